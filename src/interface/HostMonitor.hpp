@@ -1,0 +1,19 @@
+#pragma once
+// The four calls through which the calculation tells the host what it is doing
+// and what it found. Texts are fixed-length and blank-padded; each call hands
+// the host exactly `length` characters, padding included.
+
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! One progress line under a monitor code ("VY0" to "VY9").
+void SendMonitorMessage(const char* code, Int codeLength, const char* text, Int textLength);
+//! One title line under a code of one blank.
+void SendMonitorLine(const char* text, Int textLength);
+//! One numbered line of the message listing.
+void SendNumberedMessage(Int number, const char* text, Int textLength);
+//! One logged message as a host message record with its category.
+void SendMessageRecord(Int number, Int category, const char* record, Int recordLength);
+
+}  // namespace pf

@@ -1,0 +1,41 @@
+#pragma once
+// Number types, not-given markers and the one internal error type of the engine.
+
+#include <cstdint>
+#include <source_location>
+#include <stdexcept>
+#include <string>
+
+namespace pf {
+
+using Int = std::int64_t;   //!< every integer, flag and code of the calculation
+using Real = double;        //!< every real of the calculation
+
+//! A real that nobody has given or computed.
+inline constexpr Real NotGivenReal = 1.0e-20;
+//! An integer sent to the host as "not given".
+inline constexpr Int NotGivenInteger = -32767;
+
+//! A broken internal invariant: an index that input could not have produced.
+//! The engine object turns it into an error message and a failed status for the
+//! host; the calculation never sees it as a result.
+class InternalError : public std::runtime_error {
+public:
+    InternalError(std::string routine, Int index, Int extent);
+    InternalError(std::string routine, std::string what);
+
+    const std::string& routine() const { return routine_; }
+    Int index() const { return index_; }
+    Int extent() const { return extent_; }
+
+private:
+    std::string routine_;
+    Int index_ = 0;
+    Int extent_ = 0;
+};
+
+//! Raises the internal error for index `index` outside 1..extent, naming the
+//! routine that made the access.
+[[noreturn]] void ThrowIndexError(Int index, Int extent, const std::source_location& where);
+
+}  // namespace pf
