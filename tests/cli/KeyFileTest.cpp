@@ -28,7 +28,7 @@ TEST(ParseKeyLine, AcceptsTheFormsAndNamesWhatIsWrong) {
         {"open text", "Strm_Name[1] = \"Hot", "the text value of Strm_Name is not closed"},
         {"bad index", "Strm_FlowRate[x] = 1", "the index of Strm_FlowRate is not a whole number"},
         {"zero index", "Strm_FlowRate[0] = 1", "the index of Strm_FlowRate is outside 1..32767"},
-        {"huge index", "Strm_FlowRate[99999999999] = 1", "the index of Strm_FlowRate is not a whole number"},
+        {"huge index", "Strm_FlowRate[99999999999] = 1", "the index of Strm_FlowRate is outside 1..32767"},
         {"unclosed bracket", "Strm_FlowRate[2 = 1", "'[' without ']' in key Strm_FlowRate"},
         {"junk after text", "Strm_Name[1] = \"a\" b", "text after the closing quote of Strm_Name"},
         {"empty key", " = 3", "the key is empty"},
