@@ -349,29 +349,43 @@ void ExponentField(std::string& out, Real x, Int width, Int digits) {
     RightJustified(out, width, sign, text);
 }
 
-// Gw.d: the fixed form F(w-4).(d-s) followed by 4 blanks when the value,
-// rounded to d significant digits, lies in [0.1, 10^d) (s its decimal
-// exponent), and for zero F(w-4).(d-1); otherwise Ew.d.
+// 10^n for n >= -1, built as the usual runtime builds it (by repeated
+// multiplication, and 1/10 for n = -1) so that the G thresholds below fall on
+// exactly the same doubles.
+Real PowerOfTen(Int n) {
+    Real r = 1.0;
+    for (Int i = 0; i < (n >= 0 ? n : -n); ++i) r *= 10.0;
+    return n >= 0 ? r : 1.0 / r;
+}
+
+// Gw.d: with m = |x| and the thresholds t(s) = 10^(s-1) * (1 - 0.5 * 10^-d),
+// the fixed form F(w-4).(d-s) followed by 4 blanks for t(s) <= m < t(s+1),
+// 0 <= s <= d; for zero F(w-4).(d-1); otherwise Ew.d. The thresholds are
+// evaluated in double precision as the usual runtime evaluates them, so that
+// a value on a boundary (0.95 for d = 1) takes the same form as there.
 void GeneralField(std::string& out, Real x, Int width, Int digits) {
     if (!std::isfinite(x)) {
         NonFiniteField(out, x, width);
         return;
     }
     Int decimals = digits - 1;
-    if (x != 0.0) {
-        Significant s;
-        RoundToSignificant(x, digits, s);
-        if (s.exponent < 0 || s.exponent > digits) {
+    const Real m = std::fabs(x);
+    if (m != 0.0) {
+        const Real scale = PowerOfTen(digits);
+        const Real reduction = 1.0 - 0.5 / scale;
+        if (m < 0.1 * reduction || 0.5 >= scale - m) {
             ExponentField(out, x, width, digits);
             return;
         }
-        decimals = digits - s.exponent;
+        Int s = 0;  // the decimal exponent of m rounded to d digits
+        while (s < digits && !(m < PowerOfTen(s) * reduction)) ++s;
+        decimals = digits - s;
     }
-    const std::size_t before = out.size();
     if (width <= 4) {
         Asterisks(out, width);
         return;
     }
+    const std::size_t before = out.size();
     FixedField(out, x, width - 4, decimals);
     if (out[before] == '*') {
         out.resize(before);
