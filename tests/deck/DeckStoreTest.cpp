@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "stores/input/FinGeometryInput.hpp"
+
 namespace pf {
 namespace {
 
@@ -30,6 +32,7 @@ TEST(DeckStore, ResetClearsEverySectionButTheFlagLines) {
     d.DeckEchoHeadings(23) = "SPOILT";
     d.DeckFlagValues(6, 10) = 9.0;
     d.DeckFlagLineGiven(10) = 1;
+    finGeometryInput.FinLines(6, 11, 20) = 6.0;
 
     ResetDeckStore();
 
@@ -44,6 +47,8 @@ TEST(DeckStore, ResetClearsEverySectionButTheFlagLines) {
     EXPECT_TRUE(AllEqual(d.DeckLayerStreamValues, NotGivenReal));
     EXPECT_TRUE(AllEqual(d.DeckLayerFractionValues, NotGivenReal));
     EXPECT_TRUE(AllEqual(d.DeckLayerSequenceValues, NotGivenReal));
+    // The fin lines of the calculation input go with the deck's fin blocks.
+    EXPECT_TRUE(AllEqual(finGeometryInput.FinLines, NotGivenReal));
     for (Int i = 1; i <= DeckStore::UnitCodeCount; ++i) EXPECT_EQ(d.DeckUnitCodes(i), 1);
     for (Int i = 1; i <= DeckStore::LineCountCount; ++i) EXPECT_EQ(d.DeckLineCounts(i), 0);
     EXPECT_EQ(d.DeckTitle, FixedText<58>());

@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "stores/input/FinGeometryInput.hpp"
+
 namespace pf {
 
 DeckStore deckStore;
@@ -146,6 +148,7 @@ void ResetDeckStore() {
     d.DeckTextLines.fill(FixedText<68>{});
 
     d.DeckFinValues.fill(NotGivenReal);
+    finGeometryInput.FinLines.fill(NotGivenReal);
 
     FillHeadings(d.DeckEchoHeadings, 1, 28);
     FillHeadings(d.DeckEchoHeadings, 75, 78);
