@@ -4,19 +4,12 @@
 // start-up (`ClearArrayModel`); between start-ups they keep the last run's
 // results, which the host's result exchange reads.
 
+#include "stores/interface/ExchangeArea.hpp"  // NotGivenText
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
-
-//! A name or text nobody has given: the NUL character followed by blanks.
-template <Int N>
-constexpr FixedText<N> NotGivenText() {
-    FixedText<N> text;
-    text.SetNotGiven();
-    return text;
-}
 
 struct StreamLossTableSet {
     RealArray3<15, 2, 50> first{FillWith, NotGivenReal};
