@@ -6,7 +6,6 @@
 
 namespace pf {
 
-void CheckCalculationOptions(RunStatus&) { throw NotAvailable("CheckCalculationOptions"); }
 void CheckExchangerLines(RunStatus&) { throw NotAvailable("CheckExchangerLines"); }
 void DecodeLayerPattern(RunStatus&) { throw NotAvailable("DecodeLayerPattern"); }
 void CheckOptionGeometryConsistency(RunStatus&) { throw NotAvailable("CheckOptionGeometryConsistency"); }
