@@ -15,4 +15,10 @@ void InitUnitTables();
 //! defaultCode on the way back. Logs note 87 when the conversion raised no warning.
 void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status);
 
+//! Converts one deck value in place by the quantity kind of its line and item,
+//! from unitSystemCode to SI while a deck-to-SI conversion is in progress, and
+//! back while an SI-to-deck conversion is; values not given and items without
+//! a quantity kind stay as they are.
+void ConvertDeckValue(Int lineNumber, Int itemNumber, Int unitSystemCode, Real& value);
+
 }  // namespace pf
