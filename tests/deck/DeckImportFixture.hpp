@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "deck/DeckImport.hpp"
+#include "deck/LineGroupMaps.hpp"
 #include "deck/ReadInputDeck.hpp"
 #include "run/RecordMessage.hpp"
 #include "stores/ResetStore.hpp"
@@ -50,6 +51,60 @@ inline std::string DeckText(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
+}
+
+//! Item `item` of deck line `line` in the deck store, for stream, block or
+//! layer-sequence entry `set`; items past 6 run on over the line's rows.
+inline Real& DeckValue(Int line, Int item, Int set = 1) {
+    DeckStore& d = deckStore;
+    const Int i = (item - 1) % 6 + 1;
+    const Int more = (item - 1) / 6;
+    switch (line) {
+        case 10: return d.DeckOptionValues(i, 1);
+        case 11: return d.DeckOptionValues(i, 2);
+        case 20: return d.DeckOptionValues(i, 3);
+        case 21: return d.DeckOptionValues(i, 4);
+        case 22: return d.DeckOptionValues(i, 5);
+        case 12: return d.DeckOptionValues(i, 6);
+        case 23: return d.DeckOptionValues(i, 7);
+        case 102: case 103: case 104: case 105: return d.DeckExchangerValues(i, line - 101);
+        case 106: return d.DeckExchangerValues(i, 5 + more);
+        case 121: return d.DeckCircuitValues(i, 1 + more, 1);
+        case 122: return d.DeckCircuitValues(i, 1 + more, 2);
+        case 123: return d.DeckCircuitValues(i, 2, 1);
+        case 131: case 132: case 133: case 134: return d.DeckStreamGeometryValues(i, line - 130, set);
+        case 135: return d.DeckStreamPassValues(i, 1, set);
+        case 136: return d.DeckStreamPassValues(i, 2 + more, set);
+        case 137: return d.DeckStreamPassValues(i, 4 + more, set);
+        case 141: case 142: case 143: case 144: case 145: return d.DeckDistributorValues(i, line - 140, set);
+        case 202: return d.DeckStreamProcessValues(i, 1, set);
+        case 204: case 205: case 206: case 207: return d.DeckStreamProcessValues(i, line - 198, set);
+        case 702: return d.DeckFinValues(i, 1, set);
+        case 703: return d.DeckFinValues(i, 2, set);
+        case 710: return d.DeckFinValues(i, 3 + more, set);
+        case 115: return d.DeckLayerSequenceValues(i, 1, set);
+        case 116: return d.DeckLayerSequenceValues(i, 2, set);
+        default: throw InternalError("DeckValue", line, 0);
+    }
+}
+
+//! Item `item` of input line `line` in set `set` of the input item store.
+inline Real StoredItem(Int line, Int item, Int set = 1) {
+    Int group = 0;
+    const Int row = MapLineToInputGroup(1, group, line) + (item - 1) / 6;
+    const Int sets = group == 1 || group == 2 ? 1 : set;
+    return GetItemValue(group, (item - 1) % 6 + 1, row, sets);
+}
+
+//! Line 151 of layer type `type`, element `row`: (type, number, length).
+struct Element {
+    Real code;
+    Real number;
+    Real length;
+};
+inline Element StoredElement(Int type, Int row) {
+    const auto& v = exchangeArea.items.group11.values;
+    return {v(1, row, type), v(2, row, type), v(3, row, type)};
 }
 
 class DeckImportTest : public DeckFilesTest {

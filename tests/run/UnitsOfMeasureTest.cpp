@@ -115,10 +115,5 @@ TEST(UnitTablesTest, RefillingRestoresTheTables) {
     EXPECT_EQ(unitTables.UnitLabelTable(12, 2), "        in");
 }
 
-TEST(ConvertDeckUnitsTest, IsNotAvailableInThisBuild) {
-    RunStatus status{};
-    EXPECT_THROW(ConvertDeckUnits(2, 0, status), NotAvailable);
-}
-
 }  // namespace
 }  // namespace pf
