@@ -72,7 +72,8 @@ inline Real& DeckValue(Int line, Int item, Int set = 1) {
         case 121: return d.DeckCircuitValues(i, 1 + more, 1);
         case 122: return d.DeckCircuitValues(i, 1 + more, 2);
         case 123: return d.DeckCircuitValues(i, 2, 1);
-        case 131: case 132: case 133: case 134: return d.DeckStreamGeometryValues(i, line - 130, set);
+        case 131: case 132: case 134: return d.DeckStreamGeometryValues(i, line - 130, set);
+        case 133: return d.DeckStreamGeometryValues(i, 3 + more, set);  // items 7-12: line 133A
         case 135: return d.DeckStreamPassValues(i, 1, set);
         case 136: return d.DeckStreamPassValues(i, 2 + more, set);
         case 137: return d.DeckStreamPassValues(i, 4 + more, set);
