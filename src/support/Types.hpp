@@ -34,6 +34,20 @@ private:
     Int extent_ = 0;
 };
 
+//! A step of the calculation that this build does not have. Raised by the
+//! stand-in of every routine not built yet; the run driver turns it into a
+//! counted error ("not available in this build") and stops the run, so that no
+//! result is ever made up.
+class NotAvailable : public std::runtime_error {
+public:
+    explicit NotAvailable(std::string routine)
+        : std::runtime_error(routine + " is not available in this build"), routine_(std::move(routine)) {}
+    const std::string& routine() const { return routine_; }
+
+private:
+    std::string routine_;
+};
+
 //! Raises the internal error for index `index` outside 1..extent, naming the
 //! routine that made the access.
 [[noreturn]] void ThrowIndexError(Int index, Int extent, const std::source_location& where);

@@ -1,0 +1,14 @@
+#pragma once
+// The simulation programs: the network model, its solver and the result grid.
+
+#include "stores/run/RunStatus.hpp"
+
+namespace pf {
+
+void InitialiseNetworkModel(Int dumpLevel, RunStatus& status);
+void BuildNetworkTopology(RunStatus& status);
+void InitialiseNetworkSolution(RunStatus& status);
+void SolveNetwork(RunStatus& status);
+void BuildSimulationResultGrid(RunStatus& status);
+
+}  // namespace pf

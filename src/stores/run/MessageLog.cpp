@@ -1,0 +1,7 @@
+#include "stores/run/MessageLog.hpp"
+
+namespace pf {
+
+MessageLog messageLog;
+
+}  // namespace pf

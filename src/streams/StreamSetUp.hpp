@@ -1,0 +1,12 @@
+#pragma once
+// Stream set-up of the design program.
+
+#include "stores/run/RunStatus.hpp"
+
+namespace pf {
+
+//! Prepares the run's streams for the design program: specifications, linked
+//! pairs, draw-off streams, end conditions and loads.
+void SetUpStreams(RunStatus& status);
+
+}  // namespace pf
