@@ -1,0 +1,7 @@
+#include "stores/run/NumberedUnitFiles.hpp"
+
+namespace pf {
+
+NumberedUnits numberedUnits;
+
+}  // namespace pf
