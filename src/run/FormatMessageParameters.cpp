@@ -7,6 +7,7 @@
 #include "properties/GetPropertyItemLabel.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/run/MessageLog.hpp"
+#include "stores/run/UnitTables.hpp"
 #include "support/Record.hpp"
 
 namespace pf {
@@ -20,6 +21,13 @@ constexpr Int kLastUnitKind = 25;  //!< kinds 3..25 are entries of the unit fact
 
 //! Layer letters 0..39 (a letter n is character n + 1).
 constexpr std::string_view kLayerLetterAlphabet = "0123456789*ABCDEFGHIJKLMNOPQRSTUVWXYZ   ";
+
+//! Factor of `UnitFactorTable` entry k, column c (user unit to SI by multiplication).
+Real UnitFactor(Int k, Int c) { return unitTables.UnitFactorTable(k, c); }
+//! The `TemperatureOffset` of column c.
+Real TemperatureOffset(Int c) { return unitTables.UnitFactorTable(2, c); }
+//! The 10-character label of `UnitLabelTable` entry k, column c.
+std::string_view UnitLabel(Int k, Int c) { return unitTables.UnitLabelTable(k, c).view(); }
 
 //! Rounds to the nearest whole number, halves away from zero; false when the
 //! value has no 64-bit whole number.

@@ -11,7 +11,7 @@ namespace pf {
 namespace {
 
 constexpr Int kRecordLength = MessageTextState::RecordLength;
-constexpr Int kBufferLength = kMessageBufferLength;
+constexpr Int kBufferLength = kTextBufferLength;
 
 //! Reads the next record of the unit into the held record (blank-padded to 80
 //! columns). At the end of the file the held record becomes blank, so that a

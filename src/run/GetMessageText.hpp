@@ -8,11 +8,11 @@
 
 namespace pf {
 
-inline constexpr Int kMessageBufferLength = 560;  //!< one part of a message (seven 80-column lines)
+inline constexpr Int kTextBufferLength = 560;  //!< one part of a message (seven 80-column lines)
 inline constexpr Int kParameterTextLength = 20;   //!< one parameter text
 
 //! One part of a message text: consecutive output lines of the requested width.
-using MessageTextBuffer = FixedText<kMessageBufferLength>;
+using MessageTextBuffer = FixedText<kTextBufferLength>;
 //! The eight parameter texts of a message: 1-4 its integers, 5-8 its reals with unit labels.
 using ParameterTexts = Array1<FixedText<kParameterTextLength>, 8>;
 //! The significant length of each parameter text.

@@ -20,9 +20,10 @@ namespace {
 
 constexpr Int kListingWidth = 80;                 //!< output line width of the listing
 constexpr Int kPartsPerMessage = 12;              //!< a longer message is cut after the twelfth buffer
-constexpr Int kMessageSummaryOptionFlag = 18;     //!< element of the option flags
+constexpr Int kSummaryOptionFlag = 18;     //!< element of the option flags
 constexpr Int kFallbackMessage = 10;              //!< the file's text for a message it does not hold
 constexpr Int kItemReferenceGroupsEnd = 10;       //!< groups below this use the reference with bounds
+constexpr Int kMessageStepNotAvailable = 9;       //!< a step this build does not have
 
 constexpr std::string_view kNotRecognisedLine = " MESSAGE FILE NOT RECOGNISED (OR DOES NOT CONTAIN MESSAGE 10)";
 constexpr std::string_view kNotRecognisedHost = "MESSAGE FILE NOT RECOGNIZED";
@@ -48,6 +49,13 @@ constexpr CategoryRange kResultCategories[] = {
     {24, 24, 48},  {365, 365, 48},
     {342, 343, 53},
 };
+
+//! Messages listed one by one with their own text: 10 to 90 and 100 on, and
+//! the error of a step not available in this build, so that the gap shows in
+//! the listing as well as in the host's records.
+bool ListedWithOwnText(Int number) {
+    return (number >= 10 && number <= 90) || number >= 100 || number == kMessageStepNotAvailable;
+}
 
 Int ResultCategory(Int number) {
     for (const auto& range : kResultCategories) {
@@ -132,7 +140,7 @@ private:
     }
 
     void PrintBufferLines() {
-        for (Int k = 1; k <= lineCount_ && k * kListingWidth <= kMessageBufferLength; ++k) {
+        for (Int k = 1; k <= lineCount_ && k * kListingWidth <= kTextBufferLength; ++k) {
             PrintOnAll(buffer_.sub((k - 1) * kListingWidth + 1, k * kListingWidth));
         }
     }
@@ -154,7 +162,7 @@ private:
                     Int mode = kLookupAfterRewind;
                     Lookup(group, mode);
                     if (mode == kLookupNotFound) lineCount_ = 0;
-                    SendNumberedMessage(group, buffer_.data(), kMessageBufferLength);
+                    SendNumberedMessage(group, buffer_.data(), kTextBufferLength);
                     PrintBanner();
                     PrintBufferLines();
                 }
@@ -186,7 +194,7 @@ private:
         const Int n = EntriesInUse();
         for (Int e = 1; e <= n; ++e) {
             const Int number = messageLog.numbers(e);
-            if (!((number >= 10 && number <= 90) || number >= 100)) continue;
+            if (!ListedWithOwnText(number)) continue;
             TakeIntegers(e);
             FormatMessageParameters(kLabelEveryReal, e, unitSystem_, lengths_, texts_);
 
@@ -210,7 +218,7 @@ private:
                 SendNumberedMessage(-1, kNotRecognisedHost.data(), static_cast<Int>(kNotRecognisedHost.size()));
             }
 
-            SendNumberedMessage(number, buffer_.data(), kMessageBufferLength);
+            SendNumberedMessage(number, buffer_.data(), kTextBufferLength);
             if (number >= 901 && number <= 999) {
                 Print(printerUnit_, " ");
             } else {
@@ -254,7 +262,7 @@ void WriteMessageListing(Int reportMode, Int listingFlag) {
 }
 
 void ListRunMessages(Int reportMode, Int listingFlag) {
-    SendMessagesToHost(arrayModel.OptionFlags(kMessageSummaryOptionFlag));
+    SendMessagesToHost(arrayModel.OptionFlags(kSummaryOptionFlag));
     ClassifyMessageCategories();
     WriteMessageListing(reportMode, listingFlag);
 }
