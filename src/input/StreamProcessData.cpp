@@ -17,6 +17,7 @@ constexpr Int kProcessGroup = 6;
 constexpr Int kThermosiphonGroup = 3;
 constexpr Int kStreamDesignGroup = 4;
 constexpr Int kMaxStreams = ArrayModel::MaxStreams;
+constexpr Int kThermosiphonSpecs = decltype(ArrayModel::ThermosiphonSpecCodes)::Extent2;
 
 constexpr Int kFlowDirectionNoExchange = 4;  // a stream that only gets an inlet pressure
 constexpr Int kKettleUnit = 4;
@@ -216,7 +217,7 @@ void CheckStreamTypes(Int n, const IntArray1<20>& classList, RunStatus& status) 
         }
         if (type == kThermosiphonStream) {
             ++typed3;
-            if (arrayModel.Istream(10, s) < 1) {
+            if (arrayModel.Istream(10, s) < 1 && typed3 <= kThermosiphonSpecs) {
                 arrayModel.Istream(10, s) = typed3;
                 arrayModel.ThermosiphonSpecCodes(1, typed3) = s;
             }
