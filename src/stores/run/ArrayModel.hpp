@@ -1,20 +1,114 @@
 #pragma once
-// The array model: the validated input of a run and its summary results as
-// fixed-shape arrays, cleared at every start-up.
+// The array model: the validated input of a run and its derived geometry as
+// fixed-shape arrays (first index fastest, all indices from 1). Every real
+// starts as NotGivenReal and every integer as 0; `ClearArrayModel` brings the
+// whole model, the simulation results and the grid counts back to that state at
+// every start-up, over each array's full shape, not over the counts in use.
+//
+// The labelled arrays carry their dump label as their name. Counts that bound
+// their columns are `Ioption` elements: 1 streams (at most 20), 3 layer entries,
+// 6 sides (at most 50), 7 headers (at most 50); `Ioption`(41) = 1 switches the
+// diagnostic dump on. The meaning of single elements belongs to their writers
+// and readers.
 
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
 
+//! Per layer type (column) up to 50 elements (row): the element lists of line 151.
+struct LayerElementListTables {
+    RealArray2<50, 21> Layer_ElementLength{FillWith, NotGivenReal};    //!< [m]
+    RealArray2<50, 21> Layer_ElementDistance{FillWith, NotGivenReal};  //!< far edge from end A [m]
+    IntArray2<50, 21> Layer_ElementNo{};                               //!< element number
+    IntArray2<50, 21> Layer_ElementFin{};                              //!< fin of the element (0 none)
+    IntArray2<50, 21> Layer_StreamNo{};                                //!< stream of the element
+    IntArray2<50, 21> Layer_ElementType{};                             //!< a `SideElementType` 1..19
+};
+
 struct ArrayModel {
+    static constexpr Int MaxStreams = 20;
+    static constexpr Int MaxLayerTypes = 21;
+    static constexpr Int MaxSides = 50;
+    static constexpr Int MaxHeaders = 50;
+    static constexpr Int MaxFinSlots = 20;
+    static constexpr Int MaxAxialPoints = 2001;
+    static constexpr Int MaxCompositePoints = 201;
+
+    // Labelled arrays.
+    RealArray1<50> Aoption{FillWith, NotGivenReal};                  //!< run options (reals)
+    RealArray1<50> AgeomPF{FillWith, NotGivenReal};                  //!< exchanger-block geometry
+    RealArray2<10, 21> AgeomLay{FillWith, NotGivenReal};             //!< per layer entry
+    RealArray3<30, 4, 20> Distrib{FillWith, NotGivenReal};           //!< per stream, four distributor ends of 30
+    IntArray1<50> Ioption{};                                         //!< run options and counts
+    IntArray1<50> IgeomPF{};                                         //!< exchanger-block codes
+    IntArray2<10, 21> IgeomLay{};                                    //!< per layer entry codes
+    IntArray3<25, 4, 20> Idistrib{};                                 //!< per stream, four distributor ends of 25
+    RealArray2<30, 50> AgeomSide{FillWith, NotGivenReal};            //!< per side
+    RealArray2<30, 20> AgeomStr{FillWith, NotGivenReal};             //!< per stream geometry
+    RealArray2<10, 50> AgeomHeader{FillWith, NotGivenReal};          //!< per header
+    IntArray2<50, 50> IgeomSide{};                                   //!< per side codes and element list
+    IntArray2<50, 20> IgeomStr{};                                    //!< per stream geometry codes
+    IntArray2<10, 50> IgeomHeader{};                                 //!< per header codes
+    RealArray2<50, 20> Astream{FillWith, NotGivenReal};              //!< per stream process data
+    IntArray2<50, 20> Istream{};                                     //!< per stream codes
+    //! Input `StreamEndConditions` (label "ApThx 1,2"): (1..4 pressure, temperature,
+    //! specific enthalpy, quality; 1 inlet, 2 outlet; stream).
+    RealArray3<4, 2, 20> ApThx{FillWith, NotGivenReal};
+
+    // Unlabelled arrays of the input side.
+    RealArray2<20, 20> FinDimensionTable{FillWith, NotGivenReal};    //!< per fin slot dimensions and derived values
+    RealArray2<20, 20> GenericLayerTable{FillWith, NotGivenReal};    //!< per fin slot generic-layer values
+    //! Per fin slot 16 points of Reynolds number, friction factor, Colburn j.
+    RealArray3<3, 16, 20> FinPerformanceCurves{FillWith, NotGivenReal};
     //! Per fin slot (column) the fin codes; row 1 the fin's code number.
     IntArray2<20, 20> FinCodeTable{};
+    IntArray2<20, 20> GenericLayerCodes{};                           //!< per fin slot generic-layer codes
+    IntArray1<50> AdditionalHeaderStreams{};                         //!< stream owning each additional header
+    RealArray1<2001> AxialGridPositions{FillWith, NotGivenReal};     //!< axial grid point positions [m]
+    RealArray1<120> AxialBoundaries{FillWith, NotGivenReal};         //!< merged boundary positions [m]
+    RealArray1<50> WidthPositions{FillWith, NotGivenReal};           //!< positions across the core width [m]
+    IntArray2<10, 2001> AxialGridPointRecords{};                     //!< per grid point its records
+    IntArray2<10, 120> AxialBoundaryRecords{};                       //!< per boundary its records
+    IntArray2<10, 50> SideGridRecords{};                             //!< per side its grid records
+    //! Per axial grid position the solver's hot and cold temperature bounds.
+    RealArray2<10, 2001> AxialTemperatureEnvelope{FillWith, NotGivenReal};
+    RealArray1<40> CompositeStartPoints{FillWith, NotGivenReal};     //!< two entries per stream
+    LayerElementListTables LayerElementLists;
+    RealArray3<5, 50, 21> LayerElementGeometry{FillWith, NotGivenReal};  //!< five values per element
+    IntArray2<20, 21> LayerTypeStreams{};                            //!< per layer type up to 20 streams
+    IntArray1<360> LayerTypeSequence{};                              //!< layer type of each layer
+    //! Per pipework set and element: inlet values 1-10, outlet values 11-20.
+    RealArray3<20, 10, 12> PipeworkElementInput{FillWith, NotGivenReal};
+    RealArray2<20, 12> PipeworkTable{FillWith, NotGivenReal};        //!< per pipework set
+    RealArray2<10, 3> ThermosiphonSpecTable{FillWith, NotGivenReal}; //!< per thermosiphon circuit
+    RealArray3<10, 5, 3> ThermosiphonCircuitTerms{FillWith, NotGivenReal};  //!< circuit balance terms
+    IntArray2<10, 12> PipeworkCodes{};                               //!< per pipework set: stream, type
+    IntArray2<10, 3> ThermosiphonSpecCodes{};                        //!< per circuit: stream, type, calculation code
+    RealArray3<4, 2, 20> SavedEndConditions{FillWith, NotGivenReal}; //!< saved copy of ApThx
+    RealArray2<4, 20> DrawOffConditions{FillWith, NotGivenReal};     //!< per stream p, T, h, quality of the draw-off
+    RealArray2<10, 20> DrawOffValues{FillWith, NotGivenReal};        //!< per stream draw-off values
+    IntArray2<10, 20> DrawOffTable{};                                //!< per draw-off record ten codes
+    RealArray2<10, 58> LayerFlowTable{FillWith, NotGivenReal};       //!< per layer the values of line 117
+    IntArray2<10, 20> StreamLayerFlowCodes{};                        //!< per stream the codes of line 215
+    //! Per composite point: 1 hot temperature, 2 cold temperature, 6 heat load, ...
+    RealArray2<10, 201> CompositeCurveResults{FillWith, NotGivenReal};
+    RealArray2<201, 20> CompositeStreamEnthalpies{FillWith, NotGivenReal};  //!< per composite point and stream
+    RealArray2<201, 20> CompositeStreamPressures{FillWith, NotGivenReal};   //!< per composite point and stream
+    RealArray1<40> CompositeStartValues{FillWith, NotGivenReal};     //!< companion of CompositeStartPoints
+    IntArray2<2, 20> CompositeStartIndex{};                          //!< per stream its two entries
+    RealArray2<10, 20> StreamDesignPresetValues{FillWith, NotGivenReal};  //!< per stream design presets
+    IntArray2<10, 20> StreamDesignPresetCodes{};                     //!< per stream design presets
+    RealArray1<30> OptionValues{FillWith, NotGivenReal};             //!< further option values
+    //! Option codes; element 12 the results mode, 18 the message summary option.
+    IntArray1<30> OptionFlags{};
+    RealArray2<10, 2001> WallElementTable{FillWith, NotGivenReal};   //!< wall conduction per wall element
 };
 
 extern ArrayModel arrayModel;
 
-//! Sets the whole array model to its not-given state.
+//! Resets the array model, the simulation results and the grid counts to their
+//! not-given state: reals NotGivenReal, integers 0, texts NUL followed by blanks.
 void ClearArrayModel();
 
 }  // namespace pf

@@ -1,0 +1,42 @@
+#pragma once
+// The start-up resets of the calculation stores: every real back to NotGivenReal
+// and every integer to 0, except the words each reset names as kept. The run
+// start-up calls the six in this order: ResetCalculationOptions,
+// ResetCalculationInput, ResetEndRegionResults, ResetMetalTemperatureArrays,
+// ResetMetalAndLayoutArrays, ResetDesignStores. The first sets the two fill
+// values, which the start-up then passes to the other five.
+
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! Sets realFill to NotGivenReal and integerFill to 0, then resets the program
+//! control block words 8-17, the deck flag lines 090-099, the calculation
+//! options and the deck reader words 45-50.
+void ResetCalculationOptions(Real& realFill, Int& integerFill);
+
+//! Resets the calculation input the transfer fills, the fin records and the
+//! design result stores it names; the specified process data, the nozzle and
+//! redistribution presets and the resistance basis of the stream data keep their
+//! values until the transfer rewrites them.
+void ResetCalculationInput(Real& realFill, Int& integerFill);
+
+//! Clears every fin record (`ClearFinRecord` on slots 1 to 20).
+void ResetFinRecords();
+
+//! Resets the end-region results and the ten end values of the stream layout input.
+void ResetEndRegionResults(Real& realFill, Int& integerFill);
+
+//! Resets the metal temperature arrays after their first block.
+void ResetMetalTemperatureArrays(Real& realFill, Int& integerFill);
+
+//! Resets the per-stream layer and cross-flow items of the stream layout input
+//! and the first block of the metal temperature arrays.
+void ResetMetalAndLayoutArrays(Real& realFill, Int& integerFill);
+
+//! Resets the design stores: saved design cases, design control, the design
+//! words of the stream data, the design stream and step arrays, the composite
+//! curves, the design sections and the design stream codes.
+void ResetDesignStores(Real& realFill, Int& integerFill);
+
+}  // namespace pf

@@ -1,0 +1,10 @@
+#include "run/UnitsOfMeasure.hpp"
+
+#include "stores/ResetStore.hpp"
+#include "stores/run/UnitTables.hpp"
+
+namespace pf {
+
+void InitUnitTables() { ResetStore(unitTables); }
+
+}  // namespace pf

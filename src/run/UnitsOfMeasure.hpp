@@ -1,0 +1,18 @@
+#pragma once
+// The units-of-measure tables and the unit conversion of an input deck.
+
+#include "stores/run/RunStatus.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! Fills the unit factor and unit label tables (the same values every time).
+void InitUnitTables();
+
+//! Converts the deck store in place: mode 2 from each block's unit system to SI,
+//! 1 from SI back to each block's unit system (component data included), 3 as 1
+//! without the component data; a block without a unit system takes
+//! defaultCode on the way back. Logs note 87 when the conversion raised no warning.
+void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status);
+
+}  // namespace pf

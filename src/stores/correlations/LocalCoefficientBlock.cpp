@@ -1,0 +1,7 @@
+#include "stores/correlations/LocalCoefficientBlock.hpp"
+
+namespace pf {
+
+LocalCoefficientBlock localCoefficientBlock;
+
+}  // namespace pf

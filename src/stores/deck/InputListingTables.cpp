@@ -1,0 +1,7 @@
+#include "stores/deck/InputListingTables.hpp"
+
+namespace pf {
+
+InputListingTables inputListingTables;
+
+}  // namespace pf

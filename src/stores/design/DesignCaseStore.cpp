@@ -1,0 +1,7 @@
+#include "stores/design/DesignCaseStore.hpp"
+
+namespace pf {
+
+DesignCaseStore designCaseStore;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/design/DesignControl.hpp"
+
+namespace pf {
+
+DesignControl designControl;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/design/DesignGeometryRecords.hpp"
+
+namespace pf {
+
+DesignGeometryRecords designGeometryRecords;
+
+}  // namespace pf

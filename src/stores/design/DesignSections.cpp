@@ -1,0 +1,7 @@
+#include "stores/design/DesignSections.hpp"
+
+namespace pf {
+
+DesignSections designSections;
+
+}  // namespace pf

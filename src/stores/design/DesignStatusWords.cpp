@@ -1,0 +1,7 @@
+#include "stores/design/DesignStatusWords.hpp"
+
+namespace pf {
+
+DesignStatusWords designStatusWords;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/design/DesignStepArrays.hpp"
+
+namespace pf {
+
+DesignStepArrays designStepArrays;
+
+}  // namespace pf

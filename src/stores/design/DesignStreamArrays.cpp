@@ -1,0 +1,7 @@
+#include "stores/design/DesignStreamArrays.hpp"
+
+namespace pf {
+
+DesignStreamArrays designStreamArrays;
+
+}  // namespace pf

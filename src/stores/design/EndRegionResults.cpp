@@ -1,0 +1,7 @@
+#include "stores/design/EndRegionResults.hpp"
+
+namespace pf {
+
+EndRegionResults endRegionResults;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/design/LayerPatternCodes.hpp"
+
+namespace pf {
+
+LayerPatternCodes layerPatternCodes;
+
+}  // namespace pf

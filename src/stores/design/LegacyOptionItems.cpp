@@ -1,0 +1,7 @@
+#include "stores/design/LegacyOptionItems.hpp"
+
+namespace pf {
+
+LegacyOptionItems legacyOptionItems;
+
+}  // namespace pf

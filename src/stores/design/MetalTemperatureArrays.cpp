@@ -1,0 +1,7 @@
+#include "stores/design/MetalTemperatureArrays.hpp"
+
+namespace pf {
+
+MetalTemperatureArrays metalTemperatureArrays;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/design/StreamHeatBalanceTerms.hpp"
+
+namespace pf {
+
+StreamHeatBalanceTerms streamHeatBalanceTerms;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/design/StreamLayoutInput.hpp"
+
+namespace pf {
+
+StreamLayoutInput streamLayoutInput;
+
+}  // namespace pf

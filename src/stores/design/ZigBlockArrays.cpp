@@ -1,0 +1,7 @@
+#include "stores/design/ZigBlockArrays.hpp"
+
+namespace pf {
+
+ZigBlockArrays zigBlockArrays;
+
+}  // namespace pf

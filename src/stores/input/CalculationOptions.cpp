@@ -1,0 +1,7 @@
+#include "stores/input/CalculationOptions.hpp"
+
+namespace pf {
+
+CalculationOptions calculationOptions;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/input/CalculationStreamData.hpp"
+
+namespace pf {
+
+CalculationStreamData calculationStreamData;
+
+}  // namespace pf

@@ -1,0 +1,78 @@
+#pragma once
+// The per-stream calculation data: the checked stream input as the local
+// thermal-hydraulics and the design read it. Per-stream arrays are indexed by
+// stream 1..20, per-fin arrays by fin slot 1..20.
+
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+struct CalculationStreamData {
+    using PerStream = RealArray1<20>;
+    using PerStreamCode = IntArray1<20>;
+
+    Int FlowDistributionOption = 0;
+    Int PressureDependenceFlag = 0;
+    PerStream FinPrandtlCorrection{FillWith, NotGivenReal};  //!< per fin slot
+    PerStreamCode FinCodeNumber{};                           //!< per fin slot
+    Int FinDataOption = 0;
+    Real ThermalConductivityB = NotGivenReal;                //!< [W/(m K)]
+    Real ThermalConductivityA = NotGivenReal;                //!< [W/(m K)]
+    Real HeatLeak = NotGivenReal;                            //!< [W]
+    Real HeatLeakSkewness = NotGivenReal;
+    PerStream MassFlow{FillWith, NotGivenReal};              //!< [kg/s]
+    PerStream InletQuality{FillWith, NotGivenReal};
+    PerStream OutletQuality{FillWith, NotGivenReal};
+    RealArray2<20, 20> ComponentFlows{FillWith, NotGivenReal};  //!< one column per stream
+    PerStream InletTemperature{FillWith, NotGivenReal};      //!< [K]
+    PerStream OutletTemperature{FillWith, NotGivenReal};     //!< [K]
+    PerStream InletPressure{FillWith, NotGivenReal};         //!< [Pa]
+    PerStream AllowedPressureDrop{FillWith, NotGivenReal};   //!< [Pa]
+    PerStream FoulingResistance{FillWith, NotGivenReal};     //!< [m2 K/W]
+    PerStream InletEnthalpy{FillWith, NotGivenReal};         //!< [J/kg]
+    PerStream HeatLoad{FillWith, NotGivenReal};              //!< [W]
+    PerStream LiquidHeatTransferCoefficient{FillWith, NotGivenReal};    //!< [W/(m2 K)]
+    PerStream TwoPhaseHeatTransferCoefficient{FillWith, NotGivenReal};  //!< [W/(m2 K)]
+    PerStream VapourHeatTransferCoefficient{FillWith, NotGivenReal};    //!< [W/(m2 K)]
+    Real PropertyTemperatureHigh = NotGivenReal;             //!< [K]
+    Real PropertyTemperatureLow = NotGivenReal;              //!< [K]
+    PerStreamCode FlowBasisCode{};
+    PerStreamCode HeatBalanceMethod{};
+    PerStream StreamPressureDrop{FillWith, NotGivenReal};    //!< [Pa]
+    PerStreamCode UaPressureVariation{};
+    //! (stream, k): mass flow, inlet pressure, allowed pressure drop, inlet and
+    //! outlet temperature, heat load, inlet and outlet quality as specified.
+    RealArray2<20, 8> SpecifiedProcessData{FillWith, NotGivenReal};
+    RealArray2<20, 3> HeatTransferMultipliers{FillWith, NotGivenReal};  //!< liquid, two-phase, vapour
+    PerStream PressureDropMultiplier{FillWith, NotGivenReal};
+    PerStream PresetTemperatureDifference{FillWith, NotGivenReal};      //!< [K]
+    Real HeatTransferAreaFactor = NotGivenReal;
+    IntArray2<20, 3> HeatTransferMethods{};                  //!< liquid, two-phase, vapour
+    PerStream InletNozzleVelocityHeads{FillWith, NotGivenReal};
+    PerStream OutletNozzleVelocityHeads{FillWith, NotGivenReal};
+    // Design words.
+    RealArray1<3> MaximumDimensions{FillWith, NotGivenReal};  //!< length, width, depth [m]
+    Real DesignFlowScaling = NotGivenReal;
+    Real DesignAreaScaling = NotGivenReal;
+    PerStream DesignPressure{FillWith, NotGivenReal};        //!< [Pa]
+    Real DepthWidthRatio = NotGivenReal;
+    PerStreamCode LayerSetPresets{};
+    Int DoubleBankingType = 0;
+    Int GeometrySpecified = 0;
+    //! Composite-curve table, fin tables, design trace, design options and two more.
+    IntArray1<6> DesignOutputOptions{};
+    Real FractionOfMaximumLoad = NotGivenReal;
+    Int CalculationTypeFlag = 0;
+    Int CalculationLevelFlag = 0;
+    Int PressureDropType = 0;
+    PerStreamCode RedistributionPresets{};
+    PerStream NozzlePressureDropShare2{FillWith, NotGivenReal};
+    PerStream NozzlePressureDropShare{FillWith, NotGivenReal};
+    IntArray2<2, 20> NozzlesPerUnit{};                       //!< row 1 inlet, row 2 outlet
+    Int ResistanceBasis = 0;
+};
+
+extern CalculationStreamData calculationStreamData;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/input/DesignStreamCodes.hpp"
+
+namespace pf {
+
+DesignStreamCodes designStreamCodes;
+
+}  // namespace pf

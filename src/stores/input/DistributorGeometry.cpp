@@ -1,0 +1,7 @@
+#include "stores/input/DistributorGeometry.hpp"
+
+namespace pf {
+
+DistributorGeometry distributorGeometry;
+
+}  // namespace pf

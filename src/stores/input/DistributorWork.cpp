@@ -1,0 +1,7 @@
+#include "stores/input/DistributorWork.hpp"
+
+namespace pf {
+
+DistributorWork distributorWork;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/input/ExchangerBlockData.hpp"
+
+namespace pf {
+
+ExchangerBlockData exchangerBlockData;
+
+}  // namespace pf

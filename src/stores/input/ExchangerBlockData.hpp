@@ -1,0 +1,33 @@
+#pragma once
+// The exchanger block data: the checked exchanger-level geometry as the
+// calculation programs read it.
+
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+struct ExchangerBlockData {
+    Real OrientationFactor = NotGivenReal;
+    RealArray1<2> DistributorStartOfEffectiveLength{FillWith, NotGivenReal};  //!< [m]
+    Real NumberOfExchangers = NotGivenReal;
+    Real EffectiveLength = NotGivenReal;        //!< [m]
+    Real SheetCrossSection = NotGivenReal;      //!< [m2]
+    Real EffectiveWidth = NotGivenReal;         //!< [m]
+    Real StackHeight = NotGivenReal;            //!< [m]
+    Real FinCrossSection = NotGivenReal;        //!< [m2]
+    Real SideBarWidth = NotGivenReal;           //!< [m]
+    Real PartingSheetThickness = NotGivenReal;  //!< [m]
+    RealArray1<20> LayersPerStream{FillWith, NotGivenReal};
+    Real BlockDesignValue1 = NotGivenReal;
+    Real BlockDesignValue2 = NotGivenReal;
+    IntArray1<20> FlowDirectionSign{};          //!< +1, -1 or 0 per stream
+    Int FinMetalCode = 0;                       //!< a `MetalCode`
+    IntArray2<20, 6> MainFinSlots{};            //!< per stream the slots of its preset main fins
+    Int NumberOfStreams = 0;
+    IntArray1<20> MainFinCount{};
+};
+
+extern ExchangerBlockData exchangerBlockData;
+
+}  // namespace pf

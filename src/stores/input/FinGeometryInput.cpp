@@ -1,0 +1,7 @@
+#include "stores/input/FinGeometryInput.hpp"
+
+namespace pf {
+
+FinGeometryInput finGeometryInput;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/input/FinTypeData.hpp"
+
+namespace pf {
+
+FinTypeData finTypeData;
+
+}  // namespace pf

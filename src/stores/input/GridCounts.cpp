@@ -1,0 +1,7 @@
+#include "stores/input/GridCounts.hpp"
+
+namespace pf {
+
+GridCounts gridCounts;
+
+}  // namespace pf

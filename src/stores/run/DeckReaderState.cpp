@@ -1,0 +1,7 @@
+#include "stores/run/DeckReaderState.hpp"
+
+namespace pf {
+
+DeckReaderState deckReaderState;
+
+}  // namespace pf

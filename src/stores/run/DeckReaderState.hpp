@@ -1,0 +1,27 @@
+#pragma once
+// The deck reader state: the words the deck reader and the run driver share
+// across the runs of one call, and the pressures of the property set-up.
+
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+struct DeckReaderState {
+    //! Words 1-20: per stream the pressure of its property tables [Pa].
+    RealArray1<20> PropertyPressures{};
+    //! The run driver's warning count before the property stage; the design
+    //! program may set it too, so that only later warnings count as results warnings.
+    Int SavedWarnings = 0;
+    // Words 45-50, cleared at every start-up.
+    Int DeckEchoCode = 0;           //!< 0 none, 1 line-printer listing, 2 80-column listing, 3 both
+    Int DeckListingCode = 0;        //!< 3 both listings, 2 line printer off, 1 80-column listing off
+    Int DeckFieldFormat = 0;        //!< 1 free fields, 2 fixed fields
+    Int DeckProgramCode = 0;        //!< the START line's `ProgramCode`, 0 when not recognised
+    Int DeckRunType = 0;            //!< the START line's `RunType`
+    Int NormalisedProgramCode = 0;  //!< the `ProgramCode` the stream codes were normalised for
+};
+
+extern DeckReaderState deckReaderState;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/run/DeckTitleStandIn.hpp"
+
+namespace pf {
+
+DeckTitleStandIn deckTitleStandIn;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/run/FileNameSlots.hpp"
+
+namespace pf {
+
+FileNameSlots fileNameSlots;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/run/ProgramControlBlock.hpp"
+
+namespace pf {
+
+ProgramControlBlock programControlBlock;
+
+}  // namespace pf

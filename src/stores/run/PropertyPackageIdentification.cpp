@@ -1,0 +1,7 @@
+#include "stores/run/PropertyPackageIdentification.hpp"
+
+namespace pf {
+
+PropertyPackageIdentification propertyPackageIdentification;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/run/SimulationResults.hpp"
+
+namespace pf {
+
+SimulationResults simulationResults;
+
+}  // namespace pf

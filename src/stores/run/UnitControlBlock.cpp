@@ -1,0 +1,7 @@
+#include "stores/run/UnitControlBlock.hpp"
+
+namespace pf {
+
+UnitControlBlock unitControlBlock;
+
+}  // namespace pf

@@ -1,0 +1,45 @@
+#pragma once
+// The unit control block: the unit table through which every file of a run is
+// reached, the page length and the output level.
+
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! One slot of the unit table.
+struct UnitSlot {
+    Int UnitNumber = 0;     //!< the unit of the slot (1 for a slot without a file)
+    Int UnitAvailable = 0;  //!< 1: the slot's file may be used by its readers and writers
+    Int UnitOpen = 0;       //!< 1: the unit is open
+};
+
+struct UnitControlBlock {
+    static constexpr Int Slots = 20;
+
+    Int workFileCount = 0;  //!< 3 in every run
+    Int linesPerPage = 0;   //!< 66 in every run
+    //! 1 in every run the driver starts; 0, -1 by the output request; -2 opens no output file.
+    Int OutputLevel = 0;
+    //! The `ListingUnitSystem` is the first non-zero of these two words; no
+    //! operation sets them, so listings print SI user units.
+    IntArray1<2> listingUnitSystems{};
+    Array1<UnitSlot, Slots> UnitTable{};
+};
+
+//! The slots of the unit table.
+inline constexpr Int kSlotPrinter = 1;         //!< unit 16, `PrinterFile`
+inline constexpr Int kSlotShortListing = 2;    //!< unit 17, `ShortListingFile`
+inline constexpr Int kSlotAuxiliary = 3;       //!< unit 19, `AuxiliaryListingFile`
+inline constexpr Int kSlotResults = 4;         //!< unit 62, `ResultsFile`
+inline constexpr Int kSlotFinBank = 8;         //!< unit 51, `FinDataBankFile`
+inline constexpr Int kSlotProcessStream = 15;  //!< unit 22, `ProcessStreamFile`
+inline constexpr Int kSlotGeneratedDeck = 16;  //!< unit 21, `GeneratedDeckFile`
+inline constexpr Int kSlotScratch = 17;        //!< unit 68, `ScratchFile`
+inline constexpr Int kSlotMessageText = 18;    //!< unit 67, `MessageTextFile`
+inline constexpr Int kSlotMask = 19;           //!< unit 20, `MaskFile`
+inline constexpr Int kSlotInputDeck = 20;      //!< unit 15, `InputDeck`
+
+extern UnitControlBlock unitControlBlock;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/run/WorkFileTable.hpp"
+
+namespace pf {
+
+WorkFileTable workFileTable;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/streams/CompositeCurves.hpp"
+
+namespace pf {
+
+CompositeCurves compositeCurves;
+
+}  // namespace pf
