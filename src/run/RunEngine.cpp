@@ -22,7 +22,7 @@
 #include "run/WorkFiles.hpp"
 #include "run/WriteRunSummary.hpp"
 #include "simulation/NetworkSolver.hpp"
-#include "stores/deck/DeckReaderState.hpp"
+#include "stores/run/DeckReaderState.hpp"
 #include "stores/input/CalculationOptions.hpp"
 #include "stores/input/FinTypeData.hpp"
 #include "stores/interface/EngineNameArea.hpp"
@@ -31,6 +31,7 @@
 #include "stores/run/FileNameSlots.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/run/RunDriverState.hpp"
+#include "stores/run/SimulationResults.hpp"
 #include "streams/StreamSetUp.hpp"
 
 namespace pf {
@@ -45,8 +46,8 @@ void Progress(const char* code, std::string_view text) {
 
 // Runs one step of a stage. A step this build does not have is counted as an
 // error ("not available in this build"), so the stage ends the run honestly.
-template <typename Step>
-void Step(RunStatus& status, Step&& step) {
+template <typename Action>
+void Step(RunStatus& status, Action&& step) {
     try {
         step();
     } catch (const NotAvailable& e) {
@@ -81,11 +82,14 @@ RunEnd RunStages(Int runMode) {
             FillProgramName(programCode, d.programName);
         }
     }
-    if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+    // A deck run read with errors is skipped. (Host runs read no deck; what the
+    // start-up logged does not keep their input checks from running.)
+    const bool deckMode = runMode == kRunModeBatch || runMode == kRunModeImport;
+    if (deckMode && ErrorsCounted(st)) return RunEnd::EndOfRun;
     if (runMode == kRunModeBatch && d.deckControl == 0) return RunEnd::EndOfRun;
     if (d.deckControl == 4) return RunEnd::LeaveLoop;
 
-    if (runMode == kRunModeBatch || runMode == kRunModeImport) {
+    if (deckMode) {
         Step(st, [&] {
             NormaliseStreamCodes(programCode);
             ImportDeckIntoItemStore(pc, runMode, st);
@@ -161,14 +165,17 @@ RunEnd RunStages(Int runMode) {
         for (Int s = 1; s <= 20; ++s) {
             d.processStreamTable(1, s) = arrayModel.Astream(1, s);
             d.processStreamTable(2, s) = arrayModel.Astream(2, s);
-            for (Int k = 1; k <= 8; ++k) d.processStreamTable(2 + k, s) = arrayModel.ApThx(k, s);
+            for (Int k = 1; k <= 4; ++k) {
+                d.processStreamTable(2 + k, s) = arrayModel.ApThx(k, 1, s);  // inlet
+                d.processStreamTable(6 + k, s) = arrayModel.ApThx(k, 2, s);  // outlet
+            }
         }
         Int ok = 0;
         TestUnitWritable(d.runUnits(kRunUnitProcessStream), ok);
         if (ok == 1)
             Step(st, [&] {
                 WriteProcessStreamFile(arrayModel.Ioption(1), d.runUnits(kRunUnitProcessStream), d.processStreamTable,
-                                       arrayModel.StreamNames);
+                                       simulationResults.StreamNames);
             });
     }
 
@@ -286,6 +293,9 @@ void RunEngine(Int runMode) {
     d.deckControl = 0;
     if (runMode == kRunModeBatch) ClearInputItemStore();
 
+    // The call starts with an empty log; the start-up's findings go into it.
+    st.fill(0);
+    RecordMessage(0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0, st);
     StartRun(pc, outputRequest, runMode, d.runUnits, st);
 
     calculationOptions.RunType = 0;
@@ -294,13 +304,18 @@ void RunEngine(Int runMode) {
     pc(kPcRunNumber) = 0;
     Progress("VY1", "-- processing user input data");
 
-    for (;;) {
-        st.fill(0);
+    for (bool firstRun = true;; firstRun = false) {
+        // What the start-up logged (a report file that could not be opened, a
+        // step not in this build) belongs to the first run: it is listed and
+        // counted there, not wiped before anyone saw it.
+        if (!firstRun) {
+            st.fill(0);
+            RecordMessage(0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0, st);
+        }
         d.savedErrors = 0;
         deckReaderState.SavedWarnings = 0;
         pc(kPcLineCount) = 0;
         pc(kPcPageNumber) = 0;
-        RecordMessage(0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0, st);
         pc(kPcReportUnitSystem) = calculationOptions.ReportUnitSystem;
         // A run that ends before its input checks (deck errors) reports as a
         // run with input errors, with the debug option as the start-up checked it.
