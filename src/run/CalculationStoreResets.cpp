@@ -27,7 +27,7 @@
 #include "stores/input/FinGeometryInput.hpp"
 #include "stores/input/FinTypeData.hpp"
 #include "stores/run/DeckReaderState.hpp"
-#include "stores/run/DeckTitleStandIn.hpp"
+#include "stores/deck/DeckStore.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 
@@ -106,8 +106,8 @@ void ResetCalculationOptions(Real& realFill, Int& integerFill) {
     integerFill = 0;
     // The version date, program code, version and test-build flag survive.
     programControlBlock.words.fill(kPcbInputUnit, kPcbWord17, integerFill);
-    deckTitleStandIn.DeckFlagValues.fill(realFill);
-    deckTitleStandIn.DeckFlagLineGiven.fill(integerFill);
+    deckStore.DeckFlagValues.fill(realFill);
+    deckStore.DeckFlagLineGiven.fill(integerFill);
     ResetStore(calculationOptions);
     deckReaderState.DeckEchoCode = integerFill;
     deckReaderState.DeckListingCode = integerFill;

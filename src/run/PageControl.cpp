@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "run/WriteRecords.hpp"
-#include "stores/run/DeckTitleStandIn.hpp"
+#include "stores/deck/DeckStore.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/run/PropertyPackageIdentification.hpp"
 
@@ -56,7 +56,7 @@ void AdvancePage(PrintControl& pc, Int n) {
                  "('1 ',A4,' version',I2,'.',I2.2,A2,I2.2,'.',I2.2,'.',I2.2,':  ',A45,5X,'RUN ',I2,'  PAGE',I3)",
                  {programCode, pcb(kPcbVersionMajor), pcb(kPcbVersionMinor), flag, pcb(kPcbVersionDay),
                   pcb(kPcbVersionMonth), year, title, pc(kPcRunNumber), pc(kPcPageNumber)});
-    if (n != kHeaderWithoutTitle) WriteLine(unit, std::string(8, ' ') + deckTitleStandIn.DeckTitle.str());
+    if (n != kHeaderWithoutTitle) WriteLine(unit, std::string(8, ' ') + deckStore.DeckTitle.str());
 }
 
 void AdvancePropertyPage(PrintControl& pc, Int n) {

@@ -32,7 +32,7 @@
 #include "stores/input/FinGeometryInput.hpp"
 #include "stores/input/FinTypeData.hpp"
 #include "stores/run/DeckReaderState.hpp"
-#include "stores/run/DeckTitleStandIn.hpp"
+#include "stores/deck/DeckStore.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 
@@ -62,9 +62,9 @@ bool IsFresh(const S& store) {
 // Every store the start-up resets, each with a value no reset writes.
 void PlantEveryStore() {
     PlantBytes(programControlBlock);
-    deckTitleStandIn.DeckTitle = "JOB TITLE KEPT ACROSS START-UPS";
-    deckTitleStandIn.DeckFlagValues.fill(3.5);
-    deckTitleStandIn.DeckFlagLineGiven.fill(1);
+    deckStore.DeckTitle = "JOB TITLE KEPT ACROSS START-UPS";
+    deckStore.DeckFlagValues.fill(3.5);
+    deckStore.DeckFlagLineGiven.fill(1);
     PlantBytes(deckReaderState);
     PlantBytes(calculationOptions);
     PlantBytes(calculationStreamData);
@@ -134,8 +134,8 @@ TEST(CalculationStoreResetsTest, TheSixResetsClearEveryStoreWhole) {
     EXPECT_TRUE(IsFresh(designStepArrays));
     EXPECT_TRUE(IsFresh(designSections));
     EXPECT_TRUE(IsFresh(designStreamCodes));
-    EXPECT_EQ(deckTitleStandIn.DeckFlagValues, (RealArray2<6, 10>{FillWith, NotGivenReal}));
-    EXPECT_EQ(deckTitleStandIn.DeckFlagLineGiven, IntArray1<10>{});
+    EXPECT_EQ(deckStore.DeckFlagValues, (RealArray2<6, 10>{FillWith, NotGivenReal}));
+    EXPECT_EQ(deckStore.DeckFlagLineGiven, IntArray1<10>{});
 }
 
 TEST(CalculationStoreResetsTest, TheKeptWordsSurvive) {
@@ -153,7 +153,7 @@ TEST(CalculationStoreResetsTest, TheKeptWordsSurvive) {
         const bool cleared = w >= 8 && w <= 17;
         EXPECT_EQ(programControlBlock.words(w), cleared ? 0 : plantedControl->words(w)) << "word " << w;
     }
-    EXPECT_EQ(deckTitleStandIn.DeckTitle, "JOB TITLE KEPT ACROSS START-UPS");
+    EXPECT_EQ(deckStore.DeckTitle, "JOB TITLE KEPT ACROSS START-UPS");
 
     // Deck reader: only words 45-50 are cleared.
     auto reader = std::make_unique<DeckReaderState>();

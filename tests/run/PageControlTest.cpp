@@ -7,7 +7,7 @@
 
 #include "run/ProgramIdentification.hpp"
 #include "tests/run/ScratchDirectory.hpp"
-#include "stores/run/DeckTitleStandIn.hpp"
+#include "stores/deck/DeckStore.hpp"
 #include "stores/run/NumberedUnitFiles.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 
@@ -34,7 +34,7 @@ protected:
         w(kPcbProgramCode) = 1;
         w(kPcbVersionMajor) = 9;
         w(kPcbVersionMinor) = 10;
-        deckTitleStandIn.DeckTitle = kTitle;
+        deckStore.DeckTitle = kTitle;
     }
     void TearDown() override { numberedUnits.CloseAll(); }
 

@@ -19,7 +19,7 @@
 #include "stores/input/GridCounts.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/DeckReaderState.hpp"
-#include "stores/run/DeckTitleStandIn.hpp"
+#include "stores/deck/DeckStore.hpp"
 #include "stores/run/FileNameSlots.hpp"
 #include "stores/run/MessageLog.hpp"
 #include "stores/run/NumberedUnitFiles.hpp"
@@ -88,7 +88,7 @@ TEST_F(StartRunTest, ASecondCallStartsFromClearedStoresAndKeepsTheKeptWords) {
     programControlBlock.words(kPcbPrinterUnit) = 99;
     deckReaderState.PropertyPressures(3) = 2.5e5;
     deckReaderState.DeckProgramCode = 4;
-    deckTitleStandIn.DeckTitle = "KEPT TITLE";
+    deckStore.DeckTitle = "KEPT TITLE";
     streamLayoutInput.FinCorrelationWord = 2;
     calculationStreamData.SpecifiedProcessData(1, 1) = 1.25;
 
@@ -106,7 +106,7 @@ TEST_F(StartRunTest, ASecondCallStartsFromClearedStoresAndKeepsTheKeptWords) {
 
     EXPECT_EQ(programControlBlock.words(18), 11);
     EXPECT_EQ(deckReaderState.PropertyPressures(3), 2.5e5);
-    EXPECT_EQ(deckTitleStandIn.DeckTitle, "KEPT TITLE");
+    EXPECT_EQ(deckStore.DeckTitle, "KEPT TITLE");
     EXPECT_EQ(streamLayoutInput.FinCorrelationWord, 2);
     EXPECT_EQ(calculationStreamData.SpecifiedProcessData(1, 1), 1.25);
 }

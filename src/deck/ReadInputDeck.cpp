@@ -1,0 +1,584 @@
+#include "deck/ReadInputDeck.hpp"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "deck/ControlLines.hpp"
+#include "deck/ParseInputLine.hpp"
+#include "deck/PropertyInputStore.hpp"
+#include "deck/StoreChangeData.hpp"
+#include "deck/WriteInputReaderWarning.hpp"
+#include "run/PageControl.hpp"
+#include "run/WriteRecords.hpp"
+#include "stores/run/DeckReaderState.hpp"
+#include "stores/deck/DeckStore.hpp"
+#include "stores/run/NumberedUnitFiles.hpp"
+
+namespace pf {
+
+namespace {
+
+constexpr Int kCodeBlank = 15;
+constexpr Int kCodeComment = 16;
+constexpr Int kCodeStart = 11;
+constexpr Int kCodeExec = 12;
+constexpr Int kCodeChange = 13;
+constexpr Int kCodeFinish = 14;
+
+//! Fields parsed per line: 12 in a run, 23 in a change run, 13 for the
+//! property lines of a run (a factor and twelve values).
+constexpr Int kRunFieldCount = 12;
+constexpr Int kPropertyFieldCount = 13;
+
+//! Limits of the repeated lines and blocks.
+constexpr Int kMaxSubBlocks = DeckStore::StreamCount;
+constexpr Int kMaxProcBlocks = DeckStore::BlockCount;
+constexpr Int kMaxFinsBlocks = DeckStore::BlockCount;
+
+constexpr std::string_view kInputHeading = "     THE FOLLOWING INPUT DATA CARDS WERE SUPPLIED";
+constexpr std::string_view kChangeHeading = "     THE FOLLOWING CHANGE DATA CARDS WERE SUPPLIED ";
+
+//! The deck reader's working record, rebuilt at every call.
+class DeckReader {
+public:
+    DeckReader(PrintControl& printControl, Int& state, Int& runType, RunStatus& runStatus)
+        : pc_(printControl), state_(state), runType_(runType), rs_(runStatus) {
+        fields_.fill(NotGivenReal);
+    }
+
+    void Read(Int unit);
+
+private:
+    // -- the lines --------------------------------------------------------
+    bool ControlLine(Int firstCode, bool endOfFile);
+    void DataLine(Int lineNumber, Int errorColumn);
+    void Start();
+    void EchoLine();
+    void EchoWithHeading(std::string_view heading, bool withLine);
+    void OpenChangeListing(bool withLine);
+    void TakeLayerTypeLetter(Int& errorColumn);
+    void Warn(Int code, Int lineNumber, Int detail) {
+        WriteInputReaderWarning(pc_, code, lineNumber, detail, line_, rs_);
+    }
+
+    //! The fields parsed from the current line.
+    std::span<Real> Parsed() { return std::span<Real>(fields_).first(static_cast<std::size_t>(parsedCount_)); }
+    Real Field(Int n) const { return n >= 1 && n <= parsedCount_ ? fields_[static_cast<std::size_t>(n - 1)] : NotGivenReal; }
+    //! Fields 1 to 6 into six consecutive items.
+    template <typename Item>
+    void Put(Item&& item) {
+        for (Int j = 1; j <= 6; ++j) item(j) = Field(j);
+    }
+
+    PrintControl& pc_;
+    Int& state_;
+    Int& runType_;
+    RunStatus& rs_;
+
+    InputLineText line_{};
+    std::array<Real, kChangeFieldCount> fields_{};
+    Int parsedCount_ = 0;
+    Int lead_ = 0;
+    Int savedPrinter_ = 0;
+    Int savedColumns_ = 0;
+    Int fieldMode_ = kFreeFieldMode;
+    Int fieldCount_ = kRunFieldCount;
+    Int optsCount_ = 0;
+    Int geomCount_ = 0;
+    Int subBlockCount_ = 0;
+    Int procCount_ = 0;
+    Int finsCount_ = 0;
+    Int changeBlock_ = 0;
+    Int unitCode_ = 0;
+    Int count106_ = 0, count110_ = 0, count111_ = 0, count112_ = 0, count115_ = 0, count121_ = 0, count122_ = 0;
+    Int count136_ = 0, count137_ = 0, count203_ = 0, count710_ = 0;
+    Int oldState_ = 0;
+};
+
+void DeckReader::Read(Int unit) {
+    savedPrinter_ = pc_(kPcPrinterUnit);
+    savedColumns_ = pc_(kPcColumnUnit);
+    // Nothing is echoed before a START or CHANGE line of this call.
+    pc_(kPcPrinterUnit) = 0;
+    pc_(kPcColumnUnit) = 0;
+    deckReaderState.DeckListingCode = 3;
+    deckReaderState.DeckEchoCode = 0;
+    deckReaderState.DeckFieldFormat = kFreeFields;
+    if (state_ == kDeckAtStart) ResetDeckStore();
+    oldState_ = state_;
+    if (state_ == kDeckInChange || state_ == kDeckInContinued) {
+        // The previous call ended at a CHANGE line that closed an unclosed run:
+        // its change data are read now, with every field and the echo it chose.
+        OpenChangeListing(false);
+    }
+
+    while (true) {
+        Int c1 = 0, c2 = 0, c3 = 0, lineNumber = 0, errorColumn = 0;
+        ParseInputLine(unit, fieldMode_, fieldCount_, line_, c1, c2, c3, lineNumber, fields_, errorColumn);
+        parsedCount_ = fieldCount_;
+        const bool endOfFile = errorColumn == kEndOfInput;
+        if (!endOfFile) {
+            EchoLine();
+            if (c1 == kCodeBlank || c1 == kCodeComment) continue;
+        } else {
+            c1 = kCodeFinish;
+        }
+        lead_ = line_(1) == ' ' ? 1 : 0;
+
+        if ((state_ == kDeckInChange || state_ == kDeckInContinued) && !endOfFile) {
+            Int passOn = 0;
+            StoreChangeData(pc_, lineNumber, line_, Parsed(), passOn, changeBlock_, rs_);
+            if (passOn == 0) continue;
+        }
+        if (lineNumber == 115 && errorColumn >= 5 && errorColumn <= 19) TakeLayerTypeLetter(errorColumn);
+
+        if (c1 >= kCodeStart && c1 <= kCodeFinish) {
+            if (ControlLine(c1, endOfFile)) return;
+            continue;
+        }
+        if (lineNumber >= 300 && lineNumber <= 499 && parsedCount_ < kPropertyFieldCount) {
+            // The list form with a factor holds thirteen fields.
+            Int e = 0;
+            ParseInputLine(0, fieldMode_, kPropertyFieldCount, line_, c1, c2, c3, lineNumber, fields_, e);
+            parsedCount_ = kPropertyFieldCount;
+        }
+        DataLine(lineNumber, errorColumn);
+    }
+}
+
+void DeckReader::EchoLine() {
+    const Int echo = deckReaderState.DeckEchoCode;
+    const std::string record = "     " + std::string(line_.sub(1, 72));
+    if ((echo == 1 || echo == 3) && pc_(kPcPrinterUnit) > 0) {
+        WriteLine(pc_(kPcPrinterUnit), record);
+        pc_(kPcLineCount) += 1;
+        if (pc_(kPcLineCount) >= pc_(kPcLinesPerPage)) pc_(kPcLineCount) = 0;
+    }
+    if ((echo == 2 || echo == 3) && pc_(kPcColumnUnit) > 0) WriteLine(pc_(kPcColumnUnit), record);
+}
+
+void DeckReader::EchoWithHeading(std::string_view heading, bool withLine) {
+    const Int echo = deckReaderState.DeckEchoCode;
+    const std::string record = "     " + std::string(line_.sub(1, 72));
+    auto write = [&](Int unit) {
+        WriteLine(unit, "");
+        WriteLine(unit, heading);
+        WriteLine(unit, "");
+        if (withLine) WriteLine(unit, record);
+    };
+    if ((echo == 1 || echo == 3) && pc_(kPcPrinterUnit) > 0) {
+        write(pc_(kPcPrinterUnit));
+        pc_(kPcLineCount) += withLine ? 4 : 3;
+    }
+    if ((echo == 2 || echo == 3) && pc_(kPcColumnUnit) > 0) write(pc_(kPcColumnUnit));
+}
+
+void DeckReader::OpenChangeListing(bool withLine) {
+    if (!withLine) {
+        pc_(kPcPrinterUnit) = savedPrinter_;
+        pc_(kPcColumnUnit) = savedColumns_;
+        deckReaderState.DeckEchoCode = 3;
+    }
+    fieldCount_ = kChangeFieldCount;
+    AdvancePage(pc_, -100);
+    EchoWithHeading(kChangeHeading, withLine);
+}
+
+void DeckReader::TakeLayerTypeLetter(Int& errorColumn) {
+    // Line 115 may give its first item, the layer type, as a capital letter:
+    // A reads 11, B 12 ... Z 36. A letter anywhere else, or another character,
+    // stays a wrong character of the line.
+    const char kept = line_(errorColumn);
+    if (kept < 'A' || kept > 'Z') return;
+    for (Int c = 5 + lead_; c < errorColumn; ++c)
+        if (line_(c) != ' ') return;
+    const Int letterColumn = errorColumn;
+    line_(letterColumn) = '*';
+    Int c1 = 0, c2 = 0, c3 = 0, lineNumber = 0;
+    ParseInputLine(-1, fieldMode_, fieldCount_, line_, c1, c2, c3, lineNumber, fields_, errorColumn);
+    line_(letterColumn) = kept;
+    fields_[0] = 10.0 + static_cast<Real>(kept - 'A' + 1);
+}
+
+bool DeckReader::ControlLine(Int firstCode, bool endOfFile) {
+    FixedText<10> words;
+    Int echo = deckReaderState.DeckEchoCode;
+    Int format = deckReaderState.DeckFieldFormat;
+    switch (firstCode) {
+        case kCodeStart:
+            Start();
+            return false;
+        case kCodeExec:
+            oldState_ = state_;
+            ParseControlLine(pc_, line_, state_, words, format, echo, rs_);
+            if (oldState_ == kDeckAtStart || oldState_ == kDeckAfterExec) Warn(kWarningUnexpectedControl, 0, 0);
+            return true;
+        case kCodeChange: {
+            oldState_ = state_;
+            pc_(kPcPrinterUnit) = savedPrinter_;
+            pc_(kPcColumnUnit) = savedColumns_;
+            ParseControlLine(pc_, line_, state_, words, format, echo, rs_);
+            if (line_(8 + lead_) == '=') {
+                constexpr std::string_view kContinued = "CONT";
+                Int lastWrong = 0;
+                for (Int i = 0; i < 4; ++i)
+                    if (line_(9 + lead_ + i) != kContinued[static_cast<std::size_t>(i)]) lastWrong = 9 + lead_ + i;
+                if (lastWrong > 0) Warn(kWarningIncorrectCharacter, 0, lastWrong);
+                state_ = kDeckInContinued;
+            }
+            deckReaderState.DeckEchoCode = 3;
+            if (oldState_ != kDeckAfterExec) {
+                Warn(kWarningUnexpectedControl, 0, 0);
+                // The CHANGE line closes the open run; its change data come next call.
+                if (oldState_ == kDeckInRun || oldState_ == kDeckInChange) return true;
+            }
+            OpenChangeListing(true);
+            return false;
+        }
+        default:  // FINISH, or the end of the file
+            oldState_ = state_;
+            if (endOfFile)
+                Warn(state_ != kDeckAtStart ? kWarningEndOfFile : kWarningNoData, 0, 0);
+            else
+                ParseControlLine(pc_, line_, state_, words, format, echo, rs_);
+            if (oldState_ != kDeckAfterExec) Warn(kWarningUnexpectedControl, 0, 0);
+            state_ = kDeckFinished;
+            return true;
+    }
+}
+
+void DeckReader::Start() {
+    DeckReaderState& dr = deckReaderState;
+    oldState_ = state_;
+    pc_(kPcPrinterUnit) = savedPrinter_;
+    pc_(kPcColumnUnit) = savedColumns_;
+    FixedText<10> words;
+    ParseControlLine(pc_, line_, state_, words, dr.DeckFieldFormat, dr.DeckEchoCode, rs_);
+    if (pc_(kPcScratchUnit) > 0) numberedUnits.Rewind(pc_(kPcScratchUnit));
+    // Each START line sets the field mode of its own run.
+    fieldMode_ = dr.DeckFieldFormat == kFixedFields ? kFixedFieldMode : kFreeFieldMode;
+    if (pc_(kPcPrinterUnit) == 0) dr.DeckListingCode = 2;
+    if (pc_(kPcColumnUnit) == 0) dr.DeckListingCode = 1;
+    fieldCount_ = kRunFieldCount;
+    ResetDeckStore();
+    FormatRunDate(deckStore.DeckRunDate);
+
+    const std::string_view program = words.sub(1, 4);
+    Int programCode = 0;
+    if (program == "DARV") programCode = 1;
+    if (program == "TAVU") programCode = 2;
+    if (program == "WOTH") programCode = 3;
+    if (program == "ZEBL") programCode = 4;
+    if (programCode == 0) {
+        Warn(kWarningIncorrectCharacter, 0, 7 + lead_);
+        deckStore.DeckOptionValues(3, 7) = 0.0;
+    }
+    if (oldState_ == kDeckInRun || oldState_ == kDeckInChange) Warn(kWarningUnexpectedControl, 0, 0);
+    const std::string_view run = words.sub(6, 10);
+    if (run != "SIMUL" && run != "LENGT" && run != "TSFLO" && run != "DESIG")
+        Warn(kWarningIncorrectCharacter, 0, 19 + lead_);
+    runType_ = programCode == 4 ? 1 : 2;
+    if (run == "DESIG") runType_ = 1;
+    if (run == "SIMUL") runType_ = 2;
+    if (run == "CHECK") runType_ = 3;
+    if (run == "TSFLO") runType_ = 4;
+    if (run == "LENGT") runType_ = 5;
+    dr.DeckProgramCode = programCode;
+    dr.DeckRunType = runType_;
+
+    AdvancePage(pc_, -100);
+    EchoWithHeading(kInputHeading, true);
+
+    // The reset of the property input clears the run status; the counts stay.
+    const Int errors = rs_(kRunErrors);
+    const Int warnings = rs_(kRunWarnings);
+    StorePropertyInputLine(pc_, kPropertyReset, fieldMode_, {}, line_, rs_);
+    rs_(kRunErrors) += errors;
+    rs_(kRunWarnings) += warnings;
+}
+
+void DeckReader::DataLine(Int lineNumber, Int errorColumn) {
+    DeckStore& d = deckStore;
+    auto checkCharacters = [&] {
+        if (errorColumn > 0) Warn(kWarningIncorrectCharacter, lineNumber, errorColumn);
+    };
+    const bool changeRun = state_ == kDeckInChange;
+    // Block s: the latest line 131, PROC header or FINS header; in a change run
+    // the block that the change data selected.
+    const Int streamBlock = changeRun ? changeBlock_ : subBlockCount_;
+    const Int procBlock = changeRun ? changeBlock_ : procCount_;
+    const Int finsBlock = changeRun ? changeBlock_ : finsCount_;
+    const bool optsTaken = optsCount_ <= 1;
+    const bool geomTaken = geomCount_ <= 1;
+
+    // Option lines: rows 1 to 7 in the order 010, 011, 020, 021, 022, 012, 023.
+    Int optionRow = 0;
+    switch (lineNumber) {
+        case 10: optionRow = 1; break;
+        case 11: optionRow = 2; break;
+        case 20: optionRow = 3; break;
+        case 21: optionRow = 4; break;
+        case 22: optionRow = 5; break;
+        case 12: optionRow = 6; break;
+        case 23: optionRow = 7; break;
+        default: break;
+    }
+    if (optionRow > 0) {
+        if (!optsTaken) return;
+        checkCharacters();
+        Put([&](Int j) -> Real& { return d.DeckOptionValues(j, optionRow); });
+        d.DeckLineCounts(1) += 1;
+        return;
+    }
+    if (lineNumber >= 90 && lineNumber <= 99) {
+        if (!optsTaken) return;
+        checkCharacters();
+        const Int row = lineNumber - 90 + 1;
+        Put([&](Int j) -> Real& { return d.DeckFlagValues(j, row); });
+        d.DeckFlagLineGiven(row) = 1;
+        return;
+    }
+
+    // Lines of a stream sub-block (131 to 145): the sub-block must exist and
+    // lie within the twenty streams.
+    auto streamLineTaken = [&]() -> bool {
+        if (!geomTaken) return false;
+        if (streamBlock <= 0) {
+            Warn(kWarningHeaderMissing, lineNumber, 131);
+            return false;
+        }
+        return subBlockCount_ <= kMaxSubBlocks && streamBlock <= kMaxSubBlocks;
+    };
+    auto procLineTaken = [&]() -> bool {
+        if (procCount_ > kMaxProcBlocks) return false;
+        if (procBlock <= 0) {
+            Warn(kWarningHeaderMissing, lineNumber, 201);
+            return false;
+        }
+        return procBlock <= kMaxProcBlocks;
+    };
+    auto finsLineTaken = [&]() -> bool {
+        if (finsCount_ > kMaxFinsBlocks) return false;
+        if (finsBlock <= 0) {
+            Warn(kWarningHeaderMissing, lineNumber, 701);
+            return false;
+        }
+        return finsBlock <= kMaxFinsBlocks;
+    };
+
+    switch (lineNumber) {
+        case 1:
+            ParseBlockHeaderLine(pc_, 1, "OPTS", optsCount_, 1, line_, unitCode_, rs_);
+            // Only the first OPTS block gives the options their unit system.
+            if (optsCount_ == 1) d.DeckUnitCodes(kOptsUnitCode) = unitCode_;
+            return;
+        case 2:
+            ParseTitleLine(line_, d.DeckJobName, d.DeckTitle);
+            {
+                const std::string record = " " + d.DeckJobName.str() + d.DeckTitle.str();
+                const Int echo = deckReaderState.DeckEchoCode;
+                if (pc_(kPcColumnUnit) > 0 && (echo == 0 || echo == 1)) WriteLine(pc_(kPcColumnUnit), record);
+                if (pc_(kPcScratchUnit) > 0) WriteLine(pc_(kPcScratchUnit), record);
+            }
+            return;
+        case 3:
+        case 4:
+        case 5:
+            d.DeckTextLines(lineNumber - 2) = line_.sub(5 + lead_, 72);
+            return;
+        case 101:
+            count106_ = count110_ = count111_ = count112_ = count121_ = count122_ = count136_ = count137_ = 0;
+            if (state_ == kDeckInRun) {
+                ParseBlockHeaderLine(pc_, 101, "GEOM", geomCount_, 1, line_, unitCode_, rs_);
+                if (geomCount_ == 1) d.DeckUnitCodes(kGeomUnitCode) = unitCode_;
+            }
+            return;
+        case 102:
+        case 103:
+        case 104:
+        case 105:
+            if (!geomTaken) return;
+            checkCharacters();
+            Put([&](Int j) -> Real& { return d.DeckExchangerValues(j, lineNumber - 101); });
+            d.DeckLineCounts(2) += 1;
+            return;
+        case 106:
+            if (!geomTaken) return;
+            checkCharacters();
+            d.DeckLineCounts(2) += 1;
+            if (++count106_ > 2) return;
+            Put([&](Int j) -> Real& { return d.DeckExchangerValues(j, 4 + count106_); });
+            return;
+        case 110: {
+            if (!geomTaken || ++count110_ > DeckStore::PatternLines) return;
+            if (line_(65 + lead_) != ' ')
+                Warn(kWarningIncorrectCharacter, lineNumber, 65 + lead_);
+            else if (line_(66 + lead_) != ' ')
+                Warn(kWarningIncorrectCharacter, lineNumber, 66 + lead_);
+            d.DeckLayerPattern(count110_) = line_.sub(5 + lead_, 64 + lead_);
+            d.DeckLayerPatternLabels(count110_) = line_.sub(1 + lead_, 4 + lead_);
+            d.DeckLineCounts(12) += 1;
+            return;
+        }
+        case 111:
+            if (!geomTaken || ++count111_ > DeckStore::LayerStreamRows) return;
+            checkCharacters();
+            Put([&](Int j) -> Real& { return d.DeckLayerStreamValues(j, count111_); });
+            d.DeckLineCounts(9) += 1;
+            return;
+        case 112:
+            if (!geomTaken || ++count112_ > DeckStore::LayerFractionRows) return;
+            checkCharacters();
+            Put([&](Int j) -> Real& { return d.DeckLayerFractionValues(j, count112_); });
+            d.DeckLineCounts(10) += 1;
+            return;
+        case 115:
+            if (!geomTaken || ++count115_ > DeckStore::LayerSequenceEntries) return;
+            checkCharacters();
+            Put([&](Int j) -> Real& { return d.DeckLayerSequenceValues(j, 1, count115_); });
+            d.DeckLineCounts(11) += 1;
+            return;
+        case 116:
+            if (!geomTaken || count115_ > DeckStore::LayerSequenceEntries) return;
+            if (count115_ < 1) {
+                // No line 115 yet: the line has no entry to complete.
+                Warn(kWarningHeaderMissing, lineNumber, 115);
+                return;
+            }
+            checkCharacters();
+            Put([&](Int j) -> Real& { return d.DeckLayerSequenceValues(j, 2, count115_); });
+            d.DeckLineCounts(11) += 1;
+            return;
+        case 121:
+        case 122: {
+            if (!geomTaken) return;
+            checkCharacters();
+            d.DeckLineCounts(3) += 1;
+            Int& count = lineNumber == 121 ? count121_ : count122_;
+            if (++count > 2) return;
+            const Int circuitLine = lineNumber - 120;
+            Put([&](Int j) -> Real& { return d.DeckCircuitValues(j, 1, circuitLine); });
+            return;
+        }
+        case 123:
+            if (!geomTaken) return;
+            checkCharacters();
+            Put([&](Int j) -> Real& { return d.DeckCircuitValues(j, 2, 1); });
+            d.DeckLineCounts(3) += 1;
+            return;
+        case 131: {
+            if (!geomTaken) return;
+            ++subBlockCount_;
+            if (subBlockCount_ > kMaxSubBlocks) Warn(kWarningTooManySubBlocks, 131, 0);
+            count136_ = count137_ = 0;
+            checkCharacters();
+            const Int s = changeRun ? changeBlock_ : subBlockCount_;
+            if (subBlockCount_ > kMaxSubBlocks || s < 1 || s > kMaxSubBlocks) return;
+            Put([&](Int j) -> Real& { return d.DeckStreamGeometryValues(j, 1, s); });
+            d.DeckLineCounts(4) += 1;
+            return;
+        }
+        case 132:
+        case 133: {
+            if (!streamLineTaken()) return;
+            checkCharacters();
+            const Int row = lineNumber == 132 ? 2 : (line_(4 + lead_) == 'A' ? 4 : 3);
+            Put([&](Int j) -> Real& { return d.DeckStreamGeometryValues(j, row, streamBlock); });
+            d.DeckLineCounts(4) += 1;
+            return;
+        }
+        case 135:
+            if (!streamLineTaken()) return;
+            checkCharacters();
+            Put([&](Int j) -> Real& { return d.DeckStreamPassValues(j, 1, streamBlock); });
+            d.DeckLineCounts(5) += 1;
+            return;
+        case 136:
+        case 137: {
+            if (!streamLineTaken()) return;
+            checkCharacters();
+            Int& count = lineNumber == 136 ? count136_ : count137_;
+            if (++count > 2) return;
+            const Int row = (lineNumber == 136 ? 1 : 3) + count;
+            Put([&](Int j) -> Real& { return d.DeckStreamPassValues(j, row, streamBlock); });
+            d.DeckLineCounts(5) += 1;
+            return;
+        }
+        case 141:
+        case 142:
+        case 143:
+        case 144:
+        case 145:
+            if (!streamLineTaken()) return;
+            checkCharacters();
+            Put([&](Int j) -> Real& { return d.DeckDistributorValues(j, lineNumber - 140, streamBlock); });
+            d.DeckLineCounts(6) += 1;
+            return;
+        case 201:
+            count203_ = 0;
+            if (state_ == kDeckInRun) {
+                ParseBlockHeaderLine(pc_, 201, "PROC", procCount_, kMaxProcBlocks, line_, unitCode_, rs_);
+                if (procCount_ == 1) d.DeckUnitCodes(kProcUnitCode) = unitCode_;
+            }
+            return;
+        case 202:
+        case 204:
+        case 205:
+        case 206:
+        case 207: {
+            if (!procLineTaken()) return;
+            checkCharacters();
+            const Int row = lineNumber == 202 ? 1 : lineNumber - 198;
+            Put([&](Int j) -> Real& { return d.DeckStreamProcessValues(j, row, procBlock); });
+            d.DeckLineCounts(7) += 1;
+            return;
+        }
+        case 203:
+            if (!procLineTaken()) return;
+            checkCharacters();
+            if (++count203_ > 4) return;
+            Put([&](Int j) -> Real& { return d.DeckStreamProcessValues(j, 1 + count203_, procBlock); });
+            d.DeckLineCounts(7) += 1;
+            return;
+        case 701:
+            count710_ = 0;
+            if (state_ == kDeckInRun) {
+                ParseBlockHeaderLine(pc_, 701, "FINS", finsCount_, kMaxFinsBlocks, line_, unitCode_, rs_);
+                if (finsCount_ == 1) d.DeckUnitCodes(kFinsUnitCode) = unitCode_;
+            }
+            return;
+        case 702:
+        case 703:
+            if (!finsLineTaken()) return;
+            checkCharacters();
+            Put([&](Int j) -> Real& { return d.DeckFinValues(j, lineNumber - 701, finsBlock); });
+            d.DeckLineCounts(8) += 1;
+            return;
+        case 710:
+            if (!finsLineTaken()) return;
+            checkCharacters();
+            if (++count710_ > 9) return;
+            Put([&](Int j) -> Real& { return d.DeckFinValues(j, 2 + count710_, finsBlock); });
+            d.DeckLineCounts(8) += 1;
+            return;
+        default:
+            break;
+    }
+    if (lineNumber >= 300 && lineNumber <= 499) {
+        StorePropertyInputLine(pc_, changeRun ? kPropertyChangeLine : kPropertyFileLine, lineNumber, Parsed(), line_,
+                               rs_);
+        return;
+    }
+    if (state_ != kDeckAtStart) Warn(kWarningUnrecognisedLine, lineNumber, 0);
+}
+
+}  // namespace
+
+void ReadInputDeck(PrintControl& printControl, Int unit, Int& deckReadState, Int& runType, RunStatus& runStatus) {
+    DeckReader reader(printControl, deckReadState, runType, runStatus);
+    reader.Read(unit);
+}
+
+}  // namespace pf

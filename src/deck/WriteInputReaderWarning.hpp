@@ -1,0 +1,33 @@
+#pragma once
+// The input reader's warnings I1 to I8 about a line of an input deck or of the
+// user fin data bank. They go straight to the listings (line-printer, 80-column
+// and scratch units, each when on) and count as warnings of the run; they are
+// no entries of the message log.
+
+#include "deck/ParseInputLine.hpp"
+#include "stores/run/PrintControl.hpp"
+#include "stores/run/RunStatus.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! The warning codes: I3 has two forms, too many blocks (3) and too many
+//! sub-blocks (-3).
+inline constexpr Int kWarningUnrecognisedLine = 1;     //!< I1
+inline constexpr Int kWarningIncorrectCharacter = 2;   //!< I2
+inline constexpr Int kWarningTooManyBlocks = 3;        //!< I3
+inline constexpr Int kWarningTooManySubBlocks = -3;    //!< I3
+inline constexpr Int kWarningUnexpectedControl = 4;    //!< I4
+inline constexpr Int kWarningIncorrectChangeItem = 5;  //!< I5
+inline constexpr Int kWarningEndOfFile = 6;            //!< I6
+inline constexpr Int kWarningNoData = 7;               //!< I7
+inline constexpr Int kWarningHeaderMissing = 8;        //!< I8
+
+//! Prints one reader warning and counts it: run status word 2 := -1, word 3 + 1.
+//! `lineNumber` is the line the warning names (0 for a line that is no data
+//! line); `detail` the column of I2, the item of I5, the header line of I8.
+//! A code outside the list prints the two frames only and still counts.
+void WriteInputReaderWarning(PrintControl& printControl, Int warningCode, Int lineNumber, Int detail,
+                             const InputLineText& lineText, RunStatus& runStatus);
+
+}  // namespace pf

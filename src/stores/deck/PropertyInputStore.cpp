@@ -1,0 +1,10 @@
+#include "stores/deck/PropertyInputStore.hpp"
+
+namespace pf {
+
+// Reset by the property input routines (ResetPropertyInputStore), which leave
+// the component set headers, the line counters and the host's composition
+// exchange block alone.
+PropertyInputStore propertyInputStore;
+
+}  // namespace pf

@@ -1,7 +1,0 @@
-#include "stores/run/DeckTitleStandIn.hpp"
-
-namespace pf {
-
-DeckTitleStandIn deckTitleStandIn;
-
-}  // namespace pf

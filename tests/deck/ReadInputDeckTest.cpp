@@ -1,0 +1,444 @@
+#include "deck/ReadInputDeck.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "deck/PropertyInputStore.hpp"
+#include "platform/RunClock.hpp"
+#include "stores/deck/DeckStore.hpp"
+#include "stores/deck/PropertyInputStore.hpp"
+#include "stores/run/DeckReaderState.hpp"
+#include "tests/deck/DeckTestFiles.hpp"
+
+namespace pf {
+namespace {
+
+using testing::DeckFilesTest;
+using testing::kColumnUnit;
+using testing::kDeckUnit;
+using testing::kPrinterUnit;
+
+//! A run with every block, as a writer of decks would give it.
+const std::vector<std::string> kOneRun{
+    "START DARV  B1SIMUL",
+    "001 OPTS",
+    "002 JOB1 TEST DECK TITLE",
+    "003 FIRST TEXT LINE",
+    "* a comment line",
+    "010 1 2 3 4 5 6",
+    "011 1 1 0 0 0 0",
+    "095 1",
+    "",
+    "101 GEOM B",
+    "102 1 2 3",
+    "106 1 2 3 4 5 6",
+    "106 7 8 9 10 11 12",
+    "110 ABAB",
+    "131 1 2 3",
+    "132 4 5 6",
+    "133 7",
+    "133A 8",
+    "131 2",
+    "141 1 2",
+    "201 PROC",
+    "202 100 0.5",
+    "203 1 2 3 4 5 6",
+    "201 PROC",
+    "202 200",
+    "301 S      FEED",
+    "302 1 2 3",
+    "311 1 2 3 4 5 6",
+    "701 FINS",
+    "702 1 3",
+    "703 6.35 0.2 591",
+    "EXEC",
+};
+
+std::string Deck(const std::vector<std::string>& lines, const std::string& end = "\n") {
+    std::string text;
+    for (const std::string& line : lines) text += line + end;
+    return text;
+}
+
+std::vector<std::string> With(std::vector<std::string> lines, const std::vector<std::string>& more) {
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+}
+
+//! What one call of the reader left: its state and the warnings it added.
+struct Call {
+    Int state;
+    Int warnings;
+};
+
+class DeckReaderTest : public DeckFilesTest {
+protected:
+    void SetUp() override {
+        DeckFilesTest::SetUp();
+        SetRunClock({2024, 6, 11, 14, 30});
+        ResetPropertyInputStore();
+        deckStore.DeckFlagValues.fill(NotGivenReal);
+        deckStore.DeckFlagLineGiven.fill(0);
+    }
+    void TearDown() override {
+        UseSystemClock();
+        DeckFilesTest::TearDown();
+    }
+
+    Call Read() {
+        const Int before = runStatus_(kRunWarnings);
+        ReadInputDeck(printControl_, kDeckUnit, state_, runType_, runStatus_);
+        return {state_, runStatus_(kRunWarnings) - before};
+    }
+    //! Every warning code printed so far, from the 80-column listing and the
+    //! scratch file together (each code once per place it was printed).
+    std::string AllWarnings() const {
+        std::string found;
+        for (const auto& records : {ColumnRecords(), ScratchRecords()})
+            for (const std::string& r : records) {
+                const auto at = r.find("** WARNING I");
+                if (at != std::string::npos) found += r.substr(at + 11, 2) + " ";
+            }
+        return found;
+    }
+    static bool Has(const std::vector<std::string>& records, const std::string& text) {
+        return std::find(records.begin(), records.end(), text) != records.end();
+    }
+
+    Int state_ = kDeckAtStart;
+    Int runType_ = -1;
+};
+
+// ---------------------------------------------------------------------------
+// The order of control lines: each call's state and warning count.
+
+struct Scenario {
+    const char* label;
+    std::vector<std::string> deck;
+    std::vector<Call> calls;
+    std::vector<std::string> warnings;  //!< codes that must have been printed
+};
+
+std::vector<Scenario> Scenarios() {
+    return {
+        {"one run then FINISH", With(kOneRun, {"FINISH"}), {{2, 0}, {4, 0}}, {}},
+        {"one run without FINISH", kOneRun, {{2, 0}, {4, 1}}, {"I6"}},
+        {"empty file", {}, {{4, 2}}, {"I7", "I4"}},
+        {"only comments and blanks", {"* nothing", "", "  "}, {{4, 2}}, {"I7", "I4"}},
+        {"START START", {"START DARV  B1SIMUL", "010 1", "START TAVU  B1SIMUL", "011 2", "EXEC", "FINISH"},
+         {{2, 1}, {4, 0}}, {"I4"}},
+        {"run closed by CHANGE", {"START DARV  B1SIMUL", "010 1", "CHANGE", "010 1 7", "EXEC", "FINISH"},
+         {{3, 1}, {2, 0}, {4, 0}}, {"I4"}},
+        {"EXEC before any run", {"EXEC", "FINISH"}, {{2, 1}, {4, 0}}, {"I4"}},
+        {"FINISH inside a run", {"START DARV  B1SIMUL", "010 1", "FINISH"}, {{4, 1}}, {"I4"}},
+        {"CHANGE at the start", {"CHANGE", "010 1 5", "EXEC"}, {{2, 1}, {4, 1}}, {"I4", "I6"}},
+        {"lines out of order", {"START DARV  B1SIMUL", "202 1", "132 1", "702 1", "024 1", "116 1", "EXEC"},
+         {{2, 5}}, {"I8", "I8", "I8", "I1", "I8"}},
+        {"misspelt and unknown words", {"STRAT DRAV  B1SIMIL", "EXCE", "FINISH"}, {{2, 4}, {4, 0}},
+         {"I2", "I2", "I2", "I2"}},
+        {"data before the first control line", {"010 1", "999 1", "START DARV  B1SIMUL", "EXEC"}, {{2, 0}, {4, 1}},
+         {"I6"}},
+        {"continued change form", With(kOneRun, {"CHANGE =CONT", "010 2 9", "EXEC", "CHANGE =CNOT", "EXEC"}),
+         {{2, 0}, {2, 0}, {2, 1}, {4, 1}}, {"I2", "I6"}},
+    };
+}
+
+TEST_F(DeckReaderTest, ControlLinesMoveTheReadState) {
+    for (const Scenario& s : Scenarios()) {
+        SCOPED_TRACE(s.label);
+        numberedUnits.CloseAll();
+        OpenListings();
+        OpenDeck(Deck(s.deck));
+        state_ = kDeckAtStart;
+        runStatus_.fill(0);
+        for (std::size_t k = 0; k < s.calls.size(); ++k) {
+            const Call c = Read();
+            EXPECT_EQ(c.state, s.calls[k].state) << "call " << k + 1;
+            EXPECT_EQ(c.warnings, s.calls[k].warnings) << "call " << k + 1;
+        }
+        const std::string printed = AllWarnings();
+        for (const std::string& code : s.warnings) EXPECT_NE(printed.find(code), std::string::npos) << code;
+        EXPECT_EQ(runStatus_(kRunErrors), 0);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+TEST_F(DeckReaderTest, OneRunIsFiledIntoTheDeckStores) {
+    OpenListings();
+    OpenDeck(Deck(With(kOneRun, {"FINISH"})));
+    printControl_(kPcRunNumber) = 0;
+    const Call first = Read();
+    EXPECT_EQ(first.state, kDeckAfterExec);
+    EXPECT_EQ(first.warnings, 0);
+    EXPECT_EQ(runType_, 2);
+    EXPECT_EQ(deckReaderState.DeckProgramCode, 1);
+    EXPECT_EQ(deckReaderState.DeckRunType, 2);
+    EXPECT_EQ(deckReaderState.DeckFieldFormat, 1);
+    EXPECT_EQ(deckReaderState.DeckEchoCode, 1);
+    EXPECT_EQ(printControl_(kPcRunNumber), 1);
+    EXPECT_EQ(printControl_(kPcPrinterUnit), kPrinterUnit);
+    EXPECT_EQ(printControl_(kPcColumnUnit), kColumnUnit);
+
+    const DeckStore& d = deckStore;
+    EXPECT_EQ(d.DeckJobName, FixedText<10>("JOB1"));
+    EXPECT_EQ(d.DeckTitle, FixedText<58>("TEST DECK TITLE"));
+    EXPECT_EQ(d.DeckTextLines(1), FixedText<68>("FIRST TEXT LINE"));
+    EXPECT_EQ(d.DeckRunDate, FixedText<17>("11-JUN-2024 14:30"));
+    EXPECT_EQ(d.DeckOptionValues(6, 1), 6.0);
+    EXPECT_EQ(d.DeckOptionValues(1, 2), 1.0);
+    EXPECT_EQ(d.DeckFlagValues(1, 6), 1.0);
+    EXPECT_EQ(d.DeckFlagLineGiven(6), 1);
+    EXPECT_EQ(d.DeckUnitCodes(kGeomUnitCode), 2);
+    EXPECT_EQ(d.DeckUnitCodes(kProcUnitCode), 1);
+    EXPECT_EQ(d.DeckExchangerValues(3, 1), 3.0);
+    EXPECT_EQ(d.DeckExchangerValues(6, 5), 6.0);
+    EXPECT_EQ(d.DeckExchangerValues(6, 6), 12.0);
+    EXPECT_EQ(d.DeckLineCounts(2), 3);
+    EXPECT_EQ(d.DeckLayerPattern(1), FixedText<60>("ABAB"));
+    EXPECT_EQ(d.DeckLayerPatternLabels(1), FixedText<4>("110 "));
+    EXPECT_EQ(d.DeckStreamGeometryValues(3, 1, 1), 3.0);
+    EXPECT_EQ(d.DeckStreamGeometryValues(1, 3, 1), 7.0);
+    EXPECT_EQ(d.DeckStreamGeometryValues(1, 4, 1), 8.0);  // "133A" is row 4
+    EXPECT_EQ(d.DeckStreamGeometryValues(1, 1, 2), 2.0);
+    EXPECT_EQ(d.DeckDistributorValues(2, 1, 2), 2.0);
+    EXPECT_EQ(d.DeckStreamProcessValues(2, 1, 1), 0.5);
+    EXPECT_EQ(d.DeckStreamProcessValues(6, 2, 1), 6.0);
+    EXPECT_EQ(d.DeckStreamProcessValues(1, 1, 2), 200.0);
+    EXPECT_EQ(d.DeckFinValues(3, 2, 1), 591.0);
+    EXPECT_EQ(propertyInputStore.StreamDataSetCount, 1);
+    EXPECT_EQ(propertyInputStore.StreamDataSetNames(1), FixedText<20>("FEED"));
+    EXPECT_EQ(propertyInputStore.StreamDataSetRows(6, 4, 1), 6.0);
+
+    // The echo: the heading, then every line as read (comments and blank lines too).
+    const std::vector<std::string> printed = PrinterRecords();
+    EXPECT_TRUE(Has(printed, "     THE FOLLOWING INPUT DATA CARDS WERE SUPPLIED"));
+    EXPECT_TRUE(Has(printed, "     START DARV  B1SIMUL" + std::string(72 - 19, ' ')));
+    EXPECT_TRUE(Has(printed, "     * a comment line" + std::string(72 - 16, ' ')));
+    EXPECT_TRUE(Has(printed, "     EXEC" + std::string(68, ' ')));
+    // The title goes to the 80-column listing, which gets no echo here, and to the scratch file.
+    EXPECT_TRUE(Has(ColumnRecords(), " JOB1      TEST DECK TITLE" + std::string(58 - 15, ' ')));
+    EXPECT_TRUE(Has(ScratchRecords(), " JOB1      TEST DECK TITLE" + std::string(58 - 15, ' ')));
+
+    const Call second = Read();
+    EXPECT_EQ(second.state, kDeckFinished);
+    EXPECT_EQ(second.warnings, 0);
+}
+
+TEST_F(DeckReaderTest, ChangeRunAmendsThePreviousRun) {
+    OpenListings();
+    OpenDeck(Deck(With(kOneRun, {"CHANGE", "201 2", "202 1 250.0", "010 2 9.5 011 6 4", "EXEC", "FINISH"})));
+    ASSERT_EQ(Read().state, kDeckAfterExec);
+    const Call change = Read();
+    EXPECT_EQ(change.state, kDeckAfterExec);
+    EXPECT_EQ(change.warnings, 0);
+    const DeckStore& d = deckStore;
+    EXPECT_EQ(d.DeckStreamProcessValues(1, 1, 2), 250.0);
+    EXPECT_EQ(d.DeckOptionValues(2, 1), 9.5);
+    EXPECT_EQ(d.DeckOptionValues(6, 2), 4.0);
+    // Everything else of the previous run stays, title and unit codes included.
+    EXPECT_EQ(d.DeckStreamProcessValues(1, 1, 1), 100.0);
+    EXPECT_EQ(d.DeckTitle, FixedText<58>("TEST DECK TITLE"));
+    EXPECT_EQ(d.DeckUnitCodes(kGeomUnitCode), 2);
+    EXPECT_TRUE(Has(PrinterRecords(), "     THE FOLLOWING CHANGE DATA CARDS WERE SUPPLIED "));
+    EXPECT_EQ(Read().state, kDeckFinished);
+}
+
+TEST_F(DeckReaderTest, ACompleteLineReplacesTheLineOfTheSelectedBlock) {
+    OpenListings(false, false, false);
+    OpenDeck(Deck(With(kOneRun, {"CHANGE", "201 2", "202C 7 8", "EXEC"})));
+    Read();
+    Read();
+    EXPECT_EQ(deckStore.DeckStreamProcessValues(1, 1, 2), 7.0);
+    EXPECT_EQ(deckStore.DeckStreamProcessValues(2, 1, 2), 8.0);
+}
+
+TEST_F(DeckReaderTest, ContinuedChangeFormCountsItsOwnSubBlocks) {
+    OpenListings(false, false, false);
+    OpenDeck(Deck(With(kOneRun, {"CHANGE =CONT", "131C 9", "131C 8", "202C 5", "302C 4", "EXEC"})));
+    Read();
+    const Call change = Read();
+    EXPECT_EQ(change.state, kDeckAfterExec);
+    EXPECT_EQ(change.warnings, 1);  // the complete PROC line finds no block of this call: I8
+    EXPECT_EQ(deckStore.DeckStreamGeometryValues(1, 1, 1), 9.0);
+    EXPECT_EQ(deckStore.DeckStreamGeometryValues(1, 1, 2), 8.0);
+    EXPECT_EQ(deckStore.DeckStreamProcessValues(1, 1, 1), 100.0);
+    // Property lines are filed as new lines, not as property change data.
+    EXPECT_EQ(propertyInputStore.StreamDataSetRows(1, 1, 1), 4.0);
+}
+
+TEST_F(DeckReaderTest, AChangeLineThatClosesARunKeepsEveryTriple) {
+    // The CHANGE line closes the open run; its change data come in the next
+    // call, which must read all 23 fields and echo the lines.
+    OpenListings();
+    std::string triples = "010 1 1";
+    for (int t = 0; t < 7; ++t) triples += " 011 " + std::to_string(t % 6 + 1) + " 5";
+    OpenDeck(Deck({"START DARV  B1SIMUL", "010 0", "CHANGE", triples, "EXEC"}));
+    EXPECT_EQ(Read().state, kDeckInChange);
+    const Call change = Read();
+    EXPECT_EQ(change.state, kDeckAfterExec);
+    EXPECT_EQ(change.warnings, 0);
+    EXPECT_EQ(deckStore.DeckOptionValues(1, 1), 1.0);
+    for (Int i = 1; i <= 6; ++i) EXPECT_EQ(deckStore.DeckOptionValues(i, 2), 5.0) << i;
+    const std::vector<std::string> printed = PrinterRecords();
+    EXPECT_TRUE(Has(printed, "     THE FOLLOWING CHANGE DATA CARDS WERE SUPPLIED "));
+    std::string echoed = "     " + triples;
+    echoed.resize(5 + 72, ' ');
+    EXPECT_TRUE(Has(printed, echoed));
+}
+
+TEST_F(DeckReaderTest, StartLineChoices) {
+    // Fixed fields, output letter T (no line-printer listing), echo to the 80-column listing.
+    OpenListings();
+    std::string line202 = "202       1.5      2.0   ,";
+    OpenDeck(Deck({"START ZEBL  FIX T2DESIG", "201 PROC", line202, "EXEC", "START XXXX  B0CHECK", "EXEC"}));
+    Read();
+    EXPECT_EQ(deckReaderState.DeckProgramCode, 4);
+    EXPECT_EQ(runType_, 1);
+    EXPECT_EQ(deckReaderState.DeckFieldFormat, 2);
+    EXPECT_EQ(deckReaderState.DeckListingCode, 2);
+    EXPECT_EQ(printControl_(kPcPrinterUnit), 0);
+    EXPECT_EQ(deckStore.DeckStreamProcessValues(1, 1, 1), 1.5);
+    EXPECT_EQ(deckStore.DeckStreamProcessValues(2, 1, 1), 2.0);
+    EXPECT_TRUE(Has(ColumnRecords(), "     " + line202 + std::string(72 - line202.size(), ' ')));
+
+    // The next call keeps the line printer off; an unknown program keeps the
+    // driver's program (code 0), the run word CHECK is taken after its warning,
+    // and the echo digit 0 echoes nothing.
+    const std::size_t before = ColumnRecords().size();
+    const Call next = Read();
+    EXPECT_EQ(printControl_(kPcPrinterUnit), 0);
+    EXPECT_EQ(deckReaderState.DeckProgramCode, 0);
+    EXPECT_EQ(runType_, 3);
+    EXPECT_EQ(next.warnings, 2);
+    EXPECT_EQ(deckStore.DeckOptionValues(3, 7), 0.0);  // item 023.3 cleared for an unknown program
+    const std::vector<std::string> after = ColumnRecords();
+    EXPECT_FALSE(Has(std::vector<std::string>(after.begin() + static_cast<long>(before), after.end()),
+                     "     EXEC" + std::string(68, ' ')));
+}
+
+TEST_F(DeckReaderTest, SpecialLines) {
+    OpenListings(false, true, false);
+    std::string pattern110 = "110 ABCABC";
+    pattern110.resize(65, ' ');
+    pattern110 += "X";  // column 66
+    std::vector<std::string> lines{"START DARV  B1SIMUL", "101 GEOM", pattern110};
+    for (int i = 0; i < 8; ++i) lines.push_back("110 AB");  // the ninth is ignored without a warning
+    lines.insert(lines.end(), {"115 B 1 2", "116 9", "115 1 C", "115  Z", "001 OPTS", "001 OPTS B", "010 5", "EXEC"});
+    OpenDeck(Deck(lines));
+    const Call c = Read();
+    EXPECT_EQ(c.state, kDeckAfterExec);
+    // Column 66 of line 110; the letter of the second 115 in its third field;
+    // the second OPTS header (I3, and its unit letter differs).
+    EXPECT_EQ(c.warnings, 4);
+    const std::vector<std::string> printed = ColumnRecords();
+    EXPECT_TRUE(Has(printed, " ** WARNING I2 **  LINE 110 ,  CHARACTER 66  IS INCORRECT :-"));
+    EXPECT_TRUE(Has(printed, " ** WARNING I2 **  LINE 115 ,  CHARACTER  7  IS INCORRECT :-"));
+    EXPECT_TRUE(Has(printed, " ** WARNING I3 **  TOO MANY INPUT BLOCKS BEGINNING LINE   1"));
+    const DeckStore& d = deckStore;
+    EXPECT_EQ(d.DeckLayerPattern(1), FixedText<60>("ABCABC"));
+    EXPECT_EQ(d.DeckLayerPattern(8), FixedText<60>("AB"));
+    EXPECT_EQ(d.DeckLineCounts(12), 8);
+    EXPECT_EQ(d.DeckLayerSequenceValues(1, 1, 1), 12.0);  // B in column 5
+    EXPECT_EQ(d.DeckLayerSequenceValues(2, 1, 1), 1.0);
+    EXPECT_EQ(d.DeckLayerSequenceValues(1, 2, 1), 9.0);   // line 116 completes entry 1
+    EXPECT_EQ(d.DeckLayerSequenceValues(1, 1, 2), 1.0);   // a letter after a number is no layer type
+    EXPECT_EQ(d.DeckLayerSequenceValues(2, 1, 2), NotGivenReal);
+    EXPECT_EQ(d.DeckLayerSequenceValues(1, 1, 3), 36.0);  // Z after blanks
+    // Only the first OPTS header gives the options their unit system; the
+    // lines after a second OPTS header are ignored.
+    EXPECT_EQ(d.DeckUnitCodes(kOptsUnitCode), 1);
+    EXPECT_EQ(d.DeckOptionValues(1, 1), NotGivenReal);
+}
+
+TEST_F(DeckReaderTest, RepeatedLinesStopAtTheirCapacity) {
+    OpenListings(false, false, false);
+    std::vector<std::string> lines{"START DARV  B1SIMUL", "101 GEOM"};
+    for (int i = 1; i <= 60; ++i) lines.push_back("112 " + std::to_string(i));
+    for (int i = 1; i <= 20; ++i) lines.push_back("115 " + std::to_string(i));
+    for (int i = 1; i <= 22; ++i) {
+        lines.push_back("131 " + std::to_string(i));
+        lines.push_back("136 " + std::to_string(i));
+        lines.push_back("136 " + std::to_string(i + 100));
+        lines.push_back("136 " + std::to_string(i + 200));
+    }
+    for (int i = 1; i <= 22; ++i) {
+        lines.push_back("201 PROC");
+        for (int k = 1; k <= 6; ++k) lines.push_back("203 " + std::to_string(10 * i + k));
+        lines.push_back("701 FINS");
+        for (int k = 1; k <= 11; ++k) lines.push_back("710 " + std::to_string(10 * i + k));
+    }
+    lines.push_back("EXEC");
+    OpenDeck(Deck(lines));
+    const Call c = Read();
+    EXPECT_EQ(c.state, kDeckAfterExec);
+    // I3 for the 21st and 22nd line 131 and for the 21st and 22nd PROC and FINS headers.
+    EXPECT_EQ(c.warnings, 6);
+    const DeckStore& d = deckStore;
+    EXPECT_EQ(d.DeckLayerFractionValues(1, 50), 50.0);
+    EXPECT_EQ(d.DeckLayerSequenceValues(1, 1, 15), 15.0);
+    EXPECT_EQ(d.DeckStreamGeometryValues(1, 1, 20), 20.0);
+    EXPECT_EQ(d.DeckStreamPassValues(1, 3, 20), 120.0);   // the first two lines 136 of stream 20
+    EXPECT_EQ(d.DeckStreamProcessValues(1, 5, 20), 204.0);  // the first four lines 203 of block 20
+    EXPECT_EQ(d.DeckFinValues(1, 11, 20), 209.0);           // the first nine lines 710 of block 20
+    EXPECT_EQ(d.DeckLineCounts(10), 50);
+}
+
+TEST_F(DeckReaderTest, APropertyWarningStopsTheReadingWithTheStoreWithinItsSets) {
+    // The property package's warnings are not in this build: the 41st stream
+    // data set ends the reading with NotAvailable, and the store holds 40 sets.
+    OpenListings(false, false, false);
+    std::vector<std::string> lines{"START DARV  B1SIMUL"};
+    for (int i = 1; i <= 41; ++i) lines.push_back("301 S      SET " + std::to_string(i));
+    lines.insert(lines.end(), {"302 1", "EXEC"});
+    OpenDeck(Deck(lines));
+    EXPECT_THROW(Read(), NotAvailable);
+    EXPECT_EQ(propertyInputStore.StreamDataSetCount, 40);
+    EXPECT_EQ(printControl_(kPcPrinterUnit), 0);
+}
+
+TEST_F(DeckReaderTest, HostileDeckIsReadToTheEnd) {
+    OpenListings();
+    std::string bytes;
+    bytes += "999 before any run\r\n";
+    bytes += "EXEC\r\nEXEC\r\n";
+    bytes += "START DARV  FIX B3SIMUL\r\n";
+    bytes += std::string(5000, '9') + "\n";                    // a very long line
+    bytes += "010\t1\t2\n";                                     // tabs
+    bytes += "202 \xff\xfe\x80 1\n";                            // bytes above 127
+    bytes += std::string("203 1") + '\0' + "2\n";               // a NUL byte
+    bytes += "131 " + std::string(200, '1') + "\n";             // too many digits
+    bytes += "102 1E999 1D-999 -.-. ++1 1.2.3 ***\n";
+    bytes += "110 " + std::string(300, 'Z') + "\n";
+    for (int i = 0; i < 30; ++i) bytes += "131 " + std::to_string(i) + "\n133A 1\n137 1\n145 1\n";
+    for (int i = 0; i < 30; ++i) bytes += "201 PROC M\n203 1\n203 2\n203 3\n203 4\n203 5\n701 FINS 5\n710 1\n";
+    for (int i = 0; i < 200; ++i) bytes += "112 " + std::to_string(i) + "\n115 Q\n116 1\n121 1\n122 2\n123 3\n";
+    bytes += "CHANGE\n";
+    for (int i = 0; i < 20; ++i) {
+        bytes += "201 " + std::to_string(i * 7 - 40) + "\n";
+        bytes += "133 240 1 136 241 2 710 30 1 112 300 1 0 0 0 702 7 1 999999999999 1 1\n";
+        bytes += "131C 1 2\n203C 3\n CHANGE=CONTX\n";
+        bytes += "START\nCHANGE\nCHANGE=\nEXEC\n";
+    }
+    bytes += "FINISH\nSTART DARV\n010 1";  // no line end at the very end
+    OpenDeck(bytes);
+    Int calls = 0;
+    while (calls < 200) {
+        ++calls;
+        const Call c = Read();
+        if (c.state == kDeckFinished) break;
+    }
+    EXPECT_EQ(state_, kDeckFinished);
+    EXPECT_LT(calls, 200);
+    EXPECT_GT(runStatus_(kRunWarnings), 50);
+    EXPECT_EQ(runStatus_(kRunErrors), 0);
+    // The rest of the file after FINISH is read by a further call like a new deck part.
+    const Call rest = Read();
+    EXPECT_EQ(rest.state, kDeckFinished);
+}
+
+}  // namespace
+}  // namespace pf
