@@ -6,6 +6,7 @@
 #include "interface/HostMonitor.hpp"
 #include "run/FormatMessageParameters.hpp"
 #include "run/GetMessageText.hpp"
+#include "run/NotBuilt.hpp"
 #include "run/SendMessagesToHost.hpp"
 #include "run/WriteRecords.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -23,7 +24,6 @@ constexpr Int kPartsPerMessage = 12;              //!< a longer message is cut a
 constexpr Int kSummaryOptionFlag = 18;     //!< element of the option flags
 constexpr Int kFallbackMessage = 10;              //!< the file's text for a message it does not hold
 constexpr Int kItemReferenceGroupsEnd = 10;       //!< groups below this use the reference with bounds
-constexpr Int kMessageStepNotAvailable = 9;       //!< a step this build does not have
 
 constexpr std::string_view kNotRecognisedLine = " MESSAGE FILE NOT RECOGNISED (OR DOES NOT CONTAIN MESSAGE 10)";
 constexpr std::string_view kNotRecognisedHost = "MESSAGE FILE NOT RECOGNIZED";
@@ -54,7 +54,7 @@ constexpr CategoryRange kResultCategories[] = {
 //! the error of a step not available in this build, so that the gap shows in
 //! the listing as well as in the host's records.
 bool ListedWithOwnText(Int number) {
-    return (number >= 10 && number <= 90) || number >= 100 || number == kMessageStepNotAvailable;
+    return (number >= 10 && number <= 90) || number >= 100 || number == kMessageNotBuilt;
 }
 
 Int ResultCategory(Int number) {
@@ -88,9 +88,11 @@ public:
         const auto& table = ucb.UnitTable;
         const bool listing = listingFlag == 1;
         const bool reports = listing && reportMode != 2 && ucb.OutputLevel != -2;
-        messageUnit_ = (listing && table(kSlotMessageText).UnitAvailable != 0) ? table(kSlotMessageText).UnitNumber : 0;
-        // Without the message texts there is nothing to print: only the host
-        // receives the messages.
+        // The wordings are read whenever the message-text file is open, so the
+        // host's numbered lines carry them whatever the listing flag; only the
+        // printed listing on the report units follows the flag. Without the
+        // message texts there is nothing to print: only the host receives the messages.
+        messageUnit_ = table(kSlotMessageText).UnitAvailable != 0 ? table(kSlotMessageText).UnitNumber : 0;
         if (messageUnit_ != 0) {
             printerUnit_ = (reports && table(kSlotPrinter).UnitAvailable != 0) ? table(kSlotPrinter).UnitNumber : 0;
             columnUnit_ =

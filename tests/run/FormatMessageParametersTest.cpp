@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "stores/ResetStore.hpp"
@@ -19,14 +20,22 @@ protected:
         ResetStore(inputCatalogue);
     }
     //! Entry 1 of the log with the given integers, reals and kinds.
-    void Entry(IntArray1<4> ints, RealArray1<4> reals, IntArray1<4> kinds) {
+    void Entry(std::array<Int, 4> ints, std::array<Real, 4> reals, std::array<Int, 4> kinds) {
         messageLog.entryCount = 1;
         messageLog.numbers(1) = 1;
-        for (Int k = 1; k <= 4; ++k) {
-            messageLog.integerParameters(k, 1) = ints(k);
-            messageLog.realParameters(k, 1) = reals(k);
-            messageLog.parameterKinds(k, 1) = kinds(k);
+        for (std::size_t k = 0; k < 4; ++k) {
+            messageLog.integerParameters(static_cast<Int>(k) + 1, 1) = ints[k];
+            messageLog.realParameters(static_cast<Int>(k) + 1, 1) = reals[k];
+            messageLog.parameterKinds(static_cast<Int>(k) + 1, 1) = kinds[k];
         }
+    }
+    static IntArray1<4> Ints(Int a, Int b, Int c, Int d) {
+        IntArray1<4> v;
+        v(1) = a;
+        v(2) = b;
+        v(3) = c;
+        v(4) = d;
+        return v;
     }
     std::string Text(Int k) const { return std::string(texts(k).sub(1, lengths(k))); }
 
@@ -71,7 +80,7 @@ constexpr RealCase kRealCases[] = {
 
 TEST_F(FormatMessageParametersTest, RealsAreConvertedAndLabelled) {
     for (const auto& c : kRealCases) {
-        Entry({}, {c.value, NotGivenReal, NotGivenReal, NotGivenReal}, {c.kind, 0, 0, 0});
+        Entry({0, 0, 0, 0}, {c.value, NotGivenReal, NotGivenReal, NotGivenReal}, {c.kind, 0, 0, 0});
         FormatMessageParameters(kLabelEveryReal, 1, c.unitSystem, lengths, texts);
         EXPECT_EQ(Text(5), c.expected) << c.label;
         EXPECT_EQ(texts(5).trimmed(), c.expected) << c.label << ": blank after the significant length";
@@ -88,7 +97,7 @@ TEST_F(FormatMessageParametersTest, IntegersAreWholeNumbersWithoutBlanks) {
 }
 
 TEST_F(FormatMessageParametersTest, LabelModeTwoLabelsOnlyTheFirstRealOfEachKind) {
-    Entry({}, {350.0, 250.0, 300.0, 2.0e5}, {1, 1, 1, 8});
+    Entry({0, 0, 0, 0}, {350.0, 250.0, 300.0, 2.0e5}, {1, 1, 1, 8});
     FormatMessageParameters(kLabelFirstOfKind, 1, 1, lengths, texts);
     EXPECT_EQ(Text(5), "76.85 deg C");
     EXPECT_EQ(Text(6), "-23.15");
@@ -104,7 +113,7 @@ TEST_F(FormatMessageParametersTest, ItemReferenceWithBounds) {
     FormatMessageParameters(kLabelFirstOfKind, 1, 1, lengths, texts);
     ItemReferenceLine line;
     Int length = 0;
-    FormatItemReference(kReferenceWithBounds, {23, 3, 0, 45}, lengths, texts, line, length);
+    FormatItemReference(kReferenceWithBounds, Ints(23, 3, 0, 45), lengths, texts, line, length);
     const std::string expected = "#023.3       Use geometry in Design    76.85 deg C         (-23.15 / 26.85)";
     EXPECT_EQ(line.trimmed(), expected);
     EXPECT_EQ(length, static_cast<Int>(expected.size()));
@@ -116,7 +125,7 @@ TEST_F(FormatMessageParametersTest, ItemReferenceWithSetAndLongBounds) {
     FormatMessageParameters(kLabelFirstOfKind, 1, 1, lengths, texts);
     ItemReferenceLine line;
     Int length = 0;
-    FormatItemReference(kReferenceWithBounds, {204, 1, 12, 331}, lengths, texts, line, length);
+    FormatItemReference(kReferenceWithBounds, Ints(204, 1, 12, 331), lengths, texts, line, length);
     EXPECT_EQ(line.sub(1, 13), "#204.1  (12) ");
     EXPECT_EQ(line.sub(14, 38), "Str.  Inlet temperature  ");
     // Bounds of 18 characters together: a bare "/"; the closing parenthesis
@@ -130,7 +139,7 @@ TEST_F(FormatMessageParametersTest, BracketedReferenceAndPropertyItems) {
     FormatMessageParameters(kLabelFirstOfKind, 1, 1, lengths, texts);
     ItemReferenceLine line;
     Int length = 0;
-    FormatItemReference(kReferenceBracketed, {312, 3, 2, 39}, lengths, texts, line, length);
+    FormatItemReference(kReferenceBracketed, Ints(312, 3, 2, 39), lengths, texts, line, length);
     EXPECT_EQ(line.sub(1, 13), "#312.3  (2)  ");
     // The property item label: here only the stream number in its fifth character.
     EXPECT_EQ(line.sub(14, 38), "    2                    ");
@@ -139,7 +148,7 @@ TEST_F(FormatMessageParametersTest, BracketedReferenceAndPropertyItems) {
     EXPECT_EQ(length, 65);
 
     // An entry outside the catalogue leaves the description blank.
-    FormatItemReference(kReferenceBracketed, {102, 1, 0, 0}, lengths, texts, line, length);
+    FormatItemReference(kReferenceBracketed, Ints(102, 1, 0, 0), lengths, texts, line, length);
     EXPECT_EQ(line.sub(14, 38), std::string(25, ' '));
 }
 

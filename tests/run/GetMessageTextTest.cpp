@@ -159,6 +159,32 @@ TEST_F(GetMessageTextTest, SearchesForwardOnlyAndReportsAMissingNumber) {
     EXPECT_EQ(Look(999, mode), kLookupNotFound);
 }
 
+TEST_F(GetMessageTextTest, WordsLongerThanALineAreBrokenAtTheLineEnd) {
+    // Outside what a wording may hold, but the reader must neither loop nor
+    // write past its buffer: the word is cut at each line end.
+    std::vector<std::string> records = {"#M080"};
+    for (int r = 0; r < 12; ++r) records.push_back(std::string(80, 'w'));  // one word of 960 characters
+    OpenWithWords(records);
+    Int mode = kLookupSearch;
+    Int parts = 1;
+    Look(80, mode);
+    EXPECT_EQ(Line(1), " " + std::string(79, 'w'));
+    while (mode == kLookupContinue && parts < 20) {
+        Look(80, mode);
+        ++parts;
+    }
+    EXPECT_EQ(mode, kLookupComplete);
+    EXPECT_EQ(parts, 2);  // 960 characters in lines of 79 fit two buffers
+}
+
+TEST_F(GetMessageTextTest, FileWithoutWordRecordsHoldsNoMessages) {
+    OpenMessageFile({" only comments", " #M010 is not a header here"});
+    ReadWords();
+    Int mode = kLookupAfterRewind;
+    numberedUnits.Rewind(kMessageUnit);
+    EXPECT_EQ(Look(10, mode), kLookupNotFound);
+}
+
 TEST_F(GetMessageTextTest, UnitZeroLeavesTheBufferAlone) {
     buffer = "kept";
     Int mode = kLookupAfterRewind;
