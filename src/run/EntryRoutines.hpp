@@ -2,6 +2,8 @@
 // The entry routines of the run driver: each puts the engine's file names in
 // place and calls the driver in one run mode.
 
+#include "stores/run/RunStatus.hpp"
+#include "support/FixedText.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
@@ -25,5 +27,13 @@ void RunBatchMode();
 
 //! The run driver.
 void RunEngine(Int runMode);
+
+//! The end of a run: the run summary (with the debug option on), the stage's
+//! error line ("VY2" or "VY4") and the final status ("VY9").
+void EndRun(Int runMode);
+
+//! The 40-character final status of a run: the error count (three digits,
+//! asterisks above 999), results warnings (warnings beyond savedWarnings), or success.
+FixedText<40> BuildRunStatusText(const RunStatus& status, Int savedWarnings);
 
 }  // namespace pf

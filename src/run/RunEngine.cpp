@@ -211,6 +211,32 @@ RunEnd RunStages(Int runMode) {
     return RunEnd::EndOfRun;
 }
 
+void CopyEngineNames(const FixedText<255>& input, const FixedText<255>& second) {
+    fileNameSlots.names(kNameInput) = input;
+    fileNameSlots.names(kNameSecond) = second;
+    fileNameSlots.names(kNameEngineDirectory) = engineNameArea.engineDirectory;
+}
+
+}  // namespace
+
+FixedText<40> BuildRunStatusText(const RunStatus& status, Int savedWarnings) {
+    FixedText<40> text;
+    if (status(kRunErrors) > 0) {
+        text = "-- Run completed:     errors";
+        char digits[8];
+        if (status(kRunErrors) > 999)
+            std::snprintf(digits, sizeof digits, "***");
+        else
+            std::snprintf(digits, sizeof digits, "%3lld", static_cast<long long>(status(kRunErrors)));
+        text.place(19, std::string_view(digits, 3));
+    } else if (status(kRunWarnings) > savedWarnings) {
+        text = "-- Run completed with results warnings";
+    } else {
+        text = "-- Run successfully completed";
+    }
+    return text;
+}
+
 // The end of a run: summary, stage error line, status text.
 void EndRun(Int runMode) {
     RunDriverState& d = runDriverState;
@@ -233,29 +259,9 @@ void EndRun(Int runMode) {
     if (d.runStage == 1) Progress("VY2", "-- error(s) in input data");
     if (d.runStage == 2) Progress("VY4", "-- error(s) in preliminary calculations");
 
-    if (ErrorsCounted(st)) {
-        d.runStatusText = "-- Run completed:     errors";
-        char digits[8];
-        if (st(kRunErrors) > 999)
-            std::snprintf(digits, sizeof digits, "***");
-        else
-            std::snprintf(digits, sizeof digits, "%3lld", static_cast<long long>(st(kRunErrors)));
-        d.runStatusText.place(19, std::string_view(digits, 3));
-    } else if (st(kRunWarnings) > deckReaderState.SavedWarnings) {
-        d.runStatusText = "-- Run completed with results warnings";
-    } else {
-        d.runStatusText = "-- Run successfully completed";
-    }
+    d.runStatusText = BuildRunStatusText(st, deckReaderState.SavedWarnings);
     SendMonitorMessage("VY9", 3, d.runStatusText.data(), 40);
 }
-
-void CopyEngineNames(const FixedText<255>& input, const FixedText<255>& second) {
-    fileNameSlots.names(kNameInput) = input;
-    fileNameSlots.names(kNameSecond) = second;
-    fileNameSlots.names(kNameEngineDirectory) = engineNameArea.engineDirectory;
-}
-
-}  // namespace
 
 void InitialiseEngine() {
     ResetPropertyInputStore();
