@@ -141,9 +141,7 @@ std::optional<KeyFileError> ReadKeyFile(const std::string& path, pfbridge::Scala
     return std::nullopt;
 }
 
-bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
     auto keyText = [](const std::string& key) { return NeedsQuotes(key) ? Quote(key) : key; };
     auto valueText = [](const std::string& text) { return IsNumberText(text) ? text : Quote(text); };
     for (const auto& [key, v] : scalars.Values()) {
@@ -159,6 +157,12 @@ bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, c
                 << " status " << v.status << '\n';
         }
     }
+}
+
+bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    WriteKeys(out, scalars, arrays);
     out.flush();
     return static_cast<bool>(out);
 }

@@ -88,9 +88,11 @@ public:
         const auto& table = ucb.UnitTable;
         const bool listing = listingFlag == 1;
         const bool reports = listing && reportMode != 2 && ucb.OutputLevel != -2;
-        messageUnit_ = (listing && table(kSlotMessageText).UnitAvailable != 0) ? table(kSlotMessageText).UnitNumber : 0;
-        // Without the message texts there is nothing to print: only the host
-        // receives the messages.
+        // The wordings are read whenever the message-text file is open, so the
+        // host's numbered lines carry them whatever the listing flag; only the
+        // printed listing on the report units follows the flag. Without the
+        // message texts there is nothing to print: only the host receives the messages.
+        messageUnit_ = table(kSlotMessageText).UnitAvailable != 0 ? table(kSlotMessageText).UnitNumber : 0;
         if (messageUnit_ != 0) {
             printerUnit_ = (reports && table(kSlotPrinter).UnitAvailable != 0) ? table(kSlotPrinter).UnitNumber : 0;
             columnUnit_ =

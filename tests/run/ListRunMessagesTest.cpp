@@ -160,7 +160,7 @@ TEST_F(ListRunMessagesTest, ItemChecksAreListedInGroupsAfterTheirHeadings) {
                                  "| Permitted range heading.|" + Trim(lines[3].text) + "|");
 }
 
-TEST_F(ListRunMessagesTest, OmissionsGoToTheHostEvenWithoutAListing) {
+TEST_F(ListRunMessagesTest, WithoutAListingTheHostStillGetsTheWordings) {
     OpenTestMessageFile({"#M003", "Required items missing."});
     inputCatalogue.entries(45) = "Use geometry in Design";
     RecordMessage(1, 3, 23, 3, 0, 45, NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal, 0, 0, 0, 0, status);
@@ -168,7 +168,8 @@ TEST_F(ListRunMessagesTest, OmissionsGoToTheHostEvenWithoutAListing) {
 
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].text, std::string(560, ' '));  // the heading is not looked up
+    // The heading's wording reaches the host although nothing is printed.
+    EXPECT_EQ(lines[0].text.find("Required items missing."), 1u) << lines[0].text;
     EXPECT_EQ(lines[1].text, Columns({{1, "#023.3"}, {14, "Use geometry in Design"}, {39, "  Omission is an Error"}}));
     EXPECT_TRUE(Scratch().empty());
 }
