@@ -7,7 +7,8 @@
 //   Strm_Name[1] = "Hot gas"        a text in double quotes ("" for a quote)
 //   "Key with blank " = 5           a key with blanks, quoted
 //
-// Written files add the value's source and status after a '#'.
+// Written files add the value's source and status after a '#'; a key without a
+// value that the engine gave a status is written as a comment line.
 
 #include <cstdint>
 #include <iosfwd>

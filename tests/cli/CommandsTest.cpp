@@ -79,3 +79,24 @@ TEST(PfhxCommands, CheckReportsAValueThatIsNotANumberWithItsKeyAndLine) {
 
 }  // namespace
 }  // namespace pfhx
+
+namespace pfhx {
+namespace {
+
+TEST(PfhxCommands, CheckOfTheExampleGivesAcceptedRefusedAndMissingStatuses) {
+    pf::testing::ScratchDirectory dir;
+    const std::string out = dir / "checked.keys";
+    const Result r = Pfhx({"check", std::string(PF_SOURCE_DIR) + "/examples/two-stream-check.keys", "-o", out});
+    EXPECT_EQ(r.status, kExitErrors);
+    const std::string written = pf::testing::ReadWholeFile(out);
+    for (const char* line : {"Strm_InletTemperature[1] = 300  # source 1 status 4",
+                             "Strm_OutletPressure[1] = 485000  # source 0 status 4",
+                             "StrSpec_StreamType[1] = 1  # source 1 status 6",
+                             "StrSpec_StreamType[2] = 2  # source 0 status 4",
+                             "# Strm_InletPressure[2] has no value  # status 9"}) {
+        EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
+    }
+}
+
+}  // namespace
+}  // namespace pfhx
