@@ -141,24 +141,37 @@ std::optional<KeyFileError> ReadKeyFile(const std::string& path, pfbridge::Scala
     return std::nullopt;
 }
 
-bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
     auto keyText = [](const std::string& key) { return NeedsQuotes(key) ? Quote(key) : key; };
     auto valueText = [](const std::string& text) { return IsNumberText(text) ? text : Quote(text); };
+    // A value the host does not hold is written only when the engine gave it a
+    // status (9: missing but required), as a comment line that reads back as nothing.
     for (const auto& [key, v] : scalars.Values()) {
-        if (v.text.empty()) continue;
+        if (v.text.empty()) {
+            if (v.status != 0) out << "# " << keyText(key) << " has no value  # status " << v.status << '\n';
+            continue;
+        }
         out << keyText(key) << " = " << valueText(v.text) << "  # source " << v.source << " status " << v.status
             << '\n';
     }
     for (const auto& [key, a] : arrays.Values()) {
         for (std::size_t i = 0; i < a.elements.size(); ++i) {
             const auto& v = a.elements[i];
-            if (v.text.empty()) continue;
+            if (v.text.empty()) {
+                if (v.status != 0)
+                    out << "# " << keyText(key) << '[' << i + 1 << "] has no value  # status " << v.status << '\n';
+                continue;
+            }
             out << keyText(key) << '[' << i + 1 << "] = " << valueText(v.text) << "  # source " << v.source
                 << " status " << v.status << '\n';
         }
     }
+}
+
+bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    WriteKeys(out, scalars, arrays);
     out.flush();
     return static_cast<bool>(out);
 }

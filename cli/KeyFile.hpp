@@ -7,9 +7,11 @@
 //   Strm_Name[1] = "Hot gas"        a text in double quotes ("" for a quote)
 //   "Key with blank " = 5           a key with blanks, quoted
 //
-// Written files add the value's source and status after a '#'.
+// Written files add the value's source and status after a '#'; a key without a
+// value that the engine gave a status is written as a comment line.
 
 #include <cstdint>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -43,7 +45,8 @@ std::string ParseKeyLine(std::string_view line, pfbridge::ScalarMap& scalars, pf
                          std::string& key, int& index);
 
 //! Writes every value the maps hold that is not empty, with its source and status.
-//! Returns false when the file cannot be written.
+void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays);
+//! The same into a file; false when the file cannot be written.
 bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays);
 
 }  // namespace pfhx

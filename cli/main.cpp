@@ -1,12 +1,11 @@
 // pfhx: the command-line host of the plate-fin exchanger engine.
-#include <cstdio>
-#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.hpp"
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {
-        std::puts("usage: pfhx --help");
-        return argc < 2 ? 2 : 0;
-    }
-    std::fprintf(stderr, "pfhx: unknown command '%s' (try --help)\n", argv[1]);
-    return 2;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return pfhx::RunCommand(args, std::cout, std::cerr);
 }

@@ -7,7 +7,7 @@
 namespace pf {
 
 //! Ties thermosiphon specifications (124.6) to their streams: with one
-//! thermosiphon stream the specification names the stream typed 3, with two or
+//! thermosiphon stream its thermosiphon specification names the stream typed 3, with two or
 //! three each specification must name a stream.
 void AssignThermosiphonStreams(RunStatus& status);
 

@@ -48,15 +48,15 @@ void QueueItemMessage(Int number, Int line, Int item, Int set, Int catalogueItem
     if (log.entryCount >= MessageLog::MaxEntries) return;
     log.entryCount += 1;
     const Int p = log.entryCount;
-    const bool isError = number == kItemOutsidePermittedRange || number == kItemRequiredButOmitted ||
-                         number == kItemCodeNotAllowed;
+    const bool isError = number == kMessageItemOutsidePermittedRange || number == kMessageItemRequiredButOmitted ||
+                         number == kMessageItemCodeNotAllowed;
     log.numbers(p) = number;
     log.severities(p) = isError ? kSeverityError : kSeverityWarning;
     log.integerParameters(1, p) = line;
     log.integerParameters(2, p) = item;
     log.integerParameters(3, p) = set;
     log.integerParameters(4, p) = CatalogueEntryOf(line, item, catalogueItem);
-    const bool withBounds = number == kItemOutsideExpectedRange || number == kItemOutsidePermittedRange;
+    const bool withBounds = number == kMessageItemOutsideExpectedRange || number == kMessageItemOutsidePermittedRange;
     log.realParameters(1, p) = value;
     log.realParameters(2, p) = withBounds ? bound1 : 0.0;
     log.realParameters(3, p) = withBounds ? bound2 : 0.0;
@@ -135,13 +135,13 @@ void CheckInputItem(Int& inputGroup, Int lineNumber, Int itemNumber, Int setInde
             case 7:
                 newStatus = 7;
                 status(kRunWarnings) += 1;
-                message = kItemOmittedWithWarning;
+                message = kMessageItemOmittedWithWarning;
                 break;
             case 0:
                 newStatus = 9;
                 status(kRunLastCheck) = 1;
                 status(kRunErrors) += 1;  // also under classification only
-                message = kItemRequiredButOmitted;
+                message = kMessageItemRequiredButOmitted;
                 break;
             default:
                 newStatus = r;
@@ -163,7 +163,7 @@ void CheckInputItem(Int& inputGroup, Int lineNumber, Int itemNumber, Int setInde
             newStatus = 6;
             status(kRunLastCheck) = 1;
             if (!classifyOnly) status(kRunErrors) += 1;
-            message = kItemOutsidePermittedRange;
+            message = kMessageItemOutsidePermittedRange;
             bound1 = lowerPermitted;
             bound2 = upperPermitted;
         } else {
@@ -173,7 +173,7 @@ void CheckInputItem(Int& inputGroup, Int lineNumber, Int itemNumber, Int setInde
                 newStatus = 5;
                 status(kRunLastCheck) = -1;
                 status(kRunWarnings) += 1;
-                message = kItemOutsideExpectedRange;
+                message = kMessageItemOutsideExpectedRange;
                 bound1 = lowerExpected;
                 bound2 = upperExpected;
             } else {
@@ -197,7 +197,7 @@ void CheckInputItem(Int& inputGroup, Int lineNumber, Int itemNumber, Int setInde
             status(kRunLastCheck) = 1;
             if (!classifyOnly) {
                 status(kRunErrors) += 1;
-                QueueItemMessage(kItemCodeNotAllowed, lineNumber, itemNumber, setIndex, catalogueItem,
+                QueueItemMessage(kMessageItemCodeNotAllowed, lineNumber, itemNumber, setIndex, catalogueItem,
                                  itemValueType, v, 0.0, 0.0);
             }
         }

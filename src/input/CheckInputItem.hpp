@@ -7,11 +7,11 @@
 namespace pf {
 
 //! Numbers of the item messages the check queues.
-inline constexpr Int kItemOutsideExpectedRange = 1;   //!< warning: value and expected bounds
-inline constexpr Int kItemOutsidePermittedRange = 2;  //!< error: value and permitted bounds
-inline constexpr Int kItemRequiredButOmitted = 3;     //!< error: item address
-inline constexpr Int kItemCodeNotAllowed = 4;         //!< error: value
-inline constexpr Int kItemOmittedWithWarning = 7;     //!< warning: item address
+inline constexpr Int kMessageItemOutsideExpectedRange = 1;   //!< warning: value and expected bounds
+inline constexpr Int kMessageItemOutsidePermittedRange = 2;  //!< error: value and permitted bounds
+inline constexpr Int kMessageItemRequiredButOmitted = 3;     //!< error: item address
+inline constexpr Int kMessageItemCodeNotAllowed = 4;         //!< error: value
+inline constexpr Int kMessageItemOmittedWithWarning = 7;     //!< warning: item address
 
 //! `ItemValueType` of integer items: -3 a range of codes, -2 (or -1) a list of up to four codes.
 inline constexpr Int kIntegerRange = -3;

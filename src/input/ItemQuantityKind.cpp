@@ -191,7 +191,8 @@ Int GetItemQuantityKind(Int lineNumber, Int itemNumber) {
         if (fixed.line == lineNumber && fixed.item == itemNumber) return fixed.kind;
 
     const Int line = (lineNumber >= 152 && lineNumber <= 171) ? 151 : lineNumber;
-    if ((line >= 10 && line <= 12) || (line >= 20 && line <= 26)) return KindInTable(kOptionLineKinds, line, itemNumber);
+    if ((line >= 10 && line <= 12) || (line >= 20 && line <= 26))
+        return KindInTable(kOptionLineKinds, line, itemNumber);
     if (line >= 102 && line <= 151) return KindInTable(kGeometryLineKinds, line, itemNumber);
     if (line >= 202 && line <= 219) return KindInTable(kProcessLineKinds, line, itemNumber);
     if (line == 702 || line == 703 || line == 710) return KindInTable(kFinLineKinds, line, itemNumber);

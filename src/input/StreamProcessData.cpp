@@ -17,6 +17,7 @@ constexpr Int kProcessGroup = 6;
 constexpr Int kThermosiphonGroup = 3;
 constexpr Int kStreamDesignGroup = 4;
 constexpr Int kMaxStreams = ArrayModel::MaxStreams;
+constexpr Int kThermosiphonSpecs = decltype(ArrayModel::ThermosiphonSpecCodes)::Extent2;
 
 constexpr Int kFlowDirectionNoExchange = 4;  // a stream that only gets an inlet pressure
 constexpr Int kKettleUnit = 4;
@@ -35,7 +36,7 @@ constexpr Int kAccepted = 0;
 constexpr Int kNotGiven = -2;
 
 // Warning: an allowed pressure loss that the inlet pressure cannot take.
-constexpr Int kAllowedLossNotUsed = 165;
+constexpr Int kMessageAllowedLossNotUsed = 165;
 
 Int Screened(const RunStatus& status) {
     const Int last = status(kRunLastCheck);
@@ -76,8 +77,8 @@ void MarkDrawOffParents(Int n, Array1<FirstLook, kMaxStreams>& look, RunStatus& 
 void FirstChecks(Int s, FirstLook& look, RunStatus& status) {
     Int scratchInt = 0;
     const Int temperatureRule = look.drawOffParent ? 0 : 1;
-    CheckInputItem(kProcessGroup, 204, 1, s, 0, kTemperature, temperatureRule, EndCondition(kEndTemperature, kInletEnd, s),
-                   scratchInt, 0.5, 50, 1000, 10000, status);
+    CheckInputItem(kProcessGroup, 204, 1, s, 0, kTemperature, temperatureRule,
+                   EndCondition(kEndTemperature, kInletEnd, s), scratchInt, 0.5, 50, 1000, 10000, status);
     look.inletTemperature = Screened(status);
     CheckInputItem(kProcessGroup, 204, 2, s, 0, kTemperature, temperatureRule,
                    EndCondition(kEndTemperature, kOutletEnd, s), scratchInt, 0.5, 50, 1000, 10000, status);
@@ -216,7 +217,7 @@ void CheckStreamTypes(Int n, const IntArray1<20>& classList, RunStatus& status) 
         }
         if (type == kThermosiphonStream) {
             ++typed3;
-            if (arrayModel.Istream(10, s) < 1) {
+            if (arrayModel.Istream(10, s) < 1 && typed3 <= kThermosiphonSpecs) {
                 arrayModel.Istream(10, s) = typed3;
                 arrayModel.ThermosiphonSpecCodes(1, typed3) = s;
             }
@@ -341,8 +342,8 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
                    1e10, 1e10, status);
     if (Given(rejectedAllowedLoss)) {
         allowedLoss = allowed;
-        RecordMessage(kSeverityWarning, kAllowedLossNotUsed, s, 0, 0, 0, rejectedAllowedLoss, p.inlet, allowed, 0.0,
-                      kPressure, kPressure, kPressure, 0, status);
+        RecordMessage(kSeverityWarning, kMessageAllowedLossNotUsed, s, 0, 0, 0, rejectedAllowedLoss, p.inlet,
+                      allowed, 0.0, kPressure, kPressure, kPressure, 0, status);
     }
 
     // 5.8 Inlet pressure. A thermosiphon stream keeps the one derived from its

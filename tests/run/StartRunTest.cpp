@@ -8,15 +8,16 @@
 
 #include "bridge/HostBridge.hpp"
 #include "platform/Platform.hpp"
-#include "run/NotBuilt.hpp"
 #include "run/ProgramIdentification.hpp"
 #include "run/RecordMessage.hpp"
 #include "run/UnitFiles.hpp"
 #include "run/WorkFiles.hpp"
 #include "stores/design/DesignCaseStore.hpp"
+#include "stores/deck/InputCatalogue.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
 #include "stores/input/CalculationStreamData.hpp"
 #include "stores/input/GridCounts.hpp"
+#include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
@@ -137,23 +138,32 @@ TEST_F(StartRunTest, FillsTheControlRecordsAndOpensTheReportAndWorkFiles) {
     for (Int unit : {15, 21, 22, 51}) EXPECT_FALSE(numberedUnits.IsOpen(unit)) << unit;
 }
 
-TEST_F(StartRunTest, TellsTheHostAndCountsTheStepsThisBuildDoesNotHave) {
+TEST_F(StartRunTest, BuildsTheCatalogueAndChecksTheOutputOptions) {
+    ResetExchangeArea();
     StartRun(pc_, 2, 3, units_, status_);
 
     const std::vector<std::pair<std::string, std::string>> expected = {
         {" ", "Tirlo ZazurOvu with QOLM methods        "},
         {" ", "      ========                          "},
         {"VY0", "== Runtime Status Report                "},
-        {" ", "BuildInputCatalogue is not available in this build"},
-        {" ", "CheckStartupOutputOptions is not available in this build"},
     };
     EXPECT_EQ(progress_, expected);
-    EXPECT_EQ(status_(kRunErrors), 2);
-    ASSERT_EQ(messageLog.entryCount, 2);
-    EXPECT_EQ(messageLog.numbers(1), kMessageNotBuilt);
-    EXPECT_EQ(messageLog.numbers(2), kMessageNotBuilt);
-    // Without the option check neither optional output file is opened.
+    EXPECT_EQ(status_(kRunErrors), 0);
+    EXPECT_EQ(messageLog.entryCount, 0);
+    EXPECT_EQ(inputCatalogue.index(204), 331);
+    EXPECT_EQ(arrayModel.Ioption(41), 2);
+    EXPECT_EQ(arrayModel.Ioption(42), 2);
+    // No output file asked for: neither optional output file is opened.
     EXPECT_FALSE(numberedUnits.IsOpen(21));
+    EXPECT_FALSE(numberedUnits.IsOpen(22));
+}
+
+TEST_F(StartRunTest, AGeneratedDeckAskedForOpensItsUnit) {
+    ResetExchangeArea();
+    StoreItemValue(1, 6, 11, 1, 1.0);  // item 027.6: write a generated input deck
+    StartRun(pc_, 2, 3, units_, status_);
+    EXPECT_EQ(arrayModel.Ioption(42), 1);
+    EXPECT_TRUE(numberedUnits.IsOpen(21));
     EXPECT_FALSE(numberedUnits.IsOpen(22));
 }
 

@@ -1,0 +1,271 @@
+#include "cli/Commands.hpp"
+
+#include <atomic>
+#include <csignal>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+#include "bridge/HostBridge.hpp"
+#include "cli/KeyFile.hpp"
+#include "interface/ROruzaVuvAdozud.hpp"
+#include "run/EntryRoutines.hpp"
+#include "stores/interface/EngineNameArea.hpp"
+
+namespace pfhx {
+
+namespace {
+
+std::atomic<ROruzaVuvAdozud*> runningEngine{nullptr};
+
+extern "C" void StopOnInterrupt(int) {
+    // Only an atomic store: safe in a signal handler.
+    if (ROruzaVuvAdozud* engine = runningEngine.load()) engine->Stop(0);
+}
+
+// What the engine told the host during one command.
+struct Outcome {
+    bool errorsCounted = false;  // a "-- Run completed:  n errors" status, an error record or a notice
+};
+
+class HostMonitor {
+public:
+    HostMonitor(std::ostream& out, std::ostream& err, Outcome& outcome) {
+        pfbridge::Monitor m;
+        m.progress = [&err, &outcome](std::string_view code, std::string_view text) {
+            err << code << ' ' << text << '\n';
+            if (code == "VY9" && text.substr(0, 17) != "-- Run successful" && text.substr(0, 38) !=
+                "-- Run completed with results warnings")
+                outcome.errorsCounted = true;
+            if (code == "VY2" || code == "VY4") outcome.errorsCounted = true;
+        };
+        m.listingLine = [&out, &outcome](std::int32_t number, std::string_view text) {
+            out << number << ' ' << text << '\n';
+            // Engine-object notices: an internal fault, a step not in this build, a refused name.
+            if (number == 8 || number == 9 || number == 11) outcome.errorsCounted = true;
+        };
+        m.messageRecord = [&out](std::int32_t number, std::int32_t category, std::string_view record) {
+            out << "message " << number << " category " << category << ": " << record << '\n';
+        };
+        pfbridge::MonitorLink::Install(std::move(m));
+    }
+    ~HostMonitor() { pfbridge::MonitorLink::Install(pfbridge::Monitor{}); }
+};
+
+// A file the engine is to read must exist and be a readable regular file.
+bool ReadableFile(const std::string& path, std::ostream& err, const char* what) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        err << "pfhx: cannot read the " << what << " '" << path << "': no such file\n";
+        return false;
+    }
+    std::ifstream probe(path);
+    if (!probe) {
+        err << "pfhx: cannot read the " << what << " '" << path << "'\n";
+        return false;
+    }
+    return true;
+}
+
+bool WriteMaps(const std::optional<std::string>& outPath, const pfbridge::ScalarMap& scalars,
+               const pfbridge::ArrayMap& arrays, std::ostream& out, std::ostream& err) {
+    if (outPath) {
+        if (!WriteKeyFile(*outPath, scalars, arrays)) {
+            err << "pfhx: cannot write the key file '" << *outPath << "'\n";
+            return false;
+        }
+        return true;
+    }
+    // No output file: the keys go to standard output after the listing.
+    WriteKeys(out, scalars, arrays);
+    return true;
+}
+
+// Reports every key whose value the engine refused (status 6) and that the
+// host gave as something other than a number, with its line.
+bool ReportRefusedValues(const std::string& file, const KeyLines& lines, const pfbridge::ScalarMap& scalars,
+                         const pfbridge::ArrayMap& arrays, std::ostream& err) {
+    bool any = false;
+    for (const auto& [key, line] : lines.scalars) {
+        const pfbridge::HostValue* v = scalars.Find(key);
+        if (v && v->status == 6 && std::isnan(pfbridge::ParseSI(v->text)) && !v->text.empty()) {
+            err << file << ":" << line << ": " << key << ": the value '" << v->text << "' is not a number\n";
+            any = true;
+        }
+    }
+    for (const auto& [element, line] : lines.elements) {
+        const pfbridge::HostArray* a = arrays.Find(element.first);
+        if (!a || element.second < 1 || static_cast<std::size_t>(element.second) > a->elements.size()) continue;
+        const pfbridge::HostValue& v = a->elements[static_cast<std::size_t>(element.second - 1)];
+        if (v.status == 6 && std::isnan(pfbridge::ParseSI(v.text)) && !v.text.empty()) {
+            err << file << ":" << line << ": " << element.first << "[" << element.second << "]: the value '" << v.text
+                << "' is not a number\n";
+            any = true;
+        }
+    }
+    return any;
+}
+
+bool AnyStatusInError(const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
+    for (const auto& [key, v] : scalars.Values())
+        if (v.status == 6 || v.status == 9) return true;
+    for (const auto& [key, a] : arrays.Values())
+        for (const auto& v : a.elements)
+            if (v.status == 6 || v.status == 9) return true;
+    return false;
+}
+
+struct Parsed {
+    std::string command;
+    std::string file;
+    std::optional<std::string> output;
+};
+
+std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& err) {
+    Parsed p;
+    p.command = args.at(0);
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "-o") {
+            if (i + 1 >= args.size()) {
+                err << "pfhx: -o needs a file name\n";
+                return std::nullopt;
+            }
+            p.output = args[++i];
+        } else if (p.file.empty()) {
+            p.file = args[i];
+        } else {
+            err << "pfhx: unexpected argument '" << args[i] << "'\n";
+            return std::nullopt;
+        }
+    }
+    if (p.file.empty()) {
+        err << "pfhx: " << p.command << " needs a file (try pfhx --help)\n";
+        return std::nullopt;
+    }
+    if (p.command == "run" && p.output) {
+        err << "pfhx: run writes its reports beside the deck; -o is not taken\n";
+        return std::nullopt;
+    }
+    return p;
+}
+
+// The engine's name slots hold 255 characters; a longer name is refused, never cut.
+bool NameFits(const std::string& path, std::ostream& err) {
+    if (path.size() <= 255) return true;
+    err << "pfhx: the file name is longer than 255 characters: " << path.substr(0, 60) << "...\n";
+    return false;
+}
+
+int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
+    if (!NameFits(p.file, err) || !ReadableFile(p.file, err, "deck")) return kExitUsage;
+    Outcome outcome;
+    HostMonitor monitor(out, err, outcome);
+    ROruzaVuvAdozud engine;
+    pf::engineNameArea.importName = p.file;
+    pf::RunBatchMode();
+    return outcome.errorsCounted ? kExitErrors : kExitCompleted;
+}
+
+int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
+    if (!NameFits(p.file, err) || !ReadableFile(p.file, err, "deck")) return kExitUsage;
+    Outcome outcome;
+    pfbridge::ScalarMap scalars(true);
+    pfbridge::ArrayMap arrays(true);
+    {
+        HostMonitor monitor(out, err, outcome);
+        ROruzaVuvAdozud engine;
+        engine.ImportQEB(p.file.c_str(), &scalars, &arrays);
+    }
+    if (!WriteMaps(p.output, scalars, arrays, out, err)) return kExitUsage;
+    return outcome.errorsCounted ? kExitErrors : kExitCompleted;
+}
+
+int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostream& err) {
+    pfbridge::ScalarMap scalars(true);
+    pfbridge::ArrayMap arrays(true);
+    KeyLines lines;
+    if (auto error = ReadKeyFile(p.file, scalars, arrays, &lines)) {
+        err << "pfhx: " << error->Message() << '\n';
+        return kExitUsage;
+    }
+    Outcome outcome;
+    bool refused = false;
+    pfbridge::ScalarMap results(true);
+    pfbridge::ArrayMap resultArrays(true);
+    {
+        HostMonitor monitor(out, err, outcome);
+        ROruzaVuvAdozud engine;
+        engine.TransferData(&scalars, &arrays);
+        engine.CheckData(&scalars, &arrays);
+        refused = ReportRefusedValues(p.file, lines, scalars, arrays, err);
+        if (execute) {
+            runningEngine.store(&engine);
+            auto previous = std::signal(SIGINT, StopOnInterrupt);
+            engine.Execute();
+            std::signal(SIGINT, previous);
+            runningEngine.store(nullptr);
+            engine.TransferResults(&results, &resultArrays);
+        }
+    }
+    if (execute) {
+        if (!WriteMaps(p.output, results, resultArrays, out, err)) return kExitUsage;
+    } else {
+        if (!WriteMaps(p.output, scalars, arrays, out, err)) return kExitUsage;
+        if (AnyStatusInError(scalars, arrays)) outcome.errorsCounted = true;
+    }
+    return (outcome.errorsCounted || refused) ? kExitErrors : kExitCompleted;
+}
+
+}  // namespace
+
+std::string HelpText() {
+    return "usage: pfhx COMMAND FILE [-o KEYFILE]\n"
+           "\n"
+           "Drives the plate-fin heat exchanger engine.\n"
+           "\n"
+           "commands:\n"
+           "  run DECK              stand-alone batch run of every run of an input deck;\n"
+           "                        the report files are written beside the deck\n"
+           "  import DECK           import an input deck and write the host keys it gives\n"
+           "  check KEYFILE         check the input of a key file and write the keys back\n"
+           "                        with the engine's values, sources and statuses\n"
+           "  execute KEYFILE       check and run the input of a key file and write the\n"
+           "                        result keys\n"
+           "  --help                this text\n"
+           "\n"
+           "  -o KEYFILE            write the keys to this file (default: standard output)\n"
+           "\n"
+           "Key files hold one value per line: 'Key = value' for a scalar, 'Key[i] = value'\n"
+           "for element i (from 1) of an array, texts in double quotes, '#' comments.\n"
+           "Values are in SI units. Written files add each value's source and status.\n"
+           "\n"
+           "Progress lines go to standard error; listing lines and message records to\n"
+           "standard output. Ctrl-C during execute asks the calculation to stop.\n"
+           "\n"
+           "exit status: 0 the run completed without errors, 1 it counted errors,\n"
+           "2 a usage or file error.\n";
+}
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        err << HelpText();
+        return kExitUsage;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        out << HelpText();
+        return kExitCompleted;
+    }
+    if (args[0] != "run" && args[0] != "import" && args[0] != "check" && args[0] != "execute") {
+        err << "pfhx: unknown command '" << args[0] << "' (try pfhx --help)\n";
+        return kExitUsage;
+    }
+    const std::optional<Parsed> p = Parse(args, err);
+    if (!p) return kExitUsage;
+    if (p->command == "run") return Run(*p, out, err);
+    if (p->command == "import") return Import(*p, out, err);
+    return CheckOrExecute(*p, p->command == "execute", out, err);
+}
+
+}  // namespace pfhx

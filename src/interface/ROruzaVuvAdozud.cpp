@@ -1,0 +1,172 @@
+#include "interface/ROruzaVuvAdozud.hpp"
+
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <string>
+
+#include "interface/HostMonitor.hpp"
+#include "interface/InputArrayKeys.hpp"
+#include "interface/InputScalarKeys.hpp"
+#include "interface/PropertyCurveExchange.hpp"
+#include "interface/ResultKeys.hpp"
+#include "platform/Platform.hpp"
+#include "run/EntryRoutines.hpp"
+#include "stores/interface/EngineNameArea.hpp"
+#include "stores/interface/ExchangeArea.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/NumberedUnitFiles.hpp"
+
+namespace pf {
+
+void CopyBlankPadded(std::string_view source, char* target, Int length, char pad) {
+    if (target == nullptr || length <= 0) return;
+    const auto n = static_cast<Int>(std::min<std::size_t>(source.size(), static_cast<std::size_t>(length)));
+    for (Int i = 0; i < n; ++i) target[i] = source[static_cast<std::size_t>(i)];
+    for (Int i = n; i < length; ++i) target[i] = pad;
+}
+
+Int GetEngineDirectory(char* buffer, Int size) {
+    if (buffer == nullptr || size <= 0) return 0;
+    const std::string file = ShortPathName(LoadedModuleFileName(reinterpret_cast<const void*>(&GetEngineDirectory)));
+    if (file.empty()) return 0;
+    CopyBlankPadded(file, buffer, size, ' ');
+    const std::size_t slash = file.rfind('/');
+    if (slash == std::string::npos || static_cast<Int>(slash) >= size) return 0;
+    return static_cast<Int>(slash);
+}
+
+namespace {
+
+// Engine-object notices to the host, outside the numbered run messages:
+// 8 an internal fault, 9 a step not in this build, 11 a refused file name.
+constexpr Int kNoticeInternalFault = 8;
+constexpr Int kNoticeNotAvailable = 9;
+constexpr Int kNoticeNameRefused = 11;
+
+void NotifyHost(Int number, const std::string& text) {
+    const std::string line = "*** ERROR " + std::to_string(number) + ": " + text;
+    SendNumberedMessage(number, line.data(), static_cast<Int>(line.size()));
+}
+
+// Runs one piece of an exported operation so that nothing escapes to the host:
+// a step not in this build and an internal fault are reported as messages;
+// after an internal fault every unit is closed, so no file stays half written.
+template <typename Step>
+void Guarded(Step&& step) {
+    try {
+        step();
+    } catch (const NotAvailable& e) {
+        NotifyHost(kNoticeNotAvailable, e.what());
+    } catch (const std::exception& e) {
+        numberedUnits.CloseAll();
+        NotifyHost(kNoticeInternalFault, std::string("the engine stopped on an internal fault: ") + e.what());
+        const char status[] = "-- Run stopped by an internal fault     ";
+        SendMonitorMessage("VY9", 3, status, 40);
+    } catch (...) {
+        numberedUnits.CloseAll();
+        NotifyHost(kNoticeInternalFault, "the engine stopped on an unknown internal fault");
+        const char status[] = "-- Run stopped by an internal fault     ";
+        SendMonitorMessage("VY9", 3, status, 40);
+    }
+}
+
+}  // namespace
+
+}  // namespace pf
+
+using namespace pf;
+
+ROruzaVuvAdozud::ROruzaVuvAdozud() {
+    Guarded([&] {
+        ClearInputItemStore();
+        InitialiseEngine();
+
+        // The default input name: the user's private temporary directory and
+        // "FNAME.VYI"; without one, the name alone (the current directory).
+        const std::string name = ShortPathName(UserTemporaryDirectory()) + "FNAME.VYI";
+        CopyBlankPadded(name, defaultName_.data(), 255, ' ');
+        CopyBlankPadded(name, secondName_.data(), 255, ' ');
+
+        char directory[255];
+        const Int length = GetEngineDirectory(directory, 255);
+        CopyBlankPadded(std::string_view(directory, static_cast<std::size_t>(length)), engineDirectory_.data(), 255,
+                        ' ');
+
+        engineNameArea.defaultName = defaultName_;
+        engineNameArea.engineDirectory = engineDirectory_;
+        // The import name starts as the default name until a deck is named.
+        engineNameArea.importName = defaultName_;
+    });
+}
+
+ROruzaVuvAdozud::~ROruzaVuvAdozud() = default;
+
+void ROruzaVuvAdozud::ImportQEB(const char* fileName, pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays) {
+    if (fileName != nullptr) {
+        const std::size_t length = strnlen(fileName, EngineNameArea::NameLength + 1);
+        if (length > static_cast<std::size_t>(EngineNameArea::NameLength)) {
+            NotifyHost(kNoticeNameRefused, "the deck file name is longer than 255 characters; nothing was imported");
+        } else {
+            CopyBlankPadded(std::string_view(fileName, length), engineNameArea.importName.data(), 255, ' ');
+            Guarded([] { RunImportMode(); });
+        }
+    }
+    if (scalars != nullptr) Guarded([&] { ExchangeInputScalars(scalars, false, true); });
+    if (arrays != nullptr) {
+        Guarded([&] { ExchangeInputArrays(arrays, false, true); });
+        Guarded([&] { ExchangePropertyCurves(arrays, scalars, false, true); });
+    }
+}
+
+bool ROruzaVuvAdozud::TransferData(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays) {
+    Guarded([] { ClearInputItemStore(); });
+    if (scalars != nullptr) Guarded([&] { ExchangeInputScalars(scalars, true, false); });
+    if (arrays != nullptr) {
+        Guarded([&] { ExchangeInputArrays(arrays, true, false); });
+        Guarded([&] { ExchangePropertyCurves(arrays, scalars, true, false); });
+    }
+    return true;
+}
+
+bool ROruzaVuvAdozud::CheckData(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays) {
+    Guarded([] { RunCheckMode(); });
+    if (scalars != nullptr) Guarded([&] { ExchangeInputScalars(scalars, false, false); });
+    if (arrays != nullptr) {
+        Guarded([&] { ExchangeInputArrays(arrays, false, false); });
+        Guarded([&] { ExchangePropertyCurves(arrays, scalars, false, false); });
+    }
+    return true;
+}
+
+void ROruzaVuvAdozud::Execute() {
+    Guarded([] { RunExecuteMode(); });
+}
+
+void ROruzaVuvAdozud::Stop(int) { exchangeArea.stopRequest.store(1, std::memory_order_relaxed); }
+
+bool ROruzaVuvAdozud::TransferResults(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays) {
+    const bool shortSet = arrayModel.OptionFlags(12) == 2;
+    if (scalars != nullptr)
+        Guarded([&] { shortSet ? ExportDesignScalarResults(scalars) : ExportScalarResults(scalars); });
+    if (arrays != nullptr)
+        Guarded([&] { shortSet ? ExportDesignStreamResults(arrays) : ExportArrayResults(arrays); });
+    return true;
+}
+
+double ROruzaVuvAdozud::GetResultValue(const char*) { return 1.0; }
+void* ROruzaVuvAdozud::EngineFunction(int, void*) { return nullptr; }
+void ROruzaVuvAdozud::SetFileName(const char*) {}
+void ROruzaVuvAdozud::ShutdownFeature(int) {}
+void ROruzaVuvAdozud::Shutdown() {}
+
+const char* ROruzaVuvAdozud::ThermoInit() {
+    static const char empty[] = "";
+    return empty;
+}
+
+char* ROruzaVuvAdozud::GetErrorMsg() {
+    char* text = static_cast<char*>(std::malloc(1));
+    if (text != nullptr) text[0] = '\0';
+    return text;
+}

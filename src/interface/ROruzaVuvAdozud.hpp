@@ -1,0 +1,68 @@
+#pragma once
+// The engine object: the host's only way into the engine.
+//
+// The host creates one object, optionally imports an input deck (ImportQEB),
+// moves its input in (TransferData), has it checked (CheckData), runs it
+// (Execute) and reads the results back (TransferResults). Stop may be called
+// from another thread while Execute runs. All objects of a process share the
+// engine's stores, so one calculation runs at a time per process.
+
+#include "support/FixedText.hpp"
+
+namespace pfbridge {
+class ScalarMap;
+class ArrayMap;
+}  // namespace pfbridge
+
+class ROruzaVuvAdozud {
+public:
+    ROruzaVuvAdozud();
+    virtual ~ROruzaVuvAdozud();
+    ROruzaVuvAdozud(const ROruzaVuvAdozud&) = delete;
+    ROruzaVuvAdozud& operator=(const ROruzaVuvAdozud&) = delete;
+
+    //! Imports the input deck named by fileName (nullptr: no import) and hands
+    //! everything the stores hold to the host, marked as supplied by the engine.
+    void ImportQEB(const char* fileName, pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays);
+    //! Clears the input store and takes every input key from the host.
+    bool TransferData(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays);
+    //! Checks the input and returns checked values, defaults and statuses.
+    bool CheckData(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays);
+    //! Runs the full calculation.
+    void Execute();
+    //! Asks a running calculation to stop (the argument is not read).
+    void Stop(int);
+    //! Hands the last run's results to the host.
+    bool TransferResults(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays);
+
+    // Operations without effect on the calculation.
+    double GetResultValue(const char* name);
+    void* EngineFunction(int code, void* argument);
+    void SetFileName(const char* name);
+    void ShutdownFeature(int feature);
+    void Shutdown();
+    //! An empty text the engine owns.
+    const char* ThermoInit();
+    //! A newly allocated empty text (malloc; the caller frees it).
+    char* GetErrorMsg();
+
+    //! The names this object built: the default input name twice and the engine directory.
+    const pf::FixedText<255>& DefaultInputName() const { return defaultName_; }
+    const pf::FixedText<255>& EngineDirectoryName() const { return engineDirectory_; }
+
+private:
+    pf::FixedText<255> defaultName_;
+    pf::FixedText<255> secondName_;
+    pf::FixedText<255> engineDirectory_;
+};
+
+namespace pf {
+
+//! Copies source into target (length characters) and pads with pad; no terminator.
+void CopyBlankPadded(std::string_view source, char* target, Int length, char pad);
+
+//! The engine library's directory into buffer (size characters); returns its
+//! length, 0 when the library or its directory cannot be found.
+Int GetEngineDirectory(char* buffer, Int size);
+
+}  // namespace pf

@@ -1,0 +1,349 @@
+// The run driver and its entry routines.
+#include <cstdio>
+#include <string_view>
+
+#include "deck/DeckImport.hpp"
+#include "deck/DeckWriters.hpp"
+#include "deck/PropertyInputStore.hpp"
+#include "deck/ReadInputDeck.hpp"
+#include "design/DesignProgram.hpp"
+#include "input/GeometryPreprocessing.hpp"
+#include "interface/HostMonitor.hpp"
+#include "interface/PropertyCurveExchange.hpp"
+#include "run/CheckInputData.hpp"
+#include "run/DumpArrayModel.hpp"
+#include "run/EntryRoutines.hpp"
+#include "run/ListRunMessages.hpp"
+#include "run/NotBuilt.hpp"
+#include "run/RecordMessage.hpp"
+#include "run/StartRun.hpp"
+#include "run/UnitFiles.hpp"
+#include "run/UnitsOfMeasure.hpp"
+#include "run/WorkFiles.hpp"
+#include "run/WriteRunSummary.hpp"
+#include "simulation/NetworkSolver.hpp"
+#include "stores/run/DeckReaderState.hpp"
+#include "stores/input/CalculationOptions.hpp"
+#include "stores/input/FinTypeData.hpp"
+#include "stores/interface/EngineNameArea.hpp"
+#include "stores/interface/ExchangeArea.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/FileNameSlots.hpp"
+#include "stores/run/ProgramControlBlock.hpp"
+#include "stores/run/RunDriverState.hpp"
+#include "stores/run/SimulationResults.hpp"
+#include "streams/StreamSetUp.hpp"
+
+namespace pf {
+
+namespace {
+
+// Sends one progress line: the code and a text blank-padded to 40 characters.
+void Progress(const char* code, std::string_view text) {
+    const FixedText<40> padded(text);
+    SendMonitorMessage(code, 3, padded.data(), 40);
+}
+
+// Runs one step of a stage. A step this build does not have is counted as an
+// error ("not available in this build"), so the stage ends the run honestly.
+template <typename Action>
+void Step(RunStatus& status, Action&& step) {
+    try {
+        step();
+    } catch (const NotAvailable& e) {
+        ReportNotBuilt(e.routine().c_str(), status);
+    }
+}
+
+bool ErrorsCounted(const RunStatus& status) { return status(kRunErrors) > 0; }
+
+// How the stages of one run ended.
+enum class RunEnd {
+    EndOfRun,   // go on to the run's status line and listing
+    LeaveLoop,  // no more runs: close down
+};
+
+// The run's stages from the deck to the main calculation.
+RunEnd RunStages(Int runMode) {
+    RunDriverState& d = runDriverState;
+    PrintControl& pc = d.printControl;
+    RunStatus& st = d.status;
+    Int& programCode = programControlBlock.words(kPcbProgramCode);
+    Int outputRequest = 2;
+
+    if (runMode == kRunModeBatch || runMode == kRunModeImport) {
+        programControlBlock.words(kPcbInputUnit) = pc(kPcInputUnit);
+        Step(st, [&] {
+            ReadInputDeck(pc, programControlBlock.words(kPcbInputUnit), d.deckControl, calculationOptions.RunType,
+                          st);
+        });
+        if (!ErrorsCounted(st) && deckReaderState.DeckProgramCode > 0) {
+            programCode = deckReaderState.DeckProgramCode;
+            FillProgramName(programCode, d.programName);
+        }
+    }
+    // A deck run read with errors is skipped. (Host runs read no deck; what the
+    // start-up logged does not keep their input checks from running.)
+    const bool deckMode = runMode == kRunModeBatch || runMode == kRunModeImport;
+    if (deckMode && ErrorsCounted(st)) return RunEnd::EndOfRun;
+    if (runMode == kRunModeBatch && d.deckControl == 0) return RunEnd::EndOfRun;
+    if (d.deckControl == 4) return RunEnd::LeaveLoop;
+
+    if (deckMode) {
+        Step(st, [&] {
+            NormaliseStreamCodes(programCode);
+            ImportDeckIntoItemStore(pc, runMode, st);
+        });
+        if (runMode == kRunModeImport) {
+            ListRunMessages(1, 0);
+            return RunEnd::LeaveLoop;
+        }
+    }
+
+    WriteRunHeader(pc);
+    Progress("VY1", "-- checking user input data");
+    CheckInputData(programCode, st);
+    // Host runs name the program from the checked program code, so that no name
+    // of an earlier import carries over.
+    FillProgramName(programCode, d.programName);
+    if (runMode == kRunModeCheck) return RunEnd::LeaveLoop;
+
+    d.runStage = 1;
+    if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+    d.runStage = 2;
+    Progress("VY1", "-- processing geometry data");
+
+    if (programCode != 4) {
+        Step(st, [&] { PrepareSideLayout(st); });
+        if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+        Step(st, [&] { BuildAxialPositionLists(st); });
+        if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+        Step(st, [&] { PrepareStreamGeometry(st); });
+        if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+        Step(st, [&] {
+            SelectReportPoints();
+            PrepareBlockGeometry();
+        });
+        if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+    }
+
+    Step(st, [&] {
+        TransferInputToCalculation(programCode);
+        if (programCode != 4) PrepareDistributorGeometry(st);
+        DumpArrayModel(16, 0);
+    });
+    if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+    if (runMode == kRunModeBatch || runMode == kRunModeImport) {
+        Step(st, [&] {
+            WriteInputListing(pc, 0, finTypeData.FinSlotCount, arrayModel.Ioption(13), arrayModel.Ioption(1),
+                              arrayModel.IgeomPF(4), d.programName);
+        });
+    }
+
+    Progress("VY1", "-- processing properties data");
+    d.savedErrors = st(kRunErrors);
+    deckReaderState.SavedWarnings = st(kRunWarnings);
+    programControlBlock.words(kPcbScratchUnit) = pc(kPcScratchUnit);
+    // The property stage counts from zero; the counts before it are added back after.
+    st.fill(0);
+    Step(st, [&] {
+        SetUpStreamProperties(pc, programControlBlock.words(kPcbScratchUnit), d.programName,
+                              calculationOptions.PropertyOutputMode, calculationOptions.ReportUnitSystem,
+                              deckReaderState.PropertyPressures, st);
+    });
+    st(kRunErrors) += d.savedErrors;
+    st(kRunWarnings) += deckReaderState.SavedWarnings;
+    if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+
+    d.dumpLevel = arrayModel.Ioption(41);
+    d.deckOption = arrayModel.Ioption(42);
+    if (d.deckOption == 1) {
+        Int ok = 0;
+        TestUnitWritable(d.runUnits(kRunUnitGeneratedDeck), ok);
+        if (ok == 1) Step(st, [&] { WriteInputDeck(programCode, 1, d.runUnits(kRunUnitGeneratedDeck)); });
+    } else if (d.deckOption == 3) {
+        for (Int s = 1; s <= 20; ++s) {
+            d.processStreamTable(1, s) = arrayModel.Astream(1, s);
+            d.processStreamTable(2, s) = arrayModel.Astream(2, s);
+            for (Int k = 1; k <= 4; ++k) {
+                d.processStreamTable(2 + k, s) = arrayModel.ApThx(k, 1, s);  // inlet
+                d.processStreamTable(6 + k, s) = arrayModel.ApThx(k, 2, s);  // outlet
+            }
+        }
+        Int ok = 0;
+        TestUnitWritable(d.runUnits(kRunUnitProcessStream), ok);
+        if (ok == 1)
+            Step(st, [&] {
+                WriteProcessStreamFile(arrayModel.Ioption(1), d.runUnits(kRunUnitProcessStream), d.processStreamTable,
+                                       simulationResults.StreamNames);
+            });
+    }
+
+    Progress("VY1", "-- beginning main calculation");
+    d.runStage = 3;
+    if (programCode == 11 || programCode == 12 || programCode == 13) {
+        // No main calculation.
+    } else if (programCode == 4) {
+        Step(st, [&] {
+            SetUpStreams(st);
+            DumpArrayModel(16, 3);
+            TransferDesignInputToCalculation(programCode);
+            RunDesignCalculation(pc, outputRequest, d.designStreamWords, d.runStage, st);
+            Progress("VY1", "-- generating output data");
+        });
+    } else {
+        Step(st, [&] {
+            InitialiseNetworkModel(d.dumpLevel, st);
+            BuildNetworkTopology(st);
+            InitialiseNetworkSolution(st);
+            DumpArrayModel(16, 3);
+            if (!ErrorsCounted(st)) {
+                SolveNetwork(st);
+                Progress("VY1", "-- generating output data");
+                if (arrayModel.OptionFlags(12) == 1) {
+                    BuildSimulationResultGrid(st);
+                    DumpArrayModel(16, 10);
+                }
+            }
+        });
+    }
+    d.runStage = 4;
+    return RunEnd::EndOfRun;
+}
+
+void CopyEngineNames(const FixedText<255>& input, const FixedText<255>& second) {
+    fileNameSlots.names(kNameInput) = input;
+    fileNameSlots.names(kNameSecond) = second;
+    fileNameSlots.names(kNameEngineDirectory) = engineNameArea.engineDirectory;
+}
+
+}  // namespace
+
+FixedText<40> BuildRunStatusText(const RunStatus& status, Int savedWarnings) {
+    FixedText<40> text;
+    if (status(kRunErrors) > 0) {
+        text = "-- Run completed:     errors";
+        char digits[8];
+        if (status(kRunErrors) > 999)
+            std::snprintf(digits, sizeof digits, "***");
+        else
+            std::snprintf(digits, sizeof digits, "%3lld", static_cast<long long>(status(kRunErrors)));
+        text.place(19, std::string_view(digits, 3));
+    } else if (status(kRunWarnings) > savedWarnings) {
+        text = "-- Run completed with results warnings";
+    } else {
+        text = "-- Run successfully completed";
+    }
+    return text;
+}
+
+// The end of a run: summary, stage error line, status text.
+void EndRun(Int runMode) {
+    RunDriverState& d = runDriverState;
+    PrintControl& pc = d.printControl;
+    RunStatus& st = d.status;
+
+    if (d.dumpLevel == 1) {
+        programControlBlock.words(kPcbCopyUnit) = pc(kPcCopyUnit);
+        if (d.runStage <= 2)
+            CopyScratchFile(programControlBlock.words(kPcbScratchUnit), programControlBlock.words(kPcbCopyUnit));
+        pc(kPcScratchUnit) = pc(kPcCopyUnit);
+        Int code = 4;
+        if (d.runStage == 1) code = 1;
+        if (d.runStage == 2) code = 2;
+        if (d.runStage >= 3 && st(kRunErrors) != d.savedErrors) code = 3;
+        if (runMode == kRunModeBatch || runMode == kRunModeExecute)
+            WriteRunSummary(pc, code, st, d.runSummaryCounter);
+    }
+
+    if (d.runStage == 1) Progress("VY2", "-- error(s) in input data");
+    if (d.runStage == 2) Progress("VY4", "-- error(s) in preliminary calculations");
+
+    d.runStatusText = BuildRunStatusText(st, deckReaderState.SavedWarnings);
+    SendMonitorMessage("VY9", 3, d.runStatusText.data(), 40);
+}
+
+void InitialiseEngine() {
+    ResetPropertyInputStore();
+    RegisterCurveDataAddresses(nullptr, nullptr, nullptr, nullptr, nullptr);
+    InitUnitTables();
+}
+
+void RunImportMode() {
+    CopyEngineNames(engineNameArea.importName, engineNameArea.defaultName);
+    RunEngine(kRunModeImport);
+}
+
+void RunCheckMode() {
+    CopyEngineNames(engineNameArea.defaultName, engineNameArea.defaultName);
+    RunEngine(kRunModeCheck);
+}
+
+void RunExecuteMode() {
+    CopyEngineNames(engineNameArea.defaultName, engineNameArea.defaultName);
+    RunEngine(kRunModeExecute);
+}
+
+void RunBatchMode() {
+    CopyEngineNames(engineNameArea.importName, engineNameArea.defaultName);
+    RunEngine(kRunModeBatch);
+}
+
+void RunEngine(Int runMode) {
+    RunDriverState& d = runDriverState;
+    PrintControl& pc = d.printControl;
+    RunStatus& st = d.status;
+
+    const Int outputRequest = 2;
+    programControlBlock.words(kPcbProgramCode) = 1;
+    d.deckControl = 0;
+    if (runMode == kRunModeBatch) ClearInputItemStore();
+
+    // The call starts with an empty log; the start-up's findings go into it.
+    st.fill(0);
+    RecordMessage(0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0, st);
+    StartRun(pc, outputRequest, runMode, d.runUnits, st);
+
+    calculationOptions.RunType = 0;
+    calculationOptions.ReportUnitSystem = 4;
+    d.runSummaryCounter = 0;
+    pc(kPcRunNumber) = 0;
+    Progress("VY1", "-- processing user input data");
+
+    for (bool firstRun = true;; firstRun = false) {
+        // What the start-up logged (a report file that could not be opened, a
+        // step not in this build) belongs to the first run: it is listed and
+        // counted there, not wiped before anyone saw it.
+        if (!firstRun) {
+            st.fill(0);
+            RecordMessage(0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0, st);
+        }
+        d.savedErrors = 0;
+        deckReaderState.SavedWarnings = 0;
+        pc(kPcLineCount) = 0;
+        pc(kPcPageNumber) = 0;
+        pc(kPcReportUnitSystem) = calculationOptions.ReportUnitSystem;
+        // A run that ends before its input checks (deck errors) reports as a
+        // run with input errors, with the debug option as the start-up checked it.
+        d.runStage = 1;
+        d.dumpLevel = arrayModel.Ioption(41);
+
+        if (pc(kPcRunNumber) > RunDriverState::MaxRunsPerDeck) {
+            WriteRunSummary(pc, 5, st, d.runSummaryCounter);
+            break;
+        }
+        d.designStreamWords.fill(-1);
+
+        if (RunStages(runMode) == RunEnd::LeaveLoop) break;
+        EndRun(runMode);
+        ListRunMessages(1, d.dumpLevel);
+        if (d.deckControl == 0 || d.deckControl == 4) break;
+    }
+
+    if ((runMode == kRunModeBatch || runMode == kRunModeExecute) && d.dumpLevel == 1)
+        WriteRunSummary(pc, 6, st, d.runSummaryCounter);
+    ManageUnitFiles(-1, 0, st);
+    ManageWorkFiles(-1, 0, 3, 0);
+}
+
+}  // namespace pf

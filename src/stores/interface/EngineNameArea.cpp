@@ -1,0 +1,7 @@
+#include "stores/interface/EngineNameArea.hpp"
+
+namespace pf {
+
+EngineNameArea engineNameArea;
+
+}  // namespace pf

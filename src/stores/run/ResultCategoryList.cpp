@@ -1,0 +1,7 @@
+#include "stores/run/ResultCategoryList.hpp"
+
+namespace pf {
+
+ResultCategoryList resultCategoryList;
+
+}  // namespace pf

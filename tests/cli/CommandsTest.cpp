@@ -1,0 +1,102 @@
+#include "cli/Commands.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../run/ScratchDirectory.hpp"
+#include "stores/run/NumberedUnitFiles.hpp"
+
+namespace pfhx {
+namespace {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result Pfhx(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = RunCommand(args, out, err);
+    pf::numberedUnits.CloseAll();
+    return {status, out.str(), err.str()};
+}
+
+TEST(PfhxCommands, HelpAndUsageErrors) {
+    const Result help = Pfhx({"--help"});
+    EXPECT_EQ(help.status, kExitCompleted);
+    EXPECT_NE(help.out.find("usage: pfhx COMMAND FILE"), std::string::npos);
+
+    EXPECT_EQ(Pfhx({}).status, kExitUsage);
+    const Result unknown = Pfhx({"frobnicate", "x"});
+    EXPECT_EQ(unknown.status, kExitUsage);
+    EXPECT_NE(unknown.err.find("unknown command 'frobnicate'"), std::string::npos);
+    EXPECT_EQ(Pfhx({"check"}).status, kExitUsage);
+    EXPECT_EQ(Pfhx({"check", "a", "-o"}).status, kExitUsage);
+    EXPECT_EQ(Pfhx({"check", "a", "b"}).status, kExitUsage);
+}
+
+TEST(PfhxCommands, AMissingDeckOrKeyFileIsAFileError) {
+    pf::testing::ScratchDirectory dir;
+    const Result import = Pfhx({"import", dir / "no-such.dat"});
+    EXPECT_EQ(import.status, kExitUsage);
+    EXPECT_NE(import.err.find("cannot read the deck"), std::string::npos);
+    EXPECT_TRUE(import.out.empty());  // no run was started
+
+    const Result run = Pfhx({"run", dir.path().string()});  // a directory is no deck
+    EXPECT_EQ(run.status, kExitUsage);
+
+    const Result check = Pfhx({"check", dir / "no-such.keys"});
+    EXPECT_EQ(check.status, kExitUsage);
+    EXPECT_NE(check.err.find("cannot open the key file"), std::string::npos);
+
+    EXPECT_EQ(Pfhx({"import", std::string(300, 'x')}).status, kExitUsage);
+}
+
+TEST(PfhxCommands, AMalformedKeyLineStopsWithItsFileAndLine) {
+    pf::testing::ScratchDirectory dir;
+    const std::string keys = dir / "case.keys";
+    pf::testing::WriteWholeFile(keys, "Calc_AreaFactor = 1.05\nStrm_FlowRate[2 = 3\n");
+    const Result r = Pfhx({"check", keys});
+    EXPECT_EQ(r.status, kExitUsage);
+    EXPECT_NE(r.err.find(keys + ":2: '[' without ']' in key Strm_FlowRate"), std::string::npos) << r.err;
+}
+
+TEST(PfhxCommands, CheckReportsAValueThatIsNotANumberWithItsKeyAndLine) {
+    pf::testing::ScratchDirectory dir;
+    const std::string keys = dir / "case.keys";
+    const std::string out = dir / "checked.keys";
+    pf::testing::WriteWholeFile(keys, "# a case\nStrm_FlowRate[1] = 12kg\n");
+    const Result r = Pfhx({"check", keys, "-o", out});
+    EXPECT_EQ(r.status, kExitErrors);
+    EXPECT_NE(r.err.find(keys + ":2: Strm_FlowRate[1]: the value '12kg' is not a number"), std::string::npos)
+        << r.err;
+    const std::string written = pf::testing::ReadWholeFile(out);
+    EXPECT_NE(written.find("Strm_FlowRate[1] = \"12kg\"  # source 1 status 6"), std::string::npos) << written;
+}
+
+}  // namespace
+}  // namespace pfhx
+
+namespace pfhx {
+namespace {
+
+TEST(PfhxCommands, CheckOfTheExampleGivesAcceptedRefusedAndMissingStatuses) {
+    pf::testing::ScratchDirectory dir;
+    const std::string out = dir / "checked.keys";
+    const Result r = Pfhx({"check", std::string(PF_SOURCE_DIR) + "/examples/two-stream-check.keys", "-o", out});
+    EXPECT_EQ(r.status, kExitErrors);
+    const std::string written = pf::testing::ReadWholeFile(out);
+    for (const char* line : {"Strm_InletTemperature[1] = 300  # source 1 status 4",
+                             "Strm_OutletPressure[1] = 485000  # source 0 status 4",
+                             "StrSpec_StreamType[1] = 1  # source 1 status 6",
+                             "StrSpec_StreamType[2] = 2  # source 0 status 4",
+                             "# Strm_InletPressure[2] has no value  # status 9"}) {
+        EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
+    }
+}
+
+}  // namespace
+}  // namespace pfhx

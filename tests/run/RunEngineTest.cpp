@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ScratchDirectory.hpp"
+#include "bridge/HostBridge.hpp"
+#include "interface/ROruzaVuvAdozud.hpp"
+#include "run/EntryRoutines.hpp"
+#include "stores/interface/ExchangeArea.hpp"
+#include "stores/interface/EngineNameArea.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/NumberedUnitFiles.hpp"
+#include "stores/run/ProgramControlBlock.hpp"
+#include "stores/run/RunDriverState.hpp"
+
+namespace pf {
+namespace {
+
+// A host that records what the engine tells it.
+class RecordingHost {
+public:
+    RecordingHost() {
+        pfbridge::Monitor m;
+        m.progress = [this](std::string_view code, std::string_view text) {
+            progress.push_back(std::string(code) + "|" + std::string(text));
+        };
+        m.listingLine = [this](std::int32_t n, std::string_view text) {
+            listing.push_back(std::to_string(n) + "|" + std::string(text));
+        };
+        m.messageRecord = [this](std::int32_t n, std::int32_t, std::string_view) { records.push_back(n); };
+        pfbridge::MonitorLink::Install(std::move(m));
+    }
+    ~RecordingHost() { pfbridge::MonitorLink::Install(pfbridge::Monitor{}); }
+
+    //! The monitor lines with a code (title lines and not-built notices left out).
+    std::vector<std::string> Coded() const {
+        std::vector<std::string> out;
+        for (const auto& p : progress)
+            if (p[0] != ' ') out.push_back(p);
+        return out;
+    }
+    bool Listed(const std::string& fragment) const {
+        for (const auto& l : listing)
+            if (l.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+
+    std::vector<std::string> progress, listing;
+    std::vector<std::int32_t> records;
+};
+
+std::string Line(const char* code, const std::string& text) {
+    return std::string(code) + "|" + FixedText<40>(text).str();
+}
+
+class RunEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* old = std::getenv("TMPDIR");
+        oldTmp_ = old ? old : "";
+        hadTmp_ = old != nullptr;
+        ::setenv("TMPDIR", dir_.path().c_str(), 1);
+    }
+    void TearDown() override {
+        if (hadTmp_)
+            ::setenv("TMPDIR", oldTmp_.c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+        numberedUnits.CloseAll();
+    }
+    testing::ScratchDirectory dir_;
+    std::string oldTmp_;
+    bool hadTmp_ = false;
+};
+
+TEST_F(RunEngineTest, AnExecuteRunWhoseChecksFailSendsTheInputErrorPath) {
+    RecordingHost host;
+    ROruzaVuvAdozud engine;
+    engine.TransferData(nullptr, nullptr);
+    host.progress.clear();
+    engine.Execute();
+    const auto coded = host.Coded();
+    ASSERT_GE(coded.size(), 5u);
+    EXPECT_EQ(coded[0], Line("VY0", "== Runtime Status Report"));
+    EXPECT_EQ(coded[1], Line("VY1", "-- processing user input data"));
+    EXPECT_EQ(coded[2], Line("VY1", "-- checking user input data"));
+    EXPECT_EQ(coded[3], Line("VY2", "-- error(s) in input data"));
+    // The checks not in this build count as errors: the status names how many.
+    EXPECT_EQ(coded[4].substr(0, 21), "VY9|-- Run completed:");
+    EXPECT_EQ(coded.size(), 5u);
+    EXPECT_GT(runDriverState.status(kRunErrors), 0);
+    // The title lines come first, with a blank code.
+    EXPECT_EQ(host.progress[0], " |" + FixedText<40>("Tirlo ZazurOvu with QOLM methods").str());
+}
+
+TEST_F(RunEngineTest, ACheckRunEndsAfterTheChecksWithoutStatusOrListing) {
+    RecordingHost host;
+    ROruzaVuvAdozud engine;
+    engine.TransferData(nullptr, nullptr);
+    host.progress.clear();
+    host.records.clear();
+    engine.CheckData(nullptr, nullptr);
+    const auto coded = host.Coded();
+    ASSERT_EQ(coded.size(), 3u);
+    EXPECT_EQ(coded[0], Line("VY0", "== Runtime Status Report"));
+    EXPECT_EQ(coded[1], Line("VY1", "-- processing user input data"));
+    EXPECT_EQ(coded[2], Line("VY1", "-- checking user input data"));
+    EXPECT_TRUE(host.records.empty());
+}
+
+TEST_F(RunEngineTest, HostRunsNameTheProgramFromTheCheckedProgramCode) {
+    runDriverState.programName = "ZEBL1";  // as an earlier design import left it
+    ROruzaVuvAdozud engine;
+    engine.CheckData(nullptr, nullptr);
+    EXPECT_EQ(runDriverState.programName, FixedText<5>("DARV2"));
+}
+
+TEST_F(RunEngineTest, TheStatusTextCountsErrorsAndResultsWarnings) {
+    struct Case {
+        const char* label;
+        Int errors, warnings, savedWarnings;
+        const char* text;
+    } cases[] = {
+        {"five errors", 5, 0, 0, "-- Run completed:   5 errors"},
+        {"999 errors", 999, 3, 0, "-- Run completed: 999 errors"},
+        {"over 999", 1000, 0, 0, "-- Run completed: *** errors"},
+        {"results warnings", 0, 4, 3, "-- Run completed with results warnings"},
+        {"warnings before the property stage only", 0, 3, 3, "-- Run successfully completed"},
+        {"clean", 0, 0, 0, "-- Run successfully completed"},
+    };
+    for (const auto& c : cases) {
+        RunStatus st{};
+        st(kRunErrors) = c.errors;
+        st(kRunWarnings) = c.warnings;
+        EXPECT_EQ(BuildRunStatusText(st, c.savedWarnings), FixedText<40>(c.text)) << c.label;
+    }
+}
+
+TEST_F(RunEngineTest, TheEndOfARunSendsTheErrorLineOfItsStage) {
+    struct Case {
+        Int stage;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {1, {Line("VY2", "-- error(s) in input data"), Line("VY9", "-- Run completed:   1 errors")}},
+        {2, {Line("VY4", "-- error(s) in preliminary calculations"), Line("VY9", "-- Run completed:   1 errors")}},
+        {4, {Line("VY9", "-- Run completed:   1 errors")}},
+    };
+    for (const auto& c : cases) {
+        RecordingHost host;
+        runDriverState.runStage = c.stage;
+        runDriverState.dumpLevel = 0;
+        runDriverState.status.fill(0);
+        runDriverState.status(kRunErrors) = 1;
+        EndRun(kRunModeExecute);
+        EXPECT_EQ(host.Coded(), c.lines) << "stage " << c.stage;
+    }
+}
+
+TEST_F(RunEngineTest, StopStaysInForceUntilTheNextTransfer) {
+    ROruzaVuvAdozud engine;
+    engine.TransferData(nullptr, nullptr);
+    engine.Stop(0);
+    engine.Execute();
+    EXPECT_EQ(exchangeArea.stopRequest.load(), 1);
+    engine.Execute();
+    EXPECT_EQ(exchangeArea.stopRequest.load(), 1);
+    engine.TransferData(nullptr, nullptr);
+    EXPECT_EQ(exchangeArea.stopRequest.load(), 0);
+}
+
+TEST_F(RunEngineTest, TransferResultsChoosesTheShortDesignSetOnlyInResultsModeTwo) {
+    pfbridge::ScalarMap scalars(true);
+    pfbridge::ArrayMap arrays(true);
+    ROruzaVuvAdozud engine;
+    {
+        RecordingHost host;
+        arrayModel.OptionFlags(12) = 2;
+        EXPECT_TRUE(engine.TransferResults(&scalars, &arrays));
+        EXPECT_TRUE(host.Listed("ExportDesignScalarResults"));
+        EXPECT_TRUE(host.Listed("ExportDesignStreamResults"));
+    }
+    {
+        RecordingHost host;
+        arrayModel.OptionFlags(12) = 1;
+        engine.TransferResults(&scalars, &arrays);
+        EXPECT_TRUE(host.Listed("ExportScalarResults"));
+        EXPECT_TRUE(host.Listed("ExportArrayResults"));
+    }
+    {
+        RecordingHost host;
+        EXPECT_TRUE(engine.TransferResults(nullptr, nullptr));  // nothing to do
+        EXPECT_TRUE(host.listing.empty());
+    }
+}
+
+TEST_F(RunEngineTest, TheEngineObjectBuildsItsNames) {
+    ROruzaVuvAdozud engine;
+    const std::string expected = dir_.path().string() + "/tirlo-" + std::to_string(::geteuid()) + "/FNAME.VYI";
+    EXPECT_EQ(engine.DefaultInputName().trimmed(), expected);
+    EXPECT_EQ(engineNameArea.defaultName.trimmed(), expected);
+    // The engine directory is where the engine library lies.
+    EXPECT_EQ(engine.EngineDirectoryName().trimmed(), std::string(PF_ENGINE_DIR));
+    EXPECT_EQ(engine.GetResultValue("anything"), 1.0);
+    EXPECT_EQ(engine.EngineFunction(3, nullptr), nullptr);
+    EXPECT_STREQ(engine.ThermoInit(), "");
+    EXPECT_EQ(engine.ThermoInit(), engine.ThermoInit());
+    char* a = engine.GetErrorMsg();
+    char* b = engine.GetErrorMsg();
+    EXPECT_STREQ(a, "");
+    EXPECT_NE(a, b);
+    std::free(a);
+    std::free(b);
+}
+
+TEST_F(RunEngineTest, ATooLongDeckNameIsRefusedAndNothingImported) {
+    RecordingHost host;
+    ROruzaVuvAdozud engine;
+    const std::string name(300, 'a');
+    engineNameArea.importName = "previous.dat";
+    engine.ImportQEB(name.c_str(), nullptr, nullptr);
+    EXPECT_TRUE(host.Listed("longer than 255 characters"));
+    EXPECT_EQ(engineNameArea.importName.trimmed(), "previous.dat");
+    EXPECT_TRUE(host.Coded().empty());  // no run was started
+}
+
+}  // namespace
+}  // namespace pf
