@@ -178,7 +178,7 @@ void ClampStreamPasses(Int s, Int passCount, RunStatus& status) {
     for (Int* pass : {&first, &last}) {
         const Int clamped = std::clamp<Int>(*pass, 1, passCount);
         if (clamped != *pass)
-            LogMessage(kSeverityWarning, kWarningCrossflowPassOutOfRange, status, s, *pass, clamped, passCount);
+            LogMessage(kSeverityWarning, kMessageCrossflowPassOutOfRange, status, s, *pass, clamped, passCount);
         *pass = clamped;
     }
     sw.FirstPass(s) = first;
@@ -259,7 +259,7 @@ void ImportDeckIntoItemStore(PrintControl& /*pc*/, Int runMode, RunStatus& statu
     }
     Int passCount = program == kProgramCrossflow ? NearestInteger(d.DeckExchangerValues(3, 1)) : 0;
     if (passCount > kMaxCrossflowPasses) {
-        LogMessage(kSeverityWarning, kWarningTooManyCrossflowPasses, status, passCount, kMaxCrossflowPasses);
+        LogMessage(kSeverityWarning, kMessageTooManyCrossflowPasses, status, passCount, kMaxCrossflowPasses);
         passCount = kMaxCrossflowPasses;
     }
     InputItem(105, 5) = passCount > 1 ? 3.0 : (passCount == 1 ? 2.0 : 1.0);

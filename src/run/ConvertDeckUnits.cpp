@@ -20,7 +20,7 @@ namespace pf {
 namespace {
 
 //! Note: the deck values were converted without a warning.
-constexpr Int kNoteDeckConverted = 87;
+constexpr Int kMessageDeckConverted = 87;
 
 constexpr Int kToSI = 2;
 constexpr Int kFromSI = 1;
@@ -137,7 +137,7 @@ void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status) {
     }
     if (m != kToSI && withComponents) ConvertStreamPropertyData(m, defaultCode, status);
 
-    if (status(kRunWarnings) == warningsOnEntry) LogMessage(kSeverityNote, kNoteDeckConverted, status);
+    if (status(kRunWarnings) == warningsOnEntry) LogMessage(kSeverityNote, kMessageDeckConverted, status);
 }
 
 }  // namespace pf
