@@ -11,6 +11,7 @@
 // not name keep what they held.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "deck/DeckImport.hpp"
 #include "deck/DeckImportRules.hpp"
@@ -31,7 +32,6 @@ namespace pf {
 namespace {
 
 constexpr Int kProgramMultiStream = 1;
-constexpr Int kProgramMultiLayer = 2;
 constexpr Int kProgramCrossflow = 3;
 constexpr Int kProgramDesign = 4;
 constexpr Int kRunTypeThermosiphonFlow = 4;  //!< run word "TSFLO"
@@ -130,7 +130,8 @@ void CopyDeckLines() {
 
 // The layer pattern goes to the eight pattern texts. Returns whether any
 // character of it is not blank. A "|" or "M" marks a mirrored pattern (105.6
-// = 2; doubled, 3): the last marker, and the second of a doubled one, are blanked.
+// = 2; doubled, 3): the last marker met is blanked, and so is the character
+// before it when that is the same marker.
 bool CopyLayerPattern() {
     const DeckStore& d = deckStore;
     auto& texts = exchangeArea.layerPattern.texts;
@@ -147,7 +148,8 @@ bool CopyLayerPattern() {
             }
         }
         texts(r) = d.DeckLayerPattern(r);
-        // A line of nine blanks and an asterisk is a continuation mark.
+        // An asterisk after nine blanks is taken out of the text (it still
+        // counts for a given pattern).
         if (texts(r).sub(1, 10) == "         *") texts(r)(10) = ' ';
     }
     if (markLine > 0) {

@@ -12,10 +12,10 @@
 // distributor, 3 a fin section, 4 a plain length (side bar, gap, filler), 5
 // and 6 a redistributor, 8 and 9 an intermediate distributor in place of an
 // inlet or outlet distributor, 11 and 12 the distributors and 13 the fin
-// sections of a stream that enters a crossflow pass sideways, 14 the first fin
-// section of a stream with a pass count and 15 that count, 17 a pad fin, 18
-// and 19 the marks around the gap between two crossflow passes. Distributor
-// rows are those of types 1, 2, 8, 9, 11, 12, 18 and 19.
+// sections of a stream whose crossflow inlet direction code is 2 or -2, 14 the
+// first fin section of a stream with a pass count and 15 that count, 17 a pad
+// fin, 18 and 19 the marks around the gap between two crossflow passes.
+// Distributor rows are those of types 1, 2, 8, 9, 11, 12, 18 and 19.
 #include <algorithm>
 #include <cmath>
 
@@ -38,10 +38,9 @@ constexpr Int kProgramDesign = 4;
 constexpr Int kDeclaredTypeCapacity = 15;
 
 // Element types.
-constexpr Int kInletDistributor = 1;
 constexpr Int kFinSection = 3;
 constexpr Int kPlainLength = 4;
-constexpr Int kSidewaysFinSection = 13;
+constexpr Int kFinSectionInletCode2 = 13;
 constexpr Int kFinSectionWithPasses = 14;
 constexpr Int kPassCount = 15;
 constexpr Int kPadFin = 17;
@@ -444,7 +443,9 @@ private:
         AddDistributor(s, t, sw.InletLength(s), reinlet);
 
         if (!reinlet && !rows_.Overflowed()) {
-            // Distributors that overlap the stream's fin start give up length.
+            // When the rows so far reach past the stream's fin start, the row
+            // before the gap, the gap and the inlet shrink in proportion so that
+            // the fins start in their place.
             const Real y = sw.Start(s) + o_;
             const Real z = length_ - y;
             const Int e = rows_.Count();
@@ -461,7 +462,7 @@ private:
         const Int count = sw.SectionCount(s);
         for (Int e = 1; e <= count; ++e) {
             if (splitHere && SkipsSection(s, e, k)) continue;
-            Int code = u != 0 ? kSidewaysFinSection : kFinSection;
+            Int code = u != 0 ? kFinSectionInletCode2 : kFinSection;
             const bool withPasses = e == 1 && sw.PassCount(s) > 0;
             if (withPasses) code = kFinSectionWithPasses;
             Add(code, sw.SectionFin(e, s), sw.SectionLength(e, s));

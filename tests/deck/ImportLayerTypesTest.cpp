@@ -383,7 +383,7 @@ protected:
     }
 };
 
-TEST_F(CrossflowLayerTest, AStreamEnteringSidewaysCrossesEveryPassWithGapMarks) {
+TEST_F(CrossflowLayerTest, AStreamWithInletDirectionCode2CrossesEveryPassBetweenGapMarks) {
     ThreePasses();
     DeckValue(135, 1, 1) = 2.0;  // inlet direction code 2
     DeckValue(135, 2, 1) = 1.0;
@@ -417,7 +417,7 @@ TEST_F(CrossflowLayerTest, AStreamEnteringSidewaysCrossesEveryPassWithGapMarks) 
     EXPECT_EQ(StoredItem(215, 2, 1), 0.7);
 }
 
-TEST_F(CrossflowLayerTest, AStreamEnteringFromTheEndTakesTheGapsIntoItsSections) {
+TEST_F(CrossflowLayerTest, AStreamWithInletDirectionCode1TakesTheGapsIntoItsSections) {
     ThreePasses();
     DeckValue(135, 1, 1) = 1.0;
     DeckValue(135, 2, 1) = 3.0;  // from the last pass to the first
