@@ -227,3 +227,46 @@ TEST_F(RunEngineTest, ATooLongDeckNameIsRefusedAndNothingImported) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST_F(RunEngineTest, PropertyCurvesFailOnlyWhenThereAreCurvesToMove) {
+    ROruzaVuvAdozud engine;
+    {
+        RecordingHost host;
+        pfbridge::ScalarMap scalars;
+        pfbridge::ArrayMap arrays;
+        arrays.Set("Strm_FlowRate", 1, "2.0");
+        engine.TransferData(&scalars, &arrays);
+        EXPECT_FALSE(host.Listed("ExchangePropertyCurves"));
+    }
+    {
+        RecordingHost host;
+        pfbridge::ScalarMap scalars;
+        pfbridge::ArrayMap arrays;
+        arrays.Set("Temperature", 1, "250.0");
+        engine.TransferData(&scalars, &arrays);
+        EXPECT_TRUE(host.Listed("ExchangePropertyCurves is not available in this build"));
+    }
+}
+
+TEST_F(RunEngineTest, AnImportRunSendsItsTitleLinesAndOneProgressLine) {
+    RecordingHost host;
+    ROruzaVuvAdozud engine;
+    pfbridge::ScalarMap scalars(true);
+    pfbridge::ArrayMap arrays(true);
+    host.progress.clear();
+    // The import writes its listings beside the deck: import a copy.
+    const std::string deck = dir_ / "two-stream-rating.dat";
+    testing::WriteWholeFile(deck, testing::ReadWholeFile(PF_SOURCE_DIR "/examples/two-stream-rating.dat"));
+    engine.ImportQEB(deck.c_str(), &scalars, &arrays);
+    EXPECT_EQ(host.Coded(), (std::vector<std::string>{Line("VY0", "== Runtime Status Report"),
+                                                      Line("VY1", "-- processing user input data")}));
+    EXPECT_EQ(scalars.Find("Exch_NumStreams")->text, "2");
+    EXPECT_EQ(scalars.Find("Exch_NumStreams")->source, 2);  // supplied by the engine
+    numberedUnits.CloseAll();
+}
+
+}  // namespace
+}  // namespace pf
