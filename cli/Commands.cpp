@@ -30,6 +30,25 @@ struct Outcome {
     bool errorsCounted = false;  // a "-- Run completed:  n errors" status, an error record or a notice
 };
 
+std::string_view TrimRight(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+// A listing line holds up to seven report lines of 80 characters: each is
+// printed on a line of its own, without its blank padding, under the number.
+void PrintListingLine(std::ostream& out, std::int32_t number, std::string_view text) {
+    constexpr std::size_t kWidth = 80;
+    const std::string prefix = std::to_string(number) + ' ';
+    bool first = true;
+    const std::string_view all = TrimRight(text);
+    for (std::size_t at = 0; first || at < all.size(); at += kWidth) {
+        const std::string_view part = at < all.size() ? TrimRight(all.substr(at, kWidth)) : std::string_view{};
+        out << (first ? prefix : std::string(prefix.size(), ' ')) << part << '\n';
+        first = false;
+    }
+}
+
 class HostMonitor {
 public:
     HostMonitor(std::ostream& out, std::ostream& err, Outcome& outcome) {
@@ -42,12 +61,12 @@ public:
             if (code == "VY2" || code == "VY4") outcome.errorsCounted = true;
         };
         m.listingLine = [&out, &outcome](std::int32_t number, std::string_view text) {
-            out << number << ' ' << text << '\n';
+            PrintListingLine(out, number, text);
             // Engine-object notices: an internal fault, a step not in this build, a refused name.
             if (number == 8 || number == 9 || number == 11) outcome.errorsCounted = true;
         };
         m.messageRecord = [&out](std::int32_t number, std::int32_t category, std::string_view record) {
-            out << "message " << number << " category " << category << ": " << record << '\n';
+            out << "message " << number << " category " << category << ": " << TrimRight(record) << '\n';
         };
         pfbridge::MonitorLink::Install(std::move(m));
     }
