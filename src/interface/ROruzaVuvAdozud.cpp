@@ -12,6 +12,7 @@
 #include "interface/ResultKeys.hpp"
 #include "platform/Platform.hpp"
 #include "run/EntryRoutines.hpp"
+#include "run/UnitFiles.hpp"
 #include "stores/interface/EngineNameArea.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -28,12 +29,10 @@ void CopyBlankPadded(std::string_view source, char* target, Int length, char pad
 
 Int GetEngineDirectory(char* buffer, Int size) {
     if (buffer == nullptr || size <= 0) return 0;
-    const std::string file = ShortPathName(LoadedModuleFileName(reinterpret_cast<const void*>(&GetEngineDirectory)));
-    if (file.empty()) return 0;
-    CopyBlankPadded(file, buffer, size, ' ');
-    const std::size_t slash = file.rfind('/');
-    if (slash == std::string::npos || static_cast<Int>(slash) >= size) return 0;
-    return static_cast<Int>(slash);
+    const std::string directory = ShortPathName(GetEngineDirectory());
+    if (directory.empty() || static_cast<Int>(directory.size()) >= size) return 0;
+    CopyBlankPadded(directory, buffer, size, ' ');
+    return static_cast<Int>(directory.size());
 }
 
 namespace {
