@@ -270,3 +270,30 @@ TEST_F(RunEngineTest, AnImportRunSendsItsTitleLinesAndOneProgressLine) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+TEST_F(RunEngineTest, ABatchRunStopsAtTheMaximumRunsPerDeck) {
+    std::string deck;
+    for (int run = 0; run < 53; ++run) deck += "START DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\n";
+    deck += "FINISH\n";
+    const std::string name = dir_ / "many.dat";
+    testing::WriteWholeFile(name, deck);
+
+    RecordingHost host;
+    ROruzaVuvAdozud engine;
+    engineNameArea.importName = name;
+    RunBatchMode();
+    numberedUnits.CloseAll();
+
+    int statusLines = 0;
+    for (const auto& line : host.Coded())
+        if (line.rfind("VY9|", 0) == 0) ++statusLines;
+    EXPECT_EQ(statusLines, 50);
+    const std::string printed = testing::ReadWholeFile(dir_ / "many.daL");
+    EXPECT_NE(printed.find(" *** MAXIMUM OF 50 RUNS ALLOWED"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pf
