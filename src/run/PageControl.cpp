@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "run/ProgramIdentification.hpp"
 #include "run/WriteRecords.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
@@ -13,9 +14,8 @@ namespace pf {
 
 namespace {
 
-// Program codes and page-header titles by `ProgramCode` 1 to 4; any other code
+// Page-header titles by `ProgramCode` 1 to 4; any other code
 // (11 to 13 among them) prints blanks in their place.
-constexpr std::string_view kProgramCodes = "DARVTAVUWOTHZEBL";
 constexpr std::string_view kPageTitles[] = {
     "QOLM MULTI-STREAM PLATE-FIN EXCHANGER PROGRAM",
     "QOLM MULTI-LAYER PLATE-FIN EXCHANGER PROGRAM ",
@@ -46,7 +46,7 @@ void AdvancePage(PrintControl& pc, Int n) {
     const auto& pcb = programControlBlock.words;
     const Int code = pcb(kPcbProgramCode);
     const bool known = code >= 1 && code <= 4;
-    const std::string_view programCode = known ? kProgramCodes.substr(static_cast<std::size_t>(4 * (code - 1)), 4) : "";
+    const std::string_view programCode = ProgramCodeLetters(code);
     const std::string_view title = known ? kPageTitles[code - 1] : "";
     Int year = pcb(kPcbVersionYear) - 1900;
     if (year >= 100) year -= 100;

@@ -39,6 +39,11 @@ std::string_view TestLetterOf(Int level) {
 
 }  // namespace
 
+std::string_view ProgramCodeLetters(Int programCode) {
+    if (programCode < 1 || programCode > 4) return {};
+    return kProgramCodes.substr(static_cast<std::size_t>(4 * (programCode - 1)), 4);
+}
+
 void SetProgramIdentification(Real& version, FixedText<1>& testLetter, FixedText<6>& code, FixedText<60>& title,
                               IntArray1<10>& date) {
     const auto& pcb = programControlBlock.words;
@@ -46,9 +51,8 @@ void SetProgramIdentification(Real& version, FixedText<1>& testLetter, FixedText
     version = static_cast<Real>(pcb(kPcbVersionMajor)) + 0.01 * static_cast<Real>(pcb(kPcbVersionMinor));
     testLetter = pcb(kPcbTestBuild) == 1 ? "T" : " ";
     const Int c = pcb(kPcbProgramCode);
-    const bool known = c >= 1 && c <= 4;
-    code = known ? kProgramCodes.substr(static_cast<std::size_t>(4 * (c - 1)), 4) : "";
-    title = known ? kProgramTitles[c - 1] : "";
+    code = ProgramCodeLetters(c);
+    title = (c >= 1 && c <= 4) ? kProgramTitles[c - 1] : "";
     date(1) = pcb(kPcbVersionYear);
     date(2) = pcb(kPcbVersionMonth);
     date(3) = pcb(kPcbVersionDay);

@@ -2,11 +2,17 @@
 // The identification records of the program, the physical-property package and
 // the external-interface layer.
 
+#include <string_view>
+
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
+
+//! The four-letter code of `ProgramCode` 1 to 4 ("DARV", "TAVU", "WOTH",
+//! "ZEBL"); "" for any other code.
+std::string_view ProgramCodeLetters(Int programCode);
 
 //! The program's version (major + minor / 100), test letter, code (four letters
 //! and two blanks), 60-character title and date record (words 1-3 year, month,
