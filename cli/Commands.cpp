@@ -11,8 +11,6 @@
 #include "bridge/HostBridge.hpp"
 #include "cli/KeyFile.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
-#include "run/EntryRoutines.hpp"
-#include "stores/interface/EngineNameArea.hpp"
 
 namespace pfhx {
 
@@ -182,8 +180,7 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     Outcome outcome;
     HostMonitor monitor(out, err, outcome);
     ROruzaVuvAdozud engine;
-    pf::engineNameArea.importName = p.file;
-    pf::RunBatchMode();
+    engine.RunBatch(p.file.c_str());
     return outcome.errorsCounted ? kExitErrors : kExitCompleted;
 }
 
