@@ -14,6 +14,7 @@
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pf::fixtures {
 
@@ -25,16 +26,12 @@ inline constexpr Int kDeckUnit = 15;
 class DeckFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pf-deck-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         printControl_.fill(0);
         printControl_(kPcLinesPerPage) = 66;
         runStatus_.fill(0);
     }
     void TearDown() override {
         numberedUnits.CloseAll();
-        std::filesystem::remove_all(dir_);
     }
 
     std::string PathTo(const std::string& name) const { return (dir_ / name).string(); }
@@ -81,7 +78,8 @@ protected:
         return all.str();
     }
 
-    std::filesystem::path dir_;
+    fixtures::ScratchDirectory scratch_;
+    std::filesystem::path dir_ = scratch_.path();
     PrintControl printControl_{};
     RunStatus runStatus_{};
 };

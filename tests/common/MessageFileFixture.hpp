@@ -16,6 +16,7 @@
 #include "stores/services/MessageLog.hpp"
 #include "stores/services/MessageTextState.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pf::fixtures {
 
@@ -38,9 +39,6 @@ struct HostCall {
 class MessageFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pf-messages-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         ResetMessageTextState();
         ResetStore(messageLog);
         pfbridge::Monitor m;
@@ -57,7 +55,6 @@ protected:
         pfbridge::MonitorLink::Install(pfbridge::Monitor{});
         ResetMessageTextState();
         ResetStore(messageLog);
-        std::filesystem::remove_all(dir_);
     }
 
     std::string PathTo(const std::string& name) const { return (dir_ / name).string(); }
@@ -101,7 +98,8 @@ protected:
         return s;
     }
 
-    std::filesystem::path dir_;
+    fixtures::ScratchDirectory scratch_;
+    std::filesystem::path dir_ = scratch_.path();
     IntArray1<4> integers{};
     ParameterLengths lengths{};
     ParameterTexts texts{};

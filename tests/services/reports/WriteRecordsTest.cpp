@@ -10,6 +10,7 @@
 #include <string>
 
 #include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
 namespace {
@@ -19,14 +20,10 @@ protected:
     static constexpr Int kUnit = 31;
 
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pf-write-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
         path_ = (dir_ / "report.txt").string();
     }
     void TearDown() override {
         numberedUnits.Close(kUnit);
-        std::filesystem::remove_all(dir_);
     }
     std::string Content() {
         numberedUnits.Close(kUnit);
@@ -36,7 +33,8 @@ protected:
         return all.str();
     }
 
-    std::filesystem::path dir_;
+    fixtures::ScratchDirectory scratch_;
+    std::filesystem::path dir_ = scratch_.path();
     std::string path_;
 };
 
