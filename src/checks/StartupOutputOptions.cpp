@@ -1,7 +1,10 @@
 #include "checks/StartupOutputOptions.hpp"
 
 #include "services/items/CheckInputItem.hpp"
+#include "stores/Codes.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/IoptionWords.hpp"
 
 namespace pf {
 
@@ -14,21 +17,24 @@ void CheckStartupOutputOptions(Int runMode, Int& debugOption, Int& outputFileOpt
 
     // The exchanger type, fetched only to see whether an output file can be
     // written; it is checked for good with the calculation options.
-    Real scratch = NotGivenReal;
-    Int exchangerType = 1;
-    CheckInputItem(2, 105, 5, 0, 0, kCodeList, 11, scratch, exchangerType, 1, 2, 3, 4, status);
+    Int exchangerType = kStandardCore;
+    CheckInputItem({kInputGroupExchanger, 105, 5}, ItemRule::Screen,
+                   CodeList(kStandardCore, kTwoStreamUnit, kCrossflowUnit, kKettleUnit), exchangerType, status);
 
-    // Debug output level: 2, or 1 in a stand-alone batch run; 1 is accepted with a warning.
-    Int& debug = arrayModel.Ioption(41);
-    debug = runMode == 0 ? 1 : 2;
-    CheckInputItem(1, 27, 5, 0, 0, 0, 3, scratch, debug, 1, 2, 3, 3, status);
+    // Debug output level: off, or on in a stand-alone batch run; on is accepted with a warning.
+    Int& debug = arrayModel.Ioption(kIoptionDebugOption);
+    debug = runMode == kRunModeBatch ? kDebugOutputOn : kDebugOutputOff;
+    CheckInputItem({kInputGroupOptions, 27, 5}, ItemRule::IntegerDefault,
+                   Quantity(kKindDimensionless, Permitted{1, 3}, Expected{2, 3}), debug, status);
     debugOption = debug;
 
-    // Output file: 2 none; 1 a generated input deck and 3 a process-stream file,
-    // each accepted with a warning; standard cores only.
-    Int& output = arrayModel.Ioption(42);
-    output = 2;
-    if (exchangerType == 1) CheckInputItem(1, 27, 6, 0, 0, 0, 3, scratch, output, 1, 2, 2, 3, status);
+    // Output file: none; a generated input deck or a process-stream file, each
+    // accepted with a warning; standard cores only.
+    Int& output = arrayModel.Ioption(kIoptionOutputFile);
+    output = kOutputFileNone;
+    if (exchangerType == kStandardCore)
+        CheckInputItem({kInputGroupOptions, 27, 6}, ItemRule::IntegerDefault,
+                       Quantity(kKindDimensionless, Permitted{1, 3}, Expected{2, 2}), output, status);
     outputFileOption = output;
 
     for (Int k = 1; k <= 3; ++k) workTable(k) = status(k);

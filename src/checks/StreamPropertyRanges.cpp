@@ -4,25 +4,29 @@
 #include <cmath>
 
 #include "services/items/CheckInputItem.hpp"
-#include "checks/StreamProcessData.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Codes.hpp"
+#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/AstreamWords.hpp"
+#include "stores/run/IstreamWords.hpp"
 
 namespace pf {
 
 namespace {
 
-constexpr Int kProcessGroup = 6;
-constexpr Int kFlowDirectionNoExchange = 4;
-constexpr Int kDimensionless = 0;
-constexpr Int kTemperature = 1;
-constexpr Int kPressure = 8;
 constexpr Int kMaxLevels = 5;
+
+//! Item `item` of line `line` of stream s in the stream process group.
+ItemAddress ProcessItem(Int line, Int item, Int s) { return {kInputGroupStreamProcess, line, item, s}; }
+
+//! Pressure level k of stream s.
+Real& PressureLevel(Int k, Int s) { return arrayModel.Astream(kAstreamFirstPressureLevel + k - 1, s); }
 
 bool Given(Real x) { return IsValueGiven(x) == 1; }
 
 //! The end temperatures and the type of a stream as the range defaults see
-//! them. A stream that takes no part in the exchange (flow direction 4) shows
+//! them. A stream that takes no part in the exchange shows
 //! neither temperatures nor a type, and gets the run's default range.
 struct StreamEnds {
     bool hot = false;
@@ -65,23 +69,23 @@ void CheckPressureLevels(Int s, Real pMax, Real pMin, Int levels, RunStatus& sta
     Real f = pMin / pMax;
     if (levels > 2) f = std::pow(f, 1.0 / static_cast<Real>(levels - 1));
     Real p = pMax;
-    Int scratchInt = 0;
     for (Int k = 1; k <= levels; ++k) {
         Real lo = 0.7 * pMin;
         Real hi = 1.4 * pMax;
         if (k > 2) {
-            const Real previous = arrayModel.Astream(10 + k - 1, s);
+            const Real previous = PressureLevel(k - 1, s);
             if (f > 1.0) lo = previous;
             if (f < 1.0) hi = previous;
         }
         if (k > 1) p *= f;
-        Real& level = arrayModel.Astream(10 + k, s);
+        Real& level = PressureLevel(k, s);
         level = p;
-        if (k == 2 && std::fabs(arrayModel.Astream(11, s)) < std::min(0.99 * pMax, 1.01 * pMin)) level = pMax;
-        CheckInputItem(kProcessGroup, 216, k, s, 0, kPressure, 2, level, scratchInt, 1, lo, hi, 1e8, status);
+        if (k == 2 && std::fabs(PressureLevel(1, s)) < std::min(0.99 * pMax, 1.01 * pMin)) level = pMax;
+        CheckInputItem(ProcessItem(216, k, s), ItemRule::RealDefault,
+                       Quantity(kKindPressure, Permitted{1, 1e8}, Expected{lo, hi}), level, status);
         p = level;
         if (k == 2 && levels > 2) {
-            const Real first = arrayModel.Astream(11, s);
+            const Real first = PressureLevel(1, s);
             if ((level <= first && f > 1.0) || (level > first && f < 1.0)) f = 1.0 / f;
         }
     }
@@ -94,28 +98,28 @@ void CheckStreamPropertyRanges(Int endMode, Int numberOfStreams, Real Ta, Real T
         throw InternalError("CheckStreamPropertyRanges", numberOfStreams, ArrayModel::MaxStreams);
     const Int n = numberOfStreams;
 
-    // 1. What each stream shows.
+    // What each stream shows.
     Array1<StreamEnds, 20> ends;
     for (Int s = 1; s <= n; ++s) {
-        if (arrayModel.Istream(6, s) == kFlowDirectionNoExchange) continue;
-        ends(s).hot = arrayModel.Istream(1, s) == kHotStream;
+        if (arrayModel.Istream(kIstreamFlowDirection, s) == kFlowNoExchange) continue;
+        ends(s).hot = arrayModel.Istream(kIstreamType, s) == kHotStream;
         ends(s).inlet = arrayModel.ApThx(kEndTemperature, kInletEnd, s);
         ends(s).outlet = arrayModel.ApThx(kEndTemperature, kOutletEnd, s);
     }
 
-    // 2. The run's span.
+    // The run's span.
     Real tMin = 0.0;
     Real tMax = 0.0;
     FindTemperatureSpan(n, ends, Ta, Tb, tMin, tMax);
 
-    // 3. Each stream's range, at least 4 K wide; the overall range holds them all.
+    // Each stream's range, at least 4 K wide; the overall range holds them all.
     Array1<Real, 20> low{FillWith, 0.0};
     Array1<Real, 20> high{FillWith, 0.0};
     Real tMinAll = tMin;
     Real tMaxAll = tMax;
     for (Int s = 1; s <= n; ++s) {
         const StreamEnds& e = ends(s);
-        const bool outletEnds = endMode == 1 && Given(e.outlet);
+        const bool outletEnds = endMode == kRangeToGivenOutlets && Given(e.outlet);
         if (e.hot) {
             high(s) = Given(e.inlet) ? e.inlet : tMax;
             low(s) = outletEnds ? e.outlet : tMin;
@@ -132,32 +136,30 @@ void CheckStreamPropertyRanges(Int endMode, Int numberOfStreams, Real Ta, Real T
         tMinAll = std::min(tMinAll, low(s));
     }
 
-    // 4. The items of each stream.
+    // The items of each stream.
     const Real bandLow = 10.0 * std::trunc(tMinAll / 10.0) - 10.0;
     const Real bandHigh = 10.0 * (std::trunc(tMaxAll / 10.0) + 1.0) + 10.0;
     for (Int s = 1; s <= n; ++s) {
-        Int scratchInt = 0;
-        Real scratch = NotGivenReal;
-
-        Real& lowItem = arrayModel.Astream(16, s);
+        const ItemBounds rangeBounds =
+            Quantity(kKindTemperature, Permitted{0.5, 10000}, Expected{bandLow, bandHigh});
+        Real& lowItem = arrayModel.Astream(kAstreamLowTemperature, s);
         lowItem = low(s);
-        CheckInputItem(kProcessGroup, 208, 1, s, 0, kTemperature, 2, lowItem, scratchInt, 0.5, bandLow, bandHigh,
-                       10000, status);
+        CheckInputItem(ProcessItem(208, 1, s), ItemRule::RealDefault, rangeBounds, lowItem, status);
         const Real tLow = lowItem;
-        Real& highItem = arrayModel.Astream(17, s);
+        Real& highItem = arrayModel.Astream(kAstreamHighTemperature, s);
         highItem = high(s);
-        CheckInputItem(kProcessGroup, 208, 2, s, 0, kTemperature, 2, highItem, scratchInt, 0.5, bandLow, bandHigh,
-                       10000, status);
+        CheckInputItem(ProcessItem(208, 2, s), ItemRule::RealDefault, rangeBounds, highItem, status);
 
         // Points per curve: one per 4 K of the range, 2 to 22 proposed, 1 to 24 held.
         Int points = static_cast<Int>(std::trunc(0.25 * static_cast<Real>(NearestInteger(high(s) - tLow)) + 4.0));
         if (points < 3) points = 2;
         points = std::min<Int>(points, 22);
-        CheckInputItem(kProcessGroup, 218, 3, s, 0, kDimensionless, 3, scratch, points, 0, 1, 24, 100, status);
-        arrayModel.Istream(12, s) = std::clamp<Int>(points, 1, 24);
+        CheckInputItem(ProcessItem(218, 3, s), ItemRule::IntegerDefault,
+                       Quantity(kKindDimensionless, Permitted{0, 100}, Expected{1, 24}), points, status);
+        arrayModel.Istream(kIstreamPointsPerCurve, s) = std::clamp<Int>(points, 1, 24);
 
-        CheckInputItem(kProcessGroup, 218, 4, s, 0, kIntegerRange, 1, scratch, arrayModel.Istream(13, s), 1, 1, 4, 4,
-                       status);
+        CheckInputItem(ProcessItem(218, 4, s), ItemRule::Optional, CodeRange(1, 4),
+                       arrayModel.Istream(kIstreamPropertySource, s), status);
 
         // Pressure span of the stream.
         const Real pIn = arrayModel.ApThx(kEndPressure, kInletEnd, s);
@@ -181,10 +183,9 @@ void CheckStreamPropertyRanges(Int endMode, Int numberOfStreams, Real Ta, Real T
         if (ratio < r) levels = 3;
         if (ratio < r * r) levels = 4;
         if (ratio < r * r * r) levels = 5;
-        Int& levelCount = arrayModel.Istream(11, s);
+        Int& levelCount = arrayModel.Istream(kIstreamPressureLevelCount, s);
         levelCount = levels;
-        CheckInputItem(kProcessGroup, 218, 2, s, 0, kIntegerRange, 3, scratch, levelCount, 1, 1, kMaxLevels,
-                       kMaxLevels, status);
+        CheckInputItem(ProcessItem(218, 2, s), ItemRule::IntegerDefault, CodeRange(1, kMaxLevels), levelCount, status);
 
         CheckPressureLevels(s, pMax, pMin, std::clamp<Int>(levelCount, 1, kMaxLevels), status);
     }

@@ -13,6 +13,7 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
+#include "stores/Codes.hpp"
 #include "stores/deck/DeckConversionState.hpp"
 
 namespace pf {
@@ -21,10 +22,6 @@ namespace {
 
 //! Note: the deck values were converted without a warning.
 constexpr Int kMessageDeckConverted = 87;
-
-constexpr Int kToSI = 2;
-constexpr Int kFromSI = 1;
-constexpr Int kFromSIWithoutComponents = 3;
 
 // Deck groups of the deck store's value sections.
 constexpr Int kOptionGroup = 1;
@@ -112,30 +109,30 @@ void ConvertDeckValue(Int lineNumber, Int itemNumber, Int unitSystemCode, Real& 
     const Int kind = GetItemQuantityKind(lineNumber, itemNumber);
     if (kind <= 0) return;
     const Int mode = deckConversionState.DeckConversionMode;
-    if (mode == kToSI) value = ConvertUnits(kind, unitSystemCode, 0, value);
-    else if (mode == kFromSI) value = ConvertUnits(kind, 0, unitSystemCode, value);
+    if (mode == kDeckToSI) value = ConvertUnits(kind, unitSystemCode, kUnitSystemInternalSI, value);
+    else if (mode == kSIToDeck) value = ConvertUnits(kind, kUnitSystemInternalSI, unitSystemCode, value);
 }
 
 void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status) {
     const Int warningsOnEntry = status(kRunWarnings);
-    const Int m = mode == kFromSIWithoutComponents ? kFromSI : mode;
-    const bool withComponents = mode != kFromSIWithoutComponents;
+    const Int m = mode == kSIToDeckWithoutComponents ? kSIToDeck : mode;
+    const bool withComponents = mode != kSIToDeckWithoutComponents;
 
     IntArray1<DeckStore::UnitCodeCount>& codes = deckStore.DeckUnitCodes;
-    if (m == kFromSI)
+    if (m == kSIToDeck)
         for (Int k = 1; k <= DeckStore::UnitCodeCount; ++k)
             if (codes(k) == 0) codes(k) = defaultCode;
 
     // On the way in the property data go first: the two parts share nothing,
     // and a property conversion that cannot be made then leaves the deck store
     // in the deck's own units.
-    if (m == kToSI && withComponents) ConvertStreamPropertyData(m, defaultCode, status);
+    if (m == kDeckToSI && withComponents) ConvertStreamPropertyData(m, defaultCode, status);
     {
         ConversionModeScope scope(m);
         ConvertValueSections(codes(kGeomUnitCode), codes(kProcUnitCode), codes(kFinsUnitCode),
                              codes(kOptsUnitCode));
     }
-    if (m != kToSI && withComponents) ConvertStreamPropertyData(m, defaultCode, status);
+    if (m != kDeckToSI && withComponents) ConvertStreamPropertyData(m, defaultCode, status);
 
     if (status(kRunWarnings) == warningsOnEntry) LogMessage(kSeverityNote, kMessageDeckConverted, status);
 }

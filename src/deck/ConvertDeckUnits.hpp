@@ -7,10 +7,14 @@
 
 namespace pf {
 
-//! Converts the deck store in place: mode 2 from each block's unit system to SI,
-//! 1 from SI back to each block's unit system (component data included), 3 as 1
-//! without the component data; a block without a unit system takes
-//! defaultCode on the way back. Logs note 87 when the conversion raised no warning.
+//! Directions of a deck conversion.
+inline constexpr Int kSIToDeck = 1;                   //!< component data included
+inline constexpr Int kDeckToSI = 2;
+inline constexpr Int kSIToDeckWithoutComponents = 3;
+
+//! Converts the deck store in place in direction `mode`, between each block's
+//! unit system and SI; a block without a unit system takes defaultCode on the
+//! way back. Logs note 87 when the conversion raised no warning.
 void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status);
 
 //! Converts one deck value in place by the quantity kind of its line and item,

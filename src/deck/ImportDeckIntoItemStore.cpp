@@ -22,24 +22,16 @@
 #include "services/messages/RecordMessage.hpp"
 #include "deck/ConvertDeckUnits.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Codes.hpp"
 #include "stores/deck/DeckImportWork.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/deck/DeckReaderState.hpp"
+#include "stores/run/ProgramCodes.hpp"
 
 namespace pf {
 
 namespace {
-
-constexpr Int kProgramMultiStream = 1;
-constexpr Int kProgramCrossflow = 3;
-constexpr Int kProgramDesign = 4;
-constexpr Int kRunTypeThermosiphonFlow = 4;  //!< run word "TSFLO"
-constexpr Int kBritish = 2;
-
-constexpr Int kDeckToSI = 2;
-constexpr Int kSIToDeck = 1;
-constexpr Int kSIToDeckWithoutComponents = 3;
 
 // Item `item` of line `line` in set `set` of the input item store; items past
 // 6 run on over the line's following rows. Lines and items are the import's
@@ -109,7 +101,8 @@ void CopyDeckLines() {
         // block) gives the flow per second where the block's unit is per hour.
         // Only a given flow is scaled; a flow not given stays not given.
         const Int flowUnits = NearestInteger(d.DeckStreamProcessValues(6, 1, s));
-        const bool perSecond = (flowUnits == 4 && procCode != kBritish) || (flowUnits == 5 && procCode == kBritish);
+        const bool perSecond =
+            (flowUnits == 4 && procCode != kUnitSystemBritish) || (flowUnits == 5 && procCode == kUnitSystemBritish);
         Real& flow = InputItem(202, 2, s);
         if (perSecond && IsValueGiven(flow) != 0) flow *= 3600.0;
     }
@@ -209,7 +202,7 @@ void ConvertBackAndTidyLog(Int runMode, const RunStatus& onEntry, RunStatus& sta
     const Int logLength = status(kRunLastCheck);
     const Int errorsBefore = status(kRunErrors);
     const Int warningsBefore = status(kRunWarnings);
-    ConvertDeckUnits(runMode == 0 ? kSIToDeck : kSIToDeckWithoutComponents, 0, status);
+    ConvertDeckUnits(runMode == kRunModeBatch ? kSIToDeck : kSIToDeckWithoutComponents, 0, status);
     // The back-conversion's own messages are removed and uncounted.
     if (logLength >= 1) {
         LogMessage(0, 0, status, logLength);
@@ -218,7 +211,7 @@ void ConvertBackAndTidyLog(Int runMode, const RunStatus& onEntry, RunStatus& sta
         status(kRunErrors) = errorsBefore;
         status(kRunWarnings) = warningsBefore;
     }
-    if (runMode == 0) {
+    if (runMode == kRunModeBatch) {
         status(kRunErrors) = onEntry(kRunErrors);
         status(kRunWarnings) = onEntry(kRunWarnings);
     }

@@ -27,14 +27,11 @@
 #include "stores/deck/DeckImportWork.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/interface/ExchangeArea.hpp"
+#include "stores/run/ProgramCodes.hpp"
 
 namespace pf {
 
 namespace {
-
-constexpr Int kProgramMultiLayer = 2;
-constexpr Int kProgramCrossflow = 3;
-constexpr Int kProgramDesign = 4;
 
 constexpr Int kDeclaredTypeCapacity = 15;
 
@@ -127,7 +124,7 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// A1, A2: the layer types and their stream lists.
+// The layer types and their stream lists.
 
 // Declared layer types: line 115 names its type as 10 plus the type number in
 // item 1; items 2-6 of line 115 and 1-6 of the line 116 after it are the
@@ -176,7 +173,7 @@ void DeriveLayerTypes(Int streamCount) {
 }
 
 // ---------------------------------------------------------------------------
-// A4: streams of the programs other than crossflow.
+// Streams of the programs other than crossflow.
 
 // A type of several streams without a redistributor lists them by the distance
 // to their fin start, ascending; equal distances keep the deck's order.
@@ -253,7 +250,7 @@ void PlaceStreamsAlongLayers(Int streamCount) {
 }
 
 // ---------------------------------------------------------------------------
-// A5: streams of the crossflow program, one fin section per pass.
+// Streams of the crossflow program, one fin section per pass.
 
 void PlaceStreamsAcrossPasses(Int streamCount, Int passCount) {
     ImportStreamWork& sw = importStreamWork;
@@ -300,7 +297,7 @@ void PlaceStreamsAcrossPasses(Int streamCount, Int passCount) {
 }
 
 // ---------------------------------------------------------------------------
-// A6: split streams, listed at two consecutive positions of a layer type: the
+// Split streams, listed at two consecutive positions of a layer type: the
 // redistributor lies between the two entries, and the stream may continue in
 // another layer type (its re-inlet type).
 
@@ -359,7 +356,7 @@ void FindSplitStreams() {
 }
 
 // ---------------------------------------------------------------------------
-// A7, A8: the element list of one layer type.
+// The element list of one layer type.
 
 class LayerBuilder {
 public:
@@ -549,7 +546,7 @@ void BuildElementList(Int type, Int programCode, bool patternGiven, Real w, RunS
 }
 
 // ---------------------------------------------------------------------------
-// A10: layer types that fit end to end into one layer are merged.
+// Layer types that fit end to end into one layer are merged.
 
 // Copies every line-151 row, the line-150 items and the working values of
 // layer type `from` to layer type `to`.

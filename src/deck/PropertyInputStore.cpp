@@ -9,14 +9,11 @@
 #include "properties/PropertyPackageMessages.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
+#include "stores/services/WorkFileTable.hpp"  // the property scratch unit
 
 namespace pf {
 
 namespace {
-
-//! The property package's second work unit: the property scratch file, which
-//! the package copies onto its report units.
-constexpr Int kPropertyScratchUnit = 32;
 
 //! Limits for the items of line 300 (bank units and output units). No bank and
 //! no output unit of the package can be chosen here: only 0 is accepted.

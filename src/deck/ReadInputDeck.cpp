@@ -13,7 +13,9 @@
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/deck/DeckReaderState.hpp"
+#include "stores/Codes.hpp"
 #include "stores/deck/DeckStore.hpp"
+#include "stores/run/ProgramCodes.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 
 namespace pf {
@@ -265,12 +267,7 @@ void DeckReader::Start() {
     ResetDeckStore();
     FormatRunDate(deckStore.DeckRunDate);
 
-    const std::string_view program = words.sub(1, 4);
-    Int programCode = 0;
-    if (program == "DARV") programCode = 1;
-    if (program == "TAVU") programCode = 2;
-    if (program == "WOTH") programCode = 3;
-    if (program == "ZEBL") programCode = 4;
+    const Int programCode = ProgramCodeOfLetters(words.sub(1, 4));
     if (programCode == 0) {
         Warn(kWarningIncorrectCharacter, 0, 7 + lead_);
         deckStore.DeckOptionValues(3, 7) = 0.0;
@@ -279,12 +276,14 @@ void DeckReader::Start() {
     const std::string_view run = words.sub(6, 10);
     if (run != "SIMUL" && run != "LENGT" && run != "TSFLO" && run != "DESIG")
         Warn(kWarningIncorrectCharacter, 0, 19 + lead_);
-    runType_ = programCode == 4 ? 1 : 2;
-    if (run == "DESIG") runType_ = 1;
-    if (run == "SIMUL") runType_ = 2;
-    if (run == "CHECK") runType_ = 3;
-    if (run == "TSFLO") runType_ = 4;
-    if (run == "LENGT") runType_ = 5;
+    // Without a run word the program's own run type holds.
+    const ProgramCodeRow* programRow = FindProgramCode(programCode);
+    runType_ = programRow != nullptr ? programRow->defaultRunType : kRunTypeSimulation;
+    if (run == "DESIG") runType_ = kRunTypeDesign;
+    if (run == "SIMUL") runType_ = kRunTypeSimulation;
+    if (run == "CHECK") runType_ = kRunTypeCheck;
+    if (run == "TSFLO") runType_ = kRunTypeThermosiphonFlow;
+    if (run == "LENGT") runType_ = kRunTypeLength;
     dr.DeckProgramCode = programCode;
     dr.DeckRunType = runType_;
 

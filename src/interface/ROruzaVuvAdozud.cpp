@@ -18,6 +18,7 @@
 #include "stores/interface/EngineNameArea.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/OptionFlagsWords.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 
 namespace pf {
@@ -162,7 +163,7 @@ void ROruzaVuvAdozud::Execute() {
 void ROruzaVuvAdozud::Stop(int) { exchangeArea.stopRequest.store(1, std::memory_order_relaxed); }
 
 bool ROruzaVuvAdozud::TransferResults(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays) {
-    const bool shortSet = arrayModel.OptionFlags(12) == 2;
+    const bool shortSet = arrayModel.OptionFlags(kOptionFlagsResultsMode) == kResultsDesignSet;
     if (scalars != nullptr)
         Guarded([&] { shortSet ? ExportDesignScalarResults(scalars) : ExportScalarResults(scalars); });
     if (arrays != nullptr)

@@ -105,7 +105,7 @@ void ResetCalculationOptions(Real& realFill, Int& integerFill) {
     realFill = NotGivenReal;
     integerFill = 0;
     // The version date, program code, version and test-build flag survive.
-    programControlBlock.words.fill(kPcbInputUnit, kPcbWord17, integerFill);
+    programControlBlock.words.fill(kPcbInputUnit, kPcbSpareWord, integerFill);
     deckStore.DeckFlagValues.fill(realFill);
     deckStore.DeckFlagLineGiven.fill(integerFill);
     ResetStore(calculationOptions);

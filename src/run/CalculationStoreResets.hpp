@@ -10,9 +10,10 @@
 
 namespace pf {
 
-//! Sets realFill to NotGivenReal and integerFill to 0, then resets the program
-//! control block words 8-17, the deck flag lines 090-099, the calculation
-//! options and the deck reader words 45-50.
+//! Sets realFill to NotGivenReal and integerFill to 0, then resets the unit
+//! words of the program control block (from the input unit to its spare word),
+//! the deck flag lines 090-099, the calculation options and the deck reader's
+//! control words.
 void ResetCalculationOptions(Real& realFill, Int& integerFill);
 
 //! Resets the calculation input the transfer fills, the fin records and the

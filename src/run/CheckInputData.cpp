@@ -3,6 +3,9 @@
 #include "checks/InputChecks.hpp"
 #include "services/messages/NotBuilt.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/IoptionWords.hpp"
+#include "stores/run/ProgramCodes.hpp"
 
 namespace pf {
 
@@ -21,9 +24,11 @@ void RunCheck(void (*check)(RunStatus&), RunStatus& status) {
 }  // namespace
 
 void CheckInputData(Int& programCode, RunStatus& status) {
+    // The calculation options come first: every later check reads the counts,
+    // the exchanger type and the calculation mode they settle.
     RunCheck(CheckCalculationOptions, status);
-    const bool design = arrayModel.Ioption(10) == 4;
-    if (design) programCode = 4;
+    const bool design = arrayModel.Ioption(kIoptionCalculationMode) == kCalculationModeDesign;
+    if (design) programCode = kProgramDesign;
 
     RunCheck(CheckExchangerLines, status);
     RunCheck(DecodeLayerPattern, status);
@@ -36,8 +41,11 @@ void CheckInputData(Int& programCode, RunStatus& status) {
     }
     RunCheck(CheckDistributorLines, status);
     if (!design) {
-        if (arrayModel.Ioption(4) > 0 && arrayModel.IgeomPF(1) != 4) RunCheck(CheckThermosiphonLines, status);
-        if (arrayModel.Ioption(5) > 0) RunCheck(CheckPipeworkLines, status);
+        // The thermosiphon check counts the pipework entries the pipework check reads.
+        if (arrayModel.Ioption(kIoptionThermosiphonStreamCount) > 0 &&
+            arrayModel.IgeomPF(kIgeomPFExchangerType) != kKettleUnit)
+            RunCheck(CheckThermosiphonLines, status);
+        if (arrayModel.Ioption(kIoptionPipeworkCount) > 0) RunCheck(CheckPipeworkLines, status);
     }
     RunCheck(CheckFinNumbers, status);
     RunCheck(CheckFinDataLines, status);

@@ -5,7 +5,8 @@
 
 namespace pf {
 
-//! Does nothing unless the debug option (Ioption element 41) is exactly 1.
+//! Does nothing unless the debug option (`Ioption` word kIoptionDebugOption)
+//! switches the diagnostic output on.
 void DumpArrayModel(Int unit, Int stage);
 
 }  // namespace pf

@@ -3,11 +3,12 @@
 #include "run/DumpArrayModel.hpp"
 
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/IoptionWords.hpp"
 
 namespace pf {
 
 void DumpArrayModel(Int, Int) {
-    if (arrayModel.Ioption(41) != 1) return;
+    if (arrayModel.Ioption(kIoptionDebugOption) != kDebugOutputOn) return;
     throw NotAvailable("DumpArrayModel");
 }
 

@@ -2,18 +2,12 @@
 // The entry routines of the run driver: each puts the engine's file names in
 // place and calls the driver in one run mode.
 
+#include "stores/Codes.hpp"  // the run modes
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
-
-//! Run modes: 0 stand-alone batch run of a deck, 1 import a deck, 2 check the
-//! host's input, 3 execute the full run.
-inline constexpr Int kRunModeBatch = 0;
-inline constexpr Int kRunModeImport = 1;
-inline constexpr Int kRunModeCheck = 2;
-inline constexpr Int kRunModeExecute = 3;
 
 void RunImportMode();
 void RunCheckMode();

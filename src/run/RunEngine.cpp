@@ -27,8 +27,15 @@
 #include "stores/geometry/FinTypeData.hpp"
 #include "stores/interface/EngineNameArea.hpp"
 #include "stores/interface/ExchangeArea.hpp"
+#include "stores/Codes.hpp"
+#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/AstreamWords.hpp"
+#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/IoptionWords.hpp"
+#include "stores/run/OptionFlagsWords.hpp"
 #include "stores/services/FileNameSlots.hpp"
+#include "stores/run/ProgramCodes.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/run/RunDriverState.hpp"
 #include "stores/simulation/SimulationResults.hpp"
@@ -86,8 +93,8 @@ RunEnd RunStages(Int runMode) {
     // start-up logged does not keep their input checks from running.)
     const bool deckMode = runMode == kRunModeBatch || runMode == kRunModeImport;
     if (deckMode && ErrorsCounted(st)) return RunEnd::EndOfRun;
-    if (runMode == kRunModeBatch && d.deckControl == 0) return RunEnd::EndOfRun;
-    if (d.deckControl == 4) return RunEnd::LeaveLoop;
+    if (runMode == kRunModeBatch && d.deckControl == kDeckAtStart) return RunEnd::EndOfRun;
+    if (d.deckControl == kDeckFinished) return RunEnd::LeaveLoop;
 
     if (deckMode) {
         Step(st, [&] {
@@ -113,7 +120,7 @@ RunEnd RunStages(Int runMode) {
     d.runStage = 2;
     Progress("VY1", "-- processing geometry data");
 
-    if (programCode != 4) {
+    if (programCode != kProgramDesign) {
         Step(st, [&] { PrepareSideLayout(st); });
         if (ErrorsCounted(st)) return RunEnd::EndOfRun;
         Step(st, [&] { BuildAxialPositionLists(st); });
@@ -129,14 +136,15 @@ RunEnd RunStages(Int runMode) {
 
     Step(st, [&] {
         TransferInputToCalculation(programCode);
-        if (programCode != 4) PrepareDistributorGeometry(st);
+        if (programCode != kProgramDesign) PrepareDistributorGeometry(st);
         DumpArrayModel(16, 0);
     });
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
     if (runMode == kRunModeBatch || runMode == kRunModeImport) {
         Step(st, [&] {
-            WriteInputListing(pc, 0, finTypeData.FinSlotCount, arrayModel.Ioption(13), arrayModel.Ioption(1),
-                              arrayModel.IgeomPF(4), d.programName);
+            WriteInputListing(pc, 0, finTypeData.FinSlotCount, arrayModel.Ioption(kIoptionDistributorOption),
+                              arrayModel.Ioption(kIoptionStreamCount), arrayModel.IgeomPF(kIgeomPFCrossflowPasses),
+                              d.programName);
         });
     }
 
@@ -155,35 +163,36 @@ RunEnd RunStages(Int runMode) {
     st(kRunWarnings) += deckReaderState.SavedWarnings;
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
 
-    d.dumpLevel = arrayModel.Ioption(41);
-    d.deckOption = arrayModel.Ioption(42);
-    if (d.deckOption == 1) {
+    d.dumpLevel = arrayModel.Ioption(kIoptionDebugOption);
+    d.deckOption = arrayModel.Ioption(kIoptionOutputFile);
+    if (d.deckOption == kOutputFileGeneratedDeck) {
         Int ok = 0;
         TestUnitWritable(d.runUnits(kRunUnitGeneratedDeck), ok);
         if (ok == 1) Step(st, [&] { WriteInputDeck(programCode, 1, d.runUnits(kRunUnitGeneratedDeck)); });
-    } else if (d.deckOption == 3) {
-        for (Int s = 1; s <= 20; ++s) {
-            d.processStreamTable(1, s) = arrayModel.Astream(1, s);
-            d.processStreamTable(2, s) = arrayModel.Astream(2, s);
-            for (Int k = 1; k <= 4; ++k) {
-                d.processStreamTable(2 + k, s) = arrayModel.ApThx(k, 1, s);  // inlet
-                d.processStreamTable(6 + k, s) = arrayModel.ApThx(k, 2, s);  // outlet
+    } else if (d.deckOption == kOutputFileProcessStream) {
+        for (Int s = 1; s <= ArrayModel::MaxStreams; ++s) {
+            d.processStreamTable(kProcessStreamMassFlow, s) = arrayModel.Astream(kAstreamMassFlow, s);
+            d.processStreamTable(kProcessStreamHeatLoad, s) = arrayModel.Astream(kAstreamHeatLoad, s);
+            for (Int k = 1; k <= kEndQuantities; ++k) {
+                d.processStreamTable(kProcessStreamInlet + k - 1, s) = arrayModel.ApThx(k, kInletEnd, s);
+                d.processStreamTable(kProcessStreamOutlet + k - 1, s) = arrayModel.ApThx(k, kOutletEnd, s);
             }
         }
         Int ok = 0;
         TestUnitWritable(d.runUnits(kRunUnitProcessStream), ok);
         if (ok == 1)
             Step(st, [&] {
-                WriteProcessStreamFile(arrayModel.Ioption(1), d.runUnits(kRunUnitProcessStream), d.processStreamTable,
-                                       simulationResults().StreamNames);
+                WriteProcessStreamFile(arrayModel.Ioption(kIoptionStreamCount), d.runUnits(kRunUnitProcessStream),
+                                       d.processStreamTable, simulationResults().StreamNames);
             });
     }
 
     Progress("VY1", "-- beginning main calculation");
     d.runStage = 3;
-    if (programCode == 11 || programCode == 12 || programCode == 13) {
+    if (programCode == kProgramStopAfterInput || programCode == kProgramStopAfterGeometry ||
+        programCode == kProgramStopAfterProperties) {
         // No main calculation.
-    } else if (programCode == 4) {
+    } else if (programCode == kProgramDesign) {
         Step(st, [&] {
             SetUpStreams(st);
             DumpArrayModel(16, 3);
@@ -200,7 +209,7 @@ RunEnd RunStages(Int runMode) {
             if (!ErrorsCounted(st)) {
                 SolveNetwork(st);
                 Progress("VY1", "-- generating output data");
-                if (arrayModel.OptionFlags(12) == 1) {
+                if (arrayModel.OptionFlags(kOptionFlagsResultsMode) == kResultsFull) {
                     BuildSimulationResultGrid(st);
                     DumpArrayModel(16, 10);
                 }
@@ -243,7 +252,7 @@ void EndRun(Int runMode) {
     PrintControl& pc = d.printControl;
     RunStatus& st = d.status;
 
-    if (d.dumpLevel == 1) {
+    if (d.dumpLevel == kDebugOutputOn) {
         programControlBlock.words(kPcbCopyUnit) = pc(kPcCopyUnit);
         if (d.runStage <= 2)
             CopyScratchFile(programControlBlock.words(kPcbScratchUnit), programControlBlock.words(kPcbCopyUnit));
@@ -289,8 +298,8 @@ void RunEngine(Int runMode) {
     RunStatus& st = d.status;
 
     const Int outputRequest = 2;
-    programControlBlock.words(kPcbProgramCode) = 1;
-    d.deckControl = 0;
+    programControlBlock.words(kPcbProgramCode) = kProgramMultiStream;
+    d.deckControl = kDeckAtStart;
     if (runMode == kRunModeBatch) ClearInputItemStore();
 
     // The call starts with an empty log; the start-up's findings go into it.
@@ -299,7 +308,7 @@ void RunEngine(Int runMode) {
     StartRun(pc, outputRequest, runMode, d.runUnits, st);
 
     calculationOptions.RunType = 0;
-    calculationOptions.ReportUnitSystem = 4;
+    calculationOptions.ReportUnitSystem = kUnitSystemSIAbsolute;
     d.runSummaryCounter = 0;
     pc(kPcRunNumber) = 0;
     Progress("VY1", "-- processing user input data");
@@ -320,7 +329,7 @@ void RunEngine(Int runMode) {
         // A run that ends before its input checks (deck errors) reports as a
         // run with input errors, with the debug option as the start-up checked it.
         d.runStage = 1;
-        d.dumpLevel = arrayModel.Ioption(41);
+        d.dumpLevel = arrayModel.Ioption(kIoptionDebugOption);
 
         if (pc(kPcRunNumber) > RunDriverState::MaxRunsPerDeck) {
             WriteRunSummary(pc, 5, st, d.runSummaryCounter);
@@ -331,10 +340,10 @@ void RunEngine(Int runMode) {
         if (RunStages(runMode) == RunEnd::LeaveLoop) break;
         EndRun(runMode);
         ListRunMessages(1, d.dumpLevel);
-        if (d.deckControl == 0 || d.deckControl == 4) break;
+        if (d.deckControl == kDeckAtStart || d.deckControl == kDeckFinished) break;
     }
 
-    if ((runMode == kRunModeBatch || runMode == kRunModeExecute) && d.dumpLevel == 1)
+    if ((runMode == kRunModeBatch || runMode == kRunModeExecute) && d.dumpLevel == kDebugOutputOn)
         WriteRunSummary(pc, 6, st, d.runSummaryCounter);
     ManageUnitFiles(-1, 0, st);
     ManageWorkFiles(-1, 0, 3, 0);

@@ -11,7 +11,9 @@
 #include "services/files/WorkFiles.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/Codes.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/IoptionWords.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/services/UnitControlBlock.hpp"
 
@@ -109,9 +111,10 @@ void StartRun(PrintControl& pc, Int outputRequest, Int runMode, RunUnitList& run
     ManageUnitFiles(0, 0, status);
     for (Int slot : {kSlotPrinter, kSlotShortListing, kSlotAuxiliary, kSlotResults, kSlotScratch, kSlotMessageText})
         ManageUnitFiles(1, UnitOfSlot(slot), status);
-    if (outputFileOption == 1) ManageUnitFiles(1, UnitOfSlot(kSlotGeneratedDeck), status);
-    if (outputFileOption == 3) ManageUnitFiles(1, UnitOfSlot(kSlotProcessStream), status);
-    if (runMode == 0 || runMode == 1) ManageUnitFiles(1, UnitOfSlot(kSlotInputDeck), status);
+    if (outputFileOption == kOutputFileGeneratedDeck) ManageUnitFiles(1, UnitOfSlot(kSlotGeneratedDeck), status);
+    if (outputFileOption == kOutputFileProcessStream) ManageUnitFiles(1, UnitOfSlot(kSlotProcessStream), status);
+    if (runMode == kRunModeBatch || runMode == kRunModeImport)
+        ManageUnitFiles(1, UnitOfSlot(kSlotInputDeck), status);
 
     ManageWorkFiles(1, 0, unitControlBlock.workFileCount, 0);
 
@@ -137,18 +140,18 @@ void StartRun(PrintControl& pc, Int outputRequest, Int runMode, RunUnitList& run
         pc(kPcColumnUnit) = 0;
     }
 
-    pcb(kPcbWord17) = 0;
+    pcb(kPcbSpareWord) = 0;
 
-    runUnits(1) = pcb(kPcbInputUnit);
-    runUnits(2) = pcb(kPcbPrinterUnit);
-    runUnits(3) = pcb(kPcbColumnUnit);
-    runUnits(4) = pcb(kPcbCopyUnit);
-    runUnits(5) = pcb(kPcbFinBankUnit);
-    runUnits(6) = pcb(kPcbResultsUnit);
-    runUnits(7) = pcb(kPcbScratchUnit);
+    runUnits(kRunUnitInput) = pcb(kPcbInputUnit);
+    runUnits(kRunUnitPrinter) = pcb(kPcbPrinterUnit);
+    runUnits(kRunUnitColumn) = pcb(kPcbColumnUnit);
+    runUnits(kRunUnitCopy) = pcb(kPcbCopyUnit);
+    runUnits(kRunUnitFinBank) = pcb(kPcbFinBankUnit);
+    runUnits(kRunUnitResults) = pcb(kPcbResultsUnit);
+    runUnits(kRunUnitScratch) = pcb(kPcbScratchUnit);
     runUnits(kRunUnitGeneratedDeck) = UnitOfSlot(kSlotGeneratedDeck);
     runUnits(kRunUnitProcessStream) = UnitOfSlot(kSlotProcessStream);
-    runUnits(10) = 0;
+    runUnits(kRunUnitSpare) = 0;
 }
 
 void WriteRunHeader(PrintControl& pc) {

@@ -7,13 +7,19 @@
 
 namespace pf {
 
-//! The ten units a run hands its stages: 1 input, 2 printer, 3 80-column, 4 copy,
-//! 5 fin data bank, 6 results file, 7 scratch, 8 generated deck, 9 process-stream
-//! file, 10 zero.
+//! The ten units a run hands its stages.
 using RunUnitList = IntArray1<10>;
 
+inline constexpr Int kRunUnitInput = 1;
+inline constexpr Int kRunUnitPrinter = 2;
+inline constexpr Int kRunUnitColumn = 3;  //!< the 80-column listing
+inline constexpr Int kRunUnitCopy = 4;
+inline constexpr Int kRunUnitFinBank = 5;
+inline constexpr Int kRunUnitResults = 6;
+inline constexpr Int kRunUnitScratch = 7;
 inline constexpr Int kRunUnitGeneratedDeck = 8;
 inline constexpr Int kRunUnitProcessStream = 9;
+inline constexpr Int kRunUnitSpare = 10;  //!< always 0
 
 //! Prepares one call of the run driver: resets the unit control block and the
 //! calculation stores, fills the program control block, tells the host that a

@@ -6,6 +6,11 @@
 #include "checks/InputChecks.hpp"
 #include "checks/StartupOutputOptions.hpp"
 #include "checks/StreamProcessData.hpp"
+#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/IoptionWords.hpp"
+#include "stores/run/IstreamWords.hpp"
+#include "stores/run/ProgramCodes.hpp"
+#include "stores/run/ThermosiphonSpecCodesWords.hpp"
 
 namespace pf {
 namespace {
@@ -30,19 +35,20 @@ TEST_F(CalculationOptionsTest, APlainRatingRunTakesTheDefaults) {
     TwoStreams();
     Run();
     const ArrayModel& am = arrayModel;
-    EXPECT_EQ(am.Ioption(43), 1);
-    EXPECT_EQ(am.IgeomPF(1), 1);     // standard core
-    EXPECT_EQ(am.Ioption(10), 1);    // calculation mode
-    EXPECT_EQ(am.Ioption(9), 1);     // multi-stream program
-    EXPECT_EQ(am.Ioption(44), 1);    // layer structure
-    EXPECT_EQ(am.Ioption(1), 2);     // streams
-    EXPECT_EQ(am.Ioption(3), 2);     // layer types: min(streams, 5)
-    EXPECT_EQ(am.Ioption(4), 0);     // thermosiphon streams
-    EXPECT_EQ(am.IgeomPF(15), 2);    // distributor sets: one per stream
-    EXPECT_EQ(am.Istream(1, 1), kHotStream);
-    EXPECT_EQ(am.Istream(1, 2), kColdStream);
-    EXPECT_EQ(am.Istream(6, 1), 1);  // flow directions from the stream types
-    EXPECT_EQ(am.Istream(6, 2), 2);
+    EXPECT_EQ(am.Ioption(kIoptionRunChecked), 1);
+    EXPECT_EQ(am.IgeomPF(kIgeomPFExchangerType), kStandardCore);
+    EXPECT_EQ(am.Ioption(kIoptionCalculationMode), kCalculationModeMultiStream);
+    EXPECT_EQ(am.Ioption(kIoptionProgramCode), kProgramMultiStream);
+    EXPECT_EQ(am.Ioption(kIoptionLayerStructure), 1);
+    EXPECT_EQ(am.Ioption(kIoptionStreamCount), 2);
+    EXPECT_EQ(am.Ioption(kIoptionLayerTypeCount), 2);  // min(streams, 5)
+    EXPECT_EQ(am.Ioption(kIoptionThermosiphonStreamCount), 0);
+    EXPECT_EQ(am.IgeomPF(kIgeomPFDistributorSets), 2);  // one per stream
+    EXPECT_EQ(am.Istream(kIstreamType, 1), kHotStream);
+    EXPECT_EQ(am.Istream(kIstreamType, 2), kColdStream);
+    // Flow directions from the stream types.
+    EXPECT_EQ(am.Istream(kIstreamFlowDirection, 1), kFlowFromEndA);
+    EXPECT_EQ(am.Istream(kIstreamFlowDirection, 2), kFlowFromEndB);
     for (const auto& [line, item] : {std::pair<Int, Int>{105, 5}, {10, 6}, {25, 1}, {24, 1}, {24, 3}, {24, 4}, {24, 6}})
         EXPECT_EQ(StatusOf(line, item, 1), 3) << line << "." << item;
     EXPECT_EQ(StatusOf(132, 1, 1), 3);
@@ -50,7 +56,7 @@ TEST_F(CalculationOptionsTest, APlainRatingRunTakesTheDefaults) {
     EXPECT_EQ(status(kRunErrors), 0);
     EXPECT_EQ(status(kRunWarnings), 0);
     // The property ranges follow: two pressure levels per stream.
-    EXPECT_EQ(am.Istream(11, 1), 2);
+    EXPECT_EQ(am.Istream(kIstreamPressureLevelCount, 1), 2);
 }
 
 struct OptionCase {
@@ -89,9 +95,9 @@ TEST_P(OptionRulesTest, FixModeProgramAndCounts) {
     Give(132, 1, 1, 1);  // flow directions the crossflow and kettle units need
     Give(132, 1, 2, 2);
     Run();
-    EXPECT_EQ(arrayModel.Ioption(9), c.program);
-    EXPECT_EQ(arrayModel.Ioption(10), c.modeHeld);
-    EXPECT_EQ(arrayModel.Ioption(1), c.streamsHeld);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionProgramCode), c.program);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionCalculationMode), c.modeHeld);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionStreamCount), c.streamsHeld);
     EXPECT_EQ(StatusOf(24, 4, 1), c.thermosiphonStatus);
     if (c.rejectedLine != 0) {
         EXPECT_EQ(StatusOf(c.rejectedLine, c.rejectedItem, 1), 6);
@@ -110,11 +116,11 @@ TEST_F(CalculationOptionsTest, KettleThermosiphonStreamFlowsInDirection3Only) {
     Stream(2, 250, 260);
     Give(208, 3, 2, 200000);
     Run();
-    EXPECT_EQ(arrayModel.Ioption(4), 1);
-    EXPECT_EQ(arrayModel.Istream(1, 2), kThermosiphonStream);
-    EXPECT_EQ(arrayModel.Istream(6, 2), 3);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionThermosiphonStreamCount), 1);
+    EXPECT_EQ(arrayModel.Istream(kIstreamType, 2), kThermosiphonStream);
+    EXPECT_EQ(arrayModel.Istream(kIstreamFlowDirection, 2), kFlowAcross);
     EXPECT_EQ(StatusOf(132, 1, 2), 3);
-    EXPECT_EQ(arrayModel.Istream(6, 1), 1);
+    EXPECT_EQ(arrayModel.Istream(kIstreamFlowDirection, 1), kFlowFromEndA);
 }
 
 TEST_F(CalculationOptionsTest, TwoStreamUnitNeedsTheFirstFlowDirection) {
@@ -122,8 +128,9 @@ TEST_F(CalculationOptionsTest, TwoStreamUnitNeedsTheFirstFlowDirection) {
     TwoStreams();
     Run();
     EXPECT_EQ(StatusOf(132, 1, 1), 9);
-    EXPECT_EQ(arrayModel.Istream(6, 1), 0);
-    EXPECT_EQ(arrayModel.Istream(6, 2), 3);  // after a first stream that is not 3, only 3
+    EXPECT_EQ(arrayModel.Istream(kIstreamFlowDirection, 1), 0);
+    // After a first stream that does not flow across, only across.
+    EXPECT_EQ(arrayModel.Istream(kIstreamFlowDirection, 2), kFlowAcross);
 }
 
 TEST_F(CalculationOptionsTest, WhenEveryEarlierStreamPassesOverTheLastMayTakeCode3Not4) {
@@ -152,9 +159,9 @@ TEST_F(CalculationOptionsTest, SeveralThermosiphonStreamsMustEachBeNamed) {
     Give(205, 3, 2, 2);
     Give(205, 3, 3, 3);
     Run();
-    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(1, 1), 3);
-    EXPECT_EQ(arrayModel.Istream(10, 3), 1);
-    EXPECT_EQ(arrayModel.Istream(1, 3), kThermosiphonStream);
+    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecStream, 1), 3);
+    EXPECT_EQ(arrayModel.Istream(kIstreamThermosiphonSpec, 3), 1);
+    EXPECT_EQ(arrayModel.Istream(kIstreamType, 3), kThermosiphonStream);
     EXPECT_EQ(StatusOf(124, 6, 2), 9);  // the second specification names no stream
 }
 
@@ -170,8 +177,8 @@ TEST_F(StartupOutputOptionsTest, WithoutItemsNoOutputFileAndDebugLevel2) {
     Run(3);
     EXPECT_EQ(debug, 2);
     EXPECT_EQ(output, 2);
-    EXPECT_EQ(arrayModel.Ioption(41), 2);
-    EXPECT_EQ(arrayModel.Ioption(42), 2);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionDebugOption), kDebugOutputOff);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionOutputFile), kOutputFileNone);
     EXPECT_EQ(StatusOf(27, 5, 1), 3);
     EXPECT_EQ(StatusOf(27, 6, 1), 3);
     EXPECT_EQ(StatusOf(105, 5, 1), 0);  // only looked at

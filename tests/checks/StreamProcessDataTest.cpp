@@ -7,6 +7,13 @@
 
 #include "tests/common/InputItemFixture.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "stores/run/AoptionWords.hpp"
+#include "stores/run/ApThxWords.hpp"
+#include "stores/run/AstreamWords.hpp"
+#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/IoptionWords.hpp"
+#include "stores/run/IstreamWords.hpp"
+#include "stores/run/ThermosiphonSpecCodesWords.hpp"
 
 namespace pf {
 namespace {
@@ -15,7 +22,9 @@ constexpr Real NG = NotGivenReal;
 
 class StreamProcessDataTest : public InputItemFixture {
 protected:
-    void Run(Int n, Int mode = 1) { CheckStreamProcessData(4, 3, mode, n, classes, status); }
+    void Run(Int n, Int mode = kCalculationModeMultiStream) {
+        CheckStreamProcessData(kProcessCheckContext, kProcessCheckUnits, mode, n, classes, status);
+    }
     static void Temperatures(Int s, Real in, Real out) {
         if (in != NG) Give(204, 1, s, in);
         if (out != NG) Give(204, 2, s, out);
@@ -71,13 +80,14 @@ TEST_P(StreamClassTest, SortsTheStreams) {
         Temperatures(s, c.tIn[i], c.tOut[i]);
         if (c.xIn[i] != NG) Give(202, 3, s, c.xIn[i]);
         if (c.xOut[i] != NG) Give(202, 4, s, c.xOut[i]);
-        arrayModel.Istream(6, s) = 1;  // so that an unclassed stream is typed without an error
+        // So that an unclassed stream is typed without an error.
+        arrayModel.Istream(kIstreamFlowDirection, s) = kFlowFromEndA;
     }
     Run(c.n);
     for (Int s = 1; s <= c.n; ++s) {
         const Int expected = c.expected[static_cast<std::size_t>(s - 1)];
         EXPECT_EQ(classes(s), expected) << "stream " << s;
-        EXPECT_EQ(arrayModel.Istream(1, s), expected == C ? kColdStream : kHotStream) << "stream " << s;
+        EXPECT_EQ(arrayModel.Istream(kIstreamType, s), expected == C ? kColdStream : kHotStream) << "stream " << s;
     }
 }
 
@@ -88,24 +98,24 @@ TEST_F(StreamProcessDataTest, HighestAndLowestInletTemperaturesAreKept) {
     Temperatures(1, 400, 300);
     Temperatures(2, 200, 300);
     Run(2);
-    EXPECT_EQ(arrayModel.Aoption(5), 400.0);
-    EXPECT_EQ(arrayModel.Aoption(6), 200.0);
+    EXPECT_EQ(arrayModel.Aoption(kAoptionHighestInletTemperature), 400.0);
+    EXPECT_EQ(arrayModel.Aoption(kAoptionLowestInletTemperature), 200.0);
 }
 
 TEST_F(StreamProcessDataTest, FirstColdStreamIsTheThermosiphonStreamAndASecondMayNotBe) {
-    arrayModel.Ioption(4) = 1;
+    arrayModel.Ioption(kIoptionThermosiphonStreamCount) = 1;
     Temperatures(1, 400, 300);
     Temperatures(2, 200, 300);
     Temperatures(3, 210, 290);
     Give(205, 3, 3, 3.0);  // asks for a second thermosiphon stream
     Run(3);
-    EXPECT_EQ(arrayModel.Istream(1, 1), kHotStream);
-    EXPECT_EQ(arrayModel.Istream(1, 2), kThermosiphonStream);
+    EXPECT_EQ(arrayModel.Istream(kIstreamType, 1), kHotStream);
+    EXPECT_EQ(arrayModel.Istream(kIstreamType, 2), kThermosiphonStream);
     EXPECT_EQ(StatusOf(205, 3, 2), 3);
-    EXPECT_EQ(arrayModel.Istream(10, 2), 1);
-    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(1, 1), 2);
+    EXPECT_EQ(arrayModel.Istream(kIstreamThermosiphonSpec, 2), 1);
+    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecStream, 1), 2);
     EXPECT_EQ(StatusOf(205, 3, 3), 6);
-    EXPECT_EQ(arrayModel.Istream(1, 3), kColdStream);
+    EXPECT_EQ(arrayModel.Istream(kIstreamType, 3), kColdStream);
     EXPECT_EQ(Logged(4, 205, 3), 1);
 }
 
@@ -115,7 +125,7 @@ TEST_F(StreamProcessDataTest, AHotStreamMayOnlyBeTypeOne) {
     Give(205, 3, 1, 2.0);
     Run(2);
     EXPECT_EQ(StatusOf(205, 3, 1), 6);
-    EXPECT_EQ(arrayModel.Istream(1, 1), kHotStream);
+    EXPECT_EQ(arrayModel.Istream(kIstreamType, 1), kHotStream);
 }
 
 TEST_F(StreamProcessDataTest, AnUnclassedStreamWithoutFlowDirectionMustGiveItsType) {
@@ -169,9 +179,9 @@ TEST_P(PressureCompletionTest, CompletesPressuresLossesAndDesignPressure) {
     Run(1, c.mode);
     EXPECT_EQ(EndPressure(kInletEnd, 1), c.inlet);
     EXPECT_EQ(EndPressure(kOutletEnd, 1), c.outlet);
-    EXPECT_EQ(arrayModel.Astream(3, 1), c.allowed);
-    EXPECT_EQ(arrayModel.Astream(4, 1), c.loss);
-    EXPECT_EQ(arrayModel.Astream(6, 1), c.designPressure);
+    EXPECT_EQ(arrayModel.Astream(kAstreamAllowedPressureLoss, 1), c.allowed);
+    EXPECT_EQ(arrayModel.Astream(kAstreamPressureLoss, 1), c.loss);
+    EXPECT_EQ(arrayModel.Astream(kAstreamDesignPressure, 1), c.designPressure);
     EXPECT_EQ(status(kRunErrors), c.errors);
     EXPECT_EQ(Logged(165), 0);
 }
@@ -199,7 +209,7 @@ TEST_F(StreamProcessDataTest, AnAllowedLossTheInletCannotTakeIsReplacedWithWarni
     Give(204, 3, 1, 500000);
     Give(204, 4, 1, 0.995 * 500000);
     Run(1, 1);
-    EXPECT_EQ(arrayModel.Astream(3, 1), 50000.0);
+    EXPECT_EQ(arrayModel.Astream(kAstreamAllowedPressureLoss, 1), 50000.0);
     EXPECT_EQ(EndPressure(kOutletEnd, 1), 485000.0);
     ASSERT_EQ(Logged(165), 1);
     const Int p = messageLog.entryCount;
@@ -219,14 +229,14 @@ TEST_F(StreamProcessDataTest, InDesignTheSameAllowedLossIsKeptWithoutWarning165)
     Give(204, 3, 1, 500000);
     Give(204, 4, 1, 0.995 * 500000);
     Run(1, 4);
-    EXPECT_EQ(arrayModel.Astream(3, 1), 0.995 * 500000);
+    EXPECT_EQ(arrayModel.Astream(kAstreamAllowedPressureLoss, 1), 0.995 * 500000);
     EXPECT_EQ(EndPressure(kOutletEnd, 1), 485000.0);
     EXPECT_EQ(Logged(165), 0);
 }
 
 TEST_F(StreamProcessDataTest, KettleThermosiphonStreamLeavesAtItsLiquidHead) {
-    arrayModel.IgeomPF(1) = 4;
-    arrayModel.Ioption(4) = 1;
+    arrayModel.IgeomPF(kIgeomPFExchangerType) = kKettleUnit;
+    arrayModel.Ioption(kIoptionThermosiphonStreamCount) = 1;
     Temperatures(1, 400, 300);
     Give(202, 2, 1, 1.0);
     Give(204, 3, 1, 500000);
@@ -235,8 +245,8 @@ TEST_F(StreamProcessDataTest, KettleThermosiphonStreamLeavesAtItsLiquidHead) {
     Give(208, 3, 2, 200000);
     Give(204, 6, 2, 200002);  // more than 1 Pa from the head
     Run(2);
-    EXPECT_EQ(arrayModel.Istream(1, 2), kThermosiphonStream);
-    EXPECT_EQ(arrayModel.Astream(18, 2), 200000.0);
+    EXPECT_EQ(arrayModel.Istream(kIstreamType, 2), kThermosiphonStream);
+    EXPECT_EQ(arrayModel.Astream(kAstreamLiquidHead, 2), 200000.0);
     EXPECT_EQ(EndPressure(kInletEnd, 2), 210000.0);
     EXPECT_EQ(EndPressure(kOutletEnd, 2), 200000.0);
     EXPECT_EQ(StatusOf(204, 6, 2), 6);
@@ -245,8 +255,8 @@ TEST_F(StreamProcessDataTest, KettleThermosiphonStreamLeavesAtItsLiquidHead) {
 }
 
 TEST_F(StreamProcessDataTest, KettleThermosiphonStreamRequiresItsLiquidHead) {
-    arrayModel.IgeomPF(1) = 4;
-    arrayModel.Ioption(4) = 1;
+    arrayModel.IgeomPF(kIgeomPFExchangerType) = kKettleUnit;
+    arrayModel.Ioption(kIoptionThermosiphonStreamCount) = 1;
     Give(124, 5, 1, 300000);  // a column pressure does not stand in for the head in a kettle
     Temperatures(1, 400, 300);
     Give(202, 2, 1, 1.0);
@@ -258,7 +268,7 @@ TEST_F(StreamProcessDataTest, KettleThermosiphonStreamRequiresItsLiquidHead) {
 }
 
 TEST_F(StreamProcessDataTest, ColumnPressureIsTheDefaultHeadOutsideAKettle) {
-    arrayModel.Ioption(4) = 1;
+    arrayModel.Ioption(kIoptionThermosiphonStreamCount) = 1;
     Give(124, 5, 1, 300000);
     Temperatures(1, 400, 300);
     Give(202, 2, 1, 1.0);
@@ -266,7 +276,7 @@ TEST_F(StreamProcessDataTest, ColumnPressureIsTheDefaultHeadOutsideAKettle) {
     Temperatures(2, 250, 260);
     Give(202, 2, 2, 1.0);
     Run(2);
-    EXPECT_EQ(arrayModel.Astream(18, 2), 300000.0);
+    EXPECT_EQ(arrayModel.Astream(kAstreamLiquidHead, 2), 300000.0);
     EXPECT_EQ(EndPressure(kInletEnd, 2), 330000.0);
     EXPECT_EQ(EndPressure(kOutletEnd, 2), 305000.0);
 }
@@ -279,8 +289,8 @@ TEST_F(StreamProcessDataTest, FlowIsMultipliedInRatingOnly) {
         Give(202, 2, 1, 2.0);
         Give(212, 3, 1, 1.5);
         Run(1, mode);
-        EXPECT_EQ(arrayModel.Astream(1, 1), mode == 1 ? 3.0 : 2.0) << "mode " << mode;
-        EXPECT_EQ(arrayModel.Astream(35, 1), mode == 1 ? 1.5 : NG) << "mode " << mode;
+        EXPECT_EQ(arrayModel.Astream(kAstreamMassFlow, 1), mode == 1 ? 3.0 : 2.0) << "mode " << mode;
+        EXPECT_EQ(arrayModel.Astream(kAstreamFlowMultiplier, 1), mode == 1 ? 1.5 : NG) << "mode " << mode;
     }
 }
 
@@ -301,14 +311,14 @@ TEST_F(StreamProcessDataTest, AStreamPassingOverTheExchangeGetsItsInletPressureO
     Temperatures(1, 400, 300);
     Give(202, 2, 1, 1.0);
     Give(204, 3, 1, 500000);
-    arrayModel.Istream(6, 2) = 4;
+    arrayModel.Istream(kIstreamFlowDirection, 2) = kFlowNoExchange;
     Give(204, 3, 2, 300000);
     Give(204, 1, 2, 290);
     Run(2);
     EXPECT_EQ(EndPressure(kInletEnd, 2), 300000.0);
     EXPECT_EQ(EndPressure(kOutletEnd, 2), NG);
     EXPECT_EQ(StatusOf(204, 1, 2), 0);
-    EXPECT_EQ(arrayModel.Istream(1, 2), 0);
+    EXPECT_EQ(arrayModel.Istream(kIstreamType, 2), 0);
 }
 
 TEST_F(StreamProcessDataTest, ADrawOffParentMustGiveItsTemperaturesAndFlow) {
@@ -316,7 +326,7 @@ TEST_F(StreamProcessDataTest, ADrawOffParentMustGiveItsTemperaturesAndFlow) {
     Temperatures(2, 200, 300);
     Give(202, 2, 2, 1.0);
     Run(2);
-    EXPECT_EQ(arrayModel.Istream(8, 1), 1);
+    EXPECT_EQ(arrayModel.Istream(kIstreamDrawOffCount, 1), 1);
     EXPECT_EQ(StatusOf(204, 1, 1), 9);
     EXPECT_EQ(StatusOf(204, 2, 1), 9);
     EXPECT_EQ(StatusOf(202, 2, 1), 9);
@@ -333,9 +343,9 @@ TEST_F(StreamProcessDataTest, HeatBalanceCodeFollowsTheSimulationTypeInMultiLaye
     Give(204, 3, 2, 500000);
     Give(205, 2, 2, 3.0);
     Run(2, 2);
-    EXPECT_EQ(arrayModel.Istream(2, 1), 5);
+    EXPECT_EQ(arrayModel.Istream(kIstreamHeatBalance, 1), 5);
     EXPECT_EQ(StatusOf(205, 2, 1), 3);
-    EXPECT_EQ(arrayModel.Istream(2, 2), 2);  // a given 3 is held as 2
+    EXPECT_EQ(arrayModel.Istream(kIstreamHeatBalance, 2), 2);  // a given 3 is held as 2
     EXPECT_EQ(ValueOf(205, 2, 2), 3.0);
 }
 
@@ -345,7 +355,7 @@ TEST_F(StreamProcessDataTest, FractionOfMaximumLoadIsCheckedWhenNoHeatLoadIsGive
     Give(204, 3, 1, 500000);
     Give(208, 4, 1, 0.5);
     Run(1);
-    EXPECT_EQ(arrayModel.Astream(20, 1), 0.5);
+    EXPECT_EQ(arrayModel.Astream(kAstreamFractionOfMaximumLoad, 1), 0.5);
     EXPECT_EQ(StatusOf(208, 4, 1), 4);
 }
 

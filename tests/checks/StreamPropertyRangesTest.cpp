@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "tests/common/InputItemFixture.hpp"
-#include "checks/StreamProcessData.hpp"
+#include "stores/run/ApThxWords.hpp"
+#include "stores/run/AstreamWords.hpp"
+#include "stores/run/IstreamWords.hpp"
 
 namespace pf {
 namespace {
@@ -17,16 +19,16 @@ constexpr Real kTb = 323.15;
 class StreamPropertyRangesTest : public InputItemFixture {
 protected:
     static void Stream(Int s, Int type, Real tIn, Real tOut, Real pIn = NG, Real pOut = NG) {
-        arrayModel.Istream(1, s) = type;
+        arrayModel.Istream(kIstreamType, s) = type;
         arrayModel.ApThx(kEndTemperature, kInletEnd, s) = tIn;
         arrayModel.ApThx(kEndTemperature, kOutletEnd, s) = tOut;
         arrayModel.ApThx(kEndPressure, kInletEnd, s) = pIn;
         arrayModel.ApThx(kEndPressure, kOutletEnd, s) = pOut;
     }
     void Run(Int n, Int endMode = 2) { CheckStreamPropertyRanges(endMode, n, kTa, kTb, status); }
-    static Real Low(Int s) { return arrayModel.Astream(16, s); }
-    static Real High(Int s) { return arrayModel.Astream(17, s); }
-    static Real Level(Int k, Int s) { return arrayModel.Astream(10 + k, s); }
+    static Real Low(Int s) { return arrayModel.Astream(kAstreamLowTemperature, s); }
+    static Real High(Int s) { return arrayModel.Astream(kAstreamHighTemperature, s); }
+    static Real Level(Int k, Int s) { return arrayModel.Astream(kAstreamFirstPressureLevel + k - 1, s); }
 };
 
 TEST_F(StreamPropertyRangesTest, WithoutTemperaturesTheDefaultSpanIsUsed) {
@@ -66,9 +68,9 @@ TEST_F(StreamPropertyRangesTest, PointsPerCurveFollowTheRangeUpTo22) {
     Stream(1, kHotStream, 380, 280);
     Stream(2, kColdStream, 300, 310);
     Run(2, 1);
-    EXPECT_EQ(arrayModel.Istream(12, 1), 22);  // 100 K would give 29
+    EXPECT_EQ(arrayModel.Istream(kIstreamPointsPerCurve, 1), 22);  // 100 K would give 29
     EXPECT_EQ(StatusOf(218, 3, 1), 3);
-    EXPECT_EQ(arrayModel.Istream(12, 2), 6);  // 10 K: trunc(2.5 + 4)
+    EXPECT_EQ(arrayModel.Istream(kIstreamPointsPerCurve, 2), 6);  // 10 K: trunc(2.5 + 4)
 }
 
 TEST_F(StreamPropertyRangesTest, AGivenPointCountIsHeldTo24) {
@@ -76,7 +78,7 @@ TEST_F(StreamPropertyRangesTest, AGivenPointCountIsHeldTo24) {
     Give(218, 3, 1, 50);
     Run(1);
     EXPECT_EQ(StatusOf(218, 3, 1), 5);
-    EXPECT_EQ(arrayModel.Istream(12, 1), 24);
+    EXPECT_EQ(arrayModel.Istream(kIstreamPointsPerCurve, 1), 24);
 }
 
 struct LevelCase {
@@ -106,7 +108,7 @@ TEST_P(PressureLevelTest, FallGeometricallyFromHighestToLowest) {
     const LevelCase& c = GetParam();
     Stream(1, kHotStream, 400, 300, c.pIn, c.pOut);
     Run(1);
-    EXPECT_EQ(arrayModel.Istream(11, 1), c.levels);
+    EXPECT_EQ(arrayModel.Istream(kIstreamPressureLevelCount, 1), c.levels);
     for (Int k = 1; k <= 5; ++k) {
         const Real expected = c.expected[static_cast<std::size_t>(k - 1)];
         if (expected == NG) {
@@ -136,7 +138,7 @@ TEST_F(StreamPropertyRangesTest, AGivenLevelCountIsUsed) {
     Stream(1, kHotStream, 400, 300, 1e6, 9.5e5);
     Give(218, 2, 1, 3);
     Run(1);
-    EXPECT_EQ(arrayModel.Istream(11, 1), 3);
+    EXPECT_EQ(arrayModel.Istream(kIstreamPressureLevelCount, 1), 3);
     EXPECT_NEAR(Level(3, 1), 9.5e5, 1e-3);
 }
 

@@ -16,10 +16,6 @@ namespace {
 
 using fixtures::DeckValue;
 
-constexpr Int kToSI = 2;
-constexpr Int kBackWithComponents = 1;
-constexpr Int kBack = 3;
-
 class ConvertDeckUnitsTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,10 +70,10 @@ TEST_P(ConvertDeckValueCases, ConvertsToSIAndBackToTheDecksNumber) {
     deckStore.DeckUnitCodes(c.block) = c.code;
     DeckValue(c.line, c.item, set) = c.deck;
 
-    ConvertDeckUnits(kToSI, 0, status_);
+    ConvertDeckUnits(kDeckToSI, 0, status_);
     EXPECT_NEAR(DeckValue(c.line, c.item, set), c.si, c.tolerance);
 
-    ConvertDeckUnits(kBack, 0, status_);
+    ConvertDeckUnits(kSIToDeckWithoutComponents, 0, status_);
     EXPECT_NEAR(DeckValue(c.line, c.item, set), c.deck, std::fabs(c.deck) * 1e-14);
     EXPECT_EQ(status_(kRunErrors), 0);
 }
@@ -114,9 +110,9 @@ TEST_F(ConvertDeckUnitsTest, ARoundTripRestoresEveryValueSection) {
     fill(deckStore.DeckLayerSequenceValues);
     const DeckStore before = deckStore;
 
-    ConvertDeckUnits(kToSI, 0, status_);
+    ConvertDeckUnits(kDeckToSI, 0, status_);
     EXPECT_NE(deckStore.DeckStreamProcessValues, before.DeckStreamProcessValues);
-    ConvertDeckUnits(kBack, 0, status_);
+    ConvertDeckUnits(kSIToDeckWithoutComponents, 0, status_);
 
     auto near = [](const auto& a, const auto& b) {
         for (Int k = 1; k <= a.size(); ++k)
@@ -139,7 +135,7 @@ TEST_F(ConvertDeckUnitsTest, ARoundTripRestoresEveryValueSection) {
 }
 
 TEST_F(ConvertDeckUnitsTest, NotesAConversionWithoutWarnings) {
-    ConvertDeckUnits(kToSI, 0, status_);
+    ConvertDeckUnits(kDeckToSI, 0, status_);
     ASSERT_EQ(messageLog.entryCount, 1);
     EXPECT_EQ(messageLog.numbers(1), 87);
     EXPECT_EQ(messageLog.severities(1), kSeverityNote);
@@ -149,12 +145,12 @@ TEST_F(ConvertDeckUnitsTest, NotesAConversionWithoutWarnings) {
 TEST_F(ConvertDeckUnitsTest, OnTheWayBackABlockWithoutUnitSystemTakesTheDefault) {
     deckStore.DeckUnitCodes(kGeomUnitCode) = 0;
     DeckValue(103, 3) = 0.015875;
-    ConvertDeckUnits(kBack, 2, status_);
+    ConvertDeckUnits(kSIToDeckWithoutComponents, 2, status_);
     EXPECT_EQ(deckStore.DeckUnitCodes(kGeomUnitCode), 2);
     EXPECT_NEAR(DeckValue(103, 3), 0.625, 1e-12);
     // A block code of 0 on the way in is SI already.
     deckStore.DeckUnitCodes(kGeomUnitCode) = 0;
-    ConvertDeckUnits(kToSI, 0, status_);
+    ConvertDeckUnits(kDeckToSI, 0, status_);
     EXPECT_NEAR(DeckValue(103, 3), 0.625, 1e-12);
 }
 
@@ -164,17 +160,17 @@ TEST_F(ConvertDeckUnitsTest, OnTheWayBackABlockWithoutUnitSystemTakesTheDefault)
 TEST_F(ConvertDeckUnitsTest, StreamPropertyDataAreNotAvailableAndLeaveTheDeckAlone) {
     propertyInputStore().StreamDataSetCount = 1;
     DeckValue(103, 3) = 16.0;
-    EXPECT_THROW(ConvertDeckUnits(kToSI, 0, status_), NotAvailable);
+    EXPECT_THROW(ConvertDeckUnits(kDeckToSI, 0, status_), NotAvailable);
     EXPECT_EQ(DeckValue(103, 3), 16.0);
 
     // Without stream data sets there is nothing to convert there.
     propertyInputStore().StreamDataSetCount = 0;
-    ConvertDeckUnits(kToSI, 0, status_);
+    ConvertDeckUnits(kDeckToSI, 0, status_);
     EXPECT_EQ(DeckValue(103, 3), 0.016);
     // An import converts back without the component data; a batch run with them.
-    EXPECT_NO_THROW(ConvertDeckUnits(kBack, 0, status_));
+    EXPECT_NO_THROW(ConvertDeckUnits(kSIToDeckWithoutComponents, 0, status_));
     propertyInputStore().StreamDataSetCount = 1;
-    EXPECT_THROW(ConvertDeckUnits(kBackWithComponents, 0, status_), NotAvailable);
+    EXPECT_THROW(ConvertDeckUnits(kSIToDeck, 0, status_), NotAvailable);
 }
 
 }  // namespace

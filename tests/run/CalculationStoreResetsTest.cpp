@@ -148,14 +148,14 @@ TEST(CalculationStoreResetsTest, TheKeptWordsSurvive) {
     const auto plantedFins = std::make_unique<FinRecords>(finRecords);
     ResetAllInStartUpOrder();
 
-    // Program control block: words 1-7 and 18-20 kept, 8-17 cleared.
+    // Program control block: the unit words up to the spare word cleared, the others kept.
     for (Int w = 1; w <= ProgramControlBlock::Words; ++w) {
-        const bool cleared = w >= 8 && w <= 17;
+        const bool cleared = w >= kPcbInputUnit && w <= kPcbSpareWord;
         EXPECT_EQ(programControlBlock.words(w), cleared ? 0 : plantedControl->words(w)) << "word " << w;
     }
     EXPECT_EQ(deckStore.DeckTitle, "JOB TITLE KEPT ACROSS START-UPS");
 
-    // Deck reader: only words 45-50 are cleared.
+    // Deck reader: only the control words are cleared.
     auto reader = std::make_unique<DeckReaderState>();
     reader->PropertyPressures = plantedReader->PropertyPressures;
     reader->SavedWarnings = plantedReader->SavedWarnings;
@@ -183,7 +183,7 @@ TEST(CalculationStoreResetsTest, TheKeptWordsSurvive) {
     layout->FinCorrelationWord = plantedLayout->FinCorrelationWord;
     EXPECT_TRUE(SameBytes(streamLayoutInput, *layout));
 
-    // Fin records: words 6, 8, 15 and 19 are left to the fills.
+    // Fin records: the words every fill writes are left to the fills.
     for (Int k = 1; k <= FinRecords::Slots; ++k) {
         FinRecord expected;
         const FinRecord& was = plantedFins->records(k);

@@ -14,6 +14,7 @@
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/run/RunDriverState.hpp"
+#include "stores/run/OptionFlagsWords.hpp"
 
 namespace pf {
 namespace {
@@ -176,14 +177,14 @@ TEST_F(RunEngineTest, TransferResultsChoosesTheShortDesignSetOnlyInResultsModeTw
     ROruzaVuvAdozud engine;
     {
         RecordingHost host;
-        arrayModel.OptionFlags(12) = 2;
+        arrayModel.OptionFlags(kOptionFlagsResultsMode) = kResultsDesignSet;
         EXPECT_TRUE(engine.TransferResults(&scalars, &arrays));
         EXPECT_TRUE(host.Listed("ExportDesignScalarResults"));
         EXPECT_TRUE(host.Listed("ExportDesignStreamResults"));
     }
     {
         RecordingHost host;
-        arrayModel.OptionFlags(12) = 1;
+        arrayModel.OptionFlags(kOptionFlagsResultsMode) = kResultsFull;
         engine.TransferResults(&scalars, &arrays);
         EXPECT_TRUE(host.Listed("ExportScalarResults"));
         EXPECT_TRUE(host.Listed("ExportArrayResults"));

@@ -28,6 +28,7 @@
 #include "stores/simulation/SimulationResults.hpp"
 #include "stores/services/UnitControlBlock.hpp"
 #include "tests/common/ScratchDirectory.hpp"
+#include "stores/run/IoptionWords.hpp"
 
 namespace pf {
 namespace {
@@ -75,17 +76,22 @@ protected:
 };
 
 TEST_F(StartRunTest, ASecondCallStartsFromClearedStoresAndKeepsTheKeptWords) {
+    // The last elements of two arrays, and a program control block word that
+    // belongs to a writer elsewhere.
+    constexpr Int kLastDistribItem = decltype(ArrayModel::Distrib)::Extent1;
+    constexpr Int kLastFinCode = decltype(ArrayModel::FinCodeTable)::Extent1;
+    constexpr Int kWordOfAnotherWriter = kPcbSpareWord + 1;
     // What a first call left behind, beyond every count of that run.
-    arrayModel.Ioption(1) = 2;
-    arrayModel.Distrib(30, 4, 20) = 5.0;
-    arrayModel.FinCodeTable(20, 20) = 7;
+    arrayModel.Ioption(kIoptionStreamCount) = 2;
+    arrayModel.Distrib(kLastDistribItem, 4, 20) = 5.0;
+    arrayModel.FinCodeTable(kLastFinCode, 20) = 7;
     simulationResults().LayerPointResults(15, 2001, 21) = 280.0;
     simulationResults().StreamNames(20) = "Hot gas";
-    gridCounts.words(5) = 40;
+    gridCounts.words(kGridAxialPoints) = 40;
     designCaseStore.LastSavedCase = 4;
     calculationStreamData.MassFlow(20) = 3.0;
     // Words the start-up keeps.
-    programControlBlock.words(18) = 11;
+    programControlBlock.words(kWordOfAnotherWriter) = 11;
     programControlBlock.words(kPcbPrinterUnit) = 99;
     deckReaderState.PropertyPressures(3) = 2.5e5;
     deckReaderState.DeckProgramCode = 4;
@@ -95,17 +101,17 @@ TEST_F(StartRunTest, ASecondCallStartsFromClearedStoresAndKeepsTheKeptWords) {
 
     StartRun(pc_, 2, 3, units_, status_);
 
-    EXPECT_EQ(arrayModel.Ioption(1), 0);
-    EXPECT_EQ(arrayModel.Distrib(30, 4, 20), NotGivenReal);
-    EXPECT_EQ(arrayModel.FinCodeTable(20, 20), 0);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionStreamCount), 0);
+    EXPECT_EQ(arrayModel.Distrib(kLastDistribItem, 4, 20), NotGivenReal);
+    EXPECT_EQ(arrayModel.FinCodeTable(kLastFinCode, 20), 0);
     EXPECT_EQ(simulationResults().LayerPointResults(15, 2001, 21), NotGivenReal);
     EXPECT_TRUE(simulationResults().StreamNames(20).IsNotGiven());
-    EXPECT_EQ(gridCounts.words(5), 0);
+    EXPECT_EQ(gridCounts.words(kGridAxialPoints), 0);
     EXPECT_EQ(designCaseStore.LastSavedCase, 0);
     EXPECT_EQ(calculationStreamData.MassFlow(20), NotGivenReal);
     EXPECT_EQ(deckReaderState.DeckProgramCode, 0);
 
-    EXPECT_EQ(programControlBlock.words(18), 11);
+    EXPECT_EQ(programControlBlock.words(kWordOfAnotherWriter), 11);
     EXPECT_EQ(deckReaderState.PropertyPressures(3), 2.5e5);
     EXPECT_EQ(deckStore.DeckTitle, "KEPT TITLE");
     EXPECT_EQ(streamLayoutInput.FinCorrelationWord, 2);
@@ -151,8 +157,8 @@ TEST_F(StartRunTest, BuildsTheCatalogueAndChecksTheOutputOptions) {
     EXPECT_EQ(status_(kRunErrors), 0);
     EXPECT_EQ(messageLog.entryCount, 0);
     EXPECT_EQ(inputCatalogue.index(204), 331);
-    EXPECT_EQ(arrayModel.Ioption(41), 2);
-    EXPECT_EQ(arrayModel.Ioption(42), 2);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionDebugOption), kDebugOutputOff);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionOutputFile), kOutputFileNone);
     // No output file asked for: neither optional output file is opened.
     EXPECT_FALSE(numberedUnits.IsOpen(21));
     EXPECT_FALSE(numberedUnits.IsOpen(22));
@@ -162,7 +168,7 @@ TEST_F(StartRunTest, AGeneratedDeckAskedForOpensItsUnit) {
     ResetExchangeArea();
     StoreItemValue(1, 6, 11, 1, 1.0);  // item 027.6: write a generated input deck
     StartRun(pc_, 2, 3, units_, status_);
-    EXPECT_EQ(arrayModel.Ioption(42), 1);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionOutputFile), kOutputFileGeneratedDeck);
     EXPECT_TRUE(numberedUnits.IsOpen(21));
     EXPECT_FALSE(numberedUnits.IsOpen(22));
 }

@@ -6,6 +6,7 @@
 #include "services/items/LineGroupMaps.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Codes.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/services/MessageLog.hpp"
@@ -84,129 +85,128 @@ Finding ClassifyReal(Real v, Real lowerPermitted, Real lowerExpected, Real upper
     return Finding::Error;  // also a value that is not a number
 }
 
-bool IsCodeAllowed(Int n, Int valueType, Real b1, Real b2, Real b3, Real b4) {
-    if (valueType == kIntegerRange) return n >= NearestInteger(b1) && n <= NearestInteger(b4);
-    return n == NearestInteger(b1) || n == NearestInteger(b2) || n == NearestInteger(b3) || n == NearestInteger(b4);
+bool IsCodeAllowed(Int n, const ItemBounds& b) {
+    if (b.valueType == kIntegerRange)
+        return n >= NearestInteger(b.lowerPermitted) && n <= NearestInteger(b.upperPermitted);
+    return n == NearestInteger(b.lowerPermitted) || n == NearestInteger(b.lowerExpected) ||
+           n == NearestInteger(b.upperExpected) || n == NearestInteger(b.upperPermitted);
 }
 
 }  // namespace
 
-void CheckInputItem(Int& inputGroup, Int lineNumber, Int itemNumber, Int setIndex, Int catalogueItem,
-                    Int itemValueType, Int itemDefaultRule, Real& realResult, Int& integerResult,
-                    Real lowerPermitted, Real lowerExpected, Real upperExpected, Real upperPermitted,
-                    RunStatus& status) {
-    // 1. Rule base and classification only.
-    const bool classifyOnly = itemDefaultRule >= 10;
-    const Int r = classifyOnly ? itemDefaultRule - 10 : itemDefaultRule;
+void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Real& realResult,
+                    Int& integerResult, RunStatus& status) {
+    // The Screen rules are the plain rules plus ten.
+    const Int ruleNumber = static_cast<Int>(rule);
+    const bool classifyOnly = ruleNumber >= 10;
+    const Int r = classifyOnly ? ruleNumber - 10 : ruleNumber;
     if (r != 0 && r != 1 && r != 2 && r != 3 && r != 7)
-        throw InternalError("CheckInputItem", "default rule " + std::to_string(itemDefaultRule) + " does not exist");
+        throw InternalError("CheckInputItem", "default rule " + std::to_string(ruleNumber) + " does not exist");
+    const ItemRule omitted = static_cast<ItemRule>(r);
+    const Int valueType = bounds.valueType;
 
-    // 2, 3. Place of the item: row of the line within its group, position on the
+    // Place of the item: row of the line within its group, position on the
     // row; items past six run on over the following rows.
-    Int row = MapLineToInputGroup(1, inputGroup, lineNumber);
-    Int position = itemNumber;
-    if (lineNumber == kLine117) {
-        row = setIndex;
+    Int row = MapLineToInputGroup(1, at.group, at.line);
+    Int position = at.item;
+    if (at.line == kLine117) {
+        row = at.set;
     } else {
-        const Int k = (itemNumber - 1) / 6;
-        position = itemNumber - 6 * k;
+        const Int k = (at.item - 1) / 6;
+        position = at.item - 6 * k;
         row += k;
     }
 
-    // 4. Value and status as stored.
-    const Real v = GetItemValue(inputGroup, position, row, setIndex);
-    const Int storedStatus = GetItemStatus(inputGroup, position, row, setIndex);
+    const Real v = GetItemValue(at.group, position, row, at.set);
+    const Int storedStatus = GetItemStatus(at.group, position, row, at.set);
 
-    // 5. A value stored earlier as a default is never taken as given, nor is an
+    // A value stored earlier as a default is never taken as given, nor is an
     // integer item holding zero.
-    const bool given = IsValueGiven(v) == 1 && storedStatus != 2 && storedStatus != 3 &&
-                       (itemValueType >= 0 || std::fabs(v) >= 1.0e-20);
+    const bool given = IsValueGiven(v) == 1 && storedStatus != kItemStatusRealDefault &&
+                       storedStatus != kItemStatusIntegerDefault && (valueType >= 0 || std::fabs(v) >= 1.0e-20);
 
     Real valueToStore = v;
-    Int newStatus = 0;
+    Int newStatus = kItemStatusNotExamined;
     Int message = 0;
     Real bound1 = 0.0;
     Real bound2 = 0.0;
 
     if (!given) {
-        // 6. Omitted item.
-        status(kRunLastCheck) = -2;
-        switch (r) {
-            case 7:
-                newStatus = 7;
+        status(kRunLastCheck) = kCheckNotGiven;
+        switch (omitted) {
+            case ItemRule::OptionalWithWarning:
+                newStatus = kItemStatusOmittedWithWarning;
                 status(kRunWarnings) += 1;
                 message = kMessageItemOmittedWithWarning;
                 break;
-            case 0:
-                newStatus = 9;
-                status(kRunLastCheck) = 1;
+            case ItemRule::Required:
+                newStatus = kItemStatusRequiredButOmitted;
+                status(kRunLastCheck) = kCheckError;
                 status(kRunErrors) += 1;  // also under classification only
                 message = kMessageItemRequiredButOmitted;
                 break;
             default:
-                newStatus = r;
-                if (!classifyOnly && r == 2) {
+                newStatus = r;  // the rule's number is the status it leaves
+                if (!classifyOnly && omitted == ItemRule::RealDefault) {
                     valueToStore = realResult;
                     if (std::fabs(realResult) <= kLargestRoundedValue) integerResult = NearestInteger(realResult);
-                } else if (!classifyOnly && r == 3) {
+                } else if (!classifyOnly && omitted == ItemRule::IntegerDefault) {
                     valueToStore = static_cast<Real>(integerResult);
                 }
                 break;
         }
         if (message != 0 && !classifyOnly)
-            QueueItemMessage(message, lineNumber, itemNumber, setIndex, catalogueItem, itemValueType, NotGivenReal,
-                             0.0, 0.0);
-    } else if (itemValueType >= 0) {
-        // 7. Given real.
-        const Finding finding = ClassifyReal(v, lowerPermitted, lowerExpected, upperExpected, upperPermitted);
+            QueueItemMessage(message, at.line, at.item, at.set, at.catalogueItem, valueType, NotGivenReal, 0.0, 0.0);
+    } else if (valueType >= 0) {
+        // A real of a quantity kind.
+        const Finding finding =
+            ClassifyReal(v, bounds.lowerPermitted, bounds.lowerExpected, bounds.upperExpected, bounds.upperPermitted);
         if (finding == Finding::Error) {
-            newStatus = 6;
-            status(kRunLastCheck) = 1;
+            newStatus = kItemStatusOutsidePermitted;
+            status(kRunLastCheck) = kCheckError;
             if (!classifyOnly) status(kRunErrors) += 1;
             message = kMessageItemOutsidePermittedRange;
-            bound1 = lowerPermitted;
-            bound2 = upperPermitted;
+            bound1 = bounds.lowerPermitted;
+            bound2 = bounds.upperPermitted;
         } else {
             realResult = v;
             if (std::fabs(v) <= kLargestRoundedValue) integerResult = NearestInteger(v);
             if (finding == Finding::Warning) {
-                newStatus = 5;
-                status(kRunLastCheck) = -1;
+                newStatus = kItemStatusOutsideExpected;
+                status(kRunLastCheck) = kCheckWarning;
                 status(kRunWarnings) += 1;
                 message = kMessageItemOutsideExpectedRange;
-                bound1 = lowerExpected;
-                bound2 = upperExpected;
+                bound1 = bounds.lowerExpected;
+                bound2 = bounds.upperExpected;
             } else {
-                newStatus = 4;
-                status(kRunLastCheck) = 0;
+                newStatus = kItemStatusAccepted;
+                status(kRunLastCheck) = kCheckAccepted;
             }
         }
         if (message != 0 && !classifyOnly)
-            QueueItemMessage(message, lineNumber, itemNumber, setIndex, catalogueItem, itemValueType, v, bound1,
-                             bound2);
+            QueueItemMessage(message, at.line, at.item, at.set, at.catalogueItem, valueType, v, bound1, bound2);
     } else {
-        // 8. Given integer code.
+        // A whole-number code.
         const Int n = std::fabs(v) <= kLargestRoundedValue ? NearestInteger(v) : kCodeBeyondRange;
-        if (IsCodeAllowed(n, itemValueType, lowerPermitted, lowerExpected, upperExpected, upperPermitted)) {
-            newStatus = 4;
+        if (IsCodeAllowed(n, bounds)) {
+            newStatus = kItemStatusAccepted;
             integerResult = n;
             realResult = static_cast<Real>(n);
-            status(kRunLastCheck) = 0;
+            status(kRunLastCheck) = kCheckAccepted;
         } else {
-            newStatus = 6;
-            status(kRunLastCheck) = 1;
+            newStatus = kItemStatusOutsidePermitted;
+            status(kRunLastCheck) = kCheckError;
             if (!classifyOnly) {
                 status(kRunErrors) += 1;
-                QueueItemMessage(kMessageItemCodeNotAllowed, lineNumber, itemNumber, setIndex, catalogueItem,
-                                 itemValueType, v, 0.0, 0.0);
+                QueueItemMessage(kMessageItemCodeNotAllowed, at.line, at.item, at.set, at.catalogueItem, valueType,
+                                 v, 0.0, 0.0);
             }
         }
     }
 
-    // 10. Write-back.
     if (classifyOnly) return;
-    StoreItemValue(inputGroup, position, row, setIndex, valueToStore);
-    StoreItemStatus(inputGroup, position, row, setIndex, newStatus);
+    StoreItemValue(at.group, position, row, at.set, valueToStore);
+    StoreItemStatus(at.group, position, row, at.set, newStatus);
 }
 
 }  // namespace pf

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "services/items/GetPropertyItemLabel.hpp"
+#include "stores/Codes.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "stores/services/UnitTables.hpp"
@@ -15,8 +16,6 @@ namespace pf {
 namespace {
 
 constexpr Int kFieldWidth = 10;
-constexpr Int kTemperatureKind = 1;
-constexpr Int kTemperatureDifferenceKind = 2;
 constexpr Int kLastUnitKind = 25;  //!< kinds 3..25 are entries of the unit factor table
 
 //! Layer letters 0..39 (a letter n is character n + 1).
@@ -112,12 +111,12 @@ void FormatMessageParameters(Int labelMode, Int entry, Int unitSystem, Parameter
                                : '?');
         } else {
             const bool converted = kind >= 1 && kind <= kLastUnitKind;
-            const bool temperature = kind == kTemperatureKind || kind == kTemperatureDifferenceKind;
-            if (kind == kTemperatureKind) {
+            const bool temperature = kind == kKindTemperature || kind == kKindTemperatureDifference;
+            if (kind == kKindTemperature) {
                 if (!absoluteTemperatures) r -= TemperatureOffset(column);
-                r /= UnitFactor(kTemperatureKind, column);
-            } else if (kind == kTemperatureDifferenceKind) {
-                r /= UnitFactor(kTemperatureKind, column);
+                r /= UnitFactor(kKindTemperature, column);
+            } else if (kind == kKindTemperatureDifference) {
+                r /= UnitFactor(kKindTemperature, column);
             } else if (converted) {
                 r /= UnitFactor(kind, column);
             }
@@ -133,7 +132,7 @@ void FormatMessageParameters(Int labelMode, Int entry, Int unitSystem, Parameter
                 }
             }
             if (labelWanted) {
-                std::string label(UnitLabel(temperature ? kTemperatureKind : kind, column));
+                std::string label(UnitLabel(temperature ? kKindTemperature : kind, column));
                 std::size_t leading = 0;
                 while (leading < label.size() && label[leading] == ' ') ++leading;
                 if (length < kFieldWidth || leading > 0) {

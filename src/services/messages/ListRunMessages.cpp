@@ -10,6 +10,7 @@
 #include "services/messages/SendMessagesToHost.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/OptionFlagsWords.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/services/ResultCategoryList.hpp"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr Int kListingWidth = 80;                 //!< output line width of the listing
 constexpr Int kPartsPerMessage = 12;              //!< a longer message is cut after the twelfth buffer
-constexpr Int kSummaryOptionFlag = 18;     //!< element of the option flags
 constexpr Int kFallbackMessage = 10;              //!< the file's text for a message it does not hold
 constexpr Int kItemReferenceGroupsEnd = 10;       //!< groups below this use the reference with bounds
 
@@ -264,7 +264,7 @@ void WriteMessageListing(Int reportMode, Int listingFlag) {
 }
 
 void ListRunMessages(Int reportMode, Int listingFlag) {
-    SendMessagesToHost(arrayModel.OptionFlags(kSummaryOptionFlag));
+    SendMessagesToHost(arrayModel.OptionFlags(kOptionFlagsMessageSummary));
     ClassifyMessageCategories();
     WriteMessageListing(reportMode, listingFlag);
 }

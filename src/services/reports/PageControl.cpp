@@ -4,26 +4,15 @@
 #include <string>
 #include <string_view>
 
-#include "services/reports/ProgramIdentification.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/deck/DeckStore.hpp"
+#include "stores/run/ProgramCodes.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/services/PropertyPackageIdentification.hpp"
 
 namespace pf {
 
 namespace {
-
-// Page-header titles by `ProgramCode` 1 to 4; any other code
-// (11 to 13 among them) prints blanks in their place.
-constexpr std::string_view kPageTitles[] = {
-    "QOLM MULTI-STREAM PLATE-FIN EXCHANGER PROGRAM",
-    "QOLM MULTI-LAYER PLATE-FIN EXCHANGER PROGRAM ",
-    "QOLM CROSSFLOW PLATE-FIN EXCHANGER PROGRAM   ",
-    "QOLM PLATE-FIN HEAT EXCHANGER DESIGN PROGRAM ",
-};
-static_assert(kPageTitles[0].size() == 45 && kPageTitles[1].size() == 45 && kPageTitles[2].size() == 45 &&
-              kPageTitles[3].size() == 45);
 
 constexpr Int kHeaderWithoutTitle = -100;
 
@@ -44,10 +33,12 @@ void AdvancePage(PrintControl& pc, Int n) {
     pc(kPcLineCount) = 3 + (n >= 0 ? n : 0);
 
     const auto& pcb = programControlBlock.words;
-    const Int code = pcb(kPcbProgramCode);
-    const bool known = code >= 1 && code <= 4;
-    const std::string_view programCode = ProgramCodeLetters(code);
-    const std::string_view title = known ? kPageTitles[code - 1] : "";
+    // A code without a row in the program code table (the codes that stop
+    // before the main calculation among them) prints blanks in place of its
+    // letters and title.
+    const ProgramCodeRow* program = FindProgramCode(pcb(kPcbProgramCode));
+    const std::string_view programCode = program != nullptr ? program->letters : "";
+    const std::string_view title = program != nullptr ? program->pageTitle : "";
     Int year = pcb(kPcbVersionYear) - 1900;
     if (year >= 100) year -= 100;
     const std::string_view flag = pcb(kPcbTestBuild) == 1 ? "T " : ": ";

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "stores/run/ProgramCodes.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/services/PropertyPackageIdentification.hpp"
 #include "support/Record.hpp"
@@ -9,17 +10,6 @@
 namespace pf {
 
 namespace {
-
-constexpr std::string_view kProgramCodes = "DARVTAVUWOTHZEBL";
-// Program titles by `ProgramCode` 1 to 4, 50 characters each.
-constexpr std::string_view kProgramTitles[] = {
-    "QOLM  MULTI-STREAM  PLATE-FIN  EXCHANGER  PROGRAM ",
-    "QOLM  MULTI-LAYER  PLATE-FIN  EXCHANGER  PROGRAM  ",
-    "QOLM  CROSSFLOW  PLATE-FIN  EXCHANGER  PROGRAM    ",
-    "QOLM  PLATE-FIN  HEAT  EXCHANGER  DESIGN  PROGRAM ",
-};
-static_assert(kProgramTitles[0].size() == 50 && kProgramTitles[1].size() == 50 && kProgramTitles[2].size() == 50 &&
-              kProgramTitles[3].size() == 50);
 
 // The property package's own identification.
 constexpr Int kPropertyPackageMajor = 7;
@@ -39,20 +29,15 @@ std::string_view TestLetterOf(Int level) {
 
 }  // namespace
 
-std::string_view ProgramCodeLetters(Int programCode) {
-    if (programCode < 1 || programCode > 4) return {};
-    return kProgramCodes.substr(static_cast<std::size_t>(4 * (programCode - 1)), 4);
-}
-
 void SetProgramIdentification(Real& version, FixedText<1>& testLetter, FixedText<6>& code, FixedText<60>& title,
                               IntArray1<10>& date) {
     const auto& pcb = programControlBlock.words;
     date.fill(0);
     version = static_cast<Real>(pcb(kPcbVersionMajor)) + 0.01 * static_cast<Real>(pcb(kPcbVersionMinor));
     testLetter = pcb(kPcbTestBuild) == 1 ? "T" : " ";
-    const Int c = pcb(kPcbProgramCode);
-    code = ProgramCodeLetters(c);
-    title = (c >= 1 && c <= 4) ? kProgramTitles[c - 1] : "";
+    const ProgramCodeRow* program = FindProgramCode(pcb(kPcbProgramCode));
+    code = program != nullptr ? program->letters : "";
+    title = program != nullptr ? program->title : "";
     date(1) = pcb(kPcbVersionYear);
     date(2) = pcb(kPcbVersionMonth);
     date(3) = pcb(kPcbVersionDay);

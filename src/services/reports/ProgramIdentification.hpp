@@ -10,10 +10,6 @@
 
 namespace pf {
 
-//! The four-letter code of `ProgramCode` 1 to 4 ("DARV", "TAVU", "WOTH",
-//! "ZEBL"); "" for any other code.
-std::string_view ProgramCodeLetters(Int programCode);
-
 //! The program's version (major + minor / 100), test letter, code (four letters
 //! and two blanks), 60-character title and date record (words 1-3 year, month,
 //! day; the others 0), from the program control block and its `ProgramCode`.

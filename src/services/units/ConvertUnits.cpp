@@ -1,6 +1,7 @@
 #include "services/units/ConvertUnits.hpp"
 
 #include "services/values/ValueGiven.hpp"
+#include "stores/Codes.hpp"
 #include "stores/services/UnitTables.hpp"
 #include "support/FixedArray.hpp"
 
@@ -8,8 +9,6 @@ namespace pf {
 
 namespace {
 
-constexpr Int kTemperature = 1;
-constexpr Int kTemperatureDifference = 2;
 constexpr Int kFirstExtraKind = 26;
 constexpr Int kKindLimit = 30;
 
@@ -30,7 +29,7 @@ Int ColumnOf(Int code) { return code > 3 ? code - 3 : code; }
 Real FactorOf(Int kind, Int column) {
     if (column < 1 || column > 3) ThrowIndexError(column, 3, std::source_location::current());
     if (kind >= kFirstExtraKind) return kExtraFactors[kind - kFirstExtraKind][column - 1];
-    const Int entry = (kind == kTemperature || kind == kTemperatureDifference) ? 1 : kind;
+    const Int entry = (kind == kKindTemperature || kind == kKindTemperatureDifference) ? 1 : kind;
     return unitTables.UnitFactorTable(entry, column);
 }
 
@@ -45,12 +44,12 @@ Real ConvertUnits(Int kind, Int from, Int to, Real value) {
     Real x = value;
     if (a != 0) {
         x *= FactorOf(kind, a);
-        if (kind == kTemperature && from <= 3) x += unitTables.UnitFactorTable(2, a);
+        if (kind == kKindTemperature && from <= kUnitSystemMetricTechnical) x += unitTables.UnitFactorTable(2, a);
     }
     if (b != 0) {
         const Real factor = FactorOf(kind, b);
         x /= factor;
-        if (kind == kTemperature && to <= 3) x -= unitTables.UnitFactorTable(2, b) / factor;
+        if (kind == kKindTemperature && to <= kUnitSystemMetricTechnical) x -= unitTables.UnitFactorTable(2, b) / factor;
     }
     return x;
 }

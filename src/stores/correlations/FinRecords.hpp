@@ -9,32 +9,32 @@
 
 namespace pf {
 
-//! One fin slot's record of 24 words (word numbers in brackets).
+//! One fin slot's record.
 struct FinRecord {
-    Real height = NotGivenReal;                   //!< [1] fin height H [m]
-    Real thickness = NotGivenReal;                //!< [2] fin thickness t [m]
-    Real frequency = NotGivenReal;                //!< [3] fins per m
-    Real porosity = NotGivenReal;                 //!< [4] open fraction of a perforated fin
-    Real serrationLength = NotGivenReal;          //!< [5] [m]
-    Real flowPathLengthFactor = NotGivenReal;     //!< [6] generic layers only
-    Int finTypeCode = 0;                          //!< [7] a `FinTypeCode`
-    Int layerInternalsCode = 0;                   //!< [8] 1 fin, 2 and 3 generic layers
-    Int finCodeNumber = 0;                        //!< [9]
-    Int metalCode = 0;                            //!< [10] a `MetalCode`
-    Int hardwayDataFlag = 0;                      //!< [11]
-    Real prandtlCorrectionWeight = NotGivenReal;  //!< [12]
-    Real primaryPerimeter = NotGivenReal;         //!< [13] P1 per unit width
-    Real secondaryPerimeter = NotGivenReal;       //!< [14] P2 per unit width
-    Real channelAspectRatio = NotGivenReal;       //!< [15]
-    Real blockageFraction = NotGivenReal;         //!< [16]
-    Real freeFlowArea = NotGivenReal;             //!< [17] per unit width [m]
-    Real hydraulicDiameter = NotGivenReal;        //!< [18] [m]
-    Real clearHeight = NotGivenReal;              //!< [19] H - t [m]
-    Real holeDiameter = NotGivenReal;             //!< [20] [m]
-    Real hardwayPerimeterRatio = NotGivenReal;    //!< [21]
-    Real hardwayFreeFlowArea = NotGivenReal;      //!< [22] per unit width [m]
-    Real hardwayHydraulicDiameter = NotGivenReal; //!< [23] [m]
-    Real holesPerLength = NotGivenReal;           //!< [24] [1/m]
+    Real height = NotGivenReal;                   //!< fin height H [m]
+    Real thickness = NotGivenReal;                //!< fin thickness t [m]
+    Real frequency = NotGivenReal;                //!< fins per m
+    Real porosity = NotGivenReal;                 //!< open fraction of a perforated fin
+    Real serrationLength = NotGivenReal;          //!< [m]
+    Real flowPathLengthFactor = NotGivenReal;     //!< generic layers only
+    Int finTypeCode = 0;                          //!< a `FinTypeCode`
+    Int layerInternalsCode = 0;                   //!< 1 fin, 2 and 3 generic layers
+    Int finCodeNumber = 0;
+    Int metalCode = 0;                            //!< a `MetalCode`
+    Int hardwayDataFlag = 0;
+    Real prandtlCorrectionWeight = NotGivenReal;
+    Real primaryPerimeter = NotGivenReal;         //!< P1 per unit width
+    Real secondaryPerimeter = NotGivenReal;       //!< P2 per unit width
+    Real channelAspectRatio = NotGivenReal;
+    Real blockageFraction = NotGivenReal;
+    Real freeFlowArea = NotGivenReal;             //!< per unit width [m]
+    Real hydraulicDiameter = NotGivenReal;        //!< [m]
+    Real clearHeight = NotGivenReal;              //!< H - t [m]
+    Real holeDiameter = NotGivenReal;             //!< [m]
+    Real hardwayPerimeterRatio = NotGivenReal;
+    Real hardwayFreeFlowArea = NotGivenReal;      //!< per unit width [m]
+    Real hardwayHydraulicDiameter = NotGivenReal; //!< [m]
+    Real holesPerLength = NotGivenReal;           //!< [1/m]
 };
 
 struct FinRecords {
@@ -44,9 +44,10 @@ struct FinRecords {
 
 extern FinRecords finRecords;
 
-//! Clears one fin record: words 1-5, 12-14, 16-18 and 20-24 become NotGivenReal,
-//! words 7, 9, 10 and 11 become 0; words 6, 8, 15 and 19 keep their values
-//! (every fill of a record writes them).
+//! Clears one fin record: every real becomes NotGivenReal and every code 0,
+//! except the flow path length factor, the layer internals code, the channel
+//! aspect ratio and the clear height, which keep their values (every fill of a
+//! record writes them).
 void ClearFinRecord(FinRecord& record);
 
 }  // namespace pf

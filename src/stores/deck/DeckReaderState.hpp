@@ -8,12 +8,12 @@
 namespace pf {
 
 struct DeckReaderState {
-    //! Words 1-20: per stream the pressure of its property tables [Pa].
+    //! Per stream the pressure of its property tables [Pa].
     RealArray1<20> PropertyPressures{};
     //! The run driver's warning count before the property stage; the design
     //! program may set it too, so that only later warnings count as results warnings.
     Int SavedWarnings = 0;
-    // Words 45-50, cleared at every start-up.
+    // The reader's control words, cleared at every start-up.
     Int DeckEchoCode = 0;           //!< 0 none, 1 line-printer listing, 2 80-column listing, 3 both
     Int DeckListingCode = 0;        //!< 3 both listings, 2 line printer off, 1 80-column listing off
     Int DeckFieldFormat = 0;        //!< 1 free fields, 2 fixed fields

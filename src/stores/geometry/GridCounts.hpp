@@ -5,12 +5,17 @@
 
 namespace pf {
 
-//! Word 1 the composite-curve point count; 2 = word 3 x word 5; 3 the number of
-//! width positions; 4 the number of axial boundaries; 5 the number of axial grid
-//! points. Reset with the array model at every start-up.
+//! The counts of the grid, by the words below. Reset with the array model at
+//! every start-up.
 struct GridCounts {
     IntArray1<5> words{};
 };
+
+inline constexpr Int kGridCompositePoints = 1;  //!< composite-curve points
+inline constexpr Int kGridPointsInAll = 2;      //!< width positions times axial grid points
+inline constexpr Int kGridWidthPositions = 3;
+inline constexpr Int kGridAxialBoundaries = 4;
+inline constexpr Int kGridAxialPoints = 5;
 
 extern GridCounts gridCounts;
 

@@ -5,11 +5,11 @@
 // whole model, the simulation results and the grid counts back to that state at
 // every start-up, over each array's full shape, not over the counts in use.
 //
-// The labelled arrays carry their dump label as their name. Counts that bound
-// their columns are `Ioption` elements: 1 streams (at most 20), 3 layer entries,
-// 6 sides (at most 50), 7 headers (at most 50); `Ioption`(41) = 1 switches the
-// diagnostic dump on. The meaning of single elements belongs to their writers
-// and readers.
+// The labelled arrays carry their dump label as their name. Their words, and
+// those of the other arrays read word by word, are named in one header per
+// array beside this one (`IoptionWords.hpp`, `IstreamWords.hpp`, ...), each
+// word with its meaning; code reaches a word by its name, never by a bare
+// number. A word nobody reads yet has no name.
 
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -100,8 +100,7 @@ struct ArrayModel {
     RealArray2<10, 20> StreamDesignPresetValues{FillWith, NotGivenReal};  //!< per stream design presets
     IntArray2<10, 20> StreamDesignPresetCodes{};                     //!< per stream design presets
     RealArray1<30> OptionValues{FillWith, NotGivenReal};             //!< further option values
-    //! Option codes; element 12 the results mode, 18 the message summary option.
-    IntArray1<30> OptionFlags{};
+    IntArray1<30> OptionFlags{};                                     //!< further option codes
     RealArray2<10, 2001> WallElementTable{FillWith, NotGivenReal};   //!< wall conduction per wall element
 };
 

@@ -9,9 +9,9 @@ namespace pf {
 //! Twenty words: 1-3 version date (day, month, year), 4 `ProgramCode`, 5-6
 //! version major and minor, 7 test-build flag (1 marks a test build), 8 input
 //! unit, 9 fin data bank unit, 10 printer unit, 11 80-column unit, 12 copy unit,
-//! 13 results-file unit, 14 scratch unit, 15 lines per page, 17 0. Words 16 and
-//! 18-20 belong to their writers elsewhere. The start-up reset clears words 8 to
-//! 17 and keeps the others.
+//! 13 results-file unit, 14 scratch unit, 15 lines per page, 17 a spare word.
+//! Words 16 and 18-20 belong to their writers elsewhere. The start-up reset
+//! clears the input unit to the spare word and keeps the others.
 struct ProgramControlBlock {
     static constexpr Int Words = 20;
     IntArray1<Words> words{};
@@ -32,7 +32,7 @@ inline constexpr Int kPcbCopyUnit = 12;
 inline constexpr Int kPcbResultsUnit = 13;
 inline constexpr Int kPcbScratchUnit = 14;
 inline constexpr Int kPcbLinesPerPage = 15;
-inline constexpr Int kPcbWord17 = 17;
+inline constexpr Int kPcbSpareWord = 17;  //!< 0 after start-up
 
 extern ProgramControlBlock programControlBlock;
 

@@ -1,13 +1,18 @@
 #include "stores/run/RunDriverState.hpp"
 
+#include <string>
+
+#include "stores/run/ProgramCodes.hpp"
+
 namespace pf {
 
 RunDriverState runDriverState;
 
 void FillProgramName(Int programCode, FixedText<5>& programName) {
-    constexpr std::string_view names = "DARV2TAVU2WOTH2ZEBL1";
-    if (programCode < 1 || programCode > 4) return;
-    programName = names.substr(static_cast<std::size_t>(5 * (programCode - 1)), 5);
+    // The program's letters and the digit of its default run type.
+    const ProgramCodeRow* program = FindProgramCode(programCode);
+    if (program == nullptr) return;
+    programName = std::string(program->letters) + std::to_string(program->defaultRunType);
 }
 
 }  // namespace pf

@@ -29,7 +29,8 @@ struct RunDriverState {
     //! 1 input checks done, 2 geometry and property stages, 3 main calculation, 4 returned.
     Int runStage = 0;
     IntArray1<20> designStreamWords{};
-    //! Per stream: mass flow, heat load, then the eight end conditions.
+    //! Per stream: mass flow, heat load, then the end conditions (pressure,
+    //! temperature, specific enthalpy, quality) of the inlet and of the outlet.
     RealArray2<10, 20> processStreamTable{};
     FixedText<40> runStatusText;
     //! "DARV2", "TAVU2", "WOTH2" or "ZEBL1"; five zero characters until filled.
@@ -38,10 +39,16 @@ struct RunDriverState {
     RunStatus status{};
 };
 
+// Words of the process-stream table.
+inline constexpr Int kProcessStreamMassFlow = 1;  //!< [kg/s]
+inline constexpr Int kProcessStreamHeatLoad = 2;  //!< [W]
+inline constexpr Int kProcessStreamInlet = 3;     //!< the four inlet end conditions from here
+inline constexpr Int kProcessStreamOutlet = 7;    //!< the four outlet end conditions from here
+
 extern RunDriverState runDriverState;
 
-//! "DARV2", "TAVU2", "WOTH2", "ZEBL1" for program codes 1 to 4; the name is
-//! left as it is for any other code.
+//! "DARV2", "TAVU2", "WOTH2", "ZEBL1" for the program codes of the program code
+//! table; the name is left as it is for any other code.
 void FillProgramName(Int programCode, FixedText<5>& programName);
 
 }  // namespace pf

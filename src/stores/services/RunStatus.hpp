@@ -13,4 +13,10 @@ inline constexpr Int kRunErrors = 1;
 inline constexpr Int kRunLastCheck = 2;
 inline constexpr Int kRunWarnings = 3;
 
+// Results of the last check (word kRunLastCheck).
+inline constexpr Int kCheckAccepted = 0;
+inline constexpr Int kCheckError = 1;
+inline constexpr Int kCheckWarning = -1;
+inline constexpr Int kCheckNotGiven = -2;
+
 }  // namespace pf

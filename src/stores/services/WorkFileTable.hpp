@@ -17,6 +17,7 @@ struct WorkFileTable {
 };
 
 inline constexpr Int kPropertyReportUnit = 31;
+//! The property scratch file, which the package copies onto its report units.
 inline constexpr Int kPropertyScratchUnit = 32;
 
 extern WorkFileTable workFileTable;

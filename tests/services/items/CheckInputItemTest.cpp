@@ -9,6 +9,7 @@
 
 #include "services/items/InputCatalogue.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "stores/Codes.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/interface/ExchangeArea.hpp"
@@ -24,25 +25,28 @@ constexpr Real kPlainTolerance = 1.0e-6 * (0.1 + 1.0);
 // Bounds whose tolerance 1e-6 (100 + 1e8) is capped to half the lower permitted bound: 0.5.
 constexpr std::array<Real, 4> kCapped = {1.0, 100.0, 1.0e8, 1.0e8};
 
+// The bounds of an inlet temperature [K].
+constexpr ItemBounds kTemperatureBounds = Quantity(kKindTemperature, Permitted{0.5, 10000}, Expected{50, 1000});
+
 // A preset that the check must leave alone unless it delivers a result.
 constexpr Real kRealPreset = -7.0;
 constexpr Int kIntPreset = -7;
 
 struct ItemCase {
     const char* label;
-    Int group = 6;  // item 204.1 of stream 2 unless stated
+    Int group = kInputGroupStreamProcess;  // item 204.1 of stream 2 unless stated
     Int line = 204;
     Int item = 1;
     Int set = 2;
-    Int type = 1;
-    Int rule = 1;
+    Int type = kKindTemperature;
+    ItemRule rule = ItemRule::Optional;
     std::array<Real, 4> bounds = kPlain;
     Real stored = NG;
-    Int storedStatus = 0;
+    Int storedStatus = kItemStatusNotExamined;
     Real realIn = kRealPreset;
     Int intIn = kIntPreset;
     // What the check must leave.
-    Int status = 0;
+    Int status = kItemStatusNotExamined;
     Real value = NG;
     Real realOut = kRealPreset;
     Int intOut = kIntPreset;
@@ -87,54 +91,60 @@ const ItemCase kItemCases[] = {
      .status = 4, .value = 123456.7, .realOut = 123456.7, .intOut = kIntPreset},
     {.label = "ValueAbove1e15IsOmitted", .stored = 2.0e15, .status = 1, .value = 2.0e15, .run = {0, -2, 0}},
     // Integer codes: ranges and lists (item 024.1 of the option group).
-    {.label = "IntegerHalfIsCheckedRoundedAway", .group = 1, .line = 24, .set = 1, .type = -3,
+    {.label = "IntegerHalfIsCheckedRoundedAway", .group = 1, .line = 24, .set = 1, .type = kIntegerRange,
      .bounds = {1, 1, 5, 5}, .stored = 2.5, .status = 4, .value = 2.5, .realOut = 3.0, .intOut = 3},
-    {.label = "NegativeIntegerHalfIsCheckedRoundedAway", .group = 1, .line = 24, .set = 1, .type = -3,
+    {.label = "NegativeIntegerHalfIsCheckedRoundedAway", .group = 1, .line = 24, .set = 1, .type = kIntegerRange,
      .bounds = {-5, -5, 5, 5}, .stored = -2.5, .status = 4, .value = -2.5, .realOut = -3.0, .intOut = -3},
-    {.label = "IntegerIsCheckedAsItsNearest", .group = 1, .line = 24, .set = 1, .type = -3,
+    {.label = "IntegerIsCheckedAsItsNearest", .group = 1, .line = 24, .set = 1, .type = kIntegerRange,
      .bounds = {1, 1, 5, 5}, .stored = 3.6, .status = 4, .value = 3.6, .realOut = 4.0, .intOut = 4},
-    {.label = "RangeAllowsItsUpperEnd", .group = 1, .line = 24, .set = 1, .type = -3, .bounds = {1, 1, 5, 5},
+    {.label = "RangeAllowsItsUpperEnd", .group = 1, .line = 24, .set = 1, .type = kIntegerRange, .bounds = {1, 1, 5, 5},
      .stored = 5.0, .status = 4, .value = 5.0, .realOut = 5.0, .intOut = 5},
-    {.label = "RangeRejectsAboveItsEnd", .group = 1, .line = 24, .set = 1, .type = -3, .bounds = {1, 1, 5, 5},
-     .stored = 6.0, .status = 6, .value = 6.0, .run = {1, 1, 0}, .message = 4, .messageValue = 6.0},
-    {.label = "HugeIntegerIsChecked100000", .group = 1, .line = 24, .set = 1, .type = -3,
+    {.label = "RangeRejectsAboveItsEnd", .group = 1, .line = 24, .set = 1, .type = kIntegerRange,
+     .bounds = {1, 1, 5, 5}, .stored = 6.0, .status = 6, .value = 6.0, .run = {1, 1, 0}, .message = 4,
+     .messageValue = 6.0},
+    {.label = "HugeIntegerIsChecked100000", .group = 1, .line = 24, .set = 1, .type = kIntegerRange,
      .bounds = {1, 1, 1e5, 1e5}, .stored = 2.0e5, .status = 4, .value = 2.0e5, .realOut = 1.0e5,
      .intOut = 100000},
-    {.label = "ListAllowsEachListedCode", .group = 1, .line = 24, .set = 1, .type = -2, .bounds = {3, 3, 4, 5},
+    {.label = "ListAllowsEachListedCode", .group = 1, .line = 24, .set = 1, .type = kCodeList, .bounds = {3, 3, 4, 5},
      .stored = 5.0, .status = 4, .value = 5.0, .realOut = 5.0, .intOut = 5},
-    {.label = "ListRejectsACodeInsideItsSpan", .group = 1, .line = 24, .set = 1, .type = -2,
+    {.label = "ListRejectsACodeInsideItsSpan", .group = 1, .line = 24, .set = 1, .type = kCodeList,
      .bounds = {1, 1, 3, 3}, .stored = 2.0, .status = 6, .value = 2.0, .run = {1, 1, 0}, .message = 4,
      .messageValue = 2.0},
-    {.label = "CharacterCodeListRejects", .group = 1, .line = 24, .set = 1, .type = -1, .bounds = {1, 2, 4, 4},
-     .stored = 3.0, .status = 6, .value = 3.0, .run = {1, 1, 0}, .message = 4, .messageValue = 3.0},
-    {.label = "IntegerZeroIsOmittedAndDefaulted", .group = 1, .line = 24, .set = 1, .type = -3, .rule = 3,
-     .bounds = {1, 1, 5, 5}, .stored = 0.0, .intIn = 2, .status = 3, .value = 2.0, .intOut = 2,
-     .run = {0, -2, 0}},
+    {.label = "CharacterCodeListRejects", .group = 1, .line = 24, .set = 1, .type = kCharacterCodeList,
+     .bounds = {1, 2, 4, 4}, .stored = 3.0, .status = 6, .value = 3.0, .run = {1, 1, 0}, .message = 4,
+     .messageValue = 3.0},
+    {.label = "IntegerZeroIsOmittedAndDefaulted", .group = 1, .line = 24, .set = 1, .type = kIntegerRange,
+     .rule = ItemRule::IntegerDefault, .bounds = {1, 1, 5, 5}, .stored = 0.0, .intIn = 2, .status = 3, .value = 2.0,
+     .intOut = 2, .run = {0, -2, 0}},
     // Default rules of an omitted item.
-    {.label = "Rule0RequiredIsAnError", .rule = 0, .status = 9, .run = {1, 1, 0}, .message = 3,
+    {.label = "RequiredIsAnError", .rule = ItemRule::Required, .status = 9, .run = {1, 1, 0}, .message = 3,
      .messageValue = NG},
-    {.label = "Rule1AllowedSuppliesNothing", .rule = 1, .status = 1, .run = {0, -2, 0}},
-    {.label = "Rule2StoresTheRealDefault", .rule = 2, .realIn = 7.6, .status = 2, .value = 7.6, .realOut = 7.6,
-     .intOut = 8, .run = {0, -2, 0}},
-    {.label = "Rule2LargeDefaultLeavesInteger", .rule = 2, .realIn = 2.0e5, .status = 2, .value = 2.0e5,
-     .realOut = 2.0e5, .intOut = kIntPreset, .run = {0, -2, 0}},
-    {.label = "Rule3StoresTheIntegerDefault", .type = -3, .rule = 3, .bounds = {1, 1, 5, 5}, .intIn = 3,
-     .status = 3, .value = 3.0, .intOut = 3, .run = {0, -2, 0}},
-    {.label = "Rule7IsAWarning", .rule = 7, .status = 7, .run = {0, -2, 1}, .message = 7, .messageValue = NG},
-    {.label = "Rule10CountsTheMissingItemOnly", .rule = 10, .run = {1, 1, 0}},
-    {.label = "Rule11OmittedChangesOnlyTheResult", .rule = 11, .run = {0, -2, 0}},
-    {.label = "Rule11AbovePermittedIsNotCounted", .rule = 11, .stored = 20.0, .value = 20.0, .run = {0, 1, 0}},
-    {.label = "Rule11WarningIsCountedSilently", .rule = 11, .stored = 5.0, .value = 5.0, .realOut = 5.0,
+    {.label = "OptionalSuppliesNothing", .rule = ItemRule::Optional, .status = 1, .run = {0, -2, 0}},
+    {.label = "RealDefaultIsStored", .rule = ItemRule::RealDefault, .realIn = 7.6, .status = 2, .value = 7.6,
+     .realOut = 7.6, .intOut = 8, .run = {0, -2, 0}},
+    {.label = "LargeRealDefaultLeavesInteger", .rule = ItemRule::RealDefault, .realIn = 2.0e5, .status = 2,
+     .value = 2.0e5, .realOut = 2.0e5, .intOut = kIntPreset, .run = {0, -2, 0}},
+    {.label = "IntegerDefaultIsStored", .type = kIntegerRange, .rule = ItemRule::IntegerDefault, .bounds = {1, 1, 5, 5},
+     .intIn = 3, .status = 3, .value = 3.0, .intOut = 3, .run = {0, -2, 0}},
+    {.label = "OptionalWithWarningIsAWarning", .rule = ItemRule::OptionalWithWarning, .status = 7, .run = {0, -2, 1},
+     .message = 7, .messageValue = NG},
+    {.label = "ScreenRequiredCountsTheMissingItemOnly", .rule = ItemRule::ScreenRequired, .run = {1, 1, 0}},
+    {.label = "ScreenOmittedChangesOnlyTheResult", .rule = ItemRule::Screen, .run = {0, -2, 0}},
+    {.label = "ScreenAbovePermittedIsNotCounted", .rule = ItemRule::Screen, .stored = 20.0, .value = 20.0,
+     .run = {0, 1, 0}},
+    {.label = "ScreenWarningIsCountedSilently", .rule = ItemRule::Screen, .stored = 5.0, .value = 5.0, .realOut = 5.0,
      .intOut = 5, .run = {0, -1, 1}},
-    {.label = "Rule12AppliesNoDefault", .rule = 12, .realIn = 7.6, .realOut = 7.6, .run = {0, -2, 0}},
-    {.label = "Rule17CountsTheWarningSilently", .rule = 17, .run = {0, -2, 1}},
+    {.label = "ScreenRealDefaultAppliesNoDefault", .rule = ItemRule::ScreenRealDefault, .realIn = 7.6, .realOut = 7.6,
+     .run = {0, -2, 0}},
+    {.label = "ScreenWithWarningCountsTheWarningSilently", .rule = ItemRule::ScreenWithWarning, .run = {0, -2, 1}},
     // A default stored by an earlier check is never taken as given.
-    {.label = "StoredRealDefaultIsReplaced", .rule = 2, .stored = 5.0, .storedStatus = 2, .realIn = 7.0,
-     .status = 2, .value = 7.0, .realOut = 7.0, .intOut = 7, .run = {0, -2, 0}},
-    {.label = "StoredIntegerDefaultIsReplaced", .type = -3, .rule = 3, .bounds = {1, 1, 5, 5}, .stored = 3.0,
-     .storedStatus = 3, .intIn = 4, .status = 3, .value = 4.0, .intOut = 4, .run = {0, -2, 0}},
-    {.label = "StoredDefaultUnderRule0IsMissing", .rule = 0, .stored = 5.0, .storedStatus = 2, .status = 9,
-     .value = 5.0, .run = {1, 1, 0}, .message = 3, .messageValue = NG},
+    {.label = "StoredRealDefaultIsReplaced", .rule = ItemRule::RealDefault, .stored = 5.0, .storedStatus = 2,
+     .realIn = 7.0, .status = 2, .value = 7.0, .realOut = 7.0, .intOut = 7, .run = {0, -2, 0}},
+    {.label = "StoredIntegerDefaultIsReplaced", .type = kIntegerRange, .rule = ItemRule::IntegerDefault,
+     .bounds = {1, 1, 5, 5}, .stored = 3.0, .storedStatus = 3, .intIn = 4, .status = 3, .value = 4.0, .intOut = 4,
+     .run = {0, -2, 0}},
+    {.label = "StoredDefaultOfARequiredItemIsMissing", .rule = ItemRule::Required, .stored = 5.0, .storedStatus = 2,
+     .status = 9, .value = 5.0, .run = {1, 1, 0}, .message = 3, .messageValue = NG},
 };
 
 class CheckInputItemTest : public ::testing::TestWithParam<ItemCase> {
@@ -157,8 +167,8 @@ TEST_P(CheckInputItemTest, LeavesStatusValueResultsCountsAndMessage) {
     Real real = c.realIn;
     Int integer = c.intIn;
 
-    CheckInputItem(c.group, c.line, c.item, c.set, 0, c.type, c.rule, real, integer, c.bounds[0], c.bounds[1],
-                   c.bounds[2], c.bounds[3], status);
+    CheckInputItem({c.group, c.line, c.item, c.set}, c.rule,
+                   ItemBounds{c.type, c.bounds[0], c.bounds[1], c.bounds[2], c.bounds[3]}, real, integer, status);
 
     EXPECT_EQ(GetItemStatus(c.group, c.item, row, c.set), c.status);
     EXPECT_EQ(GetItemValue(c.group, c.item, row, c.set), c.value);
@@ -208,8 +218,9 @@ TEST_F(CheckInputItemAddressingTest, ItemsPastSixRunOnOverTheFollowingRows) {
     // Item 13 of line 151 is position 1 of the third row of the layer type's block;
     // its message names item 13 with the description of the element type.
     StoreItemValue(11, 1, 3, 2, 25.0);
-    CheckInputItem(11, 151, 13, 2, 1, -3, 1, real, integer, 1, 1, 19, 19, status);
-    EXPECT_EQ(GetItemStatus(11, 1, 3, 2), 6);
+    CheckInputItem({kInputGroupLayerElements, 151, 13, 2, 1}, ItemRule::Optional, CodeRange(1, 19), real, integer,
+                   status);
+    EXPECT_EQ(GetItemStatus(11, 1, 3, 2), kItemStatusOutsidePermitted);
     ASSERT_EQ(messageLog.entryCount, 1);
     EXPECT_EQ(messageLog.numbers(1), 4);
     EXPECT_EQ(messageLog.integerParameters(2, 1), 13);
@@ -219,30 +230,36 @@ TEST_F(CheckInputItemAddressingTest, ItemsPastSixRunOnOverTheFollowingRows) {
 
 TEST_F(CheckInputItemAddressingTest, LayerFlowRowsAreAddressedByTheirRow) {
     StoreItemValue(7, 11, 58, 1, 0.25);
-    CheckInputItem(7, 117, 11, 58, 0, 0, 1, real, integer, 0, 0, 1, 1, status);
+    CheckInputItem({kInputGroupLayerFlows, 117, 11, 58}, ItemRule::Optional,
+                   Quantity(kKindDimensionless, Permitted{0, 1}, Expected{0, 1}), real, integer, status);
     EXPECT_EQ(real, 0.25);
-    EXPECT_EQ(GetItemStatus(7, 11, 58, 1), 4);
+    EXPECT_EQ(GetItemStatus(7, 11, 58, 1), kItemStatusAccepted);
 }
 
 TEST_F(CheckInputItemAddressingTest, GroupZeroIsFoundAndWrittenBack) {
     StoreItemValue(6, 3, 3, 1, 2.0e5);
-    Int group = 0;
-    CheckInputItem(group, 204, 3, 1, 0, 8, 0, real, integer, 1, 1000, 1.5e7, 1e8, status);
-    EXPECT_EQ(group, 6);
+    ItemAddress at{.group = 0, .line = 204, .item = 3, .set = 1};
+    CheckInputItem(at, ItemRule::Required, Quantity(kKindPressure, Permitted{1, 1e8}, Expected{1000, 1.5e7}), real,
+                   integer, status);
+    EXPECT_EQ(at.group, kInputGroupStreamProcess);
     EXPECT_EQ(real, 2.0e5);
-    EXPECT_EQ(GetItemStatus(6, 3, 3, 1), 4);
+    EXPECT_EQ(GetItemStatus(6, 3, 3, 1), kItemStatusAccepted);
 }
 
 TEST_F(CheckInputItemAddressingTest, NotANumberIsAnError) {
     StoreItemValue(6, 1, 3, 1, std::numeric_limits<Real>::quiet_NaN());
-    CheckInputItem(6, 204, 1, 1, 0, 1, 1, real, integer, 0.5, 50, 1000, 10000, status);
-    EXPECT_EQ(GetItemStatus(6, 1, 3, 1), 6);
+    CheckInputItem({kInputGroupStreamProcess, 204, 1, 1}, ItemRule::Optional, kTemperatureBounds, real, integer,
+                   status);
+    EXPECT_EQ(GetItemStatus(6, 1, 3, 1), kItemStatusOutsidePermitted);
     EXPECT_EQ(status(kRunErrors), 1);
     EXPECT_EQ(real, 0.0);
 }
 
 TEST_F(CheckInputItemAddressingTest, AnUnknownDefaultRuleIsAnInternalError) {
-    EXPECT_THROW(CheckInputItem(6, 204, 1, 1, 0, 1, 5, real, integer, 0, 0, 1, 1, status), InternalError);
+    const auto noSuchRule = static_cast<ItemRule>(5);
+    EXPECT_THROW(CheckInputItem({kInputGroupStreamProcess, 204, 1, 1}, noSuchRule, kTemperatureBounds, real, integer,
+                                status),
+                 InternalError);
 }
 
 TEST_F(CheckInputItemAddressingTest, TheQueueStopsAt499MessagesButStatusesAndCountsGoOn) {
@@ -250,19 +267,21 @@ TEST_F(CheckInputItemAddressingTest, TheQueueStopsAt499MessagesButStatusesAndCou
     status.fill(0);
 
     // The 499th message is still queued.
-    CheckInputItem(6, 204, 1, 1, 0, 1, 0, real, integer, 0.5, 50, 1000, 10000, status);
+    CheckInputItem({kInputGroupStreamProcess, 204, 1, 1}, ItemRule::Required, kTemperatureBounds, real, integer,
+                   status);
     EXPECT_EQ(messageLog.entryCount, 499);
     EXPECT_EQ(messageLog.numbers(499), 3);
     EXPECT_EQ(messageLog.errorCount, 1);
 
     // Further item messages are dropped; the item is still classified, stored and counted.
     StoreItemValue(6, 2, 3, 1, 20000.0);
-    CheckInputItem(6, 204, 2, 1, 0, 1, 1, real, integer, 0.5, 50, 1000, 10000, status);
+    CheckInputItem({kInputGroupStreamProcess, 204, 2, 1}, ItemRule::Optional, kTemperatureBounds, real, integer,
+                   status);
     EXPECT_EQ(messageLog.entryCount, 499);
     EXPECT_EQ(messageLog.numbers(499), 3);
     EXPECT_EQ(messageLog.numbers(500), 0);
     EXPECT_EQ(messageLog.errorCount, 1);
-    EXPECT_EQ(GetItemStatus(6, 2, 3, 1), 6);
+    EXPECT_EQ(GetItemStatus(6, 2, 3, 1), kItemStatusOutsidePermitted);
     EXPECT_EQ(status(kRunErrors), 2);
     EXPECT_EQ(status(kRunLastCheck), 1);
 }

@@ -14,6 +14,7 @@
 #include "stores/run/ArrayModel.hpp"
 #include "stores/services/ResultCategoryList.hpp"
 #include "stores/services/UnitControlBlock.hpp"
+#include "stores/run/OptionFlagsWords.hpp"
 
 namespace pf {
 namespace {
@@ -31,14 +32,14 @@ protected:
         table(kSlotPrinter) = {16, 0, 0};
         table(kSlotShortListing) = {17, 0, 0};
         unitControlBlock.OutputLevel = 1;
-        arrayModel.OptionFlags(18) = 2;
+        arrayModel.OptionFlags(kOptionFlagsMessageSummary) = 2;
         ASSERT_TRUE(numberedUnits.Open(kScratchUnit, PathTo("scratch.E")));
     }
     void TearDown() override {
         numberedUnits.Close(kScratchUnit);
         ResetStore(unitControlBlock);
         ResetStore(inputCatalogue);
-        arrayModel.OptionFlags(18) = 0;
+        arrayModel.OptionFlags(kOptionFlagsMessageSummary) = 0;
         MessageFileTest::TearDown();
     }
     static constexpr Int kMessageUnitNumber = fixtures::kMessageUnit;

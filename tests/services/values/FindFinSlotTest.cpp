@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/FinCodeTableWords.hpp"
 
 namespace pf {
 namespace {
 
 TEST(FindFinSlot, SlotNumbersPassAndCodesAreLookedUp) {
     ClearArrayModel();
-    arrayModel.FinCodeTable(1, 7) = 120;
-    arrayModel.FinCodeTable(1, 3) = 20;
+    arrayModel.FinCodeTable(kFinCodeNumber, 7) = 120;
+    arrayModel.FinCodeTable(kFinCodeNumber, 3) = 20;
     EXPECT_EQ(FindFinSlot(5), 5);
     EXPECT_EQ(FindFinSlot(0), 0);
     EXPECT_EQ(FindFinSlot(-3), -3);

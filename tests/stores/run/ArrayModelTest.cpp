@@ -7,6 +7,7 @@
 
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/simulation/SimulationResults.hpp"
+#include "stores/run/IoptionWords.hpp"
 
 namespace pf {
 namespace {
@@ -156,7 +157,7 @@ template <typename A>
 
 TEST(ArrayModelTest, ClearingResetsEveryArrayOverItsWholeShape) {
     ForEachArray([](const char*, auto& a) { Plant(a); });
-    arrayModel.Ioption(1) = 2;  // counts do not bound the reset
+    arrayModel.Ioption(kIoptionStreamCount) = 2;  // counts do not bound the reset
     ClearArrayModel();
     ForEachArray([](const char* name, auto& a) { EXPECT_TRUE(IsReset(name, a)); });
 }

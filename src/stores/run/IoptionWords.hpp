@@ -1,0 +1,39 @@
+#pragma once
+// Named words of `Ioption`, the integer run options and counts of the array
+// model, with the codes they hold. Only the words the engine reads or writes
+// are named; each comment gives the input item that fills the word.
+
+#include "support/Types.hpp"
+
+namespace pf {
+
+inline constexpr Int kIoptionStreamCount = 1;              //!< streams, 1 to 20 (024.1)
+inline constexpr Int kIoptionLayerTypeCount = 3;           //!< layer types, 1 to 21 (024.3)
+inline constexpr Int kIoptionThermosiphonStreamCount = 4;  //!< thermosiphon streams, 0 to 3 (024.4)
+inline constexpr Int kIoptionPipeworkCount = 5;            //!< pipework entries, at most 12 (024.5)
+//! The `ProgramCode` the option checks derive from the exchanger type and the
+//! calculation mode; the transfer into the calculation makes it the run's.
+inline constexpr Int kIoptionProgramCode = 9;
+inline constexpr Int kIoptionCalculationMode = 10;         //!< 1 to 4 (010.6)
+inline constexpr Int kIoptionDistributorOption = 13;       //!< distributor heat transfer, 1 or 2 (020.3)
+inline constexpr Int kIoptionDebugOption = 41;             //!< debug output level 1 to 3 (027.5)
+inline constexpr Int kIoptionOutputFile = 42;              //!< output file of the run (027.6)
+inline constexpr Int kIoptionRunChecked = 43;              //!< set to 1 by the option checks of every run
+inline constexpr Int kIoptionLayerStructure = 44;          //!< 1 to 3; 2 no parting sheets (025.1)
+
+// Calculation modes (kIoptionCalculationMode).
+inline constexpr Int kCalculationModeMultiStream = 1;
+inline constexpr Int kCalculationModeMultiLayer = 2;
+inline constexpr Int kCalculationModeDesign = 4;
+
+// Debug output levels (kIoptionDebugOption): 1 switches the diagnostic output
+// (the array model dump, the run summary, the listing on the report units) on.
+inline constexpr Int kDebugOutputOn = 1;
+inline constexpr Int kDebugOutputOff = 2;
+
+// Output files (kIoptionOutputFile).
+inline constexpr Int kOutputFileGeneratedDeck = 1;  //!< write the input as a generated deck
+inline constexpr Int kOutputFileNone = 2;
+inline constexpr Int kOutputFileProcessStream = 3;  //!< write the process-stream file
+
+}  // namespace pf
