@@ -1,4 +1,5 @@
 #include "interface/HostValueExchange.hpp"
+#include "stores/Codes.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -113,8 +114,10 @@ const char* ImportableText(pfbridge::ArrayLink* link, std::int32_t i) {
 }  // namespace
 
 std::int16_t HostStatusOf(Int itemStatus) {
-    if (itemStatus == 0 || itemStatus == 6 || itemStatus == 9) return static_cast<std::int16_t>(itemStatus);
-    return 4;
+    if (itemStatus == kItemStatusNotExamined || itemStatus == kItemStatusOutsidePermitted ||
+        itemStatus == kItemStatusRequiredButOmitted)
+        return static_cast<std::int16_t>(itemStatus);
+    return kItemStatusAccepted;
 }
 
 Int ArrayTextWidth(std::string_view key) {
@@ -298,7 +301,7 @@ void ExportScalarStatus(pfbridge::ScalarMap* map, const char* key, Int itemStatu
     if (direction != kEngineToHost) return;
     auto link = Look(map, key);
     if (!link) return;
-    link->set_status(rejected ? HostStatusOf(6) : HostStatusOf(itemStatus));
+    link->set_status(rejected ? HostStatusOf(kItemStatusOutsidePermitted) : HostStatusOf(itemStatus));
 }
 
 void ExportArrayStatus(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride, const char* key,
@@ -310,7 +313,7 @@ void ExportArrayStatus(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi
     for (std::int32_t i = lo; i <= hi; ++i) {
         const std::size_t k = RunOffset("ExportArrayStatus", i, lo, stride, 1, itemStatuses.size());
         const bool wasRejected = !rejected.empty() && rejected[k];
-        link->set_status(i, wasRejected ? HostStatusOf(6) : HostStatusOf(itemStatuses[k]));
+        link->set_status(i, wasRejected ? HostStatusOf(kItemStatusOutsidePermitted) : HostStatusOf(itemStatuses[k]));
     }
 }
 

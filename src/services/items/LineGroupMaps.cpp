@@ -2,6 +2,8 @@
 
 #include <span>
 
+#include "stores/Codes.hpp"
+
 namespace pf {
 
 namespace {
@@ -38,23 +40,25 @@ Int LineOfRow(std::span<const Int> lines, Int row) {
     return lines[static_cast<std::size_t>(row - 1)];
 }
 
+// The input group of a line: each rule covers the lines from its first on,
+// until a later rule takes them over.
 Int InputGroupOfLine(Int line) {
-    Int group = 1;
-    if (line >= 102) group = 2;
-    if (line == 117) group = 7;
-    if (line >= 124) group = 3;
-    if (line >= 131) group = 4;
-    if (line >= 141) group = 5;
-    if (line == 150) group = 10;
-    if (line >= 151) group = 11;
-    if (line >= 181) group = 21;
-    if (line >= 190) group = 22;
-    if (line >= 202) group = 6;
-    if (line >= 702) group = 8;
-    if (line >= 710) group = 9;
-    if (line >= 720) group = 12;
-    if (line >= 721) group = 13;
-    if (line >= 722) group = 14;
+    Int group = kInputGroupOptions;
+    if (line >= 102) group = kInputGroupExchanger;
+    if (line == 117) group = kInputGroupLayerFlows;
+    if (line >= 124) group = kInputGroupThermosiphon;
+    if (line >= 131) group = kInputGroupStreamDesign;
+    if (line >= 141) group = kInputGroupDistributors;
+    if (line == 150) group = kInputGroupLayerTypes;
+    if (line >= 151) group = kInputGroupLayerElements;
+    if (line >= 181) group = kInputGroupCoilShells;
+    if (line >= 190) group = kInputGroupCoilStreams;
+    if (line >= 202) group = kInputGroupStreamProcess;
+    if (line >= 702) group = kInputGroupFins;
+    if (line >= 710) group = kInputGroupFinPerformance;
+    if (line >= 720) group = kInputGroupPipeworkSets;
+    if (line >= 721) group = kInputGroupInletPipework;
+    if (line >= 722) group = kInputGroupOutletPipework;
     return group;
 }
 
@@ -75,38 +79,38 @@ Int DeckGroupOfLine(Int line) {
 
 Int InputRowOfLine(Int group, Int line) {
     switch (group) {
-        case 1: return LastRowOf(kInputGroup1Lines, line);
-        case 2: return LastRowOf(kInputGroup2Lines, line);
-        case 3: return LastRowOf(kInputGroup3Lines, line);
-        case 4: return LastRowOf(kInputGroup4Lines, line);
-        case 5: return line - 140;
-        case 6: return line - 201;
-        case 8: return line - 701;
-        case 21: return line - 180;
-        case 22: return line == 190 ? 10 : line - 190;
+        case kInputGroupOptions: return LastRowOf(kInputGroup1Lines, line);
+        case kInputGroupExchanger: return LastRowOf(kInputGroup2Lines, line);
+        case kInputGroupThermosiphon: return LastRowOf(kInputGroup3Lines, line);
+        case kInputGroupStreamDesign: return LastRowOf(kInputGroup4Lines, line);
+        case kInputGroupDistributors: return line - 140;
+        case kInputGroupStreamProcess: return line - 201;
+        case kInputGroupFins: return line - 701;
+        case kInputGroupCoilShells: return line - 180;
+        case kInputGroupCoilStreams: return line == 190 ? 10 : line - 190;
         default: return 1;  // groups of one line per set (7, 9 to 14), or no group
     }
 }
 
 Int InputLineOfRow(Int group, Int row) {
     switch (group) {
-        case 1: return LineOfRow(kInputGroup1Lines, row);
-        case 2: return LineOfRow(kInputGroup2Lines, row);
-        case 3: return LineOfRow(kInputGroup3Lines, row);
-        case 4: return LineOfRow(kInputGroup4Lines, row);
-        case 5: return 140 + row;
-        case 6: return 201 + row;
-        case 7: return 117;
-        case 8: return 701 + row;
-        case 9: return 710;
-        case 10: return 150;
-        case 11: return 151;
-        case 12: return 720;
+        case kInputGroupOptions: return LineOfRow(kInputGroup1Lines, row);
+        case kInputGroupExchanger: return LineOfRow(kInputGroup2Lines, row);
+        case kInputGroupThermosiphon: return LineOfRow(kInputGroup3Lines, row);
+        case kInputGroupStreamDesign: return LineOfRow(kInputGroup4Lines, row);
+        case kInputGroupDistributors: return 140 + row;
+        case kInputGroupStreamProcess: return 201 + row;
+        case kInputGroupLayerFlows: return 117;
+        case kInputGroupFins: return 701 + row;
+        case kInputGroupFinPerformance: return 710;
+        case kInputGroupLayerTypes: return 150;
+        case kInputGroupLayerElements: return 151;
+        case kInputGroupPipeworkSets: return 720;
         // Groups 13 and 14 hold one line each (721 and 722), whatever the row.
-        case 13: return 721;
-        case 14: return 722;
-        case 21: return 180 + row;
-        case 22: return row == 10 ? 190 : 190 + row;
+        case kInputGroupInletPipework: return 721;
+        case kInputGroupOutletPipework: return 722;
+        case kInputGroupCoilShells: return 180 + row;
+        case kInputGroupCoilStreams: return row == 10 ? 190 : 190 + row;
         default: return 0;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "stores/Codes.hpp"
+
 namespace pf {
 
 ExchangeArea exchangeArea;
@@ -41,15 +43,17 @@ Int ItemElement(Int group, Int position, Int slot, Int set) {
     constexpr Int slots = Group::Slots;
     constexpr Int sets = Group::Sets;
 
-    if (group == 7) {
+    if (group == kInputGroupLayerFlows) {
         // Line 117: eleven positions per layer, the layer number in the slot.
         if (position < 1 || position > items) return 0;
         if (slot < 1 || slot > sets) return 0;
         return position + items * (slot - 1);
     }
 
-    if (group == 1 || group == 2) set = 1;
-    if (group == 10 || group == 12) slot = 1;
+    // The option and exchanger groups have one set; the layer type and
+    // pipework set groups one line per set.
+    if (group == kInputGroupOptions || group == kInputGroupExchanger) set = 1;
+    if (group == kInputGroupLayerTypes || group == kInputGroupPipeworkSets) slot = 1;
     if (position < 1 || slot < 1 || slot > slots || set < 1 || set > sets) return 0;
 
     // Long-line rule: item I above 6 lies (I-1) div 6 slots further on.
