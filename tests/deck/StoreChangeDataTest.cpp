@@ -19,6 +19,9 @@ protected:
     void SetUp() override {
         DeckFilesTest::SetUp();
         ResetDeckStore();
+        // The deck store's reset keeps the flag lines; an earlier test's must not show here.
+        deckStore.DeckFlagValues.fill(NotGivenReal);
+        deckStore.DeckFlagLineGiven.fill(0);
     }
 
     struct Outcome {

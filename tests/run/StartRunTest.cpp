@@ -27,8 +27,8 @@
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "stores/services/UnitControlBlock.hpp"
-#include "tests/common/ScratchDirectory.hpp"
 #include "stores/run/IoptionWords.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
 namespace {
@@ -42,6 +42,9 @@ using fixtures::WriteWholeFile;
 class StartRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The host's input of an earlier test (an output file asked for) must
+        // not open files here.
+        ResetExchangeArea();
         std::filesystem::create_directory(dir_.path() / "engine");
         WriteWholeFile(dir_ / "engine/VurizIdiVozadid.txt", " message texts\n");
         fileNameSlots.names(kNameInput) = dir_ / "FNAME.VYI";
@@ -145,7 +148,6 @@ TEST_F(StartRunTest, FillsTheControlRecordsAndOpensTheReportAndWorkFiles) {
 }
 
 TEST_F(StartRunTest, BuildsTheCatalogueAndChecksTheOutputOptions) {
-    ResetExchangeArea();
     StartRun(pc_, 2, 3, units_, status_);
 
     const std::vector<std::pair<std::string, std::string>> expected = {
@@ -165,7 +167,6 @@ TEST_F(StartRunTest, BuildsTheCatalogueAndChecksTheOutputOptions) {
 }
 
 TEST_F(StartRunTest, AGeneratedDeckAskedForOpensItsUnit) {
-    ResetExchangeArea();
     StoreItemValue(1, 6, 11, 1, 1.0);  // item 027.6: write a generated input deck
     StartRun(pc_, 2, 3, units_, status_);
     EXPECT_EQ(arrayModel.Ioption(kIoptionOutputFile), kOutputFileGeneratedDeck);
