@@ -21,6 +21,7 @@
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/services/MessageLog.hpp"
+#include "stores/run/ProgramCodes.hpp"
 #include "tests/common/DeckTestFiles.hpp"
 
 namespace pf::fixtures {
@@ -125,7 +126,7 @@ protected:
     //! Reads the next run of the open deck; when the reader found no error and
     //! returned a run, normalises its codes and imports it, as the run driver
     //! does. Returns whether the run was imported.
-    bool ReadAndImport(Int runMode = 1) {
+    bool ReadAndImport(Int runMode = kRunModeImport) {
         ReadInputDeck(printControl_, kDeckUnit, deckState_, runType_, runStatus_);
         if (runStatus_(kRunErrors) > 0 || deckState_ == kDeckFinished) return false;
         if (deckReaderState.DeckProgramCode > 0) programCode_ = deckReaderState.DeckProgramCode;
@@ -135,14 +136,14 @@ protected:
     }
 
     //! Opens a deck of these bytes and imports its first run.
-    bool ImportDeck(const std::string& bytes, Int runMode = 1) {
+    bool ImportDeck(const std::string& bytes, Int runMode = kRunModeImport) {
         OpenDeck(bytes);
         return ReadAndImport(runMode);
     }
 
     //! Imports the deck store as it stands (filled by the test), as the driver
     //! would after the reader: normalisation, then the import.
-    void ImportStore(Int programCode, Int runMode = 1) {
+    void ImportStore(Int programCode, Int runMode = kRunModeImport) {
         NormaliseStreamCodes(programCode);
         ImportDeckIntoItemStore(printControl_, runMode, runStatus_);
     }
@@ -157,7 +158,7 @@ protected:
 
     Int deckState_ = kDeckAtStart;
     Int runType_ = 0;
-    Int programCode_ = 1;
+    Int programCode_ = kProgramMultiStream;
 };
 
 }  // namespace pf::fixtures

@@ -13,6 +13,7 @@
 #include "stores/deck/DeckImportWork.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/deck/DeckReaderState.hpp"
+#include "stores/run/ProgramCodes.hpp"
 #include "tests/common/DeckImportFixture.hpp"
 
 namespace pf {
@@ -381,7 +382,7 @@ TEST_F(DeckImportTest, TheTwoStreamExampleImports) {
     ASSERT_TRUE(ImportDeck(SourceFile("examples/two-stream-rating.dat")));
     EXPECT_EQ(runStatus_(kRunErrors), 0);
     EXPECT_EQ(runStatus_(kRunWarnings), 0);
-    EXPECT_EQ(deckReaderState.DeckProgramCode, 1);
+    EXPECT_EQ(deckReaderState.DeckProgramCode, kProgramMultiStream);
 
     EXPECT_EQ(StoredItem(10, 6), 1.0);
     EXPECT_EQ(StoredItem(24, 1), 2.0);

@@ -4,6 +4,7 @@
 #include "stores/deck/DeckStore.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/deck/DeckReaderState.hpp"
+#include "stores/run/ProgramCodes.hpp"
 #include "tests/common/DeckImportFixture.hpp"
 
 namespace pf {
@@ -50,7 +51,7 @@ TEST_P(NormaliseStreamCodesTest, SplitsTheSideFromTheTypeCode) {
     DeckValue(c.line, c.item, stream) = c.type;
     if (c.sideItem > 0) DeckValue(145, c.sideItem, stream) = c.sideGiven;
 
-    NormaliseStreamCodes(1);
+    NormaliseStreamCodes(kProgramMultiStream);
 
     EXPECT_EQ(DeckValue(c.line, c.item, stream), c.expectedType);
     if (c.sideItem > 0) {
@@ -81,13 +82,13 @@ TEST(NormaliseStreamCodes, HandsTheFinBlocksAndTheirUnitSystemToTheCalculationIn
     DeckValue(710, 54, 20) = 0.0028;  // the last item of the last block
     deckStore.DeckUnitCodes(kFinsUnitCode) = 2;
 
-    EXPECT_EQ(NormaliseStreamCodes(3), 2);
+    EXPECT_EQ(NormaliseStreamCodes(kProgramCrossflow), 2);
 
     EXPECT_EQ(finGeometryInput.FinLines, deckStore.DeckFinValues);
     EXPECT_EQ(finGeometryInput.FinLines(6, 11, 20), 0.0028);
     EXPECT_EQ(finGeometryInput.FinLines(2, 1, 1), NotGivenReal);
     EXPECT_EQ(finGeometryInput.DeckFinDataFlag, 2);
-    EXPECT_EQ(deckReaderState.NormalisedProgramCode, 3);
+    EXPECT_EQ(deckReaderState.NormalisedProgramCode, kProgramCrossflow);
 }
 
 }  // namespace

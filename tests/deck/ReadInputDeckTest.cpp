@@ -11,6 +11,7 @@
 #include "stores/deck/DeckStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/deck/DeckReaderState.hpp"
+#include "stores/run/ProgramCodes.hpp"
 #include "tests/common/DeckTestFiles.hpp"
 
 namespace pf {
@@ -175,7 +176,7 @@ TEST_F(DeckReaderTest, OneRunIsFiledIntoTheDeckStores) {
     EXPECT_EQ(first.state, kDeckAfterExec);
     EXPECT_EQ(first.warnings, 0);
     EXPECT_EQ(runType_, 2);
-    EXPECT_EQ(deckReaderState.DeckProgramCode, 1);
+    EXPECT_EQ(deckReaderState.DeckProgramCode, kProgramMultiStream);
     EXPECT_EQ(deckReaderState.DeckRunType, 2);
     EXPECT_EQ(deckReaderState.DeckFieldFormat, 1);
     EXPECT_EQ(deckReaderState.DeckEchoCode, 1);
@@ -296,7 +297,7 @@ TEST_F(DeckReaderTest, StartLineChoices) {
     std::string line202 = "202       1.5      2.0   ,";
     OpenDeck(Deck({"START ZEBL  FIX T2DESIG", "201 PROC", line202, "EXEC", "START XXXX  B0CHECK", "EXEC"}));
     Read();
-    EXPECT_EQ(deckReaderState.DeckProgramCode, 4);
+    EXPECT_EQ(deckReaderState.DeckProgramCode, kProgramDesign);
     EXPECT_EQ(runType_, 1);
     EXPECT_EQ(deckReaderState.DeckFieldFormat, 2);
     EXPECT_EQ(deckReaderState.DeckListingCode, 2);

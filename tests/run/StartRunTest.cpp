@@ -17,6 +17,7 @@
 #include "stores/design/StreamLayoutInput.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/GridCounts.hpp"
+#include "stores/Codes.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/deck/DeckReaderState.hpp"
@@ -28,6 +29,7 @@
 #include "stores/simulation/SimulationResults.hpp"
 #include "stores/services/UnitControlBlock.hpp"
 #include "stores/run/IoptionWords.hpp"
+#include "stores/run/ProgramCodes.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
@@ -50,7 +52,7 @@ protected:
         fileNameSlots.names(kNameInput) = dir_ / "FNAME.VYI";
         fileNameSlots.names(kNameSecond) = dir_ / "FNAME.VYI";
         fileNameSlots.names(kNameEngineDirectory) = dir_ / "engine";
-        programControlBlock.words(kPcbProgramCode) = 1;  // as the run driver sets it
+        programControlBlock.words(kPcbProgramCode) = kProgramMultiStream;  // as the run driver sets it
         RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status_);
 
         pfbridge::Monitor monitor;
@@ -97,12 +99,12 @@ TEST_F(StartRunTest, ASecondCallStartsFromClearedStoresAndKeepsTheKeptWords) {
     programControlBlock.words(kWordOfAnotherWriter) = 11;
     programControlBlock.words(kPcbPrinterUnit) = 99;
     deckReaderState.PropertyPressures(3) = 2.5e5;
-    deckReaderState.DeckProgramCode = 4;
+    deckReaderState.DeckProgramCode = kProgramDesign;
     deckStore.DeckTitle = "KEPT TITLE";
     streamLayoutInput.FinCorrelationWord = 2;
     calculationStreamData.SpecifiedProcessData(1, 1) = 1.25;
 
-    StartRun(pc_, 2, 3, units_, status_);
+    StartRun(pc_, 2, kRunModeExecute, units_, status_);
 
     EXPECT_EQ(arrayModel.Ioption(kIoptionStreamCount), 0);
     EXPECT_EQ(arrayModel.Distrib(kLastDistribItem, 4, 20), NotGivenReal);
@@ -122,7 +124,7 @@ TEST_F(StartRunTest, ASecondCallStartsFromClearedStoresAndKeepsTheKeptWords) {
 }
 
 TEST_F(StartRunTest, FillsTheControlRecordsAndOpensTheReportAndWorkFiles) {
-    StartRun(pc_, 2, 3, units_, status_);
+    StartRun(pc_, 2, kRunModeExecute, units_, status_);
 
     const auto& w = programControlBlock.words;
     const std::vector<Int> control(w.data(), w.data() + 17);
@@ -148,7 +150,7 @@ TEST_F(StartRunTest, FillsTheControlRecordsAndOpensTheReportAndWorkFiles) {
 }
 
 TEST_F(StartRunTest, BuildsTheCatalogueAndChecksTheOutputOptions) {
-    StartRun(pc_, 2, 3, units_, status_);
+    StartRun(pc_, 2, kRunModeExecute, units_, status_);
 
     const std::vector<std::pair<std::string, std::string>> expected = {
         {" ", "Tirlo ZazurOvu with QOLM methods        "},
@@ -168,20 +170,20 @@ TEST_F(StartRunTest, BuildsTheCatalogueAndChecksTheOutputOptions) {
 
 TEST_F(StartRunTest, AGeneratedDeckAskedForOpensItsUnit) {
     StoreItemValue(1, 6, 11, 1, 1.0);  // item 027.6: write a generated input deck
-    StartRun(pc_, 2, 3, units_, status_);
+    StartRun(pc_, 2, kRunModeExecute, units_, status_);
     EXPECT_EQ(arrayModel.Ioption(kIoptionOutputFile), kOutputFileGeneratedDeck);
     EXPECT_TRUE(numberedUnits.IsOpen(21));
     EXPECT_FALSE(numberedUnits.IsOpen(22));
 }
 
 TEST_F(StartRunTest, AnOutputRequestBelowTwoSwitchesThePrintedReportsOff) {
-    StartRun(pc_, 1, 3, units_, status_);
+    StartRun(pc_, 1, kRunModeExecute, units_, status_);
     EXPECT_EQ(pc_(kPcPrinterUnit), 0);
     EXPECT_EQ(pc_(kPcColumnUnit), 0);
     EXPECT_EQ(unitControlBlock.OutputLevel, -1);
     EXPECT_EQ(units_(2), 16);  // the unit list still names the printer unit
 
-    StartRun(pc_, -2, 3, units_, status_);
+    StartRun(pc_, -2, kRunModeExecute, units_, status_);
     EXPECT_EQ(unitControlBlock.OutputLevel, -2);
     EXPECT_FALSE(numberedUnits.IsOpen(16));
     EXPECT_EQ(unitControlBlock.UnitTable(kSlotMessageText).UnitOpen, 1);  // reference files still open
@@ -190,20 +192,20 @@ TEST_F(StartRunTest, AnOutputRequestBelowTwoSwitchesThePrintedReportsOff) {
 TEST_F(StartRunTest, AnImportOpensTheInputDeckWhenItExists) {
     WriteWholeFile(dir_ / "RUN.DAT", "001 START\n");
     fileNameSlots.names(kNameInput) = dir_ / "RUN.DAT";
-    StartRun(pc_, 2, 1, units_, status_);
+    StartRun(pc_, 2, kRunModeImport, units_, status_);
     EXPECT_EQ(numberedUnits.PathOf(15), dir_ / "RUN.DAT");
     // The short listing of RUN.DAT would be RUN.DAT itself: it is RUN.DATT instead.
     EXPECT_EQ(numberedUnits.PathOf(17), dir_ / "RUN.DATT");
     EXPECT_EQ(fixtures::ReadWholeFile(dir_ / "RUN.DAT"), "001 START\n");
 
     fileNameSlots.names(kNameInput) = dir_ / "MISSING.DAT";
-    StartRun(pc_, 2, 1, units_, status_);
+    StartRun(pc_, 2, kRunModeImport, units_, status_);
     EXPECT_EQ(unitControlBlock.UnitTable(kSlotInputDeck).UnitOpen, 0);
     EXPECT_FALSE(numberedUnits.IsOpen(15));
 }
 
 TEST_F(StartRunTest, ProgramIdentificationOfTheStartUp) {
-    StartRun(pc_, 2, 3, units_, status_);
+    StartRun(pc_, 2, kRunModeExecute, units_, status_);
     Real version = 0.0;
     FixedText<1> letter;
     FixedText<6> code;
@@ -219,7 +221,7 @@ TEST_F(StartRunTest, ProgramIdentificationOfTheStartUp) {
 }
 
 TEST_F(StartRunTest, TheRunHeaderListsTheStandardPackagesOnTheFirstRunOnly) {
-    StartRun(pc_, 2, 3, units_, status_);
+    StartRun(pc_, 2, kRunModeExecute, units_, status_);
     WriteRunHeader(pc_);  // run number 0 on the host paths: nothing
     pc_(kPcRunNumber) = 1;
     WriteRunHeader(pc_);

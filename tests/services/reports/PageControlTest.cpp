@@ -10,6 +10,7 @@
 #include "stores/deck/DeckStore.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
+#include "stores/run/ProgramCodes.hpp"
 
 namespace pf {
 namespace {
@@ -31,7 +32,7 @@ protected:
         w(kPcbVersionDay) = 22;
         w(kPcbVersionMonth) = 7;
         w(kPcbVersionYear) = 2016;
-        w(kPcbProgramCode) = 1;
+        w(kPcbProgramCode) = kProgramMultiStream;
         w(kPcbVersionMajor) = 9;
         w(kPcbVersionMinor) = 10;
         deckStore.DeckTitle = kTitle;
@@ -91,7 +92,7 @@ TEST_F(PageControlTest, MinusHundredLeavesOutTheJobTitle) {
 }
 
 TEST_F(PageControlTest, HeaderOfATestBuildOfTheDesignProgram) {
-    programControlBlock.words(kPcbProgramCode) = 4;
+    programControlBlock.words(kPcbProgramCode) = kProgramDesign;
     programControlBlock.words(kPcbTestBuild) = 1;
     programControlBlock.words(kPcbVersionYear) = 1999;
     pc_(kPcRunNumber) = 2;
@@ -104,7 +105,7 @@ TEST_F(PageControlTest, HeaderOfATestBuildOfTheDesignProgram) {
 }
 
 TEST_F(PageControlTest, AProgramCodeWithoutATitlePrintsBlanksInItsPlace) {
-    programControlBlock.words(kPcbProgramCode) = 11;
+    programControlBlock.words(kPcbProgramCode) = kProgramStopAfterInput;
     AdvancePage(pc_, -100);
     const std::vector<std::string> expected = {"1      version 9.10: 22.07.16:  " + std::string(45, ' ') +
                                                "     RUN  0  PAGE  1"};

@@ -8,6 +8,7 @@
 #include "tests/common/ScratchDirectory.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
+#include "stores/run/ProgramCodes.hpp"
 
 namespace pf {
 namespace {
@@ -30,7 +31,7 @@ protected:
         pc_(kPcLinesPerPage) = 66;
         pc_(kPcRunNumber) = -3;  // the magnitude is the run number
         pc_(kPcLineCount) = 10;  // room on the page: no header
-        programControlBlock.words(kPcbProgramCode) = 1;
+        programControlBlock.words(kPcbProgramCode) = kProgramMultiStream;
     }
     void TearDown() override { numberedUnits.CloseAll(); }
     std::vector<std::string> Lines(Int unit, const char* name) {
