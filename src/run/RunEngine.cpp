@@ -115,9 +115,9 @@ RunEnd RunStages(Int runMode) {
     FillProgramName(programCode, d.programName);
     if (runMode == kRunModeCheck) return RunEnd::LeaveLoop;
 
-    d.runStage = 1;
+    d.runStage = kRunStageInputChecks;
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
-    d.runStage = 2;
+    d.runStage = kRunStagePreliminary;
     Progress("VY1", "-- processing geometry data");
 
     if (programCode != kProgramDesign) {
@@ -188,7 +188,7 @@ RunEnd RunStages(Int runMode) {
     }
 
     Progress("VY1", "-- beginning main calculation");
-    d.runStage = 3;
+    d.runStage = kRunStageMainCalculation;
     if (programCode == kProgramStopAfterInput || programCode == kProgramStopAfterGeometry ||
         programCode == kProgramStopAfterProperties) {
         // No main calculation.
@@ -216,7 +216,7 @@ RunEnd RunStages(Int runMode) {
             }
         });
     }
-    d.runStage = 4;
+    d.runStage = kRunStageReturned;
     return RunEnd::EndOfRun;
 }
 
@@ -254,19 +254,19 @@ void EndRun(Int runMode) {
 
     if (d.dumpLevel == kDebugOutputOn) {
         programControlBlock.words(kPcbCopyUnit) = pc(kPcCopyUnit);
-        if (d.runStage <= 2)
+        if (d.runStage <= kRunStagePreliminary)
             CopyScratchFile(programControlBlock.words(kPcbScratchUnit), programControlBlock.words(kPcbCopyUnit));
         pc(kPcScratchUnit) = pc(kPcCopyUnit);
-        Int code = 4;
-        if (d.runStage == 1) code = 1;
-        if (d.runStage == 2) code = 2;
-        if (d.runStage >= 3 && st(kRunErrors) != d.savedErrors) code = 3;
+        Int code = kSummaryCompleted;
+        if (d.runStage == kRunStageInputChecks) code = kSummaryInputErrors;
+        if (d.runStage == kRunStagePreliminary) code = kSummaryPreliminaryErrors;
+        if (d.runStage >= kRunStageMainCalculation && st(kRunErrors) != d.savedErrors) code = kSummaryCalculationErrors;
         if (runMode == kRunModeBatch || runMode == kRunModeExecute)
             WriteRunSummary(pc, code, st, d.runSummaryCounter);
     }
 
-    if (d.runStage == 1) Progress("VY2", "-- error(s) in input data");
-    if (d.runStage == 2) Progress("VY4", "-- error(s) in preliminary calculations");
+    if (d.runStage == kRunStageInputChecks) Progress("VY2", "-- error(s) in input data");
+    if (d.runStage == kRunStagePreliminary) Progress("VY4", "-- error(s) in preliminary calculations");
 
     d.runStatusText = BuildRunStatusText(st, deckReaderState.SavedWarnings);
     SendMonitorMessage("VY9", 3, d.runStatusText.data(), 40);
@@ -328,11 +328,11 @@ void RunEngine(Int runMode) {
         pc(kPcReportUnitSystem) = calculationOptions.ReportUnitSystem;
         // A run that ends before its input checks (deck errors) reports as a
         // run with input errors, with the debug option as the start-up checked it.
-        d.runStage = 1;
+        d.runStage = kRunStageInputChecks;
         d.dumpLevel = arrayModel.Ioption(kIoptionDebugOption);
 
         if (pc(kPcRunNumber) > RunDriverState::MaxRunsPerDeck) {
-            WriteRunSummary(pc, 5, st, d.runSummaryCounter);
+            WriteRunSummary(pc, kSummaryTooManyRuns, st, d.runSummaryCounter);
             break;
         }
         d.designStreamWords.fill(-1);
@@ -344,7 +344,7 @@ void RunEngine(Int runMode) {
     }
 
     if ((runMode == kRunModeBatch || runMode == kRunModeExecute) && d.dumpLevel == kDebugOutputOn)
-        WriteRunSummary(pc, 6, st, d.runSummaryCounter);
+        WriteRunSummary(pc, kSummaryEndOfInput, st, d.runSummaryCounter);
     ManageUnitFiles(-1, 0, st);
     ManageWorkFiles(-1, 0, 3, 0);
 }

@@ -144,9 +144,9 @@ TEST_F(RunEngineTest, TheEndOfARunSendsTheErrorLineOfItsStage) {
         Int stage;
         std::vector<std::string> lines;
     } cases[] = {
-        {1, {Line("VY2", "-- error(s) in input data"), Line("VY9", "-- Run completed:   1 errors")}},
-        {2, {Line("VY4", "-- error(s) in preliminary calculations"), Line("VY9", "-- Run completed:   1 errors")}},
-        {4, {Line("VY9", "-- Run completed:   1 errors")}},
+        {kRunStageInputChecks, {Line("VY2", "-- error(s) in input data"), Line("VY9", "-- Run completed:   1 errors")}},
+        {kRunStagePreliminary, {Line("VY4", "-- error(s) in preliminary calculations"), Line("VY9", "-- Run completed:   1 errors")}},
+        {kRunStageReturned, {Line("VY9", "-- Run completed:   1 errors")}},
     };
     for (const auto& c : cases) {
         RecordingHost host;

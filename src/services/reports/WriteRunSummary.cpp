@@ -13,28 +13,28 @@ void WriteCodeLines(Int unit, Int code, Int run, const RunStatus& status, Int co
     const Int errors = status(kRunErrors);
     const Int warnings = status(kRunWarnings);
     switch (code) {
-        case 1:
+        case kSummaryInputErrors:
             WriteRecords(unit, "(/' *** RUN',I3,' - FAILURE DUE TO INPUT ERRORS'/1X,40('='))", {run});
             break;
-        case 2:
+        case kSummaryPreliminaryErrors:
             WriteRecords(unit,
                          "(/' *** RUN',I3,'  TERMINATED,  WITH',I3,'  ERROR(S)','  AND',I3,'  WARNING(S)'/1X,62('='))",
                          {run, errors, warnings});
             break;
-        case 3:
+        case kSummaryCalculationErrors:
             WriteRecords(unit, "(/' *** RUN',I3,'  COMPLETED. - NOTE THE MESSAGES'/1X,42('='))", {run});
             break;
-        case 4:
+        case kSummaryCompleted:
             if (warnings == 0)
                 WriteRecords(unit, "(/' *** RUN',I3,'  SUCCESSFULLY COMPLETED'/1X,34('='))", {run});
             else
                 WriteRecords(unit, "(/' *** RUN',I3,'  SUCCESSFULLY  COMPLETED,  WITH',I3,'  WARNING(S)'/1X,57('='))",
                              {run, warnings});
             break;
-        case 5:
+        case kSummaryTooManyRuns:
             WriteRecords(unit, "(/' *** MAXIMUM OF',I3,' RUNS ALLOWED'/1X,20('='))", {run});
             break;
-        case 6:
+        case kSummaryEndOfInput:
             if (counter == 0)
                 WriteRecords(unit, "(/' *** NO FURTHER INPUT AFTER',I3,' RUN(S)')", {run});
             else
@@ -43,7 +43,7 @@ void WriteCodeLines(Int unit, Int code, Int run, const RunStatus& status, Int co
                              "THESE',' CALCULATIONS FOR YOU')",
                              {run});
             break;
-        case 10:
+        case kSummaryPropertyPackage:
             if (errors == 0 && warnings == 0)
                 WriteRecords(unit, "(/' *** PHYSICAL PROPERTY PACKAGE SUCCESSFULLY COMPLETED')", {});
             else
@@ -65,14 +65,14 @@ void WriteRunSummary(PrintControl& pc, Int code, const RunStatus& status, Int& c
     for (int u = 0; u < 3; ++u) {
         const Int unit = units[u];
         if (unit <= 0) continue;
-        if (code == 6 && u == 2) continue;   // not on the scratch or copy unit
-        if (code == 10 && u != 2) continue;  // only on the scratch or copy unit
-        if (u == 0 && code != 10) {
-            AdvancePage(pc, code >= 5 ? 3 : 5);
-            if (code >= 1 && code <= 4) WriteRecords(unit, "(/)", {});
+        if (code == kSummaryEndOfInput && u == 2) continue;       // not on the scratch or copy unit
+        if (code == kSummaryPropertyPackage && u != 2) continue;  // only on the scratch or copy unit
+        if (u == 0 && code != kSummaryPropertyPackage) {
+            AdvancePage(pc, code >= kSummaryTooManyRuns ? 3 : 5);
+            if (code >= kSummaryInputErrors && code <= kSummaryCompleted) WriteRecords(unit, "(/)", {});
         }
         WriteCodeLines(unit, code, run, status, counter);
-        if (code >= 1 && code <= 3) counter += 1;
+        if (code >= kSummaryInputErrors && code <= kSummaryCalculationErrors) counter += 1;
     }
 }
 

@@ -6,10 +6,18 @@
 
 namespace pf {
 
-//! Codes: 1 run ended in the input checks, 2 ended in the geometry or property
-//! stage, 3 main calculation logged errors, 4 completed, 5 run number above the
-//! maximum, 6 end of input, 10 property package finished. Codes 1 to 3 add one
-//! to `counter` per unit written; code 6 says more when the counter is not 0.
+//! What a run summary line reports.
+inline constexpr Int kSummaryInputErrors = 1;        //!< the run ended in the input checks
+inline constexpr Int kSummaryPreliminaryErrors = 2;  //!< it ended in the geometry or property stage
+inline constexpr Int kSummaryCalculationErrors = 3;  //!< the main calculation logged errors
+inline constexpr Int kSummaryCompleted = 4;
+inline constexpr Int kSummaryTooManyRuns = 5;        //!< the run number is above the maximum
+inline constexpr Int kSummaryEndOfInput = 6;
+inline constexpr Int kSummaryPropertyPackage = 10;   //!< the property package finished
+
+//! Writes the summary line of `code`. The codes of an unsuccessful run add one
+//! to `counter` per unit written; the end of input says more when the counter
+//! is not 0.
 void WriteRunSummary(PrintControl& pc, Int code, const RunStatus& status, Int& counter);
 
 }  // namespace pf

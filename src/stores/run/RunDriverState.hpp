@@ -26,7 +26,7 @@ struct RunDriverState {
     Int dumpLevel = 0;
     //! Copy of the output-deck option (1 write a deck, 3 a process-stream file).
     Int deckOption = 0;
-    //! 1 input checks done, 2 geometry and property stages, 3 main calculation, 4 returned.
+    //! How far the run got: a `kRunStage...` code.
     Int runStage = 0;
     IntArray1<20> designStreamWords{};
     //! Per stream: mass flow, heat load, then the end conditions (pressure,
@@ -38,6 +38,12 @@ struct RunDriverState {
     //! The run's status: errors, last check, warnings.
     RunStatus status{};
 };
+
+// Stages of a run (runStage).
+inline constexpr Int kRunStageInputChecks = 1;     //!< the input checks are done
+inline constexpr Int kRunStagePreliminary = 2;     //!< the geometry and property stages
+inline constexpr Int kRunStageMainCalculation = 3;
+inline constexpr Int kRunStageReturned = 4;
 
 // Words of the process-stream table.
 inline constexpr Int kProcessStreamMassFlow = 1;  //!< [kg/s]

@@ -53,16 +53,19 @@ struct SummaryCase {
 
 TEST_F(WriteRunSummaryTest, EachCodeWritesItsLinesExactly) {
     const SummaryCase cases[] = {
-        {"input errors", 1, 4, 0, 0, {"", " *** RUN  3 - FAILURE DUE TO INPUT ERRORS", " " + std::string(40, '=')}},
-        {"terminated", 2, 12, 5, 0,
+        {"input errors", kSummaryInputErrors, 4, 0, 0,
+         {"", " *** RUN  3 - FAILURE DUE TO INPUT ERRORS", " " + std::string(40, '=')}},
+        {"terminated", kSummaryPreliminaryErrors, 12, 5, 0,
          {"", " *** RUN  3  TERMINATED,  WITH 12  ERROR(S)  AND  5  WARNING(S)", " " + std::string(62, '=')}},
-        {"note the messages", 3, 1, 0, 0, {"", " *** RUN  3  COMPLETED. - NOTE THE MESSAGES", " " + std::string(42, '=')}},
-        {"clean", 4, 0, 0, 0, {"", " *** RUN  3  SUCCESSFULLY COMPLETED", " " + std::string(34, '=')}},
-        {"with warnings", 4, 0, 7, 0,
+        {"note the messages", kSummaryCalculationErrors, 1, 0, 0,
+         {"", " *** RUN  3  COMPLETED. - NOTE THE MESSAGES", " " + std::string(42, '=')}},
+        {"clean", kSummaryCompleted, 0, 0, 0, {"", " *** RUN  3  SUCCESSFULLY COMPLETED", " " + std::string(34, '=')}},
+        {"with warnings", kSummaryCompleted, 0, 7, 0,
          {"", " *** RUN  3  SUCCESSFULLY  COMPLETED,  WITH  7  WARNING(S)", " " + std::string(57, '=')}},
-        {"too many runs", 5, 0, 0, 0, {"", " *** MAXIMUM OF  3 RUNS ALLOWED", " " + std::string(20, '=')}},
-        {"end, all good", 6, 0, 0, 0, {"", " *** NO FURTHER INPUT AFTER  3 RUN(S)"}},
-        {"end, after a failure", 6, 0, 0, 2,
+        {"too many runs", kSummaryTooManyRuns, 0, 0, 0,
+         {"", " *** MAXIMUM OF  3 RUNS ALLOWED", " " + std::string(20, '=')}},
+        {"end, all good", kSummaryEndOfInput, 0, 0, 0, {"", " *** NO FURTHER INPUT AFTER  3 RUN(S)"}},
+        {"end, after a failure", kSummaryEndOfInput, 0, 0, 2,
          {"", " *** NO FURTHER INPUT AFTER  3 RUN(S)",
           " *** IT HAS BEEN A PLEASURE PERFORMING THESE CALCULATIONS FOR YOU"}},
     };
@@ -79,7 +82,7 @@ TEST_F(WriteRunSummaryTest, EachCodeWritesItsLinesExactly) {
 
 TEST_F(WriteRunSummaryTest, ThePrinterGetsRoomAndTwoEmptyLinesAndFailuresAreCounted) {
     status_(kRunErrors) = 2;
-    WriteRunSummary(pc_, 1, status_, counter_);
+    WriteRunSummary(pc_, kSummaryInputErrors, status_, counter_);
     EXPECT_EQ(counter_, 3);  // one per unit written
     const auto printer = Lines(kPrinter, "R.VYL");
     ASSERT_EQ(printer.size(), 5u);
@@ -92,7 +95,7 @@ TEST_F(WriteRunSummaryTest, ThePrinterGetsRoomAndTwoEmptyLinesAndFailuresAreCoun
 }
 
 TEST_F(WriteRunSummaryTest, CodeSixSkipsTheScratchUnit) {
-    WriteRunSummary(pc_, 6, status_, counter_);
+    WriteRunSummary(pc_, kSummaryEndOfInput, status_, counter_);
     EXPECT_TRUE(Lines(kScratch, "R.VYE").empty());
     EXPECT_EQ(Lines(kColumn, "R.VYT").size(), 2u);
 }
@@ -100,7 +103,7 @@ TEST_F(WriteRunSummaryTest, CodeSixSkipsTheScratchUnit) {
 TEST_F(WriteRunSummaryTest, CodeTenUsesOnlyTheScratchUnit) {
     status_(kRunErrors) = 1;
     status_(kRunWarnings) = 2;
-    WriteRunSummary(pc_, 10, status_, counter_);
+    WriteRunSummary(pc_, kSummaryPropertyPackage, status_, counter_);
     EXPECT_TRUE(Lines(kColumn, "R.VYT").empty());
     EXPECT_TRUE(Lines(kPrinter, "R.VYL").empty());
     EXPECT_EQ(Lines(kScratch, "R.VYE"),
@@ -113,7 +116,7 @@ TEST_F(WriteRunSummaryTest, UnitsSwitchedOffAreSkipped) {
     pc_(kPcPrinterUnit) = 0;
     pc_(kPcScratchUnit) = -1;
     status_(kRunErrors) = 1;
-    WriteRunSummary(pc_, 3, status_, counter_);
+    WriteRunSummary(pc_, kSummaryCalculationErrors, status_, counter_);
     EXPECT_EQ(counter_, 1);
     EXPECT_EQ(Lines(kColumn, "R.VYT").size(), 3u);
 }
