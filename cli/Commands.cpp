@@ -12,9 +12,6 @@
 #include "bridge/HostBridge.hpp"
 #include "cli/KeyFile.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
-#include "run/EntryRoutines.hpp"
-#include "run/NotBuilt.hpp"
-#include "stores/interface/EngineNameArea.hpp"
 
 namespace pfhx {
 
@@ -232,8 +229,7 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     HostMonitor monitor(out, err, outcome);
     ROruzaVuvAdozud engine;
     StopOnSignals stop(engine);
-    pf::engineNameArea.importName = p.file;
-    pf::RunBatchMode();
+    engine.RunBatch(p.file.c_str());
     return outcome.errorsCounted ? kExitErrors : kExitCompleted;
 }
 

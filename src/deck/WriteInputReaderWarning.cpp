@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "interface/HostMonitor.hpp"
-#include "run/WriteRecords.hpp"
+#include "services/messages/HostMonitor.hpp"
+#include "services/reports/WriteRecords.hpp"
 #include "support/Record.hpp"
 
 namespace pf {

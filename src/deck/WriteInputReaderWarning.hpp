@@ -5,8 +5,8 @@
 // count as warnings of the run and are no entries of the message log.
 
 #include "deck/ParseInputLine.hpp"
-#include "stores/run/PrintControl.hpp"
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/PrintControl.hpp"
+#include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
 
 namespace pf {

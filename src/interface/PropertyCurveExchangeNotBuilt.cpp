@@ -45,7 +45,7 @@ bool HostHoldsCurves(pfbridge::ArrayMap* arrays) {
 void RegisterCurveDataAddresses(void*, void*, void*, void*, void*) {}
 
 void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bool direction, bool) {
-    const bool work = direction ? HostHoldsCurves(arrays) : propertyInputStore.StreamDataSetCount > 0;
+    const bool work = direction ? HostHoldsCurves(arrays) : propertyInputStore().StreamDataSetCount > 0;
     if (work) throw NotAvailable("ExchangePropertyCurves");
 }
 

@@ -7,6 +7,9 @@
 // from another thread while Execute runs. All objects of a process share the
 // engine's stores, so one calculation runs at a time per process.
 
+// kNotBuiltNotice: the end of the monitor line (code of one blank) that names
+// a step not in this build; a host counts such a line as an error of the run.
+#include "services/messages/NotBuilt.hpp"
 #include "support/FixedText.hpp"
 
 namespace pfbridge {
@@ -34,6 +37,11 @@ public:
     void Stop(int);
     //! Hands the last run's results to the host.
     bool TransferResults(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays);
+
+    //! The stand-alone batch run of every run of the deck fileName, with the
+    //! report files beside the deck and the full input listing. Not part of the
+    //! host exchange: the pfhx host's way to run a deck as a batch job.
+    void RunBatch(const char* fileName);
 
     // Operations without effect on the calculation.
     double GetResultValue(const char* name);
