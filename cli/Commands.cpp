@@ -268,7 +268,9 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
         StopOnSignals::Renew(engine);  // the transfer clears the engine's stop request
         engine.CheckData(&scalars, &arrays);
         refused = ReportRefusedValues(p.file, lines, scalars, arrays, err);
-        if (execute) {
+        // A stop asked during the check ends the command there: the check run
+        // has said that it was stopped, and nothing is calculated.
+        if (execute && !stopAsked.load()) {
             engine.Execute();
             engine.TransferResults(&results, &resultArrays);
         }
