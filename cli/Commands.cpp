@@ -307,13 +307,14 @@ std::string HelpText() {
            "for element i (from 1) of an array, texts in double quotes, '#' comments.\n"
            "Values are in SI units. Written files add each value's source and status.\n"
            "\n"
-           "Progress lines go to standard error; listing lines and message records to\n"
-           "standard output. Ctrl-C or SIGTERM asks the run to stop at its next stage;\n"
-           "it ends with its reports closed and the line '-- Run stopped at the user's\n"
-           "request'.\n"
+           "Progress lines and the deck reader's warnings go to standard error; listing\n"
+           "lines and message records to standard output. Ctrl-C or SIGTERM asks the run\n"
+           "to stop at its next stage; it ends with its reports closed and the line\n"
+           "'-- Run stopped at the user's request'. A second signal ends pfhx at once.\n"
            "\n"
-           "exit status: 0 the run completed without errors, 1 it counted errors,\n"
-           "2 a usage or file error.\n";
+           "exit status: 0 the run completed without errors, 1 it counted errors (a step\n"
+           "not in this build, a deck without a complete run, a stopped run), 2 a usage\n"
+           "or file error.\n";
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -85,6 +85,8 @@ const NoRunCase kNoRunCases[] = {
     {"one_complete_run", kRun + "FINISH\n", true},
 };
 
+void PrintTo(const NoRunCase& c, std::ostream* os) { *os << c.label; }
+
 class DeckWithoutRun : public ::testing::TestWithParam<NoRunCase> {};
 
 TEST_P(DeckWithoutRun, IsAnErrorOfEveryDeckCommand) {
@@ -144,6 +146,8 @@ const WarningCase kWarningCases[] = {
     {"clean_deck", kRun + "FINISH\n", nullptr, nullptr, ' ', true},
 };
 
+void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.label; }
+
 class ReaderWarnings : public ::testing::TestWithParam<WarningCase> {};
 
 TEST_P(ReaderWarnings, GoToStandardErrorAndTheListing) {
@@ -193,6 +197,8 @@ const MissingStepCase kMissingStepCases[] = {
      "START DARV  B1SIMUL\n001 OPTS\n010 1\n301 S      FEED\n302 1 2 3\nEXEC\nFINISH\n",
      "CopyStreamPropertyInputTables"},
 };
+
+void PrintTo(const MissingStepCase& c, std::ostream* os) { *os << c.label; }
 
 class MissingStep : public ::testing::TestWithParam<MissingStepCase> {};
 
@@ -285,6 +291,8 @@ const StopCase kStopCases[] = {
     {"execute_during_its_run", "execute", "case.keys", kAcceptedKeys, SIGINT, "VY0 == Runtime Status Report", 2, 0,
      "-- checking user input data"},
 };
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.label; }
 
 class StopBySignal : public ::testing::TestWithParam<StopCase> {};
 
