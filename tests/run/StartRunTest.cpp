@@ -41,6 +41,8 @@ using fixtures::WriteWholeFile;
 class StartRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Every case starts from input no other case left behind.
+        ResetExchangeArea();
         std::filesystem::create_directory(dir_.path() / "engine");
         WriteWholeFile(dir_ / "engine/VurizIdiVozadid.txt", " message texts\n");
         fileNameSlots.names(kNameInput) = dir_ / "FNAME.VYI";
