@@ -95,11 +95,14 @@ pf::InputKeyShape ShapeOfKey(std::string_view key, bool& propertyCurve) {
     return shape;
 }
 
-//! Cuts a text to at most `width` bytes without splitting a UTF-8 character.
+//! Cuts a text to at most `width` bytes without splitting a UTF-8 character
+//! (one of at most four bytes); a text that is not UTF-8 there is cut at the width.
 std::string_view CutToWidth(std::string_view text, std::size_t width) {
     if (text.size() <= width) return text;
+    const auto continuation = [&](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
     std::size_t cut = width;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    for (int back = 0; back < 3 && cut > 0 && continuation(cut); ++back) --cut;
+    if (continuation(cut)) cut = width;
     return text.substr(0, cut);
 }
 
