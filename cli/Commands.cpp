@@ -295,6 +295,8 @@ std::string HelpText() {
            "Key files hold one value per line: 'Key = value' for a scalar, 'Key[i] = value'\n"
            "for element i (from 1) of an array, texts in double quotes, '#' comments.\n"
            "Values are in SI units. Written files add each value's source and status.\n"
+           "A line with an unknown key, an index outside the key's extent or a value the\n"
+           "engine would not take as given is named with its line, and nothing runs.\n"
            "\n"
            "Progress lines go to standard error; listing lines and message records to\n"
            "standard output. Ctrl-C during execute asks the calculation to stop.\n"

@@ -68,6 +68,33 @@ TEST(CheckKeyLine, TakesEveryKeyOfTheTablesAtBothEndsOfItsExtent) {
     }
 }
 
+// A stream name holds 40 characters: a longer text is cut there, never inside
+// a UTF-8 character, and the warning names the key.
+TEST(CheckKeyLine, CutsALongTextToItsKeysWidthBetweenCharacters) {
+    struct Case {
+        const char* label;
+        std::string text;
+        std::string kept;
+    };
+    const std::string x39(39, 'x');
+    const Case cases[] = {
+        {"fits", std::string(40, 'x'), std::string(40, 'x')},
+        {"plain", std::string(50, 'x'), std::string(40, 'x')},
+        {"two-byte character across the width", x39 + "\xC3\xA9y", x39},
+        {"not UTF-8", std::string(45, '\x80'), std::string(40, '\x80')},
+    };
+    for (const Case& c : cases) {
+        KeyLine line{"Strm_Name", "1", 1, c.text, true};
+        std::string warning;
+        EXPECT_EQ(CheckKeyLine(line, warning), "") << c.label;
+        EXPECT_EQ(line.value, c.kept) << c.label;
+        EXPECT_EQ(warning.empty(), c.text == c.kept) << c.label;
+        if (!warning.empty()) {
+            EXPECT_EQ(warning.rfind("the text of Strm_Name[1] is longer than its 40 characters", 0), 0u);
+        }
+    }
+}
+
 TEST(KeyFile, ReadsWritesAndReadsBackTheSameValues) {
     const std::string dir = ::testing::TempDir();
     const std::string in = dir + "pfhx_keys_in.txt";
