@@ -13,8 +13,6 @@
 #include "cli/KeyFile.hpp"
 #include "interface/HostValueExchange.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
-#include "run/EntryRoutines.hpp"
-#include "stores/interface/EngineNameArea.hpp"
 
 namespace pfhx {
 
@@ -217,8 +215,7 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     Outcome outcome;
     HostMonitor monitor(out, err, outcome);
     ROruzaVuvAdozud engine;
-    pf::engineNameArea.importName = p.file;
-    pf::RunBatchMode();
+    engine.RunBatch(p.file.c_str());
     return outcome.errorsCounted ? kExitErrors : kExitCompleted;
 }
 

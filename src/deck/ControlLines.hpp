@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "deck/ParseInputLine.hpp"
-#include "stores/run/PrintControl.hpp"
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/PrintControl.hpp"
+#include "stores/services/RunStatus.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
 

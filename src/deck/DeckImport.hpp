@@ -1,8 +1,8 @@
 #pragma once
 // The import of one deck run into the input item store.
 
-#include "stores/run/PrintControl.hpp"
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/PrintControl.hpp"
+#include "stores/services/RunStatus.hpp"
 
 namespace pf {
 

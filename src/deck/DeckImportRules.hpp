@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
 
 namespace pf {

@@ -2,7 +2,7 @@
 // The writers that turn stored input back into text: the paged input listing,
 // the generated deck and the process-stream file.
 
-#include "stores/run/PrintControl.hpp"
+#include "stores/services/PrintControl.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
 

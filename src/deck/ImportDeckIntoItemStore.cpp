@@ -15,17 +15,17 @@
 
 #include "deck/DeckImport.hpp"
 #include "deck/DeckImportRules.hpp"
-#include "deck/LineGroupMaps.hpp"
-#include "input/CheckInputItem.hpp"
-#include "input/ConvertUnits.hpp"
-#include "input/ItemQuantityKind.hpp"
-#include "run/RecordMessage.hpp"
-#include "run/UnitsOfMeasure.hpp"
-#include "run/ValueTests.hpp"
+#include "services/items/LineGroupMaps.hpp"
+#include "services/items/CheckInputItem.hpp"
+#include "services/units/ConvertUnits.hpp"
+#include "services/items/ItemQuantityKind.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "deck/ConvertDeckUnits.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/deck/DeckImportWork.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/interface/ExchangeArea.hpp"
-#include "stores/run/DeckReaderState.hpp"
+#include "stores/deck/DeckReaderState.hpp"
 
 namespace pf {
 

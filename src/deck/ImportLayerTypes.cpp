@@ -20,9 +20,10 @@
 #include <cmath>
 
 #include "deck/DeckImportRules.hpp"
-#include "input/CheckInputItem.hpp"
-#include "run/RecordMessage.hpp"
-#include "run/ValueTests.hpp"
+#include "services/items/CheckInputItem.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "services/values/ValueGiven.hpp"
+#include "services/values/SortWithIndex.hpp"
 #include "stores/deck/DeckImportWork.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/interface/ExchangeArea.hpp"

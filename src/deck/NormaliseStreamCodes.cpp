@@ -5,11 +5,11 @@
 // code carried is written there. The deck's fin blocks go to the calculation
 // input unchanged.
 #include "deck/DeckImport.hpp"
-#include "input/CheckInputItem.hpp"
-#include "run/ValueTests.hpp"
+#include "services/items/CheckInputItem.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/deck/DeckStore.hpp"
-#include "stores/input/FinGeometryInput.hpp"
-#include "stores/run/DeckReaderState.hpp"
+#include "stores/geometry/FinGeometryInput.hpp"
+#include "stores/deck/DeckReaderState.hpp"
 
 namespace pf {
 

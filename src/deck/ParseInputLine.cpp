@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "interface/ReadUnitLine.hpp"
+#include "services/files/ReadUnitLine.hpp"
 
 namespace pf {
 

@@ -7,7 +7,7 @@
 
 #include "properties/PropertyChangeData.hpp"
 #include "properties/PropertyPackageMessages.hpp"
-#include "run/ValueTests.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 
 namespace pf {
@@ -121,7 +121,7 @@ Int ContinuationOffset(char letter) {
 }
 
 void ClearPropertyInput(Int lineNumber, RunStatus& runStatus) {
-    PropertyInputStore& p = propertyInputStore;
+    PropertyInputStore& p = propertyInputStore();
     p.ComponentDataSetNames.fill(FixedText<20>{});
     p.ComponentDataSetAltNames.fill(FixedText<20>{});
     p.StreamDataSetNames.fill(FixedText<20>{});
@@ -169,7 +169,7 @@ Int SetUnitCode(char letter, Int code) {
 
 void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber, std::span<Real> fields,
                             InputLineText& lineText, RunStatus& runStatus) {
-    PropertyInputStore& p = propertyInputStore;
+    PropertyInputStore& p = propertyInputStore();
     if (mode == kPropertyReset) {
         ClearPropertyInput(lineNumber, runStatus);
         return;
@@ -453,7 +453,7 @@ void ResetPropertyInputStore() {
 }
 
 void CopyStreamPropertyInputBlocks(Int direction, Int firstSet, Int lastSet) {
-    PropertyInputStore& p = propertyInputStore;
+    PropertyInputStore& p = propertyInputStore();
     if (direction == 3) {
         for (Int set = 1; set <= PropertyInputStore::ComponentSetCapacity; ++set)
             for (Int i = 1; i <= 6; ++i) p.ComponentDataSetHeaders(i, set) = p.ComponentDataSetRows(i, 1, set);

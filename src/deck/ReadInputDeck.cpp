@@ -10,11 +10,11 @@
 #include "deck/PropertyInputStore.hpp"
 #include "deck/StoreChangeData.hpp"
 #include "deck/WriteInputReaderWarning.hpp"
-#include "run/PageControl.hpp"
-#include "run/WriteRecords.hpp"
-#include "stores/run/DeckReaderState.hpp"
+#include "services/reports/PageControl.hpp"
+#include "services/reports/WriteRecords.hpp"
+#include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
-#include "stores/run/NumberedUnitFiles.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 
 namespace pf {
 

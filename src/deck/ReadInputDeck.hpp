@@ -5,8 +5,8 @@
 // change data into the deck store of the previous run, and prints the reader's
 // warnings. It converts no units and checks no ranges.
 
-#include "stores/run/PrintControl.hpp"
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/PrintControl.hpp"
+#include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
 
 namespace pf {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "deck/WriteInputReaderWarning.hpp"
-#include "run/ValueTests.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/deck/DeckStore.hpp"
 
 namespace pf {

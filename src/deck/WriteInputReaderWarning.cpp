@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/WriteRecords.hpp"
+#include "services/reports/WriteRecords.hpp"
 #include "support/Record.hpp"
 
 namespace pf {

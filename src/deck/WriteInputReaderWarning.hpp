@@ -5,8 +5,8 @@
 // no entries of the message log.
 
 #include "deck/ParseInputLine.hpp"
-#include "stores/run/PrintControl.hpp"
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/PrintControl.hpp"
+#include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
 
 namespace pf {

@@ -1,8 +1,8 @@
 #pragma once
 // The design program.
 
-#include "stores/run/PrintControl.hpp"
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/PrintControl.hpp"
+#include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 
 namespace pf {

@@ -51,7 +51,7 @@ bool IsPropertyCurveKey(std::string_view key) {
 }
 
 void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bool direction, bool) {
-    const bool work = direction ? HostHoldsCurves(arrays) : propertyInputStore.StreamDataSetCount > 0;
+    const bool work = direction ? HostHoldsCurves(arrays) : propertyInputStore().StreamDataSetCount > 0;
     if (work) throw NotAvailable("ExchangePropertyCurves");
 }
 

@@ -5,18 +5,20 @@
 #include <exception>
 #include <string>
 
-#include "interface/HostMonitor.hpp"
+#include "run/ClearInputItemStore.hpp"
+#include "services/messages/HostMonitor.hpp"
 #include "interface/InputArrayKeys.hpp"
 #include "interface/InputScalarKeys.hpp"
 #include "interface/PropertyCurveExchange.hpp"
+#include "interface/InitialiseEngine.hpp"
 #include "interface/ResultKeys.hpp"
 #include "platform/Platform.hpp"
 #include "run/EntryRoutines.hpp"
-#include "run/UnitFiles.hpp"
+#include "services/files/UnitFiles.hpp"
 #include "stores/interface/EngineNameArea.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/NumberedUnitFiles.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 
 namespace pf {
 
@@ -101,21 +103,36 @@ ROruzaVuvAdozud::ROruzaVuvAdozud() {
 
 ROruzaVuvAdozud::~ROruzaVuvAdozud() = default;
 
-void ROruzaVuvAdozud::ImportQEB(const char* fileName, pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays) {
-    if (fileName != nullptr) {
-        const std::size_t length = strnlen(fileName, EngineNameArea::NameLength + 1);
-        if (length > static_cast<std::size_t>(EngineNameArea::NameLength)) {
-            NotifyHost(kNoticeNameRefused, "the deck file name is longer than 255 characters; nothing was imported");
-        } else {
-            CopyBlankPadded(std::string_view(fileName, length), engineNameArea.importName.data(), 255, ' ');
-            Guarded([] { RunImportMode(); });
-        }
+namespace {
+
+// Puts the deck's name in the import-name slot; a name longer than the slot is
+// refused with a notice (never cut: a cut name could be another file).
+bool TakeDeckName(const char* fileName, const char* refusal) {
+    const std::size_t length = strnlen(fileName, EngineNameArea::NameLength + 1);
+    if (length > static_cast<std::size_t>(EngineNameArea::NameLength)) {
+        NotifyHost(kNoticeNameRefused, refusal);
+        return false;
     }
+    CopyBlankPadded(std::string_view(fileName, length), engineNameArea.importName.data(), 255, ' ');
+    return true;
+}
+
+}  // namespace
+
+void ROruzaVuvAdozud::ImportQEB(const char* fileName, pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays) {
+    if (fileName != nullptr &&
+        TakeDeckName(fileName, "the deck file name is longer than 255 characters; nothing was imported"))
+        Guarded([] { RunImportMode(); });
     if (scalars != nullptr) Guarded([&] { ExchangeInputScalars(scalars, false, true); });
     if (arrays != nullptr) {
         Guarded([&] { ExchangeInputArrays(arrays, false, true); });
         Guarded([&] { ExchangePropertyCurves(arrays, scalars, false, true); });
     }
+}
+
+void ROruzaVuvAdozud::RunBatch(const char* fileName) {
+    if (fileName != nullptr && TakeDeckName(fileName, "the deck file name is longer than 255 characters; nothing was run"))
+        Guarded([] { RunBatchMode(); });
 }
 
 bool ROruzaVuvAdozud::TransferData(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays) {

@@ -35,6 +35,11 @@ public:
     //! Hands the last run's results to the host.
     bool TransferResults(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays);
 
+    //! The stand-alone batch run of every run of the deck fileName, with the
+    //! report files beside the deck and the full input listing. Not part of the
+    //! host exchange: the pfhx host's way to run a deck as a batch job.
+    void RunBatch(const char* fileName);
+
     // Operations without effect on the calculation.
     double GetResultValue(const char* name);
     void* EngineFunction(int code, void* argument);

@@ -6,7 +6,7 @@
 
 #include "support/FixedText.hpp"
 #include "properties/PropertyPackageMessages.hpp"
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
 
 namespace pf {

@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 

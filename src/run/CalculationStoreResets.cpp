@@ -18,15 +18,15 @@
 #include "stores/design/StreamHeatBalanceTerms.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
 #include "stores/design/ZigBlockArrays.hpp"
-#include "stores/input/CalculationOptions.hpp"
-#include "stores/input/CalculationStreamData.hpp"
-#include "stores/input/DesignStreamCodes.hpp"
-#include "stores/input/DistributorGeometry.hpp"
-#include "stores/input/DistributorWork.hpp"
-#include "stores/input/ExchangerBlockData.hpp"
-#include "stores/input/FinGeometryInput.hpp"
-#include "stores/input/FinTypeData.hpp"
-#include "stores/run/DeckReaderState.hpp"
+#include "stores/geometry/CalculationOptions.hpp"
+#include "stores/geometry/CalculationStreamData.hpp"
+#include "stores/geometry/DesignStreamCodes.hpp"
+#include "stores/geometry/DistributorGeometry.hpp"
+#include "stores/geometry/DistributorWork.hpp"
+#include "stores/geometry/ExchangerBlockData.hpp"
+#include "stores/geometry/FinGeometryInput.hpp"
+#include "stores/geometry/FinTypeData.hpp"
+#include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/streams/CompositeCurves.hpp"
@@ -153,12 +153,12 @@ void ResetEndRegionResults(Real& realFill, Int&) {
     streamLayoutInput.EndValues.fill(realFill);
 }
 
-void ResetMetalTemperatureArrays(Real&, Int&) { ResetStore(metalTemperatureArrays.further); }
+void ResetMetalTemperatureArrays(Real&, Int&) { ResetStore(metalTemperatureArrays().further); }
 
 void ResetMetalAndLayoutArrays(Real& realFill, Int& integerFill) {
     streamLayoutInput.LayerCrossflowValues.fill(realFill);
     streamLayoutInput.LayerCrossflowCodes.fill(integerFill);
-    ResetStore(metalTemperatureArrays.first);
+    ResetStore(metalTemperatureArrays().first);
 }
 
 void ResetDesignStores(Real& realFill, Int& integerFill) {

@@ -1,7 +1,7 @@
 #include "run/CheckInputData.hpp"
 
-#include "input/InputChecks.hpp"
-#include "run/NotBuilt.hpp"
+#include "checks/InputChecks.hpp"
+#include "services/messages/NotBuilt.hpp"
 #include "stores/run/ArrayModel.hpp"
 
 namespace pf {

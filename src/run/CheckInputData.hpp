@@ -1,7 +1,7 @@
 #pragma once
 // The input checks of a run in their fixed order.
 
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/RunStatus.hpp"
 
 namespace pf {
 

@@ -2,7 +2,7 @@
 // The entry routines of the run driver: each puts the engine's file names in
 // place and calls the driver in one run mode.
 
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/RunStatus.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
 
@@ -14,9 +14,6 @@ inline constexpr Int kRunModeBatch = 0;
 inline constexpr Int kRunModeImport = 1;
 inline constexpr Int kRunModeCheck = 2;
 inline constexpr Int kRunModeExecute = 3;
-
-//! The engine's one-time initialisation at construction.
-void InitialiseEngine();
 
 void RunImportMode();
 void RunCheckMode();

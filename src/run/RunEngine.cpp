@@ -2,36 +2,36 @@
 #include <cstdio>
 #include <string_view>
 
+#include "run/ClearInputItemStore.hpp"
 #include "deck/DeckImport.hpp"
 #include "deck/DeckWriters.hpp"
 #include "deck/PropertyInputStore.hpp"
 #include "deck/ReadInputDeck.hpp"
 #include "design/DesignProgram.hpp"
-#include "input/GeometryPreprocessing.hpp"
-#include "interface/HostMonitor.hpp"
-#include "interface/PropertyCurveExchange.hpp"
+#include "geometry/GeometryPreprocessing.hpp"
+#include "services/messages/HostMonitor.hpp"
 #include "run/CheckInputData.hpp"
 #include "run/DumpArrayModel.hpp"
 #include "run/EntryRoutines.hpp"
-#include "run/ListRunMessages.hpp"
-#include "run/NotBuilt.hpp"
-#include "run/RecordMessage.hpp"
+#include "services/messages/ListRunMessages.hpp"
+#include "services/messages/NotBuilt.hpp"
+#include "services/messages/RecordMessage.hpp"
 #include "run/StartRun.hpp"
-#include "run/UnitFiles.hpp"
-#include "run/UnitsOfMeasure.hpp"
-#include "run/WorkFiles.hpp"
-#include "run/WriteRunSummary.hpp"
+#include "services/files/UnitFiles.hpp"
+#include "services/units/UnitsOfMeasure.hpp"
+#include "services/files/WorkFiles.hpp"
+#include "services/reports/WriteRunSummary.hpp"
 #include "simulation/NetworkSolver.hpp"
-#include "stores/run/DeckReaderState.hpp"
-#include "stores/input/CalculationOptions.hpp"
-#include "stores/input/FinTypeData.hpp"
+#include "stores/deck/DeckReaderState.hpp"
+#include "stores/geometry/CalculationOptions.hpp"
+#include "stores/geometry/FinTypeData.hpp"
 #include "stores/interface/EngineNameArea.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/FileNameSlots.hpp"
+#include "stores/services/FileNameSlots.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/run/RunDriverState.hpp"
-#include "stores/run/SimulationResults.hpp"
+#include "stores/simulation/SimulationResults.hpp"
 #include "streams/StreamSetUp.hpp"
 
 namespace pf {
@@ -175,7 +175,7 @@ RunEnd RunStages(Int runMode) {
         if (ok == 1)
             Step(st, [&] {
                 WriteProcessStreamFile(arrayModel.Ioption(1), d.runUnits(kRunUnitProcessStream), d.processStreamTable,
-                                       simulationResults.StreamNames);
+                                       simulationResults().StreamNames);
             });
     }
 
@@ -261,12 +261,6 @@ void EndRun(Int runMode) {
 
     d.runStatusText = BuildRunStatusText(st, deckReaderState.SavedWarnings);
     SendMonitorMessage("VY9", 3, d.runStatusText.data(), 40);
-}
-
-void InitialiseEngine() {
-    ResetPropertyInputStore();
-    RegisterCurveDataAddresses(nullptr, nullptr, nullptr, nullptr, nullptr);
-    InitUnitTables();
 }
 
 void RunImportMode() {

@@ -1,8 +1,8 @@
 #pragma once
 // Run start-up and the run header.
 
-#include "stores/run/PrintControl.hpp"
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/PrintControl.hpp"
+#include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 
 namespace pf {

@@ -1,7 +1,7 @@
 #pragma once
 // The simulation programs: the network model, its solver and the result grid.
 
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/RunStatus.hpp"
 
 namespace pf {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Stream set-up of the design program.
 
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/RunStatus.hpp"
 
 namespace pf {
 

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "../run/ScratchDirectory.hpp"
-#include "stores/run/NumberedUnitFiles.hpp"
+#include "tests/common/ScratchDirectory.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 
 namespace pfhx {
 namespace {
@@ -39,7 +39,7 @@ TEST(PfhxCommands, HelpAndUsageErrors) {
 }
 
 TEST(PfhxCommands, AMissingDeckOrKeyFileIsAFileError) {
-    pf::testing::ScratchDirectory dir;
+    pf::fixtures::ScratchDirectory dir;
     const Result import = Pfhx({"import", dir / "no-such.dat"});
     EXPECT_EQ(import.status, kExitUsage);
     EXPECT_NE(import.err.find("cannot read the deck"), std::string::npos);
@@ -56,24 +56,24 @@ TEST(PfhxCommands, AMissingDeckOrKeyFileIsAFileError) {
 }
 
 TEST(PfhxCommands, AMalformedKeyLineStopsWithItsFileAndLine) {
-    pf::testing::ScratchDirectory dir;
+    pf::fixtures::ScratchDirectory dir;
     const std::string keys = dir / "case.keys";
-    pf::testing::WriteWholeFile(keys, "Calc_AreaFactor = 1.05\nStrm_FlowRate[2 = 3\n");
+    pf::fixtures::WriteWholeFile(keys, "Calc_AreaFactor = 1.05\nStrm_FlowRate[2 = 3\n");
     const Result r = Pfhx({"check", keys});
     EXPECT_EQ(r.status, kExitUsage);
     EXPECT_NE(r.err.find(keys + ":2: '[' without ']' in key Strm_FlowRate"), std::string::npos) << r.err;
 }
 
 TEST(PfhxCommands, CheckReportsAValueThatIsNotANumberWithItsKeyAndLine) {
-    pf::testing::ScratchDirectory dir;
+    pf::fixtures::ScratchDirectory dir;
     const std::string keys = dir / "case.keys";
     const std::string out = dir / "checked.keys";
-    pf::testing::WriteWholeFile(keys, "# a case\nStrm_FlowRate[1] = 12kg\n");
+    pf::fixtures::WriteWholeFile(keys, "# a case\nStrm_FlowRate[1] = 12kg\n");
     const Result r = Pfhx({"check", keys, "-o", out});
     EXPECT_EQ(r.status, kExitErrors);
     EXPECT_NE(r.err.find(keys + ":2: Strm_FlowRate[1]: the value '12kg' is not a number"), std::string::npos)
         << r.err;
-    const std::string written = pf::testing::ReadWholeFile(out);
+    const std::string written = pf::fixtures::ReadWholeFile(out);
     EXPECT_NE(written.find("Strm_FlowRate[1] = \"12kg\"  # source 1 status 6"), std::string::npos) << written;
 }
 
@@ -84,11 +84,11 @@ namespace pfhx {
 namespace {
 
 TEST(PfhxCommands, CheckOfTheExampleGivesAcceptedRefusedAndMissingStatuses) {
-    pf::testing::ScratchDirectory dir;
+    pf::fixtures::ScratchDirectory dir;
     const std::string out = dir / "checked.keys";
     const Result r = Pfhx({"check", std::string(PF_SOURCE_DIR) + "/examples/two-stream-check.keys", "-o", out});
     EXPECT_EQ(r.status, kExitErrors);
-    const std::string written = pf::testing::ReadWholeFile(out);
+    const std::string written = pf::fixtures::ReadWholeFile(out);
     for (const char* line : {"Strm_InletTemperature[1] = 300  # source 1 status 4",
                              "Strm_OutletPressure[1] = 485000  # source 0 status 4",
                              "StrSpec_StreamType[1] = 1  # source 1 status 6",

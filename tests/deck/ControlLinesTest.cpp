@@ -5,14 +5,14 @@
 #include <string>
 
 #include "platform/RunClock.hpp"
-#include "tests/deck/DeckTestFiles.hpp"
+#include "tests/common/DeckTestFiles.hpp"
 
 namespace pf {
 namespace {
 
-using testing::DeckFilesTest;
-using testing::kColumnUnit;
-using testing::kPrinterUnit;
+using fixtures::DeckFilesTest;
+using fixtures::kColumnUnit;
+using fixtures::kPrinterUnit;
 
 class ControlLineTest : public DeckFilesTest {
 protected:

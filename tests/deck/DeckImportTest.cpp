@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "run/ClearInputItemStore.hpp"
 #include "bridge/HostBridge.hpp"
 #include "deck/DeckImportRules.hpp"
 #include "interface/HostValueExchange.hpp"
@@ -11,19 +12,19 @@
 #include "interface/InputScalarKeys.hpp"
 #include "stores/deck/DeckImportWork.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
-#include "stores/run/DeckReaderState.hpp"
-#include "tests/deck/DeckImportFixture.hpp"
+#include "stores/deck/DeckReaderState.hpp"
+#include "tests/common/DeckImportFixture.hpp"
 
 namespace pf {
 namespace {
 
-using testing::DeckImportTest;
-using testing::DeckValue;
-using testing::Element;
-using testing::SourceFile;
-using testing::StoredElement;
-using testing::StoredItem;
-using testing::WithoutPropertyLines;
+using fixtures::DeckImportTest;
+using fixtures::DeckValue;
+using fixtures::Element;
+using fixtures::SourceFile;
+using fixtures::StoredElement;
+using fixtures::StoredItem;
+using fixtures::WithoutPropertyLines;
 
 constexpr Real N = NotGivenReal;
 constexpr Real kPerHourSI = 0.000277778;       // kg/h to kg/s
@@ -431,7 +432,7 @@ TEST_F(DeckImportTest, TheMultiStreamExampleStopsAtItsPropertyData) {
         EXPECT_EQ(e.routine(), "CopyStreamPropertyInputTables");
     }
     EXPECT_EQ(runStatus_(kRunErrors), 0);
-    EXPECT_EQ(propertyInputStore.StreamDataSetCount, 3);
+    EXPECT_EQ(propertyInputStore().StreamDataSetCount, 3);
     EXPECT_EQ(DeckValue(103, 3), 16.0);
 }
 

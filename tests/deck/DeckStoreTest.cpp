@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "stores/input/FinGeometryInput.hpp"
+#include "stores/geometry/FinGeometryInput.hpp"
 
 namespace pf {
 namespace {

@@ -6,22 +6,22 @@
 
 #include "deck/DeckImportRules.hpp"
 #include "stores/deck/DeckImportWork.hpp"
-#include "tests/deck/DeckImportFixture.hpp"
+#include "tests/common/DeckImportFixture.hpp"
 
 namespace pf {
 namespace {
 
-using testing::DeckValue;
-using testing::Element;
-using testing::StoredElement;
-using testing::StoredItem;
+using fixtures::DeckValue;
+using fixtures::Element;
+using fixtures::StoredElement;
+using fixtures::StoredItem;
 
 constexpr Real N = NotGivenReal;
 constexpr Real kSideBar = 0.016;
 
 // The layer stage works on the SI values of the deck store: these tests fill
 // the store in SI (unit codes 0) and import it as the run driver would.
-class ImportLayerTypesTest : public testing::DeckImportTest {
+class ImportLayerTypesTest : public fixtures::DeckImportTest {
 protected:
     void SetUp() override {
         DeckImportTest::SetUp();

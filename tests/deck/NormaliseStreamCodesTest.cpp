@@ -2,14 +2,14 @@
 
 #include "deck/DeckImport.hpp"
 #include "stores/deck/DeckStore.hpp"
-#include "stores/input/FinGeometryInput.hpp"
-#include "stores/run/DeckReaderState.hpp"
-#include "tests/deck/DeckImportFixture.hpp"
+#include "stores/geometry/FinGeometryInput.hpp"
+#include "stores/deck/DeckReaderState.hpp"
+#include "tests/common/DeckImportFixture.hpp"
 
 namespace pf {
 namespace {
 
-using testing::DeckValue;
+using fixtures::DeckValue;
 
 constexpr Real N = NotGivenReal;
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "stores/deck/PropertyInputStore.hpp"
-#include "tests/deck/DeckTestFiles.hpp"
+#include "tests/common/DeckTestFiles.hpp"
 
 namespace pf {
 namespace {
 
-using testing::DeckFilesTest;
+using fixtures::DeckFilesTest;
 constexpr Real NG = NotGivenReal;
 
 class PropertyLineTest : public DeckFilesTest {
@@ -49,7 +49,7 @@ protected:
         return text;
     }
 
-    PropertyInputStore& p = propertyInputStore;
+    PropertyInputStore& p = propertyInputStore();
 };
 
 TEST_F(PropertyLineTest, ResetEmptiesTheStore) {

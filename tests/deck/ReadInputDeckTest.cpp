@@ -10,16 +10,16 @@
 #include "platform/RunClock.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
-#include "stores/run/DeckReaderState.hpp"
-#include "tests/deck/DeckTestFiles.hpp"
+#include "stores/deck/DeckReaderState.hpp"
+#include "tests/common/DeckTestFiles.hpp"
 
 namespace pf {
 namespace {
 
-using testing::DeckFilesTest;
-using testing::kColumnUnit;
-using testing::kDeckUnit;
-using testing::kPrinterUnit;
+using fixtures::DeckFilesTest;
+using fixtures::kColumnUnit;
+using fixtures::kDeckUnit;
+using fixtures::kPrinterUnit;
 
 //! A run with every block, as a writer of decks would give it.
 const std::vector<std::string> kOneRun{
@@ -209,9 +209,9 @@ TEST_F(DeckReaderTest, OneRunIsFiledIntoTheDeckStores) {
     EXPECT_EQ(d.DeckStreamProcessValues(6, 2, 1), 6.0);
     EXPECT_EQ(d.DeckStreamProcessValues(1, 1, 2), 200.0);
     EXPECT_EQ(d.DeckFinValues(3, 2, 1), 591.0);
-    EXPECT_EQ(propertyInputStore.StreamDataSetCount, 1);
-    EXPECT_EQ(propertyInputStore.StreamDataSetNames(1), FixedText<20>("FEED"));
-    EXPECT_EQ(propertyInputStore.StreamDataSetRows(6, 4, 1), 6.0);
+    EXPECT_EQ(propertyInputStore().StreamDataSetCount, 1);
+    EXPECT_EQ(propertyInputStore().StreamDataSetNames(1), FixedText<20>("FEED"));
+    EXPECT_EQ(propertyInputStore().StreamDataSetRows(6, 4, 1), 6.0);
 
     // The echo: the heading, then every line as read (comments and blank lines too).
     const std::vector<std::string> printed = PrinterRecords();
@@ -267,7 +267,7 @@ TEST_F(DeckReaderTest, ContinuedChangeFormCountsItsOwnSubBlocks) {
     EXPECT_EQ(deckStore.DeckStreamGeometryValues(1, 1, 2), 8.0);
     EXPECT_EQ(deckStore.DeckStreamProcessValues(1, 1, 1), 100.0);
     // Property lines are filed as new lines, not as property change data.
-    EXPECT_EQ(propertyInputStore.StreamDataSetRows(1, 1, 1), 4.0);
+    EXPECT_EQ(propertyInputStore().StreamDataSetRows(1, 1, 1), 4.0);
 }
 
 TEST_F(DeckReaderTest, AChangeLineThatClosesARunKeepsEveryTriple) {
@@ -396,7 +396,7 @@ TEST_F(DeckReaderTest, APropertyWarningStopsTheReadingWithTheStoreWithinItsSets)
     lines.insert(lines.end(), {"302 1", "EXEC"});
     OpenDeck(Deck(lines));
     EXPECT_THROW(Read(), NotAvailable);
-    EXPECT_EQ(propertyInputStore.StreamDataSetCount, 40);
+    EXPECT_EQ(propertyInputStore().StreamDataSetCount, 40);
     EXPECT_EQ(printControl_(kPcPrinterUnit), 0);
 }
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "stores/deck/DeckStore.hpp"
-#include "tests/deck/DeckTestFiles.hpp"
+#include "tests/common/DeckTestFiles.hpp"
 
 namespace pf {
 namespace {
 
-using testing::DeckFilesTest;
+using fixtures::DeckFilesTest;
 
 class ChangeDataTest : public DeckFilesTest {
 protected:

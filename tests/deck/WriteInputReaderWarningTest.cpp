@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/deck/DeckTestFiles.hpp"
+#include "tests/common/DeckTestFiles.hpp"
 
 namespace pf {
 namespace {
 
-using testing::DeckFilesTest;
+using fixtures::DeckFilesTest;
 
 const std::string kFrame = " " + std::string(78, '*');
 const std::string kIndent(18, ' ');

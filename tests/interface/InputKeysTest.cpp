@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "run/ClearInputItemStore.hpp"
 #include "interface/HostValueExchange.hpp"
 #include "interface/InputArrayKeys.hpp"
 #include "interface/InputScalarKeys.hpp"

@@ -1,4 +1,5 @@
 #include "platform/Platform.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,9 +18,6 @@ class UserTemporaryDirectoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (const char* old = std::getenv("TMPDIR")) saved_ = old;
-        std::string pattern = (std::filesystem::temp_directory_path() / "pf-tmpdir-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base_ = pattern;
         ::setenv("TMPDIR", base_.c_str(), 1);
         own_ = base_ + "/tirlo-" + std::to_string(static_cast<long long>(::geteuid()));
     }
@@ -29,11 +27,11 @@ protected:
         } else {
             ::unsetenv("TMPDIR");
         }
-        std::filesystem::remove_all(base_);
     }
 
     std::optional<std::string> saved_;
-    std::string base_;
+    fixtures::ScratchDirectory scratch_;
+    std::string base_ = scratch_.path().string();
     std::string own_;
 };
 

@@ -23,15 +23,15 @@
 #include "stores/design/StreamHeatBalanceTerms.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
 #include "stores/design/ZigBlockArrays.hpp"
-#include "stores/input/CalculationOptions.hpp"
-#include "stores/input/CalculationStreamData.hpp"
-#include "stores/input/DesignStreamCodes.hpp"
-#include "stores/input/DistributorGeometry.hpp"
-#include "stores/input/DistributorWork.hpp"
-#include "stores/input/ExchangerBlockData.hpp"
-#include "stores/input/FinGeometryInput.hpp"
-#include "stores/input/FinTypeData.hpp"
-#include "stores/run/DeckReaderState.hpp"
+#include "stores/geometry/CalculationOptions.hpp"
+#include "stores/geometry/CalculationStreamData.hpp"
+#include "stores/geometry/DesignStreamCodes.hpp"
+#include "stores/geometry/DistributorGeometry.hpp"
+#include "stores/geometry/DistributorWork.hpp"
+#include "stores/geometry/ExchangerBlockData.hpp"
+#include "stores/geometry/FinGeometryInput.hpp"
+#include "stores/geometry/FinTypeData.hpp"
+#include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/streams/CompositeCurves.hpp"
@@ -84,7 +84,7 @@ void PlantEveryStore() {
     PlantBytes(finRecords);
     PlantBytes(finGeometryInput);
     PlantBytes(endRegionResults);
-    PlantBytes(metalTemperatureArrays);
+    PlantBytes(metalTemperatureArrays());
     PlantBytes(designCaseStore);
     PlantBytes(designControl);
     PlantBytes(designStreamArrays);
@@ -124,8 +124,8 @@ TEST(CalculationStoreResetsTest, TheSixResetsClearEveryStoreWhole) {
     EXPECT_TRUE(IsFresh(zigBlockArrays));
     EXPECT_TRUE(IsFresh(finGeometryInput));
     EXPECT_TRUE(IsFresh(endRegionResults));
-    EXPECT_TRUE(IsFresh(metalTemperatureArrays.first));
-    EXPECT_TRUE(IsFresh(metalTemperatureArrays.further));
+    EXPECT_TRUE(IsFresh(metalTemperatureArrays().first));
+    EXPECT_TRUE(IsFresh(metalTemperatureArrays().further));
     EXPECT_TRUE(IsFresh(designCaseStore));
     EXPECT_EQ(designCaseStore.LastSavedCase, 0);  // no design case survives a start-up
     EXPECT_TRUE(IsFresh(designControl));

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "ScratchDirectory.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 #include "bridge/HostBridge.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
 #include "run/EntryRoutines.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/interface/EngineNameArea.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/NumberedUnitFiles.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/run/RunDriverState.hpp"
 
@@ -70,7 +70,7 @@ protected:
             ::unsetenv("TMPDIR");
         numberedUnits.CloseAll();
     }
-    testing::ScratchDirectory dir_;
+    fixtures::ScratchDirectory dir_;
     std::string oldTmp_;
     bool hadTmp_ = false;
 };
@@ -259,7 +259,7 @@ TEST_F(RunEngineTest, AnImportRunSendsItsTitleLinesAndOneProgressLine) {
     host.progress.clear();
     // The import writes its listings beside the deck: import a copy.
     const std::string deck = dir_ / "two-stream-rating.dat";
-    testing::WriteWholeFile(deck, testing::ReadWholeFile(PF_SOURCE_DIR "/examples/two-stream-rating.dat"));
+    fixtures::WriteWholeFile(deck, fixtures::ReadWholeFile(PF_SOURCE_DIR "/examples/two-stream-rating.dat"));
     engine.ImportQEB(deck.c_str(), &scalars, &arrays);
     EXPECT_EQ(host.Coded(), (std::vector<std::string>{Line("VY0", "== Runtime Status Report"),
                                                       Line("VY1", "-- processing user input data")}));
@@ -279,7 +279,7 @@ TEST_F(RunEngineTest, ABatchRunStopsAtTheMaximumRunsPerDeck) {
     for (int run = 0; run < 53; ++run) deck += "START DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\n";
     deck += "FINISH\n";
     const std::string name = dir_ / "many.dat";
-    testing::WriteWholeFile(name, deck);
+    fixtures::WriteWholeFile(name, deck);
 
     RecordingHost host;
     ROruzaVuvAdozud engine;
@@ -291,7 +291,7 @@ TEST_F(RunEngineTest, ABatchRunStopsAtTheMaximumRunsPerDeck) {
     for (const auto& line : host.Coded())
         if (line.rfind("VY9|", 0) == 0) ++statusLines;
     EXPECT_EQ(statusLines, 50);
-    const std::string printed = testing::ReadWholeFile(dir_ / "many.daL");
+    const std::string printed = fixtures::ReadWholeFile(dir_ / "many.daL");
     EXPECT_NE(printed.find(" *** MAXIMUM OF 50 RUNS ALLOWED"), std::string::npos);
 }
 

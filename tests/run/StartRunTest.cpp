@@ -8,33 +8,33 @@
 
 #include "bridge/HostBridge.hpp"
 #include "platform/Platform.hpp"
-#include "run/ProgramIdentification.hpp"
-#include "run/RecordMessage.hpp"
-#include "run/UnitFiles.hpp"
-#include "run/WorkFiles.hpp"
+#include "services/reports/ProgramIdentification.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "services/files/UnitFiles.hpp"
+#include "services/files/WorkFiles.hpp"
 #include "stores/design/DesignCaseStore.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
-#include "stores/input/CalculationStreamData.hpp"
-#include "stores/input/GridCounts.hpp"
+#include "stores/geometry/CalculationStreamData.hpp"
+#include "stores/geometry/GridCounts.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/DeckReaderState.hpp"
+#include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
-#include "stores/run/FileNameSlots.hpp"
-#include "stores/run/MessageLog.hpp"
-#include "stores/run/NumberedUnitFiles.hpp"
+#include "stores/services/FileNameSlots.hpp"
+#include "stores/services/MessageLog.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
-#include "stores/run/SimulationResults.hpp"
-#include "stores/run/UnitControlBlock.hpp"
-#include "tests/run/ScratchDirectory.hpp"
+#include "stores/simulation/SimulationResults.hpp"
+#include "stores/services/UnitControlBlock.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
 namespace {
 
-using testing::ReadLines;
-using testing::ScratchDirectory;
-using testing::WriteWholeFile;
+using fixtures::ReadLines;
+using fixtures::ScratchDirectory;
+using fixtures::WriteWholeFile;
 
 // A start-up in a directory of its own: the default input name, the second
 // name and an engine directory holding a message-text file.
@@ -79,8 +79,8 @@ TEST_F(StartRunTest, ASecondCallStartsFromClearedStoresAndKeepsTheKeptWords) {
     arrayModel.Ioption(1) = 2;
     arrayModel.Distrib(30, 4, 20) = 5.0;
     arrayModel.FinCodeTable(20, 20) = 7;
-    simulationResults.LayerPointResults(15, 2001, 21) = 280.0;
-    simulationResults.StreamNames(20) = "Hot gas";
+    simulationResults().LayerPointResults(15, 2001, 21) = 280.0;
+    simulationResults().StreamNames(20) = "Hot gas";
     gridCounts.words(5) = 40;
     designCaseStore.LastSavedCase = 4;
     calculationStreamData.MassFlow(20) = 3.0;
@@ -98,8 +98,8 @@ TEST_F(StartRunTest, ASecondCallStartsFromClearedStoresAndKeepsTheKeptWords) {
     EXPECT_EQ(arrayModel.Ioption(1), 0);
     EXPECT_EQ(arrayModel.Distrib(30, 4, 20), NotGivenReal);
     EXPECT_EQ(arrayModel.FinCodeTable(20, 20), 0);
-    EXPECT_EQ(simulationResults.LayerPointResults(15, 2001, 21), NotGivenReal);
-    EXPECT_TRUE(simulationResults.StreamNames(20).IsNotGiven());
+    EXPECT_EQ(simulationResults().LayerPointResults(15, 2001, 21), NotGivenReal);
+    EXPECT_TRUE(simulationResults().StreamNames(20).IsNotGiven());
     EXPECT_EQ(gridCounts.words(5), 0);
     EXPECT_EQ(designCaseStore.LastSavedCase, 0);
     EXPECT_EQ(calculationStreamData.MassFlow(20), NotGivenReal);
@@ -187,7 +187,7 @@ TEST_F(StartRunTest, AnImportOpensTheInputDeckWhenItExists) {
     EXPECT_EQ(numberedUnits.PathOf(15), dir_ / "RUN.DAT");
     // The short listing of RUN.DAT would be RUN.DAT itself: it is RUN.DATT instead.
     EXPECT_EQ(numberedUnits.PathOf(17), dir_ / "RUN.DATT");
-    EXPECT_EQ(testing::ReadWholeFile(dir_ / "RUN.DAT"), "001 START\n");
+    EXPECT_EQ(fixtures::ReadWholeFile(dir_ / "RUN.DAT"), "001 START\n");
 
     fileNameSlots.names(kNameInput) = dir_ / "MISSING.DAT";
     StartRun(pc_, 2, 1, units_, status_);

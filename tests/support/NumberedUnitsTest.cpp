@@ -1,4 +1,5 @@
 #include "support/NumberedUnits.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,13 +17,9 @@ namespace {
 class NumberedUnitsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pf-units-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
     }
     void TearDown() override {
         units_.CloseAll();
-        std::filesystem::remove_all(dir_);
     }
 
     std::string PathTo(const std::string& name) const { return (dir_ / name).string(); }
@@ -42,7 +39,8 @@ protected:
         return line;
     }
 
-    std::filesystem::path dir_;
+    fixtures::ScratchDirectory scratch_;
+    std::filesystem::path dir_ = scratch_.path();
     NumberedUnits units_;
 };
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "stores/input/FinGeometryInput.hpp"
+#include "stores/geometry/FinGeometryInput.hpp"
 
 namespace pf {
 

@@ -5,6 +5,9 @@ namespace pf {
 // Reset by the property input routines (ResetPropertyInputStore), which leave
 // the component set headers, the line counters and the host's composition
 // exchange block alone.
-PropertyInputStore propertyInputStore;
+PropertyInputStore& propertyInputStore() {
+    static PropertyInputStore store;
+    return store;
+}
 
 }  // namespace pf

@@ -100,6 +100,8 @@ struct PropertyInputStore {
     Int IgnoringSetLines = 0;
 };
 
-extern PropertyInputStore propertyInputStore;
+//! The store, built on first use: it is large, and building it when the library
+//! loads would cost every process that loads the engine.
+PropertyInputStore& propertyInputStore();
 
 }  // namespace pf

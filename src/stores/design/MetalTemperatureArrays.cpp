@@ -2,6 +2,9 @@
 
 namespace pf {
 
-MetalTemperatureArrays metalTemperatureArrays;
+MetalTemperatureArrays& metalTemperatureArrays() {
+    static MetalTemperatureArrays store;
+    return store;
+}
 
 }  // namespace pf

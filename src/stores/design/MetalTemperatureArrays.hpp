@@ -25,6 +25,8 @@ struct MetalTemperatureArrays {
     MetalTemperatureFurtherBlocks further;
 };
 
-extern MetalTemperatureArrays metalTemperatureArrays;
+//! The store, built on first use: it is large, and building it when the library
+//! loads would cost every process that loads the engine.
+MetalTemperatureArrays& metalTemperatureArrays();
 
 }  // namespace pf

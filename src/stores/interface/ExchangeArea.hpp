@@ -134,11 +134,6 @@ extern ExchangeArea exchangeArea;
 //! rebuilt) because Stop may write it from another thread at any time.
 void ResetExchangeArea();
 
-//! Resets the whole exchange area (ResetExchangeArea), then the property input
-//! store. Part of the engine library, since the property input store belongs to
-//! the deck subsystem.
-void ClearInputItemStore();
-
 //! Calls `visit(group)` with the arrays of input group `group` (1-14, 21, 22)
 //! and returns true; returns false, calling nothing, for any other group.
 template <typename Visitor>

@@ -1,8 +1,8 @@
 #include "stores/run/ArrayModel.hpp"
 
 #include "stores/ResetStore.hpp"
-#include "stores/input/GridCounts.hpp"
-#include "stores/run/SimulationResults.hpp"
+#include "stores/geometry/GridCounts.hpp"
+#include "stores/simulation/SimulationResults.hpp"
 
 namespace pf {
 
@@ -10,7 +10,7 @@ ArrayModel arrayModel;
 
 void ClearArrayModel() {
     ResetStore(arrayModel);
-    ResetStore(simulationResults);
+    ResetStore(simulationResults());
     ResetStore(gridCounts);
 }
 

@@ -2,8 +2,8 @@
 // The run driver's own words: they live as long as the library and keep their
 // values between calls of the driver.
 
-#include "stores/run/PrintControl.hpp"
-#include "stores/run/RunStatus.hpp"
+#include "stores/services/PrintControl.hpp"
+#include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
 

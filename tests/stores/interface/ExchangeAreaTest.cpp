@@ -1,3 +1,4 @@
+#include "run/ClearInputItemStore.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include <string>
 #include <type_traits>
 
-#include "stores/input/GridCounts.hpp"
-#include "stores/run/SimulationResults.hpp"
+#include "stores/geometry/GridCounts.hpp"
+#include "stores/simulation/SimulationResults.hpp"
 
 namespace pf {
 namespace {
@@ -79,7 +79,7 @@ void ForEachArray(Visit visit) {
     visit("OptionFlags", m.OptionFlags);
     visit("WallElementTable", m.WallElementTable);
 
-    SimulationResults& r = simulationResults;
+    SimulationResults& r = simulationResults();
     visit("StreamLossTables.first", r.StreamLossTables.first);
     visit("StreamLossTables.second", r.StreamLossTables.second);
     visit("StreamLossTables.third", r.StreamLossTables.third);
@@ -165,12 +165,12 @@ TEST(ArrayModelTest, ShapesAndTheReportPointListsAreAsTheReadersAddressThem) {
     EXPECT_EQ(decltype(arrayModel.Distrib)::Extent1, 30);
     EXPECT_EQ(decltype(arrayModel.Idistrib)::Extent1, 25);
     EXPECT_EQ(decltype(arrayModel.FinCodeTable)::Size, 400);
-    EXPECT_EQ(decltype(simulationResults.LayerPointResults)::Extent2, 2001);
-    EXPECT_EQ(decltype(simulationResults.StreamPointResultsContd)::Extent3, 4);
+    EXPECT_EQ(decltype(simulationResults().LayerPointResults)::Extent2, 2001);
+    EXPECT_EQ(decltype(simulationResults().StreamPointResultsContd)::Extent3, 4);
     // Eleven wall plots, six and six report-point entries and 2001 point plots,
     // with the five separating words: the last point plot is entry 28 + 2001.
-    EXPECT_EQ(decltype(simulationResults.ReportPointSet)::Size, 28 + 2001);
-    EXPECT_EQ(simulationResults.FinDataBankName(4).size(), 360);
+    EXPECT_EQ(decltype(simulationResults().ReportPointSet)::Size, 28 + 2001);
+    EXPECT_EQ(simulationResults().FinDataBankName(4).size(), 360);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+// Input checks this build does not have yet. Each raises NotAvailable, which
+// the check sequence turns into a counted error; none makes up a result.
+#include "checks/InputChecks.hpp"
+
+#include "support/Types.hpp"
+
+namespace pf {
+
+void CheckExchangerLines(RunStatus&) { throw NotAvailable("CheckExchangerLines"); }
+void DecodeLayerPattern(RunStatus&) { throw NotAvailable("DecodeLayerPattern"); }
+void CheckOptionGeometryConsistency(RunStatus&) { throw NotAvailable("CheckOptionGeometryConsistency"); }
+void CheckStreamProcessLines(RunStatus&) { throw NotAvailable("CheckStreamProcessLines"); }
+void CheckCoreAndMetalLines(RunStatus&) { throw NotAvailable("CheckCoreAndMetalLines"); }
+void CheckLayerElementLines(RunStatus&) { throw NotAvailable("CheckLayerElementLines"); }
+void CheckLoadSplitPoints(RunStatus&) { throw NotAvailable("CheckLoadSplitPoints"); }
+void CheckDistributorLines(RunStatus&) { throw NotAvailable("CheckDistributorLines"); }
+void CheckThermosiphonLines(RunStatus&) { throw NotAvailable("CheckThermosiphonLines"); }
+void CheckPipeworkLines(RunStatus&) { throw NotAvailable("CheckPipeworkLines"); }
+void CheckFinNumbers(RunStatus&) { throw NotAvailable("CheckFinNumbers"); }
+void CheckFinDataLines(RunStatus&) { throw NotAvailable("CheckFinDataLines"); }
+void CheckStreamLayerConsistency(RunStatus&) { throw NotAvailable("CheckStreamLayerConsistency"); }
+void CheckLayerFlowLines(RunStatus&) { throw NotAvailable("CheckLayerFlowLines"); }
+
+}  // namespace pf

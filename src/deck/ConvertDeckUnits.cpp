@@ -1,0 +1,143 @@
+// The unit conversion of a whole deck: every given value of the deck store's
+// value sections between the unit system of its block and SI, by the quantity
+// kind of its line and item, and the stream property data of the deck with it.
+#include <span>
+
+#include "services/items/LineGroupMaps.hpp"
+#include "services/units/ConvertUnits.hpp"
+#include "services/items/ItemQuantityKind.hpp"
+#include "properties/PropertyTableOperations.hpp"
+#include "services/units/ComponentDataUnits.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "deck/ConvertDeckUnits.hpp"
+#include "services/values/ValueGiven.hpp"
+#include "stores/deck/DeckStore.hpp"
+#include "stores/deck/PropertyInputStore.hpp"
+#include "stores/deck/DeckConversionState.hpp"
+
+namespace pf {
+
+namespace {
+
+//! Note: the deck values were converted without a warning.
+constexpr Int kMessageDeckConverted = 87;
+
+constexpr Int kToSI = 2;
+constexpr Int kFromSI = 1;
+constexpr Int kFromSIWithoutComponents = 3;
+
+// Deck groups of the deck store's value sections.
+constexpr Int kOptionGroup = 1;
+constexpr Int kExchangerGroup = 2;
+constexpr Int kCircuitGroup = 3;
+constexpr Int kStreamGeometryGroup = 4;
+constexpr Int kDistributorGroup = 5;
+constexpr Int kStreamProcessGroup = 6;
+constexpr Int kFinGroup = 8;
+constexpr Int kStreamPassGroup = 21;
+constexpr Int kLayerStreamGroup = 22;
+constexpr Int kLayerFractionGroup = 23;
+constexpr Int kLayerSequenceGroup = 24;
+
+// Converts the six items of one stored row, row `index` of deck group `group`:
+// the row's deck line decides the quantity kinds.
+void ConvertRow(Int group, Int index, Int code, Real* row) {
+    const Int line = MapLineToDeckGroup(0, group, index);
+    for (Int item = 1; item <= 6; ++item) ConvertDeckValue(line, item, code, row[item - 1]);
+}
+
+// The rows of every value section, in the order of the deck groups.
+void ConvertValueSections(Int geom, Int proc, Int fins, Int opts) {
+    DeckStore& d = deckStore;
+
+    for (Int row = 1; row <= 7; ++row) ConvertRow(kOptionGroup, row, opts, &d.DeckOptionValues(1, row));
+    for (Int row = 1; row <= DeckStore::ExchangerRows; ++row)
+        ConvertRow(kExchangerGroup, row, geom, &d.DeckExchangerValues(1, row));
+
+    // Two records of two parts: (121, 123) and (122, and line 122's items 7-12
+    // under the kinds of 123). The group numbers its rows 2 x part + line - 2.
+    for (Int line = 1; line <= 2; ++line)
+        for (Int part = 1; part <= 2; ++part)
+            ConvertRow(kCircuitGroup, 2 * part + line - 2, geom, &d.DeckCircuitValues(1, part, line));
+
+    for (Int s = 1; s <= DeckStore::StreamCount; ++s)
+        for (Int row = 1; row <= DeckStore::StreamGeometryRows; ++row)
+            ConvertRow(kStreamGeometryGroup, row, geom, &d.DeckStreamGeometryValues(1, row, s));
+    // Line 135 and the two rows of line 136; the mixing flags of line 137 are codes.
+    for (Int s = 1; s <= DeckStore::StreamCount; ++s)
+        for (Int row = 1; row <= 3; ++row)
+            ConvertRow(kStreamPassGroup, row, geom, &d.DeckStreamPassValues(1, row, s));
+    for (Int s = 1; s <= DeckStore::StreamCount; ++s)
+        for (Int row = 1; row <= DeckStore::DistributorRows; ++row)
+            ConvertRow(kDistributorGroup, row, geom, &d.DeckDistributorValues(1, row, s));
+    for (Int b = 1; b <= DeckStore::BlockCount; ++b)
+        for (Int row = 1; row <= DeckStore::StreamProcessRows; ++row)
+            ConvertRow(kStreamProcessGroup, row, proc, &d.DeckStreamProcessValues(1, row, b));
+    for (Int b = 1; b <= DeckStore::BlockCount; ++b)
+        for (Int row = 1; row <= DeckStore::FinRows; ++row)
+            ConvertRow(kFinGroup, row, fins, &d.DeckFinValues(1, row, b));
+
+    for (Int row = 1; row <= DeckStore::LayerStreamRows; ++row)
+        ConvertRow(kLayerStreamGroup, row, geom, &d.DeckLayerStreamValues(1, row));
+    for (Int row = 1; row <= 5; ++row)
+        ConvertRow(kLayerFractionGroup, row, geom, &d.DeckLayerFractionValues(1, row));
+    for (Int entry = 1; entry <= DeckStore::LayerSequenceEntries; ++entry)
+        for (Int line = 1; line <= 2; ++line)
+            ConvertRow(kLayerSequenceGroup, line, geom, &d.DeckLayerSequenceValues(1, line, entry));
+}
+
+// The stream property data of the deck, through the property input tables.
+// A deck without stream data sets has nothing to convert there.
+void ConvertStreamPropertyData(Int direction, Int defaultCode, RunStatus& status) {
+    if (propertyInputStore().StreamDataSetCount <= 0) return;
+    CopyStreamPropertyInputTables(1);
+    ConvertComponentDataUnits(direction, defaultCode, status);
+    CopyStreamPropertyInputTables(2);
+}
+
+// Sets the conversion mode for the single-value conversions of one pass over
+// the value sections and clears it again, whatever happens.
+class ConversionModeScope {
+public:
+    explicit ConversionModeScope(Int mode) { deckConversionState.DeckConversionMode = mode; }
+    ~ConversionModeScope() { ResetDeckConversionState(); }
+    ConversionModeScope(const ConversionModeScope&) = delete;
+    ConversionModeScope& operator=(const ConversionModeScope&) = delete;
+};
+
+}  // namespace
+
+void ConvertDeckValue(Int lineNumber, Int itemNumber, Int unitSystemCode, Real& value) {
+    if (IsValueGiven(value) == 0) return;
+    const Int kind = GetItemQuantityKind(lineNumber, itemNumber);
+    if (kind <= 0) return;
+    const Int mode = deckConversionState.DeckConversionMode;
+    if (mode == kToSI) value = ConvertUnits(kind, unitSystemCode, 0, value);
+    else if (mode == kFromSI) value = ConvertUnits(kind, 0, unitSystemCode, value);
+}
+
+void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status) {
+    const Int warningsOnEntry = status(kRunWarnings);
+    const Int m = mode == kFromSIWithoutComponents ? kFromSI : mode;
+    const bool withComponents = mode != kFromSIWithoutComponents;
+
+    IntArray1<DeckStore::UnitCodeCount>& codes = deckStore.DeckUnitCodes;
+    if (m == kFromSI)
+        for (Int k = 1; k <= DeckStore::UnitCodeCount; ++k)
+            if (codes(k) == 0) codes(k) = defaultCode;
+
+    // On the way in the property data go first: the two parts share nothing,
+    // and a property conversion that cannot be made then leaves the deck store
+    // in the deck's own units.
+    if (m == kToSI && withComponents) ConvertStreamPropertyData(m, defaultCode, status);
+    {
+        ConversionModeScope scope(m);
+        ConvertValueSections(codes(kGeomUnitCode), codes(kProcUnitCode), codes(kFinsUnitCode),
+                             codes(kOptsUnitCode));
+    }
+    if (m != kToSI && withComponents) ConvertStreamPropertyData(m, defaultCode, status);
+
+    if (status(kRunWarnings) == warningsOnEntry) LogMessage(kSeverityNote, kMessageDeckConverted, status);
+}
+
+}  // namespace pf

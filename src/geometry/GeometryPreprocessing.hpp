@@ -1,0 +1,28 @@
+#pragma once
+// Geometry preprocessing of a simulation run and the transfer of the checked
+// input into the calculation stores.
+
+#include "stores/services/PrintControl.hpp"
+#include "stores/services/RunStatus.hpp"
+#include "support/FixedArray.hpp"
+#include "support/FixedText.hpp"
+
+namespace pf {
+
+void PrepareSideLayout(RunStatus& status);
+void BuildAxialPositionLists(RunStatus& status);
+void PrepareStreamGeometry(RunStatus& status);
+void SelectReportPoints();
+void PrepareBlockGeometry();
+//! ProgramCode is in-out.
+void TransferInputToCalculation(Int& programCode);
+void PrepareDistributorGeometry(RunStatus& status);
+void TransferDesignInputToCalculation(Int& programCode);
+
+//! The property package's set-up for the run. propertyPressures are the 20
+//! pressures of the deck reader's state.
+void SetUpStreamProperties(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
+                           Int& propertyOutputMode, Int& reportUnitSystem, RealArray1<20>& propertyPressures,
+                           RunStatus& status);
+
+}  // namespace pf

@@ -1,0 +1,21 @@
+// Geometry preprocessing, transfer and property set-up this build does not have
+// yet: each raises NotAvailable, which stops the run with a counted error.
+#include "geometry/GeometryPreprocessing.hpp"
+
+#include "support/Types.hpp"
+
+namespace pf {
+
+void PrepareSideLayout(RunStatus&) { throw NotAvailable("PrepareSideLayout"); }
+void BuildAxialPositionLists(RunStatus&) { throw NotAvailable("BuildAxialPositionLists"); }
+void PrepareStreamGeometry(RunStatus&) { throw NotAvailable("PrepareStreamGeometry"); }
+void SelectReportPoints() { throw NotAvailable("SelectReportPoints"); }
+void PrepareBlockGeometry() { throw NotAvailable("PrepareBlockGeometry"); }
+void TransferInputToCalculation(Int&) { throw NotAvailable("TransferInputToCalculation"); }
+void PrepareDistributorGeometry(RunStatus&) { throw NotAvailable("PrepareDistributorGeometry"); }
+void TransferDesignInputToCalculation(Int&) { throw NotAvailable("TransferDesignInputToCalculation"); }
+void SetUpStreamProperties(PrintControl&, Int&, const FixedText<5>&, Int&, Int&, RealArray1<20>&, RunStatus&) {
+    throw NotAvailable("SetUpStreamProperties");
+}
+
+}  // namespace pf

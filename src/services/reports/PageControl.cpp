@@ -1,0 +1,83 @@
+#include "services/reports/PageControl.hpp"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "services/reports/ProgramIdentification.hpp"
+#include "services/reports/WriteRecords.hpp"
+#include "stores/deck/DeckStore.hpp"
+#include "stores/run/ProgramControlBlock.hpp"
+#include "stores/services/PropertyPackageIdentification.hpp"
+
+namespace pf {
+
+namespace {
+
+// Page-header titles by `ProgramCode` 1 to 4; any other code
+// (11 to 13 among them) prints blanks in their place.
+constexpr std::string_view kPageTitles[] = {
+    "QOLM MULTI-STREAM PLATE-FIN EXCHANGER PROGRAM",
+    "QOLM MULTI-LAYER PLATE-FIN EXCHANGER PROGRAM ",
+    "QOLM CROSSFLOW PLATE-FIN EXCHANGER PROGRAM   ",
+    "QOLM PLATE-FIN HEAT EXCHANGER DESIGN PROGRAM ",
+};
+static_assert(kPageTitles[0].size() == 45 && kPageTitles[1].size() == 45 && kPageTitles[2].size() == 45 &&
+              kPageTitles[3].size() == 45);
+
+constexpr Int kHeaderWithoutTitle = -100;
+
+// Adds n lines to the page when n > 0; true when the lines fit on the page.
+bool LinesFit(PrintControl& pc, Int n) {
+    if (n > 0) pc(kPcLineCount) += n;
+    return n >= 0 && pc(kPcLineCount) < pc(kPcLinesPerPage);
+}
+
+}  // namespace
+
+void AdvancePage(PrintControl& pc, Int n) {
+    const Int unit = pc(kPcPrinterUnit);
+    if (unit == 0) return;
+    if (LinesFit(pc, n)) return;
+
+    pc(kPcPageNumber) = std::max<Int>(pc(kPcPageNumber), 0) + 1;
+    pc(kPcLineCount) = 3 + (n >= 0 ? n : 0);
+
+    const auto& pcb = programControlBlock.words;
+    const Int code = pcb(kPcbProgramCode);
+    const bool known = code >= 1 && code <= 4;
+    const std::string_view programCode = ProgramCodeLetters(code);
+    const std::string_view title = known ? kPageTitles[code - 1] : "";
+    Int year = pcb(kPcbVersionYear) - 1900;
+    if (year >= 100) year -= 100;
+    const std::string_view flag = pcb(kPcbTestBuild) == 1 ? "T " : ": ";
+
+    WriteRecords(unit,
+                 "('1 ',A4,' version',I2,'.',I2.2,A2,I2.2,'.',I2.2,'.',I2.2,':  ',A45,5X,'RUN ',I2,'  PAGE',I3)",
+                 {programCode, pcb(kPcbVersionMajor), pcb(kPcbVersionMinor), flag, pcb(kPcbVersionDay),
+                  pcb(kPcbVersionMonth), year, title, pc(kPcRunNumber), pc(kPcPageNumber)});
+    if (n != kHeaderWithoutTitle) WriteLine(unit, std::string(8, ' ') + deckStore.DeckTitle.str());
+}
+
+void AdvancePropertyPage(PrintControl& pc, Int n) {
+    const Int unit = pc(kPcPrinterUnit);
+    if (unit <= 0) return;
+    if (LinesFit(pc, n)) return;
+
+    pc(kPcPageNumber) += 1;
+    pc(kPcLineCount) = 1 + (n >= 0 ? n : 0);
+
+    const FixedText<80>& id = propertyPackageIdentification.record;
+    const Int page = pc(kPcPageNumber);
+    const std::string_view pageField = page < 100 ? "I2.2" : "I3";
+    const std::string head = "('1 ',A30,': MOD ',A6,2X,A8,";
+    if (pc(kPcRunNumber) == 0) {
+        WriteRecords(unit, head + "15X,'PAGE  P'," + std::string(pageField) + ")",
+                     {id.sub(21, 50), id.sub(1, 6), id.sub(7, 14), page});
+    } else {
+        WriteRecords(unit, head + "5X,'RUN ',I2,'    PAGE  P'," + std::string(pageField) + ")",
+                     {id.sub(21, 50), id.sub(1, 6), id.sub(7, 14), pc(kPcRunNumber), page});
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,79 @@
+#include "services/reports/WriteRunSummary.hpp"
+
+#include <cstdlib>
+
+#include "services/reports/PageControl.hpp"
+#include "services/reports/WriteRecords.hpp"
+
+namespace pf {
+
+namespace {
+
+void WriteCodeLines(Int unit, Int code, Int run, const RunStatus& status, Int counter) {
+    const Int errors = status(kRunErrors);
+    const Int warnings = status(kRunWarnings);
+    switch (code) {
+        case 1:
+            WriteRecords(unit, "(/' *** RUN',I3,' - FAILURE DUE TO INPUT ERRORS'/1X,40('='))", {run});
+            break;
+        case 2:
+            WriteRecords(unit,
+                         "(/' *** RUN',I3,'  TERMINATED,  WITH',I3,'  ERROR(S)','  AND',I3,'  WARNING(S)'/1X,62('='))",
+                         {run, errors, warnings});
+            break;
+        case 3:
+            WriteRecords(unit, "(/' *** RUN',I3,'  COMPLETED. - NOTE THE MESSAGES'/1X,42('='))", {run});
+            break;
+        case 4:
+            if (warnings == 0)
+                WriteRecords(unit, "(/' *** RUN',I3,'  SUCCESSFULLY COMPLETED'/1X,34('='))", {run});
+            else
+                WriteRecords(unit, "(/' *** RUN',I3,'  SUCCESSFULLY  COMPLETED,  WITH',I3,'  WARNING(S)'/1X,57('='))",
+                             {run, warnings});
+            break;
+        case 5:
+            WriteRecords(unit, "(/' *** MAXIMUM OF',I3,' RUNS ALLOWED'/1X,20('='))", {run});
+            break;
+        case 6:
+            if (counter == 0)
+                WriteRecords(unit, "(/' *** NO FURTHER INPUT AFTER',I3,' RUN(S)')", {run});
+            else
+                WriteRecords(unit,
+                             "(/' *** NO FURTHER INPUT AFTER',I3,' RUN(S)'/' *** IT HAS BEEN A PLEASURE PERFORMING "
+                             "THESE',' CALCULATIONS FOR YOU')",
+                             {run});
+            break;
+        case 10:
+            if (errors == 0 && warnings == 0)
+                WriteRecords(unit, "(/' *** PHYSICAL PROPERTY PACKAGE SUCCESSFULLY COMPLETED')", {});
+            else
+                WriteRecords(unit,
+                             "(/' *** PHYSICAL PROPERTY PACKAGE COMPLETED:',I3,' ERRORS,',I3,' WARNINGS:'/'     SEE "
+                             "LINEPRINTER OR 80-COLUMN OUTPUT FOR MESSAGES.')",
+                             {errors, warnings});
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void WriteRunSummary(PrintControl& pc, Int code, const RunStatus& status, Int& counter) {
+    const Int run = std::llabs(pc(kPcRunNumber));
+    const Int units[3] = {pc(kPcPrinterUnit), pc(kPcColumnUnit), pc(kPcScratchUnit)};
+    for (int u = 0; u < 3; ++u) {
+        const Int unit = units[u];
+        if (unit <= 0) continue;
+        if (code == 6 && u == 2) continue;   // not on the scratch or copy unit
+        if (code == 10 && u != 2) continue;  // only on the scratch or copy unit
+        if (u == 0 && code != 10) {
+            AdvancePage(pc, code >= 5 ? 3 : 5);
+            if (code >= 1 && code <= 4) WriteRecords(unit, "(/)", {});
+        }
+        WriteCodeLines(unit, code, run, status, counter);
+        if (code >= 1 && code <= 3) counter += 1;
+    }
+}
+
+}  // namespace pf

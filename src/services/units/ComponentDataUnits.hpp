@@ -1,0 +1,16 @@
+#pragma once
+// The unit conversion and tidying of the stream property data of a deck.
+
+#include "stores/services/RunStatus.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! Converts every stream data set of the property input tables between its own
+//! unit system and SI (direction 1: SI to the set's system, a set without one
+//! taking unitSystemCode; any other direction: to SI), then tidies each set
+//! (points sorted, repeated temperatures dropped, property rows brought onto the
+//! curve's temperatures). Logs warnings 82 to 84 and notes 85 and 86.
+void ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& status);
+
+}  // namespace pf

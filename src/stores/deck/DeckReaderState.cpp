@@ -1,0 +1,7 @@
+#include "stores/deck/DeckReaderState.hpp"
+
+namespace pf {
+
+DeckReaderState deckReaderState;
+
+}  // namespace pf

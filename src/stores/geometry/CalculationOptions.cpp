@@ -1,0 +1,7 @@
+#include "stores/geometry/CalculationOptions.hpp"
+
+namespace pf {
+
+CalculationOptions calculationOptions;
+
+}  // namespace pf

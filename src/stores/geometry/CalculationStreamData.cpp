@@ -1,0 +1,7 @@
+#include "stores/geometry/CalculationStreamData.hpp"
+
+namespace pf {
+
+CalculationStreamData calculationStreamData;
+
+}  // namespace pf

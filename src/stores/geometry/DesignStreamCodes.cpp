@@ -1,0 +1,7 @@
+#include "stores/geometry/DesignStreamCodes.hpp"
+
+namespace pf {
+
+DesignStreamCodes designStreamCodes;
+
+}  // namespace pf

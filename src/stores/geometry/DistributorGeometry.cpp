@@ -1,0 +1,7 @@
+#include "stores/geometry/DistributorGeometry.hpp"
+
+namespace pf {
+
+DistributorGeometry distributorGeometry;
+
+}  // namespace pf

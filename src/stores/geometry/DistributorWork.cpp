@@ -1,0 +1,7 @@
+#include "stores/geometry/DistributorWork.hpp"
+
+namespace pf {
+
+DistributorWork distributorWork;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/geometry/ExchangerBlockData.hpp"
+
+namespace pf {
+
+ExchangerBlockData exchangerBlockData;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/geometry/FinGeometryInput.hpp"
+
+namespace pf {
+
+FinGeometryInput finGeometryInput;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/geometry/FinTypeData.hpp"
+
+namespace pf {
+
+FinTypeData finTypeData;
+
+}  // namespace pf

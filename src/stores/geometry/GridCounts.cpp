@@ -1,0 +1,7 @@
+#include "stores/geometry/GridCounts.hpp"
+
+namespace pf {
+
+GridCounts gridCounts;
+
+}  // namespace pf

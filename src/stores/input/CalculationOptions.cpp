@@ -1,7 +1,0 @@
-#include "stores/input/CalculationOptions.hpp"
-
-namespace pf {
-
-CalculationOptions calculationOptions;
-
-}  // namespace pf

@@ -1,7 +1,0 @@
-#include "stores/input/CalculationStreamData.hpp"
-
-namespace pf {
-
-CalculationStreamData calculationStreamData;
-
-}  // namespace pf

@@ -1,7 +1,0 @@
-#include "stores/input/DesignStreamCodes.hpp"
-
-namespace pf {
-
-DesignStreamCodes designStreamCodes;
-
-}  // namespace pf

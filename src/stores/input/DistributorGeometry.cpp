@@ -1,7 +1,0 @@
-#include "stores/input/DistributorGeometry.hpp"
-
-namespace pf {
-
-DistributorGeometry distributorGeometry;
-
-}  // namespace pf

@@ -1,7 +1,0 @@
-#include "stores/input/DistributorWork.hpp"
-
-namespace pf {
-
-DistributorWork distributorWork;
-
-}  // namespace pf

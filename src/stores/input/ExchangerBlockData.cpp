@@ -1,7 +1,0 @@
-#include "stores/input/ExchangerBlockData.hpp"
-
-namespace pf {
-
-ExchangerBlockData exchangerBlockData;
-
-}  // namespace pf

@@ -1,7 +1,0 @@
-#include "stores/input/FinGeometryInput.hpp"
-
-namespace pf {
-
-FinGeometryInput finGeometryInput;
-
-}  // namespace pf

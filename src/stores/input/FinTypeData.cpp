@@ -1,7 +1,0 @@
-#include "stores/input/FinTypeData.hpp"
-
-namespace pf {
-
-FinTypeData finTypeData;
-
-}  // namespace pf

@@ -1,7 +1,0 @@
-#include "stores/input/GridCounts.hpp"
-
-namespace pf {
-
-GridCounts gridCounts;
-
-}  // namespace pf

@@ -1,7 +1,0 @@
-#include "stores/run/DeckReaderState.hpp"
-
-namespace pf {
-
-DeckReaderState deckReaderState;
-
-}  // namespace pf

@@ -1,7 +1,0 @@
-#include "stores/run/FileNameSlots.hpp"
-
-namespace pf {
-
-FileNameSlots fileNameSlots;
-
-}  // namespace pf

@@ -1,7 +1,0 @@
-#include "stores/run/MessageLog.hpp"
-
-namespace pf {
-
-MessageLog messageLog;
-
-}  // namespace pf

@@ -1,7 +1,0 @@
-#include "stores/run/NumberedUnitFiles.hpp"
-
-namespace pf {
-
-NumberedUnits numberedUnits;
-
-}  // namespace pf

@@ -1,7 +1,0 @@
-#include "stores/run/PropertyPackageIdentification.hpp"
-
-namespace pf {
-
-PropertyPackageIdentification propertyPackageIdentification;
-
-}  // namespace pf

@@ -1,7 +1,0 @@
-#include "stores/run/ResultCategoryList.hpp"
-
-namespace pf {
-
-ResultCategoryList resultCategoryList;
-
-}  // namespace pf

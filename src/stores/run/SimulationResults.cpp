@@ -1,7 +1,0 @@
-#include "stores/run/SimulationResults.hpp"
-
-namespace pf {
-
-SimulationResults simulationResults;
-
-}  // namespace pf

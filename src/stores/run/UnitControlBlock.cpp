@@ -1,7 +1,0 @@
-#include "stores/run/UnitControlBlock.hpp"
-
-namespace pf {
-
-UnitControlBlock unitControlBlock;
-
-}  // namespace pf

@@ -1,7 +1,0 @@
-#include "stores/run/WorkFileTable.hpp"
-
-namespace pf {
-
-WorkFileTable workFileTable;
-
-}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/services/FileNameSlots.hpp"
+
+namespace pf {
+
+FileNameSlots fileNameSlots;
+
+}  // namespace pf

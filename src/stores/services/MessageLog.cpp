@@ -1,0 +1,7 @@
+#include "stores/services/MessageLog.hpp"
+
+namespace pf {
+
+MessageLog messageLog;
+
+}  // namespace pf

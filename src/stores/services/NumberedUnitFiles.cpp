@@ -1,0 +1,7 @@
+#include "stores/services/NumberedUnitFiles.hpp"
+
+namespace pf {
+
+NumberedUnits numberedUnits;
+
+}  // namespace pf

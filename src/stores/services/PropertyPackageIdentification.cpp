@@ -1,0 +1,7 @@
+#include "stores/services/PropertyPackageIdentification.hpp"
+
+namespace pf {
+
+PropertyPackageIdentification propertyPackageIdentification;
+
+}  // namespace pf

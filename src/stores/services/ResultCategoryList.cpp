@@ -1,0 +1,7 @@
+#include "stores/services/ResultCategoryList.hpp"
+
+namespace pf {
+
+ResultCategoryList resultCategoryList;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/services/UnitControlBlock.hpp"
+
+namespace pf {
+
+UnitControlBlock unitControlBlock;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/services/WorkFileTable.hpp"
+
+namespace pf {
+
+WorkFileTable workFileTable;
+
+}  // namespace pf

@@ -1,0 +1,75 @@
+#pragma once
+// The simulation results: the result tables the host reads after a run (first
+// index fastest, all indices from 1). Reset with the array model at every
+// start-up (`ClearArrayModel`); between start-ups they keep the last run's
+// results, which the host's result exchange reads.
+
+#include "stores/interface/ExchangeArea.hpp"  // NotGivenText
+#include "support/FixedArray.hpp"
+#include "support/FixedText.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+struct StreamLossTableSet {
+    RealArray3<15, 2, 50> first{FillWith, NotGivenReal};
+    RealArray3<15, 5, 20> second{FillWith, NotGivenReal};
+    RealArray3<4, 2, 20> third{FillWith, NotGivenReal};
+};
+
+//! The main zig-zag values and their detail rows.
+struct ZigZagTables {
+    RealArray1<361> values{FillWith, NotGivenReal};
+    RealArray2<361, 10> detail{FillWith, NotGivenReal};
+};
+
+//! The layer-pattern lines of a run and the layer-type lines.
+struct PatternLineTexts {
+    Array1<FixedText<360>, 25> patternLines{FillWith, NotGivenText<360>()};
+    Array1<FixedText<100>, 21> layerTypeLines{FillWith, NotGivenText<100>()};
+};
+
+struct SimulationResults {
+    static constexpr Int MaxProfilePoints = 2001;
+    static constexpr Int ReportPointSetEntries = 2029;
+
+    StreamLossTableSet StreamLossTables;
+    RealArray2<50, 20> RRstream{FillWith, NotGivenReal};        //!< per stream results
+    RealArray3<4, 2, 20> RRpThx{FillWith, NotGivenReal};        //!< result end conditions, as ApThx
+    RealArray2<40, 20> RRpressure{FillWith, NotGivenReal};      //!< per stream pressure-drop breakdown
+    RealArray1<20> RRexchanger{FillWith, NotGivenReal};         //!< exchanger results
+    RealArray3<20, 25, 20> StreamPropertyProfiles{FillWith, NotGivenReal};
+    RealArray3<20, 2, 20> StreamEndProperties{FillWith, NotGivenReal};
+    RealArray2<20, 21> LayerLoadResults{FillWith, NotGivenReal};
+    RealArray3<15, 2001, 21> LayerPointResults{FillWith, NotGivenReal};
+    RealArray2<40, 2001> ResultPointTable{FillWith, NotGivenReal};
+    RealArray3<25, 2001, 20> StreamPointResults{FillWith, NotGivenReal};
+    RealArray3<20, 2001, 20> StreamAxialResults{FillWith, NotGivenReal};
+    //! Streams 17 to 20 of the point and axial tables (index stream - 16).
+    RealArray3<25, 2001, 4> StreamPointResultsContd{FillWith, NotGivenReal};
+    RealArray3<20, 2001, 4> StreamAxialResultsContd{FillWith, NotGivenReal};
+    RealArray2<20, 3> ThermosiphonResults{FillWith, NotGivenReal};
+    RealArray3<10, 11, 12> PipeworkElementResults{FillWith, NotGivenReal};
+    RealArray3<15, 360, 20> LayerDetailResults{FillWith, NotGivenReal};
+    RealArray2<360, 2001> LayerSavedTemperatures{FillWith, NotGivenReal};
+    RealArray2<361, 2001> PartingSheetTemperatures{FillWith, NotGivenReal};
+    RealArray1<2001> PartingSheetDistances{FillWith, NotGivenReal};
+    RealArray1<20> LargestLayerDifference{FillWith, NotGivenReal};
+    //! Entries 1-11 wall plots, 13-18 point-plot numbers of the report points,
+    //! 21-26 grid points of the report points, 29-2029 grid points of the point
+    //! plots (entries 12, 19, 20, 27 and 28 separate the four lists).
+    IntArray1<ReportPointSetEntries> ReportPointSet{};
+    IntArray1<10> ReportPointCounts{};
+    ZigZagTables ZigZagResults;
+    RealArray2<3, 5000> IterationHistory{FillWith, NotGivenReal};
+    PatternLineTexts PatternLineResults;
+    Array1<FixedText<40>, 20> StreamNames{FillWith, NotGivenText<40>()};
+    Array1<FixedText<40>, 20> FinNames{FillWith, NotGivenText<40>()};
+    Array1<FixedText<360>, 4> FinDataBankName{FillWith, NotGivenText<360>()};
+};
+
+//! The store, built on first use: it is large, and building it when the library
+//! loads would cost every process that loads the engine.
+SimulationResults& simulationResults();
+
+}  // namespace pf

@@ -1,0 +1,314 @@
+#include "run/ClearInputItemStore.hpp"
+#include "services/files/UnitFiles.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bridge/HostBridge.hpp"
+#include "platform/Platform.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "stores/interface/ExchangeArea.hpp"
+#include "stores/services/FileNameSlots.hpp"
+#include "stores/services/MessageLog.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
+#include "stores/services/UnitControlBlock.hpp"
+#include "tests/common/ScratchDirectory.hpp"
+
+namespace pf {
+namespace {
+
+using fixtures::ReadWholeFile;
+using fixtures::ScratchDirectory;
+using fixtures::WriteWholeFile;
+
+class UnitFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearInputItemStore();
+        RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status_);
+        std::filesystem::create_directory(dir_.path() / "engine");
+        SetInput("case.VYI");
+        fileNameSlots.names(kNameSecond) = dir_ / "case.VYI";
+        fileNameSlots.names(kNameEngineDirectory) = dir_ / "engine";
+        ManageUnitFiles(0, 0, status_);
+        unitControlBlock.OutputLevel = 1;
+    }
+    void TearDown() override {
+        numberedUnits.CloseAll();
+        pfbridge::MonitorLink::Install(pfbridge::Monitor{});
+    }
+
+    void SetInput(const std::string& name) { fileNameSlots.names(kNameInput) = dir_ / name; }
+    void SetHostPath(Int position, const std::string& path) { exchangeArea.hostFilePaths.texts(position) = path; }
+    Int PathStatus(Int position) const { return exchangeArea.hostFilePaths.statuses(position); }
+    // The numbers of the logged messages, in log order.
+    static std::vector<Int> Logged() {
+        std::vector<Int> numbers;
+        for (Int k = 1; k <= messageLog.entryCount; ++k) numbers.push_back(messageLog.numbers(k));
+        return numbers;
+    }
+
+    ScratchDirectory dir_;
+    RunStatus status_{};
+};
+
+// ---- File names ------------------------------------------------------------
+
+struct NameCase {
+    const char* label;
+    const char* input;
+    Int unit;
+    const char* expected;  //!< "#" stands for the process id
+    bool extended;         //!< the name had to be kept apart from the input
+};
+
+const NameCase kNameCases[] = {
+    {"PrinterFile", "case.VYI", 16, "case.VYL", false},
+    {"ShortListingFile", "case.VYI", 17, "case.VYT", false},
+    {"AuxiliaryListingFile", "case.VYI", 19, "case.VYV", false},
+    {"ResultsFile", "case.VYI", 62, "case.VYF", false},
+    {"ScratchFile", "case.VYI", 68, "case.VYE", false},
+    {"ProcessStreamFile", "case.VYI", 22, "case.RBQ", false},
+    {"GeneratedDeckFile", "case.VYI", 21, "case_.GXD", false},
+    {"DefaultNameTakesTheProcessId", "FNAME.VYI", 16, "FNAME#.VYL", false},
+    {"ProcessIdAlsoInTheDeckNames", "FNAME.VYI", 21, "FNAME#_.GXD", false},
+    {"OtherLetterCaseTakesNoProcessId", "fname.vyi", 16, "fname.vyL", false},
+    {"ShortNameTakesNoProcessId", "NAME.VYI", 16, "NAME.VYL", false},
+    {"InputEndingInTheListingLetter", "RUN.DAT", 17, "RUN.DATT", true},
+    {"InputEndingInTheLetterOfAnotherCase", "case.txt", 17, "case.txtT", true},
+    {"InputEndingInTheAuxiliaryLetter", "x.csv", 19, "x.csvV", true},
+    {"InputEndingInThePrinterLetter", "RUN.DAL", 16, "RUN.DALL", true},
+    {"InputNamedLikeTheScratchFile", "deck.e", 68, "deck.eE", true},
+    {"InputNamedLikeAProcessStreamFile", "x.rbq", 22, "x.rbq.RBQ", true},
+};
+
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.label; }
+
+class UnitFileNameTest : public UnitFilesTest, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(UnitFileNameTest, NamesTheFileAfterTheInputAndNeverAsTheInput) {
+    const NameCase& c = GetParam();
+    SetInput(c.input);
+    WriteWholeFile(dir_ / c.input, "001 START\n");
+    ManageUnitFiles(1, c.unit, status_);
+
+    std::string expected = c.expected;
+    if (const auto hash = expected.find('#'); hash != std::string::npos)
+        expected.replace(hash, 1, std::to_string(CurrentProcessId()));
+    ASSERT_TRUE(numberedUnits.IsOpen(c.unit));
+    EXPECT_EQ(numberedUnits.PathOf(c.unit), dir_ / expected);
+    EXPECT_FALSE(NamesSameFile(numberedUnits.PathOf(c.unit), dir_ / c.input));
+
+    numberedUnits.WriteRecord(c.unit, "report line");
+    numberedUnits.Close(c.unit);
+    EXPECT_EQ(ReadWholeFile(dir_ / c.input), "001 START\n");  // the input is never touched
+    if (c.extended) {
+        ASSERT_EQ(messageLog.entryCount, 1);
+        EXPECT_EQ(messageLog.numbers(1), kMessageOutputNameExtended);
+        EXPECT_EQ(messageLog.severities(1), kSeverityNote);
+        EXPECT_EQ(messageLog.integerParameters(1, 1), c.unit);
+    } else {
+        EXPECT_EQ(messageLog.entryCount, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnitFileNameTest, ::testing::ValuesIn(kNameCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(UnitFilesTest, TheProcessIdGoesIntoTheInputNameOnce) {
+    SetInput("FNAME.VYI");
+    ManageUnitFiles(1, 16, status_);
+    ManageUnitFiles(1, 17, status_);
+    const std::string withId = dir_ / ("FNAME" + std::to_string(CurrentProcessId()) + ".VYI");
+    EXPECT_EQ(fileNameSlots.names(kNameInput).trimmed(), withId);
+    EXPECT_EQ(numberedUnits.PathOf(17), dir_ / ("FNAME" + std::to_string(CurrentProcessId()) + ".VYT"));
+}
+
+TEST_F(UnitFilesTest, TheInputDeckIsTheInputNameItself) {
+    SetInput("RUN.DAT");
+    WriteWholeFile(dir_ / "RUN.DAT", "001 START\n");
+    ManageUnitFiles(1, 15, status_);
+    EXPECT_EQ(numberedUnits.PathOf(15), dir_ / "RUN.DAT");
+    EXPECT_EQ(unitControlBlock.UnitTable(kSlotInputDeck).UnitOpen, 1);
+}
+
+// ---- Reference files -------------------------------------------------------
+
+TEST_F(UnitFilesTest, ReferenceFilesOpenOnlyWhenTheyExist) {
+    ManageUnitFiles(1, 67, status_);
+    EXPECT_FALSE(numberedUnits.IsOpen(67));
+    EXPECT_EQ(unitControlBlock.UnitTable(kSlotMessageText).UnitAvailable, 0);
+    EXPECT_EQ(unitControlBlock.UnitTable(kSlotMessageText).UnitOpen, 0);
+
+    ManageUnitFiles(0, 0, status_);
+    WriteWholeFile(dir_ / "engine/VurizIdiVozadid.txt", "texts\n");
+    ManageUnitFiles(1, 67, status_);
+    EXPECT_EQ(numberedUnits.PathOf(67), dir_ / "engine/VurizIdiVozadid.txt");
+    EXPECT_EQ(unitControlBlock.UnitTable(kSlotMessageText).UnitAvailable, 1);
+    EXPECT_EQ(unitControlBlock.UnitTable(kSlotMessageText).UnitOpen, 1);
+    EXPECT_EQ(status_(kRunErrors) + status_(kRunWarnings), 0);
+}
+
+TEST_F(UnitFilesTest, TheFinDataBankBesideTheEngineWithoutAHostPath) {
+    std::vector<std::string> lines;
+    pfbridge::Monitor monitor;
+    monitor.progress = [&](std::string_view, std::string_view text) { lines.emplace_back(text); };
+    pfbridge::MonitorLink::Install(monitor);
+    // An engine directory given as the data bank's own name is used once, not twice.
+    fileNameSlots.names(kNameEngineDirectory) = dir_ / "engine/FinData.txt";
+    WriteWholeFile(dir_ / "engine/FinData.txt", "bank\n");
+
+    ManageUnitFiles(1, 51, status_);
+    EXPECT_EQ(numberedUnits.PathOf(51), dir_ / "engine/FinData.txt");
+    EXPECT_EQ(lines, std::vector<std::string>{"-- Fin Data Bank Opened"});
+    // The host gave no path for the bank: looked up, not used, error 188.
+    EXPECT_EQ(PathStatus(1), 6);
+    EXPECT_EQ(Logged(), std::vector<Int>{kMessageFinBankPathMissing});
+    EXPECT_EQ(status_(kRunErrors), 1);
+}
+
+TEST_F(UnitFilesTest, AHostFinDataBankPathThatExistsIsUsed) {
+    WriteWholeFile(dir_ / "bank.txt", "bank\n");
+    WriteWholeFile(dir_ / "case.pfx", "case\n");
+    SetHostPath(1, dir_ / "bank.txt");
+    SetHostPath(2, dir_ / "case.pfx");
+    SetHostPath(3, dir_ / "missing.rbq");
+    ManageUnitFiles(1, 51, status_);
+    EXPECT_EQ(numberedUnits.PathOf(51), dir_ / "bank.txt");
+    EXPECT_EQ(PathStatus(1), 4);
+    EXPECT_EQ(PathStatus(2), 1);  // names an existing file
+    EXPECT_EQ(PathStatus(3), 0);
+    EXPECT_EQ(messageLog.entryCount, 0);
+}
+
+// ---- Host paths of the process-stream file and the generated deck ----------
+
+TEST_F(UnitFilesTest, ProcessStreamAndDeckFilesFallBackToTheCaseFileThenTheInputName) {
+    // Neither its own path nor a case file: the name from the input name, status 4.
+    SetHostPath(3, dir_ / "missing.rbq");
+    ManageUnitFiles(1, 22, status_);
+    EXPECT_EQ(numberedUnits.PathOf(22), dir_ / "case.RBQ");
+    EXPECT_EQ(PathStatus(3), 4);
+
+    // A case file that exists: its name with the extension replaced.
+    std::filesystem::create_directory(dir_.path() / "host");
+    WriteWholeFile(dir_ / "host/plant.pfx", "case\n");
+    SetHostPath(2, dir_ / "host/plant.pfx");
+    ManageUnitFiles(1, 22, status_);
+    ManageUnitFiles(1, 21, status_);
+    EXPECT_EQ(numberedUnits.PathOf(22), dir_ / "host/plant.RBQ");
+    EXPECT_EQ(numberedUnits.PathOf(21), dir_ / "host/plant.VYI");
+
+    // Its own path that exists wins.
+    WriteWholeFile(dir_ / "streams.txt", "");
+    SetHostPath(3, dir_ / "streams.txt");
+    ManageUnitFiles(1, 22, status_);
+    EXPECT_EQ(numberedUnits.PathOf(22), dir_ / "streams.txt");
+    EXPECT_EQ(PathStatus(3), 4);
+    EXPECT_EQ(messageLog.entryCount, 0);
+}
+
+TEST_F(UnitFilesTest, TheCaseFileIsNeverTakenForTheProcessStreamFile) {
+    WriteWholeFile(dir_ / "plant.RBQ", "host case\n");
+    SetHostPath(2, dir_ / "plant.RBQ");
+    ManageUnitFiles(1, 22, status_);
+    EXPECT_EQ(numberedUnits.PathOf(22), dir_ / "plant.RBQ.RBQ");
+    EXPECT_EQ(Logged(), std::vector<Int>{kMessageOutputNameExtended});
+    numberedUnits.WriteRecord(22, "stream");
+    numberedUnits.Close(22);
+    EXPECT_EQ(ReadWholeFile(dir_ / "plant.RBQ"), "host case\n");
+}
+
+// ---- Output level, failures and closing --------------------------------------
+
+TEST_F(UnitFilesTest, OutputLevelMinusTwoOpensNoOutputFile) {
+    unitControlBlock.OutputLevel = -2;
+    WriteWholeFile(dir_ / "engine/VurizIdiVozadid.txt", "texts\n");
+    for (Int unit : {16, 17, 19, 62, 68, 67}) ManageUnitFiles(1, unit, status_);
+    for (Int unit : {16, 17, 19, 62, 68}) EXPECT_FALSE(numberedUnits.IsOpen(unit)) << unit;
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "case.VYL"));
+    EXPECT_TRUE(numberedUnits.IsOpen(67));
+    EXPECT_EQ(messageLog.entryCount, 0);
+}
+
+TEST_F(UnitFilesTest, AnOutputFileThatCannotBeOpenedIsReportedAndItsWritesDropped) {
+    SetInput("no-such-directory/case.VYI");
+    ManageUnitFiles(1, 16, status_);
+    EXPECT_FALSE(numberedUnits.IsOpen(16));
+    EXPECT_EQ(unitControlBlock.UnitTable(kSlotPrinter).UnitOpen, 0);
+    EXPECT_EQ(Logged(), std::vector<Int>{kMessageOutputFileNotOpened});
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 16);
+    EXPECT_EQ(status_(kRunWarnings), 1);
+    EXPECT_EQ(status_(kRunErrors), 0);
+    numberedUnits.WriteRecord(16, "dropped");  // no file anywhere takes it
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "no-such-directory"));
+}
+
+TEST_F(UnitFilesTest, WithoutAnInputNameNoOutputFileIsMade) {
+    const auto here = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path());
+    fileNameSlots.names(kNameInput) = "";
+    ManageUnitFiles(1, 16, status_);
+    std::filesystem::current_path(here);
+    EXPECT_FALSE(numberedUnits.IsOpen(16));
+    EXPECT_TRUE(std::filesystem::is_empty(dir_.path() / "engine"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "L"));
+    EXPECT_EQ(Logged(), std::vector<Int>{kMessageOutputFileNotOpened});
+}
+
+TEST_F(UnitFilesTest, AUnitLeftOpenByAnEarlierCallIsLetGo) {
+    WriteWholeFile(dir_ / "old.DAT", "old deck\n");
+    ASSERT_TRUE(numberedUnits.OpenExisting(15, dir_ / "old.DAT"));
+    SetInput("missing.DAT");
+    ManageUnitFiles(1, 15, status_);
+    EXPECT_FALSE(numberedUnits.IsOpen(15));  // no stale deck is read in place of the missing one
+}
+
+TEST_F(UnitFilesTest, ClosingOneUnitOrEveryUnit) {
+    WriteWholeFile(dir_ / "engine/VurizIdiVozadid.txt", "texts\n");
+    for (Int unit : {16, 17, 68, 67}) ManageUnitFiles(1, unit, status_);
+    ManageUnitFiles(-1, 17, status_);
+    EXPECT_FALSE(numberedUnits.IsOpen(17));
+    EXPECT_EQ(unitControlBlock.UnitTable(kSlotShortListing).UnitOpen, 0);
+    EXPECT_TRUE(numberedUnits.IsOpen(16));
+
+    ManageUnitFiles(-1, 0, status_);
+    for (Int unit : {16, 68, 67}) EXPECT_FALSE(numberedUnits.IsOpen(unit)) << unit;
+    for (Int s = 1; s <= UnitControlBlock::Slots; ++s) EXPECT_EQ(unitControlBlock.UnitTable(s).UnitOpen, 0) << s;
+    EXPECT_EQ(unitControlBlock.UnitTable(kSlotScratch).UnitNumber, 68);  // numbers stay in place
+}
+
+TEST_F(UnitFilesTest, TheFillAssignsTheFixedUnits) {
+    const Int expected[] = {16, 17, 19, 62, 1, 1, 1, 51, 1, 1, 1, 1, 1, 1, 22, 21, 68, 67, 20, 15};
+    for (Int s = 1; s <= UnitControlBlock::Slots; ++s) {
+        EXPECT_EQ(unitControlBlock.UnitTable(s).UnitNumber, expected[s - 1]) << s;
+        EXPECT_EQ(unitControlBlock.UnitTable(s).UnitAvailable, s == kSlotMessageText ? 1 : 0) << s;
+    }
+}
+
+TEST_F(UnitFilesTest, AWritableUnitIsRewoundAfterTheTestRecord) {
+    ManageUnitFiles(1, 21, status_);
+    Int ok = -1;
+    TestUnitWritable(21, ok);
+    EXPECT_EQ(ok, 1);
+    numberedUnits.WriteRecord(21, "001 START");
+    numberedUnits.Close(21);
+    EXPECT_EQ(ReadWholeFile(dir_ / "case_.GXD"), "001 START\n");
+
+    TestUnitWritable(21, ok);  // closed: nothing can be written
+    EXPECT_EQ(ok, 0);
+}
+
+TEST(EngineDirectoryTest, IsTheDirectoryOfTheEngineLibrary) {
+    const std::string dir = GetEngineDirectory();
+    ASSERT_FALSE(dir.empty());
+    EXPECT_TRUE(std::filesystem::equivalent(dir, PF_ENGINE_DIR));
+    EXPECT_TRUE(std::filesystem::exists(dir + "/libTirloPlateFin.so"));
+}
+
+}  // namespace
+}  // namespace pf

@@ -1,0 +1,164 @@
+#include "services/files/WorkFiles.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "services/files/UnitFiles.hpp"
+#include "stores/services/FileNameSlots.hpp"
+#include "stores/services/MessageLog.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
+#include "stores/services/UnitTables.hpp"
+#include "stores/services/WorkFileTable.hpp"
+#include "tests/common/ScratchDirectory.hpp"
+
+namespace pf {
+namespace {
+
+using fixtures::ReadLines;
+using fixtures::ReadWholeFile;
+using fixtures::ScratchDirectory;
+using fixtures::WriteWholeFile;
+
+class WorkFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RunStatus status{};
+        RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status);
+        fileNameSlots.names(kNameInput) = dir_ / "FNAME4711.VYI";
+        fileNameSlots.names(kNameSecond) = dir_ / "FNAME.VYI";
+    }
+    void TearDown() override { numberedUnits.CloseAll(); }
+
+    std::string WithProcessId(const std::string& stem, const std::string& ending) const {
+        return dir_ / (stem + std::to_string(CurrentProcessId()) + ending);
+    }
+
+    ScratchDirectory dir_;
+};
+
+TEST_F(WorkFilesTest, OpensThePropertyPackageFilesBesideTheInputAndTheSecondName) {
+    ManageWorkFiles(1, 0, 3, 0);
+    EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), dir_ / "FNAME4711.VYP");
+    // The second name, "PROPAD" and the three characters before the input name's last.
+    EXPECT_EQ(numberedUnits.PathOf(kPropertyScratchUnit), dir_ / "FNAME.VYIPROPAD.VY");
+    EXPECT_EQ(workFileTable.units(1), 31);
+    EXPECT_EQ(workFileTable.units(2), 32);
+    EXPECT_EQ(workFileTable.packageOption, 1);
+
+    ManageWorkFiles(-1, 2, 3, 0);  // closes the scratch file only
+    EXPECT_TRUE(numberedUnits.IsOpen(kPropertyReportUnit));
+    EXPECT_FALSE(numberedUnits.IsOpen(kPropertyScratchUnit));
+    ManageWorkFiles(-1, 0, 3, 0);
+    EXPECT_FALSE(numberedUnits.IsOpen(kPropertyReportUnit));
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "FNAME4711.VYP"));  // a close does not delete
+}
+
+TEST_F(WorkFilesTest, ClearingTheTableOpensAndClosesNothing) {
+    ManageWorkFiles(1, 1, 3, 0);
+    ManageWorkFiles(-2, 0, 3, 0);
+    for (Int e = 1; e <= WorkFileTable::Entries; ++e) EXPECT_EQ(workFileTable.units(e), 0) << e;
+    EXPECT_TRUE(numberedUnits.IsOpen(kPropertyReportUnit));
+}
+
+TEST_F(WorkFilesTest, EveryCallRefreshesTheUnitTables) {
+    unitTables.UnitFactorTable(8, 2) = 1.0;
+    unitTables.UnitLabelTable(8, 2) = "spoilt";
+    ManageWorkFiles(-2, 0, 3, 0);
+    EXPECT_EQ(unitTables.UnitFactorTable(8, 2), 6894.76);
+    EXPECT_EQ(unitTables.UnitLabelTable(8, 2), "      psia");
+}
+
+TEST_F(WorkFilesTest, ANameThatCannotBeHadIsMadeUniqueWithTheProcessId) {
+    // A directory, and a link into another directory, stand in the plain names' way.
+    std::filesystem::create_directory(dir_.path() / "FNAME4711.VYP");
+    std::filesystem::create_directory(dir_.path() / "elsewhere");
+    WriteWholeFile(dir_ / "elsewhere/kept.txt", "kept\n");
+    std::filesystem::create_symlink(dir_.path() / "elsewhere/kept.txt", dir_.path() / "FNAME.VYIPROPAD.VY");
+
+    ManageWorkFiles(1, 0, 3, 0);
+    EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), WithProcessId("FNAME4711", ".VYP"));
+    EXPECT_EQ(numberedUnits.PathOf(kPropertyScratchUnit), WithProcessId("FNAME.VYIPROPAD", ".VY"));  // before the last dot
+    numberedUnits.WriteRecord(kPropertyScratchUnit, "scratch");
+    numberedUnits.Close(kPropertyScratchUnit);
+    EXPECT_EQ(ReadWholeFile(dir_ / "elsewhere/kept.txt"), "kept\n");  // the link is never followed
+    EXPECT_EQ(messageLog.entryCount, 0);
+}
+
+TEST_F(WorkFilesTest, TheSecondNameOfANameWithoutADotEndsInTheProcessId) {
+    std::filesystem::create_directory(dir_.path() / "scratch");
+    Int result = -1;
+    OpenWorkFile(40, FixedText<255>(dir_ / "scratch"), FixedText<7>("UNKNOWN"), result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(numberedUnits.PathOf(40), WithProcessId("scratch", ""));
+}
+
+TEST_F(WorkFilesTest, AWorkFileThatCannotBeOpenedAtAllIsReported) {
+    fileNameSlots.names(kNameInput) = dir_ / "missing/FNAME4711.VYI";
+    ManageWorkFiles(1, 1, 3, 0);
+    EXPECT_FALSE(numberedUnits.IsOpen(kPropertyReportUnit));
+    ASSERT_EQ(messageLog.entryCount, 1);
+    EXPECT_EQ(messageLog.numbers(1), kMessageOutputFileNotOpened);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), kPropertyReportUnit);
+
+    Int result = 0;
+    OpenWorkFile(40, FixedText<255>(dir_ / "missing/x.dat"), FixedText<7>("UNKNOWN"), result);
+    EXPECT_NE(result, 0);
+}
+
+TEST_F(WorkFilesTest, AWorkFileNeverTakesTheInputsName) {
+    fileNameSlots.names(kNameInput) = dir_ / "deck.vyp";
+    WriteWholeFile(dir_ / "deck.vyp", "001 START\n");
+    ManageWorkFiles(1, 1, 3, 0);
+    EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), dir_ / "deck.vypP");
+    EXPECT_EQ(ReadWholeFile(dir_ / "deck.vyp"), "001 START\n");
+    ASSERT_EQ(messageLog.entryCount, 1);
+    EXPECT_EQ(messageLog.numbers(1), kMessageOutputNameExtended);
+}
+
+// ---- Scratch copies -------------------------------------------------------------
+
+class CopyScratchFileTest : public WorkFilesTest {
+protected:
+    static constexpr Int kSource = 68;
+    static constexpr Int kTarget = 19;
+    void SetUp() override {
+        WorkFilesTest::SetUp();
+        ASSERT_TRUE(numberedUnits.Open(kSource, dir_ / "run.E"));
+        ASSERT_TRUE(numberedUnits.Open(kTarget, dir_ / "run.V"));
+    }
+};
+
+TEST_F(CopyScratchFileTest, CopiesEveryRecordAsEightyCharactersAndRewindsTheSource) {
+    numberedUnits.WriteRecord(kSource, " FIRST");
+    numberedUnits.WriteRecord(kSource, std::string(85, 'x'));
+    numberedUnits.WriteRecord(kTarget, " LISTING");
+    CopyScratchFile(kSource, kTarget);
+    numberedUnits.Close(kTarget);
+
+    const std::vector<std::string> expected = {" LISTING", " FIRST" + std::string(74, ' '), std::string(80, 'x')};
+    EXPECT_EQ(ReadLines(dir_ / "run.V"), expected);
+    // The source stands at its start again, for its writers.
+    numberedUnits.WriteRecord(kSource, " AGAIN");
+    numberedUnits.Close(kSource);
+    EXPECT_EQ(ReadWholeFile(dir_ / "run.E"), " AGAIN\n");
+}
+
+TEST_F(CopyScratchFileTest, AnEmptySourceOrNoTargetCopiesNothing) {
+    numberedUnits.WriteRecord(kTarget, " LISTING");
+    CopyScratchFile(kSource, kTarget);
+    numberedUnits.WriteRecord(kSource, " ONE");
+    CopyScratchFile(kSource, 0);
+    numberedUnits.WriteRecord(kSource, " TWO");  // after the rewind: replaces ONE
+    numberedUnits.Close(kSource);
+    numberedUnits.Close(kTarget);
+    EXPECT_EQ(ReadWholeFile(dir_ / "run.V"), " LISTING\n");
+    EXPECT_EQ(ReadWholeFile(dir_ / "run.E"), " TWO\n");
+}
+
+}  // namespace
+}  // namespace pf
