@@ -14,7 +14,6 @@
 
 #include "interface/InputKeyLookup.hpp"
 #include "interface/PropertyCurveExchange.hpp"
-#include "run/ValueTests.hpp"
 
 namespace pfhx {
 
@@ -123,7 +122,7 @@ std::string CheckNumber(const KeyLine& line, pf::InputKeyValueKind kind) {
                    std::to_string(std::numeric_limits<std::int32_t>::max());
     }
     // The engine reads these magnitudes as "not given": the value would vanish.
-    if (pf::IsValueGiven(std::fabs(x)) == 0)
+    if (pf::ReadsAsNotGiven(x))
         return ElementName(line) + ": " + shown +
                " would be read as not given (above 1e15 in magnitude, or between 1e-21 and 1e-19)";
     return "";

@@ -1,7 +1,10 @@
 #include "interface/InputKeyLookup.hpp"
 
-#include "input/ItemQuantityKind.hpp"
+#include <cmath>
+
 #include "interface/HostValueExchange.hpp"
+#include "services/items/ItemQuantityKind.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 
 namespace pf {
@@ -48,6 +51,8 @@ InputKeyShape LookUpInputKey(std::string_view key) {
     }
     return shape;
 }
+
+bool ReadsAsNotGiven(Real x) { return IsValueGiven(std::fabs(x)) == 0; }
 
 InputKeyValueKind InputKeyElementKind(const InputKeyShape& shape, Int index) {
     if (shape.scalarRow != nullptr) return KindOfItem(shape.scalarRow->line, shape.scalarRow->item);

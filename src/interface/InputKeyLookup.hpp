@@ -37,4 +37,8 @@ InputKeyShape LookUpInputKey(std::string_view key);
 //! or a flag; an item the kind tables do not describe takes any number.
 InputKeyValueKind InputKeyElementKind(const InputKeyShape& shape, Int index);
 
+//! True when the engine's not-given rule, applied to the magnitude, reads x as
+//! not given (above 1e15, or between 1e-21 and 1e-19): such a value would vanish.
+bool ReadsAsNotGiven(Real x);
+
 }  // namespace pf

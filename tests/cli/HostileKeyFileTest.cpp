@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "../run/ScratchDirectory.hpp"
 #include "cli/KeyFile.hpp"
 #include "interface/InputArrayKeys.hpp"
 #include "interface/InputKeyLookup.hpp"
-#include "stores/run/NumberedUnitFiles.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
 namespace {
@@ -118,15 +118,15 @@ std::string Replace(std::string text, const std::string& file) {
 
 TEST_P(HostileKeyFile, IsTakenOrNamedWithItsLine) {
     const Case& c = GetParam();
-    pf::testing::ScratchDirectory dir;
+    pf::fixtures::ScratchDirectory dir;
     std::string file = dir / "case.keys";
     switch (c.input) {
-        case Input::Text: pf::testing::WriteWholeFile(file, c.text); break;
+        case Input::Text: pf::fixtures::WriteWholeFile(file, c.text); break;
         case Input::DevZero: file = "/dev/zero"; break;
         case Input::Directory: std::filesystem::create_directory(file); break;
         case Input::Fifo: ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); break;
         case Input::Oversized:
-            pf::testing::WriteWholeFile(file, "");
+            pf::fixtures::WriteWholeFile(file, "");
             std::filesystem::resize_file(file, kKeyFileLimit + 1);  // sparse: takes no room
             break;
     }
@@ -149,7 +149,7 @@ TEST_P(HostileKeyFile, IsTakenOrNamedWithItsLine) {
     }
     EXPECT_EQ(std::filesystem::exists(written), c.runs);
     if (c.runs) {
-        const std::string keys = pf::testing::ReadWholeFile(written);
+        const std::string keys = pf::fixtures::ReadWholeFile(written);
         EXPECT_NE(keys.find(c.written), std::string::npos) << keys;
     }
 }
@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostileKeyFile, ::testing::ValuesIn(Cases()), []
 // of megabytes: now an index is checked against the key's extent before
 // anything is stored, so what a read holds is bounded by the key tables.
 TEST(KeyFileMemory, IsBoundedByTheKeyTables) {
-    pf::testing::ScratchDirectory dir;
+    pf::fixtures::ScratchDirectory dir;
     const std::string file = dir / "wide.keys";
     std::string text;
     for (const auto& row : pf::InputArrayKeys) {
@@ -176,7 +176,7 @@ TEST(KeyFileMemory, IsBoundedByTheKeyTables) {
         text += key + "[" + std::to_string(shape.extent) + "] = " + value + "\n";
         text += key + "[32767] = " + value + "\n";
     }
-    pf::testing::WriteWholeFile(file, text);
+    pf::fixtures::WriteWholeFile(file, text);
 
     pfbridge::ScalarMap scalars;
     pfbridge::ArrayMap arrays;

@@ -7,7 +7,7 @@
 
 #include "bridge/HostBridge.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
-#include "stores/run/NumberedUnitFiles.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 #include "tools/fuzz/FuzzSupport.hpp"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
