@@ -108,6 +108,8 @@ std::string_view CutToWidth(std::string_view text, std::size_t width) {
 //! The checks of a number given to a numeric key. A text that is not a finite
 //! number is left to the engine, which refuses it (status 6) and is named then.
 std::string CheckNumber(const KeyLine& line, pf::InputKeyValueKind kind) {
+    // An empty text is no value at all: the engine would pass the key over.
+    if (line.value.empty()) return "no value for " + ElementName(line);
     const double x = pfbridge::ParseSI(line.value);
     if (!std::isfinite(x)) return "";
     const std::string shown = "'" + Shown(line.value) + "'";
@@ -227,9 +229,10 @@ std::string ParseKeyLine(std::string_view line, KeyLine& parsed) {
         const std::string_view digits = Trim(rest.substr(1, close - 1));
         std::int64_t value = 0;
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (digits.empty() || end != digits.data() + digits.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        const bool tooLarge = ec == std::errc::result_out_of_range;
+        if (digits.empty() || end != digits.data() + digits.size() || (ec != std::errc() && !tooLarge))
             return "the index of " + name + " is not a whole number";
-        if (ec == std::errc::result_out_of_range)
+        if (tooLarge)
             value = digits.front() == '-' ? std::numeric_limits<std::int64_t>::min()
                                           : std::numeric_limits<std::int64_t>::max();
         parsed.indexText = Shown(digits, 24);

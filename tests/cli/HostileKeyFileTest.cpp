@@ -42,7 +42,8 @@ std::vector<Case> Cases() {
     const std::string fifty(50, 'x');
     return {
         // Refused before anything runs.
-        {"unknown key", Input::Text, Line("Calc_Nothing = 1"), kExitUsage, "{file}:2: unknown key 'Calc_Nothing'", false, ""},
+        {"unknown key", Input::Text, Line("Calc_Nothing = 1"), kExitUsage, "{file}:2: unknown key 'Calc_Nothing'",
+         false, ""},
         {"array key as a scalar", Input::Text, Line("Strm_FlowRate = 3"), kExitUsage,
          "{file}:2: Strm_FlowRate is an array key: give an element, as in Strm_FlowRate[1]", false, ""},
         {"scalar key with an index", Input::Text, Line("Calc_AreaFactor[1] = 1.05"), kExitUsage,
@@ -55,6 +56,8 @@ std::vector<Case> Cases() {
          "{file}:2: the index 40000 of Strm_FlowRate is outside 1..20", false, ""},
         {"index zero", Input::Text, Line("Strm_FlowRate[0] = 1"), kExitUsage,
          "{file}:2: the index 0 of Strm_FlowRate is outside 1..20", false, ""},
+        {"empty text for a number", Input::Text, Line("Strm_FlowRate[1] = \"\""), kExitUsage,
+         "{file}:2: no value for Strm_FlowRate[1]", false, ""},
         {"non-whole count", Input::Text, "Exch_NumStreams = 2.5\n", kExitUsage,
          "{file}:1: Exch_NumStreams takes a whole number; '2.5' is not one", false, ""},
         {"non-whole code of a stream", Input::Text, Line("StrSpec_StreamType[1] = 1.5"), kExitUsage,
