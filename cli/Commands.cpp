@@ -12,6 +12,7 @@
 #include "cli/KeyFile.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
 #include "run/EntryRoutines.hpp"
+#include "run/UnitFiles.hpp"
 #include "stores/interface/EngineNameArea.hpp"
 
 namespace pfhx {
@@ -184,6 +185,7 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     ROruzaVuvAdozud engine;
     pf::engineNameArea.importName = p.file;
     pf::RunBatchMode();
+    pf::RemoveTemporaryRunFiles();
     return outcome.errorsCounted ? kExitErrors : kExitCompleted;
 }
 
@@ -197,6 +199,7 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
         ROruzaVuvAdozud engine;
         engine.ImportQEB(p.file.c_str(), &scalars, &arrays);
     }
+    pf::RemoveTemporaryRunFiles();
     if (!WriteMaps(p.output, scalars, arrays, out, err)) return kExitUsage;
     return outcome.errorsCounted ? kExitErrors : kExitCompleted;
 }
@@ -228,6 +231,9 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
             engine.TransferResults(&results, &resultArrays);
         }
     }
+    // The reports of a host's run lie in the private temporary directory; this
+    // host shows their messages and keeps no file of them.
+    pf::RemoveTemporaryRunFiles();
     if (execute) {
         if (!WriteMaps(p.output, results, resultArrays, out, err)) return kExitUsage;
     } else {

@@ -1,5 +1,6 @@
 // The run driver and its entry routines.
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "deck/DeckImport.hpp"
@@ -211,6 +212,20 @@ RunEnd RunStages(Int runMode) {
     return RunEnd::EndOfRun;
 }
 
+// Without its name in the private temporary directory the engine has nowhere
+// to keep its work files and (for the host's runs) its reports: the run stops
+// before anything is opened, never falling back to the current folder.
+bool StoppedWithoutTemporaryDirectory() {
+    if (!fileNameSlots.names(kNameSecond).trimmed().empty()) return false;
+    std::string problem;
+    TemporaryInputName(problem);
+    if (problem.empty()) problem = "the engine was given no name in the private temporary directory";
+    problem += "; nothing was run";
+    SendMonitorLine(problem.data(), static_cast<Int>(problem.size()));
+    Progress("VY9", "-- Run stopped: no temporary directory");
+    return true;
+}
+
 void CopyEngineNames(const FixedText<255>& input, const FixedText<255>& second) {
     fileNameSlots.names(kNameInput) = input;
     fileNameSlots.names(kNameSecond) = second;
@@ -294,6 +309,8 @@ void RunEngine(Int runMode) {
     PrintControl& pc = d.printControl;
     RunStatus& st = d.status;
 
+    if (StoppedWithoutTemporaryDirectory()) return;
+
     const Int outputRequest = 2;
     programControlBlock.words(kPcbProgramCode) = 1;
     d.deckControl = 0;
@@ -335,6 +352,8 @@ void RunEngine(Int runMode) {
         d.designStreamWords.fill(-1);
 
         if (RunStages(runMode) == RunEnd::LeaveLoop) break;
+        // A report that has lost records (a full disk) is an error of this run.
+        CheckOutputFiles(st);
         EndRun(runMode);
         ListRunMessages(1, d.dumpLevel);
         if (d.deckControl == 0 || d.deckControl == 4) break;
@@ -342,8 +361,15 @@ void RunEngine(Int runMode) {
 
     if ((runMode == kRunModeBatch || runMode == kRunModeExecute) && d.dumpLevel == 1)
         WriteRunSummary(pc, 6, st, d.runSummaryCounter);
+    const Int errorsBeforeClosing = st(kRunErrors);
     ManageUnitFiles(-1, 0, st);
     ManageWorkFiles(-1, 0, 3, 0);
+    // Records lost when the files were closed change the outcome the host was
+    // told: it gets the status again.
+    if (st(kRunErrors) > errorsBeforeClosing) {
+        d.runStatusText = BuildRunStatusText(st, deckReaderState.SavedWarnings);
+        SendMonitorMessage("VY9", 3, d.runStatusText.data(), 40);
+    }
 }
 
 }  // namespace pf

@@ -44,8 +44,9 @@ protected:
 TEST_F(WorkFilesTest, OpensThePropertyPackageFilesBesideTheInputAndTheSecondName) {
     ManageWorkFiles(1, 0, 3, 0);
     EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), dir_ / "FNAME4711.VYP");
-    // The second name, "PROPAD" and the three characters before the input name's last.
-    EXPECT_EQ(numberedUnits.PathOf(kPropertyScratchUnit), dir_ / "FNAME.VYIPROPAD.VY");
+    // The second name (with the process id put into its default ending, as in
+    // the input name), "PROPAD" and the three characters before the input name's last.
+    EXPECT_EQ(numberedUnits.PathOf(kPropertyScratchUnit), WithProcessId("FNAME", ".VYIPROPAD.VY"));
     EXPECT_EQ(workFileTable.units(1), 31);
     EXPECT_EQ(workFileTable.units(2), 32);
     EXPECT_EQ(workFileTable.packageOption, 1);
@@ -75,18 +76,27 @@ TEST_F(WorkFilesTest, EveryCallRefreshesTheUnitTables) {
 
 TEST_F(WorkFilesTest, ANameThatCannotBeHadIsMadeUniqueWithTheProcessId) {
     // A directory, and a link into another directory, stand in the plain names' way.
+    const std::string scratch = WithProcessId("FNAME", ".VYIPROPAD.VY");
     std::filesystem::create_directory(dir_.path() / "FNAME4711.VYP");
     std::filesystem::create_directory(dir_.path() / "elsewhere");
     WriteWholeFile(dir_ / "elsewhere/kept.txt", "kept\n");
-    std::filesystem::create_symlink(dir_.path() / "elsewhere/kept.txt", dir_.path() / "FNAME.VYIPROPAD.VY");
+    std::filesystem::create_symlink(dir_.path() / "elsewhere/kept.txt", scratch);
 
     ManageWorkFiles(1, 0, 3, 0);
     EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), WithProcessId("FNAME4711", ".VYP"));
-    EXPECT_EQ(numberedUnits.PathOf(kPropertyScratchUnit), WithProcessId("FNAME.VYIPROPAD", ".VY"));  // before the last dot
+    // Before the last dot.
+    EXPECT_EQ(numberedUnits.PathOf(kPropertyScratchUnit),
+              WithProcessId("FNAME" + std::to_string(CurrentProcessId()) + ".VYIPROPAD", ".VY"));
     numberedUnits.WriteRecord(kPropertyScratchUnit, "scratch");
     numberedUnits.Close(kPropertyScratchUnit);
     EXPECT_EQ(ReadWholeFile(dir_ / "elsewhere/kept.txt"), "kept\n");  // the link is never followed
-    EXPECT_EQ(messageLog.entryCount, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(scratch));
+    // Each change of name is a note, which counts neither as a warning nor as an error.
+    ASSERT_EQ(messageLog.entryCount, 2);
+    for (Int e = 1; e <= 2; ++e) {
+        EXPECT_EQ(messageLog.numbers(e), kMessageOutputNameExtended);
+        EXPECT_EQ(messageLog.severities(e), kSeverityNote);
+    }
 }
 
 TEST_F(WorkFilesTest, TheSecondNameOfANameWithoutADotEndsInTheProcessId) {
