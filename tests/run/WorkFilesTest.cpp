@@ -130,6 +130,50 @@ TEST_F(WorkFilesTest, AWorkFileNeverTakesTheInputsName) {
     EXPECT_EQ(messageLog.numbers(1), kMessageOutputNameExtended);
 }
 
+// ---- Long input names ---------------------------------------------------------
+
+struct LongNameCase {
+    const char* label;
+    std::size_t length;    //!< of the whole input name
+    const char* ending;    //!< the input name's last characters
+    const char* expected;  //!< the property report's last characters; "" when it is refused
+};
+
+const LongNameCase kLongNameCases[] = {
+    {"Of254Characters", 254, ".dat", ".daP"},
+    {"Of255Characters", 255, ".dat", ".daP"},
+    {"Of255CharactersEndingInItsOwnLetter", 255, ".vyp", ".vypP"},  // 256: never cut back to the input's name
+    {"Of254CharactersEndingInItsOwnLetter", 254, ".vyp", ".vypP"},
+};
+
+void PrintTo(const LongNameCase& c, std::ostream* os) { *os << c.label; }
+
+class LongInputNameTest : public WorkFilesTest, public ::testing::WithParamInterface<LongNameCase> {};
+
+TEST_P(LongInputNameTest, ThePropertyReportIsNamedInFullOrRefused) {
+    const LongNameCase& c = GetParam();
+    const std::string folder = dir_ / "";
+    const std::string input = folder + std::string(c.length - folder.size() - 4, 'x') + c.ending;
+    ASSERT_EQ(input.size(), c.length);
+    WriteWholeFile(input, "001 START\n");
+    fileNameSlots.names(kNameInput) = input;
+
+    ManageWorkFiles(1, 1, 3, 0);
+    const std::string expected = input.substr(0, input.size() - 4) + c.expected;
+    if (expected.size() <= 255) {
+        EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), expected);
+    } else {
+        EXPECT_FALSE(numberedUnits.IsOpen(kPropertyReportUnit));
+        EXPECT_EQ(messageLog.numbers(messageLog.entryCount), kMessageOutputFileNotOpened);
+    }
+    numberedUnits.WriteRecord(kPropertyReportUnit, " PROPERTY REPORT");
+    ManageWorkFiles(-1, 1, 3, 0);
+    EXPECT_EQ(ReadWholeFile(input), "001 START\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LongInputNameTest, ::testing::ValuesIn(kLongNameCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 // ---- Scratch copies -------------------------------------------------------------
 
 class CopyScratchFileTest : public WorkFilesTest {
