@@ -199,7 +199,8 @@ std::string LostRecordsText(int error) {
 void ReportOutputFile(Int severity, Int number, Int unit, std::string_view name, std::string_view what,
                       RunStatus& status) {
     LogMessage(severity, number, status, unit);
-    const std::string line = std::string(name) + ": " + std::string(what) + " (unit " + std::to_string(unit) + ")";
+    const std::string file = name.empty() ? std::string("an output file without a name") : std::string(name);
+    const std::string line = file + ": " + std::string(what) + " (unit " + std::to_string(unit) + ")";
     SendMonitorLine(line.data(), static_cast<Int>(line.size()));
 }
 
@@ -277,14 +278,16 @@ void RemoveTemporaryRunFiles() {
     const std::string_view name = engineNameArea.defaultName.trimmed();
     if (!name.ends_with(kDefaultInputName)) return;
     const std::filesystem::path named = WithProcessId(name);
-    // "FNAME" and the process id, then anything but another digit.
+    // "FNAME" and the process id, then anything but another digit (which would
+    // make it another process's id).
     const std::string stem = named.stem().string();
+    auto ofThisProcess = [&stem](const std::string& file) {
+        return file.starts_with(stem) &&
+               (file.size() == stem.size() || !std::isdigit(static_cast<unsigned char>(file[stem.size()])));
+    };
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(named.parent_path(), error)) {
-        const std::string file = entry.path().filename().string();
-        if (!file.starts_with(stem) || (file.size() > stem.size() && std::isdigit(static_cast<unsigned char>(file[stem.size()]))))
-            continue;
-        if (entry.is_directory(error)) continue;
+        if (!ofThisProcess(entry.path().filename().string()) || entry.is_directory(error)) continue;
         std::filesystem::remove(entry.path(), error);
     }
 }

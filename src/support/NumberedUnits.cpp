@@ -149,8 +149,12 @@ std::optional<NumberedUnits::ReportOpen> NumberedUnits::TryOpenReport(Slot& slot
     if (::fstat(lock, &held) != 0 || !S_ISREG(held.st_mode)) return refuse(ReportOpen::NotRegular);
     if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) return refuse(ReportOpen::InUse);
-        lastOpenError_ = ErrorNumber();
-        return refuse(ReportOpen::Failed);
+        // A file system that keeps no locks (some network shares) still takes
+        // the report, without the guard against a second run.
+        if (errno != ENOLCK && errno != EOPNOTSUPP) {
+            lastOpenError_ = ErrorNumber();
+            return refuse(ReportOpen::Failed);
+        }
     }
     struct stat now {};
     if (::lstat(name.c_str(), &now) != 0 || now.st_dev != held.st_dev || now.st_ino != held.st_ino) {
