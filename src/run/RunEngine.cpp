@@ -363,7 +363,7 @@ void RunEngine(Int runMode) {
         WriteRunSummary(pc, 6, st, d.runSummaryCounter);
     const Int errorsBeforeClosing = st(kRunErrors);
     ManageUnitFiles(-1, 0, st);
-    ManageWorkFiles(-1, 0, 3, 0);
+    ManageWorkFiles(-1, 0, 3, 0, st);
     // Records lost when the files were closed change the outcome the host was
     // told: it gets the status again.
     if (st(kRunErrors) > errorsBeforeClosing) {

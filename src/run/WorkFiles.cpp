@@ -10,7 +10,6 @@
 #include "run/UnitsOfMeasure.hpp"
 #include "stores/run/FileNameSlots.hpp"
 #include "stores/run/NumberedUnitFiles.hpp"
-#include "stores/run/RunDriverState.hpp"
 #include "stores/run/WorkFileTable.hpp"
 
 namespace pf {
@@ -70,10 +69,9 @@ void OpenWorkFileNamed(Int unit, const std::string& plain, Int& result, std::str
 // the input file is kept apart from it; a plain name that cannot be had (a
 // link, not a regular file, a file another run holds or this engine did not
 // write) gives way to the unique one with a note; a file that cannot be had
-// under either name is reported and its unit stays closed. The messages count
-// in the run's status.
-void OpenOrCloseWorkFile(Int code, Int unit, std::string name, std::string_view input, std::string_view ending) {
-    RunStatus& status = runDriverState.status;
+// under either name is reported and its unit stays closed.
+void OpenOrCloseWorkFile(Int code, Int unit, std::string name, std::string_view input, std::string_view ending,
+                         RunStatus& status) {
     if (code != 1) {
         CloseOutputUnit(unit, status);
         return;
@@ -97,7 +95,7 @@ void OpenOrCloseWorkFile(Int code, Int unit, std::string name, std::string_view 
 
 }  // namespace
 
-void ManageWorkFiles(Int code, Int selector, Int, Int) {
+void ManageWorkFiles(Int code, Int selector, Int, Int, RunStatus& status) {
     InitUnitTables();
     Real version = 0.0;
     FixedText<1> testLetter;
@@ -120,7 +118,7 @@ void ManageWorkFiles(Int code, Int selector, Int, Int) {
     const std::string second = WithProcessId(TrimmedName(kNameSecond));
     if (selector == 0 || selector == 1) {
         const std::string name = input.empty() ? "" : input.substr(0, input.size() - 1) + std::string(kReportEnding);
-        OpenOrCloseWorkFile(code, kPropertyReportUnit, name, input, kReportEnding);
+        OpenOrCloseWorkFile(code, kPropertyReportUnit, name, input, kReportEnding, status);
     }
     if (selector == 0 || selector == 2) {
         // The second name, "PROPAD" and the three characters before the input name's last.
@@ -128,7 +126,7 @@ void ManageWorkFiles(Int code, Int selector, Int, Int) {
         const std::string name = second.empty() ? ""
                                                 : second + std::string(kScratchEnding) +
                                                       input.substr(from, input.empty() ? 0 : input.size() - 1 - from);
-        OpenOrCloseWorkFile(code, kPropertyScratchUnit, name, input, kScratchEnding);
+        OpenOrCloseWorkFile(code, kPropertyScratchUnit, name, input, kScratchEnding, status);
     }
 }
 

@@ -58,7 +58,7 @@ protected:
     void TearDown() override {
         RunStatus ignored{};
         ManageUnitFiles(-1, 0, ignored);
-        ManageWorkFiles(-1, 0, 3, 0);
+        ManageWorkFiles(-1, 0, 3, 0, ignored);
         numberedUnits.CloseAll();
         pfbridge::MonitorLink::Install(pfbridge::Monitor{});
     }

@@ -27,8 +27,7 @@ using testing::WriteWholeFile;
 class WorkFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RunStatus status{};
-        RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status);
+        RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status_);
         fileNameSlots.names(kNameInput) = dir_ / "FNAME4711.VYI";
         fileNameSlots.names(kNameSecond) = dir_ / "FNAME.VYI";
     }
@@ -39,10 +38,11 @@ protected:
     }
 
     ScratchDirectory dir_;
+    RunStatus status_{};
 };
 
 TEST_F(WorkFilesTest, OpensThePropertyPackageFilesBesideTheInputAndTheSecondName) {
-    ManageWorkFiles(1, 0, 3, 0);
+    ManageWorkFiles(1, 0, 3, 0, status_);
     EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), dir_ / "FNAME4711.VYP");
     // The second name (with the process id put into its default ending, as in
     // the input name), "PROPAD" and the three characters before the input name's last.
@@ -51,17 +51,17 @@ TEST_F(WorkFilesTest, OpensThePropertyPackageFilesBesideTheInputAndTheSecondName
     EXPECT_EQ(workFileTable.units(2), 32);
     EXPECT_EQ(workFileTable.packageOption, 1);
 
-    ManageWorkFiles(-1, 2, 3, 0);  // closes the scratch file only
+    ManageWorkFiles(-1, 2, 3, 0, status_);  // closes the scratch file only
     EXPECT_TRUE(numberedUnits.IsOpen(kPropertyReportUnit));
     EXPECT_FALSE(numberedUnits.IsOpen(kPropertyScratchUnit));
-    ManageWorkFiles(-1, 0, 3, 0);
+    ManageWorkFiles(-1, 0, 3, 0, status_);
     EXPECT_FALSE(numberedUnits.IsOpen(kPropertyReportUnit));
     EXPECT_TRUE(std::filesystem::exists(dir_ / "FNAME4711.VYP"));  // a close does not delete
 }
 
 TEST_F(WorkFilesTest, ClearingTheTableOpensAndClosesNothing) {
-    ManageWorkFiles(1, 1, 3, 0);
-    ManageWorkFiles(-2, 0, 3, 0);
+    ManageWorkFiles(1, 1, 3, 0, status_);
+    ManageWorkFiles(-2, 0, 3, 0, status_);
     for (Int e = 1; e <= WorkFileTable::Entries; ++e) EXPECT_EQ(workFileTable.units(e), 0) << e;
     EXPECT_TRUE(numberedUnits.IsOpen(kPropertyReportUnit));
 }
@@ -69,7 +69,7 @@ TEST_F(WorkFilesTest, ClearingTheTableOpensAndClosesNothing) {
 TEST_F(WorkFilesTest, EveryCallRefreshesTheUnitTables) {
     unitTables.UnitFactorTable(8, 2) = 1.0;
     unitTables.UnitLabelTable(8, 2) = "spoilt";
-    ManageWorkFiles(-2, 0, 3, 0);
+    ManageWorkFiles(-2, 0, 3, 0, status_);
     EXPECT_EQ(unitTables.UnitFactorTable(8, 2), 6894.76);
     EXPECT_EQ(unitTables.UnitLabelTable(8, 2), "      psia");
 }
@@ -82,7 +82,7 @@ TEST_F(WorkFilesTest, ANameThatCannotBeHadIsMadeUniqueWithTheProcessId) {
     WriteWholeFile(dir_ / "elsewhere/kept.txt", "kept\n");
     std::filesystem::create_symlink(dir_.path() / "elsewhere/kept.txt", scratch);
 
-    ManageWorkFiles(1, 0, 3, 0);
+    ManageWorkFiles(1, 0, 3, 0, status_);
     EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), WithProcessId("FNAME4711", ".VYP"));
     // Before the last dot.
     EXPECT_EQ(numberedUnits.PathOf(kPropertyScratchUnit),
@@ -109,11 +109,12 @@ TEST_F(WorkFilesTest, TheSecondNameOfANameWithoutADotEndsInTheProcessId) {
 
 TEST_F(WorkFilesTest, AWorkFileThatCannotBeOpenedAtAllIsReported) {
     fileNameSlots.names(kNameInput) = dir_ / "missing/FNAME4711.VYI";
-    ManageWorkFiles(1, 1, 3, 0);
+    ManageWorkFiles(1, 1, 3, 0, status_);
     EXPECT_FALSE(numberedUnits.IsOpen(kPropertyReportUnit));
     ASSERT_EQ(messageLog.entryCount, 1);
     EXPECT_EQ(messageLog.numbers(1), kMessageOutputFileNotOpened);
     EXPECT_EQ(messageLog.integerParameters(1, 1), kPropertyReportUnit);
+    EXPECT_EQ(status_(kRunWarnings), 1);  // counted in the run's status like any warning
 
     Int result = 0;
     OpenWorkFile(40, FixedText<255>(dir_ / "missing/x.dat"), FixedText<7>("UNKNOWN"), result);
@@ -123,7 +124,7 @@ TEST_F(WorkFilesTest, AWorkFileThatCannotBeOpenedAtAllIsReported) {
 TEST_F(WorkFilesTest, AWorkFileNeverTakesTheInputsName) {
     fileNameSlots.names(kNameInput) = dir_ / "deck.vyp";
     WriteWholeFile(dir_ / "deck.vyp", "001 START\n");
-    ManageWorkFiles(1, 1, 3, 0);
+    ManageWorkFiles(1, 1, 3, 0, status_);
     EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), dir_ / "deck.vypP");
     EXPECT_EQ(ReadWholeFile(dir_ / "deck.vyp"), "001 START\n");
     ASSERT_EQ(messageLog.entryCount, 1);
@@ -158,7 +159,7 @@ TEST_P(LongInputNameTest, ThePropertyReportIsNamedInFullOrRefused) {
     WriteWholeFile(input, "001 START\n");
     fileNameSlots.names(kNameInput) = input;
 
-    ManageWorkFiles(1, 1, 3, 0);
+    ManageWorkFiles(1, 1, 3, 0, status_);
     const std::string expected = input.substr(0, input.size() - 4) + c.expected;
     if (expected.size() <= 255) {
         EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), expected);
@@ -167,7 +168,7 @@ TEST_P(LongInputNameTest, ThePropertyReportIsNamedInFullOrRefused) {
         EXPECT_EQ(messageLog.numbers(messageLog.entryCount), kMessageOutputFileNotOpened);
     }
     numberedUnits.WriteRecord(kPropertyReportUnit, " PROPERTY REPORT");
-    ManageWorkFiles(-1, 1, 3, 0);
+    ManageWorkFiles(-1, 1, 3, 0, status_);
     EXPECT_EQ(ReadWholeFile(input), "001 START\n");
 }
 
