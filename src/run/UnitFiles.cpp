@@ -174,8 +174,8 @@ void OpenOutputSlot(Int slot, Int unit, std::string name, std::string_view input
             unitControlBlock.UnitTable(slot).UnitOpen = 1;
             return;
         }
-        if (result == NumberedUnits::ReportOpen::Foreign && !extended) {
-            const std::string other = std::string(input) + std::string(OutputEndingOf(slot));
+        const std::string other = std::string(input) + std::string(OutputEndingOf(slot));
+        if (result == NumberedUnits::ReportOpen::Foreign && !extended && other != name) {
             ReportOutputFile(kSeverityNote, kMessageOutputNameExtended, unit, name,
                              "a file this engine did not write, kept; the output goes to " + other, status);
             name = other;
