@@ -358,7 +358,7 @@ TEST_F(UnitFilesTest, AFileTheEngineDidNotWriteIsKeptAndTheReportTakesTheInputsN
     EXPECT_EQ(ReadWholeFile(dir_ / "case.VYIL"), "not a report\n");
 }
 
-TEST_F(UnitFilesTest, AReportWhoseRecordsAreLostIsAnErrorAndItsUnitIsLetGo) {
+TEST_F(UnitFilesTest, AReportThatCannotBePutInPlaceIsAnErrorAndTheEarlierOneStays) {
     WriteWholeFile(dir_ / "case.VYL", " EARLIER REPORT\n");
     ManageUnitFiles(1, 16, status_);
     ASSERT_TRUE(numberedUnits.IsReport(16));
