@@ -312,6 +312,8 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
             engine.TransferResults(&results, &resultArrays);
         }
     }
+    // The reports of a host's run lie in the private temporary directory; this
+    // host shows their messages and keeps no file of them.
     if (execute) {
         if (!WriteMaps(p.output, results, resultArrays, out, err)) return kExitUsage;
     } else {

@@ -60,7 +60,7 @@ protected:
     void TearDown() override {
         RunStatus ignored{};
         ManageUnitFiles(-1, 0, ignored);
-        ManageWorkFiles(-1, 0, 3, 0);
+        ManageWorkFiles(-1, 0, 3, 0, ignored);
         numberedUnits.CloseAll();
         pfbridge::MonitorLink::Install(pfbridge::Monitor{});
     }
@@ -135,7 +135,8 @@ TEST_F(StartRunTest, FillsTheControlRecordsAndOpensTheReportAndWorkFiles) {
         EXPECT_TRUE(numberedUnits.IsOpen(unit)) << unit;
         EXPECT_EQ(numberedUnits.PathOf(unit), Named("." + extension)) << unit;
     }
-    EXPECT_EQ(numberedUnits.PathOf(32), dir_ / "FNAME.VYIPROPAD.VY");
+    // The scratch file beside the second name carries the process id as well.
+    EXPECT_EQ(numberedUnits.PathOf(32), Named(".VYIPROPAD.VY"));
     EXPECT_EQ(numberedUnits.PathOf(67), dir_ / "engine/VurizIdiVozadid.txt");
     for (Int unit : {15, 21, 22, 51}) EXPECT_FALSE(numberedUnits.IsOpen(unit)) << unit;
 }
