@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -376,11 +377,33 @@ void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbr
 }
 
 bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    WriteKeys(out, scalars, arrays);
-    out.flush();
-    return static_cast<bool>(out);
+    // Never through a link, never into a FIFO or device: only a regular file
+    // (or none yet) takes the keys.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    // Written aside and renamed into place, so a failed write (a full disk)
+    // leaves the previous file whole and no half-written one.
+    std::string aside = path + ".XXXXXX";
+    const int fd = ::mkstemp(aside.data());
+    if (fd < 0) return false;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);  // the permissions a newly created file would have
+    ::close(fd);
+    bool written = false;
+    {
+        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+        if (out) {
+            WriteKeys(out, scalars, arrays);
+            out.flush();
+            written = static_cast<bool>(out);
+        }
+    }
+    if (!written || std::rename(aside.c_str(), path.c_str()) != 0) {
+        ::unlink(aside.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace pfhx

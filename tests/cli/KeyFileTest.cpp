@@ -6,9 +6,15 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "interface/InputArrayKeys.hpp"
 #include "interface/InputKeyLookup.hpp"
 #include "interface/InputScalarKeys.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
 namespace {
@@ -126,6 +132,33 @@ TEST(KeyFile, ReadsWritesAndReadsBackTheSameValues) {
     EXPECT_EQ(arrays2.Find("Strm_FlowRate")->elements.at(2).text, "12abc");
     std::remove(in.c_str());
     std::remove(out.c_str());
+}
+
+// The written key file goes only where a regular file is or none was: never
+// through a link (whose target stays as it was), never into a FIFO (which
+// would block) or a directory; nothing of the write is left beside it.
+TEST(KeyFile, IsWrittenOnlyAsARegularFile) {
+    pf::fixtures::ScratchDirectory dir;
+    pfbridge::ScalarMap scalars;
+    pfbridge::ArrayMap arrays;
+    scalars.Set("Calc_AreaFactor", "1.05");
+    pf::fixtures::WriteWholeFile(dir / "target", "kept\n");
+    ASSERT_EQ(::symlink((dir / "target").c_str(), (dir / "link").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "nowhere").c_str(), (dir / "dangling").c_str()), 0);
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.path() / "folder");
+    for (const char* name : {"link", "dangling", "fifo", "folder"}) {
+        EXPECT_FALSE(WriteKeyFile(dir / name, scalars, arrays)) << name;
+    }
+    EXPECT_EQ(pf::fixtures::ReadWholeFile(dir / "target"), "kept\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+
+    pf::fixtures::WriteWholeFile(dir / "old.keys", "old\n");
+    ASSERT_TRUE(WriteKeyFile(dir / "old.keys", scalars, arrays));
+    EXPECT_NE(pf::fixtures::ReadWholeFile(dir / "old.keys").find("Calc_AreaFactor = 1.05"), std::string::npos);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 6u);  // target, link, dangling, fifo, folder, old.keys: nothing written aside remains
 }
 
 TEST(KeyFile, NamesEveryRefusedLineWithFileAndLineAndStoresNoneOfThem) {
