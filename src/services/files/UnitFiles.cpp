@@ -154,7 +154,7 @@ void OpenOutputSlot(Int slot, Int unit, std::string_view name, RunStatus& status
     if (unitControlBlock.OutputLevel == -2) return;
     if (name.empty() || !numberedUnits.Open(unit, name)) {
         // The unit stays closed and its writes are dropped; the run goes on.
-        LogMessage(kSeverityWarning, kMessageOutputFileNotOpened, status, unit);
+        RecordMessage(msg::OutputFileNotOpened, status, unit);
         return;
     }
     unitControlBlock.UnitTable(slot).UnitOpen = 1;
@@ -173,7 +173,7 @@ void KeepApartFromInput(std::string& name, std::string_view input, std::string_v
                         RunStatus& status) {
     if (!NamesSameFile(name, input)) return;
     name = std::string(input) + std::string(ending);
-    LogMessage(kSeverityNote, kMessageOutputNameExtended, status, unit);
+    RecordMessage(msg::OutputNameExtended, status, unit);
 }
 
 void ManageUnitFiles(Int code, Int unit, RunStatus& status) {
@@ -222,7 +222,7 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status) {
     }
     if (input.empty()) {
         // Without an input name there is nothing to name the file after.
-        if (unitControlBlock.OutputLevel != -2) LogMessage(kSeverityWarning, kMessageOutputFileNotOpened, status, unit);
+        if (unitControlBlock.OutputLevel != -2) RecordMessage(msg::OutputFileNotOpened, status, unit);
         return;
     }
     // An output file never takes the place of the input file, nor of the host's case file.
@@ -241,7 +241,7 @@ void ApplyHostFilePath(Int position, std::string& name, RunStatus& status) {
         return;
     }
     if (position == kHostPathFinBank) {
-        LogMessage(kSeverityError, kMessageFinBankPathMissing, status);
+        RecordMessage(msg::FinBankPathMissing, status);
         return;
     }
     const std::string_view caseFile = HostPath(kHostPathCaseFile);

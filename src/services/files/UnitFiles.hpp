@@ -10,11 +10,6 @@
 
 namespace pf {
 
-//! Message numbers of the unit files.
-inline constexpr Int kMessageOutputFileNotOpened = 13;  //!< warning; i1 the unit
-inline constexpr Int kMessageOutputNameExtended = 14;   //!< note; i1 the unit
-inline constexpr Int kMessageFinBankPathMissing = 188;  //!< error; no parameters
-
 //! code 0: fill the unit table; code -1: close `unit`, or every open unit when
 //! `unit` is 0; any other code: build the file name of the slot that holds
 //! `unit` and open it.

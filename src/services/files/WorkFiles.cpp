@@ -39,13 +39,13 @@ void OpenOrCloseWorkFile(Int code, Int unit, std::string name, std::string_view 
     }
     RunStatus status{};
     if (name.empty() || input.empty()) {
-        LogMessage(kSeverityWarning, kMessageOutputFileNotOpened, status, unit);
+        RecordMessage(msg::OutputFileNotOpened, status, unit);
         return;
     }
     KeepApartFromInput(name, input, ending, unit, status);
     Int result = 0;
     OpenWorkFile(unit, FixedText<255>(name), FixedText<7>("UNKNOWN"), result);
-    if (result != 0) LogMessage(kSeverityWarning, kMessageOutputFileNotOpened, status, unit);
+    if (result != 0) RecordMessage(msg::OutputFileNotOpened, status, unit);
 }
 
 // One attempt: open for reading and writing, then prove the file writable.

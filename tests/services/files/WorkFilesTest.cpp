@@ -28,7 +28,7 @@ class WorkFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         RunStatus status{};
-        RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status);
+        ClearMessageLog(status);
         fileNameSlots.names(kNameInput) = dir_ / "FNAME4711.VYI";
         fileNameSlots.names(kNameSecond) = dir_ / "FNAME.VYI";
     }
@@ -102,7 +102,7 @@ TEST_F(WorkFilesTest, AWorkFileThatCannotBeOpenedAtAllIsReported) {
     ManageWorkFiles(1, 1, 3, 0);
     EXPECT_FALSE(numberedUnits.IsOpen(kPropertyReportUnit));
     ASSERT_EQ(messageLog.entryCount, 1);
-    EXPECT_EQ(messageLog.numbers(1), kMessageOutputFileNotOpened);
+    EXPECT_EQ(messageLog.numbers(1), msg::OutputFileNotOpened.number);
     EXPECT_EQ(messageLog.integerParameters(1, 1), kPropertyReportUnit);
 
     Int result = 0;
@@ -117,7 +117,7 @@ TEST_F(WorkFilesTest, AWorkFileNeverTakesTheInputsName) {
     EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), dir_ / "deck.vypP");
     EXPECT_EQ(ReadWholeFile(dir_ / "deck.vyp"), "001 START\n");
     ASSERT_EQ(messageLog.entryCount, 1);
-    EXPECT_EQ(messageLog.numbers(1), kMessageOutputNameExtended);
+    EXPECT_EQ(messageLog.numbers(1), msg::OutputNameExtended.number);
 }
 
 // ---- Scratch copies -------------------------------------------------------------
