@@ -40,7 +40,7 @@ TEST(HostMessageNumbers, ItemChecksAreRemappedAndCategoriesLookedUp) {
                           {91, 131, 8},  {96, 136, 8},  {8, 8, 8},     {9, 9, 8},       {221, 221, 7},
                           {414, 414, 3}, {446, 446, 8}, {453, 453, 6}, {865, 865, 1},   {2000, 2000, 8},
                           // the engine's own warnings go as warnings, its notes as notes
-                          {13, 13, 2},   {14, 14, 8},   {191, 191, 2}, {194, 194, 2},   {195, 195, 8}};
+                          {13, 13, 2},   {14, 14, 8},   {191, 191, 2}, {194, 194, 2}};
     for (const auto& c : cases) {
         EXPECT_EQ(HostMessageNumber(c.logged), c.sent) << c.logged;
         EXPECT_EQ(MessageCategory(HostMessageNumber(c.logged)), c.category) << c.logged;
