@@ -743,8 +743,8 @@ void ImportLayerTypes(Int programCode, Int streamCount, Int crossflowPassCount, 
     for (Int a = 1; a <= lt.LayerTypeCount; ++a)
         for (Int b = 1; b < a; ++b)
             if (lt.RepresentativeStream(a) > 0 && lt.RepresentativeStream(a) == lt.RepresentativeStream(b))
-                RecordMessage(msg::SameRepresentativeStream, status, a, b,
-                           lt.RepresentativeStream(a), 0, 0.0, 0.0, 0.0, 0.0);
+                RecordMessage(msg::SameRepresentativeStream, status, a, b, lt.RepresentativeStream(a), 0, 0.0, 0.0,
+                              0.0, 0.0);
 }
 
 }  // namespace pf
