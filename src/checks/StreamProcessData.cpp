@@ -35,9 +35,6 @@ constexpr Int kMassFlow = 11;
 constexpr Int kAccepted = 0;
 constexpr Int kNotGiven = -2;
 
-// Warning: an allowed pressure loss that the inlet pressure cannot take.
-constexpr Int kMessageAllowedLossNotUsed = 165;
-
 Int Screened(const RunStatus& status) {
     const Int last = status(kRunLastCheck);
     return last == -1 ? kAccepted : last;
@@ -47,7 +44,7 @@ bool Given(Real x) { return IsValueGiven(x) == 1; }
 
 Real& EndCondition(Int quantity, Int end, Int s) { return arrayModel.ApThx(quantity, end, s); }
 
-//! Per-stream findings of the first checks (step 2) that the classing uses.
+//! Per-stream findings of the first checks that the classing uses.
 struct FirstLook {
     Int inletTemperature = kNotGiven;
     Int outletTemperature = kNotGiven;
@@ -58,7 +55,7 @@ struct FirstLook {
     bool drawOffParent = false;
 };
 
-//! 1: draw-offs take the stream numbers after the last stream; each names its
+//! Draw-offs take the stream numbers after the last stream; each names its
 //! parent in 225.1. A parent's temperatures and flow are required.
 void MarkDrawOffParents(Int n, Array1<FirstLook, kMaxStreams>& look, RunStatus& status) {
     const Int drawOffs = std::min(n, kMaxStreams - n);
@@ -73,7 +70,8 @@ void MarkDrawOffParents(Int n, Array1<FirstLook, kMaxStreams>& look, RunStatus& 
     }
 }
 
-//! 2: temperatures, qualities, and a screening of flow and heat load.
+//! The first checks of a stream: temperatures, qualities, and a screening of
+//! flow and heat load.
 void FirstChecks(Int s, FirstLook& look, RunStatus& status) {
     Int scratchInt = 0;
     const Int temperatureRule = look.drawOffParent ? 0 : 1;
@@ -99,7 +97,7 @@ void FirstChecks(Int s, FirstLook& look, RunStatus& status) {
     look.heatLoad = look.drawOffParent ? kNotGiven : Screened(status);
 }
 
-//! 3: hot or cold from the stream's own end temperatures or qualities.
+//! Hot or cold from the stream's own end temperatures or qualities.
 Int ClassFromEnds(Int n, Int s, const FirstLook& look) {
     const Real tIn = EndCondition(kEndTemperature, kInletEnd, s);
     const Real tOut = EndCondition(kEndTemperature, kOutletEnd, s);
@@ -139,7 +137,7 @@ Int ClassFromEnds(Int n, Int s, const FirstLook& look) {
 
 Int Opposite(Int streamClass) { return streamClass == kHotClass ? kColdClass : kHotClass; }
 
-//! 3: classes of all streams, from their own ends and then from each other.
+//! Classes of all streams, from their own ends and then from each other.
 void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<20>& classList) {
     Real tMax = 0.0;
     Real tMin = 10000.0;
@@ -183,7 +181,7 @@ void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<2
     }
 }
 
-//! 4: stream type 205.3 of every stream from its class. At most one stream is
+//! Stream type 205.3 of every stream from its class. At most one stream is
 //! typed as the thermosiphon stream here.
 void CheckStreamTypes(Int n, const IntArray1<20>& classList, RunStatus& status) {
     const bool thermosiphonWanted = arrayModel.Ioption(4) > 0;
@@ -225,8 +223,8 @@ void CheckStreamTypes(Int n, const IntArray1<20>& classList, RunStatus& status) 
     }
 }
 
-//! The working pressures of one stream in step 5 [Pa]; not given at the start
-//! of the stream's turn.
+//! The working pressures of one stream [Pa] while its conditions are checked;
+//! not given at the start of the stream's turn.
 struct StreamPressures {
     Real inlet = NotGivenReal;
     Real outlet = NotGivenReal;
@@ -236,7 +234,7 @@ struct StreamPressures {
     Real allowedLoss = NotGivenReal;
 };
 
-//! 5: flows, pressures, enthalpies, heat load, heat balance and design pressure
+//! Flows, pressures, enthalpies, heat load, heat balance and design pressure
 //! of stream s.
 void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsOrLoads, const FirstLook& look,
                            bool& headAccepted, RunStatus& status) {
@@ -247,7 +245,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     const Int type = arrayModel.Istream(1, s);
     const bool thermosiphon = type == kThermosiphonStream;
 
-    // 5.0 A stream that takes no part in the exchange gets its inlet pressure only.
+    // A stream that takes no part in the exchange gets its inlet pressure only.
     if (arrayModel.Istream(6, s) == kFlowDirectionNoExchange) {
         Real inlet = NotGivenReal;
         CheckInputItem(kProcessGroup, 204, 3, s, 0, kPressure, 1, inlet, scratchInt, 1, 1, 1e8, 1e8, status);
@@ -255,13 +253,13 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
         return;
     }
 
-    // 5.1 Flow: required unless enough other streams have a flow or heat load.
+    // Flow: required unless enough other streams have a flow or heat load.
     Real& flow = arrayModel.Astream(1, s);
     const Int flowRule = look.drawOffParent ? 0 : (acceptedFlowsOrLoads >= n - 1 ? 1 : 0);
     CheckInputItem(kProcessGroup, 202, 2, s, 0, kMassFlow, flowRule, flow, scratchInt, 1e-5, 0.001, 1e10, 1e15,
                    status);
 
-    // 5.2 Flow multiplier (rating runs of modes 1 and 2).
+    // Flow multiplier (rating runs of modes 1 and 2).
     if (calculationMode == 1 || calculationMode == 2) {
         Real& multiplier = arrayModel.Astream(35, s);
         multiplier = 1.0;
@@ -270,14 +268,14 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
         if (Given(flow)) flow *= multiplier;
     }
 
-    // 5.3 First look at the pressures.
+    // First look at the pressures.
     if (!thermosiphon) {
         CheckInputItem(kProcessGroup, 204, 3, s, 0, kPressure, 11, p.inlet, scratchInt, 1, 1, 1e8, 1e8, status);
         CheckInputItem(kProcessGroup, 204, 6, s, 0, kPressure, 11, p.outlet, scratchInt, 1, 1, 1e8, 1e8, status);
     }
     CheckInputItem(kProcessGroup, 207, 6, s, 0, kPressure, 11, p.loss, scratchInt, -1e6, 0, 1e8, 1e8, status);
 
-    // 5.4 A thermosiphon stream's pressures follow from its liquid head.
+    // A thermosiphon stream's pressures follow from its liquid head.
     if (thermosiphon) {
         const Int circuit = arrayModel.Istream(10, s);
         Int headRule = 0;
@@ -304,7 +302,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
         }
     }
 
-    // 5.5 First look at the allowed pressure loss: more than the inlet pressure
+    // First look at the allowed pressure loss: more than the inlet pressure
     // can take is set aside (rating) or rejected (design).
     const Real limit = Given(p.inlet) ? 0.99 * p.inlet : 1.0e6;
     const Real upperPermitted = design ? 0.99 * p.inlet : 1.0e8;
@@ -316,7 +314,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
         p.allowedLoss = NotGivenReal;
     }
 
-    // 5.6 Complete the pressures from those given.
+    // Complete the pressures from those given.
     if (Given(p.inlet) && Given(p.outlet)) {
         p.loss = p.inlet - p.outlet;
     } else if (Given(p.allowedLoss) && !Given(p.loss)) {
@@ -327,7 +325,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     if (Given(p.inlet) && !Given(p.outlet)) p.outlet = p.inlet - p.loss;
     if (Given(p.outlet) && !Given(p.inlet)) p.inlet = p.outlet + (Given(p.loss) ? p.loss : 0.0);
 
-    // 5.7 Allowed pressure loss: a fifth of the inlet pressure, at most 50 kPa,
+    // Allowed pressure loss: a fifth of the inlet pressure, at most 50 kPa,
     // in whole steps, and never below the pressure loss.
     Real allowed = p.allowedLoss;
     if (!Given(allowed)) {
@@ -342,11 +340,10 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
                    1e10, 1e10, status);
     if (Given(rejectedAllowedLoss)) {
         allowedLoss = allowed;
-        RecordMessage(kSeverityWarning, kMessageAllowedLossNotUsed, s, 0, 0, 0, rejectedAllowedLoss, p.inlet,
-                      allowed, 0.0, kPressure, kPressure, kPressure, 0, status);
+        RecordMessage(msg::AllowedLossNotUsed, status, s, 0, 0, 0, rejectedAllowedLoss, p.inlet, allowed, 0.0);
     }
 
-    // 5.8 Inlet pressure. A thermosiphon stream keeps the one derived from its
+    // Inlet pressure. A thermosiphon stream keeps the one derived from its
     // head; its item is only checked against it.
     Real& inlet = EndCondition(kEndPressure, kInletEnd, s);
     Int rule = 0;
@@ -362,7 +359,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     }
     p.inlet = inlet;
 
-    // 5.9 Outlet pressure, between half the inlet pressure and the inlet pressure.
+    // Outlet pressure, between half the inlet pressure and the inlet pressure.
     Real& outlet = EndCondition(kEndPressure, kOutletEnd, s);
     rule = 0;
     if (Given(p.outlet)) {
@@ -386,7 +383,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
                        1e8, status);
     }
 
-    // 5.10 Pressure loss.
+    // Pressure loss.
     Real& loss = arrayModel.Astream(4, s);
     rule = 1;
     if (Given(p.loss)) {
@@ -396,13 +393,13 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     CheckInputItem(kProcessGroup, 207, 6, s, 0, kPressure, rule, loss, scratchInt, -0.5 * limit, 0, 0.5 * limit, limit,
                    status);
 
-    // 5.11 Specific enthalpies.
+    // Specific enthalpies.
     CheckInputItem(kProcessGroup, 212, 1, s, 0, kSpecificEnthalpy, 1, EndCondition(kEndEnthalpy, kInletEnd, s),
                    scratchInt, -1e10, -1e8, 1e8, 1e10, status);
     CheckInputItem(kProcessGroup, 212, 2, s, 0, kSpecificEnthalpy, 1, EndCondition(kEndEnthalpy, kOutletEnd, s),
                    scratchInt, -1e10, -1e8, 1e8, 1e10, status);
 
-    // 5.12 Heat load, or the fraction of the maximum heat load (a plain number).
+    // Heat load, or the fraction of the maximum heat load (a plain number).
     if (!look.drawOffParent) {
         CheckInputItem(kProcessGroup, 205, 1, s, 0, kHeatLoad, 1, arrayModel.Astream(2, s), scratchInt, -1e15, -1e10,
                        1e10, 1e15, status);
@@ -411,7 +408,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
                            0.1, 0.99, 1, status);
     }
 
-    // 5.13 Heat-balance code; the multi-layer program takes it from the
+    // Heat-balance code; the multi-layer program takes it from the
     // simulation type when that asks for a revision.
     Real scratch = NotGivenReal;
     Int simulationType = 0;
@@ -421,7 +418,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     CheckInputItem(kProcessGroup, 205, 2, s, 0, kIntegerRange, 3, scratch, balance, 1, 1, 5, 5, status);
     if (balance == 3) balance = 2;
 
-    // 5.14 Design pressure: a quarter above the inlet pressure, at least 1 bar,
+    // Design pressure: a quarter above the inlet pressure, at least 1 bar,
     // in steps of 0.2 bar.
     Real designPressure = NotGivenReal;
     if (Given(p.inlet)) {

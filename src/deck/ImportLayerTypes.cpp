@@ -127,7 +127,7 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// A1, A2: the layer types and their stream lists.
+// The layer types and their stream lists.
 
 // Declared layer types: line 115 names its type as 10 plus the type number in
 // item 1; items 2-6 of line 115 and 1-6 of the line 116 after it are the
@@ -149,7 +149,7 @@ void ListDeclaredLayerTypes(RunStatus& status) {
             if (s == 0) continue;
             // A stream number indexes the per-stream values: anything else is skipped.
             if (s < 1 || s > ImportStreamWork::StreamCount) {
-                LogMessage(kSeverityWarning, kMessageLayerEntryNotAStream, status, type, s, position);
+                RecordMessage(msg::LayerEntryNotAStream, status, type, s, position);
                 continue;
             }
             lt.StreamList(++count, type) = s;
@@ -176,7 +176,7 @@ void DeriveLayerTypes(Int streamCount) {
 }
 
 // ---------------------------------------------------------------------------
-// A4: streams of the programs other than crossflow.
+// Streams of the programs other than crossflow.
 
 // A type of several streams without a redistributor lists them by the distance
 // to their fin start, ascending; equal distances keep the deck's order.
@@ -253,7 +253,7 @@ void PlaceStreamsAlongLayers(Int streamCount) {
 }
 
 // ---------------------------------------------------------------------------
-// A5: streams of the crossflow program, one fin section per pass.
+// Streams of the crossflow program, one fin section per pass.
 
 void PlaceStreamsAcrossPasses(Int streamCount, Int passCount) {
     ImportStreamWork& sw = importStreamWork;
@@ -300,7 +300,7 @@ void PlaceStreamsAcrossPasses(Int streamCount, Int passCount) {
 }
 
 // ---------------------------------------------------------------------------
-// A6: split streams, listed at two consecutive positions of a layer type: the
+// Split streams, listed at two consecutive positions of a layer type: the
 // redistributor lies between the two entries, and the stream may continue in
 // another layer type (its re-inlet type).
 
@@ -359,7 +359,7 @@ void FindSplitStreams() {
 }
 
 // ---------------------------------------------------------------------------
-// A7, A8: the element list of one layer type.
+// The element list of one layer type.
 
 class LayerBuilder {
 public:
@@ -519,7 +519,7 @@ void BuildElementList(Int type, Int programCode, bool patternGiven, Real w, RunS
     LayerBuilder builder(type, w, w - lt.MinimumLead);
     builder.Build();
     const ElementRows& rows = builder.Rows();
-    if (rows.Overflowed()) LogMessage(kSeverityWarning, kMessageTooManyLayerElements, status, type, kLayerElementRows);
+    if (rows.Overflowed()) RecordMessage(msg::TooManyLayerElements, status, type, kLayerElementRows);
     lt.LongestLayer = std::max(lt.LongestLayer, builder.Length());
     lt.SmallestLayerCount(type) = builder.Smallest();
     lt.RepresentativeStream(type) = builder.Representative();
@@ -549,7 +549,7 @@ void BuildElementList(Int type, Int programCode, bool patternGiven, Real w, RunS
 }
 
 // ---------------------------------------------------------------------------
-// A10: layer types that fit end to end into one layer are merged.
+// Layer types that fit end to end into one layer are merged.
 
 // Copies every line-151 row, the line-150 items and the working values of
 // layer type `from` to layer type `to`.
@@ -680,7 +680,7 @@ void MergeLayerTypes(Real w, RunStatus& status) {
             }
             const Int rows = MergedRowCount(m, o, w);
             if (rows < 1 || rows > kLayerElementRows) {
-                if (a < b) LogMessage(kSeverityWarning, kMessageMergedLayerTooLong, status, m, o, kLayerElementRows);
+                if (a < b) RecordMessage(msg::MergedLayerTooLong, status, m, o, kLayerElementRows);
                 continue;
             }
             MergeInto(m, o, w);
@@ -739,12 +739,12 @@ void ImportLayerTypes(Int programCode, Int streamCount, Int crossflowPassCount, 
     }
 
     if (lt.SameLayerFlag != 0 && lt.TypesDerived != 0 && lt.LayerTypeCount == typesBeforeMerging)
-        LogMessage(kSeverityNote, kMessageLayerTypesNotMerged, status);
+        RecordMessage(msg::LayerTypesNotMerged, status);
     for (Int a = 1; a <= lt.LayerTypeCount; ++a)
         for (Int b = 1; b < a; ++b)
             if (lt.RepresentativeStream(a) > 0 && lt.RepresentativeStream(a) == lt.RepresentativeStream(b))
-                LogMessage(kSeverityWarning, kMessageSameRepresentativeStream, status, a, b,
-                           lt.RepresentativeStream(a), 0, 0.0, 0.0, 0.0, 0.0);
+                RecordMessage(msg::SameRepresentativeStream, status, a, b, lt.RepresentativeStream(a), 0, 0.0, 0.0,
+                              0.0, 0.0);
 }
 
 }  // namespace pf
