@@ -1,7 +1,9 @@
 #include "cli/Commands.hpp"
 
+#include <signal.h>
+
 #include <atomic>
-#include <csignal>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +12,7 @@
 
 #include "bridge/HostBridge.hpp"
 #include "cli/KeyFile.hpp"
+#include "interface/HostValueExchange.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
 
 namespace pfhx {
@@ -17,11 +20,55 @@ namespace pfhx {
 namespace {
 
 std::atomic<ROruzaVuvAdozud*> runningEngine{nullptr};
+//! A stop was asked during this command; kept by the host so that it can be
+//! asked again after a call that clears the engine's stop request.
+std::atomic<bool> stopAsked{false};
+static_assert(std::atomic<ROruzaVuvAdozud*>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "the signal handler may only touch lock-free atomics");
 
-extern "C" void StopOnInterrupt(int) {
-    // Only an atomic store: safe in a signal handler.
+extern "C" void StopOnSignal(int) {
+    // Only lock-free atomic stores (Stop is one too): safe in a signal handler.
+    stopAsked.store(true);
     if (ROruzaVuvAdozud* engine = runningEngine.load()) engine->Stop(0);
 }
+
+// While a command drives the engine, Ctrl-C (SIGINT) and SIGTERM ask it to
+// stop: the run ends at its next stage boundary with its reports closed and
+// says so. The handler is taken back after the first signal, so a second one
+// ends pfhx as usual; a signal the caller had ignored stays ignored.
+class StopOnSignals {
+public:
+    explicit StopOnSignals(ROruzaVuvAdozud& engine) {
+        stopAsked.store(false);
+        runningEngine.store(&engine);
+        struct sigaction action {};
+        action.sa_handler = StopOnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        Catch(SIGINT, action, previousInt_);
+        Catch(SIGTERM, action, previousTerm_);
+    }
+    ~StopOnSignals() {
+        sigaction(SIGINT, &previousInt_, nullptr);
+        sigaction(SIGTERM, &previousTerm_, nullptr);
+        runningEngine.store(nullptr);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+    //! Asks the stop again when it was asked before a call that cleared it.
+    static void Renew(ROruzaVuvAdozud& engine) {
+        if (stopAsked.load()) engine.Stop(0);
+    }
+
+private:
+    static void Catch(int signal, const struct sigaction& action, struct sigaction& previous) {
+        sigaction(signal, nullptr, &previous);
+        if (previous.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+    }
+    struct sigaction previousInt_ {};
+    struct sigaction previousTerm_ {};
+};
 
 // What the engine told the host during one command.
 struct Outcome {
@@ -57,6 +104,9 @@ public:
                 "-- Run completed with results warnings")
                 outcome.errorsCounted = true;
             if (code == "VY2" || code == "VY4") outcome.errorsCounted = true;
+            // A step not in this build is an error in every command, also where
+            // no status line follows (a check, an import).
+            if (code == " " && text.ends_with(pf::kNotBuiltNotice)) outcome.errorsCounted = true;
         };
         m.listingLine = [&out, &outcome](std::int32_t number, std::string_view text) {
             PrintListingLine(out, number, text);
@@ -74,6 +124,10 @@ public:
 // A file the engine is to read must exist and be a readable regular file.
 bool ReadableFile(const std::string& path, std::ostream& err, const char* what) {
     std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err << "pfhx: cannot read the " << what << " '" << path << "': it is a directory\n";
+        return false;
+    }
     if (!std::filesystem::is_regular_file(path, ec)) {
         err << "pfhx: cannot read the " << what << " '" << path << "': no such file\n";
         return false;
@@ -100,38 +154,63 @@ bool WriteMaps(const std::optional<std::string>& outPath, const pfbridge::Scalar
     return true;
 }
 
-// Reports every key whose value the engine refused (status 6) and that the
-// host gave as something other than a number, with its line.
-bool ReportRefusedValues(const std::string& file, const KeyLines& lines, const pfbridge::ScalarMap& scalars,
-                         const pfbridge::ArrayMap& arrays, std::ostream& err) {
+// What a host status says, as the check names it.
+const char* StatusMeaning(std::int16_t status) {
+    return status == pf::kHostStatusMissing ? "status 9, missing but required" : "status 6, in error";
+}
+
+// Why the engine refused a value that is not a finite number.
+std::string NotANumber(std::string_view text) {
+    if (std::isinf(pfbridge::ParseSI(text))) return "is not a finite number";
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double read = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (ec == std::errc::result_out_of_range && end == text.data() + text.size())
+        return "is beyond the range of a number";
+    return "is not a number";
+}
+
+// Names one key whose status is in error (6) or missing (9): its line when the
+// key file gave it, and why the value was refused when it was not a number.
+void NameStatus(const std::string& file, int line, const std::string& name, const pfbridge::HostValue& v,
+                std::ostream& err) {
+    err << "pfhx: " << file;
+    if (line > 0) err << ":" << line;
+    err << ": " << Shown(name);
+    if (std::isfinite(pfbridge::ParseSI(v.text)))
+        err << " = " << Shown(v.text);
+    else if (!v.text.empty())
+        err << ": the value '" << Shown(v.text) << "' " << NotANumber(v.text);
+    err << " (" << StatusMeaning(v.status) << ")\n";
+}
+
+bool InErrorOrMissing(const pfbridge::HostValue& v) {
+    return v.status == pf::kHostStatusInError || v.status == pf::kHostStatusMissing;
+}
+
+// Names, on standard error, every key the check refused or found missing
+// (with its line when the key file gave it). Returns whether any was named.
+bool ReportKeyStatuses(const std::string& file, const KeyLines& lines, const pfbridge::ScalarMap& scalars,
+                       const pfbridge::ArrayMap& arrays, std::ostream& err) {
     bool any = false;
-    for (const auto& [key, line] : lines.scalars) {
-        const pfbridge::HostValue* v = scalars.Find(key);
-        if (v && v->status == 6 && std::isnan(pfbridge::ParseSI(v->text)) && !v->text.empty()) {
-            err << file << ":" << line << ": " << key << ": the value '" << v->text << "' is not a number\n";
-            any = true;
-        }
+    for (const auto& [key, v] : scalars.Values()) {
+        if (!InErrorOrMissing(v)) continue;
+        const auto at = lines.scalars.find(key);
+        NameStatus(file, at == lines.scalars.end() ? 0 : at->second, key, v, err);
+        any = true;
     }
-    for (const auto& [element, line] : lines.elements) {
-        const pfbridge::HostArray* a = arrays.Find(element.first);
-        if (!a || element.second < 1 || static_cast<std::size_t>(element.second) > a->elements.size()) continue;
-        const pfbridge::HostValue& v = a->elements[static_cast<std::size_t>(element.second - 1)];
-        if (v.status == 6 && std::isnan(pfbridge::ParseSI(v.text)) && !v.text.empty()) {
-            err << file << ":" << line << ": " << element.first << "[" << element.second << "]: the value '" << v.text
-                << "' is not a number\n";
+    for (const auto& [key, a] : arrays.Values()) {
+        for (std::size_t i = 0; i < a.elements.size(); ++i) {
+            const pfbridge::HostValue& v = a.elements[i];
+            if (!InErrorOrMissing(v)) continue;
+            const int index = static_cast<int>(i + 1);
+            const auto at = lines.elements.find(std::pair<std::string, int>{key, index});
+            NameStatus(file, at == lines.elements.end() ? 0 : at->second, key + "[" + std::to_string(index) + "]", v,
+                       err);
             any = true;
         }
     }
     return any;
-}
-
-bool AnyStatusInError(const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
-    for (const auto& [key, v] : scalars.Values())
-        if (v.status == 6 || v.status == 9) return true;
-    for (const auto& [key, a] : arrays.Values())
-        for (const auto& v : a.elements)
-            if (v.status == 6 || v.status == 9) return true;
-    return false;
 }
 
 struct Parsed {
@@ -147,6 +226,10 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
         if (args[i] == "-o") {
             if (i + 1 >= args.size()) {
                 err << "pfhx: -o needs a file name\n";
+                return std::nullopt;
+            }
+            if (p.output) {
+                err << "pfhx: -o is given twice ('" << *p.output << "' and '" << args[i + 1] << "')\n";
                 return std::nullopt;
             }
             p.output = args[++i];
@@ -180,6 +263,7 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     Outcome outcome;
     HostMonitor monitor(out, err, outcome);
     ROruzaVuvAdozud engine;
+    StopOnSignals stop(engine);
     engine.RunBatch(p.file.c_str());
     return outcome.errorsCounted ? kExitErrors : kExitCompleted;
 }
@@ -192,6 +276,7 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
     {
         HostMonitor monitor(out, err, outcome);
         ROruzaVuvAdozud engine;
+        StopOnSignals stop(engine);
         engine.ImportQEB(p.file.c_str(), &scalars, &arrays);
     }
     if (!WriteMaps(p.output, scalars, arrays, out, err)) return kExitUsage;
@@ -202,8 +287,10 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
     KeyLines lines;
-    if (auto error = ReadKeyFile(p.file, scalars, arrays, &lines)) {
-        err << "pfhx: " << error->Message() << '\n';
+    const KeyFileFindings findings = ReadKeyFile(p.file, scalars, arrays, &lines);
+    for (const KeyFileFinding& finding : findings.all) err << "pfhx: " << finding.Message() << '\n';
+    if (findings.refused > 0) {
+        err << "pfhx: nothing was run\n";
         return kExitUsage;
     }
     Outcome outcome;
@@ -213,23 +300,24 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
     {
         HostMonitor monitor(out, err, outcome);
         ROruzaVuvAdozud engine;
+        StopOnSignals stop(engine);
         engine.TransferData(&scalars, &arrays);
+        StopOnSignals::Renew(engine);  // the transfer clears the engine's stop request
         engine.CheckData(&scalars, &arrays);
-        refused = ReportRefusedValues(p.file, lines, scalars, arrays, err);
-        if (execute) {
-            runningEngine.store(&engine);
-            auto previous = std::signal(SIGINT, StopOnInterrupt);
+        refused = ReportKeyStatuses(p.file, lines, scalars, arrays, err);
+        // A stop asked during the check ends the command there: the check run
+        // has said that it was stopped, and nothing is calculated.
+        if (execute && !stopAsked.load()) {
             engine.Execute();
-            std::signal(SIGINT, previous);
-            runningEngine.store(nullptr);
             engine.TransferResults(&results, &resultArrays);
         }
     }
+    // The reports of a host's run lie in the private temporary directory; this
+    // host shows their messages and keeps no file of them.
     if (execute) {
         if (!WriteMaps(p.output, results, resultArrays, out, err)) return kExitUsage;
     } else {
         if (!WriteMaps(p.output, scalars, arrays, out, err)) return kExitUsage;
-        if (AnyStatusInError(scalars, arrays)) outcome.errorsCounted = true;
     }
     return (outcome.errorsCounted || refused) ? kExitErrors : kExitCompleted;
 }
@@ -256,12 +344,17 @@ std::string HelpText() {
            "Key files hold one value per line: 'Key = value' for a scalar, 'Key[i] = value'\n"
            "for element i (from 1) of an array, texts in double quotes, '#' comments.\n"
            "Values are in SI units. Written files add each value's source and status.\n"
+           "A line with an unknown key, an index outside the key's extent or a value the\n"
+           "engine would not take as given is named with its line, and nothing runs.\n"
            "\n"
-           "Progress lines go to standard error; listing lines and message records to\n"
-           "standard output. Ctrl-C during execute asks the calculation to stop.\n"
+           "Progress lines and the deck reader's warnings go to standard error; listing\n"
+           "lines and message records to standard output. Ctrl-C or SIGTERM asks the run\n"
+           "to stop at its next stage; it ends with its reports closed and the line\n"
+           "'-- Run stopped at the user's request'. A second signal ends pfhx at once.\n"
            "\n"
-           "exit status: 0 the run completed without errors, 1 it counted errors,\n"
-           "2 a usage or file error.\n";
+           "exit status: 0 the run completed without errors, 1 it counted errors (a step\n"
+           "not in this build, a deck without a complete run, a stopped run), 2 a usage\n"
+           "or file error.\n";
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -24,9 +24,6 @@ namespace {
 constexpr Int kMaxStreams = ArrayModel::MaxStreams;
 constexpr Int kThermosiphonSpecs = decltype(ArrayModel::ThermosiphonSpecCodes)::Extent2;
 
-// Warning: an allowed pressure loss that the inlet pressure cannot take.
-constexpr Int kMessageAllowedLossNotUsed = 165;
-
 // The bounds of the items checked more than once.
 constexpr ItemBounds kTemperatureBounds = Quantity(kKindTemperature, Permitted{0.5, 10000}, Expected{50, 1000});
 constexpr ItemBounds kQualityBounds = Quantity(kKindDimensionless, Permitted{0, 1}, Expected{0, 1});
@@ -345,8 +342,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
                    Quantity(kKindPressure, Permitted{2, 1e10}, Expected{100, 1e10}), allowedLoss, status);
     if (Given(rejectedAllowedLoss)) {
         allowedLoss = allowed;
-        RecordMessage(kSeverityWarning, kMessageAllowedLossNotUsed, s, 0, 0, 0, rejectedAllowedLoss, p.inlet,
-                      allowed, 0.0, kKindPressure, kKindPressure, kKindPressure, 0, status);
+        RecordMessage(msg::AllowedLossNotUsed, status, s, 0, 0, 0, rejectedAllowedLoss, p.inlet, allowed, 0.0);
     }
 
     // Inlet pressure. A thermosiphon stream keeps the one derived from its

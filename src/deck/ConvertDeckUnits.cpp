@@ -20,9 +20,6 @@ namespace pf {
 
 namespace {
 
-//! Note: the deck values were converted without a warning.
-constexpr Int kMessageDeckConverted = 87;
-
 // Deck groups of the deck store's value sections.
 constexpr Int kOptionGroup = 1;
 constexpr Int kExchangerGroup = 2;
@@ -114,7 +111,6 @@ void ConvertDeckValue(Int lineNumber, Int itemNumber, Int unitSystemCode, Real& 
 }
 
 void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status) {
-    const Int warningsOnEntry = status(kRunWarnings);
     const Int m = mode == kSIToDeckWithoutComponents ? kSIToDeck : mode;
     const bool withComponents = mode != kSIToDeckWithoutComponents;
 
@@ -134,7 +130,9 @@ void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status) {
     }
     if (m != kDeckToSI && withComponents) ConvertStreamPropertyData(m, defaultCode, status);
 
-    if (status(kRunWarnings) == warningsOnEntry) LogMessage(kSeverityNote, kMessageDeckConverted, status);
+    // The note says "without warnings": it is logged only when the run has
+    // counted none, neither in this conversion nor before it (the deck reader's).
+    if (status(kRunWarnings) == 0) RecordMessage(msg::DeckConverted, status);
 }
 
 }  // namespace pf

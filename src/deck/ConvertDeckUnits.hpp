@@ -14,7 +14,8 @@ inline constexpr Int kSIToDeckWithoutComponents = 3;
 
 //! Converts the deck store in place in direction `mode`, between each block's
 //! unit system and SI; a block without a unit system takes defaultCode on the
-//! way back. Logs note 87 when the conversion raised no warning.
+//! way back. Logs note 87 ("... without warnings") when the run's status counts
+//! no warning after the conversion, the deck reader's included.
 void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status);
 
 //! Converts one deck value in place by the quantity kind of its line and item,

@@ -1,4 +1,3 @@
-#include "run/ClearInputItemStore.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
 
 #include <cstdlib>
@@ -6,7 +5,9 @@
 #include <exception>
 #include <string>
 
+#include "run/ClearInputItemStore.hpp"
 #include "services/messages/HostMonitor.hpp"
+#include "services/messages/MessageTable.hpp"
 #include "interface/InputArrayKeys.hpp"
 #include "interface/InputScalarKeys.hpp"
 #include "interface/PropertyCurveExchange.hpp"
@@ -41,9 +42,10 @@ Int GetEngineDirectory(char* buffer, Int size) {
 namespace {
 
 // Engine-object notices to the host, outside the numbered run messages:
-// 8 an internal fault, 9 a step not in this build, 11 a refused file name.
+// 8 an internal fault, 11 a refused file name, and a step not in this build
+// under the number of the run message that says so.
 constexpr Int kNoticeInternalFault = 8;
-constexpr Int kNoticeNotAvailable = 9;
+constexpr Int kNoticeNotAvailable = msg::StepNotAvailable.number;
 constexpr Int kNoticeNameRefused = 11;
 
 void NotifyHost(Int number, const std::string& text) {
@@ -53,7 +55,8 @@ void NotifyHost(Int number, const std::string& text) {
 
 // Runs one piece of an exported operation so that nothing escapes to the host:
 // a step not in this build and an internal fault are reported as messages;
-// after an internal fault every unit is closed, so no file stays half written.
+// after an internal fault every unit is let go without putting its report in
+// place, so no file is left half written and earlier reports stay whole.
 template <typename Step>
 void Guarded(Step&& step) {
     try {
@@ -61,12 +64,12 @@ void Guarded(Step&& step) {
     } catch (const NotAvailable& e) {
         NotifyHost(kNoticeNotAvailable, e.what());
     } catch (const std::exception& e) {
-        numberedUnits.CloseAll();
+        numberedUnits.AbandonAll();
         NotifyHost(kNoticeInternalFault, std::string("the engine stopped on an internal fault: ") + e.what());
         const char status[] = "-- Run stopped by an internal fault     ";
         SendMonitorMessage("VY9", 3, status, 40);
     } catch (...) {
-        numberedUnits.CloseAll();
+        numberedUnits.AbandonAll();
         NotifyHost(kNoticeInternalFault, "the engine stopped on an unknown internal fault");
         const char status[] = "-- Run stopped by an internal fault     ";
         SendMonitorMessage("VY9", 3, status, 40);
@@ -85,8 +88,10 @@ ROruzaVuvAdozud::ROruzaVuvAdozud() {
         InitialiseEngine();
 
         // The default input name: the user's private temporary directory and
-        // "FNAME.VYI"; without one, the name alone (the current directory).
-        const std::string name = ShortPathName(UserTemporaryDirectory()) + "FNAME.VYI";
+        // "FNAME.VYI". Without a usable directory the names stay blank and
+        // every run stops, saying why; nothing goes to the current folder.
+        std::string problem;
+        const std::string name = TemporaryInputName(problem);
         CopyBlankPadded(name, defaultName_.data(), 255, ' ');
         CopyBlankPadded(name, secondName_.data(), 255, ' ');
 
@@ -102,7 +107,9 @@ ROruzaVuvAdozud::ROruzaVuvAdozud() {
     });
 }
 
-ROruzaVuvAdozud::~ROruzaVuvAdozud() = default;
+// The object's runs need nothing they left in the private temporary directory
+// once the host deletes the object.
+ROruzaVuvAdozud::~ROruzaVuvAdozud() { Guarded([] { RemoveTemporaryRunFiles(); }); }
 
 namespace {
 

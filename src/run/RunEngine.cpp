@@ -1,5 +1,6 @@
 // The run driver and its entry routines.
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "run/ClearInputItemStore.hpp"
@@ -35,6 +36,7 @@
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/OptionFlagsWords.hpp"
 #include "stores/services/FileNameSlots.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/run/ProgramCodes.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/run/RunDriverState.hpp"
@@ -51,36 +53,43 @@ void Progress(const char* code, std::string_view text) {
     SendMonitorMessage(code, 3, padded.data(), 40);
 }
 
-// Runs one step of a stage. A step this build does not have is counted as an
-// error ("not available in this build"), so the stage ends the run honestly.
-template <typename Action>
-void Step(RunStatus& status, Action&& step) {
-    try {
-        step();
-    } catch (const NotAvailable& e) {
-        ReportNotBuilt(e.routine().c_str(), status);
-    }
-}
-
 bool ErrorsCounted(const RunStatus& status) { return status(kRunErrors) > 0; }
+
+constexpr std::string_view kNoRunNotice =
+    "the input deck holds no complete run (a START line, its data lines and an EXEC line)";
+constexpr std::string_view kStoppedStatus = "-- Run stopped at the user's request";
 
 // How the stages of one run ended.
 enum class RunEnd {
     EndOfRun,   // go on to the run's status line and listing
     LeaveLoop,  // no more runs: close down
+    Stopped,    // the host asked the stop: status line and listing, then close down
 };
 
-// The run's stages from the deck to the main calculation.
-RunEnd RunStages(Int runMode) {
+// The host's stop request (`Stop`, from any thread), looked at between the
+// stages of a run: a stop ends the run there, as an error, so that the host
+// never takes a stopped run for a complete one.
+bool StopRequested(RunStatus& status) {
+    if (exchangeArea.stopRequest.load(std::memory_order_relaxed) != 1) return false;
+    runDriverState.runStopped = 1;
+    RecordMessage(msg::RunStopped, status);
+    return true;
+}
+
+// The run's stages from the deck to the main calculation. `deckRuns` counts
+// the runs the deck reader has returned in this call of the driver.
+RunEnd RunStages(Int runMode, Int& deckRuns) {
     RunDriverState& d = runDriverState;
     PrintControl& pc = d.printControl;
     RunStatus& st = d.status;
     Int& programCode = programControlBlock.words(kPcbProgramCode);
     Int outputRequest = 2;
+    const bool deckMode = runMode == kRunModeBatch || runMode == kRunModeImport;
 
-    if (runMode == kRunModeBatch || runMode == kRunModeImport) {
+    if (StopRequested(st)) return RunEnd::Stopped;
+    if (deckMode) {
         programControlBlock.words(kPcbInputUnit) = pc(kPcInputUnit);
-        Step(st, [&] {
+        RunStep(st, [&] {
             ReadInputDeck(pc, programControlBlock.words(kPcbInputUnit), d.deckControl, calculationOptions.RunType,
                           st);
         });
@@ -88,16 +97,27 @@ RunEnd RunStages(Int runMode) {
             programCode = deckReaderState.DeckProgramCode;
             FillProgramName(programCode, d.programName);
         }
+        if (d.deckControl == kDeckFinished) {
+            // A deck that ends before any run (empty, no control lines, no
+            // START or no EXEC) is an error, never a run that went well.
+            if (deckRuns == 0) {
+                RecordMessage(msg::DeckHoldsNoRun, st);
+                SendMonitorLine(kNoRunNotice.data(), static_cast<Int>(kNoRunNotice.size()));
+                return RunEnd::EndOfRun;
+            }
+        } else {
+            ++deckRuns;
+        }
     }
     // A deck run read with errors is skipped. (Host runs read no deck; what the
     // start-up logged does not keep their input checks from running.)
-    const bool deckMode = runMode == kRunModeBatch || runMode == kRunModeImport;
     if (deckMode && ErrorsCounted(st)) return RunEnd::EndOfRun;
     if (runMode == kRunModeBatch && d.deckControl == kDeckAtStart) return RunEnd::EndOfRun;
     if (d.deckControl == kDeckFinished) return RunEnd::LeaveLoop;
 
     if (deckMode) {
-        Step(st, [&] {
+        if (StopRequested(st)) return RunEnd::Stopped;
+        RunStep(st, [&] {
             NormaliseStreamCodes(programCode);
             ImportDeckIntoItemStore(pc, runMode, st);
         });
@@ -105,6 +125,7 @@ RunEnd RunStages(Int runMode) {
             ListRunMessages(1, 0);
             return RunEnd::LeaveLoop;
         }
+        if (StopRequested(st)) return RunEnd::Stopped;
     }
 
     WriteRunHeader(pc);
@@ -117,31 +138,33 @@ RunEnd RunStages(Int runMode) {
 
     d.runStage = kRunStageInputChecks;
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+    if (StopRequested(st)) return RunEnd::Stopped;
     d.runStage = kRunStagePreliminary;
     Progress("VY1", "-- processing geometry data");
 
     if (programCode != kProgramDesign) {
-        Step(st, [&] { PrepareSideLayout(st); });
+        RunStep(st, [&] { PrepareSideLayout(st); });
         if (ErrorsCounted(st)) return RunEnd::EndOfRun;
-        Step(st, [&] { BuildAxialPositionLists(st); });
+        RunStep(st, [&] { BuildAxialPositionLists(st); });
         if (ErrorsCounted(st)) return RunEnd::EndOfRun;
-        Step(st, [&] { PrepareStreamGeometry(st); });
+        RunStep(st, [&] { PrepareStreamGeometry(st); });
         if (ErrorsCounted(st)) return RunEnd::EndOfRun;
-        Step(st, [&] {
+        RunStep(st, [&] {
             SelectReportPoints();
             PrepareBlockGeometry();
         });
         if (ErrorsCounted(st)) return RunEnd::EndOfRun;
     }
 
-    Step(st, [&] {
+    RunStep(st, [&] {
         TransferInputToCalculation(programCode);
         if (programCode != kProgramDesign) PrepareDistributorGeometry(st);
         DumpArrayModel(16, 0);
     });
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+    if (StopRequested(st)) return RunEnd::Stopped;
     if (runMode == kRunModeBatch || runMode == kRunModeImport) {
-        Step(st, [&] {
+        RunStep(st, [&] {
             WriteInputListing(pc, 0, finTypeData.FinSlotCount, arrayModel.Ioption(kIoptionDistributorOption),
                               arrayModel.Ioption(kIoptionStreamCount), arrayModel.IgeomPF(kIgeomPFCrossflowPasses),
                               d.programName);
@@ -154,7 +177,7 @@ RunEnd RunStages(Int runMode) {
     programControlBlock.words(kPcbScratchUnit) = pc(kPcScratchUnit);
     // The property stage counts from zero; the counts before it are added back after.
     st.fill(0);
-    Step(st, [&] {
+    RunStep(st, [&] {
         SetUpStreamProperties(pc, programControlBlock.words(kPcbScratchUnit), d.programName,
                               calculationOptions.PropertyOutputMode, calculationOptions.ReportUnitSystem,
                               deckReaderState.PropertyPressures, st);
@@ -162,13 +185,14 @@ RunEnd RunStages(Int runMode) {
     st(kRunErrors) += d.savedErrors;
     st(kRunWarnings) += deckReaderState.SavedWarnings;
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+    if (StopRequested(st)) return RunEnd::Stopped;
 
     d.dumpLevel = arrayModel.Ioption(kIoptionDebugOption);
     d.deckOption = arrayModel.Ioption(kIoptionOutputFile);
     if (d.deckOption == kOutputFileGeneratedDeck) {
         Int ok = 0;
         TestUnitWritable(d.runUnits(kRunUnitGeneratedDeck), ok);
-        if (ok == 1) Step(st, [&] { WriteInputDeck(programCode, 1, d.runUnits(kRunUnitGeneratedDeck)); });
+        if (ok == 1) RunStep(st, [&] { WriteInputDeck(programCode, 1, d.runUnits(kRunUnitGeneratedDeck)); });
     } else if (d.deckOption == kOutputFileProcessStream) {
         for (Int s = 1; s <= ArrayModel::MaxStreams; ++s) {
             d.processStreamTable(kProcessStreamMassFlow, s) = arrayModel.Astream(kAstreamMassFlow, s);
@@ -181,7 +205,7 @@ RunEnd RunStages(Int runMode) {
         Int ok = 0;
         TestUnitWritable(d.runUnits(kRunUnitProcessStream), ok);
         if (ok == 1)
-            Step(st, [&] {
+            RunStep(st, [&] {
                 WriteProcessStreamFile(arrayModel.Ioption(kIoptionStreamCount), d.runUnits(kRunUnitProcessStream),
                                        d.processStreamTable, simulationResults().StreamNames);
             });
@@ -193,7 +217,7 @@ RunEnd RunStages(Int runMode) {
         programCode == kProgramStopAfterProperties) {
         // No main calculation.
     } else if (programCode == kProgramDesign) {
-        Step(st, [&] {
+        RunStep(st, [&] {
             SetUpStreams(st);
             DumpArrayModel(16, 3);
             TransferDesignInputToCalculation(programCode);
@@ -201,7 +225,7 @@ RunEnd RunStages(Int runMode) {
             Progress("VY1", "-- generating output data");
         });
     } else {
-        Step(st, [&] {
+        RunStep(st, [&] {
             InitialiseNetworkModel(d.dumpLevel, st);
             BuildNetworkTopology(st);
             InitialiseNetworkSolution(st);
@@ -218,6 +242,20 @@ RunEnd RunStages(Int runMode) {
     }
     d.runStage = kRunStageReturned;
     return RunEnd::EndOfRun;
+}
+
+// Without its name in the private temporary directory the engine has nowhere
+// to keep its work files and (for the host's runs) its reports: the run stops
+// before anything is opened, never falling back to the current folder.
+bool StoppedWithoutTemporaryDirectory() {
+    if (!fileNameSlots.names(kNameSecond).trimmed().empty()) return false;
+    std::string problem;
+    TemporaryInputName(problem);
+    if (problem.empty()) problem = "the engine was given no name in the private temporary directory";
+    problem += "; nothing was run";
+    SendMonitorLine(problem.data(), static_cast<Int>(problem.size()));
+    Progress("VY9", "-- Run stopped: no temporary directory");
+    return true;
 }
 
 void CopyEngineNames(const FixedText<255>& input, const FixedText<255>& second) {
@@ -265,6 +303,12 @@ void EndRun(Int runMode) {
             WriteRunSummary(pc, code, st, d.runSummaryCounter);
     }
 
+    // A stopped run names the stop, not the errors of the stage it ended in.
+    if (d.runStopped == 1) {
+        d.runStatusText = kStoppedStatus;
+        SendMonitorMessage("VY9", 3, d.runStatusText.data(), 40);
+        return;
+    }
     if (d.runStage == kRunStageInputChecks) Progress("VY2", "-- error(s) in input data");
     if (d.runStage == kRunStagePreliminary) Progress("VY4", "-- error(s) in preliminary calculations");
 
@@ -297,14 +341,15 @@ void RunEngine(Int runMode) {
     PrintControl& pc = d.printControl;
     RunStatus& st = d.status;
 
+    if (StoppedWithoutTemporaryDirectory()) return;
+
     const Int outputRequest = 2;
     programControlBlock.words(kPcbProgramCode) = kProgramMultiStream;
     d.deckControl = kDeckAtStart;
     if (runMode == kRunModeBatch) ClearInputItemStore();
 
     // The call starts with an empty log; the start-up's findings go into it.
-    st.fill(0);
-    RecordMessage(0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0, st);
+    ClearMessageLog(st);
     StartRun(pc, outputRequest, runMode, d.runUnits, st);
 
     calculationOptions.RunType = 0;
@@ -313,13 +358,14 @@ void RunEngine(Int runMode) {
     pc(kPcRunNumber) = 0;
     Progress("VY1", "-- processing user input data");
 
+    Int deckRuns = 0;
+    bool stopped = false;
     for (bool firstRun = true;; firstRun = false) {
         // What the start-up logged (a report file that could not be opened, a
         // step not in this build) belongs to the first run: it is listed and
         // counted there, not wiped before anyone saw it.
         if (!firstRun) {
-            st.fill(0);
-            RecordMessage(0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0, st);
+            ClearMessageLog(st);
         }
         d.savedErrors = 0;
         deckReaderState.SavedWarnings = 0;
@@ -329,24 +375,40 @@ void RunEngine(Int runMode) {
         // A run that ends before its input checks (deck errors) reports as a
         // run with input errors, with the debug option as the start-up checked it.
         d.runStage = kRunStageInputChecks;
+        d.runStopped = 0;
         d.dumpLevel = arrayModel.Ioption(kIoptionDebugOption);
 
         if (pc(kPcRunNumber) > RunDriverState::MaxRunsPerDeck) {
-            WriteRunSummary(pc, kSummaryTooManyRuns, st, d.runSummaryCounter);
+            ReportRunLimit(pc, st);
             break;
         }
         d.designStreamWords.fill(-1);
 
-        if (RunStages(runMode) == RunEnd::LeaveLoop) break;
+        const RunEnd end = RunStages(runMode, deckRuns);
+        if (end == RunEnd::LeaveLoop) break;
+        // A report that has lost records (a full disk) is an error of this run.
+        CheckOutputFiles(st);
         EndRun(runMode);
         ListRunMessages(1, d.dumpLevel);
-        if (d.deckControl == kDeckAtStart || d.deckControl == kDeckFinished) break;
+        // A stop ends the deck too: its later runs are not read.
+        stopped = end == RunEnd::Stopped;
+        if (stopped || d.deckControl == kDeckAtStart || d.deckControl == kDeckFinished) break;
     }
 
     if ((runMode == kRunModeBatch || runMode == kRunModeExecute) && d.dumpLevel == kDebugOutputOn)
         WriteRunSummary(pc, kSummaryEndOfInput, st, d.runSummaryCounter);
+    const Int errorsBeforeClosing = st(kRunErrors);
+    // The reports of a stopped run are incomplete: the previous complete
+    // reports under their names are kept, and the new ones are dropped.
+    if (stopped) numberedUnits.AbandonAll();
     ManageUnitFiles(-1, 0, st);
-    ManageWorkFiles(-1, 0, 3, 0);
+    ManageWorkFiles(-1, 0, 3, 0, st);
+    // Records lost when the files were closed change the outcome the host was
+    // told: it gets the status again.
+    if (st(kRunErrors) > errorsBeforeClosing) {
+        d.runStatusText = BuildRunStatusText(st, deckReaderState.SavedWarnings);
+        SendMonitorMessage("VY9", 3, d.runStatusText.data(), 40);
+    }
 }
 
 }  // namespace pf

@@ -46,17 +46,6 @@ Int OutputLevelOf(Int outputRequest) {
 
 Int UnitOfSlot(Int slot) { return unitControlBlock.UnitTable(slot).UnitNumber; }
 
-// Calls a step of another subsystem; a step this build does not have is logged
-// as a counted error and the start-up goes on.
-template <typename Step>
-void RunStartupStep(Step step, RunStatus& status) {
-    try {
-        step();
-    } catch (const NotAvailable& missing) {
-        ReportNotBuilt(missing.routine().c_str(), status);
-    }
-}
-
 void WriteIdentificationLine(Int unit, Real version, const FixedText<1>& testLetter, const FixedText<6>& code,
                              const FixedText<60>& title) {
     WriteRecords(unit, "(5X,A,1X,F5.2,A1,1X,A)", {code, version, testLetter, title});
@@ -101,12 +90,11 @@ void StartRun(PrintControl& pc, Int outputRequest, Int runMode, RunUnitList& run
     ResetMetalAndLayoutArrays(realFill, integerFill);
     ResetDesignStores(realFill, integerFill);
     ClearArrayModel();
-    RunStartupStep([] { BuildInputCatalogue(); }, status);
+    RunStep(status, [] { BuildInputCatalogue(); });
 
     Int debugOption = 0;
     Int outputFileOption = 0;
-    RunStartupStep([&] { CheckStartupOutputOptions(runMode, debugOption, outputFileOption, startupOptions); },
-                   status);
+    RunStep(status, [&] { CheckStartupOutputOptions(runMode, debugOption, outputFileOption, startupOptions); });
 
     ManageUnitFiles(0, 0, status);
     for (Int slot : {kSlotPrinter, kSlotShortListing, kSlotAuxiliary, kSlotResults, kSlotScratch, kSlotMessageText})
@@ -116,7 +104,7 @@ void StartRun(PrintControl& pc, Int outputRequest, Int runMode, RunUnitList& run
     if (runMode == kRunModeBatch || runMode == kRunModeImport)
         ManageUnitFiles(1, UnitOfSlot(kSlotInputDeck), status);
 
-    ManageWorkFiles(1, 0, unitControlBlock.workFileCount, 0);
+    ManageWorkFiles(1, 0, unitControlBlock.workFileCount, 0, status);
 
     pcb(kPcbPrinterUnit) = UnitOfSlot(kSlotPrinter);
     pcb(kPcbColumnUnit) = UnitOfSlot(kSlotShortListing);

@@ -44,8 +44,7 @@ using fixtures::WriteWholeFile;
 class StartRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        // The host's input of an earlier test (an output file asked for) must
-        // not open files here.
+        // Every case starts from input no other case left behind.
         ResetExchangeArea();
         std::filesystem::create_directory(dir_.path() / "engine");
         WriteWholeFile(dir_ / "engine/VurizIdiVozadid.txt", " message texts\n");
@@ -53,7 +52,7 @@ protected:
         fileNameSlots.names(kNameSecond) = dir_ / "FNAME.VYI";
         fileNameSlots.names(kNameEngineDirectory) = dir_ / "engine";
         programControlBlock.words(kPcbProgramCode) = kProgramMultiStream;  // as the run driver sets it
-        RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status_);
+        ClearMessageLog(status_);
 
         pfbridge::Monitor monitor;
         monitor.progress = [this](std::string_view code, std::string_view text) {
@@ -64,7 +63,7 @@ protected:
     void TearDown() override {
         RunStatus ignored{};
         ManageUnitFiles(-1, 0, ignored);
-        ManageWorkFiles(-1, 0, 3, 0);
+        ManageWorkFiles(-1, 0, 3, 0, ignored);
         numberedUnits.CloseAll();
         pfbridge::MonitorLink::Install(pfbridge::Monitor{});
     }
@@ -144,7 +143,8 @@ TEST_F(StartRunTest, FillsTheControlRecordsAndOpensTheReportAndWorkFiles) {
         EXPECT_TRUE(numberedUnits.IsOpen(unit)) << unit;
         EXPECT_EQ(numberedUnits.PathOf(unit), Named("." + extension)) << unit;
     }
-    EXPECT_EQ(numberedUnits.PathOf(32), dir_ / "FNAME.VYIPROPAD.VY");
+    // The scratch file beside the second name carries the process id as well.
+    EXPECT_EQ(numberedUnits.PathOf(32), Named(".VYIPROPAD.VY"));
     EXPECT_EQ(numberedUnits.PathOf(67), dir_ / "engine/VurizIdiVozadid.txt");
     for (Int unit : {15, 21, 22, 51}) EXPECT_FALSE(numberedUnits.IsOpen(unit)) << unit;
 }

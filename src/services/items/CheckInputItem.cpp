@@ -9,7 +9,6 @@
 #include "stores/Codes.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/interface/ExchangeArea.hpp"
-#include "stores/services/MessageLog.hpp"
 
 namespace pf {
 
@@ -39,36 +38,12 @@ Int CatalogueEntryOf(Int line, Int item, Int catalogueItem) {
     return first + (catalogueItem != 0 ? catalogueItem : item) - 1;
 }
 
-//! Queues one item message straight into the message log. The log keeps at most
-//! its `MaxEntries` messages, as every other way of logging does: beyond that the
-//! message is dropped (the item's status and the run status still say what was
-//! found).
-void QueueItemMessage(Int number, Int line, Int item, Int set, Int catalogueItem, Int valueType, Real value,
-                      Real bound1, Real bound2) {
-    MessageLog& log = messageLog;
-    if (log.entryCount >= MessageLog::MaxEntries) return;
-    log.entryCount += 1;
-    const Int p = log.entryCount;
-    const bool isError = number == kMessageItemOutsidePermittedRange || number == kMessageItemRequiredButOmitted ||
-                         number == kMessageItemCodeNotAllowed;
-    log.numbers(p) = number;
-    log.severities(p) = isError ? kSeverityError : kSeverityWarning;
-    log.integerParameters(1, p) = line;
-    log.integerParameters(2, p) = item;
-    log.integerParameters(3, p) = set;
-    log.integerParameters(4, p) = CatalogueEntryOf(line, item, catalogueItem);
-    const bool withBounds = number == kMessageItemOutsideExpectedRange || number == kMessageItemOutsidePermittedRange;
-    log.realParameters(1, p) = value;
-    log.realParameters(2, p) = withBounds ? bound1 : 0.0;
-    log.realParameters(3, p) = withBounds ? bound2 : 0.0;
-    log.realParameters(4, p) = 0.0;
-    for (Int k = 1; k <= 3; ++k) log.parameterKinds(k, p) = valueType;
-    log.parameterKinds(4, p) = 0;
-    if (isError) {
-        log.errorCount += 1;
-    } else {
-        log.warningCount += 1;
-    }
+//! Logs one item message: the item's line, item, set and catalogue entry, the
+//! value and, for a range message, the two bounds, the reals of the item's kind.
+void LogItemMessage(const MessageRow& message, Int line, Int item, Int set, Int catalogueItem, Int valueType,
+                    Real value, Real bound1, Real bound2, RunStatus& status) {
+    RecordItemMessage(message, valueType, status, line, item, set, CatalogueEntryOf(line, item, catalogueItem), value,
+                      bound1, bound2, 0.0);
 }
 
 //! Classification of a given real against its bounds; the tolerance is a
@@ -127,23 +102,23 @@ void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Re
 
     Real valueToStore = v;
     Int newStatus = kItemStatusNotExamined;
-    Int message = 0;
+    const MessageRow* message = nullptr;
     Real bound1 = 0.0;
     Real bound2 = 0.0;
 
+    // A logged message is counted in the run status by the log; what is not
+    // logged (classification only) is counted here.
     if (!given) {
-        status(kRunLastCheck) = kCheckNotGiven;
         switch (omitted) {
             case ItemRule::OptionalWithWarning:
                 newStatus = kItemStatusOmittedWithWarning;
-                status(kRunWarnings) += 1;
-                message = kMessageItemOmittedWithWarning;
+                if (classifyOnly) status(kRunWarnings) += 1;
+                message = &msg::ItemOmittedWithWarning;
                 break;
             case ItemRule::Required:
                 newStatus = kItemStatusRequiredButOmitted;
-                status(kRunLastCheck) = kCheckError;
-                status(kRunErrors) += 1;  // also under classification only
-                message = kMessageItemRequiredButOmitted;
+                if (classifyOnly) status(kRunErrors) += 1;  // a missing required item counts even so
+                message = &msg::ItemRequiredButOmitted;
                 break;
             default:
                 newStatus = r;  // the rule's number is the status it leaves
@@ -155,8 +130,11 @@ void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Re
                 }
                 break;
         }
-        if (message != 0 && !classifyOnly)
-            QueueItemMessage(message, at.line, at.item, at.set, at.catalogueItem, valueType, NotGivenReal, 0.0, 0.0);
+        if (message != nullptr && !classifyOnly)
+            LogItemMessage(*message, at.line, at.item, at.set, at.catalogueItem, valueType, NotGivenReal, 0.0, 0.0,
+                           status);
+        // Word 2 says "not given" also after the warning of an omitted item.
+        status(kRunLastCheck) = omitted == ItemRule::Required ? kCheckError : kCheckNotGiven;
     } else if (valueType >= 0) {
         // A real of a quantity kind.
         const Finding finding =
@@ -164,8 +142,7 @@ void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Re
         if (finding == Finding::Error) {
             newStatus = kItemStatusOutsidePermitted;
             status(kRunLastCheck) = kCheckError;
-            if (!classifyOnly) status(kRunErrors) += 1;
-            message = kMessageItemOutsidePermittedRange;
+            message = &msg::ItemOutsidePermittedRange;
             bound1 = bounds.lowerPermitted;
             bound2 = bounds.upperPermitted;
         } else {
@@ -174,8 +151,8 @@ void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Re
             if (finding == Finding::Warning) {
                 newStatus = kItemStatusOutsideExpected;
                 status(kRunLastCheck) = kCheckWarning;
-                status(kRunWarnings) += 1;
-                message = kMessageItemOutsideExpectedRange;
+                if (classifyOnly) status(kRunWarnings) += 1;
+                message = &msg::ItemOutsideExpectedRange;
                 bound1 = bounds.lowerExpected;
                 bound2 = bounds.upperExpected;
             } else {
@@ -183,8 +160,9 @@ void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Re
                 status(kRunLastCheck) = kCheckAccepted;
             }
         }
-        if (message != 0 && !classifyOnly)
-            QueueItemMessage(message, at.line, at.item, at.set, at.catalogueItem, valueType, v, bound1, bound2);
+        if (message != nullptr && !classifyOnly)
+            LogItemMessage(*message, at.line, at.item, at.set, at.catalogueItem, valueType, v, bound1, bound2,
+                           status);
     } else {
         // A whole-number code.
         const Int n = std::fabs(v) <= kLargestRoundedValue ? NearestInteger(v) : kCodeBeyondRange;
@@ -196,11 +174,9 @@ void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Re
         } else {
             newStatus = kItemStatusOutsidePermitted;
             status(kRunLastCheck) = kCheckError;
-            if (!classifyOnly) {
-                status(kRunErrors) += 1;
-                QueueItemMessage(kMessageItemCodeNotAllowed, at.line, at.item, at.set, at.catalogueItem, valueType,
-                                 v, 0.0, 0.0);
-            }
+            if (!classifyOnly)
+                LogItemMessage(msg::ItemCodeNotAllowed, at.line, at.item, at.set, at.catalogueItem, valueType, v,
+                               0.0, 0.0, status);
         }
     }
 

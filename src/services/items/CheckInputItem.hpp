@@ -6,13 +6,6 @@
 
 namespace pf {
 
-//! Numbers of the item messages the check queues.
-inline constexpr Int kMessageItemOutsideExpectedRange = 1;   //!< warning: value and expected bounds
-inline constexpr Int kMessageItemOutsidePermittedRange = 2;  //!< error: value and permitted bounds
-inline constexpr Int kMessageItemRequiredButOmitted = 3;     //!< error: item address
-inline constexpr Int kMessageItemCodeNotAllowed = 4;         //!< error: value
-inline constexpr Int kMessageItemOmittedWithWarning = 7;     //!< warning: item address
-
 //! `ItemValueType` of integer items: -3 a range of codes, -2 (or -1) a list of up to four codes.
 inline constexpr Int kIntegerRange = -3;
 inline constexpr Int kCodeList = -2;
@@ -35,7 +28,7 @@ struct ItemAddress {
 };
 
 //! What an omitted item gets; the rule's number is the item status it leaves.
-//! The Screen rules classify only: nothing is queued, written back or
+//! The Screen rules classify only: nothing is logged, written back or
 //! defaulted, and range and code errors are not counted (a missing required
 //! item still is; a warning is counted as by every check).
 enum class ItemRule : Int {
@@ -95,7 +88,7 @@ constexpr ItemBounds CodeList(Real c1) { return CodeList(c1, c1, c1, c1); }
 //! `bounds`, applies `rule` to an omitted item, returns an accepted value in
 //! realResult and (as the nearest integer) integerResult, counts errors and
 //! warnings in `status` (its last check: 1 error, -1 warning, 0 accepted, -2
-//! not given), queues at most one item message and writes the value and its
+//! not given), logs at most one item message and writes the value and its
 //! `ItemStatus` back.
 void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Real& realResult,
                     Int& integerResult, RunStatus& status);

@@ -20,4 +20,8 @@ inline constexpr Int kSummaryPropertyPackage = 10;   //!< the property package f
 //! is not 0.
 void WriteRunSummary(PrintControl& pc, Int code, const RunStatus& status, Int& counter);
 
+//! The deck may hold no further run: the maximum-runs line (kSummaryTooManyRuns) on the
+//! report units and the same line to the host, as a monitor line.
+void ReportRunLimit(PrintControl& pc, const RunStatus& status);
+
 }  // namespace pf

@@ -28,6 +28,9 @@ struct RunDriverState {
     Int deckOption = 0;
     //! How far the run got: a `kRunStage...` code.
     Int runStage = 0;
+    //! 1 when the run ended at a stage boundary because the host asked the stop;
+    //! 0 at the top of every run.
+    Int runStopped = 0;
     IntArray1<20> designStreamWords{};
     //! Per stream: mass flow, heat load, then the end conditions (pressure,
     //! temperature, specific enthalpy, quality) of the inlet and of the outlet.

@@ -29,7 +29,7 @@ class UnitFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ClearInputItemStore();
-        RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status_);
+        ClearMessageLog(status_);
         std::filesystem::create_directory(dir_.path() / "engine");
         SetInput("case.VYI");
         fileNameSlots.names(kNameSecond) = dir_ / "case.VYI";
@@ -108,7 +108,7 @@ TEST_P(UnitFileNameTest, NamesTheFileAfterTheInputAndNeverAsTheInput) {
     EXPECT_EQ(ReadWholeFile(dir_ / c.input), "001 START\n");  // the input is never touched
     if (c.extended) {
         ASSERT_EQ(messageLog.entryCount, 1);
-        EXPECT_EQ(messageLog.numbers(1), kMessageOutputNameExtended);
+        EXPECT_EQ(messageLog.numbers(1), msg::OutputNameExtended.number);
         EXPECT_EQ(messageLog.severities(1), kSeverityNote);
         EXPECT_EQ(messageLog.integerParameters(1, 1), c.unit);
     } else {
@@ -167,7 +167,7 @@ TEST_F(UnitFilesTest, TheFinDataBankBesideTheEngineWithoutAHostPath) {
     EXPECT_EQ(lines, std::vector<std::string>{"-- Fin Data Bank Opened"});
     // The host gave no path for the bank: looked up, not used, error 188.
     EXPECT_EQ(PathStatus(1), 6);
-    EXPECT_EQ(Logged(), std::vector<Int>{kMessageFinBankPathMissing});
+    EXPECT_EQ(Logged(), std::vector<Int>{msg::FinBankPathMissing.number});
     EXPECT_EQ(status_(kRunErrors), 1);
 }
 
@@ -217,7 +217,7 @@ TEST_F(UnitFilesTest, TheCaseFileIsNeverTakenForTheProcessStreamFile) {
     SetHostPath(2, dir_ / "plant.RBQ");
     ManageUnitFiles(1, 22, status_);
     EXPECT_EQ(numberedUnits.PathOf(22), dir_ / "plant.RBQ.RBQ");
-    EXPECT_EQ(Logged(), std::vector<Int>{kMessageOutputNameExtended});
+    EXPECT_EQ(Logged(), std::vector<Int>{msg::OutputNameExtended.number});
     numberedUnits.WriteRecord(22, "stream");
     numberedUnits.Close(22);
     EXPECT_EQ(ReadWholeFile(dir_ / "plant.RBQ"), "host case\n");
@@ -240,7 +240,7 @@ TEST_F(UnitFilesTest, AnOutputFileThatCannotBeOpenedIsReportedAndItsWritesDroppe
     ManageUnitFiles(1, 16, status_);
     EXPECT_FALSE(numberedUnits.IsOpen(16));
     EXPECT_EQ(unitControlBlock.UnitTable(kSlotPrinter).UnitOpen, 0);
-    EXPECT_EQ(Logged(), std::vector<Int>{kMessageOutputFileNotOpened});
+    EXPECT_EQ(Logged(), std::vector<Int>{msg::OutputFileNotOpened.number});
     EXPECT_EQ(messageLog.integerParameters(1, 1), 16);
     EXPECT_EQ(status_(kRunWarnings), 1);
     EXPECT_EQ(status_(kRunErrors), 0);
@@ -257,7 +257,7 @@ TEST_F(UnitFilesTest, WithoutAnInputNameNoOutputFileIsMade) {
     EXPECT_FALSE(numberedUnits.IsOpen(16));
     EXPECT_TRUE(std::filesystem::is_empty(dir_.path() / "engine"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "L"));
-    EXPECT_EQ(Logged(), std::vector<Int>{kMessageOutputFileNotOpened});
+    EXPECT_EQ(Logged(), std::vector<Int>{msg::OutputFileNotOpened.number});
 }
 
 TEST_F(UnitFilesTest, AUnitLeftOpenByAnEarlierCallIsLetGo) {
@@ -301,6 +301,79 @@ TEST_F(UnitFilesTest, AWritableUnitIsRewoundAfterTheTestRecord) {
 
     TestUnitWritable(21, ok);  // closed: nothing can be written
     EXPECT_EQ(ok, 0);
+}
+
+// ---- Files the engine did not write -------------------------------------------
+
+struct FirstRecordCase {
+    const char* label;
+    const char* record;
+    bool writtenHere;
+};
+
+const FirstRecordCase kFirstRecordCases[] = {
+    {"PageHeader", "1 DARV version 9.10: 22.07.16:  QOLM MULTI-STREAM PLATE-FIN EXCHANGER PROGRAM     RUN  1  PAGE  1",
+     true},
+    {"PageHeaderOfAnUnknownProgram", "1      version 9.10: 22.07.16:", true},
+    {"PropertyPageHeader", "1 QOLM Physical Property Package: MOD  7.00   15.04.08               PAGE  P07", true},
+    {"BlankLine", "", true},
+    {"TitleOrEchoLine", " N2COOLER   Nitrogen cooler", true},
+    {"ProofRecordOfAWorkFile", " ", true},
+    {"DeckControlLine", "START DARV  B1SIMUL", false},
+    {"DeckComment", "* a deck", false},
+    {"KeyFile", "# keys", false},
+    {"NewPageWithoutAHeader", "1 page of something else", false},
+    {"ShortNewPage", "1 ", false},
+    {"WindowsLineEnd", "\r", false},
+};
+
+void PrintTo(const FirstRecordCase& c, std::ostream* os) { *os << c.label; }
+
+class FirstRecordTest : public ::testing::TestWithParam<FirstRecordCase> {};
+
+TEST_P(FirstRecordTest, TellsTheEnginesReportsFromOtherFiles) {
+    EXPECT_EQ(WrittenByThisEngine(GetParam().record), GetParam().writtenHere);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, FirstRecordTest, ::testing::ValuesIn(kFirstRecordCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(UnitFilesTest, AFileTheEngineDidNotWriteIsKeptAndTheReportTakesTheInputsName) {
+    WriteWholeFile(dir_ / "case.VYI", "001 START\n");
+    WriteWholeFile(dir_ / "case.VYL", "START DARV\n");  // another deck, named as the report would be
+    ManageUnitFiles(1, 16, status_);
+    EXPECT_EQ(numberedUnits.PathOf(16), dir_ / "case.VYIL");
+    EXPECT_EQ(Logged(), std::vector<Int>{msg::OutputNameExtended.number});
+    numberedUnits.WriteRecord(16, " REPORT");
+    ManageUnitFiles(-1, 16, status_);
+    EXPECT_EQ(ReadWholeFile(dir_ / "case.VYL"), "START DARV\n");
+    EXPECT_EQ(ReadWholeFile(dir_ / "case.VYIL"), " REPORT\n");
+
+    // When the other name holds such a file too, the unit stays closed.
+    WriteWholeFile(dir_ / "case.VYIL", "not a report\n");
+    ManageUnitFiles(1, 16, status_);
+    EXPECT_FALSE(numberedUnits.IsOpen(16));
+    EXPECT_EQ(Logged(), (std::vector<Int>{msg::OutputNameExtended.number, msg::OutputNameExtended.number,
+                                          msg::OutputFileNotOpened.number}));
+    EXPECT_EQ(status_(kRunWarnings), 1);
+    EXPECT_EQ(ReadWholeFile(dir_ / "case.VYIL"), "not a report\n");
+}
+
+TEST_F(UnitFilesTest, AReportThatCannotBePutInPlaceIsAnErrorAndTheEarlierOneStays) {
+    WriteWholeFile(dir_ / "case.VYL", " EARLIER REPORT\n");
+    ManageUnitFiles(1, 16, status_);
+    ASSERT_TRUE(numberedUnits.IsReport(16));
+    ASSERT_TRUE(CheckOutputFiles(status_));
+    // The file the unit writes until it closes goes away under it.
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+        if (entry.path().filename().string().starts_with(".tirlo-")) std::filesystem::remove(entry.path());
+    numberedUnits.WriteRecord(16, " NEW REPORT");
+    ManageUnitFiles(-1, 16, status_);
+    EXPECT_EQ(Logged(), std::vector<Int>{msg::OutputFileFailed.number});
+    EXPECT_EQ(messageLog.severities(1), kSeverityError);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 16);
+    EXPECT_EQ(status_(kRunErrors), 1);
+    EXPECT_EQ(ReadWholeFile(dir_ / "case.VYL"), " EARLIER REPORT\n");
 }
 
 TEST(EngineDirectoryTest, IsTheDirectoryOfTheEngineLibrary) {
