@@ -10,11 +10,7 @@
 namespace pf {
 namespace {
 
-struct Item {
-    Int line;
-    Int item;
-    Real value;
-};
+using Item = InputItemFixture::GivenItem;
 
 class CoreAndMetalLinesTest : public InputItemFixture {
 protected:
@@ -29,7 +25,7 @@ protected:
         arrayModel.Aoption(6) = 100;
     }
     void Run(const std::vector<Item>& given) {
-        for (const Item& g : given) Give(g.line, g.item, 1, g.value);
+        Give(given);
         CheckCoreAndMetalLines(status);
     }
 };

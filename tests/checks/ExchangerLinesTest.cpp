@@ -9,11 +9,7 @@
 namespace pf {
 namespace {
 
-struct Item {
-    Int line;
-    Int item;
-    Real value;
-};
+using Item = InputItemFixture::GivenItem;
 
 struct StatusAt {
     Int line;
@@ -62,7 +58,7 @@ TEST_P(ExchangerLinesTest, HoldsTheCountsAndCodes) {
     const Case& c = GetParam();
     arrayModel.IgeomPF(1) = c.exchangerType;
     arrayModel.Ioption(10) = c.mode;
-    for (const Item& g : c.given) Give(g.line, g.item, 1, g.value);
+    Give(c.given);
 
     CheckExchangerLines(status);
 
