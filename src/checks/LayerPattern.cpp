@@ -33,6 +33,7 @@ constexpr std::string_view kAlphabet = "0123456789*ABCDEFGHIJKLMNOPQRSTUVWXYZ/()
 constexpr Int kNotAllowed = -1;
 constexpr Int kDigitNine = 9;
 constexpr Int kStar = 10;
+constexpr Int kStarLayerType = 10;  // "*" is a layer of type 10, the same as "J"
 constexpr Int kFirstLetter = 11;       // "A", layer type 1
 constexpr Int kFirstUnusedLetter = 32;  // "V"
 constexpr Int kLastLetter = 36;         // "Z"
@@ -248,7 +249,7 @@ void DecodeLayerPattern(RunStatus& status) {
         return;
     }
     if (blanks == kPatternLength) {
-        am.IgeomPF(9) = 0;
+        am.IgeomPF(9) = 0;  // layers of the pattern: none
         RequirePatternForMultiLayer(mode, status);
         return;
     }
@@ -300,17 +301,18 @@ void DecodeLayerPattern(RunStatus& status) {
         }
     }
 
-    // Layers per type, up to the first "0".
+    // Layers per type (IgeomLay 7), up to the first "0"; the number of layers
+    // (IgeomPF 9) and one more (IgeomPF 13).
     IntArray1<kLayerTypes> perType{};
     Int highestType = 0;
-    Int lowestType = 1000;
+    Int lowestType = kLayerTypes + 1;
     for (Int i = 1; i <= kMaxLayers && am.LayerTypeSequence(i) > 0; ++i) {
         const Int type = am.LayerTypeSequence(i);
         perType(type) += 1;
         highestType = std::max(highestType, type);
         lowestType = std::min(lowestType, type);
     }
-    if (lowestType == kStar && highestType == kStar) {
+    if (lowestType == kStarLayerType && highestType == kStarLayerType) {
         am.IgeomPF(9) = 0;  // only "*" layers: no pattern
         highestType = 0;
     } else {
