@@ -79,7 +79,7 @@ void CheckKettle(Real coreWidth, RunStatus& status) {
     am.AgeomPF(15) = h + 0.8 * w;  // liquid height
     CheckReal(123, 5, kSmallLength, kRealDefault, am.AgeomPF(15), h, h + 0.2 * w, 2, 5, status);
 
-    // Thermosiphon specification 1 (`Ithsiph`, `Athsiph`): the first
+    // Thermosiphon specification 1: the first
     // thermosiphon stream with its liquid head pressure, type 1, calculation
     // option 3, the liquid height, inlet at the exchanger's foot, return at its
     // top, no head losses.
