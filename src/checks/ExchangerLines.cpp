@@ -2,67 +2,67 @@
 // crossflow passes (line 102) and layer groups (107.1).
 #include "checks/InputChecks.hpp"
 #include "services/items/CheckInputItem.hpp"
+#include "stores/Codes.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/IoptionWords.hpp"
 
 namespace pf {
 
 namespace {
 
-constexpr Int kExchangerGroup = 2;
-constexpr Int kDimensionless = 0;  // quantity kind of a plain number
-
-constexpr Int kTwoStreamUnit = 2;
-constexpr Int kCrossflowUnit = 3;
-constexpr Int kKettleUnit = 4;
-constexpr Int kDesignMode = 4;
-
 //! Item `item` of line 102 or 107, a number held as an integer in `target`.
-void CheckCount(Int line, Int item, Int rule, Int& target, Real b1, Real b2, Real b3, Real b4, RunStatus& status) {
-    Real scratch = NotGivenReal;
-    CheckInputItem(kExchangerGroup, line, item, 0, 0, kDimensionless, rule, scratch, target, b1, b2, b3, b4, status);
+void CheckCount(Int line, Int item, ItemRule rule, Int& target, Permitted permitted, Expected expected,
+                RunStatus& status) {
+    CheckInputItem({kInputGroupExchanger, line, item}, rule, Quantity(kKindDimensionless, permitted, expected),
+                   target, status);
 }
 
 }  // namespace
 
 void CheckExchangerLines(RunStatus& status) {
     ArrayModel& am = arrayModel;
-    const Int t = am.IgeomPF(1);  // exchanger type
-    const bool design = am.Ioption(10) == kDesignMode;  // calculation mode
-    Real scratch = NotGivenReal;
+    const Int t = am.IgeomPF(kIgeomPFExchangerType);
+    const bool design = am.Ioption(kIoptionCalculationMode) == kCalculationModeDesign;
+    constexpr ItemRule kPreset = ItemRule::IntegerDefault;
 
-    // Exchangers in parallel (IgeomPF 2): a design may leave it to the sizing.
-    am.IgeomPF(2) = 1;
-    CheckCount(102, 1, design ? 1 : 3, am.IgeomPF(2), 1, 1, 20, 100, status);
+    // Exchangers in parallel: a design may leave it to the sizing.
+    Int& parallel = am.IgeomPF(kIgeomPFExchangersInParallel);
+    parallel = 1;
+    CheckCount(102, 1, design ? ItemRule::Optional : kPreset, parallel, Permitted{1, 100}, Expected{1, 20}, status);
 
-    // Orientation (IgeomPF 3): a kettle unit stands in orientation 3 only.
+    // Orientation: a kettle unit stands in orientation 3 only.
+    Int& orientation = am.IgeomPF(kIgeomPFOrientation);
     if (t == kKettleUnit) {
-        am.IgeomPF(3) = 3;
-        CheckInputItem(kExchangerGroup, 102, 2, 0, 0, kCodeList, 3, scratch, am.IgeomPF(3), 3, 3, 3, 3, status);
+        orientation = 3;
+        CheckInputItem({kInputGroupExchanger, 102, 2}, kPreset, CodeList(3), orientation, status);
     } else {
-        am.IgeomPF(3) = 1;
-        CheckInputItem(kExchangerGroup, 102, 2, 0, 0, kCodeList, 3, scratch, am.IgeomPF(3), 1, 2, 3, 4, status);
+        orientation = 1;
+        CheckInputItem({kInputGroupExchanger, 102, 2}, kPreset, CodeList(1, 2, 3, 4), orientation, status);
     }
 
-    // Crossflow passes (IgeomPF 4): one for the two-stream and kettle units,
-    // required for a crossflow unit; a standard core has none.
+    // Crossflow passes: one for the two-stream and kettle units, required for
+    // a crossflow unit; a standard core has none.
+    Int& passes = am.IgeomPF(kIgeomPFCrossflowPasses);
     if (t == kTwoStreamUnit || t == kKettleUnit) {
-        am.IgeomPF(4) = 1;
-        CheckCount(102, 3, 3, am.IgeomPF(4), 1, 1, 1, 1, status);
+        passes = 1;
+        CheckCount(102, 3, kPreset, passes, Permitted{1, 1}, Expected{1, 1}, status);
     } else if (t == kCrossflowUnit) {
-        CheckCount(102, 3, 0, am.IgeomPF(4), 1, 1, 10, 20, status);
+        CheckCount(102, 3, ItemRule::Required, passes, Permitted{1, 20}, Expected{1, 10}, status);
     }
 
-    // Exchangers per unit (IgeomPF 5): at most the number in parallel.
-    am.IgeomPF(5) = 1;
-    const Int parallel = am.IgeomPF(2);
+    // Exchangers per unit: at most the number in parallel.
+    Int& perUnit = am.IgeomPF(kIgeomPFExchangersPerUnit);
+    perUnit = 1;
     if (!design || parallel > 0) {
         const Real most = static_cast<Real>(parallel);
-        CheckCount(102, 6, 3, am.IgeomPF(5), 1, 1, most, most, status);
+        CheckCount(102, 6, kPreset, perUnit, Permitted{1, most}, Expected{1, most}, status);
     }
 
-    // Layer groups (IgeomPF 21): only the two-stream unit has more than one.
-    am.IgeomPF(21) = 1;
-    if (t == kTwoStreamUnit) CheckCount(107, 1, 3, am.IgeomPF(21), 1, 1, 5, 5, status);
+    // Layer groups: only the two-stream unit has more than one.
+    Int& groups = am.IgeomPF(kIgeomPFLayerGroups);
+    groups = 1;
+    if (t == kTwoStreamUnit) CheckCount(107, 1, kPreset, groups, Permitted{1, 5}, Expected{1, 5}, status);
 }
 
 }  // namespace pf

@@ -15,8 +15,12 @@
 #include "checks/InputChecks.hpp"
 #include "services/items/CheckInputItem.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "stores/Codes.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/IgeomLayWords.hpp"
+#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/IoptionWords.hpp"
 
 namespace pf {
 
@@ -55,13 +59,7 @@ constexpr Int kMirrored = 2;
 constexpr Int kMirroredDoubled = 3;
 constexpr Int kPatternNotUsed = 4;
 
-constexpr Int kStandardCore = 1;
-constexpr Int kMultiLayerMode = 2;
-constexpr Int kDesignMode = 4;
 constexpr Int kFullFlowDistribution = 1;  // item 020.6
-
-constexpr Int kOptionGroup = 1;
-constexpr Int kExchangerGroup = 2;
 
 Int CodeOf(char ch) {
     const auto place = kAlphabet.find(ch);
@@ -216,8 +214,8 @@ bool Mirror(Int symmetry, Int& n) {
 //! A multi-layer calculation without a pattern falls back to mode 1.
 void RequirePatternForMultiLayer(Int mode, RunStatus& status) {
     ArrayModel& am = arrayModel;
-    if (mode != kMultiLayerMode || am.IgeomPF(9) != 0) return;  // layers of the pattern
-    am.Ioption(10) = 1;                                          // calculation mode
+    if (mode != kCalculationModeMultiLayer || am.IgeomPF(kIgeomPFPatternLayers) != 0) return;
+    am.Ioption(kIoptionCalculationMode) = kCalculationModeMultiStream;
     RecordMessage(msg::MultiLayerWithoutPattern, status, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0);
 }
 
@@ -226,9 +224,9 @@ void RequirePatternForMultiLayer(Int mode, RunStatus& status) {
 void DecodeLayerPattern(RunStatus& status) {
     ArrayModel& am = arrayModel;
     auto& lineStatus = exchangeArea.layerPattern.statuses;
-    am.IgeomPF(7) = kPatternNotUsed;  // symmetry code
-    const Int mode = am.Ioption(10);  // calculation mode
-    if (mode == kDesignMode || am.IgeomPF(1) != kStandardCore) return;  // exchanger type
+    am.IgeomPF(kIgeomPFSymmetry) = kPatternNotUsed;
+    const Int mode = am.Ioption(kIoptionCalculationMode);
+    if (mode == kCalculationModeDesign || am.IgeomPF(kIgeomPFExchangerType) != kStandardCore) return;
     lineStatus(1) = kLineAccepted;
 
     // The codes of the whole text; the letters V to Z mark their lines.
@@ -249,7 +247,7 @@ void DecodeLayerPattern(RunStatus& status) {
         return;
     }
     if (blanks == kPatternLength) {
-        am.IgeomPF(9) = 0;  // layers of the pattern: none
+        am.IgeomPF(kIgeomPFPatternLayers) = 0;  // no pattern
         RequirePatternForMultiLayer(mode, status);
         return;
     }
@@ -277,32 +275,31 @@ void DecodeLayerPattern(RunStatus& status) {
     // Symmetry: the code the pattern implies is the default of 105.6.
     Int symmetry = kNoSymmetry;
     if (n > 0) {
-        am.IgeomPF(7) = decoder.symmetryFlag + 1;
-        Real scratch = NotGivenReal;
-        const Real highest = mode == kMultiLayerMode ? kMirroredDoubled : kPatternNotUsed;
-        CheckInputItem(kExchangerGroup, 105, 6, 0, 0, kCodeList, 3, scratch, am.IgeomPF(7), kNoSymmetry, kMirrored,
-                       kMirroredDoubled, highest, status);
-        symmetry = am.IgeomPF(7);
+        am.IgeomPF(kIgeomPFSymmetry) = decoder.symmetryFlag + 1;
+        const Int highest = mode == kCalculationModeMultiLayer ? kMirroredDoubled : kPatternNotUsed;
+        CheckInputItem({kInputGroupExchanger, 105, 6}, ItemRule::IntegerDefault,
+                       CodeList(kNoSymmetry, kMirrored, kMirroredDoubled, highest), am.IgeomPF(kIgeomPFSymmetry),
+                       status);
+        symmetry = am.IgeomPF(kIgeomPFSymmetry);
     }
     if (symmetry == kPatternNotUsed) return;
 
     // Only a multi-layer calculation with the full flow distribution takes the
     // pattern in full; every other reader applies the symmetry code itself.
-    Real scratch = NotGivenReal;
     Int flowDistribution = 0;
-    CheckInputItem(kOptionGroup, 20, 6, 0, 0, kCodeList, 11, scratch, flowDistribution, 1, 2, 2, 2, status);
-    if (mode == kMultiLayerMode && flowDistribution == kFullFlowDistribution &&
+    CheckInputItem({kInputGroupOptions, 20, 6}, ItemRule::Screen, CodeList(1, 2), flowDistribution, status);
+    if (mode == kCalculationModeMultiLayer && flowDistribution == kFullFlowDistribution &&
         (symmetry == kMirrored || symmetry == kMirroredDoubled)) {
         RecordMessage(msg::SymmetricPatternInFull, status, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0);
-        am.IgeomPF(7) = kNoSymmetry;
+        am.IgeomPF(kIgeomPFSymmetry) = kNoSymmetry;
         if (!Mirror(symmetry, n)) {
             RecordMessage(msg::PatternTooManyLayers, status, kMaxLayers, 0, 0, 0, 0.0, 0.0, 0.0, 0.0);
             return;
         }
     }
 
-    // Layers per type (IgeomLay 7), up to the first "0"; the number of layers
-    // (IgeomPF 9) and one more (IgeomPF 13).
+    // Layers per type, up to the first "0"; the number of layers and the
+    // walls between and around them.
     IntArray1<kLayerTypes> perType{};
     Int highestType = 0;
     Int lowestType = kLayerTypes + 1;
@@ -313,14 +310,14 @@ void DecodeLayerPattern(RunStatus& status) {
         lowestType = std::min(lowestType, type);
     }
     if (lowestType == kStarLayerType && highestType == kStarLayerType) {
-        am.IgeomPF(9) = 0;  // only "*" layers: no pattern
+        am.IgeomPF(kIgeomPFPatternLayers) = 0;  // only "*" layers: no pattern
         highestType = 0;
     } else {
-        for (Int t = 1; t <= kLayerTypes; ++t) am.IgeomLay(7, t) = perType(t);
-        am.IgeomPF(9) = n;
-        am.IgeomPF(13) = n + 1;
+        for (Int t = 1; t <= kLayerTypes; ++t) am.IgeomLay(kIgeomLayPatternLayers, t) = perType(t);
+        am.IgeomPF(kIgeomPFPatternLayers) = n;
+        am.IgeomPF(kIgeomPFWalls) = n + 1;
     }
-    const Int layerTypes = am.Ioption(3);  // number of layer types
+    const Int layerTypes = am.Ioption(kIoptionLayerTypeCount);
     if (highestType > layerTypes)
         RecordMessage(msg::PatternLayerTypeUndefined, status, highestType, layerTypes, 0, 0, 0.0, 0.0, 0.0, 0.0);
 

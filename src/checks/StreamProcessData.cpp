@@ -45,6 +45,9 @@ Int Screened(const RunStatus& status) {
 
 bool Given(Real x) { return IsValueGiven(x) == 1; }
 
+//! Whether stream s takes no part in the exchange (it gets an inlet pressure only).
+bool TakesNoPart(Int s) { return arrayModel.Istream(kIstreamFlowDirection, s) == kFlowNoExchange; }
+
 Real& EndCondition(Int quantity, Int end, Int s) { return arrayModel.ApThx(quantity, end, s); }
 
 //! Per-stream findings of the first checks that the classing uses.
@@ -143,7 +146,7 @@ void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<2
     Real tMin = 10000.0;
     Int classed = 0;
     for (Int s = 1; s <= n; ++s) {
-        if (arrayModel.Istream(kIstreamFlowDirection, s) == kFlowNoExchange) continue;
+        if (TakesNoPart(s)) continue;
         classList(s) = ClassFromEnds(n, s, look(s));
         if (look(s).inletTemperature == kCheckAccepted) {
             tMax = std::max(tMax, EndCondition(kEndTemperature, kInletEnd, s));
@@ -157,7 +160,7 @@ void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<2
     if (n == 2) {
         // Two streams exchange heat with each other: one is hot, the other cold.
         for (Int s = 1; s <= 2; ++s) {
-            if (arrayModel.Istream(kIstreamFlowDirection, s) == kFlowNoExchange || classList(s) != kNotClassed) continue;
+            if (TakesNoPart(s) || classList(s) != kNotClassed) continue;
             const Int other = 3 - s;
             if (classList(other) != kNotClassed) {
                 classList(s) = Opposite(classList(other));
@@ -172,7 +175,7 @@ void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<2
         // Streams entering near the hottest inlet are hot, near the coldest cold.
         const Real span = tMax - tMin;
         for (Int s = 1; s <= n; ++s) {
-            if (arrayModel.Istream(kIstreamFlowDirection, s) == kFlowNoExchange || classList(s) != kNotClassed) continue;
+            if (TakesNoPart(s) || classList(s) != kNotClassed) continue;
             if (look(s).inletTemperature != kCheckAccepted) continue;
             const Real tIn = EndCondition(kEndTemperature, kInletEnd, s);
             if (tIn > tMax - 0.02 * span) classList(s) = kHotClass;
@@ -246,7 +249,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     const bool thermosiphon = type == kThermosiphonStream;
 
     // A stream that takes no part in the exchange gets its inlet pressure only.
-    if (arrayModel.Istream(kIstreamFlowDirection, s) == kFlowNoExchange) {
+    if (TakesNoPart(s)) {
         Real inlet = NotGivenReal;
         CheckInputItem(ProcessItem(204, 3, s), ItemRule::Optional, kAnyPressure, inlet, status);
         EndCondition(kEndPressure, kInletEnd, s) = inlet;
@@ -450,7 +453,7 @@ void CheckStreamProcessData(Int contextCode, Int unitCode, Int calculationMode, 
 
     Int acceptedFlowsOrLoads = 0;
     for (Int s = 1; s <= n; ++s) {
-        if (arrayModel.Istream(kIstreamFlowDirection, s) == kFlowNoExchange) continue;
+        if (TakesNoPart(s)) continue;
         FirstChecks(s, look(s), status);
         if (look(s).flow == kCheckAccepted || look(s).heatLoad == kCheckAccepted) ++acceptedFlowsOrLoads;
     }

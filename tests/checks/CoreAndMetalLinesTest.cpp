@@ -6,6 +6,14 @@
 #include "checks/InputChecks.hpp"
 #include "properties/MetalConductivity.hpp"
 #include "tests/common/InputItemFixture.hpp"
+#include "stores/run/AgeomPFWords.hpp"
+#include "stores/run/AoptionWords.hpp"
+#include "stores/run/AstreamWords.hpp"
+#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/IoptionWords.hpp"
+#include "stores/run/IstreamWords.hpp"
+#include "stores/run/ThermosiphonSpecCodesWords.hpp"
+#include "stores/run/ThermosiphonSpecTableWords.hpp"
 
 namespace pf {
 namespace {
@@ -17,12 +25,12 @@ protected:
     //! A rating run of a standard core, streams entering at 300 K and 100 K.
     void SetUp() override {
         InputItemFixture::SetUp();
-        arrayModel.IgeomPF(1) = 1;   // standard core
-        arrayModel.Ioption(10) = 1;  // calculation mode
-        arrayModel.Ioption(44) = 1;  // layer structure
-        arrayModel.Ioption(1) = 2;   // streams
-        arrayModel.Aoption(5) = 300;
-        arrayModel.Aoption(6) = 100;
+        arrayModel.IgeomPF(kIgeomPFExchangerType) = kStandardCore;
+        arrayModel.Ioption(kIoptionCalculationMode) = kCalculationModeMultiStream;
+        arrayModel.Ioption(kIoptionLayerStructure) = 1;
+        arrayModel.Ioption(kIoptionStreamCount) = 2;
+        arrayModel.Aoption(kAoptionHighestInletTemperature) = 300;
+        arrayModel.Aoption(kAoptionLowestInletTemperature) = 100;
     }
     void Run(const std::vector<Item>& given) {
         Give(given);
@@ -61,12 +69,12 @@ TEST_P(MetalTest, TakesTheConductivitiesFromTheMetalTable) {
     const MetalCase& c = GetParam();
     Give(104, 5, 1, 1.0);  // core width, so that nothing else is missing
     Run(c.given);
-    EXPECT_EQ(arrayModel.IgeomPF(6), c.metal);
-    EXPECT_DOUBLE_EQ(arrayModel.Aoption(8), c.highest);
-    EXPECT_DOUBLE_EQ(arrayModel.Aoption(9), c.lowest);
+    EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFMetal), c.metal);
+    EXPECT_DOUBLE_EQ(arrayModel.Aoption(kAoptionConductivityB), c.highest);
+    EXPECT_DOUBLE_EQ(arrayModel.Aoption(kAoptionConductivityA), c.lowest);
     EXPECT_EQ(StatusOf(105, 3, 1), c.statusB);
     EXPECT_EQ(StatusOf(105, 4, 1), c.statusA);
-    EXPECT_EQ(arrayModel.Ioption(27), c.givenFlag);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionConductivityGiven), c.givenFlag);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MetalTest, ::testing::ValuesIn(kMetalCases),
@@ -124,14 +132,14 @@ class WidthTest : public CoreAndMetalLinesTest, public ::testing::WithParamInter
 
 TEST_P(WidthTest, HoldsCoreWidthEffectiveWidthAndSideBarsTogether) {
     const WidthCase& c = GetParam();
-    arrayModel.Ioption(10) = c.mode;
+    arrayModel.Ioption(kIoptionCalculationMode) = c.mode;
     Run(c.given);
     constexpr Real tolerance = 1e-12;
-    EXPECT_NEAR(arrayModel.AgeomPF(4), c.sideBar.value, tolerance);
+    EXPECT_NEAR(arrayModel.AgeomPF(kAgeomPFSideBarWidth), c.sideBar.value, tolerance);
     EXPECT_EQ(StatusOf(103, 3, 1), c.sideBar.status);
-    EXPECT_NEAR(arrayModel.AgeomPF(2), c.core.value, tolerance);
+    EXPECT_NEAR(arrayModel.AgeomPF(kAgeomPFCoreWidth), c.core.value, tolerance);
     EXPECT_EQ(StatusOf(104, 5, 1), c.core.status);
-    EXPECT_NEAR(arrayModel.AgeomPF(5), c.effective.value, tolerance);
+    EXPECT_NEAR(arrayModel.AgeomPF(kAgeomPFEffectiveWidth), c.effective.value, tolerance);
     EXPECT_EQ(StatusOf(103, 1, 1), c.effective.status);
     EXPECT_EQ(status(kRunErrors), c.errors);
     EXPECT_EQ(status(kRunWarnings), c.warnings);
@@ -142,18 +150,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, WidthTest, ::testing::ValuesIn(kWidthCases),
 
 TEST_F(CoreAndMetalLinesTest, RatingDefaultsOfSheetsAndCoreLength) {
     Run({{104, 5, 1.0}});
-    EXPECT_DOUBLE_EQ(arrayModel.AgeomPF(6), 0.002);  // parting sheet
+    EXPECT_DOUBLE_EQ(arrayModel.AgeomPF(kAgeomPFPartingSheetThickness), 0.002);
     EXPECT_EQ(StatusOf(103, 2, 1), 2);
-    EXPECT_DOUBLE_EQ(arrayModel.AgeomPF(7), 0.005);  // cap sheet
+    EXPECT_DOUBLE_EQ(arrayModel.AgeomPF(kAgeomPFCapSheetThickness), 0.005);
     EXPECT_EQ(StatusOf(104, 3, 1), 2);
-    EXPECT_EQ(arrayModel.AgeomPF(1), NotGivenReal);  // core length may be left open
+    EXPECT_EQ(arrayModel.AgeomPF(kAgeomPFCoreLength), NotGivenReal);  // core length may be left open
     EXPECT_EQ(StatusOf(104, 4, 1), 1);
 }
 
 TEST_F(CoreAndMetalLinesTest, LayerStructureWithoutPartingSheets) {
-    arrayModel.Ioption(44) = 2;
+    arrayModel.Ioption(kIoptionLayerStructure) = 2;  // no parting sheets
     Run({{104, 5, 1.0}, {103, 2, 0.001}});
-    EXPECT_EQ(arrayModel.AgeomPF(6), 0.0);
+    EXPECT_EQ(arrayModel.AgeomPF(kAgeomPFPartingSheetThickness), 0.0);
     EXPECT_EQ(StatusOf(103, 2, 1), 0);  // not looked at
 }
 
@@ -182,30 +190,30 @@ class KettleTest : public CoreAndMetalLinesTest, public ::testing::WithParamInte
 
 TEST_P(KettleTest, FillsLine123AndTheKettleCircuit) {
     const KettleCase& c = GetParam();
-    arrayModel.IgeomPF(1) = 4;  // kettle unit
-    arrayModel.Istream(1, 1) = 1;
-    arrayModel.Istream(1, 2) = 3;  // the boiling stream
-    arrayModel.Astream(18, 2) = 150000;
+    arrayModel.IgeomPF(kIgeomPFExchangerType) = kKettleUnit;
+    arrayModel.Istream(kIstreamType, 1) = kHotStream;
+    arrayModel.Istream(kIstreamType, 2) = kThermosiphonStream;  // the boiling stream
+    arrayModel.Astream(kAstreamLiquidHead, 2) = 150000;
     Run(c.given);
-    const Real w = arrayModel.AgeomPF(2);
-    EXPECT_DOUBLE_EQ(arrayModel.AgeomPF(11), c.diameter);
-    EXPECT_DOUBLE_EQ(arrayModel.AgeomPF(12), c.height);
-    EXPECT_EQ(arrayModel.IgeomPF(8), c.nozzles);
-    EXPECT_DOUBLE_EQ(arrayModel.Aoption(10), c.entrainment);
-    EXPECT_DOUBLE_EQ(arrayModel.AgeomPF(15), c.liquidHeight);
+    const Real w = arrayModel.AgeomPF(kAgeomPFCoreWidth);
+    EXPECT_DOUBLE_EQ(arrayModel.AgeomPF(kAgeomPFKettleDiameter), c.diameter);
+    EXPECT_DOUBLE_EQ(arrayModel.AgeomPF(kAgeomPFKettleExchangerHeight), c.height);
+    EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFKettleNozzles), c.nozzles);
+    EXPECT_DOUBLE_EQ(arrayModel.Aoption(kAoptionMaxEntrainment), c.entrainment);
+    EXPECT_DOUBLE_EQ(arrayModel.AgeomPF(kAgeomPFKettleLiquidHeight), c.liquidHeight);
     EXPECT_EQ(status(kRunErrors), 0);
     // Thermosiphon specification 1: the boiling stream, type 1, calculation
     // option 3, liquid height, inlet at the foot, return at the top of the
     // exchanger, no head losses.
-    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(1, 1), 2);
-    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(2, 1), 1);
-    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(3, 1), 3);
-    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonSpecTable(1, 1), c.liquidHeight);
-    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonSpecTable(2, 1), c.height);
-    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonSpecTable(3, 1), c.height + w);
-    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonSpecTable(4, 1), 150000);
-    EXPECT_EQ(arrayModel.ThermosiphonSpecTable(5, 1), 0.0);
-    EXPECT_EQ(arrayModel.ThermosiphonSpecTable(6, 1), 0.0);
+    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecStream, 1), 2);
+    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecType, 1), 1);
+    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecCalculation, 1), 3);
+    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonSpecTable(kThermosiphonLiquidHeight, 1), c.liquidHeight);
+    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonSpecTable(kThermosiphonInletHeight, 1), c.height);
+    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonSpecTable(kThermosiphonReturnHeight, 1), c.height + w);
+    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonSpecTable(kThermosiphonColumnPressure, 1), 150000);
+    EXPECT_EQ(arrayModel.ThermosiphonSpecTable(kThermosiphonHeadLossIn, 1), 0.0);
+    EXPECT_EQ(arrayModel.ThermosiphonSpecTable(kThermosiphonHeadLossOut, 1), 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KettleTest, ::testing::ValuesIn(kKettleCases),
@@ -214,8 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, KettleTest, ::testing::ValuesIn(kKettleCases),
 TEST_F(CoreAndMetalLinesTest, StandardCoreLeavesTheKettleItemsAlone) {
     Run({{104, 5, 1.0}, {123, 1, 2.0}});
     EXPECT_EQ(StatusOf(123, 1, 1), 0);
-    EXPECT_EQ(arrayModel.AgeomPF(11), NotGivenReal);
-    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(2, 1), 0);
+    EXPECT_EQ(arrayModel.AgeomPF(kAgeomPFKettleDiameter), NotGivenReal);
+    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecType, 1), 0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "checks/InputChecks.hpp"
 #include "tests/common/InputItemFixture.hpp"
+#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/IoptionWords.hpp"
 
 namespace pf {
 namespace {
@@ -56,17 +58,17 @@ class ExchangerLinesTest : public InputItemFixture, public ::testing::WithParamI
 
 TEST_P(ExchangerLinesTest, HoldsTheCountsAndCodes) {
     const Case& c = GetParam();
-    arrayModel.IgeomPF(1) = c.exchangerType;
-    arrayModel.Ioption(10) = c.mode;
+    arrayModel.IgeomPF(kIgeomPFExchangerType) = c.exchangerType;
+    arrayModel.Ioption(kIoptionCalculationMode) = c.mode;
     Give(c.given);
 
     CheckExchangerLines(status);
 
-    EXPECT_EQ(arrayModel.IgeomPF(2), c.parallel);
-    EXPECT_EQ(arrayModel.IgeomPF(3), c.orientation);
-    EXPECT_EQ(arrayModel.IgeomPF(4), c.passes);
-    EXPECT_EQ(arrayModel.IgeomPF(5), c.perUnit);
-    EXPECT_EQ(arrayModel.IgeomPF(21), c.groups);
+    EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFExchangersInParallel), c.parallel);
+    EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFOrientation), c.orientation);
+    EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFCrossflowPasses), c.passes);
+    EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFExchangersPerUnit), c.perUnit);
+    EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFLayerGroups), c.groups);
     for (const StatusAt& s : c.statuses) EXPECT_EQ(StatusOf(s.line, s.item, 1), s.status) << s.line << "." << s.item;
     EXPECT_EQ(status(kRunErrors), c.errors);
     EXPECT_EQ(status(kRunWarnings), c.warnings);

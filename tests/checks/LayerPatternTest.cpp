@@ -6,6 +6,9 @@
 #include "checks/InputChecks.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "tests/common/InputItemFixture.hpp"
+#include "stores/run/IgeomLayWords.hpp"
+#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/IoptionWords.hpp"
 
 namespace pf {
 namespace {
@@ -172,9 +175,9 @@ protected:
 
 TEST_P(LayerPatternTest, GivesSequenceSymmetryCountsAndLineStatuses) {
     const Case& c = GetParam();
-    arrayModel.IgeomPF(1) = 1;  // standard core
-    arrayModel.Ioption(10) = c.mode;
-    arrayModel.Ioption(3) = c.layerTypes;
+    arrayModel.IgeomPF(kIgeomPFExchangerType) = kStandardCore;
+    arrayModel.Ioption(kIoptionCalculationMode) = c.mode;
+    arrayModel.Ioption(kIoptionLayerTypeCount) = c.layerTypes;
     if (c.flow != kNo) Give(20, 6, 1, c.flow);
     if (c.mirror != kNo) Give(105, 6, 1, c.mirror);
     SetPattern(c.pattern);
@@ -182,22 +185,22 @@ TEST_P(LayerPatternTest, GivesSequenceSymmetryCountsAndLineStatuses) {
     DecodeLayerPattern(status);
 
     EXPECT_EQ(Sequence(), c.sequence);
-    EXPECT_EQ(arrayModel.IgeomPF(7), c.symmetry);
-    EXPECT_EQ(arrayModel.IgeomPF(9), c.layers);
-    EXPECT_EQ(arrayModel.IgeomPF(13), c.layers > 0 ? c.layers + 1 : 0);
+    EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFSymmetry), c.symmetry);
+    EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFPatternLayers), c.layers);
+    EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFWalls), c.layers > 0 ? c.layers + 1 : 0);
     Int expectedTotal = 0;
     for (const auto& [type, count] : c.counts) {
-        EXPECT_EQ(arrayModel.IgeomLay(7, type), count) << "type " << type;
+        EXPECT_EQ(arrayModel.IgeomLay(kIgeomLayPatternLayers, type), count) << "type " << type;
         expectedTotal += count;
     }
     Int total = 0;
-    for (Int t = 1; t <= ArrayModel::MaxLayerTypes; ++t) total += arrayModel.IgeomLay(7, t);
+    for (Int t = 1; t <= ArrayModel::MaxLayerTypes; ++t) total += arrayModel.IgeomLay(kIgeomLayPatternLayers, t);
     EXPECT_EQ(total, expectedTotal);
     for (const Expected& m : c.messages) EXPECT_EQ(Logged(*m.row, m.i1, m.i2), 1) << "message " << m.row->number;
     EXPECT_EQ(messageLog.entryCount, static_cast<Int>(c.messages.size()));
     EXPECT_EQ(status(kRunErrors), c.errors);
     EXPECT_EQ(LineStatuses(), c.lineStatuses);
-    EXPECT_EQ(arrayModel.Ioption(10), c.modeAfter);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionCalculationMode), c.modeAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, LayerPatternTest, ::testing::ValuesIn(kCases),
@@ -206,9 +209,9 @@ INSTANTIATE_TEST_SUITE_P(Patterns, LayerPatternTest, ::testing::ValuesIn(kCases)
 class LayerPatternRunTest : public InputItemFixture {};
 
 TEST_F(LayerPatternRunTest, SymmetryItemTakesThePatternsCodeAsDefault) {
-    arrayModel.IgeomPF(1) = 1;
-    arrayModel.Ioption(10) = 1;
-    arrayModel.Ioption(3) = 2;
+    arrayModel.IgeomPF(kIgeomPFExchangerType) = kStandardCore;
+    arrayModel.Ioption(kIoptionCalculationMode) = kCalculationModeMultiStream;
+    arrayModel.Ioption(kIoptionLayerTypeCount) = 2;
     exchangeArea.layerPattern.texts(1) = "AB|(";
     DecodeLayerPattern(status);
     EXPECT_EQ(StatusOf(105, 6, 1), 3);
@@ -224,12 +227,12 @@ struct SkippedCase {
 class LayerPatternSkipTest : public InputItemFixture, public ::testing::WithParamInterface<SkippedCase> {};
 
 TEST_P(LayerPatternSkipTest, LeavesThePatternUnread) {
-    arrayModel.IgeomPF(1) = GetParam().exchangerType;
-    arrayModel.Ioption(10) = GetParam().mode;
+    arrayModel.IgeomPF(kIgeomPFExchangerType) = GetParam().exchangerType;
+    arrayModel.Ioption(kIoptionCalculationMode) = GetParam().mode;
     exchangeArea.layerPattern.texts(1) = "ABW)";
     DecodeLayerPattern(status);
-    EXPECT_EQ(arrayModel.IgeomPF(7), 4);
-    EXPECT_EQ(arrayModel.IgeomPF(9), 0);
+    EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFSymmetry), 4);
+    EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFPatternLayers), 0);
     EXPECT_EQ(arrayModel.LayerTypeSequence(1), 0);
     EXPECT_EQ(exchangeArea.layerPattern.statuses(1), 0);
     EXPECT_EQ(messageLog.entryCount, 0);

@@ -6,9 +6,18 @@
 
 namespace pf {
 
-inline constexpr Int kIgeomPFExchangerType = 1;       //!< `ExchangerType` 1 to 4 (105.5)
-inline constexpr Int kIgeomPFCrossflowPasses = 4;     //!< crossflow passes 1 to 20 (102.3)
-inline constexpr Int kIgeomPFDistributorSets = 15;    //!< distributor sets, streams to 20 (024.6)
+inline constexpr Int kIgeomPFExchangerType = 1;          //!< `ExchangerType` 1 to 4 (105.5)
+inline constexpr Int kIgeomPFExchangersInParallel = 2;   //!< (102.1)
+inline constexpr Int kIgeomPFOrientation = 3;            //!< (102.2)
+inline constexpr Int kIgeomPFCrossflowPasses = 4;        //!< crossflow passes 1 to 20 (102.3)
+inline constexpr Int kIgeomPFExchangersPerUnit = 5;      //!< at most those in parallel (102.6)
+inline constexpr Int kIgeomPFMetal = 6;                  //!< a `MetalCode` (105.1)
+inline constexpr Int kIgeomPFSymmetry = 7;               //!< symmetry code of the layer pattern (105.6)
+inline constexpr Int kIgeomPFKettleNozzles = 8;          //!< nozzles of a kettle unit (123.3)
+inline constexpr Int kIgeomPFPatternLayers = 9;          //!< layers of the stacking pattern, 0 none
+inline constexpr Int kIgeomPFWalls = 13;                 //!< walls of the stack: its layers and one more
+inline constexpr Int kIgeomPFDistributorSets = 15;       //!< distributor sets, streams to 20 (024.6)
+inline constexpr Int kIgeomPFLayerGroups = 21;           //!< layer groups 1 to 5 (107.1)
 
 // Exchanger types (kIgeomPFExchangerType). Only the standard core has
 // calculation modes other than 1; the others run the crossflow program.

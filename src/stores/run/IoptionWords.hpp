@@ -16,6 +16,7 @@ inline constexpr Int kIoptionPipeworkCount = 5;            //!< pipework entries
 inline constexpr Int kIoptionProgramCode = 9;
 inline constexpr Int kIoptionCalculationMode = 10;         //!< 1 to 4 (010.6)
 inline constexpr Int kIoptionDistributorOption = 13;       //!< distributor heat transfer, 1 or 2 (020.3)
+inline constexpr Int kIoptionConductivityGiven = 27;       //!< 1: the metal conductivities were given
 inline constexpr Int kIoptionDebugOption = 41;             //!< debug output level 1 to 3 (027.5)
 inline constexpr Int kIoptionOutputFile = 42;              //!< output file of the run (027.6)
 inline constexpr Int kIoptionRunChecked = 43;              //!< set to 1 by the option checks of every run

@@ -7,6 +7,8 @@
 
 namespace pf {
 
-inline constexpr Int kThermosiphonSpecStream = 1;  //!< the stream the specification belongs to (124.6)
+inline constexpr Int kThermosiphonSpecStream = 1;       //!< the stream the specification belongs to (124.6)
+inline constexpr Int kThermosiphonSpecType = 2;
+inline constexpr Int kThermosiphonSpecCalculation = 3;  //!< the calculation option
 
 }  // namespace pf
