@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "checks/InputChecks.hpp"
+#include "checks/ItemCheckWords.hpp"
 #include "checks/StreamProcessData.hpp"
 #include "services/items/CheckInputItem.hpp"
 #include "services/values/ValueGiven.hpp"
@@ -28,16 +29,7 @@ constexpr Int kDesignMode = 4;
 
 constexpr Int kFlowDirectionNoExchange = 4;
 
-// Rules of an omitted item.
-constexpr Int kRequired = 0;
-constexpr Int kOptional = 1;
-constexpr Int kRealDefault = 2;
-constexpr Int kIntegerDefault = 3;
-
-// Quantity kinds of the real items.
-constexpr Int kDimensionless = 0;
-constexpr Int kTemperature = 1;
-constexpr Int kSmallLength = 12;
+using namespace item;
 
 // Design geometry use (023.3) for which the per-stream layer and fin presets
 // are not read: the geometry comes from the input.

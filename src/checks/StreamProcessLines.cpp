@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "checks/InputChecks.hpp"
+#include "checks/ItemCheckWords.hpp"
 #include "checks/StreamProcessData.hpp"
 #include "services/items/CheckInputItem.hpp"
 #include "services/values/ValueGiven.hpp"
@@ -28,21 +29,7 @@ constexpr Int kDesignMode = 4;
 
 constexpr Int kFlowDirectionNoExchange = 4;
 
-// Rules of an omitted item.
-constexpr Int kRequired = 0;
-constexpr Int kOptional = 1;
-constexpr Int kRealDefault = 2;
-constexpr Int kIntegerDefault = 3;
-constexpr Int kScreen = 11;
-
-// Quantity kinds of the real items.
-constexpr Int kDimensionless = 0;
-constexpr Int kTemperature = 1;
-constexpr Int kTemperatureDifference = 2;
-constexpr Int kPressure = 8;
-constexpr Int kSpecificEnthalpy = 9;
-constexpr Int kHeatTransferCoefficient = 18;
-constexpr Int kFoulingResistance = 19;
+using namespace item;
 
 // Simulation types (Istream 4).
 constexpr Int kSimulationChecking = 2;
