@@ -9,9 +9,11 @@
 
 #include "deck/PropertyInputStore.hpp"
 #include "platform/RunClock.hpp"
+#include "services/messages/RecordMessage.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/deck/DeckReaderState.hpp"
+#include "stores/services/MessageLog.hpp"
 #include "tests/common/DeckTestFiles.hpp"
 
 namespace pf {
@@ -393,17 +395,24 @@ TEST_F(DeckReaderTest, RepeatedLinesStopAtTheirCapacity) {
     EXPECT_EQ(d.DeckLineCounts(10), 50);
 }
 
-TEST_F(DeckReaderTest, APropertyWarningStopsTheReadingWithTheStoreWithinItsSets) {
-    // The property package's warnings are not in this build: the 41st stream
-    // data set ends the reading with NotAvailable, and the store holds 40 sets.
-    OpenListings(false, false, false);
+TEST_F(DeckReaderTest, TheFortyFirstStreamDataSetIsWarningP4AndTheStoreKeepsItsForty) {
+    OpenListings(false, true, false);
+    ClearMessageLog(runStatus_);
     std::vector<std::string> lines{"START DARV  B1SIMUL"};
     for (int i = 1; i <= 41; ++i) lines.push_back("301 S      SET " + std::to_string(i));
     lines.insert(lines.end(), {"302 1", "EXEC"});
     OpenDeck(Deck(lines));
-    EXPECT_THROW(Read(), NotAvailable);
+    const Call c = Read();
+    EXPECT_EQ(c.state, kDeckAfterExec);
+    EXPECT_EQ(c.warnings, 1);  // the lines of the refused set are ignored silently
     EXPECT_EQ(propertyInputStore().StreamDataSetCount, 40);
-    EXPECT_EQ(printControl_(kPcPrinterUnit), 0);
+    EXPECT_EQ(propertyInputStore().StreamDataSetRows(1, 1, 40), NotGivenReal);
+    ASSERT_EQ(messageLog.entryCount, 1);
+    EXPECT_EQ(messageLog.numbers(1), 832);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 4);
+    EXPECT_EQ(messageLog.integerParameters(2, 1), 41);
+    EXPECT_EQ(messageLog.integerParameters(3, 1), 40);
+    EXPECT_TRUE(Has(ColumnRecords(), " ** WARNING P4 ** LINE 301/302  (NEW STREAM) NOW INPUT 41 TIMES."));
 }
 
 TEST_F(DeckReaderTest, HostileDeckIsReadToTheEnd) {
