@@ -110,7 +110,7 @@ bool LabelText(Int line, Int item, std::string_view& text) {
     return false;
 }
 
-//! The component number a label shows, 0 for a line without one.
+//! The component number a label shows; false for a line without one.
 bool ComponentOf(Int line, Int item, Int& component) {
     if (line == 350 || line == 351) {
         component = (item + 5) / kItemsPerLine;
