@@ -525,6 +525,27 @@ TEST_F(DeckReaderTest, ACutNumberInChangeDataIsWarnedAbout) {
     EXPECT_EQ(deckStore.DeckOptionValues(1, 1), 5.0);  // the triple before the cut number is taken
 }
 
+TEST_F(DeckReaderTest, AChangeRunAppliesItsPropertyChangeLines) {
+    OpenListings(false, true, false);
+    ClearMessageLog(runStatus_);
+    OpenDeck(Deck({"START DARV  B1SIMUL", "301 S      FEED", "302 1 2 3", "301 S      PRODUCT", "302 1 2 3", "EXEC",
+                   "CHANGE", "302 1 9", "301 1", "302 1 5 311 3 7.5", "305 7 1", "302C 4", "EXEC"}));
+    Read();
+    ClearMessageLog(runStatus_);
+    const Call change = Read();
+    EXPECT_EQ(change.state, kDeckAfterExec);
+    const PropertyInputStore& p = propertyInputStore();
+    EXPECT_EQ(p.StreamDataSetRows(1, 1, 2), 1.0);  // before any selection: ignored
+    EXPECT_EQ(p.StreamDataSetRows(1, 1, 1), 4.0);  // 5, then the line filed anew with "C"
+    EXPECT_EQ(p.StreamDataSetRows(3, 4, 1), 7.5);  // item 3 of line 311
+    EXPECT_EQ(p.Line305Values(1, 1), NotGivenReal);
+    EXPECT_EQ(change.warnings, 1);
+    ASSERT_EQ(messageLog.entryCount, 1);
+    EXPECT_EQ(messageLog.numbers(1), 832);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 3);
+    EXPECT_TRUE(Has(ColumnRecords(), " ** WARNING P3 ** CHANGE DATA LINE 305, IN SET  1 FOR COMP OR STRE DATA."));
+}
+
 TEST_F(DeckReaderTest, FixedFieldsEndAtColumn64WithoutAWarning) {
     OpenListings(false, true, false);
     OpenDeck(Deck({"START DARV  FIX B1SIMUL", From("010 1", 70, "123456"), "EXEC"}));
