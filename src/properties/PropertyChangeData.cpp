@@ -48,11 +48,12 @@ constexpr Int kStreamLineNotRecognised = 1;     //!< P1
 constexpr Int kComponentLineNotRecognised = 2;  //!< P2
 constexpr Int kChangeNotRecognised = 3;         //!< P3
 
-constexpr Int kItemsPerRow = PropertyInputStore::ItemsPerRow;
 //! Layout flag values: the set's lines were given as a block (after 310, 320,
 //! 330 or 410, 420, 430), or one line per line number.
 constexpr Int kBlockLayout = 0;
 constexpr Int kLineLayout = 1;
+
+constexpr Int kItemsPerRow = PropertyInputStore::ItemsPerRow;
 
 Int Nearest(Real x) { return static_cast<Int>(std::llround(x)); }
 
@@ -62,17 +63,26 @@ struct RecordPlace {
     Int items = 0;
 };
 
-//! A stream data set's lines: 302 to 304 rows 1 to 3; blocks 310, 320 and 330
-//! at rows 4, 28 and 52, their lines four rows each (24 points).
-RecordPlace DataSetPlace(Int line) {
-    if (line >= 302 && line <= 304) return {line - 301, 6};
-    const Int tens = (line - 300) / 10;
+//! The lines of the three blocks of a set (hundreds digit aside: 10 to 16, 20
+//! to 23, 30 to 35): each block line at its block's first row, the block's
+//! lines `rowsPerLine` rows each after it, so a block spans six lines.
+RecordPlace BlockPlace(Int line, Int firstRow, Int rowsPerLine) {
+    const Int tens = (line % 100) / 10;
     const Int units = line % 10;
     const Int lastUnit = tens == 1 ? 6 : tens == 2 ? 3 : tens == 3 ? 5 : -1;
     if (tens < 1 || tens > 3 || units > lastUnit) return {};
-    const Int blockRow = 4 + 24 * (tens - 1);
-    if (units == 0) return {blockRow, 144};
-    return {blockRow + 4 * (units - 1), 24};
+    const Int lineItems = rowsPerLine * kItemsPerRow;
+    const Int blockRow = firstRow + 6 * rowsPerLine * (tens - 1);
+    if (units == 0) return {blockRow, 6 * lineItems};
+    return {blockRow + rowsPerLine * (units - 1), lineItems};
+}
+
+//! A stream data set's lines: 302 to 304 rows 1 to 3; blocks 310, 320 and 330
+//! at rows 4, 28 and 52, their lines four rows each (24 points).
+RecordPlace DataSetPlace(Int line) {
+    if (line >= 302 && line <= 304) return {line - 301, kItemsPerRow};
+    if (line < 310 || line > 399) return {};
+    return BlockPlace(line, 4, 4);
 }
 
 //! A component set's lines: 402 row 1 (twenty lines of six), 403 to 405 rows 21
@@ -80,14 +90,9 @@ RecordPlace DataSetPlace(Int line) {
 //! each (twelve values).
 RecordPlace ComponentSetPlace(Int line) {
     if (line == 402) return {1, 120};
-    if (line >= 403 && line <= 405) return {line - 382, 6};
-    const Int tens = (line - 400) / 10;
-    const Int units = line % 10;
-    const Int lastUnit = tens == 1 ? 6 : tens == 2 ? 3 : tens == 3 ? 5 : -1;
-    if (tens < 1 || tens > 3 || units > lastUnit) return {};
-    const Int blockRow = 24 + 12 * (tens - 1);
-    if (units == 0) return {blockRow, 72};
-    return {blockRow + 2 * (units - 1), 12};
+    if (line >= 403 && line <= 405) return {line - 382, kItemsPerRow};
+    if (line < 410 || line > 499) return {};
+    return BlockPlace(line, 24, 2);
 }
 
 bool IsBlockLine(Int line) { return line % 10 == 0; }
@@ -188,17 +193,24 @@ private:
             Refuse(kChangeNotRecognised, CurrentSetNumber(), item);
     }
 
-    bool ChangeComponentSet(Int n, Int line, Int i, Real item, Real value) {
-        if (line == kInteractionLine) return ChangeInteraction(n, i, item, value);
-        const RecordPlace place = ComponentSetPlace(line);
+    //! True when the line has a place in the set's record and item i lies
+    //! within it; otherwise WARNING P3 with the line number or the item.
+    bool ItemHasAPlace(const RecordPlace& place, Int set, Int line, Int i, Real item) {
         if (place.firstRow == 0) {
-            Refuse(kChangeNotRecognised, n, line);
+            Refuse(kChangeNotRecognised, set, line);
             return false;
         }
         if (i < 1 || i > place.items) {
-            Refuse(kChangeNotRecognised, n, item);
+            Refuse(kChangeNotRecognised, set, item);
             return false;
         }
+        return true;
+    }
+
+    bool ChangeComponentSet(Int n, Int line, Int i, Real item, Real value) {
+        if (line == kInteractionLine) return ChangeInteraction(n, i, item, value);
+        const RecordPlace place = ComponentSetPlace(line);
+        if (!ItemHasAPlace(place, n, line, i, item)) return false;
         store_.ComponentDataSetListForm(n) = IsBlockLine(line) ? kBlockLayout : kLineLayout;
         store_.ComponentDataSetRows((i - 1) % kItemsPerRow + 1, place.firstRow + (i - 1) / kItemsPerRow, n) = value;
         return true;
@@ -234,14 +246,7 @@ private:
             return true;
         }
         const RecordPlace place = DataSetPlace(line);
-        if (place.firstRow == 0) {
-            Refuse(kChangeNotRecognised, s, line);
-            return false;
-        }
-        if (i < 1 || i > place.items) {
-            Refuse(kChangeNotRecognised, s, item);
-            return false;
-        }
+        if (!ItemHasAPlace(place, s, line, i, item)) return false;
         store_.StreamDataSetListForm(s) = IsBlockLine(line) ? kBlockLayout : kLineLayout;
         store_.StreamDataSetRows((i - 1) % kItemsPerRow + 1, place.firstRow + (i - 1) / kItemsPerRow, s) = value;
         return true;
