@@ -6,8 +6,6 @@
 
 namespace pf {
 
-void CheckOptionGeometryConsistency(RunStatus&) { throw NotAvailable("CheckOptionGeometryConsistency"); }
-void CheckStreamProcessLines(RunStatus&) { throw NotAvailable("CheckStreamProcessLines"); }
 void CheckLayerElementLines(RunStatus&) { throw NotAvailable("CheckLayerElementLines"); }
 void CheckLoadSplitPoints(RunStatus&) { throw NotAvailable("CheckLoadSplitPoints"); }
 void CheckDistributorLines(RunStatus&) { throw NotAvailable("CheckDistributorLines"); }

@@ -54,18 +54,20 @@ inline constexpr Int kItemStatusRequiredButOmitted = 9;    //!< an error
 // which a value converts between unit systems. A positive kind converts; 0 is
 // a dimensionless real; below 0 a whole value, whose sign is what callers read.
 inline constexpr Int kKindDimensionless = 0;
-inline constexpr Int kKindTemperature = 1;              //!< with the offset of its scale
-inline constexpr Int kKindTemperatureDifference = 2;
-inline constexpr Int kKindConductivity = 6;             //!< thermal conductivity
-inline constexpr Int kKindPressure = 8;
-inline constexpr Int kKindSpecificEnthalpy = 9;
-inline constexpr Int kKindHeatLoad = 10;
-inline constexpr Int kKindMassFlow = 11;
-inline constexpr Int kKindSmallLength = 12;
-inline constexpr Int kKindCount = -1;                   //!< a count or number
-inline constexpr Int kKindCode = -2;                    //!< a code
-inline constexpr Int kKindFlag = -4;                    //!< a yes/no flag
-inline constexpr Int kKindNoItem = -9;                  //!< no item at that place
+inline constexpr Int kKindTemperature = 1;               //!< [K], listed with the offset of its scale
+inline constexpr Int kKindTemperatureDifference = 2;     //!< [K], listed without an offset
+inline constexpr Int kKindConductivity = 6;              //!< [W/(m K)]
+inline constexpr Int kKindPressure = 8;                  //!< [Pa]
+inline constexpr Int kKindSpecificEnthalpy = 9;          //!< [J/kg]
+inline constexpr Int kKindHeatLoad = 10;                 //!< [W]
+inline constexpr Int kKindMassFlow = 11;                 //!< [kg/s]
+inline constexpr Int kKindSmallLength = 12;              //!< [m]
+inline constexpr Int kKindHeatTransferCoefficient = 18;  //!< [W/(m2 K)]
+inline constexpr Int kKindFoulingResistance = 19;        //!< [m2 K/W]
+inline constexpr Int kKindCount = -1;                    //!< a count or number
+inline constexpr Int kKindCode = -2;                     //!< a code
+inline constexpr Int kKindFlag = -4;                     //!< a yes/no flag
+inline constexpr Int kKindNoItem = -9;                   //!< no item at that place
 
 // `UnitSystemCode`: the units a value is given or reported in. Codes 4 to 6
 // are 1 to 3 with temperatures taken absolute, without the offset.

@@ -26,13 +26,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // The arrays read word by word: the labelled arrays of the array model and of
-// the simulation results, the option arrays, the code tables read by their
-// first word, and the word blocks of the program control block and the grid.
-constexpr std::array<std::string_view, 28> kWordArrays{
+// the simulation results, the option arrays, the per-stream, thermosiphon, fin
+// and draw-off tables read by their first word, and the word blocks of the
+// program control block and the grid.
+constexpr std::array<std::string_view, 33> kWordArrays{
     "Aoption", "Ioption", "AgeomPF", "IgeomPF", "AgeomLay", "IgeomLay", "Distrib", "Idistrib", "AgeomSide",
     "IgeomSide", "AgeomStr", "IgeomStr", "AgeomHeader", "IgeomHeader", "Astream", "Istream", "ApThx",
     "RRstream", "RRpThx", "RRpressure", "RRexchanger", "OptionFlags", "OptionValues", "ThermosiphonSpecCodes",
-    "FinCodeTable", "ThermosiphonSpecTable", "programControlBlock.words", "gridCounts.words",
+    "FinCodeTable", "ThermosiphonSpecTable", "StreamDesignPresetValues", "StreamDesignPresetCodes",
+    "DrawOffTable", "DrawOffValues", "DrawOffConditions", "programControlBlock.words", "gridCounts.words",
 };
 
 struct Finding {

@@ -6,10 +6,19 @@
 
 namespace pf {
 
+inline constexpr Int kAoptionHeatLeak = 1;                 //!< [W] (022.1)
+inline constexpr Int kAoptionHeatLeakUniformity = 2;       //!< (022.2)
+inline constexpr Int kAoptionAreaFactor = 4;               //!< (022.4)
 inline constexpr Int kAoptionHighestInletTemperature = 5;  //!< highest accepted stream inlet temperature [K]
 inline constexpr Int kAoptionLowestInletTemperature = 6;   //!< lowest accepted stream inlet temperature [K]
 inline constexpr Int kAoptionConductivityB = 8;            //!< metal conductivity at end A [W/(m K)] (105.3)
 inline constexpr Int kAoptionConductivityA = 9;            //!< metal conductivity at end B [W/(m K)] (105.4)
 inline constexpr Int kAoptionMaxEntrainment = 10;          //!< maximum entrainment fraction of a kettle (123.4)
+inline constexpr Int kAoptionDesignFlowScaling = 11;       //!< (023.1)
+inline constexpr Int kAoptionDesignAreaScaling = 12;       //!< (023.2)
+inline constexpr Int kAoptionDesignSectionRatio = 13;      //!< depth over width of the cross-section (102.5)
+inline constexpr Int kAoptionDesignMaxLength = 14;         //!< [m] (103.4)
+inline constexpr Int kAoptionDesignMaxWidth = 15;          //!< [m] (103.5)
+inline constexpr Int kAoptionDesignMaxDepth = 16;          //!< [m] (103.6)
 
 }  // namespace pf

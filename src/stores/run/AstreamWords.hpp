@@ -11,14 +11,29 @@ inline constexpr Int kAstreamMassFlow = 1;                 //!< [kg/s], times th
 inline constexpr Int kAstreamHeatLoad = 2;                 //!< [W] (205.1)
 inline constexpr Int kAstreamAllowedPressureLoss = 3;      //!< [Pa] (204.4)
 inline constexpr Int kAstreamPressureLoss = 4;             //!< [Pa] (207.6)
+inline constexpr Int kAstreamFoulingResistance = 5;        //!< [m2 K/W] (204.5)
 inline constexpr Int kAstreamDesignPressure = 6;           //!< [Pa] (132.6)
+inline constexpr Int kAstreamMinimumPressure = 10;         //!< [Pa] (205.4)
 //! Pressure level k of the property curves at word kAstreamFirstPressureLevel
 //! + k - 1, k = 1 to 5 [Pa] (216.k).
 inline constexpr Int kAstreamFirstPressureLevel = 11;
 inline constexpr Int kAstreamLowTemperature = 16;          //!< low end of the property range [K] (208.1)
 inline constexpr Int kAstreamHighTemperature = 17;         //!< high end of the property range [K] (208.2)
-inline constexpr Int kAstreamLiquidHead = 18;              //!< liquid-head pressure of a thermosiphon stream [Pa] (208.3)
+inline constexpr Int kAstreamLiquidHead = 18;              //!< of a thermosiphon stream [Pa] (208.3)
 inline constexpr Int kAstreamFractionOfMaximumLoad = 20;   //!< (208.4)
+//! Given liquid, two-phase and vapour heat-transfer coefficients at words
+//! kAstreamFirstCoefficient + 0, 1, 2 [W/(m2 K)] (206.1 to 206.3), their
+//! multipliers at kAstreamFirstCoefficientMultiplier + 0, 1, 2 (206.4 to 206.6).
+inline constexpr Int kAstreamFirstCoefficient = 21;
+inline constexpr Int kAstreamFirstCoefficientMultiplier = 24;
+inline constexpr Int kAstreamPressureDropMultiplier = 27;  //!< (207.5)
+inline constexpr Int kAstreamInletNozzleHeads = 28;        //!< velocity heads lost in the inlet nozzle (222.3)
+inline constexpr Int kAstreamOutletNozzleHeads = 29;       //!< velocity heads lost in the outlet nozzle (222.4)
+inline constexpr Int kAstreamDrawnOff = 30;                //!< fraction drawn off in all
+inline constexpr Int kAstreamCrossPassHeads = 31;          //!< velocity heads between crossflow passes (215.2)
+inline constexpr Int kAstreamPresetDeltaT = 32;            //!< preset temperature difference [K] (219.3)
+inline constexpr Int kAstreamFirstLayerExcess = 33;        //!< flow excess of the first layer [%] (215.3)
+inline constexpr Int kAstreamLastLayerExcess = 34;         //!< flow excess of the last layer [%] (215.4)
 inline constexpr Int kAstreamFlowMultiplier = 35;          //!< (212.3)
 
 }  // namespace pf

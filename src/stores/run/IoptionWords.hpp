@@ -11,16 +11,28 @@ inline constexpr Int kIoptionStreamCount = 1;              //!< streams, 1 to 20
 inline constexpr Int kIoptionLayerTypeCount = 3;           //!< layer types, 1 to 21 (024.3)
 inline constexpr Int kIoptionThermosiphonStreamCount = 4;  //!< thermosiphon streams, 0 to 3 (024.4)
 inline constexpr Int kIoptionPipeworkCount = 5;            //!< pipework entries, at most 12 (024.5)
+inline constexpr Int kIoptionDrawOffCount = 8;             //!< draw-off records that name a parent
 //! The `ProgramCode` the option checks derive from the exchanger type and the
 //! calculation mode; the transfer into the calculation makes it the run's.
 inline constexpr Int kIoptionProgramCode = 9;
 inline constexpr Int kIoptionCalculationMode = 10;         //!< 1 to 4 (010.6)
+inline constexpr Int kIoptionLongitudinalConduction = 12;  //!< 1 to 3 (020.2)
 inline constexpr Int kIoptionDistributorOption = 13;       //!< distributor heat transfer, 1 or 2 (020.3)
+inline constexpr Int kIoptionFlowDistribution = 16;        //!< 1 or 2 (020.6)
+inline constexpr Int kIoptionFinCorrelations = 18;         //!< 1 or 2 (021.6)
+inline constexpr Int kIoptionMetalTemperatureOutput = 19;  //!< point-plot density code 1 to 5 (011.4)
+inline constexpr Int kIoptionDesignUseGeometry = 21;       //!< use of the given geometry 1 to 4 (023.3)
+inline constexpr Int kIoptionDesignGravityDp = 22;         //!< gravity pressure change 1 to 3 (023.4)
+inline constexpr Int kIoptionDesignBankingPriority = 23;   //!< 1 or 2 (023.5)
+inline constexpr Int kIoptionResistanceBasis = 25;         //!< 1 to 3 (027.1)
+inline constexpr Int kIoptionDesignChecked = 26;           //!< set to 1 by the design option checks
 inline constexpr Int kIoptionConductivityGiven = 27;       //!< 1: the metal conductivities were given
+inline constexpr Int kIoptionDesignSteps = 28;             //!< design steps along the core, 25 to 200 (021.1)
 inline constexpr Int kIoptionDebugOption = 41;             //!< debug output level 1 to 3 (027.5)
 inline constexpr Int kIoptionOutputFile = 42;              //!< output file of the run (027.6)
 inline constexpr Int kIoptionRunChecked = 43;              //!< set to 1 by the option checks of every run
 inline constexpr Int kIoptionLayerStructure = 44;          //!< 1 to 3; 2 no parting sheets (025.1)
+inline constexpr Int kIoptionDisplayGrid = 45;             //!< grid of the displayed results 0 to 4 (030.6)
 
 // Calculation modes (kIoptionCalculationMode).
 inline constexpr Int kCalculationModeMultiStream = 1;

@@ -9,12 +9,28 @@ namespace pf {
 
 inline constexpr Int kIstreamType = 1;                 //!< stream type (205.3)
 inline constexpr Int kIstreamHeatBalance = 2;          //!< heat-balance code 1, 2, 4 or 5 (205.2)
+inline constexpr Int kIstreamSimulationType = 4;       //!< 3 to 5; 2 in a checking run, 0 in design (217.5)
+inline constexpr Int kIstreamPressureCalculation = 5;  //!< 2 to 6; 3 in design (219.1)
 inline constexpr Int kIstreamFlowDirection = 6;        //!< flow direction code 1 to 4 (132.1)
 inline constexpr Int kIstreamDrawOffCount = 8;         //!< draw-offs taken from the stream
+inline constexpr Int kIstreamFirstDrawOff = 9;         //!< the first draw-off taken from the stream
 inline constexpr Int kIstreamThermosiphonSpec = 10;    //!< its thermosiphon specification, 0 none
 inline constexpr Int kIstreamPressureLevelCount = 11;  //!< property curves, 1 to 5 (218.2)
 inline constexpr Int kIstreamPointsPerCurve = 12;      //!< points per property curve, 1 to 24 (218.3)
 inline constexpr Int kIstreamPropertySource = 13;      //!< data-source code 1 to 4 (218.4)
+inline constexpr Int kIstreamFlowSpecification = 19;   //!< 1 to 3 (219.5)
+inline constexpr Int kIstreamSolutionMethod = 20;      //!< `StreamSolutionMethod` 1 to 4; 5 in design (205.5)
+inline constexpr Int kIstreamGravityDp = 23;           //!< pressure drop with gravity 0 to 2 (205.6)
+inline constexpr Int kIstreamCoefficientOption = 24;   //!< 1 to 14 (219.4)
+inline constexpr Int kIstreamUAPressureVariation = 25;  //!< 1 to 3 (215.5)
+//! Flags, 1 yes and 2 no: a coefficient given; a coefficient multiplier other
+//! than 1; the pressure-drop multiplier other than 1.
+inline constexpr Int kIstreamCoefficientGiven = 31;
+inline constexpr Int kIstreamCoefficientMultiplied = 32;
+inline constexpr Int kIstreamPressureDropMultiplied = 33;
+inline constexpr Int kIstreamFlowBalance = 34;         //!< 1 or 2 (219.6)
+inline constexpr Int kIstreamCoefficientCalculation = 35;  //!< 1 or 2 (224.1)
+inline constexpr Int kIstreamFrictionCalculation = 36;     //!< 1 or 2 (224.2)
 
 // Stream types (kIstreamType).
 inline constexpr Int kHotStream = 1;

@@ -1,0 +1,12 @@
+#pragma once
+// Named words of `DrawOffTable`(word, draw-off), the codes of the draw-off
+// records of the array model. Only the words the engine reads or writes are
+// named.
+
+#include "support/Types.hpp"
+
+namespace pf {
+
+inline constexpr Int kDrawOffParent = 1;  //!< the stream it is drawn from (225.1)
+
+}  // namespace pf
