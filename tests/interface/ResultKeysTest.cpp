@@ -9,6 +9,7 @@
 
 #include "bridge/HostBridge.hpp"
 #include "interface/HostValueExchange.hpp"
+#include "tests/common/HostMaps.hpp"
 #include "interface/ResultKeys.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/simulation/SimulationResults.hpp"
@@ -154,16 +155,8 @@ protected:
     Planter planter_;
 };
 
-HostValue Element(const ArrayMap& map, const std::string& key, std::size_t i) {
-    const pfbridge::HostArray* a = map.Find(key);
-    if (!a || i < 1 || i > a->elements.size()) return {};
-    return a->elements[i - 1];
-}
-
-HostValue Scalar(const ScalarMap& map, const std::string& key) {
-    const HostValue* v = map.Find(key);
-    return v ? *v : HostValue{};
-}
+using fixtures::Element;
+using fixtures::Scalar;
 
 std::size_t ValuesHeld(const ArrayMap& map) {
     std::size_t n = 0;
