@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "stores/run/ArrayModel.hpp"
 #include "stores/simulation/SimulationResults.hpp"
