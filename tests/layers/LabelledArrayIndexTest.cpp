@@ -2,9 +2,9 @@
 // written as a bare number (`Ioption(41)`, `Istream(6, s)`) hides what the word
 // holds and breaks silently when a layout moves. This scan of src/, tests/,
 // bridge/ and cli/ rejects such an index on every array whose words are named
-// in a words header (stores/run/*Words.hpp) or beside its store, and on the
-// arrays of the same kind that have no named word yet. Comments and string
-// literals are not code and are not scanned.
+// in a words header (stores/run/*Words.hpp, stores/simulation/*Words.hpp) or
+// beside its store, and on the arrays of the same kind that have no named
+// word yet. Comments and string literals are not code and are not scanned.
 
 #include <gtest/gtest.h>
 

@@ -28,6 +28,9 @@ inline constexpr Int kIoptionResistanceBasis = 25;         //!< 1 to 3 (027.1)
 inline constexpr Int kIoptionDesignChecked = 26;           //!< set to 1 by the design option checks
 inline constexpr Int kIoptionConductivityGiven = 27;       //!< 1: the metal conductivities were given
 inline constexpr Int kIoptionDesignSteps = 28;             //!< design steps along the core, 25 to 200 (021.1)
+//! Load split point k, k = 1 to 6, at word kIoptionFirstSplitPoint + k - 1
+//! (its distance from end A in `Aoption` at the same word).
+inline constexpr Int kIoptionFirstSplitPoint = 31;
 inline constexpr Int kIoptionDebugOption = 41;             //!< debug output level 1 to 3 (027.5)
 inline constexpr Int kIoptionOutputFile = 42;              //!< output file of the run (027.6)
 inline constexpr Int kIoptionRunChecked = 43;              //!< set to 1 by the option checks of every run

@@ -1,0 +1,19 @@
+#pragma once
+// Named words of `Distrib`(word, end, distributor set), the distributor
+// geometry of the array model, and the four ends of a distributor set. Only
+// the words the engine reads or writes are named.
+
+#include "support/Types.hpp"
+
+namespace pf {
+
+inline constexpr Int kDistribFlowFraction = 4;  //!< flow fraction of a redistributor
+inline constexpr Int kDistribLayerHeight = 26;  //!< [m]
+
+// Ends of a distributor set (the second index of `Distrib` and `Idistrib`).
+inline constexpr Int kInletDistributor = 1;
+inline constexpr Int kOutletDistributor = 2;
+inline constexpr Int kRedistributor = 3;
+inline constexpr Int kIntermediateDistributor = 4;
+
+}  // namespace pf

@@ -1,0 +1,13 @@
+#pragma once
+// Named words of `Idistrib`(word, end, distributor set), the distributor codes
+// of the array model; the ends are those of `DistribWords.hpp`. Only the words
+// the engine reads or writes are named.
+
+#include "support/Types.hpp"
+
+namespace pf {
+
+inline constexpr Int kIdistribType = 1;             //!< distributor type of the end
+inline constexpr Int kIdistribLayerInternals = 21;
+
+}  // namespace pf
