@@ -354,7 +354,7 @@ void FindSplitStreams() {
             sw.SectionLength(1, s) = d;
             sw.SectionCount(s) = 2;
         }
-        if (IsValueGiven(sw.RedistributorLength(s)) == 0) sw.RedistributorLength(s) = sw.IntermediateLength(s);
+        if (!IsValueGiven(sw.RedistributorLength(s))) sw.RedistributorLength(s) = sw.IntermediateLength(s);
     }
 }
 
@@ -693,7 +693,7 @@ void MergeLayerTypes(Real w, RunStatus& status) {
 }  // namespace
 
 void RecodeGivenItem(Int code, Int replacement, Real& slot) {
-    if (IsValueGiven(slot) != 0 && NearestInteger(slot) == code) slot = static_cast<Real>(replacement);
+    if (IsValueGiven(slot) && NearestInteger(slot) == code) slot = static_cast<Real>(replacement);
 }
 
 Int LocateSectionAtDistance(std::span<const Real, 10> lengths, Real start, Real target) {
