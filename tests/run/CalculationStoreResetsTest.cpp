@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "stores/ResetStore.hpp"
 #include "stores/correlations/FinRecords.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/deck/InputListingTables.hpp"
@@ -41,38 +42,51 @@ using fixtures::IsDirtyExcept;
 using fixtures::IsFreshExcept;
 using Stream = CalculationStreamData;
 
-// Every store the start-up resets, dirty in every byte.
-void DirtyEveryStore() {
-    DirtyEveryByte(programControlBlock);
-    DirtyEveryByte(deckStore);
-    DirtyEveryByte(deckReaderState);
-    DirtyEveryByte(calculationOptions);
-    DirtyEveryByte(calculationStreamData);
-    DirtyEveryByte(finTypeData);
-    DirtyEveryByte(exchangerBlockData);
-    DirtyEveryByte(distributorWork);
-    DirtyEveryByte(distributorGeometry);
-    DirtyEveryByte(localCoefficientBlock);
-    DirtyEveryByte(inputListingTables);
-    DirtyEveryByte(designGeometryRecords);
-    DirtyEveryByte(legacyOptionItems);
-    DirtyEveryByte(streamHeatBalanceTerms);
-    DirtyEveryByte(layerPatternCodes);
-    DirtyEveryByte(designStatusWords);
-    DirtyEveryByte(zigBlockArrays);
-    DirtyEveryByte(streamLayoutInput);
-    DirtyEveryByte(finRecords);
-    DirtyEveryByte(finGeometryInput);
-    DirtyEveryByte(endRegionResults);
-    DirtyEveryByte(metalTemperatureArrays());
-    DirtyEveryByte(designCaseStore);
-    DirtyEveryByte(designControl);
-    DirtyEveryByte(designStreamArrays);
-    DirtyEveryByte(compositeCurves);
-    DirtyEveryByte(designStepArrays);
-    DirtyEveryByte(designSections);
-    DirtyEveryByte(designStreamCodes);
+// Calls `apply` with every store the start-up resets.
+template <typename Apply>
+void ForEveryStore(Apply apply) {
+    apply(programControlBlock);
+    apply(deckStore);
+    apply(deckReaderState);
+    apply(calculationOptions);
+    apply(calculationStreamData);
+    apply(finTypeData);
+    apply(exchangerBlockData);
+    apply(distributorWork);
+    apply(distributorGeometry);
+    apply(localCoefficientBlock);
+    apply(inputListingTables);
+    apply(designGeometryRecords);
+    apply(legacyOptionItems);
+    apply(streamHeatBalanceTerms);
+    apply(layerPatternCodes);
+    apply(designStatusWords);
+    apply(zigBlockArrays);
+    apply(streamLayoutInput);
+    apply(finRecords);
+    apply(finGeometryInput);
+    apply(endRegionResults);
+    apply(metalTemperatureArrays());
+    apply(designCaseStore);
+    apply(designControl);
+    apply(designStreamArrays);
+    apply(compositeCurves);
+    apply(designStepArrays);
+    apply(designSections);
+    apply(designStreamCodes);
 }
+
+void DirtyEveryStore() {
+    ForEveryStore([](auto& store) { DirtyEveryByte(store); });
+}
+
+// The stores dirtied here are process-wide: each test leaves them fresh.
+class CalculationStoreResetsTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ForEveryStore([](auto& store) { ResetStore(store); });
+    }
+};
 
 void ResetAllInStartUpOrder() {
     Real realFill = 99.0;
@@ -87,7 +101,7 @@ void ResetAllInStartUpOrder() {
     ResetDesignStores(realFill, integerFill);
 }
 
-TEST(CalculationStoreResetsTest, TheSixResetsClearEveryStoreWhole) {
+TEST_F(CalculationStoreResetsTest, TheSixResetsClearEveryStoreWhole) {
     DirtyEveryStore();
     ResetAllInStartUpOrder();
     EXPECT_TRUE(IsFreshExcept(calculationOptions));
@@ -116,7 +130,7 @@ TEST(CalculationStoreResetsTest, TheSixResetsClearEveryStoreWhole) {
     EXPECT_EQ(designCaseStore.LastSavedCase, 0);  // no design case survives a start-up
 }
 
-TEST(CalculationStoreResetsTest, TheKeptWordsSurvive) {
+TEST_F(CalculationStoreResetsTest, TheKeptWordsSurvive) {
     DirtyEveryStore();
     ResetAllInStartUpOrder();
 
@@ -147,7 +161,7 @@ TEST(CalculationStoreResetsTest, TheKeptWordsSurvive) {
     }
 }
 
-TEST(CalculationStoreResetsTest, TheInputResetLeavesTheDesignWordsToTheDesignReset) {
+TEST_F(CalculationStoreResetsTest, TheInputResetLeavesTheDesignWordsToTheDesignReset) {
     DirtyEveryByte(calculationStreamData);
     Real realFill = NotGivenReal;
     Int integerFill = 0;
