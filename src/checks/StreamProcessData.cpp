@@ -45,7 +45,7 @@ Int Screened(const RunStatus& status) {
 
 Real& EndCondition(Int quantity, Int end, Int s) { return arrayModel.ApThx(quantity, end, s); }
 
-//! Per-stream findings of the first checks (step 2) that the classing uses.
+//! Per-stream findings of the first checks (`FirstChecks`) that the classing uses.
 struct FirstLook {
     Int inletTemperature = kNotGiven;
     Int outletTemperature = kNotGiven;
@@ -56,7 +56,7 @@ struct FirstLook {
     bool drawOffParent = false;
 };
 
-//! 1: draw-offs take the stream numbers after the last stream; each names its
+//! Draw-offs take the stream numbers after the last stream; each names its
 //! parent in 225.1. A parent's temperatures and flow are required.
 void MarkDrawOffParents(Int n, Array1<FirstLook, kMaxStreams>& look, RunStatus& status) {
     const Int drawOffs = std::min(n, kMaxStreams - n);
@@ -71,7 +71,7 @@ void MarkDrawOffParents(Int n, Array1<FirstLook, kMaxStreams>& look, RunStatus& 
     }
 }
 
-//! 2: temperatures, qualities, and a screening of flow and heat load.
+//! Temperatures, qualities, and a screening of flow and heat load.
 void FirstChecks(Int s, FirstLook& look, RunStatus& status) {
     Int scratchInt = 0;
     const Int temperatureRule = look.drawOffParent ? 0 : 1;
@@ -97,7 +97,7 @@ void FirstChecks(Int s, FirstLook& look, RunStatus& status) {
     look.heatLoad = look.drawOffParent ? kNotGiven : Screened(status);
 }
 
-//! 3: hot or cold from the stream's own end temperatures or qualities.
+//! Hot or cold from the stream's own end temperatures or qualities.
 Int ClassFromEnds(Int n, Int s, const FirstLook& look) {
     const Real tIn = EndCondition(kEndTemperature, kInletEnd, s);
     const Real tOut = EndCondition(kEndTemperature, kOutletEnd, s);
@@ -137,7 +137,7 @@ Int ClassFromEnds(Int n, Int s, const FirstLook& look) {
 
 Int Opposite(Int streamClass) { return streamClass == kHotClass ? kColdClass : kHotClass; }
 
-//! 3: classes of all streams, from their own ends and then from each other.
+//! Classes of all streams, from their own ends and then from each other.
 void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<20>& classList) {
     Real tMax = 0.0;
     Real tMin = 10000.0;
@@ -181,7 +181,8 @@ void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<2
     }
 }
 
-//! 4: stream type 205.3 of every stream from its class. At most one stream is
+//! Stream type 205.3 of every stream from its class, which the classing must
+//! have found first. At most one stream is
 //! typed as the thermosiphon stream here.
 void CheckStreamTypes(Int n, const IntArray1<20>& classList, RunStatus& status) {
     const bool thermosiphonWanted = arrayModel.Ioption(4) > 0;
@@ -223,8 +224,8 @@ void CheckStreamTypes(Int n, const IntArray1<20>& classList, RunStatus& status) 
     }
 }
 
-//! The working pressures of one stream in step 5 [Pa]; not given at the start
-//! of the stream's turn.
+//! The working pressures of one stream while its conditions are checked [Pa];
+//! not given at the start of the stream's turn.
 struct StreamPressures {
     Real inlet = NotGivenReal;
     Real outlet = NotGivenReal;
@@ -234,8 +235,8 @@ struct StreamPressures {
     Real allowedLoss = NotGivenReal;
 };
 
-//! 5: flows, pressures, enthalpies, heat load, heat balance and design pressure
-//! of stream s.
+//! Flows, pressures, enthalpies, heat load, heat balance and design pressure
+//! of stream s, in this order: later items are bounded by or derived from earlier ones.
 void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsOrLoads, const FirstLook& look,
                            bool& headAccepted, RunStatus& status) {
     StreamPressures p;
@@ -245,7 +246,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     const Int type = arrayModel.Istream(1, s);
     const bool thermosiphon = type == kThermosiphonStream;
 
-    // 5.0 A stream that takes no part in the exchange gets its inlet pressure only.
+    // A stream that takes no part in the exchange gets its inlet pressure only.
     if (arrayModel.Istream(6, s) == kFlowDirectionNoExchange) {
         Real inlet = NotGivenReal;
         CheckInputItem(kProcessGroup, 204, 3, s, 0, kPressure, 1, inlet, scratchInt, 1, 1, 1e8, 1e8, status);
@@ -253,13 +254,13 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
         return;
     }
 
-    // 5.1 Flow: required unless enough other streams have a flow or heat load.
+    // Flow: required unless enough other streams have a flow or heat load.
     Real& flow = arrayModel.Astream(1, s);
     const Int flowRule = look.drawOffParent ? 0 : (acceptedFlowsOrLoads >= n - 1 ? 1 : 0);
     CheckInputItem(kProcessGroup, 202, 2, s, 0, kMassFlow, flowRule, flow, scratchInt, 1e-5, 0.001, 1e10, 1e15,
                    status);
 
-    // 5.2 Flow multiplier (rating runs of modes 1 and 2).
+    // Flow multiplier (rating runs of modes 1 and 2).
     if (calculationMode == 1 || calculationMode == 2) {
         Real& multiplier = arrayModel.Astream(35, s);
         multiplier = 1.0;
@@ -268,14 +269,14 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
         if (IsValueGiven(flow)) flow *= multiplier;
     }
 
-    // 5.3 First look at the pressures.
+    // First look at the pressures.
     if (!thermosiphon) {
         CheckInputItem(kProcessGroup, 204, 3, s, 0, kPressure, 11, p.inlet, scratchInt, 1, 1, 1e8, 1e8, status);
         CheckInputItem(kProcessGroup, 204, 6, s, 0, kPressure, 11, p.outlet, scratchInt, 1, 1, 1e8, 1e8, status);
     }
     CheckInputItem(kProcessGroup, 207, 6, s, 0, kPressure, 11, p.loss, scratchInt, -1e6, 0, 1e8, 1e8, status);
 
-    // 5.4 A thermosiphon stream's pressures follow from its liquid head.
+    // A thermosiphon stream's pressures follow from its liquid head.
     if (thermosiphon) {
         const Int circuit = arrayModel.Istream(10, s);
         Int headRule = 0;
@@ -302,7 +303,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
         }
     }
 
-    // 5.5 First look at the allowed pressure loss: more than the inlet pressure
+    // First look at the allowed pressure loss: more than the inlet pressure
     // can take is set aside (rating) or rejected (design).
     const Real limit = IsValueGiven(p.inlet) ? 0.99 * p.inlet : 1.0e6;
     const Real upperPermitted = design ? 0.99 * p.inlet : 1.0e8;
@@ -314,7 +315,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
         p.allowedLoss = NotGivenReal;
     }
 
-    // 5.6 Complete the pressures from those given.
+    // Complete the pressures from those given.
     if (IsValueGiven(p.inlet) && IsValueGiven(p.outlet)) {
         p.loss = p.inlet - p.outlet;
     } else if (IsValueGiven(p.allowedLoss) && !IsValueGiven(p.loss)) {
@@ -325,7 +326,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     if (IsValueGiven(p.inlet) && !IsValueGiven(p.outlet)) p.outlet = p.inlet - p.loss;
     if (IsValueGiven(p.outlet) && !IsValueGiven(p.inlet)) p.inlet = p.outlet + (IsValueGiven(p.loss) ? p.loss : 0.0);
 
-    // 5.7 Allowed pressure loss: a fifth of the inlet pressure, at most 50 kPa,
+    // Allowed pressure loss: a fifth of the inlet pressure, at most 50 kPa,
     // in whole steps, and never below the pressure loss.
     Real allowed = p.allowedLoss;
     if (!IsValueGiven(allowed)) {
@@ -344,7 +345,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
                       allowed, 0.0, kPressure, kPressure, kPressure, 0, status);
     }
 
-    // 5.8 Inlet pressure. A thermosiphon stream keeps the one derived from its
+    // Inlet pressure. A thermosiphon stream keeps the one derived from its
     // head; its item is only checked against it.
     Real& inlet = EndCondition(kEndPressure, kInletEnd, s);
     Int rule = 0;
@@ -360,7 +361,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     }
     p.inlet = inlet;
 
-    // 5.9 Outlet pressure, between half the inlet pressure and the inlet pressure.
+    // Outlet pressure, between half the inlet pressure and the inlet pressure.
     Real& outlet = EndCondition(kEndPressure, kOutletEnd, s);
     rule = 0;
     if (IsValueGiven(p.outlet)) {
@@ -384,7 +385,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
                        1e8, status);
     }
 
-    // 5.10 Pressure loss.
+    // Pressure loss.
     Real& loss = arrayModel.Astream(4, s);
     rule = 1;
     if (IsValueGiven(p.loss)) {
@@ -394,13 +395,13 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     CheckInputItem(kProcessGroup, 207, 6, s, 0, kPressure, rule, loss, scratchInt, -0.5 * limit, 0, 0.5 * limit, limit,
                    status);
 
-    // 5.11 Specific enthalpies.
+    // Specific enthalpies.
     CheckInputItem(kProcessGroup, 212, 1, s, 0, kSpecificEnthalpy, 1, EndCondition(kEndEnthalpy, kInletEnd, s),
                    scratchInt, -1e10, -1e8, 1e8, 1e10, status);
     CheckInputItem(kProcessGroup, 212, 2, s, 0, kSpecificEnthalpy, 1, EndCondition(kEndEnthalpy, kOutletEnd, s),
                    scratchInt, -1e10, -1e8, 1e8, 1e10, status);
 
-    // 5.12 Heat load, or the fraction of the maximum heat load (a plain number).
+    // Heat load, or the fraction of the maximum heat load (a plain number).
     if (!look.drawOffParent) {
         CheckInputItem(kProcessGroup, 205, 1, s, 0, kHeatLoad, 1, arrayModel.Astream(2, s), scratchInt, -1e15, -1e10,
                        1e10, 1e15, status);
@@ -409,7 +410,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
                            0.1, 0.99, 1, status);
     }
 
-    // 5.13 Heat-balance code; the multi-layer program takes it from the
+    // Heat-balance code; the multi-layer program takes it from the
     // simulation type when that asks for a revision.
     Real scratch = NotGivenReal;
     Int simulationType = 0;
@@ -419,7 +420,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     CheckInputItem(kProcessGroup, 205, 2, s, 0, kIntegerRange, 3, scratch, balance, 1, 1, 5, 5, status);
     if (balance == 3) balance = 2;
 
-    // 5.14 Design pressure: a quarter above the inlet pressure, at least 1 bar,
+    // Design pressure: a quarter above the inlet pressure, at least 1 bar,
     // in steps of 0.2 bar.
     Real designPressure = NotGivenReal;
     if (IsValueGiven(p.inlet)) {

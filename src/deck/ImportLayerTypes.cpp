@@ -127,7 +127,7 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// A1, A2: the layer types and their stream lists.
+// The layer types and their stream lists.
 
 // Declared layer types: line 115 names its type as 10 plus the type number in
 // item 1; items 2-6 of line 115 and 1-6 of the line 116 after it are the
@@ -176,7 +176,7 @@ void DeriveLayerTypes(Int streamCount) {
 }
 
 // ---------------------------------------------------------------------------
-// A4: streams of the programs other than crossflow.
+// Streams of the programs other than crossflow.
 
 // A type of several streams without a redistributor lists them by the distance
 // to their fin start, ascending; equal distances keep the deck's order.
@@ -253,7 +253,10 @@ void PlaceStreamsAlongLayers(Int streamCount) {
 }
 
 // ---------------------------------------------------------------------------
-// A5: streams of the crossflow program, one fin section per pass.
+// Streams of the crossflow program, one fin section per pass.
+
+// The length of a crossflow pass; pass 0 (a stream without pass numbers) has none.
+Real PassLengthOf(Int pass) { return pass >= 1 ? importStreamWork.PassLength(pass) : 0.0; }
 
 void PlaceStreamsAcrossPasses(Int streamCount, Int passCount) {
     ImportStreamWork& sw = importStreamWork;
@@ -267,9 +270,14 @@ void PlaceStreamsAcrossPasses(Int streamCount, Int passCount) {
 
     for (Int s = 1; s <= streamCount; ++s) {
         const Int direction = NearestInteger(Deck135(1, s));
-        // The inlet and outlet pass as the import clamped them to 1..passCount.
-        const Int first = sw.FirstPass(s);
-        const Int last = sw.LastPass(s);
+        // A stream without pass numbers keeps pass 0 at both ends: one section
+        // without length at the start of the layer. Otherwise the passes as the
+        // import took them (a pass not given is the first or the last, one
+        // outside the exchanger is clamped into it with a warning), so that
+        // every section lies on a pass of the pass table.
+        const bool withoutPasses = NearestInteger(Deck135(2, s)) == 0 && NearestInteger(Deck135(3, s)) == 0;
+        const Int first = withoutPasses ? 0 : sw.FirstPass(s);
+        const Int last = withoutPasses ? 0 : sw.LastPass(s);
         const Int change = first == last ? 0 : NearestInteger(Deck135(4, s));
         const Int lo = std::min(first, last);
         const Int hi = std::max(first, last);
@@ -288,19 +296,19 @@ void PlaceStreamsAcrossPasses(Int streamCount, Int passCount) {
         sw.SectionCount(s) = hi - lo + 1;
         if (first == last) {
             sw.SectionFin(1, s) = finA;
-            sw.SectionLength(1, s) = sw.PassLength(lo);
+            sw.SectionLength(1, s) = PassLengthOf(lo);
         } else {
             for (Int p = lo; p <= hi; ++p) {
                 const Int e = p - lo + 1;
                 sw.SectionFin(e, s) = p < change ? finA : finB;
-                sw.SectionLength(e, s) = sw.PassLength(p) + ((std::abs(direction) == 1 && e > 1) ? sw.PassGap : 0.0);
+                sw.SectionLength(e, s) = PassLengthOf(p) + ((std::abs(direction) == 1 && e > 1) ? sw.PassGap : 0.0);
             }
         }
     }
 }
 
 // ---------------------------------------------------------------------------
-// A6: split streams, listed at two consecutive positions of a layer type: the
+// Split streams, listed at two consecutive positions of a layer type: the
 // redistributor lies between the two entries, and the stream may continue in
 // another layer type (its re-inlet type).
 
@@ -359,7 +367,7 @@ void FindSplitStreams() {
 }
 
 // ---------------------------------------------------------------------------
-// A7, A8: the element list of one layer type.
+// The element list of one layer type.
 
 class LayerBuilder {
 public:
@@ -549,7 +557,7 @@ void BuildElementList(Int type, Int programCode, bool patternGiven, Real w, RunS
 }
 
 // ---------------------------------------------------------------------------
-// A10: layer types that fit end to end into one layer are merged.
+// Layer types that fit end to end into one layer are merged.
 
 // Copies every line-151 row, the line-150 items and the working values of
 // layer type `from` to layer type `to`.

@@ -429,6 +429,38 @@ TEST_F(CrossflowLayerTest, AStreamWithInletDirectionCode1TakesTheGapsIntoItsSect
     EXPECT_EQ(StoredItem(215, 2, 1), 0.0);
 }
 
+// A stream without pass numbers is one section without length at the start of
+// the layer, not a stream over every pass; a stream that gives one of its
+// passes runs from it to the first or the last pass.
+TEST_F(CrossflowLayerTest, AStreamWithoutPassNumbersIsOneSectionWithoutLength) {
+    struct Case {
+        const char* label;
+        Real inletPass;
+        Real outletPass;
+        Int lowPass;
+        std::vector<Element> rows;
+    };
+    const Case cases[] = {
+        {"no pass numbers", N, N, 0, {{4, N, 0.016}, {1, 1, 0}, {3, 1, 0}, {2, 1, 0}, {4, N, 0.016}}},
+        {"inlet pass only: out through the last pass",
+         2.0,
+         N,
+         2,
+         {{4, N, 0.016}, {17, 1, 0.6}, {1, 1, 0}, {3, 1, 0.5}, {3, 1, 0.5}, {2, 1, 0}, {4, N, 0.016}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetUp();
+        ThreePasses();
+        DeckValue(135, 2, 1) = c.inletPass;
+        DeckValue(135, 3, 1) = c.outletPass;
+        ImportStore(3);
+        ExpectRows(1, c.rows);
+        EXPECT_EQ(importStreamWork.LowPass(1), c.lowPass);
+        EXPECT_EQ(Logged(kMessageCrossflowPassOutOfRange), 0);
+    }
+}
+
 TEST_F(CrossflowLayerTest, PassesOutsideTheExchangerAreClampedWithAWarning) {
     ThreePasses();
     DeckValue(135, 2, 1) = -2.0;
