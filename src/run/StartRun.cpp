@@ -105,6 +105,10 @@ void StartRun(PrintControl& pc, Int outputRequest, Int runMode, RunUnitList& run
     Int outputFileOption = 0;
     RunStartupStep([&] { CheckStartupOutputOptions(runMode, debugOption, outputFileOption, startupOptions); },
                    status);
+    // The option checks log their warnings with the first run's messages, so
+    // the run counts them too. Their errors do not stop the run: a rejected
+    // option keeps its default.
+    status(kRunWarnings) += startupOptions(kRunWarnings);
 
     ManageUnitFiles(0, 0, status);
     for (Int slot : {kSlotPrinter, kSlotShortListing, kSlotAuxiliary, kSlotResults, kSlotScratch, kSlotMessageText})
