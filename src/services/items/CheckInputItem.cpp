@@ -119,7 +119,7 @@ void CheckInputItem(Int& inputGroup, Int lineNumber, Int itemNumber, Int setInde
 
     // 5. A value stored earlier as a default is never taken as given, nor is an
     // integer item holding zero.
-    const bool given = IsValueGiven(v) && storedStatus != 2 && storedStatus != 3 &&
+    const bool given = IsValueGiven(v) == 1 && storedStatus != 2 && storedStatus != 3 &&
                        (itemValueType >= 0 || std::fabs(v) >= 1.0e-20);
 
     Real valueToStore = v;
