@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stores/ResetStore.hpp"
+#include "stores/deck/DeckImportWork.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "tests/common/StoreResetCheck.hpp"
 
@@ -51,6 +52,12 @@ TEST(DeckStore, ResetClearsEverySectionButTheFlagLines) {
     // No dirty word is left to the tests that follow.
     ResetStore(d);
     ResetStore(finGeometryInput);
+}
+
+TEST(DeckImportWork, TheResetOfAnImportClearsBothWorkStoresWhole) {
+    fixtures::DirtyEveryByte(layerTypeWork);
+    EXPECT_TRUE(fixtures::ResetGivesFreshStore(importStreamWork, ResetDeckImportWork));
+    EXPECT_TRUE(fixtures::IsFreshExcept(layerTypeWork));
 }
 
 TEST(DeckStore, HeadingsAreFilledByTheirRoutines) {
