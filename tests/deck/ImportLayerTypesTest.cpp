@@ -302,63 +302,50 @@ TEST_F(ImportLayerTypesTest, ASplitStreamTakesCodes6And9FromTheSideItContinuesAt
 
 class LayerMergeTest : public ImportLayerTypesTest {
 protected:
-    // Two streams with equal layer counts and one fin, the first ending well
-    // before the second begins: their derived layer types fit into one layer.
-    void TwoStreamsEndToEnd() {
-        Stream(1, 1.0, 10.0, 0.1, {{1.0, 0.5}});
-        Stream(2, 1.0, 10.0, 1.0, {{1.0, 0.5}});
+    // Two streams with equal layer counts and one fin, the first along the
+    // layer ending well before the other begins: their derived layer types fit
+    // into one layer. By default stream 1 comes first.
+    void TwoStreamsEndToEnd(Int first = 1) {
+        const Int later = 3 - first;
+        Stream(first, 1.0, 10.0, 0.1, {{1.0, 0.5}});
+        Stream(later, 1.0, 10.0, 1.0, {{1.0, 0.5}});
         DeckValue(703, 1, 1) = 0.0065;
     }
 };
 
-TEST_F(LayerMergeTest, TypesThatFitEndToEndAreMergedWhenNoPatternIsGiven) {
-    TwoStreamsEndToEnd();
-    ImportStore(1);
+// The merged type takes the lower slot whichever type comes first along the
+// layer; the higher slot is emptied.
+TEST_F(LayerMergeTest, TypesThatFitEndToEndAreMergedIntoTheLowerSlotWhenNoPatternIsGiven) {
+    for (const Int first : {1, 2}) {
+        SCOPED_TRACE(first == 1 ? "the lower slot first along the layer" : "the higher slot first along the layer");
+        SetUp();
+        TwoStreamsEndToEnd(first);
+        ImportStore(1);
 
-    EXPECT_EQ(StoredItem(24, 3), 1.0);
-    EXPECT_EQ(StoredItem(150, 3, 1), 2.0);
-    ExpectRows(1, {{4, N, 0.016},
-                   {1, 1, 0.1},
-                   {3, 1, 0.5},
-                   {2, 1, 0.1},
-                   {4, N, 0.016},
-                   {17, 1, 0.2 - 0.016},
-                   {1, 2, 0.1},
-                   {3, 1, 0.5},
-                   {2, 2, 0.1},
-                   {4, N, 0.016}});
-    for (Int r = 1; r <= kLayerElementRows; ++r) EXPECT_EQ(StoredElement(2, r).code, N) << "row " << r;
-    EXPECT_EQ(StoredItem(150, 1, 2), N);
-    // The merged layer is as long as the layer of the later stream.
-    EXPECT_NEAR(StoredItem(104, 4), 0.916 + 0.7 + 0.016, 1e-12);
-    EXPECT_EQ(Logged(kMessageLayerTypesNotMerged), 0);
-}
-
-// When the type that comes first along the layer has the higher slot, the
-// merged type moves down into the lower slot and the higher one is emptied.
-TEST_F(LayerMergeTest, AMergeIntoTheHigherSlotMovesToTheLowerOne) {
-    Stream(1, 1.0, 10.0, 1.0, {{1.0, 0.5}});
-    Stream(2, 1.0, 10.0, 0.1, {{1.0, 0.5}});
-    DeckValue(703, 1, 1) = 0.0065;
-    ImportStore(1);
-
-    EXPECT_EQ(StoredItem(24, 3), 1.0);
-    EXPECT_EQ(StoredItem(150, 3, 1), 2.0);
-    ExpectRows(1, {{4, N, 0.016},
-                   {1, 2, 0.1},
-                   {3, 1, 0.5},
-                   {2, 2, 0.1},
-                   {4, N, 0.016},
-                   {17, 1, 0.2 - 0.016},
-                   {1, 1, 0.1},
-                   {3, 1, 0.5},
-                   {2, 1, 0.1},
-                   {4, N, 0.016}});
-    EXPECT_EQ(layerTypeWork.StreamList(1, 1), 2);
-    EXPECT_EQ(layerTypeWork.StreamList(2, 1), 1);
-    for (Int r = 1; r <= kLayerElementRows; ++r) EXPECT_EQ(StoredElement(2, r).code, N) << "row " << r;
-    EXPECT_EQ(StoredItem(150, 3, 2), N);
-    EXPECT_EQ(layerTypeWork.LayerTypeCount, 1);
+        const Real e = static_cast<Real>(first);
+        const Real l = static_cast<Real>(3 - first);
+        EXPECT_EQ(StoredItem(24, 3), 1.0);
+        EXPECT_EQ(StoredItem(150, 3, 1), 2.0);
+        ExpectRows(1, {{4, N, 0.016},
+                       {1, e, 0.1},
+                       {3, 1, 0.5},
+                       {2, e, 0.1},
+                       {4, N, 0.016},
+                       {17, 1, 0.2 - 0.016},
+                       {1, l, 0.1},
+                       {3, 1, 0.5},
+                       {2, l, 0.1},
+                       {4, N, 0.016}});
+        EXPECT_EQ(layerTypeWork.StreamList(1, 1), first);
+        EXPECT_EQ(layerTypeWork.StreamList(2, 1), 3 - first);
+        EXPECT_EQ(layerTypeWork.LayerTypeCount, 1);
+        for (Int r = 1; r <= kLayerElementRows; ++r) EXPECT_EQ(StoredElement(2, r).code, N) << "row " << r;
+        EXPECT_EQ(StoredItem(150, 1, 2), N);
+        EXPECT_EQ(StoredItem(150, 3, 2), N);
+        // The merged layer is as long as the layer of the later stream.
+        EXPECT_NEAR(StoredItem(104, 4), 0.916 + 0.7 + 0.016, 1e-12);
+        EXPECT_EQ(Logged(kMessageLayerTypesNotMerged), 0);
+    }
 }
 
 TEST_F(LayerMergeTest, DifferentLayerCountsOrFinHeightsKeepTypesApart) {
