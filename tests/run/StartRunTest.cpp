@@ -47,6 +47,7 @@ protected:
         fileNameSlots.names(kNameSecond) = dir_ / "FNAME.VYI";
         fileNameSlots.names(kNameEngineDirectory) = dir_ / "engine";
         programControlBlock.words(kPcbProgramCode) = 1;  // as the run driver sets it
+        ResetExchangeArea();  // no output option of an earlier test carries over
         RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status_);
 
         pfbridge::Monitor monitor;
