@@ -1,7 +1,8 @@
 #include "cli/Commands.hpp"
 
+#include <signal.h>
+
 #include <atomic>
-#include <csignal>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -17,11 +18,55 @@ namespace pfhx {
 namespace {
 
 std::atomic<ROruzaVuvAdozud*> runningEngine{nullptr};
+//! A stop was asked during this command; kept by the host so that it can be
+//! asked again after a call that clears the engine's stop request.
+std::atomic<bool> stopAsked{false};
+static_assert(std::atomic<ROruzaVuvAdozud*>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "the signal handler may only touch lock-free atomics");
 
-extern "C" void StopOnInterrupt(int) {
-    // Only an atomic store: safe in a signal handler.
+extern "C" void StopOnSignal(int) {
+    // Only lock-free atomic stores (Stop is one too): safe in a signal handler.
+    stopAsked.store(true);
     if (ROruzaVuvAdozud* engine = runningEngine.load()) engine->Stop(0);
 }
+
+// While a command drives the engine, Ctrl-C (SIGINT) and SIGTERM ask it to
+// stop: the run ends at its next stage boundary with its reports closed and
+// says so. The handler is taken back after the first signal, so a second one
+// ends pfhx as usual; a signal the caller had ignored stays ignored.
+class StopOnSignals {
+public:
+    explicit StopOnSignals(ROruzaVuvAdozud& engine) {
+        stopAsked.store(false);
+        runningEngine.store(&engine);
+        struct sigaction action {};
+        action.sa_handler = StopOnSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        Catch(SIGINT, action, previousInt_);
+        Catch(SIGTERM, action, previousTerm_);
+    }
+    ~StopOnSignals() {
+        sigaction(SIGINT, &previousInt_, nullptr);
+        sigaction(SIGTERM, &previousTerm_, nullptr);
+        runningEngine.store(nullptr);
+    }
+    StopOnSignals(const StopOnSignals&) = delete;
+    StopOnSignals& operator=(const StopOnSignals&) = delete;
+
+    //! Asks the stop again when it was asked before a call that cleared it.
+    static void Renew(ROruzaVuvAdozud& engine) {
+        if (stopAsked.load()) engine.Stop(0);
+    }
+
+private:
+    static void Catch(int signal, const struct sigaction& action, struct sigaction& previous) {
+        sigaction(signal, nullptr, &previous);
+        if (previous.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+    }
+    struct sigaction previousInt_ {};
+    struct sigaction previousTerm_ {};
+};
 
 // What the engine told the host during one command.
 struct Outcome {
@@ -57,6 +102,9 @@ public:
                 "-- Run completed with results warnings")
                 outcome.errorsCounted = true;
             if (code == "VY2" || code == "VY4") outcome.errorsCounted = true;
+            // A step not in this build is an error in every command, also where
+            // no status line follows (a check, an import).
+            if (code == " " && text.ends_with(pf::kNotBuiltNotice)) outcome.errorsCounted = true;
         };
         m.listingLine = [&out, &outcome](std::int32_t number, std::string_view text) {
             PrintListingLine(out, number, text);
@@ -180,6 +228,7 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     Outcome outcome;
     HostMonitor monitor(out, err, outcome);
     ROruzaVuvAdozud engine;
+    StopOnSignals stop(engine);
     engine.RunBatch(p.file.c_str());
     return outcome.errorsCounted ? kExitErrors : kExitCompleted;
 }
@@ -192,6 +241,7 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
     {
         HostMonitor monitor(out, err, outcome);
         ROruzaVuvAdozud engine;
+        StopOnSignals stop(engine);
         engine.ImportQEB(p.file.c_str(), &scalars, &arrays);
     }
     if (!WriteMaps(p.output, scalars, arrays, out, err)) return kExitUsage;
@@ -213,15 +263,15 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
     {
         HostMonitor monitor(out, err, outcome);
         ROruzaVuvAdozud engine;
+        StopOnSignals stop(engine);
         engine.TransferData(&scalars, &arrays);
+        StopOnSignals::Renew(engine);  // the transfer clears the engine's stop request
         engine.CheckData(&scalars, &arrays);
         refused = ReportRefusedValues(p.file, lines, scalars, arrays, err);
-        if (execute) {
-            runningEngine.store(&engine);
-            auto previous = std::signal(SIGINT, StopOnInterrupt);
+        // A stop asked during the check ends the command there: the check run
+        // has said that it was stopped, and nothing is calculated.
+        if (execute && !stopAsked.load()) {
             engine.Execute();
-            std::signal(SIGINT, previous);
-            runningEngine.store(nullptr);
             engine.TransferResults(&results, &resultArrays);
         }
     }
@@ -257,11 +307,14 @@ std::string HelpText() {
            "for element i (from 1) of an array, texts in double quotes, '#' comments.\n"
            "Values are in SI units. Written files add each value's source and status.\n"
            "\n"
-           "Progress lines go to standard error; listing lines and message records to\n"
-           "standard output. Ctrl-C during execute asks the calculation to stop.\n"
+           "Progress lines and the deck reader's warnings go to standard error; listing\n"
+           "lines and message records to standard output. Ctrl-C or SIGTERM asks the run\n"
+           "to stop at its next stage; it ends with its reports closed and the line\n"
+           "'-- Run stopped at the user's request'. A second signal ends pfhx at once.\n"
            "\n"
-           "exit status: 0 the run completed without errors, 1 it counted errors,\n"
-           "2 a usage or file error.\n";
+           "exit status: 0 the run completed without errors, 1 it counted errors (a step\n"
+           "not in this build, a deck without a complete run, a stopped run), 2 a usage\n"
+           "or file error.\n";
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

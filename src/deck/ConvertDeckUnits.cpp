@@ -19,7 +19,7 @@ namespace pf {
 
 namespace {
 
-//! Note: the deck values were converted without a warning.
+//! Note: the deck values were read and converted without a warning.
 constexpr Int kMessageDeckConverted = 87;
 
 constexpr Int kToSI = 2;
@@ -117,7 +117,6 @@ void ConvertDeckValue(Int lineNumber, Int itemNumber, Int unitSystemCode, Real& 
 }
 
 void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status) {
-    const Int warningsOnEntry = status(kRunWarnings);
     const Int m = mode == kFromSIWithoutComponents ? kFromSI : mode;
     const bool withComponents = mode != kFromSIWithoutComponents;
 
@@ -137,7 +136,9 @@ void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status) {
     }
     if (m != kToSI && withComponents) ConvertStreamPropertyData(m, defaultCode, status);
 
-    if (status(kRunWarnings) == warningsOnEntry) LogMessage(kSeverityNote, kMessageDeckConverted, status);
+    // The note says "without warnings": it is logged only when the run has
+    // counted none, neither in this conversion nor before it (the deck reader's).
+    if (status(kRunWarnings) == 0) LogMessage(kSeverityNote, kMessageDeckConverted, status);
 }
 
 }  // namespace pf

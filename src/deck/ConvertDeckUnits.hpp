@@ -10,7 +10,8 @@ namespace pf {
 //! Converts the deck store in place: mode 2 from each block's unit system to SI,
 //! 1 from SI back to each block's unit system (component data included), 3 as 1
 //! without the component data; a block without a unit system takes
-//! defaultCode on the way back. Logs note 87 when the conversion raised no warning.
+//! defaultCode on the way back. Logs note 87 ("... without warnings") when the
+//! run's status counts no warning after the conversion, the deck reader's included.
 void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status);
 
 //! Converts one deck value in place by the quantity kind of its line and item,

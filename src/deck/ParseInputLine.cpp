@@ -30,6 +30,10 @@ constexpr std::array<YesNoWord, 11> YesNoWords{{
 constexpr Int kMaxDigits = 20;
 constexpr Int kMaxExponent = 37;
 
+//! A character that can stand inside a number: a digit, the point, a sign or
+//! an exponent letter.
+bool InsideNumber(char c) { return (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'E' || c == 'D'; }
+
 }  // namespace
 
 Int CharacterCode(char c) {
@@ -222,6 +226,13 @@ void ParseInputLine(Int unit, Int fieldMode, Int fieldCount, InputLineText& line
         if (ReadUnitLine(unit, record) == 0) return;
         for (Int c = 1; c <= InputLineText::Length; ++c)
             lineText(c) = c <= width ? record[static_cast<std::size_t>(c - 1)] : ' ';
+        // A number that runs on past the last significant column keeps the
+        // character after it, so that the field is refused and not read cut short.
+        if (fieldMode != kFixedFieldMode && width < InputLineText::Length) {
+            const char last = record[static_cast<std::size_t>(width - 1)];
+            const char after = record[static_cast<std::size_t>(width)];
+            if (InsideNumber(last) && InsideNumber(after)) lineText(width + 1) = after;
+        }
     }
 
     const Int lead = lineText(1) == ' ' ? 1 : 0;
@@ -268,6 +279,13 @@ void ParseInputLine(Int unit, Int fieldMode, Int fieldCount, InputLineText& line
                 field = static_cast<Real>(yesNo);
                 errorColumn = 0;
             }
+        }
+        // A number read up to the last significant column that the line shows
+        // going on beyond it was cut: it is refused at the first column beyond.
+        if (errorColumn <= 0 && fieldMode != kFixedFieldMode && next == width && width < InputLineText::Length &&
+            InsideNumber(lineText(width)) && InsideNumber(lineText(width + 1))) {
+            field = NotGivenReal;
+            errorColumn = width + 1;
         }
         column = fieldMode == kFixedFieldMode ? column + 10 : next + 1;
     }

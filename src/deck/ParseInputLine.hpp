@@ -28,6 +28,9 @@ inline constexpr Int kFixedFieldMode = 2;
 inline constexpr Int kFreeFieldMode = 72;
 //! `errorColumn` of ParseInputLine at end of file.
 inline constexpr Int kEndOfInput = 100;
+//! `errorColumn` of ParseInputLine for a number of a free-field line that runs
+//! on past column 72: the first column that is not significant.
+inline constexpr Int kCutNumberColumn = kFreeFieldMode + 1;
 
 //! Position of a character in LineCodeCharacters, with "0" giving 0 instead of 10
 //! and a character not in the text giving -1: digits 0-9, S 11, E 12, C 13,
@@ -58,6 +61,11 @@ void ParseCardNumber(Int fieldMode, const InputLineText& lineText, Int startColu
 //! line is good (-1 with a blank column 1 and no field parsed), otherwise the
 //! column of the first character that cannot be read; the fields from that one
 //! on are NotGivenReal. `fields` must hold at least `fieldCount` values.
+//! In the free-field mode a number that runs on past column 72 is not cut
+//! there: the line keeps the character of column 73 that continues it (every
+//! other column beyond 72 reads blank), and the field reads NotGivenReal with
+//! `errorColumn` kCutNumberColumn, so that a parse of the kept line, again or
+//! with more fields, finds the same.
 void ParseInputLine(Int unit, Int fieldMode, Int fieldCount, InputLineText& lineText, Int& firstCode,
                     Int& secondCode, Int& thirdCode, Int& lineNumber, std::span<Real> fields, Int& errorColumn);
 

@@ -12,8 +12,10 @@
 #include "deck/WriteInputReaderWarning.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
+#include "services/reports/WriteRunSummary.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
+#include "stores/run/RunDriverState.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 
 namespace pf {
@@ -55,12 +57,18 @@ private:
     bool ControlLine(Int firstCode, bool endOfFile);
     void DataLine(Int lineNumber, Int errorColumn);
     void Start();
+    void DropLinesWithoutStart();
     void EchoLine();
     void EchoWithHeading(std::string_view heading, bool withLine);
     void OpenChangeListing(bool withLine);
     void TakeLayerTypeLetter(Int& errorColumn);
     void Warn(Int code, Int lineNumber, Int detail) {
         WriteInputReaderWarning(pc_, code, lineNumber, detail, line_, rs_);
+    }
+    //! Warning I2 at column 73 for a number that runs on past column 72, on the
+    //! lines that draw no warning for their other wrong characters.
+    void WarnCutNumber(Int lineNumber, Int errorColumn) {
+        if (errorColumn == kCutNumberColumn) Warn(kWarningIncorrectCharacter, lineNumber, errorColumn);
     }
 
     //! The fields parsed from the current line.
@@ -95,6 +103,9 @@ private:
     Int count106_ = 0, count110_ = 0, count111_ = 0, count112_ = 0, count115_ = 0, count121_ = 0, count122_ = 0;
     Int count136_ = 0, count137_ = 0, count203_ = 0, count710_ = 0;
     Int oldState_ = 0;
+    //! Whether the open run has a START line behind it: true at entry unless the
+    //! deck has just begun (a call never returns lines that had none).
+    bool runOpened_ = false;
 };
 
 void DeckReader::Read(Int unit) {
@@ -108,6 +119,7 @@ void DeckReader::Read(Int unit) {
     deckReaderState.DeckFieldFormat = kFreeFields;
     if (state_ == kDeckAtStart) ResetDeckStore();
     oldState_ = state_;
+    runOpened_ = state_ != kDeckAtStart;
     if (state_ == kDeckInChange || state_ == kDeckInContinued) {
         // The previous call ended at a CHANGE line that closed an unclosed run:
         // its change data are read now, with every field and the echo it chose.
@@ -130,7 +142,10 @@ void DeckReader::Read(Int unit) {
         if ((state_ == kDeckInChange || state_ == kDeckInContinued) && !endOfFile) {
             Int passOn = 0;
             StoreChangeData(pc_, lineNumber, line_, Parsed(), passOn, changeBlock_, rs_);
-            if (passOn == 0) continue;
+            if (passOn == 0) {
+                WarnCutNumber(lineNumber, errorColumn);
+                continue;
+            }
         }
         if (lineNumber == 115 && errorColumn >= 5 && errorColumn <= 19) TakeLayerTypeLetter(errorColumn);
 
@@ -143,6 +158,9 @@ void DeckReader::Read(Int unit) {
             Int e = 0;
             ParseInputLine(0, fieldMode_, kPropertyFieldCount, line_, c1, c2, c3, lineNumber, fields_, e);
             parsedCount_ = kPropertyFieldCount;
+            // Only a cut number is warned about on a property line: the parse
+            // of all thirteen fields decides whether there is one.
+            errorColumn = e;
         }
         DataLine(lineNumber, errorColumn);
     }
@@ -202,18 +220,38 @@ void DeckReader::TakeLayerTypeLetter(Int& errorColumn) {
     fields_[0] = 10.0 + static_cast<Real>(kept - 'A' + 1);
 }
 
+void DeckReader::DropLinesWithoutStart() {
+    state_ = kDeckAtStart;
+    fieldCount_ = kRunFieldCount;
+}
+
 bool DeckReader::ControlLine(Int firstCode, bool endOfFile) {
     FixedText<10> words;
     Int echo = deckReaderState.DeckEchoCode;
     Int format = deckReaderState.DeckFieldFormat;
+    // A deck holds at most the driver's number of runs, START lines without
+    // EXEC included: a START or CHANGE line beyond them ends the deck unread.
+    if ((firstCode == kCodeStart || firstCode == kCodeChange) &&
+        pc_(kPcRunNumber) > RunDriverState::MaxRunsPerDeck) {
+        ReportRunLimit(pc_, rs_);
+        state_ = kDeckFinished;
+        return true;
+    }
     switch (firstCode) {
         case kCodeStart:
             Start();
+            runOpened_ = true;
             return false;
         case kCodeExec:
             oldState_ = state_;
             ParseControlLine(pc_, line_, state_, words, format, echo, rs_);
             if (oldState_ == kDeckAtStart || oldState_ == kDeckAfterExec) Warn(kWarningUnexpectedControl, 0, 0);
+            // Lines that no START line opened are no run: they are dropped (the
+            // I4 of their first control line has named them) and the reading goes on.
+            if (!runOpened_) {
+                DropLinesWithoutStart();
+                return false;
+            }
             return true;
         case kCodeChange: {
             oldState_ = state_;
@@ -231,8 +269,10 @@ bool DeckReader::ControlLine(Int firstCode, bool endOfFile) {
             deckReaderState.DeckEchoCode = 3;
             if (oldState_ != kDeckAfterExec) {
                 Warn(kWarningUnexpectedControl, 0, 0);
-                // The CHANGE line closes the open run; its change data come next call.
-                if (oldState_ == kDeckInRun || oldState_ == kDeckInChange) return true;
+                // The CHANGE line closes the open run; its change data come next
+                // call. Open lines that no START line opened are no run: the
+                // change run goes on here, with nothing to change.
+                if ((oldState_ == kDeckInRun || oldState_ == kDeckInChange) && runOpened_) return true;
             }
             OpenChangeListing(true);
             return false;
@@ -567,6 +607,7 @@ void DeckReader::DataLine(Int lineNumber, Int errorColumn) {
             break;
     }
     if (lineNumber >= 300 && lineNumber <= 499) {
+        WarnCutNumber(lineNumber, errorColumn);
         StorePropertyInputLine(pc_, changeRun ? kPropertyChangeLine : kPropertyFileLine, lineNumber, Parsed(), line_,
                                rs_);
         return;

@@ -27,6 +27,11 @@ inline constexpr Int kDeckInContinued = 5;     //!< in a change run of the conti
 //! 80-column units of `printControl` those chosen by the latest START or CHANGE
 //! line of this call (0 when none was read); its run number has grown by one
 //! for every START and CHANGE line.
+//! A run is opened by a START line: lines that no START line opened (an EXEC or
+//! CHANGE before the deck's first START) are dropped with their warning I4 and
+//! never returned as a run. A START or CHANGE line that would open a run beyond
+//! RunDriverState::MaxRunsPerDeck + 1 (START lines without EXEC count) ends the
+//! deck unread with the maximum-runs line: state 4, the run number at that limit.
 void ReadInputDeck(PrintControl& printControl, Int unit, Int& deckReadState, Int& runType, RunStatus& runStatus);
 
 }  // namespace pf

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "services/messages/HostMonitor.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "support/Record.hpp"
 
@@ -99,6 +100,15 @@ void WriteInputReaderWarning(PrintControl& printControl, Int warningCode, Int li
             if (!text.secondLine.empty()) WriteLine(unit, std::string(kSecondLineIndent) + std::string(text.secondLine));
         }
         if (printer > 0) printControl(kPcLineCount) += text.lines;
+        // The host hears of every warning as well, whatever listings are on:
+        // one line of the message and its second line.
+        std::string notice = text.message.substr(1);
+        if (!text.secondLine.empty()) {
+            notice.erase(notice.find_last_not_of(' ') + 1);
+            if (notice.back() != '-') notice += " -";
+            notice += text.secondLine;
+        }
+        SendMonitorLine(notice.data(), static_cast<Int>(notice.size()));
     }
 
     if (printer > 0) {

@@ -1,8 +1,8 @@
 #pragma once
 // The input reader's warnings I1 to I8 about a line of an input deck or of the
 // user fin data bank. They go straight to the listings (line-printer, 80-column
-// and scratch units, each when on) and count as warnings of the run; they are
-// no entries of the message log.
+// and scratch units, each when on) and, as one monitor line, to the host; they
+// count as warnings of the run and are no entries of the message log.
 
 #include "deck/ParseInputLine.hpp"
 #include "stores/services/PrintControl.hpp"

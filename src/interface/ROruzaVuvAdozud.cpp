@@ -1,4 +1,3 @@
-#include "run/ClearInputItemStore.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
 
 #include <cstdlib>
@@ -6,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "run/ClearInputItemStore.hpp"
 #include "services/messages/HostMonitor.hpp"
 #include "interface/InputArrayKeys.hpp"
 #include "interface/InputScalarKeys.hpp"

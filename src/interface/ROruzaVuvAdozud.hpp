@@ -7,6 +7,9 @@
 // from another thread while Execute runs. All objects of a process share the
 // engine's stores, so one calculation runs at a time per process.
 
+// kNotBuiltNotice: the end of the monitor line (code of one blank) that names
+// a step not in this build; a host counts such a line as an error of the run.
+#include "services/messages/NotBuilt.hpp"
 #include "support/FixedText.hpp"
 
 namespace pfbridge {

@@ -57,21 +57,44 @@ void Step(RunStatus& status, Action&& step) {
 
 bool ErrorsCounted(const RunStatus& status) { return status(kRunErrors) > 0; }
 
+//! Error: the input deck ended without a complete run (START ... EXEC).
+constexpr Int kMessageDeckHoldsNoRun = 195;
+//! Error: the run was stopped at the host's request at a stage boundary.
+constexpr Int kMessageRunStopped = 196;
+
+constexpr std::string_view kNoRunNotice =
+    "the input deck holds no complete run (a START line, its data lines and an EXEC line)";
+constexpr std::string_view kStoppedStatus = "-- Run stopped at the user's request";
+
 // How the stages of one run ended.
 enum class RunEnd {
     EndOfRun,   // go on to the run's status line and listing
     LeaveLoop,  // no more runs: close down
+    Stopped,    // the host asked the stop: status line and listing, then close down
 };
 
-// The run's stages from the deck to the main calculation.
-RunEnd RunStages(Int runMode) {
+// The host's stop request (`Stop`, from any thread), looked at between the
+// stages of a run: a stop ends the run there, as an error, so that the host
+// never takes a stopped run for a complete one.
+bool StopRequested(RunStatus& status) {
+    if (exchangeArea.stopRequest.load(std::memory_order_relaxed) != 1) return false;
+    runDriverState.runStopped = 1;
+    LogMessage(kSeverityError, kMessageRunStopped, status);
+    return true;
+}
+
+// The run's stages from the deck to the main calculation. `deckRuns` counts
+// the runs the deck reader has returned in this call of the driver.
+RunEnd RunStages(Int runMode, Int& deckRuns) {
     RunDriverState& d = runDriverState;
     PrintControl& pc = d.printControl;
     RunStatus& st = d.status;
     Int& programCode = programControlBlock.words(kPcbProgramCode);
     Int outputRequest = 2;
+    const bool deckMode = runMode == kRunModeBatch || runMode == kRunModeImport;
 
-    if (runMode == kRunModeBatch || runMode == kRunModeImport) {
+    if (StopRequested(st)) return RunEnd::Stopped;
+    if (deckMode) {
         programControlBlock.words(kPcbInputUnit) = pc(kPcInputUnit);
         Step(st, [&] {
             ReadInputDeck(pc, programControlBlock.words(kPcbInputUnit), d.deckControl, calculationOptions.RunType,
@@ -81,15 +104,26 @@ RunEnd RunStages(Int runMode) {
             programCode = deckReaderState.DeckProgramCode;
             FillProgramName(programCode, d.programName);
         }
+        if (d.deckControl == kDeckFinished) {
+            // A deck that ends before any run (empty, no control lines, no
+            // START or no EXEC) is an error, never a run that went well.
+            if (deckRuns == 0) {
+                LogMessage(kSeverityError, kMessageDeckHoldsNoRun, st);
+                SendMonitorLine(kNoRunNotice.data(), static_cast<Int>(kNoRunNotice.size()));
+                return RunEnd::EndOfRun;
+            }
+        } else {
+            ++deckRuns;
+        }
     }
     // A deck run read with errors is skipped. (Host runs read no deck; what the
     // start-up logged does not keep their input checks from running.)
-    const bool deckMode = runMode == kRunModeBatch || runMode == kRunModeImport;
     if (deckMode && ErrorsCounted(st)) return RunEnd::EndOfRun;
     if (runMode == kRunModeBatch && d.deckControl == 0) return RunEnd::EndOfRun;
-    if (d.deckControl == 4) return RunEnd::LeaveLoop;
+    if (d.deckControl == kDeckFinished) return RunEnd::LeaveLoop;
 
     if (deckMode) {
+        if (StopRequested(st)) return RunEnd::Stopped;
         Step(st, [&] {
             NormaliseStreamCodes(programCode);
             ImportDeckIntoItemStore(pc, runMode, st);
@@ -98,6 +132,7 @@ RunEnd RunStages(Int runMode) {
             ListRunMessages(1, 0);
             return RunEnd::LeaveLoop;
         }
+        if (StopRequested(st)) return RunEnd::Stopped;
     }
 
     WriteRunHeader(pc);
@@ -110,6 +145,7 @@ RunEnd RunStages(Int runMode) {
 
     d.runStage = 1;
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+    if (StopRequested(st)) return RunEnd::Stopped;
     d.runStage = 2;
     Progress("VY1", "-- processing geometry data");
 
@@ -133,6 +169,7 @@ RunEnd RunStages(Int runMode) {
         DumpArrayModel(16, 0);
     });
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+    if (StopRequested(st)) return RunEnd::Stopped;
     if (runMode == kRunModeBatch || runMode == kRunModeImport) {
         Step(st, [&] {
             WriteInputListing(pc, 0, finTypeData.FinSlotCount, arrayModel.Ioption(13), arrayModel.Ioption(1),
@@ -154,6 +191,7 @@ RunEnd RunStages(Int runMode) {
     st(kRunErrors) += d.savedErrors;
     st(kRunWarnings) += deckReaderState.SavedWarnings;
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
+    if (StopRequested(st)) return RunEnd::Stopped;
 
     d.dumpLevel = arrayModel.Ioption(41);
     d.deckOption = arrayModel.Ioption(42);
@@ -256,6 +294,12 @@ void EndRun(Int runMode) {
             WriteRunSummary(pc, code, st, d.runSummaryCounter);
     }
 
+    // A stopped run names the stop, not the errors of the stage it ended in.
+    if (d.runStopped == 1) {
+        d.runStatusText = kStoppedStatus;
+        SendMonitorMessage("VY9", 3, d.runStatusText.data(), 40);
+        return;
+    }
     if (d.runStage == 1) Progress("VY2", "-- error(s) in input data");
     if (d.runStage == 2) Progress("VY4", "-- error(s) in preliminary calculations");
 
@@ -304,6 +348,7 @@ void RunEngine(Int runMode) {
     pc(kPcRunNumber) = 0;
     Progress("VY1", "-- processing user input data");
 
+    Int deckRuns = 0;
     for (bool firstRun = true;; firstRun = false) {
         // What the start-up logged (a report file that could not be opened, a
         // step not in this build) belongs to the first run: it is listed and
@@ -320,18 +365,21 @@ void RunEngine(Int runMode) {
         // A run that ends before its input checks (deck errors) reports as a
         // run with input errors, with the debug option as the start-up checked it.
         d.runStage = 1;
+        d.runStopped = 0;
         d.dumpLevel = arrayModel.Ioption(41);
 
         if (pc(kPcRunNumber) > RunDriverState::MaxRunsPerDeck) {
-            WriteRunSummary(pc, 5, st, d.runSummaryCounter);
+            ReportRunLimit(pc, st);
             break;
         }
         d.designStreamWords.fill(-1);
 
-        if (RunStages(runMode) == RunEnd::LeaveLoop) break;
+        const RunEnd end = RunStages(runMode, deckRuns);
+        if (end == RunEnd::LeaveLoop) break;
         EndRun(runMode);
         ListRunMessages(1, d.dumpLevel);
-        if (d.deckControl == 0 || d.deckControl == 4) break;
+        // A stop ends the deck too: its later runs are not read.
+        if (end == RunEnd::Stopped || d.deckControl == 0 || d.deckControl == kDeckFinished) break;
     }
 
     if ((runMode == kRunModeBatch || runMode == kRunModeExecute) && d.dumpLevel == 1)

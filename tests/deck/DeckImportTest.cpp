@@ -361,6 +361,16 @@ TEST_F(ImportCountsAndUnits, ABatchRunKeepsItsCountsAndTheDeckItsUnits) {
     EXPECT_EQ(DeckValue(133, 2, 2), 20.0);
     EXPECT_NEAR(StoredItem(103, 3), 0.015875, 1e-15);
     EXPECT_NEAR(StoredItem(133, 2, 2), 0.508, 1e-15);
+    // The reader warned: no note 87 says the deck was converted "without
+    // warnings"; the back conversion leaves none either.
+    EXPECT_EQ(Logged(87), 0);
+    EXPECT_EQ(messageLog.numbers(1), 186);
+}
+
+TEST_F(ImportCountsAndUnits, ADeckReadWithoutWarningsGetsItsConversionNote) {
+    TwoTypesLedByOneStream();
+    runStatus_(kRunWarnings) = 0;
+    ImportStore(1, 0);
     // The forward conversion's note stays; the back conversion leaves none.
     EXPECT_EQ(Logged(87), 1);
     EXPECT_EQ(messageLog.numbers(1), 87);
@@ -370,8 +380,8 @@ TEST_F(ImportCountsAndUnits, AnImportForTheHostCountsItsWarnings) {
     TwoTypesLedByOneStream();
     ImportStore(1, 1);
     EXPECT_EQ(runStatus_(kRunWarnings), 4);
-    EXPECT_EQ(Logged(87), 1);
-    EXPECT_EQ(messageLog.entryCount, 2);
+    EXPECT_EQ(Logged(87), 0);
+    EXPECT_EQ(messageLog.entryCount, 1);
 }
 
 // ---------------------------------------------------------------------------

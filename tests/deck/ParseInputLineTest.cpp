@@ -189,6 +189,9 @@ const LineCase kLineCases[] = {
     {"leading blank, no field", " 203", 203, 0, {NG, NG, NG, NG}},
     {"no field", "203", 203, 0, {NG, NG, NG, NG}},
     {"lower-case word is wrong", "090 yes", 90, 5, {NG, NG, NG, NG}},
+    // Column 73 holds what the reading kept of a number running on past 72.
+    {"number running past column 72", "010 1                                                                123456", 10, kCutNumberColumn, {1, NG, NG, NG}},
+    {"number ending in column 72", "010 1                                                                456 9", 10, 0, {1, 456, NG, NG}},
 };
 
 class ParseInputLineCases : public ::testing::TestWithParam<LineCase> {};

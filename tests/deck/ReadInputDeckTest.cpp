@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -132,9 +133,14 @@ std::vector<Scenario> Scenarios() {
          {{2, 1}, {4, 0}}, {"I4"}},
         {"run closed by CHANGE", {"START DARV  B1SIMUL", "010 1", "CHANGE", "010 1 7", "EXEC", "FINISH"},
          {{3, 1}, {2, 0}, {4, 0}}, {"I4"}},
-        {"EXEC before any run", {"EXEC", "FINISH"}, {{2, 1}, {4, 0}}, {"I4"}},
+        // Lines that no START line opened are no run: dropped, never returned.
+        {"EXEC before any run", {"EXEC", "FINISH"}, {{4, 2}}, {"I4"}},
+        {"data and EXEC without START", {"001 OPTS", "010 1", "EXEC", "START DARV  B1SIMUL", "EXEC"},
+         {{2, 1}, {4, 1}}, {"I4", "I6"}},
         {"FINISH inside a run", {"START DARV  B1SIMUL", "010 1", "FINISH"}, {{4, 1}}, {"I4"}},
-        {"CHANGE at the start", {"CHANGE", "010 1 5", "EXEC"}, {{2, 1}, {4, 1}}, {"I4", "I6"}},
+        {"CHANGE at the start", {"CHANGE", "010 1 5", "EXEC"}, {{4, 3}}, {"I4", "I7"}},
+        {"CHANGE at the start closed by CHANGE", {"CHANGE", "010 1 5", "CHANGE", "EXEC", "FINISH"}, {{4, 3}},
+         {"I4"}},
         {"lines out of order", {"START DARV  B1SIMUL", "202 1", "132 1", "702 1", "024 1", "116 1", "EXEC"},
          {{2, 5}}, {"I8", "I8", "I8", "I1", "I8"}},
         {"misspelt and unknown words", {"STRAT DRAV  B1SIMIL", "EXCE", "FINISH"}, {{2, 4}, {4, 0}},
@@ -477,6 +483,124 @@ TEST_F(DeckReaderTest, HostileDeckIsReadToTheEnd) {
     // The rest of the file after FINISH is read by a further call like a new deck part.
     const Call rest = Read();
     EXPECT_EQ(rest.state, kDeckFinished);
+}
+
+// ---------------------------------------------------------------------------
+// A number that runs on past column 72 (the last significant column of a
+// free-field line) is refused with warning I2 at column 73, never read cut short.
+
+//! `line` blank-padded to column `column` - 1, then `text` from that column on.
+std::string From(std::string line, std::size_t column, const std::string& text) {
+    line.resize(column - 1, ' ');
+    return line + text;
+}
+
+struct CutCase {
+    const char* label;
+    std::vector<std::string> deck;  //!< after the START line, before EXEC
+    const char* warning;            //!< nullptr: no warning
+    Real item1, item3;              //!< items 1 and 3 of line 010 as filed
+};
+
+const CutCase kCutCases[] = {
+    {"number from column 70 to 75", {From("010 1 2", 70, "123456")},
+     " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-", 1.0, NotGivenReal},
+    {"exponent sign in column 73", {From("010 1 2", 70, "1.5-3")},
+     " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-", 1.0, NotGivenReal},
+    {"leading blank: column 73 as written", {From(" 010 1 2", 70, "4444")},
+     " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-", 1.0, NotGivenReal},
+    {"number ending in column 72, a note after a blank", {From("010 1 2", 70, "456 NOTE")}, nullptr, 1.0, 456.0},
+    {"number ending in column 72, sequence digits from column 74", {From("010 1 2", 70, "456 00010")}, nullptr,
+     1.0, 456.0},
+    {"property line", {"301 S      FEED", From("302 1 2", 68, "7777777")},
+     " ** WARNING I2 **  LINE 302 ,  CHARACTER 73  IS INCORRECT :-", NotGivenReal, NotGivenReal},
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.label; }
+
+class CutNumber : public DeckReaderTest, public ::testing::WithParamInterface<CutCase> {};
+
+TEST_P(CutNumber, IsRefusedWithAWarningNamingLineAndColumn) {
+    const CutCase& c = GetParam();
+    OpenListings(false, true, false);
+    std::vector<std::string> lines{"START DARV  B1SIMUL"};
+    lines.insert(lines.end(), c.deck.begin(), c.deck.end());
+    lines.push_back("EXEC");
+    OpenDeck(Deck(lines));
+    const Call call = Read();
+    EXPECT_EQ(call.state, kDeckAfterExec);
+    EXPECT_EQ(call.warnings, c.warning ? 1 : 0);
+    if (c.warning) {
+        EXPECT_TRUE(Has(ColumnRecords(), c.warning)) << Joined(ColumnRecords());
+    }
+    EXPECT_EQ(deckStore.DeckOptionValues(1, 1), c.item1);
+    EXPECT_EQ(deckStore.DeckOptionValues(3, 1), c.item3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, CutNumber, ::testing::ValuesIn(kCutCases), [](const auto& info) {
+    std::string name = info.param.label;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
+
+TEST_F(DeckReaderTest, ACutNumberInChangeDataIsWarnedAbout) {
+    OpenListings(false, true, false);
+    OpenDeck(Deck({"START DARV  B1SIMUL", "010 1 2 3", "EXEC", "CHANGE", From("010 1 5 010 2", 70, "66666"), "EXEC"}));
+    Read();
+    const Call change = Read();
+    EXPECT_EQ(change.state, kDeckAfterExec);
+    EXPECT_EQ(change.warnings, 1);
+    EXPECT_TRUE(Has(ColumnRecords(), " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-"));
+    EXPECT_EQ(deckStore.DeckOptionValues(1, 1), 5.0);  // the triple before the cut number is taken
+}
+
+TEST_F(DeckReaderTest, FixedFieldsEndAtColumn64WithoutAWarning) {
+    OpenListings(false, true, false);
+    OpenDeck(Deck({"START DARV  FIX B1SIMUL", From("010 1", 70, "123456"), "EXEC"}));
+    const Call c = Read();
+    EXPECT_EQ(c.warnings, 0);
+    EXPECT_EQ(deckStore.DeckOptionValues(1, 1), 1.0);
+}
+
+// ---------------------------------------------------------------------------
+// A deck holds at most fifty runs, START lines without EXEC included: the
+// line that would open the 51st run ends the deck with the maximum-runs line.
+
+struct LimitCase {
+    const char* label;
+    std::string deck;
+    std::vector<Int> states;  //!< the state after each call
+};
+
+std::vector<LimitCase> LimitCases() {
+    std::string starts, complete;
+    for (int i = 0; i < 60; ++i) starts += "START DARV  B1SIMUL\n010 1\n";
+    for (int i = 0; i < 49; ++i) complete += "START DARV  B1SIMUL\n010 1\nEXEC\n";
+    std::vector<Int> fortyNine(49, kDeckAfterExec);
+    std::vector<Int> thenEnd = fortyNine;
+    thenEnd.push_back(kDeckFinished);
+    return {
+        {"sixty START lines and one EXEC", starts + "EXEC\nFINISH\n", {kDeckFinished}},
+        {"forty-nine runs, then START lines without EXEC", complete + starts + "EXEC\n", thenEnd},
+        {"forty-nine runs, then changes", complete + "CHANGE\n010 1 2\nCHANGE\n010 1 3\nEXEC\n", thenEnd},
+    };
+}
+
+TEST_F(DeckReaderTest, StartLinesWithoutExecCountAgainstTheRunsOfADeck) {
+    for (const LimitCase& c : LimitCases()) {
+        SCOPED_TRACE(c.label);
+        numberedUnits.CloseAll();
+        OpenListings(false, true, false);
+        OpenDeck(c.deck);
+        state_ = kDeckAtStart;
+        printControl_(kPcRunNumber) = 0;
+        std::vector<Int> states;
+        for (std::size_t k = 0; k < c.states.size(); ++k) states.push_back(Read().state);
+        EXPECT_EQ(states, c.states);
+        EXPECT_EQ(printControl_(kPcRunNumber), 50);
+        EXPECT_TRUE(Has(ColumnRecords(), " *** MAXIMUM OF 50 RUNS ALLOWED"));
+    }
 }
 
 }  // namespace

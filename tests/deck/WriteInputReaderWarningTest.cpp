@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/HostBridge.hpp"
 #include "tests/common/DeckTestFiles.hpp"
 
 namespace pf {
@@ -129,12 +130,40 @@ TEST_F(ReaderWarningTest, MarkerAtTheEdgesOfTheLine) {
     EXPECT_EQ(runStatus_(kRunWarnings), 3);
 }
 
-TEST_F(ReaderWarningTest, WithEveryListingOffOnlyTheCountRemains) {
-    WriteInputReaderWarning(printControl_, kWarningEndOfFile, 0, 0, kLine, runStatus_);
-    WriteInputReaderWarning(printControl_, kWarningNoData, 0, 0, kLine, runStatus_);
-    EXPECT_EQ(runStatus_(kRunWarnings), 2);
-    EXPECT_EQ(runStatus_(kRunErrors), 0);
-    EXPECT_EQ(printControl_(kPcLineCount), 0);
+// With every listing off the warning still counts, and the host hears of it:
+// one monitor line of the message and its second line, for every known code.
+TEST_F(ReaderWarningTest, WithEveryListingOffTheCountAndTheHostLineRemain) {
+    std::vector<std::string> heard;
+    pfbridge::Monitor monitor;
+    monitor.progress = [&heard](std::string_view code, std::string_view text) {
+        heard.push_back(std::string(code) + "|" + std::string(text));
+    };
+    pfbridge::MonitorLink::Install(std::move(monitor));
+    struct Case {
+        Int code, lineNumber, detail;
+        const char* line;  //!< nullptr: the host hears nothing
+    } cases[] = {
+        {kWarningIncorrectCharacter, 10, 73,
+         " |** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :- SOME INPUT DATA MAY BE MIS-INTERPRETED"},
+        {kWarningUnexpectedControl, 0, 0,
+         " |** WARNING I4 **  UNEXPECTED CONTROL LINE  EXEC THIS - RESULTS MAY BE UNPREDICTABLE"},
+        {kWarningTooManySubBlocks, 131, 0,
+         " |** WARNING I3 **  TOO MANY INPUT SUB-BLOCKS BEGINNING LINE 131 - SUBSEQUENT DATA IN THIS SUB-BLOCK ARE "
+         "IGNORED"},
+        {kWarningEndOfFile, 0, 0, " |** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE"},
+        {kWarningNoData, 0, 0, " |** WARNING I7 **  INPUT FILE IS MISSING OR CONTAINS NO RECOGNISABLE DATA"},
+        {9, 1, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        heard.clear();
+        runStatus_.fill(0);
+        WriteInputReaderWarning(printControl_, c.code, c.lineNumber, c.detail, kLine, runStatus_);
+        EXPECT_EQ(heard, c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{}) << c.code;
+        EXPECT_EQ(runStatus_(kRunWarnings), 1);
+        EXPECT_EQ(runStatus_(kRunErrors), 0);
+        EXPECT_EQ(printControl_(kPcLineCount), 0);
+    }
+    pfbridge::MonitorLink::Install(pfbridge::Monitor{});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -159,10 +160,18 @@ TEST_F(RunEngineTest, TheEndOfARunSendsTheErrorLineOfItsStage) {
 }
 
 TEST_F(RunEngineTest, StopStaysInForceUntilTheNextTransfer) {
+    RecordingHost host;
     ROruzaVuvAdozud engine;
     engine.TransferData(nullptr, nullptr);
     engine.Stop(0);
+    host.progress.clear();
     engine.Execute();
+    // The run ends at its first stage boundary and says so: no checks, no
+    // input-error line, the stop status and message 196.
+    EXPECT_EQ(host.Coded(), (std::vector<std::string>{Line("VY0", "== Runtime Status Report"),
+                                                      Line("VY1", "-- processing user input data"),
+                                                      Line("VY9", "-- Run stopped at the user's request")}));
+    EXPECT_EQ(host.records, std::vector<std::int32_t>{196});
     EXPECT_EQ(exchangeArea.stopRequest.load(), 1);
     engine.Execute();
     EXPECT_EQ(exchangeArea.stopRequest.load(), 1);
@@ -274,25 +283,51 @@ TEST_F(RunEngineTest, AnImportRunSendsItsTitleLinesAndOneProgressLine) {
 namespace pf {
 namespace {
 
-TEST_F(RunEngineTest, ABatchRunStopsAtTheMaximumRunsPerDeck) {
-    std::string deck;
-    for (int run = 0; run < 53; ++run) deck += "START DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\n";
-    deck += "FINISH\n";
-    const std::string name = dir_ / "many.dat";
-    fixtures::WriteWholeFile(name, deck);
+// Whole decks of fifty runs and more.
+class RunEngineSlow : public RunEngineTest {};
 
-    RecordingHost host;
-    ROruzaVuvAdozud engine;
-    engineNameArea.importName = name;
-    RunBatchMode();
-    numberedUnits.CloseAll();
+// A deck holds at most fifty runs, START lines without EXEC counted; a deck
+// that ends before any complete run is an error (message 195), never a silent
+// end without a status line.
+TEST_F(RunEngineSlow, ABatchRunStopsAtTheMaximumRunsPerDeck) {
+    const std::string run = "START DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\n";
+    const std::string open = "START DARV  B1SIMUL\n010 1\n";
+    auto times = [](const std::string& text, int n) {
+        std::string all;
+        for (int i = 0; i < n; ++i) all += text;
+        return all;
+    };
+    struct Case {
+        const char* label;
+        std::string deck;
+        int statusLines;
+        bool noRun;  //!< message 195 and its host line
+    } cases[] = {
+        {"53 complete runs", times(run, 53) + "FINISH\n", 50, false},
+        {"49 runs, then START lines without EXEC", times(run, 49) + times(open, 5) + "EXEC\n", 49, false},
+        {"60 START lines and one EXEC", times(open, 60) + "EXEC\nFINISH\n", 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string name = dir_ / "many.dat";
+        fixtures::WriteWholeFile(name, c.deck);
 
-    int statusLines = 0;
-    for (const auto& line : host.Coded())
-        if (line.rfind("VY9|", 0) == 0) ++statusLines;
-    EXPECT_EQ(statusLines, 50);
-    const std::string printed = fixtures::ReadWholeFile(dir_ / "many.daL");
-    EXPECT_NE(printed.find(" *** MAXIMUM OF 50 RUNS ALLOWED"), std::string::npos);
+        RecordingHost host;
+        ROruzaVuvAdozud engine;
+        engineNameArea.importName = name;
+        RunBatchMode();
+        numberedUnits.CloseAll();
+
+        int statusLines = 0;
+        for (const auto& line : host.Coded())
+            if (line.rfind("VY9|", 0) == 0) ++statusLines;
+        EXPECT_EQ(statusLines, c.statusLines);
+        const std::string printed = fixtures::ReadWholeFile(dir_ / "many.daL");
+        EXPECT_NE(printed.find(" *** MAXIMUM OF 50 RUNS ALLOWED"), std::string::npos);
+        const std::string limitLine = " |*** MAXIMUM OF 50 RUNS ALLOWED: no further run of the deck is read";
+        EXPECT_EQ(std::count(host.progress.begin(), host.progress.end(), limitLine), 1);
+        EXPECT_EQ(std::count(host.records.begin(), host.records.end(), 195), c.noRun ? 1 : 0);
+    }
 }
 
 }  // namespace

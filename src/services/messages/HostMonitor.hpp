@@ -9,7 +9,8 @@ namespace pf {
 
 //! One progress line under a monitor code ("VY0" to "VY9").
 void SendMonitorMessage(const char* code, Int codeLength, const char* text, Int textLength);
-//! One title line under a code of one blank.
+//! One line under a code of one blank: a title line, or a notice the host
+//! shows as it comes (a step not in this build, a reader warning).
 void SendMonitorLine(const char* text, Int textLength);
 //! One numbered line of the message listing.
 void SendNumberedMessage(Int number, const char* text, Int textLength);

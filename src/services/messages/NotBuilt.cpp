@@ -9,7 +9,7 @@ namespace pf {
 
 void ReportNotBuilt(const char* routine, RunStatus& status) {
     LogMessage(kSeverityError, kMessageNotBuilt, status);
-    const std::string line = std::string(routine != nullptr ? routine : "a step") + " is not available in this build";
+    const std::string line = std::string(routine != nullptr ? routine : "a step") + std::string(kNotBuiltNotice);
     SendMonitorLine(line.data(), static_cast<Int>(line.size()));
 }
 

@@ -1,7 +1,9 @@
 #include "services/reports/WriteRunSummary.hpp"
 
 #include <cstdlib>
+#include <string>
 
+#include "services/messages/HostMonitor.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
 
@@ -74,6 +76,14 @@ void WriteRunSummary(PrintControl& pc, Int code, const RunStatus& status, Int& c
         WriteCodeLines(unit, code, run, status, counter);
         if (code >= 1 && code <= 3) counter += 1;
     }
+}
+
+void ReportRunLimit(PrintControl& pc, const RunStatus& status) {
+    Int unchanged = 0;  // code 5 counts no unsuccessful run
+    WriteRunSummary(pc, 5, status, unchanged);
+    const std::string notice = "*** MAXIMUM OF " + std::to_string(std::llabs(pc(kPcRunNumber))) +
+                               " RUNS ALLOWED: no further run of the deck is read";
+    SendMonitorLine(notice.data(), static_cast<Int>(notice.size()));
 }
 
 }  // namespace pf

@@ -12,4 +12,8 @@ namespace pf {
 //! to `counter` per unit written; code 6 says more when the counter is not 0.
 void WriteRunSummary(PrintControl& pc, Int code, const RunStatus& status, Int& counter);
 
+//! The deck may hold no further run: the maximum-runs line (code 5) on the
+//! report units and the same line to the host, as a monitor line.
+void ReportRunLimit(PrintControl& pc, const RunStatus& status);
+
 }  // namespace pf

@@ -28,6 +28,9 @@ struct RunDriverState {
     Int deckOption = 0;
     //! 1 input checks done, 2 geometry and property stages, 3 main calculation, 4 returned.
     Int runStage = 0;
+    //! 1 when the run ended at a stage boundary because the host asked the stop;
+    //! 0 at the top of every run.
+    Int runStopped = 0;
     IntArray1<20> designStreamWords{};
     //! Per stream: mass flow, heat load, then the eight end conditions.
     RealArray2<10, 20> processStreamTable{};

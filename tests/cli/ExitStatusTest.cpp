@@ -1,0 +1,340 @@
+// pfhx never reports a failure as success: hostile inputs and what each command
+// says about them on standard error, in its message records and exit status.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/common/ScratchDirectory.hpp"
+
+namespace pfhx {
+namespace {
+
+using pf::fixtures::ReadWholeFile;
+using pf::fixtures::ScratchDirectory;
+using pf::fixtures::WriteWholeFile;
+
+constexpr const char* kNoRun = "the input deck holds no complete run";
+constexpr const char* kNoRunRecord = "message 195 ";
+constexpr const char* kStopped = "VY9 -- Run stopped at the user's request";
+constexpr const char* kStoppedRecord = "message 196 ";
+
+struct Result {
+    int status;
+    std::string out, err;
+    int unitsLeftOpen;  //!< report and work units the command left open
+};
+
+Result Pfhx(const std::vector<std::string>& args, std::ostream* err = nullptr) {
+    std::ostringstream out, errText;
+    const int status = RunCommand(args, out, err != nullptr ? *err : errText);
+    int open = 0;
+    for (pf::Int unit = 1; unit <= pf::NumberedUnits::MaxUnit; ++unit) open += pf::numberedUnits.IsOpen(unit);
+    pf::numberedUnits.CloseAll();
+    return {status, out.str(), errText.str(), open};
+}
+
+bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+//! A data line whose last number starts in column `column` and so may run on
+//! past column 72.
+std::string NumberFrom(std::string line, std::size_t column, const std::string& number) {
+    line.resize(column - 1, ' ');
+    return line + number;
+}
+
+const std::string kRun = "START DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\n";
+
+// ---------------------------------------------------------------------------
+// A deck with no complete run is an error of the run and of the import.
+
+struct NoRunCase {
+    const char* label;
+    std::string deck;
+    bool holdsARun;  //!< the control case: a deck with one complete run
+};
+
+const NoRunCase kNoRunCases[] = {
+    {"empty", "", false},
+    {"binary_bytes",
+     std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3e\0", 20) + "\n\x89PNG\r\n\x1a\n\xff\xd8\xff\xe0",
+     false},
+    {"no_START", "001 OPTS\n010 1\nEXEC\nFINISH\n", false},
+    {"no_EXEC", "START DARV  B1SIMUL\n001 OPTS\n010 1\nFINISH\n", false},
+    {"cut_off_mid_run", "START DARV  B1SIMUL\n001 OPTS\n010 1 2", false},
+    {"lower_case_control_words", "start darv  b1simul\n001 OPTS\n010 1\nexec\nfinish\n", false},
+    {"START_lines_beyond_the_runs_of_a_deck", Repeat("START DARV  B1SIMUL\n010 1\n", 60) + "EXEC\n", false},
+    {"one_complete_run", kRun + "FINISH\n", true},
+};
+
+void PrintTo(const NoRunCase& c, std::ostream* os) { *os << c.label; }
+
+class DeckWithoutRun : public ::testing::TestWithParam<NoRunCase> {};
+
+TEST_P(DeckWithoutRun, IsAnErrorOfEveryDeckCommand) {
+    const NoRunCase& c = GetParam();
+    ScratchDirectory dir;
+    const std::string deck = dir / "case.dat";
+    WriteWholeFile(deck, c.deck);
+    for (const char* command : {"run", "import"}) {
+        SCOPED_TRACE(command);
+        const Result r = Pfhx({command, deck});
+        EXPECT_EQ(Has(r.err, kNoRun), !c.holdsARun) << r.err;
+        EXPECT_EQ(Has(r.out, kNoRunRecord), !c.holdsARun);
+        // A deck without a run never exits 0. The control case imports cleanly;
+        // its run meets the checks not in this build.
+        const bool clean = c.holdsARun && std::string(command) == "import";
+        EXPECT_EQ(r.status, clean ? kExitCompleted : kExitErrors) << r.err;
+        EXPECT_EQ(r.unitsLeftOpen, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, DeckWithoutRun, ::testing::ValuesIn(kNoRunCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// ---------------------------------------------------------------------------
+// The reader's warnings and the run limit reach standard error as well as the
+// listing; note 87 ("... without warnings") only follows a deck read without one.
+
+struct WarningCase {
+    const char* label;
+    std::string deck;
+    const char* onStandardError;  //!< the line pfhx prints; nullptr: no warning at all
+    const char* onListing;        //!< the message line on the listing
+    char listing;                 //!< the report letter of that listing: L printer, V auxiliary
+    bool note87;                  //!< the first run was read without a warning
+};
+
+const WarningCase kWarningCases[] = {
+    {"unrecognised_line", "START DARV  B1SIMUL\n024 1\nEXEC\nFINISH\n",
+     "** WARNING I1 **  LINE  24  NOT RECOGNISED - DATA IGNORED", " ** WARNING I1 **  LINE  24  NOT RECOGNISED -",
+     'L', false},
+    {"wrong_character", "START DARV  B1SIMUL\n010 1 2X\nEXEC\nFINISH\n",
+     "** WARNING I2 **  LINE  10 ,  CHARACTER  8  IS INCORRECT :- SOME INPUT DATA MAY BE MIS-INTERPRETED",
+     " ** WARNING I2 **  LINE  10 ,  CHARACTER  8  IS INCORRECT :-", 'L', false},
+    {"number_crossing_column_72", "START DARV  B1SIMUL\n" + NumberFrom("010 1", 69, "12345678") + "\nEXEC\nFINISH\n",
+     "** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :- SOME INPUT DATA MAY BE MIS-INTERPRETED",
+     " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-", 'L', false},
+    {"header_missing", "START DARV  B1SIMUL\n202 1\nEXEC\nFINISH\n",
+     "** WARNING I8 **  LINE 202 IGNORED. PRECEDING 201, OR START, LINE IS MISSING",
+     " ** WARNING I8 **  LINE 202 IGNORED. PRECEDING 201, OR START, LINE IS MISSING", 'L', false},
+    {"end_of_file", kRun, "** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE",
+     // read in a call of the reader of its own, before any START line: on the
+     // auxiliary listing only
+     " ** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE", 'V', true},
+    {"more_runs_than_a_deck_holds", Repeat(kRun, 51) + "FINISH\n",
+     "*** MAXIMUM OF 50 RUNS ALLOWED: no further run of the deck is read", " *** MAXIMUM OF 50 RUNS ALLOWED",
+     'L', true},
+    {"clean_deck", kRun + "FINISH\n", nullptr, nullptr, ' ', true},
+};
+
+void PrintTo(const WarningCase& c, std::ostream* os) { *os << c.label; }
+
+class ReaderWarnings : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(ReaderWarnings, GoToStandardErrorAndTheListing) {
+    const WarningCase& c = GetParam();
+    ScratchDirectory dir;
+    const std::string deck = dir / "case.dat";
+    WriteWholeFile(deck, c.deck);
+    const Result r = Pfhx({"run", deck});
+    const std::string listing = ReadWholeFile(dir / (std::string("case.da") + c.listing));
+    if (c.onStandardError != nullptr) {
+        EXPECT_TRUE(Has(r.err, std::string("  ") + c.onStandardError + "\n")) << r.err;
+        EXPECT_TRUE(Has(listing, c.onListing)) << listing;
+    } else {
+        EXPECT_FALSE(Has(r.err, "WARNING")) << r.err;
+    }
+    // Note 87 says the deck was converted "without warnings": never after a
+    // reader warning of its run.
+    EXPECT_EQ(Has(r.out, "message 87 "), c.note87);
+    EXPECT_EQ(r.status, kExitErrors);  // the checks not in this build
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, ReaderWarnings, ::testing::ValuesIn(kWarningCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// ---------------------------------------------------------------------------
+// A step not in this build is an error of every command, a check and an
+// import included, though no status line follows them.
+
+const char* const kAcceptedKeys =
+    "Exch_NumStreams = 2\n"
+    "Strm_FlowRate[1] = 2.0\nStrm_InletTemperature[1] = 300\nStrm_OutletTemperature[1] = 350\n"
+    "Strm_InletPressure[1] = 500000\nStrSpec_StreamType[1] = 2\n"
+    "Strm_FlowRate[2] = 2.0\nStrm_InletTemperature[2] = 380\nStrm_OutletTemperature[2] = 320\n"
+    "Strm_InletPressure[2] = 500000\nStrSpec_StreamType[2] = 1\n";
+
+struct MissingStepCase {
+    const char* label;
+    const char* command;
+    const char* fileName;
+    std::string contents;
+    const char* missingStep;
+};
+
+const MissingStepCase kMissingStepCases[] = {
+    {"check_of_keys_every_built_check_accepts", "check", "case.keys", kAcceptedKeys, "CheckExchangerLines"},
+    {"import_of_a_deck_with_stream_property_data", "import", "case.dat",
+     "START DARV  B1SIMUL\n001 OPTS\n010 1\n301 S      FEED\n302 1 2 3\nEXEC\nFINISH\n",
+     "CopyStreamPropertyInputTables"},
+};
+
+void PrintTo(const MissingStepCase& c, std::ostream* os) { *os << c.label; }
+
+class MissingStep : public ::testing::TestWithParam<MissingStepCase> {};
+
+TEST_P(MissingStep, IsCountedAsAnError) {
+    const MissingStepCase& c = GetParam();
+    ScratchDirectory dir;
+    const std::string input = dir / c.fileName;
+    WriteWholeFile(input, c.contents);
+    const std::string keys = dir / "written.keys";
+    const Result r = Pfhx({c.command, input, "-o", keys});
+    EXPECT_TRUE(Has(r.err, std::string(c.missingStep) + " is not available in this build")) << r.err;
+    EXPECT_EQ(r.status, kExitErrors);
+    // Nothing else is wrong: every value the host gave was accepted.
+    const std::string written = ReadWholeFile(keys);
+    EXPECT_FALSE(Has(written, "status 6")) << written;
+    EXPECT_FALSE(Has(written, "status 9")) << written;
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, MissingStep, ::testing::ValuesIn(kMissingStepCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// ---------------------------------------------------------------------------
+// Ctrl-C and SIGTERM in the middle of a command. The signal is raised in the
+// process when pfhx prints a given progress line, so it reaches pfhx's own
+// handler at a known point of the run.
+
+//! A stream buffer that keeps what pfhx prints and raises a signal once, at
+//! the end of the first line that holds the trigger text.
+class SignalAtLine : public std::streambuf {
+public:
+    SignalAtLine(std::string trigger, int occurrence, int signal)
+        : trigger_(std::move(trigger)), occurrence_(occurrence), signal_(signal) {}
+
+    std::string text;
+    bool raised = false;
+    bool handlerMissing = false;  //!< the trigger came while pfhx caught no such signal
+
+protected:
+    int_type overflow(int_type ch) override {
+        if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+        text.push_back(traits_type::to_char_type(ch));
+        if (ch == '\n' && !raised && !handlerMissing) {
+            const std::size_t start = text.rfind('\n', text.size() - 2);
+            const std::string line = text.substr(start == std::string::npos ? 0 : start + 1);
+            if (line.find(trigger_) != std::string::npos && --occurrence_ == 0) {
+                struct sigaction now {};
+                sigaction(signal_, nullptr, &now);
+                if (now.sa_handler == SIG_DFL || now.sa_handler == SIG_IGN) {
+                    handlerMissing = true;  // raising it would end the test program
+                } else {
+                    raised = true;
+                    ::raise(signal_);
+                }
+            }
+        }
+        return ch;
+    }
+
+private:
+    std::string trigger_;
+    int occurrence_;
+    int signal_;
+};
+
+struct StopCase {
+    const char* label;
+    const char* command;
+    const char* fileName;
+    std::string contents;
+    int signal;
+    const char* trigger;     //!< the progress line at which the signal comes
+    int occurrence;          //!< ... at its n-th appearance
+    int completedRuns;       //!< runs that ended before the stop, with their own status line
+    const char* notReached;  //!< a progress line that never follows the signal
+};
+
+const StopCase kStopCases[] = {
+    {"run_before_the_deck_is_read", "run", "case.dat", kRun + kRun + "FINISH\n", SIGINT,
+     "VY1 -- processing user input data", 1, 0, "-- checking user input data"},
+    {"run_after_a_reader_warning", "run", "case.dat", "START DARV  B1SIMUL\n024 1\n010 1\nEXEC\nFINISH\n", SIGTERM,
+     "WARNING I1", 1, 0, "-- checking user input data"},
+    {"run_between_two_runs_of_a_deck", "run", "case.dat", kRun + kRun + kRun + "FINISH\n", SIGINT,
+     "VY9 -- Run completed", 1, 1, "-- checking user input data"},
+    {"import", "import", "case.dat", kRun + "FINISH\n", SIGTERM, "VY1 -- processing user input data", 1, 0,
+     nullptr},
+    {"check", "check", "case.keys", kAcceptedKeys, SIGINT, "VY1 -- processing user input data", 1, 0,
+     "-- checking user input data"},
+    {"execute_during_its_check", "execute", "case.keys", kAcceptedKeys, SIGTERM, "VY1 -- processing user input data",
+     1, 0, "VY0 == Runtime Status Report"},
+    {"execute_during_its_run", "execute", "case.keys", kAcceptedKeys, SIGINT, "VY0 == Runtime Status Report", 2, 0,
+     "-- checking user input data"},
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.label; }
+
+class StopBySignal : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(StopBySignal, EndsTheRunAtItsNextStageWithItsReportsClosed) {
+    const StopCase& c = GetParam();
+    ScratchDirectory dir;
+    const std::string input = dir / c.fileName;
+    WriteWholeFile(input, c.contents);
+    std::vector<std::string> args{c.command, input};
+    if (std::string(c.command) != "run") args.insert(args.end(), {"-o", dir / "written.keys"});
+
+    SignalAtLine buffer(c.trigger, c.occurrence, c.signal);
+    std::ostream err(&buffer);
+    const Result r = Pfhx(args, &err);
+    const std::string& printed = buffer.text;
+
+    ASSERT_FALSE(buffer.handlerMissing) << "pfhx did not catch the signal during " << c.command;
+    ASSERT_TRUE(buffer.raised) << printed;
+    EXPECT_EQ(r.status, kExitErrors);
+    EXPECT_EQ(Count(printed, kStopped), 1) << printed;
+    EXPECT_EQ(Count(printed, "VY9 "), c.completedRuns + 1) << printed;
+    EXPECT_TRUE(Has(r.out, kStoppedRecord));
+    // What follows the signal: the stop line names the stop, not the errors of
+    // the stage it ended in, and the run goes no further.
+    std::size_t at = 0;
+    for (int n = 0; n < c.occurrence; ++n) at = printed.find(c.trigger, n == 0 ? 0 : at + 1);
+    const std::string after = printed.substr(printed.find('\n', at) + 1);
+    EXPECT_FALSE(Has(after, "VY2 ")) << printed;
+    if (c.notReached != nullptr) {
+        EXPECT_FALSE(Has(after, c.notReached)) << printed;
+    }
+    EXPECT_EQ(r.unitsLeftOpen, 0);
+    // The command hands the signals back as it found them.
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, StopBySignal, ::testing::ValuesIn(kStopCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace pfhx
