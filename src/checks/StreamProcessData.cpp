@@ -182,8 +182,7 @@ void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<2
 }
 
 //! Stream type 205.3 of every stream from its class, which the classing must
-//! have found first. At most one stream is
-//! typed as the thermosiphon stream here.
+//! have found first. At most one stream is typed as the thermosiphon stream here.
 void CheckStreamTypes(Int n, const IntArray1<20>& classList, RunStatus& status) {
     const bool thermosiphonWanted = arrayModel.Ioption(4) > 0;
     const bool kettle = arrayModel.IgeomPF(1) == kKettleUnit;
@@ -235,8 +234,9 @@ struct StreamPressures {
     Real allowedLoss = NotGivenReal;
 };
 
-//! Flows, pressures, enthalpies, heat load, heat balance and design pressure
-//! of stream s, in this order: later items are bounded by or derived from earlier ones.
+//! Flows, pressures, enthalpies, heat load, heat balance and design pressure of
+//! stream s, in this order: later items are bounded by or derived from earlier
+//! ones.
 void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsOrLoads, const FirstLook& look,
                            bool& headAccepted, RunStatus& status) {
     StreamPressures p;

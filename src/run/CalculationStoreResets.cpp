@@ -55,7 +55,8 @@ void ResetCalculationOptions(Real& realFill, Int& integerFill) {
     programControlBlock.words.fill(kPcbInputUnit, kPcbWord17, integerFill);
     ResetMembers(deckStore, &DeckStore::DeckFlagValues, &DeckStore::DeckFlagLineGiven);
     ResetStore(calculationOptions);
-    // The property pressures and the saved warning count belong to the property set-up.
+    // The property pressures and the saved warning count are kept: the property
+    // set-up and the run driver set them.
     ResetStoreExcept(deckReaderState, &DeckReaderState::PropertyPressures, &DeckReaderState::SavedWarnings);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "stores/ResetStore.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "tests/common/DeckTestFiles.hpp"
 
@@ -18,7 +19,7 @@ class ChangeDataTest : public DeckFilesTest {
 protected:
     void SetUp() override {
         DeckFilesTest::SetUp();
-        ResetDeckStore();
+        ResetStore(deckStore);  // the flag lines too, which the deck reset keeps
     }
 
     struct Outcome {

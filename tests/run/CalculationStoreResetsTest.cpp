@@ -149,7 +149,8 @@ TEST_F(CalculationStoreResetsTest, TheKeptWordsSurvive) {
     EXPECT_TRUE(IsFreshExcept(calculationStreamData, &Stream::SpecifiedProcessData, &Stream::InletNozzleVelocityHeads,
                               &Stream::OutletNozzleVelocityHeads, &Stream::NozzlePressureDropShare2,
                               &Stream::NozzlePressureDropShare, &Stream::NozzlesPerUnit, &Stream::ResistanceBasis));
-    EXPECT_TRUE(IsDirtyExcept(distributorWork, &DistributorWork::CapSheetThickness, &DistributorWork::ExchangersPerUnit));
+    EXPECT_TRUE(
+        IsDirtyExcept(distributorWork, &DistributorWork::CapSheetThickness, &DistributorWork::ExchangersPerUnit));
     // Stream layout input: the fin-correlation word is not reset at start-up.
     EXPECT_TRUE(IsFreshExcept(streamLayoutInput, &StreamLayoutInput::FinCorrelationWord));
     // Fin records: four words are left to the fills.
