@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 
 #include "bridge/HostBridge.hpp"
 #include "cli/KeyFile.hpp"
+#include "interface/HostValueExchange.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
 
 namespace pfhx {
@@ -122,6 +124,10 @@ public:
 // A file the engine is to read must exist and be a readable regular file.
 bool ReadableFile(const std::string& path, std::ostream& err, const char* what) {
     std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        err << "pfhx: cannot read the " << what << " '" << path << "': it is a directory\n";
+        return false;
+    }
     if (!std::filesystem::is_regular_file(path, ec)) {
         err << "pfhx: cannot read the " << what << " '" << path << "': no such file\n";
         return false;
@@ -148,38 +154,63 @@ bool WriteMaps(const std::optional<std::string>& outPath, const pfbridge::Scalar
     return true;
 }
 
-// Reports every key whose value the engine refused (status 6) and that the
-// host gave as something other than a number, with its line.
-bool ReportRefusedValues(const std::string& file, const KeyLines& lines, const pfbridge::ScalarMap& scalars,
-                         const pfbridge::ArrayMap& arrays, std::ostream& err) {
+// What a host status says, as the check names it.
+const char* StatusMeaning(std::int16_t status) {
+    return status == pf::kHostStatusMissing ? "status 9, missing but required" : "status 6, in error";
+}
+
+// Why the engine refused a value that is not a finite number.
+std::string NotANumber(std::string_view text) {
+    if (std::isinf(pfbridge::ParseSI(text))) return "is not a finite number";
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double read = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
+    if (ec == std::errc::result_out_of_range && end == text.data() + text.size())
+        return "is beyond the range of a number";
+    return "is not a number";
+}
+
+// Names one key whose status is in error (6) or missing (9): its line when the
+// key file gave it, and why the value was refused when it was not a number.
+void NameStatus(const std::string& file, int line, const std::string& name, const pfbridge::HostValue& v,
+                std::ostream& err) {
+    err << "pfhx: " << file;
+    if (line > 0) err << ":" << line;
+    err << ": " << Shown(name);
+    if (std::isfinite(pfbridge::ParseSI(v.text)))
+        err << " = " << Shown(v.text);
+    else if (!v.text.empty())
+        err << ": the value '" << Shown(v.text) << "' " << NotANumber(v.text);
+    err << " (" << StatusMeaning(v.status) << ")\n";
+}
+
+bool InErrorOrMissing(const pfbridge::HostValue& v) {
+    return v.status == pf::kHostStatusInError || v.status == pf::kHostStatusMissing;
+}
+
+// Names, on standard error, every key the check refused or found missing
+// (with its line when the key file gave it). Returns whether any was named.
+bool ReportKeyStatuses(const std::string& file, const KeyLines& lines, const pfbridge::ScalarMap& scalars,
+                       const pfbridge::ArrayMap& arrays, std::ostream& err) {
     bool any = false;
-    for (const auto& [key, line] : lines.scalars) {
-        const pfbridge::HostValue* v = scalars.Find(key);
-        if (v && v->status == 6 && std::isnan(pfbridge::ParseSI(v->text)) && !v->text.empty()) {
-            err << file << ":" << line << ": " << key << ": the value '" << v->text << "' is not a number\n";
-            any = true;
-        }
+    for (const auto& [key, v] : scalars.Values()) {
+        if (!InErrorOrMissing(v)) continue;
+        const auto at = lines.scalars.find(key);
+        NameStatus(file, at == lines.scalars.end() ? 0 : at->second, key, v, err);
+        any = true;
     }
-    for (const auto& [element, line] : lines.elements) {
-        const pfbridge::HostArray* a = arrays.Find(element.first);
-        if (!a || element.second < 1 || static_cast<std::size_t>(element.second) > a->elements.size()) continue;
-        const pfbridge::HostValue& v = a->elements[static_cast<std::size_t>(element.second - 1)];
-        if (v.status == 6 && std::isnan(pfbridge::ParseSI(v.text)) && !v.text.empty()) {
-            err << file << ":" << line << ": " << element.first << "[" << element.second << "]: the value '" << v.text
-                << "' is not a number\n";
+    for (const auto& [key, a] : arrays.Values()) {
+        for (std::size_t i = 0; i < a.elements.size(); ++i) {
+            const pfbridge::HostValue& v = a.elements[i];
+            if (!InErrorOrMissing(v)) continue;
+            const int index = static_cast<int>(i + 1);
+            const auto at = lines.elements.find(std::pair<std::string, int>{key, index});
+            NameStatus(file, at == lines.elements.end() ? 0 : at->second, key + "[" + std::to_string(index) + "]", v,
+                       err);
             any = true;
         }
     }
     return any;
-}
-
-bool AnyStatusInError(const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
-    for (const auto& [key, v] : scalars.Values())
-        if (v.status == 6 || v.status == 9) return true;
-    for (const auto& [key, a] : arrays.Values())
-        for (const auto& v : a.elements)
-            if (v.status == 6 || v.status == 9) return true;
-    return false;
 }
 
 struct Parsed {
@@ -195,6 +226,10 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
         if (args[i] == "-o") {
             if (i + 1 >= args.size()) {
                 err << "pfhx: -o needs a file name\n";
+                return std::nullopt;
+            }
+            if (p.output) {
+                err << "pfhx: -o is given twice ('" << *p.output << "' and '" << args[i + 1] << "')\n";
                 return std::nullopt;
             }
             p.output = args[++i];
@@ -252,8 +287,10 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
     KeyLines lines;
-    if (auto error = ReadKeyFile(p.file, scalars, arrays, &lines)) {
-        err << "pfhx: " << error->Message() << '\n';
+    const KeyFileFindings findings = ReadKeyFile(p.file, scalars, arrays, &lines);
+    for (const KeyFileFinding& finding : findings.all) err << "pfhx: " << finding.Message() << '\n';
+    if (findings.refused > 0) {
+        err << "pfhx: nothing was run\n";
         return kExitUsage;
     }
     Outcome outcome;
@@ -267,7 +304,7 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
         engine.TransferData(&scalars, &arrays);
         StopOnSignals::Renew(engine);  // the transfer clears the engine's stop request
         engine.CheckData(&scalars, &arrays);
-        refused = ReportRefusedValues(p.file, lines, scalars, arrays, err);
+        refused = ReportKeyStatuses(p.file, lines, scalars, arrays, err);
         // A stop asked during the check ends the command there: the check run
         // has said that it was stopped, and nothing is calculated.
         if (execute && !stopAsked.load()) {
@@ -275,11 +312,12 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
             engine.TransferResults(&results, &resultArrays);
         }
     }
+    // The reports of a host's run lie in the private temporary directory; this
+    // host shows their messages and keeps no file of them.
     if (execute) {
         if (!WriteMaps(p.output, results, resultArrays, out, err)) return kExitUsage;
     } else {
         if (!WriteMaps(p.output, scalars, arrays, out, err)) return kExitUsage;
-        if (AnyStatusInError(scalars, arrays)) outcome.errorsCounted = true;
     }
     return (outcome.errorsCounted || refused) ? kExitErrors : kExitCompleted;
 }
@@ -306,6 +344,8 @@ std::string HelpText() {
            "Key files hold one value per line: 'Key = value' for a scalar, 'Key[i] = value'\n"
            "for element i (from 1) of an array, texts in double quotes, '#' comments.\n"
            "Values are in SI units. Written files add each value's source and status.\n"
+           "A line with an unknown key, an index outside the key's extent or a value the\n"
+           "engine would not take as given is named with its line, and nothing runs.\n"
            "\n"
            "Progress lines and the deck reader's warnings go to standard error; listing\n"
            "lines and message records to standard output. Ctrl-C or SIGTERM asks the run\n"

@@ -1,18 +1,37 @@
 #include "cli/KeyFile.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
-#include <cmath>
+#include <cerrno>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <limits>
+
+#include "interface/InputKeyLookup.hpp"
+#include "interface/PropertyCurveExchange.hpp"
 
 namespace pfhx {
 
 namespace {
 
+//! The UTF-8 byte-order mark some editors put at the start of a file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
     return s;
+}
+
+bool IsControl(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
 }
 
 // Reads a double-quoted text at the start of s ("" stands for one quote);
@@ -56,21 +75,143 @@ bool IsNumberText(std::string_view text) {
     return !text.empty() && !std::isnan(pfbridge::ParseSI(text)) && Trim(text) == text;
 }
 
-}  // namespace
-
-std::string KeyFileError::Message() const {
-    return file + ":" + std::to_string(line) + ": " + what;
+//! The name of an element as a message shows it: Key or Key[i].
+std::string ElementName(const KeyLine& line) {
+    return line.indexText.empty() ? Shown(line.key) : Shown(line.key) + "[" + line.indexText + "]";
 }
 
-std::string ParseKeyLine(std::string_view line, pfbridge::ScalarMap& scalars, pfbridge::ArrayMap& arrays,
-                         std::string& key, int& index) {
-    key.clear();
-    index = 0;
+//! The shape of a key the host may hand over: one of the input tables, or a
+//! property-curve key (its exchange is not in every build; the engine names
+//! that itself), bounded by the bridge's own highest index.
+pf::InputKeyShape ShapeOfKey(std::string_view key, bool& propertyCurve) {
+    propertyCurve = false;
+    pf::InputKeyShape shape = pf::LookUpInputKey(key);
+    if (!shape.known && pf::IsPropertyCurveKey(key)) {
+        propertyCurve = true;
+        shape.known = true;
+        shape.array = true;
+        shape.extent = pfbridge::ArrayLink::MaxIndex;
+    }
+    return shape;
+}
+
+//! Cuts a text to at most `width` bytes without splitting a UTF-8 character
+//! (one of at most four bytes); a text that is not UTF-8 there is cut at the width.
+std::string_view CutToWidth(std::string_view text, std::size_t width) {
+    if (text.size() <= width) return text;
+    const auto continuation = [&](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+    std::size_t cut = width;
+    for (int back = 0; back < 3 && cut > 0 && continuation(cut); ++back) --cut;
+    if (continuation(cut)) cut = width;
+    return text.substr(0, cut);
+}
+
+//! The checks of a number given to a numeric key. A text that is not a finite
+//! number is left to the engine, which refuses it (status 6) and is named then.
+std::string CheckNumber(const KeyLine& line, pf::InputKeyValueKind kind) {
+    // An empty text is no value at all: the engine would pass the key over.
+    if (line.value.empty()) return "no value for " + ElementName(line);
+    const double x = pfbridge::ParseSI(line.value);
+    if (!std::isfinite(x)) return "";
+    const std::string shown = "'" + Shown(line.value) + "'";
+    if (kind == pf::InputKeyValueKind::WholeNumber) {
+        if (x != std::trunc(x)) return ElementName(line) + " takes a whole number; " + shown + " is not one";
+        // The host's integers are 32-bit.
+        constexpr double lowest = std::numeric_limits<std::int32_t>::min();
+        constexpr double highest = std::numeric_limits<std::int32_t>::max();
+        if (x < lowest || x > highest)
+            return ElementName(line) + ": " + shown + " is outside the integer range " +
+                   std::to_string(std::numeric_limits<std::int32_t>::min()) + ".." +
+                   std::to_string(std::numeric_limits<std::int32_t>::max());
+    }
+    // The engine reads these magnitudes as "not given": the value would vanish.
+    if (pf::ReadsAsNotGiven(x))
+        return ElementName(line) + ": " + shown +
+               " would be read as not given (above 1e15 in magnitude, or between 1e-21 and 1e-19)";
+    return "";
+}
+
+//! An open file descriptor, closed on every path.
+class FileHandle {
+public:
+    explicit FileHandle(int fd) : fd_(fd) {}
+    ~FileHandle() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileHandle(const FileHandle&) = delete;
+    FileHandle& operator=(const FileHandle&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+//! Reads the whole file into `bytes`; returns an error text or "". Only a
+//! regular file within kKeyFileLimit is read: a device, a pipe or a directory
+//! is named as what it is (opening does not wait on a pipe).
+std::string ReadWholeFile(const std::string& path, std::string& bytes) {
+    FileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0) {
+        const int error = errno;
+        if (error == ENOENT) return "cannot open the key file: no such file";
+        return std::string("cannot open the key file: ") + std::strerror(error);
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) return std::string("cannot open the key file: ") + std::strerror(errno);
+    if (S_ISDIR(status.st_mode)) return "is a directory, not a key file";
+    if (!S_ISREG(status.st_mode)) return "is not a regular file (a device, a pipe or a socket); no key file is read";
+    const std::string tooLarge = "the key file is larger than " + std::to_string(kKeyFileLimit) + " bytes";
+    if (static_cast<std::uintmax_t>(status.st_size) > kKeyFileLimit) return tooLarge;
+
+    // The file may still grow while it is read: never more than the limit.
+    bytes.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::string("read error: ") + std::strerror(errno);
+        }
+        if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > kKeyFileLimit) return tooLarge;
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string KeyFileFinding::Message() const {
+    const std::string where = line == 0 ? file : file + ":" + std::to_string(line);
+    return where + (warning ? ": warning: " : ": ") + what;
+}
+
+std::string Shown(std::string_view text, std::size_t limit) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    const std::string_view head = text.substr(0, limit);
+    for (char c : head) {
+        if (IsControl(c)) {
+            const auto u = static_cast<unsigned char>(c);
+            out += "\\x";
+            out += kHex[u >> 4];
+            out += kHex[u & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    if (text.size() > limit) out += "...";
+    return out;
+}
+
+std::string ParseKeyLine(std::string_view line, KeyLine& parsed) {
+    parsed = KeyLine{};
     std::string_view s = Trim(line);
     if (s.empty() || s.front() == '#') return "";
 
     // The key: quoted, or everything up to '[' or '='.
     std::string_view rest;
+    std::string key;
     if (s.front() == '"') {
         if (!ReadQuoted(s, key, rest)) return "the quoted key is not closed";
     } else {
@@ -80,65 +221,132 @@ std::string ParseKeyLine(std::string_view line, pfbridge::ScalarMap& scalars, pf
         rest = s.substr(end);
     }
     if (key.empty()) return "the key is empty";
+    const std::string name = Shown(key);
     rest = Trim(rest);
 
     if (!rest.empty() && rest.front() == '[') {
         const std::size_t close = rest.find(']');
-        if (close == std::string_view::npos) return "'[' without ']' in key " + key;
+        if (close == std::string_view::npos) return "'[' without ']' in key " + name;
         const std::string_view digits = Trim(rest.substr(1, close - 1));
-        long value = 0;
+        std::int64_t value = 0;
         auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
-            return "the index of " + key + " is not a whole number";
-        if (value < 1 || value > pfbridge::ArrayLink::MaxIndex)
-            return "the index of " + key + " is outside 1.." + std::to_string(pfbridge::ArrayLink::MaxIndex);
-        index = static_cast<int>(value);
+        const bool tooLarge = ec == std::errc::result_out_of_range;
+        if (digits.empty() || end != digits.data() + digits.size() || (ec != std::errc() && !tooLarge))
+            return "the index of " + name + " is not a whole number";
+        if (tooLarge)
+            value = digits.front() == '-' ? std::numeric_limits<std::int64_t>::min()
+                                          : std::numeric_limits<std::int64_t>::max();
+        parsed.indexText = Shown(digits, 24);
+        parsed.index = value;
         rest = Trim(rest.substr(close + 1));
     }
-    if (rest.empty() || rest.front() != '=') return "no '=' after the key " + key;
+    if (rest.empty() || rest.front() != '=') return "no '=' after the key " + name;
     rest = Trim(rest.substr(1));
 
-    std::string value;
     if (!rest.empty() && rest.front() == '"') {
         std::string_view after;
-        if (!ReadQuoted(rest, value, after)) return "the text value of " + key + " is not closed";
+        if (!ReadQuoted(rest, parsed.value, after)) return "the text value of " + name + " is not closed";
         after = Trim(after);
-        if (!after.empty() && after.front() != '#') return "text after the closing quote of " + key;
+        if (!after.empty() && after.front() != '#') return "text after the closing quote of " + name;
+        parsed.quoted = true;
     } else {
         const std::size_t hash = rest.find('#');
-        value = std::string(Trim(rest.substr(0, hash)));
-        if (value.empty()) return "no value for " + key;
+        parsed.value = std::string(Trim(rest.substr(0, hash)));
+        if (parsed.value.empty()) return "no value for " + name;
     }
-
-    if (index > 0)
-        arrays.Set(key, index, value, 1);
-    else
-        scalars.Set(key, value, 1);
+    parsed.key = std::move(key);
     return "";
 }
 
-std::optional<KeyFileError> ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalars,
-                                        pfbridge::ArrayMap& arrays, KeyLines* lines) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return KeyFileError{path, 0, "cannot open the key file"};
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string key;
-        int index = 0;
-        std::string what = ParseKeyLine(line, scalars, arrays, key, index);
-        if (!what.empty()) return KeyFileError{path, number, what};
-        if (lines && !key.empty()) {
-            if (index > 0)
-                lines->elements[{key, index}] = number;
-            else
-                lines->scalars[key] = number;
-        }
+std::string CheckKeyLine(KeyLine& parsed, std::string& warning) {
+    warning.clear();
+    if (parsed.key.empty()) return "";
+    bool propertyCurve = false;
+    const pf::InputKeyShape shape = ShapeOfKey(parsed.key, propertyCurve);
+    const std::string name = Shown(parsed.key);
+    if (!shape.known) return "unknown key '" + name + "'";
+    const bool indexed = !parsed.indexText.empty();
+    if (shape.array && !indexed) return name + " is an array key: give an element, as in " + name + "[1]";
+    if (!shape.array && indexed) return name + " is a scalar key: it takes no index";
+    if (indexed && (parsed.index < 1 || parsed.index > shape.extent))
+        return "the index " + parsed.indexText + " of " + name + " is outside 1.." + std::to_string(shape.extent);
+
+    for (char c : parsed.value)
+        if (IsControl(c))
+            return "the value of " + ElementName(parsed) + " holds a control character (" + Shown(std::string(1, c)) +
+                   ")";
+    const pf::InputKeyValueKind kind = propertyCurve ? pf::InputKeyValueKind::Number
+                                                     : pf::InputKeyElementKind(shape, indexed ? parsed.index : 1);
+    if (kind != pf::InputKeyValueKind::Text) return CheckNumber(parsed, kind);
+    const auto width = static_cast<std::size_t>(shape.textWidth);
+    if (parsed.value.size() > width) {
+        parsed.value = std::string(CutToWidth(parsed.value, width));
+        warning = "the text of " + ElementName(parsed) + " is longer than its " + std::to_string(width) +
+                  " characters and is cut to \"" + Shown(parsed.value, width) + "\"";
     }
-    if (in.bad()) return KeyFileError{path, number, "read error"};
-    return std::nullopt;
+    return "";
+}
+
+KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalars, pfbridge::ArrayMap& arrays,
+                            KeyLines* lines) {
+    KeyFileFindings findings;
+    const auto refuse = [&](int line, std::string what) {
+        findings.all.push_back({path, line, std::move(what), false});
+        ++findings.refused;
+    };
+    const auto warn = [&](int line, std::string what) { findings.all.push_back({path, line, std::move(what), true}); };
+
+    std::string bytes;
+    if (std::string what = ReadWholeFile(path, bytes); !what.empty()) {
+        refuse(0, std::move(what));
+        return findings;
+    }
+    std::string_view text = bytes;
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+
+    KeyLines seen;
+    int number = 0;
+    while (!text.empty()) {
+        if (findings.refused >= kKeyFileErrorLimit) {
+            refuse(0, "the rest of the file is not read after " + std::to_string(kKeyFileErrorLimit) +
+                          " refused lines");
+            break;
+        }
+        ++number;
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        if (line.size() > kKeyLineLimit) {
+            refuse(number, "the line is longer than " + std::to_string(kKeyLineLimit) + " bytes");
+            continue;
+        }
+        KeyLine parsed;
+        std::string what = ParseKeyLine(line, parsed);
+        std::string warning;
+        if (what.empty()) what = CheckKeyLine(parsed, warning);
+        if (!what.empty()) {
+            refuse(number, std::move(what));
+            continue;
+        }
+        if (parsed.key.empty()) continue;
+        if (!warning.empty()) warn(number, std::move(warning));
+
+        // Stored only now: the key is known and its index within the key's extent.
+        const int index = static_cast<int>(parsed.index);
+        int& first = parsed.indexText.empty() ? seen.scalars[parsed.key] : seen.elements[{parsed.key, index}];
+        if (first != 0)
+            warn(number, ElementName(parsed) + " is given again; this value replaces the one of line " +
+                             std::to_string(first));
+        first = number;
+        if (parsed.indexText.empty())
+            scalars.Set(parsed.key, std::move(parsed.value), 1);
+        else
+            arrays.Set(parsed.key, index, std::move(parsed.value), 1);
+    }
+    if (lines) *lines = std::move(seen);
+    return findings;
 }
 
 void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
@@ -169,11 +377,33 @@ void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbr
 }
 
 bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    WriteKeys(out, scalars, arrays);
-    out.flush();
-    return static_cast<bool>(out);
+    // Never through a link, never into a FIFO or device: only a regular file
+    // (or none yet) takes the keys.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    // Written aside and renamed into place, so a failed write (a full disk)
+    // leaves the previous file whole and no half-written one.
+    std::string aside = path + ".XXXXXX";
+    const int fd = ::mkstemp(aside.data());
+    if (fd < 0) return false;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);  // the permissions a newly created file would have
+    ::close(fd);
+    bool written = false;
+    {
+        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
+        if (out) {
+            WriteKeys(out, scalars, arrays);
+            out.flush();
+            written = static_cast<bool>(out);
+        }
+    }
+    if (!written || std::rename(aside.c_str(), path.c_str()) != 0) {
+        ::unlink(aside.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace pfhx

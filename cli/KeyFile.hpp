@@ -5,21 +5,34 @@
 //   Calc_AreaFactor = 1.05          a scalar
 //   Strm_FlowRate[2] = 3.4          element 2 (from 1) of an array
 //   Strm_Name[1] = "Hot gas"        a text in double quotes ("" for a quote)
-//   "Key with blank " = 5           a key with blanks, quoted
 //
 // Written files add the value's source and status after a '#'; a key without a
 // value that the engine gave a status is written as a comment line.
+//
+// A read takes only what the engine's key tables hold: a known key, in its own
+// form (scalar or array), at an index within its extent, with a value the
+// engine will read as given (and whole where the key is a count, a code or a
+// flag). Every other line is refused with its line number and nothing is to
+// run; so what a read stores is bounded by the key tables and the file limit.
 
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bridge/HostBridge.hpp"
 
 namespace pfhx {
+
+//! A line longer than this many bytes is refused.
+inline constexpr std::size_t kKeyLineLimit = 64 * 1024;
+//! A key file larger than this many bytes is refused whole.
+inline constexpr std::size_t kKeyFileLimit = 16 * 1024 * 1024;
+//! Refused lines a read names before it stops.
+inline constexpr std::size_t kKeyFileErrorLimit = 20;
 
 //! Where each key of a read file stood, so that findings can name the line.
 struct KeyLines {
@@ -27,22 +40,48 @@ struct KeyLines {
     std::map<std::pair<std::string, int>, int, std::less<>> elements;  //!< (key, index) -> line
 };
 
-//! A read that failed: the file, the line and what was wrong.
-struct KeyFileError {
+//! A finding of a read: the file, the line (0: the whole file), what it is,
+//! and whether the line was still taken (a warning) or refused.
+struct KeyFileFinding {
     std::string file;
     int line = 0;
     std::string what;
+    bool warning = false;
     std::string Message() const;
 };
 
-//! Reads the key file into the maps (values marked as the user's). Returns the
-//! error of the first malformed line, or nothing when the whole file was read.
-std::optional<KeyFileError> ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalars,
-                                        pfbridge::ArrayMap& arrays, KeyLines* lines = nullptr);
+//! What a read found, in line order. When any line was refused nothing is to
+//! run; a warning names a line taken with a change (a text cut to its width).
+struct KeyFileFindings {
+    std::vector<KeyFileFinding> all;
+    std::size_t refused = 0;  //!< findings that are not warnings
+};
 
-//! Parses one line; used by ReadKeyFile. Returns an error text or "".
-std::string ParseKeyLine(std::string_view line, pfbridge::ScalarMap& scalars, pfbridge::ArrayMap& arrays,
-                         std::string& key, int& index);
+//! Reads the key file into the maps (values marked as the user's). The file
+//! must be a regular file within the size limit; each line is parsed and
+//! checked against the key tables before anything of it is stored.
+KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalars, pfbridge::ArrayMap& arrays,
+                            KeyLines* lines = nullptr);
+
+//! One key line as written.
+struct KeyLine {
+    std::string key;        //!< "" for a blank or comment line
+    std::string indexText;  //!< the index as written ("" when the line has none)
+    std::int64_t index = 0; //!< the index (held at the int64 ends when larger; 0 when none is written)
+    std::string value;
+    bool quoted = false;    //!< the value was a quoted text
+};
+
+//! Parses one line's form into `parsed`; returns an error text or "".
+std::string ParseKeyLine(std::string_view line, KeyLine& parsed);
+
+//! Checks a parsed line against the engine's key tables. A text longer than
+//! its key's width is cut to it and `warning` says so. Returns an error text or "".
+std::string CheckKeyLine(KeyLine& parsed, std::string& warning);
+
+//! A text as it may be shown on a terminal: control characters as \xNN, cut
+//! after `limit` bytes with "...".
+std::string Shown(std::string_view text, std::size_t limit = 80);
 
 //! Writes every value the maps hold that is not empty, with its source and status.
 void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays);

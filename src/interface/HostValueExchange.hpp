@@ -45,6 +45,11 @@ inline constexpr std::int16_t kSourceNotTaken = 0;  //!< the engine does not tak
 inline constexpr std::int16_t kSourceUser = 1;      //!< the user's own: an unforced export keeps it
 inline constexpr std::int16_t kSourceEngine = 2;    //!< supplied by the engine
 
+//! `HostStatus` codes a host reads beside a value.
+inline constexpr std::int16_t kHostStatusAccepted = 4;  //!< accepted (given, defaulted or supplied)
+inline constexpr std::int16_t kHostStatusInError = 6;   //!< in error: the value was refused
+inline constexpr std::int16_t kHostStatusMissing = 9;   //!< missing but required
+
 //! `HostStatus` of an `ItemStatus`: 0, 6 and 9 as they are, every other 4.
 std::int16_t HostStatusOf(Int itemStatus);
 

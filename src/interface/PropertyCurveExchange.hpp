@@ -2,6 +2,8 @@
 // The property-curve exchange: each stream's tabulated property curves
 // between the host maps and the property input store.
 
+#include <string_view>
+
 namespace pfbridge {
 class ScalarMap;
 class ArrayMap;
@@ -14,5 +16,8 @@ void RegisterCurveDataAddresses(void* block1, void* block2, void* block3, void* 
 
 //! direction true imports (host to engine), false exports; force as for the input keys.
 void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap* scalars, bool direction, bool force);
+
+//! True when `key` is one of the array keys under which a host hands its property curves.
+bool IsPropertyCurveKey(std::string_view key);
 
 }  // namespace pf

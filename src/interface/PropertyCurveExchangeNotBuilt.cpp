@@ -44,6 +44,12 @@ bool HostHoldsCurves(pfbridge::ArrayMap* arrays) {
 
 void RegisterCurveDataAddresses(void*, void*, void*, void*, void*) {}
 
+bool IsPropertyCurveKey(std::string_view key) {
+    for (std::string_view curveKey : kCurveKeys)
+        if (key == curveKey) return true;
+    return false;
+}
+
 void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bool direction, bool) {
     const bool work = direction ? HostHoldsCurves(arrays) : propertyInputStore().StreamDataSetCount > 0;
     if (work) throw NotAvailable("ExchangePropertyCurves");

@@ -52,7 +52,8 @@ void NotifyHost(Int number, const std::string& text) {
 
 // Runs one piece of an exported operation so that nothing escapes to the host:
 // a step not in this build and an internal fault are reported as messages;
-// after an internal fault every unit is closed, so no file stays half written.
+// after an internal fault every unit is let go without putting its report in
+// place, so no file is left half written and earlier reports stay whole.
 template <typename Step>
 void Guarded(Step&& step) {
     try {
@@ -60,12 +61,12 @@ void Guarded(Step&& step) {
     } catch (const NotAvailable& e) {
         NotifyHost(kNoticeNotAvailable, e.what());
     } catch (const std::exception& e) {
-        numberedUnits.CloseAll();
+        numberedUnits.AbandonAll();
         NotifyHost(kNoticeInternalFault, std::string("the engine stopped on an internal fault: ") + e.what());
         const char status[] = "-- Run stopped by an internal fault     ";
         SendMonitorMessage("VY9", 3, status, 40);
     } catch (...) {
-        numberedUnits.CloseAll();
+        numberedUnits.AbandonAll();
         NotifyHost(kNoticeInternalFault, "the engine stopped on an unknown internal fault");
         const char status[] = "-- Run stopped by an internal fault     ";
         SendMonitorMessage("VY9", 3, status, 40);
@@ -84,8 +85,10 @@ ROruzaVuvAdozud::ROruzaVuvAdozud() {
         InitialiseEngine();
 
         // The default input name: the user's private temporary directory and
-        // "FNAME.VYI"; without one, the name alone (the current directory).
-        const std::string name = ShortPathName(UserTemporaryDirectory()) + "FNAME.VYI";
+        // "FNAME.VYI". Without a usable directory the names stay blank and
+        // every run stops, saying why; nothing goes to the current folder.
+        std::string problem;
+        const std::string name = TemporaryInputName(problem);
         CopyBlankPadded(name, defaultName_.data(), 255, ' ');
         CopyBlankPadded(name, secondName_.data(), 255, ' ');
 
@@ -101,7 +104,9 @@ ROruzaVuvAdozud::ROruzaVuvAdozud() {
     });
 }
 
-ROruzaVuvAdozud::~ROruzaVuvAdozud() = default;
+// The object's runs need nothing they left in the private temporary directory
+// once the host deletes the object.
+ROruzaVuvAdozud::~ROruzaVuvAdozud() { Guarded([] { RemoveTemporaryRunFiles(); }); }
 
 namespace {
 

@@ -20,6 +20,7 @@ class ArrayMap;
 class ROruzaVuvAdozud {
 public:
     ROruzaVuvAdozud();
+    //! Removes the files this process's runs left in the private temporary directory.
     virtual ~ROruzaVuvAdozud();
     ROruzaVuvAdozud(const ROruzaVuvAdozud&) = delete;
     ROruzaVuvAdozud& operator=(const ROruzaVuvAdozud&) = delete;

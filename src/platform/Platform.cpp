@@ -6,20 +6,28 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace pf {
 
-std::string UserTemporaryDirectory() {
+std::string UserTemporaryDirectory(std::string* problem) {
     const char* base = std::getenv("TMPDIR");
     std::string dir = (base && *base) ? base : "/tmp";
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     dir += "/tirlo-" + std::to_string(static_cast<long long>(::geteuid()));
 
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) return "";
+    auto refuse = [&](const std::string& why) {
+        if (problem != nullptr) *problem = "the private temporary directory " + dir + " " + why;
+        return std::string();
+    };
+    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+        return refuse(std::string("cannot be made: ") + std::strerror(errno));
     struct stat st {};
-    if (::lstat(dir.c_str(), &st) != 0) return "";
+    if (::lstat(dir.c_str(), &st) != 0) return refuse(std::string("cannot be read: ") + std::strerror(errno));
     // Refuse anything another user could have planted or can reach.
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) != 0) return "";
+    if (!S_ISDIR(st.st_mode)) return refuse("is not a directory");
+    if (st.st_uid != ::geteuid()) return refuse("belongs to another user");
+    if ((st.st_mode & 077) != 0) return refuse("is open to other users");
     return dir + "/";
 }
 

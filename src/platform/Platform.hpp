@@ -13,8 +13,9 @@ namespace pf {
 //! It is $TMPDIR (or /tmp) plus a directory of this user's own, created with
 //! mode 0700 when missing; an existing one is used only when it is a real
 //! directory (not a link) owned by this user with no access for others.
-//! Returns "" when no such directory can be had.
-std::string UserTemporaryDirectory();
+//! Returns "" when no such directory can be had, and then says why in
+//! `problem` when one is given.
+std::string UserTemporaryDirectory(std::string* problem = nullptr);
 
 //! The short form of a path. Paths have one form here: the path itself.
 std::string ShortPathName(const std::string& path);

@@ -1,5 +1,6 @@
 // The run driver and its entry routines.
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "run/ClearInputItemStore.hpp"
@@ -29,6 +30,7 @@
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/services/FileNameSlots.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/run/RunDriverState.hpp"
 #include "stores/simulation/SimulationResults.hpp"
@@ -249,6 +251,20 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     return RunEnd::EndOfRun;
 }
 
+// Without its name in the private temporary directory the engine has nowhere
+// to keep its work files and (for the host's runs) its reports: the run stops
+// before anything is opened, never falling back to the current folder.
+bool StoppedWithoutTemporaryDirectory() {
+    if (!fileNameSlots.names(kNameSecond).trimmed().empty()) return false;
+    std::string problem;
+    TemporaryInputName(problem);
+    if (problem.empty()) problem = "the engine was given no name in the private temporary directory";
+    problem += "; nothing was run";
+    SendMonitorLine(problem.data(), static_cast<Int>(problem.size()));
+    Progress("VY9", "-- Run stopped: no temporary directory");
+    return true;
+}
+
 void CopyEngineNames(const FixedText<255>& input, const FixedText<255>& second) {
     fileNameSlots.names(kNameInput) = input;
     fileNameSlots.names(kNameSecond) = second;
@@ -332,6 +348,8 @@ void RunEngine(Int runMode) {
     PrintControl& pc = d.printControl;
     RunStatus& st = d.status;
 
+    if (StoppedWithoutTemporaryDirectory()) return;
+
     const Int outputRequest = 2;
     programControlBlock.words(kPcbProgramCode) = 1;
     d.deckControl = 0;
@@ -349,6 +367,7 @@ void RunEngine(Int runMode) {
     Progress("VY1", "-- processing user input data");
 
     Int deckRuns = 0;
+    bool stopped = false;
     for (bool firstRun = true;; firstRun = false) {
         // What the start-up logged (a report file that could not be opened, a
         // step not in this build) belongs to the first run: it is listed and
@@ -376,16 +395,29 @@ void RunEngine(Int runMode) {
 
         const RunEnd end = RunStages(runMode, deckRuns);
         if (end == RunEnd::LeaveLoop) break;
+        // A report that has lost records (a full disk) is an error of this run.
+        CheckOutputFiles(st);
         EndRun(runMode);
         ListRunMessages(1, d.dumpLevel);
         // A stop ends the deck too: its later runs are not read.
-        if (end == RunEnd::Stopped || d.deckControl == 0 || d.deckControl == kDeckFinished) break;
+        stopped = end == RunEnd::Stopped;
+        if (stopped || d.deckControl == 0 || d.deckControl == kDeckFinished) break;
     }
 
     if ((runMode == kRunModeBatch || runMode == kRunModeExecute) && d.dumpLevel == 1)
         WriteRunSummary(pc, 6, st, d.runSummaryCounter);
+    const Int errorsBeforeClosing = st(kRunErrors);
+    // The reports of a stopped run are incomplete: the previous complete
+    // reports under their names are kept, and the new ones are dropped.
+    if (stopped) numberedUnits.AbandonAll();
     ManageUnitFiles(-1, 0, st);
-    ManageWorkFiles(-1, 0, 3, 0);
+    ManageWorkFiles(-1, 0, 3, 0, st);
+    // Records lost when the files were closed change the outcome the host was
+    // told: it gets the status again.
+    if (st(kRunErrors) > errorsBeforeClosing) {
+        d.runStatusText = BuildRunStatusText(st, deckReaderState.SavedWarnings);
+        SendMonitorMessage("VY9", 3, d.runStatusText.data(), 40);
+    }
 }
 
 }  // namespace pf

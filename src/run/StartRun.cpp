@@ -117,7 +117,7 @@ void StartRun(PrintControl& pc, Int outputRequest, Int runMode, RunUnitList& run
     if (outputFileOption == 3) ManageUnitFiles(1, UnitOfSlot(kSlotProcessStream), status);
     if (runMode == 0 || runMode == 1) ManageUnitFiles(1, UnitOfSlot(kSlotInputDeck), status);
 
-    ManageWorkFiles(1, 0, unitControlBlock.workFileCount, 0);
+    ManageWorkFiles(1, 0, unitControlBlock.workFileCount, 0, status);
 
     pcb(kPcbPrinterUnit) = UnitOfSlot(kSlotPrinter);
     pcb(kPcbColumnUnit) = UnitOfSlot(kSlotShortListing);

@@ -1,11 +1,13 @@
 #include "support/NumberedUnits.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 namespace pf {
 namespace {
@@ -23,6 +25,28 @@ int OpenDescriptor(const std::string& name, int flags, NumberedUnits::Follow fol
     const int status = ::fcntl(fd, F_GETFL);
     if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
     return fd;
+}
+
+// The error number of a failed operation; some stdio failures leave errno unset.
+int ErrorNumber() { return errno != 0 ? errno : EIO; }
+
+// The file a report unit writes until it is closed: beside the report (so that
+// the rename stays within one file system), named after this process and the
+// unit so that no other unit or run takes the same name.
+std::string NewReportFileName(const std::string& report, Int unit) {
+    const std::size_t slash = report.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : report.substr(0, slash + 1);
+    return folder + ".tirlo-" + std::to_string(static_cast<long long>(::getpid())) + "-" + std::to_string(unit) +
+           ".tmp";
+}
+
+// The first record of the file open on the descriptor, without its line end
+// (at most its first 256 characters).
+std::string FirstRecordOf(int descriptor) {
+    char head[256];
+    const ssize_t got = ::pread(descriptor, head, sizeof head, 0);
+    std::string_view record(head, got > 0 ? static_cast<std::size_t>(got) : 0);
+    return std::string(record.substr(0, record.find('\n')));
 }
 
 // Reads one record from the file, handing each character to put; a CR just
@@ -43,7 +67,7 @@ bool ReadOneRecord(std::FILE* file, Put&& put) {
 
 }  // namespace
 
-NumberedUnits::~NumberedUnits() { CloseAll(); }
+NumberedUnits::~NumberedUnits() { AbandonAll(); }
 
 NumberedUnits::Slot* NumberedUnits::Find(Int unit) {
     if (unit < 1 || unit > MaxUnit) return nullptr;
@@ -71,7 +95,97 @@ bool NumberedUnits::Attach(Slot& slot, int descriptor, const char* mode, std::st
     slot.cutPending = true;
     slot.last = LastAccess::None;
     slot.atEnd = false;
+    slot.readOnly = mode[0] == 'r' && mode[1] == '\0';
     return true;
+}
+
+NumberedUnits::ReportOpen NumberedUnits::OpenReport(Int unit, std::string_view path, FirstRecordTest writtenHere) {
+    lastOpenError_ = 0;
+    Slot* slot = Find(unit);
+    if (slot == nullptr) {
+        lastOpenError_ = EBADF;
+        return ReportOpen::Failed;
+    }
+    Close(unit);
+    if (!UsableName(path)) {
+        lastOpenError_ = ENOENT;
+        return ReportOpen::Failed;
+    }
+    const std::string name(path);
+    // Another run may put a new report in place between the look and the lock;
+    // the report is then looked at again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (const std::optional<ReportOpen> result = TryOpenReport(*slot, unit, name, writtenHere)) return *result;
+    }
+    return ReportOpen::InUse;
+}
+
+std::optional<NumberedUnits::ReportOpen> NumberedUnits::TryOpenReport(Slot& slot, Int unit, const std::string& name,
+                                                                       FirstRecordTest writtenHere) {
+    // Look before opening: a link is never followed and a FIFO or device never
+    // opened (a FIFO would hold the run, a device be written to).
+    struct stat seen {};
+    if (::lstat(name.c_str(), &seen) == 0) {
+        if (S_ISLNK(seen.st_mode)) return ReportOpen::Link;
+        if (!S_ISREG(seen.st_mode)) return ReportOpen::NotRegular;
+    } else if (errno != ENOENT) {
+        lastOpenError_ = ErrorNumber();
+        return ReportOpen::Failed;
+    }
+    // Open without following a link and without waiting, in case something else
+    // took the name after the look; what was opened is checked again.
+    const int lock = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (lock < 0) {
+        if (errno == ELOOP) return ReportOpen::Link;
+        if (errno == EISDIR || errno == ENXIO) return ReportOpen::NotRegular;
+        lastOpenError_ = ErrorNumber();
+        return ReportOpen::Failed;
+    }
+    auto refuse = [lock](ReportOpen why) {
+        ::close(lock);
+        return why;
+    };
+    struct stat held {};
+    if (::fstat(lock, &held) != 0 || !S_ISREG(held.st_mode)) return refuse(ReportOpen::NotRegular);
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK) return refuse(ReportOpen::InUse);
+        // A file system that keeps no locks (some network shares) still takes
+        // the report, without the guard against a second run.
+        if (errno != ENOLCK && errno != EOPNOTSUPP) {
+            lastOpenError_ = ErrorNumber();
+            return refuse(ReportOpen::Failed);
+        }
+    }
+    struct stat now {};
+    if (::lstat(name.c_str(), &now) != 0 || now.st_dev != held.st_dev || now.st_ino != held.st_ino) {
+        ::close(lock);
+        return std::nullopt;  // locked a report that another run has just replaced
+    }
+    if (writtenHere != nullptr && held.st_size > 0 && !writtenHere(FirstRecordOf(lock)))
+        return refuse(ReportOpen::Foreign);
+
+    const std::string fresh = NewReportFileName(name, unit);
+    int descriptor = -1;
+    for (int attempt = 0; attempt < 2 && descriptor < 0; ++attempt) {
+        descriptor = ::open(fresh.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Left behind by a killed process that had this process's id: not anyone's report.
+        if (descriptor < 0 && errno == EEXIST && attempt == 0) ::unlink(fresh.c_str());
+        else if (descriptor < 0) break;
+    }
+    if (descriptor < 0) {
+        lastOpenError_ = ErrorNumber();
+        return refuse(ReportOpen::Failed);
+    }
+    // The report keeps the access rights of the file it replaces.
+    static_cast<void>(::fchmod(descriptor, held.st_mode & 0777));
+    if (!Attach(slot, descriptor, "r+", name)) {
+        lastOpenError_ = ErrorNumber();
+        ::unlink(fresh.c_str());
+        return refuse(ReportOpen::Failed);
+    }
+    slot.newFile = fresh;
+    slot.lockDescriptor = lock;
+    return ReportOpen::Opened;
 }
 
 bool NumberedUnits::Open(Int unit, std::string_view path, Follow follow) {
@@ -105,6 +219,11 @@ bool NumberedUnits::OpenExisting(Int unit, std::string_view path, Follow follow)
 bool NumberedUnits::IsOpen(Int unit) const {
     const Slot* slot = Find(unit);
     return slot != nullptr && slot->file != nullptr;
+}
+
+bool NumberedUnits::IsReport(Int unit) const {
+    const Slot* slot = Find(unit);
+    return slot != nullptr && slot->file != nullptr && !slot->newFile.empty();
 }
 
 std::string_view NumberedUnits::PathOf(Int unit) const {
@@ -157,6 +276,8 @@ void NumberedUnits::WriteRecord(Int unit, std::string_view record) {
     if (slot->last == LastAccess::Read) std::fseek(file, 0, SEEK_CUR);
     slot->last = LastAccess::Write;
     slot->atEnd = false;
+    slot->written = true;
+    errno = 0;
     std::fwrite(record.data(), 1, record.size(), file);
     std::fputc('\n', file);
     if (slot->cutPending) {
@@ -164,18 +285,34 @@ void NumberedUnits::WriteRecord(Int unit, std::string_view record) {
         slot->cutPending = false;
         if (std::fflush(file) == 0) {
             const off_t end = ::ftello(file);
-            if (end >= 0) static_cast<void>(::ftruncate(::fileno(file), end));
+            if (end >= 0 && ::ftruncate(::fileno(file), end) != 0) NoteWriteError(*slot, ErrorNumber());
         }
     }
-    // A unit open for reading only refuses the write; the record is dropped
-    // and the unit stays usable for reading.
-    if (std::ferror(file)) std::clearerr(file);
+    NoteStreamError(*slot);
+}
+
+void NumberedUnits::NoteWriteError(Slot& slot, int error) {
+    // A unit open for reading only refuses every write: the record is dropped
+    // and the unit stays usable for reading. Any other unit has lost a record.
+    if (!slot.readOnly && slot.error == 0) slot.error = error;
+}
+
+void NumberedUnits::NoteStreamError(Slot& slot) {
+    if (!std::ferror(slot.file)) return;
+    NoteWriteError(slot, ErrorNumber());
+    std::clearerr(slot.file);
+}
+
+void NumberedUnits::FlushSlot(Slot& slot) {
+    errno = 0;
+    if (std::fflush(slot.file) != 0) NoteWriteError(slot, ErrorNumber());
+    NoteStreamError(slot);
 }
 
 void NumberedUnits::Rewind(Int unit) {
     Slot* slot = Find(unit);
     if (slot == nullptr || slot->file == nullptr) return;
-    std::fflush(slot->file);
+    FlushSlot(*slot);
     std::fseek(slot->file, 0, SEEK_SET);
     std::clearerr(slot->file);
     slot->cutPending = true;
@@ -187,7 +324,7 @@ void NumberedUnits::Backspace(Int unit) {
     Slot* slot = Find(unit);
     if (slot == nullptr || slot->file == nullptr) return;
     std::FILE* file = slot->file;
-    std::fflush(file);  // written records reach the file before it is searched
+    FlushSlot(*slot);  // written records reach the file before it is searched
     slot->cutPending = true;
     slot->last = LastAccess::None;
     if (slot->atEnd) {
@@ -226,21 +363,55 @@ void NumberedUnits::Backspace(Int unit) {
     std::clearerr(file);
 }
 
-void NumberedUnits::Flush(Int unit) {
+int NumberedUnits::Flush(Int unit) {
     Slot* slot = Find(unit);
-    if (slot == nullptr || slot->file == nullptr) return;
-    std::fflush(slot->file);
+    if (slot == nullptr || slot->file == nullptr) return 0;
+    FlushSlot(*slot);
+    return slot->error;
 }
 
-void NumberedUnits::Close(Int unit) {
+int NumberedUnits::Close(Int unit) {
     Slot* slot = Find(unit);
-    if (slot == nullptr || slot->file == nullptr) return;
-    std::fclose(slot->file);
+    if (slot == nullptr || slot->file == nullptr) return 0;
+    FlushSlot(*slot);
+    errno = 0;
+    if (std::fclose(slot->file) != 0) NoteWriteError(*slot, ErrorNumber());
+    slot->file = nullptr;
+    int error = slot->error;
+    if (!slot->newFile.empty()) {
+        // The report takes the new file only when something was written and
+        // nothing lost; else the file under the report's name stays as it was.
+        bool placed = false;
+        if (error == 0 && slot->written) {
+            placed = ::rename(slot->newFile.c_str(), slot->path.c_str()) == 0;
+            if (!placed) error = ErrorNumber();
+        }
+        if (!placed) ::unlink(slot->newFile.c_str());
+        ::close(slot->lockDescriptor);
+    }
     *slot = Slot{};
+    return error;
 }
 
 void NumberedUnits::CloseAll() {
     for (Int unit = 1; unit <= MaxUnit; ++unit) Close(unit);
+}
+
+void NumberedUnits::Abandon(Int unit) {
+    Slot* slot = Find(unit);
+    if (slot == nullptr || slot->file == nullptr) return;
+    if (slot->newFile.empty()) {
+        Close(unit);
+        return;
+    }
+    std::fclose(slot->file);
+    ::unlink(slot->newFile.c_str());
+    ::close(slot->lockDescriptor);
+    *slot = Slot{};
+}
+
+void NumberedUnits::AbandonAll() {
+    for (Int unit = 1; unit <= MaxUnit; ++unit) Abandon(unit);
 }
 
 }  // namespace pf

@@ -11,8 +11,16 @@
 //
 // A file that may be read but not written is opened for reading only; writes
 // to it are dropped. A directory is never opened as a unit.
+//
+// A report unit (`OpenReport`) writes its records to a new file of its own in
+// the report's folder and puts that file in the report's place only when the
+// unit is closed, so that a run that stops, is killed or fails to write leaves
+// the report of the run before it whole. While it is open it holds an exclusive
+// lock on the report, so that a second run of any process cannot write the same
+// report at the same time.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,7 +35,22 @@ public:
 
     enum class Follow { Links, NoLinks };  //!< NoLinks: refuse a name that is a symbolic link
 
+    //! How a report unit was opened, or why it was not.
+    enum class ReportOpen {
+        Opened,      //!< the unit is open
+        Link,        //!< the name is a symbolic link (whether or not it leads anywhere)
+        NotRegular,  //!< the name is a directory, FIFO, device or socket
+        Foreign,     //!< the file there was not written by this program (its first record says so)
+        InUse,       //!< another open unit, of this or another process, holds the report
+        Failed,      //!< the report or its new file could not be opened (see `LastOpenError`)
+    };
+    //! Decides from a file's first record (without its line end) whether the
+    //! program wrote that file, and so whether a report may take its place.
+    using FirstRecordTest = bool (*)(std::string_view record);
+
     NumberedUnits() = default;
+    //! Units still open are closed; reports are abandoned, as a run that never
+    //! closed them did not finish them.
     ~NumberedUnits();
     NumberedUnits(const NumberedUnits&) = delete;
     NumberedUnits& operator=(const NumberedUnits&) = delete;
@@ -36,10 +59,22 @@ public:
     //! closed first. Returns false (and leaves the unit closed) when the file
     //! cannot be opened or the unit number is outside 1..MaxUnit.
     bool Open(Int unit, std::string_view path, Follow follow = Follow::Links);
+    //! Opens the unit for a report that takes the place of the file `path` when
+    //! the unit is closed; the unit starts empty and is read and written like any
+    //! other. Refused, without touching anything under the name: a symbolic
+    //! link, anything but a regular file, a report that another unit holds, and,
+    //! when `writtenHere` is given, a file that is not empty and whose first
+    //! record it does not accept. A report missing under the name is created
+    //! empty. A unit already open is closed first.
+    ReportOpen OpenReport(Int unit, std::string_view path, FirstRecordTest writtenHere);
+    //! The system's error number of the last `OpenReport` that failed.
+    int LastOpenError() const { return lastOpenError_; }
     //! Opens the unit on an existing file for reading only; false when absent.
     //! A unit already open is closed first.
     bool OpenExisting(Int unit, std::string_view path, Follow follow = Follow::Links);
     bool IsOpen(Int unit) const;
+    //! True when the unit is open as a report (`OpenReport`).
+    bool IsReport(Int unit) const;
     //! The name the unit is open on ("" when closed).
     std::string_view PathOf(Int unit) const;
     //! True when something other than a directory exists under the name.
@@ -60,9 +95,20 @@ public:
     //! records before it). After a read that met the end of the file the unit
     //! stays at the end, so that a write then adds a record to the file.
     void Backspace(Int unit);
-    void Flush(Int unit);
-    void Close(Int unit);
+    //! Writes what the unit holds in its buffers to its file. Returns 0, or the
+    //! system's error number when a record written to the unit since it was
+    //! opened has been lost (a full disk, say); the loss is kept until the close.
+    int Flush(Int unit);
+    //! Closes the unit; a report unit puts its file in the report's place when
+    //! a record was written to it and none was lost (else the file under the
+    //! report's name stays as it was). Returns 0, or the system's error number
+    //! when records written to the unit have been lost.
+    int Close(Int unit);
     void CloseAll();
+    //! Closes the unit without putting a report in place: what was written to
+    //! a report unit is dropped and the file under its name stays as it was.
+    void Abandon(Int unit);
+    void AbandonAll();
 
 private:
     enum class LastAccess { None, Read, Write };
@@ -72,11 +118,24 @@ private:
         bool cutPending = false;  //!< the next write cuts the file after it
         LastAccess last = LastAccess::None;  //!< stdio needs a seek between reading and writing
         bool atEnd = false;                  //!< the last read met the end of the file
+        bool readOnly = false;               //!< open for reading only: writes are dropped
+        int error = 0;                       //!< the first failed write's error number
+        // A report unit: its own file, and the lock held on the report.
+        std::string newFile;                 //!< where the records go until the close ("" for other units)
+        int lockDescriptor = -1;             //!< open on the report, locked
+        bool written = false;                //!< a record was written
     };
     static bool Attach(Slot& slot, int descriptor, const char* mode, std::string_view path);
+    //! One look at the report; nothing when another run replaced it meanwhile.
+    std::optional<ReportOpen> TryOpenReport(Slot& slot, Int unit, const std::string& name,
+                                            FirstRecordTest writtenHere);
+    static void NoteWriteError(Slot& slot, int error);
+    static void NoteStreamError(Slot& slot);
+    static void FlushSlot(Slot& slot);
     Slot* Find(Int unit);
     const Slot* Find(Int unit) const;
     Slot slots_[MaxUnit + 1];
+    int lastOpenError_ = 0;
 };
 
 }  // namespace pf

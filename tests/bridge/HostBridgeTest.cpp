@@ -47,6 +47,8 @@ TEST(HostBridge, NumbersTravelAsTextThatReadsBackExactly) {
     EXPECT_TRUE(std::isnan(ParseSI("12abc")));
     EXPECT_TRUE(std::isnan(ParseSI("abc")));
     EXPECT_EQ(ParseSI(" +3.5 "), 3.5);
+    EXPECT_TRUE(std::isnan(ParseSI("+-2"))) << "two signs are no number";
+    EXPECT_TRUE(std::isnan(ParseSI("1e400"))) << "beyond the range of a double";
 }
 
 TEST(HostBridge, ArrayLinksAddressElementsFromOne) {

@@ -336,5 +336,24 @@ TEST_P(StopBySignal, EndsTheRunAtItsNextStageWithItsReportsClosed) {
 INSTANTIATE_TEST_SUITE_P(Commands, StopBySignal, ::testing::ValuesIn(kStopCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The reports of a stopped run are incomplete: the complete reports of the
+// run before keep their names, untouched.
+TEST(StopBySignalReports, AStoppedRunKeepsThePreviousCompleteReports) {
+    ScratchDirectory dir;
+    const std::string deck = dir / "case.dat";
+    WriteWholeFile(deck, kRun + kRun + kRun + "FINISH\n");
+    ASSERT_EQ(Pfhx({"run", deck}).status, kExitErrors);  // steps not in this build count as errors
+    const std::string printer = ReadWholeFile(dir / "case.daL");
+    const std::string columns = ReadWholeFile(dir / "case.daT");
+    ASSERT_FALSE(printer.empty());
+
+    SignalAtLine buffer("VY9 -- Run completed", 1, SIGINT);
+    std::ostream err(&buffer);
+    EXPECT_EQ(Pfhx({"run", deck}, &err).status, kExitErrors);
+    ASSERT_TRUE(buffer.raised) << buffer.text;
+    EXPECT_EQ(ReadWholeFile(dir / "case.daL"), printer);
+    EXPECT_EQ(ReadWholeFile(dir / "case.daT"), columns);
+}
+
 }  // namespace
 }  // namespace pfhx

@@ -6,6 +6,16 @@
 #include <fstream>
 #include <string>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "interface/InputArrayKeys.hpp"
+#include "interface/InputKeyLookup.hpp"
+#include "interface/InputScalarKeys.hpp"
+#include "tests/common/ScratchDirectory.hpp"
+
 namespace pfhx {
 namespace {
 
@@ -22,23 +32,72 @@ TEST(ParseKeyLine, AcceptsTheFormsAndNamesWhatIsWrong) {
         {"scalar", "Calc_AreaFactor = 1.05", ""},
         {"element", "Strm_FlowRate[2] = 3.4  # trailing comment", ""},
         {"text", "Strm_Name[1] = \"Hot \"\"A\"\" gas\"", ""},
-        {"quoted key", "\"Key with blank \" = 5", ""},
+        {"quoted key", "\"TSspec_Column pressure\"[1] = 5", ""},
         {"no equals", "Calc_AreaFactor 1.05", "no '=' after the key"},
         {"no value", "Calc_AreaFactor =", "no value for Calc_AreaFactor"},
         {"open text", "Strm_Name[1] = \"Hot", "the text value of Strm_Name is not closed"},
         {"bad index", "Strm_FlowRate[x] = 1", "the index of Strm_FlowRate is not a whole number"},
-        {"zero index", "Strm_FlowRate[0] = 1", "the index of Strm_FlowRate is outside 1..32767"},
-        {"huge index", "Strm_FlowRate[99999999999] = 1", "the index of Strm_FlowRate is outside 1..32767"},
         {"unclosed bracket", "Strm_FlowRate[2 = 1", "'[' without ']' in key Strm_FlowRate"},
         {"junk after text", "Strm_Name[1] = \"a\" b", "text after the closing quote of Strm_Name"},
         {"empty key", " = 3", "the key is empty"},
+        {"key shown without its control characters", "A\x1b[2J[1 = 1", "'[' without ']' in key A\\x1b"},
     };
     for (const auto& c : cases) {
-        pfbridge::ScalarMap scalars;
-        pfbridge::ArrayMap arrays;
-        std::string key;
-        int index = 0;
-        EXPECT_EQ(ParseKeyLine(c.line, scalars, arrays, key, index), c.error) << c.label;
+        KeyLine parsed;
+        EXPECT_EQ(ParseKeyLine(c.line, parsed), c.error) << c.label;
+    }
+}
+
+// Every key of the tables is taken in its own form, at the ends of its extent,
+// with a value of its kind: the reader refuses nothing the engine takes.
+TEST(CheckKeyLine, TakesEveryKeyOfTheTablesAtBothEndsOfItsExtent) {
+    const auto take = [](std::string key, std::int64_t index, pf::Int width) {
+        KeyLine line;
+        line.key = key;
+        if (index > 0) {
+            line.index = index;
+            line.indexText = std::to_string(index);
+        }
+        const pf::InputKeyShape shape = pf::LookUpInputKey(key);
+        const pf::InputKeyValueKind kind = pf::InputKeyElementKind(shape, index > 0 ? index : 1);
+        line.value = kind == pf::InputKeyValueKind::Text ? std::string(static_cast<std::size_t>(width), 'a') : "2";
+        std::string warning;
+        EXPECT_EQ(CheckKeyLine(line, warning), "") << key << "[" << index << "]";
+        EXPECT_EQ(warning, "") << key;
+    };
+    for (const auto& row : pf::InputScalarKeys) take(row.key, 0, 0);
+    for (const auto& row : pf::InputArrayKeys) {
+        const pf::InputKeyShape shape = pf::LookUpInputKey(row.key);
+        ASSERT_TRUE(shape.known && shape.array) << row.key;
+        take(row.key, 1, shape.textWidth);
+        take(row.key, shape.extent, shape.textWidth);
+    }
+}
+
+// A stream name holds 40 characters: a longer text is cut there, never inside
+// a UTF-8 character, and the warning names the key.
+TEST(CheckKeyLine, CutsALongTextToItsKeysWidthBetweenCharacters) {
+    struct Case {
+        const char* label;
+        std::string text;
+        std::string kept;
+    };
+    const std::string x39(39, 'x');
+    const Case cases[] = {
+        {"fits", std::string(40, 'x'), std::string(40, 'x')},
+        {"plain", std::string(50, 'x'), std::string(40, 'x')},
+        {"two-byte character across the width", x39 + "\xC3\xA9y", x39},
+        {"not UTF-8", std::string(45, '\x80'), std::string(40, '\x80')},
+    };
+    for (const Case& c : cases) {
+        KeyLine line{"Strm_Name", "1", 1, c.text, true};
+        std::string warning;
+        EXPECT_EQ(CheckKeyLine(line, warning), "") << c.label;
+        EXPECT_EQ(line.value, c.kept) << c.label;
+        EXPECT_EQ(warning.empty(), c.text == c.kept) << c.label;
+        if (!warning.empty()) {
+            EXPECT_EQ(warning.rfind("the text of Strm_Name[1] is longer than its 40 characters", 0), 0u);
+        }
     }
 }
 
@@ -49,43 +108,89 @@ TEST(KeyFile, ReadsWritesAndReadsBackTheSameValues) {
     {
         std::ofstream f(in);
         f << "# case\r\nCalc_AreaFactor = 1.05\nStrm_FlowRate[2] = 3.4\nStrm_Name[1] = \"Hot \"\"A\"\"\"\n"
-          << "\"odd key \" = -2e-3\nNote = \"12abc\"\n";
+          << "\"TSspec_Column pressure\"[1] = -2e-3\nStrm_FlowRate[3] = \"12abc\"\n";
     }
     pfbridge::ScalarMap scalars;
     pfbridge::ArrayMap arrays;
     KeyLines lines;
-    ASSERT_FALSE(ReadKeyFile(in, scalars, arrays, &lines).has_value());
+    ASSERT_EQ(ReadKeyFile(in, scalars, arrays, &lines).all.size(), 0u);
     EXPECT_EQ(scalars.Find("Calc_AreaFactor")->text, "1.05");
     EXPECT_EQ(scalars.Find("Calc_AreaFactor")->source, 1);
     EXPECT_EQ(arrays.Find("Strm_FlowRate")->elements.at(1).text, "3.4");
     EXPECT_EQ(arrays.Find("Strm_Name")->elements.at(0).text, "Hot \"A\"");
-    EXPECT_EQ(scalars.Find("odd key ")->text, "-2e-3");
+    EXPECT_EQ(arrays.Find("TSspec_Column pressure")->elements.at(0).text, "-2e-3");
     EXPECT_EQ(lines.scalars.at("Calc_AreaFactor"), 2);
     EXPECT_EQ((lines.elements.at({"Strm_FlowRate", 2})), 3);
 
     ASSERT_TRUE(WriteKeyFile(out, scalars, arrays));
     pfbridge::ScalarMap scalars2;
     pfbridge::ArrayMap arrays2;
-    ASSERT_FALSE(ReadKeyFile(out, scalars2, arrays2).has_value());
+    ASSERT_EQ(ReadKeyFile(out, scalars2, arrays2).all.size(), 0u);
     for (const auto& [key, v] : scalars.Values()) EXPECT_EQ(scalars2.Find(key)->text, v.text) << key;
     EXPECT_EQ(arrays2.Find("Strm_Name")->elements.at(0).text, "Hot \"A\"");
-    EXPECT_EQ(scalars2.Find("Note")->text, "12abc");
+    EXPECT_EQ(arrays2.Find("TSspec_Column pressure")->elements.at(0).text, "-2e-3");
+    EXPECT_EQ(arrays2.Find("Strm_FlowRate")->elements.at(2).text, "12abc");
     std::remove(in.c_str());
     std::remove(out.c_str());
 }
 
-TEST(KeyFile, AMalformedLineStopsWithFileAndLine) {
+// The written key file goes only where a regular file is or none was: never
+// through a link (whose target stays as it was), never into a FIFO (which
+// would block) or a directory; nothing of the write is left beside it.
+TEST(KeyFile, IsWrittenOnlyAsARegularFile) {
+    pf::fixtures::ScratchDirectory dir;
+    pfbridge::ScalarMap scalars;
+    pfbridge::ArrayMap arrays;
+    scalars.Set("Calc_AreaFactor", "1.05");
+    pf::fixtures::WriteWholeFile(dir / "target", "kept\n");
+    ASSERT_EQ(::symlink((dir / "target").c_str(), (dir / "link").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "nowhere").c_str(), (dir / "dangling").c_str()), 0);
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.path() / "folder");
+    for (const char* name : {"link", "dangling", "fifo", "folder"}) {
+        EXPECT_FALSE(WriteKeyFile(dir / name, scalars, arrays)) << name;
+    }
+    EXPECT_EQ(pf::fixtures::ReadWholeFile(dir / "target"), "kept\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
+
+    pf::fixtures::WriteWholeFile(dir / "old.keys", "old\n");
+    ASSERT_TRUE(WriteKeyFile(dir / "old.keys", scalars, arrays));
+    EXPECT_NE(pf::fixtures::ReadWholeFile(dir / "old.keys").find("Calc_AreaFactor = 1.05"), std::string::npos);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 6u);  // target, link, dangling, fifo, folder, old.keys: nothing written aside remains
+}
+
+TEST(KeyFile, NamesEveryRefusedLineWithFileAndLineAndStoresNoneOfThem) {
     const std::string path = ::testing::TempDir() + "pfhx_keys_bad.txt";
     {
         std::ofstream f(path);
-        f << "A = 1\n\nB[2 = 3\n";
+        f << "Calc_AreaFactor = 1\n\nB[2 = 3\nStrm_FlowRate[21] = 1\n";
     }
     pfbridge::ScalarMap scalars;
     pfbridge::ArrayMap arrays;
-    auto error = ReadKeyFile(path, scalars, arrays);
-    ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(error->Message(), path + ":3: '[' without ']' in key B");
-    EXPECT_EQ(ReadKeyFile(path + ".missing", scalars, arrays)->Message(), path + ".missing:0: cannot open the key file");
+    const KeyFileFindings findings = ReadKeyFile(path, scalars, arrays);
+    ASSERT_EQ(findings.refused, 2u);
+    EXPECT_EQ(findings.all.at(0).Message(), path + ":3: '[' without ']' in key B");
+    EXPECT_EQ(findings.all.at(1).Message(), path + ":4: the index 21 of Strm_FlowRate is outside 1..20");
+    EXPECT_EQ(arrays.Find("Strm_FlowRate"), nullptr);
+    EXPECT_EQ(ReadKeyFile(path + ".missing", scalars, arrays).all.at(0).Message(),
+              path + ".missing: cannot open the key file: no such file");
+    std::remove(path.c_str());
+}
+
+TEST(KeyFile, StopsNamingAfterItsLimitOfRefusedLines) {
+    const std::string path = ::testing::TempDir() + "pfhx_keys_many.txt";
+    {
+        std::ofstream f(path);
+        for (std::size_t i = 0; i < kKeyFileErrorLimit + 5; ++i) f << "Nothing" << i << " = 1\n";
+    }
+    pfbridge::ScalarMap scalars;
+    pfbridge::ArrayMap arrays;
+    const KeyFileFindings findings = ReadKeyFile(path, scalars, arrays);
+    EXPECT_EQ(findings.all.size(), kKeyFileErrorLimit + 1);
+    EXPECT_EQ(findings.all.back().what, "the rest of the file is not read after 20 refused lines");
+    EXPECT_TRUE(scalars.Values().empty());
     std::remove(path.c_str());
 }
 

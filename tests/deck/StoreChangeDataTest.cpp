@@ -88,6 +88,7 @@ TEST_F(ChangeDataTest, ItemsLandWhereTheirLineGroupKeepsThem) {
 }
 
 TEST_F(ChangeDataTest, FlagLinesChangeWithoutBeingMarkedRead) {
+    deckStore.DeckFlagLineGiven(6) = 0;  // the deck store's reset keeps these words
     Change("095 2 7");
     EXPECT_EQ(deckStore.DeckFlagValues(2, 6), 7.0);
     EXPECT_EQ(deckStore.DeckFlagLineGiven(6), 0);

@@ -49,7 +49,9 @@ TEST_F(UserTemporaryDirectoryTest, CreatesAPrivateDirectoryUnderTmpdir) {
 TEST_F(UserTemporaryDirectoryTest, RefusesADirectoryOthersCanReach) {
     ASSERT_EQ(::mkdir(own_.c_str(), 0700), 0);
     ASSERT_EQ(::chmod(own_.c_str(), 0750), 0);
-    EXPECT_EQ(UserTemporaryDirectory(), "");
+    std::string problem;
+    EXPECT_EQ(UserTemporaryDirectory(&problem), "");
+    EXPECT_EQ(problem, "the private temporary directory " + own_ + " is open to other users");
     ASSERT_EQ(::chmod(own_.c_str(), 0701), 0);
     EXPECT_EQ(UserTemporaryDirectory(), "");
     ASSERT_EQ(::chmod(own_.c_str(), 0700), 0);
@@ -60,7 +62,9 @@ TEST_F(UserTemporaryDirectoryTest, RefusesALinkOrAFileInItsPlace) {
     const std::string elsewhere = base_ + "/elsewhere";
     ASSERT_EQ(::mkdir(elsewhere.c_str(), 0700), 0);
     ASSERT_EQ(::symlink(elsewhere.c_str(), own_.c_str()), 0);
-    EXPECT_EQ(UserTemporaryDirectory(), "");
+    std::string problem;
+    EXPECT_EQ(UserTemporaryDirectory(&problem), "");
+    EXPECT_EQ(problem, "the private temporary directory " + own_ + " is not a directory");
     ASSERT_EQ(::unlink(own_.c_str()), 0);
     {
         std::FILE* f = std::fopen(own_.c_str(), "w");

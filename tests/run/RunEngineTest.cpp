@@ -15,6 +15,7 @@
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/run/RunDriverState.hpp"
+#include "stores/ResetStore.hpp"
 
 namespace pf {
 namespace {
@@ -59,6 +60,9 @@ std::string Line(const char* code, const std::string& text) {
 class RunEngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // No stop request, input or driver words left over from another case.
+        ResetExchangeArea();
+        ResetStore(runDriverState);
         const char* old = std::getenv("TMPDIR");
         oldTmp_ = old ? old : "";
         hadTmp_ = old != nullptr;

@@ -41,6 +41,8 @@ using fixtures::WriteWholeFile;
 class StartRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Every case starts from input no other case left behind.
+        ResetExchangeArea();
         std::filesystem::create_directory(dir_.path() / "engine");
         WriteWholeFile(dir_ / "engine/VurizIdiVozadid.txt", " message texts\n");
         fileNameSlots.names(kNameInput) = dir_ / "FNAME.VYI";
@@ -59,7 +61,7 @@ protected:
     void TearDown() override {
         RunStatus ignored{};
         ManageUnitFiles(-1, 0, ignored);
-        ManageWorkFiles(-1, 0, 3, 0);
+        ManageWorkFiles(-1, 0, 3, 0, ignored);
         numberedUnits.CloseAll();
         pfbridge::MonitorLink::Install(pfbridge::Monitor{});
     }
@@ -134,7 +136,8 @@ TEST_F(StartRunTest, FillsTheControlRecordsAndOpensTheReportAndWorkFiles) {
         EXPECT_TRUE(numberedUnits.IsOpen(unit)) << unit;
         EXPECT_EQ(numberedUnits.PathOf(unit), Named("." + extension)) << unit;
     }
-    EXPECT_EQ(numberedUnits.PathOf(32), dir_ / "FNAME.VYIPROPAD.VY");
+    // The scratch file beside the second name carries the process id as well.
+    EXPECT_EQ(numberedUnits.PathOf(32), Named(".VYIPROPAD.VY"));
     EXPECT_EQ(numberedUnits.PathOf(67), dir_ / "engine/VurizIdiVozadid.txt");
     for (Int unit : {15, 21, 22, 51}) EXPECT_FALSE(numberedUnits.IsOpen(unit)) << unit;
 }

@@ -2,14 +2,18 @@
 #include "tests/common/ScratchDirectory.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace pf {
 namespace {
@@ -262,6 +266,170 @@ TEST_F(NumberedUnitsTest, AFileThatMayNotBeWrittenOpensForReading) {
     EXPECT_EQ(Line(14), "deck");
     units_.Close(14);
     EXPECT_EQ(Get("ro.txt"), "deck\n");
+}
+
+// ---- Report units -------------------------------------------------------------
+
+// The files a report unit may replace in these tests: those whose first record
+// starts with a blank (or is empty).
+bool StartsWithBlank(std::string_view record) { return record.empty() || record.front() == ' '; }
+
+// What stands under the report's name when the unit opens on it.
+enum class Planted { Nothing, EarlierReport, ForeignFile, Link, DanglingLink, Fifo, Directory, HeldByAnotherUnit };
+
+struct ReportCase {
+    const char* label;
+    Planted planted;
+    NumberedUnits::ReportOpen expected;
+};
+
+const ReportCase kReportCases[] = {
+    {"NoFileYet", Planted::Nothing, NumberedUnits::ReportOpen::Opened},
+    {"AnEarlierReport", Planted::EarlierReport, NumberedUnits::ReportOpen::Opened},
+    {"AFileNotWrittenHere", Planted::ForeignFile, NumberedUnits::ReportOpen::Foreign},
+    {"ALinkToAnotherFile", Planted::Link, NumberedUnits::ReportOpen::Link},
+    {"ADanglingLink", Planted::DanglingLink, NumberedUnits::ReportOpen::Link},
+    {"AFifo", Planted::Fifo, NumberedUnits::ReportOpen::NotRegular},
+    {"ADirectory", Planted::Directory, NumberedUnits::ReportOpen::NotRegular},
+    {"AReportAnotherUnitWrites", Planted::HeldByAnotherUnit, NumberedUnits::ReportOpen::InUse},
+};
+
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.label; }
+
+class ReportUnitTest : public NumberedUnitsTest, public ::testing::WithParamInterface<ReportCase> {
+protected:
+    static constexpr Int kUnit = 30;
+    //! The names in the folder other than `keep`: what a report unit left behind.
+    std::vector<std::string> Leftovers(const std::string& keep) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir_)) {
+            const std::string name = entry.path().filename().string();
+            if (name != keep && name != "target.txt") names.push_back(name);
+        }
+        return names;
+    }
+};
+
+TEST_P(ReportUnitTest, ReplacesOnlyAnEarlierReportAndOnlyWhenClosed) {
+    const ReportCase& c = GetParam();
+    const std::string report = PathTo("run.L");
+    Put("target.txt", "someone's data\n");
+    NumberedUnits other;
+    switch (c.planted) {
+        case Planted::Nothing: break;
+        case Planted::EarlierReport: Put("run.L", " EARLIER REPORT\n"); break;
+        case Planted::ForeignFile: Put("run.L", "START DECK\n"); break;
+        case Planted::Link: ASSERT_EQ(::symlink(PathTo("target.txt").c_str(), report.c_str()), 0); break;
+        case Planted::DanglingLink: ASSERT_EQ(::symlink(PathTo("planted.txt").c_str(), report.c_str()), 0); break;
+        case Planted::Fifo: ASSERT_EQ(::mkfifo(report.c_str(), 0600), 0); break;
+        case Planted::Directory: std::filesystem::create_directory(report); break;
+        case Planted::HeldByAnotherUnit:
+            Put("run.L", " EARLIER REPORT\n");
+            ASSERT_EQ(other.OpenReport(3, report, StartsWithBlank), NumberedUnits::ReportOpen::Opened);
+            break;
+    }
+
+    ASSERT_EQ(units_.OpenReport(kUnit, report, StartsWithBlank), c.expected);
+    EXPECT_EQ(units_.IsOpen(kUnit), c.expected == NumberedUnits::ReportOpen::Opened);
+    units_.WriteRecord(kUnit, " NEW REPORT");
+    if (c.expected == NumberedUnits::ReportOpen::Opened) {
+        EXPECT_TRUE(units_.IsReport(kUnit));
+        EXPECT_EQ(units_.PathOf(kUnit), report);
+        // Until the close the name holds what it held; the unit reads back its own records.
+        EXPECT_EQ(Get("run.L"), c.planted == Planted::EarlierReport ? " EARLIER REPORT\n" : "");
+        units_.Rewind(kUnit);
+        EXPECT_EQ(Line(kUnit), " NEW REPORT");
+        EXPECT_EQ(units_.Close(kUnit), 0);
+        EXPECT_EQ(Get("run.L"), " NEW REPORT\n");
+    }
+    other.CloseAll();
+
+    // Nothing under the name was written to, followed or created.
+    EXPECT_EQ(Get("target.txt"), "someone's data\n");
+    EXPECT_FALSE(std::filesystem::exists(PathTo("planted.txt")));
+    const auto status = std::filesystem::symlink_status(report);
+    switch (c.planted) {
+        case Planted::ForeignFile: EXPECT_EQ(Get("run.L"), "START DECK\n"); break;
+        case Planted::HeldByAnotherUnit: EXPECT_EQ(Get("run.L"), " EARLIER REPORT\n"); break;
+        case Planted::Link:
+        case Planted::DanglingLink: EXPECT_TRUE(std::filesystem::is_symlink(status)); break;
+        case Planted::Fifo: EXPECT_TRUE(std::filesystem::is_fifo(status)); break;
+        case Planted::Directory: EXPECT_TRUE(std::filesystem::is_directory(status)); break;
+        default: break;
+    }
+    EXPECT_EQ(Leftovers("run.L"), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, ReportUnitTest, ::testing::ValuesIn(kReportCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(NumberedUnitsTest, AReportNotWrittenToOrAbandonedLeavesTheEarlierOne) {
+    Put("run.L", " EARLIER REPORT\n");
+    ASSERT_EQ(units_.OpenReport(31, PathTo("run.L"), StartsWithBlank), NumberedUnits::ReportOpen::Opened);
+    EXPECT_EQ(units_.Close(31), 0);
+    EXPECT_EQ(Get("run.L"), " EARLIER REPORT\n");
+
+    ASSERT_EQ(units_.OpenReport(31, PathTo("run.L"), StartsWithBlank), NumberedUnits::ReportOpen::Opened);
+    units_.WriteRecord(31, " HALF A REPORT");
+    units_.Abandon(31);
+    EXPECT_FALSE(units_.IsOpen(31));
+    {
+        // A unit still open when its table goes (a run that never closed it) is abandoned too.
+        NumberedUnits local;
+        ASSERT_EQ(local.OpenReport(32, PathTo("run.L"), StartsWithBlank), NumberedUnits::ReportOpen::Opened);
+        local.WriteRecord(32, " HALF A REPORT");
+    }
+    EXPECT_EQ(Get("run.L"), " EARLIER REPORT\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(NumberedUnitsTest, AReportKeepsTheAccessRightsOfTheFileItReplaces) {
+    Put("run.L", " EARLIER REPORT\n");
+    ASSERT_EQ(::chmod(PathTo("run.L").c_str(), 0640), 0);
+    ASSERT_EQ(units_.OpenReport(33, PathTo("run.L"), nullptr), NumberedUnits::ReportOpen::Opened);
+    units_.WriteRecord(33, "any first record, with no test given");
+    EXPECT_EQ(units_.Close(33), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat(PathTo("run.L").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// Makes every write beyond `bytes` of a file fail, as a full disk does, for the
+// life of the object (the signal that would end the process is ignored).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = SIG_DFL;
+};
+
+TEST_F(NumberedUnitsTest, ALostRecordIsToldAndTheEarlierReportStays) {
+    Put("run.L", " EARLIER REPORT\n");
+    ASSERT_EQ(units_.OpenReport(34, PathTo("run.L"), StartsWithBlank), NumberedUnits::ReportOpen::Opened);
+    {
+        FileSizeLimit limit(4096);
+        for (int i = 0; i < 200; ++i) units_.WriteRecord(34, " A LINE OF THE REPORT THAT WILL NOT ALL FIT");
+        EXPECT_EQ(units_.Flush(34), EFBIG);
+    }
+    units_.WriteRecord(34, " LATER");  // the loss stays told
+    EXPECT_EQ(units_.Flush(34), EFBIG);
+    EXPECT_EQ(units_.Close(34), EFBIG);
+    EXPECT_EQ(Get("run.L"), " EARLIER REPORT\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,8 +10,10 @@
 
 #include "services/messages/HostMonitor.hpp"
 #include "platform/Platform.hpp"
-#include "services/messages/RecordMessage.hpp"
 #include "services/files/TrimmedPathLength.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "services/reports/PageControl.hpp"
+#include "stores/interface/EngineNameArea.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/services/FileNameSlots.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
@@ -39,7 +42,18 @@ constexpr Int kPathExists = 1;
 constexpr Int kPathUsed = 4;
 constexpr Int kPathNotUsed = 6;
 
+// The longest name the engine's name fields hold; a longer one is refused, never cut.
+constexpr std::size_t kLongestName = FileNameSlots::NameLength;
+
 enum class SlotKind { None, Output, Reference };
+
+// The report slots, whose files are the engine's own listings: a file of
+// another kind found under one of their names is kept. (The generated deck and
+// the process-stream file are written in other formats, or under the host's names.)
+bool IsReportSlot(Int slot) {
+    return slot == kSlotPrinter || slot == kSlotShortListing || slot == kSlotAuxiliary || slot == kSlotResults ||
+           slot == kSlotScratch;
+}
 
 SlotKind KindOfSlot(Int slot) {
     switch (slot) {
@@ -100,17 +114,14 @@ std::string EngineDirectoryName() {
 }
 
 // The input name, with the process id put in place of a default "FNAME.VYI"
-// ending (once: the changed name keeps no such ending).
+// ending (once: the changed name keeps no such ending). A name that the process
+// id would make too long for the slot is left in the slot as it was and
+// returned whole, so that every name made from it is refused, never cut.
 std::string InputNameWithProcessId() {
     FixedText<255>& slot = fileNameSlots.names(kNameInput);
-    const Int length = TrimmedPathLength(slot) - 1;
-    std::string_view name = Prefix(slot.view(), length);
-    if (length >= 9 && name.substr(static_cast<std::size_t>(length - 9)) == kDefaultInputName) {
-        const std::string replaced =
-            std::string(Prefix(name, length - 4)) + std::to_string(CurrentProcessId()) + ".VYI";
-        slot = replaced;
-    }
-    return std::string(slot.trimmed());
+    const std::string name = WithProcessId(slot.trimmed());
+    if (name.size() <= kLongestName) slot = name;
+    return name;
 }
 
 // The default name of a slot, "" for a slot without a file.
@@ -150,17 +161,137 @@ void OpenReferenceSlot(Int slot, Int unit, std::string_view name) {
     entry.UnitOpen = 0;
 }
 
-void OpenOutputSlot(Int slot, Int unit, std::string_view name, RunStatus& status) {
+// Opens an output slot's unit as a report. A report name under which the
+// engine finds a file it did not write takes the input name with the slot's
+// ending instead, as a name equal to the input's does; when that will not do
+// either, or the name is refused for another reason, the unit stays closed,
+// its writes are dropped and the run goes on.
+void OpenOutputSlot(Int slot, Int unit, std::string name, std::string_view input, RunStatus& status) {
     if (unitControlBlock.OutputLevel == -2) return;
-    if (name.empty() || !numberedUnits.Open(unit, name)) {
-        // The unit stays closed and its writes are dropped; the run goes on.
-        LogMessage(kSeverityWarning, kMessageOutputFileNotOpened, status, unit);
+    const bool keepForeign = IsReportSlot(slot);
+    for (bool extended = false;; extended = true) {
+        const NumberedUnits::ReportOpen result = OpenReportUnit(unit, name, keepForeign);
+        if (result == NumberedUnits::ReportOpen::Opened) {
+            unitControlBlock.UnitTable(slot).UnitOpen = 1;
+            return;
+        }
+        const std::string other = std::string(input) + std::string(OutputEndingOf(slot));
+        if (result == NumberedUnits::ReportOpen::Foreign && !extended && other != name) {
+            ReportOutputFile(kSeverityNote, kMessageOutputNameExtended, unit, name,
+                             "a file this engine did not write, kept; the output goes to " + other, status);
+            name = other;
+            continue;
+        }
+        // Another run writing the same report refuses this run's file outright.
+        const Int severity = result == NumberedUnits::ReportOpen::InUse ? kSeverityError : kSeverityWarning;
+        ReportOutputFile(severity, kMessageOutputFileNotOpened, unit, name, ReportRefusal(result, name), status);
         return;
     }
-    unitControlBlock.UnitTable(slot).UnitOpen = 1;
+}
+
+// How a lost record is told: the error and what became of the file.
+std::string LostRecordsText(int error) {
+    return std::string("could not be written (") + std::strerror(error) +
+           "); the file under this name is left as it was";
 }
 
 }  // namespace
+
+void ReportOutputFile(Int severity, Int number, Int unit, std::string_view name, std::string_view what,
+                      RunStatus& status) {
+    LogMessage(severity, number, status, unit);
+    const std::string file = name.empty() ? std::string("an output file without a name") : std::string(name);
+    const std::string line = file + ": " + std::string(what) + " (unit " + std::to_string(unit) + ")";
+    SendMonitorLine(line.data(), static_cast<Int>(line.size()));
+}
+
+bool WrittenByThisEngine(std::string_view record) {
+    return record.empty() || record.front() == ' ' || IsPageHeaderRecord(record);
+}
+
+NumberedUnits::ReportOpen OpenReportUnit(Int unit, std::string_view name, bool keepForeign) {
+    if (name.empty() || name.size() > kLongestName) {
+        numberedUnits.Close(unit);
+        return NumberedUnits::ReportOpen::Failed;
+    }
+    return numberedUnits.OpenReport(unit, name, keepForeign ? WrittenByThisEngine : nullptr);
+}
+
+std::string ReportRefusal(NumberedUnits::ReportOpen result, std::string_view name) {
+    using R = NumberedUnits::ReportOpen;
+    if (name.empty()) return "no name; not written";
+    if (name.size() > kLongestName)
+        return "longer than the engine's file names (" + std::to_string(kLongestName) + " characters); not written";
+    switch (result) {
+        case R::Opened: return "";
+        case R::Link: return "a symbolic link, not followed; not written";
+        case R::NotRegular: return "not a regular file; not written";
+        case R::Foreign: return "a file this engine did not write, kept; not written";
+        case R::InUse: return "being written by another run; not written";
+        case R::Failed: break;
+    }
+    return std::string("cannot be opened (") + std::strerror(numberedUnits.LastOpenError()) + "); not written";
+}
+
+bool CheckOutputFiles(RunStatus& status) {
+    bool whole = true;
+    for (Int unit = 1; unit <= NumberedUnits::MaxUnit; ++unit) {
+        if (!numberedUnits.IsReport(unit)) continue;
+        const int error = numberedUnits.Flush(unit);
+        if (error == 0) continue;
+        whole = false;
+        ReportOutputFile(kSeverityError, kMessageOutputFileNotOpened, unit, numberedUnits.PathOf(unit),
+                         LostRecordsText(error), status);
+        numberedUnits.Abandon(unit);
+        for (Int s = 1; s <= UnitControlBlock::Slots; ++s)
+            if (unitControlBlock.UnitTable(s).UnitNumber == unit) unitControlBlock.UnitTable(s).UnitOpen = 0;
+    }
+    return whole;
+}
+
+void CloseOutputUnit(Int unit, RunStatus& status) {
+    const std::string name(numberedUnits.PathOf(unit));
+    if (const int error = numberedUnits.Close(unit))
+        ReportOutputFile(kSeverityError, kMessageOutputFileNotOpened, unit, name, LostRecordsText(error), status);
+}
+
+std::string WithProcessId(std::string_view name) {
+    if (!name.ends_with(kDefaultInputName)) return std::string(name);
+    constexpr std::size_t kExtension = 4;  // ".VYI"
+    return std::string(name.substr(0, name.size() - kExtension)) + std::to_string(CurrentProcessId()) +
+           std::string(name.substr(name.size() - kExtension));
+}
+
+std::string TemporaryInputName(std::string& problem) {
+    problem.clear();
+    const std::string dir = ShortPathName(UserTemporaryDirectory(&problem));
+    if (dir.empty()) return "";
+    const std::string name = dir + std::string(kDefaultInputName);
+    if (WithProcessId(name).size() > kLongestName) {
+        problem = "the private temporary directory " + dir + " is too long for the engine's file names (" +
+                  std::to_string(kLongestName) + " characters)";
+        return "";
+    }
+    return name;
+}
+
+void RemoveTemporaryRunFiles() {
+    const std::string_view name = engineNameArea.defaultName.trimmed();
+    if (!name.ends_with(kDefaultInputName)) return;
+    const std::filesystem::path named = WithProcessId(name);
+    // "FNAME" and the process id, then anything but another digit (which would
+    // make it another process's id).
+    const std::string stem = named.stem().string();
+    auto ofThisProcess = [&stem](const std::string& file) {
+        return file.starts_with(stem) &&
+               (file.size() == stem.size() || !std::isdigit(static_cast<unsigned char>(file[stem.size()])));
+    };
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(named.parent_path(), error)) {
+        if (!ofThisProcess(entry.path().filename().string()) || entry.is_directory(error)) continue;
+        std::filesystem::remove(entry.path(), error);
+    }
+}
 
 bool NamesSameFile(std::string_view a, std::string_view b) {
     if (a.empty() || b.empty()) return false;
@@ -172,8 +303,10 @@ bool NamesSameFile(std::string_view a, std::string_view b) {
 void KeepApartFromInput(std::string& name, std::string_view input, std::string_view ending, Int unit,
                         RunStatus& status) {
     if (!NamesSameFile(name, input)) return;
-    name = std::string(input) + std::string(ending);
-    LogMessage(kSeverityNote, kMessageOutputNameExtended, status, unit);
+    const std::string other = std::string(input) + std::string(ending);
+    ReportOutputFile(kSeverityNote, kMessageOutputNameExtended, unit, name,
+                     "the name of an input file, kept; the output goes to " + other, status);
+    name = other;
 }
 
 void ManageUnitFiles(Int code, Int unit, RunStatus& status) {
@@ -187,7 +320,10 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status) {
         for (Int s = 1; s <= UnitControlBlock::Slots; ++s) {
             UnitSlot& entry = table(s);
             if ((unit != 0 && entry.UnitNumber != unit) || entry.UnitOpen != 1) continue;
-            numberedUnits.Close(entry.UnitNumber);
+            if (KindOfSlot(s) == SlotKind::Output)
+                CloseOutputUnit(entry.UnitNumber, status);
+            else
+                numberedUnits.Close(entry.UnitNumber);
             if (!numberedUnits.IsOpen(entry.UnitNumber)) entry.UnitOpen = 0;
         }
         return;
@@ -229,7 +365,7 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status) {
     KeepApartFromInput(name, input, OutputEndingOf(slot), unit, status);
     if (slot == kSlotProcessStream || slot == kSlotGeneratedDeck)
         KeepApartFromInput(name, HostPath(kHostPathCaseFile), OutputEndingOf(slot), unit, status);
-    OpenOutputSlot(slot, unit, name, status);
+    OpenOutputSlot(slot, unit, name, input, status);
 }
 
 void ApplyHostFilePath(Int position, std::string& name, RunStatus& status) {
@@ -259,6 +395,7 @@ void TestUnitWritable(Int unit, Int& ok) {
         return;
     }
     numberedUnits.WriteRecord(unit, "  ");
+    if (numberedUnits.Flush(unit) != 0) ok = 0;
     numberedUnits.Rewind(unit);
 }
 

@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "stores/services/RunStatus.hpp"
+#include "support/NumberedUnits.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
 
 //! Message numbers of the unit files.
-inline constexpr Int kMessageOutputFileNotOpened = 13;  //!< warning; i1 the unit
+//! 13: an output or work file that cannot be opened (a warning) or whose
+//! records were lost (an error, as is a report that another run is writing).
+inline constexpr Int kMessageOutputFileNotOpened = 13;  //!< i1 the unit
 inline constexpr Int kMessageOutputNameExtended = 14;   //!< note; i1 the unit
 inline constexpr Int kMessageFinBankPathMissing = 188;  //!< error; no parameters
 
@@ -36,6 +39,51 @@ bool NamesSameFile(std::string_view a, std::string_view b);
 //! overwrites an input.
 void KeepApartFromInput(std::string& name, std::string_view input, std::string_view ending, Int unit,
                         RunStatus& status);
+
+//! Logs the message of an output or work file (the unit as its parameter) and
+//! names the file with what happened to it on a line to the host.
+void ReportOutputFile(Int severity, Int number, Int unit, std::string_view name, std::string_view what,
+                      RunStatus& status);
+
+//! True when a file whose first record is `record` may be taken for one of this
+//! engine's reports or work files: every record they are written with starts
+//! with its carriage control, a blank or the new page of a page header (an
+//! empty record is a blank line).
+bool WrittenByThisEngine(std::string_view record);
+
+//! Opens the unit on `name` as a report (written under a new name beside it and
+//! put in its place when the unit is closed). A name longer than the engine's
+//! 255-character names is refused as not opened; so are the refusals of
+//! `NumberedUnits::OpenReport`, of a file this engine did not write only when
+//! `keepForeign` is set.
+NumberedUnits::ReportOpen OpenReportUnit(Int unit, std::string_view name, bool keepForeign);
+
+//! Why `OpenReportUnit` refused the name, in words for the host.
+std::string ReportRefusal(NumberedUnits::ReportOpen result, std::string_view name);
+
+//! Writes out every open report unit. One whose records were lost is error 13,
+//! naming the file; its unit is let go and the file under its name is left as
+//! it was. False when any was lost.
+bool CheckOutputFiles(RunStatus& status);
+
+//! Closes an output or work file's unit; records that were lost are error 13,
+//! naming the file, which is then left as it was.
+void CloseOutputUnit(Int unit, RunStatus& status);
+
+//! The name with the process id put in place of a default "FNAME.VYI" ending
+//! ("FNAME4711.VYI"); any other name as it is.
+std::string WithProcessId(std::string_view name);
+
+//! The default input name: "FNAME.VYI" in the user's private temporary
+//! directory. "" when that directory cannot be used or the name, with the
+//! process id, would not fit the engine's 255-character names; `problem` then
+//! says why.
+std::string TemporaryInputName(std::string& problem);
+
+//! Removes the files that the runs of this process named from the default input
+//! name in the private temporary directory (their names begin with "FNAME" and
+//! the process id), for a host whose calls need none of them afterwards.
+void RemoveTemporaryRunFiles();
 
 //! ok = 1 when a record can be written to the unit (the unit is then rewound,
 //! so that the next write starts the file), else 0.

@@ -23,43 +23,80 @@ constexpr Int kScratchRecordLength = 80;
 constexpr std::string_view kReportEnding = "P";
 constexpr std::string_view kScratchEnding = "PROPAD";
 
-std::string TrimmedName(Int slot) {
-    const FixedText<255>& name = fileNameSlots.names(slot);
-    if (name.trimmed().empty()) return "";
-    return std::string(name.view().substr(0, static_cast<std::size_t>(TrimmedPathLength(name) - 1)));
-}
+// A name slot without its trailing blanks; every character counts, so that a
+// name of 254 or 255 characters keeps its last ones.
+std::string TrimmedName(Int slot) { return std::string(fileNameSlots.names(slot).trimmed()); }
 
-// Opens one work file, or closes it for any code but 1. A name that would be
-// the input file is kept apart from it; a file that cannot be had under either
-// name is reported and its unit stays closed.
-void OpenOrCloseWorkFile(Int code, Int unit, std::string name, std::string_view input, std::string_view ending) {
-    if (code != 1) {
-        numberedUnits.Close(unit);
-        return;
+// One attempt: open as a report, then prove the file writable. `why` says why
+// the file could not be had.
+Int TryWorkFile(Int unit, std::string_view name, std::string& why) {
+    const NumberedUnits::ReportOpen opened = OpenReportUnit(unit, name, true);
+    if (opened != NumberedUnits::ReportOpen::Opened) {
+        why = ReportRefusal(opened, name);
+        return kOpenFailed;
     }
-    RunStatus status{};
-    if (name.empty() || input.empty()) {
-        LogMessage(kSeverityWarning, kMessageOutputFileNotOpened, status, unit);
-        return;
-    }
-    KeepApartFromInput(name, input, ending, unit, status);
-    Int result = 0;
-    OpenWorkFile(unit, FixedText<255>(name), FixedText<7>("UNKNOWN"), result);
-    if (result != 0) LogMessage(kSeverityWarning, kMessageOutputFileNotOpened, status, unit);
-}
-
-// One attempt: open for reading and writing, then prove the file writable.
-Int TryWorkFile(Int unit, std::string_view name) {
-    if (!numberedUnits.Open(unit, name, NumberedUnits::Follow::NoLinks)) return kOpenFailed;
     numberedUnits.WriteRecord(unit, " ");
-    if (!numberedUnits.IsOpen(unit)) return kWriteFailed;
+    if (numberedUnits.Flush(unit) != 0) {
+        numberedUnits.Abandon(unit);
+        why = "could not be written; not used";
+        return kWriteFailed;
+    }
     numberedUnits.Rewind(unit);
     return 0;
 }
 
+// The name of the second attempt: the process id before the name's last dot
+// (at its end when it has none).
+std::string UniqueName(const std::string& plain) {
+    const std::string digits = std::to_string(CurrentProcessId());
+    const std::size_t dot = plain.rfind('.');
+    return dot == std::string::npos ? plain + digits : plain.substr(0, dot) + digits + plain.substr(dot);
+}
+
+// Opens one work file under its plain name or, failing that, its unique name;
+// result as `OpenWorkFile`. `used` is the name tried last, `why` why the plain
+// name (and the unique one, when it failed too) could not be had.
+void OpenWorkFileNamed(Int unit, const std::string& plain, Int& result, std::string& used, std::string& why) {
+    used = plain;
+    result = TryWorkFile(unit, plain, why);
+    if (result == 0) return;
+    used = UniqueName(plain);
+    std::string again;
+    result = TryWorkFile(unit, used, again);
+    if (result != 0) why = again;
+}
+
+// Opens one work file, or closes it for any code but 1. A name that would be
+// the input file is kept apart from it; a plain name that cannot be had (a
+// link, not a regular file, a file another run holds or this engine did not
+// write) gives way to the unique one with a note; a file that cannot be had
+// under either name is reported and its unit stays closed.
+void OpenOrCloseWorkFile(Int code, Int unit, std::string name, std::string_view input, std::string_view ending,
+                         RunStatus& status) {
+    if (code != 1) {
+        CloseOutputUnit(unit, status);
+        return;
+    }
+    if (name.empty() || input.empty()) {
+        ReportOutputFile(kSeverityWarning, kMessageOutputFileNotOpened, unit, name, "no name; not written", status);
+        return;
+    }
+    KeepApartFromInput(name, input, ending, unit, status);
+    Int result = 0;
+    std::string used;
+    std::string why;
+    OpenWorkFileNamed(unit, name, result, used, why);
+    if (result != 0) {
+        ReportOutputFile(kSeverityWarning, kMessageOutputFileNotOpened, unit, used, why, status);
+    } else if (used != name) {
+        ReportOutputFile(kSeverityNote, kMessageOutputNameExtended, unit, name, why + "; the work file goes to " + used,
+                         status);
+    }
+}
+
 }  // namespace
 
-void ManageWorkFiles(Int code, Int selector, Int, Int) {
+void ManageWorkFiles(Int code, Int selector, Int, Int, RunStatus& status) {
     InitUnitTables();
     Real version = 0.0;
     FixedText<1> testLetter;
@@ -77,32 +114,27 @@ void ManageWorkFiles(Int code, Int selector, Int, Int) {
 
     const std::string input = TrimmedName(kNameInput);
     const Int length = static_cast<Int>(input.size());
+    // The scratch file lies in the private temporary directory in every run:
+    // the default name there carries the process id, so runs never share it.
+    const std::string second = WithProcessId(TrimmedName(kNameSecond));
     if (selector == 0 || selector == 1) {
         const std::string name = input.empty() ? "" : input.substr(0, input.size() - 1) + std::string(kReportEnding);
-        OpenOrCloseWorkFile(code, kPropertyReportUnit, name, input, kReportEnding);
+        OpenOrCloseWorkFile(code, kPropertyReportUnit, name, input, kReportEnding, status);
     }
     if (selector == 0 || selector == 2) {
-        const std::string second = TrimmedName(kNameSecond);
         // The second name, "PROPAD" and the three characters before the input name's last.
         const std::size_t from = static_cast<std::size_t>(length >= 4 ? length - 4 : 0);
         const std::string name = second.empty() ? ""
                                                 : second + std::string(kScratchEnding) +
                                                       input.substr(from, input.empty() ? 0 : input.size() - 1 - from);
-        OpenOrCloseWorkFile(code, kPropertyScratchUnit, name, input, kScratchEnding);
+        OpenOrCloseWorkFile(code, kPropertyScratchUnit, name, input, kScratchEnding, status);
     }
 }
 
 void OpenWorkFile(Int unit, const FixedText<255>& name, const FixedText<7>&, Int& result) {
-    const std::string plain(name.trimmed());
-    result = TryWorkFile(unit, plain);
-    if (result == 0) return;
-
-    // A name another process holds: the same name with this process's id before
-    // its last dot (at its end when it has none).
-    const std::string digits = std::to_string(CurrentProcessId());
-    const std::size_t dot = plain.rfind('.');
-    const std::string unique = dot == std::string::npos ? plain + digits : plain.substr(0, dot) + digits + plain.substr(dot);
-    result = TryWorkFile(unit, unique);
+    std::string used;
+    std::string why;
+    OpenWorkFileNamed(unit, std::string(name.trimmed()), result, used, why);
 }
 
 void CopyScratchFile(Int sourceUnit, Int targetUnit) {

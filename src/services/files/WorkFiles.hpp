@@ -1,6 +1,7 @@
 #pragma once
 // The work files of the physical-property package and the scratch copy.
 
+#include "stores/services/RunStatus.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
 
@@ -8,8 +9,9 @@ namespace pf {
 
 //! code 1 opens the work files, -2 clears the work-file table only, any other
 //! code closes them; selector 0 both files, 1 the `PropertyReportFile`, 2 the
-//! `PropertyScratchFile`. The last two arguments are not read.
-void ManageWorkFiles(Int code, Int selector, Int workFileCount, Int unused);
+//! `PropertyScratchFile`. The third and fourth arguments are not read. A file
+//! that cannot be had, or whose records were lost, is logged with `status`.
+void ManageWorkFiles(Int code, Int selector, Int workFileCount, Int unused, RunStatus& status);
 
 //! Opens the unit on the name for reading and writing and proves it writable;
 //! when that fails, tries once more with the process id inserted before the

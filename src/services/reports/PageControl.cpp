@@ -27,6 +27,13 @@ static_assert(kPageTitles[0].size() == 45 && kPageTitles[1].size() == 45 && kPag
 
 constexpr Int kHeaderWithoutTitle = -100;
 
+// The fixed words of the two page headers and where they stand (from 0).
+constexpr std::string_view kNewPage = "1 ";
+constexpr std::string_view kProgramHeaderWord = " version";
+constexpr std::size_t kProgramHeaderWordAt = 6;  // after "1 " and the four letters
+constexpr std::string_view kPackageHeaderWord = ": MOD ";
+constexpr std::size_t kPackageHeaderWordAt = 32;  // after "1 " and the 30-character title
+
 // Adds n lines to the page when n > 0; true when the lines fit on the page.
 bool LinesFit(PrintControl& pc, Int n) {
     if (n > 0) pc(kPcLineCount) += n;
@@ -57,6 +64,14 @@ void AdvancePage(PrintControl& pc, Int n) {
                  {programCode, pcb(kPcbVersionMajor), pcb(kPcbVersionMinor), flag, pcb(kPcbVersionDay),
                   pcb(kPcbVersionMonth), year, title, pc(kPcRunNumber), pc(kPcPageNumber)});
     if (n != kHeaderWithoutTitle) WriteLine(unit, std::string(8, ' ') + deckStore.DeckTitle.str());
+}
+
+bool IsPageHeaderRecord(std::string_view record) {
+    auto wordAt = [record](std::size_t at, std::string_view word) {
+        return record.size() >= at + word.size() && record.substr(at, word.size()) == word;
+    };
+    return record.starts_with(kNewPage) &&
+           (wordAt(kProgramHeaderWordAt, kProgramHeaderWord) || wordAt(kPackageHeaderWordAt, kPackageHeaderWord));
 }
 
 void AdvancePropertyPage(PrintControl& pc, Int n) {

@@ -1,6 +1,8 @@
 #pragma once
 // Page control of the line-printer reports: 66-line pages, each opening with a header.
 
+#include <string_view>
+
 #include "stores/services/PrintControl.hpp"
 
 namespace pf {
@@ -12,5 +14,10 @@ void AdvancePage(PrintControl& pc, Int n);
 
 //! The same for the property package's reports, with that package's header.
 void AdvancePropertyPage(PrintControl& pc, Int n);
+
+//! True when the record is the first line of a page of either header: the
+//! new-page control "1 ", then the program's four letters and " version", or
+//! the package's 30-character title and ": MOD ".
+bool IsPageHeaderRecord(std::string_view record);
 
 }  // namespace pf

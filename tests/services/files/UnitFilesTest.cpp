@@ -303,6 +303,79 @@ TEST_F(UnitFilesTest, AWritableUnitIsRewoundAfterTheTestRecord) {
     EXPECT_EQ(ok, 0);
 }
 
+// ---- Files the engine did not write -------------------------------------------
+
+struct FirstRecordCase {
+    const char* label;
+    const char* record;
+    bool writtenHere;
+};
+
+const FirstRecordCase kFirstRecordCases[] = {
+    {"PageHeader", "1 DARV version 9.10: 22.07.16:  QOLM MULTI-STREAM PLATE-FIN EXCHANGER PROGRAM     RUN  1  PAGE  1",
+     true},
+    {"PageHeaderOfAnUnknownProgram", "1      version 9.10: 22.07.16:", true},
+    {"PropertyPageHeader", "1 QOLM Physical Property Package: MOD  7.00   15.04.08               PAGE  P07", true},
+    {"BlankLine", "", true},
+    {"TitleOrEchoLine", " N2COOLER   Nitrogen cooler", true},
+    {"ProofRecordOfAWorkFile", " ", true},
+    {"DeckControlLine", "START DARV  B1SIMUL", false},
+    {"DeckComment", "* a deck", false},
+    {"KeyFile", "# keys", false},
+    {"NewPageWithoutAHeader", "1 page of something else", false},
+    {"ShortNewPage", "1 ", false},
+    {"WindowsLineEnd", "\r", false},
+};
+
+void PrintTo(const FirstRecordCase& c, std::ostream* os) { *os << c.label; }
+
+class FirstRecordTest : public ::testing::TestWithParam<FirstRecordCase> {};
+
+TEST_P(FirstRecordTest, TellsTheEnginesReportsFromOtherFiles) {
+    EXPECT_EQ(WrittenByThisEngine(GetParam().record), GetParam().writtenHere);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, FirstRecordTest, ::testing::ValuesIn(kFirstRecordCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(UnitFilesTest, AFileTheEngineDidNotWriteIsKeptAndTheReportTakesTheInputsName) {
+    WriteWholeFile(dir_ / "case.VYI", "001 START\n");
+    WriteWholeFile(dir_ / "case.VYL", "START DARV\n");  // another deck, named as the report would be
+    ManageUnitFiles(1, 16, status_);
+    EXPECT_EQ(numberedUnits.PathOf(16), dir_ / "case.VYIL");
+    EXPECT_EQ(Logged(), std::vector<Int>{kMessageOutputNameExtended});
+    numberedUnits.WriteRecord(16, " REPORT");
+    ManageUnitFiles(-1, 16, status_);
+    EXPECT_EQ(ReadWholeFile(dir_ / "case.VYL"), "START DARV\n");
+    EXPECT_EQ(ReadWholeFile(dir_ / "case.VYIL"), " REPORT\n");
+
+    // When the other name holds such a file too, the unit stays closed.
+    WriteWholeFile(dir_ / "case.VYIL", "not a report\n");
+    ManageUnitFiles(1, 16, status_);
+    EXPECT_FALSE(numberedUnits.IsOpen(16));
+    EXPECT_EQ(Logged(), (std::vector<Int>{kMessageOutputNameExtended, kMessageOutputNameExtended,
+                                          kMessageOutputFileNotOpened}));
+    EXPECT_EQ(status_(kRunWarnings), 1);
+    EXPECT_EQ(ReadWholeFile(dir_ / "case.VYIL"), "not a report\n");
+}
+
+TEST_F(UnitFilesTest, AReportThatCannotBePutInPlaceIsAnErrorAndTheEarlierOneStays) {
+    WriteWholeFile(dir_ / "case.VYL", " EARLIER REPORT\n");
+    ManageUnitFiles(1, 16, status_);
+    ASSERT_TRUE(numberedUnits.IsReport(16));
+    ASSERT_TRUE(CheckOutputFiles(status_));
+    // The file the unit writes until it closes goes away under it.
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+        if (entry.path().filename().string().starts_with(".tirlo-")) std::filesystem::remove(entry.path());
+    numberedUnits.WriteRecord(16, " NEW REPORT");
+    ManageUnitFiles(-1, 16, status_);
+    EXPECT_EQ(Logged(), std::vector<Int>{kMessageOutputFileNotOpened});
+    EXPECT_EQ(messageLog.severities(1), kSeverityError);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 16);
+    EXPECT_EQ(status_(kRunErrors), 1);
+    EXPECT_EQ(ReadWholeFile(dir_ / "case.VYL"), " EARLIER REPORT\n");
+}
+
 TEST(EngineDirectoryTest, IsTheDirectoryOfTheEngineLibrary) {
     const std::string dir = GetEngineDirectory();
     ASSERT_FALSE(dir.empty());

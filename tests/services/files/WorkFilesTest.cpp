@@ -27,8 +27,7 @@ using fixtures::WriteWholeFile;
 class WorkFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RunStatus status{};
-        RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status);
+        RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status_);
         fileNameSlots.names(kNameInput) = dir_ / "FNAME4711.VYI";
         fileNameSlots.names(kNameSecond) = dir_ / "FNAME.VYI";
     }
@@ -39,28 +38,30 @@ protected:
     }
 
     ScratchDirectory dir_;
+    RunStatus status_{};
 };
 
 TEST_F(WorkFilesTest, OpensThePropertyPackageFilesBesideTheInputAndTheSecondName) {
-    ManageWorkFiles(1, 0, 3, 0);
+    ManageWorkFiles(1, 0, 3, 0, status_);
     EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), dir_ / "FNAME4711.VYP");
-    // The second name, "PROPAD" and the three characters before the input name's last.
-    EXPECT_EQ(numberedUnits.PathOf(kPropertyScratchUnit), dir_ / "FNAME.VYIPROPAD.VY");
+    // The second name (with the process id put into its default ending, as in
+    // the input name), "PROPAD" and the three characters before the input name's last.
+    EXPECT_EQ(numberedUnits.PathOf(kPropertyScratchUnit), WithProcessId("FNAME", ".VYIPROPAD.VY"));
     EXPECT_EQ(workFileTable.units(1), 31);
     EXPECT_EQ(workFileTable.units(2), 32);
     EXPECT_EQ(workFileTable.packageOption, 1);
 
-    ManageWorkFiles(-1, 2, 3, 0);  // closes the scratch file only
+    ManageWorkFiles(-1, 2, 3, 0, status_);  // closes the scratch file only
     EXPECT_TRUE(numberedUnits.IsOpen(kPropertyReportUnit));
     EXPECT_FALSE(numberedUnits.IsOpen(kPropertyScratchUnit));
-    ManageWorkFiles(-1, 0, 3, 0);
+    ManageWorkFiles(-1, 0, 3, 0, status_);
     EXPECT_FALSE(numberedUnits.IsOpen(kPropertyReportUnit));
     EXPECT_TRUE(std::filesystem::exists(dir_ / "FNAME4711.VYP"));  // a close does not delete
 }
 
 TEST_F(WorkFilesTest, ClearingTheTableOpensAndClosesNothing) {
-    ManageWorkFiles(1, 1, 3, 0);
-    ManageWorkFiles(-2, 0, 3, 0);
+    ManageWorkFiles(1, 1, 3, 0, status_);
+    ManageWorkFiles(-2, 0, 3, 0, status_);
     for (Int e = 1; e <= WorkFileTable::Entries; ++e) EXPECT_EQ(workFileTable.units(e), 0) << e;
     EXPECT_TRUE(numberedUnits.IsOpen(kPropertyReportUnit));
 }
@@ -68,25 +69,34 @@ TEST_F(WorkFilesTest, ClearingTheTableOpensAndClosesNothing) {
 TEST_F(WorkFilesTest, EveryCallRefreshesTheUnitTables) {
     unitTables.UnitFactorTable(8, 2) = 1.0;
     unitTables.UnitLabelTable(8, 2) = "spoilt";
-    ManageWorkFiles(-2, 0, 3, 0);
+    ManageWorkFiles(-2, 0, 3, 0, status_);
     EXPECT_EQ(unitTables.UnitFactorTable(8, 2), 6894.76);
     EXPECT_EQ(unitTables.UnitLabelTable(8, 2), "      psia");
 }
 
 TEST_F(WorkFilesTest, ANameThatCannotBeHadIsMadeUniqueWithTheProcessId) {
     // A directory, and a link into another directory, stand in the plain names' way.
+    const std::string scratch = WithProcessId("FNAME", ".VYIPROPAD.VY");
     std::filesystem::create_directory(dir_.path() / "FNAME4711.VYP");
     std::filesystem::create_directory(dir_.path() / "elsewhere");
     WriteWholeFile(dir_ / "elsewhere/kept.txt", "kept\n");
-    std::filesystem::create_symlink(dir_.path() / "elsewhere/kept.txt", dir_.path() / "FNAME.VYIPROPAD.VY");
+    std::filesystem::create_symlink(dir_.path() / "elsewhere/kept.txt", scratch);
 
-    ManageWorkFiles(1, 0, 3, 0);
+    ManageWorkFiles(1, 0, 3, 0, status_);
     EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), WithProcessId("FNAME4711", ".VYP"));
-    EXPECT_EQ(numberedUnits.PathOf(kPropertyScratchUnit), WithProcessId("FNAME.VYIPROPAD", ".VY"));  // before the last dot
+    // Before the last dot.
+    EXPECT_EQ(numberedUnits.PathOf(kPropertyScratchUnit),
+              WithProcessId("FNAME" + std::to_string(CurrentProcessId()) + ".VYIPROPAD", ".VY"));
     numberedUnits.WriteRecord(kPropertyScratchUnit, "scratch");
     numberedUnits.Close(kPropertyScratchUnit);
     EXPECT_EQ(ReadWholeFile(dir_ / "elsewhere/kept.txt"), "kept\n");  // the link is never followed
-    EXPECT_EQ(messageLog.entryCount, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(scratch));
+    // Each change of name is a note, which counts neither as a warning nor as an error.
+    ASSERT_EQ(messageLog.entryCount, 2);
+    for (Int e = 1; e <= 2; ++e) {
+        EXPECT_EQ(messageLog.numbers(e), kMessageOutputNameExtended);
+        EXPECT_EQ(messageLog.severities(e), kSeverityNote);
+    }
 }
 
 TEST_F(WorkFilesTest, TheSecondNameOfANameWithoutADotEndsInTheProcessId) {
@@ -99,11 +109,12 @@ TEST_F(WorkFilesTest, TheSecondNameOfANameWithoutADotEndsInTheProcessId) {
 
 TEST_F(WorkFilesTest, AWorkFileThatCannotBeOpenedAtAllIsReported) {
     fileNameSlots.names(kNameInput) = dir_ / "missing/FNAME4711.VYI";
-    ManageWorkFiles(1, 1, 3, 0);
+    ManageWorkFiles(1, 1, 3, 0, status_);
     EXPECT_FALSE(numberedUnits.IsOpen(kPropertyReportUnit));
     ASSERT_EQ(messageLog.entryCount, 1);
     EXPECT_EQ(messageLog.numbers(1), kMessageOutputFileNotOpened);
     EXPECT_EQ(messageLog.integerParameters(1, 1), kPropertyReportUnit);
+    EXPECT_EQ(status_(kRunWarnings), 1);  // counted in the run's status like any warning
 
     Int result = 0;
     OpenWorkFile(40, FixedText<255>(dir_ / "missing/x.dat"), FixedText<7>("UNKNOWN"), result);
@@ -113,12 +124,56 @@ TEST_F(WorkFilesTest, AWorkFileThatCannotBeOpenedAtAllIsReported) {
 TEST_F(WorkFilesTest, AWorkFileNeverTakesTheInputsName) {
     fileNameSlots.names(kNameInput) = dir_ / "deck.vyp";
     WriteWholeFile(dir_ / "deck.vyp", "001 START\n");
-    ManageWorkFiles(1, 1, 3, 0);
+    ManageWorkFiles(1, 1, 3, 0, status_);
     EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), dir_ / "deck.vypP");
     EXPECT_EQ(ReadWholeFile(dir_ / "deck.vyp"), "001 START\n");
     ASSERT_EQ(messageLog.entryCount, 1);
     EXPECT_EQ(messageLog.numbers(1), kMessageOutputNameExtended);
 }
+
+// ---- Long input names ---------------------------------------------------------
+
+struct LongNameCase {
+    const char* label;
+    std::size_t length;    //!< of the whole input name
+    const char* ending;    //!< the input name's last characters
+    const char* expected;  //!< the property report's last characters; "" when it is refused
+};
+
+const LongNameCase kLongNameCases[] = {
+    {"Of254Characters", 254, ".dat", ".daP"},
+    {"Of255Characters", 255, ".dat", ".daP"},
+    {"Of255CharactersEndingInItsOwnLetter", 255, ".vyp", ".vypP"},  // 256: never cut back to the input's name
+    {"Of254CharactersEndingInItsOwnLetter", 254, ".vyp", ".vypP"},
+};
+
+void PrintTo(const LongNameCase& c, std::ostream* os) { *os << c.label; }
+
+class LongInputNameTest : public WorkFilesTest, public ::testing::WithParamInterface<LongNameCase> {};
+
+TEST_P(LongInputNameTest, ThePropertyReportIsNamedInFullOrRefused) {
+    const LongNameCase& c = GetParam();
+    const std::string folder = dir_ / "";
+    const std::string input = folder + std::string(c.length - folder.size() - 4, 'x') + c.ending;
+    ASSERT_EQ(input.size(), c.length);
+    WriteWholeFile(input, "001 START\n");
+    fileNameSlots.names(kNameInput) = input;
+
+    ManageWorkFiles(1, 1, 3, 0, status_);
+    const std::string expected = input.substr(0, input.size() - 4) + c.expected;
+    if (expected.size() <= 255) {
+        EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), expected);
+    } else {
+        EXPECT_FALSE(numberedUnits.IsOpen(kPropertyReportUnit));
+        EXPECT_EQ(messageLog.numbers(messageLog.entryCount), kMessageOutputFileNotOpened);
+    }
+    numberedUnits.WriteRecord(kPropertyReportUnit, " PROPERTY REPORT");
+    ManageWorkFiles(-1, 1, 3, 0, status_);
+    EXPECT_EQ(ReadWholeFile(input), "001 START\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LongInputNameTest, ::testing::ValuesIn(kLongNameCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // ---- Scratch copies -------------------------------------------------------------
 

@@ -121,6 +121,19 @@ TEST_F(PageControlTest, NoPrinterUnitMeansNoPageAndNoCount) {
     EXPECT_TRUE(Written().empty());
 }
 
+TEST_F(PageControlTest, EveryPageHeaderIsKnownForOne) {
+    for (Int code : {1, 2, 3, 4, 11, 0}) {
+        programControlBlock.words(kPcbProgramCode) = code;
+        AdvancePage(pc_, -1);
+    }
+    const std::vector<std::string> lines = Written();
+    ASSERT_EQ(lines.size(), 12u);
+    for (std::size_t i = 0; i < lines.size(); i += 2) {
+        EXPECT_TRUE(IsPageHeaderRecord(lines[i])) << lines[i];
+        EXPECT_FALSE(IsPageHeaderRecord(lines[i + 1])) << lines[i + 1];  // the job title
+    }
+}
+
 class PropertyPageTest : public PageControlTest {
 protected:
     void SetUp() override {
@@ -145,7 +158,9 @@ TEST_F(PropertyPageTest, NumbersPagesWithTheLetterP) {
     const std::vector<std::string> expected = {
         "1 QOLM Physical Property Package: MOD  7.00   15.04.08               PAGE  P07",
         "1 QOLM Physical Property Package: MOD  7.00   15.04.08     RUN  3    PAGE  P123"};
-    EXPECT_EQ(Written(), expected);
+    const std::vector<std::string> written = Written();
+    EXPECT_EQ(written, expected);
+    for (const std::string& line : written) EXPECT_TRUE(IsPageHeaderRecord(line)) << line;
 }
 
 TEST_F(PropertyPageTest, KeepsCountingWhileTheLinesFitAndIgnoresNegativeUnits) {

@@ -1,0 +1,66 @@
+#include "interface/InputKeyLookup.hpp"
+
+#include <cmath>
+
+#include "interface/HostValueExchange.hpp"
+#include "services/items/ItemQuantityKind.hpp"
+#include "services/values/ValueGiven.hpp"
+#include "stores/interface/ExchangeArea.hpp"
+
+namespace pf {
+
+namespace {
+
+//! Items per layer of line 117.
+constexpr Int kLayerItems = decltype(InputItemStore::group7)::Items;
+
+//! The item (on the key's own line) that element `index` of an array key fills.
+Int ArrayElementItem(const InputArrayKeyRow& row, Int index) {
+    switch (row.layout) {
+        case ArrayKeyLayout::WholeLine: return index;  // elements 1-6 are items 1-6
+        case ArrayKeyLayout::LayerItemsFrom1:
+        case ArrayKeyLayout::LayerItemsFrom2: return (index - 1) % kLayerItems + 1;
+        default: return row.item;  // every set (and every entry of a long line) fills the same item
+    }
+}
+
+InputKeyValueKind KindOfItem(Int line, Int item) {
+    const Int kind = GetItemQuantityKind(line, item);
+    const bool whole = kind == kKindCount || kind == kKindCode || kind == kKindFlag;
+    return whole ? InputKeyValueKind::WholeNumber : InputKeyValueKind::Number;
+}
+
+}  // namespace
+
+InputKeyShape LookUpInputKey(std::string_view key) {
+    InputKeyShape shape;
+    for (const InputScalarKeyRow& row : InputScalarKeys) {
+        if (key != row.key) continue;
+        shape.known = true;
+        shape.scalarRow = &row;
+        return shape;
+    }
+    for (const InputArrayKeyRow& row : InputArrayKeys) {
+        if (key != row.key) continue;
+        shape.known = true;
+        shape.array = true;
+        shape.arrayRow = &row;
+        shape.extent = InputArrayKeyElementCount(row);
+        if (row.layout == ArrayKeyLayout::Text) shape.textWidth = ArrayTextWidth(row.key);
+        return shape;
+    }
+    return shape;
+}
+
+bool ReadsAsNotGiven(Real x) { return IsValueGiven(std::fabs(x)) == 0; }
+
+InputKeyValueKind InputKeyElementKind(const InputKeyShape& shape, Int index) {
+    if (shape.scalarRow != nullptr) return KindOfItem(shape.scalarRow->line, shape.scalarRow->item);
+    if (shape.arrayRow == nullptr) throw InternalError("InputKeyElementKind", "an unknown key has no element kind");
+    if (index < 1 || index > shape.extent) throw InternalError("InputKeyElementKind", index, shape.extent);
+    const InputArrayKeyRow& row = *shape.arrayRow;
+    if (row.layout == ArrayKeyLayout::Text) return InputKeyValueKind::Text;
+    return KindOfItem(row.line, ArrayElementItem(row, index));
+}
+
+}  // namespace pf

@@ -1,0 +1,235 @@
+// pfhx against hostile files: each case puts something in the way of the files
+// a run writes, runs the pfhx program as a user would, and checks what it said,
+// its exit status, and that nothing it must not touch was touched.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/common/ScratchDirectory.hpp"
+#include "support/NumberedUnits.hpp"
+
+namespace pfhx {
+namespace {
+
+namespace fs = std::filesystem;
+using pf::fixtures::ReadWholeFile;
+using pf::fixtures::ScratchDirectory;
+using pf::fixtures::WriteWholeFile;
+
+constexpr char kSomeonesData[] = "someone's data\n";
+constexpr char kEarlierReport[] = " EARLIER REPORT OF THIS ENGINE\n";
+constexpr char kOtherDeck[] = "START DARV  B1SIMUL\n";
+constexpr char kPageHeader[] = "1 DARV version";
+// Keys that leave required input missing: the check counts errors (exit 1).
+constexpr char kKeys[] = "Exch_NumStreams = 2\n";
+
+// The folder of one case: the deck and the key file, the reports beside the
+// deck, and the base of the private temporary directory.
+struct Scene {
+    std::string dir;
+    std::string tmpdir;
+    std::string deck;
+
+    std::string operator/(const std::string& name) const { return dir + "/" + name; }
+    std::string PrivateTemporaryDirectory() const {
+        return tmpdir + "/tirlo-" + std::to_string(static_cast<long long>(::geteuid()));
+    }
+};
+
+// The names under `root` (at any depth) that begin with `start`.
+std::vector<std::string> NamesStarting(const std::string& root, const std::string& start) {
+    std::vector<std::string> found;
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(root, error), end; it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(start)) found.push_back(it->path().string());
+    }
+    return found;
+}
+
+struct Case {
+    const char* label;
+    void (*plant)(const Scene&);   //!< puts the hostile thing in place before the run
+    const char* command;           //!< "import" (of the deck), "check" or "execute" (of the keys)
+    const char* limit;             //!< shell commands before the run, such as a file size limit
+    bool reportHeld;               //!< another run holds the printer listing meanwhile
+    std::size_t deckLength;        //!< of the deck's full name; 0: "deck.dat"
+    std::size_t tmpdirLength;      //!< of the temporary directory's base name in the case's folder; 0: "tmp"
+    int exitStatus;
+    const char* said;              //!< a piece of what pfhx said
+    void (*kept)(const Scene&);    //!< what must be as it was
+};
+
+void Nothing(const Scene&) {}
+
+const Case kCases[] = {
+    {"PlantedLink",
+     [](const Scene& s) {
+         WriteWholeFile(s / "secret.txt", kSomeonesData);
+         fs::create_symlink(s / "secret.txt", s / "deck.daL");
+     },
+     "import", "", false, 0, 0, 0, "deck.daL: a symbolic link, not followed; not written (unit 16)",
+     [](const Scene& s) {
+         EXPECT_EQ(ReadWholeFile(s / "secret.txt"), kSomeonesData);
+         EXPECT_TRUE(fs::is_symlink(s / "deck.daL"));
+     }},
+    {"DanglingLink", [](const Scene& s) { fs::create_symlink(s / "planted.txt", s / "deck.daL"); }, "import", "",
+     false, 0, 0, 0, "deck.daL: a symbolic link, not followed; not written (unit 16)",
+     [](const Scene& s) {
+         EXPECT_FALSE(fs::exists(s / "planted.txt"));
+         EXPECT_TRUE(fs::is_symlink(s / "deck.daL"));
+     }},
+    {"FifoAtAReportName", [](const Scene& s) { ASSERT_EQ(::mkfifo((s / "deck.daL").c_str(), 0600), 0); }, "import",
+     "", false, 0, 0, 0, "deck.daL: not a regular file; not written (unit 16)",
+     [](const Scene& s) { EXPECT_TRUE(fs::is_fifo(s / "deck.daL")); }},
+    {"ForeignFileAtAReportName", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kOtherDeck); }, "import", "",
+     false, 0, 0, 0, "deck.daL: a file this engine did not write, kept; the output goes to",
+     [](const Scene& s) {
+         EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kOtherDeck);
+         EXPECT_TRUE(ReadWholeFile(s / "deck.datL").starts_with(kPageHeader));
+     }},
+    {"ForeignFilesUnderBothNames",
+     [](const Scene& s) {
+         WriteWholeFile(s / "deck.daL", kOtherDeck);
+         WriteWholeFile(s / "deck.datL", kSomeonesData);
+     },
+     "import", "", false, 0, 0, 0, "deck.datL: a file this engine did not write, kept; not written (unit 16)",
+     [](const Scene& s) {
+         EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kOtherDeck);
+         EXPECT_EQ(ReadWholeFile(s / "deck.datL"), kSomeonesData);
+     }},
+    {"ReportWrittenByAnotherRun", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kEarlierReport); }, "import",
+     "", true, 0, 0, 1, "deck.daL: being written by another run; not written (unit 16)",
+     [](const Scene& s) { EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kEarlierReport); }},
+    {"FullDisk", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kEarlierReport); }, "import", "ulimit -f 4;",
+     false, 0, 0, 1, "deck.daL: could not be written (File too large); the file under this name is left as it was",
+     [](const Scene& s) {
+         EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kEarlierReport);
+         EXPECT_EQ(NamesStarting(s.dir, ".tirlo-"), std::vector<std::string>{});
+     }},
+    {"LongTemporaryDirectory", Nothing, "check", "", false, 0, 240, 1,
+     "is too long for the engine's file names (255 characters); nothing was run",
+     [](const Scene& s) { EXPECT_EQ(NamesStarting(s.dir, "FNAME"), std::vector<std::string>{}); }},
+    {"TemporaryDirectoryOpenToOthers",
+     [](const Scene& s) {
+         fs::create_directories(s.PrivateTemporaryDirectory());
+         ASSERT_EQ(::chmod(s.PrivateTemporaryDirectory().c_str(), 0755), 0);
+     },
+     "check", "", false, 0, 0, 1, "is open to other users; nothing was run",
+     [](const Scene& s) { EXPECT_EQ(NamesStarting(s.dir, "FNAME"), std::vector<std::string>{}); }},
+    {"CheckLeavesNoTemporaryFile", Nothing, "check", "", false, 0, 0, 1, "VY0 == Runtime Status Report",
+     [](const Scene& s) { EXPECT_TRUE(fs::is_empty(s.PrivateTemporaryDirectory())); }},
+    {"ExecuteLeavesNoTemporaryFile", Nothing, "execute", "", false, 0, 0, 1, "VY0 == Runtime Status Report",
+     [](const Scene& s) { EXPECT_TRUE(fs::is_empty(s.PrivateTemporaryDirectory())); }},
+    {"DeckNameOf254Characters", Nothing, "import", "", false, 254, 0, 0, "VY0 == Runtime Status Report",
+     [](const Scene& s) {
+         EXPECT_TRUE(fs::is_regular_file(s.deck.substr(0, s.deck.size() - 1) + "P"));
+         EXPECT_TRUE(ReadWholeFile(s.deck.substr(0, s.deck.size() - 1) + "L").starts_with(kPageHeader));
+     }},
+    {"DeckNameOf255Characters", Nothing, "import", "", false, 255, 0, 0,
+     "datT: longer than the engine's file names (255 characters); not written (unit 17)",
+     [](const Scene& s) {
+         EXPECT_TRUE(fs::is_regular_file(s.deck.substr(0, s.deck.size() - 1) + "P"));
+         EXPECT_EQ(NamesStarting(s.dir, fs::path(s.deck).filename().string() + "T"), std::vector<std::string>{});
+     }},
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
+
+// Runs pfhx in the case's folder with the case's temporary directory; the
+// output of both streams and the exit status (124 when it had to be stopped).
+struct Ran {
+    int status = -1;
+    std::string said;
+};
+
+Ran RunPfhx(const Scene& s, const std::string& limit, const std::string& arguments) {
+    const std::string script = "cd '" + s.dir + "' && TMPDIR='" + s.tmpdir + "' timeout 60 bash -c \"trap '' XFSZ; " +
+                               limit + " exec '" + PF_PFHX + "' " + arguments + "\" 2>&1";
+    Ran ran;
+    std::FILE* pipe = ::popen(script.c_str(), "r");
+    if (pipe == nullptr) return ran;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.said.append(buffer, got);
+    const int status = ::pclose(pipe);
+    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ran;
+}
+
+class HostileFilesTest : public ::testing::TestWithParam<Case> {
+protected:
+    Scene Prepare(const Case& c) {
+        const std::string tmpdir = c.tmpdirLength == 0 ? "tmp" : std::string(c.tmpdirLength, 'a');
+        Scene s{dir_.path().string(), dir_.path().string() + "/" + tmpdir, ""};
+        fs::create_directories(s.tmpdir);
+        s.deck = s / "deck.dat";
+        if (c.deckLength != 0) {
+            const std::string folder = s.dir + "/";
+            s.deck = folder + std::string(c.deckLength - folder.size() - 4, 'x') + ".dat";
+        }
+        fs::copy_file(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat", s.deck);
+        WriteWholeFile(s / "case.keys", kKeys);
+        return s;
+    }
+    ScratchDirectory dir_;
+};
+
+TEST_P(HostileFilesTest, KeepsWhatIsInTheWayAndSaysSo) {
+    const Case& c = GetParam();
+    const Scene s = Prepare(c);
+    c.plant(s);
+    ASSERT_FALSE(HasFatalFailure());
+
+    pf::NumberedUnits otherRun;
+    if (c.reportHeld) {
+        ASSERT_EQ(otherRun.OpenReport(16, s / "deck.daL", nullptr), pf::NumberedUnits::ReportOpen::Opened);
+    }
+    const std::string file = std::string(c.command) == "import" ? "'" + s.deck + "'" : "case.keys";
+    const Ran ran = RunPfhx(s, c.limit, std::string(c.command) + " " + file);
+    otherRun.AbandonAll();
+
+    EXPECT_EQ(ran.status, c.exitStatus) << ran.said;
+    EXPECT_NE(ran.said.find(c.said), std::string::npos) << ran.said;
+    c.kept(s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileFilesTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(HostileFiles, AnEarlierReportOfTheEngineIsReplacedWhole) {
+    ScratchDirectory dir;
+    const Scene s{dir.path().string(), dir.path().string(), dir / "deck.dat"};
+    fs::copy_file(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat", s.deck);
+    WriteWholeFile(s / "deck.daL", kEarlierReport);
+    const Ran ran = RunPfhx(s, "", "import deck.dat");
+    EXPECT_EQ(ran.status, 0) << ran.said;
+    EXPECT_EQ(ran.said.find("deck.daL:"), std::string::npos) << ran.said;
+    EXPECT_TRUE(ReadWholeFile(s / "deck.daL").starts_with(kPageHeader));
+}
+
+TEST(HostileFiles, TwoRunsAtOnceShareNoFile) {
+    ScratchDirectory dir;
+    const Scene s{dir.path().string(), dir.path().string(), ""};
+    WriteWholeFile(s / "case.keys", kKeys);
+    const Ran alone = RunPfhx(s, "", "execute case.keys");
+    Ran first, second;
+    std::thread other([&] { first = RunPfhx(s, "", "execute case.keys"); });
+    second = RunPfhx(s, "", "execute case.keys");
+    other.join();
+    for (const Ran* ran : {&first, &second}) {
+        EXPECT_EQ(ran->status, alone.status);
+        EXPECT_EQ(ran->said, alone.said);
+    }
+    EXPECT_TRUE(fs::is_empty(s.PrivateTemporaryDirectory()));
+}
+
+}  // namespace
+}  // namespace pfhx
