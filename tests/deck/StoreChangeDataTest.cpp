@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "stores/ResetStore.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "tests/common/DeckTestFiles.hpp"
 
@@ -19,7 +18,7 @@ class ChangeDataTest : public DeckFilesTest {
 protected:
     void SetUp() override {
         DeckFilesTest::SetUp();
-        ResetStore(deckStore);  // the flag lines too, which the deck reset keeps
+        ResetDeckStore();
     }
 
     struct Outcome {

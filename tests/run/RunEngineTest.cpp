@@ -155,7 +155,6 @@ TEST_F(RunEngineTest, TheEndOfARunSendsTheErrorLineOfItsStage) {
     for (const auto& c : cases) {
         RecordingHost host;
         runDriverState.runStage = c.stage;
-        runDriverState.runStopped = 0;  // a stop of an earlier test does not carry over
         runDriverState.dumpLevel = 0;
         runDriverState.status.fill(0);
         runDriverState.status(kRunErrors) = 1;

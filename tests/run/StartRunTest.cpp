@@ -49,7 +49,6 @@ protected:
         fileNameSlots.names(kNameSecond) = dir_ / "FNAME.VYI";
         fileNameSlots.names(kNameEngineDirectory) = dir_ / "engine";
         programControlBlock.words(kPcbProgramCode) = 1;  // as the run driver sets it
-        ResetExchangeArea();  // no output option of an earlier test carries over
         RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status_);
 
         pfbridge::Monitor monitor;
@@ -201,7 +200,7 @@ TEST_F(StartRunTest, WarningsOfTheOutputOptionsCountInTheRunsStatus) {
         EXPECT_EQ(logged, c.warnings) << c.label;
         RunStatus ignored{};
         ManageUnitFiles(-1, 0, ignored);
-        ManageWorkFiles(-1, 0, 3, 0);
+        ManageWorkFiles(-1, 0, 3, 0, ignored);
     }
 }
 
