@@ -35,9 +35,6 @@ constexpr Int kMassFlow = 11;
 constexpr Int kAccepted = 0;
 constexpr Int kNotGiven = -2;
 
-// Warning: an allowed pressure loss that the inlet pressure cannot take.
-constexpr Int kMessageAllowedLossNotUsed = 165;
-
 Int Screened(const RunStatus& status) {
     const Int last = status(kRunLastCheck);
     return last == -1 ? kAccepted : last;
@@ -45,7 +42,7 @@ Int Screened(const RunStatus& status) {
 
 Real& EndCondition(Int quantity, Int end, Int s) { return arrayModel.ApThx(quantity, end, s); }
 
-//! Per-stream findings of the first checks (`FirstChecks`) that the classing uses.
+//! Per-stream findings of the first checks that the classing uses.
 struct FirstLook {
     Int inletTemperature = kNotGiven;
     Int outletTemperature = kNotGiven;
@@ -71,7 +68,8 @@ void MarkDrawOffParents(Int n, Array1<FirstLook, kMaxStreams>& look, RunStatus& 
     }
 }
 
-//! Temperatures, qualities, and a screening of flow and heat load.
+//! The first checks of a stream: temperatures, qualities, and a screening of
+//! flow and heat load.
 void FirstChecks(Int s, FirstLook& look, RunStatus& status) {
     Int scratchInt = 0;
     const Int temperatureRule = look.drawOffParent ? 0 : 1;
@@ -181,8 +179,8 @@ void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<2
     }
 }
 
-//! Stream type 205.3 of every stream from its class, which the classing must
-//! have found first. At most one stream is typed as the thermosiphon stream here.
+//! Stream type 205.3 of every stream from its class. At most one stream is
+//! typed as the thermosiphon stream here.
 void CheckStreamTypes(Int n, const IntArray1<20>& classList, RunStatus& status) {
     const bool thermosiphonWanted = arrayModel.Ioption(4) > 0;
     const bool kettle = arrayModel.IgeomPF(1) == kKettleUnit;
@@ -223,7 +221,7 @@ void CheckStreamTypes(Int n, const IntArray1<20>& classList, RunStatus& status) 
     }
 }
 
-//! The working pressures of one stream while its conditions are checked [Pa];
+//! The working pressures of one stream [Pa] while its conditions are checked;
 //! not given at the start of the stream's turn.
 struct StreamPressures {
     Real inlet = NotGivenReal;
@@ -234,9 +232,8 @@ struct StreamPressures {
     Real allowedLoss = NotGivenReal;
 };
 
-//! Flows, pressures, enthalpies, heat load, heat balance and design pressure of
-//! stream s, in this order: later items are bounded by or derived from earlier
-//! ones.
+//! Flows, pressures, enthalpies, heat load, heat balance and design pressure
+//! of stream s.
 void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsOrLoads, const FirstLook& look,
                            bool& headAccepted, RunStatus& status) {
     StreamPressures p;
@@ -341,8 +338,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
                    100, 1e10, 1e10, status);
     if (IsValueGiven(rejectedAllowedLoss)) {
         allowedLoss = allowed;
-        RecordMessage(kSeverityWarning, kMessageAllowedLossNotUsed, s, 0, 0, 0, rejectedAllowedLoss, p.inlet,
-                      allowed, 0.0, kPressure, kPressure, kPressure, 0, status);
+        RecordMessage(msg::AllowedLossNotUsed, status, s, 0, 0, 0, rejectedAllowedLoss, p.inlet, allowed, 0.0);
     }
 
     // Inlet pressure. A thermosiphon stream keeps the one derived from its

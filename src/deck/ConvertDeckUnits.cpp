@@ -19,9 +19,6 @@ namespace pf {
 
 namespace {
 
-//! Note: the deck values were read and converted without a warning.
-constexpr Int kMessageDeckConverted = 87;
-
 constexpr Int kToSI = 2;
 constexpr Int kFromSI = 1;
 constexpr Int kFromSIWithoutComponents = 3;
@@ -138,7 +135,7 @@ void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status) {
 
     // The note says "without warnings": it is logged only when the run has
     // counted none, neither in this conversion nor before it (the deck reader's).
-    if (status(kRunWarnings) == 0) LogMessage(kSeverityNote, kMessageDeckConverted, status);
+    if (status(kRunWarnings) == 0) RecordMessage(msg::DeckConverted, status);
 }
 
 }  // namespace pf

@@ -1,6 +1,6 @@
 #pragma once
-// The parts of the deck import that its stages share: message numbers, the
-// recode of a given item, the section search and the layer stage.
+// The parts of the deck import that its stages share: the recode of a given
+// item, the section search and the layer stage.
 
 #include <span>
 
@@ -8,27 +8,6 @@
 #include "support/Types.hpp"
 
 namespace pf {
-
-// Messages of the deck import.
-//! Note: streams are to share layers, but the derived layer types were not merged.
-inline constexpr Int kMessageLayerTypesNotMerged = 89;
-//! Warning: two layer types have the same representative stream (types, stream).
-inline constexpr Int kMessageSameRepresentativeStream = 186;
-//! Warning: a layer-type entry of lines 115/116 is no stream number 1 to 20
-//! (layer type, the entry's value, list position); the entry is skipped.
-inline constexpr Int kMessageLayerEntryNotAStream = 88;
-//! Warning: a stream's inlet or outlet crossflow pass lies outside 1 to the
-//! pass count (stream, pass given, pass used, pass count); the pass is clamped.
-inline constexpr Int kMessageCrossflowPassOutOfRange = 191;
-//! Warning: more crossflow passes than the deck can describe (passes given,
-//! passes used).
-inline constexpr Int kMessageTooManyCrossflowPasses = 192;
-//! Warning: a layer type needs more element rows than line 151 holds (layer
-//! type, rows held); the elements beyond are dropped.
-inline constexpr Int kMessageTooManyLayerElements = 193;
-//! Warning: two layer types could share one layer, but together need more
-//! element rows than line 151 holds (the two types, rows held); they stay apart.
-inline constexpr Int kMessageMergedLayerTooLong = 194;
 
 //! Crossflow passes a deck can describe: eleven pass lengths (line 106) and
 //! ten inter-pass boundaries (lines 136 and 137).

@@ -180,7 +180,7 @@ void ClampStreamPasses(Int s, Int passCount, RunStatus& status) {
     for (Int* pass : {&first, &last}) {
         const Int clamped = std::clamp<Int>(*pass, 1, passCount);
         if (clamped != *pass)
-            LogMessage(kSeverityWarning, kMessageCrossflowPassOutOfRange, status, s, *pass, clamped, passCount);
+            RecordMessage(msg::CrossflowPassOutOfRange, status, s, *pass, clamped, passCount);
         *pass = clamped;
     }
     sw.FirstPass(s) = first;
@@ -205,16 +205,15 @@ void CarryInterPassValues(Int s, Int passCount) {
 }
 
 void ConvertBackAndTidyLog(Int runMode, const RunStatus& onEntry, RunStatus& status) {
-    LogMessage(0, -1, status);
-    const Int logLength = status(kRunLastCheck);
+    const Int logLength = CountMessageLogEntries(status);
     const Int errorsBefore = status(kRunErrors);
     const Int warningsBefore = status(kRunWarnings);
     ConvertDeckUnits(runMode == 0 ? kSIToDeck : kSIToDeckWithoutComponents, 0, status);
     // The back-conversion's own messages are removed and uncounted.
     if (logLength >= 1) {
-        LogMessage(0, 0, status, logLength);
+        CutMessageLogBack(logLength, status);
     } else {
-        LogMessage(0, 0, status);
+        ClearMessageLog(status);
         status(kRunErrors) = errorsBefore;
         status(kRunWarnings) = warningsBefore;
     }
@@ -261,7 +260,7 @@ void ImportDeckIntoItemStore(PrintControl& /*pc*/, Int runMode, RunStatus& statu
     }
     Int passCount = program == kProgramCrossflow ? NearestInteger(d.DeckExchangerValues(3, 1)) : 0;
     if (passCount > kMaxCrossflowPasses) {
-        LogMessage(kSeverityWarning, kMessageTooManyCrossflowPasses, status, passCount, kMaxCrossflowPasses);
+        RecordMessage(msg::TooManyCrossflowPasses, status, passCount, kMaxCrossflowPasses);
         passCount = kMaxCrossflowPasses;
     }
     InputItem(105, 5) = passCount > 1 ? 3.0 : (passCount == 1 ? 2.0 : 1.0);

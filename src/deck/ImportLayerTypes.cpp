@@ -149,7 +149,7 @@ void ListDeclaredLayerTypes(RunStatus& status) {
             if (s == 0) continue;
             // A stream number indexes the per-stream values: anything else is skipped.
             if (s < 1 || s > ImportStreamWork::StreamCount) {
-                LogMessage(kSeverityWarning, kMessageLayerEntryNotAStream, status, type, s, position);
+                RecordMessage(msg::LayerEntryNotAStream, status, type, s, position);
                 continue;
             }
             lt.StreamList(++count, type) = s;
@@ -527,7 +527,7 @@ void BuildElementList(Int type, Int programCode, bool patternGiven, Real w, RunS
     LayerBuilder builder(type, w, w - lt.MinimumLead);
     builder.Build();
     const ElementRows& rows = builder.Rows();
-    if (rows.Overflowed()) LogMessage(kSeverityWarning, kMessageTooManyLayerElements, status, type, kLayerElementRows);
+    if (rows.Overflowed()) RecordMessage(msg::TooManyLayerElements, status, type, kLayerElementRows);
     lt.LongestLayer = std::max(lt.LongestLayer, builder.Length());
     lt.SmallestLayerCount(type) = builder.Smallest();
     lt.RepresentativeStream(type) = builder.Representative();
@@ -688,7 +688,7 @@ void MergeLayerTypes(Real w, RunStatus& status) {
             }
             const Int rows = MergedRowCount(m, o, w);
             if (rows < 1 || rows > kLayerElementRows) {
-                if (a < b) LogMessage(kSeverityWarning, kMessageMergedLayerTooLong, status, m, o, kLayerElementRows);
+                if (a < b) RecordMessage(msg::MergedLayerTooLong, status, m, o, kLayerElementRows);
                 continue;
             }
             MergeInto(m, o, w);
@@ -747,12 +747,12 @@ void ImportLayerTypes(Int programCode, Int streamCount, Int crossflowPassCount, 
     }
 
     if (lt.SameLayerFlag != 0 && lt.TypesDerived != 0 && lt.LayerTypeCount == typesBeforeMerging)
-        LogMessage(kSeverityNote, kMessageLayerTypesNotMerged, status);
+        RecordMessage(msg::LayerTypesNotMerged, status);
     for (Int a = 1; a <= lt.LayerTypeCount; ++a)
         for (Int b = 1; b < a; ++b)
             if (lt.RepresentativeStream(a) > 0 && lt.RepresentativeStream(a) == lt.RepresentativeStream(b))
-                LogMessage(kSeverityWarning, kMessageSameRepresentativeStream, status, a, b,
-                           lt.RepresentativeStream(a), 0, 0.0, 0.0, 0.0, 0.0);
+                RecordMessage(msg::SameRepresentativeStream, status, a, b, lt.RepresentativeStream(a), 0, 0.0, 0.0,
+                              0.0, 0.0);
 }
 
 }  // namespace pf

@@ -7,6 +7,7 @@
 
 #include "run/ClearInputItemStore.hpp"
 #include "services/messages/HostMonitor.hpp"
+#include "services/messages/MessageTable.hpp"
 #include "interface/InputArrayKeys.hpp"
 #include "interface/InputScalarKeys.hpp"
 #include "interface/PropertyCurveExchange.hpp"
@@ -40,9 +41,10 @@ Int GetEngineDirectory(char* buffer, Int size) {
 namespace {
 
 // Engine-object notices to the host, outside the numbered run messages:
-// 8 an internal fault, 9 a step not in this build, 11 a refused file name.
+// 8 an internal fault, 11 a refused file name, and a step not in this build
+// under the number of the run message that says so.
 constexpr Int kNoticeInternalFault = 8;
-constexpr Int kNoticeNotAvailable = 9;
+constexpr Int kNoticeNotAvailable = msg::StepNotAvailable.number;
 constexpr Int kNoticeNameRefused = 11;
 
 void NotifyHost(Int number, const std::string& text) {

@@ -11,11 +11,7 @@ namespace {
 // One check; a check not in this build is counted as an error and the
 // sequence goes on, as it does after any other check's errors.
 void RunCheck(void (*check)(RunStatus&), RunStatus& status) {
-    try {
-        check(status);
-    } catch (const NotAvailable& e) {
-        ReportNotBuilt(e.routine().c_str(), status);
-    }
+    RunStep(status, [&] { check(status); });
 }
 
 }  // namespace

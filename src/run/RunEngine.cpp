@@ -46,23 +46,7 @@ void Progress(const char* code, std::string_view text) {
     SendMonitorMessage(code, 3, padded.data(), 40);
 }
 
-// Runs one step of a stage. A step this build does not have is counted as an
-// error ("not available in this build"), so the stage ends the run honestly.
-template <typename Action>
-void Step(RunStatus& status, Action&& step) {
-    try {
-        step();
-    } catch (const NotAvailable& e) {
-        ReportNotBuilt(e.routine().c_str(), status);
-    }
-}
-
 bool ErrorsCounted(const RunStatus& status) { return status(kRunErrors) > 0; }
-
-//! Error: the input deck ended without a complete run (START ... EXEC).
-constexpr Int kMessageDeckHoldsNoRun = 195;
-//! Error: the run was stopped at the host's request at a stage boundary.
-constexpr Int kMessageRunStopped = 196;
 
 constexpr std::string_view kNoRunNotice =
     "the input deck holds no complete run (a START line, its data lines and an EXEC line)";
@@ -81,7 +65,7 @@ enum class RunEnd {
 bool StopRequested(RunStatus& status) {
     if (exchangeArea.stopRequest.load(std::memory_order_relaxed) != 1) return false;
     runDriverState.runStopped = 1;
-    LogMessage(kSeverityError, kMessageRunStopped, status);
+    RecordMessage(msg::RunStopped, status);
     return true;
 }
 
@@ -98,7 +82,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     if (StopRequested(st)) return RunEnd::Stopped;
     if (deckMode) {
         programControlBlock.words(kPcbInputUnit) = pc(kPcInputUnit);
-        Step(st, [&] {
+        RunStep(st, [&] {
             ReadInputDeck(pc, programControlBlock.words(kPcbInputUnit), d.deckControl, calculationOptions.RunType,
                           st);
         });
@@ -110,7 +94,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
             // A deck that ends before any run (empty, no control lines, no
             // START or no EXEC) is an error, never a run that went well.
             if (deckRuns == 0) {
-                LogMessage(kSeverityError, kMessageDeckHoldsNoRun, st);
+                RecordMessage(msg::DeckHoldsNoRun, st);
                 SendMonitorLine(kNoRunNotice.data(), static_cast<Int>(kNoRunNotice.size()));
                 return RunEnd::EndOfRun;
             }
@@ -126,7 +110,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
 
     if (deckMode) {
         if (StopRequested(st)) return RunEnd::Stopped;
-        Step(st, [&] {
+        RunStep(st, [&] {
             NormaliseStreamCodes(programCode);
             ImportDeckIntoItemStore(pc, runMode, st);
         });
@@ -152,20 +136,20 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     Progress("VY1", "-- processing geometry data");
 
     if (programCode != 4) {
-        Step(st, [&] { PrepareSideLayout(st); });
+        RunStep(st, [&] { PrepareSideLayout(st); });
         if (ErrorsCounted(st)) return RunEnd::EndOfRun;
-        Step(st, [&] { BuildAxialPositionLists(st); });
+        RunStep(st, [&] { BuildAxialPositionLists(st); });
         if (ErrorsCounted(st)) return RunEnd::EndOfRun;
-        Step(st, [&] { PrepareStreamGeometry(st); });
+        RunStep(st, [&] { PrepareStreamGeometry(st); });
         if (ErrorsCounted(st)) return RunEnd::EndOfRun;
-        Step(st, [&] {
+        RunStep(st, [&] {
             SelectReportPoints();
             PrepareBlockGeometry();
         });
         if (ErrorsCounted(st)) return RunEnd::EndOfRun;
     }
 
-    Step(st, [&] {
+    RunStep(st, [&] {
         TransferInputToCalculation(programCode);
         if (programCode != 4) PrepareDistributorGeometry(st);
         DumpArrayModel(16, 0);
@@ -173,7 +157,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
     if (StopRequested(st)) return RunEnd::Stopped;
     if (runMode == kRunModeBatch || runMode == kRunModeImport) {
-        Step(st, [&] {
+        RunStep(st, [&] {
             WriteInputListing(pc, 0, finTypeData.FinSlotCount, arrayModel.Ioption(13), arrayModel.Ioption(1),
                               arrayModel.IgeomPF(4), d.programName);
         });
@@ -185,7 +169,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     programControlBlock.words(kPcbScratchUnit) = pc(kPcScratchUnit);
     // The property stage counts from zero; the counts before it are added back after.
     st.fill(0);
-    Step(st, [&] {
+    RunStep(st, [&] {
         SetUpStreamProperties(pc, programControlBlock.words(kPcbScratchUnit), d.programName,
                               calculationOptions.PropertyOutputMode, calculationOptions.ReportUnitSystem,
                               deckReaderState.PropertyPressures, st);
@@ -200,7 +184,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     if (d.deckOption == 1) {
         Int ok = 0;
         TestUnitWritable(d.runUnits(kRunUnitGeneratedDeck), ok);
-        if (ok == 1) Step(st, [&] { WriteInputDeck(programCode, 1, d.runUnits(kRunUnitGeneratedDeck)); });
+        if (ok == 1) RunStep(st, [&] { WriteInputDeck(programCode, 1, d.runUnits(kRunUnitGeneratedDeck)); });
     } else if (d.deckOption == 3) {
         for (Int s = 1; s <= 20; ++s) {
             d.processStreamTable(1, s) = arrayModel.Astream(1, s);
@@ -213,7 +197,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
         Int ok = 0;
         TestUnitWritable(d.runUnits(kRunUnitProcessStream), ok);
         if (ok == 1)
-            Step(st, [&] {
+            RunStep(st, [&] {
                 WriteProcessStreamFile(arrayModel.Ioption(1), d.runUnits(kRunUnitProcessStream), d.processStreamTable,
                                        simulationResults().StreamNames);
             });
@@ -224,7 +208,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     if (programCode == 11 || programCode == 12 || programCode == 13) {
         // No main calculation.
     } else if (programCode == 4) {
-        Step(st, [&] {
+        RunStep(st, [&] {
             SetUpStreams(st);
             DumpArrayModel(16, 3);
             TransferDesignInputToCalculation(programCode);
@@ -232,7 +216,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
             Progress("VY1", "-- generating output data");
         });
     } else {
-        Step(st, [&] {
+        RunStep(st, [&] {
             InitialiseNetworkModel(d.dumpLevel, st);
             BuildNetworkTopology(st);
             InitialiseNetworkSolution(st);
@@ -356,8 +340,7 @@ void RunEngine(Int runMode) {
     if (runMode == kRunModeBatch) ClearInputItemStore();
 
     // The call starts with an empty log; the start-up's findings go into it.
-    st.fill(0);
-    RecordMessage(0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0, st);
+    ClearMessageLog(st);
     StartRun(pc, outputRequest, runMode, d.runUnits, st);
 
     calculationOptions.RunType = 0;
@@ -373,8 +356,7 @@ void RunEngine(Int runMode) {
         // step not in this build) belongs to the first run: it is listed and
         // counted there, not wiped before anyone saw it.
         if (!firstRun) {
-            st.fill(0);
-            RecordMessage(0, 0, 0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0, st);
+            ClearMessageLog(st);
         }
         d.savedErrors = 0;
         deckReaderState.SavedWarnings = 0;

@@ -44,17 +44,6 @@ Int OutputLevelOf(Int outputRequest) {
 
 Int UnitOfSlot(Int slot) { return unitControlBlock.UnitTable(slot).UnitNumber; }
 
-// Calls a step of another subsystem; a step this build does not have is logged
-// as a counted error and the start-up goes on.
-template <typename Step>
-void RunStartupStep(Step step, RunStatus& status) {
-    try {
-        step();
-    } catch (const NotAvailable& missing) {
-        ReportNotBuilt(missing.routine().c_str(), status);
-    }
-}
-
 void WriteIdentificationLine(Int unit, Real version, const FixedText<1>& testLetter, const FixedText<6>& code,
                              const FixedText<60>& title) {
     WriteRecords(unit, "(5X,A,1X,F5.2,A1,1X,A)", {code, version, testLetter, title});
@@ -99,12 +88,11 @@ void StartRun(PrintControl& pc, Int outputRequest, Int runMode, RunUnitList& run
     ResetMetalAndLayoutArrays(realFill, integerFill);
     ResetDesignStores(realFill, integerFill);
     ClearArrayModel();
-    RunStartupStep([] { BuildInputCatalogue(); }, status);
+    RunStep(status, [] { BuildInputCatalogue(); });
 
     Int debugOption = 0;
     Int outputFileOption = 0;
-    RunStartupStep([&] { CheckStartupOutputOptions(runMode, debugOption, outputFileOption, startupOptions); },
-                   status);
+    RunStep(status, [&] { CheckStartupOutputOptions(runMode, debugOption, outputFileOption, startupOptions); });
     // The option checks log their warnings with the first run's messages, so
     // the run counts them too. Their errors do not stop the run: a rejected
     // option keeps its default.

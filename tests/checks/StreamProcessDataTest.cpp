@@ -106,7 +106,7 @@ TEST_F(StreamProcessDataTest, FirstColdStreamIsTheThermosiphonStreamAndASecondMa
     EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(1, 1), 2);
     EXPECT_EQ(StatusOf(205, 3, 3), 6);
     EXPECT_EQ(arrayModel.Istream(1, 3), kColdStream);
-    EXPECT_EQ(Logged(4, 205, 3), 1);
+    EXPECT_EQ(Logged(msg::ItemCodeNotAllowed, 205, 3), 1);
 }
 
 TEST_F(StreamProcessDataTest, AHotStreamMayOnlyBeTypeOne) {
@@ -121,7 +121,7 @@ TEST_F(StreamProcessDataTest, AHotStreamMayOnlyBeTypeOne) {
 TEST_F(StreamProcessDataTest, AnUnclassedStreamWithoutFlowDirectionMustGiveItsType) {
     Run(1);
     EXPECT_EQ(StatusOf(205, 3, 1), 9);
-    EXPECT_EQ(Logged(3, 205, 3), 1);
+    EXPECT_EQ(Logged(msg::ItemRequiredButOmitted, 205, 3), 1);
 }
 
 // Pressures completed from those given.
@@ -173,7 +173,7 @@ TEST_P(PressureCompletionTest, CompletesPressuresLossesAndDesignPressure) {
     EXPECT_EQ(arrayModel.Astream(4, 1), c.loss);
     EXPECT_EQ(arrayModel.Astream(6, 1), c.designPressure);
     EXPECT_EQ(status(kRunErrors), c.errors);
-    EXPECT_EQ(Logged(165), 0);
+    EXPECT_EQ(Logged(msg::AllowedLossNotUsed), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PressureCompletionTest, ::testing::ValuesIn(kPressureCases),
@@ -201,7 +201,7 @@ TEST_F(StreamProcessDataTest, AnAllowedLossTheInletCannotTakeIsReplacedWithWarni
     Run(1, 1);
     EXPECT_EQ(arrayModel.Astream(3, 1), 50000.0);
     EXPECT_EQ(EndPressure(kOutletEnd, 1), 485000.0);
-    ASSERT_EQ(Logged(165), 1);
+    ASSERT_EQ(Logged(msg::AllowedLossNotUsed), 1);
     const Int p = messageLog.entryCount;
     EXPECT_EQ(messageLog.severities(p), kSeverityWarning);
     EXPECT_EQ(messageLog.integerParameters(1, p), 1);
@@ -221,7 +221,7 @@ TEST_F(StreamProcessDataTest, InDesignTheSameAllowedLossIsKeptWithoutWarning165)
     Run(1, 4);
     EXPECT_EQ(arrayModel.Astream(3, 1), 0.995 * 500000);
     EXPECT_EQ(EndPressure(kOutletEnd, 1), 485000.0);
-    EXPECT_EQ(Logged(165), 0);
+    EXPECT_EQ(Logged(msg::AllowedLossNotUsed), 0);
 }
 
 TEST_F(StreamProcessDataTest, KettleThermosiphonStreamLeavesAtItsLiquidHead) {
@@ -294,7 +294,7 @@ TEST_F(StreamProcessDataTest, FlowsAreRequiredWhenFewerThanAllButOneAreKnown) {
     EXPECT_EQ(StatusOf(202, 2, 1), 4);
     EXPECT_EQ(StatusOf(202, 2, 2), 9);
     EXPECT_EQ(StatusOf(202, 2, 3), 9);
-    EXPECT_EQ(Logged(3, 202, 2), 2);
+    EXPECT_EQ(Logged(msg::ItemRequiredButOmitted, 202, 2), 2);
 }
 
 TEST_F(StreamProcessDataTest, AStreamPassingOverTheExchangeGetsItsInletPressureOnly) {

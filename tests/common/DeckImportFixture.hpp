@@ -118,7 +118,7 @@ protected:
         ResetStore(deckReaderState);
         deckStore.DeckFlagValues.fill(NotGivenReal);
         deckStore.DeckFlagLineGiven.fill(0);
-        LogMessage(0, 0, runStatus_);
+        ClearMessageLog(runStatus_);
         runStatus_.fill(0);
     }
 
@@ -147,11 +147,11 @@ protected:
         ImportDeckIntoItemStore(printControl_, runMode, runStatus_);
     }
 
-    //! The number of log entries with this message number.
-    static Int Logged(Int number) {
+    //! The number of log entries of this message.
+    static Int Logged(const MessageRow& message) {
         Int n = 0;
         for (Int p = 1; p <= messageLog.entryCount; ++p)
-            if (messageLog.numbers(p) == number) ++n;
+            if (messageLog.numbers(p) == message.number) ++n;
         return n;
     }
 

@@ -7,6 +7,7 @@
 
 #include "services/items/InputCatalogue.hpp"
 #include "services/items/LineGroupMaps.hpp"
+#include "services/messages/MessageTable.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/interface/ExchangeArea.hpp"
@@ -43,11 +44,11 @@ protected:
         const Int row = MapLineToInputGroup(1, group, line);
         return GetItemStatus(group, item, row, set);
     }
-    //! How many logged messages have this number (and, when given, name this line and item).
-    static Int Logged(Int number, Int line = 0, Int item = 0) {
+    //! How many entries of this message are logged (and, when given, name this line and item).
+    static Int Logged(const MessageRow& message, Int line = 0, Int item = 0) {
         Int found = 0;
         for (Int p = 1; p <= messageLog.entryCount; ++p) {
-            if (messageLog.numbers(p) != number) continue;
+            if (messageLog.numbers(p) != message.number) continue;
             if (line != 0 && messageLog.integerParameters(1, p) != line) continue;
             if (item != 0 && messageLog.integerParameters(2, p) != item) continue;
             ++found;

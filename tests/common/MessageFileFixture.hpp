@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,6 +36,25 @@ struct HostCall {
     Int category = 0;
     std::string text;
 };
+
+//! Appends an entry straight to the message log, bypassing RecordMessage and
+//! its counts: for the numbers the listing and the host records handle that no
+//! message of the engine's table logs (the item groups 91-96, 5, 6, 8, 95,
+//! numbers without a wording).
+inline void PutLogEntry(Int number, Int severity, std::array<Int, 4> integers = {},
+                        std::array<Real, 4> reals = {NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal},
+                        std::array<Int, 4> kinds = {}) {
+    auto& log = messageLog;
+    const Int p = ++log.entryCount;
+    log.numbers(p) = number;
+    log.severities(p) = severity;
+    for (Int k = 1; k <= 4; ++k) {
+        const auto at = static_cast<std::size_t>(k - 1);
+        log.integerParameters(k, p) = integers[at];
+        log.realParameters(k, p) = reals[at];
+        log.parameterKinds(k, p) = kinds[at];
+    }
+}
 
 class MessageFileTest : public ::testing::Test {
 protected:

@@ -1,32 +1,24 @@
-// The message-text file against the engine's source: every message number the
-// engine can log has a wording, and the file keeps to its own format.
+// The message-text file against the engine's message table: every row has a
+// wording and every wording a row; and the file keeps to its own format.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "services/messages/MessageTable.hpp"
+
 namespace {
 
-const std::string kMessageFile = PF_SOURCE_DIR "/data/VurizIdiVozadid.txt";
+using pf::Int;
+using pf::MessageRow;
 
-//! Numbers the engine logs without a literal at the call: the item checks write
-//! their messages straight into the log, and three message families compute
-//! their numbers (heat balance 300 + n and 310 + n, design 300 + n, the
-//! property package's table of message ids).
-const std::vector<std::pair<int, int>> kComputedNumbers = {
-    {1, 4},     {7, 7},                                       // item checks
-    {310, 311}, {313, 313}, {321, 326},                       // heat-balance messages
-    {360, 368},                                               // design messages
-    {801, 806}, {811, 819}, {821, 827}, {831, 835},           // property package message ids
-};
+const std::string kMessageFile = PF_SOURCE_DIR "/data/VurizIdiVozadid.txt";
 
 std::vector<std::string> ReadRecords(const std::string& path) {
     std::ifstream in(path);
@@ -39,8 +31,8 @@ std::vector<std::string> ReadRecords(const std::string& path) {
 }
 
 //! Message number -> count of headers in the file.
-std::map<int, int> HeaderNumbers(const std::vector<std::string>& records, char marker) {
-    std::map<int, int> numbers;
+std::map<Int, int> HeaderNumbers(const std::vector<std::string>& records, char marker) {
+    std::map<Int, int> numbers;
     for (const auto& r : records) {
         if (r.size() >= 2 && r[0] == marker && r[1] == 'M') {
             std::string field = r.substr(2, 3);
@@ -58,43 +50,74 @@ char Marker(const std::vector<std::string>& records) {
     return ' ';
 }
 
-//! Every positive message number logged with a literal in the source, and every
-//! message-number constant (kMessage... = n).
-std::map<int, std::string> NumbersInSource() {
-    const std::regex call(R"(\b(?:RecordMessage|LogMessage)\s*\(\s*[^,;()]+,\s*(\d+)\s*,)");
-    const std::regex constant(R"(constexpr\s+Int\s+kMessage\w*\s*=\s*(\d+)\s*;)");
-    std::map<int, std::string> found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(PF_SOURCE_DIR "/src")) {
-        const auto ext = entry.path().extension();
-        if (ext != ".cpp" && ext != ".hpp") continue;
-        std::ifstream in(entry.path());
-        std::stringstream all;
-        all << in.rdbuf();
-        const std::string text = all.str();
-        for (const auto* pattern : {&call, &constant}) {
-            for (std::sregex_iterator it(text.begin(), text.end(), *pattern), end; it != end; ++it) {
-                const int number = std::stoi((*it)[1].str());
-                if (number > 0) found.emplace(number, entry.path().filename().string());
-            }
-        }
+//! What the sweep finds between a message table and the records of a message file.
+struct SweepFindings {
+    std::vector<Int> rowsWithoutWording;  //!< rows whose number has no header in the file
+    std::vector<Int> wordingsWithoutRow;  //!< headers whose number is no row of the table
+};
+
+SweepFindings SweepMessages(std::span<const MessageRow> table, const std::vector<std::string>& records) {
+    const auto headers = HeaderNumbers(records, Marker(records));
+    std::set<Int> rows;
+    SweepFindings found;
+    for (const MessageRow& row : table) {
+        rows.insert(row.number);
+        if (!headers.contains(row.number)) found.rowsWithoutWording.push_back(row.number);
+    }
+    for (const auto& [number, count] : headers) {
+        if (!rows.contains(number)) found.wordingsWithoutRow.push_back(number);
     }
     return found;
 }
 
-TEST(MessageTextFile, EveryNumberTheEngineLogsHasAWording) {
+TEST(MessageTextFile, EveryRowHasAWordingAndEveryWordingARow) {
     const auto records = ReadRecords(kMessageFile);
     ASSERT_FALSE(records.empty()) << kMessageFile;
-    const auto headers = HeaderNumbers(records, Marker(records));
-    for (const auto& [number, file] : NumbersInSource()) {
-        EXPECT_TRUE(headers.count(number)) << "message " << number << " (logged in " << file << ") has no wording";
-    }
-    for (const auto& [first, last] : kComputedNumbers) {
-        for (int number = first; number <= last; ++number) {
-            EXPECT_TRUE(headers.count(number)) << "message " << number << " has no wording";
-        }
-    }
-    EXPECT_TRUE(headers.count(10)) << "the stand-in text for unknown numbers";
-    EXPECT_TRUE(headers.count(9)) << "a step not available in this build";
+    const SweepFindings found = SweepMessages(pf::kMessageTable, records);
+    for (const Int number : found.rowsWithoutWording) ADD_FAILURE() << "message " << number << " has no wording";
+    for (const Int number : found.wordingsWithoutRow) ADD_FAILURE() << "wording " << number << " has no message row";
+}
+
+struct SweepCase {
+    const char* label;
+    std::vector<MessageRow> extraRows;     //!< planted after the engine's rows
+    std::vector<std::string> extraRecords;  //!< planted at the end of the engine's file
+    std::vector<Int> rowsWithoutWording;
+    std::vector<Int> wordingsWithoutRow;
+};
+
+class MessageSweep : public ::testing::TestWithParam<SweepCase> {};
+
+TEST_P(MessageSweep, FindsWhatWasPlanted) {
+    const SweepCase& c = GetParam();
+    std::vector<MessageRow> table(std::begin(pf::kMessageTable), std::end(pf::kMessageTable));
+    table.insert(table.end(), c.extraRows.begin(), c.extraRows.end());
+    auto records = ReadRecords(kMessageFile);
+    records.insert(records.end() - 1, c.extraRecords.begin(), c.extraRecords.end());  // before the end mark
+
+    const SweepFindings found = SweepMessages(table, records);
+    EXPECT_EQ(found.rowsWithoutWording, c.rowsWithoutWording);
+    EXPECT_EQ(found.wordingsWithoutRow, c.wordingsWithoutRow);
+}
+
+const SweepCase kSweepCases[] = {
+    {"UnusedRow", {{990, pf::kSeverityError, "Planted"}}, {}, {990}, {}},
+    {"NumberWithoutRow", {}, {"#M991", " A planted wording."}, {}, {991}},
+    {"Both", {{990, pf::kSeverityNote, "Planted"}}, {"#M991", " A planted wording."}, {990}, {991}},
+    {"MatchingPair", {{992, pf::kSeverityWarning, "Planted"}}, {"#M992", " A planted wording."}, {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Planted, MessageSweep, ::testing::ValuesIn(kSweepCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(MessageSweep, WorksOnASmallTableAndFile) {
+    constexpr MessageRow table[] = {{1, pf::kSeverityError, "One"}, {2, pf::kSeverityError, "Two"},
+                                    {7, pf::kSeverityNote, "Seven"}};
+    const std::vector<std::string> records = {" A heading.", "#1 first word", "#M001", " One.", "#M002",
+                                              " Two.",       "#M003",         " Three.", "##"};
+    const SweepFindings found = SweepMessages(table, records);
+    EXPECT_EQ(found.rowsWithoutWording, std::vector<Int>{7});
+    EXPECT_EQ(found.wordingsWithoutRow, std::vector<Int>{3});
 }
 
 TEST(MessageTextFile, KeepsToItsFormat) {

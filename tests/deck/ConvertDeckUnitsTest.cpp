@@ -26,7 +26,7 @@ protected:
         InitUnitTables();
         ResetDeckStore();
         ResetPropertyInputStore();
-        LogMessage(0, 0, status_);
+        ClearMessageLog(status_);
         status_.fill(0);
     }
     RunStatus status_{};
@@ -141,7 +141,7 @@ TEST_F(ConvertDeckUnitsTest, ARoundTripRestoresEveryValueSection) {
 TEST_F(ConvertDeckUnitsTest, NotesAConversionWithoutWarnings) {
     ConvertDeckUnits(kToSI, 0, status_);
     ASSERT_EQ(messageLog.entryCount, 1);
-    EXPECT_EQ(messageLog.numbers(1), 87);
+    EXPECT_EQ(messageLog.numbers(1), msg::DeckConverted.number);
     EXPECT_EQ(messageLog.severities(1), kSeverityNote);
     EXPECT_EQ(status_(kRunWarnings), 0);
 }

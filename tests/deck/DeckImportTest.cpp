@@ -354,7 +354,7 @@ TEST_F(ImportCountsAndUnits, ABatchRunKeepsItsCountsAndTheDeckItsUnits) {
     TwoTypesLedByOneStream();
     ImportStore(1, 0);
 
-    EXPECT_EQ(Logged(186), 1);
+    EXPECT_EQ(Logged(msg::SameRepresentativeStream), 1);
     EXPECT_EQ(runStatus_(kRunWarnings), 3);
     EXPECT_EQ(runStatus_(kRunErrors), 0);
     EXPECT_EQ(DeckValue(103, 3), 0.625);
@@ -363,8 +363,8 @@ TEST_F(ImportCountsAndUnits, ABatchRunKeepsItsCountsAndTheDeckItsUnits) {
     EXPECT_NEAR(StoredItem(133, 2, 2), 0.508, 1e-15);
     // The reader warned: no note 87 says the deck was converted "without
     // warnings"; the back conversion leaves none either.
-    EXPECT_EQ(Logged(87), 0);
-    EXPECT_EQ(messageLog.numbers(1), 186);
+    EXPECT_EQ(Logged(msg::DeckConverted), 0);
+    EXPECT_EQ(messageLog.numbers(1), msg::SameRepresentativeStream.number);
 }
 
 TEST_F(ImportCountsAndUnits, ADeckReadWithoutWarningsGetsItsConversionNote) {
@@ -372,15 +372,15 @@ TEST_F(ImportCountsAndUnits, ADeckReadWithoutWarningsGetsItsConversionNote) {
     runStatus_(kRunWarnings) = 0;
     ImportStore(1, 0);
     // The forward conversion's note stays; the back conversion leaves none.
-    EXPECT_EQ(Logged(87), 1);
-    EXPECT_EQ(messageLog.numbers(1), 87);
+    EXPECT_EQ(Logged(msg::DeckConverted), 1);
+    EXPECT_EQ(messageLog.numbers(1), msg::DeckConverted.number);
 }
 
 TEST_F(ImportCountsAndUnits, AnImportForTheHostCountsItsWarnings) {
     TwoTypesLedByOneStream();
     ImportStore(1, 1);
     EXPECT_EQ(runStatus_(kRunWarnings), 4);
-    EXPECT_EQ(Logged(87), 0);
+    EXPECT_EQ(Logged(msg::DeckConverted), 0);
     EXPECT_EQ(messageLog.entryCount, 1);
 }
 

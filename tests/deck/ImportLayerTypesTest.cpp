@@ -344,7 +344,7 @@ TEST_F(LayerMergeTest, TypesThatFitEndToEndAreMergedIntoTheLowerSlotWhenNoPatter
         EXPECT_EQ(StoredItem(150, 3, 2), N);
         // The merged layer is as long as the layer of the later stream.
         EXPECT_NEAR(StoredItem(104, 4), 0.916 + 0.7 + 0.016, 1e-12);
-        EXPECT_EQ(Logged(kMessageLayerTypesNotMerged), 0);
+        EXPECT_EQ(Logged(msg::LayerTypesNotMerged), 0);
     }
 }
 
@@ -369,7 +369,7 @@ TEST_F(LayerMergeTest, WithALayerPatternNothingIsMergedAndSharedLayersGetNote89)
     ImportStore(1);
     EXPECT_EQ(StoredItem(24, 3), N);  // derived types: written only by the merge
     EXPECT_EQ(Rows(2).size(), 6u);
-    EXPECT_EQ(Logged(kMessageLayerTypesNotMerged), 1);
+    EXPECT_EQ(Logged(msg::LayerTypesNotMerged), 1);
 }
 
 TEST_F(LayerMergeTest, AnAsteriskAloneIsStillAGivenPattern) {
@@ -386,9 +386,9 @@ TEST_F(ImportLayerTypesTest, TwoTypesLedByTheSameStreamDrawWarning186) {
     LayerType(1, 1, {1});
     LayerType(2, 2, {1, 2});
     ImportStore(1);
-    ASSERT_EQ(Logged(kMessageSameRepresentativeStream), 1);
+    ASSERT_EQ(Logged(msg::SameRepresentativeStream), 1);
     for (Int p = 1; p <= messageLog.entryCount; ++p) {
-        if (messageLog.numbers(p) != kMessageSameRepresentativeStream) continue;
+        if (messageLog.numbers(p) != msg::SameRepresentativeStream.number) continue;
         EXPECT_EQ(messageLog.integerParameters(1, p), 2);
         EXPECT_EQ(messageLog.integerParameters(2, p), 1);
         EXPECT_EQ(messageLog.integerParameters(3, p), 1);
@@ -408,11 +408,11 @@ TEST_F(ImportLayerTypesTest, LayerTypeEntriesThatAreNoStreamNumberAreSkippedWith
 
     EXPECT_EQ(layerTypeWork.ListCount(1), 2);
     EXPECT_EQ(StoredItem(150, 3, 1), 2.0);
-    ASSERT_EQ(Logged(kMessageLayerEntryNotAStream), 3);
+    ASSERT_EQ(Logged(msg::LayerEntryNotAStream), 3);
     const Int expected[3][3] = {{1, -3, 1}, {1, 25, 3}, {1, 100000000000000, 5}};
     Int k = 0;
     for (Int p = 1; p <= messageLog.entryCount; ++p) {
-        if (messageLog.numbers(p) != kMessageLayerEntryNotAStream) continue;
+        if (messageLog.numbers(p) != msg::LayerEntryNotAStream.number) continue;
         for (Int i = 1; i <= 3; ++i) EXPECT_EQ(messageLog.integerParameters(i, p), expected[k][i - 1]);
         ++k;
     }
@@ -436,7 +436,7 @@ TEST_F(ImportLayerTypesTest, ElementRowsStopAtTheFiftyThatLine151Holds) {
     EXPECT_EQ(layerTypeWork.ElementCount(1), kLayerElementRows);
     EXPECT_NE(StoredElement(1, kLayerElementRows).code, N);
     for (Int r = 1; r <= kLayerElementRows; ++r) EXPECT_EQ(StoredElement(2, r).code, N);
-    ASSERT_EQ(Logged(kMessageTooManyLayerElements), 1);
+    ASSERT_EQ(Logged(msg::TooManyLayerElements), 1);
     // The core length still measures every stream of the layer: the last one
     // starts at 11.1 with the layer shifted by the side bar less the smallest
     // lead (1.0).
@@ -457,7 +457,7 @@ TEST_F(ImportLayerTypesTest, AMergeThatWouldNeedMoreThanFiftyRowsIsNotMade) {
     EXPECT_EQ(StoredItem(24, 3), 2.0);
     EXPECT_EQ(layerTypeWork.ElementCount(1), 30);
     EXPECT_EQ(Rows(2).size(), 31u);
-    EXPECT_EQ(Logged(kMessageMergedLayerTooLong), 1);
+    EXPECT_EQ(Logged(msg::MergedLayerTooLong), 1);
 }
 
 // ---------------------------------------------------------------------------
@@ -550,7 +550,7 @@ TEST_F(CrossflowLayerTest, AStreamWithoutPassNumbersIsOneSectionWithoutLength) {
         ImportStore(3);
         ExpectRows(1, c.rows);
         EXPECT_EQ(importStreamWork.LowPass(1), c.lowPass);
-        EXPECT_EQ(Logged(kMessageCrossflowPassOutOfRange), 0);
+        EXPECT_EQ(Logged(msg::CrossflowPassOutOfRange), 0);
     }
 }
 
@@ -563,9 +563,9 @@ TEST_F(CrossflowLayerTest, PassesOutsideTheExchangerAreClampedWithAWarning) {
     EXPECT_EQ(importStreamWork.FirstPass(1), 1);
     EXPECT_EQ(importStreamWork.LastPass(1), 3);
     EXPECT_EQ(importStreamWork.SectionCount(1), 3);
-    ASSERT_EQ(Logged(kMessageCrossflowPassOutOfRange), 2);
+    ASSERT_EQ(Logged(msg::CrossflowPassOutOfRange), 2);
     Int p = 1;
-    while (messageLog.numbers(p) != kMessageCrossflowPassOutOfRange) ++p;
+    while (messageLog.numbers(p) != msg::CrossflowPassOutOfRange.number) ++p;
     EXPECT_EQ(messageLog.integerParameters(1, p), 1);
     EXPECT_EQ(messageLog.integerParameters(2, p), -2);
     EXPECT_EQ(messageLog.integerParameters(3, p), 1);
@@ -580,7 +580,7 @@ TEST_F(CrossflowLayerTest, MorePassesThanTheDeckCanDescribeAreCutToEleven) {
     DeckValue(135, 3, 1) = 40.0;
     DeckValue(137, 12, 1) = 1.0;  // the last mixing flag the deck holds
     ImportStore(3);
-    EXPECT_EQ(Logged(kMessageTooManyCrossflowPasses), 1);
+    EXPECT_EQ(Logged(msg::TooManyCrossflowPasses), 1);
     EXPECT_EQ(importStreamWork.LastPass(1), kMaxCrossflowPasses);
     EXPECT_EQ(importStreamWork.SectionCount(1), kMaxCrossflowPasses);
     EXPECT_EQ(StoredItem(105, 5), 3.0);

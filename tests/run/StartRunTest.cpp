@@ -49,7 +49,7 @@ protected:
         fileNameSlots.names(kNameSecond) = dir_ / "FNAME.VYI";
         fileNameSlots.names(kNameEngineDirectory) = dir_ / "engine";
         programControlBlock.words(kPcbProgramCode) = 1;  // as the run driver sets it
-        RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status_);
+        ClearMessageLog(status_);
 
         pfbridge::Monitor monitor;
         monitor.progress = [this](std::string_view code, std::string_view text) {
@@ -188,7 +188,7 @@ TEST_F(StartRunTest, WarningsOfTheOutputOptionsCountInTheRunsStatus) {
     };
     for (const auto& c : cases) {
         ResetExchangeArea();
-        RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status_);
+        ClearMessageLog(status_);
         status_.fill(0);
         StoreItemValue(1, 5, 11, 1, c.debugLevel);
         StoreItemValue(1, 6, 11, 1, c.outputFile);

@@ -177,14 +177,15 @@ void OpenOutputSlot(Int slot, Int unit, std::string name, std::string_view input
         }
         const std::string other = std::string(input) + std::string(OutputEndingOf(slot));
         if (result == NumberedUnits::ReportOpen::Foreign && !extended && other != name) {
-            ReportOutputFile(kSeverityNote, kMessageOutputNameExtended, unit, name,
+            ReportOutputFile(msg::OutputNameExtended, unit, name,
                              "a file this engine did not write, kept; the output goes to " + other, status);
             name = other;
             continue;
         }
         // Another run writing the same report refuses this run's file outright.
-        const Int severity = result == NumberedUnits::ReportOpen::InUse ? kSeverityError : kSeverityWarning;
-        ReportOutputFile(severity, kMessageOutputFileNotOpened, unit, name, ReportRefusal(result, name), status);
+        const MessageRow& row =
+            result == NumberedUnits::ReportOpen::InUse ? msg::OutputFileFailed : msg::OutputFileNotOpened;
+        ReportOutputFile(row, unit, name, ReportRefusal(result, name), status);
         return;
     }
 }
@@ -197,9 +198,9 @@ std::string LostRecordsText(int error) {
 
 }  // namespace
 
-void ReportOutputFile(Int severity, Int number, Int unit, std::string_view name, std::string_view what,
+void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, std::string_view what,
                       RunStatus& status) {
-    LogMessage(severity, number, status, unit);
+    RecordMessage(row, status, unit);
     const std::string file = name.empty() ? std::string("an output file without a name") : std::string(name);
     const std::string line = file + ": " + std::string(what) + " (unit " + std::to_string(unit) + ")";
     SendMonitorLine(line.data(), static_cast<Int>(line.size()));
@@ -240,7 +241,7 @@ bool CheckOutputFiles(RunStatus& status) {
         const int error = numberedUnits.Flush(unit);
         if (error == 0) continue;
         whole = false;
-        ReportOutputFile(kSeverityError, kMessageOutputFileNotOpened, unit, numberedUnits.PathOf(unit),
+        ReportOutputFile(msg::OutputFileFailed, unit, numberedUnits.PathOf(unit),
                          LostRecordsText(error), status);
         numberedUnits.Abandon(unit);
         for (Int s = 1; s <= UnitControlBlock::Slots; ++s)
@@ -252,7 +253,7 @@ bool CheckOutputFiles(RunStatus& status) {
 void CloseOutputUnit(Int unit, RunStatus& status) {
     const std::string name(numberedUnits.PathOf(unit));
     if (const int error = numberedUnits.Close(unit))
-        ReportOutputFile(kSeverityError, kMessageOutputFileNotOpened, unit, name, LostRecordsText(error), status);
+        ReportOutputFile(msg::OutputFileFailed, unit, name, LostRecordsText(error), status);
 }
 
 std::string WithProcessId(std::string_view name) {
@@ -304,7 +305,7 @@ void KeepApartFromInput(std::string& name, std::string_view input, std::string_v
                         RunStatus& status) {
     if (!NamesSameFile(name, input)) return;
     const std::string other = std::string(input) + std::string(ending);
-    ReportOutputFile(kSeverityNote, kMessageOutputNameExtended, unit, name,
+    ReportOutputFile(msg::OutputNameExtended, unit, name,
                      "the name of an input file, kept; the output goes to " + other, status);
     name = other;
 }
@@ -358,7 +359,7 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status) {
     }
     if (input.empty()) {
         // Without an input name there is nothing to name the file after.
-        if (unitControlBlock.OutputLevel != -2) LogMessage(kSeverityWarning, kMessageOutputFileNotOpened, status, unit);
+        if (unitControlBlock.OutputLevel != -2) RecordMessage(msg::OutputFileNotOpened, status, unit);
         return;
     }
     // An output file never takes the place of the input file, nor of the host's case file.
@@ -377,7 +378,7 @@ void ApplyHostFilePath(Int position, std::string& name, RunStatus& status) {
         return;
     }
     if (position == kHostPathFinBank) {
-        LogMessage(kSeverityError, kMessageFinBankPathMissing, status);
+        RecordMessage(msg::FinBankPathMissing, status);
         return;
     }
     const std::string_view caseFile = HostPath(kHostPathCaseFile);

@@ -5,18 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "services/messages/MessageTable.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/NumberedUnits.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
-
-//! Message numbers of the unit files.
-//! 13: an output or work file that cannot be opened (a warning) or whose
-//! records were lost (an error, as is a report that another run is writing).
-inline constexpr Int kMessageOutputFileNotOpened = 13;  //!< i1 the unit
-inline constexpr Int kMessageOutputNameExtended = 14;   //!< note; i1 the unit
-inline constexpr Int kMessageFinBankPathMissing = 188;  //!< error; no parameters
 
 //! code 0: fill the unit table; code -1: close `unit`, or every open unit when
 //! `unit` is 0; any other code: build the file name of the slot that holds
@@ -42,7 +36,7 @@ void KeepApartFromInput(std::string& name, std::string_view input, std::string_v
 
 //! Logs the message of an output or work file (the unit as its parameter) and
 //! names the file with what happened to it on a line to the host.
-void ReportOutputFile(Int severity, Int number, Int unit, std::string_view name, std::string_view what,
+void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, std::string_view what,
                       RunStatus& status);
 
 //! True when a file whose first record is `record` may be taken for one of this

@@ -78,7 +78,7 @@ void OpenOrCloseWorkFile(Int code, Int unit, std::string name, std::string_view 
         return;
     }
     if (name.empty() || input.empty()) {
-        ReportOutputFile(kSeverityWarning, kMessageOutputFileNotOpened, unit, name, "no name; not written", status);
+        ReportOutputFile(msg::OutputFileNotOpened, unit, name, "no name; not written", status);
         return;
     }
     KeepApartFromInput(name, input, ending, unit, status);
@@ -87,9 +87,9 @@ void OpenOrCloseWorkFile(Int code, Int unit, std::string name, std::string_view 
     std::string why;
     OpenWorkFileNamed(unit, name, result, used, why);
     if (result != 0) {
-        ReportOutputFile(kSeverityWarning, kMessageOutputFileNotOpened, unit, used, why, status);
+        ReportOutputFile(msg::OutputFileNotOpened, unit, used, why, status);
     } else if (used != name) {
-        ReportOutputFile(kSeverityNote, kMessageOutputNameExtended, unit, name, why + "; the work file goes to " + used,
+        ReportOutputFile(msg::OutputNameExtended, unit, name, why + "; the work file goes to " + used,
                          status);
     }
 }

@@ -8,7 +8,6 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/interface/ExchangeArea.hpp"
-#include "stores/services/MessageLog.hpp"
 
 namespace pf {
 
@@ -38,36 +37,12 @@ Int CatalogueEntryOf(Int line, Int item, Int catalogueItem) {
     return first + (catalogueItem != 0 ? catalogueItem : item) - 1;
 }
 
-//! Queues one item message straight into the message log. The log keeps at most
-//! its `MaxEntries` messages, as every other way of logging does: beyond that the
-//! message is dropped (the item's status and the run status still say what was
-//! found).
-void QueueItemMessage(Int number, Int line, Int item, Int set, Int catalogueItem, Int valueType, Real value,
-                      Real bound1, Real bound2) {
-    MessageLog& log = messageLog;
-    if (log.entryCount >= MessageLog::MaxEntries) return;
-    log.entryCount += 1;
-    const Int p = log.entryCount;
-    const bool isError = number == kMessageItemOutsidePermittedRange || number == kMessageItemRequiredButOmitted ||
-                         number == kMessageItemCodeNotAllowed;
-    log.numbers(p) = number;
-    log.severities(p) = isError ? kSeverityError : kSeverityWarning;
-    log.integerParameters(1, p) = line;
-    log.integerParameters(2, p) = item;
-    log.integerParameters(3, p) = set;
-    log.integerParameters(4, p) = CatalogueEntryOf(line, item, catalogueItem);
-    const bool withBounds = number == kMessageItemOutsideExpectedRange || number == kMessageItemOutsidePermittedRange;
-    log.realParameters(1, p) = value;
-    log.realParameters(2, p) = withBounds ? bound1 : 0.0;
-    log.realParameters(3, p) = withBounds ? bound2 : 0.0;
-    log.realParameters(4, p) = 0.0;
-    for (Int k = 1; k <= 3; ++k) log.parameterKinds(k, p) = valueType;
-    log.parameterKinds(4, p) = 0;
-    if (isError) {
-        log.errorCount += 1;
-    } else {
-        log.warningCount += 1;
-    }
+//! Logs one item message: the item's line, item, set and catalogue entry, the
+//! value and, for a range message, the two bounds, the reals of the item's kind.
+void LogItemMessage(const MessageRow& message, Int line, Int item, Int set, Int catalogueItem, Int valueType,
+                    Real value, Real bound1, Real bound2, RunStatus& status) {
+    RecordItemMessage(message, valueType, status, line, item, set, CatalogueEntryOf(line, item, catalogueItem), value,
+                      bound1, bound2, 0.0);
 }
 
 //! Classification of a given real against its bounds; the tolerance is a
@@ -95,13 +70,13 @@ void CheckInputItem(Int& inputGroup, Int lineNumber, Int itemNumber, Int setInde
                     Int itemValueType, Int itemDefaultRule, Real& realResult, Int& integerResult,
                     Real lowerPermitted, Real lowerExpected, Real upperExpected, Real upperPermitted,
                     RunStatus& status) {
-    // 1. Rule base and classification only.
+    // Rule base and classification only.
     const bool classifyOnly = itemDefaultRule >= 10;
     const Int r = classifyOnly ? itemDefaultRule - 10 : itemDefaultRule;
     if (r != 0 && r != 1 && r != 2 && r != 3 && r != 7)
         throw InternalError("CheckInputItem", "default rule " + std::to_string(itemDefaultRule) + " does not exist");
 
-    // 2, 3. Place of the item: row of the line within its group, position on the
+    // Place of the item: row of the line within its group, position on the
     // row; items past six run on over the following rows.
     Int row = MapLineToInputGroup(1, inputGroup, lineNumber);
     Int position = itemNumber;
@@ -113,35 +88,35 @@ void CheckInputItem(Int& inputGroup, Int lineNumber, Int itemNumber, Int setInde
         row += k;
     }
 
-    // 4. Value and status as stored.
+    // Value and status as stored.
     const Real v = GetItemValue(inputGroup, position, row, setIndex);
     const Int storedStatus = GetItemStatus(inputGroup, position, row, setIndex);
 
-    // 5. A value stored earlier as a default is never taken as given, nor is an
+    // A value stored earlier as a default is never taken as given, nor is an
     // integer item holding zero.
     const bool given = IsValueGiven(v) == 1 && storedStatus != 2 && storedStatus != 3 &&
                        (itemValueType >= 0 || std::fabs(v) >= 1.0e-20);
 
     Real valueToStore = v;
     Int newStatus = 0;
-    Int message = 0;
+    const MessageRow* message = nullptr;
     Real bound1 = 0.0;
     Real bound2 = 0.0;
 
+    // A logged message is counted in the run status by the log; what is not
+    // logged (classification only) is counted here.
     if (!given) {
-        // 6. Omitted item.
-        status(kRunLastCheck) = -2;
+        // Omitted item.
         switch (r) {
             case 7:
                 newStatus = 7;
-                status(kRunWarnings) += 1;
-                message = kMessageItemOmittedWithWarning;
+                if (classifyOnly) status(kRunWarnings) += 1;
+                message = &msg::ItemOmittedWithWarning;
                 break;
             case 0:
                 newStatus = 9;
-                status(kRunLastCheck) = 1;
-                status(kRunErrors) += 1;  // also under classification only
-                message = kMessageItemRequiredButOmitted;
+                if (classifyOnly) status(kRunErrors) += 1;  // a missing required item counts even so
+                message = &msg::ItemRequiredButOmitted;
                 break;
             default:
                 newStatus = r;
@@ -153,17 +128,18 @@ void CheckInputItem(Int& inputGroup, Int lineNumber, Int itemNumber, Int setInde
                 }
                 break;
         }
-        if (message != 0 && !classifyOnly)
-            QueueItemMessage(message, lineNumber, itemNumber, setIndex, catalogueItem, itemValueType, NotGivenReal,
-                             0.0, 0.0);
+        if (message != nullptr && !classifyOnly)
+            LogItemMessage(*message, lineNumber, itemNumber, setIndex, catalogueItem, itemValueType, NotGivenReal,
+                           0.0, 0.0, status);
+        // Word 2 says "not given" also after the warning of rule 7.
+        status(kRunLastCheck) = r == 0 ? 1 : -2;
     } else if (itemValueType >= 0) {
-        // 7. Given real.
+        // Given real.
         const Finding finding = ClassifyReal(v, lowerPermitted, lowerExpected, upperExpected, upperPermitted);
         if (finding == Finding::Error) {
             newStatus = 6;
             status(kRunLastCheck) = 1;
-            if (!classifyOnly) status(kRunErrors) += 1;
-            message = kMessageItemOutsidePermittedRange;
+            message = &msg::ItemOutsidePermittedRange;
             bound1 = lowerPermitted;
             bound2 = upperPermitted;
         } else {
@@ -172,8 +148,8 @@ void CheckInputItem(Int& inputGroup, Int lineNumber, Int itemNumber, Int setInde
             if (finding == Finding::Warning) {
                 newStatus = 5;
                 status(kRunLastCheck) = -1;
-                status(kRunWarnings) += 1;
-                message = kMessageItemOutsideExpectedRange;
+                if (classifyOnly) status(kRunWarnings) += 1;
+                message = &msg::ItemOutsideExpectedRange;
                 bound1 = lowerExpected;
                 bound2 = upperExpected;
             } else {
@@ -181,11 +157,11 @@ void CheckInputItem(Int& inputGroup, Int lineNumber, Int itemNumber, Int setInde
                 status(kRunLastCheck) = 0;
             }
         }
-        if (message != 0 && !classifyOnly)
-            QueueItemMessage(message, lineNumber, itemNumber, setIndex, catalogueItem, itemValueType, v, bound1,
-                             bound2);
+        if (message != nullptr && !classifyOnly)
+            LogItemMessage(*message, lineNumber, itemNumber, setIndex, catalogueItem, itemValueType, v, bound1, bound2,
+                           status);
     } else {
-        // 8. Given integer code.
+        // Given integer code.
         const Int n = std::fabs(v) <= kLargestRoundedValue ? NearestInteger(v) : kCodeBeyondRange;
         if (IsCodeAllowed(n, itemValueType, lowerPermitted, lowerExpected, upperExpected, upperPermitted)) {
             newStatus = 4;
@@ -195,15 +171,13 @@ void CheckInputItem(Int& inputGroup, Int lineNumber, Int itemNumber, Int setInde
         } else {
             newStatus = 6;
             status(kRunLastCheck) = 1;
-            if (!classifyOnly) {
-                status(kRunErrors) += 1;
-                QueueItemMessage(kMessageItemCodeNotAllowed, lineNumber, itemNumber, setIndex, catalogueItem,
-                                 itemValueType, v, 0.0, 0.0);
-            }
+            if (!classifyOnly)
+                LogItemMessage(msg::ItemCodeNotAllowed, lineNumber, itemNumber, setIndex, catalogueItem, itemValueType,
+                               v, 0.0, 0.0, status);
         }
     }
 
-    // 10. Write-back.
+    // Write-back.
     if (classifyOnly) return;
     StoreItemValue(inputGroup, position, row, setIndex, valueToStore);
     StoreItemStatus(inputGroup, position, row, setIndex, newStatus);

@@ -6,13 +6,6 @@
 
 namespace pf {
 
-//! Numbers of the item messages the check queues.
-inline constexpr Int kMessageItemOutsideExpectedRange = 1;   //!< warning: value and expected bounds
-inline constexpr Int kMessageItemOutsidePermittedRange = 2;  //!< error: value and permitted bounds
-inline constexpr Int kMessageItemRequiredButOmitted = 3;     //!< error: item address
-inline constexpr Int kMessageItemCodeNotAllowed = 4;         //!< error: value
-inline constexpr Int kMessageItemOmittedWithWarning = 7;     //!< warning: item address
-
 //! `ItemValueType` of integer items: -3 a range of codes, -2 (or -1) a list of up to four codes.
 inline constexpr Int kIntegerRange = -3;
 inline constexpr Int kCodeList = -2;
@@ -28,13 +21,13 @@ Int NearestInteger(Real x);
 //! range, -1 or -2 a list), applies the default rule to an omitted item, returns
 //! an accepted value in realResult and (as the nearest integer) integerResult,
 //! counts errors and warnings in `status` (word 2 the result: 1 error, -1
-//! warning, 0 accepted, -2 not given), queues at most one item message and writes
+//! warning, 0 accepted, -2 not given), logs at most one item message and writes
 //! the value and its `ItemStatus` back.
 //!
 //! Default rules (omitted item): 0 required (error, status 9, message 3); 1
 //! allowed (status 1); 2 realResult is the default (status 2); 3 integerResult is
 //! the default (status 3); 7 allowed with a warning (status 7, message 7). Rules
-//! 10 and above classify only: nothing is queued, written back or defaulted, and
+//! 10 and above classify only: nothing is logged, written back or defaulted, and
 //! range and code errors are not counted (a missing required item still is).
 //! catalogueItem is the item's position in the input catalogue when it differs
 //! from itemNumber (0: itemNumber).

@@ -6,7 +6,7 @@
 #include "services/messages/HostMonitor.hpp"
 #include "services/messages/FormatMessageParameters.hpp"
 #include "services/messages/GetMessageText.hpp"
-#include "services/messages/NotBuilt.hpp"
+#include "services/messages/MessageTable.hpp"
 #include "services/messages/SendMessagesToHost.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -22,7 +22,6 @@ namespace {
 constexpr Int kListingWidth = 80;                 //!< output line width of the listing
 constexpr Int kPartsPerMessage = 12;              //!< a longer message is cut after the twelfth buffer
 constexpr Int kSummaryOptionFlag = 18;     //!< element of the option flags
-constexpr Int kFallbackMessage = 10;              //!< the file's text for a message it does not hold
 constexpr Int kItemReferenceGroupsEnd = 10;       //!< groups below this use the reference with bounds
 
 constexpr std::string_view kNotRecognisedLine = " MESSAGE FILE NOT RECOGNISED (OR DOES NOT CONTAIN MESSAGE 10)";
@@ -54,7 +53,7 @@ constexpr CategoryRange kResultCategories[] = {
 //! the error of a step not available in this build, so that the gap shows in
 //! the listing as well as in the host's records.
 bool ListedWithOwnText(Int number) {
-    return (number >= 10 && number <= 90) || number >= 100 || number == kMessageNotBuilt;
+    return (number >= 10 && number <= 90) || number >= 100 || number == msg::StepNotAvailable.number;
 }
 
 Int ResultCategory(Int number) {
@@ -211,7 +210,7 @@ private:
             if (mode == kLookupNotFound) {  // not held: the file's text for unknown messages
                 RewindMessageFile();
                 mode = kLookupAfterRewind;
-                Lookup(kFallbackMessage, mode);
+                Lookup(msg::NoWordingForNumber.number, mode);
             }
             if (mode == kLookupNotFound) {
                 lineCount_ = 0;

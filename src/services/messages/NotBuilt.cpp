@@ -7,9 +7,9 @@
 
 namespace pf {
 
-void ReportNotBuilt(const char* routine, RunStatus& status) {
-    LogMessage(kSeverityError, kMessageNotBuilt, status);
-    const std::string line = std::string(routine != nullptr ? routine : "a step") + std::string(kNotBuiltNotice);
+void ReportNotBuilt(const NotAvailable& missing, RunStatus& status) {
+    RecordMessage(msg::StepNotAvailable, status);
+    const std::string line = missing.routine() + std::string(kNotBuiltNotice);
     SendMonitorLine(line.data(), static_cast<Int>(line.size()));
 }
 

@@ -2,19 +2,31 @@
 // The honest failure of a step this build does not have.
 
 #include <string_view>
+#include <utility>
 
 #include "stores/services/RunStatus.hpp"
+#include "support/Types.hpp"
 
 namespace pf {
 
-//! The message number of "this step is not available in this build".
-inline constexpr Int kMessageNotBuilt = 9;
 //! The end of the line that names the missing step to the host.
 inline constexpr std::string_view kNotBuiltNotice = " is not available in this build";
 
-//! Logs error 9 (no parameters) in the run's message log, counted in the run
-//! status, and tells the host which step is missing with the line
+//! Logs error 9 (a step not available in this build, no parameters), counted in
+//! the run status, and tells the host which step is missing with the line
 //! "<routine> is not available in this build".
-void ReportNotBuilt(const char* routine, RunStatus& status);
+void ReportNotBuilt(const NotAvailable& missing, RunStatus& status);
+
+//! Runs one step of a run. A step this build does not have is reported with
+//! ReportNotBuilt and the caller goes on: its error count decides what follows,
+//! so no result is ever made up.
+template <typename Step>
+void RunStep(RunStatus& status, Step&& step) {
+    try {
+        std::forward<Step>(step)();
+    } catch (const NotAvailable& missing) {
+        ReportNotBuilt(missing, status);
+    }
+}
 
 }  // namespace pf

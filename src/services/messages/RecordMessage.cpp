@@ -1,6 +1,8 @@
 #include "services/messages/RecordMessage.hpp"
 
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "stores/services/MessageLog.hpp"
 
@@ -8,9 +10,11 @@ namespace pf {
 
 namespace {
 
-// Empties every field of the entry at position p.
+// Empties every field of the entry at position p, its severity included, so
+// that a later cut-back over it cannot take it out of the counts twice.
 void EmptyEntry(MessageLog& log, Int p) {
     log.numbers(p) = 0;
+    log.severities(p) = 0;
     for (Int k = 1; k <= 4; ++k) {
         log.integerParameters(k, p) = 0;
         log.realParameters(k, p) = 0.0;
@@ -47,17 +51,17 @@ void MoveEntry(MessageLog& log, Int from, Int to) {
     }
 }
 
-}  // namespace
+// The entries in use, held within the log's slots.
+Int EntriesInUse(const MessageLog& log) { return std::clamp<Int>(log.entryCount, 0, MessageLog::MaxEntries); }
 
-void RecordMessage(Int severity, Int number, Int i1, Int i2, Int i3, Int i4, Real r1, Real r2, Real r3, Real r4,
-                   Int k1, Int k2, Int k3, Int k4, RunStatus& status) {
+void Log(const MessageRow& row, const std::array<Int, 4>& kinds, RunStatus& status, const std::array<Int, 4>& ints,
+         const std::array<Real, 4>& reals) {
+    if (row.severity == kSeverityNotLogged)
+        throw InternalError("RecordMessage", "message " + std::to_string(row.number) + " is never logged");
     MessageLog& log = messageLog;
 
-    // A log cut back to 500 entries takes no more messages.
-    if (log.entryCount >= MessageLog::Capacity && severity > 0) return;
-
     status(kRunLastCheck) = 0;
-    switch (severity) {
+    switch (row.severity) {
         case kSeverityError:
             status(kRunErrors) += 1;
             status(kRunLastCheck) = 1;
@@ -71,82 +75,90 @@ void RecordMessage(Int severity, Int number, Int i1, Int i2, Int i3, Int i4, Rea
         case kSeverityNote:
             log.noteCount += 1;
             break;
-        case -1: {
-            Int found = 0;
-            for (Int p = 1; p <= std::min(log.entryCount, MessageLog::Capacity); ++p)
-                if (log.numbers(p) == number) ++found;
-            status(kRunLastCheck) = found;
-            return;
-        }
         default:
             break;
     }
 
-    if (number > 0) {
-        // Log: a full log replaces entry 499 (the replaced entry stays counted).
-        log.entryCount = std::min(log.entryCount + 1, MessageLog::MaxEntries);
-        const Int p = log.entryCount;
-        log.numbers(p) = number;
-        log.severities(p) = severity;
-        const Int ints[4] = {i1, i2, i3, i4};
-        const Real reals[4] = {r1, r2, r3, r4};
-        const Int kinds[4] = {k1, k2, k3, k4};
-        for (Int k = 1; k <= 4; ++k) {
-            log.integerParameters(k, p) = ints[k - 1];
-            log.realParameters(k, p) = reals[k - 1];
-            log.parameterKinds(k, p) = kinds[k - 1];
-        }
-        return;
-    }
-
-    if (number == 0) {
-        // Clear (i1 <= 0) or cut back to i1 entries. Positions past the table
-        // are never touched, whatever i1 and i2 say.
-        const Int upper = std::min(i2 != 0 ? i2 : log.entryCount, MessageLog::Capacity);
-        if (i1 <= 0) {
-            status(kRunErrors) = 0;
-            status(kRunLastCheck) = 0;
-            status(kRunWarnings) = 0;
-            log.entryCount = 0;
-            log.errorCount = 0;
-            log.noteCount = 0;
-            log.warningCount = 0;
-        } else {
-            log.entryCount = std::min(i1, MessageLog::Capacity);
-        }
-        for (Int p = std::max<Int>(i1 + 1, 1); p <= upper; ++p) {
-            EmptyEntry(log, p);
-            if (i1 > 0) UncountEntry(log, p, status);
-            // A cleared slot keeps no severity, so a later cut-back over it cannot un-count it twice.
-            log.severities(p) = 0;
-        }
-        return;
-    }
-
-    if (number == -1) {
-        status(kRunLastCheck) = log.entryCount;
-        return;
-    }
-
-    // Remove every entry numbered -number .. -number + i3 within positions lowest..highest.
-    if (i3 < 0) return;
-    const Int lowest = i1 <= 0 ? 1 : i1;
-    for (Int target = -number; target <= -number + i3; ++target) {
-        const Int highest = std::min(i2 != 0 ? i2 : log.entryCount, log.entryCount);
-        for (Int p = std::min(highest, MessageLog::Capacity); p >= lowest; --p) {
-            if (log.numbers(p) != target) continue;
-            UncountEntry(log, p, status);
-            for (Int q = p; q < log.entryCount; ++q) MoveEntry(log, q + 1, q);
-            EmptyEntry(log, log.entryCount);
-            log.severities(log.entryCount) = 0;
-            log.entryCount -= 1;
-        }
+    // A full log replaces entry 499 (the replaced entry stays counted).
+    log.entryCount = std::min(EntriesInUse(log) + 1, MessageLog::MaxEntries);
+    const Int p = log.entryCount;
+    log.numbers(p) = row.number;
+    log.severities(p) = row.severity;
+    for (Int k = 1; k <= 4; ++k) {
+        const auto at = static_cast<std::size_t>(k - 1);
+        log.integerParameters(k, p) = ints[at];
+        log.realParameters(k, p) = reals[at];
+        log.parameterKinds(k, p) = kinds[at];
     }
 }
 
-void LogMessage(Int severity, Int number, RunStatus& status, Int i1, Int i2, Int i3, Int i4, Real r1, Real r2,
-                Real r3, Real r4, Int k1, Int k2, Int k3, Int k4) {
-    RecordMessage(severity, number, i1, i2, i3, i4, r1, r2, r3, r4, k1, k2, k3, k4, status);
+}  // namespace
+
+void RecordMessage(const MessageRow& row, RunStatus& status, Int i1, Int i2, Int i3, Int i4, Real r1, Real r2,
+                   Real r3, Real r4) {
+    if (std::ranges::find(row.kinds, kKindOfCheckedItem) != row.kinds.end())
+        throw InternalError("RecordMessage",
+                            "message " + std::to_string(row.number) + " needs the kind of the item checked");
+    Log(row, row.kinds, status, {i1, i2, i3, i4}, {r1, r2, r3, r4});
+}
+
+void RecordItemMessage(const MessageRow& row, Int itemKind, RunStatus& status, Int i1, Int i2, Int i3, Int i4,
+                       Real r1, Real r2, Real r3, Real r4) {
+    std::array<Int, 4> kinds = row.kinds;
+    std::ranges::replace(kinds, kKindOfCheckedItem, itemKind);
+    Log(row, kinds, status, {i1, i2, i3, i4}, {r1, r2, r3, r4});
+}
+
+void ClearMessageLog(RunStatus& status) {
+    MessageLog& log = messageLog;
+    for (Int p = 1; p <= EntriesInUse(log); ++p) EmptyEntry(log, p);
+    log.entryCount = 0;
+    log.errorCount = 0;
+    log.noteCount = 0;
+    log.warningCount = 0;
+    status.fill(0);
+}
+
+void CutMessageLogBack(Int entriesKept, RunStatus& status) {
+    if (entriesKept <= 0) {
+        ClearMessageLog(status);
+        return;
+    }
+    MessageLog& log = messageLog;
+    status(kRunLastCheck) = 0;
+    const Int count = EntriesInUse(log);
+    if (entriesKept >= count) return;
+    for (Int p = entriesKept + 1; p <= count; ++p) {
+        UncountEntry(log, p, status);
+        EmptyEntry(log, p);
+    }
+    log.entryCount = entriesKept;
+}
+
+Int CountMessageLogEntries(RunStatus& status) {
+    status(kRunLastCheck) = messageLog.entryCount;
+    return messageLog.entryCount;
+}
+
+Int CountLoggedMessages(const MessageRow& row, RunStatus& status) {
+    const MessageLog& log = messageLog;
+    Int found = 0;
+    for (Int p = 1; p <= EntriesInUse(log); ++p)
+        if (log.numbers(p) == row.number) ++found;
+    status(kRunLastCheck) = found;
+    return found;
+}
+
+void WithdrawMessages(const MessageRow& row, RunStatus& status) {
+    MessageLog& log = messageLog;
+    status(kRunLastCheck) = 0;
+    for (Int p = EntriesInUse(log); p >= 1; --p) {
+        if (log.numbers(p) != row.number) continue;
+        UncountEntry(log, p, status);
+        for (Int q = p; q < log.entryCount; ++q) MoveEntry(log, q + 1, q);
+        EmptyEntry(log, log.entryCount);
+        log.entryCount -= 1;
+    }
 }
 
 }  // namespace pf

@@ -1,33 +1,48 @@
 #pragma once
-// RecordMessage: the one way to log a finding, and to clear, cut back, count
-// and withdraw logged messages.
+// RecordMessage: the one way to log a finding; and the named operations that
+// clear, cut back, count and withdraw logged messages.
 
+#include "services/messages/MessageTable.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
 
-inline constexpr Int kSeverityError = 1;
-inline constexpr Int kSeverityWarning = 2;
-inline constexpr Int kSeverityNote = 3;
+//! Logs message `row` with its severity and the quantity kinds of its table row.
+//! Word 2 of the run status is set to 0 and the severity counted: an error adds
+//! 1 to word 1 and sets word 2 to 1, a warning adds 1 to word 3 and sets word 2
+//! to -1, a note counts in the log only, an uncounted message nowhere. The log
+//! holds at most 499 entries: a further message replaces entry 499, whose own
+//! count stays. Absent reals are NotGivenReal. Logging a row that is never
+//! logged, or one whose reals take the checked item's kind, is an InternalError.
+void RecordMessage(const MessageRow& row, RunStatus& status, Int i1 = 0, Int i2 = 0, Int i3 = 0, Int i4 = 0,
+                   Real r1 = NotGivenReal, Real r2 = NotGivenReal, Real r3 = NotGivenReal, Real r4 = NotGivenReal);
 
-//! By severity and number:
-//!  - severity 1/2/3 (or any other), number > 0: log the message (a full log
-//!    replaces entry 499); severities 1 and 2 count in the run status.
-//!  - severity -1: run status word 2 = the number of entries with this number.
-//!  - number 0: clear the log (i1 <= 0) or cut it back to i1 entries (positions
-//!    i1+1 .. i2, or .. the entry count when i2 is 0, are emptied and un-counted).
-//!  - number -1: run status word 2 = the entry count.
-//!  - number <= -2: remove every entry numbered -number .. -number + i3 within
-//!    positions i1 .. i2 (1 and the entry count when 0), keeping the others' order.
-//! Real parameters that are absent are NotGivenReal; k1..k4 are their `ParameterKind`s.
-void RecordMessage(Int severity, Int number, Int i1, Int i2, Int i3, Int i4, Real r1, Real r2, Real r3, Real r4,
-                   Int k1, Int k2, Int k3, Int k4, RunStatus& status);
+//! The same for an item-check message: the reals whose kind is the checked
+//! item's take `itemKind`.
+void RecordItemMessage(const MessageRow& row, Int itemKind, RunStatus& status, Int i1, Int i2, Int i3, Int i4,
+                       Real r1, Real r2, Real r3, Real r4);
 
-//! Logging with only some parameters: integers default to 0, reals to
-//! NotGivenReal and kinds to 0.
-void LogMessage(Int severity, Int number, RunStatus& status, Int i1 = 0, Int i2 = 0, Int i3 = 0, Int i4 = 0,
-                Real r1 = NotGivenReal, Real r2 = NotGivenReal, Real r3 = NotGivenReal, Real r4 = NotGivenReal,
-                Int k1 = 0, Int k2 = 0, Int k3 = 0, Int k4 = 0);
+//! Empties the log and zeroes its counts and the three words of the run status.
+void ClearMessageLog(RunStatus& status);
+
+//! Cuts the log back to its first `entriesKept` entries: the later ones are
+//! emptied and their errors, warnings and notes taken back out of the run
+//! status and the log's counts; word 2 becomes 0. A cut-back to 0 or fewer
+//! entries is a ClearMessageLog. A cut-back to the current count or past it
+//! changes nothing else: the log never grows by a cut-back.
+void CutMessageLogBack(Int entriesKept, RunStatus& status);
+
+//! The number of entries in the log; also left in word 2 of the run status.
+Int CountMessageLogEntries(RunStatus& status);
+
+//! The number of entries of message `row` in the log; also left in word 2 of
+//! the run status. Logs nothing.
+Int CountLoggedMessages(const MessageRow& row, RunStatus& status);
+
+//! Removes every entry of message `row`, taking each out of the run status and
+//! the log's counts by its severity; the other entries keep their order. Word 2
+//! becomes 0.
+void WithdrawMessages(const MessageRow& row, RunStatus& status);
 
 }  // namespace pf

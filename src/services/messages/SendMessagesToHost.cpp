@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "services/messages/HostMonitor.hpp"
+#include "services/messages/MessageTable.hpp"
 #include "services/items/GetPropertyItemLabel.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/services/MessageLog.hpp"
@@ -35,6 +36,8 @@ constexpr NumberRange kCategoryRanges[] = {
     {219, 219, 2}, {310, 311, 2}, {313, 313, 2}, {327, 327, 2}, {361, 361, 2}, {807, 807, 2}, {809, 815, 2},
     {819, 819, 2}, {822, 826, 2}, {828, 828, 2}, {840, 842, 2}, {853, 853, 2}, {857, 858, 2}, {861, 862, 2},
     {864, 864, 2}, {867, 867, 2}, {869, 869, 2}, {879, 879, 2},
+    // the warnings of the engine's own report files and of the deck import
+    {13, 13, 2}, {191, 194, 2},
     // category 3
     {190, 190, 3}, {414, 414, 3}, {444, 444, 3},
     // category 4
@@ -231,7 +234,9 @@ void SendMessagesToHost(Int summaryOption) {
     RepeatMarks marks(n);
     // Repeats of a property-line warning with the same value go out once.
     for (Int e = 1; e <= n; ++e) {
-        if (messageLog.numbers(e) != 1 || !IsPropertyLine(messageLog.integerParameters(1, e))) continue;
+        if (messageLog.numbers(e) != msg::ItemOutsideExpectedRange.number ||
+            !IsPropertyLine(messageLog.integerParameters(1, e)))
+            continue;
         Int count = 0;
         CountRepeatedMessages(3, e, count);
         if (count >= 1) marks.Mark(e);

@@ -29,7 +29,7 @@ class UnitFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ClearInputItemStore();
-        RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status_);
+        ClearMessageLog(status_);
         std::filesystem::create_directory(dir_.path() / "engine");
         SetInput("case.VYI");
         fileNameSlots.names(kNameSecond) = dir_ / "case.VYI";
@@ -108,7 +108,7 @@ TEST_P(UnitFileNameTest, NamesTheFileAfterTheInputAndNeverAsTheInput) {
     EXPECT_EQ(ReadWholeFile(dir_ / c.input), "001 START\n");  // the input is never touched
     if (c.extended) {
         ASSERT_EQ(messageLog.entryCount, 1);
-        EXPECT_EQ(messageLog.numbers(1), kMessageOutputNameExtended);
+        EXPECT_EQ(messageLog.numbers(1), msg::OutputNameExtended.number);
         EXPECT_EQ(messageLog.severities(1), kSeverityNote);
         EXPECT_EQ(messageLog.integerParameters(1, 1), c.unit);
     } else {
@@ -167,7 +167,7 @@ TEST_F(UnitFilesTest, TheFinDataBankBesideTheEngineWithoutAHostPath) {
     EXPECT_EQ(lines, std::vector<std::string>{"-- Fin Data Bank Opened"});
     // The host gave no path for the bank: looked up, not used, error 188.
     EXPECT_EQ(PathStatus(1), 6);
-    EXPECT_EQ(Logged(), std::vector<Int>{kMessageFinBankPathMissing});
+    EXPECT_EQ(Logged(), std::vector<Int>{msg::FinBankPathMissing.number});
     EXPECT_EQ(status_(kRunErrors), 1);
 }
 
@@ -217,7 +217,7 @@ TEST_F(UnitFilesTest, TheCaseFileIsNeverTakenForTheProcessStreamFile) {
     SetHostPath(2, dir_ / "plant.RBQ");
     ManageUnitFiles(1, 22, status_);
     EXPECT_EQ(numberedUnits.PathOf(22), dir_ / "plant.RBQ.RBQ");
-    EXPECT_EQ(Logged(), std::vector<Int>{kMessageOutputNameExtended});
+    EXPECT_EQ(Logged(), std::vector<Int>{msg::OutputNameExtended.number});
     numberedUnits.WriteRecord(22, "stream");
     numberedUnits.Close(22);
     EXPECT_EQ(ReadWholeFile(dir_ / "plant.RBQ"), "host case\n");
@@ -240,7 +240,7 @@ TEST_F(UnitFilesTest, AnOutputFileThatCannotBeOpenedIsReportedAndItsWritesDroppe
     ManageUnitFiles(1, 16, status_);
     EXPECT_FALSE(numberedUnits.IsOpen(16));
     EXPECT_EQ(unitControlBlock.UnitTable(kSlotPrinter).UnitOpen, 0);
-    EXPECT_EQ(Logged(), std::vector<Int>{kMessageOutputFileNotOpened});
+    EXPECT_EQ(Logged(), std::vector<Int>{msg::OutputFileNotOpened.number});
     EXPECT_EQ(messageLog.integerParameters(1, 1), 16);
     EXPECT_EQ(status_(kRunWarnings), 1);
     EXPECT_EQ(status_(kRunErrors), 0);
@@ -257,7 +257,7 @@ TEST_F(UnitFilesTest, WithoutAnInputNameNoOutputFileIsMade) {
     EXPECT_FALSE(numberedUnits.IsOpen(16));
     EXPECT_TRUE(std::filesystem::is_empty(dir_.path() / "engine"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / "L"));
-    EXPECT_EQ(Logged(), std::vector<Int>{kMessageOutputFileNotOpened});
+    EXPECT_EQ(Logged(), std::vector<Int>{msg::OutputFileNotOpened.number});
 }
 
 TEST_F(UnitFilesTest, AUnitLeftOpenByAnEarlierCallIsLetGo) {
@@ -343,7 +343,7 @@ TEST_F(UnitFilesTest, AFileTheEngineDidNotWriteIsKeptAndTheReportTakesTheInputsN
     WriteWholeFile(dir_ / "case.VYL", "START DARV\n");  // another deck, named as the report would be
     ManageUnitFiles(1, 16, status_);
     EXPECT_EQ(numberedUnits.PathOf(16), dir_ / "case.VYIL");
-    EXPECT_EQ(Logged(), std::vector<Int>{kMessageOutputNameExtended});
+    EXPECT_EQ(Logged(), std::vector<Int>{msg::OutputNameExtended.number});
     numberedUnits.WriteRecord(16, " REPORT");
     ManageUnitFiles(-1, 16, status_);
     EXPECT_EQ(ReadWholeFile(dir_ / "case.VYL"), "START DARV\n");
@@ -353,8 +353,8 @@ TEST_F(UnitFilesTest, AFileTheEngineDidNotWriteIsKeptAndTheReportTakesTheInputsN
     WriteWholeFile(dir_ / "case.VYIL", "not a report\n");
     ManageUnitFiles(1, 16, status_);
     EXPECT_FALSE(numberedUnits.IsOpen(16));
-    EXPECT_EQ(Logged(), (std::vector<Int>{kMessageOutputNameExtended, kMessageOutputNameExtended,
-                                          kMessageOutputFileNotOpened}));
+    EXPECT_EQ(Logged(), (std::vector<Int>{msg::OutputNameExtended.number, msg::OutputNameExtended.number,
+                                          msg::OutputFileNotOpened.number}));
     EXPECT_EQ(status_(kRunWarnings), 1);
     EXPECT_EQ(ReadWholeFile(dir_ / "case.VYIL"), "not a report\n");
 }
@@ -369,7 +369,7 @@ TEST_F(UnitFilesTest, AReportThatCannotBePutInPlaceIsAnErrorAndTheEarlierOneStay
         if (entry.path().filename().string().starts_with(".tirlo-")) std::filesystem::remove(entry.path());
     numberedUnits.WriteRecord(16, " NEW REPORT");
     ManageUnitFiles(-1, 16, status_);
-    EXPECT_EQ(Logged(), std::vector<Int>{kMessageOutputFileNotOpened});
+    EXPECT_EQ(Logged(), std::vector<Int>{msg::OutputFileFailed.number});
     EXPECT_EQ(messageLog.severities(1), kSeverityError);
     EXPECT_EQ(messageLog.integerParameters(1, 1), 16);
     EXPECT_EQ(status_(kRunErrors), 1);

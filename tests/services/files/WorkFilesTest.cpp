@@ -27,7 +27,7 @@ using fixtures::WriteWholeFile;
 class WorkFilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RecordMessage(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, status_);
+        ClearMessageLog(status_);
         fileNameSlots.names(kNameInput) = dir_ / "FNAME4711.VYI";
         fileNameSlots.names(kNameSecond) = dir_ / "FNAME.VYI";
     }
@@ -94,7 +94,7 @@ TEST_F(WorkFilesTest, ANameThatCannotBeHadIsMadeUniqueWithTheProcessId) {
     // Each change of name is a note, which counts neither as a warning nor as an error.
     ASSERT_EQ(messageLog.entryCount, 2);
     for (Int e = 1; e <= 2; ++e) {
-        EXPECT_EQ(messageLog.numbers(e), kMessageOutputNameExtended);
+        EXPECT_EQ(messageLog.numbers(e), msg::OutputNameExtended.number);
         EXPECT_EQ(messageLog.severities(e), kSeverityNote);
     }
 }
@@ -112,7 +112,7 @@ TEST_F(WorkFilesTest, AWorkFileThatCannotBeOpenedAtAllIsReported) {
     ManageWorkFiles(1, 1, 3, 0, status_);
     EXPECT_FALSE(numberedUnits.IsOpen(kPropertyReportUnit));
     ASSERT_EQ(messageLog.entryCount, 1);
-    EXPECT_EQ(messageLog.numbers(1), kMessageOutputFileNotOpened);
+    EXPECT_EQ(messageLog.numbers(1), msg::OutputFileNotOpened.number);
     EXPECT_EQ(messageLog.integerParameters(1, 1), kPropertyReportUnit);
     EXPECT_EQ(status_(kRunWarnings), 1);  // counted in the run's status like any warning
 
@@ -128,7 +128,7 @@ TEST_F(WorkFilesTest, AWorkFileNeverTakesTheInputsName) {
     EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), dir_ / "deck.vypP");
     EXPECT_EQ(ReadWholeFile(dir_ / "deck.vyp"), "001 START\n");
     ASSERT_EQ(messageLog.entryCount, 1);
-    EXPECT_EQ(messageLog.numbers(1), kMessageOutputNameExtended);
+    EXPECT_EQ(messageLog.numbers(1), msg::OutputNameExtended.number);
 }
 
 // ---- Long input names ---------------------------------------------------------
@@ -165,7 +165,7 @@ TEST_P(LongInputNameTest, ThePropertyReportIsNamedInFullOrRefused) {
         EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), expected);
     } else {
         EXPECT_FALSE(numberedUnits.IsOpen(kPropertyReportUnit));
-        EXPECT_EQ(messageLog.numbers(messageLog.entryCount), kMessageOutputFileNotOpened);
+        EXPECT_EQ(messageLog.numbers(messageLog.entryCount), msg::OutputFileNotOpened.number);
     }
     numberedUnits.WriteRecord(kPropertyReportUnit, " PROPERTY REPORT");
     ManageWorkFiles(-1, 1, 3, 0, status_);

@@ -245,23 +245,26 @@ TEST_F(CheckInputItemAddressingTest, AnUnknownDefaultRuleIsAnInternalError) {
     EXPECT_THROW(CheckInputItem(6, 204, 1, 1, 0, 1, 5, real, integer, 0, 0, 1, 1, status), InternalError);
 }
 
-TEST_F(CheckInputItemAddressingTest, TheQueueStopsAt499MessagesButStatusesAndCountsGoOn) {
-    for (Int n = 1; n <= 498; ++n) LogMessage(kSeverityWarning, 165, status);
+TEST_F(CheckInputItemAddressingTest, ItemMessagesGoThroughTheLogAndAFullLogReplacesEntry499) {
+    for (Int n = 1; n <= 498; ++n) RecordMessage(msg::AllowedLossNotUsed, status);
     status.fill(0);
 
-    // The 499th message is still queued.
+    // The 499th message is logged and counted by the log.
     CheckInputItem(6, 204, 1, 1, 0, 1, 0, real, integer, 0.5, 50, 1000, 10000, status);
     EXPECT_EQ(messageLog.entryCount, 499);
-    EXPECT_EQ(messageLog.numbers(499), 3);
+    EXPECT_EQ(messageLog.numbers(499), msg::ItemRequiredButOmitted.number);
     EXPECT_EQ(messageLog.errorCount, 1);
+    EXPECT_EQ(status(kRunErrors), 1);
 
-    // Further item messages are dropped; the item is still classified, stored and counted.
+    // A further item message replaces entry 499, as any message does; the
+    // replaced one stays counted, the item is classified, stored and counted.
     StoreItemValue(6, 2, 3, 1, 20000.0);
     CheckInputItem(6, 204, 2, 1, 0, 1, 1, real, integer, 0.5, 50, 1000, 10000, status);
     EXPECT_EQ(messageLog.entryCount, 499);
-    EXPECT_EQ(messageLog.numbers(499), 3);
+    EXPECT_EQ(messageLog.numbers(499), msg::ItemOutsidePermittedRange.number);
+    EXPECT_EQ(messageLog.realParameters(1, 499), 20000.0);
     EXPECT_EQ(messageLog.numbers(500), 0);
-    EXPECT_EQ(messageLog.errorCount, 1);
+    EXPECT_EQ(messageLog.errorCount, 2);
     EXPECT_EQ(GetItemStatus(6, 2, 3, 1), 6);
     EXPECT_EQ(status(kRunErrors), 2);
     EXPECT_EQ(status(kRunLastCheck), 1);

@@ -90,8 +90,8 @@ protected:
 
 TEST_F(ListRunMessagesTest, MessagesListWithConvertedLabelledValues) {
     OpenEngineMessageFile();
-    RecordMessage(2, 165, 3, 0, 0, 0, 2.5e5, 3.0e5, 2.0e5, NotGivenReal, 8, 8, 8, 0, status);
-    RecordMessage(1, 871, 2, 0, 0, 0, 300.0, 310.0, NotGivenReal, NotGivenReal, 1, 1, 0, 0, status);
+    RecordMessage(msg::AllowedLossNotUsed, status, 3, 0, 0, 0, 2.5e5, 3.0e5, 2.0e5);
+    RecordMessage(msg::HotStreamTooCold, status, 2, 0, 0, 0, 300.0, 310.0);
     ListRunMessages(1, 1);
 
     const auto lines = Lines();
@@ -117,7 +117,8 @@ TEST_F(ListRunMessagesTest, MessagesListWithConvertedLabelledValues) {
 
 TEST_F(ListRunMessagesTest, MissingNumberFallsBackToMessageTen) {
     OpenEngineMessageFile();
-    RecordMessage(1, 777, 4, 5, 0, 0, 2.5e5, NotGivenReal, NotGivenReal, NotGivenReal, 8, 0, 0, 0, status);
+    fixtures::PutLogEntry(777, kSeverityError, {4, 5, 0, 0}, {2.5e5, NotGivenReal, NotGivenReal, NotGivenReal},
+                          {8, 0, 0, 0});
     ListRunMessages(1, 1);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
@@ -131,7 +132,7 @@ TEST_F(ListRunMessagesTest, MissingNumberFallsBackToMessageTen) {
 TEST_F(ListRunMessagesTest, EveryMessageTheEngineLogsHasItsOwnText) {
     // Message 9 (a step not in this build) is listed with its own text.
     OpenEngineMessageFile();
-    LogMessage(1, 9, status);
+    RecordMessage(msg::StepNotAvailable, status);
     ListRunMessages(1, 1);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
@@ -143,8 +144,8 @@ TEST_F(ListRunMessagesTest, ItemChecksAreListedInGroupsAfterTheirHeadings) {
     OpenTestMessageFile({"#M001", "Expected range heading.", "#M002", "Permitted range heading."});
     inputCatalogue.entries(45) = "Use geometry in Design";
     inputCatalogue.entries(100) = "Maximum length";
-    RecordMessage(1, 2, 23, 3, 0, 45, 5.0, 0.0, 1.0, NotGivenReal, 0, 0, 0, 0, status);
-    RecordMessage(2, 1, 102, 4, 0, 100, 12.0, 1.0, 10.0, NotGivenReal, 25, 25, 25, 0, status);
+    RecordItemMessage(msg::ItemOutsidePermittedRange, 0, status, 23, 3, 0, 45, 5.0, 0.0, 1.0, NotGivenReal);
+    RecordItemMessage(msg::ItemOutsideExpectedRange, 25, status, 102, 4, 0, 100, 12.0, 1.0, 10.0, NotGivenReal);
     ListRunMessages(1, 1);
 
     const auto lines = Lines();
@@ -160,10 +161,73 @@ TEST_F(ListRunMessagesTest, ItemChecksAreListedInGroupsAfterTheirHeadings) {
                                  "| Permitted range heading.|" + Trim(lines[3].text) + "|");
 }
 
+TEST_F(ListRunMessagesTest, EveryItemGroupIsListedInItsOrderAndForm) {
+    OpenTestMessageFile({"#M004", "Codes heading.", "#M007", "Omitted heading.", "#M008", "Eight heading.",
+                         "#M091", "Group 91 heading.", "#M096", "Group 96 heading."});
+    inputCatalogue.entries(45) = "Use geometry in Design";
+    // Logged against the listing's order: 7, 96, 8, 4, 91.
+    RecordItemMessage(msg::ItemOmittedWithWarning, 0, status, 23, 3, 0, 45, NotGivenReal, NotGivenReal, NotGivenReal,
+                      NotGivenReal);
+    fixtures::PutLogEntry(96, kSeverityWarning, {23, 3, 0, 45}, {2.0, 3.0, 0.0, 0.0});
+    fixtures::PutLogEntry(8, kSeverityNote, {23, 3, 0, 45});
+    RecordItemMessage(msg::ItemCodeNotAllowed, -3, status, 23, 3, 0, 45, 6.0, 0.0, 0.0, 0.0);
+    fixtures::PutLogEntry(91, kSeverityWarning, {23, 3, 0, 45}, {2.0, 3.0, 0.0, 0.0});
+    ListRunMessages(1, 1);
+
+    const std::string item = Columns({{1, "#023.3"}, {14, "Use geometry in Design"}});
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 8u);  // message 8 is not listed
+    const Int order[] = {4, 91, 96, 7};
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(lines[2 * k].number, order[k]);
+        EXPECT_EQ(lines[2 * k + 1].number, order[k]);
+    }
+    // Codes: the host gets the whole reference, the listing stops before the bounds.
+    EXPECT_EQ(Trim(lines[0].text), " Codes heading.");
+    EXPECT_EQ(lines[1].text, Columns({{1, "#023.3"}, {14, "Use geometry in Design"}, {40, "6"}, {60, "(0 / 0)"}}));
+    // Groups 91-96: the bracketed second value, listed in full.
+    EXPECT_EQ(lines[3].text, Columns({{1, "#023.3"}, {14, "Use geometry in Design"}, {40, "2.0"}, {60, "[3.0]"}}));
+    EXPECT_EQ(lines[5].text, lines[3].text);
+    // Omitted with a warning: the reference to column 38 and what the omission means.
+    EXPECT_EQ(lines[7].text, Columns({{1, "#023.3"}, {14, "Use geometry in Design"}, {39, "  Omission is risky"}}));
+
+    EXPECT_EQ(ScratchText(), "|" + banner + "| Codes heading.|" + Trim(lines[1].text.substr(0, 59)) + "||" +
+                                 banner + "| Group 91 heading.|" + Trim(lines[3].text) + "||" + banner +
+                                 "| Group 96 heading.|" + Trim(lines[5].text) + "||" + banner +
+                                 "| Omitted heading.|" + Trim(item) + "|");
+}
+
+TEST_F(ListRunMessagesTest, NumbersListedWithTheirOwnTextAndNumbersOnlySent) {
+    struct Case {
+        Int number;
+        bool listed;
+    };
+    const Case cases[] = {{5, false}, {6, false}, {9, true},  {10, true},  {90, true},
+                          {97, false}, {99, false}, {100, true}, {999, true}};
+    std::vector<std::string> records;
+    for (const auto& c : cases) {
+        records.push_back("#M" + std::string(c.number < 10 ? "00" : (c.number < 100 ? "0" : "")) +
+                          std::to_string(c.number));
+        records.push_back("Text " + std::to_string(c.number) + ".");
+    }
+    OpenTestMessageFile(records);
+    for (const auto& c : cases) fixtures::PutLogEntry(c.number, kSeverityWarning);
+    ListRunMessages(1, 1);
+
+    std::vector<Int> listed;
+    for (const auto& line : Lines()) listed.push_back(line.number);
+    std::vector<Int> expected;
+    for (const auto& c : cases)
+        if (c.listed) expected.push_back(c.number);
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(host.size() - listed.size(), std::size(cases));  // every entry goes out as a record
+}
+
 TEST_F(ListRunMessagesTest, WithoutAListingTheHostStillGetsTheWordings) {
     OpenTestMessageFile({"#M003", "Required items missing."});
     inputCatalogue.entries(45) = "Use geometry in Design";
-    RecordMessage(1, 3, 23, 3, 0, 45, NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal, 0, 0, 0, 0, status);
+    RecordItemMessage(msg::ItemRequiredButOmitted, 0, status, 23, 3, 0, 45, NotGivenReal, NotGivenReal, NotGivenReal,
+                      NotGivenReal);
     ListRunMessages(1, 0);
 
     const auto lines = Lines();
@@ -177,7 +241,7 @@ TEST_F(ListRunMessagesTest, WithoutAListingTheHostStillGetsTheWordings) {
 TEST_F(ListRunMessagesTest, WithoutTheMessageFileOnlyTheHostHearsOfTheMessages) {
     OpenEngineMessageFile();
     unitControlBlock.UnitTable(kSlotMessageText).UnitAvailable = 0;
-    LogMessage(1, 171, status);
+    RecordMessage(msg::FinBankNotOpened, status);
     ListRunMessages(1, 1);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
@@ -188,9 +252,9 @@ TEST_F(ListRunMessagesTest, WithoutTheMessageFileOnlyTheHostHearsOfTheMessages) 
 
 TEST_F(ListRunMessagesTest, OnlyRecordsForNumbersOutsideTheListing) {
     OpenEngineMessageFile();
-    LogMessage(2, 5, status);
-    LogMessage(2, 6, status);
-    LogMessage(3, 8, status);
+    fixtures::PutLogEntry(5, kSeverityWarning);
+    fixtures::PutLogEntry(6, kSeverityWarning);
+    fixtures::PutLogEntry(8, kSeverityNote);
     ListRunMessages(1, 1);
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(host.size(), 3u);
@@ -199,33 +263,33 @@ TEST_F(ListRunMessagesTest, OnlyRecordsForNumbersOutsideTheListing) {
 
 TEST_F(ListRunMessagesTest, NotesFrom901To999HaveNoBanner) {
     OpenTestMessageFile({"#M920", "A note without banner."});
-    LogMessage(3, 920, status);
+    fixtures::PutLogEntry(920, kSeverityNote);
     ListRunMessages(1, 1);
     EXPECT_EQ(ScratchText(), " A note without banner.|");
 }
 
 TEST_F(ListRunMessagesTest, FileWithoutTheNumberOrMessageTen) {
     OpenTestMessageFile({"#M011", "Eleven."});
-    LogMessage(2, 450, status);
+    RecordMessage(msg::StoppedByUser, status);
     ListRunMessages(1, 1);
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].number, -1);
     EXPECT_EQ(lines[0].text, "MESSAGE FILE NOT RECOGNIZED");
-    EXPECT_EQ(lines[1].number, 450);
+    EXPECT_EQ(lines[1].number, msg::StoppedByUser.number);
     EXPECT_EQ(lines[1].text, std::string(560, ' '));
     EXPECT_EQ(ScratchText(), "|" + banner + "| MESSAGE FILE NOT RECOGNISED (OR DOES NOT CONTAIN MESSAGE 10)||" +
                                  banner + "|");
 }
 
 TEST_F(ListRunMessagesTest, LongMessagePrintsEveryPartUnderOneBanner) {
-    std::vector<std::string> records = {"#M030"};
+    std::vector<std::string> records = {"#M013"};
     for (int r = 0; r < 22; ++r) records.push_back("abcde fghij klmno pqrst uvwxy abcde fghij klmno pqrst uvwxy");
-    records.push_back("#M031");
+    records.push_back("#M014");
     records.push_back("Next.");
     OpenTestMessageFile(records);
-    LogMessage(2, 30, status);
-    LogMessage(2, 31, status);
+    RecordMessage(msg::OutputFileNotOpened, status);
+    RecordMessage(msg::OutputNameExtended, status);
     ListRunMessages(1, 1);
 
     const auto lines = Lines();
@@ -246,7 +310,7 @@ TEST_F(ListRunMessagesTest, LongMessagePrintsEveryPartUnderOneBanner) {
 }
 
 TEST_F(ListRunMessagesTest, CategoriesInOrderOfFirstOccurrence) {
-    for (const Int number : {2, 24, 212, 801, 2, 611, 999}) LogMessage(1, number, status);
+    for (const Int number : {2, 24, 212, 801, 2, 611, 999}) fixtures::PutLogEntry(number, kSeverityError);
     ClassifyMessageCategories();
     ASSERT_EQ(resultCategoryList.count, 4);
     EXPECT_EQ(resultCategoryList.codes(1), 6);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "stores/ResetStore.hpp"
 #include "stores/services/MessageLog.hpp"
 
@@ -14,23 +16,20 @@ protected:
         ResetStore(messageLog);
         status.fill(0);
     }
-    void Log(Int severity, Int number, Int i1 = 0) { LogMessage(severity, number, status, i1); }
-    void Request(Int severity, Int number, Int i1 = 0, Int i2 = 0, Int i3 = 0) {
-        RecordMessage(severity, number, i1, i2, i3, 0, NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal, 0, 0,
-                      0, 0, status);
-    }
+    void TearDown() override { ResetStore(messageLog); }
+    void Log(const MessageRow& row, Int i1 = 0) { RecordMessage(row, status, i1); }
     RunStatus status{};
 };
 
-TEST_F(RecordMessageTest, LogsWithParametersAndCountsBySeverity) {
-    RecordMessage(1, 120, 23, 3, 7, 0, 2.5e5, 300.0, NotGivenReal, NotGivenReal, 3, 1, 0, 0, status);
+TEST_F(RecordMessageTest, LogsWithTheRowsSeverityAndKinds) {
+    RecordMessage(msg::HotStreamTooCold, status, 23, 3, 7, 0, 2.5e5, 300.0);
     EXPECT_EQ(status(kRunErrors), 1);
     EXPECT_EQ(status(kRunLastCheck), 1);
-    Log(2, 165);
+    RecordMessage(msg::AllowedLossNotUsed, status, 4, 0, 0, 0, 2.5e5, 3.0e5, 2.0e5, 0.0);
     EXPECT_EQ(status(kRunLastCheck), -1);
-    Log(3, 87);
+    Log(msg::DeckConverted);
     EXPECT_EQ(status(kRunLastCheck), 0);
-    Log(6, 401);  // counted nowhere, stored as it is
+    Log(msg::KettleEntrainmentHigh);  // counted nowhere, stored as it is
 
     EXPECT_EQ(messageLog.entryCount, 4);
     EXPECT_EQ(messageLog.errorCount, 1);
@@ -38,101 +37,169 @@ TEST_F(RecordMessageTest, LogsWithParametersAndCountsBySeverity) {
     EXPECT_EQ(messageLog.noteCount, 1);
     EXPECT_EQ(status(kRunErrors), 1);
     EXPECT_EQ(status(kRunWarnings), 1);
-    EXPECT_EQ(messageLog.numbers(1), 120);
+
+    struct Expected {
+        Int number, severity;
+        std::array<Int, 4> kinds;
+    };
+    const Expected expected[] = {{871, 1, {1, 1, 0, 0}}, {165, 2, {8, 8, 8, 0}}, {87, 3, {}}, {482, 6, {}}};
+    for (Int p = 1; p <= 4; ++p) {
+        const Expected& e = expected[p - 1];
+        EXPECT_EQ(messageLog.numbers(p), e.number);
+        EXPECT_EQ(messageLog.severities(p), e.severity) << e.number;
+        for (Int k = 1; k <= 4; ++k) EXPECT_EQ(messageLog.parameterKinds(k, p), e.kinds[k - 1]) << e.number;
+    }
     EXPECT_EQ(messageLog.integerParameters(1, 1), 23);
     EXPECT_EQ(messageLog.integerParameters(3, 1), 7);
     EXPECT_EQ(messageLog.realParameters(1, 1), 2.5e5);
-    EXPECT_EQ(messageLog.realParameters(3, 1), NotGivenReal);
-    EXPECT_EQ(messageLog.parameterKinds(1, 1), 3);
-    EXPECT_EQ(messageLog.severities(4), 6);
+    EXPECT_EQ(messageLog.realParameters(3, 1), NotGivenReal);  // absent reals
+    EXPECT_EQ(messageLog.realParameters(4, 2), 0.0);
+}
+
+TEST_F(RecordMessageTest, AnItemMessageTakesTheKindOfTheItemChecked) {
+    RecordItemMessage(msg::ItemOutsidePermittedRange, 8, status, 204, 3, 1, 331, 5.0, 1.0, 10.0, 0.0);
+    EXPECT_EQ(status(kRunErrors), 1);
+    EXPECT_EQ(messageLog.severities(1), kSeverityError);
+    for (Int k = 1; k <= 3; ++k) EXPECT_EQ(messageLog.parameterKinds(k, 1), 8);
+    EXPECT_EQ(messageLog.parameterKinds(4, 1), 0);
+    EXPECT_EQ(messageLog.integerParameters(4, 1), 331);
+}
+
+TEST_F(RecordMessageTest, RowsThatCannotBeLoggedAsAskedAreInternalErrors) {
+    // The listing's stand-in text is never logged; an item message needs the item's kind.
+    EXPECT_THROW(Log(msg::NoWordingForNumber), InternalError);
+    EXPECT_THROW(Log(msg::ItemOutsideExpectedRange), InternalError);
+    EXPECT_EQ(messageLog.entryCount, 0);
+    EXPECT_EQ(status(kRunErrors), 0);
 }
 
 TEST_F(RecordMessageTest, AFullLogReplacesEntry499AndKeepsCounting) {
-    for (Int n = 1; n <= 499; ++n) Log(2, 200 + n % 7);
+    for (Int n = 1; n <= 499; ++n) Log(n % 2 == 0 ? msg::HeaderUnused : msg::SideInletHeaderMissing);
     EXPECT_EQ(messageLog.entryCount, 499);
-    Log(1, 555);
+    Log(msg::GridCapacityExceeded);
     EXPECT_EQ(messageLog.entryCount, 499);
-    EXPECT_EQ(messageLog.numbers(499), 555);
+    EXPECT_EQ(messageLog.numbers(499), msg::GridCapacityExceeded.number);
     EXPECT_EQ(messageLog.errorCount, 1);
     EXPECT_EQ(status(kRunErrors), 1);
-    EXPECT_EQ(status(kRunWarnings), 499);  // the replaced warning stays counted
+    EXPECT_EQ(status(kRunWarnings), 499);   // the replaced warning stays counted
     EXPECT_EQ(messageLog.numbers(500), 0);  // slot 500 is never written by logging
 }
 
 TEST_F(RecordMessageTest, CutBackUncountsTheWithdrawnEntries) {
-    Log(2, 201);
-    Log(3, 202);
-    Log(2, 203);
-    Log(1, 204);
-    Log(1, 205);
-    Request(0, 0, 3);
+    Log(msg::HeaderUnused);
+    Log(msg::StreamDirectionDiffers);
+    Log(msg::HeaderUnused);
+    Log(msg::GridCapacityExceeded);
+    Log(msg::GridCapacityExceeded);
+    status(kRunLastCheck) = 5;
+    CutMessageLogBack(3, status);
     EXPECT_EQ(messageLog.entryCount, 3);
     EXPECT_EQ(status(kRunErrors), 0);
+    EXPECT_EQ(status(kRunLastCheck), 0);
     EXPECT_EQ(messageLog.errorCount, 0);
     EXPECT_EQ(status(kRunWarnings), 2);
     EXPECT_EQ(messageLog.numbers(4), 0);
     EXPECT_EQ(messageLog.severities(5), 0);
+
+    // The emptied entries are not taken out twice by a second cut-back.
+    CutMessageLogBack(1, status);
+    EXPECT_EQ(status(kRunWarnings), 1);
+    EXPECT_EQ(messageLog.noteCount, 0);
+    EXPECT_EQ(messageLog.warningCount, 1);
 }
 
-TEST_F(RecordMessageTest, FullClearZeroesTheRunStatus) {
-    Log(1, 120);
-    Log(2, 165);
-    Request(0, 0, 0);
-    EXPECT_EQ(status(kRunErrors), 0);
-    EXPECT_EQ(status(kRunLastCheck), 0);
-    EXPECT_EQ(status(kRunWarnings), 0);
-    EXPECT_EQ(messageLog.entryCount, 0);
-    EXPECT_EQ(messageLog.numbers(1), 0);
-}
-
-TEST_F(RecordMessageTest, RemoveByNumberKeepsTheOrderOfTheOthers) {
-    Log(1, 325, 1);
-    Log(2, 100, 2);
-    Log(1, 325, 3);
-    Log(3, 101, 4);
-    Log(1, 326, 5);
-    Request(0, -325);  // i3 0: only 325
+TEST_F(RecordMessageTest, ACutBackPastTheCountChangesNothing) {
+    Log(msg::HeaderUnused);
+    Log(msg::GridCapacityExceeded);
+    for (const Int past : {2, 3, 499, 500, 100000}) {
+        CutMessageLogBack(past, status);
+        EXPECT_EQ(messageLog.entryCount, 2) << past;
+        EXPECT_EQ(status(kRunErrors), 1) << past;
+        EXPECT_EQ(status(kRunWarnings), 1) << past;
+    }
+    // The next message follows the last one, with no empty entry between.
+    Log(msg::StreamDirectionDiffers);
     EXPECT_EQ(messageLog.entryCount, 3);
-    EXPECT_EQ(messageLog.numbers(1), 100);
+    EXPECT_EQ(messageLog.numbers(3), msg::StreamDirectionDiffers.number);
+}
+
+TEST_F(RecordMessageTest, ClearAndACutBackToNothingZeroTheRunStatus) {
+    for (const bool clear : {true, false}) {
+        Log(msg::GridCapacityExceeded);
+        Log(msg::HeaderUnused);
+        status(kRunLastCheck) = 7;
+        if (clear) {
+            ClearMessageLog(status);
+        } else {
+            CutMessageLogBack(-50, status);
+        }
+        EXPECT_EQ(status(kRunErrors), 0);
+        EXPECT_EQ(status(kRunLastCheck), 0);
+        EXPECT_EQ(status(kRunWarnings), 0);
+        EXPECT_EQ(messageLog.entryCount, 0);
+        EXPECT_EQ(messageLog.errorCount + messageLog.warningCount + messageLog.noteCount, 0);
+        EXPECT_EQ(messageLog.numbers(1), 0);
+        EXPECT_EQ(messageLog.severities(2), 0);
+    }
+}
+
+TEST_F(RecordMessageTest, WithdrawKeepsTheOrderOfTheOthers) {
+    Log(msg::TemperatureCross, 1);
+    Log(msg::HeaderUnused, 2);
+    Log(msg::TemperatureCross, 3);
+    Log(msg::StreamDirectionDiffers, 4);
+    Log(msg::NoFlowRate, 5);
+    WithdrawMessages(msg::TemperatureCross, status);
+    EXPECT_EQ(messageLog.entryCount, 3);
+    EXPECT_EQ(messageLog.numbers(1), msg::HeaderUnused.number);
     EXPECT_EQ(messageLog.integerParameters(1, 1), 2);
-    EXPECT_EQ(messageLog.numbers(2), 101);
-    EXPECT_EQ(messageLog.numbers(3), 326);
+    EXPECT_EQ(messageLog.numbers(2), msg::StreamDirectionDiffers.number);
+    EXPECT_EQ(messageLog.integerParameters(1, 2), 4);
+    EXPECT_EQ(messageLog.numbers(3), msg::NoFlowRate.number);
     EXPECT_EQ(messageLog.errorCount, 1);
     EXPECT_EQ(status(kRunErrors), 1);
     EXPECT_EQ(messageLog.numbers(4), 0);
 
-    Request(0, -100, 0, 0, 1);  // 100 and 101
+    WithdrawMessages(msg::HeaderUnused, status);
+    WithdrawMessages(msg::StreamDirectionDiffers, status);
+    WithdrawMessages(msg::GridCapacityExceeded, status);  // none logged: nothing changes
     EXPECT_EQ(messageLog.entryCount, 1);
-    EXPECT_EQ(messageLog.numbers(1), 326);
+    EXPECT_EQ(messageLog.numbers(1), msg::NoFlowRate.number);
+    EXPECT_EQ(messageLog.noteCount, 0);
     EXPECT_EQ(status(kRunWarnings), 0);
+    EXPECT_EQ(status(kRunErrors), 1);
 }
 
-TEST_F(RecordMessageTest, CountRequestsLogNothing) {
-    Log(2, 221);
-    Log(2, 221);
-    Log(1, 7);
-    Request(-1, 221);
+TEST_F(RecordMessageTest, CountsLogNothing) {
+    Log(msg::StreamDirectionDiffers);
+    Log(msg::StreamDirectionDiffers);
+    Log(msg::HeaderUnused);
+    EXPECT_EQ(CountLoggedMessages(msg::StreamDirectionDiffers, status), 2);
     EXPECT_EQ(status(kRunLastCheck), 2);
-    Request(0, -1);
+    EXPECT_EQ(CountMessageLogEntries(status), 3);
     EXPECT_EQ(status(kRunLastCheck), 3);
-    EXPECT_EQ(messageLog.entryCount, 3);
-    Request(0, -999);  // matches nothing: only word 2 changes
+    EXPECT_EQ(CountLoggedMessages(msg::TemperatureCross, status), 0);
     EXPECT_EQ(status(kRunLastCheck), 0);
     EXPECT_EQ(messageLog.entryCount, 3);
+    EXPECT_EQ(status(kRunWarnings), 1);
 }
 
-TEST_F(RecordMessageTest, RequestsPastTheSlotsAreClamped) {
-    Log(1, 10);
-    Request(0, 0, 1, 100000);      // cut back with an upper limit far past the table
-    Request(0, 0, -50);            // a negative cut-back position clears from entry 1
-    EXPECT_EQ(messageLog.entryCount, 0);
-    Request(0, 0, 100000);         // cut back to more than the table holds
-    EXPECT_EQ(messageLog.entryCount, MessageLog::Capacity);
-    Log(1, 11);                    // a log at 500 entries takes nothing
-    EXPECT_EQ(messageLog.entryCount, MessageLog::Capacity);
-    Request(0, -11, -7, 100000);   // remove with positions past both ends
-    EXPECT_EQ(status(kRunLastCheck), 0);
-}
+// The checks that the engine's table passes at compile time reject planted
+// faults: numbers out of order or held twice, a name held twice, a severity
+// or a quantity kind the log does not know.
+constexpr MessageRow kSound[] = {{1, kSeverityError, "A"}, {5, kSeverityNote, "B", {8, 0, 0, 1}}};
+constexpr MessageRow kUnsorted[] = {{5, kSeverityError, "A"}, {1, kSeverityError, "B"}};
+constexpr MessageRow kRepeated[] = {{5, kSeverityError, "A"}, {5, kSeverityError, "B"}};
+constexpr MessageRow kSameName[] = {{1, kSeverityError, "A"}, {2, kSeverityError, "A"}};
+constexpr MessageRow kBadSeverity[] = {{1, 4, "A"}};
+constexpr MessageRow kBadKind[] = {{1, kSeverityError, "A", {30}}};
+static_assert(message_table::NumbersAscend(kSound) && message_table::NamesUnique(kSound) &&
+              message_table::SeveritiesKnown(kSound) && message_table::KindsKnown(kSound));
+static_assert(!message_table::NumbersAscend(kUnsorted));
+static_assert(!message_table::NumbersAscend(kRepeated));
+static_assert(!message_table::NamesUnique(kSameName));
+static_assert(!message_table::SeveritiesKnown(kBadSeverity));
+static_assert(!message_table::KindsKnown(kBadKind));
 
 }  // namespace
 }  // namespace pf

@@ -20,7 +20,7 @@ protected:
     }
     //! An out-of-range warning on item `item` of line `line`, set `set`.
     void Warn(Int line, Int item, Int set, Real value = 5.0) {
-        RecordMessage(2, 1, line, item, set, 0, value, 1.0, 2.0, NotGivenReal, 0, 0, 0, 0, status);
+        RecordItemMessage(msg::ItemOutsideExpectedRange, 0, status, line, item, set, 0, value, 1.0, 2.0, NotGivenReal);
     }
     std::vector<fixtures::HostCall> Records() const {
         std::vector<fixtures::HostCall> out;
@@ -36,9 +36,11 @@ TEST(HostMessageNumbers, ItemChecksAreRemappedAndCategoriesLookedUp) {
     struct Case {
         Int logged, sent, category;
     };
-    const Case cases[] = {{1, 121, 2}, {2, 122, 1},  {3, 123, 1},   {4, 124, 1},   {7, 127, 2},
-                          {91, 131, 8}, {96, 136, 8}, {8, 8, 8},     {9, 9, 8},     {221, 221, 7},
-                          {414, 414, 3}, {446, 446, 8}, {453, 453, 6}, {865, 865, 1}, {2000, 2000, 8}};
+    const Case cases[] = {{1, 121, 2},   {2, 122, 1},   {3, 123, 1},   {4, 124, 1},     {7, 127, 2},
+                          {91, 131, 8},  {96, 136, 8},  {8, 8, 8},     {9, 9, 8},       {221, 221, 7},
+                          {414, 414, 3}, {446, 446, 8}, {453, 453, 6}, {865, 865, 1},   {2000, 2000, 8},
+                          // the engine's own warnings go as warnings, its notes as notes
+                          {13, 13, 2},   {14, 14, 8},   {191, 191, 2}, {194, 194, 2}};
     for (const auto& c : cases) {
         EXPECT_EQ(HostMessageNumber(c.logged), c.sent) << c.logged;
         EXPECT_EQ(MessageCategory(HostMessageNumber(c.logged)), c.category) << c.logged;
@@ -56,7 +58,7 @@ TEST(HostMessageNumbers, UnitCodesByParameterKind) {
 }
 
 TEST_F(SendMessagesToHostTest, RecordCarriesRealsUnitCodesAndIntegersInFixedColumns) {
-    RecordMessage(1, 165, 5, -200000, 2000000, 0, 2.5e7, 0.5, 250.0, 50000.0, 8, 1, 0, 30, status);
+    fixtures::PutLogEntry(165, kSeverityError, {5, -200000, 2000000, 0}, {2.5e7, 0.5, 250.0, 50000.0}, {8, 1, 0, 30});
     SendMessagesToHost(2);
     const auto records = Records();
     ASSERT_EQ(records.size(), 1u);
@@ -71,7 +73,7 @@ TEST_F(SendMessagesToHostTest, RecordCarriesRealsUnitCodesAndIntegersInFixedColu
 }
 
 TEST_F(SendMessagesToHostTest, NotGivenRealsGoOutAsZero) {
-    LogMessage(3, 446, status, 12);
+    RecordMessage(msg::SolutionConverged, status, 12);
     SendMessagesToHost(2);
     const auto records = Records();
     ASSERT_EQ(records.size(), 1u);
@@ -134,10 +136,10 @@ TEST_F(SendMessagesToHostTest, RepeatedPropertyWarningsGoOutOnce) {
 }
 
 TEST_F(SendMessagesToHostTest, MessageNinetyFiveEndsTheRecords) {
-    LogMessage(2, 5, status);
-    LogMessage(1, 9, status);
-    LogMessage(1, 95, status);
-    LogMessage(1, 6, status);
+    fixtures::PutLogEntry(5, kSeverityWarning);
+    RecordMessage(msg::StepNotAvailable, status);
+    fixtures::PutLogEntry(95, kSeverityError);
+    fixtures::PutLogEntry(6, kSeverityError);
     SendMessagesToHost(2);
     const auto records = Records();
     ASSERT_EQ(records.size(), 2u);
@@ -173,11 +175,15 @@ TEST_F(SendMessagesToHostTest, LocationTextNamesTheItem) {
         {7, 204, 1, 12, "Str12 Inlet temperature  "},
         {1, 106, 1, 0, "Unidentified Item        "},  // a line without descriptions
         {1, 320, 3, 4, "    4                    "},  // property line: the item label
+        {80, 204, 1, 3, "Str.3 Inlet temperature  "},
+        {91, 23, 3, 0, "Use geometry in Design   "},
+        {96, 151, 20, 2, "Layer B elem.4 identifier"},
+        {120, 150, 1, 3, "Layer C Number of layers "},
     };
     for (const auto& c : cases) {
         ResetStore(messageLog);
         host.clear();
-        RecordMessage(2, c.number, c.line, c.item, c.set, 0, 1.0, 1.0, 1.0, 1.0, 0, 0, 0, 0, status);
+        fixtures::PutLogEntry(c.number, kSeverityWarning, {c.line, c.item, c.set, 0}, {1.0, 1.0, 1.0, 1.0});
         SendMessagesToHost(1);
         const auto records = Records();
         ASSERT_EQ(records.size(), 1u);
