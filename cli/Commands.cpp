@@ -13,6 +13,7 @@
 #include "bridge/HostBridge.hpp"
 #include "cli/KeyFile.hpp"
 #include "interface/HostValueExchange.hpp"
+#include "interface/InputKeyLookup.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
 
 namespace pfhx {
@@ -170,14 +171,23 @@ std::string NotANumber(std::string_view text) {
     return "is not a number";
 }
 
+// Whether element `index` of `key` is a text (a layer pattern line, a name).
+bool IsTextElement(const std::string& key, int index) {
+    const pf::InputKeyShape shape = pf::LookUpInputKey(key);
+    return shape.known && pf::InputKeyElementKind(shape, index) == pf::InputKeyValueKind::Text;
+}
+
 // Names one key whose status is in error (6) or missing (9): its line when the
-// key file gave it, and why the value was refused when it was not a number.
-void NameStatus(const std::string& file, int line, const std::string& name, const pfbridge::HostValue& v,
+// key file gave it, and why the value was refused when it was not a number. A
+// text in error (a layer pattern line the check refused) is shown as given.
+void NameStatus(const std::string& file, int line, const std::string& name, bool text, const pfbridge::HostValue& v,
                 std::ostream& err) {
     err << "pfhx: " << file;
     if (line > 0) err << ":" << line;
     err << ": " << Shown(name);
-    if (std::isfinite(pfbridge::ParseSI(v.text)))
+    if (text)
+        err << " = \"" << Shown(v.text) << "\"";
+    else if (std::isfinite(pfbridge::ParseSI(v.text)))
         err << " = " << Shown(v.text);
     else if (!v.text.empty())
         err << ": the value '" << Shown(v.text) << "' " << NotANumber(v.text);
@@ -196,7 +206,7 @@ bool ReportKeyStatuses(const std::string& file, const KeyLines& lines, const pfb
     for (const auto& [key, v] : scalars.Values()) {
         if (!InErrorOrMissing(v)) continue;
         const auto at = lines.scalars.find(key);
-        NameStatus(file, at == lines.scalars.end() ? 0 : at->second, key, v, err);
+        NameStatus(file, at == lines.scalars.end() ? 0 : at->second, key, IsTextElement(key, 1), v, err);
         any = true;
     }
     for (const auto& [key, a] : arrays.Values()) {
@@ -205,8 +215,8 @@ bool ReportKeyStatuses(const std::string& file, const KeyLines& lines, const pfb
             if (!InErrorOrMissing(v)) continue;
             const int index = static_cast<int>(i + 1);
             const auto at = lines.elements.find(std::pair<std::string, int>{key, index});
-            NameStatus(file, at == lines.elements.end() ? 0 : at->second, key + "[" + std::to_string(index) + "]", v,
-                       err);
+            NameStatus(file, at == lines.elements.end() ? 0 : at->second, key + "[" + std::to_string(index) + "]",
+                       IsTextElement(key, index), v, err);
             any = true;
         }
     }

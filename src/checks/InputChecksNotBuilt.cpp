@@ -6,11 +6,6 @@
 
 namespace pf {
 
-void CheckExchangerLines(RunStatus&) { throw NotAvailable("CheckExchangerLines"); }
-void DecodeLayerPattern(RunStatus&) { throw NotAvailable("DecodeLayerPattern"); }
-void CheckOptionGeometryConsistency(RunStatus&) { throw NotAvailable("CheckOptionGeometryConsistency"); }
-void CheckStreamProcessLines(RunStatus&) { throw NotAvailable("CheckStreamProcessLines"); }
-void CheckCoreAndMetalLines(RunStatus&) { throw NotAvailable("CheckCoreAndMetalLines"); }
 void CheckLayerElementLines(RunStatus&) { throw NotAvailable("CheckLayerElementLines"); }
 void CheckLoadSplitPoints(RunStatus&) { throw NotAvailable("CheckLoadSplitPoints"); }
 void CheckDistributorLines(RunStatus&) { throw NotAvailable("CheckDistributorLines"); }

@@ -77,6 +77,20 @@ TEST(PfhxCommands, CheckReportsAValueThatIsNotANumberWithItsKeyAndLine) {
     EXPECT_NE(written.find("Strm_FlowRate[1] = \"12kg\"  # source 1 status 6"), std::string::npos) << written;
 }
 
+TEST(PfhxCommands, CheckShowsALayerPatternLineItRefusedAsAText) {
+    pf::fixtures::ScratchDirectory dir;
+    const std::string keys = dir / "case.keys";
+    const std::string out = dir / "checked.keys";
+    pf::fixtures::WriteWholeFile(keys, "Exch_CoreWidth = 1.0\nExch_LayerPattern[1] = \"(AB*3\"\n");
+    const Result r = Pfhx({"check", keys, "-o", out});
+    EXPECT_EQ(r.status, kExitErrors);
+    EXPECT_NE(r.err.find(keys + ":2: Exch_LayerPattern[1] = \"(AB*3"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("is not a number"), std::string::npos) << r.err;
+    const std::string written = pf::fixtures::ReadWholeFile(out);
+    EXPECT_NE(written.find("Exch_LayerPattern[1] = \"(AB*3"), std::string::npos) << written;
+    EXPECT_NE(written.find("# source 1 status 6"), std::string::npos) << written;
+}
+
 }  // namespace
 }  // namespace pfhx
 

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Decks, ReaderWarnings, ::testing::ValuesIn(kWarningCase
 // import included, though no status line follows them.
 
 const char* const kAcceptedKeys =
-    "Exch_NumStreams = 2\n"
+    "Exch_NumStreams = 2\nExch_CoreWidth = 1.0\n"
     "Strm_FlowRate[1] = 2.0\nStrm_InletTemperature[1] = 300\nStrm_OutletTemperature[1] = 350\n"
     "Strm_InletPressure[1] = 500000\nStrSpec_StreamType[1] = 2\n"
     "Strm_FlowRate[2] = 2.0\nStrm_InletTemperature[2] = 380\nStrm_OutletTemperature[2] = 320\n"
@@ -192,7 +192,7 @@ struct MissingStepCase {
 };
 
 const MissingStepCase kMissingStepCases[] = {
-    {"check_of_keys_every_built_check_accepts", "check", "case.keys", kAcceptedKeys, "CheckExchangerLines"},
+    {"check_of_keys_every_built_check_accepts", "check", "case.keys", kAcceptedKeys, "CheckLayerElementLines"},
     {"import_of_a_deck_with_stream_property_data", "import", "case.dat",
      "START DARV  B1SIMUL\n001 OPTS\n010 1\n301 S      FEED\n302 1 2 3\nEXEC\nFINISH\n",
      "CopyStreamPropertyInputTables"},

@@ -145,7 +145,10 @@ TEST_P(HostileKeyFile, IsTakenOrNamedWithItsLine) {
     if (!c.message.empty()) {
         EXPECT_NE(err.str().find(Replace(c.message, file)), std::string::npos) << err.str();
     }
-    const bool progressed = err.str().find("VY") != std::string::npos;
+    // A progress line of the engine starts a line with its monitor code; the
+    // scratch folder's random name may hold the same letters elsewhere.
+    const std::string printed = "\n" + err.str();
+    const bool progressed = printed.find("\nVY") != std::string::npos;
     EXPECT_EQ(progressed, c.runs) << err.str();
     if (!c.runs) {
         EXPECT_EQ(out.str(), "") << "no listing line or message record";

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "services/items/InputCatalogue.hpp"
 #include "services/items/LineGroupMaps.hpp"
 #include "services/messages/MessageTable.hpp"
@@ -18,6 +20,14 @@
 namespace pf {
 
 class InputItemFixture : public ::testing::Test {
+public:
+    //! An item of set 1 and its value, for tables of cases.
+    struct GivenItem {
+        Int line;
+        Int item;
+        Real value;
+    };
+
 protected:
     void SetUp() override {
         ResetExchangeArea();
@@ -33,6 +43,9 @@ protected:
         Int group = 0;
         const Int row = MapLineToInputGroup(1, group, line);
         StoreItemValue(group, item, row, set, value);
+    }
+    static void Give(const std::vector<GivenItem>& items) {
+        for (const GivenItem& g : items) Give(g.line, g.item, 1, g.value);
     }
     static Real ValueOf(Int line, Int item, Int set) {
         Int group = 0;

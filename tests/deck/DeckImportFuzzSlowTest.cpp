@@ -154,8 +154,7 @@ protected:
             }
         } catch (const NotAvailable& e) {
             // The property package's parts that deck property lines reach.
-            for (const char* missing : {"CopyStreamPropertyInputTables", "ConvertComponentDataUnits",
-                                        "WritePropertyPackageMessage", "ApplyPropertyChangeData"})
+            for (const char* missing : {"CopyStreamPropertyInputTables", "ConvertComponentDataUnits"})
                 if (e.routine() == missing) return {};
             return std::string("not available: ") + e.what();
         } catch (const InternalError& e) {

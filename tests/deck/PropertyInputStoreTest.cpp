@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "services/messages/RecordMessage.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
+#include "stores/services/MessageLog.hpp"
 #include "tests/common/StoreResetCheck.hpp"
 #include "tests/common/DeckTestFiles.hpp"
 
@@ -21,6 +23,7 @@ protected:
     void SetUp() override {
         DeckFilesTest::SetUp();
         ResetPropertyInputStore();
+        ClearMessageLog(runStatus_);
     }
 
     //! Parses the line as the reader does for a property line (13 fields, or
@@ -33,15 +36,15 @@ protected:
         StorePropertyInputLine(printControl_, mode, lineNumber, fields, line, runStatus_);
     }
 
-    //! A property warning is raised through the property package's message
-    //! writer, which this build does not have: the line ends with NotAvailable.
+    //! A refused line is a property package warning: counted once in the run
+    //! status and recorded as message 832 with its P number.
     void FileRefused(const std::string& text, Int mode = kPropertyFileLine) {
-        try {
-            File(text, mode);
-            ADD_FAILURE() << "no warning raised for " << text;
-        } catch (const NotAvailable& e) {
-            EXPECT_EQ(e.routine(), "WritePropertyPackageMessage") << text;
-        }
+        const Int warnings = runStatus_(kRunWarnings);
+        const Int entries = messageLog.entryCount;
+        File(text, mode);
+        EXPECT_EQ(runStatus_(kRunWarnings), warnings + 1) << text;
+        ASSERT_EQ(messageLog.entryCount, entries + 1) << text;
+        EXPECT_EQ(messageLog.numbers(messageLog.entryCount), 832) << text;
     }
 
     static std::string Header301(const std::string& name, char unit = ' ') {
@@ -266,13 +269,11 @@ TEST_F(PropertyLineTest, ComponentDataSets) {
 TEST_F(PropertyLineTest, ChangeRunLines) {
     File(Header301("ONE"));
     File(Header301("TWO"));
-    // Without "C" the line is property change data, which this build does not have.
-    try {
-        File("302 1 5", kPropertyChangeLine);
-        ADD_FAILURE();
-    } catch (const NotAvailable& e) {
-        EXPECT_EQ(e.routine(), "ApplyPropertyChangeData");
-    }
+    // Without "C" the line is property change data: it changes the chosen set.
+    p.CurrentPropertySet = -2;
+    File("302 1 5", kPropertyChangeLine);
+    EXPECT_EQ(p.StreamDataSetRows(1, 1, 2), 5.0);
+    p.CurrentPropertySet = 0;
     // With "C" it replaces the line in the chosen set (set 0: the latest one).
     File("302C 8 9", kPropertyChangeLine);
     EXPECT_EQ(p.StreamDataSetRows(2, 1, 2), 9.0);
@@ -293,6 +294,25 @@ TEST_F(PropertyLineTest, ForcedSetsAndHeldLines) {
     EXPECT_EQ(p.StreamDataSetRows(3, 3, 1), 3.0);
     // A forced set beyond the store's sets is refused, never written.
     FileRefused("303 1", 10 + 41);
+}
+
+TEST_F(PropertyLineTest, WarningsPrintOnBothListingsAndReachTheLog) {
+    OpenListings(true, true, false);
+    File(Header301("FEED"));
+    FileRefused("307 1");
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 1);    // P1
+    EXPECT_EQ(messageLog.integerParameters(2, 1), 307);  // the line
+    EXPECT_EQ(messageLog.integerParameters(3, 1), 1);    // the set
+    const std::vector<std::string> frame = {"", " " + std::string(78, '*')};
+    const std::vector<std::string> text = {"", " ** WARNING P1 ** LINE 307 SET  1 OF STREAM DATA.",
+                                           "                  LINE NOT RECOGNISED: DATA IGNORED."};
+    std::vector<std::string> printed = frame;
+    printed.insert(printed.end(), text.begin(), text.end());
+    std::vector<std::string> listed = printed;
+    printed.insert(printed.end(), frame.begin(), frame.end());
+    EXPECT_EQ(Records(fixtures::kPrinterUnit, "listing.L"), printed);
+    EXPECT_EQ(Records(fixtures::kColumnUnit, "listing.T"), listed);
+    EXPECT_EQ(printControl_(kPcLineCount), 7);  // the page control of the printer goes on
 }
 
 TEST_F(PropertyLineTest, WarningUnitsComeBackAfterTheCall) {

@@ -9,9 +9,11 @@
 
 #include "deck/PropertyInputStore.hpp"
 #include "platform/RunClock.hpp"
+#include "services/messages/RecordMessage.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/deck/DeckReaderState.hpp"
+#include "stores/services/MessageLog.hpp"
 #include "tests/common/DeckTestFiles.hpp"
 
 namespace pf {
@@ -432,17 +434,24 @@ TEST_F(DeckReaderTest, RepeatedLinesStopAtTheirCapacity) {
     EXPECT_EQ(d.DeckLineCounts(10), 50);
 }
 
-TEST_F(DeckReaderTest, APropertyWarningStopsTheReadingWithTheStoreWithinItsSets) {
-    // The property package's warnings are not in this build: the 41st stream
-    // data set ends the reading with NotAvailable, and the store holds 40 sets.
-    OpenListings(false, false, false);
+TEST_F(DeckReaderTest, TheFortyFirstStreamDataSetIsWarningP4AndTheStoreKeepsItsForty) {
+    OpenListings(false, true, false);
+    ClearMessageLog(runStatus_);
     std::vector<std::string> lines{"START DARV  B1SIMUL"};
     for (int i = 1; i <= 41; ++i) lines.push_back("301 S      SET " + std::to_string(i));
     lines.insert(lines.end(), {"302 1", "EXEC"});
     OpenDeck(Deck(lines));
-    EXPECT_THROW(Read(), NotAvailable);
+    const Call c = Read();
+    EXPECT_EQ(c.state, kDeckAfterExec);
+    EXPECT_EQ(c.warnings, 1);  // the lines of the refused set are ignored silently
     EXPECT_EQ(propertyInputStore().StreamDataSetCount, 40);
-    EXPECT_EQ(printControl_(kPcPrinterUnit), 0);
+    EXPECT_EQ(propertyInputStore().StreamDataSetRows(1, 1, 40), NotGivenReal);
+    ASSERT_EQ(messageLog.entryCount, 1);
+    EXPECT_EQ(messageLog.numbers(1), 832);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 4);
+    EXPECT_EQ(messageLog.integerParameters(2, 1), 41);
+    EXPECT_EQ(messageLog.integerParameters(3, 1), 40);
+    EXPECT_TRUE(Has(ColumnRecords(), " ** WARNING P4 ** LINE 301/302  (NEW STREAM) NOW INPUT 41 TIMES."));
 }
 
 TEST_F(DeckReaderTest, HostileDeckIsReadToTheEnd) {
@@ -553,6 +562,27 @@ TEST_F(DeckReaderTest, ACutNumberInChangeDataIsWarnedAbout) {
     EXPECT_EQ(change.warnings, 1);
     EXPECT_TRUE(Has(ColumnRecords(), " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-"));
     EXPECT_EQ(deckStore.DeckOptionValues(1, 1), 5.0);  // the triple before the cut number is taken
+}
+
+TEST_F(DeckReaderTest, AChangeRunAppliesItsPropertyChangeLines) {
+    OpenListings(false, true, false);
+    ClearMessageLog(runStatus_);
+    OpenDeck(Deck({"START DARV  B1SIMUL", "301 S      FEED", "302 1 2 3", "301 S      PRODUCT", "302 1 2 3", "EXEC",
+                   "CHANGE", "302 1 9", "301 1", "302 1 5 311 3 7.5", "305 7 1", "302C 4", "EXEC"}));
+    Read();
+    ClearMessageLog(runStatus_);
+    const Call change = Read();
+    EXPECT_EQ(change.state, kDeckAfterExec);
+    const PropertyInputStore& p = propertyInputStore();
+    EXPECT_EQ(p.StreamDataSetRows(1, 1, 2), 1.0);  // before any selection: ignored
+    EXPECT_EQ(p.StreamDataSetRows(1, 1, 1), 4.0);  // 5, then the line filed anew with "C"
+    EXPECT_EQ(p.StreamDataSetRows(3, 4, 1), 7.5);  // item 3 of line 311
+    EXPECT_EQ(p.Line305Values(1, 1), NotGivenReal);
+    EXPECT_EQ(change.warnings, 1);
+    ASSERT_EQ(messageLog.entryCount, 1);
+    EXPECT_EQ(messageLog.numbers(1), 832);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 3);
+    EXPECT_TRUE(Has(ColumnRecords(), " ** WARNING P3 ** CHANGE DATA LINE 305, IN SET  1 FOR COMP OR STRE DATA."));
 }
 
 TEST_F(DeckReaderTest, FixedFieldsEndAtColumn64WithoutAWarning) {

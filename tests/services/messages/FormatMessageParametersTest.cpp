@@ -141,8 +141,8 @@ TEST_F(FormatMessageParametersTest, BracketedReferenceAndPropertyItems) {
     Int length = 0;
     FormatItemReference(kReferenceBracketed, Ints(312, 3, 2, 39), lengths, texts, line, length);
     EXPECT_EQ(line.sub(1, 13), "#312.3  (2)  ");
-    // The property item label: here only the stream number in its fifth character.
-    EXPECT_EQ(line.sub(14, 38), "    2                    ");
+    // The property item label, with the stream number in its fifth character.
+    EXPECT_EQ(line.sub(14, 38), "Str.2 Liq.density        ");
     EXPECT_EQ(line.sub(40, 59), "3500.0 kg/m3        ");
     EXPECT_EQ(line.sub(60, 64), "[0.0]");
     EXPECT_EQ(length, 65);

@@ -174,7 +174,9 @@ TEST_F(SendMessagesToHostTest, LocationTextNamesTheItem) {
         {4, 204, 1, 3, "Str.3 Inlet temperature  "},
         {7, 204, 1, 12, "Str12 Inlet temperature  "},
         {1, 106, 1, 0, "Unidentified Item        "},  // a line without descriptions
-        {1, 320, 3, 4, "    4                    "},  // property line: the item label
+        {1, 320, 3, 4, "    4                    "},  // a property line without a label: the number
+        {1, 312, 3, 4, "Str.4 Liq.density        "},  // property line: the item label
+        {2, 407, 1, 2, "Str.2 Comp.7 Liq.mol.frac"},
         {80, 204, 1, 3, "Str.3 Inlet temperature  "},
         {91, 23, 3, 0, "Use geometry in Design   "},
         {96, 151, 20, 2, "Layer B elem.4 identifier"},

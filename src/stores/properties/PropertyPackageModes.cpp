@@ -1,0 +1,7 @@
+#include "stores/properties/PropertyPackageModes.hpp"
+
+namespace pf {
+
+PropertyPackageModes propertyPackageModes;
+
+}  // namespace pf
