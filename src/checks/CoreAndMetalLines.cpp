@@ -36,8 +36,6 @@ constexpr Real kPartingSheetThickness = 0.002;
 constexpr Real kCapSheetThickness = 0.005;
 constexpr Real kCentimetre = 0.01;
 
-bool Given(Real x) { return IsValueGiven(x) == 1; }
-
 //! A small length [m] judged against its permitted and expected ranges.
 constexpr ItemBounds Length(Permitted permitted, Expected expected) {
     return Quantity(kKindSmallLength, permitted, expected);
@@ -157,7 +155,7 @@ void CheckCoreAndMetalLines(RunStatus& status) {
     // side bars.
     Real& coreWidthItem = am.AgeomPF(kAgeomPFCoreWidth);
     ItemRule coreRule = design ? ItemRule::Optional : ItemRule::Required;
-    if (!design && Given(effectiveWidth)) {
+    if (!design && IsValueGiven(effectiveWidth)) {
         coreWidthItem = effectiveWidth + 2 * b;
         coreRule = ItemRule::RealDefault;
     }
@@ -167,8 +165,8 @@ void CheckCoreAndMetalLines(RunStatus& status) {
     // Effective width, final check: with a core width, the core width less two
     // side bars, expected within that value rounded down and up to the
     // centimetre and permitted up to the core width.
-    if (Given(coreWidth)) {
-        if (design && !Given(sideBar)) sideBar = kSideBarWidth;
+    if (IsValueGiven(coreWidth)) {
+        if (design && !IsValueGiven(sideBar)) sideBar = kSideBarWidth;
         const Real e = coreWidth - 2 * sideBar;
         effectiveWidth = e;
         // A width a hair off a whole centimetre by rounding counts as on it.
@@ -184,7 +182,7 @@ void CheckCoreAndMetalLines(RunStatus& status) {
 
     // Side bar width, reconciled with the two widths: a given one must agree
     // within 0.5 mm (else a warning) and 1 mm (else an error).
-    if (Given(coreWidth) && Given(effectiveWidth)) {
+    if (IsValueGiven(coreWidth) && IsValueGiven(effectiveWidth)) {
         const Real a = 0.5 * (coreWidth - effectiveWidth);
         sideBar = a;
         CheckReal(103, 3, ItemRule::RealDefault,

@@ -11,7 +11,8 @@ namespace pf {
 //! batch run) in `Ioption` word kIoptionDebugOption and returns it in
 //! debugOption; stores the output-file option (default none; checked only for
 //! a standard core) in word kIoptionOutputFile and returns it in
-//! outputFileOption. workTable is the caller's table of ten integers.
+//! outputFileOption. workTable is the caller's table of ten integers; words 1
+//! to 3 add up the item checks' errors, last result and warnings.
 void CheckStartupOutputOptions(Int runMode, Int& debugOption, Int& outputFileOption, IntArray1<10>& workTable);
 
 }  // namespace pf

@@ -43,8 +43,6 @@ Int Screened(const RunStatus& status) {
     return last == kCheckWarning ? kCheckAccepted : last;
 }
 
-bool Given(Real x) { return IsValueGiven(x) == 1; }
-
 //! Whether stream s takes no part in the exchange (it gets an inlet pressure only).
 bool TakesNoPart(Int s) { return arrayModel.Istream(kIstreamFlowDirection, s) == kFlowNoExchange; }
 
@@ -268,7 +266,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
         multiplier = 1.0;
         CheckInputItem(ProcessItem(212, 3, s), ItemRule::RealDefault,
                        Quantity(kKindDimensionless, Permitted{0.001, 100}, Expected{0.1, 2}), multiplier, status);
-        if (Given(flow)) flow *= multiplier;
+        if (IsValueGiven(flow)) flow *= multiplier;
     }
 
     // First look at the pressures.
@@ -286,7 +284,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
         if (!kettle) {
             CheckInputItem({kInputGroupThermosiphon, 124, 5, circuit}, ItemRule::Screen, kAnyPressure, p.column,
                            status);
-            if (Given(p.column)) {
+            if (IsValueGiven(p.column)) {
                 headRule = ItemRule::RealDefault;
                 p.head = p.column;
             }
@@ -295,20 +293,20 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
                        Quantity(kKindPressure, Permitted{1, 1e8}, Expected{1e4, 5e6}), p.head, status);
         if (status(kRunLastCheck) == kCheckAccepted || status(kRunLastCheck) == kCheckWarning) headAccepted = true;
         arrayModel.Astream(kAstreamLiquidHead, s) = p.head;
-        if (Given(p.head)) {
+        if (IsValueGiven(p.head)) {
             if (kettle) {
-                p.inlet = p.head + (Given(p.loss) ? p.loss : 10000.0);
+                p.inlet = p.head + (IsValueGiven(p.loss) ? p.loss : 10000.0);
                 p.outlet = p.head;
             } else {
-                p.inlet = p.head + (Given(p.loss) ? 1.2 * p.loss : 30000.0);
-                p.outlet = p.head + (Given(p.loss) ? 0.2 * p.loss : 5000.0);
+                p.inlet = p.head + (IsValueGiven(p.loss) ? 1.2 * p.loss : 30000.0);
+                p.outlet = p.head + (IsValueGiven(p.loss) ? 0.2 * p.loss : 5000.0);
             }
         }
     }
 
     // First look at the allowed pressure loss: more than the inlet pressure
     // can take is set aside (rating) or rejected (design).
-    const Real limit = Given(p.inlet) ? 0.99 * p.inlet : 1.0e6;
+    const Real limit = IsValueGiven(p.inlet) ? 0.99 * p.inlet : 1.0e6;
     const Real upperPermitted = design ? 0.99 * p.inlet : 1.0e8;
     CheckInputItem(ProcessItem(204, 4, s), ItemRule::Screen,
                    Quantity(kKindPressure, Permitted{1, upperPermitted}, Expected{100, 0.5 * limit}), p.allowedLoss,
@@ -320,30 +318,30 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     }
 
     // Complete the pressures from those given.
-    if (Given(p.inlet) && Given(p.outlet)) {
+    if (IsValueGiven(p.inlet) && IsValueGiven(p.outlet)) {
         p.loss = p.inlet - p.outlet;
-    } else if (Given(p.allowedLoss) && !Given(p.loss)) {
+    } else if (IsValueGiven(p.allowedLoss) && !IsValueGiven(p.loss)) {
         p.loss = p.allowedLoss;
-    } else if (Given(p.inlet) && !Given(p.loss)) {
+    } else if (IsValueGiven(p.inlet) && !IsValueGiven(p.loss)) {
         p.loss = std::min(0.2 * p.inlet, 0.01 * (p.inlet + 1.0e6));
     }
-    if (Given(p.inlet) && !Given(p.outlet)) p.outlet = p.inlet - p.loss;
-    if (Given(p.outlet) && !Given(p.inlet)) p.inlet = p.outlet + (Given(p.loss) ? p.loss : 0.0);
+    if (IsValueGiven(p.inlet) && !IsValueGiven(p.outlet)) p.outlet = p.inlet - p.loss;
+    if (IsValueGiven(p.outlet) && !IsValueGiven(p.inlet)) p.inlet = p.outlet + (IsValueGiven(p.loss) ? p.loss : 0.0);
 
     // Allowed pressure loss: a fifth of the inlet pressure, at most 50 kPa,
     // in whole steps, and never below the pressure loss.
     Real allowed = p.allowedLoss;
-    if (!Given(allowed)) {
+    if (!IsValueGiven(allowed)) {
         allowed = std::min(0.2 * p.inlet, 50000.0);
-        const Real step = (Given(p.inlet) && p.inlet >= 50000.0) ? 2000.0 : 400.0;
+        const Real step = (IsValueGiven(p.inlet) && p.inlet >= 50000.0) ? 2000.0 : 400.0;
         allowed = step * static_cast<Real>(std::max<Int>(1, NearestInteger(allowed / step)));
-        if (Given(p.loss)) allowed = std::max(allowed, p.loss);
+        if (IsValueGiven(p.loss)) allowed = std::max(allowed, p.loss);
     }
     Real& allowedLoss = arrayModel.Astream(kAstreamAllowedPressureLoss, s);
     allowedLoss = allowed;
-    CheckInputItem(ProcessItem(204, 4, s), Given(p.inlet) ? ItemRule::RealDefault : ItemRule::Optional,
+    CheckInputItem(ProcessItem(204, 4, s), IsValueGiven(p.inlet) ? ItemRule::RealDefault : ItemRule::Optional,
                    Quantity(kKindPressure, Permitted{2, 1e10}, Expected{100, 1e10}), allowedLoss, status);
-    if (Given(rejectedAllowedLoss)) {
+    if (IsValueGiven(rejectedAllowedLoss)) {
         allowedLoss = allowed;
         RecordMessage(msg::AllowedLossNotUsed, status, s, 0, 0, 0, rejectedAllowedLoss, p.inlet, allowed, 0.0);
     }
@@ -352,7 +350,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     // head; its item is only checked against it.
     Real& inlet = EndCondition(kEndPressure, kInletEnd, s);
     ItemRule rule = ItemRule::Required;
-    if (Given(p.inlet)) {
+    if (IsValueGiven(p.inlet)) {
         inlet = p.inlet;
         rule = ItemRule::RealDefault;
     }
@@ -367,7 +365,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     // Outlet pressure, between half the inlet pressure and the inlet pressure.
     Real& outlet = EndCondition(kEndPressure, kOutletEnd, s);
     rule = ItemRule::Required;
-    if (Given(p.outlet)) {
+    if (IsValueGiven(p.outlet)) {
         outlet = p.outlet;
         rule = ItemRule::RealDefault;
     }
@@ -391,7 +389,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     // Pressure loss.
     Real& loss = arrayModel.Astream(kAstreamPressureLoss, s);
     rule = ItemRule::Optional;
-    if (Given(p.loss)) {
+    if (IsValueGiven(p.loss)) {
         loss = p.loss;
         rule = ItemRule::RealDefault;
     }
@@ -426,7 +424,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     // Design pressure: a quarter above the inlet pressure, at least 1 bar,
     // in steps of 0.2 bar.
     Real designPressure = NotGivenReal;
-    if (Given(p.inlet)) {
+    if (IsValueGiven(p.inlet)) {
         designPressure = std::max(100000.0, 1.25 * p.inlet);
         designPressure = 20000.0 * static_cast<Real>(std::max<Int>(1, NearestInteger(designPressure / 20000.0)));
     }

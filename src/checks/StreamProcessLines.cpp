@@ -54,8 +54,6 @@ constexpr ItemBounds Number(Permitted permitted, Expected expected) {
     return Quantity(kKindDimensionless, permitted, expected);
 }
 
-bool Given(Real x) { return IsValueGiven(x) == 1; }
-
 //! 1 (yes) when the condition holds, 2 (no) otherwise.
 Int Flag(bool condition) { return condition ? kYes : kNo; }
 
@@ -129,7 +127,7 @@ void CheckCalculationItems(Int s, Int n, Int m, Int exchangerType, CarriedNozzle
     bool coefficientGiven = false;
     bool coefficientMultiplied = false;
     for (Int k = 0; k < 3; ++k) {
-        coefficientGiven = coefficientGiven || Given(am.Astream(kAstreamFirstCoefficient + k, s));
+        coefficientGiven = coefficientGiven || IsValueGiven(am.Astream(kAstreamFirstCoefficient + k, s));
         coefficientMultiplied =
             coefficientMultiplied || differsFromOne(am.Astream(kAstreamFirstCoefficientMultiplier + k, s));
     }
@@ -272,7 +270,7 @@ Int CheckDrawOffs(Int n, RunStatus& status) {
         CheckInputItem(ProcessItem(225, 2, j), ItemRule::Required, Number(Permitted{0, 0.99}, Expected{0, 0.9}),
                        fraction, status);
         Real& drawn = am.Astream(kAstreamDrawnOff, k);
-        drawn = (Given(drawn) ? drawn : 0.0) + fraction;
+        drawn = (IsValueGiven(drawn) ? drawn : 0.0) + fraction;
 
         // Pressure [Pa]: the mean of the parent's end pressures unless given.
         Real& pressure = am.DrawOffConditions(kDrawOffPressure, j);
@@ -289,7 +287,7 @@ Int CheckDrawOffs(Int n, RunStatus& status) {
         Real hi = std::max(tIn, tOut);
         if (k == previousParent && lastDrawOff(k) > 0) {
             const Real earlier = am.DrawOffConditions(kDrawOffTemperature, lastDrawOff(k));
-            if (Given(earlier)) {  // a rejected earlier temperature sets no bound
+            if (IsValueGiven(earlier)) {  // a rejected earlier temperature sets no bound
                 if (am.Istream(kIstreamType, k) == kHotStream)
                     hi = earlier;
                 else

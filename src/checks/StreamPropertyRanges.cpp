@@ -23,8 +23,6 @@ ItemAddress ProcessItem(Int line, Int item, Int s) { return {kInputGroupStreamPr
 //! Pressure level k of stream s.
 Real& PressureLevel(Int k, Int s) { return arrayModel.Astream(kAstreamFirstPressureLevel + k - 1, s); }
 
-bool Given(Real x) { return IsValueGiven(x) == 1; }
-
 //! The end temperatures and the type of a stream as the range defaults see
 //! them. A stream that takes no part in the exchange shows
 //! neither temperatures nor a type, and gets the run's default range.
@@ -41,11 +39,11 @@ void FindTemperatureSpan(Int n, const Array1<StreamEnds, 20>& ends, Real Ta, Rea
     tMax = 0.0;
     for (Int s = 1; s <= n; ++s) {
         const StreamEnds& e = ends(s);
-        if (Given(e.inlet)) {
+        if (IsValueGiven(e.inlet)) {
             if (e.hot) tMax = std::max(tMax, e.inlet);
             else tMin = std::min(tMin, e.inlet);
         }
-        if (Given(e.outlet)) {
+        if (IsValueGiven(e.outlet)) {
             if (e.hot) tMin = std::min(tMin, e.outlet - 1.0);
             else tMax = std::max(tMax, e.outlet + 1.0);
         }
@@ -119,12 +117,12 @@ void CheckStreamPropertyRanges(Int endMode, Int numberOfStreams, Real Ta, Real T
     Real tMaxAll = tMax;
     for (Int s = 1; s <= n; ++s) {
         const StreamEnds& e = ends(s);
-        const bool outletEnds = endMode == kRangeToGivenOutlets && Given(e.outlet);
+        const bool outletEnds = endMode == kRangeToGivenOutlets && IsValueGiven(e.outlet);
         if (e.hot) {
-            high(s) = Given(e.inlet) ? e.inlet : tMax;
+            high(s) = IsValueGiven(e.inlet) ? e.inlet : tMax;
             low(s) = outletEnds ? e.outlet : tMin;
         } else {
-            low(s) = Given(e.inlet) ? e.inlet : std::max(tMin - 10.0, 0.5 * tMin);
+            low(s) = IsValueGiven(e.inlet) ? e.inlet : std::max(tMin - 10.0, 0.5 * tMin);
             high(s) = outletEnds ? e.outlet : tMax;
         }
         if (high(s) - low(s) < 4.0) {
@@ -167,11 +165,11 @@ void CheckStreamPropertyRanges(Int endMode, Int numberOfStreams, Real Ta, Real T
         Real pMax = 1.0e6;
         Real pMin = 2.0e5;
         Real ratio = 0.95;
-        if (Given(pIn)) {
-            pMax = Given(pOut) ? std::max(pIn, pOut) : pIn;
-            pMin = Given(pOut) ? std::min({0.98 * pMax, pIn, pOut}) : 0.9 * pMax;
+        if (IsValueGiven(pIn)) {
+            pMax = IsValueGiven(pOut) ? std::max(pIn, pOut) : pIn;
+            pMin = IsValueGiven(pOut) ? std::min({0.98 * pMax, pIn, pOut}) : 0.9 * pMax;
             ratio = pMin / pMax;
-        } else if (Given(pOut)) {
+        } else if (IsValueGiven(pOut)) {
             pMin = pOut;
             pMax = 1.1 * pOut;
             ratio = pMin / pMax;

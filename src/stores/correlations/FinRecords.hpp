@@ -44,10 +44,9 @@ struct FinRecords {
 
 extern FinRecords finRecords;
 
-//! Clears one fin record: every real becomes NotGivenReal and every code 0,
-//! except the flow path length factor, the layer internals code, the channel
-//! aspect ratio and the clear height, which keep their values (every fill of a
-//! record writes them).
+//! Clears one fin record to its initial values, except the flow-path length
+//! factor, the layer internals code, the channel aspect ratio and the clear
+//! height, which keep their values (every fill of a record writes them).
 void ClearFinRecord(FinRecord& record);
 
 }  // namespace pf
