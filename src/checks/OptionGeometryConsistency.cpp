@@ -39,6 +39,13 @@ constexpr Int kMostStepsAcross = 50;
 //! An item of the option group.
 ItemAddress OptionItem(Int line, Int item) { return {kInputGroupOptions, line, item}; }
 
+//! Presets an integer option word and checks its item with the preset as the
+//! item's default.
+void Preset(Int& word, Int value, const ItemAddress& at, const ItemBounds& bounds, RunStatus& status) {
+    word = value;
+    CheckInputItem(at, kPreset, bounds, word, status);
+}
+
 //! A plain number judged against its permitted and expected ranges.
 constexpr ItemBounds Number(Permitted permitted, Expected expected) {
     return Quantity(kKindDimensionless, permitted, expected);
@@ -48,11 +55,8 @@ constexpr ItemBounds Number(Permitted permitted, Expected expected) {
 void CheckCalculationItems(Int m, Int t, RunStatus& status) {
     ArrayModel& am = arrayModel;
 
-    if (m == kCalculationModeMultiLayer) {
-        am.Ioption(kIoptionMetalTemperatureOutput) = 2;
-        CheckInputItem(OptionItem(11, 4), kPreset, CodeRange(1, 5), am.Ioption(kIoptionMetalTemperatureOutput),
-                       status);
-    }
+    if (m == kCalculationModeMultiLayer)
+        Preset(am.Ioption(kIoptionMetalTemperatureOutput), 2, OptionItem(11, 4), CodeRange(1, 5), status);
 
     am.Ioption(kIoptionLongitudinalConduction) = 3;
     if (t == kStandardCore && am.Ioption(kIoptionLayerStructure) < 2)
@@ -63,18 +67,13 @@ void CheckCalculationItems(Int m, Int t, RunStatus& status) {
     if (m != kCalculationModeDesign)
         CheckInputItem(OptionItem(20, 3), kPreset, CodeList(1, 2), am.Ioption(kIoptionDistributorOption), status);
 
-    if (m == kCalculationModeMultiLayer || (m == kCalculationModeMultiStream && t > kStandardCore)) {
-        am.Ioption(kIoptionFlowDistribution) = 2;
-        CheckInputItem(OptionItem(20, 6), kPreset, CodeList(1, 2), am.Ioption(kIoptionFlowDistribution), status);
-    }
+    if (m == kCalculationModeMultiLayer || (m == kCalculationModeMultiStream && t > kStandardCore))
+        Preset(am.Ioption(kIoptionFlowDistribution), 2, OptionItem(20, 6), CodeList(1, 2), status);
 
-    if (m == kCalculationModeDesign) {
-        am.Ioption(kIoptionDesignSteps) = 50;
-        CheckInputItem(OptionItem(21, 1), kPreset, CodeRange(25, 200), am.Ioption(kIoptionDesignSteps), status);
-    }
+    if (m == kCalculationModeDesign)
+        Preset(am.Ioption(kIoptionDesignSteps), 50, OptionItem(21, 1), CodeRange(25, 200), status);
 
-    am.Ioption(kIoptionFinCorrelations) = 1;
-    CheckInputItem(OptionItem(21, 6), kPreset, CodeList(1, 2), am.Ioption(kIoptionFinCorrelations), status);
+    Preset(am.Ioption(kIoptionFinCorrelations), 1, OptionItem(21, 6), CodeList(1, 2), status);
 
     // Heat leak [W], its uniformity and the area factor.
     Real& heatLeak = am.Aoption(kAoptionHeatLeak);
@@ -100,14 +99,10 @@ void CheckDesignOptions(RunStatus& status) {
     CheckInputItem(OptionItem(23, 1), ItemRule::RealDefault, scaling, am.Aoption(kAoptionDesignFlowScaling), status);
     am.Aoption(kAoptionDesignAreaScaling) = 1.1;
     CheckInputItem(OptionItem(23, 2), ItemRule::RealDefault, scaling, am.Aoption(kAoptionDesignAreaScaling), status);
-    am.Ioption(kIoptionDesignUseGeometry) = 3;
-    CheckInputItem(OptionItem(23, 3), kPreset, CodeList(1, 2, 3, 4), am.Ioption(kIoptionDesignUseGeometry), status);
-    am.Ioption(kIoptionDesignGravityDp) = 3;
-    CheckInputItem(OptionItem(23, 4), kPreset, CodeList(1, 2, 3), am.Ioption(kIoptionDesignGravityDp), status);
-    am.Ioption(kIoptionDesignBankingPriority) = 1;
-    CheckInputItem(OptionItem(23, 5), kPreset, CodeList(1, 2), am.Ioption(kIoptionDesignBankingPriority), status);
-    am.Ioption(kIoptionResistanceBasis) = 1;
-    CheckInputItem(OptionItem(27, 1), kPreset, CodeList(1, 2, 3), am.Ioption(kIoptionResistanceBasis), status);
+    Preset(am.Ioption(kIoptionDesignUseGeometry), 3, OptionItem(23, 3), CodeList(1, 2, 3, 4), status);
+    Preset(am.Ioption(kIoptionDesignGravityDp), 3, OptionItem(23, 4), CodeList(1, 2, 3), status);
+    Preset(am.Ioption(kIoptionDesignBankingPriority), 1, OptionItem(23, 5), CodeList(1, 2), status);
+    Preset(am.Ioption(kIoptionResistanceBasis), 1, OptionItem(27, 1), CodeList(1, 2, 3), status);
     am.Ioption(kIoptionDesignChecked) = 1;
 
     // Size limits [m]; the section ratio is checked with the bounds of a length.
@@ -203,14 +198,11 @@ void CheckSolverOptions(Int m, Int t, Int p, RunStatus& status) {
     auto& values = am.OptionValues;
 
     Int& resolution = flags(kOptionFlagsGridResolution);
-    resolution = (p > 0 && t > kStandardCore) || t == kKettleUnit ? 3 : 2;
-    CheckInputItem(OptionItem(25, 2), kPreset, CodeList(1, 2, 3, 4), resolution, status);
-    flags(kOptionFlagsMaxIterations) = 500;
-    CheckInputItem(OptionItem(25, 3), kPreset, CodeRange(1, 100000), flags(kOptionFlagsMaxIterations), status);
-    flags(kOptionFlagsConvergenceCriterion) = 4;
-    CheckInputItem(OptionItem(25, 4), kPreset, CodeRange(1, 5), flags(kOptionFlagsConvergenceCriterion), status);
-    flags(kOptionFlagsMaxPrelimIterations) = 100;
-    CheckInputItem(OptionItem(25, 5), kPreset, CodeRange(1, 10000), flags(kOptionFlagsMaxPrelimIterations), status);
+    const Int resolutionPreset = (p > 0 && t > kStandardCore) || t == kKettleUnit ? 3 : 2;
+    Preset(resolution, resolutionPreset, OptionItem(25, 2), CodeList(1, 2, 3, 4), status);
+    Preset(flags(kOptionFlagsMaxIterations), 500, OptionItem(25, 3), CodeRange(1, 100000), status);
+    Preset(flags(kOptionFlagsConvergenceCriterion), 4, OptionItem(25, 4), CodeRange(1, 5), status);
+    Preset(flags(kOptionFlagsMaxPrelimIterations), 100, OptionItem(25, 5), CodeRange(1, 10000), status);
 
     // Steps across the core: from the grid resolution, at most the axial
     // points a crossflow pass can have.
@@ -230,10 +222,8 @@ void CheckSolverOptions(Int m, Int t, Int p, RunStatus& status) {
     }
 
     flags(kOptionFlagsCoefficientUpdate) = 1;
-    if (m == kCalculationModeMultiLayer || t > kStandardCore) {
-        flags(kOptionFlagsCoefficientUpdate) = 2;
-        CheckInputItem(OptionItem(27, 4), kPreset, CodeRange(1, 4), flags(kOptionFlagsCoefficientUpdate), status);
-    }
+    if (m == kCalculationModeMultiLayer || t > kStandardCore)
+        Preset(flags(kOptionFlagsCoefficientUpdate), 2, OptionItem(27, 4), CodeRange(1, 4), status);
 
     const ItemBounds tolerance = Number(Permitted{1.0e-8, 0.1}, Expected{1.0e-5, 0.01});
     values(kOptionValuesHeatLoadTolerance) = 1.0e-4;
@@ -258,26 +248,18 @@ void CheckOutputOptions(Int t, RunStatus& status) {
     ArrayModel& am = arrayModel;
     auto& flags = am.OptionFlags;
 
-    if (t > kStandardCore) {
-        am.Ioption(kIoptionDisplayGrid) = 1;
-        CheckInputItem(OptionItem(30, 6), kPreset, CodeRange(0, 4), am.Ioption(kIoptionDisplayGrid), status);
-    }
-    flags(kOptionFlagsCallingProgram) = 0;
-    CheckInputItem(OptionItem(30, 1), kPreset, CodeRange(0, 13), flags(kOptionFlagsCallingProgram), status);
+    if (t > kStandardCore) Preset(am.Ioption(kIoptionDisplayGrid), 1, OptionItem(30, 6), CodeRange(0, 4), status);
+    Preset(flags(kOptionFlagsCallingProgram), 0, OptionItem(30, 1), CodeRange(0, 13), status);
     // Full results unless a calling program asks for the short set.
     flags(kOptionFlagsResultsMode) = kResultsFull;
     if (flags(kOptionFlagsCallingProgram) != 0)
         CheckInputItem(OptionItem(30, 2), kPreset, CodeList(kResultsFull, kResultsDesignSet),
                        flags(kOptionFlagsResultsMode), status);
-    flags(kOptionFlagsRecapStorage) = 1;
-    CheckInputItem(OptionItem(30, 3), kPreset, CodeList(1, 2), flags(kOptionFlagsRecapStorage), status);
-    flags(kOptionFlagsGreyOut) = 1;
-    CheckInputItem(OptionItem(30, 5), kPreset, CodeList(1, 2), flags(kOptionFlagsGreyOut), status);
-    flags(kOptionFlagsPropertyRecalculation) = 2;
-    CheckInputItem(OptionItem(29, 1), kPreset, CodeList(1, 2), flags(kOptionFlagsPropertyRecalculation), status);
+    Preset(flags(kOptionFlagsRecapStorage), 1, OptionItem(30, 3), CodeList(1, 2), status);
+    Preset(flags(kOptionFlagsGreyOut), 1, OptionItem(30, 5), CodeList(1, 2), status);
+    Preset(flags(kOptionFlagsPropertyRecalculation), 2, OptionItem(29, 1), CodeList(1, 2), status);
     flags(kOptionFlagsOutputChecked) = 1;
-    flags(kOptionFlagsMessageSummary) = 2;
-    CheckInputItem(OptionItem(29, 3), kPreset, CodeList(1, 2), flags(kOptionFlagsMessageSummary), status);
+    Preset(flags(kOptionFlagsMessageSummary), 2, OptionItem(29, 3), CodeList(1, 2), status);
 }
 
 }  // namespace
