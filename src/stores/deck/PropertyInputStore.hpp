@@ -104,4 +104,8 @@ struct PropertyInputStore {
 //! loads would cost every process that loads the engine.
 PropertyInputStore& propertyInputStore();
 
+//! The host's composition exchange block back to its reset state (reals not
+//! given, integers 0); the property package does it at the start of each run.
+void ResetStreamCompositionExchange();
+
 }  // namespace pf
