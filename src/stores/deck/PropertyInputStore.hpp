@@ -92,6 +92,7 @@ struct PropertyInputStore {
         IntArray2<3, ExchangeStreams> codes{};
         IntArray1<ExchangeStreams> counts{};
         Int count = 0;
+        friend bool operator==(const CompositionExchange&, const CompositionExchange&) = default;
     };
     CompositionExchange StreamCompositionExchange{};
 

@@ -20,6 +20,8 @@ struct ComponentExchangeVectors {
     RealArray2<2, 2> pairs{FillWith, NotGivenReal};
     //! (component, component, table).
     RealArray3<ComponentCount, ComponentCount, 2> interactions{FillWith, NotGivenReal};
+
+    friend bool operator==(const ComponentExchangeVectors&, const ComponentExchangeVectors&) = default;
 };
 
 extern ComponentExchangeVectors componentExchangeVectors;

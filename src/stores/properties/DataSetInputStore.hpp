@@ -146,6 +146,8 @@ struct DataSetInputStore {
 
     //! The highest stream number that has a data set.
     Int PropertyStreamCount = 0;
+
+    friend bool operator==(const DataSetInputStore&, const DataSetInputStore&) = default;
 };
 
 //! The store, built on first use: at 1.6 MB it would cost every process that

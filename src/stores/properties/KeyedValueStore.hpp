@@ -23,6 +23,8 @@ struct KeyedValueStore {
     IntArray1<EntryCapacity> storedCount{};
     //! (value, entry): values 1 to the stored count are the entry's.
     RealArray2<ValueCapacity, EntryCapacity> values{FillWith, NotGivenReal};
+
+    friend bool operator==(const KeyedValueStore&, const KeyedValueStore&) = default;
 };
 
 extern KeyedValueStore keyedValueStore;

@@ -42,6 +42,8 @@ struct PropertyInputTables {
     //! kTableBlockCount: data blocks in the tables; kTableComponentCounter: the
     //! counter of the component data unit conversion.
     IntArray1<2> PropertyInputTableCounts{};
+
+    friend bool operator==(const PropertyInputTables&, const PropertyInputTables&) = default;
 };
 
 //! Words of `StreamBlockRange`.
