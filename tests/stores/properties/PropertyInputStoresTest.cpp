@@ -1,61 +1,40 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
-#include <type_traits>
-
 #include "properties/KeyedValues.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/ComponentExchangeVectors.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/KeyedValueStore.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
+#include "tests/common/StoreResetCheck.hpp"
 
 namespace pf {
 namespace {
 
-//! Writes one byte pattern over every word of a store, every field included
-//! (a field added later too); the reals become a finite value far from any
-//! reset value.
-template <typename Store>
-void Dirty(Store& store) {
-    static_assert(std::is_trivially_copyable_v<Store>);
-    std::memset(static_cast<void*>(&store), 0x5A, sizeof(Store));
-}
-
-//! Dirties the store, calls its reset and compares it with a freshly built one.
-template <typename Store, typename Reset>
-void ExpectResetEqualsFresh(Store& store, Reset reset) {
-    const auto fresh = std::make_unique<Store>();
-    Dirty(store);
-    ASSERT_FALSE(store == *fresh);
-    reset();
-    EXPECT_TRUE(store == *fresh);
-}
-
 TEST(PropertyInputStoreResets, EveryStoreIsFreshAfterItsReset) {
     {
         SCOPED_TRACE("property input tables");
-        ExpectResetEqualsFresh(propertyInputTables(), ResetPropertyInputTables);
+        EXPECT_TRUE(fixtures::ResetGivesFreshStore(propertyInputTables(), ResetPropertyInputTables));
     }
     {
         SCOPED_TRACE("data set input store");
-        ExpectResetEqualsFresh(dataSetInputStore(), ResetDataSetInputStore);
+        EXPECT_TRUE(fixtures::ResetGivesFreshStore(dataSetInputStore(), ResetDataSetInputStore));
     }
     {
         SCOPED_TRACE("component exchange vectors");
-        ExpectResetEqualsFresh(componentExchangeVectors, ResetComponentExchangeVectors);
+        EXPECT_TRUE(fixtures::ResetGivesFreshStore(componentExchangeVectors, ResetComponentExchangeVectors));
     }
     {
         SCOPED_TRACE("stream composition exchange");
-        ExpectResetEqualsFresh(propertyInputStore().StreamCompositionExchange, ResetStreamCompositionExchange);
+        EXPECT_TRUE(fixtures::ResetGivesFreshStore(propertyInputStore().StreamCompositionExchange,
+                                                   ResetStreamCompositionExchange));
     }
     {
         SCOPED_TRACE("keyed value store (its clear)");
-        ExpectResetEqualsFresh(keyedValueStore, [] {
+        EXPECT_TRUE(fixtures::ResetGivesFreshStore(keyedValueStore, [] {
             Int count = 0;
             StoreOrFetchKeyedValues(0, 0, 0, count, {});
-        });
+        }));
     }
 }
 
