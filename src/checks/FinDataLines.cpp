@@ -196,7 +196,7 @@ void CheckFinDataLines(RunStatus& status) {
         switch (am.Ioption(44)) {
             case 1:
                 SetFinItem(703, 6, f, kFinInternals);
-                FinCode(703, 6, f, kIntegerRange, item::kScreen + item::kIntegerDefault, internals, 1, 1, 3, 3,
+                FinCode(703, 6, f, kIntegerRange, item::kScreenWithIntegerDefault, internals, 1, 1, 3, 3,
                         status);
                 break;
             case 2:

@@ -264,7 +264,7 @@ void PeekEnd(Int b, Int J, Int& stream, Int& code, Int& pad, Real& lengthA) {
     Int integer = 0;
     auto fetch = [&](Int line, Int itemNo, Int type, Real b1, Real b4) -> bool {
         own(kRunLastCheck) = -2;
-        CheckInputItem(kDistributorGroup, line, itemNo, b, 0, type, item::kScreen + item::kOptional, real, integer,
+        CheckInputItem(kDistributorGroup, line, itemNo, b, 0, type, item::kScreen, real, integer,
                        b1, b1, b4, b4, own);
         return own(kRunLastCheck) == kAccepted;
     };
@@ -280,7 +280,7 @@ void PeekEnd(Int b, Int J, Int& stream, Int& code, Int& pad, Real& lengthA) {
     Int unused = 0;
     own(kRunLastCheck) = -2;
     Real a = NotGivenReal;
-    CheckInputItem(kDistributorGroup, line, 4, b, 0, item::kSmallLength, item::kScreen + item::kOptional, a, unused,
+    CheckInputItem(kDistributorGroup, line, 4, b, 0, item::kSmallLength, item::kScreen, a, unused,
                    0, 0.1, 1, 10, own);
     if (own(kRunLastCheck) == kAccepted || own(kRunLastCheck) == -1) lengthA = a;
 }
@@ -304,7 +304,7 @@ EndReference NumberElement(const RunValues& rv, ListState& ls, Int k, Int t, Int
     const Real N = static_cast<Real>(rv.N);
     auto fetchStream = [&] {
         Int p = 0;
-        ElementCode(ls, k, 5, kIntegerRange, item::kScreen + item::kIntegerDefault, p, 0, 0, 99, 99, status);
+        ElementCode(ls, k, 5, kIntegerRange, item::kScreen, p, 0, 0, 99, 99, status);
         return p;
     };
 
@@ -732,7 +732,7 @@ bool StartList(const RunValues& rv, ListState& ls, Int c0, RunStatus& status) {
     // 2's distributor set flows across the core.
     Int v = 0;
     const Real D = static_cast<Real>(rv.D);
-    CheckInputItem(kLayerElementGroup, 151, 8, lt, 2, kIntegerRange, item::kScreen + item::kIntegerDefault, scratch,
+    CheckInputItem(kLayerElementGroup, 151, 8, lt, 2, kIntegerRange, item::kScreen, scratch,
                    v, 1, 1, D, D, status);
     if (v > rv.N) v = 0;
 
