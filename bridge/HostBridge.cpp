@@ -1,5 +1,6 @@
 #include "bridge/HostBridge.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -54,7 +55,7 @@ void ScalarLink::Destroy() { delete this; }
 // ----------------------------------------------------------------- ArrayLink
 
 HostValue* ArrayLink::Element(std::int32_t index, bool create) {
-    if (index < 1 || index > MaxIndex) return nullptr;
+    if (index < 1 || index > MaxWriteIndex) return nullptr;
     auto position = static_cast<std::size_t>(index - 1);
     if (position >= array_.elements.size()) {
         if (!create) return nullptr;
@@ -69,7 +70,7 @@ const HostValue* ArrayLink::Element(std::int32_t index) const {
 }
 
 std::int16_t ArrayLink::nonEmptySize() const {
-    for (std::size_t i = array_.elements.size(); i > 0; --i)
+    for (std::size_t i = std::min<std::size_t>(array_.elements.size(), MaxIndex); i > 0; --i)
         if (!array_.elements[i - 1].text.empty()) return static_cast<std::int16_t>(i);
     return 0;
 }

@@ -58,7 +58,8 @@ struct HostArray {
 
 class ArrayLink {
 public:
-    //! The highest element index that holds a value (0 when none).
+    //! The highest element index that holds a value (0 when none), at most
+    //! MaxIndex.
     std::int16_t nonEmptySize() const;
     std::int16_t get_source(std::int32_t index) const;
     void set_source(std::int32_t index, std::int16_t source);
@@ -81,8 +82,12 @@ public:
 
     void Destroy();
 
-    //! Highest element index a link accepts; writes beyond it are dropped.
+    //! Highest element index the host sets and an import reads (a short).
     static constexpr std::int32_t MaxIndex = 32767;
+    //! Highest element index the engine writes: the largest result arrays carry
+    //! 360 parting sheets or layers at each of 401 points. Writes beyond it are
+    //! dropped.
+    static constexpr std::int32_t MaxWriteIndex = 360 * 401;
 
 private:
     friend class ArrayMap;

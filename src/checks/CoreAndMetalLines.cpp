@@ -42,8 +42,6 @@ constexpr Real kPartingSheetThickness = 0.002;
 constexpr Real kCapSheetThickness = 0.005;
 constexpr Real kCentimetre = 0.01;
 
-bool Given(Real x) { return IsValueGiven(x) == 1; }
-
 //! A real item of the exchanger group into `target`.
 void CheckReal(Int line, Int item, Int kind, Int rule, Real& target, Real b1, Real b2, Real b3, Real b4,
                RunStatus& status) {
@@ -146,7 +144,7 @@ void CheckCoreAndMetalLines(RunStatus& status) {
     // Core width (AgeomPF 2): in a rating run required, or the effective width
     // plus two side bars.
     Int coreRule = design ? kAllowed : kRequired;
-    if (!design && Given(am.AgeomPF(5))) {
+    if (!design && IsValueGiven(am.AgeomPF(5))) {
         am.AgeomPF(2) = am.AgeomPF(5) + 2 * b;
         coreRule = kRealDefault;
     }
@@ -156,8 +154,8 @@ void CheckCoreAndMetalLines(RunStatus& status) {
     // Effective width, final check: with a core width, the core width less two
     // side bars, expected within that value rounded down and up to the
     // centimetre and permitted up to the core width.
-    if (Given(coreWidth)) {
-        if (design && !Given(am.AgeomPF(4))) am.AgeomPF(4) = kSideBarWidth;
+    if (IsValueGiven(coreWidth)) {
+        if (design && !IsValueGiven(am.AgeomPF(4))) am.AgeomPF(4) = kSideBarWidth;
         const Real e = coreWidth - 2 * am.AgeomPF(4);
         am.AgeomPF(5) = e;
         // A width a hair off a whole centimetre by rounding counts as on it.
@@ -171,7 +169,7 @@ void CheckCoreAndMetalLines(RunStatus& status) {
 
     // Side bar width, reconciled with the two widths: a given one must agree
     // within 0.5 mm (else a warning) and 1 mm (else an error).
-    if (Given(coreWidth) && Given(am.AgeomPF(5))) {
+    if (IsValueGiven(coreWidth) && IsValueGiven(am.AgeomPF(5))) {
         const Real a = 0.5 * (coreWidth - am.AgeomPF(5));
         am.AgeomPF(4) = a;
         CheckReal(103, 3, kSmallLength, kRealDefault, am.AgeomPF(4), std::max(0.0, a - 0.001), a - 0.0005,

@@ -189,7 +189,7 @@ void CheckStreamDesignItems(Int s, Int n, RunStatus& status) {
     Real hi = 10000.0;
     const Real tIn = am.ApThx(kEndTemperature, kInletEnd, s);
     const Real tOut = am.ApThx(kEndTemperature, kOutletEnd, s);
-    if (IsValueGiven(tIn) == 1 && IsValueGiven(tOut) == 1) {
+    if (IsValueGiven(tIn) && IsValueGiven(tOut)) {
         lo = std::min(tIn, tOut);
         hi = std::max(tIn, tOut);
     }
@@ -199,7 +199,7 @@ void CheckStreamDesignItems(Int s, Int n, RunStatus& status) {
         CheckReal(kProcessGroup, kChangeLine[k - 2], kChangeItem[k - 2], s, kTemperature, kRequired, change, lo, lo,
                   hi, hi, status);
         // A change temperature that was rejected leaves no bound for the next.
-        if (IsValueGiven(change) == 1) hi = change;
+        if (IsValueGiven(change)) hi = change;
     }
 
     // Hard-way fin and its length [m].

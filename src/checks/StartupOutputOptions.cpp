@@ -7,8 +7,7 @@ namespace pf {
 
 void CheckStartupOutputOptions(Int runMode, Int& debugOption, Int& outputFileOption, IntArray1<10>& workTable) {
     // Words 1 to 3 of the caller's table count what the items show, as a run
-    // status does; the run's own status is not touched, since the message log of
-    // the run is reset after start-up.
+    // status does; the caller decides what of it the run counts.
     RunStatus status{};
     for (Int k = 1; k <= 3; ++k) status(k) = workTable(k);
 

@@ -40,8 +40,6 @@ Int Screened(const RunStatus& status) {
     return last == -1 ? kAccepted : last;
 }
 
-bool Given(Real x) { return IsValueGiven(x) == 1; }
-
 Real& EndCondition(Int quantity, Int end, Int s) { return arrayModel.ApThx(quantity, end, s); }
 
 //! Per-stream findings of the first checks that the classing uses.
@@ -265,7 +263,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
         multiplier = 1.0;
         CheckInputItem(kProcessGroup, 212, 3, s, 0, kDimensionless, 2, multiplier, scratchInt, 0.001, 0.1, 2, 100,
                        status);
-        if (Given(flow)) flow *= multiplier;
+        if (IsValueGiven(flow)) flow *= multiplier;
     }
 
     // First look at the pressures.
@@ -282,7 +280,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
         if (!kettle) {
             CheckInputItem(kThermosiphonGroup, 124, 5, circuit, 0, kPressure, 11, p.column, scratchInt, 1, 1, 1e8,
                            1e8, status);
-            if (Given(p.column)) {
+            if (IsValueGiven(p.column)) {
                 headRule = 2;
                 p.head = p.column;
             }
@@ -291,20 +289,20 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
                        status);
         if (status(kRunLastCheck) == 0 || status(kRunLastCheck) == -1) headAccepted = true;
         arrayModel.Astream(18, s) = p.head;
-        if (Given(p.head)) {
+        if (IsValueGiven(p.head)) {
             if (kettle) {
-                p.inlet = p.head + (Given(p.loss) ? p.loss : 10000.0);
+                p.inlet = p.head + (IsValueGiven(p.loss) ? p.loss : 10000.0);
                 p.outlet = p.head;
             } else {
-                p.inlet = p.head + (Given(p.loss) ? 1.2 * p.loss : 30000.0);
-                p.outlet = p.head + (Given(p.loss) ? 0.2 * p.loss : 5000.0);
+                p.inlet = p.head + (IsValueGiven(p.loss) ? 1.2 * p.loss : 30000.0);
+                p.outlet = p.head + (IsValueGiven(p.loss) ? 0.2 * p.loss : 5000.0);
             }
         }
     }
 
     // First look at the allowed pressure loss: more than the inlet pressure
     // can take is set aside (rating) or rejected (design).
-    const Real limit = Given(p.inlet) ? 0.99 * p.inlet : 1.0e6;
+    const Real limit = IsValueGiven(p.inlet) ? 0.99 * p.inlet : 1.0e6;
     const Real upperPermitted = design ? 0.99 * p.inlet : 1.0e8;
     CheckInputItem(kProcessGroup, 204, 4, s, 0, kPressure, 11, p.allowedLoss, scratchInt, 1, 100, 0.5 * limit,
                    upperPermitted, status);
@@ -315,30 +313,30 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     }
 
     // Complete the pressures from those given.
-    if (Given(p.inlet) && Given(p.outlet)) {
+    if (IsValueGiven(p.inlet) && IsValueGiven(p.outlet)) {
         p.loss = p.inlet - p.outlet;
-    } else if (Given(p.allowedLoss) && !Given(p.loss)) {
+    } else if (IsValueGiven(p.allowedLoss) && !IsValueGiven(p.loss)) {
         p.loss = p.allowedLoss;
-    } else if (Given(p.inlet) && !Given(p.loss)) {
+    } else if (IsValueGiven(p.inlet) && !IsValueGiven(p.loss)) {
         p.loss = std::min(0.2 * p.inlet, 0.01 * (p.inlet + 1.0e6));
     }
-    if (Given(p.inlet) && !Given(p.outlet)) p.outlet = p.inlet - p.loss;
-    if (Given(p.outlet) && !Given(p.inlet)) p.inlet = p.outlet + (Given(p.loss) ? p.loss : 0.0);
+    if (IsValueGiven(p.inlet) && !IsValueGiven(p.outlet)) p.outlet = p.inlet - p.loss;
+    if (IsValueGiven(p.outlet) && !IsValueGiven(p.inlet)) p.inlet = p.outlet + (IsValueGiven(p.loss) ? p.loss : 0.0);
 
     // Allowed pressure loss: a fifth of the inlet pressure, at most 50 kPa,
     // in whole steps, and never below the pressure loss.
     Real allowed = p.allowedLoss;
-    if (!Given(allowed)) {
+    if (!IsValueGiven(allowed)) {
         allowed = std::min(0.2 * p.inlet, 50000.0);
-        const Real step = (Given(p.inlet) && p.inlet >= 50000.0) ? 2000.0 : 400.0;
+        const Real step = (IsValueGiven(p.inlet) && p.inlet >= 50000.0) ? 2000.0 : 400.0;
         allowed = step * static_cast<Real>(std::max<Int>(1, NearestInteger(allowed / step)));
-        if (Given(p.loss)) allowed = std::max(allowed, p.loss);
+        if (IsValueGiven(p.loss)) allowed = std::max(allowed, p.loss);
     }
     Real& allowedLoss = arrayModel.Astream(3, s);
     allowedLoss = allowed;
-    CheckInputItem(kProcessGroup, 204, 4, s, 0, kPressure, Given(p.inlet) ? 2 : 1, allowedLoss, scratchInt, 2, 100,
-                   1e10, 1e10, status);
-    if (Given(rejectedAllowedLoss)) {
+    CheckInputItem(kProcessGroup, 204, 4, s, 0, kPressure, IsValueGiven(p.inlet) ? 2 : 1, allowedLoss, scratchInt, 2,
+                   100, 1e10, 1e10, status);
+    if (IsValueGiven(rejectedAllowedLoss)) {
         allowedLoss = allowed;
         RecordMessage(msg::AllowedLossNotUsed, status, s, 0, 0, 0, rejectedAllowedLoss, p.inlet, allowed, 0.0);
     }
@@ -347,7 +345,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     // head; its item is only checked against it.
     Real& inlet = EndCondition(kEndPressure, kInletEnd, s);
     Int rule = 0;
-    if (Given(p.inlet)) {
+    if (IsValueGiven(p.inlet)) {
         inlet = p.inlet;
         rule = 2;
     }
@@ -362,7 +360,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     // Outlet pressure, between half the inlet pressure and the inlet pressure.
     Real& outlet = EndCondition(kEndPressure, kOutletEnd, s);
     rule = 0;
-    if (Given(p.outlet)) {
+    if (IsValueGiven(p.outlet)) {
         outlet = p.outlet;
         rule = 2;
     }
@@ -386,7 +384,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     // Pressure loss.
     Real& loss = arrayModel.Astream(4, s);
     rule = 1;
-    if (Given(p.loss)) {
+    if (IsValueGiven(p.loss)) {
         loss = p.loss;
         rule = 2;
     }
@@ -421,7 +419,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     // Design pressure: a quarter above the inlet pressure, at least 1 bar,
     // in steps of 0.2 bar.
     Real designPressure = NotGivenReal;
-    if (Given(p.inlet)) {
+    if (IsValueGiven(p.inlet)) {
         designPressure = std::max(100000.0, 1.25 * p.inlet);
         designPressure = 20000.0 * static_cast<Real>(std::max<Int>(1, NearestInteger(designPressure / 20000.0)));
     }

@@ -72,8 +72,6 @@ void CheckReal(Int line, Int item, Int set, Int kind, Int rule, Real& target, Re
     CheckInputItem(kProcessGroup, line, item, set, 0, kind, rule, target, scratch, lp, le, ue, up, status);
 }
 
-bool Given(Real x) { return IsValueGiven(x) == 1; }
-
 //! 1 (yes) when the condition holds, 2 (no) otherwise.
 Int Flag(bool condition) { return condition ? kYes : kNo; }
 
@@ -135,7 +133,8 @@ void CheckCalculationItems(Int s, Int n, Int m, Int exchangerType, CarriedNozzle
     CheckReal(207, 5, s, kDimensionless, kRealDefault, am.Astream(27, s), 0, 0.1, 10, 1e5, status);
 
     const auto differsFromOne = [](Real x) { return std::fabs(x - 1.0) > 0.001; };
-    am.Istream(31, s) = Flag(Given(am.Astream(21, s)) || Given(am.Astream(22, s)) || Given(am.Astream(23, s)));
+    am.Istream(31, s) =
+        Flag(IsValueGiven(am.Astream(21, s)) || IsValueGiven(am.Astream(22, s)) || IsValueGiven(am.Astream(23, s)));
     am.Istream(32, s) =
         Flag(differsFromOne(am.Astream(24, s)) || differsFromOne(am.Astream(25, s)) || differsFromOne(am.Astream(26, s)));
     am.Istream(33, s) = Flag(differsFromOne(am.Astream(27, s)));
@@ -257,7 +256,7 @@ Int CheckDrawOffs(Int n, RunStatus& status) {
         fraction = 0.0;
         CheckReal(225, 2, j, kDimensionless, kRequired, fraction, 0, 0, 0.9, 0.99, status);
         Real& drawn = am.Astream(30, k);
-        drawn = (Given(drawn) ? drawn : 0.0) + fraction;
+        drawn = (IsValueGiven(drawn) ? drawn : 0.0) + fraction;
 
         // Pressure [Pa]: the mean of the parent's end pressures unless given.
         am.DrawOffConditions(1, j) =
@@ -273,7 +272,7 @@ Int CheckDrawOffs(Int n, RunStatus& status) {
         Real hi = std::max(tIn, tOut);
         if (k == previousParent && lastDrawOff(k) > 0) {
             const Real earlier = am.DrawOffConditions(2, lastDrawOff(k));
-            if (Given(earlier)) {  // a rejected earlier temperature sets no bound
+            if (IsValueGiven(earlier)) {  // a rejected earlier temperature sets no bound
                 if (am.Istream(1, k) == kHotStream)
                     hi = earlier;
                 else

@@ -19,8 +19,6 @@ constexpr Int kTemperature = 1;
 constexpr Int kPressure = 8;
 constexpr Int kMaxLevels = 5;
 
-bool Given(Real x) { return IsValueGiven(x) == 1; }
-
 //! The end temperatures and the type of a stream as the range defaults see
 //! them. A stream that takes no part in the exchange (flow direction 4) shows
 //! neither temperatures nor a type, and gets the run's default range.
@@ -37,11 +35,11 @@ void FindTemperatureSpan(Int n, const Array1<StreamEnds, 20>& ends, Real Ta, Rea
     tMax = 0.0;
     for (Int s = 1; s <= n; ++s) {
         const StreamEnds& e = ends(s);
-        if (Given(e.inlet)) {
+        if (IsValueGiven(e.inlet)) {
             if (e.hot) tMax = std::max(tMax, e.inlet);
             else tMin = std::min(tMin, e.inlet);
         }
-        if (Given(e.outlet)) {
+        if (IsValueGiven(e.outlet)) {
             if (e.hot) tMin = std::min(tMin, e.outlet - 1.0);
             else tMax = std::max(tMax, e.outlet + 1.0);
         }
@@ -115,12 +113,12 @@ void CheckStreamPropertyRanges(Int endMode, Int numberOfStreams, Real Ta, Real T
     Real tMaxAll = tMax;
     for (Int s = 1; s <= n; ++s) {
         const StreamEnds& e = ends(s);
-        const bool outletEnds = endMode == 1 && Given(e.outlet);
+        const bool outletEnds = endMode == 1 && IsValueGiven(e.outlet);
         if (e.hot) {
-            high(s) = Given(e.inlet) ? e.inlet : tMax;
+            high(s) = IsValueGiven(e.inlet) ? e.inlet : tMax;
             low(s) = outletEnds ? e.outlet : tMin;
         } else {
-            low(s) = Given(e.inlet) ? e.inlet : std::max(tMin - 10.0, 0.5 * tMin);
+            low(s) = IsValueGiven(e.inlet) ? e.inlet : std::max(tMin - 10.0, 0.5 * tMin);
             high(s) = outletEnds ? e.outlet : tMax;
         }
         if (high(s) - low(s) < 4.0) {
@@ -165,11 +163,11 @@ void CheckStreamPropertyRanges(Int endMode, Int numberOfStreams, Real Ta, Real T
         Real pMax = 1.0e6;
         Real pMin = 2.0e5;
         Real ratio = 0.95;
-        if (Given(pIn)) {
-            pMax = Given(pOut) ? std::max(pIn, pOut) : pIn;
-            pMin = Given(pOut) ? std::min({0.98 * pMax, pIn, pOut}) : 0.9 * pMax;
+        if (IsValueGiven(pIn)) {
+            pMax = IsValueGiven(pOut) ? std::max(pIn, pOut) : pIn;
+            pMin = IsValueGiven(pOut) ? std::min({0.98 * pMax, pIn, pOut}) : 0.9 * pMax;
             ratio = pMin / pMax;
-        } else if (Given(pOut)) {
+        } else if (IsValueGiven(pOut)) {
             pMin = pOut;
             pMax = 1.1 * pOut;
             ratio = pMin / pMax;

@@ -105,7 +105,7 @@ public:
 }  // namespace
 
 void ConvertDeckValue(Int lineNumber, Int itemNumber, Int unitSystemCode, Real& value) {
-    if (IsValueGiven(value) == 0) return;
+    if (!IsValueGiven(value)) return;
     const Int kind = GetItemQuantityKind(lineNumber, itemNumber);
     if (kind <= 0) return;
     const Int mode = deckConversionState.DeckConversionMode;

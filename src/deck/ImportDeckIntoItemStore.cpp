@@ -111,7 +111,7 @@ void CopyDeckLines() {
         const Int flowUnits = NearestInteger(d.DeckStreamProcessValues(6, 1, s));
         const bool perSecond = (flowUnits == 4 && procCode != kBritish) || (flowUnits == 5 && procCode == kBritish);
         Real& flow = InputItem(202, 2, s);
-        if (perSecond && IsValueGiven(flow) != 0) flow *= 3600.0;
+        if (perSecond && IsValueGiven(flow)) flow *= 3600.0;
     }
 
     for (Int f = 1; f <= DeckStore::BlockCount; ++f) {
@@ -195,8 +195,8 @@ void CarryInterPassValues(Int s, Int passCount) {
     const Int lo = std::min(sw.FirstPass(s), sw.LastPass(s));
     const Int hi = std::max(sw.FirstPass(s), sw.LastPass(s));
     for (Int k = lo; k < hi && k <= passCount - 1; ++k) {
-        if (IsValueGiven(Deck136(k, s)) != 0) sw.CarriedVelocityHeads = Deck136(k, s);
-        if (IsValueGiven(Deck137(k, s)) != 0) sw.CarriedMixing = Deck137(k, s);
+        if (IsValueGiven(Deck136(k, s))) sw.CarriedVelocityHeads = Deck136(k, s);
+        if (IsValueGiven(Deck137(k, s))) sw.CarriedMixing = Deck137(k, s);
         Real& mixing = InputItem(215, 1, s);
         mixing = sw.CarriedMixing;
         RecodeGivenItem(0, 2, mixing);
@@ -254,7 +254,7 @@ void ImportDeckIntoItemStore(PrintControl& /*pc*/, Int runMode, RunStatus& statu
         InputItem(205, 3, 2) = 1.0;
     }
     const Real condensing = d.DeckOptionValues(5, 4);  // 021.5
-    if (IsValueGiven(condensing) != 0) {
+    if (IsValueGiven(condensing)) {
         if (NearestInteger(condensing) == 0) InputItem(217, 5, 2) = 3.0;
         if (NearestInteger(condensing) == 1) InputItem(217, 5, 2) = 5.0;
     }
@@ -333,12 +333,12 @@ void ImportDeckIntoItemStore(PrintControl& /*pc*/, Int runMode, RunStatus& statu
         RecodeGivenItem(0, 4, direction);
         if (std::abs(sw.InletDirectionCode(s)) == 2) direction = 3.0;
         const Real flow = Deck202(2, s);
-        if (IsValueGiven(flow) != 0 && flow < 0.0001) direction = 4.0;
+        if (IsValueGiven(flow) && flow < 0.0001) direction = 4.0;
 
         if (program != kProgramDesign) {
             for (const Int line : {141, 142, 144}) {
                 Real& type = InputItem(line, 1, s);
-                if (passCount == 0 && IsValueGiven(type) == 0) type = 0.0;
+                if (passCount == 0 && !IsValueGiven(type)) type = 0.0;
                 RecodeGivenItem(0, 8, type);
             }
             RecodeGivenItem(10, 8, InputItem(144, 1, s));

@@ -255,6 +255,9 @@ void PlaceStreamsAlongLayers(Int streamCount) {
 // ---------------------------------------------------------------------------
 // Streams of the crossflow program, one fin section per pass.
 
+// The length of a crossflow pass; pass 0 (a stream without pass numbers) has none.
+Real PassLengthOf(Int pass) { return pass >= 1 ? importStreamWork.PassLength(pass) : 0.0; }
+
 void PlaceStreamsAcrossPasses(Int streamCount, Int passCount) {
     ImportStreamWork& sw = importStreamWork;
     const DeckStore& d = deckStore;
@@ -267,9 +270,14 @@ void PlaceStreamsAcrossPasses(Int streamCount, Int passCount) {
 
     for (Int s = 1; s <= streamCount; ++s) {
         const Int direction = NearestInteger(Deck135(1, s));
-        // The inlet and outlet pass as the import clamped them to 1..passCount.
-        const Int first = sw.FirstPass(s);
-        const Int last = sw.LastPass(s);
+        // A stream without pass numbers keeps pass 0 at both ends: one section
+        // without length at the start of the layer. Otherwise the passes as the
+        // import took them (a pass not given is the first or the last, one
+        // outside the exchanger is clamped into it with a warning), so that
+        // every section lies on a pass of the pass table.
+        const bool withoutPasses = NearestInteger(Deck135(2, s)) == 0 && NearestInteger(Deck135(3, s)) == 0;
+        const Int first = withoutPasses ? 0 : sw.FirstPass(s);
+        const Int last = withoutPasses ? 0 : sw.LastPass(s);
         const Int change = first == last ? 0 : NearestInteger(Deck135(4, s));
         const Int lo = std::min(first, last);
         const Int hi = std::max(first, last);
@@ -288,12 +296,12 @@ void PlaceStreamsAcrossPasses(Int streamCount, Int passCount) {
         sw.SectionCount(s) = hi - lo + 1;
         if (first == last) {
             sw.SectionFin(1, s) = finA;
-            sw.SectionLength(1, s) = sw.PassLength(lo);
+            sw.SectionLength(1, s) = PassLengthOf(lo);
         } else {
             for (Int p = lo; p <= hi; ++p) {
                 const Int e = p - lo + 1;
                 sw.SectionFin(e, s) = p < change ? finA : finB;
-                sw.SectionLength(e, s) = sw.PassLength(p) + ((std::abs(direction) == 1 && e > 1) ? sw.PassGap : 0.0);
+                sw.SectionLength(e, s) = PassLengthOf(p) + ((std::abs(direction) == 1 && e > 1) ? sw.PassGap : 0.0);
             }
         }
     }
@@ -354,7 +362,7 @@ void FindSplitStreams() {
             sw.SectionLength(1, s) = d;
             sw.SectionCount(s) = 2;
         }
-        if (IsValueGiven(sw.RedistributorLength(s)) == 0) sw.RedistributorLength(s) = sw.IntermediateLength(s);
+        if (!IsValueGiven(sw.RedistributorLength(s))) sw.RedistributorLength(s) = sw.IntermediateLength(s);
     }
 }
 
@@ -693,7 +701,7 @@ void MergeLayerTypes(Real w, RunStatus& status) {
 }  // namespace
 
 void RecodeGivenItem(Int code, Int replacement, Real& slot) {
-    if (IsValueGiven(slot) != 0 && NearestInteger(slot) == code) slot = static_cast<Real>(replacement);
+    if (IsValueGiven(slot) && NearestInteger(slot) == code) slot = static_cast<Real>(replacement);
 }
 
 Int LocateSectionAtDistance(std::span<const Real, 10> lengths, Real start, Real target) {

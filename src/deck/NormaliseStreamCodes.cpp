@@ -41,7 +41,7 @@ Int NormaliseStreamCodes(Int programCode) {
     for (Int s = 1; s <= DeckStore::StreamCount; ++s) {
         for (const DistributorTypeItem& t : kTypeItems) {
             Real& type = d.DeckDistributorValues(t.item, t.row, s);
-            if (IsValueGiven(type) == 0) continue;
+            if (!IsValueGiven(type)) continue;
             Int c = NearestInteger(type);
             Int side = 0;
             if (c < 0) side = -1;
@@ -54,7 +54,7 @@ Int NormaliseStreamCodes(Int programCode) {
             type = static_cast<Real>(c);
             if (t.sideItem == 0) continue;
             Real& sideValue = d.DeckDistributorValues(t.sideItem, kHeaderSideRow, s);
-            if (IsValueGiven(sideValue) == 0 && side != 0 && c != 1) sideValue = static_cast<Real>(side);
+            if (!IsValueGiven(sideValue) && side != 0 && c != 1) sideValue = static_cast<Real>(side);
         }
     }
 

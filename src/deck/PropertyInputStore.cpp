@@ -8,6 +8,7 @@
 #include "properties/PropertyChangeData.hpp"
 #include "properties/PropertyPackageMessages.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/ResetStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 
 namespace pf {
@@ -23,8 +24,6 @@ constexpr Int kPropertyScratchUnit = 32;
 constexpr Real kLine300BankUnitLowest = 0.0;
 constexpr Real kLine300OutputUnitLowest = 0.0;
 constexpr Real kLine300UnitHighest = 0.0;
-//! What the line-300 units are reset to.
-constexpr std::array<Int, 4> kLine300UnitDefaults{0, 0, 0, 0};
 
 //! The warnings of the property lines.
 constexpr Int kStreamLineNotRecognised = 1;     //!< P1
@@ -108,7 +107,7 @@ LineValues GatherValues(std::span<const Real> fields, Int first, Int count, Real
     v.count = count;
     for (Int j = 0; j < count; ++j) {
         Real x = field(first + j);
-        if (IsValueGiven(x) == 1 && factor != 1.0) x = divide ? x / factor : x * factor;
+        if (IsValueGiven(x) && factor != 1.0) x = divide ? x / factor : x * factor;
         v.values[static_cast<std::size_t>(j)] = x;
     }
     return v;
@@ -122,32 +121,11 @@ Int ContinuationOffset(char letter) {
 
 void ClearPropertyInput(Int lineNumber, RunStatus& runStatus) {
     PropertyInputStore& p = propertyInputStore();
-    p.ComponentDataSetNames.fill(FixedText<20>{});
-    p.ComponentDataSetAltNames.fill(FixedText<20>{});
-    p.StreamDataSetNames.fill(FixedText<20>{});
-    p.StreamDataSetAltNames.fill(FixedText<20>{});
-    p.StreamDataSetTitles.fill(FixedText<40>{});
-    p.ComponentDataSetUnitCodes.fill(1);
-    p.ComponentDataSetListForm.fill(1);
-    p.StreamDataSetUnitCodes.fill(0);
-    p.StreamDataSetListForm.fill(1);
-    p.Line305Code.fill(0);
-    p.Line350Count.fill(0);
-    p.ComponentDataSetRows.fill(NotGivenReal);
-    p.StreamDataSetRows.fill(NotGivenReal);
-    p.Line305Values.fill(NotGivenReal);
-    p.InteractionRows.fill(NotGivenReal);
-    p.StreamDataSetColumns.fill(NotGivenReal);
-    p.Line350Rows.fill(NotGivenReal);
-    for (Int s = 1; s <= PropertyInputStore::StreamSetCapacity; ++s) p.StreamDataSetCompositions(s).fill(NotGivenReal);
-    p.InteractionRowSet.fill(0);
-    p.ComponentDataSetCount = 0;
-    p.StreamDataSetCount = 0;
-    p.InteractionRowCount = 0;
-    p.CurrentPropertySet = 0;
-    p.IgnoringSetLines = 0;
+    // The copied component headers, the line counters and the host's composition
+    // block have readers of their own that set them.
+    ResetStoreExcept(p, &PropertyInputStore::ComponentDataSetHeaders, &PropertyInputStore::ComponentDataSetHeaderCount,
+                     &PropertyInputStore::PropertyLineCounters, &PropertyInputStore::StreamCompositionExchange);
     runStatus.fill(0);
-    for (Int i = 1; i <= 4; ++i) p.PropertyLine300Units(i) = kLine300UnitDefaults[static_cast<std::size_t>(i - 1)];
     p.PropertyFieldMode = lineNumber == 0 ? kFixedFieldMode : kFreeFieldMode;
 }
 
@@ -284,7 +262,7 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
         }
         if (lineNumber == 441) {
             for (Int group = 0; group < 2; ++group) {
-                if (group == 1 && IsValueGiven(field(7)) == 0) break;
+                if (group == 1 && !IsValueGiven(field(7))) break;
                 const Int reached = p.InteractionRowCount + 1;
                 if (reached > PropertyInputStore::InteractionCapacity) {
                     p.InteractionRowCount = PropertyInputStore::InteractionCapacity;
@@ -339,7 +317,7 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
         Real factor = 1.0;
         if (factorLine) {
             factor = field(1);
-            if (IsValueGiven(factor) == 0 || (marker == '/' && factor == 0.0)) {
+            if (!IsValueGiven(factor) || (marker == '/' && factor == 0.0)) {
                 // No factor to scale by: the line is refused rather than filed unscaled.
                 refuse();
                 return;
@@ -430,7 +408,7 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
     Real factor = 1.0;
     if (factorLine) {
         factor = field(1);
-        if (IsValueGiven(factor) == 0 || (marker == '/' && factor == 0.0)) {
+        if (!IsValueGiven(factor) || (marker == '/' && factor == 0.0)) {
             refuse();
             return;
         }

@@ -164,7 +164,7 @@ void StoreChangeData(PrintControl& printControl, Int lineNumber, const InputLine
         ++n;  // the next triple's line field
         if (n > fieldCount) return;
         const Real next = field(n);
-        if (IsValueGiven(next) == 0) return;
+        if (!IsValueGiven(next)) return;
         if (next < 0.99 || (next > 299.0 && next < 701.0) || next > 710.0) {
             refuse(n);
             return;

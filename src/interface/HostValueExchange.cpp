@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string>
 
 namespace pf {
 
@@ -312,74 +311,6 @@ void ExportArrayStatus(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi
         const bool wasRejected = !rejected.empty() && rejected[k];
         link->set_status(i, wasRejected ? HostStatusOf(6) : HostStatusOf(itemStatuses[k]));
     }
-}
-
-void ExchangeScalarText(pfbridge::ScalarMap* map, const char* key, std::span<char> buffer, bool direction) {
-    auto link = Look(map, key);
-    if (!link || buffer.empty()) return;
-    if (direction == kHostToEngine) {
-        if (link->isEmpty() || link->get_source() == kSourceNotTaken) return;
-        const char* hostText = nullptr;
-        link->get_szValuePureSI(hostText);
-        if (!hostText) hostText = "";
-        const std::size_t n = std::min(std::strlen(hostText), buffer.size() - 1);
-        std::memcpy(buffer.data(), hostText, n);
-        buffer[n] = '\0';
-        return;
-    }
-    // The buffer's text as it stands, up to its first NUL (or its end).
-    const std::string text(buffer.data(),
-                           static_cast<std::size_t>(std::find(buffer.begin(), buffer.end(), '\0') - buffer.begin()));
-    link->set_szValuePureSI(text.c_str());
-}
-
-void ExchangeScalarSingle(pfbridge::ScalarMap* map, const char* key, float& slot, bool direction, bool force,
-                          bool* rejected) {
-    auto link = Look(map, key);
-    if (!link) return;
-    if (direction == kHostToEngine) {
-        if (link->isEmpty()) return;
-        if (link->get_source() == kSourceNotTaken) {
-            link->set_szValuePureSI("");
-            return;
-        }
-        float read = 0.0f;
-        link->get_szValuePureSI(read);
-        if (!std::isfinite(read)) {
-            if (rejected) *rejected = true;
-            return;
-        }
-        slot = read;
-        if (rejected) *rejected = false;
-        return;
-    }
-    if (slot == static_cast<float>(NotGivenReal)) return;
-    if (MayWrite(
-            force, [&] { return link->get_source(); }, [&](std::int16_t s) { link->set_source(s); }))
-        link->set_szValuePureSI(static_cast<double>(slot));
-}
-
-void ExchangeScalarDoubleUnforced(pfbridge::ScalarMap* map, const char* key, Real& slot, bool direction) {
-    ExchangeScalarDouble(map, key, slot, direction, false);
-}
-
-void ExchangeScalarIntegerUnforced(pfbridge::ScalarMap* map, const char* key, Int& slot, bool direction) {
-    ExchangeScalarInteger(map, key, slot, direction, false);
-}
-
-void ExchangeArrayDoubleUnforced(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride,
-                                 const char* key, std::span<Real> slots, bool direction) {
-    ExchangeArrayDouble(map, lo, hi, stride, key, slots, direction, false);
-}
-
-void ExchangeArrayDoubleContiguousUnforced(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, const char* key,
-                                           std::span<Real> slots, bool direction) {
-    ExchangeArrayDouble(map, lo, hi, 1, key, slots, direction, false);
-}
-
-void ExchangeArrayIntegerUnforced(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride,
-                                  const char* key, std::span<Int> slots, bool direction) {
-    ExchangeArrayInteger(map, lo, hi, stride, key, slots, direction, false);
 }
 
 }  // namespace pf

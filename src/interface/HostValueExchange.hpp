@@ -112,21 +112,4 @@ void ExportArrayStatus(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi
                        const char* key, std::span<const Int> itemStatuses, bool direction,
                        std::span<const bool> rejected = {});
 
-// Primitives for hosts that need them; no key table of the engine calls them.
-
-//! A scalar text: import copies the host's text, cut to the buffer and
-//! terminated; export writes the buffer's text up to its first NUL as it stands.
-void ExchangeScalarText(pfbridge::ScalarMap* map, const char* key, std::span<char> buffer, bool direction);
-//! One single-precision number (not given: 1.0e-20 in single precision).
-void ExchangeScalarSingle(pfbridge::ScalarMap* map, const char* key, float& slot, bool direction, bool force,
-                          bool* rejected = nullptr);
-void ExchangeScalarDoubleUnforced(pfbridge::ScalarMap* map, const char* key, Real& slot, bool direction);
-void ExchangeScalarIntegerUnforced(pfbridge::ScalarMap* map, const char* key, Int& slot, bool direction);
-void ExchangeArrayDoubleUnforced(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride,
-                                 const char* key, std::span<Real> slots, bool direction);
-void ExchangeArrayDoubleContiguousUnforced(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi,
-                                           const char* key, std::span<Real> slots, bool direction);
-void ExchangeArrayIntegerUnforced(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride,
-                                  const char* key, std::span<Int> slots, bool direction);
-
 }  // namespace pf

@@ -52,7 +52,7 @@ InputKeyShape LookUpInputKey(std::string_view key) {
     return shape;
 }
 
-bool ReadsAsNotGiven(Real x) { return IsValueGiven(std::fabs(x)) == 0; }
+bool ReadsAsNotGiven(Real x) { return !IsValueGiven(std::fabs(x)); }
 
 InputKeyValueKind InputKeyElementKind(const InputKeyShape& shape, Int index) {
     if (shape.scalarRow != nullptr) return KindOfItem(shape.scalarRow->line, shape.scalarRow->item);

@@ -109,7 +109,7 @@ public:
         bool ownLine = true;
         for (Int next = kFirstTriple;; next += kTripleLength) {
             if (!Change(line, item, value, ownLine)) return;
-            if (next + kTripleLength - 1 > kCardValues || IsValueGiven(Value(next)) == 0) return;
+            if (next + kTripleLength - 1 > kCardValues || !IsValueGiven(Value(next))) return;
             const Real lineValue = Value(next);
             if (lineValue < kLowestTripleLine || lineValue > kHighestTripleLine) {
                 Refuse(kChangeNotRecognised, CurrentSetNumber(), lineValue);

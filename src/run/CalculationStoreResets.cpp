@@ -35,69 +35,16 @@ namespace pf {
 
 namespace {
 
-// The words of the stream data that the input reset leaves alone: the transfer
-// rewrites the first group itself, and the design reset clears the second.
-struct KeptStreamWords {
-    RealArray2<20, 8> SpecifiedProcessData;
-    RealArray1<20> InletNozzleVelocityHeads;
-    RealArray1<20> OutletNozzleVelocityHeads;
-    IntArray1<20> RedistributionPresets;
-    RealArray1<20> NozzlePressureDropShare2;
-    RealArray1<20> NozzlePressureDropShare;
-    IntArray2<2, 20> NozzlesPerUnit;
-    Int ResistanceBasis;
-    RealArray1<3> MaximumDimensions;
-    Real DesignFlowScaling;
-    Real DesignAreaScaling;
-    RealArray1<20> DesignPressure;
-    Real DepthWidthRatio;
-    IntArray1<20> LayerSetPresets;
-    Int DoubleBankingType;
-    Int GeometrySpecified;
-    IntArray1<6> DesignOutputOptions;
-    Int PressureDropType;
+using Stream = CalculationStreamData;
 
-    explicit KeptStreamWords(const CalculationStreamData& d)
-        : SpecifiedProcessData(d.SpecifiedProcessData),
-          InletNozzleVelocityHeads(d.InletNozzleVelocityHeads),
-          OutletNozzleVelocityHeads(d.OutletNozzleVelocityHeads),
-          RedistributionPresets(d.RedistributionPresets),
-          NozzlePressureDropShare2(d.NozzlePressureDropShare2),
-          NozzlePressureDropShare(d.NozzlePressureDropShare),
-          NozzlesPerUnit(d.NozzlesPerUnit),
-          ResistanceBasis(d.ResistanceBasis),
-          MaximumDimensions(d.MaximumDimensions),
-          DesignFlowScaling(d.DesignFlowScaling),
-          DesignAreaScaling(d.DesignAreaScaling),
-          DesignPressure(d.DesignPressure),
-          DepthWidthRatio(d.DepthWidthRatio),
-          LayerSetPresets(d.LayerSetPresets),
-          DoubleBankingType(d.DoubleBankingType),
-          GeometrySpecified(d.GeometrySpecified),
-          DesignOutputOptions(d.DesignOutputOptions),
-          PressureDropType(d.PressureDropType) {}
-
-    void RestoreInto(CalculationStreamData& d) const {
-        d.SpecifiedProcessData = SpecifiedProcessData;
-        d.InletNozzleVelocityHeads = InletNozzleVelocityHeads;
-        d.OutletNozzleVelocityHeads = OutletNozzleVelocityHeads;
-        d.RedistributionPresets = RedistributionPresets;
-        d.NozzlePressureDropShare2 = NozzlePressureDropShare2;
-        d.NozzlePressureDropShare = NozzlePressureDropShare;
-        d.NozzlesPerUnit = NozzlesPerUnit;
-        d.ResistanceBasis = ResistanceBasis;
-        d.MaximumDimensions = MaximumDimensions;
-        d.DesignFlowScaling = DesignFlowScaling;
-        d.DesignAreaScaling = DesignAreaScaling;
-        d.DesignPressure = DesignPressure;
-        d.DepthWidthRatio = DepthWidthRatio;
-        d.LayerSetPresets = LayerSetPresets;
-        d.DoubleBankingType = DoubleBankingType;
-        d.GeometrySpecified = GeometrySpecified;
-        d.DesignOutputOptions = DesignOutputOptions;
-        d.PressureDropType = PressureDropType;
-    }
-};
+// The design words of the stream data: the design reset clears them, and the
+// input reset leaves them to it.
+template <typename Apply>
+void WithDesignStreamWords(Apply apply) {
+    apply(&Stream::MaximumDimensions, &Stream::DesignFlowScaling, &Stream::DesignAreaScaling, &Stream::DesignPressure,
+          &Stream::DepthWidthRatio, &Stream::LayerSetPresets, &Stream::DoubleBankingType, &Stream::GeometrySpecified,
+          &Stream::DesignOutputOptions, &Stream::PressureDropType, &Stream::RedistributionPresets);
+}
 
 }  // namespace
 
@@ -106,30 +53,28 @@ void ResetCalculationOptions(Real& realFill, Int& integerFill) {
     integerFill = 0;
     // The version date, program code, version and test-build flag survive.
     programControlBlock.words.fill(kPcbInputUnit, kPcbWord17, integerFill);
-    deckStore.DeckFlagValues.fill(realFill);
-    deckStore.DeckFlagLineGiven.fill(integerFill);
+    ResetMembers(deckStore, &DeckStore::DeckFlagValues, &DeckStore::DeckFlagLineGiven);
     ResetStore(calculationOptions);
-    deckReaderState.DeckEchoCode = integerFill;
-    deckReaderState.DeckListingCode = integerFill;
-    deckReaderState.DeckFieldFormat = integerFill;
-    deckReaderState.DeckProgramCode = integerFill;
-    deckReaderState.DeckRunType = integerFill;
-    deckReaderState.NormalisedProgramCode = integerFill;
+    // The property pressures and the saved warning count are kept: the property
+    // set-up and the run driver set them.
+    ResetStoreExcept(deckReaderState, &DeckReaderState::PropertyPressures, &DeckReaderState::SavedWarnings);
 }
 
-void ResetCalculationInput(Real& realFill, Int& integerFill) {
+void ResetCalculationInput(Real&, Int&) {
     ResetStore(designGeometryRecords);
     ResetStore(legacyOptionItems);
-    {
-        const KeptStreamWords kept(calculationStreamData);
-        ResetStore(calculationStreamData);
-        kept.RestoreInto(calculationStreamData);
-    }
+    // The transfer rewrites the process data, nozzle and redistribution presets
+    // and the resistance basis itself; the design words are the design reset's.
+    WithDesignStreamWords([](auto... design) {
+        ResetStoreExcept(calculationStreamData, &Stream::SpecifiedProcessData, &Stream::InletNozzleVelocityHeads,
+                         &Stream::OutletNozzleVelocityHeads, &Stream::NozzlePressureDropShare2,
+                         &Stream::NozzlePressureDropShare, &Stream::NozzlesPerUnit, &Stream::ResistanceBasis,
+                         design...);
+    });
     ResetStore(finTypeData);
     ResetStore(exchangerBlockData);
     // Only the two exchanger words; the pad regions are rewritten per distributor end.
-    distributorWork.CapSheetThickness = realFill;
-    distributorWork.ExchangersPerUnit = realFill;
+    ResetMembers(distributorWork, &DistributorWork::CapSheetThickness, &DistributorWork::ExchangersPerUnit);
     ResetStore(distributorGeometry);
     ResetStore(localCoefficientBlock);
     ResetStore(inputListingTables);
@@ -137,9 +82,8 @@ void ResetCalculationInput(Real& realFill, Int& integerFill) {
     ResetStore(layerPatternCodes);
     ResetStore(designStatusWords);
     ResetStore(zigBlockArrays);
-    streamLayoutInput.LayerAllocationTable.fill(realFill);
-    streamLayoutInput.LayerAllocationCodes.fill(integerFill);
-    streamLayoutInput.LayerSetCodes.fill(integerFill);
+    ResetMembers(streamLayoutInput, &StreamLayoutInput::LayerAllocationTable, &StreamLayoutInput::LayerAllocationCodes,
+                 &StreamLayoutInput::LayerSetCodes);
     ResetFinRecords();
     ResetStore(finGeometryInput);
 }
@@ -148,38 +92,26 @@ void ResetFinRecords() {
     for (Int k = 1; k <= FinRecords::Slots; ++k) ClearFinRecord(finRecords.records(k));
 }
 
-void ResetEndRegionResults(Real& realFill, Int&) {
+void ResetEndRegionResults(Real&, Int&) {
     ResetStore(endRegionResults);
-    streamLayoutInput.EndValues.fill(realFill);
+    ResetMembers(streamLayoutInput, &StreamLayoutInput::EndValues);
 }
 
 void ResetMetalTemperatureArrays(Real&, Int&) { ResetStore(metalTemperatureArrays().further); }
 
-void ResetMetalAndLayoutArrays(Real& realFill, Int& integerFill) {
-    streamLayoutInput.LayerCrossflowValues.fill(realFill);
-    streamLayoutInput.LayerCrossflowCodes.fill(integerFill);
+void ResetMetalAndLayoutArrays(Real&, Int&) {
+    ResetMembers(streamLayoutInput, &StreamLayoutInput::LayerCrossflowValues, &StreamLayoutInput::LayerCrossflowCodes);
     ResetStore(metalTemperatureArrays().first);
 }
 
-void ResetDesignStores(Real& realFill, Int& integerFill) {
+void ResetDesignStores(Real&, Int&) {
     // The saved cases, the last saved case number and the three sheet values.
     ResetStore(designCaseStore);
     ResetStore(designControl);
-    CalculationStreamData& d = calculationStreamData;
-    d.MaximumDimensions.fill(realFill);
-    d.DesignFlowScaling = realFill;
-    d.DesignAreaScaling = realFill;
-    d.DesignPressure.fill(realFill);
-    d.DepthWidthRatio = realFill;
-    d.LayerSetPresets.fill(integerFill);
-    d.DoubleBankingType = integerFill;
-    d.GeometrySpecified = integerFill;
-    d.DesignOutputOptions.fill(integerFill);
+    WithDesignStreamWords([](auto... design) { ResetMembers(calculationStreamData, design...); });
     ResetStore(designStreamArrays);
     ResetStore(compositeCurves);
     ResetStore(designStepArrays);
-    d.PressureDropType = integerFill;
-    d.RedistributionPresets.fill(integerFill);
     ResetStore(designSections);
     ResetStore(designStreamCodes);
 }

@@ -1,18 +1,21 @@
 #pragma once
-// The start-up resets of the calculation stores: every real back to NotGivenReal
-// and every integer to 0, except the words each reset names as kept. The run
-// start-up calls the six in this order: ResetCalculationOptions,
-// ResetCalculationInput, ResetEndRegionResults, ResetMetalTemperatureArrays,
-// ResetMetalAndLayoutArrays, ResetDesignStores. The first sets the two fill
-// values, which the start-up then passes to the other five.
+// The start-up resets of the calculation stores. Each rebuilds its stores from
+// their default member initialisers (reals NotGivenReal, integers 0), except
+// the members it names as kept. The run start-up calls the six in this order:
+// ResetCalculationOptions, ResetCalculationInput, ResetEndRegionResults,
+// ResetMetalTemperatureArrays, ResetMetalAndLayoutArrays, ResetDesignStores.
+// The first sets the two fill values, which the start-up then passes to the
+// other five; the stores' own initialisers give the same values.
 
 #include "support/Types.hpp"
 
 namespace pf {
 
-//! Sets realFill to NotGivenReal and integerFill to 0, then resets the program
-//! control block words 8-17, the deck flag lines 090-099, the calculation
-//! options and the deck reader words 45-50.
+//! Sets realFill to NotGivenReal and integerFill to 0, then clears the unit
+//! words of the program control block (input unit to the word after the lines
+//! per page), resets the deck flag lines 090-099 and the calculation options,
+//! and resets the deck reader state except the property pressures and the saved
+//! warning count.
 void ResetCalculationOptions(Real& realFill, Int& integerFill);
 
 //! Resets the calculation input the transfer fills, the fin records and the

@@ -93,6 +93,10 @@ void StartRun(PrintControl& pc, Int outputRequest, Int runMode, RunUnitList& run
     Int debugOption = 0;
     Int outputFileOption = 0;
     RunStep(status, [&] { CheckStartupOutputOptions(runMode, debugOption, outputFileOption, startupOptions); });
+    // The option checks log their warnings with the first run's messages, so
+    // the run counts them too. Their errors do not stop the run: a rejected
+    // option keeps its default.
+    status(kRunWarnings) += startupOptions(kRunWarnings);
 
     ManageUnitFiles(0, 0, status);
     for (Int slot : {kSlotPrinter, kSlotShortListing, kSlotAuxiliary, kSlotResults, kSlotScratch, kSlotMessageText})

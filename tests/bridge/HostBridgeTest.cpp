@@ -78,13 +78,32 @@ TEST(HostBridge, ArrayLinksAddressElementsFromOne) {
     link->set_source(10, 2);
     link->set_szValuesPureSI(0, 9.0);       // index 0 and negatives are dropped
     link->set_szValuesPureSI(-3, "x");
-    link->set_szValuesPureSI(ArrayLink::MaxIndex + 1, 9.0);
+    link->set_szValuesPureSI(ArrayLink::MaxWriteIndex + 1, 9.0);
     EXPECT_EQ(link->nonEmptySize(), 10);
     link->Destroy();
     const HostArray* held = arrays.Find("Strm_FlowRate");
     EXPECT_EQ(held->elements.size(), 10u);
     EXPECT_EQ(held->elements[9].status, 4);
     EXPECT_EQ(held->elements[9].source, 2);
+}
+
+TEST(HostBridge, TheEngineWritesTheLargestResultArraysWhole) {
+    ArrayMap arrays(true);
+    ArrayLink* link = arrays["PartingSheet_Temperatures"];
+    ASSERT_NE(link, nullptr);
+    link->set_szValuesPureSI(3, 1.5);
+    link->set_szValuesPureSI(ArrayLink::MaxWriteIndex, 2.5);  // sheet 360 of point 401
+    double d = 0;
+    link->get_szValuesPureSI(ArrayLink::MaxWriteIndex, d);
+    EXPECT_EQ(d, 2.5);
+    // The count an import reads by is a short: it stops at the host's own limit.
+    EXPECT_EQ(link->nonEmptySize(), 3);
+    link->set_szValuesPureSI(ArrayLink::MaxIndex, 1.0);
+    EXPECT_EQ(link->nonEmptySize(), ArrayLink::MaxIndex);
+    link->Destroy();
+    // The host still sets no element beyond its own limit.
+    arrays.Set("Strm_FlowRate", ArrayLink::MaxIndex + 1, "1");
+    EXPECT_EQ(arrays.Find("Strm_FlowRate"), nullptr);
 }
 
 TEST(HostBridge, TheMonitorReachesTheInstalledHostInOrder) {

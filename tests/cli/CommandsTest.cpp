@@ -112,5 +112,23 @@ TEST(PfhxCommands, CheckOfTheExampleGivesAcceptedRefusedAndMissingStatuses) {
     }
 }
 
+// The run stops at a step not in this build, after the checks: the result keys
+// carry what the checks put into the stores, every value marked the engine's.
+TEST(PfhxCommands, ExecuteWritesTheResultKeysTheStoresHold) {
+    pf::fixtures::ScratchDirectory dir;
+    const std::string out = dir / "results.keys";
+    const Result r = Pfhx({"execute", std::string(PF_SOURCE_DIR) + "/examples/two-stream-check.keys", "-o", out});
+    EXPECT_EQ(r.status, kExitErrors);
+    const std::string written = pf::fixtures::ReadWholeFile(out);
+    for (const char* line : {"Exch_NumStreams = 2  # source 2 status 0\n", "PartingSheet_NumWalls = 0  # source 2 status 0\n",
+                             "StrSpec_StreamType[2] = 2  # source 2 status 0\n",
+                             "Strm0_PressureDrop[1] = 15000  # source 2 status 0\n"}) {
+        EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
+    }
+    // Input keys are not written back, and no result the run did not produce.
+    EXPECT_EQ(written.find("Strm_InletTemperature"), std::string::npos) << written;
+    EXPECT_EQ(written.find("ExchCalc_HeatLoad"), std::string::npos) << written;
+}
+
 }  // namespace
 }  // namespace pfhx

@@ -171,9 +171,14 @@ TEST_F(ConvertDeckUnitsTest, StreamPropertyDataAreNotAvailableAndLeaveTheDeckAlo
     propertyInputStore().StreamDataSetCount = 0;
     ConvertDeckUnits(kToSI, 0, status_);
     EXPECT_EQ(DeckValue(103, 3), 0.016);
-    // An import converts back without the component data; a batch run with them.
-    EXPECT_NO_THROW(ConvertDeckUnits(kBack, 0, status_));
+    // An import converts back without the property data: even with stream data
+    // sets the deck returns to its own units and the sets are left as they are.
+    // A batch run converts back with them, which this build cannot.
     propertyInputStore().StreamDataSetCount = 1;
+    propertyInputStore().StreamDataSetRows(1, 1, 1) = 5.0;
+    ConvertDeckUnits(kBack, 0, status_);
+    EXPECT_DOUBLE_EQ(DeckValue(103, 3), 16.0);
+    EXPECT_EQ(propertyInputStore().StreamDataSetRows(1, 1, 1), 5.0);
     EXPECT_THROW(ConvertDeckUnits(kBackWithComponents, 0, status_), NotAvailable);
 }
 

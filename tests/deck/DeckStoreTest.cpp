@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "stores/ResetStore.hpp"
+#include "stores/deck/DeckImportWork.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
+#include "tests/common/StoreResetCheck.hpp"
 
 namespace pf {
 namespace {
@@ -16,26 +19,14 @@ bool AllEqual(const Array& a, Real value) {
 
 TEST(DeckStore, ResetClearsEverySectionButTheFlagLines) {
     DeckStore& d = deckStore;
-    d.DeckOptionValues(1, 8) = 1.0;
-    d.DeckStreamGeometryValues(6, 4, 20) = 2.0;
-    d.DeckFinValues(6, 11, 20) = 3.0;
-    d.DeckLayerSequenceValues(6, 2, 15) = 4.0;
-    d.DeckCircuitValues(6, 2, 2) = 5.0;
-    d.DeckUnitCodes(kProcUnitCode) = 2;
-    d.DeckLineCounts(12) = 8;
-    d.DeckTitle = "OLD TITLE";
-    d.DeckJobName = "OLD";
-    d.DeckTextLines(3) = "TEXT";
-    d.DeckRunDate = "01-JAN-2000 00:00";
-    d.DeckLayerPattern(8) = "ABAB";
-    d.DeckLayerPatternLabels(8) = "110 ";
-    d.DeckEchoHeadings(23) = "SPOILT";
-    d.DeckFlagValues(6, 10) = 9.0;
-    d.DeckFlagLineGiven(10) = 1;
-    finGeometryInput.FinLines(6, 11, 20) = 6.0;
+    fixtures::DirtyEveryByte(finGeometryInput);
+    // Lines 090 to 099 belong to the run's start-up, not to this reset.
+    EXPECT_TRUE(fixtures::ResetGivesFreshStore(d, ResetDeckStore, &DeckStore::DeckFlagValues,
+                                               &DeckStore::DeckFlagLineGiven));
+    // The fin lines of the calculation input go with the deck's fin blocks.
+    EXPECT_TRUE(fixtures::IsDirtyExcept(finGeometryInput, &FinGeometryInput::FinLines));
 
-    ResetDeckStore();
-
+    // The fresh state: values not given, texts blank, unit codes 1, counts 0, headings filled.
     EXPECT_TRUE(AllEqual(d.DeckOptionValues, NotGivenReal));
     EXPECT_TRUE(AllEqual(d.DeckExchangerValues, NotGivenReal));
     EXPECT_TRUE(AllEqual(d.DeckCircuitValues, NotGivenReal));
@@ -47,8 +38,6 @@ TEST(DeckStore, ResetClearsEverySectionButTheFlagLines) {
     EXPECT_TRUE(AllEqual(d.DeckLayerStreamValues, NotGivenReal));
     EXPECT_TRUE(AllEqual(d.DeckLayerFractionValues, NotGivenReal));
     EXPECT_TRUE(AllEqual(d.DeckLayerSequenceValues, NotGivenReal));
-    // The fin lines of the calculation input go with the deck's fin blocks.
-    EXPECT_TRUE(AllEqual(finGeometryInput.FinLines, NotGivenReal));
     for (Int i = 1; i <= DeckStore::UnitCodeCount; ++i) EXPECT_EQ(d.DeckUnitCodes(i), 1);
     for (Int i = 1; i <= DeckStore::LineCountCount; ++i) EXPECT_EQ(d.DeckLineCounts(i), 0);
     EXPECT_EQ(d.DeckTitle, FixedText<58>());
@@ -59,9 +48,16 @@ TEST(DeckStore, ResetClearsEverySectionButTheFlagLines) {
     EXPECT_EQ(d.DeckLayerPatternLabels(8), FixedText<4>());
     EXPECT_EQ(d.DeckEchoHeadings(23),
               FixedText<72>("      STREAM    - - - FLOW FRACTIONS IN EACH LAYER FOR THIS STREAM - - -"));
-    // Lines 090 to 099 belong to the run's start-up, not to this reset.
-    EXPECT_EQ(d.DeckFlagValues(6, 10), 9.0);
-    EXPECT_EQ(d.DeckFlagLineGiven(10), 1);
+
+    // No dirty word is left to the tests that follow.
+    ResetStore(d);
+    ResetStore(finGeometryInput);
+}
+
+TEST(DeckImportWork, TheResetOfAnImportClearsBothWorkStoresWhole) {
+    fixtures::DirtyEveryByte(layerTypeWork);
+    EXPECT_TRUE(fixtures::ResetGivesFreshStore(importStreamWork, ResetDeckImportWork));
+    EXPECT_TRUE(fixtures::IsFreshExcept(layerTypeWork));
 }
 
 TEST(DeckStore, HeadingsAreFilledByTheirRoutines) {

@@ -218,41 +218,134 @@ TEST_F(ImportLayerTypesTest, AStreamGoesOnInAnotherLayerTypeThroughAnIntermediat
     EXPECT_EQ(StoredItem(150, 3, 2), 2.0);
 }
 
+// The codes of a split stream follow from its flow direction and the side of
+// the other layer type it continues in: from end A and found at an A side, or
+// against end A and found at a B side, the redistributor is code 6 and the
+// intermediate distributor code 9 (it replaces the outlet distributor); a code
+// 6 redistributor takes its length from the section after it in the flow.
+struct SplitCase {
+    const char* label;
+    Real direction;
+    std::initializer_list<Real> otherType;  //!< layer type 2
+    Real redistributorAt;                   //!< 131.3: after the first section in the flow
+    Real redistributorLength;               //!< 143.4
+    Real otherStart;                        //!< 132.4 of stream 2
+    std::vector<Element> type1;
+    std::vector<Element> type2;
+};
+
+const SplitCase kSplitCases[] = {
+    {"from end A, found first in the other type",
+     1.0,
+     {1, 2},
+     0.9,
+     0.05,
+     1.2,
+     {{4, N, 0.016}, {1, 1, 0.1}, {3, 1, 0.4}, {6, 1, 0.05}, {3, 2, 0.55}, {2, 1, 0.1}, {4, N, 0.016}},
+     {{4, N, 0.016},
+      {1, 1, 0.1},
+      {3, 1, 0.4},
+      {9, 1, 0.08},
+      {4, N, 0.016},
+      {17, 3, 0.104},
+      {1, 2, 0.1},
+      {3, 3, 0.4},
+      {2, 2, 0.1},
+      {4, N, 0.016}}},
+    // Against end A the sections run from end A in reverse: fin 2, then fin 1.
+    // The redistributor lies after fin 2 and takes its length from it; the
+    // other type carries fin 1 only, entered through the intermediate
+    // distributor at the end-A side.
+    {"against end A, found last in the other type",
+     -1.0,
+     {2, 1},
+     1.1,
+     0.06,
+     0.5,
+     {{4, N, 0.016}, {2, 1, 0.1}, {3, 2, 0.54}, {6, 1, 0.06}, {3, 1, 0.4}, {1, 1, 0.1}, {4, N, 0.016}},
+     {{4, N, 0.016},
+      {1, 2, 0.1},
+      {3, 3, 0.4},
+      {2, 2, 0.1},
+      {4, N, 0.04},
+      {9, 1, 0.08},
+      {3, 1, 0.4},
+      {1, 1, 0.1},
+      {4, N, 0.016}}},
+};
+
+TEST_F(ImportLayerTypesTest, ASplitStreamTakesCodes6And9FromTheSideItContinuesAt) {
+    for (const SplitCase& c : kSplitCases) {
+        SCOPED_TRACE(c.label);
+        SetUp();
+        Stream(1, c.direction, 10.0, 0.5, {{1.0, 0.4}, {2.0, 0.6}});
+        DeckValue(131, 3, 1) = c.redistributorAt;
+        DeckValue(143, 4, 1) = c.redistributorLength;
+        DeckValue(144, 4, 1) = 0.08;
+        Stream(2, 1.0, 10.0, c.otherStart, {{3.0, 0.4}});
+        LayerType(1, 1, {1, 1});
+        LayerType(2, 2, c.otherType);
+        ImportStore(1);
+
+        EXPECT_EQ(importStreamWork.RedistributorCode(1), 6);
+        EXPECT_EQ(importStreamWork.IntermediateCode(1), 9);
+        EXPECT_EQ(layerTypeWork.ReinletStream(2), 1);
+        ExpectRows(1, c.type1);
+        ExpectRows(2, c.type2);
+        EXPECT_EQ(StoredItem(150, 3, 1), 1.0);  // the split stream counts once
+        EXPECT_EQ(StoredItem(150, 3, 2), 2.0);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Merging and its messages.
 
 class LayerMergeTest : public ImportLayerTypesTest {
 protected:
-    // Two streams with equal layer counts and one fin, the first ending well
-    // before the second begins: their derived layer types fit into one layer.
-    void TwoStreamsEndToEnd() {
-        Stream(1, 1.0, 10.0, 0.1, {{1.0, 0.5}});
-        Stream(2, 1.0, 10.0, 1.0, {{1.0, 0.5}});
+    // Two streams with equal layer counts and one fin, the first along the
+    // layer ending well before the other begins: their derived layer types fit
+    // into one layer. By default stream 1 comes first.
+    void TwoStreamsEndToEnd(Int first = 1) {
+        const Int later = 3 - first;
+        Stream(first, 1.0, 10.0, 0.1, {{1.0, 0.5}});
+        Stream(later, 1.0, 10.0, 1.0, {{1.0, 0.5}});
         DeckValue(703, 1, 1) = 0.0065;
     }
 };
 
-TEST_F(LayerMergeTest, TypesThatFitEndToEndAreMergedWhenNoPatternIsGiven) {
-    TwoStreamsEndToEnd();
-    ImportStore(1);
+// The merged type takes the lower slot whichever type comes first along the
+// layer; the higher slot is emptied.
+TEST_F(LayerMergeTest, TypesThatFitEndToEndAreMergedIntoTheLowerSlotWhenNoPatternIsGiven) {
+    for (const Int first : {1, 2}) {
+        SCOPED_TRACE(first == 1 ? "the lower slot first along the layer" : "the higher slot first along the layer");
+        SetUp();
+        TwoStreamsEndToEnd(first);
+        ImportStore(1);
 
-    EXPECT_EQ(StoredItem(24, 3), 1.0);
-    EXPECT_EQ(StoredItem(150, 3, 1), 2.0);
-    ExpectRows(1, {{4, N, 0.016},
-                   {1, 1, 0.1},
-                   {3, 1, 0.5},
-                   {2, 1, 0.1},
-                   {4, N, 0.016},
-                   {17, 1, 0.2 - 0.016},
-                   {1, 2, 0.1},
-                   {3, 1, 0.5},
-                   {2, 2, 0.1},
-                   {4, N, 0.016}});
-    for (Int r = 1; r <= kLayerElementRows; ++r) EXPECT_EQ(StoredElement(2, r).code, N) << "row " << r;
-    EXPECT_EQ(StoredItem(150, 1, 2), N);
-    // The merged layer is as long as the layer of the later stream.
-    EXPECT_NEAR(StoredItem(104, 4), 0.916 + 0.7 + 0.016, 1e-12);
-    EXPECT_EQ(Logged(msg::LayerTypesNotMerged), 0);
+        const Real e = static_cast<Real>(first);
+        const Real l = static_cast<Real>(3 - first);
+        EXPECT_EQ(StoredItem(24, 3), 1.0);
+        EXPECT_EQ(StoredItem(150, 3, 1), 2.0);
+        ExpectRows(1, {{4, N, 0.016},
+                       {1, e, 0.1},
+                       {3, 1, 0.5},
+                       {2, e, 0.1},
+                       {4, N, 0.016},
+                       {17, 1, 0.2 - 0.016},
+                       {1, l, 0.1},
+                       {3, 1, 0.5},
+                       {2, l, 0.1},
+                       {4, N, 0.016}});
+        EXPECT_EQ(layerTypeWork.StreamList(1, 1), first);
+        EXPECT_EQ(layerTypeWork.StreamList(2, 1), 3 - first);
+        EXPECT_EQ(layerTypeWork.LayerTypeCount, 1);
+        for (Int r = 1; r <= kLayerElementRows; ++r) EXPECT_EQ(StoredElement(2, r).code, N) << "row " << r;
+        EXPECT_EQ(StoredItem(150, 1, 2), N);
+        EXPECT_EQ(StoredItem(150, 3, 2), N);
+        // The merged layer is as long as the layer of the later stream.
+        EXPECT_NEAR(StoredItem(104, 4), 0.916 + 0.7 + 0.016, 1e-12);
+        EXPECT_EQ(Logged(msg::LayerTypesNotMerged), 0);
+    }
 }
 
 TEST_F(LayerMergeTest, DifferentLayerCountsOrFinHeightsKeepTypesApart) {
@@ -427,6 +520,38 @@ TEST_F(CrossflowLayerTest, AStreamWithInletDirectionCode1TakesTheGapsIntoItsSect
     EXPECT_NEAR(StoredItem(104, 4), 1.732, 1e-12);
     EXPECT_EQ(StoredItem(215, 1, 1), 2.0);  // no mixing flag given: 0 recoded
     EXPECT_EQ(StoredItem(215, 2, 1), 0.0);
+}
+
+// A stream without pass numbers is one section without length at the start of
+// the layer, not a stream over every pass; a stream that gives one of its
+// passes runs from it to the first or the last pass.
+TEST_F(CrossflowLayerTest, AStreamWithoutPassNumbersIsOneSectionWithoutLength) {
+    struct Case {
+        const char* label;
+        Real inletPass;
+        Real outletPass;
+        Int lowPass;
+        std::vector<Element> rows;
+    };
+    const Case cases[] = {
+        {"no pass numbers", N, N, 0, {{4, N, 0.016}, {1, 1, 0}, {3, 1, 0}, {2, 1, 0}, {4, N, 0.016}}},
+        {"inlet pass only: out through the last pass",
+         2.0,
+         N,
+         2,
+         {{4, N, 0.016}, {17, 1, 0.6}, {1, 1, 0}, {3, 1, 0.5}, {3, 1, 0.5}, {2, 1, 0}, {4, N, 0.016}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetUp();
+        ThreePasses();
+        DeckValue(135, 2, 1) = c.inletPass;
+        DeckValue(135, 3, 1) = c.outletPass;
+        ImportStore(3);
+        ExpectRows(1, c.rows);
+        EXPECT_EQ(importStreamWork.LowPass(1), c.lowPass);
+        EXPECT_EQ(Logged(msg::CrossflowPassOutOfRange), 0);
+    }
 }
 
 TEST_F(CrossflowLayerTest, PassesOutsideTheExchangerAreClampedWithAWarning) {

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "services/messages/RecordMessage.hpp"
+#include "stores/ResetStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/services/MessageLog.hpp"
+#include "tests/common/StoreResetCheck.hpp"
 #include "tests/common/DeckTestFiles.hpp"
 
 namespace pf {
@@ -56,26 +58,23 @@ protected:
 };
 
 TEST_F(PropertyLineTest, ResetEmptiesTheStore) {
+    using Store = PropertyInputStore;
+    // The copied component headers, the line counters and the host's
+    // composition block are set by readers of their own.
+    EXPECT_TRUE(fixtures::ResetGivesFreshStore(p, ResetPropertyInputStore, &Store::ComponentDataSetHeaders,
+                                               &Store::ComponentDataSetHeaderCount, &Store::PropertyLineCounters,
+                                               &Store::StreamCompositionExchange));
+    EXPECT_EQ(p.PropertyFieldMode, kFreeFieldMode);
+    ResetStore(p);  // no dirty word is left to the tests that follow
+
+    // The reset line: line 0 asks for fixed fields; the run status is cleared.
     File(Header301("FEED"));
-    File("302 1 2 3");
-    File("401 C    B WATER");
-    p.PropertyLineCounters(1) = 7;
     runStatus_(kRunWarnings) = 3;
     InputLineText blank;
     StorePropertyInputLine(printControl_, kPropertyReset, 0, {}, blank, runStatus_);
     EXPECT_EQ(p.StreamDataSetCount, 0);
-    EXPECT_EQ(p.ComponentDataSetCount, 0);
-    EXPECT_EQ(p.StreamDataSetRows(1, 1, 1), NG);
-    EXPECT_EQ(p.StreamDataSetColumns(1, 2, 1), NG);
-    EXPECT_EQ(p.StreamDataSetNames(1), FixedText<20>());
-    EXPECT_EQ(p.StreamDataSetUnitCodes(1), 0);
-    EXPECT_EQ(p.ComponentDataSetUnitCodes(1), 1);
-    EXPECT_EQ(p.ComponentDataSetNames(1), FixedText<20>());
-    EXPECT_EQ(p.PropertyFieldMode, kFixedFieldMode);  // line 0 asks for fixed fields
+    EXPECT_EQ(p.PropertyFieldMode, kFixedFieldMode);
     EXPECT_EQ(runStatus_(kRunWarnings), 0);
-    EXPECT_EQ(p.PropertyLineCounters(1), 7);  // not touched by the reset
-    ResetPropertyInputStore();
-    EXPECT_EQ(p.PropertyFieldMode, kFreeFieldMode);
 }
 
 TEST_F(PropertyLineTest, SetHeadersOpenSetsWithUnitsAndNames) {

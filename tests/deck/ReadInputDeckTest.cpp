@@ -236,6 +236,45 @@ TEST_F(DeckReaderTest, OneRunIsFiledIntoTheDeckStores) {
     EXPECT_EQ(second.warnings, 0);
 }
 
+// Every START line begins its run from a reset deck store: nothing of a run
+// abandoned by a second START, nor of the run before, carries over. The flag
+// lines 090 to 099 are the run start-up's to reset, not the START line's.
+TEST_F(DeckReaderTest, EverySTARTLineResetsTheDeckStore) {
+    struct Case {
+        const char* label;
+        std::vector<std::string> deck;
+        Int calls;  //!< reads up to the run looked at
+    };
+    const std::vector<Case> cases = {
+        {"a second START abandons the open run",
+         {"START DARV  B1SIMUL", "001 OPTS", "002 OLD  OLD TITLE", "010 1", "095 1", "START TAVU  B1SIMUL", "011 2",
+          "EXEC", "FINISH"},
+         1},
+        {"the next run after EXEC",
+         {"START DARV  B1SIMUL", "001 OPTS", "002 OLD  OLD TITLE", "010 1", "095 1", "EXEC", "START TAVU  B1SIMUL",
+          "011 2", "EXEC", "FINISH"},
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetUp();
+        OpenListings(false, false, false);
+        OpenDeck(Deck(c.deck));
+        state_ = kDeckAtStart;
+        for (Int k = 1; k <= c.calls; ++k) Read();
+        EXPECT_EQ(state_, kDeckAfterExec);
+        EXPECT_EQ(deckReaderState.DeckProgramCode, 2);
+        const DeckStore& d = deckStore;
+        EXPECT_EQ(d.DeckOptionValues(1, 1), NotGivenReal);  // 010.1 of the earlier run
+        EXPECT_EQ(d.DeckOptionValues(1, 2), 2.0);
+        EXPECT_EQ(d.DeckTitle, FixedText<58>());
+        EXPECT_EQ(d.DeckJobName, FixedText<10>());
+        EXPECT_EQ(d.DeckLineCounts(1), 1);
+        EXPECT_EQ(d.DeckFlagLineGiven(6), 1);
+        TearDown();
+    }
+}
+
 TEST_F(DeckReaderTest, ChangeRunAmendsThePreviousRun) {
     OpenListings();
     OpenDeck(Deck(With(kOneRun, {"CHANGE", "201 2", "202 1 250.0", "010 2 9.5 011 6 4", "EXEC", "FINISH"})));

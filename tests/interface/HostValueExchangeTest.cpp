@@ -356,33 +356,5 @@ TEST(ArrayTextWidth, ComesFromTheKey) {
     EXPECT_EQ(ArrayTextWidth("strm_name"), 360) << "the comparison is case-sensitive";
 }
 
-// ---------------------------------------------------- primitives for hosts
-
-TEST(ExchangeScalarText, CopiesWithinTheBuffer) {
-    ScalarMap map;
-    map.Set("Title", "a long title");
-    std::array<char, 7> buffer{};
-    ExchangeScalarText(&map, "Title", buffer, kHostToEngine);
-    EXPECT_STREQ(buffer.data(), "a long");
-    std::array<char, 4> unterminated{'w', 'x', 'y', 'z'};
-    ExchangeScalarText(&map, "Title", unterminated, kEngineToHost);
-    EXPECT_EQ(Scalar(map, "Title").text, "wxyz");
-}
-
-TEST(ExchangeScalarSingle, ComparesWithTheMarkerInSinglePrecision) {
-    ScalarMap map(true);
-    float slot = static_cast<float>(NotGivenReal);
-    ExchangeScalarSingle(&map, "S", slot, kEngineToHost, true);
-    EXPECT_EQ(Scalar(map, "S").text, "");
-    slot = 0.5f;
-    ExchangeScalarSingle(&map, "S", slot, kEngineToHost, true);
-    EXPECT_EQ(Scalar(map, "S").text, "0.5");
-    map.Set("S", "nan", 1);
-    bool rejected = false;
-    ExchangeScalarSingle(&map, "S", slot, kHostToEngine, false, &rejected);
-    EXPECT_EQ(slot, 0.5f);
-    EXPECT_TRUE(rejected);
-}
-
 }  // namespace
 }  // namespace pf

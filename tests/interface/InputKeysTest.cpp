@@ -7,6 +7,7 @@
 
 #include "run/ClearInputItemStore.hpp"
 #include "interface/HostValueExchange.hpp"
+#include "tests/common/HostMaps.hpp"
 #include "interface/InputArrayKeys.hpp"
 #include "interface/InputScalarKeys.hpp"
 #include "stores/interface/ExchangeArea.hpp"
@@ -19,16 +20,8 @@ using pfbridge::FormatSI;
 using pfbridge::HostValue;
 using pfbridge::ScalarMap;
 
-HostValue Element(const ArrayMap& map, const std::string& key, std::size_t i) {
-    const pfbridge::HostArray* a = map.Find(key);
-    if (!a || i < 1 || i > a->elements.size()) return {};
-    return a->elements[i - 1];
-}
-
-HostValue Scalar(const ScalarMap& map, const std::string& key) {
-    const HostValue* v = map.Find(key);
-    return v ? *v : HostValue{};
-}
+using fixtures::Element;
+using fixtures::Scalar;
 
 //! The values of every input item that holds one, with how often each occurs.
 std::map<Real, int> GivenStoreValues() {

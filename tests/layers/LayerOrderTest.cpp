@@ -181,7 +181,8 @@ TEST(LayerOrderSlow, TheBuildListsTheSameLayers) {
 // Every folder of src/ has its place in the table.
 TEST(LayerOrderSlow, EveryFolderOfTheSourcesHasARank) {
     for (const auto& entry : fs::directory_iterator(fs::path(PF_SOURCE_DIR) / "src")) {
-        if (entry.is_directory()) EXPECT_TRUE(RankOf(entry.path().filename().string())) << entry.path();
+        if (!entry.is_directory()) continue;
+        EXPECT_TRUE(RankOf(entry.path().filename().string())) << entry.path();
     }
 }
 

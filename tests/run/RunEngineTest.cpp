@@ -12,6 +12,7 @@
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/interface/EngineNameArea.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/simulation/SimulationResults.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/run/RunDriverState.hpp"
@@ -184,28 +185,44 @@ TEST_F(RunEngineTest, StopStaysInForceUntilTheNextTransfer) {
 }
 
 TEST_F(RunEngineTest, TransferResultsChoosesTheShortDesignSetOnlyInResultsModeTwo) {
-    pfbridge::ScalarMap scalars(true);
-    pfbridge::ArrayMap arrays(true);
     ROruzaVuvAdozud engine;
+    ClearArrayModel();
+    simulationResults().RRexchanger(8) = 12.5;  // in both sets
+    simulationResults().RRexchanger(2) = 3.0e6;  // in the full set only
+    simulationResults().RRstream(1, 4) = 2.0;
+    const auto held = [](const auto& values) {
+        std::size_t n = 0;
+        for (const auto& entry : values) n += entry.first.empty() ? 0 : 1;
+        return n;
+    };
     {
-        RecordingHost host;
+        pfbridge::ScalarMap scalars(true);
+        pfbridge::ArrayMap arrays(true);
         arrayModel.OptionFlags(12) = 2;
         EXPECT_TRUE(engine.TransferResults(&scalars, &arrays));
-        EXPECT_TRUE(host.Listed("ExportDesignScalarResults"));
-        EXPECT_TRUE(host.Listed("ExportDesignStreamResults"));
+        EXPECT_EQ(held(scalars.Values()), 3u);  // the keys the short set asked for
+        EXPECT_EQ(held(arrays.Values()), 16u);
+        EXPECT_EQ(scalars.Find("ExchCalc_MeanTemperatureDifference")->text, "12.5");
+        EXPECT_EQ(scalars.Find("ExchCalc_HeatLoad"), nullptr);
+        EXPECT_EQ(arrays.Find("Strm_FlowRate")->elements.at(3).text, "2");
     }
-    {
-        RecordingHost host;
-        arrayModel.OptionFlags(12) = 1;
-        engine.TransferResults(&scalars, &arrays);
-        EXPECT_TRUE(host.Listed("ExportScalarResults"));
-        EXPECT_TRUE(host.Listed("ExportArrayResults"));
+    for (const Int mode : {Int{0}, Int{1}}) {
+        pfbridge::ScalarMap scalars(true);
+        pfbridge::ArrayMap arrays(true);
+        arrayModel.OptionFlags(12) = mode;
+        EXPECT_TRUE(engine.TransferResults(&scalars, &arrays));
+        EXPECT_EQ(held(scalars.Values()), 65u);
+        EXPECT_EQ(held(arrays.Values()), 493u);
+        EXPECT_EQ(scalars.Find("ExchCalc_MeanTemperatureDifference")->text, "12.5");
+        EXPECT_EQ(pfbridge::ParseSI(scalars.Find("ExchCalc_HeatLoad")->text), 3.0e6);
+        EXPECT_EQ(arrays.Find("Strm_FlowRate")->elements.at(3).text, "2");
     }
     {
         RecordingHost host;
         EXPECT_TRUE(engine.TransferResults(nullptr, nullptr));  // nothing to do
         EXPECT_TRUE(host.listing.empty());
     }
+    ClearArrayModel();
 }
 
 TEST_F(RunEngineTest, TheEngineObjectBuildsItsNames) {

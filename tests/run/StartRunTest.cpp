@@ -170,6 +170,40 @@ TEST_F(StartRunTest, AGeneratedDeckAskedForOpensItsUnit) {
     EXPECT_FALSE(numberedUnits.IsOpen(22));
 }
 
+// The output options are accepted with a warning for a debug level of 1 and for
+// either output file. The start-up's messages belong to the first run: each
+// warning logged there is counted in the run's status too.
+TEST_F(StartRunTest, WarningsOfTheOutputOptionsCountInTheRunsStatus) {
+    struct Case {
+        const char* label;
+        Real debugLevel;  //!< item 027.5
+        Real outputFile;  //!< item 027.6
+        Int warnings;
+    };
+    const Case cases[] = {
+        {"defaults", NotGivenReal, NotGivenReal, 0},
+        {"debug level 1", 1.0, NotGivenReal, 1},
+        {"process-stream file", NotGivenReal, 3.0, 1},
+        {"both", 1.0, 1.0, 2},
+    };
+    for (const auto& c : cases) {
+        ResetExchangeArea();
+        ClearMessageLog(status_);
+        status_.fill(0);
+        StoreItemValue(1, 5, 11, 1, c.debugLevel);
+        StoreItemValue(1, 6, 11, 1, c.outputFile);
+        StartRun(pc_, 2, 3, units_, status_);
+        EXPECT_EQ(status_(kRunWarnings), c.warnings) << c.label;
+        EXPECT_EQ(status_(kRunErrors), 0) << c.label;
+        Int logged = 0;
+        for (Int p = 1; p <= messageLog.entryCount; ++p) logged += messageLog.severities(p) == kSeverityWarning;
+        EXPECT_EQ(logged, c.warnings) << c.label;
+        RunStatus ignored{};
+        ManageUnitFiles(-1, 0, ignored);
+        ManageWorkFiles(-1, 0, 3, 0, ignored);
+    }
+}
+
 TEST_F(StartRunTest, AnOutputRequestBelowTwoSwitchesThePrintedReportsOff) {
     StartRun(pc_, 1, 3, units_, status_);
     EXPECT_EQ(pc_(kPcPrinterUnit), 0);

@@ -37,7 +37,7 @@ Real FactorOf(Int kind, Int column) {
 }  // namespace
 
 Real ConvertUnits(Int kind, Int from, Int to, Real value) {
-    if (kind <= 0 || kind >= kKindLimit || from == to || IsValueGiven(value) == 0) return value;
+    if (kind <= 0 || kind >= kKindLimit || from == to || !IsValueGiven(value)) return value;
     const Int a = ColumnOf(from);
     const Int b = ColumnOf(to);
     if (a == b) return value;

@@ -44,9 +44,9 @@ struct FinRecords {
 
 extern FinRecords finRecords;
 
-//! Clears one fin record: words 1-5, 12-14, 16-18 and 20-24 become NotGivenReal,
-//! words 7, 9, 10 and 11 become 0; words 6, 8, 15 and 19 keep their values
-//! (every fill of a record writes them).
+//! Clears one fin record to its initial values, except the flow-path length
+//! factor, the layer internals code, the channel aspect ratio and the clear
+//! height, which keep their values (every fill of a record writes them).
 void ClearFinRecord(FinRecord& record);
 
 }  // namespace pf

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "stores/ResetStore.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
 
 namespace pf {
@@ -125,35 +126,9 @@ void SetStreamGeometryEchoHeadings() { FillHeadings(deckStore.DeckEchoHeadings, 
 void SetStreamProcessEchoHeadings() { FillHeadings(deckStore.DeckEchoHeadings, 54, 74); }
 
 void ResetDeckStore() {
-    DeckStore& d = deckStore;
-    d.DeckUnitCodes.fill(1);
-    d.DeckLineCounts.fill(0);
-
-    d.DeckOptionValues.fill(NotGivenReal);
-    d.DeckExchangerValues.fill(NotGivenReal);
-    d.DeckStreamProcessValues.fill(NotGivenReal);
-    d.DeckStreamPassValues.fill(NotGivenReal);
-    d.DeckDistributorValues.fill(NotGivenReal);
-    d.DeckStreamGeometryValues.fill(NotGivenReal);
-    d.DeckCircuitValues.fill(NotGivenReal);
-    d.DeckLayerStreamValues.fill(NotGivenReal);
-    d.DeckLayerFractionValues.fill(NotGivenReal);
-    d.DeckLayerSequenceValues.fill(NotGivenReal);
-
-    d.DeckLayerPattern.fill(FixedText<60>{});
-    d.DeckLayerPatternLabels.fill(FixedText<4>{});
-    d.DeckRunDate = "";
-    d.DeckJobName = "";
-    d.DeckTitle = "";
-    d.DeckTextLines.fill(FixedText<68>{});
-
-    d.DeckFinValues.fill(NotGivenReal);
-    finGeometryInput.FinLines.fill(NotGivenReal);
-
-    FillHeadings(d.DeckEchoHeadings, 1, 28);
-    FillHeadings(d.DeckEchoHeadings, 75, 78);
-    SetStreamGeometryEchoHeadings();
-    SetStreamProcessEchoHeadings();
+    // The flag lines belong to the run's start-up.
+    ResetStoreExcept(deckStore, &DeckStore::DeckFlagValues, &DeckStore::DeckFlagLineGiven);
+    ResetMembers(finGeometryInput, &FinGeometryInput::FinLines);
 }
 
 }  // namespace pf

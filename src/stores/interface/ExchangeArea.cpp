@@ -2,33 +2,16 @@
 
 #include <type_traits>
 
+#include "stores/ResetStore.hpp"
+
 namespace pf {
 
 ExchangeArea exchangeArea;
 
 void ResetExchangeArea() {
-    for (Int group : InputGroupNumbers) {
-        VisitInputGroup(exchangeArea.items, group, [](auto& g) {
-            g.values.fill(NotGivenReal);
-            g.statuses.fill(0);
-            g.hostRejected.fill(false);
-        });
-    }
-
-    exchangeArea.runControl.fill(0);
+    ResetMembers(exchangeArea, &ExchangeArea::items, &ExchangeArea::runControl, &ExchangeArea::layerPattern,
+                 &ExchangeArea::streamNames, &ExchangeArea::finNames, &ExchangeArea::hostFilePaths);
     exchangeArea.stopRequest.store(0, std::memory_order_relaxed);
-
-    exchangeArea.layerPattern.texts.fill(FixedText<60>{});
-    exchangeArea.layerPattern.statuses.fill(0);
-
-    exchangeArea.streamNames.texts.fill(NotGivenText<40>());
-    exchangeArea.streamNames.statuses.fill(1);
-
-    exchangeArea.finNames.texts.fill(NotGivenText<40>());
-    exchangeArea.finNames.statuses.fill(1);
-
-    exchangeArea.hostFilePaths.texts.fill(NotGivenText<360>());
-    exchangeArea.hostFilePaths.statuses.fill(0);
 }
 
 namespace {

@@ -127,11 +127,9 @@ struct ExchangeArea {
 
 extern ExchangeArea exchangeArea;
 
-//! Resets the exchange area to its not-given state, in this order: every group's
-//! values and statuses, the run control vector (the stop request included), the
-//! layer pattern, the stream names, the fin names and the host file paths.
-//! The fields are refilled in place (the stop request word is stored, never
-//! rebuilt) because Stop may write it from another thread at any time.
+//! Resets the exchange area to its not-given state: every part is rebuilt from
+//! its initialisers but the stop request word, which is stored (cleared), never
+//! rebuilt, because Stop may write it from another thread at any time.
 void ResetExchangeArea();
 
 //! Calls `visit(group)` with the arrays of input group `group` (1-14, 21, 22)

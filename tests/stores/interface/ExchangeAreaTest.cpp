@@ -5,6 +5,8 @@
 
 #include <limits>
 
+#include "tests/common/StoreResetCheck.hpp"
+
 namespace pf {
 namespace {
 
@@ -22,27 +24,9 @@ bool EveryItemNotGiven() {
 }
 
 TEST(ClearInputItemStore, LeavesEveryPartInItsNotGivenState) {
-    // Dirty every part of the area first.
-    for (Int group : InputGroupNumbers) {
-        VisitInputGroup(exchangeArea.items, group, [](auto& g) {
-            g.values.fill(3.5);
-            g.statuses.fill(6);
-            g.hostRejected.fill(true);
-        });
-    }
-    exchangeArea.runControl.fill(7);
-    exchangeArea.stopRequest = 1;
-    exchangeArea.layerPattern.texts(3) = "ABAB";
-    exchangeArea.layerPattern.statuses.fill(6);
-    exchangeArea.streamNames.texts(1) = "FEED";
-    exchangeArea.streamNames.statuses.fill(4);
-    exchangeArea.finNames.texts(20) = "serrated";
-    exchangeArea.finNames.statuses.fill(4);
-    exchangeArea.hostFilePaths.texts(2) = "/data/case.vyi";
-    exchangeArea.hostFilePaths.statuses.fill(1);
+    EXPECT_TRUE(fixtures::ResetGivesFreshStore(exchangeArea, [] { ClearInputItemStore(); }));
 
-    ClearInputItemStore();
-
+    // The fresh state is the not-given state of every part.
     EXPECT_TRUE(EveryItemNotGiven());
     EXPECT_EQ(exchangeArea.stopRequest.load(), 0);
     for (Int w = 1; w <= ExchangeArea::RunControlWords; ++w) EXPECT_EQ(exchangeArea.runControl(w), 0);

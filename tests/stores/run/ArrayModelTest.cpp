@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <type_traits>
 
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/simulation/SimulationResults.hpp"
+#include "tests/common/StoreResetCheck.hpp"
 
 namespace pf {
 namespace {
@@ -121,57 +123,73 @@ void ForEachArray(Visit visit) {
 template <typename A>
 using ElementOf = std::remove_cvref_t<decltype(*std::declval<A&>().data())>;
 
-// A value no reset writes, for every element of the array.
-template <typename A>
-void Plant(A& a) {
-    using T = ElementOf<A>;
-    if constexpr (std::is_same_v<T, Real>) {
-        a.fill(7.5);
-    } else if constexpr (std::is_same_v<T, Int>) {
-        a.fill(42);
-    } else {
-        a.fill(T("PLANTED"));
-    }
-}
-
 // Reals NotGivenReal, integers 0, texts the NUL character followed by blanks.
 template <typename A>
-::testing::AssertionResult IsReset(const char* name, const A& a) {
+::testing::AssertionResult IsNotGiven(const char* name, const A& a) {
     using T = ElementOf<A>;
     for (Int k = 0; k < A::Size; ++k) {
         const T& x = a.data()[k];
-        bool reset = false;
+        bool notGiven = false;
         if constexpr (std::is_same_v<T, Real>) {
-            reset = x == NotGivenReal;
+            notGiven = x == NotGivenReal;
         } else if constexpr (std::is_same_v<T, Int>) {
-            reset = x == 0;
+            notGiven = x == 0;
         } else {
             T expected;
             expected.SetNotGiven();
-            reset = x == expected;
+            notGiven = x == expected;
         }
-        if (!reset) return ::testing::AssertionFailure() << name << ": element " << k + 1 << " of " << A::Size;
+        if (!notGiven) return ::testing::AssertionFailure() << name << ": element " << k + 1 << " of " << A::Size;
     }
     return ::testing::AssertionSuccess();
 }
 
 TEST(ArrayModelTest, ClearingResetsEveryArrayOverItsWholeShape) {
-    ForEachArray([](const char*, auto& a) { Plant(a); });
-    arrayModel.Ioption(1) = 2;  // counts do not bound the reset
+    fixtures::DirtyEveryByte(arrayModel);
+    fixtures::DirtyEveryByte(simulationResults());
+    fixtures::DirtyEveryByte(gridCounts);
     ClearArrayModel();
-    ForEachArray([](const char* name, auto& a) { EXPECT_TRUE(IsReset(name, a)); });
+    EXPECT_TRUE(fixtures::IsFreshExcept(arrayModel));
+    EXPECT_TRUE(fixtures::IsFreshExcept(simulationResults()));
+    EXPECT_TRUE(fixtures::IsFreshExcept(gridCounts));
+    // The cleared state is the not-given state of every labelled array.
+    ForEachArray([](const char* name, auto& a) { EXPECT_TRUE(IsNotGiven(name, a)); });
 }
 
-TEST(ArrayModelTest, ShapesAndTheReportPointListsAreAsTheReadersAddressThem) {
-    EXPECT_EQ(decltype(arrayModel.Distrib)::Extent1, 30);
-    EXPECT_EQ(decltype(arrayModel.Idistrib)::Extent1, 25);
-    EXPECT_EQ(decltype(arrayModel.FinCodeTable)::Size, 400);
-    EXPECT_EQ(decltype(simulationResults().LayerPointResults)::Extent2, 2001);
-    EXPECT_EQ(decltype(simulationResults().StreamPointResultsContd)::Extent3, 4);
-    // Eleven wall plots, six and six report-point entries and 2001 point plots,
-    // with the five separating words: the last point plot is entry 28 + 2001.
-    EXPECT_EQ(decltype(simulationResults().ReportPointSet)::Size, 28 + 2001);
-    EXPECT_EQ(simulationResults().FinDataBankName(4).size(), 360);
+// The readers address these arrays up to their last elements; one step beyond
+// is an internal error naming the routine, never a write into a neighbour.
+struct ExtentCase {
+    const char* label;
+    std::function<void()> last;    //!< the last element the readers address
+    std::function<void()> beyond;  //!< one index past it
+};
+
+TEST(ArrayModelTest, AccessStopsAtTheExtentsTheReadersAddress) {
+    ArrayModel& m = arrayModel;
+    SimulationResults& r = simulationResults();
+    const ExtentCase cases[] = {
+        {"thirty words per distributor end", [&] { m.Distrib(30, 4, 20) = 1.0; }, [&] { m.Distrib(31, 1, 1) = 1.0; }},
+        {"twenty-five integer words per distributor end", [&] { m.Idistrib(25, 4, 20) = 1; },
+         [&] { m.Idistrib(26, 1, 1) = 1; }},
+        {"fin codes of twenty fin slots", [&] { m.FinCodeTable(1, 20) = 1; }, [&] { m.FinCodeTable(1, 21) = 1; }},
+        {"2001 layer points", [&] { r.LayerPointResults(15, 2001, 21) = 1.0; },
+         [&] { r.LayerPointResults(1, 2002, 1) = 1.0; }},
+        {"streams 17 to 20 in the continuation copy", [&] { r.StreamPointResultsContd(25, 2001, 4) = 1.0; },
+         [&] { r.StreamPointResultsContd(1, 1, 5) = 1.0; }},
+        {"the last point plot is entry 28 + 2001", [&] { r.ReportPointSet(28 + 2001) = 1; },
+         [&] { r.ReportPointSet(28 + 2002) = 1; }},
+        {"four fin data bank names", [&] { r.FinDataBankName(4) = "bank"; }, [&] { r.FinDataBankName(5) = "bank"; }},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NO_THROW(c.last()) << c.label;
+        try {
+            c.beyond();
+            ADD_FAILURE() << c.label << ": no internal error";
+        } catch (const InternalError& e) {
+            EXPECT_NE(e.routine().find("ArrayModelTest"), std::string::npos) << c.label << ": " << e.routine();
+        }
+    }
+    ClearArrayModel();
 }
 
 }  // namespace
