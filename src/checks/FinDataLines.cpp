@@ -86,7 +86,7 @@ Int CheckCorrugatedFin(Int f, RunStatus& status) {
     FinReal(703, 1, f, item::kSmallLength, item::kRequired, height, 0.001, 0.003, 0.015, 0.05, status);
     FinReal(703, 3, f, kFinFrequencyKind, item::kRequired, frequency, 0, 200, 1500, 2000, status);
     // The fin may not fill its pitch.
-    const Real thickest = IsValueGiven(frequency) == 1 && frequency > 0 ? 0.99 / frequency : 0.005;
+    const Real thickest = IsValueGiven(frequency) && frequency > 0 ? 0.99 / frequency : 0.005;
     FinReal(703, 2, f, item::kSmallLength, item::kRequired, am.FinDimensionTable(kAfinThickness, f), 0, 1.0e-4,
             0.001, thickest, status);
 
@@ -123,7 +123,7 @@ void CheckPerformancePoints(Int f, Int hardway, RunStatus& status) {
     Int last = 0;
     for (Int p = 1; p <= kPerformancePoints; ++p) {
         am.FinPerformanceCurves(1, p, f) = packed(p, 1);
-        if (IsValueGiven(packed(p, 1)) == 1) last = p;
+        if (IsValueGiven(packed(p, 1))) last = p;
     }
     am.FinCodeTable(kIfinPoints, f) = last;
 

@@ -33,7 +33,7 @@ constexpr Int kNotUsed = 2;
 // (3, hardway 10, crossflow pass 13, repeated zone 14) and the empty zone (17).
 bool CarriesFin(Int type) { return type == 3 || type == 10 || type == 13 || type == 14 || type == 17; }
 
-Int Rounded(Real x) { return IsValueGiven(x) == 1 ? NearestInteger(x) : 0; }
+Int Rounded(Real x) { return IsValueGiven(x) ? NearestInteger(x) : 0; }
 
 //! The referenced fins of a run: the bank list and the input fins marked.
 struct References {
@@ -156,7 +156,7 @@ void CheckFinNumbers(RunStatus& status) {
         if (c >= 1 && c <= kSlots) {
             found(i) = c;
             for (Int item = 1; item <= 3; ++item)
-                if (IsValueGiven(FinItem(703, item, i)) == 1) withGeometry = i;
+                if (IsValueGiven(FinItem(703, item, i))) withGeometry = i;
         } else if (c >= kFirstBankFinNumber && c <= kLastBankFinNumber) {
             found(i) = c;
         }

@@ -43,7 +43,7 @@ constexpr Real kMillimetre = 0.001;
 // Layer kinds: which stream types the heat-transfer zones of a list carry.
 constexpr Int kKindHot = 1, kKindCold = 2, kKindBoth = 3, kKindNone = 4;
 
-bool Given(Real x) { return IsValueGiven(x) == 1; }
+
 bool In(Int v, std::initializer_list<Int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
 // End groups of the element types: 1 opens from end A's side, 2 from end B's.
@@ -504,7 +504,7 @@ void MeasureElement(RunValues& rv, ListState& ls, Int k, Int t, const EndReferen
     LayerElementListTables& lists = am.LayerElementLists;
     Real& length = lists.Layer_ElementLength(k, ls.lt);
     Real& distance = lists.Layer_ElementDistance(k, ls.lt);
-    const bool coreGiven = Given(rv.Lc);
+    const bool coreGiven = IsValueGiven(rv.Lc);
 
     // The distance as given decides the length.
     Real z = NotGivenReal;
@@ -537,7 +537,7 @@ void MeasureElement(RunValues& rv, ListState& ls, Int k, Int t, const EndReferen
             length = ref.lengthA;
             ElementReal(ls, k, 3, item::kRealDefault, length, 0.005, ref.lengthA - kTolerance,
                         ref.lengthA + kTolerance, U, status);
-        } else if (Given(rv.W)) {
+        } else if (IsValueGiven(rv.W)) {
             ElementReal(ls, k, 3, item::kRequired, length, 0, 0.1 * rv.W, 0.5 * rv.W, U, status);
         } else {
             ElementReal(ls, k, 3, item::kRequired, length, 0, 0, 1, 10, status);
@@ -554,7 +554,7 @@ void MeasureElement(RunValues& rv, ListState& ls, Int k, Int t, const EndReferen
     if ((t == kCrossflowPass || t == kRepeatedZone) && zoneWithStream) am.AgeomStr(10, ls.s) = length;
 
     // Lengths omitted without a default count as nothing.
-    const Real held = Given(length) ? length : 0.0;
+    const Real held = IsValueGiven(length) ? length : 0.0;
     ls.X += held;
     distance = ls.X;
     const Real r = Dm == 2 && coreGiven ? rv.Lc : ls.X;
@@ -592,7 +592,7 @@ void FinishList(RunValues& rv, const ListState& ls, RunStatus& status) {
 
     if (ls.kl > 0 && am.LayerElementLists.Layer_ElementType(ls.kl, ls.lt) == kEndOfList) {
         const Real last = am.LayerElementLists.Layer_ElementLength(ls.kl, ls.lt);
-        if (Given(last) && last > 0.01 && !rv.longEndReported) {
+        if (IsValueGiven(last) && last > 0.01 && !rv.longEndReported) {
             RecordMessage(msg::LongEndElement, status, ls.lt, 0, 0, 0, last);
             rv.longEndReported = true;
         }
