@@ -43,7 +43,6 @@ constexpr Real kMillimetre = 0.001;
 // Layer kinds: which stream types the heat-transfer zones of a list carry.
 constexpr Int kKindHot = 1, kKindCold = 2, kKindBoth = 3, kKindNone = 4;
 
-
 bool In(Int v, std::initializer_list<Int> set) { return std::find(set.begin(), set.end(), v) != set.end(); }
 
 // End groups of the element types: 1 opens from end A's side, 2 from end B's.
