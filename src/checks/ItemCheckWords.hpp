@@ -13,6 +13,7 @@ inline constexpr Int kOptional = 1;
 inline constexpr Int kRealDefault = 2;
 inline constexpr Int kIntegerDefault = 3;
 inline constexpr Int kScreen = 11;
+inline constexpr Int kScreenWithIntegerDefault = 13;  // a screening whose integer target holds its default
 
 // Quantity kinds of real items.
 inline constexpr Int kDimensionless = 0;

@@ -57,6 +57,7 @@ void ForEachArray(Visit visit) {
     visit("Layer_ElementType", m.LayerElementLists.Layer_ElementType);
     visit("LayerElementGeometry", m.LayerElementGeometry);
     visit("LayerTypeStreams", m.LayerTypeStreams);
+    visit("CrossflowSectionStreams", m.CrossflowSectionStreams);
     visit("LayerTypeSequence", m.LayerTypeSequence);
     visit("PipeworkElementInput", m.PipeworkElementInput);
     visit("PipeworkTable", m.PipeworkTable);
