@@ -6,13 +6,10 @@
 
 namespace pf {
 
-void CheckLayerElementLines(RunStatus&) { throw NotAvailable("CheckLayerElementLines"); }
 void CheckLoadSplitPoints(RunStatus&) { throw NotAvailable("CheckLoadSplitPoints"); }
 void CheckDistributorLines(RunStatus&) { throw NotAvailable("CheckDistributorLines"); }
 void CheckThermosiphonLines(RunStatus&) { throw NotAvailable("CheckThermosiphonLines"); }
 void CheckPipeworkLines(RunStatus&) { throw NotAvailable("CheckPipeworkLines"); }
-void CheckFinNumbers(RunStatus&) { throw NotAvailable("CheckFinNumbers"); }
-void CheckFinDataLines(RunStatus&) { throw NotAvailable("CheckFinDataLines"); }
 void CheckStreamLayerConsistency(RunStatus&) { throw NotAvailable("CheckStreamLayerConsistency"); }
 void CheckLayerFlowLines(RunStatus&) { throw NotAvailable("CheckLayerFlowLines"); }
 

@@ -62,6 +62,7 @@ inline constexpr Int kKindSpecificEnthalpy = 9;          //!< [J/kg]
 inline constexpr Int kKindHeatLoad = 10;                 //!< [W]
 inline constexpr Int kKindMassFlow = 11;                 //!< [kg/s]
 inline constexpr Int kKindSmallLength = 12;              //!< [m]
+inline constexpr Int kKindPerLength = 15;                //!< [1/m], fins or subchannels per metre
 inline constexpr Int kKindHeatTransferCoefficient = 18;  //!< [W/(m2 K)]
 inline constexpr Int kKindFoulingResistance = 19;        //!< [m2 K/W]
 inline constexpr Int kKindCount = -1;                    //!< a count or number

@@ -181,7 +181,8 @@ const char* const kAcceptedKeys =
     "Strm_FlowRate[1] = 2.0\nStrm_InletTemperature[1] = 300\nStrm_OutletTemperature[1] = 350\n"
     "Strm_InletPressure[1] = 500000\nStrSpec_StreamType[1] = 2\n"
     "Strm_FlowRate[2] = 2.0\nStrm_InletTemperature[2] = 380\nStrm_OutletTemperature[2] = 320\n"
-    "Strm_InletPressure[2] = 500000\nStrSpec_StreamType[2] = 1\n";
+    "Strm_InletPressure[2] = 500000\nStrSpec_StreamType[2] = 1\n"
+    "Exch_CoreLength = 1.0\nLayer_NumLayers[1] = 0\nLayer_NumLayers[2] = 0\n";
 
 struct MissingStepCase {
     const char* label;
@@ -192,10 +193,10 @@ struct MissingStepCase {
 };
 
 const MissingStepCase kMissingStepCases[] = {
-    {"check_of_keys_every_built_check_accepts", "check", "case.keys", kAcceptedKeys, "CheckLayerElementLines"},
+    {"check_of_keys_every_built_check_accepts", "check", "case.keys", kAcceptedKeys, "CheckLoadSplitPoints"},
     {"import_of_a_deck_with_stream_property_data", "import", "case.dat",
      "START DARV  B1SIMUL\n001 OPTS\n010 1\n301 S      FEED\n302 1 2 3\nEXEC\nFINISH\n",
-     "CopyStreamPropertyInputTables"},
+     "ConvertComponentDataUnits"},
 };
 
 void PrintTo(const MissingStepCase& c, std::ostream* os) { *os << c.label; }

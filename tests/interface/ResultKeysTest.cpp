@@ -316,11 +316,11 @@ const PlaceCase kPlaces[] = {
     {"saved_layer_temperature", "LayerSaved_Temperatures", 2 * 360 + 5, [] { return R().LayerSavedTemperatures(5, 3); }},
     {"sheet_distance", "PartingSheet_DistanceFromA", 401, [] { return R().PartingSheetDistances(401); }},
     {"redistributor_flow_fraction", "Redist_FlowFraction", 5,
-     [] { return arrayModel.Distrib(kDistribFlowFraction, kRedistributor, 5); }},
+     [] { return arrayModel.Distrib(kDistribFlowFraction, kRedistributorEnd, 5); }},
     {"intermediate_layer_height", "DistInt_LayerHeight", 20,
-     [] { return arrayModel.Distrib(kDistribLayerHeight, kIntermediateDistributor, 20); }},
+     [] { return arrayModel.Distrib(kDistribLayerHeight, kIntermediateEnd, 20); }},
     {"intermediate_layer_internals", "DistInt_LayerInternals", 20,
-     [] { return static_cast<Real>(arrayModel.Idistrib(kIdistribLayerInternals, kIntermediateDistributor, 20)); }},
+     [] { return static_cast<Real>(arrayModel.Idistrib(kIdistribLayerInternals, kIntermediateEnd, 20)); }},
     {"colburn_j_last_point_fin20", "Fin_ColburnJ", 19 * 16 + 16, [] { return arrayModel.FinPerformanceCurves(3, 16, 20); }},
     {"element_type_of_layer_type21", "Layer_ElementType", 20 * 50 + 50,
      [] { return static_cast<Real>(arrayModel.LayerElementLists.Layer_ElementType(50, 21)); }},
@@ -407,8 +407,8 @@ TEST_F(ResultKeysTest, AfterStartUpOnlyTheScalarIntegersAreSent) {
 
 TEST_F(ResultKeysTest, NotGivenElementsLeaveTheHostsValuesAsTheyWere) {
     ArrayModel& am = arrayModel;
-    am.Idistrib(kIdistribType, kInletDistributor, 3) = NotGivenInteger;  // DistIn_Type of an unused distributor
-    am.Idistrib(kIdistribType, kInletDistributor, 4) = 5;
+    am.Idistrib(kIdistribType, kInletEndOfSet, 3) = NotGivenInteger;  // DistIn_Type of an unused distributor
+    am.Idistrib(kIdistribType, kInletEndOfSet, 4) = 5;
     simulationResults().LayerDetailResults(2, 1, 1) = 0.0;  // a double 0 is a value
     am.AgeomPF(kAgeomPFCoreLength) = 2.5;
     ScalarMap scalars;  // holds only what the user gave

@@ -153,7 +153,8 @@ TEST_F(RunEngineTest, TheEndOfARunSendsTheErrorLineOfItsStage) {
         std::vector<std::string> lines;
     } cases[] = {
         {kRunStageInputChecks, {Line("VY2", "-- error(s) in input data"), Line("VY9", "-- Run completed:   1 errors")}},
-        {kRunStagePreliminary, {Line("VY4", "-- error(s) in preliminary calculations"), Line("VY9", "-- Run completed:   1 errors")}},
+        {kRunStagePreliminary,
+         {Line("VY4", "-- error(s) in preliminary calculations"), Line("VY9", "-- Run completed:   1 errors")}},
         {kRunStageReturned, {Line("VY9", "-- Run completed:   1 errors")}},
     };
     for (const auto& c : cases) {

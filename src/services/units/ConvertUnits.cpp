@@ -49,7 +49,8 @@ Real ConvertUnits(Int kind, Int from, Int to, Real value) {
     if (b != 0) {
         const Real factor = FactorOf(kind, b);
         x /= factor;
-        if (kind == kKindTemperature && to <= kUnitSystemMetricTechnical) x -= unitTables.UnitFactorTable(2, b) / factor;
+        if (kind == kKindTemperature && to <= kUnitSystemMetricTechnical)
+            x -= unitTables.UnitFactorTable(2, b) / factor;
     }
     return x;
 }

@@ -76,7 +76,11 @@ struct ArrayModel {
     RealArray1<40> CompositeStartPoints{FillWith, NotGivenReal};     //!< two entries per stream
     LayerElementListTables LayerElementLists;
     RealArray3<5, 50, 21> LayerElementGeometry{FillWith, NotGivenReal};  //!< five values per element
-    IntArray2<20, 21> LayerTypeStreams{};                            //!< per layer type up to 20 streams
+    //! `LayerStreamEnds` (stream, layer type): the ends of the stream that the
+    //! layer type's element list holds: 0 none, 1 inlet, 2 outlet, 3 both.
+    IntArray2<20, 21> LayerTypeStreams{};
+    //! Stream of each crossflow section numbered by the element lists (crossflow unit).
+    IntArray1<50> CrossflowSectionStreams{};
     IntArray1<360> LayerTypeSequence{};                              //!< layer type of each layer
     //! Per pipework set and element: inlet values 1-10, outlet values 11-20.
     RealArray3<20, 10, 12> PipeworkElementInput{FillWith, NotGivenReal};

@@ -7,13 +7,14 @@
 
 namespace pf {
 
+inline constexpr Int kDistribLengthA = 1;       //!< [m]
 inline constexpr Int kDistribFlowFraction = 4;  //!< flow fraction of a redistributor
 inline constexpr Int kDistribLayerHeight = 26;  //!< [m]
 
 // Ends of a distributor set (the second index of `Distrib` and `Idistrib`).
-inline constexpr Int kInletDistributor = 1;
-inline constexpr Int kOutletDistributor = 2;
-inline constexpr Int kRedistributor = 3;
-inline constexpr Int kIntermediateDistributor = 4;
+inline constexpr Int kInletEndOfSet = 1;
+inline constexpr Int kOutletEndOfSet = 2;
+inline constexpr Int kRedistributorEnd = 3;
+inline constexpr Int kIntermediateEnd = 4;
 
 }  // namespace pf

@@ -1,11 +1,17 @@
 #pragma once
 // Named words of `FinCodeTable`(word, fin slot), the fin codes of the array
-// model. Only the words the engine reads or writes are named.
+// model. Only the words the engine reads or writes are named; each comment
+// gives the input item that fills the word.
 
 #include "support/Types.hpp"
 
 namespace pf {
 
-inline constexpr Int kFinCodeNumber = 1;  //!< the fin's code number
+inline constexpr Int kFinCodeNumber = 1;     //!< the fin's code number (702.4)
+inline constexpr Int kFinCodeUsed = 2;       //!< 1 the slot is used (702.5)
+inline constexpr Int kFinCodeType = 3;       //!< a `FinTypeCode` (702.2)
+inline constexpr Int kFinCodeHardway = 4;    //!< 1 the points describe flow across the fins (702.6)
+inline constexpr Int kFinCodePoints = 5;     //!< performance points given
+inline constexpr Int kFinCodeInternals = 7;  //!< layer internals: 1 fins, 2 and 3 generic layers (703.6)
 
 }  // namespace pf

@@ -15,8 +15,12 @@ inline constexpr Int kIgeomPFMetal = 6;                  //!< a `MetalCode` (105
 inline constexpr Int kIgeomPFSymmetry = 7;               //!< symmetry code of the layer pattern (105.6)
 inline constexpr Int kIgeomPFKettleNozzles = 8;          //!< nozzles of a kettle unit (123.3)
 inline constexpr Int kIgeomPFPatternLayers = 9;          //!< layers of the stacking pattern, 0 none
+inline constexpr Int kIgeomPFLayers = 10;                //!< layers of all layer types
+inline constexpr Int kIgeomPFHighestLayerType = 11;      //!< the highest layer type that has layers
+inline constexpr Int kIgeomPFLastFinSlot = 12;           //!< the last fin slot in use
 inline constexpr Int kIgeomPFWalls = 13;                 //!< walls of the stack: its layers and one more
 inline constexpr Int kIgeomPFDistributorSets = 15;       //!< distributor sets, streams to 20 (024.6)
+inline constexpr Int kIgeomPFIntermediateHeaders = 16;   //!< intermediate headers of the exchanger
 inline constexpr Int kIgeomPFLayerGroups = 21;           //!< layer groups 1 to 5 (107.1)
 
 // Exchanger types (kIgeomPFExchangerType). Only the standard core has

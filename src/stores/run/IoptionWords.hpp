@@ -8,6 +8,7 @@
 namespace pf {
 
 inline constexpr Int kIoptionStreamCount = 1;              //!< streams, 1 to 20 (024.1)
+inline constexpr Int kIoptionFinTypeCount = 2;             //!< fin types, the fin slots of the run (024.2)
 inline constexpr Int kIoptionLayerTypeCount = 3;           //!< layer types, 1 to 21 (024.3)
 inline constexpr Int kIoptionThermosiphonStreamCount = 4;  //!< thermosiphon streams, 0 to 3 (024.4)
 inline constexpr Int kIoptionPipeworkCount = 5;            //!< pipework entries, at most 12 (024.5)
@@ -21,6 +22,7 @@ inline constexpr Int kIoptionDistributorOption = 13;       //!< distributor heat
 inline constexpr Int kIoptionFlowDistribution = 16;        //!< 1 or 2 (020.6)
 inline constexpr Int kIoptionFinCorrelations = 18;         //!< 1 or 2 (021.6)
 inline constexpr Int kIoptionMetalTemperatureOutput = 19;  //!< point-plot density code 1 to 5 (011.4)
+inline constexpr Int kIoptionFinSlotsInUse = 20;           //!< fin slots the fin numbers of the input fill
 inline constexpr Int kIoptionDesignUseGeometry = 21;       //!< use of the given geometry 1 to 4 (023.3)
 inline constexpr Int kIoptionDesignGravityDp = 22;         //!< gravity pressure change 1 to 3 (023.4)
 inline constexpr Int kIoptionDesignBankingPriority = 23;   //!< 1 or 2 (023.5)
@@ -31,6 +33,9 @@ inline constexpr Int kIoptionDesignSteps = 28;             //!< design steps alo
 //! Load split point k, k = 1 to 6, at word kIoptionFirstSplitPoint + k - 1
 //! (its distance from end A in `Aoption` at the same word).
 inline constexpr Int kIoptionFirstSplitPoint = 31;
+//! 1 when the fin data bank carries a "NO WARN" line: its fin data are not
+//! judged against the fin correlations.
+inline constexpr Int kIoptionBankNoWarn = 40;
 inline constexpr Int kIoptionDebugOption = 41;             //!< debug output level 1 to 3 (027.5)
 inline constexpr Int kIoptionOutputFile = 42;              //!< output file of the run (027.6)
 inline constexpr Int kIoptionRunChecked = 43;              //!< set to 1 by the option checks of every run

@@ -18,6 +18,7 @@ inline constexpr Int kIstreamThermosiphonSpec = 10;    //!< its thermosiphon spe
 inline constexpr Int kIstreamPressureLevelCount = 11;  //!< property curves, 1 to 5 (218.2)
 inline constexpr Int kIstreamPointsPerCurve = 12;      //!< points per property curve, 1 to 24 (218.3)
 inline constexpr Int kIstreamPropertySource = 13;      //!< data-source code 1 to 4 (218.4)
+inline constexpr Int kIstreamCrossflowKind = 14;       //!< how its crossflow sections open and close
 inline constexpr Int kIstreamFlowSpecification = 19;   //!< 1 to 3 (219.5)
 inline constexpr Int kIstreamSolutionMethod = 20;      //!< `StreamSolutionMethod` 1 to 4; 5 in design (205.5)
 inline constexpr Int kIstreamGravityDp = 23;           //!< pressure drop with gravity 0 to 2 (205.6)

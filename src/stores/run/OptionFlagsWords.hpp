@@ -30,6 +30,9 @@ inline constexpr Int kSolverRating = 1;
 inline constexpr Int kSolverMultiLayer = 2;
 inline constexpr Int kSolverDesign = 4;
 
+// Grey-out of unused input (kOptionFlagsGreyOut): unused items keep a cleared status.
+inline constexpr Int kGreyIfUnused = 1;
+
 // Results modes (kOptionFlagsResultsMode).
 inline constexpr Int kResultsFull = 1;
 inline constexpr Int kResultsDesignSet = 2;

@@ -59,6 +59,7 @@ void ForEachArray(Visit visit) {
     visit("Layer_ElementType", m.LayerElementLists.Layer_ElementType);
     visit("LayerElementGeometry", m.LayerElementGeometry);
     visit("LayerTypeStreams", m.LayerTypeStreams);
+    visit("CrossflowSectionStreams", m.CrossflowSectionStreams);
     visit("LayerTypeSequence", m.LayerTypeSequence);
     visit("PipeworkElementInput", m.PipeworkElementInput);
     visit("PipeworkTable", m.PipeworkTable);
@@ -173,11 +174,11 @@ TEST(ArrayModelTest, AccessStopsAtTheExtentsTheReadersAddress) {
     constexpr Int kIntegerWordsPerEnd = 25;
     const ExtentCase cases[] = {
         {"thirty words per distributor end",
-         [&] { m.Distrib(kRealWordsPerEnd, kIntermediateDistributor, 20) = 1.0; },
-         [&] { m.Distrib(kRealWordsPerEnd + 1, kInletDistributor, 1) = 1.0; }},
+         [&] { m.Distrib(kRealWordsPerEnd, kIntermediateEnd, 20) = 1.0; },
+         [&] { m.Distrib(kRealWordsPerEnd + 1, kInletEndOfSet, 1) = 1.0; }},
         {"twenty-five integer words per distributor end",
-         [&] { m.Idistrib(kIntegerWordsPerEnd, kIntermediateDistributor, 20) = 1; },
-         [&] { m.Idistrib(kIntegerWordsPerEnd + 1, kInletDistributor, 1) = 1; }},
+         [&] { m.Idistrib(kIntegerWordsPerEnd, kIntermediateEnd, 20) = 1; },
+         [&] { m.Idistrib(kIntegerWordsPerEnd + 1, kInletEndOfSet, 1) = 1; }},
         {"fin codes of twenty fin slots", [&] { m.FinCodeTable(kFinCodeNumber, 20) = 1; },
          [&] { m.FinCodeTable(kFinCodeNumber, 21) = 1; }},
         {"2001 layer points", [&] { r.LayerPointResults(15, 2001, 21) = 1.0; },

@@ -1,0 +1,33 @@
+#pragma once
+// Fin data of the correlations that the fin checks call: the user fin data
+// bank, the generic layer input of a slot whose layer is not a corrugated fin,
+// and the generalised fin performance of a slot's fin.
+
+#include "stores/geometry/FinGeometryInput.hpp"
+#include "stores/services/RunStatus.hpp"
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! Fills the fin input of every slot 1..finCount whose number (finNumbers(b))
+//! is 100 or more from the block of that number in the fin data bank: line 702
+//! items 1, 2, 3, 6, line 703 (converted from mm) and the performance points of
+//! line 710, with 702.4 the number and 702.5 in use. A number the bank lacks
+//! keeps the slot's earlier data (warning 176) when it had a height, thickness
+//! and frequency. Error 171 when the bank is not open, error 178 for a bank
+//! number on a slot whose layer internals are not fins. A "NO WARN" line in the
+//! bank sets `Ioption`(40) to 1.
+void LoadFinBankData(Int finCount, const IntArray1<20>& finNumbers, RunStatus& status);
+
+//! Checks and completes the generic layer input (lines 704 and 705) of a slot
+//! whose layer internals are not corrugated fins.
+void ReadFinInput(Int slot, RunStatus& status);
+
+//! The friction factor f and Colburn j of a slot's fin by the generalised fin
+//! correlations at the Reynolds numbers of its performance points (16 standard
+//! Reynolds numbers when it has none); entries without a point are NotGivenReal.
+void EvaluateFinPerformance(Int slot, Int deckFinDataFlag, Int finType, Int performanceDataCode,
+                            const FinGeometryInput& input, RealArray1<16>& friction, RealArray1<16>& colburnJ);
+
+}  // namespace pf

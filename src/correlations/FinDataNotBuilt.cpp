@@ -1,0 +1,13 @@
+// Fin data this build does not have yet: each raises NotAvailable, which the
+// check sequence turns into a counted error; none makes up a result.
+#include "correlations/FinData.hpp"
+
+namespace pf {
+
+void LoadFinBankData(Int, const IntArray1<20>&, RunStatus&) { throw NotAvailable("LoadFinBankData"); }
+void ReadFinInput(Int, RunStatus&) { throw NotAvailable("ReadFinInput"); }
+void EvaluateFinPerformance(Int, Int, Int, Int, const FinGeometryInput&, RealArray1<16>&, RealArray1<16>&) {
+    throw NotAvailable("EvaluateFinPerformance");
+}
+
+}  // namespace pf

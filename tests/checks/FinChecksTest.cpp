@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "checks/FinSlots.hpp"
+#include "checks/InputChecks.hpp"
+#include "checks/LayerElements.hpp"
+#include "stores/geometry/FinGeometryInput.hpp"
+#include "tests/common/InputItemFixture.hpp"
+#include "stores/run/FinCodeTableWords.hpp"
+#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/IoptionWords.hpp"
+
+namespace pf {
+namespace {
+
+class FinChecksTest : public InputItemFixture {
+protected:
+    void SetUp() override {
+        InputItemFixture::SetUp();
+        finGeometryInput = FinGeometryInput{};
+        arrayModel.Ioption(kIoptionStreamCount) = 2;   // streams
+        arrayModel.Ioption(kIoptionCalculationMode) = 1;  // calculation mode
+        arrayModel.Ioption(kIoptionLayerStructure) = 1;  // layer structure: fins
+        arrayModel.IgeomPF(kIgeomPFHighestLayerType) = 1;  // layer types with layers
+        arrayModel.IgeomPF(kIgeomPFDistributorSets) = 2;  // distributor sets
+    }
+    //! Element k of layer type 1 is a zone on fin `number`.
+    static void Zone(Int k, Real number) {
+        arrayModel.LayerElementLists.Layer_ElementType(k, 1) = kZone;
+        Give(151, 6 * (k - 1) + 2, 1, number);
+    }
+    static void Geometry(Int slot) {
+        Give(703, 1, slot, 0.006);
+        Give(703, 2, slot, 0.0002);
+        Give(703, 3, slot, 600);
+    }
+};
+
+TEST_F(FinChecksTest, InputFinOfItsOwnNumberTakesItsSlot) {
+    Give(702, 1, 3, 3);
+    Geometry(3);
+    Zone(3, 3);
+    CheckFinNumbers(status);
+    EXPECT_EQ(ValueOf(702, 4, 3), 3);
+    EXPECT_EQ(ValueOf(702, 5, 3), 1);  // referenced: in use
+    EXPECT_EQ(ValueOf(702, 5, 1), 2);  // not referenced
+    EXPECT_EQ(arrayModel.Ioption(kIoptionFinSlotsInUse), 3);
+    EXPECT_EQ(finGeometryInput.FirstBankSlot, 4);
+    EXPECT_DOUBLE_EQ(finGeometryInput.FinLines(3, 2, 3), 600);
+}
+
+// Fins 2 and 1200 on layer elements, 1100 on a pad, input fins with geometry
+// in slots 1 and 2: the bank fins follow in ascending order, and loading them
+// needs the fin data bank.
+TEST_F(FinChecksTest, BankFinsFollowTheInputFinsInAscendingOrder) {
+    Geometry(1);
+    Geometry(2);
+    Zone(3, 2);
+    Zone(5, 1200);
+    Give(141, 2, 1, 1100);
+    EXPECT_THROW(CheckFinNumbers(status), NotAvailable);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionFinSlotsInUse), 4);
+    EXPECT_EQ(ValueOf(702, 4, 1), 1);
+    EXPECT_EQ(ValueOf(702, 5, 2), 1);
+}
+
+// The same bank fins already in their slots (from an earlier load): nothing
+// is loaded, and the bank slots are in use.
+TEST_F(FinChecksTest, BankFinsAlreadyInPlaceAreUsedWithoutALoad) {
+    Geometry(1);
+    Geometry(2);
+    Zone(3, 2);
+    Zone(5, 1200);
+    Give(141, 2, 1, 1100);
+    Give(702, 4, 3, 1100);
+    Give(702, 4, 4, 1200);
+    ASSERT_NO_THROW(CheckFinNumbers(status));
+    EXPECT_EQ(ValueOf(702, 5, 3), 1);
+    EXPECT_EQ(ValueOf(702, 5, 4), 1);
+    EXPECT_EQ(finGeometryInput.FirstBankSlot, 3);
+}
+
+TEST_F(FinChecksTest, TooManyFinsIsMessage172AndNothingIsLoaded) {
+    for (Int slot = 1; slot <= 18; ++slot) Geometry(slot);
+    Zone(2, 18);
+    Zone(3, 150);
+    Zone(4, 160);
+    Zone(5, 170);
+    ASSERT_NO_THROW(CheckFinNumbers(status));
+    EXPECT_EQ(Logged(msg::TooManyFins), 1);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionFinSlotsInUse), 20);
+}
+
+TEST_F(FinChecksTest, FallsBackToTheHighestReferencedInputFin) {
+    for (Int slot = 1; slot <= 18; ++slot) Geometry(slot);
+    Zone(2, 2);
+    Zone(3, 150);
+    Zone(4, 160);
+    Zone(5, 170);
+    EXPECT_THROW(CheckFinNumbers(status), NotAvailable);  // the bank is loaded
+    EXPECT_EQ(Logged(msg::TooManyFins), 0);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionFinSlotsInUse), 5);
+}
+
+// --- Fin data -------------------------------------------------------------------
+
+//! Slot 1 in use, of a type the correlations do not cover.
+class FinDataTest : public FinChecksTest {
+protected:
+    void SetUp() override {
+        FinChecksTest::SetUp();
+        arrayModel.Ioption(kIoptionFinSlotsInUse) = 1;
+        Give(702, 5, 1, 1);
+        Give(702, 4, 1, 1);
+        Give(702, 2, 1, 5);
+        Geometry(1);
+    }
+    static void Point(Int p, Real re, Real f, Real j) {
+        Give(710, 6 * (p - 1) + 1, 1, re);
+        Give(710, 6 * (p - 1) + 2, 1, f);
+        Give(710, 6 * (p - 1) + 3, 1, j);
+    }
+    void Run() {
+        CopyFinGeometryRecords(1);
+        CheckFinDataLines(status);
+    }
+};
+
+TEST_F(FinDataTest, PointsAreSortedByReynoldsNumberWithTheirFactors) {
+    Point(1, 5000, 0.05, 0.005);
+    Point(2, 1000, 0.10, 0.010);
+    Point(3, 3000, 0.07, 0.007);
+    Run();
+    EXPECT_EQ(status(kRunErrors), 0);
+    EXPECT_EQ(arrayModel.FinCodeTable(kFinCodePoints, 1), 3);
+    const Real re[] = {1000, 3000, 5000}, f[] = {0.10, 0.07, 0.05};
+    for (Int p = 1; p <= 3; ++p) {
+        EXPECT_DOUBLE_EQ(arrayModel.FinPerformanceCurves(1, p, 1), re[p - 1]);
+        EXPECT_DOUBLE_EQ(arrayModel.FinPerformanceCurves(2, p, 1), f[p - 1]);
+    }
+    EXPECT_EQ(StatusOf(710, 19, 1), 1);  // point 4 looked at, omitted: the loop ends
+    EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFLastFinSlot), 1);
+}
+
+struct ThicknessCase {
+    const char* label;
+    Real thickness;
+    Int status;
+};
+void PrintTo(const ThicknessCase& c, std::ostream* os) { *os << c.label; }
+
+// Frequency 800 per m: the thickness may not exceed 0.99 / 800 m.
+const ThicknessCase kThicknessCases[] = {
+    {"WithinThePitch", 0.0012, 5},
+    {"FillsThePitch", 0.00124, 6},
+};
+
+class ThicknessTest : public FinDataTest, public ::testing::WithParamInterface<ThicknessCase> {};
+
+TEST_P(ThicknessTest, ThicknessStaysBelowTheFinPitch) {
+    Give(703, 3, 1, 800);
+    Give(703, 2, 1, GetParam().thickness);
+    Point(1, 1000, 0.1, 0.01);
+    Point(2, 2000, 0.08, 0.008);
+    Run();
+    EXPECT_EQ(StatusOf(703, 2, 1), GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ThicknessTest, ::testing::ValuesIn(kThicknessCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+struct GuessCase {
+    const char* label;
+    Real porosity;
+    Real serration;
+    Int type;
+};
+void PrintTo(const GuessCase& c, std::ostream* os) { *os << c.label; }
+
+const GuessCase kGuessCases[] = {
+    {"PorosityMeansPerforated", 0.1, NotGivenReal, 2},
+    {"SerrationLengthWins", 0.1, 0.003, 3},
+};
+
+class TypeGuessTest : public FinDataTest, public ::testing::WithParamInterface<GuessCase> {};
+
+// The type is guessed from the dimensions; a hardway fin of that type then
+// needs its first points, which are not given: errors, no correlation asked.
+TEST_P(TypeGuessTest, OmittedTypeIsGuessedFromTheDimensions) {
+    StoreItemValue(8, 2, 1, 1, NotGivenReal);  // 702.2 omitted
+    Give(703, 4, 1, GetParam().porosity);
+    if (GetParam().serration != NotGivenReal) Give(703, 5, 1, GetParam().serration);
+    Give(702, 6, 1, 1);
+    Run();
+    EXPECT_EQ(arrayModel.FinCodeTable(kFinCodeType, 1), GetParam().type);
+    EXPECT_EQ(StatusOf(702, 2, 1), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypeGuessTest, ::testing::ValuesIn(kGuessCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(FinDataTest, HardwayFinWithoutPointsRequiresTheFirstPoint) {
+    Give(702, 2, 1, 3);
+    Give(702, 6, 1, 1);
+    Run();
+    EXPECT_EQ(StatusOf(710, 1, 1), 9);
+    EXPECT_EQ(StatusOf(710, 2, 1), 9);
+    EXPECT_EQ(StatusOf(710, 3, 1), 9);
+    EXPECT_EQ(StatusOf(710, 7, 1), 0);  // point 2 not looked at
+}
+
+}  // namespace
+}  // namespace pf
