@@ -7,7 +7,7 @@
 #include "services/units/ConvertUnits.hpp"
 #include "services/items/ItemQuantityKind.hpp"
 #include "properties/PropertyTableOperations.hpp"
-#include "services/units/ComponentDataUnits.hpp"
+#include "properties/ComponentDataUnits.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "deck/ConvertDeckUnits.hpp"
 #include "services/values/ValueGiven.hpp"
