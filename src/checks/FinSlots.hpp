@@ -3,7 +3,7 @@
 // slot in the input item store (group 8 lines 702 to 709, group 9 the 16
 // performance points of line 710) and the numbering of input and bank fins.
 
-#include "stores/interface/ExchangeArea.hpp"
+#include "services/values/FinSlotItems.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -11,27 +11,8 @@ namespace pf {
 
 inline constexpr Int kStreamDesignGroup = 4;   // lines 131-134, per stream
 inline constexpr Int kDistributorGroup = 5;    // lines 141-149, per distributor set
-inline constexpr Int kFinGroup = 8;            // lines 702-709, per fin slot
-inline constexpr Int kFinPerformanceGroup = 9; // line 710, per fin slot
 inline constexpr Int kLayerTypeGroup = 10;     // line 150, per layer type
 inline constexpr Int kLayerElementGroup = 11;  // line 151, per layer type
-
-inline constexpr Int kFirstBankFinNumber = 100;  // numbers from here on name fins of the bank
-inline constexpr Int kLastBankFinNumber = 9999;
-inline constexpr Int kPerformancePoints = 16;
-
-//! Item `item` of fin line `line` (702 to 709) of fin slot `slot`.
-inline Real FinItem(Int line, Int item, Int slot) { return GetItemValue(kFinGroup, item, line - 701, slot); }
-inline void SetFinItem(Int line, Int item, Int slot, Real value) {
-    StoreItemValue(kFinGroup, item, line - 701, slot, value);
-}
-
-//! Value v (1 Reynolds number, 2 friction factor, 3 Colburn j) of performance
-//! point p (1 to 16) of fin slot `slot`: line 710 item 6(p - 1) + v.
-inline Real PerformanceItem(Int p, Int v, Int slot) { return GetItemValue(kFinPerformanceGroup, v, p, slot); }
-inline void SetPerformanceItem(Int p, Int v, Int slot, Real value) {
-    StoreItemValue(kFinPerformanceGroup, v, p, slot, value);
-}
 
 //! Looks for `number` among list(1..count): found, position is its index and
 //! status 2; otherwise, while the list has room, appended (status 1, position
