@@ -7,7 +7,7 @@
 #include "services/units/ConvertUnits.hpp"
 #include "services/items/ItemQuantityKind.hpp"
 #include "properties/PropertyTableOperations.hpp"
-#include "services/units/ComponentDataUnits.hpp"
+#include "properties/ComponentDataUnits.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "deck/ConvertDeckUnits.hpp"
 #include "services/values/ValueGiven.hpp"
@@ -87,9 +87,9 @@ void ConvertValueSections(Int geom, Int proc, Int fins, Int opts) {
 // A deck without stream data sets has nothing to convert there.
 void ConvertStreamPropertyData(Int direction, Int defaultCode, RunStatus& status) {
     if (propertyInputStore().StreamDataSetCount <= 0) return;
-    CopyStreamPropertyInputTables(1);
+    CopyStreamPropertyInputTables(kStoreToTables);
     ConvertComponentDataUnits(direction, defaultCode, status);
-    CopyStreamPropertyInputTables(2);
+    CopyStreamPropertyInputTables(kTablesToStore);
 }
 
 // Sets the conversion mode for the single-value conversions of one pass over

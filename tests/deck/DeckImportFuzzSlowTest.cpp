@@ -153,9 +153,8 @@ protected:
                 runStatus_.fill(0);
             }
         } catch (const NotAvailable& e) {
-            // The property package's parts that deck property lines reach.
-            for (const char* missing : {"CopyStreamPropertyInputTables", "ConvertComponentDataUnits"})
-                if (e.routine() == missing) return {};
+            // The conversion of the property data that deck property lines reach.
+            if (e.routine() == "ConvertComponentDataUnits") return {};
             return std::string("not available: ") + e.what();
         } catch (const InternalError& e) {
             return std::string("internal error: ") + e.what();

@@ -13,6 +13,7 @@
 #include "stores/deck/DeckImportWork.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/deck/DeckReaderState.hpp"
+#include "stores/properties/PropertyInputTables.hpp"
 #include "tests/common/DeckImportFixture.hpp"
 
 namespace pf {
@@ -431,19 +432,35 @@ TEST_F(DeckImportTest, TheTwoStreamExampleImports) {
     EXPECT_EQ(DeckValue(202, 2, 2), 5200.0);
 }
 
-// The stream property data of a deck need the property package, which this
-// build does not have: the import stops with NotAvailable and the deck store
-// stays in the deck's units.
-TEST_F(DeckImportTest, TheMultiStreamExampleStopsAtItsPropertyData) {
+// The stream property data of a deck go into the property input tables; their
+// unit conversion is not in this build: the import stops with NotAvailable
+// there, and the deck store stays in the deck's units.
+TEST_F(DeckImportTest, TheMultiStreamExampleStopsAtTheConversionOfItsPropertyData) {
     try {
         ImportDeck(SourceFile("examples/multi-stream-rating.dat"));
         FAIL() << "the property data were converted";
     } catch (const NotAvailable& e) {
-        EXPECT_EQ(e.routine(), "CopyStreamPropertyInputTables");
+        EXPECT_EQ(e.routine(), "ConvertComponentDataUnits");
     }
     EXPECT_EQ(runStatus_(kRunErrors), 0);
     EXPECT_EQ(propertyInputStore().StreamDataSetCount, 3);
     EXPECT_EQ(DeckValue(103, 3), 16.0);
+
+    // The three data sets reached the tables, one block per stream.
+    const PropertyInputTables& t = propertyInputTables();
+    EXPECT_EQ(t.PropertyInputTableCounts(kTableBlockCount), 3);
+    for (Int s = 1; s <= 3; ++s) {
+        EXPECT_EQ(t.DataBlockHeader(1, s), static_cast<Real>(s)) << "block " << s;
+        EXPECT_EQ(t.StreamBlockRange(kBlockRangeFirst, s), s);
+        EXPECT_EQ(t.StreamBlockRange(kBlockRangeLast, s), s);
+    }
+    // Line 321 of the refrigerant (curve temperatures) in column 21, line 332
+    // of the return gas (vapour density) in column 14; line 303 item 1 is header value 7.
+    EXPECT_EQ(t.DataBlockPoints(1, 21, 3), -75.0);
+    EXPECT_EQ(t.DataBlockPoints(4, 21, 3), 30.0);
+    EXPECT_EQ(t.DataBlockPoints(5, 21, 3), N);
+    EXPECT_EQ(t.DataBlockPoints(2, 14, 2), 4.6);
+    EXPECT_EQ(t.DataBlockHeader(7, 1), 50.0);
 }
 
 TEST_F(DeckImportTest, TheMultiStreamExampleWithoutItsPropertyLinesImports) {

@@ -1,5 +1,7 @@
 #include "stores/deck/PropertyInputStore.hpp"
 
+#include "stores/ResetStore.hpp"
+
 namespace pf {
 
 // Reset by the property input routines (ResetPropertyInputStore), which leave
@@ -9,5 +11,7 @@ PropertyInputStore& propertyInputStore() {
     static PropertyInputStore store;
     return store;
 }
+
+void ResetStreamCompositionExchange() { ResetStore(propertyInputStore().StreamCompositionExchange); }
 
 }  // namespace pf

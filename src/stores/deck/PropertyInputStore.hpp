@@ -92,6 +92,7 @@ struct PropertyInputStore {
         IntArray2<3, ExchangeStreams> codes{};
         IntArray1<ExchangeStreams> counts{};
         Int count = 0;
+        friend bool operator==(const CompositionExchange&, const CompositionExchange&) = default;
     };
     CompositionExchange StreamCompositionExchange{};
 
@@ -103,5 +104,9 @@ struct PropertyInputStore {
 //! The store, built on first use: it is large, and building it when the library
 //! loads would cost every process that loads the engine.
 PropertyInputStore& propertyInputStore();
+
+//! The host's composition exchange block back to its reset state (reals not
+//! given, integers 0); the property package does it at the start of each run.
+void ResetStreamCompositionExchange();
 
 }  // namespace pf

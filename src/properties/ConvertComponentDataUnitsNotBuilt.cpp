@@ -1,7 +1,7 @@
 // The conversion of the stream property data needs the property input tables
 // of the property package, which are not in this build yet: it raises
 // NotAvailable and converts nothing.
-#include "services/units/ComponentDataUnits.hpp"
+#include "properties/ComponentDataUnits.hpp"
 
 namespace pf {
 
