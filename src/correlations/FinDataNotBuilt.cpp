@@ -4,7 +4,6 @@
 
 namespace pf {
 
-void LoadFinBankData(Int, const IntArray1<20>&, RunStatus&) { throw NotAvailable("LoadFinBankData"); }
 void ReadFinInput(Int, RunStatus&) { throw NotAvailable("ReadFinInput"); }
 void EvaluateFinPerformance(Int, Int, Int, Int, const FinGeometryInput&, RealArray1<16>&, RealArray1<16>&) {
     throw NotAvailable("EvaluateFinPerformance");

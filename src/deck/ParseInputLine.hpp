@@ -8,13 +8,10 @@
 #include <span>
 #include <string_view>
 
-#include "support/FixedText.hpp"
+#include "services/files/ParseCardNumber.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
-
-//! One card image of a deck: 80 characters, blank-padded.
-using InputLineText = FixedText<80>;
 
 //! Characters that classify the first three columns of a line: the ten digits,
 //! the control letters S, E, C, F, the blank and "*".
@@ -22,10 +19,6 @@ inline constexpr std::string_view LineCodeCharacters = "1234567890SECF *";
 //! Characters that may appear in a number field.
 inline constexpr std::string_view NumberCharacters = "1234567890ED+-.,/ *";
 
-//! Field mode 2 selects fixed ten-column fields; any other value free fields.
-inline constexpr Int kFixedFieldMode = 2;
-//! Free fields over columns 1 to 72, the deck reader's usual mode.
-inline constexpr Int kFreeFieldMode = 72;
 //! `errorColumn` of ParseInputLine at end of file.
 inline constexpr Int kEndOfInput = 100;
 //! `errorColumn` of ParseInputLine for a number of a free-field line that runs
@@ -40,19 +33,6 @@ Int CharacterCode(char c);
 //! The value of a yes/no word compared as four blank-padded characters:
 //! 1 for Y, YES, JA, OK, OUI, SI; 0 for N, NO, NON, NEIN, NE; -1 otherwise.
 Int YesNoWordValue(std::string_view word4);
-
-//! Reads one number from the field starting at `startColumn`.
-//! The line width is `fieldMode` raised to at least 64 (never beyond the 80
-//! columns of the line); fixed fields (`fieldMode` 2) end ten columns on.
-//! Numbers: optional sign, digits with an optional point, optional exponent
-//! introduced by E, D or a sign written right after the digits; at most 20
-//! digits, an exponent of at most 37 and digits + exponent + 1 at most 37.
-//! `value` is NotGivenReal when the field holds no digit or is wrong;
-//! `errorColumn` is 0 for a good field, else the column of the wrong character;
-//! `nextColumn` is the column at which the field ended.
-//! A start column beyond the width gives NotGivenReal and leaves `errorColumn`.
-void ParseCardNumber(Int fieldMode, const InputLineText& lineText, Int startColumn, Int& nextColumn, Real& value,
-                     Int& errorColumn);
 
 //! Reads the next line from `unit` (when above 0) and parses it: the character
 //! codes of its first three columns, its line number (0 when it is no data line)

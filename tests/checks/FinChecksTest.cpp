@@ -5,7 +5,10 @@
 #include "checks/FinSlots.hpp"
 #include "checks/InputChecks.hpp"
 #include "checks/LayerElements.hpp"
+#include "services/files/UnitFiles.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
+#include "stores/services/FileNameSlots.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 #include "tests/common/InputItemFixture.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
@@ -24,7 +27,11 @@ protected:
         arrayModel.Ioption(kIoptionLayerStructure) = 1;  // layer structure: fins
         arrayModel.IgeomPF(kIgeomPFHighestLayerType) = 1;  // layer types with layers
         arrayModel.IgeomPF(kIgeomPFDistributorSets) = 2;  // distributor sets
+        // No engine directory and no host path: a load of bank fins finds no bank.
+        fileNameSlots.names(kNameEngineDirectory) = "";
+        ManageUnitFiles(0, 0, status);
     }
+    void TearDown() override { numberedUnits.CloseAll(); }
     //! Element k of layer type 1 is a zone on fin `number`.
     static void Zone(Int k, Real number) {
         arrayModel.LayerElementLists.Layer_ElementType(k, 1) = kZone;
@@ -51,15 +58,16 @@ TEST_F(FinChecksTest, InputFinOfItsOwnNumberTakesItsSlot) {
 }
 
 // Fins 2 and 1200 on layer elements, 1100 on a pad, input fins with geometry
-// in slots 1 and 2: the bank fins follow in ascending order, and loading them
-// needs the fin data bank.
+// in slots 1 and 2: the bank fins follow in ascending order and are loaded
+// from the fin data bank (here none: error 171).
 TEST_F(FinChecksTest, BankFinsFollowTheInputFinsInAscendingOrder) {
     Geometry(1);
     Geometry(2);
     Zone(3, 2);
     Zone(5, 1200);
     Give(141, 2, 1, 1100);
-    EXPECT_THROW(CheckFinNumbers(status), NotAvailable);
+    CheckFinNumbers(status);
+    EXPECT_EQ(Logged(msg::FinBankNotOpened), 1);
     EXPECT_EQ(arrayModel.Ioption(kIoptionFinSlotsInUse), 4);
     EXPECT_EQ(ValueOf(702, 4, 1), 1);
     EXPECT_EQ(ValueOf(702, 5, 2), 1);
@@ -98,7 +106,8 @@ TEST_F(FinChecksTest, FallsBackToTheHighestReferencedInputFin) {
     Zone(3, 150);
     Zone(4, 160);
     Zone(5, 170);
-    EXPECT_THROW(CheckFinNumbers(status), NotAvailable);  // the bank is loaded
+    CheckFinNumbers(status);
+    EXPECT_EQ(Logged(msg::FinBankNotOpened), 1);  // the bank is asked for
     EXPECT_EQ(Logged(msg::TooManyFins), 0);
     EXPECT_EQ(arrayModel.Ioption(kIoptionFinSlotsInUse), 5);
 }

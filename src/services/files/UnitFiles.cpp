@@ -378,7 +378,9 @@ void ApplyHostFilePath(Int position, std::string& name, RunStatus& status) {
         return;
     }
     if (position == kHostPathFinBank) {
-        RecordMessage(msg::FinBankPathMissing, status);
+        // Only a path the host gave and that names no file is an error; without
+        // one the bank beside the engine is the one meant.
+        if (!path.empty()) RecordMessage(msg::FinBankPathMissing, status);
         return;
     }
     const std::string_view caseFile = HostPath(kHostPathCaseFile);

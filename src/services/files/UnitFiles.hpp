@@ -21,7 +21,8 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status);
 //! 4 generated deck) in place of the name being built when that file exists;
 //! the process-stream file and the generated deck fall back to the host's case
 //! file with its extension replaced. Sets the path statuses; a fin data bank
-//! path that names no existing file is error 188. Names are used in full.
+//! path that the host gave and that names no existing file is error 188 (no
+//! path at all is none). Names are used in full.
 void ApplyHostFilePath(Int position, std::string& name, RunStatus& status);
 
 //! True when the two names are one file: the same text ignoring letter case, or

@@ -165,7 +165,18 @@ TEST_F(UnitFilesTest, TheFinDataBankBesideTheEngineWithoutAHostPath) {
     ManageUnitFiles(1, 51, status_);
     EXPECT_EQ(numberedUnits.PathOf(51), dir_ / "engine/FinData.txt");
     EXPECT_EQ(lines, std::vector<std::string>{"-- Fin Data Bank Opened"});
-    // The host gave no path for the bank: looked up, not used, error 188.
+    // The host gave no path for the bank: not used, and no error, since nothing
+    // the host named is missing.
+    EXPECT_EQ(PathStatus(1), 6);
+    EXPECT_EQ(messageLog.entryCount, 0);
+    EXPECT_EQ(status_(kRunErrors), 0);
+}
+
+TEST_F(UnitFilesTest, AHostFinDataBankPathNamingNoFileIsError188AndTheEngineBankIsUsed) {
+    WriteWholeFile(dir_ / "engine/FinData.txt", "bank\n");
+    SetHostPath(1, dir_ / "missing-bank.txt");
+    ManageUnitFiles(1, 51, status_);
+    EXPECT_EQ(numberedUnits.PathOf(51), dir_ / "engine/FinData.txt");
     EXPECT_EQ(PathStatus(1), 6);
     EXPECT_EQ(Logged(), std::vector<Int>{msg::FinBankPathMissing.number});
     EXPECT_EQ(status_(kRunErrors), 1);
