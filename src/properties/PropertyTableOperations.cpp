@@ -244,7 +244,7 @@ Int GetPropertyQuantityKind(Int table, Int entry) {
     static constexpr std::array<Int, Tables::HeaderValues> kByHeaderValue{
         -1, -1, -2, -2, -2, -9, 8, 9, 0, 1, 1, -9, -9, -2, -9, -2, -2, -1, 0, 0, 0, -9, -9, -9, 24, 1};
     static constexpr std::array<Int, 6> kByComponentItem{-1, 0, 1, 8, -9, 0};
-    constexpr Int kNoKind = -9;
+    static constexpr Int kNoKind = -9;
 
     auto look = [entry](const auto& kinds) {
         if (entry < 1 || entry > static_cast<Int>(kinds.size())) return kNoKind;
