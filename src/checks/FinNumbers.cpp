@@ -18,9 +18,9 @@
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/simulation/SimulationResults.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
+#include "stores/simulation/SimulationResults.hpp"
 
 namespace pf {
 

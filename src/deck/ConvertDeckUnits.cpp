@@ -3,18 +3,18 @@
 // kind of its line and item, and the stream property data of the deck with it.
 #include <span>
 
-#include "services/items/LineGroupMaps.hpp"
-#include "services/units/ConvertUnits.hpp"
-#include "services/items/ItemQuantityKind.hpp"
-#include "properties/PropertyTableOperations.hpp"
-#include "properties/ComponentDataUnits.hpp"
-#include "services/messages/RecordMessage.hpp"
 #include "deck/ConvertDeckUnits.hpp"
+#include "properties/ComponentDataUnits.hpp"
+#include "properties/PropertyTableOperations.hpp"
+#include "services/items/ItemQuantityKind.hpp"
+#include "services/items/LineGroupMaps.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "services/units/ConvertUnits.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "stores/deck/DeckStore.hpp"
-#include "stores/deck/PropertyInputStore.hpp"
 #include "stores/Codes.hpp"
 #include "stores/deck/DeckConversionState.hpp"
+#include "stores/deck/DeckStore.hpp"
+#include "stores/deck/PropertyInputStore.hpp"
 
 namespace pf {
 

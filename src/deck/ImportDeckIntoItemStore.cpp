@@ -13,20 +13,20 @@
 #include <cmath>
 #include <type_traits>
 
+#include "deck/ConvertDeckUnits.hpp"
 #include "deck/DeckImport.hpp"
 #include "deck/DeckImportRules.hpp"
-#include "services/items/LineGroupMaps.hpp"
 #include "services/items/CheckInputItem.hpp"
-#include "services/units/ConvertUnits.hpp"
 #include "services/items/ItemQuantityKind.hpp"
+#include "services/items/LineGroupMaps.hpp"
 #include "services/messages/RecordMessage.hpp"
-#include "deck/ConvertDeckUnits.hpp"
+#include "services/units/ConvertUnits.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
 #include "stores/deck/DeckImportWork.hpp"
+#include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/interface/ExchangeArea.hpp"
-#include "stores/deck/DeckReaderState.hpp"
 #include "stores/run/ProgramCodes.hpp"
 
 namespace pf {

@@ -7,9 +7,9 @@
 #include "deck/DeckImport.hpp"
 #include "services/items/CheckInputItem.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
-#include "stores/deck/DeckReaderState.hpp"
 
 namespace pf {
 

@@ -5,17 +5,17 @@
 #include <exception>
 #include <string>
 
-#include "run/ClearInputItemStore.hpp"
-#include "services/messages/HostMonitor.hpp"
-#include "services/messages/MessageTable.hpp"
+#include "interface/InitialiseEngine.hpp"
 #include "interface/InputArrayKeys.hpp"
 #include "interface/InputScalarKeys.hpp"
 #include "interface/PropertyCurveExchange.hpp"
-#include "interface/InitialiseEngine.hpp"
 #include "interface/ResultKeys.hpp"
 #include "platform/Platform.hpp"
+#include "run/ClearInputItemStore.hpp"
 #include "run/EntryRoutines.hpp"
 #include "services/files/UnitFiles.hpp"
+#include "services/messages/HostMonitor.hpp"
+#include "services/messages/MessageTable.hpp"
 #include "stores/interface/EngineNameArea.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"

@@ -3,6 +3,8 @@
 #include "stores/ResetStore.hpp"
 #include "stores/correlations/FinRecords.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
+#include "stores/deck/DeckReaderState.hpp"
+#include "stores/deck/DeckStore.hpp"
 #include "stores/deck/InputListingTables.hpp"
 #include "stores/design/DesignCaseStore.hpp"
 #include "stores/design/DesignControl.hpp"
@@ -26,8 +28,6 @@
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/geometry/FinTypeData.hpp"
-#include "stores/deck/DeckReaderState.hpp"
-#include "stores/deck/DeckStore.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/common/InputItemFixture.hpp"
 #include "checks/InputChecks.hpp"
 #include "checks/StartupOutputOptions.hpp"
 #include "checks/StreamProcessData.hpp"
@@ -11,6 +10,7 @@
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/ProgramCodes.hpp"
 #include "stores/run/ThermosiphonSpecCodesWords.hpp"
+#include "tests/common/InputItemFixture.hpp"
 
 namespace pf {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "checks/InputChecks.hpp"
 #include "properties/MetalConductivity.hpp"
-#include "tests/common/InputItemFixture.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/AoptionWords.hpp"
 #include "stores/run/AstreamWords.hpp"
@@ -14,6 +13,7 @@
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/ThermosiphonSpecCodesWords.hpp"
 #include "stores/run/ThermosiphonSpecTableWords.hpp"
+#include "tests/common/InputItemFixture.hpp"
 
 namespace pf {
 namespace {

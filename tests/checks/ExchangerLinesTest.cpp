@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "checks/InputChecks.hpp"
-#include "tests/common/InputItemFixture.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
+#include "tests/common/InputItemFixture.hpp"
 
 namespace pf {
 namespace {

@@ -7,12 +7,12 @@
 #include "checks/LayerElements.hpp"
 #include "services/files/UnitFiles.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
-#include "stores/services/FileNameSlots.hpp"
-#include "stores/services/NumberedUnitFiles.hpp"
-#include "tests/common/InputItemFixture.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
+#include "stores/services/FileNameSlots.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/common/InputItemFixture.hpp"
 
 namespace pf {
 namespace {

@@ -5,7 +5,6 @@
 
 #include "checks/InputChecks.hpp"
 #include "checks/LayerElements.hpp"
-#include "tests/common/InputItemFixture.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/IdistribWords.hpp"
@@ -13,6 +12,7 @@
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
+#include "tests/common/InputItemFixture.hpp"
 
 namespace pf {
 namespace {

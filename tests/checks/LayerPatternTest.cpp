@@ -5,10 +5,10 @@
 
 #include "checks/InputChecks.hpp"
 #include "services/messages/MessageTable.hpp"
-#include "tests/common/InputItemFixture.hpp"
 #include "stores/run/IgeomLayWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
+#include "tests/common/InputItemFixture.hpp"
 
 namespace pf {
 namespace {

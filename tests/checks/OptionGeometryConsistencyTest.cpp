@@ -6,7 +6,6 @@
 #include "checks/InputChecks.hpp"
 #include "checks/StreamProcessData.hpp"
 #include "services/messages/MessageTable.hpp"
-#include "tests/common/InputItemFixture.hpp"
 #include "stores/run/AoptionWords.hpp"
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
@@ -15,6 +14,7 @@
 #include "stores/run/OptionFlagsWords.hpp"
 #include "stores/run/StreamDesignPresetCodesWords.hpp"
 #include "stores/run/StreamDesignPresetValuesWords.hpp"
+#include "tests/common/InputItemFixture.hpp"
 
 namespace pf {
 namespace {

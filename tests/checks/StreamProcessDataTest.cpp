@@ -5,7 +5,6 @@
 #include <array>
 #include <string>
 
-#include "tests/common/InputItemFixture.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "stores/run/AoptionWords.hpp"
 #include "stores/run/ApThxWords.hpp"
@@ -14,6 +13,7 @@
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/ThermosiphonSpecCodesWords.hpp"
+#include "tests/common/InputItemFixture.hpp"
 
 namespace pf {
 namespace {

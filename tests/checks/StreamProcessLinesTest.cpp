@@ -8,8 +8,6 @@
 #include "checks/StreamProcessData.hpp"
 #include "services/messages/FormatMessageParameters.hpp"
 #include "services/messages/MessageTable.hpp"
-#include "stores/simulation/SimulationResults.hpp"
-#include "tests/common/InputItemFixture.hpp"
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/AstreamWords.hpp"
 #include "stores/run/DrawOffConditionsWords.hpp"
@@ -17,6 +15,8 @@
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
+#include "stores/simulation/SimulationResults.hpp"
+#include "tests/common/InputItemFixture.hpp"
 
 namespace pf {
 namespace {

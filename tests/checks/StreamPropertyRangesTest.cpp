@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "tests/common/InputItemFixture.hpp"
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/AstreamWords.hpp"
 #include "stores/run/IstreamWords.hpp"
+#include "tests/common/InputItemFixture.hpp"
 
 namespace pf {
 namespace {

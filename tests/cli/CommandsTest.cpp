@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "tests/common/ScratchDirectory.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
 namespace {

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/common/ScratchDirectory.hpp"
 #include "support/NumberedUnits.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
 namespace {

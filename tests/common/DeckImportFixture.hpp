@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "run/ClearInputItemStore.hpp"
 #include "deck/DeckImport.hpp"
-#include "services/items/LineGroupMaps.hpp"
 #include "deck/ReadInputDeck.hpp"
+#include "run/ClearInputItemStore.hpp"
+#include "services/items/LineGroupMaps.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/interface/ExchangeArea.hpp"
-#include "stores/deck/DeckReaderState.hpp"
-#include "stores/services/MessageLog.hpp"
 #include "stores/run/ProgramCodes.hpp"
+#include "stores/services/MessageLog.hpp"
 #include "tests/common/DeckTestFiles.hpp"
 
 namespace pf::fixtures {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "deck/ConvertDeckUnits.hpp"
 #include "deck/PropertyInputStore.hpp"
 #include "services/messages/RecordMessage.hpp"
-#include "deck/ConvertDeckUnits.hpp"
 #include "services/units/UnitsOfMeasure.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"

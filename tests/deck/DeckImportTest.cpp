@@ -4,17 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "run/ClearInputItemStore.hpp"
 #include "bridge/HostBridge.hpp"
 #include "deck/DeckImportRules.hpp"
 #include "interface/HostValueExchange.hpp"
 #include "interface/InputArrayKeys.hpp"
 #include "interface/InputScalarKeys.hpp"
+#include "run/ClearInputItemStore.hpp"
 #include "stores/deck/DeckImportWork.hpp"
-#include "stores/deck/PropertyInputStore.hpp"
 #include "stores/deck/DeckReaderState.hpp"
-#include "stores/run/ProgramCodes.hpp"
+#include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
+#include "stores/run/ProgramCodes.hpp"
 #include "tests/common/DeckImportFixture.hpp"
 
 namespace pf {

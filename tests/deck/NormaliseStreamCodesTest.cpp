@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "deck/DeckImport.hpp"
+#include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
-#include "stores/deck/DeckReaderState.hpp"
 #include "stores/run/ProgramCodes.hpp"
 #include "tests/common/DeckImportFixture.hpp"
 

@@ -9,8 +9,8 @@
 #include "stores/ResetStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/services/MessageLog.hpp"
-#include "tests/common/StoreResetCheck.hpp"
 #include "tests/common/DeckTestFiles.hpp"
+#include "tests/common/StoreResetCheck.hpp"
 
 namespace pf {
 namespace {

@@ -5,12 +5,12 @@
 #include <set>
 #include <string>
 
-#include "run/ClearInputItemStore.hpp"
 #include "interface/HostValueExchange.hpp"
-#include "tests/common/HostMaps.hpp"
 #include "interface/InputArrayKeys.hpp"
 #include "interface/InputScalarKeys.hpp"
+#include "run/ClearInputItemStore.hpp"
 #include "stores/interface/ExchangeArea.hpp"
+#include "tests/common/HostMaps.hpp"
 
 namespace pf {
 namespace {

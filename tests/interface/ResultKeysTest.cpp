@@ -9,18 +9,18 @@
 
 #include "bridge/HostBridge.hpp"
 #include "interface/HostValueExchange.hpp"
-#include "tests/common/HostMaps.hpp"
 #include "interface/ResultKeys.hpp"
-#include "stores/run/ArrayModel.hpp"
-#include "stores/simulation/SimulationResults.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/ApThxWords.hpp"
+#include "stores/run/ArrayModel.hpp"
 #include "stores/run/DistribWords.hpp"
 #include "stores/run/IdistribWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/simulation/RRexchangerWords.hpp"
 #include "stores/simulation/RRstreamWords.hpp"
+#include "stores/simulation/SimulationResults.hpp"
+#include "tests/common/HostMaps.hpp"
 
 namespace pf {
 namespace {

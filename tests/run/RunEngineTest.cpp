@@ -5,21 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/ScratchDirectory.hpp"
 #include "bridge/HostBridge.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
 #include "run/EntryRoutines.hpp"
-#include "stores/interface/ExchangeArea.hpp"
+#include "stores/ResetStore.hpp"
 #include "stores/interface/EngineNameArea.hpp"
+#include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/simulation/SimulationResults.hpp"
-#include "stores/services/NumberedUnitFiles.hpp"
+#include "stores/run/OptionFlagsWords.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/run/RunDriverState.hpp"
-#include "stores/run/OptionFlagsWords.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/simulation/RRexchangerWords.hpp"
 #include "stores/simulation/RRstreamWords.hpp"
-#include "stores/ResetStore.hpp"
+#include "stores/simulation/SimulationResults.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
 namespace {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "services/messages/HostMonitor.hpp"
 #include "platform/Platform.hpp"
 #include "services/files/TrimmedPathLength.hpp"
+#include "services/messages/HostMonitor.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/reports/PageControl.hpp"
 #include "stores/interface/EngineNameArea.hpp"

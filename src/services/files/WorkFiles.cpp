@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "platform/Platform.hpp"
-#include "services/reports/ProgramIdentification.hpp"
-#include "services/messages/RecordMessage.hpp"
-#include "services/files/UnitFiles.hpp"
-#include "services/units/UnitsOfMeasure.hpp"
 #include "services/files/TrimmedPathLength.hpp"
+#include "services/files/UnitFiles.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "services/reports/ProgramIdentification.hpp"
+#include "services/units/UnitsOfMeasure.hpp"
 #include "stores/services/FileNameSlots.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/services/WorkFileTable.hpp"

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "services/messages/HostMonitor.hpp"
 #include "services/messages/FormatMessageParameters.hpp"
 #include "services/messages/GetMessageText.hpp"
+#include "services/messages/HostMonitor.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/SendMessagesToHost.hpp"
 #include "services/reports/WriteRecords.hpp"

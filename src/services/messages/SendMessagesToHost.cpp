@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "services/items/GetPropertyItemLabel.hpp"
 #include "services/messages/HostMonitor.hpp"
 #include "services/messages/MessageTable.hpp"
-#include "services/items/GetPropertyItemLabel.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "support/Record.hpp"

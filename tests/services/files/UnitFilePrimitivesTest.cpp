@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "tests/common/DeckTestFiles.hpp"
 #include "deck/ParseInputLine.hpp"
 #include "services/files/ReadUnitLine.hpp"
+#include "tests/common/DeckTestFiles.hpp"
 
 namespace pf {
 namespace {

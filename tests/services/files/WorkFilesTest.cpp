@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/Platform.hpp"
-#include "services/messages/RecordMessage.hpp"
 #include "services/files/UnitFiles.hpp"
+#include "services/messages/RecordMessage.hpp"
 #include "stores/services/FileNameSlots.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/MessageFileFixture.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/OptionFlagsWords.hpp"
 #include "stores/services/ResultCategoryList.hpp"
 #include "stores/services/UnitControlBlock.hpp"
-#include "stores/run/OptionFlagsWords.hpp"
+#include "tests/common/MessageFileFixture.hpp"
 
 namespace pf {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/MessageFileFixture.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "stores/deck/InputCatalogue.hpp"
+#include "tests/common/MessageFileFixture.hpp"
 
 namespace pf {
 namespace {

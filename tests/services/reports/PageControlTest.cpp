@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "services/reports/ProgramIdentification.hpp"
-#include "tests/common/ScratchDirectory.hpp"
 #include "stores/deck/DeckStore.hpp"
-#include "stores/services/NumberedUnitFiles.hpp"
-#include "stores/run/ProgramControlBlock.hpp"
 #include "stores/run/ProgramCodes.hpp"
+#include "stores/run/ProgramControlBlock.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
 namespace {

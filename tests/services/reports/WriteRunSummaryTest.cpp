@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/ScratchDirectory.hpp"
-#include "stores/services/NumberedUnitFiles.hpp"
-#include "stores/run/ProgramControlBlock.hpp"
 #include "stores/run/ProgramCodes.hpp"
+#include "stores/run/ProgramControlBlock.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
 namespace {

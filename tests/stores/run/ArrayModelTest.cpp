@@ -7,9 +7,9 @@
 #include <type_traits>
 
 #include "stores/geometry/GridCounts.hpp"
-#include "stores/simulation/SimulationResults.hpp"
 #include "stores/run/DistribWords.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
+#include "stores/simulation/SimulationResults.hpp"
 #include "tests/common/StoreResetCheck.hpp"
 
 namespace pf {
