@@ -12,7 +12,7 @@
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/ProgramCodes.hpp"
-#include "stores/run/ThermosiphonSpecCodesWords.hpp"
+#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
 
 namespace pf {
 
@@ -87,19 +87,19 @@ void AssignThermosiphonStreams(RunStatus& status) {
     if (p == 1) {
         for (Int s = 1; s <= n; ++s) {
             if (arrayModel.Istream(kIstreamType, s) != kThermosiphonStream) continue;
-            Int& stream = arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecStream, 1);
+            Int& stream = arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, 1);
             stream = s;
             CheckInputItem({kInputGroupThermosiphon, 124, 6, 1}, ItemRule::IntegerDefault, CodeList(s), stream,
                            status);
-            arrayModel.Istream(kIstreamThermosiphonSpec, s) = 1;
+            arrayModel.Istream(kIstreamThermosiphonCircuit, s) = 1;
         }
     } else if (p > 1) {
         for (Int k = 1; k <= std::min<Int>(p, 3); ++k) {
             Int stream = 0;
             CheckInputItem({kInputGroupThermosiphon, 124, 6, k}, ItemRule::Required, CodeRange(1, n), stream, status);
             if (stream >= 1 && stream <= n) {
-                arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecStream, k) = stream;
-                arrayModel.Istream(kIstreamThermosiphonSpec, stream) = k;
+                arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, k) = stream;
+                arrayModel.Istream(kIstreamThermosiphonCircuit, stream) = k;
             }
         }
     }

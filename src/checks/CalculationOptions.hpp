@@ -6,9 +6,9 @@
 
 namespace pf {
 
-//! Ties thermosiphon specifications (124.6) to their streams: with one
-//! thermosiphon stream its thermosiphon specification names the stream typed 3, with two or
-//! three each specification must name a stream.
+//! Ties the thermosiphon circuits (item 124.6) to their streams: with one
+//! thermosiphon stream its circuit names the stream typed 3; with two or three
+//! each circuit must name a stream.
 void AssignThermosiphonStreams(RunStatus& status);
 
 // CheckCalculationOptions is declared with the other input checks

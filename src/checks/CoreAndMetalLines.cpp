@@ -1,7 +1,7 @@
 // The core and metal lines: the metal and its conductivities (105.1, 105.3,
 // 105.4), side bars, sheets, core length and the two widths (lines 103 and
 // 104) held together, and a kettle unit's line 123 with the thermosiphon
-// specification the kettle implies.
+// circuit the kettle implies.
 #include <algorithm>
 #include <cmath>
 
@@ -17,8 +17,8 @@
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
-#include "stores/run/ThermosiphonSpecCodesWords.hpp"
-#include "stores/run/ThermosiphonSpecTableWords.hpp"
+#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/ThermosiphonCircuitTableWords.hpp"
 
 namespace pf {
 
@@ -26,9 +26,9 @@ namespace {
 
 constexpr Int kOpenLayerStructure = 2;  // layer structure without parting sheets
 
-// The thermosiphon specification of a kettle unit: type and calculation option.
-constexpr Int kKettleSpecType = 1;
-constexpr Int kKettleSpecCalculation = 3;
+// The thermosiphon circuit of a kettle unit: type and calculation option.
+constexpr Int kKettleCircuitType = 1;
+constexpr Int kKettleCircuitCalculation = 3;
 
 // Rating defaults [m].
 constexpr Real kSideBarWidth = 0.016;
@@ -57,7 +57,7 @@ void CheckConductivity(Int item, Int metal, Real temperature_K, Real& target, Ru
 }
 
 //! Line 123 of a kettle unit, scaled on the core width, and thermosiphon
-//! specification 1: the kettle's liquid circuit.
+//! circuit 1: the kettle's liquid circuit.
 void CheckKettle(Real coreWidth, RunStatus& status) {
     ArrayModel& am = arrayModel;
     const Real w = coreWidth;
@@ -81,23 +81,23 @@ void CheckKettle(Real coreWidth, RunStatus& status) {
     CheckReal(123, 5, ItemRule::RealDefault, Length(Permitted{h, 5}, Expected{h + 0.2 * w, 2}), liquidHeight,
               status);
 
-    // Thermosiphon specification 1: the first thermosiphon stream with its
+    // Thermosiphon circuit 1: the first thermosiphon stream with its
     // liquid head pressure, the liquid height, inlet at the exchanger's foot,
     // return at its top, no head losses.
     const Int n = std::clamp<Int>(am.Ioption(kIoptionStreamCount), 0, ArrayModel::MaxStreams);
     for (Int s = 1; s <= n; ++s) {
         if (am.Istream(kIstreamType, s) != kThermosiphonStream) continue;
-        am.ThermosiphonSpecCodes(kThermosiphonSpecStream, 1) = s;
-        am.ThermosiphonSpecTable(kThermosiphonColumnPressure, 1) = am.Astream(kAstreamLiquidHead, s);
+        am.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, 1) = s;
+        am.ThermosiphonCircuitTable(kThermosiphonColumnPressure, 1) = am.Astream(kAstreamLiquidHead, s);
         break;
     }
-    am.ThermosiphonSpecCodes(kThermosiphonSpecType, 1) = kKettleSpecType;
-    am.ThermosiphonSpecCodes(kThermosiphonSpecCalculation, 1) = kKettleSpecCalculation;
-    am.ThermosiphonSpecTable(kThermosiphonLiquidHeight, 1) = liquidHeight;
-    am.ThermosiphonSpecTable(kThermosiphonInletHeight, 1) = h;
-    am.ThermosiphonSpecTable(kThermosiphonReturnHeight, 1) = h + w;
-    am.ThermosiphonSpecTable(kThermosiphonHeadLossIn, 1) = 0.0;
-    am.ThermosiphonSpecTable(kThermosiphonHeadLossOut, 1) = 0.0;
+    am.ThermosiphonCircuitCodes(kThermosiphonCircuitType, 1) = kKettleCircuitType;
+    am.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, 1) = kKettleCircuitCalculation;
+    am.ThermosiphonCircuitTable(kThermosiphonLiquidHeight, 1) = liquidHeight;
+    am.ThermosiphonCircuitTable(kThermosiphonInletHeight, 1) = h;
+    am.ThermosiphonCircuitTable(kThermosiphonReturnHeight, 1) = h + w;
+    am.ThermosiphonCircuitTable(kThermosiphonHeadLossIn, 1) = 0.0;
+    am.ThermosiphonCircuitTable(kThermosiphonHeadLossOut, 1) = 0.0;
 }
 
 }  // namespace

@@ -15,14 +15,14 @@
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
-#include "stores/run/ThermosiphonSpecCodesWords.hpp"
+#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
 
 namespace pf {
 
 namespace {
 
 constexpr Int kMaxStreams = ArrayModel::MaxStreams;
-constexpr Int kThermosiphonSpecs = decltype(ArrayModel::ThermosiphonSpecCodes)::Extent2;
+constexpr Int kThermosiphonCircuits = decltype(ArrayModel::ThermosiphonCircuitCodes)::Extent2;
 
 // The bounds of the items checked more than once.
 constexpr ItemBounds kTemperatureBounds = Quantity(kKindTemperature, Permitted{0.5, 10000}, Expected{50, 1000});
@@ -214,9 +214,9 @@ void CheckStreamTypes(Int n, const IntArray1<20>& classList, RunStatus& status) 
         }
         if (type == kThermosiphonStream) {
             ++typed3;
-            if (arrayModel.Istream(kIstreamThermosiphonSpec, s) < 1 && typed3 <= kThermosiphonSpecs) {
-                arrayModel.Istream(kIstreamThermosiphonSpec, s) = typed3;
-                arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecStream, typed3) = s;
+            if (arrayModel.Istream(kIstreamThermosiphonCircuit, s) < 1 && typed3 <= kThermosiphonCircuits) {
+                arrayModel.Istream(kIstreamThermosiphonCircuit, s) = typed3;
+                arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, typed3) = s;
             }
         }
     }
@@ -279,7 +279,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
 
     // A thermosiphon stream's pressures follow from its liquid head.
     if (thermosiphon) {
-        const Int circuit = arrayModel.Istream(kIstreamThermosiphonSpec, s);
+        const Int circuit = arrayModel.Istream(kIstreamThermosiphonCircuit, s);
         ItemRule headRule = ItemRule::Required;
         if (!kettle) {
             CheckInputItem({kInputGroupThermosiphon, 124, 5, circuit}, ItemRule::Screen, kAnyPressure, p.column,

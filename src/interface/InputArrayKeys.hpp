@@ -69,7 +69,7 @@ inline constexpr std::array<InputArrayKeyRow, 223> InputArrayKeys{{
     {"TSspec_HeadLossIn", detail::L::PerSet, 125, 1},
     {"TSspec_HeadLossOut", detail::L::PerSet, 125, 2},
     {"TSspec_Type", detail::L::PerSet, 125, 3},
-    // Streams 1-20: design and specification items.
+    // Streams 1-20: the design items of each stream.
     {"StrDesign_SameLayerAs", detail::L::PerSet, 131, 2},
     {"StrDesign_HardwayFin", detail::L::PerSet, 131, 5},
     {"StrDesign_HardwayFinLength", detail::L::PerSet, 131, 6},

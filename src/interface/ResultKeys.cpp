@@ -191,8 +191,8 @@ ResultStoreSlots SlotsOf(ResultStore store) {
         case ResultStore::RRpressure: return RealSlots(sr.RRpressure);
         case ResultStore::Astream: return RealSlots(am.Astream);
         case ResultStore::SavedEndConditions: return RealSlots(am.SavedEndConditions);
-        case ResultStore::ThermosiphonSpecs: return RealSlots(am.ThermosiphonSpecTable);
-        case ResultStore::ThermosiphonCodes: return IntegerSlots(am.ThermosiphonSpecCodes);
+        case ResultStore::ThermosiphonCircuits: return RealSlots(am.ThermosiphonCircuitTable);
+        case ResultStore::ThermosiphonCodes: return IntegerSlots(am.ThermosiphonCircuitCodes);
         case ResultStore::ThermosiphonResults: return RealSlots(sr.ThermosiphonResults);
         case ResultStore::StreamPoints: return RealSlots(sr.StreamPointResults);
         case ResultStore::StreamPointsContd: return RealSlots(sr.StreamPointResultsContd);

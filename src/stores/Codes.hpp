@@ -23,7 +23,7 @@ inline constexpr Int kRunTypeLength = 5;            //!< "LENGT"
 // `InputGroup`s of the input item store, by the lines they hold.
 inline constexpr Int kInputGroupOptions = 1;             //!< 010-012, 020-030
 inline constexpr Int kInputGroupExchanger = 2;           //!< 102-109, 123
-inline constexpr Int kInputGroupThermosiphon = 3;        //!< 124-126 per thermosiphon specification
+inline constexpr Int kInputGroupThermosiphon = 3;        //!< 124-126 per thermosiphon circuit
 inline constexpr Int kInputGroupStreamDesign = 4;        //!< 131-134 per stream
 inline constexpr Int kInputGroupDistributors = 5;        //!< 141-149 per distributor set
 inline constexpr Int kInputGroupStreamProcess = 6;       //!< 202-225 per stream

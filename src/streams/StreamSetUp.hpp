@@ -5,7 +5,7 @@
 
 namespace pf {
 
-//! Prepares the run's streams for the design program: specifications, linked
+//! Prepares the run's streams for the design program: their process conditions, linked
 //! pairs, draw-off streams, end conditions and loads.
 void SetUpStreams(RunStatus& status);
 

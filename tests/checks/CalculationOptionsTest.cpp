@@ -9,7 +9,7 @@
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/ProgramCodes.hpp"
-#include "stores/run/ThermosiphonSpecCodesWords.hpp"
+#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {
@@ -159,10 +159,10 @@ TEST_F(CalculationOptionsTest, SeveralThermosiphonStreamsMustEachBeNamed) {
     Give(205, 3, 2, 2);
     Give(205, 3, 3, 3);
     Run();
-    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecStream, 1), 3);
-    EXPECT_EQ(arrayModel.Istream(kIstreamThermosiphonSpec, 3), 1);
+    EXPECT_EQ(arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, 1), 3);
+    EXPECT_EQ(arrayModel.Istream(kIstreamThermosiphonCircuit, 3), 1);
     EXPECT_EQ(arrayModel.Istream(kIstreamType, 3), kThermosiphonStream);
-    EXPECT_EQ(StatusOf(124, 6, 2), 9);  // the second specification names no stream
+    EXPECT_EQ(StatusOf(124, 6, 2), 9);  // the second circuit names no stream
 }
 
 class StartupOutputOptionsTest : public InputItemFixture {

@@ -11,8 +11,8 @@
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
-#include "stores/run/ThermosiphonSpecCodesWords.hpp"
-#include "stores/run/ThermosiphonSpecTableWords.hpp"
+#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/ThermosiphonCircuitTableWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {
@@ -202,18 +202,18 @@ TEST_P(KettleTest, FillsLine123AndTheKettleCircuit) {
     EXPECT_DOUBLE_EQ(arrayModel.Aoption(kAoptionMaxEntrainment), c.entrainment);
     EXPECT_DOUBLE_EQ(arrayModel.AgeomPF(kAgeomPFKettleLiquidHeight), c.liquidHeight);
     EXPECT_EQ(status(kRunErrors), 0);
-    // Thermosiphon specification 1: the boiling stream, type 1, calculation
+    // Thermosiphon circuit 1: the boiling stream, type 1, calculation
     // option 3, liquid height, inlet at the foot, return at the top of the
     // exchanger, no head losses.
-    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecStream, 1), 2);
-    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecType, 1), 1);
-    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecCalculation, 1), 3);
-    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonSpecTable(kThermosiphonLiquidHeight, 1), c.liquidHeight);
-    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonSpecTable(kThermosiphonInletHeight, 1), c.height);
-    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonSpecTable(kThermosiphonReturnHeight, 1), c.height + w);
-    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonSpecTable(kThermosiphonColumnPressure, 1), 150000);
-    EXPECT_EQ(arrayModel.ThermosiphonSpecTable(kThermosiphonHeadLossIn, 1), 0.0);
-    EXPECT_EQ(arrayModel.ThermosiphonSpecTable(kThermosiphonHeadLossOut, 1), 0.0);
+    EXPECT_EQ(arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, 1), 2);
+    EXPECT_EQ(arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitType, 1), 1);
+    EXPECT_EQ(arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, 1), 3);
+    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonCircuitTable(kThermosiphonLiquidHeight, 1), c.liquidHeight);
+    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonCircuitTable(kThermosiphonInletHeight, 1), c.height);
+    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonCircuitTable(kThermosiphonReturnHeight, 1), c.height + w);
+    EXPECT_DOUBLE_EQ(arrayModel.ThermosiphonCircuitTable(kThermosiphonColumnPressure, 1), 150000);
+    EXPECT_EQ(arrayModel.ThermosiphonCircuitTable(kThermosiphonHeadLossIn, 1), 0.0);
+    EXPECT_EQ(arrayModel.ThermosiphonCircuitTable(kThermosiphonHeadLossOut, 1), 0.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KettleTest, ::testing::ValuesIn(kKettleCases),
@@ -223,7 +223,7 @@ TEST_F(CoreAndMetalLinesTest, StandardCoreLeavesTheKettleItemsAlone) {
     Run({{104, 5, 1.0}, {123, 1, 2.0}});
     EXPECT_EQ(StatusOf(123, 1, 1), 0);
     EXPECT_EQ(arrayModel.AgeomPF(kAgeomPFKettleDiameter), NotGivenReal);
-    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecType, 1), 0);
+    EXPECT_EQ(arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitType, 1), 0);
 }
 
 }  // namespace

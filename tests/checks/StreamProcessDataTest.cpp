@@ -12,7 +12,7 @@
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
-#include "stores/run/ThermosiphonSpecCodesWords.hpp"
+#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {
@@ -112,8 +112,8 @@ TEST_F(StreamProcessDataTest, FirstColdStreamIsTheThermosiphonStreamAndASecondMa
     EXPECT_EQ(arrayModel.Istream(kIstreamType, 1), kHotStream);
     EXPECT_EQ(arrayModel.Istream(kIstreamType, 2), kThermosiphonStream);
     EXPECT_EQ(StatusOf(205, 3, 2), 3);
-    EXPECT_EQ(arrayModel.Istream(kIstreamThermosiphonSpec, 2), 1);
-    EXPECT_EQ(arrayModel.ThermosiphonSpecCodes(kThermosiphonSpecStream, 1), 2);
+    EXPECT_EQ(arrayModel.Istream(kIstreamThermosiphonCircuit, 2), 1);
+    EXPECT_EQ(arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, 1), 2);
     EXPECT_EQ(StatusOf(205, 3, 3), 6);
     EXPECT_EQ(arrayModel.Istream(kIstreamType, 3), kColdStream);
     EXPECT_EQ(Logged(msg::ItemCodeNotAllowed, 205, 3), 1);

@@ -98,8 +98,8 @@ public:
         Plant("RRpressure", sr.RRpressure);
         Plant("Astream", am.Astream);
         Plant("SavedEndConditions", am.SavedEndConditions);
-        Plant("ThermosiphonSpecTable", am.ThermosiphonSpecTable);
-        Plant("ThermosiphonSpecCodes", am.ThermosiphonSpecCodes);
+        Plant("ThermosiphonCircuitTable", am.ThermosiphonCircuitTable);
+        Plant("ThermosiphonCircuitCodes", am.ThermosiphonCircuitCodes);
         Plant("ThermosiphonResults", sr.ThermosiphonResults);
         Plant("StreamPointResults", sr.StreamPointResults);
         Plant("StreamPointResultsContd", sr.StreamPointResultsContd);
@@ -274,8 +274,8 @@ TEST_F(ResultKeysTest, EveryStoreElementBehindAKeyComesBackUnderExactlyOneKey) {
         {"RRpressure", 36 * 20},
         {"Astream", 20},
         {"SavedEndConditions", 20},
-        {"ThermosiphonSpecTable", 6 * 3},
-        {"ThermosiphonSpecCodes", 3 * 3},
+        {"ThermosiphonCircuitTable", 6 * 3},
+        {"ThermosiphonCircuitCodes", 3 * 3},
         {"ThermosiphonResults", 18 * 3},
         {"StreamPointResults", 20 * 16 * 2001},
         {"StreamPointResultsContd", 20 * 4 * 2001},

@@ -32,8 +32,8 @@ namespace fs = std::filesystem;
 constexpr std::array<std::string_view, 33> kWordArrays{
     "Aoption", "Ioption", "AgeomPF", "IgeomPF", "AgeomLay", "IgeomLay", "Distrib", "Idistrib", "AgeomSide",
     "IgeomSide", "AgeomStr", "IgeomStr", "AgeomHeader", "IgeomHeader", "Astream", "Istream", "ApThx",
-    "RRstream", "RRpThx", "RRpressure", "RRexchanger", "OptionFlags", "OptionValues", "ThermosiphonSpecCodes",
-    "FinCodeTable", "ThermosiphonSpecTable", "StreamDesignPresetValues", "StreamDesignPresetCodes",
+    "RRstream", "RRpThx", "RRpressure", "RRexchanger", "OptionFlags", "OptionValues", "ThermosiphonCircuitCodes",
+    "FinCodeTable", "ThermosiphonCircuitTable", "StreamDesignPresetValues", "StreamDesignPresetCodes",
     "DrawOffTable", "DrawOffValues", "DrawOffConditions", "programControlBlock.words", "gridCounts.words",
 };
 

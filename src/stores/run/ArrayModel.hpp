@@ -85,10 +85,10 @@ struct ArrayModel {
     //! Per pipework set and element: inlet values 1-10, outlet values 11-20.
     RealArray3<20, 10, 12> PipeworkElementInput{FillWith, NotGivenReal};
     RealArray2<20, 12> PipeworkTable{FillWith, NotGivenReal};        //!< per pipework set
-    RealArray2<10, 3> ThermosiphonSpecTable{FillWith, NotGivenReal}; //!< per thermosiphon circuit
+    RealArray2<10, 3> ThermosiphonCircuitTable{FillWith, NotGivenReal}; //!< per thermosiphon circuit
     RealArray3<10, 5, 3> ThermosiphonCircuitTerms{FillWith, NotGivenReal};  //!< circuit balance terms
     IntArray2<10, 12> PipeworkCodes{};                               //!< per pipework set: stream, type
-    IntArray2<10, 3> ThermosiphonSpecCodes{};                        //!< per circuit: stream, type, calculation code
+    IntArray2<10, 3> ThermosiphonCircuitCodes{};                        //!< per circuit: stream, type, calculation code
     RealArray3<4, 2, 20> SavedEndConditions{FillWith, NotGivenReal}; //!< saved copy of ApThx
     RealArray2<4, 20> DrawOffConditions{FillWith, NotGivenReal};     //!< per stream p, T, h, quality of the draw-off
     RealArray2<10, 20> DrawOffValues{FillWith, NotGivenReal};        //!< per stream draw-off values

@@ -63,10 +63,10 @@ void ForEachArray(Visit visit) {
     visit("LayerTypeSequence", m.LayerTypeSequence);
     visit("PipeworkElementInput", m.PipeworkElementInput);
     visit("PipeworkTable", m.PipeworkTable);
-    visit("ThermosiphonSpecTable", m.ThermosiphonSpecTable);
+    visit("ThermosiphonCircuitTable", m.ThermosiphonCircuitTable);
     visit("ThermosiphonCircuitTerms", m.ThermosiphonCircuitTerms);
     visit("PipeworkCodes", m.PipeworkCodes);
-    visit("ThermosiphonSpecCodes", m.ThermosiphonSpecCodes);
+    visit("ThermosiphonCircuitCodes", m.ThermosiphonCircuitCodes);
     visit("SavedEndConditions", m.SavedEndConditions);
     visit("DrawOffConditions", m.DrawOffConditions);
     visit("DrawOffValues", m.DrawOffValues);

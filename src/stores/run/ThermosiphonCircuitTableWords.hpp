@@ -1,7 +1,7 @@
 #pragma once
-// Named words of `ThermosiphonSpecTable`(word, specification), the values of
-// the thermosiphon specifications of the array model [m, Pa]. Only the words
-// the engine reads or writes are named.
+// Named words of `ThermosiphonCircuitTable`(word, circuit), the values of the
+// thermosiphon circuits of the array model [m, Pa]. Only the words the engine
+// reads or writes are named.
 
 #include "support/Types.hpp"
 
