@@ -359,7 +359,6 @@ void RunEngine(Int runMode) {
     Progress("VY1", "-- processing user input data");
 
     Int deckRuns = 0;
-    bool stopped = false;
     for (bool firstRun = true;; firstRun = false) {
         // What the start-up logged (a report file that could not be opened, a
         // step not in this build) belongs to the first run: it is listed and
@@ -391,8 +390,7 @@ void RunEngine(Int runMode) {
         EndRun(runMode);
         ListRunMessages(1, d.dumpLevel);
         // A stop ends the deck too: its later runs are not read.
-        stopped = end == RunEnd::Stopped;
-        if (stopped || d.deckControl == kDeckAtStart || d.deckControl == kDeckFinished) break;
+        if (end == RunEnd::Stopped || d.deckControl == kDeckAtStart || d.deckControl == kDeckFinished) break;
     }
 
     if ((runMode == kRunModeBatch || runMode == kRunModeExecute) && d.dumpLevel == kDebugOutputOn)
@@ -400,7 +398,7 @@ void RunEngine(Int runMode) {
     const Int errorsBeforeClosing = st(kRunErrors);
     // The reports of a stopped run are incomplete: the previous complete
     // reports under their names are kept, and the new ones are dropped.
-    if (stopped) numberedUnits.AbandonAll();
+    if (d.runStopped == 1) numberedUnits.AbandonAll();
     ManageUnitFiles(-1, 0, st);
     ManageWorkFiles(-1, 0, 3, 0, st);
     // Records lost when the files were closed change the outcome the host was

@@ -30,6 +30,13 @@ protected:
         if (out != NG) Give(204, 2, s, out);
     }
     static Real EndPressure(Int end, Int s) { return arrayModel.ApThx(kEndPressure, end, s); }
+    //! Stream 1 at 5 bar asks for an allowed loss of 99.5 % of its inlet pressure.
+    static void GiveALossTheInletCannotTake() {
+        Temperatures(1, 400, 300);
+        Give(202, 2, 1, 1.0);
+        Give(204, 3, 1, 500000);
+        Give(204, 4, 1, 0.995 * 500000);
+    }
     IntArray1<20> classes{};
 };
 
@@ -204,10 +211,7 @@ TEST_F(StreamProcessDataTest, DefaultsAreStoredWithTheirStatus) {
 }
 
 TEST_F(StreamProcessDataTest, AnAllowedLossTheInletCannotTakeIsReplacedWithWarning165InRating) {
-    Temperatures(1, 400, 300);
-    Give(202, 2, 1, 1.0);
-    Give(204, 3, 1, 500000);
-    Give(204, 4, 1, 0.995 * 500000);
+    GiveALossTheInletCannotTake();
     Run(1, 1);
     EXPECT_EQ(arrayModel.Astream(kAstreamAllowedPressureLoss, 1), 50000.0);
     EXPECT_EQ(EndPressure(kOutletEnd, 1), 485000.0);
@@ -224,10 +228,7 @@ TEST_F(StreamProcessDataTest, AnAllowedLossTheInletCannotTakeIsReplacedWithWarni
 }
 
 TEST_F(StreamProcessDataTest, InDesignTheSameAllowedLossIsKeptWithoutWarning165) {
-    Temperatures(1, 400, 300);
-    Give(202, 2, 1, 1.0);
-    Give(204, 3, 1, 500000);
-    Give(204, 4, 1, 0.995 * 500000);
+    GiveALossTheInletCannotTake();
     Run(1, 4);
     EXPECT_EQ(arrayModel.Astream(kAstreamAllowedPressureLoss, 1), 0.995 * 500000);
     EXPECT_EQ(EndPressure(kOutletEnd, 1), 485000.0);
