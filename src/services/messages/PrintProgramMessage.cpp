@@ -1,8 +1,10 @@
 #include "services/messages/PrintProgramMessage.hpp"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "services/items/CheckInputItem.hpp"
