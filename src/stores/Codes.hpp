@@ -80,4 +80,8 @@ inline constexpr Int kUnitSystemSIAbsolute = 4;
 inline constexpr Int kUnitSystemBritishAbsolute = 5;
 inline constexpr Int kUnitSystemMetricTechnicalAbsolute = 6;
 
+// `FinTypeCode` of a fin slot, as the fin type data hold it.
+inline constexpr Int kFinTypeGenericLayer = 0;  //!< a generic layer, not a corrugated fin
+inline constexpr Int kFinTypeSerrated = 3;
+
 }  // namespace pf
