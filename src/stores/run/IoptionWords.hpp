@@ -30,9 +30,13 @@ inline constexpr Int kIoptionResistanceBasis = 25;         //!< 1 to 3 (027.1)
 inline constexpr Int kIoptionDesignChecked = 26;           //!< set to 1 by the design option checks
 inline constexpr Int kIoptionConductivityGiven = 27;       //!< 1: the metal conductivities were given
 inline constexpr Int kIoptionDesignSteps = 28;             //!< design steps along the core, 25 to 200 (021.1)
-//! Load split point k, k = 1 to 6, at word kIoptionFirstSplitPoint + k - 1
-//! (its distance from end A in `Aoption` at the same word).
+inline constexpr Int kIoptionSplitPointCount = 30;         //!< load split points, 0 to 6 (027.3)
+//! Load split point k, k = 1 to 6, at word kIoptionFirstSplitPoint + k - 1:
+//! the result point it was snapped to (that point's distance from end A in
+//! `Aoption` at the same word).
 inline constexpr Int kIoptionFirstSplitPoint = 31;
+//! The words kIoptionFirstSplitPoint .. + kMaxSplitPoints - 1 hold the split points.
+inline constexpr Int kMaxSplitPoints = 6;
 //! 1 when the fin data bank carries a "NO WARN" line: its fin data are not
 //! judged against the fin correlations.
 inline constexpr Int kIoptionBankNoWarn = 40;
