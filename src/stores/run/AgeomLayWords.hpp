@@ -7,6 +7,8 @@
 namespace pf {
 
 inline constexpr Int kAgeomLayDoubleBanked = 1;  //!< double-banked fraction (150.2)
+//! A per-layer value of the type that the side tables take times its layers.
+inline constexpr Int kAgeomLayPerLayer = 3;
 //! Share of hot (stream type 1) streams in the heat-transfer length of the list.
 inline constexpr Int kAgeomLayHotShare = 2;
 //! Share of heat-transfer zones with a stream in the list's total length.

@@ -9,9 +9,12 @@ namespace pf {
 
 inline constexpr Int kIdistribType = 1;             //!< distributor type of the end
 inline constexpr Int kIdistribStream = 2;           //!< the stream of the end
+inline constexpr Int kIdistribHeaderLocation = 3;   //!< header location code of the end
 inline constexpr Int kIdistribElementType = 8;      //!< type of the layer element that refers to the end
+inline constexpr Int kIdistribRedistributorHeader = 10;  //!< a redistributor's number among the additional headers
 inline constexpr Int kIdistribFirstLayerType = 14;  //!< the first layer type that refers to the end
 inline constexpr Int kIdistribFirstElement = 15;    //!< the first element number that refers to the end
+inline constexpr Int kIdistribDrawOff = 16;         //!< the draw-off record of the end, 0 none
 inline constexpr Int kIdistribLayerInternals = 21;
 
 }  // namespace pf
