@@ -348,12 +348,14 @@ void BuildAxialPositionLists(RunStatus& status) {
         auto typeAt = [&](Int e) { return e >= 1 && e <= 50 ? lists.Layer_ElementType(e, L) : 0; };
         for (Int e = from; e <= to; ++e) {
             const Real farEdge = lists.Layer_ElementDistance(e, L);
-            const bool hardway = typeAt(e - 1) == kHardwayZone || typeAt(e) == kHardwayZone || typeAt(e + 1) == kHardwayZone;
+            const bool hardway =
+                typeAt(e - 1) == kHardwayZone || typeAt(e) == kHardwayZone || typeAt(e + 1) == kHardwayZone;
             Append(list, farEdge, hardway ? 1 : 0, 0, cut);
             if (typeAt(e) != kRepeatedZone) continue;
             Int m = e + 1 <= 50 ? lists.Layer_ElementNo(e + 1, L) : 1;
             if (m < 2) m = 1;
-            const Real nearEdge = e > 1 ? lists.Layer_ElementDistance(e - 1, L) : farEdge - lists.Layer_ElementLength(e, L);
+            const Real nearEdge =
+                e > 1 ? lists.Layer_ElementDistance(e - 1, L) : farEdge - lists.Layer_ElementLength(e, L);
             for (Int i = 1; i <= m - 1; ++i)
                 Append(list, nearEdge + static_cast<Real>(i) * (farEdge - nearEdge) / static_cast<Real>(m), 0, 0, cut);
         }
@@ -476,8 +478,10 @@ void BuildAxialPositionLists(RunStatus& status) {
     for (Int s = 1; s <= sides; ++s) {
         if (!TakesPart(s)) continue;
         Int pts[4];
-        for (Int r = 0; r < 4; ++r)
-            pts[r] = am.AxialBoundaryRecords(kBoundaryGridPoint, am.SideGridRecords(kSideGridInletReferenceBoundary + r, s));
+        for (Int r = 0; r < 4; ++r) {
+            const Int boundary = am.SideGridRecords(kSideGridInletReferenceBoundary + r, s);
+            pts[r] = am.AxialBoundaryRecords(kBoundaryGridPoint, boundary);
+        }
         auto lower = [&](Int& point) {
             if (point != 1 && point != grid.count) point -= 1;
         };

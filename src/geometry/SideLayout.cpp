@@ -54,6 +54,10 @@ bool IsEndElement(Int t) {
                   kCrossflowOutlet, kSectionEndA, kSectionEndB});
 }
 bool IsRedistributor(Int t) { return t == kRedistributorA || t == kRedistributorB; }
+// The end kinds a redistributor of type t gives the side that flows into it
+// and the side that flows out of it, in either direction.
+Int KindFlowingIn(Int t) { return t == kRedistributorA ? kSideEndRedistributorB : kSideEndRedistributorA; }
+Int KindFlowingOut(Int t) { return t == kRedistributorA ? kSideEndRedistributorA : kSideEndRedistributorB; }
 // End distributors whose reference position is the element's outer edge.
 bool IsEndDistributorCode(Int code) { return code >= 1 && code <= 3; }
 
@@ -271,7 +275,8 @@ bool CompleteSide(ListWalk& w, Int s, RunStatus& status) {
     return true;
 }
 
-//! Walks the element list of layer type L; returns false when it stopped early.
+//! Walks the element list of layer type L into sides; the walk stops at a
+//! 51st side or a side against its stream's flow direction.
 void WalkLayerType(Int L, Int& sideCount, Int& estimate, RunStatus& status) {
     ArrayModel& am = arrayModel;
     ListWalk w;
@@ -306,8 +311,8 @@ void WalkLayerType(Int L, Int& sideCount, Int& estimate, RunStatus& status) {
                 w.second = E;
             else
                 w.heldSecond = E;
-            if (w.direction == kSideAlongList) w.outKind = T == kRedistributorA ? kSideEndRedistributorB : kSideEndRedistributorA;
-            if (w.direction == kSideAgainstList) w.inKind = T == kRedistributorA ? kSideEndRedistributorA : kSideEndRedistributorB;
+            if (w.direction == kSideAlongList) w.outKind = KindFlowingIn(T);
+            if (w.direction == kSideAgainstList) w.inKind = KindFlowingOut(T);
         } else if (E == n && w.open && w.second == 0) {
             RecordMessage(msg::LayerListEndsInSide, status, L);
         }
@@ -321,10 +326,10 @@ void WalkLayerType(Int L, Int& sideCount, Int& estimate, RunStatus& status) {
             s = sideCount;
             w.first = E;
             if (w.direction == kSideAlongList) {
-                w.inKind = T == kRedistributorA ? kSideEndRedistributorA : kSideEndRedistributorB;
+                w.inKind = KindFlowingOut(T);
                 w.outKind = kSideEndNone;
             } else {
-                w.outKind = T == kRedistributorA ? kSideEndRedistributorB : kSideEndRedistributorA;
+                w.outKind = KindFlowingIn(T);
                 w.inKind = kSideEndNone;
             }
         } else {
@@ -544,9 +549,11 @@ void RegisterSideEndHeader(Int stream, Int side, Int element, Int layerType, Rea
     am.IgeomHeader(kIgeomHeaderLocation, h) = headerLocation;
     am.IgeomHeader(kIgeomHeaderKind, h) = kind;
     if (In(T, {kInletDistributor, kRedistributorB, kIntermediateInlet, kCrossflowInlet, kSectionEndA})) {
-        if (am.IgeomHeader(kIgeomHeaderFirstSideBeginning, h) == 0) am.IgeomHeader(kIgeomHeaderFirstSideBeginning, h) = side;
-    } else if (am.IgeomHeader(kIgeomHeaderFirstSideEnding, h) == 0) {
-        am.IgeomHeader(kIgeomHeaderFirstSideEnding, h) = side;
+        Int& first = am.IgeomHeader(kIgeomHeaderFirstSideBeginning, h);
+        if (first == 0) first = side;
+    } else {
+        Int& first = am.IgeomHeader(kIgeomHeaderFirstSideEnding, h);
+        if (first == 0) first = side;
     }
     am.IgeomHeader(kIgeomHeaderAdditionalNumber, h) = h - 2 * streams;
     am.IgeomHeader(kIgeomHeaderDistributorEnd, h) = block;
@@ -585,8 +592,9 @@ Int FindMatchingHeader(Int stream, Int headerLocation, Real start, Real end, Int
     for (Int h = 1; h <= last; ++h) {
         if (am.IgeomHeader(kIgeomHeaderStream, h) != stream) continue;
         if (am.IgeomHeader(kIgeomHeaderLocation, h) != headerLocation) continue;
-        if (am.AgeomHeader(kAgeomHeaderStart, h) <= end + kReach && start - kReach <= am.AgeomHeader(kAgeomHeaderEnd, h))
-            return h;
+        const Real from = am.AgeomHeader(kAgeomHeaderStart, h);
+        const Real to = am.AgeomHeader(kAgeomHeaderEnd, h);
+        if (from <= end + kReach && start - kReach <= to) return h;
     }
     return 0;
 }

@@ -7,10 +7,10 @@
 namespace pf {
 
 inline constexpr Int kAgeomLayDoubleBanked = 1;  //!< double-banked fraction (150.2)
-//! A per-layer value of the type that the side tables take times its layers.
-inline constexpr Int kAgeomLayPerLayer = 3;
 //! Share of hot (stream type 1) streams in the heat-transfer length of the list.
 inline constexpr Int kAgeomLayHotShare = 2;
+//! A per-layer value of the type that the side tables take times its layers.
+inline constexpr Int kAgeomLayPerLayer = 3;
 //! Share of heat-transfer zones with a stream in the list's total length.
 inline constexpr Int kAgeomLayZoneShare = 4;
 

@@ -24,7 +24,8 @@ inline constexpr Int kIgeomSideOutletHeader = 10;
 inline constexpr Int kIgeomSideInletLocation = 11;
 inline constexpr Int kIgeomSideHeaderFed = 12;      //!< 1 when an end is a header without distributor
 inline constexpr Int kIgeomSidePasses = 13;
-inline constexpr Int kIgeomSideHeaderFedPasses = 14;  //!< its passes, for a header-fed side of a unit other than the standard core
+//! Its passes again, for a header-fed side of a unit other than the standard core.
+inline constexpr Int kIgeomSideHeaderFedPasses = 14;
 inline constexpr Int kIgeomSideUpstream = 15;       //!< the side that feeds it through a redistributor
 inline constexpr Int kIgeomSideDownstream = 16;     //!< the side it feeds through a redistributor
 //! Sign of the gravity pressure change: -1 for flow from end A, +1 from end B, turned over for orientation 2, 0
