@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -173,12 +174,13 @@ TEST_F(PropertyPackageDriverTest, EntryBannerIsOnTheMainUnitOnlyWithThePackageCo
     for (Int k = 1; k <= 4; ++k) propertyInputStore().PropertyLine300Units(k) = 40 + k;
     Run();
     const Lines main = Closed(kOwnUnit, own_);
-    ASSERT_GE(main.size(), 7u);
-    EXPECT_EQ(main[0], " " + std::string(78, '='));
-    EXPECT_NE(main[2].find(" ENTERED: - INTERFACE TO ZEBL1"), std::string::npos) << main[2];
-    EXPECT_EQ(main[5], "   S=20, C=20, SP=40: NS=24, NC=12: ZAK40=0, DAPS=0, QUDAB=0:");
+    // After the package's page header.
+    const auto rule = std::find(main.begin(), main.end(), " " + std::string(78, '='));
+    ASSERT_LE(rule - main.begin() + 7, static_cast<std::ptrdiff_t>(main.size()));
+    EXPECT_NE(rule[2].find(" ENTERED: - INTERFACE TO ZEBL1"), std::string::npos) << rule[2];
+    EXPECT_EQ(rule[5], "   S=20, C=20, SP=40: NS=24, NC=12: ZAK40=0, DAPS=0, QUDAB=0:");
     // Stream bank: line 300 items 1 and 3; component bank: items 2 and 4.
-    EXPECT_EQ(main[6], "   SBANK=41,43, CBANK=42,44 )");
+    EXPECT_EQ(rule[6], "   SBANK=41,43, CBANK=42,44 )");
     EXPECT_TRUE(Closed(kScratch, scratch_).empty());
     EXPECT_TRUE(Closed(kRunPrinter, printer_).empty());
 }
