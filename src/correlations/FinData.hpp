@@ -21,7 +21,10 @@ namespace pf {
 void LoadFinBankData(Int finCount, const IntArray1<20>& finNumbers, RunStatus& status);
 
 //! Checks and completes the generic layer input (lines 704 and 705) of a slot
-//! whose layer internals are not corrugated fins.
+//! whose layer internals are not corrugated fins, into the slot's generic
+//! layer values and codes: an omitted wall thickness takes the layer height
+//! less the flow area (and less the secondary area of a layer with fins in
+//! it) when that is positive, else it is an error.
 void ReadFinInput(Int slot, RunStatus& status);
 
 //! The friction factor f and Colburn j of a slot's fin by the generalised fin
@@ -32,12 +35,14 @@ void EvaluateFinPerformance(Int slot, Int deckFinDataFlag, Int finType, Int perf
 
 //! Clears the fin record of a slot (1 to 20) whose layer internals are a
 //! corrugated fin and fills it from the fin's geometry and the exchanger metal,
-//! writing the derived values back beside the fin input; the hardway values too
-//! when the slot's fin is used hardway.
+//! writing the derived values back beside the fin input (aspect ratio,
+//! blockage, hydraulic diameter, flow area, perimeters); the hardway values
+//! too when the slot's perforated or serrated fin is used hardway.
 void SetFinRecordFromFinInput(Int& slot);
 
 //! The same for a slot whose layer internals are generic layers, from its
-//! generic layer input.
+//! generic layer input; aspect ratio, blockage and perimeters are written back
+//! beside it.
 void SetFinRecordFromGenericInput(Int& slot);
 
 }  // namespace pf
