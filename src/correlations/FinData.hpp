@@ -27,11 +27,22 @@ void LoadFinBankData(Int finCount, const IntArray1<20>& finNumbers, RunStatus& s
 //! it) when that is positive, else it is an error.
 void ReadFinInput(Int slot, RunStatus& status);
 
-//! The friction factor f and Colburn j of a slot's fin by the generalised fin
-//! correlations at the Reynolds numbers of its performance points (16 standard
-//! Reynolds numbers when it has none); entries without a point are NotGivenReal.
+//! The friction factor f and Colburn j of a slot's fin (Pr = 1) by the
+//! generalised fin correlations that `Calc_FinCorrelations` selects, at the
+//! Reynolds numbers of its performance points in its block of `input`: 16
+//! standard Reynolds numbers when it has none, and a point at Re 500 (Re
+//! 20000) added to a table of at most 14 points starting above Re 1000 (ending
+//! below Re 10000). Entries without a point are NotGivenReal. Unless every
+//! point has its f and j, the block's points are completed: the added points,
+//! and an absent f or j, take the correlation's value scaled by the mean ratio
+//! of the given values to the correlation's (by the ratio at the lowest or
+//! highest given point below or above them). Lengths of the block's geometry
+//! are in the units deckFinDataFlag names (0 SI, 2 inches, other mm). A generic
+//! layer (layer internals 2 or more in the block) is taken from the slot's
+//! generic layer input, its type from its performance-data code there; finType
+//! serves a corrugated fin only, and performanceDataCode is not read.
 void EvaluateFinPerformance(Int slot, Int deckFinDataFlag, Int finType, Int performanceDataCode,
-                            const FinGeometryInput& input, RealArray1<16>& friction, RealArray1<16>& colburnJ);
+                            FinGeometryInput& input, RealArray1<16>& friction, RealArray1<16>& colburnJ);
 
 //! Clears the fin record of a slot (1 to 20) whose layer internals are a
 //! corrugated fin and fills it from the fin's geometry and the exchanger metal,
