@@ -433,16 +433,11 @@ TEST_F(DeckImportTest, TheTwoStreamExampleImports) {
     EXPECT_EQ(DeckValue(202, 2, 2), 5200.0);
 }
 
-// The stream property data of a deck go into the property input tables; their
-// unit conversion is not in this build: the import stops with NotAvailable
-// there, and the deck store stays in the deck's units.
-TEST_F(DeckImportTest, TheMultiStreamExampleStopsAtTheConversionOfItsPropertyData) {
-    try {
-        ImportDeck(SourceFile("examples/multi-stream-rating.dat"));
-        FAIL() << "the property data were converted";
-    } catch (const NotAvailable& e) {
-        EXPECT_EQ(e.routine(), "ConvertComponentDataUnits");
-    }
+// The stream property data of a deck go through the property input tables,
+// where they are converted to SI and tidied; an import leaves them in SI, the
+// deck store back in the deck's units.
+TEST_F(DeckImportTest, TheMultiStreamExampleImportsWithItsPropertyDataInSI) {
+    ASSERT_TRUE(ImportDeck(SourceFile("examples/multi-stream-rating.dat")));
     EXPECT_EQ(runStatus_(kRunErrors), 0);
     EXPECT_EQ(propertyInputStore().StreamDataSetCount, 3);
     EXPECT_EQ(DeckValue(103, 3), 16.0);
@@ -455,13 +450,19 @@ TEST_F(DeckImportTest, TheMultiStreamExampleStopsAtTheConversionOfItsPropertyDat
         EXPECT_EQ(t.StreamBlockRange(kBlockRangeFirst, s), s);
         EXPECT_EQ(t.StreamBlockRange(kBlockRangeLast, s), s);
     }
-    // Line 321 of the refrigerant (curve temperatures) in column 21, line 332
-    // of the return gas (vapour density) in column 14; line 303 item 1 is header value 7.
-    EXPECT_EQ(t.DataBlockPoints(1, 21, 3), -75.0);
-    EXPECT_EQ(t.DataBlockPoints(4, 21, 3), 30.0);
+    // Line 321 of the refrigerant (curve temperatures, deg C) in column 21 in
+    // kelvin; line 303 item 1 (50 bar) is header value 7 in Pa; line 334 of the
+    // feed gas (vapour viscosity, centipoise) in Pa s.
+    EXPECT_NEAR(t.DataBlockPoints(1, 21, 3), 198.15, 1e-9);
+    EXPECT_NEAR(t.DataBlockPoints(4, 21, 3), 303.15, 1e-9);
     EXPECT_EQ(t.DataBlockPoints(5, 21, 3), N);
-    EXPECT_EQ(t.DataBlockPoints(2, 14, 2), 4.6);
-    EXPECT_EQ(t.DataBlockHeader(7, 1), 50.0);
+    EXPECT_NEAR(t.DataBlockHeader(7, 1), 5.0e6, 1e-6);
+    EXPECT_NEAR(t.DataBlockPoints(1, 16, 1), 1.0e-5, 1e-15);
+    // The property input store holds the same, in its deck record.
+    EXPECT_NEAR(propertyInputStore().StreamDataSetRows(1, 28, 3), 198.15, 1e-9);
+    // The vapour rows of every set lie off some curve temperatures: they are
+    // interpolated onto them, with warning 82 for each stream.
+    EXPECT_EQ(Logged(msg::PropertyRowsInterpolated), 3);
 }
 
 TEST_F(DeckImportTest, TheMultiStreamExampleWithoutItsPropertyLinesImports) {

@@ -12,6 +12,8 @@ inline constexpr Int kIoptionFinTypeCount = 2;             //!< fin types, the f
 inline constexpr Int kIoptionLayerTypeCount = 3;           //!< layer types, 1 to 21 (024.3)
 inline constexpr Int kIoptionThermosiphonStreamCount = 4;  //!< thermosiphon streams, 0 to 3 (024.4)
 inline constexpr Int kIoptionPipeworkCount = 5;            //!< pipework entries, at most 12 (024.5)
+inline constexpr Int kIoptionSideCount = 6;               //!< sides of the layer types (geometry preprocessing)
+inline constexpr Int kIoptionHeaderCount = 7;             //!< headers of the run (geometry preprocessing)
 inline constexpr Int kIoptionDrawOffCount = 8;             //!< draw-off records that name a parent
 //! The `ProgramCode` the option checks derive from the exchanger type and the
 //! calculation mode; the transfer into the calculation makes it the run's.
