@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "stores/ResetStore.hpp"
+#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
@@ -203,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(ByStage, Stages, ::testing::ValuesIn(kStageCases), [](c
 TEST_F(DumpArrayModelTest, TheStreamArraysShowEachStreamsValues) {
     arrayModel.Ioption(kIoptionDebugOption) = kDebugOutputOn;
     arrayModel.Ioption(kIoptionStreamCount) = 2;
-    arrayModel.ApThx(2, 1, 1) = 300.0;  // inlet temperature of stream 1
-    arrayModel.ApThx(2, 2, 2) = 250.0;  // outlet temperature of stream 2
+    arrayModel.ApThx(kEndTemperature, kInletEnd, 1) = 300.0;
+    arrayModel.ApThx(kEndTemperature, kOutletEnd, 2) = 250.0;
     DumpArrayModel(kUnit, 3);
     const std::vector<std::string> lines = Lines();
     const auto at = std::find(lines.begin(), lines.end(), "ApThx 1,2");
