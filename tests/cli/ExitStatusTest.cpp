@@ -193,7 +193,7 @@ struct MissingStepCase {
 };
 
 const MissingStepCase kMissingStepCases[] = {
-    {"check_of_keys_every_built_check_accepts", "check", "case.keys", kAcceptedKeys, "CheckLoadSplitPoints"},
+    {"check_of_keys_every_built_check_accepts", "check", "case.keys", kAcceptedKeys, "SetFinRecordFromFinInput"},
 };
 
 void PrintTo(const MissingStepCase& c, std::ostream* os) { *os << c.label; }
