@@ -16,6 +16,15 @@ namespace {
 constexpr Int kUnit = 15;
 constexpr std::int16_t kWriteValues = 1;
 
+//! A test name from a case's label: letters and digits, the rest as '_'.
+constexpr auto kCaseName = [](const auto& info) {
+    std::string name = info.param.label;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+};
+
+
 class StorageUnitStreamsTest : public ::testing::Test {
 protected:
     void SetUp() override { RegisterStorage(&storage_, kWriteValues); }
@@ -105,12 +114,7 @@ TEST_P(StreamNames, SelectTheStreamOfTheUnit) {
     EXPECT_EQ(FindUnitStream(kUnit), storage_.OpenStream(c.stream, 0));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, StreamNames, ::testing::ValuesIn(kNameCases), [](const auto& info) {
-    std::string name = info.param.label;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Names, StreamNames, ::testing::ValuesIn(kNameCases), kCaseName);
 
 TEST_F(StorageUnitStreamsTest, OpeningAUnitTwiceBindsItToTheSecondStream) {
     storage_.CreateStream(u"one", 0);
@@ -167,7 +171,8 @@ TEST_F(StorageUnitStreamsTest, BrokenRecordsReadAsFailures) {
         std::memcpy(image.data(), &b.type, sizeof b.type);
         Raw(b.stream, image.data(), b.imageBytes);
         if (b.withCount) Raw(b.stream, &b.count, sizeof b.count);
-        ASSERT_EQ(OpenUnitStream(kUnit, std::string("x.") + std::string(b.stream, b.stream + std::char_traits<char16_t>::length(b.stream)), 0), 1);
+        const std::u16string stream(b.stream);
+        ASSERT_EQ(OpenUnitStream(kUnit, "x." + std::string(stream.begin(), stream.end()), 0), 1);
         UnitValue v;
         EXPECT_EQ(ReadUnitValue(kUnit, v), 0);
         EXPECT_EQ(v.type, kUnitValueEmpty);

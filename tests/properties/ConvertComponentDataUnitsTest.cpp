@@ -17,6 +17,15 @@ namespace {
 
 constexpr Real N = NotGivenReal;
 
+//! A test name from a case's label: letters and digits, the rest as '_'.
+constexpr auto kCaseName = [](const auto& info) {
+    std::string name = info.param.label;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+};
+
+
 // Columns of a data block.
 constexpr Int kLiqT = 1;
 constexpr Int kLiqDensity = 4;
@@ -119,12 +128,7 @@ TEST_P(ConvertOneValue, ToSIAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, ConvertOneValue, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name = info.param.label;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+                         kCaseName);
 
 TEST_F(ConvertComponentDataUnitsTest, OnTheWayBackASetWithoutUnitSystemTakesTheDefault) {
     AddBlock(1, 0, 0.0, {293.15});
@@ -185,12 +189,7 @@ TEST_P(RepeatedTemperatures, OnlyTheEndsOfARunStay) {
     EXPECT_EQ(At(static_cast<Int>(c.kept.size()) + 1, kCurveT), N);
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, RepeatedTemperatures, ::testing::ValuesIn(kRepeatCases), [](const auto& info) {
-    std::string name = info.param.label;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Runs, RepeatedTemperatures, ::testing::ValuesIn(kRepeatCases), kCaseName);
 
 // Liquid rows half a kelvin off the curve's temperatures are interpolated onto
 // them (linear in temperature) and draw warning 82 with the stream, the pressure

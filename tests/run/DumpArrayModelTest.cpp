@@ -23,6 +23,15 @@ namespace {
 constexpr Int kUnit = 16;
 constexpr Real N = NotGivenReal;
 
+//! A test name from a case's label: letters and digits, the rest as '_'.
+constexpr auto kCaseName = [](const auto& info) {
+    std::string name = info.param.label;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+};
+
+
 class DumpArrayModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -116,12 +125,7 @@ TEST_P(RealFields, FollowTheirFormatCode) {
     EXPECT_EQ(line.substr(5, 8), c.field);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, RealFields, ::testing::ValuesIn(kFieldCases), [](const auto& info) {
-    std::string name = info.param.label;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Fields, RealFields, ::testing::ValuesIn(kFieldCases), kCaseName);
 
 // Integers: every value up to the row limit, zeros included; an array with
 // nothing given prints its first row.
@@ -192,12 +196,7 @@ TEST_P(Stages, PrintTheirArraysWithTheDebugOptionOn) {
     EXPECT_EQ(Labels(), c.labels);
 }
 
-INSTANTIATE_TEST_SUITE_P(ByStage, Stages, ::testing::ValuesIn(kStageCases), [](const auto& info) {
-    std::string name = info.param.label;
-    for (char& ch : name)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(ByStage, Stages, ::testing::ValuesIn(kStageCases), kCaseName);
 
 // The model as the run holds it: the stream arrays of two streams, each
 // stream a column; the end conditions of a stream as one column of eight.
