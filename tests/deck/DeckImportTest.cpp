@@ -465,6 +465,28 @@ TEST_F(DeckImportTest, TheMultiStreamExampleImportsWithItsPropertyDataInSI) {
     EXPECT_EQ(Logged(msg::PropertyRowsInterpolated), 3);
 }
 
+// A deck of its own with British property lines: a liquid curve entered
+// falling, with its liquid rows. The import converts it (deg F, psia,
+// Btu/lb, lb/ft3) and sorts it; the deck store returns to the deck's units.
+TEST_F(DeckImportTest, BritishPropertyLinesImportConvertedAndSorted) {
+    ASSERT_TRUE(ImportDeck("START DARV  B1SIMUL\n001 OPTS\n010 1\n"
+                           "301 S    B LIQUID\n302 1 1 0 1\n303 14.5\n"
+                           "321 212 68\n322 180 36\n311 68 212\n312 62.3 59.8\nEXEC\nFINISH\n"));
+    EXPECT_EQ(runStatus_(kRunErrors), 0);
+    const PropertyInputTables& t = propertyInputTables();
+    // 68 F = 293.15 K and 212 F = 373.15 K, now rising.
+    EXPECT_NEAR(t.DataBlockPoints(1, 21, 1), 293.15, 1e-5);
+    EXPECT_NEAR(t.DataBlockPoints(2, 21, 1), 373.15, 1e-5);
+    EXPECT_NEAR(t.DataBlockPoints(1, 22, 1), 36.0 * 2326.0, 1e-6);
+    EXPECT_NEAR(t.DataBlockPoints(2, 22, 1), 180.0 * 2326.0, 1e-6);
+    EXPECT_NEAR(t.DataBlockHeader(7, 1), 14.5 * 6894.76, 1e-6);
+    // The liquid rows already lie at the curve's temperatures.
+    EXPECT_NEAR(t.DataBlockPoints(1, 4, 1), 62.3 * 16.0185, 1e-9);
+    EXPECT_NEAR(t.DataBlockPoints(2, 4, 1), 59.8 * 16.0185, 1e-9);
+    EXPECT_EQ(Logged(msg::PropertyRowsInterpolated), 0);
+    EXPECT_EQ(Logged(msg::StreamPropertiesTidied), 1);
+}
+
 TEST_F(DeckImportTest, TheMultiStreamExampleWithoutItsPropertyLinesImports) {
     ASSERT_TRUE(ImportDeck(WithoutPropertyLines(SourceFile("examples/multi-stream-rating.dat"))));
     EXPECT_EQ(runStatus_(kRunWarnings), 0);
