@@ -389,15 +389,10 @@ TEST_F(ImportCountsAndUnits, AnImportForTheHostCountsItsWarnings) {
 // ---------------------------------------------------------------------------
 // The example decks, read and imported as the run driver does.
 
-// The two streams' property lines are filed as two vapour data sets; their
-// conversion stops the import as for the multi-stream example.
+// The two streams' property lines are filed as two vapour data sets, held in
+// the deck's own units once the import is through.
 TEST_F(DeckImportTest, TheTwoStreamExampleFilesOneVapourDataSetPerStream) {
-    try {
-        ImportDeck(SourceFile("examples/two-stream-rating.dat"));
-        FAIL() << "the property data were converted";
-    } catch (const NotAvailable& e) {
-        EXPECT_EQ(e.routine(), "ConvertComponentDataUnits");
-    }
+    ASSERT_TRUE(ImportDeck(SourceFile("examples/two-stream-rating.dat")));
     EXPECT_EQ(runStatus_(kRunErrors), 0);
     EXPECT_EQ(runStatus_(kRunWarnings), 0);
     const PropertyInputStore& p = propertyInputStore();
@@ -416,11 +411,12 @@ TEST_F(DeckImportTest, TheTwoStreamExampleFilesOneVapourDataSetPerStream) {
             EXPECT_EQ(p.StreamDataSetColumns(13, line - 300, s), NotGivenReal) << line;
         }
     }
-    // The pressures of line 303 [bar] and the first and last temperatures of line 321 [deg C].
-    EXPECT_EQ(p.StreamDataSetColumns(1, 3, 1), 10.0);
-    EXPECT_EQ(p.StreamDataSetColumns(1, 3, 2), 6.0);
-    EXPECT_EQ(p.StreamDataSetColumns(1, 21, 1), -160.0);
-    EXPECT_EQ(p.StreamDataSetColumns(12, 21, 2), 48.0);
+    // The pressures of line 303 (10 and 6 bar) and the first and last
+    // temperatures of line 321 (-160 and 48 deg C), converted to SI.
+    EXPECT_NEAR(p.StreamDataSetRows(1, 2, 1), 10.0e5, 1e-6);
+    EXPECT_NEAR(p.StreamDataSetRows(1, 2, 2), 6.0e5, 1e-6);
+    EXPECT_NEAR(p.StreamDataSetColumns(1, 21, 1), 113.15, 1e-9);
+    EXPECT_NEAR(p.StreamDataSetColumns(12, 21, 2), 321.15, 1e-9);
 }
 
 TEST_F(DeckImportTest, TheTwoStreamExampleWithoutItsPropertyLinesImports) {
