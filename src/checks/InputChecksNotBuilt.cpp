@@ -7,9 +7,6 @@
 namespace pf {
 
 void CheckLoadSplitPoints(RunStatus&) { throw NotAvailable("CheckLoadSplitPoints"); }
-void CheckDistributorLines(RunStatus&) { throw NotAvailable("CheckDistributorLines"); }
-void CheckThermosiphonLines(RunStatus&) { throw NotAvailable("CheckThermosiphonLines"); }
-void CheckPipeworkLines(RunStatus&) { throw NotAvailable("CheckPipeworkLines"); }
 void CheckStreamLayerConsistency(RunStatus&) { throw NotAvailable("CheckStreamLayerConsistency"); }
 void CheckLayerFlowLines(RunStatus&) { throw NotAvailable("CheckLayerFlowLines"); }
 
