@@ -26,7 +26,7 @@ namespace pf {
 
 namespace {
 
-constexpr Int kSets = 20;  // distributor sets the array model holds
+constexpr Int kSets = decltype(ArrayModel::Idistrib)::Extent3;
 
 // The use of the given geometry (kIoptionDesignUseGeometry) that leaves the
 // distributors to the given geometry: nothing of them is checked.

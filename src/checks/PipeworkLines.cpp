@@ -18,11 +18,10 @@ namespace pf {
 
 namespace {
 
-constexpr Int kCircuits = 3;         // thermosiphon circuits the array model holds
-constexpr Int kSets = 12;            // pipework sets the array model holds
-constexpr Int kElementsPerPipe = 10;
+constexpr Int kCircuits = decltype(ArrayModel::ThermosiphonCircuitCodes)::Extent2;
+constexpr Int kSets = decltype(ArrayModel::PipeworkCodes)::Extent2;
+constexpr Int kElementsPerPipe = decltype(ArrayModel::PipeworkElementInput)::Extent2;
 constexpr Int kItemsPerElement = 6;
-constexpr Int kPipeworkCircuit = 2;  // the thermosiphon type with pipework of its own
 
 // Pipe element types (kPipeElementType) 1 to 8 as these checks treat them:
 // types 1, 3 and 8 have a length (or arc radius) of up to 10 m expected, type
@@ -103,7 +102,7 @@ void CheckPipeworkLines(RunStatus& status) {
     const Int circuits = std::clamp<Int>(am.Ioption(kIoptionThermosiphonStreamCount), 0, kCircuits);
     Int n = 0;
     for (Int I = 1; I <= circuits; ++I) {
-        if (am.ThermosiphonCircuitCodes(kThermosiphonCircuitType, I) != kPipeworkCircuit) continue;
+        if (am.ThermosiphonCircuitCodes(kThermosiphonCircuitType, I) != kCircuitWithPipework) continue;
         const Int s = am.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, I);
         // A circuit without a stream has no pipework to hang on a stream.
         if (!ValidStream(s) || n >= kSets) continue;

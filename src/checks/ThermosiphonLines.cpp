@@ -20,16 +20,8 @@ namespace pf {
 
 namespace {
 
-constexpr Int kCircuits = 3;           // thermosiphon circuits the array model holds
-constexpr Int kMaxPipeworkSets = 12;   // pipework sets the input and the array model hold
-
-// Thermosiphon types (kThermosiphonCircuitType): 2 and 3 return at their own
-// height, 1 and 4 at the liquid height; 2 has pipework of its own, 3 head
-// losses by default, 1 none.
-constexpr Int kNoPipeLossCircuit = 1;
-constexpr Int kPipeworkCircuit = 2;
-constexpr Int kHeadLossCircuit = 3;
-constexpr Int kLiquidReturnCircuit = 4;
+constexpr Int kCircuits = decltype(ArrayModel::ThermosiphonCircuitCodes)::Extent2;
+constexpr Int kMaxPipeworkSets = decltype(ArrayModel::PipeworkCodes)::Extent2;
 
 constexpr Int kDefaultCalculation = 1;
 
@@ -58,9 +50,9 @@ Int CheckCircuit(Int I, Int s, RunStatus& status) {
                        am.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, I), status);
 
     Int& type = am.ThermosiphonCircuitCodes(kThermosiphonCircuitType, I);
-    type = kPipeworkCircuit;
+    type = kCircuitWithPipework;
     CheckInputItem(CircuitItem(125, 3, I), ItemRule::IntegerDefault,
-                   CodeList(kNoPipeLossCircuit, kPipeworkCircuit, kHeadLossCircuit, kLiquidReturnCircuit), type,
+                   CodeList(kCircuitWithoutPipeLosses, kCircuitWithPipework, kCircuitWithHeadLosses, kCircuitReturningAtLiquid), type,
                    status);
     const Int T = type;
 
@@ -93,7 +85,7 @@ Int CheckCircuit(Int I, Int s, RunStatus& status) {
                    inlet, status);
     const Real i = inlet;
     Real& ret = am.ThermosiphonCircuitTable(kThermosiphonReturnHeight, I);
-    if (T == kPipeworkCircuit || T == kHeadLossCircuit)
+    if (T == kCircuitWithPipework || T == kCircuitWithHeadLosses)
         CheckInputItem(CircuitItem(124, 4, I), ItemRule::Required,
                        Height(Permitted{i + 0.1, h + 20}, Expected{h, h + 10}), ret, status);
     else
@@ -101,14 +93,14 @@ Int CheckCircuit(Int I, Int s, RunStatus& status) {
 
     Real& lossIn = am.ThermosiphonCircuitTable(kThermosiphonHeadLossIn, I);
     Real& lossOut = am.ThermosiphonCircuitTable(kThermosiphonHeadLossOut, I);
-    if (T == kHeadLossCircuit) {
+    if (T == kCircuitWithHeadLosses) {
         lossIn = kDefaultHeadLossIn;
         CheckInputItem(CircuitItem(125, 1, I), ItemRule::RealDefault,
                        Quantity(kKindDimensionless, Permitted{0, 50}, Expected{0, 30}), lossIn, status);
         lossOut = kDefaultHeadLossOut;
         CheckInputItem(CircuitItem(125, 2, I), ItemRule::RealDefault,
                        Quantity(kKindDimensionless, Permitted{0, 45}, Expected{0, 20}), lossOut, status);
-    } else if (T == kNoPipeLossCircuit) {
+    } else if (T == kCircuitWithoutPipeLosses) {
         lossIn = 0.0;
         lossOut = 0.0;
     }
@@ -125,7 +117,7 @@ void CheckThermosiphonLines(RunStatus& status) {
     for (Int I = 1; I <= circuits; ++I) {
         const Int s = am.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, I);
         if (!ValidStream(s)) continue;  // a circuit without a stream
-        if (CheckCircuit(I, s, status) == kPipeworkCircuit) ++withPipework;
+        if (CheckCircuit(I, s, status) == kCircuitWithPipework) ++withPipework;
     }
 
     Int& pipeworkSets = am.Ioption(kIoptionPipeworkCount);

@@ -54,6 +54,22 @@ protected:
             Give(140 + J, 4, set, lengthA);
         }
     }
+    //! Both sets' inlet and outlet ends given, and a redistributor of stream 1
+    //! at its one intermediate header; with a draw-off, stream 1 has draw-off 1.
+    static void GiveRedistributorOfStream1(bool drawOff) {
+        ArrayModel& am = arrayModel;
+        GiveEnds(1, 4, 1, 0.25);
+        GiveEnds(2, 4, 1, 0.25);
+        am.IgeomStr(kIgeomStrIntermediateHeaders, 1) = 1;
+        am.IgeomStr(kIgeomStrFirstHeader, 1) = 1;
+        am.IgeomStr(kIgeomStrLastHeader, 1) = 1;
+        am.Idistrib(kIdistribStream, kRedistributorEnd, 1) = 1;
+        if (drawOff) {
+            am.Istream(kIstreamDrawOffCount, 1) = 1;
+            am.Istream(kIstreamFirstDrawOff, 1) = 1;
+            am.Ioption(kIoptionDrawOffCount) = 1;
+        }
+    }
     static Real D(Int word, Int end, Int set = 1) { return arrayModel.Distrib(word, end, set); }
     static Int I(Int word, Int end, Int set = 1) { return arrayModel.Idistrib(word, end, set); }
 };
@@ -266,18 +282,8 @@ TEST_F(DistributorLinesTest, FurtherSetStartsFromTheStreamsOwnSet) {
 // --- Redistributor and intermediate distributor ------------------------------
 
 TEST_F(DistributorLinesTest, RedistributorWithItsOwnHeaderNamesTheDrawOff) {
-    ArrayModel& am = arrayModel;
-    GiveEnds(1, 4, 1, 0.25);
-    GiveEnds(2, 4, 1, 0.25);
-    // Stream 1 has one draw-off (draw-off 1) leaving through one intermediate header.
-    am.Istream(kIstreamDrawOffCount, 1) = 1;
-    am.Istream(kIstreamFirstDrawOff, 1) = 1;
-    am.Ioption(kIoptionDrawOffCount) = 1;
-    am.IgeomStr(kIgeomStrIntermediateHeaders, 1) = 1;
-    am.IgeomStr(kIgeomStrFirstHeader, 1) = 1;
-    am.IgeomStr(kIgeomStrLastHeader, 1) = 1;
-    am.Idistrib(kIdistribElementType, kRedistributorEnd, 1) = kRedistributorA;
-    am.Idistrib(kIdistribStream, kRedistributorEnd, 1) = 1;
+    GiveRedistributorOfStream1(true);
+    arrayModel.Idistrib(kIdistribElementType, kRedistributorEnd, 1) = kRedistributorA;
     Give({{145, 3, 1}, {143, 1, 1}, {143, 4, 0.2}});
     Give(225, 1, 1, 1);  // draw-off 1 names stream 1
     CheckDistributorLines(status);
@@ -300,15 +306,7 @@ TEST_F(DistributorLinesTest, RedistributorWithItsOwnHeaderNamesTheDrawOff) {
 }
 
 TEST_F(DistributorLinesTest, DrawOffNamingAnotherStreamIsRefused) {
-    ArrayModel& am = arrayModel;
-    GiveEnds(1, 4, 1, 0.25);
-    GiveEnds(2, 4, 1, 0.25);
-    am.Istream(kIstreamDrawOffCount, 1) = 1;
-    am.Istream(kIstreamFirstDrawOff, 1) = 1;
-    am.IgeomStr(kIgeomStrIntermediateHeaders, 1) = 1;
-    am.IgeomStr(kIgeomStrFirstHeader, 1) = 1;
-    am.IgeomStr(kIgeomStrLastHeader, 1) = 1;
-    am.Idistrib(kIdistribStream, kRedistributorEnd, 1) = 1;
+    GiveRedistributorOfStream1(true);
     Give({{145, 3, 1}, {143, 1, 1}, {143, 4, 0.2}});
     Give(225, 1, 1, 2);
     CheckDistributorLines(status);
@@ -318,13 +316,7 @@ TEST_F(DistributorLinesTest, DrawOffNamingAnotherStreamIsRefused) {
 }
 
 TEST_F(DistributorLinesTest, RedistributorAndIntermediateShareTheLargerHeader) {
-    ArrayModel& am = arrayModel;
-    GiveEnds(1, 4, 1, 0.25);
-    GiveEnds(2, 4, 1, 0.25);
-    am.IgeomStr(kIgeomStrIntermediateHeaders, 1) = 1;
-    am.IgeomStr(kIgeomStrFirstHeader, 1) = 1;
-    am.IgeomStr(kIgeomStrLastHeader, 1) = 1;
-    am.Idistrib(kIdistribStream, kRedistributorEnd, 1) = 1;
+    GiveRedistributorOfStream1(false);
     // A type-2 redistributor, length B 0.4 m of the 1 m width, and a type-5
     // intermediate distributor 0.5 m long.
     Give({{143, 6, 2}, {145, 3, 1}, {143, 1, 1}, {143, 2, 1}, {143, 3, 1}, {143, 4, 0.2}, {143, 5, 0.4}});
@@ -340,11 +332,8 @@ TEST_F(DistributorLinesTest, RedistributorAndIntermediateShareTheLargerHeader) {
 }
 
 TEST_F(DistributorLinesTest, RedistributorWithoutAWidthKeepsItsHalf) {
-    ArrayModel& am = arrayModel;
-    am.AgeomPF(kAgeomPFEffectiveWidth) = NotGivenReal;
-    GiveEnds(1, 4, 1, 0.25);
-    GiveEnds(2, 4, 1, 0.25);
-    am.Idistrib(kIdistribStream, kRedistributorEnd, 1) = 1;
+    arrayModel.AgeomPF(kAgeomPFEffectiveWidth) = NotGivenReal;
+    GiveRedistributorOfStream1(false);
     Give({{143, 6, 2}, {145, 3, 1}, {143, 1, 1}, {143, 4, 0.2}, {143, 5, 0.4}});
     CheckDistributorLines(status);
     EXPECT_DOUBLE_EQ(D(kDistribLengthB, kRedistributorEnd), 0.4);
