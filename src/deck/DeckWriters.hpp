@@ -10,7 +10,14 @@ namespace pf {
 
 void WriteInputListing(PrintControl& pc, Int mode, Int finSlotCount, Int distributorsCode, Int streamCount,
                        Int crossflowPassCount, const FixedText<5>& programName);
-void WriteInputDeck(Int programCode, Int mode, Int unit);
+//! Writes the input of the current run as one run of a fixed-field deck in
+//! unit system `unitSystemCode` (1 to 3) on `unit`. Touches neither the input
+//! item store nor the deck store.
+void WriteInputDeck(Int programCode, Int unitSystemCode, Int unit);
+//! Writes the process-stream file on `unit`: per stream its name, its process
+//! conditions (mass flow, heat load, inlet and outlet temperature, quality and
+//! pressure, 10 values per stream as the run driver gathers them) and its
+//! property tables, in internal SI with pressures in kPa.
 void WriteProcessStreamFile(Int streamCount, Int unit, const RealArray2<10, 20>& processStreamTable,
                             const Array1<FixedText<40>, 20>& streamNames);
 

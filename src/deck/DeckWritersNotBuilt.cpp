@@ -1,5 +1,5 @@
-// The input listing, the deck writer and the process-stream writer are not in
-// this build yet: each raises NotAvailable, which the run driver counts as an error.
+// The input listing is not in this build yet: it raises NotAvailable, which the
+// run driver counts as an error.
 #include "deck/DeckWriters.hpp"
 
 #include "support/Types.hpp"
@@ -8,10 +8,6 @@ namespace pf {
 
 void WriteInputListing(PrintControl&, Int, Int, Int, Int, Int, const FixedText<5>&) {
     throw NotAvailable("WriteInputListing");
-}
-void WriteInputDeck(Int, Int, Int) { throw NotAvailable("WriteInputDeck"); }
-void WriteProcessStreamFile(Int, Int, const RealArray2<10, 20>&, const Array1<FixedText<40>, 20>&) {
-    throw NotAvailable("WriteProcessStreamFile");
 }
 
 }  // namespace pf

@@ -56,7 +56,11 @@ inline constexpr Int kItemStatusRequiredButOmitted = 9;    //!< an error
 inline constexpr Int kKindDimensionless = 0;
 inline constexpr Int kKindTemperature = 1;               //!< [K], listed with the offset of its scale
 inline constexpr Int kKindTemperatureDifference = 2;     //!< [K], listed without an offset
+inline constexpr Int kKindDensity = 3;                   //!< [kg/m3]
+inline constexpr Int kKindSpecificHeat = 4;              //!< [J/(kg K)]
+inline constexpr Int kKindViscosity = 5;                 //!< [Pa s]
 inline constexpr Int kKindConductivity = 6;              //!< [W/(m K)]
+inline constexpr Int kKindSurfaceTension = 7;            //!< [N/m]
 inline constexpr Int kKindPressure = 8;                  //!< [Pa]
 inline constexpr Int kKindSpecificEnthalpy = 9;          //!< [J/kg]
 inline constexpr Int kKindHeatLoad = 10;                 //!< [W]
@@ -79,5 +83,9 @@ inline constexpr Int kUnitSystemMetricTechnical = 3;
 inline constexpr Int kUnitSystemSIAbsolute = 4;
 inline constexpr Int kUnitSystemBritishAbsolute = 5;
 inline constexpr Int kUnitSystemMetricTechnicalAbsolute = 6;
+
+// `FinTypeCode` of a fin slot, as the fin type data hold it.
+inline constexpr Int kFinTypeGenericLayer = 0;  //!< a generic layer, not a corrugated fin
+inline constexpr Int kFinTypeSerrated = 3;
 
 }  // namespace pf

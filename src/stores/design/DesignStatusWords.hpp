@@ -7,6 +7,12 @@
 
 namespace pf {
 
+//! Word 1 of `words`: the design outcome the results file reports.
+inline constexpr Int kDesignOutcomeWord = 1;
+inline constexpr Int kDesignOutcomeNone = 0;
+inline constexpr Int kDesignOutcomeCloseToConverged = 1;  //!< convergence was close (note 15)
+inline constexpr Int kDesignOutcomeUnconverged = 2;       //!< the calculation did not converge (notes 10-12, 21)
+
 struct DesignStatusWords {
     IntArray1<3> words{};
     IntArray1<3> furtherWords{};

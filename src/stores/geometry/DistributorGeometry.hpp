@@ -27,6 +27,16 @@ struct DistributorGeometry {
     IntArray1<20> InletMainFin{};
     IntArray1<20> OutletMainFin{};
     RealArray1<20> RedistributorSense{FillWith, NotGivenReal}; //!< +1 or -1 per stream
+    IntArray1<20> StreamSign{};                                //!< +1 hot, -1 cold, 0 other
+    //! Slant length of each end [m]; a hardway end holds its fin frequency [1/m].
+    RealArray2<20, 4> Diagonal{FillWith, NotGivenReal};
+    //! (stream, angle): 1, 2 inlet; 4, 3 outlet; 5 to 7 redistributor; 8, 9 intermediate [degrees].
+    RealArray2<20, 9> DistributorAngle{FillWith, NotGivenReal};
+    //! (stream, flow position): inlet 1 to 3, outlet 6, 5, 4, redistributor 7 to 9,
+    //! intermediate 10, 11 [m2].
+    RealArray2<20, 11> FlowPositionArea{FillWith, NotGivenReal};
+    RealArray1<20> FinOpenFraction{FillWith, NotGivenReal};       //!< per fin slot
+    RealArray1<20> FinHydraulicDiameter{FillWith, NotGivenReal};  //!< per fin slot [m]
 };
 
 extern DistributorGeometry distributorGeometry;

@@ -14,6 +14,9 @@ struct DistributorWork {
     RealArray2<2, 5> PadLength{FillWith, NotGivenReal};     //!< [m]
     Real CapSheetThickness = NotGivenReal;                  //!< [m]
     Real ExchangersPerUnit = NotGivenReal;
+    //! The flow factor of the intermediate distributor end computed last; the
+    //! redistributor's main-fin areas at the outlet add it.
+    Real IntermediateFlowFactor = 0.0;
 };
 
 extern DistributorWork distributorWork;

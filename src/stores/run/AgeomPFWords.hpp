@@ -16,5 +16,6 @@ inline constexpr Int kAgeomPFCapSheetThickness = 7;        //!< (104.3)
 inline constexpr Int kAgeomPFKettleDiameter = 11;          //!< internal diameter of a kettle (123.1)
 inline constexpr Int kAgeomPFKettleExchangerHeight = 12;   //!< height of the exchanger in the kettle (123.2)
 inline constexpr Int kAgeomPFKettleLiquidHeight = 15;      //!< (123.5)
+inline constexpr Int kAgeomPFHeatTransferLength = 23;      //!< heat-transfer length [m] (Exch_LengthHeatTransfer)
 
 }  // namespace pf
