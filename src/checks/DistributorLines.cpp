@@ -46,7 +46,6 @@ constexpr Int kHighestType = 9;
 constexpr Int kWholeWidthType = 1;       //!< opens over the effective width
 constexpr Int kRedistributorType = 2;    //!< the plain redistributor
 constexpr Int kFixedHeaderType = 3;      //!< header location 3, never asked
-constexpr Int kDrawOffRedistributorType = 7;  //!< the redistributor of a stream with draw-offs
 constexpr Int kDirectType = 8;           //!< no distributor of its own
 constexpr Int kZoneLengthType = 9;       //!< length A from the stream's last crossflow zone
 constexpr Int kLowestIntermediateType = 4;
@@ -65,8 +64,6 @@ constexpr Int kOwnHeader = 2;  //!< its own header and nozzle, through which a d
 //! Layer element codes (kIdistribElementType) from this one on are the twin
 //! headers of crossflow inlets and outlets.
 constexpr Int kFirstTwinHeaderElement = kCrossflowInlet;
-//! The layer element code that gives the redistributor its own header.
-constexpr Int kOwnHeaderElement = 7;
 
 //! What every end of every set reads.
 struct Context {
@@ -151,9 +148,9 @@ void CheckType(const Context& c, Int K, Int J, Int s, Int E, RunStatus& status) 
                                                                                              : kZoneLengthType;
         CheckInputItem(at, ItemRule::IntegerDefault, CodeList(kDirectType, kZoneLengthType), type, status);
     } else if (J == kRedistributorEnd) {
-        type = drawOffs ? kDrawOffRedistributorType : kRedistributorType;
+        type = drawOffs ? kHardwayPadDistributor : kRedistributorType;
         CheckInputItem(at, ItemRule::IntegerDefault,
-                       CodeList(kRedistributorType, kDrawOffRedistributorType, kDirectType), type, status);
+                       CodeList(kRedistributorType, kHardwayPadDistributor, kDirectType), type, status);
     } else {
         type = kDirectType;
         CheckInputItem(at, drawOffs ? ItemRule::IntegerDefault : ItemRule::Required,
@@ -170,7 +167,7 @@ void CheckHeaderLocation(const Context& c, Int K, Int J, Int s, Int E, Int T, In
     const ItemBounds anyLocation = CodeList(kHeaderSideA, kHeaderSideB, kHeaderBothSides, kHeaderNone);
     const ItemBounds sides = CodeList(kHeaderSideA, kHeaderSideB);
     if (J == kRedistributorEnd) {
-        if (T <= kDrawOffRedistributorType) {
+        if (T <= kHardwayPadDistributor) {  // a redistributor with a distributor of its own
             CheckInputItem(at, c.ruleD, anyLocation, location, status);
         } else {
             location = kHeaderNone;
@@ -214,12 +211,12 @@ void CheckPadFins(const Context& c, Int K, Int J, Int T, RunStatus& status) {
     ArrayModel& am = arrayModel;
     const Real p = c.design ? -4.0 : 0.99;
     const ItemBounds finNumber{kIntegerRange, p, p, 9999, 9999};
-    Int& pad1 = am.Idistrib(kIdistribPad1, J, K);
-    Int& pad2 = am.Idistrib(kIdistribPad2, J, K);
+    Int& pad1 = am.Idistrib(kIdistribPad1Fin, J, K);
+    Int& pad2 = am.Idistrib(kIdistribPad2Fin, J, K);
     const Int line = 140 + J;
     if (J != kRedistributorEnd) {
         // Pad 1 of the inlet end is the default of the other ends' pad 1.
-        pad1 = am.Idistrib(kIdistribPad1, kInletEndOfSet, K);
+        pad1 = am.Idistrib(kIdistribPad1Fin, kInletEndOfSet, K);
         const bool own = pad1 == 0 || (J == kInletEndOfSet && K <= c.N);
         CheckInputItem(DistributorItem(line, 2, K), own ? c.ruleD : ItemRule::IntegerDefault, finNumber, pad1,
                        status);
@@ -231,7 +228,7 @@ void CheckPadFins(const Context& c, Int K, Int J, Int T, RunStatus& status) {
         }
         return;
     }
-    Int& pad3 = am.Idistrib(kIdistribPad3, J, K);
+    Int& pad3 = am.Idistrib(kIdistribPad3Fin, J, K);
     CheckInputItem(DistributorItem(line, 1, K), c.ruleD, finNumber, pad1, status);
     pad2 = pad1;
     pad3 = pad1;
@@ -265,7 +262,7 @@ Real CheckLengths(const Context& c, Int K, Int J, Int s, Int T, Int H, RunStatus
     Real opening = lengthA;
 
     Real& lengthB = am.Distrib(kDistribLengthB, J, K);
-    if (T == 5 || T == kDrawOffRedistributorType) {
+    if (T == 5 || T == kHardwayPadDistributor) {
         // Length B is the opening, never longer than length A.
         Real upper = L;
         rule = c.ruleD;
@@ -301,7 +298,7 @@ void CheckRedistributorHeader(const Context& c, Int K, Int s, Int E, RunStatus& 
     ArrayModel& am = arrayModel;
     const Int drawOffs = am.Istream(kIstreamDrawOffCount, s);
     Int& headerType = am.Idistrib(kIdistribHeaderType, kRedistributorEnd, K);
-    headerType = E == kOwnHeaderElement ? kOwnHeader : kSharedHeader;
+    headerType = E == kPlainElement ? kOwnHeader : kSharedHeader;
     ItemBounds allowed = CodeList(kSharedHeader, kOwnHeader);
     if (drawOffs > 0 && drawOffs == am.IgeomStr(kIgeomStrIntermediateHeaders, s)) {
         headerType = kOwnHeader;
@@ -351,7 +348,7 @@ void CheckEnd(const Context& c, Int K, Int J, Int& M, RunStatus& status) {
 
     // A further set of a stream starts from the same end of the stream's own set.
     if (!ownSet) {
-        for (Int word : {kIdistribType, kIdistribStream, kIdistribHeaderLocation, kIdistribPad1, kIdistribPad2})
+        for (Int word : {kIdistribType, kIdistribStream, kIdistribHeaderLocation, kIdistribPad1Fin, kIdistribPad2Fin})
             am.Idistrib(word, J, K) = am.Idistrib(word, J, s);
         am.Distrib(kDistribLengthA, J, K) = am.Distrib(kDistribLengthA, J, s);
         am.Distrib(kDistribLengthB, J, K) = am.Distrib(kDistribLengthB, J, s);
@@ -405,7 +402,7 @@ void CheckEnd(const Context& c, Int K, Int J, Int& M, RunStatus& status) {
         // The intermediate header among those given to the stream.
         const Int a = am.IgeomStr(kIgeomStrFirstHeader, s);
         const Int b = am.IgeomStr(kIgeomStrLastHeader, s);
-        Int& header = am.Idistrib(kIdistribHeaderNumber, J, K);
+        Int& header = am.Idistrib(kIdistribRedistributorHeader, J, K);
         if (a == b) header = a;
         const bool chosen = am.Istream(kIstreamDrawOffCount, s) > 1 || am.IgeomStr(kIgeomStrIntermediateHeaders, s) != 1;
         CheckInputItem(DistributorItem(146, 6, K), chosen ? ItemRule::Required : ItemRule::IntegerDefault,

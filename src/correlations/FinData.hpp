@@ -30,4 +30,14 @@ void ReadFinInput(Int slot, RunStatus& status);
 void EvaluateFinPerformance(Int slot, Int deckFinDataFlag, Int finType, Int performanceDataCode,
                             const FinGeometryInput& input, RealArray1<16>& friction, RealArray1<16>& colburnJ);
 
+//! Clears the fin record of a slot (1 to 20) whose layer internals are a
+//! corrugated fin and fills it from the fin's geometry and the exchanger metal,
+//! writing the derived values back beside the fin input; the hardway values too
+//! when the slot's fin is used hardway.
+void SetFinRecordFromFinInput(Int& slot);
+
+//! The same for a slot whose layer internals are generic layers, from its
+//! generic layer input.
+void SetFinRecordFromGenericInput(Int& slot);
+
 }  // namespace pf

@@ -8,5 +8,7 @@ void ReadFinInput(Int, RunStatus&) { throw NotAvailable("ReadFinInput"); }
 void EvaluateFinPerformance(Int, Int, Int, Int, const FinGeometryInput&, RealArray1<16>&, RealArray1<16>&) {
     throw NotAvailable("EvaluateFinPerformance");
 }
+void SetFinRecordFromFinInput(Int&) { throw NotAvailable("SetFinRecordFromFinInput"); }
+void SetFinRecordFromGenericInput(Int&) { throw NotAvailable("SetFinRecordFromGenericInput"); }
 
 }  // namespace pf

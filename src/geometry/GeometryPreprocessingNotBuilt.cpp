@@ -6,8 +6,6 @@
 
 namespace pf {
 
-void PrepareSideLayout(RunStatus&) { throw NotAvailable("PrepareSideLayout"); }
-void BuildAxialPositionLists(RunStatus&) { throw NotAvailable("BuildAxialPositionLists"); }
 void PrepareStreamGeometry(RunStatus&) { throw NotAvailable("PrepareStreamGeometry"); }
 void SelectReportPoints() { throw NotAvailable("SelectReportPoints"); }
 void PrepareBlockGeometry() { throw NotAvailable("PrepareBlockGeometry"); }

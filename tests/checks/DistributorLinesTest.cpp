@@ -268,7 +268,7 @@ TEST_F(DistributorLinesTest, FurtherSetStartsFromTheStreamsOwnSet) {
     EXPECT_EQ(StatusOf(141, 1, 3), kItemStatusIntegerDefault);
     EXPECT_EQ(I(kIdistribHeaderLocation, kInletEndOfSet, 3), 2);
     EXPECT_EQ(StatusOf(145, 1, 3), kItemStatusNotExamined);  // not asked of a further set
-    EXPECT_EQ(I(kIdistribPad1, kInletEndOfSet, 3), 1);
+    EXPECT_EQ(I(kIdistribPad1Fin, kInletEndOfSet, 3), 1);
     EXPECT_DOUBLE_EQ(D(kDistribLengthA, kInletEndOfSet, 3), 0.3);
     EXPECT_DOUBLE_EQ(D(kDistribHeaderDiameter, kInletEndOfSet, 3), 0.33);
     EXPECT_EQ(StatusOf(141, 6, 3), kItemStatusNotExamined);  // nor its nozzles
@@ -296,7 +296,7 @@ TEST_F(DistributorLinesTest, RedistributorWithItsOwnHeaderNamesTheDrawOff) {
     EXPECT_EQ(StatusOf(146, 5, 1), kItemStatusIntegerDefault);
     EXPECT_EQ(StatusOf(225, 1, 1), kItemStatusAccepted);
     EXPECT_EQ(StatusOf(146, 2, 1), kItemStatusOmitted);  // its nozzle is asked for
-    EXPECT_EQ(I(kIdistribHeaderNumber, kRedistributorEnd), 1);
+    EXPECT_EQ(I(kIdistribRedistributorHeader, kRedistributorEnd), 1);
     // The intermediate end takes the stream, header type and draw-off.
     EXPECT_EQ(I(kIdistribStream, kIntermediateEnd), 1);
     EXPECT_EQ(I(kIdistribType, kIntermediateEnd), 8);

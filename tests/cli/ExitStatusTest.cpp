@@ -194,7 +194,7 @@ struct MissingStepCase {
 };
 
 const MissingStepCase kMissingStepCases[] = {
-    {"check_of_keys_every_built_check_accepts", "check", "case.keys", kAcceptedKeys, "CheckLoadSplitPoints"},
+    {"check_of_keys_every_built_check_accepts", "check", "case.keys", kAcceptedKeys, "SetFinRecordFromFinInput"},
     {"import_of_a_deck_with_stream_property_data", "import", "case.dat",
      "START DARV  B1SIMUL\n001 OPTS\n010 1\n301 S      FEED\n302 1 2 3\nEXEC\nFINISH\n",
      "ConvertComponentDataUnits"},

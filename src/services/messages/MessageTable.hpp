@@ -64,6 +64,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {171, kSeverityError, "FinBankNotOpened", {0, 0, 0, 0}},
     {172, kSeverityError, "TooManyFins", {0, 0, 0, 0}},
     {173, kSeverityError, "CoreLengthsDiffer", {12, 12, 0, 0}},
+    {174, kSeverityError, "TooManyLayerFlowRows", {0, 0, 0, 0}},
     {175, kSeverityWarning, "FinHeightsDiffer", {12, 12, 0, 0}},
     {176, kSeverityWarning, "FinNotInBank", {0, 0, 0, 0}},
     {177, kSeverityWarning, "LongEndElement", {12, 0, 0, 0}},
@@ -302,6 +303,7 @@ inline constexpr const MessageRow& AllowedLossNotUsed = MessageNamed("AllowedLos
 inline constexpr const MessageRow& FinBankNotOpened = MessageNamed("FinBankNotOpened");
 inline constexpr const MessageRow& TooManyFins = MessageNamed("TooManyFins");
 inline constexpr const MessageRow& CoreLengthsDiffer = MessageNamed("CoreLengthsDiffer");
+inline constexpr const MessageRow& TooManyLayerFlowRows = MessageNamed("TooManyLayerFlowRows");
 inline constexpr const MessageRow& FinHeightsDiffer = MessageNamed("FinHeightsDiffer");
 inline constexpr const MessageRow& FinNotInBank = MessageNamed("FinNotInBank");
 inline constexpr const MessageRow& LongEndElement = MessageNamed("LongEndElement");

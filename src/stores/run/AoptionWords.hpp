@@ -20,5 +20,11 @@ inline constexpr Int kAoptionDesignSectionRatio = 13;      //!< depth over width
 inline constexpr Int kAoptionDesignMaxLength = 14;         //!< [m] (103.4)
 inline constexpr Int kAoptionDesignMaxWidth = 15;          //!< [m] (103.5)
 inline constexpr Int kAoptionDesignMaxDepth = 16;          //!< [m] (103.6)
+//! Distance of load split point k from end A at word kAoptionFirstSplitDistance
+//! + k - 1, k = 1 to 6 [m] (028.k)
+inline constexpr Int kAoptionFirstSplitDistance = 21;
+//! Distance from end A of the result point that split point k was snapped to,
+//! at word kAoptionFirstSnappedDistance + k - 1 [m]
+inline constexpr Int kAoptionFirstSnappedDistance = 31;
 
 }  // namespace pf

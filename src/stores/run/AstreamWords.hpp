@@ -20,6 +20,8 @@ inline constexpr Int kAstreamFirstPressureLevel = 11;
 inline constexpr Int kAstreamLowTemperature = 16;          //!< low end of the property range [K] (208.1)
 inline constexpr Int kAstreamHighTemperature = 17;         //!< high end of the property range [K] (208.2)
 inline constexpr Int kAstreamLiquidHead = 18;              //!< of a thermosiphon stream [Pa] (208.3)
+//! Total of the stream's relative layer flows (215.6); by default its number of layers
+inline constexpr Int kAstreamLayerFlowTotal = 19;
 inline constexpr Int kAstreamFractionOfMaximumLoad = 20;   //!< (208.4)
 //! Given liquid, two-phase and vapour heat-transfer coefficients at words
 //! kAstreamFirstCoefficient + 0, 1, 2 [W/(m2 K)] (206.1 to 206.3), their

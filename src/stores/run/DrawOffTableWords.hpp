@@ -8,5 +8,7 @@
 namespace pf {
 
 inline constexpr Int kDrawOffParent = 1;  //!< the stream it is drawn from (225.1)
+inline constexpr Int kDrawOffDistributorSet = 3;  //!< distributor set whose end names the record
+inline constexpr Int kDrawOffHeader = 4;          //!< header of that distributor end
 
 }  // namespace pf

@@ -14,6 +14,7 @@ inline constexpr Int kIgeomLayElements = 4;          //!< elements in the list: 
 inline constexpr Int kIgeomLayFirstZoneFin = 5;      //!< fin of the first heat-transfer zone
 inline constexpr Int kIgeomLayFirstPadFin = 6;       //!< first pad fin at a distributor end of the list
 inline constexpr Int kIgeomLayPatternLayers = 7;     //!< layers of the type in the stacking pattern
+inline constexpr Int kIgeomLayBeginningSides = 8;    //!< sides that begin at an end element of the list
 inline constexpr Int kIgeomLayFirstEmptyZoneFin = 9;  //!< fin of the first empty zone
 inline constexpr Int kIgeomLayKind = 10;             //!< which stream types its zones carry
 

@@ -19,8 +19,14 @@ inline constexpr Int kIgeomPFLayers = 10;                //!< layers of all laye
 inline constexpr Int kIgeomPFHighestLayerType = 11;      //!< the highest layer type that has layers
 inline constexpr Int kIgeomPFLastFinSlot = 12;           //!< the last fin slot in use
 inline constexpr Int kIgeomPFWalls = 13;                 //!< walls of the stack: its layers and one more
+inline constexpr Int kIgeomPFLoadSections = 14;          //!< load split points + 1
 inline constexpr Int kIgeomPFDistributorSets = 15;       //!< distributor sets, streams to 20 (024.6)
 inline constexpr Int kIgeomPFIntermediateHeaders = 16;   //!< intermediate headers of the exchanger
+//! The axial boundaries nearest the core extents of `AgeomPF` (words 17 to 20).
+inline constexpr Int kIgeomPFHotCoreStartBoundary = 17;
+inline constexpr Int kIgeomPFHotCoreEndBoundary = 18;
+inline constexpr Int kIgeomPFOtherCoreStartBoundary = 19;
+inline constexpr Int kIgeomPFOtherCoreEndBoundary = 20;
 inline constexpr Int kIgeomPFLayerGroups = 21;           //!< layer groups 1 to 5 (107.1)
 
 // Exchanger types (kIgeomPFExchangerType). Only the standard core has

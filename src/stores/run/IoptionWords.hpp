@@ -12,6 +12,8 @@ inline constexpr Int kIoptionFinTypeCount = 2;             //!< fin types, the f
 inline constexpr Int kIoptionLayerTypeCount = 3;           //!< layer types, 1 to 21 (024.3)
 inline constexpr Int kIoptionThermosiphonStreamCount = 4;  //!< thermosiphon streams, 0 to 3 (024.4)
 inline constexpr Int kIoptionPipeworkCount = 5;            //!< pipework entries, at most 12 (024.5)
+inline constexpr Int kIoptionSideCount = 6;              //!< stream sides of the element lists, at most 50
+inline constexpr Int kIoptionHeaderCount = 7;            //!< headers: two per stream and the additional ones
 inline constexpr Int kIoptionDrawOffCount = 8;             //!< draw-off records that name a parent
 //! The `ProgramCode` the option checks derive from the exchanger type and the
 //! calculation mode; the transfer into the calculation makes it the run's.
@@ -30,9 +32,13 @@ inline constexpr Int kIoptionResistanceBasis = 25;         //!< 1 to 3 (027.1)
 inline constexpr Int kIoptionDesignChecked = 26;           //!< set to 1 by the design option checks
 inline constexpr Int kIoptionConductivityGiven = 27;       //!< 1: the metal conductivities were given
 inline constexpr Int kIoptionDesignSteps = 28;             //!< design steps along the core, 25 to 200 (021.1)
-//! Load split point k, k = 1 to 6, at word kIoptionFirstSplitPoint + k - 1
-//! (its distance from end A in `Aoption` at the same word).
+inline constexpr Int kIoptionSplitPointCount = 30;         //!< load split points, 0 to 6 (027.3)
+//! Load split point k, k = 1 to 6, at word kIoptionFirstSplitPoint + k - 1:
+//! the result point it was snapped to (that point's distance from end A in
+//! `Aoption` at the same word).
 inline constexpr Int kIoptionFirstSplitPoint = 31;
+//! The words kIoptionFirstSplitPoint .. + kMaxSplitPoints - 1 hold the split points.
+inline constexpr Int kMaxSplitPoints = 6;
 //! 1 when the fin data bank carries a "NO WARN" line: its fin data are not
 //! judged against the fin correlations.
 inline constexpr Int kIoptionBankNoWarn = 40;

@@ -12,6 +12,7 @@ inline constexpr Int kIstreamHeatBalance = 2;          //!< heat-balance code 1,
 inline constexpr Int kIstreamSimulationType = 4;       //!< 3 to 5; 2 in a checking run, 0 in design (217.5)
 inline constexpr Int kIstreamPressureCalculation = 5;  //!< 2 to 6; 3 in design (219.1)
 inline constexpr Int kIstreamFlowDirection = 6;        //!< flow direction code 1 to 4 (132.1)
+inline constexpr Int kIstreamSideDirection = 7;       //!< `kSideAlongList` or `kSideAgainstList` of its sides
 inline constexpr Int kIstreamDrawOffCount = 8;         //!< draw-offs taken from the stream
 inline constexpr Int kIstreamFirstDrawOff = 9;         //!< the first draw-off taken from the stream
 inline constexpr Int kIstreamThermosiphonCircuit = 10;    //!< its thermosiphon circuit, 0 none

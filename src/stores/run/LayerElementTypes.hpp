@@ -1,7 +1,8 @@
 #pragma once
-// The element types of a layer type's element list (line 151, `SideElementType`
-// of the array model's `Layer_ElementType`): what a layer meets from end A to
-// end B. The input checks build the lists; the deck writer reads them back.
+// The element types of a layer type's element list (line 151, the
+// `Layer_ElementType` of the array model's element lists): what a layer meets
+// from end A to end B. The layer checks type the elements; the geometry reads
+// the zones and end bars among them and the deck writer writes them back.
 
 #include "support/Types.hpp"
 

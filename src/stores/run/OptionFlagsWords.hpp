@@ -15,6 +15,7 @@ inline constexpr Int kOptionFlagsConvergenceCriterion = 4;  //!< 1 to 5 (025.4)
 inline constexpr Int kOptionFlagsMaxPrelimIterations = 5;   //!< (025.5)
 inline constexpr Int kOptionFlagsStepsAcross = 6;           //!< steps across the core, at least 2 (025.6)
 inline constexpr Int kOptionFlagsCoefficientUpdate = 7;     //!< 1 to 4 (027.4)
+inline constexpr Int kOptionFlagsFewestSidePoints = 8;   //!< fewest grid points over a side's core stretch
 inline constexpr Int kOptionFlagsCallingProgram = 11;       //!< 0 none (030.1)
 //! Results mode: full results (the simulation result grid is built), or the
 //! short design result set for a calling program (030.2).

@@ -1,0 +1,33 @@
+#pragma once
+// The axial position lists of a simulation run and the list operations they
+// are built with: the boundaries along the core length (merged where they lie
+// too close), the axial grid between them, the width positions across the core.
+
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! Entries of a working list of boundaries.
+inline constexpr Int kAxialWorkEntries = 2001;
+using AxialWorkPositions = RealArray1<kAxialWorkEntries>;  //!< [m]
+using AxialWorkCodes = IntArray1<kAxialWorkEntries>;
+
+//! Merges close neighbours of the ascending list positions(1..count) in place:
+//! neighbours less than `tolerance` [m] apart are merged by RemoveBoundary
+//! where it allows. indexMap(i) receives the new index of old entry i (a merged
+//! entry maps to its survivor); count is updated.
+void MergeCloseBoundaries(Real tolerance, Real filler, Int& count, AxialWorkCodes& kinds,
+                          AxialWorkPositions& positions, AxialWorkCodes& indexMap);
+
+//! Merges entries index and index + 1 when they lie within a millimetre or
+//! either has kind 0: two free entries become their midpoint, otherwise the
+//! entry of the higher kind survives (on equal kinds the upper one). The
+//! vacated last entry takes the filler position and kind 0; count drops by 1.
+//! Nothing happens when the merge is not allowed.
+void RemoveBoundary(Int index, Real filler, Int& count, AxialWorkCodes& kinds, AxialWorkPositions& positions);
+
+//! When count exceeds maximum, count becomes maximum and cutFlag 1.
+void ClampCount(Int& count, Int maximum, Int& cutFlag);
+
+}  // namespace pf

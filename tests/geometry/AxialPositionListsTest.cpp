@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "geometry/AxialPositionLists.hpp"
+#include "geometry/GeometryPreprocessing.hpp"
+#include "stores/run/AgeomSideWords.hpp"
+#include "tests/geometry/GridInvariants.hpp"
+#include "tests/geometry/LayoutFixture.hpp"
+
+namespace pf {
+namespace {
+
+using fixtures::ListElement;
+using fixtures::PlainList;
+
+// ---------------------------------------------------------------------------
+// Merging close neighbours of a sorted list.
+
+struct MergeCase {
+    std::string label;
+    Real tolerance;
+    std::vector<Real> positions;
+    std::vector<Int> kinds;
+    std::vector<Real> merged;
+    std::vector<Int> mergedKinds;
+    std::vector<Int> map;  // empty: not checked
+};
+
+const std::vector<MergeCase> kMergeCases = {
+    {"FreeFourMillimetresApartMergeIntoTheirMidpoint", 0.005, {0, 0.5, 0.504, 1}, {1, 0, 0, 1}, {0, 0.502, 1},
+     {1, 0, 1}, {1, 2, 2, 3}},
+    {"FreeSixMillimetresApartStay", 0.005, {0, 0.5, 0.506, 1}, {1, 0, 0, 1}, {0, 0.5, 0.506, 1}, {1, 0, 0, 1}, {}},
+    {"FixedOneAndAHalfMillimetresApartStay", 0.005, {0, 0.5, 0.5015, 1}, {1, 1, 1, 1}, {0, 0.5, 0.5015, 1},
+     {1, 1, 1, 1}, {1, 2, 3, 4}},
+    {"FixedEightTenthsApartKeepTheHigherKind", 0.005, {0, 0.5, 0.5008, 1}, {1, 2, 1, 1}, {0, 0.5, 1}, {1, 2, 1}, {}},
+    {"FixedEightTenthsApartOnEqualKindsKeepTheUpper", 0.005, {0, 0.5, 0.5008, 1}, {1, 1, 1, 1}, {0, 0.5008, 1},
+     {1, 1, 1}, {}},
+    {"AnInnerEdgeDisappearsIntoAReferencePosition", 0.002, {0, 0.5, 0.501, 1}, {1, 1, 0, 1}, {0, 0.5, 1},
+     {1, 1, 1}, {}},
+    {"FreeNeighboursMergeInTurn", 0.005, {0, 0.5, 0.503, 0.506, 1}, {1, 0, 0, 0, 1}, {0, 0.50375, 1}, {1, 0, 1},
+     {1, 2, 2, 2, 3}},
+};
+
+class MergeCases : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(MergeCases, SurvivorsKindsAndMap) {
+    const MergeCase& c = GetParam();
+    AxialWorkPositions positions{FillWith, 0.0};
+    AxialWorkCodes kinds{};
+    AxialWorkCodes map{};
+    Int count = static_cast<Int>(c.positions.size());
+    for (Int i = 1; i <= count; ++i) {
+        positions(i) = c.positions[static_cast<std::size_t>(i - 1)];
+        kinds(i) = c.kinds[static_cast<std::size_t>(i - 1)];
+    }
+    const Int before = count;
+    MergeCloseBoundaries(c.tolerance, 9.0, count, kinds, positions, map);
+
+    ASSERT_EQ(count, static_cast<Int>(c.merged.size()));
+    for (Int i = 1; i <= count; ++i) {
+        EXPECT_NEAR(positions(i), c.merged[static_cast<std::size_t>(i - 1)], 1e-12) << "entry " << i;
+        EXPECT_EQ(kinds(i), c.mergedKinds[static_cast<std::size_t>(i - 1)]) << "entry " << i;
+    }
+    for (Int i = count + 1; i <= before; ++i) EXPECT_EQ(positions(i), 9.0);  // the filler
+    for (std::size_t i = 0; i < c.map.size(); ++i) EXPECT_EQ(map(static_cast<Int>(i) + 1), c.map[i]) << "old " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, MergeCases, ::testing::ValuesIn(kMergeCases),
+                         [](const auto& info) { return info.param.label; });
+
+// ---------------------------------------------------------------------------
+// Whole lists from staged layouts.
+
+class AxialListsTest : public fixtures::LayoutFixture {
+protected:
+    void Build() {
+        PrepareSideLayout(status);
+        ASSERT_EQ(status(kRunErrors), 0);
+        BuildAxialPositionLists(status);
+    }
+    static Int Boundaries() { return gridCounts.words(kGridAxialBoundaries); }
+    static Int Points() { return gridCounts.words(kGridAxialPoints); }
+    static Int PointsOfInterval(Int k) {
+        Int n = 0;
+        for (Int p = 1; p <= Points(); ++p) n += arrayModel.AxialGridPointRecords(kGridPointInterval, p) == k ? 1 : 0;
+        return n;
+    }
+};
+
+//! One stream's list with a zone repeated over several passes, split by
+//! `splits` into as many boundaries.
+void SplitZoneLayout(Int splits) {
+    fixtures::LayoutFixture::Stream(1, kHotStream, kFlowFromEndA);
+    fixtures::LayoutFixture::List(1, 1,
+                                  {{kInletDistributor, 1, 0.1}, {kRepeatedZone, 1, 1.0}, {kPassCount, splits, 0.0},
+                                   {kOutletDistributor, 1, 0.1}});
+}
+
+//! One stream over a plain 1 m zone.
+void PlainLayout() {
+    fixtures::LayoutFixture::Stream(1, kHotStream, kFlowFromEndA);
+    fixtures::LayoutFixture::List(1, 1, PlainList(1, {1.0}));
+}
+
+// A 1 m core at grid resolution 1: target step 0.04 m. The 0.25 m interval
+// between two interior boundaries takes 8 points 0.0354 m apart, and two
+// midpoints since that is above half the step.
+TEST_F(AxialListsTest, AnInteriorIntervalOfAQuarterMetre) {
+    Stream(1, kHotStream, kFlowFromEndA);
+    List(1, 1, PlainList(1, {0.25, 0.25, 0.3}));
+    Build();
+    const ArrayModel& am = arrayModel;
+
+    EXPECT_EQ(status(kRunErrors), 0);
+    const std::vector<Real> boundaries = {0.05, 0.1, 0.35, 0.6, 0.9, 0.95};
+    const std::vector<Int> kinds = {kBoundaryStreamEnd, kBoundaryInnerEdge, kBoundaryZoneEdge,
+                                    kBoundaryZoneEdge, kBoundaryInnerEdge, kBoundaryStreamEnd};
+    ASSERT_EQ(Boundaries(), 6);
+    for (Int i = 1; i <= 6; ++i) {
+        EXPECT_NEAR(am.AxialBoundaries(i), boundaries[static_cast<std::size_t>(i - 1)], 1e-12) << i;
+        EXPECT_EQ(am.AxialBoundaryRecords(kBoundaryKind, i), kinds[static_cast<std::size_t>(i - 1)]) << i;
+    }
+    EXPECT_EQ(PointsOfInterval(2), 10);
+    // Boundary 3 is straddled by points 2 mm apart.
+    const Int first = am.AxialBoundaryRecords(kBoundaryGridPoint, 3);
+    EXPECT_NEAR(am.AxialGridPositions(first), 0.351, 1e-12);
+    EXPECT_NEAR(am.AxialGridPositions(first - 1), 0.349, 1e-12);
+    EXPECT_EQ(am.AxialGridPointRecords(kGridPointBoundary, first), 3);
+    EXPECT_EQ(am.AxialGridPointRecords(kGridPointBoundary, first - 1), 3);
+
+    EXPECT_EQ(am.SideGridRecords(kSideGridInletReferenceBoundary, 1), 1);
+    EXPECT_EQ(am.SideGridRecords(kSideGridOutletReferenceBoundary, 1), 6);
+    EXPECT_EQ(am.SideGridRecords(kSideGridOutletReferencePoint, 1), Points());
+    EXPECT_NEAR(am.AxialGridPositions(am.SideGridRecords(kSideGridOutletInnerPoint, 1)), 0.899, 1e-12);
+    EXPECT_NEAR(am.AgeomSide(kAgeomSideInletStretch, 1), 0.05, 1e-12);
+    EXPECT_EQ(gridCounts.words(kGridWidthPositions), 2);
+    EXPECT_NEAR(am.WidthPositions(2), 0.615, 1e-12);
+    EXPECT_EQ(gridCounts.words(kGridPointsInAll), 2 * Points());
+    fixtures::ExpectGridInvariants("quarter metre");
+}
+
+// A zone over several passes followed by a pass count of 3 is split in thirds.
+TEST_F(AxialListsTest, ARepeatedZoneIsSplitInThirds) {
+    SplitZoneLayout(3);
+    Build();
+    EXPECT_EQ(status(kRunErrors), 0);
+    Int found = 0;
+    for (Int i = 1; i <= Boundaries(); ++i) {
+        const Real b = arrayModel.AxialBoundaries(i);
+        if (std::abs(b - (0.1 + 1.0 / 3)) < 0.0006 || std::abs(b - (0.1 + 2.0 / 3)) < 0.0006) ++found;
+    }
+    EXPECT_EQ(found, 2);
+    fixtures::ExpectGridInvariants("thirds");
+}
+
+// Two zone edges next to hardway zones, in two layer types 1.5 mm apart: both
+// are fixed, so the merge keeps them; they leave no room for the points that
+// straddle each boundary, and merge before the grid is laid, which stays
+// strictly ascending.
+TEST_F(AxialListsTest, FixedBoundariesTooCloseForTheGridMerge) {
+    Stream(1, kHotStream, kFlowFromEndA);
+    Stream(2, kColdStream, kFlowFromEndA);
+    List(1, 1, {{kInletDistributor, 1, 0.1}, {kHardwayZone, 1, 0.4}, {kZone, 1, 0.4}, {kOutletDistributor, 1, 0.1}});
+    List(2, 1,
+         {{kInletDistributor, 2, 0.1}, {kHardwayZone, 1, 0.4015}, {kZone, 1, 0.3985}, {kOutletDistributor, 2, 0.1}});
+    Build();
+    EXPECT_EQ(status(kRunErrors), 0);
+    Int near = 0;
+    for (Int i = 1; i <= Boundaries(); ++i) near += std::abs(arrayModel.AxialBoundaries(i) - 0.501) < 0.0015 ? 1 : 0;
+    EXPECT_EQ(near, 1);
+    fixtures::ExpectGridInvariants("close fixed boundaries");
+}
+
+// The point budget: layer by layer the pattern's layers share it; without
+// them the boundaries fit (warning 202), or not even then (error 201, no grid).
+TEST_F(AxialListsTest, TooManyBoundariesSwitchLayerByLayerOff) {
+    SplitZoneLayout(100);
+    arrayModel.OptionFlags(kOptionFlagsSolverMode) = kSolverMultiLayer;
+    arrayModel.IgeomPF(kIgeomPFPatternLayers) = 360;
+    Build();
+    EXPECT_EQ(Logged(msg::LayerByLayerOffForGrid), 1);
+    EXPECT_EQ(arrayModel.OptionFlags(kOptionFlagsSolverMode), kSolverRating);
+    EXPECT_EQ(status(kRunErrors), 0);
+    fixtures::ExpectGridInvariants("layer by layer off");
+}
+
+TEST_F(AxialListsTest, BoundariesBeyondTheLimitLeaveNoGrid) {
+    SplitZoneLayout(20);
+    arrayModel.IgeomPF(kIgeomPFExchangerType) = kTwoStreamUnit;
+    arrayModel.IgeomPF(kIgeomPFLayerGroups) = 5;  // limit 2001 / (13 x 5) = 30 points
+    Build();
+    EXPECT_EQ(Logged(msg::GridPointLimitExceeded), 1);
+    EXPECT_EQ(Logged(msg::LayerByLayerOffForGrid), 0);
+    EXPECT_EQ(Points(), 0);
+}
+
+// Capacities: each overflow is error 222, and no count passes its capacity.
+struct CapacityCase {
+    std::string label;
+    std::function<void()> stage;
+};
+class Capacities : public AxialListsTest, public ::testing::WithParamInterface<CapacityCase> {};
+
+TEST_P(Capacities, AreHeldWithError222) {
+    GetParam().stage();
+    Build();
+    EXPECT_EQ(Logged(msg::GridCapacityExceeded), 1);
+    EXPECT_LE(Boundaries(), 120);
+    EXPECT_LE(Points(), 2001);
+    EXPECT_LE(gridCounts.words(kGridWidthPositions), 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grid, Capacities,
+    ::testing::Values(CapacityCase{"MoreThan120Boundaries", [] { SplitZoneLayout(200); }},
+                      CapacityCase{"MoreThan50WidthPositions",
+                                   [] {
+                                       PlainLayout();
+                                       arrayModel.OptionFlags(kOptionFlagsStepsAcross) = 60;
+                                   }},
+                      CapacityCase{"MoreThan2500Cells",
+                                   [] {
+                                       PlainLayout();
+                                       arrayModel.OptionFlags(kOptionFlagsGridResolution) = 4;
+                                       arrayModel.OptionFlags(kOptionFlagsStepsAcross) = 20;
+                                   }}),
+    [](const auto& info) { return info.param.label; });
+
+}  // namespace
+}  // namespace pf
