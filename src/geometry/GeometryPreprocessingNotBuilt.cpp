@@ -1,5 +1,5 @@
-// Geometry preprocessing, transfer and property set-up this build does not have
-// yet: each raises NotAvailable, which stops the run with a counted error.
+// Geometry preprocessing and transfer steps this build does not have yet:
+// each raises NotAvailable, which stops the run with a counted error.
 #include "geometry/GeometryPreprocessing.hpp"
 
 #include "support/Types.hpp"
@@ -12,8 +12,5 @@ void PrepareBlockGeometry() { throw NotAvailable("PrepareBlockGeometry"); }
 void TransferInputToCalculation(Int&) { throw NotAvailable("TransferInputToCalculation"); }
 void PrepareDistributorGeometry(RunStatus&) { throw NotAvailable("PrepareDistributorGeometry"); }
 void TransferDesignInputToCalculation(Int&) { throw NotAvailable("TransferDesignInputToCalculation"); }
-void SetUpStreamProperties(PrintControl&, Int&, const FixedText<5>&, Int&, Int&, RealArray1<20>&, RunStatus&) {
-    throw NotAvailable("SetUpStreamProperties");
-}
 
 }  // namespace pf

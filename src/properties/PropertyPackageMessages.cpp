@@ -672,6 +672,8 @@ void WriteBanner(PropertyPrintContext& context, const Call& c, bool recorded) {
 
 }  // namespace
 
+void AdvancePropertyPage(PropertyPrintContext& context, Int n) { ReserveLines(context, n); }
+
 void WritePropertyPackageMessage(PropertyPrintContext& context, Int kind, Int number, Int integerParameter,
                                  Real realParameter, std::string_view text, Int count, std::span<const Int> integers,
                                  std::span<const Real> reals, RunStatus& runStatus) {

@@ -41,6 +41,11 @@ inline constexpr Int kBannerBeforeThxOverride = 4;
 inline constexpr Int kBannerAfterThxOverride = 5;
 inline constexpr Int kBannerFlowWithProperties = 6;
 
+//! Page control of the context's main unit: reserves n lines (a new page
+//! when they do not fit; n = -1 always starts one) and keeps the context's
+//! line counter and page number.
+void AdvancePropertyPage(PropertyPrintContext& context, Int n);
+
 //! Writes the property package message `number` of `kind`, counts it in the
 //! run status and, in host mode, records it in the message log.
 //!  - kinds 1 and 2: `number` is the P number; `integerParameter`, the first

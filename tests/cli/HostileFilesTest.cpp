@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/NumberedUnits.hpp"
+#include "tests/common/DeckImportFixture.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -30,6 +31,13 @@ constexpr char kOtherDeck[] = "START DARV  B1SIMUL\n";
 constexpr char kPageHeader[] = "1 DARV version";
 // Keys that leave required input missing: the check counts errors (exit 1).
 constexpr char kKeys[] = "Exch_NumStreams = 2\n";
+
+//! The shipped two-stream example without its property lines: the import of a
+//! deck's property data stops where their unit conversion is not built, and
+//! these tests are about the files around a run, not about the run.
+std::string ExampleDeck() {
+    return pf::fixtures::WithoutPropertyLines(pf::fixtures::SourceFile("examples/two-stream-rating.dat"));
+}
 
 // The folder of one case: the deck and the key file, the reports beside the
 // deck, and the base of the private temporary directory.
@@ -175,7 +183,7 @@ protected:
             const std::string folder = s.dir + "/";
             s.deck = folder + std::string(c.deckLength - folder.size() - 4, 'x') + ".dat";
         }
-        fs::copy_file(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat", s.deck);
+        WriteWholeFile(s.deck, ExampleDeck());
         WriteWholeFile(s / "case.keys", kKeys);
         return s;
     }
@@ -207,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostileFilesTest, ::testing::ValuesIn(kCases),
 TEST(HostileFiles, AnEarlierReportOfTheEngineIsReplacedWhole) {
     ScratchDirectory dir;
     const Scene s{dir.path().string(), dir.path().string(), dir / "deck.dat"};
-    fs::copy_file(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat", s.deck);
+    WriteWholeFile(s.deck, ExampleDeck());
     WriteWholeFile(s / "deck.daL", kEarlierReport);
     const Ran ran = RunPfhx(s, "", "import deck.dat");
     EXPECT_EQ(ran.status, 0) << ran.said;

@@ -389,8 +389,42 @@ TEST_F(ImportCountsAndUnits, AnImportForTheHostCountsItsWarnings) {
 // ---------------------------------------------------------------------------
 // The example decks, read and imported as the run driver does.
 
-TEST_F(DeckImportTest, TheTwoStreamExampleImports) {
-    ASSERT_TRUE(ImportDeck(SourceFile("examples/two-stream-rating.dat")));
+// The two streams' property lines are filed as two vapour data sets; their
+// conversion stops the import as for the multi-stream example.
+TEST_F(DeckImportTest, TheTwoStreamExampleFilesOneVapourDataSetPerStream) {
+    try {
+        ImportDeck(SourceFile("examples/two-stream-rating.dat"));
+        FAIL() << "the property data were converted";
+    } catch (const NotAvailable& e) {
+        EXPECT_EQ(e.routine(), "ConvertComponentDataUnits");
+    }
+    EXPECT_EQ(runStatus_(kRunErrors), 0);
+    EXPECT_EQ(runStatus_(kRunWarnings), 0);
+    const PropertyInputStore& p = propertyInputStore();
+    ASSERT_EQ(p.StreamDataSetCount, 2);
+    for (Int s = 1; s <= 2; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(p.StreamDataSetUnitCodes(s), 1);
+        EXPECT_EQ(p.StreamDataSetListForm(s), 1);
+        // Line 302: stream s, no components, vapour, input tables.
+        EXPECT_EQ(p.StreamDataSetColumns(1, 2, s), static_cast<Real>(s));
+        EXPECT_EQ(p.StreamDataSetColumns(3, 2, s), 1.0);
+        EXPECT_EQ(p.StreamDataSetColumns(4, 2, s), 1.0);
+        // Twelve points of each curve and vapour table line, points 7-12 from the "A" lines.
+        for (Int line : {321, 322, 323, 331, 332, 333, 334, 335}) {
+            EXPECT_NE(p.StreamDataSetColumns(12, line - 300, s), NotGivenReal) << line;
+            EXPECT_EQ(p.StreamDataSetColumns(13, line - 300, s), NotGivenReal) << line;
+        }
+    }
+    // The pressures of line 303 [bar] and the first and last temperatures of line 321 [deg C].
+    EXPECT_EQ(p.StreamDataSetColumns(1, 3, 1), 10.0);
+    EXPECT_EQ(p.StreamDataSetColumns(1, 3, 2), 6.0);
+    EXPECT_EQ(p.StreamDataSetColumns(1, 21, 1), -160.0);
+    EXPECT_EQ(p.StreamDataSetColumns(12, 21, 2), 48.0);
+}
+
+TEST_F(DeckImportTest, TheTwoStreamExampleWithoutItsPropertyLinesImports) {
+    ASSERT_TRUE(ImportDeck(WithoutPropertyLines(SourceFile("examples/two-stream-rating.dat"))));
     EXPECT_EQ(runStatus_(kRunErrors), 0);
     EXPECT_EQ(runStatus_(kRunWarnings), 0);
     EXPECT_EQ(deckReaderState.DeckProgramCode, kProgramMultiStream);

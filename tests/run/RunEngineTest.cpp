@@ -19,6 +19,7 @@
 #include "stores/simulation/RRexchangerWords.hpp"
 #include "stores/simulation/RRstreamWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
+#include "tests/common/DeckImportFixture.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
@@ -293,7 +294,9 @@ TEST_F(RunEngineTest, AnImportRunSendsItsTitleLinesAndOneProgressLine) {
     host.progress.clear();
     // The import writes its listings beside the deck: import a copy.
     const std::string deck = dir_ / "two-stream-rating.dat";
-    fixtures::WriteWholeFile(deck, fixtures::ReadWholeFile(PF_SOURCE_DIR "/examples/two-stream-rating.dat"));
+    // Without its property lines, whose unit conversion this build does not have.
+    fixtures::WriteWholeFile(deck,
+                             fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/two-stream-rating.dat")));
     engine.ImportQEB(deck.c_str(), &scalars, &arrays);
     EXPECT_EQ(host.Coded(), (std::vector<std::string>{Line("VY0", "== Runtime Status Report"),
                                                       Line("VY1", "-- processing user input data")}));

@@ -1,0 +1,40 @@
+#pragma once
+// The property set-up of a run: the table pressure of each stream and the
+// temperature range of all property tables, the property package's job, one
+// run of the package and the copy of its report onto the run's units. The run
+// driver enters through `SetUpStreamProperties` (GeometryPreprocessing.hpp).
+
+#include "stores/services/PrintControl.hpp"
+#include "stores/services/RunStatus.hpp"
+#include "support/FixedArray.hpp"
+#include "support/FixedText.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! Fills the package's job, fixes each stream's table pressure [Pa] and the
+//! temperature range [K] of all tables (the results: propertyPressures,
+//! temperatureHigh_K, temperatureLow_K), runs the package and copies its report
+//! onto the printer unit (unless the package printed there itself), the
+//! 80-column unit and the run's scratch unit. Per stream slot: the direction
+//! flag (+1, -1 or 0), the present flag, the composition column, the inlet
+//! pressure [Pa], the allowed pressure drop [Pa] and the inlet temperature [K].
+//! Word 4 of the page control takes the package's line counter.
+void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
+                               Int& propertyOutputMode, Int& reportUnitSystem, Int& streamCount,
+                               IntArray1<20>& directionFlags, IntArray1<20>& presentFlags,
+                               RealArray2<20, 20>& compositionTable, RealArray1<20>& inletPressures,
+                               RealArray1<20>& allowedPressureDrops, RealArray1<20>& inletTemperatures,
+                               RealArray1<20>& propertyPressures, Real& temperatureHigh_K, Real& temperatureLow_K,
+                               RunStatus& status);
+
+//! The same from the copies in the calculation stores (the exchanger block's
+//! stream count and flow direction signs, the stream data's flow basis codes,
+//! component flows, inlet pressures, allowed pressure drops and inlet
+//! temperatures), with the temperature range returned into the stream data.
+//! No step of a run calls it.
+void PreparePropertyPackageRunFromStores(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
+                                         Int& propertyOutputMode, Int& reportUnitSystem,
+                                         RealArray1<20>& propertyPressures, RunStatus& status);
+
+}  // namespace pf

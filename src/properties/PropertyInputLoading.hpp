@@ -1,0 +1,25 @@
+#pragma once
+// Loading and checking the property input of a run on the store path: the
+// stream data sets and the component sets of the property input store go,
+// checked and in SI, into the property input tables and the data set input
+// store.
+
+#include "properties/PropertyPackageMessages.hpp"
+#include "stores/services/RunStatus.hpp"
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! Loads and checks every stream data set. unitSystems are the
+//! `UnitSystemCode`s of the 40 sets' input; pressures the caller's 20 stream
+//! property pressures [Pa].
+void LoadStreamPropertyInput(PropertyPrintContext& context, IntArray1<40>& unitSystems, RealArray1<20>& pressures,
+                             RunStatus& status);
+
+//! Loads and checks every component set; the run's temperature range [K]
+//! bounds the component tables.
+void LoadComponentInput(PropertyPrintContext& context, IntArray1<40>& unitSystems, Real lowTemperature_K,
+                        Real highTemperature_K, RunStatus& status);
+
+}  // namespace pf
