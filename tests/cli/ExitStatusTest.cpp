@@ -182,7 +182,8 @@ const char* const kAcceptedKeys =
     "Strm_InletPressure[1] = 500000\nStrSpec_StreamType[1] = 2\n"
     "Strm_FlowRate[2] = 2.0\nStrm_InletTemperature[2] = 380\nStrm_OutletTemperature[2] = 320\n"
     "Strm_InletPressure[2] = 500000\nStrSpec_StreamType[2] = 1\n"
-    "Exch_CoreLength = 1.0\nLayer_NumLayers[1] = 0\nLayer_NumLayers[2] = 0\n";
+    "Exch_CoreLength = 1.0\nLayer_NumLayers[1] = 0\nLayer_NumLayers[2] = 0\n"
+    "DistIn_Type[1] = 8\nDistOut_Type[1] = 8\nDistIn_Type[2] = 8\nDistOut_Type[2] = 8\n";
 
 struct MissingStepCase {
     const char* label;

@@ -38,6 +38,7 @@ inline constexpr Int kIstreamPressureDropMultiplied = 33;
 inline constexpr Int kIstreamFlowBalance = 34;         //!< 1 or 2 (219.6)
 inline constexpr Int kIstreamCoefficientCalculation = 35;  //!< 1 or 2 (224.1)
 inline constexpr Int kIstreamFrictionCalculation = 36;     //!< 1 or 2 (224.2)
+inline constexpr Int kIstreamPipeworkSet = 41;         //!< pipework set of a thermosiphon stream, 0 none
 
 // Stream types (kIstreamType).
 inline constexpr Int kHotStream = 1;
