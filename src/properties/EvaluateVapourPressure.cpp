@@ -24,8 +24,8 @@ constexpr Real kSearchTolerance = 0.001;
 constexpr Real kLowestLineLog = -6.0;
 //! A table ln p beyond +-20 is compressed logarithmically.
 constexpr Real kTableLogBound = 20.0;
-//! The one temperature at which the Antoine form's denominator folds: T + c
-//! becomes T/2 below -2 C.
+//! Below -2 C the Antoine form's denominator T + C becomes T/2, so that it
+//! never reaches 0.
 constexpr Real kAntoineFold = 2.0;
 
 // Columns of the saturation table, and the coefficients A to D.
