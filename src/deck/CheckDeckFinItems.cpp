@@ -7,13 +7,13 @@
 #include <array>
 #include <cmath>
 #include <span>
-#include <string_view>
 
 #include "correlations/FinData.hpp"
 #include "correlations/FinRecordGeometry.hpp"
 #include "deck/DeckChecks.hpp"
 #include "deck/DeckItemCheck.hpp"
 #include "deck/WriteInputReaderWarning.hpp"
+#include "services/files/FinBankLines.hpp"
 #include "services/files/ParseCardNumber.hpp"
 #include "services/files/ReadUnitLine.hpp"
 #include "services/files/UnitFilePrimitives.hpp"
@@ -49,9 +49,8 @@ constexpr Int kNumberLine = 702;
 constexpr Int kGeometryLine = 703;
 constexpr Int kPointsLine = 710;
 
-// Bank records: only columns 1 to 72 are read.
-constexpr Int kBankColumns = 72;
-constexpr Int kValuesColumn = 5;
+constexpr Int kBankColumns = kFinBankLastColumn;
+constexpr Int kValuesColumn = kFinBankValuesColumn;
 constexpr Real kHighestMatchedNumber = 10000.0;
 
 constexpr Int kMessageHeights = 23;
@@ -109,18 +108,6 @@ void ForEachReference(Int programCode, StreamFinSlots& finSlots, StreamDistribut
     if (emptyLayerFin != 0) visit(0, emptyLayerFin);
 }
 
-//! The three-digit line number of a bank record: columns 1-3, or 2-4 after a
-//! blank column 1; a character that is not a digit counts as 0.
-Int BankLineNumber(const InputLineText& line) {
-    const Int lead = line(1) == ' ' ? 1 : 0;
-    Int number = 0;
-    for (Int c = lead + 1; c <= lead + 3; ++c) {
-        const char ch = line(c);
-        number = 10 * number + ((ch >= '0' && ch <= '9') ? ch - '0' : 0);
-    }
-    return number;
-}
-
 bool ReadBankRecord(Int unit, InputLineText& line) {
     std::array<char, kBankColumns> record{};
     if (ReadUnitLine(unit, record) == 0) return false;
@@ -160,9 +147,9 @@ bool LoadBankFin(PrintControl& pc, Int unit, Int number, FinGeometryInput& finIn
     Int pointLines = 0;
     InputLineText line;
     while (ReadBankRecord(unit, line)) {
-        if (line(1) == '*' || line(2) == ' ' || line(2) == '*') continue;
-        if (line.view().substr(0, 7) == "NO WARN") calculationStreamData.FinBankNoWarning = 0;
-        const Int lineNumber = BankLineNumber(line);
+        if (IsFinBankComment(line)) continue;
+        if (IsFinBankNoWarn(line)) calculationStreamData.FinBankWarnings = 0;
+        const Int lineNumber = FinBankLineNumber(line);
         if (!open) {
             if (lineNumber != kNumberLine) continue;
             Int next = 0;
@@ -202,7 +189,7 @@ void CheckDeckFinItems(PrintControl& pc, Int programCode, FinGeometryInput& finI
     DeckItemCheck check(pc, status);
 
     status(kRunLastCheck) = kCheckAccepted;
-    streams.FinBankNoWarning = 1;
+    streams.FinBankWarnings = 1;
     for (Int slot = 1; slot <= kSlots; ++slot) {
         fins.FirstPerformancePoint(slot) = 0;
         fins.LastPerformancePoint(slot) = 0;
@@ -297,7 +284,7 @@ void CheckDeckFinItems(PrintControl& pc, Int programCode, FinGeometryInput& finI
         Int slot = 0;
         if (bankFin) {
             slot = b;
-            if (streams.FinBankNoWarning == 0 && b == finInput.FirstBankSlot) {
+            if (streams.FinBankWarnings == 0 && b == finInput.FirstBankSlot) {
                 // "NO WARN": the data-bank fins are checked without a word.
                 silenced = true;
                 savedLastCheck = status(kRunLastCheck);

@@ -127,7 +127,7 @@ TEST_F(DeckFinItems, NoWarnBankChecksItsFinsSilentlyButCountsErrors) {
              "703  6.0 10.0 1800\n"  // frequency above expected, thickness above permitted
              "710  500 0.05 0.01\n");
     Run();
-    EXPECT_EQ(calculationStreamData.FinBankNoWarning, 0);
+    EXPECT_EQ(calculationStreamData.FinBankWarnings, 0);
     EXPECT_EQ(status(kRunWarnings), 0);
     EXPECT_EQ(status(kRunErrors), 1);
     EXPECT_EQ(Count(Printed(), "FIN THICKNESS"), 0);

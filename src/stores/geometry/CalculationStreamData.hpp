@@ -77,7 +77,7 @@ struct CalculationStreamData {
     Int CondensingFlowFlag = 0;
     Int GivenCoefficientFlag = 0;
     Int MultiplierFlag = 0;
-    Int FinBankNoWarning = 0;  //!< 0 when the fin data bank says "NO WARN"
+    Int FinBankWarnings = 0;  //!< 1 during the fin checks, 0 once the fin data bank says "NO WARN"
     PerStreamCode SameLayerStream{};
 };
 
