@@ -297,7 +297,7 @@ void WritePerformanceLines(const ListingPass& p, const FinNumbers& n) {
             // The later rows of a data-bank fin end with its number in the bank.
             if (FromBank(k) && r >= 4) {
                 const Int bankNumber = calculationStreamData.FinCodeNumber(k);
-                buffer.place(75, FormatRecord("(I4,'])", {bankNumber}));
+                buffer.place(75, FormatRecord("(I4,A1)", {bankNumber, "]"}));
                 buffer(bankNumber <= 999 ? 75 : 74) = '[';
             }
             FormatInputListingLine(p.unit, kListFinGeometry, r, k, buffer);

@@ -57,14 +57,17 @@ protected:
         ResetStore(finGeometryInput);
         ResetStore(inputListingTables);
         ResetStore(programControlBlock);
+        programControlBlock.words(kPcbVersionYear) = 2000;  // a page header of fixed words
         DeckImportTest::SetUp();
     }
 
     // The listing of an example deck, as the golden file holds it.
     std::string ListingOf(const std::string& deckName) {
-        OpenListings(true, true, false);
         const std::string deck = fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/" + deckName));
+        // The reader's echo of the deck is no part of the listing: the
+        // listing units open after the import.
         EXPECT_TRUE(ImportDeck(deck, kRunModeBatch)) << deckName;
+        OpenListings(true, true, false);
         Int programCode = programCode_;
         programControlBlock.words(kPcbProgramCode) = programCode;
         try {

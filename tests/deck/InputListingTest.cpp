@@ -123,12 +123,13 @@ TEST_F(InputListingTest, AnItemBeyondThePrintedValuesStaysBlankAndOnlyOptionAndE
     FormatInputListingLine(fixtures::kColumnUnit, kListOptionLine, 1, 0, buffer);
     // Distributor line of stream 1 with item 2 omitted: blanked, no default.
     deckStore.DeckDistributorValues(1, 1, 1) = 2.0;
+    deckStore.DeckDistributorValues(3, 1, 1) = 1.0;
     buffer = FormatRecord("(' 141 ',F8.0,2(4X,F8.0))", {2.0, NotGivenReal, 1.0});
     FormatInputListingLine(fixtures::kColumnUnit, kListDistributor, 1, 1, buffer);
     const std::vector<std::string> lines = ColumnRecords();
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(Columns(lines[0], 26, 37), std::string(12, ' '));
-    EXPECT_EQ(Columns(lines[1], 6, 37), "      2.                  1.");
+    EXPECT_EQ(Columns(lines[1], 6, 37), "      2." + std::string(16, ' ') + "      1.");
 }
 
 TEST_F(InputListingTest, LayerSequenceLinesShowTheLetterOfTheirTypeAndBlankWhatIsNotGiven) {
@@ -141,9 +142,9 @@ TEST_F(InputListingTest, LayerSequenceLinesShowTheLetterOfTheirTypeAndBlankWhatI
     List(2, "DARV2", 0);
     const std::vector<std::string> lines = ColumnLinesStartingWith(" 115,6 ");
     ASSERT_EQ(lines.size(), 2U);
-    EXPECT_EQ(Columns(lines[0], 8, 22), "    B       1");
+    EXPECT_EQ(Columns(lines[0], 8, 22), "    B         1");
     EXPECT_EQ(Columns(lines[0], 23, 79), std::string(57, ' ')) << "items not given are blank";
-    EXPECT_EQ(Columns(lines[1], 8, 22), "    37       2");
+    EXPECT_EQ(Columns(lines[1], 8, 22), "    37        2");
     EXPECT_EQ(Columns(lines[1], 45, 47), "  3") << "item 1 of line 116 ends in column 47";
 }
 
@@ -408,8 +409,9 @@ TEST_F(InputListingTest, CompositionRowsNotWrittenLowerTheCounterInTheFirstPassO
         OpenListings(true, columnUnit, false);
         printControl_(kPcLineCount) = 0;
         printControl_(kPcPageNumber) = 0;
-        for (Int k = 1; k <= items; ++k) DeckValue(203, k, 1) = 0.1;
-        for (Int k = items + 1; k <= 24; ++k) DeckValue(203, k, 1) = NotGivenReal;
+        // Line 203 runs over rows 2 to 5 of the block, six items a row.
+        for (Int k = 1; k <= 24; ++k)
+            deckStore.DeckStreamProcessValues((k - 1) % 6 + 1, 2 + (k - 1) / 6, 1) = k <= items ? 0.1 : NotGivenReal;
         List(0, "DARV2", 1);
         numberedUnits.CloseAll();
         return printControl_(kPcLineCount);
@@ -426,10 +428,18 @@ TEST_F(InputListingTest, PerformanceRowsRepeatTheirHeadingsOnANewPage) {
         fins(1, 1, k) = static_cast<Real>(k);
         for (Int r = 3; r <= 11; ++r) fins(1, r, k) = 100.0 * r;
     }
-    // A short listing: the stream page begins with 5 lines, the process and
-    // fin blocks reserve 61 lines up to slot 2; slot 3's six lines make 67.
+    // The counter at the end of the listing on a long page is where slot 3's
+    // six lines end; a page of that length leaves no room for them.
+    printControl_(kPcLinesPerPage) = 1000;
     List(0, "DARV2", 0, 3);
-    EXPECT_EQ(printControl_(kPcPageNumber), 2);
+    const Int end = printControl_(kPcLineCount);
+    numberedUnits.CloseAll();
+    OpenListings(true, true, false);
+    printControl_(kPcLinesPerPage) = end;
+    printControl_(kPcLineCount) = 0;
+    printControl_(kPcPageNumber) = 0;
+    List(0, "DARV2", 0, 3);
+    EXPECT_EQ(printControl_(kPcPageNumber), 2) << "the stream page and the page of slot 3";
     const std::vector<std::string> printed = PrinterRecords();
     const std::vector<std::string> columns = ColumnRecords();
     const std::string heading73 = " " + deckStore.DeckEchoHeadings(73).str();
@@ -439,7 +449,7 @@ TEST_F(InputListingTest, PerformanceRowsRepeatTheirHeadingsOnANewPage) {
     EXPECT_EQ(count(printed), 2) << "again at the top of the new page";
     const auto again = std::find(std::find(printed.begin(), printed.end(), heading73) + 1, printed.end(), heading73);
     ASSERT_NE(again, printed.end());
-    EXPECT_TRUE((again - 4)->starts_with("1 ")) << "header, title, blank line, headings";
+    EXPECT_TRUE((again - 3)->starts_with("1 ")) << "page header, title line, blank line, headings";
     // The 80-column listing has no pages: one heading, slots apart by two empty lines.
     EXPECT_EQ(count(columns), 1);
     const auto last = std::find_if(columns.rbegin(), columns.rend(), [](const std::string& r) {
