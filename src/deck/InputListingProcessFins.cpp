@@ -325,23 +325,21 @@ void WriteCrossflowPassLines(ListingPass& p) {
     }
     if (!any) return;
     const bool secondRows = p.crossflowPassCount >= kLowestPassCountWithSecondRow;
-    constexpr std::string_view layout136 = "(' 136 ',F8.3,5(4X,F8.2),1X,A3,I2)";
-    constexpr std::string_view layout137 = "(' 137 ',F8.3,5(4X,F8.2),1X,A3,I2)";
-    p.Reserve(p.streamCount + 3);
-    p.Headings(38, 37);
-    WritePassRows(p, marked, 2, layout136);
-    if (secondRows) {
+    // Line 136 (velocity head losses, rows 2 and 3) and line 137 (mixing flags, rows 4 and 5).
+    struct PassLine {
+        Int heading;
+        Int firstRow;
+        std::string_view layout;
+    };
+    for (const PassLine& line : {PassLine{38, 2, "(' 136 ',F8.3,5(4X,F8.2),1X,A3,I2)"},
+                                 PassLine{40, 4, "(' 137 ',F8.3,5(4X,F8.2),1X,A3,I2)"}}) {
+        p.Reserve(p.streamCount + 3);
+        p.Headings(line.heading, 37);
+        WritePassRows(p, marked, line.firstRow, line.layout);
+        if (!secondRows) continue;
         p.Reserve(p.streamCount + 2);
         p.Heading(39);
-        WritePassRows(p, marked, 3, layout136);
-    }
-    p.Reserve(p.streamCount + 3);
-    p.Headings(40, 37);
-    WritePassRows(p, marked, 4, layout137);
-    if (secondRows) {
-        p.Reserve(p.streamCount + 2);
-        p.Heading(39);
-        WritePassRows(p, marked, 5, layout137);
+        WritePassRows(p, marked, line.firstRow + 1, line.layout);
     }
 }
 

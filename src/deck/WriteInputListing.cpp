@@ -99,10 +99,10 @@ Int Scaled(Real value) { return NearestInteger(value * InputListingTables::RealS
 
 void FillInputListingTables(const FixedText<5>& programName) {
     InputListingTables& t = inputListingTables;
-    t.OptionValues.fill(InputListingTables::NothingToShow);
-    t.GeometryValues.fill(InputListingTables::NothingToShow);
-    t.OptionScales.fill(InputListingTables::IntegerScale);
-    t.GeometryScales.fill(InputListingTables::IntegerScale);
+    t.OptionDefaults.fill(InputListingTables::NothingToShow);
+    t.GeometryDefaults.fill(InputListingTables::NothingToShow);
+    t.OptionDefaultScales.fill(InputListingTables::IntegerScale);
+    t.GeometryDefaultScales.fill(InputListingTables::IntegerScale);
     const std::string_view name = programName.view();
     const bool darv = name == "DARV2", tavu = name == "TAVU2", woth = name == "WOTH2", zebl = name == "ZEBL1";
     const CalculationOptions& o = calculationOptions;
@@ -110,20 +110,20 @@ void FillInputListingTables(const FixedText<5>& programName) {
     const ExchangerBlockData& x = exchangerBlockData;
 
     auto option = [&](Int line, Int k, Int value) {
-        t.OptionValues(k, line) = value;
-        t.OptionScales(k, line) = InputListingTables::IntegerScale;
+        t.OptionDefaults(k, line) = value;
+        t.OptionDefaultScales(k, line) = InputListingTables::IntegerScale;
     };
     auto optionReal = [&](Int line, Int k, Real value) {
-        t.OptionValues(k, line) = Scaled(value);
-        t.OptionScales(k, line) = InputListingTables::RealScale;
+        t.OptionDefaults(k, line) = Scaled(value);
+        t.OptionDefaultScales(k, line) = InputListingTables::RealScale;
     };
     auto geometry = [&](Int line, Int k, Int value) {
-        t.GeometryValues(k, line) = value;
-        t.GeometryScales(k, line) = InputListingTables::IntegerScale;
+        t.GeometryDefaults(k, line) = value;
+        t.GeometryDefaultScales(k, line) = InputListingTables::IntegerScale;
     };
     auto geometryReal = [&](Int line, Int k, Real value) {
-        t.GeometryValues(k, line) = Scaled(value);
-        t.GeometryScales(k, line) = InputListingTables::RealScale;
+        t.GeometryDefaults(k, line) = Scaled(value);
+        t.GeometryDefaultScales(k, line) = InputListingTables::RealScale;
     };
 
     option(kRow010, 1, o.ReportUnitSystem);
@@ -194,10 +194,10 @@ void FormatInputListingLine(Int unit, Int kind, Int row, Int set, ListingLineBuf
             if (!BlankedAsOmitted(SectionValue(kind, k, row, set))) continue;
             BlankColumns(buffer, p - 7, p);
             if (!present) continue;
-            if (kind == kListOptionLine && t.OptionValues(k, row) > InputListingTables::NothingToShow)
-                PutDefault(buffer, p, t.OptionValues(k, row), t.OptionScales(k, row));
-            if (kind == kListExchangerLine && t.GeometryValues(k, row) > InputListingTables::NothingToShow)
-                PutDefault(buffer, p, t.GeometryValues(k, row), t.GeometryScales(k, row));
+            if (kind == kListOptionLine && t.OptionDefaults(k, row) > InputListingTables::NothingToShow)
+                PutDefault(buffer, p, t.OptionDefaults(k, row), t.OptionDefaultScales(k, row));
+            if (kind == kListExchangerLine && t.GeometryDefaults(k, row) > InputListingTables::NothingToShow)
+                PutDefault(buffer, p, t.GeometryDefaults(k, row), t.GeometryDefaultScales(k, row));
         }
     }
     WriteLine(unit, buffer.view());

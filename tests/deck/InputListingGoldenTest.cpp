@@ -40,6 +40,7 @@
 #include "stores/run/RunDriverState.hpp"
 #include "support/Types.hpp"
 #include "tests/common/DeckImportFixture.hpp"
+#include "tests/deck/InputListingStores.hpp"
 
 namespace pf {
 namespace {
@@ -50,13 +51,7 @@ class InputListingGoldenSlow : public fixtures::DeckImportTest {
 protected:
     void SetUp() override {
         ClearArrayModel();
-        ResetStore(calculationOptions);
-        ResetStore(calculationStreamData);
-        ResetStore(exchangerBlockData);
-        ResetStore(streamLayoutInput);
-        ResetStore(finGeometryInput);
-        ResetStore(inputListingTables);
-        ResetStore(programControlBlock);
+        fixtures::ResetListingStores();
         programControlBlock.words(kPcbVersionYear) = 2000;  // a page header of fixed words
         DeckImportTest::SetUp();
     }

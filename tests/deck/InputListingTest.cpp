@@ -22,6 +22,7 @@
 #include "stores/services/UnitTables.hpp"
 #include "support/Record.hpp"
 #include "tests/common/DeckImportFixture.hpp"
+#include "tests/deck/InputListingStores.hpp"
 
 namespace pf {
 namespace {
@@ -33,13 +34,7 @@ protected:
     void SetUp() override {
         DeckFilesTest::SetUp();
         ResetDeckStore();
-        ResetStore(calculationOptions);
-        ResetStore(calculationStreamData);
-        ResetStore(exchangerBlockData);
-        ResetStore(streamLayoutInput);
-        ResetStore(finGeometryInput);
-        ResetStore(inputListingTables);
-        ResetStore(programControlBlock);
+        fixtures::ResetListingStores();
         programControlBlock.words(kPcbProgramCode) = kProgramMultiStream;
     }
 
@@ -81,9 +76,9 @@ class DefaultPlacement : public InputListingTest, public ::testing::WithParamInt
 TEST_P(DefaultPlacement, PutsTheParenthesesAroundTheValueInUse) {
     OpenListings(false, true, false);
     const DefaultCase& c = GetParam();
-    inputListingTables.OptionValues.fill(InputListingTables::NothingToShow);
-    inputListingTables.OptionValues(1, 1) = c.scaled;
-    inputListingTables.OptionScales(1, 1) = c.scale;
+    inputListingTables.OptionDefaults.fill(InputListingTables::NothingToShow);
+    inputListingTables.OptionDefaults(1, 1) = c.scaled;
+    inputListingTables.OptionDefaultScales(1, 1) = c.scale;
     deckStore.DeckOptionValues(1, 1) = c.deckValue;
     ListingLineBuffer buffer(FormatRecord("(' 010 ',F8.0,4X,F8.0)", {c.deckValue, 1.0}));
     FormatInputListingLine(fixtures::kColumnUnit, kListOptionLine, 1, 0, buffer);
@@ -118,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InputListingTest, AnItemBeyondThePrintedValuesStaysBlankAndOnlyOptionAndExchangerLinesShowDefaults) {
     OpenListings(false, true, false);
-    inputListingTables.OptionValues(3, 1) = 7;  // item 3 of line 010: the line prints two items
+    inputListingTables.OptionDefaults(3, 1) = 7;  // item 3 of line 010: the line prints two items
     ListingLineBuffer buffer(FormatRecord("(' 010 ',F8.0,4X,F8.0)", {1.0, 2.0}));
     FormatInputListingLine(fixtures::kColumnUnit, kListOptionLine, 1, 0, buffer);
     // Distributor line of stream 1 with item 2 omitted: blanked, no default.
@@ -492,11 +487,11 @@ TEST_F(InputListingTest, SectionCodesChooseTheSectionsAndTheTablesAreFilledAlway
     calculationOptions.NumberOfCalculationSteps = 120;
     for (const Int mode : {-1, 3}) {
         OpenListings(true, true, false);
-        inputListingTables.OptionValues.fill(0);
+        inputListingTables.OptionDefaults.fill(0);
         List(mode, "DARV2");
         EXPECT_TRUE(PrinterRecords().empty()) << mode;
         EXPECT_TRUE(ColumnRecords().empty()) << mode;
-        EXPECT_EQ(inputListingTables.OptionValues(1, 4), 120) << mode;
+        EXPECT_EQ(inputListingTables.OptionDefaults(1, 4), 120) << mode;
         numberedUnits.CloseAll();
     }
     OpenListings(false, true, false);

@@ -26,11 +26,11 @@ struct InputListingTables {
     static constexpr Int NothingToShow = -1000;
 
     //! (item, row): the scale of each entry.
-    IntArray2<ItemsPerRow, OptionRows> OptionScales{};
-    IntArray2<ItemsPerRow, GeometryRows> GeometryScales{};
+    IntArray2<ItemsPerRow, OptionRows> OptionDefaultScales{};
+    IntArray2<ItemsPerRow, GeometryRows> GeometryDefaultScales{};
     //! (item, row): the scaled value of each entry.
-    IntArray2<ItemsPerRow, OptionRows> OptionValues{};
-    IntArray2<ItemsPerRow, GeometryRows> GeometryValues{};
+    IntArray2<ItemsPerRow, OptionRows> OptionDefaults{};
+    IntArray2<ItemsPerRow, GeometryRows> GeometryDefaults{};
 };
 
 extern InputListingTables inputListingTables;
