@@ -15,10 +15,6 @@ namespace pf {
 
 namespace {
 
-// Rows of the deck's option values.
-constexpr Int kRow010 = 1, kRow011 = 2, kRow020 = 3, kRow021 = 4, kRow022 = 5, kRow012 = 6, kRow023 = 7;
-// Rows of the deck's exchanger values.
-constexpr Int kRow102 = 1, kRow103 = 2, kRow104 = 3, kRow105 = 4, kRow106 = 5, kRow106More = 6;
 // Quantity codes of the unit-label lines.
 constexpr Int kTemperatureDifferenceCode = 6;
 constexpr Int kHeatLoadCode = 10;

@@ -17,6 +17,11 @@
 
 namespace pf {
 
+// Rows of the deck's option values and of the defaults table.
+inline constexpr Int kRow010 = 1, kRow011 = 2, kRow020 = 3, kRow021 = 4, kRow022 = 5, kRow012 = 6, kRow023 = 7;
+// Rows of the deck's exchanger values and of the defaults table.
+inline constexpr Int kRow102 = 1, kRow103 = 2, kRow104 = 3, kRow105 = 4, kRow106 = 5, kRow106More = 6;
+
 struct ListingPass {
     static constexpr Int MaxStreams = 20;
     static constexpr Int MaxFinSlots = 20;

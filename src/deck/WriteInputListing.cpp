@@ -38,10 +38,6 @@ constexpr Int kCountExchangerLines = 2;  // lines 102-106
 constexpr Int kCountStreamLines = 4;     // lines 131-134
 constexpr Int kCountDistributorLines = 6;  // lines 141-145
 
-// Options rows of the defaults table (the rows of the deck's option values).
-constexpr Int kRow010 = 1, kRow011 = 2, kRow020 = 3, kRow021 = 4, kRow022 = 5, kRow012 = 6, kRow023 = 7;
-// Geometry rows.
-constexpr Int kRow102 = 1, kRow103 = 2, kRow104 = 3, kRow105 = 4;
 
 // A not-given value as the listing blanks it: the marker and its close
 // neighbours only; larger values (1e20 among them) are printed as they are.
