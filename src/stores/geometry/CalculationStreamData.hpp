@@ -65,6 +65,7 @@ struct CalculationStreamData {
     Real FractionOfMaximumLoad = NotGivenReal;
     Int CalculationTypeFlag = 0;
     Int CalculationLevelFlag = 0;
+    Int CondensingFlowFlag = 0;  //!< item 021.5; set only by the stand-alone option checks
     Int PressureDropType = 0;
     PerStreamCode RedistributionPresets{};
     PerStream NozzlePressureDropShare2{FillWith, NotGivenReal};
