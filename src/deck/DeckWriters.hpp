@@ -8,6 +8,12 @@
 
 namespace pf {
 
+//! Writes the formatted input listing of the current run of the deck on the
+//! printer unit and then on the 80-column unit of `pc`: the options, geometry,
+//! process and fin sections (`mode` 0 all four, 1 the options alone, 2 the
+//! geometry and process sections, anything else none), keeping the printer
+//! page's line counter. Reads the deck store, the fin geometry input and the
+//! defaults of the calculation stores.
 void WriteInputListing(PrintControl& pc, Int mode, Int finSlotCount, Int distributorsCode, Int streamCount,
                        Int crossflowPassCount, const FixedText<5>& programName);
 //! Writes the input of the current run as one run of a fixed-field deck in

@@ -65,12 +65,21 @@ struct CalculationStreamData {
     Real FractionOfMaximumLoad = NotGivenReal;
     Int CalculationTypeFlag = 0;
     Int CalculationLevelFlag = 0;
+    Int CondensingFlowFlag = 0;  //!< item 021.5; set only by the stand-alone option checks
     Int PressureDropType = 0;
     PerStreamCode RedistributionPresets{};
     PerStream NozzlePressureDropShare2{FillWith, NotGivenReal};
     PerStream NozzlePressureDropShare{FillWith, NotGivenReal};
     IntArray2<2, 20> NozzlesPerUnit{};                       //!< row 1 inlet, row 2 outlet
     Int ResistanceBasis = 0;
+    // Words of the stand-alone deck checks.
+    PerStreamCode LayerFlowFlags{};  //!< 1 when line 112 gives the stream's layer flow fractions
+    Real EnthalpyTransferRate = NotGivenReal;  //!< [W]
+    Int CondensingFlowFlag = 0;
+    Int GivenCoefficientFlag = 0;
+    Int MultiplierFlag = 0;
+    Int FinBankWarnings = 0;  //!< 1 during the fin checks, 0 once the fin data bank says "NO WARN"
+    PerStreamCode SameLayerStream{};
 };
 
 extern CalculationStreamData calculationStreamData;
