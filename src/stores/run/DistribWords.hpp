@@ -9,6 +9,7 @@ namespace pf {
 
 inline constexpr Int kDistribLengthA = 1;       //!< [m]
 inline constexpr Int kDistribLengthB = 2;       //!< [m]
+inline constexpr Int kDistribNozzleDiameter = 3;  //!< [m]
 inline constexpr Int kDistribFlowFraction = 4;  //!< flow fraction of a redistributor
 inline constexpr Int kDistribLayerHeight = 26;  //!< [m]
 

@@ -14,6 +14,7 @@ inline constexpr Int kIdistribHeaderLocation = 3;   //!< header location code of
 inline constexpr Int kIdistribPad1Fin = 4;
 inline constexpr Int kIdistribPad2Fin = 5;
 inline constexpr Int kIdistribPad3Fin = 6;
+inline constexpr Int kIdistribNozzles = 7;          //!< nozzles per unit of the end
 inline constexpr Int kIdistribElementType = 8;      //!< type of the layer element that refers to the end
 //! Fin slots of the end's pads 1, 2 and 3, from their fin numbers
 inline constexpr Int kIdistribRedistributorHeader = 10;  //!< a redistributor's number among the additional headers
