@@ -12,23 +12,13 @@
 #include "stores/run/AxialListWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
+#include "stores/simulation/ReportPointWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 
 namespace pf {
 
 namespace {
 
-// Entries of the report point set: wall plots from 1, then per report point
-// k its point-plot number at kReportPlotEntry + k and its grid point at
-// kReportGridEntry + k, per point plot j its grid point at kPointPlotEntry + j.
-constexpr Int kMaxWallPlots = 11;
-constexpr Int kReportPlotEntry = 12;
-constexpr Int kReportGridEntry = 20;
-constexpr Int kPointPlotEntry = 28;
-// Words of the report point counts.
-constexpr Int kCountWallPlots = 1;
-constexpr Int kCountReportPoints = 2;
-constexpr Int kCountPointPlots = 3;
 // Point-plot density codes (Calc_OutputMetalTemperatures): a tenth, a
 // twentieth, a fiftieth or a ninetieth of the length, or every grid point.
 constexpr Int kDensityTwentieths = 2;
@@ -70,7 +60,7 @@ void SelectReportPoints() {
         sr.ReportPointSet(1) = 1;
         for (Int i = 1; i <= kMaxWallPlots - 1; ++i) sr.ReportPointSet(i + 1) = RoundHalfAway(static_cast<Real>(i) * step);
     }
-    sr.ReportPointCounts(kCountWallPlots) = std::min(N, kMaxWallPlots);
+    sr.ReportPointCounts(kReportCountWallPlots) = std::min(N, kMaxWallPlots);
 
     const Int G = gridCounts.words(kGridAxialPoints);
     if (G < 1 || G > ArrayModel::MaxAxialPoints) return;  // no axial grid
@@ -102,14 +92,14 @@ void SelectReportPoints() {
     for (Int p = 1; p <= G; ++p) {
         const Int j = am.AxialGridPointRecords(kGridPointPlot, p);
         const Int k = am.AxialGridPointRecords(kGridPointReportPoint, p);
-        if (j != 0) sr.ReportPointSet(kPointPlotEntry + j) = p;
+        if (j != 0) sr.ReportPointSet(kPointPlotGridEntry + j) = p;
         if (k != 0) {
-            sr.ReportPointSet(kReportGridEntry + k) = p;
-            sr.ReportPointSet(kReportPlotEntry + k) = std::max<Int>(j, 1);
+            sr.ReportPointSet(kReportPointGridEntry + k) = p;
+            sr.ReportPointSet(kReportPointPlotEntry + k) = std::max<Int>(j, 1);
         }
     }
-    sr.ReportPointCounts(kCountReportPoints) = am.AxialGridPointRecords(kGridPointReportPoint, G);
-    sr.ReportPointCounts(kCountPointPlots) = am.AxialGridPointRecords(kGridPointPlot, G);
+    sr.ReportPointCounts(kReportCountReportPoints) = am.AxialGridPointRecords(kGridPointReportPoint, G);
+    sr.ReportPointCounts(kReportCountPointPlots) = am.AxialGridPointRecords(kGridPointPlot, G);
 }
 
 }  // namespace pf

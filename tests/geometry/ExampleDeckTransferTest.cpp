@@ -9,23 +9,16 @@
 #include <vector>
 
 #include "geometry/GeometryPreprocessing.hpp"
-#include "run/CheckInputData.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "stores/ResetStore.hpp"
-#include "stores/geometry/CalculationOptions.hpp"
-#include "stores/geometry/CalculationStreamData.hpp"
-#include "stores/geometry/DistributorGeometry.hpp"
-#include "stores/geometry/DistributorWork.hpp"
-#include "stores/geometry/ExchangerBlockData.hpp"
-#include "stores/geometry/FinTypeData.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/AgeomSideWords.hpp"
 #include "stores/run/AgeomStrWords.hpp"
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/AstreamWords.hpp"
 #include "stores/run/IgeomStrWords.hpp"
+#include "stores/simulation/ReportPointWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
-#include "tests/common/DeckImportFixture.hpp"
+#include "tests/geometry/CheckedExampleDeck.hpp"
 #include "tests/geometry/LayoutFixture.hpp"
 
 namespace pf {
@@ -42,34 +35,23 @@ struct ExampleCase {
     Real finHeight;            // of fin slot 1 [m]
 };
 
-class ExampleDeckTransfer : public fixtures::DeckImportTest, public ::testing::WithParamInterface<ExampleCase> {
+class ExampleDeckTransfer : public fixtures::CheckedExampleDeck, public ::testing::WithParamInterface<ExampleCase> {
 protected:
-    void TearDown() override {
-        ResetCalculationStores();
-        fixtures::DeckImportTest::TearDown();
+    void SetUp() override {
+        fixtures::CheckedExampleDeck::SetUp();
+        fixtures::ResetCalculationStores();
     }
-    static void ResetCalculationStores() {
-        ResetStore(calculationOptions);
-        ResetStore(calculationStreamData);
-        ResetStore(exchangerBlockData);
-        ResetStore(finTypeData);
-        ResetStore(distributorGeometry);
-        ResetStore(distributorWork);
+    void TearDown() override {
+        fixtures::ResetCalculationStores();
+        fixtures::CheckedExampleDeck::TearDown();
     }
 };
 
 TEST_P(ExampleDeckTransfer, FillsTheCalculationStores) {
     const ExampleCase& c = GetParam();
-    ASSERT_TRUE(ImportDeck(fixtures::WithoutPropertyLines(fixtures::SourceFile(c.deck)), kRunModeExecute));
-    ClearArrayModel();
-    ResetCalculationStores();
-    ClearMessageLog(runStatus_);
-    Int programCode = programCode_;
-    CheckInputData(programCode, runStatus_);
-    for (Int p = 1; p <= messageLog.entryCount; ++p) {
-        if (messageLog.severities(p) != kSeverityError) continue;
-        ASSERT_EQ(messageLog.numbers(p), msg::StepNotAvailable.number) << "an error of a built check";
-    }
+    Int programCode = 0;
+    ImportAndCheck(c.deck, programCode);
+    if (HasFatalFailure()) return;
 
     RunStatus status{};
     PrepareSideLayout(status);
@@ -139,8 +121,8 @@ TEST_P(ExampleDeckTransfer, FillsTheCalculationStores) {
     EXPECT_EQ(distributorGeometry.NozzleCount(1, kInletEndOfSet), am.Idistrib(kIdistribNozzles, kInletEndOfSet, 1));
 
     if (am.Ioption(kIoptionCalculationMode) == kCalculationModeMultiLayer) {
-        EXPECT_EQ(simulationResults().ReportPointCounts(1), std::min<Int>(am.IgeomPF(kIgeomPFPatternLayers) + 1, 11));
-        EXPECT_GE(simulationResults().ReportPointCounts(2), 2);
+        EXPECT_EQ(simulationResults().ReportPointCounts(kReportCountWallPlots), std::min<Int>(am.IgeomPF(kIgeomPFPatternLayers) + 1, kMaxWallPlots));
+        EXPECT_GE(simulationResults().ReportPointCounts(kReportCountReportPoints), 2);
     }
 }
 

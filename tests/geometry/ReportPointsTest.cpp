@@ -12,13 +12,11 @@
 #include "stores/run/AxialListWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
+#include "stores/simulation/ReportPointWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 
 namespace pf {
 namespace {
-
-constexpr Int kWallPlotCount = 1, kReportPointCount = 2, kPointPlotCount = 3;
-constexpr Int kReportPlotEntry = 12, kReportGridEntry = 20, kPointPlotEntry = 28;
 
 class ReportPointsTest : public ::testing::Test {
 protected:
@@ -57,7 +55,7 @@ TEST_P(WallPlots, SpreadOverTheStack) {
     EvenGrid(11);
     SelectReportPoints();
     const auto& plots = GetParam().plots;
-    EXPECT_EQ(Count(kWallPlotCount), static_cast<Int>(plots.size()));
+    EXPECT_EQ(Count(kReportCountWallPlots), static_cast<Int>(plots.size()));
     for (std::size_t i = 0; i < plots.size(); ++i) EXPECT_EQ(Entry(static_cast<Int>(i) + 1), plots[i]) << i;
 }
 
@@ -83,8 +81,8 @@ TEST_P(GridPoints, CountsAndCrossReferences) {
     arrayModel.Ioption(kIoptionMetalTemperatureOutput) = c.density;
     EvenGrid(c.G);
     SelectReportPoints();
-    EXPECT_EQ(Count(kReportPointCount), c.reports);
-    EXPECT_EQ(Count(kPointPlotCount), c.plots);
+    EXPECT_EQ(Count(kReportCountReportPoints), c.reports);
+    EXPECT_EQ(Count(kReportCountPointPlots), c.plots);
     // Every number is placed once, in order along the grid, and the set
     // points back at the grid point that holds it.
     Int lastReport = 0, lastPlot = 0;
@@ -93,13 +91,13 @@ TEST_P(GridPoints, CountsAndCrossReferences) {
         if (k != 0) {
             EXPECT_EQ(k, lastReport + 1) << p;
             lastReport = k;
-            EXPECT_EQ(Entry(kReportGridEntry + k), p);
-            EXPECT_EQ(Entry(kReportPlotEntry + k), std::max<Int>(j, 1));
+            EXPECT_EQ(Entry(kReportPointGridEntry + k), p);
+            EXPECT_EQ(Entry(kReportPointPlotEntry + k), std::max<Int>(j, 1));
         }
         if (j != 0) {
             EXPECT_EQ(j, lastPlot + 1) << p;
             lastPlot = j;
-            EXPECT_EQ(Entry(kPointPlotEntry + j), p);
+            EXPECT_EQ(Entry(kPointPlotGridEntry + j), p);
         }
     }
     EXPECT_EQ(Record(kGridPointReportPoint, 1), 1);
@@ -132,7 +130,7 @@ TEST_P(MidwayPoints, GoToThePointBeforeUnlessItHoldsOne) {
     const auto& expected = GetParam().reportPoints;
     for (std::size_t p = 0; p < expected.size(); ++p)
         EXPECT_EQ(Record(kGridPointReportPoint, static_cast<Int>(p) + 1), expected[p]) << p + 1;
-    EXPECT_EQ(Count(kReportPointCount), expected.back());
+    EXPECT_EQ(Count(kReportCountReportPoints), expected.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MidwayPoints,

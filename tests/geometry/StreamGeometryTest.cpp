@@ -64,9 +64,9 @@ protected:
         }
     }
     static Real SideValue(Int word, Int s) { return arrayModel.AgeomSide(word, s); }
-};
-
-TEST_F(StreamGeometryTest, AdditionalHeaderSplitsBySidesArrivingAndLeaving) {
+    //! Stream 1 through additional header 3 (after its own 1 and 2): weight 3
+    //! arrives whole, weight 1 leaves whole and weight 1 takes its share.
+    static void StageSplitHeader() {
     Stream(1, kHotStream, kFlowFromEndA);
     LayerType(1, 3, 1.0);
     LayerType(2, 1, 1.0);
@@ -75,6 +75,11 @@ TEST_F(StreamGeometryTest, AdditionalHeaderSplitsBySidesArrivingAndLeaving) {
            {1, 2, kSideEndIntermediate, kSideEndStream, 3, 2},
            {1, 3, kSideEndRedistributorB, kSideEndStream, 3, 2}},
           3);
+    }
+};
+
+TEST_F(StreamGeometryTest, AdditionalHeaderSplitsBySidesArrivingAndLeaving) {
+    StageSplitHeader();
     PrepareStreamGeometry(status);
 
     // S1 = 3, S2 = 1, S3 = 0, S4 = 1: f = (3 - 1) / (3 + 1).
@@ -149,14 +154,7 @@ class RedistributorFractions : public StreamGeometryTest, public ::testing::With
 
 TEST_P(RedistributorFractions, CheckedOrSet) {
     const RedistributorCase& c = GetParam();
-    Stream(1, kHotStream, kFlowFromEndA);
-    LayerType(1, 3, 1.0);
-    LayerType(2, 1, 1.0);
-    LayerType(3, 1, 1.0);
-    Sides({{1, 1, kSideEndStream, kSideEndIntermediate, 1, 3},
-           {1, 2, kSideEndIntermediate, kSideEndStream, 3, 2},
-           {1, 3, kSideEndRedistributorB, kSideEndStream, 3, 2}},
-          3);
+    StageSplitHeader();
     arrayModel.Idistrib(kIdistribStream, kRedistributorEnd, 1) = 1;
     arrayModel.Idistrib(kIdistribType, kRedistributorEnd, 1) = c.type;
     arrayModel.Distrib(kDistribFlowFraction, kRedistributorEnd, 1) = c.fraction;

@@ -35,6 +35,7 @@
 #include "stores/run/StreamDesignPresetValuesWords.hpp"
 #include "stores/run/ThermosiphonCircuitCodesWords.hpp"
 #include "stores/streams/CompositeCurves.hpp"
+#include "tests/geometry/CheckedExampleDeck.hpp"
 
 namespace pf {
 namespace {
@@ -45,13 +46,7 @@ protected:
     void TearDown() override { ResetAll(); }
     static void ResetAll() {
         ClearArrayModel();
-        ResetStore(calculationOptions);
-        ResetStore(calculationStreamData);
-        ResetStore(exchangerBlockData);
-        ResetStore(finTypeData);
-        ResetStore(distributorGeometry);
-        ResetStore(distributorWork);
-        ResetStore(designStreamCodes);
+        fixtures::ResetCalculationStores();
         ResetStore(compositeCurves);
     }
     static void Streams(Int n) { arrayModel.Ioption(kIoptionStreamCount) = n; }
