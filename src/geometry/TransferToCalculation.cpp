@@ -294,7 +294,7 @@ void TransferDistributorItems(Int) {
             }
             if (e <= kEndsWithNozzles) {
                 dg.NozzleDiameter(q, e) = am.Distrib(kDistribNozzleDiameter, e, t);
-                dg.NozzleCount(q, e) = RoundHalfAway(units * static_cast<Real>(am.Idistrib(kIdistribNozzles, e, t)));
+                dg.NozzleCount(q, e) = RoundHalfAway(units * static_cast<Real>(am.Idistrib(kIdistribNozzlesPerUnit, e, t)));
             }
             am.Idistrib(kIdistribPad1Slot, e, t) = FindFinSlot(am.Idistrib(kIdistribPad1Fin, e, t));
             am.Idistrib(kIdistribPad2Slot, e, t) = FindFinSlot(am.Idistrib(kIdistribPad2Fin, e, t));
@@ -457,8 +457,8 @@ void TransferDesignStreamItems() {
         // Percentages of the allowed pressure loss as fractions.
         cs.NozzlePressureDropShare(s) = 0.01 * am.StreamDesignPresetValues(kDesignNozzleShare, s);
         cs.NozzlePressureDropShare2(s) = 0.01 * am.StreamDesignPresetValues(kDesignValueTen, s);
-        cs.NozzlesPerUnit(kNozzlesInlet, s) = am.Idistrib(kIdistribNozzles, kInletEndOfSet, s);
-        cs.NozzlesPerUnit(kNozzlesOutlet, s) = am.Idistrib(kIdistribNozzles, kOutletEndOfSet, s);
+        cs.NozzlesPerUnit(kNozzlesInlet, s) = am.Idistrib(kIdistribNozzlesPerUnit, kInletEndOfSet, s);
+        cs.NozzlesPerUnit(kNozzlesOutlet, s) = am.Idistrib(kIdistribNozzlesPerUnit, kOutletEndOfSet, s);
     }
     cs.ResistanceBasis = am.Ioption(kIoptionResistanceBasis);
 }

@@ -118,7 +118,7 @@ TEST_P(ExampleDeckTransfer, FillsTheCalculationStores) {
     EXPECT_GE(finTypeData.FinSlotCount, 1);
     EXPECT_NEAR(finTypeData.FinHeight(1), c.finHeight, 1e-12);
     EXPECT_EQ(distributorGeometry.DistributorEffectiveWidth, eb.EffectiveWidth);
-    EXPECT_EQ(distributorGeometry.NozzleCount(1, kInletEndOfSet), am.Idistrib(kIdistribNozzles, kInletEndOfSet, 1));
+    EXPECT_EQ(distributorGeometry.NozzleCount(1, kInletEndOfSet), am.Idistrib(kIdistribNozzlesPerUnit, kInletEndOfSet, 1));
 
     if (am.Ioption(kIoptionCalculationMode) == kCalculationModeMultiLayer) {
         EXPECT_EQ(simulationResults().ReportPointCounts(kReportCountWallPlots), std::min<Int>(am.IgeomPF(kIgeomPFPatternLayers) + 1, kMaxWallPlots));

@@ -77,7 +77,7 @@ TEST_P(NozzleCounts, UnitsTimesNozzlesPerUnit) {
     arrayModel.IgeomPF(kIgeomPFDistributorSets) = 1;
     arrayModel.IgeomPF(kIgeomPFExchangersInParallel) = c.parallel;
     arrayModel.IgeomPF(kIgeomPFExchangersPerUnit) = c.perUnit;
-    for (Int e = kInletEndOfSet; e <= kRedistributorEnd; ++e) arrayModel.Idistrib(kIdistribNozzles, e, 1) = c.nozzles;
+    for (Int e = kInletEndOfSet; e <= kRedistributorEnd; ++e) arrayModel.Idistrib(kIdistribNozzlesPerUnit, e, 1) = c.nozzles;
     arrayModel.Idistrib(kIdistribStream, kRedistributorEnd, 1) = 1;
     TransferDistributorItems(kProgramMultiStream);
     for (Int e = kInletEndOfSet; e <= kRedistributorEnd; ++e) EXPECT_EQ(distributorGeometry.NozzleCount(1, e), c.count) << e;
@@ -416,8 +416,8 @@ TEST_F(TransferTest, DesignInputAfterTheStreamSetUp) {
     Streams(1);
     am.StreamDesignPresetValues(kDesignNozzleShare, 1) = 10.0;
     am.StreamDesignPresetValues(kDesignValueTen, 1) = 25.0;
-    am.Idistrib(kIdistribNozzles, kInletEndOfSet, 1) = 2;
-    am.Idistrib(kIdistribNozzles, kOutletEndOfSet, 1) = 3;
+    am.Idistrib(kIdistribNozzlesPerUnit, kInletEndOfSet, 1) = 2;
+    am.Idistrib(kIdistribNozzlesPerUnit, kOutletEndOfSet, 1) = 3;
     am.Ioption(kIoptionResistanceBasis) = 2;
     am.Astream(kAstreamHeatLoad, 1) = 1.0e5;
     Int programCode = kProgramDesign;
