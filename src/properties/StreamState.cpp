@@ -230,6 +230,56 @@ void SplitLiquid(Int set, Int k, Real Tlook, LevelResult& r) {
     }
 }
 
+//! Where a state is read on a level's curve: the index range i1..i2, the value
+//! of the given quantity at which to read, and the shift of the other quantity
+//! that brings the reading back to the stream's pressure.
+struct CurveWindow {
+    Int i1 = 1;
+    Int i2 = 1;
+    Real look = 0.0;
+    Real shift = 0.0;
+};
+
+//! A quantity (T or h) at the bubble and dew points: at the pressure (b, d)
+//! and on the level's own curve (b0, d0).
+struct SaturationPair {
+    Real b = 0.0, d = 0.0, b0 = 0.0, d0 = 0.0;
+};
+
+//! The window of a state given by v (temperature or enthalpy, with its
+//! saturation values `given`): the vapour side reads from the dew point with
+//! the dew-point shift, the two-phase part maps the glide at p onto the
+//! level's, and the liquid side carries the bubble-point shift, fading out
+//! linearly over `fade` below the bubble point. `other` are the saturation
+//! values of the quantity returned.
+CurveWindow LocateOnLevel(Real v, Int n, Int ib, Int id, const SaturationPair& given, const SaturationPair& other,
+                          Real fade) {
+    CurveWindow wdw{1, n, v, 0.0};
+    if (ib == 0) return wdw;
+    if (v > given.d) {
+        wdw.i1 = id;
+        wdw.look = v - (given.d - given.d0);
+        wdw.shift = other.d - other.d0;
+    } else if (v > given.b) {
+        wdw.i1 = ib;
+        wdw.i2 = id;
+        wdw.look = given.b0 + (v - given.b) / (given.d - given.b) * (given.d0 - given.b0);
+    } else {
+        const Real f = 1.0 - std::min(1.0, std::abs(given.b - v) / fade);
+        wdw.look = v - f * (given.b - given.b0);
+        wdw.shift = f * (other.b - other.b0);
+    }
+    return wdw;
+}
+
+//! The interval k of i1..i2 - 1 in which v is read: the first with
+//! v <= column(k + 1), else the last (its line extends beyond the end).
+Int FindInterval(const RealArray1<Work::CurveSlots>& column, Int i1, Int i2, Real v) {
+    for (Int k = i1; k < i2; ++k)
+        if (v <= column(k + 1)) return k;
+    return i2 - 1;
+}
+
 //! Reads the curve of `set` for a state given by temperature T, enthalpy h or
 //! quality x (as the mode says), relative to the bubble and dew points at p.
 LevelResult EvaluateOnLevel(Int set, const Saturation& sat, Int method, Int mode, Real T, Real h, Real x) {
@@ -245,31 +295,18 @@ LevelResult EvaluateOnLevel(Int set, const Saturation& sat, Int method, Int mode
     const Real Td0 = twoPhase ? cv.Temperature(id) : 0.0;
     const Real hb0 = twoPhase ? cv.SpecificEnthalpy(ib) : 0.0;
     const Real hd0 = twoPhase ? cv.SpecificEnthalpy(id) : 0.0;
+    const SaturationPair temperatures{sat.Tb, sat.Td, Tb0, Td0};
+    const SaturationPair enthalpies{sat.hb, sat.hd, hb0, hd0};
     LevelResult r;
     Int st = 0;
     Real slope = 0.0;
 
     if (mode <= kStateGivenTemperature) {
-        Int i1 = 1;
-        Int i2 = cv.LevelPointCount;
-        Real Tlook = T;
-        Real dh = 0.0;
-        if (twoPhase) {
-            if (T > sat.Td) {
-                i1 = id;
-                Tlook = T - (sat.Td - Td0);
-                dh = sat.hd - hd0;
-            } else if (T > sat.Tb) {
-                i1 = ib;
-                i2 = id;
-                Tlook = Tb0 + (T - sat.Tb) / (sat.Td - sat.Tb) * (Td0 - Tb0);
-            } else {
-                // The bubble-point shift fades out over the fading span below it.
-                const Real f = 1.0 - std::min(1.0, std::abs(sat.Tb - T) / sat.fadeT);
-                Tlook = T - f * (sat.Tb - Tb0);
-                dh = f * (sat.hb - hb0);
-            }
-        }
+        const CurveWindow wdw = LocateOnLevel(T, cv.LevelPointCount, ib, id, temperatures, enthalpies, sat.fadeT);
+        const Int i1 = wdw.i1;
+        const Int i2 = wdw.i2;
+        const Real Tlook = wdw.look;
+        const Real dh = wdw.shift;
         if (i1 == i2) {
             const Real cp = EndHeatCapacity(set, i1);
             r.x = cv.Quality(i1);
@@ -280,13 +317,7 @@ LevelResult EvaluateOnLevel(Int set, const Saturation& sat, Int method, Int mode
                 r.split(2) = w.LiquidSplits(set).SecondLiquidFraction(i1);
             }
         } else if (method == kInterpolateLinear) {
-            Int k = i2 - 1;
-            for (Int j = i1; j < i2; ++j) {
-                if (Tlook <= cv.Temperature(j + 1)) {
-                    k = j;
-                    break;
-                }
-            }
+            const Int k = FindInterval(cv.Temperature, i1, i2, Tlook);
             const Real dTk = cv.Temperature(k + 1) - cv.Temperature(k);
             const Real dhk = cv.SpecificEnthalpy(k + 1) - cv.SpecificEnthalpy(k);
             const Real dxk = cv.Quality(k + 1) - cv.Quality(k);
@@ -311,38 +342,18 @@ LevelResult EvaluateOnLevel(Int set, const Saturation& sat, Int method, Int mode
     }
 
     if (mode == kStateGivenEnthalpy) {
-        Int i1 = 1;
-        Int i2 = cv.LevelPointCount;
-        Real hlook = h;
-        Real dT = 0.0;
-        if (twoPhase) {
-            if (h > sat.hd) {
-                i1 = id;
-                hlook = h - (sat.hd - hd0);
-                dT = sat.Td - Td0;
-            } else if (h > sat.hb) {
-                i1 = ib;
-                i2 = id;
-                hlook = hb0 + (h - sat.hb) / (sat.hd - sat.hb) * (hd0 - hb0);
-            } else {
-                const Real f = 1.0 - std::min(1.0, std::abs(sat.hb - h) / sat.fadeH);
-                hlook = h - f * (sat.hb - hb0);
-                dT = f * (sat.Tb - Tb0);
-            }
-        }
+        const CurveWindow wdw = LocateOnLevel(h, cv.LevelPointCount, ib, id, enthalpies, temperatures, sat.fadeH);
+        const Int i1 = wdw.i1;
+        const Int i2 = wdw.i2;
+        const Real hlook = wdw.look;
+        const Real dT = wdw.shift;
         if (i1 == i2) {
             const Real cp = EndHeatCapacity(set, i1);
             r.x = cv.Quality(i1);
             r.T = cv.Temperature(i1) + (hlook - cv.SpecificEnthalpy(i1)) / cp;
             r.dTdh = 1.0 / cp;
         } else if (method == kInterpolateLinear) {
-            Int k = i2 - 1;
-            for (Int j = i1; j < i2; ++j) {
-                if (hlook <= cv.SpecificEnthalpy(j + 1)) {
-                    k = j;
-                    break;
-                }
-            }
+            const Int k = FindInterval(cv.SpecificEnthalpy, i1, i2, hlook);
             const Real dhk = cv.SpecificEnthalpy(k + 1) - cv.SpecificEnthalpy(k);
             r.dTdh = (cv.Temperature(k + 1) - cv.Temperature(k)) / dhk;
             r.dxdh = (cv.Quality(k + 1) - cv.Quality(k)) / dhk;
@@ -367,13 +378,7 @@ LevelResult EvaluateOnLevel(Int set, const Saturation& sat, Int method, Int mode
         r.T = cv.Temperature(ib);
         r.h = cv.SpecificEnthalpy(ib);
     } else if (method == kInterpolateLinear) {
-        Int k = id - 1;
-        for (Int j = ib; j < id; ++j) {
-            if (x <= cv.Quality(j + 1)) {
-                k = j;
-                break;
-            }
-        }
+        const Int k = FindInterval(cv.Quality, ib, id, x);
         const Real dhk = cv.SpecificEnthalpy(k + 1) - cv.SpecificEnthalpy(k);
         const Real dhx = dhk * (x - cv.Quality(k)) / (cv.Quality(k + 1) - cv.Quality(k));
         r.dTdh = (cv.Temperature(k + 1) - cv.Temperature(k)) / dhk;

@@ -85,6 +85,7 @@ TEST(InterpolateTable1DTest, FallingTableReadsAsTheRisingOne) {
     const std::vector<Real> Yr{1.0, 3.0, 2.0, 5.0, 5.5};
     const std::vector<Real> Xf(Xr.rbegin(), Xr.rend());
     const std::vector<Real> Yf(Yr.rbegin(), Yr.rend());
+    // Away from the inner points: at one, each order takes the interval that starts there.
     for (Int method : {kInterpolateLinear, kInterpolateLimitedCubic}) {
         for (Real x : {1.5, 2.7, 3.9, 5.0}) {
             SCOPED_TRACE("method " + std::to_string(method) + " at " + std::to_string(x));
