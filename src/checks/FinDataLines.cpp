@@ -27,8 +27,6 @@ namespace {
 constexpr Int kSlots = ArrayModel::MaxFinSlots;
 constexpr Int kUsed = 1;
 constexpr Int kFinInternals = 1;       // layer internals: corrugated fins
-constexpr Int kPerforated = 2;         // fin types
-constexpr Int kSerrated = 3;
 constexpr Int kTableOnlyType = 5;      // a fin type the correlations do not cover
 constexpr Int kHardwayData = 1;        // 702.6: the points describe flow across the fins
 constexpr Int kOwnTablePerformance = 1;  // 705.6: a generic layer with its own table
@@ -65,16 +63,16 @@ Int CheckCorrugatedFin(Int f, RunStatus& status) {
     // (the later guess wins).
     Int guess = 0;
     if (ScreenAccepted(703, 4, f, Quantity(kKindDimensionless, Permitted{0, 0.5}, Expected{0.025, 0.25})))
-        guess = kPerforated;
+        guess = kFinTypePerforated;
     if (ScreenAccepted(703, 5, f, Quantity(kKindSmallLength, Permitted{0.001, 0.5}, Expected{0.003, 0.05})))
-        guess = kSerrated;
+        guess = kFinTypeSerrated;
     if (guess > 0) am.FinCodeTable(kFinCodeType, f) = guess;
     FinCode(702, 2, f, guess > 0 ? ItemRule::IntegerDefault : ItemRule::Required, CodeRange(1, 5),
             am.FinCodeTable(kFinCodeType, f), status);
     const Int type = am.FinCodeTable(kFinCodeType, f);
 
     am.FinCodeTable(kFinCodeHardway, f) = 2;
-    if (type == kPerforated || type == kSerrated)
+    if (type == kFinTypePerforated || type == kFinTypeSerrated)
         FinCode(702, 6, f, ItemRule::IntegerDefault, CodeList(1, 2), am.FinCodeTable(kFinCodeHardway, f), status);
 
     Real& height = am.FinDimensionTable(kFinHeight, f);
@@ -88,13 +86,13 @@ Int CheckCorrugatedFin(Int f, RunStatus& status) {
     FinReal(703, 2, f, ItemRule::Required, Quantity(kKindSmallLength, Permitted{0, thickest}, Expected{1.0e-4, 0.001}),
             am.FinDimensionTable(kFinThickness, f), status);
 
-    if (type == 0 || type == kPerforated) {
+    if (type == kFinTypeGenericLayer || type == kFinTypePerforated) {
         am.FinDimensionTable(kFinPorosity, f) = 0.05;
         FinReal(703, 4, f, ItemRule::RealDefault,
                 Quantity(kKindDimensionless, Permitted{0, 0.5}, Expected{0.025, 0.25}),
                 am.FinDimensionTable(kFinPorosity, f), status);
     }
-    if (type == 0 || type == kSerrated) {
+    if (type == kFinTypeGenericLayer || type == kFinTypeSerrated) {
         am.FinDimensionTable(kFinSerrationLength, f) = 0.003;
         FinReal(703, 5, f, ItemRule::RealDefault,
                 Quantity(kKindSmallLength, Permitted{0.0005, 0.5}, Expected{0.003, 0.05}),

@@ -25,8 +25,6 @@ namespace pf {
 
 namespace {
 
-constexpr Int kDistributionRequested = 1;  // kIoptionFlowDistribution: layer flow distribution on
-constexpr Int kLayerFlowsGiven = 2;        // kIstreamFlowSpecification: a table of relative layer flows
 constexpr Int kInletEnd = 1;               // LayerTypeStreams: the type holds the stream's inlet
 constexpr Int kBothEnds = 3;
 constexpr Int kNoLimit = 1000;             // beyond every layer place of line 117
@@ -105,7 +103,7 @@ void CheckStreamRows(Int s, Int firstRow, Int layers, Real weight, RunStatus& st
 
 void CheckLayerFlowLines(RunStatus& status) {
     ArrayModel& am = arrayModel;
-    if (am.Ioption(kIoptionFlowDistribution) != kDistributionRequested) return;
+    if (am.Ioption(kIoptionFlowDistribution) != kFlowDistributionOn) return;
     const Int streams = std::clamp<Int>(am.Ioption(kIoptionStreamCount), 0, ArrayModel::MaxStreams);
     const Int lastType = std::clamp<Int>(am.IgeomPF(kIgeomPFHighestLayerType), 0, ArrayModel::MaxLayerTypes);
 
@@ -118,7 +116,7 @@ void CheckLayerFlowLines(RunStatus& status) {
     Int rows = 0;
     bool full = false;
     for (Int s = 1; s <= streams; ++s) {
-        if (am.Istream(kIstreamFlowSpecification, s) != kLayerFlowsGiven) continue;
+        if (am.Istream(kIstreamFlowSpecification, s) != kFlowSpecLayerFlows) continue;
         for (Int lt = 1; lt <= lastType; ++lt) {
             if (!HoldsInlet(s, lt)) continue;
             const Int count = am.IgeomLay(kIgeomLayPatternLayers, lt);

@@ -34,12 +34,6 @@ constexpr Int kSimulationType5 = 5;
 constexpr Int kYes = 1;
 constexpr Int kNo = 2;
 
-// Flow specifications: 1 layer excesses given, 3 uniform.
-constexpr Int kFlowSpecExcesses = 1;
-constexpr Int kFlowSpecUniform = 3;
-
-constexpr Int kFlowDistributionOn = 1;
-
 // Velocity heads lost in the nozzles when no stream gave them.
 constexpr Real kInletVelocityHeads = 1.05;
 constexpr Real kOutletVelocityHeads = 0.6;

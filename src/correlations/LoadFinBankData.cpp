@@ -14,9 +14,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string_view>
 
 #include "correlations/FinData.hpp"
+#include "services/files/FinBankLines.hpp"
 #include "services/files/ParseCardNumber.hpp"
 #include "services/files/ReadUnitLine.hpp"
 #include "services/files/UnitFiles.hpp"
@@ -72,27 +72,6 @@ bool ReadBankLine(InputLineText& line) {
     for (Int c = 1; c <= InputLineText::Length; ++c)
         line(c) = c <= kLastColumn ? record[static_cast<std::size_t>(c - 1)] : ' ';
     return true;
-}
-
-bool IsSkipped(const InputLineText& line) { return line(1) == '*' || line(2) == ' ' || line(2) == '*'; }
-
-bool IsNoWarn(const InputLineText& line) {
-    constexpr std::string_view kNoWarn = "NO WARN";
-    for (std::size_t i = 0; i < kNoWarn.size(); ++i)
-        if (line(static_cast<Int>(i) + 1) != kNoWarn[i]) return false;
-    return true;
-}
-
-// The three-digit code of columns 1-3, or 2-4 after a blank column 1; a
-// character that is not a digit counts as 0.
-Int LineCode(const InputLineText& line) {
-    const Int lead = line(1) == ' ' ? 1 : 0;
-    Int code = 0;
-    for (Int c = lead + 1; c <= lead + 3; ++c) {
-        const char ch = line(c);
-        code = 10 * code + ((ch >= '0' && ch <= '9') ? ch - '0' : 0);
-    }
-    return code;
 }
 
 // Up to six values from column 5, each read going on after the previous field;
@@ -171,9 +150,9 @@ bool LoadSlotFromBank(Int slot, Int number) {
     Int pointLines = 0;  // 710 lines of the block so far
     InputLineText line;
     while (ReadBankLine(line)) {
-        if (IsSkipped(line)) continue;
-        if (IsNoWarn(line)) arrayModel.Ioption(kIoptionBankNoWarn) = 1;
-        const Int code = LineCode(line);
+        if (IsFinBankComment(line)) continue;
+        if (IsFinBankNoWarn(line)) arrayModel.Ioption(kIoptionBankNoWarn) = 1;
+        const Int code = FinBankLineNumber(line);
         if (code == kBlockLine) {
             if (found) break;
             pointLines = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "services/values/ValueGiven.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -16,6 +17,8 @@
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
+#include "stores/run/PipeworkCodesWords.hpp"
+#include "stores/run/PipeworkElementInputWords.hpp"
 #include "stores/run/ThermosiphonCircuitCodesWords.hpp"
 #include "stores/run/ThermosiphonCircuitTableWords.hpp"
 
@@ -28,7 +31,36 @@ constexpr Int kIntermediateEnd = 4;
 //! Flow-direction code of a stream without a flow direction (132.1).
 constexpr Int kNoFlowDirection = 4;
 constexpr Int kThermosiphonCalculationFlow = 3;
-constexpr Int kThermosiphonTypeWithPipework = 2;
+constexpr Int kThermosiphonTypeWithPipework = kCircuitWithPipework;
+
+// The pipework set that a written deck's thermosiphon lines describe.
+constexpr Int kDeckPipeworkSet = 1;
+
+//! Pipe element types whose diameter and length are those of a run of pipe
+//! (the deck's lines 121 and 122 hold only these).
+bool IsPipeItem(Int type) { return type == 1 || type == 2 || type == 8; }
+
+//! Items 4 and 5 of one pipe of the deck's pipework set: the mean internal
+//! diameter and the summed length of its pipe items; left not given when it
+//! has none.
+void SumPipeItems(Int elementCountWord, Int wordOffset, RealArray1<6>& line) {
+    const ArrayModel& am = arrayModel;
+    const Int count = std::clamp<Int>(am.PipeworkCodes(elementCountWord, kDeckPipeworkSet), 0,
+                                      decltype(ArrayModel::PipeworkElementInput)::Extent2);
+    Real diameters = 0.0;
+    Real lengths = 0.0;
+    Int items = 0;
+    for (Int e = 1; e <= count; ++e) {
+        const Real type = am.PipeworkElementInput(wordOffset + kPipeElementType, e, kDeckPipeworkSet);
+        if (!IsValueGiven(type) || !IsPipeItem(static_cast<Int>(type))) continue;
+        diameters += am.PipeworkElementInput(wordOffset + kPipeElementDiameter, e, kDeckPipeworkSet);
+        lengths += am.PipeworkElementInput(wordOffset + kPipeElementLength, e, kDeckPipeworkSet);
+        ++items;
+    }
+    if (items == 0) return;
+    line(4) = diameters / static_cast<Real>(items);
+    line(5) = lengths;
+}
 
 bool IsStream(Int s) { return s >= 1 && s <= LayerAndStreamDeckValues::Streams; }
 
@@ -102,6 +134,11 @@ void RecordStream(LayerAndStreamDeckValues& v, GatherWork& w, const StreamInList
 }
 
 }  // namespace
+
+void SumThermosiphonPipeworkForDeck(RealArray1<6>& line121, RealArray1<6>& line122) {
+    SumPipeItems(kPipeworkInletElementCount, 0, line121);
+    SumPipeItems(kPipeworkOutletElementCount, kPipeworkOutletOffset, line122);
+}
 
 void GatherLayerAndStreamValuesForDeck(LayerAndStreamDeckValues& v) {
     v = LayerAndStreamDeckValues{};

@@ -1,6 +1,7 @@
 #include "interface/InitialiseEngine.hpp"
 
 #include "deck/PropertyInputStore.hpp"
+#include "stores/deck/PropertyInputStore.hpp"
 #include "interface/PropertyCurveExchange.hpp"
 #include "services/units/UnitsOfMeasure.hpp"
 
@@ -8,7 +9,8 @@ namespace pf {
 
 void InitialiseEngine() {
     ResetPropertyInputStore();
-    RegisterCurveDataAddresses(nullptr, nullptr, nullptr, nullptr, nullptr);
+    PropertyInputStore& store = propertyInputStore();
+    RegisterCurveDataAddresses(&store.StreamDataSetRows, &store.StreamDataSetCount, &store.StreamDataSetColumns);
     InitUnitTables();
 }
 

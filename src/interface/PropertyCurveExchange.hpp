@@ -1,8 +1,25 @@
 #pragma once
 // The property-curve exchange: each stream's tabulated property curves
 // between the host maps and the property input store.
+//
+// A host hands, per stream, one curve per pressure level: at each point the
+// temperature, specific enthalpy and vapour mass fraction with the liquid,
+// vapour and second-liquid properties. Every curve key is a per-stream array:
+// with P the size per set of `PressureReference` and N that of `Temperature`,
+// curve j of stream s is host elements (s-1)PN + (j-1)N + 1 to (s-1)PN + jN of
+// every point key, and its pressure element (s-1)P + j of `PressureReference`.
+// The curves land in the stream data sets of the property input store, in the
+// slots the property lines 302 to 346 of a deck fill, one data set per curve in
+// stream order, so the property package reads host curves and deck data alike.
+//
+// The stores bound what a host may send: at most 20 streams, 24 points a
+// curve, 40 curves in all, as many curves per stream as it has pressures, and
+// ten pressures per stream (items 216.1 to 217.4). On import each element a
+// bound refuses gets the host status 6 and is not taken.
 
 #include <string_view>
+
+#include "stores/deck/PropertyInputStore.hpp"
 
 namespace pfbridge {
 class ScalarMap;
@@ -11,10 +28,16 @@ class ArrayMap;
 
 namespace pf {
 
-//! Tells the exchange where the blocks of the property input store lie.
-void RegisterCurveDataAddresses(void* block1, void* block2, void* block3, void* block4, void* block5);
+//! Tells the exchange where the blocks of the property input store lie: the
+//! row form of the stream data sets with their count, and the column form.
+void RegisterCurveDataAddresses(decltype(PropertyInputStore::StreamDataSetRows)* dataSetRows, Int* dataSetCount,
+                                decltype(PropertyInputStore::StreamDataSetColumns)* dataSetColumns);
 
-//! direction true imports (host to engine), false exports; force as for the input keys.
+//! direction true imports (host to engine), false exports; force as for the
+//! input keys. An import reads every curve; an unforced export (after the
+//! checks) sends only the pressures of the property data; a forced export
+//! (after a deck import) sends every curve of the store. A host without a
+//! `Temperature` or `PressureReference` key leaves everything as it is.
 void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap* scalars, bool direction, bool force);
 
 //! True when `key` is one of the array keys under which a host hands its property curves.

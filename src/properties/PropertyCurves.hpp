@@ -7,6 +7,8 @@
 // interpolation error, and the write-back of the curves into the data set
 // input store.
 
+#include <span>
+
 #include "properties/PropertyPackageMessages.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
@@ -16,15 +18,60 @@ namespace pf {
 
 // -- unpacking and vapour pressure --------------------------------------------
 
-//! Copies the checked data sets of `stream` from the data set input store into
-//! the property work arrays; inUse is the stream's in-use flag, amounts its 20
-//! composition amounts.
-void UnpackStreamDataSets(PropertyPrintContext& context, Int stream, Int inUse, RealArray1<20>& amounts,
-                          RunStatus& status);
+//! The phase of a run component (`ComponentPhaseIndicator`).
+inline constexpr Int kComponentLiquidOnly = 0;
+inline constexpr Int kComponentNonCondensing = 1;
+inline constexpr Int kComponentTwoPhase = 2;
 
-//! Mode -1: the saturation temperature [K] of run component `component` at
-//! `pressure_Pa`.
+//! Copies the checked data sets of `stream` from the data set input store into
+//! the property work arrays: the stream's level range, molecular weight and
+//! composition, each set's codes, limits, pressure, T-h-x points, phase tables
+//! and phase columns, and the stream's component cross-references.
+//! compositionBasis is 0 when `amounts` (one per position in the stream) are
+//! moles, any other value when they are masses. A stream above the highest
+//! stream with property data is ERROR P10; a pure liquid component stream
+//! whose upper limit lies above its boiling point at a set's pressure gets the
+//! boiling point as that set's limit, with WARNING P37. A set, point, row or
+//! position in the input store outside its table is skipped, never indexed.
+void UnpackStreamDataSets(PropertyPrintContext& context, Int stream, Int compositionBasis,
+                          RealArray1<20>& amounts, RunStatus& status);
+
+//! Copies the phase of component set `componentSet` from the data set input
+//! store into the property work arrays, where the K-value methods read it.
+void CopyComponentPhaseIndicator(Int componentSet);
+
+//! Modes of EvaluateVapourPressure.
+inline constexpr Int kVapourPressureAtTemperature = 2;      //!< T in, p out
+inline constexpr Int kSaturationTemperatureAtPressure = 1;  //!< p in, T out
+//! As 1, and a liquid-only component with a saturation table gets its boiling point.
+inline constexpr Int kSaturationTemperatureOfLiquid = -1;
+//! The answers of a component without saturation; a temperature below
+//! kLowestSaturationTemperature_K is read as none.
+inline constexpr Real kNoSaturationTemperature_K = 1.0;
+inline constexpr Real kNoVapourPressure_Pa = 1.0;
+inline constexpr Real kLowestSaturationTemperature_K = 1.01;
+
+//! The vapour pressure [Pa] of run component `component` at temperature_K
+//! (mode 2), or its saturation temperature [K] at pressure_Pa (modes 1 and
+//! -1), from its Wagner or Antoine equation (D at or above 1e15: Antoine)
+//! between the equation's lower limit and the critical point, the straight
+//! line in 1/T through those two ends outside them, or its saturation table
+//! when it has no equation with a usable range. A component that is not
+//! two-phase, or has neither an equation nor table rows, has no saturation:
+//! 1 K or 1 Pa. Writes only the output argument.
 void EvaluateVapourPressure(Int component, Int mode, Real& temperature_K, Real& pressure_Pa);
+
+// -- table subdivision -------------------------------------------------------
+
+//! A T-h-x table from n temperatures [K] and specific heats [J/(kg K)]:
+//! enthalpy 0 at the first point and the trapezium integral of the specific
+//! heat after it [J/kg], `quality` at every point. The table is three columns
+//! of columnLength slots (temperature, enthalpy, quality). When requestedCount
+//! differs from n, each interval of a 2-, 3- or 4-point table is divided into
+//! 5, 3 or 2 equal temperature steps (the specific heat linear inside it), and
+//! requestedCount becomes the number of points written.
+void SubdivideTable(Int n, std::span<const Real> temperatures_K, std::span<const Real> specificHeats,
+                    Real quality, Int columnLength, Int& requestedCount, std::span<Real> table);
 
 // -- curve generation --------------------------------------------------------
 

@@ -4,10 +4,6 @@
 
 namespace pf {
 
-void UnpackStreamDataSets(PropertyPrintContext&, Int, Int, RealArray1<20>&, RunStatus&) {
-    throw NotAvailable("UnpackStreamDataSets");
-}
-void EvaluateVapourPressure(Int, Int, Real&, Real&) { throw NotAvailable("EvaluateVapourPressure"); }
 void GenerateThxCurve(Int, Int, Int, Int&, Int, Int, Real, Real, Real, RealArray1<20>&, IntArray1<24>&) {
     throw NotAvailable("GenerateThxCurve");
 }

@@ -100,7 +100,8 @@ void ResetEndRegionResults(Real&, Int&) {
 void ResetMetalTemperatureArrays(Real&, Int&) { ResetStore(metalTemperatureArrays().further); }
 
 void ResetMetalAndLayoutArrays(Real&, Int&) {
-    ResetMembers(streamLayoutInput, &StreamLayoutInput::LayerCrossflowValues, &StreamLayoutInput::LayerCrossflowCodes);
+    ResetMembers(streamLayoutInput, &StreamLayoutInput::LayerCrossflowValues, &StreamLayoutInput::LayerCrossflowCodes,
+                 &StreamLayoutInput::deckLayout);
     ResetStore(metalTemperatureArrays().first);
 }
 

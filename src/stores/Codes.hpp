@@ -85,7 +85,10 @@ inline constexpr Int kUnitSystemBritishAbsolute = 5;
 inline constexpr Int kUnitSystemMetricTechnicalAbsolute = 6;
 
 // `FinTypeCode` of a fin slot, as the fin type data hold it.
-inline constexpr Int kFinTypeGenericLayer = 0;  //!< a generic layer, not a corrugated fin
-inline constexpr Int kFinTypeSerrated = 3;
+inline constexpr Int kFinTypeGenericLayer = 0;  //!< none: a generic layer, or no fin type given
+inline constexpr Int kFinTypePlain = 1;
+inline constexpr Int kFinTypePerforated = 2;
+inline constexpr Int kFinTypeSerrated = 3;     //!< offset strip
+inline constexpr Int kFinTypeWavy = 4;
 
 }  // namespace pf

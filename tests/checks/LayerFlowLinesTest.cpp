@@ -20,7 +20,6 @@ namespace pf {
 namespace {
 
 constexpr Int kLayerFlowsRequested = 1;
-constexpr Int kFlowSpecificationLayerFlows = 2;
 
 class LayerFlowLinesTest : public InputItemFixture {
 protected:
@@ -31,7 +30,7 @@ protected:
     //! Streams 1..n asking for layer flows.
     static void Streams(Int n) {
         arrayModel.Ioption(kIoptionStreamCount) = n;
-        for (Int s = 1; s <= n; ++s) arrayModel.Istream(kIstreamFlowSpecification, s) = kFlowSpecificationLayerFlows;
+        for (Int s = 1; s <= n; ++s) arrayModel.Istream(kIstreamFlowSpecification, s) = kFlowSpecLayerFlows;
     }
     //! The stacking pattern by layer type; layer type lt has the given layer
     //! height and holds the inlets of `inlets`.

@@ -182,7 +182,8 @@ const char* const kAcceptedKeys =
     "Strm_InletPressure[1] = 500000\nStrSpec_StreamType[1] = 2\n"
     "Strm_FlowRate[2] = 2.0\nStrm_InletTemperature[2] = 380\nStrm_OutletTemperature[2] = 320\n"
     "Strm_InletPressure[2] = 500000\nStrSpec_StreamType[2] = 1\n"
-    "Exch_CoreLength = 1.0\nLayer_NumLayers[1] = 0\nLayer_NumLayers[2] = 0\n";
+    "Exch_CoreLength = 1.0\nLayer_NumLayers[1] = 0\nLayer_NumLayers[2] = 0\n"
+    "DistIn_Type[1] = 8\nDistOut_Type[1] = 8\nDistIn_Type[2] = 8\nDistOut_Type[2] = 8\n";
 
 struct MissingStepCase {
     const char* label;
@@ -194,9 +195,6 @@ struct MissingStepCase {
 
 const MissingStepCase kMissingStepCases[] = {
     {"check_of_keys_every_built_check_accepts", "check", "case.keys", kAcceptedKeys, "SetFinRecordFromFinInput"},
-    {"import_of_a_deck_with_stream_property_data", "import", "case.dat",
-     "START DARV  B1SIMUL\n001 OPTS\n010 1\n301 S      FEED\n302 1 2 3\nEXEC\nFINISH\n",
-     "ConvertComponentDataUnits"},
 };
 
 void PrintTo(const MissingStepCase& c, std::ostream* os) { *os << c.label; }
@@ -220,6 +218,19 @@ TEST_P(MissingStep, IsCountedAsAnError) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, MissingStep, ::testing::ValuesIn(kMissingStepCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A deck with stream property lines imports: its property data are converted
+// to SI with the rest of the deck.
+TEST(DeckImport, ADeckWithStreamPropertyLinesImportsWithoutErrors) {
+    ScratchDirectory dir;
+    const std::string input = dir / "case.dat";
+    WriteWholeFile(input,
+                   "START DARV  B1SIMUL\n001 OPTS\n010 1\n301 S      FEED\n302 1 1 1 1\n303 5\n"
+                   "321 -60 -30 0\n323 1 1 1\n331 -60 -30 0\n332 6 5 4\nEXEC\nFINISH\n");
+    const Result r = Pfhx({"import", input, "-o", dir / "written.keys"});
+    EXPECT_FALSE(Has(r.err, "not available")) << r.err;
+    EXPECT_EQ(r.status, kExitCompleted) << r.err;
+}
 
 // ---------------------------------------------------------------------------
 // Ctrl-C and SIGTERM in the middle of a command. The signal is raised in the

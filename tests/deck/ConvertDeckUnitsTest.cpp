@@ -154,28 +154,28 @@ TEST_F(ConvertDeckUnitsTest, OnTheWayBackABlockWithoutUnitSystemTakesTheDefault)
     EXPECT_NEAR(DeckValue(103, 3), 0.625, 1e-12);
 }
 
-// The stream property data go through the property package's tables, which
-// this build does not have: the conversion stops with NotAvailable and the
-// deck values stay in the deck's units.
-TEST_F(ConvertDeckUnitsTest, StreamPropertyDataAreNotAvailableAndLeaveTheDeckAlone) {
-    propertyInputStore().StreamDataSetCount = 1;
+// The stream property data go to SI with the deck; an import converts back
+// without them (they stay in SI), a batch run with them.
+TEST_F(ConvertDeckUnitsTest, StreamPropertyDataGoToSIWithTheDeck) {
+    PropertyInputStore& p = propertyInputStore();
+    p.StreamDataSetCount = 1;
+    p.StreamDataSetUnitCodes(1) = 1;       // SI user units: deg C, bar
+    p.StreamDataSetRows(1, 1, 1) = 1.0;    // line 302: stream 1
+    p.StreamDataSetRows(1, 2, 1) = 2.0;    // line 303: 2 bar
+    p.StreamDataSetRows(1, 28, 1) = 20.0;  // line 321: one curve point at 20 deg C
     DeckValue(103, 3) = 16.0;
-    EXPECT_THROW(ConvertDeckUnits(kDeckToSI, 0, status_), NotAvailable);
-    EXPECT_EQ(DeckValue(103, 3), 16.0);
-
-    // Without stream data sets there is nothing to convert there.
-    propertyInputStore().StreamDataSetCount = 0;
     ConvertDeckUnits(kDeckToSI, 0, status_);
     EXPECT_EQ(DeckValue(103, 3), 0.016);
-    // An import converts back without the property data: even with stream data
-    // sets the deck returns to its own units and the sets are left as they are.
-    // A batch run converts back with them, which this build cannot.
-    propertyInputStore().StreamDataSetCount = 1;
-    propertyInputStore().StreamDataSetRows(1, 1, 1) = 5.0;
+    EXPECT_NEAR(p.StreamDataSetRows(1, 28, 1), 293.15, 1e-12);
+    EXPECT_NEAR(p.StreamDataSetRows(1, 2, 1), 200000.0, 1e-9);
+
     ConvertDeckUnits(kSIToDeckWithoutComponents, 0, status_);
     EXPECT_DOUBLE_EQ(DeckValue(103, 3), 16.0);
-    EXPECT_EQ(propertyInputStore().StreamDataSetRows(1, 1, 1), 5.0);
-    EXPECT_THROW(ConvertDeckUnits(kSIToDeck, 0, status_), NotAvailable);
+    EXPECT_NEAR(p.StreamDataSetRows(1, 28, 1), 293.15, 1e-12);
+
+    ConvertDeckUnits(kSIToDeck, 0, status_);
+    EXPECT_NEAR(p.StreamDataSetRows(1, 28, 1), 20.0, 1e-12);
+    EXPECT_NEAR(p.StreamDataSetRows(1, 2, 1), 2.0, 1e-15);
 }
 
 }  // namespace

@@ -153,8 +153,6 @@ protected:
                 runStatus_.fill(0);
             }
         } catch (const NotAvailable& e) {
-            // The conversion of the property data that deck property lines reach.
-            if (e.routine() == "ConvertComponentDataUnits") return {};
             return std::string("not available: ") + e.what();
         } catch (const InternalError& e) {
             return std::string("internal error: ") + e.what();

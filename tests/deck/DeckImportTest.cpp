@@ -389,15 +389,10 @@ TEST_F(ImportCountsAndUnits, AnImportForTheHostCountsItsWarnings) {
 // ---------------------------------------------------------------------------
 // The example decks, read and imported as the run driver does.
 
-// The two streams' property lines are filed as two vapour data sets; their
-// conversion stops the import as for the multi-stream example.
+// The two streams' property lines are filed as two vapour data sets, held in
+// the deck's own units once the import is through.
 TEST_F(DeckImportTest, TheTwoStreamExampleFilesOneVapourDataSetPerStream) {
-    try {
-        ImportDeck(SourceFile("examples/two-stream-rating.dat"));
-        FAIL() << "the property data were converted";
-    } catch (const NotAvailable& e) {
-        EXPECT_EQ(e.routine(), "ConvertComponentDataUnits");
-    }
+    ASSERT_TRUE(ImportDeck(SourceFile("examples/two-stream-rating.dat")));
     EXPECT_EQ(runStatus_(kRunErrors), 0);
     EXPECT_EQ(runStatus_(kRunWarnings), 0);
     const PropertyInputStore& p = propertyInputStore();
@@ -416,11 +411,12 @@ TEST_F(DeckImportTest, TheTwoStreamExampleFilesOneVapourDataSetPerStream) {
             EXPECT_EQ(p.StreamDataSetColumns(13, line - 300, s), NotGivenReal) << line;
         }
     }
-    // The pressures of line 303 [bar] and the first and last temperatures of line 321 [deg C].
-    EXPECT_EQ(p.StreamDataSetColumns(1, 3, 1), 10.0);
-    EXPECT_EQ(p.StreamDataSetColumns(1, 3, 2), 6.0);
-    EXPECT_EQ(p.StreamDataSetColumns(1, 21, 1), -160.0);
-    EXPECT_EQ(p.StreamDataSetColumns(12, 21, 2), 48.0);
+    // The pressures of line 303 (10 and 6 bar) and the first and last
+    // temperatures of line 321 (-160 and 48 deg C), converted to SI.
+    EXPECT_NEAR(p.StreamDataSetRows(1, 2, 1), 10.0e5, 1e-6);
+    EXPECT_NEAR(p.StreamDataSetRows(1, 2, 2), 6.0e5, 1e-6);
+    EXPECT_NEAR(p.StreamDataSetColumns(1, 21, 1), 113.15, 1e-9);
+    EXPECT_NEAR(p.StreamDataSetColumns(12, 21, 2), 321.15, 1e-9);
 }
 
 TEST_F(DeckImportTest, TheTwoStreamExampleWithoutItsPropertyLinesImports) {
@@ -467,16 +463,11 @@ TEST_F(DeckImportTest, TheTwoStreamExampleWithoutItsPropertyLinesImports) {
     EXPECT_EQ(DeckValue(202, 2, 2), 5200.0);
 }
 
-// The stream property data of a deck go into the property input tables; their
-// unit conversion is not in this build: the import stops with NotAvailable
-// there, and the deck store stays in the deck's units.
-TEST_F(DeckImportTest, TheMultiStreamExampleStopsAtTheConversionOfItsPropertyData) {
-    try {
-        ImportDeck(SourceFile("examples/multi-stream-rating.dat"));
-        FAIL() << "the property data were converted";
-    } catch (const NotAvailable& e) {
-        EXPECT_EQ(e.routine(), "ConvertComponentDataUnits");
-    }
+// The stream property data of a deck go through the property input tables,
+// where they are converted to SI and tidied; an import leaves them in SI, the
+// deck store back in the deck's units.
+TEST_F(DeckImportTest, TheMultiStreamExampleImportsWithItsPropertyDataInSI) {
+    ASSERT_TRUE(ImportDeck(SourceFile("examples/multi-stream-rating.dat")));
     EXPECT_EQ(runStatus_(kRunErrors), 0);
     EXPECT_EQ(propertyInputStore().StreamDataSetCount, 3);
     EXPECT_EQ(DeckValue(103, 3), 16.0);
@@ -489,13 +480,41 @@ TEST_F(DeckImportTest, TheMultiStreamExampleStopsAtTheConversionOfItsPropertyDat
         EXPECT_EQ(t.StreamBlockRange(kBlockRangeFirst, s), s);
         EXPECT_EQ(t.StreamBlockRange(kBlockRangeLast, s), s);
     }
-    // Line 321 of the refrigerant (curve temperatures) in column 21, line 332
-    // of the return gas (vapour density) in column 14; line 303 item 1 is header value 7.
-    EXPECT_EQ(t.DataBlockPoints(1, 21, 3), -75.0);
-    EXPECT_EQ(t.DataBlockPoints(4, 21, 3), 30.0);
+    // Line 321 of the refrigerant (curve temperatures, deg C) in column 21 in
+    // kelvin; line 303 item 1 (50 bar) is header value 7 in Pa; line 334 of the
+    // feed gas (vapour viscosity, centipoise) in Pa s.
+    EXPECT_NEAR(t.DataBlockPoints(1, 21, 3), 198.15, 1e-9);
+    EXPECT_NEAR(t.DataBlockPoints(4, 21, 3), 303.15, 1e-9);
     EXPECT_EQ(t.DataBlockPoints(5, 21, 3), N);
-    EXPECT_EQ(t.DataBlockPoints(2, 14, 2), 4.6);
-    EXPECT_EQ(t.DataBlockHeader(7, 1), 50.0);
+    EXPECT_NEAR(t.DataBlockHeader(7, 1), 5.0e6, 1e-6);
+    EXPECT_NEAR(t.DataBlockPoints(1, 16, 1), 1.0e-5, 1e-15);
+    // The property input store holds the same, in its deck record.
+    EXPECT_NEAR(propertyInputStore().StreamDataSetRows(1, 28, 3), 198.15, 1e-9);
+    // The vapour rows of every set lie off some curve temperatures: they are
+    // interpolated onto them, with warning 82 for each stream.
+    EXPECT_EQ(Logged(msg::PropertyRowsInterpolated), 3);
+}
+
+// A deck of its own with British property lines: a liquid curve entered
+// falling, with its liquid rows. The import converts it (deg F, psia,
+// Btu/lb, lb/ft3) and sorts it; the deck store returns to the deck's units.
+TEST_F(DeckImportTest, BritishPropertyLinesImportConvertedAndSorted) {
+    ASSERT_TRUE(ImportDeck("START DARV  B1SIMUL\n001 OPTS\n010 1\n"
+                           "301 S    B LIQUID\n302 1 1 0 1\n303 14.5\n"
+                           "321 212 68\n322 180 36\n311 68 212\n312 62.3 59.8\nEXEC\nFINISH\n"));
+    EXPECT_EQ(runStatus_(kRunErrors), 0);
+    const PropertyInputTables& t = propertyInputTables();
+    // 68 F = 293.15 K and 212 F = 373.15 K, now rising.
+    EXPECT_NEAR(t.DataBlockPoints(1, 21, 1), 293.15, 1e-5);
+    EXPECT_NEAR(t.DataBlockPoints(2, 21, 1), 373.15, 1e-5);
+    EXPECT_NEAR(t.DataBlockPoints(1, 22, 1), 36.0 * 2326.0, 1e-6);
+    EXPECT_NEAR(t.DataBlockPoints(2, 22, 1), 180.0 * 2326.0, 1e-6);
+    EXPECT_NEAR(t.DataBlockHeader(7, 1), 14.5 * 6894.76, 1e-6);
+    // The liquid rows already lie at the curve's temperatures.
+    EXPECT_NEAR(t.DataBlockPoints(1, 4, 1), 62.3 * 16.0185, 1e-9);
+    EXPECT_NEAR(t.DataBlockPoints(2, 4, 1), 59.8 * 16.0185, 1e-9);
+    EXPECT_EQ(Logged(msg::PropertyRowsInterpolated), 0);
+    EXPECT_EQ(Logged(msg::StreamPropertiesTidied), 1);
 }
 
 TEST_F(DeckImportTest, TheMultiStreamExampleWithoutItsPropertyLinesImports) {

@@ -17,6 +17,7 @@
 #include "stores/run/IdistribWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
+#include "stores/run/PipeworkElementInputWords.hpp"
 #include "stores/simulation/RRexchangerWords.hpp"
 #include "stores/simulation/RRstreamWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
@@ -327,7 +328,8 @@ const PlaceCase kPlaces[] = {
     {"outlet_quality_property", "StreamPropIO_Quality", 6 * 2 + 2, [] { return R().StreamEndProperties(4, 2, 7); }},
     {"profile_point_number", "StreamProp_PointNumber", 19 * 25 + 25, [] { return R().StreamPropertyProfiles(20, 25, 20); }},
     {"pipe_out_flow_pattern", "PipeOut_FlowPattern", 11 * 11 + 11, [] { return R().PipeworkElementResults(10, 11, 12); }},
-    {"pipe_out_series", "PipeOut_NumSeries", 11 * 10 + 10, [] { return arrayModel.PipeworkElementInput(16, 10, 12); }},
+    {"pipe_out_series", "PipeOut_NumSeries", 11 * 10 + 10,
+     [] { return arrayModel.PipeworkElementInput(kPipeworkOutletOffset + kPipeElementInParallel, 10, 12); }},
     {"zigzag_detail_row10", "ZigZag_Detail", 9 * 361 + 361, [] { return R().ZigZagResults.detail(361, 10); }},
     {"stream20_temperature_point", "StreamPoint_Temperature_Str20", 2001, [] { return R().ResultPointTable(40, 2001); }},
     {"saved_outlet_temperature", "Strm0_OutletTemperature", 9, [] { return arrayModel.SavedEndConditions(2, 2, 9); }},

@@ -29,12 +29,13 @@ namespace fs = std::filesystem;
 // the simulation results, the option arrays, the per-stream, thermosiphon, fin
 // and draw-off tables read by their first word, and the word blocks of the
 // program control block and the grid.
-constexpr std::array<std::string_view, 33> kWordArrays{
+constexpr std::array<std::string_view, 35> kWordArrays{
     "Aoption", "Ioption", "AgeomPF", "IgeomPF", "AgeomLay", "IgeomLay", "Distrib", "Idistrib", "AgeomSide",
     "IgeomSide", "AgeomStr", "IgeomStr", "AgeomHeader", "IgeomHeader", "Astream", "Istream", "ApThx",
     "RRstream", "RRpThx", "RRpressure", "RRexchanger", "OptionFlags", "OptionValues", "ThermosiphonCircuitCodes",
     "FinCodeTable", "ThermosiphonCircuitTable", "StreamDesignPresetValues", "StreamDesignPresetCodes",
     "DrawOffTable", "DrawOffValues", "DrawOffConditions", "programControlBlock.words", "gridCounts.words",
+    "PipeworkCodes", "PipeworkElementInput",
 };
 
 struct Finding {

@@ -9,6 +9,7 @@
 #include "interface/ROruzaVuvAdozud.hpp"
 #include "run/EntryRoutines.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/deck/PropertyInputStore.hpp"
 #include "stores/interface/EngineNameArea.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -266,24 +267,23 @@ TEST_F(RunEngineTest, ATooLongDeckNameIsRefusedAndNothingImported) {
 namespace pf {
 namespace {
 
-TEST_F(RunEngineTest, PropertyCurvesFailOnlyWhenThereAreCurvesToMove) {
+TEST_F(RunEngineTest, TransferDataBringsTheHostsCurvesIntoThePropertyInputStore) {
     ROruzaVuvAdozud engine;
-    {
-        RecordingHost host;
-        pfbridge::ScalarMap scalars;
-        pfbridge::ArrayMap arrays;
-        arrays.Set("Strm_FlowRate", 1, "2.0");
-        engine.TransferData(&scalars, &arrays);
-        EXPECT_FALSE(host.Listed("ExchangePropertyCurves"));
-    }
-    {
-        RecordingHost host;
-        pfbridge::ScalarMap scalars;
-        pfbridge::ArrayMap arrays;
-        arrays.Set("Temperature", 1, "250.0");
-        engine.TransferData(&scalars, &arrays);
-        EXPECT_TRUE(host.Listed("ExchangePropertyCurves is not available in this build"));
-    }
+    RecordingHost host;
+    pfbridge::ScalarMap scalars;
+    pfbridge::ArrayMap arrays;
+    pfbridge::HostArray& temperatures = arrays.Array("Temperature");
+    temperatures.streams = 1;
+    temperatures.sizePerSet = 2;
+    arrays.Array("PressureReference").sizePerSet = 1;
+    arrays.Set("Temperature", 1, "250.0");
+    arrays.Set("Temperature", 2, "260.0");
+    arrays.Set("PressureReference", 1, "200000");
+    arrays.Set("NumberOfCurves", 1, "1");
+    engine.TransferData(&scalars, &arrays);
+    EXPECT_FALSE(host.Listed("not available"));
+    EXPECT_EQ(propertyInputStore().StreamDataSetCount, 1);
+    EXPECT_EQ(propertyInputStore().StreamDataSetRows(1, 2, 1), 200000.0);
 }
 
 TEST_F(RunEngineTest, AnImportRunSendsItsTitleLinesAndOneProgressLine) {

@@ -10,6 +10,10 @@ namespace pf {
 struct LayerPatternCodes {
     static constexpr Int Words = 42550;
     IntArray1<Words> words{};
+    //! Per stream the stream whose layers it shares: 0 its own, 21 empty layers.
+    IntArray1<20> SharedLayerStream{};
+    //! Per substream its parent stream.
+    IntArray1<20> SubstreamParent{};
 };
 
 extern LayerPatternCodes layerPatternCodes;

@@ -18,6 +18,36 @@ struct StreamLayoutInput {
     IntArray1<333> LayerAllocationCodes{};
     IntArray1<336> LayerSetCodes{};                                //!< the layer-set count among them
     RealArray1<10> EndValues{FillWith, NotGivenReal};
+    //! The layout words that the stand-alone deck checks write.
+    struct DeckLayout {
+        static constexpr Int MaxPasses = 11;
+        static constexpr Int PassesPerStream = 10;
+        static constexpr Int LayerTypes = 15;
+        static constexpr Int StreamsPerLayerType = 11;
+        // The crossflow block of the exchanger.
+        Real CrossflowOrientation = NotGivenReal;
+        RealArray1<MaxPasses> PassLength{FillWith, NotGivenReal};  //!< [m]
+        Int CrossflowPassCount = 0;
+        // The thermosiphon pipes: inlet, outlet.
+        RealArray1<2> PipeHeightAboveDatum{FillWith, NotGivenReal};  //!< [m]
+        RealArray1<2> PipeDiameter{FillWith, NotGivenReal};          //!< [m]
+        RealArray1<2> PipeLength{FillWith, NotGivenReal};            //!< [m], circuit option 2
+        RealArray1<2> PipeLossCoefficient{FillWith, NotGivenReal};   //!< the K values
+        RealArray1<2> OptionOneLength{FillWith, NotGivenReal};       //!< [m], circuit option 1
+        // Per stream.
+        RealArray1<20> TotalFinLength{FillWith, NotGivenReal};           //!< [m]
+        RealArray1<20> DistanceToRedistribution{FillWith, NotGivenReal};  //!< [m]
+        IntArray1<20> CrossflowDirection{};
+        IntArray1<20> InletPass{};
+        IntArray1<20> OutletPass{};
+        IntArray1<20> FirstPassOfSecondFin{};
+        RealArray2<20, PassesPerStream> VelocityHeadLoss{FillWith, NotGivenReal};
+        IntArray2<20, PassesPerStream> InterPassMixing{};
+        //! (layer type A..O, slot): the streams of each layer type; 21 an empty layer.
+        IntArray2<LayerTypes, StreamsPerLayerType> LayerTypeStreams{};
+        Int HighestLayerType = 0;
+    };
+    DeckLayout deckLayout;
     // Second block.
     Int FinCorrelationWord = 0;  //!< fin correlations and fin-bank flag, set by the fin checks
 };

@@ -71,6 +71,14 @@ struct CalculationStreamData {
     PerStream NozzlePressureDropShare{FillWith, NotGivenReal};
     IntArray2<2, 20> NozzlesPerUnit{};                       //!< row 1 inlet, row 2 outlet
     Int ResistanceBasis = 0;
+    // Words of the stand-alone deck checks.
+    PerStreamCode LayerFlowFlags{};  //!< 1 when line 112 gives the stream's layer flow fractions
+    Real EnthalpyTransferRate = NotGivenReal;  //!< [W]
+    Int CondensingFlowFlag = 0;
+    Int GivenCoefficientFlag = 0;
+    Int MultiplierFlag = 0;
+    Int FinBankWarnings = 0;  //!< 1 during the fin checks, 0 once the fin data bank says "NO WARN"
+    PerStreamCode SameLayerStream{};
 };
 
 extern CalculationStreamData calculationStreamData;

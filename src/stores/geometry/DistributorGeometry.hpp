@@ -37,6 +37,8 @@ struct DistributorGeometry {
     RealArray2<20, 11> FlowPositionArea{FillWith, NotGivenReal};
     RealArray1<20> FinOpenFraction{FillWith, NotGivenReal};       //!< per fin slot
     RealArray1<20> FinHydraulicDiameter{FillWith, NotGivenReal};  //!< per fin slot [m]
+    //! Per stream the extra layers at the redistribution, or the fraction drawn off.
+    RealArray1<20> ExtraLayers{FillWith, NotGivenReal};
 };
 
 extern DistributorGeometry distributorGeometry;

@@ -26,6 +26,13 @@ struct ExchangerBlockData {
     IntArray2<20, 6> MainFinSlots{};            //!< per stream the slots of its preset main fins
     Int NumberOfStreams = 0;
     IntArray1<20> MainFinCount{};
+    // Words of the stand-alone deck checks.
+    Real CalculationStepsCopy = NotGivenReal;
+    Int EmptyLayerFin = 0;                                       //!< fin number of empty layers
+    RealArray1<20> DoubleBanking{FillWith, NotGivenReal};        //!< per stream
+    RealArray1<20> DistanceToHeatTransferFin{FillWith, NotGivenReal};  //!< per stream [m]
+    RealArray1<20> StreamEffectiveLength{FillWith, NotGivenReal};      //!< per stream [m]
+    IntArray1<20> StreamCrossflowPasses{};
 };
 
 extern ExchangerBlockData exchangerBlockData;

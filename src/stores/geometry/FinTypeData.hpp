@@ -26,6 +26,7 @@ struct FinTypeData {
     IntArray1<20> LastPerformancePoint{};
     IntArray1<20> FinType{};                          //!< a `FinTypeCode`
     Int FinSlotCount = 0;                             //!< highest fin slot in use
+    RealArray2<20, 6> FinLength{FillWith, NotGivenReal};  //!< (stream, fin slot of the stream) [m]
 };
 
 extern FinTypeData finTypeData;

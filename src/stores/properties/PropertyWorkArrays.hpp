@@ -66,7 +66,8 @@ struct PropertyWorkArrays {
     //! Lowest temperature of the vapour-pressure equation [K] and ln of its pressure [ln Pa].
     RealArray1<Components> VapourPressureLowerTemperature{FillWith, NotGivenReal};
     RealArray1<Components> VapourPressureLowerLogPressure{FillWith, NotGivenReal};
-    //! (c, coefficient): A, B, C, D: the Wagner form when D is given, else Antoine.
+    //! (c, coefficient): A, B, C, D: the Antoine form when D is at or above
+    //! 1e15, else the Wagner form (a D not given counts as about 0).
     RealArray2<Components, 4> VapourPressureCoefficients{FillWith, NotGivenReal};
     RealArray1<Components> ComponentMolecularWeight{FillWith, NotGivenReal};  //!< [kg/kmol]
     //! 0 liquid only, 1 non-condensing vapour, 2 two-phase.

@@ -21,6 +21,11 @@ inline constexpr Int kIstreamPointsPerCurve = 12;      //!< points per property 
 inline constexpr Int kIstreamPropertySource = 13;      //!< data-source code 1 to 4 (218.4)
 inline constexpr Int kIstreamCrossflowKind = 14;       //!< how its crossflow sections open and close
 inline constexpr Int kIstreamFlowSpecification = 19;   //!< 1 to 3 (219.5)
+//! Flow specifications (kIstreamFlowSpecification): flow excesses of the first
+//! and last layer, a table of relative layer flows (line 117), or uniform.
+inline constexpr Int kFlowSpecExcesses = 1;
+inline constexpr Int kFlowSpecLayerFlows = 2;
+inline constexpr Int kFlowSpecUniform = 3;
 inline constexpr Int kIstreamSolutionMethod = 20;      //!< `StreamSolutionMethod` 1 to 4; 5 in design (205.5)
 inline constexpr Int kIstreamGravityDp = 23;           //!< pressure drop with gravity 0 to 2 (205.6)
 inline constexpr Int kIstreamCoefficientOption = 24;   //!< 1 to 14 (219.4)
@@ -33,6 +38,7 @@ inline constexpr Int kIstreamPressureDropMultiplied = 33;
 inline constexpr Int kIstreamFlowBalance = 34;         //!< 1 or 2 (219.6)
 inline constexpr Int kIstreamCoefficientCalculation = 35;  //!< 1 or 2 (224.1)
 inline constexpr Int kIstreamFrictionCalculation = 36;     //!< 1 or 2 (224.2)
+inline constexpr Int kIstreamPipeworkSet = 41;         //!< pipework set of a thermosiphon stream, 0 none
 
 // Stream types (kIstreamType).
 inline constexpr Int kHotStream = 1;

@@ -1,0 +1,317 @@
+#include "interface/PropertyCurveExchange.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "bridge/HostBridge.hpp"
+#include "interface/HostValueExchange.hpp"
+#include "services/items/LineGroupMaps.hpp"
+#include "stores/Codes.hpp"
+#include "stores/interface/CurveBlockRegistry.hpp"
+#include "stores/interface/ExchangeArea.hpp"
+
+namespace pf {
+
+namespace {
+
+// The array keys under which a host hands its property curves.
+constexpr std::string_view kCurveKeys[] = {
+    "Temperature", "SpecificEnthalpy", "VaporMassFraction", "PressureReference", "FlowRateRef",
+    "LiquidDensity", "LiquidSpecificHeat", "LiquidViscosity", "LiquidThermalConductivity", "LiquidSurfaceTension",
+    "VaporDensity", "VaporSpecificHeat", "VaporViscosity", "VaporThermalConductivity", "HtLdCumul",
+    "LiquidMolecularWeight", "VaporMolecularWeight", "Liquid2MolecularWeight", "Liquid2MassFraction",
+    "Liquid2Density", "Liquid2SpecificHeat", "Liquid2Viscosity", "Liquid2ThermalConductivity",
+    "Liquid2SurfaceTension",
+};
+
+using Store = PropertyInputStore;
+constexpr Int kMaxStreams = Store::ExchangeStreams;
+constexpr Int kMaxPoints = Store::PointCount;
+constexpr Int kMaxCurves = Store::StreamSetCapacity;
+//! Pressures of a stream's property data: items 216.1 to 216.6 and 217.1 to
+//! 217.4; item 217.5 is the stream's simulation type.
+constexpr Int kMaxPressures = 10;
+
+//! Package code of a stream whose curves carry a reference flow rate.
+constexpr Int kPackageWithFlowRate = 5;
+//! `StreamDataSource` of properties given directly.
+constexpr Real kSourceDirectInput = 1.0;
+// `PhaseIndicator` of a data set.
+constexpr Real kPhaseLiquid = 0.0;
+constexpr Real kPhaseVapour = 1.0;
+constexpr Real kPhaseTwoPhase = 2.0;
+
+// Rows of a data set's row form (the first of each column's four rows).
+constexpr Int kRowHeader = 1;    //!< line 302: stream, components, phase, source
+constexpr Int kRowPressure = 2;  //!< line 303: pressure, flow rate
+constexpr Int kRowPackage = 3;   //!< line 304: item 3 the package code
+constexpr Int kRowLiquidTemperature = 4;
+constexpr Int kRowLiquidDensity = 8;
+constexpr Int kRowCurveTemperature = 28;
+constexpr Int kRowPhaseTestExtra = 42;  //!< the thirteenth value of the curve table's fourth column
+constexpr Int kRowVapourTemperature = 52;
+constexpr Int kRowVapourDensity = 56;
+
+//! Where a curve key's points go in a data set: a row of the row form, or a
+//! column of the column form.
+struct CurvePlace {
+    const char* key;
+    Int row;     //!< first row of the four that hold the 24 points; 0 when a column
+    Int column;  //!< column of the column form; 0 when rows
+};
+
+//! The point keys in the order they move; `Temperature` goes to all three
+//! temperature columns (liquid, vapour, curve), so that on export a host
+//! element ends with the curve's temperature where it has one.
+constexpr CurvePlace kCurvePlaces[] = {
+    {"LiquidMolecularWeight", 0, 27},
+    {"VaporMolecularWeight", 0, 28},
+    {"Temperature", kRowLiquidTemperature, 0},
+    {"LiquidDensity", kRowLiquidDensity, 0},
+    {"LiquidSpecificHeat", 12, 0},
+    {"LiquidViscosity", 16, 0},
+    {"LiquidThermalConductivity", 20, 0},
+    {"LiquidSurfaceTension", 24, 0},
+    {"Liquid2MolecularWeight", 0, 29},
+    {"Liquid2MassFraction", 0, 30},
+    {"Liquid2Density", 0, 42},
+    {"Liquid2SpecificHeat", 0, 43},
+    {"Liquid2Viscosity", 0, 44},
+    {"Liquid2ThermalConductivity", 0, 45},
+    {"Liquid2SurfaceTension", 0, 46},
+    {"Temperature", kRowVapourTemperature, 0},
+    {"VaporDensity", kRowVapourDensity, 0},
+    {"VaporSpecificHeat", 60, 0},
+    {"VaporViscosity", 64, 0},
+    {"VaporThermalConductivity", 68, 0},
+    {"Temperature", kRowCurveTemperature, 0},
+    {"SpecificEnthalpy", 32, 0},
+    {"VaporMassFraction", 36, 0},
+    {"HtLdCumul", 0, 10},
+};
+
+using Counts = std::array<Int, kMaxStreams>;
+
+CurveBlockRegistry& Registry() {
+    CurveBlockRegistry& r = curveBlockRegistry;
+    if (r.dataSetRows == nullptr || r.dataSetCount == nullptr || r.dataSetColumns == nullptr)
+        throw InternalError("ExchangePropertyCurves", "the property input store is not registered");
+    return r;
+}
+
+//! Marks host elements lo..hi of `key` refused (host status 6): a bound of the
+//! stores kept them out.
+void RefuseElements(pfbridge::ArrayMap* arrays, const char* key, Int lo, Int hi) {
+    pfbridge::ArrayLink* link = (*arrays)[key];
+    if (link == nullptr) return;
+    hi = std::min<Int>(hi, pfbridge::ArrayLink::MaxIndex);
+    for (Int i = std::max<Int>(lo, 1); i <= hi; ++i)
+        link->set_status(static_cast<std::int32_t>(i), kHostStatusInError);
+    link->Destroy();
+}
+
+//! The package code of streams 1..n from `DBToBeUsed` (0 where the host gives none).
+Counts ReadDataSourceCodes(pfbridge::ArrayMap* arrays, Int n) {
+    Counts codes{};
+    pfbridge::ArrayLink* link = (*arrays)["DBToBeUsed"];
+    if (link == nullptr) return codes;
+    for (Int k = 1; k <= n; ++k) {
+        const char* text = nullptr;
+        link->get_szValuesPureSI(static_cast<std::int32_t>(k), text);
+        if (text == nullptr || *text == '\0') continue;
+        std::int16_t code = 0;
+        link->get_szValuesPureSI(static_cast<std::int32_t>(k), code);
+        codes[static_cast<std::size_t>(k - 1)] = code;
+    }
+    link->Destroy();
+    return codes;
+}
+
+//! Import: the curve count of streams 1..n from `NumberOfCurves` (0 where none
+//! is given). Export: the data sets of the store that name each stream.
+Counts ExchangeCurveCounts(pfbridge::ArrayMap* arrays, Int n, bool direction, const CurveBlockRegistry& r) {
+    Counts counts{};
+    if (direction == kHostToEngine) {
+        std::array<Real, kMaxStreams> slots;
+        slots.fill(-1.0);
+        ExchangeArrayDoubleContiguous(arrays, 1, static_cast<std::int32_t>(n), "NumberOfCurves", slots,
+                                      kHostToEngine, false);
+        for (Int s = 1; s <= n; ++s) {
+            const Real x = slots[static_cast<std::size_t>(s - 1)];
+            if (x >= 1.0) counts[static_cast<std::size_t>(s - 1)] = static_cast<Int>(std::min(x, 1.0e9));
+        }
+    } else {
+        for (Int s = 1; s <= n; ++s)
+            for (Int d = 1; d <= kMaxCurves; ++d)
+                if ((*r.dataSetRows)(1, kRowHeader, d) == static_cast<Real>(s)) ++counts[static_cast<std::size_t>(s - 1)];
+    }
+    return counts;
+}
+
+//! Export: the per-stream counts to `NumberOfCurves`, a count of 0 sent as 0.
+void SendCurveCounts(pfbridge::ArrayMap* arrays, Int n, const Counts& counts) {
+    std::array<Real, kMaxStreams> slots{};
+    for (Int s = 1; s <= n; ++s) slots[static_cast<std::size_t>(s - 1)] = static_cast<Real>(counts[static_cast<std::size_t>(s - 1)]);
+    ExchangeArrayDoubleContiguous(arrays, 1, static_cast<std::int32_t>(n), "NumberOfCurves", slots, kEngineToHost,
+                                  true);
+}
+
+//! On export, raises the host array's stream count to at least n.
+void EnsureHostStreamCount(pfbridge::ArrayMap* arrays, const char* key, Int n, bool direction) {
+    if (direction == kHostToEngine) return;
+    pfbridge::ArrayLink* link = (*arrays)[key];
+    if (link == nullptr) return;
+    if (link->get_streams() < n) link->set_streams(static_cast<std::int16_t>(n));
+    link->Destroy();
+}
+
+//! The slots of one curve key in data set d: 24 points from the first of the
+//! key's four rows, or its column.
+std::span<Real> PointSlots(const CurveBlockRegistry& r, const CurvePlace& place, Int d) {
+    if (place.row > 0) return SlotRun(*r.dataSetRows, 1, place.row, d).first(kMaxPoints);
+    return SlotRun(*r.dataSetColumns, 1, place.column, d).first(kMaxPoints);
+}
+
+bool AnyAbove(std::span<const Real> values) {
+    return std::any_of(values.begin(), values.end(), [](Real x) { return x > NotGivenReal; });
+}
+
+}  // namespace
+
+void RegisterCurveDataAddresses(decltype(PropertyInputStore::StreamDataSetRows)* dataSetRows, Int* dataSetCount,
+                                decltype(PropertyInputStore::StreamDataSetColumns)* dataSetColumns) {
+    curveBlockRegistry.dataSetRows = dataSetRows;
+    curveBlockRegistry.dataSetCount = dataSetCount;
+    curveBlockRegistry.dataSetColumns = dataSetColumns;
+}
+
+bool IsPropertyCurveKey(std::string_view key) {
+    for (std::string_view curveKey : kCurveKeys)
+        if (key == curveKey) return true;
+    return false;
+}
+
+void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bool direction, bool force) {
+    if (arrays == nullptr) return;
+    pfbridge::ArrayLink* temperatures = (*arrays)["Temperature"];
+    if (temperatures == nullptr) return;
+    const CurveBlockRegistry& r = Registry();
+    const bool importing = direction == kHostToEngine;
+
+    // Streams: the host's on import, the input's on export; at most 20.
+    Int n = 0;
+    if (importing) {
+        n = temperatures->get_streams();
+        // Curves without their set structure cannot be placed: refused, not dropped unseen.
+        if ((n <= 0 || temperatures->get_sizePerSet() <= 0) && temperatures->nonEmptySize() > 0) {
+            const Int held = temperatures->nonEmptySize();
+            temperatures->Destroy();
+            RefuseElements(arrays, "Temperature", 1, held);
+            return;
+        }
+    } else {
+        Int group = kInputGroupOptions;
+        const Int slot = MapLineToInputGroup(1, group, 24);
+        const Real streams = GetItemValue(group, 1, slot, 1);
+        n = streams > 0.0 && streams < 1.0e6 ? static_cast<Int>(streams) : 0;
+    }
+    n = std::clamp<Int>(n, 0, kMaxStreams);
+    const Counts codes = importing ? ReadDataSourceCodes(arrays, n) : Counts{};
+    const Counts stored = ExchangeCurveCounts(arrays, n, direction, r);
+    Counts counts = stored;
+    const Int hostPoints = std::max<Int>(temperatures->get_sizePerSet(), 0);
+    temperatures->Destroy();
+
+    pfbridge::ArrayLink* pressures = (*arrays)["PressureReference"];
+    if (pressures == nullptr) return;
+    const Int hostPressures = std::max<Int>(pressures->get_sizePerSet(), 0);
+    pressures->set_sets(static_cast<std::int16_t>(n));
+    pressures->Destroy();
+
+    // The pressures of each stream's property data, items 216.1 on.
+    Int group = kInputGroupStreamProcess;
+    const Int firstSlot = MapLineToInputGroup(1, group, 216);
+    const Int P = std::min(hostPressures, kMaxPressures);
+    for (Int s = 1; s <= n; ++s) {
+        const Int lo = (s - 1) * hostPressures + 1;
+        if (P > 0 && lo + P - 1 <= pfbridge::ArrayLink::MaxIndex) {
+            ExchangeArrayDoubleContiguous(arrays, static_cast<std::int32_t>(lo), static_cast<std::int32_t>(lo + P - 1),
+                                          "PressureReference",
+                                          SlotRun(exchangeArea.items.group6.values, 1, firstSlot, s).first(P),
+                                          direction, force,
+                                          SlotRun(exchangeArea.items.group6.hostRejected, 1, firstSlot, s).first(P));
+        }
+    }
+    if (!importing && !force) return;  // after the checks the host gets only the pressures
+
+    // Every curve: one data set each, in stream order. A stream has at most as
+    // many curves as pressures, the store at most 40; a curve at most 24 points.
+    const Int N = std::min(hostPoints, kMaxPoints);
+    Int d = 0;
+    for (Int s = 1; s <= n; ++s) {
+        Int& count = counts[static_cast<std::size_t>(s - 1)];
+        const Int wanted = count;
+        const Int streamBase = (s - 1) * hostPressures * hostPoints;
+        count = std::min({count, hostPressures, kMaxCurves - d});
+        // The host's element indices end at MaxIndex: a curve beyond cannot be read.
+        while (count > 0 && streamBase + count * hostPoints > pfbridge::ArrayLink::MaxIndex) --count;
+        if (importing && count < wanted) RefuseElements(arrays, "NumberOfCurves", s, s);
+
+        for (Int j = 1; j <= count; ++j) {
+            ++d;
+            const Int lo = streamBase + (j - 1) * hostPoints + 1;
+            if (importing && hostPoints > N) RefuseElements(arrays, "Temperature", lo + N, lo + hostPoints - 1);
+            if (N > 0)
+                for (const CurvePlace& place : kCurvePlaces) {
+                    EnsureHostStreamCount(arrays, place.key, n, direction);
+                    ExchangeArrayDoubleContiguous(arrays, static_cast<std::int32_t>(lo),
+                                                  static_cast<std::int32_t>(lo + N - 1), place.key,
+                                                  PointSlots(r, place, d).first(N), direction, force);
+                }
+
+            // What the curve carries: liquid, vapour or both.
+            const CurvePlace liquid{"", kRowLiquidDensity, 0};
+            const CurvePlace liquidExtra{"", kRowPhaseTestExtra, 0};
+            const CurvePlace vapour{"", kRowVapourDensity, 0};
+            const bool hasLiquid = N > 0 && (AnyAbove(PointSlots(r, liquid, d).first(N)) ||
+                                             AnyAbove(PointSlots(r, liquidExtra, d).first(N)));
+            const bool hasVapour = N > 0 && AnyAbove(PointSlots(r, vapour, d).first(N));
+
+            Real& pressure = (*r.dataSetRows)(1, kRowPressure, d);
+            if (importing || pressure > NotGivenReal) {
+                ExchangeArrayElementDouble(arrays, static_cast<std::int32_t>((s - 1) * hostPressures + j),
+                                           "PressureReference", pressure, direction, force);
+                if (codes[static_cast<std::size_t>(s - 1)] == kPackageWithFlowRate)
+                    ExchangeArrayElementDouble(arrays, static_cast<std::int32_t>(s), "FlowRateRef",
+                                               (*r.dataSetRows)(2, kRowPressure, d), direction, force);
+            }
+            if (importing) {
+                (*r.dataSetRows)(1, kRowHeader, d) = static_cast<Real>(s);
+                (*r.dataSetRows)(2, kRowHeader, d) = 0.0;  // no components
+                (*r.dataSetRows)(4, kRowHeader, d) = kSourceDirectInput;
+                (*r.dataSetRows)(3, kRowPackage, d) = static_cast<Real>(codes[static_cast<std::size_t>(s - 1)]);
+                if (hasLiquid || hasVapour)
+                    (*r.dataSetRows)(3, kRowHeader, d) =
+                        hasLiquid && hasVapour ? kPhaseTwoPhase : (hasVapour ? kPhaseVapour : kPhaseLiquid);
+            }
+        }
+    }
+    // The host learns how many curves each stream has in the store, those
+    // that its arrays could not hold included.
+    if (importing)
+        *r.dataSetCount = d;
+    else
+        SendCurveCounts(arrays, n, stored);
+
+    // A pressure that neither its items nor a curve took is refused.
+    if (importing)
+        for (Int s = 1; s <= n; ++s) {
+            const Int used = std::max(P, counts[static_cast<std::size_t>(s - 1)]);
+            if (hostPressures > used)
+                RefuseElements(arrays, "PressureReference", (s - 1) * hostPressures + used + 1, s * hostPressures);
+        }
+}
+
+}  // namespace pf

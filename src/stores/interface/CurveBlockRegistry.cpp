@@ -1,0 +1,7 @@
+#include "stores/interface/CurveBlockRegistry.hpp"
+
+namespace pf {
+
+CurveBlockRegistry curveBlockRegistry;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/platform/StorageUnitLayer.hpp"
+
+namespace pf {
+
+StorageUnitLayer storageUnitLayer;
+
+}  // namespace pf
