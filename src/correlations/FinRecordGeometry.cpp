@@ -215,7 +215,7 @@ Int DeriveGenericFinRecord(Int slot, Int finCodeNumber, Int metalCode, FinRecord
     const Real surface = input(kGenericHTSurface);
     r.height = Given(layerHeight) && Given(wall) ? layerHeight - wall : NotGivenReal;
     r.freeFlowArea = flowArea;
-    r.hydraulicDiameter = input(kGenericSubchannelHydraulicDiameter);
+    r.hydraulicDiameter = input(kGenericSubchannelHDiam);
     r.frequency = input(kGenericSubchannels);
     r.flowPathLengthFactor = input(kGenericFlowPathLength);
 

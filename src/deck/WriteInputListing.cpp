@@ -165,7 +165,7 @@ void FillInputListingTables(const FixedText<5>& programName) {
     }
     geometryReal(kRow104, 2, x.DistributorStartOfEffectiveLength(1));
     geometry(kRow105, 1, x.FinMetalCode);
-    geometry(kRow105, 2, x.EmptyLayerFinNumber);
+    geometry(kRow105, 2, x.EmptyLayerFin);
 }
 
 void FormatInputListingLine(Int unit, Int kind, Int row, Int set, ListingLineBuffer& buffer) {

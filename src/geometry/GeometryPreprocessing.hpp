@@ -18,6 +18,10 @@ void PrepareBlockGeometry();
 void TransferInputToCalculation(Int& programCode);
 void PrepareDistributorGeometry(RunStatus& status);
 void TransferDesignInputToCalculation(Int& programCode);
+//! The design's main fins along the composite curves and the hard-way fins of
+//! the streams (`DesignStreamCodes`), once the mechanical sizes are set and the
+//! composite curves exist. mainFinCount: per stream its preset main fins.
+void SetDesignStreamCodes(const IntArray1<20>& mainFinCount);
 
 //! The property package's set-up for the run. propertyPressures are the 20
 //! pressures of the deck reader's state.

@@ -6,11 +6,6 @@
 
 namespace pf {
 
-void PrepareStreamGeometry(RunStatus&) { throw NotAvailable("PrepareStreamGeometry"); }
-void SelectReportPoints() { throw NotAvailable("SelectReportPoints"); }
-void PrepareBlockGeometry() { throw NotAvailable("PrepareBlockGeometry"); }
-void TransferInputToCalculation(Int&) { throw NotAvailable("TransferInputToCalculation"); }
 void PrepareDistributorGeometry(RunStatus&) { throw NotAvailable("PrepareDistributorGeometry"); }
-void TransferDesignInputToCalculation(Int&) { throw NotAvailable("TransferDesignInputToCalculation"); }
 
 }  // namespace pf

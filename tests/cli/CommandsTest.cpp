@@ -117,9 +117,12 @@ TEST(PfhxCommands, CheckOfTheExampleGivesAcceptedRefusedAndMissingStatuses) {
 class ExampleDeckChecksSlow : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ExampleDeckChecksSlow, KeysOfTheDeckPassEveryCheck) {
+    // The import writes its reports beside the deck: a copy, not the source tree's.
     pf::fixtures::ScratchDirectory dir;
+    const std::string deck = dir / GetParam();
+    pf::fixtures::WriteWholeFile(deck, pf::fixtures::ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/" + GetParam()));
     const std::string keys = dir / "deck.keys";
-    const Result import = Pfhx({"import", std::string(PF_SOURCE_DIR) + "/examples/" + GetParam(), "-o", keys});
+    const Result import = Pfhx({"import", deck, "-o", keys});
     ASSERT_EQ(import.status, kExitCompleted) << import.err;
     const Result check = Pfhx({"check", keys, "-o", dir / "checked.keys"});
     EXPECT_EQ(check.err.find("not available"), std::string::npos) << check.err;

@@ -286,7 +286,7 @@ TEST_F(FinPerformancePoints, GenericLayerIsTakenFromItsGenericInput) {
     am.GenericLayerTable(kGenericFlowArea, kSlot) = 0.005;
     am.GenericLayerTable(kGenericHTSurface, kSlot) = 2.0;
     am.GenericLayerTable(kGenericSubchannels, kSlot) = 500;
-    am.GenericLayerTable(kGenericSubchannelHydraulicDiameter, kSlot) = 0.004;
+    am.GenericLayerTable(kGenericSubchannelHDiam, kSlot) = 0.004;
     Evaluate(0);
     FinRecord generic{};
     DeriveGenericFinRecord(kSlot, 0, 0, generic);

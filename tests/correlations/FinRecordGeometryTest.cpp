@@ -296,7 +296,7 @@ TEST_P(GenericLayers, RecordFromTheGivenValues) {
     am.GenericLayerTable(kGenericFlowArea, 4) = 0.005;
     am.GenericLayerTable(kGenericHTSurface, 4) = 2.0;
     am.GenericLayerTable(kGenericSubchannels, 4) = 500;
-    am.GenericLayerTable(kGenericSubchannelHydraulicDiameter, 4) = 0.004;
+    am.GenericLayerTable(kGenericSubchannelHDiam, 4) = 0.004;
     am.GenericLayerTable(kGenericFlowPathLength, 4) = 1.5;
     am.GenericLayerTable(kGenericFracAreaFins, 4) = 0.8;
     am.GenericLayerTable(kGenericSecAreaThickness, 4) = 0.0002;

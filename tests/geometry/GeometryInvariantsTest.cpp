@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "geometry/GeometryPreprocessing.hpp"
-#include "run/CheckInputData.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "tests/common/DeckImportFixture.hpp"
+#include "tests/geometry/CheckedExampleDeck.hpp"
 #include "tests/geometry/GridInvariants.hpp"
 #include "tests/geometry/LayoutFixture.hpp"
 
@@ -21,18 +20,12 @@ using fixtures::ListElement;
 // The example decks, imported and checked as the run driver does. Checks that
 // this build does not have yet stop a run before its geometry (error 9), so
 // the geometry steps run here directly on what the built checks left.
-class ExampleDeckGeometry : public fixtures::DeckImportTest, public ::testing::WithParamInterface<const char*> {};
+class ExampleDeckGeometry : public fixtures::CheckedExampleDeck, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ExampleDeckGeometry, KeepsTheInvariants) {
-    ASSERT_TRUE(ImportDeck(fixtures::WithoutPropertyLines(fixtures::SourceFile(GetParam())), kRunModeExecute));
-    ClearArrayModel();
-    ClearMessageLog(runStatus_);
-    Int programCode = programCode_;
-    CheckInputData(programCode, runStatus_);
-    for (Int p = 1; p <= messageLog.entryCount; ++p) {
-        if (messageLog.severities(p) != kSeverityError) continue;
-        ASSERT_EQ(messageLog.numbers(p), msg::StepNotAvailable.number) << "an error of a built check";
-    }
+    Int programCode = 0;
+    ImportAndCheck(GetParam(), programCode);
+    if (HasFatalFailure()) return;
 
     RunStatus status{};
     PrepareSideLayout(status);

@@ -65,7 +65,7 @@ struct CalculationStreamData {
     Real FractionOfMaximumLoad = NotGivenReal;
     Int CalculationTypeFlag = 0;
     Int CalculationLevelFlag = 0;
-    Int CondensingFlowFlag = 0;  //!< item 021.5; set only by the stand-alone option checks
+    Int CondensingFlowFlag = 0;  //!< item 021.5
     Int PressureDropType = 0;
     PerStreamCode RedistributionPresets{};
     PerStream NozzlePressureDropShare2{FillWith, NotGivenReal};
@@ -75,7 +75,6 @@ struct CalculationStreamData {
     // Words of the stand-alone deck checks.
     PerStreamCode LayerFlowFlags{};  //!< 1 when line 112 gives the stream's layer flow fractions
     Real EnthalpyTransferRate = NotGivenReal;  //!< [W]
-    Int CondensingFlowFlag = 0;
     Int GivenCoefficientFlag = 0;
     Int MultiplierFlag = 0;
     Int FinBankWarnings = 0;  //!< 1 during the fin checks, 0 once the fin data bank says "NO WARN"

@@ -23,13 +23,12 @@ struct ExchangerBlockData {
     Real BlockDesignValue2 = NotGivenReal;
     IntArray1<20> FlowDirectionSign{};          //!< +1, -1 or 0 per stream
     Int FinMetalCode = 0;                       //!< a `MetalCode`
-    Int EmptyLayerFinNumber = 0;                //!< item 105.2: the fin number of empty layers
     IntArray2<20, 6> MainFinSlots{};            //!< per stream the slots of its preset main fins
     Int NumberOfStreams = 0;
     IntArray1<20> MainFinCount{};
     // Words of the stand-alone deck checks.
     Real CalculationStepsCopy = NotGivenReal;
-    Int EmptyLayerFin = 0;                                       //!< fin number of empty layers
+    Int EmptyLayerFin = 0;                                       //!< item 105.2: the fin number of empty layers
     RealArray1<20> DoubleBanking{FillWith, NotGivenReal};        //!< per stream
     RealArray1<20> DistanceToHeatTransferFin{FillWith, NotGivenReal};  //!< per stream [m]
     RealArray1<20> StreamEffectiveLength{FillWith, NotGivenReal};      //!< per stream [m]

@@ -14,6 +14,12 @@ inline constexpr Int kAgeomPFStackHeight = 3;              //!< cap sheets, shee
 inline constexpr Int kAgeomPFEffectiveWidth = 5;           //!< (103.1)
 inline constexpr Int kAgeomPFPartingSheetThickness = 6;    //!< (103.2)
 inline constexpr Int kAgeomPFCapSheetThickness = 7;        //!< (104.3)
+//! Metal cross-sections across the block [m2]: the parting sheets, cap sheets
+//! and side bars; the fins of all layers; the cross-section conducting along
+//! the block that the longitudinal-conduction option selects (all exchangers).
+inline constexpr Int kAgeomPFSheetMetalCrossSection = 8;
+inline constexpr Int kAgeomPFFinMetalCrossSection = 9;
+inline constexpr Int kAgeomPFConductionCrossSection = 10;
 inline constexpr Int kAgeomPFKettleDiameter = 11;          //!< internal diameter of a kettle (123.1)
 inline constexpr Int kAgeomPFKettleExchangerHeight = 12;   //!< height of the exchanger in the kettle (123.2)
 //! Start and end of the span of the heat-transfer zones of all layer types,

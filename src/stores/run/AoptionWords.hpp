@@ -11,6 +11,7 @@ inline constexpr Int kAoptionHeatLeakUniformity = 2;       //!< (022.2)
 inline constexpr Int kAoptionAreaFactor = 4;               //!< (022.4)
 inline constexpr Int kAoptionHighestInletTemperature = 5;  //!< highest accepted stream inlet temperature [K]
 inline constexpr Int kAoptionLowestInletTemperature = 6;   //!< lowest accepted stream inlet temperature [K]
+inline constexpr Int kAoptionFractionOfMaximumLoad = 7;    //!< estimated fraction of the maximum load (021.4)
 inline constexpr Int kAoptionConductivityB = 8;            //!< metal conductivity at end A [W/(m K)] (105.3)
 inline constexpr Int kAoptionConductivityA = 9;            //!< metal conductivity at end B [W/(m K)] (105.4)
 inline constexpr Int kAoptionMaxEntrainment = 10;          //!< maximum entrainment fraction of a kettle (123.4)

@@ -19,6 +19,8 @@ inline constexpr Int kBoundaryPointsPerPass = 3;  //!< of the interval that star
 inline constexpr Int kGridPointBoundary = 1;  //!< boundary at an interval's first and last point, else 0
 inline constexpr Int kGridPointInterval = 2;  //!< the boundary interval it belongs to
 inline constexpr Int kGridPointSection = 3;   //!< stream-end boundaries at or before its interval
+inline constexpr Int kGridPointPlot = 5;         //!< point-plot number placed at the point, 0 none
+inline constexpr Int kGridPointReportPoint = 6;  //!< report-point number placed at the point, 0 none
 
 // SideGridRecords(word, side): the boundaries nearest the side's inlet and
 // outlet reference positions and inner edges, and the grid points there.

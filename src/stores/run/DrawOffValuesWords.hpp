@@ -8,5 +8,7 @@
 namespace pf {
 
 inline constexpr Int kDrawOffFraction = 5;  //!< fraction of the parent's flow drawn off (225.2)
+//! Sum of the fractions of the parent's earlier draw-off records.
+inline constexpr Int kDrawOffEarlierFractions = 8;
 
 }  // namespace pf

@@ -41,6 +41,8 @@ inline constexpr Int kSideEndNone = 0;
 inline constexpr Int kSideEndStream = 1;          //!< a stream distributor or stream header
 inline constexpr Int kSideEndRedistributorA = 2;
 inline constexpr Int kSideEndRedistributorB = 3;
+//! An end that takes its share of a header's flow, as kind 3 (the layout gives no end this kind).
+inline constexpr Int kSideEndShared = 4;
 inline constexpr Int kSideEndIntermediate = 5;    //!< an intermediate distributor or additional header
 
 // Side directions (`Istream` kIstreamSideDirection): along the list order or against it.
