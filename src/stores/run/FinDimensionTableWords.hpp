@@ -13,6 +13,7 @@ inline constexpr Int kFinThickness = 2;          //!< [m] (703.2)
 inline constexpr Int kFinFrequency = 3;          //!< fins per metre (703.3)
 inline constexpr Int kFinPorosity = 4;           //!< open fraction of a perforated fin (703.4)
 inline constexpr Int kFinSerrationLength = 5;    //!< [m] (703.5)
+inline constexpr Int kFinBlockageFraction = 7;   //!< blocked share of the flow cross-section
 inline constexpr Int kFinHydraulicDiameter = 8;  //!< [m]
 inline constexpr Int kFinFlowAreaPerWidth = 9;   //!< free flow area per unit width [m]
 inline constexpr Int kFinPrandtlCorrection = 10;  //!< (702.3)
