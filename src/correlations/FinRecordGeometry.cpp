@@ -212,7 +212,7 @@ Int DeriveGenericFinRecord(Int slot, Int finCodeNumber, Int metalCode, FinRecord
     const Real layerHeight = input(kGenericLayerHeight);
     const Real wall = input(kGenericWallThickness);
     const Real flowArea = input(kGenericFlowArea);
-    const Real surface = input(kGenericHTSurface);
+    const Real surface = input(kGenericSurface);
     r.height = Given(layerHeight) && Given(wall) ? layerHeight - wall : NotGivenReal;
     r.freeFlowArea = flowArea;
     r.hydraulicDiameter = input(kGenericSubchannelHDiam);

@@ -19,7 +19,9 @@
 #include "deck/GatherDeckValues.hpp"
 #include "properties/PropertyTableOperations.hpp"
 #include "services/items/CheckInputItem.hpp"
+#include "services/items/ItemQuantityKind.hpp"
 #include "services/items/LineGroupMaps.hpp"
+#include "services/units/ConvertUnits.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/run/ProgramCodes.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
@@ -67,6 +69,9 @@ const ItemRules kCodeRules[] = {
     {6, 215, 1, {{2, 0}}}, {6, 219, 2, {{2, 0}}},
 };
 
+//! The arrays flag (219.2) that asks for a preset temperature difference (219.3).
+constexpr Int kPresetTemperatureDifference = 1;
+
 bool IsBlank(const FixedText<60>& text) { return text.trimmed().empty(); }
 
 class DeckWriter {
@@ -98,6 +103,10 @@ private:
     void LayerPattern(Int mirrorCode);
     void LayerTypes();
     void ProcBlock(Int n);
+    Real ArraysField(Int n);
+    //! The SI value that the unit conversion of item (line, item) writes as
+    //! `deckNumber` in a field of this deck.
+    Real InSIForDeckField(Int line, Int item, Real deckNumber) const;
     void PropertyLines();
     void FinBlock(Int f);
 
@@ -171,7 +180,33 @@ void DeckWriter::ProcBlock(Int n) {
     Real& heatLoad = Item(205, 1, n);
     if (heatLoad < 0.0) heatLoad = -heatLoad;
     if (t > 0 && n == 1) Item(204, 3, n) = thermosiphon_.columnPressure;
+    Item(207, 6, n) = ArraysField(n);
+    // A two-phase coefficient option (219.4) rides in the deck as a negative
+    // 206.2, the number as the deck writes it.
+    const Real coefficientOption = Item(219, 4, n);
+    if (!IsValueGiven(Item(206, 2, n)) && IsValueGiven(coefficientOption))
+        Item(206, 2, n) = InSIForDeckField(206, 2, -coefficientOption);
     for (Int line = 202; line <= 207; ++line) ItemLine(line, n);
+}
+
+Real DeckWriter::ArraysField(Int n) {
+    // The deck's 207.6 is the arrays flag (219.2, in deck codes by now) or, when
+    // negative, a preset temperature difference (219.3); the input's own 207.6,
+    // the pressure loss the checks settle, has no place in a deck. The number
+    // is handed on in SI for 207.6's quantity kind, so that the line's unit
+    // conversion puts the deck number itself into the field.
+    const Real flag = Item(219, 2, n);
+    if (!IsValueGiven(flag)) return NotGivenReal;
+    Real deckNumber = flag;
+    const Real presetDifference = Item(219, 3, n);
+    if (NearestInteger(flag) == kPresetTemperatureDifference && IsValueGiven(presetDifference))
+        deckNumber = -ConvertUnits(GetItemQuantityKind(219, 3), 0, code_, presetDifference);
+    return InSIForDeckField(207, 6, deckNumber);
+}
+
+Real DeckWriter::InSIForDeckField(Int line, Int item, Real deckNumber) const {
+    const Int kind = GetItemQuantityKind(line, item);
+    return kind > 0 ? ConvertUnits(kind, code_, 0, deckNumber) : deckNumber;
 }
 
 void DeckWriter::PropertyLines() {

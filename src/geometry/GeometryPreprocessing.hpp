@@ -16,6 +16,10 @@ void SelectReportPoints();
 void PrepareBlockGeometry();
 //! ProgramCode is in-out.
 void TransferInputToCalculation(Int& programCode);
+//! Completes the distributor records of a simulation run after the transfer:
+//! pad fin data, adjacent main fins, pad regions, stacked heights, flow areas
+//! and layer shares; the distributor geometry's warnings are printed on the
+//! run's report units.
 void PrepareDistributorGeometry(RunStatus& status);
 void TransferDesignInputToCalculation(Int& programCode);
 //! The design's main fins along the composite curves and the hard-way fins of

@@ -284,7 +284,7 @@ TEST_F(FinPerformancePoints, GenericLayerIsTakenFromItsGenericInput) {
     am.GenericLayerTable(kGenericLayerHeight, kSlot) = 0.008;
     am.GenericLayerTable(kGenericWallThickness, kSlot) = 0.001;
     am.GenericLayerTable(kGenericFlowArea, kSlot) = 0.005;
-    am.GenericLayerTable(kGenericHTSurface, kSlot) = 2.0;
+    am.GenericLayerTable(kGenericSurface, kSlot) = 2.0;
     am.GenericLayerTable(kGenericSubchannels, kSlot) = 500;
     am.GenericLayerTable(kGenericSubchannelHDiam, kSlot) = 0.004;
     Evaluate(0);

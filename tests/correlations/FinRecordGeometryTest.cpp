@@ -294,7 +294,7 @@ TEST_P(GenericLayers, RecordFromTheGivenValues) {
     am.GenericLayerTable(kGenericLayerHeight, 4) = 0.008;
     am.GenericLayerTable(kGenericWallThickness, 4) = 0.001;
     am.GenericLayerTable(kGenericFlowArea, 4) = 0.005;
-    am.GenericLayerTable(kGenericHTSurface, 4) = 2.0;
+    am.GenericLayerTable(kGenericSurface, 4) = 2.0;
     am.GenericLayerTable(kGenericSubchannels, 4) = 500;
     am.GenericLayerTable(kGenericSubchannelHDiam, 4) = 0.004;
     am.GenericLayerTable(kGenericFlowPathLength, 4) = 1.5;

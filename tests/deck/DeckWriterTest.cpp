@@ -1,6 +1,7 @@
-// The deck writer: a written deck reads and imports back to the same input,
-// the validated geometry gives back the deck's stream and layer-type lines,
-// and writing touches neither the input nor the deck store.
+// The deck writer: items that ride in other deck fields come back, the
+// validated geometry gives back the deck's stream and layer-type lines, and
+// writing touches neither the input nor the deck store. (Whole-deck round
+// trips through the check sequence: DeckRoundTripTest.)
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ using fixtures::StoredItem;
 
 constexpr Int kWrittenDeckUnit = 41;
 
-// The element lists of the array model as the input checks leave them, staged
+// The element lists of the array model, staged for the writer's unit tests
 // from the layer types that the deck import built (line 150 and 151): each
 // distributor serves the stream of its number, fins keep their number, other
 // elements are plain lengths; distances are far edges from end A.
@@ -81,8 +82,7 @@ void StageValidatedGeometry() {
 }
 
 // The values of the input groups the writer copies from the input items, by
-// group. The stream geometry (group 4) and the layer types (groups 10, 11) are
-// rebuilt from the validated geometry, which the staging above only imitates.
+// group.
 struct ItemSnapshot {
     std::vector<std::vector<Real>> groups;
 };
@@ -147,34 +147,33 @@ protected:
     }
 };
 
-class ExampleRoundTripTest : public DeckWriterTest, public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(ExampleRoundTripTest, WrittenDeckImportsToTheSameItems) {
-    ASSERT_TRUE(ImportDeck(fixtures::WithoutPropertyLines(fixtures::SourceFile(GetParam()))));
-    ASSERT_EQ(runStatus_(kRunErrors), 0);
+// The process items that ride in other fields of a deck: 207.6 holds the
+// arrays flag (219.2) or, when negative, a preset temperature difference
+// (219.3); a negative 206.2 holds the two-phase coefficient option (219.4).
+// The input's own 207.6, the pressure loss, is not written there.
+TEST_F(DeckWriterTest, ArraysFlagAndCoefficientOptionRideInTheirDeckFields) {
+    ASSERT_TRUE(ImportDeck(fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/two-stream-rating.dat"))));
     StageValidatedGeometry();
-    // The fin count as the host gives it (the import of a deck leaves it out).
-    Int fins = 0;
-    while (fins < 20 && IsValueGiven(StoredItem(702, 1, fins + 1))) ++fins;
-    exchangeArea.items.group1.values(2, 8, 1) = static_cast<Real>(fins);  // 024.2
-    const ItemSnapshot before = TakeSnapshot();
+    auto& process = exchangeArea.items.group6.values;
+    constexpr Int kLine207 = 6, kLine219 = 18;
+    process(6, kLine207, 1) = -20000.0;  // 207.6: a pressure gain [Pa]
+    process(2, kLine219, 1) = 1.0;       // 219.2: preset temperature difference
+    process(3, kLine219, 1) = 5.0;       // 219.3 [K]
+    process(4, kLine219, 1) = 3.0;       // 219.4: two-phase coefficient option
+    process(6, kLine207, 2) = 30000.0;
+    process(2, kLine219, 2) = 2.0;       // 219.2: arrays not precalculated (deck code 0)
+
     const auto records = WriteDeck(programCode_);
+    const std::string deck = Joined(records);
+    EXPECT_NE(deck.find("206          *       -3."), std::string::npos) << deck;
+    EXPECT_NE(deck.find("207          *         *         *         *         *       -5."), std::string::npos) << deck;
+    EXPECT_NE(deck.find("207          *         *         *         *         *        0."), std::string::npos) << deck;
     ReimportDeck(records);
-    exchangeArea.items.group1.values(2, 8, 1) = static_cast<Real>(fins);
-    const auto differences = Differences(before, TakeSnapshot());
-    EXPECT_TRUE(differences.empty()) << ::testing::PrintToString(differences) << "\n" << Joined(records);
+    EXPECT_EQ(StoredItem(219, 2, 1), 1.0);
+    EXPECT_NEAR(StoredItem(219, 3, 1), 5.0, 1e-9);
+    EXPECT_EQ(StoredItem(219, 4, 1), 3.0);
+    EXPECT_EQ(StoredItem(219, 2, 2), 2.0);
 }
-
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleRoundTripTest,
-                         ::testing::Values("examples/two-stream-rating.dat"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             name = name.substr(9, name.size() - 13);
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
-
 
 TEST_F(DeckWriterTest, WritingLeavesTheInputAndTheDeckUnitCodesAsTheyWere) {
     ASSERT_TRUE(ImportDeck(fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/two-stream-rating.dat"))));

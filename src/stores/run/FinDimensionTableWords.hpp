@@ -15,7 +15,7 @@ inline constexpr Int kFinPorosity = 4;           //!< open fraction of a perfora
 inline constexpr Int kFinSerrationLength = 5;    //!< [m] (703.5)
 // Words 6 to 9 and 11 to 14 are derived from the fin record of the slot.
 inline constexpr Int kFinChannelAspectRatio = 6;
-inline constexpr Int kFinBlockageFraction = 7;
+inline constexpr Int kFinBlockageFraction = 7;       //!< blocked share of the flow cross-section
 inline constexpr Int kFinHydraulicDiameter = 8;       //!< [m]
 inline constexpr Int kFinFlowAreaPerWidth = 9;        //!< free-flow area per unit width [m]
 inline constexpr Int kFinPrandtlCorrection = 10;  //!< (702.3)

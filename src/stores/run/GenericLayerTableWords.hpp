@@ -10,7 +10,7 @@ namespace pf {
 
 // Words 1 to 6 are the items of line 704, words 7 to 10 items 1 to 4 of line 705.
 inline constexpr Int kGenericLayerHeight = 1;     //!< [m] (704.1)
-inline constexpr Int kGenericHTSurface = 2;       //!< heat-transfer surface per unit width (704.2)
+inline constexpr Int kGenericSurface = 2;         //!< heat-transfer surface per unit width (704.2)
 inline constexpr Int kGenericFlowArea = 3;        //!< flow area per unit width [m] (704.3)
 inline constexpr Int kGenericSubchannels = 4;     //!< subchannels per m of width (704.4)
 inline constexpr Int kGenericSubchannelHDiam = 5;  //!< subchannel hydraulic diameter [m] (704.5)

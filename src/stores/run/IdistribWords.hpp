@@ -16,6 +16,7 @@ inline constexpr Int kIdistribPad2Fin = 5;
 inline constexpr Int kIdistribPad3Fin = 6;
 inline constexpr Int kIdistribNozzlesPerUnit = 7;   //!< (145.4 to 145.6)
 inline constexpr Int kIdistribElementType = 8;      //!< type of the layer element that refers to the end
+inline constexpr Int kIdistribPadFinType = 9;       //!< the `FinTypeCode` of the end's pad 1 fin
 //! A redistributor's number among the additional headers, ends 3 and 4 (146.6)
 inline constexpr Int kIdistribRedistributorHeader = 10;
 //! Fin slots of the end's pads 1, 2 and 3, from their fin numbers
@@ -26,7 +27,10 @@ inline constexpr Int kIdistribFirstLayerType = 14;  //!< the first layer type th
 inline constexpr Int kIdistribFirstElement = 15;    //!< the first element number that refers to the end
 inline constexpr Int kIdistribDrawOff = 16;         //!< the draw-off record of the end, 0 none (146.5)
 inline constexpr Int kIdistribHeaderType = 17;      //!< redistributor header type 1 or 2, ends 3 and 4 (146.4)
-inline constexpr Int kIdistribLayerInternals = 21;
+inline constexpr Int kIdistribLayers = 18;          //!< layers of the layer types that hold the end's element
+inline constexpr Int kIdistribMainFinSlot = 19;     //!< fin slot of the main fin beside the element
+inline constexpr Int kIdistribMainFinElement = 20;  //!< element type of that main-fin element
+inline constexpr Int kIdistribLayerInternals = 21;  //!< layer internals code of the end's pad 1 fin
 
 // Distributor types (kIdistribType).
 inline constexpr Int kHardwayPadDistributor = 7;  //!< its pad 1 fin is used hardway

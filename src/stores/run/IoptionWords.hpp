@@ -21,6 +21,7 @@ inline constexpr Int kIoptionProgramCode = 9;
 inline constexpr Int kIoptionCalculationMode = 10;         //!< 1 to 4 (010.6)
 inline constexpr Int kIoptionLongitudinalConduction = 12;  //!< 1 to 3 (020.2)
 inline constexpr Int kIoptionDistributorOption = 13;       //!< distributor heat transfer, 1 or 2 (020.3)
+inline constexpr Int kDistributorHeatTransferOn = 1;       //!< kIoptionDistributorOption: distributors transfer heat
 inline constexpr Int kIoptionFlowDistribution = 16;        //!< 1 or 2 (020.6)
 inline constexpr Int kFlowDistributionOn = 1;              //!< kIoptionFlowDistribution: layer flows calculated
 inline constexpr Int kIoptionFinCorrelations = 18;         //!< 1 or 2 (021.6)

@@ -1,0 +1,293 @@
+// Whole-deck round trips: a deck is imported and checked as the run driver does
+// it, written back as a deck by the deck writer, read and imported again; the
+// input item store must come back the same, slot by slot, within the precision
+// of the field each value was printed in. The differences that the deck format
+// itself explains are listed below with their reasons; any other is a fault.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "bridge/HostBridge.hpp"
+#include "deck/DeckWriters.hpp"
+#include "deck/PropertyInputStore.hpp"
+#include "run/CheckInputData.hpp"
+#include "services/items/CheckInputItem.hpp"
+#include "services/items/ItemQuantityKind.hpp"
+#include "services/messages/NotBuilt.hpp"
+#include "services/units/ConvertUnits.hpp"
+#include "services/values/ValueGiven.hpp"
+#include "stores/run/AgeomPFWords.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "tests/common/DeckImportFixture.hpp"
+
+namespace pf {
+namespace {
+
+constexpr Int kWrittenDeckUnit = 41;
+
+//! The steps of the fin data that the checks call and this build has not yet:
+//! the fin record of each fin slot (the layer fin check, after the stack
+//! height) and the performance of a fin from its geometry (the fin data check,
+//! for fins with performance points). Neither writes what the deck writer reads.
+const std::string kStepsNotBuilt[] = {"SetFinRecordFromFinInput", "EvaluateFinPerformance"};
+
+//! The input item store and the layer pattern at one point of the trip.
+struct InputSnapshot {
+    std::unique_ptr<InputItemStore> items = std::make_unique<InputItemStore>(exchangeArea.items);
+    decltype(ExchangeArea::layerPattern.texts) pattern = exchangeArea.layerPattern.texts;
+};
+
+//! The deck line that holds slot `slot` of input group `group` (the long
+//! lines fill all their slots).
+Int LineOfSlot(Int group, Int slot) {
+    switch (group) {
+        case 9: return 710;
+        case 11: return 151;
+        case 13: return 721;
+        case 14: return 722;
+        default: return MapLineToInputGroup(0, group, slot);
+    }
+}
+
+//! One unit of the last digit that the deck writer prints for `value` of
+//! quantity kind `kind` (internal SI), as a difference in internal SI: the
+//! deck's 10-column layouts keep fewer decimals the larger the number.
+Real PrintedStep(Int kind, Real value) {
+    const bool converts = kind > 0 && kind < 30;
+    const Real deck = converts ? ConvertUnits(kind, 0, kUnitSystemSI, value) : value;
+    const Real a = std::fabs(deck);
+    Real step = 0.0;
+    if (a > 9999999.0 || a <= 0.0001) step = 1e-3 * a;  // three significant digits
+    else if (a > 999999.0) step = 1.0;
+    else if (a > 99999.0) step = 0.1;
+    else if (a > 9999.9) step = 0.01;
+    else if (a > 999.0) step = 1e-3;
+    else if (a > 99.9) step = 1e-4;
+    else if (a > 9.99) step = 1e-5;
+    else step = 1e-6;
+    if (!converts) return step;
+    // The deck's units are linear in SI (with an offset for temperatures).
+    return step * std::fabs(ConvertUnits(kind, kUnitSystemSI, 0, deck + 1.0) - ConvertUnits(kind, kUnitSystemSI, 0, deck));
+}
+
+//! A difference the deck format explains: slot (group, line, item) in any set
+//! (set 0) or in one set, with its reason.
+struct ExpectedDifference {
+    Int group;
+    Int line;
+    Int item;
+    Int set;
+    const char* reason;
+};
+
+const ExpectedDifference kExpectedDifferences[] = {
+    {1, 24, 2, 0,
+     "the fin count: a deck has no line 024; the import leaves it out and the checks count the FINS blocks"},
+    {4, 132, 4, 0,
+     "the distance to a stream's first fin: the validated element lists measure from the layers' own end, one "
+     "side bar before the earliest distributor, not from the deck's end A; every stream moves by the same "
+     "amount (held below) and the element lists come back the same"},
+    {4, 132, 5, 0,
+     "the crossflow pass count of a stream is not rebuilt from the validated geometry: a zero comes back not "
+     "given, which imports alike"},
+    {4, 132, 3, 0,
+     "the double-banked fraction: the checks derive it per layer type from the layer pattern for the "
+     "multi-layer program, and the writer gives each stream that of its layer type; the import of that program "
+     "takes no layer-type fraction from 132.3"},
+};
+
+const char* ExpectedReason(Int group, Int line, Int item, Int set) {
+    for (const ExpectedDifference& e : kExpectedDifferences)
+        if (e.group == group && e.line == line && e.item == item && (e.set == 0 || e.set == set)) return e.reason;
+    return nullptr;
+}
+
+struct SlotDifference {
+    std::string address;
+    Real before;
+    Real after;
+    const char* reason;  //!< null for a fault
+};
+
+//! Whether two values of item (line, item) agree: both not given, or both
+//! given and apart by no more than the last digit their deck field prints.
+bool SameWithinField(Int line, Int item, Real x, Real y) {
+    if (!IsValueGiven(x) || !IsValueGiven(y)) return IsValueGiven(x) == IsValueGiven(y);
+    const Int kind = GetItemQuantityKind(line, item);
+    const Real step = std::max(PrintedStep(kind, x), PrintedStep(kind, y));
+    return std::fabs(x - y) <= step + 1e-12 * std::fabs(x);
+}
+
+constexpr const char* kCheckDefault =
+    "a default the checks fill: the deck imported without it, the writer writes the checked input";
+
+//! Every slot of every input group whose imported and reimported values
+//! differ beyond the printed precision of its field (or whose given state
+//! differs), with the reason where the deck format explains it.
+std::vector<SlotDifference> Differences(const InputSnapshot& imported, const InputSnapshot& checked,
+                                        const InputSnapshot& reimported) {
+    std::vector<SlotDifference> out;
+    for (const Int group : InputGroupNumbers) {
+        const auto visit = [&](auto& a) {
+            using Arrays = std::decay_t<decltype(a)>;
+            const Arrays* c = nullptr;
+            const Arrays* b = nullptr;
+            VisitInputGroup(*checked.items, group, [&](auto& g) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(g)>, Arrays>) c = &g;
+            });
+            VisitInputGroup(*reimported.items, group, [&](auto& g) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(g)>, Arrays>) b = &g;
+            });
+            for (Int set = 1; set <= Arrays::Sets; ++set)
+                for (Int slot = 1; slot <= Arrays::Slots; ++slot)
+                    for (Int position = 1; position <= Arrays::Items; ++position) {
+                        const Int line = LineOfSlot(group, slot);
+                        const Int item = Arrays::Items == 6 ? position : 1;
+                        const Real x = a.values(position, slot, set);
+                        const Real y = b->values(position, slot, set);
+                        if (SameWithinField(line, item, x, y)) continue;
+                        const char* reason = ExpectedReason(group, line, item, set);
+                        if (reason == nullptr && !IsValueGiven(x) &&
+                            SameWithinField(line, item, c->values(position, slot, set), y))
+                            reason = kCheckDefault;
+                        std::ostringstream address;
+                        address << "group " << group << " line " << line << " slot " << slot << " item " << position
+                                << " set " << set;
+                        out.push_back({address.str(), x, y, reason});
+                    }
+        };
+        VisitInputGroup(*imported.items, group, visit);
+    }
+    // A "*" in a deck field starts a comment: the writer gives the pattern's
+    // repeat mark "*" as "/", which the pattern decoder takes alike.
+    for (Int r = 1; r <= ExchangeArea::PatternLines; ++r) {
+        FixedText<60> written = imported.pattern(r);
+        for (Int c = 2; c <= 58; ++c)
+            if (written(c) == '*') written(c) = '/';
+        if (written != reimported.pattern(r))
+            out.push_back({"layer pattern line " + std::to_string(r), 0.0, 0.0, nullptr});
+    }
+    return out;
+}
+
+std::string Describe(const std::vector<SlotDifference>& differences) {
+    std::ostringstream text;
+    for (const SlotDifference& d : differences)
+        text << d.address << ": " << d.before << " then " << d.after << (d.reason ? " (expected: " : "")
+             << (d.reason ? d.reason : "") << (d.reason ? ")" : "") << "\n";
+    return text.str();
+}
+
+class DeckRoundTrip : public fixtures::DeckImportTest {
+protected:
+    void SetUp() override {
+        DeckImportTest::SetUp();
+        ResetPropertyInputStore();
+        ClearArrayModel();
+    }
+
+    //! The run driver's check stage on the imported input. Checks whose steps
+    //! this build does not have yet log error 9 and the sequence goes on with
+    //! the later checks; the steps named here are those stand-ins, any other
+    //! error is a fault of the input.
+    void CheckAsTheDriverDoes() {
+        ClearArrayModel();
+        ClearMessageLog(runStatus_);
+        runStatus_.fill(0);
+        std::vector<std::string> missing;
+        pfbridge::Monitor monitor;
+        monitor.progress = [&](std::string_view, std::string_view text) {
+            const auto end = text.find(kNotBuiltNotice);
+            if (end != std::string_view::npos) missing.emplace_back(text.substr(0, end));
+        };
+        pfbridge::MonitorLink::Install(monitor);
+        Int programCode = programCode_;
+        CheckInputData(programCode, runStatus_);
+        pfbridge::MonitorLink::Install(pfbridge::Monitor{});
+        programCode_ = programCode;
+        for (Int p = 1; p <= messageLog.entryCount; ++p) {
+            if (messageLog.severities(p) != kSeverityError) continue;
+            ASSERT_EQ(messageLog.numbers(p), msg::StepNotAvailable.number) << "an error of a built check";
+        }
+        for (const std::string& step : missing)
+            EXPECT_NE(std::find(std::begin(kStepsNotBuilt), std::end(kStepsNotBuilt), step), std::end(kStepsNotBuilt))
+                << step << " stopped a check";
+        // The layer fin check got as far as the stack height before the fin records.
+        EXPECT_GT(arrayModel.AgeomPF(kAgeomPFStackHeight), 0.0);
+    }
+
+    std::vector<std::string> WriteDeck() {
+        EXPECT_TRUE(numberedUnits.Open(kWrittenDeckUnit, PathTo("written.VYI")));
+        WriteInputDeck(programCode_, kUnitSystemSI, kWrittenDeckUnit);
+        auto records = Records(kWrittenDeckUnit, "written.VYI");
+        numberedUnits.Close(kWrittenDeckUnit);
+        return records;
+    }
+
+    //! Reads and imports the written deck into fresh stores, as a new deck.
+    void Reimport(const std::vector<std::string>& records) {
+        numberedUnits.Close(fixtures::kDeckUnit);
+        ClearInputItemStore();
+        ResetDeckStore();
+        ResetPropertyInputStore();
+        ResetStore(deckReaderState);
+        ClearMessageLog(runStatus_);
+        runStatus_.fill(0);
+        deckState_ = kDeckAtStart;
+        ASSERT_TRUE(ImportDeck(Joined(records), kRunModeBatch)) << Joined(records);
+        EXPECT_EQ(runStatus_(kRunErrors), 0) << Joined(records);
+    }
+
+    //! The whole trip; the differences between the imported input and the
+    //! input imported from the written deck.
+    void RoundTrip(const std::string& deck) {
+        ASSERT_TRUE(ImportDeck(deck, kRunModeBatch));
+        ASSERT_EQ(runStatus_(kRunErrors), 0);
+        const InputSnapshot imported;
+        ASSERT_NO_FATAL_FAILURE(CheckAsTheDriverDoes());
+        const InputSnapshot checked;
+        const auto records = WriteDeck();
+        ASSERT_NO_FATAL_FAILURE(Reimport(records));
+        const InputSnapshot reimported;
+        const auto differences = Differences(imported, checked, reimported);
+        std::vector<SlotDifference> faults;
+        for (const SlotDifference& d : differences)
+            if (d.reason == nullptr) faults.push_back(d);
+        EXPECT_TRUE(faults.empty()) << Describe(differences) << "\n" << Joined(records);
+
+        // The distances to the first fins all move by one amount.
+        const auto& before = imported.items->group4.values;
+        const auto& after = reimported.items->group4.values;
+        constexpr Int kLine132 = 2;
+        constexpr Int kFirstFinDistance = 4;
+        const Real shift = after(kFirstFinDistance, kLine132, 1) - before(kFirstFinDistance, kLine132, 1);
+        for (Int s = 1; s <= NearestInteger(fixtures::StoredItem(24, 1)); ++s)
+            EXPECT_NEAR(after(kFirstFinDistance, kLine132, s) - before(kFirstFinDistance, kLine132, s), shift, 2e-6)
+                << "stream " << s;
+    }
+};
+
+class ExampleDeckRoundTripSlow : public DeckRoundTrip, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ExampleDeckRoundTripSlow, WrittenDeckImportsToTheSameInput) {
+    RoundTrip(fixtures::SourceFile(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleDeckRoundTripSlow,
+                         ::testing::Values("examples/two-stream-rating.dat", "examples/multi-stream-rating.dat"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             name = name.substr(9, name.size() - 13);
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace pf
