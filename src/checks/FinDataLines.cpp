@@ -106,7 +106,7 @@ Int CheckCorrugatedFin(Int f, RunStatus& status) {
 //! put in ascending order of Reynolds number.
 void CheckPerformancePoints(Int f, Int hardway, RunStatus& status) {
     ArrayModel& am = arrayModel;
-    const FinGeometryInput& g = finGeometryInput;
+    FinGeometryInput& g = finGeometryInput;  // the correlation completes the fin's points
     const Int type = am.FinCodeTable(kFinCodeType, f);
     const Int performanceCode = NearestInteger(FinItem(705, 6, f));
 

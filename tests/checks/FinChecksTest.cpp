@@ -152,6 +152,37 @@ TEST_F(FinDataTest, PointsAreSortedByReynoldsNumberWithTheirFactors) {
     EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFLastFinSlot), 1);
 }
 
+// A plain fin is judged against the generalised correlations (first set), and
+// a fin without points takes their values at the 16 standard Reynolds numbers.
+TEST_F(FinDataTest, PlainFinWithoutPointsTakesTheCorrelationTable) {
+    Give(702, 2, 1, 1);
+    arrayModel.Ioption(kIoptionFinCorrelations) = 1;
+    Run();
+    EXPECT_EQ(status(kRunErrors), 0);
+    EXPECT_EQ(status(kRunWarnings), 0);
+    EXPECT_EQ(arrayModel.FinCodeTable(kFinCodePoints, 1), 16);
+    EXPECT_EQ(arrayModel.FinPerformanceCurves(1, 1, 1), 100);
+    EXPECT_EQ(arrayModel.FinPerformanceCurves(1, 16, 1), 50000);
+    for (Int p = 1; p <= 16; ++p) {
+        EXPECT_GT(arrayModel.FinPerformanceCurves(2, p, 1), 0.001) << p;
+        EXPECT_GT(arrayModel.FinPerformanceCurves(3, p, 1), 0.001) << p;
+    }
+    EXPECT_EQ(StatusOf(710, 1, 1), kItemStatusRealDefault);
+}
+
+TEST_F(FinDataTest, TabulatedFrictionFarFromTheCorrelationIsWarned) {
+    Give(702, 2, 1, 1);
+    arrayModel.Ioption(kIoptionFinCorrelations) = 1;
+    // The correlation gives f = 0.0192 and j = 0.0052 at Re 1000, f = 0.0116 and
+    // j = 0.0038 at Re 2000 for this fin: only the first f is outside half to twice.
+    Point(1, 1000, 0.5, 0.006);
+    Point(2, 2000, 0.012, 0.0045);
+    Run();
+    EXPECT_EQ(status(kRunErrors), 0);
+    EXPECT_EQ(Logged(msg::ItemOutsideExpectedRange, 710, 2), 1);
+    EXPECT_EQ(Logged(msg::ItemOutsideExpectedRange), 1);
+}
+
 struct ThicknessCase {
     const char* label;
     Real thickness;

@@ -9,6 +9,8 @@
 
 #include "checks/InputChecks.hpp"
 #include "stores/Codes.hpp"
+#include "stores/ResetStore.hpp"
+#include "stores/correlations/FinRecords.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/DistribWords.hpp"
@@ -60,15 +62,8 @@ protected:
         am.LayerElementLists.Layer_ElementType(k, lt) = kOutletDistributor;
         am.IgeomLay(kIgeomLayElements, lt) = k;
     }
-    //! Runs the check. With fin slots in use it stops at the fin records,
-    //! which this build does not have; everything before them is done.
-    void Run() {
-        if (arrayModel.Ioption(kIoptionFinTypeCount) > 0) {
-            EXPECT_THROW(CheckStreamLayerConsistency(status), NotAvailable);
-        } else {
-            CheckStreamLayerConsistency(status);
-        }
-    }
+    //! Runs the check.
+    void Run() { CheckStreamLayerConsistency(status); }
 };
 
 // Stack height = 2 cap sheets - parting sheet + sum of layers x (fin height +
@@ -193,6 +188,25 @@ TEST_F(LayerFinConsistencyTest, GenericLayersUsedHardwayAreRefused) {
     ASSERT_EQ(Logged(msg::GenericFinUsedHardway), 1);
     EXPECT_EQ(messageLog.integerParameters(1, messageLog.entryCount), 2);
     EXPECT_GE(status(kRunErrors), 1);
+}
+
+TEST_F(LayerFinConsistencyTest, EveryFinSlotGetsItsFinRecord) {
+    ResetStore(finRecords);
+    ArrayModel& am = arrayModel;
+    am.Ioption(kIoptionFinTypeCount) = 2;
+    am.IgeomPF(kIgeomPFMetal) = 3;
+    Fin(1, 0.00635);
+    am.FinCodeTable(kFinCodeType, 1) = 1;
+    am.FinDimensionTable(kFinThickness, 1) = 0.0002;
+    am.FinDimensionTable(kFinFrequency, 1) = 700;
+    GenericLayer(2, 0.008, 0.0005);
+    LayerType(1, 3, {1, 2});
+    Run();
+    // Channels 1.2286 mm x 6.15 mm: Dh = 2 s h / (s + h).
+    EXPECT_NEAR(am.FinDimensionTable(kFinHydraulicDiameter, 1), 0.0020480154888673765, 1e-15);
+    EXPECT_EQ(finRecords.records(1).metalCode, 3);
+    EXPECT_EQ(finRecords.records(2).layerInternalsCode, kFirstGenericInternals);
+    EXPECT_NEAR(finRecords.records(2).height, 0.0075, 1e-15);  // layer height less wall
 }
 
 TEST_F(LayerFinConsistencyTest, ADesignRunSlotsThePadsOnly) {

@@ -112,6 +112,26 @@ TEST(PfhxCommands, CheckOfTheExampleGivesAcceptedRefusedAndMissingStatuses) {
     }
 }
 
+// The shipped example decks pass the whole check sequence: imported, their
+// keys are checked without an error and without a step not in this build.
+class ExampleDeckChecksSlow : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ExampleDeckChecksSlow, KeysOfTheDeckPassEveryCheck) {
+    // The import writes its reports beside the deck: a copy, not the source tree's.
+    pf::fixtures::ScratchDirectory dir;
+    const std::string deck = dir / GetParam();
+    pf::fixtures::WriteWholeFile(deck, pf::fixtures::ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/" + GetParam()));
+    const std::string keys = dir / "deck.keys";
+    const Result import = Pfhx({"import", deck, "-o", keys});
+    ASSERT_EQ(import.status, kExitCompleted) << import.err;
+    const Result check = Pfhx({"check", keys, "-o", dir / "checked.keys"});
+    EXPECT_EQ(check.err.find("not available"), std::string::npos) << check.err;
+    EXPECT_EQ(check.status, kExitCompleted) << check.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleDeckChecksSlow,
+                         ::testing::Values("two-stream-rating.dat", "multi-stream-rating.dat"));
+
 // The run stops at a step not in this build, after the checks: the result keys
 // carry what the checks put into the stores, every value marked the engine's.
 TEST(PfhxCommands, ExecuteWritesTheResultKeysTheStoresHold) {

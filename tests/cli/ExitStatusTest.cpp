@@ -174,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Decks, ReaderWarnings, ::testing::ValuesIn(kWarningCase
 
 // ---------------------------------------------------------------------------
 // A step not in this build is an error of every command, a check and an
-// import included, though no status line follows them.
+// import included, though no status line follows them. Every check is built
+// now: an execution meets the first step that is not.
 
 const char* const kAcceptedKeys =
     "Exch_NumStreams = 2\nExch_CoreWidth = 1.0\n"
@@ -185,30 +186,17 @@ const char* const kAcceptedKeys =
     "Exch_CoreLength = 1.0\nLayer_NumLayers[1] = 0\nLayer_NumLayers[2] = 0\n"
     "DistIn_Type[1] = 8\nDistOut_Type[1] = 8\nDistIn_Type[2] = 8\nDistOut_Type[2] = 8\n";
 
-struct MissingStepCase {
-    const char* label;
-    const char* command;
-    const char* fileName;
-    std::string contents;
-    const char* missingStep;
-};
-
-const MissingStepCase kMissingStepCases[] = {
-    {"check_of_keys_every_built_check_accepts", "check", "case.keys", kAcceptedKeys, "SetFinRecordFromFinInput"},
-};
-
-void PrintTo(const MissingStepCase& c, std::ostream* os) { *os << c.label; }
-
-class MissingStep : public ::testing::TestWithParam<MissingStepCase> {};
-
-TEST_P(MissingStep, IsCountedAsAnError) {
-    const MissingStepCase& c = GetParam();
+// The shipped two-stream example passes every check; its execution stops at a
+// later step not in this build.
+TEST(MissingStep, IsCountedAsAnErrorOfAnExecution) {
     ScratchDirectory dir;
-    const std::string input = dir / c.fileName;
-    WriteWholeFile(input, c.contents);
+    const std::string deck = dir / "case.dat";
+    WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat"));
+    const std::string input = dir / "case.keys";
+    ASSERT_EQ(Pfhx({"import", deck, "-o", input}).status, kExitCompleted);
     const std::string keys = dir / "written.keys";
-    const Result r = Pfhx({c.command, input, "-o", keys});
-    EXPECT_TRUE(Has(r.err, std::string(c.missingStep) + " is not available in this build")) << r.err;
+    const Result r = Pfhx({"execute", input, "-o", keys});
+    EXPECT_TRUE(Has(r.err, " is not available in this build")) << r.err;
     EXPECT_EQ(r.status, kExitErrors);
     // Nothing else is wrong: every value the host gave was accepted.
     const std::string written = ReadWholeFile(keys);
@@ -216,8 +204,15 @@ TEST_P(MissingStep, IsCountedAsAnError) {
     EXPECT_FALSE(Has(written, "status 9")) << written;
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, MissingStep, ::testing::ValuesIn(kMissingStepCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+// Every check is built: a check of keys they all accept completes.
+TEST(CheckCommand, KeysEveryCheckAcceptsCompleteWithoutErrors) {
+    ScratchDirectory dir;
+    const std::string input = dir / "case.keys";
+    WriteWholeFile(input, kAcceptedKeys);
+    const Result r = Pfhx({"check", input, "-o", dir / "written.keys"});
+    EXPECT_FALSE(Has(r.err, "not available")) << r.err;
+    EXPECT_EQ(r.status, kExitCompleted) << r.err;
+}
 
 // A deck with stream property lines imports: its property data are converted
 // to SI with the rest of the deck.

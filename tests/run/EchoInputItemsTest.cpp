@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "services/messages/NotBuilt.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/run/ProgramCodes.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
@@ -18,21 +17,15 @@ using fixtures::SourceFile;
 
 class EchoInputItemsTest : public fixtures::DeckImportTest {};
 
-// The two-stream example is clean input: every check up to the derivation of
-// the fin geometry (not in this build) passes without an error, and the
-// distributor records hold the pad fins of the deck (fin 1 at both streams'
-// inlets and outlets).
+// The two-stream example is clean input: every check passes without an error,
+// and the distributor records hold the pad fins of the deck (fin 1 at both
+// streams' inlets and outlets).
 TEST_F(EchoInputItemsTest, TheTwoStreamExampleEchoesWithoutErrors) {
     ASSERT_TRUE(ImportDeck(SourceFile("examples/two-stream-rating.dat")));
     programControlBlock.words(kPcbProgramCode) = kProgramMultiStream;
     runDriverState.printControl = printControl_;
     runStatus_.fill(0);
-    try {
-        EchoInputItems(runStatus_);
-    } catch (const NotAvailable& e) {
-        EXPECT_TRUE(e.routine() == "DeriveFinRecordGeometry" || e.routine() == "EvaluateFinPerformance")
-            << e.routine();
-    }
+    EchoInputItems(runStatus_);
     EXPECT_EQ(runStatus_(kRunErrors), 0);
     for (Int s = 1; s <= 2; ++s) {
         EXPECT_EQ(distributorGeometry.InletPadFin1(s), 1) << s;

@@ -1,0 +1,164 @@
+// The two sets of generalised fin correlations (f and j against Re) and the
+// completion of a fin's performance points from them.
+#include "correlations/FinPerformance.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "correlations/FinData.hpp"
+#include "correlations/FinRecordGeometry.hpp"
+#include "services/items/CheckInputItem.hpp"
+#include "services/values/ValueGiven.hpp"
+#include "stores/design/StreamLayoutInput.hpp"
+
+namespace pf {
+
+namespace {
+
+constexpr Real kPi = 3.14159;            // the value the fin correlations have always used
+constexpr Real kLowestReynolds = 0.1;    // below, both sets evaluate at 0.1
+constexpr Real kStandardStripLength = 0.003;  // [m] the strip length the serrated correlations are built on
+
+bool Positive(Real x) { return IsValueGiven(x) && x > 0.0; }
+Real Power4Sum(Real a, Real b) { return std::pow(std::pow(a, 4) + std::pow(b, 4), 0.25); }
+Real Power3Sum(Real a, Real b) { return std::cbrt(a * a * a + b * b * b); }
+
+}  // namespace
+
+void ComputeFinJFByType(const FinRecord& record, Real prandtl, Real reynolds, Real& friction, Real& colburnJ) {
+    const Int type = record.finTypeCode;
+    if (type < kFinTypePlain || type > kFinTypeWavy) return;
+    const Real alpha = record.channelAspectRatio;
+    const Real Dh = record.hydraulicDiameter;
+    if (!Positive(alpha) || !Positive(Dh) || !Positive(prandtl)) return;
+    const Real beta = record.blockageFraction;
+    const Real Ls = record.serrationLength;
+    if (type == kFinTypeSerrated && (!IsValueGiven(beta) || !Positive(Ls))) return;
+
+    const Real Re = std::max(kLowestReynolds, reynolds);
+    const Real A1 = alpha + 1.0 / alpha;
+    const Real prCube = std::cbrt(prandtl);
+    // Laminar friction and developed-flow Nusselt number of a rectangular duct.
+    const Real fL = (23.0 - 19.0 / A1) / Re;
+    const Real cT = 0.105 - 0.04 / A1;
+    const Real Na = 8.2 - 16.3 / (alpha + 1.5 + 1.0 / alpha);
+    const Real Nm = (Na + 3.65) / 2.0;
+    // Entry-length (Graetz) blend.
+    const Real Gz = kPi * Dh * Re * prandtl / 1.2;
+    const Real Nu = std::pow(std::pow(Nm, 4) + 13.03 * std::pow(Gz, 4.0 / 3.0), 0.25);
+    const Real jL = Nu / (Re * prCube);
+    const Real cJ = 0.01 / A1 + 0.017;
+    const Real jT = cJ / std::pow(std::max(Re, 5000.0), 0.2);
+    const Real jG = Power4Sum(jL, jT);
+
+    switch (type) {
+        case kFinTypePlain:
+            friction = Power3Sum(fL, cT / std::pow(Re + 10000.0, 0.25));
+            colburnJ = jG;
+            break;
+        case kFinTypePerforated: {
+            const Real open = std::min(IsValueGiven(record.porosity) ? record.porosity : 0.0, 0.08);
+            friction = Power4Sum(fL, (0.1 - 0.04 / A1) / std::pow(Re, 0.25));
+            const Real Nm2 = (Na + 3.65 + 10.0 * open) / 2.0;
+            const Real Nu2 = std::pow(std::pow(Nm2, 4) + 13.03 * std::pow(Gz, 4.0 / 3.0), 0.25);
+            const Real jL2 = Nu2 / (Re * prCube);
+            const Real jT2 = (0.017 * (3.5 * open + 1.0) + 0.01 / A1) / std::pow(Re, 0.2);
+            colburnJ = Power3Sum(jL2, jT2);
+            break;
+        }
+        case kFinTypeSerrated: {
+            const Real m = std::min(0.3, beta);
+            const Real r = (2.5 * alpha + 25.0) / Re;
+            const Real c = 0.46 * m * beta + 0.028 + 0.001 * alpha;
+            const Real fS = std::pow(std::pow(r, 1.2) + std::pow(c, 1.2), 0.8333333333333334);
+            friction = fS;
+            const Real jS = 0.01 / std::sqrt(Re / 1000.0) + 0.006 / std::pow(Re / 1000.0, 0.2);
+            const Real GzS = kPi * Dh * Re * prandtl / (4.0 * Ls);
+            const Real NuS = std::pow(std::pow(Nm, 4) + 0.814375 * std::pow(GzS, 4.0 / 3.0), 0.25);
+            const Real jLS = NuS / (Re * prCube);
+            colburnJ = std::max(jS, jLS);
+            // Strips longer than 3.18 mm: towards the plain fin.
+            const Real G = Ls / kStandardStripLength;
+            if (G > 1.06) {
+                const Real fP = std::sqrt(fL * fL + std::pow(cT / std::pow(Re, 0.25), 2));
+                friction = fP * (1.0 - 1.0 / G) + fS / G + 0.46 * m * beta * (0.3 / G);
+                const Real P = std::pow(G - 0.3 * std::min(1.0, G - 1.0), 0.25);
+                colburnJ = std::max(jLS, jS / P);
+            }
+            break;
+        }
+        default: {  // wavy
+            friction = fL + 0.204 / std::pow(Re, 0.25);
+            const Real cW = 0.024 - 0.037 / (alpha + 1.5 + 1.0 / alpha);
+            colburnJ = std::max(std::min(cW / std::pow(Re / 500.0, 0.3), 0.52 / std::sqrt(Re)), jG);
+            break;
+        }
+    }
+}
+
+void ComputeFinJFSecondMethod(const FinRecord& record, Real prandtl, Real reynolds, Real& friction, Real& colburnJ,
+                              Real& uncorrectedJ) {
+    const Int type = record.finTypeCode;
+    const Real alpha = record.channelAspectRatio;
+    const Real beta = record.blockageFraction;
+    if (!Positive(alpha) || !Positive(prandtl)) return;
+    if (type == kFinTypeSerrated && !IsValueGiven(beta)) return;
+
+    const Real Re = std::max(kLowestReynolds, reynolds);
+    const Real a = std::min(10.0, alpha < 1.0 ? 1.0 / alpha : alpha);
+    const Real A1 = a + 1.0 / a;
+    const Real e = std::pow(prandtl, 0.33333);
+
+    const Real c = 8.2 - 16.3 / (a + 1.5 + 1.0 / a);
+    const Real JA = 2.5 / Re + c / (Re + 1000.0);
+    const Real JB = 2.5 / (Re * e) + c / (Re * std::min(e, 5.0) + 1000.0);
+    const Real f1 = Power4Sum((25.0 - 19.0 / A1) / Re, 0.056 / std::pow(Re, 0.2));
+    const Real JT = (0.0225 - 0.0006 * a) / std::pow(Re, 0.2);
+
+    // Laminar to turbulent j, and the part of it that depends on Pr.
+    Real j1 = JT;
+    Real D = 0.0;
+    if (Re < 1000.1) {
+        j1 = JA;
+        D = JA - JB;
+    } else if (Re <= 5000.0) {
+        const Real w = std::log(Re / 1000.0) / std::log(5.0);
+        j1 = (1.0 - w) * JA + w * JT;
+        D = j1 - ((1.0 - w) * JB + w * JT);
+    }
+
+    Real f = f1;
+    Real j = j1;
+    switch (type) {
+        case kFinTypePerforated:
+            f = Power4Sum((25.0 - 19.0 / A1) / Re, 0.06 / std::pow(Re, 0.2));
+            j = Power4Sum(4.0 / Re + c / (Re + 1000.0), 0.024 / std::pow(Re, 0.2));
+            break;
+        case kFinTypeSerrated: {
+            const Real Rc = std::min(Re, 10000.0);
+            const Real o = 0.1 * beta + 0.005 * a;
+            f = o + 40.0 / Re;
+            j = 0.7 / std::pow(Rc, 0.6) + 0.02 * beta + 0.0003 * a;
+            const Real G = std::min(10.0, record.serrationLength / kStandardStripLength);
+            if (G > 1.0) {
+                j = j / std::pow(G, 0.2);
+                f = o / std::pow(G, 0.7) + 40.0 / (Re * std::pow(G, 0.3));
+            }
+            if (Re > Rc) j = j * std::pow(Rc / Re, 0.2);
+            break;
+        }
+        case kFinTypeWavy:
+            f = std::sqrt(std::pow(25.0 / Re, 2) + std::pow(0.3 / std::pow(Re, 0.3), 2));
+            j = Re >= 4000.0 ? 0.55 / std::sqrt(Re) : 0.24 / std::pow(Re, 0.4);
+            break;
+        default:
+            break;
+    }
+    friction = std::max(f, f1);
+    j = std::max(j, j1);
+    uncorrectedJ = j;
+    colburnJ = std::fabs(prandtl - 1.0) < 0.01 || Re > 5000.0 ? j : j - D * j1 / j;
+}
+
+}  // namespace pf
