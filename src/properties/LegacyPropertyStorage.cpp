@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "properties/ComponentConstantColumns.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
@@ -16,16 +17,6 @@ namespace {
 using Work = PropertyWorkArrays;
 using Input = PropertyInputStore;
 
-// Columns of the component constants.
-constexpr Int kCriticalTemperature = 1;
-constexpr Int kCriticalPressure = 2;
-constexpr Int kCriticalVolume = 3;
-constexpr Int kTripleTemperature = 4;
-constexpr Int kTripleLogPressure = 5;
-constexpr Int kAcentricFactor = 6;
-constexpr Int kFirstLine405Column = 7;
-constexpr Int kMolecularWeight = 11;
-constexpr Int kPhaseColumn = 12;
 constexpr Int kLine405Values = 4;
 constexpr Int kPetroleumValues = 4;
 
@@ -131,11 +122,11 @@ void ResetComponents(Work& w) {
         w.SaturationPointCount(c) = 0;
         w.IdealGasPointCount(c) = 0;
         w.Zak40TableFlag(c) = 0;
-        w.ComponentConstants(kPhaseColumn, c) = kDefaultPhase;
+        w.ComponentConstants(kConstantPhaseIndicator, c) = kDefaultPhase;
         w.ComponentBankCopyFlag(c) = 0;
-        w.ComponentConstants(kTripleTemperature, c) = 0.0;
-        w.ComponentConstants(kTripleLogPressure, c) = 0.0;
-        for (Int i = 0; i < kLine405Values; ++i) w.ComponentConstants(kFirstLine405Column + i, c) = NotGivenReal;
+        w.ComponentConstants(kConstantTripleTemperature, c) = 0.0;
+        w.ComponentConstants(kConstantTripleLogPressure, c) = 0.0;
+        for (Int i = 0; i < kLine405Values; ++i) w.ComponentConstants(kConstantFirstLine405 + i, c) = NotGivenReal;
         for (Int j = 1; j <= Work::Components; ++j) w.InteractionParameters(c, j) = 0.0;
     }
 }
@@ -205,12 +196,12 @@ void ResetDataSets(Work& w) {
 
 void LoadComponentSet(Work& w, Int c) {
     const Input& p = propertyInputStore();
-    constexpr Int kLine403Columns[] = {kMolecularWeight, kCriticalTemperature, kCriticalPressure, kCriticalVolume,
-                                       kAcentricFactor};
+    constexpr Int kLine403Columns[] = {kConstantMolecularWeight, kConstantCriticalTemperature, kConstantCriticalPressure, kConstantCriticalVolume,
+                                       kConstantAcentricFactor};
     for (Int i = 1; i <= 5; ++i) w.ComponentConstants(kLine403Columns[i - 1], c) = p.ComponentDataSetRows(i, kLine403Row, c);
     for (Int i = 1; i <= kPetroleumValues; ++i) w.ComponentReportValues(c, i) = p.ComponentDataSetRows(i, kLine404Row, c);
     for (Int i = 1; i <= kLine405Values; ++i)
-        w.ComponentConstants(kFirstLine405Column + i - 1, c) = p.ComponentDataSetRows(i, kLine405Row, c);
+        w.ComponentConstants(kConstantFirstLine405 + i - 1, c) = p.ComponentDataSetRows(i, kLine405Row, c);
 
     const bool columns = p.ComponentDataSetListForm(c) == kColumnLayout;
     for (Int t = 1; t <= kRows; ++t) {

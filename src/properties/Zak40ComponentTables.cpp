@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "properties/ComponentConstantColumns.hpp"
 #include "properties/Zak40Diagnostics.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
@@ -17,15 +18,6 @@ namespace {
 
 using Work = PropertyWorkArrays;
 
-// Columns of the component constants.
-constexpr Int kCriticalTemperature = 1;
-constexpr Int kCriticalPressure = 2;
-constexpr Int kCriticalVolume = 3;
-constexpr Int kTripleTemperature = 4;
-constexpr Int kTripleLogPressure = 5;
-constexpr Int kAcentricFactor = 6;
-constexpr Int kMolecularWeight = 11;
-constexpr Int kPhaseColumn = 12;
 
 // Words of the constants block.
 constexpr Int kWordMolecularWeight = 1;
@@ -168,7 +160,7 @@ public:
 
     void Saturation(Real low_K, Real high_K) {
         Work& w = propertyWorkArrays();
-        const Real Tc = w.ComponentConstants(kCriticalTemperature, n_);
+        const Real Tc = w.ComponentConstants(kConstantCriticalTemperature, n_);
         if (low_K > kAboveCriticalFactor * Tc)
             WritePropertyPackageMessage(context_, kPropertyWarning, 33, code_, Tc, kSource, 1, Set(), {}, runStatus_);
         const Grid grid = SaturationGrid(low_K, high_K, Floor(), kBelowCriticalFactor * Tc);
@@ -211,7 +203,7 @@ public:
 private:
     std::span<const Int> Set() const { return {&n_, 1}; }
     Real Floor() const {
-        return propertyWorkArrays().ComponentConstants(kTripleTemperature, n_) + kAboveTriplePoint_K;
+        return propertyWorkArrays().ComponentConstants(kConstantTripleTemperature, n_) + kAboveTriplePoint_K;
     }
 
     //! Stores the name and the constants the interface delivered; what it did
@@ -228,17 +220,17 @@ private:
             if (IsValueGiven(value)) w.ComponentConstants(column, n_) = value;
         };
         const Zak40ConstantBlock& c = answer.constants;
-        store(kMolecularWeight, c(kWordMolecularWeight));
-        store(kCriticalTemperature, c(kWordCriticalTemperature));
-        store(kCriticalPressure, c(kWordCriticalPressure));
+        store(kConstantMolecularWeight, c(kWordMolecularWeight));
+        store(kConstantCriticalTemperature, c(kWordCriticalTemperature));
+        store(kConstantCriticalPressure, c(kWordCriticalPressure));
         // The critical molar volume only from a delivered, positive density.
         if (IsValueGiven(c(kWordMolecularWeight)) && IsValueGiven(c(kWordCriticalDensity)) &&
             c(kWordCriticalDensity) > 0.0)
-            w.ComponentConstants(kCriticalVolume, n_) = c(kWordMolecularWeight) / c(kWordCriticalDensity);
-        store(kAcentricFactor, c(kWordAcentricFactor));
-        store(kTripleTemperature, c(kWordTripleTemperature));
+            w.ComponentConstants(kConstantCriticalVolume, n_) = c(kWordMolecularWeight) / c(kWordCriticalDensity);
+        store(kConstantAcentricFactor, c(kWordAcentricFactor));
+        store(kConstantTripleTemperature, c(kWordTripleTemperature));
         if (IsValueGiven(c(kWordTriplePressure)))
-            w.ComponentConstants(kTripleLogPressure, n_) =
+            w.ComponentConstants(kConstantTripleLogPressure, n_) =
                 c(kWordTriplePressure) > kLowestTriplePressure_Pa ? std::log(c(kWordTriplePressure)) : 0.0;
     }
 
@@ -297,7 +289,7 @@ void BuildZak40ComponentTables(PropertyPrintContext& context, Int n, Int databan
     Work& w = propertyWorkArrays();
     // The phase as the loader stored it among the constants; the integer word
     // of the store path when the constants hold none.
-    const Real storedPhase = w.ComponentConstants(kPhaseColumn, n);
+    const Real storedPhase = w.ComponentConstants(kConstantPhaseIndicator, n);
     const Int phase = IsValueGiven(storedPhase) ? static_cast<Int>(std::lround(storedPhase)) : w.ComponentPhaseIndicator(n);
     if (phase == kVapourOnly) {
         w.SaturationPointCount(n) = 0;
