@@ -8,9 +8,9 @@ namespace pf {
 
 namespace {
 
-constexpr Int kFirstFormulaKey = kBuiltinComponentCount + 1;   // 41
+constexpr Int kFirstFormulaKey = kBuiltinComponentCount + 1;      // 41
 constexpr Int kFirstSynonymKey = 2 * kBuiltinComponentCount + 1;  // 81
-constexpr Int kPetroleumKeyPosition = kBuiltinKeyCount;      // 100
+constexpr Int kPetroleumKeyPosition = kBuiltinKeyCount;           // 100
 constexpr Int kKeyLength = 5;
 //! The key starts at the first non-blank character among these positions.
 constexpr Int kLastKeyStart = 19;
@@ -23,7 +23,8 @@ Int IndexOfKey(Int position) {
     if (position < kFirstFormulaKey) return position;
     if (position < kFirstSynonymKey) return position - kBuiltinComponentCount;
     const Int synonym = position - kFirstSynonymKey;
-    if (synonym < static_cast<Int>(kBuiltinSynonyms.size())) return kBuiltinSynonyms[static_cast<std::size_t>(synonym)].index;
+    if (synonym < static_cast<Int>(kBuiltinSynonyms.size()))
+        return kBuiltinSynonyms[static_cast<std::size_t>(synonym)].index;
     return position == kPetroleumKeyPosition ? kPetroleumBuiltinIndex : -1;
 }
 
@@ -63,7 +64,8 @@ void LookupBuiltinComponent(Int dataSource, const FixedText<20>& name, Int& bank
 
     Int number = index;
     if (dataSource == kSourceDapsBank || dataSource == kSourceDapsBankAlso)
-        number = index == kPetroleumBuiltinIndex ? kNotInBank : kBuiltinComponents[static_cast<std::size_t>(index - 1)].daps;
+        number =
+            index == kPetroleumBuiltinIndex ? kNotInBank : kBuiltinComponents[static_cast<std::size_t>(index - 1)].daps;
     else if (dataSource == kSourceQudabBank)
         // The QUDAB bank numbers the 40 components only: the petroleum key is not in it.
         number = index == kPetroleumBuiltinIndex ? 0 : kBuiltinComponents[static_cast<std::size_t>(index - 1)].qudab;
@@ -72,8 +74,8 @@ void LookupBuiltinComponent(Int dataSource, const FixedText<20>& name, Int& bank
     bankNumber = number;
 }
 
-void SetBuiltinInteractionParameters(Int first, Int last, const IntArray1<20>& builtin,
-                                     const IntArray1<20>& dataSource, RealArray2<20, 20>& k) {
+void SetBuiltinInteractionParameters(Int first, Int last, const IntArray1<20>& builtin, const IntArray1<20>& dataSource,
+                                     RealArray2<20, 20>& k) {
     if (last < first) return;
     for (Int i = first; i <= last; ++i) {
         if (dataSource(i) != kSourceBuiltinIndex) continue;

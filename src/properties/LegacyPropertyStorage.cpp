@@ -145,12 +145,12 @@ void ResetDataSets(Work& w) {
         w.SetStreamDataSource(k) = kGeneratedCurveSource;
         w.ThxCode(k) = kPlainThxCode;
         for (Int d = 1; d <= Work::OutputDigits; ++d) w.DataSetOutputCode(d, k) = kDefaultOutputCode[d - 1];
-        for (Int* word : {&w.BankCopyFlag(k), &w.PressureDependenceCode(k), &w.LiquidPointCount(k),
-                          &w.VapourPointCount(k), &w.SecondLiquidFlag(k), &w.SecondLiquidPointCount(k),
-                          &w.SetStream(k), &w.BankSetNumber(k), &w.CompositionBasisFlag(k),
-                          &w.MolecularWeightSource(k), &w.PhaseComponentCount(k), &w.NonNewtonianFlag(k),
-                          &w.StreamFluidType(k), &w.VleMethodCode(k), &w.SetComponentCount(k),
-                          &w.SetDatabankCode(k), &w.SetCodeWord(k), &w.VapourCheckReportCode(k)})
+        for (Int* word :
+             {&w.BankCopyFlag(k), &w.PressureDependenceCode(k), &w.LiquidPointCount(k), &w.VapourPointCount(k),
+              &w.SecondLiquidFlag(k), &w.SecondLiquidPointCount(k), &w.SetStream(k), &w.BankSetNumber(k),
+              &w.CompositionBasisFlag(k), &w.MolecularWeightSource(k), &w.PhaseComponentCount(k),
+              &w.NonNewtonianFlag(k), &w.StreamFluidType(k), &w.VleMethodCode(k), &w.SetComponentCount(k),
+              &w.SetDatabankCode(k), &w.SetCodeWord(k), &w.VapourCheckReportCode(k)})
             *word = 0;
         for (Int i = 1; i <= Work::Zak40RecordWords; ++i) w.Zak40Record(i, k) = 0;
         // The curve, its derivatives, the liquid split and the mass-transfer
@@ -196,10 +196,12 @@ void ResetDataSets(Work& w) {
 
 void LoadComponentSet(Work& w, Int c) {
     const Input& p = propertyInputStore();
-    constexpr Int kLine403Columns[] = {kConstantMolecularWeight, kConstantCriticalTemperature, kConstantCriticalPressure, kConstantCriticalVolume,
-                                       kConstantAcentricFactor};
-    for (Int i = 1; i <= 5; ++i) w.ComponentConstants(kLine403Columns[i - 1], c) = p.ComponentDataSetRows(i, kLine403Row, c);
-    for (Int i = 1; i <= kPetroleumValues; ++i) w.ComponentReportValues(c, i) = p.ComponentDataSetRows(i, kLine404Row, c);
+    constexpr Int kLine403Columns[] = {kConstantMolecularWeight, kConstantCriticalTemperature,
+                                       kConstantCriticalPressure, kConstantCriticalVolume, kConstantAcentricFactor};
+    for (Int i = 1; i <= 5; ++i)
+        w.ComponentConstants(kLine403Columns[i - 1], c) = p.ComponentDataSetRows(i, kLine403Row, c);
+    for (Int i = 1; i <= kPetroleumValues; ++i)
+        w.ComponentReportValues(c, i) = p.ComponentDataSetRows(i, kLine404Row, c);
     for (Int i = 1; i <= kLine405Values; ++i)
         w.ComponentConstants(kConstantFirstLine405 + i - 1, c) = p.ComponentDataSetRows(i, kLine405Row, c);
 
@@ -208,7 +210,8 @@ void LoadComponentSet(Work& w, Int c) {
         for (Int k = 1; k <= kSaturationLiquidColumns; ++k)
             w.SaturationTable(t, k, c) = ComponentValue(c, kSaturationLiquidRow, k, t, columns);
         for (Int k = 1; k <= kSaturationVapourColumns; ++k)
-            w.SaturationTable(t, kSaturationLiquidColumns + k, c) = ComponentValue(c, kSaturationVapourRow, k, t, columns);
+            w.SaturationTable(t, kSaturationLiquidColumns + k, c) =
+                ComponentValue(c, kSaturationVapourRow, k, t, columns);
         for (Int k = 1; k <= Work::IdealGasColumns; ++k)
             w.IdealGasTable(t, k, c) = ComponentValue(c, kIdealGasRow, k, t, columns);
     }
@@ -231,11 +234,13 @@ void LoadDataSet(Work& w, Int s, bool deriveCodes) {
     const bool columns = p.StreamDataSetListForm(s) == kColumnLayout;
     Work::ThxCurve& curve = w.Curves(s);
     for (Int q = 1; q <= kPoints; ++q) {
-        for (Int c = 1; c <= Work::LiquidColumns; ++c) w.LiquidTable(q, c, s) = StreamValue(s, kLiquidBlockRow, c, q, columns);
+        for (Int c = 1; c <= Work::LiquidColumns; ++c)
+            w.LiquidTable(q, c, s) = StreamValue(s, kLiquidBlockRow, c, q, columns);
         curve.Temperature(q) = StreamValue(s, kThxBlockRow, 1, q, columns);
         curve.SpecificEnthalpy(q) = StreamValue(s, kThxBlockRow, 2, q, columns);
         curve.Quality(q) = StreamValue(s, kThxBlockRow, 3, q, columns);
-        for (Int c = 1; c <= Work::VapourColumns; ++c) w.VapourTable(q, c, s) = StreamValue(s, kVapourBlockRow, c, q, columns);
+        for (Int c = 1; c <= Work::VapourColumns; ++c)
+            w.VapourTable(q, c, s) = StreamValue(s, kVapourBlockRow, c, q, columns);
     }
     if (columns && std::lround(p.StreamDataSetRows(kEnthalpyFormItem, kLine304Row, s)) == kEnthalpiesFromLine310)
         for (Int q = 1; q <= kPoints; ++q) curve.SpecificEnthalpy(q) = p.StreamDataSetColumns(q, kLine310Column, s);

@@ -18,7 +18,6 @@ namespace {
 
 using Work = PropertyWorkArrays;
 
-
 // Words of the constants block.
 constexpr Int kWordMolecularWeight = 1;
 constexpr Int kWordCriticalTemperature = 2;
@@ -171,12 +170,13 @@ public:
             Int status = 0;
             access_.Request(kZak40SaturationAtT, T_K, code_, answer, status);
             HandleStatus(status, kZak40SaturationPoint, T_K, answer, answer.diagnostics1, lastSeverity);
-            const Real values[] = {answer.liquid(kWordDensity),     answer.liquid(kWordSpecificHeat),
-                                   answer.liquid(kWordViscosity),   answer.liquid(kWordConductivity),
+            const Real values[] = {answer.liquid(kWordDensity),        answer.liquid(kWordSpecificHeat),
+                                   answer.liquid(kWordViscosity),      answer.liquid(kWordConductivity),
                                    answer.liquid(kWordSurfaceTension), answer.liquid(kWordVapourPressure),
-                                   answer.liquid(kWordLatentHeat),  answer.vapour(kWordEnthalpy)};
+                                   answer.liquid(kWordLatentHeat),     answer.vapour(kWordEnthalpy)};
             w.SaturationTable(i, 1, n_) = T_K;
-            for (std::size_t k = 0; k < std::size(values); ++k) w.SaturationTable(i, kSaturationValueColumns[k], n_) = values[k];
+            for (std::size_t k = 0; k < std::size(values); ++k)
+                w.SaturationTable(i, kSaturationValueColumns[k], n_) = values[k];
         }
         w.SaturationPointCount(n_) = kRows;
         w.Zak40TableFlag(n_) = 1;
@@ -195,7 +195,8 @@ public:
             const Real values[] = {answer.vapour(kWordEnthalpy), answer.vapour(kWordSpecificHeat),
                                    answer.vapour(kWordViscosity), answer.vapour(kWordConductivity)};
             w.IdealGasTable(i, 1, n_) = T_K;
-            for (std::size_t k = 0; k < std::size(values); ++k) w.IdealGasTable(i, kIdealGasValueColumns[k], n_) = values[k];
+            for (std::size_t k = 0; k < std::size(values); ++k)
+                w.IdealGasTable(i, kIdealGasValueColumns[k], n_) = values[k];
         }
         w.IdealGasPointCount(n_) = kRows;
     }
@@ -290,7 +291,8 @@ void BuildZak40ComponentTables(PropertyPrintContext& context, Int n, Int databan
     // The phase as the loader stored it among the constants; the integer word
     // of the store path when the constants hold none.
     const Real storedPhase = w.ComponentConstants(kConstantPhaseIndicator, n);
-    const Int phase = IsValueGiven(storedPhase) ? static_cast<Int>(std::lround(storedPhase)) : w.ComponentPhaseIndicator(n);
+    const Int phase =
+        IsValueGiven(storedPhase) ? static_cast<Int>(std::lround(storedPhase)) : w.ComponentPhaseIndicator(n);
     if (phase == kVapourOnly) {
         w.SaturationPointCount(n) = 0;
         w.Zak40TableFlag(n) = 0;
