@@ -124,8 +124,8 @@ Int PointSeverity(Int status) {
     return IsZak40Error(status) ? kPointError : kPointWarning;
 }
 
-//! Copies what the interface delivered into a 20-character name; a name it
-//! left blank or unwritten (holding NUL) gives false.
+//! True when the interface delivered a name: not blank, and no NUL left in it
+//! by a name it never wrote.
 bool DeliveredName(const FixedText<20>& delivered) {
     const std::string_view text = delivered.view();
     return text.find('\0') == std::string_view::npos && text.find_first_not_of(' ') != std::string_view::npos;
