@@ -1,0 +1,49 @@
+#pragma once
+// The pure-component data of one component set from ZAK40: its name, its
+// constants and its two 12-point tables (saturation line and ideal gas).
+
+#include "properties/PropertyPackageMessages.hpp"
+#include "properties/Zak40Interface.hpp"
+#include "stores/services/RunStatus.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! What one ZAK40 request for one component delivers.
+struct Zak40Answer {
+    Zak40ComponentNames names{};
+    Zak40ConstantBlock constants{FillWith, NotGivenReal};
+    Zak40PhaseBlock liquid{FillWith, NotGivenReal};
+    Zak40PhaseBlock vapour{FillWith, NotGivenReal};
+    Zak40DiagnosticBlock diagnostics1{};
+    Zak40DiagnosticBlock diagnostics2{};
+};
+
+//! The two doors the table builder goes through: the ZAK40 interface and the
+//! print of a failed point. This one forwards to CallZak40Interface and
+//! PrintZak40Diagnostics; a test puts its own answers behind them.
+class Zak40Access {
+public:
+    virtual ~Zak40Access() = default;
+    //! Request `request` for the one component `databankCode` at temperature_K.
+    virtual void Request(Int request, Real temperature_K, Int databankCode, Zak40Answer& answer, Int& status);
+    virtual void PrintDiagnostics(PropertyPrintContext& context, Int kind, Real temperature_K,
+                                  const Zak40DiagnosticBlock& diagnostics1, const Zak40DiagnosticBlock& diagnostics2,
+                                  Int status);
+};
+
+//! Fills component set n from ZAK40 (bank number `databankCode`): the data
+//! bank name (and the component name when that is blank), the constants, and
+//! the saturation and ideal-gas tables over the run's temperature range
+//! limitA..limitB [K] (either order), widened and cut by the component's
+//! triple and critical points; the component's phase indicator chooses the
+//! tables. A constants request without data (304) is ERROR P33, one that fails
+//! (an error status) ERROR P34; both end the component with word 2 of the run
+//! status at 2. A failed table point is P34 (once per severity in a row), its
+//! diagnostics print and message 833; the table is completed.
+void BuildZak40ComponentTables(PropertyPrintContext& context, Int n, Int databankCode, Real limitA_K, Real limitB_K,
+                               RunStatus& runStatus, Zak40Access& access);
+void BuildZak40ComponentTables(PropertyPrintContext& context, Int n, Int databankCode, Real limitA_K, Real limitB_K,
+                               RunStatus& runStatus);
+
+}  // namespace pf
