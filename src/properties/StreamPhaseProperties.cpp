@@ -20,20 +20,18 @@ using SetCounts = IntArray1<Work::DataSets>;
 using LiquidTables = RealArray3<Work::TablePoints, Work::LiquidColumns, Work::DataSets>;
 using VapourTables = RealArray3<Work::TablePoints, Work::VapourColumns, Work::DataSets>;
 
-//! Words of the stream's level range.
+//! Words of the stream's level range: the first set of all, of those with a
+//! liquid table and of those with a vapour table; the last follows each.
 constexpr Int kFirstSet = 1;
-constexpr Int kLastSet = 2;
 constexpr Int kFirstLiquidSet = 3;
-constexpr Int kLastLiquidSet = 4;
 constexpr Int kFirstVapourSet = 5;
-constexpr Int kLastVapourSet = 6;
 
-//! Columns of the phase property tables.
+//! Columns of the phase property tables (conductivity is column 5); a
+//! property's column is kColumnDensity + its position - 1.
 constexpr Int kColumnT = 1;
 constexpr Int kColumnDensity = 2;
 constexpr Int kColumnSpecificHeat = 3;
 constexpr Int kColumnViscosity = 4;
-constexpr Int kColumnConductivity = 5;
 constexpr Int kColumnSurfaceTension = 6;
 
 //! At or below this pressure [Pa] the first set serves and no pressure scaling applies.
@@ -72,10 +70,6 @@ constexpr Real kRangeStart_K = 10000.0;
 
 constexpr std::array<Real, Work::TablePoints> kNoSlopes{};
 
-//! The want flags in the order of the results.
-constexpr std::array<Int, 5> kValueOrder{kValueDensity, kValueSpecificHeat, kValueViscosity, kValueConductivity,
-                                         kValueFifth};
-
 template <Int Columns>
 std::span<const Real> TableColumn(const RealArray3<Work::TablePoints, Columns, Work::DataSets>& t, Int column,
                                   Int set) {
@@ -95,6 +89,18 @@ struct Results {
 };
 
 Results Gather(Real d, Real c, Real m, Real k, Real s) { return {{d, c, m, k, s}}; }
+
+//! One liquid's values and its mass fraction in the stream.
+PhaseValueRecord ValueRecord(Real d, Real c, Real m, Real k, Real s, Real fraction) {
+    PhaseValueRecord v{};
+    v(kValueDensity) = d;
+    v(kValueSpecificHeat) = c;
+    v(kValueViscosity) = m;
+    v(kValueConductivity) = k;
+    v(kValueFifth) = s;
+    v(kValueFraction) = fraction;
+    return v;
+}
 
 //! One liquid table of `set` with n points read at T, floors applied.
 void ReadLiquid(const LiquidTables& t, Int set, Int n, Int method, Real T, const PropertyWants& wants, Results& r) {
@@ -417,12 +423,8 @@ void EvaluateStreamProperties(Int stream, Int method, Int phase, Real T, Real p,
         // A level flagged for a second liquid without its table has none.
         const bool secondLiquid = w.SecondLiquidFlag(level1) == 1 && w.SecondLiquidPointCount(level1) > 0;
         if (secondLiquid && working != kPhaseVapour && phase != kPhaseFirstLiquid) {
-            PhaseValueRecord first{};
-            first(kValueDensity) = density;
-            first(kValueSpecificHeat) = specificHeat;
-            first(kValueViscosity) = viscosity;
-            first(kValueConductivity) = conductivity;
-            first(kValueFifth) = surfaceTension;
+            PhaseValueRecord first =
+                ValueRecord(density, specificHeat, viscosity, conductivity, surfaceTension, 0.0);
             // The split of the liquid at (T, p); its status is not this routine's.
             Real Tstate = T, h = 0.0, x = 0.0, dTdh = 0.0, dxdh = 0.0;
             Int region = 0, stateStatus = 0;
@@ -438,13 +440,8 @@ void EvaluateStreamProperties(Int stream, Int method, Int phase, Real T, Real p,
                                              conductivity, surfaceTension);
                 if (phase != kPhaseSecondLiquid && !(f1 < kLeastPhaseFraction)) {
                     first(kValueFraction) = f1;
-                    PhaseValueRecord second{};
-                    second(kValueDensity) = density;
-                    second(kValueSpecificHeat) = specificHeat;
-                    second(kValueViscosity) = viscosity;
-                    second(kValueConductivity) = conductivity;
-                    second(kValueFifth) = surfaceTension;
-                    second(kValueFraction) = f2;
+                    const PhaseValueRecord second =
+                        ValueRecord(density, specificHeat, viscosity, conductivity, surfaceTension, f2);
                     MixSecondLiquidPhase(stream, method, T, pAbs, first, second, wants, density, specificHeat,
                                          viscosity, conductivity, surfaceTension);
                 }
