@@ -34,7 +34,7 @@ constexpr Int kColumnSpecificHeat = 3;
 constexpr Int kColumnViscosity = 4;
 constexpr Int kColumnSurfaceTension = 6;
 
-//! At or below this pressure [Pa] the first set serves and no pressure scaling applies.
+//! Below this pressure [Pa] the first set serves; above it a vapour density scales with pressure.
 constexpr Real kLeastPressure_Pa = 0.001;
 //! Least temperature step [K] of a table interval.
 constexpr Real kLeastStep_K = 0.001;
