@@ -105,6 +105,25 @@ inline void StoreLevel(Int set, Int stream, const LevelSpec& level) {
     cv.LevelPointCount = n;
     cv.LevelBubbleIndex = level.bubble;
     cv.LevelDewIndex = level.dew;
+    // The phase view: the same points, the liquid-phase enthalpy carried past
+    // the bubble point and the vapour-phase enthalpy back from the dew point
+    // with the end heat capacities (a single-phase level holds its own phase).
+    cv.PointCount = n;
+    cv.BubbleIndex = level.bubble;
+    cv.DewIndex = level.dew;
+    for (Int i = 1; i <= n; ++i) {
+        const Real T = cv.Temperature(i);
+        const Real h = cv.SpecificEnthalpy(i);
+        cv.PointTemperature(i) = T;
+        if (level.bubble == 0) {
+            cv.LiquidEnthalpy(i) = cv.VapourEnthalpy(i) = h;
+            continue;
+        }
+        const Real Tb = cv.Temperature(level.bubble);
+        const Real Td = cv.Temperature(level.dew);
+        cv.LiquidEnthalpy(i) = i <= level.bubble ? h : cv.SpecificEnthalpy(level.bubble) + level.cpFirst * (T - Tb);
+        cv.VapourEnthalpy(i) = i >= level.dew ? h : cv.SpecificEnthalpy(level.dew) - level.cpLast * (Td - T);
+    }
     d.FirstPointSpecificHeat = level.cpFirst;
     d.LastPointSpecificHeat = level.cpLast;
     w.BubbleDewTemperatureGradient(1, set) = level.dTbdlnp;
@@ -178,6 +197,57 @@ inline LevelSpec GlideLevel(Real p_Pa, Real Tb, Real Td, Real hb, Int liquid, In
     s.cpFirst = cpL;
     s.cpLast = cpV;
     return s;
+}
+
+//! One row of a phase property table: T [K], density [kg/m3], specific heat
+//! [J/(kg K)], viscosity [Pa s], conductivity [W/(m K)], surface tension [N/m]
+//! (not used by the vapour table).
+struct TableRow {
+    Real T;
+    Real density;
+    Real cp;
+    Real viscosity;
+    Real conductivity;
+    Real surfaceTension = 0.0;
+};
+enum class PhaseTable { Liquid, Vapour, SecondLiquid };
+
+//! Writes the rows into the table of `set` and sets its point count.
+inline void StorePhaseTable(Int set, PhaseTable table, const std::vector<TableRow>& rows) {
+    PropertyWorkArrays& w = propertyWorkArrays();
+    const Int n = static_cast<Int>(rows.size());
+    for (Int q = 1; q <= n; ++q) {
+        const TableRow& r = rows[static_cast<std::size_t>(q - 1)];
+        const std::array<Real, 6> v{r.T, r.density, r.cp, r.viscosity, r.conductivity, r.surfaceTension};
+        for (Int col = 1; col <= 6; ++col) {
+            const Real value = v[static_cast<std::size_t>(col - 1)];
+            if (table == PhaseTable::Liquid) w.LiquidTable(q, col, set) = value;
+            if (table == PhaseTable::SecondLiquid) w.SecondLiquidTable(q, col, set) = value;
+            if (table == PhaseTable::Vapour && col <= PropertyWorkArrays::VapourColumns) w.VapourTable(q, col, set) = value;
+        }
+    }
+    if (table == PhaseTable::Liquid) w.LiquidPointCount(set) = n;
+    if (table == PhaseTable::SecondLiquid) w.SecondLiquidPointCount(set) = n;
+    if (table == PhaseTable::Vapour) w.VapourPointCount(set) = n;
+}
+
+//! Sets the liquid and vapour words of the stream's level range from the
+//! point counts of its sets (0 where no set has the table).
+inline void StorePhaseRanges(Int stream) {
+    PropertyWorkArrays& w = propertyWorkArrays();
+    const Int first = w.StreamLevelRange(1, stream);
+    const Int last = w.StreamLevelRange(2, stream);
+    for (Int word : {3, 4, 5, 6}) w.StreamLevelRange(word, stream) = 0;
+    for (Int k = first; k >= 1 && k <= last; ++k) {
+        if (w.LiquidPointCount(k) > 0) {
+            if (w.StreamLevelRange(3, stream) == 0) w.StreamLevelRange(3, stream) = k;
+            w.StreamLevelRange(4, stream) = k;
+        }
+        if (w.VapourPointCount(k) > 0) {
+            if (w.StreamLevelRange(5, stream) == 0) w.StreamLevelRange(5, stream) = k;
+            w.StreamLevelRange(6, stream) = k;
+        }
+    }
 }
 
 //! Stream numbers of the standard fixtures.
@@ -293,6 +363,83 @@ inline void BuildThreeLevelStream(Int stream, Int first) {
         StoreLevel(first + j, stream, s);
     }
     StoreStream(stream, first, first + 2, 2);
+}
+
+//! Further streams of the phase property fixtures.
+inline constexpr Int kNitrogenAir = 9;   //!< set 12: nitrogen vapour at 1 atm, two rows
+inline constexpr Int kThreeLevels = 10;  //!< sets 13-15 at 0.5, 1 and 2 MPa, with tables
+inline constexpr Int kThreeLevelsFirstSet = 13;
+
+//! Molecular weight of nitrogen [kg/kmol] and the gas constant [J/(kmol K)]
+//! (CODATA 2018) of the ideal-gas vapour tables rho = p M / (R T).
+inline constexpr Real kNitrogenM = 28.0134;
+inline constexpr Real kGasConstant = 8314.462618;
+inline Real IdealGasDensity(Real p_Pa, Real T_K) { return p_Pa * kNitrogenM / (kGasConstant * T_K); }
+
+//! The two liquids of the second-liquid fixture, constant in temperature.
+inline constexpr TableRow kFirstLiquid{0.0, 1000.0, 4000.0, 1.0e-3, 0.6, 0.070};
+inline constexpr TableRow kSecondLiquidPhase{0.0, 800.0, 2000.0, 4.0e-3, 0.15, 0.025};
+//! Liquid density of the three-level stream: rho0 - 0.5 (T - 300 K) at level j.
+inline constexpr Real kThreeLevelDensity[3] = {1000.0, 1010.0, 1030.0};
+inline constexpr Real kThreeLevelPressures[3] = {0.5e6, 1.0e6, 2.0e6};
+
+//! The stream state fixtures with phase property tables: liquid water (300 and
+//! 310 K, Incropera Table A.6) on the constant-cp liquid, an ideal-gas
+//! nitrogen table on the ideal-gas vapour, two constant liquids on the
+//! second-liquid stream, nitrogen at 1 atm (Incropera Table A.4, 300 and 400
+//! K), and a stream of three levels whose liquid density rises with pressure
+//! and whose vapour is the ideal gas.
+inline void BuildPhasePropertyFixtures() {
+    BuildStreamStateFixtures();
+    PropertyWorkArrays& w = propertyWorkArrays();
+    // Incropera, Fundamentals of Heat and Mass Transfer, Table A.6: saturated
+    // water at 300 and 310 K (density 1/vf).
+    StorePhaseTable(4, PhaseTable::Liquid,
+                    {{300.0, 1.0 / 1.003e-3, 4179.0, 855.0e-6, 0.613, 71.7e-3},
+                     {310.0, 1.0 / 1.007e-3, 4178.0, 695.0e-6, 0.628, 70.2e-3}});
+    StorePhaseRanges(kConstantCpLiquid);
+
+    const Real p7 = w.LevelPressure(7);
+    StorePhaseTable(7, PhaseTable::Vapour,
+                    {{300.0, IdealGasDensity(p7, 300.0), 1040.0, 17.8e-6, 0.0259},
+                     {350.0, IdealGasDensity(p7, 350.0), 1045.0, 20.0e-6, 0.0293},
+                     {400.0, IdealGasDensity(p7, 400.0), 1055.0, 22.0e-6, 0.0327},
+                     {450.0, IdealGasDensity(p7, 450.0), 1075.0, 24.0e-6, 0.0358}});
+    StorePhaseRanges(kIdealGasVapour);
+
+    TableRow a = kFirstLiquid, b = kSecondLiquidPhase;
+    std::vector<TableRow> first, second;
+    for (Real T : {200.0, 300.0}) {
+        a.T = b.T = T;
+        first.push_back(a);
+        second.push_back(b);
+    }
+    StorePhaseTable(8, PhaseTable::Liquid, first);
+    StorePhaseTable(8, PhaseTable::SecondLiquid, second);
+    w.SecondLiquidFlag(8) = 1;
+    StorePhaseRanges(kSecondLiquid);
+    for (Int i = 1; i <= w.Curves(8).LevelPointCount; ++i)
+        w.SecondLiquidFractionTable(i, 8) = w.LiquidSplits(8).SecondLiquidFraction(i);
+
+    // Incropera, Table A.4: nitrogen at atmospheric pressure.
+    StoreLevel(12, kNitrogenAir, ConstantCpLevel(101325.0, 1041.3, 300.0, 0.0, 1.0, {300.0, 400.0}));
+    StoreStream(kNitrogenAir, 12, 12, 2);
+    StorePhaseTable(12, PhaseTable::Vapour,
+                    {{300.0, 1.1233, 1041.3, 178.2e-7, 25.9e-3}, {400.0, 0.8425, 1045.0, 220.4e-7, 32.7e-3}});
+    StorePhaseRanges(kNitrogenAir);
+
+    BuildThreeLevelStream(kThreeLevels, kThreeLevelsFirstSet);
+    for (Int j = 0; j < 3; ++j) {
+        const Int set = kThreeLevelsFirstSet + j;
+        const Real rho0 = kThreeLevelDensity[j];
+        const Real p = kThreeLevelPressures[j];
+        StorePhaseTable(set, PhaseTable::Liquid,
+                        {{200.0, rho0 + 50.0, 2500.0, 3.0e-4, 0.15, 0.012}, {300.0, rho0, 2600.0, 1.5e-4, 0.12, 0.008}});
+        StorePhaseTable(set, PhaseTable::Vapour,
+                        {{250.0, IdealGasDensity(p, 250.0), 1800.0, 9.0e-6, 0.012},
+                         {350.0, IdealGasDensity(p, 350.0), 1900.0, 12.0e-6, 0.018}});
+    }
+    StorePhaseRanges(kThreeLevels);
 }
 
 }  // namespace pf::fixtures
