@@ -59,8 +59,9 @@ void ComputeKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const 
 //! (kNonCondensableSaturationKValue) or from the dew line of its source at
 //! P_Pa, straight in 1/T against ln p: ln K = (1/T - 1/T_d)/(d(1/T)/d ln p).
 //! A system outside 1..20, or a source that is 0 or a stream above 20, reads
-//! nothing more and gives a positive status; so does the first failing
-//! evaluation of a source, whose status is returned. The other arguments are
+//! nothing more and gives a positive status; so does a dew line without a
+//! positive temperature and slope, and the first failing evaluation of a
+//! source, whose status is returned (a later success never hides it). The other arguments are
 //! those of ComputeKValues.
 void ComputeKValuesFromPureSaturation(Int first, Int last, Int method, Real T_K, Real P_Pa, const ComponentReals& x,
                                       const ComponentReals& y, ComponentReals& K, RootIndicators& roots,
