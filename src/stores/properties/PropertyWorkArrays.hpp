@@ -86,7 +86,10 @@ struct PropertyWorkArrays {
     //! Saturation K-value tables of `VleMethodCode` -100: nothing fills them.
     RealArray1<Components> PureSaturationValues{FillWith, NotGivenReal};
     Int PureSaturationCount = 0;
-    IntArray2<2, Components> PureSaturationStream{};
+    //! The two-component system of `VleMethodCode` -100: the stream whose
+    //! pair of sources (k, s) and non-condensable flags (k, s) of components
+    //! k = 1, 2 are used.
+    Int PureSaturationStream = 0;
     IntArray2<2, Components> PureSaturationSource{};
     IntArray2<2, Components> PureSaturationNonCondensable{};
 

@@ -1,0 +1,33 @@
+#pragma once
+// What the K-values of the negative VLE method codes are read from: a
+// stream's own input phase-composition tables (code -n) and the saturation
+// lines of a two-component system (code -100), each the dew line of a stream
+// or a ZAK40 pure component. This build has neither: the definitions it links
+// (KValueSourcesNotBuilt.cpp) raise NotAvailable, so that such a code stops
+// the run instead of making K-values up.
+
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! The composition components of a stream's composition input.
+inline constexpr Int kCompositionComponents = 50;
+//! A query of the input tables: pressure [Pa], temperature [K], specific
+//! enthalpy [J/kg], quality; `variable` names the given one (1 temperature).
+using InputTableQuery = RealArray1<4>;
+inline constexpr Int kQueryGivenTemperature = 1;
+
+//! K = y/x of each composition component of stream 1..20 from its tables at
+//! the query, interpolated with `method` as InterpolateTable1D reads it.
+void ComputeKValuesFromInputTables(Int stream, Int method, Int variable, const InputTableQuery& query,
+                                   RealArray1<kCompositionComponents>& K);
+
+//! The dew temperature [K] at pressure_Pa of a saturation-line source and its
+//! slope dT/d(ln p) [K]: source above 0 the dew line of that stream (1..20),
+//! below 0 the ZAK40 pure component of that code. status 0, positive on
+//! failure.
+void EvaluateSaturationLineSource(Int source, Real pressure_Pa, Real temperature_K, Real& dewTemperature_K,
+                                  Real& dewSlope_K, Int& status);
+
+}  // namespace pf
