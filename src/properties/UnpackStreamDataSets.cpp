@@ -208,7 +208,7 @@ void UnpackDataSet(PropertyPrintContext& context, Int s, Int k, Int components, 
                  });
 }
 
-//! Step 4: the cross-references between stream s and its component sets.
+//! The cross-references between stream s and its component sets.
 void UnpackComponents(Int s) {
     const Input& d = dataSetInputStore();
     Work& w = propertyWorkArrays();
@@ -228,7 +228,7 @@ void UnpackComponents(Int s) {
     }
 }
 
-//! Step 5 with components: the stream's fractions, and its molecular weight
+//! With components: the stream's fractions, and its molecular weight
 //! when not given. A range of sets that leaves the table is skipped.
 void UnpackComposition(Int s, Int components, Int compositionBasis, const RealArray1<20>& amounts) {
     Work& w = propertyWorkArrays();
@@ -256,7 +256,7 @@ void UnpackComposition(Int s, Int components, Int compositionBasis, const RealAr
     w.StreamMolecularWeight(s) = mean;
 }
 
-//! Step 5 without components: a molecular weight from the first set's phase
+//! Without components: a molecular weight from the first set's phase
 //! data, which every point of the stream's sets without one then takes.
 void CompleteTableMolecularWeights(Int s, Int firstSet, Int lastSet) {
     const Input& d = dataSetInputStore();
