@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "cli/KeyFile.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -33,25 +33,11 @@ constexpr const char* kLoaderNotBuilt = "  LoadStreamPropertyInput is not availa
 constexpr const char* kOneError = "VY9 -- Run completed:   1 errors";
 constexpr const char* kNoPropertyData = "ERROR P10";
 
-struct Result {
-    int status;
-    std::string out, err;
-};
+using fixtures::Count;
+using fixtures::Has;
+using fixtures::Pfhx;
+using fixtures::Result;
 
-Result Pfhx(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = RunCommand(args, out, err);
-    pf::numberedUnits.CloseAll();
-    return {status, out.str(), err.str()};
-}
-
-int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
-
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 //! The one counted error of the run is the loader not in this build: pfhx
 //! names it once, sends message 9 once and exits with 1.
