@@ -3,26 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
 namespace {
 
-struct Result {
-    int status;
-    std::string out, err;
-};
-
-Result Pfhx(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = RunCommand(args, out, err);
-    pf::numberedUnits.CloseAll();
-    return {status, out.str(), err.str()};
-}
+using fixtures::Pfhx;
+using fixtures::Result;
 
 TEST(PfhxCommands, HelpAndUsageErrors) {
     const Result help = Pfhx({"--help"});

@@ -11,6 +11,7 @@
 
 #include "cli/Commands.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -40,13 +41,8 @@ Result Pfhx(const std::vector<std::string>& args, std::ostream* err = nullptr) {
     return {status, out.str(), errText.str(), open};
 }
 
-bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-int Count(const std::string& text, const std::string& part) {
-    int n = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
-    return n;
-}
+using fixtures::Count;
+using fixtures::Has;
 
 std::string Repeat(const std::string& text, int times) {
     std::string all;

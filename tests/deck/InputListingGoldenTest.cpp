@@ -1,16 +1,16 @@
-// Golden listings of the shipped example decks: each deck is read and imported
-// as the batch run does, the built input checks run over it, and the input
-// listing is written on a printer unit and an 80-column unit. The two
-// listings and the printer page's line counter and page number afterwards are
-// compared with tests/deck/golden/<deck>.txt.
+// Golden listings of the shipped example decks through the batch run: a copy of
+// each deck is run with `pfhx run` in a scratch directory, the input listing is
+// cut out of the printer listing ("L") and the 80-column listing ("T", which
+// takes the name "<deck>.datT" since "<deck>.daT" would be the deck's own name
+// but for the case of a letter), and the two are compared with
+// tests/deck/golden/<deck>.txt.
 //
-// The batch run reaches the listing only after the geometry preprocessing and
-// the transfer into the calculation stores; until those steps are built the
-// listing is called here right after the checks, with the counts the run
-// driver passes taken from the checked array model. Omitted option and
-// exchanger items then show the calculation stores' values as the start-up
-// leaves them. The property lines are left out of the decks: their unit
-// conversion, which the import needs, is not built either.
+// The cut runs from the first "**INPUT-" section header to the run's closing
+// lines (" *** RUN n ..."), which are left out together with the blank lines
+// before them: they tell how far the rest of the run got, not what the input
+// was. Nothing in the cut changes from run to run (the page headers carry the
+// program's version and version date, fixed in the build, and no clock reading
+// or file name), so nothing is masked.
 //
 // To regenerate the golden files after an intended change of the listing:
 //   PF_REGENERATE_LISTINGS=1 build-test/tests/pf_tests_deck --gtest_filter='InputListingGoldenSlow.*'
@@ -23,66 +23,53 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "deck/DeckWriters.hpp"
-#include "run/CheckInputData.hpp"
-#include "stores/ResetStore.hpp"
-#include "stores/deck/InputListingTables.hpp"
-#include "stores/design/StreamLayoutInput.hpp"
-#include "stores/geometry/CalculationOptions.hpp"
-#include "stores/geometry/CalculationStreamData.hpp"
-#include "stores/geometry/ExchangerBlockData.hpp"
-#include "stores/geometry/FinGeometryInput.hpp"
-#include "stores/run/ArrayModel.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/ProgramControlBlock.hpp"
-#include "stores/run/RunDriverState.hpp"
-#include "support/Types.hpp"
+#include "cli/Commands.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 #include "tests/common/DeckImportFixture.hpp"
-#include "tests/deck/InputListingStores.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
 namespace {
 
 const std::string kGoldenFolder = std::string(PF_SOURCE_DIR) + "/tests/deck/golden/";
 
-class InputListingGoldenSlow : public fixtures::DeckImportTest {
-protected:
-    void SetUp() override {
-        ClearArrayModel();
-        fixtures::ResetListingStores();
-        programControlBlock.words(kPcbVersionYear) = 2000;  // a page header of fixed words
-        DeckImportTest::SetUp();
-    }
+//! The input listing within a listing file: from its first section header to
+//! the run's closing lines, without the blank lines before those.
+std::string InputListingOf(const std::string& file) {
+    const std::vector<std::string> lines = fixtures::ReadLines(file);
+    std::size_t from = 0;
+    while (from < lines.size() && lines[from].rfind(" **INPUT-", 0) != 0) ++from;
+    std::size_t to = from;
+    while (to < lines.size() && lines[to].rfind(" *** RUN", 0) != 0) ++to;
+    while (to > from && lines[to - 1].find_first_not_of(' ') == std::string::npos) --to;
+    std::string text;
+    for (std::size_t i = from; i < to; ++i) text += lines[i] + "\n";
+    return text;
+}
 
-    // The listing of an example deck, as the golden file holds it.
-    std::string ListingOf(const std::string& deckName) {
-        const std::string deck = fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/" + deckName));
-        // The reader's echo of the deck is no part of the listing: the
-        // listing units open after the import.
-        EXPECT_TRUE(ImportDeck(deck, kRunModeBatch)) << deckName;
-        OpenListings(true, true, false);
-        Int programCode = programCode_;
-        programControlBlock.words(kPcbProgramCode) = programCode;
-        try {
-            CheckInputData(programCode, runStatus_);
-        } catch (const NotAvailable&) {
-            // A check not in this build: the checks before it have run.
-        }
-        FixedText<5> programName;
-        FillProgramName(programCode, programName);
-        printControl_(kPcLineCount) = 0;
-        printControl_(kPcPageNumber) = 0;
-        const ArrayModel& am = arrayModel;
-        WriteInputListing(printControl_, 0, am.Ioption(kIoptionFinSlotsInUse), am.Ioption(kIoptionDistributorOption),
-                          am.Ioption(kIoptionStreamCount), am.IgeomPF(kIgeomPFCrossflowPasses), programName);
+class InputListingGoldenSlow : public ::testing::Test {
+protected:
+    void TearDown() override { numberedUnits.CloseAll(); }
+
+    // The input listings of a batch run of an example deck, as the golden file
+    // holds them.
+    static std::string ListingOf(const std::string& deckName) {
+        fixtures::ScratchDirectory dir;
+        const std::string deck = dir / deckName;
+        fixtures::WriteWholeFile(deck, fixtures::SourceFile("examples/" + deckName));
+        std::ostringstream out, err;
+        // The run stops at a later step not in this build (exit status 1).
+        const int status = pfhx::RunCommand({"run", deck}, out, err);
+        EXPECT_NE(status, pfhx::kExitUsage) << err.str();
+        const std::string stem = deck.substr(0, deck.size() - 1);
         std::ostringstream text;
-        text << "== printer unit ==\n" << Joined(PrinterRecords());
-        text << "== 80-column unit ==\n" << Joined(ColumnRecords());
-        text << "== line counter " << printControl_(kPcLineCount) << ", page " << printControl_(kPcPageNumber)
-             << " ==\n";
-        return text.str();
+        text << "== printer unit ==\n" << InputListingOf(stem + "L");
+        text << "== 80-column unit ==\n" << InputListingOf(deck + "T");
+        const std::string listing = text.str();
+        EXPECT_NE(listing.find("**INPUT-O"), std::string::npos) << err.str();
+        return listing;
     }
 
     static void Compare(const std::string& deckName, const std::string& listing) {

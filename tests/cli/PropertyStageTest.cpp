@@ -1,0 +1,160 @@
+// Whole runs that reach the property stage: the property package enters (its
+// banner on the property report) and stops at its input loader, which this
+// build does not have, as the one counted error of the run. The main job, the
+// batch run of the two-stream example, is among them.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bridge/HostBridge.hpp"
+#include "cli/Commands.hpp"
+#include "cli/KeyFile.hpp"
+#include "interface/ROruzaVuvAdozud.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/cli/PfhxCommand.hpp"
+#include "tests/common/ScratchDirectory.hpp"
+
+namespace pfhx {
+namespace {
+
+using pf::fixtures::ReadWholeFile;
+using pf::fixtures::ScratchDirectory;
+using pf::fixtures::WriteWholeFile;
+
+constexpr const char* kBanner = " *** QOLM Physical Property Package ENTERED: - INTERFACE TO ";
+constexpr const char* kLoaderNotBuilt = "  LoadStreamPropertyInput is not available in this build\n";
+constexpr const char* kOneError = "VY9 -- Run completed:   1 errors";
+constexpr const char* kNoPropertyData = "ERROR P10";
+
+using fixtures::Count;
+using fixtures::Has;
+using fixtures::Pfhx;
+using fixtures::Result;
+
+
+//! The one counted error of the run is the loader not in this build: pfhx
+//! names it once, sends message 9 once and exits with 1.
+void ExpectStopAtTheLoader(const Result& r) {
+    EXPECT_EQ(r.status, kExitErrors);
+    EXPECT_EQ(Count(r.err, " is not available in this build"), 1) << r.err;
+    EXPECT_TRUE(Has(r.err, kLoaderNotBuilt)) << r.err;
+    EXPECT_TRUE(Has(r.err, "VY1 -- processing properties data")) << r.err;
+    EXPECT_TRUE(Has(r.err, kOneError)) << r.err;
+    EXPECT_EQ(Count(r.out, "message 9 "), 1) << r.out;
+    EXPECT_FALSE(Has(r.out + r.err, kNoPropertyData));
+}
+
+// Points TMPDIR at a directory of the test, so that the private temporary
+// directory of a host's run, and its reports, lie there.
+class TemporaryDirectoryAt {
+public:
+    explicit TemporaryDirectoryAt(const std::string& dir) {
+        if (const char* old = std::getenv("TMPDIR")) old_ = old;
+        ::setenv("TMPDIR", dir.c_str(), 1);
+    }
+    ~TemporaryDirectoryAt() {
+        if (old_)
+            ::setenv("TMPDIR", old_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    TemporaryDirectoryAt(const TemporaryDirectoryAt&) = delete;
+    TemporaryDirectoryAt& operator=(const TemporaryDirectoryAt&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
+
+// ---------------------------------------------------------------------------
+// The batch run of each example deck: the banner on its property report, one
+// error on its listing, no ERROR P10 (the decks give their streams property
+// lines).
+
+class DeckRunPropertyStageSlow : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(DeckRunPropertyStageSlow, EntersThePackageAndStopsAtTheLoader) {
+    ScratchDirectory dir;
+    const std::string name = GetParam();
+    const std::string deck = dir / name;
+    WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/" + name));
+    const Result r = Pfhx({"run", deck});
+    ExpectStopAtTheLoader(r);
+
+    const std::string stem = deck.substr(0, deck.size() - 1);
+    const std::string report = ReadWholeFile(stem + "P");
+    EXPECT_EQ(Count(report, kBanner), 1) << report;
+    const std::string listing = ReadWholeFile(stem + "L");
+    EXPECT_TRUE(Has(listing, " *** RUN  1  TERMINATED,  WITH  1  ERROR(S)")) << listing;
+    for (const std::string& file : {stem + "L", stem + "P", stem + "V", stem + "E", deck + "T"})
+        EXPECT_FALSE(Has(ReadWholeFile(file), kNoPropertyData)) << file;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, DeckRunPropertyStageSlow,
+                         ::testing::Values("two-stream-rating.dat", "multi-stream-rating.dat"),
+                         [](const auto& info) {
+                             std::string label = info.param;
+                             label = label.substr(0, label.find('.'));
+                             for (char& c : label)
+                                 if (c == '-') c = '_';
+                             return label;
+                         });
+
+// ---------------------------------------------------------------------------
+// `pfhx execute` on the keys of the two-stream example: the same stop. A host's
+// run keeps its diagnostic output off unless the keys ask for it (Calc_Debug =
+// 1); without it the property package reports on its scratch unit only, and
+// its entry banner, which goes on its own report unit alone, is not written.
+// The reports of a host's run lie in the private temporary directory and go
+// when the engine object does, so the property report is read from a run of
+// the keys with the diagnostic output on, on an engine object in pfhx's order
+// of calls, before the object is deleted.
+
+TEST(ExecutePropertyStageSlow, EntersThePackageAndStopsAtTheLoader) {
+    ScratchDirectory dir;
+    TemporaryDirectoryAt tmp(dir.path().string());
+    const std::string deck = dir / "two-stream-rating.dat";
+    WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat"));
+    const std::string keys = dir / "two-stream.keys";
+    ASSERT_EQ(Pfhx({"import", deck, "-o", keys}).status, kExitCompleted);
+
+    ExpectStopAtTheLoader(Pfhx({"execute", keys, "-o", dir / "written.keys"}));
+
+    const std::string debugKeys = dir / "two-stream-debug.keys";
+    WriteWholeFile(debugKeys, ReadWholeFile(keys) + "Calc_Debug = 1\n");
+    pfbridge::ScalarMap scalars(true);
+    pfbridge::ArrayMap arrays(true);
+    ASSERT_EQ(ReadKeyFile(debugKeys, scalars, arrays).refused, 0u);
+    std::string progress, report;
+    {
+        pfbridge::Monitor monitor;
+        monitor.progress = [&progress](std::string_view code, std::string_view text) {
+            progress += std::string(code) + " " + std::string(text) + "\n";
+        };
+        pfbridge::MonitorLink::Install(std::move(monitor));
+        ROruzaVuvAdozud engine;
+        engine.TransferData(&scalars, &arrays);
+        engine.CheckData(&scalars, &arrays);
+        engine.Execute();
+        pfbridge::MonitorLink::Install(pfbridge::Monitor{});
+        pf::numberedUnits.CloseAll();
+        const auto privateDirectory = dir.path() / ("tirlo-" + std::to_string(::geteuid()));
+        for (const auto& entry : std::filesystem::directory_iterator(privateDirectory)) {
+            const std::string file = entry.path().filename().string();
+            if (file.rfind("FNAME", 0) == 0 && file.ends_with(".VYP")) report = ReadWholeFile(entry.path().string());
+        }
+    }
+    EXPECT_TRUE(Has(progress, kLoaderNotBuilt)) << progress;
+    EXPECT_TRUE(Has(progress, kOneError)) << progress;
+    EXPECT_EQ(Count(report, kBanner + std::string("DARV2")), 1) << report;
+    EXPECT_FALSE(Has(report, kNoPropertyData)) << report;
+}
+
+}  // namespace
+}  // namespace pfhx
