@@ -469,7 +469,10 @@ Lines BannerLines(const Call& c) {
             // Only the configuration words the caller counted are read.
             const Int given = std::min<Int>(c.count, kConfigurationWords);
             auto word = [&](Int k) { return k <= given ? c.I(k) : 0; };
-            return FormatRecords("(1X,78('=')//' *** ',A30,' ENTERED: - INTERFACE TO ',A5//' ( MOD ',A6,':  ',A8,"
+            // The title, version and date are fixed-width fields of the
+            // identification record and the program name is five characters,
+            // so each text prints at its own width.
+            return FormatRecords("(1X,78('=')//' *** ',A,' ENTERED: - INTERFACE TO ',A//' ( MOD ',A,':  ',A,"
                                  "'  CONFIGURATION:-'/'   S=',I2,', C=',I2,', SP=',I2,': NS=',I2,', NC=',I2,"
                                  "': ZAK40=',I1,', DAPS=',I1,', QUDAB=',I1,':'/'   SBANK=',I2,',',I2,', CBANK=',I2,"
                                  "',',I2,' )'/)",

@@ -77,7 +77,8 @@ struct Grid {
     Real step_K;
 };
 
-//! Nearest whole kelvin (halves away from zero) plus 0.15: a whole degree Celsius.
+//! The nearest whole kelvin (halves away from zero) plus the fraction of a
+//! kelvin in the Celsius zero, so that the temperature is a whole degree Celsius.
 Real OnWholeCelsius(Real T_K) { return std::round(T_K) + kCelsiusFraction_K; }
 Real WholeStepWhenWide(Real step_K) { return step_K > kWholeStepAbove_K ? std::round(step_K) : step_K; }
 
