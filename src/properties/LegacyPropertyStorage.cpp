@@ -8,6 +8,7 @@
 #include "properties/ComponentConstantColumns.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
+#include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
 namespace pf {
@@ -56,8 +57,6 @@ constexpr Int kDefaultDataSource = 1;
 constexpr Real kDefaultPhase = 2.0;
 constexpr Real kDefaultLevelPressure_Pa = 1.0e5;
 constexpr Real kDefaultHeatLoadFlow = 1.0;
-constexpr Int kTwoPhase = 2;
-constexpr Int kVapour = 1;
 constexpr Int kLiquid = 0;
 constexpr Int kGeneratedCurveSource = 3;
 constexpr Int kDirectInputSource = 1;
@@ -141,7 +140,7 @@ void ResetDataSets(Work& w) {
     for (Int k = 1; k <= Work::DataSets; ++k) {
         w.LevelPressure(k) = kDefaultLevelPressure_Pa;
         w.HeatLoadReferenceFlow(k) = kDefaultHeatLoadFlow;
-        w.SetPhaseIndicator(k) = kTwoPhase;
+        w.SetPhaseIndicator(k) = kTwoPhaseSet;
         w.SetStreamDataSource(k) = kGeneratedCurveSource;
         w.ThxCode(k) = kPlainThxCode;
         for (Int d = 1; d <= Work::OutputDigits; ++d) w.DataSetOutputCode(d, k) = kDefaultOutputCode[d - 1];
@@ -267,7 +266,7 @@ void LoadDataSet(Work& w, Int s, bool deriveCodes) {
         }
     }
     if (!deriveCodes || !anyTemperature) return;
-    if (!notAllVapour && w.LiquidPointCount(s) == 0) w.SetPhaseIndicator(s) = kVapour;
+    if (!notAllVapour && w.LiquidPointCount(s) == 0) w.SetPhaseIndicator(s) = kVapourSet;
     if (!notAllLiquid && w.VapourPointCount(s) == 0) w.SetPhaseIndicator(s) = kLiquid;
     if (w.LiquidPointCount(s) > 0 || w.VapourPointCount(s) > 0) w.SetStreamDataSource(s) = kDirectInputSource;
 }

@@ -13,6 +13,7 @@
 #include "stores/ResetStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyPackageModes.hpp"
+#include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "stores/services/WorkFileTable.hpp"
 
@@ -43,13 +44,11 @@ constexpr Int kLine300ComponentBankOutput = 4;
 constexpr Int kFirstSet = 1;
 constexpr Int kLastSet = 2;
 
-// Data sources and phases of a set.
+// Data sources of a set.
 constexpr Int kLastInputCurveSource = 2;  //!< up to 2: the curve is input; above: generated
 constexpr Int kBuiltinComponentSource = 3;
 constexpr Int kDapsSourceFirst = 4;
 constexpr Int kDapsSourceLast = 5;
-constexpr Int kLiquidPhase = 0;
-constexpr Int kTwoPhase = 2;
 //! A `ThxCode` above this overrides the generated curve.
 constexpr Int kLastPlainThxCode = 2;
 
@@ -205,7 +204,7 @@ void PrepareLegacyStream(PropertyPrintContext& context, Int i, Real tLow_K, Real
         }
         const Int component = w.StreamFirstComponent(i);
         const bool singleLiquidComponent = w.SetStreamDataSource(k) == kBuiltinComponentSource &&
-                                           w.SetPhaseIndicator(k) == kLiquidPhase && component > 0 &&
+                                           w.SetPhaseIndicator(k) == kLiquidSet && component > 0 &&
                                            component == w.StreamLastComponent(i) &&
                                            w.ComponentDataSource(component) == kBuiltinComponentSource;
         if (!singleLiquidComponent) continue;
@@ -244,7 +243,7 @@ void FinishStreamDataSet(PropertyPrintContext& context, const PropertyPackageJob
     }
     ComputeCurveDerivatives(k, w.SetPhaseIndicator, status);
     if (w.SecondLiquidFlag(k) == 1) SplitThreePhaseFractions(k, status);
-    if (w.SetPhaseIndicator(k) == kTwoPhase) {
+    if (w.SetPhaseIndicator(k) == kTwoPhaseSet) {
         if (fromInput)
             PreparePhaseEnthalpies(k);
         else

@@ -25,10 +25,7 @@ constexpr Int kCurveSlots = Work::CurveSlots;
 
 // Words of a stream's level range: all sets, sets with liquid, sets with vapour.
 constexpr Int kLevelPairs = 3;
-// Phases of a data set and of its input columns.
-constexpr Int kLiquidSet = 0;
-constexpr Int kVapourSet = 1;
-constexpr Int kTwoPhaseSet = 2;
+// Phases of a data set's input columns.
 constexpr Int kLiquidColumn = 1;
 constexpr Int kVapourColumn = 2;
 constexpr Int kSecondLiquidColumn = 3;

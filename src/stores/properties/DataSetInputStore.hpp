@@ -12,6 +12,12 @@
 
 namespace pf {
 
+//! Phase codes of a data set (its phase code here, its phase indicator in the
+//! property work arrays): what its tables hold.
+inline constexpr Int kLiquidSet = 0;    //!< liquid only
+inline constexpr Int kVapourSet = 1;    //!< vapour only
+inline constexpr Int kTwoPhaseSet = 2;  //!< liquid and vapour
+
 struct DataSetInputStore {
     static constexpr Int DataSetCapacity = 40;
     static constexpr Int StreamCount = 20;
@@ -33,7 +39,7 @@ struct DataSetInputStore {
     RealArray1<DataSetCapacity> DataSetPressure{FillWith, NotGivenReal};
     //! Phase indicator of the stream's first set, on every set of the stream.
     IntArray1<DataSetCapacity> DataSetPhaseIndicator{};
-    //! 0 liquid only, 1 vapour only, 2 two-phase.
+    //! kLiquidSet, kVapourSet or kTwoPhaseSet.
     IntArray1<DataSetCapacity> DataSetPhaseCode{};
     //! Curve points kept; 0 no usable curve.
     IntArray1<DataSetCapacity> DataSetPointCount{};
