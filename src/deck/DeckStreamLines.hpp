@@ -22,8 +22,8 @@ using StreamNames = Array1<FixedText<40>, 20>;
 //! above 0 writes only that stream's data sets. Mode 0 must come first.
 void WriteDeckStreamLines(Int mode, Int unitSystemCode, Int streamSelector, Int unit, const StreamNames& streamNames);
 
-//! For every data set with a flow for the heat load, the heat-load column takes
-//! the place of the specific enthalpy.
+//! For every data set with a flow for the heat load (given and not 0), the
+//! heat-load column takes the place of the specific enthalpy.
 void CopyHeatLoadColumns();
 
 //! The 40 characters of a name, a name never given as blanks.

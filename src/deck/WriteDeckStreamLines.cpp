@@ -30,7 +30,6 @@ constexpr Int kToInternalSI = 2;
 constexpr Int kHeaderStreamValue = 1;
 constexpr Int kHeaderDataSource = 4;
 constexpr Int kHeaderDatabankCode = 5;
-constexpr Int kHeaderHeatLoadFlow = 8;
 //! Data source of a set whose property tables are given in the deck.
 constexpr Real kSourceGivenTables = 1.0;
 
@@ -186,7 +185,9 @@ void CopyHeatLoadColumns() {
     Tables& tables = propertyInputTables();
     const Int sets = std::clamp<Int>(tables.PropertyInputTableCounts(kTableBlockCount), 0, Tables::DataBlockCapacity);
     for (Int s = 1; s <= sets; ++s) {
-        if (!IsValueGiven(tables.DataBlockHeader(kHeaderHeatLoadFlow, s))) continue;
+        // As on import, a flow of 0 means no heat loads: the set's enthalpies
+        // stay (copying the empty heat-load column lost them).
+        if (!CarriesHeatLoads(tables, s)) continue;
         for (Int p = 1; p <= Tables::PointCount; ++p)
             tables.DataBlockPoints(p, kEnthalpyColumn, s) = tables.DataBlockPoints(p, kHeatLoadColumn, s);
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The unit conversion and tidying of the stream property data of a deck.
 
+#include "stores/properties/PropertyInputTables.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
 
@@ -12,5 +13,9 @@ namespace pf {
 //! (points sorted, repeated temperatures dropped, property rows brought onto the
 //! curve's temperatures). Logs warnings 82 to 84 and notes 85 and 86.
 void ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& status);
+
+//! Whether data block `block` holds a heat-load curve in its enthalpy column:
+//! its flow for the heat load is given and not 0 (a 0 in the deck means none).
+bool CarriesHeatLoads(const PropertyInputTables& tables, Int block);
 
 }  // namespace pf

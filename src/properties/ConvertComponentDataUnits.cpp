@@ -100,8 +100,7 @@ void ConvertBlockUnits(Tables& t, Int p, Int from, Int to) {
     for (Int v = 1; v <= Tables::HeaderValues; ++v)
         t.DataBlockHeader(v, p) = ConvertUnits(kHeaderKinds[static_cast<std::size_t>(v - 1)], from, to,
                                                t.DataBlockHeader(v, p));
-    // A block with a mass flow carries a heat-load curve in its enthalpy column.
-    const bool heatLoads = IsValueGiven(t.DataBlockHeader(kHeaderMassFlow, p));
+    const bool heatLoads = CarriesHeatLoads(t, p);
     for (Int c = 1; c <= Tables::PropertyColumns; ++c) {
         Int kind = kColumnKinds[static_cast<std::size_t>(c - 1)];
         if (c == kCurveEnthalpy && heatLoads) kind = kColumnKinds[static_cast<std::size_t>(kCurveHeatLoad - 1)];
@@ -291,8 +290,8 @@ bool TidyBlock(Tables& t, Int p) {
 //! curve, the heat loads kept in their own column, signed so that they rise
 //! with temperature.
 void TurnHeatLoadsIntoEnthalpies(Tables& t, Int p) {
+    if (!CarriesHeatLoads(t, p)) return;
     const Real flow = t.DataBlockHeader(kHeaderMassFlow, p);
-    if (!IsValueGiven(flow) || flow == 0.0) return;
     const Real T1 = t.DataBlockPoints(1, kCurveTemperature, p);
     const Real T2 = t.DataBlockPoints(2, kCurveTemperature, p);
     const bool firstWarmer =
@@ -395,6 +394,11 @@ void ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& sta
         TurnHeatLoadsIntoEnthalpies(t, p);
         TurnCompressibilitiesIntoDensities(t, p);
     }
+}
+
+bool CarriesHeatLoads(const PropertyInputTables& tables, Int block) {
+    const Real flow = tables.DataBlockHeader(kHeaderMassFlow, block);
+    return IsValueGiven(flow) && flow != 0.0;
 }
 
 }  // namespace pf

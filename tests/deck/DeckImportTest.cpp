@@ -517,6 +517,18 @@ TEST_F(DeckImportTest, BritishPropertyLinesImportConvertedAndSorted) {
     EXPECT_EQ(Logged(msg::StreamPropertiesTidied), 1);
 }
 
+// A flow of 0 for the heat load means none: the enthalpies are converted as
+// enthalpies (Btu/lb), not as heat loads (Btu/h), and stay enthalpies.
+TEST_F(DeckImportTest, AZeroHeatLoadFlowLeavesBritishEnthalpiesEnthalpies) {
+    ASSERT_TRUE(ImportDeck("START DARV  B1SIMUL\n001 OPTS\n010 1\n"
+                           "301 S    B LIQUID\n302 1 1 0 1\n303 14.5 0\n"
+                           "321 68 212\n322 36 180\nEXEC\nFINISH\n"));
+    EXPECT_EQ(runStatus_(kRunErrors), 0);
+    const PropertyInputTables& t = propertyInputTables();
+    EXPECT_NEAR(t.DataBlockPoints(1, 22, 1), 36.0 * 2326.0, 1e-6);
+    EXPECT_NEAR(t.DataBlockPoints(2, 22, 1), 180.0 * 2326.0, 1e-6);
+}
+
 TEST_F(DeckImportTest, TheMultiStreamExampleWithoutItsPropertyLinesImports) {
     ASSERT_TRUE(ImportDeck(WithoutPropertyLines(SourceFile("examples/multi-stream-rating.dat"))));
     EXPECT_EQ(runStatus_(kRunWarnings), 0);

@@ -13,15 +13,16 @@
 #include <type_traits>
 #include <vector>
 
-#include "bridge/HostBridge.hpp"
+#include "deck/DeckNumberFields.hpp"
 #include "deck/DeckWriters.hpp"
 #include "deck/PropertyInputStore.hpp"
+#include "properties/ComponentDataUnits.hpp"
 #include "run/CheckInputData.hpp"
 #include "services/items/CheckInputItem.hpp"
 #include "services/items/ItemQuantityKind.hpp"
-#include "services/messages/NotBuilt.hpp"
 #include "services/units/ConvertUnits.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/properties/PropertyInputTables.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "tests/common/DeckImportFixture.hpp"
@@ -30,18 +31,50 @@ namespace pf {
 namespace {
 
 constexpr Int kWrittenDeckUnit = 41;
-
-//! The steps of the fin data that the checks call and this build has not yet:
-//! the fin record of each fin slot (the layer fin check, after the stack
-//! height) and the performance of a fin from its geometry (the fin data check,
-//! for fins with performance points). Neither writes what the deck writer reads.
-const std::string kStepsNotBuilt[] = {"SetFinRecordFromFinInput", "EvaluateFinPerformance"};
+//! Direction of the property data conversion: any but 1 converts to SI.
+constexpr Int kConvertToSI = 2;
 
 //! The input item store and the layer pattern at one point of the trip.
+//! The stream property data in SI: after an import each data set is held in
+//! the units of its block, which the written deck may change.
+std::unique_ptr<PropertyInputTables> PropertyDataInSI() {
+    const auto kept = std::make_unique<PropertyInputTables>(propertyInputTables());
+    RunStatus status{};
+    ConvertComponentDataUnits(kConvertToSI, kUnitSystemSI, status);
+    auto inSI = std::make_unique<PropertyInputTables>(propertyInputTables());
+    propertyInputTables() = *kept;
+    return inSI;
+}
+
 struct InputSnapshot {
     std::unique_ptr<InputItemStore> items = std::make_unique<InputItemStore>(exchangeArea.items);
     decltype(ExchangeArea::layerPattern.texts) pattern = exchangeArea.layerPattern.texts;
+    std::unique_ptr<PropertyInputTables> properties = PropertyDataInSI();
 };
+
+//! The stream property data of two snapshots, in SI: the
+//! same blocks with the same header values and points, given where given, and
+//! equal within the seven digits the deck's property fields print (a relative
+//! 1e-4 for the smallest values, printed with six decimals).
+void ComparePropertyData(const PropertyInputTables& a, const PropertyInputTables& b) {
+    const Int blocks = a.PropertyInputTableCounts(kTableBlockCount);
+    ASSERT_EQ(blocks, b.PropertyInputTableCounts(kTableBlockCount));
+    const auto same = [](Real x, Real y) {
+        if (!IsValueGiven(x) || !IsValueGiven(y)) return IsValueGiven(x) == IsValueGiven(y);
+        return std::fabs(x - y) <= 1e-4 * std::max(std::fabs(x), std::fabs(y)) + 1e-12;
+    };
+    for (Int block = 1; block <= blocks; ++block) {
+        for (Int v = 1; v <= PropertyInputTables::HeaderValues; ++v)
+            EXPECT_TRUE(same(a.DataBlockHeader(v, block), b.DataBlockHeader(v, block)))
+                << "block " << block << " header value " << v << ": " << a.DataBlockHeader(v, block) << " then "
+                << b.DataBlockHeader(v, block);
+        for (Int c = 1; c <= PropertyInputTables::PropertyColumns; ++c)
+            for (Int p = 1; p <= PropertyInputTables::PointCount; ++p)
+                EXPECT_TRUE(same(a.DataBlockPoints(p, c, block), b.DataBlockPoints(p, c, block)))
+                    << "block " << block << " column " << c << " point " << p << ": " << a.DataBlockPoints(p, c, block)
+                    << " then " << b.DataBlockPoints(p, c, block);
+    }
+}
 
 //! The deck line that holds slot `slot` of input group `group` (the long
 //! lines fill all their slots).
@@ -56,11 +89,12 @@ Int LineOfSlot(Int group, Int slot) {
 }
 
 //! One unit of the last digit that the deck writer prints for `value` of
-//! quantity kind `kind` (internal SI), as a difference in internal SI: the
-//! deck's 10-column layouts keep fewer decimals the larger the number.
-Real PrintedStep(Int kind, Real value) {
+//! quantity kind `kind` (internal SI) in unit system `unitSystem`, as a
+//! difference in internal SI: the deck's 10-column layouts keep fewer decimals
+//! the larger the number.
+Real PrintedStep(Int kind, Real value, Int unitSystem) {
     const bool converts = kind > 0 && kind < 30;
-    const Real deck = converts ? ConvertUnits(kind, 0, kUnitSystemSI, value) : value;
+    const Real deck = converts ? ConvertUnits(kind, 0, unitSystem, value) : value;
     const Real a = std::fabs(deck);
     Real step = 0.0;
     if (a > 9999999.0 || a <= 0.0001) step = 1e-3 * a;  // three significant digits
@@ -73,7 +107,7 @@ Real PrintedStep(Int kind, Real value) {
     else step = 1e-6;
     if (!converts) return step;
     // The deck's units are linear in SI (with an offset for temperatures).
-    return step * std::fabs(ConvertUnits(kind, kUnitSystemSI, 0, deck + 1.0) - ConvertUnits(kind, kUnitSystemSI, 0, deck));
+    return step * std::fabs(ConvertUnits(kind, unitSystem, 0, deck + 1.0) - ConvertUnits(kind, unitSystem, 0, deck));
 }
 
 //! A difference the deck format explains: slot (group, line, item) in any set
@@ -117,10 +151,10 @@ struct SlotDifference {
 
 //! Whether two values of item (line, item) agree: both not given, or both
 //! given and apart by no more than the last digit their deck field prints.
-bool SameWithinField(Int line, Int item, Real x, Real y) {
+bool SameWithinField(Int line, Int item, Real x, Real y, Int unitSystem) {
     if (!IsValueGiven(x) || !IsValueGiven(y)) return IsValueGiven(x) == IsValueGiven(y);
     const Int kind = GetItemQuantityKind(line, item);
-    const Real step = std::max(PrintedStep(kind, x), PrintedStep(kind, y));
+    const Real step = std::max(PrintedStep(kind, x, unitSystem), PrintedStep(kind, y, unitSystem));
     return std::fabs(x - y) <= step + 1e-12 * std::fabs(x);
 }
 
@@ -131,7 +165,7 @@ constexpr const char* kCheckDefault =
 //! differ beyond the printed precision of its field (or whose given state
 //! differs), with the reason where the deck format explains it.
 std::vector<SlotDifference> Differences(const InputSnapshot& imported, const InputSnapshot& checked,
-                                        const InputSnapshot& reimported) {
+                                        const InputSnapshot& reimported, Int unitSystem) {
     std::vector<SlotDifference> out;
     for (const Int group : InputGroupNumbers) {
         const auto visit = [&](auto& a) {
@@ -151,10 +185,10 @@ std::vector<SlotDifference> Differences(const InputSnapshot& imported, const Inp
                         const Int item = Arrays::Items == 6 ? position : 1;
                         const Real x = a.values(position, slot, set);
                         const Real y = b->values(position, slot, set);
-                        if (SameWithinField(line, item, x, y)) continue;
+                        if (SameWithinField(line, item, x, y, unitSystem)) continue;
                         const char* reason = ExpectedReason(group, line, item, set);
                         if (reason == nullptr && !IsValueGiven(x) &&
-                            SameWithinField(line, item, c->values(position, slot, set), y))
+                            SameWithinField(line, item, c->values(position, slot, set), y, unitSystem))
                             reason = kCheckDefault;
                         std::ostringstream address;
                         address << "group " << group << " line " << line << " slot " << slot << " item " << position
@@ -192,39 +226,27 @@ protected:
         ClearArrayModel();
     }
 
-    //! The run driver's check stage on the imported input. Checks whose steps
-    //! this build does not have yet log error 9 and the sequence goes on with
-    //! the later checks; the steps named here are those stand-ins, any other
-    //! error is a fault of the input.
+    //! The run driver's check stage on the imported input: every check step
+    //! is built, so a deck that imports cleanly passes it without an error.
     void CheckAsTheDriverDoes() {
         ClearArrayModel();
         ClearMessageLog(runStatus_);
         runStatus_.fill(0);
-        std::vector<std::string> missing;
-        pfbridge::Monitor monitor;
-        monitor.progress = [&](std::string_view, std::string_view text) {
-            const auto end = text.find(kNotBuiltNotice);
-            if (end != std::string_view::npos) missing.emplace_back(text.substr(0, end));
-        };
-        pfbridge::MonitorLink::Install(monitor);
         Int programCode = programCode_;
         CheckInputData(programCode, runStatus_);
-        pfbridge::MonitorLink::Install(pfbridge::Monitor{});
         programCode_ = programCode;
-        for (Int p = 1; p <= messageLog.entryCount; ++p) {
-            if (messageLog.severities(p) != kSeverityError) continue;
-            ASSERT_EQ(messageLog.numbers(p), msg::StepNotAvailable.number) << "an error of a built check";
-        }
-        for (const std::string& step : missing)
-            EXPECT_NE(std::find(std::begin(kStepsNotBuilt), std::end(kStepsNotBuilt), step), std::end(kStepsNotBuilt))
-                << step << " stopped a check";
-        // The layer fin check got as far as the stack height before the fin records.
+        for (Int p = 1; p <= messageLog.entryCount; ++p)
+            EXPECT_NE(messageLog.severities(p), kSeverityError)
+                << "error " << messageLog.numbers(p) << " of the checks, integers " << messageLog.integerParameters(1, p)
+                << " " << messageLog.integerParameters(2, p) << " " << messageLog.integerParameters(3, p) << ", reals "
+                << messageLog.realParameters(1, p) << " " << messageLog.realParameters(2, p);
+        // The layer fin check got as far as the stack height.
         EXPECT_GT(arrayModel.AgeomPF(kAgeomPFStackHeight), 0.0);
     }
 
-    std::vector<std::string> WriteDeck() {
+    std::vector<std::string> WriteDeck(Int unitSystem) {
         EXPECT_TRUE(numberedUnits.Open(kWrittenDeckUnit, PathTo("written.VYI")));
-        WriteInputDeck(programCode_, kUnitSystemSI, kWrittenDeckUnit);
+        WriteInputDeck(programCode_, unitSystem, kWrittenDeckUnit);
         auto records = Records(kWrittenDeckUnit, "written.VYI");
         numberedUnits.Close(kWrittenDeckUnit);
         return records;
@@ -244,18 +266,22 @@ protected:
         EXPECT_EQ(runStatus_(kRunErrors), 0) << Joined(records);
     }
 
-    //! The whole trip; the differences between the imported input and the
-    //! input imported from the written deck.
-    void RoundTrip(const std::string& deck) {
+    //! The whole trip, the deck written in `unitSystem`; the differences
+    //! between the imported input and the input imported from the written deck.
+    void RoundTrip(const std::string& deck, Int unitSystem = kUnitSystemSI) {
         ASSERT_TRUE(ImportDeck(deck, kRunModeBatch));
         ASSERT_EQ(runStatus_(kRunErrors), 0);
         const InputSnapshot imported;
         ASSERT_NO_FATAL_FAILURE(CheckAsTheDriverDoes());
         const InputSnapshot checked;
-        const auto records = WriteDeck();
+        const auto records = WriteDeck(unitSystem);
+        // Every block is written in the asked units.
+        const std::string geometryHeader = std::string("101 GEOM ") + UnitLetter(unitSystem);
+        EXPECT_NE(std::find(records.begin(), records.end(), geometryHeader), records.end()) << Joined(records);
         ASSERT_NO_FATAL_FAILURE(Reimport(records));
         const InputSnapshot reimported;
-        const auto differences = Differences(imported, checked, reimported);
+        const auto differences = Differences(imported, checked, reimported, unitSystem);
+        ComparePropertyData(*imported.properties, *reimported.properties);
         std::vector<SlotDifference> faults;
         for (const SlotDifference& d : differences)
             if (d.reason == nullptr) faults.push_back(d);
@@ -288,6 +314,35 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleDeckRoundTripSlow,
                                  if (c == '-') c = '_';
                              return name;
                          });
+
+// The examples written in the deck's other unit systems: the writer converts
+// every value out of SI into the block's units, the import converts it back.
+// (A crossflow deck cannot make the trip: a written deck carries no pass
+// lines 106 and 135 to 137.)
+struct GeneratedDeck {
+    const char* label;
+    std::string (*text)();
+    Int unitSystem;
+};
+
+std::string TwoStreamDeck() { return fixtures::SourceFile("examples/two-stream-rating.dat"); }
+std::string MultiStreamDeck() { return fixtures::SourceFile("examples/multi-stream-rating.dat"); }
+
+const GeneratedDeck kGeneratedDecks[] = {
+    {"two_stream_British", TwoStreamDeck, kUnitSystemBritish},
+    {"two_stream_metric_technical", TwoStreamDeck, kUnitSystemMetricTechnical},
+    {"multi_stream_British", MultiStreamDeck, kUnitSystemBritish},
+    {"multi_stream_metric_technical", MultiStreamDeck, kUnitSystemMetricTechnical},
+};
+
+class GeneratedDeckRoundTripSlow : public DeckRoundTrip, public ::testing::WithParamInterface<GeneratedDeck> {};
+
+TEST_P(GeneratedDeckRoundTripSlow, WrittenDeckImportsToTheSameInput) {
+    RoundTrip(GetParam().text(), GetParam().unitSystem);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generated, GeneratedDeckRoundTripSlow, ::testing::ValuesIn(kGeneratedDecks),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace pf

@@ -16,6 +16,7 @@
 #include "deck/DeckWriters.hpp"
 #include "deck/GatherDeckValues.hpp"
 #include "deck/PropertyInputStore.hpp"
+#include "stores/properties/PropertyInputTables.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/AstreamWords.hpp"
@@ -413,6 +414,34 @@ TEST_F(ProcessStreamFileTest, PressuresNotGivenGiveFieldsNotGiven) {
     EXPECT_EQ(r[6], "201 " + std::string(40, ' '));
     EXPECT_EQ(r[8].substr(32, 28), "             *             *");
     EXPECT_EQ(r[13].substr(32, 28), "           500             *");
+}
+
+// The heat-load column replaces the enthalpies only for a set with a flow for
+// the heat load; a flow of 0 means none, as on import, and the set's
+// enthalpies stay (they were lost when a 0 counted as a flow).
+TEST(CopyHeatLoadColumnsTest, OnlyASetWithAFlowTakesItsHeatLoads) {
+    struct Case {
+        const char* label;
+        Real flow;
+        Real expectedFirstEnthalpy;
+    };
+    constexpr Int kHeatLoadFlow = 8, kEnthalpy = 22, kHeatLoad = 23;
+    const Case cases[] = {
+        {"no flow given", NotGivenReal, -207.43},
+        {"flow 0: none", 0.0, -207.43},
+        {"flow 2 kg/s", 2.0, 1500.0},
+    };
+    for (const Case& c : cases) {
+        ResetPropertyInputTables();
+        PropertyInputTables& t = propertyInputTables();
+        t.PropertyInputTableCounts(kTableBlockCount) = 1;
+        t.DataBlockHeader(kHeatLoadFlow, 1) = c.flow;
+        t.DataBlockPoints(1, kEnthalpy, 1) = -207.43;
+        t.DataBlockPoints(1, kHeatLoad, 1) = 1500.0;
+        CopyHeatLoadColumns();
+        EXPECT_EQ(t.DataBlockPoints(1, kEnthalpy, 1), c.expectedFirstEnthalpy) << c.label;
+    }
+    ResetPropertyInputTables();
 }
 
 }  // namespace
