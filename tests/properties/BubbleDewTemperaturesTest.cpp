@@ -49,14 +49,7 @@ class BubbleDewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         propertyWorkArrays() = PropertyWorkArrays{};
-        // Slots 1, 2 benzene and toluene; 3 nitrogen (non-condensing) and 4 benzene.
-        fx::GiveComponent(1, fx::kBenzene);
-        fx::GiveComponent(2, fx::kToluene);
-        fx::GiveAntoine(1, fx::kBenzeneAntoine);
-        fx::GiveAntoine(2, fx::kTolueneAntoine);
-        fx::GiveComponent(3, fx::kNitrogen, kComponentNonCondensing);
-        fx::GiveComponent(4, fx::kBenzene);
-        fx::GiveAntoine(4, fx::kBenzeneAntoine);
+        fx::GiveSaturationTestComponents();
         kLog = KValueLog{};
         z_(1) = z_(2) = 0.5;
         // The first level of its stream: no previous pressure.

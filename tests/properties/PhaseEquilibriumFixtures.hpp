@@ -83,4 +83,17 @@ inline void GiveWagner(Int set, const WagnerEquation& e) {
     w.VapourPressureCoefficients(set, 4) = e.D;
 }
 
+//! The components of the bubble, dew and curve tests, with NIST Antoine
+//! equations: slots 1 and 2 benzene and toluene; 3 nitrogen, non-condensing,
+//! and 4 benzene.
+inline void GiveSaturationTestComponents() {
+    GiveComponent(1, kBenzene);
+    GiveComponent(2, kToluene);
+    GiveAntoine(1, kBenzeneAntoine);
+    GiveAntoine(2, kTolueneAntoine);
+    GiveComponent(3, kNitrogen, kComponentNonCondensing);
+    GiveComponent(4, kBenzene);
+    GiveAntoine(4, kBenzeneAntoine);
+}
+
 }  // namespace pf::fixtures
