@@ -60,4 +60,40 @@ inline void GiveAntoine(Int set, const AntoineEquation& e) {
     w.VapourPressureCoefficients(set, 4) = kAntoineMarker;
 }
 
+//! A Wagner equation with its range: critical point, lower end and ln p there.
+struct WagnerEquation {
+    Real Tc_K, Pc_Pa, lowerT_K, lowerLog, A, B, C, D;
+};
+// Water: Reid, Prausnitz and Poling, The Properties of Gases and Liquids, 4th
+// ed., appendix A; the range starts at the triple point, 273.16 K.
+inline constexpr WagnerEquation kWaterWagner{647.3,    22.12e6, 273.16,   6.416656841996472,
+                                             -7.76451, 1.45838, -2.77580, -1.23303};
+
+//! Component set `set`, two-phase, with a Wagner equation and its critical point.
+inline void GiveWagner(Int set, const WagnerEquation& e) {
+    PropertyWorkArrays& w = propertyWorkArrays();
+    w.ComponentPhaseIndicator(set) = kComponentTwoPhase;
+    w.ComponentCriticalTemperature(set) = e.Tc_K;
+    w.ComponentCriticalPressure(set) = e.Pc_Pa;
+    w.VapourPressureLowerTemperature(set) = e.lowerT_K;
+    w.VapourPressureLowerLogPressure(set) = e.lowerLog;
+    w.VapourPressureCoefficients(set, 1) = e.A;
+    w.VapourPressureCoefficients(set, 2) = e.B;
+    w.VapourPressureCoefficients(set, 3) = e.C;
+    w.VapourPressureCoefficients(set, 4) = e.D;
+}
+
+//! The components of the bubble, dew and curve tests, with NIST Antoine
+//! equations: slots 1 and 2 benzene and toluene; 3 nitrogen, non-condensing,
+//! and 4 benzene.
+inline void GiveSaturationTestComponents() {
+    GiveComponent(1, kBenzene);
+    GiveComponent(2, kToluene);
+    GiveAntoine(1, kBenzeneAntoine);
+    GiveAntoine(2, kTolueneAntoine);
+    GiveComponent(3, kNitrogen, kComponentNonCondensing);
+    GiveComponent(4, kBenzene);
+    GiveAntoine(4, kBenzeneAntoine);
+}
+
 }  // namespace pf::fixtures

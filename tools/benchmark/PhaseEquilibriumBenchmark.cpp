@@ -2,11 +2,15 @@
 // flash and the K-values of benzene/toluene 50/50 by Raoult's law (code 0) at
 // 368 K and 101325 Pa from V = 0.5; (b) the SRK K-values (code 1) of a
 // natural gas N2/CH4/C2H6/C3H8/n-C4H10 0.05/0.80/0.08/0.05/0.02 at 200 K and
-// 40 bar with x = y = z. Built and run by tools/benchmark-phase-equilibrium;
-// the loops allocate nothing.
+// 40 bar with x = y = z; and for both cases the bubble and dew points of a
+// stream's first pressure level and the 12-point working curve (benzene/toluene
+// 340-400 K, the gas 150-260 K). Built and run by
+// tools/benchmark-phase-equilibrium; the loops allocate nothing.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 
+#include "properties/CurveGeneration.hpp"
 #include "properties/IsothermalFlash.hpp"
 #include "stores/ResetStore.hpp"
 #include "tests/properties/PhaseEquilibriumFixtures.hpp"
@@ -18,15 +22,26 @@ using pf::Int;
 using pf::Real;
 
 constexpr Int kCalls = 200000;
+constexpr Int kCurveCalls = 2000;
+
+//! A straight vapour-pressure line ln p = A - B/T through the critical point
+//! and the point that defines the acentric factor (Pitzer: log10(p/Pc) =
+//! -1 - omega at T = 0.7 Tc), for the gas components that have no published
+//! equation in the fixtures.
+void GiveAcentricLine(Int set, const pf::fixtures::CriticalConstants& k) {
+    const Real B = (1.0 + k.omega) * std::log(10.0) * k.Tc_K * 0.7 / 0.3;
+    pf::fixtures::GiveAntoine(set, pf::fixtures::AntoineEquation{std::log(k.Pc_Pa) + B / k.Tc_K, B, 0.0,
+                                                                 0.5 * k.Tc_K});
+}
 
 template <typename Call>
-void Report(const char* label, Call call) {
+void Report(const char* label, Call call, Int calls = kCalls) {
     Real checksum = 0.0;
     const auto start = std::chrono::steady_clock::now();
-    for (Int i = 0; i < kCalls; ++i) checksum += call();
+    for (Int i = 0; i < calls; ++i) checksum += call();
     const auto end = std::chrono::steady_clock::now();
     const double seconds = std::chrono::duration<double>(end - start).count();
-    std::printf("  %-44s %12.0f calls/s (checksum %.6g)\n", label, static_cast<double>(kCalls) / seconds, checksum);
+    std::printf("  %-44s %12.0f calls/s (checksum %.6g)\n", label, static_cast<double>(calls) / seconds, checksum);
 }
 
 }  // namespace
@@ -44,10 +59,12 @@ int main() {
     binary(1) = binary(2) = 0.5;
     for (Int i = 0; i < 5; ++i) {
         fx::GiveComponent(3 + i, gas[i]);
+        GiveAcentricLine(3 + i, gas[i]);
         natural(3 + i) = gasFractions[i];
     }
 
-    std::printf("phase equilibrium, %lld calls each:\n", static_cast<long long>(kCalls));
+    std::printf("phase equilibrium, %lld calls each (bubble and dew points and curves %lld):\n",
+                static_cast<long long>(kCalls), static_cast<long long>(kCurveCalls));
     Report("(a) flash, benzene/toluene, Raoult", [&] {
         ComponentReals x = binary, y = binary, K{};
         Real V = 0.5;
@@ -69,5 +86,38 @@ int main() {
         pf::ComputeKValues(3, 7, pf::kVleSrk, 200.0, 40.0e5, natural, natural, K, roots, status);
         return K(4);
     });
+
+    // Each call a stream's first level: the walk starts afresh.
+    auto& flash = pf::propertyWorkArrays().Flash;
+    struct Case {
+        const char* points;
+        const char* curve;
+        Int first, last, method;
+        Real P_Pa, lower_K, upper_K;
+        ComponentReals* z;
+    };
+    const Case cases[] = {
+        {"(a) bubble and dew, benzene/toluene, Raoult", "(a) 12-point curve, benzene/toluene, Raoult", 1, 2,
+         pf::kVleRaoult, 101325.0, 340.0, 400.0, &binary},
+        {"(b) bubble and dew, natural gas, SRK", "(b) 12-point curve, natural gas, SRK", 3, 7, pf::kVleSrk, 40.0e5,
+         150.0, 260.0, &natural},
+    };
+    for (const Case& c : cases) {
+        Report(c.points, [&] {
+            flash.WorkingPressure = 0.0;
+            pf::SaturationCodes codes{};
+            pf::ComputeDewBubblePointsAtPressure(c.first, c.last, pf::kBubbleAndDewPoints, c.method, c.P_Pa, *c.z,
+                                                 codes);
+            return flash.DewTemperature - flash.BubbleTemperature;
+        }, kCurveCalls);
+        Report(c.curve, [&] {
+            flash.WorkingPressure = 0.0;
+            pf::IntArray1<24> pointCodes{};
+            Int wish = 0;
+            pf::GenerateThxCurve(c.first, c.last, 12, wish, c.method, 2, c.P_Pa, c.lower_K, c.upper_K, *c.z,
+                                 pointCodes);
+            return flash.WorkingVapourFraction(6);
+        }, kCurveCalls);
+    }
     return 0;
 }
