@@ -55,13 +55,15 @@ protected:
     void SetUp() override {
         BuildPhasePropertyFixtures();
         PropertyWorkArrays& w = propertyWorkArrays();
-        // The binary's tables, linear in T: liquid density 1100 - (T - 200 K),
-        // vapour density 12 - 0.04 (T - 200 K).
+        // The binary's tables: liquid density 1100 - (T - 200 K), linear in T;
+        // vapour density 2400 / T, an ideal gas (read linear in 1 / (rho T)).
         StoreGlideTables({200.0, 1100.0, 2500.0, 3.0e-4, 0.15, 0.012}, {300.0, 1000.0, 2600.0, 1.5e-4, 0.12, 0.008},
                          {200.0, 12.0, 1700.0, 8.0e-6, 0.010}, {300.0, 8.0, 1900.0, 12.0e-6, 0.018});
         w.SetPhaseIndicator(5) = kTwoPhaseSet;
         w.StreamMolecularWeight(kBinaryGlide) = kGlideM;
         w.StreamMolecularWeight(kConstantCpLiquid) = kWaterM;
+        w.StreamCriticalPressure(kBinaryGlide) = 4.2e6;
+        w.StreamCriticalTemperature(kBinaryGlide) = 370.0;
         for (Int set : {5, 6}) {
             auto& cv = w.Curves(set);
             cv.CurvePressure = w.LevelPressure(set);
@@ -110,11 +112,11 @@ TEST_F(LocalStreamStateTest, ItemsFilledByEndModeStateModeAndDetail) {
         {"superheated vapour, detail 2", kBinaryGlide, 2, kStateGivenTemperature, kDetailPerKelvin, kGlideP, 300.0,
          -1.0, 24.0, {7, 29}, {17}, Items(33, 49), {31, 32}},
         {"end mode 0, full", kBinaryGlide, 0, kStateGivenTemperature, kDetailFull, kGlideP, 260.0, -1.0, 30.0, {},
-         Join({Items(1, 6), Items(8, 19), Items(25, 28)}), Items(31, 50), {}},
+         Join({Items(1, 6), Items(9, 19), Items(25, 28)}), Items(31, 50), {}},
         {"end mode 1, full", kBinaryGlide, 1, kStateGivenTemperature, kDetailFull, kGlideP, 260.0, -1.0, 30.0, {},
-         {6, 8, 18, 19}, Items(31, 50), {}},
+         {6, 18, 19, 27}, Items(31, 50), {}},
         {"end mode 4, full", kBinaryGlide, 4, kStateGivenTemperature, kDetailFull, kGlideP, 260.0, -1.0, 30.0, {},
-         {6, 8, 18, 19}, Items(31, 50), {}},
+         {6, 18, 19, 27}, Items(31, 50), {}},
         {"end mode 2, full", kBinaryGlide, 2, kStateGivenTemperature, kDetailFull, kGlideP, 260.0, -1.0, 45.0, {},
          Join({Items(33, 39), {41, 42}}), {}, Join({{31, 32, 40, 50}, Items(46, 49)})},
         {"no two-phase range, full", kConstantCpLiquid, 2, kStateGivenTemperature, kDetailFull, 1.0e5, 305.0, -1.0,
@@ -175,10 +177,10 @@ TEST_F(LocalStreamStateTest, IdealGasVapourDensityChangePerKelvin) {
 }
 
 // The homogeneous density 1 / (x / rhoV + (1 - x) / rhoL): x = 0.1, 10 and
-// 1000 kg/m3 give 91.74 kg/m3.
+// 1000 kg/m3 give 91.74 kg/m3 (the vapour an ideal gas of 10 kg/m3 at 260 K).
 TEST_F(LocalStreamStateTest, HomogeneousDensity) {
     StoreGlideTables({200.0, 1000.0, 2500.0, 3.0e-4, 0.15, 0.012}, {300.0, 1000.0, 2600.0, 1.5e-4, 0.12, 0.008},
-                     {200.0, 10.0, 1700.0, 8.0e-6, 0.010}, {300.0, 10.0, 1900.0, 12.0e-6, 0.018});
+                     {200.0, 13.0, 1700.0, 8.0e-6, 0.010}, {300.0, 2600.0 / 300.0, 1900.0, 12.0e-6, 0.018});
     const Call r = Evaluate(kBinaryGlide, 2, 0, kDetailFull, kGlideP, 260.0, 0.1, 2.0e5);
     EXPECT_NEAR(r.state(lss::HomogeneousDensity), 91.74, 0.01);
     EXPECT_NEAR(r.state(lss::VapourPhaseFraction), 0.1, 1e-12);
@@ -214,7 +216,7 @@ TEST_F(LocalStreamStateTest, EndModeThreeOffsetsThePhases) {
     const Real hV = 4.75e5 - 1800.0 * 15.0;
     const Call r = Evaluate(kBinaryGlide, 3, 0, kDetailFull, kGlideP, 260.0, 0.3, hL + 0.25 * (hV - hL), &start);
     EXPECT_NEAR(r.state(lss::LiquidDensity), 1100.0 - 62.0, 1e-9);
-    EXPECT_NEAR(r.state(lss::VapourDensity), 12.0 - 0.04 * 65.0, 1e-9);
+    EXPECT_NEAR(r.state(lss::VapourDensity), 2400.0 / 265.0, 1e-9);
     EXPECT_NEAR(r.state(lss::LiquidPhaseEnthalpy), hL, 1.0);
     EXPECT_NEAR(r.state(lss::VapourPhaseEnthalpy), hV, 1.0);
     EXPECT_NEAR(r.state(lss::VapourPhaseFraction), 0.25, 1e-5);
