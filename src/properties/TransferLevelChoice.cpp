@@ -1,4 +1,5 @@
-// The level choice of the transfer data and the power-law parameters.
+// The level choice of the transfer data and the power-law parameters, and the
+// bracketing of a pressure by a stream's levels that the level quantities share.
 #include "properties/TransferLevelChoice.hpp"
 
 #include "stores/properties/PropertyWorkArrays.hpp"
@@ -31,63 +32,58 @@ TransferLevels ReadPressure(Int first, Real p, Int& code) {
     return c;
 }
 
-//! The one or two levels among first..last bracketing c.pa by the pressures P;
-//! levels at one pressure (which cannot be blended in it) give the first alone.
-template <typename Pressure>
-void Bracket(Int first, Int last, Pressure P, TransferLevels& c) {
-    const Real P1 = P(first);
-    const Real P2 = P(last);
-    const Real pa = c.pa;
-    c.i1 = c.i2 = first;
-    if (first == last) {
-    } else if ((P1 < P2 && pa <= P1) || (P1 > P2 && pa >= P1)) {
-    } else if ((P1 < P2 && pa >= P2) || (P1 > P2 && pa <= P2)) {
-        c.i1 = c.i2 = last;
-    } else if (last == first + 1) {
-        c.i2 = last;
-    } else {
-        Int j = first;
-        do {
-            c.i1 = j;
-            j = c.i1 + 1;
-        } while (j < last && ((P2 > P1 && pa > P(j)) || (P2 < P1 && pa < P(j))));
-        c.i2 = c.i1 + 1;
-    }
-    if (c.i2 > c.i1 && P(c.i2) == P(c.i1)) c.i2 = c.i1;
-}
+Real CurvePressureOf(Int k) { return propertyWorkArrays().Curves(k).CurvePressure; }
+Real LevelPressureOf(Int k) { return propertyWorkArrays().LevelPressure(k); }
 
-template <typename Pressure>
-void SetBlend(Pressure P, TransferLevels& c) {
+void SetBlend(SetPressure P, TransferLevels& c) {
     c.wp = c.i2 != c.i1 ? (c.pa - P(c.i1)) / (P(c.i2) - P(c.i1)) : 0.0;
 }
 
 }  // namespace
+
+void BracketPressureLevels(Int first, Int last, Real pa, SetPressure P, Int& i1, Int& i2) {
+    const Real P1 = P(first);
+    const Real P2 = P(last);
+    i1 = i2 = first;
+    if (first == last) {
+    } else if ((P1 < P2 && pa <= P1) || (P1 > P2 && pa >= P1)) {
+    } else if ((P1 < P2 && pa >= P2) || (P1 > P2 && pa <= P2)) {
+        i1 = i2 = last;
+    } else if (last == first + 1) {
+        i2 = last;
+    } else {
+        Int j = first;
+        do {
+            i1 = j;
+            j = i1 + 1;
+        } while (j < last && ((P2 > P1 && pa > P(j)) || (P2 < P1 && pa < P(j))));
+        i2 = i1 + 1;
+    }
+    if (i2 > i1 && P(i2) == P(i1)) i2 = i1;
+}
 
 TransferLevels ChooseTransferLevels(Int first, Int last, Real p) {
     const Work& w = propertyWorkArrays();
     Int code = 0;
     TransferLevels c = ReadPressure(first, p, code);
     if (first == last || c.pa < kFirstLevelAlonePressure_Pa) return c;
-    const auto curvePressure = [&w](Int k) { return w.Curves(k).CurvePressure; };
-    Bracket(first, last, curvePressure, c);
+    BracketPressureLevels(first, last, c.pa, CurvePressureOf, c.i1, c.i2);
     if (c.i2 > c.i1) {
         const Int b1 = w.Curves(c.i1).BubbleIndex;
         const Int b2 = w.Curves(c.i2).BubbleIndex;
         if (b1 == 0 && b2 > 0) c.i1 = c.i2;
         if (b1 > 0 && b2 == 0) c.i2 = c.i1;
     }
-    SetBlend(curvePressure, c);
+    SetBlend(CurvePressureOf, c);
     return c;
 }
 
 TransferLevels ChoosePowerLawLevels(Int first, Int last, Real p) {
-    const Work& w = propertyWorkArrays();
     Int code = 0;
     TransferLevels c = ReadPressure(first, p, code);
     if (code == kFirstLevelAlone) return c;
-    const auto levelPressure = [&w](Int k) { return w.LevelPressure(k); };
-    Bracket(first, last, levelPressure, c);
-    SetBlend(levelPressure, c);
+    BracketPressureLevels(first, last, c.pa, LevelPressureOf, c.i1, c.i2);
+    SetBlend(LevelPressureOf, c);
     return c;
 }
 

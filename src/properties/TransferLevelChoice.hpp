@@ -18,6 +18,15 @@ struct TransferLevels {
     Real wp = 0.0;                //!< weight of i2 in the blend, linear in pressure
 };
 
+//! The pressure [Pa] of a data set as a level choice reads it.
+using SetPressure = Real (*)(Int set);
+
+//! The one or two sets i1, i2 among first..last (consecutive, ordered by the
+//! pressures P, rising or falling) that bracket pa: the end set alone at or
+//! beyond either end, else the pair around pa. Sets at one pressure (which
+//! cannot be blended in it) give the first alone.
+void BracketPressureLevels(Int first, Int last, Real pa, SetPressure P, Int& i1, Int& i2);
+
 //! The levels of the transfer data among first..last: the first alone for one
 //! set or a pressure below 0.001 Pa (a pressure-dependence code of 1 does not
 //! force it); bracketed and blended by the curves' own pressures; a level with
