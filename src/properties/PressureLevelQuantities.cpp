@@ -7,6 +7,7 @@
 
 #include "properties/InterpolateTable1D.hpp"
 #include "properties/StreamState.hpp"
+#include "properties/TransferLevelChoice.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
 namespace pf {
@@ -79,25 +80,11 @@ Levels ChooseLevels(Int first, Int last, Real p, BubbleIndexOf bubble) {
         c.pa = -p;
         c.code = kLevelsMovedAlongLogP;
     }
-    const Real P1 = w.LevelPressure(first);
-    const Real P2 = w.LevelPressure(last);
     const Real pa = c.pa;
     c.i1 = c.i2 = first;
-    if (first == last || c.code == kFirstLevelAlone) {
-    } else if ((P1 < P2 && pa <= P1) || (P1 > P2 && pa >= P1)) {
-    } else if ((P1 < P2 && pa >= P2) || (P1 > P2 && pa <= P2)) {
-        c.i1 = c.i2 = last;
-    } else if (last == first + 1) {
-        c.i2 = last;
-    } else {
-        Int j = first;
-        do {
-            c.i1 = j;
-            j = c.i1 + 1;
-        } while (j < last && ((P2 > P1 && pa > w.LevelPressure(j)) || (P2 < P1 && pa < w.LevelPressure(j))));
-        c.i2 = c.i1 + 1;
-    }
-    if (c.i2 > c.i1 && w.LevelPressure(c.i2) == w.LevelPressure(c.i1)) c.i2 = c.i1;
+    if (c.code != kFirstLevelAlone)
+        BracketPressureLevels(first, last, pa, [](Int k) { return propertyWorkArrays().LevelPressure(k); }, c.i1,
+                              c.i2);
     if (c.i2 > c.i1) {
         const Int b1 = bubble(w.Curves(c.i1));
         const Int b2 = bubble(w.Curves(c.i2));
