@@ -112,15 +112,32 @@ void StoreFlashCurve(Int stream, Int set, RealArray1<26>& levelEnthalpy, Real pr
 
 // -- checking and finishing a set ----------------------------------------------
 
-//! Checks the vapour data of a two-phase set and completes its transport data.
+//! Checks the vapour data of a two-phase set: the stream molecular weight
+//! against the vapour density at the dew point (WARNING P21, which also fills a
+//! missing stream molecular weight), the phase molecular weights and molar
+//! vapour fractions between the bubble and the dew point where not given
+//! (WARNING P22), the incondensible and condensible pseudo-components of the
+//! vapour (WARNING P23), their diffusion coefficient and the mass-transfer
+//! factor at each two-phase point (the set's `MassTransferData`). P22 and P23
+//! only when the set's `VapourCheckReportCode` is not 0. A set without a
+//! bubble point below its dew point is left unchanged.
 void CheckVapourPhaseData(PropertyPrintContext& context, Int set, RunStatus& status);
 
-//! Applies the set's T-h-x overrides and finishes its tables; the default
-//! liquid surface tension is in dyne/cm (0 none).
+//! Finishes a set: the input curve override of a generated set whose
+//! `ThxCode` asks for it; the level record made strictly rising in enthalpy
+//! (ERROR P18 where it falls) and temperature (WARNING P24 for falling
+//! qualities); the phase settled against the curve's bubble and dew points
+//! (WARNING P55 when the stream's levels disagree); the bubble and dew slopes
+//! along ln p (Clapeyron for a set given by tables, differences between
+//! levels, with message 807, ERROR P54 and WARNING P57); the stream's critical
+//! point estimate; and the default liquid surface tension in dyne/cm (0 none)
+//! in the rows of a two-phase set that have none (WARNING P53).
 void FinishDataSet(PropertyPrintContext& context, Int set, Int defaultSurfaceTension, RunStatus& status);
 
-//! The root-mean-square T-h interpolation error of `set` over the intervals
-//! within the limits [K], into entry 1 of its temperature error list.
+//! The interpolation error estimate of `set` (see `EstimateInterpolationErrorOf`):
+//! the straight-line reading of the stream state against its curved reading,
+//! the root-mean-square over the intervals within the limits [K] in slot 1 of
+//! the set's `TemperatureError` and `QualityError`.
 void EstimateInterpolationError(Int set, Real lower_K, Real upper_K);
 
 // -- write-back into the data set input store ----------------------------------

@@ -10,9 +10,6 @@ void ComputeCurveDerivatives(Int, IntArray1<40>&, RunStatus&) { throw NotAvailab
 void SplitThreePhaseFractions(Int, RunStatus&) { throw NotAvailable("SplitThreePhaseFractions"); }
 void PreparePhaseEnthalpies(Int) { throw NotAvailable("PreparePhaseEnthalpies"); }
 void StoreFlashCurve(Int, Int, RealArray1<26>&, Real) { throw NotAvailable("StoreFlashCurve"); }
-void CheckVapourPhaseData(PropertyPrintContext&, Int, RunStatus&) { throw NotAvailable("CheckVapourPhaseData"); }
-void FinishDataSet(PropertyPrintContext&, Int, Int, RunStatus&) { throw NotAvailable("FinishDataSet"); }
-void EstimateInterpolationError(Int, Real, Real) { throw NotAvailable("EstimateInterpolationError"); }
 void StoreCurveIndexRanges(PropertyPrintContext&, Int, RunStatus&) { throw NotAvailable("StoreCurveIndexRanges"); }
 void ComputeStorePhaseFlags() { throw NotAvailable("ComputeStorePhaseFlags"); }
 void BuildKeyPointTables() { throw NotAvailable("BuildKeyPointTables"); }

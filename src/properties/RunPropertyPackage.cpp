@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "properties/InterpolationErrorEstimate.hpp"
 #include "properties/LegacyPropertyInput.hpp"
 #include "properties/PropertyCurves.hpp"
 #include "properties/PropertyInputLoading.hpp"
@@ -65,8 +66,6 @@ constexpr Int kZak40NotApplicable = 4;
 constexpr Int kZak40WishReported = 2;
 constexpr Int kZak40WishEvaluate = 1;
 
-//! An interpolation error estimate above this [K] is WARNING P38.
-constexpr Real kInterpolationErrorLimit_K = 2.0;
 //! A working lower limit below this [K] is no temperature (ERROR P17).
 constexpr Real kLowestTemperature_K = 0.1;
 //! A saturation temperature of a single liquid component caps the working range
@@ -264,11 +263,7 @@ void FinishStreamDataSet(PropertyPrintContext& context, const PropertyPackageJob
         EstimateInterpolationError(k, std::min(tLow_K, tHigh_K), std::max(tLow_K, tHigh_K));
     else
         EstimateInterpolationError(k, work.lower(k), work.upper(k));
-    const Real estimate_K = w.TemperatureError(1, k);
-    if (estimate_K > kInterpolationErrorLimit_K) {
-        const Int set[] = {k};
-        WritePropertyPackageMessage(context, kPropertyWarning, 38, i, 0.5 * estimate_K, "     ", 2, set, {}, status);
-    }
+    WarnInterpolationError(context, i, k, status);
     if (Overridden(w, k))
         WritePropertyPackageMessage(context, kPropertyBanner, kBannerAfterThxOverride, k, 0.0, "     ", 1, thxCode,
                                     {}, status);

@@ -281,16 +281,30 @@ struct PropertyWorkArrays {
     };
     Array1<SecondLiquidSplit, DataSets> LiquidSplits{};
 
-    //! `MassTransferData` of the vapour check.
+    //! `MassTransferData` of a two-phase set, written by the vapour-phase check
+    //! (`CheckVapourPhaseData`) in this one layout, which every reader keeps:
+    //! the vapour is split into an incondensible pseudo-component (index 1)
+    //! and a condensible one (index 2).
     struct MassTransferData {
-        Real DiffusionCoefficient = NotGivenReal;           //!< of the vapour pair [m2/s]
-        Real DiffusionReferenceTemperature = NotGivenReal;  //!< [K]
-        Real IncondensibleFraction = NotGivenReal;          //!< mass fraction
-        //! Molecular weights [kg/kmol] and diffusion volumes of the condensing
-        //! vapour (1) and the non-condensing gas (2).
+        //! Of the incondensible in the condensible pseudo-component at the
+        //! reference temperature [m2/s]; given, or by Fuller's correlation.
+        Real DiffusionCoefficient = NotGivenReal;
+        //! [K]; the dew-point temperature unless given.
+        Real DiffusionReferenceTemperature = NotGivenReal;
+        //! Mole fraction of the incondensible pseudo-component in the stream.
+        Real IncondensibleFraction = NotGivenReal;
+        //! Molecular weights [kg/kmol] and Fuller diffusion volumes of the
+        //! incondensible (1) and the condensible (2) pseudo-component.
         RealArray1<2> PseudoMolecularWeights{FillWith, NotGivenReal};
         RealArray1<2> PseudoDiffusionVolumes{FillWith, NotGivenReal};
+        //! The vapour model the check chose (`VapourModelCode`): 0 one
+        //! component, 1 a diffusion coefficient given, 2 two components, 3 more
+        //! than two with incondensibles, -2 more than two and none
+        //! incondensible, 4 pseudo-components estimated from the curve alone.
         Int TransferDataCode = 0;
+        //! Per curve point from the bubble to the dew point: Mc p / (R T rho cp)
+        //! x (rho cp D / k)^0.66666, with the vapour's density, specific heat and
+        //! conductivity at the point and D the diffusion coefficient there.
         RealArray1<CurveSlots> MassTransferFactor{FillWith, NotGivenReal};
 
         friend bool operator==(const MassTransferData&, const MassTransferData&) = default;
