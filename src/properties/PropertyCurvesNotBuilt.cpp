@@ -7,7 +7,6 @@ namespace pf {
 void GenerateThxCurve(Int, Int, Int, Int&, Int, Int, Real, Real, Real, RealArray1<20>&, IntArray1<24>&) {
     throw NotAvailable("GenerateThxCurve");
 }
-void EvaluateZak40Properties(PropertyPrintContext&, Int, RunStatus&) { throw NotAvailable("EvaluateZak40Properties"); }
 void SaveOrRestoreFlashWorkspace(Int, Int, Int&) { throw NotAvailable("SaveOrRestoreFlashWorkspace"); }
 void ComputeCurveDerivatives(Int, IntArray1<40>&, RunStatus&) { throw NotAvailable("ComputeCurveDerivatives"); }
 void SplitThreePhaseFractions(Int, RunStatus&) { throw NotAvailable("SplitThreePhaseFractions"); }
