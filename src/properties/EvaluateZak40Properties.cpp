@@ -5,7 +5,6 @@
 // phase enthalpies and molecular weights, and the slopes of its bubble and dew
 // points along ln p.
 #include <cmath>
-#include <span>
 
 #include "properties/PropertyCurves.hpp"
 #include "properties/Zak40Diagnostics.hpp"
@@ -55,13 +54,11 @@ constexpr Int kDewEnd = 2;
 constexpr Int kLiquidColumn = 1;
 constexpr Int kVapourColumn = 2;
 
-// Columns of the phase property tables.
+//! Column 1 of the phase property tables; columns 2 on hold these words of
+//! the phase block (the vapour table has no surface tension).
 constexpr Int kTableTemperature = 1;
-constexpr Int kTableDensity = 2;
-constexpr Int kTableSpecificHeat = 3;
-constexpr Int kTableViscosity = 4;
-constexpr Int kTableConductivity = 5;
-constexpr Int kTableSurfaceTension = 6;
+constexpr Int kTableWords[] = {kZak40DensityWord, kZak40SpecificHeatWord, kZak40ViscosityWord,
+                               kZak40ConductivityWord, kZak40SurfaceTensionWord};
 
 class DataSetPath {
 public:
@@ -147,13 +144,10 @@ private:
         if (phase != kVapourSet && i <= liquidRows_) {
             Zak40Answer a;
             Int status = 0;
-            Evaluate(kZak40LiquidState, T, f_.WorkingCurvePressure, ColumnOf(f_.WorkingLiquidComposition, i), a, status);
+            Evaluate(kZak40LiquidState, T, f_.WorkingCurvePressure, ColumnOf(f_.WorkingLiquidComposition, i), a,
+                     status);
             Check(kZak40LiquidPoint, T, a, a.diagnostics1, status);
-            w_.LiquidTable(i, kTableDensity, set_) = a.liquid(kZak40DensityWord);
-            w_.LiquidTable(i, kTableSpecificHeat, set_) = a.liquid(kZak40SpecificHeatWord);
-            w_.LiquidTable(i, kTableViscosity, set_) = a.liquid(kZak40ViscosityWord);
-            w_.LiquidTable(i, kTableConductivity, set_) = a.liquid(kZak40ConductivityWord);
-            w_.LiquidTable(i, kTableSurfaceTension, set_) = a.liquid(kZak40SurfaceTensionWord);
+            StoreRow(w_.LiquidTable, i, Work::LiquidColumns, a.liquid);
             hL = a.liquid(kZak40EnthalpyWord);
             ML = a.constants(kZak40MolecularWeightWord);
             w_.TableMolecularWeight(i, kLiquidColumn, set_) = ML;
@@ -161,12 +155,10 @@ private:
         if (phase != kLiquidSet && j > 0) {
             Zak40Answer a;
             Int status = 0;
-            Evaluate(kZak40VapourState, T, f_.WorkingCurvePressure, ColumnOf(f_.WorkingVapourComposition, i), a, status);
+            Evaluate(kZak40VapourState, T, f_.WorkingCurvePressure, ColumnOf(f_.WorkingVapourComposition, i), a,
+                     status);
             Check(kZak40VapourPoint, T, a, a.diagnostics2, status);
-            w_.VapourTable(j, kTableDensity, set_) = a.vapour(kZak40DensityWord);
-            w_.VapourTable(j, kTableSpecificHeat, set_) = a.vapour(kZak40SpecificHeatWord);
-            w_.VapourTable(j, kTableViscosity, set_) = a.vapour(kZak40ViscosityWord);
-            w_.VapourTable(j, kTableConductivity, set_) = a.vapour(kZak40ConductivityWord);
+            StoreRow(w_.VapourTable, j, Work::VapourColumns, a.vapour);
             hV = a.vapour(kZak40EnthalpyWord);
             latestVapourWeight_ = a.constants(kZak40MolecularWeightWord);
             w_.TableMolecularWeight(j, kVapourColumn, set_) = latestVapourWeight_;
@@ -206,7 +198,8 @@ private:
         Evaluate(kZak40LiquidState, TB, f_.WorkingCurvePressure, feed_, liquid, status);
         curve_.SpecificEnthalpy(1) = liquid.liquid(kZak40EnthalpyWord);
         curve_.LiquidEnthalpy(1) = liquid.liquid(kZak40EnthalpyWord);
-        Evaluate(kZak40VapourState, TB, f_.WorkingCurvePressure, Components(f_.BubbleVapourComposition), vapour, status);
+        Evaluate(kZak40VapourState, TB, f_.WorkingCurvePressure, Components(f_.BubbleVapourComposition), vapour,
+                 status);
         curve_.VapourEnthalpy(1) = vapour.vapour(kZak40EnthalpyWord);
         curve_.LiquidMolecularWeight(1) = w_.StreamMolecularWeight(stream_);
         curve_.VapourMolecularWeight(1) = vapour.constants(kZak40MolecularWeightWord);
@@ -263,6 +256,13 @@ private:
         bubbleH = (liquid.liquid(kZak40EnthalpyWord) - curve_.SpecificEnthalpy(curve_.LevelBubbleIndex)) / lambda;
         if (liquid.diagnostics1(kZak40SlopeDiagnosticWord) > 0 && std::abs(bubbleH) < kSmallestBubbleEnthalpySlope)
             bubbleH = dewH;
+    }
+
+    //! Row `row` of a phase property table of the set from a phase block.
+    template <class Table>
+    void StoreRow(Table& table, Int row, Int columns, const Zak40PhaseBlock& block) {
+        for (Int column = kTableTemperature + 1; column <= columns; ++column)
+            table(row, column, set_) = block(kTableWords[column - kTableTemperature - 1]);
     }
 
     //! The vapour mass fraction of a point of molar vapour fraction v; the

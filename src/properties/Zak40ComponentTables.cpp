@@ -47,7 +47,6 @@ constexpr Int kConstantsFailed = 2;
 
 constexpr std::string_view kSource = "ZAK40";
 
-
 struct Grid {
     Real low_K;
     Real step_K;
@@ -120,7 +119,8 @@ public:
         }
         if (IsZak40Error(status)) {
             // A failed request delivers nothing to store.
-            WritePropertyPackageMessage(context_, kPropertyError, kZak40ComponentDataErrors, code_, 0.0, kSource, 1, Set(), {}, runStatus_);
+            WritePropertyPackageMessage(context_, kPropertyError, kZak40ComponentDataErrors, code_, 0.0, kSource, 1,
+                                        Set(), {}, runStatus_);
             runStatus_(kRunLastCheck) = kConstantsFailed;
             return false;
         }
@@ -198,7 +198,8 @@ private:
         // The critical molar volume only from a delivered, positive density.
         if (IsValueGiven(c(kZak40MolecularWeightWord)) && IsValueGiven(c(kZak40CriticalDensityWord)) &&
             c(kZak40CriticalDensityWord) > 0.0)
-            w.ComponentConstants(kConstantCriticalVolume, n_) = c(kZak40MolecularWeightWord) / c(kZak40CriticalDensityWord);
+            w.ComponentConstants(kConstantCriticalVolume, n_) =
+                c(kZak40MolecularWeightWord) / c(kZak40CriticalDensityWord);
         store(kConstantAcentricFactor, c(kZak40AcentricFactorWord));
         store(kConstantTripleTemperature, c(kZak40TripleTemperatureWord));
         if (IsValueGiven(c(kZak40TriplePressureWord)))

@@ -3,7 +3,7 @@
 // with the package's diagnostic words for an error.
 #include "properties/Zak40Diagnostics.hpp"
 
-#include <initializer_list>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +31,7 @@ struct Layout {
     std::string_view shortLead;
     std::string_view shortTail;
     std::string_view detailedLead;
-    std::initializer_list<Word> words;
+    std::vector<Word> words;
 };
 
 const Layout& LayoutOf(Int kind) {
@@ -75,7 +75,7 @@ std::string Line(Int kind, const PrintedTemperature& T, const Zak40DiagnosticBlo
     std::vector<FieldValue> values{layout.detailedLead, T.value, T.label, status};
     for (const Word& w : layout.words) values.emplace_back(w.block == 1 ? diagnostics1(w.word) : diagnostics2(w.word));
     const std::string words = std::to_string(layout.words.size());
-    const std::string format = "(A,F7.2,A,': ZAK40 DEBUG CODE =',I4,' (',"  + words + "I2,' )')";
+    const std::string format = "(A,F7.2,A,': ZAK40 DEBUG CODE =',I4,' ('," + words + "I2,' )')";
     return FormatRecords(format, values).front();
 }
 

@@ -392,6 +392,12 @@ TEST_P(Zak40BubbleTest, BubblePointAddedAboveNineTenthsOfTheFirstPoint) {
     EXPECT_NEAR(curve.LiquidMolecularWeight(2 + shift), ML, 1e-12);
     EXPECT_NEAR(curve.VapourMolecularWeight(2 + shift), MV, 1e-12);
     EXPECT_NEAR(w_.TableMolecularWeight(2, 2, kSet), MV, 1e-12);
+    const std::vector<Real> liquidRow = {310.0, 900.0, kCpL, 2.0e-4, 0.12, 0.015};
+    const std::vector<Real> vapourRow = {310.0, 4.0, kCpV, 1.0e-5, 0.02};
+    for (Int column = 1; column <= 6; ++column)
+        EXPECT_EQ(w_.LiquidTable(2, column, kSet), liquidRow[static_cast<std::size_t>(column - 1)]) << column;
+    for (Int column = 1; column <= 5; ++column)
+        EXPECT_EQ(w_.VapourTable(2, column, kSet), vapourRow[static_cast<std::size_t>(column - 1)]) << column;
 
     const Real dTdew = 25.0, dTbubble = c.added ? 20.0 : 25.0;
     EXPECT_EQ(w_.BubbleDewTemperatureGradient(2, kSet), dTdew);
