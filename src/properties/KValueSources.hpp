@@ -2,9 +2,10 @@
 // What the K-values of the negative VLE method codes are read from: a
 // stream's own input phase-composition tables (code -n) and the saturation
 // lines of a two-component system (code -100), each the dew line of a stream
-// or a ZAK40 pure component. This build has neither: the definitions it links
-// (KValueSourcesNotBuilt.cpp) raise NotAvailable, so that such a code stops
-// the run instead of making K-values up.
+// or a ZAK40 pure component. The input tables and a stream's dew line are not
+// in this build: their definitions (KValueSourcesNotBuilt.cpp) raise
+// NotAvailable, so that such a source stops the run instead of making K-values
+// up.
 
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -28,6 +29,11 @@ void ComputeKValuesFromInputTables(Int stream, Int method, Int variable, const I
 //! below 0 the ZAK40 pure component of that code. status 0, positive on
 //! failure.
 void EvaluateSaturationLineSource(Int source, Real pressure_Pa, Real temperature_K, Real& dewTemperature_K,
+                                  Real& dewSlope_K, Int& status);
+
+//! The dew temperature [K] at pressure_Pa of stream 1..20 and its slope
+//! dT/d(ln p) [K], from the stream's local state at temperature_K.
+void EvaluateStreamSaturationLine(Int stream, Real pressure_Pa, Real temperature_K, Real& dewTemperature_K,
                                   Real& dewSlope_K, Int& status);
 
 }  // namespace pf

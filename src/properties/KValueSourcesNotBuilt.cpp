@@ -9,10 +9,9 @@ void ComputeKValuesFromInputTables(Int, Int, Int, const InputTableQuery&, RealAr
     throw NotAvailable("ComputeKValuesFromInputTables");
 }
 
-void EvaluateSaturationLineSource(Int source, Real, Real, Real&, Real&, Int&) {
-    // A stream's dew line comes from its local stream state, a ZAK40 code's
-    // from the ZAK40 pure-component state.
-    throw NotAvailable(source > 0 ? "EvaluateLocalStreamState" : "EvaluateZak40PureComponent");
+void EvaluateStreamSaturationLine(Int, Real, Real, Real&, Real&, Int&) {
+    // A stream's dew line comes from its local stream state.
+    throw NotAvailable("EvaluateLocalStreamState");
 }
 
 }  // namespace pf

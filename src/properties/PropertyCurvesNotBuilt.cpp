@@ -4,7 +4,6 @@
 
 namespace pf {
 
-void EvaluateZak40Properties(PropertyPrintContext&, Int, RunStatus&) { throw NotAvailable("EvaluateZak40Properties"); }
 void SaveOrRestoreFlashWorkspace(Int, Int, Int&) { throw NotAvailable("SaveOrRestoreFlashWorkspace"); }
 void ComputeCurveDerivatives(Int, IntArray1<40>&, RunStatus&) { throw NotAvailable("ComputeCurveDerivatives"); }
 void SplitThreePhaseFractions(Int, RunStatus&) { throw NotAvailable("SplitThreePhaseFractions"); }

@@ -7,7 +7,6 @@
 
 #include "properties/ComponentConstantColumns.hpp"
 #include "properties/Zak40Diagnostics.hpp"
-#include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
@@ -17,26 +16,6 @@ namespace pf {
 namespace {
 
 using Work = PropertyWorkArrays;
-
-// Words of the constants block.
-constexpr Int kWordMolecularWeight = 1;
-constexpr Int kWordCriticalTemperature = 2;
-constexpr Int kWordCriticalPressure = 3;
-constexpr Int kWordCriticalDensity = 4;
-constexpr Int kWordAcentricFactor = 5;
-constexpr Int kWordTripleTemperature = 6;
-constexpr Int kWordTriplePressure = 8;
-// Words of the liquid and vapour blocks.
-constexpr Int kWordDensity = 1;
-constexpr Int kWordSpecificHeat = 2;
-constexpr Int kWordEnthalpy = 3;
-constexpr Int kWordViscosity = 5;
-constexpr Int kWordConductivity = 6;
-constexpr Int kWordSurfaceTension = 7;
-constexpr Int kWordLatentHeat = 8;
-constexpr Int kWordVapourPressure = 10;
-// Diagnostic words that go into message 833.
-constexpr Int kDiagnosticWords[] = {1, 2, 5};
 
 // Columns of the saturation and ideal-gas tables.
 constexpr Int kSaturationValueColumns[] = {2, 3, 4, 5, 6, 7, 8, 9};
@@ -67,10 +46,6 @@ constexpr Real kLowestTriplePressure_Pa = 1.0;
 constexpr Int kConstantsFailed = 2;
 
 constexpr std::string_view kSource = "ZAK40";
-
-//! Severities of a failed point.
-constexpr Int kPointError = kPropertyError;
-constexpr Int kPointWarning = kPropertyWarning;
 
 struct Grid {
     Real low_K;
@@ -119,12 +94,6 @@ Grid IdealGasGrid(Real low_K, Real high_K, Real floor_K) {
     return {std::max(floor_K, low_K), step_K};
 }
 
-//! The severity of a point's status: 0 success, else error or warning.
-Int PointSeverity(Int status) {
-    if (status <= kZak40Success) return 0;
-    return IsZak40Error(status) ? kPointError : kPointWarning;
-}
-
 //! True when the interface delivered a name: not blank, and no NUL left in it
 //! by a name it never wrote.
 bool DeliveredName(const FixedText<20>& delivered) {
@@ -150,7 +119,8 @@ public:
         }
         if (IsZak40Error(status)) {
             // A failed request delivers nothing to store.
-            WritePropertyPackageMessage(context_, kPropertyError, 34, code_, 0.0, kSource, 1, Set(), {}, runStatus_);
+            WritePropertyPackageMessage(context_, kPropertyError, kZak40ComponentDataErrors, code_, 0.0, kSource, 1,
+                                        Set(), {}, runStatus_);
             runStatus_(kRunLastCheck) = kConstantsFailed;
             return false;
         }
@@ -171,10 +141,10 @@ public:
             Int status = 0;
             access_.Request(kZak40SaturationAtT, T_K, code_, answer, status);
             HandleStatus(status, kZak40SaturationPoint, T_K, answer, answer.diagnostics1, lastSeverity);
-            const Real values[] = {answer.liquid(kWordDensity),        answer.liquid(kWordSpecificHeat),
-                                   answer.liquid(kWordViscosity),      answer.liquid(kWordConductivity),
-                                   answer.liquid(kWordSurfaceTension), answer.liquid(kWordVapourPressure),
-                                   answer.liquid(kWordLatentHeat),     answer.vapour(kWordEnthalpy)};
+            const Real values[] = {answer.liquid(kZak40DensityWord),        answer.liquid(kZak40SpecificHeatWord),
+                                   answer.liquid(kZak40ViscosityWord),      answer.liquid(kZak40ConductivityWord),
+                                   answer.liquid(kZak40SurfaceTensionWord), answer.liquid(kZak40VapourPressureWord),
+                                   answer.liquid(kZak40LatentHeatWord),     answer.vapour(kZak40EnthalpyWord)};
             w.SaturationTable(i, 1, n_) = T_K;
             for (std::size_t k = 0; k < std::size(values); ++k)
                 w.SaturationTable(i, kSaturationValueColumns[k], n_) = values[k];
@@ -193,8 +163,8 @@ public:
             Int status = 0;
             access_.Request(kZak40IdealGasState, T_K, code_, answer, status);
             HandleStatus(status, kZak40IdealGasPoint, T_K, answer, answer.diagnostics2, lastSeverity);
-            const Real values[] = {answer.vapour(kWordEnthalpy), answer.vapour(kWordSpecificHeat),
-                                   answer.vapour(kWordViscosity), answer.vapour(kWordConductivity)};
+            const Real values[] = {answer.vapour(kZak40EnthalpyWord), answer.vapour(kZak40SpecificHeatWord),
+                                   answer.vapour(kZak40ViscosityWord), answer.vapour(kZak40ConductivityWord)};
             w.IdealGasTable(i, 1, n_) = T_K;
             for (std::size_t k = 0; k < std::size(values); ++k)
                 w.IdealGasTable(i, kIdealGasValueColumns[k], n_) = values[k];
@@ -222,34 +192,25 @@ private:
             if (IsValueGiven(value)) w.ComponentConstants(column, n_) = value;
         };
         const Zak40ConstantBlock& c = answer.constants;
-        store(kConstantMolecularWeight, c(kWordMolecularWeight));
-        store(kConstantCriticalTemperature, c(kWordCriticalTemperature));
-        store(kConstantCriticalPressure, c(kWordCriticalPressure));
+        store(kConstantMolecularWeight, c(kZak40MolecularWeightWord));
+        store(kConstantCriticalTemperature, c(kZak40CriticalTemperatureWord));
+        store(kConstantCriticalPressure, c(kZak40CriticalPressureWord));
         // The critical molar volume only from a delivered, positive density.
-        if (IsValueGiven(c(kWordMolecularWeight)) && IsValueGiven(c(kWordCriticalDensity)) &&
-            c(kWordCriticalDensity) > 0.0)
-            w.ComponentConstants(kConstantCriticalVolume, n_) = c(kWordMolecularWeight) / c(kWordCriticalDensity);
-        store(kConstantAcentricFactor, c(kWordAcentricFactor));
-        store(kConstantTripleTemperature, c(kWordTripleTemperature));
-        if (IsValueGiven(c(kWordTriplePressure)))
+        if (IsValueGiven(c(kZak40MolecularWeightWord)) && IsValueGiven(c(kZak40CriticalDensityWord)) &&
+            c(kZak40CriticalDensityWord) > 0.0)
+            w.ComponentConstants(kConstantCriticalVolume, n_) =
+                c(kZak40MolecularWeightWord) / c(kZak40CriticalDensityWord);
+        store(kConstantAcentricFactor, c(kZak40AcentricFactorWord));
+        store(kConstantTripleTemperature, c(kZak40TripleTemperatureWord));
+        if (IsValueGiven(c(kZak40TriplePressureWord)))
             w.ComponentConstants(kConstantTripleLogPressure, n_) =
-                c(kWordTriplePressure) > kLowestTriplePressure_Pa ? std::log(c(kWordTriplePressure)) : 0.0;
+                c(kZak40TriplePressureWord) > kLowestTriplePressure_Pa ? std::log(c(kZak40TriplePressureWord)) : 0.0;
     }
 
     void HandleStatus(Int status, Int kind, Real T_K, const Zak40Answer& answer, const Zak40DiagnosticBlock& words,
                       Int& lastSeverity) {
-        const Int severity = PointSeverity(status);
-        if (severity == 0) return;
-        const bool pageFull = context_(kContextLineCount) >= context_(kContextLinesPerPage);
-        if (severity != lastSeverity || pageFull)
-            WritePropertyPackageMessage(context_, severity, 34, code_, 0.0, kSource, 1, Set(), {}, runStatus_);
-        lastSeverity = severity;
-        access_.PrintDiagnostics(context_, kind, T_K, answer.diagnostics1, answer.diagnostics2, status);
-        // Message 833 counts as an error, or as a warning for an extrapolated point.
-        MessageRow row = msg::ComponentDataNotEvaluated;
-        row.severity = severity == kPointError ? kSeverityError : kSeverityWarning;
-        RecordMessage(row, runStatus_, kind, words(kDiagnosticWords[0]), words(kDiagnosticWords[1]),
-                      words(kDiagnosticWords[2]), T_K, 0.0, 0.0, 0.0);
+        ReportZak40PointFailure(context_, access_, kZak40ComponentDataErrors, code_, n_, kind, T_K, answer, words,
+                                Zak40StatusClass(status), status, lastSeverity, runStatus_);
     }
 
     PropertyPrintContext& context_;
@@ -260,27 +221,6 @@ private:
 };
 
 }  // namespace
-
-void Zak40Access::Request(Int request, Real temperature_K, Int databankCode, Zak40Answer& answer, Int& status) {
-    IntArray1<kZak40MaxComponents> codes{};
-    codes(1) = databankCode;
-    RealArray1<kZak40MaxComponents> fractions{FillWith, 0.0};
-    fractions(1) = 1.0;
-    Real pressure_Pa = 0.0;
-    Real word = 0.0;
-    RealArray1<kZak40MaxComponents> array20{FillWith, 0.0};
-    Zak40PhaseBlock block1{FillWith, 0.0}, block2{FillWith, 0.0}, block3{FillWith, 0.0}, block4{FillWith, 0.0};
-    constexpr Int kOneComponent = 1;
-    CallZak40Interface(request, kZak40Option, temperature_K, pressure_Pa, kOneComponent, codes, fractions, word,
-                       answer.names, array20, answer.constants, answer.liquid, answer.vapour, block1, block2, block3,
-                       block4, answer.diagnostics1, answer.diagnostics2, status);
-}
-
-void Zak40Access::PrintDiagnostics(PropertyPrintContext& context, Int kind, Real temperature_K,
-                                   const Zak40DiagnosticBlock& diagnostics1, const Zak40DiagnosticBlock& diagnostics2,
-                                   Int status) {
-    PrintZak40Diagnostics(context, kind, temperature_K, diagnostics1, diagnostics2, status);
-}
 
 void BuildZak40ComponentTables(PropertyPrintContext& context, Int n, Int databankCode, Real limitA_K, Real limitB_K,
                                RunStatus& runStatus, Zak40Access& access) {

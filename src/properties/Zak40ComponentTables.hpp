@@ -3,34 +3,11 @@
 // constants and its two 12-point tables (saturation line and ideal gas).
 
 #include "properties/PropertyPackageMessages.hpp"
-#include "properties/Zak40Interface.hpp"
+#include "properties/Zak40Access.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
-
-//! What one ZAK40 request for one component delivers.
-struct Zak40Answer {
-    Zak40ComponentNames names{};
-    Zak40ConstantBlock constants{FillWith, NotGivenReal};
-    Zak40PhaseBlock liquid{FillWith, NotGivenReal};
-    Zak40PhaseBlock vapour{FillWith, NotGivenReal};
-    Zak40DiagnosticBlock diagnostics1{};
-    Zak40DiagnosticBlock diagnostics2{};
-};
-
-//! The two doors the table builder goes through: the ZAK40 interface and the
-//! print of a failed point. This one forwards to CallZak40Interface and
-//! PrintZak40Diagnostics; a test puts its own answers behind them.
-class Zak40Access {
-public:
-    virtual ~Zak40Access() = default;
-    //! Request `request` for the one component `databankCode` at temperature_K.
-    virtual void Request(Int request, Real temperature_K, Int databankCode, Zak40Answer& answer, Int& status);
-    virtual void PrintDiagnostics(PropertyPrintContext& context, Int kind, Real temperature_K,
-                                  const Zak40DiagnosticBlock& diagnostics1, const Zak40DiagnosticBlock& diagnostics2,
-                                  Int status);
-};
 
 //! Fills component set n from ZAK40 (bank number `databankCode`): the data
 //! bank name (and the component name when that is blank), the constants, and

@@ -40,6 +40,24 @@ constexpr bool IsZak40Error(Int status) {
     return status == kZak40FirstHardError || status == kZak40SecondHardError || status > kZak40LastWarning;
 }
 
+//! The classes of a status, numbered as the property package's message kinds
+//! (1 error, 2 warning) that report them; 0 a success.
+inline constexpr Int kZak40SuccessClass = 0;
+inline constexpr Int kZak40ErrorClass = 1;
+inline constexpr Int kZak40WarningClass = 2;
+
+//! The class of a status of any request.
+constexpr Int Zak40StatusClass(Int status) {
+    if (status <= kZak40Success) return kZak40SuccessClass;
+    return IsZak40Error(status) ? kZak40ErrorClass : kZak40WarningClass;
+}
+
+//! The class of a status of a working point of a data set's curve, where
+//! kZak40IgnoredWarning is no failure.
+constexpr Int Zak40PointStatusClass(Int status) {
+    return status == kZak40IgnoredWarning ? kZak40SuccessClass : Zak40StatusClass(status);
+}
+
 inline constexpr Int kZak40MaxComponents = 20;
 inline constexpr Int kZak40ConstantWords = 8;
 inline constexpr Int kZak40PhaseWords = 12;
@@ -50,11 +68,32 @@ inline constexpr Int kZak40DiagnosticWords = 12;
 //! pressure [Pa], 4 critical density [kg/m3], 5 acentric factor, 6
 //! triple-point temperature [K], 8 the pressure there [Pa].
 using Zak40ConstantBlock = RealArray1<kZak40ConstantWords>;
+inline constexpr Int kZak40MolecularWeightWord = 1;
+inline constexpr Int kZak40CriticalTemperatureWord = 2;
+inline constexpr Int kZak40CriticalPressureWord = 3;
+inline constexpr Int kZak40CriticalDensityWord = 4;
+inline constexpr Int kZak40AcentricFactorWord = 5;
+inline constexpr Int kZak40TripleTemperatureWord = 6;
+inline constexpr Int kZak40TriplePressureWord = 8;
 //! `Zak40PhaseBlock`: 1 density, 2 specific heat, 3 specific enthalpy, 5
 //! viscosity, 6 thermal conductivity, 7 surface tension (liquid), 8 latent
 //! heat (saturation at T), 10 the state's temperature or the vapour pressure
 //! (saturation at T), 11 the saturation temperature (saturation at p, liquid).
 using Zak40PhaseBlock = RealArray1<kZak40PhaseWords>;
+inline constexpr Int kZak40DensityWord = 1;
+inline constexpr Int kZak40SpecificHeatWord = 2;
+inline constexpr Int kZak40EnthalpyWord = 3;
+inline constexpr Int kZak40ViscosityWord = 5;
+inline constexpr Int kZak40ConductivityWord = 6;
+inline constexpr Int kZak40SurfaceTensionWord = 7;
+inline constexpr Int kZak40LatentHeatWord = 8;
+inline constexpr Int kZak40StateTemperatureWord = 10;  //!< also the vapour pressure (saturation at T)
+inline constexpr Int kZak40VapourPressureWord = 10;
+inline constexpr Int kZak40SaturationTemperatureWord = 11;
+//! Diagnostic words: those message 833 carries, and the word of block 1 that
+//! flags a bubble-line evaluation of doubtful slope.
+inline constexpr Int kZak40LoggedDiagnosticWords[] = {1, 2, 5};
+inline constexpr Int kZak40SlopeDiagnosticWord = 3;
 using Zak40DiagnosticBlock = IntArray1<kZak40DiagnosticWords>;
 using Zak40ComponentNames = Array1<FixedText<20>, kZak40MaxComponents>;
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "properties/KValues.hpp"
+#include "properties/Zak40Interface.hpp"
 #include "tests/properties/PhaseEquilibriumFixtures.hpp"
 
 namespace pf {
@@ -168,7 +169,8 @@ TEST_F(KValuesTest, RootIndicatorsAndTheTrivialSolution) {
 }
 
 // Code -n reads stream n's tables and -100 the saturation lines of the system
-// in the work arrays; neither source is in this build. A stream outside 1..20
+// in the work arrays; the tables and a stream's dew line are not in this
+// build, and a ZAK40 component's line fails without a package. A stream outside 1..20
 // reads nothing and gives a positive status (the callers' K-value failure).
 TEST_F(KValuesTest, NegativeCodesNameAStreamOrStopAsNotAvailable) {
     ComponentReals passed(FillWith, 7.0);
@@ -201,10 +203,13 @@ TEST_F(KValuesTest, NegativeCodesNameAStreamOrStopAsNotAvailable) {
         w.PureSaturationSource(2, 4) = source;
         EXPECT_EQ(Binary(kVlePureSaturationLines, 300.0, 1.0e5, 0.5, 0.5, passed).status, status) << source;
     }
-    for (Int source : {Int{3}, Int{-15}}) {
-        w.PureSaturationSource(2, 4) = source;
-        EXPECT_THROW(Binary(kVlePureSaturationLines, 300.0, 1.0e5, 0.5, 0.5, passed), NotAvailable) << source;
-    }
+    w.PureSaturationSource(2, 4) = 3;
+    EXPECT_THROW(Binary(kVlePureSaturationLines, 300.0, 1.0e5, 0.5, 0.5, passed), NotAvailable);
+    // A ZAK40 component: this build's interface answers "not available".
+    w.PureSaturationSource(2, 4) = -15;
+    const Result zak40 = Binary(kVlePureSaturationLines, 300.0, 1.0e5, 0.5, 0.5, passed);
+    EXPECT_EQ(zak40.status, kZak40NotAvailable);
+    EXPECT_EQ(zak40.K(2), 7.0);
 }
 
 }  // namespace
