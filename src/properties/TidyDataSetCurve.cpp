@@ -37,58 +37,70 @@ bool ValidSet(Int set) { return set >= 1 && set <= DataSetInputStore::DataSetCap
 
 }  // namespace
 
+namespace {
+
+//! The temperature steps to the neighbours of curve point i and the quality
+//! slopes [1/K] of the intervals before and after it; false when either step
+//! is 0.1 K or less, when no slope is judged.
+struct Neighbours {
+    Real dT1 = 0.0;
+    Real dT2 = 0.0;
+    Real r1 = 0.0;
+    Real r2 = 0.0;
+};
+bool NeighboursOf(Int set, Int i, Neighbours& nb) {
+    const DataSetInputStore& ds = dataSetInputStore();
+    auto c = [&](Int k, Int q) { return ds.InputThxCurve(k, q, set); };
+    nb.dT1 = c(i, kT) - c(i - 1, kT);
+    nb.dT2 = c(i + 1, kT) - c(i, kT);
+    if (!(std::fabs(nb.dT1) > kShortestStep && std::fabs(nb.dT2) > kShortestStep)) return false;
+    nb.r1 = (c(i, kX) - c(i - 1, kX)) / nb.dT1;
+    nb.r2 = (c(i + 1, kX) - c(i, kX)) / nb.dT2;
+    return true;
+}
+
+}  // namespace
+
 void AdjustThxPointsNearPhaseBoundary(Int stream, Int set, RunStatus& runStatus) {
     if (!ValidSet(set)) return;
     DataSetInputStore& ds = dataSetInputStore();
     const Int n = std::min<Int>(ds.DataSetPointCount(set), DataSetInputStore::CurveSlots);
     auto c = [&](Int i, Int q) -> Real& { return ds.InputThxCurve(i, q, set); };
+    Neighbours nb;
 
-    // Bubble side: the first point inside the two-phase region.
+    // Bubble side: the first point inside the two-phase region slides back
+    // along the interval after it to where its quality reaches 0. Only a
+    // quality that rises after the point can carry it there.
     Int i = ds.BubblePointIndex(set) + 1;
-    if (i > 1 && i < n && c(i, kX) < kBoundaryQuality) {
-        const Real dT1 = c(i, kT) - c(i - 1, kT);
-        const Real dT2 = c(i + 1, kT) - c(i, kT);
-        if (std::fabs(dT1) > kShortestStep && std::fabs(dT2) > kShortestStep) {
-            const Real x = c(i, kX);
-            const Real r1 = (x - c(i - 1, kX)) / dT1;
-            const Real r2 = (c(i + 1, kX) - x) / dT2;
-            // Only a quality that rises after the point can carry it back to 0.
-            if (r2 > 0.0 && r1 < kFlatterRatio * r2) {
-                const Real T = c(i, kT);
-                const Real h = c(i, kH);
-                ds.BubblePointIndex(set) += 1;
-                ds.PhaseFirstPoint(kVapour, set) += 1;
-                c(i, kX) = 0.0;
-                c(i, kT) = T - x / r2;
-                c(i, kH) = h - (x / r2) * (c(i + 1, kH) - h) / dT2;
-                RecordMessage(msg::CurvePointMoved, runStatus, stream, 0, 0, 0, ds.DataSetPressure(set), T, x,
-                              c(i, kT));
-            }
-        }
+    if (i > 1 && i < n && c(i, kX) < kBoundaryQuality && NeighboursOf(set, i, nb) && nb.r2 > 0.0 &&
+        nb.r1 < kFlatterRatio * nb.r2) {
+        const Real T = c(i, kT);
+        const Real h = c(i, kH);
+        const Real x = c(i, kX);
+        ds.BubblePointIndex(set) += 1;
+        ds.PhaseFirstPoint(kVapour, set) += 1;
+        c(i, kX) = 0.0;
+        c(i, kT) = T - x / nb.r2;
+        c(i, kH) = h - (x / nb.r2) * (c(i + 1, kH) - h) / nb.dT2;
+        RecordMessage(msg::CurvePointMoved, runStatus, stream, 0, 0, 0, ds.DataSetPressure(set), T, x, c(i, kT));
     }
 
-    // Dew side: the last point inside the two-phase region.
+    // Dew side: the last point inside the two-phase region slides forward
+    // along the interval before it to where its quality reaches 1.
     if (ds.DewPointIndex(set) == 0) return;
     i = ds.DewPointIndex(set) - 1;
-    if (i > 1 && i < n && c(i, kX) > 1.0 - kBoundaryQuality) {
-        const Real dT1 = c(i, kT) - c(i - 1, kT);
-        const Real dT2 = c(i + 1, kT) - c(i, kT);
-        if (std::fabs(dT1) > kShortestStep && std::fabs(dT2) > kShortestStep) {
-            const Real x = c(i, kX);
-            const Real r1 = (x - c(i - 1, kX)) / dT1;
-            const Real r2 = (c(i + 1, kX) - x) / dT2;
-            if (r1 > 0.0 && r2 < kFlatterRatio * r1) {
-                const Real T = c(i, kT);
-                const Real h = c(i, kH);
-                ds.DewPointIndex(set) -= 1;
-                ds.PhaseLastPoint(kLiquid, set) -= 1;
-                c(i, kX) = 1.0;
-                c(i, kT) = T + (1.0 - x) / r1;
-                c(i, kH) = h + ((1.0 - x) / r1) * (h - c(i - 1, kH)) / dT1;
-                RecordMessage(msg::CurvePointMoved, runStatus, stream, 0, 0, 0, ds.DataSetPressure(set), T, 1.0 - x,
-                              c(i, kT));
-            }
-        }
+    if (i > 1 && i < n && c(i, kX) > 1.0 - kBoundaryQuality && NeighboursOf(set, i, nb) && nb.r1 > 0.0 &&
+        nb.r2 < kFlatterRatio * nb.r1) {
+        const Real T = c(i, kT);
+        const Real h = c(i, kH);
+        const Real x = c(i, kX);
+        ds.DewPointIndex(set) -= 1;
+        ds.PhaseLastPoint(kLiquid, set) -= 1;
+        c(i, kX) = 1.0;
+        c(i, kT) = T + (1.0 - x) / nb.r1;
+        c(i, kH) = h + ((1.0 - x) / nb.r1) * (h - c(i - 1, kH)) / nb.dT1;
+        RecordMessage(msg::CurvePointMoved, runStatus, stream, 0, 0, 0, ds.DataSetPressure(set), T, 1.0 - x,
+                      c(i, kT));
     }
 }
 

@@ -10,6 +10,15 @@ namespace pf {
 
 namespace {
 
+//! The integer part of log10 |v| that picks a number's field; 1 for a
+//! magnitude of 1e-20 or less (and for a value that is not a number).
+Int DecimalExponent(Real v) {
+    const Real m = std::fabs(v);
+    if (!(m > 1.0e-20)) return 1;
+    if (std::isinf(m)) return 99;
+    return static_cast<Int>(std::log10(m));
+}
+
 //! A text printed from its third character when its first three are blank.
 std::string CutLeadingBlanks(std::string text, std::size_t blanks, std::size_t from) {
     if (text.size() >= blanks && text.find_first_not_of(' ') >= blanks) text.erase(0, from - 1);
@@ -26,13 +35,6 @@ std::string BoundText(Real v) {
 }
 
 }  // namespace
-
-Int DecimalExponent(Real v) {
-    const Real m = std::fabs(v);
-    if (!(m > 1.0e-20)) return 1;
-    if (std::isinf(m)) return 99;
-    return static_cast<Int>(std::log10(m));
-}
 
 std::string PrintedValueText(Real v, Int kind) {
     const Int e = DecimalExponent(v);

@@ -9,10 +9,6 @@
 
 namespace pf {
 
-//! The integer part of log10 |v| that picks a number's field; 1 for a
-//! magnitude of 1e-20 or less (and for a value that is not a number).
-Int DecimalExponent(Real v);
-
 //! The checked value in 10 columns (E10.3, F10.0, F10.2, F10.5 or F10.7 by its
 //! size; F10.2 always for a temperature difference), printed from its third
 //! column when its first three are blank.
