@@ -60,11 +60,12 @@ private:
     Int columns_;
 };
 
-//! The seven words of the property package's print context, taken from the
-//! page-control record; the line and page counters come back after the call.
+//! The first seven words of the property package's print context, taken from
+//! the page-control record (word 8, the legacy path's set, stays 0); the line
+//! and page counters come back after the call.
 struct PropertyContext {
     explicit PropertyContext(PrintControl& printControl) : printControl_(printControl) {
-        for (Int i = 1; i <= PropertyPrintContext::Extent1; ++i) context(i) = printControl(i);
+        for (Int i = 1; i <= kContextUnitSystem; ++i) context(i) = printControl(i);
     }
     ~PropertyContext() {
         printControl_(kPcLineCount) = context(kPcLineCount);

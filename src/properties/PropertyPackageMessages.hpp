@@ -14,10 +14,12 @@
 
 namespace pf {
 
-//! Seven words passed to every printer of the property package: 1 main unit,
+//! Eight words passed to every printer of the property package: 1 main unit,
 //! 2 scratch unit, 3 lines per page, 4 line counter, 5 page number, 6 run
-//! number, 7 `UnitSystemCode` of the reports. A unit of 0 or below is not written.
-using PropertyPrintContext = IntArray1<7>;
+//! number, 7 `UnitSystemCode` of the reports, 8 the number of the data set or
+//! component in hand on the legacy data-set path (0 unless its loader sets it;
+//! the printed value check reports it). A unit of 0 or below is not written.
+using PropertyPrintContext = IntArray1<8>;
 
 inline constexpr Int kContextMainUnit = 1;
 inline constexpr Int kContextScratchUnit = 2;
@@ -26,6 +28,7 @@ inline constexpr Int kContextLineCount = 4;
 inline constexpr Int kContextPageNumber = 5;
 inline constexpr Int kContextRunNumber = 6;
 inline constexpr Int kContextUnitSystem = 7;
+inline constexpr Int kContextLegacySet = 8;
 
 //! Message kinds.
 inline constexpr Int kPropertyError = 1;

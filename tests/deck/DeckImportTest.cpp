@@ -20,6 +20,11 @@
 namespace pf {
 namespace {
 
+// The British factors from the exact definitions of the pound, the foot, the
+// inch and the standard gravity (NIST SP 811: 6894.757 Pa, 16.01846 kg/m3).
+constexpr Real kPascalPerPsi = 0.45359237 * 9.80665 / (0.0254 * 0.0254);
+constexpr Real kKilogramPerCubicMetrePerPoundPerCubicFoot = 0.45359237 / (0.3048 * 0.3048 * 0.3048);
+
 using fixtures::DeckImportTest;
 using fixtures::DeckValue;
 using fixtures::Element;
@@ -152,7 +157,7 @@ TEST_F(DeckImportRulesTest, ANegativeTwoPhaseCoefficientIsAnOptionCodeAndZerosAr
     EXPECT_EQ(StoredItem(204, 4, 1), N);
     EXPECT_NEAR(StoredItem(206, 2, 2), 150.0 * 5.67826, 1e-9);
     EXPECT_EQ(StoredItem(219, 4, 2), N);
-    EXPECT_NEAR(StoredItem(204, 4, 2), 0.5 * 6894.76, 1e-9);
+    EXPECT_NEAR(StoredItem(204, 4, 2), 0.5 * kPascalPerPsi, 1e-9);
 }
 
 // ---------------------------------------------------------------------------
@@ -509,10 +514,10 @@ TEST_F(DeckImportTest, BritishPropertyLinesImportConvertedAndSorted) {
     EXPECT_NEAR(t.DataBlockPoints(2, 21, 1), 373.15, 1e-5);
     EXPECT_NEAR(t.DataBlockPoints(1, 22, 1), 36.0 * 2326.0, 1e-6);
     EXPECT_NEAR(t.DataBlockPoints(2, 22, 1), 180.0 * 2326.0, 1e-6);
-    EXPECT_NEAR(t.DataBlockHeader(7, 1), 14.5 * 6894.76, 1e-6);
+    EXPECT_NEAR(t.DataBlockHeader(7, 1), 14.5 * kPascalPerPsi, 1e-6);
     // The liquid rows already lie at the curve's temperatures.
-    EXPECT_NEAR(t.DataBlockPoints(1, 4, 1), 62.3 * 16.0185, 1e-9);
-    EXPECT_NEAR(t.DataBlockPoints(2, 4, 1), 59.8 * 16.0185, 1e-9);
+    EXPECT_NEAR(t.DataBlockPoints(1, 4, 1), 62.3 * kKilogramPerCubicMetrePerPoundPerCubicFoot, 1e-9);
+    EXPECT_NEAR(t.DataBlockPoints(2, 4, 1), 59.8 * kKilogramPerCubicMetrePerPoundPerCubicFoot, 1e-9);
     EXPECT_EQ(Logged(msg::PropertyRowsInterpolated), 0);
     EXPECT_EQ(Logged(msg::StreamPropertiesTidied), 1);
 }

@@ -84,7 +84,9 @@ protected:
 };
 
 // One value of a block through the conversion to SI and back, against the
-// factors of the unit tables worked by hand.
+// factors of the unit tables worked by hand (the pound per cubic foot and the
+// psi from the exact definitions of the pound, the foot, the inch and the
+// kilogram-force, NIST SP 811 appendix B: 16.01846 kg/m3, 6894.757 Pa).
 struct Case {
     const char* label;
     Int code;
@@ -102,10 +104,10 @@ const Case kCases[] = {
     {"specific enthalpy in kJ/kg", 1, false, kEnthalpy, 100.0, 100000.0, 1e-9},
     {"specific enthalpy in Btu/lb", 2, false, kEnthalpy, 43.0, 43.0 * 2326.0, 1e-9},
     {"liquid viscosity in centipoise", 1, false, kLiqViscosity, 0.5, 0.0005, 1e-15},
-    {"liquid density in lb/ft3", 2, false, kLiqDensity, 50.0, 50.0 * 16.0185, 1e-9},
+    {"liquid density in lb/ft3", 2, false, kLiqDensity, 50.0, 50.0 * 0.45359237 / (0.3048 * 0.3048 * 0.3048), 1e-9},
     {"quality has no unit", 2, false, kQuality, 0.25, 0.25, 0.0},
     {"set pressure in bar", 1, true, 7, 2.0, 200000.0, 1e-9},
-    {"set pressure in psia", 2, true, 7, 14.5, 14.5 * 6894.76, 1e-9},
+    {"set pressure in psia", 2, true, 7, 14.5, 14.5 * 0.45359237 * 9.80665 / (0.0254 * 0.0254), 1e-9},
     {"set pressure in kgf/cm2", 3, true, 7, 2.0, 196133.0, 1e-9},
     {"stream number is a code", 2, true, 1, 1.0, 1.0, 0.0},
 };

@@ -26,17 +26,21 @@ constexpr Real kFahrenheitFactor = 5.0 / 9.0;
 constexpr Real kFahrenheitOffset = 273.15 - 32.0 * 5.0 / 9.0;  // 255.372222... K at 0 degF
 constexpr Real kKcalPerHour = 4186.8 / 3600.0;                 // 1.163 W
 constexpr Real kPoundPerFootSecond2 = 0.45359237 / 0.3048;     // 1.488164 kg/(m s2)
+// The pound per cubic foot and the pound-force per square inch from the same
+// definitions (16.01846 kg/m3 and 6894.757 Pa), not their rounded forms.
+constexpr Real kPoundPerCubicFoot = 0.45359237 / (0.3048 * 0.3048 * 0.3048);
+constexpr Real kPoundForcePerSquareInch = 0.45359237 * 9.80665 / (0.0254 * 0.0254);
 
 constexpr UnitRow kUnitRows[] = {
     {1, "temperature factor", {1.0, kFahrenheitFactor, 1.0}, {"     deg C", "     deg F", "     deg C"}},
     {2, "temperature offset; difference labels", {273.15, kFahrenheitOffset, 273.15},
      {"     deg C", "     deg F", "     deg K"}},
-    {3, "density", {1.0, 16.0185, 1.0}, {"     kg/m3", "    lb/ft3", "     kg/m3"}},
+    {3, "density", {1.0, kPoundPerCubicFoot, 1.0}, {"     kg/m3", "    lb/ft3", "     kg/m3"}},
     {4, "specific heat", {1000.0, 4186.8, 4186.8}, {"   kJ/kg K", "  Btu/lb F", " kCal/kg K"}},
     {5, "viscosity", {0.001, 0.001, 0.001}, {"centipoise", "centipoise", "centipoise"}},
     {6, "thermal conductivity", {1.0, 1.73073, 1.163}, {"     W/m K", "Btu/h ft F", "kCal/h m K"}},
     {7, "surface tension", {0.001, 0.001, 0.001}, {"   dyne/cm", "   dyne/cm", "   dyne/cm"}},
-    {8, "pressure", {100000.0, 6894.76, 98066.5}, {"       bar", "      psia", "   kgf/cm2"}},
+    {8, "pressure", {100000.0, kPoundForcePerSquareInch, 98066.5}, {"       bar", "      psia", "   kgf/cm2"}},
     {9, "specific enthalpy", {1000.0, 2326.0, 4186.8}, {"     kJ/kg", "    Btu/lb", "   kCal/kg"}},
     {10, "heat load", {1000.0, 0.29307, kKcalPerHour}, {"        kW", "     Btu/h", "    kCal/h"}},
     {11, "mass flow", {0.000277778, 0.000125998, 0.000277778}, {"      kg/h", "      lb/h", "      kg/h"}},

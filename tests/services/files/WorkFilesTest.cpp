@@ -70,7 +70,8 @@ TEST_F(WorkFilesTest, EveryCallRefreshesTheUnitTables) {
     unitTables.UnitFactorTable(8, 2) = 1.0;
     unitTables.UnitLabelTable(8, 2) = "spoilt";
     ManageWorkFiles(-2, 0, 3, 0, status_);
-    EXPECT_EQ(unitTables.UnitFactorTable(8, 2), 6894.76);
+    // 1 psi = 1 lbf/in2, from the pound, the standard gravity and the inch (NIST SP 811: 6894.757 Pa).
+    EXPECT_EQ(unitTables.UnitFactorTable(8, 2), 0.45359237 * 9.80665 / (0.0254 * 0.0254));
     EXPECT_EQ(unitTables.UnitLabelTable(8, 2), "      psia");
 }
 
