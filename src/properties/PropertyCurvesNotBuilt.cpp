@@ -8,11 +8,6 @@ void GenerateThxCurve(Int, Int, Int, Int&, Int, Int, Real, Real, Real, RealArray
     throw NotAvailable("GenerateThxCurve");
 }
 void EvaluateZak40Properties(PropertyPrintContext&, Int, RunStatus&) { throw NotAvailable("EvaluateZak40Properties"); }
-void SaveOrRestoreFlashWorkspace(Int, Int, Int&) { throw NotAvailable("SaveOrRestoreFlashWorkspace"); }
-void ComputeCurveDerivatives(Int, IntArray1<40>&, RunStatus&) { throw NotAvailable("ComputeCurveDerivatives"); }
-void SplitThreePhaseFractions(Int, RunStatus&) { throw NotAvailable("SplitThreePhaseFractions"); }
-void PreparePhaseEnthalpies(Int) { throw NotAvailable("PreparePhaseEnthalpies"); }
-void StoreFlashCurve(Int, Int, RealArray1<26>&, Real) { throw NotAvailable("StoreFlashCurve"); }
 void CheckVapourPhaseData(PropertyPrintContext&, Int, RunStatus&) { throw NotAvailable("CheckVapourPhaseData"); }
 void FinishDataSet(PropertyPrintContext&, Int, Int, RunStatus&) { throw NotAvailable("FinishDataSet"); }
 void EstimateInterpolationError(Int, Real, Real) { throw NotAvailable("EstimateInterpolationError"); }
