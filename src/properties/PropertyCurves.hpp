@@ -92,12 +92,16 @@ void EvaluateZak40Properties(PropertyPrintContext& context, Int set, RunStatus& 
 inline constexpr Int kSaveFlashWorkspace = 1;
 inline constexpr Int kRestoreFlashWorkspace = 2;
 
-//! Mode 1 saves the flash workspace of `set` in its stream's save slot, mode 2
-//! restores it and gives back the stream's first set in `firstSet`.
+//! Mode 1 saves the flash workspace of `set` in the set's own save slot with
+//! its stream's first set `firstSet`; mode 2 restores it and gives back the
+//! stream's first set in `firstSet`.
 void SaveOrRestoreFlashWorkspace(Int mode, Int set, Int& firstSet);
 
 //! dT/dh and dx/dh along the curve of `set` and its effective latent heat;
-//! setPhases are the 40 sets' phase indicators.
+//! setPhases are the 40 sets' phase indicators. A two-phase curve that starts
+//! or ends inside the two-phase region gets its extrapolated bubble or dew
+//! point added where it has a free slot (warning 879 when the dew point is
+//! held at its limit).
 void ComputeCurveDerivatives(Int set, IntArray1<40>& setPhases, RunStatus& status);
 
 //! The liquid fractions of a set with a second liquid phase.
@@ -106,7 +110,8 @@ void SplitThreePhaseFractions(Int set, RunStatus& status);
 //! The liquid and vapour enthalpies across the two-phase part of a set's curve.
 void PreparePhaseEnthalpies(Int set);
 
-//! Stores the restored working curve into the curve of `set` of `stream`;
+//! Stores the restored working curve into the curve of `set` of `stream`,
+//! after the bubble and dew points the curve derivatives added;
 //! levelEnthalpy is the enthalpy row of the set's level record [J/kg].
 void StoreFlashCurve(Int stream, Int set, RealArray1<26>& levelEnthalpy, Real pressure_Pa);
 
