@@ -114,7 +114,8 @@ PreviousLevel PreviousLevelBoundary(const Work& w, Int set, Int end) {
     return p;
 }
 
-//! Steps 1 to 9 of the two-phase slopes; gives back what the end points need.
+//! The slopes and latent heats of the two-phase points; gives back what the end
+//! points need.
 struct RangeEnds {
     Int i1 = 0;
     Int i2 = 0;
