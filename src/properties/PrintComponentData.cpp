@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -269,6 +270,23 @@ std::vector<Real> Column(const Table& table, Int n, Int column, Int c, const Pro
     return values;
 }
 
+//! A table section's head: page check (`cardLines` lines for card lines, N + 5
+//! for a table), title, the card numbers of its columns (card lines) or an
+//! empty line, the column heading and the unit line.
+void WriteSectionHead(PropertyPrintContext& context, const Pass& p, Int form, Int n, Int cardLines,
+                      std::string_view title, std::initializer_list<FieldValue> cards, std::string_view cardLayout,
+                      std::string_view heading, const std::string& unitLine) {
+    if (p.pageControl) AdvancePropertyPage(context, form == kCardLines ? cardLines : n + kLinesAroundTable);
+    WriteLine(p.unit, "");
+    WriteLine(p.unit, title);
+    if (form == kCardLines)
+        WriteRecords(p.unit, cardLayout, cards);
+    else
+        WriteLine(p.unit, "");
+    WriteLine(p.unit, heading);
+    WriteLine(p.unit, unitLine);
+}
+
 std::string_view VapourPressureField(Real p_Pa) { return p_Pa <= kLowVapourPressure_Pa ? "E10.3" : "F10.4"; }
 
 void WriteSaturatedLiquid(PropertyPrintContext& context, const Pass& p, Int mode, Int form, Int c,
@@ -278,16 +296,9 @@ void WriteSaturatedLiquid(PropertyPrintContext& context, const Pass& p, Int mode
     constexpr std::array<std::string_view, 3> kUnits{
         "      KG/M3    KJ/KG K     CPOISE      W/M K    DYNE/CM", "     LB/FT3   BTU/LB F         CP BTU/H FT F    DYNE/CM",
         "      KG/M3  KCAL/KG K         CP KCAL/H M K    DYNE/CM"};
-    if (p.pageControl) AdvancePropertyPage(context, form == kCardLines ? 12 : n + kLinesAroundTable);
-    const std::string heading = "      TEMPERATURE    DENSITY  SPEC.HEAT  VISCOSITY    TH.COND. SURF.TENS.";
-    WriteLine(p.unit, "");
-    WriteLine(p.unit, "  *** SATURATED LIQUID PROPERTIES");
-    if (form == kCardLines)
-        WriteRecords(p.unit, "(6X,6(8X,I3))", {411, 412, 413, 414, 415, 416});
-    else
-        WriteLine(p.unit, "");
-    WriteLine(p.unit, heading);
-    WriteLine(p.unit, std::string(12, ' ') + "DEG " + u.Letter() + std::string(kUnits[static_cast<std::size_t>(u.column - 1)]));
+    WriteSectionHead(context, p, form, n, 12, "  *** SATURATED LIQUID PROPERTIES", {411, 412, 413, 414, 415, 416},
+                     "(6X,6(8X,I3))", "      TEMPERATURE    DENSITY  SPEC.HEAT  VISCOSITY    TH.COND. SURF.TENS.",
+                     std::string(12, ' ') + "DEG " + u.Letter() + std::string(kUnits[static_cast<std::size_t>(u.column - 1)]));
     const auto& t = w.SaturationTable;
     if (form == kCardLines) {
         WriteLine(p.unit, "");
@@ -320,15 +331,9 @@ void WriteSaturationLine(PropertyPrintContext& context, const Pass& p, Int mode,
     constexpr std::array<std::string_view, 3> kUnits{"        BAR      KJ/KG      KJ/KG",
                                                      "       PSIA     BTU/LB     BTU/LB",
                                                      "    KGF/CM2    KCAL/KG    KCAL/KG"};
-    if (p.pageControl) AdvancePropertyPage(context, form == kCardLines ? 9 : n + kLinesAroundTable);
-    WriteLine(p.unit, "");
-    WriteLine(p.unit, "  *** SATURATION LINE PROPERTIES");
-    if (form == kCardLines)
-        WriteRecords(p.unit, "(6X,3(8X,I3))", {421, 422, 423});
-    else
-        WriteLine(p.unit, "");
-    WriteLine(p.unit, "        VAP.PRESS. LATENT HT.  VAP.ENTH.");
-    WriteLine(p.unit, "      " + std::string(kUnits[static_cast<std::size_t>(u.column - 1)]));
+    WriteSectionHead(context, p, form, n, 9, "  *** SATURATION LINE PROPERTIES", {421, 422, 423}, "(6X,3(8X,I3))",
+                     "        VAP.PRESS. LATENT HT.  VAP.ENTH.",
+                     "      " + std::string(kUnits[static_cast<std::size_t>(u.column - 1)]));
     const auto& t = w.SaturationTable;
     if (form == kCardLines) {
         WriteLine(p.unit, "");
@@ -366,15 +371,9 @@ void WriteIdealGas(PropertyPrintContext& context, const Pass& p, Int mode, Int f
     constexpr std::array<std::string_view, 3> kUnits{"      KJ/KG    KJ/KG K     CPOISE      W/M K",
                                                      "     BTU/LB   BTU/LB F       CP   BTU/H FT F",
                                                      "    KCAL/KG  KCAL/KG K       CP   KCAL/H M K"};
-    if (p.pageControl) AdvancePropertyPage(context, form == kCardLines ? 11 : n + kLinesAroundTable);
-    WriteLine(p.unit, "");
-    WriteLine(p.unit, "  *** IDEAL GAS PROPERTIES");
-    if (form == kCardLines)
-        WriteRecords(p.unit, "(6X,5(8X,I3))", {431, 432, 433, 434, 435});
-    else
-        WriteLine(p.unit, "");
-    WriteLine(p.unit, "      TEMPERATURE   ENTHALPY  SPEC.HEAT  VISCOSITY    TH.COND.");
-    WriteLine(p.unit, std::string(12, ' ') + "DEG " + u.Letter() + std::string(kUnits[static_cast<std::size_t>(u.column - 1)]));
+    WriteSectionHead(context, p, form, n, 11, "  *** IDEAL GAS PROPERTIES", {431, 432, 433, 434, 435}, "(6X,5(8X,I3))",
+                     "      TEMPERATURE   ENTHALPY  SPEC.HEAT  VISCOSITY    TH.COND.",
+                     std::string(12, ' ') + "DEG " + u.Letter() + std::string(kUnits[static_cast<std::size_t>(u.column - 1)]));
     const auto& t = w.IdealGasTable;
     if (form == kCardLines) {
         WriteLine(p.unit, "");

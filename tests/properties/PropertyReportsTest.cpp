@@ -27,6 +27,7 @@
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "support/Types.hpp"
+#include "tests/common/GoldenListing.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 #include "tests/common/StreamStateFixtures.hpp"
 
@@ -202,24 +203,9 @@ struct GoldenCase {
 
 class PropertyReportGolden : public PropertyReportTest, public ::testing::WithParamInterface<GoldenCase> {};
 
-void Compare(const std::string& label, const std::string& listing) {
-    const std::string golden = kGoldenFolder + label + ".txt";
-    const char* regenerate = std::getenv("PF_REGENERATE_LISTINGS");
-    if (regenerate != nullptr && std::string(regenerate) == "1") {
-        std::filesystem::create_directories(kGoldenFolder);
-        std::ofstream(golden, std::ios::binary) << listing;
-        GTEST_SKIP() << "wrote " << golden;
-    }
-    std::ifstream in(golden, std::ios::binary);
-    ASSERT_TRUE(in) << golden << " is missing; see the head of this file to write it";
-    std::ostringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), listing) << "the report differs from " << golden;
-}
-
 TEST_P(PropertyReportGolden, MatchesItsListing) {
     GetParam().run(context_);
-    Compare(GetParam().label, Listing());
+    fixtures::CompareWithGoldenListing(kGoldenFolder + GetParam().label + ".txt", Listing());
 }
 
 //! The phase-composition curve of a binary in the flash workspace: n points
@@ -879,6 +865,18 @@ TEST_F(PropertyReportTest, AComponentInNoStreamHasTheStreamHeadingsAloneAndTheCo
     // 12 for the block, one less for no stream row, N + 5 for each of the
     // three tables of 3 points, 1 for the closing rule.
     EXPECT_EQ(context_(kContextLineCount), kStartLine + 12 - 1 + 3 * (3 + 5) + 1);
+}
+
+TEST_F(PropertyReportTest, ComponentTemperaturesWithoutOffsetInBritishUnitsAreRankine) {
+    StoreMethane(3);
+    context_(kContextUnitSystem) = kBritishWithoutOffset;
+    PrintComponentData(context_, 1, kReportPrinted, 3, 0);
+    const Lines lines = Main();
+    const std::size_t heading = LineIndexAfter(lines, "      " "     MOL.WT" "  CRIT.TEMP  CRIT.PRES  CRIT.DENS   ACENTRIC");
+    ASSERT_LT(heading + 2, lines.size());
+    EXPECT_EQ(lines[heading + 1], "                       DEG R       PSIA     LB/FT3     FACTOR");
+    EXPECT_NEAR(NumberAt(lines[heading + 2], 20, 9), 343.01, 0.005);  // 190.56 K = 343.01 R
+    EXPECT_EQ(LineStarting(lines, "            DEG "), "            DEG R     LB/FT3   BTU/LB F         CP BTU/H FT F    DYNE/CM");
 }
 
 }  // namespace
