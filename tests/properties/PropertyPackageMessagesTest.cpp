@@ -10,7 +10,7 @@
 #include "stores/properties/PropertyPackageModes.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
-#include "tests/common/PropertyReportUnits.hpp"
+#include "tests/common/PropertyReportFixture.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
