@@ -28,6 +28,7 @@
 #include "cli/Commands.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "tests/common/DeckImportFixture.hpp"
+#include "tests/common/GoldenListing.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
@@ -73,18 +74,7 @@ protected:
     }
 
     static void Compare(const std::string& deckName, const std::string& listing) {
-        const std::string golden = kGoldenFolder + deckName.substr(0, deckName.rfind('.')) + ".txt";
-        const char* regenerate = std::getenv("PF_REGENERATE_LISTINGS");
-        if (regenerate != nullptr && std::string(regenerate) == "1") {
-            std::filesystem::create_directories(kGoldenFolder);
-            std::ofstream(golden, std::ios::binary) << listing;
-            GTEST_SKIP() << "wrote " << golden;
-        }
-        std::ifstream in(golden, std::ios::binary);
-        ASSERT_TRUE(in) << golden << " is missing; see the head of this file to write it";
-        std::ostringstream expected;
-        expected << in.rdbuf();
-        EXPECT_EQ(expected.str(), listing) << "the listing of " << deckName << " differs from " << golden;
+        fixtures::CompareWithGoldenListing(kGoldenFolder + deckName.substr(0, deckName.rfind('.')) + ".txt", listing);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "stores/properties/PropertyPackageModes.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/common/PropertyReportFixture.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
@@ -18,8 +19,6 @@ namespace {
 using fixtures::ReadLines;
 using Lines = std::vector<std::string>;
 
-constexpr Int kMain = 31;
-constexpr Int kScratch = 32;
 const std::string kStars = " " + std::string(78, '*');
 const Lines kFrame = {"", kStars};
 
@@ -29,33 +28,8 @@ Lines Join(std::initializer_list<Lines> parts) {
     return all;
 }
 
-//! The two report units of the property package open in a private folder, an
-//! empty message log and the package's identification as start-up sets it.
-class PropertyMessageTest : public ::testing::Test {
+class PropertyMessageTest : public fixtures::PropertyReportUnitsTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(numberedUnits.Open(kMain, main_));
-        ASSERT_TRUE(numberedUnits.Open(kScratch, scratch_));
-        context_(kContextMainUnit) = kMain;
-        context_(kContextScratchUnit) = kScratch;
-        context_(kContextLinesPerPage) = 66;
-        context_(kContextLineCount) = 10;
-        context_(kContextPageNumber) = 1;
-        context_(kContextRunNumber) = 1;
-        context_(kContextUnitSystem) = 1;
-        ClearMessageLog(status_);
-        Real version = 0.0;
-        FixedText<1> letter;
-        FixedText<6> code;
-        FixedText<60> title;
-        SetPropertyPackageIdentification(version, letter, code, title);
-        propertyPackageModes.HostModeFlag = kHostModeRecords;
-    }
-    void TearDown() override {
-        numberedUnits.CloseAll();
-        propertyPackageModes = PropertyPackageModes{};
-    }
-
     void Write(Int kind, Int number, Int ip, Real rp, std::string_view text, std::vector<Int> integers,
                std::vector<Real> reals = {}) {
         WritePropertyPackageMessage(context_, kind, number, ip, rp, text, static_cast<Int>(integers.size()), integers,
@@ -63,24 +37,10 @@ protected:
     }
     void HostModeOff() { propertyPackageModes.HostModeFlag = 0; }
 
-    Lines Main() {
-        numberedUnits.Close(kMain);
-        return ReadLines(main_);
-    }
-    Lines Scratch() {
-        numberedUnits.Close(kScratch);
-        return ReadLines(scratch_);
-    }
     void ExpectCounts(Int errors, Int warnings) {
         EXPECT_EQ(status_(kRunErrors), errors);
         EXPECT_EQ(status_(kRunWarnings), warnings);
     }
-
-    fixtures::ScratchDirectory dir_;
-    std::string main_ = dir_ / "CASE.VYP";
-    std::string scratch_ = dir_ / "scratch";
-    PropertyPrintContext context_{};
-    RunStatus status_{};
 };
 
 TEST_F(PropertyMessageTest, ErrorP10IsRecordedOncePrintedOnBothUnitsAndClosedOnTheMainUnitOnly) {

@@ -20,6 +20,7 @@
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/common/PropertyReportFixture.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
@@ -28,8 +29,6 @@ namespace {
 using fixtures::ReadLines;
 using Lines = std::vector<std::string>;
 
-constexpr Int kMain = 41;
-constexpr Int kScratch = 42;
 constexpr Int kStream = 2;
 constexpr Int kSet = 3;
 constexpr Int kFirstComponent = 4;
@@ -107,33 +106,16 @@ public:
 
 //! The report units open, a stream of two components (databank codes 7 and
 //! 8, feed 0.5 and 0.5) owning data set kSet, an empty message log.
-class Zak40DataSetTest : public ::testing::Test {
+class Zak40DataSetTest : public fixtures::PropertyReportUnitsTest {
 protected:
     void SetUp() override {
         ResetStore(propertyWorkArrays());
-        ASSERT_TRUE(numberedUnits.Open(kMain, main_));
-        ASSERT_TRUE(numberedUnits.Open(kScratch, scratch_));
-        context_(kContextMainUnit) = kMain;
-        context_(kContextScratchUnit) = kScratch;
-        context_(kContextLinesPerPage) = 66;
-        context_(kContextLineCount) = 10;
-        context_(kContextPageNumber) = 1;
-        context_(kContextRunNumber) = 1;
-        context_(kContextUnitSystem) = 1;
-        ClearMessageLog(status_);
-        Real version = 0.0;
-        FixedText<1> letter;
-        FixedText<6> code;
-        FixedText<60> title;
-        SetPropertyPackageIdentification(version, letter, code, title);
-        propertyPackageModes.HostModeFlag = kHostModeRecords;
+        PropertyReportUnitsTest::SetUp();
         Components({7, 8}, {0.5, 0.5});
     }
     void TearDown() override {
-        numberedUnits.CloseAll();
-        propertyPackageModes = PropertyPackageModes{};
+        PropertyReportUnitsTest::TearDown();
         ResetStore(propertyWorkArrays());
-        ClearMessageLog(status_);
     }
 
     void Components(std::vector<Int> codes, std::vector<Real> feed) {
@@ -173,14 +155,6 @@ protected:
     }
     void Run() { EvaluateZak40Properties(context_, kSet, status_, zak_); }
 
-    Lines Main() {
-        numberedUnits.Close(kMain);
-        return ReadLines(main_);
-    }
-    Lines Scratch() {
-        numberedUnits.Close(kScratch);
-        return ReadLines(scratch_);
-    }
     //! The lines that start with `prefix`, in order.
     static Lines Starting(const Lines& lines, std::string_view prefix) {
         Lines found;
@@ -204,11 +178,6 @@ protected:
     }
     PropertyWorkArrays::ThxCurve& Curve() { return w_.Curves(kSet); }
 
-    fixtures::ScratchDirectory dir_;
-    std::string main_ = dir_ / "CASE.VYP";
-    std::string scratch_ = dir_ / "CASE.VYS";
-    PropertyPrintContext context_{};
-    RunStatus status_{};
     ConsistentZak40 zak_;
     PropertyWorkArrays& w_ = propertyWorkArrays();
 };
