@@ -182,9 +182,9 @@ void StoreCurveIndexRanges(PropertyPrintContext&, Int selector, RunStatus&) {
     const Int streams = std::min(d.PropertyStreamCount, Input::StreamCount);
     for (Int t = 1; t <= streams; ++t) {
         const auto [first, last] = SetRange(d, t);
+        // A stream without sets, or whose first set has neither input points nor a curve, has nothing to write back.
         if (first == 0) continue;
-        const Int f1 = std::max<Int>(first, 1);
-        if (d.DataSetPointCount(f1) == 0 && w.Curves(f1).LevelPointCount == 0) continue;
+        if (d.DataSetPointCount(first) == 0 && w.Curves(first).LevelPointCount == 0) continue;
 
         for (Int k = first; k <= last; ++k) {
             if (selector != 0 && d.DataSetPointCount(k) == 0) WriteBackCounts(d, w, k);
