@@ -147,13 +147,44 @@ void EstimateInterpolationError(Int set, Real lower_K, Real upper_K);
 
 // -- write-back into the data set input store ----------------------------------
 
-//! Each set's bubble and dew index ranges and point counts (selector 0: all).
+//! Brings the data set input store in line with the finished curves: a
+//! two-phase set whose input named no bubble point gets the curve's bubble
+//! point inserted in front of its points (every per-point column moved), one
+//! whose input named no dew point gets the curve's dew point as a new last
+//! point; a point the curve does not have, or for which the set has no free
+//! slot, is not added. A stream of a single two-phase level gets its bubble
+//! and dew point as key points 1 and 2 with their slopes along ln p; a stream
+//! whose level mode is not set gets 1 (several levels). Selector 0 handles
+//! every set; a positive selector only that set, and any non-zero selector
+//! first fills the point counts and phase ranges of a set that has no points
+//! in the store from its curve. The context and status are not used.
 void StoreCurveIndexRanges(PropertyPrintContext& context, Int selector, RunStatus& status);
 
-//! The stream molecular weights and the per-point phase-presence flags.
+//! Makes room for a new point at `position` of the input points of `set` of
+//! `stream`: every per-point column (T-h-x, work columns, second-liquid
+//! fraction, phase mole fractions, molecular weights and enthalpies, the
+//! stream's phase compositions) moves up by one slot from `position`, the
+//! new slot keeping the former point's values; the input row of the new point
+//! is 0; the phase ranges, bubble and dew indices and the point count at or
+//! after `position` rise by one. A set that already holds 26 points (or a
+//! count outside the table) is refused: nothing moves and false is returned.
+bool InsertDataSetCurvePoint(Int position, Int stream, Int set);
+
+//! Completes the composition input of every stream in the data set input
+//! store: the stream molecular weight and each present phase's molecular
+//! weight at each point from the composition where not given (a sum with no
+//! composition in it stores nothing), the phases' mole fractions at each
+//! point (from the mass split by quality and second-liquid fraction), and the
+//! condensing code of each composition component (1 non-condensing, 2
+//! condensing) from the interior two-phase points of the stream's first set.
 void ComputeStorePhaseFlags();
 
-//! The key points of each stream's curves between its pressure levels.
+//! Rebuilds the key points of every stream of several two-phase levels from
+//! the sets' input points: the bubble point, up to two intermediate points
+//! where the curves bend too much for a straight line between bubble and dew
+//! point, and the dew point, with their slopes along ln p between the levels.
+//! Streams of one level, or with a level that is not two-phase or lacks a
+//! bubble or dew point, keep what they have.
 void BuildKeyPointTables();
 
 }  // namespace pf

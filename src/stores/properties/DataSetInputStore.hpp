@@ -30,7 +30,8 @@ struct DataSetInputStore {
     static constexpr Int ComponentValues = 12;
     static constexpr Int ComponentDetailSlots = 2;
     static constexpr Int CurveWorkColumnCount = 4;
-    static constexpr Int BoundaryValues = 6;
+    static constexpr Int KeyPoints = 6;
+    static constexpr Int KeyPointColumns = 3;  //!< temperature, specific enthalpy, quality
 
     // -- per stream data set -------------------------------------------------
     //! The set's own number when it holds data, else 0.
@@ -87,14 +88,20 @@ struct DataSetInputStore {
     RealArray3<CurveSlots, Phases, DataSetCapacity> PhaseMoleFraction{FillWith, NotGivenReal};
     //! (slot, column, set): kept aligned with the curve when a point is inserted.
     RealArray3<CurveSlots, CurveWorkColumnCount, DataSetCapacity> CurveWorkColumns{FillWith, NotGivenReal};
-    //! Boundary-point values of a stream whose only data set is two-phase.
-    struct SingleLevelBoundary {
-        RealArray2<BoundaryValues, Phases> bubble{FillWith, NotGivenReal};
-        RealArray2<BoundaryValues, Phases> dew{FillWith, NotGivenReal};
-        Int code = 0;
-        friend bool operator==(const SingleLevelBoundary&, const SingleLevelBoundary&) = default;
+    //! The key points of a two-phase set between its stream's pressure levels:
+    //! (point, column) with point 1 the bubble point, point `KeyPointCount`
+    //! the dew point and up to two intermediate points between them; columns
+    //! temperature [K], specific enthalpy [J/kg] and quality; the slopes are
+    //! the same columns' derivatives along ln p ([K], [J/kg], 1). The
+    //! write-back of the curves stores them for a stream of one two-phase
+    //! level, the key-point tables for a stream of several.
+    struct KeyPointTable {
+        RealArray2<KeyPoints, KeyPointColumns> KeyPointValues{FillWith, NotGivenReal};
+        RealArray2<KeyPoints, KeyPointColumns> KeyPointSlopes{FillWith, NotGivenReal};
+        Int KeyPointCount = 0;
+        friend bool operator==(const KeyPointTable&, const KeyPointTable&) = default;
     };
-    Array1<SingleLevelBoundary, DataSetCapacity> SingleLevelBoundaryData{};
+    Array1<KeyPointTable, DataSetCapacity> SingleLevelBoundaryData{};
 
     // -- per stream ----------------------------------------------------------
     //! First and last data set of the stream; 0 none.

@@ -56,8 +56,8 @@ TEST(PropertyInputStoreResets, ResetValuesAreNotGivenRealsAndZeroIntegers) {
     EXPECT_EQ(d.PropertyStreamCount, 0);
     for (Int k = 1; k <= d.LiquidComposition.size(); ++k) ASSERT_EQ(d.LiquidComposition.flat(k), NotGivenReal);
     for (Int k = 1; k <= d.CurvePointOrder.size(); ++k) ASSERT_EQ(d.CurvePointOrder.flat(k), 0);
-    EXPECT_EQ(d.SingleLevelBoundaryData(40).dew(6, 3), NotGivenReal);
-    EXPECT_EQ(d.SingleLevelBoundaryData(40).code, 0);
+    EXPECT_EQ(d.SingleLevelBoundaryData(40).KeyPointSlopes(6, 3), NotGivenReal);
+    EXPECT_EQ(d.SingleLevelBoundaryData(40).KeyPointCount, 0);
     EXPECT_EQ(d.StreamMolecularWeight(20), NotGivenReal);
     EXPECT_EQ(d.ComponentDetailTable(12, 50, 2), NotGivenReal);
 }
