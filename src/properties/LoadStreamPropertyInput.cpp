@@ -10,8 +10,6 @@
 #include "properties/PropertyInputChecks.hpp"
 #include "properties/PropertyInputLoading.hpp"
 #include "properties/PropertyTableOperations.hpp"
-#include "services/messages/MessageTable.hpp"
-#include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/ComponentExchangeVectors.hpp"
@@ -277,10 +275,8 @@ void GenerateCurveFromSpecificHeat(Int d) {
 void LoadDataSet(const SetLoader& load, Int s, Int d) {
     DataSetInputStore& ds = dataSetInputStore();
     CheckDataSetPropertyColumns(s, load.ordinal, d, load.status);
-    if (ds.DataSetPointCount(d) == 0) {
-        RecordMessage(msg::NoUsablePropertyData, load.status, s, 2);
-        return;
-    }
+    // A set without a usable curve has had its message (801 or 808) there.
+    if (ds.DataSetPointCount(d) == 0) return;
 
     load.CheckInto(kTemperatureColumn, ds.InputThxCurve, kCurveTemperature);
     if (ds.StreamFlowMode(s) == kNoFlow && (ds.DataSetEnthalpyPointCount(d) > 0 || ds.DataSetPhaseCode(d) == kTwoPhaseSet))
