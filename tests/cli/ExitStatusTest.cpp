@@ -182,17 +182,23 @@ const char* const kAcceptedKeys =
     "Exch_CoreLength = 1.0\nLayer_NumLayers[1] = 0\nLayer_NumLayers[2] = 0\n"
     "DistIn_Type[1] = 8\nDistOut_Type[1] = 8\nDistIn_Type[2] = 8\nDistOut_Type[2] = 8\n";
 
-// The shipped two-stream example passes every check; its execution stops at a
-// later step not in this build.
-TEST(MissingStep, IsCountedAsAnErrorOfAnExecution) {
+// The shipped two-stream example passes every check and loads its property
+// lines; its batch run stops at a later step not in this build. Its keys, which
+// carry no curves (a key file cannot give a curve key's streams and points),
+// are all accepted, and their execution ends at the property loader instead.
+TEST(MissingStep, IsCountedAsAnErrorOfARun) {
     ScratchDirectory dir;
     const std::string deck = dir / "case.dat";
     WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat"));
+    const Result run = Pfhx({"run", deck});
+    EXPECT_TRUE(Has(run.err, " is not available in this build")) << run.err;
+    EXPECT_EQ(run.status, kExitErrors);
+
     const std::string input = dir / "case.keys";
     ASSERT_EQ(Pfhx({"import", deck, "-o", input}).status, kExitCompleted);
     const std::string keys = dir / "written.keys";
     const Result r = Pfhx({"execute", input, "-o", keys});
-    EXPECT_TRUE(Has(r.err, " is not available in this build")) << r.err;
+    EXPECT_TRUE(Has(r.out, "message 801 ")) << r.out;
     EXPECT_EQ(r.status, kExitErrors);
     // Nothing else is wrong: every value the host gave was accepted.
     const std::string written = ReadWholeFile(keys);

@@ -1,7 +1,9 @@
 // Whole runs that reach the property stage: the property package enters (its
-// banner on the property report) and stops at its input loader, which this
-// build does not have, as the one counted error of the run. The main job, the
-// batch run of the two-stream example, is among them.
+// banner on the property report), loads and checks the property lines of the
+// example decks without an item message, and goes on until the first step
+// after loading that this build does not have, the one counted error of the
+// run. A curve made to fall ends the package with ERROR P18 instead. The main
+// job, the batch run of the two-stream example, is among them.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -29,25 +31,34 @@ using pf::fixtures::ScratchDirectory;
 using pf::fixtures::WriteWholeFile;
 
 constexpr const char* kBanner = " *** QOLM Physical Property Package ENTERED: - INTERFACE TO ";
-constexpr const char* kLoaderNotBuilt = "  LoadStreamPropertyInput is not available in this build\n";
+constexpr const char* kNotAvailable = " is not available in this build";
 constexpr const char* kOneError = "VY9 -- Run completed:   1 errors";
 constexpr const char* kNoPropertyData = "ERROR P10";
+constexpr const char* kFatalBanner = " TERMINATED BECAUSE OF FATAL ERRORS";
 
 using fixtures::Count;
 using fixtures::Has;
 using fixtures::Pfhx;
 using fixtures::Result;
 
+//! The listing's message records of the property input checks: the item
+//! messages (1 to 4, 7) and those of the loaders (801, 802, 803, 805, 808).
+const std::vector<std::string> kLoadingMessages = {"message 1 ",   "message 2 ",   "message 3 ",   "message 4 ",
+                                                   "message 7 ",   "message 801 ", "message 802 ", "message 803 ",
+                                                   "message 805 ", "message 808 "};
 
-//! The one counted error of the run is the loader not in this build: pfhx
-//! names it once, sends message 9 once and exits with 1.
-void ExpectStopAtTheLoader(const Result& r) {
+//! The property input loads without a message of its checks, and the one
+//! counted error of the run is a later step not in this build: pfhx names it
+//! once, sends message 9 once and exits with 1.
+void ExpectLoadedAndStoppedAfterLoading(const Result& r) {
     EXPECT_EQ(r.status, kExitErrors);
-    EXPECT_EQ(Count(r.err, " is not available in this build"), 1) << r.err;
-    EXPECT_TRUE(Has(r.err, kLoaderNotBuilt)) << r.err;
+    EXPECT_EQ(Count(r.err, kNotAvailable), 1) << r.err;
+    EXPECT_FALSE(Has(r.err, "LoadStreamPropertyInput" + std::string(kNotAvailable))) << r.err;
+    EXPECT_FALSE(Has(r.err, "LoadComponentInput" + std::string(kNotAvailable))) << r.err;
     EXPECT_TRUE(Has(r.err, "VY1 -- processing properties data")) << r.err;
     EXPECT_TRUE(Has(r.err, kOneError)) << r.err;
     EXPECT_EQ(Count(r.out, "message 9 "), 1) << r.out;
+    for (const std::string& message : kLoadingMessages) EXPECT_FALSE(Has(r.out, message)) << message << r.out;
     EXPECT_FALSE(Has(r.out + r.err, kNoPropertyData));
 }
 
@@ -73,19 +84,19 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// The batch run of each example deck: the banner on its property report, one
-// error on its listing, no ERROR P10 (the decks give their streams property
-// lines).
+// The batch run of each example deck: the banner on its property report, the
+// property lines loaded, one error on its listing, no ERROR P10 (the decks
+// give their streams property lines).
 
 class DeckRunPropertyStageSlow : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(DeckRunPropertyStageSlow, EntersThePackageAndStopsAtTheLoader) {
+TEST_P(DeckRunPropertyStageSlow, LoadsThePropertyLinesAndStopsAfterLoading) {
     ScratchDirectory dir;
     const std::string name = GetParam();
     const std::string deck = dir / name;
     WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/" + name));
     const Result r = Pfhx({"run", deck});
-    ExpectStopAtTheLoader(r);
+    ExpectLoadedAndStoppedAfterLoading(r);
 
     const std::string stem = deck.substr(0, deck.size() - 1);
     const std::string report = ReadWholeFile(stem + "P");
@@ -97,7 +108,7 @@ TEST_P(DeckRunPropertyStageSlow, EntersThePackageAndStopsAtTheLoader) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DeckRunPropertyStageSlow,
-                         ::testing::Values("two-stream-rating.dat", "multi-stream-rating.dat"),
+                         ::testing::Values("two-stream-rating.dat", "multi-stream-rating.dat", "steam-condenser.dat"),
                          [](const auto& info) {
                              std::string label = info.param;
                              label = label.substr(0, label.find('.'));
@@ -106,17 +117,44 @@ INSTANTIATE_TEST_SUITE_P(Examples, DeckRunPropertyStageSlow,
                              return label;
                          });
 
+// The steam condenser with the enthalpy of its second curve point below the
+// first's: ERROR P18 (message 802, recorded for the host rather than printed)
+// for stream 1, set 1, the package's banner for fatal errors, and that one
+// counted error ends the run.
+TEST(DeckRunPropertyStageSlow, AFallingCurveIsErrorP18AndEndsThePackage) {
+    ScratchDirectory dir;
+    const std::string deck = dir / "falling.dat";
+    std::string text = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.dat");
+    const std::string rising = "322 334.992 376.993 ";
+    ASSERT_TRUE(Has(text, rising));
+    text.replace(text.find(rising), rising.size(), "322 334.992 330.000 ");
+    WriteWholeFile(deck, text);
+    const Result r = Pfhx({"run", deck});
+    EXPECT_EQ(r.status, kExitErrors);
+    EXPECT_EQ(Count(r.out, "message 802 "), 1) << r.out;
+    EXPECT_EQ(Count(r.err, kNotAvailable), 0) << r.err;
+    EXPECT_TRUE(Has(r.err, kOneError)) << r.err;
+    const std::string report = ReadWholeFile(deck.substr(0, deck.size() - 1) + "P");
+    EXPECT_TRUE(Has(report, kFatalBanner)) << report;
+}
+
 // ---------------------------------------------------------------------------
-// `pfhx execute` on the keys of the two-stream example: the same stop. A host's
-// run keeps its diagnostic output off unless the keys ask for it (Calc_Debug =
-// 1); without it the property package reports on its scratch unit only, and
-// its entry banner, which goes on its own report unit alone, is not written.
+// `pfhx execute` on the keys imported from the two-stream example. A key file
+// cannot say how a curve key's elements fall into streams and curves (the
+// set structure a host gives its curve arrays), so neither does an import
+// write the deck's curves as keys nor would the engine take curve keys from a
+// key file: the run reaches the property package without property data, and
+// the loader says so for stream 1 (message 801), the one counted error. A
+// host's run keeps its diagnostic output off unless the keys ask for
+// it (Calc_Debug = 1); without it the property package reports on its scratch
+// unit only, and its entry banner, which goes on its own report unit alone, is
+// not written.
 // The reports of a host's run lie in the private temporary directory and go
 // when the engine object does, so the property report is read from a run of
 // the keys with the diagnostic output on, on an engine object in pfhx's order
 // of calls, before the object is deleted.
 
-TEST(ExecutePropertyStageSlow, EntersThePackageAndStopsAtTheLoader) {
+TEST(ExecutePropertyStageSlow, ImportedKeysCarryNoCurvesAndTheLoaderSaysSo) {
     ScratchDirectory dir;
     TemporaryDirectoryAt tmp(dir.path().string());
     const std::string deck = dir / "two-stream-rating.dat";
@@ -124,7 +162,11 @@ TEST(ExecutePropertyStageSlow, EntersThePackageAndStopsAtTheLoader) {
     const std::string keys = dir / "two-stream.keys";
     ASSERT_EQ(Pfhx({"import", deck, "-o", keys}).status, kExitCompleted);
 
-    ExpectStopAtTheLoader(Pfhx({"execute", keys, "-o", dir / "written.keys"}));
+    const Result r = Pfhx({"execute", keys, "-o", dir / "written.keys"});
+    EXPECT_EQ(r.status, kExitErrors);
+    EXPECT_EQ(Count(r.out, "message 801 "), 1) << r.out;
+    EXPECT_EQ(Count(r.err, kNotAvailable), 0) << r.err;
+    EXPECT_TRUE(Has(r.err, kOneError)) << r.err;
 
     const std::string debugKeys = dir / "two-stream-debug.keys";
     WriteWholeFile(debugKeys, ReadWholeFile(keys) + "Calc_Debug = 1\n");
@@ -150,10 +192,11 @@ TEST(ExecutePropertyStageSlow, EntersThePackageAndStopsAtTheLoader) {
             if (file.rfind("FNAME", 0) == 0 && file.ends_with(".VYP")) report = ReadWholeFile(entry.path().string());
         }
     }
-    EXPECT_TRUE(Has(progress, kLoaderNotBuilt)) << progress;
+    EXPECT_EQ(Count(progress, kNotAvailable), 0) << progress;
     EXPECT_TRUE(Has(progress, kOneError)) << progress;
     EXPECT_EQ(Count(report, kBanner + std::string("DARV2")), 1) << report;
     EXPECT_FALSE(Has(report, kNoPropertyData)) << report;
+    EXPECT_TRUE(Has(report, kFatalBanner)) << report;
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ struct Stream {
     Real inlet_K;
 };
 
-//! The set-up runs with every report unit off; the package then stops at its
-//! first step not in this build (the loading of its input), after the set-up
-//! has fixed the pressures and the temperature range.
+//! The set-up runs with every report unit off; the package then ends at the
+//! loading of its input, which finds no property data (message 801), after the
+//! set-up has fixed the pressures and the temperature range.
 class StreamPropertySetUpTest : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -60,10 +60,11 @@ protected:
             temperature(s) = x.inlet_K;
         }
         RealArray1<20> pressures{FillWith, -1.0};
-        EXPECT_THROW(PreparePropertyPackageRun(pc_, scratchUnit_, program, mode_, unitSystem_, n, directions, present,
-                                               compositions, inlet, drop, temperature, pressures, high_K_, low_K_,
-                                               status_),
-                     NotAvailable);
+        // No property lines are filed: the package's loader finds no data for
+        // stream 1 (message 801) and the package ends there.
+        PreparePropertyPackageRun(pc_, scratchUnit_, program, mode_, unitSystem_, n, directions, present, compositions,
+                                  inlet, drop, temperature, pressures, high_K_, low_K_, status_);
+        EXPECT_GT(status_(kRunErrors), 0);
         return pressures;
     }
 
@@ -79,8 +80,9 @@ protected:
             for (Int k = 1; k <= 5; ++k)
                 arrayModel.Astream(kAstreamFirstPressureLevel + k - 1, s) = 1.0e5 * static_cast<Real>(s) + k;
         }
-        EXPECT_THROW(SetUpStreamProperties(pc_, scratchUnit_, program, mode_, unitSystem_, pressures_, status_),
-                     NotAvailable);
+        // Without property lines the package's loader ends it (message 801).
+        SetUpStreamProperties(pc_, scratchUnit_, program, mode_, unitSystem_, pressures_, status_);
+        EXPECT_GT(status_(kRunErrors), 0);
     }
 
     PrintControl pc_{};

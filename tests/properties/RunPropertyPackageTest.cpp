@@ -18,6 +18,7 @@
 #include "stores/services/WorkFileTable.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 #include "tests/common/StoreResetCheck.hpp"
+#include "tests/properties/LoggedMessages.hpp"
 
 namespace pf {
 namespace {
@@ -30,6 +31,8 @@ constexpr Int kOwnUnit = kPropertyReportUnit;
 constexpr Int kScratch = kPropertyScratchUnit;
 //! The engine number under which the package records an error of its own.
 constexpr Int kPackageError = 831;
+//! Message 801: no usable property data for a stream.
+constexpr Int kNoPropertyDataMessage = 801;
 
 //! The package's report and scratch units open in a private folder, an empty
 //! message log, the package's identification as start-up sets it, and the job
@@ -67,16 +70,14 @@ protected:
         ResetPropertyWorkArrays();
     }
 
-    //! Runs the package up to its first step not in this build: the loading
-    //! of the stream property input.
+    //! Runs the package on no property input at all: the loaders find no
+    //! data set for stream 1 (message 801), so the package ends after loading
+    //! with its banner for fatal errors.
     void Run(Real tLow_K = 250.0, Real tHigh_K = 350.0) {
-        try {
-            RunPropertyPackage(job_, 20, inUse_, compositions_, pressures_, tLow_K, tHigh_K, FixedText<5>("ZEBL1"),
-                               status_);
-            FAIL() << "the package ran past its loader";
-        } catch (const NotAvailable& missing) {
-            EXPECT_EQ(missing.routine(), "LoadStreamPropertyInput");
-        }
+        RunPropertyPackage(job_, 20, inUse_, compositions_, pressures_, tLow_K, tHigh_K, FixedText<5>("ZEBL1"),
+                           status_);
+        EXPECT_GT(status_(kRunErrors), 0);
+        EXPECT_NE(FirstEntryOf(kNoPropertyDataMessage), 0);
     }
 
     //! The streams the package reported ERROR P16 for, in order.
@@ -119,7 +120,9 @@ TEST_F(PropertyPackageDriverTest, StreamCountOfZeroOrAboveTwentyMeansTwentyStrea
         std::vector<Int> expected;
         for (Int s = 1; s <= c.streams; ++s) expected.push_back(s);
         EXPECT_EQ(StreamsWithP16(), expected);
-        EXPECT_EQ(status_(kRunErrors), c.streams);  // the counts start from zero
+        // The counts start from zero; message 801 (stream 1 has no property
+        // data) is the one error besides P16.
+        EXPECT_EQ(status_(kRunErrors), c.streams + 1);
     }
 }
 
@@ -135,7 +138,7 @@ TEST_F(PropertyPackageDriverTest, StreamPressureBelowOneTenthPascalIsErrorP16Nam
         pressures_(2) = c.pressure_Pa;
         Run();
         EXPECT_EQ(StreamsWithP16(), c.streams);
-        EXPECT_EQ(status_(kRunErrors), static_cast<Int>(c.streams.size()));
+        EXPECT_EQ(status_(kRunErrors), static_cast<Int>(c.streams.size()) + 1);  // and message 801
     }
 }
 
