@@ -13,6 +13,7 @@
 #include "properties/PropertyCurves.hpp"
 #include "properties/SrkEquationOfState.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/properties/DataSetInputStore.hpp"
 
 namespace pf {
 
@@ -21,10 +22,6 @@ namespace {
 using Work = PropertyWorkArrays;
 using Curve = PropertyWorkArrays::ThxCurve;
 
-//! `PhaseIndicator` of a set.
-constexpr Int kLiquidSet = 0;
-constexpr Int kVapourSet = 1;
-constexpr Int kTwoPhaseSet = 2;
 //! The curve's phase enthalpies and molecular weights are calculated.
 constexpr Int kCalculated = 2;
 //! Word 2 of a set's ZAK40 record is its `MixingRuleCode`; 3 is the old rule,
@@ -178,9 +175,10 @@ private:
         return Mix(h, mixing, kMixMean, T);
     }
 
-    //! The real-gas enthalpy of vapour y at T and the set's pressure, and its
-    //! molecular weight.
-    void VapourEnthalpy(Real T, const ComponentValues& y, Real& hV, Real& MV) const {
+    //! The enthalpy [J/kg] of vapour y at T and the set's pressure: its
+    //! components' ideal-gas enthalpies (those above 1e-6) mixed by mass, with
+    //! the SRK departure over molecular weight MV.
+    Real VapourEnthalpyOf(Real T, const ComponentValues& y, Real MV) const {
         ComponentValues h{FillWith, 0.0};
         for (Int k = first_; k <= last_; ++k) {
             if (y(k) <= kLeastFraction) continue;
@@ -188,10 +186,15 @@ private:
             EvaluatePureComponentProperties(k, T, p, kPureIdealGas, 0, 0, 0, 0, 0, 1, unused, unused, unused,
                                             unused, unused, h(k));
         }
-        MV = Mix(M_, y, kMixLinear, T);
         Real V = 0.0, dH = 0.0, dCp = 0.0;
         ComputeSrkDepartures(first_, last_, kSrkVapourRootOrIdealGas, kSrkWithDepartures, T, p_, y, V, dH, dCp);
-        hV = Mix(h, y, kMixMean, T) + dH / MV;
+        return Mix(h, y, kMixMean, T) + dH / MV;
+    }
+
+    //! The real-gas enthalpy of vapour y at T and its molecular weight.
+    void VapourEnthalpy(Real T, const ComponentValues& y, Real& hV, Real& MV) const {
+        MV = Mix(M_, y, kMixLinear, T);
+        hV = VapourEnthalpyOf(T, y, MV);
     }
 
     Real Mix(const ComponentValues& v, const ComponentValues& x, Int rule, Real T,
@@ -358,17 +361,7 @@ private:
         // dew slope, its departure taken at the set's own pressure, and the
         // molecular weight of the last working point's vapour.
         const Real Td = f_.DewTemperature + f_.DewSlope * kLnSlopeRatio;
-        ComponentValues h{FillWith, 0.0};
-        for (Int k = first_; k <= last_; ++k) {
-            if (z_(k) <= kLeastFraction) continue;
-            Real p = p_, unused = 0.0;
-            EvaluatePureComponentProperties(k, Td, p, kPureIdealGas, 0, 0, 0, 0, 0, 1, unused, unused, unused,
-                                            unused, unused, h(k));
-        }
-        Real V = 0.0, dH = 0.0, dCp = 0.0;
-        ComputeSrkDepartures(first_, last_, kSrkVapourRootOrIdealGas, kSrkWithDepartures, Td, p_, z_, V, dH, dCp);
-        const Real MV = curve_.VapourMolecularWeight(n + bubbleAdded_);
-        const Real hd = Mix(h, z_, kMixMean, Td) + dH / MV;
+        const Real hd = VapourEnthalpyOf(Td, z_, curve_.VapourMolecularWeight(n + bubbleAdded_));
         dewH = (hd - curve_.SpecificEnthalpy(curve_.LevelDewIndex)) / kLnSlopeRatio;
         if (f_.WorkingBubbleIndex == 0 && bubbleAdded_ == 0) {
             bubbleT = dewT;

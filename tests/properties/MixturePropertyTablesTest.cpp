@@ -4,6 +4,7 @@
 // temperature, on water (WaterComponentTables.hpp).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,21 @@ TEST_F(MixtureTablesTest, BubbleAndDewPointsAddedOutsideTheWorkingPoints) {
         }
         EXPECT_EQ(w_.VapourPointCount(kSet), 3);
     }
+}
+
+TEST_F(MixtureTablesTest, DewEnthalpySlopeTakesTheDepartureAtTheSetsPressure) {
+    // The dew point at 95 % of the pressure lies along the dew slope; its
+    // real-gas departure is taken at the set's own pressure, not at 0.95 p.
+    Working({{372.0, 0.2}, {373.0, 0.5}, {375.0, 1.0}}, 0, 3, 371.0, 375.0);
+    Compute();
+    const Real lnRatio = std::log(0.95);
+    const Real Td = 375.0 + 30.0 * lnRatio;
+    const Real atP = Pure(Td, kPureVapour, kP)[4];
+    const Real atLowerP = Pure(Td, kPureVapour, 0.95 * kP)[4];
+    const Real slope = w_.BubbleDewEnthalpyGradient(2, kSet);
+    EXPECT_NEAR(slope, (atP - c_.SpecificEnthalpy(c_.LevelDewIndex)) / lnRatio, 1e-6 * std::abs(slope));
+    EXPECT_GT(std::abs(slope - (atLowerP - c_.SpecificEnthalpy(c_.LevelDewIndex)) / lnRatio), 100.0);
+    EXPECT_EQ(w_.BubbleDewTemperatureGradient(2, kSet), 30.0);
 }
 
 TEST_F(MixtureTablesTest, NarrowSetExchangesPhaseValuesAtItsBubbleAndDewPoints) {
