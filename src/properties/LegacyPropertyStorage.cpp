@@ -169,6 +169,7 @@ void ResetDataSets(Work& w) {
             w.SecondLiquidMolecularWeight(n, k) = NotGivenReal;
             w.SecondLiquidEnthalpy(n, k) = NotGivenReal;
             w.SecondLiquidFractionTable(n, k) = NotGivenReal;
+            w.PseudoCriticalTemperature(n, k) = NotGivenReal;
             w.TemperatureError(n, k) = NotGivenReal;
             w.QualityError(n, k) = NotGivenReal;
         }
@@ -179,7 +180,6 @@ void ResetDataSets(Work& w) {
             w.DataSetTemperatureLimits(i, k) = NotGivenReal;
         }
         w.VapourCheckValue(k) = NotGivenReal;
-        w.PseudoCriticalTemperature(k) = NotGivenReal;
         if (k <= Work::Streams) {
             w.StreamComponentTotal(k) = 0;
             w.StreamTwoPhaseFlag(k) = 0;

@@ -102,7 +102,7 @@ TEST(PropertyCurveRecordsTest, ResetGivesNotGivenRealsAndZeroIntegersInEveryReco
         {"VapourCheck.TransferDataCode", [&] { return m.TransferDataCode; }, 0},
         {"VapourCheck.MassTransferFactor", [&] { return m.MassTransferFactor(26); }, g},
         {"VapourCheck.ReportCode", [&] { return w.VapourCheckReportCode(40); }, 0},
-        {"PseudoCriticalTemperature", [&] { return w.PseudoCriticalTemperature(40); }, g},
+        {"PseudoCriticalTemperature", [&] { return w.PseudoCriticalTemperature(26, 40); }, g},
     };
     for (const Case& k : cases) EXPECT_EQ(k.value(), k.expected) << k.label;
 }

@@ -313,7 +313,9 @@ struct PropertyWorkArrays {
     //! (word, k) and (k): the `VapourCheckValues`.
     RealArray2<2, DataSets> VapourCheckPair{FillWith, NotGivenReal};
     RealArray1<DataSets> VapourCheckValue{FillWith, NotGivenReal};
-    RealArray1<DataSets> PseudoCriticalTemperature{FillWith, NotGivenReal};  //!< [K]
+    //! (n, k): the liquid's pseudo-critical temperature at each working point
+    //! of a set whose tables are mixed from its components [K]; 10000 unset.
+    RealArray2<CurveSlots, DataSets> PseudoCriticalTemperature{FillWith, NotGivenReal};
 
     //! (n, k): `ThxInterpolationErrors` (the `InterpolationErrors`): entry 1 the
     //! mean, entry j + 1 the interval from point j to j + 1; temperature [K] and quality.
@@ -348,6 +350,22 @@ struct PropertyWorkArrays {
         friend bool operator==(const FlashWorkspace&, const FlashWorkspace&) = default;
     };
     FlashWorkspace Flash{};
+
+    //! The input T-h-x points of the data set whose input curve overrides its
+    //! generated one (`ThxCode` 3 to 5), as the override reads them; filled
+    //! before the override is asked for.
+    struct InputThxTable {
+        RealArray1<WorkingPoints> Temperature{FillWith, NotGivenReal};       //!< [K]
+        RealArray1<WorkingPoints> SpecificEnthalpy{FillWith, NotGivenReal};  //!< [J/kg]
+        //! Vapour mass fraction; the override calculates it for `ThxCode` 4.
+        RealArray1<WorkingPoints> Quality{FillWith, NotGivenReal};
+        Int BubbleIndex = 0;  //!< input point that is the bubble point, 0 none
+        Int DewIndex = 0;     //!< input point that is the dew point, 0 none
+        Int PointCount = 0;
+
+        friend bool operator==(const InputThxTable&, const InputThxTable&) = default;
+    };
+    InputThxTable InputThx{};
 
     friend bool operator==(const PropertyWorkArrays&, const PropertyWorkArrays&) = default;
 };
