@@ -1,9 +1,10 @@
-// Whole runs that reach the property stage: the property package enters (its
+// Whole runs through the property stage: the property package enters (its
 // banner on the property report), loads and checks the property lines of the
-// example decks without an item message, and goes on until the first step
-// after loading that this build does not have, the one counted error of the
-// run. A curve made to fall ends the package with ERROR P18 instead. The main
-// job, the batch run of the two-stream example, is among them.
+// example decks without an item message, prepares every curve and ends
+// successfully; the run then stops at the network model of the simulation,
+// which this build does not have, the one counted error of the run. A curve
+// made to fall ends the package with ERROR P18 instead. The main job, the
+// batch run of the two-stream example, is among them.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -35,6 +36,8 @@ constexpr const char* kNotAvailable = " is not available in this build";
 constexpr const char* kOneError = "VY9 -- Run completed:   1 errors";
 constexpr const char* kNoPropertyData = "ERROR P10";
 constexpr const char* kFatalBanner = " TERMINATED BECAUSE OF FATAL ERRORS";
+constexpr const char* kPackageSucceeded = " *** QOLM Physical Property Package SUCCESSFULLY TERMINATED";
+constexpr const char* kNetworkModelMissing = "InitialiseNetworkModel is not available in this build";
 
 using fixtures::Count;
 using fixtures::Has;
@@ -90,7 +93,7 @@ private:
 
 class DeckRunPropertyStageSlow : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(DeckRunPropertyStageSlow, LoadsThePropertyLinesAndStopsAfterLoading) {
+TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndStopsAtTheNetworkModel) {
     ScratchDirectory dir;
     const std::string name = GetParam();
     const std::string deck = dir / name;
@@ -101,8 +104,12 @@ TEST_P(DeckRunPropertyStageSlow, LoadsThePropertyLinesAndStopsAfterLoading) {
     const std::string stem = deck.substr(0, deck.size() - 1);
     const std::string report = ReadWholeFile(stem + "P");
     EXPECT_EQ(Count(report, kBanner), 1) << report;
+    EXPECT_EQ(Count(report, kPackageSucceeded), 1) << report;
+    EXPECT_TRUE(Has(r.err, kNetworkModelMissing)) << r.err;
+    // The listing closes the run as one whose calculation logged errors.
     const std::string listing = ReadWholeFile(stem + "L");
-    EXPECT_TRUE(Has(listing, " *** RUN  1  TERMINATED,  WITH  1  ERROR(S)")) << listing;
+    EXPECT_TRUE(Has(listing, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES")) << listing;
+    EXPECT_TRUE(Has(listing, " *** NO PROPERTIES PACKAGE ERRORS OR WARNINGS")) << listing;
     for (const std::string& file : {stem + "L", stem + "P", stem + "V", stem + "E", deck + "T"})
         EXPECT_FALSE(Has(ReadWholeFile(file), kNoPropertyData)) << file;
 }
