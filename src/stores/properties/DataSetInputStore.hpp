@@ -31,6 +31,7 @@ struct DataSetInputStore {
     static constexpr Int ComponentDetailSlots = 2;
     static constexpr Int CurveWorkColumnCount = 4;
     static constexpr Int BoundaryValues = 6;
+    static constexpr Int KeyPoints = 6;    //!< 1 the bubble point, the last in use the dew point
 
     // -- per stream data set -------------------------------------------------
     //! The set's own number when it holds data, else 0.
@@ -95,6 +96,12 @@ struct DataSetInputStore {
         friend bool operator==(const SingleLevelBoundary&, const SingleLevelBoundary&) = default;
     };
     Array1<SingleLevelBoundary, DataSetCapacity> SingleLevelBoundaryData{};
+    //! (key point, quantity, set): temperature [K], specific enthalpy [J/kg]
+    //! and quality of the set's key points at its pressure, and their
+    //! derivatives with respect to ln p (the same units); `KeyPointCount` in use.
+    RealArray3<KeyPoints, 3, DataSetCapacity> KeyPointValues{FillWith, NotGivenReal};
+    RealArray3<KeyPoints, 3, DataSetCapacity> KeyPointSlopes{FillWith, NotGivenReal};
+    IntArray1<DataSetCapacity> KeyPointCount{};
 
     // -- per stream ----------------------------------------------------------
     //! First and last data set of the stream; 0 none.
