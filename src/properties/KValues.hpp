@@ -52,7 +52,8 @@ Real CompressLogKValue(Real lambda);
 //! stream's composition components for -n, as far as the 20 slots go); a
 //! code -n whose n is above 20 gives kKValuesStreamOutOfRange, one whose
 //! stream has no data sets kKValuesNoInputTables, each with
-//! kNonCondensingKValue at positions first to last (within 1..20).
+//! kNonCondensingKValue at positions first to last (within 1..20); positions
+//! beyond the stream's composition components get it too.
 void ComputeKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const ComponentReals& x,
                     const ComponentReals& y, ComponentReals& K, RootIndicators& roots, Int& status);
 
