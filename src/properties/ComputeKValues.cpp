@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "properties/InputPhaseTables.hpp"
 #include "properties/KValueSources.hpp"
 #include "properties/KValues.hpp"
 #include "properties/PropertyCurves.hpp"
@@ -74,17 +75,23 @@ void ComputeKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const 
         return ComputeKValuesFromPureSaturation(first, last, method, T_K, P_Pa, x, y, K, roots, status);
     if (method < 0) {
         const Int stream = -method;
-        if (!IsStream(stream)) {
-            status = kKValuesStreamOutOfRange;
+        const Int lo = std::max<Int>(first, 1);
+        const Int hi = std::min<Int>(last, PropertyWorkArrays::Components);
+        Int lower = 0, upper = 0, levelMode = 0;
+        if (IsStream(stream)) FindBracketingLevels(stream, P_Pa, lower, upper, levelMode);
+        if (lower == 0) {
+            // No tables to read: the components stay in the vapour, and the
+            // callers see a K-value failure.
+            status = IsStream(stream) ? kKValuesNoInputTables : kKValuesStreamOutOfRange;
+            for (Int m = lo; m <= hi; ++m) K(m) = kNonCondensingKValue;
             return;
         }
         InputTableQuery query(FillWith, NotGivenReal);
-        query(1) = P_Pa;
-        query(2) = T_K;
-        RealArray1<kCompositionComponents> tableK{};
+        query(kQueryPressure) = P_Pa;
+        query(kQueryTemperature) = T_K;
+        RealArray1<kCompositionComponents> tableK(FillWith, kNonCondensingKValue);
         ComputeKValuesFromInputTables(stream, kStraightLines, kQueryGivenTemperature, query, tableK);
-        for (Int m = std::max<Int>(first, 1); m <= std::min<Int>(last, PropertyWorkArrays::Components); ++m)
-            K(m) = tableK(m);
+        for (Int m = lo; m <= hi; ++m) K(m) = tableK(m);
         return;
     }
     if (method == kVleSrk) return SrkKValues(first, last, T_K, P_Pa, x, y, K, roots, status);

@@ -31,6 +31,7 @@ inline constexpr Int kKValuesNormal = 0;
 inline constexpr Int kKValuesTrivial = -1;
 inline constexpr Int kKValuesStreamOutOfRange = 1;  //!< the code names no stream 1..20
 inline constexpr Int kKValuesNoSaturationLine = 2;  //!< a source without a usable dew line
+inline constexpr Int kKValuesNoInputTables = 3;     //!< code -n: stream n has no data sets to read
 
 //! The root indicators: (1) the liquid's root, (2) the vapour's, each
 //! kSrkLiquidLikeRoot (a liquid-like root, or three roots, for the liquid)
@@ -49,8 +50,10 @@ Real CompressLogKValue(Real lambda);
 //! component gets kNonCondensingKValue under codes 0 and above. The negative
 //! codes write K by position in the stream (1 and 2 for -100; 1 to the
 //! stream's composition components for -n, as far as the 20 slots go); a
-//! code -n whose n is above 20 reads nothing, writes nothing and gives
-//! kKValuesStreamOutOfRange.
+//! code -n whose n is above 20 gives kKValuesStreamOutOfRange, one whose
+//! stream has no data sets kKValuesNoInputTables, each with
+//! kNonCondensingKValue at positions first to last (within 1..20); positions
+//! beyond the stream's composition components get it too.
 void ComputeKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const ComponentReals& x,
                     const ComponentReals& y, ComponentReals& K, RootIndicators& roots, Int& status);
 

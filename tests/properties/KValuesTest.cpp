@@ -3,8 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "properties/KValueSources.hpp"
 #include "properties/KValues.hpp"
 #include "properties/Zak40Interface.hpp"
+#include "tests/common/StreamStateFixtures.hpp"
 #include "tests/properties/PhaseEquilibriumFixtures.hpp"
 
 namespace pf {
@@ -169,18 +171,19 @@ TEST_F(KValuesTest, RootIndicatorsAndTheTrivialSolution) {
 }
 
 // Code -n reads stream n's tables and -100 the saturation lines of the system
-// in the work arrays; the tables and a stream's dew line are not in this
-// build, and a ZAK40 component's line fails without a package. A stream outside 1..20
-// reads nothing and gives a positive status (the callers' K-value failure).
-TEST_F(KValuesTest, NegativeCodesNameAStreamOrStopAsNotAvailable) {
+// in the work arrays; a ZAK40 component's line fails without a package. A
+// stream outside 1..20, or one without tables or a dew line, gives a positive
+// status (the callers' K-value failure), with K = 1e20 for code -n.
+TEST_F(KValuesTest, NegativeCodesNameAStreamOrFail) {
     ComponentReals passed(FillWith, 7.0);
     const Result outside = Binary(-21, 300.0, 1.0e5, 0.5, 0.5, passed);
-    EXPECT_GT(outside.status, 0);
-    EXPECT_EQ(outside.K(1), 7.0);
-    EXPECT_EQ(outside.K(2), 7.0);
+    EXPECT_EQ(outside.status, kKValuesStreamOutOfRange);
+    EXPECT_EQ(outside.K(1), kNonCondensingKValue);
+    EXPECT_EQ(outside.K(2), kNonCondensingKValue);
+    EXPECT_EQ(outside.K(3), 7.0);
     EXPECT_EQ(outside.roots(1), kSrkLiquidLikeRoot);
     EXPECT_EQ(outside.roots(2), kSrkVapourLikeRoot);
-    EXPECT_THROW(Binary(-3, 300.0, 1.0e5, 0.5, 0.5), NotAvailable);
+    EXPECT_EQ(Binary(-3, 300.0, 1.0e5, 0.5, 0.5, passed).status, kKValuesNoInputTables);
 
     PropertyWorkArrays& w = propertyWorkArrays();
     for (Int system : {Int{0}, Int{21}}) {
@@ -203,13 +206,43 @@ TEST_F(KValuesTest, NegativeCodesNameAStreamOrStopAsNotAvailable) {
         w.PureSaturationSource(2, 4) = source;
         EXPECT_EQ(Binary(kVlePureSaturationLines, 300.0, 1.0e5, 0.5, 0.5, passed).status, status) << source;
     }
+    // A stream without data sets has no dew line: its state's failure.
     w.PureSaturationSource(2, 4) = 3;
-    EXPECT_THROW(Binary(kVlePureSaturationLines, 300.0, 1.0e5, 0.5, 0.5, passed), NotAvailable);
+    EXPECT_GT(Binary(kVlePureSaturationLines, 300.0, 1.0e5, 0.5, 0.5, passed).status, 0);
     // A ZAK40 component: this build's interface answers "not available".
     w.PureSaturationSource(2, 4) = -15;
     const Result zak40 = Binary(kVlePureSaturationLines, 300.0, 1.0e5, 0.5, 0.5, passed);
     EXPECT_EQ(zak40.status, kZak40NotAvailable);
     EXPECT_EQ(zak40.K(2), 7.0);
+}
+
+// A stream's dew line as a component's saturation line: water at 1 and 2
+// atm (IAPWS-IF97: saturation at 373.1243 K and 101325 Pa, dTs/d ln p
+// 28.01785 K). At its dew temperature the component's K is 1; 10 K colder,
+// exp((1/T - 1/Td)/sigma) with sigma = -28.01785/Td^2.
+TEST_F(KValuesTest, StreamDewLineGivesTheSaturationLine) {
+    fixtures::BuildStreamStateFixtures();
+    Real dewT_K = 0.0, slope_K = 0.0;
+    Int status = -9;
+    EvaluateStreamSaturationLine(fixtures::kWaterTwoLevels, 101325.0, 360.0, dewT_K, slope_K, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NEAR(dewT_K, 373.1243, 1e-4);
+    EXPECT_NEAR(slope_K, 28.01785, 1e-5);
+    EvaluateStreamSaturationLine(21, 101325.0, 360.0, dewT_K, slope_K, status);
+    EXPECT_EQ(status, kKValuesStreamOutOfRange);
+
+    PropertyWorkArrays& w = propertyWorkArrays();
+    w.PureSaturationStream = 4;
+    w.PureSaturationSource(1, 4) = fixtures::kWaterTwoLevels;
+    w.PureSaturationNonCondensable(2, 4) = 1;
+    const Real Td = 373.1243;
+    const Result atDew = Binary(kVlePureSaturationLines, Td, 101325.0, 0.5, 0.5);
+    EXPECT_EQ(atDew.status, kKValuesNormal);
+    EXPECT_NEAR(atDew.K(1), 1.0, 1e-5);
+    EXPECT_EQ(atDew.K(2), kNonCondensableSaturationKValue);
+    const Result colder = Binary(kVlePureSaturationLines, Td - 10.0, 101325.0, 0.5, 0.5);
+    const Real sigma = -28.01785 / (Td * Td);
+    EXPECT_NEAR(colder.K(1), std::exp((1.0 / (Td - 10.0) - 1.0 / Td) / sigma), 1e-5);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ struct DataSetInputStore {
     static constexpr Int ComponentValues = 12;
     static constexpr Int ComponentDetailSlots = 2;
     static constexpr Int CurveWorkColumnCount = 4;
-    static constexpr Int KeyPoints = 6;
+    static constexpr Int KeyPoints = 6;        //!< 1 the bubble point, the last in use the dew point
     static constexpr Int KeyPointColumns = 3;  //!< temperature, specific enthalpy, quality
 
     // -- per stream data set -------------------------------------------------
