@@ -6,6 +6,7 @@
 // and review the difference (git diff tests/properties/golden).
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ protected:
         PropertyReportUnitsTest::TearDown();
         ResetStore(propertyWorkArrays());
         ResetStore(propertyInputStore());
+    }
+    //! A fresh start for the next case of a table: the units' files emptied.
+    void Restart() {
+        TearDown();
+        for (const std::string& file : {main_, scratch_}) std::filesystem::remove(file);
+        SetUp();
     }
     std::string Listing() {
         std::ostringstream text;
@@ -122,8 +129,7 @@ TEST_F(StreamPropertyInputEcho, EchoesMatchTheGoldenFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        TearDown();
-        SetUp();
+        Restart();
         context_(kContextUnitSystem) = c.unitSystem;
         BuildSet(c.points, 0.0005, 0.0008);
         c.adjust();

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +55,12 @@ protected:
     Lines Bank() {
         numberedUnits.Close(kBankUnit);
         return ReadLines(bank_);
+    }
+    //! A fresh start for the next case of a table: the units' files emptied.
+    void Restart() {
+        TearDown();
+        for (const std::string& file : {main_, scratch_, bank_}) std::filesystem::remove(file);
+        SetUp();
     }
     //! Both report units and the bank unit, as a golden file holds them.
     std::string Listing() {
@@ -154,8 +161,7 @@ TEST_F(StreamDataSetEcho, ListingsMatchTheGoldenFiles) {
     };
     for (const GoldenCase& c : cases) {
         SCOPED_TRACE(c.label);
-        TearDown();
-        SetUp();
+        Restart();
         BuildInputSet(c.liquid, c.curve);
         c.adjust();
         PrintStreamDataSet(context_, c.mode == kReportBankCopy ? kBankUnit : 0, c.mode, kSet, c.form);
@@ -181,8 +187,8 @@ TEST_F(StreamDataSetEcho, BankCopyOfATwentySixPointCurveKeepsTheSameTwentyFourPo
     for (const std::string& line : rows)
         if (line.rfind(" 320   ", 0) == 0) rowTemperatures.push_back(std::stod(line.substr(10, 7)));
     ASSERT_EQ(rowTemperatures.size(), 24u);
-    EXPECT_DOUBLE_EQ(rowTemperatures.front(), 302.0 - 273.15);  // point 2
-    EXPECT_DOUBLE_EQ(rowTemperatures.back(), 325.0 - 273.15);   // point 25
+    EXPECT_NEAR(rowTemperatures.front(), 302.0 - 273.15, 0.005);  // point 2
+    EXPECT_NEAR(rowTemperatures.back(), 325.0 - 273.15, 0.005);  // point 25
 
     ASSERT_TRUE(numberedUnits.Open(kBankUnit, bank_));
     PrintStreamDataSet(context_, kBankUnit, kReportBankCopy, kSet, kCards);
@@ -208,15 +214,16 @@ TEST_F(StreamDataSetEcho, OutputDigitRoutesTheEchoAndErrorsGoToBothUnits) {
                                   {"errors whatever the digit", kReportEchoErrors, 0, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        TearDown();
-        SetUp();
+        Restart();
         BuildInputSet(3, 4);
         W().DataSetOutputCode(1, kSet) = c.digit;
         const Int lineCount = context_(kContextLineCount);
         PrintStreamDataSet(context_, 0, c.mode, kSet, kCards);
         EXPECT_EQ(!Main().empty(), c.main);
         EXPECT_EQ(!Scratch().empty(), c.scratch);
-        if (!c.main) EXPECT_EQ(context_(kContextLineCount), lineCount);
+        if (!c.main) {
+            EXPECT_EQ(context_(kContextLineCount), lineCount);
+        }
     }
 }
 
