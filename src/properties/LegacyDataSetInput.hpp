@@ -3,9 +3,12 @@
 // fills of its flagged columns and its card-form input echo. The path's
 // driver (the data-set check of `LegacyPropertyInput.hpp`) calls them.
 
+#include <array>
 #include <vector>
 
 #include "properties/PropertyPackageMessages.hpp"
+#include "stores/services/RunStatus.hpp"
+#include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
@@ -33,5 +36,36 @@ Real InterpolateLinearly(Real xa, Real ya, Real xb, Real yb, Real x);
 //! cards would read: the header, lines 302 to 305 with their code words and
 //! the liquid, T-h-x and vapour tables six points to a record.
 void PrintStreamPropertyInput(PropertyPrintContext& context, Int set);
+
+}  // namespace pf
+
+namespace pf {
+
+//! The point columns of a legacy data set as its checker receives them: 24
+//! values (value q belongs to point q) of each of the input lines 311 to 316,
+//! 318, 319, 321 to 323 and 331 to 335, in the units of the set.
+class LegacyPointColumns {
+public:
+    static constexpr Int kPoints = 24;
+    static constexpr std::array<Int, 16> kLines{311, 312, 313, 314, 315, 316, 318, 319,
+                                                321, 322, 323, 331, 332, 333, 334, 335};
+    //! Value `point` of the column of input line `line` (one of kLines).
+    Real& operator()(Int point, Int line) { return values_(point, ColumnOf(line)); }
+    Real operator()(Int point, Int line) const { return values_(point, ColumnOf(line)); }
+
+private:
+    static Int ColumnOf(Int line);
+    RealArray2<kPoints, static_cast<Int>(kLines.size())> values_{FillWith, NotGivenReal};
+};
+
+//! Checks and completes the property input of data set `set` on the legacy
+//! data-set path, item by item, into the property work arrays: `level` is the
+//! set's position in its stream (0 for a stream of one set), nL, nC and nV
+//! its numbers of liquid, T-h-x and vapour points. A liquid or vapour point
+//! whose property checks raise errors is dropped (its messages withdrawn,
+//! warning 841 or 842 in their place, 10000 K added to its temperature), at
+//! most all but one point of each table.
+void CheckLegacyDataSetInput(PropertyPrintContext& context, Int set, Int level, Int nL, Int nC, Int nV,
+                             LegacyPointColumns& columns, RunStatus& runStatus);
 
 }  // namespace pf
