@@ -1,7 +1,8 @@
 #pragma once
-// The legacy data-set path's own routines for one stream data set: the gap
-// fills of its flagged columns and its card-form input echo. The path's
-// driver (the data-set check of `LegacyPropertyInput.hpp`) calls them.
+// The legacy data-set path's own routines for one stream data set: its
+// item-by-item input check, the gap fills of its flagged columns and its
+// card-form input echo. The path's driver (the data-set check of
+// `LegacyPropertyInput.hpp`) calls them.
 
 #include <array>
 #include <vector>
@@ -36,10 +37,6 @@ Real InterpolateLinearly(Real xa, Real ya, Real xb, Real yb, Real x);
 //! cards would read: the header, lines 302 to 305 with their code words and
 //! the liquid, T-h-x and vapour tables six points to a record.
 void PrintStreamPropertyInput(PropertyPrintContext& context, Int set);
-
-}  // namespace pf
-
-namespace pf {
 
 //! The point columns of a legacy data set as its checker receives them: 24
 //! values (value q belongs to point q) of each of the input lines 311 to 316,
