@@ -11,6 +11,7 @@
 
 #include "properties/PropertyReportUnits.hpp"
 #include "properties/PropertyReports.hpp"
+#include "properties/StreamDataSetEcho.hpp"
 #include "properties/StreamPhaseProperties.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/ValueGiven.hpp"
@@ -412,9 +413,20 @@ void WriteReport(PropertyPrintContext& context, const SetReport& r, Int unit, bo
 
 }  // namespace
 
-void PrintStreamDataSet(PropertyPrintContext& context, Int /*unit*/, Int mode, Int set, Int /*word*/) {
+std::vector<std::string> StreamDataSetLiquidBlock(const PropertyPrintContext& context, Int set) {
+    return LiquidLines(propertyWorkArrays(), Prepare(context, set));
+}
+
+std::vector<std::string> StreamDataSetVapourBlock(const PropertyPrintContext& context, Int set) {
+    return VapourLines(propertyWorkArrays(), Prepare(context, set));
+}
+
+void PrintStreamDataSet(PropertyPrintContext& context, Int unit, Int mode, Int set, Int word) {
     // The bank copy and the input echoes write the set as input lines.
-    if (mode != kReportPrinted) throw NotAvailable("PrintStreamDataSet (bank copy and input echo of a data set)");
+    if (mode != kReportPrinted) {
+        PrintStreamDataSetAsInput(context, unit, mode, set, word);
+        return;
+    }
     if (set < 1 || set > Work::DataSets) return;
     const Int digit = propertyWorkArrays().DataSetOutputCode(kReportDigit, set);
     const bool toMain = digit != kNowhere && digit != kScratchOnly;
