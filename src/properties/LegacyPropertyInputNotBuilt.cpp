@@ -4,9 +4,6 @@
 
 namespace pf {
 
-void LoadLegacyPropertyInput(PropertyPrintContext&, IntArray1<20>&, Int, Int, RealArray1<20>&, RunStatus&) {
-    throw NotAvailable("LoadLegacyPropertyInput");
-}
 void CheckPropertyDataSets(PropertyPrintContext&, PropertyPackageJob&, RunStatus&) {
     throw NotAvailable("CheckPropertyDataSets");
 }

@@ -99,6 +99,10 @@ void ResetStreams(Work& w) {
         w.StreamParent(s) = 0;
         w.StreamSlotWord(s) = 0;
         w.NewtonianFlag(s) = 1;
+        // Every stream asks for ZAK40 and counts as a path-2 stream until the
+        // loader finds a data source that rules it out.
+        w.Zak40Request(s) = 1;
+        w.LegacyStreamFlag(s) = 1;
         w.StreamSlotFactor(s) = NotGivenReal;
         for (Int i = 1; i <= 4; ++i) {
             w.SlotFirstEndState(i, s) = NotGivenReal;

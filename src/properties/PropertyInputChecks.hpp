@@ -52,7 +52,7 @@ void CheckPropertyInputValue(PropertyPrintContext& context, Int requirement, Int
 //! The reported line, item and occurrence follow the requirement's magnitude
 //! (1 to 6 the component and stream tables, 10 the component header, 11 the
 //! stream header, 12 the interaction parameters of line 441), the table flag
-//! and the point or occurrence; context word 8 is the set logged with it.
+//! and the point or occurrence; context word 8 is the stream logged with it.
 void CheckPropertyInputValuePrinted(PropertyPrintContext& context, Int kind, Int requirement, Int tableFlag,
                                     Int pointOrOccurrence, Int item, Int set, Real& value, Real lowerPermitted,
                                     Real lowerExpected, Real upperExpected, Real upperPermitted,

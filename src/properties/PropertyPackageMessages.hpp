@@ -16,9 +16,9 @@ namespace pf {
 
 //! Eight words passed to every printer of the property package: 1 main unit,
 //! 2 scratch unit, 3 lines per page, 4 line counter, 5 page number, 6 run
-//! number, 7 `UnitSystemCode` of the reports, 8 the number of the data set or
-//! component in hand on the legacy data-set path (0 unless its loader sets it;
-//! the printed value check reports it). A unit of 0 or below is not written.
+//! number, 7 `UnitSystemCode` of the reports, 8 the stream in hand on the
+//! legacy data-set path (0 unless its loader sets it; the printed value check
+//! reports it). A unit of 0 or below is not written.
 using PropertyPrintContext = IntArray1<8>;
 
 inline constexpr Int kContextMainUnit = 1;

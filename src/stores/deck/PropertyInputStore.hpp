@@ -55,6 +55,9 @@ struct PropertyInputStore {
     Int ComponentDataSetCount = 0;
     Int StreamDataSetCount = 0;
     Int InteractionRowCount = 0;
+    //! Component sets in use after the legacy loader: the filed sets and those
+    //! it appends for single-component streams (at most ComponentSetCapacity).
+    Int ComponentSetTotal = 0;
     //! The component data set current when each interaction row was read.
     IntArray1<InteractionCapacity> InteractionRowSet{};
     IntArray1<ComponentSetCapacity> ComponentDataSetUnitCodes{FillWith, 1};

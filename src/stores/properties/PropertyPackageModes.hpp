@@ -22,6 +22,9 @@ struct PropertyPackageModes {
     Int Zak40Available = 0;
     Int DapsAvailable = 0;
     Int QudabAvailable = 0;
+    //! Components in the DAPS bank: the highest DAPS bank code a component set
+    //! may name.
+    Int DapsBankComponents = 0;
 };
 
 inline constexpr Int kHostModeRecords = 1;
