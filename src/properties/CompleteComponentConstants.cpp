@@ -15,6 +15,7 @@
 #include "properties/PropertyCurves.hpp"
 #include "properties/TableSortAndSpline.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
 namespace pf {
@@ -61,6 +62,7 @@ constexpr Real kAcentricLow = 0.0;
 constexpr Real kAcentricHigh = 0.4;
 //! A coefficient A below this counts as an equation for the lower limit.
 constexpr Real kEquationGivenBelow = 1.0e19;
+constexpr Int kEquationCoefficientA = 1;  //!< the first of the `VapourPressureCoefficients`
 //! Latent heats are checked below this fraction of Tc, with this tolerance.
 constexpr Real kLatentCheckFraction = 0.9;
 constexpr Real kLatentTolerance = 0.05;
@@ -200,7 +202,7 @@ void CompleteCriticalConstants(W& w, Completion& done, Int n) {
     Real& Tc = w.ComponentCriticalTemperature(c);
     Real& Pc = w.ComponentCriticalPressure(c);
     const Real T1 = t(1, kSaturationTemperature, c);
-    if (w.VapourPressureCoefficients(c, 1) < kEquationGivenBelow) {
+    if (w.VapourPressureCoefficients(c, kEquationCoefficientA) < kEquationGivenBelow) {
         Real& Tlow = w.VapourPressureLowerTemperature(c);
         // Without a critical temperature yet the first row bounds it alone
         // (0.4 of a not-given Tc would put the limit at about 0 K).
@@ -339,10 +341,8 @@ void CompleteLatentHeats(W& w, Completion& done, Int n) {
 
 void CompleteComponentConstants(PropertyPrintContext& context, IntArray1<20>& reportFlags, RunStatus& status) {
     W& w = propertyWorkArrays();
-    // The component sets loaded: up to the last one with a data source.
-    Int count = 0;
-    for (Int c = 1; c <= W::Components; ++c)
-        if (w.ComponentDataSource(c) != 0) count = c;
+    // The component sets the loader left in use; never beyond the stores.
+    const Int count = std::clamp(propertyInputStore().ComponentSetTotal, Int{0}, W::Components);
     for (Int c = 1; c <= count; ++c) {
         Completion done{context, status, c, reportFlags(c)};
         const Int phase = w.ComponentPhaseIndicator(c);

@@ -12,6 +12,7 @@
 #include "properties/LegacyPropertyInput.hpp"
 #include "properties/PropertyCurves.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "tests/common/PropertyReportFixture.hpp"
 #include "tests/properties/PhaseEquilibriumFixtures.hpp"
@@ -28,6 +29,12 @@ protected:
     void SetUp() override {
         PropertyReportUnitsTest::SetUp();
         ResetStore(propertyWorkArrays());
+        ResetStore(propertyInputStore());
+        propertyInputStore().ComponentSetTotal = 2;
+    }
+    void TearDown() override {
+        ResetStore(propertyInputStore());
+        PropertyReportUnitsTest::TearDown();
     }
     void Run() { CompleteComponentConstants(context_, flags_, status_); }
     //! How often the report holds `text`.
@@ -75,6 +82,25 @@ TEST_F(CompleteComponentConstantsTest, NonCondensingDefaultsAndCriticalDensity) 
     EXPECT_DOUBLE_EQ(w_.ComponentCriticalVolume(2), 0.1);
     EXPECT_EQ(status_(kRunErrors) + status_(kRunWarnings), 0);
     EXPECT_EQ(flags_(1) + flags_(2), 0);
+}
+
+TEST_F(CompleteComponentConstantsTest, OnlyTheLoadedComponentSetsAndNeverBeyondTheStores) {
+    struct Case {
+        std::string label;
+        Int total;
+        bool secondCompleted;
+    };
+    for (const Case& c : {Case{"one set loaded", 1, false}, Case{"a count above the 20 sets", 99, true}}) {
+        ResetStore(propertyWorkArrays());
+        propertyInputStore().ComponentSetTotal = c.total;
+        for (Int set : {1, 2}) {
+            w_.ComponentDataSource(set) = kInputSource;
+            w_.ComponentPhaseIndicator(set) = kComponentNonCondensing;
+        }
+        Run();
+        EXPECT_DOUBLE_EQ(w_.ComponentCriticalTemperature(1), 5.19) << c.label;
+        EXPECT_EQ(w_.ComponentCriticalTemperature(2) == 5.19, c.secondCompleted) << c.label;
+    }
 }
 
 TEST_F(CompleteComponentConstantsTest, ConsistentWaterIsSortedAndReferredWithoutMessages) {
