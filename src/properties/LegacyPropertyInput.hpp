@@ -42,8 +42,14 @@ void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<20>& inUse
 //! Checks every loaded data set.
 void CheckPropertyDataSets(PropertyPrintContext& context, PropertyPackageJob& job, RunStatus& status);
 
-//! Completes the constants of every component; sets reportFlags(c) to 1 for a
-//! component whose full data are to be reported.
+//! Completes the constants of every component set in use (the loader's
+//! count, at most 20): sorts its tables by temperature, fills what its phase
+//! needs (a gas's critical point, a liquid's enthalpies, a two-phase
+//! component's critical constants, acentric factor and vapour enthalpies),
+//! makes its saturation line plausible (WARNING P56; ERROR P12 when the
+//! pressures do not rise, leaving the component there) and revises latent
+//! heats that disagree with the liquid's specific heat (WARNING P13). Sets
+//! reportFlags(c) to 1 for a component whose full data are to be reported.
 void CompleteComponentConstants(PropertyPrintContext& context, IntArray1<20>& reportFlags, RunStatus& status);
 
 //! Prepares data set `set` of `stream` from the streams' in-use flags,

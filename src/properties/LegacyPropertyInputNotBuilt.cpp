@@ -7,9 +7,6 @@ namespace pf {
 void CheckPropertyDataSets(PropertyPrintContext&, PropertyPackageJob&, RunStatus&) {
     throw NotAvailable("CheckPropertyDataSets");
 }
-void CompleteComponentConstants(PropertyPrintContext&, IntArray1<20>&, RunStatus&) {
-    throw NotAvailable("CompleteComponentConstants");
-}
 void PrepareStreamDataSet(PropertyPrintContext&, Int, Int, IntArray1<20>&, RealArray2<20, 20>&, RealArray1<20>&,
                           RunStatus&) {
     throw NotAvailable("PrepareStreamDataSet");
