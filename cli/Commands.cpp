@@ -14,6 +14,7 @@
 #include "cli/KeyFile.hpp"
 #include "interface/HostValueExchange.hpp"
 #include "interface/InputKeyLookup.hpp"
+#include "interface/PropertyCurveExchange.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
 
 namespace pfhx {
@@ -283,6 +284,12 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
     Outcome outcome;
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
+    // The host's curve arrays have room for every curve the engine holds: a set
+    // of `Temperature` per curve of the engine's most points, a set of
+    // `PressureReference` per stream of its most pressures. Without that
+    // structure the engine could place no curve of the deck in them.
+    arrays.Array("Temperature").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePoints);
+    arrays.Array("PressureReference").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePressures);
     {
         HostMonitor monitor(out, err, outcome);
         ROruzaVuvAdozud engine;
@@ -353,6 +360,9 @@ std::string HelpText() {
            "\n"
            "Key files hold one value per line: 'Key = value' for a scalar, 'Key[i] = value'\n"
            "for element i (from 1) of an array, texts in double quotes, '#' comments.\n"
+           "A property-curve key's set structure is 'Key[streams] = n' (its streams) and\n"
+           "'Key[per set] = n' (its elements per set: a curve's points, a stream's\n"
+           "pressures).\n"
            "Values are in SI units. Written files add each value's source and status.\n"
            "A line with an unknown key, an index outside the key's extent or a value the\n"
            "engine would not take as given is named with its line, and nothing runs.\n"

@@ -80,6 +80,31 @@ std::string ElementName(const KeyLine& line) {
     return line.indexText.empty() ? Shown(line.key) : Shown(line.key) + "[" + line.indexText + "]";
 }
 
+//! The row of an index word as written exactly ("streams", "per set"); nullptr
+//! when the index is no word.
+const IndexWordRow* FindIndexWord(std::string_view index) {
+    for (const IndexWordRow& row : kIndexWords)
+        if (index == row.text) return &row;
+    return nullptr;
+}
+
+//! The checks of a line giving part of an array's set structure: only a
+//! property-curve key has one (the engine reads it of no other key), and the
+//! count is a whole number from 1 to the word's highest, so that what the
+//! bridge holds (a short) is what the file says.
+std::string CheckSetStructure(const KeyLine& line, const pf::InputKeyShape& shape, bool propertyCurve) {
+    const std::string name = Shown(line.key);
+    if (!propertyCurve)
+        return name + (shape.array ? " is an array key without a set structure" : " is a scalar key") +
+               ": it takes no [" + line.indexText + "]";
+    const IndexWordRow& row = RowOfIndexWord(line.word);
+    const std::string range = "1.." + std::to_string(row.highest);
+    const double x = pfbridge::ParseSI(line.value);
+    if (!(x >= 1.0 && x <= row.highest && x == std::trunc(x)))
+        return ElementName(line) + " takes a whole number in " + range + "; '" + Shown(line.value) + "' is not one";
+    return "";
+}
+
 //! The shape of a key the host may hand over: one of the input tables, or a
 //! property-curve key (its exchange is not in every build; the engine names
 //! that itself), bounded by the bridge's own highest index.
@@ -104,6 +129,10 @@ std::string_view CutToWidth(std::string_view text, std::size_t width) {
     for (int back = 0; back < 3 && cut > 0 && continuation(cut); ++back) --cut;
     if (continuation(cut)) cut = width;
     return text.substr(0, cut);
+}
+
+std::string GivenAgain(const KeyLine& line, int first) {
+    return ElementName(line) + " is given again; this value replaces the one of line " + std::to_string(first);
 }
 
 //! The checks of a number given to a numeric key. A text that is not a finite
@@ -228,16 +257,21 @@ std::string ParseKeyLine(std::string_view line, KeyLine& parsed) {
         const std::size_t close = rest.find(']');
         if (close == std::string_view::npos) return "'[' without ']' in key " + name;
         const std::string_view digits = Trim(rest.substr(1, close - 1));
-        std::int64_t value = 0;
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        const bool tooLarge = ec == std::errc::result_out_of_range;
-        if (digits.empty() || end != digits.data() + digits.size() || (ec != std::errc() && !tooLarge))
-            return "the index of " + name + " is not a whole number";
-        if (tooLarge)
-            value = digits.front() == '-' ? std::numeric_limits<std::int64_t>::min()
-                                          : std::numeric_limits<std::int64_t>::max();
-        parsed.indexText = Shown(digits, 24);
-        parsed.index = value;
+        if (const IndexWordRow* row = FindIndexWord(digits)) {
+            parsed.indexText = std::string(row->text);
+            parsed.word = row->word;
+        } else {
+            std::int64_t value = 0;
+            auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+            const bool tooLarge = ec == std::errc::result_out_of_range;
+            if (digits.empty() || end != digits.data() + digits.size() || (ec != std::errc() && !tooLarge))
+                return "the index of " + name + " is not a whole number";
+            if (tooLarge)
+                value = digits.front() == '-' ? std::numeric_limits<std::int64_t>::min()
+                                              : std::numeric_limits<std::int64_t>::max();
+            parsed.indexText = Shown(digits, 24);
+            parsed.index = value;
+        }
         rest = Trim(rest.substr(close + 1));
     }
     if (rest.empty() || rest.front() != '=') return "no '=' after the key " + name;
@@ -265,6 +299,7 @@ std::string CheckKeyLine(KeyLine& parsed, std::string& warning) {
     const pf::InputKeyShape shape = ShapeOfKey(parsed.key, propertyCurve);
     const std::string name = Shown(parsed.key);
     if (!shape.known) return "unknown key '" + name + "'";
+    if (parsed.word != IndexWord::None) return CheckSetStructure(parsed, shape, propertyCurve);
     const bool indexed = !parsed.indexText.empty();
     if (shape.array && !indexed) return name + " is an array key: give an element, as in " + name + "[1]";
     if (!shape.array && indexed) return name + " is a scalar key: it takes no index";
@@ -333,12 +368,20 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
         if (parsed.key.empty()) continue;
         if (!warning.empty()) warn(number, std::move(warning));
 
-        // Stored only now: the key is known and its index within the key's extent.
+        // Stored only now: the key is known and its index, or its count of the
+        // set structure, within bounds.
+        if (parsed.word != IndexWord::None) {
+            int& first = seen.structures[{parsed.key, parsed.indexText}];
+            if (first != 0) warn(number, GivenAgain(parsed, first));
+            first = number;
+            pfbridge::HostArray& array = arrays.Array(parsed.key);
+            const auto count = static_cast<std::int16_t>(pfbridge::ParseSI(parsed.value));
+            (parsed.word == IndexWord::Streams ? array.streams : array.sizePerSet) = count;
+            continue;
+        }
         const int index = static_cast<int>(parsed.index);
         int& first = parsed.indexText.empty() ? seen.scalars[parsed.key] : seen.elements[{parsed.key, index}];
-        if (first != 0)
-            warn(number, ElementName(parsed) + " is given again; this value replaces the one of line " +
-                             std::to_string(first));
+        if (first != 0) warn(number, GivenAgain(parsed, first));
         first = number;
         if (parsed.indexText.empty())
             scalars.Set(parsed.key, std::move(parsed.value), 1);
@@ -363,6 +406,12 @@ void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbr
             << '\n';
     }
     for (const auto& [key, a] : arrays.Values()) {
+        // The set structure first, where the array carries one: without it a
+        // property curve read back could not be placed.
+        for (const IndexWordRow& row : kIndexWords) {
+            const std::int16_t count = row.word == IndexWord::Streams ? a.streams : a.sizePerSet;
+            if (count > 0) out << keyText(key) << '[' << row.text << "] = " << count << '\n';
+        }
         for (std::size_t i = 0; i < a.elements.size(); ++i) {
             const auto& v = a.elements[i];
             if (v.text.empty()) {

@@ -5,6 +5,15 @@
 //   Calc_AreaFactor = 1.05          a scalar
 //   Strm_FlowRate[2] = 3.4          element 2 (from 1) of an array
 //   Strm_Name[1] = "Hot gas"        a text in double quotes ("" for a quote)
+//   Temperature[streams] = 2        the set structure of a property-curve key:
+//   Temperature[per set] = 24       its streams and its elements per set
+//
+// The property-curve keys are per-stream arrays whose elements fall into sets
+// (a stream's curves of `Temperature`, its pressures of `PressureReference`);
+// the index words `streams` and `per set` give that structure, which the
+// engine needs to place a curve's points. They stand beside the elements, in
+// any order, and take a whole number: streams 1 to the engine's 20, elements
+// per set 1 to the bridge's highest index.
 //
 // Written files add the value's source and status after a '#'; a key without a
 // value that the engine gave a status is written as a comment line.
@@ -24,6 +33,7 @@
 #include <vector>
 
 #include "bridge/HostBridge.hpp"
+#include "interface/PropertyCurveExchange.hpp"
 
 namespace pfhx {
 
@@ -38,7 +48,28 @@ inline constexpr std::size_t kKeyFileErrorLimit = 20;
 struct KeyLines {
     std::map<std::string, int, std::less<>> scalars;                  //!< key -> line
     std::map<std::pair<std::string, int>, int, std::less<>> elements;  //!< (key, index) -> line
+    std::map<std::pair<std::string, std::string>, int, std::less<>> structures;  //!< (key, index word) -> line
 };
+
+//! What the index of a key line names: an element, or a part of the array's
+//! set structure.
+enum class IndexWord { None, Streams, PerSet };
+
+//! The index words as written, and the highest count each takes (the lowest is 1).
+struct IndexWordRow {
+    IndexWord word;
+    std::string_view text;
+    std::int32_t highest;
+};
+inline constexpr IndexWordRow kIndexWords[] = {
+    {IndexWord::Streams, "streams", static_cast<std::int32_t>(pf::kCurveExchangeStreams)},
+    {IndexWord::PerSet, "per set", pfbridge::ArrayLink::MaxIndex},
+};
+static_assert(kIndexWords[0].word == IndexWord::Streams && kIndexWords[1].word == IndexWord::PerSet,
+              "row i of the index words holds word i + 1");
+
+//! The row of a word other than IndexWord::None.
+constexpr const IndexWordRow& RowOfIndexWord(IndexWord word) { return kIndexWords[static_cast<int>(word) - 1]; }
 
 //! A finding of a read: the file, the line (0: the whole file), what it is,
 //! and whether the line was still taken (a warning) or refused.
@@ -70,6 +101,7 @@ struct KeyLine {
     std::int64_t index = 0; //!< the index (held at the int64 ends when larger; 0 when none is written)
     std::string value;
     bool quoted = false;    //!< the value was a quoted text
+    IndexWord word = IndexWord::None;  //!< the index was a word of the set structure (index 0)
 };
 
 //! Parses one line's form into `parsed`; returns an error text or "".

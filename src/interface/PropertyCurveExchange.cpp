@@ -27,12 +27,10 @@ constexpr std::string_view kCurveKeys[] = {
 };
 
 using Store = PropertyInputStore;
-constexpr Int kMaxStreams = Store::ExchangeStreams;
-constexpr Int kMaxPoints = Store::PointCount;
+constexpr Int kMaxStreams = kCurveExchangeStreams;
+constexpr Int kMaxPoints = kCurveExchangePoints;
 constexpr Int kMaxCurves = Store::StreamSetCapacity;
-//! Pressures of a stream's property data: items 216.1 to 216.6 and 217.1 to
-//! 217.4; item 217.5 is the stream's simulation type.
-constexpr Int kMaxPressures = 10;
+constexpr Int kMaxPressures = kCurveExchangePressures;
 
 //! Package code of a stream whose curves carry a reference flow rate.
 constexpr Int kPackageWithFlowRate = 5;

@@ -28,6 +28,14 @@ class ArrayMap;
 
 namespace pf {
 
+//! Streams whose curves the exchange takes: the store's exchange streams.
+inline constexpr Int kCurveExchangeStreams = PropertyInputStore::ExchangeStreams;
+//! Points of one curve the store holds.
+inline constexpr Int kCurveExchangePoints = PropertyInputStore::PointCount;
+//! Pressures of a stream's property data: items 216.1 to 216.6 and 217.1 to
+//! 217.4; item 217.5 is the stream's simulation type.
+inline constexpr Int kCurveExchangePressures = 10;
+
 //! Tells the exchange where the blocks of the property input store lie: the
 //! row form of the stream data sets with their count, and the column form.
 void RegisterCurveDataAddresses(decltype(PropertyInputStore::StreamDataSetRows)* dataSetRows, Int* dataSetCount,

@@ -183,9 +183,9 @@ const char* const kAcceptedKeys =
     "DistIn_Type[1] = 8\nDistOut_Type[1] = 8\nDistIn_Type[2] = 8\nDistOut_Type[2] = 8\n";
 
 // The shipped two-stream example passes every check and loads its property
-// lines; its batch run stops at a later step not in this build. Its keys, which
-// carry no curves (a key file cannot give a curve key's streams and points),
-// are all accepted, and their execution ends at the property loader instead.
+// lines; its batch run stops at a later step not in this build. Its imported
+// keys, curves and their set structure included, are all accepted, and their
+// execution stops at the same step.
 TEST(MissingStep, IsCountedAsAnErrorOfARun) {
     ScratchDirectory dir;
     const std::string deck = dir / "case.dat";
@@ -198,7 +198,8 @@ TEST(MissingStep, IsCountedAsAnErrorOfARun) {
     ASSERT_EQ(Pfhx({"import", deck, "-o", input}).status, kExitCompleted);
     const std::string keys = dir / "written.keys";
     const Result r = Pfhx({"execute", input, "-o", keys});
-    EXPECT_TRUE(Has(r.out, "message 801 ")) << r.out;
+    EXPECT_FALSE(Has(r.out, "message 801 ")) << r.out;
+    EXPECT_TRUE(Has(r.err, "InitialiseNetworkModel is not available in this build")) << r.err;
     EXPECT_EQ(r.status, kExitErrors);
     // Nothing else is wrong: every value the host gave was accepted.
     const std::string written = ReadWholeFile(keys);

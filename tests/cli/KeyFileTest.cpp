@@ -134,6 +134,108 @@ TEST(KeyFile, ReadsWritesAndReadsBackTheSameValues) {
     std::remove(out.c_str());
 }
 
+// The set structure of a property-curve key: the index words `streams` and
+// `per set`, each a whole count within its bounds, on a property-curve key
+// alone. A good line sets the host array's structure; a refused one sets nothing.
+TEST(KeyFile, ReadsTheSetStructureOfACurveKeyAndRefusesItElsewhere) {
+    struct Case {
+        const char* label;
+        const char* line;
+        const char* error;      // "" when the line is taken
+        std::int16_t streams;   // the structure it leaves on the key's array
+        std::int16_t perSet;
+    };
+    const Case cases[] = {
+        {"streams", "Temperature[streams] = 2", "", 2, 0},
+        {"per set", "Temperature[ per set ] = 24", "", 0, 24},
+        {"another curve key", "PressureReference[per set] = 10", "", 0, 10},
+        {"written as a real", "Temperature[streams] = 2.0  # two streams", "", 2, 0},
+        {"highest streams", "Temperature[streams] = 20", "", 20, 0},
+        {"highest per set", "Temperature[per set] = 32767", "", 0, 32767},
+        {"streams beyond the engine's", "Temperature[streams] = 21",
+         "Temperature[streams] takes a whole number in 1..20; '21' is not one", 0, 0},
+        {"per set beyond the bridge", "Temperature[per set] = 32768",
+         "Temperature[per set] takes a whole number in 1..32767; '32768' is not one", 0, 0},
+        {"zero", "Temperature[per set] = 0", "Temperature[per set] takes a whole number in 1..32767; '0' is not one",
+         0, 0},
+        {"negative", "Temperature[streams] = -1",
+         "Temperature[streams] takes a whole number in 1..20; '-1' is not one", 0, 0},
+        {"not whole", "Temperature[streams] = 1.5",
+         "Temperature[streams] takes a whole number in 1..20; '1.5' is not one", 0, 0},
+        {"not a number", "Temperature[per set] = \"twelve\"",
+         "Temperature[per set] takes a whole number in 1..32767; 'twelve' is not one", 0, 0},
+        {"not finite", "Temperature[per set] = inf",
+         "Temperature[per set] takes a whole number in 1..32767; 'inf' is not one", 0, 0},
+        {"an input array key", "Strm_FlowRate[streams] = 2",
+         "Strm_FlowRate is an array key without a set structure: it takes no [streams]", 0, 0},
+        {"a scalar key", "Calc_AreaFactor[per set] = 2", "Calc_AreaFactor is a scalar key: it takes no [per set]", 0,
+         0},
+        {"an unknown key", "Nothing[streams] = 2", "unknown key 'Nothing'", 0, 0},
+        {"a word of another case", "Temperature[Streams] = 2", "the index of Temperature is not a whole number", 0,
+         0},
+        {"a word run together", "Temperature[perset] = 2", "the index of Temperature is not a whole number", 0, 0},
+    };
+    pf::fixtures::ScratchDirectory dir;
+    for (const Case& c : cases) {
+        const std::string path = dir / "structure.keys";
+        pf::fixtures::WriteWholeFile(path, std::string("# structure\n") + c.line + "\n");
+        pfbridge::ScalarMap scalars;
+        pfbridge::ArrayMap arrays;
+        const KeyFileFindings findings = ReadKeyFile(path, scalars, arrays);
+        if (*c.error == '\0') {
+            EXPECT_EQ(findings.all.size(), 0u) << c.label << ": " << findings.all.at(0).Message();
+        } else {
+            ASSERT_EQ(findings.refused, 1u) << c.label;
+            EXPECT_EQ(findings.all.at(0).Message(), path + ":2: " + c.error) << c.label;
+        }
+        const std::string key = std::string(c.line).substr(0, std::string(c.line).find('['));
+        const pfbridge::HostArray* array = arrays.Find(key);
+        EXPECT_EQ(array ? array->streams : 0, c.streams) << c.label;
+        EXPECT_EQ(array ? array->sizePerSet : 0, c.perSet) << c.label;
+    }
+}
+
+// A host's curve arrays written and read back keep their set structure beside
+// their elements, so the engine places the curves read back as it did the
+// host's; a structure given twice draws a warning and the later line counts.
+TEST(KeyFile, WritesTheSetStructureAndReadsItBack) {
+    pf::fixtures::ScratchDirectory dir;
+    pfbridge::ScalarMap scalars;
+    pfbridge::ArrayMap arrays;
+    pfbridge::HostArray& temperatures = arrays.Array("Temperature");
+    temperatures.streams = 2;
+    temperatures.sizePerSet = 24;
+    arrays.Set("Temperature", 25, "373.124");
+    arrays.Array("PressureReference").sizePerSet = 10;
+    arrays.Set("PressureReference", 11, "300000");
+    arrays.Array("SpecificEnthalpy").streams = 2;  // a structure without elements
+    ASSERT_TRUE(WriteKeyFile(dir / "written.keys", scalars, arrays));
+    const std::string written = pf::fixtures::ReadWholeFile(dir / "written.keys");
+    EXPECT_NE(written.find("Temperature[streams] = 2\nTemperature[per set] = 24\nTemperature[25] = 373.124"),
+              std::string::npos)
+        << written;
+
+    pfbridge::ScalarMap scalars2;
+    pfbridge::ArrayMap arrays2;
+    KeyLines lines;
+    ASSERT_EQ(ReadKeyFile(dir / "written.keys", scalars2, arrays2, &lines).all.size(), 0u);
+    for (const auto& [key, a] : arrays.Values()) {
+        const pfbridge::HostArray* back = arrays2.Find(key);
+        ASSERT_NE(back, nullptr) << key;
+        EXPECT_EQ(back->streams, a.streams) << key;
+        EXPECT_EQ(back->sizePerSet, a.sizePerSet) << key;
+    }
+    EXPECT_EQ(arrays2.Find("Temperature")->elements.at(24).text, "373.124");
+    EXPECT_EQ((lines.structures.at({"Temperature", "per set"})), 5);
+
+    pf::fixtures::WriteWholeFile(dir / "twice.keys", "Temperature[streams] = 2\nTemperature[streams] = 3\n");
+    const KeyFileFindings findings = ReadKeyFile(dir / "twice.keys", scalars2, arrays2);
+    ASSERT_EQ(findings.all.size(), 1u);
+    EXPECT_TRUE(findings.all.at(0).warning);
+    EXPECT_EQ(findings.all.at(0).what, "Temperature[streams] is given again; this value replaces the one of line 1");
+    EXPECT_EQ(arrays2.Find("Temperature")->streams, 3);
+}
+
 // The written key file goes only where a regular file is or none was: never
 // through a link (whose target stays as it was), never into a FIFO (which
 // would block) or a directory; nothing of the write is left beside it.

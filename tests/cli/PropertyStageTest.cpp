@@ -146,65 +146,95 @@ TEST(DeckRunPropertyStageSlow, AFallingCurveIsErrorP18AndEndsThePackage) {
 }
 
 // ---------------------------------------------------------------------------
-// `pfhx execute` on the keys imported from the two-stream example. A key file
-// cannot say how a curve key's elements fall into streams and curves (the
-// set structure a host gives its curve arrays), so neither does an import
-// write the deck's curves as keys nor would the engine take curve keys from a
-// key file: the run reaches the property package without property data, and
-// the loader says so for stream 1 (message 801), the one counted error. A
-// host's run keeps its diagnostic output off unless the keys ask for
-// it (Calc_Debug = 1); without it the property package reports on its scratch
-// unit only, and its entry banner, which goes on its own report unit alone, is
-// not written.
-// The reports of a host's run lie in the private temporary directory and go
-// when the engine object does, so the property report is read from a run of
-// the keys with the diagnostic output on, on an engine object in pfhx's order
-// of calls, before the object is deleted.
+// `pfhx execute` on host keys that carry property curves, with the set
+// structure of their curve keys: the shipped steam-condenser keys, and the keys
+// `pfhx import` writes for the two-stream example. Both streams' curves load
+// without an item message, and the run stops at the network model, its one
+// counted error. A host's run keeps its diagnostic output off unless the keys
+// ask for it (Calc_Debug = 1); without it the property package reports on its
+// scratch unit only, and its report is not written. The reports of a host's
+// run lie in the private temporary directory and go when the engine object
+// does, so the property report is read from a run of the keys with the
+// diagnostic output on, on an engine object in pfhx's order of calls, before
+// the object is deleted.
 
-TEST(ExecutePropertyStageSlow, ImportedKeysCarryNoCurvesAndTheLoaderSaysSo) {
-    ScratchDirectory dir;
-    TemporaryDirectoryAt tmp(dir.path().string());
-    const std::string deck = dir / "two-stream-rating.dat";
-    WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat"));
-    const std::string keys = dir / "two-stream.keys";
-    ASSERT_EQ(Pfhx({"import", deck, "-o", keys}).status, kExitCompleted);
-
-    const Result r = Pfhx({"execute", keys, "-o", dir / "written.keys"});
-    EXPECT_EQ(r.status, kExitErrors);
-    EXPECT_EQ(Count(r.out, "message 801 "), 1) << r.out;
-    EXPECT_EQ(Count(r.err, kNotAvailable), 0) << r.err;
-    EXPECT_TRUE(Has(r.err, kOneError)) << r.err;
-
-    const std::string debugKeys = dir / "two-stream-debug.keys";
+//! The progress lines and the property report of a host's run of the keys
+//! with the diagnostic output on; the private temporary directory lies in `dir`.
+std::pair<std::string, std::string> HostRunWithPropertyReport(const ScratchDirectory& dir, const std::string& keys) {
+    const std::string debugKeys = dir / "debug.keys";
     WriteWholeFile(debugKeys, ReadWholeFile(keys) + "Calc_Debug = 1\n");
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
-    ASSERT_EQ(ReadKeyFile(debugKeys, scalars, arrays).refused, 0u);
+    EXPECT_EQ(ReadKeyFile(debugKeys, scalars, arrays).refused, 0u);
     std::string progress, report;
-    {
-        pfbridge::Monitor monitor;
-        monitor.progress = [&progress](std::string_view code, std::string_view text) {
-            progress += std::string(code) + " " + std::string(text) + "\n";
-        };
-        pfbridge::MonitorLink::Install(std::move(monitor));
-        ROruzaVuvAdozud engine;
-        engine.TransferData(&scalars, &arrays);
-        engine.CheckData(&scalars, &arrays);
-        engine.Execute();
-        pfbridge::MonitorLink::Install(pfbridge::Monitor{});
-        pf::numberedUnits.CloseAll();
-        const auto privateDirectory = dir.path() / ("tirlo-" + std::to_string(::geteuid()));
-        for (const auto& entry : std::filesystem::directory_iterator(privateDirectory)) {
-            const std::string file = entry.path().filename().string();
-            if (file.rfind("FNAME", 0) == 0 && file.ends_with(".VYP")) report = ReadWholeFile(entry.path().string());
-        }
+    pfbridge::Monitor monitor;
+    monitor.progress = [&progress](std::string_view code, std::string_view text) {
+        progress += std::string(code) + " " + std::string(text) + "\n";
+    };
+    pfbridge::MonitorLink::Install(std::move(monitor));
+    ROruzaVuvAdozud engine;
+    engine.TransferData(&scalars, &arrays);
+    engine.CheckData(&scalars, &arrays);
+    engine.Execute();
+    pfbridge::MonitorLink::Install(pfbridge::Monitor{});
+    pf::numberedUnits.CloseAll();
+    const auto privateDirectory = dir.path() / ("tirlo-" + std::to_string(::geteuid()));
+    for (const auto& entry : std::filesystem::directory_iterator(privateDirectory)) {
+        const std::string file = entry.path().filename().string();
+        if (file.rfind("FNAME", 0) == 0 && file.ends_with(".VYP")) report = ReadWholeFile(entry.path().string());
     }
-    EXPECT_EQ(Count(progress, kNotAvailable), 0) << progress;
-    EXPECT_TRUE(Has(progress, kOneError)) << progress;
-    EXPECT_EQ(Count(report, kBanner + std::string("DARV2")), 1) << report;
-    EXPECT_FALSE(Has(report, kNoPropertyData)) << report;
-    EXPECT_TRUE(Has(report, kFatalBanner)) << report;
+    return {progress, report};
 }
+
+//! What a report holds after the last line that starts with `line`: "" when
+//! nothing but its closing rule and blank lines follow; the whole report when
+//! it has no such line.
+std::string AfterLastLine(const std::string& report, const std::string& line) {
+    const std::size_t at = report.rfind("\n" + line);
+    if (at == std::string::npos) return report;
+    const std::size_t next = report.find('\n', at + 1);
+    const std::string rest = next == std::string::npos ? "" : report.substr(next + 1);
+    return rest.find_first_not_of(" =\r\n") == std::string::npos ? "" : rest;
+}
+
+struct KeysCase {
+    const char* label;
+    const char* example;  //!< the file of examples/ the keys come from
+    bool imported;        //!< a deck whose keys `pfhx import` writes; else a key file copied
+    friend void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class ExecutePropertyStageSlow : public ::testing::TestWithParam<KeysCase> {};
+
+TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndStopAtTheNetworkModel) {
+    const KeysCase& c = GetParam();
+    ScratchDirectory dir;
+    TemporaryDirectoryAt tmp(dir.path().string());
+    const std::string source = dir / c.example;
+    WriteWholeFile(source, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/" + c.example));
+    std::string keys = source;
+    if (c.imported) {
+        keys = dir / "imported.keys";
+        ASSERT_EQ(Pfhx({"import", source, "-o", keys}).status, kExitCompleted);
+        EXPECT_TRUE(Has(ReadWholeFile(keys), "Temperature[per set] = 24\n"));
+    }
+
+    const Result r = Pfhx({"execute", keys, "-o", dir / "written.keys"});
+    ExpectLoadedAndStoppedAfterLoading(r);
+    EXPECT_TRUE(Has(r.err, kNetworkModelMissing)) << r.err;
+
+    const auto [progress, report] = HostRunWithPropertyReport(dir, keys);
+    EXPECT_EQ(Count(progress, kNotAvailable), 1) << progress;
+    EXPECT_TRUE(Has(progress, kNetworkModelMissing)) << progress;
+    EXPECT_EQ(Count(report, kBanner + std::string("DARV2")), 1) << report;
+    EXPECT_EQ(AfterLastLine(report, kPackageSucceeded), "") << report;
+    EXPECT_FALSE(Has(report, kNoPropertyData)) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExecutePropertyStageSlow,
+                         ::testing::Values(KeysCase{"steam_condenser_keys", "steam-condenser.keys", false},
+                                           KeysCase{"two_stream_rating_imported", "two-stream-rating.dat", true}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace pfhx

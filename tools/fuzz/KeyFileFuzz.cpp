@@ -29,6 +29,12 @@ bool SameValues(const pfbridge::ScalarMap& a, const pfbridge::ScalarMap& b) {
 
 bool SameValues(const pfbridge::ArrayMap& a, const pfbridge::ArrayMap& b) {
     for (const auto& [key, array] : a.Values()) {
+        // The set structure of a curve key reads back with it.
+        if (array.streams > 0 || array.sizePerSet > 0) {
+            const pfbridge::HostArray* other = b.Find(key);
+            if (other == nullptr || other->streams != array.streams || other->sizePerSet != array.sizePerSet)
+                return false;
+        }
         for (std::size_t i = 0; i < array.elements.size(); ++i) {
             if (array.elements[i].text.empty()) continue;
             const pfbridge::HostArray* other = b.Find(key);
