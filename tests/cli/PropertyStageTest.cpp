@@ -22,6 +22,7 @@
 #include "interface/ROruzaVuvAdozud.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "tests/cli/PfhxCommand.hpp"
+#include "tests/common/GoldenListing.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -123,6 +124,23 @@ INSTANTIATE_TEST_SUITE_P(Examples, DeckRunPropertyStageSlow,
                                  if (c == '-') c = '_';
                              return label;
                          });
+
+// The property report of the steam condenser, held as a golden listing
+// (PF_REGENERATE_LISTINGS=1 writes tests/cli/golden/ anew): its condensing
+// curve at 99.97 deg C (373.12 K) with an effective latent heat of 2256.54
+// kJ/kg, against 373.124 K and 2256.47 kJ/kg of IAPWS-95 at 101.325 kPa.
+TEST(DeckRunPropertyStageSlow, TheSteamCondenserPropertyReport) {
+    ScratchDirectory dir;
+    const std::string deck = dir / "steam-condenser.dat";
+    WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.dat"));
+    const Result r = Pfhx({"run", deck});
+    EXPECT_EQ(r.status, kExitErrors);
+    const std::string report = ReadWholeFile(deck.substr(0, deck.size() - 1) + "P");
+    const std::string condensing = "            99.97     418.99     0.0000    2256.54  |";
+    EXPECT_TRUE(Has(report, condensing)) << report;
+    const std::string golden = std::string(PF_SOURCE_DIR) + "/tests/cli/golden/steam-condenser-property-report.txt";
+    pf::fixtures::CompareWithGoldenListing(golden, report);
+}
 
 // The steam condenser with the enthalpy of its second curve point below the
 // first's: ERROR P18 (message 802, recorded for the host rather than printed)
