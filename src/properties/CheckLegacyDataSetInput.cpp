@@ -383,7 +383,7 @@ void CheckPhaseValues(Work& w, Pass& p, SetChecker& check) {
             FillFlaggedColumnGaps(flags, column, fills);
         }
     }
-    cv.PhaseEnthalpyGiven = 0;
+    cv.PhaseEnthalpyGiven = kPhaseValuesNone;
     w.MolecularWeightSource(k) = 0;
     cv.PhaseDataCode = w.PhaseComponentCount(k) > 0 ? 1 : 0;
     cv.MolecularWeightCode = 0;
@@ -395,10 +395,10 @@ void CheckPhaseValues(Work& w, Pass& p, SetChecker& check) {
         const bool allVapour = x > kVapourQualityLimit;
         if (check(kOptional, kEnthalpy, 324, i, InputColumn(k, 324, i), cv.LiquidEnthalpy(i), "Liquid Phase Enthalpy",
                   -1e9, allLiquid ? h - 1.0 : -2e7, allLiquid ? h + 1.0 : 2e7, 1e9) != kCheckNotGiven)
-            cv.PhaseEnthalpyGiven = 1;
+            cv.PhaseEnthalpyGiven = kPhaseValuesGiven;
         if (check(kOptional, kEnthalpy, 325, i, InputColumn(k, 325, i), cv.VapourEnthalpy(i), "Vapour Phase Enthalpy",
                   -1e9, allVapour ? h - 1.0 : -2e7, allVapour ? h + 1.0 : 2e7, 1e9) != kCheckNotGiven)
-            cv.PhaseEnthalpyGiven = 1;
+            cv.PhaseEnthalpyGiven = kPhaseValuesGiven;
         if (check(kOptional, kNone, 327, i, InputColumn(k, 327, i), cv.LiquidMolecularWeight(i),
                   "Liquid Phase Molecular Weight", 1.9, 1.9, 1000, 5000) != kCheckNotGiven)
             w.MolecularWeightSource(k) = 1;
@@ -443,7 +443,7 @@ void CheckPhaseValues(Work& w, Pass& p, SetChecker& check) {
         }
     }
     // The phase view of the curve holds the points that carry phase values.
-    if (cv.PhaseEnthalpyGiven == 1 || w.MolecularWeightSource(k) == 1) cv.PointCount = p.nC;
+    if (cv.PhaseEnthalpyGiven == kPhaseValuesGiven || w.MolecularWeightSource(k) == 1) cv.PointCount = p.nC;
 }
 
 //! Sums of one phase's fractions at one curve point: the fractions, and the

@@ -9,6 +9,7 @@
 #include "properties/PropertyCurves.hpp"
 #include "properties/Zak40Diagnostics.hpp"
 #include "properties/Zak40Properties.hpp"
+#include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
 namespace pf {
@@ -18,13 +19,6 @@ namespace {
 using Work = PropertyWorkArrays;
 using Curve = PropertyWorkArrays::ThxCurve;
 
-//! `PhaseIndicator` of a set.
-constexpr Int kLiquidSet = 0;
-constexpr Int kVapourSet = 1;
-constexpr Int kTwoPhaseSet = 2;
-
-//! The curve's phase enthalpies and molecular weights are calculated.
-constexpr Int kCalculated = 2;
 
 //! A curve without bubble and dew index is two-phase when its molar vapour
 //! fraction changes by this much; single-phase, it is vapour above kVapourAbove.
@@ -102,8 +96,8 @@ private:
         if (b != 0 || d != 0 || std::abs(f_.WorkingVapourFraction(N) - v1) >= kTwoPhaseVapourChange) {
             liquidRows_ = d > 0 ? d : N;
             vapourRows_ = b > 1 ? N - b + 1 : N;
-            curve_.PhaseEnthalpyGiven = kCalculated;
-            curve_.MolecularWeightGiven = kCalculated;
+            curve_.PhaseEnthalpyGiven = kPhaseValuesCalculated;
+            curve_.MolecularWeightGiven = kPhaseValuesCalculated;
             if (b == 0 && f_.BubbleTemperature > kBubbleBelowFirstPoint * f_.WorkingTemperature(1)) {
                 curve_.LevelBubbleIndex = 1;
                 curve_.LevelDewIndex += 1;

@@ -9,6 +9,7 @@
 
 #include "properties/CurveGeneration.hpp"
 #include "services/values/SortWithIndex.hpp"
+#include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
 namespace pf {
@@ -17,10 +18,6 @@ namespace {
 
 constexpr Int kMostPoints = PropertyWorkArrays::WorkingPoints;
 constexpr Int kFewestPoints = 2;
-//! The phases of a data set.
-constexpr Int kLiquidSet = 0;
-constexpr Int kVapourSet = 1;
-constexpr Int kTwoPhaseSet = 2;
 //! A limit closer than this to a point moves this far beyond it; two limits
 //! closer than this are put this far apart.
 constexpr Real kLimitClearance_K = 1.0;

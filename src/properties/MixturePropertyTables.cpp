@@ -22,8 +22,6 @@ namespace {
 using Work = PropertyWorkArrays;
 using Curve = PropertyWorkArrays::ThxCurve;
 
-//! The curve's phase enthalpies and molecular weights are calculated.
-constexpr Int kCalculated = 2;
 //! Word 2 of a set's ZAK40 record is its `MixingRuleCode`; 3 is the old rule,
 //! which evaluates every liquid component at the mixture temperature.
 constexpr Int kMixingRuleWord = 2;
@@ -48,7 +46,8 @@ constexpr Real kNarrowRange_K = 0.1;
 //! The pressure of the components' boiling temperatures in the gas
 //! conductivity rule [Pa].
 constexpr Real kBoilingPressure_Pa = 100000.0;
-//! ln 0.95: the slopes along ln p are differences to 95 % of the pressure.
+//! The step in ln p of the slopes along ln p: each slope is a difference
+//! quotient down to ninety-five per cent of the pressure.
 constexpr Real kLnSlopeRatio = -0.05129329438755058;
 //! The SRK detail that gives the departures with the volume.
 constexpr Int kSrkWithDepartures = 3;
@@ -123,8 +122,8 @@ private:
         } else {
             liquidRows_ = id != 0 ? id : n;
             vapourRows_ = ib > 1 ? n - ib + 1 : n;
-            curve_.PhaseEnthalpyGiven = kCalculated;
-            curve_.MolecularWeightGiven = kCalculated;
+            curve_.PhaseEnthalpyGiven = kPhaseValuesCalculated;
+            curve_.MolecularWeightGiven = kPhaseValuesCalculated;
             if (ib == 0 && f_.BubbleTemperature > kLeastBubbleTemperature_K) {
                 curve_.LevelBubbleIndex = 1;
                 curve_.LevelDewIndex += 1;

@@ -28,11 +28,6 @@ using Work = PropertyWorkArrays;
 //! `ComponentPrintMode`s besides the report and the bank copy.
 constexpr Int kEchoWithoutCardCount = 0;
 constexpr Int kEchoWithCards = 1;
-//! Report unit selectors of the report (mode 2): 0 nothing, 1 main unit
-//! only, 2 scratch unit only, any other both.
-constexpr Int kNowhere = 0;
-constexpr Int kMainOnly = 1;
-constexpr Int kScratchOnly = 2;
 constexpr Int kTableRows = 0;   //!< `TableInputForm`: tables of one row per point
 constexpr Int kCardLines = 1;   //!< one numbered card line per property
 
@@ -102,8 +97,8 @@ std::vector<Pass> PassesOf(const PropertyPrintContext& context, Int selector, In
         if (selector >= 1) passes.push_back({selector, true, false});
         return passes;
     }
-    const bool first = mode != kReportPrinted || (selector != kNowhere && selector != kScratchOnly);
-    const bool second = mode != kReportPrinted || (selector != kNowhere && selector != kMainOnly);
+    const bool first = mode != kReportPrinted || RoutesToMainUnit(selector);
+    const bool second = mode != kReportPrinted || RoutesToScratchUnit(selector);
     if (first && context(kContextMainUnit) >= 1) passes.push_back({context(kContextMainUnit), true, true});
     if (second && context(kContextScratchUnit) >= 1) passes.push_back({context(kContextScratchUnit), false, false});
     return passes;
@@ -510,7 +505,7 @@ void WriteBlock(PropertyPrintContext& context, const Pass& p, Int mode, Int form
 }  // namespace
 
 void PrintComponentData(PropertyPrintContext& context, Int levelOrUnit, Int mode, Int component, Int word) {
-    if (mode == kReportPrinted && levelOrUnit == kNowhere) return;
+    if (mode == kReportPrinted && levelOrUnit == kRouteNowhere) return;
     const std::vector<Pass> passes = PassesOf(context, levelOrUnit, mode);
     if (component < 0) {
         WriteStreamTable(context, passes, -component);

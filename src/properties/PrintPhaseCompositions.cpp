@@ -22,9 +22,6 @@ namespace {
 using Work = PropertyWorkArrays;
 
 //! Unit selectors: 0 nothing, 1 main unit only, 2 scratch unit only, other both.
-constexpr Int kNowhere = 0;
-constexpr Int kMainOnly = 1;
-constexpr Int kScratchOnly = 2;
 
 //! Phase states of the curve.
 constexpr Int kLiquidOnly = 0;
@@ -285,7 +282,7 @@ void WritePass(PropertyPrintContext& context, const Curve& c, Int unit, bool mai
 
 void PrintPhaseCompositions(PropertyPrintContext& context, Int outputDigit, Int stream, Int firstComponent,
                             Int lastComponent) {
-    if (outputDigit == kNowhere) return;
+    if (outputDigit == kRouteNowhere) return;
     if (stream < 1 || stream > Work::Streams || firstComponent < 1 || lastComponent < firstComponent ||
         lastComponent > Work::Components)
         return;
@@ -295,8 +292,8 @@ void PrintPhaseCompositions(PropertyPrintContext& context, Int outputDigit, Int 
     const Curve curve = Gather(context, stream, firstComponent, lastComponent);
     const Int mainUnit = context(kContextMainUnit);
     const Int scratchUnit = context(kContextScratchUnit);
-    if (outputDigit != kScratchOnly && mainUnit >= 1) WritePass(context, curve, mainUnit, true);
-    if (outputDigit != kMainOnly && scratchUnit >= 1) WritePass(context, curve, scratchUnit, false);
+    if (RoutesToMainUnit(outputDigit) && mainUnit >= 1) WritePass(context, curve, mainUnit, true);
+    if (RoutesToScratchUnit(outputDigit) && scratchUnit >= 1) WritePass(context, curve, scratchUnit, false);
 }
 
 }  // namespace pf

@@ -16,6 +16,7 @@
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
+#include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "support/Types.hpp"
 
@@ -33,12 +34,8 @@ constexpr Int kLinesOfDerivatives = 2;
 //! The digit of the output code that routes the report: 1 main unit, 2
 //! scratch unit, 3 both, 0 neither.
 constexpr Int kReportDigit = 2;
-constexpr Int kNowhere = 0;
-constexpr Int kMainOnly = 1;
-constexpr Int kScratchOnly = 2;
 
 // Codes of the set the report tests.
-constexpr Int kTwoPhaseSet = 2;
 constexpr Int kLastInputSource = 2;  //!< above: a curve made by phase equilibrium
 constexpr Int kComponentSource = 3;
 constexpr Int kZak40ComponentShown = 5;
@@ -429,8 +426,8 @@ void PrintStreamDataSet(PropertyPrintContext& context, Int unit, Int mode, Int s
     }
     if (set < 1 || set > Work::DataSets) return;
     const Int digit = propertyWorkArrays().DataSetOutputCode(kReportDigit, set);
-    const bool toMain = digit != kNowhere && digit != kScratchOnly;
-    const bool toScratch = digit != kNowhere && digit != kMainOnly;
+    const bool toMain = RoutesToMainUnit(digit);
+    const bool toScratch = RoutesToScratchUnit(digit);
     if (!toMain && !toScratch) return;
     const SetReport report = Prepare(context, set);
     const Int mainUnit = context(kContextMainUnit);

@@ -29,9 +29,6 @@ constexpr Int kTableCards = 1;  //!< one card per property
 constexpr Int kComponentEchoMode = 1;
 //! The output digit that routes the input echo: 0 none, 1 main, 2 scratch, 3 both.
 constexpr Int kEchoDigit = 1;
-constexpr Int kNowhere = 0;
-constexpr Int kMainOnly = 1;
-constexpr Int kScratchOnly = 2;
 constexpr Int kFirstLevelWord = 1;
 
 // Stored `StreamDataSource`s (the legacy path stores 8 and 9 as -1 and -2).
@@ -504,8 +501,8 @@ void PrintStreamDataSetAsInput(PropertyPrintContext& context, Int unit, Int mode
     bool toScratch = true;
     if (mode == kReportEchoInput) {
         const Int digit = w.DataSetOutputCode(kEchoDigit, set);
-        toMain = digit != kNowhere && digit != kScratchOnly;
-        toScratch = digit != kNowhere && digit != kMainOnly;
+        toMain = RoutesToMainUnit(digit);
+        toScratch = RoutesToScratchUnit(digit);
         if (!toMain && !toScratch) return;
     }
     const Int mainUnit = context(kContextMainUnit);

@@ -12,6 +12,15 @@
 
 namespace pf {
 
+//! Routing digits of the property reports: which report units a report goes
+//! to (any other digit: both the main and the scratch unit).
+inline constexpr Int kRouteNowhere = 0;
+inline constexpr Int kRouteMainOnly = 1;
+inline constexpr Int kRouteScratchOnly = 2;
+//! Whether routing digit `digit` sends a report to the main unit, to the scratch unit.
+inline constexpr bool RoutesToMainUnit(Int digit) { return digit != kRouteNowhere && digit != kRouteScratchOnly; }
+inline constexpr bool RoutesToScratchUnit(Int digit) { return digit != kRouteNowhere && digit != kRouteMainOnly; }
+
 //! Entries of the `UnitFactorTable` the property reports print with.
 inline constexpr Int kReportTemperatureFactor = 1;
 inline constexpr Int kReportTemperatureOffset = 2;

@@ -173,8 +173,8 @@ void UnpackDataSet(PropertyPrintContext& context, Int s, Int k, Int components, 
             w.TableMolecularWeight(i, kLiquidColumn, k) = d.PhaseMolWeight(i, kLiquidColumn, k);
             curve.LiquidMolecularWeight(i) = d.PhaseMolWeight(i, kLiquidColumn, k);
             curve.LiquidEnthalpy(i) = d.PhaseEnthalpy(i, kLiquidColumn, k);
-            if (IsValueGiven(curve.LiquidMolecularWeight(i))) curve.MolecularWeightGiven = 1;
-            if (IsValueGiven(curve.LiquidEnthalpy(i))) curve.PhaseEnthalpyGiven = 1;
+            if (IsValueGiven(curve.LiquidMolecularWeight(i))) curve.MolecularWeightGiven = kPhaseValuesGiven;
+            if (IsValueGiven(curve.LiquidEnthalpy(i))) curve.PhaseEnthalpyGiven = kPhaseValuesGiven;
             if (w.NonNewtonianFlag(k) == 1)
                 for (Int word = 1; word <= kNonNewtonianWords; ++word)
                     w.NonNewtonianParameters(i, word, k) = d.NonNewtonianInput(i, word, k);
@@ -190,8 +190,8 @@ void UnpackDataSet(PropertyPrintContext& context, Int s, Int k, Int components, 
             w.TableMolecularWeight(row, kVapourColumn, k) = d.PhaseMolWeight(i, kVapourColumn, k);
             curve.VapourMolecularWeight(i) = d.PhaseMolWeight(i, kVapourColumn, k);
             curve.VapourEnthalpy(i) = d.PhaseEnthalpy(i, kVapourColumn, k);
-            if (IsValueGiven(curve.VapourMolecularWeight(i))) curve.MolecularWeightGiven = 1;
-            if (IsValueGiven(curve.VapourEnthalpy(i))) curve.PhaseEnthalpyGiven = 1;
+            if (IsValueGiven(curve.VapourMolecularWeight(i))) curve.MolecularWeightGiven = kPhaseValuesGiven;
+            if (IsValueGiven(curve.VapourEnthalpy(i))) curve.PhaseEnthalpyGiven = kPhaseValuesGiven;
         });
 
     if (d.SecondLiquidPresent(k) > 0)

@@ -17,6 +17,11 @@
 
 namespace pf {
 
+//! Codes of a curve's `PhaseEnthalpyGiven` and `MolecularWeightGiven`.
+inline constexpr Int kPhaseValuesNone = 0;
+inline constexpr Int kPhaseValuesGiven = 1;
+inline constexpr Int kPhaseValuesCalculated = 2;
+
 struct PropertyWorkArrays {
     static constexpr Int Components = 20;
     static constexpr Int Streams = 20;
@@ -236,6 +241,8 @@ struct PropertyWorkArrays {
         //! Above 0: an added dew point follows the working points (dew-side marker).
         Int DewPointInsert = 0;
         Int CompositionBasis = 0;
+        //! Where the curve's phase enthalpies and phase molecular weights come
+        //! from: kPhaseValuesNone, kPhaseValuesGiven, kPhaseValuesCalculated.
         Int PhaseEnthalpyGiven = 0;
         Int MolecularWeightGiven = 0;
         Int MolecularWeightCode = 0;
