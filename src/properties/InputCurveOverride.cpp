@@ -110,7 +110,8 @@ void ApplyInputCurveOverride(PropertyPrintContext& context, Int set, Real& bubbl
         if (zak40)
             EvaluateZak40Properties(context, set, status);
         else
-            ComputeMixturePropertyTables(set, w.ComponentCriticalTemperature, w.ComponentMolecularWeight);
+            ComputeMixturePropertyTables(set, w.ComponentConstantColumn(kConstantCriticalTemperature),
+                                         w.ComponentConstantColumn(kConstantMolecularWeight));
     } else {
         // Without input points the calculated curve stays.
         if (ni < 1) return;

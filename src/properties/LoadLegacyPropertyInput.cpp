@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "properties/BuiltinComponents.hpp"
-#include "properties/ComponentConstantColumns.hpp"
+#include "stores/properties/PropertyWorkArrays.hpp"
 #include "properties/FindAndDecodePropertySet.hpp"
 #include "properties/KeyedValues.hpp"
 #include "properties/LegacyPropertyInput.hpp"

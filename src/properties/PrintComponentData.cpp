@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "properties/ComponentConstantColumns.hpp"
+#include "stores/properties/PropertyWorkArrays.hpp"
 #include "properties/PropertyReportUnits.hpp"
 #include "properties/PropertyReports.hpp"
 #include "services/reports/WriteRecords.hpp"

@@ -238,8 +238,9 @@ void UnpackComposition(Int s, Int components, Int compositionBasis, const RealAr
     } else {
         const auto size = static_cast<std::size_t>(m);
         Int weightFault = 0;
+        const RealArray1<kComponents> weights = w.ComponentConstantColumn(kConstantMolecularWeight);
         NormaliseComposition(compositionBasis != 0 ? kMassBasis : kMoleBasis, m, std::span(amounts.data(), size),
-                             std::span(&w.ComponentMolecularWeight(c1), size),
+                             std::span(&weights(c1), size),
                              std::span(&w.StreamMassFractions(c1, s), size),
                              std::span(&w.StreamMoleFractions(c1, s), size), weightFault);
     }

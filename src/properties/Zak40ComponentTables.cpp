@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "properties/ComponentConstantColumns.hpp"
+#include "stores/properties/PropertyWorkArrays.hpp"
 #include "properties/Zak40Diagnostics.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/deck/PropertyInputStore.hpp"

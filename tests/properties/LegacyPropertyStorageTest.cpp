@@ -9,6 +9,7 @@
 #include "deck/PropertyBankLineFiler.hpp"
 #include "deck/PropertyInputStore.hpp"
 #include "properties/FindAndDecodePropertySet.hpp"
+#include "properties/PropertyCurves.hpp"
 #include "services/files/ReadUnitLine.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
@@ -221,6 +222,31 @@ TEST_F(LegacyStorageTest, ComponentSetsInBothLayoutsAndTheirReload) {
     EXPECT_EQ(w_.IdealGasPointCount(1), 0);
     EXPECT_EQ(w_.Zak40TableFlag(1), 0);
     EXPECT_EQ(w_.IdealGasPointCount(2), 2);
+}
+
+// The constants a component set brings on lines 403 and 405 are the ones the
+// vapour-pressure equation reads: water's Wagner equation (Reid, Prausnitz and
+// Poling, 4th ed., appendix A) gives its critical pressure at its critical
+// temperature and 101.3 kPa near 373.15 K.
+TEST_F(LegacyStorageTest, LoadedConstantsReachTheVapourPressureEquation) {
+    File("401 C      WATER");
+    File("403 18.015 647.3 22.12E6 322 0.344");
+    File("405 -7.76451 1.45838 -2.77580 -1.23303");
+    ResetPropertyStorage(0, kSelectAllSets);
+    // The range of the equation, which the completion of the constants sets:
+    // from the triple point, ln p there from the same equation.
+    w_.ComponentPhaseIndicator(1) = 2;
+    w_.VapourPressureLowerTemperature(1) = 273.16;
+    w_.VapourPressureLowerLogPressure(1) = 6.416656841996472;
+
+    EXPECT_EQ(w_.ComponentMolecularWeight(1), 18.015);
+    EXPECT_EQ(w_.ComponentAcentricFactor(1), 0.344);
+    Real T_K = 647.3, p_Pa = NotGivenReal;
+    EvaluateVapourPressure(1, 2, T_K, p_Pa);
+    EXPECT_NEAR(p_Pa, 22.12e6, 1.0);
+    T_K = 373.15;
+    EvaluateVapourPressure(1, 2, T_K, p_Pa);
+    EXPECT_NEAR(p_Pa, 101.325e3, 0.01 * 101.325e3);
 }
 
 TEST_F(LegacyStorageTest, DensityScanReadsTheFirstSetInColumnLayout) {

@@ -72,7 +72,8 @@ protected:
         for (Int c = 1; c <= 2; ++c) f.BubbleVapourComposition(c) = f.DewLiquidComposition(c) = c == 1 ? 1.0 : 0.0;
     }
     void Compute(Int set = kSet) {
-        ComputeMixturePropertyTables(set, w_.ComponentCriticalTemperature, w_.ComponentMolecularWeight);
+        ComputeMixturePropertyTables(set, w_.ComponentConstantColumn(kConstantCriticalTemperature),
+                                     w_.ComponentConstantColumn(kConstantMolecularWeight));
     }
     //! Water alone at T: density, specific heat, viscosity, conductivity, enthalpy.
     static std::vector<Real> Pure(Real T, Int mode, Real p = kP, Int component = 1) {
@@ -200,7 +201,8 @@ TEST_F(MixtureTablesTest, OldMixingRuleEvaluatesEveryLiquidComponentAtTheMixture
         x(c) = 0.5;
     }
     Real atT = 0.0;
-    MixComponentProperty(1, 2, rho, none, none, x, w_.ComponentMolecularWeight, kMixReciprocal, T, atT);
+    MixComponentProperty(1, 2, rho, none, none, x, w_.ComponentConstantColumn(kConstantMolecularWeight), kMixReciprocal,
+                         T, atT);
     EXPECT_NEAR(liquidDensity(3), atT, 1e-9 * atT);
     EXPECT_GT(std::abs(liquidDensity(0) - atT), 0.1);  // the default rule moves component 2
 }

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "properties/ComponentConstantColumns.hpp"
+#include "stores/properties/PropertyWorkArrays.hpp"
 #include "properties/PropertyReportUnits.hpp"
 #include "properties/PropertyReports.hpp"
 #include "services/reports/ProgramIdentification.hpp"

@@ -22,6 +22,19 @@ inline constexpr Int kPhaseValuesNone = 0;
 inline constexpr Int kPhaseValuesGiven = 1;
 inline constexpr Int kPhaseValuesCalculated = 2;
 
+//! The columns of a component's `ComponentConstants`.
+inline constexpr Int kConstantCriticalTemperature = 1;  //!< [K]
+inline constexpr Int kConstantCriticalPressure = 2;     //!< [Pa]
+//! Critical molar volume [m3/kmol]; a value above 10 is a critical density [kg/m3].
+inline constexpr Int kConstantCriticalVolume = 3;
+inline constexpr Int kConstantTripleTemperature = 4;  //!< [K]
+inline constexpr Int kConstantTripleLogPressure = 5;  //!< ln of the triple-point pressure [ln Pa]
+inline constexpr Int kConstantAcentricFactor = 6;
+//! 7 to 10: the values of input line 405, the `VapourPressureCoefficients` A to D.
+inline constexpr Int kConstantFirstLine405 = 7;
+inline constexpr Int kConstantMolecularWeight = 11;  //!< [kg/kmol]
+inline constexpr Int kConstantPhaseIndicator = 12;   //!< 0 liquid, 1 vapour, 2 two-phase
+
 struct PropertyWorkArrays {
     static constexpr Int Components = 20;
     static constexpr Int Streams = 20;
@@ -61,20 +74,35 @@ struct PropertyWorkArrays {
     //! pressure, 6 acentric factor, 7-10 the values of input line 405,
     //! 11 molecular weight, 12 phase indicator.
     RealArray2<ComponentConstantColumns, Components> ComponentConstants{FillWith, NotGivenReal};
+    //! The constants by name: views of the columns above, so that what the
+    //! loaders and the component interface store is what the equation of
+    //! state, the vapour-pressure equation and the mixture tables read.
+    Real& ComponentCriticalTemperature(Int c) { return ComponentConstants(kConstantCriticalTemperature, c); }  //!< [K]
+    Real& ComponentCriticalPressure(Int c) { return ComponentConstants(kConstantCriticalPressure, c); }  //!< [Pa]
+    //! [m3/kmol]; the third critical constant of the viscosity method.
+    Real& ComponentCriticalVolume(Int c) { return ComponentConstants(kConstantCriticalVolume, c); }
+    Real& ComponentAcentricFactor(Int c) { return ComponentConstants(kConstantAcentricFactor, c); }
+    //! (c, coefficient): A, B, C, D: the Antoine form when D is at or above
+    //! 1e15, else the Wagner form (a D not given counts as about 0).
+    Real& VapourPressureCoefficients(Int c, Int k) { return ComponentConstants(kConstantFirstLine405 + k - 1, c); }
+    Real& ComponentMolecularWeight(Int c) { return ComponentConstants(kConstantMolecularWeight, c); }  //!< [kg/kmol]
+    Real ComponentCriticalTemperature(Int c) const { return ComponentConstants(kConstantCriticalTemperature, c); }
+    Real ComponentCriticalPressure(Int c) const { return ComponentConstants(kConstantCriticalPressure, c); }
+    Real ComponentCriticalVolume(Int c) const { return ComponentConstants(kConstantCriticalVolume, c); }
+    Real ComponentAcentricFactor(Int c) const { return ComponentConstants(kConstantAcentricFactor, c); }
+    Real VapourPressureCoefficients(Int c, Int k) const { return ComponentConstants(kConstantFirstLine405 + k - 1, c); }
+    Real ComponentMolecularWeight(Int c) const { return ComponentConstants(kConstantMolecularWeight, c); }
+    //! One named constant of every component, as a table of its own.
+    RealArray1<Components> ComponentConstantColumn(Int column) const {
+        RealArray1<Components> values{FillWith, NotGivenReal};
+        for (Int c = 1; c <= Components; ++c) values(c) = ComponentConstants(column, c);
+        return values;
+    }
     //! (c, c): k_ij of the SRK mixing rule; only the legacy input fills them.
     RealArray2<Components, Components> InteractionParameters{FillWith, NotGivenReal};
-    RealArray1<Components> ComponentCriticalTemperature{FillWith, NotGivenReal};  //!< [K]
-    RealArray1<Components> ComponentCriticalPressure{FillWith, NotGivenReal};     //!< [Pa]
-    //! [m3/kmol]; the third critical constant of the viscosity method.
-    RealArray1<Components> ComponentCriticalVolume{FillWith, NotGivenReal};
-    RealArray1<Components> ComponentAcentricFactor{FillWith, NotGivenReal};
     //! Lowest temperature of the vapour-pressure equation [K] and ln of its pressure [ln Pa].
     RealArray1<Components> VapourPressureLowerTemperature{FillWith, NotGivenReal};
     RealArray1<Components> VapourPressureLowerLogPressure{FillWith, NotGivenReal};
-    //! (c, coefficient): A, B, C, D: the Antoine form when D is at or above
-    //! 1e15, else the Wagner form (a D not given counts as about 0).
-    RealArray2<Components, 4> VapourPressureCoefficients{FillWith, NotGivenReal};
-    RealArray1<Components> ComponentMolecularWeight{FillWith, NotGivenReal};  //!< [kg/kmol]
     //! 0 liquid only, 1 non-condensing vapour, 2 two-phase.
     IntArray1<Components> ComponentPhaseIndicator{};
     //! `ComponentDataSource` 1-7; the store path sets 3 for every component.
