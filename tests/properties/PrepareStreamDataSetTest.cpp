@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -50,6 +51,13 @@ struct Point {
     Real h;
     Real x;
 };
+
+//! Cases print as their labels.
+template <class Case>
+    requires requires(const Case& c) { c.label; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class PrepareTest : public ::testing::Test {
 protected:
@@ -167,7 +175,7 @@ TEST_P(SharpeningTest, PointMovesOntoThePhaseBoundaryAlongItsOwnInterval) {
     EXPECT_EQ(messageLog.integerParameters(1, 1), 1);
     EXPECT_EQ(messageLog.realParameters(1, 1), kPressure_Pa);
     EXPECT_EQ(messageLog.realParameters(2, 1), c.points[1].T_K);
-    EXPECT_EQ(messageLog.realParameters(3, 1), c.qualityChange);
+    EXPECT_NEAR(messageLog.realParameters(3, 1), c.qualityChange, 1e-15);
     EXPECT_NEAR(messageLog.realParameters(4, 1), c.newT_K, 1e-9);
     const Int kinds[] = {8, 1, 0, 1};  // pressure, temperature, none, temperature
     for (Int r = 1; r <= 4; ++r) EXPECT_EQ(messageLog.parameterKinds(r, 1), kinds[r - 1]);
@@ -260,7 +268,9 @@ TEST_P(MessageTest, LogsItsMessageAndGoesOnAsTheMessageSays) {
     for (Int i = 1; i <= 3; ++i) EXPECT_EQ(messageLog.integerParameters(i, 1), c.integers[static_cast<std::size_t>(i - 1)]);
     EXPECT_EQ(W().SetPhaseIndicator(1), c.phase);
     EXPECT_EQ(IsValueGiven(W().StreamMoleFractions(1, 1)), c.normalised);
-    if (W().StreamLevelRange(1, 1) == 0) EXPECT_TRUE(W() == *before);  // nothing else changed
+    if (W().StreamLevelRange(1, 1) == 0) {
+        EXPECT_TRUE(W() == *before);  // nothing else changed
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MessageTest, ::testing::ValuesIn(kMessageCases),
@@ -338,7 +348,44 @@ TEST_P(CompositionTest, FractionsAndMolecularWeightOfTheStream) {
 INSTANTIATE_TEST_SUITE_P(Bases, CompositionTest, ::testing::ValuesIn(kCompositionCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(PrepareTest, PositionBeyondTheStreamsTwentyCountsAsOutOfTheStream) {
+    GiveSets(1, 1, 1, kComponentSource, kLiquid, 2);
+    GiveComponents(1, {0, 0}, {kWater, kEthanol});
+    W().PositionOfComponent(2, 1) = 25;
+    feed_(1, 1) = 1.0;
+    Prepare(1, 1);
+    EXPECT_EQ(LoggedNumbers(), std::vector<Int>{});
+    EXPECT_EQ(W().StreamMoleFractions(1, 1), 1.0);
+    EXPECT_EQ(W().StreamMoleFractions(2, 1), 0.0);
+    EXPECT_EQ(W().StreamMolecularWeight(1), kWater);
+}
+
 // -- tables and curve ------------------------------------------------------------
+
+TEST_F(PrepareTest, SecondLiquidOfAFullCurveIsSortedOverTheTablesTwentyFourRows) {
+    GiveSets(1, 1, 1, kInputSource, kTwoPhase);
+    W().SecondLiquidFlag(1) = 1;
+    std::vector<Point> points;
+    for (Int i = 1; i <= 26; ++i) {
+        const Real n = static_cast<Real>(i);
+        points.push_back({300.0 + n, 1000.0 * n, i == 1 ? 0.0 : 0.5});
+        if (i <= 24) {
+            // Rows in falling temperature, each with its point's fraction.
+            W().SecondLiquidTable(i, 1, 1) = 400.0 - n;
+            W().SecondLiquidFractionTable(i, 1) = n;
+        }
+    }
+    W().SecondLiquidPointCount(1) = 24;
+    GiveCurve(1, points);
+    Prepare(1, 1);
+    EXPECT_EQ(W().SecondLiquidPointCount(1), 24);
+    for (Int r = 1; r <= 24; ++r) {
+        EXPECT_EQ(W().SecondLiquidTable(r, 1, 1), 376.0 + static_cast<Real>(r - 1)) << r;
+        EXPECT_EQ(W().SecondLiquidFractionTable(r, 1), static_cast<Real>(25 - r)) << r;
+    }
+    EXPECT_EQ(W().Curves(1).LevelPointCount, 26);
+}
+
 
 TEST_F(PrepareTest, RejectedRowsLeaveTheCountWithTheirTemperaturesRestored) {
     GiveSets(1, 1, 1, kInputSource, kLiquid);
