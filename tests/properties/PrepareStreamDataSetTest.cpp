@@ -52,6 +52,35 @@ struct Point {
     Real x;
 };
 
+//! Stream s owns sets first..last, each of the source, phase and `ThxCode`.
+void GiveSets(Int s, Int first, Int last, Int source, Int phase, Int thx = 1) {
+    PropertyWorkArrays& w = propertyWorkArrays();
+    w.StreamLevelRange(1, s) = first;
+    w.StreamLevelRange(2, s) = last;
+    for (Int k = first; k <= last; ++k) {
+        w.SetStream(k) = s;
+        w.SetStreamDataSource(k) = source;
+        w.SetPhaseIndicator(k) = phase;
+        w.ThxCode(k) = thx;
+        w.LevelPressure(k) = kPressure_Pa;
+        w.HeatLoadReferenceFlow(k) = 1.0;
+    }
+}
+
+//! Component sets 1..n of stream s at positions 1..n, with their phases and weights.
+void GiveComponents(Int s, const std::vector<Int>& phases, const std::vector<Real>& weights) {
+    PropertyWorkArrays& w = propertyWorkArrays();
+    const Int n = static_cast<Int>(phases.size());
+    w.StreamFirstComponent(s) = 1;
+    w.StreamLastComponent(s) = n;
+    for (Int c = 1; c <= n; ++c) {
+        w.PositionOfComponent(c, s) = c;
+        w.ComponentByPosition(c, s) = c;
+        w.ComponentPhaseIndicator(c) = phases[static_cast<std::size_t>(c - 1)];
+        w.ComponentMolecularWeight(c) = weights[static_cast<std::size_t>(c - 1)];
+    }
+}
+
 //! Cases print as their labels.
 template <class Case>
     requires requires(const Case& c) { c.label; }
@@ -75,19 +104,6 @@ protected:
 
     static PropertyWorkArrays& W() { return propertyWorkArrays(); }
 
-    //! Stream s owns sets first..last, each of the source, phase and `ThxCode`.
-    static void GiveSets(Int s, Int first, Int last, Int source, Int phase, Int thx = 1) {
-        W().StreamLevelRange(1, s) = first;
-        W().StreamLevelRange(2, s) = last;
-        for (Int k = first; k <= last; ++k) {
-            W().SetStream(k) = s;
-            W().SetStreamDataSource(k) = source;
-            W().SetPhaseIndicator(k) = phase;
-            W().ThxCode(k) = thx;
-            W().LevelPressure(k) = kPressure_Pa;
-            W().HeatLoadReferenceFlow(k) = 1.0;
-        }
-    }
     //! The level record of set k.
     static void GiveCurve(Int k, const std::vector<Point>& points) {
         Curve& curve = W().Curves(k);
@@ -111,18 +127,6 @@ protected:
             W().LiquidTable(r, 6, k) = 0.07;
         }
         W().LiquidPointCount(k) = r;
-    }
-    //! Component sets 1..n of stream s at positions 1..n, with their phases and weights.
-    static void GiveComponents(Int s, const std::vector<Int>& phases, const std::vector<Real>& weights) {
-        const Int n = static_cast<Int>(phases.size());
-        W().StreamFirstComponent(s) = 1;
-        W().StreamLastComponent(s) = n;
-        for (Int c = 1; c <= n; ++c) {
-            W().PositionOfComponent(c, s) = c;
-            W().ComponentByPosition(c, s) = c;
-            W().ComponentPhaseIndicator(c) = phases[static_cast<std::size_t>(c - 1)];
-            W().ComponentMolecularWeight(c) = weights[static_cast<std::size_t>(c - 1)];
-        }
     }
     void Prepare(Int s, Int k) { PrepareStreamDataSet(context_, s, k, basis_, feed_, pressures_, status_); }
 
@@ -198,23 +202,10 @@ struct MessageCase {
 
 // Stream 1 owns set 1, described by components at positions 1 and 2 fed 1 mole each.
 void ComponentStream(const std::vector<Int>& phases) {
-    PropertyWorkArrays& w = propertyWorkArrays();
-    w.StreamLevelRange(1, 1) = 1;
-    w.StreamLevelRange(2, 1) = 1;
-    w.SetStream(1) = 1;
-    w.SetStreamDataSource(1) = kComponentSource;
-    w.SetPhaseIndicator(1) = kTwoPhase;
-    w.ThxCode(1) = 1;
-    w.LevelPressure(1) = kPressure_Pa;
-    const Int n = static_cast<Int>(phases.size());
-    w.StreamFirstComponent(1) = 1;
-    w.StreamLastComponent(1) = n;
-    for (Int c = 1; c <= n; ++c) {
-        w.PositionOfComponent(c, 1) = c;
-        w.ComponentByPosition(c, 1) = c;
-        w.ComponentPhaseIndicator(c) = phases[static_cast<std::size_t>(c - 1)];
-        w.ComponentMolecularWeight(c) = c == 1 ? kWater : kEthanol;
-    }
+    GiveSets(1, 1, 1, kComponentSource, kTwoPhase);
+    std::vector<Real> weights(phases.size(), kEthanol);
+    if (!weights.empty()) weights.front() = kWater;
+    GiveComponents(1, phases, weights);
 }
 void FeedEach(RealArray2<20, 20>& feed, Int n) {
     for (Int c = 1; c <= n; ++c) feed(c, 1) = 1.0;
@@ -242,7 +233,6 @@ const MessageCase kMessageCases[] = {
     {"LiquidOnlyWithTwoPhaseIsP13NamingTheHighest",
      [](IntArray1<20>&, RealArray2<20, 20>& feed) {
          ComponentStream({0, 2, 0});
-         propertyWorkArrays().ComponentMolecularWeight(3) = kWater;
          FeedEach(feed, 3);
      },
      kPackageError, {13, 3, 1}, kTwoPhase, false},
@@ -550,16 +540,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, WeightTest, ::testing::ValuesIn(kWeightCases),
 //! A two-phase curve of five points, two-phase at points 2 to 4, with its
 //! phase record: every phase value given.
 void TwoPhaseCurveWithPhaseRecord() {
-    PropertyWorkArrays& w = propertyWorkArrays();
-    w.StreamLevelRange(1, 1) = 1;
-    w.StreamLevelRange(2, 1) = 1;
-    w.SetStream(1) = 1;
-    w.SetStreamDataSource(1) = kInputSource;
-    w.SetPhaseIndicator(1) = kTwoPhase;
-    w.ThxCode(1) = 1;
-    w.LevelPressure(1) = kPressure_Pa;
-    w.HeatLoadReferenceFlow(1) = 1.0;
-    Curve& curve = w.Curves(1);
+    GiveSets(1, 1, 1, kInputSource, kTwoPhase);
+    Curve& curve = propertyWorkArrays().Curves(1);
     const Real x[] = {0.0, 0.3, 0.5, 0.7, 1.0};
     for (Int i = 1; i <= 5; ++i) {
         const Real n = static_cast<Real>(i - 1);
