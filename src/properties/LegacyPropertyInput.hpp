@@ -52,9 +52,32 @@ void CheckPropertyDataSets(PropertyPrintContext& context, PropertyPackageJob& jo
 //! reportFlags(c) to 1 for a component whose full data are to be reported.
 void CompleteComponentConstants(PropertyPrintContext& context, IntArray1<20>& reportFlags, RunStatus& status);
 
-//! Prepares data set `set` of `stream` from the streams' in-use flags,
-//! composition columns (component, stream) and property pressures [Pa].
+//! Prepares data set `set` of `stream` once the data sets are checked, from
+//! the streams' composition bases (their in-use flags: 0 the feed amounts are
+//! mole amounts, 1 mass amounts, -1 the fractions already in the work arrays),
+//! feed amounts (position in the stream, stream) and property pressures [Pa]:
+//! the stream's component phases and pressure levels checked (ERRORs P10,
+//! P13, P51, WARNING P51), the composition normalised at the stream's first
+//! set described by components (ERRORs P11, P15; the preparation of that set
+//! ends there), the tables and the T-h-x curve put into rising order with the
+//! rows the check rejected dropped, the qualities completed, points next to a
+//! phase boundary moved onto it (note 829), the bubble and dew points
+//! numbered and default phase molecular weights supplied. A curve whose order
+//! cannot be repaired ends the preparation without a message. The property
+//! pressures are not used.
 void PrepareStreamDataSet(PropertyPrintContext& context, Int stream, Int set, IntArray1<20>& inUse,
                           RealArray2<20, 20>& compositions, RealArray1<20>& pressures, RunStatus& status);
+
+//! Carries the phase record of set `set`'s curve along after its level record
+//! was reordered: permutation(k) is the new point of old point k (points 1 to
+//! the phase record's count); quality is the level record's, already in the
+//! new order, secondLiquidFraction the set's second-liquid mass fraction per
+//! point. Does nothing when the set has neither phase enthalpies nor phase
+//! molecular weights given. In mode 1 two-phase points lacking phase
+//! enthalpies clear `PhaseEnthalpyGiven` with WARNING P16, and lacking phase
+//! molecular weights give WARNING P17 (for `stream`); mode 0 only reorders.
+void ReorderThxPointsAndCheckPhaseData(PropertyPrintContext& context, Int mode, Int set, Int stream,
+                                       IntArray1<26>& permutation, const RealArray1<26>& quality,
+                                       const RealArray1<26>& secondLiquidFraction, RunStatus& status);
 
 }  // namespace pf
