@@ -22,9 +22,6 @@ constexpr Int kTwoExponents = 2;
 constexpr Int kReferenceShearRate = 1;
 constexpr Int kFirstExponent = 2;
 constexpr Int kSecondExponent = 3;
-//! Words of the stream's level range: first and last set with liquid data.
-constexpr Int kFirstLiquidSet = 3;
-constexpr Int kLastLiquidSet = 4;
 //! A liquid table narrower than this [K] has one exponent.
 constexpr Real kNarrowTable_K = 0.1;
 //! A shear rate [1/s] above this asks for the apparent viscosity.
@@ -62,8 +59,8 @@ void EvaluatePowerLawParameters(Int stream, Real p, Real T, Real shear, Real& vi
     exponent = 1.0;
     consistency = viscosity;
     if (stream < 1 || stream > Work::Streams) return;
-    Int l1 = w.StreamLevelRange(kFirstLiquidSet, stream);
-    Int l2 = w.StreamLevelRange(kLastLiquidSet, stream);
+    Int l1 = w.StreamLevelRange(kRangeFirstLiquidSet, stream);
+    Int l2 = w.StreamLevelRange(kRangeLastLiquidSet, stream);
     // A stream without liquid data is taken as Newtonian.
     if (l1 < 1 || l2 < 1) return;
     if (NonNewtonianCode(l1) == kNewtonian && NonNewtonianCode(l2) == kPowerLaw) l1 = l2;

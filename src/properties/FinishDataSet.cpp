@@ -21,9 +21,6 @@ namespace {
 
 using Work = PropertyWorkArrays;
 
-// Words of a stream's level range.
-constexpr Int kFirstSet = 1;
-constexpr Int kLastSet = 2;
 // Ends of the saturation slopes.
 constexpr Int kBubbleEnd = 1;
 constexpr Int kDewEnd = 2;
@@ -173,7 +170,7 @@ void SlopeBetweenLevels(PropertyPrintContext& context, Int set, Int stream, Int 
         dT = c.Temperature(i) - Tbelow;
     }
     Real S = dT / L;
-    const Int first = w.StreamLevelRange(kFirstSet, stream);
+    const Int first = w.StreamLevelRange(kRangeFirstSet, stream);
     const Int positions[] = {set - first, set - first + 1};
     const Real temperatures[] = {Tbelow, c.Temperature(i)};
     const Real selector = bubble ? kBubbleSelector : kDewSelector;
@@ -199,13 +196,13 @@ void EstimateCriticalPoint(Int set, Int stream, Real Tb, Real Td) {
     Work& w = propertyWorkArrays();
     const Real p = w.LevelPressure(set);
     // The bubble and dew points at 1 bar, along ln p over the levels first..set.
-    const Int last = w.StreamLevelRange(kLastSet, stream);
-    w.StreamLevelRange(kLastSet, stream) = set;
+    const Int last = w.StreamLevelRange(kRangeLastSet, stream);
+    w.StreamLevelRange(kRangeLastSet, stream) = set;
     Real Tb1 = Tb, Td1 = Td, h = 0.0, x = 0.0, slope = 0.0;
     Int st = 0;
     ComputeStreamState(stream, 0, kStateAtBubblePoint, -kNormalPressure_Pa, Tb1, h, x, slope, st);
     ComputeStreamState(stream, 0, kStateAtDewPoint, -kNormalPressure_Pa, Td1, h, x, slope, st);
-    w.StreamLevelRange(kLastSet, stream) = last;
+    w.StreamLevelRange(kRangeLastSet, stream) = last;
 
     const Real Tn = std::max(0.5 * (Tb1 + Td1), 0.9 * Td1);
     const Real Tc = std::max(Tn / 0.635, kLeastCriticalRatio * Td);
@@ -228,7 +225,7 @@ void EstimateCriticalPoint(Int set, Int stream, Real Tb, Real Td) {
         px = std::exp(bounded(std::log(p) + b * (std::min(Tx, Tc) - Td)));
         pc = std::min(pc, px);
     }
-    if (set > w.StreamLevelRange(kFirstSet, stream) && crossing) {
+    if (set > w.StreamLevelRange(kRangeFirstSet, stream) && crossing) {
         w.StreamCriticalPressure(stream) = px;
         w.StreamCriticalTemperature(stream) = Tx;
     } else {
@@ -244,7 +241,7 @@ void FinishDataSet(PropertyPrintContext& context, Int set, Int defaultSurfaceTen
     Work::ThxCurve& c = w.Curves(set);
     const Int t = w.SetStream(set);
     if (t < 1 || t > Work::Streams) return;
-    const Int first = w.StreamLevelRange(kFirstSet, t);
+    const Int first = w.StreamLevelRange(kRangeFirstSet, t);
     Int ib = c.LevelBubbleIndex;
     Int id = c.LevelDewIndex;
     const bool bothPoints = ib != 0 && id != 0;

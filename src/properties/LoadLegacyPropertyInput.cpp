@@ -105,13 +105,6 @@ constexpr Int kTwoPhase = 2;
 constexpr Int kThxCodeTwoPhase = 2;
 constexpr Int kThxCodeOnePoint = 3;
 
-// Words of a stream's level range.
-constexpr Int kFirstSet = 1;
-constexpr Int kLastSet = 2;
-constexpr Int kFirstLiquidSet = 3;
-constexpr Int kLastLiquidSet = 4;
-constexpr Int kFirstVapourSet = 5;
-constexpr Int kLastVapourSet = 6;
 //! A table availability word for data that the curve shows but the input lacks.
 constexpr Int kTableMissing = -1;
 
@@ -284,8 +277,8 @@ private:
         lastStream_ = s;
         setsAccepted_(s) += 1;
         copy_(kContextLegacySet) = s;
-        if (w_.StreamLevelRange(kFirstSet, s) == 0) w_.StreamLevelRange(kFirstSet, s) = d;
-        w_.StreamLevelRange(kLastSet, s) = d;
+        if (w_.StreamLevelRange(kRangeFirstSet, s) == 0) w_.StreamLevelRange(kRangeFirstSet, s) = d;
+        w_.StreamLevelRange(kRangeLastSet, s) = d;
         CheckHeaderLine(d, s);
         if (w_.SetStreamDataSource(d) == kUserBankSource && w_.SetDatabankCode(d) != 0) RereadDataSet(d);
     }
@@ -405,8 +398,8 @@ private:
         const Int s = w_.SetStream(d);
         copy_(kContextUnitSystem) = p_.StreamDataSetUnitCodes(d);
         copy_(kContextLegacySet) = s;
-        const Int first = w_.StreamLevelRange(kFirstSet, s);
-        const Int level = first == w_.StreamLevelRange(kLastSet, s) ? 0 : d + 1 - first;
+        const Int first = w_.StreamLevelRange(kRangeFirstSet, s);
+        const Int level = first == w_.StreamLevelRange(kRangeLastSet, s) ? 0 : d + 1 - first;
         Int unused = 0;
         auto check = [&](Int requirement, Int kind, Int v, const char* label, Real& result, Real lp, Real le, Real ue,
                          Real up) {
@@ -477,13 +470,13 @@ private:
     void AppendSetsForStreamsWithoutData() {
         setTotal_ = n_;
         for (Int s = 1; s <= streamCount_; ++s) {
-            if (w_.StreamLevelRange(kFirstSet, s) != 0) continue;
+            if (w_.StreamLevelRange(kRangeFirstSet, s) != 0) continue;
             ++setTotal_;
             if (setTotal_ > kDataSets) continue;
             w_.SetStream(setTotal_) = s;
             w_.Zak40Record(kZak40RecordStream, setTotal_) = s;
-            w_.StreamLevelRange(kFirstSet, s) = setTotal_;
-            w_.StreamLevelRange(kLastSet, s) = setTotal_;
+            w_.StreamLevelRange(kRangeFirstSet, s) = setTotal_;
+            w_.StreamLevelRange(kRangeLastSet, s) = setTotal_;
             w_.LevelPressure(setTotal_) = pressures_(s);
         }
     }
@@ -765,12 +758,12 @@ private:
         else if (points < 2 && (phase == kTwoPhase || w_.ThxCode(d) == kThxCodeTwoPhase)) points = 2;
 
         if (liquid > 0) {
-            if (w_.StreamLevelRange(kFirstLiquidSet, s) == 0) w_.StreamLevelRange(kFirstLiquidSet, s) = d;
-            w_.StreamLevelRange(kLastLiquidSet, s) = d;
+            if (w_.StreamLevelRange(kRangeFirstLiquidSet, s) == 0) w_.StreamLevelRange(kRangeFirstLiquidSet, s) = d;
+            w_.StreamLevelRange(kRangeLastLiquidSet, s) = d;
         }
         if (vapour > 0) {
-            if (w_.StreamLevelRange(kFirstVapourSet, s) == 0) w_.StreamLevelRange(kFirstVapourSet, s) = d;
-            w_.StreamLevelRange(kLastVapourSet, s) = d;
+            if (w_.StreamLevelRange(kRangeFirstVapourSet, s) == 0) w_.StreamLevelRange(kRangeFirstVapourSet, s) = d;
+            w_.StreamLevelRange(kRangeLastVapourSet, s) = d;
         }
 
         if (liquid == 0 && (liquidSeen || phase == kLiquidPhase)) liquid = kTableMissing;

@@ -31,15 +31,6 @@ constexpr Int kComponents = Work::Components;
 constexpr Int kTableRows = Work::TablePoints;
 constexpr Int kCurveSlots = Work::CurveSlots;
 
-// Words of a stream's level range: all its sets, the sets with liquid data,
-// the sets with vapour data, each first and last.
-constexpr Int kFirstSet = 1;
-constexpr Int kLastSet = 2;
-constexpr Int kFirstLiquidSet = 3;
-constexpr Int kLastLiquidSet = 4;
-constexpr Int kFirstVapourSet = 5;
-constexpr Int kLastVapourSet = 6;
-
 // Columns of a phase property table and of the curve's level record.
 constexpr Int kTableTemperature = 1;
 constexpr Int kTableDensity = 2;
@@ -234,8 +225,8 @@ public:
 
 private:
     Int Source() const { return w_.SetStreamDataSource(k_); }
-    Int First() const { return w_.StreamLevelRange(kFirstSet, s_); }
-    Int Last() const { return w_.StreamLevelRange(kLastSet, s_); }
+    Int First() const { return w_.StreamLevelRange(kRangeFirstSet, s_); }
+    Int Last() const { return w_.StreamLevelRange(kRangeLastSet, s_); }
 
     void Message(Int kind, Int number, Int first, std::string_view text, std::span<const Int> integers = {}) {
         WritePropertyPackageMessage(context_, kind, number, first, 0.0, text, static_cast<Int>(integers.size()),
@@ -249,9 +240,9 @@ private:
             Message(kPropertyError, 10, s_, "STRE ");
             return false;
         }
-        for (const Int word : {kFirstLiquidSet, kFirstVapourSet})
+        for (const Int word : {kRangeFirstLiquidSet, kRangeFirstVapourSet})
             if (w_.StreamLevelRange(word, s_) == 0) w_.StreamLevelRange(word, s_) = First();
-        for (const Int word : {kLastLiquidSet, kLastVapourSet})
+        for (const Int word : {kRangeLastLiquidSet, kRangeLastVapourSet})
             if (w_.StreamLevelRange(word, s_) == 0) w_.StreamLevelRange(word, s_) = Last();
         return true;
     }
@@ -296,7 +287,7 @@ private:
     bool LevelsGrouped() {
         bool grouped = true;
         for (Int other = 1; other <= kStreams; ++other) {
-            if (other == s_ || w_.StreamLevelRange(kFirstSet, other) != k_) continue;
+            if (other == s_ || w_.StreamLevelRange(kRangeFirstSet, other) != k_) continue;
             const Int integers[] = {other};
             Message(kPropertyError, 51, s_, kNoText, integers);
             grouped = false;
@@ -598,7 +589,7 @@ private:
             for (Int i = 1; i <= n; ++i)
                 if (weights(i) > kLowestMolecularWeight) M = weights(i);
         if (M <= kLowestMolecularWeight) {
-            if (phase == kLiquidSet && k_ == w_.StreamLevelRange(kLastVapourSet, s_))
+            if (phase == kLiquidSet && k_ == w_.StreamLevelRange(kRangeLastVapourSet, s_))
                 M = kDefaultLiquidMolecularWeight;
             if (phase == kVapourSet) M = IdealGasMolecularWeight();
             if (M > kLowestMolecularWeight)

@@ -41,10 +41,6 @@ constexpr Int kLine300ComponentBank = 2;
 constexpr Int kLine300StreamBankOutput = 3;
 constexpr Int kLine300ComponentBankOutput = 4;
 
-// Words of a stream's level range.
-constexpr Int kFirstSet = 1;
-constexpr Int kLastSet = 2;
-
 // Data sources of a set.
 constexpr Int kLastInputCurveSource = 2;  //!< up to 2: the curve is input; above: generated
 constexpr Int kBuiltinComponentSource = 3;
@@ -186,7 +182,7 @@ bool LoadLegacyInput(PropertyPrintContext& context, PropertyPackageJob& job, Dri
 void PrepareLegacyStream(PropertyPrintContext& context, Int i, Real tLow_K, Real tHigh_K, DriverWork& work,
                          RunStatus& status) {
     PropertyWorkArrays& w = propertyWorkArrays();
-    for (Int k = w.StreamLevelRange(kFirstSet, i); k <= w.StreamLevelRange(kLastSet, i); ++k) {
+    for (Int k = w.StreamLevelRange(kRangeFirstSet, i); k <= w.StreamLevelRange(kRangeLastSet, i); ++k) {
         if (k == 0) continue;
         PrepareStreamDataSet(context, i, k, work.inUse, work.compositions, work.pressures, status);
         if (ErrorsCounted(status)) return;
@@ -235,7 +231,7 @@ void FinishStreamDataSet(PropertyPrintContext& context, const PropertyPackageJob
     PropertyWorkArrays& w = propertyWorkArrays();
     PropertyWorkArrays::ThxCurve& curve = w.Curves(k);
     const bool fromInput = w.SetStreamDataSource(k) <= kLastInputCurveSource;
-    SaveOrRestoreFlashWorkspace(kRestoreFlashWorkspace, k, w.StreamLevelRange(kFirstSet, i));
+    SaveOrRestoreFlashWorkspace(kRestoreFlashWorkspace, k, w.StreamLevelRange(kRangeFirstSet, i));
     if (fromInput) {
         w.DataSetTemperatureLimits(1, k) = curve.Temperature(1);
         w.DataSetTemperatureLimits(2, k) = curve.Temperature(curve.LevelPointCount);
@@ -288,11 +284,11 @@ void ReportComponents(PropertyPrintContext& context, const IntArray1<kComponents
         Int level = 0;
         Int bankWord = 1;
         for (Int s = 1; s <= kStreams; ++s) {
-            const Int firstSet = w.StreamLevelRange(kFirstSet, s);
+            const Int firstSet = w.StreamLevelRange(kRangeFirstSet, s);
             const bool owns = c >= w.StreamFirstComponent(s) && c <= w.StreamLastComponent(s) &&
                               w.PositionOfComponent(c, s) > 0 && firstSet > 0;
             if (!owns) continue;
-            for (Int k = firstSet; k <= w.StreamLevelRange(kLastSet, s); ++k)
+            for (Int k = firstSet; k <= w.StreamLevelRange(kRangeLastSet, s); ++k)
                 level = std::max(level, w.DataSetOutputCode(kComponentReportDigit, k));
             bankWord = input.StreamDataSetListForm(firstSet);
             break;
@@ -325,7 +321,7 @@ void GenerateStreamCurvesByVle(PropertyPrintContext& context, Int stream, RealAr
                                RealArray1<40>& upper_K, RunStatus& status) {
     PropertyWorkArrays& w = propertyWorkArrays();
     w.Flash.WorkingPressure = 0.0;
-    for (Int k = w.StreamLevelRange(kFirstSet, stream); k <= w.StreamLevelRange(kLastSet, stream); ++k) {
+    for (Int k = w.StreamLevelRange(kRangeFirstSet, stream); k <= w.StreamLevelRange(kRangeLastSet, stream); ++k) {
         if (k == 0) continue;
         const bool asked = w.Zak40Request(stream) > 0;
         Int wish = asked ? 1 : 0;
@@ -346,7 +342,7 @@ void GenerateStreamCurvesByVle(PropertyPrintContext& context, Int stream, RealAr
             if (wish == kZak40WishEvaluate && w.Zak40Record(kZak40RecordMixing, k) < kZak40WishReported)
                 EvaluateZak40Properties(context, k, status);
         }
-        SaveOrRestoreFlashWorkspace(kSaveFlashWorkspace, k, w.StreamLevelRange(kFirstSet, stream));
+        SaveOrRestoreFlashWorkspace(kSaveFlashWorkspace, k, w.StreamLevelRange(kRangeFirstSet, stream));
     }
 }
 
@@ -399,7 +395,7 @@ void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<20>&
             }
             RealArray1<kComponents> amounts = ColumnOf(compositions, i);
             UnpackStreamDataSets(context, i, inUse(i), amounts, status);
-            for (Int k = w.StreamLevelRange(kFirstSet, i); k <= w.StreamLevelRange(kLastSet, i); ++k) {
+            for (Int k = w.StreamLevelRange(kRangeFirstSet, i); k <= w.StreamLevelRange(kRangeLastSet, i); ++k) {
                 if (k == 0) continue;
                 work.lower(k) = w.DataSetTemperatureLimits(1, k);
                 work.upper(k) = w.DataSetTemperatureLimits(2, k);
@@ -410,7 +406,7 @@ void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<20>&
     if (curvesToMake) {
         for (Int i = 1; i <= work.streamCount; ++i) {
             GenerateStreamCurvesByVle(context, i, work.lower, work.upper, status);
-            for (Int k = w.StreamLevelRange(kFirstSet, i); k <= w.StreamLevelRange(kLastSet, i); ++k)
+            for (Int k = w.StreamLevelRange(kRangeFirstSet, i); k <= w.StreamLevelRange(kRangeLastSet, i); ++k)
                 if (k != 0) FinishStreamDataSet(context, job, i, k, tLow_K, tHigh_K, work, status);
         }
         if (storePath) {

@@ -20,12 +20,6 @@ using SetCounts = IntArray1<Work::DataSets>;
 using LiquidTables = RealArray3<Work::TablePoints, Work::LiquidColumns, Work::DataSets>;
 using VapourTables = RealArray3<Work::TablePoints, Work::VapourColumns, Work::DataSets>;
 
-//! Words of the stream's level range: the first set of all, of those with a
-//! liquid table and of those with a vapour table; the last follows each.
-constexpr Int kFirstSet = 1;
-constexpr Int kFirstLiquidSet = 3;
-constexpr Int kFirstVapourSet = 5;
-
 //! Columns of the phase property tables (conductivity is column 5); a
 //! property's column is kColumnDensity + its position - 1.
 constexpr Int kColumnT = 1;
@@ -287,9 +281,9 @@ void LocatePressureLevels(Int stream, Real p, Int& phase, Int& level1, Int& leve
     const Real pAbs = std::abs(p);
     bool switched = false;
     for (;;) {
-        Int firstWord = kFirstSet;
-        if (phase == kPhaseEffectiveLiquid || phase == kLevelsLiquidUnchecked) firstWord = kFirstLiquidSet;
-        if (phase == kPhaseVapour) firstWord = kFirstVapourSet;
+        Int firstWord = kRangeFirstSet;
+        if (phase == kPhaseEffectiveLiquid || phase == kLevelsLiquidUnchecked) firstWord = kRangeFirstLiquidSet;
+        if (phase == kPhaseVapour) firstWord = kRangeFirstVapourSet;
         const Int lo = w.StreamLevelRange(firstWord, stream);
         const Int hi = w.StreamLevelRange(firstWord + 1, stream);
         level1 = level2 = 0;

@@ -35,6 +35,15 @@ inline constexpr Int kConstantFirstLine405 = 7;
 inline constexpr Int kConstantMolecularWeight = 11;  //!< [kg/kmol]
 inline constexpr Int kConstantPhaseIndicator = 12;   //!< 0 liquid, 1 vapour, 2 two-phase
 
+//! The words of a stream's `StreamLevelRange`: the first and last of all its
+//! data sets, of those with liquid data and of those with vapour data.
+inline constexpr Int kRangeFirstSet = 1;
+inline constexpr Int kRangeLastSet = 2;
+inline constexpr Int kRangeFirstLiquidSet = 3;
+inline constexpr Int kRangeLastLiquidSet = 4;
+inline constexpr Int kRangeFirstVapourSet = 5;
+inline constexpr Int kRangeLastVapourSet = 6;
+
 struct PropertyWorkArrays {
     static constexpr Int Components = 20;
     static constexpr Int Streams = 20;
