@@ -4,9 +4,6 @@
 
 namespace pf {
 
-void CheckPropertyDataSets(PropertyPrintContext&, PropertyPackageJob&, RunStatus&) {
-    throw NotAvailable("CheckPropertyDataSets");
-}
 void PrepareStreamDataSet(PropertyPrintContext&, Int, Int, IntArray1<20>&, RealArray2<20, 20>&, RealArray1<20>&,
                           RunStatus&) {
     throw NotAvailable("PrepareStreamDataSet");

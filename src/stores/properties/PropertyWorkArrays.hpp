@@ -35,6 +35,10 @@ inline constexpr Int kConstantFirstLine405 = 7;
 inline constexpr Int kConstantMolecularWeight = 11;  //!< [kg/kmol]
 inline constexpr Int kConstantPhaseIndicator = 12;   //!< 0 liquid, 1 vapour, 2 two-phase
 
+//! Words of a stream's `StreamLevelRange`: its first and last data set.
+inline constexpr Int kLevelRangeFirstSet = 1;
+inline constexpr Int kLevelRangeLastSet = 2;
+
 struct PropertyWorkArrays {
     static constexpr Int Components = 20;
     static constexpr Int Streams = 20;
@@ -98,6 +102,9 @@ struct PropertyWorkArrays {
         for (Int c = 1; c <= Components; ++c) values(c) = ComponentConstants(column, c);
         return values;
     }
+    //! The diffusion parameter of the component (input line 403 item 6),
+    //! checked on the legacy data-set path.
+    RealArray1<Components> ComponentDiffusionParameter{FillWith, NotGivenReal};
     //! (c, c): k_ij of the SRK mixing rule; only the legacy input fills them.
     RealArray2<Components, Components> InteractionParameters{FillWith, NotGivenReal};
     //! Lowest temperature of the vapour-pressure equation [K] and ln of its pressure [ln Pa].
