@@ -23,7 +23,7 @@ constexpr Int kPetroleumValues = 4;
 
 // Rows of a component set in the store: lines 403 to 405, then the 410, 420
 // and 430 groups (twelve rows each).
-constexpr Int kLine403Row = 21;
+constexpr Int kLine403Row = Input::ComponentLine403Row;
 constexpr Int kLine404Row = 22;
 constexpr Int kLine405Row = 23;
 constexpr Int kSaturationLiquidRow = 24;  // 410 group: saturation columns 1-6

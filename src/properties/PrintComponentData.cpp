@@ -27,7 +27,7 @@ using Work = PropertyWorkArrays;
 
 //! `ComponentPrintMode`s besides the report and the bank copy.
 constexpr Int kEchoWithoutCardCount = 0;
-constexpr Int kEchoWithCards = 1;
+constexpr Int kEchoWithCards = kReportInputEcho;
 constexpr Int kTableRows = 0;   //!< `TableInputForm`: tables of one row per point
 constexpr Int kCardLines = 1;   //!< one numbered card line per property
 

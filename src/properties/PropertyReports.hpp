@@ -9,6 +9,7 @@
 namespace pf {
 
 //! Report modes.
+inline constexpr Int kReportInputEcho = 1;  //!< a component's input echo with card numbers
 inline constexpr Int kReportPrinted = 2;  //!< on the context's units
 inline constexpr Int kReportBankCopy = 3;  //!< in bank form on the given unit
 

@@ -19,6 +19,8 @@ struct PropertyInputStore {
     static constexpr Int ComponentSetCapacity = 20;
     static constexpr Int StreamSetCapacity = 40;
     static constexpr Int ComponentRows = 59;
+    //! The row of a component set that holds its line 403 (the constants).
+    static constexpr Int ComponentLine403Row = 21;
     static constexpr Int StreamRows = 75;
     static constexpr Int InteractionCapacity = 10;
     static constexpr Int ColumnCount = 49;  //!< lines 301 to 349

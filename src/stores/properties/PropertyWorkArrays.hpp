@@ -107,6 +107,9 @@ struct PropertyWorkArrays {
         for (Int c = 1; c <= Components; ++c) values(c) = ComponentConstants(column, c);
         return values;
     }
+    //! The diffusion parameter of the component (input line 403 item 6),
+    //! checked on the legacy data-set path.
+    RealArray1<Components> ComponentDiffusionParameter{FillWith, NotGivenReal};
     //! (c, c): k_ij of the SRK mixing rule; only the legacy input fills them.
     RealArray2<Components, Components> InteractionParameters{FillWith, NotGivenReal};
     //! Lowest temperature of the vapour-pressure equation [K] and ln of its pressure [ln Pa].
