@@ -526,8 +526,9 @@ void CheckPropertyDataSets(PropertyPrintContext& context, PropertyPackageJob& jo
     for (Int c = 1; c <= components; ++c)
         if (IsCheckedComponentSource(w.ComponentDataSource(c))) CheckComponentSet(contexts, c, status);
 
-    const Int sets = std::clamp<Int>(in.StreamDataSetCount, 0, Work::DataSets);
-    for (Int s = 1; s <= sets; ++s) {
+    // Every set that belongs to a stream: the loader adds sets of its own
+    // after those of the input for streams the input gave none.
+    for (Int s = 1; s <= Work::DataSets; ++s) {
         const Int n = w.SetStream(s);
         if (n >= 1 && n <= Work::Streams) CheckDataSet(contexts, job, s, status);
     }

@@ -553,5 +553,39 @@ TEST_F(LegacyDataSetCheckTest, RepeatedOrFlatCurvePointsAreDropped) {
     EXPECT_EQ(CountOf(msg::PropertyPointsRemoved.number), 1);
 }
 
+// The smallest enthalpy step between curve points is 1 J/kg in the set's own
+// units, whichever unit system the set uses: 1 J/kg is 0.00043 Btu/lb, so a
+// rise of 0.0003 Btu/lb repeats a point and one of 0.0006 Btu/lb does not, in
+// British units with Fahrenheit or with Rankine temperatures alike.
+struct EnthalpyStepCase {
+    const char* label;
+    Int unitSystem;
+    Real rise_Btu_lb;
+    Int keptPoints;
+};
+constexpr EnthalpyStepCase kEnthalpyStepCases[] = {
+    {"BritishRepeat", kUnitSystemBritish, 0.0003, 2},
+    {"BritishKept", kUnitSystemBritish, 0.0006, 3},
+    {"BritishAbsoluteRepeat", kUnitSystemBritishAbsolute, 0.0003, 2},
+    {"BritishAbsoluteKept", kUnitSystemBritishAbsolute, 0.0006, 3},
+};
+
+class EnthalpyStepTest : public LegacyDataSetCheckTest,
+                         public ::testing::WithParamInterface<EnthalpyStepCase> {};
+
+TEST_P(EnthalpyStepTest, CurvePointsCloserThanOneJoulePerKilogramAreRepeats) {
+    const EnthalpyStepCase& c = GetParam();
+    DataSet(kSet, kStream, 0);
+    In().StreamDataSetUnitCodes(kSet) = c.unitSystem;
+    ThxPoint(kSet, 1, 560.0, 0.0, 0.0);
+    ThxPoint(kSet, 2, 561.0, c.rise_Btu_lb, 0.0);
+    ThxPoint(kSet, 3, 600.0, 20.0, 0.0);
+    Check();
+    EXPECT_EQ(W().Curves(kSet).LevelPointCount, c.keptPoints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, EnthalpyStepTest, ::testing::ValuesIn(kEnthalpyStepCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 }  // namespace
 }  // namespace pf
