@@ -154,36 +154,37 @@ struct LimitCase {
 // The limit rows as the check of the legacy data-set path states them.
 const std::vector<LimitCase>& LimitCases() {
     static const std::vector<LimitCase> cases{
-        {"C1", &MolecularWeight, {{1.0, 2.0, 300.0, 1e5, false}}},
-        {"C2", &CriticalTemperature, {{5.0, 75.0, 750.0, 1e5, true}}},
-        {"C3", &CriticalPressure, {{2e5, 1e6, 3e7, 1e9, true}}},
-        {"C4", &CriticalDensity, {{100, 150, 800, 1e4, true}}},
-        {"C5", &AcentricFactor, {{-5.0, -0.4, 0.8, 5.0, true}}},
-        {"C6", &DiffusionInput, {{0.1, 2.0, 300, 1e4, true, true}}},
-        // C7 and C8 check a copy of what C2 and C3 check in place.
-        {"C7", &CriticalTemperature, {{5.0, 75.0, 750.0, 1e5, true}, {5.0, 75.0, 750.0, 1e5, false, false, false}},
+        {"MolecularWeight", &MolecularWeight, {{1.0, 2.0, 300.0, 1e5, false}}},
+        {"CriticalTemperature", &CriticalTemperature, {{5.0, 75.0, 750.0, 1e5, true}}},
+        {"CriticalPressure", &CriticalPressure, {{2e5, 1e6, 3e7, 1e9, true}}},
+        {"CriticalDensity", &CriticalDensity, {{100, 150, 800, 1e4, true}}},
+        {"AcentricFactor", &AcentricFactor, {{-5.0, -0.4, 0.8, 5.0, true}}},
+        {"DiffusionParameter", &DiffusionInput, {{0.1, 2.0, 300, 1e4, true, true}}},
+        // With an equation the critical point is checked again, as a required
+        // copy of what the optional check converted in place.
+        {"RequiredCriticalTemperature", &CriticalTemperature, {{5.0, 75.0, 750.0, 1e5, true}, {5.0, 75.0, 750.0, 1e5, false, false, false}},
          true},
-        {"C8", &CriticalPressure, {{2e5, 1e6, 3e7, 1e9, true}, {2e5, 1e6, 3e7, 1e9, false, false, false}}, true},
-        {"C9", &Coefficient<1>, {{-12, -10, -6, -5, false}}, true},
-        {"C10", &Coefficient<2>, {{-6, -1, 3, 6, false}}, true},
-        {"C11", &Coefficient<3>, {{-14, -8, 0, 9, false}}, true},
-        {"C12", &Coefficient<4>, {{-100, -10, 10, 20, false}}, true},
-        {"S1", &Saturation<1>, {{1.0, 75.0, 1000, 2000, false}}},
-        {"S2", &Saturation<2>, {{10, 100, 3000, 1e4, false}}},
-        {"S3", &Saturation<3>, {{0.1, 500, 1e4, 1e5, false}}},
-        {"S4", &Saturation<4>, {{1e-7, 1e-5, 0.1, 99999, false}}},
-        {"S5", &Saturation<5>, {{1e-4, 0.02, 2.0, 200, false}}},
-        {"S6", &Saturation<6>, {{0, 1e-4, 0.1, 10, true}}},
-        {"S7", &Saturation<7>, {{1e-9, 100, 3e7, 1e8, false}}},
-        {"S7WithEquation", &Saturation<7>, {{1e-9, 100, 3e7, 1e8, true}}, true},
-        {"S8", &Saturation<8>, {{0, 1e4, 2.5e6, 3e6, false}}},
-        {"S9", &Saturation<9>, {{-1e9, -1e7, 1e7, 1e9, false}}},
-        {"G1", &IdealGas<1>, {{1.0, 75.0, 1000, 2000, false}}},
-        {"G2", &IdealGas<2>, {{-1e9, -1e7, 1e7, 1e9, true}}},
-        {"G2Alone", &IdealGas<2>, {{-1e9, -1e7, 1e7, 1e9, false}}, false, true},
-        {"G3", &IdealGas<3>, {{0.1, 500, 2e4, 1e5, false}}},
-        {"G4", &IdealGas<4>, {{1e-8, 1e-6, 0.001, 0.01, false}}},
-        {"G5", &IdealGas<5>, {{1e-4, 0.005, 2.0, 20, false}}},
+        {"RequiredCriticalPressure", &CriticalPressure, {{2e5, 1e6, 3e7, 1e9, true}, {2e5, 1e6, 3e7, 1e9, false, false, false}}, true},
+        {"CoefficientA", &Coefficient<1>, {{-12, -10, -6, -5, false}}, true},
+        {"CoefficientB", &Coefficient<2>, {{-6, -1, 3, 6, false}}, true},
+        {"CoefficientC", &Coefficient<3>, {{-14, -8, 0, 9, false}}, true},
+        {"CoefficientD", &Coefficient<4>, {{-100, -10, 10, 20, false}}, true},
+        {"SaturationTemperature", &Saturation<1>, {{1.0, 75.0, 1000, 2000, false}}},
+        {"SaturatedLiquidDensity", &Saturation<2>, {{10, 100, 3000, 1e4, false}}},
+        {"SaturatedLiquidSpecificHeat", &Saturation<3>, {{0.1, 500, 1e4, 1e5, false}}},
+        {"SaturatedLiquidViscosity", &Saturation<4>, {{1e-7, 1e-5, 0.1, 99999, false}}},
+        {"SaturatedLiquidConductivity", &Saturation<5>, {{1e-4, 0.02, 2.0, 200, false}}},
+        {"SurfaceTension", &Saturation<6>, {{0, 1e-4, 0.1, 10, true}}},
+        {"VapourPressure", &Saturation<7>, {{1e-9, 100, 3e7, 1e8, false}}},
+        {"VapourPressureBesideTheEquation", &Saturation<7>, {{1e-9, 100, 3e7, 1e8, true}}, true},
+        {"LatentHeat", &Saturation<8>, {{0, 1e4, 2.5e6, 3e6, false}}},
+        {"SaturatedVapourEnthalpy", &Saturation<9>, {{-1e9, -1e7, 1e7, 1e9, false}}},
+        {"IdealGasTemperature", &IdealGas<1>, {{1.0, 75.0, 1000, 2000, false}}},
+        {"IdealGasEnthalpy", &IdealGas<2>, {{-1e9, -1e7, 1e7, 1e9, true}}},
+        {"IdealGasEnthalpyAlone", &IdealGas<2>, {{-1e9, -1e7, 1e7, 1e9, false}}, false, true},
+        {"IdealGasSpecificHeat", &IdealGas<3>, {{0.1, 500, 2e4, 1e5, false}}},
+        {"IdealGasViscosity", &IdealGas<4>, {{1e-8, 1e-6, 0.001, 0.01, false}}},
+        {"IdealGasConductivity", &IdealGas<5>, {{1e-4, 0.005, 2.0, 20, false}}},
     };
     return cases;
 }
@@ -293,8 +294,8 @@ TEST_F(CheckPropertyDataSetsTest, ComponentTablesFillGapsAndFollowThePhase) {
 TEST_F(CheckPropertyDataSetsTest, AnEquationWithoutCriticalTemperatureIsAnErrorButItsTableNeedsNoPressures) {
     Component(kComponent);
     VapourPressureEquation(kComponent);
-    W().ComponentCriticalTemperature(kComponent) = NotGivenReal;  // C2 accepts it silently
-    W().SaturationTable(1, 7, kComponent) = NotGivenReal;          // S7 optional with the equation
+    W().ComponentCriticalTemperature(kComponent) = NotGivenReal;  // the optional check accepts it silently
+    W().SaturationTable(1, 7, kComponent) = NotGivenReal;          // optional beside the equation
     Check();
     EXPECT_EQ(status_(kRunErrors), 1);
     EXPECT_EQ(CountOf(msg::ItemRequiredButOmitted.number), 1);
