@@ -6,7 +6,9 @@
 
 #include <cmath>
 
+#include "properties/RunPropertyPackage.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "stores/properties/DataSetInputStore.hpp"
 #include "tests/common/HostCurveChainFixture.hpp"
 #include "tests/properties/LoggedMessages.hpp"
 
@@ -30,6 +32,12 @@ struct HostCurveChain : ::testing::Test {
         ClearMessageLog(status);
         BuildWaterChainInput();
         RunHostCurveChain(kSteamFromQuality, kChainLower_K, kChainUpper_K, status);
+    }
+    //! The chain's streams stay behind in the stores otherwise, and a later
+    //! test would find their tables.
+    void TearDown() override {
+        ResetDataSetInputStore();
+        ResetPropertyWorkArrays();
     }
 };
 

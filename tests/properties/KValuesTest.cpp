@@ -6,6 +6,7 @@
 #include "properties/KValueSources.hpp"
 #include "properties/KValues.hpp"
 #include "properties/Zak40Interface.hpp"
+#include "stores/properties/DataSetInputStore.hpp"
 #include "tests/common/StreamStateFixtures.hpp"
 #include "tests/properties/PhaseEquilibriumFixtures.hpp"
 
@@ -14,7 +15,10 @@ namespace {
 
 class KValuesTest : public ::testing::Test {
 protected:
-    void SetUp() override { propertyWorkArrays() = PropertyWorkArrays{}; }
+    void SetUp() override {
+        propertyWorkArrays() = PropertyWorkArrays{};
+        ResetDataSetInputStore();  // no stream has input phase tables
+    }
     void TearDown() override { propertyWorkArrays() = PropertyWorkArrays{}; }
 
     struct Result {
