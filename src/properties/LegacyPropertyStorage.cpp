@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stores/properties/PropertyWorkArrays.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "properties/BuiltinComponents.hpp"
-#include "stores/properties/PropertyWorkArrays.hpp"
 #include "properties/FindAndDecodePropertySet.hpp"
 #include "properties/KeyedValues.hpp"
 #include "properties/LegacyPropertyInput.hpp"

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "stores/properties/PropertyWorkArrays.hpp"
 #include "properties/PropertyReportUnits.hpp"
 #include "properties/PropertyReports.hpp"
 #include "services/reports/WriteRecords.hpp"

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "stores/properties/PropertyWorkArrays.hpp"
 #include "properties/PropertyReportUnits.hpp"
 #include "properties/PropertyReports.hpp"
 #include "services/reports/ProgramIdentification.hpp"
