@@ -125,14 +125,12 @@ const PropertyCheckLabel kDiffusionLabel("Diffusion Parameter");
 
 // Component data sources: input (1), a user bank (2) and a petroleum
 // fraction (6) are checked here; -2 is a bank entry that was not found.
-constexpr Int kHighestInputSource = 2;
+constexpr Int kLastInputComponentSource = 2;
 constexpr Int kPetroleumSource = 6;
 constexpr Int kSourceBankEntryMissing = -2;
 
-// Data-set data sources and T-h-x codes.
-constexpr Int kDirectInputSource = 1;
+// A data set made from its components.
 constexpr Int kComponentDataSource = 3;
-constexpr Int kPlainThxCode = 1;
 
 //! Rows closer than this in temperature [K] repeat each other; T-h-x points
 //! also repeat when their qualities are this close.
@@ -225,7 +223,7 @@ void CheckValue(PropertyPrintContext& context, const LimitRow& row, Int layout, 
 }
 
 bool IsCheckedComponentSource(Int source) {
-    return (source <= kHighestInputSource && source != kSourceBankEntryMissing) || source == kPetroleumSource;
+    return (source <= kLastInputComponentSource && source != kSourceBankEntryMissing) || source == kPetroleumSource;
 }
 
 //! A row j below the last takes into row j + 1 the values of columns
@@ -439,7 +437,7 @@ std::string_view MissingPhaseData(const Work& w, Int s, Int liquidRows, Int vapo
     const Int phase = w.SetPhaseIndicator(s);
     const Int points = w.Curves(s).LevelPointCount;
     std::string_view missing = kNoPhaseMissing;
-    if (w.SetStreamDataSource(s) <= kHighestInputSource) {
+    if (w.SetStreamDataSource(s) <= kLastInputCurveSource) {
         if (phase != kVapourSet && liquidRows == 0) missing = "Liq. ";
         if (phase != kLiquidSet && vapourRows == 0) missing = "Vap. ";
         if (phase == kTwoPhaseSet && points == 0) missing = "T-h-x";
@@ -466,7 +464,7 @@ void CheckDataSet(SharedPageContexts& contexts, const PropertyPackageJob& job, I
         WritePropertyPackageMessage(context, kPropertyWarning, kP14DataSourceReset, s, 0.0, kNoPhaseMissing, 1,
                                     newSource, {}, status);
     }
-    if (w.SetStreamDataSource(s) > kHighestInputSource && w.ThxCode(s) == kPlainThxCode) return;
+    if (w.SetStreamDataSource(s) > kLastInputCurveSource && w.ThxCode(s) == kPlainThxCode) return;
 
     DataSetCheckTable kept;
     TakeSecondLiquidAsLiquid(w, s);
@@ -481,7 +479,7 @@ void CheckDataSet(SharedPageContexts& contexts, const PropertyPackageJob& job, I
     FillBackwards(kept, rows.liquid, kLiquidFirstLine + 1, kLiquidFirstLine + Work::LiquidColumns - 1);
     FillBackwards(kept, rows.vapour, kVapourFirstLine + 1, kVapourFirstLine + Work::VapourColumns - 1);
 
-    const bool generated = w.SetStreamDataSource(s) > kHighestInputSource;
+    const bool generated = w.SetStreamDataSource(s) > kLastInputCurveSource;
     const Int liquidRows = generated ? 0 : rows.liquid;
     const Int vapourRows = generated ? 0 : rows.vapour;
     const Int firstSet = w.StreamLevelRange(kRangeFirstSet, n);

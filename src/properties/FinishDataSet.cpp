@@ -24,8 +24,6 @@ using Work = PropertyWorkArrays;
 // Ends of the saturation slopes.
 constexpr Int kBubbleEnd = 1;
 constexpr Int kDewEnd = 2;
-//! A `StreamDataSource` up to this gives the curve by input tables.
-constexpr Int kLastInputCurveSource = 2;
 //! Column of the surface tension in the liquid table.
 constexpr Int kSurfaceTensionColumn = 6;
 

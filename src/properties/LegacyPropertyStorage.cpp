@@ -58,8 +58,6 @@ constexpr Real kDefaultLevelPressure_Pa = 1.0e5;
 constexpr Real kDefaultHeatLoadFlow = 1.0;
 constexpr Int kLiquid = 0;
 constexpr Int kGeneratedCurveSource = 3;
-constexpr Int kDirectInputSource = 1;
-constexpr Int kPlainThxCode = 1;
 constexpr Int kDefaultOutputCode[Work::OutputDigits] = {0, 1, 0, 0};
 //! A quality below this is not all vapour, above kAboveLiquid not all liquid.
 constexpr Real kBelowVapour = 0.99999;

@@ -48,13 +48,9 @@ constexpr Int kLiquidOnlyComponent = 0;
 constexpr Int kNonCondensingComponent = 1;
 constexpr Int kTwoPhaseComponent = 2;
 
-//! Up to this data source the set's tables and curve are input; above it the
-//! set is described by its components.
-constexpr Int kLastInputSource = 2;
-//! `ThxCode`s: 1 the curve as it stands; 2 and 3 a curve ordered by
+//! `ThxCode`s beyond the plain one: 2 and 3 a curve ordered by
 //! temperature; 3 a single point may name the bubble or dew point; 4 and up
 //! (and 1) qualities interpolated in enthalpy.
-constexpr Int kPlainThxCode = 1;
 constexpr Int kThxByTemperature = 2;
 constexpr Int kThxSinglePoint = 3;
 constexpr Int kThxInterpolatedFrom = 4;
@@ -209,7 +205,7 @@ public:
 
     void Run() {
         if (!LevelRange()) return;
-        if (Source() > kLastInputSource) ComponentPhases();
+        if (Source() > kLastInputCurveSource) ComponentPhases();
         SurfaceTension();
         if (LevelsGrouped()) PressureDependence();
         if (ComposedHere()) {
@@ -217,7 +213,7 @@ public:
             if (composed_) return;
         }
         Int weightPoints = curve_.LevelPointCount;
-        if (Source() <= kLastInputSource || w_.ThxCode(k_) != kPlainThxCode) {
+        if (Source() <= kLastInputCurveSource || w_.ThxCode(k_) != kPlainThxCode) {
             if (!TablesAndCurve(weightPoints)) return;
         }
         PhaseMolecularWeights(Within(weightPoints, kCurveSlots));
@@ -306,7 +302,7 @@ private:
     //! The composition is made at the stream's first set described by
     //! components, or at any such set of a stream whose first set is input.
     bool ComposedHere() const {
-        return Source() > kLastInputSource && (k_ == First() || w_.SetStreamDataSource(First()) <= kLastInputSource);
+        return Source() > kLastInputCurveSource && (k_ == First() || w_.SetStreamDataSource(First()) <= kLastInputCurveSource);
     }
 
     void Composition() {
@@ -385,7 +381,7 @@ private:
     bool TablesAndCurve(Int& weightPoints) {
         IntArray1<kCurveSlots> positions{};
         const Int liquidRows = Within(w_.LiquidPointCount(k_), kTableRows);
-        if (Source() <= kLastInputSource) {
+        if (Source() <= kLastInputCurveSource) {
             if (w_.VapourPointCount(k_) > 0) SortSetTable(w_.VapourTable, k_, w_.VapourPointCount(k_), positions);
             if (liquidRows > 0) {
                 SortSetTable(w_.LiquidTable, k_, liquidRows, positions);
@@ -402,13 +398,13 @@ private:
         if (curve_.LevelPointCount < 1) CurveFromTable(positions);
         // A set described by components whose curve is ordered by temperature
         // gives no default weights to a curve built from its property table.
-        const bool byTemperature = Source() > kLastInputSource && w_.ThxCode(k_) == kThxByTemperature;
+        const bool byTemperature = Source() > kLastInputCurveSource && w_.ThxCode(k_) == kThxByTemperature;
         weightPoints = byTemperature ? givenPoints : curve_.LevelPointCount;
         if (curve_.LevelPointCount < 1) return true;
         if (!OrderCurve(positions)) return false;
-        if (Source() <= kLastInputSource || w_.ThxCode(k_) != kThxByTemperature) {
+        if (Source() <= kLastInputCurveSource || w_.ThxCode(k_) != kThxByTemperature) {
             QualitiesAndBoundaries();
-            if (Source() <= kLastInputSource) {
+            if (Source() <= kLastInputCurveSource) {
                 RaiseCloseTemperatures(w_.LiquidTable, k_, w_.LiquidPointCount(k_));
                 RaiseCloseTemperatures(w_.VapourTable, k_, w_.VapourPointCount(k_));
             }

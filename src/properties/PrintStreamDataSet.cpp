@@ -36,11 +36,9 @@ constexpr Int kLinesOfDerivatives = 2;
 constexpr Int kReportDigit = 2;
 
 // Codes of the set the report tests.
-constexpr Int kLastInputSource = 2;  //!< above: a curve made by phase equilibrium
 constexpr Int kComponentSource = 3;
 constexpr Int kZak40ComponentShown = 5;
 constexpr Int kZak40MixtureShown = 6;
-constexpr Int kPlainThxCode = 1;
 constexpr Int kPressureLevelsMoved = 2;
 constexpr Int kInterpolatedShown = 3;
 constexpr Int kNonNewtonianFluid = 7;
@@ -175,7 +173,7 @@ std::vector<std::string> HeaderLines(const Work& w, const SetReport& r) {
     const Int k = r.set;
     const PropertyReportUnits& u = r.units;
     const std::string letter = u.Letter();
-    const bool generated = w.SetStreamDataSource(k) > kLastInputSource;
+    const bool generated = w.SetStreamDataSource(k) > kLastInputCurveSource;
     const bool mixture = w.SetComponentCount(k) > 1;
     std::vector<std::string> lines;
     lines.push_back(kReportRule);

@@ -34,14 +34,12 @@ constexpr Int kFirstLevelWord = 1;
 // Stored `StreamDataSource`s (the legacy path stores 8 and 9 as -1 and -2).
 constexpr Int kOldDirectInput = 1;
 constexpr Int kUserBank = 2;
-constexpr Int kLastInputSource = 2;  //!< above: a curve made by phase equilibrium
 constexpr Int kComponentSource = 3;
 constexpr Int kDapsSource = 4;
 constexpr Int kQudabSource = 7;
 constexpr Int kKaldorStored = -1;
 constexpr Int kDirectStored = -2;
 
-constexpr Int kPlainThxCode = 1;
 constexpr Int kThxTemperaturesOnly = 2;
 constexpr Int kThxFirstOverride = 4;
 constexpr Int kPressureIgnored = 1;
@@ -132,7 +130,7 @@ Echo Prepare(const PropertyPrintContext& context, Int mode, Int set, Int form) {
     const Real flow = w.HeatLoadReferenceFlow(set);
     e.heatLoad = mode != kReportBankCopy && IsValueGiven(flow) && std::abs(flow - 1.0) > kNoFlowTolerance;
     e.line304 = mode != kReportBankCopy &&
-                !(e.source <= kLastInputSource && w.PressureDependenceCode(set) == kPressureIgnored);
+                !(e.source <= kLastInputCurveSource && w.PressureDependenceCode(set) == kPressureIgnored);
     for (Int item = 1; item <= 3; ++item) e.line305 = e.line305 || IsValueGiven(input.Line305Values(item, set));
     if (e.stream > 0) {
         const Int first = w.StreamFirstComponent(e.stream);
@@ -206,7 +204,7 @@ std::vector<std::string> Line303(const Work& w, const Echo& e, bool main) {
     const Real weight = e.stream > 0 ? w.StreamMolecularWeight(e.stream) : 0.0;
     std::string row = Prefix(303) + " " + FormatField("F9.2", u.Value(w.LevelPressure(k), kReportPressure)) + "  " +
                       FormatField("F9.0", flow) + " " + " " + FormatField("F9.2", weight) + " ";
-    if (e.source > kLastInputSource) {
+    if (e.source > kLastInputCurveSource) {
         row += " " + FormatField("F9.2", u.Temperature(w.DataSetTemperatureLimits(1, k))) + " " + " " +
                FormatField("F9.2", u.Temperature(w.DataSetTemperatureLimits(2, k))) + " " + Blanks(6) +
                FormatField("I4", w.VleMethodCode(k));
@@ -438,7 +436,7 @@ void WriteTables(PropertyPrintContext& context, const Echo& e, Int unit, bool ma
     const Work& w = propertyWorkArrays();
     const Int k = e.set;
     // The echo of a set made by phase equilibrium shows its curve alone.
-    const bool curveOnly = e.mode != kReportBankCopy && e.source > kLastInputSource;
+    const bool curveOnly = e.mode != kReportBankCopy && e.source > kLastInputCurveSource;
     if (!curveOnly && w.LiquidPointCount(k) > 0) {
         if (main) AdvancePropertyPage(context, TableLines(e, w.LiquidPointCount(k), kLiquidCardLines));
         WriteAll(unit, LiquidTable(context, w, e));
@@ -465,7 +463,7 @@ void WriteEcho(PropertyPrintContext& context, const Echo& e, Int unit, bool main
     WriteAll(unit, Line303(w, e, main));
     if (e.line304) WriteAll(unit, Line304(w, e, main));
     if (e.line305) WriteAll(unit, Line305(e));
-    if (e.source > kLastInputSource && w.ThxCode(e.set) == kPlainThxCode) return;
+    if (e.source > kLastInputCurveSource && w.ThxCode(e.set) == kPlainThxCode) return;
     WriteTables(context, e, unit, main);
 }
 
@@ -511,7 +509,7 @@ void PrintStreamDataSetAsInput(PropertyPrintContext& context, Int unit, Int mode
     if (toScratch && scratchUnit >= 1) WriteEcho(context, e, scratchUnit, false);
     // The stream's component table follows the echo of a generated set whose
     // components are the stream's own.
-    if (mode == kReportEchoInput && e.source > kLastInputSource && e.stream > 0 && !e.bankComponents)
+    if (mode == kReportEchoInput && e.source > kLastInputCurveSource && e.stream > 0 && !e.bankComponents)
         PrintComponentData(context, unit, kComponentEchoMode, -e.stream, tableForm);
     if (toMain && mainUnit > 0 && context(kContextLineCount) < context(kContextLinesPerPage)) {
         WriteLine(mainUnit, kReportRule);

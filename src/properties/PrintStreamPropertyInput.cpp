@@ -32,8 +32,6 @@ constexpr Int kMassFlowEntry = 11;
 constexpr Int kLiquidOnly = 0;
 constexpr Int kVapourOnly = 1;
 constexpr Int kTwoPhase = 2;
-constexpr Int kLastInputSource = 2;
-constexpr Int kPlainThxCode = 1;
 constexpr Int kKaldorStored = -1;
 constexpr Int kDirectStored = -2;
 constexpr Int kKaldorSource = 8;
@@ -205,7 +203,7 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set) {
     const Int phase = w.SetPhaseIndicator(k);
     const Work::ThxCurve& cv = w.Curves(k);
     bool liquid = false, curve = false, vapour = false;
-    if (stored <= kLastInputSource) {
+    if (stored <= kLastInputCurveSource) {
         liquid = phase != kVapourOnly;
         curve = phase == kTwoPhase || IsValueGiven(cv.Temperature(1));
         vapour = phase > kLiquidOnly;

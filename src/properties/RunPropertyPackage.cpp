@@ -42,7 +42,6 @@ constexpr Int kLine300StreamBankOutput = 3;
 constexpr Int kLine300ComponentBankOutput = 4;
 
 // Data sources of a set.
-constexpr Int kLastInputCurveSource = 2;  //!< up to 2: the curve is input; above: generated
 constexpr Int kBuiltinComponentSource = 3;
 constexpr Int kDapsSourceFirst = 4;
 constexpr Int kDapsSourceLast = 5;
@@ -225,26 +224,36 @@ bool Overridden(const PropertyWorkArrays& w, Int k) {
     return w.SetStreamDataSource(k) > kLastInputCurveSource && w.ThxCode(k) > kLastPlainThxCode;
 }
 
+}  // namespace
+
+void CompleteDataSetCurve(PropertyPrintContext& context, Int stream, Int set, RunStatus& status) {
+    PropertyWorkArrays& w = propertyWorkArrays();
+    PropertyWorkArrays::ThxCurve& curve = w.Curves(set);
+    const bool fromInput = w.SetStreamDataSource(set) <= kLastInputCurveSource;
+    SaveOrRestoreFlashWorkspace(kRestoreFlashWorkspace, set, w.StreamLevelRange(kRangeFirstSet, stream));
+    if (fromInput) {
+        w.DataSetTemperatureLimits(1, set) = curve.Temperature(1);
+        w.DataSetTemperatureLimits(2, set) = curve.Temperature(curve.LevelPointCount);
+    }
+    ComputeCurveDerivatives(set, w.SetPhaseIndicator, status);
+    if (w.SecondLiquidFlag(set) == 1) SplitThreePhaseFractions(set, status);
+    if (w.SetPhaseIndicator(set) == kTwoPhaseSet) {
+        if (fromInput)
+            PreparePhaseEnthalpies(set);
+        else
+            StoreFlashCurve(stream, set, curve.SpecificEnthalpy, w.LevelPressure(set));
+        CheckVapourPhaseData(context, set, status);
+    }
+}
+
+namespace {
+
 //! Restores, completes, finishes and reports data set k of stream i.
 void FinishStreamDataSet(PropertyPrintContext& context, const PropertyPackageJob& job, Int i, Int k,
                          Real tLow_K, Real tHigh_K, DriverWork& work, RunStatus& status) {
     PropertyWorkArrays& w = propertyWorkArrays();
-    PropertyWorkArrays::ThxCurve& curve = w.Curves(k);
     const bool fromInput = w.SetStreamDataSource(k) <= kLastInputCurveSource;
-    SaveOrRestoreFlashWorkspace(kRestoreFlashWorkspace, k, w.StreamLevelRange(kRangeFirstSet, i));
-    if (fromInput) {
-        w.DataSetTemperatureLimits(1, k) = curve.Temperature(1);
-        w.DataSetTemperatureLimits(2, k) = curve.Temperature(curve.LevelPointCount);
-    }
-    ComputeCurveDerivatives(k, w.SetPhaseIndicator, status);
-    if (w.SecondLiquidFlag(k) == 1) SplitThreePhaseFractions(k, status);
-    if (w.SetPhaseIndicator(k) == kTwoPhaseSet) {
-        if (fromInput)
-            PreparePhaseEnthalpies(k);
-        else
-            StoreFlashCurve(i, k, curve.SpecificEnthalpy, w.LevelPressure(k));
-        CheckVapourPhaseData(context, k, status);
-    }
+    CompleteDataSetCurve(context, i, k, status);
     const Int thxCode[] = {w.ThxCode(k)};
     if (Overridden(w, k)) {
         // The set as calculated, before its T-h-x override.

@@ -30,6 +30,13 @@ void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<20>&
                         RealArray2<20, 20>& compositions, RealArray1<20>& pressures, Real temperature1_K,
                         Real temperature2_K, const FixedText<5>& programName, RunStatus& status);
 
+//! Readies data set `set` of `stream` for finishing once its curve exists:
+//! restores the set's saved working state, takes an input curve's end
+//! temperatures as the set's limits, derives the curve, splits a second
+//! liquid, and gives a two-phase set its phase enthalpies (an input curve) or
+//! its stored flash curve (a generated one) before checking its vapour data.
+void CompleteDataSetCurve(PropertyPrintContext& context, Int stream, Int set, RunStatus& status);
+
 //! Generates the curves of every data set of `stream` by phase equilibrium
 //! between the driver's working temperature limits [K] of each set, and saves
 //! the flash workspace after each.

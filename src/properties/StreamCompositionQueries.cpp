@@ -32,8 +32,8 @@ constexpr Real kLeastStoredNonCondensingFraction = 1.0e-10;
 constexpr Int kStoredNonCondensing = 1;
 //! Band [K] added on each side of the temperatures of the coverage code.
 constexpr Real kCoverageBand_K = 0.01;
-//! Sources and curve codes whose coverage code changes sign.
-constexpr Int kHighestTableSource = 2;
+//! Input sets and the curve codes from this one on change the sign of the
+//! coverage code.
 constexpr Int kLowestGeneratedThxCode = 3;
 //! The liquid-phase count codes of the stored path: no liquid, one, two.
 constexpr Int kNoLiquid = 0;
@@ -78,7 +78,7 @@ Int CoverageCode(Int k, Real Tlo, Real Thi) {
     Int code = -cv.LevelPointCount;
     if (cv.LevelBubbleIndex > 0 && cv.Temperature(cv.LevelBubbleIndex) < Tlo) code += 1;
     if (cv.LevelDewIndex > 0 && cv.Temperature(cv.LevelDewIndex) > Thi) code += 1;
-    if (w.SetStreamDataSource(k) <= kHighestTableSource || w.ThxCode(k) >= kLowestGeneratedThxCode) code = -code;
+    if (w.SetStreamDataSource(k) <= kLastInputCurveSource || w.ThxCode(k) >= kLowestGeneratedThxCode) code = -code;
     return code;
 }
 

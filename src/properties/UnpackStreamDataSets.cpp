@@ -42,8 +42,6 @@ constexpr Int kUserBankWords = 4;
 
 //! The data source of a stream described by components (ZAK40 components).
 constexpr Int kComponentSource = 3;
-//! A set's `ThxCode` after unpacking: the curve as it stands.
-constexpr Int kPlainThxCode = 1;
 //! The stream's pressure-dependence code c gives each set 3 - c.
 constexpr Int kPressureDependenceBase = 3;
 //! The output code's four digits, thousands first.

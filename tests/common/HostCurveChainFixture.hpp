@@ -232,7 +232,8 @@ inline void RunHostCurveChain(Int streams, Real lower_K, Real upper_K, RunStatus
         w.SurfaceTensionFlag(s) = 1;
         RealArray1<20> amounts{};
         UnpackStreamDataSets(context, s, 0, amounts, status);
-        for (Int k = w.StreamLevelRange(1, s); k >= 1 && k <= w.StreamLevelRange(2, s); ++k) {
+        for (Int k = w.StreamLevelRange(kRangeFirstSet, s); k >= 1 && k <= w.StreamLevelRange(kRangeLastSet, s);
+             ++k) {
             lower(k) = w.DataSetTemperatureLimits(1, k);
             upper(k) = w.DataSetTemperatureLimits(2, k);
         }
@@ -240,25 +241,10 @@ inline void RunHostCurveChain(Int streams, Real lower_K, Real upper_K, RunStatus
     if (status(kRunErrors) > 0) return;
     for (Int s = 1; s <= streams; ++s) {
         GenerateStreamCurvesByVle(context, s, lower, upper, status);
-        const Int first = w.StreamLevelRange(1, s);
-        for (Int k = first; k >= 1 && k <= w.StreamLevelRange(2, s); ++k) {
-            Int firstSet = first;
-            SaveOrRestoreFlashWorkspace(kRestoreFlashWorkspace, k, firstSet);
-            const bool fromInput = w.SetStreamDataSource(k) <= 2;
-            auto& curve = w.Curves(k);
-            if (fromInput) {
-                w.DataSetTemperatureLimits(1, k) = curve.Temperature(1);
-                w.DataSetTemperatureLimits(2, k) = curve.Temperature(curve.LevelPointCount);
-            }
-            ComputeCurveDerivatives(k, w.SetPhaseIndicator, status);
-            if (w.SecondLiquidFlag(k) == 1) SplitThreePhaseFractions(k, status);
-            if (w.SetPhaseIndicator(k) == kTwoPhaseSet) {
-                if (fromInput)
-                    PreparePhaseEnthalpies(k);
-                else
-                    StoreFlashCurve(s, k, curve.SpecificEnthalpy, w.LevelPressure(k));
-                CheckVapourPhaseData(context, k, status);
-            }
+        for (Int k = w.StreamLevelRange(kRangeFirstSet, s); k >= 1 && k <= w.StreamLevelRange(kRangeLastSet, s);
+             ++k) {
+            const bool fromInput = w.SetStreamDataSource(k) <= kLastInputCurveSource;
+            CompleteDataSetCurve(context, s, k, status);
             FinishDataSet(context, k, kChainDefaultSurfaceTension, status);
             if (fromInput)
                 EstimateInterpolationError(k, lower_K, upper_K);

@@ -22,6 +22,15 @@ inline constexpr Int kPhaseValuesNone = 0;
 inline constexpr Int kPhaseValuesGiven = 1;
 inline constexpr Int kPhaseValuesCalculated = 2;
 
+//! `StreamDataSource` of a data set: up to kLastInputCurveSource its curve
+//! and tables are input (1 given directly, 2 from a user bank); above it they
+//! are made from its components.
+inline constexpr Int kDirectInputSource = 1;
+inline constexpr Int kLastInputCurveSource = 2;
+//! `ThxCode` 1: the curve as its data give it; higher codes make a curve from
+//! temperatures alone or override a generated curve with the input points.
+inline constexpr Int kPlainThxCode = 1;
+
 //! The columns of a component's `ComponentConstants`.
 inline constexpr Int kConstantCriticalTemperature = 1;  //!< [K]
 inline constexpr Int kConstantCriticalPressure = 2;     //!< [Pa]
