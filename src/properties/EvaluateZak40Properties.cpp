@@ -48,9 +48,8 @@ constexpr Int kDewEnd = 2;
 constexpr Int kLiquidColumn = 1;
 constexpr Int kVapourColumn = 2;
 
-//! Column 1 of the phase property tables; columns 2 on hold these words of
-//! the phase block (the vapour table has no surface tension).
-constexpr Int kTableTemperature = 1;
+//! Columns 2 on of the phase property tables hold these words of the phase
+//! block (the vapour table has no surface tension).
 constexpr Int kTableWords[] = {kZak40DensityWord, kZak40SpecificHeatWord, kZak40ViscosityWord,
                                kZak40ConductivityWord, kZak40SurfaceTensionWord};
 

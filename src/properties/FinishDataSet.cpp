@@ -24,8 +24,6 @@ using Work = PropertyWorkArrays;
 // Ends of the saturation slopes.
 constexpr Int kBubbleEnd = 1;
 constexpr Int kDewEnd = 2;
-//! Column of the surface tension in the liquid table.
-constexpr Int kSurfaceTensionColumn = 6;
 
 //! A temperature step [K] below which two curve points, or the bubble (dew)
 //! points of two levels, count as one.
@@ -305,8 +303,8 @@ void FinishDataSet(PropertyPrintContext& context, Int set, Int defaultSurfaceTen
     }
     const Int rows = std::min<Int>(w.LiquidPointCount(set), Work::TablePoints);
     for (Int q = 1; q <= rows; ++q)
-        if (!IsValueGiven(w.LiquidTable(q, kSurfaceTensionColumn, set)))
-            w.LiquidTable(q, kSurfaceTensionColumn, set) = sigma;
+        if (!IsValueGiven(w.LiquidTable(q, kTableSurfaceTension, set)))
+            w.LiquidTable(q, kTableSurfaceTension, set) = sigma;
 }
 
 }  // namespace pf

@@ -29,10 +29,6 @@ constexpr Int kSecondLiquid = 3;
 constexpr Int kCurveTemperature = 1;
 constexpr Int kCurveEnthalpy = 2;
 constexpr Int kCurveQuality = 3;
-//! Columns of the phase property tables.
-constexpr Int kTableTemperature = 1;
-constexpr Int kTableSpecificHeat = 3;
-constexpr Int kTableViscosity = 4;
 
 constexpr Int kRequired = 3;
 constexpr Int kOptional = -3;

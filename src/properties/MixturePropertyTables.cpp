@@ -54,13 +54,7 @@ constexpr Int kSrkWithDepartures = 3;
 //! Both enthalpy slopes of a curve without bubble and dew point [J/kg].
 constexpr Real kSinglePhaseEnthalpySlope = 1.0;
 
-// Columns of the phase property tables and the phases of the molecular weights.
-constexpr Int kTableTemperature = 1;
-constexpr Int kTableDensity = 2;
-constexpr Int kTableSpecificHeat = 3;
-constexpr Int kTableViscosity = 4;
-constexpr Int kTableConductivity = 5;
-constexpr Int kTableSurfaceTension = 6;
+// The phases of the molecular weights.
 constexpr Int kLiquidColumn = 1;
 constexpr Int kVapourColumn = 2;
 constexpr Int kBubbleEnd = 1;

@@ -16,7 +16,6 @@ constexpr Real kNewtonianConsistency = 0.01;
 constexpr Real kNewtonianExponent = 1.0;
 constexpr Int kConsistencyWord = 1;
 constexpr Int kExponentWord = 2;
-constexpr Int kTableTemperature = 1;
 
 //! A at word 1 and n at word 2 of a set's power-law table, at T.
 void ReadPowerLawTable(Int set, Real T, Real& A, Real& n) {

@@ -31,11 +31,7 @@ constexpr Int kComponents = Work::Components;
 constexpr Int kTableRows = Work::TablePoints;
 constexpr Int kCurveSlots = Work::CurveSlots;
 
-// Columns of a phase property table and of the curve's level record.
-constexpr Int kTableTemperature = 1;
-constexpr Int kTableDensity = 2;
-constexpr Int kTableSpecificHeat = 3;
-constexpr Int kTableSurfaceTension = 6;
+// Columns of the curve's level record.
 constexpr Int kCurveTemperature = 1;
 constexpr Int kCurveEnthalpy = 2;
 constexpr Int kCurveColumns = 3;

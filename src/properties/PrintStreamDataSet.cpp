@@ -45,13 +45,6 @@ constexpr Int kNonNewtonianFluid = 7;
 constexpr Int kLastFirstLevelWord = 1;
 constexpr Int kLastLevelWord = 2;
 
-// Table columns.
-constexpr Int kT = 1;
-constexpr Int kDensity = 2;
-constexpr Int kSpecificHeat = 3;
-constexpr Int kViscosity = 4;
-constexpr Int kConductivity = 5;
-constexpr Int kSurfaceTension = 6;
 
 //! Viscosities [Pa s] above which the field widens.
 constexpr Real kViscousLiquid_Pas = 1.0;
@@ -261,9 +254,9 @@ std::vector<std::string> LiquidLines(const Work& w, const SetReport& r) {
                                    Blanks(6) + "TEMPERATURE" + "    DENSITY  SPEC.HEAT  VISCOSITY    TH.COND. SURF.TENS.",
                                    Blanks(12) + "deg " + u.Letter() + std::string(kLiquidUnits[column])};
     auto tableRow = [&](const RealArray3<Work::TablePoints, Work::LiquidColumns, Work::DataSets>& t, Int q) {
-        const Real sigma = t(q, kSurfaceTension, k);
-        return LiquidRow(u, t(q, kT, k), t(q, kDensity, k), t(q, kSpecificHeat, k), t(q, kViscosity, k),
-                         t(q, kConductivity, k), IsValueGiven(sigma), u.Value(sigma, kReportSurfaceTension));
+        const Real sigma = t(q, kTableSurfaceTension, k);
+        return LiquidRow(u, t(q, kTableTemperature, k), t(q, kTableDensity, k), t(q, kTableSpecificHeat, k), t(q, kTableViscosity, k),
+                         t(q, kTableConductivity, k), IsValueGiven(sigma), u.Value(sigma, kReportSurfaceTension));
     };
     for (Int q = 1; q <= std::min(w.LiquidPointCount(k), Work::TablePoints); ++q) lines.push_back(tableRow(w.LiquidTable, q));
     if (w.SecondLiquidFlag(k) == 0) return lines;
@@ -272,16 +265,16 @@ std::vector<std::string> LiquidLines(const Work& w, const SetReport& r) {
     lines.push_back("  **2nd Liquid Phase" + Blanks(54) + "Mass Fract.");
     for (Int q = 1; q <= points; ++q) {
         const Real fraction = w.SecondLiquidFractionTable(q, k);
-        if (IsValueGiven(w.SecondLiquidTable(q, kSurfaceTension, k)))
+        if (IsValueGiven(w.SecondLiquidTable(q, kTableSurfaceTension, k)))
             lines.push_back(tableRow(w.SecondLiquidTable, q) + FormatField("F12.4", fraction));
         else  // the mass fraction takes the surface tension's place
-            lines.push_back(LiquidRow(u, w.SecondLiquidTable(q, kT, k), w.SecondLiquidTable(q, kDensity, k),
-                                      w.SecondLiquidTable(q, kSpecificHeat, k), w.SecondLiquidTable(q, kViscosity, k),
-                                      w.SecondLiquidTable(q, kConductivity, k), true, fraction));
+            lines.push_back(LiquidRow(u, w.SecondLiquidTable(q, kTableTemperature, k), w.SecondLiquidTable(q, kTableDensity, k),
+                                      w.SecondLiquidTable(q, kTableSpecificHeat, k), w.SecondLiquidTable(q, kTableViscosity, k),
+                                      w.SecondLiquidTable(q, kTableConductivity, k), true, fraction));
     }
     lines.push_back("  **Effective Liquid Phase");
     for (Int q = 1; q <= points; ++q) {
-        const Real T = w.SecondLiquidTable(q, kT, k);
+        const Real T = w.SecondLiquidTable(q, kTableTemperature, k);
         Real density = NotGivenReal, cp = NotGivenReal, viscosity = NotGivenReal, conductivity = NotGivenReal,
              sigma = NotGivenReal;
         Int status = 0;
@@ -365,11 +358,11 @@ std::vector<std::string> VapourLines(const Work& w, const SetReport& r) {
                                    Blanks(12) + "deg " + u.Letter() +
                                        std::string(kVapourUnits[static_cast<std::size_t>(u.column - 1)])};
     for (Int q = 1; q <= std::min(w.VapourPointCount(k), Work::TablePoints); ++q)
-        lines.push_back(Blanks(10) + FormatField("F7.2", u.Temperature(w.VapourTable(q, kT, k))) + "  " +
-                        FormatField("F9.3", u.Value(w.VapourTable(q, kDensity, k), kReportDensity)) + "  " +
-                        FormatField("F9.3", u.Value(w.VapourTable(q, kSpecificHeat, k), kReportSpecificHeat)) + "  " +
-                        FormatField("F9.5", u.Value(w.VapourTable(q, kViscosity, k), kReportViscosity)) + "  " +
-                        FormatField("F9.5", u.Value(w.VapourTable(q, kConductivity, k), kReportConductivity)));
+        lines.push_back(Blanks(10) + FormatField("F7.2", u.Temperature(w.VapourTable(q, kTableTemperature, k))) + "  " +
+                        FormatField("F9.3", u.Value(w.VapourTable(q, kTableDensity, k), kReportDensity)) + "  " +
+                        FormatField("F9.3", u.Value(w.VapourTable(q, kTableSpecificHeat, k), kReportSpecificHeat)) + "  " +
+                        FormatField("F9.5", u.Value(w.VapourTable(q, kTableViscosity, k), kReportViscosity)) + "  " +
+                        FormatField("F9.5", u.Value(w.VapourTable(q, kTableConductivity, k), kReportConductivity)));
     return lines;
 }
 

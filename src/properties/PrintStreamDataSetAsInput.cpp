@@ -44,13 +44,6 @@ constexpr Int kThxTemperaturesOnly = 2;
 constexpr Int kThxFirstOverride = 4;
 constexpr Int kPressureIgnored = 1;
 
-// Liquid and vapour table columns.
-constexpr Int kT = 1;
-constexpr Int kDensity = 2;
-constexpr Int kSpecificHeat = 3;
-constexpr Int kViscosity = 4;
-constexpr Int kConductivity = 5;
-constexpr Int kSurfaceTension = 6;
 
 constexpr Int kHeatLoadEntry = 10;
 constexpr Int kMassFlowEntry = 11;
@@ -313,15 +306,15 @@ std::vector<std::string> LiquidTable(const PropertyPrintContext& context, const 
     }
     lines.emplace_back();
     const auto add = [&](const std::vector<std::string>& card) { lines.insert(lines.end(), card.begin(), card.end()); };
-    add(Card(311, Column(n, [&](Int q) { return u.Temperature(w.LiquidTable(q, kT, k)); }), "F10.2"));
-    add(Card(312, table(kDensity, kReportDensity), "F10.1"));
-    add(Card(313, table(kSpecificHeat, kReportSpecificHeat), "F10.3"));
-    const Real viscosity = n > 0 ? std::max(w.LiquidTable(1, kViscosity, k), w.LiquidTable(n, kViscosity, k)) : 0.0;
-    add(Card(314, table(kViscosity, kReportViscosity),
+    add(Card(311, Column(n, [&](Int q) { return u.Temperature(w.LiquidTable(q, kTableTemperature, k)); }), "F10.2"));
+    add(Card(312, table(kTableDensity, kReportDensity), "F10.1"));
+    add(Card(313, table(kTableSpecificHeat, kReportSpecificHeat), "F10.3"));
+    const Real viscosity = n > 0 ? std::max(w.LiquidTable(1, kTableViscosity, k), w.LiquidTable(n, kTableViscosity, k)) : 0.0;
+    add(Card(314, table(kTableViscosity, kReportViscosity),
              viscosity > kVeryViscousLiquid_Pas ? "F10.0" : viscosity > kViscousLiquid_Pas ? "F10.2" : "F10.5"));
-    add(Card(315, table(kConductivity, kReportConductivity), "F10.5"));
-    if (n > 0 && w.LiquidTable(1, kSurfaceTension, k) > kLeastSurfaceTension_Npm)
-        add(Card(316, table(kSurfaceTension, kReportSurfaceTension), "F10.3"));
+    add(Card(315, table(kTableConductivity, kReportConductivity), "F10.5"));
+    if (n > 0 && w.LiquidTable(1, kTableSurfaceTension, k) > kLeastSurfaceTension_Npm)
+        add(Card(316, table(kTableSurfaceTension, kReportSurfaceTension), "F10.3"));
     return lines;
 }
 
@@ -413,11 +406,11 @@ std::vector<std::string> VapourTable(const PropertyPrintContext& context, const 
     }
     lines.emplace_back();
     const auto add = [&](const std::vector<std::string>& card) { lines.insert(lines.end(), card.begin(), card.end()); };
-    add(Card(331, Column(n, [&](Int q) { return u.Temperature(w.VapourTable(q, kT, k)); }), "F10.2"));
-    add(Card(332, table(kDensity, kReportDensity), "F10.3"));
-    add(Card(333, table(kSpecificHeat, kReportSpecificHeat), "F10.3"));
-    add(Card(334, table(kViscosity, kReportViscosity), "F10.5"));
-    add(Card(335, table(kConductivity, kReportConductivity), "F10.5"));
+    add(Card(331, Column(n, [&](Int q) { return u.Temperature(w.VapourTable(q, kTableTemperature, k)); }), "F10.2"));
+    add(Card(332, table(kTableDensity, kReportDensity), "F10.3"));
+    add(Card(333, table(kTableSpecificHeat, kReportSpecificHeat), "F10.3"));
+    add(Card(334, table(kTableViscosity, kReportViscosity), "F10.5"));
+    add(Card(335, table(kTableConductivity, kReportConductivity), "F10.5"));
     return lines;
 }
 

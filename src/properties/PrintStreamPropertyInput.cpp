@@ -43,13 +43,6 @@ constexpr Int kExtendedNamesLink = 2;
 constexpr std::size_t kKaldorVlePosition = 10;
 constexpr std::size_t kUndefinedVlePosition = 11;
 
-// Liquid and vapour table columns.
-constexpr Int kT = 1;
-constexpr Int kDensity = 2;
-constexpr Int kSpecificHeat = 3;
-constexpr Int kViscosity = 4;
-constexpr Int kConductivity = 5;
-constexpr Int kSurfaceTension = 6;
 
 constexpr Real kViscousLiquid_Pas = 1.0;
 constexpr Real kVeryViscousLiquid_Pas = 1000.0;
@@ -222,7 +215,7 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set) {
     const std::string none = Blanks(10);
 
     if (liquid && nL > 0) {
-        const bool sigma = IsValueGiven(w.LiquidTable(1, kSurfaceTension, k));
+        const bool sigma = IsValueGiven(w.LiquidTable(1, kTableSurfaceTension, k));
         const Int lines = sigma ? 7 : 6;
         AdvancePropertyPage(context, nL > kPointsPerRecord ? 2 * lines - 1 : lines);
         WriteLine(unit, "");
@@ -231,24 +224,24 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set) {
             return column(nL, [&](Int q) { return u.Value(w.LiquidTable(q, c, k), entry); });
         };
         WriteQuantity(unit, " 311  TEMPERATURE      ", eu.TemperatureLabel(),
-                      column(nL, [&](Int q) { return u.Temperature(w.LiquidTable(q, kT, k)); }), fixed(2));
-        WriteQuantity(unit, " 312  LIQ. DENSITY     ", eu.Label(kReportDensity), liquidColumn(kDensity, kReportDensity),
+                      column(nL, [&](Int q) { return u.Temperature(w.LiquidTable(q, kTableTemperature, k)); }), fixed(2));
+        WriteQuantity(unit, " 312  LIQ. DENSITY     ", eu.Label(kReportDensity), liquidColumn(kTableDensity, kReportDensity),
                       fixed(1));
         WriteQuantity(unit, " 313  LIQ. SPEC. HEAT  ", eu.Label(kReportSpecificHeat),
-                      liquidColumn(kSpecificHeat, kReportSpecificHeat), fixed(3));
+                      liquidColumn(kTableSpecificHeat, kReportSpecificHeat), fixed(3));
         // Viscosity decimals by the larger stored viscosity of the record's
         // first and last point.
         auto viscosityDecimals = [&](Int from, Int to) {
-            const Real most = std::max(w.LiquidTable(from, kViscosity, k), w.LiquidTable(to, kViscosity, k));
+            const Real most = std::max(w.LiquidTable(from, kTableViscosity, k), w.LiquidTable(to, kTableViscosity, k));
             return most < kViscousLiquid_Pas ? 5 : most < kVeryViscousLiquid_Pas ? 2 : 0;
         };
         WriteQuantity(unit, " 314  LIQ. VISCOSITY   ", eu.Label(kReportViscosity),
-                      liquidColumn(kViscosity, kReportViscosity), viscosityDecimals);
+                      liquidColumn(kTableViscosity, kReportViscosity), viscosityDecimals);
         WriteQuantity(unit, " 315  LIQ. THERM.COND. ", eu.Label(kReportConductivity),
-                      liquidColumn(kConductivity, kReportConductivity), fixed(5));
+                      liquidColumn(kTableConductivity, kReportConductivity), fixed(5));
         if (sigma)
             WriteQuantity(unit, " 316  SURFACE TENSION  ", eu.Label(kReportSurfaceTension),
-                          liquidColumn(kSurfaceTension, kReportSurfaceTension), fixed(3));
+                          liquidColumn(kTableSurfaceTension, kReportSurfaceTension), fixed(3));
     }
     if (curve && nC > 0) {
         AdvancePropertyPage(context, nC > kPointsPerRecord ? 7 : 4);
@@ -273,15 +266,15 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set) {
             return column(nV, [&](Int q) { return u.Value(w.VapourTable(q, c, k), entry); });
         };
         WriteQuantity(unit, " 331  TEMPERATURE      ", eu.TemperatureLabel(),
-                      column(nV, [&](Int q) { return u.Temperature(w.VapourTable(q, kT, k)); }), fixed(2));
-        WriteQuantity(unit, " 332  VAP. DENSITY     ", eu.Label(kReportDensity), vapourColumn(kDensity, kReportDensity),
+                      column(nV, [&](Int q) { return u.Temperature(w.VapourTable(q, kTableTemperature, k)); }), fixed(2));
+        WriteQuantity(unit, " 332  VAP. DENSITY     ", eu.Label(kReportDensity), vapourColumn(kTableDensity, kReportDensity),
                       fixed(3));
         WriteQuantity(unit, " 333  VAP. SPEC. HEAT  ", eu.Label(kReportSpecificHeat),
-                      vapourColumn(kSpecificHeat, kReportSpecificHeat), fixed(3));
+                      vapourColumn(kTableSpecificHeat, kReportSpecificHeat), fixed(3));
         WriteQuantity(unit, " 334  VAP. VISCOSITY   ", eu.Label(kReportViscosity),
-                      vapourColumn(kViscosity, kReportViscosity), fixed(5));
+                      vapourColumn(kTableViscosity, kReportViscosity), fixed(5));
         WriteQuantity(unit, " 335  VAP. THERM.COND. ", eu.Label(kReportConductivity),
-                      vapourColumn(kConductivity, kReportConductivity), fixed(5));
+                      vapourColumn(kTableConductivity, kReportConductivity), fixed(5));
     }
 }
 

@@ -17,8 +17,7 @@ using Work = PropertyWorkArrays;
 constexpr Int kSlots = Work::CurveSlots;
 constexpr Int kInputPoints = Work::TablePoints;
 
-//! Columns of a phase table and of a phase change's values.
-constexpr Int kTableTemperature = 1;
+//! Columns of a phase change's values.
 constexpr Int kValueT = 1;
 constexpr Int kValueH = 2;
 constexpr Int kValueX = 3;

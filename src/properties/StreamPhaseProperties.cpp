@@ -20,13 +20,8 @@ using SetCounts = IntArray1<Work::DataSets>;
 using LiquidTables = RealArray3<Work::TablePoints, Work::LiquidColumns, Work::DataSets>;
 using VapourTables = RealArray3<Work::TablePoints, Work::VapourColumns, Work::DataSets>;
 
-//! Columns of the phase property tables (conductivity is column 5); a
-//! property's column is kColumnDensity + its position - 1.
-constexpr Int kColumnT = 1;
-constexpr Int kColumnDensity = 2;
-constexpr Int kColumnSpecificHeat = 3;
-constexpr Int kColumnViscosity = 4;
-constexpr Int kColumnSurfaceTension = 6;
+//! A property's column of the phase property tables is kTableDensity + its
+//! position - 1 (conductivity is column 5).
 
 //! Below this pressure [Pa] the first set serves; above it a vapour density scales with pressure.
 constexpr Real kLeastPressure_Pa = 0.001;
@@ -98,10 +93,10 @@ PhaseValueRecord ValueRecord(Real d, Real c, Real m, Real k, Real s, Real fracti
 
 //! One liquid table of `set` with n points read at T, floors applied.
 void ReadLiquid(const LiquidTables& t, Int set, Int n, Int method, Real T, const PropertyWants& wants, Results& r) {
-    const auto temps = TableColumn(t, kColumnT, set);
+    const auto temps = TableColumn(t, kTableTemperature, set);
     for (Int q = 0; q < 5; ++q) {
         if (wants(q + 1) != 1) continue;
-        const Int column = kColumnDensity + q;
+        const Int column = kTableDensity + q;
         if (n == 1) {
             r.v[static_cast<std::size_t>(q)] = t(1, column, set);
             continue;
@@ -110,12 +105,12 @@ void ReadLiquid(const LiquidTables& t, Int set, Int n, Int method, Real T, const
         if (method == 0) {
             const Int j = IntervalStart(temps, n, T);
             const Int i = j + 1;
-            Real dT = t(i, kColumnT, set) - t(j, kColumnT, set);
+            Real dT = t(i, kTableTemperature, set) - t(j, kTableTemperature, set);
             if (dT > 0.0 && dT < kLeastStep_K) dT = kLeastStep_K;
             if (dT <= 0.0 && dT > -kLeastStep_K) dT = -kLeastStep_K;
             const Real f =
-                std::clamp((T - t(j, kColumnT, set)) / dT, kMostIntervalsBelow, kMostIntervalsAbove);
-            if (column == kColumnViscosity) {
+                std::clamp((T - t(j, kTableTemperature, set)) / dT, kMostIntervalsBelow, kMostIntervalsAbove);
+            if (column == kTableViscosity) {
                 const Real a = std::log(t(j, column, set));
                 const Real b = std::log(t(i, column, set));
                 y = std::exp(std::clamp(a + f * (b - a), kLeastLogViscosity, kMostLogViscosity));
@@ -131,8 +126,8 @@ void ReadLiquid(const LiquidTables& t, Int set, Int n, Int method, Real T, const
         // Floors from the table's end values.
         const Real low = std::min(t(1, column, set), t(n, column, set));
         Real floor = 0.5 * low;
-        if (column == kColumnViscosity) floor = 0.05 * low;
-        if (column == kColumnSurfaceTension) floor = std::max(1.0e-4, 0.05 * low);
+        if (column == kTableViscosity) floor = 0.05 * low;
+        if (column == kTableSurfaceTension) floor = std::max(1.0e-4, 0.05 * low);
         r.v[static_cast<std::size_t>(q)] = std::max(y, floor);
     }
 }
@@ -145,32 +140,32 @@ void ReadVapour(const VapourTables& t, const LiquidTables& liquid, const SetCoun
     const bool wantCp = wants(kValueSpecificHeat) == 1;
     const bool wantSlope = wants(kValueFifth) == 1;
     const Real scale = pAbs > kLeastPressure_Pa ? pAbs / pressures(set) : 1.0;
-    const Real T1 = t(1, kColumnT, set);
-    const Real rho1 = t(1, kColumnDensity, set);
+    const Real T1 = t(1, kTableTemperature, set);
+    const Real rho1 = t(1, kTableDensity, set);
     // Below the table the density rises like 1/(T + c0) towards a limit at 0 K.
     Real c0 = 0.0;
     if (wantDensity && T < T1) {
         Real rhoLim = kLimitingDensity;
         const Int nl = liquidCounts(set);
-        if (nl > 0) rhoLim = std::min(liquid(1, kColumnDensity, set), liquid(nl, kColumnDensity, set));
+        if (nl > 0) rhoLim = std::min(liquid(1, kTableDensity, set), liquid(nl, kTableDensity, set));
         rhoLim = std::max(rhoLim, 1.1 * rho1);
         c0 = T1 * rho1 / (rhoLim - rho1);
     }
     if (n == 1) {
         if (wantDensity) r.v[0] = rho1 * T1 / T * scale;
         for (Int q = 1; q < 4; ++q)
-            if (wants(q + 1) == 1) r.v[static_cast<std::size_t>(q)] = t(1, kColumnDensity + q, set);
+            if (wants(q + 1) == 1) r.v[static_cast<std::size_t>(q)] = t(1, kTableDensity + q, set);
         return;
     }
-    const auto temps = TableColumn(t, kColumnT, set);
+    const auto temps = TableColumn(t, kTableTemperature, set);
     if (method == 0) {
         const Int j = IntervalStart(temps, n, T);
         const Int i = j + 1;
-        const Real dT = std::max(t(i, kColumnT, set) - t(j, kColumnT, set), kLeastStep_K);
-        const Real f = std::clamp((T - t(j, kColumnT, set)) / dT, kMostIntervalsBelow, kMostIntervalsAbove);
+        const Real dT = std::max(t(i, kTableTemperature, set) - t(j, kTableTemperature, set), kLeastStep_K);
+        const Real f = std::clamp((T - t(j, kTableTemperature, set)) / dT, kMostIntervalsBelow, kMostIntervalsAbove);
         if (wantDensity) {
-            const Real zj = 1.0 / (t(j, kColumnDensity, set) * (t(j, kColumnT, set) + c0));
-            const Real zi = 1.0 / (t(i, kColumnDensity, set) * (t(i, kColumnT, set) + c0));
+            const Real zj = 1.0 / (t(j, kTableDensity, set) * (t(j, kTableTemperature, set) + c0));
+            const Real zi = 1.0 / (t(i, kTableDensity, set) * (t(i, kTableTemperature, set) + c0));
             Real z = zj + f * (zi - zj);
             z = std::max(z, 0.8 * std::min(zj, zi));
             z = std::min(z, 1.2 * std::max(zj, zi));
@@ -178,16 +173,16 @@ void ReadVapour(const VapourTables& t, const LiquidTables& liquid, const SetCoun
         }
         for (Int q = 1; q < 4; ++q) {
             if (wants(q + 1) != 1) continue;
-            const Int column = kColumnDensity + q;
+            const Int column = kTableDensity + q;
             r.v[static_cast<std::size_t>(q)] = t(j, column, set) + f * (t(i, column, set) - t(j, column, set));
         }
-        if (wantSlope) r.v[4] = (t(i, kColumnSpecificHeat, set) - t(j, kColumnSpecificHeat, set)) / dT;
+        if (wantSlope) r.v[4] = (t(i, kTableSpecificHeat, set) - t(j, kTableSpecificHeat, set)) / dT;
     } else {
         for (Int q = 0; q < 4; ++q) {
             if (wants(q + 1) != 1) continue;
             Real y = 0.0, slope = 0.0;
             Int tableStatus = 0;
-            InterpolateTable1D(1, n, temps, TableColumn(t, kColumnDensity + q, set), kNoSlopes, method, T, y,
+            InterpolateTable1D(1, n, temps, TableColumn(t, kTableDensity + q, set), kNoSlopes, method, T, y,
                                slope, tableStatus);
             if (q == 0) y *= scale;
             if (q == 1 && wantCp) r.v[4] = slope;
@@ -196,7 +191,7 @@ void ReadVapour(const VapourTables& t, const LiquidTables& liquid, const SetCoun
     }
     // Floors from the table's end values; the density's scales with pressure.
     if (wantDensity) {
-        const Real rhoF = 0.5 * std::min(rho1, t(n, kColumnDensity, set));
+        const Real rhoF = 0.5 * std::min(rho1, t(n, kTableDensity, set));
         if (pAbs > kLeastPressure_Pa) {
             if (r.v[0] / pAbs < rhoF / pressures(set)) r.v[0] = rhoF * pAbs / pressures(set);
         } else {
@@ -205,7 +200,7 @@ void ReadVapour(const VapourTables& t, const LiquidTables& liquid, const SetCoun
     }
     for (Int q = 1; q < 4; ++q) {
         if (wants(q + 1) != 1) continue;
-        const Int column = kColumnDensity + q;
+        const Int column = kTableDensity + q;
         r.v[static_cast<std::size_t>(q)] =
             std::max(r.v[static_cast<std::size_t>(q)], 0.5 * std::min(t(1, column, set), t(n, column, set)));
     }
@@ -555,18 +550,18 @@ void GetDataSetPointProperties(Int stream, Int point, Int set, Int phase, const 
 
     if (phase == kPhaseVapour) {
         const Int n = w.VapourPointCount(set);
-        const auto temps = TableColumn(w.VapourTable, kColumnT, set);
+        const auto temps = TableColumn(w.VapourTable, kTableTemperature, set);
         if (n == 0) {
             status = kPointNoTable;
         } else {
             const Int k = NearestPoint(temps, n, Tp);
-            if (std::abs(Tp - w.VapourTable(k, kColumnT, set)) > kSameTemperature_K) status = kPointNearestTablePoint;
-            for (Int q = 1; q <= 4; ++q) values(q) = w.VapourTable(k, kColumnDensity + q - 1, set);
+            if (std::abs(Tp - w.VapourTable(k, kTableTemperature, set)) > kSameTemperature_K) status = kPointNearestTablePoint;
+            for (Int q = 1; q <= 4; ++q) values(q) = w.VapourTable(k, kTableDensity + q - 1, set);
             if (n > 1 && wants(kValueFifth) == 1) {
                 const Int k2 = k < n ? k + 1 : k - 1;
-                values(kValueFifth) = (w.VapourTable(k2, kColumnSpecificHeat, set) -
-                                       w.VapourTable(k, kColumnSpecificHeat, set)) /
-                                      (w.VapourTable(k2, kColumnT, set) - w.VapourTable(k, kColumnT, set));
+                values(kValueFifth) = (w.VapourTable(k2, kTableSpecificHeat, set) -
+                                       w.VapourTable(k, kTableSpecificHeat, set)) /
+                                      (w.VapourTable(k2, kTableTemperature, set) - w.VapourTable(k, kTableTemperature, set));
             }
             values(kValueFraction) = xp;
         }
@@ -575,18 +570,18 @@ void GetDataSetPointProperties(Int stream, Int point, Int set, Int phase, const 
         if (n == 0) {
             status = kPointNoTable;
         } else if (hasLiquid) {
-            const Int k = NearestPoint(TableColumn(w.LiquidTable, kColumnT, set), n, Tp);
-            if (std::abs(Tp - w.LiquidTable(k, kColumnT, set)) > kSameTemperature_K) status = kPointNearestTablePoint;
-            for (Int q = 1; q <= 5; ++q) values(q) = w.LiquidTable(k, kColumnDensity + q - 1, set);
+            const Int k = NearestPoint(TableColumn(w.LiquidTable, kTableTemperature, set), n, Tp);
+            if (std::abs(Tp - w.LiquidTable(k, kTableTemperature, set)) > kSameTemperature_K) status = kPointNearestTablePoint;
+            for (Int q = 1; q <= 5; ++q) values(q) = w.LiquidTable(k, kTableDensity + q - 1, set);
             values(kValueFraction) = 1.0 - xp;
         }
         if (secondLiquid) {
             const Int n2 = w.SecondLiquidPointCount(set);
-            const Int k2 = NearestPoint(TableColumn(w.SecondLiquidTable, kColumnT, set), n2, Tp);
-            if (std::abs(Tp - w.SecondLiquidTable(k2, kColumnT, set)) > kSameTemperature_K)
+            const Int k2 = NearestPoint(TableColumn(w.SecondLiquidTable, kTableTemperature, set), n2, Tp);
+            if (std::abs(Tp - w.SecondLiquidTable(k2, kTableTemperature, set)) > kSameTemperature_K)
                 status = kPointNearestTablePoint;
             PhaseValueRecord second{};
-            for (Int q = 1; q <= 5; ++q) second(q) = w.SecondLiquidTable(k2, kColumnDensity + q - 1, set);
+            for (Int q = 1; q <= 5; ++q) second(q) = w.SecondLiquidTable(k2, kTableDensity + q - 1, set);
             Real f2 = w.SecondLiquidFractionTable(point, set);
             Real f1 = 1.0 - f2 - xp;
             // No liquid at the point: the split of the point before it (the

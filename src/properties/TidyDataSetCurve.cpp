@@ -16,7 +16,6 @@ constexpr Int kH = 2;  //!< specific enthalpy [J/kg]
 constexpr Int kX = 3;  //!< and quality
 constexpr Int kLiquid = 1;
 constexpr Int kVapour = 2;
-constexpr Int kTableTemperature = 1;
 
 constexpr Real kBoundaryQuality = 0.001;  //!< within this of 0 or 1 a point is next to its boundary
 constexpr Real kShortestStep = 0.1;       //!< [K]: steps this short are not judged

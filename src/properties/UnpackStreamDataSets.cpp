@@ -33,10 +33,6 @@ constexpr Int kSecondLiquidColumn = 3;
 constexpr Int kPointTemperature = 1;
 constexpr Int kPointEnthalpy = 2;
 constexpr Int kPointQuality = 3;
-// Columns of a phase property table.
-constexpr Int kTableTemperature = 1;
-constexpr Int kTableDensity = 2;
-constexpr Int kTableSurfaceTension = 6;
 constexpr Int kNonNewtonianWords = 2;
 constexpr Int kUserBankWords = 4;
 

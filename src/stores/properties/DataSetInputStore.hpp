@@ -18,6 +18,17 @@ inline constexpr Int kLiquidSet = 0;    //!< liquid only
 inline constexpr Int kVapourSet = 1;    //!< vapour only
 inline constexpr Int kTwoPhaseSet = 2;  //!< liquid and vapour
 
+//! Columns of a `PhasePropertyTable` (the liquid, vapour and second-liquid
+//! tables, here and in the property work arrays): temperature [K], density,
+//! specific heat, viscosity, thermal conductivity and, in the liquids' tables,
+//! surface tension.
+inline constexpr Int kTableTemperature = 1;
+inline constexpr Int kTableDensity = 2;
+inline constexpr Int kTableSpecificHeat = 3;
+inline constexpr Int kTableViscosity = 4;
+inline constexpr Int kTableConductivity = 5;
+inline constexpr Int kTableSurfaceTension = 6;
+
 struct DataSetInputStore {
     static constexpr Int DataSetCapacity = 40;
     static constexpr Int StreamCount = 20;

@@ -12,6 +12,7 @@
 // point), q a table point (1-24). Integers reset to 0, reals to NotGivenReal.
 // Units are SI: K, Pa, J/kg, kg/kmol; compositions are mole fractions.
 
+#include "stores/properties/DataSetInputStore.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
