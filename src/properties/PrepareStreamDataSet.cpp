@@ -39,11 +39,6 @@ constexpr Int kCurveColumns = 3;
 constexpr Int kMolecularWeightColumns = 2;
 constexpr Int kNonNewtonianWords = 2;
 
-// Component phases.
-constexpr Int kLiquidOnlyComponent = 0;
-constexpr Int kNonCondensingComponent = 1;
-constexpr Int kTwoPhaseComponent = 2;
-
 //! `ThxCode`s beyond the plain one: 2 and 3 a curve ordered by
 //! temperature; 3 a single point may name the bubble or dew point; 4 and up
 //! (and 1) qualities interpolated in enthalpy.
@@ -245,12 +240,12 @@ private:
         for (Int c = 1; c <= kComponents; ++c) {
             if (w_.PositionOfComponent(c, s_) == 0) continue;
             switch (w_.ComponentPhaseIndicator(c)) {
-                case kLiquidOnlyComponent:
+                case kComponentLiquidOnly:
                     ++liquidOnly;
                     lastLiquidOnly = c;
                     break;
-                case kNonCondensingComponent: ++nonCondensing; break;
-                case kTwoPhaseComponent: ++twoPhase; break;
+                case kComponentNonCondensing: ++nonCondensing; break;
+                case kComponentTwoPhase: ++twoPhase; break;
                 default: break;
             }
         }
