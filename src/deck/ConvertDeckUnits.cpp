@@ -4,8 +4,8 @@
 #include <span>
 
 #include "deck/ConvertDeckUnits.hpp"
-#include "properties/ComponentDataUnits.hpp"
-#include "properties/PropertyTableOperations.hpp"
+#include "properties/input/ComponentDataUnits.hpp"
+#include "properties/input/PropertyTableOperations.hpp"
 #include "services/items/ItemQuantityKind.hpp"
 #include "services/items/LineGroupMaps.hpp"
 #include "services/messages/RecordMessage.hpp"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "properties/PropertyChangeData.hpp"
 #include "properties/PropertyPackageMessages.hpp"
+#include "properties/input/PropertyChangeData.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
