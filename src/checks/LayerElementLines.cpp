@@ -17,6 +17,7 @@
 #include "services/items/CheckInputItem.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/AgeomPFWords.hpp"
@@ -36,7 +37,7 @@ namespace pf {
 namespace {
 
 constexpr Int kElements = 50;
-constexpr Int kSets = 20;            // distributor sets
+constexpr Int kSets = kDistributorSetCapacity;            // distributor sets
 constexpr Int kSections = 50;        // crossflow sections
 
 constexpr Real kTolerance = 1.0e-4;  // length tolerance of the lists [m]

@@ -13,6 +13,7 @@
 #include "services/items/CheckInputItem.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/FindFinSlot.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/AgeomPFWords.hpp"
@@ -31,7 +32,7 @@ namespace pf {
 namespace {
 
 constexpr Int kEnds = 4;                  // ends of a distributor set
-constexpr Int kSets = 20;                 // distributor sets
+constexpr Int kSets = kDistributorSetCapacity;                 // distributor sets
 constexpr Int kOpenLayerStructure = 1;    // layer structures above this compare layer pitches
 constexpr Real kHeightTolerance = 0.001;  // fin heights and pitches that pass as equal [m]
 constexpr Real kStackAgreement = 0.001;   // a given stack height agrees with the layers within [m]

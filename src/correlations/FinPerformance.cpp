@@ -11,12 +11,12 @@
 #include "services/items/CheckInputItem.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
+#include "support/PhysicalConstants.hpp"
 
 namespace pf {
 
 namespace {
 
-constexpr Real kPi = 3.14159;            // the value the fin correlations have always used
 constexpr Real kLowestReynolds = 0.1;    // below, both sets evaluate at 0.1
 constexpr Real kStandardStripLength = 0.003;  // [m] the strip length the serrated correlations are built on
 
@@ -45,7 +45,7 @@ void ComputeFinJFByType(const FinRecord& record, Real prandtl, Real reynolds, Re
     const Real Na = 8.2 - 16.3 / (alpha + 1.5 + 1.0 / alpha);
     const Real Nm = (Na + 3.65) / 2.0;
     // Entry-length (Graetz) blend.
-    const Real Gz = kPi * Dh * Re * prandtl / 1.2;
+    const Real Gz = kPiFiveDecimals * Dh * Re * prandtl / 1.2;
     const Real Nu = std::pow(std::pow(Nm, 4) + 13.03 * std::pow(Gz, 4.0 / 3.0), 0.25);
     const Real jL = Nu / (Re * prCube);
     const Real cJ = 0.01 / A1 + 0.017;
@@ -74,7 +74,7 @@ void ComputeFinJFByType(const FinRecord& record, Real prandtl, Real reynolds, Re
             const Real fS = std::pow(std::pow(r, 1.2) + std::pow(c, 1.2), 0.8333333333333334);
             friction = fS;
             const Real jS = 0.01 / std::sqrt(Re / 1000.0) + 0.006 / std::pow(Re / 1000.0, 0.2);
-            const Real GzS = kPi * Dh * Re * prandtl / (4.0 * Ls);
+            const Real GzS = kPiFiveDecimals * Dh * Re * prandtl / (4.0 * Ls);
             const Real NuS = std::pow(std::pow(Nm, 4) + 0.814375 * std::pow(GzS, 4.0 / 3.0), 0.25);
             const Real jLS = NuS / (Re * prCube);
             colburnJ = std::max(jS, jLS);

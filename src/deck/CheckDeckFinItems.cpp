@@ -23,6 +23,7 @@
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/SortWithIndex.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/correlations/FinRecords.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
@@ -33,7 +34,7 @@ namespace pf {
 
 namespace {
 
-constexpr Int kSlots = 20;
+constexpr Int kSlots = kFinSlotCapacity;
 constexpr Int kPoints = 16;              // performance points of a fin's table
 constexpr Int kDistributorFins = 11;
 constexpr Int kStreamFinSlots = 6;

@@ -7,6 +7,7 @@
 #include "deck/DeckItemCheck.hpp"
 #include "services/messages/PrintProgramMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
@@ -34,7 +35,7 @@ constexpr Int kSpecHeatLoad = 6;
 constexpr Int kSpecInletQuality = 7;
 constexpr Int kSpecOutletQuality = 8;
 
-constexpr Int kComponents = 20;
+constexpr Int kComponents = kComponentSetCapacity;
 //! A mass/mole flow code of 2 is kept as 0.
 constexpr Int kMoleFlowCode = 2;
 constexpr Int kMessageProcessData = 11;

@@ -4,6 +4,7 @@
 // programs, and the thermosiphon lines 121 and 122 with the thermosiphon
 // settings of the START line and of the PROC blocks.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -14,7 +15,7 @@ inline constexpr Int kLayerTypeDeckEntries = 11;
 
 struct LayerAndStreamDeckValues {
     static constexpr Int LayerTypes = 21;
-    static constexpr Int Streams = 20;
+    static constexpr Int Streams = kStreamCapacity;
     //! (item, layer type): items 1-6 of line 115 and 7-12 of line 116.
     RealArray2<12, LayerTypes> layerTypeItems{FillWith, NotGivenReal};
     //! (item, stream): lines 131 and 132; lines 133 (items 1-6) and 134 (7-12).

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "deck/InputListing.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
@@ -23,8 +24,8 @@ inline constexpr Int kRow010 = 1, kRow011 = 2, kRow020 = 3, kRow021 = 4, kRow022
 inline constexpr Int kRow102 = 1, kRow103 = 2, kRow104 = 3, kRow105 = 4, kRow106 = 5, kRow106More = 6;
 
 struct ListingPass {
-    static constexpr Int MaxStreams = 20;
-    static constexpr Int MaxFinSlots = 20;
+    static constexpr Int MaxStreams = kStreamCapacity;
+    static constexpr Int MaxFinSlots = kFinSlotCapacity;
 
     PrintControl& pc;
     Int sectionCode = 0;         //!< 0 all sections, 1 options, 2 geometry and process

@@ -4,18 +4,20 @@
 #include <cmath>
 
 #include "services/messages/PrintProgramMessage.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/DistributorWork.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
+#include "support/PhysicalConstants.hpp"
 
 namespace pf {
 
 namespace {
 
-constexpr Int kSets = 20;
-constexpr Int kFinSlots = 20;
+constexpr Int kSets = kDistributorSetCapacity;
+constexpr Int kFinSlots = kFinSlotCapacity;
 constexpr Int kAngles = 9;
 constexpr Int kEnds = 4;
 constexpr Int kAreas = 11;
@@ -39,7 +41,6 @@ constexpr Int kFormSlantWithSidePad = 6;      // form 2 with its first pad along
 constexpr Real kSmallestOpenWidth = 1.0e-4;  // [m], keeps a degenerate slant finite
 // Degrees from radians with pi to six figures, the value the distributor angles
 // have always been reported with.
-constexpr Real kPi = 3.14159;
 constexpr Real kOpenFractionReset = 1.0e-5;
 constexpr Real kLeastHardwayOpening = 0.01;
 constexpr Real kHardwayOpeningReset = 0.25;
@@ -181,7 +182,7 @@ void ComputeEnd(const EndInput& in, Int streamSign, Real& endFlowFactor) {
     if (T == kFormSlantOverOpenWidth || T == kFormSlantWithSidePad) phi = std::atan(A / XR);
     if (T == kFormSlantOverHalfWidth) phi = std::atan(2.0 * A / XR);
     if (T == kFormSlantOverFullWidth) phi = std::atan(A / WH);
-    const Real phiDegrees = 180.0 * phi / kPi;
+    const Real phiDegrees = 180.0 * phi / kPiFiveDecimals;
 
     // The widths of the three positions.
     Real S[3];

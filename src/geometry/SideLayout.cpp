@@ -14,6 +14,7 @@
 #include "geometry/GeometryPreprocessing.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/run/AgeomHeaderWords.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/AgeomPFWords.hpp"
@@ -37,7 +38,7 @@ namespace pf {
 namespace {
 
 constexpr Int kElements = 50;          // entries of a layer type's element list
-constexpr Int kDistributorSets = 20;   // columns of the distributor records
+constexpr Int kDistributorSets = kDistributorSetCapacity;   // columns of the distributor records
 constexpr Int kDrawOffRecords = 20;
 constexpr Int kLayerPathLimit = 1000;  // layer paths the layer-by-layer calculation takes
 constexpr Real kSameHeader = 0.05;     // a header met again within this is the same [m]

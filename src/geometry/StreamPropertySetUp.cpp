@@ -7,6 +7,7 @@
 #include "geometry/GeometryPreprocessing.hpp"
 #include "properties/RunPropertyPackage.hpp"
 #include "properties/input/KeyedValues.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/run/ApThxWords.hpp"
@@ -19,7 +20,7 @@ namespace pf {
 
 namespace {
 
-constexpr Int kStreamSlots = 20;
+constexpr Int kStreamSlots = kStreamCapacity;
 //! Pressure levels of a stream's property curves, filed for each stream.
 constexpr Int kPressureLevels = 5;
 

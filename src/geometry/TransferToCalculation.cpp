@@ -14,6 +14,8 @@
 #include "geometry/GeometryPreprocessing.hpp"
 #include "services/values/FindFinSlot.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
@@ -44,7 +46,7 @@ namespace pf {
 namespace {
 
 constexpr Int kStreams = ArrayModel::MaxStreams;
-constexpr Int kDistributorSets = 20;
+constexpr Int kDistributorSets = kDistributorSetCapacity;
 constexpr Int kPerformancePoints = 16;
 constexpr Int kEndsWithNozzles = 3;  // inlet, outlet and redistribution ends have nozzles
 // Curves of the fin performance: Reynolds number, friction factor f, Colburn j.
@@ -53,7 +55,6 @@ constexpr Int kCurveFriction = 2;
 constexpr Int kCurveColburn = 3;
 // Phases of the heat-transfer tables: liquid, two-phase, vapour.
 constexpr Int kPhases = 3;
-constexpr Int kPhaseTwoPhase = 2;
 // Rows of the nozzles per unit.
 constexpr Int kNozzlesInlet = 1;
 constexpr Int kNozzlesOutlet = 2;
@@ -444,7 +445,7 @@ void TransferStreamProcessData(Int mode) {
         cs.OutletNozzleVelocityHeads(s) = am.Astream(kAstreamOutletNozzleHeads, s);
         for (Int phase = 1; phase <= kPhases; ++phase) cs.HeatTransferMethods(s, phase) = 0;
         const Int option = am.Istream(kIstreamCoefficientOption, s);
-        if (option != kCoefficientOptionDefault) cs.HeatTransferMethods(s, kPhaseTwoPhase) = option;
+        if (option != kCoefficientOptionDefault) cs.HeatTransferMethods(s, kHeatTransferTwoPhase) = option;
     }
     cs.HeatTransferAreaFactor = am.Aoption(kAoptionAreaFactor);
 }

@@ -9,6 +9,7 @@
 #include "interface/HostValueExchange.hpp"
 #include "services/items/LineGroupMaps.hpp"
 #include "stores/Codes.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/interface/CurveBlockRegistry.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 
@@ -36,10 +37,6 @@ constexpr Int kMaxPressures = kCurveExchangePressures;
 constexpr Int kPackageWithFlowRate = 5;
 //! `StreamDataSource` of properties given directly.
 constexpr Real kSourceDirectInput = 1.0;
-// `PhaseIndicator` of a data set.
-constexpr Real kPhaseLiquid = 0.0;
-constexpr Real kPhaseVapour = 1.0;
-constexpr Real kPhaseTwoPhase = 2.0;
 
 // Rows of a data set's row form (the first of each column's four rows).
 constexpr Int kRowHeader = 1;    //!< line 302: stream, components, phase, source
@@ -292,7 +289,7 @@ void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bo
                 (*r.dataSetRows)(3, kRowPackage, d) = static_cast<Real>(codes[static_cast<std::size_t>(s - 1)]);
                 if (hasLiquid || hasVapour)
                     (*r.dataSetRows)(3, kRowHeader, d) =
-                        hasLiquid && hasVapour ? kPhaseTwoPhase : (hasVapour ? kPhaseVapour : kPhaseLiquid);
+                        static_cast<Real>(hasLiquid && hasVapour ? kTwoPhase : (hasVapour ? kVapourOnly : kLiquidOnly));
             }
         }
     }

@@ -7,11 +7,13 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/PropertyPackageModes.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/PropertyPackageIdentification.hpp"
 #include "stores/services/UnitTables.hpp"
 #include "support/FixedText.hpp"
+#include "support/PhysicalConstants.hpp"
 #include "support/Record.hpp"
 
 namespace pf {
@@ -28,7 +30,6 @@ constexpr Int kPressureFactorEntry = 8;
 // Messages that print their own fixed conversions: K to degC and degF
 // (T[degF] = 1.8 (T[K] - 273.15) + 32) and Pa to bar and psi
 // (1 psi = 6894.757 Pa; NIST SP 811, appendix B).
-constexpr Real kZeroCelsius_K = 273.15;
 constexpr Real kFahrenheitPerKelvin = 1.8;
 constexpr Real kZeroCelsius_F = 32.0;
 constexpr Real kPascalPerBar = 1.0e5;
@@ -47,12 +48,6 @@ constexpr Int kLinesOfClosingFrame = 2;
 constexpr Int kLinesAfterWarningP54 = 1;
 constexpr Int kLinesNotUsedByP34P35 = 2;
 
-// Phase codes of the logged records.
-constexpr Int kLiquidPhase = 0;
-constexpr Int kVapourPhase = 1;
-constexpr Int kOtherPhase = 2;
-constexpr Int kPhaseCompositionLiquid = 1;
-constexpr Int kPhaseCompositionVapour = 2;
 
 //! Source codes of ERROR P32: the data bank a set asked for.
 constexpr Int kSourceQudab = 7;
@@ -513,9 +508,9 @@ bool RecordInLog(const Call& c, RunStatus& status) {
     if (c.kind == kPropertyError) {
         switch (c.number) {
             case 10: {
-                const Int phase = word == FixedText<5>("Liq. ")   ? kLiquidPhase
-                                  : word == FixedText<5>("Vap. ") ? kVapourPhase
-                                                                  : kOtherPhase;
+                const Int phase = word == FixedText<5>("Liq. ")   ? kLiquidOnly
+                                  : word == FixedText<5>("Vap. ") ? kVapourOnly
+                                                                  : kTwoPhase;
                 RecordMessage(msg::NoUsablePropertyData, status, c.ip, phase);
                 break;
             }
@@ -530,7 +525,7 @@ bool RecordInLog(const Call& c, RunStatus& status) {
     }
     if (c.kind == kPropertyWarning) {
         const Int compositionPhase =
-            word == FixedText<5>(" VAP.") ? kPhaseCompositionVapour : kPhaseCompositionLiquid;
+            word == FixedText<5>(" VAP.") ? kVapourPhase : kLiquidPhase;
         switch (c.number) {
             case 16: RecordMessage(msg::PhaseEnthalpiesMissing, status, c.ip, c.I(1), c.I(2)); break;
             case 17: RecordMessage(msg::PhaseMolecularWeightsMissing, status, c.ip, c.I(3)); break;

@@ -203,7 +203,7 @@ void PrepareLegacyStream(PropertyPrintContext& context, Int i, Real tLow_K, Real
         }
         const Int component = w.StreamFirstComponent(i);
         const bool singleLiquidComponent = w.SetStreamDataSource(k) == kBuiltinComponentSource &&
-                                           w.SetPhaseIndicator(k) == kLiquidSet && component > 0 &&
+                                           w.SetPhaseIndicator(k) == kLiquidOnly && component > 0 &&
                                            component == w.StreamLastComponent(i) &&
                                            w.ComponentDataSource(component) == kBuiltinComponentSource;
         if (!singleLiquidComponent) continue;
@@ -242,7 +242,7 @@ void CompleteDataSetCurve(PropertyPrintContext& context, Int stream, Int set, Ru
     }
     ComputeCurveDerivatives(set, w.SetPhaseIndicator, status);
     if (w.SecondLiquidFlag(set) == 1) SplitThreePhaseFractions(set, status);
-    if (w.SetPhaseIndicator(set) == kTwoPhaseSet) {
+    if (w.SetPhaseIndicator(set) == kTwoPhase) {
         if (fromInput)
             PreparePhaseEnthalpies(set);
         else

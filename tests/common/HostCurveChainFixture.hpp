@@ -68,10 +68,10 @@ inline void StoreInputDataSet(Int set, Real p_Pa, Int phase, const std::vector<I
         d.InputThxCurve(i, 3, k) = at(i).x;
     }
     Int liquidFirst = 0, liquidLast = 0, vapourFirst = 0, vapourLast = 0;
-    if (phase == kLiquidSet) {
+    if (phase == kLiquidOnly) {
         liquidFirst = 1;
         liquidLast = n;
-    } else if (phase == kVapourSet) {
+    } else if (phase == kVapourOnly) {
         vapourFirst = 1;
         vapourLast = n;
     } else {
@@ -199,16 +199,16 @@ inline constexpr Real kChainUpper_K = 510.0;
 //! Resets the data set input store and fills the three water streams.
 inline void BuildWaterChainInput() {
     ResetDataSetInputStore();
-    StoreInputDataSet(1, kWater1atm.p_Pa, kTwoPhaseSet, WaterLevelPoints(kWater1atm, true));
-    StoreInputDataSet(2, kSteam2bar.p_Pa, kTwoPhaseSet, WaterLevelPoints(kSteam2bar, true));
+    StoreInputDataSet(1, kWater1atm.p_Pa, kTwoPhase, WaterLevelPoints(kWater1atm, true));
+    StoreInputDataSet(2, kSteam2bar.p_Pa, kTwoPhase, WaterLevelPoints(kSteam2bar, true));
     StoreInputStream(kSteamTwoLevels, 1, 2, kWaterMolecularWeight);
 
     std::vector<InputPoint> liquid;
     for (const WaterPoint& pt : kLiquid3bar) liquid.push_back({pt.T_K, pt.h, 0.0, WaterLiquidRow(pt.cp), {}});
-    StoreInputDataSet(3, 3.0e5, kLiquidSet, liquid);
+    StoreInputDataSet(3, 3.0e5, kLiquidOnly, liquid);
     StoreInputStream(kLiquidWater, 3, 3, kWaterMolecularWeight);
 
-    StoreInputDataSet(4, kWater1atm.p_Pa, kTwoPhaseSet, WaterLevelPoints(kWater1atm, false, {kChainStartQuality}));
+    StoreInputDataSet(4, kWater1atm.p_Pa, kTwoPhase, WaterLevelPoints(kWater1atm, false, {kChainStartQuality}));
     StoreInputStream(kSteamFromQuality, 4, 4, kWaterMolecularWeight);
 }
 

@@ -46,7 +46,7 @@ struct KeyPoint {
 //! One level (data set) of a tabulated stream.
 struct TableLevel {
     Real pressure_Pa = 0.0;
-    Int phaseCode = kTwoPhaseSet;
+    Int phaseCode = kTwoPhase;
     std::vector<TablePoint> points;
     Int bubble = 0;
     Int dew = 0;

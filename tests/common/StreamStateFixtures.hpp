@@ -373,12 +373,12 @@ inline constexpr Int kThreeLevelsFirstSet = 13;
 //! Molecular weight of nitrogen [kg/kmol] and the gas constant [J/(kmol K)]
 //! (CODATA 2018) of the ideal-gas vapour tables rho = p M / (R T).
 inline constexpr Real kNitrogenM = 28.0134;
-inline constexpr Real kGasConstant = 8314.462618;
-inline Real IdealGasDensity(Real p_Pa, Real T_K) { return p_Pa * kNitrogenM / (kGasConstant * T_K); }
+inline constexpr Real kCodataGasConstant = 8314.462618;
+inline Real IdealGasDensity(Real p_Pa, Real T_K) { return p_Pa * kNitrogenM / (kCodataGasConstant * T_K); }
 
 //! The two liquids of the second-liquid fixture, constant in temperature.
-inline constexpr TableRow kFirstLiquid{0.0, 1000.0, 4000.0, 1.0e-3, 0.6, 0.070};
-inline constexpr TableRow kSecondLiquidPhase{0.0, 800.0, 2000.0, 4.0e-3, 0.15, 0.025};
+inline constexpr TableRow kFirstLiquidRow{0.0, 1000.0, 4000.0, 1.0e-3, 0.6, 0.070};
+inline constexpr TableRow kSecondLiquidRow{0.0, 800.0, 2000.0, 4.0e-3, 0.15, 0.025};
 //! Liquid density of the three-level stream: rho0 - 0.5 (T - 300 K) at level j.
 inline constexpr Real kThreeLevelDensity[3] = {1000.0, 1010.0, 1030.0};
 inline constexpr Real kThreeLevelPressures[3] = {0.5e6, 1.0e6, 2.0e6};
@@ -407,7 +407,7 @@ inline void BuildPhasePropertyFixtures() {
                      {450.0, IdealGasDensity(p7, 450.0), 1075.0, 24.0e-6, 0.0358}});
     StorePhaseRanges(kIdealGasVapour);
 
-    TableRow a = kFirstLiquid, b = kSecondLiquidPhase;
+    TableRow a = kFirstLiquidRow, b = kSecondLiquidRow;
     std::vector<TableRow> first, second;
     for (Real T : {200.0, 300.0}) {
         a.T = b.T = T;

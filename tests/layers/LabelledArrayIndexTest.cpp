@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/common/ScratchDirectory.hpp"
+#include "tests/layers/SourceCode.hpp"
 
 namespace pf {
 namespace {
@@ -58,38 +59,6 @@ const std::regex& BareFirstIndex() {
         return std::regex("(^|[^A-Za-z0-9_])(" + names + ")\\s*\\(\\s*[-+]?[0-9]");
     }();
     return pattern;
-}
-
-// The code of one line with its comments and string and character literals
-// blanked; `inBlockComment` carries a /* comment over line ends.
-std::string CodeOf(const std::string& line, bool& inBlockComment) {
-    std::string code;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const char c = line[i];
-        const char next = i + 1 < line.size() ? line[i + 1] : '\0';
-        if (inBlockComment) {
-            if (c == '*' && next == '/') {
-                inBlockComment = false;
-                ++i;
-            }
-            continue;
-        }
-        if (c == '/' && next == '/') break;
-        if (c == '/' && next == '*') {
-            inBlockComment = true;
-            ++i;
-            continue;
-        }
-        if (c == '"' || c == '\'') {
-            // Skip to the closing quote, past escaped characters.
-            for (++i; i < line.size() && line[i] != c; ++i)
-                if (line[i] == '\\') ++i;
-            code += ' ';
-            continue;
-        }
-        code += c;
-    }
-    return code;
 }
 
 // Whether the code mentions one of the arrays at all.

@@ -26,7 +26,7 @@ inline void StoreCurveSet(Int set, Int stream, Real p_Pa, const std::vector<Curv
     auto& cv = w.Curves(set);
     w.SetStream(set) = stream;
     w.LevelPressure(set) = p_Pa;
-    w.SetPhaseIndicator(set) = kTwoPhaseSet;
+    w.SetPhaseIndicator(set) = kTwoPhase;
     w.StreamMolecularWeight(stream) = 40.0;
     const Int n = static_cast<Int>(points.size());
     for (Int i = 1; i <= n; ++i) {

@@ -39,7 +39,7 @@ inline constexpr AntoineEquation kTolueneAntoine{20.90349, 3094.543, -53.773, 30
 
 //! Component set `set` with the constants, condensing (two-phase) unless
 //! `phase` says otherwise.
-inline void GiveComponent(Int set, const CriticalConstants& k, Int phase = kComponentTwoPhase) {
+inline void GiveComponent(Int set, const CriticalConstants& k, Int phase = kTwoPhase) {
     PropertyWorkArrays& w = propertyWorkArrays();
     w.ComponentPhaseIndicator(set) = phase;
     w.ComponentCriticalTemperature(set) = k.Tc_K;
@@ -72,7 +72,7 @@ inline constexpr WagnerEquation kWaterWagner{647.3,    22.12e6, 273.16,   6.4166
 //! Component set `set`, two-phase, with a Wagner equation and its critical point.
 inline void GiveWagner(Int set, const WagnerEquation& e) {
     PropertyWorkArrays& w = propertyWorkArrays();
-    w.ComponentPhaseIndicator(set) = kComponentTwoPhase;
+    w.ComponentPhaseIndicator(set) = kTwoPhase;
     w.ComponentCriticalTemperature(set) = e.Tc_K;
     w.ComponentCriticalPressure(set) = e.Pc_Pa;
     w.VapourPressureLowerTemperature(set) = e.lowerT_K;
@@ -91,7 +91,7 @@ inline void GiveSaturationTestComponents() {
     GiveComponent(2, kToluene);
     GiveAntoine(1, kBenzeneAntoine);
     GiveAntoine(2, kTolueneAntoine);
-    GiveComponent(3, kNitrogen, kComponentNonCondensing);
+    GiveComponent(3, kNitrogen, kVapourOnly);
     GiveComponent(4, kBenzene);
     GiveAntoine(4, kBenzeneAntoine);
 }

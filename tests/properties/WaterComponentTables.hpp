@@ -48,7 +48,7 @@ inline constexpr Real kWaterIdealGasTable[5][12] = {
 //! pressure comes from the saturation table (no equation is given).
 inline void GiveWater(Int c) {
     PropertyWorkArrays& w = propertyWorkArrays();
-    w.ComponentPhaseIndicator(c) = kComponentTwoPhase;
+    w.ComponentPhaseIndicator(c) = kTwoPhase;
     w.ComponentCriticalTemperature(c) = kWaterTc_K;
     w.ComponentCriticalPressure(c) = kWaterPc_Pa;
     w.ComponentCriticalVolume(c) = kWaterVc;

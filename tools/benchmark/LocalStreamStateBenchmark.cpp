@@ -30,7 +30,7 @@ int main() {
     pf::PropertyWorkArrays& w = pf::propertyWorkArrays();
     for (Int set = pf::fixtures::kThreeLevelsFirstSet; set < pf::fixtures::kThreeLevelsFirstSet + 3; ++set)
         w.Curves(set).CurvePressure = w.LevelPressure(set);
-    w.SetPhaseIndicator(pf::fixtures::kThreeLevelsFirstSet) = pf::kTwoPhaseSet;
+    w.SetPhaseIndicator(pf::fixtures::kThreeLevelsFirstSet) = pf::kTwoPhase;
 
     Real checksum = 0.0;
     const auto start = std::chrono::steady_clock::now();

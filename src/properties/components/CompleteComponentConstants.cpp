@@ -19,6 +19,7 @@
 #include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
+#include "support/PhysicalConstants.hpp"
 
 namespace pf {
 
@@ -27,9 +28,7 @@ namespace {
 using W = PropertyWorkArrays;
 constexpr Int kRows = W::ComponentTableRows;
 
-constexpr Real kGasConstant = 8314.3;            //!< [J/(kmol K)]
 constexpr Real kCriticalCompressibility = 0.293;  //!< Zc of the estimated critical volume
-constexpr Real kEnthalpyReference_K = 298.15;     //!< the ideal-gas enthalpy is 0 here
 constexpr Real kCriticalDensityAbove = 10.0;      //!< a "volume" above this is a density [kg/m3]
 //! The lowest temperature of the vapour-pressure equation is at least this [K].
 constexpr Real kLowestEquationTemperature_K = 0.1;
@@ -285,7 +284,7 @@ void CompleteIdealGasTable(W& w, Int c) {
         ComputeSplineCoefficients(1, m, column(kIdealGasTemperature), column(kIdealGasEnthalpy),
                                   kSplineNaturalEndsLimited, column(kIdealGasSpecificHeat), splineStatus);
     }
-    const Real h298 = PureEnthalpy(c, kEnthalpyReference_K, 0.0, kPureIdealGas);
+    const Real h298 = PureEnthalpy(c, kStandardReferenceTemperature_K, 0.0, kPureIdealGas);
     for (Int r = 1; r <= m; ++r) g(r, kIdealGasEnthalpy, c) -= h298;
 }
 
@@ -353,14 +352,14 @@ void CompleteComponentConstants(PropertyPrintContext& context, IntArray1<20>& re
         Real& Tlow = w.VapourPressureLowerTemperature(c);
         if (Tlow < kLowestEquationTemperature_K) Tlow = kRaisedEquationTemperature_K;
         Int firstRow = 1;
-        if (phase != kComponentNonCondensing) firstRow = SortByTemperature(w.SaturationTable, c, n);
+        if (phase != kVapourOnly) firstRow = SortByTemperature(w.SaturationTable, c, n);
         Real& Vc = w.ComponentCriticalVolume(c);
         if (Vc > kCriticalDensityAbove) Vc = w.ComponentMolecularWeight(c) / Vc;
-        if (phase == kComponentLiquidOnly) {
+        if (phase == kLiquidOnly) {
             if (!FromOwnBank(source)) CompleteLiquidOnly(w, c, n);
             continue;
         }
-        if (phase == kComponentNonCondensing) {
+        if (phase == kVapourOnly) {
             Real& Tc = w.ComponentCriticalTemperature(c);
             Real& Pc = w.ComponentCriticalPressure(c);
             if (!IsValueGiven(Tc)) Tc = kNonCondensingTc_K;
@@ -368,7 +367,7 @@ void CompleteComponentConstants(PropertyPrintContext& context, IntArray1<20>& re
             if (!IsValueGiven(w.ComponentAcentricFactor(c))) w.ComponentAcentricFactor(c) = 0.0;
             if (!IsValueGiven(Vc)) Vc = kCriticalCompressibility * kGasConstant * Tc / Pc;
         }
-        const bool twoPhase = phase == kComponentTwoPhase && n >= 1;
+        const bool twoPhase = phase == kTwoPhase && n >= 1;
         if (twoPhase) {
             if (!CheckSaturationLine(w, done, n, firstRow)) continue;
             CompleteCriticalConstants(w, done, n);

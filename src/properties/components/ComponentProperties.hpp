@@ -41,11 +41,6 @@ inline constexpr Int kPureIdealGas = 3;         //!< at T and p
 inline constexpr Int kPureLiquid = 4;           //!< at T and p
 inline constexpr Int kPureVapour = 5;           //!< at T and p
 
-//! The gas constant of the pure-component properties [J/(kmol K)]; it
-//! differs from the equation of state's 8314.3 on purpose: the ideal-gas
-//! density M p/(R T) of a component is made with this one.
-inline constexpr Real kPureComponentGasConstant = 8314.2;
-
 //! The properties of run component `component` at T_K as a phase `mode`
 //! (kPureSaturatedLiquid ... kPureVapour): the six want flags (0 no, 1 yes)
 //! ask for density, specific heat, viscosity, conductivity, surface tension

@@ -201,10 +201,10 @@ void EvaluateVapourPressure(Int component, Int mode, Real& temperature_K, Real& 
     Int tableRows = SaturationRows(w, component);
     VapourPressureEquation equation;
     bool useEquation = false;
-    if (phase != kComponentTwoPhase) {
+    if (phase != kTwoPhase) {
         // A liquid-only component has a saturation temperature only when asked
         // for as a liquid's boiling point, and only from a table.
-        const bool liquidBoils = mode == kSaturationTemperatureOfLiquid && phase == kComponentLiquidOnly &&
+        const bool liquidBoils = mode == kSaturationTemperatureOfLiquid && phase == kLiquidOnly &&
                                  LiquidTableGivesSaturation(w, component);
         if (!liquidBoils) return noSaturation();
     } else {

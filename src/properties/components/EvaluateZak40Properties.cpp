@@ -8,6 +8,7 @@
 
 #include "properties/components/Zak40Diagnostics.hpp"
 #include "properties/components/Zak40Properties.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
@@ -41,11 +42,9 @@ constexpr Real kSinglePhaseEnthalpySlope = 1.0;
 //! A bubble enthalpy slope below this [J/kg] with a doubtful evaluation takes the dew slope.
 constexpr Real kSmallestBubbleEnthalpySlope = 1.0;
 
-//! Ends of the saturation-pressure slopes and phases of the molecular-weight table.
+//! Ends of the saturation-pressure slopes.
 constexpr Int kBubbleEnd = 1;
 constexpr Int kDewEnd = 2;
-constexpr Int kLiquidColumn = 1;
-constexpr Int kVapourColumn = 2;
 
 //! Columns 2 on of the phase property tables hold these words of the phase
 //! block (the vapour table has no surface tension).
@@ -74,7 +73,7 @@ public:
         const Int N = f_.WorkingPointCount;
         if (N < 1 || N > Work::WorkingPoints) throw InternalError("EvaluateZak40Properties", N, Work::WorkingPoints);
         Bookkeeping(N);
-        if (w_.SetPhaseIndicator(set_) == kTwoPhaseSet) w_.SurfaceTensionFlag(stream_) = 1;
+        if (w_.SetPhaseIndicator(set_) == kTwoPhase) w_.SurfaceTensionFlag(stream_) = 1;
         for (Int i = 1; i <= N; ++i) Point(N, i);
         if (bubbleAdded_ == 1) AddedBubblePoint();
         if (dewAdded_ == 1) AppendedDewPoint();
@@ -113,11 +112,11 @@ private:
                 vapourRows_ -= 1;
             }
         } else if (v1 > kVapourAbove) {
-            w_.SetPhaseIndicator(set_) = kVapourSet;
+            w_.SetPhaseIndicator(set_) = kVapourOnly;
             liquidRows_ = 0;
             vapourRows_ = N;
         } else {
-            w_.SetPhaseIndicator(set_) = kLiquidSet;
+            w_.SetPhaseIndicator(set_) = kLiquidOnly;
             liquidRows_ = N;
             vapourRows_ = 0;
         }
@@ -133,7 +132,7 @@ private:
         if (liquidRows_ > 0) w_.LiquidTable(i, kTableTemperature, set_) = T;
         if (vapourRows_ > 0 && j > 0) w_.VapourTable(j, kTableTemperature, set_) = T;
         Real hL = 0.0, hV = 0.0, quality = 0.0, ML = 0.0;
-        if (phase != kVapourSet && i <= liquidRows_) {
+        if (phase != kVapourOnly && i <= liquidRows_) {
             Zak40Answer a;
             Int status = 0;
             Evaluate(kZak40LiquidState, T, f_.WorkingCurvePressure, ColumnOf(f_.WorkingLiquidComposition, i), a,
@@ -142,9 +141,9 @@ private:
             StoreRow(w_.LiquidTable, i, Work::LiquidColumns, a.liquid);
             hL = a.liquid(kZak40EnthalpyWord);
             ML = a.constants(kZak40MolecularWeightWord);
-            w_.TableMolecularWeight(i, kLiquidColumn, set_) = ML;
+            w_.TableMolecularWeight(i, kLiquidPhase, set_) = ML;
         }
-        if (phase != kLiquidSet && j > 0) {
+        if (phase != kLiquidOnly && j > 0) {
             Zak40Answer a;
             Int status = 0;
             Evaluate(kZak40VapourState, T, f_.WorkingCurvePressure, ColumnOf(f_.WorkingVapourComposition, i), a,
@@ -153,7 +152,7 @@ private:
             StoreRow(w_.VapourTable, j, Work::VapourColumns, a.vapour);
             hV = a.vapour(kZak40EnthalpyWord);
             latestVapourWeight_ = a.constants(kZak40MolecularWeightWord);
-            w_.TableMolecularWeight(j, kVapourColumn, set_) = latestVapourWeight_;
+            w_.TableMolecularWeight(j, kVapourPhase, set_) = latestVapourWeight_;
             quality = MassQuality(f_.WorkingVapourFraction(i), latestVapourWeight_, ML);
         }
         const Int k = i + bubbleAdded_;
@@ -161,7 +160,7 @@ private:
         curve_.SpecificEnthalpy(k) = (1.0 - quality) * hL + quality * hV;
         curve_.Quality(k) = quality;
         curve_.PointTemperature(k) = T;
-        if (count_ == 1 && phase == kLiquidSet && codes_(1) == kShiftedLiquidCode)
+        if (count_ == 1 && phase == kLiquidOnly && codes_(1) == kShiftedLiquidCode)
             curve_.SpecificEnthalpy(k) += kLiquidReferenceShift;
         curve_.LiquidEnthalpy(k) = hL;
         curve_.VapourEnthalpy(k) = hV;

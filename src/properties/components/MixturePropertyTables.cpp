@@ -13,6 +13,7 @@
 #include "properties/components/EvaluateVapourPressure.hpp"
 #include "properties/components/SrkEquationOfState.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 
 namespace pf {
@@ -54,9 +55,6 @@ constexpr Int kSrkWithDepartures = 3;
 //! Both enthalpy slopes of a curve without bubble and dew point [J/kg].
 constexpr Real kSinglePhaseEnthalpySlope = 1.0;
 
-// The phases of the molecular weights.
-constexpr Int kLiquidColumn = 1;
-constexpr Int kVapourColumn = 2;
 constexpr Int kBubbleEnd = 1;
 constexpr Int kDewEnd = 2;
 
@@ -105,11 +103,11 @@ private:
         if (ib == 0 && id == 0 &&
             std::abs(f_.WorkingVapourFraction(n) - f_.WorkingVapourFraction(1)) < kTwoPhaseVapourChange) {
             if (f_.WorkingVapourFraction(1) > kVapourAbove) {
-                phase = kVapourSet;
+                phase = kVapourOnly;
                 liquidRows_ = 0;
                 vapourRows_ = n;
             } else {
-                phase = kLiquidSet;
+                phase = kLiquidOnly;
                 liquidRows_ = n;
                 vapourRows_ = 0;
             }
@@ -137,8 +135,8 @@ private:
         }
         w_.LiquidPointCount(set_) = liquidRows_;
         w_.VapourPointCount(set_) = vapourRows_;
-        if (phase == kTwoPhaseSet) w_.SurfaceTensionFlag(stream_) = 1;
-        if (phase != kVapourSet) ComputePseudoCriticalTemperature(set_, liquidRows_, first_, last_);
+        if (phase == kTwoPhase) w_.SurfaceTensionFlag(stream_) = 1;
+        if (phase != kVapourOnly) ComputePseudoCriticalTemperature(set_, liquidRows_, first_, last_);
     }
 
     //! The temperature at which liquid component k (mole fraction x) of a
@@ -207,7 +205,7 @@ private:
         if (vapourRows_ > 0 && v > 0) w_.VapourTable(v, kTableTemperature, set_) = T;
         Real hL = 0.0, hV = 0.0, wV = 0.0, ML = 0.0;
 
-        if (phase != kVapourSet && j <= liquidRows_) {
+        if (phase != kVapourOnly && j <= liquidRows_) {
             ComponentValues x{FillWith, 0.0}, rho{FillWith, kStartDensity}, cp{FillWith, kStartSpecificHeat},
                 mu{FillWith, kStartLiquidViscosity}, k{FillWith, kStartLiquidConductivity}, sigma{FillWith, 0.0},
                 h{FillWith, 0.0};
@@ -232,10 +230,10 @@ private:
                 w_.LiquidTable(j, kTableSurfaceTension, set_) = Mix(sigma, x, kMixQuarterPower, T, &rho);
             hL = Mix(h, x, kMixMean, T);
             ML = Mix(M_, x, kMixLinear, T);
-            w_.TableMolecularWeight(j, kLiquidColumn, set_) = ML;
+            w_.TableMolecularWeight(j, kLiquidPhase, set_) = ML;
         }
 
-        if (phase != kLiquidSet && v > 0) {
+        if (phase != kLiquidOnly && v > 0) {
             ComponentValues y{FillWith, 0.0}, cp{FillWith, kStartSpecificHeat}, mu{FillWith, kStartVapourViscosity},
                 k{FillWith, kStartVapourConductivity}, h{FillWith, 0.0};
             for (Int c = first_; c <= last_; ++c) {
@@ -253,7 +251,7 @@ private:
             }
             const Real MV = Mix(M_, y, kMixLinear, T);
             latestVapourWeight_ = MV;
-            w_.TableMolecularWeight(v, kVapourColumn, set_) = MV;
+            w_.TableMolecularWeight(v, kVapourPhase, set_) = MV;
             Real& rowCp = w_.VapourTable(v, kTableSpecificHeat, set_);
             Real& rowMu = w_.VapourTable(v, kTableViscosity, set_);
             Real& rowK = w_.VapourTable(v, kTableConductivity, set_);

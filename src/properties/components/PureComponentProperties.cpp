@@ -11,6 +11,7 @@
 #include "properties/components/SrkEquationOfState.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/PhaseCodes.hpp"
+#include "support/PhysicalConstants.hpp"
 
 namespace pf {
 
@@ -43,8 +44,6 @@ constexpr Real kMostLatentExponent = 0.589;
 
 //! The gas constant of the dense-gas corrections [J/(kmol K)] and one
 //! standard atmosphere [Pa].
-constexpr Real kGasConstant = 8314.3;
-constexpr Real kAtmosphere_Pa = 101325.0;
 
 //! Where T lies in a table's rows T(1) < ... < T(n): E the first row from 2
 //! with T <= T(E) (n when none; 1 for a one-row table), TE = T(E) and Tlo the
@@ -128,7 +127,7 @@ void ComputeDenseGasTransport(Int first, Int last, Real V, const ComponentValues
         Zpc += x(i) * Pc * Vc / (kGasConstant * Tc);
     }
     if (Vpc <= 0.0 || Zpc <= 0.0 || M <= 0.0 || V <= 0.0) return;
-    const Real Ppc_atm = kGasConstant * Zpc * Tpc / (kAtmosphere_Pa * Vpc);
+    const Real Ppc_atm = kGasConstant * Zpc * Tpc / (kStandardAtmosphere_Pa * Vpc);
     const Real xi = std::pow(Tpc / (M * M * M * std::pow(Ppc_atm, 4)), 0.166667);
     const Real gamma = xi * M;
     reducedDensity = Vpc / V;
@@ -174,8 +173,8 @@ void EvaluatePureComponentProperties(Int component, Real T_K, Real& p_Pa, Int mo
     if (W == kPureLiquid) W = kWorkLiquid;
     if (T > Tc - kNearCritical_K && mode != kPureIdealGas) W = kWorkRealGas;
     const Int phase = w.ComponentPhaseIndicator(c);
-    if (phase == kComponentLiquidOnly) W = kWorkLiquid;
-    if (phase == kComponentNonCondensing) {
+    if (phase == kLiquidOnly) W = kWorkLiquid;
+    if (phase == kVapourOnly) {
         W = kWorkIdealGas;
         p_Pa = pIn;
     }
@@ -239,7 +238,7 @@ void EvaluatePureComponentProperties(Int component, Real T_K, Real& p_Pa, Int mo
         }
         // Above the last rows of a two-phase component the liquid and vapour
         // enthalpies close on their mid-line as the latent heat falls to 0.
-        const bool aboveTable = wantEnthalpy == 1 && T > b.TE && n > 1 && phase == kComponentTwoPhase;
+        const bool aboveTable = wantEnthalpy == 1 && T > b.TE && n > 1 && phase == kTwoPhase;
         auto liquidEnthalpy = [&](Int row) { return S(row, kSaturatedVapourEnthalpy) - S(row, kSaturationLatentHeat); };
         if (wantEnthalpy == 1 && !aboveTable) {
             if (W == kWorkLiquid) {
@@ -276,7 +275,7 @@ void EvaluatePureComponentProperties(Int component, Real T_K, Real& p_Pa, Int mo
     const bool inside = b.Tlo <= T && T <= b.TE && n > 1;
     const Int r = T < b.Tlo ? 1 : E;
     const Real Tr = T < b.Tlo ? b.Tlo : b.TE;
-    if (wantDensity == 1) density = M * p_Pa / (kPureComponentGasConstant * T);
+    if (wantDensity == 1) density = M * p_Pa / (kGasConstantPureComponents * T);
     if (wantSpecificHeat == 1)
         specificHeat = inside ? Line(T, b.Tlo, G(lo, kIdealGasSpecificHeat), b.TE, G(E, kIdealGasSpecificHeat))
                               : G(r, kIdealGasSpecificHeat);

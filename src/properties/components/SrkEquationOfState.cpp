@@ -4,6 +4,7 @@
 //   b_i = Omega_b R Tc_i/Pc_i, m_i = 0.48 + 1.574 omega_i - 0.176 omega_i^2,
 // solved as a cubic in the molar volume.
 #include "properties/components/SrkEquationOfState.hpp"
+#include "support/PhysicalConstants.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +13,7 @@ namespace pf {
 
 namespace {
 
-constexpr Real R = kSrkGasConstant;
+constexpr Real R = kGasConstant;
 constexpr Real kOmegaA = 0.42748;
 //! Omega_b of the volume solution, and the more precise one the enthalpy
 //! departure has always used; the two differ by 5e-6 relative.

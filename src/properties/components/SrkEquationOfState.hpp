@@ -20,9 +20,6 @@ using ComponentReals = RealArray1<PropertyWorkArrays::Components>;
 //! The pair parameters a_ij [Pa m6/kmol2] or b_ij [m3/kmol] by component set.
 using SrkPairMatrix = RealArray2<PropertyWorkArrays::Components, PropertyWorkArrays::Components>;
 
-//! The gas constant of the equation of state [J/(kmol K)].
-inline constexpr Real kSrkGasConstant = 8314.3;
-
 //! The kind of volume root a phase found (the root code).
 inline constexpr Int kSrkLiquidLikeRoot = 1;  //!< one real root, liquid-like
 inline constexpr Int kSrkVapourLikeRoot = 2;  //!< one real root, vapour-like

@@ -7,6 +7,7 @@
 
 #include "properties/components/Zak40Diagnostics.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
@@ -23,9 +24,6 @@ constexpr Int kIdealGasValueColumns[] = {2, 3, 4, 5};
 constexpr Int kRows = Work::ComponentTableRows;
 constexpr Real kIntervals = kRows - 1;  // 11
 
-//! `PhaseIndicator` of a component.
-constexpr Int kLiquidOnly = 0;
-constexpr Int kVapourOnly = 1;
 
 // Temperature grids [K].
 constexpr Real kRangeExtension_K = 11.0;

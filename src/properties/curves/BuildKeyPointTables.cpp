@@ -50,7 +50,7 @@ Survey SurveyLevels(const Input& d, Int first, Int last) {
         const Int n = std::clamp<Int>(d.DataSetPointCount(k), 0, kSlots);
         const Int ib = d.BubblePointIndex(k);
         const Int id = d.DewPointIndex(k);
-        if (!Within(ib, 1, n) || !Within(id, 1, n) || d.DataSetPhaseCode(k) != kTwoPhaseSet) {
+        if (!Within(ib, 1, n) || !Within(id, 1, n) || d.DataSetPhaseCode(k) != kTwoPhase) {
             v.usable = false;
             return v;
         }

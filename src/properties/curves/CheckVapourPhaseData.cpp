@@ -11,13 +11,14 @@
 #include "properties/state/StreamPhaseProperties.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
+#include "support/PhysicalConstants.hpp"
 
 namespace pf {
 
 namespace {
 
 using Work = PropertyWorkArrays;
-constexpr Real R = kVapourCheckGasConstant;
+constexpr Real R = kGasConstant;
 
 //! Volumes of hydrogen and helium, which stand in for any light gas.
 constexpr Real kHydrogenVolume = 6.12;

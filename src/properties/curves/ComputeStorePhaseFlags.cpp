@@ -10,6 +10,7 @@
 #include "properties/curves/PropertyCurves.hpp"
 #include "properties/input/NormaliseComposition.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 
 namespace pf {
@@ -20,10 +21,6 @@ using Input = DataSetInputStore;
 
 constexpr Int kSlots = Input::CurveSlots;
 constexpr Int kPointQuality = 3;
-// Phases of the per-point phase columns.
-constexpr Int kLiquid = 1;
-constexpr Int kVapour = 2;
-constexpr Int kSecondLiquid = 3;
 constexpr Int kPhases = Input::Phases;
 //! A phase holding more than this mass fraction is present.
 constexpr Real kPresence = 1.0e-8;
@@ -31,9 +28,6 @@ constexpr Real kPresence = 1.0e-8;
 constexpr Real kLeastMolecularWeight = 1.0;
 //! `ComponentPresent` of a component of the stream's composition.
 constexpr Int kComponentInStream = 1;
-//! Condensing codes of a composition component.
-constexpr Int kNonCondensing = 1;
-constexpr Int kCondensing = 2;
 //! A component condenses when its liquid mole fraction exceeds this share of
 //! its vapour mole fraction, or its liquid moles the second share of its vapour moles.
 constexpr Real kFractionShare = 0.1;
@@ -66,19 +60,19 @@ void CompletePoint(Input& d, Int s, Int nc, Int k, Int i) {
     const Real x = d.InputThxCurve(i, kPointQuality, k);
     std::array<Real, kPhases> mass{1.0 - x, x, 0.0};
     if (IsValueGiven(d.SecondLiquidFraction(i, k))) {
-        mass[kSecondLiquid - 1] = d.SecondLiquidFraction(i, k);
-        mass[kLiquid - 1] -= mass[kSecondLiquid - 1];
+        mass[kSecondLiquidPhase - 1] = d.SecondLiquidFraction(i, k);
+        mass[kLiquidPhase - 1] -= mass[kSecondLiquidPhase - 1];
     }
     std::array<bool, kPhases> present{};
     for (Int c = 1; c <= kPhases; ++c) present[c - 1] = mass[c - 1] > kPresence;
-    if (i == d.BubblePointIndex(k)) present[kVapour - 1] = true;
-    if (i == d.DewPointIndex(k)) present[kLiquid - 1] = true;
+    if (i == d.BubblePointIndex(k)) present[kVapourPhase - 1] = true;
+    if (i == d.DewPointIndex(k)) present[kLiquidPhase - 1] = true;
 
     for (Int c = 1; c <= kPhases; ++c) {
         if (!present[c - 1] || IsValueGiven(d.PhaseMolWeight(i, c, k))) continue;
         const auto fraction = [&](Int j) {
-            return c == kLiquid   ? d.LiquidComposition(i, j, k)
-                   : c == kVapour ? d.VapourComposition(i, j, k)
+            return c == kLiquidPhase   ? d.LiquidComposition(i, j, k)
+                   : c == kVapourPhase ? d.VapourComposition(i, j, k)
                                   : d.SecondLiquidComposition(i, j, k);
         };
         Real sum = 0.0;
@@ -105,15 +99,15 @@ void SetCondensingCodes(Input& d, Int s, Int nc, Int k1) {
     const Int a = d.BubblePointIndex(k1) + 1;
     const Int b = d.DewPointIndex(k1) - 1;
     if (a > 2 || a > b) {
-        for (Int j = 1; j <= nc; ++j) d.ComponentPhaseClass(j, s) = kCondensing;
+        for (Int j = 1; j <= nc; ++j) d.ComponentPhaseClass(j, s) = kCondensingComponent;
         return;
     }
-    for (Int j = 1; j <= nc; ++j) d.ComponentPhaseClass(j, s) = kNonCondensing;
+    for (Int j = 1; j <= nc; ++j) d.ComponentPhaseClass(j, s) = kNonCondensingComponent;
     const Int lastInterior = std::min({b, d.DataSetPointCount(k1), kSlots});
     for (Int i = a; i <= lastInterior; ++i) {
-        const Real L = Fraction(d.PhaseMoleFraction(i, kLiquid, k1));
-        const Real V = Fraction(d.PhaseMoleFraction(i, kVapour, k1));
-        const Real L2 = Fraction(d.PhaseMoleFraction(i, kSecondLiquid, k1));
+        const Real L = Fraction(d.PhaseMoleFraction(i, kLiquidPhase, k1));
+        const Real V = Fraction(d.PhaseMoleFraction(i, kVapourPhase, k1));
+        const Real L2 = Fraction(d.PhaseMoleFraction(i, kSecondLiquidPhase, k1));
         const bool secondLiquid = IsValueGiven(d.SecondLiquidFraction(i, k1)) && d.SecondLiquidFraction(i, k1) > kPresence;
         for (Int j = 1; j <= nc; ++j) {
             if (d.ComponentPresent(j, s) != kComponentInStream) continue;
@@ -123,7 +117,7 @@ void SetCondensingCodes(Input& d, Int s, Int nc, Int k1) {
             const auto condenses = [&](Real liquid, Real share) {
                 return liquid > kFractionShare * xv || liquid * share > kMolesShare * xv * V;
             };
-            if (condenses(xl, L) || (secondLiquid && condenses(x2, L2))) d.ComponentPhaseClass(j, s) = kCondensing;
+            if (condenses(xl, L) || (secondLiquid && condenses(x2, L2))) d.ComponentPhaseClass(j, s) = kCondensingComponent;
         }
     }
 }

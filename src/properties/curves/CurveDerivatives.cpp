@@ -334,7 +334,7 @@ void ComputeCurveDerivatives(Int set, IntArray1<40>& setPhases, RunStatus& statu
     if (NP < 1 || NP > kSlots) return;  // no curve to derive
 
     const Int phase = setPhases(set);
-    if (phase <= kVapourSet) {
+    if (phase <= kVapourOnly) {
         d.FirstPointSpecificHeat = PointSpecificHeat(stream, 1, set, phase + 1);
         d.LastPointSpecificHeat = PointSpecificHeat(stream, NP, set, phase + 1);
         return;

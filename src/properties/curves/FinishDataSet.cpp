@@ -253,10 +253,10 @@ void FinishDataSet(PropertyPrintContext& context, Int set, Int defaultSurfaceTen
     ib = c.LevelBubbleIndex;
     id = c.LevelDewIndex;
     Int& phase = w.SetPhaseIndicator(set);
-    if (phase == kTwoPhaseSet && (ib == 0 || id == 0)) phase = c.Quality(1) > kAllVapour ? kVapourSet : kLiquidSet;
+    if (phase == kTwoPhase && (ib == 0 || id == 0)) phase = c.Quality(1) > kAllVapour ? kVapourOnly : kLiquidOnly;
     if (set > first && first >= 1 && phase != w.SetPhaseIndicator(first))
         WritePropertyPackageMessage(context, kPropertyWarning, 55, t, 0.0, kNoText, 0, {}, {}, status);
-    if (phase == kTwoPhaseSet) {
+    if (phase == kTwoPhase) {
         Tb = c.Temperature(ib);
         Td = c.Temperature(id);
     }
@@ -269,7 +269,7 @@ void FinishDataSet(PropertyPrintContext& context, Int set, Int defaultSurfaceTen
         w.BubbleDewTemperatureGradient(kDewEnd, set) = 0.0;
         w.BubbleDewEnthalpyGradient(kBubbleEnd, set) = 1.0;
         w.BubbleDewEnthalpyGradient(kDewEnd, set) = 1.0;
-        if (phase == kTwoPhaseSet)
+        if (phase == kTwoPhase)
             ClapeyronSlopes(set, t, Tb, Td);
         else
             slopesBetweenLevels = false;
@@ -289,13 +289,13 @@ void FinishDataSet(PropertyPrintContext& context, Int set, Int defaultSurfaceTen
             w.StreamCriticalPressure(t) = 0.0;
             w.StreamCriticalTemperature(t) = 0.0;
         }
-        if (phase != kTwoPhaseSet) return;
+        if (phase != kTwoPhase) return;
         EstimateCriticalPoint(set, t, Tb, Td);
     }
 
     // A default liquid surface tension where the stream's input gave none; a
     // surface tension given in a row is kept.
-    if (defaultSurfaceTension == 0 || w.SurfaceTensionFlag(t) != 0 || phase != kTwoPhaseSet) return;
+    if (defaultSurfaceTension == 0 || w.SurfaceTensionFlag(t) != 0 || phase != kTwoPhase) return;
     const Real sigma = kNewtonPerMetrePerDyneCm * static_cast<Real>(defaultSurfaceTension);
     if (set == first) {
         const Int given[] = {defaultSurfaceTension};

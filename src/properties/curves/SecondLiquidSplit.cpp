@@ -22,8 +22,8 @@ constexpr Int kValueT = 1;
 constexpr Int kValueH = 2;
 constexpr Int kValueX = 3;
 //! The first liquid (1) and the second liquid (2).
-constexpr Int kFirstLiquid = 1;
-constexpr Int kSecondLiquid = 2;
+constexpr Int kFirstLiquidIndex = 1;
+constexpr Int kSecondLiquidIndex = 2;
 
 //! The second-liquid table starts this far [K] from the curve's first point
 //! when a bubble point was put in front of the input points.
@@ -51,7 +51,7 @@ constexpr Int kRightQualitySlope = 4;
 constexpr Real kLeastUncertainty = 1.0e-12;
 
 Real Fraction(const Work::SecondLiquidSplit& f, Int n, Int liquid) {
-    return liquid == kFirstLiquid ? f.FirstLiquidFraction(n) : f.SecondLiquidFraction(n);
+    return liquid == kFirstLiquidIndex ? f.FirstLiquidFraction(n) : f.SecondLiquidFraction(n);
 }
 
 //! C(n, v): the temperature, enthalpy or quality of curve point n.
@@ -69,11 +69,11 @@ void LocatePhaseChangeOnCurve(Int IB, Int ID, Int NP, const Work::ThxCurve& curv
                               const Work::SecondLiquidSplit& fractions, PhaseChangeValues& values, Int& index,
                               Int& which) {
     Int last[3] = {0, 0, 0};
-    for (Int liquid : {kFirstLiquid, kSecondLiquid})
+    for (Int liquid : {kFirstLiquidIndex, kSecondLiquidIndex})
         for (Int n = 1; n <= NP; ++n)
             if (Fraction(fractions, n, liquid) > kPresentFraction) last[liquid] = n;
-    const Int k = std::min(last[kFirstLiquid], last[kSecondLiquid]);
-    which = last[kFirstLiquid] < last[kSecondLiquid] ? kFirstLiquid : kSecondLiquid;
+    const Int k = std::min(last[kFirstLiquidIndex], last[kSecondLiquidIndex]);
+    which = last[kFirstLiquidIndex] < last[kSecondLiquidIndex] ? kFirstLiquidIndex : kSecondLiquidIndex;
     if (k >= NP) {
         index = NP;  // both liquids reach the end of the curve
         return;

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "properties/curves/PropertyCurves.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
@@ -27,9 +28,6 @@ constexpr Int kPointQuality = 3;
 // Flags of `BoundaryPointsGiven` and ends of the saturation slopes.
 constexpr Int kBubbleEnd = 1;
 constexpr Int kDewEnd = 2;
-// Phases of `PhaseFirstPoint` and `PhaseLastPoint`.
-constexpr Int kLiquidPhase = 1;
-constexpr Int kVapourPhase = 2;
 //! A stream's level mode before it is settled, and what the write-back makes of it.
 constexpr Int kLevelModeNotSet = 0;
 constexpr Int kSeveralLevels = 1;
@@ -189,12 +187,12 @@ void StoreCurveIndexRanges(PropertyPrintContext&, Int selector, RunStatus&) {
         for (Int k = first; k <= last; ++k) {
             if (selector != 0 && d.DataSetPointCount(k) == 0) WriteBackCounts(d, w, k);
             if (selector >= 1 && selector != k) continue;
-            if (d.DataSetPhaseCode(k) == kTwoPhaseSet) AddBoundaryPoints(d, w.Curves(k), t, k);
+            if (d.DataSetPhaseCode(k) == kTwoPhase) AddBoundaryPoints(d, w.Curves(k), t, k);
             if (d.StreamLevelMode(t) == kLevelModeNotSet) d.StreamLevelMode(t) = kSeveralLevels;
         }
 
         const bool selected = selector < 1 || selector == first;
-        if (selected && first == last && d.DataSetPhaseCode(first) == kTwoPhaseSet)
+        if (selected && first == last && d.DataSetPhaseCode(first) == kTwoPhase)
             StoreSingleLevelKeyPoints(d, w, first);
     }
 }

@@ -10,9 +10,6 @@
 
 namespace pf {
 
-//! The gas constant of the vapour check [J/(kmol K)].
-inline constexpr Real kVapourCheckGasConstant = 8314.3;
-
 //! Diffusion volume (Fuller's atomic and molecular volume sums) and molecular
 //! weight [kg/kmol] of a built-in component, by its built-in number 1-40 (the
 //! order of `kBuiltinComponents`). Fuller, Schettler and Giddings, Ind. Eng.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "properties/equilibrium/BubbleDewTemperatures.hpp"
+#include "stores/PhaseCodes.hpp"
 
 namespace pf {
 
@@ -45,9 +46,6 @@ constexpr Real kSmallestDewSum = 1.0e-9;
 constexpr Real kFeedSumTolerance = 0.01;
 //! The dew search converges when its tolerance has been met this often.
 constexpr Int kDewConvergedCount = 2;
-
-constexpr Int kLiquidRoot = 1;
-constexpr Int kVapourRoot = 2;
 
 bool PressureOutOfRange(Real P_Pa) { return P_Pa < kLowestPressure_Pa || P_Pa > kHighestPressure_Pa; }
 
@@ -98,10 +96,10 @@ void ComputeBubbleTemperature(Int first, Int last, Int vleMethod, Real& T_K, Rea
             // A phase on the wrong kind of volume root: move the temperature
             // away from it before trusting the K-values.
             if (iteration <= kLastRootCorrection &&
-                (roots(kLiquidRoot) != kSrkLiquidLikeRoot || roots(kVapourRoot) != kSrkVapourLikeRoot)) {
+                (roots(kLiquidPhase) != kSrkLiquidLikeRoot || roots(kVapourPhase) != kSrkVapourLikeRoot)) {
                 previousT_K = T_K;
-                if (roots(kLiquidRoot) == kSrkVapourLikeRoot) T_K *= kVapourRootCooling;
-                if (roots(kVapourRoot) == kSrkLiquidLikeRoot) T_K *= kLiquidRootHeating;
+                if (roots(kLiquidPhase) == kSrkVapourLikeRoot) T_K *= kVapourRootCooling;
+                if (roots(kVapourPhase) == kSrkLiquidLikeRoot) T_K *= kLiquidRootHeating;
                 rootsCorrected = true;
                 break;
             }

@@ -22,8 +22,6 @@ constexpr Real kLargestLogK = 75.0;
 //! A status of -1 needs every condensable |K - 1| at most this.
 constexpr Real kTrivialKBand = 0.1;
 
-constexpr Int kLiquidIndicator = 1;
-constexpr Int kVapourIndicator = 2;
 //! The interpolation method the input tables are read with.
 constexpr Int kStraightLines = 0;
 
@@ -39,18 +37,18 @@ void SrkKValues(Int first, Int last, Real T_K, Real P_Pa, const ComponentReals& 
 
     SolveSrkCompressibility(first, last, T_K, P_Pa, y, small, large, a, b, A, B, vapourCode);
     ComputeSrkFugacity(first, last, T_K, P_Pa, large, y, a, b, A, B, lnPhiV);
-    if (vapourCode == kSrkLiquidLikeRoot) roots(kVapourIndicator) = kSrkLiquidLikeRoot;
+    if (vapourCode == kSrkLiquidLikeRoot) roots(kVapourPhase) = kSrkLiquidLikeRoot;
 
     SolveSrkCompressibility(first, last, T_K, P_Pa, x, small, large, a, b, A, B, liquidCode);
     ComputeSrkFugacity(first, last, T_K, P_Pa, small, x, a, b, A, B, lnPhiL);
-    if (liquidCode == kSrkVapourLikeRoot) roots(kLiquidIndicator) = kSrkVapourLikeRoot;
+    if (liquidCode == kSrkVapourLikeRoot) roots(kLiquidPhase) = kSrkVapourLikeRoot;
 
     // Both phases on one single root of the same kind: the trivial solution,
     // unless some K-value shows the phases apart.
     if (liquidCode == vapourCode && liquidCode != kSrkThreeRoots) status = kKValuesTrivial;
     for (Int i = first; i <= last; ++i) {
         K(i) = kNonCondensingKValue;
-        if (w.ComponentPhaseIndicator(i) == kComponentNonCondensing) continue;
+        if (w.ComponentPhaseIndicator(i) == kVapourOnly) continue;
         K(i) = std::exp(CompressLogKValue(lnPhiL(i) - lnPhiV(i)));
         if (std::abs(K(i) - 1.0) > kTrivialKBand) status = kKValuesNormal;
     }
@@ -69,8 +67,8 @@ Real CompressLogKValue(Real lambda) {
 void ComputeKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const ComponentReals& x,
                     const ComponentReals& y, ComponentReals& K, RootIndicators& roots, Int& status) {
     status = kKValuesNormal;
-    roots(kLiquidIndicator) = kSrkLiquidLikeRoot;
-    roots(kVapourIndicator) = kSrkVapourLikeRoot;
+    roots(kLiquidPhase) = kSrkLiquidLikeRoot;
+    roots(kVapourPhase) = kSrkVapourLikeRoot;
 
     if (method == kVlePureSaturationLines)
         return ComputeKValuesFromPureSaturation(first, last, method, T_K, P_Pa, x, y, K, roots, status);
@@ -100,7 +98,7 @@ void ComputeKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const 
     // Raoult's law, or (code 6) the K-values passed in.
     const PropertyWorkArrays& w = propertyWorkArrays();
     for (Int i = first; i <= last; ++i) {
-        if (w.ComponentPhaseIndicator(i) == kComponentNonCondensing) {
+        if (w.ComponentPhaseIndicator(i) == kVapourOnly) {
             K(i) = kNonCondensingKValue;
         } else if (method != kVleKeepKValues) {
             Real T = T_K, pSat_Pa = 0.0;
@@ -115,8 +113,8 @@ void ComputeKValuesFromPureSaturation(Int, Int, Int, Real T_K, Real P_Pa, const 
                                       Int& status) {
     const PropertyWorkArrays& w = propertyWorkArrays();
     status = kKValuesNormal;
-    roots(kLiquidIndicator) = kSrkLiquidLikeRoot;
-    roots(kVapourIndicator) = kSrkVapourLikeRoot;
+    roots(kLiquidPhase) = kSrkLiquidLikeRoot;
+    roots(kVapourPhase) = kSrkVapourLikeRoot;
     const Int system = w.PureSaturationStream;
     if (!IsStream(system)) {
         status = kKValuesStreamOutOfRange;

@@ -194,7 +194,7 @@ void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int
 
     // Under the no-equilibrium wish the codes of the two points are 0.
     SaturationCodes saturation{};
-    if (phase == kTwoPhaseSet) {
+    if (phase == kTwoPhase) {
         if (zak40Wish != kZak40NoEquilibrium)
             ComputeDewBubblePointsAtPressure(first, last, kBubbleAndDewPoints, vleMethod, pressure_Pa, z, saturation,
                                              kValues);
@@ -211,7 +211,7 @@ void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int
         const Real bubbleT_K = f.NoSaturationCount > 0 ? 0.0 : f.BubbleTemperature;
         ChooseCurveTemperatureSteps(N, lower_K, upper_K, bubbleT_K, f.DewTemperature, kTwoPhaseWeight,
                                     f.WorkingBubbleIndex, f.WorkingDewIndex, f.WorkingTemperature);
-    } else if (phase == kTwoPhaseSet) {
+    } else if (phase == kTwoPhase) {
         AddSaturationPoints(f, N);
     }
 
@@ -241,11 +241,11 @@ void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int
             codes(i) = saturation(kDewCode);
             continue;
         }
-        if (phase == kLiquidSet || (f.NoSaturationCount == 0 && T < Tb)) {
+        if (phase == kLiquidOnly || (f.NoSaturationCount == 0 && T < Tb)) {
             single(i, 0.0);
             continue;
         }
-        if (T > Td || phase == kVapourSet) {
+        if (T > Td || phase == kVapourOnly) {
             single(i, 1.0);
             continue;
         }

@@ -9,6 +9,7 @@
 
 #include "properties/equilibrium/KValues.hpp"
 #include "properties/state/InterpolateTable1D.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
@@ -27,10 +28,6 @@ constexpr Int kSeveralLevels = 1;
 constexpr Int kColumnTemperature = 1;
 constexpr Int kColumnEnthalpy = 2;
 constexpr Int kColumnQuality = 3;
-//! The phases of the phase tables.
-constexpr Int kLiquidPhase = 1;
-constexpr Int kVapourPhase = 2;
-constexpr Int kSecondLiquidPhase = 3;
 //! Words of BoundaryPointsGiven.
 constexpr Int kBubbleGiven = 1;
 constexpr Int kDewGiven = 2;
@@ -199,9 +196,9 @@ void PhaseRange(const LevelReading& r, Int level, Int variable, Real q, Int& a, 
     a = r.range(1, level);
     b = r.range(2, level);
     const Int phase = d.DataSetPhaseCode(k);
-    if (phase == kLiquidSet || BelowFirstKeyPoint(r, variable, q))
+    if (phase == kLiquidOnly || BelowFirstKeyPoint(r, variable, q))
         a = b = std::max<Int>(1, PointIndex(d.BubblePointIndex(k)));
-    if (phase == kVapourSet || AboveLastKeyPoint(r, variable, q))
+    if (phase == kVapourOnly || AboveLastKeyPoint(r, variable, q))
         a = b = std::max<Int>(1, PointIndex(d.DewPointIndex(k)));
 }
 
@@ -357,8 +354,8 @@ void InterpolateTableBetweenLevels(Int variable, Int lower, Int upper, Int level
         // The part of the level the query lies in.
         if (first(kQueryTemperature) >= kLeastKeyTemperature_K) {
             const Int phase = d.DataSetPhaseCode(s);
-            if (phase != kLiquidSet && q >= first(variable + 1)) {
-                if (phase == kVapourSet || q > last(variable + 1)) {
+            if (phase != kLiquidOnly && q >= first(variable + 1)) {
+                if (phase == kVapourOnly || q > last(variable + 1)) {
                     range(1, level) = PointIndex(d.DewPointIndex(s));
                 } else {
                     range(1, level) = PointIndex(d.BubblePointIndex(s));
@@ -462,13 +459,13 @@ void InterpolatePhaseCompositions(Int stream, Int method, Int variable, const In
         for (Int level = 1; level <= r.Levels(); ++level) {
             const Int k = r.Set(level);
             Real xc = NotGivenReal, yc = NotGivenReal, x2c = NotGivenReal;
-            if (d.DataSetPhaseCode(k) == kLiquidSet || BelowFirstKeyPoint(r, variable, q)) {
+            if (d.DataSetPhaseCode(k) == kLiquidOnly || BelowFirstKeyPoint(r, variable, q)) {
                 xc = z;
                 if (d.SecondLiquidPresent(k) == 1) {
                     xc = z * d.PhaseMoleFraction(1, kLiquidPhase, k);
                     x2c = z * d.PhaseMoleFraction(1, kSecondLiquidPhase, k);
                 }
-            } else if (d.DataSetPhaseCode(k) == kVapourSet || AboveLastKeyPoint(r, variable, q)) {
+            } else if (d.DataSetPhaseCode(k) == kVapourOnly || AboveLastKeyPoint(r, variable, q)) {
                 yc = z;
             } else {
                 const Int a = r.range(1, level);

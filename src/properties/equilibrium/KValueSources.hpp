@@ -4,13 +4,14 @@
 // lines of a two-component system (code -100), each the dew line of a stream
 // or a ZAK40 pure component.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
 
 //! The composition components of a stream's composition input.
-inline constexpr Int kCompositionComponents = 50;
+inline constexpr Int kCompositionComponents = kCompositionComponentCapacity;
 //! A query of the input tables: pressure [Pa], temperature [K], specific
 //! enthalpy [J/kg], quality; `variable` names the given one (1 temperature).
 using InputTableQuery = RealArray1<4>;

@@ -11,6 +11,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/SortWithIndex.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 
@@ -20,9 +21,6 @@ namespace {
 
 constexpr Int kPoints = DataSetInputStore::PointCount;
 constexpr Int kSlots = DataSetInputStore::CurveSlots;
-constexpr Int kLiquid = 1;
-constexpr Int kVapour = 2;
-constexpr Int kSecondLiquid = 3;
 
 //! A quality within this of 0 or 1 is all liquid or all vapour.
 constexpr Real kQualityEdge = 1.0e-6;
@@ -142,9 +140,9 @@ void CheckDataSetPropertyColumns(Int stream, Int position, Int set, RunStatus& s
         RecordMessage(msg::NoUsablePropertyData, status, s, 2);
         return;
     }
-    const Int phase = largestQuality < kQualityEdge          ? kLiquidSet
-                      : smallestQuality > 1.0 - kQualityEdge ? kVapourSet
-                                                             : kTwoPhaseSet;
+    const Int phase = largestQuality < kQualityEdge          ? kLiquidOnly
+                      : smallestQuality > 1.0 - kQualityEdge ? kVapourOnly
+                                                             : kTwoPhase;
     const auto T = [&](Int p) { return in(321, p); };
     const auto H = [&](Int p) { return in(enthalpyLine, p); };
     const auto x = [&](Int p) { return in(323, p); };
@@ -156,7 +154,7 @@ void CheckDataSetPropertyColumns(Int stream, Int position, Int set, RunStatus& s
     RealArray1<kSlots> keys{FillWith, kRemovedKey};
     Int removed = 0;
     const Real pressure = ds.DataSetPressure(set);
-    if (phase == kTwoPhaseSet || nH == nT) {
+    if (phase == kTwoPhase || nH == nT) {
         for (Int i = 1; i <= N; ++i) {
             keys(i) = reversed ? -H(i) : H(i);
             if (!IsValueGiven(T(i)) || !IsValueGiven(H(i))) {
@@ -190,7 +188,7 @@ void CheckDataSetPropertyColumns(Int stream, Int position, Int set, RunStatus& s
         Real reference = Ts(1);
         for (Int k = 2; k <= N - alreadyRemoved - 1; ++k) {
             bool drop = false;
-            if (!mixture && phase == kTwoPhaseSet &&
+            if (!mixture && phase == kTwoPhase &&
                 (twoPhase(k) || (xs(k) < kQualityEdge && std::fabs(Ts(k) - Ts(1)) < kMixtureDifference) ||
                  (xs(k) > 1.0 - kQualityEdge && std::fabs(Ts(k) - Ts(k + 1)) < kMixtureDifference))) {
                 drop = true;
@@ -208,7 +206,7 @@ void CheckDataSetPropertyColumns(Int stream, Int position, Int set, RunStatus& s
         if (removed > alreadyRemoved) SortKeys(keys, N, order);
         if (removed > 0) RecordMessage(msg::PropertyPointsRemoved, status, s, 0, 0, 0, pressure);
         N -= removed;
-        if (phase == kTwoPhaseSet && N < 2) {
+        if (phase == kTwoPhase && N < 2) {
             RecordMessage(msg::TwoPhaseSetTooShort, status, s, 0, 0, 0, pressure);
             return;
         }
@@ -243,10 +241,10 @@ void CheckDataSetPropertyColumns(Int stream, Int position, Int set, RunStatus& s
     ds.DataSetPointCount(set) = N;
     ds.DataSetEnthalpyPointCount(set) = nH == 0 ? 0 : N;
     Ranges r;
-    if (phase == kLiquidSet && !secondLiquidSeen) {
-        r.first(kLiquid) = 1, r.last(kLiquid) = N;
-    } else if (phase == kVapourSet) {
-        r.first(kVapour) = 1, r.last(kVapour) = N;
+    if (phase == kLiquidOnly && !secondLiquidSeen) {
+        r.first(kLiquidPhase) = 1, r.last(kLiquidPhase) = N;
+    } else if (phase == kVapourOnly) {
+        r.first(kVapourPhase) = 1, r.last(kVapourPhase) = N;
     } else if (N > 0) {
         Real reference = -1.0;
         for (Int k = 1; k <= N; ++k) {
@@ -255,55 +253,55 @@ void CheckDataSetPropertyColumns(Int stream, Int position, Int set, RunStatus& s
             const Real x2 = secondLiquidSeen ? in(330, i) : 0.0;
             const Real liquid = 1.0 - x2 - xk;
             if (liquid > kQualityEdge) {
-                if (r.first(kLiquid) == 0)
-                    r.first(kLiquid) = r.last(kLiquid) = k;
+                if (r.first(kLiquidPhase) == 0)
+                    r.first(kLiquidPhase) = r.last(kLiquidPhase) = k;
                 else if (std::fabs(T(i) - reference) > kCrowded)
-                    r.last(kLiquid) = k;
+                    r.last(kLiquidPhase) = k;
             }
             if (xk > kQualityEdge) {
-                if (r.first(kVapour) == 0) r.first(kVapour) = k;
-                r.last(kVapour) = k;
+                if (r.first(kVapourPhase) == 0) r.first(kVapourPhase) = k;
+                r.last(kVapourPhase) = k;
             }
             if (x2 > kQualityEdge) {
-                if (r.first(kSecondLiquid) == 0) r.first(kSecondLiquid) = k;
-                r.last(kSecondLiquid) = k;
+                if (r.first(kSecondLiquidPhase) == 0) r.first(kSecondLiquidPhase) = k;
+                r.last(kSecondLiquidPhase) = k;
             }
             reference = T(i);
         }
-        const Int m = std::max(r.first(kLiquid), r.first(kVapour));
+        const Int m = std::max(r.first(kLiquidPhase), r.first(kVapourPhase));
         if (m > 1) {
             ds.BubblePointIndex(set) = m - 1;
             ds.BoundaryPointsGiven(1, set) = 1;
             if (!IsValueGiven(x(order(m - 1)))) in(323, order(m - 1)) = 0.0;
             // An empty vapour range, or one that starts at the first point,
             // stays where it is: a range never reaches below point 1.
-            if (std::fabs(T(order(m)) - T(order(m - 1))) > kCrowded && r.first(kVapour) > 1) --r.first(kVapour);
+            if (std::fabs(T(order(m)) - T(order(m - 1))) > kCrowded && r.first(kVapourPhase) > 1) --r.first(kVapourPhase);
         }
-        Int q = std::max(r.last(kLiquid), r.last(kSecondLiquid));
-        if (r.first(kVapour) > 0) q = std::min(r.last(kVapour), q);
+        Int q = std::max(r.last(kLiquidPhase), r.last(kSecondLiquidPhase));
+        if (r.first(kVapourPhase) > 0) q = std::min(r.last(kVapourPhase), q);
         if (q >= 1 && q < N) {
             ds.DewPointIndex(set) = q + 1;
             ds.BoundaryPointsGiven(2, set) = 1;
             if (!IsValueGiven(x(order(q + 1)))) in(323, order(q + 1)) = 1.0;
             if (std::fabs(T(order(q)) - T(order(q + 1))) > kCrowded)
-                for (const Int ph : {kLiquid, kSecondLiquid, kVapour})
+                for (const Int ph : {kLiquidPhase, kSecondLiquidPhase, kVapourPhase})
                     if (r.last(ph) == q) ++r.last(ph);
         }
     }
 
     for (Int k = 1; k <= kSlots; ++k) ds.CurvePointOrder(k, set) = k <= N ? order(k) : 0;
-    ds.SecondLiquidPresent(set) = r.last(kSecondLiquid) > 0 ? 1 : 0;
-    for (const Int ph : {kLiquid, kVapour, kSecondLiquid}) {
+    ds.SecondLiquidPresent(set) = r.last(kSecondLiquidPhase) > 0 ? 1 : 0;
+    for (const Int ph : {kLiquidPhase, kVapourPhase, kSecondLiquidPhase}) {
         ds.PhaseFirstPoint(ph, set) = r.first(ph);
         ds.PhaseLastPoint(ph, set) = r.last(ph);
-        if (ph == kSecondLiquid && ds.SecondLiquidPresent(set) != 1) continue;
+        if (ph == kSecondLiquidPhase && ds.SecondLiquidPresent(set) != 1) continue;
         for (Int k = std::max<Int>(r.first(ph), 1); k <= std::min<Int>(r.last(ph), kSlots); ++k)
             ds.PhasePointList(k, ph, set) = k;
     }
-    if (phase == kTwoPhaseSet) {
+    if (phase == kTwoPhase) {
         Int flag = 0;
-        if (nL > 0) AlignPropertyPointsWithCurve(set, kLiquidPropertyTable, nL, N, flag);
-        if (nV > 0) AlignPropertyPointsWithCurve(set, kVapourPropertyTable, nV, N, flag);
+        if (nL > 0) AlignPropertyPointsWithCurve(set, kLiquidPhase, nL, N, flag);
+        if (nV > 0) AlignPropertyPointsWithCurve(set, kVapourPhase, nV, N, flag);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "properties/input/PropertyInputChecks.hpp"
 #include "services/items/GetPropertyItemLabel.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 
@@ -23,10 +24,6 @@ constexpr Real kLowestMolecularWeight = 1.9;  //!< [kg/kmol]
 
 constexpr Int kCurveTemperatureColumn = 21;
 
-//! Phases of the data set input store's ranges.
-constexpr Int kLiquidRange = 1;
-constexpr Int kVapourRange = 2;
-constexpr Int kSecondLiquidRange = 3;
 constexpr Int kAllPoints = 0;
 constexpr Int kNotHandled = -1;
 
@@ -42,13 +39,13 @@ LineRule RuleOf(Int line) {
     LineRule r;
     if (line == 310 || line == 322) return {kAllPoints, false};
     if (line == 321 || line == 323) return {kAllPoints, true};
-    if (line == 330) return {kSecondLiquidRange, false};
-    if ((line >= 311 && line <= 320) || line == 324 || line == 327) r = {kLiquidRange, true};
-    else if (line == 325 || line == 328 || (line >= 331 && line <= 339)) r = {kVapourRange, true};
-    else if (line == 326 || line == 329 || (line >= 340 && line <= 349)) r = {kSecondLiquidRange, true};
-    else if (line >= 401 && line <= 450) r = {kLiquidRange, true};
-    else if (line >= 451 && line <= 500) r = {kVapourRange, true};
-    else if (line >= 501 && line <= 550) r = {kSecondLiquidRange, true};
+    if (line == 330) return {kSecondLiquidPhase, false};
+    if ((line >= 311 && line <= 320) || line == 324 || line == 327) r = {kLiquidPhase, true};
+    else if (line == 325 || line == 328 || (line >= 331 && line <= 339)) r = {kVapourPhase, true};
+    else if (line == 326 || line == 329 || (line >= 340 && line <= 349)) r = {kSecondLiquidPhase, true};
+    else if (line >= 401 && line <= 450) r = {kLiquidPhase, true};
+    else if (line >= 451 && line <= 500) r = {kVapourPhase, true};
+    else if (line >= 501 && line <= 550) r = {kSecondLiquidPhase, true};
     else return r;
     if (line == 314 || line == 344) r.mode = kFillLogarithmic;
     if (line == 332) r.mode = kFillLinearInAbsoluteScale;
@@ -176,8 +173,8 @@ void CheckPropertyItemByLineNumber(PropertyPrintContext& context, Int line, Int 
     for (Int w = std::max<Int>(first, 1); w <= last; ++w) flags(w) = kPointChecked;
 
     Int filled = 0;
-    const bool vapour = HasRange(ds, kVapourRange, set);
-    const bool liquid = HasRange(ds, kLiquidRange, set) || HasRange(ds, kSecondLiquidRange, set);
+    const bool vapour = HasRange(ds, kVapourPhase, set);
+    const bool liquid = HasRange(ds, kLiquidPhase, set) || HasRange(ds, kSecondLiquidPhase, set);
     if (line == 323 && (!vapour || !liquid)) {
         // One phase only: every omitted quality is that phase's.
         for (Int w = 1; w <= n; ++w)

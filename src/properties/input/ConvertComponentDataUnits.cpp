@@ -19,6 +19,7 @@
 #include "stores/Codes.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
 #include "stores/services/ComponentDataConversionWork.hpp"
+#include "support/PhysicalConstants.hpp"
 
 namespace pf {
 
@@ -79,7 +80,6 @@ constexpr Int kSourceComponents = 3;
 constexpr Int kSourceNoted = 8;
 
 //! Universal gas constant [J/(kmol K)], with molecular weights in kg/kmol.
-constexpr Real kGasConstant = 8314.51;
 
 // Tolerances of the tidying.
 constexpr Real kQualityKeyWeight = 1.0e-6;  //!< orders points of one temperature by quality
@@ -325,7 +325,7 @@ void TurnCompressibilitiesIntoDensities(Tables& t, Int p) {
         if (!IsValueGiven(M)) M = t.DataBlockHeader(kHeaderMolecularWeight, p);
         if (!IsValueGiven(x) || !IsValueGiven(T) || !IsValueGiven(M) || T <= 0.0) continue;
         const Real Z = -x;
-        x = P * M / (Z * kGasConstant * T);
+        x = P * M / (Z * kGasConstantDeckConversion * T);
         t.DataBlockPoints(point, kVapourCompressibility, p) = Z;
     }
 }

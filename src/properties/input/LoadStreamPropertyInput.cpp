@@ -11,6 +11,7 @@
 #include "properties/input/PropertyTableOperations.hpp"
 #include "properties/input/SubdivideTable.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
@@ -22,9 +23,6 @@ namespace {
 
 constexpr Int kPoints = DataSetInputStore::PointCount;
 constexpr Int kSlots = DataSetInputStore::CurveSlots;
-constexpr Int kLiquid = 1;
-constexpr Int kVapour = 2;
-constexpr Int kSecondLiquid = 3;
 //! Quantities of the input curve.
 constexpr Int kCurveTemperature = 1;
 constexpr Int kCurveEnthalpy = 2;
@@ -121,7 +119,7 @@ struct SetLoader {
 };
 
 bool HasPhase(const DataSetInputStore& ds, Int phase, Int d) { return ds.PhaseLastPoint(phase, d) > 0; }
-bool HasLiquid(const DataSetInputStore& ds, Int d) { return HasPhase(ds, kLiquid, d) || HasPhase(ds, kSecondLiquid, d); }
+bool HasLiquid(const DataSetInputStore& ds, Int d) { return HasPhase(ds, kLiquidPhase, d) || HasPhase(ds, kSecondLiquidPhase, d); }
 
 //! The curve of a set given with heat loads: enthalpies from the loads and the
 //! flow, rising with temperature; note 827.
@@ -175,7 +173,7 @@ void CheckCurveRises(const SetLoader& load, Int s, Int d) {
 void FillPowerLawViscosity(Int d) {
     DataSetInputStore& ds = dataSetInputStore();
     if (IsValueGiven(ds.LiquidPropertyInput(1, kTableViscosity, d))) return;
-    for (Int p = std::max<Int>(ds.PhaseFirstPoint(kLiquid, d), 1); p <= std::min<Int>(ds.PhaseLastPoint(kLiquid, d), kPoints);
+    for (Int p = std::max<Int>(ds.PhaseFirstPoint(kLiquidPhase, d), 1); p <= std::min<Int>(ds.PhaseLastPoint(kLiquidPhase, d), kPoints);
          ++p) {
         FluidPropertyRecord fluid{};
         fluid(kFluidDensity) = ds.LiquidPropertyInput(p, 2, d);
@@ -193,15 +191,15 @@ void FillPowerLawViscosity(Int d) {
 //! The stream molecular weight from a point where one phase is all there is.
 void TakeMolecularWeightFromPhases(Int s, Int d) {
     DataSetInputStore& ds = dataSetInputStore();
-    for (const Int phase : {kLiquid, kVapour, kSecondLiquid}) {
+    for (const Int phase : {kLiquidPhase, kVapourPhase, kSecondLiquidPhase}) {
         if (ds.PhaseLastPoint(phase, d) == 0 || IsValueGiven(ds.StreamMolecularWeight(s))) continue;
         for (Int p = std::max<Int>(ds.PhaseFirstPoint(phase, d), 1); p <= std::min<Int>(ds.PhaseLastPoint(phase, d), kSlots);
              ++p) {
             if (!IsValueGiven(ds.PhaseMolWeight(p, phase, d))) continue;
             const Real given = ds.InputThxCurve(p, kCurveQuality, d);
-            const Real x = IsValueGiven(given) ? given : (phase == kVapour && !HasLiquid(ds, d) ? 1.0 : 0.0);
+            const Real x = IsValueGiven(given) ? given : (phase == kVapourPhase && !HasLiquid(ds, d) ? 1.0 : 0.0);
             const Real x2 = IsValueGiven(ds.SecondLiquidFraction(p, d)) ? ds.SecondLiquidFraction(p, d) : 0.0;
-            const Real fraction = phase == kVapour ? x : phase == kSecondLiquid ? x2 : 1.0 - x - x2;
+            const Real fraction = phase == kVapourPhase ? x : phase == kSecondLiquidPhase ? x2 : 1.0 - x - x2;
             if (std::fabs(fraction - 1.0) < kWholePoint) {
                 ds.StreamMolecularWeight(s) = ds.PhaseMolWeight(p, phase, d);
                 break;
@@ -246,12 +244,12 @@ void GenerateCurveFromSpecificHeat(Int d) {
     if (n < 1) return;
     PointValues T{FillWith, NotGivenReal};
     PointValues c{FillWith, NotGivenReal};
-    const bool vapour = ds.DataSetPhaseCode(d) == kVapourSet;
+    const bool vapour = ds.DataSetPhaseCode(d) == kVapourOnly;
     for (Int p = 1; p <= n; ++p) {
         T(p) = ds.InputThxCurve(p, kCurveTemperature, d);
         if (vapour) {
             c(p) = ds.VapourPropertyInput(p, kTableSpecificHeat, d);
-        } else if (HasPhase(ds, kSecondLiquid, d)) {
+        } else if (HasPhase(ds, kSecondLiquidPhase, d)) {
             const Real x2 = ds.SecondLiquidFraction(p, d);
             c(p) = (1.0 - x2) * ds.LiquidPropertyInput(p, kTableSpecificHeat, d) +
                    x2 * ds.SecondLiquidPropertyInput(p, kTableSpecificHeat, d);
@@ -275,9 +273,9 @@ void LoadDataSet(const SetLoader& load, Int s, Int d) {
     if (ds.DataSetPointCount(d) == 0) return;
 
     load.CheckInto(kTemperatureColumn, ds.InputThxCurve, kCurveTemperature);
-    if (ds.StreamFlowMode(s) == kNoFlow && (ds.DataSetEnthalpyPointCount(d) > 0 || ds.DataSetPhaseCode(d) == kTwoPhaseSet))
+    if (ds.StreamFlowMode(s) == kNoFlow && (ds.DataSetEnthalpyPointCount(d) > 0 || ds.DataSetPhaseCode(d) == kTwoPhase))
         load.CheckInto(kEnthalpyColumn, ds.InputThxCurve, kCurveEnthalpy);
-    const bool vapour = HasPhase(ds, kVapour, d);
+    const bool vapour = HasPhase(ds, kVapourPhase, d);
     const bool liquid = HasLiquid(ds, d);
     const Column quality{323, kPlain, liquid && vapour ? kRequired : kOptional, liquid ? 0.0 : 1.0,
                          liquid ? 0.0 : 1.0, vapour ? 1.0 : 0.0, vapour ? 1.0 : 0.0};
@@ -286,14 +284,14 @@ void LoadDataSet(const SetLoader& load, Int s, Int d) {
     if (ds.StreamFlowMode(s) > kNoFlow) ConvertHeatLoads(load, s, d);
     CheckCurveRises(load, s, d);
 
-    if (HasPhase(ds, kLiquid, d)) {
+    if (HasPhase(ds, kLiquidPhase, d)) {
         Int column = 0;
         for (const Column& c : kLiquidColumns) {
             const Int mode = c.line == 314 && ds.NonNewtonianDataGiven(s) == 1 ? kOptional : c.mode;
             load.CheckInto(c, ds.LiquidPropertyInput, ++column, mode);
         }
-        if (ds.PhaseEnthalpiesGiven(s) == 1) load.CheckInto(PhaseEnthalpyColumn(kLiquid), ds.PhaseEnthalpy, kLiquid);
-        if (ds.PhaseMolWeightsGiven(s) == 1) load.CheckInto(PhaseWeightColumn(kLiquid), ds.PhaseMolWeight, kLiquid);
+        if (ds.PhaseEnthalpiesGiven(s) == 1) load.CheckInto(PhaseEnthalpyColumn(kLiquidPhase), ds.PhaseEnthalpy, kLiquidPhase);
+        if (ds.PhaseMolWeightsGiven(s) == 1) load.CheckInto(PhaseWeightColumn(kLiquidPhase), ds.PhaseMolWeight, kLiquidPhase);
         if (ds.NonNewtonianDataGiven(s) == 1) {
             load.CheckInto(kPowerLawColumns[0], ds.NonNewtonianInput, 1, kRequired);
             load.CheckInto(kPowerLawColumns[1], ds.NonNewtonianInput, 2, kRequired);
@@ -303,10 +301,10 @@ void LoadDataSet(const SetLoader& load, Int s, Int d) {
     if (vapour) {
         Int column = 0;
         for (const Column& c : kVapourColumns) load.CheckInto(c, ds.VapourPropertyInput, ++column, c.mode);
-        if (ds.PhaseEnthalpiesGiven(s) == 1) load.CheckInto(PhaseEnthalpyColumn(kVapour), ds.PhaseEnthalpy, kVapour);
-        if (ds.PhaseMolWeightsGiven(s) > 0) load.CheckInto(PhaseWeightColumn(kVapour), ds.PhaseMolWeight, kVapour);
+        if (ds.PhaseEnthalpiesGiven(s) == 1) load.CheckInto(PhaseEnthalpyColumn(kVapourPhase), ds.PhaseEnthalpy, kVapourPhase);
+        if (ds.PhaseMolWeightsGiven(s) > 0) load.CheckInto(PhaseWeightColumn(kVapourPhase), ds.PhaseMolWeight, kVapourPhase);
     }
-    if (HasPhase(ds, kSecondLiquid, d)) {
+    if (HasPhase(ds, kSecondLiquidPhase, d)) {
         for (Int p = 1; p <= kPoints; ++p)
             ds.SecondLiquidPropertyInput(p, kTableTemperature, d) = ds.InputThxCurve(p, kCurveTemperature, d);
         CurveValues fraction{FillWith, NotGivenReal};
@@ -316,16 +314,16 @@ void LoadDataSet(const SetLoader& load, Int s, Int d) {
         Int column = 1;
         for (const Column& c : kSecondLiquidColumns) load.CheckInto(c, ds.SecondLiquidPropertyInput, ++column, c.mode);
         if (ds.PhaseEnthalpiesGiven(s) == 1)
-            load.CheckInto(PhaseEnthalpyColumn(kSecondLiquid), ds.PhaseEnthalpy, kSecondLiquid);
+            load.CheckInto(PhaseEnthalpyColumn(kSecondLiquidPhase), ds.PhaseEnthalpy, kSecondLiquidPhase);
         if (ds.PhaseMolWeightsGiven(s) == 1)
-            load.CheckInto(PhaseWeightColumn(kSecondLiquid), ds.PhaseMolWeight, kSecondLiquid);
+            load.CheckInto(PhaseWeightColumn(kSecondLiquidPhase), ds.PhaseMolWeight, kSecondLiquidPhase);
     }
 
     TakeMolecularWeightFromPhases(s, d);
     CheckPhaseCompositions(load, s, d);
-    if (ds.DataSetPhaseCode(d) == kTwoPhaseSet) {
+    if (ds.DataSetPhaseCode(d) == kTwoPhase) {
         AdjustThxPointsNearPhaseBoundary(s, d, load.status);
-        if (HasPhase(ds, kSecondLiquid, d)) EnforceRisingDataSetTemperatures(s, d);
+        if (HasPhase(ds, kSecondLiquidPhase, d)) EnforceRisingDataSetTemperatures(s, d);
     } else if (ds.StreamFlowMode(s) == kNoFlow && ds.DataSetEnthalpyPointCount(d) == 0) {
         GenerateCurveFromSpecificHeat(d);
     }

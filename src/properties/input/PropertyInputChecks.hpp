@@ -9,6 +9,8 @@
 #include <span>
 
 #include "properties/PropertyPackageMessages.hpp"
+#include "stores/Capacities.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
@@ -59,8 +61,8 @@ void CheckPropertyInputValuePrinted(PropertyPrintContext& context, Int kind, Int
                                     RunStatus& runStatus);
 
 //! Points of a curve record and of a property table.
-inline constexpr Int kCheckedPoints = 24;
-inline constexpr Int kCurveSlots = 26;
+inline constexpr Int kCheckedPoints = kCurvePointCapacity;
+inline constexpr Int kCurveSlots = kCurveSlotCapacity;
 using PointValues = RealArray1<kCheckedPoints>;
 using PointFlags = IntArray1<kCheckedPoints>;
 using CurveValues = RealArray1<kCurveSlots>;
@@ -123,10 +125,6 @@ void AdjustThxPointsNearPhaseBoundary(Int stream, Int set, RunStatus& runStatus)
 //! under 0.01 K becomes 0.1 K) and keeps the property tables that followed the
 //! curve in step; the other tables are made to rise by 0.01 K.
 void EnforceRisingDataSetTemperatures(Int stream, Int set);
-
-//! Property tables of the raw input.
-inline constexpr Int kLiquidPropertyTable = 1;
-inline constexpr Int kVapourPropertyTable = 2;
 
 //! Moves each point of the set's raw liquid or vapour table (m given points)
 //! to the curve point (of n) of the same temperature, then gives the table the

@@ -4,6 +4,7 @@
 #include "properties/input/PropertyInputChecks.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 
@@ -14,8 +15,6 @@ namespace {
 constexpr Int kT = 1;  //!< columns of the curve record: temperature [K],
 constexpr Int kH = 2;  //!< specific enthalpy [J/kg]
 constexpr Int kX = 3;  //!< and quality
-constexpr Int kLiquid = 1;
-constexpr Int kVapour = 2;
 
 constexpr Real kBoundaryQuality = 0.001;  //!< within this of 0 or 1 a point is next to its boundary
 constexpr Real kShortestStep = 0.1;       //!< [K]: steps this short are not judged
@@ -30,7 +29,7 @@ constexpr Int kQualityColumn = 23;
 constexpr Int kTableColumns = 6;
 
 //! The first raw column of a table: 11 (line 311) for the liquid, 31 for the vapour.
-Int FirstColumnOf(Int table) { return table == kVapourPropertyTable ? 31 : 11; }
+Int FirstColumnOf(Int table) { return table == kVapourPhase ? 31 : 11; }
 
 bool ValidSet(Int set) { return set >= 1 && set <= DataSetInputStore::DataSetCapacity; }
 
@@ -77,7 +76,7 @@ void AdjustThxPointsNearPhaseBoundary(Int stream, Int set, RunStatus& runStatus)
         const Real h = c(i, kH);
         const Real x = c(i, kX);
         ds.BubblePointIndex(set) += 1;
-        ds.PhaseFirstPoint(kVapour, set) += 1;
+        ds.PhaseFirstPoint(kVapourPhase, set) += 1;
         c(i, kX) = 0.0;
         c(i, kT) = T - x / nb.r2;
         c(i, kH) = h - (x / nb.r2) * (c(i + 1, kH) - h) / nb.dT2;
@@ -94,7 +93,7 @@ void AdjustThxPointsNearPhaseBoundary(Int stream, Int set, RunStatus& runStatus)
         const Real h = c(i, kH);
         const Real x = c(i, kX);
         ds.DewPointIndex(set) -= 1;
-        ds.PhaseLastPoint(kLiquid, set) -= 1;
+        ds.PhaseLastPoint(kLiquidPhase, set) -= 1;
         c(i, kX) = 1.0;
         c(i, kT) = T + (1.0 - x) / nb.r1;
         c(i, kH) = h + ((1.0 - x) / nb.r1) * (h - c(i - 1, kH)) / nb.dT1;
@@ -168,8 +167,8 @@ void AlignPropertyPointsWithCurve(Int set, Int table, Int m, Int n, Int& flag) {
             // A temperature the curve holds twice: the liquid takes the point
             // of lower quality, the vapour the point of higher quality.
             if (q < n && std::fabs(curveT(q + 1) - t) < kSameCurveTemperature) {
-                if (table == kLiquidPropertyTable && quality(q) > quality(q + 1)) j = q + 1;
-                if (table == kVapourPropertyTable && quality(q) < quality(q + 1)) j = q + 1;
+                if (table == kLiquidPhase && quality(q) > quality(q + 1)) j = q + 1;
+                if (table == kVapourPhase && quality(q) < quality(q + 1)) j = q + 1;
             }
             break;
         }

@@ -12,6 +12,7 @@
 #include "stores/PhaseCodes.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
+#include "support/PhysicalConstants.hpp"
 
 namespace pf {
 
@@ -28,10 +29,6 @@ constexpr Int kCurveSlots = Work::CurveSlots;
 
 // Words of a stream's level range: all sets, sets with liquid, sets with vapour.
 constexpr Int kLevelPairs = 3;
-// Phases of a data set's input columns.
-constexpr Int kLiquidColumn = 1;
-constexpr Int kVapourColumn = 2;
-constexpr Int kSecondLiquidColumn = 3;
 // Quantities of a T-h-x point.
 constexpr Int kPointTemperature = 1;
 constexpr Int kPointEnthalpy = 2;
@@ -51,7 +48,6 @@ constexpr Real kLowestMolecularWeight = 1.0;
 //! The molecular weight of a liquid given by tables alone, without one [kg/kmol].
 constexpr Real kDefaultLiquidMolecularWeight = 100.001;
 //! Gas constant of the ideal-gas molecular weight [J/(kmol K)].
-constexpr Real kGasConstant = 8314.3;
 
 bool Within(Int value, Int first, Int last) { return value >= first && value <= last; }
 
@@ -88,17 +84,17 @@ void UnpackDataSet(PropertyPrintContext& context, Int s, Int k, Int components, 
     w.LiquidPointCount(k) = 0;
     w.VapourPointCount(k) = 0;
     Int vapourOffset = 0;
-    if (phase == kLiquidSet) {
+    if (phase == kLiquidOnly) {
         w.LiquidPointCount(k) = CountWithin(d.DataSetPointCount(k), kTableRows);
         curve.LevelPointCount = CountWithin(d.DataSetEnthalpyPointCount(k), kCurveSlots);
-    } else if (phase == kVapourSet) {
+    } else if (phase == kVapourOnly) {
         w.VapourPointCount(k) = CountWithin(d.DataSetPointCount(k), kTableRows);
         curve.LevelPointCount = CountWithin(d.DataSetEnthalpyPointCount(k), kCurveSlots);
-    } else if (phase == kTwoPhaseSet) {
+    } else if (phase == kTwoPhase) {
         // The vapour table starts at row 1 with the first vapour point.
-        vapourOffset = d.PhaseFirstPoint(kVapourColumn, k) > 0 ? d.PhaseFirstPoint(kVapourColumn, k) - 1 : 0;
-        w.LiquidPointCount(k) = CountWithin(d.PhaseLastPoint(kLiquidColumn, k), kTableRows);
-        w.VapourPointCount(k) = CountWithin(d.PhaseLastPoint(kVapourColumn, k) - vapourOffset, kTableRows);
+        vapourOffset = d.PhaseFirstPoint(kVapourPhase, k) > 0 ? d.PhaseFirstPoint(kVapourPhase, k) - 1 : 0;
+        w.LiquidPointCount(k) = CountWithin(d.PhaseLastPoint(kLiquidPhase, k), kTableRows);
+        w.VapourPointCount(k) = CountWithin(d.PhaseLastPoint(kVapourPhase, k) - vapourOffset, kTableRows);
         curve.LevelBubbleIndex = CountWithin(d.BubblePointIndex(k), kCurveSlots);
         curve.LevelDewIndex = CountWithin(d.DewPointIndex(k), kCurveSlots);
         curve.LevelPointCount = CountWithin(d.DataSetPointCount(k), kCurveSlots);
@@ -135,7 +131,7 @@ void UnpackDataSet(PropertyPrintContext& context, Int s, Int k, Int components, 
     // leaves the limit alone.
     const Int c1 = w.StreamFirstComponent(s);
     if (source == kComponentSource && components == 1 && Within(c1, 1, kComponents) &&
-        w.ComponentPhaseIndicator(c1) == kComponentLiquidOnly) {
+        w.ComponentPhaseIndicator(c1) == kLiquidOnly) {
         Real boiling_K = NotGivenReal;
         Real pressure_Pa = d.DataSetPressure(k);
         EvaluateVapourPressure(c1, kSaturationTemperatureOfLiquid, boiling_K, pressure_Pa);
@@ -149,9 +145,9 @@ void UnpackDataSet(PropertyPrintContext& context, Int s, Int k, Int components, 
     w.PressureDependenceCode(k) = kPressureDependenceBase - d.StreamLevelMode(s);
     // The stream's flag follows its last set.
     w.SurfaceTensionFlag(s) =
-        IsValueGiven(d.LiquidPropertyInput(1, kTableSurfaceTension, k)) && phase == kTwoPhaseSet ? 1 : 0;
+        IsValueGiven(d.LiquidPropertyInput(1, kTableSurfaceTension, k)) && phase == kTwoPhase ? 1 : 0;
     w.LevelPressure(k) = d.DataSetPressure(k);
-    w.SecondLiquidPointCount(k) = CountWithin(d.PhaseLastPoint(kSecondLiquidColumn, k), kTableRows);
+    w.SecondLiquidPointCount(k) = CountWithin(d.PhaseLastPoint(kSecondLiquidPhase, k), kTableRows);
     w.SecondLiquidFlag(k) = d.SecondLiquidPresent(k);
     w.NewtonianFlag(s) = 1 - d.NonNewtonianDataGiven(s);
     w.NonNewtonianFlag(k) = d.NonNewtonianDataGiven(s);
@@ -163,13 +159,13 @@ void UnpackDataSet(PropertyPrintContext& context, Int s, Int k, Int components, 
         curve.Quality(i) = d.InputThxCurve(i, kPointQuality, k);
     }
 
-    if (phase != kVapourSet)
-        ForRange(d.PhaseFirstPoint(kLiquidColumn, k), d.PhaseLastPoint(kLiquidColumn, k), kTableRows, [&](Int i) {
+    if (phase != kVapourOnly)
+        ForRange(d.PhaseFirstPoint(kLiquidPhase, k), d.PhaseLastPoint(kLiquidPhase, k), kTableRows, [&](Int i) {
             for (Int column = 1; column <= Work::LiquidColumns; ++column)
                 w.LiquidTable(i, column, k) = d.LiquidPropertyInput(i, column, k);
-            w.TableMolecularWeight(i, kLiquidColumn, k) = d.PhaseMolWeight(i, kLiquidColumn, k);
-            curve.LiquidMolecularWeight(i) = d.PhaseMolWeight(i, kLiquidColumn, k);
-            curve.LiquidEnthalpy(i) = d.PhaseEnthalpy(i, kLiquidColumn, k);
+            w.TableMolecularWeight(i, kLiquidPhase, k) = d.PhaseMolWeight(i, kLiquidPhase, k);
+            curve.LiquidMolecularWeight(i) = d.PhaseMolWeight(i, kLiquidPhase, k);
+            curve.LiquidEnthalpy(i) = d.PhaseEnthalpy(i, kLiquidPhase, k);
             if (IsValueGiven(curve.LiquidMolecularWeight(i))) curve.MolecularWeightGiven = kPhaseValuesGiven;
             if (IsValueGiven(curve.LiquidEnthalpy(i))) curve.PhaseEnthalpyGiven = kPhaseValuesGiven;
             if (w.NonNewtonianFlag(k) == 1)
@@ -177,27 +173,27 @@ void UnpackDataSet(PropertyPrintContext& context, Int s, Int k, Int components, 
                     w.NonNewtonianParameters(i, word, k) = d.NonNewtonianInput(i, word, k);
         });
 
-    if (phase != kLiquidSet)
-        ForRange(d.PhaseFirstPoint(kVapourColumn, k), d.PhaseLastPoint(kVapourColumn, k), kTableRows, [&](Int i) {
+    if (phase != kLiquidOnly)
+        ForRange(d.PhaseFirstPoint(kVapourPhase, k), d.PhaseLastPoint(kVapourPhase, k), kTableRows, [&](Int i) {
             // The table takes its own rows; the curve keeps the point numbers.
             const Int row = i - vapourOffset;
             if (!Within(row, 1, kTableRows)) return;
             for (Int column = 1; column <= Work::VapourColumns; ++column)
                 w.VapourTable(row, column, k) = d.VapourPropertyInput(i, column, k);
-            w.TableMolecularWeight(row, kVapourColumn, k) = d.PhaseMolWeight(i, kVapourColumn, k);
-            curve.VapourMolecularWeight(i) = d.PhaseMolWeight(i, kVapourColumn, k);
-            curve.VapourEnthalpy(i) = d.PhaseEnthalpy(i, kVapourColumn, k);
+            w.TableMolecularWeight(row, kVapourPhase, k) = d.PhaseMolWeight(i, kVapourPhase, k);
+            curve.VapourMolecularWeight(i) = d.PhaseMolWeight(i, kVapourPhase, k);
+            curve.VapourEnthalpy(i) = d.PhaseEnthalpy(i, kVapourPhase, k);
             if (IsValueGiven(curve.VapourMolecularWeight(i))) curve.MolecularWeightGiven = kPhaseValuesGiven;
             if (IsValueGiven(curve.VapourEnthalpy(i))) curve.PhaseEnthalpyGiven = kPhaseValuesGiven;
         });
 
     if (d.SecondLiquidPresent(k) > 0)
-        ForRange(d.PhaseFirstPoint(kSecondLiquidColumn, k), d.PhaseLastPoint(kSecondLiquidColumn, k), kTableRows,
+        ForRange(d.PhaseFirstPoint(kSecondLiquidPhase, k), d.PhaseLastPoint(kSecondLiquidPhase, k), kTableRows,
                  [&](Int i) {
                      for (Int column = 1; column <= Work::LiquidColumns; ++column)
                          w.SecondLiquidTable(i, column, k) = d.SecondLiquidPropertyInput(i, column, k);
-                     w.SecondLiquidMolecularWeight(i, k) = d.PhaseMolWeight(i, kSecondLiquidColumn, k);
-                     w.SecondLiquidEnthalpy(i, k) = d.PhaseEnthalpy(i, kSecondLiquidColumn, k);
+                     w.SecondLiquidMolecularWeight(i, k) = d.PhaseMolWeight(i, kSecondLiquidPhase, k);
+                     w.SecondLiquidEnthalpy(i, k) = d.PhaseEnthalpy(i, kSecondLiquidPhase, k);
                      w.SecondLiquidFractionTable(i, k) = d.SecondLiquidFraction(i, k);
                  });
 }
@@ -259,10 +255,10 @@ void CompleteTableMolecularWeights(Int s, Int firstSet, Int lastSet) {
     Real& M = w.StreamMolecularWeight(s);
     const Work::ThxCurve& first = w.Curves(firstSet);
     const Int phase = d.DataSetPhaseCode(firstSet);
-    if (phase == kLiquidSet && M <= kLowestMolecularWeight)
+    if (phase == kLiquidOnly && M <= kLowestMolecularWeight)
         M = first.LiquidMolecularWeight(1) > kLowestMolecularWeight ? first.LiquidMolecularWeight(1)
                                                                       : kDefaultLiquidMolecularWeight;
-    if (phase == kVapourSet && M <= kLowestMolecularWeight) {
+    if (phase == kVapourOnly && M <= kLowestMolecularWeight) {
         if (first.VapourMolecularWeight(1) > kLowestMolecularWeight) {
             M = first.VapourMolecularWeight(1);
         } else {
@@ -278,12 +274,12 @@ void CompleteTableMolecularWeights(Int s, Int firstSet, Int lastSet) {
             }
         }
     }
-    if ((phase != kLiquidSet && phase != kVapourSet) || M <= kLowestMolecularWeight) return;
+    if ((phase != kLiquidOnly && phase != kVapourOnly) || M <= kLowestMolecularWeight) return;
     for (Int k = firstSet; k <= lastSet; ++k) {
         Work::ThxCurve& curve = w.Curves(k);
         const Int points = CountWithin(d.DataSetPointCount(k), kCurveSlots);
         for (Int i = 1; i <= points; ++i) {
-            Real& pointWeight = phase == kLiquidSet ? curve.LiquidMolecularWeight(i) : curve.VapourMolecularWeight(i);
+            Real& pointWeight = phase == kLiquidOnly ? curve.LiquidMolecularWeight(i) : curve.VapourMolecularWeight(i);
             if (pointWeight <= kLowestMolecularWeight) pointWeight = M;
         }
     }

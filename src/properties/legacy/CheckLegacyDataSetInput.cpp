@@ -16,9 +16,12 @@
 #include "properties/legacy/LegacyDataSetInput.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyPackageModes.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
+#include "support/PhysicalConstants.hpp"
 
 namespace pf {
 
@@ -36,7 +39,6 @@ using Input = PropertyInputStore;
 //! The path word at which the full checks run; tests alone set it.
 constexpr Int kFullCheckPath = 0;
 
-constexpr Real kGasConstant = 8314.8;  //!< [J/(kmol K)]
 constexpr Real kReferenceMassFlux = 1000.0;  //!< [kg/(m2 s)], for the apparent viscosity
 constexpr Real kReferenceDiameter = 0.01;    //!< [m]
 constexpr Real kLiquidQualityLimit = 1.0e-5;
@@ -50,7 +52,7 @@ constexpr Real kVapourWeightTolerance = 0.1;
 constexpr Real kNoFlowTolerance = 0.001;
 constexpr Int kHeatLoadPackageItem = 5;
 constexpr Int kMassFractions = 1;
-constexpr Int kPhaseComponentMost = 20;
+constexpr Int kPhaseComponentMost = kComponentSetCapacity;
 constexpr Int kLastComponentIdentifier = 40;
 
 // Requirement codes and quantity kinds of the checks.
@@ -91,8 +93,6 @@ constexpr Int kComponentCriticalT = 3;
 constexpr Int kComponentCriticalP = 4;
 constexpr Int kComponentDiffusion = 6;
 constexpr Int kCopiedRecordValues = 10;
-constexpr Int kLiquidPhase = 1;
-constexpr Int kVapourPhase = 2;
 
 bool AcceptedOrWarned(const RunStatus& s) {
     return s(kRunLastCheck) == kCheckAccepted || s(kRunLastCheck) == kCheckWarning;
@@ -312,7 +312,7 @@ void CheckVapourPoints(Work& w, Pass& p, SetChecker& check, const LegacyPointCol
                                  w.StreamMolecularWeight(p.stream) > 0.0 && col(1, 332) < 0.0;
     Real F = 0.0;
     if (compressibility) {
-        F = w.LevelPressure(k) * w.StreamMolecularWeight(p.stream) / kGasConstant;
+        F = w.LevelPressure(k) * w.StreamMolecularWeight(p.stream) / kGasConstantLegacyCheck;
         check(kRequiredNonZero, kNone, 303, 3, in.StreamDataSetRows(3, kLine303Row, k),
               w.StreamMolecularWeight(p.stream), "Stream Molecular Weight", 2, 2, 1000, 5000);
     }

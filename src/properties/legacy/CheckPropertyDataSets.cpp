@@ -277,14 +277,14 @@ void CheckComponentSet(SharedPageContexts& contexts, Int c, RunStatus& status) {
         IsValueGiven(w.SaturationTable(1, kVapourEnthalpyColumn, c)) ? kSaturationLines : -kSaturationLines;
 
     const Int phase = w.ComponentPhaseIndicator(c);
-    if (phase != kComponentNonCondensing) {
+    if (phase != kVapourOnly) {
         const Int rows = std::clamp<Int>(w.SaturationPointCount(c), 0, kRows);
         for (Int j = 1; j <= rows; ++j) {
             FillNextRow(w.SaturationTable, c, j, rows, 2, kLiquidColumnsEnd);
             for (Int k = 1; k <= kLiquidColumnsEnd; ++k)
                 CheckValue(context, kSaturationLimits[static_cast<std::size_t>(k - 1)], layout, j, c,
                            w.SaturationTable(j, k, c), status);
-            if (phase == kComponentLiquidOnly) continue;
+            if (phase == kLiquidOnly) continue;
             FillNextRow(w.SaturationTable, c, j, rows, kLiquidColumnsEnd + 1, Work::SaturationColumns);
             for (Int k = kLiquidColumnsEnd + 1; k <= Work::SaturationColumns; ++k) {
                 const LimitRow& row = kSaturationLimits[static_cast<std::size_t>(k - 1)];
@@ -296,7 +296,7 @@ void CheckComponentSet(SharedPageContexts& contexts, Int c, RunStatus& status) {
         }
     }
 
-    if (phase != kComponentLiquidOnly) {
+    if (phase != kLiquidOnly) {
         // An ideal-gas table of enthalpies without specific heats needs its
         // enthalpies; otherwise it needs its specific heats.
         const bool enthalpiesAlone = IsValueGiven(w.IdealGasTable(1, kIdealGasEnthalpyColumn, c)) &&
@@ -438,11 +438,11 @@ std::string_view MissingPhaseData(const Work& w, Int s, Int liquidRows, Int vapo
     const Int points = w.Curves(s).LevelPointCount;
     std::string_view missing = kNoPhaseMissing;
     if (w.SetStreamDataSource(s) <= kLastInputCurveSource) {
-        if (phase != kVapourSet && liquidRows == 0) missing = "Liq. ";
-        if (phase != kLiquidSet && vapourRows == 0) missing = "Vap. ";
-        if (phase == kTwoPhaseSet && points == 0) missing = "T-h-x";
-        if (phase == kTwoPhaseSet && liquidRows == 0 && vapourRows == 0) missing = "L+Vap";
-    } else if (w.ThxCode(s) > kPlainThxCode && phase == kTwoPhaseSet && points == 0) {
+        if (phase != kVapourOnly && liquidRows == 0) missing = "Liq. ";
+        if (phase != kLiquidOnly && vapourRows == 0) missing = "Vap. ";
+        if (phase == kTwoPhase && points == 0) missing = "T-h-x";
+        if (phase == kTwoPhase && liquidRows == 0 && vapourRows == 0) missing = "L+Vap";
+    } else if (w.ThxCode(s) > kPlainThxCode && phase == kTwoPhase && points == 0) {
         missing = "T-h  ";
     }
     return missing;
@@ -507,7 +507,7 @@ void CheckDataSet(SharedPageContexts& contexts, const PropertyPackageJob& job, I
     if (points > 0 && std::fabs(flow - 1.0) >= kUnitFlowTolerance && flow > kSmallestFlow_kg_s)
         for (Int q = 1; q <= points; ++q) curve.SpecificEnthalpy(q) /= flow;
 
-    if ((w.SetPhaseIndicator(s) == kTwoPhaseSet || (w.LiquidPointCount(s) > 0 && w.VapourPointCount(s) > 0)) &&
+    if ((w.SetPhaseIndicator(s) == kTwoPhase || (w.LiquidPointCount(s) > 0 && w.VapourPointCount(s) > 0)) &&
         curve.LevelPointCount < kFewestTwoPhasePoints)
         RecordMessage(msg::TwoPhaseSetTooShort, status, n, 0, 0, 0, w.LevelPressure(s));
 }

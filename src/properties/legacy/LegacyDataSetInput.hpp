@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "properties/PropertyPackageMessages.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -43,7 +44,7 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set);
 //! 318, 319, 321 to 323 and 331 to 335, in the units of the set.
 class LegacyPointColumns {
 public:
-    static constexpr Int kPoints = 24;
+    static constexpr Int kPoints = kCurvePointCapacity;
     static constexpr std::array<Int, 16> kLines{311, 312, 313, 314, 315, 316, 318, 319,
                                                 321, 322, 323, 331, 332, 333, 334, 335};
     //! Value `point` of the column of input line `line` (one of kLines).

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
@@ -56,7 +57,6 @@ constexpr Int kDefaultDataSource = 1;
 constexpr Real kDefaultPhase = 2.0;
 constexpr Real kDefaultLevelPressure_Pa = 1.0e5;
 constexpr Real kDefaultHeatLoadFlow = 1.0;
-constexpr Int kLiquid = 0;
 constexpr Int kGeneratedCurveSource = 3;
 constexpr Int kDefaultOutputCode[Work::OutputDigits] = {0, 1, 0, 0};
 //! A quality below this is not all vapour, above kAboveLiquid not all liquid.
@@ -141,7 +141,7 @@ void ResetDataSets(Work& w) {
     for (Int k = 1; k <= Work::DataSets; ++k) {
         w.LevelPressure(k) = kDefaultLevelPressure_Pa;
         w.HeatLoadReferenceFlow(k) = kDefaultHeatLoadFlow;
-        w.SetPhaseIndicator(k) = kTwoPhaseSet;
+        w.SetPhaseIndicator(k) = kTwoPhase;
         w.SetStreamDataSource(k) = kGeneratedCurveSource;
         w.ThxCode(k) = kPlainThxCode;
         for (Int d = 1; d <= Work::OutputDigits; ++d) w.DataSetOutputCode(d, k) = kDefaultOutputCode[d - 1];
@@ -267,8 +267,8 @@ void LoadDataSet(Work& w, Int s, bool deriveCodes) {
         }
     }
     if (!deriveCodes || !anyTemperature) return;
-    if (!notAllVapour && w.LiquidPointCount(s) == 0) w.SetPhaseIndicator(s) = kVapourSet;
-    if (!notAllLiquid && w.VapourPointCount(s) == 0) w.SetPhaseIndicator(s) = kLiquid;
+    if (!notAllVapour && w.LiquidPointCount(s) == 0) w.SetPhaseIndicator(s) = kVapourOnly;
+    if (!notAllLiquid && w.VapourPointCount(s) == 0) w.SetPhaseIndicator(s) = kLiquidOnly;
     if (w.LiquidPointCount(s) > 0 || w.VapourPointCount(s) > 0) w.SetStreamDataSource(s) = kDirectInputSource;
 }
 

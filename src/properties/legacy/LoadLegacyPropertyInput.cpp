@@ -22,6 +22,7 @@
 #include "services/units/ConvertUnits.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyPackageModes.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
@@ -97,10 +98,6 @@ constexpr Int kSourceNineStored = -2;
 //! A component whose bank entry was not found.
 constexpr Int kSourceBankEntryMissing = -2;
 
-// Phases.
-constexpr Int kLiquidPhase = 0;
-constexpr Int kVapourPhase = 1;
-constexpr Int kTwoPhase = 2;
 constexpr Int kThxCodeTwoPhase = 2;
 constexpr Int kThxCodeOnePoint = 3;
 
@@ -323,7 +320,7 @@ private:
         const Real phase = Value(d, kValuePhase);
         v = CheckSetValue(-kStreamLines, kHeaderLine, kValuePhase, d, phase, -0.1, -0.1, 2.1, 2.1);
         if (Last() == kCheckAccepted) w_.SetPhaseIndicator(d) = Rounded(v);
-        else if (phase == 0.0) w_.SetPhaseIndicator(d) = kLiquidPhase;
+        else if (phase == 0.0) w_.SetPhaseIndicator(d) = kLiquidOnly;
 
         // A negative data source asks for the set's copy into the stream bank.
         Real source = Value(d, kValueDataSource);
@@ -539,7 +536,7 @@ private:
         const Real phase = Entry(c, j, k402Phase);
         v = CheckEntry(-kComponentLines, j, k402Phase, c, phase, -0.1, -0.1, 2.1, 2.1);
         if (Last() == kCheckAccepted) SetComponentPhase(c, Rounded(v));
-        else if (phase == 0.0) SetComponentPhase(c, kLiquidPhase);
+        else if (phase == 0.0) SetComponentPhase(c, kLiquidOnly);
 
         if (j == 1) CheckSourceAndCode(c, j);
         const Int source = w_.ComponentDataSource(c);
@@ -672,8 +669,8 @@ private:
             const Int source = w_.ComponentDataSource(c);
             if (source >= kBuiltinSource && source != kPetroleumSource) continue;
             const Int phase = Rounded(w_.ComponentConstants(kConstantPhaseIndicator, c));
-            if (phase != kVapourPhase && w_.SaturationPointCount(c) == 0) w_.SaturationPointCount(c) = 1;
-            if (phase != kLiquidPhase && w_.IdealGasPointCount(c) == 0) w_.IdealGasPointCount(c) = 1;
+            if (phase != kVapourOnly && w_.SaturationPointCount(c) == 0) w_.SaturationPointCount(c) = 1;
+            if (phase != kLiquidOnly && w_.IdealGasPointCount(c) == 0) w_.IdealGasPointCount(c) = 1;
         }
     }
 
@@ -743,8 +740,8 @@ private:
             }
             if (w_.SetStreamDataSource(d) < kBuiltinSource && (liquid > 0 || vapour > 0)) {
                 const Int before = phase;
-                if (!liquidSeen && liquid == 0) phase = kVapourPhase;
-                if (!vapourSeen && vapour == 0) phase = kLiquidPhase;
+                if (!liquidSeen && liquid == 0) phase = kVapourOnly;
+                if (!vapourSeen && vapour == 0) phase = kLiquidOnly;
                 if (phase != before) {
                     const Int newPhase[] = {phase};
                     Message(kPropertyWarning, kP52PhaseReset, s, kNoText, newPhase);
@@ -765,8 +762,8 @@ private:
             w_.StreamLevelRange(kRangeLastVapourSet, s) = d;
         }
 
-        if (liquid == 0 && (liquidSeen || phase == kLiquidPhase)) liquid = kTableMissing;
-        if (vapour == 0 && (vapourSeen || phase == kVapourPhase)) vapour = kTableMissing;
+        if (liquid == 0 && (liquidSeen || phase == kLiquidOnly)) liquid = kTableMissing;
+        if (vapour == 0 && (vapourSeen || phase == kVapourOnly)) vapour = kTableMissing;
         if (d > 1 && w_.SetStream(d - 1) == s) {
             PairMissingWithPrevious(liquid, w_.LiquidPointCount(d - 1));
             PairMissingWithPrevious(vapour, w_.VapourPointCount(d - 1));

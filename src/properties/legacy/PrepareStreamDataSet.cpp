@@ -19,6 +19,7 @@
 #include "stores/PhaseCodes.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
+#include "support/PhysicalConstants.hpp"
 
 namespace pf {
 
@@ -68,7 +69,6 @@ constexpr Real kLowestMolecularWeight = 1.0;
 //! A liquid given by tables alone, without a molecular weight [kg/kmol].
 constexpr Real kDefaultLiquidMolecularWeight = 100.001;
 //! Gas constant of the ideal-gas molecular weight [J/(kmol K)].
-constexpr Real kGasConstant = 8314.3;
 //! A reference flow further than this from 1 [kg/s] means the curve holds heat loads.
 constexpr Real kUnitFlowTolerance = 0.001;
 //! A curve falls when its last point is this much colder [K] or drier than its first.
@@ -98,10 +98,7 @@ constexpr Real kTableTemperatureStep_K = 0.01;
 constexpr Real kPhaseRecordTwoPhaseLow = 1.0e-6;
 constexpr Real kPhaseRecordTwoPhaseHigh = 0.999999;
 
-// Regions of a curve point.
-constexpr Int kLiquidRegion = 0;
-constexpr Int kVapourRegion = 1;
-constexpr Int kTwoPhaseRegion = 2;
+// A curve point in no region yet (the regions are the phase indicator's codes).
 constexpr Int kNoRegion = -1;
 
 constexpr const char* kNoText = "     ";
@@ -241,20 +238,20 @@ private:
         for (Int c = 1; c <= kComponents; ++c) {
             if (w_.PositionOfComponent(c, s_) == 0) continue;
             switch (w_.ComponentPhaseIndicator(c)) {
-                case kComponentLiquidOnly:
+                case kLiquidOnly:
                     ++liquidOnly;
                     lastLiquidOnly = c;
                     break;
-                case kComponentNonCondensing: ++nonCondensing; break;
-                case kComponentTwoPhase: ++twoPhase; break;
+                case kVapourOnly: ++nonCondensing; break;
+                case kTwoPhase: ++twoPhase; break;
                 default: break;
             }
         }
         if (liquidOnly == 0 && nonCondensing == 0 && twoPhase == 0) Message(kPropertyError, 10, s_, "COMP ");
         Int& phase = w_.SetPhaseIndicator(k_);
         const Int before = phase;
-        if (liquidOnly == 0 && twoPhase == 0 && nonCondensing > 0) phase = kVapourSet;
-        if (liquidOnly > 0 && twoPhase == 0 && nonCondensing == 0) phase = kLiquidSet;
+        if (liquidOnly == 0 && twoPhase == 0 && nonCondensing > 0) phase = kVapourOnly;
+        if (liquidOnly > 0 && twoPhase == 0 && nonCondensing == 0) phase = kLiquidOnly;
         if (phase != before) {
             const Int integers[] = {phase};
             Message(kPropertyWarning, 51, s_, kNoText, integers);
@@ -418,14 +415,14 @@ private:
     //! table's temperatures and specific heats, short tables subdivided.
     void CurveFromTable(IntArray1<kCurveSlots>& positions) {
         const Int phase = w_.SetPhaseIndicator(k_);
-        if (phase != kLiquidSet && phase != kVapourSet) return;
+        if (phase != kLiquidOnly && phase != kVapourOnly) return;
         std::array<Real, kTableRows> temperatures{}, specificHeats{};
-        const Int rows = Within(phase == kLiquidSet ? w_.LiquidPointCount(k_) : w_.VapourPointCount(k_), kTableRows);
+        const Int rows = Within(phase == kLiquidOnly ? w_.LiquidPointCount(k_) : w_.VapourPointCount(k_), kTableRows);
         for (Int r = 1; r <= rows; ++r) {
             const auto i = static_cast<std::size_t>(r - 1);
-            temperatures[i] = phase == kLiquidSet ? w_.LiquidTable(r, kTableTemperature, k_)
+            temperatures[i] = phase == kLiquidOnly ? w_.LiquidTable(r, kTableTemperature, k_)
                                                   : w_.VapourTable(r, kTableTemperature, k_);
-            specificHeats[i] = phase == kLiquidSet ? w_.LiquidTable(r, kTableSpecificHeat, k_)
+            specificHeats[i] = phase == kLiquidOnly ? w_.LiquidTable(r, kTableSpecificHeat, k_)
                                                    : w_.VapourTable(r, kTableSpecificHeat, k_);
         }
         std::array<Real, kCurveColumns * kCurveSlots> table{};
@@ -494,9 +491,9 @@ private:
         Int previous = kNoRegion;
         bool mixed = false;
         for (Int k = 1; k <= n; ++k) {
-            if (phase == kLiquidSet) {
+            if (phase == kLiquidOnly) {
                 x(k) = 0.0;
-            } else if (phase == kVapourSet) {
+            } else if (phase == kVapourOnly) {
                 x(k) = 1.0;
             } else if (!IsValueGiven(x(k)) && (thx == kPlainThxCode || thx >= kThxInterpolatedFrom) && k > 1 &&
                        k < n) {
@@ -506,10 +503,10 @@ private:
                     x(m) = x(k - 1) + (x(j) - x(k - 1)) * (h(m) - h(k - 1)) / (h(j) - h(k - 1));
             }
             const Real xq = x(k);
-            Int region = kTwoPhaseRegion;
+            Int region = kTwoPhase;
             const bool inner = k > 1 && k < n;
             if (xq < kSaturatedLiquid) {
-                region = kLiquidRegion;
+                region = kLiquidOnly;
             } else if (inner && xq < kBubbleSharpening && Sharpenable(k) && x(k - 1) < kSaturatedLiquid) {
                 const Real s1 = (xq - x(k - 1)) / (T(k) - T(k - 1));
                 const Real s2 = (x(k + 1) - xq) / (T(k + 1) - T(k));
@@ -518,11 +515,11 @@ private:
                     const Real slope = (h(k + 1) - h(k)) / (T(k + 1) - T(k));
                     MovePoint(k, -xq / s2, slope, xq);
                     x(k) = 0.0;
-                    region = kLiquidRegion;
+                    region = kLiquidOnly;
                 }
             }
             if (xq > 1.0 - kSaturatedLiquid) {
-                region = kVapourRegion;
+                region = kVapourOnly;
             } else if (inner && xq > 1.0 - kBubbleSharpening && Sharpenable(k) &&
                        x(k + 1) > 1.0 - kSaturatedLiquid) {
                 const Real s1 = (xq - x(k - 1)) / (T(k) - T(k - 1));
@@ -532,13 +529,13 @@ private:
                     const Real slope = (h(k) - h(k - 1)) / (T(k) - T(k - 1));
                     MovePoint(k, (1.0 - xq) / s1, slope, 1.0 - xq);
                     x(k) = 1.0;
-                    region = kVapourRegion;
+                    region = kVapourOnly;
                 }
             }
-            if (region != previous && region != kTwoPhaseRegion && k != 1) curve_.LevelDewIndex = k;
-            if (region != previous && curve_.LevelBubbleIndex == 0 && previous != kTwoPhaseRegion && k != 1)
+            if (region != previous && region != kTwoPhase && k != 1) curve_.LevelDewIndex = k;
+            if (region != previous && curve_.LevelBubbleIndex == 0 && previous != kTwoPhase && k != 1)
                 curve_.LevelBubbleIndex = k - 1;
-            if (region == kTwoPhaseRegion || (region != previous && k != 1)) mixed = true;
+            if (region == kTwoPhase || (region != previous && k != 1)) mixed = true;
             previous = region;
         }
         if (n == 1 && thx == kThxSinglePoint) {
@@ -569,17 +566,17 @@ private:
         for (Int r = 1; r <= kTableRows; ++r)
             for (Int c = 1; c <= kMolecularWeightColumns; ++c) w_.TableMolecularWeight(r, c, k_) = NotGivenReal;
         const Int phase = w_.SetPhaseIndicator(k_);
-        if (phase != kLiquidSet && phase != kVapourSet) return;
+        if (phase != kLiquidOnly && phase != kVapourOnly) return;
         RealArray1<kCurveSlots>& weights =
-            phase == kLiquidSet ? curve_.LiquidMolecularWeight : curve_.VapourMolecularWeight;
+            phase == kLiquidOnly ? curve_.LiquidMolecularWeight : curve_.VapourMolecularWeight;
         Real& M = w_.StreamMolecularWeight(s_);
         if (M <= kLowestMolecularWeight)
             for (Int i = 1; i <= n; ++i)
                 if (weights(i) > kLowestMolecularWeight) M = weights(i);
         if (M <= kLowestMolecularWeight) {
-            if (phase == kLiquidSet && k_ == w_.StreamLevelRange(kRangeLastVapourSet, s_))
+            if (phase == kLiquidOnly && k_ == w_.StreamLevelRange(kRangeLastVapourSet, s_))
                 M = kDefaultLiquidMolecularWeight;
-            if (phase == kVapourSet) M = IdealGasMolecularWeight();
+            if (phase == kVapourOnly) M = IdealGasMolecularWeight();
             if (M > kLowestMolecularWeight)
                 for (Int i = 1; i <= n; ++i) weights(i) = M;
         }

@@ -13,6 +13,7 @@
 #include "properties/reports/PropertyReportUnits.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "stores/services/UnitTables.hpp"
@@ -29,9 +30,6 @@ constexpr Int kPointsPerRecord = 6;
 constexpr Real kNoFlowTolerance = 1.0e-3;
 constexpr Int kHeatLoadEntry = 10;
 constexpr Int kMassFlowEntry = 11;
-constexpr Int kLiquidOnly = 0;
-constexpr Int kVapourOnly = 1;
-constexpr Int kTwoPhase = 2;
 constexpr Int kKaldorStored = -1;
 constexpr Int kDirectStored = -2;
 constexpr Int kKaldorSource = 8;

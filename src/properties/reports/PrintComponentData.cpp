@@ -15,6 +15,7 @@
 #include "properties/reports/PropertyReports.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
@@ -41,9 +42,6 @@ constexpr Int kQudabSource = 7;
 constexpr Int kPetroleumFraction = 9999;
 constexpr Int kStreamDataFromComponents = 3;
 
-// `PhaseIndicator`s of a component.
-constexpr Int kLiquidOnly = 0;
-constexpr Int kVapourOnly = 1;
 
 constexpr Int kLinesOfBlock = 12;
 constexpr Int kLinesOfEchoBlock = 13;

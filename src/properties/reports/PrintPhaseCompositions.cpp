@@ -12,6 +12,7 @@
 #include "properties/reports/PropertyReportUnits.hpp"
 #include "properties/reports/PropertyReports.hpp"
 #include "services/reports/WriteRecords.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
@@ -23,10 +24,6 @@ using Work = PropertyWorkArrays;
 
 //! Unit selectors: 0 nothing, 1 main unit only, 2 scratch unit only, other both.
 
-//! Phase states of the curve.
-constexpr Int kLiquidOnly = 0;
-constexpr Int kVapourOnly = 1;
-constexpr Int kCrossesTwoPhase = 2;
 
 //! A bubble or dew temperature at or below this [K] was not found.
 constexpr Real kNotFound_K = 1.0;
@@ -77,7 +74,7 @@ struct Curve {
     Int id = 0;
     Real Tb = 0.0;
     Real Td = 0.0;
-    Int state = kCrossesTwoPhase;
+    Int state = kTwoPhase;
     bool bubbleLine = false;  //!< a separate bubble line
     bool dewLine = false;     //!< a separate dew line
     Int linesPerPoint = 1;
@@ -226,7 +223,7 @@ void WriteLiquidPart(PropertyPrintContext& context, const Curve& c, const Layout
     WriteRecords(unit, "(/'  *** MASS(A) / MOLE(B) PERCENTAGES IN LIQUID PHASE',' AT GIVEN TEMPERATURES',A/)",
                  {c.temperatureText});
     WriteCaptions(unit, c, l);
-    if (c.state == kCrossesTwoPhase && c.bubbleLine)
+    if (c.state == kTwoPhase && c.bubbleLine)
         WriteRow(unit, l.fullLine, {u.Temperature(c.Tb)}, Pairs(c, Overall(c)));
     const Int lastRow = c.id > 0 ? c.id : c.n;
     for (Int i = 1; i <= lastRow; ++i) {

@@ -196,7 +196,7 @@ std::vector<std::string> HeaderLines(const Work& w, const SetReport& r) {
                         FormatField("F7.2", u.Temperature(w.DataSetTemperatureLimits(2, k))));
     const Work::MassTransferData& m = w.MassTransfer(k);
     // The diffusion flag is the set's mass-transfer data code.
-    if (w.SetPhaseIndicator(k) == kTwoPhaseSet && m.TransferDataCode > 0)
+    if (w.SetPhaseIndicator(k) == kTwoPhase && m.TransferDataCode > 0)
         lines.push_back(std::string(u.column == 2 ? "  Diffusion Coeff.(ft2/h)" : "  Diffusion Coeff.(m2/s) ") +
                         FormatField("E11.4", u.Value(m.DiffusionCoefficient, kReportDiffusionCoefficient)) +
                         kSeparator + "Dif.Coeff.Temperature (" + letter + ") " +
@@ -387,8 +387,8 @@ void WriteReport(PropertyPrintContext& context, const SetReport& r, Int unit, bo
     const Int points = w.Curves(k).LevelPointCount;
     if (points > 0 || w.ThxCode(k) != kPlainThxCode) {
         if (main) AdvancePropertyPage(context, points + kLinesAroundTable);
-        WriteAll(unit, ThxLines(w, r, main && w.SetPhaseIndicator(k) == kTwoPhaseSet));
-        if (w.PressureDependenceCode(k) == kPressureLevelsMoved && w.SetPhaseIndicator(k) == kTwoPhaseSet) {
+        WriteAll(unit, ThxLines(w, r, main && w.SetPhaseIndicator(k) == kTwoPhase));
+        if (w.PressureDependenceCode(k) == kPressureLevelsMoved && w.SetPhaseIndicator(k) == kTwoPhase) {
             if (main) AdvancePropertyPage(context, kLinesOfDerivatives);
             WriteAll(unit, DerivativeLines(w, r));
         }

@@ -14,6 +14,7 @@
 #include "properties/reports/StreamDataSetEcho.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "support/Types.hpp"
@@ -53,7 +54,7 @@ constexpr Real kVeryViscousLiquid_Pas = 1000.0;
 constexpr Real kLeastSurfaceTension_Npm = 1.0e-6;
 
 constexpr Int kPointsPerCardLine = 6;
-constexpr Int kMostCardPoints = 24;
+constexpr Int kMostCardPoints = kCurvePointCapacity;
 constexpr Int kCardFieldWidth = 10;
 constexpr Int kHeadingLines = 4;  //!< empty line, title, column headings, unit line
 

@@ -148,7 +148,7 @@ void EvaluateLocalStreamState(Int stream, Int endMode, Int stateMode, Int /*rese
     StreamRealAnswers unused{};
     QueryStreamComposition(kQueryPhaseIndicator, Work::Streams, 0, codes, unused);
     state(lss::VapourHeatCapacityQualitySlope) = NotGivenReal;
-    if (codes(s) == kTwoPhaseSet)
+    if (codes(s) == kTwoPhase)
         state(lss::VapourHeatCapacityQualitySlope) =
             vapourFifth * state(lss::TemperatureEnthalpySlope) * state(lss::EnthalpyQualitySlope);
     state(lss::ItemsFilled) = lss::kLevelItemsFilled;

@@ -21,8 +21,8 @@ constexpr Real kDensityStep_K = 1.0;
 
 void ExtractPhasePropertySummary(Int phase, const LocalStreamState& state, PhasePropertySummary& out, Int stream) {
     if (stream < 1) {
-        const bool liquid = phase == kSummaryLiquid;
-        if (liquid || phase == kSummaryVapour) {
+        const bool liquid = phase == kLiquidPhase;
+        if (liquid || phase == kVapourPhase) {
             out(summary::Temperature) = state(lss::Temperature);
             out(summary::Density) = state(liquid ? lss::LiquidDensity : lss::VapourDensity);
             out(summary::SpecificHeat) = state(liquid ? lss::LiquidSpecificHeat : lss::VapourSpecificHeat);

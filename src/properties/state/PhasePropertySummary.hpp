@@ -4,6 +4,8 @@
 // matrix averaged between two groups of components.
 
 #include "properties/state/LocalStreamState.hpp"
+#include "stores/Capacities.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -25,10 +27,6 @@ inline constexpr Int DensityChangePerKelvin = 9;
 inline constexpr Int RegionCode = 10;
 }  // namespace summary
 
-//! Phases of the summary.
-inline constexpr Int kSummaryLiquid = 1;
-inline constexpr Int kSummaryVapour = 2;
-
 //! The summary of `phase` (1 liquid, 2 vapour; another phase writes only the
 //! Prandtl number and element 10). stream 0 copies the state's items; a
 //! stream 1..20 evaluates its properties afresh at the state's pressure and
@@ -40,7 +38,7 @@ void ExtractPhasePropertySummary(Int phase, const LocalStreamState& state, Phase
                                  Int stream = 0);
 
 //! The composition components of a pair matrix (its leading dimension).
-inline constexpr Int kPairMatrixComponents = 50;
+inline constexpr Int kPairMatrixComponents = kCompositionComponentCapacity;
 using GroupPairMatrix = RealArray2<2, 2>;
 
 //! R(g, h): the mean of M(i, j) over the pairs of components i of group g and

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "properties/state/StreamComposition.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyPackageModes.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
@@ -28,8 +29,6 @@ constexpr Int kCarbonDioxideCode = 13;
 //! arrays; the stored path divides above the second).
 constexpr Real kLeastNonCondensingFraction = 1.0e-6;
 constexpr Real kLeastStoredNonCondensingFraction = 1.0e-10;
-//! A stored component that stays in the vapour.
-constexpr Int kStoredNonCondensing = 1;
 //! Band [K] added on each side of the temperatures of the coverage code.
 constexpr Real kCoverageBand_K = 0.01;
 //! Input sets and the curve codes from this one on change the sign of the
@@ -162,7 +161,7 @@ Real StoredAnswer(Int mode, Int s, Int nc) {
     case kQueryNonCondensingFraction:
     case -kQueryNonCondensingFraction:
         for (Int c = 1; c <= count; ++c)
-            if (d.ComponentPhaseClass(c, s) == kStoredNonCondensing)
+            if (d.ComponentPhaseClass(c, s) == kNonCondensingComponent)
                 sum += mass ? d.StreamMassFractions(c, s) : d.StreamMoleFractions(c, s);
         return sum;
     case kQueryWaterFraction:
@@ -174,7 +173,7 @@ Real StoredAnswer(Int mode, Int s, Int nc) {
     case kQueryNonCondensingMolecularWeight: {
         Real weight = 0.0;
         for (Int c = 1; c <= count; ++c) {
-            if (d.ComponentPhaseClass(c, s) != kStoredNonCondensing) continue;
+            if (d.ComponentPhaseClass(c, s) != kNonCondensingComponent) continue;
             sum += d.StreamMoleFractions(c, s);
             weight += d.StreamMoleFractions(c, s) * d.ComponentMolecularWeight(c, s);
         }
@@ -183,7 +182,7 @@ Real StoredAnswer(Int mode, Int s, Int nc) {
     case kQueryVapourCheckPair: {
         const Int k = d.StreamFirstDataSet(s);
         if (k < 1 || k > Input::DataSetCapacity) return 0.0;
-        if (d.DataSetPhaseIndicator(k) == kVapourSet) return kNoLiquid;
+        if (d.DataSetPhaseIndicator(k) == kVapourOnly) return kNoLiquid;
         return d.SecondLiquidPresent(k) == 0 ? kOneLiquid : kTwoLiquids;
     }
     case kQueryVapourCheckValue:

@@ -12,6 +12,7 @@
 // these routines logs a message or counts in a run status, except the report
 // of the two-liquid viscosity warnings; missing data come back as a status.
 
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
@@ -19,12 +20,6 @@
 
 namespace pf {
 
-//! Phases asked of `EvaluateStreamProperties`; any other code reads as the
-//! effective liquid.
-inline constexpr Int kPhaseEffectiveLiquid = 1;  //!< the first liquid, mixed with a second one where it forms
-inline constexpr Int kPhaseVapour = 2;
-inline constexpr Int kPhaseFirstLiquid = 3;      //!< the first liquid alone
-inline constexpr Int kPhaseSecondLiquid = 4;     //!< the second liquid where it forms, else the first
 //! The liquid range of `LocatePressureLevels` without checking for tables.
 inline constexpr Int kLevelsLiquidUnchecked = 4;
 

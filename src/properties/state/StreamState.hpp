@@ -27,6 +27,7 @@
 // A stream without data sets leaves T, h, x, the slopes and the region as
 // passed, with status 0. No routine here logs a message or writes a store.
 
+#include "stores/PhaseCodes.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -41,13 +42,6 @@ inline constexpr Int kStateGivenEnthalpy = 2;
 inline constexpr Int kStateGivenQuality = 3;
 inline constexpr Int kStateAtBubblePoint = 4;
 inline constexpr Int kStateAtDewPoint = 5;
-
-//! Region code of a state, as in a flow state.
-inline constexpr Int kRegionSubcooledLiquid = 1;   //!< x below 1e-5
-inline constexpr Int kRegionSaturatedLiquid = 2;   //!< the bubble point
-inline constexpr Int kRegionTwoPhase = 3;
-inline constexpr Int kRegionSaturatedVapour = 4;   //!< the dew point
-inline constexpr Int kRegionSuperheatedVapour = 5; //!< x above 0.99999
 
 //! Statuses of a state evaluation.
 inline constexpr Int kStateValid = 0;

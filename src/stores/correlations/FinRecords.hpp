@@ -4,6 +4,7 @@
 // frequencies in fins per m, perimeters per unit width dimensionless, areas per
 // unit width in m.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -38,7 +39,7 @@ struct FinRecord {
 };
 
 struct FinRecords {
-    static constexpr Int Slots = 20;
+    static constexpr Int Slots = kFinSlotCapacity;
     Array1<FinRecord, Slots> records{};
 };
 

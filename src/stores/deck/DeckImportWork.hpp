@@ -7,13 +7,14 @@
 // Every value is cleared at the start of every import (`ResetDeckImportWork`),
 // so that no import depends on the deck imported before it.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
 
 struct ImportStreamWork {
-    static constexpr Int StreamCount = 20;
+    static constexpr Int StreamCount = kStreamCapacity;
     static constexpr Int SectionCapacity = 11;
     static constexpr Int PassLengthCount = 11;
 

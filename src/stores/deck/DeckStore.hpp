@@ -10,6 +10,7 @@
 // The store keeps its contents from one run of a deck to the next: a change run
 // amends the previous run's values in place.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
@@ -20,7 +21,7 @@ struct DeckStore {
     static constexpr Int ItemsPerRow = 6;
     static constexpr Int HeadingCount = 78;
     static constexpr Int HeadingLength = 72;
-    static constexpr Int StreamCount = 20;  //!< sub-blocks of line 131 (streams)
+    static constexpr Int StreamCount = kStreamCapacity;  //!< sub-blocks of line 131 (streams)
     static constexpr Int BlockCount = 20;   //!< PROC and FINS blocks
     static constexpr Int TextLineCount = 3;
     static constexpr Int OptionRows = 9;

@@ -8,6 +8,7 @@
 // Tables are indexed from 1, the first index running fastest; a row holds six
 // reals, item index fastest.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
@@ -16,21 +17,21 @@ namespace pf {
 
 struct PropertyInputStore {
     static constexpr Int ItemsPerRow = 6;
-    static constexpr Int ComponentSetCapacity = 20;
-    static constexpr Int StreamSetCapacity = 40;
+    static constexpr Int ComponentSetCapacity = kComponentSetCapacity;
+    static constexpr Int StreamSetCapacity = kDataSetCapacity;
     static constexpr Int ComponentRows = 59;
     //! The row of a component set that holds its line 403 (the constants).
     static constexpr Int ComponentLine403Row = 21;
     static constexpr Int StreamRows = 75;
     static constexpr Int InteractionCapacity = 10;
     static constexpr Int ColumnCount = 49;  //!< lines 301 to 349
-    static constexpr Int PointCount = 24;
+    static constexpr Int PointCount = kCurvePointCapacity;
     static constexpr Int Line350Capacity = 20;
     static constexpr Int Line350RowSlots = 50;
     static constexpr Int Line350RowLength = 12;
-    static constexpr Int CompositionComponents = 50;
+    static constexpr Int CompositionComponents = kCompositionComponentCapacity;
     static constexpr Int Phases = 3;
-    static constexpr Int ExchangeStreams = 20;
+    static constexpr Int ExchangeStreams = kStreamCapacity;
 
     // -- headers, names and units ------------------------------------------
     //! Row 1 (the first line 402) of each component data set, copied on request.

@@ -31,6 +31,7 @@
 
 #include <atomic>
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
@@ -98,7 +99,7 @@ struct TextItems {
 
 struct ExchangeArea {
     static constexpr Int PatternLines = 8;
-    static constexpr Int StreamCount = 20;
+    static constexpr Int StreamCount = kStreamCapacity;
     static constexpr Int FinCount = 20;
     static constexpr Int HostPathCount = 8;
     static constexpr Int RunControlWords = 10;

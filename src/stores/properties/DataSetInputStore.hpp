@@ -7,16 +7,12 @@
 // Tables are indexed from 1, the first index running fastest. Integers reset to
 // 0, reals to NotGivenReal.
 
+#include "stores/Capacities.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
-
-//! Phase codes of a data set (its phase code here, its phase indicator in the
-//! property work arrays): what its tables hold.
-inline constexpr Int kLiquidSet = 0;    //!< liquid only
-inline constexpr Int kVapourSet = 1;    //!< vapour only
-inline constexpr Int kTwoPhaseSet = 2;  //!< liquid and vapour
 
 //! Columns of a `PhasePropertyTable` (the liquid, vapour and second-liquid
 //! tables, here and in the property work arrays): temperature [K], density,
@@ -30,12 +26,12 @@ inline constexpr Int kTableConductivity = 5;
 inline constexpr Int kTableSurfaceTension = 6;
 
 struct DataSetInputStore {
-    static constexpr Int DataSetCapacity = 40;
-    static constexpr Int StreamCount = 20;
-    static constexpr Int ComponentCount = 50;
-    static constexpr Int ComponentSetCapacity = 20;
-    static constexpr Int CurveSlots = 26;  //!< 24 input points and two inserted boundary points
-    static constexpr Int PointCount = 24;
+    static constexpr Int DataSetCapacity = kDataSetCapacity;
+    static constexpr Int StreamCount = kStreamCapacity;
+    static constexpr Int ComponentCount = kCompositionComponentCapacity;
+    static constexpr Int ComponentSetCapacity = kComponentSetCapacity;
+    static constexpr Int CurveSlots = kCurveSlotCapacity;  //!< 24 input points and two inserted boundary points
+    static constexpr Int PointCount = kCurvePointCapacity;
     static constexpr Int Phases = 3;       //!< 1 liquid, 2 vapour, 3 second liquid
     static constexpr Int PhaseProperties = 6;
     static constexpr Int ComponentValues = 12;
@@ -51,7 +47,7 @@ struct DataSetInputStore {
     RealArray1<DataSetCapacity> DataSetPressure{FillWith, NotGivenReal};
     //! Phase indicator of the stream's first set, on every set of the stream.
     IntArray1<DataSetCapacity> DataSetPhaseIndicator{};
-    //! kLiquidSet, kVapourSet or kTwoPhaseSet.
+    //! kLiquidOnly, kVapourOnly or kTwoPhase.
     IntArray1<DataSetCapacity> DataSetPhaseCode{};
     //! Curve points kept; 0 no usable curve.
     IntArray1<DataSetCapacity> DataSetPointCount{};

@@ -6,6 +6,7 @@
 //
 // Tables are indexed from 1, the first index running fastest.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -13,13 +14,13 @@ namespace pf {
 
 struct PropertyInputTables {
     static constexpr Int DataBlockCapacity = 40;  //!< one block per stream data set
-    static constexpr Int StreamCount = 20;
+    static constexpr Int StreamCount = kStreamCapacity;
     static constexpr Int HeaderValues = 26;
     static constexpr Int PropertyColumns = 40;
-    static constexpr Int PointCount = 24;
+    static constexpr Int PointCount = kCurvePointCapacity;
     static constexpr Int ComponentValues = 12;
-    static constexpr Int ComponentCount = 50;
-    static constexpr Int ComponentSetCapacity = 20;
+    static constexpr Int ComponentCount = kCompositionComponentCapacity;
+    static constexpr Int ComponentSetCapacity = kComponentSetCapacity;
     static constexpr Int CompositionColumns = 150;  //!< 3 phases x 50 components
 
     //! (value, block): values 1-6 line 302 items 1-6 (value 1 the stream number

@@ -12,6 +12,7 @@
 // point), q a table point (1-24). Integers reset to 0, reals to NotGivenReal.
 // Units are SI: K, Pa, J/kg, kg/kmol; compositions are mole fractions.
 
+#include "stores/Capacities.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -55,12 +56,12 @@ inline constexpr Int kRangeFirstVapourSet = 5;
 inline constexpr Int kRangeLastVapourSet = 6;
 
 struct PropertyWorkArrays {
-    static constexpr Int Components = 20;
-    static constexpr Int Streams = 20;
-    static constexpr Int DataSets = 40;
-    static constexpr Int CurveSlots = 26;
-    static constexpr Int TablePoints = 24;
-    static constexpr Int WorkingPoints = 24;
+    static constexpr Int Components = kComponentSetCapacity;
+    static constexpr Int Streams = kStreamCapacity;
+    static constexpr Int DataSets = kDataSetCapacity;
+    static constexpr Int CurveSlots = kCurveSlotCapacity;
+    static constexpr Int TablePoints = kCurvePointCapacity;
+    static constexpr Int WorkingPoints = kCurvePointCapacity;
     static constexpr Int ComponentTableRows = 12;
     static constexpr Int SaturationColumns = 9;
     static constexpr Int IdealGasColumns = 5;

@@ -11,6 +11,7 @@
 // word with its meaning; code reaches a word by its name, never by a bare
 // number. A word nobody reads yet has no name.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -27,13 +28,13 @@ struct LayerElementListTables {
 };
 
 struct ArrayModel {
-    static constexpr Int MaxStreams = 20;
+    static constexpr Int MaxStreams = kStreamCapacity;
     static constexpr Int MaxLayerTypes = 21;
     static constexpr Int MaxSides = 50;
     static constexpr Int MaxHeaders = 50;
-    static constexpr Int MaxFinSlots = 20;
+    static constexpr Int MaxFinSlots = kFinSlotCapacity;
     static constexpr Int MaxAxialPoints = 2001;
-    static constexpr Int MaxCompositePoints = 201;
+    static constexpr Int MaxCompositePoints = kCompositePointCapacity;
 
     // Labelled arrays.
     RealArray1<50> Aoption{FillWith, NotGivenReal};                  //!< run options (reals)

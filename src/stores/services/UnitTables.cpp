@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "support/PhysicalConstants.hpp"
+
 namespace pf {
 
 UnitTables unitTables;
@@ -23,17 +25,17 @@ struct UnitRow {
 // because their usual printed forms (0.55555555, 255.37222, 1.16301, 1.48817)
 // are wrong in the last digit.
 constexpr Real kFahrenheitFactor = 5.0 / 9.0;
-constexpr Real kFahrenheitOffset = 273.15 - 32.0 * 5.0 / 9.0;  // 255.372222... K at 0 degF
+constexpr Real kFahrenheitOffset = kZeroCelsius_K - 32.0 * 5.0 / 9.0;  // 255.372222... K at 0 degF
 constexpr Real kKcalPerHour = 4186.8 / 3600.0;                 // 1.163 W
 constexpr Real kPoundPerFootSecond2 = 0.45359237 / 0.3048;     // 1.488164 kg/(m s2)
 // The pound per cubic foot and the pound-force per square inch from the same
 // definitions (16.01846 kg/m3 and 6894.757 Pa), not their rounded forms.
 constexpr Real kPoundPerCubicFoot = 0.45359237 / (0.3048 * 0.3048 * 0.3048);
-constexpr Real kPoundForcePerSquareInch = 0.45359237 * 9.80665 / (0.0254 * 0.0254);
+constexpr Real kPoundForcePerSquareInch = 0.45359237 * kStandardGravity / (0.0254 * 0.0254);
 
 constexpr UnitRow kUnitRows[] = {
     {1, "temperature factor", {1.0, kFahrenheitFactor, 1.0}, {"     deg C", "     deg F", "     deg C"}},
-    {2, "temperature offset; difference labels", {273.15, kFahrenheitOffset, 273.15},
+    {2, "temperature offset; difference labels", {kZeroCelsius_K, kFahrenheitOffset, kZeroCelsius_K},
      {"     deg C", "     deg F", "     deg K"}},
     {3, "density", {1.0, kPoundPerCubicFoot, 1.0}, {"     kg/m3", "    lb/ft3", "     kg/m3"}},
     {4, "specific heat", {1000.0, 4186.8, 4186.8}, {"   kJ/kg K", "  Btu/lb F", " kCal/kg K"}},

@@ -64,13 +64,13 @@ TEST_F(CompleteComponentConstantsTest, NonCondensingDefaultsAndCriticalDensity) 
     // Nothing given: helium's critical point, omega 0, Vc = 0.293 R Tc / Pc;
     // the saturation table of a gas is not sorted.
     w_.ComponentDataSource(1) = kInputSource;
-    w_.ComponentPhaseIndicator(1) = kComponentNonCondensing;
+    w_.ComponentPhaseIndicator(1) = kVapourOnly;
     w_.SaturationTable(1, kSaturationTemperature, 1) = 400.0;
     w_.SaturationTable(2, kSaturationTemperature, 1) = 300.0;
     w_.SaturationPointCount(1) = 2;
     // A critical density of 300 kg/m3 at M 30: 0.1 m3/kmol.
     w_.ComponentDataSource(2) = kInputSource;
-    w_.ComponentPhaseIndicator(2) = kComponentNonCondensing;
+    w_.ComponentPhaseIndicator(2) = kVapourOnly;
     w_.ComponentMolecularWeight(2) = 30.0;
     w_.ComponentCriticalVolume(2) = 300.0;
     Run();
@@ -95,7 +95,7 @@ TEST_F(CompleteComponentConstantsTest, OnlyTheLoadedComponentSetsAndNeverBeyondT
         propertyInputStore().ComponentSetTotal = c.total;
         for (Int set : {1, 2}) {
             w_.ComponentDataSource(set) = kInputSource;
-            w_.ComponentPhaseIndicator(set) = kComponentNonCondensing;
+            w_.ComponentPhaseIndicator(set) = kVapourOnly;
         }
         Run();
         EXPECT_DOUBLE_EQ(w_.ComponentCriticalTemperature(1), 5.19) << c.label;
@@ -177,7 +177,7 @@ TEST_F(CompleteComponentConstantsTest, OneRowEstimatesTheCriticalPointFromTheLat
     // is 372.776 K, Tc = 1.6 Tb = 596.44 K, and Pc = 1.369e7 Pa is reset
     // to 1e7 Pa with WARNING P12.
     w_.ComponentDataSource(kSet) = kInputSource;
-    w_.ComponentPhaseIndicator(kSet) = kComponentTwoPhase;
+    w_.ComponentPhaseIndicator(kSet) = kTwoPhase;
     w_.ComponentMolecularWeight(kSet) = 18.015;
     w_.ComponentAcentricFactor(kSet) = 0.344;
     w_.ComponentCriticalVolume(kSet) = 0.056;
@@ -211,7 +211,7 @@ TEST_F(CompleteComponentConstantsTest, EstimatedCriticalTemperatureIsClampedTo10
         ResetStore(propertyWorkArrays());
         ClearMessageLog(status_);
         w_.ComponentDataSource(kSet) = kSourceBuiltinIndex;  // no slope correction
-        w_.ComponentPhaseIndicator(kSet) = kComponentTwoPhase;
+        w_.ComponentPhaseIndicator(kSet) = kTwoPhase;
         w_.ComponentMolecularWeight(kSet) = 50.0;
         w_.ComponentCriticalPressure(kSet) = c.Pc;
         w_.ComponentAcentricFactor(kSet) = 0.2;
@@ -239,7 +239,7 @@ TEST_F(CompleteComponentConstantsTest, LiquidOnlyComponentsByDataSource) {
                           Case{"DAPS bank", kSourceDapsBank, true}, Case{"DAPS special", kSourceDapsBankAlso, true}}) {
         ResetStore(propertyWorkArrays());
         w_.ComponentDataSource(kSet) = c.source;
-        w_.ComponentPhaseIndicator(kSet) = kComponentLiquidOnly;
+        w_.ComponentPhaseIndicator(kSet) = kLiquidOnly;
         const Real T[3] = {300.0, 320.0, 350.0};
         const Real cp[3] = {2000.0, 2100.0, 2300.0};
         for (Int r = 1; r <= 3; ++r) {

@@ -39,7 +39,7 @@ protected:
     void SetUp() override { propertyWorkArrays() = PropertyWorkArrays{}; }
     void TearDown() override { propertyWorkArrays() = PropertyWorkArrays{}; }
 
-    static void Give(const Constants& k, Int phase = kComponentTwoPhase) {
+    static void Give(const Constants& k, Int phase = kTwoPhase) {
         PropertyWorkArrays& w = propertyWorkArrays();
         w.ComponentPhaseIndicator(kComponent) = phase;
         w.ComponentCriticalTemperature(kComponent) = k.Tc_K;
@@ -52,7 +52,7 @@ protected:
         w.VapourPressureCoefficients(kComponent, 4) = k.D;
     }
     //! A saturation table of (T [K], p [Pa]) rows, and the critical point.
-    static void GiveTable(std::initializer_list<std::pair<Real, Real>> rows, Int phase = kComponentTwoPhase,
+    static void GiveTable(std::initializer_list<std::pair<Real, Real>> rows, Int phase = kTwoPhase,
                           Real Tc_K = 600.0, Real Pc_Pa = 1.0e7) {
         PropertyWorkArrays& w = propertyWorkArrays();
         w.ComponentPhaseIndicator(kComponent) = phase;
@@ -150,10 +150,10 @@ TEST_F(VapourPressureTest, ComponentsWithoutSaturationGetTheMarkers) {
     const Constants noLowerLimit{647.3, 22.12e6, NotGivenReal, NotGivenReal, -7.76451, 1.45838, -2.77580, -1.23303};
     const Constants lowerAtTc{647.3, 22.12e6, 647.3, std::log(22.12e6), -7.76451, 1.45838, -2.77580, -1.23303};
     const Case cases[] = {
-        {"non-condensing with an equation", kComponentNonCondensing, 0, kWater, true},
-        {"two-phase, no A and no rows", kComponentTwoPhase, 0, {}, false},
-        {"two-phase, no lower limit and no rows", kComponentTwoPhase, 0, noLowerLimit, true},
-        {"two-phase, lower limit at Tc and no rows", kComponentTwoPhase, 0, lowerAtTc, true},
+        {"non-condensing with an equation", kVapourOnly, 0, kWater, true},
+        {"two-phase, no A and no rows", kTwoPhase, 0, {}, false},
+        {"two-phase, no lower limit and no rows", kTwoPhase, 0, noLowerLimit, true},
+        {"two-phase, lower limit at Tc and no rows", kTwoPhase, 0, lowerAtTc, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -242,11 +242,11 @@ TEST_F(VapourPressureTest, EqualTemperaturesInTheTableGiveTheRowNotADivisionByZe
 // A liquid-only component boils only when asked as a liquid (mode -1), and
 // only from a table of two rows or more.
 TEST_F(VapourPressureTest, LiquidOnlyComponentBoilsFromItsTableInModeMinusOneOnly) {
-    GiveTable({{340.0, 5.0e4}, {350.0, 8.0e4}}, kComponentLiquidOnly);
+    GiveTable({{340.0, 5.0e4}, {350.0, 8.0e4}}, kLiquidOnly);
     EXPECT_NEAR(Temperature(8.0e4, kModeMinus1), 350.0, 1e-9);
     EXPECT_EQ(Temperature(8.0e4, kMode1), kNoSaturationTemperature_K);
     EXPECT_EQ(Pressure(345.0), kNoVapourPressure_Pa);
-    GiveTable({{340.0, 5.0e4}}, kComponentLiquidOnly);
+    GiveTable({{340.0, 5.0e4}}, kLiquidOnly);
     EXPECT_EQ(Temperature(5.0e4, kModeMinus1), kNoSaturationTemperature_K);
 }
 

@@ -95,10 +95,10 @@ TEST_F(PureComponentTest, VapourDensityWithAndWithoutTheRealGasDepartures) {
 TEST_F(PureComponentTest, PhaseIndicatorOverridesTheMode) {
     // Always liquid: even above the critical temperature, a vapour request
     // gives the table's liquid; non-condensing: the ideal gas at the given p.
-    w_.ComponentPhaseIndicator(kWater) = kComponentLiquidOnly;
+    w_.ComponentPhaseIndicator(kWater) = kLiquidOnly;
     const Props liquid = Evaluate(700.0, 1.0e5, kPureVapour);
     EXPECT_GT(liquid.rho, 300.0);
-    w_.ComponentPhaseIndicator(kWater) = kComponentNonCondensing;
+    w_.ComponentPhaseIndicator(kWater) = kVapourOnly;
     for (Int mode : {kPureSaturatedLiquid, kPureSaturatedVapour, kPureLiquid, kPureVapour}) {
         const Props gas = Evaluate(350.0, 2.0e5, mode);
         EXPECT_DOUBLE_EQ(gas.rho, kWaterM * 2.0e5 / (8314.2 * 350.0)) << mode;

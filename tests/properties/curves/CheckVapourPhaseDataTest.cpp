@@ -11,6 +11,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
+#include "support/PhysicalConstants.hpp"
 #include "tests/common/StreamStateFixtures.hpp"
 #include "tests/properties/LoggedMessages.hpp"
 
@@ -22,7 +23,7 @@ using Work = PropertyWorkArrays;
 
 constexpr Int kP21 = 816;
 constexpr Int kP22 = 817;
-constexpr Real R = kVapourCheckGasConstant;
+constexpr Real R = kGasConstant;
 
 //! A two-phase set as the vapour check reads it: the curve at one pressure,
 //! the bubble and dew points, and a vapour table of constant specific heat

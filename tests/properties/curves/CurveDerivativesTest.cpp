@@ -80,7 +80,7 @@ TEST_F(CurveDerivativesTest, WaterAtOneAtmosphereHasItsLatentHeatAndEndHeatCapac
 
 TEST_F(CurveDerivativesTest, SinglePhaseSetTakesItsOwnPhaseAtBothEnds) {
     StoreCurveSet(1, 1, 1.0e5, {GlidePoint(300.0, 1.0), GlidePoint(320.0, 1.0)}, 0, 0);
-    propertyWorkArrays().SetPhaseIndicator(1) = kVapourSet;
+    propertyWorkArrays().SetPhaseIndicator(1) = kVapourOnly;
     Derive(1);
     const auto& d = Derivatives(1);
     EXPECT_EQ(d.FirstPointSpecificHeat, fixtures::kCurveVapourCp);

@@ -106,23 +106,23 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"BothNamedUnchanged", kTwoPhaseSet, 10, 3, 8, 10, 3, 8, 10, 3, 8, InputT(3), InputT(8)},
-    {"LiquidSetUntouched", kLiquidSet, 10, 0, 0, 11, 1, 11, 10, 0, 0, 0.0, 0.0},
-    {"BubbleFromCurveStart", kTwoPhaseSet, 10, 0, 9, 11, 1, 10, 11, 1, 10, CurveT(1), InputT(9)},
-    {"BubbleAndDewFromCurveEnds", kTwoPhaseSet, 10, 0, 0, 12, 1, 12, 12, 1, 12, CurveT(1), CurveT(12)},
+    {"BothNamedUnchanged", kTwoPhase, 10, 3, 8, 10, 3, 8, 10, 3, 8, InputT(3), InputT(8)},
+    {"LiquidSetUntouched", kLiquidOnly, 10, 0, 0, 11, 1, 11, 10, 0, 0, 0.0, 0.0},
+    {"BubbleFromCurveStart", kTwoPhase, 10, 0, 9, 11, 1, 10, 11, 1, 10, CurveT(1), InputT(9)},
+    {"BubbleAndDewFromCurveEnds", kTwoPhase, 10, 0, 0, 12, 1, 12, 12, 1, 12, CurveT(1), CurveT(12)},
     // The curve's bubble point is not its first point: its own values, not a
     // copy of the first input point.
-    {"BubbleFromCurveInterior", kTwoPhaseSet, 10, 0, 8, 10, 3, 8, 11, 1, 9, CurveT(3), InputT(8)},
+    {"BubbleFromCurveInterior", kTwoPhase, 10, 0, 8, 10, 3, 8, 11, 1, 9, CurveT(3), InputT(8)},
     // The curve's dew point is not at the new slot: its own values all the same.
-    {"DewFromCurveInterior", kTwoPhaseSet, 10, 2, 0, 10, 2, 9, 11, 2, 11, InputT(2), CurveT(9)},
+    {"DewFromCurveInterior", kTwoPhase, 10, 2, 0, 10, 2, 9, 11, 2, 11, InputT(2), CurveT(9)},
     // A curve without the point adds none: no counted point holding nothing.
-    {"CurveWithoutDew", kTwoPhaseSet, 10, 2, 0, 10, 2, 0, 10, 2, 0, InputT(2), 0.0},
-    {"CurveWithoutBubble", kTwoPhaseSet, 10, 0, 8, 10, 0, 8, 10, 0, 8, 0.0, InputT(8)},
+    {"CurveWithoutDew", kTwoPhase, 10, 2, 0, 10, 2, 0, 10, 2, 0, InputT(2), 0.0},
+    {"CurveWithoutBubble", kTwoPhase, 10, 0, 8, 10, 0, 8, 10, 0, 8, 0.0, InputT(8)},
     // No free slot: the insertion and the appended point are refused.
-    {"FullSetRefused", kTwoPhaseSet, 26, 0, 0, 26, 1, 26, 26, 0, 0, 0.0, 0.0},
-    {"LastSlotTakesBubbleOnly", kTwoPhaseSet, 25, 0, 0, 26, 1, 26, 26, 1, 0, CurveT(1), 0.0},
+    {"FullSetRefused", kTwoPhase, 26, 0, 0, 26, 1, 26, 26, 0, 0, 0.0, 0.0},
+    {"LastSlotTakesBubbleOnly", kTwoPhase, 25, 0, 0, 26, 1, 26, 26, 1, 0, CurveT(1), 0.0},
     // A component-based set holds no input points: its one point is named both ways.
-    {"ComponentSetWithoutPoints", kTwoPhaseSet, 0, 0, 0, 12, 1, 12, 1, 1, 1, CurveT(12), CurveT(12)},
+    {"ComponentSetWithoutPoints", kTwoPhase, 0, 0, 0, 12, 1, 12, 1, 1, 1, CurveT(12), CurveT(12)},
 };
 
 struct WriteBackCases : WriteBack, ::testing::WithParamInterface<Case> {};
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Sets, WriteBackCases, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WriteBack, InsertedBubblePointMovesEveryPointColumn) {
-    StoreSet(kTwoPhaseSet, 10, 0, 9, 11, 1, 10);
+    StoreSet(kTwoPhase, 10, 0, 9, 11, 1, 10);
     const DataSetInputStore before = dataSetInputStore();
     WriteBackAll();
     const DataSetInputStore& d = dataSetInputStore();
@@ -191,7 +191,7 @@ TEST_F(WriteBack, InsertedBubblePointMovesEveryPointColumn) {
 }
 
 TEST_F(WriteBack, FullSetIsLeftAsItWas) {
-    StoreSet(kTwoPhaseSet, 26, 0, 0, 26, 1, 26);
+    StoreSet(kTwoPhase, 26, 0, 0, 26, 1, 26);
     const DataSetInputStore before = dataSetInputStore();
     EXPECT_FALSE(InsertDataSetCurvePoint(1, kStream, kSet));
     WriteBackAll();
@@ -203,7 +203,7 @@ TEST_F(WriteBack, FullSetIsLeftAsItWas) {
 }
 
 TEST_F(WriteBack, SingleTwoPhaseLevelGetsBubbleAndDewAsKeyPoints) {
-    StoreSet(kTwoPhaseSet, 10, 3, 8, 10, 3, 8);
+    StoreSet(kTwoPhase, 10, 3, 8, 10, 3, 8);
     PropertyWorkArrays& w = propertyWorkArrays();
     w.BubbleDewTemperatureGradient(1, kSet) = 29.0;
     w.BubbleDewTemperatureGradient(2, kSet) = 31.0;
@@ -228,10 +228,10 @@ TEST_F(WriteBack, SingleTwoPhaseLevelGetsBubbleAndDewAsKeyPoints) {
 }
 
 TEST_F(WriteBack, StreamOfSeveralLevelsGetsNoKeyPointsHere) {
-    StoreSet(kTwoPhaseSet, 10, 3, 8, 10, 3, 8);
+    StoreSet(kTwoPhase, 10, 3, 8, 10, 3, 8);
     DataSetInputStore& d = dataSetInputStore();
     d.StreamLastDataSet(kStream) = kSet + 1;
-    d.DataSetPhaseCode(kSet + 1) = kTwoPhaseSet;
+    d.DataSetPhaseCode(kSet + 1) = kTwoPhase;
     d.BoundaryPointsGiven(1, kSet + 1) = d.BoundaryPointsGiven(2, kSet + 1) = 1;
     d.StreamLevelMode(kStream) = 2;
     WriteBackAll();

@@ -48,7 +48,7 @@ struct KeyPoints : ::testing::Test {
         if (d.StreamFirstDataSet(kStream) == 0) d.StreamFirstDataSet(kStream) = k;
         d.StreamLastDataSet(kStream) = k;
         d.DataSetPressure(k) = p_Pa;
-        d.DataSetPhaseCode(k) = kTwoPhaseSet;
+        d.DataSetPhaseCode(k) = kTwoPhase;
         d.DataSetPointCount(k) = n;
         d.BubblePointIndex(k) = 1;
         d.DewPointIndex(k) = n;
@@ -129,7 +129,7 @@ TEST_F(KeyPoints, StreamsWithoutUsableLevelsKeepTheirKeyPoints) {
     };
     const Case cases[] = {
         {"single level", [](DataSetInputStore& d) { d.StreamLastDataSet(kStream) = 1; }},
-        {"liquid level", [](DataSetInputStore& d) { d.DataSetPhaseCode(2) = kLiquidSet; }},
+        {"liquid level", [](DataSetInputStore& d) { d.DataSetPhaseCode(2) = kLiquidOnly; }},
         {"no bubble point", [](DataSetInputStore& d) { d.BubblePointIndex(2) = 0; }},
         // A dew point beyond the set's points: its slot holds no point of the set.
         {"dew point beyond the points", [](DataSetInputStore& d) { d.DewPointIndex(2) = d.DataSetPointCount(2) + 1; }},

@@ -27,7 +27,7 @@ struct PhaseFlags : ::testing::Test {
             d.StreamMoleFractions(j, kStream) = 1.0 / nc;
             d.ComponentPresent(j, kStream) = 1;
         }
-        d.DataSetPhaseCode(kSet) = kTwoPhaseSet;
+        d.DataSetPhaseCode(kSet) = kTwoPhase;
         d.DataSetPointCount(kSet) = static_cast<Int>(qualities.size());
         for (std::size_t i = 0; i < qualities.size(); ++i) d.InputThxCurve(static_cast<Int>(i) + 1, 3, kSet) = qualities[i];
         d.BubblePointIndex(kSet) = bubble;

@@ -92,7 +92,7 @@ TEST_F(KValuesTest, SrkSaturationPressuresMeetPublishedData) {
 }
 
 TEST_F(KValuesTest, NonCondensingComponentStaysInTheVapourUnderEveryMethod) {
-    fixtures::GiveComponent(1, fixtures::kNitrogen, kComponentNonCondensing);
+    fixtures::GiveComponent(1, fixtures::kNitrogen, kVapourOnly);
     fixtures::GiveComponent(2, fixtures::kBenzene);
     fixtures::GiveAntoine(2, fixtures::kBenzeneAntoine);
     for (Int method : {kVleRaoult, kVleSrk, kVleKeepKValues, Int{2}, Int{8}}) {
@@ -126,7 +126,7 @@ TEST_F(KValuesTest, RaoultLawForBenzeneAndToluene) {
     EXPECT_EQ(r.roots(2), kSrkVapourLikeRoot);
 
     // A liquid-only component has the vapour pressure 1 Pa: K = 1/P.
-    propertyWorkArrays().ComponentPhaseIndicator(2) = kComponentLiquidOnly;
+    propertyWorkArrays().ComponentPhaseIndicator(2) = kLiquidOnly;
     EXPECT_EQ(Binary(kVleRaoult, 368.0, 2.0e5, 0.5, 0.5).K(2), 1.0 / 2.0e5);
 }
 

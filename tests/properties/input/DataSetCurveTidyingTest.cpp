@@ -141,7 +141,7 @@ TEST_F(TidyingTest, AlignedLiquidTableIsLeftAlone) {
         raw(12, p) = 900.0 + static_cast<Real>(p);
     }
     Int flag = -1;
-    AlignPropertyPointsWithCurve(1, kLiquidPropertyTable, 3, 3, flag);
+    AlignPropertyPointsWithCurve(1, kLiquidPhase, 3, 3, flag);
     EXPECT_EQ(flag, 1);
     for (Int p = 1; p <= 3; ++p) EXPECT_EQ(raw(12, p), 900.0 + static_cast<Real>(p));
 }
@@ -164,8 +164,8 @@ TEST_F(TidyingTest, AlignmentAndShiftMoveEveryPointWithoutLosingOne) {
         raw(32, 2) = 1.2;
         raw(33, 2) = 2002.0;
         Int flag = -1;
-        if (c.shift) ShiftPropertyPointsToCurve(1, kVapourPropertyTable, 2, 4, flag);
-        else AlignPropertyPointsWithCurve(1, kVapourPropertyTable, 2, 4, flag);
+        if (c.shift) ShiftPropertyPointsToCurve(1, kVapourPhase, 2, 4, flag);
+        else AlignPropertyPointsWithCurve(1, kVapourPhase, 2, 4, flag);
         EXPECT_EQ(flag, 1) << c.label;
         EXPECT_EQ(raw(32, 1), NG) << c.label;
         EXPECT_EQ(raw(32, 2), 1.1) << c.label;
@@ -181,7 +181,7 @@ TEST_F(TidyingTest, AlignmentWithoutACurvePointClearsTheFlag) {
     raw(11, 1) = 25.0;
     raw(12, 1) = 900.0;
     Int flag = -1;
-    AlignPropertyPointsWithCurve(1, kLiquidPropertyTable, 1, 3, flag);
+    AlignPropertyPointsWithCurve(1, kLiquidPhase, 1, 3, flag);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(raw(12, 1), 900.0);
 }

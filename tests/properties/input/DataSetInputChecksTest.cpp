@@ -107,7 +107,7 @@ TEST_F(DataSetChecks, RepeatedTemperatureOfASetSortedByTemperatureIsRemovedWith8
     EXPECT_EQ(ds.DataSetPointCount(1), 2);
     EXPECT_EQ(ds.CurvePointOrder(1, 1), 1);
     EXPECT_EQ(ds.CurvePointOrder(2, 1), 3);
-    EXPECT_EQ(ds.DataSetPhaseCode(1), kLiquidSet);
+    EXPECT_EQ(ds.DataSetPhaseCode(1), kLiquidOnly);
     EXPECT_EQ(ds.PhaseFirstPoint(1, 1), 1);
     EXPECT_EQ(ds.PhaseLastPoint(1, 1), 2);
 }

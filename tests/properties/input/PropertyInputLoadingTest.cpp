@@ -9,6 +9,7 @@
 
 #include "services/messages/MessageTable.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
+#include "support/PhysicalConstants.hpp"
 #include "tests/properties/PropertyInputFixture.hpp"
 
 namespace pf {
@@ -16,7 +17,6 @@ namespace {
 
 using fixtures::PropertyInputFixture;
 constexpr Real NG = NotGivenReal;
-constexpr Real kZeroCelsius_K = 273.15;
 
 constexpr Int kNoData = 801;
 constexpr Int kCurveFalls = 802;  // ERROR P18
@@ -136,7 +136,7 @@ class OnePhaseQualities : public PropertyInputLoading, public ::testing::WithPar
 
 TEST_P(OnePhaseQualities, AOnePhaseSetAcceptsOnlyItsOwnQualityAndAnOmittedOneIsSilent) {
     const QualityCase& c = GetParam();
-    const bool vapour = c.phase == kVapourSet;
+    const bool vapour = c.phase == kVapourOnly;
     DataSet(1, 1, 1.0, c.phase);
     Points(1, 321, {20, 40, 60});
     Points(1, 322, {10, 20, 30});
@@ -154,12 +154,12 @@ TEST_P(OnePhaseQualities, AOnePhaseSetAcceptsOnlyItsOwnQualityAndAnOmittedOneIsS
 }
 
 const QualityCase kQualityCases[] = {
-    {"vapour_quality_1", kVapourSet, 1.0, false},
-    {"vapour_quality_omitted", kVapourSet, NG, false},
-    {"vapour_quality_0_5", kVapourSet, 0.5, true},
-    {"liquid_quality_0", kLiquidSet, 0.0, false},
-    {"liquid_quality_omitted", kLiquidSet, NG, false},
-    {"liquid_quality_1e_3", kLiquidSet, 1e-3, true},
+    {"vapour_quality_1", kVapourOnly, 1.0, false},
+    {"vapour_quality_omitted", kVapourOnly, NG, false},
+    {"vapour_quality_0_5", kVapourOnly, 0.5, true},
+    {"liquid_quality_0", kLiquidOnly, 0.0, false},
+    {"liquid_quality_omitted", kLiquidOnly, NG, false},
+    {"liquid_quality_1e_3", kLiquidOnly, 1e-3, true},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, OnePhaseQualities, ::testing::ValuesIn(kQualityCases),
                          [](const auto& info) { return std::string(info.param.label); });
@@ -239,7 +239,7 @@ TEST_F(PropertyInputLoading, TheCondensingSteamKeepsItsBoundaryPointsAndDropsIts
     EXPECT_EQ(status_(kRunWarnings), 1);  // message 810: the three interior points
     EXPECT_EQ(Logged(kPointsRemoved), 1);
     ASSERT_EQ(ds.DataSetPointCount(1), 9);
-    EXPECT_EQ(ds.DataSetPhaseCode(1), kTwoPhaseSet);
+    EXPECT_EQ(ds.DataSetPhaseCode(1), kTwoPhase);
     const Int bubble = ds.BubblePointIndex(1);
     const Int dew = ds.DewPointIndex(1);
     EXPECT_EQ(bubble, 4);

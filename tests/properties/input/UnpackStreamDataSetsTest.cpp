@@ -277,7 +277,7 @@ protected:
         GiveSets(1, 1, 1, 0, 3);
         GiveComponents(1, 1, 1, {100.0});
         DataSetInputStore& d = dataSetInputStore();
-        d.ComponentSetPhase(1) = kComponentLiquidOnly;
+        d.ComponentSetPhase(1) = kLiquidOnly;
         CopyComponentPhaseIndicator(1);
         d.DataSetPressure(1) = 8.0e4;
         PropertyWorkArrays& w = propertyWorkArrays();

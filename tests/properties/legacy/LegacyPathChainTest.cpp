@@ -18,6 +18,7 @@
 #include "stores/properties/PropertyPackageModes.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "stores/services/MessageLog.hpp"
+#include "support/PhysicalConstants.hpp"
 #include "tests/common/PropertyReportFixture.hpp"
 
 namespace pf {
@@ -25,7 +26,6 @@ namespace {
 
 constexpr Int kSteam = 1;
 constexpr Int kCoolingWater = 2;
-constexpr Real kZeroCelsius_K = 273.15;
 
 class LegacyPathChainTest : public fixtures::PropertyReportUnitsTest {
 protected:

@@ -59,7 +59,7 @@ protected:
         // vapour density 2400 / T, an ideal gas (read linear in 1 / (rho T)).
         StoreGlideTables({200.0, 1100.0, 2500.0, 3.0e-4, 0.15, 0.012}, {300.0, 1000.0, 2600.0, 1.5e-4, 0.12, 0.008},
                          {200.0, 12.0, 1700.0, 8.0e-6, 0.010}, {300.0, 8.0, 1900.0, 12.0e-6, 0.018});
-        w.SetPhaseIndicator(5) = kTwoPhaseSet;
+        w.SetPhaseIndicator(5) = kTwoPhase;
         w.StreamMolecularWeight(kBinaryGlide) = kGlideM;
         w.StreamMolecularWeight(kConstantCpLiquid) = kWaterM;
         w.StreamCriticalPressure(kBinaryGlide) = 4.2e6;

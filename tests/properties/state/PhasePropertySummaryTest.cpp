@@ -39,9 +39,9 @@ TEST(PhasePropertySummaryTest, CopiesEachPhaseAndFormsThePrandtlNumber) {
         Real prandtl;  // 2.325 from the IAPWS-95 digits above; 0.8 by hand
         Real tolerance;
     };
-    for (const Case& c : {Case{kSummaryLiquid, lss::LiquidDensity, lss::LiquidSpecificHeat, lss::LiquidViscosity,
+    for (const Case& c : {Case{kLiquidPhase, lss::LiquidDensity, lss::LiquidSpecificHeat, lss::LiquidViscosity,
                                 lss::LiquidConductivity, lss::LiquidDensityChangePerKelvin, 2.325, 5e-4},
-                          Case{kSummaryVapour, lss::VapourDensity, lss::VapourSpecificHeat, lss::VapourViscosity,
+                          Case{kVapourPhase, lss::VapourDensity, lss::VapourSpecificHeat, lss::VapourViscosity,
                                 lss::VapourConductivity, lss::VapourDensityChangePerKelvin, 0.8, 1e-12}}) {
         PhasePropertySummary out(FillWith, -1.0);
         ExtractPhasePropertySummary(c.phase, state, out);
@@ -73,7 +73,7 @@ TEST(PhasePropertySummaryTest, EvaluatesAChosenStreamAfresh) {
     state(lss::Temperature) = 305.0;
     PhasePropertySummary out(FillWith, 0.0);
     out(summary::Temperature) = 300.0;
-    ExtractPhasePropertySummary(kSummaryLiquid, state, out, fixtures::kConstantCpLiquid);
+    ExtractPhasePropertySummary(kLiquidPhase, state, out, fixtures::kConstantCpLiquid);
     const Real rho300 = 1.0 / 1.003e-3, rho310 = 1.0 / 1.007e-3;
     const Real rho301 = rho300 + 0.1 * (rho310 - rho300);
     EXPECT_NEAR(out(summary::Density), rho300, 1e-9);

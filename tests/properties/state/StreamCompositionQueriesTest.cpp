@@ -93,14 +93,14 @@ protected:
 
 TEST_F(StreamCompositionQueriesTest, PhaseIndicatorOfTwentyStreamsMarksStreamsWithoutData) {
     PropertyWorkArrays& w = propertyWorkArrays();
-    w.SetPhaseIndicator(1) = kTwoPhaseSet;                  // water, first set 1
-    w.SetPhaseIndicator(5) = kTwoPhaseSet;                  // the binary, first set 5
-    w.SetPhaseIndicator(7) = kVapourSet;                    // the ideal-gas vapour
+    w.SetPhaseIndicator(1) = kTwoPhase;                  // water, first set 1
+    w.SetPhaseIndicator(5) = kTwoPhase;                  // the binary, first set 5
+    w.SetPhaseIndicator(7) = kVapourOnly;                    // the ideal-gas vapour
     QueryStreamComposition(kQueryPhaseIndicator, 20, 0, ints, reals);
-    EXPECT_EQ(ints(kWaterOneLevel), kTwoPhaseSet);
-    EXPECT_EQ(ints(kBinaryGlide), kTwoPhaseSet);
-    EXPECT_EQ(ints(kIdealGasVapour), kVapourSet);
-    EXPECT_EQ(ints(kConstantCpLiquid), kLiquidSet);
+    EXPECT_EQ(ints(kWaterOneLevel), kTwoPhase);
+    EXPECT_EQ(ints(kBinaryGlide), kTwoPhase);
+    EXPECT_EQ(ints(kIdealGasVapour), kVapourOnly);
+    EXPECT_EQ(ints(kConstantCpLiquid), kLiquidOnly);
     for (Int s = 9; s <= 20; ++s) EXPECT_EQ(ints(s), -1) << "stream " << s;
     EXPECT_EQ(reals(1), -99.0);
 }
@@ -185,9 +185,9 @@ TEST_F(StreamCompositionQueriesTest, StoredLiquidCountAndCompositionCodes) {
         StoreStoredStream(s, {{2, 1.0, 1.0, kWaterM}});
         d.StreamFirstDataSet(s) = s;
     }
-    d.DataSetPhaseIndicator(1) = kVapourSet;
-    d.DataSetPhaseIndicator(2) = kTwoPhaseSet;
-    d.DataSetPhaseIndicator(3) = kTwoPhaseSet;
+    d.DataSetPhaseIndicator(1) = kVapourOnly;
+    d.DataSetPhaseIndicator(2) = kTwoPhase;
+    d.DataSetPhaseIndicator(3) = kTwoPhase;
     d.SecondLiquidPresent(3) = 1;
     d.PhaseCompositionGiven(2) = 2;
     Int without = -1;

@@ -119,7 +119,7 @@ TEST_F(StreamPhasePropertiesTest, LiquidViscosityIsReadInItsLogarithm) {
 // 0.5/1000 + 0.5/800 m3 per kg, 888.9 kg/m3; cp mass-weighted 3000 J/(kg K).
 TEST_F(StreamPhasePropertiesTest, TwoLiquidsMixByVolume) {
     Real rho = 0, cp = 0, mu = 0, k = 0, sigma = 0;
-    MixSecondLiquidPhase(2, 0, 300.0, 1.0e5, Liquid(kFirstLiquid, 0.4), Liquid(kSecondLiquidPhase, 0.4), AllWanted(),
+    MixSecondLiquidPhase(2, 0, 300.0, 1.0e5, Liquid(kFirstLiquidRow, 0.4), Liquid(kSecondLiquidRow, 0.4), AllWanted(),
                          rho, cp, mu, k, sigma);
     EXPECT_NEAR(rho, 888.9, 0.05);
     EXPECT_NEAR(cp, 3000.0, 1e-9);
@@ -127,7 +127,7 @@ TEST_F(StreamPhasePropertiesTest, TwoLiquidsMixByVolume) {
     EXPECT_NEAR(k, 4.0 / 9.0 * 0.6 + 5.0 / 9.0 * 0.15, 1e-12);
     EXPECT_NEAR(sigma, 4.0 / 9.0 * 0.070 + 5.0 / 9.0 * 0.025, 1e-12);
     Real rhoB = 0, cpB = 0;
-    MixTwoLiquidPhasesBasic(2, 0, 300.0, 1.0e5, Liquid(kFirstLiquid, 0.4), Liquid(kSecondLiquidPhase, 0.4),
+    MixTwoLiquidPhasesBasic(2, 0, 300.0, 1.0e5, Liquid(kFirstLiquidRow, 0.4), Liquid(kSecondLiquidRow, 0.4),
                             AllWanted(), rhoB, cpB, mu, k, sigma);
     EXPECT_NEAR(rhoB, 888.9, 0.05);
     EXPECT_NEAR(cpB, 3000.0, 1e-9);
@@ -178,7 +178,7 @@ TEST_F(StreamPhasePropertiesTest, MissingPhaseTablesAreAnsweredFromTheOtherPhase
     EXPECT_EQ(vap.status, kVapourFromLiquidTables);
     EXPECT_EQ(liq.status, kPropertiesFound);
     EXPECT_EQ(vap.density, liq.density);
-    EXPECT_LT(liq.density, kFirstLiquid.density);  // mixed with the second liquid
+    EXPECT_LT(liq.density, kFirstLiquidRow.density);  // mixed with the second liquid
     // Liquid asked of a vapour-only stream: vapour values, status 2.
     const Props gas = Evaluate(kIdealGasVapour, kPhaseEffectiveLiquid, 350.0, 1.0e5);
     EXPECT_EQ(gas.status, kLiquidFromVapourTables);
@@ -296,18 +296,18 @@ TEST_F(StreamPhasePropertiesTest, SecondLiquidByPhase) {
     EXPECT_NEAR(mixed.density, 1.0 / (0.6 / 1000.0 + 0.4 / 800.0), 1e-6);
     EXPECT_NEAR(mixed.cp, 0.6 * 4000.0 + 0.4 * 2000.0, 1e-6);
     const Props first = Evaluate(kSecondLiquid, kPhaseFirstLiquid, 220.0, p);
-    EXPECT_EQ(first.density, kFirstLiquid.density);
+    EXPECT_EQ(first.density, kFirstLiquidRow.density);
     const Props second = Evaluate(kSecondLiquid, kPhaseSecondLiquid, 220.0, p);
-    EXPECT_EQ(second.density, kSecondLiquidPhase.density);
-    EXPECT_DOUBLE_EQ(second.viscosity, kSecondLiquidPhase.viscosity);
+    EXPECT_EQ(second.density, kSecondLiquidRow.density);
+    EXPECT_DOUBLE_EQ(second.viscosity, kSecondLiquidRow.viscosity);
     const Props gone = Evaluate(kSecondLiquid, kPhaseSecondLiquid, 245.0, p);
-    EXPECT_EQ(gone.density, kFirstLiquid.density);
+    EXPECT_EQ(gone.density, kFirstLiquidRow.density);
     // Flagged without second-liquid points: no second liquid, the first stands.
     propertyWorkArrays().SecondLiquidPointCount(8) = 0;
     for (Int phase : {kPhaseEffectiveLiquid, kPhaseSecondLiquid}) {
         const Props r = Evaluate(kSecondLiquid, phase, 220.0, p);
-        EXPECT_EQ(r.density, kFirstLiquid.density);
-        EXPECT_DOUBLE_EQ(r.viscosity, kFirstLiquid.viscosity);
+        EXPECT_EQ(r.density, kFirstLiquidRow.density);
+        EXPECT_DOUBLE_EQ(r.viscosity, kFirstLiquidRow.viscosity);
     }
 }
 
@@ -370,14 +370,14 @@ TEST_F(StreamPhasePropertiesTest, ViscosityModels) {
         propertyWorkArrays().TwoLiquidViscosityModel = c.model;
         Real rho = 0, cp = 0, mu = -3.0, k = 0, sigma = 0;
         const Real liquid = (1.0 - c.vapour) / 2.0;
-        MixSecondLiquidPhase(c.stream, 0, 280.0, 1.0e5, Liquid(kFirstLiquid, liquid), Liquid(kSecondLiquidPhase, liquid),
+        MixSecondLiquidPhase(c.stream, 0, 280.0, 1.0e5, Liquid(kFirstLiquidRow, liquid), Liquid(kSecondLiquidRow, liquid),
                              AllWanted(), rho, cp, mu, k, sigma);
         EXPECT_NEAR(mu, c.viscosity, 1e-15);
     }
     // The default on another stream with vapour stays model 1 (H continuous above phiInv).
     propertyWorkArrays().TwoLiquidViscosityModel = 0;
     Real rho = 0, cp = 0, mu = 0, k = 0, sigma = 0;
-    MixSecondLiquidPhase(2, 0, 280.0, 1.0e5, Liquid(kFirstLiquid, 0.4), Liquid(kSecondLiquidPhase, 0.4), AllWanted(),
+    MixSecondLiquidPhase(2, 0, 280.0, 1.0e5, Liquid(kFirstLiquidRow, 0.4), Liquid(kSecondLiquidRow, 0.4), AllWanted(),
                          rho, cp, mu, k, sigma);
     // kL = 2.5 (1 + 0.4 x 4) / 5 = 1.3; phiInv = 1/(1 + (1/4)^(1/6) (1000/800)^(5/6)) = 0.511 < phiH.
     EXPECT_NEAR(mu, 4e-3 / std::pow(phiH, 1.3), 1e-15);
@@ -428,7 +428,7 @@ TEST_F(StreamPhasePropertiesTest, CurvePointProperties) {
     w.Curves(8).Quality(1) = 1.0;
     w.SecondLiquidFractionTable(1, 8) = 0.0;
     GetDataSetPointProperties(kSecondLiquid, 1, 8, kPhaseEffectiveLiquid, wants, v, status);
-    EXPECT_EQ(v(kValueDensity), kFirstLiquid.density);
+    EXPECT_EQ(v(kValueDensity), kFirstLiquidRow.density);
     EXPECT_EQ(v(kValueFraction), 0.0);
     // ... and at point 2 the split of point 1 (all second liquid there now).
     w.Curves(8).Quality(1) = 0.0;
@@ -436,7 +436,7 @@ TEST_F(StreamPhasePropertiesTest, CurvePointProperties) {
     w.Curves(8).Quality(2) = 1.0;
     w.SecondLiquidFractionTable(2, 8) = 0.0;
     GetDataSetPointProperties(kSecondLiquid, 2, 8, kPhaseEffectiveLiquid, wants, v, status);
-    EXPECT_EQ(v(kValueDensity), kSecondLiquidPhase.density);
+    EXPECT_EQ(v(kValueDensity), kSecondLiquidRow.density);
     // Unwanted values and a set without a table are not given.
     wants(kValueViscosity) = 0;
     GetDataSetPointProperties(kSecondLiquid, 3, 8, kPhaseVapour, wants, v, status);

@@ -10,6 +10,7 @@
 // set of a stream before its finishing pass restores any of them. Reals reset
 // to NotGivenReal, integers to 0. Units as in the flash workspace: K, Pa.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -29,10 +30,10 @@ inline constexpr Int kSavedBubbleVapourBefore = 10;
 inline constexpr Int kSavedDewLiquidBefore = 30;
 
 struct FlashWorkspaceSaves {
-    static constexpr Int Slots = 40;  //!< one per stream data set
+    static constexpr Int Slots = kDataSetCapacity;  //!< one per stream data set
     static constexpr Int ScalarKeys = 50;
-    static constexpr Int WorkingPoints = 24;
-    static constexpr Int Components = 20;
+    static constexpr Int WorkingPoints = kCurvePointCapacity;
+    static constexpr Int Components = kComponentSetCapacity;
 
     struct Slot {
         //! The saved reals by key (kSaved...).

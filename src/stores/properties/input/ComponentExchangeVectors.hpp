@@ -3,13 +3,14 @@
 // pairs and an interaction table, reset with the data set input store. Only
 // the copy from the component detail table writes them; nothing reads them yet.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
 
 struct ComponentExchangeVectors {
-    static constexpr Int ComponentCount = 50;
+    static constexpr Int ComponentCount = kCompositionComponentCapacity;
     static constexpr Int VectorCount = 6;
 
     //! (component, vector): 1 critical temperature, 2 critical pressure,

@@ -1,0 +1,31 @@
+#pragma once
+// The capacities the engine's stores share, each defined once here: how many
+// streams, stream data sets, curve points and slots, components, fin slots,
+// distributor sets and composite-curve points a run can hold. A store sizes
+// its arrays with these (its own capacity members are these values); input
+// that asks for more gets a numbered message, never a write past the end.
+
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! Streams of an exchanger.
+inline constexpr Int kStreamCapacity = 20;
+//! Stream data sets (pressure levels of the streams' property data) of a run.
+inline constexpr Int kDataSetCapacity = 40;
+//! Points of a T-h-x curve or a property table as given.
+inline constexpr Int kCurvePointCapacity = 24;
+//! Slots of a data set's curve: its points and an inserted bubble and dew point.
+inline constexpr Int kCurveSlotCapacity = kCurvePointCapacity + 2;
+//! Component sets (run components) of a run.
+inline constexpr Int kComponentSetCapacity = 20;
+//! Components of a stream composition.
+inline constexpr Int kCompositionComponentCapacity = 50;
+//! Fin slots of a run (fins in use).
+inline constexpr Int kFinSlotCapacity = 20;
+//! Distributor sets of an exchanger.
+inline constexpr Int kDistributorSetCapacity = 20;
+//! Points of a composite heat-load curve.
+inline constexpr Int kCompositePointCapacity = 201;
+
+}  // namespace pf

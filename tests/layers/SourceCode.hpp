@@ -1,0 +1,42 @@
+#pragma once
+// What the source scans read of a line of C++: its code, without comments and
+// string or character literals.
+
+#include <cstddef>
+#include <string>
+
+namespace pf {
+
+// The code of one line with its comments and string and character literals
+// blanked; `inBlockComment` carries a /* comment over line ends.
+inline std::string CodeOf(const std::string& line, bool& inBlockComment) {
+    std::string code;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        const char next = i + 1 < line.size() ? line[i + 1] : '\0';
+        if (inBlockComment) {
+            if (c == '*' && next == '/') {
+                inBlockComment = false;
+                ++i;
+            }
+            continue;
+        }
+        if (c == '/' && next == '/') break;
+        if (c == '/' && next == '*') {
+            inBlockComment = true;
+            ++i;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            // Skip to the closing quote, past escaped characters.
+            for (++i; i < line.size() && line[i] != c; ++i)
+                if (line[i] == '\\') ++i;
+            code += ' ';
+            continue;
+        }
+        code += c;
+    }
+    return code;
+}
+
+}  // namespace pf
