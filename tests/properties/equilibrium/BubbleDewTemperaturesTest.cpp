@@ -16,13 +16,16 @@ namespace fx = fixtures;
 //! What the K-value double saw, and how it answers: the real K-values, or
 //! for the dew search (the one whose vapour is `dewFeed`) and the bubble
 //! search (the one whose liquid is `bubbleFeed`) a constant K that never gives
-//! a sum of 1.
+//! a sum of 1; and the root indicators given in a range of temperature.
 struct KValueLog {
     std::vector<Real> pressures, temperatures;
     const ComponentReals* dewFeed = nullptr;
     Real dewK = 0.0;
     const ComponentReals* bubbleFeed = nullptr;  //!< the bubble search's liquid
     Real bubbleK = 0.0;
+    //! Root indicators (liquid, vapour) reported between these temperatures.
+    Int liquidRoot = kSrkLiquidLikeRoot, vapourRoot = kSrkVapourLikeRoot;
+    Real wrongRootFrom_K = 0.0, wrongRootTo_K = 0.0;
 };
 KValueLog kLog;
 
@@ -35,6 +38,10 @@ void LoggedKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const C
         for (Int i = first; i <= last; ++i) K(i) = kLog.dewK;
     if (&x == kLog.bubbleFeed)
         for (Int i = first; i <= last; ++i) K(i) = kLog.bubbleK;
+    if (T_K > kLog.wrongRootFrom_K && T_K < kLog.wrongRootTo_K) {
+        roots(1) = kLog.liquidRoot;
+        roots(2) = kLog.vapourRoot;
+    }
 }
 
 //! ln p [Pa] of an Antoine equation, as published (no range handling).
@@ -134,7 +141,7 @@ TEST_F(BubbleDewTest, SrkBubblePointHasEqualFugacitiesInBothPhases) {
 // Methane/n-butane 50/50 at 40 bar by SRK: an SRK written apart from Soave's
 // paper (successive substitution of the incipient phase inside a bisection
 // in T; evaluated once with python3) gives the bubble point 211.888 K and
-// the dew point 370.829 K. The searches stop at |ln S| <= 0.001.
+// the dew point 370.829 K. The searches stop at |ln S| <= 0.001, within 0.02 K.
 TEST_F(BubbleDewTest, SrkMethaneButaneMatchesAnIndependentSrk) {
     propertyWorkArrays() = PropertyWorkArrays{};
     fx::GiveComponent(1, fx::kMethane);
@@ -146,8 +153,11 @@ TEST_F(BubbleDewTest, SrkMethaneButaneMatchesAnIndependentSrk) {
     EXPECT_EQ(codes(kDewCode), 0);
     EXPECT_NEAR(flash().BubbleTemperature, 211.888, 0.02);
     EXPECT_NEAR(flash().DewTemperature, 370.829, 0.02);
-    EXPECT_NEAR(flash().BubbleVapourComposition(1), 0.996315, 1e-4);
-    EXPECT_NEAR(flash().DewLiquidComposition(1), 0.124983, 1e-3);
+    // The incipient phases: the independent 0.9963154 and 0.1249828 at the
+    // exact points; the dew search's liquid lags its last K-values by one
+    // step (1.2e-4 here).
+    EXPECT_NEAR(flash().BubbleVapourComposition(1), 0.9963154, 1e-5);
+    EXPECT_NEAR(flash().DewLiquidComposition(1), 0.1249828, 3e-4);
 }
 
 TEST_F(BubbleDewTest, EstimateIsExactForStraightVapourPressureLinesOfOneSlope) {
@@ -283,6 +293,41 @@ TEST_F(BubbleDewTest, NonCondensingComponentSkipsTheBubbleSearch) {
                      fx::kBenzeneAntoine.C;
     EXPECT_NEAR(flash().DewTemperature, dew, 0.05);
     EXPECT_LT(flash().BubbleTemperature, flash().DewTemperature);
+}
+
+// A phase on the wrong kind of volume root in the first iterations moves the
+// bubble search's temperature before its K-values are used: 10 % down when
+// the liquid found a vapour-like root, 10 % up when the vapour found a
+// liquid-like one. Benzene/toluene by Raoult's law at 1 atm (365.27 K), the
+// wrong roots reported on one side of it.
+TEST_F(BubbleDewTest, BubbleSearchMovesAwayFromAWrongVolumeRoot) {
+    struct Case {
+        const char* label;
+        Int liquidRoot, vapourRoot;
+        Real from_K, to_K;  //!< where the wrong root is reported
+        Real start_K, next_K;
+    };
+    const Case cases[] = {
+        {"liquid on a vapour-like root", kSrkVapourLikeRoot, kSrkVapourLikeRoot, 380.0, 1000.0, 420.0, 378.0},
+        {"vapour on a liquid-like root", kSrkLiquidLikeRoot, kSrkLiquidLikeRoot, 0.0, 350.0, 340.0, 374.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        kLog = KValueLog{};
+        kLog.liquidRoot = c.liquidRoot;
+        kLog.vapourRoot = c.vapourRoot;
+        kLog.wrongRootFrom_K = c.from_K;
+        kLog.wrongRootTo_K = c.to_K;
+        ComponentReals y = z_, K{};
+        Real T = c.start_K;
+        Int code = -99;
+        ComputeBubbleTemperature(1, 2, kVleRaoult, T, 101325.0, z_, y, K, code, LoggedKValues);
+        ASSERT_GE(kLog.temperatures.size(), 2u);
+        EXPECT_EQ(kLog.temperatures[0], c.start_K);
+        EXPECT_NEAR(kLog.temperatures[1], c.next_K, 1e-9);
+        EXPECT_EQ(code, 0);
+        EXPECT_NEAR(T, 365.27, 0.05);
+    }
 }
 
 // Lines that cross after a step: a failed search is moved to the previous

@@ -236,6 +236,10 @@ TEST_F(StreamStateTest, FadingBelowTheBubblePoint) {
     EXPECT_NEAR(Between(kBinaryGlide, 0, kStateGivenTemperature, p, Tb - 1e-9).h, hb, 1e-3);
     const Real far = Tb - 4.0 * (250.0 - Tb) - 1.0;
     EXPECT_NEAR(Between(kBinaryGlide, 0, kStateGivenTemperature, p, far).h, BinaryLiquidH(1, far), 1e-6);
+    // Halfway through the span, half the shift in T and in h.
+    const Real halfway = Tb - 2.0 * (250.0 - Tb);
+    EXPECT_NEAR(Between(kBinaryGlide, 0, kStateGivenTemperature, p, halfway).h,
+                BinaryLiquidH(1, halfway + 0.5 * (250.0 - Tb)) + 0.5 * (hb - 1.0e5), 1e-6);
     const Real hNear = Between(kBinaryGlide, 0, kStateGivenEnthalpy, p, 0.0, hb - 1e-6).T;
     EXPECT_NEAR(hNear, Tb, 1e-6);
 }
