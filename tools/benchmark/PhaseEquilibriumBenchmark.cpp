@@ -55,13 +55,19 @@ int main() {
 
     std::printf("phase equilibrium, %lld calls each (bubble and dew points and curves %lld):\n",
                 static_cast<long long>(kCalls), static_cast<long long>(kCurveCalls));
-    Report("(a) flash, benzene/toluene, Raoult", [&] {
-        ComponentReals x = binary, y = binary, K{};
-        Real V = 0.5;
-        Int code = 0;
-        pf::FlashAtTemperatureAndPressure(1, 2, pf::kVleRaoult, 368.0, 101325.0, binary, x, y, V, K, code);
-        return V;
-    });
+    // A flash from the phase estimates x0 and y0 and V = 0.5.
+    auto flashFrom = [](Int first, Int last, Int method, Real T_K, Real P_Pa, const ComponentReals& z,
+                        const ComponentReals& x0, const ComponentReals& y0) {
+        return [=] {
+            ComponentReals x = x0, y = y0, K{};
+            Real V = 0.5;
+            Int code = 0;
+            pf::FlashAtTemperatureAndPressure(first, last, method, T_K, P_Pa, z, x, y, V, K, code);
+            return V;
+        };
+    };
+    Report("(a) flash, benzene/toluene, Raoult",
+           flashFrom(1, 2, pf::kVleRaoult, 368.0, 101325.0, binary, binary, binary));
     Report("(a) K-values, benzene/toluene, Raoult", [&] {
         ComponentReals K{};
         pf::RootIndicators roots{};
@@ -85,13 +91,8 @@ int main() {
         liquidEstimate(4 + i) = liquidFractions[i];
         vapourEstimate(4 + i) = vapourFractions[i];
     }
-    Report("(b) flash, C1-C4 at 250 K, SRK", [&] {
-        ComponentReals x = liquidEstimate, y = vapourEstimate, K{};
-        Real V = 0.5;
-        Int code = 0;
-        pf::FlashAtTemperatureAndPressure(4, 7, pf::kVleSrk, 250.0, 20.0e5, light, x, y, V, K, code);
-        return V;
-    });
+    Report("(b) flash, C1-C4 at 250 K, SRK",
+           flashFrom(4, 7, pf::kVleSrk, 250.0, 20.0e5, light, liquidEstimate, vapourEstimate));
 
     // Each call a stream's first level: the walk starts afresh.
     auto& flash = pf::propertyWorkArrays().Flash;

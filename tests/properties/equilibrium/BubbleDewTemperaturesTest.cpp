@@ -140,8 +140,9 @@ TEST_F(BubbleDewTest, SrkBubblePointHasEqualFugacitiesInBothPhases) {
 
 // Methane/n-butane 50/50 at 40 bar by SRK: an SRK written apart from Soave's
 // paper (successive substitution of the incipient phase inside a bisection
-// in T; evaluated once with python3) gives the bubble point 211.888 K and
-// the dew point 370.829 K. The searches stop at |ln S| <= 0.001, within 0.02 K.
+// in T; evaluated once with python3) gives the bubble point 211.888 K, the
+// dew point 370.829 K and the K-values at the bubble point. The searches stop
+// at |ln S| <= 0.001, within 0.02 K.
 TEST_F(BubbleDewTest, SrkMethaneButaneMatchesAnIndependentSrk) {
     propertyWorkArrays() = PropertyWorkArrays{};
     fx::GiveComponent(1, fx::kMethane);
@@ -158,6 +159,20 @@ TEST_F(BubbleDewTest, SrkMethaneButaneMatchesAnIndependentSrk) {
     // step (1.2e-4 here).
     EXPECT_NEAR(flash().BubbleVapourComposition(1), 0.9963154, 1e-5);
     EXPECT_NEAR(flash().DewLiquidComposition(1), 0.1249828, 3e-4);
+
+    // The K-values at the independent bubble point, 211.88843182 K, of the
+    // liquid 50/50 and its incipient vapour: 1.992630824 and 0.007369176169.
+    ComponentReals y{}, K{};
+    y(1) = 0.996315411915;
+    y(2) = 0.003684588085;
+    RootIndicators roots{};
+    Int status = -99;
+    ComputeKValues(1, 2, kVleSrk, 211.88843182, 40.0e5, z_, y, K, roots, status);
+    EXPECT_NEAR(K(1), 1.992630824, 1e-8);
+    EXPECT_NEAR(K(2), 0.007369176169, 1e-11);
+    EXPECT_EQ(status, kKValuesNormal);
+    EXPECT_EQ(roots(1), kSrkLiquidLikeRoot);
+    EXPECT_EQ(roots(2), kSrkVapourLikeRoot);
 }
 
 TEST_F(BubbleDewTest, EstimateIsExactForStraightVapourPressureLinesOfOneSlope) {

@@ -201,7 +201,8 @@ void TrivialKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const 
 // (code 1): never 0, which the curve would take as a converged split.
 TEST_F(FlashTest, UnsettledSubstitutionOrUnclosedBalanceIsNotConverged) {
     ComponentReals feed{}, x{}, y{}, K{};
-    const Real fractions[] = {0.4, 0.3, 0.2, 0.1}, liquid[] = {0.2, 0.35, 0.3, 0.15}, vapour[] = {0.8, 0.15, 0.04, 0.01};
+    const Real fractions[] = {0.4, 0.3, 0.2, 0.1};
+    const Real liquid[] = {0.2, 0.35, 0.3, 0.15}, vapour[] = {0.8, 0.15, 0.04, 0.01};
     for (Int i = 4; i <= 7; ++i) {
         feed(i) = fractions[i - 4];
         x(i) = liquid[i - 4];

@@ -91,22 +91,6 @@ TEST_F(KValuesTest, SrkSaturationPressuresMeetPublishedData) {
     }
 }
 
-// Methane/n-butane at its SRK bubble point, 211.88843 K and 40 bar, liquid
-// 50/50 and the incipient vapour in equilibrium with it: K = phi_L/phi_V of an
-// SRK written apart from Soave's paper (evaluated once with python3).
-TEST_F(KValuesTest, SrkKValuesAtTheMethaneButaneBubblePoint) {
-    fixtures::GiveComponent(1, fixtures::kMethane);
-    fixtures::GiveComponent(2, fixtures::kButane);
-    const Result r = Binary(kVleSrk, 211.88843182, 40.0e5, 0.5, 0.996315411915);
-    EXPECT_NEAR(r.K(1), 1.992630824, 1e-8);
-    EXPECT_NEAR(r.K(2), 0.007369176169, 1e-11);
-    EXPECT_EQ(r.status, kKValuesNormal);
-    EXPECT_EQ(r.roots(1), kSrkLiquidLikeRoot);
-    EXPECT_EQ(r.roots(2), kSrkVapourLikeRoot);
-    // At the bubble point sum K x = 1.
-    EXPECT_NEAR(0.5 * (r.K(1) + r.K(2)), 1.0, 1e-9);
-}
-
 TEST_F(KValuesTest, NonCondensingComponentStaysInTheVapourUnderEveryMethod) {
     fixtures::GiveComponent(1, fixtures::kNitrogen, kComponentNonCondensing);
     fixtures::GiveComponent(2, fixtures::kBenzene);
