@@ -179,9 +179,7 @@ TEST_F(FlashTest, SrkFlashReturnsPhasesInEquilibrium) {
     }
 }
 
-//! K-values that never settle: the SRK ones, scaled up and down at every
-//! second evaluation; or, for the trivial case, the K passed in with the
-//! trivial status.
+//! K-values that never settle: the SRK ones, 1 % up and down by turns.
 void RestlessKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const ComponentReals& x,
                      const ComponentReals& y, ComponentReals& K, RootIndicators& roots, Int& status) {
     ++kValueCalls;
@@ -189,6 +187,7 @@ void RestlessKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const
     const Real scale = kValueCalls % 2 == 0 ? 1.01 : 0.99;
     for (Int i = first; i <= last; ++i) K(i) *= scale;
 }
+//! The K-values of the method with the trivial status.
 void TrivialKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const ComponentReals& x,
                     const ComponentReals& y, ComponentReals& K, RootIndicators& roots, Int& status) {
     ++kValueCalls;
