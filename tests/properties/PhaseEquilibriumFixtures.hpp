@@ -60,6 +60,15 @@ inline void GiveAntoine(Int set, const AntoineEquation& e) {
     w.VapourPressureCoefficients(set, 4) = kAntoineMarker;
 }
 
+//! Component set `set` with a straight vapour-pressure line ln p = A - B/T
+//! through the critical point and the point that defines the acentric factor
+//! (Pitzer: log10(p/Pc) = -1 - omega at T = 0.7 Tc), from 0.5 Tc, for the
+//! fluids that have no published equation here.
+inline void GiveAcentricLine(Int set, const CriticalConstants& k) {
+    const Real B = (1.0 + k.omega) * std::log(10.0) * k.Tc_K * 0.7 / 0.3;
+    GiveAntoine(set, AntoineEquation{std::log(k.Pc_Pa) + B / k.Tc_K, B, 0.0, 0.5 * k.Tc_K});
+}
+
 //! A Wagner equation with its range: critical point, lower end and ln p there.
 struct WagnerEquation {
     Real Tc_K, Pc_Pa, lowerT_K, lowerLog, A, B, C, D;

@@ -2,12 +2,12 @@
 // flash and the K-values of benzene/toluene 50/50 by Raoult's law (code 0) at
 // 368 K and 101325 Pa from V = 0.5; (b) the SRK K-values (code 1) of a
 // natural gas N2/CH4/C2H6/C3H8/n-C4H10 0.05/0.80/0.08/0.05/0.02 at 200 K and
-// 40 bar with x = y = z; and for both cases the bubble and dew points of a
-// stream's first pressure level and the 12-point working curve (benzene/toluene
-// 340-400 K, the gas 150-260 K). Built and run by
-// tools/benchmark-phase-equilibrium; the loops allocate nothing.
+// 40 bar with x = y = z, and the SRK flash of C1/C2/C3/n-C4 0.4/0.3/0.2/0.1
+// at 250 K and 20 bar from rounded phase estimates; and for both cases the
+// bubble and dew points of a stream's first pressure level and the 12-point
+// working curve (benzene/toluene 340-400 K, the gas 150-260 K). Built and run
+// by tools/benchmark-phase-equilibrium; the loops allocate nothing.
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 
 #include "properties/equilibrium/CurveGeneration.hpp"
@@ -23,16 +23,6 @@ using pf::Real;
 
 constexpr Int kCalls = 200000;
 constexpr Int kCurveCalls = 2000;
-
-//! A straight vapour-pressure line ln p = A - B/T through the critical point
-//! and the point that defines the acentric factor (Pitzer: log10(p/Pc) =
-//! -1 - omega at T = 0.7 Tc), for the gas components that have no published
-//! equation in the fixtures.
-void GiveAcentricLine(Int set, const pf::fixtures::CriticalConstants& k) {
-    const Real B = (1.0 + k.omega) * std::log(10.0) * k.Tc_K * 0.7 / 0.3;
-    pf::fixtures::GiveAntoine(set, pf::fixtures::AntoineEquation{std::log(k.Pc_Pa) + B / k.Tc_K, B, 0.0,
-                                                                 0.5 * k.Tc_K});
-}
 
 template <typename Call>
 void Report(const char* label, Call call, Int calls = kCalls) {
@@ -59,19 +49,25 @@ int main() {
     binary(1) = binary(2) = 0.5;
     for (Int i = 0; i < 5; ++i) {
         fx::GiveComponent(3 + i, gas[i]);
-        GiveAcentricLine(3 + i, gas[i]);
+        fx::GiveAcentricLine(3 + i, gas[i]);
         natural(3 + i) = gasFractions[i];
     }
 
     std::printf("phase equilibrium, %lld calls each (bubble and dew points and curves %lld):\n",
                 static_cast<long long>(kCalls), static_cast<long long>(kCurveCalls));
-    Report("(a) flash, benzene/toluene, Raoult", [&] {
-        ComponentReals x = binary, y = binary, K{};
-        Real V = 0.5;
-        Int code = 0;
-        pf::FlashAtTemperatureAndPressure(1, 2, pf::kVleRaoult, 368.0, 101325.0, binary, x, y, V, K, code);
-        return V;
-    });
+    // A flash from the phase estimates x0 and y0 and V = 0.5.
+    auto flashFrom = [](Int first, Int last, Int method, Real T_K, Real P_Pa, const ComponentReals& z,
+                        const ComponentReals& x0, const ComponentReals& y0) {
+        return [=] {
+            ComponentReals x = x0, y = y0, K{};
+            Real V = 0.5;
+            Int code = 0;
+            pf::FlashAtTemperatureAndPressure(first, last, method, T_K, P_Pa, z, x, y, V, K, code);
+            return V;
+        };
+    };
+    Report("(a) flash, benzene/toluene, Raoult",
+           flashFrom(1, 2, pf::kVleRaoult, 368.0, 101325.0, binary, binary, binary));
     Report("(a) K-values, benzene/toluene, Raoult", [&] {
         ComponentReals K{};
         pf::RootIndicators roots{};
@@ -86,6 +82,17 @@ int main() {
         pf::ComputeKValues(3, 7, pf::kVleSrk, 200.0, 40.0e5, natural, natural, K, roots, status);
         return K(4);
     });
+    ComponentReals light{}, liquidEstimate{}, vapourEstimate{};
+    const Real lightFractions[] = {0.4, 0.3, 0.2, 0.1};
+    const Real liquidFractions[] = {0.13, 0.35, 0.34, 0.18};
+    const Real vapourFractions[] = {0.68, 0.25, 0.06, 0.01};
+    for (Int i = 0; i < 4; ++i) {
+        light(4 + i) = lightFractions[i];
+        liquidEstimate(4 + i) = liquidFractions[i];
+        vapourEstimate(4 + i) = vapourFractions[i];
+    }
+    Report("(b) flash, C1-C4 at 250 K, SRK",
+           flashFrom(4, 7, pf::kVleSrk, 250.0, 20.0e5, light, liquidEstimate, vapourEstimate));
 
     // Each call a stream's first level: the walk starts afresh.
     auto& flash = pf::propertyWorkArrays().Flash;

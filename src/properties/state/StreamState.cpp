@@ -249,9 +249,9 @@ struct SaturationPair {
 //! The window of a state given by v (temperature or enthalpy, with its
 //! saturation values `given`): the vapour side reads from the dew point with
 //! the dew-point shift, the two-phase part maps the glide at p onto the
-//! level's, and the liquid side carries the bubble-point shift, fading out
-//! linearly over `fade` below the bubble point. `other` are the saturation
-//! values of the quantity returned.
+//! level's, and the liquid side reads up to the bubble point with the
+//! bubble-point shift, fading out linearly over `fade` below it. `other` are
+//! the saturation values of the quantity returned.
 CurveWindow LocateOnLevel(Real v, Int n, Int ib, Int id, const SaturationPair& given, const SaturationPair& other,
                           Real fade) {
     CurveWindow wdw{1, n, v, 0.0};
@@ -265,6 +265,10 @@ CurveWindow LocateOnLevel(Real v, Int n, Int ib, Int id, const SaturationPair& g
         wdw.i2 = id;
         wdw.look = given.b0 + (v - given.b) / (given.d - given.b) * (given.d0 - given.b0);
     } else {
+        // The liquid is read on the liquid part of the curve alone: beyond
+        // the bubble point the curve jumps by the latent heat, which a
+        // straight line or a cubic through it would carry into the liquid.
+        wdw.i2 = ib;
         const Real f = 1.0 - std::min(1.0, std::abs(given.b - v) / fade);
         wdw.look = v - f * (given.b - given.b0);
         wdw.shift = f * (other.b - other.b0);

@@ -219,6 +219,105 @@ TEST_F(SrkTest, MixtureFugacitiesSumToTheMixtureFugacity) {
     }
 }
 
+//! The natural gas N2/CH4/C2H6/C3H8/n-C4H10 0.05/0.80/0.08/0.05/0.02 in slots
+//! 3 to 7 with the fixtures' critical constants, k_ij (N2, CH4) as given.
+class SrkNaturalGasTest : public SrkTest {
+protected:
+    static constexpr Int kFirst = 3, kLast = 7;
+    static ComponentReals Gas(Real kNitrogenMethane) {
+        const fixtures::CriticalConstants gas[] = {fixtures::kNitrogen, fixtures::kMethane, fixtures::kEthane,
+                                                   fixtures::kPropane, fixtures::kButane};
+        const Real fractions[] = {0.05, 0.80, 0.08, 0.05, 0.02};
+        ComponentReals z{};
+        for (Int i = kFirst; i <= kLast; ++i) {
+            fixtures::GiveComponent(i, gas[i - kFirst]);
+            z(i) = fractions[i - kFirst];
+        }
+        PropertyWorkArrays& w = propertyWorkArrays();
+        w.InteractionParameters(3, 4) = w.InteractionParameters(4, 3) = kNitrogenMethane;
+        return z;
+    }
+    //! ln phi of every component on the root the phase takes (liquid: the
+    //! smallest volume).
+    static ComponentReals LnPhi(Real T_K, Real P_Pa, const ComponentReals& z, bool liquid, Real* Z = nullptr) {
+        const Phase p = Solve(kFirst, kLast, T_K, P_Pa, z);
+        const Real V = liquid ? p.small : p.large;
+        ComponentReals lnPhi{};
+        ComputeSrkFugacity(kFirst, kLast, T_K, P_Pa, V, z, p.a, p.b, p.A, p.B, lnPhi);
+        if (Z != nullptr) *Z = P_Pa * V / (R * T_K);
+        return lnPhi;
+    }
+    //! n g_res/(R T) of the mole numbers n [kmol]: n (Z - 1 - ln(P (V - b)/(R T))
+    //! - a/(b R T) ln(1 + b/V)).
+    static Real ResidualGibbs(Real T_K, Real P_Pa, const ComponentReals& n, bool liquid) {
+        Real total = 0.0;
+        for (Int i = kFirst; i <= kLast; ++i) total += n(i);
+        ComponentReals z{};
+        for (Int i = kFirst; i <= kLast; ++i) z(i) = n(i) / total;
+        const Phase p = Solve(kFirst, kLast, T_K, P_Pa, z);
+        const Real V = liquid ? p.small : p.large;
+        const Real RT = R * T_K;
+        return total * (P_Pa * V / RT - 1.0 - std::log(P_Pa * (V - p.b) / RT) -
+                        p.a / (p.b * RT) * std::log(1.0 + p.b / V));
+    }
+};
+
+// Z, ln phi and the enthalpy departure of the natural gas against an SRK
+// written apart from Soave's paper (Z form, Z^3 - Z^2 + (A - B - B^2) Z - A B
+// = 0, R = 8314.3, Omega_a = 0.42748, Omega_b = 0.08664; evaluated once with
+// python3). Each ln phi is the derivative of n g_res/(R T) by n_i, and the
+// departure is -R T^2 sum z_i d(ln phi_i)/dT, so that a wrong mixing rule, a
+// wrong sign on k_ij or a wrong temperature function fails here.
+TEST_F(SrkNaturalGasTest, MatchesAnIndependentSrkAndItsOwnDerivatives) {
+    struct Case {
+        const char* label;
+        Real T_K, P_Pa, kNitrogenMethane;
+        bool liquid;
+        Real Z;
+        Real lnPhi[5];
+        Real H;  //!< [J/kmol]
+    };
+    // The departure's b takes Omega_b = 0.0866404 and its volume 0.08664:
+    // the independent values with that b, -6870810.6 and -2353879.6 J/kmol
+    // (with 0.08664 throughout -6870815.0 and -2353880.1).
+    const Case cases[] = {
+        {"200K_40bar_liquid_like_root", 200.0, 40.0e5, 0.0, true, 0.164112376545,
+         {1.025703238272, -0.092594478948, -2.373557104488, -4.178334874829, -5.986624765646}, -6870810.575},
+        {"250K_60bar_kij_0.03_vapour_like_root", 250.0, 60.0e5, 0.03, false, 0.685670557975,
+         {0.126304436140, -0.176893017317, -0.775705795062, -1.267767237476, -1.762137890228}, -2353879.578},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
+        const ComponentReals z = Gas(k.kNitrogenMethane);
+        Real Z = 0.0;
+        const ComponentReals lnPhi = LnPhi(k.T_K, k.P_Pa, z, k.liquid, &Z);
+        EXPECT_NEAR(Z, k.Z, 1e-10);
+        Real V = 0.0, H = 0.0, dH = 0.0;
+        ComputeSrkDepartures(kFirst, kLast, k.liquid ? kSrkLiquidRoot : kSrkVapourRootOrIdealGas, 2, k.T_K, k.P_Pa,
+                             z, V, H, dH);
+        EXPECT_NEAR(H, k.H, 1e-7 * std::abs(k.H));
+
+        const Real dn = 1.0e-6, dT = 1.0e-3;
+        const ComponentReals warmer = LnPhi(k.T_K + dT, k.P_Pa, z, k.liquid);
+        const ComponentReals colder = LnPhi(k.T_K - dT, k.P_Pa, z, k.liquid);
+        Real fromDerivatives = 0.0;
+        for (Int i = kFirst; i <= kLast; ++i) {
+            SCOPED_TRACE("component " + std::to_string(i));
+            EXPECT_NEAR(lnPhi(i), k.lnPhi[i - kFirst], 1e-9);
+            ComponentReals more = z, less = z;
+            more(i) += dn;
+            less(i) -= dn;
+            const Real derivative = (ResidualGibbs(k.T_K, k.P_Pa, more, k.liquid) -
+                                     ResidualGibbs(k.T_K, k.P_Pa, less, k.liquid)) /
+                                    (2.0 * dn);
+            EXPECT_NEAR(lnPhi(i), derivative, 1e-7);
+            fromDerivatives -= R * k.T_K * k.T_K * z(i) * (warmer(i) - colder(i)) / (2.0 * dT);
+        }
+        // Within the 6.5e-7 that the departure's own Omega_b makes.
+        EXPECT_NEAR(H, fromDerivatives, 1e-6 * std::abs(fromDerivatives));
+    }
+}
+
 TEST_F(SrkTest, VapourBelow100PaIsTheIdealGasTheLiquidNever) {
     fixtures::GiveComponent(1, fixtures::kToluene);
     const Real T_K = 300.0;

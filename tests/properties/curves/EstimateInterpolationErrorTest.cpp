@@ -72,6 +72,30 @@ TEST_F(InterpolationErrorTest, StraightCurveGivesZeros) {
     EXPECT_TRUE(LoggedNumbers().empty());
 }
 
+// The steam curve of examples/steam-condenser.dat (IAPWS-IF97 at 101325 Pa:
+// liquid at 80, 90 and 95 deg C, saturation at 99.9743 deg C, vapour to 120
+// deg C). Its liquid is read with the cubic up to the bubble point only, so
+// the straight lines between the liquid points lie within 0.005 K of it; a
+// cubic through the latent-heat jump would put 0.1 K into the last interval.
+TEST_F(InterpolationErrorTest, LiquidBesideTheBubblePointIsEstimatedOnTheLiquidAlone) {
+    const Real T_C[] = {80.0, 90.0, 95.0, 99.9743, 99.9743, 105.0, 110.0, 115.0, 120.0};
+    const Real h_kJ[] = {334.992, 376.993, 398.031, 418.991, 2675.531, 2685.918, 2696.165, 2706.345, 2716.471};
+    LevelSpec steam;
+    steam.pressure_Pa = 101325.0;
+    for (std::size_t i = 0; i < std::size(T_C); ++i)
+        steam.points.push_back({T_C[i] + 273.15, 1.0e3 * h_kJ[i], i < 4 ? 0.0 : 1.0});
+    steam.bubble = 4;
+    steam.dew = 5;
+    steam.cpFirst = 4195.5;
+    steam.cpLast = 2020.5;
+    StoreLevel(1, 1, steam);
+    StoreStream(1, 1, 1, 1);
+    EstimateInterpolationError(1, 80.0 + 273.15, 120.0 + 273.15);
+    const Work& w = propertyWorkArrays();
+    for (Int k = 2; k <= 4; ++k) EXPECT_LT(w.TemperatureError(k, 1), 0.005) << "liquid interval ending at " << k;
+    EXPECT_LT(w.TemperatureError(1, 1), 0.005);
+}
+
 // Three differences of 4 K in every interval give the interval mean 0.25 x 12
 // = 3 K, and the root-mean-square over the curve 3 K.
 TEST_F(InterpolationErrorTest, IntervalMeanIsAQuarterOfTheSum) {

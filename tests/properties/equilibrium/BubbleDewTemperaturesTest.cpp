@@ -14,12 +14,18 @@ namespace {
 namespace fx = fixtures;
 
 //! What the K-value double saw, and how it answers: the real K-values, or
-//! for the dew search (the one whose vapour is `dewFeed`) a constant K that
-//! never gives sum y/K = 1.
+//! for the dew search (the one whose vapour is `dewFeed`) and the bubble
+//! search (the one whose liquid is `bubbleFeed`) a constant K that never gives
+//! a sum of 1; and the root indicators given in a range of temperature.
 struct KValueLog {
     std::vector<Real> pressures, temperatures;
     const ComponentReals* dewFeed = nullptr;
     Real dewK = 0.0;
+    const ComponentReals* bubbleFeed = nullptr;  //!< the bubble search's liquid
+    Real bubbleK = 0.0;
+    //! Root indicators (liquid, vapour) reported between these temperatures.
+    Int liquidRoot = kSrkLiquidLikeRoot, vapourRoot = kSrkVapourLikeRoot;
+    Real wrongRootFrom_K = 0.0, wrongRootTo_K = 0.0;
 };
 KValueLog kLog;
 
@@ -30,6 +36,12 @@ void LoggedKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const C
     ComputeKValues(first, last, method, T_K, P_Pa, x, y, K, roots, status);
     if (&y == kLog.dewFeed)
         for (Int i = first; i <= last; ++i) K(i) = kLog.dewK;
+    if (&x == kLog.bubbleFeed)
+        for (Int i = first; i <= last; ++i) K(i) = kLog.bubbleK;
+    if (T_K > kLog.wrongRootFrom_K && T_K < kLog.wrongRootTo_K) {
+        roots(1) = kLog.liquidRoot;
+        roots(2) = kLog.vapourRoot;
+    }
 }
 
 //! ln p [Pa] of an Antoine equation, as published (no range handling).
@@ -124,6 +136,43 @@ TEST_F(BubbleDewTest, SrkBubblePointHasEqualFugacitiesInBothPhases) {
     EXPECT_LE(std::abs(std::log(sumKx)), 0.001);
     EXPECT_EQ(codes(kDewCode), 0);
     EXPECT_GT(flash().DewTemperature, T);
+}
+
+// Methane/n-butane 50/50 at 40 bar by SRK: an SRK written apart from Soave's
+// paper (successive substitution of the incipient phase inside a bisection
+// in T; evaluated once with python3) gives the bubble point 211.888 K, the
+// dew point 370.829 K and the K-values at the bubble point. The searches stop
+// at |ln S| <= 0.001, within 0.02 K.
+TEST_F(BubbleDewTest, SrkMethaneButaneMatchesAnIndependentSrk) {
+    propertyWorkArrays() = PropertyWorkArrays{};
+    fx::GiveComponent(1, fx::kMethane);
+    fx::GiveComponent(2, fx::kButane);
+    fx::GiveAcentricLine(1, fx::kMethane);
+    fx::GiveAcentricLine(2, fx::kButane);
+    const SaturationCodes codes = Points(1, 2, kVleSrk, 40.0e5);
+    EXPECT_EQ(codes(kBubbleCode), 0);
+    EXPECT_EQ(codes(kDewCode), 0);
+    EXPECT_NEAR(flash().BubbleTemperature, 211.888, 0.02);
+    EXPECT_NEAR(flash().DewTemperature, 370.829, 0.02);
+    // The incipient phases: the independent 0.9963154 and 0.1249828 at the
+    // exact points; the dew search's liquid lags its last K-values by one
+    // step (1.2e-4 here).
+    EXPECT_NEAR(flash().BubbleVapourComposition(1), 0.9963154, 1e-5);
+    EXPECT_NEAR(flash().DewLiquidComposition(1), 0.1249828, 3e-4);
+
+    // The K-values at the independent bubble point, 211.88843182 K, of the
+    // liquid 50/50 and its incipient vapour: 1.992630824 and 0.007369176169.
+    ComponentReals y{}, K{};
+    y(1) = 0.996315411915;
+    y(2) = 0.003684588085;
+    RootIndicators roots{};
+    Int status = -99;
+    ComputeKValues(1, 2, kVleSrk, 211.88843182, 40.0e5, z_, y, K, roots, status);
+    EXPECT_NEAR(K(1), 1.992630824, 1e-8);
+    EXPECT_NEAR(K(2), 0.007369176169, 1e-11);
+    EXPECT_EQ(status, kKValuesNormal);
+    EXPECT_EQ(roots(1), kSrkLiquidLikeRoot);
+    EXPECT_EQ(roots(2), kSrkVapourLikeRoot);
 }
 
 TEST_F(BubbleDewTest, EstimateIsExactForStraightVapourPressureLinesOfOneSlope) {
@@ -261,27 +310,129 @@ TEST_F(BubbleDewTest, NonCondensingComponentSkipsTheBubbleSearch) {
     EXPECT_LT(flash().BubbleTemperature, flash().DewTemperature);
 }
 
-TEST_F(BubbleDewTest, CrossedLinesWithOnlyTheDewSearchFailedKeepThePreviousGap) {
-    // A previous level at 1 bar, the dew line extrapolated steeply downwards
-    // past the bubble line; the dew search never converges.
-    PropertyWorkArrays::FlashWorkspace& f = flash();
-    f.WorkingPressure = 1.0e5;
-    f.BubbleTemperature = f.BubbleTemperatureFound = 360.0;
-    f.DewTemperature = 370.0;
-    f.BubbleSlope = 30.0;
-    f.DewSlope = -200.0;
-    f.BubbleVapourComposition = z_;
-    f.DewLiquidComposition = z_;
-    f.NoSaturationCount = 0;
-    kLog.dewFeed = &z_;
-    kLog.dewK = 0.5;
-    const SaturationCodes codes = Points(1, 2, kVleRaoult, 1.2e5);
-    EXPECT_EQ(codes(kBubbleCode), 0);
-    EXPECT_EQ(codes(kDewCode), kSaturationNotConverged + kSaturationLineMoved);
-    EXPECT_NEAR(f.DewTemperature - f.BubbleTemperature, 10.0, 1e-9);
-    EXPECT_EQ(f.BubbleTemperatureFound, f.BubbleTemperature);
-    EXPECT_EQ(kLog.pressures, (std::vector<Real>{1.2e5}));
-    EXPECT_EQ(f.WorkingPressure, 1.2e5);
+// A phase on the wrong kind of volume root in the first iterations moves the
+// bubble search's temperature before its K-values are used: 10 % down when
+// the liquid found a vapour-like root, 10 % up when the vapour found a
+// liquid-like one. Benzene/toluene by Raoult's law at 1 atm (365.27 K), the
+// wrong roots reported on one side of it.
+TEST_F(BubbleDewTest, BubbleSearchMovesAwayFromAWrongVolumeRoot) {
+    struct Case {
+        const char* label;
+        Int liquidRoot, vapourRoot;
+        Real from_K, to_K;  //!< where the wrong root is reported
+        Real start_K, next_K;
+    };
+    const Case cases[] = {
+        {"liquid on a vapour-like root", kSrkVapourLikeRoot, kSrkVapourLikeRoot, 380.0, 1000.0, 420.0, 378.0},
+        {"vapour on a liquid-like root", kSrkLiquidLikeRoot, kSrkLiquidLikeRoot, 0.0, 350.0, 340.0, 374.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        kLog = KValueLog{};
+        kLog.liquidRoot = c.liquidRoot;
+        kLog.vapourRoot = c.vapourRoot;
+        kLog.wrongRootFrom_K = c.from_K;
+        kLog.wrongRootTo_K = c.to_K;
+        ComponentReals y = z_, K{};
+        Real T = c.start_K;
+        Int code = -99;
+        ComputeBubbleTemperature(1, 2, kVleRaoult, T, 101325.0, z_, y, K, code, LoggedKValues);
+        ASSERT_GE(kLog.temperatures.size(), 2u);
+        EXPECT_EQ(kLog.temperatures[0], c.start_K);
+        EXPECT_NEAR(kLog.temperatures[1], c.next_K, 1e-9);
+        EXPECT_EQ(code, 0);
+        EXPECT_NEAR(T, 365.27, 0.05);
+    }
+}
+
+// Lines that cross after a step: a failed search is moved to the previous
+// gap (10 K) beyond the other point, its code raised by 10; two failed ones
+// are exchanged. A previous level at 1 bar (bubble 360 K, dew 370 K) walks to
+// 1.2 bar with one line extrapolated steeply across the other.
+TEST_F(BubbleDewTest, CrossedLinesAreRepairedByTheSearchThatFailed) {
+    struct Case {
+        const char* label;
+        Real bubbleSlope, dewSlope;  //!< [K] per unit of ln p
+        bool bubbleFails, dewFails;
+        Int bubbleCode, dewCode;
+    };
+    const Real step = std::log(1.2);
+    const Case cases[] = {
+        {"dew failed", 30.0, -200.0, false, true, 0, kSaturationNotConverged + kSaturationLineMoved},
+        {"bubble failed", 200.0, 30.0, true, false, kSaturationNotConverged + kSaturationLineMoved, 0},
+        {"both failed", 200.0, -200.0, true, true, kSaturationNotConverged, kSaturationNotConverged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetUp();
+        PropertyWorkArrays::FlashWorkspace& f = flash();
+        f.WorkingPressure = 1.0e5;
+        f.BubbleTemperature = f.BubbleTemperatureFound = 360.0;
+        f.DewTemperature = 370.0;
+        f.BubbleSlope = c.bubbleSlope;
+        f.DewSlope = c.dewSlope;
+        f.BubbleVapourComposition = z_;
+        f.DewLiquidComposition = z_;
+        f.NoSaturationCount = 0;
+        if (c.dewFails) {
+            kLog.dewFeed = &z_;
+            kLog.dewK = 0.5;
+        }
+        if (c.bubbleFails) {
+            kLog.bubbleFeed = &z_;
+            kLog.bubbleK = 0.5;
+        }
+        const SaturationCodes codes = Points(1, 2, kVleRaoult, 1.2e5);
+        EXPECT_EQ(codes(kBubbleCode), c.bubbleCode);
+        EXPECT_EQ(codes(kDewCode), c.dewCode);
+        if (c.bubbleFails && c.dewFails) {
+            // The extrapolated temperatures, exchanged.
+            EXPECT_NEAR(f.BubbleTemperature, 370.0 + c.dewSlope * step, 1e-9);
+            EXPECT_NEAR(f.DewTemperature, 360.0 + c.bubbleSlope * step, 1e-9);
+        } else {
+            EXPECT_NEAR(f.DewTemperature - f.BubbleTemperature, 10.0, 1e-9);
+        }
+        EXPECT_EQ(f.BubbleTemperatureFound, f.BubbleTemperature);
+        EXPECT_EQ(kLog.pressures, (std::vector<Real>{1.2e5}));
+        EXPECT_EQ(f.WorkingPressure, 1.2e5);
+    }
+}
+
+// A level after the first starts each search from the previous level's point
+// carried along its slope by ln(p/p_previous), up or down in pressure, and
+// leaves the secant slope of the step. Raoult's law with the NIST Antoine
+// equations, against an independent bisection of sum z Psat = P.
+TEST_F(BubbleDewTest, ContinuedLevelStartsOnTheExtrapolatedLine) {
+    auto bubbleAt = [](Real P) {
+        return Bisect([P](Real T) {
+            return 0.5 * std::exp(AntoineLog(fx::kBenzeneAntoine, T)) +
+                   0.5 * std::exp(AntoineLog(fx::kTolueneAntoine, T)) - P;
+        }, 300.0, 420.0);
+    };
+    struct Case {
+        const char* label;
+        Real from_Pa, to_Pa;
+    };
+    for (const Case& c : {Case{"up", 101325.0, 151987.5}, Case{"down", 101325.0, 70000.0}}) {
+        SCOPED_TRACE(c.label);
+        SetUp();
+        Points(1, 2, kVleRaoult, c.from_Pa);
+        const Real before_K = flash().BubbleTemperature;
+        const Real slope = flash().BubbleSlope;
+        EXPECT_NEAR(before_K, bubbleAt(c.from_Pa), 0.05);
+        kLog = KValueLog{};
+        const SaturationCodes codes = Points(1, 2, kVleRaoult, c.to_Pa);
+        EXPECT_EQ(codes(kBubbleCode), 0);
+        const Real lnRatio = std::log(c.to_Pa / c.from_Pa);
+        ASSERT_FALSE(kLog.temperatures.empty());
+        EXPECT_NEAR(kLog.temperatures.front(), before_K + slope * lnRatio, 1e-9);
+        const Real after_K = flash().BubbleTemperature;
+        EXPECT_NEAR(after_K, bubbleAt(c.to_Pa), 0.05);
+        // Benzene/toluene: d Tb/d ln p about 33 K near 1 atm.
+        const Real secant = (bubbleAt(c.to_Pa) - bubbleAt(c.from_Pa)) / lnRatio;
+        EXPECT_NEAR(flash().BubbleSlope, secant, 0.5);
+        EXPECT_GT(flash().DewSlope, 0.0);
+    }
 }
 
 TEST_F(BubbleDewTest, WaterAloneTakesItsSaturationTemperatureWithoutAWalk) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,12 +26,21 @@ constexpr Int kLiquid = 0, kVapour = 1, kTwoPhase = 2;
 //! The Raoult bubble and dew points of benzene/toluene 50/50 at 1 atm (NIST Antoine constants).
 constexpr Real kTb = 365.27, kTd = 371.92;
 
-//! A K-value routine that fails (status 1) from the given temperature on.
+//! A K-value routine that fails (status 1) from the given temperature on; or,
+//! with `balanceNeverCloses`, answers the flashes there (neither phase is the
+//! feed `curveFeed`) with K = 1.5 for all, so that their balance never closes.
 Real failFrom_K = 1.0e9;
+bool balanceNeverCloses = false;
+const ComponentReals* curveFeed = nullptr;
 void FailingKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const ComponentReals& x,
                     const ComponentReals& y, ComponentReals& K, RootIndicators& roots, Int& status) {
     ComputeKValues(first, last, method, T_K, P_Pa, x, y, K, roots, status);
-    if (T_K >= failFrom_K) status = 1;
+    if (T_K < failFrom_K) return;
+    if (!balanceNeverCloses) {
+        status = 1;
+    } else if (&x != curveFeed && &y != curveFeed) {
+        for (Int i = first; i <= last; ++i) K(i) = 1.5;
+    }
 }
 
 TEST(CurveTemperatureStepsTest, EveryPointCountStaysInsideItsSlotsAndPlacesItsPoints) {
@@ -95,10 +105,14 @@ protected:
         z_(1) = z_(2) = 0.5;
         flash().WorkingPressure = 0.0;
         failFrom_K = 1.0e9;
+        balanceNeverCloses = false;
+        curveFeed = &z_;
     }
     void TearDown() override {
         propertyWorkArrays() = PropertyWorkArrays{};
         failFrom_K = 1.0e9;
+        balanceNeverCloses = false;
+        curveFeed = nullptr;
     }
     static PropertyWorkArrays::FlashWorkspace& flash() { return propertyWorkArrays().Flash; }
     IntArray1<24> Generate(Int n, Int phase, Real TL, Real TH, Int first = 1, Int last = 2,
@@ -181,6 +195,53 @@ TEST_F(CurveGenerationTest, TwoPhaseCurveHoldsBothPointsAndBalancedSplitsBetween
     for (Int i = id + 1; i <= 12; ++i) EXPECT_EQ(f.WorkingVapourFraction(i), 1.0);
 }
 
+// An SRK curve of C1/C2/C3/n-C4 0.4/0.3/0.2/0.1 at 20 bar: every two-phase
+// point holds phases in equilibrium (equal fugacities) that close the
+// material balance with its vapour fraction.
+TEST_F(CurveGenerationTest, SrkCurveCarriesEquilibriumSplits) {
+    const fx::CriticalConstants gas[] = {fx::kMethane, fx::kEthane, fx::kPropane, fx::kButane};
+    const Real fractions[] = {0.4, 0.3, 0.2, 0.1};
+    constexpr Int first = 5, last = 8;
+    const Real P_Pa = 20.0e5;
+    z_ = RealArray1<20>{};
+    for (Int i = first; i <= last; ++i) {
+        fx::GiveComponent(i, gas[i - first]);
+        fx::GiveAcentricLine(i, gas[i - first]);
+        z_(i) = fractions[i - first];
+    }
+    IntArray1<24> codes{FillWith, -99};
+    Int wish = 0;
+    GenerateThxCurve(first, last, 12, wish, kVleSrk, kTwoPhase, P_Pa, 150.0, 350.0, z_, codes);
+    const auto& f = flash();
+    const Int ib = f.WorkingBubbleIndex, id = f.WorkingDewIndex;
+    ASSERT_GT(ib, 0);
+    ASSERT_GT(id, ib + 2);
+    Real previousV = 0.0;
+    for (Int i = ib + 1; i < id; ++i) {
+        SCOPED_TRACE("point " + std::to_string(i));
+        const Real T = f.WorkingTemperature(i), V = f.WorkingVapourFraction(i);
+        EXPECT_EQ(codes(i), 0);
+        EXPECT_GT(V, previousV);
+        previousV = V;
+        ComponentReals x{}, y{}, lnPhiL{}, lnPhiV{};
+        for (Int c = first; c <= last; ++c) {
+            x(c) = f.WorkingLiquidComposition(i, c);
+            y(c) = f.WorkingVapourComposition(i, c);
+        }
+        SrkPairMatrix A{}, B{};
+        Real small = 0.0, large = 0.0, a = 0.0, b = 0.0;
+        Int root = 0;
+        SolveSrkCompressibility(first, last, T, P_Pa, x, small, large, a, b, A, B, root);
+        ComputeSrkFugacity(first, last, T, P_Pa, small, x, a, b, A, B, lnPhiL);
+        SolveSrkCompressibility(first, last, T, P_Pa, y, small, large, a, b, A, B, root);
+        ComputeSrkFugacity(first, last, T, P_Pa, large, y, a, b, A, B, lnPhiV);
+        for (Int c = first; c <= last; ++c) {
+            EXPECT_NEAR(std::log(x(c)) + lnPhiL(c), std::log(y(c)) + lnPhiV(c), 1e-8) << c;
+            EXPECT_NEAR((1.0 - V) * x(c) + V * y(c), z_(c), 1e-10) << c;
+        }
+    }
+}
+
 TEST_F(CurveGenerationTest, TwoPhaseRangeBelowTheLimitsComesFirst) {
     Generate(12, kTwoPhase, 380.0, 420.0);
     const auto& f = flash();
@@ -225,22 +286,58 @@ TEST_F(CurveGenerationTest, NonCondensingComponentLeavesNoBubblePointAndExtrapol
     EXPECT_GT(f.WorkingVapourFraction(1), 0.0);
 }
 
-TEST_F(CurveGenerationTest, FailedSearchesAndFlashesGiveTheirCodesAtTheirPoints) {
-    // K-values fail from 369 K on: the dew search and the flashes above it
-    // fail, the bubble search (below) does not.
-    failFrom_K = 369.0;
-    const IntArray1<24> codes = Generate(12, kTwoPhase, 340.0, 400.0, 1, 2, FailingKValues);
-    const auto& f = flash();
-    const Int ib = f.WorkingBubbleIndex, id = f.WorkingDewIndex;
-    ASSERT_GT(ib, 0);
-    ASSERT_GT(id, ib + 1);
-    EXPECT_EQ(codes(ib), 0);
-    EXPECT_EQ(codes(id), 1 + kSaturationKValueFailure);
-    for (Int i = ib + 1; i < id; ++i) {
-        if (f.WorkingTemperature(i) >= failFrom_K)
-            EXPECT_EQ(codes(i), 1 + kFlashKValueFailure) << i;
-        else
-            EXPECT_EQ(codes(i), 0) << i;
+// K-values that fail from a temperature on: the searches and flashes that
+// reach it fail with their codes, and a failed flash leaves its point the
+// estimate stepped from the point before towards the dew point, the vapour
+// fraction growing at most 1.9 times from one two-phase point to the next.
+TEST_F(CurveGenerationTest, FailedSearchesAndFlashesGiveTheirCodesAndKeepTheirEstimates) {
+    struct Case {
+        const char* label;
+        Real failFrom_K;
+        bool balanceNeverCloses;
+        Int dewCode, flashCode;
+    };
+    // From 369 K the dew search (above) fails, the bubble search (below) not;
+    // from 366.6 K, just beyond the bubble search's second temperature, every
+    // two-phase point's flash fails; K-values that leave the balance open fail
+    // the flashes after they moved their phases and vapour fraction.
+    const Case cases[] = {
+        {"failing from 369 K", 369.0, false, 1 + kSaturationKValueFailure, 1 + kFlashKValueFailure},
+        {"failing from 366.6 K", 366.6, false, 1 + kSaturationKValueFailure, 1 + kFlashKValueFailure},
+        {"balance open from 369 K", 369.0, true, 0, kFlashNotConverged},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetUp();
+        failFrom_K = c.failFrom_K;
+        balanceNeverCloses = c.balanceNeverCloses;
+        const IntArray1<24> codes = Generate(12, kTwoPhase, 340.0, 400.0, 1, 2, FailingKValues);
+        const auto& f = flash();
+        const Int ib = f.WorkingBubbleIndex, id = f.WorkingDewIndex;
+        ASSERT_GT(ib, 0);
+        ASSERT_GT(id, ib + 2);
+        EXPECT_EQ(codes(ib), 0);
+        EXPECT_EQ(codes(id), c.dewCode);
+        Int failed = 0;
+        for (Int i = ib + 1; i < id; ++i) {
+            SCOPED_TRACE("point " + std::to_string(i));
+            const Real T = f.WorkingTemperature(i);
+            if (T < failFrom_K) {
+                EXPECT_EQ(codes(i), 0);
+                continue;
+            }
+            ++failed;
+            EXPECT_EQ(codes(i), c.flashCode);
+            const Real before_K = f.WorkingTemperature(i - 1), qBefore = f.WorkingVapourFraction(i - 1);
+            const Real share = (T - before_K) / (f.DewTemperature - before_K);
+            Real q = qBefore + share * (1.0 - qBefore);
+            if (i > ib + 1) q = std::min(q, 1.9 * qBefore);
+            EXPECT_NEAR(f.WorkingVapourFraction(i), q, 1e-12);
+            EXPECT_NEAR(f.WorkingLiquidComposition(i, 1),
+                        (1.0 - share) * f.WorkingLiquidComposition(i - 1, 1) + share * f.DewLiquidComposition(1),
+                        1e-12);
+        }
+        EXPECT_GT(failed, 0);
     }
 }
 

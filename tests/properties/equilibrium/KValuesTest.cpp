@@ -155,6 +155,11 @@ TEST_F(KValuesTest, RootIndicatorsAndTheTrivialSolution) {
          kSrkVapourLikeRoot, kSrkVapourLikeRoot, kKValuesTrivial},
         {"gas_phases_apart", fixtures::kNitrogen, fixtures::kToluene, 700.0, 50.0e5, 0.9, 0.1, kSrkVapourLikeRoot,
          kSrkVapourLikeRoot, kKValuesNormal},
+        // The independent SRK gives K(toluene) 1.087 and 1.126 for these vapours.
+        {"gas_phases_within_the_band", fixtures::kNitrogen, fixtures::kToluene, 700.0, 50.0e5, 0.9, 0.7,
+         kSrkVapourLikeRoot, kSrkVapourLikeRoot, kKValuesTrivial},
+        {"gas_phases_just_beyond_the_band", fixtures::kNitrogen, fixtures::kToluene, 700.0, 50.0e5, 0.9, 0.6,
+         kSrkVapourLikeRoot, kSrkVapourLikeRoot, kKValuesNormal},
         {"liquid_both_phases_alike", fixtures::kBenzene, fixtures::kToluene, 300.0, 50.0e5, 0.5, 0.5,
          kSrkLiquidLikeRoot, kSrkLiquidLikeRoot, kKValuesTrivial},
         {"three_roots_in_both", fixtures::kNitrogen, fixtures::kNitrogen, 100.0, 0.7e6, 1.0, 1.0, kSrkLiquidLikeRoot,

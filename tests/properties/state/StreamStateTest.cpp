@@ -236,8 +236,105 @@ TEST_F(StreamStateTest, FadingBelowTheBubblePoint) {
     EXPECT_NEAR(Between(kBinaryGlide, 0, kStateGivenTemperature, p, Tb - 1e-9).h, hb, 1e-3);
     const Real far = Tb - 4.0 * (250.0 - Tb) - 1.0;
     EXPECT_NEAR(Between(kBinaryGlide, 0, kStateGivenTemperature, p, far).h, BinaryLiquidH(1, far), 1e-6);
+    // Halfway through the span, half the shift in T and in h.
+    const Real halfway = Tb - 2.0 * (250.0 - Tb);
+    EXPECT_NEAR(Between(kBinaryGlide, 0, kStateGivenTemperature, p, halfway).h,
+                BinaryLiquidH(1, halfway + 0.5 * (250.0 - Tb)) + 0.5 * (hb - 1.0e5), 1e-6);
     const Real hNear = Between(kBinaryGlide, 0, kStateGivenEnthalpy, p, 0.0, hb - 1e-6).T;
     EXPECT_NEAR(hNear, Tb, 1e-6);
+}
+
+//! Water at 1 atm given from its saturated liquid up: the bubble point is the
+//! first curve point, with the saturated liquid's heat capacity at the end.
+void StoreWaterFromItsBubblePoint(Int stream, Int set) {
+    LevelSpec s = WaterLevelSpec(kWater1atm);
+    s.points.erase(s.points.begin(), s.points.begin() + static_cast<std::ptrdiff_t>(kWater1atm.liquid.size()));
+    s.bubble = 1;
+    s.dew = 2;
+    s.cpFirst = kWater1atm.cpf;
+    StoreLevel(set, stream, s);
+    StoreStream(stream, set, set, 2);
+}
+
+struct LiquidCase {
+    std::string label;
+    Int stream;
+    Int method;
+    Int mode;
+    Real given;  //!< T [K] for mode 1, h [J/kg] for mode 2
+    Real want;   //!< h [J/kg] for mode 1, T [K] for mode 2
+    Real tolerance;
+};
+
+// A liquid beside a two-phase region is read on the liquid part of its curve
+// alone: a reading across the bubble point would carry the latent heat into it.
+TEST_F(StreamStateTest, LiquidIsReadUpToTheBubblePointOnly) {
+    constexpr Int kFromBubblePoint = 11;
+    StoreWaterFromItsBubblePoint(kFromBubblePoint, 21);
+    const Real p = kWater1atm.p_Pa;
+    // From the bubble point down along the saturated liquid's cp:
+    // 418990.718 - 4216.613 x (373.1243 - 360) = 363651 J/kg (IAPWS-IF97:
+    // 363751.8 J/kg; the end heat capacity is that of 373 K).
+    const Real hFromBubble = 363651.2;
+    // IAPWS-IF97 region 1 at 370 K and 101325 Pa (python3-iapws): 405822.8 J/kg.
+    const Real h370 = 405822.8;
+    const std::vector<LiquidCase> cases{
+        {"from the bubble point, 360 K, straight", kFromBubblePoint, 0, kStateGivenTemperature, 360.0, hFromBubble,
+         1.0},
+        {"from the bubble point, 360 K, cubic", kFromBubblePoint, 1, kStateGivenTemperature, 360.0, hFromBubble, 1.0},
+        {"from the bubble point, h given, cubic", kFromBubblePoint, 1, kStateGivenEnthalpy, hFromBubble, 360.0,
+         0.001},
+        {"IF97 liquid points, 370 K, cubic", kWaterOneLevel, 1, kStateGivenTemperature, 370.0, h370, 50.0},
+        {"IF97 liquid points, 370 K, straight", kWaterOneLevel, 0, kStateGivenTemperature, 370.0, h370, 50.0},
+        {"IF97 liquid points, h given, cubic", kWaterOneLevel, 1, kStateGivenEnthalpy, h370, 370.0, 0.012},
+        // IAPWS-IF97 region 1 at 362 K and 101325 Pa: 372157.5 J/kg.
+        {"IF97 liquid points, 362 K, cubic", kWaterOneLevel, 1, kStateGivenTemperature, 362.0, 372157.5, 50.0},
+    };
+    for (const LiquidCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const bool byT = c.mode == kStateGivenTemperature;
+        const State s = Solve(c.stream, c.method, c.mode, p, byT ? c.given : 0.0, byT ? 0.0 : c.given);
+        EXPECT_NEAR(byT ? s.h : s.T, c.want, c.tolerance);
+        EXPECT_EQ(s.x, 0.0);
+        EXPECT_EQ(s.region, kRegionSubcooledLiquid);
+        EXPECT_EQ(s.status, kStateValid);
+    }
+}
+
+// Superheated vapour away from the level's pressure is read on the level's
+// vapour curve at T - (Td - Td0) and shifted by hd - hd0: water's 1 atm level
+// read at 1.5 atm, the dew point moved along ln p by 28.01785 K and
+// 44223.5 J/kg per unit of ln p (the IF97 slopes at 1 atm).
+TEST_F(StreamStateTest, VapourOffTheLevelPressureCarriesTheDewPointShift) {
+    const Real p = 1.5 * kWater1atm.p_Pa;
+    // IAPWS-IF97 region 2 at 151987.5 Pa (python3-iapws): 2766348.8 J/kg at
+    // 420 K, 2826789.6 J/kg at 450 K; the saturation temperature is 384.896 K.
+    // The shift along the dew line is good to 1.7 kJ/kg here; without it, or
+    // with either shift the wrong way, the reading is 17 kJ/kg or more off.
+    struct VapourCase {
+        std::string label;
+        Real T_K, h;
+        Real tolerance;  //!< [J/kg]
+    };
+    const std::vector<VapourCase> cases{
+        {"420 K", 420.0, 2766348.8, 2500.0},
+        {"450 K", 450.0, 2826789.6, 2500.0},
+    };
+    const Real L = std::log(1.5);
+    for (const VapourCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const State byT = Solve(kWaterOneLevel, 1, kStateGivenTemperature, p, c.T_K);
+        EXPECT_NEAR(byT.h, c.h, c.tolerance);
+        const State onLevel = Solve(kWaterOneLevel, 1, kStateGivenTemperature, kWater1atm.p_Pa,
+                                    c.T_K - kWater1atm.dTsdlnp * L);
+        EXPECT_NEAR(byT.h, onLevel.h + kWater1atm.dhgdlnp * L, 1e-6);
+        EXPECT_EQ(byT.x, 1.0);
+        EXPECT_EQ(byT.region, kRegionSuperheatedVapour);
+        const State byH = Solve(kWaterOneLevel, 1, kStateGivenEnthalpy, p, 0.0, byT.h);
+        EXPECT_NEAR(byH.T, c.T_K, 0.01);
+    }
+    EXPECT_NEAR(Between(kWaterOneLevel, 0, kStateAtDewPoint, p, 0.0).T,
+                kWater1atm.Ts_K + kWater1atm.dTsdlnp * std::log(1.5), 1e-9);
 }
 
 // A draw-off stream is read on its parent's data; negative, on its own.
