@@ -11,6 +11,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/run/AstreamWords.hpp"
 #include "stores/services/WorkFileTable.hpp"  // the property scratch unit
@@ -510,9 +511,9 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
         else
             for (Int j = 1; j <= 6; ++j) add(p.StreamDataSetColumns(points + j, lineNumber - 300, s));
     }
-    // A change run's complete line, and the re-reading of a set into its own
-    // place, are meant to replace what the set holds.
-    const bool replacing = forced > 0;
+    // A change run's lines, and the re-reading of a set into its own place,
+    // are meant to replace what the set holds.
+    const bool replacing = forced > 0 || deckReaderState.FilingChangeRunLine == 1;
     if (!tableRow && !replacing) {
         bool given = false;
         for (Int k = 0; k < placeCount; ++k) given = given || DiffersFromNotGiven(*places[static_cast<std::size_t>(k)].slot);

@@ -656,8 +656,10 @@ void DeckReader::PropertyLine(Int lineNumber, Int errorColumn) {
         WarnLostValues(lineNumber, errorColumn);
         propertyInputStore().LinesWithFindings += 1;
     }
+    deckReaderState.FilingChangeRunLine = state_ == kDeckInChange || state_ == kDeckInContinued ? 1 : 0;
     StorePropertyInputLine(pc_, state_ == kDeckInChange ? kPropertyChangeLine : kPropertyFileLine, lineNumber,
                            Parsed(), line_, rs_);
+    deckReaderState.FilingChangeRunLine = 0;
 }
 
 }  // namespace

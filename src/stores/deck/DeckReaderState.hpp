@@ -25,6 +25,9 @@ struct DeckReaderState {
     //! and the first of them.
     Int LinesWithLostValues = 0;
     Int FirstLineWithLostValues = 0;
+    //! 1 while the reader files a property line of a change run, whose lines
+    //! replace the previous run's by design (no line there is "given again").
+    Int FilingChangeRunLine = 0;
 };
 
 extern DeckReaderState deckReaderState;
