@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "properties/PropertyChangeData.hpp"
 #include "deck/ReadInputDeck.hpp"
+#include "properties/PropertyChangeData.hpp"
 #include "properties/PropertyPackageMessages.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
@@ -491,13 +491,10 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
 
     // The places of the line, and whether an earlier line of the set filled
     // one of them: a line given again replaces the earlier one whole, as a
-    // key given twice does; a change run's complete line is meant to.
-    struct Place {
-        Real* slot;
-    };
-    std::array<Place, 12 + 6> places{};
+    // key given twice does.
+    std::array<Real*, 12> places{};
     Int placeCount = 0;
-    auto add = [&](Real& slot) { places[static_cast<std::size_t>(placeCount++)] = Place{&slot}; };
+    auto add = [&](Real& slot) { places[static_cast<std::size_t>(placeCount++)] = &slot; };
     const Int points = std::min<Int>(factorMarker ? 0 : ContinuationOffset(marker), 18);
     if (lineNumber == 305) {
         for (Int j = 1; j <= 6; ++j) add(p.Line305Values(j, s));
@@ -516,7 +513,7 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
     const bool replacing = forced > 0 || deckReaderState.FilingChangeRunLine == 1;
     if (!tableRow && !replacing) {
         bool given = false;
-        for (Int k = 0; k < placeCount; ++k) given = given || DiffersFromNotGiven(*places[static_cast<std::size_t>(k)].slot);
+        for (Int k = 0; k < placeCount; ++k) given = given || DiffersFromNotGiven(*places[static_cast<std::size_t>(k)]);
         if (given) {
             RecordMessage(msg::PropertyLineRepeated, runStatus, lineNumber, s);
             NoteFinding(lineNumber, false);
@@ -544,7 +541,7 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
         return;
     }
     if (lineNumber >= 351 && lineNumber <= 390) {
-        for (Int k = 0; k < placeCount; ++k) *places[static_cast<std::size_t>(k)].slot = value(k + 1);
+        for (Int k = 0; k < placeCount; ++k) *places[static_cast<std::size_t>(k)] = value(k + 1);
         return;
     }
     if (lineNumber == 318 || lineNumber == 319) p.Line305Code(s) = 3;
