@@ -5,10 +5,10 @@
 #include <span>
 
 #include "deck/ConvertDeckUnits.hpp"
-#include "properties/ComponentDataUnits.hpp"
-#include "properties/CurveCoverage.hpp"
+#include "properties/input/ComponentDataUnits.hpp"
+#include "properties/input/CurveCoverage.hpp"
+#include "properties/input/PropertyTableOperations.hpp"
 #include "services/items/CheckInputItem.hpp"
-#include "properties/PropertyTableOperations.hpp"
 #include "services/items/ItemQuantityKind.hpp"
 #include "services/items/LineGroupMaps.hpp"
 #include "services/messages/RecordMessage.hpp"

@@ -2,7 +2,7 @@
 // The property input store's line filer handed to the property bank search
 // (properties/FindAndDecodePropertySet.hpp), which sits below the deck.
 
-#include "properties/FindAndDecodePropertySet.hpp"
+#include "properties/legacy/FindAndDecodePropertySet.hpp"
 #include "stores/services/PrintControl.hpp"
 
 namespace pf {

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "deck/ReadInputDeck.hpp"
-#include "properties/PropertyChangeData.hpp"
 #include "properties/PropertyPackageMessages.hpp"
+#include "properties/input/PropertyChangeData.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/ResetStore.hpp"

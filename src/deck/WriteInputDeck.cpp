@@ -17,7 +17,7 @@
 #include "deck/DeckWriterParts.hpp"
 #include "deck/DeckWriters.hpp"
 #include "deck/GatherDeckValues.hpp"
-#include "properties/PropertyTableOperations.hpp"
+#include "properties/input/PropertyTableOperations.hpp"
 #include "services/items/CheckInputItem.hpp"
 #include "services/items/ItemQuantityKind.hpp"
 #include "services/items/LineGroupMaps.hpp"

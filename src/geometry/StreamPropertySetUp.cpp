@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "geometry/GeometryPreprocessing.hpp"
-#include "properties/KeyedValues.hpp"
 #include "properties/RunPropertyPackage.hpp"
+#include "properties/input/KeyedValues.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/run/ApThxWords.hpp"

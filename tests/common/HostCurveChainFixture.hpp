@@ -20,9 +20,10 @@
 #include <cmath>
 #include <vector>
 
-#include "properties/InterpolationErrorEstimate.hpp"
-#include "properties/PropertyCurves.hpp"
 #include "properties/RunPropertyPackage.hpp"
+#include "properties/curves/InterpolationErrorEstimate.hpp"
+#include "properties/curves/PropertyCurves.hpp"
+#include "properties/input/UnpackStreamDataSets.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"

@@ -16,7 +16,7 @@
 #include "deck/DeckNumberFields.hpp"
 #include "deck/DeckWriters.hpp"
 #include "deck/PropertyInputStore.hpp"
-#include "properties/ComponentDataUnits.hpp"
+#include "properties/input/ComponentDataUnits.hpp"
 #include "run/CheckInputData.hpp"
 #include "services/items/CheckInputItem.hpp"
 #include "services/items/ItemQuantityKind.hpp"

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "geometry/GeometryPreprocessing.hpp"
-#include "properties/KeyedValues.hpp"
 #include "properties/RunPropertyPackage.hpp"
+#include "properties/input/KeyedValues.hpp"
 #include "stores/ResetStore.hpp"
-#include "stores/properties/KeyedValueStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
+#include "stores/properties/input/KeyedValueStore.hpp"
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/AstreamWords.hpp"

@@ -1,156 +1,118 @@
 // The layer order of the sources: every include of src/, bridge/ and cli/ goes
 // to the file's own folder or to a layer below it, never up and never sideways
-// to a peer. The build enforces the same order at link time; this scan also
-// catches what the linker cannot see (a header-only use, an inline function).
+// to a peer, and inside the property package to the file's own room or a room
+// below it. The build runs the same scan (check-layer-order) and fails on a
+// breach; it also links each layer against the layers below only, which
+// catches a call that goes the wrong way but not a header-only use.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "tests/common/ScratchDirectory.hpp"
+#include "tools/layers/LayerOrder.hpp"
 
-namespace pf {
+namespace pf::layers {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The layers bottom up. Folders of one rank are peers: each may use the ranks
-// below it, never a peer. The build's PF_LAYERS list must say the same.
-struct Layer {
-    std::string_view folder;
-    int rank;
-};
-constexpr std::array<Layer, 15> kLayers{{
-    {"support", 0},
-    {"stores", 1},
-    {"platform", 2},
-    {"bridge", 3},
-    {"services", 4},
-    {"properties", 5},
-    {"streams", 6},
-    {"correlations", 6},
-    {"geometry", 6},
-    {"simulation", 7},
-    {"design", 8},
-    {"deck", 9},
-    {"checks", 9},
-    {"run", 10},
-    {"interface", 11},
-}};
-
-// The command-line host sees the engine object and the host bridge only.
-constexpr std::array<std::string_view, 3> kHostMayUse{"cli", "interface", "bridge"};
-
-std::optional<int> RankOf(std::string_view folder) {
-    for (const Layer& layer : kLayers)
-        if (layer.folder == folder) return layer.rank;
-    return std::nullopt;
-}
-
-struct Breach {
-    std::string file;  // relative to the scanned root
-    int line = 0;
-    std::string include;
-    std::string why;
-};
-
-// The folder a source file belongs to: src/<folder>/..., bridge/..., cli/...
-std::string FolderOf(const fs::path& relative) {
-    auto it = relative.begin();
-    const std::string top = it->string();
-    if (top == "src" && ++it != relative.end()) return it->string();
-    return top;
-}
-
-std::vector<Breach> ScanTree(const fs::path& root) {
-    static const std::regex include(R"re(^\s*#\s*include\s*"([^"/]+)/[^"]*")re");
-    std::vector<Breach> breaches;
-    for (const char* top : {"src", "bridge", "cli"}) {
-        if (!fs::exists(root / top)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root / top)) {
-            const std::string ext = entry.path().extension().string();
-            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
-            const fs::path relative = fs::relative(entry.path(), root);
-            const std::string from = FolderOf(relative);
-            std::ifstream in(entry.path());
-            std::string text;
-            for (int number = 1; std::getline(in, text); ++number) {
-                std::smatch m;
-                if (!std::regex_search(text, m, include)) continue;
-                const std::string to = m[1].str();
-                if (to == from || to == "tests") continue;
-                auto breach = [&](std::string why) {
-                    breaches.push_back({relative.generic_string(), number, m[0].str(), std::move(why)});
-                };
-                if (from == "cli") {
-                    if (std::find(kHostMayUse.begin(), kHostMayUse.end(), to) == kHostMayUse.end())
-                        breach("the host may use only the engine object and the bridge");
-                    continue;
-                }
-                const auto fromRank = RankOf(from);
-                const auto toRank = RankOf(to);
-                if (!fromRank) {
-                    breach("folder " + from + " has no place in the layer table");
-                } else if (!toRank) {
-                    breach("folder " + to + " has no place in the layer table");
-                } else if (*toRank == *fromRank) {
-                    breach(from + " and " + to + " are peers");
-                } else if (*toRank > *fromRank) {
-                    breach(to + " lies above " + from);
-                }
-            }
-        }
-    }
-    return breaches;
-}
-
-std::string Describe(const std::vector<Breach>& breaches) {
-    std::ostringstream out;
-    for (const Breach& b : breaches) out << b.file << ":" << b.line << ": " << b.include << " (" << b.why << ")\n";
-    return out.str();
-}
 
 TEST(LayerOrderSlow, EveryIncludeOfTheSourcesGoesDown) {
     const std::vector<Breach> breaches = ScanTree(PF_SOURCE_DIR);
     EXPECT_TRUE(breaches.empty()) << Describe(breaches);
 }
 
-// The scan itself: a small tree with one include of each kind.
-TEST(LayerOrderSlow, FindsAnUpwardAPeerAndAHostInclude) {
-    fixtures::ScratchDirectory dir;
-    const fs::path root = dir.path();
-    auto write = [&](const std::string& relative, const std::string& text) {
-        fs::create_directories((root / relative).parent_path());
-        std::ofstream(root / relative) << text;
-    };
-    write("src/services/messages/Log.cpp",
-          "#include \"services/messages/Log.hpp\"\n#include \"stores/x.hpp\"\n#include <vector>\n"
-          "#include \"run/RunEngine.hpp\"\n");
-    write("src/deck/Reader.hpp", "#pragma once\n#include \"checks/Check.hpp\"\n#include \"services/files/F.hpp\"\n");
-    write("src/stores/deck/DeckStore.hpp", "#include \"support/Types.hpp\"\n");
-    write("cli/Commands.cpp", "#include \"interface/Engine.hpp\"\n#include \"run/EntryRoutines.hpp\"\n");
+// A small tree with one planted include per case; each case names the file
+// that holds it and the breach it must give ("" none).
+struct Case {
+    const char* label;
+    const char* file;
+    const char* text;
+    const char* why;
+};
 
-    const std::vector<Breach> breaches = ScanTree(root);
-    ASSERT_EQ(breaches.size(), 3u) << Describe(breaches);
-    std::vector<std::string> found;
-    for (const Breach& b : breaches) found.push_back(b.file + ":" + std::to_string(b.line) + " " + b.why);
-    std::sort(found.begin(), found.end());
-    EXPECT_EQ(found[0], "cli/Commands.cpp:2 the host may use only the engine object and the bridge");
-    EXPECT_EQ(found[1], "src/deck/Reader.hpp:2 deck and checks are peers");
-    EXPECT_EQ(found[2], "src/services/messages/Log.cpp:4 run lies above services");
+const Case kCases[] = {
+    {"Upward", "src/services/messages/Log.cpp", "#include \"run/RunEngine.hpp\"\n", "run lies above services"},
+    {"Peer", "src/deck/Reader.hpp", "#pragma once\n#include \"checks/Check.hpp\"\n", "deck and checks are peers"},
+    {"Down", "src/deck/Writer.cpp", "#include \"services/files/F.hpp\"\n#include \"stores/x.hpp\"\n", ""},
+    {"HostIntoTheDriver", "cli/Commands.cpp", "#include \"interface/Engine.hpp\"\n#include \"run/EntryRoutines.hpp\"\n",
+     "the host may use only the engine object and the bridge"},
+    {"AngleBracketUpward", "src/stores/Codes.hpp", "#include <run/RunEngine.hpp>\n", "run lies above stores"},
+    {"AngleBracketHostIntoTheDriver", "cli/Keys.cpp", "#include <run/RunDriverState.hpp>\n",
+     "the host may use only the engine object and the bridge"},
+    {"SystemHeaders", "src/support/Text.hpp", "#include <vector>\n#include <sys/stat.h>\n#include <gtest/gtest.h>\n", ""},
+    {"RoomUpward", "src/properties/state/StreamState.cpp", "#include \"properties/curves/PropertyCurves.hpp\"\n",
+     "properties/curves lies above properties/state"},
+    {"RoomPeer", "src/properties/components/Srk.cpp", "#include \"properties/reports/PropertyReports.hpp\"\n",
+     "properties/components and properties/reports are peers"},
+    {"RoomDown", "src/properties/legacy/Load.cpp",
+     "#include \"properties/input/PropertyInputChecks.hpp\"\n#include \"properties/PropertyPackageMessages.hpp\"\n", ""},
+    {"RoomIntoTheDriver", "src/properties/input/Load.cpp", "#include \"properties/RunPropertyPackage.hpp\"\n",
+     "properties/driver lies above properties/input"},
+    {"BaseIntoARoom", "src/properties/PropertyPackageMessages.cpp", "#include \"properties/state/StreamState.hpp\"\n",
+     "properties/state lies above the properties base"},
+    {"DriverIntoARoom", "src/properties/RunPropertyPackage.cpp", "#include <properties/legacy/LegacyPropertyInput.hpp>\n",
+     ""},
+    {"AnotherRoomsStore", "src/properties/input/Load.cpp", "#include \"stores/properties/curves/FlashWorkspaceSaves.hpp\"\n",
+     "properties/curves lies above properties/input"},
+    {"ItsRoomsStore", "src/properties/curves/Store.cpp", "#include \"stores/properties/curves/FlashWorkspaceSaves.hpp\"\n",
+     ""},
+    {"AStoreOfTheWholePackage", "src/properties/state/State.cpp",
+     "#include \"stores/properties/PropertyWorkArrays.hpp\"\n", ""},
+};
+
+class PlantedInclude : public testing::TestWithParam<Case> {};
+
+TEST_P(PlantedInclude, IsFoundOrPassed) {
+    const Case& c = GetParam();
+    fixtures::ScratchDirectory dir;
+    const fs::path file = dir.path() / c.file;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "// planted\n" << c.text;
+    const std::vector<Breach> breaches = ScanTree(dir.path());
+    if (std::string(c.why).empty()) {
+        EXPECT_TRUE(breaches.empty()) << Describe(breaches);
+        return;
+    }
+    ASSERT_EQ(breaches.size(), 1u) << Describe(breaches);
+    EXPECT_EQ(breaches[0].file, c.file);
+    EXPECT_EQ(breaches[0].why, c.why);
+    EXPECT_GE(breaches[0].line, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(LayerOrderSlow, PlantedInclude, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.label); });
+
+// The build's gate: check-layer-order exits 1 and names the breach on a
+// planted tree, 0 on a clean one.
+TEST(LayerOrderSlow, TheBuildsCheckFailsOnABreach) {
+    fixtures::ScratchDirectory dir;
+    fs::create_directories(dir.path() / "src/services");
+    std::ofstream(dir.path() / "src/services/Log.cpp") << "#include \"stores/x.hpp\"\n";
+    const std::string run = std::string(PF_LAYER_CHECK) + " " + dir.path().string() + " 2>" +
+                            (dir.path() / "err.txt").string();
+    EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 0);
+
+    std::ofstream(dir.path() / "src/services/Log.cpp", std::ios::app) << "#include <run/RunEngine.hpp>\n";
+    EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 1);
+    std::ifstream err(dir.path() / "err.txt");
+    std::stringstream text;
+    text << err.rdbuf();
+    EXPECT_NE(text.str().find("src/services/Log.cpp:2: #include <run/RunEngine.hpp> (run lies above services)"),
+              std::string::npos)
+        << text.str();
 }
 
 // The build links each folder's library against the layers listed before it in
-// PF_LAYERS; that list must give the same ranks as the table above.
+// PF_LAYERS; that list must give the same ranks as the table.
 TEST(LayerOrderSlow, TheBuildListsTheSameLayers) {
     std::ifstream in(fs::path(PF_SOURCE_DIR) / "CMakeLists.txt");
     std::stringstream whole;
@@ -178,13 +140,25 @@ TEST(LayerOrderSlow, TheBuildListsTheSameLayers) {
     EXPECT_EQ(listed, kLayers.size());
 }
 
-// Every folder of src/ has its place in the table.
-TEST(LayerOrderSlow, EveryFolderOfTheSourcesHasARank) {
-    for (const auto& entry : fs::directory_iterator(fs::path(PF_SOURCE_DIR) / "src")) {
+// Every folder of the sources has its place: each folder of src/ in the layer
+// table, each room of the property package (and of its stores) in the room
+// table, and every file at the package's top is its base or its driver.
+TEST(LayerOrderSlow, EveryFolderOfTheSourcesHasAPlace) {
+    const fs::path src = fs::path(PF_SOURCE_DIR) / "src";
+    for (const auto& entry : fs::directory_iterator(src)) {
         if (!entry.is_directory()) continue;
         EXPECT_TRUE(RankOf(entry.path().filename().string())) << entry.path();
+    }
+    for (const fs::path& rooms : {src / "properties", src / "stores" / "properties"}) {
+        for (const auto& entry : fs::directory_iterator(rooms)) {
+            if (!entry.is_directory()) continue;
+            const std::string room = entry.path().filename().string();
+            EXPECT_TRUE(std::any_of(kRooms.begin(), kRooms.end(),
+                                    [&](const Room& r) { return r.folder == "properties" && r.room == room; }))
+                << entry.path();
+        }
     }
 }
 
 }  // namespace
-}  // namespace pf
+}  // namespace pf::layers

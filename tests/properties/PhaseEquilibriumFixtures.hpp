@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "properties/PropertyCurves.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
 namespace pf::fixtures {

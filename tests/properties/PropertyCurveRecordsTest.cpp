@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "properties/RunPropertyPackage.hpp"
-#include "properties/Zak40Interface.hpp"
+#include "properties/components/Zak40Interface.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "tests/common/StoreResetCheck.hpp"
 

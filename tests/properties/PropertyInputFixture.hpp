@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "properties/PropertyInputLoading.hpp"
+#include "properties/input/PropertyInputLoading.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"

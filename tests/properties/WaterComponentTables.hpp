@@ -7,8 +7,8 @@
 // enhancements) and the IAPWS 2014 surface tension release, after checking
 // itself against each release's verification values.
 
-#include "properties/ComponentProperties.hpp"
-#include "properties/PropertyCurves.hpp"
+#include "properties/components/ComponentProperties.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
 namespace pf::fixtures {

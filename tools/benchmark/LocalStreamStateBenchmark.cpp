@@ -9,8 +9,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "properties/EvaluateLocalStreamState.hpp"
-#include "properties/StreamState.hpp"
+#include "properties/state/EvaluateLocalStreamState.hpp"
+#include "properties/state/StreamState.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "tests/common/StreamStateFixtures.hpp"
 

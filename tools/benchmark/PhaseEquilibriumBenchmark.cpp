@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "properties/CurveGeneration.hpp"
-#include "properties/IsothermalFlash.hpp"
+#include "properties/equilibrium/CurveGeneration.hpp"
+#include "properties/equilibrium/IsothermalFlash.hpp"
 #include "stores/ResetStore.hpp"
 #include "tests/properties/PhaseEquilibriumFixtures.hpp"
 

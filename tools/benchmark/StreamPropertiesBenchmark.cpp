@@ -9,7 +9,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "properties/StreamPhaseProperties.hpp"
+#include "properties/state/StreamPhaseProperties.hpp"
 #include "tests/common/StreamStateFixtures.hpp"
 
 namespace {

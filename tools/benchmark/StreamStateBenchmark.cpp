@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "properties/StreamState.hpp"
+#include "properties/state/StreamState.hpp"
 #include "tests/common/StreamStateFixtures.hpp"
 
 namespace {

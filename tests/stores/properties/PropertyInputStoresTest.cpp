@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "properties/KeyedValues.hpp"
+#include "properties/input/KeyedValues.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
-#include "stores/properties/ComponentExchangeVectors.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
-#include "stores/properties/KeyedValueStore.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
+#include "stores/properties/input/ComponentExchangeVectors.hpp"
+#include "stores/properties/input/KeyedValueStore.hpp"
 #include "tests/common/StoreResetCheck.hpp"
 
 namespace pf {

@@ -1,8 +1,0 @@
-#include "stores/properties/KeyedValueStore.hpp"
-
-namespace pf {
-
-// Emptied by the clear of StoreOrFetchKeyedValues (kind 0), once per run.
-KeyedValueStore keyedValueStore;
-
-}  // namespace pf

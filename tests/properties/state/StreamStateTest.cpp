@@ -1,0 +1,354 @@
+#include "properties/state/StreamState.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "properties/state/InterpolateTable1D.hpp"
+#include "stores/ResetStore.hpp"
+#include "stores/properties/PropertyWorkArrays.hpp"
+#include "tests/common/StreamStateFixtures.hpp"
+
+namespace pf {
+namespace {
+
+using namespace fixtures;
+
+//! The outcome of one state evaluation.
+struct State {
+    Real T = 0.0;
+    Real h = 0.0;
+    Real x = 0.0;
+    Real dTdh = 0.0;
+    Real dxdh = 0.0;
+    Int region = 0;
+    Int status = -99;
+    RealArray1<2> split{};
+};
+
+State Between(Int stream, Int method, Int mode, Real p, Real T, Real h = 0.0, Real x = 0.0) {
+    State s{T, h, x};
+    EvaluateStreamStateBetweenLevels(stream, method, mode, p, s.T, s.h, s.x, s.split, s.dTdh, s.dxdh, s.region,
+                                     s.status);
+    return s;
+}
+State Solve(Int stream, Int method, Int mode, Real p, Real T, Real h = 0.0, Real x = 0.0) {
+    State s{T, h, x};
+    SolveStreamState(stream, method, mode, p, s.T, s.h, s.x, s.dTdh, s.dxdh, s.region, s.status);
+    return s;
+}
+Real BubbleT(Int stream, Real p) { return Between(stream, 0, kStateAtBubblePoint, p, 0.0).T; }
+
+//! Liquid enthalpy of a binary fixture level j at T, on the straight line of its liquid points.
+Real BinaryLiquidH(int j, Real T) { return kGlideBubbleEnthalpy[j - 1] - 2500.0 * (kGlideBubble[j - 1] - T); }
+
+class StreamStateTest : public ::testing::Test {
+protected:
+    void SetUp() override { BuildStreamStateFixtures(); }
+    void TearDown() override { ResetStore(propertyWorkArrays()); }
+};
+
+struct PressureCase {
+    std::string label;
+    Int code;  //!< the stream's pressure-dependence code
+    Real p;
+    Real bubble_K;
+};
+
+// The bubble point of the binary (250 K at 1 MPa, 270 K at 2 MPa) as the
+// pressure argument and the stream's code choose the levels.
+TEST_F(StreamStateTest, LevelChoiceAndPressureArgument) {
+    const Real shift = 20.0 / std::log(2.0);  // dTb/d ln p of the binary
+    const std::vector<PressureCase> cases{
+        {"p = 0: first set unshifted", 2, 0.0, 250.0},
+        {"p = 0.001: first set unshifted", 2, 0.001, 250.0},
+        {"p = -0.0009: first set unshifted", 2, -0.0009, 250.0},
+        {"code 1: first set alone", 1, 1.5e6, 250.0},
+        {"negative p moves along ln p whatever the code", 1, -1.5e6, 250.0 + shift * std::log(1.5)},
+        {"other code: blended, points of the first level", 3, 1.5e6, 250.0},
+        {"between the levels", 2, 1.5e6, 250.0 + shift * std::log(1.5)},
+        // Below the only level 1/T is linear in ln p: 250 / (1 + 20 / 250).
+        {"below the levels", 2, 0.5e6, 250.0 / 1.08},
+        {"beyond the levels", 2, 4.0e6, 290.0},
+        {"at the first level", 2, 1.0e6, 250.0},
+        {"at the last level", 2, 2.0e6, 270.0},
+    };
+    for (const PressureCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        propertyWorkArrays().PressureDependenceCode(5) = c.code;
+        const State s = Between(kBinaryGlide, 0, kStateAtBubblePoint, c.p, 0.0);
+        EXPECT_NEAR(s.T, c.bubble_K, 1e-9);
+        EXPECT_EQ(s.status, kStateValid);
+        EXPECT_EQ(s.region, kRegionSaturatedLiquid);
+    }
+    Int lo = -1, hi = -1;
+    SelectBracketingLevels(kBinaryGlide, 1.5e6, lo, hi);
+    EXPECT_EQ(lo, 5);
+    EXPECT_EQ(hi, 6);
+    SelectBracketingLevels(kBinaryGlide, 0.0, lo, hi);
+    EXPECT_EQ(lo, 5);
+    EXPECT_EQ(hi, 5);
+}
+
+// Between two levels h at a given T is the pressure-weighted mean of the
+// levels; at a level's own pressure that level alone counts.
+TEST_F(StreamStateTest, PressureBlendBetweenLevels) {
+    // 200 K is far below both bubble points: the levels are read unshifted.
+    EXPECT_NEAR(Between(kBinaryGlide, 0, kStateGivenTemperature, 1.5e6, 200.0).h,
+                0.5 * (BinaryLiquidH(1, 200.0) + BinaryLiquidH(2, 200.0)), 1e-6);
+    EXPECT_NEAR(Between(kBinaryGlide, 0, kStateGivenTemperature, 1.25e6, 200.0).h,
+                0.75 * BinaryLiquidH(1, 200.0) + 0.25 * BinaryLiquidH(2, 200.0), 1e-6);
+
+    // Three levels (0.5, 1, 2 MPa): at 1 MPa the pair (0.5, 1) with all weight on 1 MPa.
+    BuildThreeLevelStream(9, 12);
+    const Real hMiddle = Between(9, 0, kStateGivenTemperature, 1.0e6, 150.0).h;
+    const auto& mid = propertyWorkArrays().Curves(13);
+    const Real hOwn = mid.SpecificEnthalpy(1) + 2500.0 * (150.0 - mid.Temperature(1));
+    EXPECT_NEAR(hMiddle, hOwn, 1e-6);
+}
+
+// Two consecutive levels at one pressure: the first level alone, finite results.
+TEST_F(StreamStateTest, TwoLevelsAtOnePressureUseTheFirst) {
+    Int lo = 0, hi = 0;
+    for (Real p : {0.5e6, 1.0e6, 2.0e6, -1.0e6}) {
+        SCOPED_TRACE(p);
+        SelectBracketingLevels(kSamePressureLevels, p, lo, hi);
+        EXPECT_EQ(lo, 10);
+        EXPECT_EQ(hi, 10);
+        const State liquid = Between(kSamePressureLevels, 0, kStateGivenTemperature, p, 200.0);
+        EXPECT_TRUE(std::isfinite(liquid.h));
+        const State bubble = Between(kSamePressureLevels, 0, kStateAtBubblePoint, p, 0.0);
+        EXPECT_TRUE(std::isfinite(bubble.T));
+    }
+    EXPECT_NEAR(BubbleT(kSamePressureLevels, 1.0e6), 250.0, 1e-9);
+    EXPECT_NEAR(Between(kSamePressureLevels, 0, kStateGivenTemperature, 1.0e6, 200.0).h, BinaryLiquidH(1, 200.0),
+                1e-6);
+}
+
+struct ModeCase {
+    std::string label;
+    Int stream;
+    Int mode;
+    Real p;
+    Real T, h, x;  //!< given
+    Real wantT, wantH, wantX;
+    Int region;
+    Int status;
+};
+
+// States of the fixtures by mode: water at its saturation temperature, the
+// bubble and dew points, quality given, and levels without two phases.
+TEST_F(StreamStateTest, ModesOnTheFixtures) {
+    const WaterLevel& w = kWater1atm;
+    const Real p = w.p_Pa;
+    const Real hMid = 0.5 * (w.hf + w.hg);
+    const Real hAt280 = kLiquidCp * (280.0 - kLiquidT0);
+    const auto& binary = propertyWorkArrays().Curves(5);
+    const std::vector<ModeCase> cases{
+        {"water, mode 1 at Ts: saturated liquid", kWaterOneLevel, kStateGivenTemperature, p, w.Ts_K, 0, 0.7, w.Ts_K,
+         w.hf, 0.0, kRegionSubcooledLiquid, kStateValid},
+        {"water, mode -1 at Ts: saturated vapour", kWaterOneLevel, kStateGivenTemperatureVapour, p, w.Ts_K, 0, 0.2,
+         w.Ts_K, w.hg, 1.0, kRegionSuperheatedVapour, kStateValid},
+        {"water, mode 0 at Ts keeps x", kWaterOneLevel, 0, p, w.Ts_K, 0, 0.3, w.Ts_K, w.hf + 0.3 * (w.hg - w.hf), 0.3,
+         kRegionTwoPhase, kStateValid},
+        // IAPWS-IF97: 373.124 K at 1 atm; x = 0.5 halfway between hf and hg.
+        {"water, mode 2 halfway", kWaterOneLevel, kStateGivenEnthalpy, p, 0, hMid, 0, 373.124, hMid, 0.5,
+         kRegionTwoPhase, kStateValid},
+        {"water, mode 4", kWaterOneLevel, kStateAtBubblePoint, p, 0, 0, 0, w.Ts_K, w.hf, 0.0, kRegionSaturatedLiquid,
+         kStateValid},
+        {"water, mode 5", kWaterOneLevel, kStateAtDewPoint, p, 0, 0, 0, w.Ts_K, w.hg, 1.0, kRegionSaturatedVapour,
+         kStateValid},
+        {"binary, mode 3 at a curve point", kBinaryGlide, kStateGivenQuality, 1.0e6, 0, 0, binary.Quality(6),
+         binary.Temperature(6), binary.SpecificEnthalpy(6), binary.Quality(6), kRegionTwoPhase, kStateValid},
+        {"liquid without two phases, mode 4", kConstantCpLiquid, kStateAtBubblePoint, 1.0e5, 0, 0, 0, 280.0, hAt280,
+         0.0, kRegionSubcooledLiquid, kStateNoTwoPhaseRegion},
+        {"liquid without two phases, mode 5", kConstantCpLiquid, kStateAtDewPoint, 1.0e5, 0, 0, 0, 280.0, hAt280, 0.0,
+         kRegionSubcooledLiquid, kStateNoTwoPhaseRegion},
+        {"liquid without two phases, mode 3", kConstantCpLiquid, kStateGivenQuality, 1.0e5, 0, 0, 0.5, 280.0, hAt280,
+         0.0, kRegionSubcooledLiquid, kStateNoTwoPhaseRegion},
+    };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const State s = Solve(c.stream, 0, c.mode, c.p, c.T, c.h, c.x);
+        EXPECT_NEAR(s.T, c.wantT, 5e-4);
+        EXPECT_NEAR(s.h, c.wantH, 1e-6);
+        EXPECT_NEAR(s.x, c.wantX, 1e-12);
+        EXPECT_EQ(s.region, c.region);
+        EXPECT_EQ(s.status, c.status);
+    }
+}
+
+// h = cp (T - T0) of a constant-cp liquid and of an ideal-gas vapour is
+// recovered exactly by modes 1 and 2, inside and beyond the tables, with
+// 1/(dT/dh) = cp, the identity cp = dh/dT.
+TEST_F(StreamStateTest, ConstantHeatCapacityRecovered) {
+    struct Fluid {
+        Int stream;
+        Real cp;
+        Real h0;
+        Real x;
+    };
+    for (const Fluid& f : {Fluid{kConstantCpLiquid, kLiquidCp, 0.0, 0.0}, Fluid{kIdealGasVapour, kVapourCp, kVapourH0, 1.0}}) {
+        for (Real T : {250.0, 300.0, 331.7, 359.9, 420.0}) {
+            SCOPED_TRACE(std::to_string(f.stream) + " at " + std::to_string(T));
+            const Real h = f.h0 + f.cp * (T - kLiquidT0);
+            const State byT = Solve(f.stream, 0, kStateGivenTemperature, 1.0e5, T);
+            EXPECT_NEAR(byT.h, h, 1e-8);
+            EXPECT_NEAR(1.0 / byT.dTdh, f.cp, 1e-9);
+            EXPECT_EQ(byT.x, f.x);
+            const State byH = Solve(f.stream, 0, kStateGivenEnthalpy, 1.0e5, 0.0, h);
+            EXPECT_NEAR(byH.T, T, 1e-10);
+            EXPECT_NEAR(1.0 / byH.dTdh, f.cp, 1e-9);
+        }
+    }
+}
+
+// IAPWS-IF97: 354.79 K at 0.5 atm. One level at 1 atm with the
+// Clausius-Clapeyron slope R T^2 / (M L) = 28.48 K (L = 2256.4 kJ/kg) gives 354.38 K.
+TEST_F(StreamStateTest, WaterBubblePointBelowItsOnlyLevel) {
+    propertyWorkArrays().BubbleDewTemperatureGradient(1, 1) = 28.48;
+    propertyWorkArrays().BubbleDewTemperatureGradient(2, 1) = 28.48;
+    const Real Tb = BubbleT(kWaterOneLevel, 0.5 * kWater1atm.p_Pa);
+    EXPECT_NEAR(Tb, 354.38, 0.01);
+    EXPECT_NEAR(Tb, 354.79, 0.5);
+}
+
+// IAPWS-IF97: 384.90 K at 1.5 atm; the levels at 1 and 2 atm (373.124 and
+// 393.778 K) give 385.21 K along ln p.
+TEST_F(StreamStateTest, WaterBubblePointBetweenTwoLevels) {
+    EXPECT_NEAR(kWater1atm.Ts_K, 373.124, 5e-4);
+    EXPECT_NEAR(kWater2atm.Ts_K, 393.778, 5e-4);
+    const Real Tb = BubbleT(kWaterTwoLevels, 1.5 * kWater1atm.p_Pa);
+    EXPECT_NEAR(Tb, 385.21, 0.005);
+    EXPECT_NEAR(Tb, 384.90, 0.4);
+}
+
+// The bubble-point shift fades out below the bubble point: just below it the
+// liquid carries the whole shift, more than the fading span below none.
+TEST_F(StreamStateTest, FadingBelowTheBubblePoint) {
+    // At 0.5 MPa the only level's bubble point moves from 250 K to 231.48 K
+    // and its enthalpy from 1e5 to 6e4 J/kg; the span is 4 x 18.52 K.
+    const Real p = 0.5e6;
+    const Real Tb = 250.0 / 1.08;
+    const Real hb = 6.0e4;
+    EXPECT_NEAR(Between(kBinaryGlide, 0, kStateGivenTemperature, p, Tb - 1e-9).h, hb, 1e-3);
+    const Real far = Tb - 4.0 * (250.0 - Tb) - 1.0;
+    EXPECT_NEAR(Between(kBinaryGlide, 0, kStateGivenTemperature, p, far).h, BinaryLiquidH(1, far), 1e-6);
+    const Real hNear = Between(kBinaryGlide, 0, kStateGivenEnthalpy, p, 0.0, hb - 1e-6).T;
+    EXPECT_NEAR(hNear, Tb, 1e-6);
+}
+
+// A draw-off stream is read on its parent's data; negative, on its own.
+TEST_F(StreamStateTest, DrawOffReadOnItsParent) {
+    EXPECT_NEAR(Solve(kDrawOff, 0, kStateGivenTemperature, 1.0e5, 300.0).h, kLiquidCp * (300.0 - kLiquidT0), 1e-8);
+    EXPECT_NEAR(Solve(-kDrawOff, 0, kStateGivenTemperature, 1.0e5, 300.0).h, kDrawOffOwnCp * (300.0 - kLiquidT0),
+                1e-8);
+    EXPECT_NEAR(Solve(-kConstantCpLiquid, 0, kStateGivenTemperature, 1.0e5, 300.0).h,
+                kLiquidCp * (300.0 - kLiquidT0), 1e-8);
+}
+
+struct SplitCase {
+    std::string label;
+    Int stream;
+    Real p;
+    Real T;
+    Real first, second;
+};
+
+// The split of the liquid between a first and a second liquid phase.
+TEST_F(StreamStateTest, LiquidSplit) {
+    const std::vector<SplitCase> cases{
+        {"no second liquid, one level", kBinaryGlide, 1.0e6, 200.0, 0.0, 0.0},
+        {"no second liquid, two levels", kBinaryGlide, 1.5e6, 200.0, 1e-10, 1e-10},
+        {"two liquids between points 1 and 2", kSecondLiquid, 1.0e6, 225.0, 0.65, 0.35},
+        // 230 K to the boundary at 235 K: 0.4 of the way from (0.7, 0.3) to (1, 0).
+        {"two liquids before the boundary", kSecondLiquid, 1.0e6, 232.0, 0.82, 0.18},
+        {"beyond the boundary", kSecondLiquid, 1.0e6, 238.0, 1.0, 0.0},
+        {"two-phase beyond the boundary", kSecondLiquid, 1.0e6, 265.0, 0.25, 0.0},
+    };
+    for (const SplitCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const State s = Between(c.stream, 0, kStateGivenTemperature, c.p, c.T);
+        EXPECT_NEAR(s.split(1), c.first, 1e-9);
+        EXPECT_NEAR(s.split(2), c.second, 1e-9);
+        if (c.second == 1e-10) {
+            EXPECT_GE(s.split(1), 1e-10);
+            EXPECT_GE(s.split(2), 1e-10);
+        }
+    }
+    // The boundary divides its interval: h runs straight from the boundary point.
+    const State beyond = Between(kSecondLiquid, 0, kStateGivenTemperature, 1.0e6, 238.0);
+    EXPECT_NEAR(beyond.h, BinaryLiquidH(1, 238.0), 1e-6);
+}
+
+// With a cubic reading, a temperature-given state is refined until the
+// enthalpy-given reading at its h gives back T within 0.01 K; T stays.
+TEST_F(StreamStateTest, RefinementMatchesTheEnthalpyReading) {
+    Int refined = 0;
+    for (Real T : {226.0, 247.0, 252.0, 262.0, 277.0, 283.0, 305.0}) {
+        SCOPED_TRACE(T);
+        const State s = Solve(kBinaryGlide, 1, kStateGivenTemperature, 1.2e6, T);
+        EXPECT_EQ(s.T, T);
+        EXPECT_EQ(s.status, kStateValid);
+        const State back = Between(kBinaryGlide, 1, kStateGivenEnthalpy, 1.2e6, 0.0, s.h);
+        EXPECT_LE(std::abs(back.T - T), 0.01);
+        const State unrefined = Between(kBinaryGlide, 1, kStateGivenTemperature, 1.2e6, T);
+        if (std::abs(Between(kBinaryGlide, 1, kStateGivenEnthalpy, 1.2e6, 0.0, unrefined.h).T - T) > 0.01) ++refined;
+    }
+    EXPECT_GT(refined, 0);  // the refinement had work to do
+}
+
+// A refinement step that would leave the bracket of the state's phase region
+// (narrowed by the steps before it) is put back inside it.
+TEST_F(StreamStateTest, RefinementStaysInsideItsBracket) {
+    // A two-phase curve with a steep rise of 7 K over 500 J/kg after its
+    // second inner point: Newton steps from the flat side overshoot it.
+    LevelSpec steep = GlideLevel(1.0e6, 250.0, 280.0, 1.0e5, 4, 3, 3);
+    steep.points[5].T = steep.points[4].T + 7.0;
+    steep.points[5].h = steep.points[4].h + 500.0;
+    constexpr Int stream = 10;
+    constexpr Int set = 20;
+    StoreLevel(set, stream, steep);
+    StoreStream(stream, set, set, 2);
+    const State bubble = Between(stream, 1, kStateAtBubblePoint, 1.0e6, 0.0);
+    const State dew = Between(stream, 1, kStateAtDewPoint, 1.0e6, 0.0);
+    for (Real T : {262.5, 262.7, 262.8, 262.9}) {
+        SCOPED_TRACE(T);
+        const State s = Solve(stream, 1, kStateGivenTemperature, 1.0e6, T);
+        EXPECT_GE(s.h, bubble.h);
+        EXPECT_LE(s.h, dew.h);
+        EXPECT_LE(std::abs(Between(stream, 1, kStateGivenEnthalpy, 1.0e6, 0.0, s.h).T - T), 0.01);
+        EXPECT_EQ(s.status, kStateValid);
+    }
+}
+
+// Temperatures below 1 K from an enthalpy-given state are mapped into (0, 1) K.
+TEST_F(StreamStateTest, LowTemperatureGuard) {
+    for (Real T : {0.5, -100.0, -1.0e4}) {
+        SCOPED_TRACE(T);
+        const State s = Solve(kConstantCpLiquid, 0, kStateGivenEnthalpy, 1.0e5, 0.0, kLiquidCp * (T - kLiquidT0));
+        EXPECT_NEAR(s.T, 1.0 / (2.0 - T), 1e-9);
+        EXPECT_GT(s.T, 0.0);
+        EXPECT_LT(s.T, 1.0);
+    }
+    EXPECT_NEAR(Solve(kConstantCpLiquid, 0, kStateGivenEnthalpy, 1.0e5, 0.0, kLiquidCp * (1.5 - kLiquidT0)).T, 1.5,
+                1e-9);
+}
+
+// A stream without data sets leaves the state as passed.
+TEST_F(StreamStateTest, StreamWithoutDataSets) {
+    State s = Solve(12, 1, kStateGivenTemperature, 1.0e5, 300.0, 123.0, 0.4);
+    EXPECT_EQ(s.T, 300.0);
+    EXPECT_EQ(s.h, 123.0);
+    EXPECT_EQ(s.x, 0.4);
+    EXPECT_EQ(s.status, kStateValid);
+    Int lo = -1, hi = -1;
+    SelectBracketingLevels(12, 1.0e5, lo, hi);
+    EXPECT_EQ(lo, 0);
+    EXPECT_EQ(hi, 0);
+}
+
+}  // namespace
+}  // namespace pf
