@@ -1,8 +1,8 @@
 #include "interface/PropertyCurveExchange.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
