@@ -99,9 +99,11 @@ std::array<StreamEndTemperatures, DeckStore::BlockCount> DeckStreamEnds() {
         if (!IsValueGiven(stream)) continue;
         const Int s = NearestInteger(stream);
         if (s < 1 || s > DeckStore::BlockCount) continue;
-        StreamEndTemperatures& e = ends[static_cast<std::size_t>(s - 1)];
-        e.inlet_K = ConvertUnits(kKindTemperature, code, kUnitSystemInternalSI, d.DeckStreamProcessValues(1, kLine204Row, b));
-        e.outlet_K = ConvertUnits(kKindTemperature, code, kUnitSystemInternalSI, d.DeckStreamProcessValues(2, kLine204Row, b));
+        auto toKelvin = [&](Int item) {
+            return ConvertUnits(kKindTemperature, code, kUnitSystemInternalSI,
+                                d.DeckStreamProcessValues(item, kLine204Row, b));
+        };
+        ends[static_cast<std::size_t>(s - 1)] = StreamEndTemperatures{toKelvin(1), toKelvin(2)};
     }
     return ends;
 }

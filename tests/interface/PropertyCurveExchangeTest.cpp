@@ -273,7 +273,7 @@ TEST_F(PropertyCurveExchangeTest, EveryValueNotTakenIsRefusedAndNothingElse) {
     map.Set("FlowRateRef", 2, "1.5");
     map.Set("DBToBeUsed", 1, "abc");
     ExchangePropertyCurves(&map, nullptr, true, false);
-    for (const std::int32_t i : {3, 4, 5, 6}) EXPECT_EQ(Element(map, "SpecificEnthalpy", static_cast<std::size_t>(i)).status, 6) << i;
+    for (const std::size_t i : {3u, 4u, 5u, 6u}) EXPECT_EQ(Element(map, "SpecificEnthalpy", i).status, 6) << i;
     EXPECT_EQ(Point(kEnthalpyRow, 3, 1), N);
     EXPECT_EQ(Point(kEnthalpyRow, 7, 1), 1007.0);
     EXPECT_EQ(Element(map, "FlowRateRef", 2).status, 6);
