@@ -75,6 +75,7 @@ private:
 // What the engine told the host during one command.
 struct Outcome {
     bool errorsCounted = false;  // a "-- Run completed:  n errors" status, an error record or a notice
+    bool valuesLost = false;     // the deck reader could not take the values of a data line
 };
 
 std::string_view TrimRight(std::string_view text) {
@@ -115,8 +116,9 @@ public:
             // Engine-object notices: an internal fault, a step not in this build, a refused name.
             if (number == 8 || number == 9 || number == 11) outcome.errorsCounted = true;
         };
-        m.messageRecord = [&out](std::int32_t number, std::int32_t category, std::string_view record) {
+        m.messageRecord = [&out, &outcome](std::int32_t number, std::int32_t category, std::string_view record) {
             out << "message " << number << " category " << category << ": " << TrimRight(record) << '\n';
+            if (number == pf::msg::DeckValuesLost.number) outcome.valuesLost = true;
         };
         pfbridge::MonitorLink::Install(std::move(m));
     }
@@ -297,7 +299,9 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
         engine.ImportQEB(p.file.c_str(), &scalars, &arrays);
     }
     if (!WriteMaps(p.output, scalars, arrays, out, err)) return kExitUsage;
-    return outcome.errorsCounted ? kExitErrors : kExitCompleted;
+    // The keys are written either way; a deck whose reader lost values is no
+    // complete import.
+    return (outcome.errorsCounted || outcome.valuesLost) ? kExitErrors : kExitCompleted;
 }
 
 int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostream& err) {
@@ -373,8 +377,9 @@ std::string HelpText() {
            "'-- Run stopped at the user's request'. A second signal ends pfhx at once.\n"
            "\n"
            "exit status: 0 the run completed without errors, 1 it counted errors (a step\n"
-           "not in this build, a deck without a complete run, a stopped run), 2 a usage\n"
-           "or file error.\n";
+           "not in this build, a deck without a complete run, a stopped run, an import\n"
+           "whose deck reader could not take a data line's values), 2 a usage or file\n"
+           "error.\n";
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

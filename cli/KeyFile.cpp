@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -208,6 +209,59 @@ std::string ReadWholeFile(const std::string& path, std::string& bytes) {
     return "";
 }
 
+//! The set structure the engine reads of the property-curve keys: the streams
+//! and elements per set of `Temperature` place the values of every point key,
+//! the elements per set of `PressureReference` a stream's pressures. A
+//! structure line on another curve key must agree with `Temperature`'s (a key
+//! file written by pfhx repeats it); one that disagrees, or that stands on a key
+//! holding one value per stream, is refused with the reason.
+template <typename Refuse>
+void CheckCurveStructures(const KeyLines& seen, const pfbridge::ArrayMap& arrays, Refuse&& refuse) {
+    const pfbridge::HostArray* temperature = arrays.Find("Temperature");
+    for (const auto& [where, line] : seen.structures) {
+        const auto& [key, word] = where;
+        if (key == "Temperature" || !pf::IsPropertyCurveKey(key)) continue;
+        const bool streams = word == RowOfIndexWord(IndexWord::Streams).text;
+        const std::string name = Shown(key) + "[" + word + "]";
+        if (key == "FlowRateRef" || key == "DBToBeUsed") {
+            refuse(line, name + ": " + Shown(key) +
+                             " holds one value per stream (element s for stream s); the engine reads no set structure"
+                             " of it");
+            continue;
+        }
+        if (key == "PressureReference" && !streams) continue;
+        const pfbridge::HostArray* array = arrays.Find(key);
+        const std::int16_t given = array == nullptr ? 0 : (streams ? array->streams : array->sizePerSet);
+        const std::int16_t read =
+            temperature == nullptr ? 0 : (streams ? temperature->streams : temperature->sizePerSet);
+        if (given == read) continue;
+        const std::string temperatureText =
+            read > 0 ? "Temperature[" + word + "] = " + std::to_string(read) : "Temperature gives no [" + word + "]";
+        refuse(line, name + " = " + std::to_string(given) + " disagrees with " + temperatureText +
+                         ": the engine places the values of every curve key by the set structure of Temperature");
+    }
+}
+
+//! A warning for each stream whose curves `NumberOfCurves` counts although the
+//! exchanger (`Exch_NumStreams`, when the file gives it) does not have it.
+template <typename Warn>
+void WarnCurvesBeyondStreams(const KeyLines& seen, const pfbridge::ScalarMap& scalars,
+                             const pfbridge::ArrayMap& arrays, Warn&& warn) {
+    const pfbridge::HostValue* streams = scalars.Find("Exch_NumStreams");
+    const pfbridge::HostArray* counts = arrays.Find("NumberOfCurves");
+    if (streams == nullptr || counts == nullptr) return;
+    const double m = pfbridge::ParseSI(streams->text);
+    if (!(m >= 1.0)) return;
+    for (const auto& [where, line] : seen.elements) {
+        const auto& [key, index] = where;
+        if (key != "NumberOfCurves" || index <= m) continue;
+        const std::size_t at = static_cast<std::size_t>(index - 1);
+        if (at >= counts->elements.size() || !(pfbridge::ParseSI(counts->elements[at].text) >= 1.0)) continue;
+        warn(line, "NumberOfCurves[" + std::to_string(index) + "]: curves for stream " + std::to_string(index) +
+                       ", which the exchanger does not have (Exch_NumStreams = " + Shown(streams->text) + ")");
+    }
+}
+
 }  // namespace
 
 std::string KeyFileFinding::Message() const {
@@ -388,6 +442,13 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
         else
             arrays.Set(parsed.key, index, std::move(parsed.value), 1);
     }
+    CheckCurveStructures(seen, arrays, refuse);
+    WarnCurvesBeyondStreams(seen, scalars, arrays, warn);
+    // In line order; the finding of the whole file last.
+    std::stable_sort(findings.all.begin(), findings.all.end(), [](const KeyFileFinding& a, const KeyFileFinding& b) {
+        const auto order = [](int line) { return line == 0 ? std::numeric_limits<int>::max() : line; };
+        return order(a.line) < order(b.line);
+    });
     if (lines) *lines = std::move(seen);
     return findings;
 }

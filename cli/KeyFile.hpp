@@ -13,7 +13,10 @@
 // the index words `streams` and `per set` give that structure, which the
 // engine needs to place a curve's points. They stand beside the elements, in
 // any order, and take a whole number: streams 1 to the engine's 20, elements
-// per set 1 to the bridge's highest index.
+// per set 1 to the bridge's highest index. The engine reads the structure of
+// `Temperature` (and the elements per set of `PressureReference`): on another
+// curve key a structure line must agree with `Temperature`'s, and on a key of
+// one value per stream (`FlowRateRef`, `DBToBeUsed`) it is refused.
 //
 // Written files add the value's source and status after a '#'; a key without a
 // value that the engine gave a status is written as a comment line.
@@ -23,6 +26,7 @@
 // engine will read as given (and whole where the key is a count, a code or a
 // flag). Every other line is refused with its line number and nothing is to
 // run; so what a read stores is bounded by the key tables and the file limit.
+// `NumberOfCurves[s]` for a stream beyond `Exch_NumStreams` draws a warning.
 
 #include <cstddef>
 #include <cstdint>

@@ -15,7 +15,7 @@ namespace pf {
 
 namespace {
 
-constexpr Int kMaxLevels = 5;
+constexpr Int kMaxLevels = kPressureLevelsPerStream;
 
 //! Item `item` of line `line` of stream s in the stream process group.
 ItemAddress ProcessItem(Int line, Int item, Int s) { return {kInputGroupStreamProcess, line, item, s}; }

@@ -1,11 +1,14 @@
 // The unit conversion of a whole deck: every given value of the deck store's
 // value sections between the unit system of its block and SI, by the quantity
 // kind of its line and item, and the stream property data of the deck with it.
+#include <array>
 #include <span>
 
 #include "deck/ConvertDeckUnits.hpp"
 #include "properties/input/ComponentDataUnits.hpp"
+#include "properties/input/CurveCoverage.hpp"
 #include "properties/input/PropertyTableOperations.hpp"
+#include "services/items/CheckInputItem.hpp"
 #include "services/items/ItemQuantityKind.hpp"
 #include "services/items/LineGroupMaps.hpp"
 #include "services/messages/RecordMessage.hpp"
@@ -32,6 +35,11 @@ constexpr Int kStreamPassGroup = 21;
 constexpr Int kLayerStreamGroup = 22;
 constexpr Int kLayerFractionGroup = 23;
 constexpr Int kLayerSequenceGroup = 24;
+
+// Rows of a PROC block in the deck store: line 202, and line 204 (inlet and
+// outlet temperature in items 1 and 2).
+constexpr Int kLine202Row = 1;
+constexpr Int kLine204Row = 6;
 
 // Converts the six items of one stored row, row `index` of deck group `group`:
 // the row's deck line decides the quantity kinds.
@@ -80,13 +88,36 @@ void ConvertValueSections(Int geom, Int proc, Int fins, Int opts) {
             ConvertRow(kLayerSequenceGroup, line, geom, &d.DeckLayerSequenceValues(1, line, entry));
 }
 
+// The inlet and outlet temperatures of the deck's streams in SI (line 204 of
+// each PROC block, in the block's units), which their curves are to cover.
+std::array<StreamEndTemperatures, DeckStore::BlockCount> DeckStreamEnds() {
+    const DeckStore& d = deckStore;
+    const Int code = d.DeckUnitCodes(kProcUnitCode);
+    std::array<StreamEndTemperatures, DeckStore::BlockCount> ends{};
+    for (Int b = 1; b <= DeckStore::BlockCount; ++b) {
+        const Real stream = d.DeckStreamProcessValues(1, kLine202Row, b);
+        if (!IsValueGiven(stream)) continue;
+        const Int s = NearestInteger(stream);
+        if (s < 1 || s > DeckStore::BlockCount) continue;
+        auto toKelvin = [&](Int item) {
+            return ConvertUnits(kKindTemperature, code, kUnitSystemInternalSI,
+                                d.DeckStreamProcessValues(item, kLine204Row, b));
+        };
+        ends[static_cast<std::size_t>(s - 1)] = StreamEndTemperatures{toKelvin(1), toKelvin(2)};
+    }
+    return ends;
+}
+
 // The stream property data of the deck, through the property input tables.
 // A deck without stream data sets has nothing to convert there.
-void ConvertStreamPropertyData(Int direction, Int defaultCode, RunStatus& status) {
-    if (propertyInputStore().StreamDataSetCount <= 0) return;
+// Returns whether they were converted and tidied without a finding (note 86),
+// true for a deck without them.
+bool ConvertStreamPropertyData(Int direction, Int defaultCode, RunStatus& status) {
+    if (propertyInputStore().StreamDataSetCount <= 0) return true;
     CopyStreamPropertyInputTables(kStoreToTables);
-    ConvertComponentDataUnits(direction, defaultCode, status);
+    const bool tidy = ConvertComponentDataUnits(direction, defaultCode, status, DeckStreamEnds());
     CopyStreamPropertyInputTables(kTablesToStore);
+    return tidy;
 }
 
 // Sets the conversion mode for the single-value conversions of one pass over
@@ -122,17 +153,19 @@ void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status) {
     // On the way in the property data go first: the two parts share nothing,
     // and a property conversion that cannot be made then leaves the deck store
     // in the deck's own units.
-    if (m == kDeckToSI && withComponents) ConvertStreamPropertyData(m, defaultCode, status);
+    bool propertiesTidy = true;
+    if (m == kDeckToSI && withComponents) propertiesTidy = ConvertStreamPropertyData(m, defaultCode, status);
     {
         ConversionModeScope scope(m);
         ConvertValueSections(codes(kGeomUnitCode), codes(kProcUnitCode), codes(kFinsUnitCode),
                              codes(kOptsUnitCode));
     }
-    if (m != kDeckToSI && withComponents) ConvertStreamPropertyData(m, defaultCode, status);
+    if (m != kDeckToSI && withComponents) propertiesTidy = ConvertStreamPropertyData(m, defaultCode, status);
 
     // The note says "without warnings": it is logged only when the run has
-    // counted none, neither in this conversion nor before it (the deck reader's).
-    if (status(kRunWarnings) == 0) RecordMessage(msg::DeckConverted, status);
+    // counted none, neither in this conversion nor before it (the deck reader's),
+    // and the property data found nothing either (a curve that falls short).
+    if (status(kRunWarnings) == 0 && propertiesTidy) RecordMessage(msg::DeckConverted, status);
 }
 
 }  // namespace pf

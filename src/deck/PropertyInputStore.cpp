@@ -5,11 +5,15 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "deck/ReadInputDeck.hpp"
 #include "properties/PropertyPackageMessages.hpp"
 #include "properties/input/PropertyChangeData.hpp"
+#include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
+#include "stores/run/AstreamWords.hpp"
 #include "stores/services/WorkFileTable.hpp"  // the property scratch unit
 
 namespace pf {
@@ -115,6 +119,44 @@ LineValues GatherValues(std::span<const Real> fields, Int first, Int count, Real
 Int ContinuationOffset(char letter) {
     if (letter >= 'A' && letter <= 'G') return 6 * (letter - 'A' + 1);
     return 0;
+}
+
+//! Notes a property line the reader could not take as given: the property
+//! data are then not "without warnings", and, when values were lost, the deck
+//! import names the line's count.
+void NoteFinding(Int lineNumber, bool valuesLost) {
+    propertyInputStore().LinesWithFindings += 1;
+    if (valuesLost) NoteDeckValuesLost(lineNumber);
+}
+
+//! The continuation letter of a point line beyond C: the points of a curve or
+//! table end at 24, in the plain line and the lines A, B and C.
+bool ContinuesBeyondPoints(char marker) { return marker >= 'D' && marker <= 'Z'; }
+
+//! The stream number a line 302 gives its data set, as the property package
+//! reads it (truncated); 0 when none is given.
+Int StreamOfSet(Real value) { return IsValueGiven(value) && value >= 1.0 ? static_cast<Int>(value) : 0; }
+
+//! Stream data set s back to its reset state.
+void ClearStreamDataSet(PropertyInputStore& p, Int s) {
+    p.StreamDataSetNames(s) = FixedText<20>{};
+    p.StreamDataSetAltNames(s) = FixedText<20>{};
+    p.StreamDataSetTitles(s) = FixedText<40>{};
+    p.StreamDataSetUnitCodes(s) = 0;
+    p.StreamDataSetListForm(s) = 1;
+    p.Line305Code(s) = 0;
+    p.Line350Count(s) = 0;
+    for (Int i = 1; i <= PropertyInputStore::ItemsPerRow; ++i) {
+        p.Line305Values(i, s) = NotGivenReal;
+        for (Int row = 1; row <= PropertyInputStore::StreamRows; ++row) p.StreamDataSetRows(i, row, s) = NotGivenReal;
+    }
+    for (Int c = 1; c <= PropertyInputStore::ColumnCount; ++c)
+        for (Int point = 1; point <= PropertyInputStore::PointCount; ++point)
+            p.StreamDataSetColumns(point, c, s) = NotGivenReal;
+    for (Int row = 1; row <= PropertyInputStore::Line350RowSlots; ++row)
+        for (Int i = 1; i <= PropertyInputStore::Line350RowLength; ++i) p.Line350Rows(i, row, s) = NotGivenReal;
+    p.StreamDataSetCompositions(s) = RealArray3<PropertyInputStore::Phases, PropertyInputStore::CompositionComponents,
+                                                PropertyInputStore::PointCount>{FillWith, NotGivenReal};
 }
 
 void ClearPropertyInput(Int lineNumber, RunStatus& runStatus) {
@@ -334,72 +376,61 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
     auto refuse = [&] { RaiseWarning(printControl, kStreamLineNotRecognised, lineNumber, s, runStatus); };
     if (s > capacity) {
         refuse();
+        NoteFinding(lineNumber, false);
+        return;
+    }
+    // A continuation line beyond C would put its points past the 24 of a curve
+    // or table, over the first ones: it is refused whole.
+    const bool pointLine = lineNumber >= 306 && lineNumber != 350;
+    if (pointLine && ContinuesBeyondPoints(marker)) {
+        RecordMessage(msg::PropertyLineBeyondCapacity, runStatus, lineNumber, s, 0);
+        NoteFinding(lineNumber, true);
         return;
     }
 
-    if (lineNumber == 305) {
-        p.Line305Code(s) = 1;
-        for (Int j = 1; j <= 6; ++j) {
-            p.Line305Values(j, s) = field(j);
-            p.StreamDataSetColumns(j, 5, s) = field(j);
-        }
-        return;
-    }
-    if (lineNumber == 350) {
-        const Int reached = p.Line350Count(s) + 1;
-        if (reached > PropertyInputStore::Line350Capacity) {
-            // The count stays at the table's twenty rows for every reader of it.
-            refuse();
-            return;
-        }
-        p.Line350Count(s) = reached;
-        for (Int j = 1; j <= 6; ++j) p.Line350Rows(j, reached, s) = field(j);
-        return;
-    }
-    if (lineNumber >= 351 && lineNumber <= 390) {
-        const Int component = lineNumber <= 370 ? lineNumber - 350 : lineNumber - 370;
-        const Int phase = lineNumber <= 370 ? 1 : 2;
-        const Int offset = (marker == 'A' || marker == 'B' || marker == 'C') ? ContinuationOffset(marker) : 0;
-        for (Int j = 1; j <= 6; ++j) p.StreamDataSetCompositions(s)(phase, component, offset + j) = field(j);
-        return;
-    }
-
-    Int row = 0;             // 0: the line goes to its column only
+    // The places one line fills, found first and written only when the whole
+    // line can be taken.
+    Int row = 0;             // the first row of the row form; 0: none
     bool columnOnly = false;
     bool twelve = false;
     bool factorLine = false;
-    if (lineNumber >= 302 && lineNumber <= 304) {
+    bool tableRow = false;   // a row of a decade's table: rows are filled in order, never twice
+    Int decade = 0;          // the decade of a line 310 to 335 (1 to 3); 0 for the other lines
+    Int listCounter = 0;     // in list form, the decade counter the line leaves
+    if (lineNumber == 305 || lineNumber == 350 || (lineNumber >= 351 && lineNumber <= 390)) {
+        // Places of their own, below.
+    } else if (lineNumber >= 302 && lineNumber <= 304) {
         row = lineNumber - 301;
     } else if (lineNumber == 306 || lineNumber == 317 || lineNumber == 329 || (lineNumber >= 336 && lineNumber <= 349)) {
         columnOnly = true;
     } else if (lineNumber == 318 || lineNumber == 319) {
-        p.Line305Code(s) = 3;
         columnOnly = true;
     } else if ((lineNumber >= 310 && lineNumber <= 316) || (lineNumber >= 320 && lineNumber <= 328) ||
                (lineNumber >= 330 && lineNumber <= 335)) {
-        const Int decade = (lineNumber - 300) / 10;
+        decade = (lineNumber - 300) / 10;
         const Int u = lineNumber % 10;
         const bool rowLess = lineNumber >= 324 && lineNumber <= 328;
-        if (u == 0) p.StreamDataSetListForm(s) = 0;
+        const bool table = u == 0 || p.StreamDataSetListForm(s) == 0;
         factorLine = factorMarker;
-        if (p.StreamDataSetListForm(s) == 0) {
+        if (table) {
             const Int reached = p.PropertyLineCounters(decade) + 1;
             if (reached > 24 && !rowLess) {
                 // A decade's table holds 24 rows.
                 refuse();
+                NoteFinding(lineNumber, true);
                 return;
             }
-            p.PropertyLineCounters(decade) = reached;
             row = 24 * decade - 21 + reached;
+            tableRow = true;
         } else {
-            const Int counter = marker == 'A' ? 2 : marker == 'B' ? 3 : marker == 'C' ? 4 : 1;
-            p.PropertyLineCounters(decade) = counter;
-            row = 24 * decade - 21 + counter + 4 * (u - 1);
-            twelve = counter == 1;
+            listCounter = marker == 'A' ? 2 : marker == 'B' ? 3 : marker == 'C' ? 4 : 1;
+            row = 24 * decade - 21 + listCounter + 4 * (u - 1);
+            twelve = listCounter == 1;
         }
         columnOnly = rowLess;
     } else {
         refuse();
+        NoteFinding(lineNumber, false);
         return;
     }
 
@@ -408,17 +439,122 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
         factor = field(1);
         if (!IsValueGiven(factor) || (marker == '/' && factor == 0.0)) {
             refuse();
+            NoteFinding(lineNumber, true);
             return;
         }
     }
-    const LineValues v = GatherValues(fields, factorLine ? 2 : 1, twelve && !columnOnly ? 12 : 6, factor, marker == '/');
-    if (!columnOnly) {
-        for (Int j = 1; j <= v.count; ++j)
-            p.StreamDataSetRows((j - 1) % 6 + 1, row + (j - 1) / 6, s) = v.values[static_cast<std::size_t>(j - 1)];
+    const Int first = factorLine ? 2 : 1;
+    const Int count = (lineNumber == 350 || (lineNumber >= 351 && lineNumber <= 390) || lineNumber == 305)
+                          ? PropertyInputStore::ItemsPerRow
+                          : (twelve && !columnOnly ? 12 : 6);
+    // Values past those the line holds would be lost: the line is refused whole.
+    for (Int n = first + count; n <= static_cast<Int>(fields.size()); ++n)
+        if (DiffersFromNotGiven(field(n))) {
+            RecordMessage(msg::PropertyLineBeyondCapacity, runStatus, lineNumber, s, count);
+            NoteFinding(lineNumber, true);
+            return;
+        }
+    // A value the engine would read as not given is named; it is filed as
+    // given, so that the property checks refuse it rather than take it as omitted.
+    for (Int n = first; n < first + count; ++n)
+        if (DiffersFromNotGiven(field(n)) && ReadsAsNotGiven(field(n))) {
+            RecordMessage(msg::PropertyValueReadsAsNotGiven, runStatus, lineNumber, n - first + 1, s, 0, field(n));
+            NoteFinding(lineNumber, true);
+        }
+    // A pressure of a data set at or below zero is no pressure: named here,
+    // and filed as given, so that the property checks refuse it.
+    if (lineNumber == 303 && !factorLine && DiffersFromNotGiven(field(1)) && IsValueGiven(field(1)) &&
+        field(1) <= 0.0) {
+        RecordMessage(msg::PropertyPressureNotPositive, runStatus, s, 0, 0, 0, field(1));
+        NoteFinding(lineNumber, true);
     }
+    // A stream has at most its pressure levels: a data set that would be one
+    // more is not taken (the latest set is dropped with the lines after it).
+    if (lineNumber == 302) {
+        const Int stream = StreamOfSet(field(1));
+        Int levels = 0;
+        for (Int d = 1; d <= p.StreamDataSetCount; ++d)
+            if (d != s && stream > 0 && StreamOfSet(p.StreamDataSetRows(1, 1, d)) == stream) ++levels;
+        if (levels >= kPressureLevelsPerStream) {
+            RecordMessage(msg::TooManyPressureLevels, runStatus, s, lineNumber, levels + 1, stream);
+            NoteFinding(lineNumber, true);
+            if (forced == 0 && s == p.StreamDataSetCount) {
+                ClearStreamDataSet(p, s);
+                p.StreamDataSetCount -= 1;
+                p.IgnoringSetLines = 1;
+            }
+            return;
+        }
+    }
+    const LineValues v = GatherValues(fields, first, count, factor, marker == '/');
+    auto value = [&](Int j) { return v.values[static_cast<std::size_t>(j - 1)]; };
+
+    // The places of the line, and whether an earlier line of the set filled
+    // one of them: a line given again replaces the earlier one whole, as a
+    // key given twice does.
+    std::array<Real*, 12> places{};
+    Int placeCount = 0;
+    auto add = [&](Real& slot) { places[static_cast<std::size_t>(placeCount++)] = &slot; };
     const Int points = std::min<Int>(factorMarker ? 0 : ContinuationOffset(marker), 18);
-    for (Int j = 1; j <= 6; ++j)
-        p.StreamDataSetColumns(points + j, lineNumber - 300, s) = v.values[static_cast<std::size_t>(j - 1)];
+    if (lineNumber == 305) {
+        for (Int j = 1; j <= 6; ++j) add(p.Line305Values(j, s));
+    } else if (lineNumber >= 351 && lineNumber <= 390) {
+        const Int component = lineNumber <= 370 ? lineNumber - 350 : lineNumber - 370;
+        const Int phase = lineNumber <= 370 ? 1 : 2;
+        for (Int j = 1; j <= 6; ++j) add(p.StreamDataSetCompositions(s)(phase, component, points + j));
+    } else if (lineNumber != 350) {
+        if (!columnOnly && row > 0)
+            for (Int j = 1; j <= v.count; ++j) add(p.StreamDataSetRows((j - 1) % 6 + 1, row + (j - 1) / 6, s));
+        else
+            for (Int j = 1; j <= 6; ++j) add(p.StreamDataSetColumns(points + j, lineNumber - 300, s));
+    }
+    // A change run's lines, and the re-reading of a set into its own place,
+    // are meant to replace what the set holds.
+    const bool replacing = forced > 0 || deckReaderState.FilingChangeRunLine == 1;
+    if (!tableRow && !replacing) {
+        bool given = false;
+        for (Int k = 0; k < placeCount; ++k) given = given || DiffersFromNotGiven(*places[static_cast<std::size_t>(k)]);
+        if (given) {
+            RecordMessage(msg::PropertyLineRepeated, runStatus, lineNumber, s);
+            NoteFinding(lineNumber, false);
+        }
+    }
+
+    if (lineNumber == 305) {
+        p.Line305Code(s) = 1;
+        for (Int j = 1; j <= 6; ++j) {
+            p.Line305Values(j, s) = value(j);
+            p.StreamDataSetColumns(j, 5, s) = value(j);
+        }
+        return;
+    }
+    if (lineNumber == 350) {
+        const Int reached = p.Line350Count(s) + 1;
+        if (reached > PropertyInputStore::Line350Capacity) {
+            // The count stays at the table's twenty rows for every reader of it.
+            refuse();
+            NoteFinding(lineNumber, true);
+            return;
+        }
+        p.Line350Count(s) = reached;
+        for (Int j = 1; j <= 6; ++j) p.Line350Rows(j, reached, s) = value(j);
+        return;
+    }
+    if (lineNumber >= 351 && lineNumber <= 390) {
+        for (Int k = 0; k < placeCount; ++k) *places[static_cast<std::size_t>(k)] = value(k + 1);
+        return;
+    }
+    if (lineNumber == 318 || lineNumber == 319) p.Line305Code(s) = 3;
+    if (decade > 0) {
+        if (lineNumber % 10 == 0) p.StreamDataSetListForm(s) = 0;
+        if (tableRow)
+            p.PropertyLineCounters(decade) += 1;
+        else
+            p.PropertyLineCounters(decade) = listCounter;
+    }
+    if (!columnOnly && row > 0)
+        for (Int j = 1; j <= v.count; ++j) p.StreamDataSetRows((j - 1) % 6 + 1, row + (j - 1) / 6, s) = value(j);
+    for (Int j = 1; j <= 6; ++j) p.StreamDataSetColumns(points + j, lineNumber - 300, s) = value(j);
 }
 
 void ResetPropertyInputStore() {

@@ -34,7 +34,16 @@ inline constexpr Int kPropertyAltNames = 3;    //!< as 1, names to the second na
 //!    then filed with the magnitude of the mode.
 //! `fields` are the parsed fields of the line: a field beyond them reads as not
 //! given. Refusals are the property package's warnings P1, P2, P4, P5 and P6;
-//! the store's capacities are never exceeded.
+//! the store's capacities are never exceeded. A stream data set's line is
+//! besides taken whole or not at all: a line with values past its places (a
+//! continuation letter after C, or more values than the line holds) is refused
+//! (message 71), and so is the data set that would be a stream's sixth
+//! pressure level (74, dropped with its lines); a line given again replaces
+//! the earlier one whole (72; not in a change run or a forced set); a value
+//! that would read as not given (73) and a pressure at or below zero (75) are
+//! named and filed as given, for the property checks to refuse. Each finding
+//! counts in the store's `LinesWithFindings`, and one that loses values is
+//! noted for the deck import (message 70).
 void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber, std::span<Real> fields,
                             InputLineText& lineText, RunStatus& runStatus);
 

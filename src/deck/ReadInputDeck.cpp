@@ -1,5 +1,6 @@
 #include "deck/ReadInputDeck.hpp"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -16,6 +17,7 @@
 #include "stores/Codes.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
+#include "stores/deck/PropertyInputStore.hpp"
 #include "stores/run/ProgramCodes.hpp"
 #include "stores/run/RunDriverState.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
@@ -35,6 +37,9 @@ constexpr Int kCodeFinish = 14;
 //! property lines of a run (a factor and twelve values).
 constexpr Int kRunFieldCount = 12;
 constexpr Int kPropertyFieldCount = 13;
+//! The columns a line is read over: its field mode, held to 64..80 (the fixed
+//! fields of a "FIX" run end at column 64).
+constexpr Int kNarrowestLine = 64;
 
 //! Limits of the repeated lines and blocks.
 constexpr Int kMaxSubBlocks = DeckStore::StreamCount;
@@ -67,10 +72,26 @@ private:
     void Warn(Int code, Int lineNumber, Int detail) {
         WriteInputReaderWarning(pc_, code, lineNumber, detail, line_, rs_);
     }
+    //! Warning I2 at the column of a character the line's fields cannot hold:
+    //! that field and the ones after it read not given.
+    void WarnLostValues(Int lineNumber, Int errorColumn) {
+        Warn(kWarningIncorrectCharacter, lineNumber, errorColumn);
+        NoteDeckValuesLost(lineNumber);
+    }
     //! Warning I2 at column 73 for a number that runs on past column 72, on the
     //! lines that draw no warning for their other wrong characters.
     void WarnCutNumber(Int lineNumber, Int errorColumn) {
-        if (errorColumn == kCutNumberColumn) Warn(kWarningIncorrectCharacter, lineNumber, errorColumn);
+        if (errorColumn == kCutNumberColumn) WarnLostValues(lineNumber, errorColumn);
+    }
+    void PropertyLine(Int lineNumber, Int errorColumn);
+    //! The column of the first comma of the line's fields with a digit right
+    //! before and after it; 0 when there is none.
+    Int DecimalCommaColumn() const {
+        const Int width = std::clamp<Int>(fieldMode_, kNarrowestLine, InputLineText::Length);
+        auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        for (Int c = 6 + lead_; c < width; ++c)
+            if (line_(c) == ',' && digit(line_(c - 1)) && digit(line_(c + 1))) return c;
+        return 0;
     }
 
     //! The fields parsed from the current line.
@@ -160,8 +181,8 @@ void DeckReader::Read(Int unit) {
             Int e = 0;
             ParseInputLine(0, fieldMode_, kPropertyFieldCount, line_, c1, c2, c3, lineNumber, fields_, e);
             parsedCount_ = kPropertyFieldCount;
-            // Only a cut number is warned about on a property line: the parse
-            // of all thirteen fields decides whether there is one.
+            // The parse of all thirteen fields decides where the line's first
+            // character that no number holds stands.
             errorColumn = e;
         }
         DataLine(lineNumber, errorColumn);
@@ -341,7 +362,7 @@ void DeckReader::Start() {
 void DeckReader::DataLine(Int lineNumber, Int errorColumn) {
     DeckStore& d = deckStore;
     auto checkCharacters = [&] {
-        if (errorColumn > 0) Warn(kWarningIncorrectCharacter, lineNumber, errorColumn);
+        if (errorColumn > 0) WarnLostValues(lineNumber, errorColumn);
     };
     const bool changeRun = state_ == kDeckInChange;
     // Block s: the latest line 131, PROC header or FINS header; in a change run
@@ -606,15 +627,48 @@ void DeckReader::DataLine(Int lineNumber, Int errorColumn) {
             break;
     }
     if (lineNumber >= 300 && lineNumber <= 499) {
-        WarnCutNumber(lineNumber, errorColumn);
-        StorePropertyInputLine(pc_, changeRun ? kPropertyChangeLine : kPropertyFileLine, lineNumber, Parsed(), line_,
-                               rs_);
+        PropertyLine(lineNumber, errorColumn);
         return;
     }
     if (state_ != kDeckAtStart) Warn(kWarningUnrecognisedLine, lineNumber, 0);
 }
 
+void DeckReader::PropertyLine(Int lineNumber, Int errorColumn) {
+    // The set headers 301 and 401 hold a letter and a name, no number: only a
+    // cut number is warned about there. On every other property line a
+    // character that is not part of a number loses that value and the ones
+    // after it, as on any data line: the warning names it, and the property
+    // data are then not "without warnings".
+    if (lineNumber == 301 || lineNumber == 401) {
+        WarnCutNumber(lineNumber, errorColumn);
+    } else if (const Int comma = DecimalCommaColumn(); comma > 0 && (errorColumn <= 0 || comma < errorColumn)) {
+        // A comma between two digits is a decimal comma far more often than
+        // two values: a point of a curve would split in two and shift the
+        // points after it. It is read as a character no number holds.
+        const char kept = line_(comma);
+        line_(comma) = '?';
+        Int c1 = 0, c2 = 0, c3 = 0, parsedLine = 0;
+        ParseInputLine(0, fieldMode_, parsedCount_, line_, c1, c2, c3, parsedLine, fields_, errorColumn);
+        line_(comma) = kept;
+        WarnLostValues(lineNumber, errorColumn);
+        propertyInputStore().LinesWithFindings += 1;
+    } else if (errorColumn > 0) {
+        WarnLostValues(lineNumber, errorColumn);
+        propertyInputStore().LinesWithFindings += 1;
+    }
+    deckReaderState.FilingChangeRunLine = state_ == kDeckInChange || state_ == kDeckInContinued ? 1 : 0;
+    StorePropertyInputLine(pc_, state_ == kDeckInChange ? kPropertyChangeLine : kPropertyFileLine, lineNumber,
+                           Parsed(), line_, rs_);
+    deckReaderState.FilingChangeRunLine = 0;
+}
+
 }  // namespace
+
+void NoteDeckValuesLost(Int lineNumber) {
+    DeckReaderState& dr = deckReaderState;
+    if (dr.LinesWithLostValues == 0) dr.FirstLineWithLostValues = lineNumber;
+    dr.LinesWithLostValues += 1;
+}
 
 void ReadInputDeck(PrintControl& printControl, Int unit, Int& deckReadState, Int& runType, RunStatus& runStatus) {
     DeckReader reader(printControl, deckReadState, runType, runStatus);

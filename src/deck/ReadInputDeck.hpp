@@ -32,6 +32,12 @@ inline constexpr Int kDeckInContinued = 5;     //!< in a change run of the conti
 //! never returned as a run. A START or CHANGE line that would open a run beyond
 //! RunDriverState::MaxRunsPerDeck + 1 (START lines without EXEC count) ends the
 //! deck unread with the maximum-runs line: state 4, the run number at that limit.
+//! A property line's value that does not parse draws warning I2 at its column,
+//! as on every other data line (the names of lines 301 and 401 excepted).
 void ReadInputDeck(PrintControl& printControl, Int unit, Int& deckReadState, Int& runType, RunStatus& runStatus);
+
+//! Notes a data line of the run whose values the reader could not take in full
+//! (the deck import names the count, message 90).
+void NoteDeckValuesLost(Int lineNumber);
 
 }  // namespace pf

@@ -52,8 +52,6 @@ InputKeyShape LookUpInputKey(std::string_view key) {
     return shape;
 }
 
-bool ReadsAsNotGiven(Real x) { return !IsValueGiven(std::fabs(x)); }
-
 InputKeyValueKind InputKeyElementKind(const InputKeyShape& shape, Int index) {
     if (shape.scalarRow != nullptr) return KindOfItem(shape.scalarRow->line, shape.scalarRow->item);
     if (shape.arrayRow == nullptr) throw InternalError("InputKeyElementKind", "an unknown key has no element kind");

@@ -8,6 +8,7 @@
 
 #include "interface/InputArrayKeys.hpp"
 #include "interface/InputScalarKeys.hpp"
+#include "services/values/ValueGiven.hpp"  // ReadsAsNotGiven: the rule a key's value is judged by
 #include "support/Types.hpp"
 
 namespace pf {
@@ -36,9 +37,5 @@ InputKeyShape LookUpInputKey(std::string_view key);
 //! numeric element is whole when its item's quantity kind is a count, a code
 //! or a flag; an item the kind tables do not describe takes any number.
 InputKeyValueKind InputKeyElementKind(const InputKeyShape& shape, Int index);
-
-//! True when the engine's not-given rule, applied to the magnitude, reads x as
-//! not given (above 1e15, or between 1e-21 and 1e-19): such a value would vanish.
-bool ReadsAsNotGiven(Real x);
 
 }  // namespace pf

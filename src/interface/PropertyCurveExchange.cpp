@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "stores/PhaseCodes.hpp"
 #include "stores/interface/CurveBlockRegistry.hpp"
 #include "stores/interface/ExchangeArea.hpp"
+#include "stores/run/AstreamWords.hpp"
 
 namespace pf {
 
@@ -19,7 +21,7 @@ namespace {
 
 // The array keys under which a host hands its property curves.
 constexpr std::string_view kCurveKeys[] = {
-    "Temperature", "SpecificEnthalpy", "VaporMassFraction", "PressureReference", "FlowRateRef",
+    "Temperature", "SpecificEnthalpy", "VaporMassFraction", "PressureReference", "FlowRateRef", "DBToBeUsed",
     "LiquidDensity", "LiquidSpecificHeat", "LiquidViscosity", "LiquidThermalConductivity", "LiquidSurfaceTension",
     "VaporDensity", "VaporSpecificHeat", "VaporViscosity", "VaporThermalConductivity", "HtLdCumul",
     "LiquidMolecularWeight", "VaporMolecularWeight", "Liquid2MolecularWeight", "Liquid2MassFraction",
@@ -32,6 +34,8 @@ constexpr Int kMaxStreams = kCurveExchangeStreams;
 constexpr Int kMaxPoints = kCurveExchangePoints;
 constexpr Int kMaxCurves = Store::StreamSetCapacity;
 constexpr Int kMaxPressures = kCurveExchangePressures;
+//! Package codes a stream's curves may name (`DBToBeUsed`, a 16-bit integer).
+constexpr double kHighestPackageCode = 32767.0;
 
 //! Package code of a stream whose curves carry a reference flow rate.
 constexpr Int kPackageWithFlowRate = 5;
@@ -96,29 +100,59 @@ CurveBlockRegistry& Registry() {
     return r;
 }
 
-//! Marks host elements lo..hi of `key` refused (host status 6): a bound of the
-//! stores kept them out.
+//! Whether the host gave element i of the link a value.
+bool Given(pfbridge::ArrayLink* link, Int i) {
+    const char* text = nullptr;
+    link->get_szValuesPureSI(static_cast<std::int32_t>(i), text);
+    return text != nullptr && *text != '\0';
+}
+
+//! Marks the host's given elements lo..hi of `key` refused (host status 6): a
+//! bound of the stores kept them out. An element the host did not give is left
+//! alone, so that a refusal names only values the host gave.
 void RefuseElements(pfbridge::ArrayMap* arrays, const char* key, Int lo, Int hi) {
     pfbridge::ArrayLink* link = (*arrays)[key];
     if (link == nullptr) return;
-    hi = std::min<Int>(hi, pfbridge::ArrayLink::MaxIndex);
+    hi = std::min<Int>({hi, pfbridge::ArrayLink::MaxIndex, static_cast<Int>(link->nonEmptySize())});
     for (Int i = std::max<Int>(lo, 1); i <= hi; ++i)
-        link->set_status(static_cast<std::int32_t>(i), kHostStatusInError);
+        if (Given(link, i)) link->set_status(static_cast<std::int32_t>(i), kHostStatusInError);
     link->Destroy();
 }
 
-//! The package code of streams 1..n from `DBToBeUsed` (0 where the host gives none).
+//! Marks refused the given elements of `key` that `taken` does not hold: a
+//! value no curve, pressure or stream of the exchange reads is never dropped unseen.
+template <typename Taken>
+void RefuseUntaken(pfbridge::ArrayMap* arrays, const char* key, Taken&& taken) {
+    pfbridge::ArrayLink* link = (*arrays)[key];
+    if (link == nullptr) return;
+    const Int held = link->nonEmptySize();
+    for (Int i = 1; i <= held; ++i)
+        if (!taken(i) && Given(link, i)) link->set_status(static_cast<std::int32_t>(i), kHostStatusInError);
+    link->Destroy();
+}
+
+//! Marks refused every given element of every curve key: none can be placed.
+void RefuseAllCurveElements(pfbridge::ArrayMap* arrays) {
+    for (const std::string_view key : kCurveKeys)
+        RefuseElements(arrays, std::string(key).c_str(), 1, pfbridge::ArrayLink::MaxIndex);
+}
+
+//! The package code of streams 1..n from `DBToBeUsed` (0 where the host gives
+//! none). A code that is not a whole number a 16-bit integer holds is refused
+//! (host status 6) and read as 0.
 Counts ReadDataSourceCodes(pfbridge::ArrayMap* arrays, Int n) {
     Counts codes{};
     pfbridge::ArrayLink* link = (*arrays)["DBToBeUsed"];
     if (link == nullptr) return codes;
     for (Int k = 1; k <= n; ++k) {
-        const char* text = nullptr;
-        link->get_szValuesPureSI(static_cast<std::int32_t>(k), text);
-        if (text == nullptr || *text == '\0') continue;
-        std::int16_t code = 0;
-        link->get_szValuesPureSI(static_cast<std::int32_t>(k), code);
-        codes[static_cast<std::size_t>(k - 1)] = code;
+        if (!Given(link, k)) continue;
+        double read = 0.0;
+        link->get_szValuesPureSI(static_cast<std::int32_t>(k), read);
+        if (!std::isfinite(read) || read != std::trunc(read) || std::fabs(read) > kHighestPackageCode) {
+            link->set_status(static_cast<std::int32_t>(k), kHostStatusInError);
+            continue;
+        }
+        codes[static_cast<std::size_t>(k - 1)] = static_cast<Int>(read);
     }
     link->Destroy();
     return codes;
@@ -131,9 +165,11 @@ Counts ExchangeCurveCounts(pfbridge::ArrayMap* arrays, Int n, bool direction, co
     if (direction == kHostToEngine) {
         std::array<Real, kMaxStreams> slots;
         slots.fill(-1.0);
+        std::array<bool, kMaxStreams> rejected{};
         ExchangeArrayDoubleContiguous(arrays, 1, static_cast<std::int32_t>(n), "NumberOfCurves", slots,
-                                      kHostToEngine, false);
+                                      kHostToEngine, false, rejected);
         for (Int s = 1; s <= n; ++s) {
+            if (rejected[static_cast<std::size_t>(s - 1)]) RefuseElements(arrays, "NumberOfCurves", s, s);
             const Real x = slots[static_cast<std::size_t>(s - 1)];
             if (x >= 1.0) counts[static_cast<std::size_t>(s - 1)] = static_cast<Int>(std::min(x, 1.0e9));
         }
@@ -200,10 +236,9 @@ void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bo
     if (importing) {
         n = temperatures->get_streams();
         // Curves without their set structure cannot be placed: refused, not dropped unseen.
-        if ((n <= 0 || temperatures->get_sizePerSet() <= 0) && temperatures->nonEmptySize() > 0) {
-            const Int held = temperatures->nonEmptySize();
+        if (n <= 0 || temperatures->get_sizePerSet() <= 0) {
             temperatures->Destroy();
-            RefuseElements(arrays, "Temperature", 1, held);
+            RefuseAllCurveElements(arrays);
             return;
         }
     } else {
@@ -220,7 +255,11 @@ void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bo
     temperatures->Destroy();
 
     pfbridge::ArrayLink* pressures = (*arrays)["PressureReference"];
-    if (pressures == nullptr) return;
+    if (pressures == nullptr) {
+        // Without the pressures no curve has its place either.
+        if (importing) RefuseAllCurveElements(arrays);
+        return;
+    }
     const Int hostPressures = std::max<Int>(pressures->get_sizePerSet(), 0);
     pressures->set_sets(static_cast<std::int16_t>(n));
     pressures->Destroy();
@@ -249,7 +288,7 @@ void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bo
         Int& count = counts[static_cast<std::size_t>(s - 1)];
         const Int wanted = count;
         const Int streamBase = (s - 1) * hostPressures * hostPoints;
-        count = std::min({count, hostPressures, kMaxCurves - d});
+        count = std::min({count, hostPressures, kPressureLevelsPerStream, kMaxCurves - d});
         // The host's element indices end at MaxIndex: a curve beyond cannot be read.
         while (count > 0 && streamBase + count * hostPoints > pfbridge::ArrayLink::MaxIndex) --count;
         if (importing && count < wanted) RefuseElements(arrays, "NumberOfCurves", s, s);
@@ -261,9 +300,14 @@ void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bo
             if (N > 0)
                 for (const CurvePlace& place : kCurvePlaces) {
                     EnsureHostStreamCount(arrays, place.key, n, direction);
+                    std::array<bool, kMaxPoints> rejected{};
                     ExchangeArrayDoubleContiguous(arrays, static_cast<std::int32_t>(lo),
                                                   static_cast<std::int32_t>(lo + N - 1), place.key,
-                                                  PointSlots(r, place, d).first(N), direction, force);
+                                                  PointSlots(r, place, d).first(N), direction, force,
+                                                  std::span<bool>(rejected).first(N));
+                    // A point that is not a finite number is refused, as any key's value.
+                    for (Int k = 0; k < N; ++k)
+                        if (rejected[static_cast<std::size_t>(k)]) RefuseElements(arrays, place.key, lo + k, lo + k);
                 }
 
             // What the curve carries: liquid, vapour or both.
@@ -276,11 +320,17 @@ void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bo
 
             Real& pressure = (*r.dataSetRows)(1, kRowPressure, d);
             if (importing || pressure > NotGivenReal) {
-                ExchangeArrayElementDouble(arrays, static_cast<std::int32_t>((s - 1) * hostPressures + j),
-                                           "PressureReference", pressure, direction, force);
-                if (codes[static_cast<std::size_t>(s - 1)] == kPackageWithFlowRate)
+                const Int pressureElement = (s - 1) * hostPressures + j;
+                bool rejected = false;
+                ExchangeArrayElementDouble(arrays, static_cast<std::int32_t>(pressureElement), "PressureReference",
+                                           pressure, direction, force, &rejected);
+                if (rejected) RefuseElements(arrays, "PressureReference", pressureElement, pressureElement);
+                if (codes[static_cast<std::size_t>(s - 1)] == kPackageWithFlowRate) {
+                    rejected = false;
                     ExchangeArrayElementDouble(arrays, static_cast<std::int32_t>(s), "FlowRateRef",
-                                               (*r.dataSetRows)(2, kRowPressure, d), direction, force);
+                                               (*r.dataSetRows)(2, kRowPressure, d), direction, force, &rejected);
+                    if (rejected) RefuseElements(arrays, "FlowRateRef", s, s);
+                }
             }
             if (importing) {
                 (*r.dataSetRows)(1, kRowHeader, d) = static_cast<Real>(s);
@@ -300,13 +350,36 @@ void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bo
     else
         SendCurveCounts(arrays, n, stored);
 
-    // A pressure that neither its items nor a curve took is refused.
-    if (importing)
-        for (Int s = 1; s <= n; ++s) {
-            const Int used = std::max(P, counts[static_cast<std::size_t>(s - 1)]);
-            if (hostPressures > used)
-                RefuseElements(arrays, "PressureReference", (s - 1) * hostPressures + used + 1, s * hostPressures);
-        }
+    if (!importing) return;
+    // What no item and no curve took is refused, element by element, so that
+    // the host hears of every value it gave that the engine does not read: a
+    // pressure beyond the stream's items and curves, a point beyond its curve,
+    // a stream beyond the host's streams, a flow rate without package code 5.
+    RefuseUntaken(arrays, "PressureReference", [&](Int i) {
+        const Int s = hostPressures > 0 ? (i - 1) / hostPressures + 1 : 0;
+        if (s < 1 || s > n) return false;
+        const Int k = i - (s - 1) * hostPressures;
+        return k <= std::max(P, counts[static_cast<std::size_t>(s - 1)]);
+    });
+    auto pointTaken = [&](Int i) {
+        if (hostPoints <= 0 || hostPressures <= 0) return false;
+        const Int perStream = hostPressures * hostPoints;
+        const Int s = (i - 1) / perStream + 1;
+        if (s > n) return false;
+        const Int withinStream = i - (s - 1) * perStream;
+        const Int j = (withinStream - 1) / hostPoints + 1;
+        const Int point = withinStream - (j - 1) * hostPoints;
+        return j <= counts[static_cast<std::size_t>(s - 1)] && point <= N;
+    };
+    for (const std::string_view key : kCurveKeys) {
+        if (key == "PressureReference" || key == "FlowRateRef" || key == "DBToBeUsed") continue;
+        RefuseUntaken(arrays, std::string(key).c_str(), pointTaken);
+    }
+    RefuseUntaken(arrays, "FlowRateRef", [&](Int s) {
+        return s <= n && codes[static_cast<std::size_t>(s - 1)] == kPackageWithFlowRate &&
+               counts[static_cast<std::size_t>(s - 1)] > 0;
+    });
+    RefuseUntaken(arrays, "DBToBeUsed", [&](Int s) { return s <= n; });
 }
 
 }  // namespace pf

@@ -14,12 +14,15 @@
 //
 // The stores bound what a host may send: at most 20 streams, 24 points a
 // curve, 40 curves in all, as many curves per stream as it has pressures, and
-// ten pressures per stream (items 216.1 to 217.4). On import each element a
-// bound refuses gets the host status 6 and is not taken.
+// five pressure levels per stream (items 216.1 to 216.5), as a deck's stream
+// data sets and item 218.2 have. On import every value the host gave that the
+// exchange does not take (beyond a bound, outside every curve, or not a finite
+// number) gets the host status 6.
 
 #include <string_view>
 
 #include "stores/deck/PropertyInputStore.hpp"
+#include "stores/run/AstreamWords.hpp"
 
 namespace pfbridge {
 class ScalarMap;
@@ -32,9 +35,8 @@ namespace pf {
 inline constexpr Int kCurveExchangeStreams = PropertyInputStore::ExchangeStreams;
 //! Points of one curve the store holds.
 inline constexpr Int kCurveExchangePoints = PropertyInputStore::PointCount;
-//! Pressures of a stream's property data: items 216.1 to 216.6 and 217.1 to
-//! 217.4; item 217.5 is the stream's simulation type.
-inline constexpr Int kCurveExchangePressures = 10;
+//! Pressures of a stream's property data: its pressure levels, items 216.1 on.
+inline constexpr Int kCurveExchangePressures = kPressureLevelsPerStream;
 
 //! Tells the exchange where the blocks of the property input store lie: the
 //! row form of the stream data sets with their count, and the column form.

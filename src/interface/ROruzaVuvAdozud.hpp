@@ -10,6 +10,9 @@
 // kNotBuiltNotice: the end of the monitor line (code of one blank) that names
 // a step not in this build; a host counts such a line as an error of the run.
 #include "services/messages/NotBuilt.hpp"
+// msg::DeckValuesLost: the message record of an import whose deck reader could
+// not take every data line's values; a host counts it against the import.
+#include "services/messages/MessageTable.hpp"
 #include "support/FixedText.hpp"
 
 namespace pfbridge {

@@ -142,5 +142,19 @@ TEST_F(StreamPropertyRangesTest, AGivenLevelCountIsUsed) {
     EXPECT_NEAR(Level(3, 1), 9.5e5, 1e-3);
 }
 
+// More levels than a stream may have is error 4, with the allowed range
+// carried for the host's line (not "(0 / 0)").
+TEST_F(StreamPropertyRangesTest, ALevelCountBeyondFiveIsRefusedWithItsRange) {
+    Stream(1, kHotStream, 400, 300, 1e6, 9.5e5);
+    Give(218, 2, 1, 6);
+    Run(1);
+    ASSERT_EQ(messageLog.entryCount, 1);
+    EXPECT_EQ(messageLog.numbers(1), 4);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 218);
+    EXPECT_EQ(messageLog.integerParameters(2, 1), 2);
+    EXPECT_EQ(messageLog.realParameters(2, 1), 1.0);
+    EXPECT_EQ(messageLog.realParameters(3, 1), static_cast<Real>(kPressureLevelsPerStream));
+}
+
 }  // namespace
 }  // namespace pf

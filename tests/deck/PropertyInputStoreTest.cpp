@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -142,7 +143,7 @@ std::vector<RowCase> RowCases() {
         {"second decade", {"321 1 2 3"}, 28, {1, 2, 3}, 21, 1, {1, 2, 3}},
         {"third decade, list row of line 335", {"335B 5"}, 70, {5}, 35, 13, {5}},
         {"rows 1 to 3", {"303 1 2"}, 2, {1, 2, NG}, 3, 1, {1, 2}},
-        {"a column-only line", {"340D 8 9"}, 1, {NG}, 40, 19, {8, 9}},
+        {"a column-only line", {"340C 8 9"}, 1, {NG}, 40, 19, {8, 9}},
         {"line 324 goes to its column only", {"320 1", "324 6"}, 29, {NG}, 24, 1, {6}},
     };
 }
@@ -351,6 +352,105 @@ TEST_F(PropertyLineTest, CopyBetweenRowsAndColumns) {
     EXPECT_EQ(p.ComponentDataSetHeaders(3, 1), 3.0);
     EXPECT_EQ(p.ComponentDataSetHeaders(1, 3), 4.0);
     EXPECT_EQ(p.ComponentDataSetHeaders(1, 20), NG);
+}
+
+// ---------------------------------------------------------------------------
+// Lines the store cannot take as given: each is named by its message with the
+// line, and the places the line would fill are left exactly as they were.
+
+struct FindingCase {
+    const char* label;
+    std::vector<const char*> before;  //!< lines filed first, after a line 301
+    const char* line;                 //!< the line with the finding
+    Int message;                      //!< the message it draws
+    Int row;                          //!< a row of set 1 to look at afterwards
+    std::vector<Real> items;          //!< items from `row` on, six a row
+};
+
+std::vector<FindingCase> FindingCases() {
+    return {
+        // A fifth continuation line would reach points 25 to 30: before, it
+        // fell on points 1 to 12 of the rows and 19 to 24 of the column.
+        {"continuation D beyond the 24 points", {"321 1 2 3 4 5 6", "321A 7 8 9 10 11 12"}, "321D 25 26 27", 71, 28,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"continuation D of a column-only line", {}, "340D 25 26", 71, 1, {NG}},
+        {"a value past the six of a continuation line", {"321C 19 20 21 22 23 24"}, "321C 19 20 21 22 23 24 25", 71,
+         31, {19, 20, 21, 22, 23, 24}},
+        {"a value past the six of a header line", {"303 3 0"}, "303 3 0 18 15 70 1 9", 71, 2, {3, 0, NG, NG, NG, NG}},
+        // Given again, the later line counts whole: its missing points too.
+        {"a point line given twice", {"321 1 2 3 4 5 6 7 8 9"}, "321 1 2 3 4", 72, 28,
+         {1, 2, 3, 4, NG, NG, NG, NG, NG, NG, NG, NG}},
+        {"a header line given twice", {"303 3 0 18"}, "303 4", 72, 2, {4, NG, NG, NG, NG, NG}},
+        // Named, and filed as given so that the property checks refuse it.
+        {"a pressure above the not-given magnitude", {}, "303 3E30 0", 73, 2, {3e30, 0, NG, NG, NG, NG}},
+        {"a value in the not-given band", {}, "312 5E-20", 73, 8, {5e-20, NG, NG, NG, NG, NG}},
+        {"a pressure of zero", {}, "303 0 0", 75, 2, {0, 0, NG, NG, NG, NG}},
+        {"a negative pressure", {}, "303 -1", 75, 2, {-1, NG, NG, NG, NG, NG}},
+    };
+}
+
+class PropertyLineFindingTest : public PropertyLineTest, public ::testing::WithParamInterface<FindingCase> {};
+
+TEST_P(PropertyLineFindingTest, IsNamedAndLeavesNoPlaceOverwritten) {
+    const FindingCase& c = GetParam();
+    File(Header301("SET"));
+    for (const char* line : c.before) File(line);
+    ASSERT_EQ(messageLog.entryCount, 0) << c.label;
+    const Int findings = p.LinesWithFindings;
+    File(c.line);
+    ASSERT_EQ(messageLog.entryCount, 1) << c.label;
+    EXPECT_EQ(messageLog.numbers(1), c.message) << c.label;
+    EXPECT_EQ(runStatus_(kRunWarnings), 1) << c.label;
+    EXPECT_EQ(p.LinesWithFindings, findings + 1) << c.label;
+    for (std::size_t k = 0; k < c.items.size(); ++k)
+        EXPECT_EQ(p.StreamDataSetRows(static_cast<Int>(k % 6) + 1, c.row + static_cast<Int>(k / 6), 1), c.items[k])
+            << c.label << ", value " << k + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, PropertyLineFindingTest, ::testing::ValuesIn(FindingCases()),
+                         [](const auto& info) {
+                             std::string name = info.param.label;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+// A stream has at most five pressure levels: the data set that would be the
+// sixth is dropped with its lines, and the one after it is a set again.
+TEST_F(PropertyLineTest, ADataSetBeyondFivePressureLevelsIsDropped) {
+    for (int level = 1; level <= 5; ++level) {
+        File(Header301("LEVEL"));
+        File("302 2");
+        File("303 " + std::to_string(level));
+    }
+    ASSERT_EQ(messageLog.entryCount, 0);
+    File(Header301("SIXTH"));
+    File("302 2");
+    ASSERT_EQ(messageLog.entryCount, 1);
+    EXPECT_EQ(messageLog.numbers(1), 74);
+    EXPECT_EQ(messageLog.integerParameters(3, 1), 6);  // the level it would have been
+    EXPECT_EQ(messageLog.integerParameters(4, 1), 2);  // the stream
+    EXPECT_EQ(p.StreamDataSetCount, 5);
+    File("303 6");  // a line of the dropped set: ignored
+    EXPECT_EQ(p.StreamDataSetRows(1, 2, 5), 5.0);
+    EXPECT_EQ(p.StreamDataSetNames(6), FixedText<20>{});
+    // Another stream's set is taken.
+    File(Header301("OTHER"));
+    File("302 1");
+    EXPECT_EQ(p.StreamDataSetCount, 6);
+    EXPECT_EQ(p.StreamDataSetRows(1, 1, 6), 1.0);
+    EXPECT_EQ(messageLog.entryCount, 1);
+}
+
+// A change run's complete line, and a set read again into its own place,
+// replace what the set holds without a finding.
+TEST_F(PropertyLineTest, ReplacingLinesAreNoRepeats) {
+    File(Header301("SET"));
+    File("321 1 2 3");
+    File("321C 4 5 6", kPropertyChangeLine);
+    File("321 7 8 9", 11);
+    EXPECT_EQ(messageLog.entryCount, 0);
+    EXPECT_EQ(p.StreamDataSetRows(1, 28, 1), 7.0);
 }
 
 }  // namespace

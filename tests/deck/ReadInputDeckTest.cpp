@@ -554,6 +554,60 @@ INSTANTIATE_TEST_SUITE_P(Lines, CutNumber, ::testing::ValuesIn(kCutCases), [](co
     return name;
 });
 
+// A property line is read as every data line is: a character that no number
+// holds draws warning I2 at its column, and that value and the ones after it
+// are not given; a comma between two digits counts as such a character (a
+// decimal comma would split a point in two and shift the points after it).
+struct PropertyTypoCase {
+    const char* label;
+    const char* line;     //!< a line 321 of the set
+    const char* warning;  //!< nullptr: no warning
+    std::vector<Real> points;  //!< points 1 to 4 of the curve temperature as filed
+};
+
+const PropertyTypoCase kPropertyTypoCases[] = {
+    {"letter O for a zero", "321 15 2O 30 40", " ** WARNING I2 **  LINE 321 ,  CHARACTER  9  IS INCORRECT :-",
+     {15, NotGivenReal, NotGivenReal, NotGivenReal}},
+    {"decimal comma", "321 15 20 3,5 40", " ** WARNING I2 **  LINE 321 ,  CHARACTER 12  IS INCORRECT :-",
+     {15, 20, NotGivenReal, NotGivenReal}},
+    {"not a number", "321 15 nan 30", " ** WARNING I2 **  LINE 321 ,  CHARACTER  8  IS INCORRECT :-",
+     {15, NotGivenReal, NotGivenReal, NotGivenReal}},
+    {"lower-case exponent", "321 1.5e1 20", " ** WARNING I2 **  LINE 321 ,  CHARACTER  8  IS INCORRECT :-",
+     {NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal}},
+    {"commas between fields", "321 15, 20, 30", nullptr, {15, 20, 30, NotGivenReal}},
+};
+
+void PrintTo(const PropertyTypoCase& c, std::ostream* os) { *os << c.label; }
+
+class PropertyLineTypo : public DeckReaderTest, public ::testing::WithParamInterface<PropertyTypoCase> {};
+
+TEST_P(PropertyLineTypo, IsWarnedAtItsColumnAndLosesOnlyWhatFollows) {
+    const PropertyTypoCase& c = GetParam();
+    deckReaderState = DeckReaderState{};
+    OpenListings(false, true, false);
+    OpenDeck(Deck({"START DARV  B1SIMUL", "301 S      FEED", c.line, "EXEC"}));
+    const Call call = Read();
+    EXPECT_EQ(call.state, kDeckAfterExec);
+    EXPECT_EQ(call.warnings, c.warning ? 1 : 0);  // the name of line 301 draws none
+    if (c.warning) {
+        EXPECT_TRUE(Has(ColumnRecords(), c.warning)) << Joined(ColumnRecords());
+    }
+    const Int lost = c.warning ? 1 : 0;
+    EXPECT_EQ(deckReaderState.LinesWithLostValues, lost);
+    EXPECT_EQ(deckReaderState.FirstLineWithLostValues, c.warning ? 321 : 0);
+    EXPECT_EQ(propertyInputStore().LinesWithFindings, lost);
+    for (std::size_t k = 0; k < c.points.size(); ++k)
+        EXPECT_EQ(propertyInputStore().StreamDataSetRows(static_cast<Int>(k) + 1, 28, 1), c.points[k])
+            << c.label << ", point " << k + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, PropertyLineTypo, ::testing::ValuesIn(kPropertyTypoCases), [](const auto& info) {
+    std::string name = info.param.label;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
+
 TEST_F(DeckReaderTest, ACutNumberInChangeDataIsWarnedAbout) {
     OpenListings(false, true, false);
     OpenDeck(Deck({"START DARV  B1SIMUL", "010 1 2 3", "EXEC", "CHANGE", From("010 1 5 010 2", 70, "66666"), "EXEC"}));

@@ -219,17 +219,17 @@ TEST_F(PropertyCurveExchangeTest, AHostWithoutTemperaturesLeavesTheStoreAlone) {
 }
 
 // What the stores cannot hold is refused with host status 6, never written
-// past them: points beyond 24, curves beyond a stream's pressures and beyond 40
-// in all, pressures beyond the ten items of a stream that no curve takes.
+// past them: points beyond 24, curves beyond a stream's five pressure levels
+// and beyond 40 in all, pressures beyond the stream's items and curves.
 TEST_F(PropertyCurveExchangeTest, WhatTheStoresCannotHoldIsRefused) {
     ArrayMap map;
-    Shape(map, "Temperature", 3, 30);
-    Shape(map, "PressureReference", 3, 16);
-    Fill(map, "Temperature", 1, 3 * 16 * 30, 100.0);
-    Fill(map, "PressureReference", 1, 48, 1.0e5);
-    map.Set("NumberOfCurves", 1, "12");  // fewer curves than pressures
-    map.Set("NumberOfCurves", 2, "20");  // more curves than pressures
-    map.Set("NumberOfCurves", 3, "16");  // past the 40 data sets
+    Shape(map, "Temperature", 9, 30);
+    Shape(map, "PressureReference", 9, 8);
+    Fill(map, "Temperature", 1, 9 * 8 * 30, 100.0);
+    Fill(map, "PressureReference", 1, 9 * 8, 1.0e5);
+    map.Set("NumberOfCurves", 1, "4");  // fewer curves than levels
+    map.Set("NumberOfCurves", 2, "8");  // more curves than a stream's five levels
+    for (std::int32_t s = 3; s <= 9; ++s) map.Set("NumberOfCurves", s, "5");  // past the 40 data sets
     ExchangePropertyCurves(&map, nullptr, true, false);
     const PropertyInputStore& p = propertyInputStore();
     EXPECT_EQ(p.StreamDataSetCount, 40);
@@ -238,25 +238,56 @@ TEST_F(PropertyCurveExchangeTest, WhatTheStoresCannotHoldIsRefused) {
     EXPECT_EQ(Element(map, "Temperature", 24).status, 0);
     EXPECT_EQ(Element(map, "Temperature", 25).status, 6);
     EXPECT_EQ(Element(map, "Temperature", 30).status, 6);
-    // Ten pressures of a stream reach the items, and item 217.5 after them
-    // keeps its own value; stream 1's curves 11 and 12 take their pressures,
-    // elements 13 to 16 are refused.
-    EXPECT_EQ(PressureItem(10, 1), 1.0e5 + 10);
-    EXPECT_EQ(PressureItem(11, 1), N);
-    EXPECT_EQ(p.StreamDataSetRows(1, 2, 12), 1.0e5 + 12);
-    EXPECT_EQ(Element(map, "PressureReference", 12).status, 0);
-    EXPECT_EQ(Element(map, "PressureReference", 13).status, 6);
-    EXPECT_EQ(Element(map, "PressureReference", 16).status, 6);
-    EXPECT_EQ(Element(map, "PressureReference", 17).status, 0);
-    // Stream 2 has 16 curves at most; stream 3 gets the 40 - 28 left.
+    // Stream 1 has four curves: its fifth set of points is no curve's.
+    EXPECT_EQ(Element(map, "Temperature", 4 * 30 + 1).status, 6);
+    // Five pressures of a stream reach items 216.1 to 216.5; 216.6 keeps its
+    // own value, and the stream's elements 6 to 8 are refused.
+    EXPECT_EQ(PressureItem(5, 1), 1.0e5 + 5);
+    EXPECT_EQ(PressureItem(6, 1), N);
+    EXPECT_EQ(Element(map, "PressureReference", 5).status, 0);
+    EXPECT_EQ(Element(map, "PressureReference", 6).status, 6);
+    EXPECT_EQ(Element(map, "PressureReference", 8).status, 6);
+    // Stream 2 takes five curves; stream 9 the one set left of the 40.
     EXPECT_EQ(Element(map, "NumberOfCurves", 1).status, 0);
     EXPECT_EQ(Element(map, "NumberOfCurves", 2).status, 6);
-    EXPECT_EQ(Element(map, "NumberOfCurves", 3).status, 6);
-    EXPECT_EQ(p.StreamDataSetRows(1, 1, 28), 2.0);
-    EXPECT_EQ(p.StreamDataSetRows(1, 1, 29), 3.0);
-    EXPECT_EQ(p.StreamDataSetRows(1, 1, 40), 3.0);
-    // Data set 29 is stream 3's first curve: elements 2 x 16 x 30 + 1 on.
-    EXPECT_EQ(Point(kCurveTemperatureRow, 1, 29), 100.0 + 961.0);
+    EXPECT_EQ(Element(map, "NumberOfCurves", 8).status, 0);
+    EXPECT_EQ(Element(map, "NumberOfCurves", 9).status, 6);
+    EXPECT_EQ(p.StreamDataSetRows(1, 1, 9), 2.0);
+    EXPECT_EQ(p.StreamDataSetRows(1, 1, 10), 3.0);
+    EXPECT_EQ(p.StreamDataSetRows(1, 1, 40), 9.0);
+    // Data set 10 is stream 3's first curve: elements 2 x 8 x 30 + 1 on.
+    EXPECT_EQ(Point(kCurveTemperatureRow, 1, 10), 100.0 + 481.0);
+}
+
+// Every value the host gave that the exchange does not take is refused once,
+// with host status 6, and no element the host did not give is touched: a
+// point that is not a finite number, one far beyond every curve, a flow rate
+// without package code 5, a package code that is no 16-bit whole number.
+TEST_F(PropertyCurveExchangeTest, EveryValueNotTakenIsRefusedAndNothingElse) {
+    ArrayMap map = TwoStreams();
+    map.Set("SpecificEnthalpy", 3, "abc");
+    map.Set("SpecificEnthalpy", 4, "nan");
+    map.Set("SpecificEnthalpy", 5, "inf");
+    map.Set("SpecificEnthalpy", 6, "1e400");
+    map.Set("Temperature", 32767, "300");
+    map.Set("FlowRateRef", 2, "1.5");
+    map.Set("DBToBeUsed", 1, "abc");
+    ExchangePropertyCurves(&map, nullptr, true, false);
+    for (const std::size_t i : {3u, 4u, 5u, 6u}) EXPECT_EQ(Element(map, "SpecificEnthalpy", i).status, 6) << i;
+    EXPECT_EQ(Point(kEnthalpyRow, 3, 1), N);
+    EXPECT_EQ(Point(kEnthalpyRow, 7, 1), 1007.0);
+    EXPECT_EQ(Element(map, "FlowRateRef", 2).status, 6);
+    EXPECT_EQ(Element(map, "DBToBeUsed", 1).status, 6);
+    // Temperature: stream 2's third set of points (it has two curves) and the
+    // element far beyond every curve, nothing else.
+    const pfbridge::HostArray& t = *map.Find("Temperature");
+    Int refused = 0;
+    for (const pfbridge::HostValue& v : t.elements) refused += v.status == 6 ? 1 : 0;
+    EXPECT_EQ(refused, 10 + 1);
+    EXPECT_EQ(Element(map, "Temperature", 50).status, 0);
+    EXPECT_EQ(Element(map, "Temperature", 51).status, 6);
+    EXPECT_EQ(t.elements.back().status, 6);
+    EXPECT_EQ(t.elements.size(), 32767u);
 }
 
 // Curves without their set structure cannot be placed: they are refused where

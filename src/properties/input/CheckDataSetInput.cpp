@@ -355,7 +355,10 @@ void CheckDataSetInput(PropertyPrintContext& context, const IntArray1<40>& unitS
             c.CheckCode(302, 1, kRequired, unused, 1, 1, 20, 20);
             if (position == 1) {
                 ds.DataSetPressure(d) = pressures(s);
-                c.CheckReal(303, 1, kOptionalNonZero, kPressureKind, ds.DataSetPressure(d), 0.1, 100, 1.5e7, 1e8);
+                // Omitted, the first level takes the stream's run pressure; a
+                // pressure given as 0 is no omission but a value no stream has,
+                // refused like any pressure below the permitted range.
+                c.CheckReal(303, 1, kOptionalKeep, kPressureKind, ds.DataSetPressure(d), 0.1, 100, 1.5e7, 1e8);
             } else {
                 c.CheckReal(303, 1, kRequired, kPressureKind, ds.DataSetPressure(d), 0.1, 100, 1.5e7, 1e8);
             }

@@ -217,7 +217,13 @@ void CheckPropertyInputValue(PropertyPrintContext& context, Int requirement, Int
     const Int magnitude = requirement < 0 ? -requirement : requirement;
 
     Outcome o = Outcome::Omitted;
-    if (CountsAsOmittedValue(value, requirement)) {
+    // A value given so large (or so near the not-given marker) that it would
+    // read as not given is refused, never taken for an omission: the host's
+    // keys refuse it too.
+    const bool unreadable = DiffersFromNotGiven(value) && ReadsAsNotGiven(value);
+    if (unreadable) {
+        o = value > 1.0 ? Outcome::AbovePermitted : Outcome::BelowPermitted;
+    } else if (CountsAsOmittedValue(value, requirement)) {
         value = NotGivenReal;
         if (magnitude >= 3) {
             result = NotGivenReal;

@@ -17,6 +17,7 @@
 #include "services/values/SortWithIndex.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
+#include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
 #include "stores/services/ComponentDataConversionWork.hpp"
 #include "support/PhysicalConstants.hpp"
@@ -332,7 +333,8 @@ void TurnCompressibilitiesIntoDensities(Tables& t, Int p) {
 
 }  // namespace
 
-void ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& status) {
+bool ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& status,
+                               std::span<const StreamEndTemperatures> streamEnds) {
     Tables& t = propertyInputTables();
     const Int warningsBefore = status(kRunWarnings);
     const Int blocks = std::min(t.PropertyInputTableCounts(kTableBlockCount), kBlocks);
@@ -361,6 +363,7 @@ void ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& sta
 
     Int skippedStream = 0;
     bool skipping = false;
+    bool curvesShort = false;
     for (Int p = 1; p <= blocks; ++p) {
         const Int s = Rounded(t.DataBlockHeader(kHeaderStream, p));
         if (skipping && s == skippedStream) continue;
@@ -387,13 +390,26 @@ void ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& sta
             RecordMessage(msg::PropertyRowsInterpolated, status, s, level, 0, 0,
                           t.DataBlockHeader(kHeaderPressure, p));
         if (source == kSourceNoted) RecordMessage(msg::StreamPropertySourceEight, status, s);
+
+        // A curve that falls short of its stream is named by the property
+        // package when it loads the set; it is no tidy "without warnings".
+        std::array<Real, kPoints> curve{};
+        for (Int point = 1; point <= kPoints; ++point)
+            curve[static_cast<std::size_t>(point - 1)] = t.DataBlockPoints(point, kCurveTemperature, p);
+        const StreamEndTemperatures ends =
+            s >= 1 && s <= static_cast<Int>(streamEnds.size()) ? streamEnds[static_cast<std::size_t>(s - 1)]
+                                                              : StreamEndTemperatures{};
+        if (CurveFallsShort(FindCurveCoverage(curve, ends))) curvesShort = true;
     }
-    if (status(kRunWarnings) == warningsBefore) RecordMessage(msg::StreamPropertiesTidied, status);
+    const bool tidy =
+        status(kRunWarnings) == warningsBefore && !curvesShort && propertyInputStore().LinesWithFindings == 0;
+    if (tidy) RecordMessage(msg::StreamPropertiesTidied, status);
 
     for (Int p = 1; p <= blocks; ++p) {
         TurnHeatLoadsIntoEnthalpies(t, p);
         TurnCompressibilitiesIntoDensities(t, p);
     }
+    return tidy;
 }
 
 bool CarriesHeatLoads(const PropertyInputTables& tables, Int block) {

@@ -2,20 +2,26 @@
 // reset and filled from the property input store, the header items checked,
 // and the curve and property columns of every data set of every stream given
 // by tables checked, converted to SI and completed.
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
+#include "properties/input/CurveCoverage.hpp"
 #include "properties/input/DataSetInputChecks.hpp"
 #include "properties/input/PropertyInputChecks.hpp"
 #include "properties/input/PropertyInputLoading.hpp"
 #include "properties/input/PropertyTableOperations.hpp"
 #include "properties/input/SubdivideTable.hpp"
+#include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
 #include "stores/properties/input/ComponentExchangeVectors.hpp"
+#include "stores/run/ApThxWords.hpp"
+#include "stores/run/ArrayModel.hpp"
 
 namespace pf {
 
@@ -329,6 +335,26 @@ void LoadDataSet(const SetLoader& load, Int s, Int d) {
     }
 }
 
+//! Warning 843 for a curve of one point, 844 for a curve that does not reach
+//! an end temperature of its stream (as the input checks left them): beyond
+//! its ends a curve is extrapolated, which the stream's states should not need.
+void CheckCurveReach(Int s, Int ordinal, Int d, RunStatus& status) {
+    const DataSetInputStore& ds = dataSetInputStore();
+    const Int n = std::clamp<Int>(ds.DataSetPointCount(d), 0, kSlots);
+    if (n == 0) return;
+    std::array<Real, kSlots> curve{};
+    for (Int p = 1; p <= n; ++p) curve[static_cast<std::size_t>(p - 1)] = ds.InputThxCurve(p, kCurveTemperature, d);
+    const StreamEndTemperatures ends{arrayModel.ApThx(kEndTemperature, kInletEnd, s),
+                                     arrayModel.ApThx(kEndTemperature, kOutletEnd, s)};
+    const CurveCoverage c = FindCurveCoverage(std::span<const Real>(curve).first(static_cast<std::size_t>(n)), ends);
+    const Real pressure = ds.DataSetPressure(d);
+    if (c.points == 1)
+        RecordMessage(msg::CurveOfOnePoint, status, s, ordinal, 0, 0, c.lowest_K, pressure);
+    else if (IsValueGiven(c.uncovered_K))
+        RecordMessage(msg::CurveShortOfStreamRange, status, s, ordinal, 0, 0, c.lowest_K, c.highest_K, c.uncovered_K,
+                      pressure);
+}
+
 }  // namespace
 
 void LoadStreamPropertyInput(PropertyPrintContext& context, IntArray1<40>& unitSystems, RealArray1<20>& pressures,
@@ -352,6 +378,7 @@ void LoadStreamPropertyInput(PropertyPrintContext& context, IntArray1<40>& unitS
             ++ordinal;
             own(kContextUnitSystem) = unitSystems(d);
             LoadDataSet(SetLoader{own, status, s, ordinal, d}, s, d);
+            CheckCurveReach(s, ordinal, d, status);
         }
     }
     // The page state goes back to the caller; the unit system stays the caller's.

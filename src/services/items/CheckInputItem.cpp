@@ -174,9 +174,13 @@ void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Re
         } else {
             newStatus = kItemStatusOutsidePermitted;
             status(kRunLastCheck) = kCheckError;
+            // A range of codes travels with the message, so that the host's
+            // line shows the codes allowed (as "(1 / 5)"); a list has no range.
+            const bool range = bounds.valueType == kIntegerRange;
             if (!classifyOnly)
                 LogItemMessage(msg::ItemCodeNotAllowed, at.line, at.item, at.set, at.catalogueItem, valueType, v,
-                               0.0, 0.0, status);
+                               range ? static_cast<Real>(NearestInteger(bounds.lowerPermitted)) : 0.0,
+                               range ? static_cast<Real>(NearestInteger(bounds.upperPermitted)) : 0.0, status);
         }
     }
 

@@ -183,17 +183,26 @@ constexpr bool CatalogueIsWellFormed() {
 static_assert(CatalogueIsWellFormed(), "lines ascend and no description is longer than an entry");
 static_assert(std::size(kCatalogueLines) * 6 == kDescribedEntries);
 
+// The header of a component data set (its first line 402), as the component
+// input check names its items; its block follows the input lines' blocks, so
+// that their entry numbers stay as they are.
+constexpr CatalogueLine kComponentSetHeader = {
+    402, 0, {"Comp  Stream Number", "Comp  Comp.No. in stream", "Comp  Phase Indicator", "Comp  Data source",
+             "Comp  Databank code", kBlank}};
+
 }  // namespace
 
 void BuildInputCatalogue() {
     Int last = 0;  // the last entry of the previous block
-    for (const CatalogueLine& row : kCatalogueLines) {
+    auto enter = [&last](const CatalogueLine& row) {
         inputCatalogue.index(row.line) = last + 1;
         if (row.sharedLine != 0) inputCatalogue.index(row.sharedLine) = last + 1;
         for (std::size_t k = 0; k < row.descriptions.size(); ++k)
             inputCatalogue.entries(last + 1 + static_cast<Int>(k)) = row.descriptions[k];
         last += 6;
-    }
+    };
+    for (const CatalogueLine& row : kCatalogueLines) enter(row);
+    enter(kComponentSetHeader);
 }
 
 }  // namespace pf

@@ -50,6 +50,13 @@ inline constexpr MessageRow kMessageTable[] = {
     {10, kSeverityNotLogged, "NoWordingForNumber", {0, 0, 0, 0}},
     {13, kSeverityWarning, "OutputFileNotOpened", {0, 0, 0, 0}},
     {14, kSeverityNote, "OutputNameExtended", {0, 0, 0, 0}},
+    // The deck reader's property lines, and the data lines it could not take.
+    {70, kSeverityWarning, "DeckValuesLost", {0, 0, 0, 0}},
+    {71, kSeverityWarning, "PropertyLineBeyondCapacity", {0, 0, 0, 0}},
+    {72, kSeverityWarning, "PropertyLineRepeated", {0, 0, 0, 0}},
+    {73, kSeverityWarning, "PropertyValueReadsAsNotGiven", {0, 0, 0, 0}},
+    {74, kSeverityWarning, "TooManyPressureLevels", {0, 0, 0, 0}},
+    {75, kSeverityWarning, "PropertyPressureNotPositive", {0, 0, 0, 0}},
     // Property data of the input and the deck import.
     {82, kSeverityWarning, "PropertyRowsInterpolated", {8, 0, 0, 0}},
     {83, kSeverityWarning, "StreamPropertiesFromDataBank", {0, 0, 0, 0}},
@@ -197,6 +204,8 @@ inline constexpr MessageRow kMessageTable[] = {
     {835, kSeverityNote, "PropertyPackageEnded", {0, 0, 0, 0}},
     {841, kSeverityWarning, "LiquidPointDropped", {1, 8, 0, 0}},
     {842, kSeverityWarning, "VapourPointDropped", {1, 8, 0, 0}},
+    {843, kSeverityWarning, "CurveOfOnePoint", {1, 8, 0, 0}},
+    {844, kSeverityWarning, "CurveShortOfStreamRange", {1, 1, 1, 8}},
     // Stream set-up and end conditions.
     {851, kSeverityNote, "GivenTemperatureReplaced", {8, 1, 1, 0}},
     {852, kSeverityNote, "GivenQualityReplaced", {8, 0, 0, 0}},
@@ -299,6 +308,12 @@ inline constexpr const MessageRow& StreamPropertiesTidied = MessageNamed("Stream
 inline constexpr const MessageRow& DeckConverted = MessageNamed("DeckConverted");
 inline constexpr const MessageRow& LayerEntryNotAStream = MessageNamed("LayerEntryNotAStream");
 inline constexpr const MessageRow& LayerTypesNotMerged = MessageNamed("LayerTypesNotMerged");
+inline constexpr const MessageRow& DeckValuesLost = MessageNamed("DeckValuesLost");
+inline constexpr const MessageRow& PropertyLineBeyondCapacity = MessageNamed("PropertyLineBeyondCapacity");
+inline constexpr const MessageRow& PropertyLineRepeated = MessageNamed("PropertyLineRepeated");
+inline constexpr const MessageRow& PropertyValueReadsAsNotGiven = MessageNamed("PropertyValueReadsAsNotGiven");
+inline constexpr const MessageRow& TooManyPressureLevels = MessageNamed("TooManyPressureLevels");
+inline constexpr const MessageRow& PropertyPressureNotPositive = MessageNamed("PropertyPressureNotPositive");
 inline constexpr const MessageRow& AllowedLossNotUsed = MessageNamed("AllowedLossNotUsed");
 inline constexpr const MessageRow& FinBankNotOpened = MessageNamed("FinBankNotOpened");
 inline constexpr const MessageRow& TooManyFins = MessageNamed("TooManyFins");
@@ -431,6 +446,8 @@ inline constexpr const MessageRow& EquilibriumFailed = MessageNamed("Equilibrium
 inline constexpr const MessageRow& PropertyPackageEnded = MessageNamed("PropertyPackageEnded");
 inline constexpr const MessageRow& LiquidPointDropped = MessageNamed("LiquidPointDropped");
 inline constexpr const MessageRow& VapourPointDropped = MessageNamed("VapourPointDropped");
+inline constexpr const MessageRow& CurveOfOnePoint = MessageNamed("CurveOfOnePoint");
+inline constexpr const MessageRow& CurveShortOfStreamRange = MessageNamed("CurveShortOfStreamRange");
 inline constexpr const MessageRow& GivenTemperatureReplaced = MessageNamed("GivenTemperatureReplaced");
 inline constexpr const MessageRow& GivenQualityReplaced = MessageNamed("GivenQualityReplaced");
 inline constexpr const MessageRow& SaturationEndUndetermined = MessageNamed("SaturationEndUndetermined");

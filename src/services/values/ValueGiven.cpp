@@ -15,4 +15,6 @@ bool DiffersFromNotGiven(Real x) {
     return std::fabs(x - NotGivenReal) >= 1.0e-21;
 }
 
+bool ReadsAsNotGiven(Real x) { return !IsValueGiven(std::fabs(x)); }
+
 }  // namespace pf

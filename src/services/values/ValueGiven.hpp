@@ -15,4 +15,9 @@ bool IsValueGiven(Real x);
 //! x is NaN. For values that may legitimately lie near 1e-20 or above 1e15.
 bool DiffersFromNotGiven(Real x);
 
+//! True when the not-given rule, applied to the magnitude, reads x as not
+//! given (above 1e15, or between 1e-21 and 1e-19): a value given so would
+//! vanish. The deck's property lines and the host's keys refuse such values alike.
+bool ReadsAsNotGiven(Real x);
+
 }  // namespace pf

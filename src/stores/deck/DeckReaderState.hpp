@@ -20,6 +20,14 @@ struct DeckReaderState {
     Int DeckProgramCode = 0;        //!< the START line's `ProgramCode`, 0 when not recognised
     Int DeckRunType = 0;            //!< the START line's `RunType`
     Int NormalisedProgramCode = 0;  //!< the `ProgramCode` the stream codes were normalised for
+    //! Data lines of the run whose values the reader could not take in full (a
+    //! character it could not read, or a property line or value it refused),
+    //! and the first of them.
+    Int LinesWithLostValues = 0;
+    Int FirstLineWithLostValues = 0;
+    //! 1 while the reader files a property line of a change run, whose lines
+    //! replace the previous run's by design (no line there is "given again").
+    Int FilingChangeRunLine = 0;
 };
 
 extern DeckReaderState deckReaderState;

@@ -105,6 +105,10 @@ struct PropertyInputStore {
     //! 1 after a refused set header (a missing S or C, or too many sets): the
     //! lines up to the next 301 or 401 line are ignored.
     Int IgnoringSetLines = 0;
+    //! Property lines filed with a finding of the reader (a value it could not
+    //! read or take, a line it refused or that came again): the property data
+    //! are then not "converted and tidied without warnings".
+    Int LinesWithFindings = 0;
 };
 
 //! The store, built on first use: it is large, and building it when the library

@@ -14,8 +14,11 @@ inline constexpr Int kAstreamPressureLoss = 4;             //!< [Pa] (207.6)
 inline constexpr Int kAstreamFoulingResistance = 5;        //!< [m2 K/W] (204.5)
 inline constexpr Int kAstreamDesignPressure = 6;           //!< [Pa] (132.6)
 inline constexpr Int kAstreamMinimumPressure = 10;         //!< [Pa] (205.4)
+//! Pressure levels (property curves) a stream may have, on every path: the
+//! deck's stream data sets, the host's curves and their pressures, item 218.2.
+inline constexpr Int kPressureLevelsPerStream = 5;
 //! Pressure level k of the property curves at word kAstreamFirstPressureLevel
-//! + k - 1, k = 1 to 5 [Pa] (216.k).
+//! + k - 1, k = 1 to kPressureLevelsPerStream [Pa] (216.k).
 inline constexpr Int kAstreamFirstPressureLevel = 11;
 inline constexpr Int kAstreamLowTemperature = 16;          //!< low end of the property range [K] (208.1)
 inline constexpr Int kAstreamHighTemperature = 17;         //!< high end of the property range [K] (208.2)

@@ -78,8 +78,9 @@ const Case kCases[] = {
     {"ZeroUnderCode1IsAccepted", 0, 0, 1, 0.0, -1, 0, 3, 4, 0, 0, 0.0, 0, 0.0, 0},
     {"OptionalOmissionIsSilentAndClears", 0, 0, -3, NG, 1, 2, 3, 4, -2, 0, NG, 0, NG, 0},
     {"RequiredOmissionUnderCode1KeepsResults", 0, 0, 1, NG, 1, 2, 3, 4, 1, 3, kKept, kKeptInt, NG, 0},
-    // Above 1e19 is omitted; 5e15, which the not-given rule would drop, is a value here.
-    {"Above1e19IsOmitted", 0, 0, -1, 2e19, 0, 0, 1, 10, -2, 0, kKept, kKeptInt, NG, 0},
+    // A value given above the not-given magnitude is refused, never taken for
+    // an omission (the host's keys refuse it too); 5e15 is classified as well.
+    {"Above1e19IsRefusedNotOmitted", 0, 0, -1, 2e19, 0, 0, 1, 10, 1, 2, kKept, kKeptInt, 2e19, 0},
     {"FiveE15IsClassified", 0, 0, 3, 5e15, 0, 0, 1, 10, 1, 2, kKept, kKeptInt, 5e15, 0},
     {"ErrorAboveLeavesBothResults", 0, 0, 3, 11.0, 0, 0, 1, 10, 1, 2, kKept, kKeptInt, 11.0, 0},
     {"LargeValueKeepsTheInteger", 0, 0, 3, 123456.7, 0, 0, 1e6, 1e7, 0, 0, 123456.7, kKeptInt, 123456.7, 1e-9},

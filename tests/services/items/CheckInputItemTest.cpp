@@ -99,9 +99,10 @@ const ItemCase kItemCases[] = {
      .bounds = {1, 1, 5, 5}, .stored = 3.6, .status = 4, .value = 3.6, .realOut = 4.0, .intOut = 4},
     {.label = "RangeAllowsItsUpperEnd", .group = 1, .line = 24, .set = 1, .type = kIntegerRange, .bounds = {1, 1, 5, 5},
      .stored = 5.0, .status = 4, .value = 5.0, .realOut = 5.0, .intOut = 5},
+    // A range of codes travels with the message, for the host's line.
     {.label = "RangeRejectsAboveItsEnd", .group = 1, .line = 24, .set = 1, .type = kIntegerRange,
      .bounds = {1, 1, 5, 5}, .stored = 6.0, .status = 6, .value = 6.0, .run = {1, 1, 0}, .message = 4,
-     .messageValue = 6.0},
+     .messageValue = 6.0, .bound1 = 1.0, .bound2 = 5.0},
     {.label = "HugeIntegerIsChecked100000", .group = 1, .line = 24, .set = 1, .type = kIntegerRange,
      .bounds = {1, 1, 1e5, 1e5}, .stored = 2.0e5, .status = 4, .value = 2.0e5, .realOut = 1.0e5,
      .intOut = 100000},

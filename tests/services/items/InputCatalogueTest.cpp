@@ -38,17 +38,19 @@ TEST_F(InputCatalogueTest, EachDescribedLineOwnsTheNextSixEntries) {
                  {191, 289}, {192, 295}, {193, 301}, {194, 307}, {195, 313}, {196, 319}, {202, 325}, {204, 331},
                  {205, 337}, {206, 343}, {207, 349}, {208, 355}, {209, 361}, {210, 367}, {212, 367}, {215, 373},
                  {216, 379}, {217, 385}, {218, 391}, {219, 397}, {222, 403}, {223, 409}, {225, 415}, {702, 421},
-                 {703, 427}, {704, 433}, {705, 439}, {710, 445}, {720, 451}, {721, 457}, {722, 463}};
+                 {703, 427}, {704, 433}, {705, 439}, {710, 445}, {720, 451}, {721, 457}, {722, 463},
+                 // The component set header follows the input lines' blocks.
+                 {402, 469}};
     Int described = 0;
     for (const auto& l : lines) {
         EXPECT_EQ(inputCatalogue.index(l.line), l.first) << "line " << l.line;
         ++described;
     }
-    EXPECT_EQ(described, 79);
+    EXPECT_EQ(described, 80);
     Int slotsWritten = 0;
     for (Int line = 1; line <= InputCatalogue::LineCount; ++line)
         if (inputCatalogue.index(line) != 0) ++slotsWritten;
-    EXPECT_EQ(slotsWritten, 79);
+    EXPECT_EQ(slotsWritten, 80);
 }
 
 TEST_F(InputCatalogueTest, DescriptionsAreStoredExactlyBlankPadded) {
@@ -59,6 +61,8 @@ TEST_F(InputCatalogueTest, DescriptionsAreStoredExactlyBlankPadded) {
     EXPECT_EQ(Describe(132, 3), Padded("(frac.double banking))"));
     EXPECT_EQ(Describe(722, 6), Padded("Outlet pipe:Num.in //"));
     EXPECT_EQ(inputCatalogue.entries(468).view(), Padded("Outlet pipe:Num.in //"));
+    // Item 402.5, the databank code of a component data set.
+    EXPECT_EQ(Describe(402, 5), Padded("Comp  Databank code"));
     // A description that fills its 25 characters.
     EXPECT_EQ(inputCatalogue.entries(250).view(), "Straight length of tube i");
     // Run-on numbering: position 7 of line 020 is item 1 of line 021.
@@ -102,11 +106,11 @@ TEST_F(InputCatalogueTest, RebuildingLeavesTheRestAndThePropertyLinesAlone) {
     // The property input lines' slots hold numbers of their own label table.
     inputCatalogue.index(302) = 17;
     inputCatalogue.index(106) = 0;
-    inputCatalogue.entries(469) = "kept";
+    inputCatalogue.entries(475) = "kept";
     const InputCatalogue before = inputCatalogue;
     BuildInputCatalogue();
     EXPECT_EQ(inputCatalogue.index(302), 17);
-    EXPECT_EQ(inputCatalogue.entries(469), "kept");
+    EXPECT_EQ(inputCatalogue.entries(475), "kept");
     EXPECT_TRUE(inputCatalogue.index == before.index);
     EXPECT_TRUE(inputCatalogue.entries == before.entries);
 }

@@ -41,5 +41,10 @@ TEST(ValueGiven, TheGivenTestAndTheExactMarkerTestHoldAtTheirBoundaries) {
     }
 }
 
+TEST(ReadsAsNotGiven, AppliesTheEnginesRuleToTheMagnitude) {
+    for (Real x : {1.0e-20, -1.0e-20, 5.0e-21, 1.1e15, -1.1e15, 1.0e300}) EXPECT_TRUE(ReadsAsNotGiven(x)) << x;
+    for (Real x : {0.0, 1.0e-21, 1.0e-19, 1.0e15, -1.0e15, -3.0, 2.5e6}) EXPECT_FALSE(ReadsAsNotGiven(x)) << x;
+}
+
 }  // namespace
 }  // namespace pf
