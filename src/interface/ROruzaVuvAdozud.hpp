@@ -10,6 +10,10 @@
 // kNotBuiltNotice: the end of the monitor line (code of one blank) that names
 // a step not in this build; a host counts such a line as an error of the run.
 #include "services/messages/NotBuilt.hpp"
+// kNoTemporaryDirectoryStatus: the final status of a run that could not start
+// for want of a usable private temporary directory; a host counts it as a file
+// error.
+#include "services/messages/HostMonitor.hpp"
 #include "support/FixedText.hpp"
 
 namespace pfbridge {

@@ -14,6 +14,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/reports/PageControl.hpp"
 #include "stores/interface/EngineNameArea.hpp"
+#include "stores/deck/DeckStore.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/services/FileNameSlots.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
@@ -47,12 +48,14 @@ constexpr std::size_t kLongestName = FileNameSlots::NameLength;
 
 enum class SlotKind { None, Output, Reference };
 
-// The report slots, whose files are the engine's own listings: a file of
-// another kind found under one of their names is kept. (The generated deck and
-// the process-stream file are written in other formats, or under the host's names.)
-bool IsReportSlot(Int slot) {
-    return slot == kSlotPrinter || slot == kSlotShortListing || slot == kSlotAuxiliary || slot == kSlotResults ||
-           slot == kSlotScratch;
+// How an output slot tells a file the engine wrote from any other: the
+// listings by their first lines, the generated deck and the process-stream
+// file by the first lines their writers give them. A file of another kind found
+// under a slot's name is kept.
+NumberedUnits::FirstRecordTest FirstRecordTestOf(Int slot) {
+    if (slot == kSlotGeneratedDeck) return WrittenAsGeneratedDeck;
+    if (slot == kSlotProcessStream) return WrittenAsProcessStreamFile;
+    return WrittenByThisEngine;
 }
 
 SlotKind KindOfSlot(Int slot) {
@@ -161,33 +164,11 @@ void OpenReferenceSlot(Int slot, Int unit, std::string_view name) {
     entry.UnitOpen = 0;
 }
 
-// Opens an output slot's unit as a report. A report name under which the
-// engine finds a file it did not write takes the input name with the slot's
-// ending instead, as a name equal to the input's does; when that will not do
-// either, or the name is refused for another reason, the unit stays closed,
-// its writes are dropped and the run goes on.
-void OpenOutputSlot(Int slot, Int unit, std::string name, std::string_view input, RunStatus& status) {
+// Opens an output slot's unit as a report; the unit table notes it open.
+void OpenOutputSlot(Int slot, Int unit, const std::string& name, std::string_view input, RunStatus& status) {
     if (unitControlBlock.OutputLevel == -2) return;
-    const bool keepForeign = IsReportSlot(slot);
-    for (bool extended = false;; extended = true) {
-        const NumberedUnits::ReportOpen result = OpenReportUnit(unit, name, keepForeign);
-        if (result == NumberedUnits::ReportOpen::Opened) {
-            unitControlBlock.UnitTable(slot).UnitOpen = 1;
-            return;
-        }
-        const std::string other = std::string(input) + std::string(OutputEndingOf(slot));
-        if (result == NumberedUnits::ReportOpen::Foreign && !extended && other != name) {
-            ReportOutputFile(msg::OutputNameExtended, unit, name,
-                             "a file this engine did not write, kept; the output goes to " + other, status);
-            name = other;
-            continue;
-        }
-        // Another run writing the same report refuses this run's file outright.
-        const MessageRow& row =
-            result == NumberedUnits::ReportOpen::InUse ? msg::OutputFileFailed : msg::OutputFileNotOpened;
-        ReportOutputFile(row, unit, name, ReportRefusal(result, name), status);
-        return;
-    }
+    if (OpenOutputReport(unit, name, input, OutputEndingOf(slot), FirstRecordTestOf(slot), status))
+        unitControlBlock.UnitTable(slot).UnitOpen = 1;
 }
 
 // How a lost record is told: the error and what became of the file.
@@ -198,6 +179,26 @@ std::string LostRecordsText(int error) {
 
 }  // namespace
 
+bool OpenOutputReport(Int unit, std::string name, std::string_view input, std::string_view ending,
+                      NumberedUnits::FirstRecordTest writtenHere, RunStatus& status) {
+    for (bool extended = false;; extended = true) {
+        const NumberedUnits::ReportOpen result = OpenReportUnit(unit, name, writtenHere);
+        if (result == NumberedUnits::ReportOpen::Opened) return true;
+        const std::string other = std::string(input) + std::string(ending);
+        if (result == NumberedUnits::ReportOpen::Foreign && !extended && other != name) {
+            ReportOutputFile(msg::OutputNameExtended, unit, name,
+                             "a file this engine did not write, kept; the output goes to " + other, status);
+            name = other;
+            continue;
+        }
+        // Another run writing the same report refuses this run's file outright.
+        const MessageRow& row =
+            result == NumberedUnits::ReportOpen::InUse ? msg::OutputFileFailed : msg::OutputFileNotOpened;
+        ReportOutputFile(row, unit, name, ReportRefusal(result, name), status);
+        return false;
+    }
+}
+
 void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, std::string_view what,
                       RunStatus& status) {
     RecordMessage(row, status, unit);
@@ -207,15 +208,47 @@ void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, st
 }
 
 bool WrittenByThisEngine(std::string_view record) {
-    return record.empty() || record.front() == ' ' || IsPageHeaderRecord(record);
+    // Nothing but blank lines: nothing to lose.
+    if (record.empty() || IsPageHeaderRecord(record)) return true;
+    // The listings without a page header begin with the run title (a carriage
+    // control blank, then the job name and the title padded to their fields),
+    // an input line echoed after five blanks (its 72 columns), the frame of a
+    // reader warning, or the run summary. Lines a person types are not padded
+    // to those widths, and a deck's lines do not begin so.
+    constexpr std::size_t kTitleRecordWidth = 1 + decltype(DeckStore::DeckJobName)::Length +
+                                              decltype(DeckStore::DeckTitle)::Length;
+    constexpr std::string_view kEchoIndent = "     ";
+    constexpr std::size_t kEchoedColumns = 72;
+    constexpr std::size_t kWarningFrameStars = 78;
+    constexpr std::string_view kRunSummary = " *** RUN ";
+    if (record.front() == ' ' && record.size() == kTitleRecordWidth) return true;
+    if (record.starts_with(kEchoIndent) && record.size() == kEchoIndent.size() + kEchoedColumns) return true;
+    if (record.size() == 1 + kWarningFrameStars && record.find_first_not_of('*', 1) == std::string_view::npos &&
+        record.front() == ' ')
+        return true;
+    return record.starts_with(kRunSummary);
 }
 
-NumberedUnits::ReportOpen OpenReportUnit(Int unit, std::string_view name, bool keepForeign) {
+bool WrittenAsGeneratedDeck(std::string_view record) {
+    // The START line of the deck writer: its 64 columns, blank-padded.
+    constexpr std::string_view kStart = "START ";
+    constexpr std::size_t kStartLineWidth = 64;
+    return record.empty() || (record.starts_with(kStart) && record.size() == kStartLineWidth);
+}
+
+bool WrittenAsProcessStreamFile(std::string_view record) {
+    // The first stream's name line: its line number and the name padded to 40 characters.
+    constexpr std::string_view kNameLine = "201 ";
+    constexpr std::size_t kNameWidth = 40;
+    return record.empty() || (record.starts_with(kNameLine) && record.size() == kNameLine.size() + kNameWidth);
+}
+
+NumberedUnits::ReportOpen OpenReportUnit(Int unit, std::string_view name, NumberedUnits::FirstRecordTest writtenHere) {
     if (name.empty() || name.size() > kLongestName) {
         numberedUnits.Close(unit);
         return NumberedUnits::ReportOpen::Failed;
     }
-    return numberedUnits.OpenReport(unit, name, keepForeign ? WrittenByThisEngine : nullptr);
+    return numberedUnits.OpenReport(unit, name, writtenHere);
 }
 
 std::string ReportRefusal(NumberedUnits::ReportOpen result, std::string_view name) {
