@@ -140,6 +140,12 @@ const WarningCase kWarningCases[] = {
     {"more_runs_than_a_deck_holds", Repeat(kRun, 51) + "FINISH\n",
      "*** MAXIMUM OF 50 RUNS ALLOWED: no further run of the deck is read", " *** MAXIMUM OF 50 RUNS ALLOWED",
      'L', true},
+    // The deck's own characters in a warning: escaped on standard error, as
+    // they are in the deck on the listing (the auxiliary one: the reader's
+    // call for the second run prints before any START line).
+    {"control_characters_of_the_deck", kRun + "EXEC \x1b[31mX\nFINISH\n",
+     "** WARNING I4 **  UNEXPECTED CONTROL LINE  EXEC \\x1b[31m - RESULTS MAY BE UNPREDICTABLE",
+     " ** WARNING I4 **  UNEXPECTED CONTROL LINE  EXEC \x1b[31m", 'V', true},
     {"clean_deck", kRun + "FINISH\n", nullptr, nullptr, ' ', true},
 };
 
@@ -160,6 +166,7 @@ TEST_P(ReaderWarnings, GoToStandardErrorAndTheListing) {
     } else {
         EXPECT_FALSE(Has(r.err, "WARNING")) << r.err;
     }
+    EXPECT_FALSE(Has(r.err, "\x1b")) << r.err;
     // Note 87 says the deck was converted "without warnings": never after a
     // reader warning of its run.
     EXPECT_EQ(Has(r.out, "message 87 "), c.note87);
