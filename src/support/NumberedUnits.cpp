@@ -35,6 +35,9 @@ int ErrorNumber() { return errno != 0 ? errno : EIO; }
 
 constexpr std::string_view kNewFilePrefix = ".tirlo-";
 constexpr std::string_view kNewFileSuffix = ".tmp";
+// The 64-bit FNV-1a hash (Fowler, Noll, Vo): its offset basis and its prime.
+constexpr std::uint64_t kFnvOffsetBasis = 14695981039346656037ULL;
+constexpr std::uint64_t kFnvPrime = 1099511628211ULL;
 
 // The folder part of a file name, with its trailing slash ("" for a bare name).
 std::string FolderOf(const std::string& name) {
@@ -48,10 +51,10 @@ std::string FolderOf(const std::string& name) {
 // a 64-bit FNV-1a hash of it, so that it fits wherever the report's name fits.
 std::string NewReportFileName(const std::string& report) {
     const std::string folder = FolderOf(report);
-    std::uint64_t hash = 14695981039346656037ULL;  // FNV-1a offset basis
+    std::uint64_t hash = kFnvOffsetBasis;
     for (std::size_t i = folder.size(); i < report.size(); ++i) {
         hash ^= static_cast<unsigned char>(report[i]);
-        hash *= 1099511628211ULL;  // FNV-1a prime
+        hash *= kFnvPrime;
     }
     char digits[17];
     std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
@@ -175,6 +178,10 @@ NumberedUnits::ReportOpen NumberedUnits::OpenReport(Int unit, std::string_view p
 }
 
 NumberedUnits::Leftover NumberedUnits::RemoveLeftover(const std::string& name, bool withoutLocks) {
+    // Only a regular file is opened: no device or FIFO planted under such a name.
+    struct stat seen {};
+    if (::lstat(name.c_str(), &seen) != 0) return errno == ENOENT ? Leftover::Gone : Leftover::Failed;
+    if (!S_ISREG(seen.st_mode)) return Leftover::Failed;
     const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) return errno == ENOENT ? Leftover::Gone : Leftover::Failed;
     struct stat st {};
