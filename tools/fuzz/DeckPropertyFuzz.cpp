@@ -8,29 +8,16 @@
 #include <cstdint>
 #include <string>
 
-#include "bridge/HostBridge.hpp"
-#include "interface/ROruzaVuvAdozud.hpp"
-#include "stores/services/NumberedUnitFiles.hpp"
 #include "tools/fuzz/FuzzSupport.hpp"
 
-namespace {
-pffuzz::PropertyStageRun run;
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    pffuzz::StopAfterPropertyStage(run);
+    pffuzz::StopAfterPropertyStage();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = pffuzz::ScratchDirectory() + "/deck.dat";
     pffuzz::WriteFile(path, data, size);
-    {
-        ROruzaVuvAdozud engine;
-        run.engine = &engine;
-        engine.RunBatch(path.c_str());
-        run.engine = nullptr;
-    }
-    pf::numberedUnits.CloseAll();
+    pffuzz::RunThroughPropertyStage([](ROruzaVuvAdozud& engine) { engine.RunBatch(path.c_str()); });
     return 0;
 }

@@ -17,6 +17,7 @@
 
 #include "bridge/HostBridge.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 
 namespace pffuzz {
 
@@ -66,18 +67,33 @@ struct PropertyStageRun {
     ROruzaVuvAdozud* engine = nullptr;
     bool reached = false;
 };
+inline PropertyStageRun propertyStageRun;
 
 //! Installs a monitor that stops the process on an internal fault of the engine
-//! and stops the run of `run.engine` at the end of its property stage.
-inline void StopAfterPropertyStage(PropertyStageRun& run) {
+//! and stops a run of `RunThroughPropertyStage` at the end of its property stage.
+inline void StopAfterPropertyStage() {
     pfbridge::Monitor monitor = FailingOnInternalFault();
-    monitor.progress = [&run](std::string_view code, std::string_view text) {
+    monitor.progress = [](std::string_view code, std::string_view text) {
+        PropertyStageRun& run = propertyStageRun;
         if (code != "VY1" || !text.starts_with(kPropertyStageProgress) || run.engine == nullptr) return;
         run.engine->Stop(0);
         if (!run.reached) std::fprintf(stderr, "%s\n", std::string(kPropertyStageReached).c_str());
         run.reached = true;
     };
     pfbridge::MonitorLink::Install(std::move(monitor));
+}
+
+//! Drives a new engine object (`drive(engine)`) with its run stopped at the end
+//! of the property stage; every unit is closed afterwards.
+template <typename Drive>
+void RunThroughPropertyStage(Drive&& drive) {
+    {
+        ROruzaVuvAdozud engine;
+        propertyStageRun.engine = &engine;
+        drive(engine);
+        propertyStageRun.engine = nullptr;
+    }
+    pf::numberedUnits.CloseAll();
 }
 
 }  // namespace pffuzz

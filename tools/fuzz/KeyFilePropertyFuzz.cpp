@@ -10,34 +10,23 @@
 
 #include "bridge/HostBridge.hpp"
 #include "cli/KeyFile.hpp"
-#include "interface/ROruzaVuvAdozud.hpp"
-#include "stores/services/NumberedUnitFiles.hpp"
 #include "tools/fuzz/FuzzSupport.hpp"
 
-namespace {
-pffuzz::PropertyStageRun run;
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    pffuzz::StopAfterPropertyStage(run);
+    pffuzz::StopAfterPropertyStage();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::string path = pffuzz::ScratchDirectory() + "/case.keys";
     pffuzz::WriteFile(path, data, size);
-
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
     if (pfhx::ReadKeyFile(path, scalars, arrays).refused > 0) return 0;
-    {
-        ROruzaVuvAdozud engine;
-        run.engine = &engine;
+    pffuzz::RunThroughPropertyStage([&](ROruzaVuvAdozud& engine) {
         engine.TransferData(&scalars, &arrays);
         engine.CheckData(&scalars, &arrays);
         engine.Execute();
-        run.engine = nullptr;
-    }
-    pf::numberedUnits.CloseAll();
+    });
     return 0;
 }
