@@ -210,23 +210,25 @@ void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, st
 bool WrittenByThisEngine(std::string_view record) {
     // Nothing but blank lines: nothing to lose.
     if (record.empty() || IsPageHeaderRecord(record)) return true;
-    // The listings without a page header begin with the run title (a carriage
-    // control blank, then the job name and the title padded to their fields),
-    // an input line echoed after five blanks (its 72 columns), the frame of a
-    // reader warning, or the run summary. Lines a person types are not padded
-    // to those widths, and a deck's lines do not begin so.
+    // The listings without a page header begin in the engine's line-printer
+    // layout: a carriage-control blank, then the stars of a message, a
+    // warning, its frame or the run summary (" ** WARNING I6", " *** RUN"); a
+    // heading in the input column, five blanks in ("     THE FOLLOWING INPUT
+    // DATA CARDS WERE SUPPLIED"); or a record blank-padded to its width (the
+    // run title's job name and title fields, an input line echoed in its 72
+    // columns, a scratch record copied as 80 characters). Lines a person types
+    // are not padded so, and a deck's lines do not begin so.
+    constexpr std::string_view kMessageMark = " **";
+    constexpr std::string_view kInputColumn = "     ";
     constexpr std::size_t kTitleRecordWidth = 1 + decltype(DeckStore::DeckJobName)::Length +
                                               decltype(DeckStore::DeckTitle)::Length;
-    constexpr std::string_view kEchoIndent = "     ";
-    constexpr std::size_t kEchoedColumns = 72;
-    constexpr std::size_t kWarningFrameStars = 78;
-    constexpr std::string_view kRunSummary = " *** RUN ";
-    if (record.front() == ' ' && record.size() == kTitleRecordWidth) return true;
-    if (record.starts_with(kEchoIndent) && record.size() == kEchoIndent.size() + kEchoedColumns) return true;
-    if (record.size() == 1 + kWarningFrameStars && record.find_first_not_of('*', 1) == std::string_view::npos &&
-        record.front() == ' ')
+    constexpr std::size_t kWidestRecord = 80;
+    if (record.front() != ' ') return false;
+    if (record.starts_with(kMessageMark)) return true;
+    if (record.starts_with(kInputColumn) && record.size() > kInputColumn.size() &&
+        record[kInputColumn.size()] != ' ')
         return true;
-    return record.starts_with(kRunSummary);
+    return record.back() == ' ' || (record.size() >= kTitleRecordWidth && record.size() <= kWidestRecord);
 }
 
 bool WrittenAsGeneratedDeck(std::string_view record) {

@@ -41,10 +41,12 @@ void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, st
                       RunStatus& status);
 
 //! True when a file whose first record with text is `record` may be taken for
-//! one of this engine's reports or work files: that record is one the engine
-//! begins them with (a page header, the run title, an echoed input line, a
-//! reader warning's frame, the run summary); "" (a file without text) too. An
-//! empty line or one that merely starts with a blank is not enough.
+//! one of this engine's reports or work files: that record is in a layout the
+//! engine begins them with (a page header; a carriage-control blank and then a
+//! message, warning, frame or run summary line, a heading in the input column,
+//! or a record blank-padded to its width, such as the run title or an echoed
+//! input line); "" (a file without text) too. An empty line or one that merely
+//! starts with a blank is not enough.
 bool WrittenByThisEngine(std::string_view record);
 //! The same for the generated deck: its START line as the deck writer pads it.
 bool WrittenAsGeneratedDeck(std::string_view record);
