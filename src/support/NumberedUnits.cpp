@@ -271,10 +271,12 @@ std::optional<NumberedUnits::ReportOpen> NumberedUnits::TryOpenReport(Slot& slot
     }
 
     // The report as it is now: still no link nor anything but a regular file,
-    // and, when a test is given, a file this program wrote.
+    // one this run may write (a report made read-only is not replaced), and,
+    // when a test is given, a file this program wrote.
     std::optional<mode_t> mode;
-    const int report = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int report = ::open(name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (report < 0 && errno == ELOOP) return refuse(ReportOpen::Link);
+    if (report < 0 && (errno == EISDIR || errno == ENXIO)) return refuse(ReportOpen::NotRegular);
     if (report < 0 && errno != ENOENT) {
         lastOpenError_ = ErrorNumber();
         return refuse(ReportOpen::Failed);
