@@ -76,6 +76,7 @@ private:
 struct Outcome {
     bool errorsCounted = false;  // a "-- Run completed:  n errors" status, an error record or a notice
     bool valuesLost = false;     // the deck reader could not take the values of a data line
+    bool noTemporaryDirectory = false;  // nothing ran: the private temporary directory cannot be used
 };
 
 std::string_view TrimRight(std::string_view text) {
@@ -102,7 +103,11 @@ public:
     HostMonitor(std::ostream& out, std::ostream& err, Outcome& outcome) {
         pfbridge::Monitor m;
         m.progress = [&err, &outcome](std::string_view code, std::string_view text) {
-            err << code << ' ' << text << '\n';
+            // A line may carry the deck's own characters (a title, a line a
+            // reader warning names): control characters are shown escaped.
+            err << Shown(code, code.size()) << ' ' << Shown(text, text.size()) << '\n';
+            if (code == "VY9" && text.starts_with(pf::kNoTemporaryDirectoryStatus))
+                outcome.noTemporaryDirectory = true;
             if (code == "VY9" && text.substr(0, 17) != "-- Run successful" && text.substr(0, 38) !=
                 "-- Run completed with results warnings")
                 outcome.errorsCounted = true;
@@ -125,30 +130,53 @@ public:
     ~HostMonitor() { pfbridge::MonitorLink::Install(pfbridge::Monitor{}); }
 };
 
+struct Parsed {
+    std::string command;
+    std::string file;
+    std::optional<std::string> output;
+};
+
 // A file the engine is to read must exist and be a readable regular file.
 bool ReadableFile(const std::string& path, std::ostream& err, const char* what) {
+    const std::string named = "pfhx: cannot read the " + std::string(what) + " '" + Shown(path, path.size()) + "'";
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        err << "pfhx: cannot read the " << what << " '" << path << "': it is a directory\n";
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
+        err << named << ": it is a directory\n";
         return false;
     }
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        err << "pfhx: cannot read the " << what << " '" << path << "': no such file\n";
+    if (!std::filesystem::exists(status)) {
+        err << named << ": no such file\n";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        err << named << ": not a regular file (a pipe, a device or a socket)\n";
         return false;
     }
     std::ifstream probe(path);
     if (!probe) {
-        err << "pfhx: cannot read the " << what << " '" << path << "'\n";
+        err << named << "\n";
         return false;
     }
     return true;
+}
+
+// The -o file is never the input file: the keys would replace what they were
+// made from. False (and said) when both names reach one file.
+bool OutputApartFromInput(const Parsed& p, std::ostream& err) {
+    if (!p.output) return true;
+    std::error_code ec;
+    if (*p.output != p.file && !std::filesystem::equivalent(*p.output, p.file, ec)) return true;
+    err << "pfhx: the key file to write '" << Shown(*p.output, p.output->size())
+        << "' is the input file; nothing was run\n";
+    return false;
 }
 
 bool WriteMaps(const std::optional<std::string>& outPath, const pfbridge::ScalarMap& scalars,
                const pfbridge::ArrayMap& arrays, std::ostream& out, std::ostream& err) {
     if (outPath) {
         if (!WriteKeyFile(*outPath, scalars, arrays)) {
-            err << "pfhx: cannot write the key file '" << *outPath << "'\n";
+            err << "pfhx: cannot write the key file '" << Shown(*outPath, outPath->size()) << "'\n";
             return false;
         }
         return true;
@@ -156,6 +184,26 @@ bool WriteMaps(const std::optional<std::string>& outPath, const pfbridge::Scalar
     // No output file: the keys go to standard output after the listing.
     WriteKeys(out, scalars, arrays);
     return true;
+}
+
+// What a command does with the keys once the engine is done: a run that
+// could not start for want of its temporary directory is a file error and
+// writes none; a stopped run writes none either, so that an earlier -o file
+// stays whole (its keys would be incomplete).
+int WriteKeysOfRun(const Parsed& p, const Outcome& outcome, const pfbridge::ScalarMap& scalars,
+                   const pfbridge::ArrayMap& arrays, bool refused, std::ostream& out, std::ostream& err) {
+    if (outcome.noTemporaryDirectory) {
+        err << "pfhx: no keys were written\n";
+        return kExitUsage;
+    }
+    if (stopAsked.load()) {
+        err << "pfhx: the run was stopped; no keys were written";
+        if (p.output) err << " ('" << Shown(*p.output, p.output->size()) << "' is left as it was)";
+        err << '\n';
+        return kExitErrors;
+    }
+    if (!WriteMaps(p.output, scalars, arrays, out, err)) return kExitUsage;
+    return (outcome.errorsCounted || refused) ? kExitErrors : kExitCompleted;
 }
 
 // What a host status says, as the check names it.
@@ -226,12 +274,6 @@ bool ReportKeyStatuses(const std::string& file, const KeyLines& lines, const pfb
     return any;
 }
 
-struct Parsed {
-    std::string command;
-    std::string file;
-    std::optional<std::string> output;
-};
-
 std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& err) {
     Parsed p;
     p.command = args.at(0);
@@ -278,11 +320,13 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     ROruzaVuvAdozud engine;
     StopOnSignals stop(engine);
     engine.RunBatch(p.file.c_str());
+    if (outcome.noTemporaryDirectory) return kExitUsage;
     return outcome.errorsCounted ? kExitErrors : kExitCompleted;
 }
 
 int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
-    if (!NameFits(p.file, err) || !ReadableFile(p.file, err, "deck")) return kExitUsage;
+    if (!NameFits(p.file, err) || !ReadableFile(p.file, err, "deck") || !OutputApartFromInput(p, err))
+        return kExitUsage;
     Outcome outcome;
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
@@ -298,13 +342,13 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
         StopOnSignals stop(engine);
         engine.ImportQEB(p.file.c_str(), &scalars, &arrays);
     }
-    if (!WriteMaps(p.output, scalars, arrays, out, err)) return kExitUsage;
     // The keys are written either way; a deck whose reader lost values is no
     // complete import.
-    return (outcome.errorsCounted || outcome.valuesLost) ? kExitErrors : kExitCompleted;
+    return WriteKeysOfRun(p, outcome, scalars, arrays, outcome.valuesLost, out, err);
 }
 
 int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostream& err) {
+    if (!OutputApartFromInput(p, err)) return kExitUsage;
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
     KeyLines lines;
@@ -335,12 +379,8 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
     }
     // The reports of a host's run lie in the private temporary directory; this
     // host shows their messages and keeps no file of them.
-    if (execute) {
-        if (!WriteMaps(p.output, results, resultArrays, out, err)) return kExitUsage;
-    } else {
-        if (!WriteMaps(p.output, scalars, arrays, out, err)) return kExitUsage;
-    }
-    return (outcome.errorsCounted || refused) ? kExitErrors : kExitCompleted;
+    if (execute) return WriteKeysOfRun(p, outcome, results, resultArrays, refused, out, err);
+    return WriteKeysOfRun(p, outcome, scalars, arrays, refused, out, err);
 }
 
 }  // namespace
@@ -360,7 +400,9 @@ std::string HelpText() {
            "                        result keys\n"
            "  --help                this text\n"
            "\n"
-           "  -o KEYFILE            write the keys to this file (default: standard output)\n"
+           "  -o KEYFILE            write the keys to this file (default: standard output);\n"
+           "                        it is put in place when the command completes, and\n"
+           "                        is never the input file\n"
            "\n"
            "Key files hold one value per line: 'Key = value' for a scalar, 'Key[i] = value'\n"
            "for element i (from 1) of an array, texts in double quotes, '#' comments.\n"
@@ -374,7 +416,8 @@ std::string HelpText() {
            "Progress lines and the deck reader's warnings go to standard error; listing\n"
            "lines and message records to standard output. Ctrl-C or SIGTERM asks the run\n"
            "to stop at its next stage; it ends with its reports closed and the line\n"
-           "'-- Run stopped at the user's request'. A second signal ends pfhx at once.\n"
+           "'-- Run stopped at the user's request', and writes no keys (an earlier -o\n"
+           "file stays as it was). A second signal ends pfhx at once.\n"
            "\n"
            "exit status: 0 the run completed without errors, 1 it counted errors (a step\n"
            "not in this build, a deck without a complete run, a stopped run, an import\n"

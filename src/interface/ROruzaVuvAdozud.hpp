@@ -13,6 +13,10 @@
 // msg::DeckValuesLost: the message record of an import whose deck reader could
 // not take every data line's values; a host counts it against the import.
 #include "services/messages/MessageTable.hpp"
+// kNoTemporaryDirectoryStatus: the final status of a run that could not start
+// for want of a usable private temporary directory; a host counts it as a file
+// error.
+#include "services/messages/HostMonitor.hpp"
 #include "support/FixedText.hpp"
 
 namespace pfbridge {

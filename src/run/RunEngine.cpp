@@ -254,7 +254,7 @@ bool StoppedWithoutTemporaryDirectory() {
     if (problem.empty()) problem = "the engine was given no name in the private temporary directory";
     problem += "; nothing was run";
     SendMonitorLine(problem.data(), static_cast<Int>(problem.size()));
-    Progress("VY9", "-- Run stopped: no temporary directory");
+    Progress("VY9", kNoTemporaryDirectoryStatus);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "support/NumberedUnits.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -7,6 +8,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <optional>
 
 namespace pf {
@@ -30,23 +33,76 @@ int OpenDescriptor(const std::string& name, int flags, NumberedUnits::Follow fol
 // The error number of a failed operation; some stdio failures leave errno unset.
 int ErrorNumber() { return errno != 0 ? errno : EIO; }
 
-// The file a report unit writes until it is closed: beside the report (so that
-// the rename stays within one file system), named after this process and the
-// unit so that no other unit or run takes the same name.
-std::string NewReportFileName(const std::string& report, Int unit) {
-    const std::size_t slash = report.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : report.substr(0, slash + 1);
-    return folder + ".tirlo-" + std::to_string(static_cast<long long>(::getpid())) + "-" + std::to_string(unit) +
-           ".tmp";
+constexpr std::string_view kNewFilePrefix = ".tirlo-";
+constexpr std::string_view kNewFileSuffix = ".tmp";
+// The 64-bit FNV-1a hash (Fowler, Noll, Vo): its offset basis and its prime.
+constexpr std::uint64_t kFnvOffsetBasis = 14695981039346656037ULL;
+constexpr std::uint64_t kFnvPrime = 1099511628211ULL;
+
+// The folder part of a file name, with its trailing slash ("" for a bare name).
+std::string FolderOf(const std::string& name) {
+    const std::size_t slash = name.rfind('/');
+    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
 }
 
-// The first record of the file open on the descriptor, without its line end
-// (at most its first 256 characters).
-std::string FirstRecordOf(int descriptor) {
-    char head[256];
-    const ssize_t got = ::pread(descriptor, head, sizeof head, 0);
-    std::string_view record(head, got > 0 ? static_cast<std::size_t>(got) : 0);
-    return std::string(record.substr(0, record.find('\n')));
+// The file a report unit writes until it is closed: beside the report (so that
+// the rename stays within one file system), named after the report's own file
+// name so that every run writing that report meets the same file. The name is
+// a 64-bit FNV-1a hash of it, so that it fits wherever the report's name fits.
+std::string NewReportFileName(const std::string& report) {
+    const std::string folder = FolderOf(report);
+    std::uint64_t hash = kFnvOffsetBasis;
+    for (std::size_t i = folder.size(); i < report.size(); ++i) {
+        hash ^= static_cast<unsigned char>(report[i]);
+        hash *= kFnvPrime;
+    }
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
+    return folder + std::string(kNewFilePrefix) + digits + std::string(kNewFileSuffix);
+}
+
+// How a lock on a file went.
+enum class Lock { Taken, HeldElsewhere, NotKept, Failed };
+
+// Takes an exclusive lock on the open file without waiting. A file system that
+// keeps no locks (some network shares) says so.
+Lock LockWithoutWaiting(int descriptor) {
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) return Lock::Taken;
+    if (errno == EWOULDBLOCK) return Lock::HeldElsewhere;
+    if (errno == ENOLCK || errno == EOPNOTSUPP) return Lock::NotKept;
+    return Lock::Failed;
+}
+
+// True when the name still leads to the file open on the descriptor.
+bool StillUnderName(int descriptor, const std::string& name) {
+    struct stat held {};
+    struct stat now {};
+    return ::fstat(descriptor, &held) == 0 && ::lstat(name.c_str(), &now) == 0 && now.st_dev == held.st_dev &&
+           now.st_ino == held.st_ino;
+}
+
+bool IsBlankRecord(std::string_view record) { return record.find_first_not_of(' ') == std::string_view::npos; }
+
+// The first record with text of the file open on the descriptor, without its
+// line end; "" when the file holds no text. Records that are empty or all
+// blanks are passed over within the first 64 KiB; a file with no text there but
+// more after it gives nothing, so that no test takes it for a report.
+std::optional<std::string> FirstTextRecordOf(int descriptor) {
+    constexpr std::size_t kLookedAt = 64 * 1024;
+    std::string head(kLookedAt, '\0');
+    const ssize_t got = ::pread(descriptor, head.data(), head.size(), 0);
+    head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    std::size_t start = 0;
+    while (start < head.size()) {
+        const std::size_t end = head.find('\n', start);
+        const std::string_view record(head.data() + start, (end == std::string::npos ? head.size() : end) - start);
+        if (!IsBlankRecord(record)) return std::string(record);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    // No text in what was read: the file holds none only when it was read whole.
+    if (head.size() == kLookedAt) return std::nullopt;
+    return std::string();
 }
 
 // Reads one record from the file, handing each character to put; a CR just
@@ -112,15 +168,57 @@ NumberedUnits::ReportOpen NumberedUnits::OpenReport(Int unit, std::string_view p
         return ReportOpen::Failed;
     }
     const std::string name(path);
-    // Another run may put a new report in place between the look and the lock;
-    // the report is then looked at again.
+    RemoveLeftovers(name);
+    // Another run may take the new file between the look and the lock, or
+    // leave it behind; the report is then looked at again.
     for (int attempt = 0; attempt < 3; ++attempt) {
-        if (const std::optional<ReportOpen> result = TryOpenReport(*slot, unit, name, writtenHere)) return *result;
+        if (const std::optional<ReportOpen> result = TryOpenReport(*slot, name, writtenHere)) return *result;
     }
     return ReportOpen::InUse;
 }
 
-std::optional<NumberedUnits::ReportOpen> NumberedUnits::TryOpenReport(Slot& slot, Int unit, const std::string& name,
+NumberedUnits::Leftover NumberedUnits::RemoveLeftover(const std::string& name, bool withoutLocks) {
+    // Only a regular file is opened: no device or FIFO planted under such a name.
+    struct stat seen {};
+    if (::lstat(name.c_str(), &seen) != 0) return errno == ENOENT ? Leftover::Gone : Leftover::Failed;
+    if (!S_ISREG(seen.st_mode)) return Leftover::Failed;
+    const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return errno == ENOENT ? Leftover::Gone : Leftover::Failed;
+    struct stat st {};
+    Leftover result = Leftover::Failed;
+    if (::fstat(descriptor, &st) == 0 && S_ISREG(st.st_mode)) {
+        const Lock lock = LockWithoutWaiting(descriptor);
+        if (lock == Lock::HeldElsewhere) {
+            result = Leftover::Held;
+        } else if (lock == Lock::Taken || (lock == Lock::NotKept && withoutLocks)) {
+            // Removed only while it is still the file that was locked.
+            result = StillUnderName(descriptor, name) && ::unlink(name.c_str()) == 0 ? Leftover::Removed
+                                                                                      : Leftover::Gone;
+        } else if (lock == Lock::NotKept) {
+            result = Leftover::Held;
+        }
+    }
+    ::close(descriptor);
+    return result;
+}
+
+void NumberedUnits::RemoveLeftovers(const std::string& report) {
+    const std::string folder = FolderOf(report);
+    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+    if (dir == nullptr) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view file = entry->d_name;
+        if (file.size() <= kNewFilePrefix.size() + kNewFileSuffix.size() || !file.starts_with(kNewFilePrefix) ||
+            !file.ends_with(kNewFileSuffix))
+            continue;
+        // Where the file system keeps no locks a file in use cannot be told
+        // from a leftover: it is left alone.
+        RemoveLeftover(folder + std::string(file), false);
+    }
+    ::closedir(dir);
+}
+
+std::optional<NumberedUnits::ReportOpen> NumberedUnits::TryOpenReport(Slot& slot, const std::string& name,
                                                                        FirstRecordTest writtenHere) {
     // Look before opening: a link is never followed and a FIFO or device never
     // opened (a FIFO would hold the run, a device be written to).
@@ -132,59 +230,83 @@ std::optional<NumberedUnits::ReportOpen> NumberedUnits::TryOpenReport(Slot& slot
         lastOpenError_ = ErrorNumber();
         return ReportOpen::Failed;
     }
-    // Open without following a link and without waiting, in case something else
-    // took the name after the look; what was opened is checked again.
-    const int lock = ::open(name.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (lock < 0) {
-        if (errno == ELOOP) return ReportOpen::Link;
-        if (errno == EISDIR || errno == ENXIO) return ReportOpen::NotRegular;
-        lastOpenError_ = ErrorNumber();
-        return ReportOpen::Failed;
-    }
-    auto refuse = [lock](ReportOpen why) {
-        ::close(lock);
-        return why;
-    };
-    struct stat held {};
-    if (::fstat(lock, &held) != 0 || !S_ISREG(held.st_mode)) return refuse(ReportOpen::NotRegular);
-    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) return refuse(ReportOpen::InUse);
-        // A file system that keeps no locks (some network shares) still takes
-        // the report, without the guard against a second run.
-        if (errno != ENOLCK && errno != EOPNOTSUPP) {
+
+    // The new file, made by this unit and locked: the lock keeps every other
+    // run off the report until the close.
+    const std::string fresh = NewReportFileName(name);
+    const int descriptor = ::open(fresh.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        if (errno != EEXIST) {
             lastOpenError_ = ErrorNumber();
-            return refuse(ReportOpen::Failed);
+            return ReportOpen::Failed;
+        }
+        // Another unit writes the report, or a run that was killed left its
+        // file; without locks, a run still writing cannot be told from one
+        // that was killed, and the report is taken without the guard.
+        switch (RemoveLeftover(fresh, true)) {
+            case Leftover::Held: return ReportOpen::InUse;
+            case Leftover::Failed: lastOpenError_ = EEXIST; return ReportOpen::Failed;
+            case Leftover::Removed:
+            case Leftover::Gone: return std::nullopt;
         }
     }
-    struct stat now {};
-    if (::lstat(name.c_str(), &now) != 0 || now.st_dev != held.st_dev || now.st_ino != held.st_ino) {
-        ::close(lock);
-        return std::nullopt;  // locked a report that another run has just replaced
+    auto refuse = [&](ReportOpen why) {
+        ::unlink(fresh.c_str());
+        ::close(descriptor);
+        return why;
+    };
+    const Lock lock = LockWithoutWaiting(descriptor);
+    if (lock == Lock::HeldElsewhere) {
+        // Another run took it for a leftover and removes it: it writes the report.
+        ::close(descriptor);
+        return ReportOpen::InUse;
     }
-    if (writtenHere != nullptr && held.st_size > 0 && !writtenHere(FirstRecordOf(lock)))
-        return refuse(ReportOpen::Foreign);
-
-    const std::string fresh = NewReportFileName(name, unit);
-    int descriptor = -1;
-    for (int attempt = 0; attempt < 2 && descriptor < 0; ++attempt) {
-        descriptor = ::open(fresh.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        // Left behind by a killed process that had this process's id: not anyone's report.
-        if (descriptor < 0 && errno == EEXIST && attempt == 0) ::unlink(fresh.c_str());
-        else if (descriptor < 0) break;
-    }
-    if (descriptor < 0) {
+    if (lock == Lock::Failed) {
         lastOpenError_ = ErrorNumber();
         return refuse(ReportOpen::Failed);
     }
+    if (!StillUnderName(descriptor, fresh)) {
+        ::close(descriptor);
+        return std::nullopt;  // removed as a leftover before the lock was taken
+    }
+
+    // The report as it is now: still no link nor anything but a regular file,
+    // one this run may write (a report made read-only is not replaced), and,
+    // when a test is given, a file this program wrote.
+    std::optional<mode_t> mode;
+    const int report = ::open(name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (report < 0 && errno == ELOOP) return refuse(ReportOpen::Link);
+    if (report < 0 && (errno == EISDIR || errno == ENXIO)) return refuse(ReportOpen::NotRegular);
+    if (report < 0 && errno != ENOENT) {
+        lastOpenError_ = ErrorNumber();
+        return refuse(ReportOpen::Failed);
+    }
+    if (report >= 0) {
+        struct stat held {};
+        const bool regular = ::fstat(report, &held) == 0 && S_ISREG(held.st_mode);
+        std::optional<std::string> first;
+        if (regular && writtenHere != nullptr && held.st_size > 0) first = FirstTextRecordOf(report);
+        ::close(report);
+        if (!regular) return refuse(ReportOpen::NotRegular);
+        if (writtenHere != nullptr && held.st_size > 0 && (!first || !writtenHere(*first)))
+            return refuse(ReportOpen::Foreign);
+        mode = held.st_mode & 0777;
+    }
     // The report keeps the access rights of the file it replaces.
-    static_cast<void>(::fchmod(descriptor, held.st_mode & 0777));
+    if (mode) static_cast<void>(::fchmod(descriptor, *mode));
+    const int lockDescriptor = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (lockDescriptor < 0) {
+        lastOpenError_ = ErrorNumber();
+        return refuse(ReportOpen::Failed);
+    }
     if (!Attach(slot, descriptor, "r+", name)) {
         lastOpenError_ = ErrorNumber();
         ::unlink(fresh.c_str());
-        return refuse(ReportOpen::Failed);
+        ::close(lockDescriptor);
+        return ReportOpen::Failed;
     }
     slot.newFile = fresh;
-    slot.lockDescriptor = lock;
+    slot.lockDescriptor = lockDescriptor;
     return ReportOpen::Opened;
 }
 
@@ -381,12 +503,15 @@ int NumberedUnits::Close(Int unit) {
     if (!slot->newFile.empty()) {
         // The report takes the new file only when something was written and
         // nothing lost; else the file under the report's name stays as it was.
+        // Only the file this unit made, still under its name, is put in place
+        // or removed.
+        const bool ours = StillUnderName(slot->lockDescriptor, slot->newFile);
         bool placed = false;
         if (error == 0 && slot->written) {
-            placed = ::rename(slot->newFile.c_str(), slot->path.c_str()) == 0;
-            if (!placed) error = ErrorNumber();
+            placed = ours && ::rename(slot->newFile.c_str(), slot->path.c_str()) == 0;
+            if (!placed) error = ours ? ErrorNumber() : ENOENT;
         }
-        if (!placed) ::unlink(slot->newFile.c_str());
+        if (!placed && ours) ::unlink(slot->newFile.c_str());
         ::close(slot->lockDescriptor);
     }
     *slot = Slot{};
@@ -405,7 +530,7 @@ void NumberedUnits::Abandon(Int unit) {
         return;
     }
     std::fclose(slot->file);
-    ::unlink(slot->newFile.c_str());
+    if (StillUnderName(slot->lockDescriptor, slot->newFile)) ::unlink(slot->newFile.c_str());
     ::close(slot->lockDescriptor);
     *slot = Slot{};
 }

@@ -15,9 +15,13 @@
 // A report unit (`OpenReport`) writes its records to a new file of its own in
 // the report's folder and puts that file in the report's place only when the
 // unit is closed, so that a run that stops, is killed or fails to write leaves
-// the report of the run before it whole. While it is open it holds an exclusive
-// lock on the report, so that a second run of any process cannot write the same
-// report at the same time.
+// the report of the run before it whole, and a report that was not there is not
+// made. The new file is named after the report (".tirlo-" and a hash of the
+// report's file name, ".tmp"), so every run writing that report meets the same
+// file; while the unit is open it holds an exclusive lock on that file, so that
+// a second run of any process cannot write the same report at the same time. A
+// new file that no run holds is a leftover of a run that was killed: opening a
+// report removes those of its folder.
 
 #include <cstdio>
 #include <optional>
@@ -44,8 +48,10 @@ public:
         InUse,       //!< another open unit, of this or another process, holds the report
         Failed,      //!< the report or its new file could not be opened (see `LastOpenError`)
     };
-    //! Decides from a file's first record (without its line end) whether the
-    //! program wrote that file, and so whether a report may take its place.
+    //! Decides from a file's first record that holds text (without its line
+    //! end; records that are empty or all blanks are passed over) whether the
+    //! program wrote that file, and so whether a report may take its place. A
+    //! file that holds no text at all is tested with an empty record.
     using FirstRecordTest = bool (*)(std::string_view record);
 
     NumberedUnits() = default;
@@ -64,8 +70,8 @@ public:
     //! other. Refused, without touching anything under the name: a symbolic
     //! link, anything but a regular file, a report that another unit holds, and,
     //! when `writtenHere` is given, a file that is not empty and whose first
-    //! record it does not accept. A report missing under the name is created
-    //! empty. A unit already open is closed first.
+    //! record with text it does not accept. Nothing is made under the name until
+    //! the close. A unit already open is closed first.
     ReportOpen OpenReport(Int unit, std::string_view path, FirstRecordTest writtenHere);
     //! The system's error number of the last `OpenReport` that failed.
     int LastOpenError() const { return lastOpenError_; }
@@ -120,14 +126,21 @@ private:
         bool atEnd = false;                  //!< the last read met the end of the file
         bool readOnly = false;               //!< open for reading only: writes are dropped
         int error = 0;                       //!< the first failed write's error number
-        // A report unit: its own file, and the lock held on the report.
+        // A report unit: its own file, and the lock held on it.
         std::string newFile;                 //!< where the records go until the close ("" for other units)
-        int lockDescriptor = -1;             //!< open on the report, locked
+        int lockDescriptor = -1;             //!< open on the new file, locked, until the report is in place
         bool written = false;                //!< a record was written
     };
+    //! What became of a new report file found under the name of another.
+    enum class Leftover { Removed, Held, Gone, Failed };
+    //! Removes the file at `name` when no unit of any run holds its lock;
+    //! `withoutLocks` says what to do where the file system keeps no locks.
+    static Leftover RemoveLeftover(const std::string& name, bool withoutLocks);
+    //! Removes the leftover new report files in the folder of `report`.
+    static void RemoveLeftovers(const std::string& report);
     static bool Attach(Slot& slot, int descriptor, const char* mode, std::string_view path);
     //! One look at the report; nothing when another run replaced it meanwhile.
-    std::optional<ReportOpen> TryOpenReport(Slot& slot, Int unit, const std::string& name,
+    std::optional<ReportOpen> TryOpenReport(Slot& slot, const std::string& name,
                                             FirstRecordTest writtenHere);
     static void NoteWriteError(Slot& slot, int error);
     static void NoteStreamError(Slot& slot);

@@ -45,6 +45,32 @@ TEST(PfhxCommands, AMissingDeckOrKeyFileIsAFileError) {
     EXPECT_EQ(Pfhx({"import", std::string(300, 'x')}).status, kExitUsage);
 }
 
+// The keys would replace what they were made from: an -o naming the input,
+// however it is written, is a usage error and nothing runs.
+TEST(PfhxCommands, AnOutputKeyFileThatIsTheInputIsRefused) {
+    pf::fixtures::ScratchDirectory dir;
+    const std::string deck = dir / "case.dat";
+    const std::string keys = dir / "case.keys";
+    const std::string deckText = "START DARV  B1SIMUL\n010 1\nEXEC\nFINISH\n";
+    const std::string keyText = "Exch_NumStreams = 2\n";
+    pf::fixtures::WriteWholeFile(deck, deckText);
+    pf::fixtures::WriteWholeFile(keys, keyText);
+    const std::vector<std::vector<std::string>> commands = {
+        {"import", deck, "-o", deck},
+        {"import", deck, "-o", dir.path().string() + "/./case.dat"},
+        {"check", keys, "-o", keys},
+        {"execute", keys, "-o", dir.path().string() + "/../" + dir.path().filename().string() + "/case.keys"},
+    };
+    for (const std::vector<std::string>& args : commands) {
+        const Result r = Pfhx(args);
+        EXPECT_EQ(r.status, kExitUsage) << args[0] << ' ' << args[3];
+        EXPECT_NE(r.err.find("is the input file; nothing was run"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+    EXPECT_EQ(pf::fixtures::ReadWholeFile(deck), deckText);
+    EXPECT_EQ(pf::fixtures::ReadWholeFile(keys), keyText);
+}
+
 TEST(PfhxCommands, AMalformedKeyLineStopsWithItsFileAndLine) {
     pf::fixtures::ScratchDirectory dir;
     const std::string keys = dir / "case.keys";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <filesystem>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -139,6 +140,12 @@ const WarningCase kWarningCases[] = {
     {"more_runs_than_a_deck_holds", Repeat(kRun, 51) + "FINISH\n",
      "*** MAXIMUM OF 50 RUNS ALLOWED: no further run of the deck is read", " *** MAXIMUM OF 50 RUNS ALLOWED",
      'L', true},
+    // The deck's own characters in a warning: escaped on standard error, as
+    // they are in the deck on the listing (the auxiliary one: the reader's
+    // call for the second run prints before any START line).
+    {"control_characters_of_the_deck", kRun + "EXEC \x1b[31mX\nFINISH\n",
+     "** WARNING I4 **  UNEXPECTED CONTROL LINE  EXEC \\x1b[31m - RESULTS MAY BE UNPREDICTABLE",
+     " ** WARNING I4 **  UNEXPECTED CONTROL LINE  EXEC \x1b[31m", 'V', true},
     {"clean_deck", kRun + "FINISH\n", nullptr, nullptr, ' ', true},
 };
 
@@ -159,6 +166,7 @@ TEST_P(ReaderWarnings, GoToStandardErrorAndTheListing) {
     } else {
         EXPECT_FALSE(Has(r.err, "WARNING")) << r.err;
     }
+    EXPECT_FALSE(Has(r.err, "\x1b")) << r.err;
     // Note 87 says the deck was converted "without warnings": never after a
     // reader warning of its run.
     EXPECT_EQ(Has(r.out, "message 87 "), c.note87);
@@ -312,7 +320,12 @@ TEST_P(StopBySignal, EndsTheRunAtItsNextStageWithItsReportsClosed) {
     const std::string input = dir / c.fileName;
     WriteWholeFile(input, c.contents);
     std::vector<std::string> args{c.command, input};
-    if (std::string(c.command) != "run") args.insert(args.end(), {"-o", dir / "written.keys"});
+    // The key file of an earlier command, which a stopped one keeps whole.
+    const std::string earlierKeys = "Calc_AreaFactor = 1.05  # source 1 status 4\n";
+    if (std::string(c.command) != "run") {
+        WriteWholeFile(dir / "written.keys", earlierKeys);
+        args.insert(args.end(), {"-o", dir / "written.keys"});
+    }
 
     SignalAtLine buffer(c.trigger, c.occurrence, c.signal);
     std::ostream err(&buffer);
@@ -335,6 +348,16 @@ TEST_P(StopBySignal, EndsTheRunAtItsNextStageWithItsReportsClosed) {
         EXPECT_FALSE(Has(after, c.notReached)) << printed;
     }
     EXPECT_EQ(r.unitsLeftOpen, 0);
+    // Nothing the run made is left: no key file replaced, no empty report
+    // where there was none, no file a report was written to meanwhile.
+    if (std::string(c.command) != "run") {
+        EXPECT_EQ(ReadWholeFile(dir / "written.keys"), earlierKeys);
+        EXPECT_TRUE(Has(printed, "the run was stopped; no keys were written")) << printed;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".tirlo-")) << entry.path();
+        EXPECT_GT(std::filesystem::file_size(entry.path()), 0u) << entry.path();
+    }
     // The command hands the signals back as it found them.
     for (int signal : {SIGINT, SIGTERM}) {
         struct sigaction now {};

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -26,7 +27,7 @@ using pf::fixtures::ScratchDirectory;
 using pf::fixtures::WriteWholeFile;
 
 constexpr char kSomeonesData[] = "someone's data\n";
-constexpr char kEarlierReport[] = " EARLIER REPORT OF THIS ENGINE\n";
+constexpr char kEarlierReport[] = "1 ZEBL version 9.10: 22.07.16:  EARLIER REPORT OF THIS ENGINE\n";
 constexpr char kOtherDeck[] = "START DARV  B1SIMUL\n";
 constexpr char kPageHeader[] = "1 DARV version";
 // Keys that leave required input missing: the check counts errors (exit 1).
@@ -114,6 +115,42 @@ const Case kCases[] = {
          EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kOtherDeck);
          EXPECT_EQ(ReadWholeFile(s / "deck.datL"), kSomeonesData);
      }},
+    {"DeckStartingWithABlankLineAtAReportName",
+     [](const Scene& s) { WriteWholeFile(s / "deck.daL", std::string("\n") + kOtherDeck); }, "import", "", false, 0,
+     0, 0, "deck.daL: a file this engine did not write, kept; the output goes to",
+     [](const Scene& s) {
+         EXPECT_EQ(ReadWholeFile(s / "deck.daL"), std::string("\n") + kOtherDeck);
+         EXPECT_TRUE(ReadWholeFile(s / "deck.datL").starts_with(kPageHeader));
+     }},
+    {"ForeignFileAtThePropertyReportName", [](const Scene& s) { WriteWholeFile(s / "deck.daP", kSomeonesData); },
+     "import", "", false, 0, 0, 0, "deck.daP: a file this engine did not write, kept; the output goes to",
+     [](const Scene& s) {
+         EXPECT_EQ(ReadWholeFile(s / "deck.daP"), kSomeonesData);
+         EXPECT_TRUE(fs::is_regular_file(s / "deck.datP"));
+         // No report under a name with the process id is left behind.
+         for (const std::string& path : NamesStarting(s.dir, "deck")) {
+             const std::string name = fs::path(path).filename().string();
+             EXPECT_FALSE(name.size() > 4 && std::isdigit(static_cast<unsigned char>(name[4]))) << name;
+         }
+     }},
+    {"GeneratedDeckPathNamingAForeignFile",
+     [](const Scene& s) {
+         WriteWholeFile(s / "secret.txt", kSomeonesData);
+         WriteWholeFile(s / "case.keys", pf::fixtures::SourceFile("examples/steam-condenser.keys") +
+                                             "Calc_VYIoutput = 1\nPFFileName[4] = \"" + (s / "secret.txt") + "\"\n");
+     },
+     "execute", "", false, 0, 0, 1, "secret.txt: a file this engine did not write, kept; the output goes to",
+     [](const Scene& s) { EXPECT_EQ(ReadWholeFile(s / "secret.txt"), kSomeonesData); }},
+    {"FifoAsTheDeck",
+     [](const Scene& s) {
+         fs::remove(s.deck);
+         ASSERT_EQ(::mkfifo(s.deck.c_str(), 0600), 0);
+     },
+     "import", "", false, 0, 0, 2, "deck.dat': not a regular file",
+     [](const Scene& s) {
+         EXPECT_TRUE(fs::is_fifo(s.deck));
+         EXPECT_EQ(NamesStarting(s.dir, "deck.da"), std::vector<std::string>{s.deck});
+     }},
     {"ReportWrittenByAnotherRun", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kEarlierReport); }, "import",
      "", true, 0, 0, 1, "deck.daL: being written by another run; not written (unit 16)",
      [](const Scene& s) { EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kEarlierReport); }},
@@ -123,16 +160,27 @@ const Case kCases[] = {
          EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kEarlierReport);
          EXPECT_EQ(NamesStarting(s.dir, ".tirlo-"), std::vector<std::string>{});
      }},
-    {"LongTemporaryDirectory", Nothing, "check", "", false, 0, 240, 1,
+    // An unusable temporary directory is a file error: nothing runs and no keys are written.
+    {"LongTemporaryDirectory", Nothing, "check", "", false, 0, 240, 2,
      "is too long for the engine's file names (255 characters); nothing was run",
-     [](const Scene& s) { EXPECT_EQ(NamesStarting(s.dir, "FNAME"), std::vector<std::string>{}); }},
+     [](const Scene& s) {
+         EXPECT_EQ(NamesStarting(s.dir, "FNAME"), std::vector<std::string>{});
+         EXPECT_FALSE(fs::exists(s / "out.keys"));
+     }},
     {"TemporaryDirectoryOpenToOthers",
      [](const Scene& s) {
          fs::create_directories(s.PrivateTemporaryDirectory());
          ASSERT_EQ(::chmod(s.PrivateTemporaryDirectory().c_str(), 0755), 0);
      },
-     "check", "", false, 0, 0, 1, "is open to other users; nothing was run",
-     [](const Scene& s) { EXPECT_EQ(NamesStarting(s.dir, "FNAME"), std::vector<std::string>{}); }},
+     "execute", "", false, 0, 0, 2, "is open to other users; nothing was run",
+     [](const Scene& s) {
+         EXPECT_EQ(NamesStarting(s.dir, "FNAME"), std::vector<std::string>{});
+         EXPECT_FALSE(fs::exists(s / "out.keys"));
+     }},
+    {"TemporaryDirectoryOfAnImport",
+     [](const Scene& s) { WriteWholeFile(s.tmpdir + "/tirlo-" + std::to_string(::geteuid()), kSomeonesData); },
+     "import", "", false, 0, 0, 2, "is not a directory; nothing was run",
+     [](const Scene& s) { EXPECT_FALSE(fs::exists(s / "out.keys")); }},
     {"CheckLeavesNoTemporaryFile", Nothing, "check", "", false, 0, 0, 1, "VY0 == Runtime Status Report",
      [](const Scene& s) { EXPECT_TRUE(fs::is_empty(s.PrivateTemporaryDirectory())); }},
     {"ExecuteLeavesNoTemporaryFile", Nothing, "execute", "", false, 0, 0, 1, "VY0 == Runtime Status Report",
@@ -201,7 +249,10 @@ TEST_P(HostileFilesTest, KeepsWhatIsInTheWayAndSaysSo) {
         ASSERT_EQ(otherRun.OpenReport(16, s / "deck.daL", nullptr), pf::NumberedUnits::ReportOpen::Opened);
     }
     const std::string file = std::string(c.command) == "import" ? "'" + s.deck + "'" : "case.keys";
-    const Ran ran = RunPfhx(s, c.limit, std::string(c.command) + " " + file);
+    // The keys go to a file (a case with a file size limit writes them to
+    // standard output, out of the limit's way).
+    const std::string output = *c.limit == '\0' ? " -o out.keys" : "";
+    const Ran ran = RunPfhx(s, c.limit, std::string(c.command) + " " + file + output);
     otherRun.AbandonAll();
 
     EXPECT_EQ(ran.status, c.exitStatus) << ran.said;

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -275,7 +277,18 @@ TEST_F(NumberedUnitsTest, AFileThatMayNotBeWrittenOpensForReading) {
 bool StartsWithBlank(std::string_view record) { return record.empty() || record.front() == ' '; }
 
 // What stands under the report's name when the unit opens on it.
-enum class Planted { Nothing, EarlierReport, ForeignFile, Link, DanglingLink, Fifo, Directory, HeldByAnotherUnit };
+enum class Planted {
+    Nothing,
+    EarlierReport,
+    BlankLinesOnly,
+    ForeignFile,
+    ForeignFileAfterBlankLines,
+    Link,
+    DanglingLink,
+    Fifo,
+    Directory,
+    HeldByAnotherUnit
+};
 
 struct ReportCase {
     const char* label;
@@ -286,7 +299,10 @@ struct ReportCase {
 const ReportCase kReportCases[] = {
     {"NoFileYet", Planted::Nothing, NumberedUnits::ReportOpen::Opened},
     {"AnEarlierReport", Planted::EarlierReport, NumberedUnits::ReportOpen::Opened},
+    {"AFileOfBlankLinesOnly", Planted::BlankLinesOnly, NumberedUnits::ReportOpen::Opened},
     {"AFileNotWrittenHere", Planted::ForeignFile, NumberedUnits::ReportOpen::Foreign},
+    {"AFileNotWrittenHereThatBeginsWithBlankLines", Planted::ForeignFileAfterBlankLines,
+     NumberedUnits::ReportOpen::Foreign},
     {"ALinkToAnotherFile", Planted::Link, NumberedUnits::ReportOpen::Link},
     {"ADanglingLink", Planted::DanglingLink, NumberedUnits::ReportOpen::Link},
     {"AFifo", Planted::Fifo, NumberedUnits::ReportOpen::NotRegular},
@@ -318,7 +334,9 @@ TEST_P(ReportUnitTest, ReplacesOnlyAnEarlierReportAndOnlyWhenClosed) {
     switch (c.planted) {
         case Planted::Nothing: break;
         case Planted::EarlierReport: Put("run.L", " EARLIER REPORT\n"); break;
+        case Planted::BlankLinesOnly: Put("run.L", "\n \n"); break;
         case Planted::ForeignFile: Put("run.L", "START DECK\n"); break;
+        case Planted::ForeignFileAfterBlankLines: Put("run.L", "\n  \nSTART DECK\n"); break;
         case Planted::Link: ASSERT_EQ(::symlink(PathTo("target.txt").c_str(), report.c_str()), 0); break;
         case Planted::DanglingLink: ASSERT_EQ(::symlink(PathTo("planted.txt").c_str(), report.c_str()), 0); break;
         case Planted::Fifo: ASSERT_EQ(::mkfifo(report.c_str(), 0600), 0); break;
@@ -335,8 +353,12 @@ TEST_P(ReportUnitTest, ReplacesOnlyAnEarlierReportAndOnlyWhenClosed) {
     if (c.expected == NumberedUnits::ReportOpen::Opened) {
         EXPECT_TRUE(units_.IsReport(kUnit));
         EXPECT_EQ(units_.PathOf(kUnit), report);
-        // Until the close the name holds what it held; the unit reads back its own records.
-        EXPECT_EQ(Get("run.L"), c.planted == Planted::EarlierReport ? " EARLIER REPORT\n" : "");
+        // Until the close the name holds what it held (nothing is made under
+        // it); the unit reads back its own records.
+        EXPECT_EQ(std::filesystem::exists(report), c.planted != Planted::Nothing);
+        EXPECT_EQ(Get("run.L"), c.planted == Planted::EarlierReport    ? " EARLIER REPORT\n"
+                                : c.planted == Planted::BlankLinesOnly ? "\n \n"
+                                                                       : "");
         units_.Rewind(kUnit);
         EXPECT_EQ(Line(kUnit), " NEW REPORT");
         EXPECT_EQ(units_.Close(kUnit), 0);
@@ -350,6 +372,7 @@ TEST_P(ReportUnitTest, ReplacesOnlyAnEarlierReportAndOnlyWhenClosed) {
     const auto status = std::filesystem::symlink_status(report);
     switch (c.planted) {
         case Planted::ForeignFile: EXPECT_EQ(Get("run.L"), "START DECK\n"); break;
+        case Planted::ForeignFileAfterBlankLines: EXPECT_EQ(Get("run.L"), "\n  \nSTART DECK\n"); break;
         case Planted::HeldByAnotherUnit: EXPECT_EQ(Get("run.L"), " EARLIER REPORT\n"); break;
         case Planted::Link:
         case Planted::DanglingLink: EXPECT_TRUE(std::filesystem::is_symlink(status)); break;
@@ -381,6 +404,78 @@ TEST_F(NumberedUnitsTest, AReportNotWrittenToOrAbandonedLeavesTheEarlierOne) {
     }
     EXPECT_EQ(Get("run.L"), " EARLIER REPORT\n");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(NumberedUnitsTest, AReportThatWasNotThereIsMadeOnlyWhenPutInPlace) {
+    const std::string report = PathTo("run.L");
+    // Closed without a record, or abandoned: nothing under the name, nothing left.
+    ASSERT_EQ(units_.OpenReport(31, report, StartsWithBlank), NumberedUnits::ReportOpen::Opened);
+    EXPECT_EQ(units_.Close(31), 0);
+    ASSERT_EQ(units_.OpenReport(31, report, StartsWithBlank), NumberedUnits::ReportOpen::Opened);
+    units_.WriteRecord(31, " HALF A REPORT");
+    units_.Abandon(31);
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));
+
+    ASSERT_EQ(units_.OpenReport(31, report, StartsWithBlank), NumberedUnits::ReportOpen::Opened);
+    units_.WriteRecord(31, " A REPORT");
+    EXPECT_FALSE(std::filesystem::exists(report));
+    EXPECT_EQ(units_.Close(31), 0);
+    EXPECT_EQ(Get("run.L"), " A REPORT\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+// The names in the folder that begin as the files a report unit writes.
+std::vector<std::string> NewReportFiles(const std::filesystem::path& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(".tirlo-")) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST_F(NumberedUnitsTest, WhatAKilledRunLeftIsRemovedAndWhatALiveRunWritesIsNot) {
+    // A run killed while it wrote run.L: its new file stays, unlocked.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        NumberedUnits killed;
+        if (killed.OpenReport(31, PathTo("run.L"), StartsWithBlank) != NumberedUnits::ReportOpen::Opened) ::_exit(1);
+        killed.WriteRecord(31, " HALF A REPORT");
+        killed.Flush(31);
+        ::_exit(0);  // no close, no clean-up: as a killed process
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::vector<std::string> leftOfRunL = NewReportFiles(dir_);
+    ASSERT_EQ(leftOfRunL.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(PathTo("run.L")));
+    // One more, of another report, and a run still writing a third.
+    Put(".tirlo-0123456789abcdef.tmp", " LEFT BY A KILLED RUN\n");
+    NumberedUnits live;
+    ASSERT_EQ(live.OpenReport(32, PathTo("other.L"), StartsWithBlank), NumberedUnits::ReportOpen::Opened);
+    const std::vector<std::string> ofTheLiveRun = [&] {
+        std::vector<std::string> names = NewReportFiles(dir_);
+        std::erase(names, leftOfRunL.front());
+        std::erase(names, ".tirlo-0123456789abcdef.tmp");
+        return names;
+    }();
+    ASSERT_EQ(ofTheLiveRun.size(), 1u);
+
+    // The next report opened in the folder takes run.L over and clears the leftovers.
+    ASSERT_EQ(units_.OpenReport(31, PathTo("run.L"), StartsWithBlank), NumberedUnits::ReportOpen::Opened);
+    std::vector<std::string> expected{leftOfRunL.front(), ofTheLiveRun.front()};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(NewReportFiles(dir_), expected);  // this unit's own file under the same name
+    units_.WriteRecord(31, " A REPORT");
+    EXPECT_EQ(units_.Close(31), 0);
+    EXPECT_EQ(Get("run.L"), " A REPORT\n");
+    EXPECT_EQ(NewReportFiles(dir_), ofTheLiveRun);
+    live.WriteRecord(32, " THE OTHER REPORT");
+    EXPECT_EQ(live.Close(32), 0);
+    EXPECT_EQ(Get("other.L"), " THE OTHER REPORT\n");
 }
 
 TEST_F(NumberedUnitsTest, AReportKeepsTheAccessRightsOfTheFileItReplaces) {

@@ -1,7 +1,8 @@
 #pragma once
 // What the fuzz targets share: a private scratch directory, writing the input
-// to a file, and turning an engine's internal fault into a crash the fuzzer
-// keeps (the engine object reports it to the host as notice 8 and goes on).
+// to a file, turning an engine's internal fault into a crash the fuzzer keeps
+// (the engine object reports it to the host as notice 8 and goes on), and
+// ending a run at the end of its property stage.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -15,6 +16,8 @@
 #include <string_view>
 
 #include "bridge/HostBridge.hpp"
+#include "interface/ROruzaVuvAdozud.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
 
 namespace pffuzz {
 
@@ -39,13 +42,58 @@ inline void WriteFile(const std::string& path, const std::uint8_t* data, std::si
     if (!out) Fail("cannot write " + path);
 }
 
-//! Installs a monitor that stops the process on an internal fault of the engine.
-inline void StopOnInternalFault() {
+//! A monitor that stops the process on an internal fault of the engine.
+inline pfbridge::Monitor FailingOnInternalFault() {
     pfbridge::Monitor monitor;
     monitor.listingLine = [](std::int32_t number, std::string_view text) {
         if (number == kNoticeInternalFault) Fail(std::string(text));
     };
+    return monitor;
+}
+
+//! Installs a monitor that stops the process on an internal fault of the engine.
+inline void StopOnInternalFault() { pfbridge::MonitorLink::Install(FailingOnInternalFault()); }
+
+//! The progress line with which a run enters the property stage.
+inline constexpr std::string_view kPropertyStageProgress = "-- processing properties data";
+//! Said once on standard error when the first input reaches the property
+//! stage; tools/fuzz/run looks for it in the log of a property target.
+inline constexpr std::string_view kPropertyStageReached = "fuzz target: the property stage was reached";
+
+//! The engine a property target runs, asked to stop when its run enters the
+//! property stage: the stop is looked at between stages, so the run goes
+//! through the whole property package and ends there.
+struct PropertyStageRun {
+    ROruzaVuvAdozud* engine = nullptr;
+    bool reached = false;
+};
+inline PropertyStageRun propertyStageRun;
+
+//! Installs a monitor that stops the process on an internal fault of the engine
+//! and stops a run of `RunThroughPropertyStage` at the end of its property stage.
+inline void StopAfterPropertyStage() {
+    pfbridge::Monitor monitor = FailingOnInternalFault();
+    monitor.progress = [](std::string_view code, std::string_view text) {
+        PropertyStageRun& run = propertyStageRun;
+        if (code != "VY1" || !text.starts_with(kPropertyStageProgress) || run.engine == nullptr) return;
+        run.engine->Stop(0);
+        if (!run.reached) std::fprintf(stderr, "%s\n", std::string(kPropertyStageReached).c_str());
+        run.reached = true;
+    };
     pfbridge::MonitorLink::Install(std::move(monitor));
+}
+
+//! Drives a new engine object (`drive(engine)`) with its run stopped at the end
+//! of the property stage; every unit is closed afterwards.
+template <typename Drive>
+void RunThroughPropertyStage(Drive&& drive) {
+    {
+        ROruzaVuvAdozud engine;
+        propertyStageRun.engine = &engine;
+        drive(engine);
+        propertyStageRun.engine = nullptr;
+    }
+    pf::numberedUnits.CloseAll();
 }
 
 }  // namespace pffuzz

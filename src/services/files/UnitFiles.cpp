@@ -13,6 +13,7 @@
 #include "services/messages/HostMonitor.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/reports/PageControl.hpp"
+#include "stores/deck/DeckStore.hpp"
 #include "stores/interface/EngineNameArea.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/services/FileNameSlots.hpp"
@@ -47,12 +48,14 @@ constexpr std::size_t kLongestName = FileNameSlots::NameLength;
 
 enum class SlotKind { None, Output, Reference };
 
-// The report slots, whose files are the engine's own listings: a file of
-// another kind found under one of their names is kept. (The generated deck and
-// the process-stream file are written in other formats, or under the host's names.)
-bool IsReportSlot(Int slot) {
-    return slot == kSlotPrinter || slot == kSlotShortListing || slot == kSlotAuxiliary || slot == kSlotResults ||
-           slot == kSlotScratch;
+// How an output slot tells a file the engine wrote from any other: the
+// listings by their first lines, the generated deck and the process-stream
+// file by the first lines their writers give them. A file of another kind found
+// under a slot's name is kept.
+NumberedUnits::FirstRecordTest FirstRecordTestOf(Int slot) {
+    if (slot == kSlotGeneratedDeck) return WrittenAsGeneratedDeck;
+    if (slot == kSlotProcessStream) return WrittenAsProcessStreamFile;
+    return WrittenByThisEngine;
 }
 
 SlotKind KindOfSlot(Int slot) {
@@ -161,33 +164,11 @@ void OpenReferenceSlot(Int slot, Int unit, std::string_view name) {
     entry.UnitOpen = 0;
 }
 
-// Opens an output slot's unit as a report. A report name under which the
-// engine finds a file it did not write takes the input name with the slot's
-// ending instead, as a name equal to the input's does; when that will not do
-// either, or the name is refused for another reason, the unit stays closed,
-// its writes are dropped and the run goes on.
-void OpenOutputSlot(Int slot, Int unit, std::string name, std::string_view input, RunStatus& status) {
+// Opens an output slot's unit as a report; the unit table notes it open.
+void OpenOutputSlot(Int slot, Int unit, const std::string& name, std::string_view input, RunStatus& status) {
     if (unitControlBlock.OutputLevel == -2) return;
-    const bool keepForeign = IsReportSlot(slot);
-    for (bool extended = false;; extended = true) {
-        const NumberedUnits::ReportOpen result = OpenReportUnit(unit, name, keepForeign);
-        if (result == NumberedUnits::ReportOpen::Opened) {
-            unitControlBlock.UnitTable(slot).UnitOpen = 1;
-            return;
-        }
-        const std::string other = std::string(input) + std::string(OutputEndingOf(slot));
-        if (result == NumberedUnits::ReportOpen::Foreign && !extended && other != name) {
-            ReportOutputFile(msg::OutputNameExtended, unit, name,
-                             "a file this engine did not write, kept; the output goes to " + other, status);
-            name = other;
-            continue;
-        }
-        // Another run writing the same report refuses this run's file outright.
-        const MessageRow& row =
-            result == NumberedUnits::ReportOpen::InUse ? msg::OutputFileFailed : msg::OutputFileNotOpened;
-        ReportOutputFile(row, unit, name, ReportRefusal(result, name), status);
-        return;
-    }
+    if (OpenOutputReport(unit, name, input, OutputEndingOf(slot), FirstRecordTestOf(slot), status))
+        unitControlBlock.UnitTable(slot).UnitOpen = 1;
 }
 
 // How a lost record is told: the error and what became of the file.
@@ -198,6 +179,26 @@ std::string LostRecordsText(int error) {
 
 }  // namespace
 
+bool OpenOutputReport(Int unit, std::string name, std::string_view input, std::string_view ending,
+                      NumberedUnits::FirstRecordTest writtenHere, RunStatus& status) {
+    for (bool extended = false;; extended = true) {
+        const NumberedUnits::ReportOpen result = OpenReportUnit(unit, name, writtenHere);
+        if (result == NumberedUnits::ReportOpen::Opened) return true;
+        const std::string other = std::string(input) + std::string(ending);
+        if (result == NumberedUnits::ReportOpen::Foreign && !extended && other != name) {
+            ReportOutputFile(msg::OutputNameExtended, unit, name,
+                             "a file this engine did not write, kept; the output goes to " + other, status);
+            name = other;
+            continue;
+        }
+        // Another run writing the same report refuses this run's file outright.
+        const MessageRow& row =
+            result == NumberedUnits::ReportOpen::InUse ? msg::OutputFileFailed : msg::OutputFileNotOpened;
+        ReportOutputFile(row, unit, name, ReportRefusal(result, name), status);
+        return false;
+    }
+}
+
 void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, std::string_view what,
                       RunStatus& status) {
     RecordMessage(row, status, unit);
@@ -207,15 +208,49 @@ void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, st
 }
 
 bool WrittenByThisEngine(std::string_view record) {
-    return record.empty() || record.front() == ' ' || IsPageHeaderRecord(record);
+    // Nothing but blank lines: nothing to lose.
+    if (record.empty() || IsPageHeaderRecord(record)) return true;
+    // The listings without a page header begin in the engine's line-printer
+    // layout: a carriage-control blank, then the stars of a message, a
+    // warning, its frame or the run summary (" ** WARNING I6", " *** RUN"); a
+    // heading in the input column, five blanks in ("     THE FOLLOWING INPUT
+    // DATA CARDS WERE SUPPLIED"); or a record blank-padded to its width (the
+    // run title's job name and title fields, an input line echoed in its 72
+    // columns, a scratch record copied as 80 characters). Lines a person types
+    // are not padded so, and a deck's lines do not begin so.
+    constexpr std::string_view kMessageMark = " **";
+    constexpr std::string_view kInputColumn = "     ";
+    constexpr std::size_t kTitleRecordWidth = 1 + decltype(DeckStore::DeckJobName)::Length +
+                                              decltype(DeckStore::DeckTitle)::Length;
+    constexpr std::size_t kWidestRecord = 80;
+    if (record.front() != ' ') return false;
+    if (record.starts_with(kMessageMark)) return true;
+    if (record.starts_with(kInputColumn) && record.size() > kInputColumn.size() &&
+        record[kInputColumn.size()] != ' ')
+        return true;
+    return record.back() == ' ' || (record.size() >= kTitleRecordWidth && record.size() <= kWidestRecord);
 }
 
-NumberedUnits::ReportOpen OpenReportUnit(Int unit, std::string_view name, bool keepForeign) {
+bool WrittenAsGeneratedDeck(std::string_view record) {
+    // The START line of the deck writer: its 64 columns, blank-padded.
+    constexpr std::string_view kStart = "START ";
+    constexpr std::size_t kStartLineWidth = 64;
+    return record.empty() || (record.starts_with(kStart) && record.size() == kStartLineWidth);
+}
+
+bool WrittenAsProcessStreamFile(std::string_view record) {
+    // The first stream's name line: its line number and the name padded to 40 characters.
+    constexpr std::string_view kNameLine = "201 ";
+    constexpr std::size_t kNameWidth = 40;
+    return record.empty() || (record.starts_with(kNameLine) && record.size() == kNameLine.size() + kNameWidth);
+}
+
+NumberedUnits::ReportOpen OpenReportUnit(Int unit, std::string_view name, NumberedUnits::FirstRecordTest writtenHere) {
     if (name.empty() || name.size() > kLongestName) {
         numberedUnits.Close(unit);
         return NumberedUnits::ReportOpen::Failed;
     }
-    return numberedUnits.OpenReport(unit, name, keepForeign ? WrittenByThisEngine : nullptr);
+    return numberedUnits.OpenReport(unit, name, writtenHere);
 }
 
 std::string ReportRefusal(NumberedUnits::ReportOpen result, std::string_view name) {

@@ -40,18 +40,34 @@ void KeepApartFromInput(std::string& name, std::string_view input, std::string_v
 void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, std::string_view what,
                       RunStatus& status);
 
-//! True when a file whose first record is `record` may be taken for one of this
-//! engine's reports or work files: every record they are written with starts
-//! with its carriage control, a blank or the new page of a page header (an
-//! empty record is a blank line).
+//! True when a file whose first record with text is `record` may be taken for
+//! one of this engine's reports or work files: that record is in a layout the
+//! engine begins them with (a page header; a carriage-control blank and then a
+//! message, warning, frame or run summary line, a heading in the input column,
+//! or a record blank-padded to its width, such as the run title or an echoed
+//! input line); "" (a file without text) too. An empty line or one that merely
+//! starts with a blank is not enough.
 bool WrittenByThisEngine(std::string_view record);
+//! The same for the generated deck: its START line as the deck writer pads it.
+bool WrittenAsGeneratedDeck(std::string_view record);
+//! The same for the process-stream file: its first stream's name line.
+bool WrittenAsProcessStreamFile(std::string_view record);
 
 //! Opens the unit on `name` as a report (written under a new name beside it and
 //! put in its place when the unit is closed). A name longer than the engine's
 //! 255-character names is refused as not opened; so are the refusals of
-//! `NumberedUnits::OpenReport`, of a file this engine did not write only when
-//! `keepForeign` is set.
-NumberedUnits::ReportOpen OpenReportUnit(Int unit, std::string_view name, bool keepForeign);
+//! `NumberedUnits::OpenReport`, of a file this engine did not write when
+//! `writtenHere` is given.
+NumberedUnits::ReportOpen OpenReportUnit(Int unit, std::string_view name, NumberedUnits::FirstRecordTest writtenHere);
+
+//! Opens an output unit on `name` as a report. A file this engine did not
+//! write under that name is kept and the output takes the input name with
+//! `ending` appended instead (note 14); when that will not do either, or the
+//! name is refused for another reason, the refusal is logged (warning 13, error
+//! 197 for a report another run writes), named on a line to the host, and the
+//! unit stays closed (false).
+bool OpenOutputReport(Int unit, std::string name, std::string_view input, std::string_view ending,
+                      NumberedUnits::FirstRecordTest writtenHere, RunStatus& status);
 
 //! Why `OpenReportUnit` refused the name, in words for the host.
 std::string ReportRefusal(NumberedUnits::ReportOpen result, std::string_view name);

@@ -27,14 +27,9 @@ constexpr std::string_view kScratchEnding = "PROPAD";
 // name of 254 or 255 characters keeps its last ones.
 std::string TrimmedName(Int slot) { return std::string(fileNameSlots.names(slot).trimmed()); }
 
-// One attempt: open as a report, then prove the file writable. `why` says why
-// the file could not be had.
-Int TryWorkFile(Int unit, std::string_view name, std::string& why) {
-    const NumberedUnits::ReportOpen opened = OpenReportUnit(unit, name, true);
-    if (opened != NumberedUnits::ReportOpen::Opened) {
-        why = ReportRefusal(opened, name);
-        return kOpenFailed;
-    }
+// Proves the file open on the unit writable with a record of one blank and
+// rewinds it; else lets the unit go and says why.
+Int ProveWritable(Int unit, std::string& why) {
     numberedUnits.WriteRecord(unit, " ");
     if (numberedUnits.Flush(unit) != 0) {
         numberedUnits.Abandon(unit);
@@ -43,6 +38,17 @@ Int TryWorkFile(Int unit, std::string_view name, std::string& why) {
     }
     numberedUnits.Rewind(unit);
     return 0;
+}
+
+// One attempt: open as a report, then prove the file writable. `why` says why
+// the file could not be had.
+Int TryWorkFile(Int unit, std::string_view name, std::string& why) {
+    const NumberedUnits::ReportOpen opened = OpenReportUnit(unit, name, WrittenByThisEngine);
+    if (opened != NumberedUnits::ReportOpen::Opened) {
+        why = ReportRefusal(opened, name);
+        return kOpenFailed;
+    }
+    return ProveWritable(unit, why);
 }
 
 // The name of the second attempt: the process id before the name's last dot
@@ -67,10 +73,13 @@ void OpenWorkFileNamed(Int unit, const std::string& plain, Int& result, std::str
 }
 
 // Opens one work file, or closes it for any code but 1. A name that would be
-// the input file is kept apart from it; a plain name that cannot be had (a
-// link, not a regular file, a file another run holds or this engine did not
-// write) gives way to the unique one with a note; a file that cannot be had
-// under either name is reported and its unit stays closed.
+// the input file is kept apart from it. The property report beside the input
+// is opened as the other reports are: a file this engine did not write under
+// its name is kept and the report takes the input's name with its letter
+// appended. For the scratch file, a plain name that cannot be had (a link, not
+// a regular file, a file another run holds or this engine did not write)
+// gives way to the unique one with a note. A file that cannot be had is
+// reported and its unit stays closed.
 void OpenOrCloseWorkFile(Int code, Int unit, std::string name, std::string_view input, std::string_view ending,
                          RunStatus& status) {
     if (code != 1) {
@@ -82,6 +91,13 @@ void OpenOrCloseWorkFile(Int code, Int unit, std::string name, std::string_view 
         return;
     }
     KeepApartFromInput(name, input, ending, unit, status);
+    if (unit == kPropertyReportUnit) {
+        std::string why;
+        if (OpenOutputReport(unit, name, input, ending, WrittenByThisEngine, status) &&
+            ProveWritable(unit, why) != 0)
+            ReportOutputFile(msg::OutputFileNotOpened, unit, name, why, status);
+        return;
+    }
     Int result = 0;
     std::string used;
     std::string why;

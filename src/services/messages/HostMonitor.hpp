@@ -3,9 +3,16 @@
 // and what it found. Texts are fixed-length and blank-padded; each call hands
 // the host exactly `length` characters, padding included.
 
+#include <string_view>
+
 #include "support/Types.hpp"
 
 namespace pf {
+
+//! The final status ("VY9") of a run that stopped before anything was opened
+//! because the private temporary directory cannot be used: a file error, not
+//! an error of the input.
+inline constexpr std::string_view kNoTemporaryDirectoryStatus = "-- Run stopped: no temporary directory";
 
 //! One progress line under a monitor code ("VY0" to "VY9").
 void SendMonitorMessage(const char* code, Int codeLength, const char* text, Int textLength);

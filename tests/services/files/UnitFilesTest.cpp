@@ -318,35 +318,100 @@ TEST_F(UnitFilesTest, AWritableUnitIsRewoundAfterTheTestRecord) {
 
 struct FirstRecordCase {
     const char* label;
-    const char* record;
+    NumberedUnits::FirstRecordTest test;  //!< the test of the reports, of the generated deck or of the process-stream file
+    std::string record;                   //!< the first record with text of a file
     bool writtenHere;
 };
 
+// A blank, the job name in its 10 characters and the title in its 58.
+const std::string kTitleRecord = " N2COOLER  Nitrogen cooler - two-stream counterflow rating" + std::string(11, ' ');
+const std::string kEchoedLine = "     START DARV  B1SIMUL" + std::string(53, ' ');
+
 const FirstRecordCase kFirstRecordCases[] = {
-    {"PageHeader", "1 DARV version 9.10: 22.07.16:  QOLM MULTI-STREAM PLATE-FIN EXCHANGER PROGRAM     RUN  1  PAGE  1",
+    {"PageHeader", WrittenByThisEngine,
+     "1 DARV version 9.10: 22.07.16:  QOLM MULTI-STREAM PLATE-FIN EXCHANGER PROGRAM     RUN  1  PAGE  1", true},
+    {"PageHeaderOfAnUnknownProgram", WrittenByThisEngine, "1      version 9.10: 22.07.16:", true},
+    {"PropertyPageHeader", WrittenByThisEngine,
+     "1 QOLM Physical Property Package: MOD  7.00   15.04.08               PAGE  P07", true},
+    {"NoTextAtAll", WrittenByThisEngine, "", true},
+    {"RunTitle", WrittenByThisEngine, kTitleRecord, true},
+    {"RunTitleWithoutAJobName", WrittenByThisEngine, std::string(11, ' ') + "Nitrogen cooler" + std::string(43, ' '),
      true},
-    {"PageHeaderOfAnUnknownProgram", "1      version 9.10: 22.07.16:", true},
-    {"PropertyPageHeader", "1 QOLM Physical Property Package: MOD  7.00   15.04.08               PAGE  P07", true},
-    {"BlankLine", "", true},
-    {"TitleOrEchoLine", " N2COOLER   Nitrogen cooler", true},
-    {"ProofRecordOfAWorkFile", " ", true},
-    {"DeckControlLine", "START DARV  B1SIMUL", false},
-    {"DeckComment", "* a deck", false},
-    {"KeyFile", "# keys", false},
-    {"NewPageWithoutAHeader", "1 page of something else", false},
-    {"ShortNewPage", "1 ", false},
-    {"WindowsLineEnd", "\r", false},
+    {"EchoedInputLine", WrittenByThisEngine, kEchoedLine, true},
+    {"FrameOfAReaderWarning", WrittenByThisEngine, " " + std::string(78, '*'), true},
+    {"ReaderWarning", WrittenByThisEngine, " ** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE", true},
+    {"RunSummary", WrittenByThisEngine, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES", true},
+    {"HeadingOfTheEchoedInput", WrittenByThisEngine, "     THE FOLLOWING INPUT DATA CARDS WERE SUPPLIED", true},
+    {"IndentedText", WrittenByThisEngine, "        a note", false},
+    {"ScratchRecordCopiedAsEightyCharacters", WrittenByThisEngine, kTitleRecord + std::string(11, ' '), true},
+    {"EchoOfAWrongLine", WrittenByThisEngine, "    010 1 2X" + std::string(64, ' '), true},
+    {"ALineThatStartsWithABlank", WrittenByThisEngine, " N2COOLER  Nitrogen cooler", false},
+    {"ADeckLineAfterABlank", WrittenByThisEngine, " START DARV  B1SIMUL", false},
+    {"DeckControlLine", WrittenByThisEngine, "START DARV  B1SIMUL", false},
+    {"DeckComment", WrittenByThisEngine, "* a deck", false},
+    {"KeyFile", WrittenByThisEngine, "# keys", false},
+    {"NewPageWithoutAHeader", WrittenByThisEngine, "1 page of something else", false},
+    {"ShortNewPage", WrittenByThisEngine, "1 ", false},
+    {"WindowsLineEnd", WrittenByThisEngine, "\r", false},
+    {"GeneratedDeck", WrittenAsGeneratedDeck, "START DARV  FIX B1SIMUL" + std::string(41, ' '), true},
+    {"GeneratedDeckWithoutText", WrittenAsGeneratedDeck, "", true},
+    {"HandWrittenDeck", WrittenAsGeneratedDeck, "START DARV  FIX B1SIMUL", false},
+    {"ReportForADeck", WrittenAsGeneratedDeck, kTitleRecord, false},
+    {"ProcessStreamFile", WrittenAsProcessStreamFile, "201 " + std::string("FEED") + std::string(36, ' '), true},
+    {"ShortStreamLine", WrittenAsProcessStreamFile, "201 FEED", false},
+    {"SomeonesData", WrittenAsProcessStreamFile, "someone's data", false},
 };
 
 void PrintTo(const FirstRecordCase& c, std::ostream* os) { *os << c.label; }
 
 class FirstRecordTest : public ::testing::TestWithParam<FirstRecordCase> {};
 
-TEST_P(FirstRecordTest, TellsTheEnginesReportsFromOtherFiles) {
-    EXPECT_EQ(WrittenByThisEngine(GetParam().record), GetParam().writtenHere);
+TEST_P(FirstRecordTest, TellsTheEnginesFilesFromOtherFiles) {
+    EXPECT_EQ(GetParam().test(GetParam().record), GetParam().writtenHere);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, FirstRecordTest, ::testing::ValuesIn(kFirstRecordCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A host path of the generated deck or the process-stream file that names a
+// file the engine did not write: the file is kept and the output takes the
+// input's name with the file's ending; an earlier file of the engine is replaced.
+struct HostPathCase {
+    const char* label;
+    Int position;
+    Int unit;
+    std::string planted;
+    const char* otherName;  //!< where the output goes when the planted file is kept; "" it is replaced
+};
+
+const HostPathCase kHostPathCases[] = {
+    {"ForeignFileAsTheGeneratedDeck", 4, 21, "someone's data\n", "case.VYI_.GXD"},
+    {"HandWrittenDeckAsTheGeneratedDeck", 4, 21, "\nSTART DARV  B1SIMUL\n", "case.VYI_.GXD"},
+    {"EarlierGeneratedDeck", 4, 21, "\nSTART DARV  FIX B1SIMUL" + std::string(41, ' ') + "\n", ""},
+    {"ForeignFileAsTheProcessStreamFile", 3, 22, "someone's data\n", "case.VYI.RBQ"},
+    {"EarlierProcessStreamFile", 3, 22, "\n201 FEED" + std::string(36, ' ') + "\n", ""},
+};
+
+void PrintTo(const HostPathCase& c, std::ostream* os) { *os << c.label; }
+
+class HostPathGuardTest : public UnitFilesTest, public ::testing::WithParamInterface<HostPathCase> {};
+
+TEST_P(HostPathGuardTest, ReplacesOnlyAFileOfItsOwnKind) {
+    const HostPathCase& c = GetParam();
+    const std::string path = dir_ / "named-by-the-host.txt";
+    WriteWholeFile(path, c.planted);
+    SetHostPath(c.position, path);
+    ManageUnitFiles(1, c.unit, status_);
+    const bool kept = *c.otherName != '\0';
+    EXPECT_EQ(numberedUnits.PathOf(c.unit), kept ? dir_ / c.otherName : path);
+    EXPECT_EQ(Logged(), kept ? std::vector<Int>{msg::OutputNameExtended.number} : std::vector<Int>{});
+    numberedUnits.WriteRecord(c.unit, "");
+    numberedUnits.WriteRecord(c.unit, "new output");
+    ManageUnitFiles(-1, c.unit, status_);
+    EXPECT_EQ(ReadWholeFile(path), kept ? c.planted : "\nnew output\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, HostPathGuardTest, ::testing::ValuesIn(kHostPathCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(UnitFilesTest, AFileTheEngineDidNotWriteIsKeptAndTheReportTakesTheInputsName) {
@@ -371,7 +436,8 @@ TEST_F(UnitFilesTest, AFileTheEngineDidNotWriteIsKeptAndTheReportTakesTheInputsN
 }
 
 TEST_F(UnitFilesTest, AReportThatCannotBePutInPlaceIsAnErrorAndTheEarlierOneStays) {
-    WriteWholeFile(dir_ / "case.VYL", " EARLIER REPORT\n");
+    const std::string earlier = "1 DARV version 9.10: 22.07.16:  EARLIER REPORT\n";
+    WriteWholeFile(dir_ / "case.VYL", earlier);
     ManageUnitFiles(1, 16, status_);
     ASSERT_TRUE(numberedUnits.IsReport(16));
     ASSERT_TRUE(CheckOutputFiles(status_));
@@ -384,7 +450,7 @@ TEST_F(UnitFilesTest, AReportThatCannotBePutInPlaceIsAnErrorAndTheEarlierOneStay
     EXPECT_EQ(messageLog.severities(1), kSeverityError);
     EXPECT_EQ(messageLog.integerParameters(1, 1), 16);
     EXPECT_EQ(status_(kRunErrors), 1);
-    EXPECT_EQ(ReadWholeFile(dir_ / "case.VYL"), " EARLIER REPORT\n");
+    EXPECT_EQ(ReadWholeFile(dir_ / "case.VYL"), earlier);
 }
 
 TEST(EngineDirectoryTest, IsTheDirectoryOfTheEngineLibrary) {

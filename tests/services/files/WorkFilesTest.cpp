@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,16 +76,14 @@ TEST_F(WorkFilesTest, EveryCallRefreshesTheUnitTables) {
     EXPECT_EQ(unitTables.UnitLabelTable(8, 2), "      psia");
 }
 
-TEST_F(WorkFilesTest, ANameThatCannotBeHadIsMadeUniqueWithTheProcessId) {
-    // A directory, and a link into another directory, stand in the plain names' way.
+TEST_F(WorkFilesTest, AScratchNameThatCannotBeHadIsMadeUniqueWithTheProcessId) {
+    // A link into another directory stands in the plain name's way.
     const std::string scratch = WithProcessId("FNAME", ".VYIPROPAD.VY");
-    std::filesystem::create_directory(dir_.path() / "FNAME4711.VYP");
     std::filesystem::create_directory(dir_.path() / "elsewhere");
     WriteWholeFile(dir_ / "elsewhere/kept.txt", "kept\n");
     std::filesystem::create_symlink(dir_.path() / "elsewhere/kept.txt", scratch);
 
-    ManageWorkFiles(1, 0, 3, 0, status_);
-    EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), WithProcessId("FNAME4711", ".VYP"));
+    ManageWorkFiles(1, 2, 3, 0, status_);
     // Before the last dot.
     EXPECT_EQ(numberedUnits.PathOf(kPropertyScratchUnit),
               WithProcessId("FNAME" + std::to_string(CurrentProcessId()) + ".VYIPROPAD", ".VY"));
@@ -92,13 +91,56 @@ TEST_F(WorkFilesTest, ANameThatCannotBeHadIsMadeUniqueWithTheProcessId) {
     numberedUnits.Close(kPropertyScratchUnit);
     EXPECT_EQ(ReadWholeFile(dir_ / "elsewhere/kept.txt"), "kept\n");  // the link is never followed
     EXPECT_TRUE(std::filesystem::is_symlink(scratch));
-    // Each change of name is a note, which counts neither as a warning nor as an error.
-    ASSERT_EQ(messageLog.entryCount, 2);
-    for (Int e = 1; e <= 2; ++e) {
-        EXPECT_EQ(messageLog.numbers(e), msg::OutputNameExtended.number);
-        EXPECT_EQ(messageLog.severities(e), kSeverityNote);
-    }
+    // The change of name is a note, which counts neither as a warning nor as an error.
+    ASSERT_EQ(messageLog.entryCount, 1);
+    EXPECT_EQ(messageLog.numbers(1), msg::OutputNameExtended.number);
+    EXPECT_EQ(messageLog.severities(1), kSeverityNote);
 }
+
+// The property report beside the input is kept from what stands under its
+// name as the other reports are: a file the engine did not write is kept and
+// the report takes the input's name with "P" appended; anything else under
+// the name is not written. No name with the process id is left behind.
+struct PropertyReportCase {
+    const char* label;
+    void (*plant)(const std::string& report);
+    const char* openedOn;  //!< the name the unit opens on, in the folder; "" when it stays closed
+    std::vector<Int> logged;
+};
+
+const PropertyReportCase kPropertyReportCases[] = {
+    {"EarlierReport", [](const std::string& r) { WriteWholeFile(r, "1 QOLM Physical Property Package: MOD  7\n"); },
+     "FNAME4711.VYP", {}},
+    {"ForeignFile", [](const std::string& r) { WriteWholeFile(r, "\nsomeone's data\n"); }, "FNAME4711.VYIP",
+     {msg::OutputNameExtended.number}},
+    {"Directory", [](const std::string& r) { std::filesystem::create_directory(r); }, "",
+     {msg::OutputFileNotOpened.number}},
+};
+
+void PrintTo(const PropertyReportCase& c, std::ostream* os) { *os << c.label; }
+
+class PropertyReportNameTest : public WorkFilesTest, public ::testing::WithParamInterface<PropertyReportCase> {};
+
+TEST_P(PropertyReportNameTest, TakesTheInputNameFormOrIsNotWritten) {
+    const PropertyReportCase& c = GetParam();
+    c.plant(dir_ / "FNAME4711.VYP");
+    ManageWorkFiles(1, 1, 3, 0, status_);
+    const std::string openedOn = *c.openedOn == '\0' ? "" : dir_ / c.openedOn;
+    EXPECT_EQ(numberedUnits.PathOf(kPropertyReportUnit), openedOn);
+    std::vector<Int> logged;
+    for (Int e = 1; e <= messageLog.entryCount; ++e) logged.push_back(messageLog.numbers(e));
+    EXPECT_EQ(logged, c.logged);
+    ManageWorkFiles(-1, 1, 3, 0, status_);
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_.path()))
+        names.insert(entry.path().filename().string());
+    std::set<std::string> expected{"FNAME4711.VYP"};
+    if (*c.openedOn != '\0') expected.insert(c.openedOn);
+    EXPECT_EQ(names, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Planted, PropertyReportNameTest, ::testing::ValuesIn(kPropertyReportCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(WorkFilesTest, TheSecondNameOfANameWithoutADotEndsInTheProcessId) {
     std::filesystem::create_directory(dir_.path() / "scratch");
