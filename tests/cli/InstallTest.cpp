@@ -4,9 +4,7 @@
 // every header of ours that it includes.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -22,21 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using fixtures::Has;
 
-struct Ran {
-    int status = -1;
-    std::string said;  //!< standard output and standard error
-};
-
-Ran RunShell(const std::string& command) {
-    Ran ran;
-    std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return ran;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.said.append(buffer, got);
-    const int status = ::pclose(pipe);
-    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ran;
-}
+using Ran = fixtures::ShellRun;
+using fixtures::RunShell;
 
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 
