@@ -317,7 +317,7 @@ void CheckStreamProcessLines(RunStatus& status) {
     const Int n = std::clamp<Int>(am.Ioption(kIoptionStreamCount), 0, ArrayModel::MaxStreams);
     const Int m = am.Ioption(kIoptionCalculationMode);
     const Int exchangerType = am.IgeomPF(kIgeomPFExchangerType);
-    auto takesPart = [&am](Int s) { return am.Istream(kIstreamFlowDirection, s) != kFlowNoExchange; };
+    auto takesPart = [&](Int s) { return am.Istream(kIstreamFlowDirection, s) != kFlowNoExchange; };
 
     // The calculation items of every stream come first: a stream's nozzle
     // losses are the defaults of the streams after it.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/ScratchDirectory.hpp"
@@ -113,11 +115,22 @@ TEST(PfhxCommands, CheckShowsALayerPatternLineItRefusedAsAText) {
 namespace pfhx {
 namespace {
 
+// The example is complete but for its two faults, as its text says: the check
+// names exactly the refused stream type and the missing pressures of stream 2.
 TEST(PfhxCommands, CheckOfTheExampleGivesAcceptedRefusedAndMissingStatuses) {
     pf::fixtures::ScratchDirectory dir;
     const std::string out = dir / "checked.keys";
     const Result r = Pfhx({"check", std::string(PF_SOURCE_DIR) + "/examples/two-stream-check.keys", "-o", out});
     EXPECT_EQ(r.status, kExitErrors);
+    std::vector<std::string> named;
+    std::istringstream err(r.err);
+    for (std::string line; std::getline(err, line);)
+        if (line.find("(status ") != std::string::npos) named.push_back(line.substr(line.find("two-stream-check.keys")));
+    EXPECT_EQ(named, (std::vector<std::string>{
+                         "two-stream-check.keys:23: StrSpec_StreamType[1] = 1 (status 6, in error)",
+                         "two-stream-check.keys: Strm_InletPressure[2] (status 9, missing but required)",
+                         "two-stream-check.keys: Strm_OutletPressure[2] (status 9, missing but required)"}))
+        << r.err;
     const std::string written = pf::fixtures::ReadWholeFile(out);
     for (const char* line : {"Strm_InletTemperature[1] = 300  # source 1 status 4",
                              "Strm_OutletPressure[1] = 485000  # source 0 status 4",

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "support/NumberedUnits.hpp"
+#include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/DeckImportFixture.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
@@ -202,22 +202,12 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
 
 // Runs pfhx in the case's folder with the case's temporary directory; the
 // output of both streams and the exit status (124 when it had to be stopped).
-struct Ran {
-    int status = -1;
-    std::string said;
-};
+using Ran = pfhx::fixtures::ShellRun;
 
 Ran RunPfhx(const Scene& s, const std::string& limit, const std::string& arguments) {
-    const std::string script = "cd '" + s.dir + "' && TMPDIR='" + s.tmpdir + "' timeout 60 bash -c \"trap '' XFSZ; " +
-                               limit + " exec '" + PF_PFHX + "' " + arguments + "\" 2>&1";
-    Ran ran;
-    std::FILE* pipe = ::popen(script.c_str(), "r");
-    if (pipe == nullptr) return ran;
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.said.append(buffer, got);
-    const int status = ::pclose(pipe);
-    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ran;
+    return pfhx::fixtures::RunShell("cd '" + s.dir + "' && TMPDIR='" + s.tmpdir +
+                                    "' timeout 60 bash -c \"trap '' XFSZ; " + limit + " exec '" + PF_PFHX + "' " +
+                                    arguments + "\"");
 }
 
 class HostileFilesTest : public ::testing::TestWithParam<Case> {

@@ -1,6 +1,9 @@
 #pragma once
 // Runs a pfhx command in the test's process and keeps what it printed.
 
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +25,24 @@ inline Result Pfhx(const std::vector<std::string>& args) {
     const int status = RunCommand(args, out, err);
     pf::numberedUnits.CloseAll();
     return {status, out.str(), err.str()};
+}
+
+//! What a shell command printed on standard output and standard error, and its
+//! exit status (-1 when it did not exit).
+struct ShellRun {
+    int status = -1;
+    std::string said;
+};
+
+inline ShellRun RunShell(const std::string& command) {
+    ShellRun ran;
+    std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (pipe == nullptr) return ran;
+    char buffer[4096];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) ran.said.append(buffer, got);
+    const int status = ::pclose(pipe);
+    ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ran;
 }
 
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

@@ -23,7 +23,6 @@ constexpr Real N = NotGivenReal;
 
 // Rows of a data set's row form.
 constexpr Int kLiquidTemperatureRow = 4;
-constexpr Int kLiquidDensityRow = 8;
 constexpr Int kCurveTemperatureRow = 28;
 constexpr Int kEnthalpyRow = 32;
 constexpr Int kVapourTemperatureRow = 52;

@@ -29,7 +29,6 @@ namespace {
 using Tables = PropertyInputTables;
 constexpr Int kPoints = Tables::PointCount;
 constexpr Int kBlocks = Tables::DataBlockCapacity;
-constexpr Int kStreams = Tables::StreamCount;
 
 //! The direction that converts from SI to each block's own unit system.
 constexpr Int kToBlockUnits = 1;

@@ -52,7 +52,6 @@ constexpr Int kSIWithoutOffset = 4;
 
 // Output digits of a data set.
 constexpr Int kReportDigit = 2;
-constexpr Int kComponentDigit = 4;
 constexpr Int kWater = fixtures::kWaterOneLevel;
 
 //! The property print context on two open units of a scratch folder, and the
