@@ -18,7 +18,6 @@ namespace pf {
 
 namespace {
 
-constexpr Real kPi = 3.14159;                 // the value the fin geometry has always used
 constexpr Real kInchToMetre = 0.0254;
 constexpr Real kPerInchToPerMetre = 39.37;
 constexpr Real kMillimetreToMetre = 0.001;
@@ -57,13 +56,13 @@ void ClearDerivedWords(FinRecord& r) {
 void DerivePerforatedHardway(Real h, Real s, FinRecord& r) {
     const Real porosity = r.porosity;
     r.holeDiameter = kHoleDiameter;
-    const Real holeArea = 0.25 * kPi * kHoleDiameter * kHoleDiameter;
+    const Real holeArea = 0.25 * kFinPi * kHoleDiameter * kHoleDiameter;
     r.holesPerLength = porosity * h / holeArea;
     // Without holes the hole pitch is endless and the passage round the fin
     // is the whole fin flank.
     Real reach = 2.0 * h;
-    if (porosity > 0.0) reach = std::min(kPi * kHoleDiameter * std::sqrt(0.125 * kPi / porosity), 2.0 * h);
-    const Real perimeter = (reach + kPi * kHoleDiameter) / 2.0;
+    if (porosity > 0.0) reach = std::min(kFinPi * kHoleDiameter * std::sqrt(0.125 * kFinPi / porosity), 2.0 * h);
+    const Real perimeter = (reach + kFinPi * kHoleDiameter) / 2.0;
     if (h > 0.0) r.hardwayPerimeterRatio = perimeter / h;
     r.hardwayFreeFlowArea = s * perimeter * r.holesPerLength;
     r.hardwayHydraulicDiameter = 2.0 * s;

@@ -10,6 +10,9 @@
 
 namespace pf {
 
+//! pi as the fin geometry and the fin correlations have always taken it.
+inline constexpr Real kFinPi = 3.14159;
+
 //! Units of the lengths handed to `DeriveFinRecordGeometry`: 0 (or negative)
 //! SI, this one inches and fins per inch, any other positive code mm and fins per m.
 inline constexpr Int kFinUnitsInches = 2;
