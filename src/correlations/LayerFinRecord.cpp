@@ -12,7 +12,7 @@ namespace {
 constexpr Real kSmallestAngleDegrees = 1.1e-6;  // below, an angle in degrees is none
 constexpr Real kNoAngleMarker = 1.0e-6;         // sine, cosine and tangent of no angle
 constexpr Real kSmallestBankedFraction = 1.0e-4;
-constexpr Real kFullyBankedFraction = 1.0001;   // above, the layer is more than once double banked
+constexpr Real kFullyBankedFraction = 1.0001;   // above, the share runs on towards that at 2
 // A fraction of 2: a third of the primary perimeter stays primary.
 constexpr Real kPrimaryKeptAtTwo = 0.3333;
 constexpr Real kPrimaryMovedAtTwo = 0.6667;
@@ -56,8 +56,9 @@ void DoubleBankedPerimeters(Real fraction, Real primary, Real secondary, Real& b
     bankedPrimary = primary;
     bankedSecondary = secondary;
     if (!(fraction > kSmallestBankedFraction)) return;
-    // Up to one: a double-banked layer shares its primary surface with the
-    // layer beside it, so half of it works as secondary surface.
+    // Up to one: a layer beside one of its own stream is heated through one
+    // of its two parting sheets only by way of the fins, so half its primary
+    // perimeter works as secondary surface.
     const Real f = std::min(1.0, fraction);
     bankedPrimary = primary * (1.0 - f / 2.0);
     bankedSecondary = secondary * (1.0 - f) + (secondary + primary / 2.0) * f;
