@@ -17,7 +17,6 @@ namespace pf {
 
 namespace {
 
-constexpr Real kLowestReynolds = 0.1;    // below, both sets evaluate at 0.1
 constexpr Real kStandardStripLength = 0.003;  // [m] the strip length the serrated correlations are built on
 
 bool Positive(Real x) { return IsValueGiven(x) && x > 0.0; }
@@ -25,6 +24,10 @@ Real Power4Sum(Real a, Real b) { return std::pow(std::pow(a, 4) + std::pow(b, 4)
 Real Power3Sum(Real a, Real b) { return std::cbrt(a * a * a + b * b * b); }
 
 }  // namespace
+
+Real RectangularChannelNusseltH1(Real aspectRatio) {
+    return 8.2 - 16.3 / (aspectRatio + 1.5 + 1.0 / aspectRatio);
+}
 
 void ComputeFinJFByType(const FinRecord& record, Real prandtl, Real reynolds, Real& friction, Real& colburnJ) {
     const Int type = record.finTypeCode;
@@ -36,13 +39,13 @@ void ComputeFinJFByType(const FinRecord& record, Real prandtl, Real reynolds, Re
     const Real Ls = record.serrationLength;
     if (type == kFinTypeSerrated && (!IsValueGiven(beta) || !Positive(Ls))) return;
 
-    const Real Re = std::max(kLowestReynolds, reynolds);
+    const Real Re = std::max(kLowestFinReynolds, reynolds);
     const Real A1 = alpha + 1.0 / alpha;
     const Real prCube = std::cbrt(prandtl);
     // Laminar friction and developed-flow Nusselt number of a rectangular duct.
     const Real fL = (23.0 - 19.0 / A1) / Re;
     const Real cT = 0.105 - 0.04 / A1;
-    const Real Na = 8.2 - 16.3 / (alpha + 1.5 + 1.0 / alpha);
+    const Real Na = RectangularChannelNusseltH1(alpha);
     const Real Nm = (Na + 3.65) / 2.0;
     // Entry-length (Graetz) blend.
     const Real Gz = kPiFiveDecimals * Dh * Re * prandtl / 1.2;
@@ -105,12 +108,12 @@ void ComputeFinJFSecondMethod(const FinRecord& record, Real prandtl, Real reynol
     if (!Positive(alpha) || !Positive(prandtl)) return;
     if (type == kFinTypeSerrated && !IsValueGiven(beta)) return;
 
-    const Real Re = std::max(kLowestReynolds, reynolds);
+    const Real Re = std::max(kLowestFinReynolds, reynolds);
     const Real a = std::min(10.0, alpha < 1.0 ? 1.0 / alpha : alpha);
     const Real A1 = a + 1.0 / a;
     const Real e = std::pow(prandtl, 0.33333);
 
-    const Real c = 8.2 - 16.3 / (a + 1.5 + 1.0 / a);
+    const Real c = RectangularChannelNusseltH1(a);
     const Real JA = 2.5 / Re + c / (Re + 1000.0);
     const Real JB = 2.5 / (Re * e) + c / (Re * std::min(e, 5.0) + 1000.0);
     const Real f1 = Power4Sum((25.0 - 19.0 / A1) / Re, 0.056 / std::pow(Re, 0.2));

@@ -9,6 +9,16 @@
 
 namespace pf {
 
+//! The fully developed laminar Nusselt number of a rectangular channel of the
+//! given aspect ratio (either way up) heated at a uniform axial heat flux with
+//! a peripherally uniform wall temperature (the H1 condition), as both sets
+//! take it: 8.2 - 16.3 / (alpha + 1.5 + 1/alpha).
+Real RectangularChannelNusseltH1(Real aspectRatio);
+
+//! The lowest Reynolds number the fin performance is evaluated at: below it,
+//! both correlation sets and the table look-up take this one.
+inline constexpr Real kLowestFinReynolds = 0.1;
+
 //! The run option value that selects the first correlation set.
 inline constexpr Int kFirstFinCorrelations = 1;
 
@@ -25,5 +35,16 @@ void ComputeFinJFByType(const FinRecord& record, Real prandtl, Real reynolds, Re
 //! untouched.
 void ComputeFinJFSecondMethod(const FinRecord& record, Real prandtl, Real reynolds, Real& friction, Real& colburnJ,
                               Real& uncorrectedJ);
+
+//! f and j of fin slot `slot` (1 to 20) at the Reynolds number from its
+//! performance table (the logarithms of Re, f and j in `finTypeData`, points
+//! FirstPerformancePoint..LastPerformancePoint in rising Re): a shape-keeping
+//! cubic in ln Re between the points; below the table f and j fall as
+//! Re^-0.6 from the first point, but neither below the laminar line
+//! f Re = 20 (j Re = 2.5), or f1 Re1 (j1 Re1) where the first point lies
+//! below that line; above the table they fall as Re^-0.2 from the last point.
+//! A Reynolds number below 0.1 (a zero flow among them) is taken as 0.1. A
+//! slot whose point range lies outside its 16 points raises InternalError.
+void InterpolateFinPerformance(Int slot, Real reynolds, Real& friction, Real& colburnJ);
 
 }  // namespace pf

@@ -12,4 +12,9 @@ void ClearFinRecord(FinRecord& record) {
                      &FinRecord::channelAspectRatio, &FinRecord::clearHeight);
 }
 
+void ClearLayerFinRecord(LayerFinRecord& record) {
+    ResetStoreExcept(record, &LayerFinRecord::fin);
+    ClearFinRecord(record.fin);
+}
+
 }  // namespace pf

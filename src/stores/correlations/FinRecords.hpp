@@ -50,4 +50,29 @@ extern FinRecords finRecords;
 //! height, which keep their values (every fill of a record writes them).
 void ClearFinRecord(FinRecord& record);
 
+//! A layer's fin record: the fin record of the layer's fin with the layer's
+//! own values beside it, and the fin's perimeters as the layer's double
+//! banking shares them out.
+struct LayerFinRecord {
+    FinRecord fin{};
+    Real valueA = NotGivenReal;                //!< the builder's first value, kept as given
+    Real valueB = NotGivenReal;                //!< its second
+    Real valueC = NotGivenReal;                //!< its third
+    Real doubleBankedFraction = NotGivenReal;  //!< 0 to 2
+    Real sineOfSecondAngle = NotGivenReal;
+    Int code = 0;                              //!< the builder's code, kept as given
+    Real primaryPerimeter = NotGivenReal;      //!< P1 per unit width after double banking
+    Real secondaryPerimeter = NotGivenReal;    //!< P2 per unit width after double banking
+    Real productAB = NotGivenReal;             //!< valueA x valueB
+    Real hydraulicDiameter = NotGivenReal;     //!< the fin's [m]
+    Real freeFlowArea = NotGivenReal;          //!< the fin's, per unit width [m]
+    Real perimeterSum = NotGivenReal;          //!< the double-banked P1 plus the fin's own P2
+    Real fixedTwo = NotGivenReal;              //!< 2.0 once built
+    Real sineOfFirstAngle = NotGivenReal;
+};
+
+//! Clears a layer's fin record: its fin record as `ClearFinRecord` clears
+//! one, every other value to its initial value.
+void ClearLayerFinRecord(LayerFinRecord& record);
+
 }  // namespace pf
