@@ -54,6 +54,10 @@ inline constexpr Int kRangeLastLiquidSet = 4;
 inline constexpr Int kRangeFirstVapourSet = 5;
 inline constexpr Int kRangeLastVapourSet = 6;
 
+//! `StreamSlotKind` of a draw-off stream: it is evaluated on its parent's data
+//! sets (`StreamParent`).
+inline constexpr Int kSlotKindDrawOff = 21;
+
 struct PropertyWorkArrays {
     static constexpr Int Components = 20;
     static constexpr Int Streams = 20;
