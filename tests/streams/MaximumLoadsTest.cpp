@@ -142,6 +142,30 @@ TEST_F(MaximumLoadsTest, MaximumLoadsAndTheHeatLeak) {
     EXPECT_NEAR(maxLoad(2), 0.5 * (EnthalpyAt(kHotCp, 400.0) - EnthalpyAt(kColdCp, 300.0)), 1e-6);
 }
 
+// Up to a pure fluid's saturation temperature a cold stream's maximum takes
+// it on its vapour side, a thermosiphon stream's on its liquid side: water at
+// 300 K against a hot stream entering at the saturation temperature at 1 atm.
+TEST_F(MaximumLoadsTest, ColdAndThermosiphonMaximaAtASaturationTemperature) {
+    BuildStreams({Fluid::HotCp, Fluid::Water, Fluid::Water});
+    StreamCodes type{};
+    StreamCodes link{};
+    StreamReals flow{FillWith, NotGivenReal};
+    StreamEnds inlet;
+    StreamEnds outlet{FillWith, End(kWater1atm.p_Pa)};
+    type(1) = kHotStream;
+    type(2) = kColdStream;
+    type(3) = kThermosiphonStream;
+    flow(1) = 1.0;
+    flow(2) = flow(3) = 0.01;
+    inlet(1) = ConstantCpInlet(kHotCp, kWater1atm.Ts_K);
+    const WaterPoint& liquid300 = kWater1atm.liquid[0];
+    inlet(2) = inlet(3) = End(kWater1atm.p_Pa, liquid300.T_K, liquid300.h, 0.0);
+    StreamReals maxLoad{FillWith, 0.0};
+    SolveOutletTemperaturesFromBalance(3, type, link, flow, inlet, outlet, 0.0, maxLoad);
+    EXPECT_NEAR(maxLoad(2), 0.01 * (kWater1atm.hg - liquid300.h), 1e-6);
+    EXPECT_NEAR(maxLoad(3), 0.01 * (kWater1atm.hf - liquid300.h), 1e-6);
+}
+
 // ---------------------------------------------------------------------------
 // The missing duty spread over three or more streams.
 

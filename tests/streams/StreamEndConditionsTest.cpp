@@ -124,29 +124,34 @@ struct BalanceCase {
     const char* label;
     Int mode;
     Real ratio;  //!< (cold + hot - leak) / (cold - hot)
+    Real leak;   //!< [W]
     std::vector<Int> messages;
     Int result;
 };
 
 // A hot stream of 1000 W/K from 400 to 340 K (60 kW) against a cold one of
-// 2000 W/K from 300 K, leaving where its load makes the ratio.
+// 2000 W/K from 300 K, leaving where its load C makes the ratio r with the
+// leak L: C = (60 kW (1 + r) + L) / (1 - r).
 TEST_F(StreamEndConditionsTest, BalanceOfFixedStreams) {
     const std::vector<BalanceCase> cases{
-        {"simulation, 0.05 %: nothing", kBalanceSimulation, 0.0005, {}, kEndConditionsComplete},
-        {"simulation, 0.2 %: 863", kBalanceSimulation, 0.002, {863}, kEndConditionsCompleteWithErrors},
-        {"design, 0.5 %: nothing", kBalanceDesign, 0.005, {}, kEndConditionsComplete},
-        {"design, 5 %: 864", kBalanceDesign, 0.05, {864}, kEndConditionsComplete},
-        {"design, 15 %: 863", kBalanceDesign, 0.15, {863}, kEndConditionsCompleteWithErrors},
-        {"design, 5 % short: 864", kBalanceDesign, -0.05, {864}, kEndConditionsComplete},
+        {"simulation, 0.05 %: nothing", kBalanceSimulation, 0.0005, 0.0, {}, kEndConditionsComplete},
+        {"simulation, 0.2 %: 863", kBalanceSimulation, 0.002, 0.0, {863}, kEndConditionsCompleteWithErrors},
+        {"simulation, a 1 kW leak taken by the cold stream: nothing", kBalanceSimulation, 0.0, 1000.0, {},
+         kEndConditionsComplete},
+        {"design, 0.5 %: nothing", kBalanceDesign, 0.005, 0.0, {}, kEndConditionsComplete},
+        {"design, 5 %: 864", kBalanceDesign, 0.05, 0.0, {864}, kEndConditionsComplete},
+        {"design, 15 %: 863", kBalanceDesign, 0.15, 0.0, {863}, kEndConditionsCompleteWithErrors},
+        {"design, 5 % short: 864", kBalanceDesign, -0.05, 0.0, {864}, kEndConditionsComplete},
     };
     for (const BalanceCase& c : cases) {
         SCOPED_TRACE(c.label);
         ClearMessageLog(status);
         BuildStreams({Fluid::HotCp, Fluid::ColdCp});
-        const Real cold = 60.0e3 * (1.0 + c.ratio) / (1.0 - c.ratio);
+        const Real cold = (60.0e3 * (1.0 + c.ratio) + c.leak) / (1.0 - c.ratio);
         Streams t;
         t.Add(1, kHotStream, 1.0, 400.0, 340.0);
         t.Add(2, kColdStream, 0.5, 300.0, 300.0 + cold / 2000.0);
+        t.heatLeak = c.leak;
         EXPECT_EQ(Complete(t, c.mode), c.result);
         EXPECT_EQ(LoggedFindings(), c.messages);
         EXPECT_NEAR(t.load(2), cold, 1e-6);
@@ -307,18 +312,23 @@ TEST_F(StreamEndConditionsTest, APairWithoutAnEstimateHasNoMaximumLoads) {
 
 // A thermosiphon stream that carries load changes and has no outlet quality
 // leaves at 0.15; the hot stream's missing load closes the balance.
+// A given outlet temperature below the bubble point (250 K) does not count.
 TEST_F(StreamEndConditionsTest, AThermosiphonLeavesAtQuality015) {
-    BuildStreams({Fluid::HotCp, Fluid::Glide});
-    Streams t;
-    t.Add(1, kHotStream, 1.0, 400.0, kNone, kCarriedByOutlet);
-    t.Add(2, kThermosiphonStream, 0.1, 240.0, kNone, kCarriedByOutlet, kBalanceRecomputesOutlet, kGlideLevel_Pa);
-    EXPECT_EQ(Complete(t), kEndConditionsComplete);
-    // The outlet ends as read back from its enthalpy: the cubic readings of
-    // h(x) and x(h) agree within the quality tolerance, not exactly.
-    EXPECT_NEAR(t.x(kOutletEnd, 2), 0.15, 1e-3);
-    EXPECT_GT(t.T(kOutletEnd, 2), 250.0);  // above the bubble point
-    EXPECT_EQ(LoggedFindings(), std::vector<Int>{});
-    ExpectClosedBalance(t);
+    for (const Real Tout : {kNone, 245.0}) {
+        SCOPED_TRACE(Tout == kNone ? "no outlet temperature" : "outlet temperature below the bubble point");
+        ClearMessageLog(status);
+        BuildStreams({Fluid::HotCp, Fluid::Glide});
+        Streams t;
+        t.Add(1, kHotStream, 1.0, 400.0, kNone, kCarriedByOutlet);
+        t.Add(2, kThermosiphonStream, 0.1, 240.0, Tout, kCarriedByOutlet, kBalanceRecomputesOutlet, kGlideLevel_Pa);
+        EXPECT_EQ(Complete(t), kEndConditionsComplete);
+        // The outlet ends as read back from its enthalpy: the cubic readings of
+        // h(x) and x(h) agree within the quality tolerance, not exactly.
+        EXPECT_NEAR(t.x(kOutletEnd, 2), 0.15, 1e-3);
+        EXPECT_GT(t.T(kOutletEnd, 2), 250.0);  // above the bubble point
+        EXPECT_EQ(LoggedFindings(), std::vector<Int>{});
+        ExpectClosedBalance(t);
+    }
 }
 
 // Condensing water entering as vapour at 400 K, its outlet open, against a
@@ -343,14 +353,31 @@ TEST_F(StreamEndConditionsTest, ACondensingHotStreamLeavesAsSaturatedLiquid) {
     ExpectClosedBalance(t);
 }
 
+// Water condensing at its saturation temperature, given only the two equal
+// temperatures: a pure fluid (bubble and dew points together) enters as
+// saturated vapour and leaves as saturated liquid (856), giving
+// 0.01 kg/s x (hg - hf) to the cold stream.
+TEST_F(StreamEndConditionsTest, APureFluidCondensesAtItsSaturationTemperature) {
+    BuildStreams({Fluid::Water, Fluid::ColdCp});
+    Streams t;
+    t.Add(1, kHotStream, 0.01, kWater1atm.Ts_K, kWater1atm.Ts_K, kFixed, kBalanceRecomputesOutlet, kWater1atm.p_Pa);
+    t.Add(2, kColdStream, 1.0, 300.0, kNone);
+    EXPECT_EQ(Complete(t), kEndConditionsComplete);
+    EXPECT_EQ(LoggedFindings(), std::vector<Int>{856});
+    EXPECT_EQ(t.x(kInletEnd, 1), 1.0);
+    EXPECT_EQ(t.x(kOutletEnd, 1), 0.0);
+    EXPECT_NEAR(t.load(1), -0.01 * (kWater1atm.hg - kWater1atm.hf), 1e-6);
+    ExpectClosedBalance(t);
+}
+
 // ---------------------------------------------------------------------------
 // Three streams: the directions of the temperature changes.
 
 struct DirectionCase {
     const char* label;
     Real ends[3][2];  //!< inlet and outlet temperature of each stream [K]
-    Int message;
-    Int stream;
+    std::vector<Int> messages;
+    Int stream;  //!< of the first message
     Int result;
 };
 
@@ -358,12 +385,14 @@ struct DirectionCase {
 // its flow and ends.
 TEST_F(StreamEndConditionsTest, DirectionChecks) {
     const std::vector<DirectionCase> cases{
-        {"a hot stream leaving below the coldest inlet: 871", {{400, 290}, {300, 330}, {300, 350}}, 871, 1,
+        {"a hot stream leaving below the coldest inlet: 871", {{400, 290}, {300, 330}, {300, 350}}, {871}, 1,
          kEndConditionsCompleteWithErrors},
-        {"a cold stream leaving above the hottest inlet: 872", {{400, 300}, {300, 340}, {390, 410}}, 872, 3,
+        {"a cold stream leaving above the hottest inlet: 872", {{400, 300}, {300, 340}, {390, 410}}, {872}, 3,
          kEndConditionsCompleteWithErrors},
-        {"a hot stream that warms: 874", {{300, 320}, {290, 300}, {290, 300}}, 874, 1, kEndConditionsIncomplete},
-        {"a cold stream that cools: 875", {{400, 380}, {320, 310}, {300, 320}}, 875, 2, kEndConditionsIncomplete},
+        {"a hot stream that warms: 874", {{300, 320}, {290, 300}, {290, 300}}, {874}, 1, kEndConditionsIncomplete},
+        {"a cold stream that cools: 875", {{400, 380}, {320, 310}, {300, 320}}, {875}, 2, kEndConditionsIncomplete},
+        {"no inlet determined: no bound to check against", {{kNone, 290}, {kNone, 330}, {kNone, 350}},
+         {859, 859, 859}, 1, kEndConditionsIncomplete},
     };
     for (const DirectionCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -375,8 +404,8 @@ TEST_F(StreamEndConditionsTest, DirectionChecks) {
         for (Int s = 1; s <= 3; ++s)
             t.Add(s, types[s - 1], flows[s - 1], c.ends[s - 1][0], c.ends[s - 1][1], kFixed, kBalanceRecomputesLoad);
         EXPECT_EQ(Complete(t), c.result);
-        EXPECT_EQ(LoggedFindings(), std::vector<Int>{c.message});
-        EXPECT_EQ(messageLog.integerParameters(1, EntryOf(c.message)), c.stream);
+        EXPECT_EQ(LoggedFindings(), c.messages);
+        EXPECT_EQ(messageLog.integerParameters(1, EntryOf(c.messages[0])), c.stream);
     }
 }
 
@@ -436,6 +465,30 @@ TEST_F(StreamEndConditionsTest, ThreeStreamLoads) {
     EXPECT_NEAR(u.fraction(2), u.fraction(3), 1e-9);
     EXPECT_EQ(LoggedFindings(), std::vector<Int>{});
     ExpectClosedBalance(u);
+}
+
+// A load that was not given stays not given whatever the stream's type.
+TEST_F(StreamEndConditionsTest, ALoadNotGivenStaysNotGiven) {
+    BuildStreams({Fluid::HotCp});
+    Streams t;
+    t.Add(1, kHotStream, 1.0, 400.0, kNone);
+    EXPECT_EQ(Complete(t, kBalanceNone), kEndConditionsIncomplete);
+    EXPECT_EQ(LoggedFindings(), std::vector<Int>{859});
+    EXPECT_EQ(t.load(1), NotGivenReal);
+}
+
+// The duty spread over three streams moves the outlets of the streams with a
+// flow; a stream without one gets no outlet from it and stays incomplete.
+TEST_F(StreamEndConditionsTest, AStreamWithoutAFlowGetsNoOutletFromTheSpreadDuty) {
+    BuildStreams({Fluid::HotCp, Fluid::ColdCp, Fluid::HotCp});
+    Streams t;
+    t.Add(1, kHotStream, 1.0, 400.0, 340.0, kCarriedByOutlet);
+    t.Add(2, kColdStream, 0.5, 300.0, kNone, kCarriedByOutlet);
+    t.Add(3, kColdStream, kNone, 300.0, kNone, kCarriedByOutlet);
+    EXPECT_EQ(Complete(t), kEndConditionsIncomplete);
+    EXPECT_EQ(LoggedFindings(), std::vector<Int>{859});
+    EXPECT_EQ(t.T(kOutletEnd, 3), NotGivenReal);
+    EXPECT_GT(t.T(kOutletEnd, 2), 300.0);
 }
 
 // Streams 1 to the count only, and a count past the tables is an internal error.

@@ -170,30 +170,34 @@ TEST_F(StreamSetUpTest, TwoDrawOffsFromOneParent) {
     ExpectBalancedStreams(2, 4);
 }
 
-// Draw-offs of 0.6 and 0.5 of one parent would leave it no flow: error 873,
-// and no draw-off stream for that parent.
+// Draw-offs that add up to the whole flow of their parent or more would leave
+// it none: error 873, and no draw-off stream for that parent.
 TEST_F(StreamSetUpTest, DrawOffsOfTheWholeFlowAreAnError) {
-    BuildStreams({Fluid::ColdCp, Fluid::HotCp});
-    Run(2, false, 2);
-    Stream(1, kColdStream, 10.0, 300.0, 320.0);
-    Stream(2, kHotStream, 8.0, 450.0, 350.0);
-    DrawOff(1, 1, 0.6, 305.0);
-    DrawOff(2, 1, 0.5, 310.0);
-    SetUpStreams(status);
-    const ArrayModel& am = arrayModel;
-    EXPECT_EQ(LoggedFindings(), std::vector<Int>{873});
-    const Int e = EntryOf(873);
-    EXPECT_EQ(messageLog.integerParameters(1, e), 1);
-    EXPECT_NEAR(messageLog.realParameters(1, e), 1.1, 1e-12);
-    EXPECT_EQ(status(kRunErrors), 1);
-    EXPECT_EQ(TimesLogged(860), 2);  // the two given streams, completed
-    EXPECT_EQ(am.DrawOffTable(kDrawOffStream, 1), 0);
-    EXPECT_EQ(am.DrawOffTable(kDrawOffStream, 2), 0);
-    EXPECT_EQ(propertyWorkArrays().StreamSlotKind(3), 0);
-    // With an error the completed flows and loads stay out of Astream.
-    EXPECT_EQ(am.Astream(kAstreamMassFlow, 1), 10.0);
-    EXPECT_EQ(am.Astream(kAstreamCompletedFlow, 1), kNone);
-    EXPECT_NEAR(am.ApThx(kEndEnthalpy, kOutletEnd, 1), EnthalpyAt(kColdCp, 320.0), 1e-6);
+    for (const Real second : {0.5, 0.4}) {
+        SCOPED_TRACE(second == 0.5 ? "0.6 + 0.5" : "0.6 + 0.4");
+        SetUp();
+        BuildStreams({Fluid::ColdCp, Fluid::HotCp});
+        Run(2, false, 2);
+        Stream(1, kColdStream, 10.0, 300.0, 320.0);
+        Stream(2, kHotStream, 8.0, 450.0, 350.0);
+        DrawOff(1, 1, 0.6, 305.0);
+        DrawOff(2, 1, second, 310.0);
+        SetUpStreams(status);
+        const ArrayModel& am = arrayModel;
+        EXPECT_EQ(LoggedFindings(), std::vector<Int>{873});
+        const Int e = EntryOf(873);
+        EXPECT_EQ(messageLog.integerParameters(1, e), 1);
+        EXPECT_NEAR(messageLog.realParameters(1, e), 0.6 + second, 1e-12);
+        EXPECT_EQ(status(kRunErrors), 1);
+        EXPECT_EQ(TimesLogged(860), 2);  // the two given streams, completed
+        EXPECT_EQ(am.DrawOffTable(kDrawOffStream, 1), 0);
+        EXPECT_EQ(am.DrawOffTable(kDrawOffStream, 2), 0);
+        EXPECT_EQ(propertyWorkArrays().StreamSlotKind(3), 0);
+        // With an error the completed flows and loads stay out of Astream.
+        EXPECT_EQ(am.Astream(kAstreamMassFlow, 1), 10.0);
+        EXPECT_EQ(am.Astream(kAstreamCompletedFlow, 1), kNone);
+        EXPECT_NEAR(am.ApThx(kEndEnthalpy, kOutletEnd, 1), EnthalpyAt(kColdCp, 320.0), 1e-6);
+    }
 }
 
 // A design run appends no draw-off stream whatever the entries hold.
