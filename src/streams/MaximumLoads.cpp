@@ -16,8 +16,9 @@ namespace {
 constexpr Int kDutyHalvings = 20;
 //! A heat leak [W] of at most this magnitude changes no maximum.
 constexpr Real kNegligibleLeak = 1.0;
-//! Start of each side's weight sum, and a free load [W] added to each side.
+//! Start of each side's weight sum for the heat leak.
 constexpr Real kWeightFloor = 0.001;
+//! Added to each side's free maxima [W], so that a side without free load divides by no zero.
 constexpr Real kFreeLoadFloor = 1.0e-6;
 //! The sides' free loads count only above this share of the sides' maxima.
 constexpr Real kFreeLoadShare = 0.001;
@@ -147,6 +148,8 @@ void SolveOutletTemperaturesFromBalance(Int streamCount, const StreamCodes& stre
         const StateAt at = Evaluate(s, mode, outlet(s)(kEndPressure), target, 0.0);
         maxLoad(s) = flow(s) * (at.h - hIn);
         if (leak) {
+            // flow / max(1, dT/dh): the flow itself for any fluid, whose
+            // dT/dh lies far below 1 K kg/J.
             weight(s) = flow(s) / std::max(1.0, at.dTdh);
             (IsCold(type) ? coldWeights : hotWeights) += weight(s);
         }

@@ -187,7 +187,8 @@ void CompleteStreamFlowLoadAndEnds(Int stream, Int streamType, Int pureFluid, In
     // quality of its side.
     const Real Tin = inlet(kEndTemperature);
     const Real Tout = outlet(kEndTemperature);
-    if (pureFluid == kPureFluid && IsValueGiven(Tin) && IsValueGiven(Tout) && std::abs(Tout - Tin) < kIsothermalEnds_K) {
+    if (pureFluid == kPureFluid && IsValueGiven(Tin) && IsValueGiven(Tout) &&
+        std::abs(Tout - Tin) < kIsothermalEnds_K) {
         bool set = false;
         for (EndState* end : {&inlet, &outlet}) {
             if (IsValueGiven((*end)(kEndEnthalpy)) || IsValueGiven((*end)(kEndQuality))) continue;

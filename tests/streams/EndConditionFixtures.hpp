@@ -29,10 +29,10 @@ enum class Fluid { HotCp, ColdCp, Water, Glide };
 //! Gives stream s its data in data set s; the slots and other streams are untouched.
 inline void PlaceStream(Int s, Fluid fluid) {
     constexpr Int kMovedAlongLogP = 2;
-    const std::vector<Real> temperatures{250.0, 300.0, 350.0, 400.0, 450.0};
+    const std::vector<Real> T{250.0, 300.0, 350.0, 400.0, 450.0};
     switch (fluid) {
-        case Fluid::HotCp: StoreLevel(s, s, ConstantCpLevel(kOneBar, kHotCp, kLiquidT0, 0.0, 0.0, temperatures)); break;
-        case Fluid::ColdCp: StoreLevel(s, s, ConstantCpLevel(kOneBar, kColdCp, kLiquidT0, 0.0, 0.0, temperatures)); break;
+        case Fluid::HotCp: StoreLevel(s, s, ConstantCpLevel(kOneBar, kHotCp, kLiquidT0, 0.0, 0.0, T)); break;
+        case Fluid::ColdCp: StoreLevel(s, s, ConstantCpLevel(kOneBar, kColdCp, kLiquidT0, 0.0, 0.0, T)); break;
         case Fluid::Water: StoreLevel(s, s, WaterLevelSpec(kWater1atm)); break;
         case Fluid::Glide: StoreLevel(s, s, BinaryLevel(1)); break;
     }

@@ -79,7 +79,9 @@ protected:
 //! load, and the reported loads add up to the heat leak.
 void ExpectBalancedStreams(Int given, Int count) {
     const ArrayModel& am = arrayModel;
-    const auto rise = [&am](Int s) { return am.ApThx(kEndEnthalpy, kOutletEnd, s) - am.ApThx(kEndEnthalpy, kInletEnd, s); };
+    const auto rise = [&am](Int s) {
+        return am.ApThx(kEndEnthalpy, kOutletEnd, s) - am.ApThx(kEndEnthalpy, kInletEnd, s);
+    };
     Real sum = 0.0, scale = 0.0;
     for (Int s = 1; s <= given; ++s) {
         Real inside = am.Astream(kAstreamCompletedLoad, s);
