@@ -273,8 +273,6 @@ inline constexpr Real kGlideBubbleEnthalpy[2] = {1.0e5, 1.4e5};
 //! The second-liquid fixture: the second liquid goes at this temperature [K],
 //! between curve points 2 and 3 of the binary's lower level.
 inline constexpr Real kSecondLiquidBoundary_K = 235.0;
-//! The draw-off kind of a stream slot.
-inline constexpr Int kDrawOffSlotKind = 21;
 
 //! The binary's level j (1 or 2) with its bubble and dew point slopes along ln p.
 inline LevelSpec BinaryLevel(int j) {
@@ -339,7 +337,7 @@ inline void BuildStreamStateFixtures() {
 
     StoreLevel(9, kDrawOff, ConstantCpLevel(1.0e5, kDrawOffOwnCp, kLiquidT0, 0.0, 0.0, {280.0, 320.0, 360.0}));
     StoreStream(kDrawOff, 9, 9, kMovedAlongLogP);
-    w.StreamSlotKind(kDrawOff) = kDrawOffSlotKind;
+    w.StreamSlotKind(kDrawOff) = kSlotKindDrawOff;
     w.StreamParent(kDrawOff) = kConstantCpLiquid;
 
     // Two levels at one pressure: the second 20 K warmer for the same enthalpy.

@@ -229,6 +229,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {870, kSeverityError, "EndConditionsIncomplete", {0, 0, 0, 0}},
     {871, kSeverityError, "HotStreamTooCold", {1, 1, 0, 0}},
     {872, kSeverityError, "ColdStreamTooHot", {1, 1, 0, 0}},
+    {873, kSeverityError, "DrawOffFractionsTooLarge", {0, 0, 0, 0}},
     {874, kSeverityError, "HotStreamGainsHeat", {0, 0, 0, 0}},
     {875, kSeverityError, "ColdStreamLosesHeat", {0, 0, 0, 0}},
     {876, kSeverityWarning, "TwoLiquidViscosityHigh", {1, 1, 0, 0}},
@@ -470,6 +471,7 @@ inline constexpr const MessageRow& LoadsReduced = MessageNamed("LoadsReduced");
 inline constexpr const MessageRow& EndConditionsIncomplete = MessageNamed("EndConditionsIncomplete");
 inline constexpr const MessageRow& HotStreamTooCold = MessageNamed("HotStreamTooCold");
 inline constexpr const MessageRow& ColdStreamTooHot = MessageNamed("ColdStreamTooHot");
+inline constexpr const MessageRow& DrawOffFractionsTooLarge = MessageNamed("DrawOffFractionsTooLarge");
 inline constexpr const MessageRow& HotStreamGainsHeat = MessageNamed("HotStreamGainsHeat");
 inline constexpr const MessageRow& ColdStreamLosesHeat = MessageNamed("ColdStreamLosesHeat");
 inline constexpr const MessageRow& TwoLiquidViscosityHigh = MessageNamed("TwoLiquidViscosityHigh");

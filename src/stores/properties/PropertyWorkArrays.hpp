@@ -55,6 +55,10 @@ inline constexpr Int kRangeLastLiquidSet = 4;
 inline constexpr Int kRangeFirstVapourSet = 5;
 inline constexpr Int kRangeLastVapourSet = 6;
 
+//! `StreamSlotKind` of a draw-off stream: it is evaluated on its parent's data
+//! sets (`StreamParent`).
+inline constexpr Int kSlotKindDrawOff = 21;
+
 struct PropertyWorkArrays {
     static constexpr Int Components = kComponentSetCapacity;
     static constexpr Int Streams = kStreamCapacity;

@@ -90,7 +90,9 @@ struct ArrayModel {
     RealArray3<10, 5, 3> ThermosiphonCircuitTerms{FillWith, NotGivenReal};  //!< circuit balance terms
     IntArray2<10, 12> PipeworkCodes{};                               //!< per pipework set: stream, type
     IntArray2<10, 3> ThermosiphonCircuitCodes{};                        //!< per circuit: stream, type, calculation code
-    RealArray3<4, 2, 20> SavedEndConditions{FillWith, NotGivenReal}; //!< saved copy of ApThx
+    //! `SpecifiedEndConditions`, shaped as ApThx: every end value the user gave,
+    //! and the stream set-up's completed value where none was given.
+    RealArray3<4, 2, 20> SavedEndConditions{FillWith, NotGivenReal};
     RealArray2<4, 20> DrawOffConditions{FillWith, NotGivenReal};     //!< per stream p, T, h, quality of the draw-off
     RealArray2<10, 20> DrawOffValues{FillWith, NotGivenReal};        //!< per stream draw-off values
     IntArray2<10, 20> DrawOffTable{};                                //!< per draw-off record ten codes

@@ -13,6 +13,12 @@ inline constexpr Int kAstreamAllowedPressureLoss = 3;      //!< [Pa] (204.4)
 inline constexpr Int kAstreamPressureLoss = 4;             //!< [Pa] (207.6)
 inline constexpr Int kAstreamFoulingResistance = 5;        //!< [m2 K/W] (204.5)
 inline constexpr Int kAstreamDesignPressure = 6;           //!< [Pa] (132.6)
+//! Written by the stream set-up once every stream is complete: the stream's
+//! maximum heat load [W], its flow [kg/s] and heat load [W] as completed (a
+//! parent's completed flow is what stays inside after its draw-offs).
+inline constexpr Int kAstreamMaximumLoad = 7;
+inline constexpr Int kAstreamCompletedFlow = 8;
+inline constexpr Int kAstreamCompletedLoad = 9;
 inline constexpr Int kAstreamMinimumPressure = 10;         //!< [Pa] (205.4)
 //! Pressure levels (property curves) a stream may have, on every path: the
 //! deck's stream data sets, the host's curves and their pressures, item 218.2.
@@ -40,5 +46,8 @@ inline constexpr Int kAstreamPresetDeltaT = 32;            //!< preset temperatu
 inline constexpr Int kAstreamFirstLayerExcess = 33;        //!< flow excess of the first layer [%] (215.3)
 inline constexpr Int kAstreamLastLayerExcess = 34;         //!< flow excess of the last layer [%] (215.4)
 inline constexpr Int kAstreamFlowMultiplier = 35;          //!< (212.3)
+//! A draw-off stream's flow [kg/s] and heat load [W], written by the stream set-up.
+inline constexpr Int kAstreamDrawOffFlow = 41;
+inline constexpr Int kAstreamDrawOffLoad = 42;
 
 }  // namespace pf

@@ -9,7 +9,19 @@ namespace pf {
 
 inline constexpr Int kIstreamType = 1;                 //!< stream type (205.3)
 inline constexpr Int kIstreamHeatBalance = 2;          //!< heat-balance code 1, 2, 4 or 5 (205.2)
-inline constexpr Int kIstreamSimulationType = 4;       //!< 3 to 5; 2 in a checking run, 0 in design (217.5)
+//! Heat-balance codes (kIstreamHeatBalance): which quantity the stream
+//! completion recomputes when flow, load and both end states are all known.
+inline constexpr Int kBalanceRecomputesLoad = 1;    //!< the heat load, from flow and ends
+inline constexpr Int kBalanceRecomputesOutlet = 2;  //!< the outlet state, from inlet, flow and load (also 3)
+inline constexpr Int kBalanceRecomputesInlet = 4;   //!< the inlet state; also the end given up when both coincide
+inline constexpr Int kBalanceRecomputesFlow = 5;    //!< the flow, from load and ends
+//! `KsimulQ`: what carries a change of the stream's heat load when the balance
+//! is adjusted; 3 to 5, 2 in a checking run, 0 in design (217.5).
+inline constexpr Int kIstreamSimulationType = 4;
+inline constexpr Int kLoadChangeNotCarried = 0;       //!< the stream is fixed
+inline constexpr Int kLoadChangeByOutletEnthalpy = 3;
+inline constexpr Int kLoadChangeByInletEnthalpy = 4;
+inline constexpr Int kLoadChangeByFlow = 5;
 inline constexpr Int kIstreamPressureCalculation = 5;  //!< 2 to 6; 3 in design (219.1)
 inline constexpr Int kIstreamFlowDirection = 6;        //!< flow direction code 1 to 4 (132.1)
 inline constexpr Int kIstreamSideDirection = 7;       //!< `kSideAlongList` or `kSideAgainstList` of its sides
@@ -27,6 +39,12 @@ inline constexpr Int kFlowSpecExcesses = 1;
 inline constexpr Int kFlowSpecLayerFlows = 2;
 inline constexpr Int kFlowSpecUniform = 3;
 inline constexpr Int kIstreamSolutionMethod = 20;      //!< `StreamSolutionMethod` 1 to 4; 5 in design (205.5)
+//! Solution methods the stream set-up gives (kIstreamSolutionMethod): a method
+//! of kSolutionMethodUnchosen or less becomes the standard one, or the one of
+//! a negligible stream (under 1 % of the larger side's load and of the largest flow).
+inline constexpr Int kSolutionMethodUnchosen = 1;
+inline constexpr Int kSolutionMethodStandard = 2;
+inline constexpr Int kSolutionMethodNegligible = 4;
 inline constexpr Int kIstreamGravityDp = 23;           //!< pressure drop with gravity 0 to 2 (205.6)
 inline constexpr Int kIstreamCoefficientOption = 24;   //!< 1 to 14 (219.4)
 inline constexpr Int kIstreamUAPressureVariation = 25;  //!< 1 to 3 (215.5)
@@ -38,7 +56,13 @@ inline constexpr Int kIstreamPressureDropMultiplied = 33;
 inline constexpr Int kIstreamFlowBalance = 34;         //!< 1 or 2 (219.6)
 inline constexpr Int kIstreamCoefficientCalculation = 35;  //!< 1 or 2 (224.1)
 inline constexpr Int kIstreamFrictionCalculation = 36;     //!< 1 or 2 (224.2)
+//! The stream number shown to the host (`Strm_StreamNo`): the stream itself,
+//! or the parent of a draw-off stream.
+inline constexpr Int kIstreamHostStreamNumber = 40;
 inline constexpr Int kIstreamPipeworkSet = 41;         //!< pipework set of a thermosiphon stream, 0 none
+//! The flow direction shown to the host (`Strm_FlowDirection`): the stream's
+//! flow-direction code, or kFlowDirectionDrawOff for a draw-off stream.
+inline constexpr Int kIstreamHostFlowDirection = 43;
 
 // Stream types (kIstreamType).
 inline constexpr Int kHotStream = 1;
@@ -51,5 +75,7 @@ inline constexpr Int kFlowFromEndB = 2;              //!< from end B toward end 
 inline constexpr Int kFlowAcross = 3;                //!< along neither end-to-end direction
 //! A stream that takes no part in the exchange: it gets an inlet pressure only.
 inline constexpr Int kFlowNoExchange = 4;
+//! The flow direction shown to the host for a draw-off stream (kIstreamHostFlowDirection).
+inline constexpr Int kFlowDirectionDrawOff = 11;
 
 }  // namespace pf
