@@ -79,7 +79,7 @@ protected:
 //! load, and the reported loads add up to the heat leak.
 void ExpectBalancedStreams(Int given, Int count) {
     const ArrayModel& am = arrayModel;
-    const auto rise = [&am](Int s) {
+    const auto rise = [&](Int s) {
         return am.ApThx(kEndEnthalpy, kOutletEnd, s) - am.ApThx(kEndEnthalpy, kInletEnd, s);
     };
     Real sum = 0.0, scale = 0.0;
