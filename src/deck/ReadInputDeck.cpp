@@ -437,7 +437,7 @@ void DeckReader::DataLine(Int lineNumber, Int errorColumn) {
         case 2:
             ParseTitleLine(line_, d.DeckJobName, d.DeckTitle);
             {
-                const std::string record = " " + d.DeckJobName.str() + d.DeckTitle.str();
+                const std::string record = std::string(" ").append(d.DeckJobName.str()).append(d.DeckTitle.str());
                 const Int echo = deckReaderState.DeckEchoCode;
                 if (pc_(kPcColumnUnit) > 0 && (echo == 0 || echo == 1)) WriteLine(pc_(kPcColumnUnit), record);
                 if (pc_(kPcScratchUnit) > 0) WriteLine(pc_(kPcScratchUnit), record);

@@ -105,7 +105,7 @@ std::vector<Pass> PassesOf(const PropertyPrintContext& context, Int selector, In
 //! card number.
 std::string CardLabel(Int mode, Int card) {
     if (mode == kReportPrinted) return std::string(7, ' ');
-    return " " + std::to_string(card) + "   ";
+    return std::string(" ").append(std::to_string(card)).append("   ");
 }
 
 std::string ComponentName(Int c) { return std::string(propertyInputStore().ComponentDataSetNames(c).view()); }
@@ -235,7 +235,7 @@ void WritePetroleumData(PropertyPrintContext& context, const Pass& p, Int mode, 
 std::string CardLine(std::string_view card, const std::vector<Real>& values, Int from, Int to,
                      std::string_view field) {
     std::string line(card);
-    for (Int i = from; i <= to; ++i) line += " " + FormatField(field, values[static_cast<std::size_t>(i - 1)]);
+    for (Int i = from; i <= to; ++i) line.append(" ").append(FormatField(field, values[static_cast<std::size_t>(i - 1)]));
     return line;
 }
 

@@ -88,7 +88,7 @@ std::string Fit(std::string_view text, std::size_t n) {
 }
 
 //! The 7-character prefix of a numbered line: a blank, the line number, 3 blanks.
-std::string Prefix(Int line) { return " " + std::to_string(line) + "   "; }
+std::string Prefix(Int line) { return std::string(" ").append(std::to_string(line)).append("   "); }
 
 //! What one call writes, gathered once.
 struct Echo {
@@ -257,8 +257,10 @@ std::vector<std::string> Card(Int number, const std::vector<Real>& values, std::
     std::vector<std::string> lines;
     const std::size_t perLine = static_cast<std::size_t>(kPointsPerCardLine * kCardFieldWidth);
     for (Int line = 0; line <= (n - 1) / kPointsPerCardLine; ++line)
-        lines.push_back(" " + std::to_string(number) + std::string(kContinuationLetters[static_cast<std::size_t>(line)]) +
-                        text.substr(static_cast<std::size_t>(line) * perLine, perLine));
+        lines.push_back(std::string(" ")
+                            .append(std::to_string(number))
+                            .append(kContinuationLetters[static_cast<std::size_t>(line)])
+                            .append(text.substr(static_cast<std::size_t>(line) * perLine, perLine)));
     return lines;
 }
 

@@ -216,7 +216,7 @@ void FormatItemReference(Int form, const IntArray1<4>& integers, const Parameter
         if (end + 1 <= kItemReferenceLength) put(end + 1, ")");
         if (end > kItemReferenceLength) end = kItemReferenceLength;
     } else {
-        const std::string value = "[" + text(6);
+        const std::string value = std::string("[").append(text(6));
         put(60, value);
         end = 60 + static_cast<Int>(value.size());
         if (end < kItemReferenceLength) put(end, "]");
