@@ -94,15 +94,8 @@ struct Build {
     //! The work of stage 1 alone, run.
     CompositeBuildWork SideLists() const {
         CompositeBuildWork w;
-        w.streamCount = streamCount;
-        w.requestedPoints = requestedPoints;
-        w.direction = direction;
-        w.flow = flow;
-        w.inletEnthalpy = inletEnthalpy;
-        w.load = load;
-        w.inletPressure = inletPressure;
-        w.pressureDrop = pressureDrop;
-        w.stepCode = stepCode;
+        SetCompositeBuildArguments(w, requestedPoints, streamCount, direction, flow, inletEnthalpy, load,
+                                   inletPressure, pressureDrop, stepCode);
         BuildCompositeSideLists(w);
         return w;
     }
