@@ -664,6 +664,23 @@ TEST_F(CompositeCurvesTest, AStreamWithoutFlowIsLeftOut) {
     }
 }
 
+// The single hot stream's temperatures are read from its enthalpies at a
+// pressure interpolated by enthalpy between its ends (its step code as passed
+// is 2); a stream without duty has no enthalpy range to interpolate in and
+// keeps the temperatures of its list.
+TEST_F(CompositeCurvesTest, ASingleStreamWithoutDutyKeepsItsListTemperatures) {
+    // The binary's vapour at 1.5 MPa, between its two pressure levels.
+    Build b({{kBinaryGlide, 1, 310.0, 310.0, 1.0, kStepCodeEnthalpy, 0.0, 1.5e6},
+             {kConstantCpLiquid, -1, 250.0, 260.0, LiquidFlow(2000.0)}});
+    b.Run();
+    ASSERT_GE(Points(), 2);
+    for (Int k = 1; k <= Points(); ++k) {
+        EXPECT_TRUE(std::isfinite(Th(k))) << k;
+        EXPECT_NEAR(Th(k), 310.0, 0.1) << k;
+    }
+    for (Int k = 1; k < Points(); ++k) EXPECT_TRUE(std::isfinite(cc.IntervalLmtd(k))) << k;
+}
+
 TEST_F(CompositeCurvesTest, NoStreamGivesEmptyCurves) {
     Build b({{kIdealGasVapour, 0, 400.0, 340.0, VapourFlow(1000.0)}});
     b.Run();
