@@ -146,6 +146,11 @@ void SpaceCompositePoints(CompositeBuildWork& work);
 //! Drops the points of the merged curves that crowd the load-fraction axis.
 void ThinCompositePoints(CompositeBuildWork& work);
 
+//! The interval quantities of the merged curves (loads, LMTDs, stream and
+//! two-phase stream counts, mean temperatures) and each stream's end flags;
+//! `lmtd`, when positive, stands for every interval's LMTD (curves of one side).
+void ComputeCompositeIntervals(const CompositeBuildWork& work, Real lmtd, StreamEndFlags& atCurveEnd);
+
 //! Fills point k of one side (kind 0 cold, 1 hot: streams take part by their
 //! enthalpy range; 10 cold, 11 hot: by their point range) at fraction f
 //! between points a and b, then moves the side's temperature and the stream

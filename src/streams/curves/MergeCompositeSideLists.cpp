@@ -143,9 +143,29 @@ void EvaluateSingleStreamTemperature(const CompositeBuildWork& w, const Composit
     ComputeStreamState(r, 1, kStateGivenEnthalpy, p, T(k), h, x, slope, status);
 }
 
-//! The interval quantities and the end flags; `lmtd`, when positive, stands
-//! for every interval's LMTD (the curves of one side only).
-void ComputeIntervalQuantities(const CompositeBuildWork& w, Real lmtd, StreamEndFlags& atCurveEnd) {
+//! The curves of one side only: the other side's temperatures 10 K away and
+//! every interval's LMTD 10 K; no cross.
+void BuildOneSidedCurves(CompositeBuildWork& w, StreamEndFlags& atCurveEnd) {
+    CompositeCurves& cc = compositeCurves;
+    const bool hot = w.hot.count > 0;
+    const CompositeSideList& list = hot ? w.hot : w.cold;
+    const Int n = list.count;
+    cc.TotalLoad = std::abs(list.load(n));
+    for (Int k = 1; k <= n; ++k) {
+        cc.LoadFraction(k) = std::abs(list.load(k) / list.load(n));
+        if (hot)
+            cc.ColdCompositeTemperature(k) = cc.HotCompositeTemperature(k) - kOneSidedDifference;
+        else
+            cc.HotCompositeTemperature(k) = cc.ColdCompositeTemperature(k) + kOneSidedDifference;
+    }
+    cc.CompositePointCount = n;
+    cc.TemperatureCrossFlag = 0;
+    ComputeCompositeIntervals(w, kOneSidedDifference, atCurveEnd);
+}
+
+}  // namespace
+
+void ComputeCompositeIntervals(const CompositeBuildWork& w, Real lmtd, StreamEndFlags& atCurveEnd) {
     CompositeCurves& cc = compositeCurves;
     const Int count = cc.CompositePointCount;
     for (Int k = 1; k <= count - 1; ++k) {
@@ -184,28 +204,6 @@ void ComputeIntervalQuantities(const CompositeBuildWork& w, Real lmtd, StreamEnd
         atCurveEnd(s, 2) = onCurves && cc.StreamLastPoint(s) == count ? 1 : 0;
     }
 }
-
-//! The curves of one side only: the other side's temperatures 10 K away and
-//! every interval's LMTD 10 K; no cross.
-void BuildOneSidedCurves(CompositeBuildWork& w, StreamEndFlags& atCurveEnd) {
-    CompositeCurves& cc = compositeCurves;
-    const bool hot = w.hot.count > 0;
-    const CompositeSideList& list = hot ? w.hot : w.cold;
-    const Int n = list.count;
-    cc.TotalLoad = std::abs(list.load(n));
-    for (Int k = 1; k <= n; ++k) {
-        cc.LoadFraction(k) = std::abs(list.load(k) / list.load(n));
-        if (hot)
-            cc.ColdCompositeTemperature(k) = cc.HotCompositeTemperature(k) - kOneSidedDifference;
-        else
-            cc.HotCompositeTemperature(k) = cc.ColdCompositeTemperature(k) + kOneSidedDifference;
-    }
-    cc.CompositePointCount = n;
-    cc.TemperatureCrossFlag = 0;
-    ComputeIntervalQuantities(w, kOneSidedDifference, atCurveEnd);
-}
-
-}  // namespace
 
 void SpaceCompositePoints(CompositeBuildWork& w) {
     CompositeCurves& cc = compositeCurves;
@@ -299,7 +297,7 @@ void MergeCompositeSideLists(PrintControl& pc, Int calculationMode, CompositeBui
         // No stream on the curves at all.
         cc.TotalLoad = 0.0;
         cc.CompositePointCount = 0;
-        ComputeIntervalQuantities(w, 0.0, atCurveEnd);
+        ComputeCompositeIntervals(w, 0.0, atCurveEnd);
         return;
     }
     if (nh == 0 || nc == 0) {
@@ -328,7 +326,7 @@ void MergeCompositeSideLists(PrintControl& pc, Int calculationMode, CompositeBui
         if (calculationMode == kCalculationModeDesign) WriteCompositeCurveProfile();
     }
     cc.TotalLoad = std::max(std::abs(hotTotal), std::abs(coldTotal));
-    ComputeIntervalQuantities(w, 0.0, atCurveEnd);
+    ComputeCompositeIntervals(w, 0.0, atCurveEnd);
 }
 
 }  // namespace pf

@@ -586,6 +586,50 @@ TEST_F(CompositeCurvesTest, EqualEndDifferencesGiveThatDifference) {
     for (Int k = 1; k < Points(); ++k) EXPECT_NEAR(cc.IntervalLmtd(k), 10.0, kOffsetShift_K) << k;
 }
 
+// Three points 10 K, 10 K and 20 K apart: the first interval's LMTD is 10 K,
+// the second's 10 K/ln 2 = 14.4269504 K. A hot stream, two-phase, over both
+// intervals and a cold one over the first: the second exchanges no load.
+TEST_F(CompositeCurvesTest, IntervalQuantitiesOfThreePoints) {
+    CompositeCurves& store = compositeCurves;
+    CompositeBuildWork w;
+    w.streamCount = 2;
+    w.side(1) = kCompositeHotSide;
+    w.side(2) = kCompositeColdSide;
+    store.CompositePointCount = 3;
+    store.TotalLoad = 1000.0;
+    const Real fractions[] = {0.0, 0.5, 1.0};
+    const Real hot[] = {400.0, 390.0, 380.0};
+    const Real cold[] = {390.0, 380.0, 360.0};
+    for (Int k = 1; k <= 3; ++k) {
+        store.LoadFraction(k) = fractions[k - 1];
+        store.HotCompositeTemperature(k) = hot[k - 1];
+        store.ColdCompositeTemperature(k) = cold[k - 1];
+        store.StreamQuality(k, 1) = 0.5;
+        store.StreamQuality(k, 2) = 0.0;
+    }
+    store.StreamFirstPoint(1) = 1;
+    store.StreamLastPoint(1) = 3;
+    store.StreamFirstPoint(2) = 1;
+    store.StreamLastPoint(2) = 2;
+    StreamEndFlags ends{};
+    ComputeCompositeIntervals(w, 0.0, ends);
+
+    EXPECT_EQ(store.IntervalLmtd(1), 10.0);
+    EXPECT_NEAR(store.IntervalLmtd(2), 14.4269504, 1e-7);
+    EXPECT_EQ(store.IntervalLoad(1), 500.0);
+    EXPECT_EQ(store.IntervalLoad(2), 0.0);
+    EXPECT_EQ(store.IntervalStreamCount(1), 2);
+    EXPECT_EQ(store.IntervalStreamCount(2), 1);
+    EXPECT_EQ(store.IntervalTwoPhaseCount(1), 1);
+    EXPECT_EQ(store.IntervalTwoPhaseCount(2), 1);
+    EXPECT_EQ(store.IntervalMeanTemperature(1), 395.0);
+    EXPECT_EQ(store.IntervalMeanTemperature(2), 385.0);
+    EXPECT_EQ(ends(1, 1), 1);
+    EXPECT_EQ(ends(1, 2), 1);
+    EXPECT_EQ(ends(2, 1), 1);
+    EXPECT_EQ(ends(2, 2), 0);
+}
+
 // Curves of one side only: the other side 10 K away, every LMTD 10 K, no load
 // exchanged, each interval holding the one stream, and the cross flag and end
 // flags set afresh after a build that crossed.
