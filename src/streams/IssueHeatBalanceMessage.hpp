@@ -9,9 +9,8 @@
 
 namespace pf {
 
-//! Heat-balance message numbers (n) of the family.
-inline constexpr Int kHeatBalanceTemperatureCross = 15;  //!< ERROR 15, logged as 325
-inline constexpr Int kHeatBalanceLoadSignChanged = 12;   //!< WARNING 12, counted but never logged
+//! The heat-balance message of a temperature cross: ERROR 15, logged as 325.
+inline constexpr Int kHeatBalanceTemperatureCross = 15;
 
 //! Reports heat-balance message n of the given severity (1 error, 2 warning)
 //! with the integers i1, i2 (stream numbers, or a selector: 0 the inlet, else

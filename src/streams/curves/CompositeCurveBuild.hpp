@@ -13,6 +13,7 @@
 #include "stores/services/RunStatus.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 #include "stores/streams/CurveState.hpp"
+#include "streams/curves/HeatLoadCurves.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -23,11 +24,11 @@ inline constexpr Int kCompositeHotSide = 1;
 inline constexpr Int kCompositeColdSide = 0;
 inline constexpr Int kCompositeAbsent = -1;
 
-//! `CurveStepCode` of a stream: temperature steps (3 is returned as 1) or
-//! enthalpy steps for its heat-load curve; a code other than 1 as passed lets
-//! the single stream of a side set that side's composite temperatures.
-inline constexpr Int kStepCodeTemperature = 1;
-inline constexpr Int kStepCodeEnthalpy = 2;
+//! `CurveStepCode` of a stream: the step mode of its heat-load curve, or 3 for
+//! temperature steps (returned as 1); a code other than 1 as passed lets the
+//! single stream of a side set that side's composite temperatures.
+inline constexpr Int kStepCodeTemperature = kCurveTemperatureSteps;
+inline constexpr Int kStepCodeEnthalpy = kCurveEnthalpySteps;
 inline constexpr Int kStepCodeTemperatureAsThree = 3;
 
 //! `PointKind` of a point of one side.
