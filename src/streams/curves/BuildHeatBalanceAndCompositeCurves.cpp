@@ -2,13 +2,15 @@
 
 namespace pf {
 
-void SetCompositeBuildArguments(CompositeBuildWork& work, Int requestedPoints, Int streamCount,
-                                const StreamInts& direction, const StreamReals& flow,
-                                const StreamReals& inletEnthalpy, const StreamReals& load,
-                                const StreamReals& inletPressure, const StreamReals& pressureDrop,
-                                const StreamInts& stepCode) {
+void BuildHeatBalanceAndCompositeCurves(PrintControl& pc, Int requestedPoints, Int streamCount,
+                                        const StreamInts& direction, const StreamReals& flow,
+                                        const StreamReals& inletEnthalpy, const StreamReals& load,
+                                        const StreamReals& inletPressure, const StreamReals& pressureDrop,
+                                        Int calculationMode, StreamInts& stepCode, StreamInts& streamSide,
+                                        StreamEndFlags& atCurveEnd, RunStatus& status) {
     if (streamCount < 0 || streamCount > CompositeCurves::MaxStreams)
         throw InternalError("BuildHeatBalanceAndCompositeCurves", streamCount, CompositeCurves::MaxStreams);
+    CompositeBuildWork work;
     work.streamCount = streamCount;
     work.requestedPoints = requestedPoints;
     work.direction = direction;
@@ -18,19 +20,10 @@ void SetCompositeBuildArguments(CompositeBuildWork& work, Int requestedPoints, I
     work.inletPressure = inletPressure;
     work.pressureDrop = pressureDrop;
     work.stepCode = stepCode;
-}
 
-void BuildHeatBalanceAndCompositeCurves(PrintControl& pc, Int requestedPoints, Int streamCount,
-                                        const StreamInts& direction, const StreamReals& flow,
-                                        const StreamReals& inletEnthalpy, const StreamReals& load,
-                                        const StreamReals& inletPressure, const StreamReals& pressureDrop,
-                                        Int calculationMode, StreamInts& stepCode, StreamInts& streamSide,
-                                        StreamEndFlags& atCurveEnd, RunStatus& status) {
-    CompositeBuildWork work;
-    SetCompositeBuildArguments(work, requestedPoints, streamCount, direction, flow, inletEnthalpy, load,
-                               inletPressure, pressureDrop, stepCode);
     BuildCompositeSideLists(work);
     MergeCompositeSideLists(pc, calculationMode, work, atCurveEnd, status);
+
     for (Int s = 1; s <= streamCount; ++s) {
         stepCode(s) = work.stepCode(s);
         streamSide(s) = work.side(s);

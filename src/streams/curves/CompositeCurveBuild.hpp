@@ -118,14 +118,6 @@ struct CompositeBuildWork {
     Real spacingStep = 0.0;
 };
 
-//! Sets the work's arguments (those of BuildHeatBalanceAndCompositeCurves);
-//! the rest of it keeps its fresh values.
-void SetCompositeBuildArguments(CompositeBuildWork& work, Int requestedPoints, Int streamCount,
-                                const StreamInts& direction, const StreamReals& flow,
-                                const StreamReals& inletEnthalpy, const StreamReals& load,
-                                const StreamReals& inletPressure, const StreamReals& pressureDrop,
-                                const StreamInts& stepCode);
-
 //! Stage 1: the side lists of work's streams (arguments set).
 void BuildCompositeSideLists(CompositeBuildWork& work);
 

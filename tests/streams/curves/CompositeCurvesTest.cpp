@@ -56,22 +56,13 @@ Real EnthalpyAt(Int s, Real p, Real T_K) {
     return h;
 }
 
-//! The arguments of a build; streams not named are absent.
-struct Build {
-    Int streamCount = 0;
-    Int requestedPoints = 100;
-    StreamInts direction{};
-    StreamReals flow{};
-    StreamReals inletEnthalpy{};
-    StreamReals load{};
-    StreamReals inletPressure{};
-    StreamReals pressureDrop{};
-    StreamInts stepCode{};
-    StreamInts side{};
+//! The arguments of a build, streams not named absent, and what it returns.
+struct Build : CompositeBuildWork {
     StreamEndFlags atEnd{};
     RunStatus status{};
 
-    explicit Build(const std::vector<StreamSpec>& streams, Int requested = 100) : requestedPoints(requested) {
+    explicit Build(const std::vector<StreamSpec>& streams, Int requested = 100) {
+        requestedPoints = requested;
         for (const StreamSpec& x : streams) {
             const Int s = x.stream;
             streamCount = std::max(streamCount, s);
@@ -84,6 +75,7 @@ struct Build {
             stepCode(s) = x.stepCode;
         }
     }
+    //! The whole build: step codes and sides come back into the arguments.
     void Run(Int calculationMode = 1) {
         PrintControl pc{};
         ClearMessageLog(status);
@@ -93,9 +85,7 @@ struct Build {
     }
     //! The work of stage 1 alone, run.
     CompositeBuildWork SideLists() const {
-        CompositeBuildWork w;
-        SetCompositeBuildArguments(w, requestedPoints, streamCount, direction, flow, inletEnthalpy, load,
-                                   inletPressure, pressureDrop, stepCode);
+        CompositeBuildWork w = *this;
         BuildCompositeSideLists(w);
         return w;
     }
