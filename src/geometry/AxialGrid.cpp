@@ -12,6 +12,7 @@
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
+#include "stores/simulation/ResultPointTableWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "support/FixedArray.hpp"
 
@@ -28,7 +29,6 @@ constexpr Real kMergeFraction = 0.05;     // end bars closer than this share of 
 constexpr Real kThinFraction = 0.2;       // candidates closer than this share of a grid step thin out
 constexpr Real kCutStep = 0.005;          // proposals are cut down to whole 5 mm [m]
 constexpr Real kCutsPerMetre = 200.0;
-constexpr Int kPointDistance = 2;         // column of the result point table: distance from end A [m]
 
 //! The far-end distance of element e of layer type lt [m].
 Real FarEnd(Int e, Int lt) { return arrayModel.LayerElementLists.Layer_ElementDistance(e, lt); }
@@ -179,7 +179,7 @@ void SnapSplitPointsToAxialGrid() {
                                 static_cast<Int>(ArrayModel::MaxAxialPoints));
     if (points <= 0) return;
     const auto& table = simulationResults().ResultPointTable;
-    auto X = [&](Int j) { return table(kPointDistance, j); };
+    auto X = [&](Int j) { return table(kResultPointDistanceFromA, j); };
     auto split = [&](Int i) -> Real& { return am.Aoption(kAoptionFirstSplitDistance + i - 1); };
     auto snapped = [&](Int i) -> Int& { return am.Ioption(kIoptionFirstSplitPoint + i - 1); };
 

@@ -17,6 +17,7 @@
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
+#include "stores/simulation/ResultPointTableWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 
 namespace pf {
@@ -188,7 +189,7 @@ protected:
     //! Result points at 0, 0.25, ..., 1.25 m (exact in binary, so ties are ties).
     static void ResultPoints() {
         gridCounts.words(kGridAxialPoints) = 6;
-        for (Int j = 1; j <= 6; ++j) simulationResults().ResultPointTable(2, j) = 0.25 * static_cast<Real>(j - 1);
+        for (Int j = 1; j <= 6; ++j) simulationResults().ResultPointTable(kResultPointDistanceFromA, j) = 0.25 * static_cast<Real>(j - 1);
     }
 };
 

@@ -39,7 +39,6 @@ constexpr Int kReportDigit = 2;
 constexpr Int kComponentSource = 3;
 constexpr Int kZak40ComponentShown = 5;
 constexpr Int kZak40MixtureShown = 6;
-constexpr Int kPressureLevelsMoved = 2;
 constexpr Int kInterpolatedShown = 3;
 constexpr Int kNonNewtonianFluid = 7;
 constexpr Int kLastFirstLevelWord = 1;

@@ -43,7 +43,6 @@ constexpr Int kDirectStored = -2;
 
 constexpr Int kThxTemperaturesOnly = 2;
 constexpr Int kThxFirstOverride = 4;
-constexpr Int kPressureIgnored = 1;
 
 
 constexpr Int kHeatLoadEntry = 10;

@@ -1,5 +1,6 @@
 #pragma once
-// Ascending sort of reals with the permutation that goes with it.
+// Ascending and descending sorts of reals with the permutation that goes with
+// them.
 
 #include <span>
 
@@ -12,5 +13,10 @@ namespace pf {
 //! stood at k; changed is 1 when any value moved. values[0] and index[0] hold
 //! element 1; both must hold at least hi elements.
 void SortWithIndex(std::span<Real> values, Int lo, Int first, Int hi, std::span<Int> index, Int& changed);
+
+//! The descending twin: a value moves only in front of a strictly smaller one,
+//! so equal values keep their order; the arguments mean the same.
+void SortDescendingWithIndex(std::span<Real> values, Int lo, Int first, Int hi, std::span<Int> index,
+                             Int& changed);
 
 }  // namespace pf

@@ -32,6 +32,10 @@ inline constexpr Int kLastInputCurveSource = 2;
 //! `ThxCode` 1: the curve as its data give it; higher codes make a curve from
 //! temperatures alone or override a generated curve with the input points.
 inline constexpr Int kPlainThxCode = 1;
+//! `PressureDependenceCode` of a data set: 1 the first level read alone, 2 the
+//! levels that bracket a pressure moved to it along ln p.
+inline constexpr Int kPressureIgnored = 1;
+inline constexpr Int kPressureLevelsMoved = 2;
 
 //! The columns of a component's `ComponentConstants`.
 inline constexpr Int kConstantCriticalTemperature = 1;  //!< [K]

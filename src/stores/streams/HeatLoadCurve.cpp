@@ -1,0 +1,7 @@
+#include "stores/streams/HeatLoadCurve.hpp"
+
+namespace pf {
+
+HeatLoadCurve heatLoadCurve;
+
+}  // namespace pf
