@@ -10,6 +10,7 @@
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/Codes.hpp"
+#include "support/PhysicalConstants.hpp"
 #include "support/Record.hpp"
 
 namespace pf {
@@ -79,7 +80,7 @@ const HeatBalanceMessage& FindMessage(Int n, Int severity) {
                         "no heat-balance message " + std::to_string(n) + " of severity " + std::to_string(severity));
 }
 
-Real Celsius(Real T_K) { return T_K - 273.15; }
+Real Celsius(Real T_K) { return T_K - kZeroCelsius_K; }
 Real Fahrenheit(Real T_K) { return Celsius(T_K) * 1.8 + 32.0; }
 
 std::string_view EndName(Int selector) { return selector == 0 ? "INLET" : "OUTLET"; }

@@ -4,6 +4,7 @@
 // dew points inserted. Reset (ResetHeatLoadCurves) at the start of every
 // composite-curve build, which then builds one curve per present stream.
 
+#include "stores/Capacities.hpp"
 #include "stores/streams/CurveState.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -18,7 +19,7 @@ inline constexpr Int kEndsPhaseChange = 2;
 
 struct HeatLoadCurve {
     static constexpr Int MaxPoints = 205;  //!< 200 even points and the inserted ones
-    static constexpr Int MaxStreams = 20;  //!< the stream number is the slot
+    static constexpr Int MaxStreams = kStreamCapacity;  //!< the stream number is the slot
 
     IntArray1<MaxStreams> EndPhaseCode{};
     IntArray1<MaxStreams> CurvePointCount{};
