@@ -6,6 +6,7 @@
 #include "checks/StreamProcessData.hpp"
 #include "checks/StreamPropertyRanges.hpp"
 #include "services/items/CheckInputItem.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/IgeomPFWords.hpp"
@@ -178,7 +179,7 @@ void CheckCalculationOptions(RunStatus& status) {
 
     AssignThermosiphonStreams(status);
 
-    IntArray1<20> classList{};
+    IntArray1<kStreamCapacity> classList{};
     CheckStreamProcessData(kProcessCheckContext, kProcessCheckUnits, m, n, classList, status);
 
     CheckFlowDirections(t, n, status);

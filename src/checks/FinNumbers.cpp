@@ -15,6 +15,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/SortWithIndex.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -106,7 +107,7 @@ void CollectReferences(References& refs) {
 
 }  // namespace
 
-void AddBankFinNumber(Int number, IntArray1<20>& list, Int& count, Int& position, Int& status) {
+void AddBankFinNumber(Int number, IntArray1<kFinSlotCapacity>& list, Int& count, Int& position, Int& status) {
     position = 0;
     status = 0;
     for (Int k = 1; k <= count; ++k) {

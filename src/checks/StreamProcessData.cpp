@@ -7,6 +7,7 @@
 #include "services/items/CheckInputItem.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/run/AoptionWords.hpp"
 #include "stores/run/ApThxWords.hpp"
@@ -139,7 +140,7 @@ Int ClassFromEnds(Int n, Int s, const FirstLook& look) {
 Int Opposite(Int streamClass) { return streamClass == kHotClass ? kColdClass : kHotClass; }
 
 //! Classes of all streams, from their own ends and then from each other.
-void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<20>& classList) {
+void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<kStreamCapacity>& classList) {
     Real tMax = 0.0;
     Real tMin = 10000.0;
     Int classed = 0;
@@ -184,7 +185,7 @@ void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<2
 
 //! Stream type 205.3 of every stream from its class. At most one stream is
 //! typed as the thermosiphon stream here.
-void CheckStreamTypes(Int n, const IntArray1<20>& classList, RunStatus& status) {
+void CheckStreamTypes(Int n, const IntArray1<kStreamCapacity>& classList, RunStatus& status) {
     const bool thermosiphonWanted = arrayModel.Ioption(kIoptionThermosiphonStreamCount) > 0;
     const bool kettle = arrayModel.IgeomPF(kIgeomPFExchangerType) == kKettleUnit;
     Int typed3 = 0;
@@ -437,7 +438,7 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
 }  // namespace
 
 void CheckStreamProcessData(Int contextCode, Int unitCode, Int calculationMode, Int numberOfStreams,
-                            IntArray1<20>& classList, RunStatus& status) {
+                            IntArray1<kStreamCapacity>& classList, RunStatus& status) {
     if (contextCode != kProcessCheckContext || unitCode != kProcessCheckUnits)
         throw InternalError("CheckStreamProcessData",
                             "context " + std::to_string(contextCode) + ", unit code " + std::to_string(unitCode));

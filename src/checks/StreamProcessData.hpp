@@ -2,6 +2,7 @@
 // The process conditions of every stream: flows, end temperatures, qualities,
 // pressures and allowed pressure losses, heat loads, and the stream type.
 
+#include "stores/Capacities.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -26,6 +27,6 @@ inline constexpr Int kProcessCheckUnits = 3;
 //! kProcessCheckContext and kProcessCheckUnits; calculationMode is the
 //! calculation mode of the run.
 void CheckStreamProcessData(Int contextCode, Int unitCode, Int calculationMode, Int numberOfStreams,
-                            IntArray1<20>& classList, RunStatus& status);
+                            IntArray1<kStreamCapacity>& classList, RunStatus& status);
 
 }  // namespace pf

@@ -5,6 +5,7 @@
 
 #include "services/items/CheckInputItem.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -34,7 +35,7 @@ struct StreamEnds {
 
 //! The curves' temperature range: the hottest and coldest temperatures any
 //! stream reaches, widened by 1 K at the given ends.
-void FindTemperatureSpan(Int n, const Array1<StreamEnds, 20>& ends, Real Ta, Real Tb, Real& tMin, Real& tMax) {
+void FindTemperatureSpan(Int n, const Array1<StreamEnds, kStreamCapacity>& ends, Real Ta, Real Tb, Real& tMin, Real& tMax) {
     tMin = 10000.0;
     tMax = 0.0;
     for (Int s = 1; s <= n; ++s) {
@@ -97,7 +98,7 @@ void CheckStreamPropertyRanges(Int endMode, Int numberOfStreams, Real Ta, Real T
     const Int n = numberOfStreams;
 
     // What each stream shows.
-    Array1<StreamEnds, 20> ends;
+    Array1<StreamEnds, kStreamCapacity> ends;
     for (Int s = 1; s <= n; ++s) {
         if (arrayModel.Istream(kIstreamFlowDirection, s) == kFlowNoExchange) continue;
         ends(s).hot = arrayModel.Istream(kIstreamType, s) == kHotStream;
@@ -111,8 +112,8 @@ void CheckStreamPropertyRanges(Int endMode, Int numberOfStreams, Real Ta, Real T
     FindTemperatureSpan(n, ends, Ta, Tb, tMin, tMax);
 
     // Each stream's range, at least 4 K wide; the overall range holds them all.
-    Array1<Real, 20> low{FillWith, 0.0};
-    Array1<Real, 20> high{FillWith, 0.0};
+    Array1<Real, kStreamCapacity> low{FillWith, 0.0};
+    Array1<Real, kStreamCapacity> high{FillWith, 0.0};
     Real tMinAll = tMin;
     Real tMaxAll = tMax;
     for (Int s = 1; s <= n; ++s) {

@@ -3,6 +3,7 @@
 // bank, the generic layer input of a slot whose layer is not a corrugated fin,
 // and the generalised fin performance of a slot's fin.
 
+#include "stores/Capacities.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
@@ -18,7 +19,7 @@ namespace pf {
 //! and frequency. Error 171 when the bank is not open, error 178 for a bank
 //! number on a slot whose layer internals are not fins. A "NO WARN" line in the
 //! bank sets `Ioption`(40) to 1.
-void LoadFinBankData(Int finCount, const IntArray1<20>& finNumbers, RunStatus& status);
+void LoadFinBankData(Int finCount, const IntArray1<kFinSlotCapacity>& finNumbers, RunStatus& status);
 
 //! Checks and completes the generic layer input (lines 704 and 705) of a slot
 //! whose layer internals are not corrugated fins, into the slot's generic

@@ -8,6 +8,7 @@
 
 #include "correlations/FinPerformance.hpp"
 #include "properties/state/InterpolateTable1D.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/geometry/FinTypeData.hpp"
 
 namespace pf {
@@ -23,7 +24,7 @@ constexpr Real kLogLaminarFrictionRe = 2.995732273553991;  // ln 20
 constexpr Real kLogLaminarColburnRe = 0.9162907318741551;  // ln 2.5
 
 //! A logarithmic table of `finTypeData` as one column of its 16 x 20 values.
-std::span<const Real> Column(const RealArray2<16, 20>& table) {
+std::span<const Real> Column(const RealArray2<16, kFinSlotCapacity>& table) {
     return {table.data(), static_cast<std::size_t>(table.size())};
 }
 

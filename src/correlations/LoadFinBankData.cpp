@@ -23,6 +23,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/FinSlotItems.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
@@ -185,7 +186,7 @@ bool LoadSlotFromBank(Int slot, Int number) {
 
 }  // namespace
 
-void LoadFinBankData(Int finCount, const IntArray1<20>& finNumbers, RunStatus& status) {
+void LoadFinBankData(Int finCount, const IntArray1<kFinSlotCapacity>& finNumbers, RunStatus& status) {
     ManageUnitFiles(kOpenUnit, kFinBankUnit, status);
     if (unitControlBlock.UnitTable(kSlotFinBank).UnitOpen == 0) {
         RecordMessage(msg::FinBankNotOpened, status);

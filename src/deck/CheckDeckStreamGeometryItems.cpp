@@ -10,6 +10,7 @@
 #include "services/items/CheckInputItem.hpp"
 #include "services/messages/PrintProgramMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/design/LayerPatternCodes.hpp"
@@ -99,7 +100,7 @@ Int CheckDeckStreamGeometryItems(PrintControl& pc, const FixedText<5>& programNa
     const Int streamCount = std::clamp<Int>(block.NumberOfStreams, 0, 20);
     const Real ns = static_cast<Real>(streamCount);
 
-    IntArray1<20> substreamMark{};
+    IntArray1<kStreamCapacity> substreamMark{};
     for (Int s = 1; s <= 20; ++s) {
         for (const Int list : {kSubBlockStream, kStreamListA, kStreamListB}) options.StreamIndexTables(s, list) = 0;
         block.FlowDirectionSign(s) = design ? 10 : 0;

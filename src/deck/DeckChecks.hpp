@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+#include "stores/Capacities.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
@@ -44,9 +45,9 @@ Int CheckDeckStreamGeometryItems(PrintControl& pc, const FixedText<5>& programNa
 //! Per stream the fin numbers of its distributors, 11 entries in the order
 //! inlet pads 1 and 2, first fin, last fin, outlet pads 2 and 1,
 //! redistribution pads 1 to 3, re-inlet pads 1 and 2.
-using StreamDistributorFins = IntArray2<20, 11>;
+using StreamDistributorFins = IntArray2<kStreamCapacity, 11>;
 //! Per stream the fin numbers of its fin slots 1 to 6.
-using StreamFinSlots = IntArray2<20, 6>;
+using StreamFinSlots = IntArray2<kStreamCapacity, 6>;
 
 //! The fin lines 702, 703 and 710 of every fin block of `finInput` (its fin
 //! unit code the deck's), with the fins of the user fin data bank (unit in

@@ -1,6 +1,7 @@
 #pragma once
 // The stream property lines of a written deck and of the process-stream file.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
@@ -12,7 +13,7 @@ inline constexpr Int kPrepareStreamTables = 0;
 inline constexpr Int kDeckStreamLines = 1;
 inline constexpr Int kProcessStreamLines = 2;
 
-using StreamNames = Array1<FixedText<40>, 20>;
+using StreamNames = Array1<FixedText<40>, kStreamCapacity>;
 
 //! Mode 0 rebuilds the property input tables from the property input store in
 //! internal SI, with each data set taking its written tables as its data

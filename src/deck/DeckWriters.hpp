@@ -2,6 +2,7 @@
 // The writers that turn stored input back into text: the paged input listing,
 // the generated deck and the process-stream file.
 
+#include "stores/Capacities.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
@@ -24,7 +25,7 @@ void WriteInputDeck(Int programCode, Int unitSystemCode, Int unit);
 //! conditions (mass flow, heat load, inlet and outlet temperature, quality and
 //! pressure, 10 values per stream as the run driver gathers them) and its
 //! property tables, in internal SI with pressures in kPa.
-void WriteProcessStreamFile(Int streamCount, Int unit, const RealArray2<10, 20>& processStreamTable,
-                            const Array1<FixedText<40>, 20>& streamNames);
+void WriteProcessStreamFile(Int streamCount, Int unit, const RealArray2<10, kStreamCapacity>& processStreamTable,
+                            const Array1<FixedText<40>, kStreamCapacity>& streamNames);
 
 }  // namespace pf

@@ -14,7 +14,7 @@ namespace pf {
 inline constexpr Int kLayerTypeDeckEntries = 11;
 
 struct LayerAndStreamDeckValues {
-    static constexpr Int LayerTypes = 21;
+    static constexpr Int LayerTypes = kLayerTypeCapacity;
     static constexpr Int Streams = kStreamCapacity;
     //! (item, layer type): items 1-6 of line 115 and 7-12 of line 116.
     RealArray2<12, LayerTypes> layerTypeItems{FillWith, NotGivenReal};

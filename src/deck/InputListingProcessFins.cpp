@@ -10,6 +10,7 @@
 #include "services/items/CheckInputItem.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
@@ -51,7 +52,7 @@ std::vector<FieldValue> Plain(const RealArray1<6>& v, Int first, Int last) {
 
 // ---- Crossflow pass lines ------------------------------------------------------
 
-void WritePassRows(const ListingPass& p, const IntArray1<20>& marked, Int row, std::string_view layout) {
+void WritePassRows(const ListingPass& p, const IntArray1<kFinSlotCapacity>& marked, Int row, std::string_view layout) {
     const auto& passes = deckStore.DeckStreamPassValues;
     for (Int s = 1; s <= p.streamCount; ++s)
         if (marked(s) == 1)
@@ -248,8 +249,8 @@ void WriteLoadAndCoefficientLines(ListingPass& p) {
 // ---- Fins section --------------------------------------------------------------
 
 struct FinNumbers {
-    IntArray1<20> given{};   //!< item 702.1 of each slot
-    IntArray1<20> listed{};  //!< printed after "FIN"
+    IntArray1<kFinSlotCapacity> given{};   //!< item 702.1 of each slot
+    IntArray1<kFinSlotCapacity> listed{};  //!< printed after "FIN"
 };
 
 FinNumbers FinNumbersOf(const ListingPass& p) {
@@ -310,13 +311,13 @@ void WritePerformanceLines(const ListingPass& p, const FinNumbers& n) {
 void WriteCrossflowPassLines(ListingPass& p) {
     if (!p.IsProgram("WOTH2")) return;
     const auto& passes = deckStore.DeckStreamPassValues;
-    IntArray1<20> all{FillWith, 1};
+    IntArray1<kFinSlotCapacity> all{FillWith, 1};
     p.Reserve(p.streamCount + 3);
     p.Headings(35, 36);
     WritePassRows(p, all, 1, "(' 135 ',F8.0,5(4X,F8.0),1X,A3,I2)");
 
     // The streams that cross between passes inside the core: lines 136 and 137.
-    IntArray1<20> marked{};
+    IntArray1<kFinSlotCapacity> marked{};
     bool any = false;
     for (Int s = 1; s <= p.streamCount; ++s) {
         const bool crossing = std::fabs(passes(1, 1, s)) > 1.9 && std::fabs(passes(2, 1, s) - passes(3, 1, s)) > 0.1;

@@ -15,6 +15,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/units/ConvertUnits.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
@@ -208,7 +209,7 @@ void WriteDeckStreamLines(Int mode, Int unitSystemCode, Int streamSelector, Int 
     }
 }
 
-void WriteProcessStreamFile(Int streamCount, Int unit, const RealArray2<10, 20>& summary,
+void WriteProcessStreamFile(Int streamCount, Int unit, const RealArray2<10, kStreamCapacity>& summary,
                             const StreamNames& streamNames) {
     WriteDeckStreamLines(kPrepareStreamTables, kUnitSystemInternalSI, 0, unit, streamNames);
     constexpr Int kMassFlow = 1, kHeatLoad = 2, kInletPressure = 3, kInletTemperature = 4, kInletQuality = 6,

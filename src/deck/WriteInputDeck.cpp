@@ -23,6 +23,7 @@
 #include "services/items/LineGroupMaps.hpp"
 #include "services/units/ConvertUnits.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/run/ProgramCodes.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 
@@ -118,7 +119,7 @@ private:
     Int streamCount_ = 0;
     Int finCount_ = 0;
     LayerAndStreamDeckValues geometry_;
-    RealArray3<6, 4, 20> streamGeometry_{FillWith, NotGivenReal};
+    RealArray3<6, 4, kStreamCapacity> streamGeometry_{FillWith, NotGivenReal};
     ThermosiphonDeckValues thermosiphon_;
 };
 

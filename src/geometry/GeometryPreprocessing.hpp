@@ -2,6 +2,7 @@
 // Geometry preprocessing of a simulation run and the transfer of the checked
 // input into the calculation stores.
 
+#include "stores/Capacities.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
@@ -25,12 +26,12 @@ void TransferDesignInputToCalculation(Int& programCode);
 //! The design's main fins along the composite curves and the hard-way fins of
 //! the streams (`DesignStreamCodes`), once the mechanical sizes are set and the
 //! composite curves exist. mainFinCount: per stream its preset main fins.
-void SetDesignStreamCodes(const IntArray1<20>& mainFinCount);
+void SetDesignStreamCodes(const IntArray1<kStreamCapacity>& mainFinCount);
 
 //! The property package's set-up for the run. propertyPressures are the 20
 //! pressures of the deck reader's state.
 void SetUpStreamProperties(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
-                           Int& propertyOutputMode, Int& reportUnitSystem, RealArray1<20>& propertyPressures,
+                           Int& propertyOutputMode, Int& reportUnitSystem, RealArray1<kStreamCapacity>& propertyPressures,
                            RunStatus& status);
 
 }  // namespace pf

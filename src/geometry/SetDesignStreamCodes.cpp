@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "services/values/FindFinSlot.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/geometry/DesignStreamCodes.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
@@ -17,7 +18,7 @@
 
 namespace pf {
 
-void SetDesignStreamCodes(const IntArray1<20>& mainFinCount) {
+void SetDesignStreamCodes(const IntArray1<kStreamCapacity>& mainFinCount) {
     ArrayModel& am = arrayModel;
     DesignStreamCodes& dc = designStreamCodes;
     const CompositeCurves& cc = compositeCurves;

@@ -50,10 +50,10 @@ constexpr Int kPackageRecordsMessages = 1;
 
 void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
                                Int& propertyOutputMode, Int& reportUnitSystem, Int& streamCount,
-                               IntArray1<20>& directionFlags, IntArray1<20>& presentFlags,
-                               RealArray2<20, 20>& compositionTable, RealArray1<20>& inletPressures,
-                               RealArray1<20>& allowedPressureDrops, RealArray1<20>& inletTemperatures,
-                               RealArray1<20>& propertyPressures, Real& temperatureHigh_K, Real& temperatureLow_K,
+                               IntArray1<kStreamCapacity>& directionFlags, IntArray1<kStreamCapacity>& presentFlags,
+                               RealArray2<kComponentSetCapacity, kStreamCapacity>& compositionTable, RealArray1<kStreamCapacity>& inletPressures,
+                               RealArray1<kStreamCapacity>& allowedPressureDrops, RealArray1<kStreamCapacity>& inletTemperatures,
+                               RealArray1<kStreamCapacity>& propertyPressures, Real& temperatureHigh_K, Real& temperatureLow_K,
                                RunStatus& status) {
     const Int n = streamCount;
     const Int slots = std::clamp<Int>(n, 0, kStreamSlots);
@@ -111,7 +111,7 @@ void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedTe
 
 void PreparePropertyPackageRunFromStores(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
                                          Int& propertyOutputMode, Int& reportUnitSystem,
-                                         RealArray1<20>& propertyPressures, RunStatus& status) {
+                                         RealArray1<kStreamCapacity>& propertyPressures, RunStatus& status) {
     CalculationStreamData& d = calculationStreamData;
     PreparePropertyPackageRun(pc, scratchUnit, programName, propertyOutputMode, reportUnitSystem,
                               exchangerBlockData.NumberOfStreams, exchangerBlockData.FlowDirectionSign,
@@ -121,7 +121,7 @@ void PreparePropertyPackageRunFromStores(PrintControl& pc, Int& scratchUnit, con
 }
 
 void SetUpStreamProperties(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
-                           Int& propertyOutputMode, Int& reportUnitSystem, RealArray1<20>& propertyPressures,
+                           Int& propertyOutputMode, Int& reportUnitSystem, RealArray1<kStreamCapacity>& propertyPressures,
                            RunStatus& status) {
     Int n = arrayModel.Ioption(kIoptionStreamCount);
     const Int slots = std::clamp<Int>(n, 0, kStreamSlots);

@@ -4,6 +4,7 @@
 // run of the package and the copy of its report onto the run's units. The run
 // driver enters through `SetUpStreamProperties` (GeometryPreprocessing.hpp).
 
+#include "stores/Capacities.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
@@ -22,10 +23,10 @@ namespace pf {
 //! Word 4 of the page control takes the package's line counter.
 void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
                                Int& propertyOutputMode, Int& reportUnitSystem, Int& streamCount,
-                               IntArray1<20>& directionFlags, IntArray1<20>& presentFlags,
-                               RealArray2<20, 20>& compositionTable, RealArray1<20>& inletPressures,
-                               RealArray1<20>& allowedPressureDrops, RealArray1<20>& inletTemperatures,
-                               RealArray1<20>& propertyPressures, Real& temperatureHigh_K, Real& temperatureLow_K,
+                               IntArray1<kStreamCapacity>& directionFlags, IntArray1<kStreamCapacity>& presentFlags,
+                               RealArray2<kComponentSetCapacity, kStreamCapacity>& compositionTable, RealArray1<kStreamCapacity>& inletPressures,
+                               RealArray1<kStreamCapacity>& allowedPressureDrops, RealArray1<kStreamCapacity>& inletTemperatures,
+                               RealArray1<kStreamCapacity>& propertyPressures, Real& temperatureHigh_K, Real& temperatureLow_K,
                                RunStatus& status);
 
 //! The same from the copies in the calculation stores (the exchanger block's
@@ -35,6 +36,6 @@ void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedTe
 //! No step of a run calls it.
 void PreparePropertyPackageRunFromStores(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
                                          Int& propertyOutputMode, Int& reportUnitSystem,
-                                         RealArray1<20>& propertyPressures, RunStatus& status);
+                                         RealArray1<kStreamCapacity>& propertyPressures, RunStatus& status);
 
 }  // namespace pf

@@ -16,6 +16,7 @@
 #include "services/files/WorkFiles.hpp"
 #include "services/items/GetPropertyItemLabel.hpp"
 #include "services/reports/WriteRecords.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
@@ -156,8 +157,8 @@ void WriteEntryBanner(PropertyPrintContext& context, const DriverWork& work, con
 //! Every stream's property pressure, in-use flag and composition column, from
 //! the caller's column of the stream; a pressure below 0.1 Pa is ERROR P16.
 void TakeStreamColumns(PropertyPrintContext& context, const PropertyPackageJob& job, Int streamSlots,
-                       const IntArray1<20>& inUse, const RealArray2<20, 20>& compositions,
-                       const RealArray1<20>& pressures, DriverWork& work, RunStatus& status) {
+                       const IntArray1<kStreamCapacity>& inUse, const RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions,
+                       const RealArray1<kStreamCapacity>& pressures, DriverWork& work, RunStatus& status) {
     for (Int i = 1; i <= work.streamCount; ++i) {
         const Int j = job(kJobReverseOrder) == 1 ? streamSlots - i + 1 : i;
         work.pressures(i) = pressures(j);
@@ -331,8 +332,8 @@ void CopyPropertyReport(Int unit) {
     CopyScratchFile(workFileTable.units(kPropertyScratchEntry), unit);
 }
 
-void GenerateStreamCurvesByVle(PropertyPrintContext& context, Int stream, RealArray1<40>& lower_K,
-                               RealArray1<40>& upper_K, RunStatus& status) {
+void GenerateStreamCurvesByVle(PropertyPrintContext& context, Int stream, RealArray1<kDataSetCapacity>& lower_K,
+                               RealArray1<kDataSetCapacity>& upper_K, RunStatus& status) {
     PropertyWorkArrays& w = propertyWorkArrays();
     w.Flash.WorkingPressure = 0.0;
     for (Int k = w.StreamLevelRange(kRangeFirstSet, stream); k <= w.StreamLevelRange(kRangeLastSet, stream); ++k) {
@@ -360,8 +361,8 @@ void GenerateStreamCurvesByVle(PropertyPrintContext& context, Int stream, RealAr
     }
 }
 
-void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<20>& inUse,
-                        RealArray2<20, 20>& compositions, RealArray1<20>& pressures, Real temperature1_K,
+void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<kStreamCapacity>& inUse,
+                        RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions, RealArray1<kStreamCapacity>& pressures, Real temperature1_K,
                         Real temperature2_K, const FixedText<5>& programName, RunStatus& status) {
     status.fill(0);
     BuildPropertyItemLabelTable();
@@ -392,7 +393,7 @@ void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<20>&
     bool curvesToMake = true;
     if (storePath) {
         // The loaders take the caller's pressures, not those raised above.
-        IntArray1<40>& unitSystems = propertyInputStore().StreamDataSetUnitCodes;
+        IntArray1<kDataSetCapacity>& unitSystems = propertyInputStore().StreamDataSetUnitCodes;
         LoadStreamPropertyInput(context, unitSystems, pressures, status);
         LoadComponentInput(context, unitSystems, tLow_K, tHigh_K, status);
         curvesToMake = !ErrorsCounted(status);

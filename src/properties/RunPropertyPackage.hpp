@@ -4,6 +4,7 @@
 
 #include "properties/PropertyPackageJob.hpp"
 #include "properties/PropertyPackageMessages.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
@@ -26,8 +27,8 @@ inline constexpr Real kDefaultPropertyPressure_Pa = 1.0e5;
 //! of compositions (component, stream). The two temperatures [K] give every
 //! data set its range: the smaller as lower limit, the larger (at most
 //! 1473.15 K) as upper. In print mode 1 job words 11 and 12 return the page state.
-void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<20>& inUse,
-                        RealArray2<20, 20>& compositions, RealArray1<20>& pressures, Real temperature1_K,
+void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<kStreamCapacity>& inUse,
+                        RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions, RealArray1<kStreamCapacity>& pressures, Real temperature1_K,
                         Real temperature2_K, const FixedText<5>& programName, RunStatus& status);
 
 //! Readies data set `set` of `stream` for finishing once its curve exists:
@@ -40,8 +41,8 @@ void CompleteDataSetCurve(PropertyPrintContext& context, Int stream, Int set, Ru
 //! Generates the curves of every data set of `stream` by phase equilibrium
 //! between the driver's working temperature limits [K] of each set, and saves
 //! the flash workspace after each.
-void GenerateStreamCurvesByVle(PropertyPrintContext& context, Int stream, RealArray1<40>& lower_K,
-                               RealArray1<40>& upper_K, RunStatus& status);
+void GenerateStreamCurvesByVle(PropertyPrintContext& context, Int stream, RealArray1<kDataSetCapacity>& lower_K,
+                               RealArray1<kDataSetCapacity>& upper_K, RunStatus& status);
 
 //! Copies the package's scratch report record by record onto `unit` and leaves
 //! the scratch unit rewound; a unit of 0 or below: nothing, the scratch unit

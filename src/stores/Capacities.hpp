@@ -23,6 +23,8 @@ inline constexpr Int kComponentSetCapacity = 20;
 inline constexpr Int kCompositionComponentCapacity = 50;
 //! Fin slots of a run (fins in use).
 inline constexpr Int kFinSlotCapacity = 20;
+//! Layer types of an exchanger (the letters A to U of a layer pattern).
+inline constexpr Int kLayerTypeCapacity = 21;
 //! Distributor sets of an exchanger.
 inline constexpr Int kDistributorSetCapacity = 20;
 //! Points of a composite heat-load curve.

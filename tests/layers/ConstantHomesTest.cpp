@@ -88,8 +88,8 @@ std::vector<Finding> ScanTree(const fs::path& root) {
         R"(^k(Component|Phase|Summary)?(Liquid|Vapour|TwoPhase|SecondLiquid|LiquidOnly|VapourOnly|NonCondensing|Condensing)(Phase|Set|Region|Column|Range|Indicator|Root|PropertyTable|Component)?$)");
     // A name that ends in a capacity's word, with a capacity's value.
     static const std::regex capacityName(
-        R"((Streams?|StreamCount|StreamSlots|DataSets?|SetCapacity|Sets|Points|PointCount|CurveSlots|Slots|Components|ComponentCount|CompositePoints|FinSlots)$)");
-    static const std::set<std::string> capacityValues{"20", "24", "26", "40", "50", "201"};
+        R"((Streams|StreamCount|StreamSlots|DataSets?|SetCapacity|Sets|Points|PointCount|CurveSlots|Slots|Components|ComponentCount|CompositePoints|FinSlots|LayerTypes)$)");
+    static const std::set<std::string> capacityValues{"20", "21", "24", "26", "40", "50", "201"};
     static const std::regex number(R"((^|[^\w.])(\d+\.\d*(?:[eE][-+]?\d+)?|\d+[eE][-+]?\d+|\d+)(?![\w.]))");
 
     std::vector<Finding> findings;

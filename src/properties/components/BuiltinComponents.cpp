@@ -2,6 +2,8 @@
 // parameters of the legacy data-set path.
 #include "properties/components/BuiltinComponents.hpp"
 
+#include "stores/Capacities.hpp"
+
 #include <algorithm>
 
 namespace pf {
@@ -74,8 +76,8 @@ void LookupBuiltinComponent(Int dataSource, const FixedText<20>& name, Int& bank
     bankNumber = number;
 }
 
-void SetBuiltinInteractionParameters(Int first, Int last, const IntArray1<20>& builtin, const IntArray1<20>& dataSource,
-                                     RealArray2<20, 20>& k) {
+void SetBuiltinInteractionParameters(Int first, Int last, const IntArray1<kComponentSetCapacity>& builtin, const IntArray1<kComponentSetCapacity>& dataSource,
+                                     RealArray2<kComponentSetCapacity, kComponentSetCapacity>& k) {
     if (last < first) return;
     for (Int i = first; i <= last; ++i) {
         if (dataSource(i) != kSourceBuiltinIndex) continue;

@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
@@ -107,7 +108,7 @@ void LookupBuiltinComponent(Int dataSource, const FixedText<20>& name, Int& bank
 //! For every pair i < j of component sets first..last whose data source is 3,
 //! the built-in k_ij of their built-in indices `builtin(i)`, `builtin(j)` goes
 //! into k(i, j) and k(j, i); pairs without a built-in value keep theirs.
-void SetBuiltinInteractionParameters(Int first, Int last, const IntArray1<20>& builtin,
-                                     const IntArray1<20>& dataSource, RealArray2<20, 20>& k);
+void SetBuiltinInteractionParameters(Int first, Int last, const IntArray1<kComponentSetCapacity>& builtin,
+                                     const IntArray1<kComponentSetCapacity>& dataSource, RealArray2<kComponentSetCapacity, kComponentSetCapacity>& k);
 
 }  // namespace pf

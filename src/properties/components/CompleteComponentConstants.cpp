@@ -16,6 +16,7 @@
 #include "properties/components/EvaluateVapourPressure.hpp"
 #include "properties/components/TableSortAndSpline.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
@@ -340,7 +341,7 @@ void CompleteLatentHeats(W& w, Completion& done, Int n) {
 
 }  // namespace
 
-void CompleteComponentConstants(PropertyPrintContext& context, IntArray1<20>& reportFlags, RunStatus& status) {
+void CompleteComponentConstants(PropertyPrintContext& context, IntArray1<kComponentSetCapacity>& reportFlags, RunStatus& status) {
     W& w = propertyWorkArrays();
     // The component sets the loader left in use; never beyond the stores.
     const Int count = std::clamp(propertyInputStore().ComponentSetTotal, Int{0}, W::Components);

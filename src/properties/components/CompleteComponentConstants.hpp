@@ -2,6 +2,7 @@
 // Completing the constants of the run's component sets before their use.
 
 #include "properties/PropertyPackageMessages.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -16,6 +17,6 @@ namespace pf {
 //! pressures do not rise, leaving the component there) and revises latent
 //! heats that disagree with the liquid's specific heat (WARNING P13). Sets
 //! reportFlags(c) to 1 for a component whose full data are to be reported.
-void CompleteComponentConstants(PropertyPrintContext& context, IntArray1<20>& reportFlags, RunStatus& status);
+void CompleteComponentConstants(PropertyPrintContext& context, IntArray1<kComponentSetCapacity>& reportFlags, RunStatus& status);
 
 }  // namespace pf

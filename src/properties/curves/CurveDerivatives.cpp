@@ -10,6 +10,7 @@
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
@@ -322,7 +323,7 @@ void AddDewPoint(Work& w, Int set, Int stream, const RangeEnds& e, RunStatus& st
 
 }  // namespace
 
-void ComputeCurveDerivatives(Int set, IntArray1<40>& setPhases, RunStatus& status) {
+void ComputeCurveDerivatives(Int set, IntArray1<kDataSetCapacity>& setPhases, RunStatus& status) {
     Work& w = propertyWorkArrays();
     Work::ThxCurve& cv = w.Curves(set);
     Work::CurveDerivatives& d = w.Derivatives(set);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "properties/curves/PropertyCurves.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "stores/properties/curves/FlashWorkspaceSaves.hpp"
 
@@ -130,7 +131,7 @@ void SaveOrRestoreFlashWorkspace(Int mode, Int set, Int& firstSet) {
     }
 }
 
-void StoreFlashCurve(Int stream, Int set, RealArray1<26>& levelEnthalpy, Real pressure_Pa) {
+void StoreFlashCurve(Int stream, Int set, RealArray1<kCurveSlotCapacity>& levelEnthalpy, Real pressure_Pa) {
     Work& w = propertyWorkArrays();
     const Work::FlashWorkspace& f = w.Flash;
     Work::ThxCurve& cv = w.Curves(set);

@@ -9,6 +9,7 @@
 #include "properties/curves/PropertyCurves.hpp"
 #include "properties/state/StreamPhaseProperties.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
 namespace pf {
@@ -40,7 +41,7 @@ Real SpecificHeat(Int stream, Int phase, Real T_K, Real p_Pa) {
 }  // namespace
 
 void EstimatePhaseEnthalpies(Int stream, Int IB, Int ID, Int NP, Real pressure_Pa, const LevelCurveView& curve,
-                             RealArray1<26>& hL, RealArray1<26>& hV) {
+                             RealArray1<kCurveSlotCapacity>& hL, RealArray1<kCurveSlotCapacity>& hV) {
     const auto& T = curve.T;
     const auto& h = curve.h;
     const auto& x = curve.x;

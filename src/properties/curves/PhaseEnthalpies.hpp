@@ -3,6 +3,7 @@
 // preparation of a set's phase record (`PreparePhaseEnthalpies`) is declared
 // with the rest of the curve layer (properties/PropertyCurves.hpp).
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -11,9 +12,9 @@ namespace pf {
 //! The level curve of a set: temperature [K], mixture enthalpy [J/kg] and
 //! quality of its 26 slots.
 struct LevelCurveView {
-    const RealArray1<26>& T;
-    const RealArray1<26>& h;
-    const RealArray1<26>& x;
+    const RealArray1<kCurveSlotCapacity>& T;
+    const RealArray1<kCurveSlotCapacity>& h;
+    const RealArray1<kCurveSlotCapacity>& x;
 };
 
 //! Fills the liquid and vapour enthalpies [J/kg] of `stream`'s curve with
@@ -23,6 +24,6 @@ struct LevelCurveView {
 //! corrected so that (1 - x) hL + x hV is the mixture enthalpy at every point.
 //! A column given at any two-phase point is kept there.
 void EstimatePhaseEnthalpies(Int stream, Int IB, Int ID, Int NP, Real pressure_Pa, const LevelCurveView& curve,
-                             RealArray1<26>& liquidEnthalpy, RealArray1<26>& vapourEnthalpy);
+                             RealArray1<kCurveSlotCapacity>& liquidEnthalpy, RealArray1<kCurveSlotCapacity>& vapourEnthalpy);
 
 }  // namespace pf

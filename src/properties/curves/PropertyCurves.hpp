@@ -8,6 +8,7 @@
 #include <span>
 
 #include "properties/PropertyPackageMessages.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -29,7 +30,7 @@ void SaveOrRestoreFlashWorkspace(Int mode, Int set, Int& firstSet);
 //! or ends inside the two-phase region gets its extrapolated bubble or dew
 //! point added where it has a free slot (warning 879 when the dew point is
 //! held at its limit).
-void ComputeCurveDerivatives(Int set, IntArray1<40>& setPhases, RunStatus& status);
+void ComputeCurveDerivatives(Int set, IntArray1<kDataSetCapacity>& setPhases, RunStatus& status);
 
 //! The liquid fractions of a set with a second liquid phase.
 void SplitThreePhaseFractions(Int set, RunStatus& status);
@@ -40,7 +41,7 @@ void PreparePhaseEnthalpies(Int set);
 //! Stores the restored working curve into the curve of `set` of `stream`,
 //! after the bubble and dew points the curve derivatives added;
 //! levelEnthalpy is the enthalpy row of the set's level record [J/kg].
-void StoreFlashCurve(Int stream, Int set, RealArray1<26>& levelEnthalpy, Real pressure_Pa);
+void StoreFlashCurve(Int stream, Int set, RealArray1<kCurveSlotCapacity>& levelEnthalpy, Real pressure_Pa);
 
 // -- checking and finishing a set ----------------------------------------------
 

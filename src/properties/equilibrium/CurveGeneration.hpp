@@ -4,6 +4,7 @@
 // among them, and the split of the feed into liquid and vapour at each.
 
 #include "properties/equilibrium/BubbleDewTemperatures.hpp"
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -30,13 +31,13 @@ void ChooseCurveTemperatureSteps(Int n, Real lowerT_K, Real upperT_K, Real bubbl
 //! [Pa], the temperature limits [K] and the stream's mole fractions; failed(d)
 //! is non-zero for each failed working point d.
 void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int& zak40Wish, Int vleMethod,
-                      Int phase, Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<20>& moleFractions,
-                      IntArray1<24>& failed);
+                      Int phase, Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<kComponentSetCapacity>& moleFractions,
+                      IntArray1<kCurvePointCapacity>& failed);
 
 //! GenerateThxCurve with the K-value routine of the searches and the flashes
 //! given (a test may count or fail them).
 void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int& zak40Wish, Int vleMethod,
-                      Int phase, Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<20>& moleFractions,
-                      IntArray1<24>& codes, KValueRoutine kValues);
+                      Int phase, Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<kComponentSetCapacity>& moleFractions,
+                      IntArray1<kCurvePointCapacity>& codes, KValueRoutine kValues);
 
 }  // namespace pf

@@ -9,6 +9,7 @@
 
 #include "properties/equilibrium/CurveGeneration.hpp"
 #include "services/values/SortWithIndex.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
@@ -177,15 +178,15 @@ void ChooseCurveTemperatureSteps(Int n, Real lowerT_K, Real upperT_K, Real bubbl
 }
 
 void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int& zak40Wish, Int vleMethod,
-                      Int phase, Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<20>& moleFractions,
-                      IntArray1<24>& failed) {
+                      Int phase, Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<kComponentSetCapacity>& moleFractions,
+                      IntArray1<kCurvePointCapacity>& failed) {
     GenerateThxCurve(firstComponent, lastComponent, pointCount, zak40Wish, vleMethod, phase, pressure_Pa, lower_K,
                      upper_K, moleFractions, failed, ComputeKValues);
 }
 
 void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int& zak40Wish, Int vleMethod,
-                      Int phase, Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<20>& moleFractions,
-                      IntArray1<24>& codes, KValueRoutine kValues) {
+                      Int phase, Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<kComponentSetCapacity>& moleFractions,
+                      IntArray1<kCurvePointCapacity>& codes, KValueRoutine kValues) {
     PropertyWorkArrays::FlashWorkspace& f = propertyWorkArrays().Flash;
     const Int first = firstComponent, last = lastComponent;
     const ComponentReals& z = moleFractions;

@@ -13,6 +13,7 @@
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
@@ -324,8 +325,8 @@ void CheckComponentList(PropertyPrintContext& context, Int s, Int& slots, RunSta
 
 }  // namespace
 
-void CheckDataSetInput(PropertyPrintContext& context, const IntArray1<40>& unitSystems,
-                       const RealArray1<20>& pressures, RunStatus& status) {
+void CheckDataSetInput(PropertyPrintContext& context, const IntArray1<kDataSetCapacity>& unitSystems,
+                       const RealArray1<kStreamCapacity>& pressures, RunStatus& status) {
     GatherDataSets(context, status);
     DataSetInputStore& ds = dataSetInputStore();
     PropertyPrintContext own = context;

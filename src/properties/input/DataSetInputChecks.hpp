@@ -5,6 +5,7 @@
 // given, the point order, the phase ranges and the boundary points).
 
 #include "properties/PropertyPackageMessages.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -22,8 +23,8 @@ namespace pf {
 //! item 304.6. unitSystems: the 40 sets' unit system codes; pressures: the
 //! run pressure of each stream [Pa]. The context's unit system is not changed;
 //! the P-messages keep its page state.
-void CheckDataSetInput(PropertyPrintContext& context, const IntArray1<40>& unitSystems,
-                       const RealArray1<20>& pressures, RunStatus& status);
+void CheckDataSetInput(PropertyPrintContext& context, const IntArray1<kDataSetCapacity>& unitSystems,
+                       const RealArray1<kStreamCapacity>& pressures, RunStatus& status);
 
 //! Checks the point columns of data set `set`, position `position` (from 1)
 //! of `stream`: completes the temperature and quality lines of single-phase

@@ -12,6 +12,7 @@
 #include "services/items/GetPropertyItemLabel.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 
@@ -56,7 +57,7 @@ Real HeaderItem(Int f, Int line, Int item) { return propertyInputStore().StreamD
 
 //! The stream items of the component data, on each stream's first set; the
 //! run's range widened by the streams' limits.
-Int CheckStreamComponentItems(PropertyPrintContext& context, const IntArray1<40>& unitSystems, Real low_K,
+Int CheckStreamComponentItems(PropertyPrintContext& context, const IntArray1<kDataSetCapacity>& unitSystems, Real low_K,
                               Real high_K, Real& TL, Real& TH, RunStatus& status) {
     DataSetInputStore& ds = dataSetInputStore();
     Int total = 0;
@@ -100,7 +101,7 @@ void WarnTooManyComponentSets(PropertyPrintContext& context, Int asked, RunStatu
 
 //! The component sets of the input, in order, up to a set whose stream is 0;
 //! returns the last set used.
-Int CheckComponentSets(PropertyPrintContext& context, const IntArray1<40>& unitSystems, Int total, Real TL, Real TH,
+Int CheckComponentSets(PropertyPrintContext& context, const IntArray1<kDataSetCapacity>& unitSystems, Int total, Real TL, Real TH,
                        RunStatus& status) {
     DataSetInputStore& ds = dataSetInputStore();
     PropertyInputStore& in = propertyInputStore();
@@ -149,7 +150,7 @@ Int CheckComponentSets(PropertyPrintContext& context, const IntArray1<40>& unitS
 }
 
 //! A component set for each stream of data source 3 that has none.
-void MakeAutomaticComponentSets(PropertyPrintContext& context, const IntArray1<40>& unitSystems, Int& last, Real TL,
+void MakeAutomaticComponentSets(PropertyPrintContext& context, const IntArray1<kDataSetCapacity>& unitSystems, Int& last, Real TL,
                                 Real TH, RunStatus& status) {
     DataSetInputStore& ds = dataSetInputStore();
     for (Int s = 1; s <= ds.PropertyStreamCount; ++s) {
@@ -205,7 +206,7 @@ void ReconcileComponentStreams(PropertyPrintContext& context, RunStatus& status)
 
 }  // namespace
 
-void LoadComponentInput(PropertyPrintContext& context, IntArray1<40>& unitSystems, Real lowTemperature_K,
+void LoadComponentInput(PropertyPrintContext& context, IntArray1<kDataSetCapacity>& unitSystems, Real lowTemperature_K,
                         Real highTemperature_K, RunStatus& status) {
     PropertyPrintContext own = context;
     Real TL = lowTemperature_K;

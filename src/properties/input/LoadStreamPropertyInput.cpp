@@ -15,6 +15,7 @@
 #include "properties/input/SubdivideTable.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
@@ -116,7 +117,7 @@ struct SetLoader {
         Check(c, values, mode);
         for (Int p = 1; p <= kPoints; ++p) table(p, column, set) = values(p);
     }
-    void CheckInto(const Column& c, RealArray3<kSlots, 3, 40>& table, Int column) const {
+    void CheckInto(const Column& c, RealArray3<kSlots, 3, kDataSetCapacity>& table, Int column) const {
         CurveValues values{FillWith, NotGivenReal};
         for (Int k = 1; k <= kSlots; ++k) values(k) = table(k, column, set);
         Check(c, values, c.mode);
@@ -357,7 +358,7 @@ void CheckCurveReach(Int s, Int ordinal, Int d, RunStatus& status) {
 
 }  // namespace
 
-void LoadStreamPropertyInput(PropertyPrintContext& context, IntArray1<40>& unitSystems, RealArray1<20>& pressures,
+void LoadStreamPropertyInput(PropertyPrintContext& context, IntArray1<kDataSetCapacity>& unitSystems, RealArray1<kStreamCapacity>& pressures,
                              RunStatus& status) {
     PropertyPrintContext own = context;
     ResetDataSetInputStore();

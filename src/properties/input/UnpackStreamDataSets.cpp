@@ -9,6 +9,7 @@
 #include "properties/components/EvaluateVapourPressure.hpp"
 #include "properties/input/NormaliseComposition.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
@@ -220,7 +221,7 @@ void UnpackComponents(Int s) {
 
 //! With components: the stream's fractions, and its molecular weight
 //! when not given. A range of sets that leaves the table is skipped.
-void UnpackComposition(Int s, Int components, Int compositionBasis, const RealArray1<20>& amounts) {
+void UnpackComposition(Int s, Int components, Int compositionBasis, const RealArray1<kComponentSetCapacity>& amounts) {
     Work& w = propertyWorkArrays();
     const Int c1 = w.StreamFirstComponent(s);
     const Int m = components;
@@ -287,7 +288,7 @@ void CompleteTableMolecularWeights(Int s, Int firstSet, Int lastSet) {
 
 }  // namespace
 
-void UnpackStreamDataSets(PropertyPrintContext& context, Int stream, Int compositionBasis, RealArray1<20>& amounts,
+void UnpackStreamDataSets(PropertyPrintContext& context, Int stream, Int compositionBasis, RealArray1<kComponentSetCapacity>& amounts,
                           RunStatus& status) {
     const Input& d = dataSetInputStore();
     Work& w = propertyWorkArrays();

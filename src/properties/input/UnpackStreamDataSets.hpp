@@ -3,6 +3,7 @@
 // the property work arrays.
 
 #include "properties/PropertyPackageMessages.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -20,7 +21,7 @@ namespace pf {
 //! boiling point as that set's limit, with WARNING P37. A set, point, row or
 //! position in the input store outside its table is skipped, never indexed.
 void UnpackStreamDataSets(PropertyPrintContext& context, Int stream, Int compositionBasis,
-                          RealArray1<20>& amounts, RunStatus& status);
+                          RealArray1<kComponentSetCapacity>& amounts, RunStatus& status);
 
 //! Copies the phase of component set `componentSet` from the data set input
 //! store into the property work arrays, where the K-value methods read it.

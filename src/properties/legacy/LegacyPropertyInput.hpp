@@ -8,6 +8,7 @@
 #include "properties/PropertyPackageMessages.hpp"
 #include "properties/components/Zak40Access.hpp"
 #include "properties/legacy/FindAndDecodePropertySet.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -30,14 +31,14 @@ namespace pf {
 //! `filer`; built-in components take their tables from `zak40`. Context word 8
 //! is set to 0: the stream checks report their stream through the loader's own
 //! copy, the component and interaction checks report 0.
-void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<20>& inUse, Int option, Int streamCount,
-                             RealArray1<20>& pressures, RunStatus& status, PropertyLineFiler& filer,
+void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<kStreamCapacity>& inUse, Int option, Int streamCount,
+                             RealArray1<kStreamCapacity>& pressures, RunStatus& status, PropertyLineFiler& filer,
                              Zak40Access& zak40);
 
 //! The same for the package driver, which has no line filer of the input
 //! deck: a bank entry found on its path raises NotAvailable.
-void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<20>& inUse, Int option, Int streamCount,
-                             RealArray1<20>& pressures, RunStatus& status);
+void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<kStreamCapacity>& inUse, Int option, Int streamCount,
+                             RealArray1<kStreamCapacity>& pressures, RunStatus& status);
 
 //! Checks every loaded data set.
 void CheckPropertyDataSets(PropertyPrintContext& context, PropertyPackageJob& job, RunStatus& status);
@@ -55,8 +56,8 @@ void CheckPropertyDataSets(PropertyPrintContext& context, PropertyPackageJob& jo
 //! numbered and default phase molecular weights supplied. A curve whose order
 //! cannot be repaired ends the preparation without a message. The property
 //! pressures are not used.
-void PrepareStreamDataSet(PropertyPrintContext& context, Int stream, Int set, IntArray1<20>& inUse,
-                          RealArray2<20, 20>& compositions, RealArray1<20>& pressures, RunStatus& status);
+void PrepareStreamDataSet(PropertyPrintContext& context, Int stream, Int set, IntArray1<kStreamCapacity>& inUse,
+                          RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions, RealArray1<kStreamCapacity>& pressures, RunStatus& status);
 
 //! Carries the phase record of set `set`'s curve along after its level record
 //! was reordered: permutation(k) is the new point of old point k (points 1 to
@@ -67,7 +68,7 @@ void PrepareStreamDataSet(PropertyPrintContext& context, Int stream, Int set, In
 //! enthalpies clear `PhaseEnthalpyGiven` with WARNING P16, and lacking phase
 //! molecular weights give WARNING P17 (for `stream`); mode 0 only reorders.
 void ReorderThxPointsAndCheckPhaseData(PropertyPrintContext& context, Int mode, Int set, Int stream,
-                                       IntArray1<26>& permutation, const RealArray1<26>& quality,
-                                       const RealArray1<26>& secondLiquidFraction, RunStatus& status);
+                                       IntArray1<kCurveSlotCapacity>& permutation, const RealArray1<kCurveSlotCapacity>& quality,
+                                       const RealArray1<kCurveSlotCapacity>& secondLiquidFraction, RunStatus& status);
 
 }  // namespace pf

@@ -21,6 +21,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/units/ConvertUnits.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
@@ -189,8 +190,8 @@ bool Storable(const RunStatus& status, Real v) {
 
 class LegacyLoader {
 public:
-    LegacyLoader(PropertyPrintContext& context, const IntArray1<20>& inUse, Int option, Int streamCount,
-                 const RealArray1<20>& pressures, RunStatus& status, PropertyLineFiler& filer, Zak40Access& zak40)
+    LegacyLoader(PropertyPrintContext& context, const IntArray1<kStreamCapacity>& inUse, Int option, Int streamCount,
+                 const RealArray1<kStreamCapacity>& pressures, RunStatus& status, PropertyLineFiler& filer, Zak40Access& zak40)
         : caller_(context),
           inUse_(inUse),
           option_(option),
@@ -807,10 +808,10 @@ private:
 
     PropertyPrintContext& caller_;
     PropertyPrintContext copy_{};
-    const IntArray1<20>& inUse_;
+    const IntArray1<kStreamCapacity>& inUse_;
     const Int option_;
     const Int streamCount_;
-    const RealArray1<20>& pressures_;
+    const RealArray1<kStreamCapacity>& pressures_;
     RunStatus& status_;
     PropertyLineFiler& filer_;
     Zak40Access& zak40_;
@@ -844,14 +845,14 @@ public:
 
 }  // namespace
 
-void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<20>& inUse, Int option, Int streamCount,
-                             RealArray1<20>& pressures, RunStatus& status, PropertyLineFiler& filer,
+void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<kStreamCapacity>& inUse, Int option, Int streamCount,
+                             RealArray1<kStreamCapacity>& pressures, RunStatus& status, PropertyLineFiler& filer,
                              Zak40Access& zak40) {
     LegacyLoader(context, inUse, option, streamCount, pressures, status, filer, zak40).Run();
 }
 
-void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<20>& inUse, Int option, Int streamCount,
-                             RealArray1<20>& pressures, RunStatus& status) {
+void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<kStreamCapacity>& inUse, Int option, Int streamCount,
+                             RealArray1<kStreamCapacity>& pressures, RunStatus& status) {
     DriverBankFiler filer;
     Zak40Access zak40;
     LoadLegacyPropertyInput(context, inUse, option, streamCount, pressures, status, filer, zak40);

@@ -16,6 +16,7 @@
 #include "properties/legacy/LegacyPropertyInput.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
@@ -181,8 +182,8 @@ void RaiseCloseTemperatures(Table& table, Int k, Int count) {
 //! The work of one data set's preparation.
 class Preparation {
 public:
-    Preparation(PropertyPrintContext& context, Int stream, Int set, const IntArray1<20>& compositionBasis,
-                const RealArray2<20, 20>& feedAmounts, RunStatus& status)
+    Preparation(PropertyPrintContext& context, Int stream, Int set, const IntArray1<kStreamCapacity>& compositionBasis,
+                const RealArray2<kComponentSetCapacity, kStreamCapacity>& feedAmounts, RunStatus& status)
         : context_(context),
           s_(stream),
           k_(set),
@@ -600,8 +601,8 @@ private:
     PropertyPrintContext& context_;
     const Int s_;
     const Int k_;
-    const IntArray1<20>& basis_;
-    const RealArray2<20, 20>& feed_;
+    const IntArray1<kStreamCapacity>& basis_;
+    const RealArray2<kComponentSetCapacity, kStreamCapacity>& feed_;
     RunStatus& status_;
     Work& w_;
     Curve& curve_;
@@ -610,8 +611,8 @@ private:
 
 }  // namespace
 
-void PrepareStreamDataSet(PropertyPrintContext& context, Int stream, Int set, IntArray1<20>& compositionBasis,
-                          RealArray2<20, 20>& feedAmounts, RealArray1<20>& /*pressures*/, RunStatus& status) {
+void PrepareStreamDataSet(PropertyPrintContext& context, Int stream, Int set, IntArray1<kStreamCapacity>& compositionBasis,
+                          RealArray2<kComponentSetCapacity, kStreamCapacity>& feedAmounts, RealArray1<20>& /*pressures*/, RunStatus& status) {
     // The stream's property pressures are not compared with its pressure
     // levels here: a stream pressure outside its data's levels is reported
     // nowhere on this path.
@@ -619,8 +620,8 @@ void PrepareStreamDataSet(PropertyPrintContext& context, Int stream, Int set, In
 }
 
 void ReorderThxPointsAndCheckPhaseData(PropertyPrintContext& context, Int mode, Int set, Int stream,
-                                       IntArray1<26>& permutation, const RealArray1<26>& quality,
-                                       const RealArray1<26>& secondLiquidFraction, RunStatus& status) {
+                                       IntArray1<kCurveSlotCapacity>& permutation, const RealArray1<kCurveSlotCapacity>& quality,
+                                       const RealArray1<kCurveSlotCapacity>& secondLiquidFraction, RunStatus& status) {
     Curve& curve = propertyWorkArrays().Curves(set);
     const bool enthalpies = curve.PhaseEnthalpyGiven == kPhaseValuesGiven;
     const bool weights = curve.MolecularWeightGiven == kPhaseValuesGiven;

@@ -2,6 +2,7 @@
 // The deck reader state: the words the deck reader and the run driver share
 // across the runs of one call, and the pressures of the property set-up.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -9,7 +10,7 @@ namespace pf {
 
 struct DeckReaderState {
     //! Per stream the pressure of its property tables [Pa].
-    RealArray1<20> PropertyPressures{};
+    RealArray1<kStreamCapacity> PropertyPressures{};
     //! The run driver's warning count before the property stage; the design
     //! program may set it too, so that only later warnings count as results warnings.
     Int SavedWarnings = 0;

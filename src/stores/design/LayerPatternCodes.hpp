@@ -2,6 +2,7 @@
 // The layer pattern codes of the stand-alone deck checks: per stream the stream
 // whose layers it shares and per substream its parent stream, among others.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -11,9 +12,9 @@ struct LayerPatternCodes {
     static constexpr Int Words = 42550;
     IntArray1<Words> words{};
     //! Per stream the stream whose layers it shares: 0 its own, 21 empty layers.
-    IntArray1<20> SharedLayerStream{};
+    IntArray1<kStreamCapacity> SharedLayerStream{};
     //! Per substream its parent stream.
-    IntArray1<20> SubstreamParent{};
+    IntArray1<kStreamCapacity> SubstreamParent{};
 };
 
 extern LayerPatternCodes layerPatternCodes;

@@ -5,6 +5,7 @@
 // items, the layer allocation tables, the ten end values); the second block is
 // not reset there.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -35,14 +36,14 @@ struct StreamLayoutInput {
         RealArray1<2> PipeLossCoefficient{FillWith, NotGivenReal};   //!< the K values
         RealArray1<2> OptionOneLength{FillWith, NotGivenReal};       //!< [m], circuit option 1
         // Per stream.
-        RealArray1<20> TotalFinLength{FillWith, NotGivenReal};           //!< [m]
-        RealArray1<20> DistanceToRedistribution{FillWith, NotGivenReal};  //!< [m]
-        IntArray1<20> CrossflowDirection{};
-        IntArray1<20> InletPass{};
-        IntArray1<20> OutletPass{};
-        IntArray1<20> FirstPassOfSecondFin{};
-        RealArray2<20, PassesPerStream> VelocityHeadLoss{FillWith, NotGivenReal};
-        IntArray2<20, PassesPerStream> InterPassMixing{};
+        RealArray1<kStreamCapacity> TotalFinLength{FillWith, NotGivenReal};           //!< [m]
+        RealArray1<kStreamCapacity> DistanceToRedistribution{FillWith, NotGivenReal};  //!< [m]
+        IntArray1<kStreamCapacity> CrossflowDirection{};
+        IntArray1<kStreamCapacity> InletPass{};
+        IntArray1<kStreamCapacity> OutletPass{};
+        IntArray1<kStreamCapacity> FirstPassOfSecondFin{};
+        RealArray2<kStreamCapacity, PassesPerStream> VelocityHeadLoss{FillWith, NotGivenReal};
+        IntArray2<kStreamCapacity, PassesPerStream> InterPassMixing{};
         //! (layer type A..O, slot): the streams of each layer type; 21 an empty layer.
         IntArray2<LayerTypes, StreamsPerLayerType> LayerTypeStreams{};
         Int HighestLayerType = 0;

@@ -2,6 +2,7 @@
 // The calculation options: the run's control words that the transfer of the
 // checked input fills and the run driver and the design read.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -24,7 +25,7 @@ struct CalculationOptions {
     Int NumberOfCalculationSteps = 0;
     Int NumberOfIterations = 0;
     //! Three tables, entry s of each the index of stream s.
-    IntArray2<20, 3> StreamIndexTables{};
+    IntArray2<kStreamCapacity, 3> StreamIndexTables{};
 };
 
 extern CalculationOptions calculationOptions;

@@ -3,14 +3,15 @@
 // thermal-hydraulics and the design read it. Per-stream arrays are indexed by
 // stream 1..20, per-fin arrays by fin slot 1..20.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
 
 struct CalculationStreamData {
-    using PerStream = RealArray1<20>;
-    using PerStreamCode = IntArray1<20>;
+    using PerStream = RealArray1<kStreamCapacity>;
+    using PerStreamCode = IntArray1<kStreamCapacity>;
 
     Int FlowDistributionOption = 0;
     Int PressureDependenceFlag = 0;
@@ -24,7 +25,7 @@ struct CalculationStreamData {
     PerStream MassFlow{FillWith, NotGivenReal};              //!< [kg/s]
     PerStream InletQuality{FillWith, NotGivenReal};
     PerStream OutletQuality{FillWith, NotGivenReal};
-    RealArray2<20, 20> ComponentFlows{FillWith, NotGivenReal};  //!< one column per stream
+    RealArray2<kComponentSetCapacity, kStreamCapacity> ComponentFlows{FillWith, NotGivenReal};  //!< one column per stream
     PerStream InletTemperature{FillWith, NotGivenReal};      //!< [K]
     PerStream OutletTemperature{FillWith, NotGivenReal};     //!< [K]
     PerStream InletPressure{FillWith, NotGivenReal};         //!< [Pa]
@@ -43,12 +44,12 @@ struct CalculationStreamData {
     PerStreamCode UaPressureVariation{};
     //! (stream, k): mass flow, inlet pressure, allowed pressure drop, inlet and
     //! outlet temperature, heat load, inlet and outlet quality as specified.
-    RealArray2<20, 8> SpecifiedProcessData{FillWith, NotGivenReal};
-    RealArray2<20, 3> HeatTransferMultipliers{FillWith, NotGivenReal};  //!< liquid, two-phase, vapour
+    RealArray2<kStreamCapacity, 8> SpecifiedProcessData{FillWith, NotGivenReal};
+    RealArray2<kStreamCapacity, 3> HeatTransferMultipliers{FillWith, NotGivenReal};  //!< liquid, two-phase, vapour
     PerStream PressureDropMultiplier{FillWith, NotGivenReal};
     PerStream PresetTemperatureDifference{FillWith, NotGivenReal};      //!< [K]
     Real HeatTransferAreaFactor = NotGivenReal;
-    IntArray2<20, 3> HeatTransferMethods{};                  //!< liquid, two-phase, vapour
+    IntArray2<kStreamCapacity, 3> HeatTransferMethods{};                  //!< liquid, two-phase, vapour
     PerStream InletNozzleVelocityHeads{FillWith, NotGivenReal};
     PerStream OutletNozzleVelocityHeads{FillWith, NotGivenReal};
     // Design words.
@@ -70,7 +71,7 @@ struct CalculationStreamData {
     PerStreamCode RedistributionPresets{};
     PerStream NozzlePressureDropShare2{FillWith, NotGivenReal};
     PerStream NozzlePressureDropShare{FillWith, NotGivenReal};
-    IntArray2<2, 20> NozzlesPerUnit{};                       //!< row 1 inlet, row 2 outlet
+    IntArray2<2, kStreamCapacity> NozzlesPerUnit{};                       //!< row 1 inlet, row 2 outlet
     Int ResistanceBasis = 0;
     // Words of the stand-alone deck checks.
     PerStreamCode LayerFlowFlags{};  //!< 1 when line 112 gives the stream's layer flow fractions

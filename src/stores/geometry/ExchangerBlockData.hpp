@@ -2,6 +2,7 @@
 // The exchanger block data: the checked exchanger-level geometry as the
 // calculation programs read it.
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -18,21 +19,21 @@ struct ExchangerBlockData {
     Real FinCrossSection = NotGivenReal;        //!< [m2]
     Real SideBarWidth = NotGivenReal;           //!< [m]
     Real PartingSheetThickness = NotGivenReal;  //!< [m]
-    RealArray1<20> LayersPerStream{FillWith, NotGivenReal};
+    RealArray1<kStreamCapacity> LayersPerStream{FillWith, NotGivenReal};
     Real BlockDesignValue1 = NotGivenReal;
     Real BlockDesignValue2 = NotGivenReal;
-    IntArray1<20> FlowDirectionSign{};          //!< +1, -1 or 0 per stream
+    IntArray1<kStreamCapacity> FlowDirectionSign{};          //!< +1, -1 or 0 per stream
     Int FinMetalCode = 0;                       //!< a `MetalCode`
-    IntArray2<20, 6> MainFinSlots{};            //!< per stream the slots of its preset main fins
+    IntArray2<kStreamCapacity, 6> MainFinSlots{};            //!< per stream the slots of its preset main fins
     Int NumberOfStreams = 0;
-    IntArray1<20> MainFinCount{};
+    IntArray1<kStreamCapacity> MainFinCount{};
     // Words of the stand-alone deck checks.
     Real CalculationStepsCopy = NotGivenReal;
     Int EmptyLayerFin = 0;                                       //!< item 105.2: the fin number of empty layers
-    RealArray1<20> DoubleBanking{FillWith, NotGivenReal};        //!< per stream
-    RealArray1<20> DistanceToHeatTransferFin{FillWith, NotGivenReal};  //!< per stream [m]
-    RealArray1<20> StreamEffectiveLength{FillWith, NotGivenReal};      //!< per stream [m]
-    IntArray1<20> StreamCrossflowPasses{};
+    RealArray1<kStreamCapacity> DoubleBanking{FillWith, NotGivenReal};        //!< per stream
+    RealArray1<kStreamCapacity> DistanceToHeatTransferFin{FillWith, NotGivenReal};  //!< per stream [m]
+    RealArray1<kStreamCapacity> StreamEffectiveLength{FillWith, NotGivenReal};      //!< per stream [m]
+    IntArray1<kStreamCapacity> StreamCrossflowPasses{};
 };
 
 extern ExchangerBlockData exchangerBlockData;

@@ -19,67 +19,68 @@ namespace pf {
 
 //! Per layer type (column) up to 50 elements (row): the element lists of line 151.
 struct LayerElementListTables {
-    RealArray2<50, 21> Layer_ElementLength{FillWith, NotGivenReal};    //!< [m]
-    RealArray2<50, 21> Layer_ElementDistance{FillWith, NotGivenReal};  //!< far edge from end A [m]
-    IntArray2<50, 21> Layer_ElementNo{};                               //!< element number
-    IntArray2<50, 21> Layer_ElementFin{};                              //!< fin of the element (0 none)
-    IntArray2<50, 21> Layer_StreamNo{};                                //!< stream of the element
-    IntArray2<50, 21> Layer_ElementType{};                             //!< a `SideElementType` 1..19
+    RealArray2<50, kLayerTypeCapacity> Layer_ElementLength{FillWith, NotGivenReal};    //!< [m]
+    RealArray2<50, kLayerTypeCapacity> Layer_ElementDistance{FillWith, NotGivenReal};  //!< far edge from end A [m]
+    IntArray2<50, kLayerTypeCapacity> Layer_ElementNo{};                               //!< element number
+    IntArray2<50, kLayerTypeCapacity> Layer_ElementFin{};                              //!< fin of the element (0 none)
+    IntArray2<50, kLayerTypeCapacity> Layer_StreamNo{};                                //!< stream of the element
+    IntArray2<50, kLayerTypeCapacity> Layer_ElementType{};                             //!< a `SideElementType` 1..19
 };
 
 struct ArrayModel {
     static constexpr Int MaxStreams = kStreamCapacity;
-    static constexpr Int MaxLayerTypes = 21;
+    static constexpr Int MaxLayerTypes = kLayerTypeCapacity;
     static constexpr Int MaxSides = 50;
     static constexpr Int MaxHeaders = 50;
     static constexpr Int MaxFinSlots = kFinSlotCapacity;
+    static constexpr Int MaxDistributorSets = kDistributorSetCapacity;
     static constexpr Int MaxAxialPoints = 2001;
     static constexpr Int MaxCompositePoints = kCompositePointCapacity;
 
     // Labelled arrays.
     RealArray1<50> Aoption{FillWith, NotGivenReal};                  //!< run options (reals)
     RealArray1<50> AgeomPF{FillWith, NotGivenReal};                  //!< exchanger-block geometry
-    RealArray2<10, 21> AgeomLay{FillWith, NotGivenReal};             //!< per layer entry
-    RealArray3<30, 4, 20> Distrib{FillWith, NotGivenReal};           //!< per stream, four distributor ends of 30
+    RealArray2<10, MaxLayerTypes> AgeomLay{FillWith, NotGivenReal};             //!< per layer entry
+    RealArray3<30, 4, MaxDistributorSets> Distrib{FillWith, NotGivenReal};           //!< per distributor set, four ends of 30
     IntArray1<50> Ioption{};                                         //!< run options and counts
     IntArray1<50> IgeomPF{};                                         //!< exchanger-block codes
-    IntArray2<10, 21> IgeomLay{};                                    //!< per layer entry codes
-    IntArray3<25, 4, 20> Idistrib{};                                 //!< per stream, four distributor ends of 25
-    RealArray2<30, 50> AgeomSide{FillWith, NotGivenReal};            //!< per side
-    RealArray2<30, 20> AgeomStr{FillWith, NotGivenReal};             //!< per stream geometry
-    RealArray2<10, 50> AgeomHeader{FillWith, NotGivenReal};          //!< per header
-    IntArray2<50, 50> IgeomSide{};                                   //!< per side codes and element list
-    IntArray2<50, 20> IgeomStr{};                                    //!< per stream geometry codes
-    IntArray2<10, 50> IgeomHeader{};                                 //!< per header codes
-    RealArray2<50, 20> Astream{FillWith, NotGivenReal};              //!< per stream process data
-    IntArray2<50, 20> Istream{};                                     //!< per stream codes
+    IntArray2<10, MaxLayerTypes> IgeomLay{};                                    //!< per layer entry codes
+    IntArray3<25, 4, MaxDistributorSets> Idistrib{};                                 //!< per distributor set, four ends of 25
+    RealArray2<30, MaxSides> AgeomSide{FillWith, NotGivenReal};            //!< per side
+    RealArray2<30, MaxStreams> AgeomStr{FillWith, NotGivenReal};             //!< per stream geometry
+    RealArray2<10, MaxHeaders> AgeomHeader{FillWith, NotGivenReal};          //!< per header
+    IntArray2<50, MaxSides> IgeomSide{};                                   //!< per side codes and element list
+    IntArray2<50, MaxStreams> IgeomStr{};                                    //!< per stream geometry codes
+    IntArray2<10, MaxHeaders> IgeomHeader{};                                 //!< per header codes
+    RealArray2<50, MaxStreams> Astream{FillWith, NotGivenReal};              //!< per stream process data
+    IntArray2<50, MaxStreams> Istream{};                                     //!< per stream codes
     //! Input `StreamEndConditions` (label "ApThx 1,2"): (1..4 pressure, temperature,
     //! specific enthalpy, quality; 1 inlet, 2 outlet; stream).
-    RealArray3<4, 2, 20> ApThx{FillWith, NotGivenReal};
+    RealArray3<4, 2, MaxStreams> ApThx{FillWith, NotGivenReal};
 
     // Unlabelled arrays of the input side.
-    RealArray2<20, 20> FinDimensionTable{FillWith, NotGivenReal};    //!< per fin slot dimensions and derived values
-    RealArray2<20, 20> GenericLayerTable{FillWith, NotGivenReal};    //!< per fin slot generic-layer values
+    RealArray2<20, MaxFinSlots> FinDimensionTable{FillWith, NotGivenReal};    //!< per fin slot dimensions and derived values
+    RealArray2<20, MaxFinSlots> GenericLayerTable{FillWith, NotGivenReal};    //!< per fin slot generic-layer values
     //! Per fin slot 16 points of Reynolds number, friction factor, Colburn j.
-    RealArray3<3, 16, 20> FinPerformanceCurves{FillWith, NotGivenReal};
+    RealArray3<3, 16, MaxFinSlots> FinPerformanceCurves{FillWith, NotGivenReal};
     //! Per fin slot (column) the fin codes; row 1 the fin's code number.
-    IntArray2<20, 20> FinCodeTable{};
-    IntArray2<20, 20> GenericLayerCodes{};                           //!< per fin slot generic-layer codes
+    IntArray2<20, MaxFinSlots> FinCodeTable{};
+    IntArray2<20, MaxFinSlots> GenericLayerCodes{};                           //!< per fin slot generic-layer codes
     IntArray1<50> AdditionalHeaderStreams{};                         //!< stream owning each additional header
-    RealArray1<2001> AxialGridPositions{FillWith, NotGivenReal};     //!< axial grid point positions [m]
+    RealArray1<MaxAxialPoints> AxialGridPositions{FillWith, NotGivenReal};     //!< axial grid point positions [m]
     RealArray1<120> AxialBoundaries{FillWith, NotGivenReal};         //!< merged boundary positions [m]
     RealArray1<50> WidthPositions{FillWith, NotGivenReal};           //!< positions across the core width [m]
-    IntArray2<10, 2001> AxialGridPointRecords{};                     //!< per grid point its records
+    IntArray2<10, MaxAxialPoints> AxialGridPointRecords{};                     //!< per grid point its records
     IntArray2<10, 120> AxialBoundaryRecords{};                       //!< per boundary its records
-    IntArray2<10, 50> SideGridRecords{};                             //!< per side its grid records
+    IntArray2<10, MaxSides> SideGridRecords{};                             //!< per side its grid records
     //! Per axial grid position the solver's hot and cold temperature bounds.
-    RealArray2<10, 2001> AxialTemperatureEnvelope{FillWith, NotGivenReal};
-    RealArray1<40> CompositeStartPoints{FillWith, NotGivenReal};     //!< two entries per stream
+    RealArray2<10, MaxAxialPoints> AxialTemperatureEnvelope{FillWith, NotGivenReal};
+    RealArray1<2 * MaxStreams> CompositeStartPoints{FillWith, NotGivenReal};     //!< two entries per stream
     LayerElementListTables LayerElementLists;
-    RealArray3<5, 50, 21> LayerElementGeometry{FillWith, NotGivenReal};  //!< five values per element
+    RealArray3<5, 50, MaxLayerTypes> LayerElementGeometry{FillWith, NotGivenReal};  //!< five values per element
     //! `LayerStreamEnds` (stream, layer type): the ends of the stream that the
     //! layer type's element list holds: 0 none, 1 inlet, 2 outlet, 3 both.
-    IntArray2<20, 21> LayerTypeStreams{};
+    IntArray2<MaxStreams, MaxLayerTypes> LayerTypeStreams{};
     //! Stream of each crossflow section numbered by the element lists (crossflow unit).
     IntArray1<50> CrossflowSectionStreams{};
     IntArray1<360> LayerTypeSequence{};                              //!< layer type of each layer
@@ -92,23 +93,23 @@ struct ArrayModel {
     IntArray2<10, 3> ThermosiphonCircuitCodes{};                        //!< per circuit: stream, type, calculation code
     //! `SpecifiedEndConditions`, shaped as ApThx: every end value the user gave,
     //! and the stream set-up's completed value where none was given.
-    RealArray3<4, 2, 20> SavedEndConditions{FillWith, NotGivenReal};
-    RealArray2<4, 20> DrawOffConditions{FillWith, NotGivenReal};     //!< per stream p, T, h, quality of the draw-off
-    RealArray2<10, 20> DrawOffValues{FillWith, NotGivenReal};        //!< per stream draw-off values
-    IntArray2<10, 20> DrawOffTable{};                                //!< per draw-off record ten codes
+    RealArray3<4, 2, MaxStreams> SavedEndConditions{FillWith, NotGivenReal};
+    RealArray2<4, MaxStreams> DrawOffConditions{FillWith, NotGivenReal};     //!< per stream p, T, h, quality of the draw-off
+    RealArray2<10, MaxStreams> DrawOffValues{FillWith, NotGivenReal};        //!< per stream draw-off values
+    IntArray2<10, MaxStreams> DrawOffTable{};                                //!< per draw-off record ten codes
     RealArray2<10, 58> LayerFlowTable{FillWith, NotGivenReal};       //!< per layer the values of line 117
-    IntArray2<10, 20> StreamLayerFlowCodes{};                        //!< per stream the codes of line 215
+    IntArray2<10, MaxStreams> StreamLayerFlowCodes{};                        //!< per stream the codes of line 215
     //! Per composite point: 1 hot temperature, 2 cold temperature, 6 heat load, ...
-    RealArray2<10, 201> CompositeCurveResults{FillWith, NotGivenReal};
-    RealArray2<201, 20> CompositeStreamEnthalpies{FillWith, NotGivenReal};  //!< per composite point and stream
-    RealArray2<201, 20> CompositeStreamPressures{FillWith, NotGivenReal};   //!< per composite point and stream
-    RealArray1<40> CompositeStartValues{FillWith, NotGivenReal};     //!< companion of CompositeStartPoints
-    IntArray2<2, 20> CompositeStartIndex{};                          //!< per stream its two entries
-    RealArray2<10, 20> StreamDesignPresetValues{FillWith, NotGivenReal};  //!< per stream design presets
-    IntArray2<10, 20> StreamDesignPresetCodes{};                     //!< per stream design presets
+    RealArray2<10, MaxCompositePoints> CompositeCurveResults{FillWith, NotGivenReal};
+    RealArray2<MaxCompositePoints, MaxStreams> CompositeStreamEnthalpies{FillWith, NotGivenReal};  //!< per composite point and stream
+    RealArray2<MaxCompositePoints, MaxStreams> CompositeStreamPressures{FillWith, NotGivenReal};   //!< per composite point and stream
+    RealArray1<2 * MaxStreams> CompositeStartValues{FillWith, NotGivenReal};     //!< companion of CompositeStartPoints
+    IntArray2<2, MaxStreams> CompositeStartIndex{};                          //!< per stream its two entries
+    RealArray2<10, MaxStreams> StreamDesignPresetValues{FillWith, NotGivenReal};  //!< per stream design presets
+    IntArray2<10, MaxStreams> StreamDesignPresetCodes{};                     //!< per stream design presets
     RealArray1<30> OptionValues{FillWith, NotGivenReal};             //!< further option values
     IntArray1<30> OptionFlags{};                                     //!< further option codes
-    RealArray2<10, 2001> WallElementTable{FillWith, NotGivenReal};   //!< wall conduction per wall element
+    RealArray2<10, MaxAxialPoints> WallElementTable{FillWith, NotGivenReal};   //!< wall conduction per wall element
 };
 
 extern ArrayModel arrayModel;

@@ -2,6 +2,7 @@
 // The run driver's own words: they live as long as the library and keep their
 // values between calls of the driver.
 
+#include "stores/Capacities.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
@@ -34,7 +35,7 @@ struct RunDriverState {
     IntArray1<20> designStreamWords{};
     //! Per stream: mass flow, heat load, then the end conditions (pressure,
     //! temperature, specific enthalpy, quality) of the inlet and of the outlet.
-    RealArray2<10, 20> processStreamTable{};
+    RealArray2<10, kStreamCapacity> processStreamTable{};
     FixedText<40> runStatusText;
     //! "DARV2", "TAVU2", "WOTH2" or "ZEBL1"; five zero characters until filled.
     FixedText<5> programName{std::string_view("\0\0\0\0\0", 5)};
