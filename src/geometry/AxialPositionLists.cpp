@@ -13,6 +13,7 @@
 #include "geometry/GeometryPreprocessing.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/SortWithIndex.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/AgeomSideWords.hpp"
@@ -32,9 +33,9 @@ namespace {
 constexpr Int kMaxBoundaries = 120;
 constexpr Int kMaxGridPoints = ArrayModel::MaxAxialPoints;
 constexpr Int kMaxWidthPositions = 50;
-constexpr Int kMaxCells = 2500;           // grid points x layer groups x steps across
+constexpr Int kMaxCells = kCellCapacity;  // grid points x layer groups x steps across
 constexpr Int kMaxPassPositions = 2001;   // crossflow passes x 3 x width positions
-constexpr Int kNetworkPoints = 50000;     // point budget of the whole network
+constexpr Int kNetworkPoints = kNetworkPointCapacity;  // point budget of the whole network
 constexpr Int kFewestPointsUnset = 1000;
 constexpr Int kAttempts = 100;
 constexpr Real kStepGrowth = 1.1;

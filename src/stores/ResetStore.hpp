@@ -7,6 +7,7 @@
 // named (`ResetStoreExcept`); where several reset points share one store, each
 // names the members it brings back to their fresh values (`ResetMembers`).
 
+#include <cstddef>
 #include <memory>
 #include <tuple>
 #include <type_traits>
@@ -22,13 +23,28 @@ void ResetStore(Store& store) {
     std::construct_at(&store);
 }
 
+//! Kept values up to this size [bytes] wait on the stack, larger ones on the heap.
+inline constexpr std::size_t kKeptOnStackBytes = 256;
+
 //! Rebuilds the store in place except the named members, which keep their
-//! values. The kept values wait on the heap, whatever their size.
+//! values. Kept values of a few words (a record's untouched words, reset
+//! record by record in a table of thousands) wait on the stack, with no
+//! allocation; larger ones wait on the heap, whatever their size.
 template <typename Store, typename... Member>
 void ResetStoreExcept(Store& store, Member Store::*... kept) {
-    const auto saved = std::make_unique<std::tuple<Member...>>(store.*kept...);
-    ResetStore(store);
-    std::apply([&](const Member&... values) { ((store.*kept = values), ...); }, *saved);
+    using Kept = std::tuple<Member...>;
+    const auto restore = [&](const Kept& saved) {
+        std::apply([&](const Member&... values) { ((store.*kept = values), ...); }, saved);
+    };
+    if constexpr (sizeof(Kept) <= kKeptOnStackBytes) {
+        const Kept saved(store.*kept...);
+        ResetStore(store);
+        restore(saved);
+    } else {
+        const auto saved = std::make_unique<Kept>(store.*kept...);
+        ResetStore(store);
+        restore(*saved);
+    }
 }
 
 //! Brings the named members back to the values of a freshly built store; the
