@@ -1,11 +1,11 @@
 #pragma once
 // The simulation programs: the network model, its solver and the result grid.
 
+#include "simulation/network/InitialiseNetworkModel.hpp"
 #include "stores/services/RunStatus.hpp"
 
 namespace pf {
 
-void InitialiseNetworkModel(Int dumpLevel, RunStatus& status);
 void BuildNetworkTopology(RunStatus& status);
 void InitialiseNetworkSolution(RunStatus& status);
 void SolveNetwork(RunStatus& status);

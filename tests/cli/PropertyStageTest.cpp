@@ -1,8 +1,9 @@
 // Whole runs through the property stage: the property package enters (its
 // banner on the property report), loads and checks the property lines of the
 // example decks without an item message, prepares every curve and ends
-// successfully; the run then stops at the network model of the simulation,
-// which this build does not have, the one counted error of the run. A curve
+// successfully; the run then sets up the network model of the simulation and
+// stops at its topology, which this build does not have, the one counted error
+// of the run. A curve
 // made to fall ends the package with ERROR P18 instead. The main job, the
 // batch run of the two-stream example, is among them.
 
@@ -38,7 +39,7 @@ constexpr const char* kOneError = "VY9 -- Run completed:   1 errors";
 constexpr const char* kNoPropertyData = "ERROR P10";
 constexpr const char* kFatalBanner = " TERMINATED BECAUSE OF FATAL ERRORS";
 constexpr const char* kPackageSucceeded = " *** QOLM Physical Property Package SUCCESSFULLY TERMINATED";
-constexpr const char* kNetworkModelMissing = "InitialiseNetworkModel is not available in this build";
+constexpr const char* kNetworkModelMissing = "BuildNetworkTopology is not available in this build";
 
 using fixtures::Count;
 using fixtures::Has;
@@ -167,7 +168,7 @@ TEST(DeckRunPropertyStageSlow, AFallingCurveIsErrorP18AndEndsThePackage) {
 // `pfhx execute` on host keys that carry property curves, with the set
 // structure of their curve keys: the shipped steam-condenser keys, and the keys
 // `pfhx import` writes for the two-stream example. Both streams' curves load
-// without an item message, and the run stops at the network model, its one
+// without an item message, and the run stops at the network topology, its one
 // counted error. A host's run keeps its diagnostic output off unless the keys
 // ask for it (Calc_Debug = 1); without it the property package reports on its
 // scratch unit only, and its report is not written. The reports of a host's

@@ -73,7 +73,9 @@ struct ArrayModel {
     IntArray2<10, MaxAxialPoints> AxialGridPointRecords{};                     //!< per grid point its records
     IntArray2<10, 120> AxialBoundaryRecords{};                       //!< per boundary its records
     IntArray2<10, MaxSides> SideGridRecords{};                             //!< per side its grid records
-    //! Per axial grid position the solver's hot and cold temperature bounds.
+    //! Per axial grid position the simulation's axial station record: the
+    //! overlap coordinate, the solver's hot and cold temperature envelopes and
+    //! the heat leak per unit length (AxialTemperatureEnvelopeWords.hpp).
     RealArray2<10, MaxAxialPoints> AxialTemperatureEnvelope{FillWith, NotGivenReal};
     RealArray1<2 * MaxStreams> CompositeStartPoints{FillWith, NotGivenReal};     //!< two entries per stream
     LayerElementListTables LayerElementLists;

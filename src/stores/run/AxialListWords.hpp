@@ -19,6 +19,9 @@ inline constexpr Int kBoundaryPointsPerPass = 3;  //!< of the interval that star
 inline constexpr Int kGridPointBoundary = 1;  //!< boundary at an interval's first and last point, else 0
 inline constexpr Int kGridPointInterval = 2;  //!< the boundary interval it belongs to
 inline constexpr Int kGridPointSection = 3;   //!< stream-end boundaries at or before its interval
+//! The streams present at the point in a simulation, a kCoverage... code (0
+//! after the start-up reset).
+inline constexpr Int kGridPointCoverage = 4;
 inline constexpr Int kGridPointPlot = 5;         //!< point-plot number placed at the point, 0 none
 inline constexpr Int kGridPointReportPoint = 6;  //!< report-point number placed at the point, 0 none
 
@@ -33,6 +36,12 @@ inline constexpr Int kSideGridOutletReferencePoint = 6;
 inline constexpr Int kSideGridInletInnerPoint = 7;
 inline constexpr Int kSideGridOutletInnerPoint = 8;
 inline constexpr Int kSideGridCorePoints = 9;  //!< grid points over its core stretch, or per pass
+
+// Coverage codes (kGridPointCoverage).
+inline constexpr Int kCoverageNone = 0;  //!< no stream: the position receives no heat leak
+inline constexpr Int kCoverageHotOnly = 1;
+inline constexpr Int kCoverageColdOnly = 2;
+inline constexpr Int kCoverageBoth = 3;
 
 // Boundary kinds (kBoundaryKind). Stream-end boundaries start new sections.
 inline constexpr Int kBoundaryZoneEdge = 1;          //!< edge of a zone element or a subdivision point

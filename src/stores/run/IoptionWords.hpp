@@ -53,6 +53,8 @@ inline constexpr Int kIoptionDisplayGrid = 45;             //!< grid of the disp
 // Calculation modes (kIoptionCalculationMode).
 inline constexpr Int kCalculationModeMultiStream = 1;
 inline constexpr Int kCalculationModeMultiLayer = 2;
+//! A checking calculation: the solver stops after its preliminary phase.
+inline constexpr Int kCalculationModeChecking = 3;
 inline constexpr Int kCalculationModeDesign = 4;
 
 // Debug output levels (kIoptionDebugOption): 1 switches the diagnostic output

@@ -19,6 +19,7 @@ inline constexpr Int kBalanceRecomputesFlow = 5;    //!< the flow, from load and
 //! is adjusted; 3 to 5, 2 in a checking run, 0 in design (217.5).
 inline constexpr Int kIstreamSimulationType = 4;
 inline constexpr Int kLoadChangeNotCarried = 0;       //!< the stream is fixed
+inline constexpr Int kLoadChangeChecking = 2;         //!< every stream of a checking calculation
 inline constexpr Int kLoadChangeByOutletEnthalpy = 3;
 inline constexpr Int kLoadChangeByInletEnthalpy = 4;
 inline constexpr Int kLoadChangeByFlow = 5;

@@ -28,7 +28,8 @@ inline constexpr Int kOptionFlagsMessageSummary = 18;       //!< repeated messag
 
 // Solver modes (kOptionFlagsSolverMode).
 inline constexpr Int kSolverRating = 1;
-inline constexpr Int kSolverMultiLayer = 2;
+inline constexpr Int kSolverMultiLayer = 2;  //!< the layer-by-layer phase requested
+inline constexpr Int kSolverLayerByLayerActive = 3;  //!< the layer-by-layer phase running
 inline constexpr Int kSolverDesign = 4;
 
 // Grey-out of unused input (kOptionFlagsGreyOut): unused items keep a cleared status.

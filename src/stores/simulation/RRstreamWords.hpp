@@ -1,13 +1,30 @@
 #pragma once
 // Named words of `RRstream`(word, stream), the per-stream results of a
-// simulation. Only the words the engine reads or writes are named. `RRpThx`
-// holds the result end conditions in the places of `ApThx` (ApThxWords.hpp).
+// simulation, each with the host key that reads it. Only the words the engine
+// reads or writes are named. `RRpThx` holds the result end conditions in the
+// places of `ApThx` (ApThxWords.hpp).
 
 #include "support/Types.hpp"
 
 namespace pf {
 
-inline constexpr Int kRRstreamFlowRate = 1;   //!< [kg/s]
-inline constexpr Int kRRstreamDeltaTmin = 17;  //!< [K]
+inline constexpr Int kRRstreamFlowRate = 1;          //!< `Strm_FlowRate` [kg/s]
+inline constexpr Int kRRstreamHeatLoad = 2;          //!< `Strm_HeatLoad` [W]
+inline constexpr Int kRRstreamMaxPressureLoss = 3;   //!< `Strm_MaxPressureLoss`, allowed [Pa]
+inline constexpr Int kRRstreamAreaRatio = 4;         //!< `Strm_AreaRatio`
+inline constexpr Int kRRstreamFoulingResistance = 5; //!< `Strm_FoulingResistance` [m2 K/W]
+inline constexpr Int kRRstreamDeltaTmin = 17;        //!< `Strm_DeltaTmin` [K]
+inline constexpr Int kRRstreamMaxHeatLoad = 19;      //!< `Strm_MaxHeatLoad` [W]
+inline constexpr Int kRRstreamFractionMaxLoad = 20;  //!< `Strm_FractionMaxLoad`
+inline constexpr Int kRRstreamConvergenceQ = 21;     //!< `Strm_ConvergenceQ` [%]
+inline constexpr Int kRRstreamMaxVarianceQ = 22;     //!< `Strm_MaxVarianceQ` [%]
+inline constexpr Int kRRstreamConvergenceP = 23;     //!< `Strm_ConvergenceP` [%]
+inline constexpr Int kRRstreamTotalPressureDrop = 30;  //!< `Strm_TotalPressureDrop` [Pa]
+inline constexpr Int kRRstreamPercentSpecLoad = 31;    //!< `Strm_PercentSpecLoad` [%]
+inline constexpr Int kRRstreamPressureDrop = 32;       //!< `Strm_PressureDrop`, frictional [Pa]
+inline constexpr Int kRRstreamPercentAllowedDP = 33;   //!< `Strm_PercentAllowedDP` [%]
+inline constexpr Int kRRstreamPressureChange = 34;     //!< `Strm_PressureChange` [Pa]
+//! The factor the reported pressure drops were multiplied by (no host key).
+inline constexpr Int kRRstreamPressureDropFactor = 35;
 
 }  // namespace pf

@@ -1,0 +1,172 @@
+#include "simulation/network/FlowStateEvaluation.hpp"
+
+#include <gtest/gtest.h>
+
+#include "properties/state/StreamState.hpp"
+#include "stores/PhaseCodes.hpp"
+#include "support/PhysicalConstants.hpp"
+#include "tests/simulation/network/NetworkStreamFixtures.hpp"
+
+namespace pf {
+namespace {
+
+using namespace fixtures;
+
+class FlowStateEvaluationTest : public ::testing::Test {
+protected:
+    void SetUp() override { BuildNetworkStreamFixtures(); }
+    void TearDown() override { ClearNetworkStreamFixtures(); }
+};
+
+//! Water at 1 atm with 30 % vapour by mass.
+constexpr Real kWaterQuality = 0.3;
+const Real kWaterTwoPhaseEnthalpy = kWaterLiquidEnthalpy + kWaterQuality * (kWaterVapourEnthalpy - kWaterLiquidEnthalpy);
+
+// The region code from the quality and the bubble and dew temperatures of the
+// local state; a single-phase state takes its slope from its phase's heat
+// capacity and has no two-phase term. The bands: 1e-5 and 0.99999 in quality
+// are two-phase, 1 mK from a saturation temperature is saturated, and a
+// saturation temperature below 0.1 K is none.
+TEST_F(FlowStateEvaluationTest, RegionCodeFromQualityAndSaturation) {
+    constexpr Real cpL = 4000.0, cpV = 2000.0, curveSlope = 2.0e-4, enthalpyPerQuality = 2.0e6;
+    const struct Case {
+        const char* label;
+        Real x;
+        Real T;
+        Real Tb;
+        Real Td;
+        Int region;
+        Real slope;
+        Real twoPhase;
+    } cases[] = {
+        {"subcooled", 0.0, 300.0, 350.0, 360.0, kRegionSubcooledLiquid, 1.0 / cpL, 0.0},
+        {"at the bubble point", 0.0, 349.9995, 350.0, 360.0, kRegionSaturatedLiquid, curveSlope, 1.0 / enthalpyPerQuality},
+        {"no bubble point", 0.0, 349.9995, 0.05, 360.0, kRegionSubcooledLiquid, 1.0 / cpL, 0.0},
+        {"quality 1e-5", 1.0e-5, 355.0, 350.0, 360.0, kRegionTwoPhase, curveSlope, 1.0 / enthalpyPerQuality},
+        {"quality 0.99999", 0.99999, 359.0, 350.0, 360.0, kRegionTwoPhase, curveSlope, 1.0 / enthalpyPerQuality},
+        {"at the dew point", 1.0, 360.0005, 350.0, 360.0, kRegionSaturatedVapour, curveSlope, 1.0 / enthalpyPerQuality},
+        {"superheated", 1.0, 380.0, 350.0, 360.0, kRegionSuperheatedVapour, 1.0 / cpV, 0.0},
+        {"no dew point", 1.0, 360.0, 350.0, 0.05, kRegionSuperheatedVapour, 1.0 / cpV, 0.0},
+    };
+    for (const Case& c : cases) {
+        LocalStreamState work{FillWith, NotGivenReal};
+        work(lss::Pressure) = 2.0e5;
+        work(lss::Temperature) = c.T;
+        work(lss::SpecificEnthalpy) = 1.0e5;
+        work(lss::VapourFraction) = c.x;
+        work(lss::BubbleTemperature) = c.Tb;
+        work(lss::DewTemperature) = c.Td;
+        work(lss::LiquidSpecificHeat) = cpL;
+        work(lss::VapourSpecificHeat) = cpV;
+        work(lss::TemperatureEnthalpySlope) = curveSlope;
+        work(lss::EnthalpyQualitySlope) = enthalpyPerQuality;
+        work(lss::HomogeneousDensity) = 12.5;
+        FlowState state;
+        Real flow = 3.5;
+        UpdateFlowStateFromStream(kFlowStateFromWork, kWaterOneLevel, 0.0, state, flow, work);
+        EXPECT_EQ(state.RegionCode, c.region) << c.label;
+        EXPECT_DOUBLE_EQ(state.TemperatureEnthalpySlope, c.slope) << c.label;
+        EXPECT_DOUBLE_EQ(state.TwoPhaseTerm, c.twoPhase) << c.label;
+        EXPECT_EQ(state.MassFlow, 3.5) << c.label;
+        EXPECT_EQ(state.Pressure, 2.0e5) << c.label;
+        EXPECT_EQ(state.Temperature, c.T) << c.label;
+        EXPECT_EQ(state.VapourFraction, c.x) << c.label;
+        EXPECT_EQ(state.Density, 12.5) << c.label;
+    }
+}
+
+// A two-phase state's density is the homogeneous density of its phases,
+// 1 / ((1 - x) / rhoL + x / rhoV), by either way of completing it; the quality
+// and temperature are those of IAPWS-IF97 (hf, hg and Tsat at 1 atm).
+TEST_F(FlowStateEvaluationTest, TwoPhaseDensityIsHomogeneous) {
+    const Real expected = 1.0 / ((1.0 - kWaterQuality) / kWaterLiquidDensity + kWaterQuality / kWaterVapourDensity);
+
+    FlowState evaluated;
+    evaluated.MassFlow = 2.0;
+    evaluated.Pressure = kStandardAtmosphere_Pa;
+    evaluated.SpecificEnthalpy = kWaterTwoPhaseEnthalpy;
+    EvaluateFlowState(kWaterOneLevel, kStateGivenEnthalpy, evaluated);
+    EXPECT_EQ(evaluated.RegionCode, kRegionTwoPhase);
+    EXPECT_NEAR(evaluated.VapourFraction, kWaterQuality, 1.0e-9);
+    EXPECT_NEAR(evaluated.Temperature, kWaterSaturation_K, 1.0e-3);
+    EXPECT_NEAR(evaluated.Density, expected, 1.0e-9 * expected);
+    EXPECT_EQ(evaluated.MassFlow, 2.0);  // not touched
+
+    FlowState updated = evaluated;
+    updated.Temperature = updated.Density = NotGivenReal;
+    LocalStreamState work{FillWith, NotGivenReal};
+    Real flow = 0.0;
+    UpdateFlowStateFromStream(kWorkThenFlowState, kWaterOneLevel, 0.0, updated, flow, work);
+    EXPECT_EQ(flow, 2.0);
+    EXPECT_EQ(updated.RegionCode, kRegionTwoPhase);
+    EXPECT_NEAR(updated.Temperature, kWaterSaturation_K, 1.0e-3);
+    EXPECT_NEAR(updated.Density, expected, 1.0e-9 * expected);
+}
+
+// In single phase the slope is 1/cp and there is no two-phase term: the
+// constant-cp liquid (h = 4000 J/(kg K) x (T - 273.15 K)) and the ideal-gas
+// vapour (cp 1040 J/(kg K)) of the fixtures.
+TEST_F(FlowStateEvaluationTest, SinglePhaseSlopeIsTheInverseHeatCapacity) {
+    FlowState liquid;
+    liquid.Pressure = 1.0e5;
+    liquid.Temperature = 320.0;
+    EvaluateFlowState(kConstantCpLiquid, kStateGivenTemperature, liquid);
+    EXPECT_EQ(liquid.RegionCode, kRegionSubcooledLiquid);
+    EXPECT_NEAR(liquid.SpecificEnthalpy, 187400.0, 1.0e-6);
+    EXPECT_NEAR(liquid.TemperatureEnthalpySlope, 1.0 / 4000.0, 1.0e-12);
+    EXPECT_EQ(liquid.TwoPhaseTerm, 0.0);
+    EXPECT_EQ(liquid.VapourFraction, 0.0);
+
+    FlowState vapour;
+    vapour.Pressure = 1.0e5;
+    vapour.SpecificEnthalpy = kVapourH0 + 1040.0 * (400.0 - 273.15);
+    EvaluateFlowState(kIdealGasVapour, kStateGivenEnthalpy, vapour);
+    EXPECT_EQ(vapour.RegionCode, kRegionSuperheatedVapour);
+    EXPECT_NEAR(vapour.Temperature, 400.0, 1.0e-9);
+    EXPECT_NEAR(vapour.TemperatureEnthalpySlope, 1.0 / 1040.0, 1.0e-12);
+    EXPECT_EQ(vapour.TwoPhaseTerm, 0.0);
+
+    // From the local state: the liquid's table heat capacity at 300 K, 4179
+    // J/(kg K) (Incropera, Table A.6, saturated water).
+    FlowState fromWork;
+    fromWork.Pressure = 1.0e5;
+    fromWork.SpecificEnthalpy = 4000.0 * (300.0 - 273.15);
+    LocalStreamState work{FillWith, NotGivenReal};
+    Real flow = 0.0;
+    UpdateFlowStateFromStream(kWorkThenFlowState, kConstantCpLiquid, 0.0, fromWork, flow, work);
+    EXPECT_EQ(fromWork.RegionCode, kRegionSubcooledLiquid);
+    EXPECT_NEAR(fromWork.Temperature, 300.0, 1.0e-9);
+    EXPECT_DOUBLE_EQ(fromWork.TemperatureEnthalpySlope, 1.0 / 4179.0);
+    EXPECT_EQ(fromWork.TwoPhaseTerm, 0.0);
+}
+
+// A state below half its reference pressure is evaluated at that floor (here
+// water at 1 atm, Tsat 373.1243 K) but keeps its own pressure; above the
+// floor its own pressure is evaluated (at 0.3 atm water boils far lower).
+TEST_F(FlowStateEvaluationTest, PressureBelowTheFloorIsEvaluatedAtTheFloorAndKept) {
+    constexpr Real low = 0.3 * kStandardAtmosphere_Pa;
+    FlowState state;
+    state.Pressure = low;
+    state.SpecificEnthalpy = kWaterTwoPhaseEnthalpy;
+    LocalStreamState work{FillWith, NotGivenReal};
+    Real flow = 0.0;
+    UpdateFlowStateFromStream(kWorkThenFlowState, kWaterOneLevel, 2.0 * kStandardAtmosphere_Pa, state, flow, work);
+    EXPECT_NEAR(state.Temperature, kWaterSaturation_K, 1.0e-3);
+    EXPECT_EQ(state.Pressure, low);
+    EXPECT_EQ(work(lss::Pressure), low);
+
+    FlowState own;
+    own.Pressure = low;
+    own.SpecificEnthalpy = kWaterTwoPhaseEnthalpy;
+    UpdateFlowStateFromStream(kWorkThenFlowState, kWaterOneLevel, 0.5 * kStandardAtmosphere_Pa, own, flow, work);
+    EXPECT_LT(own.Temperature, kWaterSaturation_K - 20.0);
+    EXPECT_EQ(own.Pressure, low);
+
+    // Mode 2 alone evaluates the work record and leaves the state as it is.
+    const FlowState before = own;
+    UpdateFlowStateFromStream(kWorkFromFlowState, kWaterOneLevel, 0.0, own, flow, work);
+    EXPECT_EQ(own, before);
+}
+
+}  // namespace
+}  // namespace pf
