@@ -9,11 +9,12 @@
 // indexed from 1 and is never compacted; a record refers to another by its
 // number in that table, 0 meaning none and ending a chain.
 //
-// Every word is 64 bits (an `Int` or a `Real`), and each field lies at its
-// fixed word number within its record, given first in its comment and held
-// by the static_asserts below: the solver steps and the trace tables reach
-// the words by those numbers. Where the solver steps know a word under
-// another name, its comment gives that name too. All quantities are SI.
+// Every word is 64 bits (an `Int` or a `Real`), and each field
+// lies at its fixed word number within its record, given first in its comment
+// and held by the static_asserts below: the records' layout, which the solver
+// steps and the trace tables are written against. Where the solver steps know
+// a word under another name, its comment gives that name in parentheses.
+// All quantities are SI.
 //
 // Fresh construction is the engine's state when loaded (every initialiser
 // below). The record initialisers (`InitSideRecord`, ...) bring a record back
