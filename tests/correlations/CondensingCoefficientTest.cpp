@@ -38,10 +38,11 @@ Real Evaluate(const Condensing& c) {
 }
 
 //! A case at film Reynolds number G Dh (1.00001 - x) / muL = re.
-Condensing AtFilmReynolds(Int regime, Real re) {
+Condensing AtFilmReynolds(Int regime, Real re, Real muL = kMuL) {
     Condensing c;
     c.regime = regime;
-    c.G = re * kMuL / (kDh * (1.00001 - kQuality));
+    c.state(lss::LiquidViscosity) = muL;
+    c.G = re * muL / (kDh * (1.00001 - kQuality));
     return c;
 }
 
@@ -77,6 +78,7 @@ struct FilmCase {
     Real re;
     Real surfaceTension;
     Real h;
+    Real muL = kMuL;
 };
 
 void PrintTo(const FilmCase& c, std::ostream* os) { *os << c.label; }
@@ -97,6 +99,13 @@ const FilmCase kFilmCases[] = {
     // Prandtl-only 6471 (Chun and Seban's 0.0038 Re^0.4 Pr^0.65).
     {"BelowTheKapitzaTurbulentLimit", kCondensingGravityFilm, 6600.0, 0.048349, 6117.7846851660515},
     {"TurbulentPastThePrandtlOnlyLimit", kCondensingGravityFilm, 6600.0, 5.0e-5, 6007.8487272092307},
+    // Either side of the Kapitza form's turbulent limit 2.308e5 K^0.11 PrL^-1.625 = 6904.
+    {"JustBelowTheKapitzaTurbulentLimit", kCondensingGravityFilm, 6890.0, 0.048349, 6117.7846851660515},
+    {"JustAboveTheKapitzaTurbulentLimit", kCondensingGravityFilm, 6918.0, 0.048349, 6122.004405725118},
+    // A liquid ten times as viscous (PrL 10), Prandtl-only limits: Re1 = 551
+    // lies above Re3 = 5100 PrL^-1.05 = 454.5, so the film turns turbulent at Re3.
+    {"WavyJustBelowRe3", kCondensingGravityFilm, 452.0, 5.0e-5, 1994.411618074954, 0.0015772983244884244},
+    {"TurbulentJustAboveRe3", kCondensingGravityFilm, 457.0, 5.0e-5, 1991.4689165896366, 0.0015772983244884244},
     // Codes that name no regime take the gravity film alone.
     {"CodeZeroIsTheGravityFilm", 0, 1000.0, 0.048349, 7111.556801668454},
     // The shear-controlled film cpL sqrt(rhoL tau) / T+ at a friction
@@ -110,7 +119,7 @@ class GravityAndShearFilms : public ::testing::TestWithParam<FilmCase> {};
 
 TEST_P(GravityAndShearFilms, FollowTheFilmReynoldsNumber) {
     const FilmCase& f = GetParam();
-    Condensing c = AtFilmReynolds(f.regime, f.re);
+    Condensing c = AtFilmReynolds(f.regime, f.re, f.muL);
     c.state(lss::LiquidSurfaceTension) = f.surfaceTension;
     if (f.regime == kCondensingShearControlled) c.frictionGradient = -1000.0;
     EXPECT_NEAR(Evaluate(c), f.h, 1.0e-11 * f.h);

@@ -80,7 +80,7 @@ TEST_P(HorizontalMap, GivesTaitelAndDuklersRegime) {
 INSTANTIATE_TEST_SUITE_P(Cases, HorizontalMap, ::testing::ValuesIn(kTaitelDuklerCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
-TEST(HorizontalMap, OutsideTheMapOrOnBoundaryB) {
+TEST(HorizontalMap, BoundariesAndTheEdgesOfTheMap) {
     // X beyond 10000: x = 1/200001 with equal friction factors and
     // rhoV/rhoL = 1/100 gives X = 0.1 (1 - x) / x = 20000.
     const Regime r = Classify(500.0, 1.0 / 200001.0, 0.0, 0.005, 0.005, 0.05, 1000.0, 10.0);
@@ -90,6 +90,13 @@ TEST(HorizontalMap, OutsideTheMapOrOnBoundaryB) {
     // Above boundary A: annular up to X = 1.6, intermittent or bubble beyond.
     EXPECT_EQ(ClassifyHorizontalFlowPattern(1.6, 1.0, 1.0, 0.01), kAnnularFlow);
     EXPECT_EQ(ClassifyHorizontalFlowPattern(1.61, 1.0, 1.0, 0.01), kIntermittentFlow);
+    // Boundary C, K = 10^(0.778 - 0.2118 (lg X + 0.2076)^2) = 1.2527 at X 0.01
+    // (below boundary A, F 1.149 there), and boundary D,
+    // T = 10^(0.065 - 0.0569 (lg X + 0.283)^2) = 0.5868 at X 100.
+    EXPECT_EQ(ClassifyHorizontalFlowPattern(0.01, 0.5, 1.24, 1.0), kStratifiedSmoothFlow);
+    EXPECT_EQ(ClassifyHorizontalFlowPattern(0.01, 0.5, 1.27, 1.0), kStratifiedWavyFlow);
+    EXPECT_EQ(ClassifyHorizontalFlowPattern(100.0, 1.0, 1.0, 0.58), kIntermittentFlow);
+    EXPECT_EQ(ClassifyHorizontalFlowPattern(100.0, 1.0, 1.0, 0.595), kDispersedBubbleFlow);
     // F above 10, or below 0.001 below boundary A, is off the map.
     EXPECT_EQ(ClassifyHorizontalFlowPattern(1.0, 11.0, 1.0, 1.0), kOutsideHorizontalMap);
     EXPECT_EQ(ClassifyHorizontalFlowPattern(1.0, 0.0009, 1.0, 1.0), kOutsideHorizontalMap);
