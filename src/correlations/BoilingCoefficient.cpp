@@ -13,6 +13,7 @@
 #include <cmath>
 #include <string>
 
+#include "correlations/PhaseProperties.hpp"
 #include "correlations/PipeFlow.hpp"
 #include "support/PhysicalConstants.hpp"
 
@@ -43,27 +44,19 @@ constexpr Real kContactAngleDegrees = 35.0;
 constexpr Real kSuperheatExponent = 0.66 / 0.34;
 
 //! The properties and groups every family reads.
-struct BoilingPoint {
-    Real rhoL, cpL, muL, kL, sigma, dTdlnp, hlv;
-    Real rhoV, cpV, muV, kV;
-    Real p, T, x, dTdh;
-    Real ReL, PrL, range;
-    Real inverseXtt;  // 1/Xtt, the inverse Martinelli parameter of turbulent phases
+struct BoilingPoint : PhaseProperties {
+    Real dTdlnp = 0.0;  // dT/d ln p at the bubble point [K]
+    Real hlv = 0.0;     // latent heat [J/kg]
+    Real p = 0.0, T = 0.0, x = 0.0, dTdh = 0.0;
+    Real ReL = 0.0, PrL = 0.0, range = 0.0;
+    Real inverseXtt = 0.0;  // 1/Xtt, the inverse Martinelli parameter of turbulent phases
 };
 
 BoilingPoint ReadPoint(const LocalStreamState& s, Real G, Real Dh) {
-    BoilingPoint b{};
-    b.rhoL = s(lss::LiquidDensity);
-    b.cpL = s(lss::LiquidSpecificHeat);
-    b.muL = s(lss::LiquidViscosity);
-    b.kL = s(lss::LiquidConductivity);
-    b.sigma = s(lss::LiquidSurfaceTension);
+    BoilingPoint b;
+    static_cast<PhaseProperties&>(b) = ReadPhaseProperties(s);
     b.dTdlnp = s(lss::BubbleTempPressureSlope);
     b.hlv = s(lss::EffectiveLatentHeat);
-    b.rhoV = s(lss::VapourDensity);
-    b.cpV = s(lss::VapourSpecificHeat);
-    b.muV = s(lss::VapourViscosity);
-    b.kV = s(lss::VapourConductivity);
     b.p = s(lss::Pressure);
     b.T = s(lss::Temperature);
     b.x = std::clamp(s(lss::VapourFraction), kLeastQuality, kLargestQuality);

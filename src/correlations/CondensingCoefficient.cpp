@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "correlations/PhaseProperties.hpp"
 #include "correlations/PipeFlow.hpp"
 #include "support/PhysicalConstants.hpp"
 
@@ -24,11 +25,9 @@ constexpr Real kMixtureFromSlope = 1.0e-10;         // [K kg/J]: a smaller dT/dh
 constexpr Int kMostShearCorrectionSteps = 10;
 constexpr Real kShearCorrectionTolerance = 0.01;    // relative
 
-struct FilmPoint {
-    Real rhoL, cpL, muL, kL, sigma;
-    Real rhoV, cpV, muV, kV;
-    Real x, dTdh;
-    Real ReLo, ReL, PrL;
+struct FilmPoint : PhaseProperties {
+    Real x = 0.0, dTdh = 0.0;
+    Real ReLo = 0.0, ReL = 0.0, PrL = 0.0;
 };
 
 //! The gravity film's coefficient hF: the film Nusselt number times the
@@ -103,16 +102,8 @@ void ComputeCondensingCoefficient(Int regime, Int mixtureSwitch, Real massFlux, 
                                   Real vapourCoefficient, Real& coefficient) {
     const Real G = massFlux;
     const Real Dh = hydraulicDiameter;
-    FilmPoint f{};
-    f.rhoL = state(lss::LiquidDensity);
-    f.cpL = state(lss::LiquidSpecificHeat);
-    f.muL = state(lss::LiquidViscosity);
-    f.kL = state(lss::LiquidConductivity);
-    f.sigma = state(lss::LiquidSurfaceTension);
-    f.rhoV = state(lss::VapourDensity);
-    f.cpV = state(lss::VapourSpecificHeat);
-    f.muV = state(lss::VapourViscosity);
-    f.kV = state(lss::VapourConductivity);
+    FilmPoint f;
+    static_cast<PhaseProperties&>(f) = ReadPhaseProperties(state);
     f.x = state(lss::VapourFraction);
     f.dTdh = state(lss::TemperatureEnthalpySlope);
     f.ReLo = G * Dh / f.muL;
