@@ -260,7 +260,8 @@ void ComputeBoilingCoefficient(const BoilingRequest& request, Real massFlux, Rea
     } else {
         // The nucleate coefficient at the reference heat flux, from the
         // bubble departure diameter of Fritz.
-        const Real Db = 0.0146 * kContactAngleDegrees * std::sqrt(2.0 * b.sigma / (kGravityLocalCorrelations * (b.rhoL - b.rhoV)));
+        const Real g = kGravityLocalCorrelations;
+        const Real Db = 0.0146 * kContactAngleDegrees * std::sqrt(2.0 * b.sigma / (g * (b.rhoL - b.rhoV)));
         const Real diffusivity = b.kL / (b.rhoL * b.cpL);
         const Real X1 = Db * kReferenceHeatFlux / (b.kL * b.T);
         const Real X2 = diffusivity * diffusivity * b.rhoL / (b.sigma * Db);
@@ -285,7 +286,8 @@ void ComputeBoilingCoefficient(const BoilingRequest& request, Real massFlux, Rea
             F = 1.0 / std::sqrt(1.0 / (E1 * E1) + 1.0 / (E2 * E2));
             hC = hLo * F;
         } else {
-            const Real Y = std::pow(x / (1.0 - x), 0.9) * std::sqrt(b.rhoL / b.rhoV) * std::pow(b.cpL * b.T / b.hlv, 0.3);
+            const Real Y =
+                std::pow(x / (1.0 - x), 0.9) * std::sqrt(b.rhoL / b.rhoV) * std::pow(b.cpL * b.T / b.hlv, 0.3);
             F = 2.1 * std::pow(Y, 0.8) + 1.0;
             hC = hL * F;
         }

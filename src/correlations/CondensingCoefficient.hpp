@@ -32,9 +32,10 @@ inline constexpr Int kMixtureWeightingOn = 1;
 //! [Pa/m] sets the wall shear stress Dh |gradient| / 4 of regimes 2, 4, 5 and
 //! 10; liquidOnlyCoefficient is that of the whole flow as liquid and
 //! vapourCoefficient the vapour's [W/(m2 K)]; where one below 0.001 would be
-//! a base or a resistance, Dittus-Boelter's takes its place. A mixture (dT/dh of 1e-10 or more) adds the vapour-side
-//! resistance x cpV dT/dh / hV, weighted by 0.8 J + 0.2 (J the vapour's share
-//! of the heat capacity) unless the mixture switch is off.
+//! a base or a resistance, Dittus-Boelter's takes its place. A mixture (dT/dh
+//! of 1e-10 or more) adds the vapour-side resistance x cpV dT/dh / hV,
+//! weighted by 0.8 J + 0.2 (J the vapour's share of the heat capacity) unless
+//! the mixture switch is off.
 void ComputeCondensingCoefficient(Int regime, Int mixtureSwitch, Real massFlux, Real hydraulicDiameter,
                                   const LocalStreamState& state, Real frictionGradient, Real liquidOnlyCoefficient,
                                   Real vapourCoefficient, Real& coefficient);

@@ -120,10 +120,10 @@ Real ComputePipeFrictionGradient(Int finSlot, Real massFlux, Real quality, Real 
 //! and V of the liquid and the vapour flowing alone, with a Chisholm-type
 //! coefficient C of the mass flux and the property ratios. A positive length
 //! parameter a scales C by (10^(-200 a / Dh) + 1) / 2: flow across the fins
-//! passes a = 0.1 Dh, which halves it. Quality
-//! below 1e-6 gives L, above 0.9999 gives V (flag 0); a density, viscosity or
-//! diameter not above 0, a negative length parameter or gradients of
-//! opposite signs give V with flag 1.
+//! passes a = 0.1 Dh, which halves it. Quality below 1e-6 gives L, above
+//! 0.9999 gives V (flag 0); a density, viscosity or diameter not above 0, a
+//! negative length parameter or gradients of opposite signs give V with
+//! flag 1.
 void ComputeTwoPhaseFrictionMultiplier(Real massFlux, Real quality, Real liquidDensity, Real vapourDensity,
                                        Real liquidViscosity, Real vapourViscosity, Real hydraulicDiameter,
                                        Real lengthParameter, Real liquidGradient, Real vapourGradient,

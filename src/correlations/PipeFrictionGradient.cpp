@@ -82,8 +82,8 @@ void ComputeTwoPhaseFrictionMultiplier(Real massFlux, Real quality, Real liquidD
     const Real rhoL = liquidDensity;
     const Real rhoV = vapourDensity;
     const Real Y = std::max(kLeastPropertyGroup, (rhoV / rhoL) * std::pow(liquidViscosity / vapourViscosity, 0.2));
-    const Real G = massFlux >= kLowMassFlux ? massFlux
-                                            : (kLowMassFlux - massFlux) * (kLowMassFlux - massFlux) / 40.0 + kLowMassFlux;
+    Real G = massFlux;
+    if (G < kLowMassFlux) G = (kLowMassFlux - G) * (kLowMassFlux - G) / 40.0 + kLowMassFlux;
     const Real w = 0.16 * std::pow(std::log10(Y) + 2.5, 2);
     Real C = 32.0 * std::pow(1.0 - w, 3) / (0.005664 * std::pow(G, 0.8) + 1.0) + 2.0;
 

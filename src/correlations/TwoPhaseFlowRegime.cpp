@@ -14,7 +14,7 @@ namespace pf {
 namespace {
 
 // The horizontal map's boundary curves take decimal logarithms as ln(v) / 2.303
-// and powers of ten as exp(2.303 y), as they were fitted.
+// and powers of ten as exp(2.303 y), as the map has always taken them.
 constexpr Real kMapLn10 = 2.303;
 Real MapLog10(Real v) { return std::log(v) / kMapLn10; }
 Real MapPow10(Real y) { return std::exp(kMapLn10 * y); }
