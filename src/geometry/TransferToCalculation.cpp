@@ -84,7 +84,7 @@ constexpr Int kCoefficientOptionDefault = 5;
 // given negative), or at the end of the block (the type shifted by 10).
 constexpr Int kHeaderRightHand = 2;
 constexpr Int kHeaderAtEnd = 4;
-constexpr Int kHeaderAtEndOffset = 10;
+constexpr Int kHeaderAtEndOffset = kDistributorTwinOffset;
 // Distributor types an end without a type takes from the opposite end.
 constexpr Int kDistributorTypeEight = 8;
 constexpr Int kDistributorTypeNine = 9;
