@@ -57,6 +57,10 @@ inline constexpr Int kIstreamPressureDropMultiplied = 33;
 inline constexpr Int kIstreamFlowBalance = 34;         //!< 1 or 2 (219.6)
 inline constexpr Int kIstreamCoefficientCalculation = 35;  //!< 1 or 2 (224.1)
 inline constexpr Int kIstreamFrictionCalculation = 36;     //!< 1 or 2 (224.2)
+//! Codes of kIstreamCoefficientCalculation and kIstreamFrictionCalculation:
+//! the built-in correlations, or the outside correlation component.
+inline constexpr Int kBuiltInCorrelations = 1;
+inline constexpr Int kOutsideCorrelationComponent = 2;
 //! The stream number shown to the host (`Strm_StreamNo`): the stream itself,
 //! or the parent of a draw-off stream.
 inline constexpr Int kIstreamHostStreamNumber = 40;
