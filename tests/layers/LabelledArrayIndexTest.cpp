@@ -28,15 +28,16 @@ namespace fs = std::filesystem;
 
 // The arrays read word by word: the labelled arrays of the array model and of
 // the simulation results, the option arrays, the per-stream, thermosiphon, fin
-// and draw-off tables read by their first word, and the word blocks of the
-// program control block and the grid.
-constexpr std::array<std::string_view, 35> kWordArrays{
+// and draw-off tables read by their first word, the word blocks of the
+// program control block and the grid, and the stream property tables of the
+// results read by their slot.
+constexpr std::array<std::string_view, 37> kWordArrays{
     "Aoption", "Ioption", "AgeomPF", "IgeomPF", "AgeomLay", "IgeomLay", "Distrib", "Idistrib", "AgeomSide",
     "IgeomSide", "AgeomStr", "IgeomStr", "AgeomHeader", "IgeomHeader", "Astream", "Istream", "ApThx",
     "RRstream", "RRpThx", "RRpressure", "RRexchanger", "OptionFlags", "OptionValues", "ThermosiphonCircuitCodes",
     "FinCodeTable", "ThermosiphonCircuitTable", "StreamDesignPresetValues", "StreamDesignPresetCodes",
     "DrawOffTable", "DrawOffValues", "DrawOffConditions", "programControlBlock.words", "gridCounts.words",
-    "PipeworkCodes", "PipeworkElementInput",
+    "PipeworkCodes", "PipeworkElementInput", "StreamPropertyProfiles", "StreamEndProperties",
 };
 
 struct Finding {
