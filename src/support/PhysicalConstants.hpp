@@ -36,9 +36,9 @@ inline constexpr Real kStandardAtmosphere_Pa = 101325.0;
 //! the millimetre of water.
 inline constexpr Real kStandardGravity = 9.80665;
 
-//! π to five decimals, as the fin geometry, the fin correlations and the
-//! distributor geometry take it: their published figures were computed with
-//! it. Code that needs π in full uses std::numbers::pi.
+//! π to five decimals, as the fin geometry, the fin correlations, the
+//! distributor geometry and the header weights take it: their published
+//! figures were computed with it. Code that needs π in full uses std::numbers::pi.
 inline constexpr Real kPiFiveDecimals = 3.14159;
 
 }  // namespace pf
