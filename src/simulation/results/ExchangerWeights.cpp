@@ -229,8 +229,8 @@ Real HeaderLength(Int d, Int k, Real l, Int nextNumber, Int location, Int record
     return D;
 }
 
-//! What step of the distributor an element takes: its side-bar count, the kept
-//! distributor type (0 none) and header length.
+//! What an element takes from its stream's distributor: its side-bar count,
+//! the distributor's type (0 none) and header length.
 struct EndTerms {
     Int sideBars = 0;
     Int type = 0;

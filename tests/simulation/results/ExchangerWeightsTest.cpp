@@ -380,7 +380,8 @@ const std::vector<HeaderCase>& HeaderCases() {
         // its header from another layer type already.
         {"crossflow_pass_before_a_pass", {CrossflowLayer({pass1, pass1}, 1, kSectionEndA)}, kInletEndOfSet,
          kZoneLengthType, kHeaderSideA, 0.4, 1.0, 0.4, 0},
-        {"crossflow_pass_after_a_pass", {CrossflowLayer({pass2}, 2), CrossflowLayer({pass2, pass1}, 1, kCrossflowOutlet)},
+        {"crossflow_pass_after_a_pass",
+         {CrossflowLayer({pass2}, 2), CrossflowLayer({pass2, pass1}, 1, kCrossflowOutlet)},
          kInletEndOfSet, kZoneLengthType, kHeaderSideA, 0.4, 1.0, 0.4, 0},
         // A zone repeated over 4 passes: one pass long.
         {"repeated_zone", {CrossflowLayer({{kRepeatedZone, 1, 1, 0.8}, {kPassCount, 4, 1, 0.0}}, 1, kSectionEndB)},
