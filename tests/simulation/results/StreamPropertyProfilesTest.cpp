@@ -92,7 +92,7 @@ TEST_P(ProfileSampling, RowsFallAtTheRoundedSteps) {
     for (Int row = 1; row <= count; ++row)
         EXPECT_EQ(Profile(kPropPointNumber, row, kConstantCpLiquid), static_cast<Real>(c.rows[row - 1]))
             << "row " << row;
-    if (count < 25) EXPECT_EQ(Profile(kPropPointNumber, count + 1, kConstantCpLiquid), NotGivenReal);
+    if (count < 25) { EXPECT_EQ(Profile(kPropPointNumber, count + 1, kConstantCpLiquid), NotGivenReal); }
 }
 
 INSTANTIATE_TEST_SUITE_P(StreamPropertyProfiles, ProfileSampling, ::testing::ValuesIn(SamplingCases()),
@@ -170,8 +170,8 @@ TEST_P(ProfileRows, HoldTheStateAndThePhasesPresent) {
         auto slot = [&](Int k) { return row ? Profile(k, 1, c.stream) : End(k, kOutletEnd, c.stream); };
         EXPECT_EQ(slot(kPropPressure), c.p);
         EXPECT_NEAR(slot(kPropSpecificEnthalpy), c.h, 1e-6);
-        if (c.T != NotGivenReal) EXPECT_NEAR(slot(kPropTemperature), c.T, 1e-6);
-        if (c.x != NotGivenReal) EXPECT_EQ(slot(kPropQuality), c.x);
+        if (c.T != NotGivenReal) { EXPECT_NEAR(slot(kPropTemperature), c.T, 1e-6); }
+        if (c.x != NotGivenReal) { EXPECT_EQ(slot(kPropQuality), c.x); }
         if (c.liquid && c.vapour) {
             // Temperature and quality recomputed from p and h: the given 999 K and 0.5 are gone.
             const Real T = slot(kPropTemperature), x = slot(kPropQuality);
@@ -184,8 +184,8 @@ TEST_P(ProfileRows, HoldTheStateAndThePhasesPresent) {
             EXPECT_EQ(slot(kPropLiquidMolecularWeight), kGlideLiquidM);
             EXPECT_EQ(slot(kPropVapourMolecularWeight), kGlideVapourM);
         }
-        if (c.liquidDensity != NotGivenReal) EXPECT_NEAR(slot(kPropLiquidDensity), c.liquidDensity, c.tolerance);
-        if (c.vapourDensity != NotGivenReal) EXPECT_NEAR(slot(kPropVapourDensity), c.vapourDensity, c.tolerance);
+        if (c.liquidDensity != NotGivenReal) { EXPECT_NEAR(slot(kPropLiquidDensity), c.liquidDensity, c.tolerance); }
+        if (c.vapourDensity != NotGivenReal) { EXPECT_NEAR(slot(kPropVapourDensity), c.vapourDensity, c.tolerance); }
         // The phases present: their properties (whether the fixture's data give
         // a molecular weight is the data's affair); a phase absent: nothing of
         // it, its molecular weight included.
