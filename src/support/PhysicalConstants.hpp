@@ -48,9 +48,9 @@ inline constexpr Real kGravityLocalCorrelations = 9.81;
 inline constexpr Real kGravityFlowPatternMap = 9.807;
 
 //! π to five decimals, as the fin geometry, the fin correlations, the
-//! distributor geometry and the pipe inclination of the void fraction take
-//! it: their published figures were computed with it. Code that needs π in
-//! full uses std::numbers::pi.
+//! distributor geometry, the pipe inclination of the void fraction and the
+//! header weights take it: their published figures were computed with it.
+//! Code that needs π in full uses std::numbers::pi.
 inline constexpr Real kPiFiveDecimals = 3.14159;
 
 }  // namespace pf
