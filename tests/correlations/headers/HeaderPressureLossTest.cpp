@@ -204,6 +204,32 @@ TEST_F(HeaderLoss, NothingToEvaluate) {
     EXPECT_EQ(friction, 0.0);
 }
 
+// The intermediate location adds the redistributor's header branch as the
+// last location-3 evaluation left it in the table, and leaves it there. Type
+// 8 has no pads: its own items are the weight over A/2 = 0.1 m; its
+// frictional part also takes off the acceleration to the main fins' 20 Pa
+// velocity heads at both ends.
+TEST_F(HeaderLoss, IntermediateTakesTheHeaderBranch) {
+    DistributorGeometry& g = distributorGeometry;
+    g.DistributorType(kStream, kDistributorIntermediate) = 8;
+    g.DimensionA(kStream, kDistributorIntermediate) = kA;
+    LossItemTable t{};
+    t(kHeaderBranchLocation, kLossTotalPath1) = -100.0;
+    t(kHeaderBranchLocation, kLossTotalPath2) = -300.0;
+    t(kHeaderBranchLocation, kLossGravityPath1) = 50.0;
+    t(kHeaderBranchLocation, kLossGravityPath2) = 30.0;
+    const LossItemTable before = t;
+    ComputeHeaderPressureLoss(kHeaderLossSummaries, kStream, kStream, kDistributorIntermediate, kFlow, 0.0,
+                              kPassagePressure, kLiquidT, 0.0, total, friction, t);
+    const Real weight = kGravity * kRhoL * kA / 2.0;
+    EXPECT_DOUBLE_EQ(t(4, kLossGravityPath1), weight);
+    EXPECT_DOUBLE_EQ(t(4, kLossAcceleration), -kVH3);
+    EXPECT_NEAR(total, weight - 200.0, 1.0e-9);
+    EXPECT_NEAR(friction, total - weight - 40.0 + kVH3 - kVH3, 1.0e-9);
+    for (Int item = 1; item <= LossItemTableShape::Items; ++item)
+        EXPECT_EQ(t(kHeaderBranchLocation, item), before(kHeaderBranchLocation, item)) << item;
+}
+
 // The nozzle of mode 1: 2 kg/s of the liquid through one bore of 0.1 m is
 // 254.648 kg/(m2 s) (pi as 3.14159), a velocity head of 32.4228 Pa, of which
 // the inlet loses 1.05; a location with a nozzle but no distributor still
