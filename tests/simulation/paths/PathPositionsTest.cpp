@@ -122,8 +122,9 @@ TEST_F(SectorStates, InterpolateSectorStateBlendsAndLocates) {
     PointRecord A, B;
     A.Ipoint = 4;
     B.Ipoint = 5;
-    A.Iother = B.Iother = 9;
-    A.InextOther = 1;
+    A.Iother = 9;
+    B.Iother = 8;
+    A.InextOther = B.InextOther = 6;
     A.Isector = B.Isector = 1;
     SetState(A, 300.0);
     SetState(B, 400.0);
@@ -157,8 +158,8 @@ TEST_F(SectorStates, InterpolateSectorStateBlendsAndLocates) {
     InterpolateSectorState(sector, A, B, p, result);
 
     EXPECT_EQ(result.Ipoint, 0);
-    EXPECT_EQ(result.Iother, 9);
-    EXPECT_EQ(result.InextOther, 0);
+    EXPECT_EQ(result.Iother, 0);
+    EXPECT_EQ(result.InextOther, 6);
     EXPECT_EQ(result.Isector, 1);
     EXPECT_NEAR(result.PointFlowState.Temperature, 350.0, 1.0e-9);
     EXPECT_EQ(result.PointFlowState.MassFlow, 2.0);
