@@ -23,9 +23,9 @@ namespace pf {
 
 namespace {
 
-//! The sector codes as the build leaves them: one pass, matched, and the
-//! codes of the other stream's secondary surface and wall resistance (the
-//! topology build sets the matching codes of every side afterwards).
+//! The codes a sector is built with (`Npass`, `Kmatch`, `KsecOther`,
+//! `KresOther`); the topology build sets the matching codes of every side's
+//! sectors afterwards.
 constexpr Int kBuiltPasses = 1;
 constexpr Int kBuiltMatch = 1;
 constexpr Int kBuiltSecondaryOther = -1;
