@@ -72,6 +72,8 @@ void InsertSectorsIntoPathChain(Int step, PathRecord& path, Int start, SectorTab
     WalkSectorChain(start, sectors, [&](Int s) { sectors(s).Ipath = path.Ipath; });
 }
 
+void BuildCrossflowSectorPair(Int, Int) { throw NotAvailable("BuildCrossflowSectorPair"); }
+
 void SplitPathByPasses(const IntArray1<kLayerTypeCapacity>& passOrder, Int parent, Int& path, Int& last,
                        SolverControlBlock& control, PathTable& paths, SectorTable& sectors) {
     const Int passes = control.LayerTypeCount;

@@ -3,7 +3,7 @@
 // sector, sectors inserted into or appended to a chain, a path split into one
 // path per cross-flow pass, its flow shares scaled, its path coordinates
 // shifted and description words copied into its points. Nothing calls these
-// yet; nothing is logged.
+// yet; nothing is logged. The cross-flow sector pair is not built.
 
 #include "stores/Capacities.hpp"
 #include "stores/simulation/NetworkModel.hpp"
@@ -31,6 +31,13 @@ void CreateSectorPoints(Int mode, SectorRecord& sector, Int pass, Int first, Int
 //! ... in series after each sector of the chain whose link is negative or 0
 //! (the end of each branch): the inserted sector takes that link and the path.
 void InsertSectorsIntoPathChain(Int step, PathRecord& path, Int start, SectorTable& sectors);
+
+//! The cross-flow sector pair of two sides (the first sector of each split
+//! into sub-sectors with their own point runs, flow shares and areas, and
+//! every point linked to the point of the other side it faces) is not built:
+//! what gives the number of sub-sectors and the fractions they take is not
+//! known here. Raises NotAvailable, so that no pair is ever made up.
+void BuildCrossflowSectorPair(Int sideA, Int sideB);
 
 //! Splits path `path` into one path per cross-flow pass of its sectors
 //! (`XpassNumber` 1 to the control block's layer-type count), in the order of

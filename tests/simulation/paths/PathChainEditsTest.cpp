@@ -97,9 +97,9 @@ TEST_F(PathChainEdits, InsertSectorsIntoPathChain) {
 }
 
 // A path of two parallel chains through two cross-flow passes (sectors 1, 2
-// and 3, 4, pass 1 then pass 2) becomes one path per pass, each with the two
-// chains' sectors of its pass in parallel: the first pass keeps the path, the
-// second is new. In series (pass order 1, 2) each pass takes the whole flow
+// and 3, 4, 5, pass 1 then pass 2 twice) becomes one path per pass, each with
+// the two chains' sectors of its pass in parallel, two sectors of one pass in
+// series staying in series: the first pass keeps the path, the second is new. In series (pass order 1, 2) each pass takes the whole flow
 // share; the sectors' shares are scaled so that the branch ends add up to it.
 // A pass that starts a branch (order 1, -2) halves the share and links in
 // parallel.
@@ -118,10 +118,10 @@ TEST_F(PathChainEdits, SplitPathByPasses) {
         whole.KnetPath = kPathOfSectors;
         whole.FlowFrac = 0.8;
         m.Paths(1).KnetPath = kPathOfBranches;
-        const Int passes[] = {1, 2, 1, 2};
-        const Real areas[] = {1.0, 2.0, 4.0, 8.0};
-        const Real shares[] = {0.3, 0.3, 0.1, 0.1};
-        for (Int s = 1; s <= 4; ++s) {
+        const Int passes[] = {1, 2, 1, 2, 2};
+        const Real areas[] = {1.0, 2.0, 4.0, 8.0, 16.0};
+        const Real shares[] = {0.3, 0.3, 0.1, 0.1, 0.1};
+        for (Int s = 1; s <= 5; ++s) {
             m.Sectors(s).Info(kSectorInfoXpassNumber) = passes[s - 1];
             m.Sectors(s).AreaHT = areas[s - 1];
             m.Sectors(s).FlowFrac = m.Sectors(s).FlowFracBase = shares[s - 1];
@@ -129,6 +129,7 @@ TEST_F(PathChainEdits, SplitPathByPasses) {
         m.Sectors(1).InextSector = 2;
         m.Sectors(2).InextSector = -3;
         m.Sectors(3).InextSector = 4;
+        m.Sectors(4).InextSector = 5;
 
         IntArray1<kLayerTypeCapacity> order{};
         order(1) = 1;
@@ -142,7 +143,7 @@ TEST_F(PathChainEdits, SplitPathByPasses) {
         const PathRecord& first = m.Paths(3);
         const PathRecord& second = m.Paths(4);
         EXPECT_EQ(Chain(first.Ifirst), (Links{{1, -3}, {3, 0}}));
-        EXPECT_EQ(Chain(second.Ifirst), (Links{{2, -4}, {4, 0}}));
+        EXPECT_EQ(Chain(second.Ifirst), (Links{{2, -4}, {4, 5}, {5, 0}}));
         EXPECT_EQ(first.InextPath, parallelPasses ? -4 : 4);
         EXPECT_EQ(second.InextPath, 7);
         EXPECT_EQ(second.Ipath, 4);
@@ -150,14 +151,17 @@ TEST_F(PathChainEdits, SplitPathByPasses) {
         EXPECT_EQ(second.KnetPath, kPathOfSectors);
         EXPECT_EQ(m.Sectors(3).Ipath, 3);
         EXPECT_EQ(m.Sectors(4).Ipath, 4);
+        EXPECT_EQ(m.Sectors(5).Ipath, 4);
         EXPECT_EQ(first.AreaHT, 5.0);
-        EXPECT_EQ(second.AreaHT, 10.0);
+        EXPECT_EQ(second.AreaHT, 26.0);
         const Real share = parallelPasses ? 0.4 : 0.8;
         EXPECT_DOUBLE_EQ(first.FlowFrac, share);
         EXPECT_DOUBLE_EQ(second.FlowFrac, share);
-        // Branch ends 0.3 + 0.1 scaled to the pass's share.
+        // Branch ends 0.3 + 0.1 scaled to the pass's share, and the sectors
+        // before the ends with them.
         EXPECT_DOUBLE_EQ(m.Sectors(1).FlowFrac, 0.3 * share / 0.4);
         EXPECT_DOUBLE_EQ(m.Sectors(4).FlowFracBase, 0.1 * share / 0.4);
+        EXPECT_DOUBLE_EQ(m.Sectors(5).FlowFrac, 0.1 * share / 0.4);
         EXPECT_EQ(m.Paths(1).Ifirst, 3);  // the collector parent names the first pass path
     }
 }

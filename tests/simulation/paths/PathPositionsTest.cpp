@@ -68,6 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
         LocateCase{"ThirdPass", kPathFromLocation, false, 3, a + 0.25 * d, 0.0, 3, c + 2.25 * d},
         LocateCase{"SecondPassAgainstTheAxis", 7, true, 2, b - 0.25 * d, 0.0, 2, c + 1.75 * d},
         LocateCase{"WithinAMillimetreBeyond", kPathFromLocation, false, 1, b + 0.0009, 0.0, 1, c + d + 0.0009},
+        // Within 1 mm an even pass runs back from the far end even there;
+        // beyond it the location lies past the outlet end point.
+        LocateCase{"WithinAMillimetreBeyondInTheSecondPass", kPathFromLocation, false, 2, b + 0.0009, 0.0, 2,
+                   c + d - 0.0009},
+        LocateCase{"BeyondAMillimetreInTheSecondPass", kPathFromLocation, false, 2, b + 0.0015, 0.0, 2,
+                   c + d + 0.0015},
         LocateCase{"BeforeTheInletEnd", kPathFromLocation, false, 3, a - 0.05, 0.0, 3, c - 0.05},
         LocateCase{"BeyondTheOutletEnd", kPathFromLocation, false, 3, b + 0.05, 0.0, 3, c + d + 0.05}),
     [](const auto& info) {
@@ -210,6 +216,7 @@ TEST_F(SectorStates, StateAtPathPositionFindsTheBracketingPoints) {
         {"between a point and the outlet end", 0.95, 300.0 + 150.0 * 0.95, 0.95},
         {"in the first sector, found back along the chain", 0.2, 330.0, 0.2},
         {"within 1 mm after the second sector's inlet", 0.5005, 375.0, 0.5},
+        {"1.5 mm after the second sector's inlet", 0.5015, 300.0 + 150.0 * 0.5015, 0.5015},
         {"beyond the chain's end", 1.2, 450.0, 1.0},
         {"before the chain's start", -0.2, 375.0, 0.5},
     };
