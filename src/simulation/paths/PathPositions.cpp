@@ -146,18 +146,23 @@ void StateAtPathPosition(Real position, Int pass, Int firstSector, const SectorT
                          const PointTable& points, PointRecord& result) {
     InitPointRecord(result);
     result.Z_locatn = position;
-    // The nearer end point of the first sector that does not reach the
-    // position stands unless a sector further back brackets it.
-    bool standing = false;
+    // Where no sector reaches the position, the end point nearest to it of
+    // the sectors walked stands: the chain's inlet for a position before the
+    // chain, the first sector's outlet for one beyond it.
+    const PointRecord* nearest = nullptr;
+    Real nearestDistance = 0.0;
     for (Int s = firstSector; s > 0; s = sectors(s).Iadjacent) {
         const SectorRecord& sector = sectors(s);
+        const Real z = PathCoordinate(sector, pass, position);
         const PointRecord* nearer = nullptr;
-        if (FindBracketingPoints(PathCoordinate(sector, pass, position), sector, points, result, nearer) !=
-            kOutsideSector)
-            return;
-        if (!standing) result = *nearer;
-        standing = true;
+        if (FindBracketingPoints(z, sector, points, result, nearer) != kOutsideSector) return;
+        const Real distance = std::abs(z - nearer->Z_path);
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = nearer;
+            nearestDistance = distance;
+        }
     }
+    if (nearest != nullptr) result = *nearest;
 }
 
 }  // namespace pf

@@ -38,7 +38,8 @@ void InterpolateSectorState(const SectorRecord& sector, const PointRecord& a, co
 //! sector `firstSector` back along the chain (`Iadjacent`): `result` is an end
 //! point of the first sector whose path coordinates reach the position to
 //! within 1 mm, or the state interpolated between the two points around it;
-//! where no sector reaches it, the nearer end point of the first sector.
+//! where no sector reaches it, the end point nearest to it (by path
+//! coordinate) of the sectors walked.
 void StateAtPathPosition(Real position, Int pass, Int firstSector, const SectorTable& sectors,
                          const PointTable& points, PointRecord& result);
 

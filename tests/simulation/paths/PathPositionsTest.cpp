@@ -195,7 +195,8 @@ TEST_F(SectorStates, InterpolateSectorStateBlendsAndLocates) {
 // 0.5 m), four points each, the temperature rising by 150 K/m from 300 K at
 // end A: a state is found in the sector that brackets its location, by
 // walking back along the chain; within 1 mm of an end point it is that end
-// point; where no sector reaches it, the nearer end point of the first.
+// point; where no sector reaches it, the nearest end point of the chain: its
+// outlet beyond it, its inlet before it.
 TEST_F(SectorStates, StateAtPathPositionFindsTheBracketingPoints) {
     NetworkModel& m = networkModel();
     fixtures::StageSector(1, fixtures::kIdealGasVapour, 0.0, 0.5, 0.0, 1, 4);
@@ -218,7 +219,7 @@ TEST_F(SectorStates, StateAtPathPositionFindsTheBracketingPoints) {
         {"within 1 mm after the second sector's inlet", 0.5005, 375.0, 0.5},
         {"1.5 mm after the second sector's inlet", 0.5015, 300.0 + 150.0 * 0.5015, 0.5015},
         {"beyond the chain's end", 1.2, 450.0, 1.0},
-        {"before the chain's start", -0.2, 375.0, 0.5},
+        {"before the chain's start", -0.2, 300.0, 0.0},
     };
     for (const auto& t : cases) {
         SCOPED_TRACE(t.label);
