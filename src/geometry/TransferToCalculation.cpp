@@ -89,10 +89,7 @@ constexpr Int kHeaderAtEndOffset = 10;
 constexpr Int kDistributorTypeEight = 8;
 constexpr Int kDistributorTypeNine = 9;
 
-// Words of the output flags and of the design output options.
-constexpr Int kOutputFlagArrays = 2;
-constexpr Int kOutputFlagDistributors = 5;
-constexpr Int kDesignOutputTrace = 3;
+// The design trace option of a run.
 constexpr Int kDesignTraceLevel = 2;
 
 // Calculation defaults.
