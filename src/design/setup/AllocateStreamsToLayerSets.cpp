@@ -206,7 +206,7 @@ void PairStreamsSharingLayers(PrintControl& pc, Int traceUnit, const LayerSetRan
                               DesignStreamInts& allocation, RunStatus& status) {
     const LayerSetRanges& r = ranges;
     const Int n = r.count;
-    // A stream r other than s and the candidate t that forbids the pair.
+    // A stream (s and the candidate t among them) that forbids the pair.
     const auto forbids = [&](Int other, Int s, Int t) {
         const Int p = presets(other);
         if (p == other) return true;
@@ -226,8 +226,7 @@ void PairStreamsSharingLayers(PrintControl& pc, Int traceUnit, const LayerSetRan
                 OverlapBeyondTolerance(r, s, t))
                 continue;
             bool forbidden = false;
-            for (Int other = 1; other <= n && !forbidden; ++other)
-                forbidden = other != s && other != t && forbids(other, s, t);
+            for (Int other = 1; other <= n && !forbidden; ++other) forbidden = forbids(other, s, t);
             if (forbidden) continue;
             presets(t) = presets(s) != 0 ? presets(s) : s;
             WriteRecords(traceUnit, "(' SET STREAMS',I3,' AND',I3,' AS BEING IN SAME LAYERS')", {s, t});

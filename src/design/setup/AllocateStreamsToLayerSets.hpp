@@ -51,10 +51,10 @@ void AllocateStreamsToLayerSets(PrintControl& pc, Int traceUnit, Int streamCount
 //! The pairing pass of the allocation when it has formed no set (which three
 //! or more streams always prevent): in the order of `ranges`, each stream not
 //! pre-set alone is linked to the first stream of its side without a preset
-//! that it overlaps by no more than 0.1 K and that no other stream forbids (one
-//! pre-set alone; one linked to the one and touching the other's range; one
-//! sharing the stream's preset and touching the candidate's range); then
-//! GroupStreamsSharingLayers.
+//! that it overlaps by no more than 0.1 K and that no stream forbids (one
+//! pre-set alone; one linked to the one of the pair and touching the other's
+//! range, equal end temperatures included; one sharing the stream's preset and
+//! touching the candidate's range); then GroupStreamsSharingLayers.
 void PairStreamsSharingLayers(PrintControl& pc, Int traceUnit, const LayerSetRanges& ranges,
                               const DesignStreamInts& streamSide, DesignStreamInts& presets,
                               DesignStreamInts& allocation, RunStatus& status);
