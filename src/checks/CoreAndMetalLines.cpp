@@ -24,8 +24,6 @@ namespace pf {
 
 namespace {
 
-constexpr Int kOpenLayerStructure = 2;  // layer structure without parting sheets
-
 // The thermosiphon circuit of a kettle unit: type and calculation option.
 constexpr Int kKettleCircuitType = 1;
 constexpr Int kKettleCircuitCalculation = 3;
@@ -134,7 +132,7 @@ void CheckCoreAndMetalLines(RunStatus& status) {
         capSheet = kCapSheetThickness;
     }
     CheckReal(103, 3, dimensionRule, Length(Permitted{0, 0.1}, Expected{0.01, 0.05}), sideBar, status);
-    if (am.Ioption(kIoptionLayerStructure) == kOpenLayerStructure)
+    if (am.Ioption(kIoptionLayerStructure) == kLayersWithoutPartingSheets)
         partingSheet = 0.0;
     else
         CheckReal(103, 2, dimensionRule, Length(Permitted{5.0e-5, 0.2}, Expected{0.001, 0.01}), partingSheet, status);

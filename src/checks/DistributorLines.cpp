@@ -43,19 +43,9 @@ constexpr Real kHeaderAllowance = 0.03;
 // is belongs to the geometry preparation and the hydraulics.
 constexpr Int kLowestType = 1;
 constexpr Int kHighestType = 9;
-constexpr Int kWholeWidthType = 1;       //!< opens over the effective width
 constexpr Int kRedistributorType = 2;    //!< the plain redistributor
 constexpr Int kFixedHeaderType = 3;      //!< header location 3, never asked
-constexpr Int kDirectType = 8;           //!< no distributor of its own
-constexpr Int kZoneLengthType = 9;       //!< length A from the stream's last crossflow zone
 constexpr Int kLowestIntermediateType = 4;
-
-// Header locations (kIdistribHeaderLocation).
-constexpr Int kHeaderSideA = 1;
-constexpr Int kHeaderSideB = 2;
-constexpr Int kHeaderCentral = 3;
-constexpr Int kHeaderBothSides = 4;  //!< two headers: half the width each, twice the nozzles
-constexpr Int kHeaderNone = 5;       //!< no header: no header values
 
 // Redistributor header types (kIdistribHeaderType).
 constexpr Int kSharedHeader = 1;

@@ -26,7 +26,6 @@ namespace {
 
 constexpr Int kSlots = ArrayModel::MaxFinSlots;
 constexpr Int kUsed = 1;
-constexpr Int kFinInternals = 1;       // layer internals: corrugated fins
 constexpr Int kTableOnlyType = 5;      // a fin type the correlations do not cover
 constexpr Int kHardwayData = 1;        // 702.6: the points describe flow across the fins
 constexpr Int kOwnTablePerformance = 1;  // 705.6: a generic layer with its own table
@@ -197,12 +196,12 @@ void CheckFinDataLines(RunStatus& status) {
         // Layer internals by the exchanger's layer structure (025.1).
         Int& internals = am.FinCodeTable(kFinCodeInternals, f);
         switch (am.Ioption(kIoptionLayerStructure)) {
-            case 1:
-                SetFinItem(703, 6, f, kFinInternals);
+            case kLayersBetweenPartingSheets:
+                SetFinItem(703, 6, f, kCorrugatedFinInternals);
                 FinCode(703, 6, f, ItemRule::ScreenIntegerDefault, CodeRange(1, 3), internals, status);
                 break;
-            case 2:
-                internals = 2;
+            case kLayersWithoutPartingSheets:
+                internals = kFirstGenericInternals;
                 FinCode(703, 6, f, ItemRule::IntegerDefault, CodeRange(2, 3), internals, status);
                 break;
             default:
@@ -215,7 +214,7 @@ void CheckFinDataLines(RunStatus& status) {
                 am.FinDimensionTable(kFinPrandtlCorrection, f), status);
 
         Int hardway = 0;
-        if (internals == kFinInternals)
+        if (internals == kCorrugatedFinInternals)
             hardway = CheckCorrugatedFin(f, status);
         else
             ReadFinInput(f, status);

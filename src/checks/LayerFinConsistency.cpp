@@ -33,7 +33,6 @@ namespace {
 
 constexpr Int kEnds = 4;                  // ends of a distributor set
 constexpr Int kSets = kDistributorSetCapacity;                 // distributor sets
-constexpr Int kOpenLayerStructure = 1;    // layer structures above this compare layer pitches
 constexpr Real kHeightTolerance = 0.001;  // fin heights and pitches that pass as equal [m]
 constexpr Real kStackAgreement = 0.001;   // a given stack height agrees with the layers within [m]
 constexpr Real kLowestDerivedStack = 0.05;  // a derived stack height below this is no reference [m]
@@ -100,7 +99,7 @@ void SlotElementFins(Int lt, Int layerStructure, Real partingSheet, RunStatus& s
         Real pitch = 0.0;
         FinHeightAndPitch(f, partingSheet, height, pitch);
         if (previous != 0) {
-            if (layerStructure > kOpenLayerStructure && std::fabs(pitch - previousPitch) > kHeightTolerance)
+            if (layerStructure > kLayersBetweenPartingSheets && std::fabs(pitch - previousPitch) > kHeightTolerance)
                 RecordMessage(msg::LayerPitchesDiffer, status, previous, f, lt, 0, previousPitch, pitch);
             else if (std::fabs(height - previousHeight) > kHeightTolerance)
                 RecordMessage(msg::FinHeightsDiffer, status, previous, f, lt, 0, previousHeight, height);

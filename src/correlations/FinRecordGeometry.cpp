@@ -30,7 +30,6 @@ constexpr Real kHighestMetalFraction = 0.99;     // n t: the fin never fills its
 constexpr Real kFrequencyForEffectiveHeight = 0.1;  // below, the fin has no thickness to lose [1/m]
 constexpr Real kNarrowestChannel = 1.0e-5;       // [m]
 constexpr Real kHoleDiameter = 0.0025;           // perforation holes [m]
-constexpr Int kFinInternals = 1;                 // layer internals: corrugated fins
 constexpr Int kGenericWithSecondarySurface = 2;  // layer internals: generic layer with fins in it
 constexpr Int kUsedHardway = 1;
 
@@ -102,7 +101,7 @@ void DeriveFinRecordGeometry(Int unitCode, Int typeCode, Int metalCode, Real hei
                              Real porosity, Real serrationLength, Int finCodeNumber, FinRecord& record) {
     FinRecord& r = record;
     r.finTypeCode = typeCode;
-    r.layerInternalsCode = kFinInternals;
+    r.layerInternalsCode = kCorrugatedFinInternals;
     r.metalCode = metalCode;
     r.finCodeNumber = finCodeNumber;
 

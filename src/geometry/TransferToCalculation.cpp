@@ -80,14 +80,10 @@ constexpr Int kHeatBalanceFive = 5;
 // The coefficient option that leaves the two-phase method at its default.
 constexpr Int kCoefficientOptionDefault = 5;
 
-// Header locations of a distributor end: on the right-hand side (the type is
-// given negative), or at the end of the block (the type shifted by 10).
-constexpr Int kHeaderRightHand = 2;
-constexpr Int kHeaderAtEnd = 4;
+// A distributor end's type as the calculation takes it: given negative for a
+// header on side B (the right-hand form), shifted by this for headers on both
+// sides (the twin form).
 constexpr Int kHeaderAtEndOffset = 10;
-// Distributor types an end without a type takes from the opposite end.
-constexpr Int kDistributorTypeEight = 8;
-constexpr Int kDistributorTypeNine = 9;
 
 // The design trace option of a run.
 constexpr Int kDesignTraceLevel = 2;
@@ -282,12 +278,14 @@ void TransferDistributorItems(Int) {
             Int& type = dg.DistributorType(q, e);
             type = am.Idistrib(kIdistribType, e, t);
             const Int location = am.Idistrib(kIdistribHeaderLocation, e, t);
-            if (location == kHeaderRightHand) type = -type;
-            if (location == kHeaderAtEnd) type += kHeaderAtEndOffset;
+            if (location == kHeaderSideB) type = -type;
+            if (location == kHeaderBothSides) type += kHeaderAtEndOffset;
+            // An inlet or outlet end without a type takes the opposite end's
+            // type 8 or 9.
             if (e == kInletEndOfSet || e == kOutletEndOfSet) {
                 const Int opposite = am.Idistrib(kIdistribType, kInletEndOfSet + kOutletEndOfSet - e, t);
                 if (am.Idistrib(kIdistribType, e, t) == 0 &&
-                    (opposite == kDistributorTypeEight || opposite == kDistributorTypeNine))
+                    (opposite == kDirectType || opposite == kZoneLengthType))
                     type = opposite;
             }
             if (e <= kEndsWithNozzles) {

@@ -36,9 +36,21 @@ inline constexpr Real kStandardAtmosphere_Pa = 101325.0;
 //! the millimetre of water.
 inline constexpr Real kStandardGravity = 9.80665;
 
-//! π to five decimals, as the fin geometry, the fin correlations and the
-//! distributor geometry take it: their published figures were computed with
-//! it. Code that needs π in full uses std::numbers::pi.
+//! Gravity as the local correlations of the fin passages and pipes take it
+//! [m/s2]: the gravitational pressure gradients of a passage, the flow-boiling
+//! and condensing coefficients (bubble size, film thickness, Froude number)
+//! and the static heads of the thermosiphon pipework. They keep this value of
+//! their own, so that their results stay as they have always been computed.
+inline constexpr Real kGravityLocalCorrelations = 9.81;
+//! Gravity in the parameters of the horizontal two-phase flow-pattern map
+//! (the Froude number F and the parameter T of Taitel and Dukler) [m/s2]: the
+//! value that map keeps of its own, with its closed-form boundary curves.
+inline constexpr Real kGravityFlowPatternMap = 9.807;
+
+//! π to five decimals, as the fin geometry, the fin correlations, the
+//! distributor geometry, the pipe inclination of the void fraction and the
+//! header weights take it: their published figures were computed with it.
+//! Code that needs π in full uses std::numbers::pi.
 inline constexpr Real kPiFiveDecimals = 3.14159;
 
 }  // namespace pf

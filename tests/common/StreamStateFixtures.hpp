@@ -16,6 +16,7 @@
 #include <cmath>
 #include <vector>
 
+#include "stores/PhaseCodes.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "support/Types.hpp"
@@ -438,6 +439,48 @@ inline void BuildPhasePropertyFixtures() {
                          {350.0, IdealGasDensity(p, 350.0), 1900.0, 12.0e-6, 0.018}});
     }
     StorePhaseRanges(kThreeLevels);
+}
+
+//! Gives both sets of the binary the same liquid and vapour tables at 200 and 300 K.
+inline void StoreGlideTables(const TableRow& liquid200, const TableRow& liquid300, const TableRow& vapour200,
+                             const TableRow& vapour300) {
+    for (Int set : {5, 6}) {
+        StorePhaseTable(set, PhaseTable::Liquid, {liquid200, liquid300});
+        StorePhaseTable(set, PhaseTable::Vapour, {vapour200, vapour300});
+    }
+    StorePhaseRanges(kBinaryGlide);
+}
+
+//! Molecular weights of the fixture streams [kg/kmol]: the binary as a whole,
+//! its liquid and its vapour phase along the curves, and the constant-cp
+//! liquid (water).
+inline constexpr Real kGlideM = 40.88;
+inline constexpr Real kGlideLiquidM = 44.0;
+inline constexpr Real kGlideVapourM = 38.0;
+inline constexpr Real kConstantCpLiquidM = 18.015;
+
+//! The phase property fixtures with what a full local state reads of the
+//! binary: its tables (liquid density 1100 - (T - 200 K), linear in T; vapour
+//! density 2400 / T, an ideal gas), its phase indicator, molecular weights and
+//! critical point.
+inline void BuildLocalStateFixtures() {
+    BuildPhasePropertyFixtures();
+    PropertyWorkArrays& w = propertyWorkArrays();
+    StoreGlideTables({200.0, 1100.0, 2500.0, 3.0e-4, 0.15, 0.012}, {300.0, 1000.0, 2600.0, 1.5e-4, 0.12, 0.008},
+                     {200.0, 12.0, 1700.0, 8.0e-6, 0.010}, {300.0, 8.0, 1900.0, 12.0e-6, 0.018});
+    w.SetPhaseIndicator(5) = kTwoPhase;
+    w.StreamMolecularWeight(kBinaryGlide) = kGlideM;
+    w.StreamMolecularWeight(kConstantCpLiquid) = kConstantCpLiquidM;
+    w.StreamCriticalPressure(kBinaryGlide) = 4.2e6;
+    w.StreamCriticalTemperature(kBinaryGlide) = 370.0;
+    for (Int set : {5, 6}) {
+        auto& cv = w.Curves(set);
+        cv.CurvePressure = w.LevelPressure(set);
+        for (Int i = 1; i <= cv.PointCount; ++i) {
+            cv.LiquidMolecularWeight(i) = kGlideLiquidM;
+            cv.VapourMolecularWeight(i) = kGlideVapourM;
+        }
+    }
 }
 
 }  // namespace pf::fixtures

@@ -21,6 +21,7 @@
 #include "stores/simulation/RRexchangerWords.hpp"
 #include "stores/simulation/RRstreamWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
+#include "stores/simulation/StreamPropertyWords.hpp"
 #include "tests/common/HostMaps.hpp"
 
 namespace pf {
@@ -325,8 +326,10 @@ const PlaceCase kPlaces[] = {
     {"colburn_j_last_point_fin20", "Fin_ColburnJ", 19 * 16 + 16, [] { return arrayModel.FinPerformanceCurves(3, 16, 20); }},
     {"element_type_of_layer_type21", "Layer_ElementType", 20 * 50 + 50,
      [] { return static_cast<Real>(arrayModel.LayerElementLists.Layer_ElementType(50, 21)); }},
-    {"outlet_quality_property", "StreamPropIO_Quality", 6 * 2 + 2, [] { return R().StreamEndProperties(4, 2, 7); }},
-    {"profile_point_number", "StreamProp_PointNumber", 19 * 25 + 25, [] { return R().StreamPropertyProfiles(20, 25, 20); }},
+    {"outlet_quality_property", "StreamPropIO_Quality", 6 * 2 + 2,
+     [] { return R().StreamEndProperties(kPropQuality, kOutletEnd, 7); }},
+    {"profile_point_number", "StreamProp_PointNumber", 19 * 25 + 25,
+     [] { return R().StreamPropertyProfiles(kPropPointNumber, 25, 20); }},
     {"pipe_out_flow_pattern", "PipeOut_FlowPattern", 11 * 11 + 11, [] { return R().PipeworkElementResults(10, 11, 12); }},
     {"pipe_out_series", "PipeOut_NumSeries", 11 * 10 + 10,
      [] { return arrayModel.PipeworkElementInput(kPipeworkOutletOffset + kPipeElementInParallel, 10, 12); }},

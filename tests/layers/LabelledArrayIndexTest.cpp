@@ -29,14 +29,16 @@ namespace fs = std::filesystem;
 // The arrays read word by word: the labelled arrays of the array model and of
 // the simulation results, the option arrays, the per-stream, thermosiphon, fin
 // and draw-off tables read by their first word, the per-position records of
-// the axial grid, and the word blocks of the program control block and the grid.
-constexpr std::array<std::string_view, 37> kWordArrays{
+// the axial grid, the word blocks of the program control block and the grid,
+// and the stream property tables of the results read by their slot.
+constexpr std::array<std::string_view, 39> kWordArrays{
     "Aoption", "Ioption", "AgeomPF", "IgeomPF", "AgeomLay", "IgeomLay", "Distrib", "Idistrib", "AgeomSide",
     "IgeomSide", "AgeomStr", "IgeomStr", "AgeomHeader", "IgeomHeader", "Astream", "Istream", "ApThx",
     "RRstream", "RRpThx", "RRpressure", "RRexchanger", "OptionFlags", "OptionValues", "ThermosiphonCircuitCodes",
     "FinCodeTable", "ThermosiphonCircuitTable", "StreamDesignPresetValues", "StreamDesignPresetCodes",
     "DrawOffTable", "DrawOffValues", "DrawOffConditions", "programControlBlock.words", "gridCounts.words",
     "PipeworkCodes", "PipeworkElementInput", "AxialGridPointRecords", "AxialTemperatureEnvelope",
+    "StreamPropertyProfiles", "StreamEndProperties",
 };
 
 struct Finding {

@@ -36,6 +36,13 @@ inline constexpr Int kAgeomPFOtherCoreEnd = 20;
 inline constexpr Int kAgeomPFLengthEndA = 21;            //!< from end A to the heat-transfer length
 inline constexpr Int kAgeomPFLengthEndB = 22;            //!< from the heat-transfer length to end B
 inline constexpr Int kAgeomPFHeatTransferLength = 23;    //!< core length less the two end lengths
+//! Weights of all exchangers in parallel [kg]: empty, full of water, in
+//! operation (its fluid at the largest end density of each stream) and in
+//! operation at the mean local density of each stream (no host key).
+inline constexpr Int kAgeomPFWeightEmpty = 24;
+inline constexpr Int kAgeomPFWeightFullWater = 25;
+inline constexpr Int kAgeomPFWeightOperating = 26;
+inline constexpr Int kAgeomPFWeightMeanDensity = 27;
 inline constexpr Int kAgeomPFCoreSpan = 28;              //!< greatest less least inner edge of all sides
 
 }  // namespace pf

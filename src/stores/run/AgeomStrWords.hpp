@@ -27,6 +27,9 @@ inline constexpr Int kAgeomStrFinFrequency = 13;
 //! Weight of the sides that begin at its main inlet header; of those that end at its main outlet header.
 inline constexpr Int kAgeomStrInletWeight = 14;
 inline constexpr Int kAgeomStrOutletWeight = 15;
+//! Fluid volume of the stream in the core and its headers, all exchangers in
+//! parallel [m3] (`StrGeom_Volume`).
+inline constexpr Int kAgeomStrVolume = 16;
 //! Distance between the grid points at its inlet and outlet reference positions [m].
 inline constexpr Int kAgeomStrReferenceDistance = 17;
 //! Main generic layer: layer height [m], subchannels [1/m], subchannel hydraulic

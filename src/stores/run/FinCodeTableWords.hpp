@@ -15,7 +15,9 @@ inline constexpr Int kFinCodePoints = 5;     //!< performance points given
 //! 1 when the fin is used hardway: a pad 1 of a hardway-pad distributor end, or a hardway zone
 inline constexpr Int kFinCodeUsedHardway = 6;
 inline constexpr Int kFinCodeInternals = 7;  //!< layer internals: 1 fins, 2 and 3 generic layers (703.6)
-//! Layer internals from this code on are generic layers, not corrugated fins.
+//! Layer internals (kFinCodeInternals): corrugated fins; from
+//! kFirstGenericInternals on generic layers.
+inline constexpr Int kCorrugatedFinInternals = 1;
 inline constexpr Int kFirstGenericInternals = 2;
 
 }  // namespace pf

@@ -33,6 +33,17 @@ inline constexpr Int kIdistribMainFinElement = 20;  //!< element type of that ma
 inline constexpr Int kIdistribLayerInternals = 21;  //!< layer internals code of the end's pad 1 fin
 
 // Distributor types (kIdistribType).
+inline constexpr Int kWholeWidthType = 1;         //!< opens over the effective width (a full end)
+inline constexpr Int kFirstSideDistributor = 4;   //!< types 4 to 7 enter the layer from its side
 inline constexpr Int kHardwayPadDistributor = 7;  //!< its pad 1 fin is used hardway
+inline constexpr Int kDirectType = 8;             //!< no distributor of its own: no header, no nozzles
+inline constexpr Int kZoneLengthType = 9;         //!< length A from the stream's last crossflow zone
+
+// Header locations (kIdistribHeaderLocation).
+inline constexpr Int kHeaderSideA = 1;
+inline constexpr Int kHeaderSideB = 2;
+inline constexpr Int kHeaderCentral = 3;
+inline constexpr Int kHeaderBothSides = 4;  //!< two headers: half the width each, twice the nozzles
+inline constexpr Int kHeaderNone = 5;       //!< no header: no header values
 
 }  // namespace pf

@@ -57,6 +57,12 @@ inline constexpr Int kCalculationModeMultiLayer = 2;
 inline constexpr Int kCalculationModeChecking = 3;
 inline constexpr Int kCalculationModeDesign = 4;
 
+// Layer structures (kIoptionLayerStructure).
+inline constexpr Int kLayersBetweenPartingSheets = 1;  //!< fin layers between shared parting sheets
+inline constexpr Int kLayersWithoutPartingSheets = 2;  //!< generic layers with walls of their own
+//! Fin layers and generic layers mixed, each fin layer with a parting sheet of its own.
+inline constexpr Int kLayersWithOwnSheets = 3;
+
 // Debug output levels (kIoptionDebugOption): 1 switches the diagnostic output
 // (the array model dump, the run summary, the listing on the report units) on.
 inline constexpr Int kDebugOutputOn = 1;

@@ -64,6 +64,10 @@ inline constexpr Int kIstreamPipeworkSet = 41;         //!< pipework set of a th
 //! The flow direction shown to the host (`Strm_FlowDirection`): the stream's
 //! flow-direction code, or kFlowDirectionDrawOff for a draw-off stream.
 inline constexpr Int kIstreamHostFlowDirection = 43;
+//! Rows of the stream's property profile in the simulation results
+//! (`ProfilePointCount`, 0 to 25): counted by the caller of the profile
+//! sampling, read by the weights.
+inline constexpr Int kIstreamProfilePointCount = 46;
 
 // Stream types (kIstreamType).
 inline constexpr Int kHotStream = 1;

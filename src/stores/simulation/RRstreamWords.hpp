@@ -19,6 +19,12 @@ inline constexpr Int kRRstreamFractionMaxLoad = 20;  //!< `Strm_FractionMaxLoad`
 inline constexpr Int kRRstreamConvergenceQ = 21;     //!< `Strm_ConvergenceQ` [%]
 inline constexpr Int kRRstreamMaxVarianceQ = 22;     //!< `Strm_MaxVarianceQ` [%]
 inline constexpr Int kRRstreamConvergenceP = 23;     //!< `Strm_ConvergenceP` [%]
+//! Liquid and vapour flows at the inlet and the outlet [kg/s]: the stream's
+//! flow times 1 - x and x, x the quality evaluated at the end.
+inline constexpr Int kRRstreamLiquidFlowIn = 24;
+inline constexpr Int kRRstreamVapourFlowIn = 25;
+inline constexpr Int kRRstreamLiquidFlowOut = 26;
+inline constexpr Int kRRstreamVapourFlowOut = 27;
 inline constexpr Int kRRstreamTotalPressureDrop = 30;  //!< `Strm_TotalPressureDrop` [Pa]
 inline constexpr Int kRRstreamPercentSpecLoad = 31;    //!< `Strm_PercentSpecLoad` [%]
 inline constexpr Int kRRstreamPressureDrop = 32;       //!< `Strm_PressureDrop`, frictional [Pa]

@@ -3,6 +3,13 @@
 // index fastest, all indices from 1). Reset with the array model at every
 // start-up (`ClearArrayModel`); between start-ups they keep the last run's
 // results, which the host's result exchange reads.
+//
+// Two layouts are wider than what the host reads: the saved layer and
+// parting-sheet temperature tables hold a row per axial grid position (2001),
+// of which the result keys read the first 401; and the record of the largest
+// layer temperature difference is kept in two parts, its reals in
+// `LargestLayerDifference` and its integers in words 4 to 7 of
+// `ReportPointCounts`.
 
 #include "stores/interface/ExchangeArea.hpp"  // NotGivenText
 #include "support/FixedArray.hpp"

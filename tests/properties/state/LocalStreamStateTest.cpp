@@ -19,9 +19,6 @@ using namespace fixtures;
 //! What the caller left in the record before a call.
 constexpr Real kLeft = -7.0;
 constexpr Real kGlideP = kGlidePressures[0];
-//! Molecular weights of the fixture streams [kg/kmol].
-constexpr Real kGlideM = 40.88;
-constexpr Real kWaterM = 18.015;
 
 struct Call {
     LocalStreamState state{FillWith, kLeft};
@@ -40,39 +37,9 @@ Call Evaluate(Int stream, Int endMode, Int stateMode, Int detail, Real p, Real T
     return c;
 }
 
-//! Gives both sets of the binary the same liquid and vapour tables at 200 and 300 K.
-void StoreGlideTables(const TableRow& liquid200, const TableRow& liquid300, const TableRow& vapour200,
-                      const TableRow& vapour300) {
-    for (Int set : {5, 6}) {
-        StorePhaseTable(set, PhaseTable::Liquid, {liquid200, liquid300});
-        StorePhaseTable(set, PhaseTable::Vapour, {vapour200, vapour300});
-    }
-    StorePhaseRanges(kBinaryGlide);
-}
-
 class LocalStreamStateTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        BuildPhasePropertyFixtures();
-        PropertyWorkArrays& w = propertyWorkArrays();
-        // The binary's tables: liquid density 1100 - (T - 200 K), linear in T;
-        // vapour density 2400 / T, an ideal gas (read linear in 1 / (rho T)).
-        StoreGlideTables({200.0, 1100.0, 2500.0, 3.0e-4, 0.15, 0.012}, {300.0, 1000.0, 2600.0, 1.5e-4, 0.12, 0.008},
-                         {200.0, 12.0, 1700.0, 8.0e-6, 0.010}, {300.0, 8.0, 1900.0, 12.0e-6, 0.018});
-        w.SetPhaseIndicator(5) = kTwoPhase;
-        w.StreamMolecularWeight(kBinaryGlide) = kGlideM;
-        w.StreamMolecularWeight(kConstantCpLiquid) = kWaterM;
-        w.StreamCriticalPressure(kBinaryGlide) = 4.2e6;
-        w.StreamCriticalTemperature(kBinaryGlide) = 370.0;
-        for (Int set : {5, 6}) {
-            auto& cv = w.Curves(set);
-            cv.CurvePressure = w.LevelPressure(set);
-            for (Int i = 1; i <= cv.PointCount; ++i) {
-                cv.LiquidMolecularWeight(i) = 44.0;
-                cv.VapourMolecularWeight(i) = 38.0;
-            }
-        }
-    }
+    void SetUp() override { BuildLocalStateFixtures(); }
     void TearDown() override { ResetStore(propertyWorkArrays()); }
 };
 
@@ -145,7 +112,7 @@ TEST_F(LocalStreamStateTest, ItemsFilledByEndModeStateModeAndDetail) {
 
 TEST_F(LocalStreamStateTest, NoTwoPhaseRangeGivesTheStreamsMolecularWeight) {
     const Call r = Evaluate(kConstantCpLiquid, 2, kStateGivenTemperature, kDetailFull, 1.0e5, 305.0, -1.0);
-    EXPECT_EQ(r.state(lss::StreamMolecularWeight), kWaterM);
+    EXPECT_EQ(r.state(lss::StreamMolecularWeight), kConstantCpLiquidM);
     EXPECT_NEAR(r.state(lss::LiquidPhaseEnthalpy), kLiquidCp * (305.0 - kLiquidT0), 1e-6);
     EXPECT_EQ(r.status, 1) << "the phase enthalpies of a stream without two-phase range";
 }
