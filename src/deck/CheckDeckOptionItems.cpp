@@ -24,11 +24,6 @@ constexpr Int kRow021 = 4;
 constexpr Int kRow022 = 5;
 constexpr Int kRow023 = 7;
 
-// Words of the output flags of line 011 and of the design output options.
-constexpr Int kArrayOutputFlag = 2;
-constexpr Int kDistributorOutputFlag = 5;
-constexpr Int kDesignTraceWord = 3;
-
 //! The calculation code of a length run of the multi-stream program.
 constexpr Int kLengthRunCalculationCode = 11;
 //! Longitudinal conduction codes 11, 12 and 21, 22 of the multi-layer program
@@ -85,11 +80,11 @@ void CheckDeckOptionItems(PrintControl& pc, const FixedText<5>& programName, Run
     streams.DoubleBankingType = 1;
     options.ReportUnitSystem = kUnitSystemSI;
     options.OutputFlags.fill(1);
-    options.OutputFlags(kDistributorOutputFlag) = 0;
+    options.OutputFlags(kOutputFlagDistributors) = 0;
     options.PropertyOutputMode = 2;
-    if (design) options.OutputFlags(kArrayOutputFlag) = 0;
+    if (design) options.OutputFlags(kOutputFlagArrays) = 0;
     streams.DesignOutputOptions.fill(0);
-    streams.DesignOutputOptions(kDesignTraceWord) = 2;
+    streams.DesignOutputOptions(kDesignOutputTrace) = 2;
     for (Int i = 1; i <= 20; ++i) {
         layerPatternCodes.SubstreamParent(i) = i;
         legacyOptionItems.SubstreamFlowMultipliers(i) = 1.0;
@@ -119,9 +114,9 @@ void CheckDeckOptionItems(PrintControl& pc, const FixedText<5>& programName, Run
     if (design) options.DistributorCalculation = 1;
     if (options.DistributorCalculation == 0) {
         // Without distributor calculations there is no distributor output.
-        check.Code(-1, 11, 0, 5, item(5, kRow011), options.OutputFlags(kDistributorOutputFlag), "O/P FLAG (DISTRIBS.)",
+        check.Code(-1, 11, 0, 5, item(5, kRow011), options.OutputFlags(kOutputFlagDistributors), "O/P FLAG (DISTRIBS.)",
                    {-0.01, -0.01, 0.01, 1.01});
-        options.OutputFlags(kDistributorOutputFlag) = 0;
+        options.OutputFlags(kOutputFlagDistributors) = 0;
     }
     if (multiLayer) {
         check.Code(-2, 20, 0, 4, item(4, kRow020), streams.CalculationLevelFlag, "CALC. LEVEL FLAG", kOneOrTwo);

@@ -85,10 +85,7 @@ constexpr Int kCoefficientOptionDefault = 5;
 // headers on both sides (the twin form).
 constexpr Int kHeaderAtEndOffset = kDistributorTwinOffset;
 
-// Words of the output flags and of the design output options.
-constexpr Int kOutputFlagArrays = 2;
-constexpr Int kOutputFlagDistributors = 5;
-constexpr Int kDesignOutputTrace = 3;
+// The design trace option of a run.
 constexpr Int kDesignTraceLevel = 2;
 
 // Calculation defaults.

@@ -84,7 +84,7 @@ void ResetCalculationInput(Real&, Int&) {
     ResetStore(designStatusWords);
     ResetStore(zigBlockArrays);
     ResetMembers(streamLayoutInput, &StreamLayoutInput::LayerAllocationTable, &StreamLayoutInput::LayerAllocationCodes,
-                 &StreamLayoutInput::LayerSetCodes);
+                 &StreamLayoutInput::LayerSetCount, &StreamLayoutInput::LayerSetMembers);
     ResetFinRecords();
     ResetStore(finGeometryInput);
 }

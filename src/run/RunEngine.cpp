@@ -7,7 +7,7 @@
 #include "deck/DeckWriters.hpp"
 #include "deck/PropertyInputStore.hpp"
 #include "deck/ReadInputDeck.hpp"
-#include "design/DesignProgram.hpp"
+#include "design/driver/RunDesignCalculation.hpp"
 #include "geometry/GeometryPreprocessing.hpp"
 #include "run/CheckInputData.hpp"
 #include "run/ClearInputItemStore.hpp"

@@ -1,10 +1,11 @@
 #pragma once
 // The capacities the engine's stores share, each defined once here: how many
 // streams, stream data sets, curve points and slots, components, fin slots,
-// distributor sets and composite-curve points a run can hold, and how many
-// calculation points and cells the simulation's network can have. A store sizes
-// its arrays with these (its own capacity members are these values); input
-// that asks for more gets a numbered message, never a write past the end.
+// distributor sets, composite-curve points and candidate designs a run can
+// hold, and how many calculation points and cells the simulation's network can
+// have. A store sizes its arrays with these (its own capacity members are these
+// values); input that asks for more gets a numbered message, never a write past
+// the end.
 
 #include "support/Types.hpp"
 
@@ -30,6 +31,8 @@ inline constexpr Int kLayerTypeCapacity = 21;
 inline constexpr Int kDistributorSetCapacity = 20;
 //! Points of a composite heat-load curve.
 inline constexpr Int kCompositePointCapacity = 201;
+//! Candidate designs (`DesignCase`s) the design iteration saves.
+inline constexpr Int kDesignCaseCapacity = 6;
 //! Calculation points of the simulation's network model: the axial grid of
 //! the geometry preprocessing is sized so that every layer type's row fits.
 inline constexpr Int kNetworkPointCapacity = 50000;

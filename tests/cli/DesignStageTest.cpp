@@ -1,8 +1,9 @@
 // A whole design run from host keys: the steam condenser of the examples
 // asked for a design, with the cooling water's outlet left open. The stream
 // set-up completes both streams (note 860 each), the water's outlet from the
-// heat balance, and the run stops at the design program, which this build
-// does not have, its one counted error.
+// heat balance; the design writes its process conditions, builds its composite
+// curves, forms no layer sets of its two streams and stops at the
+// redistribution check, which this build does not have, its one counted error.
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ double KeyValue(const std::string& keys, const std::string& key) {
     return std::strtod(keys.c_str() + at + key.size() + 4, nullptr);
 }
 
-TEST(DesignStageSlow, TheStreamsAreCompletedAndTheRunStopsAtTheDesign) {
+TEST(DesignStageSlow, TheStreamsAreCompletedAndTheDesignStopsAtItsFirstStepNotBuilt) {
     ScratchDirectory dir;
     std::string keys = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.keys");
     keys = Replaced(keys, "\nCalc_Mode = 1\n", "\nCalc_Mode = 4\n");
@@ -64,7 +65,9 @@ TEST(DesignStageSlow, TheStreamsAreCompletedAndTheRunStopsAtTheDesign) {
 
     EXPECT_EQ(r.status, kExitErrors);
     EXPECT_EQ(Count(r.err, " is not available in this build"), 1) << r.err;
-    EXPECT_TRUE(Has(r.err, "RunDesignCalculation is not available in this build")) << r.err;
+    EXPECT_TRUE(Has(r.err, "VY3 -- set composite hot and cold streams")) << r.err;
+    EXPECT_TRUE(Has(r.err, "CheckStreamRedistribution is not available in this build")) << r.err;
+    EXPECT_FALSE(Has(r.err, "VY4")) << r.err;
     EXPECT_TRUE(Has(r.err, "VY9 -- Run completed:   1 errors")) << r.err;
     EXPECT_EQ(Count(r.out, "message 9 "), 1) << r.out;
 

@@ -1,8 +1,10 @@
 #pragma once
-// The design control: the parameter reals of the geometry set-up and the
-// integer words of the layer-set allocation. Its fields are defined with the
-// design set-up; the start-up resets it whole.
+// The design control: the working words of the design that its steps, the
+// sizing iteration and the reports share. Further fields are defined with the
+// design steps that write them; the start-up resets it whole (reals not given,
+// integers 0).
 
+#include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -10,7 +12,27 @@ namespace pf {
 
 struct DesignControl {
     Int ExchangersInSeries = 0;
+    //! Per stream, from the design's heat balance: 1 hot, 0 cold, -1 not present.
+    IntArray1<kStreamCapacity> HotColdFlag{};
+    //! (stream, end): 1 when the stream's range on the composite curves begins
+    //! at their first point (column 1: it reaches end A) or ends at their last
+    //! point (column 2: it reaches end B), else 0, from the design's heat
+    //! balance; the sizing pass writes 3 where it inserts an intermediate
+    //! distributor length at the stream's start (column 1) or at the end of the
+    //! stream it follows in its layers (column 2).
+    IntArray2<kStreamCapacity, 2> EndPositionCode{};
+    //! Per stream: 0 alone in its layers; its own number when it heads a layer
+    //! set of two or more streams (the lowest-numbered member); else the number
+    //! of the stream heading its set. Formed once per design run.
+    IntArray1<kStreamCapacity> LayerSetAllocation{};
+    //! The cap-sheet thickness the design starts from [m]: the input's, then
+    //! the mechanical sizing's.
+    Real CapSheetThickness = NotGivenReal;
 };
+
+//! Columns of `EndPositionCode`.
+inline constexpr Int kEndA = 1;
+inline constexpr Int kEndB = 2;
 
 extern DesignControl designControl;
 

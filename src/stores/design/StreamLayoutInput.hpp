@@ -2,8 +2,8 @@
 // The stream layout input: the layout input of the crossflow program and the
 // layer allocation of the design, with the fin-correlation word. The start-up
 // resets the first block in three parts (the per-stream layer and cross-flow
-// items, the layer allocation tables, the ten end values); the second block is
-// not reset there.
+// items, the layer allocation tables with the layer sets, the ten end values);
+// the second block is not reset there.
 
 #include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
@@ -17,7 +17,14 @@ struct StreamLayoutInput {
     IntArray1<200> LayerCrossflowCodes{};
     RealArray1<60> LayerAllocationTable{FillWith, NotGivenReal};
     IntArray1<333> LayerAllocationCodes{};
-    IntArray1<336> LayerSetCodes{};                                //!< the layer-set count among them
+    //! The layer sets of a design of three or more streams (streams that follow
+    //! one another along the same layers).
+    static constexpr Int MaxLayerSets = 28;
+    static constexpr Int MaxLayerSetMembers = 12;
+    Int LayerSetCount = 0;
+    //! (m, k): member m of layer set k in increasing stream number; at most 12
+    //! members are kept, and the entries past the last member are 0.
+    IntArray2<MaxLayerSetMembers, MaxLayerSets> LayerSetMembers{};
     RealArray1<10> EndValues{FillWith, NotGivenReal};
     //! The layout words that the stand-alone deck checks write.
     struct DeckLayout {

@@ -28,6 +28,14 @@ struct CalculationOptions {
     IntArray2<kStreamCapacity, 3> StreamIndexTables{};
 };
 
+// Words of `OutputFlags`.
+//! "OUTPUT FLAG (ARRAYS)": in a design 1 prints the saved step arrays of every
+//! case, 2 those selected by the report; 0 in a design run from the host.
+inline constexpr Int kOutputFlagArrays = 2;
+//! "OUTPUT FLAG (TEMPS)": the temperature and pressure profiles report.
+inline constexpr Int kOutputFlagTemperatures = 3;
+inline constexpr Int kOutputFlagDistributors = 5;
+
 extern CalculationOptions calculationOptions;
 
 }  // namespace pf

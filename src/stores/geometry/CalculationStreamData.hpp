@@ -82,6 +82,17 @@ struct CalculationStreamData {
     PerStreamCode SameLayerStream{};
 };
 
+// Words of `DesignOutputOptions`.
+//! "O/P-COMPOS.HT.LOADS ": 1 prints the composite-curve table on every report unit.
+inline constexpr Int kDesignOutputCompositeLoads = 1;
+//! "O/P FLAG (FIN DATA) ": 1 prints the fin tables of the design.
+inline constexpr Int kDesignOutputFinData = 2;
+//! "O/P - DESIGN TRACE  ": 2 on the host path; no design step reads it.
+inline constexpr Int kDesignOutputTrace = 3;
+//! "O/P - DESIGN OPTIONS": 1 or less reports the design results under the
+//! chosen design's number, 2 under that number negated, more not at all.
+inline constexpr Int kDesignOutputDesignOptions = 4;
+
 extern CalculationStreamData calculationStreamData;
 
 }  // namespace pf

@@ -32,6 +32,8 @@ struct RunDriverState {
     //! 1 when the run ended at a stage boundary because the host asked the stop;
     //! 0 at the top of every run.
     Int runStopped = 0;
+    //! Per stream its side from a design's heat balance (1 hot, 0 cold, -1 not
+    //! present); -1 at the start of every run.
     IntArray1<20> designStreamWords{};
     //! Per stream: mass flow, heat load, then the end conditions (pressure,
     //! temperature, specific enthalpy, quality) of the inlet and of the outlet.

@@ -1,0 +1,7 @@
+#include "stores/design/DesignDriverState.hpp"
+
+namespace pf {
+
+DesignDriverState designDriverState;
+
+}  // namespace pf
