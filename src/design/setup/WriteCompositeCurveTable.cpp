@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "design/setup/CheckStreamRedistribution.hpp"
+#include "design/setup/ReportTemperatureScale.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/Codes.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/services/UnitTables.hpp"
 #include "stores/streams/CompositeCurves.hpp"
-#include "support/FixedText.hpp"
 #include "support/Record.hpp"
 
 namespace pf {
@@ -19,8 +19,6 @@ namespace pf {
 namespace {
 
 // Entries of the unit tables.
-constexpr Int kTemperatureEntry = 1;
-constexpr Int kTemperatureOffsetEntry = 2;
 constexpr Int kHeatLoadEntry = 10;
 
 //! The chart starts here: the first set head's column is this plus its width.
@@ -43,26 +41,14 @@ constexpr Int kCrossNoteLines = 2;
 
 //! How the values print in the report's unit system.
 struct TableUnits {
-    Int column = kUnitSystemSI;    //!< the unit tables' column of heat loads
-    Real temperatureFactor = 1.0;  //!< F: T printed = (T - offset) / F
-    Real temperatureOffset = 0.0;
-    FixedText<10> temperatureLabel;
-    Real perHeatLoad = 1.0;        //!< q: a load prints as Q x q
+    ReportTemperatureScale temperature;  //!< F, the offset and the label
+    Real perHeatLoad = 1.0;              //!< q: a load prints as Q x q
 };
 
 TableUnits UnitsOf(Int unitSystem) {
-    const UnitTables& t = unitTables;
     TableUnits r;
-    const bool absolute = unitSystem > kUnitSystemMetricTechnical;
-    r.column = absolute ? unitSystem - kUnitSystemMetricTechnical : unitSystem;
-    Int temperatureColumn = r.column == kUnitSystemBritish ? kUnitSystemBritish : kUnitSystemSI;
-    if (absolute) temperatureColumn = kUnitSystemMetricTechnical;
-    r.temperatureFactor = t.UnitFactorTable(kTemperatureEntry, temperatureColumn);
-    r.temperatureOffset = absolute ? 0.0 : t.UnitFactorTable(kTemperatureOffsetEntry, temperatureColumn);
-    r.temperatureLabel = t.UnitLabelTable(kTemperatureEntry, temperatureColumn);
-    // Absolute temperatures are kelvins, as the process conditions table says too.
-    if (absolute) r.temperatureLabel(10) = 'K';
-    r.perHeatLoad = 1.0 / t.UnitFactorTable(kHeatLoadEntry, r.column);
+    r.temperature = ReportTemperatureScaleOf(unitSystem);
+    r.perHeatLoad = 1.0 / unitTables.UnitFactorTable(kHeatLoadEntry, r.temperature.column);
     return r;
 }
 
@@ -141,7 +127,7 @@ Flags FlagsOf(const TableUnits& u) {
     for (Int i = 1; i <= cc.CompositePointCount - 1; ++i) {
         f.uaSum += IntervalUa(i);
         if (cc.IntervalLoad(i) * u.perHeatLoad > kWholeNumbersAbove) f.wholeLoads = true;
-        if (f.uaSum * u.perHeatLoad * u.temperatureFactor > kWholeNumbersAbove) f.wholeUa = true;
+        if (f.uaSum * u.perHeatLoad * u.temperature.factor > kWholeNumbersAbove) f.wholeUa = true;
     }
     return f;
 }
@@ -174,7 +160,7 @@ void WriteTable(PrintControl& pc, Int unit, Int position, const TableUnits& u, c
                 Int n) {
     const CompositeCurves& cc = compositeCurves;
     const Int points = cc.CompositePointCount;
-    const Real F = u.temperatureFactor;
+    const Real F = u.temperature.factor;
     const Real q = u.perHeatLoad;
     if (position == kPcPrinterUnit)
         AdvancePage(pc, points + kLinesBesidePoints + (cc.TemperatureCrossFlag == 1 ? kCrossNoteLines : 0));
@@ -185,11 +171,11 @@ void WriteTable(PrintControl& pc, Int unit, Int position, const TableUnits& u, c
                  "(' POINT ----TEMPERATURES---          --HEAT LOAD-- ','  _UA-REQUIRED_   STREAMS'/"
                  "' NO.   HOT    COLD   DIFF.   LMTD   Fract-  /STEP ','  Fract.  /STEP      PRESENT')",
                  {});
-    const std::string_view tLabel = u.temperatureLabel.view();
-    const std::string_view qLabel = unitTables.UnitLabelTable(kHeatLoadEntry, u.column).view();
+    const std::string_view tLabel = u.temperature.label.view();
+    const std::string_view qLabel = unitTables.UnitLabelTable(kHeatLoadEntry, u.temperature.column).view();
     WriteRecords(unit, "(3X,A8,A8,A7,A7,6X,'ion',A7,4X,A10,A2)",
                  {tLabel.substr(2), tLabel.substr(2), tLabel.substr(3), tLabel.substr(3), qLabel.substr(3), qLabel,
-                  u.column == kUnitSystemBritish ? "/F" : "/K"});
+                  u.temperature.column == kUnitSystemBritish ? "/F" : "/K"});
 
     bool redistributionNote = false;
     bool incompleteNote = false;
@@ -206,7 +192,7 @@ void WriteTable(PrintControl& pc, Int unit, Int position, const TableUnits& u, c
         const Real cold = cc.ColdCompositeTemperature(i);
         Place(buffer, 1,
               FormatRecord("(I3,2F8.2,F7.2,7X,F9.3,7X,F9.3)",
-                           {i, (hot - u.temperatureOffset) / F, (cold - u.temperatureOffset) / F, (hot - cold) / F,
+                           {i, (hot - u.temperature.offset) / F, (cold - u.temperature.offset) / F, (hot - cold) / F,
                             cc.LoadFraction(i), uaSoFar / f.uaSum}));
         // A point number of three digits moves one column right.
         if (buffer[0] != ' ') Place(buffer, 1, " " + buffer.substr(0, 3));
