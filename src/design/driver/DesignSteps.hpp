@@ -35,38 +35,39 @@ struct DesignRun {
 
 using DesignStep = void (*)(DesignRun&);
 
-//! One entry per call of the driver, in the driver's order.
+//! One entry per call of the driver, in the driver's order (the two fin
+//! tables are called one after the other).
 struct DesignSteps {
-    DesignStep startTrace;                //!< step 5
-    DesignStep writeProcessConditions;    //!< step 8
-    DesignStep buildCompositeCurves;      //!< step 10
-    DesignStep allocateLayerSets;         //!< step 12
-    DesignStep checkRedistribution;       //!< step 13
-    DesignStep determineSections;         //!< step 14
-    DesignStep writeCompositeTable;       //!< step 15
-    DesignStep setBasicParameters;        //!< step 19
-    DesignStep setDpBasis;                //!< step 20
-    DesignStep setFinHeights;             //!< step 21
-    DesignStep selectFinTypes;            //!< step 23
-    DesignStep setFinPerformance;         //!< step 25
-    DesignStep setMechanicalSizes;        //!< step 28
-    DesignStep setStreamCodes;            //!< step 29
-    DesignStep determineZones;            //!< step 30
-    DesignStep setHeaderDiameters;        //!< step 31
-    DesignStep setDistributorTypes;       //!< step 32
-    DesignStep runIteration;              //!< step 36
-    DesignStep copyScratchFile;           //!< step 39
-    DesignStep writeFinCharacteristics;   //!< step 41
-    DesignStep writeFinPerformanceTable;  //!< step 41
-    DesignStep writeProfiles;             //!< step 42
-    DesignStep writeSavedArrays;          //!< step 43
-    DesignStep writeDesignResults;        //!< step 44
-    DesignStep writeLayoutChart;          //!< step 45
-    DesignStep copyDesignToGeometry;      //!< step 46
-    DesignStep writeResultsFile;          //!< step 47
-    DesignStep fillFinRecords;            //!< step 48
-    DesignStep fillResultRecords;         //!< step 49
-    DesignStep buildLayerTypeElements;    //!< step 50
+    DesignStep startTrace;
+    DesignStep writeProcessConditions;
+    DesignStep buildCompositeCurves;
+    DesignStep allocateLayerSets;
+    DesignStep checkRedistribution;
+    DesignStep determineSections;
+    DesignStep writeCompositeTable;
+    DesignStep setBasicParameters;
+    DesignStep setDpBasis;
+    DesignStep setFinHeights;
+    DesignStep selectFinTypes;
+    DesignStep setFinPerformance;
+    DesignStep setMechanicalSizes;
+    DesignStep setStreamCodes;
+    DesignStep determineZones;
+    DesignStep setHeaderDiameters;
+    DesignStep setDistributorTypes;
+    DesignStep runIteration;
+    DesignStep copyScratchFile;
+    DesignStep writeFinCharacteristics;
+    DesignStep writeFinPerformanceTable;
+    DesignStep writeProfiles;
+    DesignStep writeSavedArrays;
+    DesignStep writeDesignResults;
+    DesignStep writeLayoutChart;
+    DesignStep copyDesignToGeometry;
+    DesignStep writeResultsFile;
+    DesignStep fillFinRecords;
+    DesignStep fillResultRecords;
+    DesignStep buildLayerTypeElements;
 };
 
 //! The steps of this build: those built, and for the others stand-ins that

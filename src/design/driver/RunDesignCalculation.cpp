@@ -69,7 +69,7 @@ void RunDesignSteps(const DesignSteps& steps, PrintControl& pc, Int outputLevel,
     if (cs.DesignOutputOptions(kDesignOutputCompositeLoads) == kOptionOn) run.reportFlag = -1;
     if (errorsCounted()) run.reportFlag = 1;
     steps.writeProcessConditions(run);
-    if (errorsCounted()) return;  // step 9
+    if (errorsCounted()) return;
 
     // The heat balance's errors stop the design only after the composite table.
     steps.buildCompositeCurves(run);
@@ -79,7 +79,7 @@ void RunDesignSteps(const DesignSteps& steps, PrintControl& pc, Int outputLevel,
     steps.determineSections(run);
     run.errorFlag = errorsCounted() ? 1 : 0;
     steps.writeCompositeTable(run);
-    if (errorsCounted()) return;  // step 16
+    if (errorsCounted()) return;
 
     // Geometry set-up.
     Progress("VY4", "-- geometry detail - calculation started");
@@ -89,9 +89,9 @@ void RunDesignSteps(const DesignSteps& steps, PrintControl& pc, Int outputLevel,
     steps.setFinHeights(run);
     run.savedFinCount = finTypeData.FinSlotCount;
     steps.selectFinTypes(run);
-    if (errorsCounted()) return;  // step 24
+    if (errorsCounted()) return;
     steps.setFinPerformance(run);
-    if (errorsCounted()) return;  // step 26
+    if (errorsCounted()) return;
     designControl.CapSheetThickness = distributorWork.CapSheetThickness;
     steps.setMechanicalSizes(run);
     steps.setStreamCodes(run);

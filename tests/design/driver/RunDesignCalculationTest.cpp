@@ -54,72 +54,22 @@ constexpr std::array kSlots = {
     &DesignSteps::fillFinRecords,      &DesignSteps::fillResultRecords,       &DesignSteps::buildLayerTypeElements,
 };
 constexpr std::array<const char*, kSlots.size()> kNames = {
-    "trace",
-    "process conditions",
-    "composite curves",
-    "layer sets",
-    "redistribution",
-    "sections",
-    "composite table",
-    "basic parameters",
-    "dp basis",
-    "fin heights",
-    "fin types",
-    "fin performance",
-    "mechanical sizes",
-    "stream codes",
-    "zones",
-    "header diameters",
-    "distributor types",
-    "iteration",
-    "scratch copy",
-    "fin characteristics",
-    "fin table",
-    "profiles",
-    "saved arrays",
-    "design results",
-    "layout chart",
-    "hand-over",
-    "results file",
-    "fin records",
-    "result records",
-    "layer types",
+    "trace", "process conditions", "composite curves", "layer sets", "redistribution", "sections", "composite table",
+    "basic parameters", "dp basis", "fin heights", "fin types", "fin performance", "mechanical sizes", "stream codes",
+    "zones", "header diameters", "distributor types", "iteration", "scratch copy", "fin characteristics", "fin table",
+    "profiles", "saved arrays", "design results", "layout chart", "hand-over", "results file", "fin records",
+    "result records", "layer types"
 };
 
 // Every step and progress line of a design without errors and with the
 // options of the host path (no fin tables, no saved arrays, design results
 // under the chosen number, no zones).
 const Calls kFullRun = {
-    "VY3",
-    "trace",
-    "process conditions",
-    "composite curves",
-    "layer sets",
-    "redistribution",
-    "sections",
-    "composite table",
-    "VY4",
-    "basic parameters",
-    "dp basis",
-    "fin heights",
-    "fin types",
-    "fin performance",
-    "mechanical sizes",
-    "stream codes",
-    "header diameters",
-    "distributor types",
-    "VY5",
-    "iteration",
-    "VY6",
-    "scratch copy",
-    "profiles",
-    "design results",
-    "layout chart",
-    "hand-over",
-    "results file",
-    "fin records",
-    "result records",
-    "layer types",
+    "VY3", "trace", "process conditions", "composite curves", "layer sets", "redistribution", "sections",
+    "composite table", "VY4", "basic parameters", "dp basis", "fin heights", "fin types", "fin performance",
+    "mechanical sizes", "stream codes", "header diameters", "distributor types", "VY5", "iteration", "VY6",
+    "scratch copy", "profiles", "design results", "layout chart", "hand-over", "results file", "fin records",
+    "result records", "layer types"
 };
 
 //! What a step saw when the driver called it.
@@ -301,8 +251,9 @@ struct StopCase {
     Int runStage;
 };
 
-// Steps 9, 16, 24 and 26 stop the design on the errors counted so far; the
-// steps after 26, the sizing among them, do not.
+// The design stops on the errors counted so far after the process conditions,
+// the composite table, the fin types and the fin performance data; errors of
+// the later steps, the sizing among them, do not stop it.
 const StopCase kStops[] = {
     {"ErrorBeforeTheDesign", "", "process conditions", kRunStageMainCalculation},
     {"ProcessConditions", "process conditions", "process conditions", kRunStageMainCalculation},
