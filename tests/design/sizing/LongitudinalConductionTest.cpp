@@ -55,7 +55,10 @@ TEST(LongitudinalConduction, LayerFactorIsOneWithoutConductionAndNeverBelowOne) 
     EXPECT_DOUBLE_EQ(factor(6.0e4, 0.01, 0.0, 300.0), 1.0);
     EXPECT_DOUBLE_EQ(factor(6.0e4, 0.0, 200.0, 300.0), 1.0);
     EXPECT_DOUBLE_EQ(factor(6.0e4, 0.01, 200.0, 330.0), 1.0);  // no cold span: d = 0
-    EXPECT_GT(factor(6.0e4, 0.01, 200.0, 300.0), 1.0);
+    // The zone length with conduction over that without, evaluated once by a
+    // separate script from the relation: d = sqrt(60 x 30) K, L0 = Q/(dTm U),
+    // L1 = L0 (1 + k A d^2 U/Q^2) - (k A d U/Q)/(U sqrt(1 + Q^2/(U k A d^2))).
+    EXPECT_NEAR(factor(6.0e4, 0.01, 200.0, 300.0), 1.0004858786896709, 1e-12);
     Real previous = 1e9;
     for (const Real load : {1.0e4, 1.0e5, 1.0e6, 1.0e8}) {
         const Real f = factor(load, 0.01, 200.0, 300.0);
