@@ -35,6 +35,13 @@ struct DesignControl {
     RealArray1<kStreamCapacity> MaxHeaderDiameter{FillWith, NotGivenReal};
     //! Per stream the header wall thickness [m].
     RealArray1<kStreamCapacity> HeaderWallThickness{FillWith, NotGivenReal};
+    //! End length at end A (1) and end B (2) [m].
+    RealArray1<2> EndLength{FillWith, NotGivenReal};
+    //! Distributor placement words of the distributor-type step, the first for
+    //! a distributor of positive type, the second for one of negative type: 0
+    //! when a stream-start distributor reaches into the end length, so that
+    //! only its part beyond the end length needs room in the core.
+    IntArray1<2> DistributorPlacement{};
 };
 
 //! Columns of `EndPositionCode`.
