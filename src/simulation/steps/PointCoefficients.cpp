@@ -247,8 +247,8 @@ void EvaluatePointCoefficients(const SolverControlBlock& control, SectorRecord& 
             work.DistributorEndTerms(kEndTermGravity, k) = zoneShare * endLosses(kLossMeanGravity, k, g) / Lk;
             work.DistributorEndTerms(kEndTermAcceleration, k) = std::abs(endLosses(kLossAcceleration, k, g));
             if (!redistributor) {
-                if (k == kSectorInletEnd) sector.InletEndTerms(1) = endLosses(kLossAcceleration, k, g);
-                else sector.OutletEndTerms(1) = endLosses(kLossAcceleration, k, g);
+                if (k == kSectorInletEnd) sector.InletEndTerms(kSectorEndLoss) = endLosses(kLossAcceleration, k, g);
+                else sector.OutletEndTerms(kSectorEndLoss) = endLosses(kLossAcceleration, k, g);
             }
         } else if (endPoint) {
             for (Int item = 1; item <= LossItemTableShape::Items; ++item) work.LocationLossItems(item, loc) = 0.0;
@@ -300,7 +300,8 @@ void EvaluatePointCoefficients(const SolverControlBlock& control, SectorRecord& 
     if (k > 0) secondary = secondary * D + work.DistributorEndTerms(kEndTermConduction, k) * (1.0 - D);
     const Real relax = control.Iteration >= kFirstRelaxedIteration ? kCoefficientRelaxation : 0.0;
     const Real fresh = 0.5 * block(kLcbConductance) * F;
-    point.HTC_stream = std::max(kLeastCoefficient, relax == 0.0 ? fresh : relax * point.HTC_stream + (1.0 - relax) * fresh);
+    point.HTC_stream =
+        std::max(kLeastCoefficient, relax == 0.0 ? fresh : relax * point.HTC_stream + (1.0 - relax) * fresh);
     point.HTC_secondary = 0.5 * secondary;
     if (k == 0) {
         point.DpGradFriction = block(kLcbFrictionGradient) * lengthFactor;

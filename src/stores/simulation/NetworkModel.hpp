@@ -365,6 +365,9 @@ inline constexpr Int kSectorInfoGeomSide = 8;       //!< the geometry side it st
 inline constexpr Int kSectorInfoXpassNumber = 9;    //!< its cross-flow pass
 inline constexpr Int kSectorInfoXpassInLayerType = 10;
 
+//! Word of a sector's `InletEndTerms` and `OutletEndTerms`: the end loss.
+inline constexpr Int kSectorEndLoss = 1;
+
 //! Wall-temperature model codes (KTwall): how the sector's three wall terms
 //! are shared between its inlet and outlet (see `SetSectorWallTerms`).
 inline constexpr Int kWallTermsAtOutlet = 1;
