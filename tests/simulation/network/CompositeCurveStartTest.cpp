@@ -36,6 +36,10 @@ const SmoothingCase kSmoothingCases[] = {
     // A stretch reaching the last point is pinned at its highest value
     // there: g = 0.002, points 2 to 4 on 0.6 + 1.01 g (x - 3).
     {"stretch at the end", {0, 1, 2, 3}, {0, 0.6, 0.5, 0.55}, {0, 0.6 - 0.00404, 0.6 - 0.00202, 0.6}},
+    // A point before the dip within the least rise of its lowest point joins
+    // the stretch: g = 0.0025, points 2 to 4 around their mean 0.435 at x = 2.
+    {"stretch reaching back", {0, 1, 2, 3, 4}, {0, 0.405, 0.5, 0.4, 1},
+     {0, 0.435 - 0.002525, 0.435, 0.435 + 0.002525, 1}},
     {"already monotone", {0, 1, 2, 3}, {0, 0.2, 0.7, 1}, {0, 0.2, 0.7, 1}},
     {"one place", {0.5, 0.5, 0.5}, {0.2, 0.1, 0.3}, {0.2, 0.1, 0.3}},
 };

@@ -162,6 +162,18 @@ TEST_F(HandBuiltPath, EmptyAndFedJunctions) {
     EXPECT_NEAR(m.Sectors(1).OutletState.MassFlow, 0.75 * flow1, 1.0e-12);
 }
 
+// A first sector with an inlet junction draws from it, not from the path
+// inlet: the junction is emptied at the start, so it gets no flow.
+TEST_F(HandBuiltPath, FirstSectorDrawsFromItsJunction) {
+    NetworkModel& m = networkModel();
+    m.Nodes(3).NodeSide = 1;
+    m.Sectors(1).InodeIn = 3;
+    m.Sectors(1).FlFracNodeIn = 1.0;
+    Start();
+    EXPECT_EQ(m.Sectors(1).InletState.MassFlow, 0.0);
+    EXPECT_EQ(m.Sectors(1).StartInletState, m.Sectors(1).InletState);
+}
+
 // The area share and its degenerate divisors: the whole side takes the
 // side's outlet; a share of the duty goes on the inlet flow along the side's
 // pressure-enthalpy line; without inlet flow the enthalpy stays; without a
