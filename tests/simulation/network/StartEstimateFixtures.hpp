@@ -13,24 +13,22 @@ namespace pf::fixtures {
 //! Records of each network table the tests use.
 inline constexpr Int kTestRecords = 40;
 
-//! The state of `stream` at T [K] and p [Pa] with mass flow m [kg/s].
-inline FlowState StateAt(Int stream, Real T, Real p, Real m) {
+//! The state of `stream` at pressure p [Pa] with mass flow m [kg/s],
+//! completed from `value`: a temperature [K] or a specific enthalpy [J/kg] by
+//! `givenCode`.
+inline FlowState CompletedState(Int stream, Int givenCode, Real value, Real p, Real m) {
     FlowState state;
     state.MassFlow = m;
     state.Pressure = p;
-    state.Temperature = T;
-    EvaluateFlowState(stream, kStateGivenTemperature, state);
+    (givenCode == kStateGivenTemperature ? state.Temperature : state.SpecificEnthalpy) = value;
+    EvaluateFlowState(stream, givenCode, state);
     return state;
 }
-
-//! The state of `stream` at specific enthalpy h [J/kg] and p [Pa], flow m.
+inline FlowState StateAt(Int stream, Real T, Real p, Real m) {
+    return CompletedState(stream, kStateGivenTemperature, T, p, m);
+}
 inline FlowState StateAtEnthalpy(Int stream, Real h, Real p, Real m) {
-    FlowState state;
-    state.MassFlow = m;
-    state.Pressure = p;
-    state.SpecificEnthalpy = h;
-    EvaluateFlowState(stream, kStateGivenEnthalpy, state);
-    return state;
+    return CompletedState(stream, kStateGivenEnthalpy, h, p, m);
 }
 
 //! The ideal-gas vapour's specific enthalpy at T [K] (its analytic curve).
