@@ -24,10 +24,10 @@ constexpr Int kAreas = 11;
 
 // A `DistributorTypeCode` of 10 or more (in magnitude) is a twin end: header
 // location 4, two distributors side by side, each over half the width.
-constexpr Int kTwinOffset = 10;
+constexpr Int kTwinOffset = kDistributorTwinOffset;
 // Distributor type 7 is the hardway distributor: the flow crosses the fins of
 // one of its positions sideways, through their openings.
-constexpr Int kHardwayType = 7;
+constexpr Int kHardwayType = kDistributorCrossFinType;
 
 // The geometric forms of an end (the distributor type, with the hardway type
 // drawn as form 5 and every redistributor as form 2).
@@ -63,23 +63,7 @@ constexpr Int kWarningRedistributorGeometry = 27;
 constexpr Int kWarningHardwayPorosity = 22;
 
 //! The fin slot of flow position n of stream set K (0: no fin there).
-Int FinAt(Int K, Int n) {
-    const DistributorGeometry& g = distributorGeometry;
-    switch (n) {
-        case 1: return g.InletPadFin1(K);
-        case 2: return g.InletPadFin2(K);
-        case 3: return g.InletMainFin(K);
-        case 4: return g.OutletMainFin(K);
-        case 5: return g.OutletPadFin2(K);
-        case 6: return g.OutletPadFin1(K);
-        case 7: return g.RedistributorFin1(K);
-        case 8: return g.RedistributorFin2(K);
-        case 9: return g.RedistributorFin3(K);
-        case 10: return g.IntermediateFin1(K);
-        case 11: return g.IntermediateFin2(K);
-        default: return 0;
-    }
-}
+Int FinAt(Int K, Int n) { return n >= 1 && n <= kPadPositions ? PadFinSlot(distributorGeometry, K, n) : 0; }
 
 //! The open fraction and hydraulic diameter of fin slot f into the store; the
 //! open fraction of a plain fin is (h - t)(1/p - t) / (h/p), of a generic

@@ -3,17 +3,12 @@
 // flow area and width of each flow position of an end, the open fraction and
 // hydraulic diameter of the fins there, and the flow factor of an end.
 
+#include "stores/geometry/DistributorGeometry.hpp"  // the distributor ends
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
-
-//! Distributor ends of a stream.
-inline constexpr Int kDistributorInlet = 1;
-inline constexpr Int kDistributorOutlet = 2;
-inline constexpr Int kDistributorRedistributor = 3;
-inline constexpr Int kDistributorIntermediate = 4;
 
 //! Flow-area scaling switch: 1 scales the areas by the scale factor and the
 //! end's flow factor, anything else leaves them unscaled.

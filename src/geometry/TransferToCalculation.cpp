@@ -81,9 +81,9 @@ constexpr Int kHeatBalanceFive = 5;
 constexpr Int kCoefficientOptionDefault = 5;
 
 // A distributor end's type as the calculation takes it: given negative for a
-// header on side B (the right-hand form), shifted by this for headers on both
-// sides (the twin form).
-constexpr Int kHeaderAtEndOffset = 10;
+// header on side B (the right-hand form), shifted by the twin offset for
+// headers on both sides (the twin form).
+constexpr Int kHeaderAtEndOffset = kDistributorTwinOffset;
 
 // The design trace option of a run.
 constexpr Int kDesignTraceLevel = 2;

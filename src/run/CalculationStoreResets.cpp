@@ -77,6 +77,7 @@ void ResetCalculationInput(Real&, Int&) {
     ResetMembers(distributorWork, &DistributorWork::CapSheetThickness, &DistributorWork::ExchangersPerUnit);
     ResetStore(distributorGeometry);
     ResetStore(localCoefficientBlock);
+    ResetStore(localCoefficientRaw);
     ResetStore(inputListingTables);
     ResetStore(streamHeatBalanceTerms);
     ResetStore(layerPatternCodes);

@@ -16,15 +16,10 @@ namespace pf {
 namespace {
 
 // The distributor fin numbers of each stream in the order the fin check reads
-// them: inlet pads 1 and 2, first and last main fin, outlet pads 2 and 1,
-// redistributor pads 1 to 3, intermediate distributor pads 1 and 2.
-constexpr IntArray1<20> DistributorGeometry::* kDistributorFinOrder[] = {
-    &DistributorGeometry::InletPadFin1,      &DistributorGeometry::InletPadFin2,
-    &DistributorGeometry::InletMainFin,      &DistributorGeometry::OutletMainFin,
-    &DistributorGeometry::OutletPadFin2,     &DistributorGeometry::OutletPadFin1,
-    &DistributorGeometry::RedistributorFin1, &DistributorGeometry::RedistributorFin2,
-    &DistributorGeometry::RedistributorFin3, &DistributorGeometry::IntermediateFin1,
-    &DistributorGeometry::IntermediateFin2};
+// them: that of the pad positions (inlet pads 1 and 2, first and last main
+// fin, outlet pads 2 and 1, redistributor pads 1 to 3, intermediate
+// distributor pads 1 and 2).
+constexpr const auto& kDistributorFinOrder = kPadFinSlots;
 static_assert(std::size(kDistributorFinOrder) == StreamDistributorFins::Extent2);
 
 void GatherDistributorFins(StreamDistributorFins& fins) {

@@ -30,15 +30,16 @@ namespace fs = std::filesystem;
 // the simulation results, the option arrays, the per-stream, thermosiphon, fin
 // and draw-off tables read by their first word, the per-position records of
 // the axial grid, the word blocks of the program control block and the grid,
-// and the stream property tables of the results read by their slot.
-constexpr std::array<std::string_view, 39> kWordArrays{
+// the stream property tables of the results read by their slot, and the local
+// coefficient block with its raw copy.
+constexpr std::array<std::string_view, 41> kWordArrays{
     "Aoption", "Ioption", "AgeomPF", "IgeomPF", "AgeomLay", "IgeomLay", "Distrib", "Idistrib", "AgeomSide",
     "IgeomSide", "AgeomStr", "IgeomStr", "AgeomHeader", "IgeomHeader", "Astream", "Istream", "ApThx",
     "RRstream", "RRpThx", "RRpressure", "RRexchanger", "OptionFlags", "OptionValues", "ThermosiphonCircuitCodes",
     "FinCodeTable", "ThermosiphonCircuitTable", "StreamDesignPresetValues", "StreamDesignPresetCodes",
     "DrawOffTable", "DrawOffValues", "DrawOffConditions", "programControlBlock.words", "gridCounts.words",
     "PipeworkCodes", "PipeworkElementInput", "AxialGridPointRecords", "AxialTemperatureEnvelope",
-    "StreamPropertyProfiles", "StreamEndProperties",
+    "StreamPropertyProfiles", "StreamEndProperties", "localCoefficientBlock.words", "localCoefficientRaw.words",
 };
 
 struct Finding {

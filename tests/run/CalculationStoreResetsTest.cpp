@@ -55,6 +55,7 @@ void ForEveryStore(Apply apply) {
     apply(distributorWork);
     apply(distributorGeometry);
     apply(localCoefficientBlock);
+    apply(localCoefficientRaw);
     apply(inputListingTables);
     apply(designGeometryRecords);
     apply(legacyOptionItems);
@@ -109,6 +110,7 @@ TEST_F(CalculationStoreResetsTest, TheSixResetsClearEveryStoreWhole) {
     EXPECT_TRUE(IsFreshExcept(exchangerBlockData));
     EXPECT_TRUE(IsFreshExcept(distributorGeometry));
     EXPECT_TRUE(IsFreshExcept(localCoefficientBlock));
+    EXPECT_TRUE(IsFreshExcept(localCoefficientRaw));
     EXPECT_TRUE(IsFreshExcept(inputListingTables));
     EXPECT_TRUE(IsFreshExcept(designGeometryRecords));
     EXPECT_TRUE(IsFreshExcept(legacyOptionItems));

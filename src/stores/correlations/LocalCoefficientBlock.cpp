@@ -3,5 +3,6 @@
 namespace pf {
 
 LocalCoefficientBlock localCoefficientBlock;
+LocalCoefficientRaw localCoefficientRaw;
 
 }  // namespace pf

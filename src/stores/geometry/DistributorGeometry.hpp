@@ -7,6 +7,21 @@
 
 namespace pf {
 
+//! Distributor ends (locations) of a stream.
+inline constexpr Int kDistributorInlet = 1;
+inline constexpr Int kDistributorOutlet = 2;
+inline constexpr Int kDistributorRedistributor = 3;
+inline constexpr Int kDistributorIntermediate = 4;
+
+//! `DistributorType` codes: a negative code is the right-hand form (header on
+//! the other side); a code above this offset is the twin form (header at the
+//! end, two distributors side by side over half the width each) of the code
+//! less the offset; an intermediate end of exactly this code has none.
+inline constexpr Int kDistributorTwinOffset = 10;
+//! The cross-fin (hardway) distributor: the flow crosses the fins of one of
+//! its pads sideways, through their openings.
+inline constexpr Int kDistributorCrossFinType = 7;
+
 struct DistributorGeometry {
     RealArray2<20, 4> DimensionA{FillWith, NotGivenReal};      //!< [m]
     RealArray2<20, 4> DimensionB{FillWith, NotGivenReal};      //!< [m]
@@ -27,7 +42,9 @@ struct DistributorGeometry {
     IntArray1<20> InletMainFin{};
     IntArray1<20> OutletMainFin{};
     RealArray1<20> RedistributorSense{FillWith, NotGivenReal}; //!< +1 or -1 per stream
-    IntArray1<20> StreamSign{};                                //!< +1 hot, -1 cold, 0 other
+    //! Per stream: +1 for flow from end A (flow-direction code 1), -1 from end
+    //! B (code 2), 0 otherwise; written with each distributor end computed.
+    IntArray1<20> StreamSign{};
     //! Slant length of each end [m]; a hardway end holds its fin frequency [1/m].
     RealArray2<20, 4> Diagonal{FillWith, NotGivenReal};
     //! (stream, angle): 1, 2 inlet; 4, 3 outlet; 5 to 7 redistributor; 8, 9 intermediate [degrees].
@@ -37,9 +54,30 @@ struct DistributorGeometry {
     RealArray2<20, 11> FlowPositionArea{FillWith, NotGivenReal};
     RealArray1<20> FinOpenFraction{FillWith, NotGivenReal};       //!< per fin slot
     RealArray1<20> FinHydraulicDiameter{FillWith, NotGivenReal};  //!< per fin slot [m]
-    //! Per stream the extra layers at the redistribution, or the fraction drawn off.
+    //! Per stream the redistribution, signed: below 0.999 in magnitude the
+    //! fraction of the flow drawn off, else a number of extra layers. Positive
+    //! where flow leaves through the redistributor (a drawn-off fraction, or
+    //! layers gained after the redistribution point), negative where it enters
+    //! there (layers present before the point only).
     RealArray1<20> ExtraLayers{FillWith, NotGivenReal};
 };
+
+//! The fin slot arrays by pad (flow) position 1 to 11: inlet pads 1 and 2,
+//! the main fin at the inlet end and at the outlet end, outlet pads 2 and 1,
+//! redistributor pads 1 to 3 (3 the header branch), intermediate pads 1 and 2.
+inline constexpr Int kPadPositions = 11;
+inline constexpr IntArray1<20> DistributorGeometry::* kPadFinSlots[kPadPositions] = {
+    &DistributorGeometry::InletPadFin1,      &DistributorGeometry::InletPadFin2,
+    &DistributorGeometry::InletMainFin,      &DistributorGeometry::OutletMainFin,
+    &DistributorGeometry::OutletPadFin2,     &DistributorGeometry::OutletPadFin1,
+    &DistributorGeometry::RedistributorFin1, &DistributorGeometry::RedistributorFin2,
+    &DistributorGeometry::RedistributorFin3, &DistributorGeometry::IntermediateFin1,
+    &DistributorGeometry::IntermediateFin2};
+
+//! The fin slot in pad position 1 to 11 of stream set `set` (0: no fin there).
+inline Int PadFinSlot(const DistributorGeometry& g, Int set, Int position) {
+    return (g.*kPadFinSlots[position - 1])(set);
+}
 
 extern DistributorGeometry distributorGeometry;
 

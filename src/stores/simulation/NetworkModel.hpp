@@ -226,7 +226,9 @@ struct ReservedRecord {
 // ---------------------------------------------------------------------------
 // A path (102 words): one flow path of a side; the path of stream k is path k.
 
-//! The path network code (KnetPath) of a path built from the geometry.
+//! The path network codes (KnetPath): a collector path, whose `Ifirst` names
+//! its first branch path, and a path of sectors, as the geometry builds it.
+inline constexpr Int kPathOfBranches = 1;
 inline constexpr Int kPathOfSectors = 2;
 
 struct PathRecord {
@@ -261,6 +263,16 @@ struct PathRecord {
 };
 
 // ---------------------------------------------------------------------------
+// The four signed parts of every pressure change the solver carries (a
+// point's, sector's, path's, junction's and side's `DpParts`), each summed
+// along the side from its inlet.
+
+inline constexpr Int kDpPartFriction = 1;      //!< friction and lumped losses
+inline constexpr Int kDpPartGravity = 2;
+inline constexpr Int kDpPartCarried = 3;       //!< carried unchanged
+inline constexpr Int kDpPartAcceleration = 4;
+
+// ---------------------------------------------------------------------------
 // A point (101 words): a calculation point; the same layout serves the two
 // end points nested in every sector.
 
@@ -271,6 +283,9 @@ inline constexpr Int kPointInfoElementPosition = 3; //!< the layer element
 inline constexpr Int kPointInfoFinSlot = 4;         //!< the fin of that element
 inline constexpr Int kPointInfoLayerType = 5;
 inline constexpr Int kPointInfoStreamKind = 6;      //!< the stream's Kind
+//! 1 once the topology build has placed the point (a sector point, an end
+//! point or a grid-row point).
+inline constexpr Int kPointInfoPlaced = 7;
 
 struct PointRecord {
     Int Ipoint = 0;      //!< 1 own number (0 in a sector's end points)
@@ -296,17 +311,23 @@ struct PointRecord {
     Real HTC_stream = NotGivenReal;     //!< 35 stream heat-transfer coefficient [W/(m2 K)]
     //! 36 fin conduction term of a point no sector covers (HTC_secondary) [W/(m2 K)]
     Real HTC_secondary = NotGivenReal;
-    RealArray1<3> Words37to39{FillWith, NotGivenReal};  //!< 37-39
+    Real Word37 = NotGivenReal;         //!< 37
+    //! 38 its share of the heat leak, divided by the effective width
+    Real HeatLeakShare = NotGivenReal;
+    Real Word39 = NotGivenReal;         //!< 39
     Real HeatFlux = NotGivenReal;               //!< 40 [W/m2]
     Real WallTemperature = NotGivenReal;        //!< 41 [K]
     Real WallFaceTemperature1 = NotGivenReal;   //!< 42 [K]
     Real WallFaceTemperature2 = NotGivenReal;   //!< 43 [K]
     Real OtherSideTemperature = NotGivenReal;   //!< 44 on the other side of the wall [K]
-    RealArray1<5> Words45to49{FillWith, NotGivenReal};  //!< 45-49
+    RealArray1<2> Words45to46{FillWith, NotGivenReal};  //!< 45-46
+    RealArray1<3> Words47to49{FillWith, NotGivenReal};  //!< 47-49
     //! 50-55 (StateVector) 50 cumulative area, 51 cumulative required area,
     //! 52 cumulative heat load.
     StateVector PointVector;
-    RealArray1<4> DpParts{FillWith, NotGivenReal};  //!< 56-59 [Pa]
+    //! 56-59 the pressure-change parts summed from the side inlet, by the
+    //! kDpPart... words [Pa]
+    RealArray1<4> DpParts{FillWith, NotGivenReal};
     Real StepHeatIn = NotGivenReal;   //!< 60 [W]
     Real StepHeatOut = NotGivenReal;  //!< 61 [W]
     RealArray1<40> StepList{FillWith, NotGivenReal};  //!< 62-101 solver step list
@@ -318,12 +339,17 @@ struct PointRecord {
 
 //! Words of a sector's `Info`.
 inline constexpr Int kSectorInfoFlowDirection = 1;
+//! The grid points (axial positions) at its inlet and outlet ends: against
+//! the axis the inlet's is the larger.
 inline constexpr Int kSectorInfoInletAxialIndex = 2;
 inline constexpr Int kSectorInfoOutletAxialIndex = 3;
+inline constexpr Int kSectorInfoLayerGroup = 4;
+inline constexpr Int kSectorInfoLayerType = 5;      //!< whose element list its points use
 //! The two end stations of the sector's heat-transfer stretch.
 inline constexpr Int kSectorInfoFirstStation = 6;
 inline constexpr Int kSectorInfoLastStation = 7;
-inline constexpr Int kSectorInfoXpassNumber = 9;
+inline constexpr Int kSectorInfoGeomSide = 8;       //!< the geometry side it stands for
+inline constexpr Int kSectorInfoXpassNumber = 9;    //!< its cross-flow pass
 inline constexpr Int kSectorInfoXpassInLayerType = 10;
 
 //! Wall-temperature model codes (KTwall): how the sector's three wall terms
@@ -370,7 +396,12 @@ struct SectorRecord {
     Real Z_locOut = NotGivenReal;      //!< 42
     Real Z_farEnd = NotGivenReal;      //!< 43
     Real Z_farEndHT = NotGivenReal;    //!< 44
-    RealArray1<7> Words45to51{FillWith, NotGivenReal};  //!< 45-51 solver reals
+    //! 45 the length from its inlet over which its inlet end loss is spread [m]
+    Real InletSpreadLength = NotGivenReal;
+    Real CellLocation = NotGivenReal;   //!< 46 [m]
+    Real CellSpan = NotGivenReal;       //!< 47 width (or length) of its cell [m]
+    Real FlowFracBase = NotGivenReal;   //!< 48 its share of the side flow as built
+    RealArray1<3> Words49to51{FillWith, NotGivenReal};  //!< 49-51 solver reals
     Real FlowFrac = NotGivenReal;       //!< 52 its share of the side flow
     Real FlFracNodeIn = NotGivenReal;   //!< 53 its share at its inlet junction
     Real FlFracNodeOut = NotGivenReal;  //!< 54 its share at its outlet junction
@@ -513,8 +544,10 @@ static_assert(WordAt(offsetof(PointRecord, PointFlowState)) == 19);
 static_assert(WordAt(offsetof(PointRecord, AreaL)) == 28);
 static_assert(WordAt(offsetof(PointRecord, DpGradFriction)) == 31);
 static_assert(WordAt(offsetof(PointRecord, HTC_stream)) == 35);
+static_assert(WordAt(offsetof(PointRecord, HeatLeakShare)) == 38);
 static_assert(WordAt(offsetof(PointRecord, HeatFlux)) == 40);
 static_assert(WordAt(offsetof(PointRecord, OtherSideTemperature)) == 44);
+static_assert(WordAt(offsetof(PointRecord, Words45to46)) == 45);
 static_assert(WordAt(offsetof(PointRecord, PointVector)) == 50);
 static_assert(WordAt(offsetof(PointRecord, DpParts)) == 56);
 static_assert(WordAt(offsetof(PointRecord, StepList)) == 62);
@@ -529,6 +562,9 @@ static_assert(WordAt(offsetof(SectorRecord, FlowArea)) == 35);
 static_assert(WordAt(offsetof(SectorRecord, WallTermA)) == 36);
 static_assert(WordAt(offsetof(SectorRecord, WallShareOut)) == 40);
 static_assert(WordAt(offsetof(SectorRecord, Z_farEndHT)) == 44);
+static_assert(WordAt(offsetof(SectorRecord, InletSpreadLength)) == 45);
+static_assert(WordAt(offsetof(SectorRecord, CellSpan)) == 47);
+static_assert(WordAt(offsetof(SectorRecord, FlowFracBase)) == 48);
 static_assert(WordAt(offsetof(SectorRecord, FlowFrac)) == 52);
 static_assert(WordAt(offsetof(SectorRecord, InletState)) == 69);
 static_assert(WordAt(offsetof(SectorRecord, StartOutletState)) == 96);

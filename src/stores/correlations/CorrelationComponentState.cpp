@@ -1,0 +1,7 @@
+#include "stores/correlations/CorrelationComponentState.hpp"
+
+namespace pf {
+
+CorrelationComponentState correlationComponentState;
+
+}  // namespace pf
