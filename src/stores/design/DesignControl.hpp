@@ -35,6 +35,9 @@ struct DesignControl {
     RealArray1<kStreamCapacity> MaxHeaderDiameter{FillWith, NotGivenReal};
     //! Per stream the header wall thickness [m].
     RealArray1<kStreamCapacity> HeaderWallThickness{FillWith, NotGivenReal};
+    //! Per stream the height of the fins in its layers [m]; 0 until the fin
+    //! heights are set, once per design run.
+    RealArray1<kStreamCapacity> StreamFinHeight{};
 };
 
 //! Columns of `EndPositionCode`.
