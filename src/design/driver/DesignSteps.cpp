@@ -30,6 +30,7 @@
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
+#include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/DistributorWork.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
@@ -97,14 +98,17 @@ void DpBasis(DesignRun&) { SetDesignDpBasis(TraceUnit(), Streams().InletQuality,
 
 void FinHeights(DesignRun&) {
     CalculationStreamData& cs = Streams();
-    SetFinHeights(TraceUnit(), StreamCount(), Control().LayerSetAllocation, Block().FinMetalCode, cs.DesignPressure,
-                  cs.InletQuality, cs.OutletQuality);
+    const DesignStreamArrays& ds = designStreamArrays;
+    SetFinHeights(TraceUnit(), StreamCount(), ds.RedistributionCode, ds.RedistributionPartner,
+                  Control().LayerSetAllocation, Block().FinMetalCode, cs.DesignPressure, cs.InletQuality,
+                  cs.OutletQuality, distributorGeometry, Control().StreamFinHeight);
 }
 
 void FinTypes(DesignRun& r) {
     CalculationStreamData& cs = Streams();
     SelectFinTypes(r.pc, TraceUnit(), StreamCount(), Block().FinMetalCode, cs.DesignPressure, cs.FoulingResistance,
-                   cs.InletQuality, cs.OutletQuality, r.status);
+                   cs.InletQuality, cs.OutletQuality, Control().StreamFinHeight, Block().MainFinSlots,
+                   distributorGeometry, r.status);
 }
 
 void FinPerformance(DesignRun& r) {

@@ -42,6 +42,9 @@ struct DesignControl {
     //! when a stream-start distributor reaches into the end length, so that
     //! only its part beyond the end length needs room in the core.
     IntArray1<2> DistributorPlacement{};
+    //! Per stream the height of the fins in its layers [m]; 0 until the fin
+    //! heights are set, once per design run.
+    RealArray1<kStreamCapacity> StreamFinHeight{};
 };
 
 //! Columns of `EndPositionCode`.
