@@ -263,7 +263,10 @@ void CheckStreamRedistribution(Int traceUnit, Int streamCount, const DesignStrea
     std::array<Int, 2 * kStreamCapacity> entryAt{};
     Int changed = 0;
     SortWithIndex(std::span<Real>(sorted), 1, 1, entries, std::span<Int>(place), changed);
-    for (Int k = 1; k <= entries; ++k) entryAt[static_cast<std::size_t>(place[static_cast<std::size_t>(k - 1)] - 1)] = k;
+    for (Int k = 1; k <= entries; ++k) {
+        const Int position = place[static_cast<std::size_t>(k - 1)];
+        entryAt[static_cast<std::size_t>(position - 1)] = k;
+    }
     for (Int p = entries; p >= 1; --p) {
         const Int entry = entryAt[static_cast<std::size_t>(p - 1)];
         if (potential[static_cast<std::size_t>(entry - 1)] < kLeastPotential_W) continue;

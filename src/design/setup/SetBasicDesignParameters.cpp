@@ -138,7 +138,8 @@ void PresetDistributors(Int j) {
     }
     const Real inlet = dc.BasicHeaderDiameter(j, kPresetInlet);
     const Real outlet = dc.BasicHeaderDiameter(j, kPresetOutlet);
-    if (inlet > kLeastHeaderDiameter_m && outlet > kLeastHeaderDiameter_m) dc.MaxHeaderDiameter(j) = std::max(inlet, outlet);
+    if (inlet > kLeastHeaderDiameter_m && outlet > kLeastHeaderDiameter_m)
+        dc.MaxHeaderDiameter(j) = std::max(inlet, outlet);
     ds.InletPadFinPresetSign(j) = PadFinSign(dg.InletPadFin1(j), dg.InletPadFin2(j));
     ds.OutletPadFinPresetSign(j) = PadFinSign(dg.OutletPadFin1(j), dg.OutletPadFin2(j));
 }

@@ -1,6 +1,7 @@
 #include "design/setup/WriteCompositeCurveTable.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -90,9 +91,10 @@ Chart ChartOf(const DesignStreamInts& allocation, Int n) {
     return c;
 }
 
-//! Writes text into the buffer from column `from` (1-based).
+//! Writes text into the buffer from column `from` (1-based); nothing past its end.
 void Place(std::string& buffer, Int from, std::string_view text) {
-    buffer.replace(static_cast<std::size_t>(from - 1), text.size(), text);
+    const auto at = static_cast<std::size_t>(from - 1);
+    for (std::size_t k = 0; k < text.size() && at + k < buffer.size(); ++k) buffer[at + k] = text[k];
 }
 
 //! A step of the table (interval load or UA) in report units: its sign alone
@@ -146,7 +148,9 @@ bool PlaceChart(std::string& buffer, const Chart& chart, Int i, Int n) {
         const Int code = ds.RedistributionCode(j);
         const Int point = ds.RedistributionPoint(j);
         if (!((code == kRedistributedBefore && i <= point) || (code == kRedistributedAfter && i >= point))) continue;
-        const std::string pair = buffer.substr(static_cast<std::size_t>(c - 2), 2);
+        const auto at = static_cast<std::size_t>(c - 2);
+        const std::array<char, 2> chars{buffer[at], buffer[at + 1]};
+        const std::string_view pair(chars.data(), chars.size());
         const Int partner = ds.RedistributionPartner(j);
         Place(buffer, chart.column(partner) - 1, pair);
         redistributed = true;
@@ -195,7 +199,12 @@ void WriteTable(PrintControl& pc, Int unit, Int position, const TableUnits& u, c
                            {i, (hot - u.temperature.offset) / F, (cold - u.temperature.offset) / F, (hot - cold) / F,
                             cc.LoadFraction(i), uaSoFar / f.uaSum}));
         // A point number of three digits moves one column right.
-        if (buffer[0] != ' ') Place(buffer, 1, " " + buffer.substr(0, 3));
+        if (buffer[0] != ' ') {
+            buffer[3] = buffer[2];
+            buffer[2] = buffer[1];
+            buffer[1] = buffer[0];
+            buffer[0] = ' ';
+        }
         if (i < points) {
             const Real ua = IntervalUa(i);
             uaSoFar += ua;

@@ -70,7 +70,8 @@ inline void FillLinearCurves(const Composites& c, const std::vector<CurveStream>
         calculationStreamData.MassFlow(s) = v.flow_kg_s;
         if (v.first == 0) continue;
         for (Int i = v.first; i <= v.last; ++i) {
-            const Real f = v.last > v.first ? static_cast<Real>(i - v.first) / static_cast<Real>(v.last - v.first) : 0.0;
+            const Real f =
+                v.last > v.first ? static_cast<Real>(i - v.first) / static_cast<Real>(v.last - v.first) : 0.0;
             cc.StreamEnthalpy(i, s) = v.firstH_J_kg + f * (v.lastH_J_kg - v.firstH_J_kg);
         }
     }
