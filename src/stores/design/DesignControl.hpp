@@ -10,6 +10,9 @@
 
 namespace pf {
 
+//! Distributor positions at each end of the exchanger.
+inline constexpr Int kEndDistributorPositions = 7;
+
 struct DesignControl {
     Int ExchangersInSeries = 0;
     //! Per stream, from the design's heat balance: 1 hot, 0 cold, -1 not present.
@@ -35,6 +38,12 @@ struct DesignControl {
     RealArray1<kStreamCapacity> MaxHeaderDiameter{FillWith, NotGivenReal};
     //! Per stream the header wall thickness [m].
     RealArray1<kStreamCapacity> HeaderWallThickness{FillWith, NotGivenReal};
+    //! (position, end): the stream whose distributor holds distributor
+    //! position 1 to 7 at end A (column 1) or end B (column 2), 0 free; from
+    //! the distributor types. Positions 1 to 3 share the end face (1 central,
+    //! 2 its left-hand and 3 its right-hand corner), 4 and 5 are side
+    //! distributors next to the end, 6 and 7 side distributors behind them.
+    IntArray2<kEndDistributorPositions, 2> EndDistributorSlots{};
     //! Per stream the height of the fins in its layers [m]; 0 until the fin
     //! heights are set, once per design run.
     RealArray1<kStreamCapacity> StreamFinHeight{};
