@@ -118,7 +118,8 @@ void FinPerformance(DesignRun& r) {
 void MechanicalSizes(DesignRun&) {
     CalculationStreamData& cs = Streams();
     SetMechanicalSizes(TraceUnit(), StreamCount(), finTypeData.FinSlotCount, Block().FinMetalCode,
-                       Control().LayerSetAllocation, cs.DesignPressure, cs.MaximumDimensions, Block().SideBarWidth,
+                       distributorGeometry.InletMainFin, Control().LayerSetAllocation, finTypeData.FinFrequency,
+                       finTypeData.FinHeight, cs.DesignPressure, cs.MaximumDimensions, Block().SideBarWidth,
                        Block().PartingSheetThickness, Control().CapSheetThickness);
 }
 
@@ -131,15 +132,22 @@ void Zones(DesignRun&) {
 
 void HeaderDiameters(DesignRun&) {
     CalculationStreamData& cs = Streams();
-    SetHeaderDiameters(TraceUnit(), StreamCount(), Block().FinMetalCode, cs.MassFlow, cs.InletPressure,
-                       cs.AllowedPressureDrop, cs.InletTemperature, cs.OutletTemperature, cs.InletQuality,
-                       cs.OutletQuality, cs.DesignPressure);
+    DesignControl& dc = Control();
+    SetHeaderDiameters(TraceUnit(), StreamCount(), Block().FinMetalCode, designStreamArrays.NozzleBoreGiven,
+                       distributorGeometry.NozzleCount, cs.MassFlow, cs.InletPressure, cs.AllowedPressureDrop,
+                       cs.InletTemperature, cs.OutletTemperature, cs.InletQuality, cs.OutletQuality,
+                       cs.DesignPressure, cs.InletNozzleVelocityHeads, cs.OutletNozzleVelocityHeads,
+                       cs.NozzlePressureDropShare, dc.BasicHeaderDiameter, dc.MaxHeaderDiameter,
+                       dc.HeaderWallThickness, distributorGeometry.NozzleDiameter);
 }
 
 void DistributorTypes(DesignRun& r) {
     CalculationStreamData& cs = Streams();
+    const DesignStreamArrays& ds = designStreamArrays;
     SetDistributorTypes(r.pc, TraceUnit(), StreamCount(), cs.AllowedPressureDrop, cs.InletQuality, cs.OutletQuality,
-                        Block().FlowDirectionSign, Control().EndPositionCode, r.status);
+                        Block().FlowDirectionSign, Control().EndPositionCode, ds.RedistributionCode,
+                        ds.RedistributionPartner, distributorGeometry.DistributorType,
+                        Control().EndDistributorSlots, r.status);
 }
 
 void Iteration(DesignRun& r) {
