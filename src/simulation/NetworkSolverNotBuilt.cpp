@@ -5,7 +5,6 @@
 
 namespace pf {
 
-void BuildNetworkTopology(RunStatus&) { throw NotAvailable("BuildNetworkTopology"); }
 void InitialiseNetworkSolution(RunStatus&) { throw NotAvailable("InitialiseNetworkSolution"); }
 void SolveNetwork(RunStatus&) { throw NotAvailable("SolveNetwork"); }
 void BuildSimulationResultGrid(RunStatus&) { throw NotAvailable("BuildSimulationResultGrid"); }

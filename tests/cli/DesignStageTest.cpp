@@ -66,8 +66,8 @@ TEST(DesignStageSlow, TheStreamsAreCompletedAndTheDesignStopsAtItsFirstStepNotBu
     EXPECT_EQ(r.status, kExitErrors);
     EXPECT_EQ(Count(r.err, " is not available in this build"), 1) << r.err;
     EXPECT_TRUE(Has(r.err, "VY3 -- set composite hot and cold streams")) << r.err;
-    EXPECT_TRUE(Has(r.err, "CheckStreamRedistribution is not available in this build")) << r.err;
-    EXPECT_FALSE(Has(r.err, "VY4")) << r.err;
+    EXPECT_TRUE(Has(r.err, "VY4 -- geometry detail - calculation started")) << r.err;
+    EXPECT_TRUE(Has(r.err, "SetFinHeights is not available in this build")) << r.err;
     EXPECT_TRUE(Has(r.err, "VY9 -- Run completed:   1 errors")) << r.err;
     EXPECT_EQ(Count(r.out, "message 9 "), 1) << r.out;
 

@@ -39,7 +39,7 @@ constexpr const char* kOneError = "VY9 -- Run completed:   1 errors";
 constexpr const char* kNoPropertyData = "ERROR P10";
 constexpr const char* kFatalBanner = " TERMINATED BECAUSE OF FATAL ERRORS";
 constexpr const char* kPackageSucceeded = " *** QOLM Physical Property Package SUCCESSFULLY TERMINATED";
-constexpr const char* kNetworkModelMissing = "BuildNetworkTopology is not available in this build";
+constexpr const char* kNetworkSolutionMissing = "InitialiseNetworkSolution is not available in this build";
 
 using fixtures::Count;
 using fixtures::Has;
@@ -107,7 +107,7 @@ TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndStopsAtTheNetworkModel
     const std::string report = ReadWholeFile(stem + "P");
     EXPECT_EQ(Count(report, kBanner), 1) << report;
     EXPECT_EQ(Count(report, kPackageSucceeded), 1) << report;
-    EXPECT_TRUE(Has(r.err, kNetworkModelMissing)) << r.err;
+    EXPECT_TRUE(Has(r.err, kNetworkSolutionMissing)) << r.err;
     // The listing closes the run as one whose calculation logged errors.
     const std::string listing = ReadWholeFile(stem + "L");
     EXPECT_TRUE(Has(listing, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES")) << listing;
@@ -240,11 +240,11 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndStopAtTheNetwo
 
     const Result r = Pfhx({"execute", keys, "-o", dir / "written.keys"});
     ExpectLoadedAndStoppedAfterLoading(r);
-    EXPECT_TRUE(Has(r.err, kNetworkModelMissing)) << r.err;
+    EXPECT_TRUE(Has(r.err, kNetworkSolutionMissing)) << r.err;
 
     const auto [progress, report] = HostRunWithPropertyReport(dir, keys);
     EXPECT_EQ(Count(progress, kNotAvailable), 1) << progress;
-    EXPECT_TRUE(Has(progress, kNetworkModelMissing)) << progress;
+    EXPECT_TRUE(Has(progress, kNetworkSolutionMissing)) << progress;
     EXPECT_EQ(Count(report, kBanner + std::string("DARV2")), 1) << report;
     EXPECT_EQ(AfterLastLine(report, kPackageSucceeded), "") << report;
     EXPECT_FALSE(Has(report, kNoPropertyData)) << report;

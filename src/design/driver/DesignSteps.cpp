@@ -27,6 +27,7 @@
 #include "services/files/WorkFiles.hpp"
 #include "stores/design/DesignControl.hpp"
 #include "stores/design/DesignDriverState.hpp"
+#include "stores/design/DesignStreamArrays.hpp"
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/DistributorWork.hpp"
@@ -119,7 +120,10 @@ void MechanicalSizes(DesignRun&) {
 
 void StreamCodes(DesignRun&) { SetDesignStreamCodes(Block().MainFinCount); }
 
-void Zones(DesignRun&) { DetermineZones(TraceUnit(), StreamCount()); }
+void Zones(DesignRun&) {
+    const DesignStreamArrays& ds = designStreamArrays;
+    DetermineZones(TraceUnit(), ds.RedistributionCode, ds.RedistributionPoint, StreamCount());
+}
 
 void HeaderDiameters(DesignRun&) {
     CalculationStreamData& cs = Streams();

@@ -7,8 +7,18 @@
 
 namespace pf {
 
-//! Decides, for streams 1..streamCount, which streams are redistributed into
-//! the layers of another and where; not available in this build.
+//! `RedistributionPresets` of a stream whose redistribution the input prohibits.
+inline constexpr Int kRedistributionProhibited = 2;
+//! `RedistributionCode`s: in the layers before, or after, the partner stream.
+inline constexpr Int kRedistributedBefore = 1;
+inline constexpr Int kRedistributedAfter = 2;
+
+//! For streams 1..streamCount: finds each stream's neighbours in its layer set
+//! (separating neighbours that meet at one composite point by an extra point
+//! that carries no load), measures the free regions before and after every
+//! stream, and gives each worthwhile region, the largest first, to one stream
+//! of the same side. Writes the layer-sharing fields of `designStreamArrays`
+//! and may insert points into `compositeCurves`.
 void CheckStreamRedistribution(Int traceUnit, Int streamCount, const DesignStreamInts& hotColdFlag,
                                const DesignStreamInts& layerSetPresets, const DesignStreamInts& layerSetAllocation,
                                const DesignStreamReals& massFlow);

@@ -7,12 +7,16 @@
 
 namespace pf {
 
-//! The design sections of streams 1..streamCount from their first and last
-//! composite points; not available in this build.
+//! Fills `designSections` from the first and last composite points of streams
+//! 1..streamCount: a boundary wherever a stream begins or ends; traces them.
 void DetermineSections(Int traceUnit, const DesignStreamInts& firstPoint, const DesignStreamInts& lastPoint,
                        Int pointCount, Int streamCount);
 
-//! The design zones of streams 1..streamCount; not available in this build.
-void DetermineZones(Int traceUnit, Int streamCount);
+//! Clears and fills `designZones` from the composite curves: a boundary where a
+//! stream begins or ends, where a redistribution begins or ends, where a stream
+//! reaches saturation and where its main fin changes; each zone's load and mean
+//! temperature difference; traces them.
+void DetermineZones(Int traceUnit, const DesignStreamInts& redistributionCode,
+                    const DesignStreamInts& redistributionPoint, Int streamCount);
 
 }  // namespace pf

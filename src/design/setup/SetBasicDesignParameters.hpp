@@ -9,15 +9,22 @@
 
 namespace pf {
 
-//! Sets the orientation, the flow directions, the design pressures and the
-//! preset flags of the design; not available in this build.
+//! `FlowDirectionSign` of a stream whose direction is not given yet.
+inline constexpr Int kDirectionNotGiven = 10;
+
+//! Records which parts of the geometry the input fixes (the preset words of
+//! `designStreamArrays`), completes the nozzle counts and the preset header
+//! diameters, settles the orientation and every stream's flow direction
+//! (WARNING 61 for a direction against its side's) and sets every stream's
+//! design pressure; traces them.
 void SetBasicDesignParameters(PrintControl& pc, Int traceUnit, Int geometrySpecified,
                               const DesignStreamInts& hotColdFlag, const DesignStreamInts& layerSetAllocation,
                               const DesignStreamReals& inletPressure, DesignStreamReals& designPressure,
                               RunStatus& status);
 
-//! Sets which streams take gravitation into their design pressure drop; not
-//! available in this build.
+//! Sets `GravityHeadFlag` of every stream: 1 when its design pressure drop
+//! includes gravitation (an upflow or no-flow stream of a tilted exchanger,
+//! under the gravity option); traces the basis.
 void SetDesignDpBasis(Int traceUnit, const DesignStreamReals& inletQuality, const DesignStreamReals& outletQuality);
 
 }  // namespace pf

@@ -8,9 +8,10 @@
 
 namespace pf {
 
-//! Writes the table on the trace unit, on every report unit when the
-//! composite-output option is set and on the third unit too when the error flag
-//! is; not available in this build.
+//! Writes the table on the printer and the 80-column unit when the unit is the
+//! trace unit, the composite-output option is set or the error flag is, and on
+//! the third unit too when the error flag is set. Reads the composite curves
+//! and the layer-sharing fields of the design; changes no store.
 void WriteCompositeCurveTable(PrintControl& pc, Int traceUnit, Int compositeOption, Int errorFlag,
                               const DesignStreamInts& layerSetAllocation, Int streamCount);
 

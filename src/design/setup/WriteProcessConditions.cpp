@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/setup/ReportTemperatureScale.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/Codes.hpp"
@@ -15,8 +16,6 @@ namespace pf {
 namespace {
 
 // Entries of the unit tables.
-constexpr Int kTemperatureEntry = 1;
-constexpr Int kTemperatureOffsetEntry = 2;
 constexpr Int kPressureEntry = 8;
 constexpr Int kEnthalpyEntry = 9;
 constexpr Int kHeatLoadEntry = 10;
@@ -44,19 +43,11 @@ struct PrintedUnits {
 PrintedUnits UnitsOf(Int unitSystem) {
     const UnitTables& t = unitTables;
     PrintedUnits r;
-    const bool absolute = unitSystem > kUnitSystemMetricTechnical;
-    r.column = absolute ? unitSystem - kUnitSystemMetricTechnical : unitSystem;
-    // Temperatures take the SI column's factor, offset and label, the British
-    // column's in British units, and the metric column's factor without an
-    // offset when they are absolute.
-    Int temperatureColumn = kUnitSystemSI;
-    if (r.column == kUnitSystemBritish) temperatureColumn = kUnitSystemBritish;
-    if (absolute) temperatureColumn = kUnitSystemMetricTechnical;
-    r.temperatureFactor = t.UnitFactorTable(kTemperatureEntry, temperatureColumn);
-    r.temperatureOffset = absolute ? 0.0 : t.UnitFactorTable(kTemperatureOffsetEntry, temperatureColumn);
-    r.temperatureLabel = t.UnitLabelTable(kTemperatureEntry, temperatureColumn);
-    // Absolute temperatures are kelvins, whatever the column's own label says.
-    if (absolute) r.temperatureLabel(10) = 'K';
+    const ReportTemperatureScale scale = ReportTemperatureScaleOf(unitSystem);
+    r.column = scale.column;
+    r.temperatureFactor = scale.factor;
+    r.temperatureOffset = scale.offset;
+    r.temperatureLabel = scale.label;
     r.perPressure = 1.0 / t.UnitFactorTable(kPressureEntry, r.column);
     r.perEnthalpy = 1.0 / t.UnitFactorTable(kEnthalpyEntry, r.column);
     r.perHeatLoad = 1.0 / t.UnitFactorTable(kHeatLoadEntry, r.column);

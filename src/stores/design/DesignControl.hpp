@@ -28,6 +28,13 @@ struct DesignControl {
     //! The cap-sheet thickness the design starts from [m]: the input's, then
     //! the mechanical sizing's.
     Real CapSheetThickness = NotGivenReal;
+    //! (stream, end): internal header diameter at the inlet (column 1) and the
+    //! outlet (column 2) [m]; preset from the distributor input, then sized.
+    RealArray2<kStreamCapacity, 2> BasicHeaderDiameter{FillWith, NotGivenReal};
+    //! Per stream the largest header diameter [m].
+    RealArray1<kStreamCapacity> MaxHeaderDiameter{FillWith, NotGivenReal};
+    //! Per stream the header wall thickness [m].
+    RealArray1<kStreamCapacity> HeaderWallThickness{FillWith, NotGivenReal};
 };
 
 //! Columns of `EndPositionCode`.

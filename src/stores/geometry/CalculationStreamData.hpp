@@ -80,6 +80,9 @@ struct CalculationStreamData {
     Int MultiplierFlag = 0;
     Int FinBankWarnings = 0;  //!< 1 during the fin checks, 0 once the fin data bank says "NO WARN"
     PerStreamCode SameLayerStream{};
+    //! Per stream 1 when gravitation is part of its design pressure drop, from
+    //! the design's pressure-drop basis.
+    PerStreamCode GravityHeadFlag{};
 };
 
 // Words of `DesignOutputOptions`.

@@ -19,5 +19,8 @@ inline constexpr Int kFinCodeInternals = 7;  //!< layer internals: 1 fins, 2 and
 //! kFirstGenericInternals on generic layers.
 inline constexpr Int kCorrugatedFinInternals = 1;
 inline constexpr Int kFirstGenericInternals = 2;
+//! The second kind of generic layer, whose secondary surface conducts nothing
+//! across a layer that carries no stream.
+inline constexpr Int kSecondGenericInternals = 3;
 
 }  // namespace pf

@@ -28,5 +28,7 @@ inline constexpr Int kGenericSecondaryPerimeter = 14;  //!< per unit width
 // Named words of `GenericLayerCodes`(word, fin slot).
 inline constexpr Int kGenericPerformanceData = 1;  //!< 1 own table, 2 plain, 3 perforated, 4 and 5 serrated (705.6)
 inline constexpr Int kGenericFinEnds = 2;          //!< 1 or 2 (705.5)
+//! kGenericFinEnds 2: the secondary surface conducts nothing across an empty layer.
+inline constexpr Int kGenericFinEndsNotConducting = 2;
 
 }  // namespace pf

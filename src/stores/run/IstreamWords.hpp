@@ -33,6 +33,13 @@ inline constexpr Int kIstreamPressureLevelCount = 11;  //!< property curves, 1 t
 inline constexpr Int kIstreamPointsPerCurve = 12;      //!< points per property curve, 1 to 24 (218.3)
 inline constexpr Int kIstreamPropertySource = 13;      //!< data-source code 1 to 4 (218.4)
 inline constexpr Int kIstreamCrossflowKind = 14;       //!< how its crossflow sections open and close
+//! The first and last composite point of the stream's range, and the lower
+//! and higher axial station of its stretch along the exchanger (written by
+//! the simulation's composite curves).
+inline constexpr Int kIstreamFirstCompositePoint = 15;
+inline constexpr Int kIstreamLastCompositePoint = 16;
+inline constexpr Int kIstreamLowStation = 17;
+inline constexpr Int kIstreamHighStation = 18;
 inline constexpr Int kIstreamFlowSpecification = 19;   //!< 1 to 3 (219.5)
 //! Flow specifications (kIstreamFlowSpecification): flow excesses of the first
 //! and last layer, a table of relative layer flows (line 117), or uniform.

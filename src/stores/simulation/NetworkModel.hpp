@@ -283,6 +283,9 @@ inline constexpr Int kPointInfoElementPosition = 3; //!< the layer element
 inline constexpr Int kPointInfoFinSlot = 4;         //!< the fin of that element
 inline constexpr Int kPointInfoLayerType = 5;
 inline constexpr Int kPointInfoStreamKind = 6;      //!< the stream's Kind
+//! 1 once the topology build has placed the point (a sector point, an end
+//! point or a grid-row point).
+inline constexpr Int kPointInfoPlaced = 7;
 
 struct PointRecord {
     Int Ipoint = 0;      //!< 1 own number (0 in a sector's end points)

@@ -6,8 +6,15 @@
 
 namespace pf {
 
+inline constexpr Int kRRexchangerHeatLoadSpecified = 1;          //!< the composite curves' duty [W]
 inline constexpr Int kRRexchangerHeatLoad = 2;                   //!< [W]
+inline constexpr Int kRRexchangerSpecifiedUA = 4;                //!< the UA the start's curves require [W/K]
+inline constexpr Int kRRexchangerUA = 5;                         //!< [W/K]
 inline constexpr Int kRRexchangerMeanTemperatureDifference = 8;  //!< [K]
+inline constexpr Int kRRexchangerHeatLoadHot = 10;               //!< [W]
+inline constexpr Int kRRexchangerHeatLoadCold = 11;              //!< [W]
+inline constexpr Int kRRexchangerHeatLoadHotInput = 12;          //!< sum of the hot streams' loads [W]
+inline constexpr Int kRRexchangerHeatLoadColdInput = 13;         //!< sum of the cold streams' loads [W]
 inline constexpr Int kRRexchangerFinalUA = 14;                   //!< [W/K]
 
 }  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/design/DesignZones.hpp"
+
+namespace pf {
+
+DesignZones designZones;
+
+}  // namespace pf

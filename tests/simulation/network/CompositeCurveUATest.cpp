@@ -1,0 +1,268 @@
+#include "simulation/network/CompositeCurveUA.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "stores/ResetStore.hpp"
+#include "stores/geometry/GridCounts.hpp"
+#include "stores/run/ApThxWords.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/AstreamWords.hpp"
+#include "stores/run/AxialListWords.hpp"
+#include "stores/run/AxialTemperatureEnvelopeWords.hpp"
+#include "stores/run/CompositeCurveResultsWords.hpp"
+#include "stores/run/IgeomStrWords.hpp"
+#include "stores/run/IoptionWords.hpp"
+#include "stores/run/IstreamWords.hpp"
+#include "stores/simulation/RRexchangerWords.hpp"
+#include "stores/simulation/SimulationResults.hpp"
+#include "stores/streams/CompositeCurves.hpp"
+
+namespace pf {
+namespace {
+
+class RequiredUA : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearArrayModel();
+        ResetStore(compositeCurves);
+    }
+    void TearDown() override {
+        ClearArrayModel();
+        ResetStore(compositeCurves);
+    }
+
+    //! Counter-current constant-cp streams: stream 1 hot from 400 to 340 K at
+    //! 1000 W/K (5 to 4.8 bar), stream 2 cold from 300 to 330 K at 2000 W/K;
+    //! 60 kW. On n composite points along the load fraction F (from the cold
+    //! end) the hot composite is 340 + 60 F and the cold one 300 + 30 F.
+    static void CounterCurrent(Int n, Int calcMode = kCalculationModeMultiStream) {
+        ArrayModel& am = arrayModel;
+        am.Ioption(kIoptionStreamCount) = 2;
+        am.Ioption(kIoptionCalculationMode) = calcMode;
+        Stream(1, kHotStream, -60000.0, 5.0e5, 400.0, 4.8e5, 340.0);
+        Stream(2, kColdStream, 60000.0, 3.0e5, 300.0, 2.9e5, 330.0);
+        Curves(n, [](Real f) { return 340.0 + 60.0 * f; }, [](Real f) { return 300.0 + 30.0 * f; }, 60000.0);
+    }
+    static void Stream(Int s, Int type, Real load, Real pIn, Real tIn, Real pOut, Real tOut) {
+        ArrayModel& am = arrayModel;
+        am.Istream(kIstreamType, s) = type;
+        am.Istream(kIstreamFlowDirection, s) = s == 1 ? kFlowFromEndA : kFlowFromEndB;
+        am.Astream(kAstreamHeatLoad, s) = load;
+        am.ApThx(kEndPressure, kInletEnd, s) = pIn;
+        am.ApThx(kEndTemperature, kInletEnd, s) = tIn;
+        am.ApThx(kEndPressure, kOutletEnd, s) = pOut;
+        am.ApThx(kEndTemperature, kOutletEnd, s) = tOut;
+    }
+    template <typename Hot, typename Cold>
+    static void Curves(Int n, Hot hot, Cold cold, Real total) {
+        CompositeCurves& cc = compositeCurves;
+        cc.CompositePointCount = n;
+        cc.TotalLoad = total;
+        for (Int j = 1; j <= n; ++j) {
+            const Real f = static_cast<Real>(j - 1) / static_cast<Real>(n - 1);
+            cc.LoadFraction(j) = f;
+            cc.HotCompositeTemperature(j) = hot(f);
+            cc.ColdCompositeTemperature(j) = cold(f);
+            for (Int s = 1; s <= 2; ++s) cc.StreamEnthalpy(j, s) = 1000.0 * s + f;
+        }
+        for (Int s = 1; s <= 2; ++s) {
+            cc.StreamFirstPoint(s) = 1;
+            cc.StreamLastPoint(s) = n;
+        }
+    }
+    static Real Item(Int word) { return simulationResults().RRexchanger(word); }
+};
+
+// UA = Q / LMTD = 60 kW / 53.608 K: the log-mean is exact for a difference
+// linear in the duty, so any point count gives it.
+// LMTD = (70 - 40) / ln(70 / 40) = 53.6082087867 K (analytic).
+TEST_F(RequiredUA, CounterCurrentLogMean) {
+    for (Int n : {2, 5, 201}) {
+        SCOPED_TRACE(n);
+        SetUp();
+        CounterCurrent(n);
+        ComputeRequiredUAFromCurves(kCompositeAtStart);
+        EXPECT_NEAR(Item(kRRexchangerSpecifiedUA), 1119.2315758708453, 1.0e-6 * 1119.23);
+        EXPECT_EQ(Item(kRRexchangerHeatLoadSpecified), 60000.0);
+        EXPECT_EQ(Item(kRRexchangerFinalUA), NotGivenReal);
+        EXPECT_EQ(Item(kRRexchangerMeanTemperatureDifference), NotGivenReal);
+        EXPECT_NEAR(Item(kRRexchangerHeatLoadHotInput), -60000.0, 1.0e-9);
+        EXPECT_NEAR(Item(kRRexchangerHeatLoadColdInput), 60000.0, 1.0e-9);
+
+        const ArrayModel& am = arrayModel;
+        EXPECT_EQ(gridCounts.words(kGridCompositePoints), n);
+        EXPECT_EQ(am.CompositeCurveResults(kCompositeUAFraction, 1), 0.0);
+        EXPECT_DOUBLE_EQ(am.CompositeCurveResults(kCompositeUAFraction, n), 1.0);
+        EXPECT_EQ(am.CompositeCurveResults(kCompositeHeatLoad, n), 60000.0);
+        EXPECT_EQ(am.CompositeCurveResults(kCompositeMeanTemperature, n), NotGivenReal);
+        EXPECT_EQ(am.CompositeCurveResults(kCompositeHotTemperature, n + (n < 201 ? 1 : 0)),
+                  n < 201 ? NotGivenReal : 400.0);
+        // The UA fraction at F: ln((40 + 30 F) / 40) / ln(70 / 40).
+        const Real f = am.CompositeCurveResults(kCompositeLoadFraction, n - 1);
+        EXPECT_NEAR(am.CompositeCurveResults(kCompositeUAFraction, n - 1),
+                    std::log((40.0 + 30.0 * f) / 40.0) / std::log(70.0 / 40.0), 1.0e-9);
+        // Pressures linear in the stream's own temperature; enthalpies copied.
+        EXPECT_NEAR(am.CompositeStreamPressures(n, 1), 5.0e5, 1.0e-6);
+        EXPECT_NEAR(am.CompositeStreamPressures(1, 1), 4.8e5, 1.0e-6);
+        EXPECT_NEAR(am.CompositeStreamPressures(n, 2), 2.9e5, 1.0e-6);
+        EXPECT_EQ(am.CompositeStreamEnthalpies(n, 2), compositeCurves.StreamEnthalpy(n, 2));
+        EXPECT_EQ(am.Istream(kIstreamLastCompositePoint, 1), n);
+    }
+}
+
+// Equal differences give the exact limit 1/d; a difference that closes to 0
+// (a pinch) counts as 0.001 K, so the required UA stays finite.
+TEST_F(RequiredUA, EqualAndVanishingDifferences) {
+    CounterCurrent(11);
+    Curves(11, [](Real f) { return 350.0 + 30.0 * f; }, [](Real f) { return 340.0 + 30.0 * f; }, 60000.0);
+    ComputeRequiredUAFromCurves(kCompositeAtStart);
+    EXPECT_NEAR(Item(kRRexchangerSpecifiedUA), 6000.0, 1.0e-9);
+
+    SetUp();
+    CounterCurrent(3);
+    Curves(3, [](Real f) { return 340.0 + 30.0 * f; }, [](Real f) { return 300.0 + 70.0 * f; }, 60000.0);
+    ComputeRequiredUAFromCurves(kCompositeAtStart);
+    // Differences 40, 20 and 0 K: intervals (40, 20) K and (20, 0.001) K by
+    // the log-mean, each over half the duty.
+    const Real expected =
+        60000.0 * 0.5 * (std::log(40.0 / 20.0) / 20.0 + std::log(20.0 / 0.001) / (20.0 - 0.001));
+    EXPECT_TRUE(std::isfinite(Item(kRRexchangerSpecifiedUA)));
+    EXPECT_NEAR(Item(kRRexchangerSpecifiedUA), expected, 1.0e-9 * expected);
+}
+
+// Mode 2 writes only the final UA; the design mode copies the start's
+// results and gives the mean difference, which stays not given for a UA of 0.
+TEST_F(RequiredUA, ResultsByModeAndCalculationMode) {
+    CounterCurrent(5);
+    ComputeRequiredUAFromCurves(kCompositeAtResults);
+    EXPECT_NEAR(Item(kRRexchangerFinalUA), 1119.2315758708453, 1.0e-6 * 1119.23);
+    for (Int word : {kRRexchangerHeatLoadSpecified, kRRexchangerSpecifiedUA, kRRexchangerHeatLoadHotInput,
+                     kRRexchangerHeatLoadColdInput, kRRexchangerMeanTemperatureDifference})
+        EXPECT_EQ(Item(word), NotGivenReal) << word;
+
+    SetUp();
+    CounterCurrent(5, kCalculationModeDesign);
+    ComputeRequiredUAFromCurves(kCompositeAtStart);
+    EXPECT_NEAR(Item(kRRexchangerMeanTemperatureDifference), 53.6082087867433, 1.0e-6);
+    EXPECT_EQ(Item(kRRexchangerUA), Item(kRRexchangerSpecifiedUA));
+    EXPECT_EQ(Item(kRRexchangerFinalUA), Item(kRRexchangerSpecifiedUA));
+    EXPECT_EQ(Item(kRRexchangerHeatLoad), 60000.0);
+    EXPECT_EQ(Item(kRRexchangerHeatLoadHot), Item(kRRexchangerHeatLoadHotInput));
+
+    SetUp();
+    CounterCurrent(5, kCalculationModeDesign);
+    compositeCurves.TotalLoad = 0.0;
+    ComputeRequiredUAFromCurves(kCompositeAtStart);
+    EXPECT_EQ(Item(kRRexchangerSpecifiedUA), 0.0);
+    EXPECT_EQ(Item(kRRexchangerMeanTemperatureDifference), NotGivenReal);
+}
+
+// A stream that exchanges no heat (flow-direction code 4) takes no part in
+// the duty sums, the composite ranges and the pressures.
+TEST_F(RequiredUA, StreamWithoutExchangeTakesNoPart) {
+    CounterCurrent(5);
+    arrayModel.Ioption(kIoptionStreamCount) = 3;
+    Stream(3, kColdStream, 5000.0, 2.0e5, 280.0, 1.9e5, 290.0);
+    arrayModel.Istream(kIstreamFlowDirection, 3) = kFlowNoExchange;
+    compositeCurves.StreamFirstPoint(3) = 1;
+    ComputeRequiredUAFromCurves(kCompositeAtStart);
+    EXPECT_NEAR(Item(kRRexchangerHeatLoadColdInput), 60000.0, 1.0e-9);
+    EXPECT_EQ(arrayModel.Istream(kIstreamFirstCompositePoint, 3), 0);
+    EXPECT_EQ(arrayModel.CompositeStreamPressures(1, 3), NotGivenReal);
+}
+
+// ---------------------------------------------------------------------------
+// Coverage, overlap coordinate and stream-end table.
+
+class StreamsAlongExchanger : public RequiredUA {
+protected:
+    //! Six stations 0.2 m apart; the hot stream over stations 1-4, the cold
+    //! one over 3-6 (inner edges), their distributors one station further.
+    static void Layout() {
+        CounterCurrent(5);
+        ArrayModel& am = arrayModel;
+        gridCounts.words(kGridAxialPoints) = 6;
+        for (Int i = 1; i <= 6; ++i) am.AxialGridPositions(i) = 0.2 * static_cast<Real>(i - 1);
+        Ends(1, 1, 4, 1, 5);
+        Ends(2, 6, 3, 6, 2);
+        ComputeRequiredUAFromCurves(kCompositeAtStart);
+    }
+    static void Ends(Int s, Int innerIn, Int innerOut, Int refIn, Int refOut) {
+        ArrayModel& am = arrayModel;
+        am.IgeomStr(kIgeomStrFirstGridRecord + kSideGridInletInnerPoint - 1, s) = innerIn;
+        am.IgeomStr(kIgeomStrFirstGridRecord + kSideGridOutletInnerPoint - 1, s) = innerOut;
+        am.IgeomStr(kIgeomStrFirstGridRecord + kSideGridInletReferencePoint - 1, s) = refIn;
+        am.IgeomStr(kIgeomStrFirstGridRecord + kSideGridOutletReferencePoint - 1, s) = refOut;
+    }
+    static Int Coverage(Int i) { return arrayModel.AxialGridPointRecords(kGridPointCoverage, i); }
+    static Real Overlap(Int i) { return arrayModel.AxialTemperatureEnvelope(kAxialStationOverlap, i); }
+};
+
+TEST_F(StreamsAlongExchanger, CoverageOverlapAndEnds) {
+    Layout();
+    LayOutStreamsAlongExchanger();
+    const ArrayModel& am = arrayModel;
+    const std::vector<Int> coverage{1, 1, 3, 3, 2, 2};
+    const std::vector<Real> overlap{0.0, 0.0, 0.0, 0.2, 0.2, 0.2};
+    for (Int i = 1; i <= 6; ++i) {
+        EXPECT_EQ(Coverage(i), coverage[i - 1]) << i;
+        EXPECT_NEAR(Overlap(i), overlap[i - 1], 1.0e-12) << i;
+    }
+    EXPECT_EQ(am.Istream(kIstreamLowStation, 2), 3);
+    EXPECT_EQ(am.Istream(kIstreamHighStation, 2), 6);
+
+    // Ends: hot (station 1, fraction 0), hot (4, 1), cold (3, 0), cold (6, 1)
+    // at overlaps 0, 0.2, 0, 0.2: sorted hot 1st, cold 1st, hot 2nd, cold 2nd.
+    EXPECT_EQ(am.CompositeStartIndex(kStreamFirstEnd, 1), 1);
+    EXPECT_EQ(am.CompositeStartIndex(kStreamFirstEnd, 2), 2);
+    EXPECT_EQ(am.CompositeStartIndex(kStreamSecondEnd, 1), 3);
+    EXPECT_EQ(am.CompositeStartIndex(kStreamSecondEnd, 2), 4);
+    const std::vector<Real> positions{0.0, 0.0, 0.2, 0.2};
+    const std::vector<Real> fractions{0.0, 0.0, 1.0, 1.0};
+    for (Int k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(am.CompositeStartPoints(k), positions[k - 1], 1.0e-12) << k;
+        EXPECT_NEAR(am.CompositeStartValues(k), fractions[k - 1], 1.0e-12) << k;
+    }
+}
+
+// With distributors transferring heat the reference points count; a single
+// stream counts every step; a stream without exchange gets no coverage and no
+// entries, an end without a station a defined entry at position 0.
+TEST_F(StreamsAlongExchanger, Variants) {
+    Layout();
+    arrayModel.Ioption(kIoptionDistributorOption) = kDistributorHeatTransferOn;
+    LayOutStreamsAlongExchanger();
+    EXPECT_EQ(Coverage(1), 1);
+    EXPECT_EQ(Coverage(2), 3);
+    EXPECT_EQ(Coverage(6), 2);
+
+    SetUp();
+    Layout();
+    arrayModel.Istream(kIstreamFlowDirection, 2) = kFlowNoExchange;
+    LayOutStreamsAlongExchanger();
+    EXPECT_EQ(Coverage(5), kCoverageNone);
+    EXPECT_NEAR(Overlap(6), 1.0, 1.0e-12);  // the one stream counts every step
+    EXPECT_EQ(arrayModel.CompositeStartIndex(kStreamFirstEnd, 2), 0);
+    EXPECT_EQ(arrayModel.CompositeStartIndex(kStreamSecondEnd, 2), 0);
+    // Stream 2's entries (0, 0) sort first; stream 1's ends follow.
+    EXPECT_EQ(arrayModel.CompositeStartIndex(kStreamFirstEnd, 1), 3);
+    EXPECT_EQ(arrayModel.CompositeStartIndex(kStreamSecondEnd, 1), 4);
+
+    SetUp();
+    Layout();
+    Ends(2, 0, 0, 0, 0);
+    LayOutStreamsAlongExchanger();
+    const Int first = arrayModel.CompositeStartIndex(kStreamFirstEnd, 2);
+    const Int second = arrayModel.CompositeStartIndex(kStreamSecondEnd, 2);
+    EXPECT_GE(first, 1);
+    EXPECT_GE(second, 1);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(arrayModel.CompositeStartPoints(first), 0.0);
+    EXPECT_EQ(arrayModel.CompositeStartValues(second), 0.0);
+}
+
+}  // namespace
+}  // namespace pf
