@@ -9,7 +9,10 @@
 
 #include <cmath>
 
+#include "properties/state/StreamState.hpp"
+#include "simulation/network/FlowStateEvaluation.hpp"
 #include "stores/PhaseCodes.hpp"
+#include "tests/simulation/network/NetworkStreamFixtures.hpp"
 #include "tests/simulation/paths/PathTestFixtures.hpp"
 
 namespace pf {
@@ -345,6 +348,69 @@ TEST_F(SectorMarchTest, IntegratedFormGivesTheClosedFormFluxWhateverTheSplit) {
     Real qf = 0.0;
     ComputeSectorOutletState(side, sector.InletHT, sector.OutletHT, state, qf);
     EXPECT_DOUBLE_EQ(qf, 600.0);
+}
+
+TEST(ComputeSectorOutletState, IntegratedStepSplitsAtThePhaseBoundary) {
+    // A subcooled liquid (slope 1/4000, U 200) reaching the boiling line of a
+    // two-phase end state (slope 1e-8, U 500) along a wall at 360 K over 1 m.
+    // Before the boundary T(l) = 360 - 60 e^(-0.1 l) (k = 200 / 4000 / 0.5),
+    // after it the flux is uniform at U1 (360 - T(l)).
+    PointRecord w = StepPoint(1, 0.0, 0.0, 1.0e5, 300.0, 360.0);
+    PointRecord p = StepPoint(2, 1.0, 0.0, 1.4e5, 305.0, 360.0);
+    w.AreaL = p.AreaL = 1.0;
+    w.HTC_stream = 200.0;
+    p.HTC_stream = 500.0;
+    p.PointFlowState.RegionCode = kRegionTwoPhase;
+    p.PointFlowState.TemperatureEnthalpySlope = 1e-8;
+    SideRecord side = AveragedSide();
+    side.MarchMode = kMarchIntegrated;
+    FlowState state;
+    Real qf = 0.0;
+    ComputeSectorOutletState(side, w, p, state, qf);
+
+    // Where the lines T = 300 + (h - 1e5) / 4000 and T = 305 + 1e-8 (h - 1.4e5)
+    // meet, and the length l at which the liquid's enthalpy gets there.
+    const Real hX = (5.0 - 1.4e5 * 1e-8 + 1e5 / 4000.0) / (1.0 / 4000.0 - 1e-8);
+    const Real l = -10.0 * std::log(1.0 - (hX - 1.0e5) / 240000.0);
+    const Real T1 = 360.0 - 60.0 * std::exp(-0.1 * l);
+    const Real dh = (T1 - 300.0) * 4000.0 + 500.0 * (360.0 - T1) * (1.0 - l) / 0.5;
+    // Ten halvings place l within 1 mm: about 17 W/m2 of flux per mm here.
+    EXPECT_NEAR(qf, 0.5 * dh, 20.0);
+}
+
+TEST(ComputeSectorHeatExchange, IntegratedStateIsCarriedOn) {
+    // The constant-cp liquid fixture (cp 4000 J/(kg K), h = 0 at 273.15 K,
+    // 1 bar): along a wall at 350 + 6 z K over 0.8 m, with U A = 300 W/(m K)
+    // at 0.5 kg/s, the end state is the closed-form temperature (both halves
+    // of the step share slope and coefficient), and the step's heat is
+    // m (h(S) - h(W)) exactly.
+    fixtures::BuildNetworkStreamFixtures();
+    const auto liquid = [](Real T) {
+        FlowState s;
+        s.Pressure = 1.0e5;
+        s.MassFlow = 0.5;
+        s.Temperature = T;
+        EvaluateFlowState(fixtures::kConstantCpLiquid, kStateGivenTemperature, s);
+        return s;
+    };
+    PointRecord w = StepPoint(1, 0.0, 0.0, 0.0, 0.0, 350.0);
+    PointRecord p = StepPoint(2, 0.8, 0.0, 0.0, 0.0, 354.8);
+    w.PointFlowState = liquid(300.0);
+    p.PointFlowState = liquid(305.0);  // the stored state, replaced
+    w.AreaL = p.AreaL = 1.5;
+    w.HTC_stream = p.HTC_stream = 200.0;
+    SideRecord side = AveragedSide();
+    side.Istream = fixtures::kConstantCpLiquid;
+    side.MarchMode = kMarchIntegratedState;
+    const Real hW = w.PointFlowState.SpecificEnthalpy;
+    ComputeSectorHeatExchange(side, w, p);
+    fixtures::ClearNetworkStreamFixtures();
+
+    const Real T = ClosedForm(300.0, 300.0 / 4000.0 / 0.5, 350.0, 6.0, 0.8);
+    EXPECT_NEAR(w.PointFlowState.Temperature, T, 1e-9);
+    EXPECT_NEAR(w.PointFlowState.SpecificEnthalpy, 4000.0 * (T - 273.15), 1e-6);
+    EXPECT_NEAR(p.PointVector(kVectorHeat), 0.5 * (w.PointFlowState.SpecificEnthalpy - hW), 1e-6);
+    EXPECT_EQ(p.PointFlowState.Temperature, 305.0);  // the point keeps its own state
 }
 
 }  // namespace
