@@ -9,9 +9,8 @@
 
 #include <cmath>
 
-#include "simulation/steps/SectorMarch.hpp"
 #include "simulation/steps/SideMarch.hpp"
-#include "tests/simulation/paths/PathTestFixtures.hpp"
+#include "tests/simulation/steps/SideTestFixtures.hpp"
 
 namespace pf {
 namespace {
@@ -22,32 +21,21 @@ constexpr Real kSideFlow = 2.0;         // [kg/s]
 class SideEnthalpiesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fixtures::ResetPathTables();
-        NetworkModel& m = networkModel();
-        InitSideRecord(m.Sides(1));
-        SideRecord& side = m.Sides(1);
-        side.Iside = side.Istream = 1;
-        side.Ifirst = 1;
+        SideRecord& side = fixtures::StageSideWithOnePath();
         side.Kfixed = kSideBuiltFromStream;
-        side.Qscale = side.AreaScale = side.LoadCorrection = 1.0;
+        side.LoadCorrection = 1.0;
         side.RelaxFactor1 = side.RelaxFactor = 1.0;
-        side.MarchMode = kMarchAveraged;
         side.SideFlow = kSideFlow;
         side.InletState.MassFlow = kSideFlow;
         side.InletState.SpecificEnthalpy = kInletEnthalpy;
         side.HeatLoad = 1.0e4;
         side.MaxVarianceQ = 0.0;
         for (Int i = 1; i <= StateVector::Extent1; ++i) side.InletVector(i) = 0.0;
-        PathRecord& path = m.Paths(1);
-        path.Ipath = path.Iside = 1;
-        path.KnetPath = kPathOfSectors;
+        PathRecord& path = networkModel().Paths(1);
         path.Ifirst = 1;
         SetPathFlow(path, kSideFlow);
     }
-    void TearDown() override {
-        fixtures::ResetPathTables();
-        InitSideRecord(networkModel().Sides(1));
-    }
+    void TearDown() override { fixtures::ClearStagedSide(); }
 
     static void SetPathFlow(PathRecord& path, Real flow) {
         path.InletState.MassFlow = path.StartInletState.MassFlow = path.StartOutletState.MassFlow = flow;

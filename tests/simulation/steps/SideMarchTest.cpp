@@ -6,32 +6,15 @@
 
 #include <gtest/gtest.h>
 
-#include "simulation/steps/SectorMarch.hpp"
-#include "tests/simulation/paths/PathTestFixtures.hpp"
+#include "tests/simulation/steps/SideTestFixtures.hpp"
 
 namespace pf {
 namespace {
 
 class SideMarchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fixtures::ResetPathTables();
-        NetworkModel& m = networkModel();
-        InitSideRecord(m.Sides(1));
-        SideRecord& side = m.Sides(1);
-        side.Iside = side.Istream = 1;
-        side.Ifirst = 1;
-        side.Qscale = side.AreaScale = 1.0;
-        side.MarchMode = kMarchAveraged;
-        for (Int i = 1; i <= StateVector::Extent1; ++i) side.InletVector(i) = static_cast<Real>(i);
-        PathRecord& path = m.Paths(1);
-        path.Ipath = path.Iside = 1;
-        path.KnetPath = kPathOfSectors;
-    }
-    void TearDown() override {
-        fixtures::ResetPathTables();
-        InitSideRecord(networkModel().Sides(1));
-    }
+    void SetUp() override { fixtures::StageSideWithOnePath(); }
+    void TearDown() override { fixtures::ClearStagedSide(); }
 
     //! Sector s of path `path`, 1 m long from path coordinate z, with one
     //! point (number s) in its middle, area per length `areaL`, uniform flux
