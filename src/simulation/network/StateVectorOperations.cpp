@@ -13,4 +13,8 @@ void BlendSixVectors(Int mode, const StateVector& a, const StateVector& b, Real 
     }
 }
 
+void AddSixVectorChange(const StateVector& in, const StateVector& out, StateVector& acc) {
+    for (Int i = 1; i <= StateVector::Extent1; ++i) acc(i) += out(i) - in(i);
+}
+
 }  // namespace pf

@@ -15,4 +15,8 @@ inline constexpr Int kBlendScaledSecond = 3;  //!< out = p b
 //! `out` from `a` and `b` by the mode; `out` may be `a` or `b` itself.
 void BlendSixVectors(Int mode, const StateVector& a, const StateVector& b, Real p, StateVector& out);
 
+//! acc = acc + (out - in): the change from `in` to `out` added to `acc`,
+//! which may be either of them.
+void AddSixVectorChange(const StateVector& in, const StateVector& out, StateVector& acc);
+
 }  // namespace pf

@@ -29,6 +29,16 @@ struct FlowState {
     friend constexpr bool operator==(const FlowState&, const FlowState&) = default;
 };
 
+// The six components of a `StateVector`, each a running sum from the side
+// inlet.
+inline constexpr Int kVectorArea = 1;           //!< heat-transfer area [m2]
+inline constexpr Int kVectorEffectiveArea = 2;  //!< effective area [m2]
+inline constexpr Int kVectorHeat = 3;           //!< heat exchanged [W]
+inline constexpr Int kVectorHeatLeakShare = 4;  //!< heat-leak-share integral
+//! wall less fluid temperature, integrated over the area [K m2]
+inline constexpr Int kVectorTemperatureDifference = 5;
+inline constexpr Int kVectorWallTemperature = 6;  //!< wall temperature integral [K m2]
+
 //! Six running sums from a side's inlet (heat-transfer area, effective area,
 //! heat, heat-leak share, temperature-difference and wall-temperature
 //! integrals), all not given when fresh.

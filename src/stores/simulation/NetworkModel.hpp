@@ -130,6 +130,9 @@ struct SolverControlBlock {
 // ---------------------------------------------------------------------------
 // A side (185 words): one per stream; side k carries stream k.
 
+//! A side's `Kfixed` when it is built from a stream, as every side is.
+inline constexpr Int kSideBuiltFromStream = 1;
+
 struct SideRecord {
     Int Iside = 0;           //!< 1 own number
     Int Istream = 0;         //!< 2 its stream
@@ -139,7 +142,10 @@ struct SideRecord {
     //! when positive and different from item 6, else 0; non-zero makes the
     //! solver run the first point-update pass for the side.
     Int MixLink = 0;
-    IntArray1<9> Words6to14{};  //!< 6-14 solver step words
+    IntArray1<8> Words6to13{};  //!< 6-13 solver step words
+    //! 14 how a sector march integrates a step, a kMarch... code of
+    //! SectorMarch.hpp; 0 at set-up, and no step sets another value.
+    Int MarchMode = 0;
     Int Kind = 0;            //!< 15 (SideKind) a stream type: 1 hot, 2 cold, 3 thermosiphon
     Int Kphase = 0;          //!< 16 the phase indicator of the stream's property data
     Int KsimulQ = 0;         //!< 17 heat-load simulation code, `Istream` item 4
@@ -150,7 +156,7 @@ struct SideRecord {
     //! have been redistributed.
     Int LayerFlowMode = 0;
     Int LayerStateMode = 0;  //!< 21 working copy of word 20
-    Int Kfixed = 0;          //!< 22 1 for every side built from a stream
+    Int Kfixed = 0;          //!< 22 kSideBuiltFromStream for every side built from a stream
     Int Word23 = 0;          //!< 23 kept
     Int Word24 = 0;          //!< 24
     IntArray1<6> Words25to30{};  //!< 25-30
@@ -253,8 +259,8 @@ struct PathRecord {
     FlowState AddedState;        //!< 72-80
     RealArray1<5> Words81to85{};
     RealArray1<5> Words86to90{};
-    RealArray1<2> Words91to92{};
-    RealArray1<2> Words93to94{};
+    //! 91-94 the specific energy terms of the path, by the kEnergyTerm... words [J/kg]
+    RealArray1<4> PathEnergyTerms{};
     Real AreaRatioMin = 0.0;       //!< 95
     Real AreaRatio = 0.0;          //!< 96
     Real AreaRatioMax = 0.0;       //!< 97
@@ -271,6 +277,14 @@ inline constexpr Int kDpPartFriction = 1;      //!< friction and lumped losses
 inline constexpr Int kDpPartGravity = 2;
 inline constexpr Int kDpPartCarried = 3;       //!< carried unchanged
 inline constexpr Int kDpPartAcceleration = 4;
+
+// The four specific energy terms of a path's and a sector's `PathEnergyTerms`
+// and `SectorEnergyTerms`, at four places along it; the enthalpy walks take
+// the differences between them off the enthalpies they carry.
+inline constexpr Int kEnergyTermInlet = 1;
+inline constexpr Int kEnergyTermAfterInletEnd = 2;    //!< after its inlet header or end
+inline constexpr Int kEnergyTermBeforeOutletEnd = 3;  //!< before its outlet header or end
+inline constexpr Int kEnergyTermOutlet = 4;
 
 // ---------------------------------------------------------------------------
 // A point (101 words): a calculation point; the same layout serves the two
@@ -431,8 +445,8 @@ struct SectorRecord {
     //! 60-63 the same at its outlet end; the first is the outlet end loss [Pa]
     RealArray1<4> OutletEndTerms{FillWith, NotGivenReal};
     Real Word64 = NotGivenReal;  //!< 64
-    RealArray1<2> Words65to66{FillWith, NotGivenReal};
-    RealArray1<2> Words67to68{FillWith, NotGivenReal};
+    //! 65-68 the specific energy terms of the sector, by the kEnergyTerm... words [J/kg]
+    RealArray1<4> SectorEnergyTerms{FillWith, NotGivenReal};
     FlowState InletState;        //!< 69-77 (InletFlowState) its inflow is the mass flow
     FlowState OutletState;       //!< 78-86 (OutletFlowState)
     FlowState StartInletState;   //!< 87-95 (WalkInletFlowState)
@@ -524,6 +538,7 @@ static_assert(WordAt(offsetof(SolverControlBlock, HeatLeak)) == 52);
 static_assert(WordAt(offsetof(SolverControlBlock, AreaRatioHistory)) == 68);
 
 static_assert(WordAt(offsetof(SideRecord, MixLink)) == 5);
+static_assert(WordAt(offsetof(SideRecord, MarchMode)) == 14);
 static_assert(WordAt(offsetof(SideRecord, Kind)) == 15);
 static_assert(WordAt(offsetof(SideRecord, Kfixed)) == 22);
 static_assert(WordAt(offsetof(SideRecord, GravityDpCode)) == 31);
@@ -558,6 +573,7 @@ static_assert(WordAt(offsetof(PathRecord, InletState)) == 24);
 static_assert(WordAt(offsetof(PathRecord, StartOutletState)) == 51);
 static_assert(WordAt(offsetof(PathRecord, InletVector)) == 60);
 static_assert(WordAt(offsetof(PathRecord, AddedState)) == 72);
+static_assert(WordAt(offsetof(PathRecord, PathEnergyTerms)) == 91);
 static_assert(WordAt(offsetof(PathRecord, AreaRatioMin)) == 95);
 static_assert(WordAt(offsetof(PathRecord, PathDpParts)) == 98);
 static_assert(WordAt(offsetof(PathRecord, PathHeatLoad)) == 102);
@@ -595,6 +611,7 @@ static_assert(WordAt(offsetof(SectorRecord, FlowFracBase)) == 48);
 static_assert(WordAt(offsetof(SectorRecord, FlowFrac)) == 52);
 static_assert(WordAt(offsetof(SectorRecord, InletEndTerms)) == 55);
 static_assert(WordAt(offsetof(SectorRecord, OutletEndTerms)) == 60);
+static_assert(WordAt(offsetof(SectorRecord, SectorEnergyTerms)) == 65);
 static_assert(WordAt(offsetof(SectorRecord, InletState)) == 69);
 static_assert(WordAt(offsetof(SectorRecord, StartOutletState)) == 96);
 static_assert(WordAt(offsetof(SectorRecord, InletHT)) == 105);

@@ -1,0 +1,219 @@
+// The march of one sector, step by step, adding to the running state vector.
+#include "simulation/steps/SectorMarch.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "properties/state/StreamState.hpp"
+#include "simulation/network/FlowStateEvaluation.hpp"
+
+namespace pf {
+
+namespace {
+
+// A step's heat flux at or below this magnitude counts as none [W/m2].
+constexpr Real kNegligibleFlux_W_m2 = 0.001;
+// The effective area of a step is at most this many times its area.
+constexpr Real kEffectiveAreaLimit = 100.0;
+// The wall gradient divides by a step length of at least this [m].
+constexpr Real kLeastGradientLength_m = 0.001;
+// A step shorter than this is always averaged [m].
+constexpr Real kShortestIntegratedStep_m = 0.0001;
+// The bisection for the length to a phase boundary takes this many trials.
+constexpr Int kPhaseBoundaryTrials = 10;
+
+// IntegrateExponentialProfile: a slope below this means the temperature does
+// not follow the enthalpy; an exchange U A L below this is negligible [W/K];
+// an exponent k L above this means the fluid follows the wall; the two-phase
+// form divides by a flow of at least this [kg/s].
+constexpr Real kLeastFollowingSlope = 1e-6;
+constexpr Real kNegligibleExchange_W_K = 0.001;
+constexpr Real kLargestExponent = 20.0;
+constexpr Real kLeastTwoPhaseFlow_kg_s = 0.0001;
+
+// IntersectLinearProfiles: slopes closer than this are parallel.
+constexpr Real kParallelSlopes = 1e-10;
+
+bool IntegratedMode(Int mode) { return mode >= kMarchIntegrated; }
+
+// The step between two points: its length, mean area per length and the
+// wall-temperature gradient along it.
+struct Step {
+    Real dz = 0.0;  // [m]
+    Real Am = 0.0;  // [m2/m]
+    Real g = 0.0;   // [K/m]
+};
+
+Step StepBetween(const PointRecord& w, const PointRecord& p) {
+    Step s;
+    s.dz = p.Z_path - w.Z_path;
+    s.Am = 0.5 * (p.AreaL + w.AreaL);
+    s.g = (p.WallTemperature - w.WallTemperature) / std::max(s.dz, kLeastGradientLength_m);
+    return s;
+}
+
+Real AveragedFlux(const PointRecord& w, const PointRecord& p) {
+    const Real q0 = w.HeatFlux;
+    const Real q1 = p.HeatFlux;
+    if (w.Ipoint < 0 && std::abs(q0) < kNegligibleFlux_W_m2) return q1;
+    if (p.Ipoint < 0 && std::abs(q1) < kNegligibleFlux_W_m2) return q0;
+    const bool split = (q0 > kNegligibleFlux_W_m2 && q1 < kNegligibleFlux_W_m2) ||
+                       (q1 > kNegligibleFlux_W_m2 && q0 < kNegligibleFlux_W_m2);
+    if (split) {
+        const Real quarter = 0.25 * (std::abs(q0) + std::abs(q1));
+        return q0 + q1 < 0.0 ? -quarter : quarter;
+    }
+    return 0.5 * (q0 + q1);
+}
+
+// The integrated form over a step of length dz >= kShortestIntegratedStep_m:
+// the enthalpy change, with `state` completed from its end temperature in
+// kMarchIntegratedState.
+Real IntegratedEnthalpyChange(const SideRecord& side, const PointRecord& w, const PointRecord& p, const Step& s,
+                              FlowState& state) {
+    const FlowState& a = w.PointFlowState;
+    const Real m = a.MassFlow;
+    const Real T0 = a.Temperature;
+    const Real c0 = a.TemperatureEnthalpySlope;
+    const Real U0 = w.HTC_stream;
+    const Real Tw0 = w.WallTemperature;
+    Real T = 0.0, dh = 0.0;
+
+    // The length to the phase boundary, where the step crosses one.
+    Real l = 0.5 * s.dz;
+    if (state.RegionCode != a.RegionCode) {
+        Real hX = 0.0;
+        IntersectLinearProfiles(a, state, hX);
+        const bool rising = state.SpecificEnthalpy > a.SpecificEnthalpy;
+        Real lower = 0.0, upper = s.dz;
+        for (Int trial = 1; trial <= kPhaseBoundaryTrials; ++trial) {
+            IntegrateExponentialProfile(T0, c0, m, U0, s.Am, Tw0, s.g, l, T, dh);
+            const Real h = a.SpecificEnthalpy + dh;
+            const bool passed = rising ? h > hX : h < hX;
+            (passed ? upper : lower) = l;
+            l = 0.5 * (lower + upper);
+        }
+    }
+
+    Real T1 = 0.0, dh1 = 0.0, T2 = 0.0, dh2 = 0.0;
+    IntegrateExponentialProfile(T0, c0, m, U0, s.Am, Tw0, s.g, l, T1, dh1);
+    IntegrateExponentialProfile(T1, state.TemperatureEnthalpySlope, m, p.HTC_stream, s.Am, Tw0 + l * s.g, s.g,
+                                s.dz - l, T2, dh2);
+    if (side.MarchMode == kMarchIntegratedState) {
+        state.Temperature = T2;
+        EvaluateFlowState(side.Istream, kStateGivenTemperature, state);
+        return state.SpecificEnthalpy - a.SpecificEnthalpy;
+    }
+    return dh1 + dh2;
+}
+
+}  // namespace
+
+void MarchSectorPoints(const SideRecord& side, const PathRecord&, SectorRecord& sector, PointTable& points) {
+    PointRecord work = sector.InletHT;
+    for (Int i = sector.Ipoint1; i <= sector.Ipoint2; ++i) {
+        if (i == 0) continue;
+        ComputeSectorHeatExchange(side, work, points(i));
+    }
+    ComputeSectorHeatExchange(side, work, sector.OutletHT);
+}
+
+void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, PointRecord& next) {
+    const PointRecord& w = previous;
+    PointRecord& p = next;
+    const Real m = w.PointFlowState.MassFlow;
+    const Step s = StepBetween(w, p);
+    const Real dA = s.dz * s.Am;
+
+    FlowState state;
+    Real qf = 0.0;
+    ComputeSectorOutletState(side, w, p, state, qf);
+    const Real dAq = s.dz * side.AreaScale * s.Am;
+    const Real q = m * (state.SpecificEnthalpy - w.PointFlowState.SpecificEnthalpy) / side.Qscale;
+
+    Real x = dA;
+    if (std::abs(qf) > kNegligibleFlux_W_m2) {
+        const Real ratio = q / qf;
+        x = ratio < 0.0 ? dA : std::min(std::abs(ratio), kEffectiveAreaLimit * dA);
+    }
+
+    const Real meanShare = 0.5 * (p.HeatLeakShare + w.HeatLeakShare);
+    const Real meanDifference =
+        0.5 * ((p.WallTemperature - state.Temperature) + (w.WallTemperature - w.PointFlowState.Temperature));
+    const Real meanWall = 0.5 * (p.WallTemperature + w.WallTemperature);
+    StateVector& v = p.PointVector;
+    const StateVector& v0 = w.PointVector;
+    v(kVectorArea) = v0(kVectorArea) + dA;
+    v(kVectorEffectiveArea) = v0(kVectorEffectiveArea) + x;
+    v(kVectorHeat) = v0(kVectorHeat) + qf * dAq;
+    v(kVectorHeatLeakShare) = v0(kVectorHeatLeakShare) + meanShare * dAq;
+    v(kVectorTemperatureDifference) = v0(kVectorTemperatureDifference) + meanDifference * dAq;
+    v(kVectorWallTemperature) = v0(kVectorWallTemperature) + meanWall * dAq;
+
+    previous = p;
+    if (side.MarchMode == kMarchIntegratedState) previous.PointFlowState = state;
+}
+
+void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previous, const PointRecord& next,
+                              FlowState& state, Real& flux) {
+    const PointRecord& w = previous;
+    const PointRecord& p = next;
+    const FlowState& a = w.PointFlowState;
+    const Step s = StepBetween(w, p);
+    state = p.PointFlowState;
+
+    if (side.MarchMode == kMarchIntegratedState) {
+        Real T = 0.0, dh = 0.0;
+        IntegrateExponentialProfile(a.Temperature, a.TemperatureEnthalpySlope, a.MassFlow, w.HTC_stream, s.Am,
+                                    w.WallTemperature, s.g, s.dz, T, dh);
+        state.Temperature = T;
+        EvaluateFlowState(side.Istream, kStateGivenTemperature, state);
+    }
+
+    if (!IntegratedMode(side.MarchMode) || std::abs(s.dz) < kShortestIntegratedStep_m) {
+        flux = AveragedFlux(w, p);
+        return;
+    }
+    const Real dh = IntegratedEnthalpyChange(side, w, p, s, state);
+    // A step without area has no flux (rather than 0/0).
+    const Real area = s.dz * s.Am;
+    flux = area != 0.0 ? a.MassFlow * dh / area : 0.0;
+}
+
+void IntegrateExponentialProfile(Real T0, Real c, Real m, Real U, Real A, Real Tw0, Real g, Real L, Real& T,
+                                 Real& dh) {
+    const Real UA = U * A;
+    if (c >= kLeastFollowingSlope) {
+        if (UA * L < kNegligibleExchange_W_K) {
+            T = T0;
+            dh = 0.0;
+            return;
+        }
+        if (UA * c * L <= kLargestExponent * m) {
+            const Real k = UA * c / m;  // [1/m]
+            const Real Ta = Tw0 - g / k;
+            T = Ta + (T0 - Ta) * std::exp(-k * L) + g * L;
+        } else {
+            const Real Ta = Tw0 - g * m / (UA * c);
+            T = Ta + g * L;
+        }
+        dh = (T - T0) / c;
+        return;
+    }
+    const Real qw = U * (Tw0 + 0.5 * g * L - T0);  // [W/m2]
+    dh = qw * A * L / std::max(m, kLeastTwoPhaseFlow_kg_s);
+    T = T0 + dh * c;
+}
+
+void IntersectLinearProfiles(const FlowState& state1, const FlowState& state2, Real& hX) {
+    const Real h1 = state1.SpecificEnthalpy, T1 = state1.Temperature, s1 = state1.TemperatureEnthalpySlope;
+    const Real h2 = state2.SpecificEnthalpy, T2 = state2.Temperature, s2 = state2.TemperatureEnthalpySlope;
+    if (std::abs(s1 - s2) < kParallelSlopes) {
+        hX = 0.5 * (h1 + h2);
+        return;
+    }
+    hX = ((h1 * s1 - h2 * s2) - (T1 - T2)) / (s1 - s2);
+    hX = std::clamp(hX, std::min(h1, h2), std::max(h1, h2));
+}
+
+}  // namespace pf

@@ -1,0 +1,74 @@
+#pragma once
+// The march of one sector: from its inlet end point through its points to its
+// outlet end point, each step adding to the running six-value state vector
+// (heat-transfer area, effective area, heat, heat-leak share, temperature
+// difference and wall temperature integrals) from the heat fluxes and wall
+// temperatures that the wall solve left at the points. The side's march mode
+// chooses how a step's mean heat flux is found: averaged from the fluxes at
+// its two ends (the form in force), or integrated along a wall whose
+// temperature varies linearly over the step. No message is recorded.
+
+#include "stores/simulation/NetworkModel.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! A side's `MarchMode`: modes below kMarchIntegrated average the end fluxes
+//! of a step; kMarchIntegrated integrates the fluid temperature along the
+//! step; kMarchIntegratedState also carries the integrated state on to the
+//! next step. The side's set-up gives kMarchAveraged, and no step sets another.
+inline constexpr Int kMarchAveraged = 0;
+inline constexpr Int kMarchIntegrated = 3;
+inline constexpr Int kMarchIntegratedState = 4;
+
+//! Marches `sector` of `side`: the inlet end point copied into a work record,
+//! then `ComputeSectorHeatExchange` to each point `Ipoint1` to `Ipoint2` in
+//! turn (number 0 skipped) and to the outlet end point. The path is the one
+//! the sector belongs to; the march itself does not read it.
+void MarchSectorPoints(const SideRecord& side, const PathRecord& path, SectorRecord& sector, PointTable& points);
+
+//! One step of the march from the work record `previous` (W) to `next` (P, a
+//! point or the outlet end point): with dz the step in `Z_path`, Am the mean
+//! `AreaL` and qf the step's mean flux, P's state vector becomes W's plus
+//! dz Am (area), the effective area, qf dAq (heat), and the means of the
+//! heat-leak share, of wall less fluid temperature and of wall temperature
+//! times dAq = dz `AreaScale` Am. The effective area is dz Am when |qf| is at
+//! most 0.001 W/m2, else |q / qf| with q = m (h(S) - h(W)) / `Qscale`, at most
+//! 100 dz Am and dz Am again when q / qf is negative. `previous` then
+//! becomes a copy of P (with the integrated end state in kMarchIntegratedState).
+void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, PointRecord& next);
+
+//! The flow state `state` at the end `next` of the step from `previous` and
+//! the step's mean heat flux `flux` [W/m2]. The state is P's own unless the
+//! march mode is kMarchIntegratedState. Averaged form (march mode below
+//! kMarchIntegrated, or a step shorter than 0.1 mm) from the end fluxes q0,
+//! q1: their mean; a quarter of the sum of their magnitudes, signed by their
+//! sum, when one is above 0.001 W/m2 and the other below; the other end's
+//! flux when an end numbered below 0 has no flux. Integrated form: the step
+//! split at the phase boundary (found by bisection) or halved, each part
+//! integrated by `IntegrateExponentialProfile`, and qf = m dh / (dz Am).
+void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previous, const PointRecord& next,
+                              FlowState& state, Real& flux);
+
+//! The fluid temperature `T` [K] and specific-enthalpy change `dh` [J/kg]
+//! after a length `L` [m] of a stream of flow `m` [kg/s], temperature `T0`
+//! and slope `c` = dT/dh [K kg/J] exchanging with coefficient `U` [W/(m2 K)]
+//! over `A` [m2/m] with a wall at Tw(z) = `Tw0` + `g` z [K]. The energy
+//! balance m dh = U A (Tw - T) dz gives dT/dz = k (Tw - T), k = U A c / m,
+//! whose solution is T(z) = Tw0 + g z - g / k + (T0 - Tw0 + g / k) e^(-k z)
+//! (a first-order linear equation with a linear forcing term). Used while
+//! U A c L <= 20 m; beyond that the fluid follows the wall at the lag g / k;
+//! below U A L = 0.001 W/K nothing is exchanged. Below c = 1e-6 (two-phase,
+//! the temperature does not follow the enthalpy) the flux U (Tw0 + g L / 2
+//! - T0) is taken as uniform over the length, so that m dh / (A L) gives it
+//! back as the step's mean flux (the flow at least 1e-4 kg/s).
+void IntegrateExponentialProfile(Real T0, Real c, Real m, Real U, Real A, Real Tw0, Real g, Real L, Real& T,
+                                 Real& dh);
+
+//! The specific enthalpy `hX` [J/kg] where the straight temperature-enthalpy
+//! lines through the two states (their enthalpy, temperature and slope
+//! dT/dh) meet, kept between the two states' enthalpies; their mean when the
+//! slopes differ by less than 1e-10.
+void IntersectLinearProfiles(const FlowState& state1, const FlowState& state2, Real& hX);
+
+}  // namespace pf

@@ -1,0 +1,417 @@
+// Tests of the sector march: the exponential approach to a linearly varying
+// wall temperature against its closed form, the meeting point of two
+// temperature-enthalpy lines, the averaged step flux, the effective area of a
+// step, and a whole sector of uniform flux against the area and heat it must
+// add up to.
+#include "simulation/steps/SectorMarch.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "properties/state/StreamState.hpp"
+#include "simulation/network/FlowStateEvaluation.hpp"
+#include "stores/PhaseCodes.hpp"
+#include "tests/simulation/network/NetworkStreamFixtures.hpp"
+#include "tests/simulation/paths/PathTestFixtures.hpp"
+
+namespace pf {
+namespace {
+
+// ---------------------------------------------------------------------------
+// IntegrateExponentialProfile.
+
+// The fluid temperature at z for a fluid entering at T0 along a wall at
+// Tw0 + g z, with k = U A c / m: the solution of the first-order linear
+// equation dT/dz = k (Tw0 + g z - T) (integrating factor e^(kz)).
+Real ClosedForm(Real T0, Real k, Real Tw0, Real g, Real z) {
+    return Tw0 + g * z - g / k + (T0 - Tw0 + g / k) * std::exp(-k * z);
+}
+
+TEST(IntegrateExponentialProfile, Branches) {
+    // c = 1/1024 and U A = 512 W/(m K) make U A c = 0.5 exactly, so that a
+    // length of 20 m at 0.5 kg/s lies exactly on the bound U A c L = 20 m.
+    constexpr Real c = 1.0 / 1024.0, U = 512.0, m = 0.5, Tw0 = 350.0, g = 10.0;
+    const struct Case {
+        const char* label;
+        Real T0;
+        Real c;
+        Real U;
+        Real A;
+        Real L;
+        Real T;  // expected [K]
+    } cases[] = {
+        // 308.0353988212529 K: the closed form with k = 100 x 2 / (4000 x 0.5)
+        // = 0.1 1/m over 1.5 m (evaluated once in Python).
+        {"exponential", 300.0, 1.0 / 4000.0, 100.0, 2.0, 1.5, 308.0353988212529},
+        // On the bound the exponential is kept: it differs from the
+        // followed-wall form by (T0 - Tw0 + g) e^-20 = -4.9e-7 K.
+        {"U A c L = 20 m, exponential", 100.0, c, U, 1.0, 20.0, ClosedForm(100.0, 1.0, Tw0, g, 20.0)},
+        // Past the bound the fluid follows the wall at the lag g m / (U A c).
+        {"large exchange", 100.0, c, U, 1.0, 20.5, Tw0 - g * m / (U * c) + g * 20.5},
+        // U A L = 0.0005 W/K: nothing exchanged.
+        {"negligible exchange", 100.0, c, 0.001, 1.0, 0.5, 100.0},
+    };
+    for (const Case& k : cases) {
+        Real T = 0.0, dh = 0.0;
+        IntegrateExponentialProfile(k.T0, k.c, m, k.U, k.A, Tw0, g, k.L, T, dh);
+        EXPECT_NEAR(T, k.T, 1e-10) << k.label;
+        EXPECT_NEAR(dh * k.c, k.T - k.T0, 1e-10) << k.label;
+    }
+    // The exponential and the followed-wall forms are told apart on the bound.
+    Real T = 0.0, dh = 0.0;
+    IntegrateExponentialProfile(100.0, c, m, U, 1.0, Tw0, g, 20.0, T, dh);
+    EXPECT_GT(std::abs(T - (Tw0 - g + g * 20.0)), 4e-7);
+}
+
+TEST(IntegrateExponentialProfile, TwoPhaseTakesTheMeanWallFluxWithAFlowFloor) {
+    // c below 1e-6: qw = U (Tw0 + g L / 2 - T0) = 50 (350 + 5 - 300) = 2750 W/m2.
+    for (const Real m : {0.2, 1e-5}) {
+        Real T = 0.0, dh = 0.0;
+        IntegrateExponentialProfile(300.0, 5e-7, m, 50.0, 2.0, 350.0, 10.0, 1.0, T, dh);
+        const Real flow = m < 1e-4 ? 1e-4 : m;
+        EXPECT_NEAR(dh, 2750.0 * 2.0 * 1.0 / flow, 1e-9 * std::abs(dh)) << m;
+        EXPECT_NEAR(T, 300.0 + dh * 5e-7, 1e-12) << m;
+        // The mean flux comes back as m dh / (A L).
+        if (m >= 1e-4) EXPECT_NEAR(m * dh / (2.0 * 1.0), 2750.0, 1e-9);
+    }
+}
+
+TEST(IntegrateExponentialProfile, MatchesTheClosedFormOverAnyNumberOfSubSteps) {
+    // Water-like stream, 0.3 kg/s, cp 4180 J/(kg K), U A = 250 W/(m K):
+    // k = 0.19936 1/m; a wall rising 8 K/m from 340 K; 2.5 m.
+    constexpr Real T0 = 290.0, c = 1.0 / 4180.0, m = 0.3, U = 125.0, A = 2.0, Tw0 = 340.0, g = 8.0, L = 2.5;
+    const Real k = U * A * c / m;
+    const Real expected = ClosedForm(T0, k, Tw0, g, L);
+    for (const Int n : {1, 10, 1000}) {
+        const Real l = L / static_cast<Real>(n);
+        Real T = T0, dhTotal = 0.0;
+        for (Int i = 0; i < n; ++i) {
+            Real next = 0.0, dh = 0.0;
+            IntegrateExponentialProfile(T, c, m, U, A, Tw0 + g * l * static_cast<Real>(i), g, l, next, dh);
+            T = next;
+            dhTotal += dh;
+        }
+        EXPECT_NEAR(T, expected, 1e-9) << n << " sub-steps";
+        EXPECT_NEAR(dhTotal, (expected - T0) / c, 1e-9 / c) << n << " sub-steps";
+    }
+}
+
+// ---------------------------------------------------------------------------
+// IntersectLinearProfiles.
+
+FlowState Line(Real h, Real T, Real slope) {
+    FlowState s;
+    s.SpecificEnthalpy = h;
+    s.Temperature = T;
+    s.TemperatureEnthalpySlope = slope;
+    return s;
+}
+
+TEST(IntersectLinearProfiles, KnownLinesClampAndEqualSlopes) {
+    const struct Case {
+        const char* label;
+        FlowState a;
+        FlowState b;
+        Real hX;
+    } cases[] = {
+        // T = 300 + (h - 1e5) / 1000 and T = 330 + (h - 2e5) / 4000 meet where
+        // 200 + h / 1000 = 280 + h / 4000: h = 80 x 4000 / 3.
+        {"meeting inside", Line(1e5, 300.0, 1e-3), Line(2e5, 330.0, 2.5e-4), 320000.0 / 3.0},
+        {"either order", Line(2e5, 330.0, 2.5e-4), Line(1e5, 300.0, 1e-3), 320000.0 / 3.0},
+        // T = 300 + (h - 1e5) / 4000 and T = 320 + (h - 2e5) / 2000 meet at
+        // 2.2e5, beyond the second state: held at its enthalpy.
+        {"meeting outside", Line(1e5, 300.0, 2.5e-4), Line(2e5, 320.0, 5e-4), 2e5},
+        {"equal slopes", Line(1e5, 300.0, 2.5e-4), Line(3e5, 310.0, 2.5e-4), 2e5},
+        {"slopes within 1e-10", Line(1e5, 300.0, 2.5e-4), Line(3e5, 310.0, 2.5e-4 + 5e-11), 2e5},
+    };
+    for (const Case& c : cases) {
+        Real hX = 0.0;
+        IntersectLinearProfiles(c.a, c.b, hX);
+        EXPECT_NEAR(hX, c.hX, 1e-6) << c.label;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The steps of a march.
+
+SideRecord AveragedSide() {
+    SideRecord side;
+    side.Istream = 1;
+    side.Qscale = 1.0;
+    side.AreaScale = 1.0;
+    side.MarchMode = kMarchAveraged;
+    return side;
+}
+
+PointRecord StepPoint(Int number, Real z, Real flux, Real h, Real T, Real Tw) {
+    PointRecord p;
+    p.Ipoint = number;
+    p.Z_path = z;
+    p.AreaL = 2.0;
+    p.HeatFlux = flux;
+    p.HeatLeakShare = 0.0;
+    p.WallTemperature = Tw;
+    p.HTC_stream = 100.0;
+    p.PointFlowState.MassFlow = 0.5;
+    p.PointFlowState.SpecificEnthalpy = h;
+    p.PointFlowState.Temperature = T;
+    p.PointFlowState.TemperatureEnthalpySlope = 1.0 / 4000.0;
+    p.PointFlowState.RegionCode = kRegionSubcooledLiquid;
+    for (Int i = 1; i <= StateVector::Extent1; ++i) p.PointVector(i) = 0.0;
+    return p;
+}
+
+TEST(ComputeSectorOutletState, AveragedFlux) {
+    const struct Case {
+        const char* label;
+        Int ipoint0;
+        Real q0;
+        Int ipoint1;
+        Real q1;
+        Real qf;
+    } cases[] = {
+        {"mean", 1, 200.0, 2, 100.0, 150.0},
+        {"both negative", 1, -200.0, 2, -100.0, -150.0},
+        {"opposite signs, positive sum", 1, 300.0, 2, -100.0, 100.0},
+        {"opposite signs, negative sum", 1, 100.0, 2, -300.0, -100.0},
+        {"second end without flux", 1, 400.0, 2, 0.0, 100.0},
+        {"both within 0.001", 1, 0.0005, 2, -0.0005, 0.0},
+        {"negative first end without flux", -1, 0.0005, 2, 80.0, 80.0},
+        {"negative second end without flux", 1, 60.0, -2, -0.0002, 60.0},
+    };
+    const SideRecord side = AveragedSide();
+    for (const Case& c : cases) {
+        const PointRecord w = StepPoint(c.ipoint0, 0.0, c.q0, 1e5, 300.0, 310.0);
+        const PointRecord p = StepPoint(c.ipoint1, 0.1, c.q1, 1.1e5, 302.0, 312.0);
+        FlowState state;
+        Real qf = 0.0;
+        ComputeSectorOutletState(side, w, p, state, qf);
+        EXPECT_DOUBLE_EQ(qf, c.qf) << c.label;
+        EXPECT_EQ(state, p.PointFlowState) << c.label;  // the point's own state
+    }
+}
+
+TEST(ComputeSectorHeatExchange, IncrementsAndEffectiveArea) {
+    // dz 0.1 m, Am 2 m2/m: dA 0.2 m2; m 0.5 kg/s.
+    const struct Case {
+        const char* label;
+        Real dz;
+        Real q0, q1;
+        Real dh;  // enthalpy rise of the step [J/kg]
+        Real effective;
+    } cases[] = {
+        // q = 0.5 x 100 = 50 W at qf = 1000 W/m2: x = 0.05 m2.
+        {"heat over flux", 0.1, 1000.0, 1000.0, 100.0, 0.05},
+        {"flux within 0.001: the whole area", 0.1, 0.0008, 0.0008, 100.0, 0.2},
+        // q = 0.5 x 1e4 = 5000 W at 1 W/m2: 5000 m2, held at 100 dA = 20 m2.
+        {"limited to 100 dA", 0.1, 1.0, 1.0, 1e4, 20.0},
+        {"heat against the flux", 0.1, 1000.0, 1000.0, -100.0, 0.2},
+        {"zero length", 0.0, 1000.0, 1000.0, 100.0, 0.0},
+    };
+    const SideRecord side = AveragedSide();
+    for (const Case& c : cases) {
+        PointRecord w = StepPoint(0, 1.0, c.q0, 1e5, 300.0, 320.0);
+        w.HeatLeakShare = 0.4;
+        for (Int i = 1; i <= StateVector::Extent1; ++i) w.PointVector(i) = 10.0 * static_cast<Real>(i);
+        PointRecord p = StepPoint(3, 1.0 + c.dz, c.q1, 1e5 + c.dh, 304.0, 330.0);
+        p.HeatLeakShare = 0.6;
+        const StateVector before = w.PointVector;
+        ComputeSectorHeatExchange(side, w, p);
+        const Real dA = c.dz * 2.0;
+        const Real qf = 0.5 * (c.q0 + c.q1);
+        const StateVector& v = p.PointVector;
+        EXPECT_NEAR(v(kVectorArea) - before(kVectorArea), dA, 1e-12) << c.label;
+        EXPECT_NEAR(v(kVectorEffectiveArea) - before(kVectorEffectiveArea), c.effective, 1e-12) << c.label;
+        EXPECT_NEAR(v(kVectorHeat) - before(kVectorHeat), qf * dA, 1e-12) << c.label;
+        EXPECT_NEAR(v(kVectorHeatLeakShare) - before(kVectorHeatLeakShare), 0.5 * dA, 1e-12) << c.label;
+        // ((330 - 304) + (320 - 300)) / 2 = 23 K; (330 + 320) / 2 = 325 K.
+        EXPECT_NEAR(v(kVectorTemperatureDifference) - before(kVectorTemperatureDifference), 23.0 * dA, 1e-12)
+            << c.label;
+        EXPECT_NEAR(v(kVectorWallTemperature) - before(kVectorWallTemperature), 325.0 * dA, 1e-12) << c.label;
+        // The work record moves on to the point.
+        EXPECT_EQ(w.Ipoint, 3) << c.label;
+        EXPECT_EQ(w.PointVector(kVectorArea), v(kVectorArea)) << c.label;
+    }
+}
+
+TEST(ComputeSectorHeatExchange, AreaAndHeatScales) {
+    // The area scale enters the integrals, not the area; the heat scale
+    // divides the heat that sets the effective area.
+    SideRecord side = AveragedSide();
+    side.AreaScale = 1.5;
+    side.Qscale = 2.0;
+    PointRecord w = StepPoint(0, 0.0, 1000.0, 1e5, 300.0, 320.0);
+    PointRecord p = StepPoint(1, 0.1, 1000.0, 1e5 + 100.0, 304.0, 330.0);
+    ComputeSectorHeatExchange(side, w, p);
+    EXPECT_NEAR(p.PointVector(kVectorArea), 0.2, 1e-12);
+    EXPECT_NEAR(p.PointVector(kVectorHeat), 1000.0 * 0.2 * 1.5, 1e-9);
+    EXPECT_NEAR(p.PointVector(kVectorEffectiveArea), 0.5 * 100.0 / 2.0 / 1000.0, 1e-12);
+}
+
+// ---------------------------------------------------------------------------
+// A whole sector.
+
+class SectorMarchTest : public ::testing::Test {
+protected:
+    void SetUp() override { fixtures::ResetPathTables(); }
+    void TearDown() override { fixtures::ResetPathTables(); }
+
+    //! Sector 1 from z = 0 to 2 m with points first..last, area per length
+    //! 1 + z m2/m, uniform wall flux q and wall temperature 320 + 5 z.
+    SectorRecord& UniformFluxSector(Int first, Int last, Real q) {
+        NetworkModel& m = networkModel();
+        SectorRecord& sector = fixtures::StageSector(1, 1, 0.0, 2.0, 0.0, first, last);
+        const auto dress = [q](PointRecord& p) {
+            p.AreaL = 1.0 + p.Z_path;
+            p.HeatFlux = q;
+            p.HeatLeakShare = 0.25;
+            p.WallTemperature = 320.0 + 5.0 * p.Z_path;
+            p.PointFlowState.MassFlow = 0.8;
+            p.PointFlowState.SpecificEnthalpy = 1e5 + 1000.0 * p.Z_path;
+            p.PointFlowState.Temperature = 300.0 + 0.25 * p.Z_path;
+        };
+        dress(sector.InletHT);
+        dress(sector.OutletHT);
+        for (Int i = first; i <= last; ++i)
+            if (i != 0) dress(m.Points(i));
+        for (Int i = 1; i <= StateVector::Extent1; ++i) sector.InletHT.PointVector(i) = 0.0;
+        return sector;
+    }
+};
+
+TEST_F(SectorMarchTest, UniformFluxAddsUpToFluxTimesArea) {
+    NetworkModel& m = networkModel();
+    constexpr Real q = 1500.0;  // [W/m2]
+    SectorRecord& sector = UniformFluxSector(1, 7, q);
+    const SideRecord side = AveragedSide();
+    MarchSectorPoints(side, m.Paths(1), sector, m.Points);
+    // The integral of 1 + z over 0..2 m is 4 m2; the trapezoids are exact on
+    // a linear area per length.
+    const StateVector& out = sector.OutletHT.PointVector;
+    EXPECT_NEAR(out(kVectorArea), 4.0, 1e-12);
+    EXPECT_NEAR(out(kVectorHeat), q * 4.0, 1e-9);
+    EXPECT_NEAR(out(kVectorHeatLeakShare), 0.25 * 4.0, 1e-12);
+    // The running sums at a point: the area up to it, 1 z + z^2 / 2.
+    const PointRecord& p4 = m.Points(4);
+    EXPECT_NEAR(p4.PointVector(kVectorArea), p4.Z_path + 0.5 * p4.Z_path * p4.Z_path, 1e-12);
+    EXPECT_NEAR(p4.PointVector(kVectorHeat), q * p4.PointVector(kVectorArea), 1e-9);
+}
+
+TEST_F(SectorMarchTest, PointsNumberedZeroAreSkipped) {
+    NetworkModel& m = networkModel();
+    SectorRecord& sector = UniformFluxSector(1, 3, 900.0);
+    const SideRecord side = AveragedSide();
+    MarchSectorPoints(side, m.Paths(1), sector, m.Points);
+    const StateVector expected = sector.OutletHT.PointVector;
+    // The same points reached through a range that holds the number 0.
+    sector.Ipoint1 = 0;
+    for (Int i = 1; i <= StateVector::Extent1; ++i) sector.OutletHT.PointVector(i) = 0.0;
+    MarchSectorPoints(side, m.Paths(1), sector, m.Points);
+    for (Int i = 1; i <= StateVector::Extent1; ++i) EXPECT_DOUBLE_EQ(sector.OutletHT.PointVector(i), expected(i));
+}
+
+TEST_F(SectorMarchTest, IntegratedFormGivesTheClosedFormFluxWhateverTheSplit) {
+    // One step of 0.5 m between end points of equal slope and coefficient:
+    // the exponential profile is exact, so the phase-boundary split (taken
+    // when the region codes differ) must not change the flux m dh / (dz Am).
+    // The outlet's enthalpy lies above the inlet's, so the bisection runs.
+    SectorRecord& sector = UniformFluxSector(1, 0, 0.0);  // no points
+    sector.OutletHT.Z_path = 0.5;
+    for (PointRecord* p : {&sector.InletHT, &sector.OutletHT}) {
+        p->AreaL = 2.0;
+        p->HTC_stream = 150.0;
+        p->PointFlowState.TemperatureEnthalpySlope = 1.0 / 3000.0;
+    }
+    sector.InletHT.PointFlowState.RegionCode = kRegionSubcooledLiquid;
+    sector.InletHT.WallTemperature = 340.0;
+    sector.OutletHT.WallTemperature = 344.0;  // g = 8 K/m
+    sector.OutletHT.PointFlowState.SpecificEnthalpy = 1.6e5;
+    SideRecord side = AveragedSide();
+    side.MarchMode = kMarchIntegrated;
+    const Real k = 150.0 * 2.0 / 3000.0 / 0.8;
+    const Real T = ClosedForm(300.0, k, 340.0, 8.0, 0.5);
+    const Real flux = 0.8 * (T - 300.0) * 3000.0 / (0.5 * 2.0);
+    for (const Int region : {kRegionSubcooledLiquid, kRegionTwoPhase}) {
+        sector.OutletHT.PointFlowState.RegionCode = region;
+        PointRecord work = sector.InletHT;
+        FlowState state;
+        Real qf = 0.0;
+        ComputeSectorOutletState(side, work, sector.OutletHT, state, qf);
+        EXPECT_NEAR(qf, flux, 1e-9 * flux) << region;
+    }
+    // A step shorter than 0.1 mm is averaged whatever the mode.
+    sector.OutletHT.Z_path = 0.00005;
+    sector.InletHT.HeatFlux = 700.0;
+    sector.OutletHT.HeatFlux = 500.0;
+    FlowState state;
+    Real qf = 0.0;
+    ComputeSectorOutletState(side, sector.InletHT, sector.OutletHT, state, qf);
+    EXPECT_DOUBLE_EQ(qf, 600.0);
+}
+
+TEST(ComputeSectorOutletState, IntegratedStepSplitsAtThePhaseBoundary) {
+    // A subcooled liquid (slope 1/4000, U 200) reaching the boiling line of a
+    // two-phase end state (slope 1e-8, U 500) along a wall at 360 K over 1 m.
+    // Before the boundary T(l) = 360 - 60 e^(-0.1 l) (k = 200 / 4000 / 0.5),
+    // after it the flux is uniform at U1 (360 - T(l)).
+    PointRecord w = StepPoint(1, 0.0, 0.0, 1.0e5, 300.0, 360.0);
+    PointRecord p = StepPoint(2, 1.0, 0.0, 1.4e5, 305.0, 360.0);
+    w.AreaL = p.AreaL = 1.0;
+    w.HTC_stream = 200.0;
+    p.HTC_stream = 500.0;
+    p.PointFlowState.RegionCode = kRegionTwoPhase;
+    p.PointFlowState.TemperatureEnthalpySlope = 1e-8;
+    SideRecord side = AveragedSide();
+    side.MarchMode = kMarchIntegrated;
+    FlowState state;
+    Real qf = 0.0;
+    ComputeSectorOutletState(side, w, p, state, qf);
+
+    // Where the lines T = 300 + (h - 1e5) / 4000 and T = 305 + 1e-8 (h - 1.4e5)
+    // meet, and the length l at which the liquid's enthalpy gets there.
+    const Real hX = (5.0 - 1.4e5 * 1e-8 + 1e5 / 4000.0) / (1.0 / 4000.0 - 1e-8);
+    const Real l = -10.0 * std::log(1.0 - (hX - 1.0e5) / 240000.0);
+    const Real T1 = 360.0 - 60.0 * std::exp(-0.1 * l);
+    const Real dh = (T1 - 300.0) * 4000.0 + 500.0 * (360.0 - T1) * (1.0 - l) / 0.5;
+    // Ten halvings place l within 1 mm: about 17 W/m2 of flux per mm here.
+    EXPECT_NEAR(qf, 0.5 * dh, 20.0);
+}
+
+TEST(ComputeSectorHeatExchange, IntegratedStateIsCarriedOn) {
+    // The constant-cp liquid fixture (cp 4000 J/(kg K), h = 0 at 273.15 K,
+    // 1 bar): along a wall at 350 + 6 z K over 0.8 m, with U A = 300 W/(m K)
+    // at 0.5 kg/s, the end state is the closed-form temperature (both halves
+    // of the step share slope and coefficient), and the step's heat is
+    // m (h(S) - h(W)) exactly.
+    fixtures::BuildNetworkStreamFixtures();
+    const auto liquid = [](Real T) {
+        FlowState s;
+        s.Pressure = 1.0e5;
+        s.MassFlow = 0.5;
+        s.Temperature = T;
+        EvaluateFlowState(fixtures::kConstantCpLiquid, kStateGivenTemperature, s);
+        return s;
+    };
+    PointRecord w = StepPoint(1, 0.0, 0.0, 0.0, 0.0, 350.0);
+    PointRecord p = StepPoint(2, 0.8, 0.0, 0.0, 0.0, 354.8);
+    w.PointFlowState = liquid(300.0);
+    p.PointFlowState = liquid(305.0);  // the stored state, replaced
+    w.AreaL = p.AreaL = 1.5;
+    w.HTC_stream = p.HTC_stream = 200.0;
+    SideRecord side = AveragedSide();
+    side.Istream = fixtures::kConstantCpLiquid;
+    side.MarchMode = kMarchIntegratedState;
+    const Real hW = w.PointFlowState.SpecificEnthalpy;
+    ComputeSectorHeatExchange(side, w, p);
+    fixtures::ClearNetworkStreamFixtures();
+
+    const Real T = ClosedForm(300.0, 300.0 / 4000.0 / 0.5, 350.0, 6.0, 0.8);
+    EXPECT_NEAR(w.PointFlowState.Temperature, T, 1e-9);
+    EXPECT_NEAR(w.PointFlowState.SpecificEnthalpy, 4000.0 * (T - 273.15), 1e-6);
+    EXPECT_NEAR(p.PointVector(kVectorHeat), 0.5 * (w.PointFlowState.SpecificEnthalpy - hW), 1e-6);
+    EXPECT_EQ(p.PointFlowState.Temperature, 305.0);  // the point keeps its own state
+}
+
+}  // namespace
+}  // namespace pf
