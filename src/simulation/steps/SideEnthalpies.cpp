@@ -8,14 +8,13 @@
 #include "simulation/network/MixStreamStates.hpp"
 #include "simulation/paths/PathPositions.hpp"
 #include "simulation/steps/ChainSteps.hpp"
+#include "simulation/steps/SolverFloors.hpp"
 #include "stores/run/IstreamWords.hpp"
 
 namespace pf {
 
 namespace {
 
-// Mass flows that divide are taken as at least this [kg/s].
-constexpr Real kLeastMassFlow_kg_s = 1e-6;
 // A path whose outlet flow differs from its inlet flow by more than this
 // takes its outlet enthalpy from its branch ends [kg/s].
 constexpr Real kBranchFlowDifference_kg_s = 0.001;
