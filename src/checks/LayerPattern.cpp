@@ -53,10 +53,7 @@ constexpr Int kLowerCaseShift = 40;  // "a" (51) stands for "A" (11)
 constexpr Int kLineAccepted = 4;
 constexpr Int kLineInError = 6;
 
-// Symmetry codes (item 105.6).
-constexpr Int kNoSymmetry = 1;
-constexpr Int kMirrored = 2;
-constexpr Int kMirroredDoubled = 3;
+// Symmetry code of a run without a layer pattern (item 105.6).
 constexpr Int kPatternNotUsed = 4;
 
 constexpr Int kFullFlowDistribution = 1;  // item 020.6

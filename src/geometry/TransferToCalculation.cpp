@@ -67,7 +67,6 @@ constexpr Int kThermosiphonCalculationThree = 3;
 constexpr Int kThermosiphonCodeOffset = 10;
 
 // Option recodes: the last code of each of these options means "none" to the calculations.
-constexpr Int kNoLongitudinalConduction = 3;  // Calc_LongCond
 constexpr Int kNoDistributorHeatTransfer = 2; // Calc_Distributors
 constexpr Int kGeometryNotUsed = 4;           // Design_UseGeometry
 constexpr Int kNoGravityPressureChange = 3;   // Design_GravityDp

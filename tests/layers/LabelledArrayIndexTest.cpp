@@ -30,9 +30,10 @@ namespace fs = std::filesystem;
 // the simulation results, the option arrays, the per-stream, thermosiphon, fin
 // and draw-off tables read by their first word, the per-position records of
 // the axial grid, the word blocks of the program control block and the grid,
-// the stream property tables of the results read by their slot, and the local
-// coefficient block with its raw copy.
-constexpr std::array<std::string_view, 41> kWordArrays{
+// the stream property tables of the results read by their slot, the local
+// coefficient block with its raw copy, and the wall, end-loss and point
+// coefficient tables of the solver steps.
+constexpr std::array<std::string_view, 46> kWordArrays{
     "Aoption", "Ioption", "AgeomPF", "IgeomPF", "AgeomLay", "IgeomLay", "Distrib", "Idistrib", "AgeomSide",
     "IgeomSide", "AgeomStr", "IgeomStr", "AgeomHeader", "IgeomHeader", "Astream", "Istream", "ApThx",
     "RRstream", "RRpThx", "RRpressure", "RRexchanger", "OptionFlags", "OptionValues", "ThermosiphonCircuitCodes",
@@ -40,6 +41,7 @@ constexpr std::array<std::string_view, 41> kWordArrays{
     "DrawOffTable", "DrawOffValues", "DrawOffConditions", "programControlBlock.words", "gridCounts.words",
     "PipeworkCodes", "PipeworkElementInput", "AxialGridPointRecords", "AxialTemperatureEnvelope",
     "StreamPropertyProfiles", "StreamEndProperties", "localCoefficientBlock.words", "localCoefficientRaw.words",
+    "WallElementTable", "EndLossTable", "LocationLossItems", "DistributorEndTerms", "PointCoefficients",
 };
 
 struct Finding {

@@ -47,6 +47,21 @@ inline constexpr Int kLcbVelocityHead = 18;
 inline constexpr Int kLcbMassFlux = 19;            //!< flow per width over the fin's flow area [kg/(m2 s)]
 inline constexpr Int kLcbPressure = 20;            //!< magnitude of the pressure [Pa]
 
+// The solver's point evaluation calls the block's values by other names; it
+// evaluates per unit width and length (width and length 1), so that word 4 is
+// a coefficient [W/(m2 K)]:
+//   StreamCoefficient     word 10 (kLcbFilmCoefficient)
+//   EffectiveCoefficient  word 4  (kLcbConductance): referred to the wall,
+//                                  with fin efficiency and wall resistance
+//   SecondaryCoefficient  word 5  (kLcbEfficiencyDerivativeTerm)
+//   FinEfficiency         word 13; FinCouplingTerm word 14
+//   LiquidCoefficient     word 11 and VapourCoefficient word 12: the liquid
+//                         and vapour Reynolds numbers, not coefficients
+//   VoidFraction          word 9
+//   FrictionGradient      word 15; GravityGradient word 16
+//   AccelerationGradient  none: the evaluation gives no acceleration gradient
+//                         (the solver takes 0 in a fin passage).
+
 extern LocalCoefficientBlock localCoefficientBlock;
 
 //! After an evaluation of flow across the fins: nine words of the block, in

@@ -47,6 +47,13 @@ struct DesignControl {
     //! Per stream the height of the fins in its layers [m]; 0 until the fin
     //! heights are set, once per design run.
     RealArray1<kStreamCapacity> StreamFinHeight{};
+    //! End length at end A (1) and end B (2) [m].
+    RealArray1<2> EndLength{FillWith, NotGivenReal};
+    //! Distributor placement words of the distributor-type step, the first for
+    //! a distributor of positive type, the second for one of negative type: 0
+    //! when a stream-start distributor reaches into the end length, so that
+    //! only its part beyond the end length needs room in the core.
+    IntArray1<2> DistributorPlacement{};
 };
 
 //! Columns of `EndPositionCode`.

@@ -2,6 +2,7 @@
 
 #include "stores/ResetStore.hpp"
 #include "stores/geometry/GridCounts.hpp"
+#include "stores/simulation/DistributorEndWork.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 
 namespace pf {
@@ -12,6 +13,7 @@ void ClearArrayModel() {
     ResetStore(arrayModel);
     ResetStore(simulationResults());
     ResetStore(gridCounts);
+    ResetStore(distributorEndWork);
 }
 
 }  // namespace pf

@@ -111,13 +111,16 @@ struct ArrayModel {
     IntArray2<10, MaxStreams> StreamDesignPresetCodes{};                     //!< per stream design presets
     RealArray1<30> OptionValues{FillWith, NotGivenReal};             //!< further option values
     IntArray1<30> OptionFlags{};                                     //!< further option codes
-    RealArray2<10, MaxAxialPoints> WallElementTable{FillWith, NotGivenReal};   //!< wall conduction per wall element
+    //! Per wall element (axial grid position) its heat leak, conductance and
+    //! temperature terms (WallElementTableWords.hpp).
+    RealArray2<10, MaxAxialPoints> WallElementTable{FillWith, NotGivenReal};
 };
 
 extern ArrayModel arrayModel;
 
 //! Resets the array model, the simulation results and the grid counts to their
-//! not-given state: reals NotGivenReal, integers 0, texts NUL followed by blanks.
+//! not-given state (reals NotGivenReal, integers 0, texts NUL followed by
+//! blanks), and the distributor end work to its fresh values.
 void ClearArrayModel();
 
 }  // namespace pf

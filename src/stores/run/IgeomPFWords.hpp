@@ -36,4 +36,11 @@ inline constexpr Int kTwoStreamUnit = 2;  //!< at most two streams
 inline constexpr Int kCrossflowUnit = 3;  //!< needs its number of crossflow passes
 inline constexpr Int kKettleUnit = 4;     //!< exactly one thermosiphon stream
 
+// Symmetry codes of the layer pattern (kIgeomPFSymmetry, `Exch_MirrorPattern`):
+// the stack as given, mirrored about its last parting sheet, or mirrored with
+// the last sheet shared by the two halves.
+inline constexpr Int kNoSymmetry = 1;
+inline constexpr Int kMirrored = 2;
+inline constexpr Int kMirroredDoubled = 3;
+
 }  // namespace pf

@@ -20,6 +20,7 @@ inline constexpr Int kIoptionDrawOffCount = 8;             //!< draw-off records
 inline constexpr Int kIoptionProgramCode = 9;
 inline constexpr Int kIoptionCalculationMode = 10;         //!< 1 to 4 (010.6)
 inline constexpr Int kIoptionLongitudinalConduction = 12;  //!< 1 to 3 (020.2)
+inline constexpr Int kNoLongitudinalConduction = 3;       //!< kIoptionLongitudinalConduction: no axial wall conduction
 inline constexpr Int kIoptionDistributorOption = 13;       //!< distributor heat transfer, 1 or 2 (020.3)
 inline constexpr Int kDistributorHeatTransferOn = 1;       //!< kIoptionDistributorOption: distributors transfer heat
 inline constexpr Int kIoptionFlowDistribution = 16;        //!< 1 or 2 (020.6)

@@ -314,14 +314,19 @@ struct PointRecord {
     Real Word37 = NotGivenReal;         //!< 37
     //! 38 its share of the heat leak, divided by the effective width
     Real HeatLeakShare = NotGivenReal;
-    Real Word39 = NotGivenReal;         //!< 39
+    //! 39 wall temperature less the stream's temperature at the point, from
+    //! the latest wall solve; not given until then [K]
+    Real WallSuperheat = NotGivenReal;
     Real HeatFlux = NotGivenReal;               //!< 40 [W/m2]
     Real WallTemperature = NotGivenReal;        //!< 41 [K]
     Real WallFaceTemperature1 = NotGivenReal;   //!< 42 [K]
     Real WallFaceTemperature2 = NotGivenReal;   //!< 43 [K]
     Real OtherSideTemperature = NotGivenReal;   //!< 44 on the other side of the wall [K]
     RealArray1<2> Words45to46{FillWith, NotGivenReal};  //!< 45-46
-    RealArray1<3> Words47to49{FillWith, NotGivenReal};  //!< 47-49
+    //! 47 the first parting sheet bounding its layer less the second, in the
+    //! layer-by-layer model; 0 without it [K]
+    Real WallFaceTemperatureDifference = NotGivenReal;
+    RealArray1<2> Words48to49{FillWith, NotGivenReal};  //!< 48-49
     //! 50-55 (StateVector) 50 cumulative area, 51 cumulative required area,
     //! 52 cumulative heat load.
     StateVector PointVector;
@@ -330,8 +335,19 @@ struct PointRecord {
     RealArray1<4> DpParts{FillWith, NotGivenReal};
     Real StepHeatIn = NotGivenReal;   //!< 60 [W]
     Real StepHeatOut = NotGivenReal;  //!< 61 [W]
-    RealArray1<40> StepList{FillWith, NotGivenReal};  //!< 62-101 solver step list
+    //! 62-67 the local coefficients of its latest evaluation, by the
+    //! kPointCoefficient... words
+    RealArray1<6> PointCoefficients{FillWith, NotGivenReal};
+    RealArray1<34> StepList{FillWith, NotGivenReal};  //!< 68-101 solver step list
 };
+
+//! Words of a point's `PointCoefficients`.
+inline constexpr Int kPointCoefficientFilm = 1;           //!< film coefficient with fouling [W/(m2 K)]
+inline constexpr Int kPointCoefficientFinEfficiency = 2;
+inline constexpr Int kPointCoefficientFinDerivative = 3;  //!< the fin-efficiency derivative
+inline constexpr Int kPointCoefficientLiquidReynolds = 4;
+inline constexpr Int kPointCoefficientVapourReynolds = 5;
+inline constexpr Int kPointCoefficientVoidFraction = 6;
 
 // ---------------------------------------------------------------------------
 // A sector (355 words): a stretch of one path between two points of one
@@ -351,6 +367,9 @@ inline constexpr Int kSectorInfoLastStation = 7;
 inline constexpr Int kSectorInfoGeomSide = 8;       //!< the geometry side it stands for
 inline constexpr Int kSectorInfoXpassNumber = 9;    //!< its cross-flow pass
 inline constexpr Int kSectorInfoXpassInLayerType = 10;
+
+//! Word of a sector's `InletEndTerms` and `OutletEndTerms`: the end loss.
+inline constexpr Int kSectorEndLoss = 1;
 
 //! Wall-temperature model codes (KTwall): how the sector's three wall terms
 //! are shared between its inlet and outlet (see `SetSectorWallTerms`).
@@ -405,8 +424,13 @@ struct SectorRecord {
     Real FlowFrac = NotGivenReal;       //!< 52 its share of the side flow
     Real FlFracNodeIn = NotGivenReal;   //!< 53 its share at its inlet junction
     Real FlFracNodeOut = NotGivenReal;  //!< 54 its share at its outlet junction
-    RealArray1<5> Words55to59{FillWith, NotGivenReal};
-    RealArray1<5> Words60to64{FillWith, NotGivenReal};
+    //! 55-58 the four pressure-change terms of its inlet end; the first is the
+    //! inlet end loss, the distributor's acceleration term [Pa]
+    RealArray1<4> InletEndTerms{FillWith, NotGivenReal};
+    Real Word59 = NotGivenReal;  //!< 59
+    //! 60-63 the same at its outlet end; the first is the outlet end loss [Pa]
+    RealArray1<4> OutletEndTerms{FillWith, NotGivenReal};
+    Real Word64 = NotGivenReal;  //!< 64
     RealArray1<2> Words65to66{FillWith, NotGivenReal};
     RealArray1<2> Words67to68{FillWith, NotGivenReal};
     FlowState InletState;        //!< 69-77 (InletFlowState) its inflow is the mass flow
@@ -550,7 +574,10 @@ static_assert(WordAt(offsetof(PointRecord, OtherSideTemperature)) == 44);
 static_assert(WordAt(offsetof(PointRecord, Words45to46)) == 45);
 static_assert(WordAt(offsetof(PointRecord, PointVector)) == 50);
 static_assert(WordAt(offsetof(PointRecord, DpParts)) == 56);
-static_assert(WordAt(offsetof(PointRecord, StepList)) == 62);
+static_assert(WordAt(offsetof(PointRecord, WallSuperheat)) == 39);
+static_assert(WordAt(offsetof(PointRecord, WallFaceTemperatureDifference)) == 47);
+static_assert(WordAt(offsetof(PointRecord, PointCoefficients)) == 62);
+static_assert(WordAt(offsetof(PointRecord, StepList)) == 68);
 
 static_assert(WordAt(offsetof(SectorRecord, CellPosition)) == 12);
 static_assert(WordAt(offsetof(SectorRecord, Info)) == 13);
@@ -566,6 +593,8 @@ static_assert(WordAt(offsetof(SectorRecord, InletSpreadLength)) == 45);
 static_assert(WordAt(offsetof(SectorRecord, CellSpan)) == 47);
 static_assert(WordAt(offsetof(SectorRecord, FlowFracBase)) == 48);
 static_assert(WordAt(offsetof(SectorRecord, FlowFrac)) == 52);
+static_assert(WordAt(offsetof(SectorRecord, InletEndTerms)) == 55);
+static_assert(WordAt(offsetof(SectorRecord, OutletEndTerms)) == 60);
 static_assert(WordAt(offsetof(SectorRecord, InletState)) == 69);
 static_assert(WordAt(offsetof(SectorRecord, StartOutletState)) == 96);
 static_assert(WordAt(offsetof(SectorRecord, InletHT)) == 105);

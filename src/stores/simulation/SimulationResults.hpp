@@ -19,7 +19,10 @@
 namespace pf {
 
 struct StreamLossTableSet {
-    RealArray3<15, 2, 50> first{FillWith, NotGivenReal};
+    //! `EndLossTable` (loss item, end 1 inlet or 2 outlet, geometry side): the
+    //! summary loss items (LossItemTable.hpp) of the distributor at each end
+    //! of each geometry side, from the latest evaluation of its end point [Pa].
+    RealArray3<15, 2, 50> EndLossTable{FillWith, NotGivenReal};
     RealArray3<15, 5, 20> second{FillWith, NotGivenReal};
     RealArray3<4, 2, 20> third{FillWith, NotGivenReal};
 };

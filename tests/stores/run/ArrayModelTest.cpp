@@ -85,7 +85,7 @@ void ForEachArray(Visit visit) {
     visit("WallElementTable", m.WallElementTable);
 
     SimulationResults& r = simulationResults();
-    visit("StreamLossTables.first", r.StreamLossTables.first);
+    visit("StreamLossTables.EndLossTable", r.StreamLossTables.EndLossTable);
     visit("StreamLossTables.second", r.StreamLossTables.second);
     visit("StreamLossTables.third", r.StreamLossTables.third);
     visit("RRstream", r.RRstream);

@@ -1,0 +1,365 @@
+// The wall temperatures of the network, element by element.
+#include "simulation/steps/WallTemperatures.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "correlations/passages/LocalThermalHydraulics.hpp"
+#include "stores/geometry/GridCounts.hpp"
+#include "stores/run/AgeomPFWords.hpp"
+#include "stores/run/AoptionWords.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/AxialTemperatureEnvelopeWords.hpp"
+#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/IoptionWords.hpp"
+#include "stores/run/OptionFlagsWords.hpp"
+#include "stores/run/WallElementTableWords.hpp"
+#include "stores/simulation/CellGrid.hpp"
+
+namespace pf {
+
+namespace {
+
+constexpr Real kPivotTolerance = 1e-6;          // eps of both tridiagonal systems
+constexpr Real kLeastWallTemperature_K = 1.0;   // below it an element has no wall temperature yet
+constexpr Real kLeastHalfInterval_m = 0.001;    // the length an element's conduction row is taken over
+constexpr Real kLeastConductionStep_m = 0.0001; // closer positions conduct nothing between them
+constexpr Real kFluxLimitFactor = 100.0;        // heat flux at most this times the side's target flux
+constexpr Real kLeastEndSpan_m = 0.001;         // two points closer than this extrapolate nothing
+constexpr Real kEndTemperatureMargin_K = 1.0;   // end points: within this outside the two points' range
+constexpr Real kEndFluxShare = 0.2;             // end points: within this share of the nearer point's flux
+
+bool LayerByLayer(const SolverControlBlock& control) {
+    return control.LayerByLayerWord == kSolverLayerByLayerActive;
+}
+
+bool WithoutConduction() { return arrayModel.Ioption(kIoptionLongitudinalConduction) == kNoLongitudinalConduction; }
+
+Real& Wall(Int word, Int element) { return arrayModel.WallElementTable(word, element); }
+
+//! The next point of a stack chain; a chain longer than the point table is a
+//! broken network.
+Int NextInStack(const PointTable& points, Int point, Int& walked) {
+    if (++walked > NetworkModel::MaxPoints)
+        throw InternalError("SolveWallTemperatures", "the stack chain of a wall element does not end");
+    return points(point).Iother;
+}
+
+//! The sheets of a stack: one, or the pattern's layers and one more in the
+//! layer-by-layer model.
+Int SheetCount(const SolverControlBlock& control) {
+    return LayerByLayer(control) ? arrayModel.IgeomPF(kIgeomPFPatternLayers) + 1 : 1;
+}
+
+//! Sets the heat-leak shares per unit width of the sheets of element i's
+//! stack: the share of its heat leak plus `extraPerSheet` [W] each.
+void SetStackShares(const SolverControlBlock& control, Int i, Real extraPerSheet, PointTable& points) {
+    TridiagonalVector shares{};
+    Real total = 0.0;
+    DistributeElementHeatLeak(i, SheetCount(control), shares, total);
+    const Real W = arrayModel.AgeomPF(kAgeomPFEffectiveWidth);
+    points(i).HeatLeakShare = (shares(1) + extraPerSheet) / W;
+    Int walked = 0;
+    Int sheet = 1;
+    for (Int p = NextInStack(points, i, walked); p != 0; p = NextInStack(points, p, walked))
+        points(p).HeatLeakShare = (shares(++sheet) + extraPerSheet) / W;
+}
+
+//! Limits x to [low - margin, high + margin] of the range of y1 and y2.
+Real WithinRange(Real x, Real y1, Real y2, Real margin) {
+    return std::clamp(x, std::min(y1, y2) - margin, std::max(y1, y2) + margin);
+}
+
+}  // namespace
+
+void SolveTridiagonal(const TridiagonalVector& a, TridiagonalVector& b, const TridiagonalVector& c,
+                      TridiagonalVector& d, Int first, Int last, Real eps, TridiagonalVector& x, Int& status) {
+    status = kTridiagonalSolved;
+    if (eps <= 0.0) {
+        status = kTridiagonalSingular;
+        return;
+    }
+    for (Int k = first + 1; k <= last; ++k) {
+        if (std::abs(b(k - 1)) <= eps) {
+            status = kTridiagonalSingular;
+            return;
+        }
+        const Real m = a(k) / b(k - 1);
+        b(k) -= c(k - 1) * m;
+        d(k) -= d(k - 1) * m;
+    }
+    if (std::abs(b(last)) <= eps) {
+        status = kTridiagonalSingular;
+        return;
+    }
+    x(last) = d(last) / b(last);
+    for (Int k = last - 1; k >= first; --k) {
+        if (std::abs(b(k)) <= eps) {
+            status = kTridiagonalSingular;
+            return;
+        }
+        x(k) = (d(k) - c(k) * x(k + 1)) / b(k);
+    }
+}
+
+Real ElementHeatLeak(Int element) {
+    // The axial station table holds the heat leak per unit length [W/m]; an
+    // element reaches half-way to each neighbouring position, so that the
+    // elements' leaks add up to the trapezoid integral of the profile.
+    const ArrayModel& am = arrayModel;
+    const Int n = gridCounts.words(kGridAxialPoints);
+    const auto z = [&](Int i) { return am.AxialGridPositions(i); };
+    const Real before = element > 1 ? z(element) - z(element - 1) : 0.0;
+    const Real after = element < n ? z(element + 1) - z(element) : 0.0;
+    return am.AxialTemperatureEnvelope(kAxialStationHeatLeak, element) * 0.5 * (before + after);
+}
+
+void DistributeElementHeatLeak(Int element, Int sheets, TridiagonalVector& shares, Real& total) {
+    const ArrayModel& am = arrayModel;
+    const Real Q = ElementHeatLeak(element);
+    total = Q;
+    if (sheets <= 1) {
+        shares(1) = Q;
+        return;
+    }
+    const Real W = am.AgeomPF(kAgeomPFEffectiveWidth);
+    const Real H = am.AgeomPF(kAgeomPFStackHeight);
+    const Real P = 2.0 * (W + H) * static_cast<Real>(am.IgeomPF(kIgeomPFExchangersInParallel));
+    const Int layers = am.IgeomPF(kIgeomPFLayers);
+    if (P <= 0.0 || layers <= 0)
+        throw InternalError("DistributeElementHeatLeak", "an exchanger without outer surface or layers");
+    const Real capShare = Q * W / P;
+    const Real sheetShare = 2.0 * Q * H / (P * static_cast<Real>(layers));
+    const Int mirror = am.IgeomPF(kIgeomPFSymmetry);
+    const Real doubling = mirror > kNoSymmetry ? 2.0 : 1.0;
+    shares(1) = (capShare + 0.5 * sheetShare) * doubling;
+    for (Int j = 2; j < sheets; ++j) shares(j) = sheetShare * doubling;
+    shares(sheets) = mirror == kMirrored         ? sheetShare
+                     : mirror == kMirroredDoubled ? 2.0 * sheetShare
+                                                  : capShare + 0.5 * sheetShare;
+}
+
+void ComputeWallElementConductances(const SolverControlBlock& control, PointTable& points) {
+    const ArrayModel& am = arrayModel;
+    for (Int i = 1; i <= control.AxialPositionCount; ++i) {
+        TridiagonalVector shares{};
+        Real total = 0.0;
+        DistributeElementHeatLeak(i, SheetCount(control), shares, total);
+        Wall(kWallHeatLeak, i) = total;
+        if (!WithoutConduction()) {
+            Real T = Wall(kWallTemperature, i);
+            if (T < kLeastWallTemperature_K) T = am.Aoption(kAoptionHighestInletTemperature);
+            Wall(kWallAxialConductance, i) = GetWallConductivity(T) * am.AgeomPF(kAgeomPFConductionCrossSection);
+        }
+        if (LayerByLayer(control)) SetStackShares(control, i, 0.0, points);
+    }
+}
+
+void SolveLayerTemperatures(Int layers, Int mirrored, const TridiagonalVector& H, const TridiagonalVector& S,
+                            const TridiagonalVector& Tf, const TridiagonalVector& A, TridiagonalVector& T) {
+    const Int M = layers + 1;
+    TridiagonalVector a{};
+    TridiagonalVector b{};
+    TridiagonalVector c{};
+    TridiagonalVector d{};
+    for (Int k = 1; k <= M; ++k) b(k) = 1.0;
+    // Each sheet: its heat leak and the films of the layers on either side,
+    // against the fins that join it to the sheets beyond those layers.
+    c(1) = -S(1) / (H(1) + S(1));
+    d(1) = (H(1) * Tf(1) + A(1)) / (H(1) + S(1));
+    for (Int k = 2; k <= layers; ++k) {
+        const Real sum = H(k) + H(k - 1) + S(k) + S(k - 1);
+        a(k) = -S(k - 1) / sum;
+        c(k) = -S(k) / sum;
+        d(k) = (H(k) * Tf(k) + H(k - 1) * Tf(k - 1) + A(k)) / sum;
+    }
+    if (mirrored == kMirrored - 1) {
+        a(M) = -1.0;  // the mirror sheet: T(M) = T(M - 1)
+        d(M) = 0.0;
+    } else {
+        const Real sum = H(layers) + S(layers);
+        a(M) = -S(layers) / sum;
+        d(M) = (H(layers) * Tf(layers) + A(M)) / sum;
+    }
+    TridiagonalVector x = T;
+    Int status = kTridiagonalSolved;
+    SolveTridiagonal(a, b, c, d, 1, M, kPivotTolerance, x, status);
+    // A singular stack keeps its starting temperatures.
+    if (status == kTridiagonalSolved)
+        for (Int k = 1; k <= M; ++k) T(k) = x(k);
+}
+
+void SolveAxialWallConduction(const SolverControlBlock& control, PointTable& points) {
+    const ArrayModel& am = arrayModel;
+    const Int N = control.AxialPositionCount;
+    if (N < 1) return;
+    const auto z = [&](Int i) { return am.AxialGridPositions(i); };
+    TridiagonalVector dz{};
+    TridiagonalVector g{};  // conductance to the next element [W/K]; 0 for the last
+    for (Int i = 1; i <= N; ++i) {
+        dz(i) = i < N ? z(i + 1) - z(i) : 0.0;
+        g(i) = i < N && dz(i) > kLeastConductionStep_m ? Wall(kWallAxialConductance, i) / dz(i) : 0.0;
+    }
+    TridiagonalVector a{};
+    TridiagonalVector b{};
+    TridiagonalVector c{};
+    TridiagonalVector d{};
+    TridiagonalVector x{};
+    for (Int i = 1; i <= N; ++i) {
+        const Real dzPrevious = i > 1 ? dz(i - 1) : 0.0;
+        const Real gPrevious = i > 1 ? g(i - 1) : 0.0;
+        const Real dzm = std::max(kLeastHalfInterval_m, 0.5 * (dz(i) + dzPrevious));
+        a(i) = -gPrevious / dzm;
+        b(i) = Wall(kWallFilmConductanceSum, i) + (gPrevious + g(i)) / dzm;
+        c(i) = -g(i) / dzm;
+        d(i) = Wall(kWallFilmTemperatureSum, i) + Wall(kWallHeatLeak, i);
+        x(i) = Wall(kWallTemperature, i);
+    }
+    Int status = kTridiagonalSolved;
+    SolveTridiagonal(a, b, c, d, 1, N, kPivotTolerance, x, status);
+    // A singular system conducts nothing: the elements keep the local
+    // balance of the first pass.
+    if (status != kTridiagonalSolved)
+        for (Int i = 1; i <= N; ++i) x(i) = Wall(kWallTemperature, i);
+
+    const Int sheets = SheetCount(control);
+    Real previousFlow = 0.0;
+    for (Int i = 1; i <= N; ++i) {
+        const Real flow = i < N ? g(i) * (x(i) - x(i + 1)) : 0.0;
+        const Real net = previousFlow - flow;
+        Wall(kWallTemperature, i) = x(i);
+        Wall(kWallNetHeat, i) = Wall(kWallHeatLeak, i) + net;
+        // The stack's shares start again from the element's heat leak at
+        // every solve, with this solve's net conduction spread evenly.
+        if (LayerByLayer(control)) SetStackShares(control, i, net / static_cast<Real>(sheets), points);
+        previousFlow = flow;
+    }
+}
+
+void ExtrapolateEndWallValues(const PointRecord& a, const PointRecord& b, PointRecord& end, bool layerByLayer) {
+    const Real span = b.Z_path - a.Z_path;
+    const Real f = std::abs(span) <= kLeastEndSpan_m ? 0.0 : (end.Z_path - a.Z_path) / span;
+    const Real Tw = WithinRange(a.WallTemperature + f * (b.WallTemperature - a.WallTemperature), a.WallTemperature,
+                                b.WallTemperature, kEndTemperatureMargin_K);
+    end.WallTemperature = Tw;
+    const Real q = a.HeatFlux + f * (b.HeatFlux - a.HeatFlux);
+    const Real qMargin = kEndFluxShare * std::abs(a.HeatFlux);
+    end.HeatFlux = std::clamp(q, a.HeatFlux - qMargin, a.HeatFlux + qMargin);
+    if (layerByLayer) {
+        const Real dA = a.WallFaceTemperature1 - a.WallTemperature;
+        const Real dB = b.WallFaceTemperature1 - b.WallTemperature;
+        const Real offset = WithinRange(dA + f * (dB - dA), dA, dB, kEndTemperatureMargin_K);
+        end.WallFaceTemperature1 = Tw + offset;
+        end.WallFaceTemperature2 = Tw - offset;
+    }
+}
+
+void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
+                           PointTable& points) {
+    const ArrayModel& am = arrayModel;
+    const Real W = am.AgeomPF(kAgeomPFEffectiveWidth);
+    const bool layered = LayerByLayer(control);
+    const bool conduction = !WithoutConduction();
+    const Int mirror = am.IgeomPF(kIgeomPFSymmetry);
+    const Int N = control.AxialPositionCount;
+    const Int groups = std::max<Int>(control.LayerGroupCount, 1);
+    const Int cells = std::max<Int>(control.WidthPositionCount, 1);
+    CellGrid& grid = cellGrid();
+
+    TridiagonalVector H{};
+    TridiagonalVector S{};
+    TridiagonalVector Tf{};
+    TridiagonalVector A{};
+    TridiagonalVector T{};
+    for (Int pass = conduction ? 1 : 2; pass <= 2; ++pass) {
+        for (Int i = 1; i <= N; ++i) {
+            // The stack: the film conductance and its temperature sum per unit width.
+            Real Sw = 0.0;
+            Real Swt = 0.0;
+            Int layers = 0;
+            Int walked = 0;
+            A(1) = W * points(i).HeatLeakShare;
+            for (Int p = NextInStack(points, i, walked); p != 0; p = NextInStack(points, p, walked)) {
+                const PointRecord& point = points(p);
+                const Real hA = point.HTC_stream * point.AreaL;
+                Sw += hA / W;
+                Swt += hA / W * point.PointFlowState.Temperature;
+                ++layers;
+                if (pass == 2 && layered) {
+                    H(layers) = 0.5 * hA;
+                    S(layers) = 0.5 * point.HTC_secondary * point.AreaL;
+                    Tf(layers) = point.PointFlowState.Temperature;
+                    A(layers + 1) = W * point.HeatLeakShare;
+                }
+            }
+            if (pass == 2 && layered && mirror == kMirrored && layers > 0) H(layers) *= 2.0;
+
+            // The local balance: the films and the heat leak; with axial
+            // conduction the second pass takes the conduction solve's value.
+            const Real K = Wall(kWallHeatLeak, i) / W;
+            Real Tw = Wall(kWallTemperature, i);
+            if (pass == 1 || !conduction) {
+                if (Sw > 0.0) Tw = (Swt + K) / Sw;
+                else if (Tw < kLeastWallTemperature_K) Tw = am.Aoption(kAoptionHighestInletTemperature);
+            }
+            for (Int group = 1; group <= groups; ++group)
+                for (Int w = 1; w <= cells; ++w)
+                    grid.Reals(kCellWallTemperature, ((group - 1) * N + i - 1) * cells + w) = Tw;
+            if (pass == 1) {
+                Wall(kWallFilmTemperatureSum, i) = Swt * W;
+                Wall(kWallFilmConductanceSum, i) = Sw * W;
+                Wall(kWallTemperature, i) = Tw;
+                continue;
+            }
+
+            // The points' values.
+            if (layered) {
+                for (Int k = 1; k <= layers + 1; ++k) T(k) = Tw;
+                if (layers > 0) SolveLayerTemperatures(layers, mirror - 1, H, S, Tf, A, T);
+                points(i).WallTemperature = T(1);
+                points(i).WallFaceTemperature1 = T(1);
+                points(i).WallFaceTemperature2 = T(1);
+            }
+            Int n = 0;
+            walked = 0;
+            for (Int p = NextInStack(points, i, walked); p != 0; p = NextInStack(points, p, walked)) {
+                PointRecord& point = points(p);
+                ++n;
+                if (layered) {
+                    point.WallFaceTemperature1 = T(n);
+                    point.WallFaceTemperature2 = T(n + 1);
+                    point.WallTemperature = 0.5 * (T(n) + T(n + 1));
+                    point.WallFaceTemperatureDifference = T(n) - T(n + 1);
+                } else {
+                    point.WallTemperature = Tw;
+                    point.WallFaceTemperatureDifference = 0.0;
+                }
+                if (point.Isector > 0) {
+                    const SideRecord& side = sides(sectors(point.Isector).Istream);
+                    const Real difference = point.WallTemperature - point.PointFlowState.Temperature;
+                    Real flux = point.HTC_stream * difference;
+                    if (side.AreaHT > 0.0) {
+                        const Real limit = kFluxLimitFactor * std::abs(side.QLoadTarget / side.AreaHT);
+                        flux = std::clamp(flux, -limit, limit);
+                    }
+                    point.HeatFlux = flux;
+                    point.WallSuperheat = difference;
+                }
+            }
+        }
+        if (pass == 1) SolveAxialWallConduction(control, points);
+    }
+
+    // The sectors' end points from their two nearest points.
+    for (Int s = 1; s <= control.SectorCount; ++s) {
+        SectorRecord& sector = sectors(s);
+        if (sector.Ipoint1 == 0) continue;
+        const bool onePoint = sector.Ipoint1 == sector.Ipoint2;
+        ExtrapolateEndWallValues(points(sector.Ipoint1), points(onePoint ? sector.Ipoint1 : sector.Ipoint1 + 1),
+                                 sector.InletHT, layered);
+        ExtrapolateEndWallValues(points(sector.Ipoint2), points(onePoint ? sector.Ipoint2 : sector.Ipoint2 - 1),
+                                 sector.OutletHT, layered);
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/simulation/DistributorEndWork.hpp"
+
+namespace pf {
+
+DistributorEndWork distributorEndWork;
+
+}  // namespace pf

@@ -1,0 +1,382 @@
+// Tests of the wall temperatures: the tridiagonal solve against dense
+// elimination, the local balance of one element against the series-resistance
+// result, the flux limit, Fourier conduction along a wall, the mirror sheet,
+// the end-point extrapolation and the heat-leak shares.
+#include "simulation/steps/WallTemperatures.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+#include "simulation/network/DistributeHeatLeak.hpp"
+#include "stores/geometry/GridCounts.hpp"
+#include "stores/run/AgeomPFWords.hpp"
+#include "stores/run/AoptionWords.hpp"
+#include "stores/run/AxialListWords.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/AxialTemperatureEnvelopeWords.hpp"
+#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/IoptionWords.hpp"
+#include "stores/run/OptionFlagsWords.hpp"
+#include "stores/run/WallElementTableWords.hpp"
+#include "stores/simulation/CellGrid.hpp"
+#include "tests/simulation/paths/PathTestFixtures.hpp"
+
+namespace pf {
+namespace {
+
+// ---------------------------------------------------------------------------
+// The tridiagonal solve.
+
+TEST(SolveTridiagonal, NoPositiveToleranceOrAZeroPivotIsSingular) {
+    TridiagonalVector a{}, b{}, c{}, d{}, x{};
+    for (Int k = 1; k <= 3; ++k) {
+        b(k) = 2.0;
+        d(k) = 1.0;
+    }
+    Int status = kTridiagonalSolved;
+    for (Real eps : {0.0, -1e-6}) {
+        TridiagonalVector bb = b, dd = d;
+        SolveTridiagonal(a, bb, c, dd, 1, 3, eps, x, status);
+        EXPECT_EQ(status, kTridiagonalSingular) << eps;
+        EXPECT_EQ(x(1), 0.0);  // nothing solved
+    }
+    // A first row without diagonal.
+    TridiagonalVector bb = b, dd = d;
+    bb(1) = 0.0;
+    SolveTridiagonal(a, bb, c, dd, 1, 3, 1e-6, x, status);
+    EXPECT_EQ(status, kTridiagonalSingular);
+    // A pivot eliminated to zero on the way: rows (1 1; 1 1 ...).
+    TridiagonalVector a2{}, b2{}, c2{}, d2{};
+    b2(1) = 1.0, c2(1) = 1.0, a2(2) = 1.0, b2(2) = 1.0, c2(2) = 1.0, a2(3) = 1.0, b2(3) = 1.0;
+    SolveTridiagonal(a2, b2, c2, d2, 1, 3, 1e-6, x, status);
+    EXPECT_EQ(status, kTridiagonalSingular);
+}
+
+TEST(SolveTridiagonal, AgreesWithDenseEliminationOnAnOffsetRange) {
+    // An unsymmetric, diagonally dominant system on rows 3 to 9, solved
+    // independently by Gaussian elimination with partial pivoting.
+    constexpr Int first = 3, last = 9, n = last - first + 1;
+    TridiagonalVector a{}, b{}, c{}, d{}, x{};
+    double dense[n][n + 1] = {};
+    for (Int k = first; k <= last; ++k) {
+        const double s = static_cast<double>(k);
+        a(k) = k > first ? -0.3 * s : 0.0;
+        c(k) = k < last ? -0.7 + 0.1 * s : 0.0;
+        b(k) = 4.0 + std::sin(s);
+        d(k) = std::cos(3.0 * s) * 100.0;
+        const Int r = k - first;
+        if (k > first) dense[r][r - 1] = a(k);
+        dense[r][r] = b(k);
+        if (k < last) dense[r][r + 1] = c(k);
+        dense[r][n] = d(k);
+    }
+    for (Int col = 0; col < n; ++col) {
+        Int pivot = col;
+        for (Int r = col + 1; r < n; ++r)
+            if (std::abs(dense[r][col]) > std::abs(dense[pivot][col])) pivot = r;
+        for (Int j = 0; j <= n; ++j) std::swap(dense[col][j], dense[pivot][j]);
+        for (Int r = col + 1; r < n; ++r) {
+            const double m = dense[r][col] / dense[col][col];
+            for (Int j = col; j <= n; ++j) dense[r][j] -= m * dense[col][j];
+        }
+    }
+    double expected[n];
+    for (Int r = n - 1; r >= 0; --r) {
+        double sum = dense[r][n];
+        for (Int j = r + 1; j < n; ++j) sum -= dense[r][j] * expected[j];
+        expected[r] = sum / dense[r][r];
+    }
+    Int status = kTridiagonalSingular;
+    SolveTridiagonal(a, b, c, d, first, last, 1e-6, x, status);
+    ASSERT_EQ(status, kTridiagonalSolved);
+    for (Int k = first; k <= last; ++k) EXPECT_NEAR(x(k), expected[k - first], 1e-12) << k;
+}
+
+// ---------------------------------------------------------------------------
+// Small hand-built stacks.
+
+class WallFixture : public ::testing::Test {
+protected:
+    NetworkModel& m = networkModel();
+    SolverControlBlock& control = m.Control;
+
+    void SetUp() override {
+        fixtures::ResetPathTables();
+        for (Int s = 1; s <= 2; ++s) InitSideRecord(m.Sides(s));
+        ClearCellGrid();
+        ArrayModel& am = arrayModel;
+        am.AgeomPF(kAgeomPFEffectiveWidth) = 1.0;
+        am.AgeomPF(kAgeomPFStackHeight) = 0.5;
+        am.AgeomPF(kAgeomPFConductionCrossSection) = 0.01;
+        am.IgeomPF(kIgeomPFExchangersInParallel) = 1;
+        am.IgeomPF(kIgeomPFMetal) = 1;
+        am.IgeomPF(kIgeomPFSymmetry) = kNoSymmetry;
+        am.Ioption(kIoptionLongitudinalConduction) = kNoLongitudinalConduction;
+        control.LayerGroupCount = 1;
+        control.WidthPositionCount = 1;
+    }
+    void TearDown() override { fixtures::ResetPathTables(); }
+
+    //! N elements at the positions z, each heading a stack (points N + 1 ...).
+    void Grid(std::initializer_list<Real> z) {
+        Int i = 0;
+        for (Real position : z) arrayModel.AxialGridPositions(++i) = position;
+        control.AxialPositionCount = i;
+        gridCounts.words(kGridAxialPoints) = i;
+        for (Int k = 1; k <= i; ++k) {
+            arrayModel.AxialTemperatureEnvelope(kAxialStationHeatLeak, k) = 0.0;
+            m.Points(k).HeatLeakShare = 0.0;
+            arrayModel.AxialGridPointRecords(kGridPointCoverage, k) = kCoverageBoth;
+        }
+    }
+
+    //! A fluid point of stream `stream` (sector = stream) stacked on element i.
+    PointRecord& Stack(Int i, Int point, Int stream, Real h, Real areaL, Real T) {
+        Int last = i;
+        while (m.Points(last).Iother != 0) last = m.Points(last).Iother;
+        m.Points(last).Iother = point;
+        PointRecord& p = m.Points(point);
+        p.Ipoint = point;
+        p.Isector = stream;
+        p.HTC_stream = h;
+        p.HTC_secondary = 0.0;
+        p.AreaL = areaL;
+        p.HeatLeakShare = 0.0;
+        p.PointFlowState.Temperature = T;
+        m.Sectors(stream).Istream = stream;
+        m.Sides(stream).AreaHT = 1.0;
+        m.Sides(stream).QLoadTarget = 1e9;
+        return p;
+    }
+
+    void Solve() { SolveWallTemperatures(control, m.Sides, m.Sectors, m.Points); }
+};
+
+TEST_F(WallFixture, OneElementBetweenTwoFluidsIsTheSeriesResistanceResult) {
+    // Two films in parallel onto one wall node: Tw = (h1 A1 T1 + h2 A2 T2) /
+    // (h1 A1 + h2 A2), and with a heat leak Q into the node (sum hA T + Q) /
+    // sum hA (steady energy balance of the node).
+    Grid({0.0});
+    Stack(1, 11, 1, 500.0, 2.0, 300.0);
+    Stack(1, 12, 2, 200.0, 1.5, 250.0);
+    Solve();
+    const Real expected = (500.0 * 2.0 * 300.0 + 200.0 * 1.5 * 250.0) / (500.0 * 2.0 + 200.0 * 1.5);
+    EXPECT_NEAR(m.Points(11).WallTemperature, expected, 1e-9);
+    EXPECT_NEAR(m.Points(12).WallTemperature, expected, 1e-9);
+    EXPECT_NEAR(m.Points(11).HeatFlux, 500.0 * (expected - 300.0), 1e-6);
+    EXPECT_NEAR(m.Points(12).WallSuperheat, expected - 250.0, 1e-9);
+    EXPECT_EQ(m.Points(12).WallFaceTemperatureDifference, 0.0);
+    EXPECT_NEAR(cellGrid().Reals(kCellWallTemperature, 1), expected, 1e-9);
+
+    arrayModel.WallElementTable(kWallHeatLeak, 1) = 130.0;
+    Solve();
+    EXPECT_NEAR(m.Points(11).WallTemperature, (500.0 * 2.0 * 300.0 + 200.0 * 1.5 * 250.0 + 130.0) / 1300.0, 1e-9);
+}
+
+TEST_F(WallFixture, HeatFluxIsCutAtAHundredTimesTheSidesTargetFlux) {
+    Grid({0.0});
+    Stack(1, 11, 1, 500.0, 1.0, 300.0);
+    Stack(1, 12, 2, 500.0, 1.0, 200.0);
+    m.Sides(1).QLoadTarget = -20.0;  // target flux 10 W/m2 over 2 m2
+    m.Sides(1).AreaHT = 2.0;
+    Solve();  // Tw = 250 K: an uncut flux of -25000 W/m2
+    EXPECT_DOUBLE_EQ(m.Points(11).HeatFlux, -1000.0);
+    EXPECT_DOUBLE_EQ(m.Points(12).HeatFlux, 25000.0);
+}
+
+TEST_F(WallFixture, ConductionOnlyWallIsLinearAndConservesEnergy) {
+    // Fourier: without films or leaks inside, the steady temperature along a
+    // uniform wall is linear in position, whatever the spacing of the grid;
+    // the two end elements are held near 400 K and 100 K by strong films.
+    arrayModel.Ioption(kIoptionLongitudinalConduction) = 1;
+    Grid({0.0, 0.1, 0.25, 0.3, 0.6, 1.0});
+    const Int N = control.AxialPositionCount;
+    for (Int i = 1; i <= N; ++i) {
+        arrayModel.WallElementTable(kWallAxialConductance, i) = 2.0;
+        arrayModel.WallElementTable(kWallHeatLeak, i) = 0.0;
+        arrayModel.WallElementTable(kWallTemperature, i) = 250.0;
+    }
+    Stack(1, 11, 1, 1e4, 1.0, 400.0);
+    Stack(N, 12, 2, 1e4, 1.0, 100.0);
+    Solve();
+    const auto Tw = [&](Int i) { return arrayModel.WallElementTable(kWallTemperature, i); };
+    const auto z = [&](Int i) { return arrayModel.AxialGridPositions(i); };
+    EXPECT_GT(Tw(1), 390.0);
+    EXPECT_LT(Tw(N), 110.0);
+    for (Int i = 2; i < N; ++i)
+        EXPECT_NEAR(Tw(i), Tw(1) + (Tw(N) - Tw(1)) * (z(i) - z(1)) / (z(N) - z(1)), 1e-8) << i;
+
+    // With heat leaks, the net heat of the elements adds up to the leaks.
+    for (Int i = 1; i <= N; ++i) arrayModel.WallElementTable(kWallHeatLeak, i) = 10.0 * static_cast<Real>(i);
+    Solve();
+    Real leak = 0.0, net = 0.0;
+    for (Int i = 1; i <= N; ++i) {
+        leak += arrayModel.WallElementTable(kWallHeatLeak, i);
+        net += arrayModel.WallElementTable(kWallNetHeat, i);
+    }
+    EXPECT_NEAR(net, leak, 1e-9);
+    EXPECT_NE(arrayModel.WallElementTable(kWallNetHeat, 1), 10.0);  // conduction moved heat
+}
+
+TEST_F(WallFixture, ASingularConductionSystemKeepsTheLocalBalance) {
+    // No films anywhere and no conductance: every pivot is 0.
+    arrayModel.Ioption(kIoptionLongitudinalConduction) = 1;
+    Grid({0.0, 0.5});
+    for (Int i = 1; i <= 2; ++i) {
+        arrayModel.WallElementTable(kWallAxialConductance, i) = 0.0;
+        arrayModel.WallElementTable(kWallHeatLeak, i) = 0.0;
+        arrayModel.WallElementTable(kWallTemperature, i) = 123.0;
+    }
+    arrayModel.Aoption(kAoptionHighestInletTemperature) = 300.0;
+    Solve();
+    EXPECT_EQ(arrayModel.WallElementTable(kWallTemperature, 1), 123.0);
+    EXPECT_EQ(arrayModel.WallElementTable(kWallNetHeat, 2), 0.0);
+}
+
+TEST_F(WallFixture, MirrorTwoSheetTakesTheSheetBelowAndDoublesTheLastFilm) {
+    // Two layers without fins (S = 0), mirrored about the last sheet: sheet 1
+    // balances layer 1's film and its leak, sheet 2 both films (the last one
+    // doubled, standing for its mirror image) and sheet 3 equals sheet 2.
+    control.LayerByLayerWord = kSolverLayerByLayerActive;
+    arrayModel.IgeomPF(kIgeomPFSymmetry) = kMirrored;
+    Grid({0.0});
+    Stack(1, 11, 1, 400.0, 1.0, 300.0);
+    Stack(1, 12, 2, 100.0, 1.0, 200.0);
+    m.Points(1).HeatLeakShare = 10.0;  // W = 1: A(1) = 10 W
+    m.Points(12).HeatLeakShare = 5.0;  // A(3), unused by the mirror sheet
+    Solve();
+    const Real H1 = 0.5 * 400.0, H2 = 2.0 * 0.5 * 100.0;
+    const Real T1 = (H1 * 300.0 + 10.0) / H1;
+    const Real T2 = (H2 * 200.0 + H1 * 300.0 + 0.0) / (H1 + H2);
+    EXPECT_NEAR(m.Points(1).WallTemperature, T1, 1e-9);
+    EXPECT_NEAR(m.Points(11).WallFaceTemperature1, T1, 1e-9);
+    EXPECT_NEAR(m.Points(11).WallFaceTemperature2, T2, 1e-9);
+    EXPECT_NEAR(m.Points(12).WallFaceTemperature2, T2, 1e-9);
+    EXPECT_NEAR(m.Points(12).WallTemperature, T2, 1e-9);
+    EXPECT_NEAR(m.Points(11).WallFaceTemperatureDifference, T1 - T2, 1e-9);
+}
+
+struct EndCase {
+    const char* label;
+    Real zEnd;      // path coordinate of the end point (a at 0.1)
+    Real zB;        // path coordinate of b
+    Real TwA, TwB, qA, qB;
+    Real Tw, q;     // expected
+};
+
+class EndExtrapolation : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(EndExtrapolation, StaysNearTheTwoNearestPoints) {
+    const EndCase& c = GetParam();
+    PointRecord a, b, end;
+    a.Z_path = 0.1, b.Z_path = c.zB, end.Z_path = c.zEnd;
+    a.WallTemperature = c.TwA, b.WallTemperature = c.TwB;
+    a.HeatFlux = c.qA, b.HeatFlux = c.qB;
+    a.WallFaceTemperature1 = c.TwA + 3.0, b.WallFaceTemperature1 = c.TwB + 1.0;
+    ExtrapolateEndWallValues(a, b, end, true);
+    EXPECT_NEAR(end.WallTemperature, c.Tw, 1e-9);
+    EXPECT_NEAR(end.HeatFlux, c.q, 1e-9);
+    // The sheet offset: 3 K at a, 1 K at b, extrapolated within 1 K of that range.
+    const Real offset = end.WallFaceTemperature1 - end.WallTemperature;
+    EXPECT_NEAR(end.WallTemperature - end.WallFaceTemperature2, offset, 1e-9);
+    EXPECT_GE(offset, 0.0 - 1e-12);
+    EXPECT_LE(offset, 4.0 + 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EndExtrapolation,
+    ::testing::Values(EndCase{"Linear", 0.05, 0.2, 300.0, 302.0, 1000.0, 1100.0, 299.0, 950.0},
+                      EndCase{"TemperatureHeldOneKelvinOut", 0.0, 0.2, 300.0, 310.0, 1000.0, 1000.0, 299.0, 1000.0},
+                      EndCase{"FluxHeldWithinTwentyPercent", 0.0, 0.2, 300.0, 300.0, 1000.0, 2000.0, 300.0, 800.0},
+                      EndCase{"NegativeFluxHeldToo", 0.0, 0.2, 300.0, 300.0, -1000.0, -2000.0, 300.0, -800.0},
+                      EndCase{"CoincidentPointsTakeTheNearer", 0.0, 0.1005, 300.0, 280.0, 500.0, 900.0, 300.0, 500.0}),
+    [](const ::testing::TestParamInfo<EndCase>& info) { return std::string(info.param.label); });
+
+// ---------------------------------------------------------------------------
+// Heat-leak shares.
+
+TEST_F(WallFixture, SheetSharesAddUpToTheLeakOfOneParallelUnit) {
+    // Mirror pattern 1: the cap share Q W / P at the two outer sheets and
+    // 2 Q H / (P layers) per sheet; with one unit in parallel they add up to Q.
+    ArrayModel& am = arrayModel;
+    Grid({0.0, 0.2, 0.6});
+    am.AxialTemperatureEnvelope(kAxialStationHeatLeak, 2) = 50.0;  // [W/m] over 0.3 m
+    am.IgeomPF(kIgeomPFLayers) = 4;
+    TridiagonalVector shares{};
+    Real total = 0.0;
+    DistributeElementHeatLeak(2, 5, shares, total);
+    EXPECT_DOUBLE_EQ(total, 15.0);
+    Real sum = 0.0;
+    for (Int j = 1; j <= 5; ++j) sum += shares(j);
+    EXPECT_NEAR(sum, 15.0, 1e-12);
+    const Real P = 2.0 * 1.5;
+    EXPECT_NEAR(shares(1), 15.0 * 1.0 / P + 0.5 * 2.0 * 15.0 * 0.5 / (P * 4.0), 1e-12);
+    // Mirrored: the first and inner sheets doubled, the last sheet one sheet's
+    // share (2) or two (3).
+    const Real b = 2.0 * 15.0 * 0.5 / (P * 4.0);
+    am.IgeomPF(kIgeomPFSymmetry) = kMirrored;
+    DistributeElementHeatLeak(2, 5, shares, total);
+    EXPECT_NEAR(shares(3), 2.0 * b, 1e-12);
+    EXPECT_NEAR(shares(5), b, 1e-12);
+    am.IgeomPF(kIgeomPFSymmetry) = kMirroredDoubled;
+    DistributeElementHeatLeak(2, 5, shares, total);
+    EXPECT_NEAR(shares(5), 2.0 * b, 1e-12);
+}
+
+TEST_F(WallFixture, ElementLeaksAddUpToTheExchangersHeatLeak) {
+    // The station table holds W/m; the elements' W add up to Calc_HeatLeak.
+    ArrayModel& am = arrayModel;
+    Grid({0.0, 0.1, 0.35, 0.5, 0.9, 1.2});
+    am.Aoption(kAoptionHeatLeak) = 250.0;
+    am.Aoption(kAoptionHeatLeakUniformity) = 0.4;
+    DistributeHeatLeak();
+    ComputeWallElementConductances(control, m.Points);
+    Real sum = 0.0;
+    for (Int i = 1; i <= control.AxialPositionCount; ++i) sum += am.WallElementTable(kWallHeatLeak, i);
+    EXPECT_NEAR(sum, 250.0, 1e-9);
+    // No axial conduction: no conductance written.
+    EXPECT_EQ(am.WallElementTable(kWallAxialConductance, 1), NotGivenReal);
+}
+
+TEST_F(WallFixture, LayerByLayerSharesRestartFromTheLeakAtEverySolve) {
+    // Twenty solves of a conducting layered wall: the shares of each stack are
+    // its leak's shares plus that solve's net conduction, not an ever-growing
+    // sum, and their total over the wall stays the exchanger's leak.
+    ArrayModel& am = arrayModel;
+    am.Ioption(kIoptionLongitudinalConduction) = 1;
+    am.IgeomPF(kIgeomPFLayers) = 2;
+    am.IgeomPF(kIgeomPFPatternLayers) = 2;
+    am.Aoption(kAoptionHeatLeak) = 90.0;
+    am.Aoption(kAoptionHeatLeakUniformity) = 0.2;
+    am.Aoption(kAoptionHighestInletTemperature) = 300.0;
+    control.LayerByLayerWord = kSolverLayerByLayerActive;
+    Grid({0.0, 0.3, 0.6, 1.0});
+    const Int N = control.AxialPositionCount;
+    Int point = 10;
+    for (Int i = 1; i <= N; ++i) {
+        Stack(i, ++point, 1, 300.0, 1.0, 280.0 + 10.0 * static_cast<Real>(i));
+        Stack(i, ++point, 2, 200.0, 1.0, 250.0 - 5.0 * static_cast<Real>(i));
+    }
+    DistributeHeatLeak();
+    ComputeWallElementConductances(control, m.Points);
+    const auto stackSum = [&](Int i) {
+        Real sum = m.Points(i).HeatLeakShare;
+        for (Int p = m.Points(i).Iother; p != 0; p = m.Points(p).Iother) sum += m.Points(p).HeatLeakShare;
+        return sum;  // W = 1
+    };
+    for (Int iteration = 1; iteration <= 20; ++iteration) {
+        Solve();
+        Real total = 0.0;
+        for (Int i = 1; i <= N; ++i) {
+            total += stackSum(i);
+            EXPECT_NEAR(stackSum(i), am.WallElementTable(kWallNetHeat, i), 1e-9) << i << " at " << iteration;
+        }
+        EXPECT_NEAR(total, 90.0, 1e-9) << iteration;
+    }
+    EXPECT_GT(std::abs(am.WallElementTable(kWallNetHeat, 1) - am.WallElementTable(kWallHeatLeak, 1)), 1e-3);
+}
+
+}  // namespace
+}  // namespace pf
