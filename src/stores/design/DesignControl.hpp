@@ -54,6 +54,10 @@ struct DesignControl {
     //! when a stream-start distributor reaches into the end length, so that
     //! only its part beyond the end length needs room in the core.
     IntArray1<2> DistributorPlacement{};
+    //! The width the end-face headers need [m]: 0 at each pass start, then
+    //! the nozzle sizing's running estimate of the widest row of end-face
+    //! headers, which the layer counts keep the effective width above.
+    Real HeaderWidthRequirement = NotGivenReal;
 };
 
 //! Columns of `EndPositionCode`.

@@ -63,6 +63,9 @@ struct DistributorGeometry {
     //! (stream, end 1 inlet or 2 outlet): main fin beyond the effective length
     //! that the stream flows through without exchanging heat [m].
     RealArray2<20, 2> NonEffectiveMainFin{FillWith, NotGivenReal};
+    //! End length plus side-bar width at end A (1) and end B (2) [m]; written
+    //! by the design's nozzle sizing.
+    RealArray1<2> EndZoneWorking{FillWith, NotGivenReal};
 };
 
 //! The fin slot arrays by pad (flow) position 1 to 11: inlet pads 1 and 2,
