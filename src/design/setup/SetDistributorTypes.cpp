@@ -75,6 +75,7 @@ constexpr std::array<const char*, 25> kTypeNames{
     " TwinSides", " TwinSides", " TwinSides", " TwinSides"};
 constexpr Int kFirstNamedCode = -7;
 
+Int OtherColumn(Int column) { return column == kInletColumn ? kOutletColumn : kInletColumn; }
 const char* ColumnLabel(Int column) { return column == kInletColumn ? "  INLET " : " OUTLET "; }
 const char* EndLabel(Int end) { return end == kEndA ? " END A" : " END B"; }
 Int OtherEnd(Int end) { return end == kEndA ? kEndB : kEndA; }
@@ -84,19 +85,21 @@ class Placement {
 public:
     Placement(Int traceUnit, Int streamCount, const DesignStreamInts& direction, const DesignStreamEnds& reachesEnd,
               IntArray2<kStreamCapacity, 4>& type, IntArray2<kEndDistributorPositions, 2>& slots)
-        : trace_(traceUnit), n_(streamCount), direction_(direction), reaches_(reachesEnd), type_(type),
+        : trace(traceUnit), n(streamCount), direction_(direction), reaches_(reachesEnd), type_(type),
           slots_(slots) {}
 
     bool Reaches(Int s, Int end) const { return reaches_(s, end) == 1; }
     bool Flows(Int s) const { return direction_(s) != 0; }
     //! The column (1 inlet, 2 outlet) of stream s that lies at `end`.
-    Int ColumnAt(Int s, Int end) const { return (direction_(s) == kFlowFromEndA) == (end == kEndA) ? 1 : 2; }
+    Int ColumnAt(Int s, Int end) const {
+        return (direction_(s) == kFlowFromEndA) == (end == kEndA) ? kInletColumn : kOutletColumn;
+    }
     Int& Type(Int s, Int column) { return type_(s, column); }
     bool Free(Int position, Int end) const { return slots_(position, end) == 0; }
     void Book(Int position, Int end, Int s) { slots_(position, end) = s; }
     Int ReachCount(Int end) const {
         Int count = 0;
-        for (Int s = 1; s <= n_; ++s) count += Reaches(s, end) ? 1 : 0;
+        for (Int s = 1; s <= n; ++s) count += Reaches(s, end) ? 1 : 0;
         return count;
     }
     //! The first free of the positions, 0 when none is.
@@ -141,7 +144,7 @@ public:
             if (Free(p, end)) position = p;
         if (position == 0) {
             position = kLastPosition;
-            WriteRecords(trace_, "(1X,'DISTRIBUTOR POSITION FOR STREAM ',I3,1X,' IS NOT REALISISTIC')", {s});
+            WriteRecords(trace, "(1X,'DISTRIBUTOR POSITION FOR STREAM ',I3,1X,' IS NOT REALISISTIC')", {s});
         }
         return position;
     }
@@ -158,7 +161,7 @@ public:
         }
         if (position == 0) {
             Type(s, column) = kPostponedDistributor;
-            postponed_ = true;
+            postponed = true;
             return;
         }
         Type(s, column) = PositionCode(position);
@@ -166,12 +169,12 @@ public:
     }
 
     void StreamLine(Int s, const std::string& text) {
-        WriteRecords(trace_, "(1X,'STREAM',I3,1X,A)", {s, text});
+        WriteRecords(trace, "(1X,'STREAM',I3,1X,A)", {s, text});
     }
 
-    bool postponed_ = false;
-    Int trace_;
-    Int n_;
+    bool postponed = false;
+    Int trace;
+    Int n;
 
 private:
     void BookSide(Int s, Int end, bool leftHand) {
@@ -188,14 +191,14 @@ private:
 //! Step 6: a stream with one type given gets the other from it.
 void CompleteOnePresets(Placement& w, const DesignStreamInts& order, const IntArray2<kStreamCapacity, 2>& given) {
     for (const Int end : {kEndA, kEndB}) {
-        WriteRecords(w.trace_, "(/1X,'** STREAMS WITH ONE DISTRIBUTOR PRESET:'//1X,' SET OTHER DISTRIB. AT',A)",
+        WriteRecords(w.trace, "(/1X,'** STREAMS WITH ONE DISTRIBUTOR PRESET:'//1X,' SET OTHER DISTRIB. AT',A)",
                      {EndLabel(end)});
-        for (Int k = 1; k <= w.n_; ++k) {
+        for (Int k = 1; k <= w.n; ++k) {
             const Int s = order(k);
             if (!w.Flows(s) || given(s, kInletColumn) + given(s, kOutletColumn) != 1) continue;
             const Int p = w.ColumnAt(s, end);
             if (w.Type(s, p) != 0) continue;
-            const Int q = 3 - p;
+            const Int q = OtherColumn(p);
             const Int J = w.Type(s, q);
             const std::string preset = ColumnLabel(q);
             if (!w.Reaches(s, end)) {
@@ -230,12 +233,12 @@ void CompleteOnePresets(Placement& w, const DesignStreamInts& order, const IntAr
 void PlaceAtEnd(Placement& w, Int end, const DesignStreamInts& order, Int candidate,
                 const DesignStreamReals& inletQuality, const DesignStreamReals& outletQuality) {
     const Int far = OtherEnd(end);
-    WriteRecords(w.trace_, "(1X,A,A)", {"** DISTRIBUTORS AT", EndLabel(end)});
-    for (Int k = 1; k <= w.n_; ++k) {
+    WriteRecords(w.trace, "(1X,A,A)", {"** DISTRIBUTORS AT", EndLabel(end)});
+    for (Int k = 1; k <= w.n; ++k) {
         const Int s = order(k);
         if (!w.Flows(s) || (w.Type(s, kInletColumn) != 0 && w.Type(s, kOutletColumn) != 0)) continue;
         const Int p = w.ColumnAt(s, end);
-        const Int q = 3 - p;
+        const Int q = OtherColumn(p);
         if (w.Type(s, p) > 0 || !w.Reaches(s, end)) continue;
 
         if (end == kEndA && w.Free(kCentre, end) && s == candidate) {
@@ -263,7 +266,7 @@ void PlaceAtEnd(Placement& w, Int end, const DesignStreamInts& order, Int candid
                     w.CentralChain(s, q, far);
                 }
             } else {
-                WriteRecords(w.trace_, "(1X,A)", {"          (OTHER DISTRIBUTOR IS ALREADY SET)"});
+                WriteRecords(w.trace, "(1X,A)", {"          (OTHER DISTRIBUTOR IS ALREADY SET)"});
             }
         } else {
             Int position = w.FirstFreeOrLast(s, end, kLeftCorner);
@@ -288,14 +291,14 @@ void PlaceAtEnd(Placement& w, Int end, const DesignStreamInts& order, Int candid
             }
         }
 
-        WriteRecords(w.trace_, "(10X,A)",
+        WriteRecords(w.trace, "(10X,A)",
                      {std::string(ColumnLabel(p)) + "DISTRIBUTOR SET TO" + DistributorTypeName(w.Type(s, p))});
         if (w.Type(s, q) == kPostponedDistributor) {
-            WriteRecords(w.trace_, "(10X,A)",
+            WriteRecords(w.trace, "(10X,A)",
                          {std::string(ColumnLabel(q)) + "DISTRIBUTOR SETTING POSTPONED:" + ColumnLabel(p) +
                           "DISTRIB. IS CENTRAL"});
         } else {
-            WriteRecords(w.trace_, "(10X,A)",
+            WriteRecords(w.trace, "(10X,A)",
                          {std::string(ColumnLabel(q)) + "DISTRIBUTOR SET TO" + DistributorTypeName(w.Type(s, q))});
         }
     }
@@ -306,23 +309,23 @@ void PlaceAtEnd(Placement& w, Int end, const DesignStreamInts& order, Int candid
 void SetSideEntries(Placement& w, const IntArray2<kEndDistributorPositions, 2>& slots) {
     const auto booked = [&](Int position, Int end) { return slots(position, end) != 0; };
     Int H = 0;
-    for (Int s = 1; s <= w.n_; ++s) {
+    for (Int s = 1; s <= w.n; ++s) {
         if (!w.Flows(s) || (w.Type(s, kInletColumn) != 0 && w.Type(s, kOutletColumn) != 0)) continue;
         if (H == 0) {
-            WriteRecords(w.trace_, "(1X,A)", {"** OTHER DISTRIBUTORS"});
+            WriteRecords(w.trace, "(1X,A)", {"** OTHER DISTRIBUTORS"});
             const bool nearBoth = booked(4, kEndA) == booked(5, kEndA);
             if (nearBoth || (booked(6, kEndA) && booked(7, kEndA))) {
-                WriteRecords(w.trace_, "(1X,A)",
+                WriteRecords(w.trace, "(1X,A)",
                              {booked(4, kEndA) ? "HEADERS ON BOTH SIDES AT TOP, CHECK HEADERS AT BOTTOM"
                                                : "NO HEADERS ON SIDES AT TOP, CHECK HEADERS AT BOTTOM"});
                 const bool rightAtB = (!booked(4, kEndB) && booked(5, kEndB)) || (!booked(6, kEndB) && booked(7, kEndB));
                 H = rightAtB ? -kSideDistributor : kSideDistributor;
             } else {
-                WriteRecords(w.trace_, "(1X,A)", {"CHECK HEADERS AT TOP: IS SPACE AVAILABLE FOR SIDE HEADERS"});
+                WriteRecords(w.trace, "(1X,A)", {"CHECK HEADERS AT TOP: IS SPACE AVAILABLE FOR SIDE HEADERS"});
                 const bool rightAtA = (booked(4, kEndA) && !booked(5, kEndA)) || (booked(6, kEndA) && !booked(7, kEndA));
                 H = rightAtA ? -kSideDistributor : kSideDistributor;
             }
-            WriteRecords(w.trace_, "(1X,A)",
+            WriteRecords(w.trace, "(1X,A)",
                          {H > 0 ? "SIDE HEADERS NEARER END A: SET ON L.H.SIDE"
                                 : "SIDE HEADERS NEARER END A: SET ON R.H.SIDE"});
         }
@@ -335,7 +338,7 @@ void SetSideEntries(Placement& w, const IntArray2<kEndDistributorPositions, 2>& 
 //! Step 9: the choices put off take the first free position of their end.
 void ResolvePostponed(Placement& w) {
     for (const Int end : {kEndA, kEndB}) {
-        for (Int s = 1; s <= w.n_; ++s) {
+        for (Int s = 1; s <= w.n; ++s) {
             if (!w.Flows(s)) continue;
             const Int p = w.ColumnAt(s, end);
             if (w.Type(s, p) != kPostponedDistributor) continue;
@@ -428,7 +431,7 @@ void SetDistributorTypes(PrintControl& pc, Int traceUnit, Int streamCount,
     if (onePreset > 0) CompleteOnePresets(w, order, given);
     for (const Int end : {kEndA, kEndB}) PlaceAtEnd(w, end, order, candidate, inletQuality, outletQuality);
     SetSideEntries(w, slots);
-    if (w.postponed_) ResolvePostponed(w);
+    if (w.postponed) ResolvePostponed(w);
 
     // The partner of a redistribution gets a side distributor facing it.
     for (Int i = 1; i <= n; ++i) {

@@ -64,26 +64,20 @@ Real AllowableShearStress(Int metalCode) {
     return kAllowableShearStress_Pa[static_cast<std::size_t>(metalCode - 1)];
 }
 
-void SetMechanicalSizes(Int traceUnit, Int streamCount, Int finCount, Int exchangerMetal,
-                        const DesignStreamInts& mainFins, const DesignStreamInts& layerSetAllocation,
-                        const FinTypeData::PerFin& finFrequency, const FinTypeData::PerFin& finHeight,
-                        const DesignStreamReals& designPressure, RealArray1<3>& maxSizeLimits, Real& sideBarWidth,
-                        Real& partingSheetThickness, Real& capSheetThickness) {
+SheetStrengthTerms ComputeSheetStrengthTerms(Int streamCount, Int finCount, Int exchangerMetal,
+                                             const DesignStreamInts& mainFins,
+                                             const DesignStreamInts& layerSetAllocation,
+                                             const FinTypeData::PerFin& finFrequency,
+                                             const FinTypeData::PerFin& finHeight,
+                                             const DesignStreamReals& designPressure) {
     const Real S1 = AllowableFinStress(exchangerMetal);
     const Real S2 = AllowableShearStress(exchangerMetal);
     const auto mainFin = [&](Int i) {
         const Int fin = mainFins(i);
-        if (fin < 1 || fin > finCount) throw InternalError("SetMechanicalSizes", fin, finCount);
+        if (fin < 1 || fin > finCount) throw InternalError("ComputeSheetStrengthTerms", fin, finCount);
         return fin;
     };
-
-    // The strength terms of every pair of streams in different layer sets.
-    Real T1max = 0.0;
-    Real T2max = 0.0;
-    Real T3max = 0.0;
-    Real TBmax = 0.0;
-    Real PM = 0.0;
-    Real Pmax = 0.0;
+    SheetStrengthTerms m;
     for (Int i = 1; i <= streamCount; ++i) {
         const Real hi = finHeight(mainFin(i));
         const Real fi = finFrequency(mainFin(i));
@@ -95,6 +89,7 @@ void SetMechanicalSizes(Int traceUnit, Int streamCount, Int finCount, Int exchan
             const Real hk = finHeight(mainFin(k));
             const Real fk = finFrequency(mainFin(k));
             const Real Pk = designPressure(k);
+            // The fin-height-weighted mean of the two design pressures.
             R = std::max(R, (Pk * hk + Pi * hi) / (hk + hi));
             const Real ff = fi * fk;
             // Barlow's hoop-stress thickness P D / (2 S) with D twice the
@@ -109,50 +104,68 @@ void SetMechanicalSizes(Int traceUnit, Int streamCount, Int finCount, Int exchan
             // Shear at the fin roots: each root carries half a pitch of load,
             // tau = P a / (2 t).
             const Real T3 = ff * S2 > 0.0 ? R / (2.0 * std::sqrt(ff) * S2) : 0.0;
-            T1max = std::max(T1max, T1);
-            T2max = std::max(T2max, T2);
-            T3max = std::max(T3max, T3);
-            PM = std::max(PM, R);
+            m.T1 = std::max(m.T1, T1);
+            m.T2 = std::max(m.T2, T2);
+            m.T3 = std::max(m.T3, T3);
+            m.pairPressure = std::max(m.pairPressure, R);
         }
-        TBmax = std::max(TBmax, hi * std::sqrt(kSideBarPressureFactor * Pi / S1));
-        Pmax = std::max(Pmax, Pi);
+        // The side bar as a strip of the fin height under 1.25 P.
+        m.TB = std::max(m.TB, hi * std::sqrt(kSideBarPressureFactor * Pi / S1));
+        m.designPressure = std::max(m.designPressure, Pi);
     }
+    return m;
+}
 
-    WriteRecords(traceUnit, "(/1X,'*** MAXIMUM SCALED DESIGN PRESSURE (PM) IS',F6.1,1X,'BAR')", {PM / kTracePascalsPerBar});
+Real PartingSheetFor(Real t) {
+    const Int steps = std::max(static_cast<Int>(t / kPartingSheetStep_m) + 1, kLeastPartingSheetSteps);
+    return kPartingSheetStep_m * static_cast<Real>(steps);
+}
+
+Real CapSheetFor(Real t) {
+    const Int steps = static_cast<Int>(t / kCapSheetStep_m) + 1;
+    return std::max(kCapSheetStep_m * static_cast<Real>(steps), kLeastCapSheet_m);
+}
+
+Real SideBarFor(Real TB) {
+    if (TB > kMiddleSideBar_m) return kWideSideBar_m;
+    if (TB > kNarrowSideBar_m) return kMiddleSideBar_m;
+    return kNarrowSideBar_m;
+}
+
+void SetMechanicalSizes(Int traceUnit, Int streamCount, Int finCount, Int exchangerMetal,
+                        const DesignStreamInts& mainFins, const DesignStreamInts& layerSetAllocation,
+                        const FinTypeData::PerFin& finFrequency, const FinTypeData::PerFin& finHeight,
+                        const DesignStreamReals& designPressure, RealArray1<3>& maxSizeLimits, Real& sideBarWidth,
+                        Real& partingSheetThickness, Real& capSheetThickness) {
+    const SheetStrengthTerms m = ComputeSheetStrengthTerms(streamCount, finCount, exchangerMetal, mainFins,
+                                                           layerSetAllocation, finFrequency, finHeight,
+                                                           designPressure);
+    const Real PM = m.pairPressure;
+    const Real Pmax = m.designPressure;
+    constexpr Real mm = kTraceMillimetresPerMetre;
+    WriteRecords(traceUnit, "(/1X,'*** MAXIMUM SCALED DESIGN PRESSURE (PM) IS',F6.1,1X,'BAR')",
+                 {PM / kTracePascalsPerBar});
     WriteRecords(traceUnit, "(5X,'MAX.VALUE OF T1,T2,T3,TB(MM)=',4F5.2,1X,'(P.F.DESIGN GUIDE: 11.5)')",
-                 {T1max * kTraceMillimetresPerMetre, T2max * kTraceMillimetresPerMetre, T3max * kTraceMillimetresPerMetre,
-                  TBmax * kTraceMillimetresPerMetre});
+                 {m.T1 * mm, m.T2 * mm, m.T3 * mm, m.TB * mm});
 
-    // Parting sheet: the next 0.5 mm step strictly above the largest term.
-    const Real t = std::max({T1max, T2max, T3max});
-    const Int partingSteps = std::max(static_cast<Int>(t / kPartingSheetStep_m) + 1, kLeastPartingSheetSteps);
-    SetOrKeep(traceUnit, partingSheetThickness, kPartingSheetStep_m * static_cast<Real>(partingSteps),
+    SetOrKeep(traceUnit, partingSheetThickness, PartingSheetFor(std::max({m.T1, m.T2, m.T3})),
               "PARTING SHEET THICKNESS =", "F5.2");
-    WriteRecords(traceUnit, "(1X,'*** MAXIMUM DESIGN PRESSURE IS',F6.1,1X,'BAR  HENCE:-')", {Pmax / kTracePascalsPerBar});
+    WriteRecords(traceUnit, "(1X,'*** MAXIMUM DESIGN PRESSURE IS',F6.1,1X,'BAR  HENCE:-')",
+                 {Pmax / kTracePascalsPerBar});
 
     // Cap sheet: the terms at the largest design pressure instead of the
     // largest pair pressure. Without a pair of streams in different layer
     // sets every term is 0 and there is nothing to rescale.
-    Real c1 = T1max;
-    Real c2 = T2max;
-    Real c3 = T3max;
+    Real c1 = m.T1;
+    Real c2 = m.T2;
+    Real c3 = m.T3;
     if (PM > 0.0) {
-        c1 = T1max * Pmax / PM;
-        c2 = T2max * std::sqrt(Pmax / PM);
-        c3 = T3max * Pmax / PM;
+        c1 = m.T1 * Pmax / PM;
+        c2 = m.T2 * std::sqrt(Pmax / PM);
+        c3 = m.T3 * Pmax / PM;
     }
-    const Int capSteps = static_cast<Int>(std::max({c1, c2, c3}) / kCapSheetStep_m) + 1;
-    SetOrKeep(traceUnit, capSheetThickness,
-              std::max(kCapSheetStep_m * static_cast<Real>(capSteps), kLeastCapSheet_m), "CAP SHEET THICKNESS =",
-              "F5.2");
-
-    Real bar = kNarrowSideBar_m;
-    if (TBmax > kMiddleSideBar_m) {
-        bar = kWideSideBar_m;
-    } else if (TBmax > kNarrowSideBar_m) {
-        bar = kMiddleSideBar_m;
-    }
-    SetOrKeep(traceUnit, sideBarWidth, bar, "SIDE BAR WIDTH =", "F5.2");
+    SetOrKeep(traceUnit, capSheetThickness, CapSheetFor(std::max({c1, c2, c3})), "CAP SHEET THICKNESS =", "F5.2");
+    SetOrKeep(traceUnit, sideBarWidth, SideBarFor(m.TB), "SIDE BAR WIDTH =", "F5.2");
 
     const Real pressure_bar = Pmax / kTracePascalsPerBar;
     const SizeLimitRow* row = &kSizeLimits.front();

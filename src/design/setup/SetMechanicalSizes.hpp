@@ -14,6 +14,37 @@ namespace pf {
 //! allowable fin stress of the metal (`AllowableFinStress`).
 Real AllowableShearStress(Int metalCode);
 
+//! The strength terms of the sheets and bars [m] and the pressures they come
+//! from [Pa]: the largest T1, T2, T3 over the pairs of streams in different
+//! layer sets, the largest TB over the streams, the largest pair pressure PM
+//! and the largest design pressure.
+struct SheetStrengthTerms {
+    Real T1 = 0.0;
+    Real T2 = 0.0;
+    Real T3 = 0.0;
+    Real TB = 0.0;
+    Real pairPressure = 0.0;
+    Real designPressure = 0.0;
+};
+
+//! The terms of `SetMechanicalSizes` for streams 1..streamCount.
+SheetStrengthTerms ComputeSheetStrengthTerms(Int streamCount, Int finCount, Int exchangerMetal,
+                                             const DesignStreamInts& mainFins,
+                                             const DesignStreamInts& layerSetAllocation,
+                                             const FinTypeData::PerFin& finFrequency,
+                                             const FinTypeData::PerFin& finHeight,
+                                             const DesignStreamReals& designPressure);
+
+//! The parting sheet for the largest term t [m]: the next 0.5 mm step strictly
+//! above t, at least 1 mm.
+Real PartingSheetFor(Real t);
+//! The cap sheet for the largest term t [m]: the next 2 mm step strictly above
+//! t, at least 5 mm.
+Real CapSheetFor(Real t);
+//! The side bar for the largest TB [m]: 11.5 mm up to 11.5 mm, 16 mm up to
+//! 16 mm, else 25 mm.
+Real SideBarFor(Real TB);
+
 //! Sets what the input leaves open of the parting-sheet and cap-sheet
 //! thicknesses, the side-bar width [m] and the maximum length, width and depth
 //! of the exchanger [m]; a value given on entry stays and is traced as a
