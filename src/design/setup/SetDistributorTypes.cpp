@@ -10,6 +10,7 @@
 #include "services/messages/MessageTable.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/SortWithIndex.hpp"
+#include "stores/geometry/DistributorGeometry.hpp"
 
 namespace pf {
 
@@ -40,9 +41,6 @@ constexpr Real kTwoPhaseTo = 0.9999;
 constexpr Real kTwoPhaseWeight = 0.5;
 //! Codes of magnitude above this are copied as their magnitude to a far end.
 constexpr Int kLastMirroredType = 7;
-//! Preset codes that book no position.
-constexpr Int kDirectEnd = 8;
-constexpr Int kUnsizedEnd = 9;
 
 constexpr Int kCentre = 1;
 constexpr Int kLeftCorner = 2;
@@ -124,7 +122,7 @@ public:
         } else if (code == kTwinEndCorners) {
             Book(kLeftCorner, end, s);
             Book(kRightCorner, end, s);
-        } else if (code == 0 || code == kDirectEnd || code == kUnsizedEnd) {
+        } else if (code == 0 || code == kDistributorNoHeader || code == kDistributorNozzlesOnly) {  // book no position
             return;
         } else if (code >= kFirstTwinSide) {
             BookSide(s, end, true);
