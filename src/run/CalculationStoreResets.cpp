@@ -12,6 +12,7 @@
 #include "stores/design/DesignSections.hpp"
 #include "stores/design/DesignStatusWords.hpp"
 #include "stores/design/DesignStepArrays.hpp"
+#include "stores/design/SizingPassWork.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/EndRegionResults.hpp"
 #include "stores/design/LayerPatternCodes.hpp"
@@ -114,6 +115,8 @@ void ResetDesignStores(Real&, Int&) {
     ResetStore(designStreamArrays);
     ResetStore(compositeCurves);
     ResetStore(designStepArrays);
+    // The sizing pass's carried pressure slopes restart with every design run.
+    ResetStore(sizingPassWork);
     ResetStore(designSections);
     ResetStore(designStreamCodes);
 }

@@ -2,8 +2,9 @@
 // asked for a design, with the cooling water's outlet left open. The stream
 // set-up completes both streams (note 860 each), the water's outlet from the
 // heat balance; the design writes its process conditions, builds its composite
-// curves, forms no layer sets of its two streams and stops at the
-// redistribution check, which this build does not have, its one counted error.
+// curves, forms no layer sets of its two streams, sets up its fins, sheets,
+// headers and distributors and stops at the sizing iteration, which this build
+// does not have, its one counted error.
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,8 @@ TEST(DesignStageSlow, TheStreamsAreCompletedAndTheDesignStopsAtItsFirstStepNotBu
     EXPECT_EQ(Count(r.err, " is not available in this build"), 1) << r.err;
     EXPECT_TRUE(Has(r.err, "VY3 -- set composite hot and cold streams")) << r.err;
     EXPECT_TRUE(Has(r.err, "VY4 -- geometry detail - calculation started")) << r.err;
-    EXPECT_TRUE(Has(r.err, "SetFinHeights is not available in this build")) << r.err;
+    EXPECT_TRUE(Has(r.err, "VY5 -- main heat transfer calculation begun")) << r.err;
+    EXPECT_TRUE(Has(r.err, "RunDesignIteration is not available in this build")) << r.err;
     EXPECT_TRUE(Has(r.err, "VY9 -- Run completed:   1 errors")) << r.err;
     EXPECT_EQ(Count(r.out, "message 9 "), 1) << r.out;
 

@@ -20,6 +20,7 @@
 #include "stores/design/LegacyOptionItems.hpp"
 #include "stores/design/MetalTemperatureArrays.hpp"
 #include "stores/design/StreamHeatBalanceTerms.hpp"
+#include "stores/design/SizingPassWork.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
 #include "stores/design/ZigBlockArrays.hpp"
 #include "stores/geometry/CalculationOptions.hpp"
@@ -75,6 +76,7 @@ void ForEveryStore(Apply apply) {
     apply(designStepArrays);
     apply(designSections);
     apply(designStreamCodes);
+    apply(sizingPassWork);
 }
 
 void DirtyEveryStore() {
@@ -129,6 +131,8 @@ TEST_F(CalculationStoreResetsTest, TheSixResetsClearEveryStoreWhole) {
     EXPECT_TRUE(IsFreshExcept(designStepArrays));
     EXPECT_TRUE(IsFreshExcept(designSections));
     EXPECT_TRUE(IsFreshExcept(designStreamCodes));
+    // The sizing pass's carried pressure slopes restart with each run.
+    EXPECT_TRUE(IsFreshExcept(sizingPassWork));
     EXPECT_EQ(designCaseStore.LastSavedCase, 0);  // no design case survives a start-up
 }
 

@@ -30,6 +30,7 @@
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
+#include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/DistributorWork.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
@@ -97,14 +98,17 @@ void DpBasis(DesignRun&) { SetDesignDpBasis(TraceUnit(), Streams().InletQuality,
 
 void FinHeights(DesignRun&) {
     CalculationStreamData& cs = Streams();
-    SetFinHeights(TraceUnit(), StreamCount(), Control().LayerSetAllocation, Block().FinMetalCode, cs.DesignPressure,
-                  cs.InletQuality, cs.OutletQuality);
+    const DesignStreamArrays& ds = designStreamArrays;
+    SetFinHeights(TraceUnit(), StreamCount(), ds.RedistributionCode, ds.RedistributionPartner,
+                  Control().LayerSetAllocation, Block().FinMetalCode, cs.DesignPressure, cs.InletQuality,
+                  cs.OutletQuality, distributorGeometry, Control().StreamFinHeight);
 }
 
 void FinTypes(DesignRun& r) {
     CalculationStreamData& cs = Streams();
     SelectFinTypes(r.pc, TraceUnit(), StreamCount(), Block().FinMetalCode, cs.DesignPressure, cs.FoulingResistance,
-                   cs.InletQuality, cs.OutletQuality, r.status);
+                   cs.InletQuality, cs.OutletQuality, Control().StreamFinHeight, Block().MainFinSlots,
+                   distributorGeometry, r.status);
 }
 
 void FinPerformance(DesignRun& r) {
@@ -114,7 +118,8 @@ void FinPerformance(DesignRun& r) {
 void MechanicalSizes(DesignRun&) {
     CalculationStreamData& cs = Streams();
     SetMechanicalSizes(TraceUnit(), StreamCount(), finTypeData.FinSlotCount, Block().FinMetalCode,
-                       Control().LayerSetAllocation, cs.DesignPressure, cs.MaximumDimensions, Block().SideBarWidth,
+                       distributorGeometry.InletMainFin, Control().LayerSetAllocation, finTypeData.FinFrequency,
+                       finTypeData.FinHeight, cs.DesignPressure, cs.MaximumDimensions, Block().SideBarWidth,
                        Block().PartingSheetThickness, Control().CapSheetThickness);
 }
 
@@ -127,15 +132,22 @@ void Zones(DesignRun&) {
 
 void HeaderDiameters(DesignRun&) {
     CalculationStreamData& cs = Streams();
-    SetHeaderDiameters(TraceUnit(), StreamCount(), Block().FinMetalCode, cs.MassFlow, cs.InletPressure,
-                       cs.AllowedPressureDrop, cs.InletTemperature, cs.OutletTemperature, cs.InletQuality,
-                       cs.OutletQuality, cs.DesignPressure);
+    DesignControl& dc = Control();
+    SetHeaderDiameters(TraceUnit(), StreamCount(), Block().FinMetalCode, designStreamArrays.NozzleBoreGiven,
+                       distributorGeometry.NozzleCount, cs.MassFlow, cs.InletPressure, cs.AllowedPressureDrop,
+                       cs.InletTemperature, cs.OutletTemperature, cs.InletQuality, cs.OutletQuality,
+                       cs.DesignPressure, cs.InletNozzleVelocityHeads, cs.OutletNozzleVelocityHeads,
+                       cs.NozzlePressureDropShare, dc.BasicHeaderDiameter, dc.MaxHeaderDiameter,
+                       dc.HeaderWallThickness, distributorGeometry.NozzleDiameter);
 }
 
 void DistributorTypes(DesignRun& r) {
     CalculationStreamData& cs = Streams();
+    const DesignStreamArrays& ds = designStreamArrays;
     SetDistributorTypes(r.pc, TraceUnit(), StreamCount(), cs.AllowedPressureDrop, cs.InletQuality, cs.OutletQuality,
-                        Block().FlowDirectionSign, Control().EndPositionCode, r.status);
+                        Block().FlowDirectionSign, Control().EndPositionCode, ds.RedistributionCode,
+                        ds.RedistributionPartner, distributorGeometry.DistributorType,
+                        Control().EndDistributorSlots, r.status);
 }
 
 void Iteration(DesignRun& r) {

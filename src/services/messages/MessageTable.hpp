@@ -144,6 +144,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {367, kSeverityWarning, "HeaderGravityDropTooLarge", {2, 0, 0, 0}},
     {368, kSeverityWarning, "TemperatureRangesOverlap", {2, 0, 0, 0}},
     {369, kSeverityWarning, "MainFinElementLengthened", {12, 12, 12, 0}},
+    {370, kSeverityWarning, "FinNotStrongEnough", {0, 0, 0, 0}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -389,6 +390,7 @@ inline constexpr const MessageRow& TooManyExchangersInSeries = MessageNamed("Too
 inline constexpr const MessageRow& HeaderGravityDropTooLarge = MessageNamed("HeaderGravityDropTooLarge");
 inline constexpr const MessageRow& TemperatureRangesOverlap = MessageNamed("TemperatureRangesOverlap");
 inline constexpr const MessageRow& MainFinElementLengthened = MessageNamed("MainFinElementLengthened");
+inline constexpr const MessageRow& FinNotStrongEnough = MessageNamed("FinNotStrongEnough");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
     MessageNamed("StreamPhaseNotConvergedThermosiphon");

@@ -10,6 +10,9 @@
 
 namespace pf {
 
+//! Distributor positions at each end of the exchanger.
+inline constexpr Int kEndDistributorPositions = 7;
+
 struct DesignControl {
     Int ExchangersInSeries = 0;
     //! Per stream, from the design's heat balance: 1 hot, 0 cold, -1 not present.
@@ -35,6 +38,22 @@ struct DesignControl {
     RealArray1<kStreamCapacity> MaxHeaderDiameter{FillWith, NotGivenReal};
     //! Per stream the header wall thickness [m].
     RealArray1<kStreamCapacity> HeaderWallThickness{FillWith, NotGivenReal};
+    //! End length at end A (1) and end B (2) [m].
+    RealArray1<2> EndLength{FillWith, NotGivenReal};
+    //! Distributor placement words of the distributor-type step, the first for
+    //! a distributor of positive type, the second for one of negative type: 0
+    //! when a stream-start distributor reaches into the end length, so that
+    //! only its part beyond the end length needs room in the core.
+    IntArray1<2> DistributorPlacement{};
+    //! (position, end): the stream whose distributor holds distributor
+    //! position 1 to 7 at end A (column 1) or end B (column 2), 0 free; from
+    //! the distributor types. Positions 1 to 3 share the end face (1 central,
+    //! 2 its left-hand and 3 its right-hand corner), 4 and 5 are side
+    //! distributors next to the end, 6 and 7 side distributors behind them.
+    IntArray2<kEndDistributorPositions, 2> EndDistributorSlots{};
+    //! Per stream the height of the fins in its layers [m]; 0 until the fin
+    //! heights are set, once per design run.
+    RealArray1<kStreamCapacity> StreamFinHeight{};
 };
 
 //! Columns of `EndPositionCode`.

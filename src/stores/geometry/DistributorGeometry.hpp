@@ -60,6 +60,9 @@ struct DistributorGeometry {
     //! layers gained after the redistribution point), negative where it enters
     //! there (layers present before the point only).
     RealArray1<20> ExtraLayers{FillWith, NotGivenReal};
+    //! (stream, end 1 inlet or 2 outlet): main fin beyond the effective length
+    //! that the stream flows through without exchanging heat [m].
+    RealArray2<20, 2> NonEffectiveMainFin{FillWith, NotGivenReal};
 };
 
 //! The fin slot arrays by pad (flow) position 1 to 11: inlet pads 1 and 2,

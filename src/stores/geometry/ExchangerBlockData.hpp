@@ -34,6 +34,10 @@ struct ExchangerBlockData {
     RealArray1<kStreamCapacity> DistanceToHeatTransferFin{FillWith, NotGivenReal};  //!< per stream [m]
     RealArray1<kStreamCapacity> StreamEffectiveLength{FillWith, NotGivenReal};      //!< per stream [m]
     IntArray1<kStreamCapacity> StreamCrossflowPasses{};
+    // Words of the design.
+    Real LayersPerExchanger = NotGivenReal;  //!< layers of one exchanger
+    //! Per stream its effective main-fin length [m]; 0 for a stream without flow.
+    RealArray1<kStreamCapacity> EffectiveMainFin{FillWith, NotGivenReal};
 };
 
 extern ExchangerBlockData exchangerBlockData;

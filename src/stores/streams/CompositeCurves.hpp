@@ -42,6 +42,18 @@ struct CompositeCurves {
     IntArray1<MaxIntervals> IntervalStreamCount{};
     IntArray1<MaxIntervals> IntervalTwoPhaseCount{};
     Int CompositePointCount = 0;
+    // Written by the design's sizing pass.
+    //! Effective length from point 1 to each point [m]; 0 at point 1.
+    RealArray1<MaxPoints> LengthProfile{FillWith, NotGivenReal};
+    //! Wall temperature at each point [K]; the build sets the mean of the hot
+    //! and cold composite temperatures, each sizing pass its own.
+    RealArray1<MaxPoints> WallTemperatureProfile{FillWith, NotGivenReal};
+    //! (point, stream): the stream's pressure drop from its inlet at each point
+    //! it spans [Pa], positive.
+    RealArray2<MaxPoints, MaxStreams> StreamPressureProfile{FillWith, NotGivenReal};
+    //! Per stream the drop from its inlet to beyond its outlet end, the outlet's
+    //! non-effective fin length included [Pa], positive.
+    RealArray1<MaxStreams> StreamOutletPressureDrop{FillWith, NotGivenReal};
 };
 
 extern CompositeCurves compositeCurves;

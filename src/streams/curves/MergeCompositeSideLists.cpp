@@ -198,6 +198,10 @@ void ComputeCompositeIntervals(const CompositeBuildWork& w, Real lmtd, StreamEnd
         if (!hot || !cold) cc.IntervalLoad(k) = 0.0;
         cc.IntervalMeanTemperature(k) = 0.5 * (cc.HotCompositeTemperature(k) + cc.ColdCompositeTemperature(k));
     }
+    // The wall before the design's first sizing pass: midway between the composites.
+    for (Int k = 1; k <= count; ++k) {
+        cc.WallTemperatureProfile(k) = 0.5 * (cc.HotCompositeTemperature(k) + cc.ColdCompositeTemperature(k));
+    }
     for (Int s = 1; s <= w.streamCount; ++s) {
         const bool onCurves = cc.StreamFirstPoint(s) >= 1;
         atCurveEnd(s, 1) = onCurves && cc.StreamFirstPoint(s) == 1 ? 1 : 0;

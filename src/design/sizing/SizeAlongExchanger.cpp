@@ -1,0 +1,692 @@
+// The core sizing pass: interval walk, wall temperatures, lengths, section
+// factors, length fit, inserted lengths, pressure profiles, stream results and
+// redistribution points.
+#include "design/sizing/SizeAlongExchanger.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "correlations/passages/LocalThermalHydraulics.hpp"
+#include "design/sizing/LongitudinalConduction.hpp"
+#include "stores/correlations/LocalCoefficientBlock.hpp"
+#include "stores/design/DesignControl.hpp"
+#include "stores/design/DesignSections.hpp"
+#include "stores/design/DesignStepArrays.hpp"
+#include "stores/design/DesignStreamArrays.hpp"
+#include "stores/design/SeriesExchangerEnds.hpp"
+#include "stores/design/SizingPassWork.hpp"
+#include "stores/geometry/CalculationOptions.hpp"
+#include "stores/geometry/CalculationStreamData.hpp"
+#include "stores/geometry/DesignStreamCodes.hpp"
+#include "stores/geometry/DistributorGeometry.hpp"
+#include "stores/geometry/ExchangerBlockData.hpp"
+#include "stores/streams/CompositeCurves.hpp"
+
+namespace pf {
+
+namespace {
+
+// Thresholds below which a quantity counts as none.
+constexpr Real kSmallAmount = 0.001;        // loads [W], conductances, lengths [m]
+constexpr Real kSmallEnthalpy = 1.0e-4;     // enthalpy changes [J/kg]
+constexpr Real kSmallInsertion = 1.0e-4;    // inserted lengths [m]
+constexpr Real kPressureStepFloor = 0.1;    // profile steps that set a slope [Pa]
+constexpr Real kPressureFloorShare = 0.1;   // of the inlet pressure
+constexpr Real kSectionRatioFloor = 0.1;
+constexpr Real kInitialExtraLength = 0.0004;  // [m]
+constexpr Real kFarTarget = 1000.0;           // [m]
+//! A distributor type shared with the neighbouring stream's, in magnitude.
+constexpr Int kSharedDistributorType = 4;
+constexpr Int kFlowFromEndA = 1;
+constexpr Int kFlowFromEndB = -1;
+constexpr Int kHotStream = 1;
+constexpr Int kMaxSections = SizingPassWork::MaxSections;
+
+bool OnCurves(Int s) {
+    const CompositeCurves& cc = compositeCurves;
+    const Int first = cc.StreamFirstPoint(s);
+    const Int last = cc.StreamLastPoint(s);
+    return exchangerBlockData.FlowDirectionSign(s) != 0 && first >= 1 && last <= cc.CompositePointCount &&
+           first <= last;
+}
+
+bool Present(Int s, Int k) {
+    const CompositeCurves& cc = compositeCurves;
+    return exchangerBlockData.FlowDirectionSign(s) != 0 && cc.StreamFirstPoint(s) >= 1 &&
+           cc.StreamFirstPoint(s) <= k && k < cc.StreamLastPoint(s);
+}
+
+//! The section boundary after section n, or 0 past the table.
+Int BoundaryAfter(Int n) { return n + 1 <= DesignSections::MaxBoundaries ? designSections.SectionBoundary(n + 1) : 0; }
+
+//! Step 1: which steps the case writes; 1 when the case is new.
+Int StartCaseSteps(Int& caseNumber) {
+    DesignStepArrays& st = designStepArrays;
+    Int newCase = 0;
+    if (caseNumber != st.CurrentStepCase) {
+        newCase = 1;
+        if (caseNumber > kDesignCaseCapacity) caseNumber = 1;
+        if (caseNumber > 1) {
+            st.CaseStepBase(caseNumber) = st.StepCount;
+            // A case projected past the capacity restarts the table and gives up case 1's steps.
+            if (st.CaseStepBase(caseNumber) * caseNumber / (caseNumber - 1) > DesignStepArrays::StepCapacity) {
+                st.CaseStepBase(caseNumber) = 0;
+                st.CaseStepBase(1) = kNoStoredSteps;
+            }
+        }
+        st.CurrentStepCase = caseNumber;
+    }
+    st.StepCount = st.CaseStepBase(caseNumber);
+    return newCase;
+}
+
+//! Stores the block of the latest evaluation of stream s in interval k as a step.
+void StoreStep(Int k, Int s, Int caseNumber) {
+    DesignStepArrays& st = designStepArrays;
+    const LocalCoefficientBlock& b = localCoefficientBlock;
+    st.StepCount += 1;
+    st.StepIndex(k, s, caseNumber) = st.StepCount;
+    if (st.StepCount > DesignStepArrays::StepCapacity) {
+        st.StepCount -= 1;
+        st.StepIndex(k, s, caseNumber) = 0;
+        return;
+    }
+    if (st.StepCount < 1) {
+        st.StepIndex(k, s, caseNumber) = 0;
+        return;
+    }
+    const Int i = st.StepCount;
+    st.StepConductance(i) = b.words(kLcbConductance);
+    st.StepExchangeFactor(i) = b.words(kLcbProfileFactor);
+    st.StepQuality(i) = b.words(kLcbVapourFraction);
+    st.StepVoidFraction(i) = b.words(kLcbVoidFraction);
+    st.StepCoefficient(i) = b.words(kLcbFilmCoefficient);
+    st.StepLiquidReynolds(i) = b.words(kLcbLiquidReynolds);
+    st.StepVapourReynolds(i) = b.words(kLcbVapourReynolds);
+    st.StepEfficiency(i) = b.words(kLcbFinEfficiency);
+    st.StepFrictionGradient(i) = b.words(kLcbFrictionGradient);
+    st.StepGravityGradient(i) = b.words(kLcbGravityGradient);
+    st.StepDynamicHead(i) = b.words(kLcbVelocityHead);
+}
+
+//! Clears the results and the pass's sums (step 2).
+void ClearPass(Int caseNumber, DesignStreamReals& corePressureDrop, StreamGravityLossTable& gravityLosses,
+               DesignStreamReals& meanFinEfficiency, DesignStreamReals& meanDeltaT, DesignStreamReals& areaMargin) {
+    SizingPassWork& w = sizingPassWork;
+    for (Int s = 1; s <= kStreamCapacity; ++s) {
+        corePressureDrop(s) = 0.0;
+        gravityLosses(s, kGravityAlongCore) = 0.0;
+        meanFinEfficiency(s) = 0.0;
+        meanDeltaT(s) = 0.0;
+        areaMargin(s) = 0.0;
+        exchangerBlockData.EffectiveMainFin(s) = 0.0;
+        w.EfficiencyLength(s) = 0.0;
+        w.Conductance(s) = 0.0;
+        w.HardwayGradient(s) = 0.0;
+        w.LatestLayers(s) = 0.0;
+        designStepArrays.CaseRedistributionPoint(s, caseNumber) = designStreamArrays.RedistributionPoint(s);
+    }
+    for (Int n = 1; n <= kMaxSections; ++n) {
+        for (Int s = 1; s <= kStreamCapacity; ++s) {
+            w.SectionGravityDrop(n, s) = 0.0;
+            w.SectionConductanceLength(n, s) = 0.0;
+            w.SectionTransferDuty(n, s) = 0.0;
+        }
+        w.SectionLengthFactor(n) = 1.0;
+        w.SectionTransferFactor(n) = 1.0;
+        w.SectionExtraLength(n) = 0.0;
+    }
+}
+
+}  // namespace
+
+Real IntervalLayers(Int k, Int s) {
+    const DesignStreamArrays& ds = designStreamArrays;
+    const ExchangerBlockData& eb = exchangerBlockData;
+    Real layers = eb.LayersPerStream(s);
+    const Int code = ds.RedistributionCode(s);
+    const Int p = ds.RedistributionPartner(s);
+    const bool shares = (code == kRedistributedBefore && k < ds.RedistributionPoint(s)) ||
+                        (code == kRedistributedAfter && k >= ds.RedistributionPoint(s));
+    if (shares && p >= 1 && p <= kStreamCapacity) {
+        layers += eb.LayersPerStream(p);
+        const Int pp = ds.RedistributionPartner(p);
+        if (code == std::abs(ds.RedistributionCode(p)) && pp >= 1 && pp <= kStreamCapacity)
+            layers += eb.LayersPerStream(pp);
+    }
+    return layers;
+}
+
+Real DesignLocalPressure(Int s, Int evaluationPoint, Int newCase, const DesignStreamReals& inletPressure,
+                         const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop) {
+    const CompositeCurves& cc = compositeCurves;
+    const Real start = inletPressure(s) + endLosses(s, kEndLossInlet);
+    if (newCase != 0) {
+        // Falls linearly in the stream's enthalpy from its inlet to the allowed
+        // drop left after its end losses at its outlet.
+        const Real drop = std::max(
+            0.0, allowedDrop(s) - std::fabs(endLosses(s, kEndLossInlet) + endLosses(s, kEndLossOutlet)));
+        const Int npts = cc.CompositePointCount;
+        const Real span = cc.StreamEnthalpy(1, s) - cc.StreamEnthalpy(npts, s);
+        // A stream without enthalpy change stays at its inlet pressure.
+        if (std::fabs(span) <= kSmallEnthalpy) return start;
+        const Real f = (cc.StreamEnthalpy(evaluationPoint, s) - cc.StreamEnthalpy(npts, s)) / span;
+        return exchangerBlockData.FlowDirectionSign(s) == kFlowFromEndA ? start - drop * (1.0 - f) : start - drop * f;
+    }
+    return std::max(start - cc.StreamPressureProfile(evaluationPoint, s), kPressureFloorShare * inletPressure(s));
+}
+
+void EvaluateDesignPassage(LocalEvaluationCall& c) {
+    constexpr Int kStateFromPressureEnthalpy = 2;
+    constexpr Int kDesignEvaluationMode = 2;  // never the outside correlation component
+    constexpr Real kUnitLength = 1.0;
+    Real dTdh = 0.0;
+    ComputeLocalThermalHydraulics(c.stream, c.finSlot, c.hotCold == kHotStream ? kHotStreamSide : kColdStreamSide,
+                                  kStateFromPressureEnthalpy, kDesignEvaluationMode, c.flowPerWidth, c.orientation,
+                                  c.width, kUnitLength, c.doubleBankedFraction, c.sheetThickness, c.wallExcess,
+                                  c.pressure, c.temperature, c.enthalpy, c.quality, dTdh);
+}
+
+LocalEvaluationCall DesignEvaluationCall(Int s, Int k, Int p2, Int hotCold, Real flowFactor, const DesignStreamReals& massFlow,
+                                         Real layers, Real pressure, Real hotMean_K, Real coldMean_K,
+                                         Real wallExcess) {
+    const ExchangerBlockData& eb = exchangerBlockData;
+    const CompositeCurves& cc = compositeCurves;
+    LocalEvaluationCall c;
+    c.stream = s;
+    c.hotCold = hotCold;
+    // The inclination of the flow: the exchanger's, against a flow from end A.
+    c.orientation = eb.FlowDirectionSign(s) == kFlowFromEndA ? -eb.OrientationFactor : eb.OrientationFactor;
+    c.width = eb.EffectiveWidth * eb.NumberOfExchangers;
+    c.flowPerWidth = c.width * layers > 0.0 ? flowFactor * massFlow(s) / (c.width * layers) : 0.0;
+    c.doubleBankedFraction = eb.DoubleBanking(s);
+    c.sheetThickness = eb.PartingSheetThickness;
+    c.wallExcess = hotCold == kHotStream ? NotGivenReal : wallExcess;
+    c.pressure = pressure;
+    c.temperature = hotCold == kHotStream ? hotMean_K : coldMean_K;
+    c.enthalpy = 0.5 * (cc.StreamEnthalpy(k, s) + cc.StreamEnthalpy(p2, s));
+    c.quality = 0.5 * (cc.StreamQuality(k, s) + cc.StreamQuality(p2, s));
+    c.finSlot = designStreamCodes.MainFinPreset(s) == 1 ? designStreamCodes.PointFinSlots(k, s) : eb.MainFinSlots(s, 1);
+    return c;
+}
+
+void FindSectionDistributorLengths(const DesignStreamInts& streamDirection, const DesignStreamInts& firstPoint,
+                                   const DesignStreamInts& layerPredecessor, Int streamCount, Real sideBarWidth,
+                                   const RealArray1<kCompositePointCapacity>& lengthProfile,
+                                   IntArray1<2 * kStreamCapacity>& distributorStream,
+                                   IntArray1<2 * kStreamCapacity>& distributorFrom,
+                                   RealArray1<2 * kStreamCapacity>& distributorLength) {
+    const DesignSections& sec = designSections;
+    const DistributorGeometry& dg = distributorGeometry;
+    const DesignControl& ctl = designControl;
+    const CompositeCurves& cc = compositeCurves;
+    const Int sections = std::clamp<Int>(sec.SectionCount, 0, kMaxSections - 1);
+    Int placement = ctl.DistributorPlacement(1);
+    for (Int n = 1; n <= sections; ++n) {
+        distributorLength(n) = 0.0;
+        distributorFrom(n) = 0;
+        if (sections == 1) continue;
+        Real best = 0.0;
+        const Int pb = BoundaryAfter(n);
+        for (Int i = 1; i <= std::min<Int>(streamCount, kStreamCapacity); ++i) {
+            if (streamDirection(i) == 0 || firstPoint(i) != pb || pb < 1) continue;
+            const Int q = layerPredecessor(i);
+            Real length = 0.0;
+            Real available = 0.0;
+            if (q == 0) {
+                const Int end = streamDirection(i) == kFlowFromEndA ? kDistributorInlet : kDistributorOutlet;
+                length = dg.DimensionA(i, end);
+                const Int type = dg.DistributorType(i, end);
+                if (type > 0) placement = ctl.DistributorPlacement(1);
+                if (type < 0) placement = ctl.DistributorPlacement(2);
+                // Only the part beyond the end length needs room in the core.
+                if (placement == 0) length = std::max(0.0, length - ctl.EndLength(1));
+                available = lengthProfile(pb);
+            } else {
+                const Int ei = streamDirection(i) == kFlowFromEndB ? kDistributorOutlet : kDistributorInlet;
+                const Int eq = streamDirection(q) == kFlowFromEndB ? kDistributorInlet : kDistributorOutlet;
+                length = dg.DimensionA(i, ei) + dg.DimensionA(q, eq);
+                const Int ti = dg.DistributorType(i, ei);
+                const Int tq = dg.DistributorType(q, eq);
+                // One distributor shared by both streams takes the longer length.
+                if ((ti == kSharedDistributorType && tq == -kSharedDistributorType) ||
+                    (ti == -kSharedDistributorType && tq == kSharedDistributorType))
+                    length = std::max(dg.DimensionA(i, ei), dg.DimensionA(q, eq));
+                if (streamDirection(i) == kFlowFromEndB)
+                    length = dg.DimensionA(i, kDistributorOutlet) + dg.DimensionA(q, kDistributorInlet);
+                available = lengthProfile(pb) - lengthProfile(cc.StreamLastPoint(q));
+            }
+            const Real need = std::max(0.0, length + sideBarWidth - available);
+            if (need > best) {
+                distributorLength(n) = length;
+                distributorFrom(n) = q == 0 ? 1 : sec.StreamLastSection(q) + 1;
+                distributorStream(n) = i;
+                best = need;
+            }
+        }
+    }
+}
+
+void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const DesignStreamInts& hotColdFlag,
+                            const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
+                            const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
+                            const DesignFactors& factors, Real availableEffectiveLength,
+                            DesignStreamEnds& endPositionCode, Int& profileChanged,
+                            DesignStreamReals& corePressureDrop, StreamGravityLossTable& gravityLosses,
+                            DesignStreamReals& meanFinEfficiency, DesignStreamReals& meanDeltaT,
+                            DesignStreamReals& areaMargin, Real& overallAreaMargin) {
+    CompositeCurves& cc = compositeCurves;
+    ExchangerBlockData& eb = exchangerBlockData;
+    DesignStepArrays& st = designStepArrays;
+    SizingPassWork& w = sizingPassWork;
+    const DesignSections& sec = designSections;
+    const DesignStreamCodes& codes = designStreamCodes;
+    DistributorGeometry& dg = distributorGeometry;
+    DesignStreamArrays& ds = designStreamArrays;
+    auto& Z = cc.LengthProfile;
+    auto& PP = cc.StreamPressureProfile;
+    auto& Tw = cc.WallTemperatureProfile;
+    const Real F1 = factors(kFlowDesignFactor);
+    const Real F2 = factors(kAreaDesignFactor);
+    const Int npts = std::clamp<Int>(cc.CompositePointCount, 0, CompositeCurves::MaxPoints);
+    const Int streams = std::clamp<Int>(eb.NumberOfStreams, 0, kStreamCapacity);
+    const Int sections = std::clamp<Int>(sec.SectionCount, 0, kMaxSections - 1);
+    const auto hot = [&](Int s) { return hotColdFlag(s) == kHotStream; };
+
+    const Int newCase = StartCaseSteps(caseNumber);
+    const Int N = caseNumber;
+    ClearPass(N, corePressureDrop, gravityLosses, meanFinEfficiency, meanDeltaT, areaMargin);
+
+    // Longitudinal wall conduction stretches the intervals of each zone.
+    auto& C = w.IntervalConductionFactor;
+    if (calculationOptions.LongitudinalConduction >= kConductionSheets) {
+        BuildIntervalStreamTable(w.IntervalStreamLayers, w.ConductionCrossSection);
+        ComputeIntervalCoefficients(evaluate, newCase, hotColdFlag, massFlow, inletPressure, endLosses, allowedDrop,
+                                    factors, w.IntervalStreamLayers, w.ConductionCrossSection, C);
+    } else {
+        C.fill(1.0);
+    }
+
+    st.CaseEffectiveWidth(N) = eb.EffectiveWidth;
+    st.CaseParallelCount(N) = eb.NumberOfExchangers;
+    Real rawLength = 0.0;
+    if (npts >= 1) Z(1) = 0.0;
+    Int n = 1;
+
+    for (Int k = 1; k <= npts - 1; ++k) {
+        const Real hotMean = 0.5 * (cc.HotCompositeTemperature(k) + cc.HotCompositeTemperature(k + 1));
+        const Real coldMean = 0.5 * (cc.ColdCompositeTemperature(k) + cc.ColdCompositeTemperature(k + 1));
+        Real Sh = 0.0, Sc = 0.0, weightedK = 0.0, weightedK1 = 0.0;
+        bool anyPresent = false;
+        for (Int s = 1; s <= streams; ++s) {
+            if (!Present(s, k)) continue;
+            anyPresent = true;
+            const Real layers = IntervalLayers(k, s);
+            const Real pressure = DesignLocalPressure(s, k + 1, newCase, inletPressure, endLosses, allowedDrop);
+            const Real wallExcess = std::fabs(Tw(k) + Tw(k + 1) - cc.ColdCompositeTemperature(k) -
+                                              cc.ColdCompositeTemperature(k + 1)) / 2.0;
+            const LocalEvaluationCall call = DesignEvaluationCall(s, k, k + 1, hotColdFlag(s), F1, massFlow, layers,
+                                                                  pressure, hotMean, coldMean, wallExcess);
+            // A hardway fin at the stream's inlet: its friction, evaluated first.
+            const bool inletInterval = eb.FlowDirectionSign(s) == kFlowFromEndA ? k == cc.StreamFirstPoint(s)
+                                                                                : k + 1 == cc.StreamLastPoint(s);
+            if (codes.HardwayFinSlot(s) > 0 && inletInterval) {
+                LocalEvaluationCall across = call;
+                across.finSlot = -codes.HardwayFinSlot(s);
+                evaluate(across);
+                w.HardwayGradient(s) = localCoefficientBlock.words(kLcbFrictionGradient);
+            }
+            LocalEvaluationCall along = call;
+            evaluate(along);
+            const LocalCoefficientBlock& b = localCoefficientBlock;
+            StoreStep(k, s, N);
+            st.CaseInletPressure(s, N) = inletPressure(s) + endLosses(s, kEndLossInlet);
+            st.CaseFinSlot(s, N) = b.finSlot;
+            if (std::fabs(layers - w.LatestLayers(s)) > 1.0) {
+                st.CaseMassFlux(w.LatestLayers(s) < 0.1 ? 1 : 2, s, N) = b.words(kLcbMassFlux);
+                w.LatestLayers(s) = layers;
+            }
+            const Real hA = b.words(kLcbConductance) * layers;
+            if (hot(s)) {
+                Sh += hA;
+                weightedK += hA * cc.HotCompositeTemperature(k);
+                weightedK1 += hA * cc.HotCompositeTemperature(k + 1);
+            } else {
+                Sc += hA;
+                weightedK += hA * cc.ColdCompositeTemperature(k);
+                weightedK1 += hA * cc.ColdCompositeTemperature(k + 1);
+            }
+            w.Gradient(s) = b.words(kLcbFrictionGradient);
+            if (calculationStreamData.GravityHeadFlag(s) == 1) w.Gradient(s) += b.words(kLcbGravityGradient);
+            w.GravityGradient(s) = b.words(kLcbGravityGradient);
+            w.Conductance(s) = hA;
+            w.FinEfficiency(s) = b.words(kLcbFinEfficiency);
+        }
+
+        // The wall between the hot and cold composites, weighted by conductance.
+        if (anyPresent && Sh + Sc > 0.0) {
+            const Real wallK = weightedK / (Sh + Sc);
+            Tw(k + 1) = weightedK1 / (Sh + Sc);
+            Tw(k) = k == 1 ? wallK : 0.5 * (wallK + Tw(k));
+        } else if (k > 1) {
+            Tw(k) = Tw(k - 1);
+        }
+
+        // The length each stream needs to pass its own load, and the interval's.
+        const Real lmtd = cc.IntervalLmtd(k);
+        Real neededMax = 0.0, neededHot = 0.0;
+        for (Int s = 1; s <= streams; ++s) {
+            if (!Present(s, k)) continue;
+            const Real load = std::fabs(massFlow(s) * (cc.StreamEnthalpy(k + 1, s) - cc.StreamEnthalpy(k, s)));
+            Real needed = 0.0;
+            if (load > kSmallAmount && w.Conductance(s) > kSmallAmount && std::fabs(lmtd) > kSmallAmount) {
+                const Real b = F1 * F2 * load / (lmtd * w.Conductance(s));
+                if (hot(s) && Sc != 0.0) needed = b * (Sc + Sh) / Sc;
+                if (!hot(s) && Sh != 0.0) needed = b * (Sc + Sh) / Sh;
+            }
+            needed *= C(k);
+            neededMax = std::max(neededMax, needed);
+            if (hot(s)) neededHot = std::max(neededHot, needed);
+        }
+        Real compositeLength = 0.0;
+        if (std::fabs(cc.IntervalLoad(k)) > kSmallAmount && Sc != 0.0 && Sh != 0.0 && lmtd != 0.0)
+            compositeLength = F1 * F2 * cc.IntervalLoad(k) * (Sc + Sh) / (lmtd * Sc * Sh);
+        Real dL = C(k) * compositeLength;
+        if (calculationStreamData.ResistanceBasis == kResistanceDemandingStream) dL = neededMax;
+        if (calculationStreamData.ResistanceBasis == kResistanceHotStreams) dL = std::max(dL, neededHot);
+        rawLength += dL;
+        Z(k + 1) = rawLength;
+
+        // Profiles and section sums.
+        for (Int s = 1; s <= streams; ++s) {
+            if (eb.FlowDirectionSign(s) == 0) continue;
+            if (k == cc.StreamFirstPoint(s)) w.FirstGradient(s) = w.Gradient(s);
+            if (k == cc.StreamLastPoint(s) - 1) w.LastGradient(s) = w.Gradient(s);
+            if (!Present(s, k)) continue;
+            if (k == cc.StreamFirstPoint(s)) PP(k, s) = 0.0;
+            PP(k + 1, s) = PP(k, s) - dL * w.Gradient(s);
+            w.SectionGravityDrop(n, s) += dL * w.GravityGradient(s);
+            w.EfficiencyLength(s) += w.FinEfficiency(s) * dL;
+            w.SectionConductanceLength(n, s) += w.Conductance(s) * dL;
+            if (Sc + Sh > 0.0)
+                w.SectionTransferDuty(n, s) += w.Conductance(s) * compositeLength * lmtd * (hot(s) ? Sc : Sh) / (Sc + Sh);
+        }
+        if (n < kMaxSections - 1 && k + 1 == BoundaryAfter(n)) n += 1;
+    }
+
+    // Mean fin efficiency over the stream's length; 1 for a stream of no length.
+    for (Int s = 1; s <= streams; ++s) {
+        if (!OnCurves(s)) continue;
+        const Real span = Z(cc.StreamLastPoint(s)) - Z(cc.StreamFirstPoint(s));
+        meanFinEfficiency(s) = span > 0.0 ? w.EfficiencyLength(s) / span : 1.0;
+    }
+
+    DesignStreamInts direction{}, first{}, last{};
+    for (Int s = 1; s <= kStreamCapacity; ++s) {
+        direction(s) = eb.FlowDirectionSign(s);
+        first(s) = cc.StreamFirstPoint(s);
+        last(s) = cc.StreamLastPoint(s);
+    }
+    FindSectionDistributorLengths(direction, first, ds.LayerPredecessor, streams, eb.SideBarWidth, Z,
+                                  w.SectionDistributorStream, w.SectionDistributorFrom, w.SectionDistributorLength);
+
+    // Section factors: a section in which some stream cannot pass its own load
+    // is stretched; the room intermediate distributors need beyond their gap.
+    Real extraTotal = kInitialExtraLength;
+    Int lastWithExtra = 0;
+    Real lastExtra = 0.0;
+    Real factoredLength = 0.0;
+    for (Int m = 1; m <= sections; ++m) {
+        const Int a = sec.SectionBoundary(m);
+        const Int b = BoundaryAfter(m);
+        Real ratio = 1.0;
+        for (Int s = 1; s <= streams; ++s) {
+            if (eb.FlowDirectionSign(s) == 0 || sec.StreamFirstSection(s) > m || m > sec.StreamLastSection(s)) continue;
+            const Real dH = cc.StreamEnthalpy(b, s) - cc.StreamEnthalpy(a, s);
+            const Real load = std::fabs(dH * massFlow(s) * F1);
+            const Real r = std::fabs(dH) > kSmallEnthalpy && load > 0.0 ? w.SectionTransferDuty(m, s) / load : 1.0;
+            ratio = std::min(ratio, r);
+        }
+        w.SectionLengthFactor(m) = std::min(F2, 1.0) / std::max(ratio, kSectionRatioFloor);
+        factoredLength += w.SectionLengthFactor(m) * (Z(b) - Z(a));
+        if (w.SectionDistributorLength(m) > kSmallAmount) {
+            const Real gap = Z(b) - Z(sec.SectionBoundary(w.SectionDistributorFrom(m)));
+            Real x = std::max(0.0, w.SectionDistributorLength(m) - gap);
+            if (w.SectionDistributorFrom(m) <= lastWithExtra) x = std::max(0.0, x - lastExtra);
+            lastExtra = x;
+            lastWithExtra = m;
+            extraTotal += x;
+        }
+    }
+
+    // Fitting into the available length.
+    const Real available = availableEffectiveLength - extraTotal;
+    const Real compositeTotal = npts >= 1 ? Z(npts) : 0.0;
+    // Without a composite length every factor falls back to 1.
+    const Real U = compositeTotal > 0.0 ? available / compositeTotal : 1.0;
+    if (available <= factoredLength) {
+        if (U <= 1.0) {
+            for (Int m = 1; m <= sections; ++m) w.SectionLengthFactor(m) = 1.0;
+        } else {
+            Real below = 0.0, atU = 0.0, above = 0.0;
+            for (Int m = 1; m <= sections; ++m) {
+                const Real len = Z(BoundaryAfter(m)) - Z(sec.SectionBoundary(m));
+                if (w.SectionLengthFactor(m) < U) {
+                    below += w.SectionLengthFactor(m) * len;
+                } else {
+                    atU += U * len;
+                    above += w.SectionLengthFactor(m) * len;
+                }
+            }
+            if (above != atU) {
+                const Real share = std::clamp((available - below - atU) / (above - atU), 0.0, 1.0);
+                for (Int m = 1; m <= sections; ++m)
+                    if (w.SectionLengthFactor(m) > U) w.SectionLengthFactor(m) = U + share * (w.SectionLengthFactor(m) - U);
+            }
+        }
+    }
+
+    // Rescaling and inserted lengths.
+    auto& inserted = seriesExchangerEnds.InsertedLength;
+    Real extraSum = 0.0;
+    Real previous = 0.0;
+    n = 1;
+    for (Int k = 1; k <= npts; ++k) {
+        const Real old = Z(k);
+        if (k > 1) Z(k) = Z(k - 1) + previous * w.SectionLengthFactor(n);
+        if (k < npts) previous = Z(k + 1) - old;
+        inserted(k) = 0.0;
+        if (n <= sections && k == BoundaryAfter(n)) {
+            const Real before = Z(k) - Z(sec.SectionBoundary(n));
+            if (w.SectionDistributorLength(n) > kSmallAmount) {
+                const Real reach = Z(k) - Z(sec.SectionBoundary(w.SectionDistributorFrom(n)));
+                inserted(k) = std::max(0.0, w.SectionDistributorLength(n) - reach);
+                Z(k) += inserted(k);
+                w.SectionExtraLength(n) = std::max(0.0, inserted(k) - before);
+                extraSum += w.SectionExtraLength(n);
+                const Int i = w.SectionDistributorStream(n);
+                const Int q = ds.LayerPredecessor(i);
+                const Int code = inserted(k) <= kSmallInsertion ? 0 : kEndAtIntermediateDistributor;
+                endPositionCode(i, kEndA) = code;
+                if (q > 0) endPositionCode(q, kEndB) = code;
+            }
+            n += 1;
+        }
+    }
+
+    eb.EffectiveLength = npts >= 1 ? Z(npts) : 0.0;
+    for (Int s = 1; s <= streams; ++s)
+        if (OnCurves(s)) eb.EffectiveMainFin(s) = Z(cc.StreamLastPoint(s)) - Z(cc.StreamFirstPoint(s));
+    // Without a raw length the margin is neutral.
+    overallAreaMargin = rawLength > 0.0 ? F2 * (eb.EffectiveLength - extraSum) / rawLength : 1.0;
+
+    // Pressure profiles on the new lengths: each profile step stretched as its
+    // interval was; steps too small to carry a slope follow the latest slope.
+    DesignStreamReals step{};
+    n = 1;
+    w.SectionTransferFactor(1) = w.SectionLengthFactor(1);
+    for (Int k = 1; k <= npts; ++k) {
+        Real r = w.SectionLengthFactor(n);
+        if (k > 1 && inserted(k) > kSmallInsertion) {
+            const Real d0 = (Z(k) - Z(k - 1) - inserted(k)) / w.SectionLengthFactor(n);
+            if (d0 > kSmallAmount) r = (Z(k) - Z(k - 1)) / d0;
+            const Real start = Z(sec.SectionBoundary(n));
+            const Real s0 = (Z(k) - start - inserted(k)) / w.SectionLengthFactor(n);
+            if (s0 > kSmallAmount) {
+                w.SectionLengthFactor(n) = (Z(k) - start) / s0;
+                w.SectionTransferFactor(n) = (Z(k) - start - w.SectionExtraLength(n)) / s0;
+            }
+        }
+        for (Int s = 1; s <= streams; ++s) {
+            if (!OnCurves(s)) continue;
+            const Int fs = cc.StreamFirstPoint(s);
+            const Int ls = cc.StreamLastPoint(s);
+            if (k == fs && k < npts) step(s) = PP(k + 1, s) - PP(k, s);
+            if (k <= fs || k > ls) continue;
+            const Real old = PP(k, s);
+            PP(k, s) = PP(k - 1, s) + r * step(s);
+            const Real dz = Z(k) - Z(k - 1);
+            if (std::fabs(step(s)) >= kPressureStepFloor) {
+                if (dz > kSmallAmount) w.PressureSlope(s) = (PP(k, s) - PP(k - 1, s)) / dz;
+            } else {
+                PP(k, s) = PP(k - 1, s) + w.PressureSlope(s) * dz;
+            }
+            if (k < npts) step(s) = PP(k + 1, s) - old;
+        }
+        if (n <= sections && k == BoundaryAfter(n) && n < kMaxSections - 1) {
+            n += 1;
+            w.SectionTransferFactor(n) = w.SectionLengthFactor(n);
+        }
+    }
+
+    // Stream results.
+    for (Int s = 1; s <= streams; ++s) {
+        if (!OnCurves(s)) continue;
+        const Int fs = cc.StreamFirstPoint(s);
+        const Int ls = cc.StreamLastPoint(s);
+        Real duty = 0.0, conductanceLength = 0.0;
+        for (Int m = std::max<Int>(sec.StreamFirstSection(s), 1); m <= std::min(sec.StreamLastSection(s), sections); ++m) {
+            duty += w.SectionTransferDuty(m, s) * w.SectionTransferFactor(m);
+            conductanceLength += w.SectionConductanceLength(m, s) * w.SectionTransferFactor(m);
+            gravityLosses(s, kGravityAlongCore) += w.SectionGravityDrop(m, s) * w.SectionLengthFactor(m);
+        }
+        const Real load = std::fabs(massFlow(s) * F1 * (cc.StreamEnthalpy(ls, s) - cc.StreamEnthalpy(fs, s)));
+        // Without load or conductance the margin is 1 and the difference 0.
+        areaMargin(s) = load > kSmallAmount ? duty / load : 1.0;
+        meanDeltaT(s) = conductanceLength > kSmallAmount ? load / conductanceLength : 0.0;
+        if (hot(s)) meanDeltaT(s) = -meanDeltaT(s);
+        corePressureDrop(s) = PP(fs, s) - PP(ls, s);
+
+        // The non-effective main-fin lengths at both ends, and the hardway fin
+        // in place of the main fin over its length from the inlet.
+        const bool fromA = eb.FlowDirectionSign(s) == kFlowFromEndA;
+        const Real inletTerm = (fromA ? w.FirstGradient(s) : w.LastGradient(s)) * dg.NonEffectiveMainFin(s, 1);
+        const Real outletTerm = (fromA ? w.LastGradient(s) : w.FirstGradient(s)) * dg.NonEffectiveMainFin(s, 2);
+        if (!fromA) {
+            const Real inletValue = PP(ls, s);
+            for (Int k = fs; k <= ls; ++k) PP(k, s) = inletValue - PP(k, s);
+        }
+        Real acc = inletTerm;
+        bool hardway = codes.HardwayFinSlot(s) > 0;
+        Real remaining = hardway ? codes.HardwayFinLength(s) : 0.0;
+        Real d = dg.NonEffectiveMainFin(s, 1);
+        Real segmentTerm = d * w.HardwayGradient(s);
+        Real mainTerm = inletTerm;
+        const Int startPoint = fromA ? fs : ls;
+        const Int endPoint = fromA ? ls : fs;
+        const Int dir = fromA ? 1 : -1;
+        Real previousRaw = 0.0;
+        for (Int k = startPoint;; k += dir) {
+            const Real raw = PP(k, s);
+            if (hardway && k != startPoint) {
+                d = std::fabs(Z(k) - Z(k - dir));
+                segmentTerm = d * w.HardwayGradient(s);
+                mainTerm = -(raw - previousRaw);
+            }
+            Real weight = 1.0;
+            if (hardway && std::fabs(d) > kSmallAmount) {
+                weight = std::min(1.0, remaining / d);
+                acc += weight * (segmentTerm - mainTerm);
+                remaining -= d;
+                if (remaining < 0.0) hardway = false;
+            }
+            const Int index = st.StepIndex(k, s, N);
+            if (hardway && index >= 1 && index <= DesignStepArrays::StepCapacity)
+                st.StepFrictionGradient(index) =
+                    weight * w.HardwayGradient(s) + (1.0 - weight) * st.StepFrictionGradient(index);
+            PP(k, s) = raw - acc;
+            previousRaw = raw;
+            if (k == endPoint) break;
+        }
+        corePressureDrop(s) += acc + outletTerm;
+        // Kept apart from the profile, whose points it would overwrite at the
+        // last point of the curves.
+        cc.StreamOutletPressureDrop(s) = PP(endPoint, s) - outletTerm;
+    }
+
+    // Redistribution points for the next pass: where the partner's distributor
+    // and the stream's own leave room.
+    profileChanged = 0;
+    for (Int s = 1; s <= streams; ++s) {
+        if (ds.RedistributionCode(s) == 0) continue;
+        const Int old = ds.RedistributionPoint(s);
+        const Int p = ds.RedistributionPartner(s);
+        const Int code = std::abs(ds.RedistributionCode(s));
+        ds.RedistributionCode(s) = code;
+        const Int e = (code == kRedistributedBefore && eb.FlowDirectionSign(p) == kFlowFromEndB) ||
+                              (code == kRedistributedAfter && eb.FlowDirectionSign(p) == kFlowFromEndA)
+                          ? kDistributorOutlet
+                          : kDistributorInlet;
+        const Real partnerLength = dg.DimensionA(p, e);
+        Real ownLength = std::min(dg.DimensionA(s, kDistributorInlet), dg.DimensionA(s, kDistributorOutlet));
+        const bool shared = std::abs(dg.DistributorType(p, e)) == kSharedDistributorType;
+        Real gap = partnerLength + ownLength;
+        if (shared) {
+            ownLength = partnerLength;
+            gap = partnerLength;
+        }
+        gap += eb.SideBarWidth;
+        const Real target = code == kRedistributedBefore ? Z(cc.StreamFirstPoint(p)) - gap
+                                                         : Z(cc.StreamLastPoint(p)) + gap;
+        Int point = old;
+        Real nearest = kFarTarget;
+        for (Int k = 1; k <= npts; ++k) {
+            if (std::fabs(Z(k) - target) < nearest) {
+                nearest = std::fabs(Z(k) - target);
+                point = k;
+            }
+        }
+        point = std::clamp(point, cc.StreamFirstPoint(s), std::max(cc.StreamFirstPoint(s), cc.StreamLastPoint(s)));
+        ds.RedistributionPoint(s) = point;
+        if (point != old) profileChanged = 1;
+        if ((point == cc.StreamFirstPoint(s) && eb.FlowDirectionSign(s) == kFlowFromEndB) ||
+            (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kFlowFromEndA))
+            ds.RedistributionCode(s) = -code;
+        dg.DimensionA(s, kDistributorRedistributor) = NotGivenReal;
+        dg.DimensionA(s, kDistributorIntermediate) = NotGivenReal;
+        dg.DimensionB(s, kDistributorRedistributor) = NotGivenReal;
+        dg.DimensionB(s, kDistributorIntermediate) = NotGivenReal;
+        if (ds.RedistributionCode(s) > 0) {
+            dg.DimensionA(s, kDistributorRedistributor) = ownLength;
+            dg.DimensionA(s, kDistributorIntermediate) = ownLength;
+            dg.DimensionB(s, kDistributorRedistributor) =
+                eb.EffectiveWidth * eb.LayersPerStream(s) / (eb.LayersPerStream(p) + eb.LayersPerStream(s));
+            if (!shared) dg.DimensionB(s, kDistributorIntermediate) = eb.EffectiveWidth / 2.0;
+        }
+    }
+}
+
+void SizeAlongExchanger(Int& caseNumber, const DesignStreamInts& hotColdFlag, const DesignStreamReals& massFlow,
+                        const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
+                        const DesignStreamReals& allowedDrop, const DesignFactors& factors,
+                        Real availableEffectiveLength, DesignStreamEnds& endPositionCode, Int& profileChanged,
+                        DesignStreamReals& corePressureDrop, StreamGravityLossTable& gravityLosses,
+                        DesignStreamReals& meanFinEfficiency, DesignStreamReals& meanDeltaT,
+                        DesignStreamReals& areaMargin, Real& overallAreaMargin) {
+    SizeAlongExchangerWith(&EvaluateDesignPassage, caseNumber, hotColdFlag, massFlow, inletPressure, endLosses,
+                           allowedDrop, factors, availableEffectiveLength, endPositionCode, profileChanged,
+                           corePressureDrop, gravityLosses, meanFinEfficiency, meanDeltaT, areaMargin,
+                           overallAreaMargin);
+}
+
+}  // namespace pf

@@ -1,0 +1,130 @@
+#pragma once
+// The core sizing pass of the design: one walk along the composite curves for
+// the candidate design in hand, giving the length each interval needs, the
+// exchanger's length, wall-temperature and pressure profiles, the stretch of
+// sections in which a stream cannot pass its own load, the length inserted for
+// intermediate distributors, each stream's results and the redistribution
+// points of the next pass. It logs no message: where a load, conductance,
+// length or enthalpy change is too small it falls back to neutral values.
+
+#include "design/DesignArrays.hpp"
+#include "stores/Capacities.hpp"
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! (stream, column) end losses of a stream: column 1 at its inlet end, 2 at
+//! its outlet end (pressure changes, negative for a loss) [Pa].
+using StreamEndLossTable = RealArray2<kStreamCapacity, 6>;
+//! (stream, column) gravitational pressure changes; the pass writes column 3,
+//! along the core [Pa].
+using StreamGravityLossTable = RealArray2<kStreamCapacity, 3>;
+//! Columns of the end-loss and gravity tables the pass reads and writes.
+inline constexpr Int kEndLossInlet = 1;
+inline constexpr Int kEndLossOutlet = 2;
+inline constexpr Int kGravityAlongCore = 3;
+
+//! The flow design factor followed by the area design factor.
+using DesignFactors = RealArray1<2>;
+inline constexpr Int kFlowDesignFactor = 1;
+inline constexpr Int kAreaDesignFactor = 2;
+
+//! `ResistanceBasis` values: the composite length of each interval; the
+//! length its most demanding stream needs; the larger of the composite length
+//! and what the hot streams need.
+inline constexpr Int kResistanceComposite = 1;
+inline constexpr Int kResistanceDemandingStream = 2;
+inline constexpr Int kResistanceHotStreams = 3;
+
+//! A stream's redistribution: sharing its partner's layers before its point
+//! (1) or from its point on (2); a negative code is suspended.
+inline constexpr Int kRedistributedBefore = 1;
+inline constexpr Int kRedistributedAfter = 2;
+
+//! `EndPositionCode` of a stream end next to an inserted intermediate distributor.
+inline constexpr Int kEndAtIntermediateDistributor = 3;
+
+//! One local evaluation the pass asks for: stream, fin slot (negative for
+//! flow across its fins), 1 for a hot stream, flow per unit width and layer
+//! [kg/(s m)], the flow's inclination, the width [m], the stream's double
+//! banked fraction, the parting-sheet thickness [m], the wall-to-fluid
+//! temperature difference [K] (not given for a hot stream), pressure [Pa],
+//! temperature [K], specific enthalpy [J/kg] and quality. The evaluator
+//! leaves its results in `localCoefficientBlock`, per unit length.
+struct LocalEvaluationCall {
+    Int stream = 0;
+    Int finSlot = 0;
+    Int hotCold = 0;
+    Real flowPerWidth = 0.0;
+    Real orientation = 0.0;
+    Real width = 0.0;
+    Real doubleBankedFraction = 0.0;
+    Real sheetThickness = 0.0;
+    Real wallExcess = 0.0;
+    Real pressure = 0.0;
+    Real temperature = 0.0;
+    Real enthalpy = 0.0;
+    Real quality = 0.0;
+};
+using LocalEvaluator = void (*)(LocalEvaluationCall& call);
+
+//! The engine's local evaluation: `ComputeLocalThermalHydraulics` in the
+//! design's mode (state from pressure and enthalpy, no outside component)
+//! over a unit length.
+void EvaluateDesignPassage(LocalEvaluationCall& call);
+
+//! One sizing pass of design case `caseNumber` (above 6: case 1, written
+//! back). Reads the composite curves, sections, zones, block, stream codes,
+//! stream data and distributor geometry; writes the three profiles of the
+//! composite curves, the block's effective length and main fins, the inserted
+//! lengths, the redistribution distributors and the step arrays.
+void SizeAlongExchanger(Int& caseNumber, const DesignStreamInts& hotColdFlag, const DesignStreamReals& massFlow,
+                        const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
+                        const DesignStreamReals& allowedDrop, const DesignFactors& factors,
+                        Real availableEffectiveLength, DesignStreamEnds& endPositionCode, Int& profileChanged,
+                        DesignStreamReals& corePressureDrop, StreamGravityLossTable& gravityLosses,
+                        DesignStreamReals& meanFinEfficiency, DesignStreamReals& meanDeltaT,
+                        DesignStreamReals& areaMargin, Real& overallAreaMargin);
+
+//! The same pass with the local evaluations made by `evaluate`.
+void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const DesignStreamInts& hotColdFlag,
+                            const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
+                            const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
+                            const DesignFactors& factors, Real availableEffectiveLength,
+                            DesignStreamEnds& endPositionCode, Int& profileChanged,
+                            DesignStreamReals& corePressureDrop, StreamGravityLossTable& gravityLosses,
+                            DesignStreamReals& meanFinEfficiency, DesignStreamReals& meanDeltaT,
+                            DesignStreamReals& areaMargin, Real& overallAreaMargin);
+
+//! Per design section the intermediate distributor that needs the most room
+//! where a stream starts at the section's end: the stream, the section from
+//! which its length may reach back, and its length [m]. Nothing with a single
+//! section.
+void FindSectionDistributorLengths(const DesignStreamInts& streamDirection, const DesignStreamInts& firstPoint,
+                                   const DesignStreamInts& layerPredecessor, Int streamCount, Real sideBarWidth,
+                                   const RealArray1<kCompositePointCapacity>& lengthProfile,
+                                   IntArray1<2 * kStreamCapacity>& distributorStream,
+                                   IntArray1<2 * kStreamCapacity>& distributorFrom,
+                                   RealArray1<2 * kStreamCapacity>& distributorLength);
+
+//! The pressure [Pa] stream s is evaluated at toward point `evaluationPoint`:
+//! on a new case falling with the stream's enthalpy from its inlet pressure
+//! plus the inlet end change to that less the allowed drop left after both end
+//! losses; on later passes the inlet pressure plus the inlet end change less
+//! the previous pass's profile, at least a tenth of the inlet pressure.
+Real DesignLocalPressure(Int s, Int evaluationPoint, Int newCase, const DesignStreamReals& inletPressure,
+                         const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop);
+
+//! The local evaluation of stream s over points k to p2 at `pressure`, its
+//! layers `layers` and the hot or cold composite mean temperature.
+LocalEvaluationCall DesignEvaluationCall(Int s, Int k, Int p2, Int hotCold, Real flowFactor,
+                                         const DesignStreamReals& massFlow, Real layers, Real pressure,
+                                         Real hotMean_K, Real coldMean_K, Real wallExcess);
+
+//! The layers of stream s in interval k: its own, plus its redistribution
+//! partner's where it shares them there, plus the partner's partner's when
+//! both share in the same sense.
+Real IntervalLayers(Int k, Int s);
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/design/SeriesExchangerEnds.hpp"
+
+namespace pf {
+
+SeriesExchangerEnds seriesExchangerEnds;
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/design/SizingPassWork.hpp"
+
+namespace pf {
+
+SizingPassWork sizingPassWork;
+
+}  // namespace pf

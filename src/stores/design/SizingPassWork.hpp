@@ -1,0 +1,61 @@
+#pragma once
+// The private work state of the design's core sizing pass: what it keeps of
+// each stream's latest interval, its sums per design section, and the interval
+// profile of the longitudinal wall conduction. Reset with the design stores at
+// each run start; within a run only the pressure slopes carry over from one
+// pass to the next, everything else is rewritten by every pass.
+
+#include "stores/Capacities.hpp"
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+struct SizingPassWork {
+    //! Design sections (two ends per stream).
+    static constexpr Int MaxSections = 2 * kStreamCapacity;
+    static constexpr Int MaxZones = kCompositePointCapacity - 1;
+    using PerStream = RealArray1<kStreamCapacity>;
+    using PerSection = RealArray1<MaxSections>;
+    using PerSectionStream = RealArray2<MaxSections, kStreamCapacity>;
+
+    // Per stream, from its latest interval.
+    PerStream Gradient{};         //!< friction, plus gravity where it counts [Pa/m]
+    PerStream GravityGradient{};  //!< [Pa/m]
+    PerStream Conductance{};      //!< conductance per length of all its layers [W/(K m)]
+    PerStream FinEfficiency{};
+    PerStream FirstGradient{};    //!< `Gradient` of its first interval [Pa/m]
+    PerStream LastGradient{};     //!< `Gradient` of its last interval [Pa/m]
+    PerStream HardwayGradient{};  //!< friction of its hardway fin [Pa/m]
+    PerStream LatestLayers{};     //!< layer count of its latest evaluation
+    PerStream EfficiencyLength{}; //!< fin efficiency times length, summed [m]
+    //! Pressure slope along the length [Pa/m] of the stream's latest profile
+    //! step of at least `kPressureStepFloor`; kept from pass to pass.
+    PerStream PressureSlope{};
+
+    // Per design section.
+    PerSection SectionLengthFactor{};
+    PerSection SectionTransferFactor{};
+    PerSection SectionExtraLength{};        //!< [m]
+    PerSection SectionDistributorLength{};  //!< [m]
+    IntArray1<MaxSections> SectionDistributorStream{};
+    IntArray1<MaxSections> SectionDistributorFrom{};  //!< the section it reaches back to
+    PerSectionStream SectionGravityDrop{};        //!< [Pa]
+    PerSectionStream SectionConductanceLength{};  //!< [W/K]
+    PerSectionStream SectionTransferDuty{};       //!< [W]
+
+    // The interval profile of the longitudinal wall conduction.
+    //! (interval, stream): own layers plus the layers shared through redistribution.
+    RealArray2<kCompositePointCapacity, kStreamCapacity> IntervalStreamLayers{};
+    //! Factor (at least 1) on each interval's length.
+    RealArray1<kCompositePointCapacity> IntervalConductionFactor{};
+    RealArray1<MaxZones> ZoneConductionFactor{};
+    RealArray1<MaxZones> ZoneIneffectiveness{};  //!< 1 - effectiveness
+    RealArray1<MaxZones> ZoneCapacityRatio{};
+    //! Metal cross-section conducting along the length [m2].
+    Real ConductionCrossSection = 0.0;
+};
+
+extern SizingPassWork sizingPassWork;
+
+}  // namespace pf

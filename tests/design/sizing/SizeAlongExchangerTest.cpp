@@ -1,0 +1,336 @@
+// The core sizing pass against independent results: the LMTD/UA length of a
+// two-stream counterflow exchanger, linear pressure profiles under constant
+// gradients, and the bookkeeping of steps, sections, distributors and
+// redistribution points.
+#include "design/sizing/SizeAlongExchanger.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "tests/design/sizing/SizingFixture.hpp"
+
+namespace pf::sizing {
+namespace {
+
+// Hot 400-340 K at 1 kg/s against cold 300-330 K at 2 kg/s, cp 1000 J/(kg K):
+// Q = 60 kW, LMTD = (70 - 40)/ln(70/40) = 53.6082087867 K, and with
+// Kh = Kc = 1000 W/(K m) the length Q (1/Kh + 1/Kc)/LMTD = 2.2384631517 m
+// (computed by hand from the LMTD/UA relation).
+constexpr Real kLength_m = 2.2384631517416906;
+constexpr Real kMeanDifference_K = 26.80410439337165;  // Q/(Kh L)
+
+struct LmtdCase {
+    const char* label;
+    Int points;
+    Real areaFactor;
+    Real length_m;
+};
+
+class LmtdLength : public ::testing::TestWithParam<LmtdCase> {};
+
+TEST_P(LmtdLength, MatchesTheLogMeanRelation) {
+    const LmtdCase& c = GetParam();
+    PassArguments a = PreparePass(Curves{.points = c.points}, HotAndCold());
+    a.factors(kAreaDesignFactor) = c.areaFactor;
+    a.Run();
+    EXPECT_NEAR(exchangerBlockData.EffectiveLength, c.length_m, 1e-9);
+    EXPECT_NEAR(compositeCurves.LengthProfile(c.points), c.length_m, 1e-9);
+    for (Int k = 1; k <= c.points; ++k) {
+        const Real mean = 0.5 * (compositeCurves.HotCompositeTemperature(k) + compositeCurves.ColdCompositeTemperature(k));
+        ASSERT_NEAR(compositeCurves.WallTemperatureProfile(k), mean, 1e-9) << "point " << k;
+    }
+    EXPECT_NEAR(a.deltaT(1), -kMeanDifference_K / c.areaFactor, 1e-6);
+    EXPECT_NEAR(a.deltaT(2), kMeanDifference_K / c.areaFactor, 1e-6);
+    EXPECT_NEAR(a.margin(1), c.areaFactor, 1e-9);
+    EXPECT_NEAR(a.overallMargin, c.areaFactor, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(SizeAlongExchanger, LmtdLength,
+                         ::testing::Values(LmtdCase{"points50", 51, 1.0, kLength_m},
+                                           LmtdCase{"points200", 201, 1.0, kLength_m},
+                                           LmtdCase{"areaMargin50", 51, 1.2, 1.2 * kLength_m},
+                                           LmtdCase{"areaMargin200", 201, 1.2, 1.2 * kLength_m}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SizeAlongExchanger, ConstantGradientGivesLinearProfileAndDropOverAllLengths) {
+    constexpr Real g = -200.0;  // Pa/m along the flow
+    PassArguments a = PreparePass(Curves{}, HotAndCold());
+    for (Int s = 1; s <= 2; ++s) {
+        localDouble.streams[static_cast<std::size_t>(s)].friction_Pa_m = g;
+        distributorGeometry.NonEffectiveMainFin(s, 1) = 0.1;
+        distributorGeometry.NonEffectiveMainFin(s, 2) = 0.05;
+    }
+    a.Run();
+    const Real L = exchangerBlockData.EffectiveLength;
+    const auto& Z = compositeCurves.LengthProfile;
+    for (Int s = 1; s <= 2; ++s) EXPECT_NEAR(a.coreDrop(s), g * (L + 0.1 + 0.05), 1e-6) << "stream " << s;
+    // Drops from each stream's inlet: the inlet non-effective length, then the core.
+    for (Int k = 1; k <= 51; ++k) {
+        EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 1), -g * (0.1 + Z(k)), 1e-6);
+        EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 2), -g * (0.1 + L - Z(k)), 1e-6);
+    }
+    EXPECT_NEAR(compositeCurves.StreamOutletPressureDrop(1), -g * (L + 0.15), 1e-6);
+}
+
+TEST(SizeAlongExchanger, AStreamEnteringAtTheLastPointKeepsItsInletAndOutletDrops) {
+    // Point 201 of 201 is the inlet of a stream flowing from end B: the drop
+    // beyond its outlet is kept apart, not written over its inlet's point.
+    constexpr Real g = -100.0;
+    PassArguments a = PreparePass(Curves{.points = 201}, HotAndCold());
+    localDouble.streams[2].friction_Pa_m = g;
+    distributorGeometry.NonEffectiveMainFin(2, 2) = 0.3;
+    a.Run();
+    const Real L = exchangerBlockData.EffectiveLength;
+    EXPECT_DOUBLE_EQ(compositeCurves.StreamPressureProfile(201, 2), 0.0);
+    EXPECT_NEAR(compositeCurves.StreamPressureProfile(1, 2), -g * L, 1e-6);
+    EXPECT_NEAR(compositeCurves.StreamOutletPressureDrop(2), -g * (L + 0.3), 1e-6);
+    EXPECT_NEAR(a.coreDrop(2), g * (L + 0.3), 1e-6);
+}
+
+TEST(SizeAlongExchanger, StepsOfThreeCasesShareTheTable) {
+    // Five streams over 180 intervals: 900 steps a pass.
+    const std::vector<Stream> five = {Stream{.hot = 1}, Stream{.hot = 1}, Stream{.hot = 1},
+                                      Stream{.direction = -1, .hot = 0}, Stream{.direction = -1, .hot = 0}};
+    PassArguments a = PreparePass(Curves{.points = 181}, five);
+    const DesignStepArrays& st = designStepArrays;
+    a.Run();
+    EXPECT_EQ(st.StepCount, 900);
+    EXPECT_EQ(st.StepIndex(180, 5, 1), 900);
+    a.caseNumber = 2;
+    a.Run();
+    EXPECT_EQ(st.CaseStepBase(2), 900);
+    EXPECT_EQ(st.StepIndex(1, 1, 2), 901);
+    a.caseNumber = 3;
+    a.Run();  // 1800 x 3 / 2 = 2700 would pass 2000: the table restarts
+    EXPECT_EQ(st.CaseStepBase(3), 0);
+    EXPECT_EQ(st.CaseStepBase(1), kNoStoredSteps);
+    EXPECT_EQ(st.StepCount, 900);
+    a.caseNumber = 7;
+    a.Run();
+    EXPECT_EQ(a.caseNumber, 1);
+    EXPECT_EQ(st.CurrentStepCase, 1);
+}
+
+TEST(SizeAlongExchanger, StepsBeyondTheCapacityAreNotKept) {
+    const std::vector<Stream> five = {Stream{.hot = 1}, Stream{.hot = 1}, Stream{.hot = 1},
+                                      Stream{.direction = -1, .hot = 0}, Stream{.direction = -1, .hot = 0}};
+    PassArguments a = PreparePass(Curves{.points = 181}, five);
+    a.Run();
+    // Case 2 starts at 900; six streams over 200 intervals would need 1200 more.
+    std::vector<Stream> six = five;
+    six.push_back(Stream{.direction = -1, .hot = 0});
+    PassArguments b = PreparePass(Curves{.points = 201}, six);
+    designStepArrays.StepCount = 900;
+    designStepArrays.CurrentStepCase = 1;
+    b.caseNumber = 2;
+    b.Run();
+    EXPECT_EQ(designStepArrays.StepCount, DesignStepArrays::StepCapacity);
+    EXPECT_EQ(designStepArrays.StepIndex(200, 6, 2), 0);
+    EXPECT_EQ(designStepArrays.StepIndex(1, 1, 2), 901);
+}
+
+// Sections, fit and resistance basis: the length over the hot-cold LMTD
+// length, with stream loads a share of the composites' and an available length.
+struct FitCase {
+    const char* label;
+    Int basis;
+    Real hotShare, coldShare;
+    Real available_m;
+    Real lengthRatio;
+};
+
+class LengthFit : public ::testing::TestWithParam<FitCase> {};
+
+TEST_P(LengthFit, GivesTheExpectedLength) {
+    const FitCase& c = GetParam();
+    PassArguments a = PreparePass(Curves{}, HotAndCold(c.hotShare, c.coldShare));
+    calculationStreamData.ResistanceBasis = c.basis;
+    a.available_m = c.available_m;
+    a.Run();
+    EXPECT_NEAR(exchangerBlockData.EffectiveLength / kLength_m, c.lengthRatio, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizeAlongExchanger, LengthFit,
+    ::testing::Values(
+        // Available 1 m is below every length: the factors fall back to 1.
+        FitCase{"compositeBasis", kResistanceComposite, 1.5, 1.0, 1.0, 1.0},
+        FitCase{"demandingStreamLonger", kResistanceDemandingStream, 1.5, 0.8, 1.0, 1.5},
+        FitCase{"demandingStreamShorter", kResistanceDemandingStream, 0.8, 0.8, 1.0, 0.8},
+        FitCase{"hotStreamsNeverShorter", kResistanceHotStreams, 0.8, 0.8, 1.0, 1.0},
+        FitCase{"hotStreamsLonger", kResistanceHotStreams, 1.5, 0.8, 1.0, 1.5},
+        // A stream passing half its load stretches its section twice; a
+        // twentieth only ten times (the ratio floor).
+        FitCase{"sectionStretched", kResistanceComposite, 2.0, 1.0, 1000.0, 2.0},
+        FitCase{"ratioFloor", kResistanceComposite, 20.0, 1.0, 1000.0, 10.0},
+        // Available between the composite and the stretched length: the factor
+        // is cut to what fits.
+        FitCase{"fittedToAvailable", kResistanceComposite, 2.0, 1.0, 1.5 * kLength_m + 0.0004, 1.5}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Two sections: stream 3 follows stream 2 in its layers from the middle point.
+PassArguments TwoSections() {
+    std::vector<Stream> streams = HotAndCold();
+    streams[1].last = 26;
+    streams.push_back(Stream{.first = 26, .direction = -1, .hot = 0, .flow_kg_s = 2.0});
+    PassArguments a = PreparePass(Curves{}, streams);
+    DesignSections& sec = designSections;
+    sec.SectionCount = 2;
+    sec.SectionBoundary(2) = 26;
+    sec.SectionBoundary(3) = 51;
+    sec.StreamLastSection(1) = 2;
+    sec.StreamFirstSection(3) = 2;
+    sec.StreamLastSection(3) = 2;
+    designStreamArrays.LayerPredecessor(3) = 2;
+    for (Int s = 1; s <= 3; ++s)
+        for (Int e = 1; e <= 2; ++e) distributorGeometry.DimensionA(s, e) = 0.0;
+    return a;
+}
+
+TEST(SizeAlongExchanger, AnIntermediateDistributorInsertsLengthAndMarksBothStreams) {
+    PassArguments a = TwoSections();
+    distributorGeometry.DimensionA(3, kDistributorOutlet) = 0.2;
+    distributorGeometry.DimensionA(2, kDistributorInlet) = 0.1;
+    a.Run();
+    EXPECT_NEAR(seriesExchangerEnds.InsertedLength(26), 0.3, 1e-12);
+    EXPECT_NEAR(exchangerBlockData.EffectiveLength, kLength_m + 0.3, 1e-9);
+    EXPECT_EQ(a.endCode(3, kEndA), kEndAtIntermediateDistributor);
+    EXPECT_EQ(a.endCode(2, kEndB), kEndAtIntermediateDistributor);
+}
+
+TEST(SizeAlongExchanger, OneSectionInsertsNothing) {
+    PassArguments a = PreparePass(Curves{}, HotAndCold());
+    distributorGeometry.DimensionA(1, kDistributorInlet) = 0.5;
+    a.Run();
+    for (Int k = 1; k <= 51; ++k) ASSERT_EQ(seriesExchangerEnds.InsertedLength(k), 0.0);
+    EXPECT_NEAR(exchangerBlockData.EffectiveLength, kLength_m, 1e-9);
+    EXPECT_EQ(a.endCode(1, kEndA), 0);
+}
+
+TEST(SizeAlongExchanger, ARedistributionPointAtTheStreamsEndSuspendsItsCodeUntilTheNextPass) {
+    // Stream 3 (from end B) shares the layers of stream 4 (from the middle on)
+    // before its point; its own distributor decides how far before.
+    std::vector<Stream> streams = HotAndCold();
+    streams.push_back(Stream{.direction = -1, .hot = 0, .flow_kg_s = 2.0});
+    streams.push_back(Stream{.first = 26, .direction = 1, .hot = 1});
+    PassArguments a = PreparePass(Curves{}, streams);
+    DesignStreamArrays& ds = designStreamArrays;
+    ds.RedistributionCode(3) = kRedistributedBefore;
+    ds.RedistributionPartner(3) = 4;
+    ds.RedistributionPoint(3) = 26;
+    distributorGeometry.DimensionA(4, kDistributorInlet) = 0.0;
+    distributorGeometry.DimensionA(3, kDistributorInlet) = 10.0;
+    distributorGeometry.DimensionA(3, kDistributorOutlet) = 10.0;
+    a.available_m = 1.0;
+    a.Run();
+    EXPECT_EQ(ds.RedistributionPoint(3), 1);
+    EXPECT_EQ(ds.RedistributionCode(3), -kRedistributedBefore);
+    EXPECT_EQ(a.changed, 1);
+    EXPECT_EQ(distributorGeometry.DimensionA(3, kDistributorRedistributor), NotGivenReal);
+
+    distributorGeometry.DimensionA(3, kDistributorInlet) = 0.05;
+    distributorGeometry.DimensionA(3, kDistributorOutlet) = 0.05;
+    a.Run();
+    EXPECT_EQ(ds.RedistributionCode(3), kRedistributedBefore);
+    EXPECT_GT(ds.RedistributionPoint(3), 1);
+    EXPECT_LT(ds.RedistributionPoint(3), 26);
+    EXPECT_DOUBLE_EQ(distributorGeometry.DimensionA(3, kDistributorRedistributor), 0.05);
+    EXPECT_DOUBLE_EQ(distributorGeometry.DimensionB(3, kDistributorRedistributor), 0.5);
+    EXPECT_DOUBLE_EQ(distributorGeometry.DimensionB(3, kDistributorIntermediate), 0.5);
+}
+
+// Local pressures: on a new case from the allowed drop, later from the profile.
+struct PressureCase {
+    const char* label;
+    Real endInlet, endOutlet, allowed;
+    Real friction;  // of the first pass, Pa/m
+    bool secondPass;
+    Int stream;
+    Real first, last;  // expected at the stream's first and last interval (first: new cases only)
+};
+
+class LocalPressures : public ::testing::TestWithParam<PressureCase> {};
+
+TEST_P(LocalPressures, FollowTheirSource) {
+    const PressureCase& c = GetParam();
+    PassArguments a = PreparePass(Curves{}, HotAndCold());
+    for (Int s = 1; s <= 2; ++s) {
+        a.endLosses(s, kEndLossInlet) = c.endInlet;
+        a.endLosses(s, kEndLossOutlet) = c.endOutlet;
+        a.allowed(s) = c.allowed;
+        localDouble.streams[static_cast<std::size_t>(s)].friction_Pa_m = c.friction;
+    }
+    a.Run();
+    if (c.secondPass) {
+        localDouble.pressures = {};
+        a.Run();
+    }
+    const auto& p = localDouble.pressures[static_cast<std::size_t>(c.stream)];
+    ASSERT_EQ(p.size(), 50u);
+    // Later passes: the first interval is evaluated toward point 2, at the
+    // length 1.2 kW x 2/1000 W/(K m) over its LMTD (70 K and 69.4 K) from point 1.
+    const Real point2_m = 2.4 / Lmtd(70.0, 69.4);
+    EXPECT_NEAR(p.front(), c.secondPass ? 998000.0 + c.friction * point2_m : c.first, 1e-6);
+    EXPECT_NEAR(p.back(), c.last, 1e-6);
+}
+
+// Inlet 1e6 Pa, E1 = -2000 Pa: the estimate starts at 998000 Pa. With E2 =
+// -3000 Pa and 50 kPa allowed, D = 45000 Pa, spread evenly over 50 intervals
+// (enthalpy linear in the point); the first interval of stream 1 is evaluated
+// toward point 2, 1/50 of its way. Stream 2 enters at point 51.
+INSTANTIATE_TEST_SUITE_P(
+    SizeAlongExchanger, LocalPressures,
+    ::testing::Values(
+        PressureCase{"newCaseFromEndA", -2000.0, -3000.0, 5.0e4, 0.0, false, 1, 998000.0 - 900.0, 953000.0},
+        PressureCase{"newCaseFromEndB", -2000.0, -3000.0, 5.0e4, 0.0, false, 2, 998000.0 - 44100.0, 998000.0},
+        PressureCase{"endLossesOverAllowed", -30000.0, -30000.0, 5.0e4, 0.0, false, 1, 970000.0, 970000.0},
+        // Second pass: 998000 Pa less the profile of the first, -1000 Pa/m.
+        PressureCase{"laterFromProfile", -2000.0, -3000.0, 5.0e4, -1000.0, true, 1, 0.0,
+                     998000.0 - 1000.0 * kLength_m},
+        // A profile deeper than the inlet pressure: a tenth of it.
+        PressureCase{"laterFloor", -2000.0, -3000.0, 5.0e4, -1.0e6, true, 1, 0.0, 1.0e5}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// Empty denominators give neutral values, never NaN.
+TEST(SizeAlongExchanger, AStreamWithoutLoadGivesNeutralResults) {
+    std::vector<Stream> streams = HotAndCold();
+    streams.push_back(Stream{.hot = 1, .flow_kg_s = 0.0, .loadShare = 0.0});
+    PassArguments a = PreparePass(Curves{}, streams);
+    a.Run();
+    EXPECT_DOUBLE_EQ(a.margin(3), 1.0);
+    EXPECT_DOUBLE_EQ(a.deltaT(3), 0.0);
+    EXPECT_FALSE(std::isnan(a.coreDrop(3)));
+    for (Int k = 1; k <= 51; ++k) ASSERT_FALSE(std::isnan(compositeCurves.StreamPressureProfile(k, 3)));
+}
+
+TEST(SizeAlongExchanger, CurvesWithoutLoadGiveANeutralMargin) {
+    PassArguments a = PreparePass(Curves{}, HotAndCold(0.0, 0.0));
+    for (Int k = 1; k < 51; ++k) compositeCurves.IntervalLoad(k) = 0.0;
+    a.Run();
+    EXPECT_DOUBLE_EQ(exchangerBlockData.EffectiveLength, 0.0);
+    EXPECT_DOUBLE_EQ(a.overallMargin, 1.0);
+    EXPECT_DOUBLE_EQ(a.efficiency(1), 1.0);
+    EXPECT_DOUBLE_EQ(a.margin(1), 1.0);
+    EXPECT_DOUBLE_EQ(a.deltaT(2), 0.0);
+}
+
+TEST(SizeAlongExchanger, TwoRunsOnOneEngineAreEqual) {
+    // Steps of the profile below 0.1 Pa follow the latest larger slope; a run
+    // with steep gradients in between must not leak its slope into the next run.
+    // Each PreparePass resets the stores as a run start does (held by the run's
+    // store-reset test).
+    auto run = [](Real friction) {
+        PassArguments a = PreparePass(Curves{}, HotAndCold());
+        localDouble.streams[1].friction_Pa_m = friction;
+        a.Run();
+        a.Run();
+        return compositeCurves.StreamPressureProfile(51, 1);
+    };
+    const Real first = run(-0.01);
+    run(-5000.0);
+    EXPECT_DOUBLE_EQ(run(-0.01), first);
+}
+
+}  // namespace
+}  // namespace pf::sizing
