@@ -49,6 +49,8 @@ TEST(ApplyPressureStep, FloorCutsFrictionAndAccelerationInProportionButNeverGrav
         {"half the pressure", Terms(-600.0, -100.0, -200.0), 1.0, 1.0e6, 1000.0, 400.0, -375.0, -100.0, -125.0},
         // floor 300 = the reference pressure, below half.
         {"the reference pressure", Terms(-900.0, 0.0, 0.0), 1.0, 300.0, 1000.0, 300.0, -700.0, 0.0, 0.0},
+        // A pressure not positive: its floor lies above it, a gain stays whole.
+        {"no drop below a negative pressure", Terms(0.0, -10.0, 0.0), 1.0, 1.0e6, -100.0, -110.0, 0.0, -10.0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
