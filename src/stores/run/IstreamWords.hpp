@@ -24,6 +24,14 @@ inline constexpr Int kLoadChangeByOutletEnthalpy = 3;
 inline constexpr Int kLoadChangeByInletEnthalpy = 4;
 inline constexpr Int kLoadChangeByFlow = 5;
 inline constexpr Int kIstreamPressureCalculation = 5;  //!< 2 to 6; 3 in design (219.1)
+//! Pressure calculation codes (kIstreamPressureCalculation): a target
+//! pressure drop, no pressure condition, the outlet pressure held, a floor on
+//! the outlet pressure, a limit on the friction and acceleration drop.
+inline constexpr Int kPressureTargetDrop = 2;
+inline constexpr Int kPressureFree = 3;
+inline constexpr Int kPressureOutletHeld = 4;
+inline constexpr Int kPressureFloor = 5;
+inline constexpr Int kPressureFrictionLimit = 6;
 inline constexpr Int kIstreamFlowDirection = 6;        //!< flow direction code 1 to 4 (132.1)
 inline constexpr Int kIstreamSideDirection = 7;       //!< `kSideAlongList` or `kSideAgainstList` of its sides
 inline constexpr Int kIstreamDrawOffCount = 8;         //!< draw-offs taken from the stream

@@ -257,8 +257,13 @@ struct PathRecord {
     StateVector InletVector;     //!< 60-65 (PathInVector)
     StateVector OutletVector;    //!< 66-71 (PathOutVector)
     FlowState AddedState;        //!< 72-80
-    RealArray1<5> Words81to85{};
-    RealArray1<5> Words86to90{};
+    //! 81-84 the lumped pressure-change terms of its inlet header, taken by
+    //! the pressure profile as one step; the first is the nozzle loss [Pa]
+    RealArray1<4> InletHeaderTerms{};
+    Real PressureAfterInletHeader = 0.0;  //!< 85 [Pa]
+    RealArray1<4> OutletHeaderTerms{};    //!< 86-89 the same at its outlet header [Pa]
+    //! 90 the flow-weighted mean pressure at the ends of its chains [Pa]
+    Real MeanOutletPressure = 0.0;
     //! 91-94 the specific energy terms of the path, by the kEnergyTerm... words [J/kg]
     RealArray1<4> PathEnergyTerms{};
     Real AreaRatioMin = 0.0;       //!< 95
@@ -573,6 +578,9 @@ static_assert(WordAt(offsetof(PathRecord, InletState)) == 24);
 static_assert(WordAt(offsetof(PathRecord, StartOutletState)) == 51);
 static_assert(WordAt(offsetof(PathRecord, InletVector)) == 60);
 static_assert(WordAt(offsetof(PathRecord, AddedState)) == 72);
+static_assert(WordAt(offsetof(PathRecord, InletHeaderTerms)) == 81);
+static_assert(WordAt(offsetof(PathRecord, OutletHeaderTerms)) == 86);
+static_assert(WordAt(offsetof(PathRecord, MeanOutletPressure)) == 90);
 static_assert(WordAt(offsetof(PathRecord, PathEnergyTerms)) == 91);
 static_assert(WordAt(offsetof(PathRecord, AreaRatioMin)) == 95);
 static_assert(WordAt(offsetof(PathRecord, PathDpParts)) == 98);

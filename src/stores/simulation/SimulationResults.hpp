@@ -18,13 +18,24 @@
 
 namespace pf {
 
+//! Words of `HeaderNozzleResults`.
+inline constexpr Int kNozzleResultLoss = 1;
+inline constexpr Int kNozzleResultVelocityHead = 2;
+inline constexpr Int kNozzleResultVelocity = 3;
+inline constexpr Int kNozzleResultDensity = 4;
+
 struct StreamLossTableSet {
     //! `EndLossTable` (loss item, end 1 inlet or 2 outlet, geometry side): the
     //! summary loss items (LossItemTable.hpp) of the distributor at each end
     //! of each geometry side, from the latest evaluation of its end point [Pa].
     RealArray3<15, 2, 50> EndLossTable{FillWith, NotGivenReal};
     RealArray3<15, 5, 20> second{FillWith, NotGivenReal};
-    RealArray3<4, 2, 20> third{FillWith, NotGivenReal};
+    //! `HeaderNozzleResults` (value, end 1 inlet or 2 outlet, stream): 1 the
+    //! nozzle pressure change (negative for a loss), 2 the velocity-head
+    //! change (positive at the inlet) [Pa], 3 the nozzle velocity [m/s], 4 the
+    //! density at the nozzle [kg/m3], by the kNozzleResult... words; the
+    //! design's hand-over writes the same table.
+    RealArray3<4, 2, 20> HeaderNozzleResults{FillWith, NotGivenReal};
 };
 
 //! The main zig-zag values and their detail rows.

@@ -87,7 +87,7 @@ void ForEachArray(Visit visit) {
     SimulationResults& r = simulationResults();
     visit("StreamLossTables.EndLossTable", r.StreamLossTables.EndLossTable);
     visit("StreamLossTables.second", r.StreamLossTables.second);
-    visit("StreamLossTables.third", r.StreamLossTables.third);
+    visit("StreamLossTables.HeaderNozzleResults", r.StreamLossTables.HeaderNozzleResults);
     visit("RRstream", r.RRstream);
     visit("RRpThx", r.RRpThx);
     visit("RRpressure", r.RRpressure);
