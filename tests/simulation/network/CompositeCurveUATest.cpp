@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "services/messages/RecordMessage.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/ApThxWords.hpp"
@@ -16,9 +17,11 @@
 #include "stores/run/IgeomStrWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
+#include "stores/services/MessageLog.hpp"
 #include "stores/simulation/RRexchangerWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "stores/streams/CompositeCurves.hpp"
+#include "tests/simulation/network/NetworkStreamFixtures.hpp"
 
 namespace pf {
 namespace {
@@ -262,6 +265,96 @@ TEST_F(StreamsAlongExchanger, Variants) {
     EXPECT_NE(first, second);
     EXPECT_EQ(arrayModel.CompositeStartPoints(first), 0.0);
     EXPECT_EQ(arrayModel.CompositeStartValues(second), 0.0);
+}
+
+// ---------------------------------------------------------------------------
+// The whole composite step on streams with property data: liquid water, hot
+// (stream 1, 1 atm) from 360 to 330 K at 0.5 kg/s, cold (stream 2, 2 atm)
+// from 300 K. On the fixtures' IAPWS-IF97 curves both stay within one
+// stretch of their curve (330-360 K and 300-330 K), nearly constant in cp, so
+// the required UA is Q / LMTD to within the slight bend of the refined state
+// evaluation between curve points (below 1e-4).
+
+// IAPWS-IF97 liquid enthalpies (tools/water-curve-values) [J/kg].
+constexpr Real kHot330 = 238049.045;
+constexpr Real kHot360 = 363751.849;
+constexpr Real kCold300 = 112758.346;
+constexpr Real kCold330 = 238134.853;
+
+class CompositeFromStreams : public StreamsAlongExchanger {
+protected:
+    void SetUp() override {
+        StreamsAlongExchanger::SetUp();
+        ResetStore(messageLog);
+        fixtures::BuildNetworkStreamFixtures();
+    }
+    void TearDown() override {
+        fixtures::ClearNetworkStreamFixtures();
+        ResetStore(messageLog);
+        StreamsAlongExchanger::TearDown();
+    }
+
+    //! The water streams with the cold one leaving at coldOut [K] (linear on
+    //! its 300-330 K stretch, or beyond it for a cross); returns the duty [W].
+    static Real Water(Real coldOut, Real coldOutEnthalpy) {
+        ArrayModel& am = arrayModel;
+        am.Ioption(kIoptionStreamCount) = 2;
+        am.Ioption(kIoptionCalculationMode) = kCalculationModeMultiStream;
+        const Real Q = 0.5 * (kHot360 - kHot330);
+        Stream(1, kHotStream, -Q, 101325.0, 360.0, 101325.0, 330.0);
+        Stream(2, kColdStream, Q, 202650.0, 300.0, 202650.0, coldOut);
+        am.Astream(kAstreamMassFlow, 1) = 0.5;
+        am.Astream(kAstreamMassFlow, 2) = Q / (coldOutEnthalpy - kCold300);
+        am.ApThx(kEndEnthalpy, kInletEnd, 1) = kHot360;
+        am.ApThx(kEndEnthalpy, kInletEnd, 2) = kCold300;
+        for (Int s = 1; s <= 2; ++s) am.Istream(kIstreamUAPressureVariation, s) = 1;
+        gridCounts.words(kGridAxialPoints) = 6;
+        for (Int i = 1; i <= 6; ++i) am.AxialGridPositions(i) = 0.2 * static_cast<Real>(i - 1);
+        Ends(1, 1, 6, 1, 6);
+        Ends(2, 6, 1, 6, 1);
+        return Q;
+    }
+};
+
+// Hot 360 -> 330 K against cold 300 -> 320 K: end differences 40 and 30 K,
+// LMTD = 10 / ln(4/3) = 34.7605 K; the stream ends span the whole overlap.
+TEST_F(CompositeFromStreams, RequiredUAOfWater) {
+    const Real Q = Water(320.0, kCold300 + 20.0 / 30.0 * (kCold330 - kCold300));
+    RunStatus status{};
+    BuildSimulationCompositeCurves(kCompositeAtStart, status);
+    EXPECT_EQ(CountLoggedMessages(msg::TemperatureCross, status), 0);
+    const Real lmtd = 10.0 / std::log(4.0 / 3.0);
+    EXPECT_NEAR(Item(kRRexchangerSpecifiedUA), Q / lmtd, 1.0e-4 * Q / lmtd);
+    EXPECT_NEAR(Item(kRRexchangerHeatLoadSpecified), Q, 1.0e-6 * Q);
+    EXPECT_NEAR(Overlap(6), 1.0, 1.0e-12);
+    const ArrayModel& am = arrayModel;
+    const Int last = gridCounts.words(kGridCompositePoints);
+    EXPECT_NEAR(am.CompositeStartValues(am.CompositeStartIndex(kStreamSecondEnd, 1)), 1.0, 1.0e-12);
+    EXPECT_NEAR(am.CompositeCurveResults(kCompositeUAFraction, last), 1.0, 1.0e-12);
+}
+
+// A cold stream leaving above the hot inlet crosses the curves: at the start
+// the cross stays an error (325); in the results it is withdrawn and
+// warning 329 says the results' curves cross.
+TEST_F(CompositeFromStreams, CrossInTheResultsIsWarning329) {
+    const struct Case {
+        const char* label;
+        Int mode;
+        Int crossErrors;
+        Int warnings;
+    } cases[] = {
+        {"at the start", kCompositeAtStart, 1, 0},
+        {"in the results", kCompositeAtResults, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Water(370.0, 407240.0);
+        RunStatus status{};
+        BuildSimulationCompositeCurves(c.mode, status);
+        EXPECT_EQ(CountLoggedMessages(msg::TemperatureCross, status), c.crossErrors) << c.label;
+        EXPECT_EQ(CountLoggedMessages(msg::CompositeCrossInResults, status), c.warnings) << c.label;
+        TearDown();
+    }
 }
 
 }  // namespace
