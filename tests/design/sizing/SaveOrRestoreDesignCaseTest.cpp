@@ -112,6 +112,11 @@ TEST_F(CaseStore, MetalAndHoldUpOfAOneStreamBlockWorkedByHand) {
         EXPECT_NEAR(dc.StreamHoldUpVolume(1), holdUp, 1e-12);
         EXPECT_NEAR(dc.TotalSurfaceArea, 10.0 * 0.5 * (2.0 + 3.0), 1e-12);
     }
+    // The twin and right-hand forms of the full-end type have the same header.
+    exchangerBlockData.FinMetalCode = 1;
+    distributorGeometry.DistributorType(1, 1) = -(kDistributorTwinOffset + kDistributorFullEndType);
+    Save(1);
+    EXPECT_NEAR(designCaseStore.Cases(1).CaseWeights(kWeightEmpty), V * 2700.0, 1e-9);
 }
 
 TEST_F(CaseStore, UnfilledLayersAddFillerMetal) {
@@ -158,8 +163,8 @@ TEST_F(CaseStore, FractionsAreBoundedAndLayerLoadsShared) {
     EXPECT_EQ(dc.WallTemperatureProfile(2), 302.0);
 }
 
-// Two units, the first ending halfway through the interval 0.5 to 1.0 m
-// (F(1) = 0.5); end losses R3 = 10, R4 = 20, R5 = 30, R6 = 40 Pa give the
+// Two units, the first ending a quarter of the way through the interval 0.5
+// to 1.0 m (F(1) = 0.25); end losses R3 = 10, R4 = 20, R5 = 30, R6 = 40 Pa give the
 // inlet offset 40 Pa, the joint allowance 50 Pa and the outlet terms 60 Pa;
 // the stream's outlet slot holds 50 Pa more than its last effective point.
 TEST_F(CaseStore, PressureProfileCrossesAJointInEitherDirection) {
@@ -167,7 +172,7 @@ TEST_F(CaseStore, PressureProfileCrossesAJointInEitherDirection) {
     compositeCurves.LengthProfile(4) = 1.5;
     designControl.ExchangersInSeries = 2;
     seriesExchangerEnds.SeriesUnitEndPoint(1) = 2;
-    seriesExchangerEnds.SeriesUnitEndLength(1) = 0.75;
+    seriesExchangerEnds.SeriesUnitEndLength(1) = 0.625;
     seriesExchangerEnds.SeriesUnitEndPoint(2) = 4;
     seriesExchangerEnds.SeriesUnitEndLength(2) = 1.5;
     seriesExchangerEnds.LastSeriesUnit(1) = 2;
@@ -177,10 +182,10 @@ TEST_F(CaseStore, PressureProfileCrossesAJointInEitherDirection) {
     pass.endLosses(1, 6) = 40.0;
     struct Case { Int direction; Real dp[4]; Real profile[4]; Real unitEnd[2]; };
     const Case cases[] = {
-        // From end A: unit 1 ends 0.5 of the way from point 2 to 3.
-        {+1, {0, 100, 200, 300}, {40, 140, 340, 440}, {140 + 50 + 0.5 * 100, 440 + 50 + 60}},
-        // From end B: unit 2 ends 1 - 0.5 of the way from point 3 back to 2.
-        {-1, {300, 200, 100, 0}, {440, 340, 140, 40}, {440 + 50 + 60, 140 + 50 + 0.5 * 100}},
+        // From end A: unit 1 ends 0.25 of the way from point 2 to 3.
+        {+1, {0, 100, 200, 300}, {40, 140, 340, 440}, {140 + 50 + 0.25 * 100, 440 + 50 + 60}},
+        // From end B: unit 2 ends 1 - 0.25 of the way from point 3 back to 2.
+        {-1, {300, 200, 100, 0}, {440, 340, 140, 40}, {440 + 50 + 60, 140 + 50 + 0.75 * 100}},
     };
     for (const Case& k : cases) {
         exchangerBlockData.FlowDirectionSign(1) = k.direction;

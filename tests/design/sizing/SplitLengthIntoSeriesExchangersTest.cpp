@@ -89,6 +89,8 @@ struct JointCase {
     Int endPoint;
     Real endLength;
     std::string trace;
+    Real EB = 0.1;
+    Real maximum = 3.2;
 };
 
 class SeriesJoint : public SeriesSplit, public ::testing::WithParamInterface<JointCase> {};
@@ -101,7 +103,7 @@ TEST_P(SeriesJoint, PlacesTheJointByTwoPhaseStreamsThenStreamsThenDistance) {
         compositeCurves.IntervalTwoPhaseCount(c) = k.twoPhase[static_cast<std::size_t>(c - 1)];
         compositeCurves.IntervalStreamCount(c) = k.streams[static_cast<std::size_t>(c - 1)];
     }
-    Split(2, 0.1, 0.1, 3.2, ReportUnits::kColumns);
+    Split(2, 0.1, k.EB, k.maximum, ReportUnits::kColumns);
     const SeriesExchangerEnds& se = seriesExchangerEnds;
     EXPECT_EQ(se.SeriesUnitEndPoint(1), k.endPoint);
     EXPECT_NEAR(se.SeriesUnitEndLength(1), k.endLength, 1e-12);
@@ -123,9 +125,24 @@ const JointCase kJointCases[] = {
      "  END OF EXCH. 1 IN STEP  3:  2000.MM FROM START OF EFFECTIVE LENGTH"},
     {"ThenNearerTheMiddle", {0, 0, 0, 0}, {2, 3, 2, 2}, 3, 2.0,
      "  END OF EXCH. 1 IN STEP  3:  2000.MM FROM START OF EFFECTIVE LENGTH"},
+    // End B's zone of 0.3 m and a maximum of 3.3 m: the window 1.2 to 3.0 m
+    // has its middle at 2.1 m, inside interval 3.
+    {"MiddleInsideAnInterval", {0, 0, 0, 0}, {2, 2, 2, 2}, 3, 2.1,
+     "  END OF EXCH. 1 IN STEP  3:  2100.MM FROM START OF EFFECTIVE LENGTH", 0.3, 3.3},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, SeriesJoint, ::testing::ValuesIn(kJointCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SeriesSplit, TheSearchStopsAfterTheFirstIntervalBeyondTheWindow) {
+    // 0 to 5 m, window 2.0 to 3.0 m: interval 4 (3 to 4 m) is the last one
+    // looked at, so interval 5, the only one free of two-phase streams, is
+    // never taken.
+    Profile(6, {{1, 6}});
+    for (Int c = 1; c <= 4; ++c) compositeCurves.IntervalTwoPhaseCount(c) = 1;
+    Split(2, 0.1, 0.1, 3.2);
+    EXPECT_EQ(seriesExchangerEnds.SeriesUnitEndPoint(1), 3);
+    EXPECT_NEAR(seriesExchangerEnds.SeriesUnitEndLength(1), 2.5, 1e-12);
+}
 
 TEST_F(SeriesSplit, AJointOnAnInsertedLengthEndsTheUnitEarlyAndRemovesIt) {
     ReportUnits units;
