@@ -5,9 +5,9 @@
 
 #include "stores/Capacities.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"  // the distributor ends
-#include "support/FixedArray.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
+#include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
 namespace pf {

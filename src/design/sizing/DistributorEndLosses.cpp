@@ -17,9 +17,6 @@ namespace {
 
 constexpr Int kDistributorPositions = 4;
 constexpr Int kHot = 1;
-// End codes that steer the losses.
-constexpr Int kNoHeader = 8;
-constexpr Int kHeaderNotEvaluated = 9;
 // The table's ends.
 constexpr Int kTableInlet = 1;
 constexpr Int kTableOutlet = 2;
@@ -43,7 +40,7 @@ void EvaluateEnd(HeaderLossEvaluator evaluate, Int s, const EndColumns& col, Int
     const CompositeCurves& cc = compositeCurves;
     HeaderNozzleLossTable::EndItems& table = headerNozzleLossTable.Current;
     const Int code = distributorGeometry.DistributorType(s, col.position);
-    if (code == kNoHeader) return;
+    if (code == kDistributorNoHeader) return;
     const Real temperature = hotCold == kHot ? cc.HotCompositeTemperature(point) : cc.ColdCompositeTemperature(point);
     const Real quality = cc.StreamQuality(point, s);
     Real total = 0.0;
@@ -54,7 +51,7 @@ void EvaluateEnd(HeaderLossEvaluator evaluate, Int s, const EndColumns& col, Int
     for (const Int item : {kLossNozzlePressureChange, kLossNozzleVelocityHeadChange, kLossNozzleVelocity})
         table(s, col.position, item) = block(L, item);
     endLosses(s, col.nozzleLoss) = block(L, kLossNozzlePressureChange);
-    if (code == kHeaderNotEvaluated) {
+    if (code == kDistributorNozzlesOnly) {
         endLosses(s, col.endLoss) = NotGivenReal;
         return;
     }

@@ -21,8 +21,6 @@ constexpr Int kFullEnd = 1;
 constexpr Int kEndFaceLast = 3;           // 1 to 3 share the end face
 constexpr Int kSideAlongPort = 5;         // port as wide as the distributor is long
 constexpr Int kSideHalfWidth = 6;         // port over half the width
-constexpr Int kNoHeader = 8;              // nothing sized at the end
-constexpr Int kHeaderNotEvaluated = 9;    // nozzles only
 constexpr Int kTwinFullEnd = kDistributorTwinOffset + kFullEnd;
 constexpr Int kTwinSideHalfWidth = kDistributorTwinOffset + kSideHalfWidth;
 
@@ -116,8 +114,8 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
         for (Int k = kEndA; k <= kEndB; ++k) {
             const Int m = PositionAt(k, direction);
             const Int c = std::abs(g.DistributorType(s, m));
-            if (c == kNoHeader) continue;
-            if (c != kHeaderNotEvaluated && endPositionCode(s, k) == kReachesEnd) active(k) = 1;
+            if (c == kDistributorNoHeader) continue;
+            if (c != kDistributorNozzlesOnly && endPositionCode(s, k) == kReachesEnd) active(k) = 1;
             given(s, k) = distributorLengthGiven(s, m) == 1 ? m : 0;
 
             const Real r = basicHeaderDiameter(s, m) / std::sqrt(P);
@@ -155,7 +153,7 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
                              cs.NozzlePressureDropShare(s), h, g.NozzleDiameter(s, m), g.NozzleCount(s, m),
                              nozzleSelectionState);
 
-            if (c != kFullEnd && c != kHeaderNotEvaluated)
+            if (c != kFullEnd && c != kDistributorNozzlesOnly)
                 for (Int j = kFirstFaceSlot; j <= kLastFaceSlot; ++j)
                     if (endSlots(j, k) == s) S(k) += h + b;
         }
@@ -233,7 +231,7 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
         for (Int k = kEndA; k <= kEndB; ++k) {
             const Int m = PositionAt(k, direction);
             const Int c = std::abs(g.DistributorType(s, m));
-            if (c == kNoHeader || c == kHeaderNotEvaluated) continue;
+            if (c == kDistributorNoHeader || c == kDistributorNozzlesOnly) continue;
             const Int form = c > kDistributorTwinOffset ? c - kDistributorTwinOffset : c;
             Real& HD = headerDiameter(s, m);
             if (c == 0 || c == kDistributorTwinOffset || form <= kEndFaceLast) {

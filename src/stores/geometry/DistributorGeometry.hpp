@@ -27,6 +27,11 @@ inline constexpr Int kDistributorCrossFinType = 7;
 inline constexpr Int kDistributorFullEndType = 1;
 inline constexpr Int kDistributorSideLengthType = 4;
 inline constexpr Int kDistributorSideHalfWidthType = 6;
+//! Inlet and outlet codes that steer the design's end sizing and losses: an
+//! end without a header, where nothing is sized or evaluated, and an end whose
+//! nozzles alone are evaluated (its end loss not given).
+inline constexpr Int kDistributorNoHeader = 8;
+inline constexpr Int kDistributorNozzlesOnly = 9;
 
 struct DistributorGeometry {
     RealArray2<20, 4> DimensionA{FillWith, NotGivenReal};      //!< [m]

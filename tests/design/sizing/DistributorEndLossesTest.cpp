@@ -271,7 +271,7 @@ TEST_F(HeaderNozzleLossesTest, GravityFlagAddsTheDistributorGravity) {
 }
 
 TEST_F(HeaderNozzleLossesTest, NozzleOnlyEndLeavesItsEndLossNotGiven) {
-    distributorGeometry.DistributorType(1, kDistributorOutlet) = 9;
+    distributorGeometry.DistributorType(1, kDistributorOutlet) = kDistributorNozzlesOnly;
     Run();
     EXPECT_DOUBLE_EQ(endLosses(1, kEndLossOutlet), NotGivenReal);
     EXPECT_DOUBLE_EQ(endLosses(1, kEndLossOutletNozzle), Item(2, 12));
@@ -283,7 +283,7 @@ TEST_F(HeaderNozzleLossesTest, NozzleOnlyEndLeavesItsEndLossNotGiven) {
 }
 
 TEST_F(HeaderNozzleLossesTest, NoHeaderEndIsNotEvaluatedAndKeepsNothing) {
-    distributorGeometry.DistributorType(1, kDistributorInlet) = 8;
+    distributorGeometry.DistributorType(1, kDistributorInlet) = kDistributorNoHeader;
     headerNozzleLossTable.Current(1, 1, 12) = 777.0;
     Run();
     EXPECT_EQ(scripted.locations, (std::vector<Int>{kDistributorOutlet}));

@@ -17,7 +17,6 @@ namespace {
 constexpr Int kEndTypeCode = 2;   // end distributor, header on the end face
 constexpr Int kSideTypeCode = 5;  // side entry
 constexpr Int kTwinEndCode = 12;
-constexpr Int kNoHeaderCode = 8;
 constexpr Real kSmallBore = 0.03;  // far below any header here
 
 class SizeStreamNozzlesTest : public ::testing::Test {
@@ -201,7 +200,7 @@ TEST_F(SizeStreamNozzlesTest, ExtraLayersOfARedistributedStream) {
 }
 
 TEST_F(SizeStreamNozzlesTest, NoHeaderEndSizesNothing) {
-    Stream(1, kNoHeaderCode, 0.4);
+    Stream(1, kDistributorNoHeader, 0.4);
     Stream(2, kEndTypeCode, 0.4);
     slots(1, kEndA) = 1;
     slots(2, kEndA) = 2;
