@@ -7,13 +7,14 @@
 #include "design/DesignArrays.hpp"
 #include "design/sizing/ComputeCaseFlowGroups.hpp"
 #include "design/sizing/SizeAlongExchanger.hpp"
+#include "stores/design/DesignCaseStore.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
 
 //! The pass's values a case keeps per stream: the six end-loss columns over
 //! the allowed drop.
-using PressureDropFractionTable = RealArray2<kStreamCapacity, 6>;
+using PressureDropFractionTable = RealArray2<kStreamCapacity, kPressureDropColumns>;
 
 //! caseNumber N from 1 to 6 saves the design in hand as case N, with the
 //! pass's outcome and per-stream results, and its velocities and flow groups
