@@ -33,6 +33,8 @@ inline constexpr Int kDistributorSetCapacity = 20;
 inline constexpr Int kCompositePointCapacity = 201;
 //! Candidate designs (`DesignCase`s) the design iteration saves.
 inline constexpr Int kDesignCaseCapacity = 6;
+//! Exchangers in series a design's length is divided among.
+inline constexpr Int kSeriesUnitCapacity = 3;
 //! Calculation points of the simulation's network model: the axial grid of
 //! the geometry preprocessing is sized so that every layer type's row fits.
 inline constexpr Int kNetworkPointCapacity = 50000;

@@ -58,6 +58,10 @@ struct DesignControl {
     //! the nozzle sizing's running estimate of the widest row of end-face
     //! headers, which the layer counts keep the effective width above.
     Real HeaderWidthRequirement = NotGivenReal;
+    //! Overall length of one exchanger in series [m], at most 999.999.
+    Real UnitLength = NotGivenReal;
+    //! Empty weight of the design case saved last [kg].
+    Real CaseWeight = NotGivenReal;
 };
 
 //! Columns of `EndPositionCode`.

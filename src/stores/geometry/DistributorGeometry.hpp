@@ -21,6 +21,12 @@ inline constexpr Int kDistributorTwinOffset = 10;
 //! The cross-fin (hardway) distributor: the flow crosses the fins of one of
 //! its pads sideways, through their openings.
 inline constexpr Int kDistributorCrossFinType = 7;
+//! Distributor types whose header is not as wide as the port (magnitudes,
+//! less the twin offset): the full-end type, whose header spans the whole
+//! width, and the two side types whose header spans the distributor's length.
+inline constexpr Int kDistributorFullEndType = 1;
+inline constexpr Int kDistributorSideLengthType = 4;
+inline constexpr Int kDistributorSideHalfWidthType = 6;
 //! Inlet and outlet codes that steer the design's end sizing and losses: an
 //! end without a header, where nothing is sized or evaluated, and an end whose
 //! nozzles alone are evaluated (its end loss not given).
