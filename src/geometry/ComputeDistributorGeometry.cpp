@@ -124,6 +124,10 @@ struct EndInput {
     Int J;
     Real scaleFactor;
     Real baseFlowFactor;
+    //! The set's redistribution: above 0.999 in magnitude extra layers
+    //! (positive gained after the redistributor, negative present before it
+    //! only), else a drawn-off fraction or none.
+    Real redistribution;
     RunStatus& status;
 };
 
@@ -186,7 +190,7 @@ void ComputeEnd(const EndInput& in, Int streamSign, Real& endFlowFactor) {
         if (twin) S[2] *= 2.0;
     }
 
-    const Real r = g.RedistributorSense(K);
+    const Real r = in.redistribution;
     const Real flowFactor = FlowFactor(J, in.baseFlowFactor, r);
     if (redistributor) endFlowFactor = flowFactor;
     if (J == kDistributorIntermediate) work.IntermediateFlowFactor = flowFactor;
@@ -294,35 +298,50 @@ void MainFinsBesideRedistributor(const EndInput& in, Real endFlowFactor) {
     }
 }
 
-}  // namespace
-
-void ComputeDistributorGeometry(PrintControl& units, Int messageSwitch, Int scalingSwitch, Int set, Int end,
-                                Int streamSign, Real scaleFactor, Real baseFlowFactor, Real& endFlowFactor,
-                                RunStatus& status) {
+//! One end of a set, or the reset when `end` is 0, with the set's redistribution given.
+void ComputeEndOrReset(PrintControl& units, Int messageSwitch, Int scalingSwitch, Int set, Int end, Int streamSign,
+                       Real scaleFactor, Real baseFlowFactor, Real redistribution, Real& endFlowFactor,
+                       RunStatus& status) {
     if (end == 0) {
         ResetResults();
         return;
     }
-    const EndInput in{units, messageSwitch == 1, scalingSwitch == kScaleFlowAreas, set, end, scaleFactor,
-                      baseFlowFactor, status};
+    const EndInput in{units,          messageSwitch == 1, scalingSwitch == kScaleFlowAreas, set, end, scaleFactor,
+                      baseFlowFactor, redistribution,     status};
     const Int C = std::abs(distributorGeometry.DistributorType(set, end));
     if (C != 0 && !(end == kDistributorIntermediate && C == kTwinOffset)) ComputeEnd(in, streamSign, endFlowFactor);
     if (end == kDistributorRedistributor && distributorGeometry.DistributorType(set, end) != 0)
         MainFinsBesideRedistributor(in, endFlowFactor);
 }
 
-void ComputeAllDistributorGeometry(PrintControl& units, Int messageSwitch, RunStatus& status) {
+}  // namespace
+
+void ComputeDistributorGeometry(PrintControl& units, Int messageSwitch, Int scalingSwitch, Int set, Int end,
+                                Int streamSign, Real scaleFactor, Real baseFlowFactor, Real& endFlowFactor,
+                                RunStatus& status) {
+    const Real redistribution = end == 0 ? 0.0 : distributorGeometry.RedistributorSense(set);
+    ComputeEndOrReset(units, messageSwitch, scalingSwitch, set, end, streamSign, scaleFactor, baseFlowFactor,
+                      redistribution, endFlowFactor, status);
+}
+
+void ComputeAllDistributorGeometryWith(PrintControl& units, Int messageSwitch,
+                                       const RealArray1<kDistributorSetCapacity>& redistribution, RunStatus& status) {
     const ExchangerBlockData& block = exchangerBlockData;
     distributorGeometry.DistributorEffectiveWidth = block.EffectiveWidth;
     distributorGeometry.DistributorOrientationFactor = block.OrientationFactor;
     Real endFlowFactor = 0.0;
-    ComputeDistributorGeometry(units, messageSwitch, kScaleFlowAreas, 0, 0, 0, 1.0, 1.0, endFlowFactor, status);
+    ResetResults();
     const Int sets = std::min<Int>(block.NumberOfStreams, kSets);
     for (Int K = 1; K <= sets; ++K) {
         for (Int J = 1; J <= kEnds; ++J)
-            ComputeDistributorGeometry(units, messageSwitch, kScaleFlowAreas, K, J, block.FlowDirectionSign(K),
-                                       block.NumberOfExchangers, block.LayersPerStream(K), endFlowFactor, status);
+            ComputeEndOrReset(units, messageSwitch, kScaleFlowAreas, K, J, block.FlowDirectionSign(K),
+                              block.NumberOfExchangers, block.LayersPerStream(K), redistribution(K), endFlowFactor,
+                              status);
     }
+}
+
+void ComputeAllDistributorGeometry(PrintControl& units, Int messageSwitch, RunStatus& status) {
+    ComputeAllDistributorGeometryWith(units, messageSwitch, distributorGeometry.RedistributorSense, status);
 }
 
 }  // namespace pf

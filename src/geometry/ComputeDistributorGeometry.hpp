@@ -3,9 +3,11 @@
 // flow area and width of each flow position of an end, the open fraction and
 // hydraulic diameter of the fins there, and the flow factor of an end.
 
+#include "stores/Capacities.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"  // the distributor ends
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
+#include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
@@ -32,5 +34,13 @@ void ComputeDistributorGeometry(PrintControl& units, Int messageSwitch, Int scal
 //! its flow direction sign as the stream sign and its layer count as the base
 //! flow factor; the number of exchangers as the scale factor.
 void ComputeAllDistributorGeometry(PrintControl& units, Int messageSwitch, RunStatus& status);
+
+//! The same with each set's redistribution taken from `redistribution`
+//! instead of the redistributor sense: above 0.999 in magnitude a number of
+//! extra layers (positive gained at the outlet, negative present at the inlet
+//! only, and the intermediate end's own), else a drawn-off fraction, which
+//! changes no flow area.
+void ComputeAllDistributorGeometryWith(PrintControl& units, Int messageSwitch,
+                                       const RealArray1<kDistributorSetCapacity>& redistribution, RunStatus& status);
 
 }  // namespace pf

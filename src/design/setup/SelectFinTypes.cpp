@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "design/DesignTraceUnits.hpp"
 #include "design/IssueDesignMessage.hpp"
 #include "design/setup/FinPositions.hpp"
 #include "properties/MetalConductivity.hpp"
@@ -62,7 +63,6 @@ constexpr Real kLeastPressureShare = 0.7;
 constexpr Real kRaisedBy_Pa = 1.0;
 //! A quality rise above this is a vaporising stream.
 constexpr Real kVaporisingRise = 0.01;
-constexpr Real kPascalsPerBar = 1.0e5;
 constexpr Real kMillimetresPerMetre = 1000.0;
 
 //! Statuses of a fin number in the input, 0 when the input does not define it.
@@ -159,7 +159,7 @@ void SelectStreamFin(PrintControl& pc, Int traceUnit, Int stream, Int metalCode,
         const Real hole = std::sqrt(4.0 * porosity / kPiFiveDecimals);
         required = P / (S * (1.0 - hole));
         WriteRecords(traceUnit, "(1X,'   DESIGN PRESSURE(BAR) =',F7.1,1X,': FIN THICKNESS * FREQUENCY MUST EXCEED',F6.3)",
-                     {P / kPascalsPerBar, required});
+                     {P / kTracePascalsPerBar, required});
         if (type == kFinTypePerforated && required > kWeakestPerforation && !typePreset) {
             type = kFinTypePlain;
             porosity = 0.0;
@@ -324,7 +324,7 @@ void SelectFinTypes(PrintControl& pc, Int traceUnit, Int streamCount, Int exchan
     if (raised) {
         WriteLine(traceUnit, "");
         WriteRecords(traceUnit, "(1X,'MINIMUM DESIGN PRESSURE SET TO',F6.1,1X,'BAR, TO KEEP FIN THICKNESSES SIMILAR')",
-                     {least / kPascalsPerBar});
+                     {least / kTracePascalsPerBar});
     }
 
     const Real stress = AllowableFinStress(exchangerMetal);

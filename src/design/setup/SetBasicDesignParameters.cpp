@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "design/DesignTraceUnits.hpp"
 #include "design/IssueDesignMessage.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/reports/WriteRecords.hpp"
@@ -51,7 +52,6 @@ constexpr Real kOrientationCodeFourAbove = 8.999;
 //! A working orientation of this magnitude or less has no gravitation.
 constexpr Real kLevel = 0.01;
 
-constexpr Real kPascalsPerBar = 1.0e5;
 //! A preset design pressure below this is not taken [Pa].
 constexpr Real kLeastPresetDesignPressure_Pa = 1.0e4;
 //! The design pressure: this times the inlet pressure, at least one bar.
@@ -180,13 +180,13 @@ const char* DirectionText(Int direction) {
 void SetDesignPressure(Int trace, Real inletPressure, Real& designPressure) {
     constexpr const char* kPressureLine = "(10X,A,F6.1,1X,'BAR')";
     if (IsValueGiven(designPressure) && designPressure >= kLeastPresetDesignPressure_Pa) {
-        WriteRecords(trace, kPressureLine, {"DESIGN PRESSURE : PRESET VALUE =", designPressure / kPascalsPerBar});
+        WriteRecords(trace, kPressureLine, {"DESIGN PRESSURE : PRESET VALUE =", designPressure / kTracePascalsPerBar});
         return;
     }
     designPressure = kDesignPressureFactor * inletPressure;
     if (designPressure >= kLeastDesignPressure_Pa) {
         WriteRecords(trace, kPressureLine,
-                     {"SET DESIGN PRESSURE = 1.25 * INLET PRESSURE =", designPressure / kPascalsPerBar});
+                     {"SET DESIGN PRESSURE = 1.25 * INLET PRESSURE =", designPressure / kTracePascalsPerBar});
         return;
     }
     // Below one bar, or not a number.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "properties/MetalConductivity.hpp"
+#include "simulation/steps/SolverFloors.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/correlations/LossItemTable.hpp"
 #include "stores/run/AgeomLayWords.hpp"
@@ -30,7 +31,6 @@ namespace pf {
 namespace {
 
 // The floors that keep the arithmetic finite.
-constexpr Real kLeastMassFlow_kg_s = 1e-6;
 constexpr Real kLeastLength_m = 0.001;  // zone lengths, widths and fin heights
 constexpr Real kLeastCoefficient = 1e-6;  // HTC_stream and the heat-transfer factor F
 

@@ -8,23 +8,19 @@
 #include "simulation/network/MixStreamStates.hpp"
 #include "simulation/paths/PathPositions.hpp"
 #include "simulation/steps/ChainSteps.hpp"
+#include "simulation/steps/SolverFloors.hpp"
+#include "stores/run/IstreamWords.hpp"
 
 namespace pf {
 
 namespace {
 
-// Mass flows that divide are taken as at least this [kg/s].
-constexpr Real kLeastMassFlow_kg_s = 1e-6;
 // A path whose outlet flow differs from its inlet flow by more than this
 // takes its outlet enthalpy from its branch ends [kg/s].
 constexpr Real kBranchFlowDifference_kg_s = 0.001;
 // Chain ends within this distance of the path's outlet location enter its
 // mean outlet enthalpy [m].
 constexpr Real kOutletReach_m = 0.05;
-// The path directions whose outlet lies at the largest and at the smallest
-// sector outlet location.
-constexpr Int kOutletAtLargest = 1;
-constexpr Int kOutletAtSmallest = 2;
 
 Real Flow(Real m) { return std::max(m, kLeastMassFlow_kg_s); }
 
@@ -188,8 +184,9 @@ void MeanBranchOutletEnthalpy(PathRecord& path, const SectorTable& sectors, cons
         for (Int s = path.Ifirst; s > 0; s = std::abs(sectors(s).InextSector)) {
             steps.Take();
             const Real z = sectors(s).Z_locOut;
-            if (path.PathDirection == kOutletAtLargest) zOutlet = std::max(zOutlet, z);
-            if (path.PathDirection == kOutletAtSmallest) zOutlet = std::min(zOutlet, z);
+            // A path from end A ends at the largest location from end A.
+            if (path.PathDirection == kFlowFromEndA) zOutlet = std::max(zOutlet, z);
+            if (path.PathDirection == kFlowFromEndB) zOutlet = std::min(zOutlet, z);
         }
     }
     Real weighted = 0.0, weights = 0.0;

@@ -43,8 +43,8 @@ void UpdateSectorEnthalpies(SideRecord& side, const PathRecord& path, SectorReco
 
 //! The flow-weighted (`FlowFrac`) mean walk outlet enthalpy of the sectors
 //! that end a chain of `path` within 0.05 m of its outlet location (the
-//! largest sector outlet location for `PathDirection` 1, the smallest for
-//! 2), as the enthalpy of the path's `StartOutletState`.
+//! largest sector outlet location for a path from end A, the smallest for
+//! one from end B), as the enthalpy of the path's `StartOutletState`.
 void MeanBranchOutletEnthalpy(PathRecord& path, const SectorTable& sectors, const NodeTable& nodes);
 
 //! The second walk: the points of each sector reached from the path inlet

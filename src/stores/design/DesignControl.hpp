@@ -38,13 +38,6 @@ struct DesignControl {
     RealArray1<kStreamCapacity> MaxHeaderDiameter{FillWith, NotGivenReal};
     //! Per stream the header wall thickness [m].
     RealArray1<kStreamCapacity> HeaderWallThickness{FillWith, NotGivenReal};
-    //! End length at end A (1) and end B (2) [m].
-    RealArray1<2> EndLength{FillWith, NotGivenReal};
-    //! Distributor placement words of the distributor-type step, the first for
-    //! a distributor of positive type, the second for one of negative type: 0
-    //! when a stream-start distributor reaches into the end length, so that
-    //! only its part beyond the end length needs room in the core.
-    IntArray1<2> DistributorPlacement{};
     //! (position, end): the stream whose distributor holds distributor
     //! position 1 to 7 at end A (column 1) or end B (column 2), 0 free; from
     //! the distributor types. Positions 1 to 3 share the end face (1 central,
@@ -54,6 +47,17 @@ struct DesignControl {
     //! Per stream the height of the fins in its layers [m]; 0 until the fin
     //! heights are set, once per design run.
     RealArray1<kStreamCapacity> StreamFinHeight{};
+    //! End length at end A (1) and end B (2) [m].
+    RealArray1<2> EndLength{FillWith, NotGivenReal};
+    //! Distributor placement words of the distributor-type step, the first for
+    //! a distributor of positive type, the second for one of negative type: 0
+    //! when a stream-start distributor reaches into the end length, so that
+    //! only its part beyond the end length needs room in the core.
+    IntArray1<2> DistributorPlacement{};
+    //! The width the end-face headers need [m]: 0 at each pass start, then
+    //! the nozzle sizing's running estimate of the widest row of end-face
+    //! headers, which the layer counts keep the effective width above.
+    Real HeaderWidthRequirement = NotGivenReal;
 };
 
 //! Columns of `EndPositionCode`.

@@ -21,6 +21,11 @@ inline constexpr Int kDistributorTwinOffset = 10;
 //! The cross-fin (hardway) distributor: the flow crosses the fins of one of
 //! its pads sideways, through their openings.
 inline constexpr Int kDistributorCrossFinType = 7;
+//! Inlet and outlet codes that steer the design's end sizing and losses: an
+//! end without a header, where nothing is sized or evaluated, and an end whose
+//! nozzles alone are evaluated (its end loss not given).
+inline constexpr Int kDistributorNoHeader = 8;
+inline constexpr Int kDistributorNozzlesOnly = 9;
 
 struct DistributorGeometry {
     RealArray2<20, 4> DimensionA{FillWith, NotGivenReal};      //!< [m]
@@ -63,6 +68,9 @@ struct DistributorGeometry {
     //! (stream, end 1 inlet or 2 outlet): main fin beyond the effective length
     //! that the stream flows through without exchanging heat [m].
     RealArray2<20, 2> NonEffectiveMainFin{FillWith, NotGivenReal};
+    //! End length plus side-bar width at end A (1) and end B (2) [m]; written
+    //! by the design's nozzle sizing.
+    RealArray1<2> EndZoneWorking{FillWith, NotGivenReal};
 };
 
 //! The fin slot arrays by pad (flow) position 1 to 11: inlet pads 1 and 2,

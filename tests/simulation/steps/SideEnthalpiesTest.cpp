@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "simulation/steps/SideMarch.hpp"
+#include "stores/run/IstreamWords.hpp"
 #include "tests/simulation/steps/SideTestFixtures.hpp"
 
 namespace pf {
@@ -186,11 +187,11 @@ TEST_F(SideEnthalpiesTest, OutletFromOwnLoadOrFromTheChainEnds) {
     stage();
     // Largest outlet location 1.0 m: sectors 1 and 3 (0.03 m off) end a
     // chain within reach; sector 2 continues, sector 4 lies 0.1 m off.
-    path.PathDirection = 1;
+    path.PathDirection = kFlowFromEndA;
     MeanBranchOutletEnthalpy(path, m.Sectors, m.Nodes);
     EXPECT_NEAR(path.StartOutletState.SpecificEnthalpy, (0.2 * 2.0e5 + 0.6 * 3.0e5) / 0.8, 1e-6);
     // Smallest, 0.90 m: sector 4 alone (sector 3 lies 0.07 m off).
-    path.PathDirection = 2;
+    path.PathDirection = kFlowFromEndB;
     MeanBranchOutletEnthalpy(path, m.Sectors, m.Nodes);
     EXPECT_NEAR(path.StartOutletState.SpecificEnthalpy, 4.0e5, 1e-6);
 
@@ -200,7 +201,7 @@ TEST_F(SideEnthalpiesTest, OutletFromOwnLoadOrFromTheChainEnds) {
         for (Int s = 1; s <= 4; ++s) Sector(s, 0.0, 0, -1, 0.5, 0.0, kInletEnthalpy);
         stage();
         for (Int s = 1; s <= 4; ++s) m.Sectors(s).OutletHT.PointVector(kVectorHeat) = 1000.0;
-        path.PathDirection = 1;
+        path.PathDirection = kFlowFromEndA;
         path.StartOutletState.MassFlow = outletFlow;
         UpdateSideEnthalpies(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes);
         const Real ownLoad = kInletEnthalpy + path.PathHeatLoad / kSideFlow;

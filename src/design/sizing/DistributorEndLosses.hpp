@@ -1,0 +1,56 @@
+#pragma once
+// The distributor flow geometry and the end losses of the design in hand: the
+// diagonals, angles, part widths and region flow areas of every stream's
+// distributors from their types and dimensions, and per stream the header,
+// distributor and nozzle losses at its inlet and outlet end, kept item by item
+// in the design's loss item table and handed to the sizing pass.
+
+#include "design/DesignArrays.hpp"
+#include "design/sizing/SizeAlongExchanger.hpp"
+#include "stores/correlations/LossItemTable.hpp"
+#include "stores/services/PrintControl.hpp"
+#include "stores/services/RunStatus.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! Columns of the end-loss table beyond the two end losses: the inlet and
+//! outlet nozzle losses and the inlet and outlet end losses used (with the
+//! distributor's gravity where the stream's pressure drop counts it).
+inline constexpr Int kEndLossInletNozzle = 3;
+inline constexpr Int kEndLossOutletNozzle = 4;
+inline constexpr Int kEndLossInletUsed = 5;
+inline constexpr Int kEndLossOutletUsed = 6;
+
+//! The distributor geometry of every stream with the design's block (width,
+//! orientation, exchangers in parallel, layers) and each stream's extra layers
+//! or drawn-off fraction; warnings 22 and 27 are printed on `pc` only when
+//! messageFlag is 1 (the design iteration passes 0).
+void ComputeDistributorEndLengths(PrintControl& pc, Int messageFlag, RunStatus& status);
+
+//! The header loss of one stream end, as `ComputeHeaderFlowAndLoss` gives it.
+using HeaderLossEvaluator = void (*)(Int stream, Int endCode, Real streamFlow, Real pressure, Real temperature,
+                                     Real quality, Real& totalChange, Real& frictionChange, LossItemTable& table);
+
+//! Per stream with a flow direction the losses at its inlet end (at its inlet
+//! pressure) and its outlet end (at the inlet pressure less the allowed drop),
+//! at the hot or cold composite temperature and the stream's quality there:
+//! end losses, nozzle losses and the end losses used into `endLosses`, the
+//! distributor's gravity at each end into columns 1 and 2 of
+//! `gravityLosses`, the fifteen items of each end into the current slot of
+//! the loss item table. An end of code 8 is not evaluated and gets zeros; one
+//! of code 9 keeps its nozzle items only, its end loss not given and its end
+//! loss used 0.
+void ComputeHeaderNozzleLosses(Int streamCount, const DesignStreamInts& streamDirection,
+                               const DesignStreamInts& hotCold, const DesignStreamReals& massFlow,
+                               const DesignStreamReals& inletPressure, const DesignStreamReals& allowedDrop,
+                               StreamEndLossTable& endLosses, StreamGravityLossTable& gravityLosses);
+
+//! The same with each end's losses from `evaluate`.
+void ComputeHeaderNozzleLossesWith(HeaderLossEvaluator evaluate, Int streamCount,
+                                   const DesignStreamInts& streamDirection, const DesignStreamInts& hotCold,
+                                   const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
+                                   const DesignStreamReals& allowedDrop, StreamEndLossTable& endLosses,
+                                   StreamGravityLossTable& gravityLosses);
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/design/HeaderNozzleLossTable.hpp"
+
+namespace pf {
+
+HeaderNozzleLossTable headerNozzleLossTable;
+
+}  // namespace pf

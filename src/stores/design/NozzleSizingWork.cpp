@@ -1,0 +1,7 @@
+#include "stores/design/NozzleSizingWork.hpp"
+
+namespace pf {
+
+NozzleSizingWork nozzleSizingWork;
+
+}  // namespace pf

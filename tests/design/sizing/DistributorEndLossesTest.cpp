@@ -1,0 +1,303 @@
+// Distributor flow geometry and end losses of a design pass.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "design/sizing/DistributorEndLosses.hpp"
+#include "stores/Codes.hpp"
+#include "stores/ResetStore.hpp"
+#include "stores/design/HeaderNozzleLossTable.hpp"
+#include "stores/geometry/CalculationStreamData.hpp"
+#include "stores/geometry/DistributorGeometry.hpp"
+#include "stores/geometry/ExchangerBlockData.hpp"
+#include "stores/geometry/FinTypeData.hpp"
+#include "stores/streams/CompositeCurves.hpp"
+#include "tests/common/ReportUnitsFixture.hpp"
+
+namespace pf {
+namespace {
+
+// A fin of 6.35 mm, 0.203 mm thick at 787 fins per metre (20 per inch).
+constexpr Real kH = 0.00635;
+constexpr Real kT = 0.000203;
+constexpr Real kN = 787.0;
+// (1 - t/h)(1 - n t): the open share of the frontal area of rectangular fin
+// channels, (h - t)(p - t)/(h p) with the pitch p = 1/n (Kays and London,
+// Compact Heat Exchangers, the plain-fin cross-section), evaluated by hand.
+constexpr Real kOpenShare = 0.8133778;
+constexpr Real kWe = 1.0;
+constexpr Real kParallel = 2.0;
+constexpr Real kLayers = 10.0;
+constexpr Real kPi = 3.14159;  // the angles are reported with pi to six figures
+// The areas carry the seven figures of the open share.
+constexpr Real kAreaTolerance = 1e-8;
+
+class DistributorEndLengthsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Clear(); }
+    void TearDown() override { Clear(); }
+    void Clear() {
+        ResetStore(distributorGeometry);
+        ResetStore(exchangerBlockData);
+        ResetStore(finTypeData);
+        ExchangerBlockData& eb = exchangerBlockData;
+        eb.NumberOfStreams = 1;
+        eb.EffectiveWidth = kWe;
+        eb.NumberOfExchangers = kParallel;
+        eb.LayersPerStream(1) = kLayers;
+        eb.FlowDirectionSign(1) = 1;
+        eb.OrientationFactor = 0.0;
+        FinTypeData& f = finTypeData;
+        f.FinHeight(1) = kH;
+        f.FinThickness(1) = kT;
+        f.FinFrequency(1) = kN;
+        f.FinPorosity(1) = 0.1;
+        f.SerrationLength(1) = 0.0;
+        f.HydraulicDiameter(1) = 0.002;
+        f.FinType(1) = kFinTypeSerrated;
+        DistributorGeometry& g = distributorGeometry;
+        for (Int p = 1; p <= kPadPositions; ++p) (g.*kPadFinSlots[p - 1])(1) = 1;
+    }
+    static void End(Int position, Int code, Real A, Real B) {
+        distributorGeometry.DistributorType(1, position) = code;
+        distributorGeometry.DimensionA(1, position) = A;
+        distributorGeometry.DimensionB(1, position) = B;
+    }
+    void Run() { ComputeDistributorEndLengths(units_.pc, 0, status_); }
+    //! The flow area of a region of width `width` and `layers` layers.
+    static Real Area(Real width, Real layers = kLayers) { return kOpenShare * kH * width * kParallel * layers; }
+
+    fixtures::ReportUnits units_;
+    RunStatus status_{};
+};
+
+TEST_F(DistributorEndLengthsTest, OpenShareOfTheFinChannels) {
+    End(kDistributorInlet, 1, 0.2, 0.1);
+    Run();
+    EXPECT_NEAR(distributorGeometry.FinOpenFraction(1), kOpenShare, 1e-7);
+    EXPECT_DOUBLE_EQ(distributorGeometry.FinHydraulicDiameter(1), 0.002);
+    EXPECT_DOUBLE_EQ(distributorGeometry.DistributorEffectiveWidth, kWe);
+}
+
+TEST_F(DistributorEndLengthsTest, GeometryByType) {
+    const DistributorGeometry& g = distributorGeometry;
+    const Real A = 0.3, B = 0.2, w = kWe - B;  // w: the width beside the port
+    struct Case {
+        const char* label;
+        Int code;
+        Real diagonal;
+        Real angle1, angle2;
+        Real area1, area2;
+    };
+    const Real d3 = 90.0 - std::atan(2.0 * A / w) * 180.0 / kPi;
+    const Real d2 = 90.0 - std::atan(A / w) * 180.0 / kPi;
+    const Real twinW = kWe / 2.0 - B;
+    const Real d12 = 90.0 - std::atan(A / twinW) * 180.0 / kPi;
+    const Real sin12 = std::sin(std::atan(A / twinW));
+    const Case cases[] = {
+        {"full end", 1, 0.0, 0.0, 0.0, Area(kWe), Area(kWe)},
+        {"end", 2, std::sqrt(A * A + w * w), d2, d2, Area(B), Area(kWe * std::sin(std::atan(A / w)))},
+        {"mid end", 3, std::sqrt(A * A + w * w / 4.0), d3, d3, Area(B),
+         Area(kWe * std::sin(std::atan(2.0 * A / w)))},
+        {"side entry", 5, std::sqrt(B * B + kWe * kWe), 90.0, 90.0, Area(B), Area(kWe)},
+        {"twin end", 12, std::sqrt(A * A + twinW * twinW), d12, d12, Area(2.0 * B), Area(kWe * sin12)},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        End(kDistributorInlet, c.code, A, B);
+        Run();
+        EXPECT_NEAR(g.Diagonal(1, kDistributorInlet), c.diagonal, 1e-12) << c.label;
+        EXPECT_NEAR(g.DistributorAngle(1, 1), c.angle1, 1e-9) << c.label;
+        EXPECT_NEAR(g.DistributorAngle(1, 2), c.angle2, 1e-9) << c.label;
+        EXPECT_NEAR(g.FlowPositionArea(1, 1), c.area1, kAreaTolerance) << c.label;
+        EXPECT_NEAR(g.FlowPositionArea(1, 2), c.area2, kAreaTolerance) << c.label;
+        EXPECT_NEAR(g.FlowPositionArea(1, 3), Area(kWe), kAreaTolerance) << c.label;  // the main fin, full width
+    }
+}
+
+TEST_F(DistributorEndLengthsTest, SquareSlantIsFortyFiveDegrees) {
+    // DA equal to the uncovered width: a right isosceles triangle.
+    const Real B = 0.4, w = kWe - B;
+    End(kDistributorInlet, 2, w, B);
+    Run();
+    // 45 degrees, but for the six figures of pi: 90 - 45 x pi / 3.14159.
+    EXPECT_NEAR(distributorGeometry.DistributorAngle(1, 1), 45.0, 4e-5);
+    EXPECT_NEAR(distributorGeometry.Diagonal(1, kDistributorInlet), std::sqrt(2.0) * w, 1e-12);
+}
+
+TEST_F(DistributorEndLengthsTest, HardwayInletCrossesItsFinThroughAQuarterOpening) {
+    // A serrated fin without a serration length has no opening: 0.25 is taken.
+    End(kDistributorInlet, kDistributorCrossFinType, 0.3, 0.2);
+    Run();
+    const DistributorGeometry& g = distributorGeometry;
+    EXPECT_DOUBLE_EQ(g.DistributorAngle(1, 1), 90.0);
+    EXPECT_DOUBLE_EQ(g.DistributorAngle(1, 2), 0.0);
+    EXPECT_NEAR(g.FlowPositionArea(1, 2), 0.25 * kH * kWe * kLayers * kParallel, 1e-12);
+    EXPECT_DOUBLE_EQ(g.Diagonal(1, kDistributorInlet), 2.0 * kN);  // fins crossed per metre
+}
+
+TEST_F(DistributorEndLengthsTest, RedistributorIsAnEndTypeAndIntermediateTenIsNone) {
+    const Real A = 0.3, B = 0.2, w = kWe - B;
+    End(kDistributorRedistributor, 5, A, B);
+    End(kDistributorIntermediate, kDistributorTwinOffset, 0.3, 0.2);
+    distributorGeometry.ExtraLayers(1) = 4.0;
+    Run();
+    const DistributorGeometry& g = distributorGeometry;
+    EXPECT_NEAR(g.Diagonal(1, kDistributorRedistributor), std::sqrt(A * A + w * w), 1e-12);
+    EXPECT_DOUBLE_EQ(g.Diagonal(1, kDistributorIntermediate), 0.0);
+    EXPECT_DOUBLE_EQ(g.FlowPositionArea(1, 10), 0.0);
+    // Without inlet and outlet distributors the main fin regions beside the
+    // redistributor carry its layers, and no intermediate layers at the outlet.
+    EXPECT_NEAR(g.FlowPositionArea(1, 3), Area(kWe), kAreaTolerance);
+    EXPECT_NEAR(g.FlowPositionArea(1, 4), Area(kWe), kAreaTolerance);
+}
+
+TEST_F(DistributorEndLengthsTest, ExtraLayersCountAtTheOutletAFractionDoesNot) {
+    End(kDistributorOutlet, 1, 0.2, 0.2);
+    distributorGeometry.ExtraLayers(1) = 2.0;
+    Run();
+    EXPECT_NEAR(distributorGeometry.FlowPositionArea(1, 6), Area(kWe, kLayers + 2.0), kAreaTolerance);
+    distributorGeometry.ExtraLayers(1) = 0.3;
+    Run();
+    EXPECT_NEAR(distributorGeometry.FlowPositionArea(1, 6), Area(kWe), kAreaTolerance);
+}
+
+TEST_F(DistributorEndLengthsTest, RegionWithoutAFinHasNoAreaAndTouchesNoSlot) {
+    End(kDistributorInlet, 2, 0.3, 0.2);
+    distributorGeometry.InletPadFin2(1) = 0;
+    distributorGeometry.InletPadFin1(1) = 0;
+    distributorGeometry.InletMainFin(1) = 0;
+    Run();
+    EXPECT_DOUBLE_EQ(distributorGeometry.FlowPositionArea(1, 1), 0.0);
+    EXPECT_DOUBLE_EQ(distributorGeometry.FlowPositionArea(1, 2), 0.0);
+    for (Int f = 1; f <= kFinSlotCapacity; ++f) EXPECT_DOUBLE_EQ(distributorGeometry.FinOpenFraction(f), 1.0e-5);
+}
+
+// The end losses with a scripted header loss: item i of location L is
+// -(100 L + i) Pa, and the two results as the header losses form them.
+struct ScriptedLoss {
+    std::vector<Int> locations;
+    std::vector<Real> pressures;
+    std::vector<Real> temperatures;
+};
+ScriptedLoss scripted;
+
+void ScriptedHeaderLoss(Int, Int endCode, Real, Real pressure, Real temperature, Real, Real& total, Real& friction,
+                        LossItemTable& table) {
+    scripted.locations.push_back(endCode);
+    scripted.pressures.push_back(pressure);
+    scripted.temperatures.push_back(temperature);
+    for (Int i = 1; i <= LossItemTableShape::Items; ++i) table(endCode, i) = -(100.0 * endCode + i);
+    const auto item = [&](Int i) { return table(endCode, i); };
+    total = (item(kLossTotalPath1) + item(kLossTotalPath2)) / 2.0;
+    friction = total - (item(kLossGravityPath1) + item(kLossGravityPath2)) / 2.0 - item(kLossAcceleration);
+}
+
+Real Item(Int location, Int i) { return -(100.0 * location + i); }
+
+class HeaderNozzleLossesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scripted = {};
+        ResetStore(distributorGeometry);
+        ResetStore(compositeCurves);
+        ResetMembers(calculationStreamData, &CalculationStreamData::GravityHeadFlag);
+        CompositeCurves& cc = compositeCurves;
+        cc.CompositePointCount = 5;
+        for (Int k = 1; k <= 5; ++k) {
+            cc.HotCompositeTemperature(k) = 400.0 - k;
+            cc.ColdCompositeTemperature(k) = 300.0 - k;
+            cc.StreamQuality(k, 1) = 0.0;
+        }
+        cc.StreamFirstPoint(1) = 2;
+        cc.StreamLastPoint(1) = 5;
+        direction(1) = 1;
+        hotCold(1) = 1;
+        flow(1) = 1.0;
+        inlet(1) = 5.0e5;
+        allowed(1) = 2.0e4;
+        endLosses.fill(555.0);
+        gravity.fill(555.0);
+    }
+    void TearDown() override {
+        ResetStore(distributorGeometry);
+        ResetStore(compositeCurves);
+        ResetMembers(calculationStreamData, &CalculationStreamData::GravityHeadFlag);
+    }
+    void Run() {
+        ComputeHeaderNozzleLossesWith(ScriptedHeaderLoss, 1, direction, hotCold, flow, inlet, allowed, endLosses,
+                                      gravity);
+    }
+    DesignStreamInts direction{};
+    DesignStreamInts hotCold{};
+    DesignStreamReals flow{}, inlet{}, allowed{};
+    StreamEndLossTable endLosses{};
+    StreamGravityLossTable gravity{};
+};
+
+TEST_F(HeaderNozzleLossesTest, EndLossesFromTheItemsOfEachEnd) {
+    Run();
+    for (const Int L : {kDistributorInlet, kDistributorOutlet}) {
+        const Real grav = (Item(L, 8) + Item(L, 9)) / 2.0;
+        const Real col = (Item(L, 10) + Item(L, 11)) / 2.0 - grav - Item(L, 14);
+        EXPECT_DOUBLE_EQ(endLosses(1, L), col) << L;
+        EXPECT_DOUBLE_EQ(gravity(1, L), grav) << L;
+        EXPECT_DOUBLE_EQ(endLosses(1, L + 2), Item(L, 12)) << L;
+        EXPECT_DOUBLE_EQ(endLosses(1, L + 4), col) << L;
+        for (Int i = 1; i <= LossItemTableShape::Items; ++i)
+            EXPECT_DOUBLE_EQ(headerNozzleLossTable.Current(1, L, i), Item(L, i)) << L << " item " << i;
+    }
+    EXPECT_DOUBLE_EQ(gravity(1, kGravityAlongCore), 555.0);  // the sizing pass's column
+    // Inlet at the stream's first point at its inlet pressure, outlet at its
+    // last at the inlet pressure less the allowed drop; the hot composite.
+    EXPECT_EQ(scripted.pressures, (std::vector<Real>{5.0e5, 4.8e5}));
+    EXPECT_EQ(scripted.temperatures, (std::vector<Real>{398.0, 395.0}));
+}
+
+TEST_F(HeaderNozzleLossesTest, ColdStreamFromEndBTakesItsLastPointAsInlet) {
+    direction(1) = -1;
+    hotCold(1) = 0;
+    Run();
+    EXPECT_EQ(scripted.temperatures, (std::vector<Real>{295.0, 298.0}));
+}
+
+TEST_F(HeaderNozzleLossesTest, GravityFlagAddsTheDistributorGravity) {
+    calculationStreamData.GravityHeadFlag(1) = 1;
+    Run();
+    for (const Int L : {kDistributorInlet, kDistributorOutlet})
+        EXPECT_DOUBLE_EQ(endLosses(1, L + 4), endLosses(1, L) + gravity(1, L)) << L;
+}
+
+TEST_F(HeaderNozzleLossesTest, NozzleOnlyEndLeavesItsEndLossNotGiven) {
+    distributorGeometry.DistributorType(1, kDistributorOutlet) = kDistributorNozzlesOnly;
+    Run();
+    EXPECT_DOUBLE_EQ(endLosses(1, kEndLossOutlet), NotGivenReal);
+    EXPECT_DOUBLE_EQ(endLosses(1, kEndLossOutletNozzle), Item(2, 12));
+    EXPECT_DOUBLE_EQ(endLosses(1, kEndLossOutletUsed), 0.0);  // nothing left of before
+    EXPECT_DOUBLE_EQ(gravity(1, kEndLossOutlet), 0.0);
+    const auto& t = headerNozzleLossTable.Current;
+    for (const Int i : {12, 13, 15}) EXPECT_DOUBLE_EQ(t(1, 2, i), Item(2, i)) << i;
+    for (const Int i : {1, 8, 11, 14}) EXPECT_DOUBLE_EQ(t(1, 2, i), NotGivenReal) << i;
+}
+
+TEST_F(HeaderNozzleLossesTest, NoHeaderEndIsNotEvaluatedAndKeepsNothing) {
+    distributorGeometry.DistributorType(1, kDistributorInlet) = kDistributorNoHeader;
+    headerNozzleLossTable.Current(1, 1, 12) = 777.0;
+    Run();
+    EXPECT_EQ(scripted.locations, (std::vector<Int>{kDistributorOutlet}));
+    for (const Int c : {kEndLossInlet, kEndLossInletNozzle, kEndLossInletUsed}) EXPECT_DOUBLE_EQ(endLosses(1, c), 0.0);
+    EXPECT_DOUBLE_EQ(headerNozzleLossTable.Current(1, 1, 12), NotGivenReal);
+}
+
+TEST_F(HeaderNozzleLossesTest, StreamWithoutDirectionIsLeftAlone) {
+    direction(1) = 0;
+    Run();
+    EXPECT_TRUE(scripted.locations.empty());
+    EXPECT_DOUBLE_EQ(endLosses(1, kEndLossInlet), 555.0);
+    EXPECT_DOUBLE_EQ(gravity(1, kEndLossInlet), 0.0);
+}
+
+}  // namespace
+}  // namespace pf
