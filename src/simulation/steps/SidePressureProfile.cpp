@@ -70,7 +70,9 @@ void ApplyPressureStep(const DpPartSet& terms, Real scale, Real reference, Real&
     const Real d2 = terms(kDpPartGravity) * scale;
     Real d4 = terms(kDpPartAcceleration) * scale;
     const Real floor = std::min(reference, kPressureFloorShare * pressure);
-    if (pressure + d1 + d4 < floor) {
+    // Only a drop is cut: a pressure already at or below its floor (not
+    // positive) takes a step without friction or acceleration unchanged.
+    if (d1 + d4 < 0.0 && pressure + d1 + d4 < floor) {
         const Real cut = (floor - pressure) / (d1 + d4);
         d1 *= cut;
         d4 *= cut;

@@ -10,6 +10,8 @@
 #include <cmath>
 
 #include "stores/run/IstreamWords.hpp"
+#include "support/PhysicalConstants.hpp"
+#include "tests/simulation/network/NetworkStreamFixtures.hpp"
 #include "tests/simulation/steps/SideTestFixtures.hpp"
 
 namespace pf {
@@ -75,9 +77,10 @@ TEST_F(SideLoadScalingTest, AreaScaleByTheExchangedShareOfTheTarget) {
         Real area, relax1, relax;
     } cases[] = {
         {"above 0.2", 0.5, 1.0, 2.0, 1.0, 1.0},
-        {"0.2 takes the middle rule", 0.2, 1.0, 5.0, 1.0, 1.0},
-        {"middle, capped", 0.1, 3.0e9, 1.0e10, 0.5, 1.0},
-        {"-0.2 takes the last rule", -0.2, 1.0, 5.0, -1.0, 1.0},
+        // Large area scales tell the rules apart: only the middle one caps.
+        {"0.2 takes the middle rule", 0.2, 3.0e9, 1.0e10, 1.0, 1.0},
+        {"middle", 0.1, 1.0, 5.0, 0.5, 1.0},
+        {"-0.2 takes the last rule", -0.2, 3.0e9, 1.5e10, -1.0, 1.0},
         {"heat of the wrong sign", -0.5, 1.0, 5.0, -1.0, 0.4},
     };
     for (const Case& c : cases) {
@@ -331,6 +334,43 @@ TEST_F(SideLoadScalingTest, StateScalingVisitsEveryStateOnce) {
     ScaleSideStateVectors(side, m.Paths, m.Sectors, m.Points);
     pathVisited(1, 0.0);
     sectorVisited(1, 0.0);
+}
+
+TEST_F(SideLoadScalingTest, EnthalpyRiseScalingKeepsTheSideInletState) {
+    // Water at 1 atm, liquid: every state 100 kJ/kg above the side inlet
+    // moves to 50 kJ/kg above it and is re-evaluated; the inlet stays.
+    fixtures::BuildNetworkStreamFixtures();
+    NetworkModel& m = networkModel();
+    SideRecord& side = Side();
+    const Real hIn = fixtures::kWaterLiquidEnthalpy - 2.0e5;
+    const auto state = [&](FlowState& f, Real h) {
+        f.Pressure = kStandardAtmosphere_Pa;
+        f.SpecificEnthalpy = h;
+        f.Temperature = 0.0;
+    };
+    state(side.InletState, hIn);
+    state(side.OutletState, hIn + 1.0e5);
+    PathRecord& path = m.Paths(1);
+    for (FlowState* f : {&path.InletState, &path.StartInletState, &path.StartOutletState, &path.OutletState})
+        state(*f, hIn + 1.0e5);
+    SectorRecord& x = m.Sectors(1);
+    for (FlowState* f : {&x.StartInletState, &x.InletState, &x.InletHT.PointFlowState, &x.OutletHT.PointFlowState,
+                         &x.OutletState, &x.StartOutletState})
+        state(*f, hIn + 1.0e5);
+    for (Int i = 1; i <= 3; ++i) state(m.Points(i).PointFlowState, hIn + 1.0e5);
+    side.ScalingMode = kScaleEnthalpyRise;
+    side.ScaleValue = 0.5;
+    ScaleSideStateVectors(side, m.Paths, m.Sectors, m.Points);
+    EXPECT_EQ(side.InletState.SpecificEnthalpy, hIn);
+    EXPECT_GT(side.InletState.Temperature, 273.15);
+    EXPECT_LT(side.InletState.Temperature, x.InletHT.PointFlowState.Temperature);
+    for (const FlowState* f : {&side.OutletState, &path.OutletState, &x.InletHT.PointFlowState,
+                               &m.Points(2).PointFlowState}) {
+        EXPECT_DOUBLE_EQ(f->SpecificEnthalpy, hIn + 0.5e5);
+        EXPECT_GT(f->Temperature, 273.15);
+        EXPECT_LT(f->Temperature, fixtures::kWaterSaturation_K);
+    }
+    fixtures::ClearNetworkStreamFixtures();
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ TEST(ApplyPressureStep, FloorCutsFrictionAndAccelerationInProportionButNeverGrav
         {"half the pressure", Terms(-600.0, -100.0, -200.0), 1.0, 1.0e6, 1000.0, 400.0, -375.0, -100.0, -125.0},
         // floor 300 = the reference pressure, below half.
         {"the reference pressure", Terms(-900.0, 0.0, 0.0), 1.0, 300.0, 1000.0, 300.0, -700.0, 0.0, 0.0},
+        // A pressure not positive: its floor lies above it, a gain stays whole.
+        {"no drop below a negative pressure", Terms(0.0, -10.0, 0.0), 1.0, 1.0e6, -100.0, -110.0, 0.0, -10.0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -176,16 +178,17 @@ TEST_F(SidePressureProfileTest, HydrostaticGravityPartIsNeverCut) {
 }
 
 TEST_F(SidePressureProfileTest, InletEndLossSpreadOverItsLengthOrLumped) {
-    // An inlet end loss of -800 Pa, spread over the first metre or lumped.
+    // An inlet end loss of -800 Pa, spread over the first metre, lumped, or
+    // spread over the 0.5 m between the sector's inlet and its inlet end point.
+    constexpr Real P = kInletPressure;
     const struct Case {
         const char* label;
-        Real spread;
-        Real sectorInlet, p1, p2, p3;
+        Real spread, locationIn;
+        Real sectorInlet, endPoint, p1, p2, p3;
     } cases[] = {
-        {"spread over 1 m", 1.0, kInletPressure, kInletPressure - 400.0, kInletPressure - 800.0,
-         kInletPressure - 800.0},
-        {"lumped", 0.001, kInletPressure - 800.0, kInletPressure - 800.0, kInletPressure - 800.0,
-         kInletPressure - 800.0},
+        {"spread over 1 m", 1.0, 0.0, P, P, P - 400.0, P - 800.0, P - 800.0},
+        {"lumped", 0.001, 0.0, P - 800.0, P - 800.0, P - 800.0, P - 800.0, P - 800.0},
+        {"spread before the end point", 0.5, -0.5, P, P - 800.0, P - 800.0, P - 800.0, P - 800.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -193,12 +196,14 @@ TEST_F(SidePressureProfileTest, InletEndLossSpreadOverItsLengthOrLumped) {
         SectorRecord& sector = Sector(1, 1, 1.0, 0.0, 0.0);
         sector.InletEndTerms(kSectorEndLoss) = -800.0;
         sector.InletSpreadLength = c.spread;
+        sector.Z_locIn = c.locationIn;
         Profile();
         EXPECT_DOUBLE_EQ(sector.InletState.Pressure, c.sectorInlet);
+        EXPECT_DOUBLE_EQ(sector.InletHT.PointFlowState.Pressure, c.endPoint);
         EXPECT_DOUBLE_EQ(m.Points(1).PointFlowState.Pressure, c.p1);
         EXPECT_DOUBLE_EQ(m.Points(2).PointFlowState.Pressure, c.p2);
         EXPECT_DOUBLE_EQ(m.Points(3).PointFlowState.Pressure, c.p3);
-        EXPECT_DOUBLE_EQ(m.Sides(1).OutletState.Pressure, kInletPressure - 800.0);
+        EXPECT_DOUBLE_EQ(m.Sides(1).OutletState.Pressure, P - 800.0);
         EXPECT_DOUBLE_EQ(m.Sides(1).SideDpParts(kDpPartFriction), -800.0);
     }
 }
