@@ -1,0 +1,376 @@
+// The heat-balance convergence test and the relaxation of the side heat loads.
+#include "simulation/steps/HeatBalanceConvergence.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "stores/run/IstreamWords.hpp"
+
+namespace pf {
+
+namespace {
+
+using History = RealArray1<5>;
+
+//! Entries of a history: newest first.
+constexpr Int kHistoryLength = History::Extent1;
+constexpr Int kNewest = 1;
+constexpr Int kPrevious = 2;
+
+//! Iterations before the slope and trend tests start, before the finishing
+//! count is kept, and the runaway limit of the convergence measure.
+constexpr Int kFirstTestedIteration = 5;
+constexpr Int kFinishCountFrom = 10;
+constexpr Real kRunawayMeasure = 100.0;
+
+//! A side whose load reaches this share of its maximum load is held at it.
+constexpr Real kMaximumLoadShare = 0.999;
+//! The relaxed load of the main phases stays within this multiple of the
+//! maximum load, and its factor is cut to no less than the lowest share.
+constexpr Real kMaximumLoadMargin = 1.05;
+constexpr Real kLeastClampShare = 0.1;
+//! The finishing tolerance widens by this share of `ToleranceQ` per finishing iteration.
+constexpr Real kFinishWidening = 0.05;
+//! Flat pairs of the trend test are closer than this share of Relaxation x ToleranceQ.
+constexpr Real kFlatShare = 0.01;
+//! The load-limited relaxation is divided by at least this measure.
+constexpr Real kLeastMeasure = 0.01;
+//! The relaxation floor as a share of the base step.
+constexpr Real kRelaxationFloorShare = 0.2;
+//! The working duty moves this share towards the maximum load (two-side test).
+constexpr Real kWorkingDutyStep = 0.01;
+
+//! Moves entries 1 to 4 into 2 to 5 (entry 5 dropped) and writes entry 1.
+void Enter(History& history, Real value) {
+    for (Int i = kHistoryLength; i > kNewest; --i) history(i) = history(i - 1);
+    history(kNewest) = value;
+}
+
+//! The heat the side exchanged in the march, by its heat-load scale [W].
+Real Duty(const SideRecord& side) {
+    return side.Qscale * (side.OutletVector(kVectorHeat) - side.InletVector(kVectorHeat));
+}
+
+//! |duty x correction / load - 1|, or 0 (converged on heat) for a zero load.
+Real HeatBalanceError(const SideRecord& side, Real duty) {
+    if (side.HeatLoad == 0.0) return 0.0;
+    return std::abs(duty * side.LoadCorrection / side.HeatLoad - 1.0);
+}
+
+//! Y1 to Y4 of the history from `first` lie alternately above and below 1.
+bool Alternates(const History& y, Int first) {
+    const Real a = y(first), b = y(first + 1), c = y(first + 2), d = y(first + 3);
+    return (a > 1.0 && b < 1.0 && c > 1.0 && d < 1.0) || (a < 1.0 && b > 1.0 && c < 1.0 && d > 1.0);
+}
+
+//! The totals of one class of sides (hot or cold).
+struct ClassTotals {
+    Int count = 0;
+    Real load = 0.0;        //!< sum of HeatLoad [W]
+    Real duty = 0.0;        //!< sum of the exchanged heat [W]
+    Real corrected = 0.0;   //!< sum of duty x LoadCorrection [W]
+    Real weighted = 0.0;    //!< sum of HeatLoad x AreaRatio [W]
+    Real areaRatios = 0.0;  //!< plain sum of AreaRatio
+    //! Duty over load (1 for a zero total load: the class is taken as balanced).
+    Real Ratio() const { return load == 0.0 ? 1.0 : corrected / load; }
+    //! Load-weighted area ratio (the plain mean for a zero total load).
+    Real AreaRatio() const {
+        if (load != 0.0) return weighted / load;
+        return count > 0 ? areaRatios / static_cast<Real>(count) : 1.0;
+    }
+};
+
+//! The load-limited relaxation r1 and the base step s from the class ratios
+//! and the largest load fraction.
+struct Relaxations {
+    Real limited = 0.0;
+    Real base = 0.0;
+};
+
+Relaxations ChooseRelaxations(const SolverControlBlock& control, Real fMax, Real eHot, Real eCold) {
+    Real r0 = fMax > 0.0 ? 0.5 * (1.0 / fMax - 1.0) : control.StepSize;
+    if (std::min(eHot, eCold) < 1.0) r0 = 0.5;
+    r0 = std::min(r0, control.StepSize);
+    Relaxations r;
+    r.limited = r0 / std::max({kLeastMeasure, std::abs(eHot - 1.0), std::abs(eCold - 1.0)});
+    const bool settled = control.Iteration > kFirstTestedIteration && std::min(eHot, eCold) >= 0.0;
+    r.base = (settled ? 0.5 : 0.25) * control.Relaxation;
+    return r;
+}
+
+//! The largest HeatLoad / SpecifiedDuty over the sides that may be held at
+//! their maximum load (not thermosiphon, load not set by the flow), and
+//! their count. A side without a maximum load counts but gives no fraction.
+struct LoadFraction {
+    Real largest = 0.0;
+    Int count = 0;
+    bool any = false;  //!< a fraction was taken
+};
+
+void TakeLoadFraction(LoadFraction& f, const SideRecord& side) {
+    if (side.Kind == kThermosiphonStream || side.KsimulQ == kLoadChangeByFlow) return;
+    ++f.count;
+    if (side.MaxLoadEstimate == 0.0) return;
+    const Real fraction = side.HeatLoad / side.MaxLoadEstimate;
+    f.largest = f.any ? std::max(f.largest, fraction) : fraction;
+    f.any = true;
+}
+
+//! Every side to the maximum-load switch: load by the outlet enthalpy, area scale 5.
+void SwitchToMaximumLoad(SolverControlBlock& control, SideRecord& side) {
+    control.HistorySelector = kHistoryMaximumLoad;
+    side.KsimulQ = kLoadChangeByOutletEnthalpy;
+    side.AreaScale = kMaximumLoadAreaScale;
+}
+
+bool PressureWithinTolerance(const SolverControlBlock& control, const SideRecord& side) {
+    return !(std::abs(side.ConvergenceP) > control.ToleranceP);
+}
+
+}  // namespace
+
+Real RelativeChange(Real a, Real b) {
+    const Real scale = std::max(std::abs(a), std::abs(b));
+    return scale == 0.0 ? 0.0 : std::abs(a - b) / scale;
+}
+
+void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& sides) {
+    ++control.Iteration;
+    const Int n = control.SideCount;
+
+    ClassTotals hot, cold;
+    for (Int k = 1; k <= n; ++k) {
+        SideRecord& side = sides(k);
+        const Real duty = Duty(side);
+        side.ConvergenceQ = HeatBalanceError(side, duty);
+        ClassTotals& c = side.Kind == kHotStream ? hot : cold;
+        ++c.count;
+        c.load += side.HeatLoad;
+        c.duty += duty;
+        c.corrected += duty * side.LoadCorrection;
+        c.weighted += side.HeatLoad * side.AreaRatio;
+        c.areaRatios += side.AreaRatio;
+    }
+    // One class alone stands for both.
+    if (hot.count == 0)
+        hot = cold;
+    else if (cold.count == 0)
+        cold = hot;
+    const Real eHot = hot.Ratio(), eCold = cold.Ratio();
+
+    Enter(control.ConvergenceHistory, 0.5 * (std::abs(eHot - 1.0) + std::abs(eCold - 1.0)));
+    Enter(control.HeatLoadHistory, 0.5 * (std::abs(hot.load) + std::abs(cold.load)));
+    Enter(control.DutyHistory, 0.5 * (std::abs(hot.duty) + std::abs(cold.duty)));
+    control.AreaRatioMean = 0.5 * (hot.AreaRatio() + cold.AreaRatio());
+    Enter(control.AreaRatioHistory, control.AreaRatioMean);
+
+    Int pressureOk = 1;
+    for (Int k = 1; k <= n; ++k) {
+        SideRecord& side = sides(k);
+        Enter(side.SideHeatLoadHistory, side.HeatLoad);
+        Enter(side.SideDutyHistory, Duty(side));
+        Enter(side.SideAreaRatioHistory, side.AreaRatio);
+        if (!PressureWithinTolerance(control, side)) pressureOk = 0;
+    }
+    DecideConvergence(pressureOk, control);
+
+    if (control.Iteration <= kFinishCountFrom) control.FinishCount = 0;
+
+    if (control.EndFlag == kEndFlagFinishing) {
+        ++control.FinishCount;
+        const Real tolerance =
+            std::max(1.0, kFinishWidening * static_cast<Real>(control.FinishCount)) * control.ToleranceQ;
+        bool settled = true;
+        for (Int k = 1; k <= n; ++k) {
+            const SideRecord& side = sides(k);
+            // A side against a zero total load leaves its share out: it counts as settled.
+            if (control.HeatLoadHistory(kNewest) == 0.0) continue;
+            const Real w = std::abs(side.HeatLoad) / control.HeatLoadHistory(kNewest);
+            const Real weight = std::sqrt(std::min(1.0, 2.0 * std::abs(w)));
+            const auto change = [](const History& h) { return RelativeChange(h(kNewest), h(kPrevious)); };
+            const Real largest = std::max({change(side.SideHeatLoadHistory), change(side.SideDutyHistory),
+                                           change(side.SideAreaRatioHistory)});
+            if (weight * largest > tolerance) settled = false;
+        }
+        if (settled) control.EndFlag = kEndFlagEndPhase;
+    }
+
+    if (std::abs(control.ConvergenceHistory(kNewest)) > kRunawayMeasure && control.Iteration > kFinishCountFrom)
+        control.EndFlag = kEndFlagEndPhase;
+    if (control.EndFlag == kEndFlagEndPhase) return;
+
+    LoadFraction f;
+    for (Int k = 1; k <= n; ++k) TakeLoadFraction(f, sides(k));
+    if (control.RunWord != kRunWordPhaseTwo && f.largest > kMaximumLoadShare && n > 1)
+        for (Int k = 1; k <= n; ++k) SwitchToMaximumLoad(control, sides(k));
+
+    const Relaxations relax = ChooseRelaxations(control, f.largest, eHot, eCold);
+    const Real limited = std::max(relax.limited, kRelaxationFloorShare * relax.base);
+    Real r = f.count == n ? std::min(limited, relax.base) : relax.base;
+    // Area ratios swinging around 1 damp the relaxation.
+    if (Alternates(control.AreaRatioHistory, 1)) r *= 0.5;
+    if (Alternates(control.AreaRatioHistory, 2)) r *= 0.5;
+
+    for (Int k = 1; k <= n; ++k) {
+        SideRecord& side = sides(k);
+        side.RelaxFactor1 = side.RelaxFactor = r;
+        side.LoadCorrection = 1.0;
+        side.NextHeatLoad = (1.0 - r) * side.HeatLoad + r * Duty(side);
+    }
+
+    if (control.RunWord == kRunWordPhaseTwo) {
+        // The relaxed load is held within 5 % of the maximum load.
+        Real rMin = r;
+        for (Int k = 1; k <= n; ++k) {
+            SideRecord& side = sides(k);
+            const Real limit = kMaximumLoadMargin * side.MaxLoadEstimate;
+            const Real step = r * Duty(side);
+            if (std::abs(side.NextHeatLoad) > std::abs(limit) && step != 0.0) {
+                const Real g = std::clamp((limit - (1.0 - r) * side.HeatLoad) / step, kLeastClampShare, 1.0);
+                side.NextHeatLoad = (1.0 - r) * side.HeatLoad + step * g;
+                side.RelaxFactor = r * g;
+            }
+            rMin = std::min(rMin, side.RelaxFactor);
+        }
+        if (rMin < r)
+            for (Int k = 1; k <= n; ++k) sides(k).RelaxFactor1 = sides(k).RelaxFactor = rMin;
+    }
+
+    for (Int k = 1; k <= n; ++k) sides(k).MaxVarianceQ = 0.0;
+}
+
+void DecideConvergence(Int pressureOk, SolverControlBlock& control) {
+    const bool tested = control.Iteration > kFirstTestedIteration;
+    bool slopeOk = false;
+    if (tested) {
+        const History* w = &control.HeatLoadHistory;
+        if (control.RunWord != kRunWordPhaseTwo) w = &control.AreaRatioHistory;
+        if (control.HistorySelector == kHistoryMaximumLoad) w = &control.HeatLoadHistory;
+        if (control.HistorySelector == kHistoryWorkingDuty) w = &control.DutyHistory;
+        const History& h = *w;
+        const Real mean = 0.5 * (h(1) + h(2));
+        // A history whose newest mean is zero has no relative slope: the test fails.
+        if (mean != 0.0) {
+            const Real s1 = (h(1) - h(2)) / mean;
+            const Real s2 = (h(2) - h(3)) / mean;
+            control.SlopeMeasure = std::max(std::abs(s1), std::abs(s2));
+            slopeOk = control.SlopeMeasure < control.ToleranceQ;
+        }
+    }
+    const bool measureOk = control.ConvergenceHistory(kNewest) < control.ToleranceQ;
+    const bool pressure = pressureOk == 1;
+
+    bool met = false;
+    switch (control.Criterion) {
+        case 1: met = slopeOk; break;
+        case 2: met = slopeOk && measureOk; break;
+        case 3: met = slopeOk && pressure; break;
+        case 4:
+        case 5: met = slopeOk && measureOk && pressure; break;
+        default: met = false; break;
+    }
+    control.IterationStatus = met ? kIterationConverged : kIterationNotConverged;
+
+    if (control.IterationStatus == kIterationNotConverged && tested) {
+        const History& h = control.ConvergenceHistory;
+        const Real flat = kFlatShare * control.Relaxation * control.ToleranceQ;
+        Int rises = 0, falls = 0, flats = 0;
+        for (Int i = 1; i < kHistoryLength; ++i) {
+            if (h(i) > h(i + 1)) ++rises;
+            if (h(i) < h(i + 1)) ++falls;
+            if (std::abs(h(i) - h(i + 1)) < flat) ++flats;
+        }
+        if (rises >= 3 && h(1) > h(kHistoryLength)) control.IterationStatus = kIterationDiverging;
+        if (falls >= 3 && h(1) < h(kHistoryLength)) control.IterationStatus = kIterationConverging;
+        if (flats == kHistoryLength - 1 && control.Iteration > kFinishCountFrom &&
+            control.RunWord == kRunWordPhaseTwo)
+            control.IterationStatus = kIterationNotConverging;
+    }
+
+    control.EndFlag = kEndFlagContinue;
+    const bool done =
+        control.IterationStatus == kIterationConverged || control.IterationStatus == kIterationNotConverging;
+    if (done && (control.PhaseFollowWord == kPhaseFollowFurther || control.Criterion != kCriterionRunToLimit))
+        control.EndFlag = kEndFlagFinishing;
+    if (control.Iteration >= control.IterationLimit) control.EndFlag = kEndFlagEndPhase;
+}
+
+void EvaluateTwoSideHeatBalanceConvergence(SolverControlBlock& control, SideRecord& sideA, SideRecord& sideB) {
+    ++control.Iteration;
+    SideRecord* both[] = {&sideA, &sideB};
+    const Real dutyA = Duty(sideA), dutyB = Duty(sideB);
+    sideA.ConvergenceQ = HeatBalanceError(sideA, dutyA);
+    sideB.ConvergenceQ = HeatBalanceError(sideB, dutyB);
+
+    Enter(control.ConvergenceHistory, 0.5 * (sideA.ConvergenceQ + sideB.ConvergenceQ));
+    Enter(control.HeatLoadHistory, 0.5 * (sideA.HeatLoad + sideB.HeatLoad));
+    Enter(control.DutyHistory, 0.5 * (dutyA + dutyB));
+    control.AreaRatioMean = 0.5 * (sideA.AreaRatio + sideB.AreaRatio);
+    Enter(control.AreaRatioHistory, control.AreaRatioMean);
+
+    Int pressureOk = 1;
+    for (SideRecord* side : both) {
+        Enter(side->SideHeatLoadHistory, side->HeatLoad);
+        Enter(side->SideDutyHistory, Duty(*side));
+        Enter(side->SideAreaRatioHistory, side->AreaRatio);
+        if (!PressureWithinTolerance(control, *side)) pressureOk = 0;
+    }
+    DecideConvergence(pressureOk, control);
+
+    if (control.Iteration <= kFinishCountFrom) control.FinishCount = 0;
+    if (control.EndFlag == kEndFlagFinishing) {
+        ++control.FinishCount;
+        if (RelativeChange(control.AreaRatioHistory(kNewest), control.AreaRatioHistory(kPrevious)) <
+                control.ToleranceQ &&
+            control.AreaRatioHistory(kPrevious) != 0.0)
+            control.EndFlag = kEndFlagEndPhase;
+    }
+    if (std::abs(control.ConvergenceHistory(kNewest)) > kRunawayMeasure && control.Iteration > kFinishCountFrom)
+        control.EndFlag = kEndFlagEndPhase;
+    if (control.EndFlag == kEndFlagEndPhase) return;
+
+    // The ratios as the full test takes them: each side is its own class.
+    const auto ratio = [](const SideRecord& side, Real duty) {
+        return side.HeatLoad == 0.0 ? 1.0 : duty * side.LoadCorrection / side.HeatLoad;
+    };
+    const Real eA = ratio(sideA, dutyA), eB = ratio(sideB, dutyB);
+
+    LoadFraction f;
+    TakeLoadFraction(f, sideA);
+    TakeLoadFraction(f, sideB);
+    if (control.RunWord != kRunWordPhaseTwo && (f.largest > kMaximumLoadShare || std::min(eA, eB) < 0.0))
+        for (SideRecord* side : both) SwitchToMaximumLoad(control, *side);
+
+    const Relaxations relax = ChooseRelaxations(control, f.largest, eA, eB);
+    const Real r = std::min(relax.limited, relax.base);
+    for (SideRecord* side : both) {
+        side->RelaxFactor1 = side->RelaxFactor = r;
+        side->NextHeatLoad = (1.0 - r) * side->HeatLoad + r * Duty(*side);
+    }
+
+    if (control.RunWord == kRunWordPhaseTwo) {
+        // A side held at its maximum load corrects both loads towards 0.999 of its working duty.
+        Real corrections = 0.0;
+        Int held = 0;
+        for (SideRecord* side : both) {
+            const Real step = r * Duty(*side);
+            if (side->KsimulQ != kLoadChangeByOutletEnthalpy || side->MaxLoadEstimate == 0.0 || step == 0.0)
+                continue;
+            if (side->NextHeatLoad / side->MaxLoadEstimate < kMaximumLoadShare) continue;
+            side->MaxLoad += kWorkingDutyStep * (side->MaxLoadEstimate - side->MaxLoad);
+            corrections += (kMaximumLoadShare * side->MaxLoad - (1.0 - r) * side->HeatLoad) / step;
+            ++held;
+        }
+        const Real correction = held > 0 ? corrections / static_cast<Real>(held) : 1.0;
+        control.HistorySelector = held > 0 ? kHistoryWorkingDuty : kHistoryDefault;
+        for (SideRecord* side : both) {
+            side->LoadCorrection = correction;
+            side->NextHeatLoad = (1.0 - r) * side->HeatLoad + r * Duty(*side) * correction;
+        }
+    } else {
+        for (SideRecord* side : both) side->LoadCorrection = 1.0;
+    }
+    for (SideRecord* side : both) side->MaxVarianceQ = 0.0;
+}
+
+}  // namespace pf

@@ -1,0 +1,64 @@
+#pragma once
+// The heat-balance convergence test of a solver iteration: the exchanged heat
+// of every side against its heat load, the exchanger-wide histories, the
+// iteration status and end flag, and the relaxation with which each side's
+// heat load moves towards the heat it exchanged. No message is recorded.
+
+#include "stores/simulation/NetworkModel.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! The solver's `IterationStatus`.
+inline constexpr Int kIterationNotConverged = 0;
+inline constexpr Int kIterationConverged = 1;
+inline constexpr Int kIterationConverging = 2;
+inline constexpr Int kIterationDiverging = 3;
+inline constexpr Int kIterationNotConverging = 4;
+
+//! The solver's `EndFlag`: go on, end the phase, the finishing stage.
+inline constexpr Int kEndFlagContinue = 0;
+inline constexpr Int kEndFlagEndPhase = 1;
+inline constexpr Int kEndFlagFinishing = 2;
+
+//! The `PhaseFollowWord`: the first phase, a further phase follows, the last phase.
+inline constexpr Int kPhaseFollowFirst = 0;
+inline constexpr Int kPhaseFollowFurther = 1;
+inline constexpr Int kPhaseFollowLast = 2;
+
+//! The `HistorySelector`: the default history, the maximum-load switch (the
+//! heat-load history), the two-side working-duty correction (the duty history).
+inline constexpr Int kHistoryDefault = 0;
+inline constexpr Int kHistoryMaximumLoad = 2;
+inline constexpr Int kHistoryWorkingDuty = 3;
+
+//! The `Criterion` that holds a converged phase to its iteration limit
+//! unless a further phase follows.
+inline constexpr Int kCriterionRunToLimit = 5;
+
+//! The area scale every side takes at the maximum-load switch.
+inline constexpr Real kMaximumLoadAreaScale = 5.0;
+
+//! Compares each side's exchanged heat with its heat load, enters the
+//! histories (newest first), decides the status and end flag and, unless the
+//! phase ends, sets every side's relaxation factors and `NextHeatLoad`. A side
+//! with a zero heat load counts as converged on heat (`ConvergenceQ` 0), and a
+//! class (hot or cold) of zero total load as exactly balanced, so no quotient
+//! by zero enters the histories.
+void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& sides);
+
+//! Sets `SlopeMeasure`, `IterationStatus` and `EndFlag` from the histories;
+//! `pressureOk` 1 when every side's pressure change is within `ToleranceP`.
+void DecideConvergence(Int pressureOk, SolverControlBlock& control);
+
+//! |a - b| / max(|a|, |b|); 0 when both are 0.
+Real RelativeChange(Real a, Real b);
+
+//! The same test for exactly two sides given directly (no solver step calls
+//! it): the measures are the means of the two sides' values, the finishing
+//! stage ends on the area-ratio history, the relaxation has neither floor nor
+//! damping, and in the main phases a side held at its maximum load corrects
+//! both loads towards its working duty.
+void EvaluateTwoSideHeatBalanceConvergence(SolverControlBlock& control, SideRecord& sideA, SideRecord& sideB);
+
+}  // namespace pf

@@ -1,0 +1,253 @@
+// The solver phases, the thermosiphon flow iteration and the solver outcome.
+#include "simulation/steps/SolverPhases.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "services/messages/HostMonitor.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "simulation/ThermosiphonCircuits.hpp"
+#include "simulation/network/ExchangeSideStreamData.hpp"
+#include "simulation/steps/HeatBalanceConvergence.hpp"
+#include "simulation/steps/SideLoadScaling.hpp"
+#include "stores/run/ApThxWords.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/IoptionWords.hpp"
+#include "stores/run/IstreamWords.hpp"
+#include "stores/run/OptionFlagsWords.hpp"
+#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
+#include "support/FixedText.hpp"
+#include "support/Record.hpp"
+
+namespace pf {
+
+namespace {
+
+//! Percent per unit of a measure.
+constexpr Real kPercent = 100.0;
+//! The outcome bounds of the larger measure [%]: below the first nearly
+//! converged, above the second unreliable.
+constexpr Real kNearlyConvergedPercent = 2.0;
+constexpr Real kUnreliablePercent = 10.0;
+
+//! The sides of an exchanger of two streams, whose circuit couples them.
+constexpr Int kTwoStreams = 2;
+//! Thermosiphon circuits the array model holds.
+constexpr Int kMaxCircuits = decltype(ArrayModel::ThermosiphonCircuitCodes)::Extent2;
+
+//! The monitor code of the thermosiphon flow lines.
+constexpr const char* kThermosiphonMonitorCode = "VY1";
+constexpr Int kMonitorCodeLength = 3;
+
+//! The phase note for entering `next` after a phase that had not converged.
+void NoteUnconvergedPhase(const SolverControlBlock& control, const MessageRow& note, RunStatus& status) {
+    if (control.IterationStatus != kIterationConverged) RecordMessage(note, status);
+}
+
+//! The stream's end-condition enthalpy rise, outlet less inlet [J/kg].
+Real EnthalpyRise(Int stream) {
+    const ArrayModel& am = arrayModel;
+    return am.ApThx(kEndEnthalpy, kOutletEnd, stream) - am.ApThx(kEndEnthalpy, kInletEnd, stream);
+}
+
+//! The calculation option of the stream's circuit (0 for a circuit number
+//! the array model does not hold).
+Int CircuitOption(Int circuit) {
+    if (circuit < 1 || circuit > kMaxCircuits) return 0;
+    return arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, circuit);
+}
+
+//! Scales every flow state of the side by its `ScalingMode` and `ScaleValue`.
+void ScaleSide(SideRecord& side, Int mode, Real value, PathTable& paths, SectorTable& sectors, PointTable& points) {
+    side.ScaleValue = value;
+    side.ScalingMode = mode;
+    ScaleSideStateVectors(side, paths, sectors, points);
+}
+
+//! What the last thermosiphon side leaves for the other side of a two-stream exchanger.
+struct CircuitOutcome {
+    bool balanced = false;   //!< a thermosiphon side was balanced
+    bool changed = false;    //!< its flow changed
+    Real flowRatio = 1.0;    //!< F / F0
+    Int mode = kCircuitAlone;
+    Real heatLoad = 0.0;     //!< its heat load after the balance [W]
+};
+
+}  // namespace
+
+void AdvanceSolverPhase(SolverControlBlock& control, SideTable& sides, Int& phase, RunStatus& status) {
+    Int next = kSolverPhaseEnd;
+    if (phase == kSolverPhasePreliminary) {
+        if (control.CalcMode != kCalculationModeChecking) {
+            control.RunWord = kRunWordPhaseTwo;
+            control.IterationLimit = arrayModel.OptionFlags(kOptionFlagsMaxIterations);
+            for (Int k = 1; k <= control.SideCount; ++k) sides(k).AreaScale = 1.0;
+            next = kSolverPhaseStreamByStream;
+            const bool further = control.ThermosiphonOption == kThermosiphonIterationFollows ||
+                                 control.LayerByLayerWord == kSolverMultiLayer;
+            control.PhaseFollowWord = further ? kPhaseFollowFurther : kPhaseFollowLast;
+            NoteUnconvergedPhase(control, msg::PreliminaryPhaseNotConverged, status);
+        }
+    } else if (phase == kSolverPhaseStreamByStream) {
+        if (control.ThermosiphonOption == kThermosiphonIterationFollows) {
+            control.ThermosiphonOption = kThermosiphonIterationActive;
+            control.PhaseFollowWord = kPhaseFollowLast;
+            next = kSolverPhaseThird;
+            NoteUnconvergedPhase(control, msg::StreamPhaseNotConvergedThermosiphon, status);
+        } else if (control.LayerByLayerWord == kSolverMultiLayer) {
+            control.LayerByLayerWord = kSolverLayerByLayerActive;
+            arrayModel.OptionFlags(kOptionFlagsSolverMode) = kSolverLayerByLayerActive;
+            control.PhaseFollowWord = kPhaseFollowLast;
+            next = kSolverPhaseThird;
+            NoteUnconvergedPhase(control, msg::StreamPhaseNotConvergedLayerByLayer, status);
+        }
+    }
+    if (next != kSolverPhaseEnd) {
+        control.Iteration = 0;
+        control.EndFlag = kEndFlagContinue;
+        control.IterationStatus = kIterationNotConverged;
+        control.HistorySelector = kHistoryDefault;
+    }
+    phase = next;
+}
+
+ThermosiphonCircuitCalls BuiltThermosiphonCircuitCalls() {
+    return {&BalanceThermosiphonCircuit, &ComputeTwoStreamCircuitResult};
+}
+
+void IterateThermosiphonFlows(SolverControlBlock& control, SideTable& sides, PathTable& paths,
+                              SectorTable& sectors, PointTable& points, RunStatus& status) {
+    IterateThermosiphonFlowsWith(BuiltThermosiphonCircuitCalls(), control, sides, paths, sectors, points, status);
+}
+
+std::string ThermosiphonFlowLine(Real flow) {
+    // "  Thermosiphon flow" in columns 1-19, the flow F7.1 in 21-27, "kg/s" in 29-32.
+    const std::string text = FormatRecord("(A19,1X,F7.1,1X,A4)", {"  Thermosiphon flow", flow, "kg/s"});
+    return std::string(FixedText<kThermosiphonLineLength>(text).view());
+}
+
+void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverControlBlock& control,
+                                  SideTable& sides, PathTable& paths, SectorTable& sectors, PointTable& points,
+                                  RunStatus& status) {
+    const ArrayModel& am = arrayModel;
+    const bool twoStreams = control.SideCount == kTwoStreams;
+    CircuitOutcome last;
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        SideRecord& side = sides(k);
+        if (side.Kind != kThermosiphonStream) continue;
+        const Int stream = side.Istream;
+
+        const Real f0 = side.InletState.MassFlow;
+        Real flow = 0.0;
+        ExchangeSideStreamData(kRestoreStreamFromSide, side, flow);
+        const Real dh0 = EnthalpyRise(stream);
+
+        const Real k1 = 1.0 / side.PressureDropScale;
+        RealArray1<4> parts{};
+        for (Int i = 1; i <= 4; ++i) parts(i) = side.SideDpParts(i) * k1;
+        Int mode = kCircuitAlone;
+        if (twoStreams) {
+            const SideRecord& other = sides(kTwoStreams + 1 - k);
+            mode = am.Istream(kIstreamSimulationType, other.Istream) == kLoadChangeByFlow ? kCircuitOtherFlowFollows
+                                                                                         : kCircuitOtherLoadFollows;
+        }
+        const Int circuit = am.Istream(kIstreamThermosiphonCircuit, stream);
+        calls.balance(circuit, mode, parts, k1, status);
+
+        ExchangeSideStreamData(kLoadSideFromStream, side, flow);
+        const Real f = side.InletState.MassFlow;
+        // A side that had no flow has no ratio to scale by: only a new flow is a change.
+        const bool changed = f0 != 0.0 ? !(std::abs(f / f0 - 1.0) < kThermosiphonFlowChange) : f != 0.0;
+        const Real ratio = f0 != 0.0 ? f / f0 : 1.0;
+        if (changed) {
+            const std::string line = ThermosiphonFlowLine(f);
+            SendMonitorMessage(kThermosiphonMonitorCode, kMonitorCodeLength, line.data(), kThermosiphonLineLength);
+        }
+
+        if (CircuitOption(circuit) == kCircuitFlowFollows && changed && f0 != 0.0) {
+            side.InletState.MassFlow = side.OutletState.MassFlow = f0;
+            ScaleSide(side, kScaleMassFlow, ratio, paths, sectors, points);
+            // A zero enthalpy rise before the balance gives no ratio: the enthalpies stay as they are.
+            if (mode != kCircuitOtherFlowFollows && dh0 != 0.0) {
+                const Real dh = EnthalpyRise(stream);
+                side.OutletState.SpecificEnthalpy = side.InletState.SpecificEnthalpy + dh0;
+                ScaleSide(side, kScaleEnthalpyRise, dh / dh0, paths, sectors, points);
+                ExchangeSideStreamData(kLoadSideFromStream, side, flow);
+            }
+        }
+        last = {true, changed, ratio, mode, side.HeatLoad};
+    }
+
+    if (!twoStreams || !last.balanced) return;
+    const Int otherIndex = sides(1).Kind != kThermosiphonStream ? 1 : 2;
+    SideRecord& other = sides(otherIndex);
+    if (other.Kind == kThermosiphonStream) return;
+    if (am.Istream(kIstreamSimulationType, other.Istream) == kLoadChangeByFlow && last.changed) {
+        ScaleSide(other, kScaleMassFlow, last.flowRatio, paths, sectors, points);
+    } else if (last.mode != kCircuitOtherFlowFollows && other.HeatLoad != 0.0) {
+        // A side without load has no rise to stretch.
+        ScaleSide(other, kScaleEnthalpyRise, std::abs(last.heatLoad / other.HeatLoad), paths, sectors, points);
+    }
+    if (last.changed) {
+        other.HeatLoad = other.InletState.MassFlow *
+                         (other.OutletState.SpecificEnthalpy - other.InletState.SpecificEnthalpy);
+        Real flow = 0.0;
+        ExchangeSideStreamData(kLoadSideFromStream, other, flow);
+    }
+    RealArray1<2> result{};
+    calls.twoStreamResult(result);
+    for (Int k = 1; k <= kTwoStreams; ++k) sides(k).MaxLoad = sides(k).MaxLoadEstimate = result(k);
+}
+
+void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sides, RunStatus& status) {
+    const Real measure = kPercent * control.ConvergenceHistory(1);
+    const Real slope = kPercent * control.SlopeMeasure;
+    const Real m = std::max(measure, slope);
+    const Int iteration = control.Iteration;
+
+    if (control.IterationStatus == kIterationConverged) {
+        RecordMessage(msg::SolutionConverged, status, iteration);
+    } else if (control.IterationStatus == kIterationNotConverging) {
+        RecordMessage(msg::SolutionNotConverging, status, iteration);
+        if (m > kUnreliablePercent) RecordMessage(msg::SolutionUnreliable, status, iteration);
+    } else if (m > kUnreliablePercent) {
+        RecordMessage(msg::SolutionUnreliable, status, iteration);
+    } else if (m < kNearlyConvergedPercent) {
+        RecordMessage(msg::SolutionNearlyConverged, status, iteration);
+    } else {
+        RecordMessage(msg::SolutionNotConverged, status, iteration);
+    }
+    if (control.IterationStatus != kIterationConverged)
+        RecordMessage(msg::ConvergenceMeasures, status, 0, 0, 0, 0, measure, kPercent * control.ToleranceQ, slope);
+
+    Int unsettled = 0;
+    Int worst = 0;
+    Real worstPercent = 0.0;
+    const Real tolerancePercent = kPercent * control.ToleranceP;
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.ActivePressureLimit == kPressureLimitSpecified) {
+            RecordMessage(msg::PressureLimitScaled, status, side.Istream, 0, 0, 0, 1.0 / side.PressureDropScale,
+                          side.MinPressure);
+        } else if (side.ActivePressureLimit == kPressureLimitDrop) {
+            const Real inlet = side.InletState.Pressure;
+            const Real drop = inlet - side.OutletState.Pressure;
+            RecordMessage(msg::PressureLimitReached, status, side.Istream, 0, 0, 0, inlet, drop,
+                          drop / side.PressureDropScale);
+        }
+        const Real percent = kPercent * std::abs(side.ConvergenceP);
+        if (percent > tolerancePercent) {
+            ++unsettled;
+            if (worst == 0 || percent > worstPercent) {
+                worst = k;
+                worstPercent = percent;
+            }
+        }
+    }
+    // The percentage reported is that of the side named, the one with the largest change.
+    if (unsettled > 0)
+        RecordMessage(msg::OutletPressuresNotConverged, status, unsettled, worst, 0, 0, tolerancePercent,
+                      worstPercent);
+}
+
+}  // namespace pf

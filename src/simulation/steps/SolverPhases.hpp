@@ -1,0 +1,75 @@
+#pragma once
+// The frame of the solver's iterations: which phase follows the one just
+// ended (with a note when it had not converged), the thermosiphon flow
+// iteration that balances each circuit against its flow and rescales the
+// side to it, and the outcome messages after the last phase.
+
+#include <string>
+
+#include "stores/services/RunStatus.hpp"
+#include "stores/simulation/NetworkModel.hpp"
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! The `SolverPhase`: the end of the solve, the preliminary phase, the
+//! stream-by-stream phase, the thermosiphon iteration or layer-by-layer phase.
+inline constexpr Int kSolverPhaseEnd = 0;
+inline constexpr Int kSolverPhasePreliminary = 1;
+inline constexpr Int kSolverPhaseStreamByStream = 2;
+inline constexpr Int kSolverPhaseThird = 3;
+
+//! Modes of the circuit balance: on its own, with the other stream's flow
+//! following it, with the other stream's load stretched to it.
+inline constexpr Int kCircuitAlone = 1;
+inline constexpr Int kCircuitOtherFlowFollows = 2;
+inline constexpr Int kCircuitOtherLoadFollows = 3;
+
+//! The calculation option of a circuit whose side's flow follows the balanced circuit flow.
+inline constexpr Int kCircuitFlowFollows = 3;
+
+//! A thermosiphon flow that changes relatively by less than this is unchanged.
+inline constexpr Real kThermosiphonFlowChange = 1.0e-10;
+
+//! Length of a thermosiphon flow line sent under "VY1".
+inline constexpr Int kThermosiphonLineLength = 65;
+
+//! Ends phase `phase` and replaces it by the next one (kSolverPhaseEnd ends
+//! the solve): the stream-by-stream phase after the preliminary one (none
+//! after a checking calculation), then a requested thermosiphon iteration or
+//! layer-by-layer phase. Entering a phase after one that had not converged
+//! records its note (401 to 403); a new phase starts its counters afresh.
+void AdvanceSolverPhase(SolverControlBlock& control, SideTable& sides, Int& phase, RunStatus& status);
+
+//! The circuit calculations the flow iteration calls.
+struct ThermosiphonCircuitCalls {
+    void (*balance)(Int circuit, Int mode, const RealArray1<4>& parts, Real scaleReciprocal, RunStatus& status);
+    void (*twoStreamResult)(RealArray1<2>& result);
+};
+//! Those of this build.
+ThermosiphonCircuitCalls BuiltThermosiphonCircuitCalls();
+
+//! Balances the circuit of every thermosiphon side against its pressure
+//! drop, tells the host a changed flow ("VY1") and, for a side whose flow
+//! follows its circuit, rescales its flows and enthalpy rise to the balanced
+//! ones; in an exchanger of two streams then stretches the other side to the
+//! thermosiphon side and takes both maximum loads from the circuit.
+void IterateThermosiphonFlows(SolverControlBlock& control, SideTable& sides, PathTable& paths,
+                              SectorTable& sectors, PointTable& points, RunStatus& status);
+//! The same with the given circuit calculations.
+void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverControlBlock& control,
+                                  SideTable& sides, PathTable& paths, SectorTable& sectors, PointTable& points,
+                                  RunStatus& status);
+
+//! The 65-character "VY1" line of a thermosiphon flow [kg/s].
+std::string ThermosiphonFlowLine(Real flow);
+
+//! Records the outcome of the solve: converged (446), not converging (441,
+//! with 444 when the measures exceed 10 %), or by the size of the remaining
+//! errors (442, 443, 444) with the measures (445); a warning per side ended
+//! on a pressure limit (452, 453); and the sides whose outlet pressure had not
+//! settled (451). Changes no state but the message log.
+void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sides, RunStatus& status);
+
+}  // namespace pf

@@ -1,0 +1,398 @@
+// Tests of the frame of the solver's iterations: the phase transitions with
+// their notes, the outcome messages with their parameters, and the
+// thermosiphon flow iteration over side 1 of a constant-cp liquid with
+// scripted circuit balances, its "VY1" line and its rescaling.
+#include "simulation/steps/SolverPhases.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bridge/HostBridge.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "simulation/network/ExchangeSideStreamData.hpp"
+#include "simulation/steps/HeatBalanceConvergence.hpp"
+#include "simulation/steps/SideLoadScaling.hpp"
+#include "stores/run/ApThxWords.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/AstreamWords.hpp"
+#include "stores/run/IoptionWords.hpp"
+#include "stores/run/IstreamWords.hpp"
+#include "stores/run/OptionFlagsWords.hpp"
+#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/services/MessageLog.hpp"
+#include "tests/simulation/network/NetworkStreamFixtures.hpp"
+#include "tests/simulation/steps/SideTestFixtures.hpp"
+
+namespace pf {
+namespace {
+
+using Numbers = std::vector<Int>;
+
+Numbers LoggedNumbers() {
+    Numbers n;
+    for (Int e = 1; e <= messageLog.entryCount; ++e) n.push_back(messageLog.numbers(e));
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+// Phase transitions.
+
+struct PhaseCase {
+    std::string label;
+    Int phase;
+    Int calcMode;
+    Int thermosiphon;
+    Int layerByLayer;
+    Int status;  //!< IterationStatus of the phase just ended
+    Int next;
+    Numbers notes;
+    Int phaseFollow;  //!< expected PhaseFollowWord (-1: unchanged)
+};
+
+class PhaseTransitions : public ::testing::TestWithParam<PhaseCase> {
+protected:
+    void SetUp() override { ClearMessageLog(status); }
+    void TearDown() override {
+        ClearMessageLog(status);
+        ClearArrayModel();
+    }
+    RunStatus status{};
+};
+
+TEST_P(PhaseTransitions, FollowTheRequestsAndNoteUnconvergedPhases) {
+    const PhaseCase& c = GetParam();
+    SolverControlBlock control;
+    auto sides = std::make_unique<SideTable>();
+    control.SideCount = 2;
+    for (Int k = 1; k <= 2; ++k) (*sides)(k).AreaScale = 5.0;
+    control.CalcMode = c.calcMode;
+    control.ThermosiphonOption = c.thermosiphon;
+    control.LayerByLayerWord = c.layerByLayer;
+    control.IterationStatus = c.status;
+    control.RunWord = kRunWordRating;
+    control.IterationLimit = 100;
+    control.PhaseFollowWord = -1;
+    control.Iteration = 37;
+    control.EndFlag = kEndFlagEndPhase;
+    control.HistorySelector = kHistoryMaximumLoad;
+    arrayModel.OptionFlags(kOptionFlagsMaxIterations) = 500;
+    arrayModel.OptionFlags(kOptionFlagsSolverMode) = c.layerByLayer;
+
+    Int phase = c.phase;
+    AdvanceSolverPhase(control, *sides, phase, status);
+    EXPECT_EQ(phase, c.next);
+    EXPECT_EQ(LoggedNumbers(), c.notes);
+    EXPECT_EQ(control.PhaseFollowWord, c.phaseFollow);
+    const bool entersTwo = c.phase == kSolverPhasePreliminary && c.next == kSolverPhaseStreamByStream;
+    EXPECT_EQ(control.RunWord, entersTwo ? kRunWordPhaseTwo : kRunWordRating);
+    EXPECT_EQ(control.IterationLimit, entersTwo ? 500 : 100);
+    EXPECT_EQ((*sides)(2).AreaScale, entersTwo ? 1.0 : 5.0);
+    const bool fresh = c.next != kSolverPhaseEnd;
+    EXPECT_EQ(control.Iteration, fresh ? 0 : 37);
+    EXPECT_EQ(control.EndFlag, fresh ? kEndFlagContinue : kEndFlagEndPhase);
+    EXPECT_EQ(control.IterationStatus, fresh ? kIterationNotConverged : c.status);
+    EXPECT_EQ(control.HistorySelector, fresh ? kHistoryDefault : kHistoryMaximumLoad);
+    if (c.next == kSolverPhaseThird && c.thermosiphon == kThermosiphonIterationFollows)
+        EXPECT_EQ(control.ThermosiphonOption, kThermosiphonIterationActive);
+    if (c.next == kSolverPhaseThird && c.thermosiphon != kThermosiphonIterationFollows) {
+        EXPECT_EQ(control.LayerByLayerWord, kSolverLayerByLayerActive);
+        EXPECT_EQ(arrayModel.OptionFlags(kOptionFlagsSolverMode), kSolverLayerByLayerActive);
+    }
+}
+
+constexpr Int kCheck = kCalculationModeChecking;
+constexpr Int kMulti = kCalculationModeMultiStream;
+constexpr Int kTsReq = kThermosiphonIterationFollows;
+constexpr Int kLbReq = kSolverMultiLayer;
+constexpr Int kRating = kSolverRating;
+constexpr Int kBad = kIterationNotConverging;
+constexpr Int kGood = kIterationConverged;
+
+const PhaseCase kPhaseCases[] = {
+    {"CheckingEndsAfterPhase1", 1, kCheck, 0, kRating, kBad, 0, {}, -1},
+    {"Phase1Unconverged", 1, kMulti, 0, kRating, kBad, 2, {401}, 2},
+    {"Phase1ConvergedNoNote", 1, kMulti, 0, kRating, kGood, 2, {}, 2},
+    {"Phase1ThermosiphonFollows", 1, kMulti, kTsReq, kRating, kGood, 2, {}, 1},
+    {"Phase1LayersFollow", 1, kMulti, 0, kLbReq, kIterationConverging, 2, {401}, 1},
+    {"Phase2Thermosiphon", 2, kMulti, kTsReq, kLbReq, kBad, 3, {402}, 2},
+    {"Phase2LayerByLayer", 2, kMulti, 0, kLbReq, kIterationDiverging, 3, {403}, 2},
+    {"Phase2LayerByLayerConverged", 2, kMulti, 0, kLbReq, kGood, 3, {}, 2},
+    {"Phase2Last", 2, kMulti, kThermosiphonCircuits, kRating, kBad, 0, {}, -1},
+    {"Phase3Ends", 3, kMulti, kThermosiphonIterationActive, kLbReq, kBad, 0, {}, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, PhaseTransitions, ::testing::ValuesIn(kPhaseCases),
+                         [](const auto& info) { return info.param.label; });
+
+// ---------------------------------------------------------------------------
+// Outcome messages.
+
+struct OutcomeCase {
+    std::string label;
+    Int status;
+    Real measure;  //!< ConvergenceMeasure
+    Real slope;    //!< SlopeMeasure
+    Numbers messages;
+};
+
+class Outcome : public ::testing::TestWithParam<OutcomeCase> {
+protected:
+    void SetUp() override {
+        ClearMessageLog(status);
+        control.ToleranceQ = control.ToleranceP = 1.0e-4;
+        control.Iteration = 321;
+        control.SideCount = 2;
+        for (Int k = 1; k <= 2; ++k) {
+            (*sides)(k).Istream = k;
+            (*sides)(k).ConvergenceP = 0.0;
+        }
+    }
+    void TearDown() override { ClearMessageLog(status); }
+    RunStatus status{};
+    SolverControlBlock control;
+    std::unique_ptr<SideTable> sides = std::make_unique<SideTable>();
+};
+
+TEST_P(Outcome, RecordsTheStatusMessages) {
+    const OutcomeCase& c = GetParam();
+    control.IterationStatus = c.status;
+    control.ConvergenceHistory(1) = c.measure;
+    control.SlopeMeasure = c.slope;
+    ReportSolverOutcome(control, *sides, status);
+    EXPECT_EQ(LoggedNumbers(), c.messages);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 321);
+    const Numbers& m = c.messages;
+    if (m.back() == 445) {
+        const Int e = static_cast<Int>(m.size());
+        EXPECT_DOUBLE_EQ(messageLog.realParameters(1, e), 100.0 * c.measure);
+        EXPECT_DOUBLE_EQ(messageLog.realParameters(2, e), 100.0 * 1.0e-4);
+        EXPECT_DOUBLE_EQ(messageLog.realParameters(3, e), 100.0 * c.slope);
+    }
+}
+
+// m is the larger of the two measures in percent.
+const OutcomeCase kOutcomeCases[] = {
+    {"Converged", kIterationConverged, 0.5, 0.5, {446}},
+    {"NotConvergingLarge", kIterationNotConverging, 0.2, 0.0, {441, 444, 445}},
+    {"NotConvergingSmall", kIterationNotConverging, 0.05, 0.0, {441, 445}},
+    {"MeasureTwoPercent", kIterationNotConverged, 0.02, 0.0, {443, 445}},
+    {"SlopeTenPercent", kIterationDiverging, 0.0, 0.1, {443, 445}},
+    {"BelowTwoPercent", kIterationConverging, 0.019, 0.001, {442, 445}},
+    {"AboveTenPercent", kIterationNotConverged, 0.001, 0.11, {444, 445}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Outcome, ::testing::ValuesIn(kOutcomeCases),
+                         [](const auto& info) { return info.param.label; });
+
+// The pressure warnings per side, and 451 naming the side with the largest
+// unsettled outlet pressure with that side's own percentage.
+TEST_F(Outcome, PressureWarningsNameTheirSides) {
+    control.SideCount = 3;
+    control.IterationStatus = kIterationConverged;
+    SideRecord& a = (*sides)(1);
+    a.Istream = 7;
+    a.ActivePressureLimit = kPressureLimitSpecified;
+    a.PressureDropScale = 4.0;
+    a.MinPressure = 2.0e5;
+    a.ConvergenceP = -0.05;
+    SideRecord& b = (*sides)(2);
+    b.Istream = 8;
+    b.ActivePressureLimit = kPressureLimitDrop;
+    b.PressureDropScale = 2.0;
+    b.InletState.Pressure = 3.0e5;
+    b.OutletState.Pressure = 2.0e5;
+    b.ConvergenceP = 0.02;
+    SideRecord& c = (*sides)(3);
+    c.Istream = 9;
+    c.ConvergenceP = 0.5e-4;  // within the tolerance
+    ReportSolverOutcome(control, *sides, status);
+    ASSERT_EQ(LoggedNumbers(), (Numbers{446, 452, 453, 451}));
+    EXPECT_EQ(messageLog.integerParameters(1, 2), 7);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 2), 0.25);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 2), 2.0e5);
+    EXPECT_EQ(messageLog.integerParameters(1, 3), 8);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 3), 3.0e5);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 3), 1.0e5);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(3, 3), 0.5e5);
+    // Two sides unsettled; side 1 has the largest change, 5 %, though side 2 came later.
+    EXPECT_EQ(messageLog.integerParameters(1, 4), 2);
+    EXPECT_EQ(messageLog.integerParameters(2, 4), 1);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 4), 0.01);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 4), 5.0);
+}
+
+// ---------------------------------------------------------------------------
+// Thermosiphon flow iteration.
+
+// Columns 1-19 the title, 21-27 the flow F7.1, 29-32 the unit, blanks to 65.
+TEST(ThermosiphonFlowLine, IsSixtyFiveColumnsWithTheFlowInF71) {
+    EXPECT_EQ(ThermosiphonFlowLine(12.34),
+              "  Thermosiphon flow    12.3 kg/s                                 ");
+    EXPECT_EQ(ThermosiphonFlowLine(12.34).size(), 65u);
+    EXPECT_EQ(ThermosiphonFlowLine(123456.0).substr(19, 13), " ******* kg/s");
+}
+
+// What the scripted circuit balance leaves in the stream tables and what it received.
+struct CircuitScript {
+    Real flow = 0.0;            //!< inlet flow after the balance [kg/s]
+    Real outletEnthalpy = 0.0;  //!< outlet enthalpy after the balance [J/kg]
+    Int calls = 0;
+    Int circuit = 0;
+    Int mode = 0;
+    RealArray1<4> parts{};
+    Real reciprocal = 0.0;
+};
+CircuitScript script;
+std::vector<std::string> monitorLines;
+
+constexpr Int kStream = fixtures::kConstantCpLiquid;  // h = 4000 (T - 273.15)
+constexpr Int kCircuit = 2;
+constexpr Real kFlow = 1.5;  // [kg/s]
+Real Enthalpy(Real T) { return 4000.0 * (T - 273.15); }
+
+void ScriptedBalance(Int circuit, Int mode, const RealArray1<4>& parts, Real reciprocal, RunStatus&) {
+    ++script.calls;
+    script.circuit = circuit;
+    script.mode = mode;
+    script.parts = parts;
+    script.reciprocal = reciprocal;
+    arrayModel.Astream(kAstreamMassFlow, kStream) = script.flow;
+    arrayModel.ApThx(kEndEnthalpy, kOutletEnd, kStream) = script.outletEnthalpy;
+}
+void NoTwoStreamResult(RealArray1<2>&) { FAIL() << "one stream has no two-stream result"; }
+
+class ThermosiphonFlows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The side first: its staging clears the array model.
+        SideRecord& side = fixtures::StageSideWithOnePath();
+        fixtures::BuildNetworkStreamFixtures();
+        ArrayModel& am = arrayModel;
+        am.Astream(kAstreamMassFlow, kStream) = kFlow;
+        End(kInletEnd, 300.0);
+        End(kOutletEnd, 340.0);
+        am.Istream(kIstreamThermosiphonCircuit, kStream) = kCircuit;
+        am.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, kCircuit) = kCircuitFlowFollows;
+
+        side.Istream = kStream;
+        side.Kind = kThermosiphonStream;
+        side.MinPressure = 0.5e5;
+        side.PressureDropScale = 2.0;
+        for (Int i = 1; i <= 4; ++i) side.SideDpParts(i) = 100.0 * static_cast<Real>(i);
+        Real flow = 0.0;
+        ExchangeSideStreamData(kLoadSideFromStream, side, flow);
+        PathRecord& path = networkModel().Paths(1);
+        path.InletState = side.InletState;
+        path.OutletState = side.OutletState;
+        control.SideCount = 1;
+
+        script = CircuitScript{};
+        monitorLines.clear();
+        pfbridge::Monitor m;
+        m.progress = [](std::string_view code, std::string_view text) {
+            if (code == "VY1") monitorLines.emplace_back(text);
+        };
+        pfbridge::MonitorLink::Install(m);
+    }
+    void TearDown() override {
+        pfbridge::MonitorLink::Install(pfbridge::Monitor{});
+        fixtures::ClearStagedSide();
+        fixtures::ClearNetworkStreamFixtures();
+    }
+    static void End(Int end, Real T) {
+        arrayModel.ApThx(kEndPressure, end, kStream) = 1.0e5;
+        arrayModel.ApThx(kEndTemperature, end, kStream) = T;
+        arrayModel.ApThx(kEndEnthalpy, end, kStream) = Enthalpy(T);
+        arrayModel.ApThx(kEndQuality, end, kStream) = 0.0;
+    }
+    void Iterate() {
+        NetworkModel& m = networkModel();
+        IterateThermosiphonFlowsWith({&ScriptedBalance, &NoTwoStreamResult}, control, m.Sides, m.Paths,
+                                     m.Sectors, m.Points, status);
+    }
+    static SideRecord& Side() { return networkModel().Sides(1); }
+    static PathRecord& Path() { return networkModel().Paths(1); }
+
+    SolverControlBlock control;
+    RunStatus status{};
+};
+
+// The circuit gets the side's pressure-drop parts per unit scale; a doubled
+// flow is told to the host and every flow of the side doubled, and a doubled
+// enthalpy rise stretches every enthalpy about the inlet.
+TEST_F(ThermosiphonFlows, ChangedFlowIsToldAndTheSideRescaled) {
+    script.flow = 2.0 * kFlow;
+    script.outletEnthalpy = Enthalpy(380.0);
+    Iterate();
+    ASSERT_EQ(script.calls, 1);
+    EXPECT_EQ(script.circuit, kCircuit);
+    EXPECT_EQ(script.mode, kCircuitAlone);
+    EXPECT_DOUBLE_EQ(script.reciprocal, 0.5);
+    for (Int i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(script.parts(i), 50.0 * static_cast<Real>(i)) << i;
+    ASSERT_EQ(monitorLines.size(), 1u);
+    EXPECT_EQ(monitorLines[0], "  Thermosiphon flow     3.0 kg/s                                 ");
+    EXPECT_DOUBLE_EQ(Path().InletState.MassFlow, 2.0 * kFlow);
+    EXPECT_DOUBLE_EQ(Path().OutletState.MassFlow, 2.0 * kFlow);
+    EXPECT_NEAR(Path().InletState.SpecificEnthalpy, Enthalpy(300.0), 1e-6);
+    EXPECT_NEAR(Path().OutletState.SpecificEnthalpy, Enthalpy(380.0), 1e-6);
+    EXPECT_NEAR(Side().HeatLoad, 2.0 * kFlow * (Enthalpy(380.0) - Enthalpy(300.0)), 1e-6);
+}
+
+// A flow that changes by less than 1e-10 relatively sends no line and rescales nothing.
+TEST_F(ThermosiphonFlows, NegligibleChangeSendsNothing) {
+    script.flow = kFlow * (1.0 + 5.0e-11);
+    script.outletEnthalpy = Enthalpy(380.0);
+    Iterate();
+    EXPECT_EQ(script.calls, 1);
+    EXPECT_TRUE(monitorLines.empty());
+    EXPECT_EQ(Path().InletState.MassFlow, kFlow);
+    EXPECT_NEAR(Path().OutletState.SpecificEnthalpy, Enthalpy(340.0), 1e-6);
+}
+
+// No enthalpy rise before the balance gives no ratio to stretch by: the
+// enthalpies stay as they were and stay finite, while the flow is rescaled.
+TEST_F(ThermosiphonFlows, ZeroEnthalpyRiseKeepsTheEnthalpies) {
+    End(kOutletEnd, 300.0);
+    Real flow = 0.0;
+    ExchangeSideStreamData(kLoadSideFromStream, Side(), flow);
+    Path().OutletState = Side().OutletState;
+    const Real inlet = Path().InletState.SpecificEnthalpy;
+    const Real outlet = Path().OutletState.SpecificEnthalpy;
+    script.flow = 2.0 * kFlow;
+    script.outletEnthalpy = Enthalpy(320.0);
+    Iterate();
+    EXPECT_EQ(monitorLines.size(), 1u);
+    EXPECT_DOUBLE_EQ(Path().OutletState.MassFlow, 2.0 * kFlow);
+    EXPECT_EQ(Path().OutletState.SpecificEnthalpy, outlet);
+    EXPECT_EQ(Path().InletState.SpecificEnthalpy, inlet);
+    EXPECT_TRUE(std::isfinite(Side().OutletState.SpecificEnthalpy));
+}
+
+// A circuit whose flow does not follow the side leaves the side's states alone.
+TEST_F(ThermosiphonFlows, CircuitNotFollowedLeavesTheStates) {
+    arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, kCircuit) = kCircuitFlowFollows - 1;
+    script.flow = 2.0 * kFlow;
+    script.outletEnthalpy = Enthalpy(340.0);
+    Iterate();
+    EXPECT_EQ(monitorLines.size(), 1u);
+    EXPECT_EQ(Path().InletState.MassFlow, kFlow);
+}
+
+// Sides that are not thermosiphons are never balanced; the circuits of this
+// build are not available and say so.
+TEST_F(ThermosiphonFlows, OnlyThermosiphonSidesReachTheCircuits) {
+    Side().Kind = kColdStream;
+    Iterate();
+    EXPECT_EQ(script.calls, 0);
+    NetworkModel& m = networkModel();
+    EXPECT_NO_THROW(IterateThermosiphonFlows(control, m.Sides, m.Paths, m.Sectors, m.Points, status));
+    Side().Kind = kThermosiphonStream;
+    EXPECT_THROW(IterateThermosiphonFlows(control, m.Sides, m.Paths, m.Sectors, m.Points, status), NotAvailable);
+}
+
+}  // namespace
+}  // namespace pf
