@@ -17,12 +17,10 @@ namespace {
 
 // Distributor type codes the sizing tells apart (magnitudes; the sign is the
 // header's side).
-constexpr Int kFullEnd = 1;
 constexpr Int kEndFaceLast = 3;           // 1 to 3 share the end face
 constexpr Int kSideAlongPort = 5;         // port as wide as the distributor is long
-constexpr Int kSideHalfWidth = 6;         // port over half the width
-constexpr Int kTwinFullEnd = kDistributorTwinOffset + kFullEnd;
-constexpr Int kTwinSideHalfWidth = kDistributorTwinOffset + kSideHalfWidth;
+constexpr Int kTwinFullEnd = kDistributorTwinOffset + kDistributorFullEndType;
+constexpr Int kTwinSideHalfWidth = kDistributorTwinOffset + kDistributorSideHalfWidthType;
 
 // The end-face slots and the side slots of `EndDistributorSlots`.
 constexpr Int kFirstFaceSlot = 1;   // central
@@ -153,7 +151,7 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
                              cs.NozzlePressureDropShare(s), h, g.NozzleDiameter(s, m), g.NozzleCount(s, m),
                              nozzleSelectionState);
 
-            if (c != kFullEnd && c != kDistributorNozzlesOnly)
+            if (c != kDistributorFullEndType && c != kDistributorNozzlesOnly)
                 for (Int j = kFirstFaceSlot; j <= kLastFaceSlot; ++j)
                     if (endSlots(j, k) == s) S(k) += h + b;
         }
@@ -174,7 +172,7 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
             for (Int i = kFirstFaceSlot; i < j; ++i) seen = seen || endSlots(i, k) == s;
             if (seen) continue;
             const Int m = PositionAt(k, streamDirection(s));
-            if (std::abs(g.DistributorType(s, m)) == kFullEnd && j != kLeftFaceSlot) continue;
+            if (std::abs(g.DistributorType(s, m)) == kDistributorFullEndType && j != kLeftFaceSlot) continue;
             H(s, k) *= q;
             headerReduced(k) = 1;
             const Int share = m == kDistributorInlet ? kInletNozzleShare : kOutletNozzleShare;
@@ -238,13 +236,13 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
                 if (distributorLengthGiven(s, m) != 1) g.DimensionA(s, m) = De(k);
                 if (portWidthGiven(s, m) != 1) g.DimensionB(s, m) = H(s, k);
                 HD = g.DimensionB(s, m);
-                if (c == kFullEnd) HD = W;
+                if (c == kDistributorFullEndType) HD = W;
                 if (c == kTwinFullEnd) HD = W / 2.0;
             } else {
                 if (distributorLengthGiven(s, m) != 1) g.DimensionA(s, m) = H(s, k);
                 HD = g.DimensionA(s, m);
                 if (portWidthGiven(s, m) != 1) {
-                    if (c == kSideHalfWidth) g.DimensionB(s, m) = W / 2.0;
+                    if (c == kDistributorSideHalfWidthType) g.DimensionB(s, m) = W / 2.0;
                     if (c == kTwinSideHalfWidth) g.DimensionB(s, m) = W / 4.0;
                     if (form == kSideAlongPort || form == kDistributorCrossFinType) g.DimensionB(s, m) = g.DimensionA(s, m);
                 }
