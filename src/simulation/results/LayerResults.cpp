@@ -191,7 +191,7 @@ void BuildLayerDetailResults() {
             const bool inSector = point.Isector != 0;
             const SectorRecord* sector = inSector ? &net.Sectors(point.Isector) : nullptr;
             const Int stream = inSector ? sector->Istream : 0;
-            const bool active = inSector && am.Istream(kIstreamFlowDirection, stream) != kFlowNoExchange;
+            const bool active = stream >= 1 && am.Istream(kIstreamFlowDirection, stream) != kFlowNoExchange;
             const Real T = inSector ? point.PointFlowState.Temperature : point.WallTemperature;
             const Real Tw = point.WallFaceTemperature2;
 
