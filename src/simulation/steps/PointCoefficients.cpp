@@ -320,11 +320,14 @@ void EvaluatePointCoefficients(const SolverControlBlock& control, SectorRecord& 
     point.PointCoefficients(kPointCoefficientVoidFraction) = block(kLcbVoidFraction);
 }
 
+Int FirstSectorOfRange(const SolverControlBlock& control) {
+    const Int initial = arrayModel.Ioption(kIoptionSideCount);
+    return control.SectorCount == initial ? 1 : initial + 1;
+}
+
 void EvaluateSectorCoefficients(const SolverControlBlock& control, SectorTable& sectors, PointTable& points,
                                 const PointCorrelationCalls& calls) {
-    const Int initial = arrayModel.Ioption(kIoptionSideCount);
-    const Int first = control.SectorCount == initial ? 1 : initial + 1;
-    for (Int i = first; i <= control.SectorCount; ++i) {
+    for (Int i = FirstSectorOfRange(control); i <= control.SectorCount; ++i) {
         SectorRecord& sector = sectors(i);
         distributorEndWork.DistributorEndTerms = {};
         if (sector.Istream == 0) continue;

@@ -33,6 +33,12 @@ struct PointCorrelationCalls {
     decltype(&ComputeHeaderPressureLoss) headerPressureLoss = &ComputeHeaderPressureLoss;
 };
 
+//! The first sector of the current range: 1 while the model holds only the
+//! initial sectors (`Ioption` item 6), else the first one appended behind them
+//! by the re-division and the layer replication; the range ends at the
+//! control block's `SectorCount`.
+Int FirstSectorOfRange(const SolverControlBlock& control);
+
 //! Evaluates every sector of the current range: sectors 1 to the initial
 //! sector count (`Ioption` item 6) while the model has no others, else only
 //! those appended behind them by the re-division and the layer replication.

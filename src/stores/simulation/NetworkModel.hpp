@@ -246,7 +246,11 @@ struct PathRecord {
     IntArray1<5> NodeList{};
     Int NodeCount = 0;      //!< 10 junctions met
     Int PathDirection = 0;  //!< 11 the stream's flow-direction code, `Istream` item 6
-    IntArray1<9> Words12to20{};  //!< 12-20
+    //! 12-13 the smallest and largest axial index met by the sectors of this
+    //! and the earlier paths, as the cell re-division leaves them.
+    Int FirstAxialSeen = 0;
+    Int LastAxialSeen = 0;
+    IntArray1<7> Words14to20{};  //!< 14-20
     Int KnetPath = 0;       //!< 21 path network code, kPathOfSectors
     Real AreaHT = NotGivenReal;    //!< 22 the sum over its sectors [m2]
     Real FlowFrac = NotGivenReal;  //!< 23 share of the side flow
@@ -573,6 +577,7 @@ static_assert(WordAt(offsetof(SideRecord, StepList)) == 146);
 
 static_assert(WordAt(offsetof(PathRecord, NodeList)) == 5);
 static_assert(WordAt(offsetof(PathRecord, PathDirection)) == 11);
+static_assert(WordAt(offsetof(PathRecord, FirstAxialSeen)) == 12);
 static_assert(WordAt(offsetof(PathRecord, KnetPath)) == 21);
 static_assert(WordAt(offsetof(PathRecord, InletState)) == 24);
 static_assert(WordAt(offsetof(PathRecord, StartOutletState)) == 51);

@@ -13,6 +13,13 @@ inline constexpr Int kRRstreamHeatLoad = 2;          //!< `Strm_HeatLoad` [W]
 inline constexpr Int kRRstreamMaxPressureLoss = 3;   //!< `Strm_MaxPressureLoss`, allowed [Pa]
 inline constexpr Int kRRstreamAreaRatio = 4;         //!< `Strm_AreaRatio`
 inline constexpr Int kRRstreamFoulingResistance = 5; //!< `Strm_FoulingResistance` [m2 K/W]
+//! Velocity heads G^2/rho in the two pad regions of the inlet and the outlet
+//! distributor [Pa]: `StrRhoVSq_InletDistrib1`, `_InletDistrib2`,
+//! `StrRhoVSq_OutletDistrib1`, `_OutletDistrib2`.
+inline constexpr Int kRRstreamRhoVSqInletDistrib1 = 6;
+inline constexpr Int kRRstreamRhoVSqInletDistrib2 = 7;
+inline constexpr Int kRRstreamRhoVSqOutletDistrib1 = 8;
+inline constexpr Int kRRstreamRhoVSqOutletDistrib2 = 9;
 inline constexpr Int kRRstreamDeltaTmin = 17;        //!< `Strm_DeltaTmin` [K]
 inline constexpr Int kRRstreamMaxHeatLoad = 19;      //!< `Strm_MaxHeatLoad` [W]
 inline constexpr Int kRRstreamFractionMaxLoad = 20;  //!< `Strm_FractionMaxLoad`
@@ -32,5 +39,19 @@ inline constexpr Int kRRstreamPercentAllowedDP = 33;   //!< `Strm_PercentAllowed
 inline constexpr Int kRRstreamPressureChange = 34;     //!< `Strm_PressureChange` [Pa]
 //! The factor the reported pressure drops were multiplied by (no host key).
 inline constexpr Int kRRstreamPressureDropFactor = 35;
+// The nozzles and distributors: velocity heads rho v^2 [Pa], velocities [m/s]
+// and mass fluxes [kg/(m2 s)].
+inline constexpr Int kRRstreamInletNozzleRhoVSq = 36;    //!< `StrMflux_InletNozzleRhoVsq`
+inline constexpr Int kRRstreamOutletNozzleRhoVSq = 37;   //!< `StrMflux_OutletNozzleRhoVsq`
+inline constexpr Int kRRstreamInletNozzleVelocity = 38;  //!< `StrMflux_InletNozzleVelocity`
+inline constexpr Int kRRstreamOutletNozzleVelocity = 39; //!< `StrMflux_OutletNozzleVelocity`
+inline constexpr Int kRRstreamMassFluxInletNozzle = 41;  //!< `StrMflux_InletNozzle`
+inline constexpr Int kRRstreamMassFluxInletDistrib1 = 42;   //!< `StrMflux_InletDistrib1`
+inline constexpr Int kRRstreamMassFluxInletDistrib2 = 43;   //!< `StrMflux_InletDistrib2`
+inline constexpr Int kRRstreamMassFluxInletMainFin = 44;    //!< `StrMflux_InletMainFin`
+inline constexpr Int kRRstreamMassFluxOutletMainFin = 45;   //!< `StrMflux_OutletMainFin`
+inline constexpr Int kRRstreamMassFluxOutletDistrib2 = 46;  //!< `StrMflux_OutletDistrib2`
+inline constexpr Int kRRstreamMassFluxOutletDistrib1 = 47;  //!< `StrMflux_OutletDistrib1`
+inline constexpr Int kRRstreamMassFluxOutletNozzle = 48;    //!< `StrMflux_OutletNozzle`
 
 }  // namespace pf

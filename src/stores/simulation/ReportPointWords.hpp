@@ -18,5 +18,11 @@ inline constexpr Int kPointPlotGridEntry = 28;
 inline constexpr Int kReportCountWallPlots = 1;
 inline constexpr Int kReportCountReportPoints = 2;
 inline constexpr Int kReportCountPointPlots = 3;
+// The integers of the largest temperature difference between adjacent layers
+// (its reals are in `LargestLayerDifference`).
+inline constexpr Int kReportCountMaxDTlayer2 = 4;   //!< `ExchCalc_MaxDTlayer2`: stack position of the second layer
+inline constexpr Int kReportCountMaxDTpoint = 5;    //!< `ExchCalc_MaxDTpoint`: axial position number
+inline constexpr Int kReportCountMaxDTstream1 = 6;  //!< `ExchCalc_MaxDTstream1`
+inline constexpr Int kReportCountMaxDTstream2 = 7;  //!< `ExchCalc_MaxDTstream2`
 
 }  // namespace pf

@@ -8,6 +8,16 @@
 namespace pf {
 
 inline constexpr Int kResultPointDistanceFromA = 2;  //!< [m] `Point_DistanceFromA`
+// The wall temperatures of the stack at the position.
+inline constexpr Int kResultPointWallMean = 3;             //!< [K] `WallTemp_Mean`
+inline constexpr Int kResultPointWallRange = 4;            //!< [K] `WallTemp_Range`
+inline constexpr Int kResultPointWallMinimum = 5;          //!< [K] `WallTemp_Minimum`
+inline constexpr Int kResultPointWallMaximum = 6;          //!< [K] `WallTemp_Maximum`
+inline constexpr Int kResultPointMaxTwTw = 7;              //!< [K] `WallTemp_MaxTwTw`
+inline constexpr Int kResultPointMaxTwTwLayerType = 8;     //!< `WallTemp_MaxTwTwLayerType`
+inline constexpr Int kResultPointMaxTwTwLayerNumber = 9;   //!< `WallTemp_MaxTwTwLayerNumber`
+inline constexpr Int kResultPointMaxTwWallNumber = 10;     //!< `WallTemp_MaxTwWallNumber`
+inline constexpr Int kResultPointMinTwWallNumber = 11;     //!< `WallTemp_MinTwWallNumber`
 //! [K] stream s's temperature in column kResultPointFirstStreamTemperature + s - 1
 //! (`StreamPoint_Temperature_Str1` to `_Str20`).
 inline constexpr Int kResultPointFirstStreamTemperature = 21;

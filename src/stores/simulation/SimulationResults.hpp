@@ -23,13 +23,20 @@ inline constexpr Int kNozzleResultLoss = 1;
 inline constexpr Int kNozzleResultVelocityHead = 2;
 inline constexpr Int kNozzleResultVelocity = 3;
 inline constexpr Int kNozzleResultDensity = 4;
+//! Ends of `HeaderNozzleResults`.
+inline constexpr Int kInletNozzleEnd = 1;
+inline constexpr Int kOutletNozzleEnd = 2;
 
 struct StreamLossTableSet {
     //! `EndLossTable` (loss item, end 1 inlet or 2 outlet, geometry side): the
     //! summary loss items (LossItemTable.hpp) of the distributor at each end
     //! of each geometry side, from the latest evaluation of its end point [Pa].
     RealArray3<15, 2, 50> EndLossTable{FillWith, NotGivenReal};
-    RealArray3<15, 5, 20> second{FillWith, NotGivenReal};
+    //! `SectorLossMeans` (loss item, `DistributorLocation` 1 to 4 or 5 the
+    //! redistributor's header branch, row): the flow-weighted mean of each loss
+    //! item over the sector end records of the location; row the stream at the
+    //! inlet and outlet distributors, the distributor set at the others [Pa].
+    RealArray3<15, 5, 20> SectorLossMeans{FillWith, NotGivenReal};
     //! `HeaderNozzleResults` (value, end 1 inlet or 2 outlet, stream): 1 the
     //! nozzle pressure change (negative for a loss), 2 the velocity-head
     //! change (positive at the inlet) [Pa], 3 the nozzle velocity [m/s], 4 the

@@ -86,7 +86,7 @@ void ForEachArray(Visit visit) {
 
     SimulationResults& r = simulationResults();
     visit("StreamLossTables.EndLossTable", r.StreamLossTables.EndLossTable);
-    visit("StreamLossTables.second", r.StreamLossTables.second);
+    visit("StreamLossTables.SectorLossMeans", r.StreamLossTables.SectorLossMeans);
     visit("StreamLossTables.HeaderNozzleResults", r.StreamLossTables.HeaderNozzleResults);
     visit("RRstream", r.RRstream);
     visit("RRpThx", r.RRpThx);
