@@ -186,7 +186,7 @@ private:
     IntArray2<kEndDistributorPositions, 2>& slots_;
 };
 
-//! Step 6: a stream with one type given gets the other from it.
+//! A stream with one type given gets the other from it.
 void CompleteOnePresets(Placement& w, const DesignStreamInts& order, const IntArray2<kStreamCapacity, 2>& given) {
     for (const Int end : {kEndA, kEndB}) {
         WriteRecords(w.trace, "(/1X,'** STREAMS WITH ONE DISTRIBUTOR PRESET:'//1X,' SET OTHER DISTRIB. AT',A)",
@@ -227,7 +227,7 @@ void CompleteOnePresets(Placement& w, const DesignStreamInts& order, const IntAr
     }
 }
 
-//! Step 7 for one end.
+//! The placement of the streams still without a position, for one end.
 void PlaceAtEnd(Placement& w, Int end, const DesignStreamInts& order, Int candidate,
                 const DesignStreamReals& inletQuality, const DesignStreamReals& outletQuality) {
     const Int far = OtherEnd(end);
@@ -302,7 +302,7 @@ void PlaceAtEnd(Placement& w, Int end, const DesignStreamInts& order, Int candid
     }
 }
 
-//! Step 8: side entry and exit for the streams still without a type, on the
+//! Side entry and exit for the streams still without a type, on the
 //! hand the side positions at end A (then end B) leave room for.
 void SetSideEntries(Placement& w, const IntArray2<kEndDistributorPositions, 2>& slots) {
     const auto booked = [&](Int position, Int end) { return slots(position, end) != 0; };
@@ -333,7 +333,7 @@ void SetSideEntries(Placement& w, const IntArray2<kEndDistributorPositions, 2>& 
     }
 }
 
-//! Step 9: the choices put off take the first free position of their end.
+//! The choices put off take the first free position of their end.
 void ResolvePostponed(Placement& w) {
     for (const Int end : {kEndA, kEndB}) {
         for (Int s = 1; s <= w.n; ++s) {

@@ -59,7 +59,7 @@ bool Present(Int s, Int k) {
 //! The section boundary after section n, or 0 past the table.
 Int BoundaryAfter(Int n) { return n + 1 <= DesignSections::MaxBoundaries ? designSections.SectionBoundary(n + 1) : 0; }
 
-//! Step 1: which steps the case writes; 1 when the case is new.
+//! Which steps the case writes; 1 when the case is new.
 Int StartCaseSteps(Int& caseNumber) {
     DesignStepArrays& st = designStepArrays;
     Int newCase = 0;
@@ -109,7 +109,7 @@ void StoreStep(Int k, Int s, Int caseNumber) {
     st.StepDynamicHead(i) = b.words(kLcbVelocityHead);
 }
 
-//! Clears the results and the pass's sums (step 2).
+//! Clears the results and the pass's sums.
 void ClearPass(Int caseNumber, DesignStreamReals& corePressureDrop, StreamGravityLossTable& gravityLosses,
                DesignStreamReals& meanFinEfficiency, DesignStreamReals& meanDeltaT, DesignStreamReals& areaMargin) {
     SizingPassWork& w = sizingPassWork;
