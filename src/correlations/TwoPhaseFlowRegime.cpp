@@ -73,18 +73,20 @@ Int ClassifyUpflow(Real P, Real Q) {
 Int ClassifyHorizontalFlowPattern(Real X, Real F, Real K, Real T) {
     if (!(X >= 0.001 && X <= 10000.0)) return kOutsideHorizontalMap;
     const Real lgX = MapLog10(X);
-    // Boundary A: stratified below it, annular or intermittent above.
+    // The map is read region by region, each boundary only splitting what the
+    // ones before it left: first the stratified boundary (stratified flow
+    // below it, annular, intermittent or bubble flow above).
     const Real FA = 1.0 / (2.0 * X + 0.7 * X * X + 0.85);
     if (F <= FA) {
         if (F < 0.001) return kOutsideHorizontalMap;
-        // Boundary C: smooth or wavy stratified flow.
+        // Within stratified flow, the boundary between smooth and wavy flow.
         const Real KC = MapPow10(0.778 - 0.2118 * (lgX + 0.2076) * (lgX + 0.2076));
         return K > KC ? kStratifiedWavyFlow : kStratifiedSmoothFlow;
     }
     if (!(F >= 0.001 && F <= 10.0)) return kOutsideHorizontalMap;
-    // Boundary B at X = 1.6: annular flow to its left.
+    // Above the stratified boundary, annular flow lies left of X = 1.6.
     if (X <= 1.6) return kAnnularFlow;
-    // Boundary D: intermittent or dispersed bubble flow.
+    // Right of it, the boundary between intermittent and dispersed bubble flow.
     const Real TD = MapPow10(0.065 - 0.0569 * (lgX + 0.283) * (lgX + 0.283));
     return T > TD ? kDispersedBubbleFlow : kIntermittentFlow;
 }

@@ -18,13 +18,15 @@ void WriteTraceStart(Int unit) {
     WriteRecords(unit, "(/' **TRACE ',13('-'),' D E S I G N   T R A C E  ',' I N I T I A T E D ',13('-')/)", {});
 }
 
-// The program banner with the deck's job name, title and three title lines.
+// The program banner with the deck's job name, title and three title lines;
+// each text field prints at its full fixed width, so the banner's columns
+// stay where they are whatever the texts hold.
 void WriteTraceBanner(Int unit, Int run) {
     const DeckStore& deck = deckStore;
     const ProgramCodeRow* design = FindProgramCode(kProgramDesign);
     WriteRecords(unit,
-                 "(' *** ',A4,'1  - ',' Q.O.L.M. DESIGN PROGRAM FOR PLATE FIN HEAT EXCHANGERS'//"
-                 "' BEGINNING OF RUN',I3//' ** ',A10,' ** ',A58//' ** ',A68/4X,A68/4X,A68/)",
+                 "(' *** ',A,'1  - ',' Q.O.L.M. DESIGN PROGRAM FOR PLATE FIN HEAT EXCHANGERS'//"
+                 "' BEGINNING OF RUN',I3//' ** ',A,' ** ',A//' ** ',A/4X,A/4X,A/)",
                  {design->letters, run, deck.DeckJobName, deck.DeckTitle, deck.DeckTextLines(1), deck.DeckTextLines(2),
                   deck.DeckTextLines(3)});
 }
