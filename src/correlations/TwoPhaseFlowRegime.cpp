@@ -33,38 +33,44 @@ Int ClassifyDownflow(Real jL, Real jV) {
 //! Upflow on the momentum fluxes P = rhoL jL^2 and Q = rhoV jV^2 [kg/(m s2)].
 Int ClassifyUpflow(Real P, Real Q) {
     if (!(P >= 0.1 && P <= 1.0e6 && Q >= 0.01 && Q <= 1.0e5)) return kOutsideUpflowMap;
+    // Up to Q = 57 the map has a band in P between a lower and an upper
+    // boundary, each a piecewise power law of Q: region 3 below the band, 4
+    // within it, 5 above it.
     if (Q <= 57.0) {
-        // Lower boundary D and upper boundary E in P, piecewise power laws of Q.
-        Real D = 0.0;
-        Real E = 5200.0;
+        Real lower = 0.0;
+        Real upper = 5200.0;
         if (Q <= 1.0) {
-            D = 6.5 * std::pow(Q / 0.1, 0.4375);
+            lower = 6.5 * std::pow(Q / 0.1, 0.4375);
         } else if (Q <= 10.0) {
-            D = 17.8 * std::pow(Q, 0.7496);
+            lower = 17.8 * std::pow(Q, 0.7496);
         } else if (Q <= 32.0) {
-            D = 100.0 * std::pow(Q / 10.0, 1.4256);
+            lower = 100.0 * std::pow(Q / 10.0, 1.4256);
         } else {
-            D = 525.0 * std::pow(Q / 32.0, 3.9719);
+            lower = 525.0 * std::pow(Q / 32.0, 3.9719);
         }
         if (Q <= 3.2) {
-            E = 32000.0 * std::pow(Q / 1.15, -1.4175);
+            upper = 32000.0 * std::pow(Q / 1.15, -1.4175);
         } else if (Q <= 10.0) {
-            E = 7500.0 * std::pow(Q / 3.2, -0.3214);
+            upper = 7500.0 * std::pow(Q / 3.2, -0.3214);
         }
-        if (P > E) return 5;
-        if (P > D) return 4;
+        if (P > upper) return 5;
+        if (P > lower) return 4;
         return 3;
     }
+    // Between Q = 57 and 100 the band has closed: region 5 above P = 5200, 3
+    // below.
     if (Q <= 100.0) return P > 5200.0 ? 5 : 3;
-    const Real B = 10.0 * std::pow(Q / 100.0, -2.5129);
-    Real A = 1150.0;
+    // Beyond Q = 100, a lower and an upper boundary in P again: region 3 below
+    // the lower, 1 between them, 2 above the upper.
+    const Real lower = 10.0 * std::pow(Q / 100.0, -2.5129);
+    Real upper = 1150.0;
     if (Q > 3200.0) {
-        A = 1575.0 * std::pow(Q / 3200.0, 0.9016);
+        upper = 1575.0 * std::pow(Q / 3200.0, 0.9016);
     } else if (Q > 1000.0) {
-        A = 1150.0 * std::pow(Q / 1000.0, 0.2704);
+        upper = 1150.0 * std::pow(Q / 1000.0, 0.2704);
     }
-    if (P > A) return 2;
-    if (P > B) return 1;
+    if (P > upper) return 2;
+    if (P > lower) return 1;
     return 3;
 }
 

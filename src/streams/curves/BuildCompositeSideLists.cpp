@@ -1,5 +1,5 @@
-// Stage 1 of the composite curves: each present stream's outlet state and
-// heat-load curve, its end, bubble and dew temperatures on its side's list,
+// The first pass of the composite curves: each present stream's outlet state
+// and heat-load curve, its end, bubble and dew temperatures on its side's list,
 // the streams' enthalpies and the side's cumulative load at every point, the
 // removal of near-duplicate points and the splitting of wide steps.
 #include <algorithm>

@@ -1,13 +1,13 @@
 #pragma once
 // The hot and cold composite heat-load curves of a run and the heat balance of
-// its streams. Stage 1 turns every present stream into its outlet state, its
-// heat-load curve and its points on its side's list (end, bubble and dew
-// temperatures, sorted, with each stream's enthalpy and quality there and the
-// side's cumulative load), drops near-duplicate points and splits wide steps.
-// Stage 2 puts both lists on one axis of cumulative heat-load fraction, adds
-// points where the axis is coarse and drops those that crowd it, checks for a
-// temperature cross and computes the interval quantities into the
-// `CompositeCurves` store.
+// its streams, built in two passes. The first turns every present stream into
+// its outlet state, its heat-load curve and its points on its side's list (end,
+// bubble and dew temperatures, sorted, with each stream's enthalpy and quality
+// there and the side's cumulative load), drops near-duplicate points and splits
+// wide steps. The second, which needs both sides' lists complete, puts them on
+// one axis of cumulative heat-load fraction, adds points where the axis is
+// coarse and drops those that crowd it, checks for a temperature cross and
+// computes the interval quantities into the `CompositeCurves` store.
 
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
@@ -118,10 +118,10 @@ struct CompositeBuildWork {
     Real spacingStep = 0.0;
 };
 
-//! Stage 1: the side lists of work's streams (arguments set).
+//! The first pass: the side lists of work's streams (arguments set).
 void BuildCompositeSideLists(CompositeBuildWork& work);
 
-//! Stage 2: the composite curves from the side lists.
+//! The second pass: the composite curves from the side lists.
 void MergeCompositeSideLists(PrintControl& pc, Int calculationMode, CompositeBuildWork& work,
                              StreamEndFlags& atCurveEnd, RunStatus& status);
 

@@ -1,6 +1,7 @@
-// Stage 2 of the composite curves: both side lists on one axis of cumulative
-// heat-load fraction, the spacing and thinning of the points, the single
-// stream's temperatures, the temperature cross and the interval quantities.
+// The second pass of the composite curves: both side lists on one axis of
+// cumulative heat-load fraction, the spacing and thinning of the points, the
+// single stream's temperatures, the temperature cross and the interval
+// quantities.
 #include <algorithm>
 #include <cmath>
 #include <span>
