@@ -20,6 +20,7 @@
 #include "stores/design/MetalTemperatureArrays.hpp"
 #include "stores/design/StreamHeatBalanceTerms.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
+#include "stores/design/StreamPathResults.hpp"
 #include "stores/design/ZigBlockArrays.hpp"
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
@@ -63,6 +64,7 @@ void ResetCalculationOptions(Real& realFill, Int& integerFill) {
 
 void ResetCalculationInput(Real&, Int&) {
     ResetStore(designGeometryRecords);
+    ResetStore(streamPathResults);
     ResetStore(legacyOptionItems);
     // The transfer rewrites the process data, nozzle and redistribution presets
     // and the resistance basis itself; the design words are the design reset's.

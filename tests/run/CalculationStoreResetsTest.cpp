@@ -22,6 +22,7 @@
 #include "stores/design/StreamHeatBalanceTerms.hpp"
 #include "stores/design/SizingPassWork.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
+#include "stores/design/StreamPathResults.hpp"
 #include "stores/design/ZigBlockArrays.hpp"
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
@@ -59,6 +60,7 @@ void ForEveryStore(Apply apply) {
     apply(localCoefficientRaw);
     apply(inputListingTables);
     apply(designGeometryRecords);
+    apply(streamPathResults);
     apply(legacyOptionItems);
     apply(streamHeatBalanceTerms);
     apply(layerPatternCodes);
@@ -115,6 +117,7 @@ TEST_F(CalculationStoreResetsTest, TheSixResetsClearEveryStoreWhole) {
     EXPECT_TRUE(IsFreshExcept(localCoefficientRaw));
     EXPECT_TRUE(IsFreshExcept(inputListingTables));
     EXPECT_TRUE(IsFreshExcept(designGeometryRecords));
+    EXPECT_TRUE(IsFreshExcept(streamPathResults));
     EXPECT_TRUE(IsFreshExcept(legacyOptionItems));
     EXPECT_TRUE(IsFreshExcept(streamHeatBalanceTerms));
     EXPECT_TRUE(IsFreshExcept(layerPatternCodes));

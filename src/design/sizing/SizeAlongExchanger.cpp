@@ -59,6 +59,13 @@ bool Present(Int s, Int k) {
 //! The section boundary after section n, or 0 past the table.
 Int BoundaryAfter(Int n) { return n + 1 <= DesignSections::MaxBoundaries ? designSections.SectionBoundary(n + 1) : 0; }
 
+//! Clears the step indices of case N: its intervals then have no stored step.
+void ClearCaseStepIndex(Int N) {
+    DesignStepArrays& st = designStepArrays;
+    for (Int s = 1; s <= kStreamCapacity; ++s)
+        for (Int k = 1; k <= kCompositePointCapacity; ++k) st.StepIndex(k, s, N) = 0;
+}
+
 //! Which steps the case writes; 1 when the case is new.
 Int StartCaseSteps(Int& caseNumber) {
     DesignStepArrays& st = designStepArrays;
@@ -72,10 +79,17 @@ Int StartCaseSteps(Int& caseNumber) {
             if (st.CaseStepBase(caseNumber) * caseNumber / (caseNumber - 1) > DesignStepArrays::StepCapacity) {
                 st.CaseStepBase(caseNumber) = 0;
                 st.CaseStepBase(1) = kNoStoredSteps;
+                // Every other case's steps may now be overwritten: their step
+                // indices would read this case's values.
+                for (Int other = 1; other <= kDesignCaseCapacity; ++other)
+                    if (other != caseNumber) ClearCaseStepIndex(other);
             }
         }
         st.CurrentStepCase = caseNumber;
     }
+    // This pass rewrites the case's steps from its base: indices left from an
+    // earlier pass would point at steps now holding other intervals.
+    ClearCaseStepIndex(caseNumber);
     st.StepCount = st.CaseStepBase(caseNumber);
     return newCase;
 }

@@ -77,6 +77,9 @@ struct DistributorGeometry {
     //! End length plus side-bar width at end A (1) and end B (2) [m]; written
     //! by the design's nozzle sizing.
     RealArray1<2> EndZoneWorking{FillWith, NotGivenReal};
+    //! Per stream its redistribution point and the point after it in its flow
+    //! direction; both 0 for a stream not redistributed.
+    IntArray2<20, 2> RedistributionStep{};
 };
 
 //! The fin slot arrays by pad (flow) position 1 to 11: inlet pads 1 and 2,

@@ -38,6 +38,11 @@ struct ExchangerBlockData {
     Real LayersPerExchanger = NotGivenReal;  //!< layers of one exchanger
     //! Per stream its effective main-fin length [m]; 0 for a stream without flow.
     RealArray1<kStreamCapacity> EffectiveMainFin{FillWith, NotGivenReal};
+    //! Per stream where its main fin ends, from end A [m]; it starts at
+    //! `DistanceToHeatTransferFin`.
+    RealArray1<kStreamCapacity> MainFinEnd{FillWith, NotGivenReal};
+    //! Per stream the main-fin surface of all its layers and exchangers [m2].
+    RealArray1<kStreamCapacity> StreamMainFinSurface{FillWith, NotGivenReal};
 };
 
 extern ExchangerBlockData exchangerBlockData;

@@ -112,6 +112,36 @@ TEST(SizeAlongExchanger, StepsOfThreeCasesShareTheTable) {
     EXPECT_EQ(st.CurrentStepCase, 1);
 }
 
+TEST(SizeAlongExchanger, CasesWhoseStepsAreGivenUpOrOverwrittenLoseTheirStepIndex) {
+    // Case 3 restarts the table over the steps of cases 1 and 2: neither may
+    // then read case 3's values through its old indices.
+    const std::vector<Stream> five = {Stream{.hot = 1}, Stream{.hot = 1}, Stream{.hot = 1},
+                                      Stream{.direction = -1, .hot = 0}, Stream{.direction = -1, .hot = 0}};
+    PassArguments a = PreparePass(Curves{.points = 181}, five);
+    const DesignStepArrays& st = designStepArrays;
+    a.Run();
+    a.caseNumber = 2;
+    a.Run();
+    ASSERT_EQ(st.StepIndex(1, 1, 2), 901);
+    a.caseNumber = 3;
+    a.Run();
+    EXPECT_EQ(st.StepIndex(1, 1, 1), 0);
+    EXPECT_EQ(st.StepIndex(180, 5, 1), 0);
+    EXPECT_EQ(st.StepIndex(1, 1, 2), 0);
+    EXPECT_EQ(st.StepIndex(1, 1, 3), 1);
+}
+
+TEST(SizeAlongExchanger, ARepeatedPassKeepsNoIndexOfAnIntervalItNoLongerStores) {
+    PassArguments a = PreparePass(Curves{.points = 181}, HotAndCold());
+    a.Run();
+    // A stale entry of the case from an earlier pass, for an interval the
+    // pass does not evaluate.
+    designStepArrays.StepIndex(190, 1, 1) = 5;
+    a.Run();
+    EXPECT_EQ(designStepArrays.StepIndex(190, 1, 1), 0);
+    EXPECT_EQ(designStepArrays.StepIndex(1, 1, 1), 1);
+}
+
 TEST(SizeAlongExchanger, StepsBeyondTheCapacityAreNotKept) {
     const std::vector<Stream> five = {Stream{.hot = 1}, Stream{.hot = 1}, Stream{.hot = 1},
                                       Stream{.direction = -1, .hot = 0}, Stream{.direction = -1, .hot = 0}};

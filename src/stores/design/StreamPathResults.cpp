@@ -1,0 +1,7 @@
+#include "stores/design/StreamPathResults.hpp"
+
+namespace pf {
+
+StreamPathResults streamPathResults;
+
+}  // namespace pf
