@@ -367,6 +367,7 @@ void FillPointTable(const DesignResultEvaluators& ev, const DesignCase& dc, Reco
         sr.ResultPointTable(kResultPointTemperatureDifference, n) =
             cc.HotCompositeTemperature(n) - cc.ColdCompositeTemperature(n);
         for (Int s = 1; s <= StreamCount(); ++s) {
+            if (!Exchanges(s)) continue;
             const Int F = cc.StreamFirstPoint(s);
             const Int L = cc.StreamLastPoint(s);
             if (n < F || n > L) continue;
