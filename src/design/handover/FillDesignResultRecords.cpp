@@ -43,8 +43,6 @@ namespace {
 constexpr Real kHeaderAllowance = 0.03;
 //! A design run specifies each stream's full load.
 constexpr Real kFullSpecifiedLoad = 100.0;
-//! Distributor codes of the case: above this a header at both sides.
-constexpr Int kBothSidesCodeOffset = 10;
 //! Codes of the redistributor and the intermediate distributor of a redistributed stream.
 constexpr Int kRedistributorCaseCode = 2;
 constexpr Int kIntermediateCaseCode = 4;
@@ -81,9 +79,11 @@ struct TypeAndLocation {
     Int type;
     Int location;
 };
+//! Code 8 sets the type only: its header location stays as it is.
+constexpr Int kLocationKept = 0;
 TypeAndLocation TypeOfCode(Int c) {
-    if (c == kDirectType) return {kDirectType, kHeaderNone};
-    if (c > kBothSidesCodeOffset) return {c - kBothSidesCodeOffset, kHeaderBothSides};
+    if (c == kDirectType) return {kDirectType, kLocationKept};
+    if (c > kDistributorTwinOffset) return {c - kDistributorTwinOffset, kHeaderBothSides};
     if (c >= 1) return {c, c == kCentralCodeA || c == kCentralCodeB ? kHeaderCentral : kHeaderSideA};
     if (c < 0) return {-c, kHeaderSideB};
     return {kDirectType, kHeaderNone};
@@ -190,7 +190,7 @@ Int FillDesignDistributorRecords(const DesignCase& dc, Int s) {
                                                   : kIntermediateCaseCode;
         const TypeAndLocation tl = TypeOfCode(code);
         am.Idistrib(kIdistribType, e, s) = tl.type;
-        am.Idistrib(kIdistribHeaderLocation, e, s) = tl.location;
+        if (tl.location != kLocationKept) am.Idistrib(kIdistribHeaderLocation, e, s) = tl.location;
         // An end without a distributor of its own (code 8, or code 0 taken as
         // type 8) has no opening and no header.
         Real w = NotGivenReal;
@@ -304,6 +304,8 @@ constexpr Real kAllVapour = 0.99999;
 constexpr Real kAllLiquid = 1.0e-5;
 //! A dew temperature at the outlet counts when above this share of the outlet temperature.
 constexpr Real kOutletDewShare = 0.9;
+//! Start of the least temperature difference along a stream [K].
+constexpr Real kNoDifferenceYet = 10000.0;
 //! Reynolds numbers at or below this are not stored.
 constexpr Real kLeastReynolds = 0.01;
 //! `StreamDirection`s: from end A, from end B.
@@ -407,7 +409,7 @@ void WalkStream(const DesignResultEvaluators& ev, Int caseNumber, const DesignCa
     const Int F = cc.StreamFirstPoint(s);
     const Int L = cc.StreamLastPoint(s);
     Real cPrev = 0.0, hPrev = 0.0, TwPrev = 0.0, pRowPrev = pIn, xPrev = 1.0;
-    Real minDifference = 10000.0;
+    Real minDifference = kNoDifferenceYet;
     Real flux = 0.0;
     StreamHeatSums& sums = w.sums(s);
     Int k = 0;

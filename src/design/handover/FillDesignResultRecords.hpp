@@ -1,7 +1,9 @@
 #pragma once
 // The chosen design's results in the records the host reads: the stream
-// values and end conditions, the exchanger dimensions and weights, the
-// distributor records, the area ratio and the header and nozzle results.
+// values and end conditions, the exchanger dimensions and weights, the point
+// table, the stream point results along the exchanger, the stream geometry
+// and distributor records, the heat-weighted means and the area ratio, and
+// the header and nozzle results; filled in the form a rating run fills them.
 
 #include "design/DesignRunHeader.hpp"
 #include "design/DesignArrays.hpp"
@@ -74,8 +76,9 @@ void FillDesignExchangerValues(const DesignCase& dc);
 //! The distributor records of stream `s`: inlet and outlet, and with
 //! redistributed layers also the redistributor and the intermediate
 //! distributor: lengths, nozzle bores, types, header locations, header
-//! diameters and core openings, and nozzles per unit. Returns the number of
-//! records written.
+//! diameters and core openings, and nozzles per unit. An end without a
+//! distributor of its own (code 8, or 0) has no header and no opening.
+//! Returns the number of records written.
 Int FillDesignDistributorRecords(const DesignCase& dc, Int s);
 
 //! Heat-weighted sums of one stream along the exchanger.
@@ -96,9 +99,11 @@ void FillDesignStreamMeans(const DesignCase& dc, const StreamHeatSumSet& sums, c
 
 //! The header and nozzle results of both ends of every stream that takes
 //! part in the exchange: the nozzle pressure change and velocity-head change
-//! from the case's loss items, the velocity over the working nozzles
-//! (`ComputeNozzleVelocity`) and the density it implies; and the case's loss
-//! items of each end turned into the summaries of the sector-mean table.
+//! from the case's loss items; the density at the nozzle, from the velocity
+//! the sizing kept for the case's nozzles; the velocity over the working
+//! nozzles (`ComputeNozzleVelocity`); and the case's loss items of each end
+//! turned into the summaries of the sector-mean table (none for an end of
+//! type 8 or 9).
 void FillDesignEndNozzleResults(Int caseNumber);
 
 }  // namespace pf

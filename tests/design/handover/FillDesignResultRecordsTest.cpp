@@ -434,7 +434,7 @@ struct CodeCase {
 // effective width is 0.98 m.
 const CodeCase kCodeCases[] = {
     {"code_0_no_distributor", 0, 8, 5, NotGivenReal},
-    {"code_8_no_header", 8, 8, 5, NotGivenReal},
+    {"code_8_no_header", 8, 8, 0, NotGivenReal},  // location left as cleared
     {"code_12_both_sides", 12, 2, 4, 0.25},
     {"code_minus_2_side_B", -2, 2, 2, 0.25},
     {"code_3_central", 3, 3, 3, 0.25},
