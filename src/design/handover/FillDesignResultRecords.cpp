@@ -348,7 +348,7 @@ struct RecordWork {
     RealArray1<kCompositePointCapacity> position{FillWith, NotGivenReal};
 };
 
-//! Steps 3 and 6: positions from end A, the point table and each stream's
+//! The positions from end A, the point table and each stream's
 //! property profile points.
 void FillPointTable(const DesignResultEvaluators& ev, const DesignCase& dc, RecordWork& w) {
     const CompositeCurves& cc = compositeCurves;
@@ -380,7 +380,7 @@ void FillPointTable(const DesignResultEvaluators& ev, const DesignCase& dc, Reco
     }
 }
 
-//! Step 8, the walk along the stream's composite points: a row at its first
+//! The walk along the stream's composite points: a row at its first
 //! point, a row per interval with the interval's means, a row at its last
 //! point.
 void WalkStream(const DesignResultEvaluators& ev, Int caseNumber, const DesignCase& dc, Int s, RecordWork& w) {
@@ -494,7 +494,7 @@ void WalkStream(const DesignResultEvaluators& ev, Int caseNumber, const DesignCa
     }
 }
 
-//! Step 8, the stream geometry: layer counts, lengths, surface, volume and main fin.
+//! The stream geometry: layer counts, lengths, surface, volume and main fin.
 void FillStreamGeometry(const DesignCase& dc, Int s) {
     ArrayModel& am = arrayModel;
     const Int layers = static_cast<Int>(std::lround(dc.StreamLayers(s) + dc.RedistributedLayers(s)));
@@ -531,7 +531,7 @@ void FillStreamGeometry(const DesignCase& dc, Int s) {
     am.AgeomStr(kAgeomStrFinFrequency, s) = am.FinDimensionTable(kFinFrequency, f);
 }
 
-//! Step 8, the pad fins of the distributor records, their stacked heights
+//! The pad fins of the distributor records, their stacked heights
 //! and flow areas.
 void FillDistributorPadsAndAreas(const DesignCase& dc, Int s, Int records) {
     ArrayModel& am = arrayModel;
@@ -592,7 +592,7 @@ void FillDistributorPadsAndAreas(const DesignCase& dc, Int s, Int records) {
     }
 }
 
-//! Step 10, the pressure changes: X the stream's whole change over the
+//! The pressure changes: X the stream's whole change over the
 //! series units (less the gravity of its ends when gravity counts), G that
 //! gravity, and the change of dynamic head between entry and exit.
 void FillPressureChanges(const DesignCase& dc, const RecordWork& w, StreamPressureTotals& X,
