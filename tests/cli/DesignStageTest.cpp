@@ -69,7 +69,7 @@ TEST(DesignStageSlow, TheStreamsAreCompletedAndTheDesignStopsAtItsFirstStepNotBu
     EXPECT_TRUE(Has(r.err, "VY3 -- set composite hot and cold streams")) << r.err;
     EXPECT_TRUE(Has(r.err, "VY4 -- geometry detail - calculation started")) << r.err;
     EXPECT_TRUE(Has(r.err, "VY5 -- main heat transfer calculation begun")) << r.err;
-    EXPECT_TRUE(Has(r.err, "RunDesignIteration is not available in this build")) << r.err;
+    EXPECT_TRUE(Has(r.err, "WriteTemperaturePressureProfiles is not available in this build")) << r.err;
     EXPECT_TRUE(Has(r.err, "VY9 -- Run completed:   1 errors")) << r.err;
     EXPECT_EQ(Count(r.out, "message 9 "), 1) << r.out;
 
