@@ -3,8 +3,9 @@
 // set-up completes both streams (note 860 each), the water's outlet from the
 // heat balance; the design writes its process conditions, builds its composite
 // curves, forms no layer sets of its two streams, sets up its fins, sheets,
-// headers and distributors and stops at the sizing iteration, which this build
-// does not have, its one counted error.
+// headers and distributors, sizes the exchanger and stops at the temperature
+// and pressure profiles report, which this build does not have, its one
+// counted error.
 
 #include <gtest/gtest.h>
 
