@@ -45,6 +45,8 @@ struct Script {
     Int profileChanged = 0;
     Int seriesFit = 1;
     Real effectiveLength = 2.0;
+    //! Core drop of each stream as a fraction of its allowed drop.
+    Real coreDrop = 0.97;
     //! The outcome of each iteration (the last repeats); empty: the real rules.
     std::vector<Int> outcomes = {kOutcomeConverged};
     //! Per pass: status, whether the search ends, the next parallel count,
@@ -100,7 +102,7 @@ void Core(DesignIterationCall&) {
     script->widthTargetAtCore.push_back(st.StreamTotalWidth(1));
     st.ProfileChanged = script->profileChanged;
     for (Int s = 1; s <= 2; ++s) {
-        st.CorePressureDrop(s) = -0.97 * kAllowed_Pa;
+        st.CorePressureDrop(s) = -script->coreDrop * kAllowed_Pa;
         st.StreamAreaMargin(s) = 1.01;
     }
 }
@@ -318,6 +320,18 @@ TEST_F(DesignIteration, NoticeableEndLossesRepeatSixLessTheIteration) {
     s.endLoss = [](Int s, Int j) { return s == 2 && (j == kEndLossOutlet || j == kEndLossOutletUsed) ? 0.5 : 0.0; };
     Run();
     EXPECT_EQ(s.cyclesPerIteration, (std::vector<Int>{5, 4, 3, 2, 1, 1}));
+}
+
+TEST_F(DesignIteration, AStreamWithoutAnyDropGivesItsHeadersNoShare) {
+    s.coreDrop = 0.0;
+    s.outcomes = {kOutcomeFailed, kOutcomeConverged};
+    Run();
+    const DesignIterationState& st = designIterationState;
+    for (Int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(st.FractionOfMaxDp(k), 0.0) << k;
+        EXPECT_EQ(st.HeaderFraction(k, 1), 0.0) << k;
+        EXPECT_EQ(st.HeaderFraction(k, 2), 0.0) << k;
+    }
 }
 
 TEST_F(DesignIteration, AHeaderGravityDropEndsTheSearchWithOneMessage) {
