@@ -25,8 +25,8 @@ inline constexpr Int kCaseGood = 4;
 inline constexpr Int kSeriesLimitReached = -1;
 
 //! Judges the pass and decides the next. `nextCaseNumber` is the number the
-//! pass would be saved under (1: nothing saved yet); the fourth argument from
-//! the end of the inputs, the most exchangers in series, is not used.
+//! pass would be saved under (1: nothing saved yet); `mostInSeries` (the
+//! iteration passes 3) is not used, since one exchanger in series is the limit.
 //! Messages go to the printer and 80-column units of `pc`, trace lines to
 //! `traceUnit`, each when above 0; four or five texts go to the host.
 void ConcludeDesignPass(PrintControl& pc, Int traceUnit, Int nextCaseNumber, Int endLossState, Int seriesLengthsFit,
