@@ -7,6 +7,5 @@ namespace pf {
 
 void InitialiseNetworkSolution(RunStatus&) { throw NotAvailable("InitialiseNetworkSolution"); }
 void SolveNetwork(RunStatus&) { throw NotAvailable("SolveNetwork"); }
-void BuildSimulationResultGrid(RunStatus&) { throw NotAvailable("BuildSimulationResultGrid"); }
 
 }  // namespace pf
