@@ -52,7 +52,8 @@ constexpr Int kWidths = decltype(ArrayModel::WidthPositions)::Extent1;
 constexpr Int kResultRows = decltype(SR::ResultPointTable)::Extent2;
 
 //! A stream-to-wall or hot-to-cold difference smaller than this is taken as
-//! this, with the sign the steps give, so that nothing divides by it [K].
+//! this (negative for a cold stream's difference to its wall), so that
+//! nothing divides by it [K].
 constexpr Real kLeastDifference_K = 0.001;
 //! Smallest difference of a stream that never meets the other side [K].
 constexpr Real kNoDifferenceMet_K = 10000.0;
@@ -249,7 +250,8 @@ void FormHeatBalance(RunStatus& status) {
     if (!IsValueGiven(mean) || !(mean > 0.0)) return;
     const Real balance = (hot + cold - arrayModel.Aoption(kAoptionHeatLeak)) * kPercent / mean;
     sr.RRexchanger(kRRexchangerHeatBalance) = balance;
-    if (std::abs(balance) > kHeatBalanceLimitPercent) RecordMessage(msg::ResultHeatBalanceOut, status, 0, 0, 0, 0, balance);
+    if (std::abs(balance) > kHeatBalanceLimitPercent)
+        RecordMessage(msg::ResultHeatBalanceOut, status, 0, 0, 0, 0, balance);
 }
 
 //! Adds `point` of stream s (sector `sector`) to the cell sums; A is its
@@ -336,8 +338,7 @@ Int CrossflowResultIndex(GridWork& w, Int s, Int i, Int j) {
     return (c.passBlock - 1) * nR * nW + (sw.crossflowRow - 1) * nW + slot;
 }
 
-//! Steps 7.1 to 7.4 of one present stream s in cell (i, j): its state, its
-//! point results and its share of the stream and cell sums.
+//! The sums of one cell over its streams.
 struct CellTotals {
     Real hotConductance = 0.0;
     Real hotWeighted = 0.0;
@@ -350,6 +351,8 @@ struct CellTotals {
     RealArray1<kStreams> difference{};
 };
 
+//! One present stream s in cell (i, j), result row k: its state, its point
+//! results and its share of the stream and cell sums.
 void ReduceStream(GridWork& w, Int s, Int i, Int j, Int k, CellTotals& t) {
     const ArrayModel& am = arrayModel;
     SR& sr = simulationResults();
@@ -488,7 +491,7 @@ void ReduceStream(GridWork& w, Int s, Int i, Int j, Int k, CellTotals& t) {
     }
 }
 
-//! Steps 7.5 to 7.8 of cell (i, j): the hot and cold means, the mean
+//! Cell (i, j) once its streams are reduced: the hot and cold means, the mean
 //! difference sums, the smallest stream-to-wall differences and the layer
 //! types.
 void CloseCell(GridWork& w, Int i, Int j, Int k, const CellTotals& t) {
@@ -616,7 +619,7 @@ void WalkGrid(GridWork& w) {
     }
 }
 
-//! Step 8: the stream totals after the grid.
+//! The stream totals after the grid.
 void CloseStreams(const GridWork& w) {
     const ArrayModel& am = arrayModel;
     SR& sr = simulationResults();
@@ -641,12 +644,13 @@ void CloseStreams(const GridWork& w) {
             Real slope = 0.0;
             Int st = 0;
             ComputeStreamState(s, 1, kStateAtDewPoint, am.ApThx(kEndPressure, kOutletEnd, s), T, h, x, slope, st);
-            if (T > kOutletDewFraction * am.ApThx(kEndTemperature, kOutletEnd, s)) sr.RRstream(kRRstreamDewPoint, s) = T;
+            if (T > kOutletDewFraction * am.ApThx(kEndTemperature, kOutletEnd, s))
+                sr.RRstream(kRRstreamDewPoint, s) = T;
         }
     }
 }
 
-//! Step 9: the mean temperature difference, the UA and, on a standard core,
+//! The mean temperature difference, the UA and, on a standard core,
 //! the cumulative heat load along the length.
 void CloseExchanger(const GridWork& w) {
     const ArrayModel& am = arrayModel;
@@ -655,7 +659,7 @@ void CloseExchanger(const GridWork& w) {
     if (w.sumLoadOverDifference != 0.0) {
         const Real dT = w.sumLoad / w.sumLoadOverDifference;
         sr.RRexchanger(kRRexchangerMeanTemperatureDifference) = dT;
-        if (dT != 0.0) sr.RRexchanger(kRRexchangerUA) = mean / dT;
+        if (dT != 0.0 && IsValueGiven(mean)) sr.RRexchanger(kRRexchangerUA) = mean / dT;
     }
     if (am.IgeomPF(kIgeomPFExchangerType) != kStandardCore || w.nL < 1) return;
     const Real hotTotal = w.hotLoad(w.nL);
@@ -668,7 +672,7 @@ void CloseExchanger(const GridWork& w) {
     }
 }
 
-//! Step 10: the outlet state of every draw-off stream, from its header's junction.
+//! The outlet state of every draw-off stream, from its header's junction.
 void StoreDrawOffStates() {
     ArrayModel& am = arrayModel;
     SR& sr = simulationResults();
@@ -692,7 +696,7 @@ void StoreDrawOffStates() {
     }
 }
 
-//! Steps 11 and 12: the pressure-drop inputs and the result builders in order.
+//! The pressure-drop inputs and the result builders, in their fixed order.
 void RunResultBuilders(const GridWork& w, RunStatus& status, const ResultGridCalls& calls) {
     const ArrayModel& am = arrayModel;
     NetworkModel& m = networkModel();
