@@ -199,6 +199,8 @@ protected:
 // The two-stream core on one width position.
 
 TEST_F(ResultGrid, OneWidthPositionFillsIndicesInPositionOrderWhateverTheFlowDirection) {
+    // On a standard core a pass count makes no cross-flow stream.
+    am.IgeomStr(kIgeomStrHeaderFedPasses, kHot) = 2;
     Run();
     for (Int s : {kHot, kCold}) {
         for (Int i = 1; i <= nL; ++i) {
@@ -456,6 +458,24 @@ TEST_F(CrossflowGrid, ResultIndicesFollowThePassLayout) {
     // No temperature sums (no alternative element code): the layer type
     // reports the evaluated temperature.
     for (Int i = 1; i <= nL; ++i) EXPECT_NEAR(sr.LayerPointResults(kLayerPointTemperature, i, 1), kHotT[i - 1], 1e-6);
+}
+
+// The cold stream along the length beside the cross-flow hot stream: its
+// indices run row by row, even rows backwards, and its end gradients are
+// taken on the middle row.
+TEST_F(CrossflowGrid, StreamAlongTheLengthFillsRowAfterRow) {
+    am.IgeomStr(kIgeomStrHeaderFedPasses, kCold) = 0;
+    Run();
+    for (Int j = 1; j <= nW; ++j) {
+        for (Int c = 1; c <= nL; ++c) {
+            SCOPED_TRACE("width " + std::to_string(j) + " count " + std::to_string(c));
+            const Int p = j % 2 == 1 ? (j - 1) * nL + c : j * nL - c + 1;
+            EXPECT_EQ(Point(kStreamPointGridPoint, p, kCold), (j - 1) * nL + c);
+            EXPECT_EQ(Point(kStreamPointDistance, p, kCold), am.AxialGridPositions(c));
+        }
+    }
+    // The cold stream's inner ends are stations 3 (first) and 1 (last).
+    EXPECT_DOUBLE_EQ(passedAcceleration(kCold), 32.0 - 12.0);
 }
 
 // ---------------------------------------------------------------------------
