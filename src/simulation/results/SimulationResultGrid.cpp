@@ -152,6 +152,12 @@ struct GridWork {
     RealArray1<kAxial> dx{};
     RealArray1<kWidths> dy{};
     IntArray1<kWidths> row{};
+    //! The streams and layer types the current cell has written to, cleared
+    //! before the next cell instead of every entry.
+    IntArray1<kStreams> touchedStreams{};
+    Int touchedStreamCount = 0;
+    IntArray1<kLayerTypes> touchedLayers{};
+    Int touchedLayerCount = 0;
     //! Cumulative hot and cold loads along the length, of the width position walked last.
     RealArray1<kAxial> hotLoad{};
     RealArray1<kAxial> coldLoad{};
@@ -285,6 +291,7 @@ void AddPoint(GridWork& w, Int s, const PointRecord& point, const SectorRecord& 
     const Int L = sector.Info(kSectorInfoLayerType);
     if (L < 1 || L > kLayerTypes) return;
     CellLayer& layer = w.layers(L);
+    if (layer.stream == 0) w.touchedLayers(++w.touchedLayerCount) = L;
     layer.stream = s;
     layer.flow += f.MassFlow;
     layer.flowP += f.MassFlow * f.Pressure;
@@ -580,8 +587,10 @@ void WalkGrid(GridWork& w) {
                 sr.ResultPointTable(kResultPointWidthPosition, k) = am.WidthPositions(j);
             }
 
-            for (Int s = 1; s <= kStreams; ++s) w.cell(s) = CellStream{};
-            for (Int L = 1; L <= kLayerTypes; ++L) w.layers(L) = CellLayer{};
+            for (Int n = 1; n <= w.touchedStreamCount; ++n) w.cell(w.touchedStreams(n)) = CellStream{};
+            for (Int n = 1; n <= w.touchedLayerCount; ++n) w.layers(w.touchedLayers(n)) = CellLayer{};
+            w.touchedStreamCount = 0;
+            w.touchedLayerCount = 0;
             Int visited = 0;
             for (Int pt = head; pt > 0 && visited < kChainLimit; pt = m.Points(pt).Iother, ++visited) {
                 const PointRecord& point = m.Points(pt);
@@ -590,6 +599,7 @@ void WalkGrid(GridWork& w) {
                 const Int s = sector.Istream;
                 if (s < 1 || s > kStreams || !w.streams(s).takesPart) continue;
                 CellStream& c = w.cell(s);
+                if (!c.present) w.touchedStreams(++w.touchedStreamCount) = s;
                 c.present = true;
                 c.geometrySide = sector.Info(kSectorInfoGeomSide);
                 c.crossflowPass = sector.Info(kSectorInfoXpassNumber);
