@@ -219,11 +219,9 @@ void StartStreams(GridWork& w, RunStatus& status) {
         sw.liquidReynolds = xIn < kNoLiquidQuality || xOut < kNoLiquidQuality;
         sw.vapourReynolds = xIn > kNoVapourQuality || xOut > kNoVapourQuality;
         sw.voidFraction = std::abs(xIn - xOut) > kNoVapourQuality;
-        const Int gridRecord = kIgeomStrFirstGridRecord - 1;
-        sw.inletStation = am.IgeomStr(gridRecord + kSideGridInletReferencePoint, s);
-        sw.outletStation = am.IgeomStr(gridRecord + kSideGridOutletReferencePoint, s);
-        const Int ends[2] = {am.IgeomStr(gridRecord + kSideGridInletInnerPoint, s),
-                             am.IgeomStr(gridRecord + kSideGridOutletInnerPoint, s)};
+        sw.inletStation = am.IgeomStr(kIgeomStrInletReferencePoint, s);
+        sw.outletStation = am.IgeomStr(kIgeomStrOutletReferencePoint, s);
+        const Int ends[2] = {am.IgeomStr(kIgeomStrInletInnerPoint, s), am.IgeomStr(kIgeomStrOutletInnerPoint, s)};
         sw.lo = std::min(ends[0], ends[1]);
         sw.hi = std::max(ends[0], ends[1]);
         sw.stations = std::abs(sw.inletStation - sw.outletStation) + 1;
@@ -447,10 +445,8 @@ void ReduceStream(GridWork& w, Int s, Int i, Int j, Int k, CellTotals& t) {
         const Real third = Mean(c.areaThird, c.area);
         if (!sw.crossflow) {
             if (w.nW == 1 || r == (w.nR + 1) / 2) {
-                if (i == am.IgeomStr(kIgeomStrFirstGridRecord - 1 + kSideGridInletInnerPoint, s))
-                    sw.firstThirdGradient = third;
-                if (i == am.IgeomStr(kIgeomStrFirstGridRecord - 1 + kSideGridOutletInnerPoint, s))
-                    sw.lastThirdGradient = third;
+                if (i == am.IgeomStr(kIgeomStrInletInnerPoint, s)) sw.firstThirdGradient = third;
+                if (i == am.IgeomStr(kIgeomStrOutletInnerPoint, s)) sw.lastThirdGradient = third;
             }
         } else if (sw.crossflowRow == 2 && (j == 1 || j == w.nW)) {
             if (!sw.captured) sw.firstThirdGradient = third;

@@ -99,8 +99,6 @@ constexpr Real kColdT[nL] = {320.0, 310.0, 300.0};
 constexpr Real kGap = 15.0;       // stream to wall, each side [K]
 constexpr Real kLoad = 8.0e4;     // each stream's heat load [W]
 
-Int GridRecord(Int record) { return kIgeomStrFirstGridRecord - 1 + record; }
-
 class ResultGrid : public ::testing::Test {
 protected:
     NetworkModel& m = networkModel();
@@ -150,10 +148,10 @@ protected:
         am.Astream(kAstreamHeatLoad, s) = load;
         am.IgeomStr(kIgeomStrLayers, s) = 4;
         const Int outlet = nL + 1 - inlet;
-        am.IgeomStr(GridRecord(kSideGridInletReferencePoint), s) = inlet;
-        am.IgeomStr(GridRecord(kSideGridOutletReferencePoint), s) = outlet;
-        am.IgeomStr(GridRecord(kSideGridInletInnerPoint), s) = inlet;
-        am.IgeomStr(GridRecord(kSideGridOutletInnerPoint), s) = outlet;
+        am.IgeomStr(kIgeomStrInletReferencePoint, s) = inlet;
+        am.IgeomStr(kIgeomStrOutletReferencePoint, s) = outlet;
+        am.IgeomStr(kIgeomStrInletInnerPoint, s) = inlet;
+        am.IgeomStr(kIgeomStrOutletInnerPoint, s) = outlet;
         am.ApThx(kEndPressure, kInletEnd, s) = 1.2e5;
         am.ApThx(kEndQuality, kInletEnd, s) = type == kHotStream ? 0.0 : 1.0;
         am.ApThx(kEndQuality, kOutletEnd, s) = type == kHotStream ? 0.0 : 1.0;
@@ -291,8 +289,8 @@ TEST_F(ResultGrid, EveryCallStartsAfresh) {
     EXPECT_DOUBLE_EQ(passedAcceleration(kHot), -20.0);
     // The second run has no station at the hot stream's inner ends: nothing
     // of the first run's capture may reach the pressure-drop breakdown.
-    am.IgeomStr(GridRecord(kSideGridInletInnerPoint), kHot) = 0;
-    am.IgeomStr(GridRecord(kSideGridOutletInnerPoint), kHot) = 0;
+    am.IgeomStr(kIgeomStrInletInnerPoint, kHot) = 0;
+    am.IgeomStr(kIgeomStrOutletInnerPoint, kHot) = 0;
     am.Ioption(kIoptionReportedRows) = 7;
     Run();
     EXPECT_DOUBLE_EQ(passedAcceleration(kHot), 0.0);
@@ -488,9 +486,9 @@ struct BalanceCase {
     Int errors;          // message 414
 };
 
-class HeatBalance : public ResultGrid, public ::testing::WithParamInterface<BalanceCase> {};
+class ResultHeatBalance : public ResultGrid, public ::testing::WithParamInterface<BalanceCase> {};
 
-TEST_P(HeatBalance, MeanLoadBalanceAndError414) {
+TEST_P(ResultHeatBalance, MeanLoadBalanceAndError414) {
     const BalanceCase& c = GetParam();
     am.Astream(kAstreamHeatLoad, kHot) = c.hot;
     am.Astream(kAstreamHeatLoad, kCold) = c.cold;
@@ -508,7 +506,7 @@ TEST_P(HeatBalance, MeanLoadBalanceAndError414) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, HeatBalance,
+    Cases, ResultHeatBalance,
     ::testing::ValuesIn(std::vector<BalanceCase>{
         {"ColdTwoPercentAbove", -1.00e6, 1.02e6, 0.0, 1.01e6, 2.0e4 * 100.0 / 1.01e6, 1},
         {"HeatLeakClosesIt", -1.00e6, 1.02e6, 2.0e4, 1.01e6, 0.0, 0},
