@@ -5,6 +5,7 @@
 // of a two-stream circuit, and the end-of-run check of a stream's circuit.
 
 #include "stores/services/RunStatus.hpp"
+#include "stores/simulation/NetworkModel.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -31,6 +32,14 @@ void BalanceThermosiphonCircuit(Int circuit, Int mode, const RealArray1<4>& part
 
 //! For an exchanger of two streams, one value per stream from its circuit.
 void ComputeTwoStreamCircuitResult(RealArray1<2>& result);
+
+//! The circuit results of a solved run with thermosiphon streams: the
+//! circuit result table and the pipe element results the host reads.
+void StoreThermosiphonResults();
+
+//! The shell of a kettle unit around the solved exchanger, from its paths:
+//! the entrainment check and its messages.
+void SizeKettleShell(const PathTable& paths, RunStatus& status);
 
 //! The end-of-run check of the circuit of thermosiphon stream `stream`, with
 //! the pressure-change parts of its side in the exchanger [Pa].

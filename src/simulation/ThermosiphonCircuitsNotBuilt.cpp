@@ -42,6 +42,8 @@ void BalanceThermosiphonCircuit(Int, Int, const RealArray1<4>&, Real, RunStatus&
     throw NotAvailable("BalanceThermosiphonCircuit");
 }
 void ComputeTwoStreamCircuitResult(RealArray1<2>&) { throw NotAvailable("ComputeTwoStreamCircuitResult"); }
+void StoreThermosiphonResults() { throw NotAvailable("StoreThermosiphonResults"); }
+void SizeKettleShell(const PathTable&, RunStatus&) { throw NotAvailable("SizeKettleShell"); }
 void FinishThermosiphonStream(Int, const RealArray1<4>&, RunStatus&) {
     throw NotAvailable("FinishThermosiphonStream");
 }

@@ -191,28 +191,17 @@ const char* const kAcceptedKeys =
     "DistIn_Type[1] = 8\nDistOut_Type[1] = 8\nDistIn_Type[2] = 8\nDistOut_Type[2] = 8\n";
 
 // The shipped two-stream example passes every check and loads its property
-// lines; its batch run stops at a later step not in this build. Its imported
-// keys, curves and their set structure included, are all accepted, and their
-// execution stops at the same step.
+// lines; its batch run, which traces its solver, stops at a later step not in
+// this build. (Its imported keys execute to their results:
+// RatingResultsTest.cpp.)
 TEST(MissingStep, IsCountedAsAnErrorOfARun) {
     ScratchDirectory dir;
     const std::string deck = dir / "case.dat";
     WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat"));
     const Result run = Pfhx({"run", deck});
     EXPECT_TRUE(Has(run.err, " is not available in this build")) << run.err;
+    EXPECT_FALSE(Has(run.out, "message 801 ")) << run.out;
     EXPECT_EQ(run.status, kExitErrors);
-
-    const std::string input = dir / "case.keys";
-    ASSERT_EQ(Pfhx({"import", deck, "-o", input}).status, kExitCompleted);
-    const std::string keys = dir / "written.keys";
-    const Result r = Pfhx({"execute", input, "-o", keys});
-    EXPECT_FALSE(Has(r.out, "message 801 ")) << r.out;
-    EXPECT_TRUE(Has(r.err, "BuildSimulationResultGrid is not available in this build")) << r.err;
-    EXPECT_EQ(r.status, kExitErrors);
-    // Nothing else is wrong: every value the host gave was accepted.
-    const std::string written = ReadWholeFile(keys);
-    EXPECT_FALSE(Has(written, "status 6")) << written;
-    EXPECT_FALSE(Has(written, "status 9")) << written;
 }
 
 // Every check is built: a check of keys they all accept completes.

@@ -39,10 +39,9 @@ constexpr const char* kOneError = "VY9 -- Run completed:   1 errors";
 constexpr const char* kNoPropertyData = "ERROR P10";
 constexpr const char* kFatalBanner = " TERMINATED BECAUSE OF FATAL ERRORS";
 constexpr const char* kPackageSucceeded = " *** QOLM Physical Property Package SUCCESSFULLY TERMINATED";
-// The first step not in this build that each run reaches: a batch run traces
-// its solver (debug output on), a host's run lays out its results.
+// The first step not in this build that a run with its debug output on (a
+// batch run) reaches: the trace of its solver.
 constexpr const char* kSolverTraceMissing = "WritePathTable is not available in this build";
-constexpr const char* kResultGridMissing = "BuildSimulationResultGrid is not available in this build";
 
 using fixtures::Count;
 using fixtures::Has;
@@ -66,6 +65,19 @@ void ExpectLoadedAndStoppedAfterLoading(const Result& r, const char* errors = kO
     EXPECT_TRUE(Has(r.err, "VY1 -- processing properties data")) << r.err;
     EXPECT_TRUE(Has(r.err, errors)) << r.err;
     EXPECT_EQ(Count(r.out, "message 9 "), 1) << r.out;
+    for (const std::string& message : kLoadingMessages) EXPECT_FALSE(Has(r.out, message)) << message << r.out;
+    EXPECT_FALSE(Has(r.out + r.err, kNoPropertyData));
+}
+
+//! The property input loads without a message of its checks, and the run goes
+//! on without a missing step to its results, ending with the status line
+//! (`statusLine`) and exit status (`status`) of its solve.
+void ExpectLoadedAndRunToItsResults(const Result& r, int status, const char* statusLine) {
+    EXPECT_EQ(r.status, status);
+    EXPECT_FALSE(Has(r.err, kNotAvailable)) << r.err;
+    EXPECT_TRUE(Has(r.err, "VY1 -- processing properties data")) << r.err;
+    EXPECT_TRUE(Has(r.err, "VY1 -- generating output data")) << r.err;
+    EXPECT_TRUE(Has(r.err, statusLine)) << r.err;
     for (const std::string& message : kLoadingMessages) EXPECT_FALSE(Has(r.out, message)) << message << r.out;
     EXPECT_FALSE(Has(r.out + r.err, kNoPropertyData));
 }
@@ -223,13 +235,14 @@ struct KeysCase {
     const char* label;
     const char* example;  //!< the file of examples/ the keys come from
     bool imported;        //!< a deck whose keys `pfhx import` writes; else a key file copied
+    int status;           //!< the run's exit status
     const char* errors;   //!< the run's status line
     friend void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class ExecutePropertyStageSlow : public ::testing::TestWithParam<KeysCase> {};
 
-TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndStopAtTheResultGrid) {
+TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndTheRunReachesItsResults) {
     const KeysCase& c = GetParam();
     ScratchDirectory dir;
     TemporaryDirectoryAt tmp(dir.path().string());
@@ -243,8 +256,7 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndStopAtTheResul
     }
 
     const Result r = Pfhx({"execute", keys, "-o", dir / "written.keys"});
-    ExpectLoadedAndStoppedAfterLoading(r, c.errors);
-    EXPECT_TRUE(Has(r.err, kResultGridMissing)) << r.err;
+    ExpectLoadedAndRunToItsResults(r, c.status, c.errors);
 
     const auto [progress, report] = HostRunWithPropertyReport(dir, keys);
     EXPECT_EQ(Count(progress, kNotAvailable), 1) << progress;
@@ -256,11 +268,12 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndStopAtTheResul
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExecutePropertyStageSlow,
-                         // The steam condenser's solve ends unconverged (error 444) before its results.
+                         // The steam condenser's solve ends unconverged (error 444), and its
+                         // results show its heat balance open (error 414).
                          ::testing::Values(KeysCase{"steam_condenser_keys", "steam-condenser.keys", false,
-                                                    "VY9 -- Run completed:   2 errors"},
+                                                    kExitErrors, "VY9 -- Run completed:   2 errors"},
                                            KeysCase{"two_stream_rating_imported", "two-stream-rating.dat", true,
-                                                    kOneError}),
+                                                    kExitCompleted, "VY9 -- Run completed with results warnings"}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

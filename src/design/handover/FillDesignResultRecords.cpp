@@ -364,9 +364,9 @@ void FillPointTable(const DesignResultEvaluators& ev, const DesignCase& dc, Reco
         sr.ResultPointTable(kResultPointWallMean, n) = cc.WallTemperatureProfile(n);
         sr.ResultPointTable(kResultPointHeatLoadFraction, n) = cc.LoadFraction(n);
         sr.ResultPointTable(kResultPointHeatLoad, n) = cc.LoadFraction(n) * cc.TotalLoad;
-        sr.ResultPointTable(kResultPointHotTemperature, n) = cc.HotCompositeTemperature(n);
-        sr.ResultPointTable(kResultPointColdTemperature, n) = cc.ColdCompositeTemperature(n);
-        sr.ResultPointTable(kResultPointTemperatureDifference, n) =
+        sr.ResultPointTable(kResultPointMeanTemperatureHot, n) = cc.HotCompositeTemperature(n);
+        sr.ResultPointTable(kResultPointMeanTemperatureCold, n) = cc.ColdCompositeTemperature(n);
+        sr.ResultPointTable(kResultPointMeanTemperatureDifference, n) =
             cc.HotCompositeTemperature(n) - cc.ColdCompositeTemperature(n);
         for (Int s = 1; s <= StreamCount(); ++s) {
             if (!Exchanges(s)) continue;
@@ -461,18 +461,18 @@ void WalkStream(const DesignResultEvaluators& ev, Int caseNumber, const DesignCa
                                   am.FinDimensionTable(kFinSecondaryPerimeter, f) * eta);
             const Real h_j = steps.StepCoefficient(j);
             sr.StreamPointResults(kStreamPointHeatFlux, k, s) = flux;
-            sr.StreamPointResults(kStreamPointCoefficient, k, s) = h_j;
-            sr.StreamPointResults(kStreamPointEffectiveCoefficient, k, s) = h_j * E;
+            sr.StreamPointResults(kStreamPointFilmHTC, k, s) = h_j;
+            sr.StreamPointResults(kStreamPointEffectiveHTC, k, s) = h_j * E;
             sr.StreamPointResults(kStreamPointFinEfficiency, k, s) = eta;
             sr.StreamPointResults(kStreamPointFrictionGradient, k, s) = steps.StepFrictionGradient(j);
             sr.StreamPointResults(kStreamPointGravityGradient, k, s) = steps.StepGravityGradient(j);
             sr.StreamPointResults(kStreamPointVoidFraction, k, s) = steps.StepVoidFraction(j);
             if (steps.StepLiquidReynolds(j) > kLeastReynolds)
-                sr.StreamPointResults(kStreamPointLiquidReynolds, k, s) = steps.StepLiquidReynolds(j);
+                sr.StreamPointResults(kStreamPointReynoldsLiquid, k, s) = steps.StepLiquidReynolds(j);
             if (steps.StepVapourReynolds(j) > kLeastReynolds)
-                sr.StreamPointResults(kStreamPointVapourReynolds, k, s) = steps.StepVapourReynolds(j);
-            sr.StreamPointResults(kStreamPointNumber, k, s) = static_cast<Real>(p) + 0.5;
-            sr.StreamPointResults(kStreamPointDistanceFromA, k, s) = 0.5 * (w.position(p) + w.position(q));
+                sr.StreamPointResults(kStreamPointReynoldsVapour, k, s) = steps.StepVapourReynolds(j);
+            sr.StreamPointResults(kStreamPointGridPoint, k, s) = static_cast<Real>(p) + 0.5;
+            sr.StreamPointResults(kStreamPointDistance, k, s) = 0.5 * (w.position(p) + w.position(q));
             sr.StreamPointResults(kStreamPointConductance, k, s) = h_j * E * W;
             if (k == 2) w.entryHead(s) = steps.StepDynamicHead(j);
             w.exitHead(s) = steps.StepDynamicHead(j);

@@ -45,6 +45,9 @@ inline constexpr Int kMaxSplitPoints = 6;
 //! 1 when the fin data bank carries a "NO WARN" line: its fin data are not
 //! judged against the fin correlations.
 inline constexpr Int kIoptionBankNoWarn = 40;
+//! Rows across the width on which the simulation results are reported
+//! (`NreportedPointsXFlow`), set by the result grid.
+inline constexpr Int kIoptionReportedRows = 37;
 inline constexpr Int kIoptionDebugOption = 41;             //!< debug output level 1 to 3 (027.5)
 inline constexpr Int kIoptionOutputFile = 42;              //!< output file of the run (027.6)
 inline constexpr Int kIoptionRunChecked = 43;              //!< set to 1 by the option checks of every run

@@ -326,13 +326,13 @@ TEST_F(DesignRecords, WalkRowsOfAStream) {
     EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointTemperature, 2, s), 200.0 + 350.0);
     EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointHeatLoad, 2, s), (350000.0 - 1000.0) * 10.0);
     EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointWallTemperature, 2, s), 0.5 * (330.0 + 310.0));
-    EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointNumber, 2, s), 1.5);
-    EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointDistanceFromA, 2, s), 0.2 + 0.25);
+    EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointGridPoint, 2, s), 1.5);
+    EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointDistance, 2, s), 0.2 + 0.25);
     // E = (2 + 10 x 0.8) / 2 = 5; the effective coefficient is 5 h, the conductance 5 h W.
-    EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointEffectiveCoefficient, 2, s), 2500.0);
+    EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointEffectiveHTC, 2, s), 2500.0);
     EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointConductance, 2, s), 2500.0 * LayerWidthTerm(10.0));
-    EXPECT_FALSE(IsValueGiven(sr.StreamPointResults(kStreamPointLiquidReynolds, 2, s))) << "0.005 is not stored";
-    EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointVapourReynolds, 2, s), 2000.0);
+    EXPECT_FALSE(IsValueGiven(sr.StreamPointResults(kStreamPointReynoldsLiquid, 2, s))) << "0.005 is not stored";
+    EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointReynoldsVapour, 2, s), 2000.0);
     // Row 6 at the last point, with no step values.
     EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointPressure, 6, s), 5.0e5 - 5000.0);
     EXPECT_DOUBLE_EQ(sr.StreamPointResults(kStreamPointTemperature, 6, s), 300.0) << "the hot composite's";
