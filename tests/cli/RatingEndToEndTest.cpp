@@ -1,0 +1,114 @@
+// A rating from a key file to its result keys through `pfhx execute`, against
+// the effectiveness-NTU relations of a counterflow exchanger, and the shipped
+// two-stream example run to convergence.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/cli/CounterflowKeys.hpp"
+#include "tests/cli/PfhxCommand.hpp"
+#include "tests/common/ScratchDirectory.hpp"
+
+namespace pfhx {
+namespace {
+
+using fixtures::CounterflowKeys;
+using fixtures::Has;
+using fixtures::Pfhx;
+using fixtures::Result;
+using pf::fixtures::ReadWholeFile;
+using pf::fixtures::ScratchDirectory;
+using pf::fixtures::WriteWholeFile;
+
+//! The value of result key `key` in a written key file, NaN when absent.
+double ResultValue(const std::string& keys, const std::string& key) {
+    std::istringstream in(keys);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key + " = ", 0) == 0) return std::stod(line.substr(key.size() + 3));
+    return std::nan("");
+}
+
+// The reference: with a given film coefficient h each stream's conductance per
+// metre of zone is K = (P1 U1 + eta P2 h) x width x layers (a fin passage's
+// primary surface through the wall, its secondary surface through the fin),
+// with P1 = 2 (1 - n t) = 1.76 and P2 = 2 (H - t) n = 5.76 per unit width,
+// U1 = 1 / (0.5 (tb + t) / k + 1 / h), fin efficiency eta = tanh(mL) / mL,
+// mL = sqrt(h / (2 k t)) (H - t) (Kays and London, Compact Heat Exchangers,
+// straight fin of uniform section), with the keys' h = 100 W/(m2 K),
+// k = 200 W/(m K), tb = 1 mm, width 0.5 m and 4 layers: K = 1492.961 W/(K m)
+// for both streams. Then UA = L / (1/Kh + 1/Kc) = 746.48 W/K per metre and
+// NTU = UA / Cmin with Cmin = 1000 W/K (the hot stream, 1 kg/s), so the zone
+// length of each case gives its NTU. The effectiveness of a counterflow
+// exchanger is (1 - e^(-NTU(1-Cr))) / (1 - Cr e^(-NTU(1-Cr))), NTU / (1 + NTU)
+// at Cr = 1 (Incropera and DeWitt, Fundamentals of Heat and Mass Transfer,
+// table 11.3); duty = eps Cmin (400 - 300) K.
+struct NtuCase {
+    const char* label;
+    double coldFlow;     //!< [kg/s]: Cr = 1 / coldFlow
+    double zoneLength;   //!< [m]: NTU x 1000 / 746.48
+    double duty;         //!< [W]
+    double hotOutlet;    //!< [K]
+    double coldOutlet;   //!< [K]
+    friend void PrintTo(const NtuCase& c, std::ostream* os) { *os << c.label; }
+};
+
+const NtuCase kNtuCases[] = {
+    {"Cr05Ntu2", 2.0, 2.679239147037595, 77460.03, 322.540, 338.730},
+    {"Cr1Ntu2", 1.0, 2.679239147037595, 66666.67, 333.333, 366.667},
+    {"Cr09Ntu5", 1.0 / 0.9, 6.698097867593987, 86643.89, 313.356, 377.980},
+};
+
+class EffectivenessNtuSlow : public ::testing::TestWithParam<NtuCase> {};
+
+TEST_P(EffectivenessNtuSlow, CounterflowRatingMatchesTheAnalyticDuty) {
+    const NtuCase& c = GetParam();
+    ScratchDirectory dir;
+    const std::string input = dir / "counterflow.keys";
+    const std::string output = dir / "written.keys";
+    // Hot 1 kg/s at 400 K, cold at 300 K, 100 intervals (grid resolution 3).
+    WriteWholeFile(input, CounterflowKeys({{true, 400.0, 1.0}, {false, 300.0, c.coldFlow}}, c.zoneLength, 3));
+    const Result r = Pfhx({"execute", input, "-o", output});
+    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    EXPECT_TRUE(Has(r.err, "Stop:  converged")) << r.err;
+    const std::string keys = ReadWholeFile(output);
+    const double hotLoad = ResultValue(keys, "Strm_HeatLoad[1]");
+    const double coldLoad = ResultValue(keys, "Strm_HeatLoad[2]");
+    EXPECT_NEAR(-hotLoad, c.duty, 0.005 * c.duty);
+    EXPECT_NEAR(coldLoad, c.duty, 0.005 * c.duty);
+    EXPECT_NEAR(hotLoad + coldLoad, 0.0, 1.0e-8 * c.duty);  // the heat-load tolerance
+    EXPECT_NEAR(ResultValue(keys, "Strm_OutletTemperature[1]"), c.hotOutlet, 0.5);
+    EXPECT_NEAR(ResultValue(keys, "Strm_OutletTemperature[2]"), c.coldOutlet, 0.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EffectivenessNtuSlow, ::testing::ValuesIn(kNtuCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The shipped two-stream example, imported and run by a calling program with
+// the short result set, converges and returns both loads, balanced within
+// the default heat-load tolerance (1e-4).
+TEST(ShippedExampleSlow, TwoStreamRatingConvergesToBalancedLoads) {
+    ScratchDirectory dir;
+    const std::string deck = dir / "two-stream-rating.dat";
+    WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat"));
+    const std::string imported = dir / "imported.keys";
+    ASSERT_EQ(Pfhx({"import", deck, "-o", imported}).status, kExitCompleted);
+    const std::string input = dir / "rating.keys";
+    WriteWholeFile(input, ReadWholeFile(imported) + "CallingProgram = 1\nCalc_FullOutput = 2\n");
+    const std::string output = dir / "written.keys";
+    const Result r = Pfhx({"execute", input, "-o", output});
+    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    EXPECT_TRUE(Has(r.err, "Stop:  converged")) << r.err;
+    const std::string keys = ReadWholeFile(output);
+    const double hotLoad = ResultValue(keys, "Strm_HeatLoad[1]");
+    const double coldLoad = ResultValue(keys, "Strm_HeatLoad[2]");
+    EXPECT_LT(hotLoad, 0.0);
+    EXPECT_GT(coldLoad, 0.0);
+    EXPECT_NEAR(hotLoad + coldLoad, 0.0, 1.0e-4 * coldLoad);
+}
+
+}  // namespace
+}  // namespace pfhx
