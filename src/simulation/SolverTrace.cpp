@@ -93,12 +93,6 @@ void WritePointRows(Int first, Int last, PointAt pointAt) {
     }
 }
 
-// A point with the initial values of a new record: an empty sample slot.
-const PointRecord& FreshPoint() {
-    static const PointRecord fresh{};
-    return fresh;
-}
-
 //! One row of the side profile table: what each column shows.
 struct ProfileQuantity {
     Int code;
@@ -298,7 +292,9 @@ void WriteSampledPointRows(Int kind, Int selection, Int firstPoint, Int lastPoin
 void WriteSampledRow(Int kind, Int rows, const SampleSlots& slots, const PointTable& points) {
     if (!Tracing()) return;
     if (rows < 1 || rows > kSampleSlotCapacity) throw InternalError("WriteSampledRow", rows, kSampleSlotCapacity);
-    auto sample = [&](Int f) -> const PointRecord& { return slots(f) >= 1 ? points(slots(f)) : FreshPoint(); };
+    // An empty slot shows a point with the initial values of a new record.
+    const PointRecord fresh{};
+    auto sample = [&](Int f) -> const PointRecord& { return slots(f) >= 1 ? points(slots(f)) : fresh; };
     if (kind == kSampledPointTable) {
         WritePointRows(1, rows, sample);
         return;

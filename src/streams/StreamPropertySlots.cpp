@@ -300,7 +300,8 @@ void ManageStreamPropertySlot(Int stream, Int action, Int inletMode, Int outletM
         w.StreamParent(stream) = std::abs(w.StreamParent(stream));
         return;
     }
-    if (action < kSlotSuspend) {
+    if (action < kSlotRelease) throw InternalError("ManageStreamPropertySlot", action, kSlotRelease);
+    if (action == kSlotRelease) {
         ReleaseStreamPropertySlot(stream);
         w.StreamParent(stream) = 0;
         w.StreamSlotKind(stream) = kSlotKindNone;
@@ -347,7 +348,8 @@ void ManageStreamPropertySlot(Int stream, Int action, Int inletMode, Int outletM
             return;
         }
         if (action > kSlotKindLastCopied) throw NotAvailable("ManageStreamPropertySlot (one data set of a slot)");
-        if (action == kSlotKindRebuilt) throw NotAvailable("ManageStreamPropertySlot (sets rebuilt from the bubble point)");
+        if (action == kSlotKindRebuilt)
+            throw NotAvailable("ManageStreamPropertySlot (sets rebuilt from the bubble point)");
         if (owned != 0) ReleaseStreamPropertySlot(stream);
         CopyStreamDataSets(stream, slot, firstSet, shift, status);
         w.StreamSlotWord(slot) = stream;

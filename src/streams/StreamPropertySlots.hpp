@@ -19,7 +19,8 @@
 namespace pf {
 
 //! Actions of `ManageStreamPropertySlot`; 1 and above fill the slot with
-//! that kind (a kSlotKind... code of PropertyWorkArrays.hpp).
+//! that kind (a kSlotKind... code of PropertyWorkArrays.hpp); an action below
+//! kSlotRelease is a caller's fault (InternalError).
 inline constexpr Int kSlotSuspend = 0;   //!< source := -|source|
 inline constexpr Int kSlotResume = -1;   //!< source := |source|
 inline constexpr Int kSlotRelease = -2;  //!< the derived data released, kind and source 0

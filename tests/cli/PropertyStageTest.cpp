@@ -39,10 +39,12 @@ constexpr const char* kOneError = "VY9 -- Run completed:   1 errors";
 constexpr const char* kNoPropertyData = "ERROR P10";
 constexpr const char* kFatalBanner = " TERMINATED BECAUSE OF FATAL ERRORS";
 constexpr const char* kPackageSucceeded = " *** QOLM Physical Property Package SUCCESSFULLY TERMINATED";
-// The first step not in this build that each run reaches: a batch run traces
-// its solver (debug output on), a host's run lays out its results.
-constexpr const char* kSolverTraceMissing = "WritePathTable is not available in this build";
+// The first step not in this build that a run reaches after its solve: the
+// result grid, or the per-layer replication of a run with the layer-by-layer
+// phase. A batch run (debug output on) traces its solver on the way.
 constexpr const char* kResultGridMissing = "BuildSimulationResultGrid is not available in this build";
+constexpr const char* kLayerReplicationMissing = "ReplicateSectorsPerLayer is not available in this build";
+constexpr const char* kTraceTitle = " *** Paths ***";
 
 using fixtures::Count;
 using fixtures::Has;
@@ -98,21 +100,28 @@ private:
 
 class DeckRunPropertyStageSlow : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndStopsAtTheSolverTrace) {
+TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndTracesItsSolve) {
     ScratchDirectory dir;
     const std::string name = GetParam();
     const std::string deck = dir / name;
     WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/" + name));
     const Result r = Pfhx({"run", deck});
-    ExpectLoadedAndStoppedAfterLoading(r);
+    // The steam condenser's solve ends unconverged (error 444) before its
+    // results; the multi-stream deck's layer-by-layer phase needs the
+    // per-layer replication.
+    const bool layers = name == "multi-stream-rating.dat";
+    const bool unconverged = name == "steam-condenser.dat";
+    ExpectLoadedAndStoppedAfterLoading(r, unconverged ? "VY9 -- Run completed:   2 errors" : kOneError);
+    EXPECT_TRUE(Has(r.err, layers ? kLayerReplicationMissing : kResultGridMissing)) << r.err;
 
     const std::string stem = deck.substr(0, deck.size() - 1);
     const std::string report = ReadWholeFile(stem + "P");
     EXPECT_EQ(Count(report, kBanner), 1) << report;
     EXPECT_EQ(Count(report, kPackageSucceeded), 1) << report;
-    EXPECT_TRUE(Has(r.err, kSolverTraceMissing)) << r.err;
-    // The listing closes the run as one whose calculation logged errors.
+    // The listing carries the solver trace and closes the run as one whose
+    // calculation logged errors.
     const std::string listing = ReadWholeFile(stem + "L");
+    EXPECT_EQ(Count(listing, kTraceTitle), 1) << listing;
     EXPECT_TRUE(Has(listing, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES")) << listing;
     EXPECT_TRUE(Has(listing, " *** NO PROPERTIES PACKAGE ERRORS OR WARNINGS")) << listing;
     for (const std::string& file : {stem + "L", stem + "P", stem + "V", stem + "E", deck + "T"})
@@ -248,8 +257,9 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndStopAtTheResul
 
     const auto [progress, report] = HostRunWithPropertyReport(dir, keys);
     EXPECT_EQ(Count(progress, kNotAvailable), 1) << progress;
-    // With its debug output on for the property report, that run traces its solver.
-    EXPECT_TRUE(Has(progress, kSolverTraceMissing)) << progress;
+    // With its debug output on for the property report, that run traces its
+    // solver and stops where the run without it does.
+    EXPECT_TRUE(Has(progress, kResultGridMissing)) << progress;
     EXPECT_EQ(Count(report, kBanner + std::string("DARV2")), 1) << report;
     EXPECT_EQ(AfterLastLine(report, kPackageSucceeded), "") << report;
     EXPECT_FALSE(Has(report, kNoPropertyData)) << report;

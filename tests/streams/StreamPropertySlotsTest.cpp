@@ -201,10 +201,11 @@ TEST_F(StreamPropertySlots, ReleasingADrawOffKeepsItsParentsData) {
     EXPECT_EQ(w.StreamLevelRange(kRangeFirstSet, kGlide), 1);
 }
 
-TEST_F(StreamPropertySlots, StepsNotBuiltAreRefusedBeforeAnythingChanges) {
+TEST_F(StreamPropertySlots, StepsNotBuiltAndUnknownActionsAreRefusedBeforeAnythingChanges) {
     const auto before = Snapshot();
     EXPECT_THROW(Fill(kGlide, kSlotKindRebuilt), NotAvailable);
     EXPECT_THROW(Fill(kGlide, kSlotKindSingleSet), NotAvailable);
+    EXPECT_THROW(Fill(kGlide, kSlotRelease - 1), InternalError);
     // The ends were evaluated from the stream's own data; no table changed.
     EXPECT_TRUE(*before == w);
 }

@@ -153,7 +153,8 @@ void EvaluateLocalStreamState(Int stream, Int endMode, Int stateMode, Int /*rese
     QueryStreamComposition(kQueryFluidType, s, 0, codes, unused);
     state(lss::StreamFluidTypeValue) = static_cast<Real>(codes(s));
     state(lss::SlotFactor) = 1.0;
-    if (slotKind >= kSlotKindOwnData && slotKind <= kSlotKindLastWeighted) state(lss::SlotFactor) = w.StreamSlotFactor(s);
+    if (slotKind >= kSlotKindOwnData && slotKind <= kSlotKindLastWeighted)
+        state(lss::SlotFactor) = w.StreamSlotFactor(s);
     if (endMode < kEndModePhasesAtTemperature || endMode == kEndModeAbsentPhaseSaturated) return;
 
     // The end items.
