@@ -9,16 +9,8 @@
 #include "simulation/NetworkSolver.hpp"
 #include "simulation/SolverTrace.hpp"
 #include "simulation/ThermosiphonCircuits.hpp"
-#include "simulation/network/CompositeCurveStart.hpp"
-#include "simulation/network/CompositeCurveUA.hpp"
-#include "simulation/network/DistributeHeatLeak.hpp"
-#include "simulation/network/ExchangeSideStreamData.hpp"
-#include "simulation/network/PathStartStates.hpp"
 #include "simulation/network/SectorWallTerms.hpp"
-#include "simulation/network/StandardStart.hpp"
-#include "simulation/network/TwoStreamStart.hpp"
 #include "stores/run/IstreamWords.hpp"
-#include "streams/StreamSetUp.hpp"
 
 namespace pf {
 
@@ -52,7 +44,7 @@ void CheckSectorInflow(const NetworkModel& m, RunStatus& status) {
     for (Int k = 1; k <= m.Control.SectorCount; ++k) {
         const SectorRecord& sector = m.Sectors(k);
         if (sector.Ipoint1 == 0) continue;
-        // Not above the least inflow: a mass flow never given counts as none.
+        // Below the least inflow, or no number at all.
         if (!(sector.InletState.MassFlow >= kLeastSectorInflow))
             RecordMessage(msg::GeometrySetUpFailed, status, sector.Info(kSectorInfoLayerType), sector.Istream, k, 0);
     }
@@ -88,12 +80,6 @@ Real PressureDropLimit(Real dpMax, Real dpTarget, Real inletPressure, Real outle
                      kInletPressureShare * inletPressure});
 }
 
-NetworkStartCalls BuiltNetworkStartCalls() {
-    return {SetUpStreams,         ExchangeSideStreamData,     StartTwoStreamExchanger,
-            BuildSimulationCompositeCurves, DistributeHeatLeak, StartSidePathStates,
-            StartFromCompositeCurves,       SpreadSectorEnthalpyChange, BalanceIntervalHeatLoads};
-}
-
 void InitialiseNetworkSolutionWith(const NetworkStartCalls& calls, RunStatus& status) {
     ClearCircuitWorkArea();
     SetThermosiphonInletEnthalpies();
@@ -127,6 +113,6 @@ void InitialiseNetworkSolutionWith(const NetworkStartCalls& calls, RunStatus& st
     if (control.TraceFlag == kTraceOn) WriteStartTrace(m);
 }
 
-void InitialiseNetworkSolution(RunStatus& status) { InitialiseNetworkSolutionWith(BuiltNetworkStartCalls(), status); }
+void InitialiseNetworkSolution(RunStatus& status) { InitialiseNetworkSolutionWith(NetworkStartCalls{}, status); }
 
 }  // namespace pf

@@ -4,8 +4,16 @@
 // every path, sector, point and node, the sectors checked for inflow, and the
 // start estimate chosen and applied.
 
+#include "simulation/network/CompositeCurveStart.hpp"
+#include "simulation/network/CompositeCurveUA.hpp"
+#include "simulation/network/DistributeHeatLeak.hpp"
+#include "simulation/network/ExchangeSideStreamData.hpp"
+#include "simulation/network/PathStartStates.hpp"
+#include "simulation/network/StandardStart.hpp"
+#include "simulation/network/TwoStreamStart.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "stores/simulation/NetworkModel.hpp"
+#include "streams/StreamSetUp.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
@@ -16,23 +24,19 @@ inline constexpr Real kLeastSectorInflow = 1.0e-6;
 //! The "VY1" text of the composite-curve start.
 inline constexpr const char* kCompositeStartText = "++ initialise from composite curves     ";
 
-//! The steps of other rooms the start stage calls, so that tests can script them.
+//! The steps of other rooms the start stage calls, so that tests can script
+//! them; each defaults to the built step.
 struct NetworkStartCalls {
-    void (*setUpStreams)(RunStatus& status);
-    void (*loadSide)(Int mode, SideRecord& side, Real& flow);
-    void (*startTwoStreamExchanger)(const SolverControlBlock& control, SideRecord& hotSide, SideRecord& coldSide);
-    void (*buildCompositeCurves)(Int mode, RunStatus& status);
-    void (*distributeHeatLeak)();
-    void (*startSidePathStates)(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points,
-                                NodeTable& nodes);
-    void (*startFromCompositeCurves)(const SolverControlBlock& control, SectorTable& sectors, PointTable& points);
-    void (*spreadSectorEnthalpyChange)(const SolverControlBlock& control, SectorTable& sectors, PointTable& points);
-    void (*balanceIntervalHeatLoads)(const SolverControlBlock& control, const SideTable& sides,
-                                     const PathTable& paths, SectorTable& sectors, PointTable& points,
-                                     NodeTable& nodes);
+    decltype(&SetUpStreams) setUpStreams = &SetUpStreams;
+    decltype(&ExchangeSideStreamData) loadSide = &ExchangeSideStreamData;
+    decltype(&StartTwoStreamExchanger) startTwoStreamExchanger = &StartTwoStreamExchanger;
+    decltype(&BuildSimulationCompositeCurves) buildCompositeCurves = &BuildSimulationCompositeCurves;
+    decltype(&DistributeHeatLeak) distributeHeatLeak = &DistributeHeatLeak;
+    decltype(&StartSidePathStates) startSidePathStates = &StartSidePathStates;
+    decltype(&StartFromCompositeCurves) startFromCompositeCurves = &StartFromCompositeCurves;
+    decltype(&SpreadSectorEnthalpyChange) spreadSectorEnthalpyChange = &SpreadSectorEnthalpyChange;
+    decltype(&BalanceIntervalHeatLoads) balanceIntervalHeatLoads = &BalanceIntervalHeatLoads;
 };
-//! Those of this build.
-NetworkStartCalls BuiltNetworkStartCalls();
 
 //! The start stage with the given steps; stops after the stream set-up when
 //! it counted an error. A sector without inflow is error 210 and the stage

@@ -1,7 +1,7 @@
 // Tests of the solver loop with scripted steps: the phases and their
 // announcements, the status and progress lines, the user stop, the
 // iteration history, the heat balance, the temperature envelopes and the
-// clamp of point temperatures.
+// clamp of point temperatures; and of the iteration stage around it.
 #include "simulation/SolverLoop.hpp"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "bridge/HostBridge.hpp"
+#include "correlations/passages/CorrelationComponent.hpp"
+#include "simulation/NetworkSolver.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/AgeomStrWords.hpp"
@@ -19,6 +21,7 @@
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/OptionFlagsWords.hpp"
+#include "stores/correlations/CorrelationComponentState.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"
@@ -237,6 +240,7 @@ struct HistoryRowCase {
     Int iteration;
     Int interval;
     Int row;
+    friend void PrintTo(const HistoryRowCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class HistoryRows : public ::testing::TestWithParam<HistoryRowCase> {};
@@ -266,6 +270,7 @@ struct BalanceCase {
     Real leak;
     Real error;
     Real percent;
+    friend void PrintTo(const BalanceCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class HeatBalance : public ::testing::TestWithParam<BalanceCase> {};
@@ -378,6 +383,7 @@ TEST_F(Envelopes, AStationNoStreamReachesBoundsNothing) {
     m.Points(2 * kStations + 3).Info(kPointInfoAxialIndex) = 0;  // no cold point at station 3
     BuildTemperatureEnvelopes(m.Control, m.Points);
     EXPECT_EQ(Env(kAxialStationLowestHot, 2), 0.0);
+    EXPECT_EQ(Env(kAxialStationHighestCold, 2), 310.0);  // the point of no stream is of neither class
     EXPECT_EQ(Env(kAxialStationHighestCold, 3), 10000.0);
     // The monotone sweeps fill the gaps from their neighbours.
     EXPECT_EQ(Env(kAxialStationHighestHot, 2), 340.0);
@@ -476,6 +482,38 @@ TEST_F(Clamp, AStreamOfNoLengthIsNotBlended) {
     ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhasePreliminary);
     // The unblended limit: min(333.001, the previous point's 340).
     EXPECT_DOUBLE_EQ(m.Points(2 * kStations).PointFlowState.Temperature, 333.001);
+}
+
+// ---------------------------------------------------------------------------
+// The iteration stage lets the outside correlation component go also when a
+// step stops the run.
+
+class HeldComponent : public CorrelationComponentProvider {
+public:
+    bool Create() override {
+        ++created;
+        return true;
+    }
+    void Evaluate(const CorrelationComponentArrays&, Real&, Real&, Int&) override {}
+    void Release() override { ++released; }
+    Int created = 0;
+    Int released = 0;
+};
+
+TEST(SolveNetworkStage, ReleasesTheCorrelationComponentWhenAStepStopsTheRun) {
+    HeldComponent component;
+    SetCorrelationComponentProvider(&component);
+    NetworkModel& m = networkModel();
+    InitSolverControlBlock(m.Control);
+    m.Control.TraceFlag = kTraceOn;  // the trace is not in this build: the solver stops at once
+    RunStatus status{};
+    EXPECT_THROW(SolveNetwork(status), NotAvailable);
+    EXPECT_EQ(component.created, 1);
+    EXPECT_EQ(component.released, 1);
+    EXPECT_EQ(correlationComponentState.UseCount, 0);
+    SetCorrelationComponentProvider(nullptr);
+    InitSolverControlBlock(m.Control);
+    ClearMessageLog(status);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -101,6 +102,7 @@ int main() {
     for (int i = 0; i < 5; ++i) ten.push_back({false, 300.0 + 5.0 * i, 1.0});
     RunCase("ten streams (5 hot, 5 cold)", dir, ten, 3.0, 3);
 
-    std::remove((std::string(dir) + "/case.keys").c_str());
+    // The keys and the engine's private temporary directory go with the folder.
+    std::filesystem::remove_all(dir);
     return 0;
 }
