@@ -248,6 +248,12 @@ void CopyStreamDataSets(Int stream, Int slot, Int firstSet, Real shift, Int& sta
     status = kSlotFilled;
     const Int ownFirst = w.StreamLevelRange(kRangeFirstSet, stream);
     const Int ownLast = w.StreamLevelRange(kRangeLastSet, stream);
+    // A stream without data sets has nothing to copy; no set lies past the last.
+    if (ownFirst == 0) return;
+    if (firstSet > Work::DataSets) {
+        status = kSlotCopyCut;
+        return;
+    }
     Int lastSet = firstSet + (ownLast - ownFirst);
     if (lastSet > Work::DataSets) {
         lastSet = Work::DataSets;

@@ -65,6 +65,7 @@ void CopyDataSetHeader(Int fromSet, Int toSet, Real shift);
 //! the slot evaluates T(h) = T_own(h) + shift along every curve. Sets that
 //! would pass the last data set are not copied (status kSlotCopyCut, else
 //! kSlotFilled). The slot's level range and per-index values follow the copy.
+//! A stream without data sets copies nothing.
 void CopyStreamDataSets(Int stream, Int slot, Int firstSet, Real shift, Int& status);
 
 }  // namespace pf

@@ -229,6 +229,12 @@ TEST_F(StreamPropertySlots, CopyWithAShiftMovesTheCurveAndKeepsItsEnthalpySteps)
     }
     EXPECT_NEAR(w.DataSetTemperatureLimits(1, 5), w.DataSetTemperatureLimits(1, 1) + kShift, 1.0e-12);
 
+    // A stream without data sets copies nothing.
+    const auto before = Snapshot();
+    CopyStreamDataSets(6, 7, 10, kShift, status);
+    EXPECT_EQ(status, kSlotFilled);
+    EXPECT_TRUE(*before == w);
+
     // A copy that would pass the last data set stops there.
     CopyStreamDataSets(kGlide, 5, PropertyWorkArrays::DataSets, 0.0, status);
     EXPECT_EQ(status, kSlotCopyCut);
