@@ -1,10 +1,18 @@
 #pragma once
 // The solver trace tables: the diagnostic listing of the network model and of
-// the solver's iterations on the printer file, written only when the control
-// block's trace flag is on. The writers only read the model: no result the
-// host reads depends on them, and they record no message.
+// the solver's iterations on the printer file (unit 16), written only when the
+// model's control block has its trace flag on; with it off every writer writes
+// nothing. The writers only read the model: no result the host reads depends on
+// them, they record no message, and a value too wide for its field prints as
+// asterisks. Internal values are SI; the tables print pressures in mbar,
+// enthalpies in kJ/kg, loads in kW or MW, heat fluxes in kW/m2 and lengths in
+// mm, temperatures in K and areas in m2.
+
+#include <span>
+#include <string>
 
 #include "stores/simulation/NetworkModel.hpp"
+#include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
@@ -19,22 +27,46 @@ inline constexpr Int kIterationTraceLoads = 1;
 inline constexpr Int kIterationTraceAreas = 2;
 inline constexpr Int kIterationTraceLoadsAndAreas = 3;
 
-//! `ProfileQuantityCode` of a side profile table (the four the solver asks for).
-inline constexpr Int kProfileTemperature = 2;
-inline constexpr Int kProfileEnthalpy = 3;
-inline constexpr Int kProfileHeatFlux = 10;
-inline constexpr Int kProfileCumulativeHeatLoad = 13;
+//! `ProfileQuantityCode` of a side profile table: the point word each column
+//! shows. 0 writes nothing; a code outside the list writes only the sector
+//! columns and the two bars.
+inline constexpr Int kProfileNothing = 0;
+inline constexpr Int kProfilePressure = 1;              //!< [mbar]
+inline constexpr Int kProfileTemperature = 2;           //!< [K]
+inline constexpr Int kProfileEnthalpy = 3;              //!< [kJ/kg]
+inline constexpr Int kProfileQuality = 4;
+inline constexpr Int kProfileOtherTemperature = 5;      //!< across the wall [K]
+inline constexpr Int kProfileHeatFlux = 10;             //!< [kW/m2]
+inline constexpr Int kProfileCumulativeHeatLoad = 13;   //!< [MW]
+inline constexpr Int kProfileCumulativeRequiredArea = 14;  //!< [m2]
+inline constexpr Int kProfileCoefficient = 15;          //!< [W/(m2 K)]
+inline constexpr Int kProfileCumulativeArea = 16;       //!< [m2]
 
-//! `SampledRowKind`: a point table of the sampled points; their axial positions.
+//! `SampledRowKind`: a point table of the sampled points; their axial
+//! positions [mm]; temperatures [K]; coefficients [W/(m2 K)]; wall
+//! temperatures [K]. Another kind writes nothing.
 inline constexpr Int kSampledPointTable = 0;
 inline constexpr Int kSampledPositions = 1;
+inline constexpr Int kSampledTemperatures = 2;
+inline constexpr Int kSampledCoefficients = 3;
+inline constexpr Int kSampledWallTemperatures = 4;
 
-//! `PointSelectionMode`: the points of a group are those whose `Info`(5)
-//! (layer type) is the group's number.
+//! `PointSelectionMode`: the points of group d are those whose `Isector` is
+//! d; those whose `Info`(5) (layer type) is d; any other mode takes every point.
+inline constexpr Int kSelectBySector = 0;
 inline constexpr Int kSelectByLayerType = 1;
+inline constexpr Int kSelectEveryPoint = 2;
+
+//! The sample slots of one group: a point number per row, 0 for a row no
+//! point lies near. A sampling has 2 to this many rows.
+inline constexpr Int kSampleSlotCapacity = 20;
+using SampleSlots = IntArray1<kSampleSlotCapacity>;
 
 //! The rows a sampled group prints at each sampling the solver asks for.
 inline constexpr Int kSampledRows = 20;
+
+//! The two side records side by side. No step of the solver calls it.
+void WriteSidePairTable(const SideRecord& sideA, const SideRecord& sideB);
 
 //! The path records first to last.
 void WritePathTable(Int first, Int last, const PathTable& paths);
@@ -47,6 +79,9 @@ void WritePointTable(Int first, Int last, const PointTable& points);
 //! spaced axial positions and printed as `kind` says.
 void WriteSampledPointRows(Int kind, Int selection, Int firstPoint, Int lastPoint, Int firstGroup, Int lastGroup,
                            Int rows, const PointTable& points);
+//! One group's sample: slots 1 to `rows` name the points (0 a point with the
+//! initial values of a new record), printed as `kind` says.
+void WriteSampledRow(Int kind, Int rows, const SampleSlots& slots, const PointTable& points);
 //! The iteration lines of `mode` (a kIterationTrace... code) from the control
 //! block and one side.
 void WriteIterationTrace(Int mode, const SolverControlBlock& control, const SideRecord& side);
@@ -56,5 +91,13 @@ void WriteSideProfileTable(Int quantity, const SolverControlBlock& control, cons
 //! The sectors' area-ratio line: per sector its required-area ratio and its
 //! outlet temperature.
 void WriteSectorAreaRatioLine(const SolverControlBlock& control, const SectorTable& sectors);
+
+//! Writes factor x values(k), k = first to last (1-based), into fields of
+//! `width` characters, `spacing` apart, of `line`, the fields' decimals chosen
+//! from the largest magnitude; a field that would end past column 121 is not
+//! written. The line is first widened with blanks to 121 characters when it is
+//! shorter. No step of the solver calls it.
+void FormatScaledValues(Int first, Int last, Int width, Int spacing, std::span<const Real> values, Real factor,
+                        std::string& line);
 
 }  // namespace pf

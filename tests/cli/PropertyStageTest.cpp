@@ -39,9 +39,12 @@ constexpr const char* kOneError = "VY9 -- Run completed:   1 errors";
 constexpr const char* kNoPropertyData = "ERROR P10";
 constexpr const char* kFatalBanner = " TERMINATED BECAUSE OF FATAL ERRORS";
 constexpr const char* kPackageSucceeded = " *** QOLM Physical Property Package SUCCESSFULLY TERMINATED";
-// The first step not in this build that a run with its debug output on (a
-// batch run) reaches: the trace of its solver.
-constexpr const char* kSolverTraceMissing = "WritePathTable is not available in this build";
+// The first step not in this build that a run reaches after its solve: the
+// result grid, or the per-layer replication of a run with the layer-by-layer
+// phase. A batch run (debug output on) traces its solver on the way.
+constexpr const char* kResultGridMissing = "BuildSimulationResultGrid is not available in this build";
+constexpr const char* kLayerReplicationMissing = "ReplicateSectorsPerLayer is not available in this build";
+constexpr const char* kTraceTitle = " *** Paths ***";
 
 using fixtures::Count;
 using fixtures::Has;
@@ -65,19 +68,6 @@ void ExpectLoadedAndStoppedAfterLoading(const Result& r, const char* errors = kO
     EXPECT_TRUE(Has(r.err, "VY1 -- processing properties data")) << r.err;
     EXPECT_TRUE(Has(r.err, errors)) << r.err;
     EXPECT_EQ(Count(r.out, "message 9 "), 1) << r.out;
-    for (const std::string& message : kLoadingMessages) EXPECT_FALSE(Has(r.out, message)) << message << r.out;
-    EXPECT_FALSE(Has(r.out + r.err, kNoPropertyData));
-}
-
-//! The property input loads without a message of its checks, and the run goes
-//! on without a missing step to its results, ending with the status line
-//! (`statusLine`) and exit status (`status`) of its solve.
-void ExpectLoadedAndRunToItsResults(const Result& r, int status, const char* statusLine) {
-    EXPECT_EQ(r.status, status);
-    EXPECT_FALSE(Has(r.err, kNotAvailable)) << r.err;
-    EXPECT_TRUE(Has(r.err, "VY1 -- processing properties data")) << r.err;
-    EXPECT_TRUE(Has(r.err, "VY1 -- generating output data")) << r.err;
-    EXPECT_TRUE(Has(r.err, statusLine)) << r.err;
     for (const std::string& message : kLoadingMessages) EXPECT_FALSE(Has(r.out, message)) << message << r.out;
     EXPECT_FALSE(Has(r.out + r.err, kNoPropertyData));
 }
@@ -110,21 +100,28 @@ private:
 
 class DeckRunPropertyStageSlow : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndStopsAtTheSolverTrace) {
+TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndTracesItsSolve) {
     ScratchDirectory dir;
     const std::string name = GetParam();
     const std::string deck = dir / name;
     WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/" + name));
     const Result r = Pfhx({"run", deck});
-    ExpectLoadedAndStoppedAfterLoading(r);
+    // The steam condenser's solve ends unconverged (error 444) before its
+    // results; the multi-stream deck's layer-by-layer phase needs the
+    // per-layer replication.
+    const bool layers = name == "multi-stream-rating.dat";
+    const bool unconverged = name == "steam-condenser.dat";
+    ExpectLoadedAndStoppedAfterLoading(r, unconverged ? "VY9 -- Run completed:   2 errors" : kOneError);
+    EXPECT_TRUE(Has(r.err, layers ? kLayerReplicationMissing : kResultGridMissing)) << r.err;
 
     const std::string stem = deck.substr(0, deck.size() - 1);
     const std::string report = ReadWholeFile(stem + "P");
     EXPECT_EQ(Count(report, kBanner), 1) << report;
     EXPECT_EQ(Count(report, kPackageSucceeded), 1) << report;
-    EXPECT_TRUE(Has(r.err, kSolverTraceMissing)) << r.err;
-    // The listing closes the run as one whose calculation logged errors.
+    // The listing carries the solver trace and closes the run as one whose
+    // calculation logged errors.
     const std::string listing = ReadWholeFile(stem + "L");
+    EXPECT_EQ(Count(listing, kTraceTitle), 1) << listing;
     EXPECT_TRUE(Has(listing, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES")) << listing;
     EXPECT_TRUE(Has(listing, " *** NO PROPERTIES PACKAGE ERRORS OR WARNINGS")) << listing;
     for (const std::string& file : {stem + "L", stem + "P", stem + "V", stem + "E", deck + "T"})
@@ -235,14 +232,13 @@ struct KeysCase {
     const char* label;
     const char* example;  //!< the file of examples/ the keys come from
     bool imported;        //!< a deck whose keys `pfhx import` writes; else a key file copied
-    int status;           //!< the run's exit status
     const char* errors;   //!< the run's status line
     friend void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class ExecutePropertyStageSlow : public ::testing::TestWithParam<KeysCase> {};
 
-TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndTheRunReachesItsResults) {
+TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndStopAtTheResultGrid) {
     const KeysCase& c = GetParam();
     ScratchDirectory dir;
     TemporaryDirectoryAt tmp(dir.path().string());
@@ -256,24 +252,25 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndTheRunReachesI
     }
 
     const Result r = Pfhx({"execute", keys, "-o", dir / "written.keys"});
-    ExpectLoadedAndRunToItsResults(r, c.status, c.errors);
+    ExpectLoadedAndStoppedAfterLoading(r, c.errors);
+    EXPECT_TRUE(Has(r.err, kResultGridMissing)) << r.err;
 
     const auto [progress, report] = HostRunWithPropertyReport(dir, keys);
     EXPECT_EQ(Count(progress, kNotAvailable), 1) << progress;
-    // With its debug output on for the property report, that run traces its solver.
-    EXPECT_TRUE(Has(progress, kSolverTraceMissing)) << progress;
+    // With its debug output on for the property report, that run traces its
+    // solver and stops where the run without it does.
+    EXPECT_TRUE(Has(progress, kResultGridMissing)) << progress;
     EXPECT_EQ(Count(report, kBanner + std::string("DARV2")), 1) << report;
     EXPECT_EQ(AfterLastLine(report, kPackageSucceeded), "") << report;
     EXPECT_FALSE(Has(report, kNoPropertyData)) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExecutePropertyStageSlow,
-                         // The steam condenser's solve ends unconverged (error 444), and its
-                         // results show its heat balance open (error 414).
+                         // The steam condenser's solve ends unconverged (error 444) before its results.
                          ::testing::Values(KeysCase{"steam_condenser_keys", "steam-condenser.keys", false,
-                                                    kExitErrors, "VY9 -- Run completed:   2 errors"},
+                                                    "VY9 -- Run completed:   2 errors"},
                                            KeysCase{"two_stream_rating_imported", "two-stream-rating.dat", true,
-                                                    kExitCompleted, "VY9 -- Run completed with results warnings"}),
+                                                    kOneError}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

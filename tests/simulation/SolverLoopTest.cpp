@@ -505,7 +505,8 @@ TEST(SolveNetworkStage, ReleasesTheCorrelationComponentWhenAStepStopsTheRun) {
     SetCorrelationComponentProvider(&component);
     NetworkModel& m = networkModel();
     InitSolverControlBlock(m.Control);
-    m.Control.TraceFlag = kTraceOn;  // the trace is not in this build: the solver stops at once
+    // The per-layer replication is not in this build: the solver stops at once.
+    m.Control.LayerByLayerWord = kSolverLayerByLayerActive;
     RunStatus status{};
     EXPECT_THROW(SolveNetwork(status), NotAvailable);
     EXPECT_EQ(component.created, 1);

@@ -3,7 +3,6 @@
 // NotAvailable, so no result is made up.
 #include <gtest/gtest.h>
 
-#include "simulation/SolverTrace.hpp"
 #include "simulation/ThermosiphonCircuits.hpp"
 #include "simulation/paths/SectorCellSplit.hpp"
 #include "simulation/paths/SectorLayerReplication.hpp"
@@ -19,33 +18,9 @@ namespace {
 class SolverStandIns : public ::testing::Test {
 protected:
     void SetUp() override { ClearArrayModel(); }
-    void TearDown() override {
-        ClearArrayModel();
-        networkModel().Control.TraceFlag = 0;
-    }
+    void TearDown() override { ClearArrayModel(); }
     NetworkModel& m = networkModel();
 };
-
-// Every trace writer the start stage and the solver loop call.
-void WriteEveryTraceTable(NetworkModel& m) {
-    WritePathTable(1, 1, m.Paths);
-    WriteSectorTable(1, 1, m.Sectors);
-    WritePointTable(1, 1, m.Points);
-    WriteSampledPointRows(kSampledPointTable, kSelectByLayerType, 1, 1, 1, 1, kSampledRows, m.Points);
-    WriteIterationTrace(kIterationTraceBanner, m.Control, m.Sides(1));
-    WriteSideProfileTable(kProfileTemperature, m.Control, m.Sides(1), m.Sectors, m.Points);
-    WriteSectorAreaRatioLine(m.Control, m.Sectors);
-}
-
-TEST_F(SolverStandIns, TraceWritersAreSilentWithTracingOffAndRefuseWithItOn) {
-    m.Control.TraceFlag = 0;
-    EXPECT_NO_THROW(WriteEveryTraceTable(m));
-    m.Control.TraceFlag = kTraceOn;
-    EXPECT_THROW(WritePathTable(1, 1, m.Paths), NotAvailable);
-    EXPECT_THROW(WritePointTable(1, 1, m.Points), NotAvailable);
-    EXPECT_THROW(WriteIterationTrace(kIterationTraceBanner, m.Control, m.Sides(1)), NotAvailable);
-    EXPECT_THROW(WriteSectorAreaRatioLine(m.Control, m.Sectors), NotAvailable);
-}
 
 void StartCircuits() {
     RunStatus status{};

@@ -30,11 +30,9 @@ constexpr Real kNoLiquidQuality = 0.99999;
 constexpr Real kVapourDensityCap = 0.99;
 //! Phase enthalpies closer than this [J/kg] give no enthalpy-based fraction.
 constexpr Real kLeastLatentHeat = 1.0;
-//! Stream slot kinds: the first end's temperature replaces T (1); the slot
-//! factor fills item 30 (1 to 3); the phase fractions come from it (11).
-constexpr Int kSlotEndTemperature = 1;
-constexpr Int kLastFactorSlot = 3;
-constexpr Int kSlotPhaseFractions = 11;
+// By the stream's slot kind: with its own data the first end's temperature
+// replaces T; up to the last weighted kind the slot factor fills item 30; a
+// slot reduced to one data set gives the phase fractions from it.
 //! The temperature word of a slot end state.
 constexpr Int kEndStateTemperature = 2;
 //! Want flags.
@@ -71,7 +69,7 @@ void EvaluateLocalStreamState(Int stream, Int endMode, Int stateMode, Int /*rese
     Clear(state, lss::EnthalpyQualitySlope, lss::SlotFactor, NotGivenReal);
     const Real x = state(lss::VapourFraction);
     const Int slotKind = w.StreamSlotKind(s);
-    if (slotKind == kSlotEndTemperature && x > kNoVapourQuality)
+    if (slotKind == kSlotKindOwnData && x > kNoVapourQuality)
         state(lss::Temperature) = w.SlotFirstEndState(kEndStateTemperature, s);
 
     // The phase temperatures.
@@ -155,7 +153,8 @@ void EvaluateLocalStreamState(Int stream, Int endMode, Int stateMode, Int /*rese
     QueryStreamComposition(kQueryFluidType, s, 0, codes, unused);
     state(lss::StreamFluidTypeValue) = static_cast<Real>(codes(s));
     state(lss::SlotFactor) = 1.0;
-    if (slotKind >= 1 && slotKind <= kLastFactorSlot) state(lss::SlotFactor) = w.StreamSlotFactor(s);
+    if (slotKind >= kSlotKindOwnData && slotKind <= kSlotKindLastWeighted)
+        state(lss::SlotFactor) = w.StreamSlotFactor(s);
     if (endMode < kEndModePhasesAtTemperature || endMode == kEndModeAbsentPhaseSaturated) return;
 
     // The end items.
@@ -177,7 +176,7 @@ void EvaluateLocalStreamState(Int stream, Int endMode, Int stateMode, Int /*rese
         state(lss::LiquidPhaseFraction) = 1.0 - x;
         state(lss::VapourPhaseFraction) = x;
     }
-    if (slotKind == kSlotPhaseFractions) {
+    if (slotKind == kSlotKindSingleSet) {
         state(lss::LiquidPhaseFraction) = w.StreamSlotFactor(s) - 2.0 + x;
         state(lss::VapourPhaseFraction) = x;
         state(lss::SlotFactor) = state(lss::LiquidPhaseFraction) + state(lss::VapourPhaseFraction);

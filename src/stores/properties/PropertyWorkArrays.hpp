@@ -59,6 +59,16 @@ inline constexpr Int kRangeLastLiquidSet = 4;
 inline constexpr Int kRangeFirstVapourSet = 5;
 inline constexpr Int kRangeLastVapourSet = 6;
 
+//! `StreamSlotKind`: no slot; the stream keeps its own data; derived data with
+//! a mixing weight (kinds up to kSlotKindLastWeighted; kSlotKindRebuilt has its
+//! sets rebuilt from the bubble point); derived data reduced to one data set
+//! (kSlotKindSingleSet and above).
+inline constexpr Int kSlotKindNone = 0;
+inline constexpr Int kSlotKindOwnData = 1;
+inline constexpr Int kSlotKindRebuilt = 3;
+inline constexpr Int kSlotKindLastWeighted = 3;
+inline constexpr Int kSlotKindLastCopied = 10;  //!< the last kind whose slot copies every data set
+inline constexpr Int kSlotKindSingleSet = 11;
 //! `StreamSlotKind` of a draw-off stream: it is evaluated on its parent's data
 //! sets (`StreamParent`).
 inline constexpr Int kSlotKindDrawOff = 21;
