@@ -13,6 +13,7 @@
 #include "cli/Commands.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "tests/cli/PfhxCommand.hpp"
+#include "tests/common/DesignDutyKeys.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -190,18 +191,31 @@ const char* const kAcceptedKeys =
     "Exch_CoreLength = 1.0\nLayer_NumLayers[1] = 0\nLayer_NumLayers[2] = 0\n"
     "DistIn_Type[1] = 8\nDistOut_Type[1] = 8\nDistIn_Type[2] = 8\nDistOut_Type[2] = 8\n";
 
-// The shipped two-stream example passes every check and loads its property
-// lines; its batch run, which traces its solver, stops at a later step not in
-// this build. (Its imported keys execute to their results:
-// RatingResultsTest.cpp.)
+// A step not in this build that a run reaches stops it with message 9, counted
+// as an error of the run: a design run passes its sizing iteration and stops
+// at the first design report not built.
 TEST(MissingStep, IsCountedAsAnErrorOfARun) {
+    ScratchDirectory dir;
+    const std::string keys = dir / "design.keys";
+    WriteWholeFile(keys, pf::fixtures::DesignDutyKeys(2));
+    const Result run = Pfhx({"execute", keys, "-o", dir / "written.keys"});
+    EXPECT_TRUE(Has(run.err, " is not available in this build")) << run.err;
+    EXPECT_EQ(Count(run.out, "message 9 "), 1) << run.out;
+    EXPECT_EQ(run.status, kExitErrors);
+}
+
+// The shipped two-stream example passes every check, loads its property lines
+// and its batch run iterates to its results: a run that ends with warnings only
+// completes.
+TEST(CompletedRun, TheShippedExampleEndsWithExitStatusZero) {
     ScratchDirectory dir;
     const std::string deck = dir / "case.dat";
     WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat"));
     const Result run = Pfhx({"run", deck});
-    EXPECT_TRUE(Has(run.err, " is not available in this build")) << run.err;
+    EXPECT_FALSE(Has(run.err, " is not available in this build")) << run.err;
     EXPECT_FALSE(Has(run.out, "message 801 ")) << run.out;
-    EXPECT_EQ(run.status, kExitErrors);
+    EXPECT_TRUE(Has(run.err, "VY9 -- Run completed with results warnings")) << run.err;
+    EXPECT_EQ(run.status, kExitCompleted);
 }
 
 // Every check is built: a check of keys they all accept completes.

@@ -59,15 +59,15 @@ TEST_F(PfhxInstall, TheInstalledHostStartsOnTheInstalledLibraries) {
 }
 
 TEST_F(PfhxInstall, TheInstalledEngineFindsItsDataFiles) {
-    // A run of the shipped deck stops at the first step not in this build; its
-    // message listing gives the wording of the message text file.
+    // A run of the shipped deck iterates to its results; its message listing
+    // gives the wording of the message text file.
     pf::fixtures::ScratchDirectory work;
     const std::string deck = work / "two-stream-rating.dat";
     fs::copy_file(fs::path(PF_SOURCE_DIR) / "examples/two-stream-rating.dat", deck);
     const Ran run = RunShell("TMPDIR=" + Quoted(work.path().string()) + " " +
                              Quoted(Installed("lib/tirlo/pfhx").string()) + " run " + Quoted(deck));
-    EXPECT_EQ(run.status, 1) << run.said;
-    EXPECT_TRUE(Has(run.said, "9  A calculation step that this run needs is not available")) << run.said;
+    EXPECT_EQ(run.status, 0) << run.said;
+    EXPECT_TRUE(Has(run.said, "446  The solution converged in")) << run.said;
     for (const auto& entry : fs::directory_iterator(fs::path(PF_SOURCE_DIR) / "data"))
         EXPECT_TRUE(fs::is_regular_file(Installed("lib/tirlo") / entry.path().filename())) << entry.path();
 }

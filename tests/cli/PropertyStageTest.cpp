@@ -1,9 +1,8 @@
 // Whole runs through the property stage: the property package enters (its
 // banner on the property report), loads and checks the property lines of the
 // example decks without an item message, prepares every curve and ends
-// successfully; the run then sets up the network model of the simulation and
-// stops at its topology, which this build does not have, the one counted error
-// of the run. A curve
+// successfully; the run then solves its network and ends as each example does
+// (its results, an unconverged solve, or a step not in this build). A curve
 // made to fall ends the package with ERROR P18 instead. The main job, the
 // batch run of the two-stream example, is among them.
 
@@ -39,11 +38,10 @@ constexpr const char* kOneError = "VY9 -- Run completed:   1 errors";
 constexpr const char* kNoPropertyData = "ERROR P10";
 constexpr const char* kFatalBanner = " TERMINATED BECAUSE OF FATAL ERRORS";
 constexpr const char* kPackageSucceeded = " *** QOLM Physical Property Package SUCCESSFULLY TERMINATED";
-// The first step not in this build that a run reaches after its solve: the
-// result grid, or the per-layer replication of a run with the layer-by-layer
-// phase. A batch run (debug output on) traces its solver on the way.
-constexpr const char* kResultGridMissing = "BuildSimulationResultGrid is not available in this build";
-constexpr const char* kLayerReplicationMissing = "ReplicateSectorsPerLayer is not available in this build";
+// The status lines of a run that completes with warnings only, and of one
+// whose solve ends unconverged (error 444, then 414 for its open heat balance).
+constexpr const char* kCompletedWithWarnings = "VY9 -- Run completed with results warnings";
+constexpr const char* kUnconverged = "VY9 -- Run completed:   2 errors";
 constexpr const char* kTraceTitle = " *** Paths ***";
 
 using fixtures::Count;
@@ -57,17 +55,26 @@ const std::vector<std::string> kLoadingMessages = {"message 1 ",   "message 2 ",
                                                    "message 7 ",   "message 801 ", "message 802 ", "message 803 ",
                                                    "message 805 ", "message 808 "};
 
-//! The property input loads without a message of its checks, and the run
-//! stops, with the errors its status line gives (`errors`), at a later step
-//! not in this build: pfhx names it once, sends message 9 once and exits with 1.
-void ExpectLoadedAndStoppedAfterLoading(const Result& r, const char* errors = kOneError) {
-    EXPECT_EQ(r.status, kExitErrors);
-    EXPECT_EQ(Count(r.err, kNotAvailable), 1) << r.err;
-    EXPECT_FALSE(Has(r.err, "LoadStreamPropertyInput" + std::string(kNotAvailable))) << r.err;
-    EXPECT_FALSE(Has(r.err, "LoadComponentInput" + std::string(kNotAvailable))) << r.err;
+//! How a run of an example ends after its property input has loaded: its
+//! status line, and the step not in this build that stops it (none when the
+//! run goes on to its results).
+struct RunEnd {
+    const char* statusLine;
+    const char* missingStep = nullptr;
+};
+
+//! The property input loads without a message of its checks, and the run ends
+//! as `end` says: a step not in this build is named once, with message 9 once,
+//! and a run with errors exits with 1.
+void ExpectLoadedAndEnded(const Result& r, const RunEnd& end) {
+    const bool errors = Has(end.statusLine, "errors");
+    EXPECT_EQ(r.status, errors ? kExitErrors : kExitCompleted) << r.err;
+    const int missing = end.missingStep != nullptr ? 1 : 0;
+    EXPECT_EQ(Count(r.err, kNotAvailable), missing) << r.err;
+    if (end.missingStep != nullptr) EXPECT_TRUE(Has(r.err, end.missingStep + std::string(kNotAvailable))) << r.err;
     EXPECT_TRUE(Has(r.err, "VY1 -- processing properties data")) << r.err;
-    EXPECT_TRUE(Has(r.err, errors)) << r.err;
-    EXPECT_EQ(Count(r.out, "message 9 "), 1) << r.out;
+    EXPECT_TRUE(Has(r.err, end.statusLine)) << r.err;
+    EXPECT_EQ(Count(r.out, "message 9 "), missing) << r.out;
     for (const std::string& message : kLoadingMessages) EXPECT_FALSE(Has(r.out, message)) << message << r.out;
     EXPECT_FALSE(Has(r.out + r.err, kNoPropertyData));
 }
@@ -98,40 +105,48 @@ private:
 // property lines loaded, one error on its listing, no ERROR P10 (the decks
 // give their streams property lines).
 
-class DeckRunPropertyStageSlow : public ::testing::TestWithParam<const char*> {};
+struct DeckCase {
+    const char* deck;  //!< the file of examples/
+    RunEnd end;
+    const char* closingLine;  //!< the listing's last line of the run
+};
+
+void PrintTo(const DeckCase& c, std::ostream* os) { *os << c.deck; }
+
+class DeckRunPropertyStageSlow : public ::testing::TestWithParam<DeckCase> {};
 
 TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndTracesItsSolve) {
+    const DeckCase& c = GetParam();
     ScratchDirectory dir;
-    const std::string name = GetParam();
+    const std::string name = c.deck;
     const std::string deck = dir / name;
     WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/" + name));
     const Result r = Pfhx({"run", deck});
-    // The steam condenser's solve ends unconverged (error 444) before its
-    // results; the multi-stream deck's layer-by-layer phase needs the
-    // per-layer replication.
-    const bool layers = name == "multi-stream-rating.dat";
-    const bool unconverged = name == "steam-condenser.dat";
-    ExpectLoadedAndStoppedAfterLoading(r, unconverged ? "VY9 -- Run completed:   2 errors" : kOneError);
-    EXPECT_TRUE(Has(r.err, layers ? kLayerReplicationMissing : kResultGridMissing)) << r.err;
+    ExpectLoadedAndEnded(r, c.end);
 
     const std::string stem = deck.substr(0, deck.size() - 1);
     const std::string report = ReadWholeFile(stem + "P");
     EXPECT_EQ(Count(report, kBanner), 1) << report;
     EXPECT_EQ(Count(report, kPackageSucceeded), 1) << report;
-    // The listing carries the solver trace and closes the run as one whose
-    // calculation logged errors.
+    // The listing carries the solver trace and closes the run.
     const std::string listing = ReadWholeFile(stem + "L");
     EXPECT_EQ(Count(listing, kTraceTitle), 1) << listing;
-    EXPECT_TRUE(Has(listing, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES")) << listing;
+    EXPECT_TRUE(Has(listing, c.closingLine)) << listing;
     EXPECT_TRUE(Has(listing, " *** NO PROPERTIES PACKAGE ERRORS OR WARNINGS")) << listing;
     for (const std::string& file : {stem + "L", stem + "P", stem + "V", stem + "E", deck + "T"})
         EXPECT_FALSE(Has(ReadWholeFile(file), kNoPropertyData)) << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DeckRunPropertyStageSlow,
-                         ::testing::Values("two-stream-rating.dat", "multi-stream-rating.dat", "steam-condenser.dat"),
+                         ::testing::Values(
+                             DeckCase{"two-stream-rating.dat", {kCompletedWithWarnings},
+                                      " *** RUN  1  SUCCESSFULLY  COMPLETED,  WITH  2  WARNING(S)"},
+                             // Its layer-by-layer phase needs the per-layer replication.
+                             DeckCase{"multi-stream-rating.dat", {kOneError, "ReplicateSectorsPerLayer"},
+                                      " *** RUN  1  COMPLETED. - NOTE THE MESSAGES"},
+                             DeckCase{"steam-condenser.dat", {kUnconverged}, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES"}),
                          [](const auto& info) {
-                             std::string label = info.param;
+                             std::string label = info.param.deck;
                              label = label.substr(0, label.find('.'));
                              for (char& c : label)
                                  if (c == '-') c = '_';
@@ -232,13 +247,13 @@ struct KeysCase {
     const char* label;
     const char* example;  //!< the file of examples/ the keys come from
     bool imported;        //!< a deck whose keys `pfhx import` writes; else a key file copied
-    const char* errors;   //!< the run's status line
+    RunEnd end;
     friend void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class ExecutePropertyStageSlow : public ::testing::TestWithParam<KeysCase> {};
 
-TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndStopAtTheResultGrid) {
+TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndRunToTheirResults) {
     const KeysCase& c = GetParam();
     ScratchDirectory dir;
     TemporaryDirectoryAt tmp(dir.path().string());
@@ -252,25 +267,23 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndStopAtTheResul
     }
 
     const Result r = Pfhx({"execute", keys, "-o", dir / "written.keys"});
-    ExpectLoadedAndStoppedAfterLoading(r, c.errors);
-    EXPECT_TRUE(Has(r.err, kResultGridMissing)) << r.err;
+    ExpectLoadedAndEnded(r, c.end);
 
     const auto [progress, report] = HostRunWithPropertyReport(dir, keys);
-    EXPECT_EQ(Count(progress, kNotAvailable), 1) << progress;
     // With its debug output on for the property report, that run traces its
-    // solver and stops where the run without it does.
-    EXPECT_TRUE(Has(progress, kResultGridMissing)) << progress;
+    // solver and ends as the run without it does.
+    EXPECT_EQ(Count(progress, kNotAvailable), 0) << progress;
+    EXPECT_TRUE(Has(progress, c.end.statusLine)) << progress;
     EXPECT_EQ(Count(report, kBanner + std::string("DARV2")), 1) << report;
     EXPECT_EQ(AfterLastLine(report, kPackageSucceeded), "") << report;
     EXPECT_FALSE(Has(report, kNoPropertyData)) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExecutePropertyStageSlow,
-                         // The steam condenser's solve ends unconverged (error 444) before its results.
                          ::testing::Values(KeysCase{"steam_condenser_keys", "steam-condenser.keys", false,
-                                                    "VY9 -- Run completed:   2 errors"},
+                                                    {kUnconverged}},
                                            KeysCase{"two_stream_rating_imported", "two-stream-rating.dat", true,
-                                                    kOneError}),
+                                                    {kCompletedWithWarnings}}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
