@@ -5,8 +5,6 @@
 
 namespace pf {
 
-void InitialiseNetworkSolution(RunStatus&) { throw NotAvailable("InitialiseNetworkSolution"); }
-void SolveNetwork(RunStatus&) { throw NotAvailable("SolveNetwork"); }
 void BuildSimulationResultGrid(RunStatus&) { throw NotAvailable("BuildSimulationResultGrid"); }
 
 }  // namespace pf

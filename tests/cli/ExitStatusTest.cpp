@@ -207,7 +207,7 @@ TEST(MissingStep, IsCountedAsAnErrorOfARun) {
     const std::string keys = dir / "written.keys";
     const Result r = Pfhx({"execute", input, "-o", keys});
     EXPECT_FALSE(Has(r.out, "message 801 ")) << r.out;
-    EXPECT_TRUE(Has(r.err, "InitialiseNetworkSolution is not available in this build")) << r.err;
+    EXPECT_TRUE(Has(r.err, "BuildSimulationResultGrid is not available in this build")) << r.err;
     EXPECT_EQ(r.status, kExitErrors);
     // Nothing else is wrong: every value the host gave was accepted.
     const std::string written = ReadWholeFile(keys);

@@ -39,7 +39,10 @@ constexpr const char* kOneError = "VY9 -- Run completed:   1 errors";
 constexpr const char* kNoPropertyData = "ERROR P10";
 constexpr const char* kFatalBanner = " TERMINATED BECAUSE OF FATAL ERRORS";
 constexpr const char* kPackageSucceeded = " *** QOLM Physical Property Package SUCCESSFULLY TERMINATED";
-constexpr const char* kNetworkSolutionMissing = "InitialiseNetworkSolution is not available in this build";
+// The first step not in this build that each run reaches: a batch run traces
+// its solver (debug output on), a host's run lays out its results.
+constexpr const char* kSolverTraceMissing = "WritePathTable is not available in this build";
+constexpr const char* kResultGridMissing = "BuildSimulationResultGrid is not available in this build";
 
 using fixtures::Count;
 using fixtures::Has;
@@ -52,16 +55,16 @@ const std::vector<std::string> kLoadingMessages = {"message 1 ",   "message 2 ",
                                                    "message 7 ",   "message 801 ", "message 802 ", "message 803 ",
                                                    "message 805 ", "message 808 "};
 
-//! The property input loads without a message of its checks, and the one
-//! counted error of the run is a later step not in this build: pfhx names it
-//! once, sends message 9 once and exits with 1.
-void ExpectLoadedAndStoppedAfterLoading(const Result& r) {
+//! The property input loads without a message of its checks, and the run
+//! stops, with the errors its status line gives (`errors`), at a later step
+//! not in this build: pfhx names it once, sends message 9 once and exits with 1.
+void ExpectLoadedAndStoppedAfterLoading(const Result& r, const char* errors = kOneError) {
     EXPECT_EQ(r.status, kExitErrors);
     EXPECT_EQ(Count(r.err, kNotAvailable), 1) << r.err;
     EXPECT_FALSE(Has(r.err, "LoadStreamPropertyInput" + std::string(kNotAvailable))) << r.err;
     EXPECT_FALSE(Has(r.err, "LoadComponentInput" + std::string(kNotAvailable))) << r.err;
     EXPECT_TRUE(Has(r.err, "VY1 -- processing properties data")) << r.err;
-    EXPECT_TRUE(Has(r.err, kOneError)) << r.err;
+    EXPECT_TRUE(Has(r.err, errors)) << r.err;
     EXPECT_EQ(Count(r.out, "message 9 "), 1) << r.out;
     for (const std::string& message : kLoadingMessages) EXPECT_FALSE(Has(r.out, message)) << message << r.out;
     EXPECT_FALSE(Has(r.out + r.err, kNoPropertyData));
@@ -95,7 +98,7 @@ private:
 
 class DeckRunPropertyStageSlow : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndStopsAtTheNetworkModel) {
+TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndStopsAtTheSolverTrace) {
     ScratchDirectory dir;
     const std::string name = GetParam();
     const std::string deck = dir / name;
@@ -107,7 +110,7 @@ TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndStopsAtTheNetworkModel
     const std::string report = ReadWholeFile(stem + "P");
     EXPECT_EQ(Count(report, kBanner), 1) << report;
     EXPECT_EQ(Count(report, kPackageSucceeded), 1) << report;
-    EXPECT_TRUE(Has(r.err, kNetworkSolutionMissing)) << r.err;
+    EXPECT_TRUE(Has(r.err, kSolverTraceMissing)) << r.err;
     // The listing closes the run as one whose calculation logged errors.
     const std::string listing = ReadWholeFile(stem + "L");
     EXPECT_TRUE(Has(listing, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES")) << listing;
@@ -220,12 +223,13 @@ struct KeysCase {
     const char* label;
     const char* example;  //!< the file of examples/ the keys come from
     bool imported;        //!< a deck whose keys `pfhx import` writes; else a key file copied
+    const char* errors;   //!< the run's status line
     friend void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class ExecutePropertyStageSlow : public ::testing::TestWithParam<KeysCase> {};
 
-TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndStopAtTheNetworkModel) {
+TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndStopAtTheResultGrid) {
     const KeysCase& c = GetParam();
     ScratchDirectory dir;
     TemporaryDirectoryAt tmp(dir.path().string());
@@ -239,20 +243,24 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndStopAtTheNetwo
     }
 
     const Result r = Pfhx({"execute", keys, "-o", dir / "written.keys"});
-    ExpectLoadedAndStoppedAfterLoading(r);
-    EXPECT_TRUE(Has(r.err, kNetworkSolutionMissing)) << r.err;
+    ExpectLoadedAndStoppedAfterLoading(r, c.errors);
+    EXPECT_TRUE(Has(r.err, kResultGridMissing)) << r.err;
 
     const auto [progress, report] = HostRunWithPropertyReport(dir, keys);
     EXPECT_EQ(Count(progress, kNotAvailable), 1) << progress;
-    EXPECT_TRUE(Has(progress, kNetworkSolutionMissing)) << progress;
+    // With its debug output on for the property report, that run traces its solver.
+    EXPECT_TRUE(Has(progress, kSolverTraceMissing)) << progress;
     EXPECT_EQ(Count(report, kBanner + std::string("DARV2")), 1) << report;
     EXPECT_EQ(AfterLastLine(report, kPackageSucceeded), "") << report;
     EXPECT_FALSE(Has(report, kNoPropertyData)) << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExecutePropertyStageSlow,
-                         ::testing::Values(KeysCase{"steam_condenser_keys", "steam-condenser.keys", false},
-                                           KeysCase{"two_stream_rating_imported", "two-stream-rating.dat", true}),
+                         // The steam condenser's solve ends unconverged (error 444) before its results.
+                         ::testing::Values(KeysCase{"steam_condenser_keys", "steam-condenser.keys", false,
+                                                    "VY9 -- Run completed:   2 errors"},
+                                           KeysCase{"two_stream_rating_imported", "two-stream-rating.dat", true,
+                                                    kOneError}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -38,6 +38,7 @@ namespace pf {
 //! temperature.
 inline constexpr Int kStateGivenTemperature = 1;        //!< T: saturated liquid at a pure fluid's saturation
 inline constexpr Int kStateGivenTemperatureVapour = -1; //!< T: saturated vapour there
+inline constexpr Int kStateGivenTemperatureKeepQuality = -2;  //!< T, keeping a passed x at saturation
 inline constexpr Int kStateGivenEnthalpy = 2;
 inline constexpr Int kStateGivenQuality = 3;
 inline constexpr Int kStateAtBubblePoint = 4;

@@ -40,13 +40,6 @@ constexpr Int kSimulationCompositePoints = 100;
 constexpr Real kEndFractionOrder = 1.0e-4;
 constexpr Real kEndStreamOrder = 1.0e-6;
 
-// The grid records of a stream's ends that the stream geometry copies into
-// `IgeomStr`: the reference-position points (the stream's ends with its
-// distributors) and the inner-edge points (its heat-transfer stretch).
-constexpr Int kIgeomStrInletReferencePoint = kIgeomStrFirstGridRecord + kSideGridInletReferencePoint - 1;
-constexpr Int kIgeomStrOutletReferencePoint = kIgeomStrFirstGridRecord + kSideGridOutletReferencePoint - 1;
-constexpr Int kIgeomStrInletInnerPoint = kIgeomStrFirstGridRecord + kSideGridInletInnerPoint - 1;
-constexpr Int kIgeomStrOutletInnerPoint = kIgeomStrFirstGridRecord + kSideGridOutletInnerPoint - 1;
 
 bool TakesPart(Int s) { return arrayModel.Istream(kIstreamFlowDirection, s) != kFlowNoExchange; }
 bool IsHot(Int s) { return arrayModel.Istream(kIstreamType, s) == kHotStream; }

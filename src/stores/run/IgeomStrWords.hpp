@@ -2,6 +2,7 @@
 // Named words of `IgeomStr`(word, stream), the per-stream geometry codes of the
 // array model. Only the words the engine reads or writes are named.
 
+#include "stores/run/AxialListWords.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
@@ -19,6 +20,13 @@ inline constexpr Int kIgeomStrOutletLayers = 8;
 //! Words kIgeomStrFirstGridRecord .. + 7: the side grid records 1 to 8 of its
 //! ends, the odd records from its inlet side, the even ones from its outlet side.
 inline constexpr Int kIgeomStrFirstGridRecord = 11;
+// The grid records of a stream's ends among them: the reference-position
+// points (the stream's ends with its distributors) and the inner-edge points
+// (its heat-transfer stretch).
+inline constexpr Int kIgeomStrInletReferencePoint = kIgeomStrFirstGridRecord + kSideGridInletReferencePoint - 1;
+inline constexpr Int kIgeomStrOutletReferencePoint = kIgeomStrFirstGridRecord + kSideGridOutletReferencePoint - 1;
+inline constexpr Int kIgeomStrInletInnerPoint = kIgeomStrFirstGridRecord + kSideGridInletInnerPoint - 1;
+inline constexpr Int kIgeomStrOutletInnerPoint = kIgeomStrFirstGridRecord + kSideGridOutletInnerPoint - 1;
 inline constexpr Int kIgeomStrFirstHeader = 19;         //!< the first of its intermediate header numbers
 inline constexpr Int kIgeomStrLastHeader = 20;          //!< the last of its intermediate header numbers
 inline constexpr Int kIgeomStrInletSide = 21;           //!< first side that begins at its inlet

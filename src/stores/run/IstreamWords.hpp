@@ -87,6 +87,9 @@ inline constexpr Int kIstreamHostFlowDirection = 43;
 //! (`ProfilePointCount`, 0 to 25): counted by the caller of the profile
 //! sampling, read by the weights.
 inline constexpr Int kIstreamProfilePointCount = 46;
+//! The balance of the solver's point temperature corrections in the current
+//! iteration: +1 for each hot point raised, -1 for each cold point lowered.
+inline constexpr Int kIstreamClampBalance = 47;
 
 // Stream types (kIstreamType).
 inline constexpr Int kHotStream = 1;

@@ -1,0 +1,503 @@
+// The solver loop of the simulation (see SolverLoop.hpp).
+#include "simulation/SolverLoop.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "properties/state/StreamState.hpp"
+#include "services/messages/HostMonitor.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "simulation/network/FlowStateEvaluation.hpp"
+#include "stores/interface/ExchangeArea.hpp"
+#include "stores/run/AgeomStrWords.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/AxialTemperatureEnvelopeWords.hpp"
+#include "stores/run/IgeomStrWords.hpp"
+#include "stores/run/IoptionWords.hpp"
+#include "stores/run/IstreamWords.hpp"
+#include "stores/run/OptionFlagsWords.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
+#include "stores/services/UnitControlBlock.hpp"
+#include "stores/simulation/SimulationResults.hpp"
+#include "support/FixedText.hpp"
+#include "support/Record.hpp"
+
+namespace pf {
+
+namespace {
+
+//! The monitor code of every solver line.
+constexpr const char* kSolverMonitorCode = "VY1";
+constexpr Int kMonitorCodeLength = 3;
+//! Lengths of the solver's host lines.
+constexpr Int kShortLineLength = 40;
+constexpr Int kLongLineLength = 65;
+
+// The phase announcements.
+constexpr std::string_view kCheckingText = "++ main Checking calculation            ";
+constexpr std::string_view kPreliminaryText = "++ preliminary Checking calculation     ";
+constexpr std::string_view kStreamByStreamText = "++ main stream by stream Simulation     ";
+constexpr std::string_view kLayerStartText = "++ initialise individual layers         ";
+constexpr std::string_view kLayerByLayerText = "++ main layer by layer Simulation       ";
+constexpr std::string_view kStopText = " * Stop at interrupt by User            ";
+
+//! The pattern of the progress line, and its fields' first columns.
+constexpr std::string_view kProgressPattern =
+    "   iteration        convergence        %   heat balance        % ";
+constexpr Int kProgressIterationColumn = 13;
+constexpr Int kProgressConvergenceColumn = 32;
+constexpr Int kProgressBalanceColumn = 56;
+
+//! The status line's parts and their first columns.
+constexpr std::string_view kStatusHead = " * iteration";
+constexpr Int kStatusIterationColumn = 13;
+constexpr Int kStatusWordColumn = 20;
+constexpr Int kStatusTextColumn = 25;
+//! Multiples of the heat-load tolerance under which a phase is near converged.
+constexpr Real kNearConvergedTolerances = 5.0;
+
+//! The coefficient update options that space the coefficient evaluation, and
+//! their spacing; below kCoefficientsEveryIteration iterations they run at every one.
+constexpr Int kCoefficientsEvery10th = 2;
+constexpr Int kCoefficientsEvery100th = 3;
+constexpr Int kSpacing10 = 10;
+constexpr Int kSpacing100 = 100;
+constexpr Int kCoefficientsEveryIteration = 10;
+
+//! The relaxation word at which each side's working duty follows its load.
+constexpr Int kDutyFollowsLoad = 3;
+//! The scaling mode each side's state scaling runs in.
+constexpr Int kScalingAfterFlowAdjustment = 3;
+//! The redistribution flag the loop passes for a thermosiphon side.
+constexpr Int kRedistributeInLoop = 0;
+//! The layer redistribution code that asks for fresh coefficients.
+constexpr Int kLayerFlowsApplied = 1;
+
+void SendLine(std::string_view text, Int length) {
+    const FixedText<kLongLineLength> line(text);
+    SendMonitorMessage(kSolverMonitorCode, kMonitorCodeLength, line.view().data(), length);
+}
+
+//! Overwrites `line` from 1-based column `column` with `field`.
+void PutField(std::string& line, Int column, std::string_view field) {
+    line.replace(static_cast<std::size_t>(column - 1), field.size(), field);
+}
+
+//! The loop's own state for one run of the solver.
+struct LoopState {
+    Int phase = kSolverPhasePreliminary;
+    Int stopFlag = 0;
+    Int messagesAtStart = 0;
+    Int coefficientCounter = 1;
+    Int redivided = 0;
+    Int coefficientRequest = 0;
+    Int lastReportedEndFlag = kEndFlagContinue;
+    HeatBalanceSums sums{};
+    Real errorPercent = 0.0;
+};
+
+void AnnounceSolverPhase(const SolverControlBlock& control, Int phase) {
+    if (control.CalcMode == kCalculationModeChecking) {
+        SendLine(kCheckingText, kShortLineLength);
+    } else if (phase == kSolverPhasePreliminary) {
+        SendLine(kPreliminaryText, kShortLineLength);
+    } else if (phase == kSolverPhaseStreamByStream) {
+        SendLine(kStreamByStreamText, kShortLineLength);
+    } else if (control.ThermosiphonOption == kThermosiphonIterationActive) {
+        // "++ Thermosiphon iteration" in columns 1-25, the phase number less 1 in 26-29.
+        SendLine(FormatRecord("(A25,I4)", {"++ Thermosiphon iteration", phase - 1}), kLongLineLength);
+    } else {
+        SendLine(kLayerStartText, kShortLineLength);
+        SendLine(kLayerByLayerText, kShortLineLength);
+    }
+}
+
+std::string_view StatusText(const SolverControlBlock& control) {
+    if (control.IterationStatus == kIterationConverged) return "  converged     ";
+    if (control.ConvergenceHistory(1) < kNearConvergedTolerances * control.ToleranceQ) return "  near converged";
+    switch (control.IterationStatus) {
+        case kIterationConverging: return "  converging    ";
+        case kIterationDiverging: return "  diverging     ";
+        case kIterationNotConverging: return "  not converging";
+        default: return "  not converged ";
+    }
+}
+
+void ReportIterationStatus(SolverControlBlock& control, LoopState& loop) {
+    if (loop.stopFlag == 1) {
+        control.EndFlag = kEndFlagEndPhase;
+        SendLine(kStopText, kShortLineLength);
+    }
+    const bool ends = control.EndFlag == kEndFlagEndPhase;
+    const bool firstBasic = control.EndFlag == kEndFlagFinishing && loop.lastReportedEndFlag != kEndFlagFinishing;
+    if (!ends && !firstBasic) return;
+    loop.lastReportedEndFlag = control.EndFlag;
+    std::string line(kLongLineLength, ' ');
+    PutField(line, 1, kStatusHead);
+    PutField(line, kStatusIterationColumn, FormatRecord("(I6)", {control.Iteration}));
+    PutField(line, kStatusWordColumn, ends ? "Stop:" : "Basic");
+    PutField(line, kStatusTextColumn, StatusText(control));
+    SendLine(line, kLongLineLength);
+}
+
+//! Every iteration history value not given, at the start of each phase.
+void ClearIterationHistory() {
+    auto& history = simulationResults().IterationHistory;
+    for (Int r = 1; r <= kHistoryRows; ++r)
+        for (Int w = 1; w <= decltype(simulationResults().IterationHistory)::Extent1; ++w) history(w, r) = NotGivenReal;
+}
+
+void WriteIterationEnd(const SolverControlBlock& control, const LoopState& loop) {
+    const Int row = IterationHistoryRow(control.Iteration, control.HistoryInterval);
+    if (row > 0) {
+        auto& history = simulationResults().IterationHistory;
+        history(1, row) = static_cast<Real>(control.Iteration);
+        history(2, row) = 100.0 * control.ConvergenceHistory(1);
+        history(3, row) = loop.errorPercent;
+    }
+    if (control.Iteration > 0 && control.Iteration % kProgressInterval == 0) {
+        const std::string line =
+            SolverProgressLine(control.Iteration, 100.0 * control.ConvergenceHistory(1), loop.errorPercent);
+        SendLine(line, kLongLineLength);
+        if (control.TraceFlag == kTraceOn)
+            numberedUnits.WriteRecord(unitControlBlock.UnitTable(kSlotShortListing).UnitNumber, line);
+    }
+}
+
+//! Step 4 of an iteration's schedule: whether the coefficients are evaluated.
+bool CoefficientsDue(const SolverControlBlock& control, LoopState& loop, Int inner) {
+    if (control.CoefficientUpdate > 1 && loop.redivided == 1) {
+        if ((control.CoefficientUpdate == kCoefficientsEvery10th && loop.coefficientCounter == kSpacing10) ||
+            (control.CoefficientUpdate == kCoefficientsEvery100th && loop.coefficientCounter == kSpacing100))
+            loop.coefficientCounter = 0;
+        if (control.Iteration < kCoefficientsEveryIteration) loop.coefficientCounter = 0;
+        ++loop.coefficientCounter;
+    }
+    return loop.coefficientCounter == 1 || inner == 1 || loop.coefficientRequest == 1;
+}
+
+void MarchSides(const SolverStepCalls& calls, SolverControlBlock& control, SideTable& sides, PathTable& paths,
+                SectorTable& sectors, PointTable& points, NodeTable& nodes, Int inner) {
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        side.ActivePressureLimit = 0;
+        side.SideFlow = side.InletState.MassFlow;
+        calls.copySideValueToSectors(control, side, sectors);
+        calls.marchSideStates(side, paths, sectors, points, nodes);
+        if (control.TraceFlag == kTraceOn && inner <= kProgressInterval) {
+            WriteSideProfileTable(kProfileHeatFlux, control, side, sectors, points);
+            WriteSideProfileTable(kProfileCumulativeHeatLoad, control, side, sectors, points);
+        }
+        if (control.DutyControlWord == kDutyFollowsLoad) calls.scaleSideWorkingDuty(kScaleDutyToHeatLoad, side, 1.0);
+    }
+}
+
+void CorrectSides(const SolverStepCalls& calls, SolverControlBlock& control, SideTable& sides, PathTable& paths,
+                  SectorTable& sectors, PointTable& points, NodeTable& nodes, LoopState& loop) {
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        calls.adjustSideHeatLoadScaling(control, side, paths, sectors, points, nodes);
+        calls.updateSideEnthalpies(side, paths, sectors, points, nodes);
+        calls.computeSidePressureProfile(side, paths, sectors, points, nodes);
+        calls.adjustSideFlowForPressureLimits(side, paths, sectors, points, nodes);
+        side.ScalingMode = kScalingAfterFlowAdjustment;
+        calls.scaleSideStateVectors(side, paths, sectors, points);
+        if (side.MixLink != 0) calls.updateSidePointValues(kPointGroupMeans, side, paths, sectors, points);
+        calls.updateSidePointValues(kPointStepHeats, side, paths, sectors, points);
+        if (loop.phase >= kSolverPhaseStreamByStream && control.WidthPositionCount > 1 &&
+            loop.coefficientCounter == 1) {
+            if (side.Kind == kThermosiphonStream)
+                calls.redistributeThermosiphonLayerFlows(kRedistributeInLoop, control, side, paths, sectors, points);
+            else
+                calls.redistributeSideLayerFlows(side, paths, sectors, points, nodes);
+            if (side.LayerFlowMode == kLayerFlowsApplied) loop.coefficientRequest = 1;
+        }
+    }
+}
+
+//! One phase's iterations; returns when its end flag ends it or after the
+//! most iterations a phase runs.
+void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& control, SideTable& sides,
+                        PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes,
+                        LoopState& loop, RunStatus& status) {
+    const bool tracing = control.TraceFlag == kTraceOn;
+    for (Int inner = 1; inner <= kMaxPhaseIterations; ++inner) {
+        if (tracing && inner % kProgressInterval == 1) WriteIterationTrace(kIterationTraceBanner, control, sides(1));
+        // Only the last iteration's solver messages stay in the log.
+        CutMessageLogBack(loop.messagesAtStart, status);
+        if (CoefficientsDue(control, loop, inner)) {
+            calls.evaluateSectorCoefficients(control, sectors, points, PointCorrelationCalls{});
+            calls.computeWallElementConductances(control, points);
+            calls.computeStreamHeaderLosses(sides, paths);
+            loop.coefficientRequest = 0;
+        }
+        calls.solveWallTemperatures(control, sides, sectors, points);
+        BuildTemperatureEnvelopes(control, points);
+        MarchSides(calls, control, sides, paths, sectors, points, nodes, inner);
+
+        ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
+        calls.evaluateHeatBalanceConvergence(control, sides);
+        if (tracing) WriteSectorAreaRatioLine(control, sectors);
+        PollUserStop(loop.stopFlag);
+        ReportIterationStatus(control, loop);
+        if (control.EndFlag == kEndFlagEndPhase) return;
+
+        CorrectSides(calls, control, sides, paths, sectors, points, nodes, loop);
+        ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
+        if (control.ThermosiphonOption == kThermosiphonIterationActive && loop.coefficientCounter == 1) {
+            calls.iterateThermosiphonFlows(control, sides, paths, sectors, points, status);
+            loop.coefficientRequest = 1;
+            ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
+        }
+        if (control.SideCount > 1) ClampPointTemperatures(control, sides, sectors, points, loop.phase);
+        if (tracing && inner % kProgressInterval == 0)
+            WriteIterationTrace(kIterationTraceLoadsAndAreas, control, sides(1));
+        WriteIterationEnd(control, loop);
+    }
+}
+
+}  // namespace
+
+Int IterationHistoryRow(Int iteration, Int interval) {
+    // An interval of 0 (a main iteration limit of 0) keeps no history, and a
+    // row past the table (a preliminary limit above the main one) is dropped.
+    if (interval <= 0 || iteration <= 0 || iteration % interval != 0) return 0;
+    const Int row = iteration / interval;
+    return row <= kHistoryRows ? row : 0;
+}
+
+std::string SolverProgressLine(Int iteration, Real convergencePercent, Real errorPercent) {
+    std::string line(kProgressPattern);
+    PutField(line, kProgressIterationColumn, FormatRecord("(I6)", {iteration}));
+    PutField(line, kProgressConvergenceColumn, FormatRecord("(F7.3)", {convergencePercent}));
+    PutField(line, kProgressBalanceColumn, FormatRecord("(F7.3)", {errorPercent}));
+    return line;
+}
+
+void PollUserStop(Int& stopFlag) {
+    if (exchangeArea.stopRequest.load(std::memory_order_relaxed) == 1) stopFlag = 1;
+}
+
+void ComputeHeatBalance(const SolverControlBlock& control, const SideTable& sides, HeatBalanceSums& sums,
+                        Real& errorPercent) {
+    Real hot = 0.0;
+    Real cold = 0.0;
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        if (side.Kind == kHotStream)
+            hot += side.HeatLoad;
+        else if (side.Kind >= kColdStream)
+            cold += side.HeatLoad;
+    }
+    sums(kBalanceHot) = hot;
+    sums(kBalanceCold) = cold;
+    sums(kBalanceError) = hot + cold - control.HeatLeak;
+    // Both classes without load: nothing exchanged, no imbalance to rate.
+    const Real magnitude = std::abs(hot) + std::abs(cold);
+    errorPercent = magnitude > 0.0 ? 200.0 * sums(kBalanceError) / magnitude : 0.0;
+    if (std::abs(hot) < kLeastClassLoad || std::abs(cold) < kLeastClassLoad) errorPercent *= 0.5;
+}
+
+void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTable& points) {
+    auto& env = arrayModel.AxialTemperatureEnvelope;
+    const Int n = control.AxialPositionCount;
+    for (Int j = 1; j <= n; ++j) {
+        env(kAxialStationHighestHot, j) = kEnvelopeEmptyLow;
+        env(kAxialStationHighestCold, j) = kEnvelopeEmptyLow;
+        env(kAxialStationLowestHot, j) = kEnvelopeEmptyHigh;
+        env(kAxialStationLowestCold, j) = kEnvelopeEmptyHigh;
+    }
+    // The grid's base row of points carries no stream; in the layer-by-layer
+    // phase only the points replicated above the grid do.
+    const Int first = control.LayerByLayerWord == kSolverLayerByLayerActive
+                          ? (control.LayerTypeCount + 1) * n + 1
+                          : n + 1;
+    for (Int p = first; p <= control.PointCount; ++p) {
+        const PointRecord& point = points(p);
+        const Int j = point.Info(kPointInfoAxialIndex);
+        const Int kind = point.Info(kPointInfoStreamKind);
+        if (j == 0 || kind == 0) continue;
+        const Real T = point.PointFlowState.Temperature;
+        if (kind == kHotStream) {
+            env(kAxialStationHighestHot, j) = std::max(env(kAxialStationHighestHot, j), T);
+            env(kAxialStationLowestHot, j) = std::min(env(kAxialStationLowestHot, j), T);
+        } else {
+            env(kAxialStationHighestCold, j) = std::max(env(kAxialStationHighestCold, j), T);
+            env(kAxialStationLowestCold, j) = std::min(env(kAxialStationLowestCold, j), T);
+        }
+    }
+    // The hottest hot temperature made monotone, rising towards the hot inlet.
+    Int firstHot = 0;
+    Int lastHot = 0;
+    Int firstCold = 0;
+    Int lastCold = 0;
+    for (Int j = 1; j <= n; ++j) {
+        if (env(kAxialStationHighestHot, j) > kEnvelopeEmptyLow) {
+            if (firstHot == 0) firstHot = j;
+            lastHot = j;
+        }
+        if (env(kAxialStationLowestCold, j) < kEnvelopeEmptyHigh - 1.0) {
+            if (firstCold == 0) firstCold = j;
+            lastCold = j;
+        }
+    }
+    const bool hotDown = firstHot > 0 && env(kAxialStationHighestHot, firstHot) >= env(kAxialStationHighestHot, lastHot);
+    Real running = kEnvelopeEmptyLow;
+    for (Int step = 1; step <= n; ++step) {
+        const Int j = hotDown ? n + 1 - step : step;
+        running = std::max(env(kAxialStationHighestHot, j), running);
+        env(kAxialStationHighestHot, j) = running;
+    }
+    // The coldest cold temperature made monotone, falling towards the cold inlet.
+    const bool coldUp =
+        firstCold > 0 && env(kAxialStationLowestCold, firstCold) >= env(kAxialStationLowestCold, lastCold);
+    running = kEnvelopeEmptyHigh;
+    for (Int step = 1; step <= n; ++step) {
+        const Int j = coldUp ? step : n + 1 - step;
+        running = std::min(env(kAxialStationLowestCold, j), running);
+        env(kAxialStationLowestCold, j) = running;
+    }
+    // A station no stream of a class reached takes the value that bounds nothing.
+    for (Int j = 1; j <= n; ++j) {
+        for (const Int w : {kAxialStationHighestHot, kAxialStationHighestCold})
+            if (env(w, j) < 1.0) env(w, j) = kEnvelopeEmptyHigh;
+        for (const Int w : {kAxialStationLowestHot, kAxialStationLowestCold})
+            if (env(w, j) > kEnvelopeEmptyHigh - 1.0) env(w, j) = kEnvelopeEmptyLow;
+    }
+}
+
+void ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
+                            PointTable& points, Int phase) {
+    ArrayModel& am = arrayModel;
+    const auto& env = am.AxialTemperatureEnvelope;
+    for (Int s = 1; s <= ArrayModel::MaxStreams; ++s) am.Istream(kIstreamClampBalance, s) = 0;
+
+    // Per stream: its outlet temperature, its length and whether its end is blended.
+    constexpr Int kMaxStreams = ArrayModel::MaxStreams;
+    RealArray1<kMaxStreams> inletT{};
+    RealArray1<kMaxStreams> outletT{};
+    RealArray1<kMaxStreams> length{};
+    IntArray1<kMaxStreams> blendEnd{};
+    const Int streams = std::min(control.SideCount, kMaxStreams);
+    const bool early = control.CalcMode == kCalculationModeChecking || phase == kSolverPhasePreliminary;
+    for (Int s = 1; s <= streams; ++s) {
+        inletT(s) = sides(s).InletState.Temperature;
+        outletT(s) = sides(s).OutletState.Temperature;
+        length(s) = am.AgeomStr(kAgeomStrReferenceDistance, s);
+        const Int j = am.IgeomStr(kIgeomStrOutletReferencePoint, s);
+        if (!early || j <= 0) continue;
+        if (sides(s).Kind == kHotStream)
+            blendEnd(s) = env(kAxialStationLowestCold, j) + kClampMargin > outletT(s) ? 1 : 0;
+        else
+            blendEnd(s) = env(kAxialStationHighestHot, j) - kClampMargin < outletT(s) ? 1 : 0;
+    }
+
+    const bool layerByLayer = control.LayerByLayerWord == kSolverLayerByLayerActive;
+    const Int firstSector = layerByLayer ? am.Ioption(kIoptionSideCount) + 1 : 1;
+    const bool toWall = control.LayerByLayerWord <= kSolverMultiLayer && control.Iteration < kWallClampIterations;
+    for (Int k = firstSector; k <= control.SectorCount; ++k) {
+        SectorRecord& sector = sectors(k);
+        if (sector.Ipoint1 == 0 || sector.Ipoint2 == 0) continue;
+        const Int s = sector.Istream;
+        if (s < 1 || s > streams) continue;
+        Real previous = inletT(s);
+        for (Int p = sector.Ipoint1; p <= sector.Ipoint2; ++p) {
+            PointRecord& point = points(p);
+            const Int j = point.Info(kPointInfoAxialIndex);
+            const Int kind = point.Info(kPointInfoStreamKind);
+            if (j == 0 || kind == 0) continue;
+            FlowState& state = point.PointFlowState;
+            Real lower = env(kAxialStationLowestCold, j) + kClampMargin;
+            Real upper = env(kAxialStationHighestHot, j) - kClampMargin;
+            if (toWall) {
+                lower = point.WallTemperature + kClampMargin;
+                upper = point.WallTemperature - kClampMargin;
+            }
+            // A stream of no length has no end stretch to blend.
+            Real b = 0.0;
+            bool blended = false;
+            if (blendEnd(s) == 1 && length(s) > 0.0) {
+                const Real f = std::min(1.0, point.Z_path / length(s));
+                if (f > kEndBlendStart) {
+                    blended = true;
+                    b = (f - kEndBlendStart) / (1.0 - kEndBlendStart);
+                }
+            }
+            bool moved = false;
+            if (kind == kHotStream) {
+                const Real limit = blended ? (1.0 - b) * lower + b * outletT(s) : std::min(lower, previous);
+                if (state.Temperature < limit) {
+                    state.Temperature = limit;
+                    am.Istream(kIstreamClampBalance, s) += 1;
+                    moved = true;
+                }
+            } else {
+                const Real limit = blended ? (1.0 - b) * upper + b * outletT(s) : std::max(upper, previous);
+                if (state.Temperature > limit) {
+                    state.Temperature = limit;
+                    am.Istream(kIstreamClampBalance, s) -= 1;
+                    moved = true;
+                }
+            }
+            if (moved) {
+                EvaluateFlowState(s, kStateGivenTemperatureKeepQuality, state);
+                if (p == sector.Ipoint1) sector.InletHT.PointFlowState = state;
+                if (p == sector.Ipoint2) sector.OutletHT.PointFlowState = state;
+            }
+            previous = state.Temperature;
+        }
+    }
+}
+
+void RunNetworkSolverWith(const SolverStepCalls& calls, SolverControlBlock& control, SideTable& sides,
+                          PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes,
+                          RunStatus& status) {
+    LoopState loop;
+    control.Iteration = 0;
+    loop.messagesAtStart = CountMessageLogEntries(status);
+    for (Int k = 1; k <= control.SideCount; ++k) sides(k).MaxVarianceQ = 0.0;
+    const bool tracing = control.TraceFlag == kTraceOn;
+    if (tracing) {
+        WriteSampledPointRows(kSampledPointTable, kSelectByLayerType, 1, control.PointCount, 1,
+                              control.LayerTypeCount, kSampledRows, points);
+        WriteSampledPointRows(kSampledPositions, kSelectByLayerType, 1, control.PointCount, 1, 1, kSampledRows,
+                              points);
+    }
+    while (loop.phase > kSolverPhaseEnd) {
+        loop.lastReportedEndFlag = kEndFlagContinue;
+        loop.coefficientCounter = 1;
+        ClearIterationHistory();
+        AnnounceSolverPhase(control, loop.phase);
+        if (loop.phase == kSolverPhaseStreamByStream && control.WidthPositionCount > 1) {
+            loop.redivided = 1;
+            calls.splitSectorsIntoCells(control, paths, sectors, points);
+            if (tracing) WriteSectorTable(1, control.SectorCount, sectors);
+        }
+        if (control.LayerByLayerWord == kSolverLayerByLayerActive) {
+            loop.redivided = 1;
+            calls.replicateSectorsPerLayer(control, paths, sectors, points);
+            if (tracing) WriteSectorTable(1, control.SectorCount, sectors);
+        }
+        ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
+        RunPhaseIterations(calls, control, sides, paths, sectors, points, nodes, loop, status);
+        if (tracing) WriteIterationTrace(kIterationTraceLoadsAndAreas, control, sides(1));
+        if (control.ThermosiphonOption > kThermosiphonNone)
+            calls.iterateThermosiphonFlows(control, sides, paths, sectors, points, status);
+        if (loop.stopFlag == 1) break;
+        calls.advanceSolverPhase(control, sides, loop.phase, status);
+    }
+    if (loop.stopFlag == 1) RecordMessage(msg::StoppedByUser, status);
+    calls.reportSolverOutcome(control, sides, status);
+    if (tracing) WritePointTable(1, control.PointCount, points);
+}
+
+void RunNetworkSolver(SolverControlBlock& control, SideTable& sides, PathTable& paths, SectorTable& sectors,
+                      PointTable& points, NodeTable& nodes, RunStatus& status) {
+    RunNetworkSolverWith(SolverStepCalls{}, control, sides, paths, sectors, points, nodes, status);
+}
+
+}  // namespace pf

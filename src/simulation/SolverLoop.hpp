@@ -1,0 +1,127 @@
+#pragma once
+// The solver loop of the simulation: the phases of iterations over the
+// network model, each iteration's steps, the announcement of each phase, the
+// iteration status and progress lines to the host, the user stop, the
+// overall heat balance, the iteration history and the temperature envelopes
+// that keep hot and cold point temperatures from crossing.
+
+#include <string>
+
+#include "simulation/SolverTrace.hpp"
+#include "simulation/paths/SectorCellSplit.hpp"
+#include "simulation/paths/SectorLayerReplication.hpp"
+#include "simulation/steps/HeatBalanceConvergence.hpp"
+#include "simulation/steps/LayerFlowRedistribution.hpp"
+#include "simulation/steps/PointCoefficients.hpp"
+#include "simulation/steps/SideEnthalpies.hpp"
+#include "simulation/steps/SideLoadScaling.hpp"
+#include "simulation/steps/SideMarch.hpp"
+#include "simulation/steps/SidePressureProfile.hpp"
+#include "simulation/steps/SolverPhases.hpp"
+#include "simulation/steps/WallTemperatures.hpp"
+#include "stores/services/RunStatus.hpp"
+#include "stores/simulation/NetworkModel.hpp"
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! Iterations a phase runs at most when its end flag never ends it.
+inline constexpr Int kMaxPhaseIterations = 100000;
+//! A progress line goes to the host at every this many iterations of a phase.
+inline constexpr Int kProgressInterval = 5;
+//! Rows of the iteration history.
+inline constexpr Int kHistoryRows = 5000;
+//! Below this magnitude [W] a class of sides (hot or cold) counts as empty in
+//! the heat-balance percentage, which is then halved.
+inline constexpr Real kLeastClassLoad = 0.1;
+//! The clamp keeps a point this far inside its envelope [K].
+inline constexpr Real kClampMargin = 0.001;
+//! Below this iteration number the clamp holds a point to its wall
+//! temperature rather than to the envelopes.
+inline constexpr Int kWallClampIterations = 200;
+//! The envelope values that mean "no point seen" [K].
+inline constexpr Real kEnvelopeEmptyLow = 0.0;
+inline constexpr Real kEnvelopeEmptyHigh = 10000.0;
+//! The share of a stream's length beyond which the clamp blends its limit
+//! towards the stream's outlet temperature.
+inline constexpr Real kEndBlendStart = 0.95;
+
+//! Words of the heat-balance sums.
+inline constexpr Int kBalanceHot = 1;
+inline constexpr Int kBalanceCold = 2;
+inline constexpr Int kBalanceError = 3;
+using HeatBalanceSums = RealArray1<3>;
+
+//! The steps of subsystem 10 the loop calls, so that tests can script
+//! convergence, phases and stops; each defaults to the built step.
+struct SolverStepCalls {
+    decltype(&SplitSectorsIntoCells) splitSectorsIntoCells = &SplitSectorsIntoCells;
+    decltype(&ReplicateSectorsPerLayer) replicateSectorsPerLayer = &ReplicateSectorsPerLayer;
+    decltype(&EvaluateSectorCoefficients) evaluateSectorCoefficients = &EvaluateSectorCoefficients;
+    decltype(&ComputeWallElementConductances) computeWallElementConductances = &ComputeWallElementConductances;
+    decltype(&ComputeStreamHeaderLosses) computeStreamHeaderLosses = &ComputeStreamHeaderLosses;
+    decltype(&SolveWallTemperatures) solveWallTemperatures = &SolveWallTemperatures;
+    decltype(&CopySideValueToSectors) copySideValueToSectors = &CopySideValueToSectors;
+    decltype(&MarchSideStates) marchSideStates = &MarchSideStates;
+    decltype(&ScaleSideWorkingDuty) scaleSideWorkingDuty = &ScaleSideWorkingDuty;
+    decltype(&EvaluateHeatBalanceConvergence) evaluateHeatBalanceConvergence = &EvaluateHeatBalanceConvergence;
+    decltype(&AdjustSideHeatLoadScaling) adjustSideHeatLoadScaling = &AdjustSideHeatLoadScaling;
+    decltype(&UpdateSideEnthalpies) updateSideEnthalpies = &UpdateSideEnthalpies;
+    decltype(&ComputeSidePressureProfile) computeSidePressureProfile = &ComputeSidePressureProfile;
+    decltype(&AdjustSideFlowForPressureLimits) adjustSideFlowForPressureLimits = &AdjustSideFlowForPressureLimits;
+    decltype(&ScaleSideStateVectors) scaleSideStateVectors = &ScaleSideStateVectors;
+    decltype(&UpdateSidePointValues) updateSidePointValues = &UpdateSidePointValues;
+    decltype(&RedistributeSideLayerFlows) redistributeSideLayerFlows = &RedistributeSideLayerFlows;
+    decltype(&RedistributeThermosiphonLayerFlows) redistributeThermosiphonLayerFlows =
+        &RedistributeThermosiphonLayerFlows;
+    decltype(&IterateThermosiphonFlows) iterateThermosiphonFlows = &IterateThermosiphonFlows;
+    decltype(&AdvanceSolverPhase) advanceSolverPhase = &AdvanceSolverPhase;
+    decltype(&ReportSolverOutcome) reportSolverOutcome = &ReportSolverOutcome;
+};
+
+//! Runs the solver phases over the model from the preliminary phase until the
+//! phase step ends the solve or the host asks to stop (warning 413); the
+//! outcome is reported either way. The log is cut back at each iteration to
+//! the messages it held when the solver started.
+void RunNetworkSolver(SolverControlBlock& control, SideTable& sides, PathTable& paths, SectorTable& sectors,
+                      PointTable& points, NodeTable& nodes, RunStatus& status);
+//! The same with the given steps.
+void RunNetworkSolverWith(const SolverStepCalls& calls, SolverControlBlock& control, SideTable& sides,
+                          PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes,
+                          RunStatus& status);
+
+//! Sets `stopFlag` to 1 when the host has asked to stop; never clears it.
+void PollUserStop(Int& stopFlag);
+
+//! The loads of the active hot sides and of the active cold sides, and their
+//! sum less the heat leak [W]; `errorPercent` the error over the mean of the
+//! two magnitudes, halved when either class is below kLeastClassLoad, and 0
+//! when both are 0 (no exchange, nothing unbalanced).
+void ComputeHeatBalance(const SolverControlBlock& control, const SideTable& sides, HeatBalanceSums& sums,
+                        Real& errorPercent);
+
+//! The highest and lowest hot and cold temperatures at each axial station
+//! (`AxialTemperatureEnvelope` words 2 to 5), the highest hot made monotone
+//! along the hot flow and the lowest cold along the cold flow.
+void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTable& points);
+
+//! Raises a hot point below the coldest cold temperature at its station (or
+//! its wall temperature early in a phase) and lowers a cold point above the
+//! hottest hot one, counting each correction in its stream's `Istream` word
+//! kIstreamClampBalance; in the preliminary phase a stream whose outlet lies
+//! past the envelope has its last 5 % blended towards its outlet temperature.
+//! A stream of no length has no such blending.
+void ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
+                            PointTable& points, Int phase);
+
+//! The 65-character progress line of an iteration: its number, the
+//! convergence measure x 100 and the heat-balance error [%].
+std::string SolverProgressLine(Int iteration, Real convergencePercent, Real errorPercent);
+
+//! The row of the iteration history that iteration `iteration` fills with
+//! `interval` iterations a row; 0 for none (no interval, not a multiple,
+//! beyond the history's rows).
+Int IterationHistoryRow(Int iteration, Int interval);
+
+}  // namespace pf

@@ -1,0 +1,482 @@
+// Tests of the solver loop with scripted steps: the phases and their
+// announcements, the status and progress lines, the user stop, the
+// iteration history, the heat balance, the temperature envelopes and the
+// clamp of point temperatures.
+#include "simulation/SolverLoop.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/HostBridge.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "stores/interface/ExchangeArea.hpp"
+#include "stores/run/AgeomStrWords.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/AxialTemperatureEnvelopeWords.hpp"
+#include "stores/run/IgeomStrWords.hpp"
+#include "stores/run/IoptionWords.hpp"
+#include "stores/run/IstreamWords.hpp"
+#include "stores/run/OptionFlagsWords.hpp"
+#include "stores/services/MessageLog.hpp"
+#include "stores/simulation/SimulationResults.hpp"
+#include "tests/simulation/network/NetworkStreamFixtures.hpp"
+
+namespace pf {
+namespace {
+
+// ---------------------------------------------------------------------------
+// The scripted loop: every step of subsystem 10 a no-op but the convergence
+// test, which counts the iteration and ends the phase as the script says.
+
+struct LoopScript {
+    Int endAt = 3;        //!< iteration that ends each phase
+    Int basicFrom = 0;    //!< first iteration of basic convergence (0 none)
+    Int stopAt = 0;       //!< iteration at which the host asks to stop (0 never)
+    Real convergence = 0.01234;
+    Int outcomes = 0;
+    Int convergenceCalls = 0;
+};
+LoopScript script;
+std::vector<std::string> lines;
+
+void Converge(SolverControlBlock& c, SideTable&) {
+    ++script.convergenceCalls;
+    ++c.Iteration;
+    c.ConvergenceHistory(1) = script.convergence;
+    c.IterationStatus = kIterationConverging;
+    c.EndFlag = c.Iteration >= script.endAt ? kEndFlagEndPhase
+                : (script.basicFrom > 0 && c.Iteration >= script.basicFrom) ? kEndFlagFinishing
+                                                                            : kEndFlagContinue;
+    if (c.Iteration == script.stopAt) exchangeArea.stopRequest = 1;
+}
+void Outcome(const SolverControlBlock&, const SideTable&, RunStatus&) { ++script.outcomes; }
+
+SolverStepCalls ScriptedCalls() {
+    SolverStepCalls c;
+    c.evaluateSectorCoefficients = [](const SolverControlBlock&, SectorTable&, PointTable&,
+                                      const PointCorrelationCalls&) {};
+    c.computeWallElementConductances = [](const SolverControlBlock&, PointTable&) {};
+    c.computeStreamHeaderLosses = [](const SideTable&, PathTable&) {};
+    c.solveWallTemperatures = [](const SolverControlBlock&, const SideTable&, SectorTable&, PointTable&) {};
+    c.copySideValueToSectors = [](const SolverControlBlock&, const SideRecord&, SectorTable&) {};
+    c.marchSideStates = [](SideRecord&, PathTable&, SectorTable&, PointTable&, NodeTable&) {};
+    c.scaleSideWorkingDuty = [](Int, SideRecord&, Real) {};
+    c.evaluateHeatBalanceConvergence = Converge;
+    c.adjustSideHeatLoadScaling = [](const SolverControlBlock&, SideRecord&, PathTable&, SectorTable&, PointTable&,
+                                     NodeTable&) {};
+    c.updateSideEnthalpies = [](SideRecord&, PathTable&, SectorTable&, PointTable&, NodeTable&) {};
+    c.computeSidePressureProfile = [](SideRecord&, PathTable&, SectorTable&, PointTable&, NodeTable&) {};
+    c.adjustSideFlowForPressureLimits = [](SideRecord&, PathTable&, SectorTable&, PointTable&, NodeTable&) {};
+    c.scaleSideStateVectors = [](SideRecord&, PathTable&, SectorTable&, PointTable&) {};
+    c.updateSidePointValues = [](Int, const SideRecord&, const PathTable&, SectorTable&, PointTable&) {};
+    c.reportSolverOutcome = Outcome;
+    return c;
+}
+
+std::string Padded(std::string text, std::size_t length) {
+    text.resize(length, ' ');
+    return text;
+}
+
+class SolverLoop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        script = LoopScript{};
+        lines.clear();
+        ClearMessageLog(status);
+        ClearArrayModel();
+        ResetStore(simulationResults());
+        NetworkModel& m = networkModel();
+        InitSolverControlBlock(m.Control);
+        m.Control.SideCount = 2;
+        m.Control.CalcMode = kCalculationModeMultiStream;
+        m.Control.HistoryInterval = 1;
+        m.Control.ToleranceQ = 1.0e-8;
+        for (Int k = 1; k <= 2; ++k) {
+            InitSideRecord(m.Sides(k));
+            m.Sides(k).Ifirst = k;
+            m.Sides(k).Kind = k;
+        }
+        m.Sides(1).HeatLoad = -1000.0;
+        m.Sides(2).HeatLoad = 990.0;
+        m.Control.HeatLeak = 0.0;
+        pfbridge::Monitor monitor;
+        monitor.progress = [](std::string_view code, std::string_view text) {
+            if (code == "VY1") lines.emplace_back(text);
+        };
+        pfbridge::MonitorLink::Install(monitor);
+    }
+    void TearDown() override {
+        pfbridge::MonitorLink::Install(pfbridge::Monitor{});
+        exchangeArea.stopRequest = 0;
+        ClearMessageLog(status);
+        ClearArrayModel();
+        InitSolverControlBlock(networkModel().Control);
+    }
+    void Run() {
+        NetworkModel& m = networkModel();
+        RunNetworkSolverWith(ScriptedCalls(), m.Control, m.Sides, m.Paths, m.Sectors, m.Points, m.Nodes, status);
+    }
+    Int Count(std::string_view part) const {
+        Int n = 0;
+        for (const std::string& l : lines) n += l.find(part) != std::string::npos ? 1 : 0;
+        return n;
+    }
+    RunStatus status{};
+};
+
+TEST_F(SolverLoop, ACheckingCalculationStopsAfterItsFirstPhase) {
+    networkModel().Control.CalcMode = kCalculationModeChecking;
+    Run();
+    const std::vector<std::string> expected{
+        "++ main Checking calculation            ",
+        Padded(" * iteration     3 Stop:  converging    ", 65),
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(script.convergenceCalls, 3);
+    EXPECT_EQ(script.outcomes, 1);
+}
+
+TEST_F(SolverLoop, ARatingRunsThePreliminaryAndTheStreamByStreamPhase) {
+    script.endAt = 2;
+    Run();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "++ preliminary Checking calculation     ");
+    EXPECT_EQ(lines[2], "++ main stream by stream Simulation     ");
+    EXPECT_EQ(script.convergenceCalls, 4);
+    EXPECT_EQ(script.outcomes, 1);
+}
+
+TEST_F(SolverLoop, ProgressLinesFollowTheIterationNumberEveryFifthIteration) {
+    networkModel().Control.CalcMode = kCalculationModeChecking;
+    script.endAt = 12;
+    Run();
+    // Heat balance: 200 x (-1000 + 990) / 1990 = -1.005 %.
+    const std::vector<std::string> expected{
+        "++ main Checking calculation            ",
+        "   iteration     5  convergence  1.234 %   heat balance -1.005 % ",
+        "   iteration    10  convergence  1.234 %   heat balance -1.005 % ",
+        Padded(" * iteration    12 Stop:  converging    ", 65),
+    };
+    EXPECT_EQ(lines, expected);
+    // Columns 13-18, 32-38 and 56-62 of the progress line.
+    EXPECT_EQ(lines[1].substr(12, 6), "     5");
+    EXPECT_EQ(lines[1].substr(31, 7), "  1.234");
+    EXPECT_EQ(lines[1].substr(55, 7), " -1.005");
+    EXPECT_EQ(lines[1].size(), 65u);
+}
+
+TEST_F(SolverLoop, StatusTextsFollowTheConvergence) {
+    networkModel().Control.CalcMode = kCalculationModeChecking;
+    script.endAt = 1;
+    script.convergence = 4.0e-8;  // below 5 x the heat-load tolerance
+    Run();
+    EXPECT_EQ(lines.back(), Padded(" * iteration     1 Stop:  near converged", 65));
+}
+
+TEST_F(SolverLoop, BasicConvergenceIsReportedOncePerPhase) {
+    script.basicFrom = 2;
+    script.endAt = 6;
+    Run();
+    EXPECT_EQ(Count("Basic"), 2);
+    EXPECT_EQ(Count("Stop:"), 2);
+    EXPECT_EQ(lines[1], Padded(" * iteration     2 Basic  converging    ", 65));
+}
+
+TEST_F(SolverLoop, AUserStopEndsThePhaseSkipsTheNextAndStillReportsTheOutcome) {
+    script.stopAt = 2;
+    script.endAt = 50;
+    Run();
+    const std::vector<std::string> expected{
+        "++ preliminary Checking calculation     ",
+        " * Stop at interrupt by User            ",
+        Padded(" * iteration     2 Stop:  converging    ", 65),
+    };
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(script.convergenceCalls, 2);
+    ASSERT_EQ(messageLog.entryCount, 1);
+    EXPECT_EQ(messageLog.numbers(1), 413);
+    EXPECT_EQ(status(kRunWarnings), 1);
+    EXPECT_EQ(script.outcomes, 1);
+}
+
+TEST_F(SolverLoop, EachIterationCutsTheLogBackToItsStart) {
+    RecordMessage(msg::StreamDirectionDiffers, status);  // before the solver: kept
+    SolverStepCalls calls = ScriptedCalls();
+    calls.marchSideStates = [](SideRecord&, PathTable&, SectorTable&, PointTable&, NodeTable&) {
+        RunStatus s{};
+        RecordMessage(msg::CompositeCrossAtStart, s);
+    };
+    networkModel().Control.CalcMode = kCalculationModeChecking;
+    NetworkModel& m = networkModel();
+    RunNetworkSolverWith(calls, m.Control, m.Sides, m.Paths, m.Sectors, m.Points, m.Nodes, status);
+    // Three iterations of two sides each: only the last iteration's two remain.
+    EXPECT_EQ(messageLog.entryCount, 3);
+    EXPECT_EQ(messageLog.numbers(1), 221);
+}
+
+TEST_F(SolverLoop, TheHistoryKeepsEveryIntervalthIterationOfTheLastPhase) {
+    NetworkModel& m = networkModel();
+    m.Control.CalcMode = kCalculationModeChecking;
+    m.Control.HistoryInterval = 3;  // a main limit of 12000 over 5000 rows
+    script.endAt = 10;
+    Run();
+    const auto& h = simulationResults().IterationHistory;
+    for (Int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(h(1, r), 3.0 * static_cast<Real>(r));
+        EXPECT_DOUBLE_EQ(h(2, r), 1.234);
+        EXPECT_NEAR(h(3, r), -200.0 * 10.0 / 1990.0, 1e-12);
+    }
+    EXPECT_EQ(h(1, 4), NotGivenReal);
+}
+
+struct HistoryRowCase {
+    std::string label;
+    Int iteration;
+    Int interval;
+    Int row;
+};
+
+class HistoryRows : public ::testing::TestWithParam<HistoryRowCase> {};
+
+TEST_P(HistoryRows, StayInsideTheTable) {
+    EXPECT_EQ(IterationHistoryRow(GetParam().iteration, GetParam().interval), GetParam().row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HistoryRows,
+                         ::testing::ValuesIn(std::vector<HistoryRowCase>{
+                             {"EveryIteration", 7, 1, 7},
+                             {"MultipleOfThree", 12, 3, 4},
+                             {"NotAMultiple", 13, 3, 0},
+                             {"NoInterval", 5, 0, 0},
+                             {"LastRow", 15000, 3, 5000},
+                             {"PastTheLastRow", 15003, 3, 0},
+                         }),
+                         [](const auto& info) { return info.param.label; });
+
+// ---------------------------------------------------------------------------
+// The heat balance.
+
+struct BalanceCase {
+    std::string label;
+    Real hot;
+    Real cold;
+    Real leak;
+    Real error;
+    Real percent;
+};
+
+class HeatBalance : public ::testing::TestWithParam<BalanceCase> {};
+
+TEST_P(HeatBalance, SumsTheActiveSidesByClass) {
+    const BalanceCase& c = GetParam();
+    SolverControlBlock control;
+    control.SideCount = 4;
+    control.HeatLeak = c.leak;
+    auto sides = std::make_unique<SideTable>();
+    (*sides)(1).Kind = kHotStream;
+    (*sides)(1).HeatLoad = c.hot;
+    (*sides)(2).Kind = kColdStream;
+    (*sides)(2).HeatLoad = 0.5 * c.cold;
+    (*sides)(3).Kind = kThermosiphonStream;  // counts as cold
+    (*sides)(3).HeatLoad = 0.5 * c.cold;
+    (*sides)(4).Kind = kHotStream;           // inactive: not counted
+    (*sides)(4).HeatLoad = -5.0e6;
+    for (Int k = 1; k <= 3; ++k) (*sides)(k).Ifirst = k;
+    HeatBalanceSums sums{};
+    Real percent = -1.0;
+    ComputeHeatBalance(control, *sides, sums, percent);
+    EXPECT_DOUBLE_EQ(sums(kBalanceHot), c.hot);
+    EXPECT_DOUBLE_EQ(sums(kBalanceCold), c.cold);
+    EXPECT_DOUBLE_EQ(sums(kBalanceError), c.error);
+    EXPECT_NEAR(percent, c.percent, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeatBalance,
+                         ::testing::ValuesIn(std::vector<BalanceCase>{
+                             {"Balanced", -1000.0, 1000.0, 0.0, 0.0, 0.0},
+                             {"ColdShort", -1000.0, 900.0, 0.0, -100.0, -200.0 * 100.0 / 1900.0},
+                             {"HeatLeakGained", -1000.0, 1100.0, 100.0, 0.0, 0.0},
+                             // Under 0.1 W in one class the percentage is halved.
+                             {"HotClassEmpty", -0.05, 100.0, 0.0, 99.95, 0.5 * 200.0 * 99.95 / 100.05},
+                             // No load at all: nothing unbalanced, not a quotient by 0.
+                             {"NoLoadAtAll", 0.0, 0.0, 0.0, 0.0, 0.0},
+                             {"OnlyTheHeatLeak", 0.0, 0.0, 50.0, -50.0, 0.0},
+                         }),
+                         [](const auto& info) { return info.param.label; });
+
+// ---------------------------------------------------------------------------
+// The temperature envelopes and the clamp, on four stations with the grid's
+// base row at points 1-4 and a hot row at 5-8, a cold row at 9-12.
+
+class Envelopes : public ::testing::Test {
+protected:
+    static constexpr Int kStations = 4;
+    void SetUp() override {
+        ClearArrayModel();
+        fixtures::BuildNetworkStreamFixtures();
+        NetworkModel& m = networkModel();
+        InitSolverControlBlock(m.Control);
+        m.Control.AxialPositionCount = kStations;
+        m.Control.PointCount = 3 * kStations;
+        m.Control.SideCount = 2;
+        m.Control.Iteration = 300;  // past the wall clamp
+        m.Control.CalcMode = kCalculationModeMultiStream;
+        for (Int p = 1; p <= 3 * kStations; ++p) {
+            InitPointRecord(m.Points(p));
+            const Int row = (p - 1) / kStations;  // 0 base, 1 hot, 2 cold
+            m.Points(p).Info(kPointInfoAxialIndex) = (p - 1) % kStations + 1;
+            m.Points(p).Info(kPointInfoStreamKind) = row;
+            m.Points(p).PointFlowState.Pressure = 101325.0;
+        }
+    }
+    void TearDown() override {
+        fixtures::ClearNetworkStreamFixtures();
+        NetworkModel& m = networkModel();
+        InitSolverControlBlock(m.Control);
+        for (Int p = 1; p <= 3 * kStations; ++p) InitPointRecord(m.Points(p));
+        for (Int k = 1; k <= 2; ++k) {
+            InitSectorRecord(m.Sectors(k));
+            InitSideRecord(m.Sides(k));
+        }
+    }
+    static void Temperatures(Int row, std::vector<Real> T) {
+        for (Int j = 1; j <= kStations; ++j)
+            networkModel().Points(row * kStations + j).PointFlowState.Temperature = T[static_cast<std::size_t>(j - 1)];
+    }
+    static Real Env(Int word, Int j) { return arrayModel.AxialTemperatureEnvelope(word, j); }
+};
+
+TEST_F(Envelopes, AreMadeMonotoneAlongEachClass) {
+    // Hot falling from station 1 with a dip at 2; cold rising to station 4
+    // with a bump at 3; the base row carries no stream and is not read.
+    Temperatures(0, {1.0, 1.0, 1.0, 1.0});
+    Temperatures(1, {360.0, 340.0, 345.0, 330.0});
+    Temperatures(2, {300.0, 310.0, 330.0, 320.0});
+    const NetworkModel& m = networkModel();
+    BuildTemperatureEnvelopes(m.Control, m.Points);
+    // Hottest hot swept from station 4 down: 330, 345, 345, 360.
+    EXPECT_EQ(Env(kAxialStationHighestHot, 1), 360.0);
+    EXPECT_EQ(Env(kAxialStationHighestHot, 2), 345.0);
+    EXPECT_EQ(Env(kAxialStationHighestHot, 4), 330.0);
+    // Coldest cold swept from station 4 down: 320, 320, 310, 300.
+    EXPECT_EQ(Env(kAxialStationLowestCold, 3), 320.0);
+    EXPECT_EQ(Env(kAxialStationLowestCold, 2), 310.0);
+    EXPECT_EQ(Env(kAxialStationLowestCold, 1), 300.0);
+    // The others as seen.
+    EXPECT_EQ(Env(kAxialStationLowestHot, 2), 340.0);
+    EXPECT_EQ(Env(kAxialStationHighestCold, 3), 330.0);
+}
+
+TEST_F(Envelopes, AStationNoStreamReachesBoundsNothing) {
+    NetworkModel& m = networkModel();
+    Temperatures(1, {360.0, 350.0, 340.0, 330.0});
+    Temperatures(2, {300.0, 310.0, 320.0, 330.0});
+    m.Points(kStations + 2).Info(kPointInfoStreamKind) = 0;      // no hot point at station 2
+    m.Points(2 * kStations + 3).Info(kPointInfoAxialIndex) = 0;  // no cold point at station 3
+    BuildTemperatureEnvelopes(m.Control, m.Points);
+    EXPECT_EQ(Env(kAxialStationLowestHot, 2), 0.0);
+    EXPECT_EQ(Env(kAxialStationHighestCold, 3), 10000.0);
+    // The monotone sweeps fill the gaps from their neighbours.
+    EXPECT_EQ(Env(kAxialStationHighestHot, 2), 340.0);
+    EXPECT_EQ(Env(kAxialStationLowestCold, 3), 330.0);
+}
+
+// Side 1 hot (stream 1, water at 1 atm) with one sector over the hot row;
+// side 2 cold over the cold row.
+class Clamp : public Envelopes {
+protected:
+    void SetUp() override {
+        Envelopes::SetUp();
+        NetworkModel& m = networkModel();
+        m.Control.SectorCount = 2;
+        for (Int k = 1; k <= 2; ++k) {
+            SideRecord& side = m.Sides(k);
+            InitSideRecord(side);
+            side.Ifirst = k;
+            side.Kind = k;
+            SectorRecord& sector = m.Sectors(k);
+            InitSectorRecord(sector);
+            sector.Istream = k;
+            sector.Ipoint1 = k * kStations + 1;
+            sector.Ipoint2 = k * kStations + kStations;
+        }
+        m.Sides(1).InletState.Temperature = 370.0;
+        m.Sides(1).OutletState.Temperature = 335.0;
+        m.Sides(2).InletState.Temperature = 300.0;
+        m.Sides(2).OutletState.Temperature = 340.0;
+        Temperatures(1, {365.0, 350.0, 340.0, 335.0});
+        Temperatures(2, {305.0, 315.0, 325.0, 333.0});
+    }
+    static Int Balance(Int stream) { return arrayModel.Istream(kIstreamClampBalance, stream); }
+};
+
+TEST_F(Clamp, RaisesAHotPointBelowTheColdEnvelopeAndCountsIt) {
+    NetworkModel& m = networkModel();
+    BuildTemperatureEnvelopes(m.Control, m.Points);
+    // The hot point at station 3 falls under the coldest cold there (325).
+    m.Points(kStations + 3).PointFlowState.Temperature = 320.0;
+    arrayModel.Istream(kIstreamClampBalance, 5) = 7;  // every stream's balance starts at 0
+    ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
+    EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, 325.001);
+    EXPECT_EQ(Balance(1), 1);
+    EXPECT_EQ(Balance(2), 0);
+    EXPECT_EQ(Balance(5), 0);
+    // The state is completed again at the new temperature.
+    EXPECT_GT(m.Points(kStations + 3).PointFlowState.SpecificEnthalpy, 1.0e5);
+}
+
+TEST_F(Clamp, LowersAColdPointAboveTheHotEnvelopeAndCopiesItIntoTheSectorEnd) {
+    NetworkModel& m = networkModel();
+    BuildTemperatureEnvelopes(m.Control, m.Points);
+    // The cold point at station 4 (the sector's last) rises above the hottest hot there (335).
+    m.Points(3 * kStations).PointFlowState.Temperature = 350.0;
+    ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
+    // The limit is the larger of 334.999 and the previous point's 325.
+    EXPECT_DOUBLE_EQ(m.Points(3 * kStations).PointFlowState.Temperature, 334.999);
+    EXPECT_DOUBLE_EQ(m.Sectors(2).OutletHT.PointFlowState.Temperature, 334.999);
+    EXPECT_EQ(Balance(2), -1);
+}
+
+TEST_F(Clamp, EarlyInAPhaseTheWallTemperatureBounds) {
+    NetworkModel& m = networkModel();
+    m.Control.Iteration = 10;
+    BuildTemperatureEnvelopes(m.Control, m.Points);
+    for (Int p = kStations + 1; p <= 3 * kStations; ++p) m.Points(p).WallTemperature = 345.0;
+    ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
+    // Hot points under their wall: the limit is min(345.001, the previous point).
+    EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, 345.001);
+    EXPECT_EQ(Balance(1), 2);  // stations 3 and 4
+}
+
+TEST_F(Clamp, BlendsTheLastStretchOfAStreamTowardsItsOutletInThePreliminaryPhase) {
+    NetworkModel& m = networkModel();
+    BuildTemperatureEnvelopes(m.Control, m.Points);
+    // The hot outlet (332 K at station 4) lies under the coldest cold there (333 K).
+    m.Sides(1).OutletState.Temperature = 332.0;
+    arrayModel.IgeomStr(kIgeomStrOutletReferencePoint, 1) = kStations;
+    arrayModel.AgeomStr(kAgeomStrReferenceDistance, 1) = 1.0;
+    m.Points(2 * kStations).Z_path = 0.99;  // b = 0.8 at the last hot point
+    m.Points(2 * kStations).PointFlowState.Temperature = 330.0;
+    ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhasePreliminary);
+    // limit = 0.2 x 333.001 + 0.8 x 332
+    EXPECT_NEAR(m.Points(2 * kStations).PointFlowState.Temperature, 0.2 * 333.001 + 0.8 * 332.0, 1e-9);
+}
+
+TEST_F(Clamp, AStreamOfNoLengthIsNotBlended) {
+    NetworkModel& m = networkModel();
+    BuildTemperatureEnvelopes(m.Control, m.Points);
+    m.Sides(1).OutletState.Temperature = 332.0;
+    arrayModel.IgeomStr(kIgeomStrOutletReferencePoint, 1) = kStations;
+    arrayModel.AgeomStr(kAgeomStrReferenceDistance, 1) = 0.0;
+    m.Points(2 * kStations).Z_path = 0.0;
+    m.Points(2 * kStations).PointFlowState.Temperature = 330.0;
+    ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhasePreliminary);
+    // The unblended limit: min(333.001, the previous point's 340).
+    EXPECT_DOUBLE_EQ(m.Points(2 * kStations).PointFlowState.Temperature, 333.001);
+}
+
+}  // namespace
+}  // namespace pf
