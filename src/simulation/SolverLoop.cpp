@@ -145,7 +145,7 @@ void ReportIterationStatus(SolverControlBlock& control, LoopState& loop) {
 void ClearIterationHistory() {
     auto& history = simulationResults().IterationHistory;
     for (Int r = 1; r <= kHistoryRows; ++r)
-        for (Int w = 1; w <= decltype(simulationResults().IterationHistory)::Extent1; ++w) history(w, r) = NotGivenReal;
+        for (Int w = 1; w <= decltype(SimulationResults::IterationHistory)::Extent1; ++w) history(w, r) = NotGivenReal;
 }
 
 void WriteIterationEnd(const SolverControlBlock& control, const LoopState& loop) {

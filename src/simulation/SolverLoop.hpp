@@ -21,6 +21,7 @@
 #include "simulation/steps/WallTemperatures.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "stores/simulation/NetworkModel.hpp"
+#include "stores/simulation/SimulationResults.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -31,7 +32,7 @@ inline constexpr Int kMaxPhaseIterations = 100000;
 //! A progress line goes to the host at every this many iterations of a phase.
 inline constexpr Int kProgressInterval = 5;
 //! Rows of the iteration history.
-inline constexpr Int kHistoryRows = 5000;
+inline constexpr Int kHistoryRows = decltype(SimulationResults::IterationHistory)::Extent2;
 //! Below this magnitude [W] a class of sides (hot or cold) counts as empty in
 //! the heat-balance percentage, which is then halved.
 inline constexpr Real kLeastClassLoad = 0.1;

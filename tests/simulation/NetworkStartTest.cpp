@@ -114,6 +114,7 @@ struct ChoiceCase {
     Int crosses;
     Int twoStreamStarts;
     bool compositeStart;
+    friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class StartChoice : public NetworkStart, public ::testing::WithParamInterface<ChoiceCase> {};

@@ -237,6 +237,7 @@ struct HistoryRowCase {
     Int iteration;
     Int interval;
     Int row;
+    friend void PrintTo(const HistoryRowCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class HistoryRows : public ::testing::TestWithParam<HistoryRowCase> {};
@@ -266,6 +267,7 @@ struct BalanceCase {
     Real leak;
     Real error;
     Real percent;
+    friend void PrintTo(const BalanceCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class HeatBalance : public ::testing::TestWithParam<BalanceCase> {};
@@ -378,6 +380,7 @@ TEST_F(Envelopes, AStationNoStreamReachesBoundsNothing) {
     m.Points(2 * kStations + 3).Info(kPointInfoAxialIndex) = 0;  // no cold point at station 3
     BuildTemperatureEnvelopes(m.Control, m.Points);
     EXPECT_EQ(Env(kAxialStationLowestHot, 2), 0.0);
+    EXPECT_EQ(Env(kAxialStationHighestCold, 2), 310.0);  // the point of no stream is of neither class
     EXPECT_EQ(Env(kAxialStationHighestCold, 3), 10000.0);
     // The monotone sweeps fill the gaps from their neighbours.
     EXPECT_EQ(Env(kAxialStationHighestHot, 2), 340.0);

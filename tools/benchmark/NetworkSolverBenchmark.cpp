@@ -1,0 +1,106 @@
+// Time of the network solver (the solver phases of `SolveNetwork`, from the
+// first phase's announcement to "-- generating output data") on the
+// counterflow core of the end-to-end rating tests: two constant-cp streams
+// (hot 1 kg/s at 400 K, cold 2 kg/s at 300 K, NTU 2) at grid resolutions 1
+// to 4 (about 25 to 200 intervals: the grid has no finer resolution), and
+// ten such streams (five hot, five cold) at resolution 3 (about 100
+// intervals). Each case runs as a host's run on an engine object; printed:
+// the solver's time, its iterations over all phases, the time per iteration
+// and per iteration and point. Built and run by tools/benchmark-network-solver; a figure to read,
+// not a test.
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bridge/HostBridge.hpp"
+#include "cli/KeyFile.hpp"
+#include "interface/ROruzaVuvAdozud.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
+#include "stores/simulation/NetworkModel.hpp"
+#include "tests/cli/CounterflowKeys.hpp"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using pfhx::fixtures::CounterflowStream;
+
+struct Timing {
+    Clock::time_point start{};
+    Clock::time_point end{};
+    long iterations = 0;
+    bool started = false;
+};
+
+// Sums the iteration numbers of the phases' end lines (" * iteration nnnnnn Stop:").
+void Observe(Timing& t, std::string_view text) {
+    if (!t.started && text.rfind("++ ", 0) == 0 && text.find("initialise from composite") == std::string_view::npos) {
+        t.start = Clock::now();
+        t.started = true;
+    }
+    if (text.rfind("-- generating output data", 0) == 0) t.end = Clock::now();
+    if (text.rfind(" * iteration", 0) == 0 && text.substr(19, 5) == "Stop:")
+        t.iterations += std::stol(std::string(text.substr(12, 6)));
+}
+
+void RunCase(const char* label, const std::string& dir, const std::vector<CounterflowStream>& streams,
+             double zoneLength, int gridResolution) {
+    const std::string path = dir + "/case.keys";
+    std::ofstream(path) << pfhx::fixtures::CounterflowKeys(streams, zoneLength, gridResolution);
+    pfbridge::ScalarMap scalars(true);
+    pfbridge::ArrayMap arrays(true);
+    if (pfhx::ReadKeyFile(path, scalars, arrays).refused != 0) {
+        std::printf("%s: keys refused\n", label);
+        return;
+    }
+    Timing t;
+    pfbridge::Monitor monitor;
+    monitor.progress = [&t](std::string_view, std::string_view text) { Observe(t, text); };
+    pfbridge::MonitorLink::Install(std::move(monitor));
+    {
+        ROruzaVuvAdozud engine;
+        engine.TransferData(&scalars, &arrays);
+        engine.CheckData(&scalars, &arrays);
+        engine.Execute();
+        pf::numberedUnits.CloseAll();
+    }
+    pfbridge::MonitorLink::Install(pfbridge::Monitor{});
+    if (!t.started || t.iterations == 0) {
+        std::printf("%s: the run did not reach the solver\n", label);
+        return;
+    }
+    const long points = static_cast<long>(pf::networkModel().Control.PointCount);
+    const long positions = static_cast<long>(pf::networkModel().Control.AxialPositionCount);
+    const double ms = std::chrono::duration<double, std::milli>(t.end - t.start).count();
+    const double perIteration = t.iterations > 0 ? ms / static_cast<double>(t.iterations) : 0.0;
+    const double perPoint = points > 0 ? 1.0e6 * perIteration / static_cast<double>(points) : 0.0;
+    std::printf("%-27s grid %d, %4ld intervals: %8.1f ms %6ld iterations %8.3f ms/iteration "
+                "%7.1f ns/(iteration point) (%ld points)\n",
+                label, gridResolution, positions - 1, ms, t.iterations, perIteration, perPoint, points);
+}
+
+}  // namespace
+
+int main() {
+    char pattern[] = "/tmp/pf-network-solver-benchmark-XXXXXX";
+    const char* dir = ::mkdtemp(pattern);
+    if (dir == nullptr) return 1;
+    ::setenv("TMPDIR", dir, 1);
+
+    // NTU 2 at Cr 0.5: the zone length of the end-to-end tests.
+    const std::vector<CounterflowStream> two{{true, 400.0, 1.0}, {false, 300.0, 2.0}};
+    for (const int resolution : {1, 2, 3, 4}) RunCase("two streams", dir, two, 2.679239147037595, resolution);
+
+    std::vector<CounterflowStream> ten;
+    for (int i = 0; i < 5; ++i) ten.push_back({true, 400.0 - 5.0 * i, 1.0});
+    for (int i = 0; i < 5; ++i) ten.push_back({false, 300.0 + 5.0 * i, 1.0});
+    RunCase("ten streams (5 hot, 5 cold)", dir, ten, 3.0, 3);
+
+    std::remove((std::string(dir) + "/case.keys").c_str());
+    return 0;
+}
