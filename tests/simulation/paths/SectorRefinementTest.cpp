@@ -271,21 +271,24 @@ TEST_F(SectorRefinement, SplitAtThePointLimit) {
 // Replication: one layer type of four layers in the pattern.
 class LayerReplication : public SectorRefinement {
 protected:
-    void StageFourLayers(Int option, Int mirror) {
-        Reset(1, 3, 1);
+    void StageFourLayers(Int option, Int mirror) { StageLayers(3, 4, option, mirror); }
+
+    // One side over nAx positions, its layer type in `layers` layers.
+    void StageLayers(Int nAx, Int layers, Int option, Int mirror) {
+        Reset(1, nAx, 1);
         ArrayModel& am = arrayModel;
-        AddSide(1, 1, 1, 3);
-        am.IgeomLay(kIgeomLayLayers, 1) = 4;
-        am.IgeomLay(kIgeomLayPatternLayers, 1) = 4;
+        AddSide(1, 1, 1, nAx);
+        am.IgeomLay(kIgeomLayLayers, 1) = layers;
+        am.IgeomLay(kIgeomLayPatternLayers, 1) = layers;
         am.AgeomLay(kAgeomLayLayerHeight, 1) = 0.005;
-        am.IgeomPF(kIgeomPFPatternLayers) = 4;
+        am.IgeomPF(kIgeomPFPatternLayers) = layers;
         am.IgeomPF(kIgeomPFSymmetry) = mirror;
-        for (Int l = 1; l <= 4; ++l) am.LayerTypeSequence(l) = 1;
+        for (Int l = 1; l <= layers; ++l) am.LayerTypeSequence(l) = 1;
         am.LayerTypeStreams(1, 1) = 1;
         am.Istream(kIstreamFlowSpecification, 1) = option;
         am.Astream(kAstreamFirstLayerExcess, 1) = 10.0;
         am.Astream(kAstreamLastLayerExcess, 1) = -10.0;
-        touchedPoints = 3 * 6;
+        touchedPoints = std::min<Int>(NetworkModel::MaxPoints, nAx * (layers + 2));
     }
 };
 
@@ -346,6 +349,23 @@ TEST_F(LayerReplication, LimitsAndASplitModelLeaveTheModelUnchanged) {
     EXPECT_EQ(m.Control.PointCount, 6);
     EXPECT_EQ(m.Paths(1).Ifirst, 1);
     EXPECT_EQ(m.Sectors(998).Isector, 0);
+    // 2000 positions, one layer type in 23 layers: 2 x 2000 points in use
+    // and 23 x 2000 copies, exactly 50000 points.
+    StageLayers(2000, 23, kFlowSpecUniform, kNoSymmetry);
+    Replicate();
+    EXPECT_EQ(m.Control.PointCount, 50000);
+    EXPECT_EQ(m.Control.SectorCount, 24);
+    EXPECT_EQ(m.Points(50000).Ipoint, 50000);
+    EXPECT_EQ(m.Sectors(24).Ipoint2, 50000);
+    // One point more in use: 50001, nothing copied.
+    StageLayers(2000, 23, kFlowSpecUniform, kNoSymmetry);
+    m.Control.PointCount = 2 * 2000 + 1;
+    Replicate();
+    EXPECT_EQ(m.Control.PointCount, 2 * 2000 + 1);
+    EXPECT_EQ(m.Control.SectorCount, 1);
+    EXPECT_EQ(m.Paths(1).Ifirst, 1);
+    EXPECT_EQ(m.Sectors(2).Isector, 0);
+    EXPECT_EQ(m.Points(50000).Ipoint, 0);
     // A model already divided into cells is not replicated.
     StageFourLayers(kFlowSpecUniform, kNoSymmetry);
     m.Control.CellsPerLayerGroup = 3;
