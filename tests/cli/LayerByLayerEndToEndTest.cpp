@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tests/cli/CounterflowKeys.hpp"
+#include "tests/cli/LayerByLayerKeys.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/cli/ResultKeyValue.hpp"
 #include "tests/common/ScratchDirectory.hpp"
@@ -17,6 +18,7 @@ using fixtures::CounterflowKeys;
 using fixtures::Has;
 using fixtures::Pfhx;
 using fixtures::Result;
+using fixtures::WithLayerByLayer;
 using fixtures::ResultKeyValue;
 using pf::fixtures::ReadWholeFile;
 using pf::fixtures::ScratchDirectory;
@@ -61,10 +63,8 @@ const StackCase kStackCases[] = {
 //! The counterflow keys with the layer-by-layer phase asked for and the
 //! stacking pattern given.
 std::string LayerByLayerKeys(const StackCase& c) {
-    std::string keys = CounterflowKeys({{true, 400.0, 1.0}, {false, 300.0, c.coldFlow}}, c.zoneLength, 3);
-    const std::string mode = "Calc_Mode = 1\n";
-    keys.replace(keys.find(mode), mode.size(), "Calc_Mode = 2\n");
-    return keys + "Exch_LayerPattern[1] = \"ABABABAB\"\n";
+    return WithLayerByLayer(CounterflowKeys({{true, 400.0, 1.0}, {false, 300.0, c.coldFlow}}, c.zoneLength, 3),
+                            "ABABABAB");
 }
 
 class LayerByLayerSlow : public ::testing::TestWithParam<StackCase> {};
