@@ -18,8 +18,8 @@ using fixtures::CounterflowKeys;
 using fixtures::Has;
 using fixtures::Pfhx;
 using fixtures::Result;
-using fixtures::WithLayerByLayer;
 using fixtures::ResultKeyValue;
+using fixtures::WithLayerByLayer;
 using pf::fixtures::ReadWholeFile;
 using pf::fixtures::ScratchDirectory;
 using pf::fixtures::WriteWholeFile;
@@ -35,8 +35,8 @@ using pf::fixtures::WriteWholeFile;
 // two cap sheets adiabatic; each sheet's balance gives its temperature from
 // the layers' fluid temperatures, and the eight fluid temperatures along the
 // zone then follow a linear system of differential equations, integrated
-// exactly enough (fourth-order Runge-Kutta, 2000 steps; 1000 steps agree to
-// 1e-9) with the hot inlets at end A and the cold inlets at end B.
+// closely enough (fourth-order Runge-Kutta, 2000 steps; 1000 steps agree
+// within 1e-6 W) with the hot inlets at end A and the cold inlets at end B.
 //
 // In an endless stack ...ABAB... every sheet has a hot layer on one side and
 // a cold one on the other, the fins carry no heat between sheets and the
