@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "simulation/ThermosiphonCircuits.hpp"
-#include "simulation/paths/SectorCellSplit.hpp"
-#include "simulation/paths/SectorLayerReplication.hpp"
-#include "simulation/steps/LayerFlowRedistribution.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
@@ -50,14 +47,6 @@ TEST_F(SolverStandIns, CircuitStepsRefuseARunWithAThermosiphonCircuit) {
     EXPECT_THROW(SetThermosiphonInletEnthalpies(), NotAvailable);
     EXPECT_THROW(StartThermosiphonCircuits(status), NotAvailable);
     EXPECT_THROW(FinishThermosiphonStream(3, RealArray1<4>{}, status), NotAvailable);
-}
-
-TEST_F(SolverStandIns, StepsOfADividedCoreRefuseTheRunThatCallsThem) {
-    EXPECT_THROW(SplitSectorsIntoCells(m.Control, m.Paths, m.Sectors, m.Points), NotAvailable);
-    EXPECT_THROW(ReplicateSectorsPerLayer(m.Control, m.Paths, m.Sectors, m.Points), NotAvailable);
-    EXPECT_THROW(RedistributeSideLayerFlows(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes), NotAvailable);
-    EXPECT_THROW(RedistributeThermosiphonLayerFlows(0, m.Control, m.Sides(1), m.Paths, m.Sectors, m.Points),
-                 NotAvailable);
 }
 
 }  // namespace

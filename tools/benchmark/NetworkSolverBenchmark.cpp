@@ -4,14 +4,19 @@
 // (hot 1 kg/s at 400 K, cold 2 kg/s at 300 K, NTU 2) at grid resolutions 1
 // to 4 (about 25 to 200 intervals: the grid has no finer resolution), and
 // ten such streams (five hot, five cold) at resolution 3 (about 100
-// intervals). Each case runs as a host's run on an engine object; printed:
-// the solver's time, its iterations over all phases, the time per iteration
-// and per iteration and point. Built and run by tools/benchmark-network-solver; a figure to read,
-// not a test.
+// intervals). Then the two-stream core with the layer-by-layer phase (stack
+// "ABABABAB") and a single-pass crossflow core (hot 1 kg/s along the length,
+// cold 1 kg/s across the width) at 2 and 4 steps across the core, each at
+// grid resolutions 2 to 4 (about 50 to 200 intervals), with the growth of
+// the solver's time per doubling of the intervals. Each case runs as a host's
+// run on an engine object; printed: the solver's time, its iterations over
+// all phases, the time per iteration and per iteration and point. Built and
+// run by tools/benchmark-network-solver; a figure to read, not a test.
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +30,8 @@
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/simulation/NetworkModel.hpp"
 #include "tests/cli/CounterflowKeys.hpp"
+#include "tests/cli/CrossflowKeys.hpp"
+#include "tests/cli/LayerByLayerKeys.hpp"
 
 namespace {
 
@@ -49,15 +56,21 @@ void Observe(Timing& t, std::string_view text) {
         t.iterations += std::stol(std::string(text.substr(12, 6)));
 }
 
-void RunCase(const char* label, const std::string& dir, const std::vector<CounterflowStream>& streams,
-             double zoneLength, int gridResolution) {
+//! The solver's time of a case and its intervals; 0 ms when it did not
+//! reach the solver.
+struct CaseTime {
+    double ms = 0.0;
+    long intervals = 0;
+};
+
+CaseTime RunKeys(const char* label, const std::string& dir, const std::string& keys, int gridResolution) {
     const std::string path = dir + "/case.keys";
-    std::ofstream(path) << pfhx::fixtures::CounterflowKeys(streams, zoneLength, gridResolution);
+    std::ofstream(path) << keys;
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
     if (pfhx::ReadKeyFile(path, scalars, arrays).refused != 0) {
         std::printf("%s: keys refused\n", label);
-        return;
+        return {};
     }
     Timing t;
     pfbridge::Monitor monitor;
@@ -73,7 +86,7 @@ void RunCase(const char* label, const std::string& dir, const std::vector<Counte
     pfbridge::MonitorLink::Install(pfbridge::Monitor{});
     if (!t.started || t.iterations == 0) {
         std::printf("%s: the run did not reach the solver\n", label);
-        return;
+        return {};
     }
     const long points = static_cast<long>(pf::networkModel().Control.PointCount);
     const long positions = static_cast<long>(pf::networkModel().Control.AxialPositionCount);
@@ -83,6 +96,37 @@ void RunCase(const char* label, const std::string& dir, const std::vector<Counte
     std::printf("%-27s grid %d, %4ld intervals: %8.1f ms %6ld iterations %8.3f ms/iteration "
                 "%7.1f ns/(iteration point) (%ld points)\n",
                 label, gridResolution, positions - 1, ms, t.iterations, perIteration, perPoint, points);
+    return {ms, positions - 1};
+}
+
+void RunCase(const char* label, const std::string& dir, const std::vector<CounterflowStream>& streams,
+             double zoneLength, int gridResolution) {
+    RunKeys(label, dir, pfhx::fixtures::CounterflowKeys(streams, zoneLength, gridResolution), gridResolution);
+}
+
+//! The two-stream counterflow core with the layer-by-layer phase.
+std::string LayerByLayerKeys(int gridResolution) {
+    return pfhx::fixtures::WithLayerByLayer(
+        pfhx::fixtures::CounterflowKeys({{true, 400.0, 1.0}, {false, 300.0, 2.0}}, 2.679239147037595, gridResolution),
+        "ABABABAB");
+}
+
+//! Runs one series at grid resolutions 2 to 4 and prints the growth of the
+//! solver's time per doubling of the intervals: (t2 / t1)^(ln 2 / ln(n2 / n1)),
+//! since a crossflow core's intervals grow by less than a factor 2 a level.
+template <typename MakeKeys>
+void RunSeries(const char* label, const std::string& dir, MakeKeys makeKeys) {
+    CaseTime previous;
+    for (const int resolution : {2, 3, 4}) {
+        const CaseTime now = RunKeys(label, dir, makeKeys(resolution), resolution);
+        if (previous.ms > 0.0 && now.ms > 0.0 && now.intervals > previous.intervals) {
+            const double growth =
+                std::pow(now.ms / previous.ms, std::log(2.0) / std::log(static_cast<double>(now.intervals) /
+                                                                        static_cast<double>(previous.intervals)));
+            std::printf("%-27s growth per doubling of the intervals: x%.2f\n", "", growth);
+        }
+        previous = now;
+    }
 }
 
 }  // namespace
@@ -101,6 +145,14 @@ int main() {
     for (int i = 0; i < 5; ++i) ten.push_back({true, 400.0 - 5.0 * i, 1.0});
     for (int i = 0; i < 5; ++i) ten.push_back({false, 300.0 + 5.0 * i, 1.0});
     RunCase("ten streams (5 hot, 5 cold)", dir, ten, 3.0, 3);
+
+    RunSeries("two streams, layer by layer", dir, LayerByLayerKeys);
+    for (const int steps : {2, 4}) {
+        const std::string label = "crossflow, " + std::to_string(steps) + " steps across";
+        RunSeries(label.c_str(), dir, [steps](int resolution) {
+            return pfhx::fixtures::CrossflowKeys(1.0, 1.0, 1.0, resolution, steps);
+        });
+    }
 
     // The keys and the engine's private temporary directory go with the folder.
     std::filesystem::remove_all(dir);

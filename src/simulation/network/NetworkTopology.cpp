@@ -93,7 +93,7 @@ void SetGridPoint(PointRecord& point, const GridPointValues& v) {
     point.Info(kPointInfoFinSlot) = v.fin;
     point.Info(kPointInfoLayerType) = v.layerType;
     point.Info(kPointInfoStreamKind) = v.streamType;
-    point.Info(kPointInfoPlaced) = 1;
+    point.Info(kPointInfoWidthIndex) = 1;
     point.MixGroup = v.channelMark;
     point.AreaL = v.areaPerLength;
     point.Z_locatn = v.position;

@@ -306,9 +306,10 @@ inline constexpr Int kPointInfoElementPosition = 3; //!< the layer element
 inline constexpr Int kPointInfoFinSlot = 4;         //!< the fin of that element
 inline constexpr Int kPointInfoLayerType = 5;
 inline constexpr Int kPointInfoStreamKind = 6;      //!< the stream's Kind
-//! 1 once the topology build has placed the point (a sector point, an end
-//! point or a grid-row point).
-inline constexpr Int kPointInfoPlaced = 7;
+//! The width position of the point: 1 as the topology build places it (the
+//! whole width), its cell's position once the solver divides the core into
+//! cells.
+inline constexpr Int kPointInfoWidthIndex = 7;
 
 struct PointRecord {
     Int Ipoint = 0;      //!< 1 own number (0 in a sector's end points)

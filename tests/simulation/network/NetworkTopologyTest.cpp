@@ -149,7 +149,7 @@ TEST_F(GeneratedNetwork, RowsLinkEqualStations) {
     Int links = 0;
     for (Int pt = 1; pt <= m.Control.PointCount; ++pt) {
         const PointRecord& p = m.Points(pt);
-        EXPECT_EQ(p.Info(kPointInfoPlaced), 1) << pt;
+        EXPECT_EQ(p.Info(kPointInfoWidthIndex), 1) << pt;
         if (p.Iother == 0) continue;
         ++links;
         EXPECT_EQ(m.Points(p.Iother).Info(kPointInfoAxialIndex), p.Info(kPointInfoAxialIndex)) << pt;
