@@ -141,9 +141,9 @@ INSTANTIATE_TEST_SUITE_P(Examples, DeckRunPropertyStageSlow,
                          ::testing::Values(
                              DeckCase{"two-stream-rating.dat", {kCompletedWithWarnings},
                                       " *** RUN  1  SUCCESSFULLY  COMPLETED,  WITH  2  WARNING(S)"},
-                             // Its layer-by-layer phase needs the per-layer replication.
-                             DeckCase{"multi-stream-rating.dat", {kOneError, "ReplicateSectorsPerLayer"},
-                                      " *** RUN  1  COMPLETED. - NOTE THE MESSAGES"},
+                             // Its solve ends with a layer-by-layer phase.
+                             DeckCase{"multi-stream-rating.dat", {"VY9 -- Run successfully completed"},
+                                      " *** RUN  1  SUCCESSFULLY COMPLETED"},
                              DeckCase{"steam-condenser.dat", {kUnconverged}, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES"}),
                          [](const auto& info) {
                              std::string label = info.param.deck;

@@ -505,8 +505,13 @@ TEST(SolveNetworkStage, ReleasesTheCorrelationComponentWhenAStepStopsTheRun) {
     SetCorrelationComponentProvider(&component);
     NetworkModel& m = networkModel();
     InitSolverControlBlock(m.Control);
-    // The per-layer replication is not in this build: the solver stops at once.
-    m.Control.LayerByLayerWord = kSolverLayerByLayerActive;
+    // A side of a thermosiphon stream: its finish after the loop is not in this
+    // build, so the stage stops there.
+    m.Control.SideCount = 1;
+    m.Sides(1) = SideRecord{};
+    m.Sides(1).Kind = kThermosiphonStream;
+    m.Sides(1).Istream = 1;
+    m.Sides(1).PressureDropScale = 1.0;
     RunStatus status{};
     EXPECT_THROW(SolveNetwork(status), NotAvailable);
     EXPECT_EQ(component.created, 1);
@@ -514,6 +519,7 @@ TEST(SolveNetworkStage, ReleasesTheCorrelationComponentWhenAStepStopsTheRun) {
     EXPECT_EQ(correlationComponentState.UseCount, 0);
     SetCorrelationComponentProvider(nullptr);
     InitSolverControlBlock(m.Control);
+    m.Sides(1) = SideRecord{};
     ClearMessageLog(status);
 }
 
