@@ -8,8 +8,6 @@ namespace pf {
 
 void FillDesignResultRecords(const DesignRunHeader&, RunStatus&) { throw NotAvailable("FillDesignResultRecords"); }
 
-void FillDesignFinRecords() { throw NotAvailable("FillDesignFinRecords"); }
-
 void BuildLayerTypeElements(const DesignStreamInts&, const DesignStreamInts&, RunStatus&) {
     throw NotAvailable("BuildLayerTypeElements");
 }
