@@ -1,0 +1,79 @@
+// The list operations on the element lists of the design's layer types.
+#include "design/handover/LayerElementLists.hpp"
+
+#include <algorithm>
+
+#include "services/messages/MessageTable.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "stores/run/AgeomPFWords.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/FinCodeTableWords.hpp"
+#include "stores/run/IdistribWords.hpp"
+#include "stores/run/IgeomStrWords.hpp"
+#include "stores/run/IstreamWords.hpp"
+#include "stores/run/LayerElementTypes.hpp"
+
+namespace pf {
+
+namespace {
+
+constexpr Int kMax = LayerTypeWork::MaxElements;
+
+//! Copies element `from` of layer type t to element `to` (all lists but the
+//! distances, which are summed afterwards).
+void CopyElement(Int from, Int to, Int t) {
+    LayerElementListTables& l = arrayModel.LayerElementLists;
+    l.Layer_ElementType(to, t) = l.Layer_ElementType(from, t);
+    l.Layer_ElementNo(to, t) = l.Layer_ElementNo(from, t);
+    l.Layer_ElementFin(to, t) = l.Layer_ElementFin(from, t);
+    l.Layer_StreamNo(to, t) = l.Layer_StreamNo(from, t);
+    l.Layer_ElementLength(to, t) = l.Layer_ElementLength(from, t);
+}
+
+void SetElement(Int i, Int t, Int type, Int number, Int fin, Int stream, Real length) {
+    LayerElementListTables& l = arrayModel.LayerElementLists;
+    l.Layer_ElementType(i, t) = type;
+    l.Layer_ElementNo(i, t) = number;
+    l.Layer_ElementFin(i, t) = fin;
+    l.Layer_StreamNo(i, t) = stream;
+    l.Layer_ElementLength(i, t) = length;
+}
+
+void ReportFull(Int t, Int s, RunStatus& status) { RecordMessage(msg::LayerTypeFull, status, t, s); }
+
+}  // namespace
+
+void AppendEndElements(Int n, Int s, Int t, Real dA, Real mf, Real dB, LayerTypeWork& work, RunStatus& status) {
+    const ArrayModel& am = arrayModel;
+    const Int d = am.Istream(kIstreamFlowDirection, s);
+    const Int other = 3 - d;
+    const Int mainSlot = am.IgeomStr(kIgeomStrMainFinSlot, s);
+    const Int mainFin = mainSlot >= 1 && mainSlot <= ArrayModel::MaxFinSlots ? am.FinCodeTable(kFinCodeNumber, mainSlot) : 0;
+    auto padFin = [&](Int end) {
+        return end >= 1 && end <= 2 ? am.Idistrib(kIdistribPad1Fin, end, s) : 0;
+    };
+    const Int count = 4;
+    if (n < 1) return;
+    if (n + count - 1 > kMax) ReportFull(t, s, status);
+    if (n <= kMax) SetElement(n, t, d, s, padFin(d), s, dA);
+    if (n + 1 <= kMax) SetElement(n + 1, t, kZone, mainFin, mainFin, s, mf);
+    if (n + 2 <= kMax) SetElement(n + 2, t, other, s, padFin(other), s, dB);
+    if (n + 3 <= kMax) SetElement(n + 3, t, kEndBar, 0, 0, 0, am.AgeomPF(kAgeomPFSideBarWidth));
+    work.elementCount(t) = std::min(work.elementCount(t) + count, kMax);
+}
+
+void ShiftLayerElements(Int k, Int n, Int t, Int s, LayerTypeWork& work, RunStatus& status) {
+    if (k == 0 || n < 1 || n > kMax) return;
+    Int& count = work.elementCount(t);
+    if (k > 0) {
+        if (count + k > kMax) ReportFull(t, s, status);
+        for (Int i = kMax - k; i >= n; --i) CopyElement(i, i + k, t);
+        count = std::min(count + k, kMax);
+    } else {
+        for (Int i = n; i <= kMax; ++i)
+            if (i + k >= 1) CopyElement(i, i + k, t);
+        count = std::max<Int>(count + k, 0);
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,43 @@
+#pragma once
+// The list operations on the element lists of the design's layer types: the
+// four elements of a stream appended, and elements shifted along a list. A
+// list holds at most 50 elements; what does not fit is left out with warning
+// 371 naming the layer type and the stream.
+
+#include "stores/Capacities.hpp"
+#include "stores/services/RunStatus.hpp"
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! The work tables of the layer types being built.
+struct LayerTypeWork {
+    //! Elements of a layer type's list, and streams of a layer type.
+    static constexpr Int MaxElements = 50;
+    static constexpr Int MaxMembers = 12;
+    Int typeCount = 0;
+    IntArray1<kLayerTypeCapacity> elementCount{};
+    IntArray1<kLayerTypeCapacity> memberCount{};
+    IntArray2<MaxMembers, kLayerTypeCapacity> members{};  //!< (place, layer type): the stream there
+    IntArray1<kLayerTypeCapacity> fillerFinSlot{};
+    IntArray1<kStreamCapacity> layerType{};               //!< per stream its own layer type
+    IntArray1<kStreamCapacity> partnerLayerType{};        //!< the type a redistributed stream also belongs to
+    IntArray1<kStreamCapacity> mainFinElement{};          //!< index of its main-fin element
+    IntArray1<kStreamCapacity> redistributionZone{};
+};
+
+//! Elements n to n + 3 of layer type t for stream s: its distributor at the
+//! side it enters (type = its flow direction d, length dA), its main fin (mf),
+//! its other distributor (3 - d, dB) and a bar of the side-bar width. The
+//! element count rises by 4. Elements past 50 are left out with warning 371.
+void AppendEndElements(Int n, Int s, Int t, Real dA, Real mf, Real dB, LayerTypeWork& work, RunStatus& status);
+
+//! Moves elements n and after of layer type t by k places (k > 0 towards the
+//! end, making room at n to n + k - 1, which keep their old contents until
+//! the caller writes them; k < 0 towards the start, the places before 1
+//! dropped). The element count changes by k. Elements of the list pushed past
+//! 50 are left out with warning 371 naming stream s.
+void ShiftLayerElements(Int k, Int n, Int t, Int s, LayerTypeWork& work, RunStatus& status);
+
+}  // namespace pf
