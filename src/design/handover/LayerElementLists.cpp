@@ -3,13 +3,19 @@
 
 #include <algorithm>
 
+#include "design/sizing/SizeAlongExchanger.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/AgeomPFWords.hpp"
+#include "stores/run/AgeomStrWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
 #include "stores/run/IdistribWords.hpp"
+#include "stores/run/IgeomLayWords.hpp"
+#include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IgeomStrWords.hpp"
+#include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
 
@@ -73,6 +79,75 @@ void ShiftLayerElements(Int k, Int n, Int t, Int s, LayerTypeWork& work, RunStat
         for (Int i = n; i <= kMax; ++i)
             if (i + k >= 1) CopyElement(i, i + k, t);
         count = std::max<Int>(count + k, 0);
+    }
+}
+
+}  // namespace pf
+
+namespace pf {
+
+namespace {
+
+static_assert(kStreamCapacity <= kLayerTypeCapacity, "every stream can open a layer type of its own");
+
+//! Puts stream s into layer type t at place `place` (the later members move
+//! up one); a full type refuses it with warning 371.
+bool InsertMember(Int s, Int t, Int place, LayerTypeWork& work, RunStatus& status) {
+    Int& count = work.memberCount(t);
+    if (count >= LayerTypeWork::MaxMembers) {
+        RecordMessage(msg::LayerTypeFull, status, t, s);
+        return false;
+    }
+    for (Int k = count; k >= place; --k) work.members(k + 1, t) = work.members(k, t);
+    work.members(place, t) = s;
+    ++count;
+    return true;
+}
+
+}  // namespace
+
+void GroupStreamsIntoLayerTypes(const IntArray1<kStreamCapacity>& firstPoint,
+                                const IntArray1<kStreamCapacity>& layerSetAllocation,
+                                const IntArray1<kStreamCapacity>& redistributionCode,
+                                const IntArray1<kStreamCapacity>& redistributionPartner,
+                                const RealArray1<kStreamCapacity>& doubleBankedFraction, LayerTypeWork& work,
+                                RunStatus& status) {
+    ArrayModel& am = arrayModel;
+    auto before = [&](Int s) { return am.AgeomStr(kAgeomStrLengthBefore, s); };
+    for (Int s = 1; s <= kStreamCapacity; ++s) {
+        if (firstPoint(s) == 0) continue;
+        const Int g = layerSetAllocation(s);
+        const bool heads = g < 1 || g > kStreamCapacity || g == s || work.layerType(g) == 0;
+        if (heads) {
+            const Int t = ++work.typeCount;
+            am.IgeomLay(kIgeomLayLayers, t) = am.IgeomStr(kIgeomStrLayers, s) - am.IgeomStr(kIgeomStrRedistributed, s);
+            am.AgeomLay(kAgeomLayDoubleBanked, t) = doubleBankedFraction(s);
+            work.members(1, t) = s;
+            work.memberCount(t) = 1;
+            work.layerType(s) = t;
+        } else {
+            const Int t = work.layerType(g);
+            // Last, then before every member that starts further from end A.
+            Int place = work.memberCount(t) + 1;
+            while (place > 1 && before(s) < before(work.members(place - 1, t))) --place;
+            if (!InsertMember(s, t, place, work, status)) continue;
+            work.layerType(s) = t;
+        }
+        const Int t = work.layerType(s);
+        if (work.fillerFinSlot(t) == 0) work.fillerFinSlot(t) = am.Idistrib(kIdistribPad1Slot, 1, s);
+        if (work.fillerFinSlot(t) == 0) work.fillerFinSlot(t) = am.IgeomStr(kIgeomStrMainFinSlot, s);
+    }
+    am.Ioption(kIoptionLayerTypeCount) = work.typeCount;
+    am.IgeomPF(kIgeomPFHighestLayerType) = work.typeCount;
+
+    for (Int s = 1; s <= kStreamCapacity; ++s) {
+        if (firstPoint(s) == 0 || redistributionCode(s) <= 0) continue;
+        const Int r = redistributionPartner(s);
+        if (r < 1 || r > kStreamCapacity || work.layerType(r) == 0) continue;
+        const Int t = work.layerType(r);
+        const Int place = redistributionCode(s) == kRedistributedBefore ? 1 : work.memberCount(t) + 1;
+        if (redistributionCode(s) != kRedistributedBefore && redistributionCode(s) != kRedistributedAfter) continue;
+        if (InsertMember(s, t, place, work, status)) work.partnerLayerType(s) = t;
     }
 }
 

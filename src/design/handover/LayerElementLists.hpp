@@ -41,3 +41,23 @@ void AppendEndElements(Int n, Int s, Int t, Real dA, Real mf, Real dB, LayerType
 void ShiftLayerElements(Int k, Int n, Int t, Int s, LayerTypeWork& work, RunStatus& status);
 
 }  // namespace pf
+
+namespace pf {
+
+//! Groups the present streams (first point not 0) into layer types, in slot
+//! order: a stream opens a new type unless its layer set is headed by an
+//! earlier stream, whose type it joins, placed by its distance from end A
+//! before its layers (`StrGeom_LengthBefore`). Then each redistributed stream
+//! also joins its partner's type, first for code 1 and last for code 2. A
+//! type holds at most 12 streams: a 13th is refused with warning 371 (a
+//! refused stream keeps layer type 0 or no partner type). Sets the layer
+//! counts and double-banked fractions of the types, their filler fin slots
+//! and the number of layer types.
+void GroupStreamsIntoLayerTypes(const IntArray1<kStreamCapacity>& firstPoint,
+                                const IntArray1<kStreamCapacity>& layerSetAllocation,
+                                const IntArray1<kStreamCapacity>& redistributionCode,
+                                const IntArray1<kStreamCapacity>& redistributionPartner,
+                                const RealArray1<kStreamCapacity>& doubleBankedFraction, LayerTypeWork& work,
+                                RunStatus& status);
+
+}  // namespace pf

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "services/messages/RecordMessage.hpp"
+#include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/AgeomPFWords.hpp"
+#include "stores/run/AgeomStrWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
 #include "stores/run/IdistribWords.hpp"
+#include "stores/run/IgeomLayWords.hpp"
 #include "stores/run/IgeomStrWords.hpp"
+#include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
 #include "stores/services/MessageLog.hpp"
@@ -112,6 +116,73 @@ TEST_F(LayerElementListOps, ShiftOfAFullListDropsTheLastElementsWithWarning371) 
     EXPECT_EQ(arrayModel.LayerElementLists.Layer_ElementNo(50, kT), 48);  // 49 pushed out
     EXPECT_EQ(work.elementCount(kT), 50);
     ExpectFullWarning();
+}
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+// Streams 1 to 14 share the layers headed by stream 1, each starting further
+// from end A than the one before except stream 3, which starts nearest; stream
+// 15 heads a type of its own with streams 16 (redistributed before its point,
+// code 1) and 17 (code 2) redistributed into it.
+class LayerTypeGrouping : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ClearArrayModel();
+        ClearMessageLog(status);
+        ArrayModel& am = arrayModel;
+        for (Int s = 1; s <= 17; ++s) {
+            first(s) = 1;
+            allocation(s) = s <= 14 ? 1 : s;
+            am.AgeomStr(kAgeomStrLengthBefore, s) = 0.1 * static_cast<Real>(s);
+            am.IgeomStr(kIgeomStrLayers, s) = 10 + s;
+            am.IgeomStr(kIgeomStrMainFinSlot, s) = s;
+            fraction(s) = 0.01 * static_cast<Real>(s);
+        }
+        am.AgeomStr(kAgeomStrLengthBefore, 3) = 0.05;
+        am.IgeomStr(kIgeomStrRedistributed, 15) = 4;
+        am.Idistrib(kIdistribPad1Slot, 1, 15) = 9;
+        first(18) = 0;
+        code(16) = 1;
+        code(17) = 2;
+        partner(16) = 15;
+        partner(17) = 15;
+    }
+    std::vector<Int> Members(Int t) const {
+        std::vector<Int> v;
+        for (Int k = 1; k <= work.memberCount(t); ++k) v.push_back(work.members(k, t));
+        return v;
+    }
+
+    IntArray1<kStreamCapacity> first{}, allocation{}, code{}, partner{};
+    RealArray1<kStreamCapacity> fraction{FillWith, 0.0};
+    LayerTypeWork work{};
+    RunStatus status{};
+};
+
+TEST_F(LayerTypeGrouping, MembersByDistanceFromEndAAndRedistributedStreams) {
+    GroupStreamsIntoLayerTypes(first, allocation, code, partner, fraction, work, status);
+    ASSERT_EQ(work.typeCount, 4);  // streams 1, 15, 16 and 17 head types
+    EXPECT_EQ(arrayModel.Ioption(kIoptionLayerTypeCount), 4);
+    // Twelve of the fourteen: stream 3 placed first, 13 and 14 refused.
+    EXPECT_EQ(Members(1), (std::vector<Int>{3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(work.layerType(13), 0);
+    EXPECT_EQ(Members(2), (std::vector<Int>{16, 15, 17}));
+    EXPECT_EQ(work.partnerLayerType(16), 2);
+    EXPECT_EQ(work.layerType(16), 3);
+    EXPECT_EQ(arrayModel.IgeomLay(kIgeomLayLayers, 2), 21);  // 25 layers less the 4 redistributed
+    EXPECT_DOUBLE_EQ(arrayModel.AgeomLay(kAgeomLayDoubleBanked, 2), 0.15);
+    EXPECT_EQ(work.fillerFinSlot(1), 1);  // no pad slot: the main fin of stream 1
+    EXPECT_EQ(work.fillerFinSlot(2), 9);  // the inlet pad slot of stream 15
+    // The 13th and 14th members each get warning 371 with the layer type and the stream.
+    ASSERT_EQ(messageLog.entryCount, 2);
+    EXPECT_EQ(messageLog.numbers(1), 371);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 1);
+    EXPECT_EQ(messageLog.integerParameters(2, 1), 13);
+    EXPECT_EQ(messageLog.integerParameters(2, 2), 14);
 }
 
 }  // namespace
