@@ -2,6 +2,7 @@
 #include "design/handover/LayerElementLists.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "design/sizing/SizeAlongExchanger.hpp"
 #include "services/messages/MessageTable.hpp"
@@ -10,6 +11,7 @@
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/AgeomStrWords.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/DistribWords.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
 #include "stores/run/IdistribWords.hpp"
 #include "stores/run/IgeomLayWords.hpp"
@@ -18,6 +20,8 @@
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
+#include "stores/simulation/ResultPointTableWords.hpp"
+#include "stores/simulation/SimulationResults.hpp"
 
 namespace pf {
 
@@ -148,6 +152,133 @@ void GroupStreamsIntoLayerTypes(const IntArray1<kStreamCapacity>& firstPoint,
         const Int place = redistributionCode(s) == kRedistributedBefore ? 1 : work.memberCount(t) + 1;
         if (redistributionCode(s) != kRedistributedBefore && redistributionCode(s) != kRedistributedAfter) continue;
         if (InsertMember(s, t, place, work, status)) work.partnerLayerType(s) = t;
+    }
+}
+
+}  // namespace pf
+
+namespace pf {
+
+namespace {
+
+//! Gaps above this become a filler element; gaps from the merge limit up to
+//! it join the element before; smaller ones are left as they are [m].
+constexpr Real kFillerGap = 0.005;
+constexpr Real kMergedGap = 0.001;
+//! The longest cap length of a short element [m]: a quarter inch.
+constexpr Real kElementCapLength = 0.00635;
+//! An intermediate distributor element is its distributor type plus this.
+constexpr Int kIntermediateTypeOffset = kIntermediateInlet - kInletDistributor;
+
+Int FinCodeOfSlot(Int slot) {
+    return slot >= 1 && slot <= ArrayModel::MaxFinSlots ? arrayModel.FinCodeTable(kFinCodeNumber, slot) : 0;
+}
+
+}  // namespace
+
+void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
+                       const IntArray1<kStreamCapacity>& redistributionCode,
+                       const IntArray1<kStreamCapacity>& redistributionPoint, LayerTypeWork& work,
+                       RunStatus& status) {
+    ArrayModel& am = arrayModel;
+    LayerElementListTables& l = am.LayerElementLists;
+    const Real b = am.AgeomPF(kAgeomPFSideBarWidth);
+    const Real c = std::min(kElementCapLength, b);
+    const Real core = am.AgeomPF(kAgeomPFCoreLength);
+    auto length = [&](Int i, Int t) -> Real& { return l.Layer_ElementLength(i, t); };
+    auto pointDistance = [&](Int s) {
+        const Int p = redistributionPoint(s);
+        return p >= 1 && p <= SimulationResults::MaxProfilePoints
+                   ? simulationResults().ResultPointTable(kResultPointDistanceFromA, p)
+                   : 0.0;
+    };
+    for (Int t = 1; t <= work.typeCount; ++t) {
+        SetElement(1, t, kEndBar, 0, 0, 0, b);
+        work.elementCount(t) = 1;
+        Real position = b;
+        Int n = 2;
+        const Int members = work.memberCount(t);
+        for (Int k = 1; k <= members + 1 && n <= kMax; ++k) {
+            const bool last = k > members;
+            const Int s = last ? 0 : work.members(k, t);
+            const bool redistributedHere = !last && work.partnerLayerType(s) == t;
+            const Real x1 = last ? core : am.AgeomStr(kAgeomStrLengthBefore, s);
+            Real gap = x1 - position;
+            if (redistributedHere && redistributionCode(s) == kRedistributedAfter) gap = pointDistance(s) - position;
+            if (gap > kFillerGap) {
+                const Int filler = FinCodeOfSlot(work.fillerFinSlot(t));
+                SetElement(n, t, kEmptyZone, filler > 0 ? filler : 0, filler > 0 ? filler : 0, 0, gap);
+                work.elementCount(t) = n;
+                if (last && gap > 2.0 * b) {
+                    length(n, t) -= b;
+                    if (n + 1 <= kMax) {
+                        SetElement(n + 1, t, kEndBar, 0, 0, 0, b);
+                        work.elementCount(t) = n + 1;
+                    } else {
+                        RecordMessage(msg::LayerTypeFull, status, t, s);
+                    }
+                }
+                n = work.elementCount(t) + 1;
+            } else if (std::abs(gap) > kMergedGap && std::abs(gap) <= kFillerGap) {
+                length(n - 1, t) += gap;
+                if (length(n - 1, t) < c && n > 2) {
+                    length(n - 2, t) -= c - length(n - 1, t);
+                    length(n - 1, t) = c;
+                }
+            }
+            if (last || n > kMax) break;
+
+            Real dA = am.AgeomStr(kAgeomStrLengthDistA, s);
+            Real mf = am.AgeomStr(kAgeomStrLengthMainFin, s);
+            Real dB = am.AgeomStr(kAgeomStrLengthDistB, s);
+            const Real x2 = x1 + dA;
+            const Real x3 = x2 + mf;
+            Real end = x3 + dB;
+            if (redistributedHere) {
+                const Real R = pointDistance(s);
+                const Real LR = am.Distrib(kDistribLengthA, kRedistributorEnd, s);
+                if (redistributionCode(s) == kRedistributedBefore) {
+                    mf = R - x2 - LR;
+                    dB = LR;
+                    end = x1 + dA + mf + dB;
+                } else {
+                    dA = LR;
+                    mf = x3 - R - LR;
+                }
+            }
+            AppendEndElements(n, s, t, dA, mf, dB, work, status);
+            // A short element before the member's first distributor: both
+            // sides of it take their mean length when that exceeds the cap.
+            if (n > 2 && n <= kMax && length(n - 2, t) < c) {
+                const Real mean = 0.5 * (length(n - 2, t) + length(n, t));
+                if (mean > c) {
+                    length(n - 2, t) = mean;
+                    length(n, t) = mean;
+                }
+            }
+            if (redistributedHere) {
+                const Int side = redistributionCode(s) == kRedistributedBefore ? n + 2 : n;
+                if (side <= kMax) {
+                    l.Layer_ElementType(side, t) += kIntermediateTypeOffset;
+                    l.Layer_ElementFin(side, t) = am.Idistrib(kIdistribPad1Fin, kIntermediateEnd, s);
+                }
+                const Int zones = am.IgeomStr(kIgeomStrMainFins, s);
+                const Int direction = am.Istream(kIstreamFlowDirection, s);
+                const bool towardsPoint = (redistributionCode(s) == kRedistributedBefore && direction != 1) ||
+                                          (redistributionCode(s) == kRedistributedAfter && direction == 1);
+                if (zones > 1 && zones <= 6 && towardsPoint && n + 1 <= kMax)
+                    l.Layer_ElementNo(n + 1, t) = FinCodeOfSlot(streamFinSlots(s, zones));
+            } else {
+                work.mainFinElement(s) = n + 1;
+            }
+            n = work.elementCount(t) + 1;
+            position = end + b;
+        }
+        Real distance = 0.0;
+        for (Int i = 1; i <= work.elementCount(t); ++i) {
+            distance += length(i, t);
+            l.Layer_ElementDistance(i, t) = distance;
+        }
     }
 }
 

@@ -61,3 +61,21 @@ void GroupStreamsIntoLayerTypes(const IntArray1<kStreamCapacity>& firstPoint,
                                 RunStatus& status);
 
 }  // namespace pf
+
+namespace pf {
+
+//! The element lists of the grouped layer types, from end A: a side bar, then
+//! per member a filler up to the member (a gap above 5 mm; a gap of 1 to 5 mm
+//! joins the element before, no element stays shorter than the cap length
+//! min(6.35 mm, side bar)), the member's four elements, and after the last a
+//! filler to the core length, with an end bar when more than two side bars
+//! remain. A redistributed stream's appearance in its partner's type ends or
+//! starts at its redistribution point, with the element at that side marked
+//! as an intermediate distributor. The distances from end A are the running
+//! sums of the lengths.
+void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
+                       const IntArray1<kStreamCapacity>& redistributionCode,
+                       const IntArray1<kStreamCapacity>& redistributionPoint, LayerTypeWork& work,
+                       RunStatus& status);
+
+}  // namespace pf

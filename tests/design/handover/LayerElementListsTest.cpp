@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "services/messages/RecordMessage.hpp"
@@ -184,6 +185,76 @@ TEST_F(LayerTypeGrouping, MembersByDistanceFromEndAAndRedistributedStreams) {
     EXPECT_EQ(messageLog.integerParameters(2, 1), 13);
     EXPECT_EQ(messageLog.integerParameters(2, 2), 14);
 }
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+// One stream from end A in a layer type of its own: 0.2 m inlet distributor,
+// 1.4 m main fin, 0.15 m outlet distributor, starting at x1 from end A.
+struct SingleStreamCase {
+    const char* label;
+    Real sideBar;
+    Real x1;
+    Real core;
+    std::vector<Real> lengths;  // expected element lengths from end A
+    std::vector<Int> types;
+};
+
+const SingleStreamCase kSingleStreamCases[] = {
+    // Filler above 5 mm before the stream, and after it a filler with an end bar.
+    {"FillersAndEndBar", 0.008, 0.1, 2.0, {0.008, 0.092, 0.2, 1.4, 0.15, 0.008, 0.134, 0.008}, {4, 17, 1, 3, 2, 4, 17, 4}},
+    // A filler after the stream no longer than two side bars gets no end bar.
+    {"ShortFillerNoEndBar", 0.008, 0.1, 1.872, {0.008, 0.092, 0.2, 1.4, 0.15, 0.008, 0.014}, {4, 17, 1, 3, 2, 4, 17}},
+    // Gaps of 1 to 5 mm join the element before; 1 mm or less are left.
+    {"GapsMerged", 0.008, 0.011, 1.772, {0.011, 0.2, 1.4, 0.15, 0.011}, {4, 1, 3, 2, 4}},
+    {"GapsIgnored", 0.008, 0.0085, 1.7665, {0.008, 0.2, 1.4, 0.15, 0.008}, {4, 1, 3, 2, 4}},
+    // A negative gap leaves the end bar shorter than the cap length c =
+    // min(6.35 mm, b): the distributor before it gives up the difference.
+    {"CapOfAWideSideBar", 0.01, 0.01, 1.766, {0.01, 0.2, 1.4, 0.14965, 0.00635}, {4, 1, 3, 2, 4}},
+    {"CapIsTheSideBar", 0.004, 0.004, 1.756, {0.004, 0.2, 1.4, 0.148, 0.004}, {4, 1, 3, 2, 4}},
+};
+
+class SingleStreamType : public ::testing::TestWithParam<SingleStreamCase> {};
+
+TEST_P(SingleStreamType, ElementsFromEndAToTheCoreLength) {
+    const SingleStreamCase& c = GetParam();
+    ClearArrayModel();
+    RunStatus status{};
+    ClearMessageLog(status);
+    ArrayModel& am = arrayModel;
+    am.AgeomPF(kAgeomPFSideBarWidth) = c.sideBar;
+    am.AgeomPF(kAgeomPFCoreLength) = c.core;
+    am.AgeomStr(kAgeomStrLengthBefore, 1) = c.x1;
+    am.AgeomStr(kAgeomStrLengthDistA, 1) = 0.2;
+    am.AgeomStr(kAgeomStrLengthMainFin, 1) = 1.4;
+    am.AgeomStr(kAgeomStrLengthDistB, 1) = 0.15;
+    am.Istream(kIstreamFlowDirection, 1) = 1;
+    LayerTypeWork work{};
+    IntArray1<kStreamCapacity> first{}, allocation{}, none{};
+    RealArray1<kStreamCapacity> fraction{FillWith, 0.0};
+    first(1) = 1;
+    GroupStreamsIntoLayerTypes(first, allocation, none, none, fraction, work, status);
+    BuildElementLists(IntArray2<kStreamCapacity, 6>{}, none, none, work, status);
+
+    const LayerElementListTables& l = am.LayerElementLists;
+    ASSERT_EQ(work.elementCount(1), static_cast<Int>(c.lengths.size()));
+    for (std::size_t i = 0; i < c.lengths.size(); ++i) {
+        const Int e = static_cast<Int>(i) + 1;
+        EXPECT_NEAR(l.Layer_ElementLength(e, 1), c.lengths[i], 1e-12) << "element " << e;
+        EXPECT_EQ(l.Layer_ElementType(e, 1), c.types[i]) << "element " << e;
+    }
+    EXPECT_EQ(work.mainFinElement(1), c.types[1] == kEmptyZone ? 4 : 3);
+    // Conservation: the last element ends at the core length, within the
+    // 1 mm gap that may be left.
+    EXPECT_NEAR(l.Layer_ElementDistance(work.elementCount(1), 1), c.core, 0.001 + 1e-12);
+    EXPECT_EQ(messageLog.entryCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SingleStreamType, ::testing::ValuesIn(kSingleStreamCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace pf
