@@ -7,12 +7,15 @@
 #include "design/sizing/SizeAlongExchanger.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "services/values/FindFinSlot.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/AgeomStrWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/DistribWords.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
+#include "stores/run/FinDimensionTableWords.hpp"
+#include "stores/run/GenericLayerTableWords.hpp"
 #include "stores/run/IdistribWords.hpp"
 #include "stores/run/IgeomLayWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
@@ -279,6 +282,71 @@ void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
             distance += length(i, t);
             l.Layer_ElementDistance(i, t) = distance;
         }
+    }
+}
+
+}  // namespace pf
+
+namespace pf {
+
+namespace {
+
+//! Fins of one layer type differing in height by more than this are reported [m].
+constexpr Real kFinHeightTolerance = 0.001;
+
+bool IsRedistributionElement(Int type) {
+    return type == kRedistributorA || type == kRedistributorB || type == kIntermediateInlet ||
+           type == kIntermediateOutlet;
+}
+
+//! The layer height of a fin slot: its fin height, or its generic layer's height.
+Real LayerHeightOfSlot(Int slot) {
+    const ArrayModel& am = arrayModel;
+    return am.FinCodeTable(kFinCodeInternals, slot) >= kFirstGenericInternals ? am.GenericLayerTable(kGenericLayerHeight, slot)
+                                                                              : am.FinDimensionTable(kFinHeight, slot);
+}
+
+}  // namespace
+
+void FinishElementLists(LayerTypeWork& work, RunStatus& status) {
+    ArrayModel& am = arrayModel;
+    LayerElementListTables& l = am.LayerElementLists;
+    const Real c = std::min(kElementCapLength, am.AgeomPF(kAgeomPFSideBarWidth));
+    for (Int t = 1; t <= work.typeCount; ++t) {
+        const Int count = work.elementCount(t);
+        for (Int n = 2; n <= count - 1; ++n) {
+            if (l.Layer_ElementType(n, t) != kZone || l.Layer_ElementLength(n, t) > c) continue;
+            Int m = 0;
+            if (IsRedistributionElement(l.Layer_ElementType(n + 1, t))) m = n + 1;
+            else if (IsRedistributionElement(l.Layer_ElementType(n - 1, t))) m = n - 1;
+            if (m == 0) continue;
+            const Real before = l.Layer_ElementLength(m, t);
+            l.Layer_ElementLength(m, t) += l.Layer_ElementLength(n, t) - c;
+            l.Layer_ElementLength(n, t) = c;
+            const Int type = l.Layer_ElementType(m, t);
+            const Int end = type == kRedistributorA || type == kRedistributorB ? kRedistributorEnd : kIntermediateEnd;
+            const Int s = l.Layer_ElementNo(m, t);
+            const Int stream = s >= 1 && s <= kStreamCapacity ? am.Idistrib(kIdistribStream, end, s) : 0;
+            RecordMessage(msg::MainFinElementLengthened, status, stream, t, 0, 0, c, before, l.Layer_ElementLength(m, t));
+        }
+
+        Real distance = 0.0;
+        Int lastSlot = 0;
+        for (Int i = 1; i <= count; ++i) {
+            distance += l.Layer_ElementLength(i, t);
+            l.Layer_ElementDistance(i, t) = distance;
+            const Int slot = FindFinSlot(l.Layer_ElementFin(i, t));
+            if (slot == 0) continue;
+            if (lastSlot != 0) {
+                const Real h0 = LayerHeightOfSlot(lastSlot);
+                const Real h1 = LayerHeightOfSlot(slot);
+                if (std::abs(h1 - h0) > kFinHeightTolerance)
+                    RecordMessage(msg::FinHeightsDiffer, status, lastSlot, slot, t, 0, h0, h1);
+            }
+            lastSlot = slot;
+        }
+        am.IgeomLay(kIgeomLayElements, t) = count;
+        am.IgeomLay(kIgeomLayStreams, t) = work.memberCount(t);
     }
 }
 

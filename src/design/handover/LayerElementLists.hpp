@@ -79,3 +79,17 @@ void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
                        RunStatus& status);
 
 }  // namespace pf
+
+namespace pf {
+
+//! Finishes the element lists: a main-fin element no longer than the cap
+//! length beside a redistributor or intermediate distributor is set to the
+//! cap length, the distributor taking the excess (warning 369 with the
+//! distributor's stream, the layer type and the three lengths); the distances
+//! from end A summed again; successive fins of a layer type whose heights
+//! differ by more than 1 mm reported (warning 175 with the two fin slots, the
+//! layer type and the two heights); the element and stream counts of the
+//! types set.
+void FinishElementLists(LayerTypeWork& work, RunStatus& status);
+
+}  // namespace pf

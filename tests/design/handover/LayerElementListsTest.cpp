@@ -14,6 +14,8 @@
 #include "stores/run/AgeomStrWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
+#include "stores/run/FinDimensionTableWords.hpp"
+#include "stores/run/GenericLayerTableWords.hpp"
 #include "stores/run/IdistribWords.hpp"
 #include "stores/run/IgeomLayWords.hpp"
 #include "stores/run/IgeomStrWords.hpp"
@@ -255,6 +257,67 @@ TEST_P(SingleStreamType, ElementsFromEndAToTheCoreLength) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SingleStreamType, ::testing::ValuesIn(kSingleStreamCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace pf
+
+namespace pf {
+namespace {
+
+// Layer type 1: side bar, a 4 mm main fin (fin 704, slot 4) beside the
+// intermediate distributor of stream 2 (fin 11, slot 11), a main fin of fin
+// 705 (slot 5, a generic layer 9.5 mm high) and an end bar.
+TEST(FinishElementLists, ShortMainFinAndFinHeightWarningsCarryTheirParameters) {
+    ClearArrayModel();
+    RunStatus status{};
+    ClearMessageLog(status);
+    ArrayModel& am = arrayModel;
+    LayerElementListTables& l = am.LayerElementLists;
+    am.AgeomPF(kAgeomPFSideBarWidth) = 0.008;
+    am.FinCodeTable(kFinCodeNumber, 4) = 704;
+    am.FinCodeTable(kFinCodeNumber, 5) = 705;
+    am.FinDimensionTable(kFinHeight, 4) = 0.00635;
+    am.FinDimensionTable(kFinHeight, 11) = 0.0064;
+    am.FinCodeTable(kFinCodeInternals, 5) = kFirstGenericInternals;
+    am.FinDimensionTable(kFinHeight, 5) = 0.0064;  // not read: the generic layer's height is
+    am.GenericLayerTable(kGenericLayerHeight, 5) = 0.0095;
+    am.Idistrib(kIdistribStream, 4, 2) = 7;
+    const Int types[] = {kEndBar, kZone, kIntermediateInlet, kZone, kEndBar};
+    const Int numbers[] = {0, 704, 2, 705, 0};
+    const Int fins[] = {0, 704, 11, 705, 0};
+    const Real lengths[] = {0.008, 0.004, 0.1, 1.0, 0.008};
+    for (Int i = 1; i <= 5; ++i) {
+        l.Layer_ElementType(i, 1) = types[i - 1];
+        l.Layer_ElementNo(i, 1) = numbers[i - 1];
+        l.Layer_ElementFin(i, 1) = fins[i - 1];
+        l.Layer_ElementLength(i, 1) = lengths[i - 1];
+    }
+    LayerTypeWork work{};
+    work.typeCount = 1;
+    work.elementCount(1) = 5;
+    work.memberCount(1) = 2;
+    FinishElementLists(work, status);
+
+    EXPECT_DOUBLE_EQ(l.Layer_ElementLength(2, 1), 0.00635);
+    EXPECT_NEAR(l.Layer_ElementLength(3, 1), 0.09765, 1e-12);
+    EXPECT_NEAR(l.Layer_ElementDistance(5, 1), 1.12, 1e-12);  // the excess moved, the total kept
+    EXPECT_EQ(am.IgeomLay(kIgeomLayElements, 1), 5);
+    EXPECT_EQ(am.IgeomLay(kIgeomLayStreams, 1), 2);
+    ASSERT_EQ(messageLog.entryCount, 2);
+    EXPECT_EQ(messageLog.numbers(1), 369);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 7);
+    EXPECT_EQ(messageLog.integerParameters(2, 1), 1);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 1), 0.00635);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 1), 0.1);
+    EXPECT_NEAR(messageLog.realParameters(3, 1), 0.09765, 1e-12);
+    // 704 and 11 differ by 0.05 mm; 11 and the generic layer of 705 by 3.1 mm.
+    EXPECT_EQ(messageLog.numbers(2), 175);
+    EXPECT_EQ(messageLog.integerParameters(1, 2), 11);
+    EXPECT_EQ(messageLog.integerParameters(2, 2), 5);
+    EXPECT_EQ(messageLog.integerParameters(3, 2), 1);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 2), 0.0064);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 2), 0.0095);
+}
 
 }  // namespace
 }  // namespace pf
