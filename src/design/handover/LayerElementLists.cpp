@@ -1,4 +1,4 @@
-// The list operations on the element lists of the design's layer types.
+// The layer types of the design and their element lists.
 #include "design/handover/LayerElementLists.hpp"
 
 #include <algorithm>
@@ -89,10 +89,6 @@ void ShiftLayerElements(Int k, Int n, Int t, Int s, LayerTypeWork& work, RunStat
     }
 }
 
-}  // namespace pf
-
-namespace pf {
-
 namespace {
 
 static_assert(kStreamCapacity <= kLayerTypeCapacity, "every stream can open a layer type of its own");
@@ -157,10 +153,6 @@ void GroupStreamsIntoLayerTypes(const IntArray1<kStreamCapacity>& firstPoint,
         if (InsertMember(s, t, place, work, status)) work.partnerLayerType(s) = t;
     }
 }
-
-}  // namespace pf
-
-namespace pf {
 
 namespace {
 
@@ -284,10 +276,6 @@ void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
         }
     }
 }
-
-}  // namespace pf
-
-namespace pf {
 
 namespace {
 

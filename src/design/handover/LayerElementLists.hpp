@@ -1,8 +1,9 @@
 #pragma once
-// The list operations on the element lists of the design's layer types: the
-// four elements of a stream appended, and elements shifted along a list. A
-// list holds at most 50 elements; what does not fit is left out with warning
-// 371 naming the layer type and the stream.
+// The layer types of the design and their element lists: the streams grouped
+// into layer types, the list operations (a stream's four elements appended,
+// elements shifted along a list), the lists built from end A and finished. A
+// list holds at most 50 elements and a layer type 12 streams; what does not fit
+// is left out with warning 371 naming the layer type and the stream.
 
 #include "stores/Capacities.hpp"
 #include "stores/services/RunStatus.hpp"
@@ -40,9 +41,6 @@ void AppendEndElements(Int n, Int s, Int t, Real dA, Real mf, Real dB, LayerType
 //! 50 are left out with warning 371 naming stream s.
 void ShiftLayerElements(Int k, Int n, Int t, Int s, LayerTypeWork& work, RunStatus& status);
 
-}  // namespace pf
-
-namespace pf {
 
 //! Groups the present streams (first point not 0) into layer types, in slot
 //! order: a stream opens a new type unless its layer set is headed by an
@@ -60,9 +58,6 @@ void GroupStreamsIntoLayerTypes(const IntArray1<kStreamCapacity>& firstPoint,
                                 const RealArray1<kStreamCapacity>& doubleBankedFraction, LayerTypeWork& work,
                                 RunStatus& status);
 
-}  // namespace pf
-
-namespace pf {
 
 //! The element lists of the grouped layer types, from end A: a side bar, then
 //! per member a filler up to the member (a gap above 5 mm; a gap of 1 to 5 mm
@@ -78,9 +73,6 @@ void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
                        const IntArray1<kStreamCapacity>& redistributionPoint, LayerTypeWork& work,
                        RunStatus& status);
 
-}  // namespace pf
-
-namespace pf {
 
 //! Finishes the element lists: a main-fin element no longer than the cap
 //! length beside a redistributor or intermediate distributor is set to the
