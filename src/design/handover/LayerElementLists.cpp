@@ -193,9 +193,14 @@ void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
         Real position = b;
         Int n = 2;
         const Int members = work.memberCount(t);
-        for (Int k = 1; k <= members + 1 && n <= kMax; ++k) {
+        for (Int k = 1; k <= members + 1; ++k) {
             const bool last = k > members;
             const Int s = last ? 0 : work.members(k, t);
+            // A full list: each member left out is named.
+            if (n > kMax) {
+                if (!last) ReportFull(t, s, status);
+                continue;
+            }
             const bool redistributedHere = !last && work.partnerLayerType(s) == t;
             const Real x1 = last ? core : am.AgeomStr(kAgeomStrLengthBefore, s);
             Real gap = x1 - position;
@@ -221,7 +226,11 @@ void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
                     length(n - 1, t) = c;
                 }
             }
-            if (last || n > kMax) break;
+            if (last) break;
+            if (n > kMax) {
+                ReportFull(t, s, status);
+                continue;
+            }
 
             Real dA = am.AgeomStr(kAgeomStrLengthDistA, s);
             Real mf = am.AgeomStr(kAgeomStrLengthMainFin, s);

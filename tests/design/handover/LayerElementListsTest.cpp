@@ -321,3 +321,43 @@ TEST(FinishElementLists, ShortMainFinAndFinHeightWarningsCarryTheirParameters) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+// Twelve streams one after another in one layer type, each 0.1 m long with a
+// 10 mm gap before it: every member takes five elements, so the tenth no
+// longer fits whole and the eleventh and twelfth not at all.
+TEST(BuildElementLists, AFullListNamesEveryStreamLeftOut) {
+    ClearArrayModel();
+    RunStatus status{};
+    ClearMessageLog(status);
+    ArrayModel& am = arrayModel;
+    am.AgeomPF(kAgeomPFSideBarWidth) = 0.005;
+    am.AgeomPF(kAgeomPFCoreLength) = 2.0;
+    IntArray1<kStreamCapacity> first{}, allocation{}, none{};
+    RealArray1<kStreamCapacity> fraction{FillWith, 0.0};
+    for (Int s = 1; s <= 12; ++s) {
+        first(s) = 1;
+        allocation(s) = 1;
+        am.Istream(kIstreamFlowDirection, s) = 1;
+        am.AgeomStr(kAgeomStrLengthBefore, s) = 0.015 + 0.125 * static_cast<Real>(s - 1);
+        am.AgeomStr(kAgeomStrLengthDistA, s) = 0.02;
+        am.AgeomStr(kAgeomStrLengthMainFin, s) = 0.06;
+        am.AgeomStr(kAgeomStrLengthDistB, s) = 0.02;
+    }
+    LayerTypeWork work{};
+    GroupStreamsIntoLayerTypes(first, allocation, none, none, fraction, work, status);
+    BuildElementLists(IntArray2<kStreamCapacity, 6>{}, none, none, work, status);
+    EXPECT_EQ(work.elementCount(1), 50);
+    EXPECT_EQ(am.LayerElementLists.Layer_StreamNo(50, 1), 10);  // the tenth stream's second distributor; its end bar left out
+    ASSERT_EQ(messageLog.entryCount, 3);
+    for (Int e = 1; e <= 3; ++e) {
+        EXPECT_EQ(messageLog.numbers(e), 371);
+        EXPECT_EQ(messageLog.integerParameters(1, e), 1);
+        EXPECT_EQ(messageLog.integerParameters(2, e), 9 + e);
+    }
+}
+
+}  // namespace
+}  // namespace pf
