@@ -47,6 +47,11 @@ protected:
         calculationStreamData.FinCodeNumber(1) = 41;
         arrayModel.FinCodeTable(kFinCodeUsed, 3) = kFinSlotNotUsed;
     }
+    void TearDown() override {
+        ClearArrayModel();
+        ResetStore(finTypeData);
+        ResetStore(calculationStreamData);
+    }
 };
 
 TEST_F(DesignFinRecords, NumbersTypesAndDimensionsByFinType) {

@@ -101,7 +101,11 @@ class SmallDesignFile : public ::testing::Test {
 protected:
     static constexpr Real kL = 2.22;
 
-    void SetUp() override {
+    void SetUp() override { ResetStores(); Fill(); }
+    //! Other suites read these stores as their reset leaves them.
+    void TearDown() override { ResetStores(); }
+
+    static void ResetStores() {
         ClearArrayModel();
         ResetStore(programControlBlock);
         ResetStore(calculationOptions);
@@ -115,6 +119,9 @@ protected:
         ResetStore(endRegionResults);
         ResetStore(designGeometryRecords);
         ResetStore(streamLayoutInput);
+    }
+
+    void Fill() {
         IntArray1<ProgramControlBlock::Words>& pcb = programControlBlock.words;
         pcb(kPcbVersionMajor) = 9;
         pcb(kPcbVersionMinor) = 10;
@@ -392,6 +399,9 @@ TEST_F(SmallDesignFile, StreamBlocks) {
 
 TEST(CrossflowPositionBlock, StreamsPassesAndGridDistances) {
     ResetStore(streamLayoutInput);
+    struct ResetAfter {
+        ~ResetAfter() { ResetStore(streamLayoutInput); }
+    } resetAfter;
     StreamLayoutInput::DeckLayout& layout = streamLayoutInput.deckLayout;
     layout.CrossflowPassCount = 2;
     layout.PassLength(1) = 0.5;
