@@ -17,6 +17,8 @@ inline constexpr Int kLayerLoadAllLayers = 11;  //!< `LayerQ_AllLayers` [W]
 inline constexpr Int kLayerLoadPerLayer = 12;   //!< `LayerQ_PerLayer` [W]
 
 // LayerPointResults.
+inline constexpr Int kLayerPointStreamNumber = 1;      //!< `LayerPoint_StreamNumber`
+inline constexpr Int kLayerPointTemperature = 2;       //!< `LayerPoint_Temperature` [K]
 inline constexpr Int kLayerPointTemperatureRange = 3;  //!< `LayerPoint_TemperatureRange` [K]
 inline constexpr Int kLayerPointTemperatureMin = 4;    //!< `LayerPoint_TemperatureMin` [K]
 inline constexpr Int kLayerPointTemperatureMax = 5;    //!< `LayerPoint_TemperatureMax` [K]
