@@ -301,9 +301,9 @@ TEST_F(RedistributedLayerTypes, TheRedistributorSplitsTheMainFinBehindADistribut
                    {kEndBar, 0, 0, kSideBar}});
 }
 
-// Streams 1 (from end A, main fin 0.12 m to 0.72 m) and 3 (from end B, main
-// fin 1.0 m to 1.6 m, with a 0.05 m distributor fin at its inlet at the end B
-// side) share their layers; each main fin has two fins, which give way at
+// Streams 1 (main fin 0.12 m to 0.72 m) and 3 (main fin 1.0 m to 1.6 m, with
+// a 0.05 m distributor fin at its inlet) share their layers and both flow from
+// end B, so their inlets are at the end B side; each main fin has two fins, which give way at
 // point 1.5 (0.45 m) and point 4 (1.2 m). Stream 1's extra zone moves
 // stream 3's elements on, and stream 3's zones still replace its own main fin.
 TEST_F(LayerTypes, ZonesOfTwoStreamsInOneTypeAndADistributorFinAtTheEndBInlet) {
@@ -312,8 +312,8 @@ TEST_F(LayerTypes, ZonesOfTwoStreamsInOneTypeAndADistributorFinAtTheEndBInlet) {
     AddStream(3, 0.9, 20);
     allocation(1) = 1;
     allocation(3) = 1;
-    am.Istream(kIstreamFlowDirection, 3) = kFlowFromEndB;
     for (const Int s : {1, 3}) {
+        am.Istream(kIstreamFlowDirection, s) = kFlowFromEndB;
         am.AgeomStr(kAgeomStrLengthDistA, s) = 0.1;
         am.AgeomStr(kAgeomStrLengthMainFin, s) = 0.6;
         am.AgeomStr(kAgeomStrLengthDistB, s) = 0.1;
@@ -334,10 +334,10 @@ TEST_F(LayerTypes, ZonesOfTwoStreamsInOneTypeAndADistributorFinAtTheEndBInlet) {
     ASSERT_EQ(am.Ioption(kIoptionLayerTypeCount), 1);
     ExpectList(1, {{kEndBar, 0, 0, kSideBar},
                    {kEmptyZone, 701, 0, 0.012},
-                   {kInletDistributor, 1, 1, 0.1},
+                   {kOutletDistributor, 1, 1, 0.1},
                    {kZone, 701, 1, 0.33},
                    {kZone, 702, 1, 0.27},
-                   {kOutletDistributor, 1, 1, 0.1},
+                   {kInletDistributor, 1, 1, 0.1},
                    {kEndBar, 0, 0, kSideBar},
                    {kEmptyZone, 701, 0, 0.072},
                    {kOutletDistributor, 3, 3, 0.1},
