@@ -350,6 +350,48 @@ TEST_F(LayerTypes, ZonesOfTwoStreamsInOneTypeAndADistributorFinAtTheEndBInlet) {
                    {kEndBar, 0, 0, kSideBar}});
 }
 
+// Streams 2 (main fin 0.12 m to 0.72 m) and 3 (1.0 m to 1.6 m) share their
+// layers, and each is also in stream 1's layers up to its redistribution
+// point: point 2 (0.6 m) and point 4 (1.2 m), through 0.05 m redistributors.
+// The second redistributor is placed on the list as the first has left it.
+TEST_F(LayerTypes, TwoRedistributorsInOneLayerType) {
+    ArrayModel& am = arrayModel;
+    AddStream(1, 0.02, 20);
+    const Int points[] = {2, 4};
+    for (const Int s : {2, 3}) {
+        AddStream(s, s == 2 ? 0.02 : 0.9, 20);
+        allocation(s) = 2;
+        am.AgeomStr(kAgeomStrLengthDistA, s) = 0.1;
+        am.AgeomStr(kAgeomStrLengthMainFin, s) = 0.6;
+        am.AgeomStr(kAgeomStrLengthDistB, s) = 0.1;
+        am.IgeomStr(kIgeomStrRedistributed, s) = 5;
+        designStreamArrays.RedistributionCode(s) = 1;
+        designStreamArrays.RedistributionPartner(s) = 1;
+        designStreamArrays.RedistributionPoint(s) = points[s - 2];
+        am.Distrib(kDistribLengthA, kRedistributorEnd, s) = 0.05;
+    }
+
+    BuildLayerTypeElements(first, allocation, status);
+
+    ExpectList(2, {{kEndBar, 0, 0, kSideBar},
+                   {kEmptyZone, 701, 0, 0.012},
+                   {kInletDistributor, 2, 2, 0.1},
+                   {kZone, 701, 2, 0.43},
+                   {kRedistributorB, 2, 2, 0.05},
+                   {kZone, 701, 2, 0.12},
+                   {kOutletDistributor, 2, 2, 0.1},
+                   {kEndBar, 0, 0, kSideBar},
+                   {kEmptyZone, 701, 0, 0.072},
+                   {kInletDistributor, 3, 3, 0.1},
+                   {kZone, 701, 3, 0.15},
+                   {kRedistributorB, 3, 3, 0.05},
+                   {kZone, 701, 3, 0.4},
+                   {kOutletDistributor, 3, 3, 0.1},
+                   {kEndBar, 0, 0, kSideBar},
+                   {kEmptyZone, 701, 0, 0.084},
+                   {kEndBar, 0, 0, kSideBar}});
+}
+
 // Stream 1 alone in its layers: 2.5 kg/s in 40 layers of each of 2 units,
 // its enthalpy falling by 100 kJ/kg along the curves. The heat per layer of
 // its layer type over all sections is m dh / (layers x units) =
