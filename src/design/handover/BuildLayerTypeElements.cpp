@@ -93,8 +93,9 @@ void SetElementAt(Int i, Int t, Int type, Int number, Int fin, Int stream, Real 
 //! A stream's main fin made of several fins is split into one main-fin
 //! element per fin zone. Zone z ends where its fin gives way to the next one
 //! on the composite curves (a zone that ends before the first point has no
-//! element), the last zone at the end of the main fin; no zone runs backwards
-//! or past that end. Notes the zone that holds a redistribution point.
+//! element, and a lone zone left gives the main fin its fin), the last zone
+//! at the end of the main fin; no zone runs backwards or past that end. Notes
+//! the zone that holds a redistribution point.
 void SplitMainFinsIntoZones(const DesignStreamInts& firstPoint, LayerTypeWork& work, RunStatus& status) {
     ArrayModel& am = arrayModel;
     const DesignStreamArrays& da = designStreamArrays;
@@ -124,13 +125,15 @@ void SplitMainFinsIntoZones(const DesignStreamInts& firstPoint, LayerTypeWork& w
             const Int slot = FindFinSlot(am.StreamDesignPresetCodes(kDesignFirstMainFin + z - 1, s));
             fins[written] = slot >= 1 ? am.FinCodeTable(kFinCodeNumber, slot) : 0;
             ends[written] = end;
-            if (redistributed && IsValueGiven(R) && R > start && R < end) work.redistributionZone(s) = written;
+            // A point on the boundary of two zones goes to the earlier one.
+            if (redistributed && IsValueGiven(R) && R > start && R <= end) work.redistributionZone(s) = written;
             ++written;
             start = end;
         }
-        if (written <= 1) continue;
-        ShiftKeepingMainFins(written - 1, n, t, s, work, status);
-        work.mainFinElement(s) = n;
+        if (written > 1) {
+            ShiftKeepingMainFins(written - 1, n, t, s, work, status);
+            work.mainFinElement(s) = n;
+        }
         start = x2;
         for (Int i = 0; i < written; ++i) {
             SetElementAt(n + i, t, kZone, fins[i], fins[i], s, ends[i] - start);

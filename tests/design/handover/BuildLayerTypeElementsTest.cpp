@@ -162,26 +162,33 @@ TEST_F(LayerTypes, ThreeFinZonesGiveThreeMainFinElementsAfterTheDistributorFin) 
 }
 
 // A zone whose fin gives way before the first point has no element; the
-// others keep theirs.
+// others keep theirs, and a lone zone left gives the main fin its fin.
 TEST_F(LayerTypes, AZoneEndingBeforeTheFirstPointHasNoElement) {
     AddStream(1, 0.1, 20);
     ArrayModel& am = arrayModel;
     am.IgeomStr(kIgeomStrMainFins, 1) = 3;
     for (Int z = 1; z <= 3; ++z) am.StreamDesignPresetCodes(kDesignFirstMainFin + z - 1, 1) = 700 + z;
-    designStreamCodes.MainFinEnds(1, 1) = 0.5;
-    designStreamCodes.MainFinEnds(2, 1) = 3.0;
+    struct Case {
+        Real end1, end2;
+        std::vector<Element> zones;
+    };
+    const Case cases[] = {{0.5, 3.0, {{kZone, 702, 1, 0.6}, {kZone, 703, 1, 0.6}}},
+                          {0.5, 0.5, {{kZone, 703, 1, 1.2}}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end2);
+        designStreamCodes.MainFinEnds(1, 1) = c.end1;
+        designStreamCodes.MainFinEnds(2, 1) = c.end2;
 
-    BuildLayerTypeElements(first, allocation, status);
+        BuildLayerTypeElements(first, allocation, status);
 
-    ExpectList(1, {{kEndBar, 0, 0, kSideBar},
-                   {kEmptyZone, 701, 0, 0.092},
-                   {kInletDistributor, 1, 1, 0.2},
-                   {kZone, 702, 1, 0.6},
-                   {kZone, 703, 1, 0.6},
-                   {kOutletDistributor, 1, 1, 0.15},
-                   {kEndBar, 0, 0, kSideBar},
-                   {kEmptyZone, 701, 0, 0.134},
-                   {kEndBar, 0, 0, kSideBar}});
+        std::vector<Element> expected = {{kEndBar, 0, 0, kSideBar}, {kEmptyZone, 701, 0, 0.092}, {kInletDistributor, 1, 1, 0.2}};
+        expected.insert(expected.end(), c.zones.begin(), c.zones.end());
+        expected.insert(expected.end(), {{kOutletDistributor, 1, 1, 0.15},
+                                         {kEndBar, 0, 0, kSideBar},
+                                         {kEmptyZone, 701, 0, 0.134},
+                                         {kEndBar, 0, 0, kSideBar}});
+        ExpectList(1, expected);
+    }
 }
 
 // Stream 2 (layers of its own, 0.1 m to 1.65 m) is also in the layers of
@@ -275,6 +282,48 @@ TEST_F(RedistributedLayerTypes, TheHeatOfTheRedistributedStreamIsSharedByItsLaye
     EXPECT_NEAR(20.0 * own + 10.0 * shared, -300.0e3, 1e-6);
     // The partner's type holds stream 2 at its points up to the redistribution point.
     EXPECT_EQ(sr.LayerPointResults(kLayerPointStreamNumber, 3, 1), 2.0);
+}
+
+// Stream 2's main fin holds fins 701, 702 and 703. The redistributor goes
+// into the zone that holds the point (0.9 m); a point on the boundary of two
+// zones goes to the earlier one, whose rest beside the redistributor is then
+// raised to the cap length 6.35 mm (warning 369).
+TEST_F(RedistributedLayerTypes, TheRedistributorGoesIntoTheZoneThatHoldsThePoint) {
+    ArrayModel& am = arrayModel;
+    am.IgeomStr(kIgeomStrMainFins, 2) = 3;
+    for (Int z = 1; z <= 3; ++z) am.StreamDesignPresetCodes(kDesignFirstMainFin + z - 1, 2) = 700 + z;
+    am.Idistrib(kIdistribStream, kRedistributorEnd, 2) = 2;
+    struct Case {
+        Real end2;  // where fin 702 gives way: point 4 (1.2 m) or point 3 (0.9 m)
+        std::vector<Element> mainFin;
+        Int warnings;
+    };
+    const Case cases[] = {
+        {4.0, {{kZone, 701, 2, 0.3}, {kZone, 702, 2, 0.2}, {kRedistributorB, 2, 2, 0.1}, {kZone, 702, 2, 0.3}, {kZone, 703, 2, 0.3}}, 0},
+        {3.0, {{kZone, 701, 2, 0.3}, {kZone, 702, 2, 0.2}, {kRedistributorB, 2, 2, 0.09365}, {kZone, 702, 2, 0.00635}, {kZone, 703, 2, 0.6}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end2);
+        ClearMessageLog(status);
+        designStreamCodes.MainFinEnds(1, 2) = 2.0;  // fin 701 gives way at 0.6 m
+        designStreamCodes.MainFinEnds(2, 2) = c.end2;
+
+        BuildLayerTypeElements(first, allocation, status);
+
+        std::vector<Element> expected = {{kEndBar, 0, 0, kSideBar}, {kEmptyZone, 701, 0, 0.092}, {kInletDistributor, 2, 2, 0.2}};
+        expected.insert(expected.end(), c.mainFin.begin(), c.mainFin.end());
+        expected.insert(expected.end(), {{kOutletDistributor, 2, 2, 0.15},
+                                         {kEndBar, 0, 0, kSideBar},
+                                         {kEmptyZone, 701, 0, 0.134},
+                                         {kEndBar, 0, 0, kSideBar}});
+        ExpectList(2, expected);
+        ASSERT_EQ(messageLog.entryCount, c.warnings);
+        if (c.warnings > 0) {
+            EXPECT_EQ(messageLog.numbers(1), 369);
+            EXPECT_EQ(messageLog.integerParameters(1, 1), 2);
+            EXPECT_EQ(messageLog.integerParameters(2, 1), 2);
+        }
+    }
 }
 
 // A distributor fin of 0.05 m (fin 704) before stream 2's main fin moves the
