@@ -204,6 +204,26 @@ TEST_F(PropertyBlocks, EnthalpyGridHoldsEveryCurvePointInOrderAndKeepsItsLastPoi
     EXPECT_TRUE(WithTag(Write(), "STHX").size() < WithTag(Write(), "PROP").size());
 }
 
+TEST_F(PropertyBlocks, ACurveCrowdedAtItsTopEndLeavesTheLastGridPoint) {
+    // Twelve points within 11 J/kg below 1e6 J/kg: each takes the grid point
+    // after the previous one's, up to the 119th, never the 120th.
+    PropertyWorkArrays::ThxCurve& c = propertyWorkArrays().Curves(5);
+    c.LevelPointCount = 20;
+    c.LevelBubbleIndex = 0;
+    c.LevelDewIndex = 0;
+    for (Int j = 1; j <= 20; ++j) {
+        c.SpecificEnthalpy(j) = j <= 8 ? 1.0e5 * (j - 1) : 1.0e6 - (20 - j);
+        c.Temperature(j) = 200.0 + j;
+        c.Quality(j) = 0.0;
+    }
+    const ResultsBlock b = OfSet(Write(), "STHX", 5);
+    std::vector<Real> H;
+    for (std::size_t r = 22; r < 42; ++r) H.insert(H.end(), b.rows[r].begin(), b.rows[r].end());
+    ASSERT_EQ(H.size(), 120u);
+    EXPECT_NEAR(H[119], 1.0e6 + 0.05e6, 1.0);
+    EXPECT_NEAR(H[118], 1.0e6, 1e-6);  // the last curve point, in the last place it may take
+}
+
 TEST_F(PropertyBlocks, WaterAtOneAtmosphereCondensesAtItsSaturationTemperatureAcrossTheGrid) {
     // Water at 101325 Pa, as the condensing steam of the steam-condenser
     // example: IAPWS-IF97 gives a saturation temperature of 373.124 K.
