@@ -3,8 +3,9 @@
 // set-up completes both streams (note 860 each), the water's outlet from the
 // heat balance; the design writes its process conditions, builds its composite
 // curves, forms no layer sets of its two streams, sets up its fins, sheets,
-// headers and distributors and stops at the sizing iteration, which this build
-// does not have, its one counted error.
+// headers and distributors, sizes the exchanger and stops at the temperature
+// and pressure profiles report, which this build does not have, its one
+// counted error.
 
 #include <gtest/gtest.h>
 
@@ -69,7 +70,7 @@ TEST(DesignStageSlow, TheStreamsAreCompletedAndTheDesignStopsAtItsFirstStepNotBu
     EXPECT_TRUE(Has(r.err, "VY3 -- set composite hot and cold streams")) << r.err;
     EXPECT_TRUE(Has(r.err, "VY4 -- geometry detail - calculation started")) << r.err;
     EXPECT_TRUE(Has(r.err, "VY5 -- main heat transfer calculation begun")) << r.err;
-    EXPECT_TRUE(Has(r.err, "RunDesignIteration is not available in this build")) << r.err;
+    EXPECT_TRUE(Has(r.err, "WriteTemperaturePressureProfiles is not available in this build")) << r.err;
     EXPECT_TRUE(Has(r.err, "VY9 -- Run completed:   1 errors")) << r.err;
     EXPECT_EQ(Count(r.out, "message 9 "), 1) << r.out;
 

@@ -1,12 +1,9 @@
-// The host records of the chosen design are not in this build yet: each step
+// The layer types of the chosen design are not in this build yet: the step
 // raises NotAvailable.
 #include "design/handover/DesignFinRecordsAndLayerTypes.hpp"
-#include "design/handover/FillDesignResultRecords.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
-
-void FillDesignResultRecords(const DesignRunHeader&, RunStatus&) { throw NotAvailable("FillDesignResultRecords"); }
 
 void BuildLayerTypeElements(const DesignStreamInts&, const DesignStreamInts&, RunStatus&) {
     throw NotAvailable("BuildLayerTypeElements");

@@ -8,6 +8,8 @@ namespace pf {
 
 inline constexpr Int kRRexchangerHeatLoadSpecified = 1;          //!< the composite curves' duty [W]
 inline constexpr Int kRRexchangerHeatLoad = 2;                   //!< [W]
+//! `ExchCalc_AreaRatio`: mean of the hot and the cold side's heat-weighted area margins.
+inline constexpr Int kRRexchangerAreaRatio = 3;
 inline constexpr Int kRRexchangerSpecifiedUA = 4;                //!< the UA the start's curves require [W/K]
 inline constexpr Int kRRexchangerUA = 5;                         //!< [W/K]
 inline constexpr Int kRRexchangerMeanTemperatureDifference = 8;  //!< [K]

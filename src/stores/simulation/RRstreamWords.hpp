@@ -20,6 +20,13 @@ inline constexpr Int kRRstreamRhoVSqInletDistrib1 = 6;
 inline constexpr Int kRRstreamRhoVSqInletDistrib2 = 7;
 inline constexpr Int kRRstreamRhoVSqOutletDistrib1 = 8;
 inline constexpr Int kRRstreamRhoVSqOutletDistrib2 = 9;
+//! Layer load: the stream's load over all its layers of all exchangers [W].
+inline constexpr Int kRRstreamLayerHeatLoad = 11;    //!< `Strm_LayerHeatLoad` [W]
+inline constexpr Int kRRstreamMeanHTC = 12;          //!< `Strm_MeanHTC`, heat-weighted harmonic mean [W/(m2 K)]
+inline constexpr Int kRRstreamMeanFinEfficiency = 13;  //!< `Strm_MeanFinEfficiency`, heat-weighted
+inline constexpr Int kRRstreamBubblePoint = 14;      //!< `Strm_BubblePoint` [K]
+inline constexpr Int kRRstreamDewPoint = 15;         //!< `Strm_DewPoint` [K]
+inline constexpr Int kRRstreamDeltaTmean = 16;       //!< `Strm_DeltaTmean`, heat-weighted [K]
 inline constexpr Int kRRstreamDeltaTmin = 17;        //!< `Strm_DeltaTmin` [K]
 inline constexpr Int kRRstreamMaxHeatLoad = 19;      //!< `Strm_MaxHeatLoad` [W]
 inline constexpr Int kRRstreamFractionMaxLoad = 20;  //!< `Strm_FractionMaxLoad`

@@ -7,6 +7,7 @@
 
 namespace pf {
 
+inline constexpr Int kResultPointNumber = 1;         //!< `Point_PointNumber`
 inline constexpr Int kResultPointDistanceFromA = 2;  //!< [m] `Point_DistanceFromA`
 // The wall temperatures of the stack at the position.
 inline constexpr Int kResultPointWallMean = 3;             //!< [K] `WallTemp_Mean`
@@ -18,6 +19,12 @@ inline constexpr Int kResultPointMaxTwTwLayerType = 8;     //!< `WallTemp_MaxTwT
 inline constexpr Int kResultPointMaxTwTwLayerNumber = 9;   //!< `WallTemp_MaxTwTwLayerNumber`
 inline constexpr Int kResultPointMaxTwWallNumber = 10;     //!< `WallTemp_MaxTwWallNumber`
 inline constexpr Int kResultPointMinTwWallNumber = 11;     //!< `WallTemp_MinTwWallNumber`
+// The composite curves at the position.
+inline constexpr Int kResultPointHeatLoad = 12;              //!< [W] `Point_HeatLoad`
+inline constexpr Int kResultPointHeatLoadFraction = 13;      //!< `Point_HeatLoadFraction`
+inline constexpr Int kResultPointHotTemperature = 14;        //!< [K] `Point_MeanTemperatureHot`
+inline constexpr Int kResultPointColdTemperature = 15;       //!< [K] `Point_MeanTemperatureCold`
+inline constexpr Int kResultPointTemperatureDifference = 16; //!< [K] `Point_MeanTemperatureDifference`
 //! [K] stream s's temperature in column kResultPointFirstStreamTemperature + s - 1
 //! (`StreamPoint_Temperature_Str1` to `_Str20`).
 inline constexpr Int kResultPointFirstStreamTemperature = 21;

@@ -1,0 +1,221 @@
+#include "design/sizing/ApplyLayerCountRules.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "design/sizing/LayerCounts.hpp"
+#include "services/reports/WriteRecords.hpp"
+#include "streams/curves/CompositeCurveBuild.hpp"
+
+namespace pf {
+
+namespace {
+
+//! `PressureDropUse` of a stream: its allowed drop exceeded, room left, used;
+//! a stream that takes no part is not judged.
+constexpr Int kDropExceeded = 0;
+constexpr Int kDropHasRoom = 1;
+constexpr Int kDropUsed = 2;
+constexpr Int kDropNotJudged = -1;
+
+//! A drop above this share of the allowed counts as used.
+constexpr Real kDropUsedShare = 0.95;
+//! An area margin above this is met.
+constexpr Real kMarginMet = 0.999;
+//! The one-layer-fewer factor of a stream of a single layer: any drop above
+//! a millionth of the allowed counts as used.
+constexpr Real kSingleLayerFactor = 1000.0;
+//! Layer counts above this take the one-layer-fewer factor L/(L-1).
+constexpr Real kSeveralLayers = 1.01;
+//! `MarginTrend` decays by a fifth and moves by this step.
+constexpr Int kTrendStep = 5;
+//! Bounds of the width factor of the normal targets.
+constexpr Real kLargestWidening = 1.2;
+constexpr Real kSmallestFactor = 0.9;
+constexpr Real kSmallestReduction = 0.99;
+constexpr Real kSmallestIncrease = 1.01;
+//! Extra layers given to free streams when fixed ones exceed their drop: a
+//! twentieth of the stream's layers, at least one.
+constexpr Real kExtraLayerShare = 0.05;
+//! Widening factors of the largest mean temperature difference.
+constexpr Real kWideningMode2 = 1.1;
+constexpr Real kWideningMode3 = 1.2;
+//! Start of the search for the smallest mean temperature difference [K].
+constexpr Real kLargeDifference_K = 1.0e6;
+
+void Trace(Int unit, std::string_view text) {
+    if (unit > 0) WriteRecords(unit, "(4X,A)", {text});
+}
+
+std::string_view BalanceText(Int state) {
+    switch (state) {
+    case kHotLayersRaised: return "NUMBER OF HOT LAYERS INCREASED TO BE HALF NUMBER OF COLD LAYERS";
+    case kColdLayersRaised: return "NUMBER OF COLD LAYERS INCREASED TO BE HALF NUMBER OF HOT LAYERS";
+    case kLayerCountCapped: return "NUMBER OF LAYERS IMPLAUSIBLY HIGH FOR SOME STREAM";
+    case kColdLayersReduced: return "NUMBER OF COLD LAYERS REDUCED TO BE TWICE NUMBER OF HOT LAYERS";
+    case kHotLayersReduced: return "NUMBER OF HOT LAYERS REDUCED TO BE TWICE NUMBER OF COLD LAYERS";
+    case kLayersFixedUnbalanced: return "PRESET VALUES MAY MAKE NUMBERS OF HOT AND COLD LAYERS INCONSISTENT";
+    default: return {};
+    }
+}
+
+//! The width factor of a stream under the normal targets: the area shortfall,
+//! else the square root of the drop fraction (the drop of a layer of fixed
+//! length grows as the square of the flow per layer), held by the margin
+//! memory and by at least one layer or 1 % of change.
+Real NormalFactor(Real margin, Real marginLimit, Real dropFraction, Int trend, Real layers) {
+    const Real r = 1.0 / layers;
+    Real f = 0.0;
+    if (margin <= marginLimit) {
+        f = marginLimit / margin;
+    } else {
+        f = std::sqrt(dropFraction);
+        if (trend < -kTrendStep) f = std::max(f, 1.0);
+        else if (trend < 0) f = std::max(f, kSmallestReduction);
+    }
+    f = std::min(f, kLargestWidening);
+    if (f > 1.001) f = std::max(f, 1.0 + r);
+    f = std::max(f, kSmallestFactor);
+    if (f < 0.9999) f = std::min(f, std::max(kSmallestReduction, 1.0 - r));
+    if (f > 1.0001) f = std::max(f, std::min(kSmallestIncrease, 1.0 + r));
+    return f;
+}
+
+}  // namespace
+
+void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMode, const DesignStreamInts& hotColdFlag,
+                          const DesignStreamInts& layerSetAllocation, const DesignStreamInts& streamLayersFixed,
+                          Int fixedLayerStreamCount, Int layerBalanceState, Int widthFixed, Real areaDesignFactor,
+                          Real parallelCount, Real effectiveWidth, const DesignStreamReals& effectiveMainFin,
+                          const DesignStreamReals& streamLayers, const DesignStreamReals& fractionOfMaxDp,
+                          const DesignStreamReals& streamAreaMargin, const DesignStreamReals& streamMeanDeltaT,
+                          DesignStreamInts& marginTrend, DesignStreamReals& streamTotalWidth, Int& designOutcome) {
+    const Int n = std::clamp<Int>(streamCount, 0, kStreamCapacity);
+    const auto present = [&hotColdFlag](Int s) { return hotColdFlag(s) != kCompositeAbsent; };
+    const auto fixed = [&streamLayersFixed](Int s) { return streamLayersFixed(s) == 1; };
+
+    // Each layer set is judged at the largest drop fraction of its members.
+    DesignStreamReals setFraction = fractionOfMaxDp;
+    const Real marginLimit = kMarginMet * std::min(areaDesignFactor, 1.0);
+    for (Int h = 1; h <= n; ++h) {
+        if (layerSetAllocation(h) != h) continue;
+        Real largest = setFraction(h);
+        for (Int k = h; k <= n; ++k)
+            if (layerSetAllocation(k) == h) largest = std::max(largest, setFraction(k));
+        for (Int k = h; k <= n; ++k)
+            if (layerSetAllocation(k) == h) setFraction(k) = largest;
+    }
+
+    if (layerBalanceState != kLayersBalanced) Trace(traceUnit, BalanceText(layerBalanceState));
+
+    // Outcome: every drop used and every margin met converges.
+    DesignStreamInts dropUse{FillWith, kDropNotJudged};
+    designOutcome = kOutcomeConverged;
+    bool marginsMet = true;
+    for (Int s = 1; s <= n; ++s) {
+        if (!present(s)) continue;
+        const Real L = streamLayers(s);
+        const Real W = setFraction(s);
+        // c x c x W estimates the drop fraction with one layer fewer.
+        Real c = kSingleLayerFactor;
+        if (L > kSeveralLayers) c = L / (L - 1.0);
+        if (fixed(s)) c = 1.0;
+        if (W > 1.0) {
+            dropUse(s) = kDropExceeded;
+            designOutcome = kOutcomeFailed;
+        } else if (W > kDropUsedShare || c * c * W > 1.0) {
+            dropUse(s) = kDropUsed;
+        } else {
+            dropUse(s) = kDropHasRoom;
+            // A side whose layers the balance raised cannot give its room back.
+            const bool hot = hotColdFlag(s) == kCompositeHotSide;
+            const bool raised = hot ? layerBalanceState == kHotLayersRaised : layerBalanceState == kColdLayersRaised;
+            if (designOutcome == kOutcomeConverged && marginTrend(s) >= 0 && !raised)
+                designOutcome = kOutcomeAcceptable;
+        }
+        if (streamAreaMargin(s) <= marginLimit) marginsMet = false;
+        marginTrend(s) = 4 * marginTrend(s) / 5 + (streamAreaMargin(s) > kMarginMet ? kTrendStep : -kTrendStep);
+    }
+    if (!marginsMet) designOutcome = designOutcome == kOutcomeFailed ? kOutcomeFailedBoth : kOutcomeFailed;
+
+    const auto anyUsed = [&] {
+        for (Int s = 1; s <= n; ++s)
+            if (dropUse(s) == kDropUsed) return true;
+        return false;
+    };
+
+    if (seriesAvoidanceMode < kWidenByTenPercent) {
+        for (Int s = 1; s <= n; ++s) {
+            if (!present(s)) continue;
+            const Real L = streamLayers(s);
+            const Real f = NormalFactor(streamAreaMargin(s), marginLimit, fractionOfMaxDp(s), marginTrend(s), L);
+            streamTotalWidth(s) = f * effectiveWidth * L * parallelCount;
+        }
+        const bool allFixed = fixedLayerStreamCount == streamCount;
+        if (allFixed && designOutcome == kOutcomeAcceptable && anyUsed()) {
+            designOutcome = kOutcomeConverged;
+            Trace(traceUnit, "FIXED NUMBER OF LAYERS - ONE STREAM CONVERGED IS ADEQUATE");
+        }
+        if (allFixed && widthFixed == 1) {
+            Trace(traceUnit, "WIDTH AND ALL LAYERS FIXED - LIMIT FURTHER ITERATIONS");
+        } else if (fixedLayerStreamCount > 0 && widthFixed == 1) {
+            bool fixedExceeded = false;
+            for (Int s = 1; s <= n; ++s)
+                if (fixed(s) && dropUse(s) == kDropExceeded) fixedExceeded = true;
+            if (fixedExceeded) {
+                Trace(traceUnit, "WIDTH AND SOME LAYERS FIXED - ADD EXTRA LAYERS IN OTHER STREAMS");
+                for (Int s = 1; s <= n; ++s) {
+                    if (fixed(s) || dropUse(s) <= kDropExceeded) continue;
+                    const Real L = streamLayers(s);
+                    const Real e = std::max(kExtraLayerShare * L, 1.0);
+                    streamTotalWidth(s) = (L + e) * effectiveWidth * parallelCount;
+                }
+            } else {
+                if (designOutcome == kOutcomeAcceptable && anyUsed()) designOutcome = kOutcomeConverged;
+                Trace(traceUnit, designOutcome != kOutcomeConverged
+                                     ? "WIDTH AND SOME LAYERS FIXED - SET FEWER LAYERS IN OTHER STREAMS"
+                                     : "WIDTH AND SOME LAYERS FIXED - ONE STREAM CONVERGED IS ADEQUATE");
+            }
+        }
+        return;
+    }
+
+    // Widening: each stream's width grows with its mean temperature
+    // difference, weighted by layers x length within a layer set, from 1 at
+    // the smallest difference to H at the weighted mean and beyond.
+    DesignStreamReals setWeight{};
+    DesignStreamReals setWeighted{};
+    Real totalWeight = 0.0;
+    Real totalWeighted = 0.0;
+    Real dmin = kLargeDifference_K;
+    for (Int s = 1; s <= n; ++s) {
+        const Real d = std::fabs(streamMeanDeltaT(s));
+        const Real w = streamLayers(s) * effectiveMainFin(s);
+        totalWeight += w;
+        totalWeighted += w * d;
+        setWeight(s) = 0.0;
+        setWeighted(s) = 0.0;
+        const Int set = layerSetAllocation(s);
+        if (set != 0) {
+            setWeight(set) += w;
+            setWeighted(set) += w * d;
+        }
+        dmin = std::min(dmin, d);
+    }
+    const Real H = seriesAvoidanceMode == kWidenByTenPercent ? kWideningMode2 : kWideningMode3;
+    const bool spread = totalWeight > 0.0 && totalWeighted / totalWeight != dmin;
+    const Real dmean = totalWeight > 0.0 ? totalWeighted / totalWeight : dmin;
+    for (Int s = 1; s <= n; ++s) {
+        const Int set = layerSetAllocation(s);
+        Real factor = 1.0;
+        if (spread) {
+            const bool ownDifference = set == 0 || setWeight(set) <= 0.0;
+            const Real d = ownDifference ? std::fabs(streamMeanDeltaT(s)) : setWeighted(set) / setWeight(set);
+            factor = (H - 1.0) * (d - dmin) / (dmean - dmin) + 1.0;
+        }
+        streamTotalWidth(s) = effectiveWidth * streamLayers(s) * parallelCount * (fixed(s) ? 1.0 : factor);
+    }
+}
+
+}  // namespace pf

@@ -1,0 +1,41 @@
+#pragma once
+// The layer-count rules of one design iteration: the report of the hot/cold
+// layer balance the latest sizing applied, the judgement of the iteration
+// (are the allowed pressure drops used and the area margins met), and per
+// stream the total layer width the next sizing is to provide, with the rules
+// for layer counts and widths fixed by the input.
+
+#include "design/DesignArrays.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! `DesignOutcome` values.
+inline constexpr Int kOutcomeConverged = 2;     //!< drops used and margins met
+inline constexpr Int kOutcomeAcceptable = 1;    //!< margins met, no drop exceeded, some room left
+inline constexpr Int kOutcomeFailed = 0;        //!< a drop exceeded, or margins short
+inline constexpr Int kOutcomeFailedBoth = -1;   //!< a drop exceeded and margins short
+
+//! `SeriesAvoidanceMode` values.
+inline constexpr Int kSeriesAvoidanceOff = 1;
+inline constexpr Int kWidenByTenPercent = 2;
+inline constexpr Int kWidenByTwentyPercent = 3;
+
+//! Judges the iteration into `designOutcome` and sets `streamTotalWidth` [m]
+//! for the next sizing. fractionOfMaxDp is each stream's whole drop over its
+//! allowed drop; a layer set is judged at the largest fraction of its members.
+//! marginTrend carries each stream's area-margin memory from call to call.
+//! While widening (seriesAvoidanceMode 2 or 3) the targets grow with each
+//! stream's (or its set's weighted) mean temperature difference, by up to 10
+//! or 20 %; a zero weight total or no spread of differences gives factor 1.
+//! Streams with hotColdFlag -1 are neither judged nor counted by the rules for
+//! fixed layer counts. Trace lines go to `traceUnit` when it is above 0.
+void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMode, const DesignStreamInts& hotColdFlag,
+                          const DesignStreamInts& layerSetAllocation, const DesignStreamInts& streamLayersFixed,
+                          Int fixedLayerStreamCount, Int layerBalanceState, Int widthFixed, Real areaDesignFactor,
+                          Real parallelCount, Real effectiveWidth, const DesignStreamReals& effectiveMainFin,
+                          const DesignStreamReals& streamLayers, const DesignStreamReals& fractionOfMaxDp,
+                          const DesignStreamReals& streamAreaMargin, const DesignStreamReals& streamMeanDeltaT,
+                          DesignStreamInts& marginTrend, DesignStreamReals& streamTotalWidth, Int& designOutcome);
+
+}  // namespace pf

@@ -1,0 +1,244 @@
+#include "design/sizing/ConcludeDesignPass.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "design/DesignTraceUnits.hpp"
+#include "design/sizing/ApplyLayerCountRules.hpp"
+#include "design/sizing/DesignHostText.hpp"
+#include "services/reports/PageControl.hpp"
+#include "services/reports/WriteRecords.hpp"
+#include "stores/design/DesignIterationState.hpp"
+
+namespace pf {
+
+namespace {
+
+//! Inches per metre, for the second line of the block size.
+constexpr Real kInchesPerMetre = 39.37007874015748;
+//! Lines the completion messages take on the printer, before the size lines.
+constexpr Int kCompletionLines = 10;
+//! A pass longer than this share of the maximum length widens by 20 %.
+constexpr Real kMuchTooLong = 1.2;
+
+void TraceCount(Int unit, std::string_view text, Int count, std::string_view closing = {}) {
+    if (unit > 0) WriteRecords(unit, "(A,I3,A)", {text, count, closing});
+}
+
+void TraceLine(Int unit, std::string_view text) {
+    if (unit > 0) WriteLine(unit, text);
+}
+
+struct PassSize {
+    Int p = 0;
+    Int seriesCount = 0;
+    Real unitLength = 0.0, layerWidth = 0.0, stackHeight = 0.0;
+    Real maxLength = 0.0, maxWidth = 0.0, maxHeight = 0.0;
+    bool tooLong() const { return unitLength > maxLength; }
+    bool tooWide() const { return layerWidth > maxWidth; }
+    bool tooDeep() const { return stackHeight > maxHeight; }
+};
+
+//! MESSAGE 10 to 12D and the nozzle line on one listing unit.
+void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const PassSize& z, Int seriesLengthsFit,
+                             Int designOutcome, Int seriesAvoidanceMode, Int nozzlesPerHeader) {
+    if (unit <= 0) return;
+    if (printer) AdvancePage(pc, kCompletionLines + (z.tooLong() ? 1 : 0) + (z.tooWide() ? 1 : 0) + (z.tooDeep() ? 1 : 0));
+    WriteLine(unit, "");
+    std::string_view sizeLabel = "             BLOCK SIZE (LENGTH,WIDTH,STACK HEIGHT) =";
+    if (z.seriesCount == 1) {
+        if (z.p == 1) WriteLine(unit, " MESSAGE 10: DESIGN COMPLETED: ONE EXCHANGER:");
+        else WriteRecords(unit, "(A,I3,A)", {" MESSAGE 10: DESIGN COMPLETED:", z.p, " EXCHANGERS IN PARALLEL:"});
+    } else {
+        sizeLabel = "        MEAN BLOCK SIZE (LENGTH,WIDTH,STACK HEIGHT) =";
+        if (z.p == 1)
+            WriteRecords(unit, "(A,I3,A)", {" MESSAGE 10: DESIGN COMPLETED:", z.seriesCount, " EXCHANGERS IN SERIES:"});
+        else
+            WriteRecords(unit, "(A,I3,A,I3,A)",
+                         {" MESSAGE 10: DESIGN COMPLETED:", z.seriesCount, " EXCHANGERS IN SERIES,", z.p, " IN PARALLEL:"});
+    }
+    const Real mm = kTraceMillimetresPerMetre;
+    WriteRecords(unit, "(A,3F7.0,A)", {sizeLabel, z.unitLength * mm, z.layerWidth * mm, z.stackHeight * mm, " MM"});
+    const Real in = kInchesPerMetre;
+    WriteRecords(unit, "(51X,A,3F7.1,A)", {" =", z.unitLength * in, z.layerWidth * in, z.stackHeight * in, " IN"});
+    if (printer) WriteLine(unit, " ");
+    if (z.tooLong() || seriesLengthsFit == 0)
+        WriteRecords(unit, "(A,F7.0,A)", {" MESSAGE 11A: MAXIMUM LENGTH (", z.maxLength * mm, " MM ) EXCEEDED"});
+    if (z.tooWide()) WriteRecords(unit, "(A,F7.0,A)", {" MESSAGE 11B: MAXIMUM WIDTH (", z.maxWidth * mm, " MM ) EXCEEDED"});
+    if (z.tooDeep())
+        WriteRecords(unit, "(A,F7.0,A)", {" MESSAGE 11C: MAXIMUM HEIGHT (", z.maxHeight * mm, " MM ) EXCEEDED"});
+    if (printer) WriteLine(unit, " ");
+    switch (designOutcome) {
+    case kOutcomeConverged: WriteLine(unit, " MESSAGE 12A: PRESSURE DROP TARGETS ACHIEVED"); break;
+    case kOutcomeAcceptable:
+        WriteLine(unit, " MESSAGE 12B: PRESSURE DROPS ACCEPTABLE, BUT DESIGN MAY NOT BE OPTIMUM");
+        break;
+    case kOutcomeFailed:
+        WriteLine(unit, " MESSAGE 12C: MAX. PRESS. DROP EXCEEDED, OR AREA MARGIN TOO LOW: DESIGN FAILURE");
+        break;
+    case kOutcomeFailedBoth:
+        WriteLine(unit, " MESSAGE 12C: MAX. PRESS. DROP EXCEEDED AND AREA MARGIN TOO LOW: DESIGN FAILURE");
+        break;
+    default: break;
+    }
+    if (seriesAvoidanceMode > kSeriesAvoidanceOff)
+        WriteLine(unit, " MESSAGE 12D: AVAILABLE PRESSURE DROPS NOT USED, TO AVOID EXCHANGERS IN SERIES");
+    if (nozzlesPerHeader > 1)
+        WriteRecords(unit, "(A,I4,A)", {" *** DESIGN USES UP TO", nozzlesPerHeader, "  NOZZLES PER HEADER"});
+}
+
+void SendHostTexts(const PassSize& z, Int designOutcome, Int seriesAvoidanceMode) {
+    DesignHostLine text(" Design completed:    exchangers in parallel,   in series");
+    PlaceHostField(text, 19, "(I3)", z.p);
+    PlaceHostField(text, 47, "(I1)", z.seriesCount);
+    SendDesignHostText(text);
+    if (z.tooLong() || z.tooDeep()) {
+        text = "  length is     times maximum, depth is      times maximum";
+        PlaceHostField(text, 12, "(F4.1)", z.unitLength / z.maxLength);
+        PlaceHostField(text, 40, "(F5.1)", z.stackHeight / z.maxHeight);
+        SendDesignHostText(text);
+    }
+    if (designOutcome == kOutcomeConverged) text = "  pressure drop targets achieved";
+    else if (designOutcome == kOutcomeAcceptable) text = "  pressure drops OK, but design may not be optimum";
+    else text = "  failure: pressure drops high and/or area too low";
+    SendDesignHostText(text);
+    if (seriesAvoidanceMode > kSeriesAvoidanceOff) {
+        text = "  pressure drops not used,to avoid exchangers in series";
+        SendDesignHostText(text);
+    }
+}
+
+}  // namespace
+
+void ConcludeDesignPass(PrintControl& pc, Int traceUnit, Int nextCaseNumber, Int endLossState, Int seriesLengthsFit,
+                        const IntArray1<2>& nozzleSelectionState, Int designOutcome, Int parallelCountPreset,
+                        Int /*mostInSeries*/, Int seriesCount, const DesignSizeLimits& sizeLimits, Real unitLength,
+                        Real layerWidth, Real stackHeight, Real parallelCount, Int& seriesAvoidanceMode,
+                        Int& exploreSeriesFlag, Int& caseSaveStatus, Int& designSearchDone, Int& nextParallelCount,
+                        Int& nextSeriesCount) {
+    PassConclusionState& own = passConclusionState;
+    PassSize z;
+    z.p = static_cast<Int>(std::round(parallelCount));
+    z.seriesCount = seriesCount;
+    z.unitLength = unitLength;
+    z.layerWidth = layerWidth;
+    z.stackHeight = stackHeight;
+    z.maxLength = sizeLimits(kSizeLimitLength);
+    z.maxWidth = sizeLimits(kSizeLimitWidth);
+    z.maxHeight = sizeLimits(kSizeLimitStackHeight);
+
+    const Int nozzles = nozzleSelectionState(1);
+    WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, seriesLengthsFit, designOutcome, seriesAvoidanceMode,
+                            nozzles);
+    WriteCompletionMessages(pc, pc(kPcColumnUnit), false, z, seriesLengthsFit, designOutcome, seriesAvoidanceMode,
+                            nozzles);
+    SendHostTexts(z, designOutcome, seriesAvoidanceMode);
+
+    // The decision of the next pass.
+    nextParallelCount = z.p;
+    nextSeriesCount = seriesCount;
+    own.EntrySeriesAvoidanceMode = seriesAvoidanceMode;
+    if (z.tooLong() || seriesLengthsFit == 0) exploreSeriesFlag = 1;
+    if (nextCaseNumber == 1) {
+        own.MaxParallelCount = PassConclusionState::UnlimitedParallelCount;
+        own.ParallelLimitReset = 0;
+    }
+    const bool preset = parallelCountPreset == 1;
+    bool seriesDecision = false;
+    const bool acceptable = designOutcome > 0 && !z.tooLong() && seriesLengthsFit == 1 && !z.tooDeep();
+    bool decided = false;
+    if (acceptable) {
+        TraceLine(traceUnit, " *** DESIGN IS ACCEPTABLE");
+        if (seriesAvoidanceMode == kSeriesAvoidanceOff) exploreSeriesFlag = 0;
+        decided = exploreSeriesFlag == 0;
+    }
+    if (!decided && z.tooDeep()) {
+        if (preset) {
+            TraceCount(traceUnit, " *** EXCHANGER TOO DEEP: BUT NUMBER IN PARALLEL PRESET TO", nextParallelCount);
+            seriesDecision = true;
+        } else if (nextParallelCount < own.MaxParallelCount) {
+            nextParallelCount += 1;
+            if (endLossState == 0) {
+                // Estimate from the depth and go half way toward it.
+                const Int e = static_cast<Int>(parallelCount * stackHeight / z.maxHeight) + 1;
+                nextParallelCount = (e + nextParallelCount) / 2;
+            }
+            nextParallelCount = std::min(nextParallelCount, own.MaxParallelCount);
+            TraceCount(traceUnit, " *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO", nextParallelCount);
+        } else {
+            TraceCount(traceUnit, " *** EXCHANGER TOO DEEP: BUT MAXIMUM", own.MaxParallelCount, " IN PARALLEL ALLOWED");
+            seriesDecision = true;
+        }
+    } else if (!decided) {
+        if (designOutcome < kOutcomeAcceptable) {
+            if (preset) {
+                TraceCount(traceUnit, " *** MORE LAYERS NEEDED: BUT EXCHANGERS IN PARALLEL PRESET TO",
+                           nextParallelCount);
+                seriesDecision = true;
+            } else if (nextParallelCount < own.MaxParallelCount) {
+                nextParallelCount += 1;
+                TraceCount(traceUnit, " *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO", nextParallelCount);
+            } else {
+                TraceCount(traceUnit, " *** MORE LAYERS NEEDED: BUT MAXIMUM", own.MaxParallelCount,
+                           " EXCHANGERS IN PARALLEL ALLOWED");
+                seriesDecision = true;
+            }
+        } else if (seriesAvoidanceMode == kSeriesAvoidanceOff && z.tooLong()) {
+            seriesAvoidanceMode = unitLength > kMuchTooLong * z.maxLength ? kWidenByTwentyPercent : kWidenByTenPercent;
+            TraceLine(traceUnit, " *** EXCHANGER(S) TOO LONG: INCREASE FLOW AREAS TO REDUCE LENGTH");
+            if (own.ParallelLimitReset == 0) {
+                own.MaxParallelCount = std::min(2 * nextParallelCount, PassConclusionState::UnlimitedParallelCount);
+                own.ParallelLimitReset = 1;
+                TraceCount(traceUnit, "     ALSO RESET MAX. PERMITTED EXCHANGERS IN PARALLEL TO", own.MaxParallelCount);
+            }
+        } else {
+            seriesDecision = true;
+        }
+    }
+    // One exchanger in series is the limit: needing more ends the search.
+    if (seriesDecision) nextSeriesCount = kSeriesLimitReached;
+
+    designSearchDone = (nextSeriesCount == seriesCount && nextParallelCount == z.p &&
+                        seriesAvoidanceMode == own.EntrySeriesAvoidanceMode) ||
+                               nextSeriesCount == kSeriesLimitReached
+                           ? 1
+                           : 0;
+
+    if (!z.tooDeep() && designOutcome >= kOutcomeAcceptable) {
+        caseSaveStatus = z.tooLong() ? kCaseOversize : kCaseGood;
+    } else if (nextCaseNumber == 1 || nextSeriesCount != seriesCount || designSearchDone == 1) {
+        caseSaveStatus = kCaseUnconverged;
+        if (z.tooLong() || z.tooDeep())
+            caseSaveStatus = designOutcome < kOutcomeAcceptable ? kCaseOversizeUnconverged : kCaseOversize;
+    } else {
+        caseSaveStatus = kCaseNotSaved;
+    }
+
+    if (nextSeriesCount > seriesCount || nextParallelCount != z.p) seriesAvoidanceMode = kSeriesAvoidanceOff;
+
+    for (const Int word : {kPcPrinterUnit, kPcColumnUnit}) {
+        const Int unit = pc(word);
+        if (unit <= 0) continue;
+        if (word == kPcPrinterUnit) WriteLine(unit, " ");
+        if (caseSaveStatus == kCaseNotSaved)
+            WriteLine(unit, " *** DESIGN NOT SAVED: MORE EXCHANGERS IN PARALLEL NEEDED");
+        else
+            WriteRecords(unit, "(A,I3)", {" *** DESIGN SAVED AS DESIGN NUMBER", nextCaseNumber});
+        WriteLine(unit, "");
+        WriteLine(unit, " " + std::string(79, '*'));
+    }
+    if (designSearchDone == 1) TraceLine(traceUnit, " *** STOP DESIGN CALCULATIONS");
+
+    DesignHostLine text;
+    if (caseSaveStatus > kCaseNotSaved) {
+        text = "  design saved as Design number   ";
+        PlaceHostField(text, 32, "(I3)", nextCaseNumber);
+    } else {
+        text = "  design not saved: need more in parallel";
+    }
+    SendDesignHostText(text);
+}
+
+}  // namespace pf

@@ -1,0 +1,646 @@
+#include "design/sizing/RunDesignIteration.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "design/DesignTraceUnits.hpp"
+#include "design/IssueDesignMessage.hpp"
+#include "design/sizing/ApplyLayerCountRules.hpp"
+#include "design/sizing/ConcludeDesignPass.hpp"
+#include "design/sizing/DesignHostText.hpp"
+#include "design/sizing/DistributorEndLosses.hpp"
+#include "design/sizing/LayerCounts.hpp"
+#include "design/sizing/SaveOrRestoreDesignCase.hpp"
+#include "design/sizing/SizeAlongExchanger.hpp"
+#include "design/sizing/SizeStreamNozzles.hpp"
+#include "design/sizing/SplitLengthIntoSeriesExchangers.hpp"
+#include "services/reports/WriteRecords.hpp"
+#include "stores/ResetStore.hpp"
+#include "stores/design/DesignControl.hpp"
+#include "stores/design/DesignIterationState.hpp"
+#include "stores/design/DesignStreamArrays.hpp"
+#include "stores/design/SizingPassWork.hpp"
+#include "stores/geometry/CalculationStreamData.hpp"
+#include "stores/geometry/ExchangerBlockData.hpp"
+
+namespace pf {
+
+namespace {
+
+//! The first width target's mass flux per unit fin height [kg/(m2 s)].
+constexpr Real kStartingMassFlux = 50.0;
+//! Caps of the stack height and the unit length [m].
+constexpr Real kLargestStackHeight = 99.999;
+constexpr Real kLargestUnitLength = 999.999;
+//! Cap of a stream's drop fraction.
+constexpr Real kLargestDropFraction = 99.999;
+//! End losses above this share of the allowed drop need a repeat of the
+//! inner sizing; a header gravity share above the second ends the search.
+constexpr Real kEndLossNoticeable = 0.4;
+constexpr Real kHeaderGravityLimit = 0.75;
+//! A raised width target is at most this factor above the present one.
+constexpr Real kLargestEndLossWidening = 1.2;
+//! A header fraction below this is taken from the end-loss fractions.
+constexpr Real kNoHeaderFraction = 1.0e-10;
+//! Inner cycles of end losses above the allowed drop, and the sum of
+//! iteration and cycles of end losses above the noticeable share.
+constexpr Int kExcessLossCycles = 3;
+constexpr Int kNoticeableLossCycles = 6;
+//! Iterations before the limit at which a near-optimum pass stops.
+constexpr Int kNearLimitIterations = 5;
+//! Passes of one search, and the most exchangers in series of a pass.
+constexpr Int kPassLimit = 100;
+constexpr Int kMostInSeries = 3;
+//! A layer width above this share of the maximum leaves nothing to widen.
+constexpr Real kFullWidthShare = 0.999;
+//! A case heavier by this factor does not pay for fewer blocks, and one
+//! lighter by it pays for more.
+constexpr Real kSignificantWeight = 1.3;
+constexpr Real kLargestReviewWeight = 99999.0;
+//! `EndLossState` values.
+constexpr Int kEndLossesSmall = 0;
+constexpr Int kEndLossesExcess = 1;
+constexpr Int kEndLossesNoticeable = 2;
+constexpr Int kNozzleLossesExcess = 3;
+//! `TraceMode` values.
+constexpr Int kNoTrace = 0;
+constexpr Int kTraceOnPrinter = 1;
+constexpr Int kTraceOnOwnUnit = 2;
+//! The message severity of the iteration's design messages.
+constexpr Int kWarning = 2;
+//! Exchangers in series allowed (message 66) and the case limit (65).
+constexpr Int kSeriesAllowed = 1;
+//! The case number that asks the save step to restore case 1.
+constexpr Int kRestoreFirstCase = -1;
+
+Int StreamCount() { return std::clamp<Int>(exchangerBlockData.NumberOfStreams, 0, kStreamCapacity); }
+bool Present(Int s) { return exchangerBlockData.FlowDirectionSign(s) != 0; }
+Int Nearest(Real x) { return static_cast<Int>(std::round(x)); }
+
+// Trace output.
+
+void TraceLine(Int unit, std::string_view text) {
+    if (unit > 0) WriteLine(unit, text);
+}
+
+//! A per-stream row: the 23-column label, then one 7-column field per stream;
+//! 8 fields a record on the trace's own unit (further records after 22
+//! blanks), 14 on the printer.
+void WriteStreamRow(Int unit, std::string_view label, const std::vector<std::string>& fields) {
+    const DesignIterationState& st = designIterationState;
+    if (st.TraceMode == kNoTrace || unit <= 0) return;
+    const std::size_t per = st.TraceMode == kTraceOnPrinter ? 14 : 8;
+    std::string line(label);
+    std::size_t inLine = 0;
+    for (const std::string& f : fields) {
+        if (inLine == per) {
+            WriteLine(unit, line);
+            line = std::string(22, ' ');
+            inLine = 0;
+        }
+        line += f;
+        ++inLine;
+    }
+    WriteLine(unit, line);
+}
+
+template <typename Format>
+std::vector<std::string> StreamFields(Format format) {
+    std::vector<std::string> fields;
+    for (Int s = 1; s <= StreamCount(); ++s) fields.push_back(format(s));
+    return fields;
+}
+
+//! A fraction row: fixed 7.3, 99.99 or more shown as 99.99.
+void WriteFractionRow(Int unit, std::string_view label, const DesignStreamReals& values) {
+    WriteStreamRow(unit, label, StreamFields([&values](Int s) {
+                       return FormatRecord("(F7.3)", {std::min(values(s), 99.99)});
+                   }));
+}
+
+void WriteHeading(Int unit, const DesignSizeLimits& limits) {
+    const DesignIterationState& st = designIterationState;
+    if (st.TraceMode == kNoTrace) return;
+    const Real mm = kTraceMillimetresPerMetre;
+    WriteLine(unit, "");
+    WriteLine(unit, " *** MAIN DESIGN ITERATION");
+    WriteLine(unit, "");
+    WriteLine(unit, " (Dimensions in mm) :");
+    WriteLine(unit, " DESIGN ASSESSMENT BASED ON FRACTION OF MAX DP (PRESSURE DROP) USED");
+    WriteRecords(unit, "(A,3F8.0)",
+                 {" MAXIMUM LENGTH, WIDTH, DEPTH =", limits(kSizeLimitLength) * mm, limits(kSizeLimitWidth) * mm,
+                  limits(kSizeLimitStackHeight) * mm});
+    const Int shortForm = st.TraceMode == kTraceOnPrinter ? 9 : 8;
+    WriteStreamRow(unit, std::string(23, ' '), StreamFields([shortForm](Int s) {
+                       return s <= shortForm ? FormatRecord("(1X,A,I2)", {" STR", s})
+                                             : FormatRecord("(A,I3)", {" STR", s});
+                   }));
+}
+
+void WriteInnerCycleRows(Int unit) {
+    const DesignIterationState& st = designIterationState;
+    const auto header = [](Int end) {
+        return StreamFields([end](Int s) {
+            return FormatRecord("(F7.0)", {designIterationState.HeaderDiameter(s, end) * kTraceMillimetresPerMetre});
+        });
+    };
+    WriteStreamRow(unit, "  INLET HEADER DIAM.   ", header(1));
+    WriteStreamRow(unit, "  OUTLET HEADER DIAM.  ", header(2));
+    // Counts above 98 show as 99.
+    if (st.NozzleSelectionState(2) == 1)
+        WriteStreamRow(unit, "  NO.NOZZLES  IN:OUT   ", StreamFields([](Int s) {
+                           const auto& n = designIterationState.NozzleCountCopy;
+                           return FormatRecord("(I4,A,I2)", {std::min<Int>(n(s, 1), 99), ":", std::min<Int>(n(s, 2), 99)});
+                       }));
+    if (unit <= 0) return;
+    const bool a = st.HeaderReduced(1) == 1;
+    const bool b = st.HeaderReduced(2) == 1;
+    if (a || b)
+        WriteLine(unit, std::string("  ** HEADER SIZES ON END") + (a && b ? "S A AND B" : a ? " A" : " B") +
+                            " ARE LIMITED BY EXCHANGER WIDTH");
+}
+
+void SendText(std::string_view text) {
+    DesignHostLine line(text);
+    SendDesignHostText(line);
+}
+
+// The built sub-steps.
+
+DesignSizeLimits& SizeLimits() { return calculationStreamData.MaximumDimensions; }
+
+void CombineLayers(DesignIterationCall&) {
+    ExchangerBlockData& eb = exchangerBlockData;
+    DesignControl& dc = designControl;
+    const DesignStreamArrays& ds = designStreamArrays;
+    DesignIterationState& st = designIterationState;
+    CombineLinkedStreamValues(StreamCount(), eb.NumberOfExchangers, eb.PartingSheetThickness, dc.CapSheetThickness,
+                              eb.SideBarWidth, calculationStreamData.DepthWidthRatio, dc.StreamFinHeight, SizeLimits(),
+                              st.StreamTotalWidth, dc.LayerSetAllocation, dc.HotColdFlag, ds.WidthFixed,
+                              ds.FixedLayerStreamCount, ds.StreamLayersFixed, dc.HeaderWidthRequirement,
+                              eb.EffectiveWidth, eb.LayersPerStream, eb.LayersPerExchanger, eb.StackHeight,
+                              st.LayerBalanceState);
+}
+
+void SumHeatLoads(DesignIterationCall& c) {
+    SumGroupHeatLoads(StreamCount(), designControl.HotColdFlag, designControl.LayerSetAllocation, c.massFlow,
+                      exchangerBlockData.LayersPerStream, designIterationState.StreamHeatLoad,
+                      exchangerBlockData.DoubleBanking);
+}
+
+void SizeNozzles(DesignIterationCall&) {
+    ExchangerBlockData& eb = exchangerBlockData;
+    DesignControl& dc = designControl;
+    const DesignStreamArrays& ds = designStreamArrays;
+    DesignIterationState& st = designIterationState;
+    SizeStreamNozzles(StreamCount(), eb.FlowDirectionSign, ds.DistributorLengthGiven, ds.PortWidthGiven,
+                      ds.NozzleBoreGiven, dc.EndPositionCode, dc.EndDistributorSlots, eb.NumberOfExchangers,
+                      eb.EffectiveWidth, eb.SideBarWidth, eb.LayersPerStream, dc.BasicHeaderDiameter,
+                      dc.MaxHeaderDiameter, st.HeaderFraction, st.PressureDropFractions, st.HeaderDiameter,
+                      dc.HeaderWidthRequirement, dc.EndLength, st.HeaderReduced, st.NozzleSelectionState,
+                      st.NozzleCountCopy);
+}
+
+void DistributorLengths(DesignIterationCall& c) { ComputeDistributorEndLengths(c.pc, 0, c.status); }
+
+void EndLosses(DesignIterationCall& c) {
+    DesignIterationState& st = designIterationState;
+    ComputeHeaderNozzleLosses(StreamCount(), exchangerBlockData.FlowDirectionSign, designControl.HotColdFlag,
+                              c.massFlow, c.inletPressure, c.allowedPressureDrop, st.StreamEndLosses,
+                              st.StreamGravityLosses);
+}
+
+DesignFactors Factors() {
+    DesignFactors f;
+    f(kFlowDesignFactor) = calculationStreamData.DesignFlowScaling;
+    f(kAreaDesignFactor) = calculationStreamData.DesignAreaScaling;
+    return f;
+}
+
+void SizeCore(DesignIterationCall& c) {
+    DesignIterationState& st = designIterationState;
+    SizeAlongExchanger(st.NextCaseNumber, designControl.HotColdFlag, c.massFlow, c.inletPressure, st.StreamEndLosses,
+                       c.allowedPressureDrop, Factors(), st.AvailableEffectiveLength, designControl.EndPositionCode,
+                       st.ProfileChanged, st.CorePressureDrop, st.StreamGravityLosses, st.StreamMeanFinEfficiency,
+                       st.StreamMeanDeltaT, st.StreamAreaMargin, st.OverallAreaMargin);
+}
+
+void SplitSeries(DesignIterationCall& c) {
+    DesignIterationState& st = designIterationState;
+    SplitLengthIntoSeriesExchangers(c.traceUnit, designControl.ExchangersInSeries, designControl.EndLength,
+                                    SizeLimits()(kSizeLimitLength), st.StreamSeriesCount, st.SeriesLengthsFit);
+}
+
+void LayerRules(DesignIterationCall& c) {
+    const ExchangerBlockData& eb = exchangerBlockData;
+    const DesignControl& dc = designControl;
+    const DesignStreamArrays& ds = designStreamArrays;
+    DesignIterationState& st = designIterationState;
+    ApplyLayerCountRules(StreamCount(), c.traceUnit, st.SeriesAvoidanceMode, dc.HotColdFlag, dc.LayerSetAllocation,
+                         ds.StreamLayersFixed, ds.FixedLayerStreamCount, st.LayerBalanceState, ds.WidthFixed,
+                         calculationStreamData.DesignAreaScaling, eb.NumberOfExchangers, eb.EffectiveWidth,
+                         eb.EffectiveMainFin, eb.LayersPerStream, st.FractionOfMaxDp, st.StreamAreaMargin,
+                         st.StreamMeanDeltaT, st.MarginTrend, st.StreamTotalWidth, st.DesignOutcome);
+}
+
+void ConcludePass(DesignIterationCall& c) {
+    const ExchangerBlockData& eb = exchangerBlockData;
+    DesignIterationState& st = designIterationState;
+    ConcludeDesignPass(c.pc, c.traceUnit, st.NextCaseNumber, st.EndLossState, st.SeriesLengthsFit,
+                       st.NozzleSelectionState, st.DesignOutcome, designStreamArrays.ParallelCountPreset,
+                       kMostInSeries, designControl.ExchangersInSeries, SizeLimits(), designControl.UnitLength,
+                       st.LayerWidth, eb.StackHeight, eb.NumberOfExchangers, st.SeriesAvoidanceMode,
+                       st.ExploreSeriesFlag, st.CaseSaveStatus, st.DesignSearchDone, st.NextParallelCount,
+                       st.NextSeriesCount);
+}
+
+void SaveOrRestore(DesignIterationCall&, Int caseNumber) {
+    DesignIterationState& st = designIterationState;
+    SaveOrRestoreDesignCase(st.DesignOutcome, caseNumber, calculationStreamData.DesignFlowScaling, st.StreamEndLosses,
+                            st.StreamGravityLosses, st.StreamMeanFinEfficiency, st.StreamMeanDeltaT,
+                            st.FractionOfMaxDp, st.PressureDropFractions, st.StreamAreaMargin, st.OverallAreaMargin,
+                            st.StreamHeatLoad, st.StreamTotalWidth);
+}
+
+constexpr DesignIterationSteps kBuiltSteps{
+    .combineLayers = CombineLayers,
+    .sumHeatLoads = SumHeatLoads,
+    .sizeNozzles = SizeNozzles,
+    .distributorLengths = DistributorLengths,
+    .endLosses = EndLosses,
+    .sizeCore = SizeCore,
+    .splitSeries = SplitSeries,
+    .layerCountRules = LayerRules,
+    .concludePass = ConcludePass,
+    .saveOrRestore = SaveOrRestore,
+};
+
+// The loops.
+
+//! One cycle of the inner sizing: layers, nozzles, distributors and end
+//! losses, and the judgement of the end losses. True while the end losses
+//! ask for another cycle.
+bool InnerSizingCycle(const DesignIterationSteps& steps, DesignIterationCall& c) {
+    DesignIterationState& st = designIterationState;
+    ExchangerBlockData& eb = exchangerBlockData;
+    const Int n = StreamCount();
+    const Int series = designControl.ExchangersInSeries;
+    const Real mm = kTraceMillimetresPerMetre;
+
+    steps.combineLayers(c);
+    st.LayerWidth = eb.EffectiveWidth + 2.0 * eb.SideBarWidth;
+    WriteStreamRow(c.traceUnit, FormatRecord("(A,F5.0,A)", {"  WIDTH=", st.LayerWidth * mm, " NO.LAYERS"}),
+                   StreamFields([](Int s) {
+                       return FormatRecord("(I7)", {Nearest(exchangerBlockData.LayersPerStream(s))});
+                   }));
+    steps.sumHeatLoads(c);
+    steps.sizeNozzles(c);
+    WriteInnerCycleRows(c.traceUnit);
+    steps.distributorLengths(c);
+    steps.endLosses(c);
+
+    st.EndLossState = kEndLossesSmall;
+    st.GravityDropStream = 0;
+    for (Int s = 1; s <= n; ++s) {
+        if (!Present(s)) continue;
+        if (st.IterationNumber == 1) st.StreamSeriesCount(s) = series;
+        const Real units = static_cast<Real>(st.StreamSeriesCount(s));
+        auto& F = st.PressureDropFractions;
+        for (Int j = 1; j <= kEndLossColumns; ++j)
+            F(s, j) = std::fabs(st.StreamEndLosses(s, j) * units / c.allowedPressureDrop(s));
+        const Real gravityShare = F(s, kEndLossInletUsed) + F(s, kEndLossOutletUsed) - F(s, kEndLossInlet) -
+                                  F(s, kEndLossOutlet);
+        if (gravityShare > kHeaderGravityLimit) st.GravityDropStream = s;
+        const Real nozzles = F(s, kEndLossInletNozzle) + F(s, kEndLossOutletNozzle);
+        st.EndFractionOfMaxDp(s) = nozzles + F(s, kEndLossInletUsed) + F(s, kEndLossOutletUsed);
+        if (st.EndFractionOfMaxDp(s) > 1.0) {
+            // At least one more layer's worth, at most 20 % more.
+            const Real L = eb.LayersPerStream(s);
+            const Real f = std::min(std::max((L + 1.0) / L, st.EndFractionOfMaxDp(s)), kLargestEndLossWidening);
+            st.StreamTotalWidth(s) = L * eb.EffectiveWidth * eb.NumberOfExchangers * f;
+            st.EndLossState = nozzles > 1.0 ? kNozzleLossesExcess : kEndLossesExcess;
+            st.EndLossStream = s;
+        } else if (st.EndFractionOfMaxDp(s) > kEndLossNoticeable && st.EndLossState == kEndLossesSmall) {
+            st.EndLossState = kEndLossesNoticeable;
+        }
+    }
+    if (st.EndLossState > kEndLossesSmall) {
+        ++st.SizingRepeatCount;
+        WriteFractionRow(c.traceUnit, "  FR.MAX.DP.IN DIST+NOZ", st.EndFractionOfMaxDp);
+        for (Int s = 1; s <= n; ++s)
+            for (Int e = 1; e <= 2; ++e)
+                if (st.HeaderFraction(s, e) < kNoHeaderFraction) st.HeaderFraction(s, e) = st.PressureDropFractions(s, e);
+    }
+    if (st.GravityDropStream != 0) return false;
+    if (series >= 2 && st.IterationNumber == 1) return false;
+    if (st.EndLossState == kNozzleLossesExcess) return false;
+    if (st.EndLossState == kEndLossesExcess) return st.SizingRepeatCount < kExcessLossCycles;
+    if (st.EndLossState == kEndLossesNoticeable)
+        return st.IterationNumber + st.SizingRepeatCount < kNoticeableLossCycles;
+    return false;
+}
+
+//! The whole drop of each stream, the header fractions and the layer count
+//! history after a core sizing.
+void JudgeDrops(DesignIterationCall& c) {
+    DesignIterationState& st = designIterationState;
+    const ExchangerBlockData& eb = exchangerBlockData;
+    st.LayersChangedTwoBack = 0;
+    st.LayersChangedFourBack = 0;
+    for (Int s = 1; s <= StreamCount(); ++s) {
+        if (!Present(s)) continue;
+        const Real units = static_cast<Real>(st.StreamSeriesCount(s));
+        const auto& E = st.StreamEndLosses;
+        const Real total = st.CorePressureDrop(s) + (E(s, kEndLossInletNozzle) + E(s, kEndLossOutletNozzle) +
+                                                     E(s, kEndLossInletUsed) + E(s, kEndLossOutletUsed)) *
+                                                        units;
+        st.FractionOfMaxDp(s) = std::min(std::fabs(total / c.allowedPressureDrop(s)), kLargestDropFraction);
+        // A stream without any drop has no end share to give its headers.
+        for (Int e = 1; e <= 2; ++e) st.HeaderFraction(s, e) = total != 0.0 ? E(s, e) * units / total : 0.0;
+        const Int layers = Nearest(eb.LayersPerStream(s));
+        auto& H = st.LayerCountHistory;
+        if (layers != H(s, 2)) st.LayersChangedTwoBack = 1;
+        if (layers != H(s, 4)) st.LayersChangedFourBack = 1;
+        for (Int k = kLayerCountHistoryDepth; k >= 2; --k) H(s, k) = H(s, k - 1);
+        H(s, 1) = layers;
+    }
+    WriteFractionRow(c.traceUnit, "  FRACTION OF MAX.DP   ", st.FractionOfMaxDp);
+    WriteFractionRow(c.traceUnit, "  HEAT TRANSFER MARGIN ", st.StreamAreaMargin);
+}
+
+void SendStreamStop(std::string_view text, Int column, Int stream) {
+    DesignHostLine line(text);
+    PlaceHostField(line, column, "(I2)", stream);
+    SendDesignHostText(line);
+}
+
+//! The stop rules in their order; true when the pass ends.
+bool PassEnds(DesignIterationCall& c) {
+    const DesignIterationState& st = designIterationState;
+    const DesignStreamArrays& ds = designStreamArrays;
+    const Int series = designControl.ExchangersInSeries;
+    const Int it = st.IterationNumber;
+    const bool allFixed = ds.FixedLayerStreamCount == StreamCount();
+    const bool widening = st.SeriesAvoidanceMode >= kWidenByTenPercent;
+    if (allFixed && (ds.WidthFixed == 1 || st.LayerWidth > kFullWidthShare * SizeLimits()(kSizeLimitWidth)) &&
+        (it > 1 || st.ProfileChanged == 0))
+        return true;
+    if (st.LayerBalanceState == kLayerCountCapped) {
+        TraceLine(c.traceUnit, " *** 0VER 99999 LAYERS FOR SOME STREAM: ABORT DESIGN");
+        return true;
+    }
+    if (widening && st.SeriesLengthsFit == 1 && designControl.UnitLength <= SizeLimits()(kSizeLimitLength)) return true;
+    if (it > st.DesignIterationLimit - kNearLimitIterations && st.DesignOutcome == kOutcomeAcceptable) {
+        TraceLine(c.traceUnit, " *** NO FURTHER ATTEMPTS TO OPTIMISE: NEAR MAXIMUM NUMBER OF ITERATIONS");
+        SendText("  no further attempts to optimise: near maximum iterations");
+        return true;
+    }
+    if (!allFixed && st.LayersChangedTwoBack == 0 && st.LayersChangedFourBack == 0 &&
+        st.DesignOutcome == kOutcomeAcceptable) {
+        TraceLine(c.traceUnit, " *** NO FURTHER ATTEMPTS TO OPTIMISE: ITERATION IS OSCILLATING");
+        SendText("  no further attempts to optimise: iteration is oscillating");
+        return true;
+    }
+    if (st.EndLossState == kNozzleLossesExcess && it > 2) {
+        if (c.traceUnit > 0)
+            WriteRecords(c.traceUnit, "(A,I3)",
+                         {" *** STOP ITERATION: NOZZLE LOSS ALONE IS ABOVE MAX. LOSS FOR STREAM", st.EndLossStream});
+        SendStreamStop("  Stop iteration.Nozzle loss alone above max dp for stream ", 59, st.EndLossStream);
+        return true;
+    }
+    if (st.EndLossState == kEndLossesExcess && it >= 10) {
+        if (c.traceUnit > 0)
+            WriteRecords(c.traceUnit, "(A,I3)",
+                         {" *** STOP ITERATION: NOZZLE+DISTRIB.LOSS ALONE IS ABOVE MAX. LOSS FOR STREAM",
+                          st.EndLossStream});
+        SendStreamStop("  Stop iteration.Nozzle+distrib loss > max dp for stream   ", 57, st.EndLossStream);
+        return true;
+    }
+    const bool more = (it < st.DesignIterationLimit &&
+                       (st.DesignOutcome < kOutcomeConverged || (widening && st.SeriesLengthsFit == 0))) ||
+                      (series >= 2 && it == 1) || (st.ProfileChanged == 1 && it == 1);
+    return !more;
+}
+
+//! One iteration of a pass; true when the pass ends after it.
+bool Iterate(const DesignIterationSteps& steps, DesignIterationCall& c) {
+    DesignIterationState& st = designIterationState;
+    ExchangerBlockData& eb = exchangerBlockData;
+    DesignControl& dc = designControl;
+    const Real mm = kTraceMillimetresPerMetre;
+    ++st.IterationNumber;
+    st.SizingRepeatCount = 0;
+    if (st.TraceMode > kNoTrace) WriteRecords(c.traceUnit, "(A,I3)", {" ITERATION NO.", st.IterationNumber});
+    if (st.IterationNumber == 1) {
+        for (Int s = 1; s <= StreamCount(); ++s) {
+            st.HeaderFraction(s, 1) = 0.0;
+            st.HeaderFraction(s, 2) = 0.0;
+            st.MarginTrend(s) = 0;
+        }
+    }
+    while (InnerSizingCycle(steps, c)) {
+    }
+
+    const Int series = dc.ExchangersInSeries;
+    const Real bars = 2.0 * eb.SideBarWidth;
+    st.AvailableEffectiveLength =
+        static_cast<Real>(series) * (SizeLimits()(kSizeLimitLength) - dc.EndLength(1) - dc.EndLength(2) - bars);
+    steps.sizeCore(c);
+    steps.splitSeries(c);
+    dc.UnitLength = eb.EffectiveLength / static_cast<Real>(series) + dc.EndLength(1) + dc.EndLength(2) + bars;
+    eb.StackHeight = std::min(eb.StackHeight, kLargestStackHeight);
+    dc.UnitLength = std::min(dc.UnitLength, kLargestUnitLength);
+    if (st.TraceMode > kNoTrace) {
+        if (series == 1)
+            WriteRecords(c.traceUnit, "(A,F6.0,A,F7.0,A,F6.3)",
+                         {"  HEIGHT=", eb.StackHeight * mm, ": LENGTH=", dc.UnitLength * mm, ": MARGIN=",
+                          st.OverallAreaMargin});
+        else
+            WriteRecords(c.traceUnit, "(A,F6.0,A,I3,A,F7.0,A,F6.3)",
+                         {"  HEIGHT=", eb.StackHeight * mm, ":", series, " EXCHS.  MEAN LENGTH=", dc.UnitLength * mm,
+                          ": MARGIN=", st.OverallAreaMargin});
+    }
+    JudgeDrops(c);
+    steps.layerCountRules(c);
+    return PassEnds(c);
+}
+
+//! The end of a pass; true when the search ends.
+bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
+    DesignIterationState& st = designIterationState;
+    ExchangerBlockData& eb = exchangerBlockData;
+    DesignControl& dc = designControl;
+    steps.concludePass(c);
+    if (st.GravityDropStream > 0) {
+        st.DesignSearchDone = 1;
+        IssueDesignMessage(c.pc, kDesignWarningHeaderGravityDrop, kWarning, st.GravityDropStream, 0, 0.0, 0.0,
+                           c.status);
+    }
+    if (st.CaseSaveStatus > kCaseNotSaved) {
+        const Int N = st.NextCaseNumber;
+        steps.saveOrRestore(c, N);
+        st.CaseBlockCount(N) = Nearest(eb.NumberOfExchangers) * dc.ExchangersInSeries;
+        st.CaseDryWeight(N) = dc.CaseWeight;
+        st.CaseStatus(N) = st.CaseSaveStatus;
+        st.BestCaseStatus = std::max(st.BestCaseStatus, st.CaseSaveStatus);
+        ++st.NextCaseNumber;
+    }
+    if (st.NextSeriesCount == kSeriesLimitReached)
+        IssueDesignMessage(c.pc, kDesignWarningTooManyInSeries, kWarning, kSeriesAllowed, 0, 0.0, 0.0, c.status);
+    if (st.DesignSearchDone == 1) return true;
+    if (st.NextSeriesCount > dc.ExchangersInSeries) steps.saveOrRestore(c, kRestoreFirstCase);
+    dc.ExchangersInSeries = st.NextSeriesCount;
+    if (designStreamArrays.ParallelCountPreset == 0) eb.NumberOfExchangers = static_cast<Real>(st.NextParallelCount);
+    ++st.PassCount;
+    if (st.NextCaseNumber > kDesignCaseCapacity || st.PassCount > kPassLimit) {
+        IssueDesignMessage(c.pc, kDesignWarningTooManyCases, kWarning, kDesignCaseCapacity, 0, 0.0, 0.0, c.status);
+        return true;
+    }
+    return false;
+}
+
+std::string_view ReviewStatusText(Int status) {
+    switch (status) {
+    case kCaseGood: return " ";
+    case kCaseOversize: return "  OVERSIZE";
+    case kCaseUnconverged: return "  NOT CONVERGED";
+    default: return "  OVERSIZE + UNCONVERGED";
+    }
+}
+
+std::string_view ReviewHostText(Int status) {
+    switch (status) {
+    case kCaseGood: return "   Design *, ** parallel cores, is OK";
+    case kCaseOversize: return "   Design *, ** parallel cores, is oversize";
+    case kCaseUnconverged: return "   Design *, ** parallel cores, has not converged";
+    default: return "   Design *, ** parallel cores, oversize + unconverged";
+    }
+}
+
+//! The review of the saved cases and the choice among those of the best
+//! status: fewer blocks unless much heavier, the lighter of equal blocks,
+//! more blocks only when much lighter.
+Int ChooseCase(DesignIterationCall& c) {
+    DesignIterationState& st = designIterationState;
+    Int chosen = 1;
+    const bool review = st.NextCaseNumber > 2;
+    if (review) {
+        const Int m = std::min<Int>(st.NextCaseNumber, kDesignCaseCapacity);
+        const Int t = c.traceUnit;
+        if (t > 0) {
+            WriteLine(t, " ");
+            for (Int k = 1; k <= m; ++k) {
+                const Int s = st.CaseStatus(k);
+                if (s < kCaseOversizeUnconverged || s > kCaseGood) continue;
+                WriteRecords(t, "(A,I2,A,I2,A,F6.0,A,A)",
+                             {"  DESIGN", k, ": ", st.CaseBlockCount(k), " BLOCK(S): TOTAL DRY WEIGHT=",
+                              std::min(st.CaseDryWeight(k), kLargestReviewWeight), "kg:", ReviewStatusText(s)});
+            }
+        }
+        SendText("*** Design Review ***");
+        st.GoodCaseFound = 0;
+        st.LastListedCase = 0;
+        for (Int k = 1; k <= m; ++k) {
+            if (st.CaseBlockCount(k) == 0) continue;
+            st.LastListedCase = k;
+            if (st.CaseStatus(k) == kCaseGood) st.GoodCaseFound = 1;
+            DesignHostLine line(ReviewHostText(st.CaseStatus(k)));
+            PlaceHostField(line, 11, "(I1)", k);
+            PlaceHostField(line, 13, "(I3)", st.CaseBlockCount(k));
+            SendDesignHostText(line);
+        }
+        st.BestCaseSet = 0;
+        for (Int k = 1; k <= m; ++k) {
+            if (st.CaseStatus(k) != st.BestCaseStatus) continue;
+            const Int b = chosen;
+            const Real wk = st.CaseDryWeight(k);
+            const Real wb = st.CaseDryWeight(b);
+            if (st.BestCaseSet == 0) {
+                st.BestCaseSet = k;
+                chosen = k;
+                if (t > 0) WriteRecords(t, "(A,I3)", {" *** SET BEST DESIGN AS NUMBER", k});
+            } else if (st.CaseBlockCount(k) < st.CaseBlockCount(b)) {
+                if (wk >= kSignificantWeight * wb) {
+                    if (t > 0)
+                        WriteRecords(t, "(A,I3,A)",
+                                     {" *** (DESIGN", k, " HAS FEWER BLOCKS THAN THE BEST, BUT IS SIGNIFICANTLY HEAVIER)"});
+                } else {
+                    chosen = k;
+                    if (t > 0) WriteRecords(t, "(A,I3,A)", {" *** NEW BEST DESIGN IS NUMBER", k, " : FEWER BLOCKS"});
+                }
+            } else if (st.CaseBlockCount(k) == st.CaseBlockCount(b)) {
+                if (wk < wb) {
+                    chosen = k;
+                    if (t > 0) WriteRecords(t, "(A,I3,A)", {" *** NEW BEST DESIGN IS NUMBER", k, " : LOWER WEIGHT"});
+                }
+            } else if (kSignificantWeight * wk < wb) {
+                chosen = k;
+                if (t > 0)
+                    WriteRecords(t, "(A,I3,A)",
+                                 {" *** NEW BEST DESIGN IS", k, " : MORE BLOCKS, BUT SIGNIFICANTLY LIGHTER"});
+            }
+        }
+    }
+    if (st.CaseStatus(chosen) < kCaseOversize)
+        IssueDesignMessage(c.pc, kDesignWarningNotConverged, kWarning, chosen, 0, 0.0, 0.0, c.status);
+    if (st.CaseStatus(chosen) == kCaseOversizeUnconverged || st.CaseStatus(chosen) == kCaseOversize)
+        IssueDesignMessage(c.pc, kDesignWarningSizeLimits, kWarning, chosen, 0, 0.0, 0.0, c.status);
+    if (review && st.GoodCaseFound == 0 && st.LastListedCase > 1) {
+        DesignHostLine line("*** revert to Design *, since no good design found");
+        PlaceHostField(line, 22, "(I1)", chosen);
+        SendDesignHostText(line);
+    }
+    return chosen;
+}
+
+}  // namespace
+
+const DesignIterationSteps& BuiltDesignIterationSteps() { return kBuiltSteps; }
+
+void RunDesignIteration(PrintControl& pc, Int traceUnit, const DesignStreamReals& allowedPressureDrop,
+                        const DesignStreamReals& inletPressure, const DesignStreamReals& massFlow,
+                        DesignRunHeader& header, RunStatus& status) {
+    RunDesignIterationWith(kBuiltSteps, pc, traceUnit, allowedPressureDrop, inletPressure, massFlow, header, status);
+}
+
+void RunDesignIterationWith(const DesignIterationSteps& steps, PrintControl& pc, Int traceUnit,
+                            const DesignStreamReals& allowedPressureDrop, const DesignStreamReals& inletPressure,
+                            const DesignStreamReals& massFlow, DesignRunHeader& header, RunStatus& status) {
+    // Every word of the iteration starts afresh, and so do the pressure
+    // slopes the core sizing carries from pass to pass: a run repeated on one
+    // engine gives the same design.
+    ResetStore(designIterationState);
+    sizingPassWork.PressureSlope.fill(0.0);
+    DesignIterationState& st = designIterationState;
+    ExchangerBlockData& eb = exchangerBlockData;
+    DesignControl& dc = designControl;
+    st.TraceMode = traceUnit <= 0 ? kNoTrace : traceUnit == pc(kPcPrinterUnit) ? kTraceOnPrinter : kTraceOnOwnUnit;
+    dc.ExchangersInSeries = 1;
+    if (designStreamArrays.ParallelCountPreset == 0) eb.NumberOfExchangers = 1.0;
+    const Int n = StreamCount();
+    for (Int s = 1; s <= n; ++s) {
+        if (!Present(s)) continue;
+        st.StreamTotalWidth(s) = massFlow(s) / (kStartingMassFlux * dc.StreamFinHeight(s));
+        st.StreamSeriesCount(s) = 1;
+    }
+    WriteHeading(traceUnit, SizeLimits());
+
+    DesignIterationCall call{pc, traceUnit, allowedPressureDrop, inletPressure, massFlow, status};
+    for (;;) {
+        st.IterationNumber = 0;
+        if (n >= 1) {
+            st.HeaderDiameter(n, 1) = 0.0;
+            st.HeaderDiameter(n, 2) = 0.0;
+        }
+        dc.HeaderWidthRequirement = 0.0;
+        while (!Iterate(steps, call)) {
+        }
+        if (EndPass(steps, call)) break;
+    }
+    header.ChosenCase = ChooseCase(call);
+}
+
+}  // namespace pf

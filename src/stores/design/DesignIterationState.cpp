@@ -1,0 +1,8 @@
+#include "stores/design/DesignIterationState.hpp"
+
+namespace pf {
+
+DesignIterationState designIterationState;
+PassConclusionState passConclusionState;
+
+}  // namespace pf

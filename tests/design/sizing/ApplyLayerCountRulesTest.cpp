@@ -1,0 +1,307 @@
+// The layer-count rules of one design iteration: the judgement of the
+// iteration, the width targets of the next sizing, the rules for fixed layer
+// counts and widths, and the widening targets.
+
+#include "design/sizing/ApplyLayerCountRules.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/sizing/LayerCounts.hpp"
+#include "tests/common/ReportUnitsFixture.hpp"
+
+namespace pf {
+namespace {
+
+using fixtures::ReportUnits;
+
+constexpr Int kHot = 1;
+constexpr Int kCold = 0;
+constexpr Int kAbsent = -1;
+
+//! One call: streams added one by one, width 0.5 m, two exchangers in
+//! parallel, area design factor 1, comfortable margins.
+struct Rules {
+    Int streams = 0;
+    Int mode = kSeriesAvoidanceOff;
+    DesignStreamInts hotCold{};
+    DesignStreamInts layerSet{};
+    DesignStreamInts fixed{};
+    Int fixedCount = 0;
+    Int balance = kLayersBalanced;
+    Int widthFixed = 0;
+    Real areaFactor = 1.0;
+    Real parallel = 2.0;
+    Real width = 0.5;
+    DesignStreamReals length{};
+    DesignStreamReals layers{};
+    DesignStreamReals drop{};
+    DesignStreamReals margin{};
+    DesignStreamReals deltaT{};
+    DesignStreamInts trend{};
+    DesignStreamReals total{};
+    Int outcome = 99;
+
+    Int Add(Int hot, Real L, Real fraction, Real areaMargin = 1.5, bool layersFixed = false) {
+        ++streams;
+        hotCold(streams) = hot;
+        layers(streams) = L;
+        drop(streams) = fraction;
+        margin(streams) = areaMargin;
+        length(streams) = 1.0;
+        if (layersFixed) {
+            fixed(streams) = 1;
+            ++fixedCount;
+        }
+        return streams;
+    }
+    void Run(Int traceUnit = 0) {
+        ApplyLayerCountRules(streams, traceUnit, mode, hotCold, layerSet, fixed, fixedCount, balance, widthFixed,
+                             areaFactor, parallel, width, length, layers, drop, margin, deltaT, trend, total, outcome);
+    }
+    //! The width factor of stream s: its target over its present layers' width.
+    Real Factor(Int s) const { return total(s) / (width * layers(s) * parallel); }
+};
+
+// The judgement: a drop counts as used above 0.95 of the allowed or when one
+// layer fewer would exceed it ((L/(L-1))^2 x fraction > 1); fixed layers only
+// above 0.95.
+struct OutcomeCase {
+    const char* label;
+    Real layers;
+    Real fraction;
+    bool fixed;
+    Real margin;
+    Int outcome;
+};
+
+class RulesOutcome : public ::testing::TestWithParam<OutcomeCase> {};
+
+TEST_P(RulesOutcome, JudgesTheIteration) {
+    const OutcomeCase& c = GetParam();
+    Rules r;
+    r.Add(kHot, c.layers, c.fraction, c.margin, c.fixed);
+    r.Add(kCold, 10.0, 0.97);  // used, with its margin met
+    r.Run();
+    EXPECT_EQ(r.outcome, c.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ApplyLayerCountRules, RulesOutcome,
+    ::testing::Values(OutcomeCase{"usedAt097", 10.0, 0.97, false, 1.5, kOutcomeConverged},
+                      // (10/9)^2 x 0.9 = 1.111: one layer fewer would exceed the drop.
+                      OutcomeCase{"usedAt09WithTenLayers", 10.0, 0.9, false, 1.5, kOutcomeConverged},
+                      // (20/19)^2 x 0.9 = 0.997: room for one layer fewer.
+                      OutcomeCase{"roomAt09WithTwentyLayers", 20.0, 0.9, false, 1.5, kOutcomeAcceptable},
+                      // One layer: c = 1000, used above a millionth.
+                      OutcomeCase{"oneLayerUsedAboveAMillionth", 1.0, 2.0e-6, false, 1.5, kOutcomeConverged},
+                      OutcomeCase{"oneLayerRoomBelowAMillionth", 1.0, 5.0e-7, false, 1.5, kOutcomeAcceptable},
+                      OutcomeCase{"fixedHasRoomAt09", 10.0, 0.9, true, 1.5, kOutcomeAcceptable},
+                      OutcomeCase{"fixedUsedAt096", 10.0, 0.96, true, 1.5, kOutcomeConverged},
+                      OutcomeCase{"dropExceeded", 10.0, 1.01, false, 1.5, kOutcomeFailed},
+                      OutcomeCase{"marginShort", 10.0, 0.97, false, 0.999, kOutcomeFailed},
+                      OutcomeCase{"dropExceededAndMarginShort", 10.0, 1.01, false, 0.5, kOutcomeFailedBoth},
+                      OutcomeCase{"roomAndMarginShort", 20.0, 0.5, false, 0.5, kOutcomeFailed}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ApplyLayerCountRules, ALayerSetIsJudgedAtItsLargestFraction) {
+    // 0.5 alone would have room with ten layers; the set's 0.9 does not.
+    for (const bool inOneSet : {true, false}) {
+        Rules r;
+        for (const Real f : {0.5, 0.9, 0.7}) r.Add(kHot, 10.0, f);
+        r.Add(kCold, 10.0, 0.97);
+        if (inOneSet) r.layerSet(1) = r.layerSet(2) = r.layerSet(3) = 1;
+        r.Run();
+        EXPECT_EQ(r.outcome, inOneSet ? kOutcomeConverged : kOutcomeAcceptable) << inOneSet;
+        // The targets keep each stream's own fraction: sqrt(0.5) is cut to 0.9.
+        EXPECT_NEAR(r.Factor(1), 0.9, 1e-12);
+    }
+}
+
+TEST(ApplyLayerCountRules, RoomOnASideTheBalanceRaisedOrAFallingMarginKeepsConvergence) {
+    struct Case {
+        Int balance;
+        Int trend;
+        Int outcome;
+    };
+    for (const Case c : {Case{kHotLayersRaised, 0, kOutcomeConverged}, Case{kColdLayersRaised, 0, kOutcomeAcceptable},
+                         Case{kLayersBalanced, -1, kOutcomeConverged}, Case{kLayersBalanced, 0, kOutcomeAcceptable}}) {
+        Rules r;
+        r.Add(kHot, 20.0, 0.5);
+        r.Add(kCold, 10.0, 0.97);
+        r.balance = c.balance;
+        r.trend(1) = c.trend;
+        r.Run();
+        EXPECT_EQ(r.outcome, c.outcome) << c.balance << " " << c.trend;
+    }
+}
+
+TEST(ApplyLayerCountRules, MarginTrendDecaysByAFifthAndMovesByFive) {
+    Rules r;
+    r.Add(kHot, 10.0, 0.97, 1.5);
+    r.Add(kCold, 10.0, 0.97, 0.999);
+    r.Add(kCold, 10.0, 0.97, 0.5);
+    r.trend(1) = 12;  // 4 x 12 / 5 = 9, + 5
+    r.trend(2) = -7;  // -28 / 5 = -5 (toward zero), - 5
+    r.trend(3) = 3;   // 12 / 5 = 2, - 5
+    r.Run();
+    EXPECT_EQ(r.trend(1), 14);
+    EXPECT_EQ(r.trend(2), -10);
+    EXPECT_EQ(r.trend(3), -3);
+}
+
+// Normal width targets: the factor on the stream's present total width.
+struct FactorCase {
+    const char* label;
+    Real layers;
+    Real fraction;
+    Real margin;
+    Int trendIn;
+    Real factor;
+};
+
+class RulesWidthFactor : public ::testing::TestWithParam<FactorCase> {};
+
+TEST_P(RulesWidthFactor, SetsTheTarget) {
+    const FactorCase& c = GetParam();
+    Rules r;
+    r.Add(kHot, c.layers, c.fraction, c.margin);
+    r.trend(1) = c.trendIn;
+    r.Run();
+    EXPECT_NEAR(r.Factor(1), c.factor, 1e-12);
+    EXPECT_NEAR(r.total(1), c.factor * 0.5 * c.layers * 2.0, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ApplyLayerCountRules, RulesWidthFactor,
+    ::testing::Values(
+        // 0.999 / 0.5 = 1.998, limited to 1.2.
+        FactorCase{"marginHalfLimitedTo12", 10.0, 0.5, 0.5, 0, 1.2},
+        // sqrt(0.64) = 0.8, raised to 0.9.
+        FactorCase{"drop064RaisedTo09", 10.0, 0.64, 1.5, 0, 0.9},
+        // sqrt(0.9801) = 0.99: at most max(0.99, 1 - 1/20) = 0.99.
+        FactorCase{"drop09801TwentyLayers", 20.0, 0.9801, 1.5, 0, 0.99},
+        // sqrt(0.996004) = 0.998 with 200 layers: a reduction of at least one
+        // layer (0.5 %), which is less than 1 %.
+        FactorCase{"reductionOfAtLeastOneLayer", 200.0, 0.996004, 1.5, 0, 0.995},
+        // A short margin asks for at least one more layer: 0.999 / 0.99 -> 1 + 1/10.
+        FactorCase{"atLeastOneMoreLayer", 10.0, 0.5, 0.99, 0, 1.1},
+        // Trend -20 -> -16 + 5 = -11 below -5: no narrowing.
+        FactorCase{"fallingMarginNoNarrowing", 10.0, 0.64, 1.5, -20, 1.0},
+        // Trend -10 -> -8 + 5 = -3: narrowing by 1 % at most.
+        FactorCase{"fallingMarginOnePercent", 10.0, 0.64, 1.5, -10, 0.99}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ApplyLayerCountRules, TheBalanceStateIsReportedOnTheTrace) {
+    ReportUnits units;
+    Rules r;
+    r.Add(kHot, 10.0, 0.97);
+    r.balance = kHotLayersRaised;
+    r.Run(ReportUnits::kColumns);
+    EXPECT_EQ(units.Lines(ReportUnits::kColumns),
+              std::vector<std::string>{"    NUMBER OF HOT LAYERS INCREASED TO BE HALF NUMBER OF COLD LAYERS"});
+}
+
+TEST(ApplyLayerCountRules, AllLayersFixedOneUsedStreamIsAdequate) {
+    ReportUnits units;
+    Rules r;
+    r.Add(kHot, 10.0, 0.97, 1.5, true);
+    r.Add(kCold, 10.0, 0.5, 1.5, true);
+    r.widthFixed = 1;
+    r.Run(ReportUnits::kColumns);
+    EXPECT_EQ(r.outcome, kOutcomeConverged);
+    EXPECT_EQ(units.Lines(ReportUnits::kColumns),
+              (std::vector<std::string>{"    FIXED NUMBER OF LAYERS - ONE STREAM CONVERGED IS ADEQUATE",
+                                        "    WIDTH AND ALL LAYERS FIXED - LIMIT FURTHER ITERATIONS"}));
+}
+
+TEST(ApplyLayerCountRules, AFixedStreamOverItsDropGivesExtraLayersToFreeStreams) {
+    ReportUnits units;
+    Rules r;
+    r.Add(kHot, 10.0, 1.2, 1.5, true);
+    r.Add(kCold, 10.0, 0.5);  // extra: one layer (5 % of 10 is less)
+    r.Add(kCold, 40.0, 0.5);  // extra: 5 % of 40 = 2 layers
+    r.Add(kCold, 10.0, 1.1);  // exceeded: keeps the normal target
+    r.widthFixed = 1;
+    r.Run(ReportUnits::kColumns);
+    EXPECT_NEAR(r.total(2), 11.0 * 0.5 * 2.0, 1e-12);
+    EXPECT_NEAR(r.total(3), 42.0 * 0.5 * 2.0, 1e-12);
+    // sqrt(1.1) = 1.049 asks for more: at least one more layer.
+    EXPECT_NEAR(r.Factor(4), 1.1, 1e-12);
+    EXPECT_EQ(units.Lines(ReportUnits::kColumns),
+              std::vector<std::string>{"    WIDTH AND SOME LAYERS FIXED - ADD EXTRA LAYERS IN OTHER STREAMS"});
+}
+
+TEST(ApplyLayerCountRules, AStreamThatTakesNoPartIsLeftOutOfTheFixedLayerRules) {
+    // Stream 3 takes no part: it is neither judged nor counted as a fixed
+    // stream over its drop, so the free stream with room is narrowed.
+    ReportUnits units;
+    Rules r;
+    r.Add(kHot, 10.0, 0.97, 1.5, true);
+    r.Add(kCold, 20.0, 0.64);
+    r.Add(kAbsent, 10.0, 5.0, 1.5, true);
+    r.widthFixed = 1;
+    r.Run(ReportUnits::kColumns);
+    EXPECT_EQ(r.outcome, kOutcomeConverged);
+    EXPECT_NEAR(r.Factor(2), 0.9, 1e-12);
+    EXPECT_DOUBLE_EQ(r.total(3), 0.0);
+    EXPECT_EQ(units.Lines(ReportUnits::kColumns),
+              std::vector<std::string>{"    WIDTH AND SOME LAYERS FIXED - ONE STREAM CONVERGED IS ADEQUATE"});
+}
+
+// Widening: factor (H - 1)(d - dmin)/(dmean - dmin) + 1 with dmean weighted
+// by layers x length.
+TEST(ApplyLayerCountRules, WideningIsLinearInTheMeanTemperatureDifference) {
+    struct Case {
+        Int mode;
+        Real H;
+    };
+    for (const Case c : {Case{kWidenByTenPercent, 1.1}, Case{kWidenByTwentyPercent, 1.2}}) {
+        Rules r;
+        r.mode = c.mode;
+        for (const Real d : {-10.0, 30.0, 20.0, 50.0}) r.deltaT(r.Add(d < 0 ? kHot : kCold, 10.0, 0.5)) = d;
+        r.layers(4) = 30.0;
+        // Weights 10, 10, 10, 30: dmean = (100 + 300 + 200 + 1500) / 60 = 35, dmin = 10.
+        r.Run();
+        const Real slope = (c.H - 1.0) / 25.0;
+        EXPECT_NEAR(r.Factor(1), 1.0, 1e-12) << c.mode;
+        EXPECT_NEAR(r.Factor(2), 1.0 + slope * 20.0, 1e-12) << c.mode;
+        EXPECT_NEAR(r.Factor(3), 1.0 + slope * 10.0, 1e-12) << c.mode;
+        EXPECT_NEAR(r.Factor(4), 1.0 + slope * 40.0, 1e-12) << c.mode;
+    }
+}
+
+TEST(ApplyLayerCountRules, WideningTakesALayerSetsWeightedDifferenceAndSparesFixedLayers) {
+    Rules r;
+    r.mode = kWidenByTenPercent;
+    for (const Real d : {-10.0, -30.0, 40.0}) r.deltaT(r.Add(d < 0 ? kHot : kCold, 10.0, 0.5)) = d;
+    r.layers(2) = 30.0;
+    r.layerSet(1) = r.layerSet(2) = 1;
+    r.fixed(3) = 1;
+    r.fixedCount = 1;
+    // Set 1: (100 + 900) / 40 = 25; dmean = (100 + 900 + 400) / 50 = 28; dmin 10.
+    r.Run();
+    const Real set = 1.0 + 0.1 * 15.0 / 18.0;
+    EXPECT_NEAR(r.Factor(1), set, 1e-12);
+    EXPECT_NEAR(r.Factor(2), set, 1e-12);
+    EXPECT_NEAR(r.Factor(3), 1.0, 1e-12);
+}
+
+TEST(ApplyLayerCountRules, WideningWithoutWeightOrSpreadKeepsTheWidths) {
+    // A zero weight total, or every difference equal, would divide by zero:
+    // the factor is 1.
+    for (const bool noLength : {true, false}) {
+        Rules r;
+        r.mode = kWidenByTwentyPercent;
+        r.deltaT(r.Add(kHot, 10.0, 0.5)) = -20.0;
+        r.deltaT(r.Add(kCold, 10.0, 0.5)) = noLength ? 40.0 : 20.0;
+        if (noLength) r.length.fill(0.0);
+        r.Run();
+        for (Int s = 1; s <= 2; ++s) EXPECT_DOUBLE_EQ(r.total(s), 0.5 * 10.0 * 2.0) << noLength << " " << s;
+    }
+}
+
+}  // namespace
+}  // namespace pf

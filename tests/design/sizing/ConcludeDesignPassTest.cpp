@@ -1,0 +1,214 @@
+// The end of a design pass: the completion messages, the status of the
+// candidate and the arrangement of the next pass.
+
+#include "design/sizing/ConcludeDesignPass.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "design/sizing/ApplyLayerCountRules.hpp"
+#include "stores/ResetStore.hpp"
+#include "stores/design/DesignIterationState.hpp"
+#include "tests/common/ReportUnitsFixture.hpp"
+#include "tests/design/sizing/HostTextCapture.hpp"
+
+namespace pf::sizing {
+namespace {
+
+using fixtures::ReportUnits;
+
+//! A pass of one exchanger against limits of 5 m length, 1.5 m width and 1 m
+//! stack height: 4 m long, 1 m wide, 0.8 m deep, converged.
+struct Pass {
+    Int nextCase = 1;
+    Int endLossState = 0;
+    Int fit = 1;
+    IntArray1<2> nozzles{};
+    Int outcome = kOutcomeConverged;
+    Int preset = 0;
+    Real length = 4.0;
+    Real width = 1.0;
+    Real height = 0.8;
+    Real parallel = 1.0;
+    Int mode = kSeriesAvoidanceOff;
+    Int explore = 0;
+};
+
+struct Decision {
+    Int status = -9;
+    Int done = -9;
+    Int nextParallel = -9;
+    Int nextSeries = -9;
+    Int mode = -9;
+    Int explore = -9;
+};
+
+Decision Conclude(PrintControl& pc, Int traceUnit, Pass p) {
+    DesignSizeLimits limits;
+    limits(kSizeLimitLength) = 5.0;
+    limits(kSizeLimitWidth) = 1.5;
+    limits(kSizeLimitStackHeight) = 1.0;
+    Decision d;
+    ConcludeDesignPass(pc, traceUnit, p.nextCase, p.endLossState, p.fit, p.nozzles, p.outcome, p.preset, 3, 1,
+                       limits, p.length, p.width, p.height, p.parallel, p.mode, p.explore, d.status, d.done,
+                       d.nextParallel, d.nextSeries);
+    d.mode = p.mode;
+    d.explore = p.explore;
+    return d;
+}
+
+struct ConclusionCase {
+    const char* label;
+    Pass pass;
+    Decision decision;
+    std::vector<std::string> trace;
+    std::vector<std::string> host;  //!< unpadded
+};
+
+const std::string kDone = " *** STOP DESIGN CALCULATIONS";
+
+const ConclusionCase kConclusions[] = {
+    {"convergedWithinLimits",
+     Pass{},
+     Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
+     {" *** DESIGN IS ACCEPTABLE", kDone},
+     {" Design completed:  1 exchangers in parallel, 1 in series", "  pressure drop targets achieved",
+      "  design saved as Design number  1"}},
+    {"convergedButTooLongWidens",
+     Pass{.length = 6.5},
+     Decision{kCaseOversize, 0, 1, 1, kWidenByTwentyPercent, 1},
+     {" *** EXCHANGER(S) TOO LONG: INCREASE FLOW AREAS TO REDUCE LENGTH",
+      "     ALSO RESET MAX. PERMITTED EXCHANGERS IN PARALLEL TO  2"},
+     {" Design completed:  1 exchangers in parallel, 1 in series",
+      "  length is 1.3 times maximum, depth is  0.8 times maximum", "  pressure drop targets achieved",
+      "  design saved as Design number  1"}},
+    {"widenedAndFittingEndsInSeriesDecision",
+     Pass{.nextCase = 2, .length = 4.5, .mode = kWidenByTenPercent, .explore = 1},
+     Decision{kCaseGood, 1, 1, kSeriesLimitReached, kWidenByTenPercent, 1},
+     {" *** DESIGN IS ACCEPTABLE", kDone},
+     {" Design completed:  1 exchangers in parallel, 1 in series", "  pressure drop targets achieved",
+      "  pressure drops not used,to avoid exchangers in series", "  design saved as Design number  2"}},
+    {"tooDeepEstimatesTheParallelCount",
+     Pass{.height = 2.5},
+     Decision{kCaseOversize, 0, 2, 1, kSeriesAvoidanceOff, 0},
+     {" *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO  2"},
+     {" Design completed:  1 exchangers in parallel, 1 in series",
+      "  length is 0.8 times maximum, depth is  2.5 times maximum", "  pressure drop targets achieved",
+      "  design saved as Design number  1"}},
+    {"unconvergedInTheMiddleIsNotSaved",
+     Pass{.nextCase = 2, .outcome = kOutcomeFailed, .parallel = 3.0},
+     Decision{kCaseNotSaved, 0, 4, 1, kSeriesAvoidanceOff, 0},
+     {" *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO  4"},
+     {" Design completed:  3 exchangers in parallel, 1 in series",
+      "  failure: pressure drops high and/or area too low", "  design not saved: need more in parallel"}},
+    {"unconvergedAndOversizeFirstPass",
+     Pass{.endLossState = 1, .outcome = kOutcomeFailedBoth, .height = 1.5},
+     Decision{kCaseOversizeUnconverged, 0, 2, 1, kSeriesAvoidanceOff, 0},
+     {" *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO  2"},
+     {" Design completed:  1 exchangers in parallel, 1 in series",
+      "  length is 0.8 times maximum, depth is  1.5 times maximum",
+      "  failure: pressure drops high and/or area too low", "  design saved as Design number  1"}},
+    {"parallelPresetNeedsSeries",
+     Pass{.nextCase = 2, .outcome = kOutcomeFailed, .preset = 1, .parallel = 2.0},
+     Decision{kCaseUnconverged, 1, 2, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
+     {" *** MORE LAYERS NEEDED: BUT EXCHANGERS IN PARALLEL PRESET TO  2", kDone},
+     {" Design completed:  2 exchangers in parallel, 1 in series",
+      "  failure: pressure drops high and/or area too low", "  design saved as Design number  2"}},
+};
+
+class PassConclusion : public ::testing::TestWithParam<ConclusionCase> {
+protected:
+    void SetUp() override { ResetStore(passConclusionState); }
+};
+
+TEST_P(PassConclusion, DecidesTheNextPass) {
+    const ConclusionCase& c = GetParam();
+    ReportUnits units;
+    HostTextCapture host;
+    const Decision d = Conclude(units.pc, ReportUnits::kScratch, c.pass);
+    EXPECT_EQ(d.status, c.decision.status);
+    EXPECT_EQ(d.done, c.decision.done);
+    EXPECT_EQ(d.nextParallel, c.decision.nextParallel);
+    EXPECT_EQ(d.nextSeries, c.decision.nextSeries);
+    EXPECT_EQ(d.mode, c.decision.mode);
+    EXPECT_EQ(d.explore, c.decision.explore);
+    EXPECT_EQ(units.Lines(ReportUnits::kScratch), c.trace);
+    std::vector<std::string> expected;
+    for (const std::string& t : c.host) expected.push_back(HostTextCapture::Padded(t));
+    EXPECT_EQ(host.texts, expected);
+    for (const std::string& code : host.codes) EXPECT_EQ(code, "VY1");
+}
+
+INSTANTIATE_TEST_SUITE_P(ConcludeDesignPass, PassConclusion, ::testing::ValuesIn(kConclusions),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+const std::string kRule = " " + std::string(79, '*');
+const std::string kInches = std::string(51, ' ') + " =";
+
+TEST(ConcludeDesignPass, WritesTheCompletionMessagesOnBothListings) {
+    ResetStore(passConclusionState);
+    ReportUnits units;
+    HostTextCapture host;
+    Pass p{.outcome = kOutcomeAcceptable, .length = 6.0, .width = 1.6, .height = 1.2, .parallel = 2.0,
+           .mode = kWidenByTenPercent};
+    p.nozzles(1) = 3;
+    Conclude(units.pc, 0, p);
+    // 6 m = 236.2 in, 1.6 m = 63.0 in, 1.2 m = 47.2 in.
+    const std::vector<std::string> messages = {
+        "",
+        " MESSAGE 10: DESIGN COMPLETED:  2 EXCHANGERS IN PARALLEL:",
+        "             BLOCK SIZE (LENGTH,WIDTH,STACK HEIGHT) =  6000.  1600.  1200. MM",
+        kInches + "  236.2   63.0   47.2 IN",
+    };
+    const std::vector<std::string> limits = {
+        " MESSAGE 11A: MAXIMUM LENGTH (  5000. MM ) EXCEEDED",
+        " MESSAGE 11B: MAXIMUM WIDTH (  1500. MM ) EXCEEDED",
+        " MESSAGE 11C: MAXIMUM HEIGHT (  1000. MM ) EXCEEDED",
+    };
+    const std::vector<std::string> outcome = {
+        " MESSAGE 12B: PRESSURE DROPS ACCEPTABLE, BUT DESIGN MAY NOT BE OPTIMUM",
+        " MESSAGE 12D: AVAILABLE PRESSURE DROPS NOT USED, TO AVOID EXCHANGERS IN SERIES",
+        " *** DESIGN USES UP TO   3  NOZZLES PER HEADER",
+    };
+    const std::vector<std::string> saved = {" *** DESIGN SAVED AS DESIGN NUMBER  1", "", kRule};
+    std::vector<std::string> columns = messages;
+    columns.insert(columns.end(), limits.begin(), limits.end());
+    columns.insert(columns.end(), outcome.begin(), outcome.end());
+    columns.insert(columns.end(), saved.begin(), saved.end());
+    EXPECT_EQ(units.Lines(ReportUnits::kColumns), columns);
+
+    std::vector<std::string> printer = messages;
+    printer.push_back(" ");
+    printer.insert(printer.end(), limits.begin(), limits.end());
+    printer.push_back(" ");
+    printer.insert(printer.end(), outcome.begin(), outcome.end());
+    printer.push_back(" ");
+    printer.insert(printer.end(), saved.begin(), saved.end());
+    EXPECT_EQ(units.Lines(ReportUnits::kPrinter), printer);
+}
+
+TEST(ConcludeDesignPass, TheParallelLimitIsLoweredOncePerSearch) {
+    ResetStore(passConclusionState);
+    ReportUnits units;
+    HostTextCapture host;
+    // Too long at 3 in parallel: the limit becomes 6.
+    Pass tooLong{.length = 5.5, .parallel = 3.0};
+    Conclude(units.pc, 0, tooLong);
+    EXPECT_EQ(passConclusionState.MaxParallelCount, 6);
+    // Unconverged at 6: no more in parallel allowed, so exchangers in series
+    // would be needed.
+    Pass atLimit{.nextCase = 2, .outcome = kOutcomeFailed, .parallel = 6.0};
+    const Decision d = Conclude(units.pc, 0, atLimit);
+    EXPECT_EQ(d.nextParallel, 6);
+    EXPECT_EQ(d.nextSeries, kSeriesLimitReached);
+    EXPECT_EQ(d.done, 1);
+    EXPECT_EQ(d.status, kCaseUnconverged);
+    // A new search starts at 40 again.
+    Conclude(units.pc, 0, Pass{});
+    EXPECT_EQ(passConclusionState.MaxParallelCount, PassConclusionState::UnlimitedParallelCount);
+}
+
+}  // namespace
+}  // namespace pf::sizing

@@ -1,0 +1,494 @@
+// The design iteration with scripted sub-steps: the inner sizing loop and its
+// end-loss states, the stop rules in their order, the end of a pass, the
+// search limits and the review and choice of the saved cases.
+
+#include "design/sizing/RunDesignIteration.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "design/IssueDesignMessage.hpp"
+#include "design/sizing/ApplyLayerCountRules.hpp"
+#include "design/sizing/ConcludeDesignPass.hpp"
+#include "design/sizing/DistributorEndLosses.hpp"
+#include "design/sizing/LayerCounts.hpp"
+#include "services/messages/RecordMessage.hpp"
+#include "stores/ResetStore.hpp"
+#include "stores/design/DesignControl.hpp"
+#include "stores/design/DesignIterationState.hpp"
+#include "stores/design/DesignStreamArrays.hpp"
+#include "stores/geometry/CalculationStreamData.hpp"
+#include "stores/geometry/ExchangerBlockData.hpp"
+#include "stores/services/MessageLog.hpp"
+#include "tests/common/ReportUnitsFixture.hpp"
+#include "tests/design/sizing/HostTextCapture.hpp"
+
+namespace pf::sizing {
+namespace {
+
+using fixtures::ReportUnits;
+
+constexpr Real kAllowed_Pa = 1.0e4;
+
+//! What the scripted steps do. Two streams of ten layers, width 0.5 m; the
+//! core is 2 m long and uses 97 % of each allowed drop; every pass converges,
+//! is saved and ends the search, unless a test says otherwise.
+struct Script {
+    Real layers = 10.0;
+    Int balanceState = kLayersBalanced;
+    //! End losses per stream and column [Pa], as fractions of the allowed drop.
+    std::function<Real(Int stream, Int column)> endLoss = [](Int, Int) { return 0.0; };
+    Int profileChanged = 0;
+    Int seriesFit = 1;
+    Real effectiveLength = 2.0;
+    //! Core drop of each stream as a fraction of its allowed drop.
+    Real coreDrop = 0.97;
+    //! The outcome of each iteration (the last repeats); empty: the real rules.
+    std::vector<Int> outcomes = {kOutcomeConverged};
+    //! Per pass: status, whether the search ends, the next parallel count,
+    //! the next series avoidance mode and the saved weight (the last repeats).
+    struct PassEnd {
+        Int status = kCaseGood;
+        Int done = 1;
+        Int nextParallel = 1;
+        Int mode = kSeriesAvoidanceOff;
+        Real weight = 100.0;
+        Int nextSeries = 1;
+        //! Exchangers in parallel the pass runs with; 0 leaves the driver's.
+        Real parallel = 0.0;
+    };
+    std::vector<PassEnd> passEnds = {PassEnd{}};
+
+    // What the steps saw.
+    std::vector<Int> cyclesPerIteration;  //!< inner cycles of each iteration of every pass
+    std::vector<Int> iterationsPerPass;
+    std::vector<Real> widthTargetAtCore;  //!< stream 1's width target when the core is sized
+    std::vector<Int> saved;               //!< case numbers saved (-1 a restore)
+};
+
+Script* script = nullptr;
+
+template <typename T>
+const T& Pick(const std::vector<T>& v, std::size_t i) {
+    return v[std::min(i, v.size() - 1)];
+}
+
+void Combine(DesignIterationCall&) {
+    ExchangerBlockData& eb = exchangerBlockData;
+    const Script::PassEnd& pass = Pick(script->passEnds, script->iterationsPerPass.size());
+    if (pass.parallel > 0.0) eb.NumberOfExchangers = pass.parallel;
+    eb.EffectiveWidth = 0.5;
+    eb.StackHeight = 0.5;
+    for (Int s = 1; s <= 2; ++s) eb.LayersPerStream(s) = script->layers;
+    designIterationState.LayerBalanceState = script->balanceState;
+    ++script->cyclesPerIteration.back();
+}
+
+void Nothing(DesignIterationCall&) {}
+
+void Losses(DesignIterationCall&) {
+    for (Int s = 1; s <= 2; ++s)
+        for (Int j = 1; j <= kEndLossColumns; ++j)
+            designIterationState.StreamEndLosses(s, j) = -script->endLoss(s, j) * kAllowed_Pa;
+}
+
+void Core(DesignIterationCall&) {
+    DesignIterationState& st = designIterationState;
+    exchangerBlockData.EffectiveLength = script->effectiveLength;
+    script->widthTargetAtCore.push_back(st.StreamTotalWidth(1));
+    st.ProfileChanged = script->profileChanged;
+    for (Int s = 1; s <= 2; ++s) {
+        st.CorePressureDrop(s) = -script->coreDrop * kAllowed_Pa;
+        st.StreamAreaMargin(s) = 1.01;
+    }
+}
+
+void Split(DesignIterationCall&) { designIterationState.SeriesLengthsFit = script->seriesFit; }
+
+void Rules(DesignIterationCall& c) {
+    DesignIterationState& st = designIterationState;
+    const auto i = static_cast<std::size_t>(st.IterationNumber - 1);
+    if (script->outcomes.empty()) BuiltDesignIterationSteps().layerCountRules(c);
+    else st.DesignOutcome = Pick(script->outcomes, i);
+    script->cyclesPerIteration.push_back(0);
+}
+
+void Conclude(DesignIterationCall&) {
+    DesignIterationState& st = designIterationState;
+    const Script::PassEnd& e = Pick(script->passEnds, script->iterationsPerPass.size());
+    script->iterationsPerPass.push_back(st.IterationNumber);
+    st.CaseSaveStatus = e.status;
+    st.DesignSearchDone = e.done;
+    st.NextParallelCount = e.nextParallel;
+    st.NextSeriesCount = e.nextSeries;
+    st.SeriesAvoidanceMode = e.mode;
+}
+
+void Save(DesignIterationCall&, Int caseNumber) {
+    script->saved.push_back(caseNumber);
+    designControl.CaseWeight = Pick(script->passEnds, script->iterationsPerPass.size() - 1).weight;
+}
+
+constexpr DesignIterationSteps kScripted{
+    .combineLayers = Combine,
+    .sumHeatLoads = Nothing,
+    .sizeNozzles = Nothing,
+    .distributorLengths = Nothing,
+    .endLosses = Losses,
+    .sizeCore = Core,
+    .splitSeries = Split,
+    .layerCountRules = Rules,
+    .concludePass = Conclude,
+    .saveOrRestore = Save,
+};
+
+class DesignIteration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetStores();
+        script = &s;
+        ClearMessageLog(status);
+        ExchangerBlockData& eb = exchangerBlockData;
+        eb.NumberOfStreams = 2;
+        eb.FlowDirectionSign(1) = 1;
+        eb.FlowDirectionSign(2) = -1;
+        eb.SideBarWidth = 0.01;
+        designControl.HotColdFlag(1) = 1;
+        designControl.HotColdFlag(2) = 0;
+        designControl.EndLength.fill(0.1);
+        designControl.StreamFinHeight.fill(0.005);
+        auto& limits = calculationStreamData.MaximumDimensions;
+        limits(kSizeLimitLength) = 5.0;
+        limits(kSizeLimitWidth) = 1.5;
+        limits(kSizeLimitStackHeight) = 1.0;
+        allowed.fill(kAllowed_Pa);
+        inlet.fill(1.0e6);
+        flow.fill(1.0);
+        // The first iteration's inner cycles count from here.
+        s.cyclesPerIteration.push_back(0);
+    }
+    void TearDown() override {
+        script = nullptr;
+        ResetStores();
+    }
+    static void ResetStores() {
+        ResetStore(designIterationState);
+        ResetStore(passConclusionState);
+        ResetStore(designControl);
+        ResetStore(designStreamArrays);
+        ResetStore(exchangerBlockData);
+        ResetStore(calculationStreamData);
+    }
+    void Run(Int traceUnit = 0) {
+        RunDesignIterationWith(kScripted, pc, traceUnit, allowed, inlet, flow, header, status);
+        s.cyclesPerIteration.pop_back();  // opened by the last iteration's rules
+    }
+    std::vector<Int> Logged() const {
+        std::vector<Int> numbers;
+        for (Int i = 1; i <= messageLog.entryCount; ++i) numbers.push_back(messageLog.numbers(i));
+        return numbers;
+    }
+
+    Script s;
+    PrintControl pc{};
+    RunStatus status{};
+    DesignStreamReals allowed{}, inlet{}, flow{};
+    DesignRunHeader header;
+};
+
+// The stop rules: which ends the first pass, after how many iterations, with
+// which host text and trace line.
+struct StopCase {
+    const char* label;
+    std::function<void(Script&)> setUp;
+    Int iterations;
+    std::string hostText;  //!< the stop text, unpadded; empty for none
+    std::string traceLine;
+};
+
+class StopRules : public DesignIteration, public ::testing::WithParamInterface<StopCase> {};
+
+TEST_P(StopRules, EndThePassInTheirOrder) {
+    const StopCase& c = GetParam();
+    c.setUp(s);
+    ReportUnits units;
+    HostTextCapture host;
+    Run(ReportUnits::kScratch);
+    ASSERT_FALSE(s.iterationsPerPass.empty());
+    EXPECT_EQ(s.iterationsPerPass.front(), c.iterations);
+    // The stop text comes before the first text of the pass conclusion, which
+    // is scripted here and sends none.
+    std::vector<std::string> expected;
+    if (!c.hostText.empty()) expected.push_back(HostTextCapture::Padded(c.hostText));
+    EXPECT_EQ(host.texts, expected);
+    const std::vector<std::string> trace = units.Lines(ReportUnits::kScratch);
+    const auto stops = std::count_if(trace.begin(), trace.end(), [](const std::string& l) {
+        return l.rfind(" *** ", 0) == 0 && l != " *** MAIN DESIGN ITERATION";
+    });
+    EXPECT_EQ(stops, c.traceLine.empty() ? 0 : 1);
+    if (!c.traceLine.empty()) EXPECT_NE(std::find(trace.begin(), trace.end(), c.traceLine), trace.end());
+}
+
+const auto kNozzleLossStream2 = [](Int s, Int j) { return s == 2 && j == kEndLossInletNozzle ? 1.1 : 0.0; };
+// End losses of 1.05 of the allowed drop at stream 1's inlet, with no gravity.
+const auto kEndLossStream1 = [](Int s, Int j) {
+    return s == 1 && (j == kEndLossInlet || j == kEndLossInletUsed) ? 1.05 : 0.0;
+};
+const std::string kNozzleText = "  Stop iteration.Nozzle loss alone above max dp for stream 2";
+const std::string kDistribText = "  Stop iteration.Nozzle+distrib loss > max dp for stream 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    RunDesignIteration, StopRules,
+    ::testing::Values(
+        StopCase{"convergedEndsAtOnce", [](Script&) {}, 1, "", ""},
+        StopCase{"aMovedProfileGetsASecondIteration", [](Script& s) { s.profileChanged = 1; }, 2, "", ""},
+        StopCase{"layerCountCapped", [](Script& s) { s.balanceState = kLayerCountCapped; s.outcomes = {0}; }, 1, "",
+                 " *** 0VER 99999 LAYERS FOR SOME STREAM: ABORT DESIGN"},
+        // Outcome 1 with the same layers every time: the counts repeat those two
+        // and four sizings back from the fifth iteration on.
+        StopCase{"oscillating", [](Script& s) { s.outcomes = {kOutcomeAcceptable}; }, 5,
+                 "  no further attempts to optimise: iteration is oscillating",
+                 " *** NO FURTHER ATTEMPTS TO OPTIMISE: ITERATION IS OSCILLATING"},
+        StopCase{"nearMaximumBeforeOscillating",
+                 [](Script& s) {
+                     s.outcomes.assign(20, kOutcomeFailed);
+                     s.outcomes.push_back(kOutcomeAcceptable);
+                 },
+                 21, "  no further attempts to optimise: near maximum iterations",
+                 " *** NO FURTHER ATTEMPTS TO OPTIMISE: NEAR MAXIMUM NUMBER OF ITERATIONS"},
+        StopCase{"unconvergedRunsToTheLimit", [](Script& s) { s.outcomes = {kOutcomeFailed}; }, 25, "", ""},
+        StopCase{"nozzleLossAlone",
+                 [](Script& s) {
+                     s.outcomes = {kOutcomeFailed};
+                     s.endLoss = kNozzleLossStream2;
+                 },
+                 3, kNozzleText, " *** STOP ITERATION: NOZZLE LOSS ALONE IS ABOVE MAX. LOSS FOR STREAM  2"},
+        StopCase{"oscillatingBeforeNozzleLoss",
+                 [](Script& s) {
+                     // The nozzle loss appears with the fifth iteration, when the
+                     // counts oscillate too.
+                     s.outcomes = {kOutcomeAcceptable};
+                     s.endLoss = [](Int s, Int j) {
+                         return designIterationState.IterationNumber >= 5 ? kNozzleLossStream2(s, j) : 0.0;
+                     };
+                 },
+                 5, "  no further attempts to optimise: iteration is oscillating",
+                 " *** NO FURTHER ATTEMPTS TO OPTIMISE: ITERATION IS OSCILLATING"},
+        StopCase{"nozzleAndDistributorLoss",
+                 [](Script& s) {
+                     s.outcomes = {kOutcomeFailed};
+                     s.endLoss = kEndLossStream1;
+                 },
+                 10, kDistribText,
+                 " *** STOP ITERATION: NOZZLE+DISTRIB.LOSS ALONE IS ABOVE MAX. LOSS FOR STREAM  1"},
+        StopCase{"allFixedNothingToChange",
+                 [](Script& s) { s.outcomes = {kOutcomeFailed}; designStreamArrays.FixedLayerStreamCount = 2;
+                                 designStreamArrays.WidthFixed = 1; },
+                 1, "", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(DesignIteration, StreamNumbersSitInTheirColumns) {
+    EXPECT_EQ(kNozzleText.substr(58, 2), " 2");
+    EXPECT_EQ(kNozzleText.size(), 60u);
+    EXPECT_EQ(kDistribText.substr(56, 2), " 1");
+}
+
+TEST_F(DesignIteration, AWidenedExchangerThatFitsEndsItsPass) {
+    // Pass 1 is too long and widens; pass 2 fits at once, unconverged.
+    s.outcomes = {kOutcomeFailed};
+    s.passEnds = {Script::PassEnd{.status = kCaseOversize, .done = 0, .mode = kWidenByTenPercent},
+                  Script::PassEnd{}};
+    Run();
+    EXPECT_EQ(s.iterationsPerPass, (std::vector<Int>{25, 1}));
+}
+
+TEST_F(DesignIteration, EndLossesAboveTheAllowedDropRepeatTheInnerSizingThreeTimes) {
+    s.outcomes = {kOutcomeFailed, kOutcomeConverged};
+    s.endLoss = kEndLossStream1;
+    Run();
+    EXPECT_EQ(s.cyclesPerIteration, (std::vector<Int>{3, 3}));
+    // 1.05 with ten layers: one more layer's worth, 10 x 0.5 m x 1 x 1.1.
+    EXPECT_NEAR(s.widthTargetAtCore.front(), 5.5, 1e-12);
+}
+
+TEST_F(DesignIteration, NoticeableEndLossesRepeatSixLessTheIteration) {
+    s.outcomes = {kOutcomeFailed, kOutcomeFailed, kOutcomeFailed, kOutcomeFailed, kOutcomeFailed, kOutcomeConverged};
+    s.endLoss = [](Int s, Int j) { return s == 2 && (j == kEndLossOutlet || j == kEndLossOutletUsed) ? 0.5 : 0.0; };
+    Run();
+    EXPECT_EQ(s.cyclesPerIteration, (std::vector<Int>{5, 4, 3, 2, 1, 1}));
+}
+
+TEST_F(DesignIteration, AStreamWithoutAnyDropGivesItsHeadersNoShare) {
+    s.coreDrop = 0.0;
+    s.outcomes = {kOutcomeFailed, kOutcomeConverged};
+    Run();
+    const DesignIterationState& st = designIterationState;
+    for (Int k = 1; k <= 2; ++k) {
+        EXPECT_EQ(st.FractionOfMaxDp(k), 0.0) << k;
+        EXPECT_EQ(st.HeaderFraction(k, 1), 0.0) << k;
+        EXPECT_EQ(st.HeaderFraction(k, 2), 0.0) << k;
+    }
+}
+
+TEST_F(DesignIteration, AHeaderGravityDropEndsTheSearchWithOneMessage) {
+    // Gravity share of stream 2: losses used 0.8 of the allowed, end losses 0.
+    s.endLoss = [](Int s, Int j) { return s == 2 && j == kEndLossInletUsed ? 0.8 : 0.0; };
+    s.passEnds = {Script::PassEnd{.done = 0}};
+    Run();
+    EXPECT_EQ(s.cyclesPerIteration, (std::vector<Int>{1}));
+    EXPECT_EQ(s.iterationsPerPass.size(), 1u);
+    EXPECT_EQ(Logged(), (std::vector<Int>{300 + kDesignWarningHeaderGravityDrop}));
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 2);
+    EXPECT_EQ(header.ChosenCase, 1);
+}
+
+TEST_F(DesignIteration, SixSavedCasesEndTheSearch) {
+    s.passEnds = {Script::PassEnd{.done = 0}};
+    Run();
+    EXPECT_EQ(s.saved, (std::vector<Int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Logged(), (std::vector<Int>{300 + kDesignWarningTooManyCases}));
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 6);
+    EXPECT_EQ(designIterationState.PassCount, 7);
+}
+
+TEST_F(DesignIteration, AHundredPassesWithoutASavedCaseReportCaseOne) {
+    s.passEnds = {Script::PassEnd{.status = kCaseNotSaved, .done = 0}};
+    Run();
+    EXPECT_EQ(s.iterationsPerPass.size(), 100u);
+    EXPECT_TRUE(s.saved.empty());
+    EXPECT_EQ(Logged(), (std::vector<Int>{300 + kDesignWarningTooManyCases, 300 + kDesignWarningNotConverged}));
+    EXPECT_EQ(messageLog.integerParameters(1, 2), 1);
+    EXPECT_EQ(header.ChosenCase, 1);
+}
+
+TEST_F(DesignIteration, MoreInSeriesEndsTheSearchWithMessage66) {
+    s.passEnds = {Script::PassEnd{.status = kCaseUnconverged, .done = 1, .nextSeries = kSeriesLimitReached}};
+    Run();
+    EXPECT_EQ(Logged(), (std::vector<Int>{300 + kDesignWarningTooManyInSeries, 300 + kDesignWarningNotConverged}));
+    EXPECT_EQ(messageLog.integerParameters(1, 1), 1);
+}
+
+// The choice among two saved cases of the best status.
+struct ChoiceCase {
+    const char* label;
+    Int parallel1, parallel2;
+    Real weight1, weight2;
+    Int chosen;
+    std::string traceLine;
+};
+
+class CaseChoice : public DesignIteration, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(CaseChoice, TakesTheBestOfEqualStatus) {
+    const ChoiceCase& c = GetParam();
+    s.passEnds = {Script::PassEnd{.done = 0, .weight = c.weight1, .parallel = static_cast<Real>(c.parallel1)},
+                  Script::PassEnd{.done = 1, .weight = c.weight2, .parallel = static_cast<Real>(c.parallel2)}};
+    ReportUnits units;
+    HostTextCapture host;
+    Run(ReportUnits::kScratch);
+    EXPECT_EQ(header.ChosenCase, c.chosen);
+    const std::vector<std::string> trace = units.Lines(ReportUnits::kScratch);
+    EXPECT_NE(std::find(trace.begin(), trace.end(), c.traceLine), trace.end()) << c.traceLine;
+    EXPECT_TRUE(Logged().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunDesignIteration, CaseChoice,
+    ::testing::Values(
+        ChoiceCase{"equalBlocksTakeTheLighter", 1, 1, 100.0, 80.0, 2, " *** NEW BEST DESIGN IS NUMBER  2 : LOWER WEIGHT"},
+        ChoiceCase{"equalBlocksKeepTheLighter", 1, 1, 80.0, 100.0, 1, " *** SET BEST DESIGN AS NUMBER  1"},
+        ChoiceCase{"fewerBlocksButMuchHeavierRefused", 2, 1, 100.0, 130.0, 1,
+                   " *** (DESIGN  2 HAS FEWER BLOCKS THAN THE BEST, BUT IS SIGNIFICANTLY HEAVIER)"},
+        ChoiceCase{"fewerBlocksSomewhatHeavierTaken", 2, 1, 100.0, 129.0, 2,
+                   " *** NEW BEST DESIGN IS NUMBER  2 : FEWER BLOCKS"},
+        ChoiceCase{"moreBlocksMuchLighterTaken", 1, 2, 100.0, 76.0, 2,
+                   " *** NEW BEST DESIGN IS  2 : MORE BLOCKS, BUT SIGNIFICANTLY LIGHTER"},
+        ChoiceCase{"moreBlocksSomewhatLighterRefused", 1, 2, 100.0, 77.0, 1, " *** SET BEST DESIGN AS NUMBER  1"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(DesignIteration, TheReviewListsTheCasesAndRevertsWhenNoneIsGood) {
+    // Two oversize cases, the second lighter; nothing is OK.
+    s.passEnds = {Script::PassEnd{.status = kCaseOversize, .done = 0, .nextParallel = 2, .weight = 300.0},
+                  Script::PassEnd{.status = kCaseOversize, .done = 1, .nextParallel = 2, .weight = 250.0}};
+    ReportUnits units;
+    HostTextCapture host;
+    Run(ReportUnits::kScratch);
+    EXPECT_EQ(header.ChosenCase, 1);  // two blocks are not 1.3 times lighter
+    EXPECT_EQ(host.texts, (std::vector<std::string>{
+                              HostTextCapture::Padded("*** Design Review ***"),
+                              HostTextCapture::Padded("   Design 1,  1 parallel cores, is oversize"),
+                              HostTextCapture::Padded("   Design 2,  2 parallel cores, is oversize"),
+                              HostTextCapture::Padded("*** revert to Design 1, since no good design found")}));
+    const std::vector<std::string> trace = units.Lines(ReportUnits::kScratch);
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "  DESIGN 1:  1 BLOCK(S): TOTAL DRY WEIGHT=  300.kg:  OVERSIZE"),
+              trace.end());
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "  DESIGN 2:  2 BLOCK(S): TOTAL DRY WEIGHT=  250.kg:  OVERSIZE"),
+              trace.end());
+    EXPECT_EQ(Logged(), (std::vector<Int>{300 + kDesignWarningSizeLimits}));
+}
+
+TEST_F(DesignIteration, TheTraceHeadsTheIterationAndItsStreamRows) {
+    ReportUnits units;
+    Run(ReportUnits::kScratch);
+    const std::vector<std::string> trace = units.Lines(ReportUnits::kScratch);
+    ASSERT_GE(trace.size(), 14u);
+    const std::vector<std::string> head(trace.begin(), trace.begin() + 14);
+    // Width 0.5 m + 2 x 10 mm bars; length 2 m + 2 x 0.1 m ends + 2 x 10 mm.
+    EXPECT_EQ(head, (std::vector<std::string>{
+                        "",
+                        " *** MAIN DESIGN ITERATION",
+                        "",
+                        " (Dimensions in mm) :",
+                        " DESIGN ASSESSMENT BASED ON FRACTION OF MAX DP (PRESSURE DROP) USED",
+                        " MAXIMUM LENGTH, WIDTH, DEPTH =   5000.   1500.   1000.",
+                        std::string(23, ' ') + "  STR 1  STR 2",
+                        " ITERATION NO.  1",
+                        "  WIDTH= 520. NO.LAYERS     10     10",
+                        "  INLET HEADER DIAM.        0.     0.",
+                        "  OUTLET HEADER DIAM.       0.     0.",
+                        "  HEIGHT=  500.: LENGTH=  2220.: MARGIN= 0.000",
+                        "  FRACTION OF MAX.DP     0.970  0.970",
+                        "  HEAT TRANSFER MARGIN   1.010  1.010",
+                    }));
+}
+
+TEST_F(DesignIteration, ARunDoesNotDependOnWhatAnEarlierRunLeft) {
+    s.outcomes = {};  // the real layer-count rules
+    s.passEnds = {Script::PassEnd{.done = 0}, Script::PassEnd{}};
+    ReportUnits units;
+    Run(ReportUnits::kScratch);
+    const DesignIterationState first = designIterationState;
+    const std::vector<Real> targets = s.widthTargetAtCore;
+    const std::vector<Int> cycles = s.cyclesPerIteration;
+    // What a run of another design on the same engine could leave behind.
+    DesignIterationState& st = designIterationState;
+    st.DesignIterationLimit = 3;
+    st.MarginTrend.fill(-40);
+    st.HeaderFraction.fill(0.7);
+    st.StreamEndLosses.fill(-5.0e4);
+    st.CaseStatus.fill(kCaseGood);
+    st.CaseDryWeight.fill(1.0);
+    st.SeriesAvoidanceMode = kWidenByTwentyPercent;
+    st.HeaderDiameter.fill(0.3);
+    st.NozzleSelectionState.fill(1);
+    s.widthTargetAtCore.clear();
+    s.iterationsPerPass.clear();
+    s.saved.clear();
+    s.cyclesPerIteration.assign(1, 0);
+    Run(ReportUnits::kColumns);
+    EXPECT_EQ(units.Lines(ReportUnits::kColumns), units.Lines(ReportUnits::kScratch));
+    EXPECT_EQ(s.widthTargetAtCore, targets);
+    EXPECT_EQ(s.cyclesPerIteration, cycles);
+    EXPECT_EQ(s.saved, (std::vector<Int>{1, 2}));
+    EXPECT_EQ(designIterationState.MarginTrend, first.MarginTrend);
+    EXPECT_EQ(designIterationState.StreamTotalWidth, first.StreamTotalWidth);
+    EXPECT_EQ(designIterationState.CaseStatus, first.CaseStatus);
+    EXPECT_EQ(header.ChosenCase, 1);
+}
+
+}  // namespace
+}  // namespace pf::sizing
