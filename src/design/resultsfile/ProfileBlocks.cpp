@@ -48,8 +48,6 @@ constexpr Real kEndRegionShare = 0.25;
 constexpr Int kStateFromPressureEnthalpy = 2;
 constexpr Int kWithoutCorrelationComponent = 2;
 constexpr Real kUnitLength = 1.0;
-//! Modes of the point evaluation above this are reduced by it.
-constexpr Int kModeOffset = 10;
 constexpr Int kProfileEvaluationMode = 14;
 constexpr Int kPassSelectorScaled = -1;
 
@@ -93,12 +91,11 @@ ProfilePointValues EvaluateProfilePointDirect(Int s, Int p, Real wallDifference,
 void EvaluateLocalResultsAtPoint(Int mode, Int stream, Int point, Int selector, Real wallDifference, Real pressure,
                                  Real& temperature, Real& enthalpy, Real& quality, ProfilePointValues& results,
                                  Int& status) {
-    // No pass records are kept in this build (nothing fills them), so every
-    // mode is the direct local evaluation at the point; the selector picks
-    // no record.
-    (void)selector;
-    if (mode > kModeOffset) mode -= kModeOffset;
+    // No pass records are kept in this build (nothing fills them), so the
+    // mode and the selector, which choose among them, choose nothing: every
+    // call is the direct local evaluation at the point.
     (void)mode;
+    (void)selector;
     const Int p = std::abs(point);
     if (stream < 1 || stream > kStreamCapacity || p < 1 || p > StreamPathResults::MaxProfilePoints) {
         results = {kResultsFill, kResultsFill, kResultsFill, kResultsFill, kResultsFill, kResultsFill};

@@ -548,6 +548,21 @@ TEST_F(ProfileFriction, FrictionIntegralOfAConstantPropertyLiquid) {
     EXPECT_NEAR(blocks[0].rows[8][4], G * G / 2000.0, 0.005 * G * G / 2000.0);  // the dynamic head
 }
 
+TEST_F(ProfileFriction, PointEvaluationOutsideTheDesignIsTheDirectOneOrFillOutOfRange) {
+    StreamPathResults& path = streamPathResults;
+    Real T = path.ProfileTemperature(s, 3), h = path.ProfileEnthalpy(s, 3), x = 0.0;
+    const ProfilePointValues direct = EvaluateProfilePointDirect(s, 3, 5.0, 1.0e6, T, h, x);
+    ProfilePointValues v{};
+    Int status = -1;
+    EvaluateLocalResultsAtPoint(14, s, -3, -1, 5.0, 1.0e6, T, h, x, v, status);
+    EXPECT_EQ(status, kPointEvaluated);
+    EXPECT_EQ(v.frictionGradient, direct.frictionGradient);
+    EXPECT_EQ(v.coefficient, direct.coefficient);
+    EvaluateLocalResultsAtPoint(1, kStreamCapacity + 1, 3, -1, 5.0, 1.0e6, T, h, x, v, status);
+    EXPECT_EQ(status, kPointEvaluationOutside);
+    EXPECT_EQ(v.coefficient, kFill);
+}
+
 // ---- Stream summary and thermosiphon ---------------------------------------
 
 TEST(StreamSummaryBlocks, EveryStreamWithOneEndLineAfterTheLast) {
