@@ -117,7 +117,8 @@ void WriteCaseGeometry(Int unit, Int c, Int n, const IntArray2<kStreamCapacity, 
 }
 
 void WriteCasePerformance(Int unit, Int c, Int n, const IntArray1<kStreamCapacity>& directions,
-                          const RealArray1<kStreamCapacity>& heatLoads, const RealArray1<kStreamCapacity>& allowedDrops) {
+                          const RealArray1<kStreamCapacity>& heatLoads,
+                          const RealArray1<kStreamCapacity>& allowedDrops) {
     const DesignCase& dc = designCaseStore.Cases(c);
     const CalculationStreamData& cs = calculationStreamData;
     const FinTypeData& ft = finTypeData;
@@ -138,7 +139,8 @@ void WriteCasePerformance(Int unit, Int c, Int n, const IntArray1<kStreamCapacit
         w.Comment("");
         // The drop where the stream leaves: at the end of the last exchanger
         // in series from end A, of the first from end B, with its nozzle losses.
-        const Int unitOut = std::clamp<Int>(directions(s) == kFlowFromEndA ? dc.SeriesCount : 1, 1, kSeriesUnitCapacity);
+        const Int leaving = directions(s) == kFlowFromEndA ? dc.SeriesCount : 1;
+        const Int unitOut = std::clamp<Int>(leaving, 1, kSeriesUnitCapacity);
         const Real outletDrop = dc.SeriesUnitEndPressure(unitOut, s) +
                                 allowedDrops(s) * (dc.PressureDropFractions(s, 3) + dc.PressureDropFractions(s, 4));
         WriteRowOf(w, {outletDrop, dc.CaseFractionOfMaxDp(s), dc.PressureDropFractions(s, 1),

@@ -106,7 +106,8 @@ void WritePropBlock(Int unit, Int i, Int s, Int level) {
     const Int b1 = c.LevelBubbleIndex;
     const Int b2 = c.LevelDewIndex;
     ResultsBlockWriter w(unit);
-    WriteRecords(unit, "(A,I2,3X,A)", {" %%PROP Stream ", s, NameText(propertyInputStore().StreamDataSetNames(i).view())});
+    WriteRecords(unit, "(A,I2,3X,A)",
+                 {" %%PROP Stream ", s, NameText(propertyInputStore().StreamDataSetNames(i).view())});
     const Real liquidStart = kPropSizeBase + 1;
     const Real vapourStart = liquidStart + kNumbersPerPoint * nL;
     const Real twoPhaseStart = vapourStart + kNumbersPerPoint * nV;
@@ -121,7 +122,8 @@ void WritePropBlock(Int unit, Int i, Int s, Int level) {
                    Real(pw.PressureDependenceCode(i)), Real(source < 0 ? kNegativeSourceBase - source : source),
                    Real(pw.SetDatabankCode(i))});
     Int outputCode = 0;
-    for (Int k = 1; k <= PropertyWorkArrays::OutputDigits; ++k) outputCode = 10 * outputCode + pw.DataSetOutputCode(k, i);
+    for (Int k = 1; k <= PropertyWorkArrays::OutputDigits; ++k)
+        outputCode = 10 * outputCode + pw.DataSetOutputCode(k, i);
     // The set's further flag is 0 once the sets are unpacked, as they are in
     // every run of this build.
     WriteRowOf(w, {Real(outputCode), 0.0, Real(pw.ThxCode(i)), Real(pw.PressureDependenceCode(i)),
@@ -226,7 +228,8 @@ void WriteLayerPatternBlock(Int unit) {
         if (position <= count) {
             const Int code = lp.LayerCodes(position);
             // A code outside the layer types shows as a blank.
-            if (code >= 1 && code <= kLayerTypeCapacity) shown = kLayerCodeCharacters[static_cast<std::size_t>(code - 1)];
+            if (code >= 1 && code <= kLayerTypeCapacity)
+                shown = kLayerCodeCharacters[static_cast<std::size_t>(code - 1)];
         }
         line[static_cast<std::size_t>((position - 1) % kPatternLineLength)] = shown;
         if (position % kPatternLineLength == 0) {

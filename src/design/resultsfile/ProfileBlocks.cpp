@@ -75,7 +75,8 @@ ProfilePointValues EvaluateProfilePointDirect(Int s, Int p, Real wallDifference,
     // A stream whose enthalpy falls along its flow is cooled.
     const Real hFirst = path.ProfileEnthalpy(s, designGeometryRecords.ProfileStreamRange(s, 1));
     const Real hLast = path.ProfileEnthalpy(s, designGeometryRecords.ProfileStreamRange(s, 2));
-    const bool cooled = (hLast < hFirst && direction == kFlowFromEndA) || (hLast > hFirst && direction == -kFlowFromEndA);
+    const bool cooled =
+        (hLast < hFirst && direction == kFlowFromEndA) || (hLast > hFirst && direction == -kFlowFromEndA);
     const Real width = eb.EffectiveWidth * eb.NumberOfExchangers;
     const Real flowPerWidth =
         calculationStreamData.DesignFlowScaling * calculationStreamData.MassFlow(s) / (width * IntervalLayers(p, s));

@@ -60,7 +60,8 @@ void WriteStreamSummaryBlocks(Int unit, Int streamCount) {
         WriteRowOf(w, {Real(flag != 0 ? kSummarySizeWithRegions : kSummarySize), Real(s), Real(flag)});
         WriteRowOf(w, {V(kErvFirstPressure), V(kErvFirstTemperature), V(kErvFirstEnthalpy), V(kErvFirstQuality)});
         WriteRowOf(w, {V(kErvLastPressure), V(kErvLastTemperature), V(kErvLastEnthalpy), V(kErvLastQuality)});
-        WriteRowOf(w, {t.EndRegionCoefficientRatio(s, kEndRoleInlet, 1), t.EndRegionCoefficientRatio(s, kEndRoleInlet, 2),
+        WriteRowOf(w, {t.EndRegionCoefficientRatio(s, kEndRoleInlet, 1),
+                       t.EndRegionCoefficientRatio(s, kEndRoleInlet, 2),
                        t.EndRegionWeight(s, kEndRoleInlet, 1), t.EndRegionWeight(s, kEndRoleInlet, 2),
                        t.EndRegionSum(s, kEndRoleInlet), t.EndRegionPercent(s)});
         WriteRowOf(w, {t.EndRegionCoefficientRatio(s, kEndRoleOutlet, 1),
@@ -74,7 +75,9 @@ void WriteStreamSummaryBlocks(Int unit, Int streamCount) {
         w.Comment("");
         const Int rows = flag != 0 ? kEndRegionTableRows : kEndRegionRowsShown;
         for (Int r = 1; r <= rows; ++r) {
-            const auto T = [&](Int value) { return V(kEndRegionTableStart + (r - 1) + kEndRegionTableRows * (value - 1)); };
+            const auto T = [&](Int value) {
+                return V(kEndRegionTableStart + (r - 1) + kEndRegionTableRows * (value - 1));
+            };
             WriteRowOf(w, {T(1), T(2), T(3), T(4), T(5), T(6)});
             WriteRowOf(w, {T(7), T(8), T(9), T(10), T(kEndRegionTableValues)});
         }

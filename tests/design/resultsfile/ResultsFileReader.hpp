@@ -60,8 +60,8 @@ inline std::vector<ResultsBlock> ReadResultsBlocks(const std::vector<std::string
         if (line.rfind(" %%END ", 0) == 0) {
             b.endLine = line;
             open = false;
-        } else if (line.rfind(" %*", 0) == 0 || line.rfind("  %*", 0) == 0 || b.tag == "TITL" || b.tag == "LAYP" || b.tag == "CNAM" ||
-                   line.rfind(" %%" + b.tag, 0) == 0) {
+        } else if (line.rfind(" %*", 0) == 0 || line.rfind("  %*", 0) == 0 || b.tag == "TITL" || b.tag == "LAYP" ||
+                   b.tag == "CNAM" || line.rfind(" %%" + b.tag, 0) == 0) {
             // Comment and text lines, and the tag lines of the further
             // sections of a block that shares one end line among them.
             b.otherLines.push_back(line);

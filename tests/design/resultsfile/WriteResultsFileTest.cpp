@@ -245,7 +245,8 @@ TEST_F(SmallDesignFile, StageGatesEndTheFileAfterTheirBlocks) {
     EXPECT_EQ(std::vector<std::string>(properties.begin() + 8, properties.end()),
               (std::vector<std::string>{"PROC", "PROC", "CONP"}));
     const std::vector<std::string> all = Tags(Write(4, kProgramDesign));
-    EXPECT_EQ(std::vector<std::string>(all.begin() + 11, all.end()), (std::vector<std::string>{"RES1", "RES1", "RES2"}));
+    EXPECT_EQ(std::vector<std::string>(all.begin() + 11, all.end()),
+              (std::vector<std::string>{"RES1", "RES1", "RES2"}));
     calculationOptions.ThermosiphonOption = 2;
     EXPECT_EQ(Tags(Write(4, kProgramDesign)).back(), "RES3");
 }
