@@ -13,6 +13,7 @@
 #include "design/resultsfile/ResultsFraming.hpp"
 #include "stores/Codes.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/design/DesignCaseStore.hpp"
@@ -89,7 +90,8 @@ class SmallDesignFile : public ::testing::Test {
 protected:
     static constexpr Real kL = 2.22;
 
-    void SetUp() override {
+    //! Every store the file reads or its local evaluations write, reset.
+    static void ResetStores() {
         ClearArrayModel();
         ResetStore(programControlBlock);
         ResetStore(calculationOptions);
@@ -107,6 +109,13 @@ protected:
         ResetStore(designCaseStore);
         ResetStore(layerPatternCodes);
         ResetStore(propertyWorkArrays());
+        ResetStore(localCoefficientBlock);
+        ResetStore(localCoefficientRaw);
+    }
+    void TearDown() override { ResetStores(); }
+
+    void SetUp() override {
+        ResetStores();
         IntArray1<ProgramControlBlock::Words>& pcb = programControlBlock.words;
         pcb(kPcbVersionMajor) = 9;
         pcb(kPcbVersionMinor) = 10;
