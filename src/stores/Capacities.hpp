@@ -27,6 +27,8 @@ inline constexpr Int kCompositionComponentCapacity = 50;
 inline constexpr Int kFinSlotCapacity = 20;
 //! Layer types of an exchanger (the letters A to U of a layer pattern).
 inline constexpr Int kLayerTypeCapacity = 21;
+//! Layer positions of a layer pattern.
+inline constexpr Int kLayerPositionCapacity = 360;
 //! Distributor sets of an exchanger.
 inline constexpr Int kDistributorSetCapacity = 20;
 //! Points of a composite heat-load curve.

@@ -1,7 +1,11 @@
 #pragma once
 // The block writers of the results file, in the order the file holds them.
 
+#include <string>
+#include <string_view>
+
 #include "design/DesignArrays.hpp"
+#include "stores/Capacities.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -37,15 +41,56 @@ void WriteGeometryBlocks(Int unit, Int thermosiphonOption, const DesignStreamInt
 //! The crossflow layout block " %%GEOP" of the crossflow program.
 void WriteCrossflowPositionBlocks(Int unit, const DesignStreamInts& streamDirections, Real effectiveWidth);
 
-// The blocks after the geometry; not available in this build.
+//! The layer pattern " %%LAYP" of the stand-alone input: six text lines of
+//! 60 layer-type characters; nothing at all when the pattern has no layers
+//! (as in every design run).
 void WriteLayerPatternBlock(Int unit);
-void WriteProcessBlocks(Int unit);
+
+//! One " %%PROC" block per stream 1 to `streamCount`: the end states, the
+//! phase properties at both ends and the stream's given coefficients.
+void WriteProcessBlocks(Int unit, Int streamCount);
+
+//! The property package's control block " %%CONP", then per data set in use
+//! " %%PROP", " %%STHX" and, for a stream with components, " %%FRAC"; last
+//! " %%CNAM" when a data set's stream has components.
+//! `propertyProgramNumber` is the `ProgramCode` plus 20.
 void WritePropertyBlocks(Int unit, Int propertyProgramNumber);
-void WriteProfileResultsBlocks(Int unit);
-void WriteStreamSummaryBlocks(Int unit);
-void WriteThermosiphonResultsBlock(Int unit);
+
+//! " %%STHX" of data set `dataSet` (level `level` of its stream): the
+//! stream's temperature, enthalpy and (phase 2) quality on a 120-point
+//! enthalpy grid through every point of the set's curve; nothing when the
+//! curve has no points.
+void WriteStreamThxBlock(Int unit, Int dataSet, Int level, Int phase, Int curveCode1, Int curveCode2);
+
+//! The 40-character name of the stream's first data set; 40 blanks when the
+//! stream has none.
+std::string GetStreamName(Int stream);
+//! Stores `name` as the name of the stream's first data set, when it has one.
+void SetStreamName(Int stream, std::string_view name);
+
+//! One " %%RES2 Stream s" section per stream 1 to `streamCount`, present or
+//! not: the state at both core ends, the end-region ratios and weights, the
+//! pressure-drop parts and the end-region table; one " %%END RES2" after
+//! the last.
+void WriteStreamSummaryBlocks(Int unit, Int streamCount);
+
+//! " %%RES3": the thermosiphon circuit with stream 1's inlet and outlet
+//! distributor types, the exchanger orientation and stream 1's inlet
+//! enthalpy [J/kg], then the circuit's iterations (at most 10).
+void WriteThermosiphonBlock(Int unit, Int thermosiphonOption, Int inletType, Int outletType, Real orientation,
+                            Real inletEnthalpy);
+
+//! One " %%ALTD" per saved design case, then one " %%ALTP" per saved case;
+//! nothing without a saved case. `distributorTypes` is the working
+//! `DistributorType` (column 4 the redistributor's), `heatLoads` [W] and
+//! `allowedDrops` [Pa] are the streams'.
+void WriteAlternativeDesignBlocks(Int unit, Int streamCount, const IntArray2<kStreamCapacity, 4>& distributorTypes,
+                                  const IntArray1<kStreamCapacity>& directions,
+                                  const RealArray1<kStreamCapacity>& heatLoads,
+                                  const RealArray1<kStreamCapacity>& allowedDrops);
+
+// The blocks of the simulation programs; not available in this build.
 void WriteMetalTemperatureBlock(Int unit);
 void WriteZigBlocks(Int unit, Int programCode);
-void WriteAlternativeDesignBlocks(Int unit);
 
 }  // namespace pf

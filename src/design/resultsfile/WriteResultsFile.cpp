@@ -2,10 +2,13 @@
 // stage gates that end the file early for a run stopped before its results.
 #include "design/resultsfile/WriteResultsFile.hpp"
 
+#include "design/resultsfile/ProfileBlocks.hpp"
 #include "design/resultsfile/ResultsFileBlocks.hpp"
 #include "design/resultsfile/ResultsFraming.hpp"
+#include "stores/design/DesignGeometryRecords.hpp"
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
+#include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/run/ProgramCodes.hpp"
 
@@ -39,17 +42,27 @@ void WriteResultsFile(Int unit, Int runStage, Int programCode, const DesignStrea
     if (runStage == kStageGeometry) return;
     WriteLayerPatternBlock(unit);
     if (runStage == kStageLayerPattern) return;
-    WriteProcessBlocks(unit);
+    WriteProcessBlocks(unit, eb.NumberOfStreams);
     WritePropertyBlocks(unit, programCode + kPropertyProgramOffset);
     if (runStage == kStageProperties) return;
-    WriteProfileResultsBlocks(unit);
-    WriteStreamSummaryBlocks(unit);
-    if (calculationOptions.ThermosiphonOption != 0) WriteThermosiphonResultsBlock(unit);
+    // The sixth number of each profile block's inlet row comes from a slot
+    // that nothing fills.
+    const RealArray1<kStreamCapacity> unfilledSlot{FillWith, 0.0};
+    const DistributorGeometry& dg = distributorGeometry;
+    WriteProfileBlocks(unit, programCode, designGeometryRecords.ProfileStreamRange, dg.RedistributionStep,
+                       dg.ExtraLayers, cs.MassFlow, unfilledSlot);
+    WriteStreamSummaryBlocks(unit, eb.NumberOfStreams);
+    const Int thermosiphon = calculationOptions.ThermosiphonOption;
+    if (thermosiphon != 0)
+        WriteThermosiphonBlock(unit, thermosiphon, dg.DistributorType(1, kDistributorInlet),
+                               dg.DistributorType(1, kDistributorOutlet), eb.OrientationFactor, cs.InletEnthalpy(1));
     if (programCode == kProgramMultiLayer &&
         calculationOptions.OutputFlags(kOutputFlagMetal) == kMetalTemperaturesAlongExchanger)
         WriteMetalTemperatureBlock(unit);
     if (programCode != kProgramDesign) WriteZigBlocks(unit, programCode);
-    if (programCode == kProgramDesign) WriteAlternativeDesignBlocks(unit);
+    if (programCode == kProgramDesign)
+        WriteAlternativeDesignBlocks(unit, eb.NumberOfStreams, dg.DistributorType, eb.FlowDirectionSign, cs.HeatLoad,
+                                     cs.AllowedPressureDrop);
 }
 
 }  // namespace pf

@@ -15,6 +15,11 @@ struct LayerPatternCodes {
     IntArray1<kStreamCapacity> SharedLayerStream{};
     //! Per substream its parent stream.
     IntArray1<kStreamCapacity> SubstreamParent{};
+    //! The layer pattern of the stand-alone input: a layer-type code (1 to 21)
+    //! per layer position and the number of positions used. Nothing in a run
+    //! through the host fills it, so its count stays 0.
+    IntArray1<kLayerPositionCapacity> LayerCodes{};
+    Int LayerCodeCount = 0;
 };
 
 extern LayerPatternCodes layerPatternCodes;

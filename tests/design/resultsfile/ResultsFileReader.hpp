@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "stores/services/NumberedUnitFiles.hpp"
 #include "support/Types.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pf::fixtures {
 
@@ -17,7 +19,7 @@ struct ResultsBlock {
     std::string tagLine;                   //!< the whole tag line
     std::string tag;                       //!< the four characters after "%%"
     std::vector<std::vector<Real>> rows;   //!< the data rows, six numbers each
-    std::vector<std::string> otherLines;   //!< comment and text lines, in order
+    std::vector<std::string> otherLines;   //!< comment, text and section tag lines, in order
     std::string endLine;
     //! The block's numbers in file order.
     std::vector<Real> Numbers() const {
@@ -58,7 +60,10 @@ inline std::vector<ResultsBlock> ReadResultsBlocks(const std::vector<std::string
         if (line.rfind(" %%END ", 0) == 0) {
             b.endLine = line;
             open = false;
-        } else if (line.rfind(" %*", 0) == 0 || line.rfind("  %*", 0) == 0 || b.tag == "TITL") {
+        } else if (line.rfind(" %*", 0) == 0 || line.rfind("  %*", 0) == 0 || b.tag == "TITL" || b.tag == "LAYP" ||
+                   b.tag == "CNAM" || line.rfind(" %%" + b.tag, 0) == 0) {
+            // Comment and text lines, and the tag lines of the further
+            // sections of a block that shares one end line among them.
             b.otherLines.push_back(line);
         } else {
             b.rows.push_back(ReadDataRow(line));
@@ -67,5 +72,25 @@ inline std::vector<ResultsBlock> ReadResultsBlocks(const std::vector<std::string
     EXPECT_FALSE(open) << "the last block has no end line";
     return blocks;
 }
+
+//! The unit of the results file in the tests.
+inline constexpr Int kResultsUnit = 62;
+
+//! The results unit open on a scratch file, and the lines written to it.
+class ResultsUnit {
+public:
+    ResultsUnit() { EXPECT_TRUE(numberedUnits.Open(kResultsUnit, dir_ / "RESULTS")); }
+    ~ResultsUnit() { numberedUnits.Close(kResultsUnit); }
+    ResultsUnit(const ResultsUnit&) = delete;
+    ResultsUnit& operator=(const ResultsUnit&) = delete;
+    std::vector<std::string> Lines() {
+        numberedUnits.Close(kResultsUnit);
+        return ReadLines(dir_ / "RESULTS");
+    }
+    std::vector<ResultsBlock> Blocks() { return ReadResultsBlocks(Lines()); }
+
+private:
+    ScratchDirectory dir_;
+};
 
 }  // namespace pf::fixtures

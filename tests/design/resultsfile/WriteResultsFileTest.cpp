@@ -13,17 +13,22 @@
 #include "design/resultsfile/ResultsFraming.hpp"
 #include "stores/Codes.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
+#include "stores/design/DesignCaseStore.hpp"
 #include "stores/design/DesignGeometryRecords.hpp"
 #include "stores/design/DesignStatusWords.hpp"
 #include "stores/design/EndRegionResults.hpp"
+#include "stores/design/LayerPatternCodes.hpp"
+#include "stores/design/StreamPathResults.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
+#include "stores/properties/PropertyWorkArrays.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/ProgramCodes.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
@@ -35,25 +40,9 @@ namespace pf {
 namespace {
 
 using fixtures::ResultsBlock;
-constexpr Int kUnit = 62;
+using fixtures::ResultsUnit;
+constexpr Int kUnit = fixtures::kResultsUnit;
 constexpr Real kFill = 1e-20;
-
-//! The results unit open on a scratch file, and the lines written to it.
-class ResultsUnit {
-public:
-    ResultsUnit() { EXPECT_TRUE(numberedUnits.Open(kUnit, dir_ / "RESULTS")); }
-    ~ResultsUnit() { numberedUnits.Close(kUnit); }
-    ResultsUnit(const ResultsUnit&) = delete;
-    ResultsUnit& operator=(const ResultsUnit&) = delete;
-    std::vector<std::string> Lines() {
-        numberedUnits.Close(kUnit);
-        return fixtures::ReadLines(dir_ / "RESULTS");
-    }
-    std::vector<ResultsBlock> Blocks() { return fixtures::ReadResultsBlocks(Lines()); }
-
-private:
-    fixtures::ScratchDirectory dir_;
-};
 
 // ---- Framing -------------------------------------------------------------
 
@@ -101,10 +90,7 @@ class SmallDesignFile : public ::testing::Test {
 protected:
     static constexpr Real kL = 2.22;
 
-    void SetUp() override { ResetStores(); Fill(); }
-    //! Other suites read these stores as their reset leaves them.
-    void TearDown() override { ResetStores(); }
-
+    //! Every store the file reads or its local evaluations write, reset.
     static void ResetStores() {
         ClearArrayModel();
         ResetStore(programControlBlock);
@@ -119,9 +105,17 @@ protected:
         ResetStore(endRegionResults);
         ResetStore(designGeometryRecords);
         ResetStore(streamLayoutInput);
+        ResetStore(streamPathResults);
+        ResetStore(designCaseStore);
+        ResetStore(layerPatternCodes);
+        ResetStore(propertyWorkArrays());
+        ResetStore(localCoefficientBlock);
+        ResetStore(localCoefficientRaw);
     }
+    void TearDown() override { ResetStores(); }
 
-    void Fill() {
+    void SetUp() override {
+        ResetStores();
         IntArray1<ProgramControlBlock::Words>& pcb = programControlBlock.words;
         pcb(kPcbVersionMajor) = 9;
         pcb(kPcbVersionMinor) = 10;
@@ -203,6 +197,10 @@ protected:
             designGeometryRecords.SectionBoundaryCopy(i) = boundaries[i - 1];
         }
         designGeometryRecords.DesignGeometryFlag = 1;
+        designGeometryRecords.ProfileStreamRange(1, 1) = 1;
+        designGeometryRecords.ProfileStreamRange(1, 2) = 3;
+        designGeometryRecords.ProfileStreamRange(2, 1) = 2;
+        designGeometryRecords.ProfileStreamRange(2, 2) = 3;
         presets(2) = 1;
         hotCold(1) = 1;
     }
@@ -244,24 +242,22 @@ TEST_F(SmallDesignFile, EveryBlockCountsItsNumbersAndEndsWithItsTag) {
         if (blocks[i].tag != "TITL") EXPECT_EQ(blocks[i].rows[0][0], sizes[i]) << blocks[i].tagLine;
 }
 
-TEST_F(SmallDesignFile, StageGatesEndTheFileOrReachTheBlocksNotBuilt) {
+TEST_F(SmallDesignFile, StageGatesEndTheFileAfterTheirBlocks) {
     // Program 3 adds the crossflow layout after the stream blocks.
     EXPECT_EQ(Tags(Write(1, kProgramCrossflow)).back(), "GEOP");
-    struct Gate {
-        Int stage;
-        const char* firstNotBuilt;
-    };
-    for (const Gate g : {Gate{2, "WriteLayerPatternBlock"}, Gate{3, "WriteLayerPatternBlock"},
-                         Gate{4, "WriteLayerPatternBlock"}}) {
-        ResultsUnit unit;
-        try {
-            WriteResultsFile(kUnit, g.stage, kProgramDesign, presets, hotCold, 2, status);
-            ADD_FAILURE() << "stage " << g.stage << " wrote blocks that are not built";
-        } catch (const NotAvailable& e) {
-            EXPECT_NE(std::string(e.what()).find(g.firstNotBuilt), std::string::npos) << e.what();
-        }
-        EXPECT_EQ(Tags(unit.Blocks()).back(), "GEOS") << "stage " << g.stage;
-    }
+    // The layer pattern of a design run is empty: stage 2 ends with the
+    // stream blocks; stage 3 with the property data (no data set here);
+    // stage 4 writes the profiles, the summaries and the saved cases (none).
+    EXPECT_EQ(Tags(Write(2, kProgramDesign)).back(), "GEOS");
+    const std::vector<std::string> properties = Tags(Write(3, kProgramDesign));
+    ASSERT_EQ(properties.size(), 11u);
+    EXPECT_EQ(std::vector<std::string>(properties.begin() + 8, properties.end()),
+              (std::vector<std::string>{"PROC", "PROC", "CONP"}));
+    const std::vector<std::string> all = Tags(Write(4, kProgramDesign));
+    EXPECT_EQ(std::vector<std::string>(all.begin() + 11, all.end()),
+              (std::vector<std::string>{"RES1", "RES1", "RES2"}));
+    calculationOptions.ThermosiphonOption = 2;
+    EXPECT_EQ(Tags(Write(4, kProgramDesign)).back(), "RES3");
 }
 
 TEST_F(SmallDesignFile, ControlBlock) {
