@@ -7,7 +7,10 @@
 
 namespace pf {
 
-//! The design's fins in the host's fin records; not available in this build.
+//! The design's fin slots 1 to `FinSlotCount` in the host's fin records
+//! (`Fin_*`): code number (the slot when the fin has no number), type,
+//! dimensions, the derived fin geometry and the 16-point performance curves as
+//! exp of the stored logarithms. A slot marked not used is passed over.
 void FillDesignFinRecords();
 
 //! The layer types of the design and their element lists; not available in

@@ -1,11 +1,9 @@
-// The fin records and layer types of the chosen design are not in this build
-// yet: each step raises NotAvailable.
+// The layer types of the chosen design are not in this build yet: the step
+// raises NotAvailable.
 #include "design/handover/DesignFinRecordsAndLayerTypes.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
-
-void FillDesignFinRecords() { throw NotAvailable("FillDesignFinRecords"); }
 
 void BuildLayerTypeElements(const DesignStreamInts&, const DesignStreamInts&, RunStatus&) {
     throw NotAvailable("BuildLayerTypeElements");

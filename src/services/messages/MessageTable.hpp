@@ -145,6 +145,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {368, kSeverityWarning, "TemperatureRangesOverlap", {2, 0, 0, 0}},
     {369, kSeverityWarning, "MainFinElementLengthened", {12, 12, 12, 0}},
     {370, kSeverityWarning, "FinNotStrongEnough", {0, 0, 0, 0}},
+    {371, kSeverityWarning, "LayerTypeFull", {0, 0, 0, 0}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -391,6 +392,7 @@ inline constexpr const MessageRow& HeaderGravityDropTooLarge = MessageNamed("Hea
 inline constexpr const MessageRow& TemperatureRangesOverlap = MessageNamed("TemperatureRangesOverlap");
 inline constexpr const MessageRow& MainFinElementLengthened = MessageNamed("MainFinElementLengthened");
 inline constexpr const MessageRow& FinNotStrongEnough = MessageNamed("FinNotStrongEnough");
+inline constexpr const MessageRow& LayerTypeFull = MessageNamed("LayerTypeFull");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
     MessageNamed("StreamPhaseNotConvergedThermosiphon");

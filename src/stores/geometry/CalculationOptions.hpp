@@ -34,6 +34,10 @@ struct CalculationOptions {
 inline constexpr Int kOutputFlagArrays = 2;
 //! "OUTPUT FLAG (TEMPS)": the temperature and pressure profiles report.
 inline constexpr Int kOutputFlagTemperatures = 3;
+//! "OUTPUT FLAG (METAL)": 3 writes the metal temperatures along the
+//! exchanger of the multi-layer program into the results file.
+inline constexpr Int kOutputFlagMetal = 4;
+inline constexpr Int kMetalTemperaturesAlongExchanger = 3;
 inline constexpr Int kOutputFlagDistributors = 5;
 
 extern CalculationOptions calculationOptions;

@@ -9,6 +9,9 @@ namespace pf {
 
 inline constexpr Int kFinCodeNumber = 1;     //!< the fin's code number (702.4)
 inline constexpr Int kFinCodeUsed = 2;       //!< 1 the slot is used (702.5)
+//! kFinCodeUsed: the slot is used; the slot is not used (left out of the host's records).
+inline constexpr Int kFinSlotUsed = 1;
+inline constexpr Int kFinSlotNotUsed = 2;
 inline constexpr Int kFinCodeType = 3;       //!< a `FinTypeCode` (702.2)
 inline constexpr Int kFinCodeHardway = 4;    //!< 1 the points describe flow across the fins (702.6)
 inline constexpr Int kFinCodePoints = 5;     //!< performance points given

@@ -1,0 +1,71 @@
+#pragma once
+// A reader of the results file for the tests: splits the lines into blocks
+// (tag line, data rows, comment and text lines, end line) and reads each data
+// row back into its six numbers.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "support/Types.hpp"
+
+namespace pf::fixtures {
+
+struct ResultsBlock {
+    std::string tagLine;                   //!< the whole tag line
+    std::string tag;                       //!< the four characters after "%%"
+    std::vector<std::vector<Real>> rows;   //!< the data rows, six numbers each
+    std::vector<std::string> otherLines;   //!< comment and text lines, in order
+    std::string endLine;
+    //! The block's numbers in file order.
+    std::vector<Real> Numbers() const {
+        std::vector<Real> all;
+        for (const auto& r : rows) all.insert(all.end(), r.begin(), r.end());
+        return all;
+    }
+};
+
+//! The six numbers of a data row: 78 characters, each number a blank and 12
+//! characters; a row of another shape fails the test.
+inline std::vector<Real> ReadDataRow(const std::string& line) {
+    std::vector<Real> numbers;
+    EXPECT_EQ(line.size(), 78u) << "[" << line << "]";
+    for (std::size_t k = 0; k + 13 <= line.size(); k += 13) {
+        EXPECT_EQ(line[k], ' ') << "[" << line << "]";
+        numbers.push_back(std::strtod(line.substr(k + 1, 12).c_str(), nullptr));
+    }
+    return numbers;
+}
+
+//! Splits the file into blocks; a line outside a block, or a block without
+//! its end line, fails the test.
+inline std::vector<ResultsBlock> ReadResultsBlocks(const std::vector<std::string>& lines) {
+    std::vector<ResultsBlock> blocks;
+    bool open = false;
+    for (const std::string& line : lines) {
+        if (!open) {
+            EXPECT_EQ(line.rfind(" %%", 0), 0u) << "outside a block: [" << line << "]";
+            ResultsBlock b;
+            b.tagLine = line;
+            b.tag = line.substr(3, 4);
+            blocks.push_back(b);
+            open = true;
+            continue;
+        }
+        ResultsBlock& b = blocks.back();
+        if (line.rfind(" %%END ", 0) == 0) {
+            b.endLine = line;
+            open = false;
+        } else if (line.rfind(" %*", 0) == 0 || line.rfind("  %*", 0) == 0 || b.tag == "TITL") {
+            b.otherLines.push_back(line);
+        } else {
+            b.rows.push_back(ReadDataRow(line));
+        }
+    }
+    EXPECT_FALSE(open) << "the last block has no end line";
+    return blocks;
+}
+
+}  // namespace pf::fixtures
