@@ -44,14 +44,21 @@ struct ColumnGroup {
     Int Streams() const { return last - first + 1; }
 };
 
-//! Phases present at an end of any stream of a group.
+//! Vapour mass fractions at which the report counts a phase as present at a
+//! stream end: liquid below the first, vapour above the second.
+inline constexpr Real kReportLiquidBelow = 0.99999;
+inline constexpr Real kReportVapourAbove = 1.0e-5;
+
+//! Phases present at an end of any present stream of a group.
 struct GroupPhaseFlags {
     bool liquid = false;
     bool vapour = false;
     bool twoPhase = false;
 };
 
-GroupPhaseFlags GroupPhaseFlagsOf(const ColumnGroup& group);
+//! An absent stream (direction 0) sets no flag: its vapour mass fractions are
+//! never given.
+GroupPhaseFlags GroupPhaseFlagsOf(const ColumnGroup& group, const DesignStreamInts& direction);
 
 //! Fills the table with the liquid and vapour properties at each present
 //! stream's inlet (inlet temperature and pressure) and outlet (outlet
@@ -60,7 +67,7 @@ void EvaluateCaseStreamProperties(Int streamCount, const DesignStreamInts& direc
 
 //! The stream specification table of one column group.
 void WriteStreamSpecificationTable(Int unit, const ColumnGroup& group, const DesignReportUnits& units,
-                                   const StreamPropertyTable& table);
+                                   const StreamPropertyTable& table, const GroupPhaseFlags& phases);
 
 //! The per-stream values of the geometry and performance table of one case.
 struct StreamGeometryWork {
@@ -96,6 +103,6 @@ void ComputeStreamGeometryWork(const DesignCase& dc, Int streamCount, const Stre
 //! when it goes to the third report unit.
 void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& group, const DesignCase& dc,
                               const DesignReportUnits& units, const StreamGeometryWork& work,
-                              const GroupPhaseFlags& phases);
+                              const GroupPhaseFlags& phases, const DesignStreamInts& direction);
 
 }  // namespace pf

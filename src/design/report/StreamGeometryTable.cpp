@@ -36,9 +36,6 @@ constexpr Real kLargestReynolds = 999999.0;
 constexpr Real kPrandtlTwoDecimalsAbove = 9.9;
 constexpr Real kLargestPrandtl = 999.99;
 constexpr Real kLargestLoadRatio = 9.99;
-// Vapour mass fractions at which a phase counts as present.
-constexpr Real kLiquidBelow = 0.99999;
-constexpr Real kVapourAbove = 1.0e-5;
 
 //! Header types whose dimension is the distributor length, not the port width.
 bool HeaderMeasuredByLength(Int code) {
@@ -150,14 +147,15 @@ void ComputeStreamGeometryWork(const DesignCase& dc, Int streamCount, const Stre
                                     (dc.EndZoneLength(1) + dc.EndZoneLength(2));
         // Mean coefficient Q / (eta0 A dT) with the overall surface efficiency
         // eta0 = (Ap + eta As) / (Ap + As) (Kays and London, Compact Heat
-        // Exchangers, 3rd ed., eq. 2-5).
+        // Exchangers, 3rd ed., eq. 2-5). A hot stream's load and temperature
+        // difference both carry a negative sign; a coefficient is positive.
         const Int f = dc.MainFinSlot(s);
         if (f >= 1 && f <= kFinSlotCapacity) {
             const Real Ap = ft.PrimaryPerimeterPerWidth(f);
             const Real As = ft.SecondaryPerimeterPerWidth(f);
             const Real eta = dc.StreamMeanFinEfficiency(s);
-            w.meanCoefficient(s) = Quotient(cs.HeatLoad(s) * Quotient(Ap + As, Ap + eta * As),
-                                            dc.StreamMeanDeltaT(s) * dc.StreamSurfaceArea(s));
+            w.meanCoefficient(s) = Quotient(std::fabs(cs.HeatLoad(s)) * Quotient(Ap + As, Ap + eta * As),
+                                            std::fabs(dc.StreamMeanDeltaT(s) * dc.StreamSurfaceArea(s)));
         }
         w.layerLoadRatio(s) = std::fabs(Quotient(cs.HeatLoad(s), dc.MeanLayerLoad(s) * dc.StreamLayers(s)));
         for (Int e = kInletEnd; e <= kOutletEnd; ++e)
@@ -171,7 +169,7 @@ void ComputeStreamGeometryWork(const DesignCase& dc, Int streamCount, const Stre
 
 void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, const DesignCase& dc,
                               const DesignReportUnits& u, const StreamGeometryWork& w,
-                              const GroupPhaseFlags& phases) {
+                              const GroupPhaseFlags& phases, const DesignStreamInts& direction) {
     const CalculationStreamData& cs = calculationStreamData;
     const FinTypeData& ft = finTypeData;
     const DesignCaseStore& store = designCaseStore;
@@ -362,14 +360,16 @@ void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, co
         const Int k = s - g.first + 1;
         const auto at = static_cast<std::size_t>(kStreamWidth * k + 9);  // character 14k + 10, from 1
         for (std::string* line : {&reLiquid, &reVapour, &prLiquid, &prVapour}) line->replace(at, 14, "       /      ");
+        // An absent stream has no flow: its fields keep the bare separator.
+        if (direction(s) == 0) continue;
         const Real x[] = {cs.InletQuality(s), cs.OutletQuality(s)};
         for (Int e = kInletEnd; e <= kOutletEnd; ++e) {
             const auto field = at + (e == kInletEnd ? 1 : 8);
-            if (x[e - 1] < kLiquidBelow) {
+            if (x[e - 1] < kReportLiquidBelow) {
                 reLiquid.replace(field, 6, reynolds(dc.EndFlowGroups(s, e, kGroupLiquidReynolds)));
                 prLiquid.replace(field, 6, prandtl(dc.EndFlowGroups(s, e, kGroupLiquidPrandtl)));
             }
-            if (x[e - 1] > kVapourAbove) {
+            if (x[e - 1] > kReportVapourAbove) {
                 reVapour.replace(field, 6, reynolds(dc.EndFlowGroups(s, e, kGroupVapourReynolds)));
                 prVapour.replace(field, 6, prandtl(dc.EndFlowGroups(s, e, kGroupVapourPrandtl)));
             }

@@ -26,10 +26,6 @@ constexpr Int kCoefficientEntry = 18;
 constexpr Int kFoulingEntry = 19;
 constexpr Int kMassEntry = 22;
 
-// Vapour mass fractions at which a phase counts as present.
-constexpr Real kLiquidBelow = 0.99999;
-constexpr Real kVapourAbove = 1.0e-5;
-
 constexpr Int kLabelWidth = 23;
 constexpr Int kStreamWidth = 14;
 
@@ -72,14 +68,15 @@ DesignReportUnits DesignReportUnitsOf(Int unitSystem) {
     return u;
 }
 
-GroupPhaseFlags GroupPhaseFlagsOf(const ColumnGroup& group) {
+GroupPhaseFlags GroupPhaseFlagsOf(const ColumnGroup& group, const DesignStreamInts& direction) {
     const CalculationStreamData& cs = calculationStreamData;
     GroupPhaseFlags f;
     for (Int s = group.first; s <= group.last; ++s) {
+        if (direction(s) == 0) continue;
         for (const Real x : {cs.InletQuality(s), cs.OutletQuality(s)}) {
-            if (x < kLiquidBelow) f.liquid = true;
-            if (x > kVapourAbove) f.vapour = true;
-            if (x > kVapourAbove && x < kLiquidBelow) f.twoPhase = true;
+            if (x < kReportLiquidBelow) f.liquid = true;
+            if (x > kReportVapourAbove) f.vapour = true;
+            if (x > kReportVapourAbove && x < kReportLiquidBelow) f.twoPhase = true;
         }
     }
     return f;
@@ -101,12 +98,12 @@ void EvaluateCaseStreamProperties(Int streamCount, const DesignStreamInts& direc
                     {kTableOutlet, cs.OutletQuality(s), cs.OutletTemperature(s), pOut}};
         for (const auto& e : ends) {
             Int status = 0;
-            if (e.x < kLiquidBelow) {
+            if (e.x < kReportLiquidBelow) {
                 auto place = [&](Int p) -> Real& { return table(p, s, e.end); };
                 EvaluateStreamProperties(s, kTableMethod, kPhaseEffectiveLiquid, e.T, e.p, 1, 1, 1, 1, 1, place(1),
                                          place(2), place(3), place(4), place(5), status);
             }
-            if (e.x > kVapourAbove) {
+            if (e.x > kReportVapourAbove) {
                 auto place = [&](Int p) -> Real& { return table(p, s, e.end); };
                 Real unused = 0.0;
                 EvaluateStreamProperties(s, kTableMethod, kPhaseVapour, e.T, e.p, 1, 1, 1, 1, 0, place(6),
@@ -117,7 +114,7 @@ void EvaluateCaseStreamProperties(Int streamCount, const DesignStreamInts& direc
 }
 
 void WriteStreamSpecificationTable(Int unit, const ColumnGroup& group, const DesignReportUnits& u,
-                                   const StreamPropertyTable& table) {
+                                   const StreamPropertyTable& table, const GroupPhaseFlags& phases) {
     const CalculationStreamData& cs = calculationStreamData;
     const std::string blankLabel(kLabelWidth, ' ');
     const auto temperature = [&](Real T) { return (T - u.temperature.offset) / u.temperature.factor; };
@@ -146,7 +143,6 @@ void WriteStreamSpecificationTable(Int unit, const ColumnGroup& group, const Des
     WriteRow(unit, group, " FOULING    " + std::string(u.foulingLabel.view()) + " ",
              [&](Int s) { return FormatRecord("(F14.5)", {cs.FoulingResistance(s) / u.fouling}); });
 
-    const GroupPhaseFlags phases = GroupPhaseFlagsOf(group);
     if (phases.liquid) {
         WriteLine(unit, " **LIQUID PROPERTIES");
         const Int lastLiquid = phases.twoPhase ? kLiquidSurfaceTensionProperty : kLiquidSurfaceTensionProperty - 1;

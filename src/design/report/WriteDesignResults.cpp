@@ -116,7 +116,7 @@ void WriteClosingLines(Int unit, const DesignCase& dc, const ReportCase& rc, con
 
 void WriteCase(PrintControl& pc, Int unit, Int groupWidth, bool printer, bool thirdUnit, const DesignCase& dc,
                const ReportCase& rc, const DesignReportUnits& u, const StreamPropertyTable& table,
-               const StreamGeometryWork& work, const RunStatus& status) {
+               const StreamGeometryWork& work, const DesignStreamInts& direction, const RunStatus& status) {
     if (printer) AdvancePage(pc, -1);
     WriteLine(unit, "");
     WriteLine(unit, " ***DESIGN ----- R E S U L T S   O F   D E S I G N   C A L C U L A T I O N -----");
@@ -137,11 +137,13 @@ void WriteCase(PrintControl& pc, Int unit, Int groupWidth, bool printer, bool th
              g = ColumnGroup{g.last + 1, std::min(g.last + groupWidth, rc.streamCount), g.index + 1})
             write(g);
     };
-    eachGroup([&](const ColumnGroup& g) { WriteStreamSpecificationTable(unit, g, u, table); });
+    eachGroup([&](const ColumnGroup& g) {
+        WriteStreamSpecificationTable(unit, g, u, table, GroupPhaseFlagsOf(g, direction));
+    });
     WriteBox(unit, dc, rc, u);
     if (!thirdUnit) WriteLine(unit, "");
     eachGroup([&](const ColumnGroup& g) {
-        WriteStreamGeometryTable(unit, thirdUnit, g, dc, u, work, GroupPhaseFlagsOf(g));
+        WriteStreamGeometryTable(unit, thirdUnit, g, dc, u, work, GroupPhaseFlagsOf(g, direction), direction);
     });
     WriteClosingLines(unit, dc, rc, u);
 }
@@ -206,7 +208,7 @@ void WriteDesignResults(PrintControl& pc, Int unitOverride, Int caseSelector, In
             if (unitOverride < 0 && j != 3) continue;
             if (units[j].unit <= 0) continue;
             WriteCase(pc, units[j].unit, units[j].width, units[j].printer, units[j].third, dc, rc, u, table, work,
-                      status);
+                      streamDirection, status);
         }
     }
 }
