@@ -224,6 +224,11 @@ TEST_F(StreamTables, ReynoldsAndPrandtlEdits) {
     // Liquid only: no vapour lines.
     EXPECT_EQ(Count(lines, "Re(vap"), 0);
     EXPECT_EQ(Count(lines, "Pr (vap.)"), 0);
+    // An absent stream, its vapour fractions never given, keeps the bare separator.
+    direction(2) = 0;
+    calculationStreamData.InletQuality(2) = NotGivenReal;
+    calculationStreamData.OutletQuality(2) = NotGivenReal;
+    EXPECT_EQ(Field(Row(Geometry(), " Re(liq,MainFin)IN/OUT  "), 2), "       /      ");
 }
 
 TEST_F(StreamTables, NozzlesPerUnitShareTheParallelExchangers) {

@@ -49,7 +49,9 @@ const EditCase kEdits[] = {
     {"AboveFiveHundredRounded", 500.5, "    501"},
     {"LargeCappedAt99999", 123456.7, "  99999"},
     {"TenThreeDecimals", 10.0, " 10.000"},
+    {"BetweenOneAndTenThreeDecimals", 1.25, "  1.250"},
     {"OneFourDecimals", 1.0, " 1.0000"},
+    {"BetweenTenthAndOneFourDecimals", 0.25, " 0.2500"},
     {"TenthFiveDecimalsLosesItsZero", 0.1, " .10000"},
     {"SmallFiveDecimals", 0.05, " .05000"},
 };
