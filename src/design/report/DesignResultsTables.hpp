@@ -25,6 +25,7 @@ struct DesignReportUnits {
     Int column = 1;      //!< unit system 1 to 3 (4 to 6 folded)
     Int lengthForm = kReportMetricLengths;
     ReportTemperatureScale temperature;
+    bool kelvin = false;  //!< temperatures absolute (unit systems 4 to 6)
     FixedText<7> flowLabel, temperatureLabel, pressureLabel, heatLoadLabel;
     FixedText<10> foulingLabel;
     FixedText<5> pressureDropLabel;

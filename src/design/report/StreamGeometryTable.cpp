@@ -380,7 +380,9 @@ void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, co
     if (phases.liquid) WriteLine(unit, Cut(prLiquid, g));
     if (phases.vapour) WriteLine(unit, Cut(prVapour, g));
 
-    WriteRow(unit, g, mm ? " HEAT TRANS.DELTA-T  K " : " HEAT TRANS.DELTA-T  F ", [&](Int s) {
+    // Inch rows with absolute temperatures show the difference in kelvins, as
+    // the temperatures above it: the label follows the scale, not the lengths.
+    WriteRow(unit, g, mm || u.kelvin ? " HEAT TRANS.DELTA-T  K " : " HEAT TRANS.DELTA-T  F ", [&](Int s) {
         return FormatRecord("(F14.2)", {mm ? dc.StreamMeanDeltaT(s) : dc.StreamMeanDeltaT(s) / u.temperature.factor});
     });
     const char* coefficientLabel = u.column == kUnitSystemSI        ? " MEAN H.T.COEF. W/m2/K "

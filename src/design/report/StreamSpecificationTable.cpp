@@ -46,6 +46,7 @@ DesignReportUnits DesignReportUnitsOf(Int unitSystem) {
     DesignReportUnits u;
     u.temperature = ReportTemperatureScaleOf(unitSystem);
     u.column = u.temperature.column;
+    u.kelvin = unitSystem > kUnitSystemMetricTechnical;
     const Int U = u.column;
     u.lengthForm = U == kUnitSystemBritish ? kReportInchLengths : kReportMetricLengths;
     u.flowLabel = LastSeven(t.UnitLabelTable(kMassFlowEntry, U));

@@ -294,6 +294,18 @@ TEST_F(StreamTables, PressureRowsInEachUnitSystem) {
     for (const auto& c : cases) EXPECT_EQ(Field(Row(Geometry(c.system), c.label), 1), c.field) << c.system;
 }
 
+TEST_F(StreamTables, DeltaTRowFollowsTheTemperatureScale) {
+    const struct {
+        Int system;
+        const char* label;
+        const char* field;  // the hot stream's -26.8 K
+    } cases[] = {{1, " HEAT TRANS.DELTA-T  K ", "        -26.80"},
+                 {2, " HEAT TRANS.DELTA-T  F ", "        -48.24"},
+                 {4, " HEAT TRANS.DELTA-T  K ", "        -26.80"},
+                 {5, " HEAT TRANS.DELTA-T  K ", "        -26.80"}};
+    for (const auto& c : cases) EXPECT_EQ(Field(Row(Geometry(c.system), c.label), 1), c.field) << c.system;
+}
+
 // Mean coefficient Q / (eta0 A dT) with eta0 = (Ap + eta As) / (Ap + As), the
 // overall surface efficiency (Kays and London, Compact Heat Exchangers, 3rd
 // ed., eq. 2-5): Ap 1.68, As 9.68, eta 0.9, 60 kW, 20 m2, 26.8 K give
