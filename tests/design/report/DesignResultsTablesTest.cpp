@@ -20,17 +20,14 @@
 #include "stores/geometry/DistributorWork.hpp"
 #include "stores/geometry/FinTypeData.hpp"
 #include "tests/common/ReportUnitsFixture.hpp"
+#include "tests/design/report/ReportLines.hpp"
 
 namespace pf {
 namespace {
 
 using fixtures::ReportUnits;
-using Lines = std::vector<std::string>;
-
-Int Count(const Lines& lines, const std::string& text) {
-    return std::count_if(lines.begin(), lines.end(),
-                         [&](const std::string& l) { return l.find(text) != std::string::npos; });
-}
+using fixtures::Count;
+using fixtures::Lines;
 
 //! The line that starts with `label`, or an empty text.
 std::string Row(const Lines& lines, const std::string& label) {

@@ -14,17 +14,14 @@
 #include "stores/design/DesignCaseStore.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "tests/common/ReportUnitsFixture.hpp"
+#include "tests/design/report/ReportLines.hpp"
 
 namespace pf {
 namespace {
 
 using fixtures::ReportUnits;
-using Lines = std::vector<std::string>;
-
-Int Count(const Lines& lines, const std::string& text) {
-    return std::count_if(lines.begin(), lines.end(),
-                         [&](const std::string& l) { return l.find(text) != std::string::npos; });
-}
+using fixtures::Count;
+using fixtures::Lines;
 
 class DesignResults : public ::testing::Test {
 protected:
