@@ -85,5 +85,39 @@ TEST(DesignResultsListingSlow, TwoStreamDutyInUnitSystemsFourTwoAndFive) {
                 dc.CaseWeights(pf::kWeightEmpty) + pf::fixtures::DesignDuty::density * holdUp, 1e-6);
 }
 
+// The outlet properties are taken at the inlet pressure less the whole allowed
+// drop (500 - 20 kPa), not at the drop the design reached: stream 1 gets a
+// second property curve at 480 kPa whose liquid is lighter, 700 kg/m3.
+TEST(DesignResultsListingSlow, OutletPropertiesAtInletPressureLessAllowedDrop) {
+    using D = pf::fixtures::DesignDuty;
+    std::string keys = pf::fixtures::DesignDutyKeys(2);
+    const std::string oneCurve = "NumberOfCurves[1] = 1\n";
+    ASSERT_NE(keys.find(oneCurve), std::string::npos);
+    keys.replace(keys.find(oneCurve), oneCurve.size(), "NumberOfCurves[1] = 2\n");
+    std::ostringstream k;
+    k << "PressureReference[2] = 480000\n";
+    for (int p = 0; p < 7; ++p) {
+        const int n = 24 + 1 + p;  // curve 2 of stream 1
+        const Real T = 270.0 + 25.0 * p;
+        k << "Temperature[" << n << "] = " << T << "\nSpecificEnthalpy[" << n << "] = " << D::cp * T
+          << "\nVaporMassFraction[" << n << "] = 0\nLiquidDensity[" << n << "] = 700\nLiquidSpecificHeat[" << n
+          << "] = " << D::cp << "\nLiquidViscosity[" << n << "] = " << D::viscosity << "\nLiquidThermalConductivity["
+          << n << "] = " << D::conductivity << "\nLiquidSurfaceTension[" << n << "] = 0.02\n";
+    }
+    keys += k.str();
+    pf::fixtures::ScratchDirectory dir;
+    const std::string file = dir / "duty.keys";
+    pf::fixtures::WriteWholeFile(file, keys);
+    std::ostringstream out, err;
+    RunCommand({"execute", file}, out, err);
+    ASSERT_NE(err.str().find("WriteTemperaturePressureProfiles is not available"), std::string::npos) << err.str();
+
+    std::istringstream report(Report(4));
+    std::string line, density;
+    while (std::getline(report, line))
+        if (line.rfind(" DENSITY ", 0) == 0) density = line;
+    EXPECT_EQ(density.substr(23, 14), "    800/   700") << density;
+}
+
 }  // namespace
 }  // namespace pfhx
