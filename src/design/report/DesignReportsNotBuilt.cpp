@@ -1,5 +1,4 @@
 // The design reports not in this build yet: each raises NotAvailable.
-#include "design/report/WriteDesignResults.hpp"
 #include "design/report/WriteFinTables.hpp"
 #include "design/report/WriteSavedDesignArrays.hpp"
 #include "design/report/WriteStreamLayoutChart.hpp"
@@ -21,11 +20,6 @@ void WriteTemperaturePressureProfiles(PrintControl&, const DesignRunHeader&, Int
 
 void WriteSavedDesignArrays(PrintControl&, Int, Int, const DesignStreamInts&) {
     throw NotAvailable("WriteSavedDesignArrays");
-}
-
-void WriteDesignResults(PrintControl&, Int, Int, Int, Int, Real, const RealArray1<3>&, Int, const DesignStreamInts&,
-                        const DesignStreamInts&, const DesignStreamInts&, RunStatus&) {
-    throw NotAvailable("WriteDesignResults");
 }
 
 void WriteStreamLayoutChart(PrintControl&, Int, Int, const DesignStreamInts&, const DesignStreamInts&,

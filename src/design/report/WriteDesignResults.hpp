@@ -1,5 +1,7 @@
 #pragma once
-// The results summary of the chosen design.
+// The design results report: per printed design case a heading, the stream
+// specification table, the dimensions box, the stream geometry and
+// performance table and the closing lines.
 
 #include "design/DesignArrays.hpp"
 #include "stores/services/PrintControl.hpp"
@@ -9,11 +11,18 @@
 
 namespace pf {
 
-//! Prints the results of design `designNumber` (negative: reported under the
-//! negated number); not available in this build.
-void WriteDesignResults(PrintControl& pc, Int extraUnit, Int designNumber, Int streamCount, Int pointCount,
-                        Real flowRateFactor, const RealArray1<3>& maxSizeLimits, Int exchangerMetal,
-                        const DesignStreamInts& streamDirection, const DesignStreamInts& hotColdFlag,
-                        const DesignStreamInts& layerSetAllocation, RunStatus& status);
+//! Prints design case `caseSelector` (0: the case saved last; -N: every saved
+//! case, N marked as the best) on the printer unit (seven streams to a group),
+//! the 80-column unit and, for case |selector| only, the third report unit
+//! (four streams to a group); `unitOverride` -u prints on unit u alone, +u on
+//! unit u as well. Stores each printed case's operating weight before printing
+//! it. Prints nothing when no case was saved. `sizeLimits`: length, width and
+//! stack height [m]; `orientation` above 0.1 vertical with end A at the top,
+//! below -0.1 with end B at the top.
+void WriteDesignResults(PrintControl& pc, Int unitOverride, Int caseSelector, Int streamCount, Int pointCount,
+                        Real orientation, Real flowDesignFactor, Real areaDesignFactor,
+                        const RealArray1<3>& sizeLimits, Int metalCode, const DesignStreamInts& streamDirection,
+                        const DesignStreamInts& hotColdFlag, const DesignStreamInts& layerSetAllocation,
+                        RunStatus& status);
 
 }  // namespace pf
