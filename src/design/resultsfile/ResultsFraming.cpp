@@ -31,7 +31,8 @@ void ResultsBlockWriter::Tag(std::string_view tagAndTitle, Int index) const {
 void ResultsBlockWriter::Comment(std::string_view text) const { WriteLine(unit_, " %*" + std::string(text)); }
 
 void ResultsBlockWriter::Text(std::string_view text) const {
-    std::string line = " " + std::string(text);
+    std::string line(1, ' ');
+    line.append(text);
     for (char& c : line)
         if (c == '\0') c = ' ';
     WriteLine(unit_, line);
