@@ -165,7 +165,7 @@ void WriteIterationEnd(const SolverControlBlock& control, const LoopState& loop)
     }
 }
 
-//! Step 4 of an iteration's schedule: whether the coefficients are evaluated.
+//! Whether this iteration evaluates the point coefficients, by its update schedule.
 bool CoefficientsDue(const SolverControlBlock& control, LoopState& loop, Int inner) {
     if (control.CoefficientUpdate > 1 && loop.redivided == 1) {
         if ((control.CoefficientUpdate == kCoefficientsEvery10th && loop.coefficientCounter == kSpacing10) ||

@@ -61,7 +61,7 @@ Real OwnSideTemperature(Int n, Int s, const DesignStreamInts& hotColdFlag) {
                                         : compositeCurves.ColdCompositeTemperature(n);
 }
 
-//! Step 2: the case's distributors, fins, nozzles and redistribution ends.
+//! The case's distributors, fins, nozzles and redistribution ends.
 void CopyDistributors(const DesignCase& dc) {
     DistributorGeometry& dg = distributorGeometry;
     const DesignStreamArrays& ds = designStreamArrays;
@@ -112,7 +112,7 @@ void CopyDistributors(const DesignCase& dc) {
     }
 }
 
-//! Step 3: the exchanger block, the main-fin parts and the metal sections.
+//! The exchanger block, the main-fin parts and the metal sections.
 void CopyBlock(const DesignCase& dc) {
     ExchangerBlockData& eb = exchangerBlockData;
     DistributorGeometry& dg = distributorGeometry;
@@ -178,7 +178,7 @@ void CopyBlock(const DesignCase& dc) {
     }
 }
 
-//! Steps 4 to 7: redistribution triple, profile ranges, sections, profiles.
+//! The redistribution triple, profile ranges, sections, profiles.
 void CopyRangesAndProfiles(const DesignCase& dc, const DesignStreamInts& hotColdFlag) {
     DesignStreamArrays& ds = designStreamArrays;
     DesignGeometryRecords& rec = designGeometryRecords;
@@ -219,7 +219,7 @@ void CopyRangesAndProfiles(const DesignCase& dc, const DesignStreamInts& hotCold
         if (Present(s)) path.ReferencePressure(s) = calculationStreamData.InletPressure(s);
 }
 
-//! Steps 8 and 9: the results-file values, end points and stations.
+//! The results-file values, end points and stations.
 void FillEndValuesAndStations(const HandOverEvaluators& ev, const DesignCase& dc,
                               const DesignStreamInts& hotColdFlag) {
     DesignGeometryRecords& rec = designGeometryRecords;

@@ -72,7 +72,7 @@ void ForRange(Int first, Int last, Int capacity, Copy copy) {
 //! A count of the input store, when it fits its table; else 0 (nothing copied).
 Int CountWithin(Int count, Int capacity) { return Within(count, 0, capacity) ? count : 0; }
 
-//! Steps 2 and 3 of a set: its point counts, codes, limits and tables.
+//! A set's point counts, codes, limits and tables.
 void UnpackDataSet(PropertyPrintContext& context, Int s, Int k, Int components, RunStatus& status) {
     const Input& d = dataSetInputStore();
     Work& w = propertyWorkArrays();
