@@ -60,8 +60,7 @@ TEST(DesignResultsListingSlow, TwoStreamDutyInUnitSystemsFourTwoAndFive) {
     const std::string file = dir / "duty.keys";
     pf::fixtures::WriteWholeFile(file, pf::fixtures::DesignDutyKeys(2));
     std::ostringstream out, err;
-    RunCommand({"execute", file}, out, err);
-    ASSERT_NE(err.str().find("WriteTemperaturePressureProfiles is not available"), std::string::npos) << err.str();
+    ASSERT_EQ(RunCommand({"execute", file}, out, err), 0) << err.str();
     const Int chosen = pf::designStatusWords.words(pf::kDesignChosenCaseWord);
     ASSERT_GE(chosen, 1);
 
@@ -109,8 +108,7 @@ TEST(DesignResultsListingSlow, OutletPropertiesAtInletPressureLessAllowedDrop) {
     const std::string file = dir / "duty.keys";
     pf::fixtures::WriteWholeFile(file, keys);
     std::ostringstream out, err;
-    RunCommand({"execute", file}, out, err);
-    ASSERT_NE(err.str().find("WriteTemperaturePressureProfiles is not available"), std::string::npos) << err.str();
+    ASSERT_EQ(RunCommand({"execute", file}, out, err), 0) << err.str();
 
     std::istringstream report(Report(4));
     std::string line, density;
