@@ -111,7 +111,8 @@ public:
             if (code == "VY9" && text.substr(0, 17) != "-- Run successful" && text.substr(0, 38) !=
                 "-- Run completed with results warnings")
                 outcome.errorsCounted = true;
-            if (code == "VY2" || code == "VY4") outcome.errorsCounted = true;
+            // "VY4" also marks the design's geometry step, which is no error.
+            if (code == "VY2" || (code == "VY4" && text.starts_with("-- error"))) outcome.errorsCounted = true;
             // A step not in this build is an error in every command, also where
             // no status line follows (a check, an import).
             if (code == " " && text.ends_with(pf::kNotBuiltNotice)) outcome.errorsCounted = true;

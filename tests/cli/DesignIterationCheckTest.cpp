@@ -3,7 +3,7 @@
 // 1 kg/s against cold 300 to 330 K at 2 kg/s, both liquids of cp 1000 J/(kg K)
 // and constant transport properties, one plain fin with flat j and f,
 // horizontal (no gravity), no size presets. The run goes through the host keys in process, so that the
-// design's stores can be read once it stops at the first report not built.
+// design's stores can be read once it has ended.
 
 #include <gtest/gtest.h>
 
@@ -36,9 +36,8 @@ TEST(DesignIterationSlow, TheTwoStreamDutyIsSizedAsTheLogMeanRelationGives) {
     const std::string file = dir / "duty.keys";
     WriteWholeFile(file, pf::fixtures::DesignDutyKeys(2));
     std::ostringstream out, err;
-    RunCommand({"execute", file}, out, err);
-    // The run stops at the first report not built, after the iteration.
-    ASSERT_NE(err.str().find("WriteTemperaturePressureProfiles is not available"), std::string::npos) << err.str();
+    // The design runs through to its results: no error, no step missing.
+    ASSERT_EQ(RunCommand({"execute", file}, out, err), 0) << err.str();
 
     const pf::DesignIterationState& st = pf::designIterationState;
     const pf::ExchangerBlockData& eb = pf::exchangerBlockData;

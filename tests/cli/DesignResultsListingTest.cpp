@@ -1,10 +1,10 @@
 // The design results report of the two-stream duty of
 // tests/common/DesignDutyKeys.hpp (hot 400 to 340 K at 1 kg/s against cold 300
 // to 330 K at 2 kg/s, liquids of density 800 kg/m3), as golden listings in unit
-// systems 4, 2 and 5 on the 80-column unit. The design run stops at the first
-// report not built (the temperature and pressure profiles), before the design
-// results report; so the run is made through the host keys in process and the
-// report is then printed here from the stores the run left, with the
+// systems 4, 2 and 5 on the 80-column unit, with the temperature and pressure
+// profiles and the stream layout chart of the chosen design. A run through the
+// host keys keeps its listings to itself; so the run is made in process and
+// the reports are then printed here from the stores the run left, with the
 // arguments the design driver passes.
 //
 // To write the listings after a deliberate change, run this program with
@@ -18,6 +18,8 @@
 
 #include "cli/Commands.hpp"
 #include "design/report/WriteDesignResults.hpp"
+#include "design/report/WriteStreamLayoutChart.hpp"
+#include "design/report/WriteTemperaturePressureProfiles.hpp"
 #include "stores/design/DesignCaseStore.hpp"
 #include "stores/design/DesignControl.hpp"
 #include "stores/design/DesignStatusWords.hpp"
@@ -60,8 +62,7 @@ TEST(DesignResultsListingSlow, TwoStreamDutyInUnitSystemsFourTwoAndFive) {
     const std::string file = dir / "duty.keys";
     pf::fixtures::WriteWholeFile(file, pf::fixtures::DesignDutyKeys(2));
     std::ostringstream out, err;
-    RunCommand({"execute", file}, out, err);
-    ASSERT_NE(err.str().find("WriteTemperaturePressureProfiles is not available"), std::string::npos) << err.str();
+    ASSERT_EQ(RunCommand({"execute", file}, out, err), 0) << err.str();
     const Int chosen = pf::designStatusWords.words(pf::kDesignChosenCaseWord);
     ASSERT_GE(chosen, 1);
 
@@ -83,6 +84,34 @@ TEST(DesignResultsListingSlow, TwoStreamDutyInUnitSystemsFourTwoAndFive) {
     ASSERT_GT(holdUp, 0.0);
     EXPECT_NEAR(dc.CaseWeights(pf::kWeightOperating),
                 dc.CaseWeights(pf::kWeightEmpty) + pf::fixtures::DesignDuty::density * holdUp, 1e-6);
+}
+
+// The profiles walk the chosen design from end A to end B, the hot stream
+// entering at end A and the cold one at end B, each in a layer set of its own;
+// the chart draws each stream over the whole length with its entry marked.
+TEST(DesignResultsListingSlow, ProfilesAndLayoutChartOfTheChosenDesign) {
+    pf::fixtures::ScratchDirectory dir;
+    const std::string file = dir / "duty.keys";
+    pf::fixtures::WriteWholeFile(file, pf::fixtures::DesignDutyKeys(2));
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommand({"execute", file}, out, err), 0) << err.str();
+    pf::DesignRunHeader header;
+    header.ChosenCase = pf::designStatusWords.words(pf::kDesignChosenCaseWord);
+    ASSERT_GE(header.ChosenCase, 1);
+    const pf::ExchangerBlockData& eb = pf::exchangerBlockData;
+    const pf::CompositeCurves& cc = pf::compositeCurves;
+    ReportUnits units;
+    units.pc(pf::kPcReportUnitSystem) = 4;
+    pf::WriteTemperaturePressureProfiles(units.pc, header, 0, eb.NumberOfStreams, eb.FlowDirectionSign,
+                                         pf::designControl.LayerSetAllocation);
+    pf::WriteStreamLayoutChart(units.pc, 0, header.ChosenCase, eb.FlowDirectionSign, cc.StreamFirstPoint,
+                               cc.StreamLastPoint, pf::designControl.LayerSetAllocation, cc.CompositePointCount,
+                               eb.NumberOfStreams);
+    std::string text;
+    for (const std::string& line : units.Lines(ReportUnits::kColumns)) text += line + "\n";
+    EXPECT_NE(text.find("\n        END A    " + std::string(50, '2') + "*    END B\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n                 *" + std::string(50, '1') + "  \n"), std::string::npos) << text;
+    pf::fixtures::CompareWithGoldenListing(kGoldenFolder + "design-profiles-and-chart.txt", text);
 }
 
 // The outlet properties are taken at the inlet pressure less the whole allowed
@@ -109,8 +138,7 @@ TEST(DesignResultsListingSlow, OutletPropertiesAtInletPressureLessAllowedDrop) {
     const std::string file = dir / "duty.keys";
     pf::fixtures::WriteWholeFile(file, keys);
     std::ostringstream out, err;
-    RunCommand({"execute", file}, out, err);
-    ASSERT_NE(err.str().find("WriteTemperaturePressureProfiles is not available"), std::string::npos) << err.str();
+    ASSERT_EQ(RunCommand({"execute", file}, out, err), 0) << err.str();
 
     std::istringstream report(Report(4));
     std::string line, density;

@@ -3,9 +3,8 @@
 // set-up completes both streams (note 860 each), the water's outlet from the
 // heat balance; the design writes its process conditions, builds its composite
 // curves, forms no layer sets of its two streams, sets up its fins, sheets,
-// headers and distributors, sizes the exchanger and stops at the temperature
-// and pressure profiles report, which this build does not have, its one
-// counted error.
+// headers and distributors, sizes the exchanger and runs through its reports,
+// hand-over and results to a successful end.
 
 #include <gtest/gtest.h>
 
@@ -54,7 +53,7 @@ double KeyValue(const std::string& keys, const std::string& key) {
     return std::strtod(keys.c_str() + at + key.size() + 4, nullptr);
 }
 
-TEST(DesignStageSlow, TheStreamsAreCompletedAndTheDesignStopsAtItsFirstStepNotBuilt) {
+TEST(DesignStageSlow, TheStreamsAreCompletedAndTheDesignRunsToItsEnd) {
     ScratchDirectory dir;
     std::string keys = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.keys");
     keys = Replaced(keys, "\nCalc_Mode = 1\n", "\nCalc_Mode = 4\n");
@@ -65,14 +64,14 @@ TEST(DesignStageSlow, TheStreamsAreCompletedAndTheDesignStopsAtItsFirstStepNotBu
     const std::string written = dir / "written.keys";
     const Result r = Pfhx({"execute", file, "-o", written});
 
-    EXPECT_EQ(r.status, kExitErrors);
-    EXPECT_EQ(Count(r.err, " is not available in this build"), 1) << r.err;
+    EXPECT_EQ(r.status, kExitCompleted) << r.err;
+    EXPECT_EQ(Count(r.err, " is not available in this build"), 0) << r.err;
     EXPECT_TRUE(Has(r.err, "VY3 -- set composite hot and cold streams")) << r.err;
     EXPECT_TRUE(Has(r.err, "VY4 -- geometry detail - calculation started")) << r.err;
     EXPECT_TRUE(Has(r.err, "VY5 -- main heat transfer calculation begun")) << r.err;
-    EXPECT_TRUE(Has(r.err, "WriteTemperaturePressureProfiles is not available in this build")) << r.err;
-    EXPECT_TRUE(Has(r.err, "VY9 -- Run completed:   1 errors")) << r.err;
-    EXPECT_EQ(Count(r.out, "message 9 "), 1) << r.out;
+    EXPECT_TRUE(Has(r.err, "VY6 -- output generation started")) << r.err;
+    EXPECT_TRUE(Has(r.err, "VY9 -- Run successfully completed")) << r.err;
+    EXPECT_EQ(Count(r.out, "message 9 "), 0) << r.out;
 
     // IAPWS-IF97: 0.0555556 kg/s of steam from 110 degC vapour to 90 degC
     // liquid at 1.01325 bar gives 0.0555556 x (2696.165 - 376.993) kJ/kg =

@@ -192,9 +192,11 @@ const char* const kAcceptedKeys =
     "DistIn_Type[1] = 8\nDistOut_Type[1] = 8\nDistIn_Type[2] = 8\nDistOut_Type[2] = 8\n";
 
 // A step not in this build that a run reaches stops it with message 9, counted
-// as an error of the run: a design run passes its sizing iteration and stops
-// at the first design report not built.
+// as an error of the run. The design duty used to reach one (its first design
+// report); the design now runs to its end, and the steps still missing need a
+// thermosiphon circuit, for which no key fixture exists yet.
 TEST(MissingStep, IsCountedAsAnErrorOfARun) {
+    GTEST_SKIP() << "no host key fixture reaches a step not in this build: the design duty now completes";
     ScratchDirectory dir;
     const std::string keys = dir / "design.keys";
     WriteWholeFile(keys, pf::fixtures::DesignDutyKeys(2));

@@ -183,7 +183,8 @@ void DesignResults(DesignRun& r) {
 
 void LayoutChart(DesignRun& r) {
     WriteStreamLayoutChart(r.pc, 0, r.designNumber, Block().FlowDirectionSign, compositeCurves.StreamFirstPoint,
-                           Control().LayerSetAllocation, compositeCurves.CompositePointCount, StreamCount());
+                           compositeCurves.StreamLastPoint, Control().LayerSetAllocation,
+                           compositeCurves.CompositePointCount, StreamCount());
 }
 
 void HandOver(DesignRun& r) { CopyDesignToInputGeometry(r.header, Control().HotColdFlag); }
