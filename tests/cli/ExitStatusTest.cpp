@@ -13,7 +13,6 @@
 #include "cli/Commands.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "tests/cli/PfhxCommand.hpp"
-#include "tests/common/DesignDutyKeys.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -190,21 +189,6 @@ const char* const kAcceptedKeys =
     "Strm_InletPressure[2] = 500000\nStrSpec_StreamType[2] = 1\n"
     "Exch_CoreLength = 1.0\nLayer_NumLayers[1] = 0\nLayer_NumLayers[2] = 0\n"
     "DistIn_Type[1] = 8\nDistOut_Type[1] = 8\nDistIn_Type[2] = 8\nDistOut_Type[2] = 8\n";
-
-// A step not in this build that a run reaches stops it with message 9, counted
-// as an error of the run. The design duty used to reach one (its first design
-// report); the design now runs to its end, and the steps still missing need a
-// thermosiphon circuit, for which no key fixture exists yet.
-TEST(MissingStep, IsCountedAsAnErrorOfARun) {
-    GTEST_SKIP() << "no host key fixture reaches a step not in this build: the design duty now completes";
-    ScratchDirectory dir;
-    const std::string keys = dir / "design.keys";
-    WriteWholeFile(keys, pf::fixtures::DesignDutyKeys(2));
-    const Result run = Pfhx({"execute", keys, "-o", dir / "written.keys"});
-    EXPECT_TRUE(Has(run.err, " is not available in this build")) << run.err;
-    EXPECT_EQ(Count(run.out, "message 9 "), 1) << run.out;
-    EXPECT_EQ(run.status, kExitErrors);
-}
 
 // The shipped two-stream example passes every check, loads its property lines
 // and its batch run iterates to its results: a run that ends with warnings only
