@@ -153,7 +153,8 @@ TEST_F(SavedArrays, ListingOfOneCase) {
 }
 
 // Rows: the first interval, every k-th after it and the last; k = (span + 5)/10,
-// one more when the span is below half the curve's points.
+// one more when the span is below half the curve's points (a span of 40 on
+// 81 points is not).
 TEST_F(SavedArrays, IntervalsShownFollowTheCurveLength) {
     struct Case {
         Int points;
@@ -161,7 +162,7 @@ TEST_F(SavedArrays, IntervalsShownFollowTheCurveLength) {
     } cases[] = {
         {201, {"    101.0", "    106.0", "    111.0", "    116.0", "    121.0", "    126.0", "    131.0", "    136.0",
                "    140.0", "    141.0"}},
-        {61, {"    101.0", "    105.0", "    109.0", "    113.0", "    117.0", "    121.0", "    125.0", "    129.0",
+        {81, {"    101.0", "    105.0", "    109.0", "    113.0", "    117.0", "    121.0", "    125.0", "    129.0",
               "    133.0", "    137.0", "    140.0", "    141.0"}},
     };
     GiveSteps(1);
