@@ -87,7 +87,8 @@ void ResetCalculationInput(Real&, Int&) {
     ResetStore(designStatusWords);
     ResetStore(zigBlockArrays);
     ResetMembers(streamLayoutInput, &StreamLayoutInput::LayerAllocationTable, &StreamLayoutInput::LayerAllocationCodes,
-                 &StreamLayoutInput::LayerSetCount, &StreamLayoutInput::LayerSetMembers);
+                 &StreamLayoutInput::LayerSetCount, &StreamLayoutInput::LayerSetLayerCount,
+                 &StreamLayoutInput::LayerSetMembers);
     ResetFinRecords();
     ResetStore(finGeometryInput);
 }

@@ -89,8 +89,21 @@ void WriteAlternativeDesignBlocks(Int unit, Int streamCount, const IntArray2<kSt
                                   const RealArray1<kStreamCapacity>& heatLoads,
                                   const RealArray1<kStreamCapacity>& allowedDrops);
 
-// The blocks of the simulation programs; not available in this build.
+// The blocks of the simulation programs, from stores that only those programs
+// fill.
+
+//! " %%RES4w": the metal temperatures along the exchanger, one set for the
+//! common wall or, when every parting sheet has its own, one set per sheet
+//! (layer count + 1 sets), each in rows of six.
 void WriteMetalTemperatureBlock(Int unit);
+
+//! One " %%RES4" block per stream whose flag is not 0: pressure, temperature,
+//! enthalpy and quality on a 19 x 19 grid over each cross-flow pass the
+//! stream flows in, the grid's columns spread over `gridWidth` [m].
+void WriteCrossflowGridBlock(Int unit, const DesignStreamInts& streamFlags, Real gridWidth);
+
+//! " %%ZIG1" and, for program 2 only, " %%ZIG2"; nothing when the zig tables'
+//! gate is 0.
 void WriteZigBlocks(Int unit, Int programCode);
 
 }  // namespace pf

@@ -20,6 +20,9 @@ struct LayerPatternCodes {
     //! through the host fills it, so its count stays 0.
     IntArray1<kLayerPositionCapacity> LayerCodes{};
     Int LayerCodeCount = 0;
+    //! Sheets with their own metal temperatures: above the layer count when
+    //! every parting sheet has its own.
+    Int SheetCount = 0;
 };
 
 extern LayerPatternCodes layerPatternCodes;

@@ -3,6 +3,8 @@
 // blocks, with the kettle values of the exchanger checks. The first block is
 // reset with the layout arrays, the rest with its own reset, both at start-up.
 
+#include "stores/Capacities.hpp"
+#include "stores/design/StreamLayoutInput.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -16,9 +18,33 @@ struct MetalTemperatureFirstBlock {
     Int kettleNozzleCount = 0;
 };
 
-//! The blocks after the first: defined with the results file's metal-temperature
-//! and grid blocks, which no run writes yet.
-struct MetalTemperatureFurtherBlocks {};
+//! The blocks after the first: the values of the results file's
+//! metal-temperature and crossflow grid blocks, which only the simulation
+//! programs fill.
+struct MetalTemperatureFurtherBlocks {
+    //! Values in one set of metal temperatures (one per profile point).
+    static constexpr Int MaxProfilePoints = kCompositePointCapacity;
+    //! Sets: one common wall, or the end plates and every parting sheet.
+    static constexpr Int MaxSets = kLayerPositionCapacity + 1;
+    //! Grid columns across a cross-flow pass, grid rows along each pass, passes.
+    static constexpr Int GridColumns = 19;
+    static constexpr Int GridRowsPerPass = 19;
+    static constexpr Int MaxPasses = StreamLayoutInput::DeckLayout::MaxPasses;
+    static constexpr Int GridRows = GridRowsPerPass * MaxPasses;
+    using GridValues = RealArray3<GridColumns, GridRows, kStreamCapacity>;
+
+    //! Values per set, N.
+    Int ProfileCount = 0;
+    //! Value i of set k at (k - 1) N + i [K].
+    RealArray1<MaxProfilePoints * MaxSets> MetalTemperatures{FillWith, NotGivenReal};
+    //! (column, row, stream): the stream's state on the grid of its passes;
+    //! the pressure without the stream's reference pressure [Pa].
+    GridValues GridPressurePart{FillWith, NotGivenReal};
+    GridValues GridTemperature{FillWith, NotGivenReal};  //!< [K]
+    GridValues GridEnthalpy{FillWith, NotGivenReal};     //!< [J/kg]
+    GridValues GridQuality{FillWith, NotGivenReal};      //!< vapour mass fraction
+    RealArray1<kStreamCapacity> GridReferencePressure{FillWith, NotGivenReal};  //!< [Pa]
+};
 
 struct MetalTemperatureArrays {
     MetalTemperatureFirstBlock first;

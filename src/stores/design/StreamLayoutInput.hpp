@@ -22,6 +22,8 @@ struct StreamLayoutInput {
     static constexpr Int MaxLayerSets = 28;
     static constexpr Int MaxLayerSetMembers = 12;
     Int LayerSetCount = 0;
+    //! Layers of each layer set.
+    IntArray1<MaxLayerSets> LayerSetLayerCount{};
     //! (m, k): member m of layer set k in increasing stream number; at most 12
     //! members are kept, and the entries past the last member are 0.
     IntArray2<MaxLayerSetMembers, MaxLayerSets> LayerSetMembers{};
@@ -36,6 +38,9 @@ struct StreamLayoutInput {
         Real CrossflowOrientation = NotGivenReal;
         RealArray1<MaxPasses> PassLength{FillWith, NotGivenReal};  //!< [m]
         Int CrossflowPassCount = 0;
+        Real PassGap = NotGivenReal;  //!< between two passes along the exchanger [m]
+        //! (pass, stream): not 0 when the stream flows in the pass.
+        IntArray2<MaxPasses, kStreamCapacity> PassStreamPresence{};
         // The thermosiphon pipes: inlet, outlet.
         RealArray1<2> PipeHeightAboveDatum{FillWith, NotGivenReal};  //!< [m]
         RealArray1<2> PipeDiameter{FillWith, NotGivenReal};          //!< [m]
