@@ -79,11 +79,11 @@ void WriteFinBlock(Int unit, Int k) {
         for (Int j = 0; j < kPointsPerRow; ++j) {
             const Int point = kPointsPerRow * (r - 1) + j + 1;
             if (point > n) continue;
-            const Int p = first + point - 1;
-            if (p > kFinCurvePointCapacity) continue;
-            w(3 * j + 1) = ExpOrFill(ft.LogReynoldsNumbers(p, k));
-            w(3 * j + 2) = ExpOrFill(ft.LogFrictionFactors(p, k));
-            w(3 * j + 3) = ExpOrFill(ft.LogColburnFactors(p, k));
+            // The first and last points count along all the slots' curves one
+            // after another; each slot's own curve starts at its point 1.
+            w(3 * j + 1) = ExpOrFill(ft.LogReynoldsNumbers(point, k));
+            w(3 * j + 2) = ExpOrFill(ft.LogFrictionFactors(point, k));
+            w(3 * j + 3) = ExpOrFill(ft.LogColburnFactors(point, k));
         }
         w.WriteRow();
     }

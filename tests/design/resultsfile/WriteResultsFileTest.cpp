@@ -137,10 +137,11 @@ protected:
             ft.FinHeight(f) = 0.00635;
             ft.FinThickness(f) = 0.000203;
             ft.FinFrequency(f) = 787.0;
-            ft.FirstPerformancePoint(f) = 1;
+            // The point numbers run along all the slots' curves of 16 points.
+            ft.FirstPerformancePoint(f) = 16 * (f - 1) + 1;
         }
         ft.LastPerformancePoint(1) = 5;
-        ft.LastPerformancePoint(2) = 1;
+        ft.LastPerformancePoint(2) = 17;
         for (Int k = 1; k <= 5; ++k) {
             ft.LogReynoldsNumbers(k, 1) = std::log(100.0 * k);
             ft.LogFrictionFactors(k, 1) = std::log(0.1 / k);
