@@ -1,7 +1,8 @@
 // Tests of the wall temperatures: the tridiagonal solve against dense
 // elimination, the local balance of one element against the series-resistance
 // result, the flux limit, Fourier conduction along a wall, the mirror sheet,
-// the end-point extrapolation and the heat-leak shares.
+// the end-point extrapolation, the heat-leak shares and the cells of a split
+// model.
 #include "simulation/steps/WallTemperatures.hpp"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,7 @@ protected:
         am.Ioption(kIoptionLongitudinalConduction) = kNoLongitudinalConduction;
         control.LayerGroupCount = 1;
         control.WidthPositionCount = 1;
+        control.CellsPerLayerGroup = 0;
     }
     void TearDown() override { fixtures::ResetPathTables(); }
 
