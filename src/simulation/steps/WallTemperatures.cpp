@@ -65,6 +65,65 @@ void SetStackShares(const SolverControlBlock& control, Int i, Real extraPerSheet
         points(p).HeatLeakShare = (shares(++sheet) + extraPerSheet) / W;
 }
 
+//! The number of the cell of layer group g, element i and width position w.
+Int CellNumber(Int group, Int i, Int w, Int elements, Int cells) {
+    return ((group - 1) * elements + i - 1) * cells + w;
+}
+
+//! The film conductance per unit width of a chain of fluid points and its
+//! temperature sum (W/(m K) and W/m).
+struct FilmSums {
+    Real Sw = 0.0;
+    Real Swt = 0.0;
+};
+
+//! The length of a sector point's own stretch of its path: half the way to
+//! each neighbour (the sector's end records at its ends) [m].
+Real PathStretch(const SectorTable& sectors, const PointTable& points, Int p) {
+    const PointRecord& point = points(p);
+    if (point.Isector <= 0) return 0.0;
+    const SectorRecord& sector = sectors(point.Isector);
+    if (p < sector.Ipoint1 || p > sector.Ipoint2) return 0.0;
+    const Real before = p == sector.Ipoint1 ? sector.InletHT.Z_path : points(p - 1).Z_path;
+    const Real after = p == sector.Ipoint2 ? sector.OutletHT.Z_path : points(p + 1).Z_path;
+    return 0.5 * std::abs(after - before);
+}
+
+//! The film sums of a cell's chain, from the cell's first point, per unit
+//! length of the exchanger like those of an unsplit element. A point's
+//! `AreaL` is per unit length of its own path, which runs along the length
+//! or, in a cross-flow strip, across the width: its area in the cell is
+//! `AreaL` times its stretch of path, taken back to the cell's length.
+FilmSums CellFilmSums(const SectorTable& sectors, const PointTable& points, const CellGrid& grid, Int cell, Real W) {
+    const Real cellLength = grid.Reals(kCellHalfToPrevious, cell) + grid.Reals(kCellHalfToNext, cell);
+    FilmSums sums;
+    Int walked = 0;
+    for (Int p = grid.Integers(kCellFirstPoint, cell); p != 0; p = NextInStack(points, p, walked)) {
+        const PointRecord& point = points(p);
+        const Real stretch = PathStretch(sectors, points, p);
+        const Real perLength = stretch > 0.0 && cellLength > 0.0 ? stretch / cellLength : 1.0;
+        const Real hA = point.HTC_stream * point.AreaL * perLength;
+        sums.Sw += hA / W;
+        sums.Swt += hA / W * point.PointFlowState.Temperature;
+    }
+    return sums;
+}
+
+//! A sector point's heat flux and wall superheat from its wall temperature,
+//! the flux limited to kFluxLimitFactor times the side's target flux.
+void SetPointFlux(const SideTable& sides, const SectorTable& sectors, PointRecord& point) {
+    if (point.Isector <= 0) return;
+    const SideRecord& side = sides(sectors(point.Isector).Istream);
+    const Real difference = point.WallTemperature - point.PointFlowState.Temperature;
+    Real flux = point.HTC_stream * difference;
+    if (side.AreaHT > 0.0) {
+        const Real limit = kFluxLimitFactor * std::abs(side.QLoadTarget / side.AreaHT);
+        flux = std::clamp(flux, -limit, limit);
+    }
+    point.HeatFlux = flux;
+    point.WallSuperheat = difference;
+}
+
 //! Limits x to [low - margin, high + margin] of the range of y1 and y2.
 Real WithinRange(Real x, Real y1, Real y2, Real margin) {
     return std::clamp(x, std::min(y1, y2) - margin, std::max(y1, y2) + margin);
@@ -265,6 +324,9 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
     const Int groups = std::max<Int>(control.LayerGroupCount, 1);
     const Int cells = std::max<Int>(control.WidthPositionCount, 1);
     CellGrid& grid = cellGrid();
+    // Split into cells (the layer-by-layer model is never split): every
+    // cell of an element has a wall temperature of its own.
+    const bool split = control.CellsPerLayerGroup > 0 && !layered;
 
     TridiagonalVector H{};
     TridiagonalVector S{};
@@ -279,7 +341,18 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
             Int layers = 0;
             Int walked = 0;
             A(1) = W * points(i).HeatLeakShare;
-            for (Int p = NextInStack(points, i, walked); p != 0; p = NextInStack(points, p, walked)) {
+            // A split model's element is the sum of its cells; the layer
+            // types' own points of the element carry no flow any more.
+            if (split) {
+                for (Int group = 1; group <= groups; ++group) {
+                    for (Int w = 1; w <= cells; ++w) {
+                        const FilmSums cell = CellFilmSums(sectors, points, grid, CellNumber(group, i, w, N, cells), W);
+                        Sw += cell.Sw;
+                        Swt += cell.Swt;
+                    }
+                }
+            }
+            for (Int p = split ? 0 : NextInStack(points, i, walked); p != 0; p = NextInStack(points, p, walked)) {
                 const PointRecord& point = points(p);
                 const Real hA = point.HTC_stream * point.AreaL;
                 Sw += hA / W;
@@ -302,9 +375,36 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
                 if (Sw > 0.0) Tw = (Swt + K) / Sw;
                 else if (Tw < kLeastWallTemperature_K) Tw = am.Aoption(kAoptionHighestInletTemperature);
             }
-            for (Int group = 1; group <= groups; ++group)
-                for (Int w = 1; w <= cells; ++w)
-                    grid.Reals(kCellWallTemperature, ((group - 1) * N + i - 1) * cells + w) = Tw;
+            if (split) {
+                // Each cell's wall stands as far above its own film-weighted
+                // fluid temperature as the element's wall above the
+                // element's: the heat leak and the axial conduction of the
+                // element spread over its cells by their film conductance,
+                // and each cell's films exchange with its own wall.
+                const Real elementFluid = Sw > 0.0 ? Swt / Sw : Tw;
+                for (Int group = 1; group <= groups; ++group) {
+                    for (Int w = 1; w <= cells; ++w) {
+                        const Int number = CellNumber(group, i, w, N, cells);
+                        const FilmSums cell = CellFilmSums(sectors, points, grid, number, W);
+                        const Real cellWall = cell.Sw > 0.0 ? Tw + (cell.Swt / cell.Sw - elementFluid) : Tw;
+                        grid.Reals(kCellWallTemperature, number) = cellWall;
+                        if (pass == 2) {
+                            Int cellWalked = 0;
+                            for (Int p = grid.Integers(kCellFirstPoint, number); p != 0;
+                                 p = NextInStack(points, p, cellWalked)) {
+                                PointRecord& point = points(p);
+                                point.WallTemperature = cellWall;
+                                point.WallFaceTemperatureDifference = 0.0;
+                                SetPointFlux(sides, sectors, point);
+                            }
+                        }
+                    }
+                }
+            } else {
+                for (Int group = 1; group <= groups; ++group)
+                    for (Int w = 1; w <= cells; ++w)
+                        grid.Reals(kCellWallTemperature, CellNumber(group, i, w, N, cells)) = Tw;
+            }
             if (pass == 1) {
                 Wall(kWallFilmTemperatureSum, i) = Swt * W;
                 Wall(kWallFilmConductanceSum, i) = Sw * W;
@@ -313,6 +413,7 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
             }
 
             // The points' values.
+            if (split) continue;
             if (layered) {
                 for (Int k = 1; k <= layers + 1; ++k) T(k) = Tw;
                 if (layers > 0) SolveLayerTemperatures(layers, mirror - 1, H, S, Tf, A, T);
@@ -334,17 +435,7 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
                     point.WallTemperature = Tw;
                     point.WallFaceTemperatureDifference = 0.0;
                 }
-                if (point.Isector > 0) {
-                    const SideRecord& side = sides(sectors(point.Isector).Istream);
-                    const Real difference = point.WallTemperature - point.PointFlowState.Temperature;
-                    Real flux = point.HTC_stream * difference;
-                    if (side.AreaHT > 0.0) {
-                        const Real limit = kFluxLimitFactor * std::abs(side.QLoadTarget / side.AreaHT);
-                        flux = std::clamp(flux, -limit, limit);
-                    }
-                    point.HeatFlux = flux;
-                    point.WallSuperheat = difference;
-                }
+                SetPointFlux(sides, sectors, point);
             }
         }
         if (pass == 1) SolveAxialWallConduction(control, points);

@@ -1,7 +1,8 @@
 // Tests of the wall temperatures: the tridiagonal solve against dense
 // elimination, the local balance of one element against the series-resistance
 // result, the flux limit, Fourier conduction along a wall, the mirror sheet,
-// the end-point extrapolation and the heat-leak shares.
+// the end-point extrapolation, the heat-leak shares and the cells of a split
+// model.
 #include "simulation/steps/WallTemperatures.hpp"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,7 @@ protected:
         am.Ioption(kIoptionLongitudinalConduction) = kNoLongitudinalConduction;
         control.LayerGroupCount = 1;
         control.WidthPositionCount = 1;
+        control.CellsPerLayerGroup = 0;
     }
     void TearDown() override { fixtures::ResetPathTables(); }
 
@@ -233,6 +235,80 @@ TEST_F(WallFixture, ASingularConductionSystemKeepsTheLocalBalance) {
     Solve();
     EXPECT_EQ(arrayModel.WallElementTable(kWallTemperature, 1), 123.0);
     EXPECT_EQ(arrayModel.WallElementTable(kWallNetHeat, 2), 0.0);
+}
+
+// A model split into cells: element 1 (of two, 1 m apart) has two cells
+// across the width, each with a point of a hot sector along the length
+// (area per metre of length) and of a cold cross-flow strip (area per metre
+// of width, its points 0.5 m apart). Each cell's wall is the balance of its
+// own films, the strip's area taken back to the cell's 0.5 m of length; the
+// layer type's own point at the element, which no longer carries flow, has
+// no say.
+TEST_F(WallFixture, SplitModelGivesEachCellTheBalanceOfItsOwnFilms) {
+    Grid({0.0, 1.0});
+    control.WidthPositionCount = 2;
+    control.CellsPerLayerGroup = 4;
+    Stack(1, 11, 1, 100.0, 5.0, 900.0);  // the unsplit point: stale
+    CellGrid& cells = cellGrid();
+    const Real hotT[] = {400.0, 380.0}, coldT[] = {300.0, 340.0};
+    auto point = [&](Int number, Int sector, Real areaL, Real T, Real z) -> PointRecord& {
+        PointRecord& p = m.Points(number);
+        p.Ipoint = number;
+        p.Isector = sector;
+        p.HTC_stream = 100.0;
+        p.AreaL = areaL;
+        p.PointFlowState.Temperature = T;
+        p.Z_path = z;
+        return p;
+    };
+    for (Int w = 1; w <= 2; ++w) {
+        // Hot sector w (points 20 + 2w - 1 at element 1 and 20 + 2w at element 2).
+        SectorRecord& hot = m.Sectors(w);
+        hot.Istream = 1;
+        hot.Ipoint1 = 20 + 2 * w - 1;
+        hot.Ipoint2 = 20 + 2 * w;
+        hot.InletHT.Z_path = 0.0;
+        hot.OutletHT.Z_path = 1.0;
+        point(hot.Ipoint1, w, 2.0, hotT[w - 1], 0.0).Iother = 30 + w;
+        point(hot.Ipoint2, w, 2.0, hotT[w - 1], 1.0);
+        point(30 + w, 3, 0.4, coldT[w - 1], 0.5 * static_cast<Real>(w - 1));
+        cells.Integers(kCellFirstPoint, w) = hot.Ipoint1;
+        cells.Reals(kCellHalfToPrevious, w) = 0.0;
+        cells.Reals(kCellHalfToNext, w) = 0.5;
+    }
+    // The cold strip of element 1: across the width, 0.5 m from point to point.
+    SectorRecord& strip = m.Sectors(3);
+    strip.Istream = 2;
+    strip.Ipoint1 = 31;
+    strip.Ipoint2 = 32;
+    strip.InletHT.Z_path = 0.0;
+    strip.OutletHT.Z_path = 0.5;
+    for (Int s = 1; s <= 2; ++s) {
+        m.Sides(s).AreaHT = 1.0;
+        m.Sides(s).QLoadTarget = 1e9;
+    }
+    Solve();
+    // Per metre of length: hot 100 x 2, cold 100 x 0.4 x (0.25 m / 0.5 m).
+    const Real hotFilm = 200.0, coldFilm = 20.0;
+    for (Int w = 1; w <= 2; ++w) {
+        const Real expected = (hotFilm * hotT[w - 1] + coldFilm * coldT[w - 1]) / (hotFilm + coldFilm);
+        EXPECT_NEAR(m.Points(20 + 2 * w - 1).WallTemperature, expected, 1e-9) << "cell " << w;
+        EXPECT_NEAR(m.Points(30 + w).WallTemperature, expected, 1e-9) << "cell " << w;
+        EXPECT_NEAR(m.Points(30 + w).HeatFlux, 100.0 * (expected - coldT[w - 1]), 1e-6) << "cell " << w;
+        EXPECT_NEAR(cells.Reals(kCellWallTemperature, w), expected, 1e-9) << "cell " << w;
+    }
+
+    // A heat leak into the element lifts every cell's wall alike, so that
+    // the cells' films take it up together: sum of hA (Tw - T) = leak.
+    arrayModel.WallElementTable(kWallHeatLeak, 1) = 88.0;
+    Solve();
+    Real absorbed = 0.0;
+    for (Int w = 1; w <= 2; ++w) {
+        const Real Tw = m.Points(30 + w).WallTemperature;
+        EXPECT_EQ(m.Points(20 + 2 * w - 1).WallTemperature, Tw);
+        absorbed += hotFilm * (Tw - hotT[w - 1]) + coldFilm * (Tw - coldT[w - 1]);
+    }
+    EXPECT_NEAR(absorbed, 88.0, 1e-9);
 }
 
 TEST_F(WallFixture, MirrorTwoSheetTakesTheSheetBelowAndDoublesTheLastFilm) {
