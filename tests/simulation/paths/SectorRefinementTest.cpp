@@ -115,7 +115,9 @@ protected:
     void Replicate() { ReplicateSectorsPerLayer(m.Control, m.Paths, m.Sectors, m.Points); }
 
     NetworkModel& m = networkModel();
-    Int touchedPoints = 0;
+    //! Points to clear at the next reset: at first all of them, since other
+    //! suites leave the shared point table as their cases end.
+    Int touchedPoints = NetworkModel::MaxPoints;
 };
 
 TEST_F(SectorRefinement, TenSidesAlongTheLengthSplitIntoFiveCellsEach) {
