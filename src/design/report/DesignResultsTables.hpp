@@ -1,6 +1,6 @@
 #pragma once
 // The parts of the design results report: its unit texts and factors, its
-// column groups of streams, the stream specification table with its property
+// column groups of streams, the stream duty table with its property
 // evaluation, and the stream geometry and performance table with its
 // per-stream work values.
 
@@ -66,8 +66,9 @@ GroupPhaseFlags GroupPhaseFlagsOf(const ColumnGroup& group, const DesignStreamIn
 //! temperature, inlet pressure less the allowed drop); every other place 0.
 void EvaluateCaseStreamProperties(Int streamCount, const DesignStreamInts& direction, StreamPropertyTable& table);
 
-//! The stream specification table of one column group.
-void WriteStreamSpecificationTable(Int unit, const ColumnGroup& group, const DesignReportUnits& units,
+//! The stream duty table of one column group: flow, temperatures, pressure,
+//! allowed drop, load, fouling and the phase properties at both ends.
+void WriteStreamDutyTable(Int unit, const ColumnGroup& group, const DesignReportUnits& units,
                                    const StreamPropertyTable& table, const GroupPhaseFlags& phases);
 
 //! The per-stream values of the geometry and performance table of one case.

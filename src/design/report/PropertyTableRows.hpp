@@ -1,5 +1,5 @@
 #pragma once
-// The property rows of the design results report's stream specification
+// The property rows of the design results report's stream duty
 // table, and the short stream name printed above its columns.
 
 #include "stores/Capacities.hpp"

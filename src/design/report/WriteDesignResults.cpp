@@ -138,7 +138,7 @@ void WriteCase(PrintControl& pc, Int unit, Int groupWidth, bool printer, bool th
             write(g);
     };
     eachGroup([&](const ColumnGroup& g) {
-        WriteStreamSpecificationTable(unit, g, u, table, GroupPhaseFlagsOf(g, direction));
+        WriteStreamDutyTable(unit, g, u, table, GroupPhaseFlagsOf(g, direction));
     });
     WriteBox(unit, dc, rc, u);
     if (!thirdUnit) WriteLine(unit, "");

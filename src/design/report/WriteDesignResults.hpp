@@ -1,6 +1,6 @@
 #pragma once
 // The design results report: per printed design case a heading, the stream
-// specification table, the dimensions box, the stream geometry and
+// duty table, the dimensions box, the stream geometry and
 // performance table and the closing lines.
 
 #include "design/DesignArrays.hpp"

@@ -111,11 +111,11 @@ protected:
         return units.Lines(ReportUnits::kColumns);
     }
 
-    //! The specification table of both streams, properties as the table holds them.
-    Lines Specification() {
+    //! The duty table of both streams, properties as the table holds them.
+    Lines DutyTable() {
         ReportUnits units;
         const ColumnGroup group{1, kStreams, 0};
-        WriteStreamSpecificationTable(ReportUnits::kColumns, group, DesignReportUnitsOf(kUnitSystemSI), table,
+        WriteStreamDutyTable(ReportUnits::kColumns, group, DesignReportUnitsOf(kUnitSystemSI), table,
                                       GroupPhaseFlagsOf(group, direction));
         return units.Lines(ReportUnits::kColumns);
     }
@@ -394,7 +394,7 @@ TEST_F(StreamTables, AllVapourGroupPrintsVapourRowsRightAfterFouling) {
         calculationStreamData.OutletQuality(s) = 1.0;
         table(kVapourDensityProperty, s, kTableInlet) = 5.0;
     }
-    const Lines lines = Specification();
+    const Lines lines = DutyTable();
     EXPECT_EQ(Count(lines, "LIQUID"), 0);
     const auto fouling = std::find_if(lines.begin(), lines.end(),
                                       [](const std::string& l) { return l.rfind(" FOULING", 0) == 0; });
@@ -410,7 +410,7 @@ TEST_F(StreamTables, TotallyCondensingStreamHasNoSurfaceTensionRow) {
     calculationStreamData.OutletQuality(1) = 0.0;
     table(kLiquidDensityProperty, 1, kTableOutlet) = 800.0;
     table(kVapourDensityProperty, 1, kTableInlet) = 5.0;
-    const Lines lines = Specification();
+    const Lines lines = DutyTable();
     EXPECT_EQ(Count(lines, " **LIQUID PROPERTIES"), 1);
     EXPECT_EQ(Count(lines, " **VAPOUR PROPERTIES"), 1);
     EXPECT_EQ(Count(lines, "SURF.TENS."), 0);
@@ -419,7 +419,7 @@ TEST_F(StreamTables, TotallyCondensingStreamHasNoSurfaceTensionRow) {
     EXPECT_EQ(Field(liquid, 1), "       /   800");
     // A two-phase end brings the surface-tension row.
     calculationStreamData.OutletQuality(1) = 0.5;
-    EXPECT_EQ(Count(Specification(), " SURF.TENS. "), 1);
+    EXPECT_EQ(Count(DutyTable(), " SURF.TENS. "), 1);
 }
 
 // ---- column groups of the whole report ----

@@ -114,7 +114,7 @@ void EvaluateCaseStreamProperties(Int streamCount, const DesignStreamInts& direc
     }
 }
 
-void WriteStreamSpecificationTable(Int unit, const ColumnGroup& group, const DesignReportUnits& u,
+void WriteStreamDutyTable(Int unit, const ColumnGroup& group, const DesignReportUnits& u,
                                    const StreamPropertyTable& table, const GroupPhaseFlags& phases) {
     const CalculationStreamData& cs = calculationStreamData;
     const std::string blankLabel(kLabelWidth, ' ');
