@@ -230,7 +230,7 @@ void CheckFlowAndPressureItems(Int s, Int m, Int exchangerType, RunStatus& statu
 
     Int& solution = am.Istream(kIstreamSolutionMethod, s);
     if (design) {
-        solution = 5;
+        solution = kSolutionMethodDesign;
     } else {
         solution = 1;
         CheckInputItem(ProcessItem(205, 5, s), kPreset, CodeList(1, 2, 3, 4), solution, status);

@@ -138,6 +138,9 @@ void FillDesignStreamValues(const DesignCase& dc, RunStatus& status) {
         sr.RRstream(kRRstreamVapourFlowIn, s) = m * xIn;
         sr.RRstream(kRRstreamLiquidFlowOut, s) = m * (1.0 - xOut);
         sr.RRstream(kRRstreamVapourFlowOut, s) = m * xOut;
+        // The design's own solution method is no input of a rating: the host
+        // gets none back, so that the designed exchanger can be rated as returned.
+        am.Istream(kIstreamSolutionMethod, s) = kSolutionMethodNone;
         // Only a design pressure the user preset is checked.
         const Real designPressure = am.Astream(kAstreamDesignPressure, s);
         if (IsValueGiven(designPressure) && std::max(pIn, pOut) > designPressure)

@@ -61,6 +61,11 @@ inline constexpr Int kIstreamSolutionMethod = 20;      //!< `StreamSolutionMetho
 inline constexpr Int kSolutionMethodUnchosen = 1;
 inline constexpr Int kSolutionMethodStandard = 2;
 inline constexpr Int kSolutionMethodNegligible = 4;
+//! The design's method: it solves no network. A rating takes only 1 to 4, so
+//! the design's hand-over clears it (kSolutionMethodNone, which is never sent
+//! to the host) and a rating of the designed exchanger chooses its own.
+inline constexpr Int kSolutionMethodDesign = 5;
+inline constexpr Int kSolutionMethodNone = 0;
 inline constexpr Int kIstreamGravityDp = 23;           //!< pressure drop with gravity 0 to 2 (205.6)
 inline constexpr Int kIstreamCoefficientOption = 24;   //!< 1 to 14 (219.4)
 inline constexpr Int kIstreamUAPressureVariation = 25;  //!< 1 to 3 (215.5)

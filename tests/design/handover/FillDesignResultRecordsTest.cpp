@@ -257,6 +257,15 @@ TEST_F(DesignRecords, StreamValuesAndEndConditions) {
     EXPECT_DOUBLE_EQ(sr.RRpThx(kEndPressure, kOutletEnd, kIdle), 5.0e5 - 6000.0);
 }
 
+// The design's solution method (5) is refused as rating input: the hand-over
+// clears it for every stream, the idle one included, so no host gets it back.
+TEST_F(DesignRecords, TheDesignsSolutionMethodIsNotHandedBack) {
+    for (const Int s : {kHot, kCold, kIdle}) arrayModel.Istream(kIstreamSolutionMethod, s) = kSolutionMethodDesign;
+    Run();
+    for (const Int s : {kHot, kCold, kIdle})
+        EXPECT_EQ(arrayModel.Istream(kIstreamSolutionMethod, s), kSolutionMethodNone) << "stream " << s;
+}
+
 TEST_F(DesignRecords, Warning455OnlyForAPresetDesignPressureBelowTheStreamPressure) {
     struct Case {
         const char* label;
