@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <regex>
 #include <string>
 #include <vector>
@@ -64,31 +65,27 @@ std::string Masked(const std::string& listing) {
 class DesignDeckEndToEndSlow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = new ScratchDirectory;
+        dir_ = std::make_unique<ScratchDirectory>();
         const std::string deck = *dir_ / "two-stream-design.dat";
         WriteWholeFile(deck, ReadWholeFile(kExamples + "two-stream-design.dat"));
-        run_ = new Result(Pfhx({"run", deck}));
+        run_ = std::make_unique<Result>(Pfhx({"run", deck}));
         const std::string written = *dir_ / "returned.keys";
-        execute_ = new Result(Pfhx({"execute", kExamples + "two-stream-design.keys", "-o", written}));
-        returned_ = new std::string(ReadWholeFile(written));
+        execute_ = std::make_unique<Result>(Pfhx({"execute", kExamples + "two-stream-design.keys", "-o", written}));
+        returned_ = std::make_unique<std::string>(ReadWholeFile(written));
     }
     static void TearDownTestSuite() {
-        delete returned_;
-        delete execute_;
-        delete run_;
-        delete dir_;
+        returned_.reset();
+        execute_.reset();
+        run_.reset();
+        dir_.reset();
     }
     static std::string ReportText(const char* file) { return ReadWholeFile(*dir_ / file); }
 
-    static ScratchDirectory* dir_;
-    static Result* run_;
-    static Result* execute_;
-    static std::string* returned_;
+    static inline std::unique_ptr<ScratchDirectory> dir_;
+    static inline std::unique_ptr<Result> run_;
+    static inline std::unique_ptr<Result> execute_;
+    static inline std::unique_ptr<std::string> returned_;
 };
-ScratchDirectory* DesignDeckEndToEndSlow::dir_ = nullptr;
-Result* DesignDeckEndToEndSlow::run_ = nullptr;
-Result* DesignDeckEndToEndSlow::execute_ = nullptr;
-std::string* DesignDeckEndToEndSlow::returned_ = nullptr;
 
 //! The index of the first line at or after `from` that holds `part`.
 std::size_t Find(const std::vector<std::string>& lines, const std::string& part, std::size_t from) {

@@ -80,8 +80,8 @@ TEST(ThreeStreamDesignSlow, TwoHotStreamsInOneLayerSetAreSizedAsOneCompositeCoun
     } stretches[] = {{1, 385.0, 322.5, 30000.0 / lmtd(70.0, 55.0)}, {3, 355.0, 307.5, 30000.0 / lmtd(55.0, 40.0)}};
     Real total = 0.0;
     for (const auto& s : stretches) {
-        const Real resistance =
-            side(s.stream, DesignDuty::hotFlow, s.meanT).resistance + side(2, DesignDuty::coldFlow, s.coldMeanT).resistance;
+        const Real resistance = side(s.stream, DesignDuty::hotFlow, s.meanT).resistance +
+                                side(2, DesignDuty::coldFlow, s.coldMeanT).resistance;
         const Real length = ResultKeyValue(keys, "StrGeom_LengthMainFin[" + std::to_string(s.stream) + "]");
         EXPECT_NEAR(length / resistance / s.ua, 1.0, 0.005) << "stream " << s.stream;
         total += length / resistance;

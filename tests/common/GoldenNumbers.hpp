@@ -83,7 +83,8 @@ inline void CompareWithGoldenNumbers(const std::string& golden, const std::strin
         }
         if (!same) {
             ++differences;
-            ADD_FAILURE() << golden << " line " << i + 1 << ":\n  golden: " << expected[i] << "\n  now:    " << actual[i];
+            ADD_FAILURE() << golden << " line " << i + 1 << ":\n  golden: " << expected[i]
+                          << "\n  now:    " << actual[i];
         }
     }
 }
@@ -96,7 +97,8 @@ inline std::map<std::string, std::pair<std::string, std::string>> KeyLinesOf(con
         const std::size_t equals = line.find(" = ");
         if (line.empty() || line[0] == '#' || equals == std::string::npos) continue;
         const std::size_t hash = line.find("  #", equals);
-        const std::string value = line.substr(equals + 3, hash == std::string::npos ? std::string::npos : hash - equals - 3);
+        const std::string value =
+            line.substr(equals + 3, hash == std::string::npos ? std::string::npos : hash - equals - 3);
         keys[line.substr(0, equals)] = {value, hash == std::string::npos ? "" : line.substr(hash)};
     }
     return keys;
@@ -126,8 +128,9 @@ inline void CompareWithGoldenKeys(const std::string& golden, const std::string& 
         }
         const std::optional<double> w = WholeNumber(want.first);
         const std::optional<double> g = WholeNumber(got->second.first);
-        const bool sameValue = (w && g) ? std::fabs(*w - *g) <= relative * std::max(std::fabs(*w), std::fabs(*g)) + 1e-12
-                                        : want.first == got->second.first;
+        const bool sameValue = (w && g)
+                                   ? std::fabs(*w - *g) <= relative * std::max(std::fabs(*w), std::fabs(*g)) + 1e-12
+                                   : want.first == got->second.first;
         if (!sameValue || want.second != got->second.second) {
             ++differences;
             ADD_FAILURE() << golden << ": " << key << "\n  golden: " << want.first << want.second
