@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "cli/Commands.hpp"
-#include "properties/MetalConductivity.hpp"
 #include "stores/design/DesignIterationState.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
 #include "tests/common/DesignDutyKeys.hpp"
+#include "tests/common/HandLayerConductance.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -53,45 +53,27 @@ TEST(DesignIterationSlow, TheTwoStreamDutyIsSizedAsTheLogMeanRelationGives) {
     EXPECT_NEAR(Q / lmtd, 1119.23, 0.01);
 
     // Conductance per layer and metre from the fin's geometry, by hand
-    // (Pr = 2, so that j stays within the fin's table):
-    // h = j G cp Pr^(-2/3) (Colburn analogy), eta = tanh(m l)/(m l) with
-    // m = sqrt(2 h/(k t)) and l half the clear height (Kays and London,
-    // Compact Heat Exchangers, ch. 2), K = h (P1 + eta P2) W. The layer counts
-    // double-bank a share f of one stream's layers: half of their primary
-    // perimeter then works through the fins (P1 (1 - f/2), P2 + f P1/2), at
-    // the efficiency the engine reports for that stream; the other stream's
-    // efficiency is checked against the formula.
+    // (tests/common/HandLayerConductance.hpp; Pr = 2, so that j stays within
+    // the fin's table). The layer counts double-bank a share of one stream's
+    // layers, taken at the efficiency the engine reports for that stream; the
+    // other stream's efficiency is checked against the formula.
     const pf::FinTypeData& fin = pf::finTypeData;
-    const Real P1 = fin.PrimaryPerimeterPerWidth(1);
-    const Real P2 = fin.SecondaryPerimeterPerWidth(1);
-    const Real A = fin.FlowAreaPerWidth(1);
-    const Real W = eb.EffectiveWidth;
-    const Real parallel = eb.NumberOfExchangers;
-    const Real Pr = DesignDuty::cp * DesignDuty::viscosity / DesignDuty::conductivity;
     const Real flow[] = {DesignDuty::hotFlow, DesignDuty::coldFlow};
     const Real meanT[] = {370.0, 315.0};
     Real resistance = 0.0;
     Real G[2] = {};
     int unbanked = 0;
     for (int s = 0; s < 2; ++s) {
-        const Real N = eb.LayersPerStream(s + 1) * parallel;
-        G[s] = flow[s] / (N * W * A);
-        const Real h = DesignDuty::colburnJ * G[s] * DesignDuty::cp * std::pow(Pr, -2.0 / 3.0);
-        const Real kf = pf::GetMetalConductivity(DesignDuty::aluminium, meanT[s]);
-        const Real ml = std::sqrt(2.0 * h / (kf * DesignDuty::finThickness)) * (DesignDuty::finHeight - DesignDuty::finThickness) / 2.0;
-        Real eta = std::tanh(ml) / ml;
-        const Real f = eb.DoubleBanking(s + 1);
-        if (f > 0.0) {
-            eta = st.StreamMeanFinEfficiency(s + 1);
-        } else {
+        const pf::fixtures::HandLayerSide side{flow[s], eb.LayersPerStream(s + 1) * eb.NumberOfExchangers,
+                                               eb.EffectiveWidth, meanT[s], eb.DoubleBanking(s + 1),
+                                               st.StreamMeanFinEfficiency(s + 1)};
+        const pf::fixtures::HandLayerConductance c = pf::fixtures::ConductanceByHand(side);
+        G[s] = c.massVelocity;
+        if (side.doubleBanked <= 0.0) {
             ++unbanked;
-            EXPECT_NEAR(st.StreamMeanFinEfficiency(s + 1) / eta, 1.0, 0.005) << s + 1;
+            EXPECT_NEAR(st.StreamMeanFinEfficiency(s + 1) / c.finEfficiency, 1.0, 0.005) << s + 1;
         }
-        const Real K = h * (P1 * (1.0 - f / 2.0) + eta * (P2 + f * P1 / 2.0)) * W;
-        // Conduction through the parting sheets: half of each of the layer's
-        // two sheets, over 2 W of sheet per metre.
-        const Real wall = DesignDuty::sheetThickness / (4.0 * kf * W);
-        resistance += 1.0 / (N * K) + wall / N;
+        resistance += c.resistance;
     }
     EXPECT_EQ(unbanked, 1);
     const Real length = Q * resistance / lmtd;

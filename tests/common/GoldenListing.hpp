@@ -9,23 +9,41 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 namespace pf::fixtures {
 
-inline void CompareWithGoldenListing(const std::string& golden, const std::string& listing) {
+//! Whether PF_REGENERATE_LISTINGS=1 asks for the golden files to be written.
+inline bool RegeneratingGoldenFiles() {
     const char* regenerate = std::getenv("PF_REGENERATE_LISTINGS");
-    if (regenerate != nullptr && std::string(regenerate) == "1") {
-        std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
-        std::ofstream(golden, std::ios::binary) << listing;
-        GTEST_SKIP() << "wrote " << golden;
-    }
+    return regenerate != nullptr && std::string(regenerate) == "1";
+}
+
+//! Writes `text` as the golden file `golden` (its folder made when missing).
+inline void WriteGoldenFile(const std::string& golden, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(golden).parent_path());
+    std::ofstream(golden, std::ios::binary) << text;
+}
+
+//! The committed text of `golden`, none when the file is missing.
+inline std::optional<std::string> ReadGoldenFile(const std::string& golden) {
     std::ifstream in(golden, std::ios::binary);
-    ASSERT_TRUE(in) << golden << " is missing; see the head of its test to write it";
+    if (!in) return std::nullopt;
     std::ostringstream expected;
     expected << in.rdbuf();
-    EXPECT_EQ(expected.str(), listing) << "the listing differs from " << golden;
+    return expected.str();
+}
+
+inline void CompareWithGoldenListing(const std::string& golden, const std::string& listing) {
+    if (RegeneratingGoldenFiles()) {
+        WriteGoldenFile(golden, listing);
+        GTEST_SKIP() << "wrote " << golden;
+    }
+    const std::optional<std::string> expected = ReadGoldenFile(golden);
+    ASSERT_TRUE(expected) << golden << " is missing; see the head of its test to write it";
+    EXPECT_EQ(*expected, listing) << "the listing differs from " << golden;
 }
 
 }  // namespace pf::fixtures
