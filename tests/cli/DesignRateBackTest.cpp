@@ -1,7 +1,8 @@
-// The independent rate-back check of the shipped two-stream design
-// (examples/two-stream-design.keys): the keys the design returns, held as a
-// host holds them, are rated again by the multi-stream simulation, which must
-// find the design's duty, outlet temperatures and pressure drops.
+// The independent rate-back check of the shipped designs
+// (examples/two-stream-design.keys, examples/three-stream-design.keys): the
+// keys a design returns, held as a host holds them, are rated again by the
+// multi-stream simulation, which must find the design's duty, outlet
+// temperatures and pressure drops.
 //
 // A host keeps its own input maps across the engine's calls: the results of
 // `TransferResults` replace what the maps held, and the property curves, which
@@ -36,6 +37,7 @@ using pf::fixtures::ReadWholeFile;
 using pf::fixtures::ScratchDirectory;
 
 const std::string kDesignKeys = std::string(PF_SOURCE_DIR) + "/examples/two-stream-design.keys";
+const std::string kThreeStreamDesignKeys = std::string(PF_SOURCE_DIR) + "/examples/three-stream-design.keys";
 
 //! A host's key as written in a key file: "Key" or "Key[index]", and its value.
 struct HostKey {
@@ -97,28 +99,48 @@ Result Execute(const std::string& keyFile, const std::string& written) {
     return Pfhx({"execute", keyFile, "-o", written});
 }
 
-TEST(DesignRateBackSlow, TheMultiStreamRatingOfTheReturnedDesignFindsItsDutyOutletsAndDrops) {
-    ScratchDirectory dir;
-    const std::string designed = dir / "designed.keys";
-    const Result design = Execute(kDesignKeys, designed);
-    ASSERT_EQ(design.status, kExitCompleted) << design.err;
-    const std::string returned = ReadWholeFile(designed);
+//! A design and the rating of the keys it returned.
+struct DesignAndRating {
+    std::vector<HostKey> host;  //!< the host's input of the rating
+    std::string returned;       //!< the keys the design returned
+    std::string results;        //!< the keys the rating returned
+};
 
-    // The program code becomes the multi-stream rating and the distributors
-    // carry no heat; every other key is as the design returned it.
-    std::vector<HostKey> host = HostInputAfterDesign(ReadWholeFile(kDesignKeys), returned);
-    Set(host, "Calc_Mode", "Calc_Mode", "1");
-    Set(host, "Calc_Distributors", "Calc_Distributors", "2");
+//! Designs from `designKeys`, then rates the returned design with the program
+//! code changed to the multi-stream rating and the distributors carrying no
+//! heat; every other key is as the design returned it.
+DesignAndRating DesignThenRate(const ScratchDirectory& dir, const std::string& designKeys) {
+    DesignAndRating run;
+    const std::string designed = dir / "designed.keys";
+    const Result design = Execute(designKeys, designed);
+    EXPECT_EQ(design.status, kExitCompleted) << design.err;
+    run.returned = ReadWholeFile(designed);
+
+    run.host = HostInputAfterDesign(ReadWholeFile(designKeys), run.returned);
+    Set(run.host, "Calc_Mode", "Calc_Mode", "1");
+    Set(run.host, "Calc_Distributors", "Calc_Distributors", "2");
     const std::string rateKeys = dir / "rate.keys";
     {
         std::ofstream out(rateKeys);
-        out << KeyFileText(host);
+        out << KeyFileText(run.host);
     }
     const std::string rated = dir / "rated.keys";
     const Result rating = Execute(rateKeys, rated);
-    ASSERT_EQ(rating.status, kExitCompleted) << rating.err;
+    EXPECT_EQ(rating.status, kExitCompleted) << rating.err;
     EXPECT_FALSE(Has(rating.err, "in error")) << rating.err;
-    const std::string results = ReadWholeFile(rated);
+    run.results = ReadWholeFile(rated);
+    return run;
+}
+
+TEST(DesignRateBackSlow, TheMultiStreamRatingOfTheReturnedDesignFindsItsDutyOutletsAndDrops) {
+    ScratchDirectory dir;
+    const DesignAndRating run = DesignThenRate(dir, kDesignKeys);
+    ASSERT_FALSE(HasFailure());
+    std::vector<HostKey> host = run.host;
+    const std::string& returned = run.returned;
+    const std::string& results = run.results;
+    const std::string rateKeys = dir / "rate.keys";
+    const std::string rated = dir / "rated.keys";
 
     // Duty within 2 % of 60 kW, the outlets within 1 K of 340 K and 330 K,
     // each drop within 5 % of the one the design sized for.
@@ -143,6 +165,17 @@ TEST(DesignRateBackSlow, TheMultiStreamRatingOfTheReturnedDesignFindsItsDutyOutl
     ASSERT_EQ(moved.status, kExitCompleted) << moved.err;
     EXPECT_NEAR(ResultKeyValue(ReadWholeFile(rated), "Strm_OutletTemperature[1]"),
                 ResultKeyValue(results, "Strm_OutletTemperature[1]"), 1e-6);
+}
+
+// The three-stream design: hot streams 1 (400 to 370 K) and 3 (370 to 340 K)
+// follow one another in one layer set against the cold stream 2 (300 to
+// 330 K), 30 + 30 kW against 60 kW. The rating of the returned design must
+// find the total duty within 3 %.
+TEST(DesignRateBackSlow, TheRatingOfTheReturnedThreeStreamDesignFindsItsDuty) {
+    ScratchDirectory dir;
+    const DesignAndRating run = DesignThenRate(dir, kThreeStreamDesignKeys);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_NEAR(ResultKeyValue(run.results, "ExchCalc_HeatLoad"), 60000.0, 0.03 * 60000.0);
 }
 
 }  // namespace

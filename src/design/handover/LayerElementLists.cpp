@@ -219,7 +219,14 @@ void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
                     }
                 }
                 n = work.elementCount(t) + 1;
-            } else if (std::abs(gap) > kMergedGap && std::abs(gap) <= kFillerGap) {
+            } else if (std::abs(gap) > kMergedGap) {
+                // A small gap joins the element before. So does an overlap of
+                // any size: a design lays a stream that follows another in its
+                // layers from where the other's outlet distributor ends, so
+                // the bar put after that stream would carry the list past the
+                // core length. The bar takes the overlap, and when that leaves
+                // it shorter than the cap length the distributor before it
+                // gives up the difference.
                 length(n - 1, t) += gap;
                 if (length(n - 1, t) < c && n > 2) {
                     length(n - 2, t) -= c - length(n - 1, t);

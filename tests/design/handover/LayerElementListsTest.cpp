@@ -361,3 +361,52 @@ TEST(BuildElementLists, AFullListNamesEveryStreamLeftOut) {
 
 }  // namespace
 }  // namespace pf
+
+namespace pf {
+namespace {
+
+// Two streams following one another in one layer type, as a design lays them
+// out: stream 2 starts where stream 1's outlet distributor ends, and the core
+// holds the end bars at the two ends only. The bar between the streams takes
+// the cap length, which stream 1's outlet distributor gives up, so the
+// list still ends at the core length (a rating of the design checks that).
+TEST(BuildElementLists, AStreamStartingAtTheOutletOfTheStreamBeforeKeepsTheListInTheCore) {
+    ClearArrayModel();
+    RunStatus status{};
+    ClearMessageLog(status);
+    ArrayModel& am = arrayModel;
+    const Real b = 0.015;
+    am.AgeomPF(kAgeomPFSideBarWidth) = b;
+    am.AgeomPF(kAgeomPFCoreLength) = 2.48;
+    const Real x1[] = {b, 1.765};
+    const Real parts[2][3] = {{0.2, 1.4, 0.15}, {0.1, 0.5, 0.1}};
+    IntArray1<kStreamCapacity> first{}, allocation{}, none{};
+    for (Int s = 1; s <= 2; ++s) {
+        am.AgeomStr(kAgeomStrLengthBefore, s) = x1[s - 1];
+        am.AgeomStr(kAgeomStrLengthDistA, s) = parts[s - 1][0];
+        am.AgeomStr(kAgeomStrLengthMainFin, s) = parts[s - 1][1];
+        am.AgeomStr(kAgeomStrLengthDistB, s) = parts[s - 1][2];
+        am.Istream(kIstreamFlowDirection, s) = 1;
+        first(s) = 1;
+        allocation(s) = 1;
+    }
+    LayerTypeWork work{};
+    RealArray1<kStreamCapacity> fraction{FillWith, 0.0};
+    GroupStreamsIntoLayerTypes(first, allocation, none, none, fraction, work, status);
+    BuildElementLists(IntArray2<kStreamCapacity, 6>{}, none, none, work, status);
+
+    ASSERT_EQ(work.typeCount, 1);
+    const LayerElementListTables& l = am.LayerElementLists;
+    const std::vector<Real> lengths{b, 0.2, 1.4, 0.15 - 0.00635, 0.00635, 0.1, 0.5, 0.1, b};
+    const std::vector<Int> types{4, 1, 3, 2, 4, 1, 3, 2, 4};
+    ASSERT_EQ(work.elementCount(1), static_cast<Int>(lengths.size()));
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        const Int e = static_cast<Int>(i) + 1;
+        EXPECT_NEAR(l.Layer_ElementLength(e, 1), lengths[i], 1e-12) << "element " << e;
+        EXPECT_EQ(l.Layer_ElementType(e, 1), types[i]) << "element " << e;
+    }
+    EXPECT_NEAR(l.Layer_ElementDistance(work.elementCount(1), 1), 2.48, 1e-12);
+}
+
+}  // namespace
+}  // namespace pf
