@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
 #include "tests/cli/PfhxCommand.hpp"
+#include "tests/cli/ResultKeyValue.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -16,18 +16,10 @@ namespace {
 using fixtures::Has;
 using fixtures::Pfhx;
 using fixtures::Result;
+using fixtures::ResultKeyValue;
 using pf::fixtures::ReadWholeFile;
 using pf::fixtures::ScratchDirectory;
 using pf::fixtures::WriteWholeFile;
-
-//! The value of result key `key` in a written key file, NaN when absent.
-double ResultValue(const std::string& keys, const std::string& key) {
-    std::istringstream in(keys);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key + " = ", 0) == 0) return std::stod(line.substr(key.size() + 3));
-    return std::nan("");
-}
 
 TEST(ThermosiphonEndToEndSlow, CheckedCircuitReportsItsPipesAndItsImbalance) {
     ScratchDirectory dir;
@@ -38,7 +30,7 @@ TEST(ThermosiphonEndToEndSlow, CheckedCircuitReportsItsPipesAndItsImbalance) {
     ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
     EXPECT_TRUE(Has(r.err, "Stop:  converged")) << r.err;
     const std::string keys = ReadWholeFile(output);
-    auto value = [&](const std::string& key) { return ResultValue(keys, key); };
+    auto value = [&](const std::string& key) { return ResultKeyValue(keys, key); };
 
     // One flow through the circuit and the exchanger.
     EXPECT_DOUBLE_EQ(value("TSstream_FlowRate[1]"), 1.0);
