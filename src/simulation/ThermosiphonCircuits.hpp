@@ -23,7 +23,7 @@ Int ThermosiphonCircuitStream(Int circuit);
 //! Resets the circuit work area: reals not given, integers 0.
 void ClearCircuitWorkArea();
 
-//! `TransferCircuitPipework` modes: load circuit's pipework into its
+//! `TransferCircuitPipework` modes: load the circuit's pipework into its
 //! pipework half, or copy the element results of its inlet or outlet pipe
 //! into the pipe element results of the stream's pipework set.
 inline constexpr Int kLoadCircuitPipework = 1;
