@@ -47,6 +47,13 @@ inline constexpr Real kGravityLocalCorrelations = 9.81;
 //! value that map keeps of its own, with its closed-form boundary curves.
 inline constexpr Real kGravityFlowPatternMap = 9.807;
 
+//! Gravity in the extra liquid height a thermosiphon circuit's pressure
+//! correction stands for [m/s2], the value that result keeps of its own.
+inline constexpr Real kGravityThermosiphonHeight = 9.816;
+//! Gravity in the critical vapour velocity of the kettle's liquid entrainment
+//! [m/s2], the value that check keeps of its own.
+inline constexpr Real kGravityKettleEntrainment = 9.8062;
+
 //! π to five decimals, as the fin geometry, the fin correlations, the
 //! distributor geometry, the pipe inclination of the void fraction and the
 //! header weights take it: their published figures were computed with it.

@@ -505,15 +505,15 @@ TEST(SolveNetworkStage, ReleasesTheCorrelationComponentWhenAStepStopsTheRun) {
     SetCorrelationComponentProvider(&component);
     NetworkModel& m = networkModel();
     InitSolverControlBlock(m.Control);
-    // A side of a thermosiphon stream: its finish after the loop is not in this
-    // build, so the stage stops there.
+    // A side of a stream past the stores' streams: storing its results after
+    // the loop is an internal error, so the stage stops there.
     m.Control.SideCount = 1;
     m.Sides(1) = SideRecord{};
     m.Sides(1).Kind = kThermosiphonStream;
-    m.Sides(1).Istream = 1;
+    m.Sides(1).Istream = ArrayModel::MaxStreams + 1;
     m.Sides(1).PressureDropScale = 1.0;
     RunStatus status{};
-    EXPECT_THROW(SolveNetwork(status), NotAvailable);
+    EXPECT_THROW(SolveNetwork(status), InternalError);
     EXPECT_EQ(component.created, 1);
     EXPECT_EQ(component.released, 1);
     EXPECT_EQ(correlationComponentState.UseCount, 0);

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "simulation/ThermosiphonCircuits.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "stores/simulation/NetworkModel.hpp"
 #include "support/FixedArray.hpp"
@@ -19,15 +20,6 @@ inline constexpr Int kSolverPhaseEnd = 0;
 inline constexpr Int kSolverPhasePreliminary = 1;
 inline constexpr Int kSolverPhaseStreamByStream = 2;
 inline constexpr Int kSolverPhaseThird = 3;
-
-//! Modes of the circuit balance: on its own, with the other stream's flow
-//! following it, with the other stream's load stretched to it.
-inline constexpr Int kCircuitAlone = 1;
-inline constexpr Int kCircuitOtherFlowFollows = 2;
-inline constexpr Int kCircuitOtherLoadFollows = 3;
-
-//! The calculation option of a circuit whose side's flow follows the balanced circuit flow.
-inline constexpr Int kCircuitFlowFollows = 3;
 
 //! A thermosiphon flow that changes relatively by less than this is unchanged.
 inline constexpr Real kThermosiphonFlowChange = 1.0e-10;

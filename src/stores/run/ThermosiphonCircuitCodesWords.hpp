@@ -18,4 +18,11 @@ inline constexpr Int kCircuitWithPipework = 2;     //!< its pipes are a pipework
 inline constexpr Int kCircuitWithHeadLosses = 3;   //!< per-cent head losses of its pipes
 inline constexpr Int kCircuitReturningAtLiquid = 4;
 
+// Calculation options (kThermosiphonCircuitCalculation): how the circuit's
+// pressures are brought to balance with the exchanger.
+inline constexpr Int kCircuitCheckOnly = 1;           //!< no correction, the balance is only checked
+inline constexpr Int kCircuitCorrectsInletLoss = 2;   //!< on the inlet pipe's losses, a surplus to its static head
+inline constexpr Int kCircuitFlowFollows = 3;         //!< the circulating flow is iterated
+inline constexpr Int kCircuitCorrectsStaticHead = 4;  //!< on the inlet static head (the liquid height)
+
 }  // namespace pf

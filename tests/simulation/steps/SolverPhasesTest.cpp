@@ -382,8 +382,8 @@ TEST_F(ThermosiphonFlows, CircuitNotFollowedLeavesTheStates) {
     EXPECT_EQ(Path().InletState.MassFlow, kFlow);
 }
 
-// Sides that are not thermosiphons are never balanced; the circuits of this
-// build are not available and say so.
+// Sides that are not thermosiphons are never balanced; the built circuits
+// leave a circuit the run does not count (no circuit count given) as it is.
 TEST_F(ThermosiphonFlows, OnlyThermosiphonSidesReachTheCircuits) {
     Side().Kind = kColdStream;
     Iterate();
@@ -391,7 +391,9 @@ TEST_F(ThermosiphonFlows, OnlyThermosiphonSidesReachTheCircuits) {
     NetworkModel& m = networkModel();
     EXPECT_NO_THROW(IterateThermosiphonFlows(control, m.Sides, m.Paths, m.Sectors, m.Points, status));
     Side().Kind = kThermosiphonStream;
-    EXPECT_THROW(IterateThermosiphonFlows(control, m.Sides, m.Paths, m.Sectors, m.Points, status), NotAvailable);
+    IterateThermosiphonFlows(control, m.Sides, m.Paths, m.Sectors, m.Points, status);
+    EXPECT_EQ(arrayModel.Astream(kAstreamMassFlow, kStream), kFlow);
+    EXPECT_TRUE(monitorLines.empty());
 }
 
 }  // namespace

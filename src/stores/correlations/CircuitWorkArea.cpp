@@ -1,0 +1,7 @@
+#include "stores/correlations/CircuitWorkArea.hpp"
+
+namespace pf {
+
+CircuitWorkArea circuitWorkArea;
+
+}  // namespace pf

@@ -1,0 +1,71 @@
+// A thermosiphon reboiler from its key file to its result keys through
+// `pfhx execute`: a checking calculation of water boiling in a circuit of its
+// own pipes, its start, end-of-run check and circuit results.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/cli/PfhxCommand.hpp"
+#include "tests/cli/ResultKeyValue.hpp"
+#include "tests/common/ScratchDirectory.hpp"
+
+namespace pfhx {
+namespace {
+
+using fixtures::Has;
+using fixtures::Pfhx;
+using fixtures::Result;
+using fixtures::ResultKeyValue;
+using pf::fixtures::ReadWholeFile;
+using pf::fixtures::ScratchDirectory;
+using pf::fixtures::WriteWholeFile;
+
+TEST(ThermosiphonEndToEndSlow, CheckedCircuitReportsItsPipesAndItsImbalance) {
+    ScratchDirectory dir;
+    const std::string input = dir / "reboiler.keys";
+    const std::string output = dir / "written.keys";
+    WriteWholeFile(input, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/tests/cli/decks/thermosiphon-reboiler.keys"));
+    const Result r = Pfhx({"execute", input, "-o", output});
+    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    EXPECT_TRUE(Has(r.err, "Stop:  converged")) << r.err;
+    const std::string keys = ReadWholeFile(output);
+    auto value = [&](const std::string& key) { return ResultKeyValue(keys, key); };
+
+    // One flow through the circuit and the exchanger.
+    EXPECT_DOUBLE_EQ(value("TSstream_FlowRate[1]"), 1.0);
+    EXPECT_DOUBLE_EQ(value("Strm_FlowRate[2]"), 1.0);
+
+    // The inlet static head is the column of saturated liquid water (958.373
+    // kg/m3 at 101325 Pa, IAPWS-IF97) from the liquid surface at 3 m down to
+    // the exchanger inlet at 0.1 m: 958.373 x 9.81 x 2.9 = 27264.75 Pa.
+    const double head = value("TSstream_InletHead[1]");
+    EXPECT_NEAR(head, 27264.75, 0.01);
+    // The water enters the exchanger at the column pressure plus that head
+    // less the inlet pipe's losses.
+    EXPECT_NEAR(value("Strm_InletPressure[2]"), 101325.0 + head - value("TSstream_DPinletFric[1]"), 1.0e-6);
+
+    // The inlet pipe starts with the column's sharp-edged entrance, half a
+    // velocity head of 1 kg/s in a pipe of 0.08 m: G = 198.94 kg/(m2 s),
+    // 0.5 G^2 / rho = 20.648 Pa (Crane TP-410, K = 0.5).
+    EXPECT_NEAR(value("PipeIn_EntryDp[1]"), -0.5 * 20.648, 0.005);
+    // The outlet pipe ends with its exit into the column (row 4, type 7).
+    EXPECT_EQ(value("PipeOut_ElementType[4]"), 7.0);
+    EXPECT_LT(value("PipeOut_EntryDp[4]"), 0.0);
+    EXPECT_GT(value("PipeOut_VoidFraction[1]"), 0.0);
+
+    // The pressure ratio is the loop's losses over its static head; checked,
+    // not corrected, the loop loses only two thirds of its head at this flow,
+    // so the balance check warns (481) with the head as its second value.
+    const double losses = value("TSstream_DPinletFric[1]") + value("TSstream_DPexchangerFric[1]") +
+                          value("TSstream_DPexchangerGrav[1]") + value("TSstream_DPoutletTotal[1]");
+    EXPECT_NEAR(value("TSstream_DPratio[1]") * head, losses, 1.0);
+    EXPECT_LT(value("TSstream_DPratio[1]"), 0.99);
+    EXPECT_TRUE(Has(r.out, "message 481")) << r.out;
+    EXPECT_TRUE(Has(r.out, "message 472")) << r.out;  // the start's pressure-drop value
+    // A checked circuit reports no extra height.
+    EXPECT_TRUE(std::isnan(value("TSstream_TotalHeight[1]")));
+}
+
+}  // namespace
+}  // namespace pfhx
