@@ -1,6 +1,7 @@
 // A thermosiphon reboiler from its key file to its result keys through
 // `pfhx execute`: a checking calculation of water boiling in a circuit of its
-// own pipes, its start, end-of-run check and circuit results.
+// own pipes, its start, end-of-run check and circuit results; and the same
+// keys rated as a simulation with the gas flow held.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,6 +66,60 @@ TEST(ThermosiphonEndToEndSlow, CheckedCircuitReportsItsPipesAndItsImbalance) {
     EXPECT_TRUE(Has(r.out, "message 472")) << r.out;  // the start's pressure-drop value
     // A checked circuit reports no extra height.
     EXPECT_TRUE(std::isnan(value("TSstream_TotalHeight[1]")));
+}
+
+// The same reboiler rated as a simulation (`Calc_Mode` 1) with the gas flow
+// held (`StrSpec_SimulationType[1]` 3; against a thermosiphon stream the hot
+// stream's flow is otherwise the free variable). The core is several times
+// larger than the 5 % duty needs, so the gas leaves close to the boiling
+// water: the rating must find that duty, not the checking calculation's.
+TEST(ThermosiphonEndToEndSlow, SimulationWithTheGasFlowHeldConvergesToTheHeatBalance) {
+    ScratchDirectory dir;
+    const std::string input = dir / "reboiler.keys";
+    const std::string output = dir / "written.keys";
+    std::string deck = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/tests/cli/decks/thermosiphon-reboiler.keys");
+    const std::string checking = "Calc_Mode = 3";
+    const std::size_t at = deck.find(checking);
+    ASSERT_NE(at, std::string::npos);
+    deck.replace(at, checking.size(), "Calc_Mode = 1");
+    deck += "StrSpec_SimulationType[1] = 3\n";
+    WriteWholeFile(input, deck);
+    const Result r = Pfhx({"execute", input, "-o", output});
+    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    EXPECT_TRUE(Has(r.err, "Stop:  converged")) << r.err;
+    EXPECT_TRUE(Has(r.out, "message 446")) << r.out;  // converged
+    EXPECT_FALSE(Has(r.out, "message 444")) << r.out;
+    EXPECT_FALSE(Has(r.out, "message 414")) << r.out;  // heat balance open
+    const std::string keys = ReadWholeFile(output);
+    auto value = [&](const std::string& key) { return ResultKeyValue(keys, key); };
+
+    // The solve's heat-balance tolerance (Conv_ToleranceQ, 1 % by default).
+    constexpr double tolerance = 0.01;
+    EXPECT_DOUBLE_EQ(value("Strm_FlowRate[1]"), 3.0);
+    EXPECT_DOUBLE_EQ(value("Strm_FlowRate[2]"), 1.0);
+
+    // The gas of constant cp 1100 J/(kg K) (its curve rises 11000 J/kg per
+    // 10 K) gives up 3 kg/s x 1100 x (450 K - its outlet temperature).
+    const double gasOut = value("Strm_OutletTemperature[1]");
+    const double gasDuty = 3.0 * 1100.0 * (450.0 - gasOut);
+    const double hot = value("Strm_HeatLoad[1]");
+    const double cold = value("Strm_HeatLoad[2]");
+    EXPECT_NEAR(-hot, gasDuty, tolerance * gasDuty);
+    EXPECT_NEAR(hot + cold, 0.0, tolerance * cold);
+
+    // The water enters as saturated liquid and leaves partly vaporised at
+    // 373.1243 K; its quality is its enthalpy rise (its load over 1 kg/s) over
+    // the latent heat of the deck's curve at 101325 Pa (IAPWS-IF97):
+    // 2675531 - 418991 = 2256540 J/kg.
+    EXPECT_NEAR(value("Strm_OutletTemperature[2]"), 373.1243, 1.0e-3);
+    EXPECT_NEAR(value("Strm_OutletMassQuality[2]"), cold / (1.0 * 2256540.0), 1.0e-3);
+
+    // The gas cannot be cooled below the boiling water: the duty stays under
+    // 3 x 1100 x (450 - 373.1243) = 253690 W, and the core, several times the
+    // checking calculation's 112827 W, brings it within 1 % of that bound.
+    EXPECT_GT(gasOut, 373.1243);
+    EXPECT_LT(-hot, 253690.0);
+    EXPECT_GT(-hot, 0.99 * 253690.0);
 }
 
 }  // namespace
