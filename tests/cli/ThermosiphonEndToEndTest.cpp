@@ -115,8 +115,9 @@ TEST(ThermosiphonEndToEndSlow, SimulationWithTheGasFlowHeldConvergesToTheHeatBal
     EXPECT_NEAR(value("Strm_OutletMassQuality[2]"), cold / (1.0 * 2256540.0), 1.0e-3);
 
     // The gas cannot be cooled below the boiling water: the duty stays under
-    // 3 x 1100 x (450 - 373.1243) = 253690 W, and the core, several times the
-    // checking calculation's 112827 W, brings it within 1 % of that bound.
+    // 3 x 1100 x (450 - 373.1243) = 253690 W, and the core, some nine times
+    // the area the checking calculation's 112827 W needs, brings it within
+    // 1 % of that bound.
     EXPECT_GT(gasOut, 373.1243);
     EXPECT_LT(-hot, 253690.0);
     EXPECT_GT(-hot, 0.99 * 253690.0);
