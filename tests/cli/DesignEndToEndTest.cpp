@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "tests/cli/PfhxCommand.hpp"
+#include "tests/cli/ResultKeyValue.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -18,17 +18,11 @@ using fixtures::Count;
 using fixtures::Has;
 using fixtures::Pfhx;
 using fixtures::Result;
+using fixtures::ResultKeyValue;
 using pf::fixtures::ReadWholeFile;
 using pf::fixtures::ScratchDirectory;
 
 const std::string kKeys = std::string(PF_SOURCE_DIR) + "/examples/two-stream-design.keys";
-
-//! The value of `key` in a written key file, NaN when it has none.
-double KeyValue(const std::string& keys, const std::string& key) {
-    const std::size_t at = keys.find("\n" + key + " = ");
-    if (at == std::string::npos) return std::nan("");
-    return std::strtod(keys.c_str() + at + key.size() + 4, nullptr);
-}
 
 TEST(DesignEndToEndSlow, TheTwoStreamDesignKeysReturnTheChosenDesign) {
     ScratchDirectory dir;
@@ -42,9 +36,9 @@ TEST(DesignEndToEndSlow, TheTwoStreamDesignKeysReturnTheChosenDesign) {
     // The sizes: a positive length, width and stack height, whole layers and
     // exchangers in parallel.
     for (const char* key : {"Exch_CoreLength", "Exch_CoreWidth", "Exch_StackHeight"})
-        EXPECT_GT(KeyValue(keys, key), 0.0) << key;
+        EXPECT_GT(ResultKeyValue(keys, key), 0.0) << key;
     for (const char* key : {"Exch_NumLayers", "Exch_NumParallel"}) {
-        const double v = KeyValue(keys, key);
+        const double v = ResultKeyValue(keys, key);
         EXPECT_GE(v, 1.0) << key;
         EXPECT_EQ(v, std::round(v)) << key;
     }
@@ -53,12 +47,12 @@ TEST(DesignEndToEndSlow, TheTwoStreamDesignKeysReturnTheChosenDesign) {
     // allowed 20 kPa.
     for (const char* key : {"Layer_ElementLength[1]", "StrGeom_FinHeight[1]", "StrGeom_FinHeight[2]",
                             "DistIn_FinHeight[1]", "DistOut_FinHeight[2]", "Fin_Height[1]"})
-        EXPECT_GT(KeyValue(keys, key), 0.0) << key;
-    EXPECT_NEAR(KeyValue(keys, "Strm_HeatLoad[1]"), -60000.0, 1.0);
-    EXPECT_NEAR(KeyValue(keys, "Strm_HeatLoad[2]"), 60000.0, 1.0);
+        EXPECT_GT(ResultKeyValue(keys, key), 0.0) << key;
+    EXPECT_NEAR(ResultKeyValue(keys, "Strm_HeatLoad[1]"), -60000.0, 1.0);
+    EXPECT_NEAR(ResultKeyValue(keys, "Strm_HeatLoad[2]"), 60000.0, 1.0);
     for (const char* key : {"Strm_PressureDrop[1]", "Strm_PressureDrop[2]"}) {
-        EXPECT_GT(KeyValue(keys, key), 0.0) << key;
-        EXPECT_LE(KeyValue(keys, key), 20000.0) << key;
+        EXPECT_GT(ResultKeyValue(keys, key), 0.0) << key;
+        EXPECT_LE(ResultKeyValue(keys, key), 20000.0) << key;
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/cli/PfhxCommand.hpp"
+#include "tests/cli/ResultKeyValue.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -23,6 +24,7 @@ using fixtures::Count;
 using fixtures::Has;
 using fixtures::Pfhx;
 using fixtures::Result;
+using fixtures::ResultKeyValue;
 using pf::fixtures::ReadWholeFile;
 using pf::fixtures::ScratchDirectory;
 using pf::fixtures::WriteWholeFile;
@@ -44,13 +46,6 @@ std::vector<double> FirstRealsOf(const std::string& out, int number) {
         values.push_back(std::strtod(out.c_str() + colon + 1, nullptr));
     }
     return values;
-}
-
-//! The value of `key` in a written key file, NaN when it has none.
-double KeyValue(const std::string& keys, const std::string& key) {
-    const std::size_t at = keys.find("\n" + key + " = ");
-    if (at == std::string::npos) return std::nan("");
-    return std::strtod(keys.c_str() + at + key.size() + 4, nullptr);
 }
 
 TEST(DesignStageSlow, TheStreamsAreCompletedAndTheDesignRunsToItsEnd) {
@@ -83,7 +78,7 @@ TEST(DesignStageSlow, TheStreamsAreCompletedAndTheDesignRunsToItsEnd) {
     EXPECT_NEAR(loads[0], -128843.0, 1.0);
     EXPECT_NEAR(loads[1], 128843.0, 1.0);
     const std::string result = ReadWholeFile(written);
-    EXPECT_NEAR(KeyValue(result, "Strm0_OutletTemperature[2]"), 333.1544, 1e-3) << result;
+    EXPECT_NEAR(ResultKeyValue(result, "Strm0_OutletTemperature[2]"), 333.1544, 1e-3) << result;
     EXPECT_TRUE(Has(result, "\nStrm0_OutletTemperature[1] = 363.15  # source 2 status 0\n")) << result;
     EXPECT_TRUE(Has(result, "\nStrm_StreamNo[2] = 2  # source 2 status 0\n")) << result;
 }

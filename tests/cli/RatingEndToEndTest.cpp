@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/cli/CounterflowKeys.hpp"
 #include "tests/cli/PfhxCommand.hpp"
+#include "tests/cli/ResultKeyValue.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -19,18 +19,10 @@ using fixtures::CounterflowKeys;
 using fixtures::Has;
 using fixtures::Pfhx;
 using fixtures::Result;
+using fixtures::ResultKeyValue;
 using pf::fixtures::ReadWholeFile;
 using pf::fixtures::ScratchDirectory;
 using pf::fixtures::WriteWholeFile;
-
-//! The value of result key `key` in a written key file, NaN when absent.
-double ResultValue(const std::string& keys, const std::string& key) {
-    std::istringstream in(keys);
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(key + " = ", 0) == 0) return std::stod(line.substr(key.size() + 3));
-    return std::nan("");
-}
 
 // The reference: with a given film coefficient h each stream's conductance per
 // metre of zone is K = (P1 U1 + eta P2 h) x width x layers (a fin passage's
@@ -75,13 +67,13 @@ TEST_P(EffectivenessNtuSlow, CounterflowRatingMatchesTheAnalyticDuty) {
     ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
     EXPECT_TRUE(Has(r.err, "Stop:  converged")) << r.err;
     const std::string keys = ReadWholeFile(output);
-    const double hotLoad = ResultValue(keys, "Strm_HeatLoad[1]");
-    const double coldLoad = ResultValue(keys, "Strm_HeatLoad[2]");
+    const double hotLoad = ResultKeyValue(keys, "Strm_HeatLoad[1]");
+    const double coldLoad = ResultKeyValue(keys, "Strm_HeatLoad[2]");
     EXPECT_NEAR(-hotLoad, c.duty, 0.005 * c.duty);
     EXPECT_NEAR(coldLoad, c.duty, 0.005 * c.duty);
     EXPECT_NEAR(hotLoad + coldLoad, 0.0, 1.0e-8 * c.duty);  // the heat-load tolerance
-    EXPECT_NEAR(ResultValue(keys, "Strm_OutletTemperature[1]"), c.hotOutlet, 0.5);
-    EXPECT_NEAR(ResultValue(keys, "Strm_OutletTemperature[2]"), c.coldOutlet, 0.5);
+    EXPECT_NEAR(ResultKeyValue(keys, "Strm_OutletTemperature[1]"), c.hotOutlet, 0.5);
+    EXPECT_NEAR(ResultKeyValue(keys, "Strm_OutletTemperature[2]"), c.coldOutlet, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EffectivenessNtuSlow, ::testing::ValuesIn(kNtuCases),
@@ -103,8 +95,8 @@ TEST(ShippedExampleSlow, TwoStreamRatingConvergesToBalancedLoads) {
     ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
     EXPECT_TRUE(Has(r.err, "Stop:  converged")) << r.err;
     const std::string keys = ReadWholeFile(output);
-    const double hotLoad = ResultValue(keys, "Strm_HeatLoad[1]");
-    const double coldLoad = ResultValue(keys, "Strm_HeatLoad[2]");
+    const double hotLoad = ResultKeyValue(keys, "Strm_HeatLoad[1]");
+    const double coldLoad = ResultKeyValue(keys, "Strm_HeatLoad[2]");
     EXPECT_LT(hotLoad, 0.0);
     EXPECT_GT(coldLoad, 0.0);
     EXPECT_NEAR(hotLoad + coldLoad, 0.0, 1.0e-4 * coldLoad);

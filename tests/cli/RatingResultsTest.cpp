@@ -17,33 +17,23 @@
 
 #include "cli/Commands.hpp"
 #include "tests/cli/PfhxCommand.hpp"
+#include "tests/cli/ResultKeyValue.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
 namespace {
 
+using fixtures::FindResultKeyValue;
 using fixtures::Has;
 using fixtures::Pfhx;
 using pf::fixtures::ReadWholeFile;
 using pf::fixtures::ScratchDirectory;
 using pf::fixtures::WriteWholeFile;
 
-//! The value of `key` (with its index, "Key[3]") in a written key file, a
-//! line "key = value  # ..."; none when the file does not hold it.
-std::optional<double> KeyValue(const std::string& keys, const std::string& key) {
-    std::istringstream lines(keys);
-    std::string line;
-    const std::string start = key + " = ";
-    while (std::getline(lines, line)) {
-        if (line.rfind(start, 0) == 0) return std::strtod(line.c_str() + start.size(), nullptr);
-    }
-    return std::nullopt;
-}
-
 //! The highest index of `key` in the written key file (0 when none).
 int LastIndex(const std::string& keys, const std::string& key) {
     int last = 0;
-    while (KeyValue(keys, key + "[" + std::to_string(last + 1) + "]")) ++last;
+    while (FindResultKeyValue(keys, key + "[" + std::to_string(last + 1) + "]")) ++last;
     return last;
 }
 
@@ -63,11 +53,11 @@ TEST(RatingResultsSlow, TheTwoStreamExampleExecutesToItsResults) {
     EXPECT_FALSE(Has(keys, "status 6")) << keys;
     EXPECT_FALSE(Has(keys, "status 9")) << keys;
 
-    const auto heatLoad = KeyValue(keys, "ExchCalc_HeatLoad");
-    const auto balance = KeyValue(keys, "ExchCalc_HeatBalance");
-    const auto ua = KeyValue(keys, "ExchCalc_UAvalue");
-    const auto uaFinal = KeyValue(keys, "ExchCalc_UAvalueFinal");
-    const auto meanDifference = KeyValue(keys, "ExchCalc_MeanTemperatureDifference");
+    const auto heatLoad = FindResultKeyValue(keys, "ExchCalc_HeatLoad");
+    const auto balance = FindResultKeyValue(keys, "ExchCalc_HeatBalance");
+    const auto ua = FindResultKeyValue(keys, "ExchCalc_UAvalue");
+    const auto uaFinal = FindResultKeyValue(keys, "ExchCalc_UAvalueFinal");
+    const auto meanDifference = FindResultKeyValue(keys, "ExchCalc_MeanTemperatureDifference");
     ASSERT_TRUE(heatLoad && balance && ua && uaFinal && meanDifference) << keys;
     EXPECT_LE(std::abs(*balance), 1.0);
     EXPECT_GT(*meanDifference, 0.0);
@@ -79,9 +69,9 @@ TEST(RatingResultsSlow, TheTwoStreamExampleExecutesToItsResults) {
     // The cumulative load along the length ends at the exchanger's load.
     const int rows = LastIndex(keys, "Point_HeatLoadFraction");
     ASSERT_GT(rows, 1);
-    EXPECT_EQ(KeyValue(keys, "Point_HeatLoadFraction[1]"), 0.0);
-    EXPECT_DOUBLE_EQ(*KeyValue(keys, "Point_HeatLoadFraction[" + std::to_string(rows) + "]"), 1.0);
-    EXPECT_NEAR(*KeyValue(keys, "Point_HeatLoad[" + std::to_string(rows) + "]"), *heatLoad, 1e-9 * *heatLoad);
+    EXPECT_EQ(FindResultKeyValue(keys, "Point_HeatLoadFraction[1]"), 0.0);
+    EXPECT_DOUBLE_EQ(*FindResultKeyValue(keys, "Point_HeatLoadFraction[" + std::to_string(rows) + "]"), 1.0);
+    EXPECT_NEAR(*FindResultKeyValue(keys, "Point_HeatLoad[" + std::to_string(rows) + "]"), *heatLoad, 1e-9 * *heatLoad);
     EXPECT_EQ(LastIndex(keys, "Point_DistanceFromA"), rows);
 
     // Both streams: their profiles along the length and their totals.
@@ -90,13 +80,13 @@ TEST(RatingResultsSlow, TheTwoStreamExampleExecutesToItsResults) {
         EXPECT_GT(LastIndex(keys, std::string("StreamPoint_Temperature_Str") + s), 1);
         for (const char* key : {"Strm_MeanHTC", "Strm_MeanFinEfficiency", "Strm_DeltaTmean", "Strm_DeltaTmin",
                                 "Strm_LayerHeatLoad"})
-            EXPECT_TRUE(KeyValue(keys, std::string(key) + "[" + s + "]")) << key;
-        const auto efficiency = KeyValue(keys, std::string("Strm_MeanFinEfficiency[") + s + "]");
+            EXPECT_TRUE(FindResultKeyValue(keys, std::string(key) + "[" + s + "]")) << key;
+        const auto efficiency = FindResultKeyValue(keys, std::string("Strm_MeanFinEfficiency[") + s + "]");
         ASSERT_TRUE(efficiency);
         EXPECT_GT(*efficiency, 0.0);
         EXPECT_LE(*efficiency, 1.0);
     }
-    EXPECT_TRUE(KeyValue(keys, "Exch_WeightOperating"));
+    EXPECT_TRUE(FindResultKeyValue(keys, "Exch_WeightOperating"));
 }
 
 // ---------------------------------------------------------------------------
@@ -157,7 +147,7 @@ TEST(RatingResultsSlow, UniformPropertiesMeetTheCounterflowIdentities) {
     const std::string keys = ReadWholeFile(output);
 
     const auto value = [&](const std::string& key) {
-        const auto v = KeyValue(keys, key);
+        const auto v = FindResultKeyValue(keys, key);
         EXPECT_TRUE(v) << key;
         return v.value_or(0.0);
     };
