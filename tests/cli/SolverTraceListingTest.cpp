@@ -5,12 +5,12 @@
 // the point table after the solver's outcome.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/GoldenListing.hpp"
+#include "tests/common/GoldenNumbers.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -20,15 +20,8 @@ using fixtures::Pfhx;
 using fixtures::Result;
 using pf::fixtures::ReadWholeFile;
 using pf::fixtures::ScratchDirectory;
+using pf::fixtures::TextLines;
 using pf::fixtures::WriteWholeFile;
-
-std::vector<std::string> SplitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) lines.push_back(line);
-    return lines;
-}
 
 //! The trace part of a printer listing: from the blank line before the path
 //! table to the blank record that ends the last point table.
@@ -60,7 +53,7 @@ TEST_P(SolverTraceListingSlow, TheTraceOfAConstantCpRating) {
     const Result r = Pfhx({"run", deck});
     // The run converges and stops at the result grid, not built yet.
     EXPECT_TRUE(fixtures::Has(r.err, "Stop:  converged")) << r.err;
-    const std::vector<std::string> trace = TracePart(SplitLines(ReadWholeFile(deck.substr(0, deck.size() - 1) + "L")));
+    const std::vector<std::string> trace = TracePart(TextLines(ReadWholeFile(deck.substr(0, deck.size() - 1) + "L")));
     ASSERT_FALSE(trace.empty());
 
     // The order of the trace: the network tables and the start profiles, the
