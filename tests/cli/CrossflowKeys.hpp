@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/cli/CounterflowKeys.hpp"
+#include "tests/cli/PfhxCommand.hpp"
 
 namespace pfhx::fixtures {
 
@@ -16,10 +17,7 @@ inline std::string CrossflowKeys(double hotFlow, double coldFlow, double zoneLen
                                  int stepsAcross) {
     std::string k =
         CounterflowKeys({{true, 400.0, hotFlow}, {false, 300.0, coldFlow}}, zoneLength, gridResolution);
-    const auto swap = [&k](const std::string& from, const std::string& to) {
-        const auto at = k.find(from);
-        if (at != std::string::npos) k.replace(at, from.size(), to);
-    };
+    const auto swap = [&k](const std::string& from, const std::string& to) { k = Replaced(k, from, to); };
     swap("Exch_Type = 1\n", "Exch_Type = 3\n");
     swap("Exch_NumXpasses = 0\n", "Exch_NumXpasses = 1\n");
     swap("StrSpec_FlowDirection[2] = 2\n", "StrSpec_FlowDirection[2] = 3\n");

@@ -27,6 +27,7 @@
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "stores/streams/CompositeCurves.hpp"
+#include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/DesignDutyKeys.hpp"
 #include "tests/common/GoldenListing.hpp"
 #include "tests/common/ReportUnitsFixture.hpp"
@@ -119,10 +120,9 @@ TEST(DesignResultsListingSlow, ProfilesAndLayoutChartOfTheChosenDesign) {
 // second property curve at 480 kPa whose liquid is lighter, 700 kg/m3.
 TEST(DesignResultsListingSlow, OutletPropertiesAtInletPressureLessAllowedDrop) {
     using D = pf::fixtures::DesignDuty;
-    std::string keys = pf::fixtures::DesignDutyKeys(2);
-    const std::string oneCurve = "NumberOfCurves[1] = 1\n";
-    ASSERT_NE(keys.find(oneCurve), std::string::npos);
-    keys.replace(keys.find(oneCurve), oneCurve.size(), "NumberOfCurves[1] = 2\n");
+    std::string keys =
+        fixtures::Replaced(pf::fixtures::DesignDutyKeys(2), "NumberOfCurves[1] = 1\n", "NumberOfCurves[1] = 2\n");
+    ASSERT_FALSE(HasFailure());
     std::ostringstream k;
     k << "PressureReference[2] = 480000\n";
     for (int p = 0; p < 7; ++p) {

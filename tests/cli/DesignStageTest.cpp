@@ -23,19 +23,12 @@ namespace {
 using fixtures::Count;
 using fixtures::Has;
 using fixtures::Pfhx;
+using fixtures::Replaced;
 using fixtures::Result;
 using fixtures::ResultKeyValue;
 using pf::fixtures::ReadWholeFile;
 using pf::fixtures::ScratchDirectory;
 using pf::fixtures::WriteWholeFile;
-
-//! `text` with `from` replaced by `to`; the test fails when `from` is missing.
-std::string Replaced(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
 
 //! The first real parameter of every host record of message `number`, in order.
 std::vector<double> FirstRealsOf(const std::string& out, int number) {

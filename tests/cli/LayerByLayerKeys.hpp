@@ -4,13 +4,12 @@
 
 #include <string>
 
+#include "tests/cli/PfhxCommand.hpp"
+
 namespace pfhx::fixtures {
 
-inline std::string WithLayerByLayer(std::string keys, const std::string& pattern) {
-    const std::string mode = "Calc_Mode = 1\n";
-    const auto at = keys.find(mode);
-    if (at != std::string::npos) keys.replace(at, mode.size(), "Calc_Mode = 2\n");
-    return keys + "Exch_LayerPattern[1] = \"" + pattern + "\"\n";
+inline std::string WithLayerByLayer(const std::string& keys, const std::string& pattern) {
+    return Replaced(keys, "Calc_Mode = 1\n", "Calc_Mode = 2\n") + "Exch_LayerPattern[1] = \"" + pattern + "\"\n";
 }
 
 }  // namespace pfhx::fixtures

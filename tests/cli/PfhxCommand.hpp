@@ -1,6 +1,7 @@
 #pragma once
 // Runs a pfhx command in the test's process and keeps what it printed.
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -43,6 +44,16 @@ inline ShellRun RunShell(const std::string& command) {
     const int status = ::pclose(pipe);
     ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return ran;
+}
+
+//! `text` with the first `from` replaced by `to`; the test fails when `from`
+//! is missing, so that an edit of keys or a deck never silently leaves the
+//! case as it was.
+inline std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << "'" << from << "' is not in the text to edit";
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
 }
 
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }

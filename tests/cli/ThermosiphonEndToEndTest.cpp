@@ -16,6 +16,7 @@ namespace {
 
 using fixtures::Has;
 using fixtures::Pfhx;
+using fixtures::Replaced;
 using fixtures::Result;
 using fixtures::ResultKeyValue;
 using pf::fixtures::ReadWholeFile;
@@ -77,13 +78,9 @@ TEST(ThermosiphonEndToEndSlow, SimulationWithTheGasFlowHeldConvergesToTheHeatBal
     ScratchDirectory dir;
     const std::string input = dir / "reboiler.keys";
     const std::string output = dir / "written.keys";
-    std::string deck = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/tests/cli/decks/thermosiphon-reboiler.keys");
-    const std::string checking = "Calc_Mode = 3";
-    const std::size_t at = deck.find(checking);
-    ASSERT_NE(at, std::string::npos);
-    deck.replace(at, checking.size(), "Calc_Mode = 1");
-    deck += "StrSpec_SimulationType[1] = 3\n";
-    WriteWholeFile(input, deck);
+    const std::string deck = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/tests/cli/decks/thermosiphon-reboiler.keys");
+    WriteWholeFile(input, Replaced(deck, "Calc_Mode = 3", "Calc_Mode = 1") + "StrSpec_SimulationType[1] = 3\n");
+    ASSERT_FALSE(HasFailure());
     const Result r = Pfhx({"execute", input, "-o", output});
     ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
     EXPECT_TRUE(Has(r.err, "Stop:  converged")) << r.err;
