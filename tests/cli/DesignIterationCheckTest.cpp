@@ -8,15 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "cli/Commands.hpp"
 #include "stores/design/DesignIterationState.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
+#include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/DesignDutyKeys.hpp"
 #include "tests/common/HandLayerConductance.hpp"
 #include "tests/common/ScratchDirectory.hpp"
@@ -35,9 +34,9 @@ TEST(DesignIterationSlow, TheTwoStreamDutyIsSizedAsTheLogMeanRelationGives) {
     ScratchDirectory dir;
     const std::string file = dir / "duty.keys";
     WriteWholeFile(file, pf::fixtures::DesignDutyKeys(2));
-    std::ostringstream out, err;
     // The design runs through to its results: no error, no step missing.
-    ASSERT_EQ(RunCommand({"execute", file}, out, err), 0) << err.str();
+    const fixtures::Result run = fixtures::Pfhx({"execute", file});
+    ASSERT_EQ(run.status, kExitCompleted) << run.err;
 
     const pf::DesignIterationState& st = pf::designIterationState;
     const pf::ExchangerBlockData& eb = pf::exchangerBlockData;

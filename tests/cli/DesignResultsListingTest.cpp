@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/Commands.hpp"
 #include "design/report/WriteDesignResults.hpp"
 #include "design/report/WriteStreamLayoutChart.hpp"
 #include "design/report/WriteTemperaturePressureProfiles.hpp"
@@ -62,8 +61,8 @@ TEST(DesignResultsListingSlow, TwoStreamDutyInUnitSystemsFourTwoAndFive) {
     pf::fixtures::ScratchDirectory dir;
     const std::string file = dir / "duty.keys";
     pf::fixtures::WriteWholeFile(file, pf::fixtures::DesignDutyKeys(2));
-    std::ostringstream out, err;
-    ASSERT_EQ(RunCommand({"execute", file}, out, err), 0) << err.str();
+    const fixtures::Result run = fixtures::Pfhx({"execute", file});
+    ASSERT_EQ(run.status, kExitCompleted) << run.err;
     const Int chosen = pf::designStatusWords.words(pf::kDesignChosenCaseWord);
     ASSERT_GE(chosen, 1);
 
@@ -94,8 +93,8 @@ TEST(DesignResultsListingSlow, ProfilesAndLayoutChartOfTheChosenDesign) {
     pf::fixtures::ScratchDirectory dir;
     const std::string file = dir / "duty.keys";
     pf::fixtures::WriteWholeFile(file, pf::fixtures::DesignDutyKeys(2));
-    std::ostringstream out, err;
-    ASSERT_EQ(RunCommand({"execute", file}, out, err), 0) << err.str();
+    const fixtures::Result run = fixtures::Pfhx({"execute", file});
+    ASSERT_EQ(run.status, kExitCompleted) << run.err;
     pf::DesignRunHeader header;
     header.ChosenCase = pf::designStatusWords.words(pf::kDesignChosenCaseWord);
     ASSERT_GE(header.ChosenCase, 1);
@@ -137,8 +136,8 @@ TEST(DesignResultsListingSlow, OutletPropertiesAtInletPressureLessAllowedDrop) {
     pf::fixtures::ScratchDirectory dir;
     const std::string file = dir / "duty.keys";
     pf::fixtures::WriteWholeFile(file, keys);
-    std::ostringstream out, err;
-    ASSERT_EQ(RunCommand({"execute", file}, out, err), 0) << err.str();
+    const fixtures::Result run = fixtures::Pfhx({"execute", file});
+    ASSERT_EQ(run.status, kExitCompleted) << run.err;
 
     std::istringstream report(Report(4));
     std::string line, density;

@@ -10,13 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <sstream>
 #include <string>
 
-#include "cli/Commands.hpp"
 #include "stores/design/DesignControl.hpp"
 #include "stores/design/DesignIterationState.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
+#include "tests/cli/PfhxCommand.hpp"
 #include "tests/cli/ResultKeyValue.hpp"
 #include "tests/common/HandLayerConductance.hpp"
 #include "tests/common/ScratchDirectory.hpp"
@@ -33,11 +32,9 @@ using pf::fixtures::ScratchDirectory;
 TEST(ThreeStreamDesignSlow, TwoHotStreamsInOneLayerSetAreSizedAsOneCompositeCounterflow) {
     ScratchDirectory dir;
     const std::string written = dir / "returned.keys";
-    std::ostringstream out, err;
-    ASSERT_EQ(RunCommand({"execute", std::string(PF_SOURCE_DIR) + "/examples/three-stream-design.keys", "-o", written},
-                         out, err),
-              kExitCompleted)
-        << err.str();
+    const fixtures::Result run =
+        fixtures::Pfhx({"execute", std::string(PF_SOURCE_DIR) + "/examples/three-stream-design.keys", "-o", written});
+    ASSERT_EQ(run.status, kExitCompleted) << run.err;
     const std::string keys = ReadWholeFile(written);
 
     // Streams 1 and 3 share the layer set headed by stream 1; the cold stream
