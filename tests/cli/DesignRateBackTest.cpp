@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +34,7 @@ using fixtures::Result;
 using fixtures::ResultKeyValue;
 using pf::fixtures::ReadWholeFile;
 using pf::fixtures::ScratchDirectory;
+using pf::fixtures::WriteWholeFile;
 
 const std::string kDesignKeys = std::string(PF_SOURCE_DIR) + "/examples/two-stream-design.keys";
 const std::string kThreeStreamDesignKeys = std::string(PF_SOURCE_DIR) + "/examples/three-stream-design.keys";
@@ -120,10 +120,7 @@ DesignAndRating DesignThenRate(const ScratchDirectory& dir, const std::string& d
     Set(run.host, "Calc_Mode", "Calc_Mode", "1");
     Set(run.host, "Calc_Distributors", "Calc_Distributors", "2");
     const std::string rateKeys = dir / "rate.keys";
-    {
-        std::ofstream out(rateKeys);
-        out << KeyFileText(run.host);
-    }
+    WriteWholeFile(rateKeys, KeyFileText(run.host));
     const std::string rated = dir / "rated.keys";
     const Result rating = Execute(rateKeys, rated);
     EXPECT_EQ(rating.status, kExitCompleted) << rating.err;
@@ -157,10 +154,7 @@ TEST(DesignRateBackSlow, TheMultiStreamRatingOfTheReturnedDesignFindsItsDutyOutl
     // keys carry (the design's, 340 K and 330 K) do not steer it, so the check
     // above is no echo of them.
     Set(host, "Strm_OutletTemperature", "Strm_OutletTemperature[1]", "360");
-    {
-        std::ofstream out(rateKeys);
-        out << KeyFileText(host);
-    }
+    WriteWholeFile(rateKeys, KeyFileText(host));
     const Result moved = Execute(rateKeys, rated);
     ASSERT_EQ(moved.status, kExitCompleted) << moved.err;
     EXPECT_NEAR(ResultKeyValue(ReadWholeFile(rated), "Strm_OutletTemperature[1]"),
