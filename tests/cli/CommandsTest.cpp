@@ -161,8 +161,9 @@ TEST_P(ExampleDeckChecksSlow, KeysOfTheDeckPassEveryCheck) {
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleDeckChecksSlow,
                          ::testing::Values("two-stream-rating.dat", "multi-stream-rating.dat"));
 
-// The run stops at a step not in this build, after the checks: the result keys
-// carry what the checks put into the stores, every value marked the engine's.
+// The run stops after the checks, which find the key file's two faults: the
+// result keys carry what the checks put into the stores, every value marked
+// the engine's.
 TEST(PfhxCommands, ExecuteWritesTheResultKeysTheStoresHold) {
     pf::fixtures::ScratchDirectory dir;
     const std::string out = dir / "results.keys";

@@ -97,7 +97,7 @@ TEST_P(DeckWithoutRun, IsAnErrorOfEveryDeckCommand) {
         EXPECT_EQ(Has(r.err, kNoRun), !c.holdsARun) << r.err;
         EXPECT_EQ(Has(r.out, kNoRunRecord), !c.holdsARun);
         // A deck without a run never exits 0. The control case imports cleanly;
-        // its run meets the checks not in this build.
+        // its run, of a deck that gives almost no input, fails its input checks.
         const bool clean = c.holdsARun && std::string(command) == "import";
         EXPECT_EQ(r.status, clean ? kExitCompleted : kExitErrors) << r.err;
         EXPECT_EQ(r.unitsLeftOpen, 0);
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Decks, ReaderWarnings, ::testing::ValuesIn(kWarningCase
 // ---------------------------------------------------------------------------
 // A step not in this build is an error of every command, a check and an
 // import included, though no status line follows them. Every check is built
-// now: an execution meets the first step that is not.
+// now, and so is every step a shipped example's run takes.
 
 const char* const kAcceptedKeys =
     "Exch_NumStreams = 2\nExch_CoreWidth = 1.0\n"
@@ -364,7 +364,7 @@ TEST(StopBySignalReports, AStoppedRunKeepsThePreviousCompleteReports) {
     ScratchDirectory dir;
     const std::string deck = dir / "case.dat";
     WriteWholeFile(deck, kRun + kRun + kRun + "FINISH\n");
-    ASSERT_EQ(Pfhx({"run", deck}).status, kExitErrors);  // steps not in this build count as errors
+    ASSERT_EQ(Pfhx({"run", deck}).status, kExitErrors);  // each run fails its input checks
     const std::string printer = ReadWholeFile(dir / "case.daL");
     const std::string columns = ReadWholeFile(dir / "case.daT");
     ASSERT_FALSE(printer.empty());

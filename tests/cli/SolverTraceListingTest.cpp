@@ -51,7 +51,7 @@ TEST_P(SolverTraceListingSlow, TheTraceOfAConstantCpRating) {
     const std::string deck = dir / (name + ".dat");
     WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/tests/cli/decks/" + name + ".dat"));
     const Result r = Pfhx({"run", deck});
-    // The run converges and stops at the result grid, not built yet.
+    // The run converges.
     EXPECT_TRUE(fixtures::Has(r.err, "Stop:  converged")) << r.err;
     const std::vector<std::string> trace = TracePart(TextLines(ReadWholeFile(deck.substr(0, deck.size() - 1) + "L")));
     ASSERT_FALSE(trace.empty());
