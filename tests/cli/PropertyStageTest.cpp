@@ -2,7 +2,7 @@
 // banner on the property report), loads and checks the property lines of the
 // example decks without an item message, prepares every curve and ends
 // successfully; the run then solves its network and ends as each example does
-// (its results, an unconverged solve, or a step not in this build). A curve
+// (its results or an unconverged solve). A curve
 // made to fall ends the package with ERROR P18 instead. The main job, the
 // batch run of the two-stream example, is among them.
 
@@ -55,26 +55,16 @@ const std::vector<std::string> kLoadingMessages = {"message 1 ",   "message 2 ",
                                                    "message 7 ",   "message 801 ", "message 802 ", "message 803 ",
                                                    "message 805 ", "message 808 "};
 
-//! How a run of an example ends after its property input has loaded: its
-//! status line, and the step not in this build that stops it (none when the
-//! run goes on to its results).
-struct RunEnd {
-    const char* statusLine;
-    const char* missingStep = nullptr;
-};
-
 //! The property input loads without a message of its checks, and the run ends
-//! as `end` says: a step not in this build is named once, with message 9 once,
-//! and a run with errors exits with 1.
-void ExpectLoadedAndEnded(const Result& r, const RunEnd& end) {
-    const bool errors = Has(end.statusLine, "errors");
+//! with `statusLine`, every step it takes built (no message 9); a run with
+//! errors exits with 1.
+void ExpectLoadedAndEnded(const Result& r, const char* statusLine) {
+    const bool errors = Has(statusLine, "errors");
     EXPECT_EQ(r.status, errors ? kExitErrors : kExitCompleted) << r.err;
-    const int missing = end.missingStep != nullptr ? 1 : 0;
-    EXPECT_EQ(Count(r.err, kNotAvailable), missing) << r.err;
-    if (end.missingStep != nullptr) EXPECT_TRUE(Has(r.err, end.missingStep + std::string(kNotAvailable))) << r.err;
+    EXPECT_EQ(Count(r.err, kNotAvailable), 0) << r.err;
     EXPECT_TRUE(Has(r.err, "VY1 -- processing properties data")) << r.err;
-    EXPECT_TRUE(Has(r.err, end.statusLine)) << r.err;
-    EXPECT_EQ(Count(r.out, "message 9 "), missing) << r.out;
+    EXPECT_TRUE(Has(r.err, statusLine)) << r.err;
+    EXPECT_EQ(Count(r.out, "message 9 "), 0) << r.out;
     for (const std::string& message : kLoadingMessages) EXPECT_FALSE(Has(r.out, message)) << message << r.out;
     EXPECT_FALSE(Has(r.out + r.err, kNoPropertyData));
 }
@@ -102,12 +92,12 @@ private:
 
 // ---------------------------------------------------------------------------
 // The batch run of each example deck: the banner on its property report, the
-// property lines loaded, one error on its listing, no ERROR P10 (the decks
-// give their streams property lines).
+// property lines loaded, the solver trace and the run's end on its listing, no
+// ERROR P10 (the decks give their streams property lines).
 
 struct DeckCase {
-    const char* deck;  //!< the file of examples/
-    RunEnd end;
+    const char* deck;         //!< the file of examples/
+    const char* statusLine;   //!< the run's status line
     const char* closingLine;  //!< the listing's last line of the run
 };
 
@@ -122,7 +112,7 @@ TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndTracesItsSolve) {
     const std::string deck = dir / name;
     WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/" + name));
     const Result r = Pfhx({"run", deck});
-    ExpectLoadedAndEnded(r, c.end);
+    ExpectLoadedAndEnded(r, c.statusLine);
 
     const std::string stem = deck.substr(0, deck.size() - 1);
     const std::string report = ReadWholeFile(stem + "P");
@@ -139,12 +129,12 @@ TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndTracesItsSolve) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, DeckRunPropertyStageSlow,
                          ::testing::Values(
-                             DeckCase{"two-stream-rating.dat", {kCompletedWithWarnings},
+                             DeckCase{"two-stream-rating.dat", kCompletedWithWarnings,
                                       " *** RUN  1  SUCCESSFULLY  COMPLETED,  WITH  2  WARNING(S)"},
                              // Its solve ends with a layer-by-layer phase.
-                             DeckCase{"multi-stream-rating.dat", {"VY9 -- Run successfully completed"},
+                             DeckCase{"multi-stream-rating.dat", "VY9 -- Run successfully completed",
                                       " *** RUN  1  SUCCESSFULLY COMPLETED"},
-                             DeckCase{"steam-condenser.dat", {kUnconverged}, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES"}),
+                             DeckCase{"steam-condenser.dat", kUnconverged, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES"}),
                          [](const auto& info) {
                              std::string label = info.param.deck;
                              label = label.substr(0, label.find('.'));
@@ -247,7 +237,7 @@ struct KeysCase {
     const char* label;
     const char* example;  //!< the file of examples/ the keys come from
     bool imported;        //!< a deck whose keys `pfhx import` writes; else a key file copied
-    RunEnd end;
+    const char* statusLine;  //!< the run's status line
     friend void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.label; }
 };
 
@@ -267,13 +257,13 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndRunToTheirResu
     }
 
     const Result r = Pfhx({"execute", keys, "-o", dir / "written.keys"});
-    ExpectLoadedAndEnded(r, c.end);
+    ExpectLoadedAndEnded(r, c.statusLine);
 
     const auto [progress, report] = HostRunWithPropertyReport(dir, keys);
     // With its debug output on for the property report, that run traces its
     // solver and ends as the run without it does.
     EXPECT_EQ(Count(progress, kNotAvailable), 0) << progress;
-    EXPECT_TRUE(Has(progress, c.end.statusLine)) << progress;
+    EXPECT_TRUE(Has(progress, c.statusLine)) << progress;
     EXPECT_EQ(Count(report, kBanner + std::string("DARV2")), 1) << report;
     EXPECT_EQ(AfterLastLine(report, kPackageSucceeded), "") << report;
     EXPECT_FALSE(Has(report, kNoPropertyData)) << report;
@@ -281,9 +271,9 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndRunToTheirResu
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExecutePropertyStageSlow,
                          ::testing::Values(KeysCase{"steam_condenser_keys", "steam-condenser.keys", false,
-                                                    {kUnconverged}},
+                                                    kUnconverged},
                                            KeysCase{"two_stream_rating_imported", "two-stream-rating.dat", true,
-                                                    {kCompletedWithWarnings}}),
+                                                    kCompletedWithWarnings}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
