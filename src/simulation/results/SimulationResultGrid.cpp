@@ -12,6 +12,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "simulation/NetworkSolver.hpp"
+#include "simulation/paths/SectorCellSplit.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/geometry/GridCounts.hpp"
@@ -333,11 +334,11 @@ Int CrossflowResultIndex(GridWork& w, Int s, Int i, Int j) {
 
     Int d = am.IgeomSide(kIgeomSideInletLocation, k);
     const bool against = am.Istream(kIstreamSideDirection, s) == kSideAgainstList;
-    if (am.IgeomSide(kIgeomSideHeaderFedPasses, k) % 2 == 0 && against) d = 7 - d;
-    if (pass % 2 == 1) d = 7 - d;
+    if (am.IgeomSide(kIgeomSideHeaderFedPasses, k) % 2 == 0 && against) d = kTurnedCode - d;
+    if (pass % 2 == 1) d = kTurnedCode - d;
     const Int nW = w.nW;
     Int slot = j;
-    if (d == 4) slot = nW + 1 - slot;
+    if (d == kAcrossBackward) slot = nW + 1 - slot;
     if (against) slot = nW + 1 - slot;
     if (sw.crossflowRow % 2 == 0) slot = nW + 1 - slot;
     return (c.passBlock - 1) * nR * nW + (sw.crossflowRow - 1) * nW + slot;
