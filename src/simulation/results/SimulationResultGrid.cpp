@@ -13,6 +13,7 @@
 #include "services/values/ValueGiven.hpp"
 #include "simulation/NetworkSolver.hpp"
 #include "simulation/paths/SectorCellSplit.hpp"
+#include "simulation/steps/ChainSteps.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/geometry/GridCounts.hpp"
@@ -71,8 +72,6 @@ constexpr Real kSpecifiedLoadPercent = 99.0;
 //! The heat balance may be out by this much [%].
 constexpr Real kHeatBalanceLimitPercent = 1.0;
 constexpr Real kPercent = 100.0;
-//! A cell's chain longer than the point table is broken: the walk stops there.
-constexpr Int kChainLimit = NetworkModel::MaxPoints;
 
 //! What the walk keeps of one stream from start to end.
 struct StreamWork {
@@ -588,8 +587,10 @@ void WalkGrid(GridWork& w) {
             for (Int n = 1; n <= w.touchedLayerCount; ++n) w.layers(w.touchedLayers(n)) = CellLayer{};
             w.touchedStreamCount = 0;
             w.touchedLayerCount = 0;
-            Int visited = 0;
-            for (Int pt = head; pt > 0 && visited < kChainLimit; pt = m.Points(pt).Iother, ++visited) {
+            // A chain longer than the point table is broken: an internal error.
+            ChainSteps steps("BuildSimulationResultGrid", NetworkModel::MaxPoints);
+            for (Int pt = head; pt > 0; pt = m.Points(pt).Iother) {
+                steps.Take();
                 const PointRecord& point = m.Points(pt);
                 if (point.Isector == 0) continue;
                 const SectorRecord& sector = m.Sectors(point.Isector);
