@@ -54,7 +54,7 @@ inline constexpr Int kBalanceCold = 2;
 inline constexpr Int kBalanceError = 3;
 using HeatBalanceSums = RealArray1<3>;
 
-//! The steps of subsystem 10 the loop calls, so that tests can script
+//! The solver steps the loop calls, so that tests can script
 //! convergence, phases and stops; each defaults to the built step.
 struct SolverStepCalls {
     decltype(&SplitSectorsIntoCells) splitSectorsIntoCells = &SplitSectorsIntoCells;

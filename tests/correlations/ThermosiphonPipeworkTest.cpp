@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "properties/state/EvaluateLocalStreamState.hpp"
 #include "properties/state/StreamState.hpp"
@@ -130,6 +131,57 @@ TEST(PipeElementLoss, GivenVelocityHeadsHoldForBothPhasesOfATwoPhaseFlow) {
     // A fitting's void fraction is the homogeneous one.
     const Real rhoH = 1.0 / (x / kVapourDensity + (1.0 - x) / kLiquidDensity);
     EXPECT_NEAR(loss.VoidFraction, x * rhoH / kVapourDensity, 1.0e-12);
+}
+
+// A straight pipe's two phases lose their own friction heads, combined as
+// lossL + C sqrt(lossL lossV) + lossV with Chisholm's B coefficient fitted
+// for pipes (Chisholm, Two-phase flow in pipelines and heat exchangers,
+// 1983). Expected totals computed once by hand (python3) from that fit and
+// the smooth-tube Fanning line of Drew, Koo and McAdams for each phase alone
+// (0.125 Re^-0.32 + 0.0014), for a horizontal pipe 0.1 m across, 5 m long.
+struct StraightPipeCase {
+    std::string label;
+    Real flow;           // [kg/s]
+    Real vapourDensity;  // [kg/m3]
+    Real quality;
+    Real loss;           // expected friction loss [Pa]
+    friend void PrintTo(const StraightPipeCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class StraightTwoPhasePipe : public ::testing::TestWithParam<StraightPipeCase> {};
+
+TEST_P(StraightTwoPhasePipe, CombinesThePhaseFrictionByChisholmsCoefficient) {
+    const StraightPipeCase& c = GetParam();
+    const PipeElementRecord pipe = Element(kHorizontalPipe, 0.1, 5.0);
+    const PipeFluid fluid{kLiquidDensity, kLiquidViscosity, c.vapourDensity, kVapourViscosity, c.quality};
+    PipeElementLoss loss;
+    ComputePipeElementLoss(c.flow, pipe, pipe, fluid, 1.0, loss);
+    EXPECT_NEAR(loss.Parts(kElementLossChange), -c.loss, 1.0e-8 * c.loss);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chisholm, StraightTwoPhasePipe,
+    ::testing::ValuesIn(std::vector<StraightPipeCase>{
+        // B = 6.296 above Gamma = 4.606: C = B.
+        {"CoefficientAboveGamma", 5.0, 50.0, 0.01, 210.5790554},
+        // B = 18.07 below Gamma = 39.98, Rh = 24.40 between: C = Rh.
+        {"HomogeneousRatioBetween", 5.0, 0.6, 0.01, 2022.126542},
+        // Rh = 62.36 above Gamma: C = Gamma.
+        {"GammaBelowHomogeneousRatio", 5.0, 0.6, 0.001, 566.8104703},
+        // Liquid mass flux 189 below 300: G* = (300 - G)^2 / 40 + 300, B = 6.406.
+        {"LowLiquidMassFlux", 1.5, 50.0, 0.01, 24.81337241},
+    }),
+    [](const auto& info) { return info.param.label; });
+
+// A two-phase flow widening from 0.08 to 0.1 m into a fitting: each phase
+// loses its Borda-Carnot head less the velocity head it regains by slowing
+// (1 - R^2, R = 1.5625 the ratio of mass fluxes), the two combined with the
+// separated-flow coefficient g + 1/g at a velocity ratio of 1, and the
+// homogeneous head's share handed back. Computed once by hand (python3).
+TEST(PipeElementLoss, ATwoPhaseExpansionRegainsTheSlowedVelocityHeads) {
+    const PipeElementLoss loss =
+        Loss(Element(kHorizontalPipe, 0.08), Element(kGivenVelocityHeadsLoss, 0.1, 0.0, 1.0, 1.0, 0.0), 0.1);
+    EXPECT_NEAR(loss.Parts(kElementEntryChange), -79181.22089, 1.0e-9 * 79181.22089);
 }
 
 TEST(PipeElementLoss, QualitiesWithinTheSinglePhaseBandsAreOnePhase) {

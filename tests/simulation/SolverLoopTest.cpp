@@ -30,7 +30,7 @@ namespace pf {
 namespace {
 
 // ---------------------------------------------------------------------------
-// The scripted loop: every step of subsystem 10 a no-op but the convergence
+// The scripted loop: every solver step a no-op but the convergence
 // test, which counts the iteration and ends the phase as the script says.
 
 struct LoopScript {

@@ -28,9 +28,6 @@ namespace {
 // signed (+1 from the first width position, -1 from the last); otherwise 0.
 constexpr Int kSignedCrossflowOrientation = 3;
 
-// Cross-flow codes turn over between passes: 7 - 3 = 4 and 7 - 4 = 3.
-constexpr Int kTurnedCode = kAcrossForward + kAcrossBackward;
-
 // The per-layer-type base rows of the cross-flow passes.
 constexpr Int kBaseRows = 30;
 
@@ -72,6 +69,16 @@ void ScaleSectorRecord(Real areaFactor, Real flowFactor, SectorRecord& sector) {
 void ScalePointRecord(Real areaFactor, Real flowFactor, PointRecord& point) {
     point.AreaL *= areaFactor;
     point.PointFlowState.MassFlow *= flowFactor;
+}
+
+PointRecord& CopyPointRecord(Int source, Int copy, Int sector, PointTable& points) {
+    PointRecord& point = points(copy);
+    point = points(source);
+    point.Isector = sector;
+    point.Ipoint = copy;
+    point.Iother = 0;
+    point.InextOther = source;
+    return point;
 }
 
 void LocateStripSourcePoints(Int side, Int passIndex, Int direction, Int passes, StripSourcePoints& nearest,
@@ -301,13 +308,7 @@ void SplitSectorsIntoCells(SolverControlBlock& control, PathTable& paths, Sector
                     lastPoint = offset + (j - 1) * nA + nA;
                     for (Int i = 1; i <= nA; ++i) {
                         const Int q = firstPoint + i - 1;
-                        const Int source = side.Ipoint1 + i - 1;
-                        PointRecord& point = points(q);
-                        point = points(source);
-                        point.Isector = c;
-                        point.Ipoint = q;
-                        point.Iother = 0;
-                        point.InextOther = source;
+                        PointRecord& point = CopyPointRecord(side.Ipoint1 + i - 1, q, c, points);
                         point.Info(kPointInfoWidthIndex) = j;
                         ScalePointRecord(share, share, point);
                     }
@@ -321,13 +322,7 @@ void SplitSectorsIntoCells(SolverControlBlock& control, PathTable& paths, Sector
                     for (Int m = 1; m <= nW; ++m) {
                         const Int w = dir == kAcrossBackward ? nW + 1 - m : m;
                         const Int q = firstPoint + m - 1;
-                        const Int source = nearest(w);
-                        PointRecord& point = points(q);
-                        point = points(source);
-                        point.Isector = c;
-                        point.Ipoint = q;
-                        point.Iother = 0;
-                        point.InextOther = source;
+                        PointRecord& point = CopyPointRecord(nearest(w), q, c, points);
                         point.Z_locatn = am.WidthPositions(w);
                         pathLength += std::abs(point.Z_locatn - previousLocation);
                         previousLocation = point.Z_locatn;

@@ -21,6 +21,8 @@ inline constexpr Int kIgeomSideEntryCell = 22;
 inline constexpr Int kAlongLengthLastCode = 2;
 inline constexpr Int kAcrossForward = 3;
 inline constexpr Int kAcrossBackward = 4;
+//! A cross-flow code turns over between passes: this less 3 is 4, less 4 is 3.
+inline constexpr Int kTurnedCode = kAcrossForward + kAcrossBackward;
 
 //! The nearest points of a strip, one per width position.
 using StripSourcePoints = IntArray1<50>;
@@ -47,5 +49,9 @@ void ScaleSectorRecord(Real areaFactor, Real flowFactor, SectorRecord& sector);
 //! Multiplies the point's area per length by `areaFactor` and its mass flow
 //! by `flowFactor`.
 void ScalePointRecord(Real areaFactor, Real flowFactor, PointRecord& point);
+
+//! Point `copy` becomes a copy of point `source` placed in sector `sector`:
+//! its own number, no other-side point, and `source` as the point it came from.
+PointRecord& CopyPointRecord(Int source, Int copy, Int sector, PointTable& points);
 
 }  // namespace pf

@@ -212,13 +212,7 @@ void ReplicateSectorsPerLayer(SolverControlBlock& control, PathTable& paths, Sec
                 const Real pointArea = halved ? 0.5 * fa : fa;
                 const Real pointFlow = (halved ? 0.5 * ff : ff) * (factored ? factors(l) : 1.0);
                 for (Int q = sector.Ipoint1; q <= sector.Ipoint2; ++q) {
-                    const Int source = copy.Ipoint1 + (q - sector.Ipoint1);
-                    PointRecord& point = points(q);
-                    point = points(source);
-                    point.Isector = c;
-                    point.Ipoint = q;
-                    point.Iother = 0;
-                    point.InextOther = source;
+                    PointRecord& point = CopyPointRecord(copy.Ipoint1 + (q - sector.Ipoint1), q, c, points);
                     ScalePointRecord(pointArea, pointFlow, point);
                 }
                 if (link > 0) {

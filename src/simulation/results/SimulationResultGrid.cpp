@@ -12,6 +12,8 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "simulation/NetworkSolver.hpp"
+#include "simulation/paths/SectorCellSplit.hpp"
+#include "simulation/steps/ChainSteps.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/geometry/GridCounts.hpp"
@@ -70,8 +72,6 @@ constexpr Real kSpecifiedLoadPercent = 99.0;
 //! The heat balance may be out by this much [%].
 constexpr Real kHeatBalanceLimitPercent = 1.0;
 constexpr Real kPercent = 100.0;
-//! A cell's chain longer than the point table is broken: the walk stops there.
-constexpr Int kChainLimit = NetworkModel::MaxPoints;
 
 //! What the walk keeps of one stream from start to end.
 struct StreamWork {
@@ -333,11 +333,11 @@ Int CrossflowResultIndex(GridWork& w, Int s, Int i, Int j) {
 
     Int d = am.IgeomSide(kIgeomSideInletLocation, k);
     const bool against = am.Istream(kIstreamSideDirection, s) == kSideAgainstList;
-    if (am.IgeomSide(kIgeomSideHeaderFedPasses, k) % 2 == 0 && against) d = 7 - d;
-    if (pass % 2 == 1) d = 7 - d;
+    if (am.IgeomSide(kIgeomSideHeaderFedPasses, k) % 2 == 0 && against) d = kTurnedCode - d;
+    if (pass % 2 == 1) d = kTurnedCode - d;
     const Int nW = w.nW;
     Int slot = j;
-    if (d == 4) slot = nW + 1 - slot;
+    if (d == kAcrossBackward) slot = nW + 1 - slot;
     if (against) slot = nW + 1 - slot;
     if (sw.crossflowRow % 2 == 0) slot = nW + 1 - slot;
     return (c.passBlock - 1) * nR * nW + (sw.crossflowRow - 1) * nW + slot;
@@ -587,8 +587,10 @@ void WalkGrid(GridWork& w) {
             for (Int n = 1; n <= w.touchedLayerCount; ++n) w.layers(w.touchedLayers(n)) = CellLayer{};
             w.touchedStreamCount = 0;
             w.touchedLayerCount = 0;
-            Int visited = 0;
-            for (Int pt = head; pt > 0 && visited < kChainLimit; pt = m.Points(pt).Iother, ++visited) {
+            // A chain longer than the point table is broken: an internal error.
+            ChainSteps steps("BuildSimulationResultGrid", NetworkModel::MaxPoints);
+            for (Int pt = head; pt > 0; pt = m.Points(pt).Iother) {
+                steps.Take();
                 const PointRecord& point = m.Points(pt);
                 if (point.Isector == 0) continue;
                 const SectorRecord& sector = m.Sectors(point.Isector);

@@ -591,6 +591,13 @@ TEST_F(ResultGrid, ZeroSumsLeaveTheirQuotientsNotGiven) {
     EXPECT_NEAR(Row(kResultPointMeanTemperatureCold, nL), kColdT[nL - 1], 1e-6);
 }
 
+// A cell chain that runs back into itself is a broken model: the walk stops
+// with the internal error instead of summing its points over and over.
+TEST_F(ResultGrid, ACellChainThatLoopsIsAnInternalError) {
+    m.Points(3 * 2 + nL).Iother = nL;  // the cold point (layer type 2) of the last cell back to its grid point
+    EXPECT_THROW(Run(), InternalError);
+}
+
 // The binary (bubble 250 K, dew 280 K at 1 MPa) enters the grid as a
 // liquid: its previous quality starts at 1, so the first cell crosses both
 // the dew and the bubble point at its pressure; its last cell is liquid, so

@@ -128,6 +128,18 @@ TEST_F(LayerFlowRedistribution, GroupsKeepTheirTotalsAndASeriesSectorFollowsItsS
     EXPECT_DOUBLE_EQ(m.Points(1).PointFlowState.MassFlow, s(2).InletState.MassFlow);
 }
 
+// Gravity heads of -50 and -200 Pa: the changes are taken from the one of
+// smaller magnitude plus the inlet header loss, -50 + 10 = -40 Pa. Changes
+// 50 and 200 Pa, mean 125: factors sqrt(90 / 165) and sqrt(240 / 165),
+// normalised to the 2 kg/s of the group (computed by hand).
+TEST_F(LayerFlowRedistribution, ChangesCountFromTheSmallerGravityHeadAndTheInletLoss) {
+    SideRecord& side = Stage({{-2, 0, 1.0, 100.0, -50.0}, {0, 0, 1.0, 400.0, -200.0}}, kLayerFlowsApplied);
+    m.Paths(1).InletHeaderTerms(1) = 10.0;
+    Redistribute(side);
+    EXPECT_NEAR(m.Sectors(1).BalancedFlow, 1.2404082057734576, 1e-12);
+    EXPECT_NEAR(m.Sectors(2).BalancedFlow, 0.7595917942265425, 1e-12);
+}
+
 TEST_F(LayerFlowRedistribution, OtherCodesSetOnlyTheBalancedFlow) {
     for (const Int mode : {Int{0}, Int{2}}) {
         SideRecord& side = Stage({{-2, 0, 1.0, 100.0, 0.0}, {0, 0, 1.0, 400.0, 0.0}}, mode);
@@ -204,6 +216,18 @@ TEST_F(ThermosiphonLayerFlows, AppliedFlowsStepATenthAndSetTheSideLoad) {
     EXPECT_NEAR(s(1).InletState.MassFlow, 0.9 + 0.1 * s(1).BalancedFlow, 1e-12);
     EXPECT_DOUBLE_EQ(m.Points(1).PointFlowState.MassFlow, s(1).InletState.MassFlow);
     EXPECT_NEAR(side.HeatLoad, (s(1).InletState.MassFlow + s(2).InletState.MassFlow) * 0.5e5, 1e-6);
+}
+
+// Each layer's drive is its friction loss plus its gravity head (within the
+// available 1e4 Pa): 1100 and 2300 Pa, counted from the least gravity head
+// of 100 Pa against the flow-weighted mean 1700 Pa; the factors sqrt(1000 /
+// 1600) and sqrt(2200 / 1600), normalised to the side's 2 kg/s (computed by hand).
+TEST_F(ThermosiphonLayerFlows, BalancedFlowsFollowTheDriveAboveTheLeastGravityHead) {
+    SideRecord& side =
+        StageThermosiphon({{-2, 0, 1.0, -1000.0, -100.0}, {0, 0, 1.0, -2000.0, -300.0}}, kLayerFlowsApplied, 2.0);
+    Redistribute(side);
+    EXPECT_NEAR(m.Sectors(1).BalancedFlow, 1.1946005043014458, 1e-12);
+    EXPECT_NEAR(m.Sectors(2).BalancedFlow, 0.8053994956985543, 1e-12);
 }
 
 TEST_F(ThermosiphonLayerFlows, ZeroFlowsAreKeptAndAPositiveLinkIsFollowed) {
