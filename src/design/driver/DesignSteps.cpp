@@ -177,8 +177,9 @@ void SavedArrays(DesignRun& r) { WriteSavedDesignArrays(r.pc, r.arraysSelection,
 void DesignResults(DesignRun& r) {
     CalculationStreamData& cs = Streams();
     WriteDesignResults(r.pc, 0, r.designNumber, StreamCount(), compositeCurves.CompositePointCount,
-                       Block().OrientationFactor, cs.DesignFlowScaling, cs.DesignAreaScaling, cs.MaximumDimensions, Block().FinMetalCode, Block().FlowDirectionSign,
-                       Control().HotColdFlag, Control().LayerSetAllocation, r.status);
+                       Block().OrientationFactor, cs.DesignFlowScaling, cs.DesignAreaScaling, cs.MaximumDimensions,
+                       Block().FinMetalCode, Block().FlowDirectionSign, Control().HotColdFlag,
+                       Control().LayerSetAllocation, r.status);
 }
 
 void LayoutChart(DesignRun& r) {

@@ -80,16 +80,6 @@ void ShiftKeepingMainFins(Int k, Int n, Int t, Int s, LayerTypeWork& work, RunSt
     }
 }
 
-void SetElementAt(Int i, Int t, Int type, Int number, Int fin, Int stream, Real length) {
-    if (i < 1 || i > kMax) return;
-    LayerElementListTables& l = arrayModel.LayerElementLists;
-    l.Layer_ElementType(i, t) = type;
-    l.Layer_ElementNo(i, t) = number;
-    l.Layer_ElementFin(i, t) = fin;
-    l.Layer_StreamNo(i, t) = stream;
-    l.Layer_ElementLength(i, t) = length;
-}
-
 //! A stream's main fin made of several fins is split into one main-fin
 //! element per fin zone. Zone z ends where its fin gives way to the next one
 //! on the composite curves (a zone that ends before the first point has no
@@ -136,7 +126,7 @@ void SplitMainFinsIntoZones(const DesignStreamInts& firstPoint, LayerTypeWork& w
         }
         start = x2;
         for (Int i = 0; i < written; ++i) {
-            SetElementAt(n + i, t, kZone, fins[i], fins[i], s, ends[i] - start);
+            SetLayerElement(n + i, t, kZone, fins[i], fins[i], s, ends[i] - start);
             start = ends[i];
         }
     }
@@ -162,7 +152,7 @@ void InsertDistributorFins(const DesignStreamInts& firstPoint, LayerTypeWork& wo
                 const Int at = fromA ? i : i + 1;
                 ShiftKeepingMainFins(1, at, t, s, work, status);
                 if (at > kMax) break;
-                SetElementAt(at, t, kHardwayZone, number, number, s, length);
+                SetLayerElement(at, t, kHardwayZone, number, number, s, length);
                 const Int mainFin = fromA ? i + 1 : i;
                 if (mainFin <= kMax) l.Layer_ElementLength(mainFin, t) -= length;
                 break;
@@ -210,8 +200,8 @@ void InsertRedistributors(const DesignStreamInts& firstPoint, LayerTypeWork& wor
             type = fromA ? kRedistributorA : kRedistributorB;
         }
         l.Layer_ElementLength(n, t) = before;
-        SetElementAt(n + 1, t, type, s, redistributorFin, s, LR);
-        SetElementAt(n + 2, t, kZone, number, fin, s, after);
+        SetLayerElement(n + 1, t, type, s, redistributorFin, s, LR);
+        SetLayerElement(n + 2, t, kZone, number, fin, s, after);
     }
 }
 

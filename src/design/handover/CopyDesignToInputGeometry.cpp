@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "design/sizing/SizeAlongExchanger.hpp"
 #include "properties/state/StreamState.hpp"
 #include "stores/design/DesignCaseStore.hpp"
 #include "stores/design/DesignGeometryRecords.hpp"
@@ -22,10 +23,6 @@ namespace pf {
 namespace {
 
 constexpr Int kHotStream = 1;
-//! `RedistributionCode`s: the stream also in its partner's layers up to the
-//! redistribution point, or from it on.
-constexpr Int kRedistributedBefore = 1;
-constexpr Int kRedistributedAfter = 2;
 //! Working codes of a redistributed stream's two extra ends: the
 //! redistributor, and the intermediate distributor (shared with the
 //! partner's, the side of which it takes over).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/sizing/SizeAlongExchanger.hpp"
 #include "properties/state/StreamState.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
@@ -314,10 +315,6 @@ constexpr Real kLeastReynolds = 0.01;
 //! `StreamDirection`s: from end A, from end B.
 constexpr Int kStreamDirectionAgainst = -1;
 constexpr Int kStreamDirectionAlong = 1;
-//! `RedistributionCode`s: the stream also in its partner's layers before its
-//! redistribution point, or from it on.
-constexpr Int kRedistributedBefore = 1;
-constexpr Int kRedistributedAfter = 2;
 //! Pad items of a distributor record: pad b's fin number at `Idistrib`
 //! kIdistribPad1Fin + b - 1, its slot at kIdistribPad1Slot + b - 1.
 constexpr Int kPads = 3;

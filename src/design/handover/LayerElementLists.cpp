@@ -43,7 +43,12 @@ void CopyElement(Int from, Int to, Int t) {
     l.Layer_ElementLength(to, t) = l.Layer_ElementLength(from, t);
 }
 
-void SetElement(Int i, Int t, Int type, Int number, Int fin, Int stream, Real length) {
+void ReportFull(Int t, Int s, RunStatus& status) { RecordMessage(msg::LayerTypeFull, status, t, s); }
+
+}  // namespace
+
+void SetLayerElement(Int i, Int t, Int type, Int number, Int fin, Int stream, Real length) {
+    if (i < 1 || i > kMax) return;
     LayerElementListTables& l = arrayModel.LayerElementLists;
     l.Layer_ElementType(i, t) = type;
     l.Layer_ElementNo(i, t) = number;
@@ -51,10 +56,6 @@ void SetElement(Int i, Int t, Int type, Int number, Int fin, Int stream, Real le
     l.Layer_StreamNo(i, t) = stream;
     l.Layer_ElementLength(i, t) = length;
 }
-
-void ReportFull(Int t, Int s, RunStatus& status) { RecordMessage(msg::LayerTypeFull, status, t, s); }
-
-}  // namespace
 
 void AppendEndElements(Int n, Int s, Int t, Real dA, Real mf, Real dB, LayerTypeWork& work, RunStatus& status) {
     const ArrayModel& am = arrayModel;
@@ -68,10 +69,10 @@ void AppendEndElements(Int n, Int s, Int t, Real dA, Real mf, Real dB, LayerType
     const Int count = 4;
     if (n < 1) return;
     if (n + count - 1 > kMax) ReportFull(t, s, status);
-    if (n <= kMax) SetElement(n, t, d, s, padFin(d), s, dA);
-    if (n + 1 <= kMax) SetElement(n + 1, t, kZone, mainFin, mainFin, s, mf);
-    if (n + 2 <= kMax) SetElement(n + 2, t, other, s, padFin(other), s, dB);
-    if (n + 3 <= kMax) SetElement(n + 3, t, kEndBar, 0, 0, 0, am.AgeomPF(kAgeomPFSideBarWidth));
+    SetLayerElement(n, t, d, s, padFin(d), s, dA);
+    SetLayerElement(n + 1, t, kZone, mainFin, mainFin, s, mf);
+    SetLayerElement(n + 2, t, other, s, padFin(other), s, dB);
+    SetLayerElement(n + 3, t, kEndBar, 0, 0, 0, am.AgeomPF(kAgeomPFSideBarWidth));
     work.elementCount(t) = std::min(work.elementCount(t) + count, kMax);
 }
 
@@ -188,7 +189,7 @@ void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
                    : 0.0;
     };
     for (Int t = 1; t <= work.typeCount; ++t) {
-        SetElement(1, t, kEndBar, 0, 0, 0, b);
+        SetLayerElement(1, t, kEndBar, 0, 0, 0, b);
         work.elementCount(t) = 1;
         Real position = b;
         Int n = 2;
@@ -207,12 +208,12 @@ void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
             if (redistributedHere && redistributionCode(s) == kRedistributedAfter) gap = pointDistance(s) - position;
             if (gap > kFillerGap) {
                 const Int filler = FinCodeOfSlot(work.fillerFinSlot(t));
-                SetElement(n, t, kEmptyZone, filler > 0 ? filler : 0, filler > 0 ? filler : 0, 0, gap);
+                SetLayerElement(n, t, kEmptyZone, filler > 0 ? filler : 0, filler > 0 ? filler : 0, 0, gap);
                 work.elementCount(t) = n;
                 if (last && gap > 2.0 * b) {
                     length(n, t) -= b;
                     if (n + 1 <= kMax) {
-                        SetElement(n + 1, t, kEndBar, 0, 0, 0, b);
+                        SetLayerElement(n + 1, t, kEndBar, 0, 0, 0, b);
                         work.elementCount(t) = n + 1;
                     } else {
                         RecordMessage(msg::LayerTypeFull, status, t, s);

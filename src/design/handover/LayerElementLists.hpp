@@ -28,6 +28,11 @@ struct LayerTypeWork {
     IntArray1<kStreamCapacity> redistributionZone{};
 };
 
+//! Writes element i of layer type t: its type, number, fin, stream and
+//! length. A place outside 1 to 50 is left alone (the caller reports a full
+//! list).
+void SetLayerElement(Int i, Int t, Int type, Int number, Int fin, Int stream, Real length);
+
 //! Elements n to n + 3 of layer type t for stream s: its distributor at the
 //! side it enters (type = its flow direction d, length dA), its main fin (mf),
 //! its other distributor (3 - d, dB) and a bar of the side-bar width. The

@@ -159,9 +159,10 @@ void WriteSectionsBlock(Int unit) {
     w.End("GEOC");
 }
 
-void WriteEndRows(ResultsBlockWriter& w, Int s, Int end, Int fin1, Int fin2) {
+//! A distributor's row: its decoded type and header, its two fins and its
+//! two dimensions.
+void WriteDistributorRow(ResultsBlockWriter& w, Int s, Int end, Int fin1, Int fin2, const DecodedEnd& d) {
     const DistributorGeometry& dg = distributorGeometry;
-    const DecodedEnd d = EndRowCode(dg.DistributorType(s, end));
     w(1) = d.type;
     w(2) = static_cast<Real>(d.header);
     w(3) = IntegerToRealOrUnset(fin1);
@@ -169,21 +170,18 @@ void WriteEndRows(ResultsBlockWriter& w, Int s, Int end, Int fin1, Int fin2) {
     w(5) = dg.DimensionA(s, end);
     w(6) = dg.DimensionB(s, end);
     w.WriteRow();
+}
+
+void WriteEndRows(ResultsBlockWriter& w, Int s, Int end, Int fin1, Int fin2) {
+    const DistributorGeometry& dg = distributorGeometry;
+    WriteDistributorRow(w, s, end, fin1, fin2, EndRowCode(dg.DistributorType(s, end)));
     w(1) = static_cast<Real>(dg.NozzleCount(s, end));
     w(2) = dg.NozzleDiameter(s, end);
     w.WriteRow();
 }
 
 void WriteInnerRow(ResultsBlockWriter& w, Int s, Int end, Int fin1, Int fin2) {
-    const DistributorGeometry& dg = distributorGeometry;
-    const DecodedEnd d = InnerRowCode(dg.DistributorType(s, end));
-    w(1) = d.type;
-    w(2) = static_cast<Real>(d.header);
-    w(3) = IntegerToRealOrUnset(fin1);
-    w(4) = IntegerToRealOrUnset(fin2);
-    w(5) = dg.DimensionA(s, end);
-    w(6) = dg.DimensionB(s, end);
-    w.WriteRow();
+    WriteDistributorRow(w, s, end, fin1, fin2, InnerRowCode(distributorGeometry.DistributorType(s, end)));
 }
 
 void WriteStreamBlock(Int unit, Int s, const DesignStreamInts& layerSetPresets, const DesignStreamInts& hotColdFlags) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "design/DesignTraceUnits.hpp"
 #include "design/IssueDesignMessage.hpp"
@@ -86,39 +85,34 @@ void TraceLine(Int unit, std::string_view text) {
     if (unit > 0) WriteLine(unit, text);
 }
 
-//! A per-stream row: the 23-column label, then one 7-column field per stream;
-//! 8 fields a record on the trace's own unit (further records after 22
-//! blanks), 14 on the printer.
-void WriteStreamRow(Int unit, std::string_view label, const std::vector<std::string>& fields) {
-    const DesignIterationState& st = designIterationState;
-    if (st.TraceMode == kNoTrace || unit <= 0) return;
-    const std::size_t per = st.TraceMode == kTraceOnPrinter ? 14 : 8;
+//! True when trace rows go anywhere; rows are formatted only then.
+bool Tracing(Int unit) { return designIterationState.TraceMode != kNoTrace && unit > 0; }
+
+//! A per-stream row: the 23-column label, then one 7-column field per stream
+//! from `field(s)`; 8 fields a record on the trace's own unit (further
+//! records after 22 blanks), 14 on the printer. Nothing is formatted when
+//! the trace is off.
+template <typename Field>
+void WriteStreamRow(Int unit, std::string_view label, Field field) {
+    if (!Tracing(unit)) return;
+    const Int per = designIterationState.TraceMode == kTraceOnPrinter ? 14 : 8;
     std::string line(label);
-    std::size_t inLine = 0;
-    for (const std::string& f : fields) {
+    Int inLine = 0;
+    for (Int s = 1; s <= StreamCount(); ++s) {
         if (inLine == per) {
             WriteLine(unit, line);
             line = std::string(22, ' ');
             inLine = 0;
         }
-        line += f;
+        line += field(s);
         ++inLine;
     }
     WriteLine(unit, line);
 }
 
-template <typename Format>
-std::vector<std::string> StreamFields(Format format) {
-    std::vector<std::string> fields;
-    for (Int s = 1; s <= StreamCount(); ++s) fields.push_back(format(s));
-    return fields;
-}
-
 //! A fraction row: fixed 7.3, 99.99 or more shown as 99.99.
 void WriteFractionRow(Int unit, std::string_view label, const DesignStreamReals& values) {
-    WriteStreamRow(unit, label, StreamFields([&values](Int s) {
-                       return FormatRecord("(F7.3)", {std::min(values(s), 99.99)});
-                   }));
+    WriteStreamRow(unit, label, [&values](Int s) { return FormatRecord("(F7.3)", {std::min(values(s), 99.99)}); });
 }
 
 void WriteHeading(Int unit, const DesignSizeLimits& limits) {
@@ -134,27 +128,26 @@ void WriteHeading(Int unit, const DesignSizeLimits& limits) {
                  {" MAXIMUM LENGTH, WIDTH, DEPTH =", limits(kSizeLimitLength) * mm, limits(kSizeLimitWidth) * mm,
                   limits(kSizeLimitStackHeight) * mm});
     const Int shortForm = st.TraceMode == kTraceOnPrinter ? 9 : 8;
-    WriteStreamRow(unit, std::string(23, ' '), StreamFields([shortForm](Int s) {
-                       return s <= shortForm ? FormatRecord("(1X,A,I2)", {" STR", s})
-                                             : FormatRecord("(A,I3)", {" STR", s});
-                   }));
+    WriteStreamRow(unit, std::string(23, ' '), [shortForm](Int s) {
+        return s <= shortForm ? FormatRecord("(1X,A,I2)", {" STR", s}) : FormatRecord("(A,I3)", {" STR", s});
+    });
 }
 
 void WriteInnerCycleRows(Int unit) {
     const DesignIterationState& st = designIterationState;
     const auto header = [](Int end) {
-        return StreamFields([end](Int s) {
+        return [end](Int s) {
             return FormatRecord("(F7.0)", {designIterationState.HeaderDiameter(s, end) * kTraceMillimetresPerMetre});
-        });
+        };
     };
     WriteStreamRow(unit, "  INLET HEADER DIAM.   ", header(1));
     WriteStreamRow(unit, "  OUTLET HEADER DIAM.  ", header(2));
     // Counts above 98 show as 99.
     if (st.NozzleSelectionState(2) == 1)
-        WriteStreamRow(unit, "  NO.NOZZLES  IN:OUT   ", StreamFields([](Int s) {
-                           const auto& n = designIterationState.NozzleCountCopy;
-                           return FormatRecord("(I4,A,I2)", {std::min<Int>(n(s, 1), 99), ":", std::min<Int>(n(s, 2), 99)});
-                       }));
+        WriteStreamRow(unit, "  NO.NOZZLES  IN:OUT   ", [](Int s) {
+            const auto& n = designIterationState.NozzleCountCopy;
+            return FormatRecord("(I4,A,I2)", {std::min<Int>(n(s, 1), 99), ":", std::min<Int>(n(s, 2), 99)});
+        });
     if (unit <= 0) return;
     const bool a = st.HeaderReduced(1) == 1;
     const bool b = st.HeaderReduced(2) == 1;
@@ -292,10 +285,9 @@ bool InnerSizingCycle(const DesignIterationSteps& steps, DesignIterationCall& c)
 
     steps.combineLayers(c);
     st.LayerWidth = eb.EffectiveWidth + 2.0 * eb.SideBarWidth;
-    WriteStreamRow(c.traceUnit, FormatRecord("(A,F5.0,A)", {"  WIDTH=", st.LayerWidth * mm, " NO.LAYERS"}),
-                   StreamFields([](Int s) {
-                       return FormatRecord("(I7)", {Nearest(exchangerBlockData.LayersPerStream(s))});
-                   }));
+    if (Tracing(c.traceUnit))
+        WriteStreamRow(c.traceUnit, FormatRecord("(A,F5.0,A)", {"  WIDTH=", st.LayerWidth * mm, " NO.LAYERS"}),
+                       [](Int s) { return FormatRecord("(I7)", {Nearest(exchangerBlockData.LayersPerStream(s))}); });
     steps.sumHeatLoads(c);
     steps.sizeNozzles(c);
     WriteInnerCycleRows(c.traceUnit);

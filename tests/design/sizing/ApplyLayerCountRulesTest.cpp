@@ -190,6 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
         FactorCase{"atLeastOneMoreLayer", 10.0, 0.5, 0.99, 0, 1.1},
         // Trend -20 -> -16 + 5 = -11 below -5: no narrowing.
         FactorCase{"fallingMarginNoNarrowing", 10.0, 0.64, 1.5, -20, 1.0},
+        // Trend -13 -> -10 + 5 = -5, not below -5: narrowing by 1 % at most.
+        FactorCase{"trendAtMinusFiveStillNarrows", 10.0, 0.64, 1.5, -13, 0.99},
         // Trend -10 -> -8 + 5 = -3: narrowing by 1 % at most.
         FactorCase{"fallingMarginOnePercent", 10.0, 0.64, 1.5, -10, 0.99}),
     [](const auto& info) { return std::string(info.param.label); });
@@ -224,12 +226,14 @@ TEST(ApplyLayerCountRules, AFixedStreamOverItsDropGivesExtraLayersToFreeStreams)
     r.Add(kCold, 10.0, 0.5);  // extra: one layer (5 % of 10 is less)
     r.Add(kCold, 40.0, 0.5);  // extra: 5 % of 40 = 2 layers
     r.Add(kCold, 10.0, 1.1);  // exceeded: keeps the normal target
+    r.Add(kCold, 40.0, 1.21);  // exceeded: sqrt(1.21) = 1.1, not the 2 extra layers (1.05)
     r.widthFixed = 1;
     r.Run(ReportUnits::kColumns);
     EXPECT_NEAR(r.total(2), 11.0 * 0.5 * 2.0, 1e-12);
     EXPECT_NEAR(r.total(3), 42.0 * 0.5 * 2.0, 1e-12);
     // sqrt(1.1) = 1.049 asks for more: at least one more layer.
     EXPECT_NEAR(r.Factor(4), 1.1, 1e-12);
+    EXPECT_NEAR(r.Factor(5), 1.1, 1e-12);
     EXPECT_EQ(units.Lines(ReportUnits::kColumns),
               std::vector<std::string>{"    WIDTH AND SOME LAYERS FIXED - ADD EXTRA LAYERS IN OTHER STREAMS"});
 }

@@ -334,6 +334,65 @@ TEST_F(DesignIteration, AStreamWithoutAnyDropGivesItsHeadersNoShare) {
     }
 }
 
+// Stream 1's width target when the core is sized, from its end losses.
+struct WidthTargetCase {
+    const char* label;
+    Real endLoss;  //!< stream 1's inlet distributor loss, a fraction of the allowed drop
+    Real target_m;
+};
+
+class WidthTargets : public DesignIteration, public ::testing::WithParamInterface<WidthTargetCase> {};
+
+TEST_P(WidthTargets, FollowTheEndLosses) {
+    const WidthTargetCase& c = GetParam();
+    s.endLoss = [&c](Int s, Int j) { return s == 1 && (j == kEndLossInlet || j == kEndLossInletUsed) ? c.endLoss : 0.0; };
+    Run();
+    ASSERT_FALSE(s.widthTargetAtCore.empty());
+    EXPECT_NEAR(s.widthTargetAtCore.front(), c.target_m, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RunDesignIteration, WidthTargets,
+    ::testing::Values(
+        // Small end losses keep the first target: 1 kg/s / (50 kg/(m2 s) x 5 mm).
+        WidthTargetCase{"firstTargetFromTheStartingMassFlux", 0.0, 4.0},
+        // 1.5 of the allowed drop widens by at most 20 %: 10 x 0.5 m x 1.2.
+        WidthTargetCase{"wideningCappedAtTwentyPercent", 1.5, 6.0}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// End losses from four tenths of the allowed drop repeat the inner sizing.
+class NoticeableShare : public DesignIteration, public ::testing::WithParamInterface<Real> {};
+
+TEST_P(NoticeableShare, DecidesTheRepeats) {
+    const Real share = GetParam();
+    s.endLoss = [share](Int s, Int j) {
+        return s == 2 && (j == kEndLossOutlet || j == kEndLossOutletUsed) ? share : 0.0;
+    };
+    Run();
+    EXPECT_EQ(s.cyclesPerIteration, (std::vector<Int>{share > 0.4 ? 5 : 1}));
+}
+
+INSTANTIATE_TEST_SUITE_P(RunDesignIteration, NoticeableShare, ::testing::Values(0.39, 0.41));
+
+TEST_F(DesignIteration, DropFractionAndHeaderSharesCountEveryExchangerInSeries) {
+    // Pass 2 has two exchangers in series: each end loss counts twice.
+    s.passEnds = {Script::PassEnd{.done = 0, .nextSeries = 2}, Script::PassEnd{}};
+    s.endLoss = [](Int s, Int j) {
+        if (s != 1) return 0.0;
+        if (j == kEndLossInlet || j == kEndLossInletUsed) return 0.02;
+        if (j == kEndLossOutlet || j == kEndLossOutletUsed) return 0.01;
+        return j == kEndLossOutletNozzle ? 0.005 : 0.0;
+    };
+    Run();
+    ASSERT_EQ(designControl.ExchangersInSeries, 2);
+    const DesignIterationState& st = designIterationState;
+    // 0.97 + (0.005 + 0.02 + 0.01) x 2 = 1.04.
+    EXPECT_NEAR(st.FractionOfMaxDp(1), 1.04, 1e-12);
+    EXPECT_NEAR(st.HeaderFraction(1, 1), 0.02 * 2.0 / 1.04, 1e-12);
+    EXPECT_NEAR(st.HeaderFraction(1, 2), 0.01 * 2.0 / 1.04, 1e-12);
+    EXPECT_NEAR(st.FractionOfMaxDp(2), 0.97, 1e-12);
+}
+
 TEST_F(DesignIteration, AHeaderGravityDropEndsTheSearchWithOneMessage) {
     // Gravity share of stream 2: losses used 0.8 of the allowed, end losses 0.
     s.endLoss = [](Int s, Int j) { return s == 2 && j == kEndLossInletUsed ? 0.8 : 0.0; };
