@@ -400,12 +400,11 @@ void ReduceStream(GridWork& w, Int s, Int i, Int j, Int k, CellTotals& t) {
         sr.StreamEndProperties(kPropPointNumber, end, s) = static_cast<Real>(i);
     }
 
-    // Point values. The step load is the heat the stream gives up (hot) or
-    // takes up (cold, negative) since its previous result index, counted in
-    // its own flow direction: a stream from end B meets its result indices
-    // against its flow. So the streams of one side add up along the length
-    // whichever end they enter, where plain differences of the indices would
-    // cancel.
+    // Point values. The step load is the heat the stream gives up since its
+    // previous result index (a cold stream's is negative), counted in its own
+    // flow direction: a stream from end B meets its result indices against
+    // its flow. So the streams of one side add up along the length whichever
+    // end they enter, where plain differences of the indices would cancel.
     Real stepLoad = 0.0;
     if (p >= 2 && p <= kResultRows) {
         const Real fall = sr.StreamPointResults(kStreamPointEnthalpy, p - 1, s) - h;
