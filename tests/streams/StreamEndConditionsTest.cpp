@@ -232,6 +232,26 @@ TEST_F(StreamEndConditionsTest, AnUnbalancedPairIsRebalanced) {
     ExpectClosedBalance(t);
 }
 
+// The same pair carrying the change at its inlets: each inlet moves by the
+// load over the flow against the load's sign, the hot inlet down to
+// 310 + 84.706 K and the cold one up to 340 - 42.353 K, the outlets kept.
+TEST_F(StreamEndConditionsTest, ARebalancedPairCarriedAtItsInletsMovesItsInlets) {
+    BuildStreams({Fluid::HotCp, Fluid::ColdCp});
+    Streams t;
+    t.Add(1, kHotStream, 1.0, 400.0, 310.0, kLoadChangeByInletEnthalpy);
+    t.Add(2, kColdStream, 0.5, 300.0, 340.0, kLoadChangeByInletEnthalpy);
+    EXPECT_EQ(Complete(t), kEndConditionsComplete);
+    const Real q = 90.0e3 * (1.0 - 10.0 / 170.0);
+    EXPECT_NEAR(t.load(1), -q, 1e-6);
+    EXPECT_NEAR(t.load(2), q, 1e-6);
+    EXPECT_NEAR(t.T(kInletEnd, 1), 310.0 + q / 1000.0, 1e-6);
+    EXPECT_NEAR(t.T(kInletEnd, 2), 340.0 - q / 2000.0, 1e-6);
+    EXPECT_NEAR(t.T(kOutletEnd, 1), 310.0, 1e-9);
+    EXPECT_NEAR(t.T(kOutletEnd, 2), 340.0, 1e-9);
+    EXPECT_EQ(TimesLogged(868), 1);
+    ExpectClosedBalance(t);
+}
+
 // Loads above the chosen duty of duty option 2 (the bound, 66.667 kW) are held
 // to 99 % of it (869): 90 kW each become 66 kW.
 TEST_F(StreamEndConditionsTest, LoadsAreHeldBelowTheChosenDuty) {
@@ -276,21 +296,32 @@ TEST_F(StreamEndConditionsTest, FixedPairLoadsAgainstTheDuties) {
     }
 }
 
-// Equal required fractions of a pair give equal loads: half of the hot
-// stream's maximum (100 kW to 300 K) is a quarter of the cold one's (200 kW
-// to 400 K).
+// Equal required fractions of a pair give equal loads, the larger maximum's
+// fraction scaled down: half of the hot stream's maximum (100 kW to 300 K)
+// is a quarter of the cold one's (200 kW to 400 K); in the mirror half of
+// the cold maximum (100 kW) is a quarter of the hot one (200 kW).
 TEST_F(StreamEndConditionsTest, EqualFractionsOfAPairGiveEqualLoads) {
-    BuildStreams({Fluid::HotCp, Fluid::ColdCp});
-    Streams t;
-    t.Add(1, kHotStream, 1.0, 400.0, kNone);
-    t.Add(2, kColdStream, 0.5, 300.0, kNone);
-    t.fraction(1) = t.fraction(2) = 0.5;
-    EXPECT_EQ(Complete(t), kEndConditionsComplete);
-    EXPECT_NEAR(t.load(1), -50.0e3, 1e-6);
-    EXPECT_NEAR(t.load(2), 50.0e3, 1e-6);
-    EXPECT_NEAR(t.fraction(1), 0.5, 1e-9);
-    EXPECT_NEAR(t.fraction(2), 0.25, 1e-9);
-    ExpectClosedBalance(t);
+    struct Case {
+        const char* label;
+        Real hotFlow, coldFlow;  //!< [kg/s] of 1000 and 4000 J/(kg K)
+        Real hotFraction, coldFraction;
+    };
+    for (const Case& c : {Case{"cold maximum the larger", 1.0, 0.5, 0.5, 0.25},
+                          Case{"hot maximum the larger", 2.0, 0.25, 0.25, 0.5}}) {
+        SCOPED_TRACE(c.label);
+        ClearMessageLog(status);
+        BuildStreams({Fluid::HotCp, Fluid::ColdCp});
+        Streams t;
+        t.Add(1, kHotStream, c.hotFlow, 400.0, kNone);
+        t.Add(2, kColdStream, c.coldFlow, 300.0, kNone);
+        t.fraction(1) = t.fraction(2) = 0.5;
+        EXPECT_EQ(Complete(t), kEndConditionsComplete);
+        EXPECT_NEAR(t.load(1), -50.0e3, 1e-6);
+        EXPECT_NEAR(t.load(2), 50.0e3, 1e-6);
+        EXPECT_NEAR(t.fraction(1), c.hotFraction, 1e-9);
+        EXPECT_NEAR(t.fraction(2), c.coldFraction, 1e-9);
+        ExpectClosedBalance(t);
+    }
 }
 
 // A pair without the duty estimate (the cold stream's flow unknown) has no

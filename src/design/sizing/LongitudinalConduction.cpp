@@ -21,7 +21,6 @@ namespace pf {
 namespace {
 
 constexpr Int kHotStream = 1;
-constexpr Real kNoCapacityLimit = 1.0e20;  // [W/K] of a side without temperature span
 constexpr Real kSmallSpan = 1.0e-5;        // [K]
 constexpr Real kBalancedRatio = 0.999999;
 constexpr Real kLargeExponent = 100.0;
@@ -128,13 +127,7 @@ void ComputeIntervalCoefficients(LocalEvaluator evaluate, Int newCase, const Des
         const Real Tc1 = cc.ColdCompositeTemperature(p1), Tc2 = cc.ColdCompositeTemperature(p2);
         const Real hotSpan = Th1 - Th2;
         const Real coldSpan = Tc1 - Tc2;
-        const Real largest = Th1 - Tc2;
         const Real load = dz.ZoneLoad(z);
-        const Real Ch = hotSpan > 0.0 ? load / hotSpan : kNoCapacityLimit;
-        const Real Cc = coldSpan > 0.0 ? load / coldSpan : kNoCapacityLimit;
-        const Real Cmax = std::max(Ch, Cc);
-        w.ZoneCapacityRatio(z) = Cmax > 0.0 ? std::min(Ch, Cc) / Cmax : 0.0;
-        w.ZoneIneffectiveness(z) = 1.0 - (largest > 0.0 ? std::max(hotSpan, coldSpan) / largest : 1.0);
         // The conductivity of the exchanger's own metal at the zone's mean wall temperature.
         const Real wall_K = ((Th1 - hotSpan / 2.0) + (Tc1 - coldSpan / 2.0)) / 2.0;
         const Real k = GetMetalConductivity(exchangerBlockData.FinMetalCode, wall_K);

@@ -400,10 +400,17 @@ void ReduceStream(GridWork& w, Int s, Int i, Int j, Int k, CellTotals& t) {
         sr.StreamEndProperties(kPropPointNumber, end, s) = static_cast<Real>(i);
     }
 
-    // Point values.
+    // Point values. The step load is the heat the stream gives up since its
+    // previous result index (a cold stream's is negative), counted in its own
+    // flow direction: a stream from end B meets its result indices against
+    // its flow. So the streams of one side add up along the length whichever
+    // end they enter, where plain differences of the indices would cancel.
     Real stepLoad = 0.0;
-    if (p >= 2 && p <= kResultRows)
-        stepLoad = am.Astream(kAstreamMassFlow, s) * (sr.StreamPointResults(kStreamPointEnthalpy, p - 1, s) - h);
+    if (p >= 2 && p <= kResultRows) {
+        const Real fall = sr.StreamPointResults(kStreamPointEnthalpy, p - 1, s) - h;
+        const bool againstIndices = am.Istream(kIstreamFlowDirection, s) == kFlowFromEndB;
+        stepLoad = am.Astream(kAstreamMassFlow, s) * (againstIndices ? -fall : fall);
+    }
     const Real Tw = Mean(c.areaWall, c.area);
     Real dT = NotGivenReal;
     if (IsValueGiven(Tw)) {

@@ -50,8 +50,6 @@ struct SizingPassWork {
     //! Factor (at least 1) on each interval's length.
     RealArray1<kCompositePointCapacity> IntervalConductionFactor{};
     RealArray1<MaxZones> ZoneConductionFactor{};
-    RealArray1<MaxZones> ZoneIneffectiveness{};  //!< 1 - effectiveness
-    RealArray1<MaxZones> ZoneCapacityRatio{};
     //! Metal cross-section conducting along the length [m2].
     Real ConductionCrossSection = 0.0;
 };

@@ -233,6 +233,39 @@ TEST_F(LocalThermalHydraulics, ProfileFactors) {
     EXPECT_NEAR(r.Word(kLcbSecondProfileFactor), 0.4983374916810668, 1.0e-9);  // (1 - 0.99502) / 0.01
 }
 
+// The conductance grows with the width the element is scaled to, the flow it
+// heats with it: the profile factors of an element do not depend on its
+// width. At v = 1 over a width of 0.4 m: (1 - e^-1) / 1 again.
+TEST_F(LocalThermalHydraulics, ProfileFactorsDoNotDependOnTheWidth) {
+    PassageCall c;
+    c.temperature = 240.0;
+    c.quality = 0.0;
+    const PassageResult perMetre = Evaluate(c);
+    c.length = c.flowPerWidth / (perMetre.Word(kLcbConductance) * perMetre.dTdh);
+    c.width = 0.4;
+    const PassageResult r = Evaluate(c);
+    EXPECT_NEAR(r.Word(kLcbConductance), 0.4 * c.length * perMetre.Word(kLcbConductance), 1.0e-9);
+    EXPECT_NEAR(r.Word(kLcbProfileFactor), 0.6321205588285577, 1.0e-9);
+    EXPECT_NEAR(r.Word(kLcbSecondProfileFactor), 1.0 - 0.6321205588285577, 1.0e-9);
+}
+
+// A two-phase point in upflow: the gravity gradient is that of the mixture
+// the void fraction gives, -g ((1 - a) rhoL + a rhoV), the liquid 1000 kg/m3
+// and the vapour 16.77 kg/m3 as the state reads them (a = 0.7424 in upflow, far from
+// a half, so that the phases cannot stand in for each other).
+TEST_F(LocalThermalHydraulics, TwoPhaseGravityGradientOfTheVoidFraction) {
+    PassageCall c;
+    c.quality = 0.3;
+    c.sine = 1.0;
+    const PassageResult r = Evaluate(c);
+    const Real a = r.Word(kLcbVoidFraction);
+    ASSERT_NEAR(a, 0.7424, 1.0e-4);
+    const Real rhoV = StateOf(c)(lss::VapourDensity);
+    ASSERT_NEAR(rhoV, 16.7714884696, 1.0e-9);
+    EXPECT_NEAR(r.Word(kLcbGravityGradient), -9.81 * ((1.0 - a) * 1000.0 + a * rhoV), 1.0e-9);
+    EXPECT_NEAR(r.Word(kLcbPressureChange), r.Word(kLcbFrictionGradient) + r.Word(kLcbGravityGradient), 1.0e-9);
+}
+
 // Flow across a plain fin has no openings to pass: it is evaluated along the
 // fin, and the raw copy takes the nine words of that evaluation, none of an
 // earlier one.

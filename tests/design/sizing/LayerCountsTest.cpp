@@ -205,6 +205,37 @@ TEST(CombineLinkedStreamValues, HotAndColdTotalsEndWithinAFactorOfTwo) {
     }
 }
 
+// Exactly on the limit: hot widths (and so layers) twice the cold ones are
+// within a factor of two and stay as they are; one layer of the hot side
+// more is beyond it and gives the cold side what it lacks.
+TEST(CombineLinkedStreamValues, ExactlyTwiceTheOtherSideIsBalanced) {
+    struct Case {
+        const char* label;
+        Real hot, cold;  //!< width requirements, layers at 1 m each
+        Int state;
+        Real coldLayers;
+    };
+    for (const Case& k : {Case{"hot twice the cold", 20.0, 10.0, kLayersBalanced, 10.0},
+                          Case{"cold twice the hot", 10.0, 20.0, kLayersBalanced, 20.0},
+                          Case{"hot one layer past twice", 21.0, 10.0, kColdLayersRaised, 11.0}}) {
+        LayerCase c;
+        c.Add(kHot, k.hot);
+        c.Add(kCold, k.cold);
+        c.fixedCount = 1;  // keeps the widths unscaled, so the counts show the rule alone
+        c.Run();
+        EXPECT_EQ(c.state, k.state) << k.label;
+        EXPECT_DOUBLE_EQ(c.layers(1), k.hot) << k.label;
+        EXPECT_DOUBLE_EQ(c.layers(2), k.coldLayers) << k.label;
+    }
+    // The same widths scaled: a side exactly twice the other is not raised.
+    LayerCase c;
+    c.Add(kHot, 20.0);
+    c.Add(kCold, 10.0);
+    c.Run();
+    EXPECT_EQ(c.state, kLayersBalanced);
+    EXPECT_DOUBLE_EQ(c.layers(2), 10.0);
+}
+
 class SumGroupHeatLoadsTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -393,6 +393,23 @@ TEST_F(DesignIteration, DropFractionAndHeaderSharesCountEveryExchangerInSeries) 
     EXPECT_NEAR(st.FractionOfMaxDp(2), 0.97, 1e-12);
 }
 
+// The inner sizing counts the end losses once per exchanger in series too:
+// 0.575 of the allowed drop in one unit is 1.15 in two, which widens stream 1
+// by that factor (more than one layer's worth, less than 20 %): 10 x 0.5 m x
+// 1.15 when its core is sized.
+TEST_F(DesignIteration, EndLossesOfTwoInSeriesWidenTheInnerSizing) {
+    s.passEnds = {Script::PassEnd{.done = 0, .nextSeries = 2}, Script::PassEnd{}};
+    s.endLoss = [](Int s, Int j) {
+        if (s != 1) return 0.0;
+        if (j == kEndLossInletUsed) return 0.3;
+        return j == kEndLossOutletUsed ? 0.275 : 0.0;
+    };
+    Run();
+    ASSERT_EQ(designControl.ExchangersInSeries, 2);
+    EXPECT_NEAR(designIterationState.EndFractionOfMaxDp(1), 1.15, 1e-12);
+    EXPECT_NEAR(s.widthTargetAtCore.back(), 5.75, 1e-12);
+}
+
 TEST_F(DesignIteration, AHeaderGravityDropEndsTheSearchWithOneMessage) {
     // Gravity share of stream 2: losses used 0.8 of the allowed, end losses 0.
     s.endLoss = [](Int s, Int j) { return s == 2 && j == kEndLossInletUsed ? 0.8 : 0.0; };

@@ -199,6 +199,67 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"fittedToAvailable", kResistanceComposite, 2.0, 1.0, 1.5 * kLength_m + 0.0004, 1.5}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Lopsided conductances: the hot stream 2000 W/(K m), the cold one 1000, so
+// that no hot term can stand in for a cold one. The composite length is
+// Q (1/Kh + 1/Kc) / LMTD = 6e4 x 1.5e-3 / 53.6082087867 = 1.6788473638 m
+// (by hand from the LMTD/UA relation). A stream whose own load is a share of
+// the composite's needs that share of the length it would need alone through
+// the other side's resistance: load (1/K + 1/K_other) / LMTD with its own K,
+// so a demanding stream carrying 1.5 times the composite load needs 1.5
+// times the composite length, whichever side it is on.
+constexpr Real kLopsidedLength_m = 1.67884736380627;
+
+struct LopsidedCase {
+    const char* label;
+    Int basis;
+    Real hotShare, coldShare;
+    Real length_m;
+};
+
+class LopsidedConductances : public ::testing::TestWithParam<LopsidedCase> {};
+
+TEST_P(LopsidedConductances, GiveTheLengthOfEachSidesResistance) {
+    const LopsidedCase& c = GetParam();
+    PassArguments a = PreparePass(Curves{}, HotAndCold(c.hotShare, c.coldShare));
+    localDouble.streams[1].conductance_W_Km = 2000.0;
+    localDouble.streams[2].conductance_W_Km = 1000.0;
+    calculationStreamData.ResistanceBasis = c.basis;
+    a.available_m = 1.0;  // shorter than any: the section factors fall back to 1
+    a.Run();
+    EXPECT_NEAR(exchangerBlockData.EffectiveLength, c.length_m, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SizeAlongExchanger, LopsidedConductances,
+    ::testing::Values(LopsidedCase{"composite", kResistanceComposite, 1.0, 1.0, kLopsidedLength_m},
+                      LopsidedCase{"demandingHot", kResistanceDemandingStream, 1.5, 0.8, 1.5 * kLopsidedLength_m},
+                      LopsidedCase{"demandingCold", kResistanceDemandingStream, 0.8, 1.5, 1.5 * kLopsidedLength_m},
+                      LopsidedCase{"hotStreams", kResistanceHotStreams, 1.5, 0.8, 1.5 * kLopsidedLength_m}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+// The lopsided pair on the composite basis: each stream passes its load
+// through its own conductance (margin 1), its mean difference to the wall is
+// Q / (K L), -17.869 K for the hot stream and 35.739 K for the cold one, and
+// the fin efficiency of the hot stream, 0.8 + 0.002 (T - 370 K) at the mean
+// hot temperature of each interval, is the mean over the length weighted by
+// the intervals' lengths: 0.794435132609 (the sum over the 50 intervals,
+// computed once with python3).
+TEST(SizeAlongExchanger, LopsidedPairResultsPerStream) {
+    PassArguments a = PreparePass(Curves{}, HotAndCold());
+    localDouble.streams[1].conductance_W_Km = 2000.0;
+    localDouble.streams[1].finEfficiencySlope_perK = 0.002;
+    localDouble.streams[2].conductance_W_Km = 1000.0;
+    a.Run();
+    EXPECT_NEAR(exchangerBlockData.EffectiveLength, kLopsidedLength_m, 1e-9);
+    EXPECT_NEAR(a.margin(1), 1.0, 1e-9);
+    EXPECT_NEAR(a.margin(2), 1.0, 1e-9);
+    EXPECT_NEAR(a.deltaT(1), -17.8694029289144, 1e-6);
+    EXPECT_NEAR(a.deltaT(2), 35.7388058578289, 1e-6);
+    EXPECT_NEAR(a.efficiency(1), 0.794435132608934, 1e-9);
+    EXPECT_NEAR(a.efficiency(2), 0.8, 1e-12);
+    EXPECT_NEAR(a.overallMargin, 1.0, 1e-9);
+}
+
 // Two sections: stream 3 follows stream 2 in its layers from the middle point.
 PassArguments TwoSections() {
     std::vector<Stream> streams = HotAndCold();

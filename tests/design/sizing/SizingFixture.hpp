@@ -36,6 +36,8 @@ struct DoubleStream {
     Real friction_Pa_m = 0.0;
     Real gravity_Pa_m = 0.0;
     Real hardwayFriction_Pa_m = 0.0;
+    //! The fin efficiency, 0.8 at 370 K, changes by this with the temperature of the call [1/K].
+    Real finEfficiencySlope_perK = 0.0;
 };
 
 struct LocalDouble {
@@ -52,7 +54,7 @@ inline void EvaluateDouble(LocalEvaluationCall& call) {
     b.words(kLcbConductance) = d.conductance_W_Km;
     b.words(kLcbFrictionGradient) = call.finSlot < 0 ? d.hardwayFriction_Pa_m : d.friction_Pa_m;
     b.words(kLcbGravityGradient) = d.gravity_Pa_m;
-    b.words(kLcbFinEfficiency) = 0.8;
+    b.words(kLcbFinEfficiency) = 0.8 + d.finEfficiencySlope_perK * (call.temperature - 370.0);
     b.words(kLcbMassFlux) = call.flowPerWidth;
     b.finSlot = std::abs(call.finSlot);
     if (call.finSlot > 0) localDouble.pressures[static_cast<std::size_t>(call.stream)].push_back(call.pressure);

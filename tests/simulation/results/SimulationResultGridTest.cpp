@@ -297,6 +297,84 @@ TEST_F(ResultGrid, EveryCallStartsAfresh) {
     EXPECT_EQ(am.Ioption(kIoptionReportedRows), 0);
 }
 
+// Unequal cells, flows and pressures: positions at 0, 0.2 and 0.7 m (cells
+// of 0.1, 0.35 and 0.25 m) and a second hot layer (type 3) of 3 kg/s at
+// 0.9e5 Pa, 4 m2/m of area, 4 i K warmer than the first at position i, its
+// wall 10 K below it, its film 150 + 50 i W/(m2 K) and fin efficiency
+// 0.5 + 0.05 i. Worked by hand from the grid's definitions (mass-flow
+// weighted states, AreaL weighted means, cell loads Q = sum of AreaL x cell
+// size x flux; the sums computed once with python3):
+//   P = (1 x 1e5 + 3 x 0.9e5) / 4 = 92500 Pa; T = (Ti + 3 (Ti + 4 i)) / 4;
+//   Tw = (2 (Ti - 15) + 4 (Ti + 4 i - 10)) / 6; flux and film likewise;
+//   Strm_MeanHTC = sum Q / sum Q/hf = 206.950778424281, the fin efficiency
+//   0.676063829787234 and the difference to the wall 12.427304964539 K
+//   weighted by Q; the exchanger's mean difference sum dQ / sum dQ/dT with
+//   dQ = (Qc - Qh) / 2 and dT = T - Tc: 36.698487478304 K.
+TEST_F(ResultGrid, UnequalCellsFlowsAndPressuresWeightTheirMeans) {
+    am.AxialGridPositions(2) = 0.2;
+    am.AxialGridPositions(3) = 0.7;
+    SectorRecord& sector = m.Sectors(3);
+    sector.Isector = 3, sector.Istream = kHot, sector.AreaL = kSectorArea;
+    sector.Info(kSectorInfoLayerType) = 3;
+    for (Int i = 1; i <= nL; ++i) {
+        m.Points(6 + i).Iother = 12 + i;
+        PointRecord& p = m.Points(12 + i);
+        const Real k = static_cast<Real>(i);
+        const Real T = kHotT[i - 1] + 4.0 * k;
+        p.Isector = 3;
+        p.PointFlowState.MassFlow = 3.0;
+        p.PointFlowState.Pressure = 0.9e5;
+        p.PointFlowState.Temperature = T;
+        p.PointFlowState.SpecificEnthalpy = LiquidEnthalpy(T);
+        p.AreaL = 4.0;
+        p.WallTemperature = T - 10.0;
+        p.PointCoefficients(kPointCoefficientFilm) = 150.0 + 50.0 * k;
+        p.PointCoefficients(kPointCoefficientFinEfficiency) = 0.5 + 0.05 * k;
+        p.HeatFlux = -10.0 * (150.0 + 50.0 * k);
+        p.HTC_stream = kHTC;
+    }
+    Run();
+    const Real T[nL] = {353.0, 346.0, 339.0};
+    const Real Tw[nL] = {341.0, 333.666666666667, 326.333333333333};
+    const Real flux[nL] = {-916.666666666667, -1083.33333333333, -1250.0};  // over the area ratio 2
+    const Real film[nL] = {166.666666666667, 200.0, 233.333333333333};
+    for (Int i = 1; i <= nL; ++i) {
+        SCOPED_TRACE("position " + std::to_string(i));
+        EXPECT_NEAR(Point(kStreamPointPressure, i, kHot), 92500.0, 1e-9);
+        EXPECT_NEAR(Point(kStreamPointTemperature, i, kHot), T[i - 1], 1e-6);
+        EXPECT_NEAR(Point(kStreamPointWallTemperature, i, kHot), Tw[i - 1], 1e-9);
+        EXPECT_NEAR(Point(kStreamPointHeatFlux, i, kHot), flux[i - 1], 1e-9);
+        EXPECT_NEAR(Point(kStreamPointFilmHTC, i, kHot), film[i - 1], 1e-9);
+    }
+    EXPECT_NEAR(Stream(kRRstreamMeanHTC, kHot), 206.950778424281, 1e-9);
+    EXPECT_NEAR(Stream(kRRstreamMeanFinEfficiency, kHot), 0.676063829787234, 1e-12);
+    EXPECT_NEAR(Stream(kRRstreamDeltaTmean, kHot), 12.427304964539, 1e-9);
+    EXPECT_NEAR(Exchanger(kRRexchangerMeanTemperatureDifference), 36.698487478304, 1e-9);
+}
+
+// Two hot streams flowing from opposite ends against the cold one: the heat
+// each gives counts along the length whichever way it flows. Stream 3 from
+// end A steps 10 K at each position; stream 1 (layer type 3) from end B
+// enters at 350 K and leaves at 330 K, 15 K of its fall between positions 1
+// and 2 and 5 K between 2 and 3; all at 1 kg/s and 4000 J/(kg K). The hot
+// loads from end A are 0, 40 + 60 and 80 + 80 kW, the cold stream's 0, 40
+// and 80 kW: fractions (0.625 + 0.5) / 2 at position 2, 1 at the last.
+TEST_F(ResultGrid, HotStreamsFromOppositeEndsAddAlongTheLength) {
+    constexpr Int kHotFromB = kWaterOneLevel;
+    constexpr Real kFromB[nL] = {330.0, 345.0, 350.0};
+    Stream(kHotFromB, kHotStream, kFlowFromEndB, 3, -kLoad, kFromB, -kGap, nL);
+    for (Int i = 1; i <= nL; ++i) {  // each cell's chain: hot from A, cold, hot from B
+        m.Points(3 + i).Iother = 6 + i;
+        m.Points(6 + i).Iother = 9 + i;
+        m.Points(9 + i).Iother = 0;
+    }
+    Run();
+    EXPECT_DOUBLE_EQ(Row(kResultPointHeatLoadFraction, 1), 0.0);
+    EXPECT_NEAR(Row(kResultPointHeatLoadFraction, 2), (100.0 / 160.0 + 0.5) / 2.0, 1e-12);
+    EXPECT_NEAR(Row(kResultPointHeatLoadFraction, nL), 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(Row(kResultPointHeatLoad, nL), Exchanger(kRRexchangerHeatLoad));
+}
+
 // ---------------------------------------------------------------------------
 // Rows across the width.
 

@@ -402,5 +402,78 @@ TEST_F(HeatBalanceConvergenceTest, TwoSideVariantMeansTheSidesAndHasNoFloor) {
     EXPECT_NEAR(Side(1).RelaxFactor, 1.0e-4 / 0.03, 1e-15);  // below the 0.2 s floor of the full test
 }
 
+// A side's load correction scales its exchanged heat in both measures: the
+// side's error |duty x correction / load - 1| and its class's ratio of the
+// corrected duties to the loads (one class alone standing for both). By
+// hand: a correction of 1.1 on an exact duty is 10 % out; 0.9 on a hot side
+// too; two cold sides of 1 and 2 kW, the first corrected by 1.2, give
+// (1200 + 2000) / 3000 = 1.0667.
+struct CorrectionCase {
+    std::string label;
+    std::vector<SideSpec> sides;
+    std::vector<Real> corrections;
+    Real firstSideError;
+    Real measure;
+};
+
+class LoadCorrectionTerm : public HeatBalanceConvergenceTest,
+                           public ::testing::WithParamInterface<CorrectionCase> {};
+
+TEST_P(LoadCorrectionTerm, ScalesTheExchangedHeat) {
+    const CorrectionCase& c = GetParam();
+    Stage(c.sides);
+    for (Int k = 1; k <= control.SideCount; ++k) Side(k).LoadCorrection = c.corrections[static_cast<std::size_t>(k - 1)];
+    EvaluateHeatBalanceConvergence(control, *sides);
+    EXPECT_NEAR(Side(1).ConvergenceQ, c.firstSideError, 1e-14);
+    EXPECT_NEAR(control.ConvergenceHistory(1), c.measure, 1e-14);
+}
+
+const CorrectionCase kCorrectionCases[] = {
+    {"ColdSideAboveByItsCorrection", {{kColdStream, 1000.0, 1000.0}}, {1.1}, 0.1, 0.1},
+    {"HotSideBelowByItsCorrection", {{kHotStream, -1000.0, -1000.0}}, {0.9}, 0.1, 0.1},
+    {"ClassOfTwoColdSides", {{kColdStream, 1000.0, 1000.0}, {kColdStream, 2000.0, 2000.0}}, {1.2, 1.0}, 0.2,
+     200.0 / 3000.0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadCorrectionTerm, ::testing::ValuesIn(kCorrectionCases),
+                         [](const auto& info) { return info.param.label; });
+
+// The two-side test takes each side's correction into its error and into
+// the ratios that limit its relaxation: r0 = min(0.5, 0.001) over the larger
+// error 0.05 gives 0.02, below the base step 0.5 x 0.1 (by hand).
+TEST_F(HeatBalanceConvergenceTest, TwoSideErrorsTakeTheLoadCorrection) {
+    Stage({{kHotStream, -1000.0, -1000.0}, {kColdStream, 1000.0, 1000.0}});
+    Side(1).LoadCorrection = 1.05;
+    Side(2).LoadCorrection = 0.98;
+    control.Iteration = 6;
+    control.StepSize = 0.001;
+    EvaluateTwoSideHeatBalanceConvergence(control, Side(1), Side(2));
+    EXPECT_NEAR(Side(1).ConvergenceQ, 0.05, 1e-14);
+    EXPECT_NEAR(Side(2).ConvergenceQ, 0.02, 1e-14);
+    EXPECT_NEAR(control.ConvergenceHistory(1), 0.035, 1e-14);
+    EXPECT_NEAR(Side(1).RelaxFactor, 0.02, 1e-15);
+}
+
+// The slope measure is the larger of the newest two relative steps of the
+// tested history over the mean of its newest two entries, whichever step is
+// the larger: 1.00, 1.02, 1.05 gives 0.03 / 1.01; 1.00, 1.03, 1.04 gives
+// 0.03 / 1.015 (by hand).
+TEST_F(HeatBalanceConvergenceTest, SlopeMeasureIsTheLargerOfUnequalSteps) {
+    struct Case {
+        const char* label;
+        Real h[3];
+        Real slope;
+    };
+    for (const Case& c : {Case{"older step larger", {1.00, 1.02, 1.05}, 0.03 / 1.01},
+                          Case{"newer step larger", {1.00, 1.03, 1.04}, 0.03 / 1.015}}) {
+        FillControlHistories(1.0);
+        for (Int i = 1; i <= 3; ++i) control.HeatLoadHistory(i) = c.h[i - 1];
+        control.Iteration = 20;
+        control.RunWord = kRunWordPhaseTwo;
+        DecideConvergence(1, control);
+        EXPECT_NEAR(control.SlopeMeasure, c.slope, 1e-14) << c.label;
+    }
+}
+
 }  // namespace
 }  // namespace pf

@@ -107,6 +107,44 @@ TEST_P(SinglePhaseCurve, HasTwoHundredEvenPointsBetweenItsEnds) {
 INSTANTIATE_TEST_SUITE_P(Streams, SinglePhaseCurve, ::testing::ValuesIn(kSinglePhaseCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// With a pressure profile the pressure steps evenly from the curve's end of
+// lower enthalpy to its other end along with the temperature, whichever end
+// is the inlet: the heated liquid from its inlet (1.2e5 Pa at 290 K), the
+// cooled one from its outlet (1.0e5 Pa at 290 K), to 350 K at the other
+// pressure; the constant-cp liquid's enthalpy is 4000 (T - 273.15) at each.
+struct ProfileCase {
+    const char* label;
+    Real inletPressure, inlet_K, outletPressure, outlet_K;
+    Real lowPressure, highPressure;  //!< at the 290 K and 350 K ends
+};
+
+const ProfileCase kProfileCases[] = {
+    {"HeatedFromItsInlet", 1.2e5, 290.0, 1.0e5, 350.0, 1.2e5, 1.0e5},
+    {"CooledFromItsOutlet", 1.2e5, 350.0, 1.0e5, 290.0, 1.0e5, 1.2e5},
+};
+
+class PressureProfileCurve : public HeatLoadCurveTest, public ::testing::WithParamInterface<ProfileCase> {};
+
+TEST_P(PressureProfileCurve, StepsPressureAndTemperatureFromTheLowEnd) {
+    const ProfileCase& c = GetParam();
+    const Int s = kConstantCpLiquid;
+    const CurveState inlet = StateAt(s, c.inletPressure, c.inlet_K);
+    CurveState outlet = StateAt(s, c.outletPressure, c.outlet_K);
+    BuildHeatLoadCurve(kCurveTemperatureSteps, s, inlet, outlet);
+    ASSERT_EQ(Count(s), 200);
+    for (Int k = 1; k <= 200; ++k) {
+        const Real f = static_cast<Real>(k - 1) / 199.0;
+        const Real T_K = 290.0 + 60.0 * f;
+        EXPECT_NEAR(heatLoadCurve.CurvePressure(k, s), c.lowPressure + f * (c.highPressure - c.lowPressure), 1e-6)
+            << "point " << k;
+        EXPECT_NEAR(T(k, s), T_K, 1e-9) << "point " << k;
+        EXPECT_NEAR(H(k, s), 4000.0 * (T_K - 273.15), 1e-6) << "point " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, PressureProfileCurve, ::testing::ValuesIn(kProfileCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST_F(HeatLoadCurveTest, EqualEndEnthalpiesStepByOneJoulePerKilogram) {
     const Int s = kConstantCpLiquid;
     const CurveState end = StateAt(s, 1.0e5, 320.0);
