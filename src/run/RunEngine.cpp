@@ -11,7 +11,7 @@
 #include "geometry/GeometryPreprocessing.hpp"
 #include "run/CheckInputData.hpp"
 #include "run/ClearInputItemStore.hpp"
-#include "run/DumpArrayModel.hpp"
+#include "services/reports/DumpArrayModel.hpp"
 #include "run/EntryRoutines.hpp"
 #include "run/StartRun.hpp"
 #include "services/files/UnitFiles.hpp"
@@ -159,7 +159,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     RunStep(st, [&] {
         TransferInputToCalculation(programCode);
         if (programCode != kProgramDesign) PrepareDistributorGeometry(st);
-        DumpArrayModel(16, 0);
+        DumpArrayModel(kArrayModelDumpUnit, kDumpAllInput);
     });
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
     if (StopRequested(st)) return RunEnd::Stopped;
@@ -219,7 +219,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     } else if (programCode == kProgramDesign) {
         RunStep(st, [&] {
             SetUpStreams(st);
-            DumpArrayModel(16, 3);
+            DumpArrayModel(kArrayModelDumpUnit, kDumpStreams);
             TransferDesignInputToCalculation(programCode);
             RunDesignCalculation(pc, outputRequest, d.designStreamWords, d.runStage, st);
             Progress("VY1", "-- generating output data");
@@ -229,13 +229,13 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
             InitialiseNetworkModel(d.dumpLevel, st);
             BuildNetworkTopology(st);
             InitialiseNetworkSolution(st);
-            DumpArrayModel(16, 3);
+            DumpArrayModel(kArrayModelDumpUnit, kDumpStreams);
             if (!ErrorsCounted(st)) {
                 SolveNetwork(st);
                 Progress("VY1", "-- generating output data");
                 if (arrayModel.OptionFlags(kOptionFlagsResultsMode) == kResultsFull) {
                     BuildSimulationResultGrid(st);
-                    DumpArrayModel(16, 10);
+                    DumpArrayModel(kArrayModelDumpUnit, kDumpResults);
                 }
             }
         });
