@@ -5,13 +5,13 @@
 
 #include "deck/DeckImport.hpp"
 #include "deck/DeckWriters.hpp"
+#include "deck/PropertyBankLineFiler.hpp"
 #include "deck/PropertyInputStore.hpp"
 #include "deck/ReadInputDeck.hpp"
 #include "design/driver/RunDesignCalculation.hpp"
 #include "geometry/GeometryPreprocessing.hpp"
 #include "run/CheckInputData.hpp"
 #include "run/ClearInputItemStore.hpp"
-#include "services/reports/DumpArrayModel.hpp"
 #include "run/EntryRoutines.hpp"
 #include "run/StartRun.hpp"
 #include "services/files/UnitFiles.hpp"
@@ -20,6 +20,7 @@
 #include "services/messages/ListRunMessages.hpp"
 #include "services/messages/NotBuilt.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "services/reports/DumpArrayModel.hpp"
 #include "services/reports/WriteRunSummary.hpp"
 #include "services/units/UnitsOfMeasure.hpp"
 #include "simulation/NetworkSolver.hpp"
@@ -178,9 +179,11 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     // The property stage counts from zero; the counts before it are added back after.
     st.fill(0);
     RunStep(st, [&] {
+        // The package re-reads bank entries through the deck's own line filer.
+        PropertyBankLineFiler bankFiler(pc);
         SetUpStreamProperties(pc, programControlBlock.words(kPcbScratchUnit), d.programName,
                               calculationOptions.PropertyOutputMode, calculationOptions.ReportUnitSystem,
-                              deckReaderState.PropertyPressures, st);
+                              deckReaderState.PropertyPressures, bankFiler, st);
     });
     st(kRunErrors) += d.savedErrors;
     st(kRunWarnings) += deckReaderState.SavedWarnings;
