@@ -102,19 +102,8 @@ void RedistributeThermosiphonWithTotal(const char* routine, const SolverControlB
     Real total = 0.0;
     each([&](SectorRecord& sector) {
         sector.BalancedFlow *= normalise;
-        const Real m = sector.InletState.MassFlow;
-        const Real next =
-            apply ? (1.0 - kThermosiphonFlowStep) * m + kThermosiphonFlowStep * sector.BalancedFlow : m;
-        if (apply) {
-            if (side.LayerStateMode > 0 && m != 0.0) {
-                const Real cap = 1.0 / (kStretchCapSlope * sector.OutletState.VapourFraction + kStretchCapOffset);
-                side.ScaleValue = std::min(m / next, cap);
-                ScaleSectorStates(side, sector, points);
-            }
-            sector.InletState.MassFlow = next;
-            CopySectorValueToPoints(sector, points);
-        }
-        total += next;
+        const Real cap = 1.0 / (kStretchCapSlope * sector.OutletState.VapourFraction + kStretchCapOffset);
+        total += StepThermosiphonLayerFlow(apply, cap, side, sector, points);
     });
     side.InletState.MassFlow = side.OutletState.MassFlow = total;
     if (oldTotal != 0.0) side.HeatLoad *= total / oldTotal;

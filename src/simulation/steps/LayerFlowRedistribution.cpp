@@ -71,6 +71,21 @@ Real GravityLimitedLayerFlow(const SectorRecord& sector, Real sideFlow) {
     return std::isfinite(estimate) ? std::max(estimate, floor) : floor;
 }
 
+Real StepThermosiphonLayerFlow(bool apply, Real stretchCap, SideRecord& side, SectorRecord& sector,
+                               PointTable& points) {
+    const Real m = sector.InletState.MassFlow;
+    if (!apply) return m;
+    const Real next = (1.0 - kThermosiphonFlowStep) * m + kThermosiphonFlowStep * sector.BalancedFlow;
+    if (side.LayerStateMode > 0 && m != 0.0) {
+        const Real ratio = next / m;
+        side.ScaleValue = std::min(1.0 / ratio, stretchCap);
+        ScaleSectorStates(side, sector, points);
+    }
+    sector.InletState.MassFlow = next;
+    CopySectorValueToPoints(sector, points);
+    return next;
+}
+
 void FindJunctionSlot(Int junction, const PathRecord& path, Int& slot) {
     slot = -1;
     if (junction == 0) return;
@@ -232,18 +247,8 @@ void RedistributeThermosiphonLayerFlows(Int, const SolverControlBlock&, SideReco
     Real loadSum = 0.0;
     walk([&](SectorRecord& sector) {
         sector.BalancedFlow *= normalise;
-        const Real m = sector.InletState.MassFlow;
-        const Real next = apply ? (1.0 - kThermosiphonFlowStep) * m + kThermosiphonFlowStep * sector.BalancedFlow : m;
-        if (apply) {
-            if (side.LayerStateMode > 0 && m != 0.0) {
-                const Real ratio = next / m;
-                side.ScaleValue = std::min(1.0 / ratio, kStretchCapNumerator /
-                                                            (sector.OutletState.VapourFraction + kStretchCapOffset));
-                ScaleSectorStates(side, sector, points);
-            }
-            sector.InletState.MassFlow = next;
-            CopySectorValueToPoints(sector, points);
-        }
+        const Real cap = kStretchCapNumerator / (sector.OutletState.VapourFraction + kStretchCapOffset);
+        const Real next = StepThermosiphonLayerFlow(apply, cap, side, sector, points);
         loadSum += next * (sector.OutletState.SpecificEnthalpy - sector.InletState.SpecificEnthalpy);
     });
     if (side.LayerFlowMode % 2 != 0) side.HeatLoad = loadSum;

@@ -57,6 +57,14 @@ Real LayerBalanceFactor(Real numerator, Real denominator);
 //! outlet's two-phase term; never below 0.001 of its share of `sideFlow`.
 Real GravityLimitedLayerFlow(const SectorRecord& sector, Real sideFlow);
 
+//! One thermosiphon layer's step: with `apply` its flow moves
+//! kThermosiphonFlowStep of the way towards its `BalancedFlow` (with the
+//! side's `LayerStateMode` above 0 first stretching its enthalpy rise by the
+//! old flow over the new, at most `stretchCap`) and is copied into all of its
+//! states; without, it stays. Returns the layer's flow after the step.
+Real StepThermosiphonLayerFlow(bool apply, Real stretchCap, SideRecord& side, SectorRecord& sector,
+                               PointTable& points);
+
 //! Copies the mass flow of the sector's `InletState` into its walk inlet
 //! state, the state of its inlet end point, of each of its points, of its
 //! outlet end point, its outlet state and its walk outlet state.
