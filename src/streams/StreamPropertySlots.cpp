@@ -329,6 +329,24 @@ void RebuildStreamDataSets(Int slot, Real shift, Int& status) {
     Work& w = propertyWorkArrays();
     const Int first = w.StreamLevelRange(kRangeFirstSet, slot);
     const Int last = w.StreamLevelRange(kRangeLastSet, slot);
+    // A saturation slope too small to move by is the difference quotient of
+    // the neighbouring level of the slot, where there is one; all are taken
+    // before any set moves.
+    for (Int k = first; first > 0 && k <= last; ++k) {
+        const auto& curve = w.Curves(k);
+        const Int neighbour = k < last ? k + 1 : (k > first ? k - 1 : 0);
+        if (curve.LevelBubbleIndex == 0 || curve.LevelDewIndex == 0 || neighbour == 0) continue;
+        for (const Int end : {1, 2}) {
+            Real& slope = w.BubbleDewTemperatureGradient(end, k);
+            if (IsValueGiven(slope) && std::abs(slope) >= kLeastSaturationSlope_K) continue;
+            const auto& other = w.Curves(neighbour);
+            const Int i = end == 1 ? curve.LevelBubbleIndex : curve.LevelDewIndex;
+            const Int j = end == 1 ? other.LevelBubbleIndex : other.LevelDewIndex;
+            const Real lnRatio = std::log(w.LevelPressure(neighbour) / w.LevelPressure(k));
+            if (j == 0 || !std::isfinite(lnRatio) || lnRatio == 0.0) continue;
+            slope = (other.Temperature(j) - curve.Temperature(i)) / lnRatio;
+        }
+    }
     for (Int k = first; first > 0 && k <= last; ++k) {
         const auto& curve = w.Curves(k);
         const Int ib = curve.LevelBubbleIndex;
@@ -336,20 +354,6 @@ void RebuildStreamDataSets(Int slot, Real shift, Int& status) {
         if (ib == 0 || id == 0) {
             MapSetTemperatures(w, k, [shift](Real T) { return T + shift; }, true);
         } else {
-            // A saturation slope too small to move by is the difference
-            // quotient of the neighbouring level of the slot, where there is one.
-            const Int neighbour = k < last ? k + 1 : (k > first ? k - 1 : 0);
-            for (const Int end : {1, 2}) {
-                Real& slope = w.BubbleDewTemperatureGradient(end, k);
-                if (IsValueGiven(slope) && std::abs(slope) >= kLeastSaturationSlope_K) continue;
-                if (neighbour == 0) continue;
-                const auto& other = w.Curves(neighbour);
-                const Int i = end == 1 ? ib : id;
-                const Int j = end == 1 ? other.LevelBubbleIndex : other.LevelDewIndex;
-                const Real lnRatio = std::log(w.LevelPressure(neighbour) / w.LevelPressure(k));
-                if (j == 0 || !std::isfinite(lnRatio) || lnRatio == 0.0) continue;
-                slope = (other.Temperature(j) - curve.Temperature(i)) / lnRatio;
-            }
             // The bubble point moves by the shift, as a change of ln p along
             // its slope would move it; the dew point by that change along its
             // own slope, its correction beyond the shift limited; the points

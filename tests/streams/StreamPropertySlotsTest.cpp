@@ -284,6 +284,8 @@ TEST_P(RebuiltSets, MoveTheBubblePointByTheShiftAndTheDewPointByItsSlope) {
     RebuildStreamDataSets(4, c.shift, status);
     EXPECT_EQ(status, kSlotFilled);
     EXPECT_NEAR(w.BubbleDewTemperatureGradient(1, 5), c.usedBubbleSlope, 1e-12);
+    // The last level's quotient is taken with the first level as it was.
+    EXPECT_NEAR(w.BubbleDewTemperatureGradient(1, 6), c.usedBubbleSlope, 1e-12);
     const auto& before = own->Curves(5);
     const auto& after = w.Curves(5);
     const Real Tb = before.Temperature(before.LevelBubbleIndex);
