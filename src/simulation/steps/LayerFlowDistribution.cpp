@@ -31,8 +31,7 @@ void WalkChain(const char* routine, Int first, const SectorTable& sectors, Visit
 Real& Gathered(NodeTable& nodes, Int junction) { return nodes(junction).NodeFlowState.MassFlow; }
 
 // The thermosiphon variants: the root that corrects the total is held within
-// these bounds, and the total may move at most this many flow steps of the
-// side's thermosiphon step share.
+// these bounds.
 constexpr Real kLeastTotalRoot = 0.8;
 constexpr Real kLargestTotalRoot = 1.2;
 //! The weight 1 / x of a layer's friction takes its smoothed form below this
