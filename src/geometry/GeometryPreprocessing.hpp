@@ -2,6 +2,7 @@
 // Geometry preprocessing of a simulation run and the transfer of the checked
 // input into the calculation stores.
 
+#include "properties/legacy/FindAndDecodePropertySet.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
@@ -29,9 +30,11 @@ void TransferDesignInputToCalculation(Int& programCode);
 void SetDesignStreamCodes(const IntArray1<kStreamCapacity>& mainFinCount);
 
 //! The property package's set-up for the run. propertyPressures are the 20
-//! pressures of the deck reader's state.
+//! pressures of the deck reader's state; `bankFiler` is the input deck's line
+//! filer, through which the package re-reads the bank entries a data set or
+//! component set names.
 void SetUpStreamProperties(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
                            Int& propertyOutputMode, Int& reportUnitSystem, RealArray1<kStreamCapacity>& propertyPressures,
-                           RunStatus& status);
+                           PropertyLineFiler& bankFiler, RunStatus& status);
 
 }  // namespace pf

@@ -54,7 +54,7 @@ void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedTe
                                RealArray2<kComponentSetCapacity, kStreamCapacity>& compositionTable, RealArray1<kStreamCapacity>& inletPressures,
                                RealArray1<kStreamCapacity>& allowedPressureDrops, RealArray1<kStreamCapacity>& inletTemperatures,
                                RealArray1<kStreamCapacity>& propertyPressures, Real& temperatureHigh_K, Real& temperatureLow_K,
-                               RunStatus& status) {
+                               PropertyLineFiler& bankFiler, RunStatus& status) {
     const Int n = streamCount;
     const Int slots = std::clamp<Int>(n, 0, kStreamSlots);
     PropertyPackageJob job{};
@@ -101,7 +101,7 @@ void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedTe
     if (hottest > 0 && directionFlags(hottest) == -1) std::swap(temperatureHigh_K, temperatureLow_K);
 
     RunPropertyPackage(job, kStreamSlots, presentFlags, compositionTable, propertyPressures, temperatureLow_K,
-                       temperatureHigh_K, programName, status);
+                       temperatureHigh_K, programName, bankFiler, status);
 
     if (job(kJobPrintMode) != kPrintOnRunPrinter) CopyPropertyReport(pc(kPcPrinterUnit));
     CopyPropertyReport(pc(kPcColumnUnit));
@@ -111,18 +111,19 @@ void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedTe
 
 void PreparePropertyPackageRunFromStores(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
                                          Int& propertyOutputMode, Int& reportUnitSystem,
-                                         RealArray1<kStreamCapacity>& propertyPressures, RunStatus& status) {
+                                         RealArray1<kStreamCapacity>& propertyPressures, PropertyLineFiler& bankFiler,
+                                         RunStatus& status) {
     CalculationStreamData& d = calculationStreamData;
     PreparePropertyPackageRun(pc, scratchUnit, programName, propertyOutputMode, reportUnitSystem,
                               exchangerBlockData.NumberOfStreams, exchangerBlockData.FlowDirectionSign,
                               d.FlowBasisCode, d.ComponentFlows, d.InletPressure, d.AllowedPressureDrop,
                               d.InletTemperature, propertyPressures, d.PropertyTemperatureHigh,
-                              d.PropertyTemperatureLow, status);
+                              d.PropertyTemperatureLow, bankFiler, status);
 }
 
 void SetUpStreamProperties(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
                            Int& propertyOutputMode, Int& reportUnitSystem, RealArray1<kStreamCapacity>& propertyPressures,
-                           RunStatus& status) {
+                           PropertyLineFiler& bankFiler, RunStatus& status) {
     Int n = arrayModel.Ioption(kIoptionStreamCount);
     const Int slots = std::clamp<Int>(n, 0, kStreamSlots);
     IntArray1<kStreamSlots> directionFlags{};
@@ -152,7 +153,7 @@ void SetUpStreamProperties(PrintControl& pc, Int& scratchUnit, const FixedText<5
     }
     PreparePropertyPackageRun(pc, scratchUnit, programName, propertyOutputMode, reportUnitSystem, n, directionFlags,
                               presentFlags, compositionTable, inletPressures, allowedPressureDrops, inletTemperatures,
-                              propertyPressures, temperatureHigh_K, temperatureLow_K, status);
+                              propertyPressures, temperatureHigh_K, temperatureLow_K, bankFiler, status);
 }
 
 }  // namespace pf

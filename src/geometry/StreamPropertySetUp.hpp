@@ -4,6 +4,7 @@
 // run of the package and the copy of its report onto the run's units. The run
 // driver enters through `SetUpStreamProperties` (GeometryPreprocessing.hpp).
 
+#include "properties/legacy/FindAndDecodePropertySet.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
@@ -20,14 +21,15 @@ namespace pf {
 //! 80-column unit and the run's scratch unit. Per stream slot: the direction
 //! flag (+1, -1 or 0), the present flag, the composition column, the inlet
 //! pressure [Pa], the allowed pressure drop [Pa] and the inlet temperature [K].
-//! Word 4 of the page control takes the package's line counter.
+//! Word 4 of the page control takes the package's line counter. `bankFiler`
+//! (the input deck's line filer) goes to the package for its bank re-reads.
 void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
                                Int& propertyOutputMode, Int& reportUnitSystem, Int& streamCount,
                                IntArray1<kStreamCapacity>& directionFlags, IntArray1<kStreamCapacity>& presentFlags,
                                RealArray2<kComponentSetCapacity, kStreamCapacity>& compositionTable, RealArray1<kStreamCapacity>& inletPressures,
                                RealArray1<kStreamCapacity>& allowedPressureDrops, RealArray1<kStreamCapacity>& inletTemperatures,
                                RealArray1<kStreamCapacity>& propertyPressures, Real& temperatureHigh_K, Real& temperatureLow_K,
-                               RunStatus& status);
+                               PropertyLineFiler& bankFiler, RunStatus& status);
 
 //! The same from the copies in the calculation stores (the exchanger block's
 //! stream count and flow direction signs, the stream data's flow basis codes,
@@ -36,6 +38,7 @@ void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedTe
 //! No step of a run calls it.
 void PreparePropertyPackageRunFromStores(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
                                          Int& propertyOutputMode, Int& reportUnitSystem,
-                                         RealArray1<kStreamCapacity>& propertyPressures, RunStatus& status);
+                                         RealArray1<kStreamCapacity>& propertyPressures, PropertyLineFiler& bankFiler,
+                                         RunStatus& status);
 
 }  // namespace pf

@@ -171,9 +171,13 @@ void TakeStreamColumns(PropertyPrintContext& context, const PropertyPackageJob& 
     }
 }
 
-//! The legacy path's loading, checking and completion; false when it counted errors.
-bool LoadLegacyInput(PropertyPrintContext& context, PropertyPackageJob& job, DriverWork& work, RunStatus& status) {
-    LoadLegacyPropertyInput(context, work.inUse, job(kJobLegacyOption), work.streamCount, work.pressures, status);
+//! The legacy path's loading (bank entries re-read through `bankFiler`),
+//! checking and completion; false when it counted errors.
+bool LoadLegacyInput(PropertyPrintContext& context, PropertyPackageJob& job, DriverWork& work,
+                     PropertyLineFiler& bankFiler, RunStatus& status) {
+    Zak40Access zak40;
+    LoadLegacyPropertyInput(context, work.inUse, job(kJobLegacyOption), work.streamCount, work.pressures, status,
+                            bankFiler, zak40);
     if (ErrorsCounted(status)) return false;
     CheckPropertyDataSets(context, job, status);
     if (ErrorsCounted(status)) return false;
@@ -363,7 +367,8 @@ void GenerateStreamCurvesByVle(PropertyPrintContext& context, Int stream, RealAr
 
 void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<kStreamCapacity>& inUse,
                         RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions, RealArray1<kStreamCapacity>& pressures, Real temperature1_K,
-                        Real temperature2_K, const FixedText<5>& programName, RunStatus& status) {
+                        Real temperature2_K, const FixedText<5>& programName, PropertyLineFiler& bankFiler,
+                        RunStatus& status) {
     status.fill(0);
     BuildPropertyItemLabelTable();
     PropertyPackageModes& modes = propertyPackageModes;
@@ -398,7 +403,7 @@ void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<kStr
         LoadComponentInput(context, unitSystems, tLow_K, tHigh_K, status);
         curvesToMake = !ErrorsCounted(status);
     } else {
-        curvesToMake = LoadLegacyInput(context, job, work, status);
+        curvesToMake = LoadLegacyInput(context, job, work, bankFiler, status);
     }
 
     if (curvesToMake) {

@@ -4,6 +4,7 @@
 
 #include "properties/PropertyPackageJob.hpp"
 #include "properties/PropertyPackageMessages.hpp"
+#include "properties/legacy/FindAndDecodePropertySet.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
@@ -27,9 +28,12 @@ inline constexpr Real kDefaultPropertyPressure_Pa = 1.0e5;
 //! of compositions (component, stream). The two temperatures [K] give every
 //! data set its range: the smaller as lower limit, the larger (at most
 //! 1473.15 K) as upper. In print mode 1 job words 11 and 12 return the page state.
+//! On the legacy data-set path the sets and component sets that name a bank
+//! entry are re-read through `bankFiler`, the input deck's line filer.
 void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<kStreamCapacity>& inUse,
                         RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions, RealArray1<kStreamCapacity>& pressures, Real temperature1_K,
-                        Real temperature2_K, const FixedText<5>& programName, RunStatus& status);
+                        Real temperature2_K, const FixedText<5>& programName, PropertyLineFiler& bankFiler,
+                        RunStatus& status);
 
 //! Readies data set `set` of `stream` for finishing once its curve exists:
 //! restores the set's saved working state, takes an input curve's end

@@ -5,13 +5,13 @@
 
 #include "deck/DeckImport.hpp"
 #include "deck/DeckWriters.hpp"
+#include "deck/PropertyBankLineFiler.hpp"
 #include "deck/PropertyInputStore.hpp"
 #include "deck/ReadInputDeck.hpp"
 #include "design/driver/RunDesignCalculation.hpp"
 #include "geometry/GeometryPreprocessing.hpp"
 #include "run/CheckInputData.hpp"
 #include "run/ClearInputItemStore.hpp"
-#include "run/DumpArrayModel.hpp"
 #include "run/EntryRoutines.hpp"
 #include "run/StartRun.hpp"
 #include "services/files/UnitFiles.hpp"
@@ -20,6 +20,7 @@
 #include "services/messages/ListRunMessages.hpp"
 #include "services/messages/NotBuilt.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "services/reports/DumpArrayModel.hpp"
 #include "services/reports/WriteRunSummary.hpp"
 #include "services/units/UnitsOfMeasure.hpp"
 #include "simulation/NetworkSolver.hpp"
@@ -159,7 +160,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     RunStep(st, [&] {
         TransferInputToCalculation(programCode);
         if (programCode != kProgramDesign) PrepareDistributorGeometry(st);
-        DumpArrayModel(16, 0);
+        DumpArrayModel(kArrayModelDumpUnit, kDumpAllInput);
     });
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
     if (StopRequested(st)) return RunEnd::Stopped;
@@ -178,9 +179,11 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     // The property stage counts from zero; the counts before it are added back after.
     st.fill(0);
     RunStep(st, [&] {
+        // The package re-reads bank entries through the deck's own line filer.
+        PropertyBankLineFiler bankFiler(pc);
         SetUpStreamProperties(pc, programControlBlock.words(kPcbScratchUnit), d.programName,
                               calculationOptions.PropertyOutputMode, calculationOptions.ReportUnitSystem,
-                              deckReaderState.PropertyPressures, st);
+                              deckReaderState.PropertyPressures, bankFiler, st);
     });
     st(kRunErrors) += d.savedErrors;
     st(kRunWarnings) += deckReaderState.SavedWarnings;
@@ -219,7 +222,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     } else if (programCode == kProgramDesign) {
         RunStep(st, [&] {
             SetUpStreams(st);
-            DumpArrayModel(16, 3);
+            DumpArrayModel(kArrayModelDumpUnit, kDumpStreams);
             TransferDesignInputToCalculation(programCode);
             RunDesignCalculation(pc, outputRequest, d.designStreamWords, d.runStage, st);
             Progress("VY1", "-- generating output data");
@@ -229,13 +232,13 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
             InitialiseNetworkModel(d.dumpLevel, st);
             BuildNetworkTopology(st);
             InitialiseNetworkSolution(st);
-            DumpArrayModel(16, 3);
+            DumpArrayModel(kArrayModelDumpUnit, kDumpStreams);
             if (!ErrorsCounted(st)) {
                 SolveNetwork(st);
                 Progress("VY1", "-- generating output data");
                 if (arrayModel.OptionFlags(kOptionFlagsResultsMode) == kResultsFull) {
                     BuildSimulationResultGrid(st);
-                    DumpArrayModel(16, 10);
+                    DumpArrayModel(kArrayModelDumpUnit, kDumpResults);
                 }
             }
         });

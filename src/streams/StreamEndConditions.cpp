@@ -516,4 +516,16 @@ void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCoun
     }
 }
 
+void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCount, const StreamCodes& streamType,
+                                 const StreamCodes& loadChange, const StreamCodes& balanceMethod, Real heatLeak,
+                                 StreamEndTable& endConditions, StreamReals& flow, StreamReals& load, Int& result,
+                                 RunStatus& runStatus) {
+    const StreamCodes targetLink{};
+    StreamReals loadFraction{FillWith, NotGivenReal};
+    StreamReals maxLoad{};
+    CompleteStreamEndConditions(balanceMode, dutyOption, streamCount, targetLink, streamType, loadChange,
+                                balanceMethod, heatLeak, endConditions, flow, load, loadFraction, maxLoad, result,
+                                runStatus);
+}
+
 }  // namespace pf

@@ -50,4 +50,12 @@ void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCoun
                                  StreamReals& flow, StreamReals& load, StreamReals& loadFraction,
                                  StreamReals& maxLoad, Int& result, RunStatus& runStatus);
 
+//! The same with every maximum load bounded by the extreme inlet temperature
+//! of the run (target links 0) and no load fraction required; the maximum
+//! loads are not returned. No step of a run calls this form.
+void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCount, const StreamCodes& streamType,
+                                 const StreamCodes& loadChange, const StreamCodes& balanceMethod, Real heatLeak,
+                                 StreamEndTable& endConditions, StreamReals& flow, StreamReals& load, Int& result,
+                                 RunStatus& runStatus);
+
 }  // namespace pf

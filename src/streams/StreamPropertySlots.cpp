@@ -24,6 +24,20 @@ constexpr Real kLiquidInletQuality = 0.0001;
 //! Evaluations read the curves with the refined (cubic) reading.
 constexpr Int kRefined = 1;
 
+// Rebuilt sets (kind 3): a saturation slope dT/d ln p [K] below this is
+// replaced by the difference quotient of the stream's neighbouring levels;
+// the correction of the dew end beyond the shift is at most this share of it.
+constexpr Real kLeastSaturationSlope_K = 0.01;
+constexpr Real kLargestCorrectionShare = 0.2;
+
+// Single-set slots (kinds above 10): at most this many corrections of the
+// outlet-side temperatures, each by a factor within these bounds, until the
+// outlet is met within this share (of the enthalpy change, or of quality).
+constexpr Int kMostOutletCorrections = 10;
+constexpr Real kLeastCorrection = 0.9;
+constexpr Real kLargestCorrection = 1.1;
+constexpr Real kOutletBalanceShare = 0.005;
+
 // Per-table operations along the data-set (or stream-index) dimension, the
 // last of every table visited below.
 template <class T, Int N>
@@ -142,23 +156,48 @@ void Shift(Real& value, Real shift) {
     if (IsValueGiven(value)) value += shift;
 }
 
-template <Int N>
-void ShiftAll(RealArray1<N>& values, Real shift) {
-    for (Int i = 1; i <= N; ++i) Shift(values(i), shift);
+// Every temperature of data set k taken through map: curve points, the
+// phase tables' temperature column, the second-liquid boundary and the
+// diffusion reference; with `limits` its temperature limits too, and each
+// level point's dT/dh scaled by the map's difference quotient over the
+// interval the point starts (the last point: ends).
+template <class Map>
+void MapSetTemperatures(Work& w, Int k, Map map, bool limits) {
+    auto& curve = w.Curves(k);
+    if (limits) {
+        auto& slope = w.Derivatives(k).TemperatureSlope;
+        const Int n = curve.LevelPointCount;
+        for (Int i = 1; i <= n && n > 1; ++i) {
+            const Int a = i < n ? i : n - 1;
+            const Real Ta = curve.Temperature(a);
+            const Real Tb = curve.Temperature(a + 1);
+            if (IsValueGiven(slope(i)) && IsValueGiven(Ta) && IsValueGiven(Tb) && Tb != Ta)
+                slope(i) *= (map(Tb) - map(Ta)) / (Tb - Ta);
+        }
+    }
+    const auto move = [&](Real& T) {
+        if (IsValueGiven(T)) T = map(T);
+    };
+    for (Int i = 1; i <= Work::CurveSlots; ++i) {
+        move(curve.Temperature(i));
+        move(curve.PointTemperature(i));
+    }
+    for (Int q = 1; q <= Work::TablePoints; ++q) {
+        move(w.LiquidTable(q, 1, k));
+        move(w.VapourTable(q, 1, k));
+        move(w.SecondLiquidTable(q, 1, k));
+    }
+    move(w.LiquidSplits(k).BoundaryTemperature);
+    move(w.MassTransfer(k).DiffusionReferenceTemperature);
+    if (limits) {
+        move(w.DataSetTemperatureLimits(1, k));
+        move(w.DataSetTemperatureLimits(2, k));
+    }
 }
 
-// The temperatures of data set k moved by shift: curve points, the phase
-// tables' temperature column and the second-liquid boundary.
+// The temperatures of data set k moved by shift (not its limits or slopes).
 void ShiftSetTemperatures(Work& w, Int k, Real shift) {
-    ShiftAll(w.Curves(k).Temperature, shift);
-    ShiftAll(w.Curves(k).PointTemperature, shift);
-    for (Int q = 1; q <= Work::TablePoints; ++q) {
-        Shift(w.LiquidTable(q, 1, k), shift);
-        Shift(w.VapourTable(q, 1, k), shift);
-        Shift(w.SecondLiquidTable(q, 1, k), shift);
-    }
-    Shift(w.LiquidSplits(k).BoundaryTemperature, shift);
-    Shift(w.MassTransfer(k).DiffusionReferenceTemperature, shift);
+    MapSetTemperatures(w, k, [shift](Real T) { return T + shift; }, false);
 }
 
 // The highest stream index in use (with data sets or an owner), and the
@@ -243,6 +282,20 @@ void CopyDataSetHeader(Int fromSet, Int toSet, Real shift) {
     Shift(w.DataSetTemperatureLimits(2, toSet), shift);
 }
 
+namespace {
+
+//! Data set `from` copied whole into set `to` of stream index `slot`, its
+//! temperatures shifted by `shift` [K].
+void CopyDataSetInto(Int from, Int to, Int slot, Real shift) {
+    Work& w = propertyWorkArrays();
+    CopyDataSetHeader(from, to, shift);
+    ForEachBodyTable(w, [&](auto& table) { CopyAt(table, from, to); });
+    ShiftSetTemperatures(w, to, shift);
+    w.SetStream(to) = slot;
+}
+
+}  // namespace
+
 void CopyStreamDataSets(Int stream, Int slot, Int firstSet, Real shift, Int& status) {
     Work& w = propertyWorkArrays();
     status = kSlotFilled;
@@ -260,12 +313,7 @@ void CopyStreamDataSets(Int stream, Int slot, Int firstSet, Real shift, Int& sta
         status = kSlotCopyCut;
     }
     const Int offset = firstSet - ownFirst;
-    for (Int k = firstSet; k <= lastSet; ++k) {
-        CopyDataSetHeader(k - offset, k, shift);
-        ForEachBodyTable(w, [&](auto& table) { CopyAt(table, k - offset, k); });
-        ShiftSetTemperatures(w, k, shift);
-        w.SetStream(k) = slot;
-    }
+    for (Int k = firstSet; k <= lastSet; ++k) CopyDataSetInto(k - offset, k, slot, shift);
     ForEachIndexTable(w, [&](auto& table) { CopyAt(table, stream, slot); });
     // The slot's level range: the copied sets, with the liquid and vapour
     // ranges moved along where they lie among them.
@@ -275,6 +323,64 @@ void CopyStreamDataSets(Int stream, Int slot, Int firstSet, Real shift, Int& sta
         w.StreamLevelRange(word, slot) = own != 0 && moved <= lastSet ? moved : 0;
     }
     w.StreamLevelRange(kRangeLastSet, slot) = lastSet;
+}
+
+void RebuildStreamDataSets(Int slot, Real shift, Int& status) {
+    Work& w = propertyWorkArrays();
+    const Int first = w.StreamLevelRange(kRangeFirstSet, slot);
+    const Int last = w.StreamLevelRange(kRangeLastSet, slot);
+    // A saturation slope too small to move by is the difference quotient of
+    // the neighbouring level of the slot, where there is one; all are taken
+    // before any set moves.
+    for (Int k = first; first > 0 && k <= last; ++k) {
+        const auto& curve = w.Curves(k);
+        const Int neighbour = k < last ? k + 1 : (k > first ? k - 1 : 0);
+        if (curve.LevelBubbleIndex == 0 || curve.LevelDewIndex == 0 || neighbour == 0) continue;
+        for (const Int end : {1, 2}) {
+            Real& slope = w.BubbleDewTemperatureGradient(end, k);
+            if (IsValueGiven(slope) && std::abs(slope) >= kLeastSaturationSlope_K) continue;
+            const auto& other = w.Curves(neighbour);
+            const Int i = end == 1 ? curve.LevelBubbleIndex : curve.LevelDewIndex;
+            const Int j = end == 1 ? other.LevelBubbleIndex : other.LevelDewIndex;
+            const Real lnRatio = std::log(w.LevelPressure(neighbour) / w.LevelPressure(k));
+            if (j == 0 || !std::isfinite(lnRatio) || lnRatio == 0.0) continue;
+            slope = (other.Temperature(j) - curve.Temperature(i)) / lnRatio;
+        }
+    }
+    for (Int k = first; first > 0 && k <= last; ++k) {
+        const auto& curve = w.Curves(k);
+        const Int ib = curve.LevelBubbleIndex;
+        const Int id = curve.LevelDewIndex;
+        if (ib == 0 || id == 0) {
+            MapSetTemperatures(w, k, [shift](Real T) { return T + shift; }, true);
+        } else {
+            // The bubble point moves by the shift, as a change of ln p along
+            // its slope would move it; the dew point by that change along its
+            // own slope, its correction beyond the shift limited; the points
+            // between them by their place in the glide.
+            const Real bubbleSlope = w.BubbleDewTemperatureGradient(1, k);
+            const Real dewSlope = w.BubbleDewTemperatureGradient(2, k);
+            const bool moves = IsValueGiven(bubbleSlope) && std::abs(bubbleSlope) >= kLeastSaturationSlope_K &&
+                               IsValueGiven(dewSlope);
+            const Real dewShift = moves ? dewSlope * shift / bubbleSlope : shift;
+            const Real limit = kLargestCorrectionShare * std::abs(shift);
+            const Real correction = std::clamp(dewShift - shift, -limit, limit);
+            const Real Tb = curve.Temperature(ib);
+            const Real glide = curve.Temperature(id) - Tb;
+            MapSetTemperatures(
+                w, k,
+                [&](Real T) {
+                    const Real place = glide > 0.0 ? std::clamp((T - Tb) / glide, 0.0, 1.0) : (T > Tb ? 1.0 : 0.0);
+                    return T + shift + correction * place;
+                },
+                true);
+        }
+        // The rebuilt curve must rise: enthalpy, quality, and never fall in temperature.
+        for (Int i = 2; i <= curve.LevelPointCount; ++i)
+            if (!(curve.SpecificEnthalpy(i) > curve.SpecificEnthalpy(i - 1)) ||
+                !(curve.Quality(i) >= curve.Quality(i - 1)) || !(curve.Temperature(i) >= curve.Temperature(i - 1)))
+                status = kSlotCurveNotRising;
+    }
 }
 
 void ReleaseStreamPropertySlot(Int stream) {
@@ -294,6 +400,100 @@ void ReleaseStreamPropertySlot(Int stream) {
     for (Int word = 1; word <= Work::LevelRangeWords; ++word) w.StreamLevelRange(word, slot) = 0;
     w.StreamSlotWord(slot) = 0;
 }
+
+namespace {
+
+//! The stream's own data set nearest pressure p in ln p (the first of equals).
+Int NearestOwnSet(const Work& w, Int stream, Real p) {
+    Int nearest = 0;
+    Real distance = 0.0;
+    for (Int k = w.StreamLevelRange(kRangeFirstSet, stream); k >= 1 && k <= w.StreamLevelRange(kRangeLastSet, stream);
+         ++k) {
+        const Real d = std::abs(std::log(w.LevelPressure(k) / p));
+        if (nearest == 0 || d < distance) {
+            nearest = k;
+            distance = d;
+        }
+    }
+    return nearest;
+}
+
+//! The one data set `set` of slot index `slot`: the stream's own set nearest
+//! the mean of the end pressures, placed at that pressure with its bubble
+//! point moved to the stream's there, and its temperatures on the outlet's
+//! side of the bubble point stretched about it until the set meets the outlet
+//! (its enthalpy, or for outletMode 3 its quality, at the outlet temperature)
+//! within 0.5 %, at most 10 corrections of at most 10 % each
+//! (kSlotOutletNotMet when it does not).
+void BuildSingleSetSlot(Int stream, Int slot, Int set, Int outletMode, const EndState& inlet,
+                        const EndState& outlet, Int& status) {
+    Work& w = propertyWorkArrays();
+    const Real p = 0.5 * (inlet(kEndPressure) + outlet(kEndPressure));
+    const Int source = NearestOwnSet(w, stream, p);
+    const auto place = [&] {
+        CopyDataSetInto(source, set, slot, 0.0);
+        w.LevelPressure(set) = p;
+        w.Curves(set).CurvePressure = p;
+    };
+    place();
+    ForEachIndexTable(w, [&](auto& table) { CopyAt(table, stream, slot); });
+    for (Int word = 1; word <= Work::LevelRangeWords; ++word) w.StreamLevelRange(word, slot) = 0;
+    w.StreamLevelRange(kRangeFirstSet, slot) = w.StreamLevelRange(kRangeLastSet, slot) = set;
+    for (const Int firstWord : {kRangeFirstLiquidSet, kRangeFirstVapourSet}) {
+        const bool covered = source >= w.StreamLevelRange(firstWord, stream) &&
+                             source <= w.StreamLevelRange(firstWord + 1, stream);
+        if (covered) w.StreamLevelRange(firstWord, slot) = w.StreamLevelRange(firstWord + 1, slot) = set;
+    }
+    const Int ib = w.Curves(set).LevelBubbleIndex;
+    if (ib == 0) return;
+
+    EndState bubble{FillWith, NotGivenReal};
+    bubble(kEndPressure) = p;
+    Evaluate(-stream, kStateAtBubblePoint, bubble);
+    const Real Tb = bubble(kEndTemperature);
+    const Real anchor = Tb - w.Curves(set).Temperature(ib);
+    const bool upward = outlet(kEndEnthalpy) >= w.Curves(set).SpecificEnthalpy(ib);
+    const bool byQuality = outletMode == kStateGivenQuality;
+    const Real Tout = outlet(kEndTemperature);
+    const Real hScale = std::abs(outlet(kEndEnthalpy) - inlet(kEndEnthalpy));
+    // The slot's set read at the mean pressure.
+    const auto at = [&](Int mode, Real T, Real h, Real x) {
+        EndState e{FillWith, NotGivenReal};
+        e(kEndPressure) = p;
+        e(kEndTemperature) = T;
+        e(kEndEnthalpy) = h;
+        e(kEndQuality) = x;
+        Evaluate(slot, mode, e);
+        return e;
+    };
+    Real factor = 1.0;
+    for (Int correction = 0;; ++correction) {
+        if (correction > 0) place();
+        MapSetTemperatures(
+            w, set,
+            [&](Real T) {
+                const Real moved = T + anchor;
+                const bool outletSide = upward ? moved > Tb : moved < Tb;
+                return outletSide ? Tb + factor * (moved - Tb) : moved;
+            },
+            true);
+        const EndState reached = at(kStateGivenTemperature, Tout, NotGivenReal, NotGivenReal);
+        const bool met =
+            byQuality ? std::abs(reached(kEndQuality) - outlet(kEndQuality)) <= kOutletBalanceShare
+                      : std::abs(reached(kEndEnthalpy) - outlet(kEndEnthalpy)) <= kOutletBalanceShare * hScale;
+        if (met) return;
+        if (correction == kMostOutletCorrections) break;
+        // The temperature the set now gives the outlet's enthalpy or quality.
+        const EndState given = byQuality ? at(kStateGivenQuality, NotGivenReal, NotGivenReal, outlet(kEndQuality))
+                                         : at(kStateGivenEnthalpy, NotGivenReal, outlet(kEndEnthalpy), NotGivenReal);
+        Real ratio = (Tout - Tb) / (given(kEndTemperature) - Tb);
+        if (!std::isfinite(ratio)) ratio = 1.0;
+        factor *= std::clamp(ratio, kLeastCorrection, kLargestCorrection);
+    }
+    status = kSlotOutletNotMet;
+}
+
+}  // namespace
 
 void ManageStreamPropertySlot(Int stream, Int action, Int inletMode, Int outletMode, Real ratio, EndState& inlet,
                               EndState& outlet, Real& loadRatio, Real& shift, Int& status) {
@@ -353,14 +553,17 @@ void ManageStreamPropertySlot(Int stream, Int action, Int inletMode, Int outletM
             status = kSlotNoFreeDataSet;
             return;
         }
-        if (action > kSlotKindLastCopied) throw NotAvailable("ManageStreamPropertySlot (one data set of a slot)");
-        if (action == kSlotKindRebuilt)
-            throw NotAvailable("ManageStreamPropertySlot (sets rebuilt from the bubble point)");
         if (owned != 0) ReleaseStreamPropertySlot(stream);
-        CopyStreamDataSets(stream, slot, firstSet, shift, status);
         w.StreamSlotWord(slot) = stream;
         w.StreamParent(stream) = slot;
         setKind(action);
+        if (action > kSlotKindLastCopied) {
+            // One data set, and no mixing of the ends.
+            BuildSingleSetSlot(stream, slot, firstSet, outletMode, inlet, outlet, status);
+            return;
+        }
+        CopyStreamDataSets(stream, slot, firstSet, shift, status);
+        if (action == kSlotKindRebuilt) RebuildStreamDataSets(slot, shift, status);
     }
     CompleteSlotEnds(stream, derived, ratio, inlet, outlet, loadRatio, shift);
 }

@@ -30,6 +30,8 @@ inline constexpr Int kSlotFilled = 0;
 inline constexpr Int kSlotNoFreeIndex = 1;     //!< all 20 stream indices in use; nothing changed
 inline constexpr Int kSlotNoFreeDataSet = 2;   //!< all 40 data sets in use; nothing changed
 inline constexpr Int kSlotCopyCut = -2;        //!< the copy stopped at the last data set
+inline constexpr Int kSlotCurveNotRising = -3;  //!< a rebuilt curve whose enthalpy, quality or temperature falls
+inline constexpr Int kSlotOutletNotMet = -4;    //!< a single set that did not meet the outlet
 
 //! Manages the slot of `stream` (1 to 20) by `action`. A filling evaluates the
 //! inlet (`inletMode`) and the outlet (`outletMode`, `ComputeStreamState`
@@ -42,11 +44,30 @@ inline constexpr Int kSlotCopyCut = -2;        //!< the copy stopped at the last
 //! bubble point, `loadRatio` gets the load of the mixed stream per unit of the
 //! given load, and for derived data `shift` [K] gets the offset between the
 //! given and the evaluated outlet temperature, by which both end temperatures
-//! move; both end states are stored with the stream. Slots rebuilt from the
-//! bubble point (action 3) and slots reduced to one data set (actions above
-//! 10) are not available in this build.
+//! move; both end states are stored with the stream. Action 3 rebuilds the
+//! copied sets from their bubble points (`RebuildStreamDataSets`, by the
+//! shift). Actions above 10 give the slot one data set only, at the mean of
+//! the end pressures: the stream's own set nearest that pressure, its bubble
+//! point moved to the stream's there, and its temperatures on the outlet's
+//! side of the bubble point stretched about it, at most 10 times by at most
+//! 10 %, until it gives the outlet's enthalpy (for outletMode 3 its quality)
+//! at the outlet temperature within 0.5 % (kSlotOutletNotMet when it does
+//! not); their ends are not mixed or stored.
 void ManageStreamPropertySlot(Int stream, Int action, Int inletMode, Int outletMode, Real ratio, EndState& inlet,
                               EndState& outlet, Real& loadRatio, Real& shift, Int& status);
+
+//! Rebuilds every data set of slot index `slot` from its bubble point moved by
+//! `shift` [K]: the dew point moves as a change of ln p along the two
+//! saturation slopes (dT/d ln p) would move it, by the shift plus a
+//! correction of at most 0.2 times the shift, the points between them by
+//! their place in the glide, the liquid with the bubble point and the vapour
+//! with the dew point; the set's dT/dh follow. A saturation slope below
+//! 0.01 K (or not given) is first replaced by the difference quotient of the
+//! neighbouring level of the slot; without one the dew point moves by the
+//! shift. A set without bubble and dew points moves by the shift. A rebuilt
+//! curve whose enthalpy or quality does not rise or whose temperature falls
+//! gives kSlotCurveNotRising.
+void RebuildStreamDataSets(Int slot, Real shift, Int& status);
 
 //! Clears the derived data of the stream's slot: when its source (taken
 //! positive) is another index, every data set of that index is reset to its

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "services/messages/RecordMessage.hpp"
+#include "services/reports/DumpArrayModel.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "stores/run/AoptionWords.hpp"
@@ -193,6 +194,8 @@ void SetUpStreams(RunStatus& status) {
     // included) returns its flows and loads.
     if (result == kEndConditionsComplete && status(kRunErrors) == errorsAtEntry)
         ReturnCompletedStreams(given, entries, t);
+    // The stream arrays as completed, before the solution methods are chosen.
+    DumpArrayModel(kArrayModelDumpUnit, kDumpStreams);
     ChooseSolutionMethods(given, t);
 }
 

@@ -14,7 +14,9 @@ namespace pf {
 //! array model: the stream tables (`Istream`, `Astream`, `ApThx`), the
 //! draw-off table, the specified end conditions (`SavedEndConditions`);
 //! messages and errors go to `status`. The completed flows and loads reach
-//! `Astream` only when every stream is complete without errors.
+//! `Astream` only when every stream is complete without errors. With the
+//! debug option on, the stream arrays as completed are dumped on the printer
+//! file before the solution methods are chosen.
 void SetUpStreams(RunStatus& status);
 
 //! The solution method the set-up gave stream `stream`.

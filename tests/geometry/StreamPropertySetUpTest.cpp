@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "deck/PropertyBankLineFiler.hpp"
 #include "geometry/GeometryPreprocessing.hpp"
 #include "properties/RunPropertyPackage.hpp"
 #include "properties/input/KeyedValues.hpp"
@@ -63,7 +64,7 @@ protected:
         // No property lines are filed: the package's loader finds no data for
         // stream 1 (message 801) and the package ends there.
         PreparePropertyPackageRun(pc_, scratchUnit_, program, mode_, unitSystem_, n, directions, present, compositions,
-                                  inlet, drop, temperature, pressures, high_K_, low_K_, status_);
+                                  inlet, drop, temperature, pressures, high_K_, low_K_, bankFiler_, status_);
         EXPECT_GT(status_(kRunErrors), 0);
         return pressures;
     }
@@ -81,11 +82,12 @@ protected:
                 arrayModel.Astream(kAstreamFirstPressureLevel + k - 1, s) = 1.0e5 * static_cast<Real>(s) + k;
         }
         // Without property lines the package's loader ends it (message 801).
-        SetUpStreamProperties(pc_, scratchUnit_, program, mode_, unitSystem_, pressures_, status_);
+        SetUpStreamProperties(pc_, scratchUnit_, program, mode_, unitSystem_, pressures_, bankFiler_, status_);
         EXPECT_GT(status_(kRunErrors), 0);
     }
 
     PrintControl pc_{};
+    PropertyBankLineFiler bankFiler_{pc_};
     Int scratchUnit_ = 0;
     Int mode_ = 3;
     Int unitSystem_ = 1;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "deck/PropertyBankLineFiler.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/reports/ProgramIdentification.hpp"
@@ -74,8 +75,10 @@ protected:
     //! data set for stream 1 (message 801), so the package ends after loading
     //! with its banner for fatal errors.
     void Run(Real tLow_K = 250.0, Real tHigh_K = 350.0) {
+        PrintControl printControl{};
+        PropertyBankLineFiler bankFiler(printControl);
         RunPropertyPackage(job_, 20, inUse_, compositions_, pressures_, tLow_K, tHigh_K, FixedText<5>("ZEBL1"),
-                           status_);
+                           bankFiler, status_);
         EXPECT_GT(status_(kRunErrors), 0);
         EXPECT_NE(FirstEntryOf(kNoPropertyDataMessage), 0);
     }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -488,13 +489,17 @@ TEST_F(Clamp, AStreamOfNoLengthIsNotBlended) {
 // The iteration stage lets the outside correlation component go also when a
 // step stops the run.
 
-class HeldComponent : public CorrelationComponentProvider {
+class HeldComponent : public ExternalCorrelationComponent {
 public:
     bool Create() override {
         ++created;
         return true;
     }
-    void Evaluate(const CorrelationComponentArrays&, Real&, Real&, Int&) override {}
+    Int EvaluateChannelCorrelation(std::span<const Real>, std::span<const Real>, std::span<const Real>,
+                                   std::span<const Real>, std::span<const Real>, std::span<const Real>,
+                                   std::span<const Real>, Real&, Real&, Int&, Int&) override {
+        return 0;
+    }
     void Release() override { ++released; }
     Int created = 0;
     Int released = 0;
@@ -502,7 +507,7 @@ public:
 
 TEST(SolveNetworkStage, ReleasesTheCorrelationComponentWhenAStepStopsTheRun) {
     HeldComponent component;
-    SetCorrelationComponentProvider(&component);
+    RegisterCorrelationComponent(&component);
     NetworkModel& m = networkModel();
     InitSolverControlBlock(m.Control);
     // A side of a stream past the stores' streams: storing its results after
@@ -517,7 +522,7 @@ TEST(SolveNetworkStage, ReleasesTheCorrelationComponentWhenAStepStopsTheRun) {
     EXPECT_EQ(component.created, 1);
     EXPECT_EQ(component.released, 1);
     EXPECT_EQ(correlationComponentState.UseCount, 0);
-    SetCorrelationComponentProvider(nullptr);
+    RegisterCorrelationComponent(nullptr);
     InitSolverControlBlock(m.Control);
     m.Sides(1) = SideRecord{};
     ClearMessageLog(status);

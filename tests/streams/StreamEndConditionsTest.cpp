@@ -498,6 +498,36 @@ TEST_F(StreamEndConditionsTest, ThreeStreamLoads) {
     ExpectClosedBalance(u);
 }
 
+// The short form bounds every maximum load by the run's extreme inlet
+// temperature and requires no fraction: the two open cold outlets of three
+// streams come out as the full form gives them with links 0 and no fractions.
+TEST_F(StreamEndConditionsTest, TheShortFormIsTheFullFormWithoutLinksOrFractions) {
+    BuildStreams({Fluid::HotCp, Fluid::ColdCp, Fluid::HotCp});
+    Streams full;
+    full.Add(1, kHotStream, 1.0, 400.0, 340.0, kCarriedByOutlet);
+    full.Add(2, kColdStream, 0.5, 300.0, kNone, kCarriedByOutlet);
+    full.Add(3, kColdStream, 1.0, 300.0, kNone, kCarriedByOutlet);
+    full.heatLeak = 1000.0;
+    Streams brief = full;
+    EXPECT_EQ(Complete(full), kEndConditionsComplete);
+
+    ClearMessageLog(status);
+    Int result = -99;
+    CompleteStreamEndConditions(kBalanceSimulation, kDutyLargest, brief.count, brief.type, brief.loadChange,
+                                brief.method, brief.heatLeak, brief.ends, brief.flow, brief.load, result, status);
+    EXPECT_EQ(result, kEndConditionsComplete);
+    EXPECT_EQ(TimesLogged(860), 3);
+    EXPECT_EQ(LoggedFindings(), std::vector<Int>{});
+    for (Int s = 1; s <= 3; ++s) {
+        EXPECT_DOUBLE_EQ(brief.load(s), full.load(s)) << s;
+        EXPECT_DOUBLE_EQ(brief.flow(s), full.flow(s)) << s;
+        EXPECT_DOUBLE_EQ(brief.T(kOutletEnd, s), full.T(kOutletEnd, s)) << s;
+    }
+    // Both cold streams took the same fraction of their maxima (to 400 K).
+    EXPECT_NEAR(brief.load(2) / full.maxLoad(2), brief.load(3) / full.maxLoad(3), 1e-9);
+    ExpectClosedBalance(brief);
+}
+
 // A load that was not given stays not given whatever the stream's type.
 TEST_F(StreamEndConditionsTest, ALoadNotGivenStaysNotGiven) {
     BuildStreams({Fluid::HotCp});

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "properties/state/StreamState.hpp"
 #include "stores/ResetStore.hpp"
@@ -134,18 +136,22 @@ TEST_F(StreamPropertySlots, RatioMixesTheInletUpToItsBubblePoint) {
 }
 
 TEST_F(StreamPropertySlots, FullTablesChangeNothing) {
-    // All 20 indices in use.
-    for (Int s = 4; s <= PropertyWorkArrays::Streams; ++s) w.StreamSlotWord(s) = 1;
-    auto before = Snapshot();
-    EXPECT_EQ(Fill(kGlide, 2), kSlotNoFreeIndex);
-    EXPECT_TRUE(*before == w);
+    for (const Int action : {2, 3, 11}) {
+        SCOPED_TRACE("action " + std::to_string(action));
+        // All 20 indices in use.
+        for (Int s = 4; s <= PropertyWorkArrays::Streams; ++s) w.StreamSlotWord(s) = 1;
+        auto before = Snapshot();
+        EXPECT_EQ(Fill(kGlide, action), kSlotNoFreeIndex);
+        EXPECT_TRUE(*before == w);
 
-    // All 40 data sets in use.
-    for (Int s = 4; s <= PropertyWorkArrays::Streams; ++s) w.StreamSlotWord(s) = 0;
-    StoreStream(kLiquid, 4, PropertyWorkArrays::DataSets, kPressureIgnored);
-    before = Snapshot();
-    EXPECT_EQ(Fill(kGlide, 2), kSlotNoFreeDataSet);
-    EXPECT_TRUE(*before == w);
+        // All 40 data sets in use.
+        for (Int s = 4; s <= PropertyWorkArrays::Streams; ++s) w.StreamSlotWord(s) = 0;
+        StoreStream(kLiquid, 4, PropertyWorkArrays::DataSets, kPressureIgnored);
+        before = Snapshot();
+        EXPECT_EQ(Fill(kGlide, action), kSlotNoFreeDataSet);
+        EXPECT_TRUE(*before == w);
+        StoreStream(kLiquid, 4, 4, kPressureIgnored);
+    }
 }
 
 TEST_F(StreamPropertySlots, FillAndReleaseADerivedSlotLeaveTheOwnDataAlone) {
@@ -201,12 +207,9 @@ TEST_F(StreamPropertySlots, ReleasingADrawOffKeepsItsParentsData) {
     EXPECT_EQ(w.StreamLevelRange(kRangeFirstSet, kGlide), 1);
 }
 
-TEST_F(StreamPropertySlots, StepsNotBuiltAndUnknownActionsAreRefusedBeforeAnythingChanges) {
+TEST_F(StreamPropertySlots, UnknownActionsAreRefusedBeforeAnythingChanges) {
     const auto before = Snapshot();
-    EXPECT_THROW(Fill(kGlide, kSlotKindRebuilt), NotAvailable);
-    EXPECT_THROW(Fill(kGlide, kSlotKindSingleSet), NotAvailable);
     EXPECT_THROW(Fill(kGlide, kSlotRelease - 1), InternalError);
-    // The ends were evaluated from the stream's own data; no table changed.
     EXPECT_TRUE(*before == w);
 }
 
@@ -239,6 +242,168 @@ TEST_F(StreamPropertySlots, CopyWithAShiftMovesTheCurveAndKeepsItsEnthalpySteps)
     CopyStreamDataSets(kGlide, 5, PropertyWorkArrays::DataSets, 0.0, status);
     EXPECT_EQ(status, kSlotCopyCut);
     EXPECT_EQ(w.StreamLevelRange(kRangeLastSet, 5), PropertyWorkArrays::DataSets);
+}
+
+// ---------------------------------------------------------------------------
+// Sets rebuilt from the bubble point.
+
+struct RebuildCase {
+    const char* label;
+    Real shift;         //!< [K]
+    Real bubbleSlope;   //!< dT/d ln p of both copied sets [K]; 0: not usable
+    Real dewSlope;
+    Real correction;    //!< the dew point's move beyond the shift [K], by hand
+    Real usedBubbleSlope;  //!< the bubble slope the set holds after the rebuild
+};
+
+// The glide of set 1 runs 10 K (300 to 310 K); the levels of the stream lie
+// 2 K apart at 1 and 1.2 MPa, so the difference quotient is 2 / ln 1.2.
+const Real kQuotient = 2.0 / std::log(1.2);
+const RebuildCase kRebuildCases[] = {
+    {"dew slope steeper: correction held at 0.2 shift", 5.0, 20.0, 30.0, 1.0, 20.0},
+    {"dew slope within the limit", 5.0, 20.0, 22.0, 0.5, 20.0},
+    {"negative shift, correction held", -5.0, 20.0, 10.0, 1.0, 20.0},
+    {"no correction without a change", 0.0, 20.0, 30.0, 0.0, 20.0},
+    // 5 K / 10.97 K along ln p moves the dew point 13.7 K: held at +1 K.
+    {"bubble slope below 0.01 takes the levels' quotient", 5.0, 0.005, 30.0, 1.0, kQuotient},
+};
+
+class RebuiltSets : public StreamPropertySlots, public ::testing::WithParamInterface<RebuildCase> {};
+
+TEST_P(RebuiltSets, MoveTheBubblePointByTheShiftAndTheDewPointByItsSlope) {
+    const RebuildCase& c = GetParam();
+    Int status = -99;
+    w.DataSetTemperatureLimits(1, 1) = 250.0;
+    CopyStreamDataSets(kGlide, 4, 5, 0.0, status);
+    ASSERT_EQ(status, kSlotFilled);
+    for (const Int k : {5, 6}) {
+        w.BubbleDewTemperatureGradient(1, k) = c.bubbleSlope;
+        w.BubbleDewTemperatureGradient(2, k) = c.dewSlope;
+    }
+    const auto own = Snapshot();
+    RebuildStreamDataSets(4, c.shift, status);
+    EXPECT_EQ(status, kSlotFilled);
+    EXPECT_NEAR(w.BubbleDewTemperatureGradient(1, 5), c.usedBubbleSlope, 1e-12);
+    // The last level's quotient is taken with the first level as it was.
+    EXPECT_NEAR(w.BubbleDewTemperatureGradient(1, 6), c.usedBubbleSlope, 1e-12);
+    const auto& before = own->Curves(5);
+    const auto& after = w.Curves(5);
+    const Real Tb = before.Temperature(before.LevelBubbleIndex);
+    const Real Td = before.Temperature(before.LevelDewIndex);
+    for (Int i = 1; i <= before.LevelPointCount; ++i) {
+        const Real place = std::clamp((before.Temperature(i) - Tb) / (Td - Tb), 0.0, 1.0);
+        EXPECT_NEAR(after.Temperature(i), before.Temperature(i) + c.shift + c.correction * place, 1e-12) << i;
+        EXPECT_EQ(after.SpecificEnthalpy(i), before.SpecificEnthalpy(i)) << i;
+    }
+    // dT/dh across the glide stretches with it; on the liquid side it stays.
+    const Int ib = before.LevelBubbleIndex;
+    EXPECT_NEAR(w.Derivatives(5).TemperatureSlope(ib),
+                own->Derivatives(5).TemperatureSlope(ib) * (1.0 + c.correction / 10.0), 1e-15);
+    EXPECT_DOUBLE_EQ(w.Derivatives(5).TemperatureSlope(1), own->Derivatives(5).TemperatureSlope(1));
+    EXPECT_NEAR(w.DataSetTemperatureLimits(1, 5), own->DataSetTemperatureLimits(1, 5) + c.shift, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RebuiltSets, ::testing::ValuesIn(kRebuildCases),
+                         [](const auto& info) {
+                             std::string name = info.param.label;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+// Action 3 fills a slot of its own whose copied sets are rebuilt (by no
+// shift: the filling's): their unusable saturation slopes become the levels'
+// quotient; a copied curve that does not rise is reported.
+TEST_F(StreamPropertySlots, ActionThreeRebuildsTheCopiedSets) {
+    EXPECT_EQ(Fill(kGlide, kSlotKindRebuilt, 0.5), kSlotFilled);
+    EXPECT_EQ(w.StreamSlotKind(kGlide), kSlotKindRebuilt);
+    EXPECT_EQ(w.StreamParent(kGlide), 4);
+    EXPECT_EQ(w.StreamSlotWord(4), kGlide);
+    EXPECT_DOUBLE_EQ(w.StreamSlotFactor(kGlide), 1.5);
+    EXPECT_EQ(w.StreamLevelRange(kRangeLastSet, 4), 6);
+    for (const Int end : {1, 2}) {
+        EXPECT_NEAR(w.BubbleDewTemperatureGradient(end, 5), kQuotient, 1e-12) << end;
+        EXPECT_NEAR(w.BubbleDewTemperatureGradient(end, 6), kQuotient, 1e-12) << end;
+    }
+    EXPECT_TRUE(w.Curves(5).Temperature == w.Curves(1).Temperature);
+    // The ends are completed and stored as for the other copies.
+    EXPECT_NEAR(w.SlotSecondEndState(kEndTemperature, kGlide), 305.0, 1e-9);
+
+    // A copied curve whose quality falls.
+    Fill(kGlide, kSlotRelease);
+    w.Curves(2).Quality(6) = w.Curves(2).Quality(5) - 0.01;
+    EXPECT_EQ(Fill(kGlide, kSlotKindRebuilt), kSlotCurveNotRising);
+    EXPECT_EQ(w.StreamParent(kGlide), 4);
+}
+
+// ---------------------------------------------------------------------------
+// Slots of one data set.
+
+class SingleSetSlots : public StreamPropertySlots {
+protected:
+    //! Fills the glide stream's slot with action 11 from 290 K at 1 MPa to an
+    //! outlet at 1.2 MPa given by temperature or quality; returns the status.
+    Int FillOne(Int outletMode, Real outletT, Real outletX = NotGivenReal) {
+        inlet = End(290.0);
+        outlet = End(outletT);
+        outlet(kEndPressure) = 1.2e6;
+        outlet(kEndQuality) = outletX;
+        Int status = -99;
+        ManageStreamPropertySlot(kGlide, kSlotKindSingleSet, kStateGivenTemperature, outletMode, 0.0, inlet, outlet,
+                                 loadRatio, shift, status);
+        return status;
+    }
+    //! The slot (index 4) read at the mean pressure and temperature T.
+    EndState SlotAt(Real T) const {
+        EndState e = End(T);
+        e(kEndPressure) = kMeanPressure;
+        Real slope = 0.0;
+        Int status = 0;
+        ComputeStreamState(4, 1, kStateGivenTemperature, e(kEndPressure), e(kEndTemperature), e(kEndEnthalpy),
+                           e(kEndQuality), slope, status);
+        return e;
+    }
+    static constexpr Real kMeanPressure = 1.1e6;
+};
+
+// The one set lies at 1.1 MPa, copied from the nearer level in ln p (1.2 MPa),
+// its bubble point at the stream's there (300 + 2 ln 1.1 / ln 1.2 K, the
+// levels' line in ln p), and it gives the outlet's enthalpy at the outlet
+// temperature within 0.5 % of the enthalpy change; its ends are not stored.
+TEST_F(SingleSetSlots, MeetTheOutletsEnthalpyAtTheMeanPressure) {
+    EXPECT_EQ(FillOne(kStateGivenTemperature, 305.0), kSlotFilled);
+    EXPECT_EQ(w.StreamSlotKind(kGlide), kSlotKindSingleSet);
+    EXPECT_EQ(w.StreamParent(kGlide), 4);
+    EXPECT_EQ(w.StreamLevelRange(kRangeFirstSet, 4), 5);
+    EXPECT_EQ(w.StreamLevelRange(kRangeLastSet, 4), 5);
+    EXPECT_EQ(w.SetStream(5), 4);
+    EXPECT_EQ(w.SetStream(6), 0);
+    EXPECT_EQ(w.LevelPressure(5), kMeanPressure);
+    const auto& curve = w.Curves(5);
+    EXPECT_NEAR(curve.Temperature(curve.LevelBubbleIndex), 300.0 + 2.0 * std::log(1.1) / std::log(1.2), 1e-9);
+    EXPECT_EQ(curve.SpecificEnthalpy(1), w.Curves(2).SpecificEnthalpy(1));
+    const Real change = std::abs(outlet(kEndEnthalpy) - inlet(kEndEnthalpy));
+    EXPECT_LE(std::abs(SlotAt(305.0)(kEndEnthalpy) - outlet(kEndEnthalpy)), 0.005 * change);
+    EXPECT_EQ(loadRatio, 1.0);
+    EXPECT_EQ(shift, 0.0);
+    EXPECT_EQ(w.SlotSecondEndState(kEndTemperature, kGlide), NotGivenReal);
+}
+
+// An outlet given by quality is met in quality, within 0.005.
+TEST_F(SingleSetSlots, MeetTheOutletsQuality) {
+    EXPECT_EQ(FillOne(kStateGivenQuality, NotGivenReal, 0.6), kSlotFilled);
+    EXPECT_LE(std::abs(SlotAt(outlet(kEndTemperature))(kEndQuality) - 0.6), 0.005);
+}
+
+// An outlet just past the bubble point at the higher pressure (x = 0.01,
+// 0.05 K into the glide there) lies about 1 K into the glide of the set at the
+// mean pressure: ten corrections of at most 10 % cannot stretch it that far.
+// The slot stays filled and says so.
+TEST_F(SingleSetSlots, AnOutletBeyondTenCorrectionsIsReported) {
+    EXPECT_EQ(FillOne(kStateGivenQuality, NotGivenReal, 0.01), kSlotOutletNotMet);
+    EXPECT_EQ(w.StreamSlotKind(kGlide), kSlotKindSingleSet);
+    EXPECT_EQ(w.StreamParent(kGlide), 4);
+    EXPECT_GT(std::abs(SlotAt(outlet(kEndTemperature))(kEndQuality) - 0.01), 0.005);
 }
 
 }  // namespace

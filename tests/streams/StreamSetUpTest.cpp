@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "stores/run/DrawOffValuesWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 #include "tests/streams/EndConditionFixtures.hpp"
 
 namespace pf {
@@ -280,6 +283,45 @@ TEST_F(StreamSetUpTest, SolutionMethods) {
         EXPECT_EQ(method, c.method);
         ExpectBalancedStreams(3, 3);
     }
+}
+
+// With the debug option on, the set-up dumps the stream arrays on the printer
+// file as completed and before it chooses the solution methods: the cold
+// outlet closed from the hot load (60 kW over 0.5 kg/s of 4000 J/(kg K):
+// 330 K) is there, and stream 2's method still reads unchosen.
+TEST_F(StreamSetUpTest, TheStreamArraysAreDumpedAsCompletedBeforeTheMethodsAreChosen) {
+    fixtures::ScratchDirectory scratch;
+    const std::string listing = scratch / "setup.L";
+    ASSERT_TRUE(numberedUnits.Open(16, listing));
+    BuildStreams({Fluid::HotCp, Fluid::ColdCp});
+    Run(2);
+    arrayModel.Ioption(kIoptionDebugOption) = kDebugOutputOn;
+    Stream(1, kHotStream, 1.0, 400.0, 340.0);
+    Stream(2, kColdStream, 0.5, 300.0, kNone);
+    SetUpStreams(status);
+    numberedUnits.Close(16);
+    EXPECT_EQ(status(kRunErrors), 0);
+    EXPECT_EQ(arrayModel.Istream(kIstreamSolutionMethod, 2), kSolutionMethodStandard);
+
+    std::vector<std::string> lines = fixtures::ReadLines(listing);
+    for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+    const std::vector<std::string> labels{"Astream", "Istream", "ApThx 1,2"};
+    std::vector<std::string> seen;
+    for (const std::string& line : lines)
+        if (!line.empty() && line[0] != ' ') seen.push_back(line);
+    EXPECT_EQ(seen, labels);
+
+    // Rows 11 to 20 of stream 2's integers: the method is row 20, the tenth field.
+    const auto istream = std::find(lines.begin(), lines.end(), "Istream");
+    ASSERT_GE(lines.end() - istream, 5);
+    const std::string& rows11to20 = istream[4];
+    ASSERT_EQ(rows11to20.substr(0, 5), "  2 :");
+    ASSERT_EQ(kIstreamSolutionMethod, 20);
+    EXPECT_EQ(std::stoll(rows11to20.substr(5 + 9 * 8, 8)), kSolutionMethodUnchosen);
+    // Stream 2's end conditions: the outlet temperature is row 6.
+    const auto ends = std::find(lines.begin(), lines.end(), "ApThx 1,2");
+    ASSERT_GE(lines.end() - ends, 3);
+    EXPECT_EQ(ends[2].substr(5 + 5 * 8, 8), "  330.00");
 }
 
 }  // namespace

@@ -39,8 +39,15 @@ void Copy(const RealArray1<M>& list, std::array<Real, N>& array) {
 
 }  // namespace
 
-void SetCorrelationComponentProvider(CorrelationComponentProvider* provider) {
-    correlationComponentState.Provider = provider;
+void RegisterCorrelationComponent(ExternalCorrelationComponent* component) {
+    correlationComponentState.Registered = component;
+}
+
+Int InvokeCorrelationMethod(ExternalCorrelationComponent& component, const CorrelationComponentArrays& arrays,
+                            Real& coefficient, Real& frictionGradient, Int& extra, Int& errorCode) {
+    return component.EvaluateChannelCorrelation(arrays.fin, arrays.exchanger, arrays.reynolds, arrays.colburnJ,
+                                                arrays.friction, arrays.stream, arrays.localState, coefficient,
+                                                frictionGradient, extra, errorCode);
 }
 
 void CreateCorrelationComponent() {
@@ -49,8 +56,8 @@ void CreateCorrelationComponent() {
     c.FirstErrorCode = 0;
     c.CallState = kComponentCreationRun;
     if (c.UseCount > 0) return;
-    if (c.Provider != nullptr && c.Provider->Create()) {
-        c.Interface = c.Provider;
+    if (c.Registered != nullptr && c.Registered->Create()) {
+        c.Interface = c.Registered;
         c.UseCount = 1;
     } else {
         ++c.FailedCreations;
@@ -141,7 +148,8 @@ void CallCorrelationComponent(const CorrelationCallLists& lists, Real& coefficie
     Copy(lists.friction, arrays.friction);
     Copy(lists.stream, arrays.stream);
     Copy(lists.localState, arrays.localState);
-    if (c.UseCount > 0) c.Interface->Evaluate(arrays, coefficient, frictionGradient, errorCode);
+    Int extra = 0;
+    if (c.UseCount > 0) InvokeCorrelationMethod(*c.Interface, arrays, coefficient, frictionGradient, extra, errorCode);
     if (c.FirstErrorCode == 0 && errorCode > 0) c.FirstErrorCode = errorCode;
 }
 

@@ -1,14 +1,15 @@
 #pragma once
 // The outside correlation component: a component outside the engine that may
 // give the film coefficient and the frictional pressure gradient of a fin
-// passage for a stream whose correlation options ask for it. It is reached
-// through a provider (create, evaluate, release); the network solve creates
-// it before its loop and releases it after, and reports a failed creation
-// (189) or the first error code it returned (190). The platform's default
-// provider creates none, so the built-in correlations stand.
+// passage for a stream whose correlation options ask for it. A host registers
+// it (ExternalCorrelationComponent.hpp); the network solve creates it before
+// its loop and releases it after, and reports a failed creation (189) or the
+// first error code it returned (190). Without a registered component none is
+// created, so the built-in correlations stand.
 
 #include <array>
 
+#include "correlations/passages/ExternalCorrelationComponent.hpp"
 #include "properties/state/LocalStreamState.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
@@ -27,23 +28,10 @@ struct CorrelationComponentArrays {
     std::array<Real, 25> localState{};
 };
 
-//! Creates, calls and releases the component. A provider holds at most one
-//! component; the engine creates it once per network solve.
-class CorrelationComponentProvider {
-public:
-    virtual ~CorrelationComponentProvider() = default;
-    //! Creates the component; false when it cannot be created.
-    virtual bool Create() = 0;
-    //! The film coefficient [W/(m2 K)] and frictional gradient [Pa/m] of the
-    //! passage the arrays describe; a positive error code is a failure.
-    virtual void Evaluate(const CorrelationComponentArrays& arrays, Real& coefficient, Real& frictionGradient,
-                          Int& errorCode) = 0;
-    virtual void Release() = 0;
-};
-
-//! Installs the provider that creates the component (none: the platform's
-//! default, which creates none). The provider must outlive its use.
-void SetCorrelationComponentProvider(CorrelationComponentProvider* provider);
+//! Calls the component's `EvaluateChannelCorrelation` with the seven arrays
+//! and the four outputs, and returns its status.
+Int InvokeCorrelationMethod(ExternalCorrelationComponent& component, const CorrelationComponentArrays& arrays,
+                            Real& coefficient, Real& frictionGradient, Int& extra, Int& errorCode);
 
 //! The lists of a call, element 1 first, in the order of the component's arrays.
 struct CorrelationCallLists {
@@ -87,8 +75,9 @@ void PrepareCorrelationComponentCall(Int stream, Int finSlot, Int callerFlag, co
                                      Real flowPerWidth, Real wallTemperatureDifference, Real& coefficient,
                                      Real& frictionGradient);
 
-//! Hands the lists to the component when it is held and notes the first
-//! positive error code it returns; outputs stay as passed without one.
+//! Hands the lists to the component when it is held
+//! (`InvokeCorrelationMethod`, whose status is not examined) and notes the
+//! first positive error code it returns; outputs stay as passed without one.
 void CallCorrelationComponent(const CorrelationCallLists& lists, Real& coefficient, Real& frictionGradient,
                               Int& errorCode);
 

@@ -70,8 +70,7 @@ struct DesignSteps {
     DesignStep buildLayerTypeElements;
 };
 
-//! The steps of this build: those built, and for the others stand-ins that
-//! raise NotAvailable.
+//! The steps of this build.
 const DesignSteps& BuiltDesignSteps();
 
 }  // namespace pf

@@ -834,28 +834,12 @@ private:
     Int repetition_ = 0;
 };
 
-//! The package driver has no line filer of the input deck, which sits above
-//! it: a bank entry found from the driver's legacy path cannot be filed.
-class DriverBankFiler final : public PropertyLineFiler {
-public:
-    void FileLine(Int, InputLineText&, RunStatus&) override {
-        throw NotAvailable("The property bank re-read of the package driver's legacy path");
-    }
-};
-
 }  // namespace
 
 void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<kStreamCapacity>& inUse, Int option, Int streamCount,
                              RealArray1<kStreamCapacity>& pressures, RunStatus& status, PropertyLineFiler& filer,
                              Zak40Access& zak40) {
     LegacyLoader(context, inUse, option, streamCount, pressures, status, filer, zak40).Run();
-}
-
-void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<kStreamCapacity>& inUse, Int option, Int streamCount,
-                             RealArray1<kStreamCapacity>& pressures, RunStatus& status) {
-    DriverBankFiler filer;
-    Zak40Access zak40;
-    LoadLegacyPropertyInput(context, inUse, option, streamCount, pressures, status, filer, zak40);
 }
 
 }  // namespace pf

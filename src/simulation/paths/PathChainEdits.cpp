@@ -7,6 +7,7 @@
 
 #include "simulation/paths/PathPositions.hpp"
 #include "simulation/paths/PathSectors.hpp"
+#include "simulation/paths/SectorCellSplit.hpp"
 
 namespace pf {
 
@@ -72,7 +73,139 @@ void InsertSectorsIntoPathChain(Int step, PathRecord& path, Int start, SectorTab
     WalkSectorChain(start, sectors, [&](Int s) { sectors(s).Ipath = path.Ipath; });
 }
 
-void BuildCrossflowSectorPair(Int, Int) { throw NotAvailable("BuildCrossflowSectorPair"); }
+namespace {
+
+//! One side of a cross-flow pair: its first sector, its sub-sector count and
+//! their fractions (normalised), and where its sub-sectors and points go.
+struct CrossflowSide {
+    Int path = 0;
+    Int sector = 0;
+    Int count = 0;
+    CrossflowFractions fractions{};
+    Int firstSector = 0;  //!< number of its first sub-sector
+    Int firstPoint = 0;   //!< number of the first point of its first sub-sector's run
+};
+
+CrossflowSide DescribeCrossflowSide(Int side, const CrossflowFractions& given, const SideTable& sides,
+                                    const PathTable& paths) {
+    CrossflowSide c;
+    const SideRecord& record = sides(side);
+    if (record.Ifirst < 1) return c;
+    c.path = record.Ifirst;
+    c.sector = paths(c.path).Ifirst;
+    c.count = std::max<Int>(1, std::llround(record.Model(kSideModelCrossflowSubSectors)));
+    if (c.count > kCrossflowSubSectorCapacity)
+        throw InternalError("BuildCrossflowSectorPair", c.count, kCrossflowSubSectorCapacity);
+    Real sum = 0.0;
+    for (Int i = 1; i <= c.count; ++i) {
+        if (!(given(i) >= 0.0))
+            throw InternalError("BuildCrossflowSectorPair", "side " + std::to_string(side) + " has a negative fraction");
+        sum += given(i);
+    }
+    if (!(sum > 0.0) || !std::isfinite(sum))
+        throw InternalError("BuildCrossflowSectorPair", "the fractions of side " + std::to_string(side) + " share nothing");
+    for (Int i = 1; i <= c.count; ++i) c.fractions(i) = given(i) / sum;
+    return c;
+}
+
+//! The middle of stretch i of fractions f laid over `length`, from its start.
+Real MiddleOfStretch(const CrossflowFractions& f, Int i, Real length) {
+    Real before = 0.0;
+    for (Int k = 1; k < i; ++k) before += f(k);
+    return (before + 0.5 * f(i)) * length;
+}
+
+//! The point of the sector nearest location z; 0 when it has none (a later
+//! point wins only when strictly nearer).
+Int NearestSectorPoint(const SectorRecord& sector, Real z, const PointTable& points) {
+    Int nearest = 0;
+    Real distance = 0.0;
+    for (Int i = std::max<Int>(sector.Ipoint1, 1); i <= sector.Ipoint2; ++i) {
+        const Real d = std::abs(points(i).Z_locatn - z);
+        if (nearest == 0 || d < distance) {
+            nearest = i;
+            distance = d;
+        }
+    }
+    return nearest;
+}
+
+//! Splits the side's first sector into its sub-sectors with their point runs,
+//! one point where each sub-sector crosses each stretch of the other side.
+void SplitCrossflowSide(const CrossflowSide& own, const CrossflowSide& other, PathTable& paths,
+                        SectorTable& sectors, PointTable& points) {
+    const SectorRecord whole = sectors(own.sector);
+    const Real a = whole.InletHT.Z_locatn;
+    const Real b = whole.Z_farEndHT;
+    const Real length = std::abs(b - a);
+    const Real span = whole.CellSpan;
+    for (Int i = 1; i <= own.count; ++i) {
+        const Int c = own.firstSector + i - 1;
+        const Real f = own.fractions(i);
+        SectorRecord& sub = sectors(c);
+        sub = whole;
+        sub.Isector = c;
+        sub.InletHT.Isector = sub.OutletHT.Isector = c;
+        ScaleSectorRecord(f, f, sub);
+        sub.CellPosition = i;
+        sub.CellSpan = f * span;
+        sub.CellLocation = MiddleOfStretch(own.fractions, i, span);
+        sub.InextSector = i < own.count ? -(c + 1) : whole.InextSector;
+        sub.Ipoint1 = own.firstPoint + (i - 1) * other.count;
+        sub.Ipoint2 = sub.Ipoint1 + other.count - 1;
+        for (Int m = 1; m <= other.count; ++m) {
+            const Int q = sub.Ipoint1 + m - 1;
+            const Real d = MiddleOfStretch(other.fractions, m, length);
+            const Real z = b < a ? a - d : a + d;
+            const Int source = NearestSectorPoint(whole, z, points);
+            PointRecord& point = points(q);
+            if (source != 0) {
+                CopyPointRecord(source, q, c, points);
+            } else {
+                point = whole.InletHT;
+                point.Ipoint = q;
+                point.Isector = c;
+                point.Iother = 0;
+            }
+            point.Z_locatn = z;
+            point.Z_path = whole.InletHT.Z_path + d;
+            ScalePointRecord(f, f, point);
+        }
+    }
+    paths(own.path).Ifirst = own.firstSector;
+}
+
+}  // namespace
+
+void BuildCrossflowSectorPair(Int sideA, Int sideB, const CrossflowFractions& fractionsA,
+                              const CrossflowFractions& fractionsB, SolverControlBlock& control, SideTable& sides,
+                              PathTable& paths, SectorTable& sectors, PointTable& points) {
+    if (sideA == sideB) throw InternalError("BuildCrossflowSectorPair", "a side cannot face itself");
+    CrossflowSide A = DescribeCrossflowSide(sideA, fractionsA, sides, paths);
+    CrossflowSide B = DescribeCrossflowSide(sideB, fractionsB, sides, paths);
+    if (A.sector < 1 || B.sector < 1) return;
+    const Int newSectors = A.count + B.count;
+    const Int newPoints = 2 * A.count * B.count;
+    if (control.SectorCount + newSectors > NetworkModel::MaxSectors) return;
+    if (control.PointCount + newPoints > NetworkModel::MaxPoints) return;
+
+    A.firstSector = control.SectorCount + 1;
+    B.firstSector = A.firstSector + A.count;
+    A.firstPoint = control.PointCount + 1;
+    B.firstPoint = A.firstPoint + A.count * B.count;
+    SplitCrossflowSide(A, B, paths, sectors, points);
+    SplitCrossflowSide(B, A, paths, sectors, points);
+    // Where A's sub-sector i crosses B's sub-sector m: A's point m, B's point i.
+    for (Int i = 1; i <= A.count; ++i)
+        for (Int m = 1; m <= B.count; ++m) {
+            const Int pa = A.firstPoint + (i - 1) * B.count + m - 1;
+            const Int pb = B.firstPoint + (m - 1) * A.count + i - 1;
+            points(pa).Iother = pb;
+            points(pb).IotherBack = pa;
+        }
+    control.SectorCount += newSectors;
+    control.PointCount += newPoints;
+}
 
 void SplitPathByPasses(const IntArray1<kLayerTypeCapacity>& passOrder, Int parent, Int& path, Int& last,
                        SolverControlBlock& control, PathTable& paths, SectorTable& sectors) {

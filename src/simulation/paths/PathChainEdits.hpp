@@ -2,8 +2,9 @@
 // Edits of a path's sector chain and of its points: points created for a
 // sector, sectors inserted into or appended to a chain, a path split into one
 // path per cross-flow pass, its flow shares scaled, its path coordinates
-// shifted and description words copied into its points. Nothing calls these
-// yet; nothing is logged. The cross-flow sector pair is not built.
+// shifted and description words copied into its points, and the cross-flow
+// pair of two sides' first sectors split into facing sub-sectors. Nothing
+// calls these yet; nothing is logged.
 
 #include "stores/Capacities.hpp"
 #include "stores/simulation/NetworkModel.hpp"
@@ -32,12 +33,37 @@ void CreateSectorPoints(Int mode, SectorRecord& sector, Int pass, Int first, Int
 //! (the end of each branch): the inserted sector takes that link and the path.
 void InsertSectorsIntoPathChain(Int step, PathRecord& path, Int start, SectorTable& sectors);
 
-//! The cross-flow sector pair of two sides (the first sector of each split
-//! into sub-sectors with their own point runs, flow shares and areas, and
-//! every point linked to the point of the other side it faces) is not built:
-//! what gives the number of sub-sectors and the fractions they take is not
-//! known here. Raises NotAvailable, so that no pair is ever made up.
-void BuildCrossflowSectorPair(Int sideA, Int sideB);
+//! The word of a side's `Model` that gives the number of sub-sectors its
+//! first sector is split into by `BuildCrossflowSectorPair` (a whole number;
+//! below 1 counts as 1).
+inline constexpr Int kSideModelCrossflowSubSectors = 1;
+//! The most sub-sectors a side's first sector is split into.
+inline constexpr Int kCrossflowSubSectorCapacity = 50;
+using CrossflowFractions = RealArray1<kCrossflowSubSectorCapacity>;
+
+//! The cross-flow pair of two sides: the first sector of each (the first
+//! sector of its first path) is split into the sub-sectors its side's model
+//! word gives, side A's appended after `SectorCount` first, each taking its
+//! fraction (of `fractionsA` and `fractionsB`, normalised to their sum) of the
+//! sector's areas, flow shares, heat load and flows. Sub-sector i lies across
+//! its side at `CellPosition` i, its `CellSpan` its fraction of the sector's,
+//! its `CellLocation` the middle of that stretch; it keeps the sector's pass.
+//! The sub-sectors of a side run in parallel (each links to the next by a
+//! negative link; the last takes the sector's own link) and take the
+//! sector's place at the head of its path. Each sub-sector gets a run of
+//! points appended after `PointCount`, one where it crosses each sub-sector
+//! of the other side: across the other side's stretch, its fractions laid
+//! along this sector's heat-transfer length, each point a copy of the
+//! sector's nearest point with its area per length and flow taken by the
+//! sub-sector's fraction. Point m of side A's sub-sector i and point i of side
+//! B's sub-sector m face each other: the one links the other by `Iother`, the
+//! other back by `IotherBack`. At the sector or point capacity, or for a side
+//! without a first sector, nothing changes. The same side twice, more
+//! sub-sectors than kCrossflowSubSectorCapacity, or fractions that are
+//! negative or add up to no share are a caller's fault (InternalError).
+void BuildCrossflowSectorPair(Int sideA, Int sideB, const CrossflowFractions& fractionsA,
+                              const CrossflowFractions& fractionsB, SolverControlBlock& control, SideTable& sides,
+                              PathTable& paths, SectorTable& sectors, PointTable& points);
 
 //! Splits path `path` into one path per cross-flow pass of its sectors
 //! (`XpassNumber` 1 to the control block's layer-type count), in the order of

@@ -26,8 +26,6 @@ constexpr Int kNoGroup = -1;
 // The starting values of the smallest and largest gravity change.
 constexpr Real kGravityScanStart = 1e20;
 
-// The thermosiphon side moves its flows this share of the way per call.
-constexpr Real kThermosiphonFlowStep = 0.1;
 // Estimates of a gravity-limited thermosiphon layer from its outlet state:
 // twice its flow with a subcooled outlet, 0.9 of it with a superheated one,
 // and never below this share of its part of the side flow.
@@ -38,14 +36,6 @@ constexpr Real kLeastLayerShare = 0.001;
 // below slightly superheated.
 constexpr Real kStretchCapNumerator = 1.011;
 constexpr Real kStretchCapOffset = 0.001;
-
-// The balance factor sqrt(ratio) with the ratio clamped; a ratio that is not
-// a number (0 / 0: the sector and its group at the reference) counts as 1.
-Real BalanceFactor(Real numerator, Real denominator) {
-    Real ratio = numerator / denominator;
-    if (std::isnan(ratio)) ratio = 1.0;
-    return std::sqrt(std::max(kLeastPressureRatio, std::min(kLargestPressureRatio, ratio)));
-}
 
 // The group of a sector of the first path: the slot of its outlet junction,
 // 0 when it ends a chain without one, else none.
@@ -58,6 +48,43 @@ Int SectorGroup(const SectorRecord& sector, const PathRecord& path) {
 }
 
 }  // namespace
+
+Real LayerBalanceFactor(Real numerator, Real denominator) {
+    Real ratio = numerator / denominator;
+    if (std::isnan(ratio)) ratio = 1.0;
+    return std::sqrt(std::max(kLeastPressureRatio, std::min(kLargestPressureRatio, ratio)));
+}
+
+Real GravityLimitedLayerFlow(const SectorRecord& sector, Real sideFlow) {
+    const Real m = sector.StartInletState.MassFlow;
+    const FlowState& out = sector.OutletState;
+    Real estimate = m;
+    if (out.RegionCode == kRegionSubcooledLiquid) {
+        estimate = kSubcooledEstimate * m;
+    } else if (out.RegionCode == kRegionSuperheatedVapour) {
+        estimate = kSuperheatedEstimate * m;
+    } else {
+        const Real q = sector.HeatLoad;
+        estimate = m * std::abs(q / (q + m * (1.0 - out.VapourFraction) / out.TwoPhaseTerm));
+    }
+    const Real floor = kLeastLayerShare * sideFlow * sector.FlowFrac;
+    return std::isfinite(estimate) ? std::max(estimate, floor) : floor;
+}
+
+Real StepThermosiphonLayerFlow(bool apply, Real stretchCap, SideRecord& side, SectorRecord& sector,
+                               PointTable& points) {
+    const Real m = sector.InletState.MassFlow;
+    if (!apply) return m;
+    const Real next = (1.0 - kThermosiphonFlowStep) * m + kThermosiphonFlowStep * sector.BalancedFlow;
+    if (side.LayerStateMode > 0 && m != 0.0) {
+        const Real ratio = next / m;
+        side.ScaleValue = std::min(1.0 / ratio, stretchCap);
+        ScaleSectorStates(side, sector, points);
+    }
+    sector.InletState.MassFlow = next;
+    CopySectorValueToPoints(sector, points);
+    return next;
+}
 
 void FindJunctionSlot(Int junction, const PathRecord& path, Int& slot) {
     slot = -1;
@@ -131,7 +158,7 @@ void RedistributeSideLayerFlows(SideRecord& side, PathTable& paths, SectorTable&
         } else {
             const Real dp = sector.CumFrictionLoss + sector.CumGravityLoss;
             const Real groupMean = dpSum(k + 1) / flowSum(k + 1);
-            sector.BalancedFlow = m / BalanceFactor(dp - reference, groupMean - reference);
+            sector.BalancedFlow = m / LayerBalanceFactor(dp - reference, groupMean - reference);
         }
         balancedSum(k + 1) += sector.BalancedFlow;
         return true;
@@ -206,22 +233,11 @@ void RedistributeThermosiphonLayerFlows(Int, const SolverControlBlock&, SideReco
     walk([&](SectorRecord& sector) {
         const Real m = sector.StartInletState.MassFlow;
         if (-sector.CumGravityLoss > available) {
-            const FlowState& out = sector.OutletState;
-            Real estimate = m;
-            if (out.RegionCode == kRegionSubcooledLiquid) {
-                estimate = kSubcooledEstimate * m;
-            } else if (out.RegionCode == kRegionSuperheatedVapour) {
-                estimate = kSuperheatedEstimate * m;
-            } else {
-                const Real q = sector.HeatLoad;
-                estimate = m * std::abs(q / (q + m * (1.0 - out.VapourFraction) / out.TwoPhaseTerm));
-            }
-            const Real floor = kLeastLayerShare * sideFlow * sector.FlowFrac;
-            sector.BalancedFlow = std::isfinite(estimate) ? std::max(estimate, floor) : floor;
+            sector.BalancedFlow = GravityLimitedLayerFlow(sector, sideFlow);
         } else if (flowSum == 0.0) {
             sector.BalancedFlow = m;
         } else {
-            sector.BalancedFlow = m / BalanceFactor(drive(sector) - gmin, meanDrive - gmin);
+            sector.BalancedFlow = m / LayerBalanceFactor(drive(sector) - gmin, meanDrive - gmin);
         }
         balancedSum += sector.BalancedFlow;
     });
@@ -231,18 +247,8 @@ void RedistributeThermosiphonLayerFlows(Int, const SolverControlBlock&, SideReco
     Real loadSum = 0.0;
     walk([&](SectorRecord& sector) {
         sector.BalancedFlow *= normalise;
-        const Real m = sector.InletState.MassFlow;
-        const Real next = apply ? (1.0 - kThermosiphonFlowStep) * m + kThermosiphonFlowStep * sector.BalancedFlow : m;
-        if (apply) {
-            if (side.LayerStateMode > 0 && m != 0.0) {
-                const Real ratio = next / m;
-                side.ScaleValue = std::min(1.0 / ratio, kStretchCapNumerator /
-                                                            (sector.OutletState.VapourFraction + kStretchCapOffset));
-                ScaleSectorStates(side, sector, points);
-            }
-            sector.InletState.MassFlow = next;
-            CopySectorValueToPoints(sector, points);
-        }
+        const Real cap = kStretchCapNumerator / (sector.OutletState.VapourFraction + kStretchCapOffset);
+        const Real next = StepThermosiphonLayerFlow(apply, cap, side, sector, points);
         loadSum += next * (sector.OutletState.SpecificEnthalpy - sector.InletState.SpecificEnthalpy);
     });
     if (side.LayerFlowMode % 2 != 0) side.HeatLoad = loadSum;

@@ -41,6 +41,30 @@ void RedistributeSideLayerFlows(SideRecord& side, PathTable& paths, SectorTable&
 void RedistributeThermosiphonLayerFlows(Int flag, const SolverControlBlock& control, SideRecord& side,
                                         PathTable& paths, SectorTable& sectors, PointTable& points);
 
+//! The thermosiphon redistribution moves the applied flows this share of the
+//! way towards their balance per call.
+inline constexpr Real kThermosiphonFlowStep = 0.1;
+
+//! The balance factor of a parallel sector: the square root of its drive over
+//! its group's mean drive (numerator over denominator), the ratio held within
+//! [0.1, 10]; a ratio that is not a number (0 / 0) counts as 1.
+Real LayerBalanceFactor(Real numerator, Real denominator);
+
+//! The balanced flow of a thermosiphon layer whose gravity head exceeds the
+//! side's available pressure difference, estimated from its outlet state:
+//! twice its walk inlet flow with a subcooled outlet, 0.9 of it with a
+//! superheated one, else the flow that its heat load would evaporate at its
+//! outlet's two-phase term; never below 0.001 of its share of `sideFlow`.
+Real GravityLimitedLayerFlow(const SectorRecord& sector, Real sideFlow);
+
+//! One thermosiphon layer's step: with `apply` its flow moves
+//! kThermosiphonFlowStep of the way towards its `BalancedFlow` (with the
+//! side's `LayerStateMode` above 0 first stretching its enthalpy rise by the
+//! old flow over the new, at most `stretchCap`) and is copied into all of its
+//! states; without, it stays. Returns the layer's flow after the step.
+Real StepThermosiphonLayerFlow(bool apply, Real stretchCap, SideRecord& side, SectorRecord& sector,
+                               PointTable& points);
+
 //! Copies the mass flow of the sector's `InletState` into its walk inlet
 //! state, the state of its inlet end point, of each of its points, of its
 //! outlet end point, its outlet state and its walk outlet state.

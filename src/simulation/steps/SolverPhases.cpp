@@ -199,6 +199,31 @@ void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverC
     for (Int k = 1; k <= kTwoStreams; ++k) sides(k).MaxLoad = sides(k).MaxLoadEstimate = result(k);
 }
 
+void BalanceThermosiphonSide(Int, SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points,
+                             RunStatus& status) {
+    BalanceThermosiphonSideWith(BuiltThermosiphonCircuitCalls(), side, paths, sectors, points, status);
+}
+
+void BalanceThermosiphonSideWith(const ThermosiphonCircuitCalls& calls, SideRecord& side, PathTable& paths,
+                                 SectorTable& sectors, PointTable& points, RunStatus& status) {
+    if (side.Kind != kThermosiphonStream) return;
+    const Real f0 = side.InletState.MassFlow;
+    Real flow = 0.0;
+    ExchangeSideStreamData(kRestoreStreamFromSide, side, flow);
+    const Real k1 = 1.0 / side.PressureDropScale;
+    RealArray1<4> parts{};
+    for (Int i = 1; i <= 4; ++i) parts(i) = side.SideDpParts(i) * k1;
+    const Int circuit = arrayModel.Istream(kIstreamThermosiphonCircuit, side.Istream);
+    calls.balance(circuit, kCircuitOtherFlowFollows, parts, k1, status);
+    ExchangeSideStreamData(kLoadSideFromStream, side, flow);
+    const Real f = side.InletState.MassFlow;
+    // A side without flow has no ratio to scale by.
+    if (f0 == 0.0 || std::abs(f / f0 - 1.0) < kThermosiphonFlowChange) return;
+    if (CircuitOption(circuit) != kCircuitFlowFollows) return;
+    side.InletState.MassFlow = side.OutletState.MassFlow = f0;
+    ScaleSide(side, kScaleMassFlow, f / f0, paths, sectors, points);
+}
+
 void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sides, RunStatus& status) {
     const Real measure = kPercent * control.ConvergenceHistory(1);
     const Real slope = kPercent * control.SlopeMeasure;

@@ -54,6 +54,19 @@ void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverC
                                   SideTable& sides, PathTable& paths, SectorTable& sectors, PointTable& points,
                                   RunStatus& status);
 
+//! The circuit balance of one thermosiphon side (`Kind` 3; any other side is
+//! left alone) with the other stream's flow following the circuit: the side
+//! is written back to its stream, its circuit balanced against its
+//! pressure-drop parts per unit scale and the side reloaded; when its circuit's
+//! flow follows the side and the flow changed, every flow of the side is
+//! scaled to the balanced one. Nothing is sent to the host. `first` is not
+//! read. No step of the solver calls it.
+void BalanceThermosiphonSide(Int first, SideRecord& side, PathTable& paths, SectorTable& sectors,
+                             PointTable& points, RunStatus& status);
+//! The same with the given circuit calculations.
+void BalanceThermosiphonSideWith(const ThermosiphonCircuitCalls& calls, SideRecord& side, PathTable& paths,
+                                 SectorTable& sectors, PointTable& points, RunStatus& status);
+
 //! The 65-character "VY1" line of a thermosiphon flow [kg/s].
 std::string ThermosiphonFlowLine(Real flow);
 

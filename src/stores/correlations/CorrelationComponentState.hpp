@@ -1,15 +1,15 @@
 #pragma once
 // The state of the outside correlation component, one per process and kept
-// between calls: which provider creates it, whether it is held, and what the
-// current network solve has met (failed creations, the first error code it
-// returned, whether a call was made). `CreateCorrelationComponent` clears the
+// between calls: which component a host registered, whether it is held, and
+// what the current network solve has met (failed creations, the first error
+// code it returned, whether a call was made). `CreateCorrelationComponent` clears the
 // counts at the start of every solve; nothing else resets the state.
 
 #include "support/Types.hpp"
 
 namespace pf {
 
-class CorrelationComponentProvider;  // correlations/passages/CorrelationComponent.hpp
+class ExternalCorrelationComponent;  // correlations/passages/ExternalCorrelationComponent.hpp
 
 //! `CallState` values.
 inline constexpr Int kComponentNotCalled = 0;     //!< before the first creation of the process
@@ -17,11 +17,10 @@ inline constexpr Int kComponentCalled = 1;        //!< a call was made since the
 inline constexpr Int kComponentCreationRun = 2;   //!< created (or tried), no call since
 
 struct CorrelationComponentState {
-    //! The provider that creates the component; none stands for the
-    //! platform's default, which creates none.
-    CorrelationComponentProvider* Provider = nullptr;
-    //! The provider whose component is held; none when no component is held.
-    CorrelationComponentProvider* Interface = nullptr;
+    //! The component a host registered; none: no component is created.
+    ExternalCorrelationComponent* Registered = nullptr;
+    //! The component held; none when no component is held.
+    ExternalCorrelationComponent* Interface = nullptr;
     Int UseCount = 0;         //!< 1 while the component is held
     Int FailedCreations = 0;  //!< since the last creation run
     Int FirstErrorCode = 0;   //!< the first positive error code returned since then, 0 none

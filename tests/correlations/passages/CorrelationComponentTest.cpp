@@ -1,11 +1,13 @@
-// The outside correlation component, through a fake provider: what the local
-// thermal-hydraulics take of it, the lists it is handed, and the messages of
-// a network solve's use of it.
+// The outside correlation component, a fake one registered as a host
+// registers it: what the local thermal-hydraulics take of it, the lists it is
+// handed, and the messages of a network solve's use of it.
 #include "correlations/passages/CorrelationComponent.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "services/messages/MessageTable.hpp"
@@ -23,13 +25,15 @@ namespace {
 using namespace fixtures;
 
 //! A component that returns fixed values and the error codes it is given,
-//! one per call (the last one again once they run out).
-class FakeComponent : public CorrelationComponentProvider {
+//! one per call (the last one again once they run out), and keeps the lists
+//! of its last call.
+class FakeComponent : public ExternalCorrelationComponent {
 public:
     bool creates = true;
     Real coefficient = 0.0;
     Real frictionGradient = 0.0;
     std::vector<Int> errorCodes;
+    Int status = 0;
     Int created = 0;
     Int released = 0;
     Int calls = 0;
@@ -39,15 +43,34 @@ public:
         ++created;
         return creates;
     }
-    void Evaluate(const CorrelationComponentArrays& arrays, Real& h, Real& gradient, Int& errorCode) override {
-        last = arrays;
+    Int EvaluateChannelCorrelation(std::span<const Real> fin, std::span<const Real> exchanger,
+                                   std::span<const Real> reynolds, std::span<const Real> colburnJ,
+                                   std::span<const Real> friction, std::span<const Real> stream,
+                                   std::span<const Real> localState, Real& h, Real& gradient, Int& extra,
+                                   Int& errorCode) override {
+        Keep(fin, last.fin);
+        Keep(exchanger, last.exchanger);
+        Keep(reynolds, last.reynolds);
+        Keep(colburnJ, last.colburnJ);
+        Keep(friction, last.friction);
+        Keep(stream, last.stream);
+        Keep(localState, last.localState);
         h = coefficient;
         gradient = frictionGradient;
+        extra = 99;
         if (!errorCodes.empty())
             errorCode = errorCodes[std::min<std::size_t>(static_cast<std::size_t>(calls), errorCodes.size() - 1)];
         ++calls;
+        return status;
     }
     void Release() override { ++released; }
+
+private:
+    template <std::size_t N>
+    static void Keep(std::span<const Real> list, std::array<Real, N>& kept) {
+        ASSERT_EQ(list.size(), N);
+        std::copy(list.begin(), list.end(), kept.begin());
+    }
 };
 
 class CorrelationComponent : public LocalPassage {
@@ -55,7 +78,7 @@ protected:
     void SetUp() override {
         LocalPassage::SetUp();
         ResetStore(messageLog);
-        SetCorrelationComponentProvider(&fake);
+        RegisterCorrelationComponent(&fake);
         Ask(kIstreamCoefficientCalculation);
     }
     void TearDown() override {
@@ -142,6 +165,29 @@ TEST_F(CorrelationComponent, WhoCallsIt) {
     Ask(kIstreamFrictionCalculation);
     Evaluate(c);
     EXPECT_EQ(fake.calls, 1);
+}
+
+// The component's method gets the seven lists and the four outputs, and its
+// status comes back to the caller (who does not examine it).
+TEST_F(CorrelationComponent, InvokeCorrelationMethodHandsOverEverything) {
+    fake.coefficient = 12.5;
+    fake.frictionGradient = -3.0;
+    fake.errorCodes = {4};
+    fake.status = -7;
+    CorrelationComponentArrays arrays;
+    arrays.fin[0] = 3.0;
+    arrays.stream[5] = 2.0;
+    arrays.localState[24] = 8.0;
+    Real h = 0.0, gradient = 0.0;
+    Int extra = 0, code = 0;
+    EXPECT_EQ(InvokeCorrelationMethod(fake, arrays, h, gradient, extra, code), -7);
+    EXPECT_EQ(h, 12.5);
+    EXPECT_EQ(gradient, -3.0);
+    EXPECT_EQ(extra, 99);
+    EXPECT_EQ(code, 4);
+    EXPECT_EQ(fake.last.fin, arrays.fin);
+    EXPECT_EQ(fake.last.stream, arrays.stream);
+    EXPECT_EQ(fake.last.localState, arrays.localState);
 }
 
 // The lists of a call, element 1 at index 0.
@@ -255,10 +301,10 @@ TEST_F(CorrelationComponent, HeldForOneSolve) {
     EXPECT_EQ(fake.released, 1);
 }
 
-// The platform's default provider creates none: the built-in values stand and
-// a solve that asked for the component reports it.
-TEST_F(CorrelationComponent, TheDefaultProviderCreatesNone) {
-    SetCorrelationComponentProvider(nullptr);
+// Without a registered component none is created: the built-in values stand
+// and a solve that asked for the component reports it.
+TEST_F(CorrelationComponent, WithoutARegisteredComponentNoneIsCreated) {
+    RegisterCorrelationComponent(nullptr);
     CreateCorrelationComponent();
     EXPECT_EQ(correlationComponentState.UseCount, 0);
     const auto [h, friction] = BuiltIn(PassageCall{});

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "deck/PropertyBankLineFiler.hpp"
 #include "deck/PropertyInputStore.hpp"
 #include "properties/PropertyPackageJob.hpp"
 #include "properties/components/CompleteComponentConstants.hpp"
@@ -45,24 +46,37 @@ protected:
         PropertyReportUnitsTest::TearDown();
     }
 
-    //! Files the example's property lines (301 to 499) as a deck files them.
-    void FileExampleLines() {
+    //! Files the example's property lines (301 to 499) as a deck files them;
+    //! with `coolingWaterFromBank` the cooling water's set only names entry 12
+    //! of the stream data bank.
+    void FileExampleLines(bool coolingWaterFromBank = false) {
         std::ifstream deck(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.dat");
         ASSERT_TRUE(deck.good());
-        PrintControl printControl{};
         std::string text;
+        Int headers = 0;
         while (std::getline(deck, text)) {
             if (text.size() < 3 || text[0] < '3' || text[0] > '4') continue;
-            InputLineText line(text);
-            std::array<Real, 12> fields{};
-            StorePropertyInputLine(printControl, -kPropertyFileLine, 0, fields, line, status_);
+            if (text.rfind("301", 0) == 0) ++headers;
+            if (coolingWaterFromBank && headers == kCoolingWater) break;
+            FileLine(text);
         }
+        if (!coolingWaterFromBank) return;
+        FileLine("301 S      COOLING WATER FROM THE BANK");
+        FileLine("302 2 0 0 2 12");
+    }
+    void FileLine(const std::string& text) {
+        InputLineText line(text);
+        std::array<Real, 12> fields{};
+        StorePropertyInputLine(printControl_, -kPropertyFileLine, 0, fields, line, status_);
     }
 
-    //! The driver's legacy branch: load, check, complete, and prepare every
-    //! set of every stream, stopping where the driver stops.
-    void RunLegacyPath() {
-        LoadLegacyPropertyInput(context_, inUse_, 0, kStreams, pressures_, status_);
+    //! The driver's legacy branch: load (a bank entry re-read through the
+    //! deck's line filer, as the driver is handed it), check, complete, and
+    //! prepare every set of every stream, stopping where the driver stops.
+    void RunLegacyPath(Int streams = kStreams) {
+        PropertyBankLineFiler filer(printControl_);
+        Zak40Access zak40;
+        LoadLegacyPropertyInput(context_, inUse_, 0, streams, pressures_, status_, filer, zak40);
         ASSERT_EQ(status_(kRunErrors), 0) << Report();
         CheckPropertyDataSets(context_, job_, status_);
         ASSERT_EQ(status_(kRunErrors), 0) << Report();
@@ -70,7 +84,7 @@ protected:
         CompleteComponentConstants(context_, reportFlags, status_);
         ASSERT_EQ(status_(kRunErrors), 0) << Report();
         PropertyWorkArrays& w = propertyWorkArrays();
-        for (Int s = 1; s <= kStreams; ++s) {
+        for (Int s = 1; s <= streams; ++s) {
             w.SurfaceTensionFlag(s) = 1;
             for (Int k = w.StreamLevelRange(kRangeFirstSet, s); k >= 1 && k <= w.StreamLevelRange(kRangeLastSet, s);
                  ++k) {
@@ -89,6 +103,7 @@ protected:
     }
 
     static constexpr Int kStreams = 2;
+    PrintControl printControl_{};
     IntArray1<20> inUse_{};
     RealArray2<20, 20> compositions_{FillWith, NotGivenReal};
     RealArray1<20> pressures_{FillWith, 0.0};
@@ -133,6 +148,32 @@ TEST_F(LegacyPathChainTest, TheExamplesSteamAndCoolingWaterComeOutInSIWithRising
     EXPECT_EQ(w.LiquidPointCount(water), 7);
     EXPECT_NEAR(w.LiquidTable(7, 1, water), 70.0 + kZeroCelsius_K, 1e-9);
     EXPECT_NEAR(w.Curves(water).SpecificEnthalpy(1), 63.269e3, 1e-6);
+    EXPECT_EQ(status_(kRunErrors), 0) << Report();
+}
+
+// The cooling water's set names entry 12 of the stream data bank (the same
+// IAPWS-IF97 values in SI user units) instead of giving them: it is read from
+// the bank unit through the deck's line filer and comes out of the legacy
+// path as the set given in the deck does.
+TEST_F(LegacyPathChainTest, ADataSetNamingABankEntryIsReadFromTheBank) {
+    constexpr Int kBankUnit = 41;
+    ASSERT_TRUE(
+        numberedUnits.Open(kBankUnit, std::string(PF_SOURCE_DIR) + "/tests/properties/data/cooling-water-bank.dat"));
+    propertyInputStore().PropertyLine300Units(1) = kBankUnit;
+    FileExampleLines(true);
+    RunLegacyPath();
+    if (HasFatalFailure()) return;
+    const PropertyWorkArrays& w = propertyWorkArrays();
+    const Int water = w.StreamLevelRange(kRangeFirstSet, kCoolingWater);
+    ASSERT_GE(water, 1);
+    EXPECT_NEAR(w.LevelPressure(water), 3.0e5, 1e-6);
+    EXPECT_EQ(w.LiquidPointCount(water), 7);
+    EXPECT_NEAR(w.LiquidTable(7, 1, water), 70.0 + kZeroCelsius_K, 1e-9);
+    EXPECT_NEAR(w.LiquidTable(1, 2, water), 999.194, 1e-9);
+    EXPECT_EQ(w.Curves(water).LevelPointCount, 7);
+    EXPECT_NEAR(w.Curves(water).SpecificEnthalpy(1), 63.269e3, 1e-6);
+    EXPECT_NEAR(w.Curves(water).SpecificEnthalpy(7), 293.238e3, 1e-6);
+    EXPECT_EQ(propertyInputStore().StreamDataSetNames(water), FixedText<20>("COOLING WATER FROM T"));
     EXPECT_EQ(status_(kRunErrors), 0) << Report();
 }
 

@@ -570,13 +570,5 @@ TEST_F(LegacyLoaderTest, AComponentSetMissingFromTheBankIsP22) {
     EXPECT_EQ(w_.ComponentBankCopyFlag(1), 0);
 }
 
-TEST_F(LegacyLoaderTest, TheDriversFormCannotFileABankEntry) {
-    OpenBank("stream-bank.dat");
-    p_.PropertyLine300Units(1) = kBankUnit;
-    DataSet(1, 1.0, 5.0, 2.0);
-    V(1, 5) = 3.0;
-    EXPECT_THROW(LoadLegacyPropertyInput(context_, inUse_, 0, 1, pressures_, status_), NotAvailable);
-}
-
 }  // namespace
 }  // namespace pf

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "simulation/paths/PathSectors.hpp"
@@ -252,6 +254,183 @@ TEST_F(PathChainEdits, CopyInfoToPathPoints) {
     }
     EXPECT_EQ(m.Points(4).Info(2), 0);
     EXPECT_EQ(m.Sectors(3).InletHT.Info(2), 0);
+}
+
+// The cross-flow pair: side 1's first sector (0 to 1.2 m, 0.9 m across, four
+// points) split into 3 sub-sectors by 0.2, 0.3 and 0.5; side 2's (0.9 m back
+// to 0, 1.2 m across, three points) into 2 by 1 and 3 (a quarter and three
+// quarters).
+class CrossflowPair : public PathChainEdits {
+protected:
+    void SetUp() override {
+        PathChainEdits::SetUp();
+        NetworkModel& m = Model();
+        m.Control.SectorCount = 2;
+        m.Control.PointCount = 20;
+        Stage(1, 0.0, 1.2, 0.9, 1, 4, 3, 0, 6.0, 2.0, 1000.0);
+        Stage(2, 0.9, 0.0, 1.2, 5, 7, 2, 9, 4.0, 3.0, -800.0);
+        fractionsA(1) = 0.2;
+        fractionsA(2) = 0.3;
+        fractionsA(3) = 0.5;
+        fractionsB(1) = 1.0;
+        fractionsB(2) = 3.0;
+    }
+    //! Side s on path s, whose first sector s runs from zIn to zOut, `span`
+    //! across, with points first..last, splits into `parts` and links on to `link`.
+    static void Stage(Int s, Real zIn, Real zOut, Real span, Int first, Int last, Int parts, Int link, Real area,
+                      Real flow, Real load) {
+        NetworkModel& m = Model();
+        SideRecord& side = m.Sides(s);
+        InitSideRecord(side);
+        side.Ifirst = s;
+        side.Model(kSideModelCrossflowSubSectors) = static_cast<Real>(parts);
+        m.Paths(s).Ipath = s;
+        m.Paths(s).Ifirst = s;
+        SectorRecord& sector = fixtures::StageSector(s, s, zIn, zOut, 0.0, first, last);
+        sector.InextSector = link;
+        sector.Info(kSectorInfoXpassNumber) = s;
+        sector.AreaHT = sector.AreaHTBase = area;
+        sector.AreaL = area / std::abs(zOut - zIn);
+        sector.FlowArea = 0.01 * area;
+        sector.FlowFrac = sector.FlowFracBase = 1.0;
+        sector.HeatLoad = load;
+        sector.CellSpan = span;
+        for (FlowState* state : {&sector.InletState, &sector.OutletState, &sector.StartInletState,
+                                 &sector.StartOutletState})
+            state->MassFlow = flow;
+        for (Int i = first; i <= last; ++i) {
+            m.Points(i).AreaL = sector.AreaL;
+            m.Points(i).PointFlowState.MassFlow = flow;
+        }
+    }
+    void Build() {
+        NetworkModel& m = Model();
+        BuildCrossflowSectorPair(1, 2, fractionsA, fractionsB, m.Control, m.Sides, m.Paths, m.Sectors, m.Points);
+    }
+    CrossflowFractions fractionsA{};
+    CrossflowFractions fractionsB{};
+};
+
+TEST_F(CrossflowPair, SubSectorsShareTheSectorAndTheirPointsFaceEachOther) {
+    NetworkModel& m = Model();
+    const SectorRecord wholeA = m.Sectors(1);
+    const SectorRecord wholeB = m.Sectors(2);
+    Build();
+    EXPECT_EQ(m.Control.SectorCount, 7);
+    EXPECT_EQ(m.Control.PointCount, 32);
+
+    // The sub-sectors add up to the sector they split, to 1e-12.
+    const auto conserved = [&](const SectorRecord& whole, Int first, Int count) {
+        Real area = 0.0, areaL = 0.0, share = 0.0, load = 0.0, flow = 0.0, span = 0.0;
+        for (Int c = first; c < first + count; ++c) {
+            const SectorRecord& sub = m.Sectors(c);
+            area += sub.AreaHT;
+            areaL += sub.AreaL;
+            share += sub.FlowFrac;
+            load += sub.HeatLoad;
+            flow += sub.InletState.MassFlow;
+            span += sub.CellSpan;
+        }
+        EXPECT_NEAR(area, whole.AreaHT, 1e-12);
+        EXPECT_NEAR(areaL, whole.AreaL, 1e-12);
+        EXPECT_NEAR(share, whole.FlowFrac, 1e-12);
+        EXPECT_NEAR(load, whole.HeatLoad, 1e-12);
+        EXPECT_NEAR(flow, whole.InletState.MassFlow, 1e-12);
+        EXPECT_NEAR(span, whole.CellSpan, 1e-12);
+    };
+    conserved(wholeA, 3, 3);
+    conserved(wholeB, 6, 2);
+
+    // Sub-sectors across their side, in parallel at the head of the path.
+    EXPECT_EQ(m.Paths(1).Ifirst, 3);
+    EXPECT_EQ(m.Paths(2).Ifirst, 6);
+    EXPECT_EQ(Chain(3), (Links{{3, -4}, {4, -5}, {5, 0}}));
+    EXPECT_EQ(m.Sectors(6).InextSector, -7);
+    EXPECT_EQ(m.Sectors(7).InextSector, 9);
+    const Real middlesA[] = {0.09, 0.315, 0.675};  // 0.9 m x (0.1, 0.35, 0.75)
+    for (Int i = 1; i <= 3; ++i) {
+        const SectorRecord& sub = m.Sectors(2 + i);
+        EXPECT_EQ(sub.Isector, 2 + i);
+        EXPECT_EQ(sub.CellPosition, i);
+        EXPECT_NEAR(sub.CellLocation, middlesA[i - 1], 1e-12);
+        EXPECT_EQ(sub.Info(kSectorInfoXpassNumber), 1);
+        EXPECT_EQ(sub.Ipoint1, 21 + 2 * (i - 1));
+        EXPECT_EQ(sub.Ipoint2, 22 + 2 * (i - 1));
+    }
+    EXPECT_NEAR(m.Sectors(7).CellLocation, 0.75, 1e-12);  // 1.2 m x (0.25 + 0.375)
+    EXPECT_EQ(m.Sectors(7).Ipoint1, 30);
+    EXPECT_EQ(m.Sectors(7).Ipoint2, 32);
+
+    // Side 1's points lie at the middles of side 2's stretches laid along its
+    // 1.2 m (0.15 and 0.75 m); side 2's at the middles of side 1's along its
+    // 0.9 m run back from 0.9 m (0.81, 0.585, 0.225 m).
+    const Real alongA[] = {0.15, 0.75};
+    const Real alongB[] = {0.09, 0.315, 0.675};
+    for (Int i = 1; i <= 3; ++i)
+        for (Int k = 1; k <= 2; ++k) {
+            SCOPED_TRACE("sub-sectors " + std::to_string(i) + " and " + std::to_string(k));
+            const Int pa = 21 + 2 * (i - 1) + (k - 1);
+            const Int pb = 27 + 3 * (k - 1) + (i - 1);
+            const PointRecord& a = m.Points(pa);
+            const PointRecord& b = m.Points(pb);
+            EXPECT_EQ(a.Ipoint, pa);
+            EXPECT_EQ(a.Isector, 2 + i);
+            EXPECT_EQ(b.Isector, 5 + k);
+            EXPECT_NEAR(a.Z_locatn, alongA[k - 1], 1e-12);
+            EXPECT_NEAR(a.Z_path, alongA[k - 1], 1e-12);
+            EXPECT_NEAR(b.Z_locatn, 0.9 - alongB[i - 1], 1e-12);
+            EXPECT_NEAR(b.Z_path, alongB[i - 1], 1e-12);
+            EXPECT_EQ(a.Iother, pb);
+            EXPECT_EQ(b.IotherBack, pa);
+            EXPECT_EQ(b.Iother, 0);
+            EXPECT_NEAR(a.AreaL, m.Sectors(2 + i).AreaL, 1e-12);
+            EXPECT_NEAR(a.PointFlowState.MassFlow, m.Sectors(2 + i).InletState.MassFlow, 1e-12);
+            EXPECT_NEAR(b.PointFlowState.MassFlow, m.Sectors(5 + k).InletState.MassFlow, 1e-12);
+        }
+    // Each crossing of side 2 holds its whole area per length across side 1's strips.
+    for (Int k = 1; k <= 2; ++k) {
+        Real areaL = 0.0;
+        for (Int i = 1; i <= 3; ++i) areaL += m.Points(21 + 2 * (i - 1) + (k - 1)).AreaL;
+        EXPECT_NEAR(areaL, wholeA.AreaL, 1e-12);
+    }
+    // The nearest point of the sector was copied: 0.15 m lies nearest point 1
+    // (0.24 m), 0.75 m nearest point 3 (0.72 m).
+    EXPECT_EQ(m.Points(21).InextOther, 1);
+    EXPECT_EQ(m.Points(22).InextOther, 3);
+}
+
+TEST_F(CrossflowPair, AtTheCapacityOrWithoutASectorNothingChanges) {
+    NetworkModel& m = Model();
+    const SectorRecord before = m.Sectors(1);
+    m.Control.SectorCount = NetworkModel::MaxSectors - 4;  // five are needed
+    Build();
+    EXPECT_EQ(m.Control.SectorCount, NetworkModel::MaxSectors - 4);
+    EXPECT_EQ(m.Paths(1).Ifirst, 1);
+    m.Control.SectorCount = 2;
+    m.Control.PointCount = NetworkModel::MaxPoints - 11;  // twelve are needed
+    Build();
+    EXPECT_EQ(m.Control.PointCount, NetworkModel::MaxPoints - 11);
+    EXPECT_EQ(m.Paths(2).Ifirst, 2);
+    m.Control.PointCount = 20;
+    m.Paths(2).Ifirst = 0;
+    Build();
+    EXPECT_EQ(m.Control.SectorCount, 2);
+    EXPECT_EQ(m.Sectors(1).AreaHT, before.AreaHT);
+    EXPECT_EQ(m.Sectors(3).Isector, 0);
+}
+
+TEST_F(CrossflowPair, CallersFaultsAreInternalErrors) {
+    NetworkModel& m = Model();
+    EXPECT_THROW(BuildCrossflowSectorPair(1, 1, fractionsA, fractionsA, m.Control, m.Sides, m.Paths, m.Sectors,
+                                          m.Points),
+                 InternalError);
+    fractionsB(2) = -3.0;
+    EXPECT_THROW(Build(), InternalError);
+    fractionsB.fill(0.0);
+    EXPECT_THROW(Build(), InternalError);
+    m.Sides(1).Model(kSideModelCrossflowSubSectors) = kCrossflowSubSectorCapacity + 1.0;
+    EXPECT_THROW(Build(), InternalError);
+    EXPECT_EQ(m.Control.SectorCount, 2);
 }
 
 }  // namespace

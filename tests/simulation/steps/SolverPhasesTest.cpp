@@ -396,5 +396,39 @@ TEST_F(ThermosiphonFlows, OnlyThermosiphonSidesReachTheCircuits) {
     EXPECT_TRUE(monitorLines.empty());
 }
 
+// One side balanced with the other stream's flow following the circuit: the
+// circuit is asked in that mode, a doubled flow doubles every flow of the
+// side without a line to the host, and the enthalpies are not stretched.
+TEST_F(ThermosiphonFlows, OneSideBalanceScalesItsFlowsOnly) {
+    NetworkModel& m = networkModel();
+    const auto balance = [&] {
+        BalanceThermosiphonSideWith({&ScriptedBalance, &NoTwoStreamResult}, Side(), m.Paths, m.Sectors, m.Points,
+                                    status);
+    };
+    script.flow = 2.0 * kFlow;
+    script.outletEnthalpy = Enthalpy(380.0);
+    balance();
+    ASSERT_EQ(script.calls, 1);
+    EXPECT_EQ(script.circuit, kCircuit);
+    EXPECT_EQ(script.mode, kCircuitOtherFlowFollows);
+    EXPECT_DOUBLE_EQ(script.reciprocal, 0.5);
+    for (Int i = 1; i <= 4; ++i) EXPECT_DOUBLE_EQ(script.parts(i), 50.0 * static_cast<Real>(i)) << i;
+    EXPECT_TRUE(monitorLines.empty());
+    EXPECT_DOUBLE_EQ(Path().InletState.MassFlow, 2.0 * kFlow);
+    EXPECT_DOUBLE_EQ(Path().OutletState.MassFlow, 2.0 * kFlow);
+    EXPECT_DOUBLE_EQ(Side().InletState.MassFlow, 2.0 * kFlow);
+    EXPECT_NEAR(Path().OutletState.SpecificEnthalpy, Enthalpy(340.0), 1e-6);
+
+    // A negligible change scales nothing; a side that is no thermosiphon is
+    // not balanced.
+    script.flow = 2.0 * kFlow * (1.0 + 5.0e-11);
+    balance();
+    EXPECT_EQ(script.calls, 2);
+    EXPECT_DOUBLE_EQ(Path().InletState.MassFlow, 2.0 * kFlow);
+    Side().Kind = kColdStream;
+    balance();
+    EXPECT_EQ(script.calls, 2);
+}
+
 }  // namespace
 }  // namespace pf

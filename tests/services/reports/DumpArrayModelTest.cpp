@@ -1,4 +1,4 @@
-#include "run/DumpArrayModel.hpp"
+#include "services/reports/DumpArrayModel.hpp"
 
 #include <gtest/gtest.h>
 

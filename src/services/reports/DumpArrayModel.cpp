@@ -1,6 +1,6 @@
 // The diagnostic dump of the array model: the labelled arrays a stage of the
 // run has filled, each under its label as lines of up to ten values per column.
-#include "run/DumpArrayModel.hpp"
+#include "services/reports/DumpArrayModel.hpp"
 
 #include <algorithm>
 #include <array>
@@ -26,13 +26,6 @@ constexpr std::size_t kLineLength = 100;
 constexpr std::size_t kFirstField = 5;  //!< 0-based column of the first value, after "nnn :"
 constexpr Real kThousandsAbove = 1.0e6;
 
-// Stages of a run: what each prints.
-constexpr Int kStageAll = 0;
-constexpr Int kStageGeometry = 1;
-constexpr Int kStageDistributors = 2;
-constexpr Int kStageStreams = 3;
-constexpr Int kStageResults = 10;
-constexpr Int kStageResultsAgain = 13;
 
 //! The 8-character field of a real: F8.d with d falling from the format code as
 //! the value grows; whole thousands and "k" above a million; blank when not given.
@@ -112,7 +105,7 @@ void DumpArrayModel(Int unit, Int stage) {
     const Int sides = m.Ioption(kIoptionSideCount);
     const Int headers = m.Ioption(kIoptionHeaderCount);
 
-    if (stage == kStageAll || stage == kStageGeometry) {
+    if (stage == kDumpAllInput || stage == kDumpGeometry) {
         DumpRealArray(unit, "Aoption     ", 4, 50, 1, Reals(m.Aoption));
         DumpRealArray(unit, "AgeomPF     ", 3, 50, 1, Reals(m.AgeomPF));
         DumpIntegerArray(unit, "Ioption     ", 50, 1, Integers(m.Ioption));
@@ -126,17 +119,17 @@ void DumpArrayModel(Int unit, Int stage) {
         DumpIntegerArray(unit, "IgeomSide   ", 50, sides, Integers(m.IgeomSide));
         DumpIntegerArray(unit, "IgeomHeader ", 10, headers, Integers(m.IgeomHeader));
     }
-    if (stage == kStageAll || stage == kStageDistributors) {
+    if (stage == kDumpAllInput || stage == kDumpDistributors) {
         // The four distributor ends of a stream print as one column.
         DumpRealArray(unit, "Distrib     ", 2, 120, streams, Reals(m.Distrib));
         DumpIntegerArray(unit, "Idistrib    ", 100, streams, Integers(m.Idistrib));
     }
-    if (stage == kStageAll || stage == kStageStreams) {
+    if (stage == kDumpAllInput || stage == kDumpStreams) {
         DumpRealArray(unit, "Astream     ", 2, 50, streams, Reals(m.Astream));
         DumpIntegerArray(unit, "Istream     ", 50, streams, Integers(m.Istream));
         DumpRealArray(unit, "ApThx 1,2   ", 4, 8, streams, Reals(m.ApThx));
     }
-    if (stage == kStageResults || stage == kStageResultsAgain) {
+    if (stage == kDumpResults || stage == kDumpResultsAgain) {
         const SimulationResults& r = simulationResults();
         DumpRealArray(unit, "RRstream    ", 2, 50, streams, Reals(r.RRstream));
         DumpRealArray(unit, "RRpressure  ", 2, 40, streams, Reals(r.RRpressure));

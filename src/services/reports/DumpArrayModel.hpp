@@ -8,9 +8,18 @@
 
 namespace pf {
 
-//! Prints the arrays of a stage of the run on the unit: stage 0 all of 1 to 3;
-//! 1 the options and the geometry arrays; 2 the distributors; 3 the stream
-//! arrays and end conditions; 10 and 13 the result arrays. Does nothing unless
+//! The unit the run's dumps go to: the printer file's.
+inline constexpr Int kArrayModelDumpUnit = 16;
+
+//! Stages of a dump: what each prints.
+inline constexpr Int kDumpAllInput = 0;       //!< the geometry, distributor and stream arrays
+inline constexpr Int kDumpGeometry = 1;       //!< the options and the geometry arrays
+inline constexpr Int kDumpDistributors = 2;
+inline constexpr Int kDumpStreams = 3;        //!< the stream arrays and end conditions
+inline constexpr Int kDumpResults = 10;       //!< the result arrays
+inline constexpr Int kDumpResultsAgain = 13;  //!< the result arrays as well
+
+//! Prints the arrays of a stage of the run on the unit. Does nothing unless
 //! the debug option (`Ioption` word kIoptionDebugOption) switches the
 //! diagnostic output on.
 void DumpArrayModel(Int unit, Int stage);
