@@ -81,6 +81,10 @@ TEST_F(FinChecksTest, BankFinsAlreadyInPlaceAreUsedWithoutALoad) {
     Zone(3, 2);
     Zone(5, 1200);
     Give(141, 2, 1, 1100);
+    for (Int slot : {3, 4}) {
+        Give(702, 2, slot, 1);
+        Geometry(slot);
+    }
     Give(702, 4, 3, 1100);
     Give(702, 4, 4, 1200);
     ASSERT_NO_THROW(CheckFinNumbers(status));

@@ -293,8 +293,11 @@ bool WrittenByThisEngine(std::string_view first, std::string_view second) {
     if (first.empty()) return true;
     if (IsListingMark(first)) return true;
     // The run title or an echoed input line comes first only when another of
-    // the engine's records follows it: a mark, or a record padded to its width.
-    return IsPaddedRecord(first) && (IsListingMark(second) || (IsPaddedRecord(second) && second.back() == ' '));
+    // the engine's records follows it (a mark, or a record padded to its
+    // width), or alone with its padding (the listings of an import).
+    if (!IsPaddedRecord(first)) return false;
+    if (second.empty()) return first.back() == ' ';
+    return IsListingMark(second) || (IsPaddedRecord(second) && second.back() == ' ');
 }
 
 bool WrittenAsResultsFile(std::string_view first, std::string_view) {
@@ -506,8 +509,12 @@ void ApplyHostFilePath(Int position, std::string& name, RunStatus& status) {
     }
     if (position == kHostPathFinBank) {
         // Only a path the host gave and that names no file is an error; without
-        // one the bank beside the engine is the one meant.
-        if (!path.empty()) RecordMessage(msg::FinBankPathMissing, status);
+        // one the bank beside the engine is the one meant, and the path is no
+        // finding (status 0, as if never looked up).
+        if (!path.empty())
+            RecordMessage(msg::FinBankPathMissing, status);
+        else
+            PathStatus(position) = kPathCleared;
         return;
     }
     const std::string_view caseFile = HostPath(kHostPathCaseFile);

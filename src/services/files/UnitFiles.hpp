@@ -46,7 +46,8 @@ void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, st
 //! stars; a numbered message in its stars; the run summary; a trace or
 //! short-listing heading; the heading of the echoed input), or a record
 //! blank-padded to the width of the run title or an echoed input line that
-//! `second` shows to be followed by another such record. "" (a file without
+//! `second` shows to be followed by another such record, or that stands alone
+//! ending in its padding. "" (a file without
 //! text) too. A line that merely starts with a blank or with stars, or has a
 //! padded record's width alone, is not enough.
 bool WrittenByThisEngine(std::string_view first, std::string_view second);

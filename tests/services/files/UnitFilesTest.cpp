@@ -165,9 +165,9 @@ TEST_F(UnitFilesTest, TheFinDataBankBesideTheEngineWithoutAHostPath) {
     ManageUnitFiles(1, 51, status_);
     EXPECT_EQ(numberedUnits.PathOf(51), dir_ / "engine/FinData.txt");
     EXPECT_EQ(lines, std::vector<std::string>{"-- Fin Data Bank Opened"});
-    // The host gave no path for the bank: not used, and no error, since nothing
-    // the host named is missing.
-    EXPECT_EQ(PathStatus(1), 6);
+    // The host gave no path for the bank: no finding (status 0), and no error,
+    // since nothing the host named is missing.
+    EXPECT_EQ(PathStatus(1), 0);
     EXPECT_EQ(messageLog.entryCount, 0);
     EXPECT_EQ(status_(kRunErrors), 0);
 }
@@ -341,6 +341,7 @@ const FirstRecordCase kFirstRecordCases[] = {
     {"RunTitleBeforeTheRunSummary", WrittenByThisEngine, kTitleRecord, " *** RUN  1 - FAILURE DUE TO INPUT ERRORS",
      true},
     {"RunTitleBeforeTheInputHeading", WrittenByThisEngine, kTitleRecord, kInputHeading.substr(0, 80), true},
+    {"RunTitleAlone", WrittenByThisEngine, kTitleRecord, "", true},
     {"RunTitleWithoutAJobName", WrittenByThisEngine, std::string(11, ' ') + "Nitrogen cooler" + std::string(43, ' '),
      kNoPackageMessages, true},
     {"ScratchRecordCopiedAsEightyCharacters", WrittenByThisEngine, kTitleRecord + std::string(11, ' '),
@@ -362,6 +363,7 @@ const FirstRecordCase kFirstRecordCases[] = {
     {"NotesBetweenBlanks", WrittenByThisEngine, " a note ", "", false},
     {"NotesOfATitleRecordsLength", WrittenByThisEngine, kNotes, " Present: all.", false},
     {"NotesOfAPaddedWidth", WrittenByThisEngine, kNotes.substr(0, 69), " Present: all.", false},
+    {"ALineOfNotesOfAPaddedWidth", WrittenByThisEngine, kNotes.substr(0, 69), "", false},
     {"NotesOfEightyCharacters", WrittenByThisEngine, kNotes + std::string(9, '.'), kNotes + std::string(9, '.'),
      false},
     {"NotesUnderAFrameOfItsOwn", WrittenByThisEngine, " ****** notes ******", "", false},
