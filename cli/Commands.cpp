@@ -263,16 +263,28 @@ bool ReportKeyStatuses(const std::string& file, const KeyLines& lines, const pfb
         NameStatus(file, at == lines.scalars.end() ? 0 : at->second, key, IsTextElement(key, 1), v, err);
         any = true;
     }
+    // A key's first refusals are named one by one; the rest of a long run of
+    // them (the curves beyond the engine's total, say) as one count.
+    constexpr int kNamedPerKey = 20;
     for (const auto& [key, a] : arrays.Values()) {
+        int named = 0;
+        int more = 0;
         for (std::size_t i = 0; i < a.elements.size(); ++i) {
             const pfbridge::HostValue& v = a.elements[i];
             if (!InErrorOrMissing(v)) continue;
+            any = true;
+            if (named == kNamedPerKey) {
+                ++more;
+                continue;
+            }
+            ++named;
             const int index = static_cast<int>(i + 1);
             const auto at = lines.elements.find(std::pair<std::string, int>{key, index});
             NameStatus(file, at == lines.elements.end() ? 0 : at->second, key + "[" + std::to_string(index) + "]",
                        IsTextElement(key, index), v, err);
-            any = true;
         }
+        if (more > 0)
+            err << "pfhx: " << file << ": " << Shown(key) << ": " << more << " more elements in error or missing\n";
     }
     return any;
 }

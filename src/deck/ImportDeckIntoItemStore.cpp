@@ -381,12 +381,6 @@ void ImportDeckIntoItemStore(PrintControl& /*pc*/, Int runMode, RunStatus& statu
     }
 
     ConvertBackAndTidyLog(runMode, onEntry, status);
-    // A batch run never calculates with items the reader could not take: they
-    // would be taken as omitted (an import hands what it has to the host, which
-    // is told of the lines by message 70).
-    if (runMode == kRunModeBatch && deckReaderState.LinesWithLostValues > 0)
-        RecordMessage(msg::DeckRunWithLostValues, status, deckReaderState.LinesWithLostValues,
-                      deckReaderState.FirstLineWithLostValues);
 }
 
 }  // namespace pf
