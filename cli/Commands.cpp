@@ -77,6 +77,7 @@ struct Outcome {
     bool errorsCounted = false;  // a "-- Run completed:  n errors" status, an error record or a notice
     bool valuesLost = false;     // the deck reader could not take the values of a data line
     bool noTemporaryDirectory = false;  // nothing ran: the private temporary directory cannot be used
+    bool reportNotWritten = false;      // a report was refused outright (a link, a FIFO, a folder not writable)
 };
 
 std::string_view TrimRight(std::string_view text) {
@@ -125,6 +126,7 @@ public:
         m.messageRecord = [&out, &outcome](std::int32_t number, std::int32_t category, std::string_view record) {
             out << "message " << number << " category " << category << ": " << TrimRight(record) << '\n';
             if (number == pf::msg::DeckValuesLost.number) outcome.valuesLost = true;
+            if (number == pf::msg::OutputFileNotOpened.number) outcome.reportNotWritten = true;
         };
         pfbridge::MonitorLink::Install(std::move(m));
     }
@@ -261,16 +263,28 @@ bool ReportKeyStatuses(const std::string& file, const KeyLines& lines, const pfb
         NameStatus(file, at == lines.scalars.end() ? 0 : at->second, key, IsTextElement(key, 1), v, err);
         any = true;
     }
+    // A key's first refusals are named one by one; the rest of a long run of
+    // them (the curves beyond the engine's total, say) as one count.
+    constexpr int kNamedPerKey = 20;
     for (const auto& [key, a] : arrays.Values()) {
+        int named = 0;
+        int more = 0;
         for (std::size_t i = 0; i < a.elements.size(); ++i) {
             const pfbridge::HostValue& v = a.elements[i];
             if (!InErrorOrMissing(v)) continue;
+            any = true;
+            if (named == kNamedPerKey) {
+                ++more;
+                continue;
+            }
+            ++named;
             const int index = static_cast<int>(i + 1);
             const auto at = lines.elements.find(std::pair<std::string, int>{key, index});
             NameStatus(file, at == lines.elements.end() ? 0 : at->second, key + "[" + std::to_string(index) + "]",
                        IsTextElement(key, index), v, err);
-            any = true;
         }
+        if (more > 0)
+            err << "pfhx: " << file << ": " << Shown(key) << ": " << more << " more elements in error or missing\n";
     }
     return any;
 }
@@ -322,7 +336,9 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     StopOnSignals stop(engine);
     engine.RunBatch(p.file.c_str());
     if (outcome.noTemporaryDirectory) return kExitUsage;
-    return outcome.errorsCounted ? kExitErrors : kExitCompleted;
+    // The reports are what a batch run is for: one that could not be written at
+    // all fails the command, as one cut short does.
+    return outcome.errorsCounted || outcome.reportNotWritten ? kExitErrors : kExitCompleted;
 }
 
 int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
@@ -421,9 +437,9 @@ std::string HelpText() {
            "file stays as it was). A second signal ends pfhx at once.\n"
            "\n"
            "exit status: 0 the run completed without errors, 1 it counted errors (a step\n"
-           "not in this build, a deck without a complete run, a stopped run, an import\n"
-           "whose deck reader could not take a data line's values), 2 a usage or file\n"
-           "error.\n";
+           "not in this build, a deck without a complete run, a stopped run, a report of\n"
+           "'run' that could not be written, an import whose deck reader could not take a\n"
+           "data line's values), 2 a usage or file error.\n";
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

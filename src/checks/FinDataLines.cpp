@@ -32,7 +32,10 @@ constexpr Int kOwnTablePerformance = 1;  // 705.6: a generic layer with its own 
 
 //! Item `item` of fin line `line` of fin slot `slot`.
 ItemAddress FinItemAt(Int line, Int item, Int slot) {
-    return {line == 710 ? kInputGroupFinPerformance : kInputGroupFins, line, item, slot};
+    // The performance points run on over line 710 six items apiece: each
+    // point's items take the descriptions of the first point's.
+    if (line == 710) return {kInputGroupFinPerformance, line, item, slot, (item - 1) % 6 + 1};
+    return {kInputGroupFins, line, item, slot};
 }
 
 //! A real item of a fin line into `target`.

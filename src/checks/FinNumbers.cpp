@@ -49,8 +49,35 @@ struct References {
     Int highestInput = 0;
 };
 
-void Reference(Real value, References& refs) {
-    const Int x = Rounded(value);
+// Where a fin number stands: its input group, position, row and set, and the
+// line and item it is to the user.
+struct FinNumberItem {
+    Int group;
+    Int position;
+    Int row;
+    Int set;
+    Int line;
+    Int item;
+};
+
+// A fin number that is neither an input fin nor a bank fin is refused, naming
+// its item: no fin slot could ever hold it.
+bool Refused(Int x, const FinNumberItem& at, RunStatus& status) {
+    const bool outside = (x > kSlots && x < kFirstBankFinNumber) || x > kLastBankFinNumber;
+    // A default copied from another item is named with that item.
+    const Int itemStatus = GetItemStatus(at.group, at.position, at.row, at.set);
+    if (outside && (itemStatus == kItemStatusRealDefault || itemStatus == kItemStatusIntegerDefault)) return true;
+    if (outside) {
+        RecordMessage(msg::FinNumberNotAllowed, status, at.line, at.item, at.set, x);
+        StoreItemStatus(at.group, at.position, at.row, at.set, kItemStatusOutsidePermitted);
+        return true;
+    }
+    return false;
+}
+
+void Reference(const FinNumberItem& at, References& refs, RunStatus& status) {
+    const Int x = Rounded(GetItemValue(at.group, at.position, at.row, at.set));
+    if (Refused(x, at, status)) return;
     if (x >= kFirstBankFinNumber) {
         Int position = 0;
         Int found = 0;
@@ -64,7 +91,7 @@ void Reference(Real value, References& refs) {
 // Upper end of a loop over sets: the count when positive, else every set.
 Int UpTo(Int count, Int capacity) { return count > 0 ? std::min(count, capacity) : capacity; }
 
-void CollectReferences(References& refs) {
+void CollectReferences(References& refs, RunStatus& status) {
     const ArrayModel& am = arrayModel;
     const Int useGeometry = am.Ioption(kIoptionDesignUseGeometry);  // Design_UseGeometry
     const bool design = am.Ioption(kIoptionCalculationMode) == kCalculationModeDesign;
@@ -75,21 +102,31 @@ void CollectReferences(References& refs) {
         for (Int lt = 1; lt <= lastType; ++lt)
             for (Int k = 1; k <= 50; ++k)
                 if (CarriesFin(am.LayerElementLists.Layer_ElementType(k, lt)))
-                    Reference(GetItemValue(kInputGroupLayerElements, 2, k, lt), refs);
+                    Reference({kInputGroupLayerElements, 2, k, lt, 151, 2 + 6 * (k - 1)}, refs, status);
     }
 
-    // Distributor pad fins of lines 141 to 144.
-    if (useGeometry != 1 && useGeometry != 4) {
-        struct Pad {
-            Int line;
-            Int item;
-        };
-        constexpr Pad kPads[] = {{141, 2}, {141, 3}, {142, 2}, {142, 3}, {143, 1},
-                                 {143, 2}, {143, 3}, {144, 2}, {144, 3}};
-        const Int lastSet = UpTo(am.IgeomPF(kIgeomPFDistributorSets), 20);
-        for (Int d = 1; d <= lastSet; ++d)
-            for (const Pad& p : kPads) Reference(GetItemValue(kInputGroupDistributors, p.item, p.line - 140, d), refs);
-    }
+    // Distributor pad fins of lines 141 to 144; those of the alternative ends
+    // (147, 148) and of the sets past the count are only held to the fin
+    // numbers, as every pad a user gives.
+    struct Pad {
+        Int line;
+        Int item;
+        bool referenced;
+    };
+    constexpr Pad kPads[] = {{141, 2, true}, {141, 3, true}, {142, 2, true},  {142, 3, true},
+                             {143, 1, true}, {143, 2, true}, {143, 3, true},  {144, 2, true},
+                             {144, 3, true}, {147, 2, false}, {147, 3, false}, {148, 2, false},
+                             {148, 3, false}};
+    const bool padsUsed = useGeometry != 1 && useGeometry != 4;
+    const Int lastSet = UpTo(am.IgeomPF(kIgeomPFDistributorSets), 20);
+    for (Int d = 1; d <= 20; ++d)
+        for (const Pad& p : kPads) {
+            const FinNumberItem at{kInputGroupDistributors, p.item, p.line - 140, d, p.line, p.item};
+            if (padsUsed && p.referenced && d <= lastSet)
+                Reference(at, refs, status);
+            else
+                Refused(Rounded(GetItemValue(at.group, at.position, at.row, at.set)), at, status);
+        }
 
     // Main and hardway fins of the design (lines 131, 133, 134).
     const Int mode = am.Ioption(kIoptionCalculationMode);
@@ -101,7 +138,8 @@ void CollectReferences(References& refs) {
         constexpr Fin kFins[] = {{3, 1}, {3, 3}, {3, 5}, {4, 1}, {4, 3}, {4, 5}, {1, 5}};
         const Int lastStream = UpTo(am.Ioption(kIoptionStreamCount), ArrayModel::MaxStreams);
         for (Int s = 1; s <= lastStream; ++s)
-            for (const Fin& f : kFins) Reference(GetItemValue(kInputGroupStreamDesign, f.item, f.row, s), refs);
+            for (const Fin& f : kFins)
+                Reference({kInputGroupStreamDesign, f.item, f.row, s, 130 + f.row, f.item}, refs, status);
     }
 }
 
@@ -169,7 +207,7 @@ void CheckFinNumbers(RunStatus& status) {
     }
 
     References refs;
-    CollectReferences(refs);
+    CollectReferences(refs, status);
     const Int bankCount = refs.bankCount;
 
     // Input-fin slots first, then the bank fins.
@@ -205,6 +243,13 @@ void CheckFinNumbers(RunStatus& status) {
         }
     }
 
+    // A bank slot the earlier load could not fill (its fin not in the bank, a
+    // record refused) is loaded again, so that every check of the run says why.
+    for (Int i = inputSlots + 1; i <= inUse && unchanged; ++i) {
+        bool filled = IsValueGiven(FinItem(702, 2, i));
+        for (Int item = 1; item <= 3; ++item) filled = filled && IsValueGiven(FinItem(703, item, i));
+        if (!filled) unchanged = false;
+    }
     if (bankCount > 0 && !overflow) {
         if (!unchanged) {
             LoadFinBankData(inUse, assigned, status);

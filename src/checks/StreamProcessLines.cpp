@@ -5,6 +5,7 @@
 
 #include "checks/InputChecks.hpp"
 #include "services/items/CheckInputItem.hpp"
+#include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
 #include "stores/interface/ExchangeArea.hpp"
@@ -249,11 +250,21 @@ Int CheckDrawOffs(Int n, RunStatus& status) {
     Int previousParent = 0;
     IntArray1<ArrayModel::MaxStreams> lastDrawOff{};  // per parent its last draw-off so far
     const Int drawOffs = std::min(n, ArrayModel::MaxStreams - n);
+    Int firstBlank = 0;  // the first entry that names no parent
     for (Int j = 1; j <= drawOffs; ++j) {
         Int& parent = am.DrawOffTable(kDrawOffParent, j);
         CheckInputItem(ProcessItem(225, 1, j), ItemRule::Optional, CodeRange(1, n), parent, status);
         const Int k = parent;
-        if (k < 1 || k > n) continue;
+        if (k < 1 || k > n) {
+            if (firstBlank == 0) firstBlank = j;
+            continue;
+        }
+        // The draw-offs are taken as the entries up to their count: one after
+        // a blank entry would never be calculated.
+        if (firstBlank > 0) {
+            RecordMessage(msg::DrawOffAfterBlankEntry, status, j, k, firstBlank);
+            continue;
+        }
 
         ++count;
         if (k != previousParent && am.Istream(kIstreamFirstDrawOff, k) == 0) am.Istream(kIstreamFirstDrawOff, k) = j;

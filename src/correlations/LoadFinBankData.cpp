@@ -14,12 +14,15 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "correlations/FinData.hpp"
 #include "services/files/FinBankLines.hpp"
 #include "services/files/ParseCardNumber.hpp"
 #include "services/files/ReadUnitLine.hpp"
 #include "services/files/UnitFiles.hpp"
+#include "services/messages/HostMonitor.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/FinSlotItems.hpp"
 #include "services/values/ValueGiven.hpp"
@@ -76,16 +79,19 @@ bool ReadBankLine(InputLineText& line) {
 }
 
 // Up to six values from column 5, each read going on after the previous field;
-// those beyond column 72 and empty or unreadable fields are not given.
-LineValues ReadValues(const InputLineText& line) {
+// those beyond column 72 and empty fields are not given. `badColumn` is the
+// column of the first character no number holds (0 when every field reads).
+LineValues ReadValues(const InputLineText& line, Int& badColumn) {
     LineValues values{};
     values.fill(NotGivenReal);
+    badColumn = 0;
     Int column = kValuesColumn;
     for (Real& value : values) {
         if (column > kLastColumn) break;
         Int next = column;
         Int errorColumn = 0;
         ParseCardNumber(kFreeFieldMode, line, column, next, value, errorColumn);
+        if (errorColumn > 0 && errorColumn <= kLastColumn && badColumn == 0) badColumn = errorColumn;
         column = next + 1;
     }
     return values;
@@ -144,10 +150,18 @@ void SetPoint(Int point, Int slot, Real re, Real f, Real j) {
     SetPerformanceItem(point, 3, slot, j);
 }
 
-// Searches the bank from its first line for the block of `number` and fills
-// slot `slot` from it. True when the fin was found.
-bool LoadSlotFromBank(Int slot, Int number) {
+// What the search of the bank for one fin found.
+struct BankSearch {
     bool found = false;
+    Int badLine = 0;    // the line code of the fin's first record with a value that cannot be read
+    Int badColumn = 0;  // and the column of that value
+};
+
+// Searches the bank from its first line for the block of `number` and fills
+// slot `slot` from it.
+BankSearch LoadSlotFromBank(Int slot, Int number) {
+    BankSearch search;
+    bool& found = search.found;
     Int pointLines = 0;  // 710 lines of the block so far
     InputLineText line;
     while (ReadBankLine(line)) {
@@ -160,9 +174,16 @@ bool LoadSlotFromBank(Int slot, Int number) {
             continue;
         }
         if (code != kNumberLine && code != kGeometryLine && code != kPointsLine) continue;
-        const LineValues v = ReadValues(line);
+        Int badColumn = 0;
+        const LineValues v = ReadValues(line, badColumn);
         if (code == kNumberLine) found = NamedNumber(v[0]) == number;
         if (!found) continue;
+        // A field that does not read would move the values after it along by
+        // one: the fin's record is refused whole.
+        if (badColumn > 0 && search.badLine == 0) {
+            search.badLine = code;
+            search.badColumn = badColumn;
+        }
         if (code == kNumberLine) {
             SetFinItem(kNumberLine, kItemSlot, slot, static_cast<Real>(slot));
             SetFinItem(kNumberLine, kItemType, slot, v[1]);
@@ -181,7 +202,25 @@ bool LoadSlotFromBank(Int slot, Int number) {
         }
     }
     numberedUnits.Rewind(kFinBankUnit);
-    return found;
+    return search;
+}
+
+// The fin type, height, thickness and frequency a fin of the bank must give
+// (lines 702 and 703): a record without them was cut off or never finished.
+bool CompleteBankFin(Int slot) {
+    if (!IsValueGiven(FinItem(kNumberLine, kItemType, slot))) return false;
+    for (Int i = 1; i <= 3; ++i)
+        if (!IsValueGiven(FinItem(kGeometryLine, i, slot))) return false;
+    return true;
+}
+
+// Names the bank on a line to the host beside a message about one of its
+// fins, so that the user knows which file to look at.
+void NameTheBank(Int number, std::string_view what) {
+    const std::string_view bank = numberedUnits.PathOf(kFinBankUnit);
+    const std::string text = std::string(bank.empty() ? std::string_view("the fin data bank") : bank) + ": fin " +
+                             std::to_string(number) + " " + std::string(what);
+    SendMonitorLine(text.data(), static_cast<Int>(text.size()));
 }
 
 }  // namespace
@@ -203,11 +242,27 @@ void LoadFinBankData(Int finCount, const IntArray1<kFinSlotCapacity>& finNumbers
         }
         const KeptFin kept = Keep(b);
         ClearSlot(b, number, internals);
-        if (LoadSlotFromBank(b, number)) continue;
-        if (HadGeometry(kept)) {
+        const BankSearch search = LoadSlotFromBank(b, number);
+        if (search.found && search.badLine > 0) {
+            RecordMessage(msg::FinBankRecordUnreadable, status, b, number, search.badLine, search.badColumn);
+            NameTheBank(number, "has a value that cannot be read on line " + std::to_string(search.badLine));
+        } else if (search.found && !CompleteBankFin(b)) {
+            RecordMessage(msg::FinBankRecordIncomplete, status, b, number);
+            NameTheBank(number, "lacks its fin type or geometry (lines 702 and 703)");
+        } else if (search.found) {
+            continue;
+        } else if (HadGeometry(kept)) {
             Restore(kept, b);
             RecordMessage(msg::FinNotInBank, status, b, number);
+            NameTheBank(number, "is not in this fin data bank; the input's data are used");
+            continue;
+        } else {
+            RecordMessage(msg::FinNotInBankNoData, status, b, number);
+            NameTheBank(number, "is not in this fin data bank");
         }
+        // A fin the bank cannot give: its slot keeps only its number, nothing
+        // of a record refused.
+        ClearSlot(b, number, internals);
     }
     ManageUnitFiles(kCloseUnit, kFinBankUnit, status);
 }

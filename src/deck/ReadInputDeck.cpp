@@ -11,9 +11,11 @@
 #include "deck/PropertyInputStore.hpp"
 #include "deck/StoreChangeData.hpp"
 #include "deck/WriteInputReaderWarning.hpp"
+#include "services/messages/RecordMessage.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "services/reports/WriteRunSummary.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
@@ -82,6 +84,23 @@ private:
     //! lines that draw no warning for their other wrong characters.
     void WarnCutNumber(Int lineNumber, Int errorColumn) {
         if (errorColumn == kCutNumberColumn) WarnLostValues(lineNumber, errorColumn);
+    }
+    //! A value of a data line that the engine would read as not given (above
+    //! 1e15 in magnitude, or between 1e-21 and 1e-19) is named and dropped; the
+    //! line counts as one whose values were lost (unless it counted already).
+    //! True when a value was dropped.
+    bool RefuseValuesReadAsNotGiven(Int lineNumber, bool countLine) {
+        bool dropped = false;
+        for (Int n = 1; n <= parsedCount_; ++n) {
+            Real& value = fields_[static_cast<std::size_t>(n - 1)];
+            if (!DiffersFromNotGiven(value) || !ReadsAsNotGiven(value)) continue;
+            RecordMessage(msg::DeckValueReadsAsNotGiven, rs_, lineNumber, n, 0, 0, value);
+            value = NotGivenReal;
+            if (countLine) NoteDeckValuesLost(lineNumber);
+            countLine = false;
+            dropped = true;
+        }
+        return dropped;
     }
     void PropertyLine(Int lineNumber, Int errorColumn);
     //! The column of the first comma of the line's fields with a digit right
@@ -256,6 +275,9 @@ bool DeckReader::ControlLine(Int firstCode, bool endOfFile) {
     // EXEC included: a START or CHANGE line beyond them ends the deck unread.
     if ((firstCode == kCodeStart || firstCode == kCodeChange) &&
         pc_(kPcRunNumber) > RunDriverState::MaxRunsPerDeck) {
+        // Said on the listings of the run before, the last the deck holds.
+        pc_(kPcPrinterUnit) = savedPrinter_;
+        pc_(kPcColumnUnit) = savedColumns_;
         ReportRunLimit(pc_, rs_);
         state_ = kDeckFinished;
         return true;
@@ -362,7 +384,14 @@ void DeckReader::Start() {
 void DeckReader::DataLine(Int lineNumber, Int errorColumn) {
     DeckStore& d = deckStore;
     auto checkCharacters = [&] {
-        if (errorColumn > 0) WarnLostValues(lineNumber, errorColumn);
+        bool lost = errorColumn > 0;
+        if (lost) WarnLostValues(lineNumber, errorColumn);
+        if (RefuseValuesReadAsNotGiven(lineNumber, !lost)) lost = true;
+        if (lost) {
+            DeckReaderState& dr = deckReaderState;
+            if (dr.DataLinesWithLostValues == 0) dr.FirstDataLineWithLostValues = lineNumber;
+            dr.DataLinesWithLostValues += 1;
+        }
     };
     const bool changeRun = state_ == kDeckInChange;
     // Block s: the latest line 131, PROC header or FINS header; in a change run

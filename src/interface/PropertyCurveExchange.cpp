@@ -9,6 +9,7 @@
 #include "bridge/HostBridge.hpp"
 #include "interface/HostValueExchange.hpp"
 #include "services/items/LineGroupMaps.hpp"
+#include "services/messages/HostMonitor.hpp"
 #include "stores/Codes.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/interface/CurveBlockRegistry.hpp"
@@ -284,11 +285,14 @@ void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bo
     // many curves as pressures, the store at most 40; a curve at most 24 points.
     const Int N = std::min(hostPoints, kMaxPoints);
     Int d = 0;
+    Int firstStreamBeyond = 0;  // the first stream with a curve beyond the store's total
     for (Int s = 1; s <= n; ++s) {
         Int& count = counts[static_cast<std::size_t>(s - 1)];
         const Int wanted = count;
         const Int streamBase = (s - 1) * hostPressures * hostPoints;
-        count = std::min({count, hostPressures, kPressureLevelsPerStream, kMaxCurves - d});
+        const Int fitting = std::min({count, hostPressures, kPressureLevelsPerStream});
+        if (importing && fitting > kMaxCurves - d && firstStreamBeyond == 0) firstStreamBeyond = s;
+        count = std::min(fitting, kMaxCurves - d);
         // The host's element indices end at MaxIndex: a curve beyond cannot be read.
         while (count > 0 && streamBase + count * hostPoints > pfbridge::ArrayLink::MaxIndex) --count;
         if (importing && count < wanted) RefuseElements(arrays, "NumberOfCurves", s, s);
@@ -342,6 +346,15 @@ void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bo
                         static_cast<Real>(hasLiquid && hasVapour ? kTwoPhase : (hasVapour ? kVapourOnly : kLiquidOnly));
             }
         }
+    }
+    // The total is said once, with its reason: the refused elements of each
+    // curve beyond it carry only their status.
+    if (firstStreamBeyond > 0) {
+        const std::string text = "property curves: the engine holds at most " + std::to_string(kMaxCurves) +
+                                 " curves in all (one per stream and pressure level); the curves of streams " +
+                                 std::to_string(firstStreamBeyond) + " to " + std::to_string(n) +
+                                 " beyond them are not taken (status 6)";
+        SendMonitorLine(text.data(), static_cast<Int>(text.size()));
     }
     // The host learns how many curves each stream has in the store, those
     // that its arrays could not hold included.

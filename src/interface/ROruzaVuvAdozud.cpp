@@ -102,6 +102,7 @@ ROruzaVuvAdozud::ROruzaVuvAdozud() {
 
         engineNameArea.defaultName = defaultName_;
         engineNameArea.engineDirectory = engineDirectory_;
+        RemoveLeftoverRunFiles();
         // The import name starts as the default name until a deck is named.
         engineNameArea.importName = defaultName_;
     });

@@ -1,12 +1,14 @@
 #include "platform/Platform.hpp"
 
 #include <dlfcn.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace pf {
 
@@ -42,5 +44,11 @@ std::string LoadedModuleFileName(const void* address) {
 }
 
 Int CurrentProcessId() { return static_cast<Int>(::getpid()); }
+
+bool ProcessExists(Int id) {
+    if (id <= 0 || id > std::numeric_limits<pid_t>::max()) return false;
+    // Signal 0 only asks: a process of another user answers "not permitted".
+    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno != ESRCH;
+}
 
 }  // namespace pf

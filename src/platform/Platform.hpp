@@ -27,4 +27,8 @@ std::string LoadedModuleFileName(const void* address);
 //! The id of the running process.
 Int CurrentProcessId();
 
+//! True when a process with this id runs (of this user or another); false only
+//! when there is none.
+bool ProcessExists(Int id);
+
 }  // namespace pf

@@ -122,6 +122,12 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
             NormaliseStreamCodes(programCode);
             ImportDeckIntoItemStore(pc, runMode, st);
         });
+        // A batch run never calculates with input items the reader could not
+        // take: they would be taken as omitted (an import hands the host what
+        // it has, with message 70 naming the lines).
+        const DeckReaderState& dr = deckReaderState;
+        if (runMode == kRunModeBatch && dr.DataLinesWithLostValues > 0)
+            RecordMessage(msg::DeckRunWithLostValues, st, dr.DataLinesWithLostValues, dr.FirstDataLineWithLostValues);
         if (runMode == kRunModeImport) {
             ListRunMessages(1, 0);
             return RunEnd::LeaveLoop;
@@ -380,10 +386,6 @@ void RunEngine(Int runMode) {
         d.runStopped = 0;
         d.dumpLevel = arrayModel.Ioption(kIoptionDebugOption);
 
-        if (pc(kPcRunNumber) > RunDriverState::MaxRunsPerDeck) {
-            ReportRunLimit(pc, st);
-            break;
-        }
         d.designStreamWords.fill(-1);
 
         const RunEnd end = RunStages(runMode, deckRuns);

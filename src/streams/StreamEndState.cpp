@@ -42,12 +42,14 @@ struct Evaluated {
     Real T = 0.0;
     Real h = 0.0;
     Real x = 0.0;
+    bool noTwoPhase = false;  //!< a quality was given, but the curve has no two-phase region
 };
 Evaluated Evaluate(Int stream, Int mode, Real p, Real T, Real h, Real x) {
     Evaluated e{T, h, x};
     Real dTdh = 0.0;
     Int status = 0;
     ComputeStreamState(stream, kRefinedState, mode, p, e.T, e.h, e.x, dTdh, status);
+    e.noTwoPhase = status == kStateNoTwoPhaseRegion;
     return e;
 }
 
@@ -162,6 +164,10 @@ void ReconcileStreamEndState(Int stream, Int side, Int acceptBoundary, Int messa
     const bool open = x > kLowestOpenQuality && x < kHighestOpenQuality;
     if (given && (acceptBoundary != 0 || open)) {
         const Evaluated q = Evaluate(stream, kStateGivenQuality, end(kEndPressure), 0.0, 0.0, x);
+        // A quality between the phases on a curve that never leaves one phase
+        // places no state: the curve's first point would stand in for it.
+        if (q.noTwoPhase && open && messages)
+            RecordMessage(msg::QualityWithoutTwoPhase, runStatus, stream, 0, 0, 0, end(kEndPressure), x);
         end(kEndTemperature) = q.T;
         end(kEndEnthalpy) = q.h;
         status = kEndCompleted;

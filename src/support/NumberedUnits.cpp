@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace pf {
 namespace {
@@ -83,26 +84,35 @@ bool StillUnderName(int descriptor, const std::string& name) {
 
 bool IsBlankRecord(std::string_view record) { return record.find_first_not_of(' ') == std::string_view::npos; }
 
-// The first record with text of the file open on the descriptor, without its
-// line end; "" when the file holds no text. Records that are empty or all
-// blanks are passed over within the first 64 KiB; a file with no text there but
-// more after it gives nothing, so that no test takes it for a report.
-std::optional<std::string> FirstTextRecordOf(int descriptor) {
+// The first two records with text of the file open on the descriptor, without
+// their line ends; "" for each the file does not hold. Records that are empty
+// or all blanks are passed over within the first 64 KiB; a file with no text
+// there but more after it gives nothing, so that no test takes it for a report.
+std::optional<std::pair<std::string, std::string>> FirstTextRecordsOf(int descriptor) {
     constexpr std::size_t kLookedAt = 64 * 1024;
     std::string head(kLookedAt, '\0');
     const ssize_t got = ::pread(descriptor, head.data(), head.size(), 0);
     head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    std::pair<std::string, std::string> records;
+    bool found = false;
     std::size_t start = 0;
     while (start < head.size()) {
         const std::size_t end = head.find('\n', start);
         const std::string_view record(head.data() + start, (end == std::string::npos ? head.size() : end) - start);
-        if (!IsBlankRecord(record)) return std::string(record);
+        if (!IsBlankRecord(record)) {
+            if (found) {
+                records.second = record;
+                return records;
+            }
+            records.first = record;
+            found = true;
+        }
         if (end == std::string::npos) break;
         start = end + 1;
     }
     // No text in what was read: the file holds none only when it was read whole.
-    if (head.size() == kLookedAt) return std::nullopt;
-    return std::string();
+    if (!found && head.size() == kLookedAt) return std::nullopt;
+    return records;
 }
 
 // Reads one record from the file, handing each character to put; a CR just
@@ -284,11 +294,11 @@ std::optional<NumberedUnits::ReportOpen> NumberedUnits::TryOpenReport(Slot& slot
     if (report >= 0) {
         struct stat held {};
         const bool regular = ::fstat(report, &held) == 0 && S_ISREG(held.st_mode);
-        std::optional<std::string> first;
-        if (regular && writtenHere != nullptr && held.st_size > 0) first = FirstTextRecordOf(report);
+        std::optional<std::pair<std::string, std::string>> first;
+        if (regular && writtenHere != nullptr && held.st_size > 0) first = FirstTextRecordsOf(report);
         ::close(report);
         if (!regular) return refuse(ReportOpen::NotRegular);
-        if (writtenHere != nullptr && held.st_size > 0 && (!first || !writtenHere(*first)))
+        if (writtenHere != nullptr && held.st_size > 0 && (!first || !writtenHere(first->first, first->second)))
             return refuse(ReportOpen::Foreign);
         mode = held.st_mode & 0777;
     }

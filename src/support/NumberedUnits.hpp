@@ -48,11 +48,12 @@ public:
         InUse,       //!< another open unit, of this or another process, holds the report
         Failed,      //!< the report or its new file could not be opened (see `LastOpenError`)
     };
-    //! Decides from a file's first record that holds text (without its line
-    //! end; records that are empty or all blanks are passed over) whether the
-    //! program wrote that file, and so whether a report may take its place. A
-    //! file that holds no text at all is tested with an empty record.
-    using FirstRecordTest = bool (*)(std::string_view record);
+    //! Decides from a file's first two records that hold text (without their
+    //! line ends; records that are empty or all blanks are passed over) whether
+    //! the program wrote that file, and so whether a report may take its place.
+    //! A file that holds no text at all is tested with two empty records, one
+    //! with a single record of text with an empty second.
+    using FirstRecordTest = bool (*)(std::string_view first, std::string_view second);
 
     NumberedUnits() = default;
     //! Units still open are closed; reports are abandoned, as a run that never
@@ -70,7 +71,7 @@ public:
     //! other. Refused, without touching anything under the name: a symbolic
     //! link, anything but a regular file, a report that another unit holds, and,
     //! when `writtenHere` is given, a file that is not empty and whose first
-    //! record with text it does not accept. Nothing is made under the name until
+    //! records with text it does not accept. Nothing is made under the name until
     //! the close. A unit already open is closed first.
     ReportOpen OpenReport(Int unit, std::string_view path, FirstRecordTest writtenHere);
     //! The system's error number of the last `OpenReport` that failed.

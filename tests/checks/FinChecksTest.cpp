@@ -81,12 +81,36 @@ TEST_F(FinChecksTest, BankFinsAlreadyInPlaceAreUsedWithoutALoad) {
     Zone(3, 2);
     Zone(5, 1200);
     Give(141, 2, 1, 1100);
+    for (Int slot : {3, 4}) {
+        Give(702, 2, slot, 1);
+        Geometry(slot);
+    }
     Give(702, 4, 3, 1100);
     Give(702, 4, 4, 1200);
     ASSERT_NO_THROW(CheckFinNumbers(status));
     EXPECT_EQ(ValueOf(702, 5, 3), 1);
     EXPECT_EQ(ValueOf(702, 5, 4), 1);
     EXPECT_EQ(finGeometryInput.FirstBankSlot, 3);
+}
+
+// A fin number no slot can hold (neither an input fin, 1 to 20, nor a bank
+// fin, 100 to 9999) is refused naming its item, wherever it stands; a default
+// copied from another item is named with that item only.
+TEST_F(FinChecksTest, FinNumbersOutsideTheSlotsAndTheBankAreRefused) {
+    Geometry(1);
+    Zone(3, 21);                    // 151 item 14 of layer type 1
+    Give(141, 2, 1, 99);            // an inlet pad
+    Give(142, 3, 20, 10000);        // a pad of a set past the count
+    Give(147, 2, 1, 50);            // an alternative end's pad
+    Give(141, 2, 2, 20);            // the highest input fin: no finding
+    ASSERT_NO_THROW(CheckFinNumbers(status));
+    EXPECT_EQ(Logged(msg::FinNumberNotAllowed), 4);
+    EXPECT_EQ(Logged(msg::FinNumberNotAllowed, 151, 14), 1);
+    EXPECT_EQ(Logged(msg::FinNumberNotAllowed, 141, 2), 1);
+    EXPECT_EQ(Logged(msg::FinNumberNotAllowed, 142, 3), 1);
+    EXPECT_EQ(Logged(msg::FinNumberNotAllowed, 147, 2), 1);
+    EXPECT_EQ(StatusOf(141, 2, 1), 6);
+    EXPECT_EQ(status(kRunErrors), 4);
 }
 
 TEST_F(FinChecksTest, TooManyFinsIsMessage172AndNothingIsLoaded) {

@@ -401,21 +401,29 @@ TEST_F(StreamProcessLinesTest, DrawOffsTakeTheStreamNumbersLeftAfterTheStreams) 
     }
 }
 
-TEST_F(StreamProcessLinesTest, ADrawOffWithoutAParentIsSkipped) {
+// The draw-offs are the entries up to their count: an entry after one that
+// names no stream (blank, or refused) would never be calculated, and is refused.
+class DrawOffGap : public StreamProcessLinesTest, public ::testing::WithParamInterface<Real> {};
+
+TEST_P(DrawOffGap, TheEntryAfterItIsRefused) {
+    const Real first = GetParam();
     Run(1, 1, 3);
-    Give(225, 1, 1, 4.0);  // not a stream of the run
+    Give(225, 1, 1, first);
     Give(225, 1, 2, 1.0);
     Give(225, 2, 2, 0.2);
     Give(225, 4, 2, 350);
     Check();
     const ArrayModel& am = arrayModel;
-    EXPECT_EQ(StatusOf(225, 1, 1), 6);
+    EXPECT_EQ(StatusOf(225, 1, 1), first == 4.0 ? 6 : 1);
     EXPECT_EQ(am.DrawOffTable(kDrawOffParent, 1), 0);
-    EXPECT_EQ(StatusOf(225, 2, 1), 0);
-    EXPECT_EQ(am.Ioption(kIoptionDrawOffCount), 1);
-    EXPECT_EQ(am.Istream(kIstreamFirstDrawOff, 1), 2);
-    EXPECT_EQ(Logged(msg::ItemRequiredButOmitted), 0);
+    ASSERT_EQ(Logged(msg::DrawOffAfterBlankEntry, 2), 1);
+    EXPECT_EQ(messageLog.integerParameters(3, messageLog.entryCount), 1);
+    EXPECT_EQ(am.Ioption(kIoptionDrawOffCount), 0);
+    EXPECT_GE(status(kRunErrors), 1);
 }
+
+// A blank first entry, and one naming no stream of the run.
+INSTANTIATE_TEST_SUITE_P(FirstEntry, DrawOffGap, ::testing::Values(NotGivenReal, 4.0));
 
 TEST_F(StreamProcessLinesTest, TheNamesReachTheResultTexts) {
     Run(1, 1, 2);

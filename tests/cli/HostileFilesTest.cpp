@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cstdio>
+#include <map>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -278,6 +280,97 @@ TEST(HostileFiles, TwoRunsAtOnceShareNoFile) {
         EXPECT_EQ(ran->said, alone.said);
     }
     EXPECT_TRUE(fs::is_empty(s.PrivateTemporaryDirectory()));
+}
+
+
+// The leftovers of runs killed in the middle are swept by the next engine
+// object; those of a process that still runs are not touched.
+TEST(HostileFiles, LeftoversOfAKilledRunAreSweptByTheNextRun) {
+    ScratchDirectory dir;
+    const Scene s{dir.path().string(), dir.path().string() + "/tmp", ""};
+    fs::create_directories(s.PrivateTemporaryDirectory());
+    ASSERT_EQ(::chmod(s.PrivateTemporaryDirectory().c_str(), 0700), 0);
+    WriteWholeFile(s / "case.keys", kKeys);
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string killed = s.PrivateTemporaryDirectory() + "/FNAME" + std::to_string(gone);
+    for (const char* ending : {".VYE", ".VYF", ".VYL", ".VYP", ".VYT", ".VYV", ".VYIPROPAD.VY"})
+        WriteWholeFile(killed + ending, kEarlierReport);
+    // Process 1 always runs; an id with another digit after it is another process.
+    const std::string running = s.PrivateTemporaryDirectory() + "/FNAME1.VYL";
+    WriteWholeFile(running, kEarlierReport);
+
+    const Ran ran = RunPfhx(s, "", "check case.keys -o out.keys");
+    EXPECT_EQ(ran.status, 1) << ran.said;
+    EXPECT_EQ(NamesStarting(s.PrivateTemporaryDirectory(), "FNAME"), std::vector<std::string>{running});
+}
+
+// Runs of a deck through `run`, with what stands under the reports' names.
+class HostileRunFilesSlow : public ::testing::Test {
+protected:
+    Scene Prepare(const char* example, const char* deck = "deck.dat") {
+        Scene s{dir_.path().string(), dir_.path().string() + "/tmp", dir_.path() / deck};
+        fs::create_directories(s.tmpdir);
+        WriteWholeFile(s.deck, pf::fixtures::SourceFile(example));
+        return s;
+    }
+    ScratchDirectory dir_;
+};
+
+TEST_F(HostileRunFilesSlow, ADesignDeckRunThreeTimesReplacesItsOwnResultsFileEachTime) {
+    const Scene s = Prepare("examples/two-stream-design.dat");
+    ino_t before = 0;
+    for (int run = 1; run <= 3; ++run) {
+        const Ran ran = RunPfhx(s, "", "run deck.dat");
+        EXPECT_EQ(ran.status, 0) << "run " << run << ": " << ran.said;
+        EXPECT_EQ(ran.said.find("did not write, kept"), std::string::npos) << "run " << run << ": " << ran.said;
+        ASSERT_TRUE(ReadWholeFile(s / "deck.daF").starts_with(" %%CONT\n")) << "run " << run;
+        struct stat st {};
+        ASSERT_EQ(::stat((s / "deck.daF").c_str(), &st), 0);
+        EXPECT_NE(st.st_ino, before) << "run " << run << " left the results file of the run before";
+        before = st.st_ino;
+    }
+    EXPECT_FALSE(fs::exists(s / "deck.datF"));
+}
+
+// A person's notes whose first lines look like the engine's records in part
+// are kept byte for byte under every report's name; the reports go beside them.
+TEST_F(HostileRunFilesSlow, NotesUnderTheReportsNamesAreKeptByteForByte) {
+    // Its short listing "review.inT" is no other case of the input's name.
+    const Scene s = Prepare("examples/two-stream-design.dat", "review.inp");
+    const std::string minutes = " Minutes of the design review, 15 December, room 4, all present: notes.\n";
+    const std::map<std::string, std::string> notes = {
+        {"L", " ** my notes\n"},
+        {"V", " a note between blanks \nsecond line\n"},
+        {"E", minutes + " Present: all.\n"},
+        {"F", minutes},
+        {"P", " " + std::string(68, 'x') + "\n"},
+        {"T", "\n *** RUNNING ORDER\n"},
+    };
+    for (const auto& [letter, text] : notes) WriteWholeFile(s / ("review.in" + letter), text);
+    for (int run = 1; run <= 2; ++run) {
+        const Ran ran = RunPfhx(s, "", "run review.inp");
+        EXPECT_EQ(ran.status, 0) << ran.said;
+        for (const auto& [letter, text] : notes) {
+            EXPECT_EQ(ReadWholeFile(s / ("review.in" + letter)), text) << letter;
+            // The report takes the input's name with its letter appended.
+            EXPECT_TRUE(fs::is_regular_file(s / ("review.inp" + letter))) << letter << "\n" << ran.said;
+        }
+    }
+}
+
+TEST_F(HostileRunFilesSlow, EveryReportRefusedFailsTheRun) {
+    const Scene s = Prepare("examples/two-stream-rating.dat");
+    for (const char* name : {"deck.daL", "deck.datT", "deck.daV", "deck.daE", "deck.daP", "deck.daF"})
+        fs::create_symlink(s / "nowhere", s / name);
+    ASSERT_EQ(::mkfifo((s / "deck.daT").c_str(), 0600), 0);
+    const Ran ran = RunPfhx(s, "", "run deck.dat");
+    EXPECT_EQ(ran.status, 1) << ran.said;
+    EXPECT_NE(ran.said.find("deck.daL: a symbolic link, not followed; not written"), std::string::npos) << ran.said;
+    EXPECT_FALSE(fs::exists(s / "nowhere"));
+    EXPECT_EQ(NamesStarting(s.dir, "deck.datL"), std::vector<std::string>{});
 }
 
 }  // namespace

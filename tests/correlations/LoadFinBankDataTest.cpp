@@ -136,19 +136,51 @@ TEST_F(LoadFinBankDataTest, NoWarnLineSwitchesOffTheWarningsOnTabulatedData) {
     EXPECT_DOUBLE_EQ(FinItem(702, 2, 1), 2);
 }
 
-TEST_F(LoadFinBankDataTest, UnreadableValuesAreNotGivenForTheFinChecks) {
-    WriteBank("701        BAD\n702 300,1\n703 abc,0.2,600\n710 1OO 0.1 0.02\n");
+// A record the bank cannot give whole is refused with a message naming the
+// fin, and the slot keeps only its number: a field that does not read would
+// move the values after it along by one.
+struct RefusedRecordCase {
+    const char* label;
+    std::string bank;
+    const MessageRow& message;
+    Int line;    //!< the line named (0: none)
+    Int column;  //!< and its column
+};
+
+const RefusedRecordCase kRefusedRecordCases[] = {
+    {"AFieldThatDoesNotRead", "701        BAD\n702 300,1\n703 9.5,x0.2,600\n710 100 0.1 0.02\n",
+     msg::FinBankRecordUnreadable, 703, 9},
+    {"ALetterOForAZero", "701        BAD\n702 300,1\n703 6,0.2,600\n710 1OO 0.1 0.02\n", msg::FinBankRecordUnreadable,
+     710, 6},
+    {"ARecordCutOff", "701        CUT\n702 300,1\n703 6", msg::FinBankRecordIncomplete, 0, 0},
+    {"NoGeometryLine", "701        NONE\n702 300,1\n", msg::FinBankRecordIncomplete, 0, 0},
+    {"AnEmptyBank", "", msg::FinNotInBankNoData, 0, 0},
+};
+
+class RefusedBankRecord : public LoadFinBankDataTest, public ::testing::WithParamInterface<RefusedRecordCase> {};
+
+TEST_P(RefusedBankRecord, IsNamedAndLeavesTheSlotWithItsNumberOnly) {
+    const RefusedRecordCase& c = GetParam();
+    WriteBank(c.bank);
     numbers_(1) = 300;
     Load(1);
-    EXPECT_EQ(messageLog.entryCount, 0);
-    EXPECT_DOUBLE_EQ(FinItem(703, 1, 1), NotGivenReal);
+    ASSERT_EQ(messageLog.entryCount, 1);
+    EXPECT_EQ(Logged(c.message, 1, 300), 1);
+    EXPECT_EQ(messageLog.integerParameters(3, 1), c.line);
+    EXPECT_EQ(messageLog.integerParameters(4, 1), c.column);
+    EXPECT_EQ(status(kRunErrors), 1);
+    EXPECT_DOUBLE_EQ(FinItem(703, 2, 1), NotGivenReal);
+    EXPECT_DOUBLE_EQ(FinItem(702, 2, 1), NotGivenReal);
     EXPECT_DOUBLE_EQ(PerformanceItem(1, 1, 1), NotGivenReal);
     EXPECT_DOUBLE_EQ(FinItem(702, 4, 1), 300);
 }
 
+INSTANTIATE_TEST_SUITE_P(Bank, RefusedBankRecord, ::testing::ValuesIn(kRefusedRecordCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 // ---- Fins not found, numbers not looked up, slot capacity -----------------------
 
-TEST_F(LoadFinBankDataTest, MissingFinKeepsEarlierDataWithWarning176OrLeavesTheSlotCleared) {
+TEST_F(LoadFinBankDataTest, MissingFinKeepsEarlierDataWithWarning176OrIsError166) {
     WriteBank(kBank);
     OwnFin(1);                     // had its own data
     SetFinItem(703, 6, 3, 1);      // had none but its layer-internals code
@@ -158,6 +190,8 @@ TEST_F(LoadFinBankDataTest, MissingFinKeepsEarlierDataWithWarning176OrLeavesTheS
     Load(3);
     EXPECT_EQ(Logged(msg::FinNotInBank), 1);
     EXPECT_EQ(Logged(msg::FinNotInBank, 1, 400), 1);
+    // The one without data of its own is an error naming it.
+    EXPECT_EQ(Logged(msg::FinNotInBankNoData, 3, 401), 1);
     EXPECT_DOUBLE_EQ(FinItem(703, 1, 1), 0.006);
     EXPECT_DOUBLE_EQ(FinItem(702, 2, 1), 1);
     EXPECT_DOUBLE_EQ(PerformanceItem(1, 1, 1), 1000);

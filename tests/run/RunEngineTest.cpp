@@ -314,9 +314,10 @@ namespace {
 // Whole decks of fifty runs and more.
 class RunEngineSlow : public RunEngineTest {};
 
-// A deck holds at most fifty runs, START lines without EXEC counted; a deck
-// that ends before any complete run is an error (message 195), never a silent
-// end without a status line.
+// A deck holds at most fifty runs, START lines without EXEC counted: the
+// maximum-runs line is written when a run is dropped, not for a deck of fifty
+// runs exactly. A deck that ends before any complete run is an error (message
+// 195), never a silent end without a status line.
 TEST_F(RunEngineSlow, ABatchRunStopsAtTheMaximumRunsPerDeck) {
     const std::string run = "START DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\n";
     const std::string open = "START DARV  B1SIMUL\n010 1\n";
@@ -329,11 +330,14 @@ TEST_F(RunEngineSlow, ABatchRunStopsAtTheMaximumRunsPerDeck) {
         const char* label;
         std::string deck;
         int statusLines;
-        bool noRun;  //!< message 195 and its host line
+        bool noRun;    //!< message 195 and its host line
+        bool dropped;  //!< a run was dropped: the maximum-runs line
     } cases[] = {
-        {"53 complete runs", times(run, 53) + "FINISH\n", 50, false},
-        {"49 runs, then START lines without EXEC", times(run, 49) + times(open, 5) + "EXEC\n", 49, false},
-        {"60 START lines and one EXEC", times(open, 60) + "EXEC\nFINISH\n", 1, true},
+        {"53 complete runs", times(run, 53) + "FINISH\n", 50, false, true},
+        {"50 complete runs", times(run, 50) + "FINISH\n", 50, false, false},
+        {"50 complete runs without FINISH", times(run, 50), 50, false, false},
+        {"49 runs, then START lines without EXEC", times(run, 49) + times(open, 5) + "EXEC\n", 49, false, true},
+        {"60 START lines and one EXEC", times(open, 60) + "EXEC\nFINISH\n", 1, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -351,9 +355,9 @@ TEST_F(RunEngineSlow, ABatchRunStopsAtTheMaximumRunsPerDeck) {
             if (line.rfind("VY9|", 0) == 0) ++statusLines;
         EXPECT_EQ(statusLines, c.statusLines);
         const std::string printed = fixtures::ReadWholeFile(dir_ / "many.daL");
-        EXPECT_NE(printed.find(" *** MAXIMUM OF 50 RUNS ALLOWED"), std::string::npos);
+        EXPECT_EQ(printed.find(" *** MAXIMUM OF 50 RUNS ALLOWED") != std::string::npos, c.dropped);
         const std::string limitLine = " |*** MAXIMUM OF 50 RUNS ALLOWED: no further run of the deck is read";
-        EXPECT_EQ(std::count(host.progress.begin(), host.progress.end(), limitLine), 1);
+        EXPECT_EQ(std::count(host.progress.begin(), host.progress.end(), limitLine), c.dropped ? 1 : 0);
         EXPECT_EQ(std::count(host.records.begin(), host.records.end(), 195), c.noRun ? 1 : 0);
     }
 }

@@ -128,6 +128,27 @@ TEST_F(StreamEndStateTest, ReconcileOneEnd) {
     }
 }
 
+// A quality between the phases on a curve that never leaves one phase places
+// no state: it is named (error 312, with the pressure and the quality), never
+// taken silently as the curve's first point.
+TEST_F(StreamEndStateTest, AQualityWithoutATwoPhaseRegionIsNamed) {
+    for (const Int flag : {kMessagesOn, kMessagesOff}) {
+        ClearMessageLog(status);
+        EndState end = End(kOneBar, kNone, kNone, 0.5);
+        Int endStatus = 0;
+        ReconcileStreamEndState(kCold, kMixtureGlide, 0, flag, end, endStatus, status);
+        if (flag == kMessagesOff) {
+            EXPECT_EQ(LoggedFindings(), std::vector<Int>{});
+            continue;
+        }
+        ASSERT_EQ(LoggedFindings(), std::vector<Int>{312});
+        EXPECT_EQ(messageLog.integerParameters(1, 1), kCold);
+        EXPECT_EQ(messageLog.realParameters(1, 1), kOneBar);
+        EXPECT_EQ(messageLog.realParameters(2, 1), 0.5);
+        EXPECT_EQ(status(kRunErrors), 1);
+    }
+}
+
 // The parameters of 851 and 861: the stream, the pressure, the given and the
 // derived temperature.
 TEST_F(StreamEndStateTest, ReplacedTemperatureMessagesNameTheirValues) {

@@ -274,7 +274,7 @@ TEST_F(NumberedUnitsTest, AFileThatMayNotBeWrittenOpensForReading) {
 
 // The files a report unit may replace in these tests: those whose first record
 // starts with a blank (or is empty).
-bool StartsWithBlank(std::string_view record) { return record.empty() || record.front() == ' '; }
+bool StartsWithBlank(std::string_view record, std::string_view) { return record.empty() || record.front() == ' '; }
 
 // What stands under the report's name when the unit opens on it.
 enum class Planted {

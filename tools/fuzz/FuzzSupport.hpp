@@ -1,8 +1,9 @@
 #pragma once
 // What the fuzz targets share: a private scratch directory, writing the input
 // to a file, turning an engine's internal fault into a crash the fuzzer keeps
-// (the engine object reports it to the host as notice 8 and goes on), and
-// ending a run at the end of its property stage.
+// (the engine object reports it to the host as notice 8 and goes on), ending a
+// run at the end of its property stage, and carrying a key file through a whole
+// run with its iterations capped.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <string_view>
 
 #include "bridge/HostBridge.hpp"
+#include "cli/KeyFile.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 
@@ -92,6 +94,64 @@ void RunThroughPropertyStage(Drive&& drive) {
         propertyStageRun.engine = &engine;
         drive(engine);
         propertyStageRun.engine = nullptr;
+    }
+    pf::numberedUnits.CloseAll();
+}
+
+//! A stage a calculation target must get inputs to, told by the progress line
+//! with which a run enters it, and what is said once on standard error when
+//! the first input gets there (tools/fuzz/run looks for it in the target's log).
+struct CalculationStage {
+    std::string_view code;
+    std::string_view progress;
+    std::string_view reached;
+};
+//! The simulation: its preliminary solver phase.
+inline constexpr CalculationStage kSimulationStage{"VY1", "++ preliminary",
+                                                  "fuzz target: the simulation was reached"};
+//! The design: its main heat-transfer calculation.
+inline constexpr CalculationStage kDesignStage{"VY5", "-- main heat transfer calculation begun",
+                                              "fuzz target: the design was reached"};
+
+//! The solver's iteration caps a calculation target puts in place of the key
+//! file's: a handful of iterations, so that an input runs in milliseconds and
+//! the fuzzer tries many; the paths through the solver and the design are the
+//! same, only shorter.
+inline constexpr const char* kCappedIterations = "3";
+
+//! Installs a monitor that stops the process on an internal fault of the
+//! engine and says once when a run enters `stage`.
+inline void WatchForStage(const CalculationStage& stage) {
+    static CalculationStage watched;
+    static bool reached = false;
+    watched = stage;
+    pfbridge::Monitor monitor = FailingOnInternalFault();
+    monitor.progress = [](std::string_view code, std::string_view text) {
+        if (reached || code != watched.code || !text.starts_with(watched.progress)) return;
+        std::fprintf(stderr, "%s\n", std::string(watched.reached).c_str());
+        reached = true;
+    };
+    pfbridge::MonitorLink::Install(std::move(monitor));
+}
+
+//! Any bytes as a key file, with the solver's iterations capped, through the
+//! engine object's transfer, check, run and result transfer, as a host calls
+//! them; a file the reader refuses goes no further.
+inline void ExecuteKeyFile(const std::uint8_t* data, std::size_t size) {
+    static const std::string path = ScratchDirectory() + "/case.keys";
+    WriteFile(path, data, size);
+    pfbridge::ScalarMap scalars(true);
+    pfbridge::ArrayMap arrays(true);
+    if (pfhx::ReadKeyFile(path, scalars, arrays).refused > 0) return;
+    for (const char* cap : {"Conv_MaxIterations", "Conv_MaxPrelimIterations"}) scalars.Set(cap, kCappedIterations);
+    {
+        ROruzaVuvAdozud engine;
+        pfbridge::ScalarMap results(true);
+        pfbridge::ArrayMap resultArrays(true);
+        engine.TransferData(&scalars, &arrays);
+        engine.CheckData(&scalars, &arrays);
+        engine.Execute();
+        engine.TransferResults(&results, &resultArrays);
     }
     pf::numberedUnits.CloseAll();
 }

@@ -49,12 +49,13 @@ constexpr std::size_t kLongestName = FileNameSlots::NameLength;
 enum class SlotKind { None, Output, Reference };
 
 // How an output slot tells a file the engine wrote from any other: the
-// listings by their first lines, the generated deck and the process-stream
-// file by the first lines their writers give them. A file of another kind found
+// listings by their first lines, the results file, the generated deck and the
+// process-stream file by the first lines their writers give them. A file of another kind found
 // under a slot's name is kept.
 NumberedUnits::FirstRecordTest FirstRecordTestOf(Int slot) {
     if (slot == kSlotGeneratedDeck) return WrittenAsGeneratedDeck;
     if (slot == kSlotProcessStream) return WrittenAsProcessStreamFile;
+    if (slot == kSlotResults) return WrittenAsResultsFile;
     return WrittenByThisEngine;
 }
 
@@ -207,38 +208,112 @@ void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, st
     SendMonitorLine(line.data(), static_cast<Int>(line.size()));
 }
 
-bool WrittenByThisEngine(std::string_view record) {
-    // Nothing but blank lines: nothing to lose.
-    if (record.empty() || IsPageHeaderRecord(record)) return true;
-    // The listings without a page header begin in the engine's line-printer
-    // layout: a carriage-control blank, then the stars of a message, a
-    // warning, its frame or the run summary (" ** WARNING I6", " *** RUN"); a
-    // heading in the input column, five blanks in ("     THE FOLLOWING INPUT
-    // DATA CARDS WERE SUPPLIED"); or a record blank-padded to its width (the
-    // run title's job name and title fields, an input line echoed in its 72
-    // columns, a scratch record copied as 80 characters). Lines a person types
-    // are not padded so, and a deck's lines do not begin so.
-    constexpr std::string_view kMessageMark = " **";
-    constexpr std::string_view kInputColumn = "     ";
-    constexpr std::size_t kTitleRecordWidth = 1 + decltype(DeckStore::DeckJobName)::Length +
-                                              decltype(DeckStore::DeckTitle)::Length;
-    constexpr std::size_t kWidestRecord = 80;
-    if (record.front() != ' ') return false;
-    if (record.starts_with(kMessageMark)) return true;
-    if (record.starts_with(kInputColumn) && record.size() > kInputColumn.size() &&
-        record[kInputColumn.size()] != ' ')
-        return true;
-    return record.back() == ' ' || (record.size() >= kTitleRecordWidth && record.size() <= kWidestRecord);
+namespace {
+
+// The marks of the engine's listings, each a record the engine itself writes.
+
+// A frame of stars: a carriage-control blank and 78 or 79 stars, nothing else.
+bool IsStarFrame(std::string_view record) {
+    return record.size() >= 79 && record.size() <= 80 && record.front() == ' ' &&
+           record.find_first_not_of('*', 1) == std::string_view::npos;
 }
 
-bool WrittenAsGeneratedDeck(std::string_view record) {
+// A numbered message in its stars: " ** WARNING I6 **", " *** ERROR E1 ***".
+bool IsMessageRecord(std::string_view record) {
+    for (std::string_view stars : {std::string_view(" *** "), std::string_view(" ** ")}) {
+        if (!record.starts_with(stars)) continue;
+        std::string_view rest = record.substr(stars.size());
+        bool worded = false;
+        for (std::string_view word : {"WARNING ", "ERROR ", "MESSAGE "}) {
+            if (rest.starts_with(word)) {
+                rest.remove_prefix(word.size());
+                worded = true;
+                break;
+            }
+        }
+        if (!worded) return false;
+        const std::size_t code = rest.find(' ');
+        if (code == 0 || code == std::string_view::npos) return false;
+        for (char c : rest.substr(0, code))
+            if (!std::isupper(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)))
+                return false;
+        const std::string_view closing = stars.substr(1, stars.size() - 2);
+        return rest.substr(code + 1).starts_with(closing);
+    }
+    return false;
+}
+
+// The run summary: " *** RUN", the run number in three columns, then its words.
+bool IsRunSummary(std::string_view record) {
+    constexpr std::string_view kRun = " *** RUN";
+    constexpr std::size_t kNumberWidth = 3;
+    if (!record.starts_with(kRun) || record.size() < kRun.size() + kNumberWidth + 2) return false;
+    const std::string_view number = record.substr(kRun.size(), kNumberWidth);
+    return number.back() != ' ' && number.find_first_not_of(" 0123456789") == std::string_view::npos &&
+           record[kRun.size() + kNumberWidth] == ' ';
+}
+
+// A heading of the trace and the short listing, blank-padded to 80 columns:
+// " **TRACE -----", " **INPUT-O - - -".
+bool IsListingHeading(std::string_view record) {
+    constexpr std::string_view kStars = " **";
+    constexpr std::size_t kWidth = 80;
+    if (!record.starts_with(kStars) || record.size() != kWidth) return false;
+    const std::size_t blank = record.find(' ', kStars.size());
+    if (blank == kStars.size() || blank == std::string_view::npos) return false;
+    for (char c : record.substr(kStars.size(), blank - kStars.size()))
+        if (!std::isupper(static_cast<unsigned char>(c)) && c != '-') return false;
+    return true;
+}
+
+// A record that is the engine's own whatever follows it.
+bool IsListingMark(std::string_view record) {
+    constexpr std::string_view kInputHeading = "     THE FOLLOWING INPUT DATA CARDS WERE SUPPLIED";
+    return IsPageHeaderRecord(record) || IsStarFrame(record) || IsMessageRecord(record) || IsRunSummary(record) ||
+           IsListingHeading(record) || record.starts_with(kInputHeading);
+}
+
+// A record blank-padded to one of the widths the engine writes: the run
+// title's job name and title fields, an input line echoed in its 72 columns
+// after four blanks, a scratch record copied as 80 characters. A person may
+// type such a line; the engine's are followed by another of its records.
+bool IsPaddedRecord(std::string_view record) {
+    constexpr std::size_t kTitleRecordWidth =
+        1 + decltype(DeckStore::DeckJobName)::Length + decltype(DeckStore::DeckTitle)::Length;
+    constexpr std::size_t kEchoWidth = 4 + 72;
+    constexpr std::size_t kCopiedWidth = 80;
+    return record.starts_with(' ') &&
+           (record.size() == kTitleRecordWidth || record.size() == kEchoWidth || record.size() == kCopiedWidth);
+}
+
+}  // namespace
+
+bool WrittenByThisEngine(std::string_view first, std::string_view second) {
+    // Nothing but blank lines: nothing to lose.
+    if (first.empty()) return true;
+    if (IsListingMark(first)) return true;
+    // The run title or an echoed input line comes first only when another of
+    // the engine's records follows it (a mark, or a record padded to its
+    // width), or alone with its padding (the listings of an import).
+    if (!IsPaddedRecord(first)) return false;
+    if (second.empty()) return first.back() == ' ';
+    return IsListingMark(second) || (IsPaddedRecord(second) && second.back() == ' ');
+}
+
+bool WrittenAsResultsFile(std::string_view first, std::string_view) {
+    // The control block, which the results file always begins with.
+    constexpr std::string_view kControlBlock = " %%CONT";
+    return first.empty() || first == kControlBlock;
+}
+
+bool WrittenAsGeneratedDeck(std::string_view record, std::string_view) {
     // The START line of the deck writer: its 64 columns, blank-padded.
     constexpr std::string_view kStart = "START ";
     constexpr std::size_t kStartLineWidth = 64;
     return record.empty() || (record.starts_with(kStart) && record.size() == kStartLineWidth);
 }
 
-bool WrittenAsProcessStreamFile(std::string_view record) {
+bool WrittenAsProcessStreamFile(std::string_view record, std::string_view) {
     // The first stream's name line: its line number and the name padded to 40 characters.
     constexpr std::string_view kNameLine = "201 ";
     constexpr std::size_t kNameWidth = 40;
@@ -311,22 +386,42 @@ std::string TemporaryInputName(std::string& problem) {
     return name;
 }
 
-void RemoveTemporaryRunFiles() {
+namespace {
+
+// Removes the files in the folder of the default input name (with the
+// process id) whose names begin with "FNAME" and a process id that `remove`
+// accepts; the id is read up to the first character that is not a digit.
+template <typename Accept>
+void RemoveRunFilesOf(Accept&& remove) {
     const std::string_view name = engineNameArea.defaultName.trimmed();
     if (!name.ends_with(kDefaultInputName)) return;
     const std::filesystem::path named = WithProcessId(name);
-    // "FNAME" and the process id, then anything but another digit (which would
-    // make it another process's id).
-    const std::string stem = named.stem().string();
-    auto ofThisProcess = [&stem](const std::string& file) {
-        return file.starts_with(stem) &&
-               (file.size() == stem.size() || !std::isdigit(static_cast<unsigned char>(file[stem.size()])));
-    };
+    const std::string stem = std::filesystem::path(kDefaultInputName).stem().string();
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(named.parent_path(), error)) {
-        if (!ofThisProcess(entry.path().filename().string()) || entry.is_directory(error)) continue;
-        std::filesystem::remove(entry.path(), error);
+        const std::string file = entry.path().filename().string();
+        if (!file.starts_with(stem)) continue;
+        const std::size_t digits = file.find_first_not_of("0123456789", stem.size());
+        const std::size_t length = (digits == std::string::npos ? file.size() : digits) - stem.size();
+        constexpr std::size_t kLongestId = 9;
+        if (length == 0 || length > kLongestId || entry.is_directory(error) || entry.is_symlink(error)) continue;
+        if (remove(static_cast<Int>(std::stoll(file.substr(stem.size(), length)))))
+            std::filesystem::remove(entry.path(), error);
     }
+}
+
+}  // namespace
+
+void RemoveTemporaryRunFiles() {
+    const Int self = CurrentProcessId();
+    RemoveRunFilesOf([self](Int id) { return id == self; });
+}
+
+void RemoveLeftoverRunFiles() {
+    // The private temporary directory is this user's alone: a file named after
+    // a process that no longer runs was left by a run that was killed.
+    const Int self = CurrentProcessId();
+    RemoveRunFilesOf([self](Int id) { return id != self && !ProcessExists(id); });
 }
 
 bool NamesSameFile(std::string_view a, std::string_view b) {
@@ -414,8 +509,12 @@ void ApplyHostFilePath(Int position, std::string& name, RunStatus& status) {
     }
     if (position == kHostPathFinBank) {
         // Only a path the host gave and that names no file is an error; without
-        // one the bank beside the engine is the one meant.
-        if (!path.empty()) RecordMessage(msg::FinBankPathMissing, status);
+        // one the bank beside the engine is the one meant, and the path is no
+        // finding (status 0, as if never looked up).
+        if (!path.empty())
+            RecordMessage(msg::FinBankPathMissing, status);
+        else
+            PathStatus(position) = kPathCleared;
         return;
     }
     const std::string_view caseFile = HostPath(kHostPathCaseFile);

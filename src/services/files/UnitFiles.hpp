@@ -40,18 +40,23 @@ void KeepApartFromInput(std::string& name, std::string_view input, std::string_v
 void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, std::string_view what,
                       RunStatus& status);
 
-//! True when a file whose first record with text is `record` may be taken for
-//! one of this engine's reports or work files: that record is in a layout the
-//! engine begins them with (a page header; a carriage-control blank and then a
-//! message, warning, frame or run summary line, a heading in the input column,
-//! or a record blank-padded to its width, such as the run title or an echoed
-//! input line); "" (a file without text) too. An empty line or one that merely
-//! starts with a blank is not enough.
-bool WrittenByThisEngine(std::string_view record);
+//! True when a file whose first two records with text are `first` and
+//! `second` may be taken for one of this engine's listings or work files:
+//! `first` is a record the engine begins them with (a page header; a frame of
+//! stars; a numbered message in its stars; the run summary; a trace or
+//! short-listing heading; the heading of the echoed input), or a record
+//! blank-padded to the width of the run title or an echoed input line that
+//! `second` shows to be followed by another such record, or that stands alone
+//! ending in its padding. "" (a file without
+//! text) too. A line that merely starts with a blank or with stars, or has a
+//! padded record's width alone, is not enough.
+bool WrittenByThisEngine(std::string_view first, std::string_view second);
+//! The same for the results file: its control block " %%CONT".
+bool WrittenAsResultsFile(std::string_view first, std::string_view second);
 //! The same for the generated deck: its START line as the deck writer pads it.
-bool WrittenAsGeneratedDeck(std::string_view record);
+bool WrittenAsGeneratedDeck(std::string_view first, std::string_view second);
 //! The same for the process-stream file: its first stream's name line.
-bool WrittenAsProcessStreamFile(std::string_view record);
+bool WrittenAsProcessStreamFile(std::string_view first, std::string_view second);
 
 //! Opens the unit on `name` as a report (written under a new name beside it and
 //! put in its place when the unit is closed). A name longer than the engine's
@@ -95,6 +100,10 @@ std::string TemporaryInputName(std::string& problem);
 //! name in the private temporary directory (their names begin with "FNAME" and
 //! the process id), for a host whose calls need none of them afterwards.
 void RemoveTemporaryRunFiles();
+
+//! Removes the same files of processes that no longer run (runs that were
+//! killed left them), so that they do not pile up.
+void RemoveLeftoverRunFiles();
 
 //! ok = 1 when a record can be written to the unit (the unit is then rewound,
 //! so that the next write starts the file), else 0.

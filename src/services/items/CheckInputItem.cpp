@@ -1,6 +1,7 @@
 #include "services/items/CheckInputItem.hpp"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "services/items/LineGroupMaps.hpp"
@@ -108,7 +109,18 @@ void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Re
 
     // A logged message is counted in the run status by the log; what is not
     // logged (classification only) is counted here.
-    if (!given) {
+    if (!given && IsHostValueRejected(at.group, position, row, at.set)) {
+        // The host gave something that is no number (NaN, an infinity, a text):
+        // refused as a value outside the permitted range, never taken as omitted.
+        newStatus = kItemStatusOutsidePermitted;
+        status(kRunLastCheck) = kCheckError;
+        const bool real = valueType >= 0;
+        if (!classifyOnly)
+            LogItemMessage(real ? msg::ItemOutsidePermittedRange : msg::ItemCodeNotAllowed, at.line, at.item, at.set,
+                           at.catalogueItem, valueType, std::numeric_limits<Real>::quiet_NaN(),
+                           real || valueType == kIntegerRange ? bounds.lowerPermitted : 0.0,
+                           real || valueType == kIntegerRange ? bounds.upperPermitted : 0.0, status);
+    } else if (!given) {
         switch (omitted) {
             case ItemRule::OptionalWithWarning:
                 newStatus = kItemStatusOmittedWithWarning;

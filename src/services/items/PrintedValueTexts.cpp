@@ -31,7 +31,8 @@ std::string BoundText(Real v) {
     std::string_view layout = "(E10.3)";
     if (e >= 0 && e <= 3) layout = "(F10.2)";
     else if (e >= -3 && e <= -1) layout = "(F10.5)";
-    return FormatRecord(layout, {v});
+    const std::string text = FormatRecord(layout, {v});
+    return text.find('*') == std::string::npos ? text : FormatRecord("(E14.7)", {v});
 }
 
 }  // namespace
@@ -43,7 +44,11 @@ std::string PrintedValueText(Real v, Int kind) {
     else if (e >= 4 && e <= 6) layout = "(F10.0)";
     else if (e >= -2 && e <= 0) layout = "(F10.5)";
     else if (e >= -5 && e <= -3) layout = "(F10.7)";
-    return CutLeadingBlanks(FormatRecord(layout, {v}), 3, 3);
+    std::string text = FormatRecord(layout, {v});
+    // A value too wide for its field (a temperature difference of 1e12, say)
+    // is printed in a wider form: the user sees what was given, not stars.
+    if (text.find('*') != std::string::npos) text = FormatRecord("(E14.7)", {v});
+    return CutLeadingBlanks(text, 3, 3);
 }
 
 std::string PrintedBoundsText(Real lower, Real upper) {

@@ -57,6 +57,8 @@ inline constexpr MessageRow kMessageTable[] = {
     {73, kSeverityWarning, "PropertyValueReadsAsNotGiven", {0, 0, 0, 0}},
     {74, kSeverityWarning, "TooManyPressureLevels", {0, 0, 0, 0}},
     {75, kSeverityWarning, "PropertyPressureNotPositive", {0, 0, 0, 0}},
+    {76, kSeverityWarning, "DeckValueReadsAsNotGiven", {0, 0, 0, 0}},
+    {77, kSeverityError, "DeckRunWithLostValues", {0, 0, 0, 0}},
     // Property data of the input and the deck import.
     {82, kSeverityWarning, "PropertyRowsInterpolated", {8, 0, 0, 0}},
     {83, kSeverityWarning, "StreamPropertiesFromDataBank", {0, 0, 0, 0}},
@@ -68,6 +70,9 @@ inline constexpr MessageRow kMessageTable[] = {
     {89, kSeverityNote, "LayerTypesNotMerged", {0, 0, 0, 0}},
     // Input checks of streams, fins, layer pattern and fin data bank.
     {165, kSeverityWarning, "AllowedLossNotUsed", {8, 8, 8, 0}},
+    {166, kSeverityError, "FinNotInBankNoData", {0, 0, 0, 0}},
+    {167, kSeverityError, "FinBankRecordUnreadable", {0, 0, 0, 0}},
+    {168, kSeverityError, "FinBankRecordIncomplete", {0, 0, 0, 0}},
     {171, kSeverityError, "FinBankNotOpened", {0, 0, 0, 0}},
     {172, kSeverityError, "TooManyFins", {0, 0, 0, 0}},
     {173, kSeverityError, "CoreLengthsDiffer", {12, 12, 0, 0}},
@@ -95,6 +100,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {195, kSeverityError, "DeckHoldsNoRun", {0, 0, 0, 0}},
     {196, kSeverityError, "RunStopped", {0, 0, 0, 0}},
     {197, kSeverityError, "OutputFileFailed", {0, 0, 0, 0}},
+    {198, kSeverityError, "FinNumberNotAllowed", {0, 0, 0, 0}},
     // Geometry preprocessing.
     {201, kSeverityError, "GridPointLimitExceeded", {0, 0, 0, 0}},
     {202, kSeverityWarning, "LayerByLayerOffForGrid", {0, 0, 0, 0}},
@@ -123,7 +129,9 @@ inline constexpr MessageRow kMessageTable[] = {
     // Heat balance and composite curves: warnings 300 + n, errors 310 + n.
     {310, kSeverityWarning, "EndQualityDiffers", {0, 0, 0, 0}},
     {311, kSeverityWarning, "ThxDataInconsistent", {1, 1, 0, 0}},
+    {312, kSeverityError, "QualityWithoutTwoPhase", {8, 0, 0, 0}},
     {313, kSeverityWarning, "HeatLoadsDifferLargerUsed", {0, 0, 0, 0}},
+    {320, kSeverityError, "DrawOffAfterBlankEntry", {0, 0, 0, 0}},
     {321, kSeverityError, "NoEndConditions", {0, 0, 0, 0}},
     {322, kSeverityError, "HeatLoadDataMissing", {0, 0, 0, 0}},
     {323, kSeverityError, "HeatLoadsDifferUnacceptably", {0, 0, 0, 0}},
@@ -315,6 +323,8 @@ inline constexpr const MessageRow& DeckValuesLost = MessageNamed("DeckValuesLost
 inline constexpr const MessageRow& PropertyLineBeyondCapacity = MessageNamed("PropertyLineBeyondCapacity");
 inline constexpr const MessageRow& PropertyLineRepeated = MessageNamed("PropertyLineRepeated");
 inline constexpr const MessageRow& PropertyValueReadsAsNotGiven = MessageNamed("PropertyValueReadsAsNotGiven");
+inline constexpr const MessageRow& DeckValueReadsAsNotGiven = MessageNamed("DeckValueReadsAsNotGiven");
+inline constexpr const MessageRow& DeckRunWithLostValues = MessageNamed("DeckRunWithLostValues");
 inline constexpr const MessageRow& TooManyPressureLevels = MessageNamed("TooManyPressureLevels");
 inline constexpr const MessageRow& PropertyPressureNotPositive = MessageNamed("PropertyPressureNotPositive");
 inline constexpr const MessageRow& AllowedLossNotUsed = MessageNamed("AllowedLossNotUsed");
@@ -324,6 +334,9 @@ inline constexpr const MessageRow& CoreLengthsDiffer = MessageNamed("CoreLengths
 inline constexpr const MessageRow& TooManyLayerFlowRows = MessageNamed("TooManyLayerFlowRows");
 inline constexpr const MessageRow& FinHeightsDiffer = MessageNamed("FinHeightsDiffer");
 inline constexpr const MessageRow& FinNotInBank = MessageNamed("FinNotInBank");
+inline constexpr const MessageRow& FinNotInBankNoData = MessageNamed("FinNotInBankNoData");
+inline constexpr const MessageRow& FinBankRecordUnreadable = MessageNamed("FinBankRecordUnreadable");
+inline constexpr const MessageRow& FinBankRecordIncomplete = MessageNamed("FinBankRecordIncomplete");
 inline constexpr const MessageRow& LongEndElement = MessageNamed("LongEndElement");
 inline constexpr const MessageRow& BankFinWithGenericInternals = MessageNamed("BankFinWithGenericInternals");
 inline constexpr const MessageRow& GenericFinUsedHardway = MessageNamed("GenericFinUsedHardway");
@@ -345,6 +358,7 @@ inline constexpr const MessageRow& MergedLayerTooLong = MessageNamed("MergedLaye
 inline constexpr const MessageRow& DeckHoldsNoRun = MessageNamed("DeckHoldsNoRun");
 inline constexpr const MessageRow& RunStopped = MessageNamed("RunStopped");
 inline constexpr const MessageRow& OutputFileFailed = MessageNamed("OutputFileFailed");
+inline constexpr const MessageRow& FinNumberNotAllowed = MessageNamed("FinNumberNotAllowed");
 inline constexpr const MessageRow& GridPointLimitExceeded = MessageNamed("GridPointLimitExceeded");
 inline constexpr const MessageRow& LayerByLayerOffForGrid = MessageNamed("LayerByLayerOffForGrid");
 inline constexpr const MessageRow& GridStepEnlarged = MessageNamed("GridStepEnlarged");
@@ -380,6 +394,8 @@ inline constexpr const MessageRow& TemperatureCross = MessageNamed("TemperatureC
 inline constexpr const MessageRow& NoFlowRate = MessageNamed("NoFlowRate");
 inline constexpr const MessageRow& CompositeCrossAtStart = MessageNamed("CompositeCrossAtStart");
 inline constexpr const MessageRow& DrawOffStreamAdded = MessageNamed("DrawOffStreamAdded");
+inline constexpr const MessageRow& QualityWithoutTwoPhase = MessageNamed("QualityWithoutTwoPhase");
+inline constexpr const MessageRow& DrawOffAfterBlankEntry = MessageNamed("DrawOffAfterBlankEntry");
 inline constexpr const MessageRow& CompositeCrossInResults = MessageNamed("CompositeCrossInResults");
 inline constexpr const MessageRow& TooManyDesignFins = MessageNamed("TooManyDesignFins");
 inline constexpr const MessageRow& FlowDirectionReset = MessageNamed("FlowDirectionReset");

@@ -26,6 +26,11 @@ struct DeckReaderState {
     //! and the first of them.
     Int LinesWithLostValues = 0;
     Int FirstLineWithLostValues = 0;
+    //! The same for the data lines that give input items (the property lines
+    //! left out, whose values the property checks name): their items would be
+    //! taken as omitted.
+    Int DataLinesWithLostValues = 0;
+    Int FirstDataLineWithLostValues = 0;
     //! 1 while the reader files a property line of a change run, whose lines
     //! replace the previous run's by design (no line there is "given again").
     Int FilingChangeRunLine = 0;

@@ -165,9 +165,9 @@ TEST_F(UnitFilesTest, TheFinDataBankBesideTheEngineWithoutAHostPath) {
     ManageUnitFiles(1, 51, status_);
     EXPECT_EQ(numberedUnits.PathOf(51), dir_ / "engine/FinData.txt");
     EXPECT_EQ(lines, std::vector<std::string>{"-- Fin Data Bank Opened"});
-    // The host gave no path for the bank: not used, and no error, since nothing
-    // the host named is missing.
-    EXPECT_EQ(PathStatus(1), 6);
+    // The host gave no path for the bank: no finding (status 0), and no error,
+    // since nothing the host named is missing.
+    EXPECT_EQ(PathStatus(1), 0);
     EXPECT_EQ(messageLog.entryCount, 0);
     EXPECT_EQ(status_(kRunErrors), 0);
 }
@@ -318,48 +318,75 @@ TEST_F(UnitFilesTest, AWritableUnitIsRewoundAfterTheTestRecord) {
 
 struct FirstRecordCase {
     const char* label;
-    NumberedUnits::FirstRecordTest test;  //!< the test of the reports, of the generated deck or of the process-stream file
+    NumberedUnits::FirstRecordTest test;  //!< the test of the listings, of the results file, the generated deck or the process-stream file
     std::string record;                   //!< the first record with text of a file
+    std::string next;                     //!< the record with text after it
     bool writtenHere;
 };
 
 // A blank, the job name in its 10 characters and the title in its 58.
 const std::string kTitleRecord = " N2COOLER  Nitrogen cooler - two-stream counterflow rating" + std::string(11, ' ');
-const std::string kEchoedLine = "     START DARV  B1SIMUL" + std::string(53, ' ');
+const std::string kEchoedLine = "    START DARV  B1SIMUL" + std::string(53, ' ');
+const std::string kNoPackageMessages = " *** NO PROPERTIES PACKAGE ERRORS OR WARNINGS" + std::string(35, ' ');
+const std::string kInputHeading = " **INPUT-O - - - - - - - - O P T S   D A T A: DEFAULTS IN () - - - - - - - - - - -";
+const std::string kNotes = " Minutes of the design review, 15 December, room 4, all present: notes.";
 
 const FirstRecordCase kFirstRecordCases[] = {
     {"PageHeader", WrittenByThisEngine,
-     "1 DARV version 9.10: 22.07.16:  QOLM MULTI-STREAM PLATE-FIN EXCHANGER PROGRAM     RUN  1  PAGE  1", true},
-    {"PageHeaderOfAnUnknownProgram", WrittenByThisEngine, "1      version 9.10: 22.07.16:", true},
+     "1 DARV version 9.10: 22.07.16:  QOLM MULTI-STREAM PLATE-FIN EXCHANGER PROGRAM     RUN  1  PAGE  1", "", true},
     {"PropertyPageHeader", WrittenByThisEngine,
-     "1 QOLM Physical Property Package: MOD  7.00   15.04.08               PAGE  P07", true},
-    {"NoTextAtAll", WrittenByThisEngine, "", true},
-    {"RunTitle", WrittenByThisEngine, kTitleRecord, true},
-    {"RunTitleWithoutAJobName", WrittenByThisEngine, std::string(11, ' ') + "Nitrogen cooler" + std::string(43, ' '),
+     "1 QOLM Physical Property Package: MOD  7.00   15.04.08               PAGE  P07", "", true},
+    {"NoTextAtAll", WrittenByThisEngine, "", "", true},
+    {"RunTitleBeforeThePackageSummary", WrittenByThisEngine, kTitleRecord, kNoPackageMessages, true},
+    {"RunTitleBeforeTheRunSummary", WrittenByThisEngine, kTitleRecord, " *** RUN  1 - FAILURE DUE TO INPUT ERRORS",
      true},
-    {"EchoedInputLine", WrittenByThisEngine, kEchoedLine, true},
-    {"FrameOfAReaderWarning", WrittenByThisEngine, " " + std::string(78, '*'), true},
-    {"ReaderWarning", WrittenByThisEngine, " ** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE", true},
-    {"RunSummary", WrittenByThisEngine, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES", true},
-    {"HeadingOfTheEchoedInput", WrittenByThisEngine, "     THE FOLLOWING INPUT DATA CARDS WERE SUPPLIED", true},
-    {"IndentedText", WrittenByThisEngine, "        a note", false},
-    {"ScratchRecordCopiedAsEightyCharacters", WrittenByThisEngine, kTitleRecord + std::string(11, ' '), true},
-    {"EchoOfAWrongLine", WrittenByThisEngine, "    010 1 2X" + std::string(64, ' '), true},
-    {"ALineThatStartsWithABlank", WrittenByThisEngine, " N2COOLER  Nitrogen cooler", false},
-    {"ADeckLineAfterABlank", WrittenByThisEngine, " START DARV  B1SIMUL", false},
-    {"DeckControlLine", WrittenByThisEngine, "START DARV  B1SIMUL", false},
-    {"DeckComment", WrittenByThisEngine, "* a deck", false},
-    {"KeyFile", WrittenByThisEngine, "# keys", false},
-    {"NewPageWithoutAHeader", WrittenByThisEngine, "1 page of something else", false},
-    {"ShortNewPage", WrittenByThisEngine, "1 ", false},
-    {"WindowsLineEnd", WrittenByThisEngine, "\r", false},
-    {"GeneratedDeck", WrittenAsGeneratedDeck, "START DARV  FIX B1SIMUL" + std::string(41, ' '), true},
-    {"GeneratedDeckWithoutText", WrittenAsGeneratedDeck, "", true},
-    {"HandWrittenDeck", WrittenAsGeneratedDeck, "START DARV  FIX B1SIMUL", false},
-    {"ReportForADeck", WrittenAsGeneratedDeck, kTitleRecord, false},
-    {"ProcessStreamFile", WrittenAsProcessStreamFile, "201 " + std::string("FEED") + std::string(36, ' '), true},
-    {"ShortStreamLine", WrittenAsProcessStreamFile, "201 FEED", false},
-    {"SomeonesData", WrittenAsProcessStreamFile, "someone's data", false},
+    {"RunTitleBeforeTheInputHeading", WrittenByThisEngine, kTitleRecord, kInputHeading.substr(0, 80), true},
+    {"RunTitleAlone", WrittenByThisEngine, kTitleRecord, "", true},
+    {"RunTitleWithoutAJobName", WrittenByThisEngine, std::string(11, ' ') + "Nitrogen cooler" + std::string(43, ' '),
+     kNoPackageMessages, true},
+    {"ScratchRecordCopiedAsEightyCharacters", WrittenByThisEngine, kTitleRecord + std::string(11, ' '),
+     kNoPackageMessages, true},
+    {"EchoedInputLineAndItsPointer", WrittenByThisEngine, kEchoedLine, std::string(22, ' ') + "*" + std::string(53, ' '),
+     true},
+    {"FrameOfAReaderWarning", WrittenByThisEngine, " " + std::string(78, '*'), "", true},
+    {"FrameOfAMessage", WrittenByThisEngine, " " + std::string(79, '*'), "", true},
+    {"ReaderWarning", WrittenByThisEngine, " ** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE", "", true},
+    {"InputError", WrittenByThisEngine, " *** ERROR E1 *** Line 202 item 3 :  Input value omitted", "", true},
+    {"RunSummary", WrittenByThisEngine, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES", "", true},
+    {"TraceHeading", WrittenByThisEngine,
+     " **TRACE ------------- D E S I G N   T R A C E   I N I T I A T E D -------------", "", true},
+    {"HeadingOfTheEchoedInput", WrittenByThisEngine, "     THE FOLLOWING INPUT DATA CARDS WERE SUPPLIED", "", true},
+    // A person's notes: kept, whatever their first line has of the engine's records.
+    {"NotesUnderStars", WrittenByThisEngine, " ** my notes", "", false},
+    {"NotesUnderThreeStars", WrittenByThisEngine, " *** RUNNING ORDER", "", false},
+    {"NotesAsAMessage", WrittenByThisEngine, " ** WARNING: the pump trips", "", false},
+    {"NotesBetweenBlanks", WrittenByThisEngine, " a note ", "", false},
+    {"NotesOfATitleRecordsLength", WrittenByThisEngine, kNotes, " Present: all.", false},
+    {"NotesOfAPaddedWidth", WrittenByThisEngine, kNotes.substr(0, 69), " Present: all.", false},
+    {"ALineOfNotesOfAPaddedWidth", WrittenByThisEngine, kNotes.substr(0, 69), "", false},
+    {"NotesOfEightyCharacters", WrittenByThisEngine, kNotes + std::string(9, '.'), kNotes + std::string(9, '.'),
+     false},
+    {"NotesUnderAFrameOfItsOwn", WrittenByThisEngine, " ****** notes ******", "", false},
+    {"IndentedText", WrittenByThisEngine, "        a note", "", false},
+    {"ALineThatStartsWithABlank", WrittenByThisEngine, " N2COOLER  Nitrogen cooler", "", false},
+    {"ADeckLineAfterABlank", WrittenByThisEngine, " START DARV  B1SIMUL", "", false},
+    {"DeckControlLine", WrittenByThisEngine, "START DARV  B1SIMUL", "", false},
+    {"DeckComment", WrittenByThisEngine, "* a deck", "", false},
+    {"KeyFile", WrittenByThisEngine, "# keys", "", false},
+    {"NewPageWithoutAHeader", WrittenByThisEngine, "1 page of something else", "", false},
+    {"ShortNewPage", WrittenByThisEngine, "1 ", "", false},
+    {"WindowsLineEnd", WrittenByThisEngine, "\r", "", false},
+    {"ResultsFile", WrittenAsResultsFile, " %%CONT", "  66.0000      24.0000", true},
+    {"ResultsFileWithoutText", WrittenAsResultsFile, "", "", true},
+    {"ListingUnderAResultsFilesName", WrittenAsResultsFile, kTitleRecord, kNoPackageMessages, false},
+    {"NotesUnderAResultsFilesName", WrittenAsResultsFile, " %%CONTROL notes", "", false},
+    {"GeneratedDeck", WrittenAsGeneratedDeck, "START DARV  FIX B1SIMUL" + std::string(41, ' '), "", true},
+    {"GeneratedDeckWithoutText", WrittenAsGeneratedDeck, "", "", true},
+    {"HandWrittenDeck", WrittenAsGeneratedDeck, "START DARV  FIX B1SIMUL", "", false},
+    {"ReportForADeck", WrittenAsGeneratedDeck, kTitleRecord, "", false},
+    {"ProcessStreamFile", WrittenAsProcessStreamFile, "201 " + std::string("FEED") + std::string(36, ' '), "", true},
+    {"ShortStreamLine", WrittenAsProcessStreamFile, "201 FEED", "", false},
+    {"SomeonesData", WrittenAsProcessStreamFile, "someone's data", "", false},
 };
 
 void PrintTo(const FirstRecordCase& c, std::ostream* os) { *os << c.label; }
@@ -367,7 +394,7 @@ void PrintTo(const FirstRecordCase& c, std::ostream* os) { *os << c.label; }
 class FirstRecordTest : public ::testing::TestWithParam<FirstRecordCase> {};
 
 TEST_P(FirstRecordTest, TellsTheEnginesFilesFromOtherFiles) {
-    EXPECT_EQ(GetParam().test(GetParam().record), GetParam().writtenHere);
+    EXPECT_EQ(GetParam().test(GetParam().record, GetParam().next), GetParam().writtenHere);
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, FirstRecordTest, ::testing::ValuesIn(kFirstRecordCases),

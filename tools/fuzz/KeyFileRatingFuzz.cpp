@@ -1,0 +1,20 @@
+// libFuzzer target: any bytes as a pfhx key file, carried through a whole run
+// as `pfhx execute` drives it (transfer, check, run, results), seeded with the
+// rating key files: the network model, the solver and the simulation results
+// get the inputs the checks let through. The solver's iterations are capped,
+// so that an input runs in milliseconds. Whatever the file holds, the engine
+// stays within its stores (an index outside one raises an internal fault,
+// reported here as a crash) and the sanitizers stay quiet.
+#include <cstdint>
+
+#include "tools/fuzz/FuzzSupport.hpp"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    pffuzz::WatchForStage(pffuzz::kSimulationStage);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    pffuzz::ExecuteKeyFile(data, size);
+    return 0;
+}
