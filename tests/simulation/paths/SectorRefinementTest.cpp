@@ -34,6 +34,10 @@ protected:
     void TearDown() override { Reset(0, 0, 0); }
 
     void Reset(Int nW, Int nAx, Int nL) {
+        // The records the cases write themselves, made as the topology build
+        // makes those it numbers; made records stay made.
+        MakeNetworkRecords(NetworkModel::MaxSectors,
+                           std::min<Int>(NetworkModel::MaxPoints, nAx * (nL + 1) + nW * nAx * nL));
         ClearArrayModel();
         ClearCellGrid();
         for (Int k = 1; k <= NetworkModel::MaxPaths; ++k) InitPathRecord(m.Paths(k));
