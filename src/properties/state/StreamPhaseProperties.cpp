@@ -94,6 +94,8 @@ PhaseValueRecord ValueRecord(Real d, Real c, Real m, Real k, Real s, Real fracti
 //! One liquid table of `set` with n points read at T, floors applied.
 void ReadLiquid(const LiquidTables& t, Int set, Int n, Int method, Real T, const PropertyWants& wants, Results& r) {
     const auto temps = TableColumn(t, kTableTemperature, set);
+    // The interval of T, found once for every column read with straight lines.
+    const Int j = method == 0 && n > 1 ? IntervalStart(temps, n, T) : 1;
     for (Int q = 0; q < 5; ++q) {
         if (wants(q + 1) != 1) continue;
         const Int column = kTableDensity + q;
@@ -103,7 +105,6 @@ void ReadLiquid(const LiquidTables& t, Int set, Int n, Int method, Real T, const
         }
         Real y = 0.0;
         if (method == 0) {
-            const Int j = IntervalStart(temps, n, T);
             const Int i = j + 1;
             Real dT = t(i, kTableTemperature, set) - t(j, kTableTemperature, set);
             if (dT > 0.0 && dT < kLeastStep_K) dT = kLeastStep_K;
