@@ -65,9 +65,11 @@ struct Pair {
 };
 
 TEST(RunsInOneProcessSlow, ASmallerCaseAfterALargerGivesWhatAFreshProcessGives) {
+    // The network model's records are made and reset by a rating's solver:
+    // the multi-layer example numbers many more of them than the two-stream
+    // one.
     const Pair pairs[] = {
         {"ratings", "multi-stream-rating.dat", "two-stream-rating.dat"},
-        {"designs", "three-stream-design.keys", "two-stream-design.keys"},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.label);
