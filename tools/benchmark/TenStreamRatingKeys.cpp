@@ -33,8 +33,8 @@ int main(int argc, char** argv) {
         keys = Replaced(keys, "StrCalc_VaporHeatTrCoeff" + index + "100\n", "");
         pattern += static_cast<char>('A' + s - 1);
     }
-    std::string stack;
-    for (int k = 0; k < kLayersPerStream; ++k) stack += pattern;
+    // The stack: the ten layer types in turn, ten times over.
+    const std::string stack = "(" + pattern + "*" + std::to_string(kLayersPerStream) + ")";
     if (argc > 1 && std::string(argv[1]) == "multi-layer") keys = pfhx::fixtures::WithLayerByLayer(keys, stack);
     std::fputs(keys.c_str(), stdout);
     return 0;
