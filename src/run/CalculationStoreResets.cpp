@@ -102,12 +102,12 @@ void ResetEndRegionResults(Real&, Int&) {
     ResetMembers(streamLayoutInput, &StreamLayoutInput::EndValues);
 }
 
-void ResetMetalTemperatureArrays(Real&, Int&) { ResetStore(metalTemperatureArrays().further); }
+void ResetMetalTemperatureArrays(Real&, Int&) { ResetMetalTemperatureFurtherBlocks(); }
 
 void ResetMetalAndLayoutArrays(Real&, Int&) {
     ResetMembers(streamLayoutInput, &StreamLayoutInput::LayerCrossflowValues, &StreamLayoutInput::LayerCrossflowCodes,
                  &StreamLayoutInput::deckLayout);
-    ResetStore(metalTemperatureArrays().first);
+    ResetMetalTemperatureFirstBlock();
 }
 
 void ResetDesignStores(Real&, Int&) {

@@ -22,7 +22,49 @@ Real At(std::span<const Real> table, Int i,
 
 }  // namespace
 
+TableInterval LocateInTable(Int first, Int last, std::span<const Real> x_table, Real x) {
+    TableInterval w;
+    const auto X = [&](Int i) { return At(x_table, i); };
+
+    // Direction from the indices as passed: above 0 rising, below 0 falling.
+    w.dir = (X(last) - X(first)) / (std::abs(X(last)) + std::abs(X(first)) + 1.0e-20);
+    w.lastPassed = last;
+    // A repeated end point is one point: the table starts or ends one further in.
+    if (last > first && std::abs(X(first + 1) - X(first)) < kTableTolerance) ++first;
+    if (last > first && std::abs(X(last) - X(last - 1)) < kTableTolerance) --last;
+    w.first = first;
+    w.last = last;
+    if (last == first) return w;
+    if (std::abs(w.dir) < kTableTolerance) w.status = kTableFlat;
+    if (last < first) w.status = kTableReversed;
+    if (w.status != kTableInside) return w;
+
+    // The interval: k is its left point; before and after the table the end interval.
+    const bool rising = w.dir > 0.0;
+    const auto beyond = [&](Int i) { return rising ? x < X(i) : x > X(i); };
+    w.k = last - 1;
+    if (beyond(first)) {
+        w.k = first;
+        w.before = true;
+    } else {
+        w.after = true;
+        for (Int j = first + 1; j <= last; ++j) {
+            if (beyond(j)) {
+                w.k = j - 1;
+                w.after = false;
+                break;
+            }
+        }
+    }
+    return w;
+}
+
 void InterpolateTable1D(Int first, Int last, std::span<const Real> x_table, std::span<const Real> y_table,
+                        std::span<const Real> slopes, Int method, Real x, Real& y, Real& dydx, Int& status) {
+    InterpolateTableAt(LocateInTable(first, last, x_table, x), x_table, y_table, slopes, method, x, y, dydx, status);
+}
+
+void InterpolateTableAt(const TableInterval& where, std::span<const Real> x_table, std::span<const Real> y_table,
                         std::span<const Real> slopes, Int method, Real x, Real& y, Real& dydx, Int& status) {
     status = kTableInside;
     Int m = method;
@@ -34,13 +76,10 @@ void InterpolateTable1D(Int first, Int last, std::span<const Real> x_table, std:
     const auto X = [&](Int i) { return At(x_table, i); };
     const auto Y = [&](Int i) { return At(y_table, i); };
     const auto S = [&](Int i) { return At(slopes, i); };
-
-    // Direction from the indices as passed: above 0 rising, below 0 falling.
-    const Real dir = (X(last) - X(first)) / (std::abs(X(last)) + std::abs(X(first)) + 1.0e-20);
-    const Int lastPassed = last;
-    // A repeated end point is one point: the table starts or ends one further in.
-    if (last > first && std::abs(X(first + 1) - X(first)) < kTableTolerance) ++first;
-    if (last > first && std::abs(X(last) - X(last - 1)) < kTableTolerance) --last;
+    const Int first = where.first;
+    const Int last = where.last;
+    const Int lastPassed = where.lastPassed;
+    const Real dir = where.dir;
 
     dydx = m == kInterpolateGivenSlopes ? S(first) : 0.0;
     y = Y(first);
@@ -48,29 +87,12 @@ void InterpolateTable1D(Int first, Int last, std::span<const Real> x_table, std:
         y = Y(first) + (x - X(first)) * dydx;
         return;
     }
-    if (std::abs(dir) < kTableTolerance) status = kTableFlat;
-    if (last < first) status = kTableReversed;
+    status = where.status;
     if (status != kTableInside) return;
 
-    // The interval: k is its left point; before and after the table the end interval.
-    const bool rising = dir > 0.0;
-    const auto beyond = [&](Int i) { return rising ? x < X(i) : x > X(i); };
-    Int k = last - 1;
-    bool before = false;
-    bool after = false;
-    if (beyond(first)) {
-        k = first;
-        before = true;
-    } else {
-        after = true;
-        for (Int j = first + 1; j <= last; ++j) {
-            if (beyond(j)) {
-                k = j - 1;
-                after = false;
-                break;
-            }
-        }
-    }
+    const Int k = where.k;
+    const bool before = where.before;
+    const bool after = where.after;
     if (before) y = Y(first);
     if (after) y = Y(last);
     if ((before || after) && hold) return;

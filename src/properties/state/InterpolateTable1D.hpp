@@ -36,4 +36,27 @@ inline constexpr Int kTableReversed = 3;      //!< last lies before first: Y[fir
 void InterpolateTable1D(Int first, Int last, std::span<const Real> x_table, std::span<const Real> y_table,
                         std::span<const Real> slopes, Int method, Real x, Real& y, Real& dydx, Int& status);
 
+//! Where an abscissa stands in a table, as `InterpolateTable1D` finds it: the
+//! points first..last after the repeated ends are dropped, the direction, the
+//! interval (k, k + 1) and whether x lies before or after the table. Found
+//! once, it serves every ordinate column of the same abscissae.
+struct TableInterval {
+    Int first = 0;
+    Int last = 0;
+    Int lastPassed = 0;  //!< last as passed, before a repeated end is dropped
+    Int k = 0;
+    Real dir = 0.0;
+    bool before = false;
+    bool after = false;
+    Int status = kTableInside;  //!< kTableFlat or kTableReversed when no interval is read
+};
+
+//! The interval of x in the abscissae first..last of x_table.
+TableInterval LocateInTable(Int first, Int last, std::span<const Real> x_table, Real x);
+
+//! `InterpolateTable1D` at an interval `LocateInTable` found for the same
+//! abscissae and x: the same y, slope and status.
+void InterpolateTableAt(const TableInterval& where, std::span<const Real> x_table, std::span<const Real> y_table,
+                        std::span<const Real> slopes, Int method, Real x, Real& y, Real& dydx, Int& status);
+
 }  // namespace pf

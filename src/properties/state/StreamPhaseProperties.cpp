@@ -94,6 +94,9 @@ PhaseValueRecord ValueRecord(Real d, Real c, Real m, Real k, Real s, Real fracti
 //! One liquid table of `set` with n points read at T, floors applied.
 void ReadLiquid(const LiquidTables& t, Int set, Int n, Int method, Real T, const PropertyWants& wants, Results& r) {
     const auto temps = TableColumn(t, kTableTemperature, set);
+    // The interval of T, found once for every column read.
+    const Int j = method == 0 && n > 1 ? IntervalStart(temps, n, T) : 1;
+    const TableInterval at = method != 0 && n > 1 ? LocateInTable(1, n, temps, T) : TableInterval{};
     for (Int q = 0; q < 5; ++q) {
         if (wants(q + 1) != 1) continue;
         const Int column = kTableDensity + q;
@@ -103,7 +106,6 @@ void ReadLiquid(const LiquidTables& t, Int set, Int n, Int method, Real T, const
         }
         Real y = 0.0;
         if (method == 0) {
-            const Int j = IntervalStart(temps, n, T);
             const Int i = j + 1;
             Real dT = t(i, kTableTemperature, set) - t(j, kTableTemperature, set);
             if (dT > 0.0 && dT < kLeastStep_K) dT = kLeastStep_K;
@@ -120,8 +122,7 @@ void ReadLiquid(const LiquidTables& t, Int set, Int n, Int method, Real T, const
         } else {
             Real slope = 0.0;
             Int tableStatus = 0;
-            InterpolateTable1D(1, n, temps, TableColumn(t, column, set), kNoSlopes, method, T, y, slope,
-                               tableStatus);
+            InterpolateTableAt(at, temps, TableColumn(t, column, set), kNoSlopes, method, T, y, slope, tableStatus);
         }
         // Floors from the table's end values.
         const Real low = std::min(t(1, column, set), t(n, column, set));
@@ -178,12 +179,13 @@ void ReadVapour(const VapourTables& t, const LiquidTables& liquid, const SetCoun
         }
         if (wantSlope) r.v[4] = (t(i, kTableSpecificHeat, set) - t(j, kTableSpecificHeat, set)) / dT;
     } else {
+        const TableInterval at = LocateInTable(1, n, temps, T);
         for (Int q = 0; q < 4; ++q) {
             if (wants(q + 1) != 1) continue;
             Real y = 0.0, slope = 0.0;
             Int tableStatus = 0;
-            InterpolateTable1D(1, n, temps, TableColumn(t, kTableDensity + q, set), kNoSlopes, method, T, y,
-                               slope, tableStatus);
+            InterpolateTableAt(at, temps, TableColumn(t, kTableDensity + q, set), kNoSlopes, method, T, y, slope,
+                               tableStatus);
             if (q == 0) y *= scale;
             if (q == 1 && wantCp) r.v[4] = slope;
             r.v[static_cast<std::size_t>(q)] = y;

@@ -364,8 +364,10 @@ LevelResult EvaluateOnLevel(Int set, const Saturation& sat, Int method, Int mode
             r.T = cv.Temperature(k) + (hlook - cv.SpecificEnthalpy(k)) * r.dTdh;
             r.x = cv.Quality(k) + (hlook - cv.SpecificEnthalpy(k)) * r.dxdh;
         } else {
-            InterpolateTable1D(i1, i2, hc, Tc, kNoSlopes, method, hlook, r.T, r.dTdh, st);
-            InterpolateTable1D(i1, i2, hc, xc, kNoSlopes, method, hlook, r.x, r.dxdh, st);
+            // Temperature and quality at the one interval of the enthalpy.
+            const TableInterval at = LocateInTable(i1, i2, hc, hlook);
+            InterpolateTableAt(at, hc, Tc, kNoSlopes, method, hlook, r.T, r.dTdh, st);
+            InterpolateTableAt(at, hc, xc, kNoSlopes, method, hlook, r.x, r.dxdh, st);
         }
         if (twoPhase && i1 == ib && i2 == id) {
             r.T = sat.Tb + (r.T - Tb0) / std::max(0.001, Td0 - Tb0) * (sat.Td - sat.Tb);

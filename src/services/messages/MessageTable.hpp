@@ -6,7 +6,9 @@
 // wording a row). Code logs a message by its named row (msg::...), never by a
 // bare number.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -286,17 +288,47 @@ consteval bool KindsKnown(std::span<const MessageRow> table) {
     return true;
 }
 
+//! The positions of the engine's table's rows in the order of their names,
+//! worked out once for every lookup by name below: a name is found by
+//! halving, and a repeated name stands next to its twin.
+consteval std::array<std::size_t, std::size(kMessageTable)> NameOrder() {
+    std::array<std::size_t, std::size(kMessageTable)> order{};
+    for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+    std::sort(order.begin(), order.end(),
+              [](std::size_t a, std::size_t b) { return kMessageTable[a].name < kMessageTable[b].name; });
+    return order;
+}
+inline constexpr std::array<std::size_t, std::size(kMessageTable)> kNameOrder = NameOrder();
+
+//! NamesUnique of the engine's table, from its name order.
+consteval bool NamesUniqueInOrder() {
+    for (std::size_t k = 0; k < kNameOrder.size(); ++k) {
+        if (kMessageTable[kNameOrder[k]].name.empty()) return false;
+        if (k > 0 && kMessageTable[kNameOrder[k]].name == kMessageTable[kNameOrder[k - 1]].name) return false;
+    }
+    return true;
+}
+
 }  // namespace message_table
 
 static_assert(message_table::NumbersAscend(kMessageTable), "message numbers ascend, each held once, from 1 on");
-static_assert(message_table::NamesUnique(kMessageTable), "every message has a name of its own");
+static_assert(message_table::NamesUniqueInOrder(), "every message has a name of its own");
 static_assert(message_table::SeveritiesKnown(kMessageTable), "every message has a severity the log knows");
 static_assert(message_table::KindsKnown(kMessageTable), "every real parameter has a quantity kind of the unit table");
 
 //! The row of the given name; a name the table does not hold does not compile.
 consteval const MessageRow& MessageNamed(std::string_view name) {
-    for (const MessageRow& row : kMessageTable)
+    std::size_t low = 0;
+    std::size_t high = message_table::kNameOrder.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const MessageRow& row = kMessageTable[message_table::kNameOrder[middle]];
         if (row.name == name) return row;
+        if (row.name < name)
+            low = middle + 1;
+        else
+            high = middle;
+    }
     throw "no message of this name";  // not a constant expression: the use fails to compile
 }
 

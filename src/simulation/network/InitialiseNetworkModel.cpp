@@ -44,12 +44,18 @@ void InitialiseNetworkModel(Int traceFlag, RunStatus& status) {
     for (Int k = 1; k <= NetworkModel::MaxSides; ++k) InitSideRecord(m.Sides(k));
     for (Int k = 1; k <= NetworkModel::MaxReservedRecords; ++k) InitReservedRecord(m.Reserved(k));
     for (Int k = 1; k <= NetworkModel::MaxPaths; ++k) InitPathRecord(m.Paths(k));
-    for (Int k = 1; k <= NetworkModel::MaxSectors; ++k) InitSectorRecord(m.Sectors(k));
-    for (Int k = 1; k <= NetworkModel::MaxPoints; ++k) InitPointRecord(m.Points(k));
+    // Every sector and point an earlier run made; the records after them
+    // have never been written.
+    const NetworkRecordsMade made = MadeNetworkRecords();
+    for (Int k = 1; k <= made.Sectors; ++k) InitSectorRecord(m.Sectors(k));
+    for (Int k = 1; k <= made.Points; ++k) InitPointRecord(m.Points(k));
     for (Int k = 1; k <= NetworkModel::MaxNodes; ++k) InitNodeRecord(m.Nodes(k));
     ClearCellGrid();
 
     FillSolverControlBlock(m.Control);
+    // The sectors of the geometry sides and the points of the grid rows,
+    // which the topology build numbers.
+    MakeNetworkRecords(m.Control.SectorCount, m.Control.PointCount);
     m.Control.TraceFlag = traceFlag;
     const Int streams = std::clamp<Int>(m.Control.SideCount, 0, ArrayModel::MaxStreams);
     for (Int k = 1; k <= streams; ++k) {

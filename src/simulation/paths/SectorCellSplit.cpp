@@ -143,6 +143,7 @@ void SplitSectorsIntoCells(SolverControlBlock& control, PathTable& paths, Sector
     if (newPointCount > NetworkModel::MaxPoints) return;
     const Int oldPointCount = control.PointCount;
     control.PointCount = newPointCount;
+    MakeNetworkRecords(count, std::max(oldPointCount, newPointCount));
 
     auto item20 = [&](Int s) { return am.IgeomSide(kIgeomSideFirstCell, s); };
     auto item22 = [&](Int s) { return am.IgeomSide(kIgeomSideEntryCell, s); };

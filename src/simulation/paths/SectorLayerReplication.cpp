@@ -166,6 +166,7 @@ void ReplicateSectorsPerLayer(SolverControlBlock& control, PathTable& paths, Sec
     if (count > NetworkModel::MaxSectors || nS * nAx + control.PointCount > NetworkModel::MaxPoints) return;
     control.SectorCount = count;
     control.PointCount += nS * nAx;
+    MakeNetworkRecords(control.SectorCount, control.PointCount);
 
     auto firstCopy = [&](Int s) { return am.IgeomSide(kIgeomSideFirstCell, s); };
     LayerFlowFactors factors{};

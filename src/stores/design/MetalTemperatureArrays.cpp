@@ -1,10 +1,17 @@
 #include "stores/design/MetalTemperatureArrays.hpp"
 
+#include "stores/StoreOnFirstUse.hpp"
+
 namespace pf {
 
-MetalTemperatureArrays& metalTemperatureArrays() {
-    static MetalTemperatureArrays store;
-    return store;
-}
+namespace {
+StoreOnFirstUse<MetalTemperatureArrays> store;
+}  // namespace
+
+MetalTemperatureArrays& metalTemperatureArrays() { return store.Get(); }
+
+void ResetMetalTemperatureFirstBlock() { store.ResetPart(&MetalTemperatureArrays::first); }
+
+void ResetMetalTemperatureFurtherBlocks() { store.ResetPart(&MetalTemperatureArrays::further); }
 
 }  // namespace pf

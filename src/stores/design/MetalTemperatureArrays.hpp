@@ -55,4 +55,9 @@ struct MetalTemperatureArrays {
 //! loads would cost every process that loads the engine.
 MetalTemperatureArrays& metalTemperatureArrays();
 
+//! Bring the first block, or the blocks after it, back to their fresh values
+//! (the store built once where no one has used it yet).
+void ResetMetalTemperatureFirstBlock();
+void ResetMetalTemperatureFurtherBlocks();
+
 }  // namespace pf

@@ -11,7 +11,7 @@ ArrayModel arrayModel;
 
 void ClearArrayModel() {
     ResetStore(arrayModel);
-    ResetStore(simulationResults());
+    ResetSimulationResults();
     ResetStore(gridCounts);
     ResetStore(distributorEndWork);
 }

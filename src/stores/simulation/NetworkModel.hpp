@@ -22,6 +22,13 @@
 // steps that write them before use and keep what an earlier run left.
 // `InitialiseNetworkModel` resets every record at the start of each
 // simulation run; nothing else resets the store.
+//
+// The sector and point tables are large and a run uses few of their records:
+// their records are made (given their fresh values) as runs first number
+// them (`MakeNetworkRecords`), and a record no run has numbered is never
+// touched, so that a run costs the records it uses, not the capacity. The
+// reset at each run covers every record made so far, which is every record
+// an earlier run could have written.
 
 #include <cstddef>
 
@@ -510,9 +517,29 @@ using SectorTable = decltype(NetworkModel::Sectors);
 using PointTable = decltype(NetworkModel::Points);
 using NodeTable = decltype(NetworkModel::Nodes);
 
-//! The store, built on first use: about 43 MB, which a process that loads the
-//! engine and runs no simulation never pays for.
+//! The store, built on first use, its sector and point tables as far as
+//! `MakeNetworkRecords` has made them: the memory of a record not yet made is
+//! not touched (about 43 MB for the whole store, which a process pays only for
+//! the records its runs number).
 NetworkModel& networkModel();
+
+//! How far the sector and point tables are made: records 1..Sectors and
+//! 1..Points hold values; the records after them have never been numbered
+//! and are never read.
+struct NetworkRecordsMade {
+    Int Sectors = 0;
+    Int Points = 0;
+};
+
+//! Makes sectors 1..sectors and points 1..points (each clamped to its
+//! capacity) where they are not made yet: each record first made gets its
+//! fresh values, kept words included. Made records stay made for the life of
+//! the process. Every step that numbers sectors or points calls this before
+//! writing them.
+void MakeNetworkRecords(Int sectors, Int points);
+
+//! The records made so far.
+NetworkRecordsMade MadeNetworkRecords();
 
 //! The record initialisers: each brings one record back to its fresh values
 //! except the words its comment marks "kept". `InitSectorRecord` resets the

@@ -1,10 +1,15 @@
 #include "stores/simulation/SimulationResults.hpp"
 
+#include "stores/StoreOnFirstUse.hpp"
+
 namespace pf {
 
-SimulationResults& simulationResults() {
-    static SimulationResults store;
-    return store;
-}
+namespace {
+StoreOnFirstUse<SimulationResults> store;
+}  // namespace
+
+SimulationResults& simulationResults() { return store.Get(); }
+
+void ResetSimulationResults() { store.Reset(); }
 
 }  // namespace pf

@@ -100,4 +100,8 @@ struct SimulationResults {
 //! loads would cost every process that loads the engine.
 SimulationResults& simulationResults();
 
+//! Brings the store back to its fresh values (built once where no one has used
+//! it yet).
+void ResetSimulationResults();
+
 }  // namespace pf

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "stores/PhaseCodes.hpp"
@@ -49,22 +50,50 @@ protected:
 // The whole store is reset, record by record: every record beyond what the
 // control block and the two sides fill holds its fresh values, end points and
 // nested states included, and the words the owners write before use are left
-// as an earlier run left them (dirty here); so is the cell grid.
+// as an earlier run left them (dirty here); so is the cell grid. Of the
+// sector and point tables that is every record made so far, and the records
+// the run numbers are made: a sector or point first made gets its fresh
+// values, kept words included.
 TEST_F(InitialiseNetworkModelTest, ResetsEveryRecordAndLeavesTheKeptWords) {
     NetworkModel& m = networkModel();
-    fixtures::DirtyEveryByte(m);
-    fixtures::DirtyEveryByte(cellGrid());
+    arrayModel.Ioption(kIoptionSideCount) = 3;
+    arrayModel.IgeomPF(kIgeomPFHighestLayerType) = 1;
+    gridCounts.words(kGridAxialPoints) = 4;
     InitialiseNetworkModel(0, status);
+    const NetworkRecordsMade made = MadeNetworkRecords();
+    ASSERT_GE(made.Sectors, 3);
+    ASSERT_GE(made.Points, 8);
+
+    fixtures::DirtyEveryByte(m.Control);
+    fixtures::DirtyEveryByte(m.Sides);
+    fixtures::DirtyEveryByte(m.Reserved);
+    fixtures::DirtyEveryByte(m.Paths);
+    fixtures::DirtyEveryByte(m.Nodes);
+    // A run of more sectors and points than any before (as far as the
+    // capacities leave room, after the other cases of the process); the
+    // records it makes are dirty too (as memory no run has numbered may be).
+    const Int sectors = std::min<Int>(made.Sectors + 2, NetworkModel::MaxSectors);
+    const Int n = std::min<Int>(made.Points, NetworkModel::MaxPoints / 2);
+    for (Int k = 1; k <= sectors; ++k) fixtures::DirtyEveryByte(m.Sectors(k));
+    for (Int k = 1; k <= 2 * n; ++k) fixtures::DirtyEveryByte(m.Points(k));
+    fixtures::DirtyEveryByte(cellGrid());
+    arrayModel.Ioption(kIoptionSideCount) = sectors;
+    gridCounts.words(kGridAxialPoints) = n;
+    InitialiseNetworkModel(0, status);
+    EXPECT_EQ(MadeNetworkRecords().Sectors, sectors);
+    EXPECT_EQ(MadeNetworkRecords().Points, std::max(made.Points, 2 * n));
 
     using S = SectorRecord;
     for (Int k = 3; k <= NetworkModel::MaxSides; ++k)
         ASSERT_TRUE(fixtures::IsFreshExcept(m.Sides(k), &SideRecord::Word23, &SideRecord::DpLimit)) << "side " << k;
     for (Int k = 1; k <= NetworkModel::MaxReservedRecords; ++k) ASSERT_TRUE(fixtures::IsFreshExcept(m.Reserved(k)));
     for (Int k = 1; k <= NetworkModel::MaxPaths; ++k) ASSERT_TRUE(fixtures::IsFreshExcept(m.Paths(k))) << "path " << k;
-    for (Int k = 1; k <= NetworkModel::MaxSectors; ++k)
+    for (Int k = 1; k <= made.Sectors; ++k)
         ASSERT_TRUE(fixtures::IsFreshExcept(m.Sectors(k), &S::Words29to31, &S::AreaHTBase, &S::FlowArea))
             << "sector " << k;
-    for (Int k = 1; k <= NetworkModel::MaxPoints; ++k) ASSERT_TRUE(fixtures::IsFreshExcept(m.Points(k))) << "point " << k;
+    for (Int k = made.Sectors + 1; k <= sectors; ++k)
+        ASSERT_TRUE(fixtures::IsFreshExcept(m.Sectors(k))) << "sector " << k << " first made";
+    for (Int k = 1; k <= 2 * n; ++k) ASSERT_TRUE(fixtures::IsFreshExcept(m.Points(k))) << "point " << k;
     for (Int k = 1; k <= NetworkModel::MaxNodes; ++k) ASSERT_TRUE(fixtures::IsFreshExcept(m.Nodes(k)));
     EXPECT_TRUE(fixtures::IsFreshExcept(cellGrid()));
 

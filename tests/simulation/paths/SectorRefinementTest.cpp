@@ -34,11 +34,15 @@ protected:
     void TearDown() override { Reset(0, 0, 0); }
 
     void Reset(Int nW, Int nAx, Int nL) {
+        // The sides and grid points the cases write themselves, made as the
+        // topology build makes those it numbers; the steps make the rest.
+        MakeNetworkRecords(kSidesWritten, std::min<Int>(NetworkModel::MaxPoints, nAx * (nL + 1)));
+        const NetworkRecordsMade made = MadeNetworkRecords();
         ClearArrayModel();
         ClearCellGrid();
         for (Int k = 1; k <= NetworkModel::MaxPaths; ++k) InitPathRecord(m.Paths(k));
-        for (Int k = 1; k <= NetworkModel::MaxSectors; ++k) InitSectorRecord(m.Sectors(k));
-        for (Int k = 1; k <= touchedPoints; ++k) InitPointRecord(m.Points(k));
+        for (Int k = 1; k <= made.Sectors; ++k) InitSectorRecord(m.Sectors(k));
+        for (Int k = 1; k <= std::min(touchedPoints, made.Points); ++k) InitPointRecord(m.Points(k));
         InitSolverControlBlock(m.Control);
         m.Control.CellsPerLayerGroup = 0;
         touchedPoints = 0;
@@ -114,6 +118,14 @@ protected:
     void Split() { SplitSectorsIntoCells(m.Control, m.Paths, m.Sectors, m.Points); }
     void Replicate() { ReplicateSectorsPerLayer(m.Control, m.Paths, m.Sectors, m.Points); }
 
+    //! Every sector and point a step numbered is made.
+    void ExpectNumberedRecordsMade() const {
+        EXPECT_GE(MadeNetworkRecords().Sectors, m.Control.SectorCount);
+        EXPECT_GE(MadeNetworkRecords().Points, m.Control.PointCount);
+    }
+
+    //! The geometry sides the cases add, at most.
+    static constexpr Int kSidesWritten = 20;
     NetworkModel& m = networkModel();
     //! Points to clear at the next reset: at first all of them, since other
     //! suites leave the shared point table as their cases end.
@@ -126,6 +138,7 @@ TEST_F(SectorRefinement, TenSidesAlongTheLengthSplitIntoFiveCellsEach) {
     Split();
     EXPECT_EQ(m.Control.SectorCount, 60);
     EXPECT_EQ(m.Control.CellsPerLayerGroup, 20);
+    ExpectNumberedRecordsMade();
     for (Int s = 1; s <= 10; ++s) {
         const Int first = 10 + 5 * (s - 1) + 1;
         EXPECT_EQ(m.Paths(s).Ifirst, first) << s;
@@ -299,6 +312,7 @@ TEST_F(LayerReplication, FourLayersTakeTheExcessProfileAndAreChainedAndStacked) 
     Replicate();
     EXPECT_EQ(m.Control.SectorCount, 5);
     EXPECT_EQ(m.Control.PointCount, 6 + 4 * 3);
+    ExpectNumberedRecordsMade();
     EXPECT_EQ(m.Paths(1).Ifirst, 2);
     // 1.1, 1.0333, 0.9667, 0.9: linear from +10 % to -10 %, mean 1 already.
     const Real factor[] = {1.1, 1.1 - 0.2 / 3.0, 0.9 + 0.2 / 3.0, 0.9};
