@@ -188,6 +188,7 @@ void BuildCrossflowSectorPair(Int sideA, Int sideB, const CrossflowFractions& fr
     const Int newPoints = 2 * A.count * B.count;
     if (control.SectorCount + newSectors > NetworkModel::MaxSectors) return;
     if (control.PointCount + newPoints > NetworkModel::MaxPoints) return;
+    MakeNetworkRecords(control.SectorCount + newSectors, control.PointCount + newPoints);
 
     A.firstSector = control.SectorCount + 1;
     B.firstSector = A.firstSector + A.count;

@@ -12,6 +12,9 @@ namespace pf::fixtures {
 //! points, reset; the array model cleared.
 inline void ResetPathTables(Int points = 200) {
     NetworkModel& m = networkModel();
+    // The records the fixtures stage are made first, so a step that makes the
+    // records it numbers finds them made and does not freshen them again.
+    MakeNetworkRecords(ArrayModel::MaxSides, points);
     InitSolverControlBlock(m.Control);
     for (Int k = 1; k <= NetworkModel::MaxPaths; ++k) InitPathRecord(m.Paths(k));
     for (Int k = 1; k <= ArrayModel::MaxSides; ++k) InitSectorRecord(m.Sectors(k));
