@@ -227,8 +227,9 @@ void NameTheBank(Int number, std::string_view what) {
 // read at all, with why and the fins the input takes from it.
 void NameTheUnreadableBank(const std::string& fins, Int count) {
     const std::string bank = FinBankFileName();
-    const std::string what = bank.empty() ? std::string("the fin data bank has no file (the engine's folder is not known)")
-                                          : bank + ": the fin data bank " + UnreadableFileReason(bank);
+    const std::string what = bank.empty()
+                                 ? std::string("the fin data bank has no file (the engine's folder is not known)")
+                                 : bank + ": the fin data bank " + UnreadableFileReason(bank);
     const std::string text = what + "; the input takes fin" + (count == 1 ? " " : "s ") + fins + " from it";
     SendMonitorLine(text.data(), static_cast<Int>(text.size()));
 }

@@ -113,7 +113,8 @@ struct UnreadableBankCase {
 const UnreadableBankCase kUnreadableBankCases[] = {
     {"RunMissing", "run", false, "does not exist", "171  Fin number 101 (fin slot 2) is to be taken from the fin"},
     {"CheckFolder", "check", true, "is a folder, not a file", ""},
-    {"ExecuteMissing", "execute", false, "does not exist", "171  Fin number 101 (fin slot 2) is to be taken from the fin"},
+    {"ExecuteMissing", "execute", false, "does not exist",
+     "171  Fin number 101 (fin slot 2) is to be taken from the fin"},
 };
 
 void PrintTo(const UnreadableBankCase& c, std::ostream* os) { *os << c.label; }
