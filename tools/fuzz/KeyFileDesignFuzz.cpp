@@ -2,9 +2,9 @@
 // as `pfhx execute` drives it (transfer, check, run, results), seeded with the
 // design key files: the design set-up, sizing, hand-over, reports and results
 // file get the inputs the checks let through. The solver's iterations and the
-// design's iterations per pass are capped, so that an input runs in
-// milliseconds. Whatever the file holds, the
-// engine stays within its stores (an index outside one raises an internal
+// design's iterations per pass are capped, so that the sizing takes a small
+// part of an input's time and the fuzzer tries many. Whatever the file holds,
+// the engine stays within its stores (an index outside one raises an internal
 // fault, reported here as a crash) and the sanitizers stay quiet.
 #include <cstdint>
 
