@@ -16,7 +16,9 @@ namespace pf {
 //! items 1, 2, 3, 6, line 703 (converted from mm) and the performance points of
 //! line 710, with 702.4 the number and 702.5 in use. A number the bank lacks
 //! keeps the slot's earlier data (warning 176) when it had a height, thickness
-//! and frequency. Error 171 when the bank is not open, error 178 for a bank
+//! and frequency. When the bank cannot be opened or read, error 171 for each
+//! fin to be taken from it and a line to the host naming the bank's file, why
+//! and those fins; the slots stay as they were. Error 178 for a bank
 //! number on a slot whose layer internals are not fins. A "NO WARN" line in the
 //! bank sets `Ioption`(40) to 1.
 void LoadFinBankData(Int finCount, const IntArray1<kFinSlotCapacity>& finNumbers, RunStatus& status);

@@ -223,15 +223,35 @@ void NameTheBank(Int number, std::string_view what) {
     SendMonitorLine(text.data(), static_cast<Int>(text.size()));
 }
 
+// Names the bank's file on a line to the host when it could not be opened or
+// read at all, with why and the fins the input takes from it.
+void NameTheUnreadableBank(const std::string& fins, Int count) {
+    const std::string bank = FinBankFileName();
+    const std::string what = bank.empty()
+                                 ? std::string("the fin data bank has no file (the engine's folder is not known)")
+                                 : bank + ": the fin data bank " + UnreadableFileReason(bank);
+    const std::string text = what + "; the input takes fin" + (count == 1 ? " " : "s ") + fins + " from it";
+    SendMonitorLine(text.data(), static_cast<Int>(text.size()));
+}
+
 }  // namespace
 
 void LoadFinBankData(Int finCount, const IntArray1<kFinSlotCapacity>& finNumbers, RunStatus& status) {
     ManageUnitFiles(kOpenUnit, kFinBankUnit, status);
+    const Int lastSlot = std::min(finCount, finNumbers.size());
     if (unitControlBlock.UnitTable(kSlotFinBank).UnitOpen == 0) {
-        RecordMessage(msg::FinBankNotOpened, status);
+        // Every fin the input takes from the bank is named; the slots stay as they were.
+        std::string fins;
+        Int count = 0;
+        for (Int b = 1; b <= lastSlot; ++b) {
+            const Int number = finNumbers(b);
+            if (number < kFirstBankFinNumber) continue;
+            RecordMessage(msg::FinBankNotOpened, status, b, number);
+            fins += (count++ == 0 ? "" : ", ") + std::to_string(number);
+        }
+        if (count > 0) NameTheUnreadableBank(fins, count);
         return;
     }
-    const Int lastSlot = std::min(finCount, finNumbers.size());
     for (Int b = 1; b <= lastSlot; ++b) {
         const Int number = finNumbers(b);
         if (number < kFirstBankFinNumber) continue;

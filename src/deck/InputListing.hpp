@@ -3,15 +3,32 @@
 // listed lines go through and the defaults table it fills. `WriteInputListing`
 // itself is declared with the other writers (deck/DeckWriters.hpp).
 
+#include <vector>
+
 #include "stores/services/PrintControl.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
+#include "support/Record.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
 
-//! One listed line before its omitted values are blanked: 79 columns.
-using ListingLineBuffer = FixedText<79>;
+//! The columns of a listed line whose values fit their fields.
+inline constexpr Int kListingLineColumns = 79;
+
+//! One listed line before its omitted values are blanked: 79 columns, more
+//! when a value too wide for its field is printed whole. A widened field
+//! takes 23 columns at most (a sign, 16 digits, the point and 5 decimals) and
+//! a listed line has 12 value fields at most, so 360 columns hold any line.
+using ListingLineBuffer = FixedText<360>;
+
+//! Where the values of a listed line went (`FormatRecords` with
+//! `Overflow::Widen`); empty when every value is where its layout puts it.
+using ListingPlaces = std::vector<FieldPlace>;
+
+//! The column of a listed line where `column` of its layout went: moved right
+//! by the values before it that were printed wider than their fields.
+Int ListedColumn(const ListingPlaces& places, Int column);
 
 //! Which section of the deck store (or the fin geometry input) decides which
 //! items of a listed line count as omitted.
@@ -36,9 +53,12 @@ void FillInputListingTables(const FixedText<5>& programName);
 
 //! Blanks the omitted values of a listed line in `buffer`, puts in the
 //! parenthesised defaults (option and exchanger lines) or the layer letter
-//! (layer sequence lines), writes the 79 columns as one line on `unit` and
-//! blanks the buffer.
-void FormatInputListingLine(Int unit, Int kind, Int row, Int set, ListingLineBuffer& buffer);
+//! (layer sequence lines), writes the line as one record on `unit` (79
+//! columns, or up to its last character when a widened value made it longer)
+//! and blanks the buffer. `places` says where the values went when one of
+//! them was printed wider than its field.
+void FormatInputListingLine(Int unit, Int kind, Int row, Int set, ListingLineBuffer& buffer,
+                            const ListingPlaces& places = {});
 
 //! Writes on `unit` (when above 0) one line of the six unit labels of
 //! quantity codes `q` in unit system `unitSystem`, each ending where its

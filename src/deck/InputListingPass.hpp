@@ -75,8 +75,10 @@ struct ListingPass {
     std::vector<FieldValue> Divided(const RealArray1<6>& items, Int first, Int last) const;
 };
 
-//! The values formatted by the layout into a listing line buffer.
-ListingLineBuffer FormatListingBuffer(std::string_view layout, const std::vector<FieldValue>& values);
+//! The values formatted by the layout into a listing line buffer, a value too
+//! wide for its field printed whole; `places` receives where the values went.
+ListingLineBuffer FormatListingBuffer(std::string_view layout, const std::vector<FieldValue>& values,
+                                      ListingPlaces& places);
 
 //! Item k of a deck row (a column of a RealArray2/3 taken as six values).
 template <class Rows>

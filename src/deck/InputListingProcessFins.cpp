@@ -293,15 +293,18 @@ void WritePerformanceLines(const ListingPass& p, const FinNumbers& n) {
             if (p.unit <= 0) continue;
             std::vector<FieldValue> values = Plain(v, 1, 6);
             values.emplace_back(n.listed(k));
-            ListingLineBuffer buffer =
-                FormatListingBuffer("(' 710 ',F8.0,2(4X,F8.4),4X,F8.0,2(4X,F8.4),1X,'FIN',I2)", values);
-            // The later rows of a data-bank fin end with its number in the bank.
+            ListingPlaces places;
+            ListingLineBuffer buffer = FormatListingBuffer(
+                "(' 710 ',F8.0,2(4X,F8.4),4X,F8.0,2(4X,F8.4),1X,'FIN',I2)", values, places);
+            // The later rows of a data-bank fin end with its number in the bank,
+            // in place of "FIN" and the slot (columns 75 to 79 of the layout).
             if (FromBank(k) && r >= 4) {
                 const Int bankNumber = calculationStreamData.FinCodeNumber(k);
-                buffer.place(75, FormatRecord("(I4,A1)", {bankNumber, "]"}));
-                buffer(bankNumber <= 999 ? 75 : 74) = '[';
+                const Int end = ListedColumn(places, 79);
+                buffer.place(end - 4, FormatRecord("(I4,A1)", {bankNumber, "]"}));
+                buffer(bankNumber <= 999 ? end - 4 : end - 5) = '[';
             }
-            FormatInputListingLine(p.unit, kListFinGeometry, r, k, buffer);
+            FormatInputListingLine(p.unit, kListFinGeometry, r, k, buffer, places);
         }
     }
 }

@@ -89,6 +89,41 @@ void BlankColumns(ListingLineBuffer& buffer, Int first, Int last) {
     for (Int c = first; c <= last; ++c) buffer(c) = ' ';
 }
 
+bool AnyMoved(const ListingPlaces& places) {
+    return std::ranges::any_of(places, [](const FieldPlace& f) {
+        return f.first != f.layoutFirst || f.last != f.layoutLast;
+    });
+}
+
+// The field whose layout columns hold `column`; nullptr when none does.
+const FieldPlace* FieldAt(const ListingPlaces& places, Int column) {
+    for (const FieldPlace& f : places)
+        if (column >= f.layoutFirst && column <= f.layoutLast) return &f;
+    return nullptr;
+}
+
+// Where the item whose layout field ends in `last` and takes `width` columns
+// is blanked: its columns moved with the line, and the blanks a widened value
+// of it took before them.
+struct ItemColumns {
+    Int first = 0;
+    Int last = 0;
+};
+
+ItemColumns ItemColumnsOf(const ListingPlaces& places, Int last, Int width) {
+    const Int moved = ListedColumn(places, last);
+    const FieldPlace* field = FieldAt(places, last);
+    const Int first = moved - width + 1;
+    return {field != nullptr ? std::min(first, field->first) : first, moved};
+}
+
+// The record of a listed line: its 79 columns, or up to its last character.
+std::string_view ListedText(const ListingLineBuffer& buffer) {
+    Int n = ListingLineBuffer::Length;
+    while (n > kListingLineColumns && buffer(n) == ' ') --n;
+    return buffer.view().substr(0, static_cast<std::size_t>(n));
+}
+
 Int Scaled(Real value) { return NearestInteger(value * InputListingTables::RealScale); }
 
 }  // namespace
@@ -168,27 +203,45 @@ void FillInputListingTables(const FixedText<5>& programName) {
     geometry(kRow105, 2, x.EmptyLayerFin);
 }
 
-void FormatInputListingLine(Int unit, Int kind, Int row, Int set, ListingLineBuffer& buffer) {
+Int ListedColumn(const ListingPlaces& places, Int column) {
+    Int shift = 0;
+    for (const FieldPlace& f : places) {
+        if (f.layoutFirst > column) break;
+        shift = f.last - f.layoutLast;
+    }
+    return column + shift;
+}
+
+void FormatInputListingLine(Int unit, Int kind, Int row, Int set, ListingLineBuffer& buffer,
+                            const ListingPlaces& givenPlaces) {
+    // The columns of the layout stand as they are unless a value was widened.
+    const ListingPlaces inPlace;
+    const ListingPlaces& places = AnyMoved(givenPlaces) ? givenPlaces : inPlace;
+    auto blankItem = [&](Int last, Int width) {
+        const ItemColumns c = ItemColumnsOf(places, last, width);
+        BlankColumns(buffer, c.first, c.last);
+    };
     if (kind == kListLayerSequence) {
         const auto& entries = deckStore.DeckLayerSequenceValues;
         const Int code = NearestInteger(entries(1, 1, set));
         if (code >= kFirstLetterCode && code <= kLastLetterCode) {
-            buffer.place(9, "     ");
-            buffer(12) = kLayerLetters[static_cast<std::size_t>(code - kFirstLetterCode)];
+            const Int end = ListedColumn(places, 13);
+            buffer.place(end - 4, "     ");
+            buffer(end - 1) = kLayerLetters[static_cast<std::size_t>(code - kFirstLetterCode)];
         }
         for (Int k = 1; k <= 6; ++k) {
             const Int end115 = k == 1 ? 13 : 5 * k + 12;
-            if (!IsValueGiven(entries(k, 1, set))) BlankColumns(buffer, end115 - 4, end115);
+            if (!IsValueGiven(entries(k, 1, set))) blankItem(end115, 5);
             const Int end116 = 5 * k + 42;
-            if (!IsValueGiven(entries(k, 2, set))) BlankColumns(buffer, end116 - 4, end116);
+            if (!IsValueGiven(entries(k, 2, set))) blankItem(end116, 5);
         }
     } else {
         const InputListingTables& t = inputListingTables;
         for (Int k = 1; k <= 6; ++k) {
-            const Int p = 12 * k + 1;
+            const Int p = ListedColumn(places, 12 * k + 1);
             const bool present = buffer(p) != ' ';
             if (!BlankedAsOmitted(SectionValue(kind, k, row, set))) continue;
-            BlankColumns(buffer, p - 7, p);
+            blankItem(12 * k + 1, 8);
             if (!present) continue;
             if (kind == kListOptionLine && t.OptionDefaults(k, row) > InputListingTables::NothingToShow)
                 PutDefault(buffer, p, t.OptionDefaults(k, row), t.OptionDefaultScales(k, row));
@@ -196,7 +249,7 @@ void FormatInputListingLine(Int unit, Int kind, Int row, Int set, ListingLineBuf
                 PutDefault(buffer, p, t.GeometryDefaults(k, row), t.GeometryDefaultScales(k, row));
         }
     }
-    WriteLine(unit, buffer.view());
+    WriteLine(unit, ListedText(buffer));
     buffer = ListingLineBuffer{};
 }
 
@@ -228,7 +281,8 @@ void ListingPass::Reserve(Int n) const {
 void ListingPass::ReserveAlways(Int n) const { AdvancePage(pc, n); }
 
 void ListingPass::Write(std::string_view layout, std::initializer_list<FieldValue> values) const {
-    WriteRecords(unit, layout, values);
+    if (unit <= 0) return;
+    for (const std::string& record : FormatRecords(layout, values, Overflow::Widen)) WriteLine(unit, record);
 }
 
 void ListingPass::Note(std::string_view text) const { Write("(/1X,A)", {text}); }
@@ -254,13 +308,31 @@ void ListingPass::Line(std::string_view layout, std::initializer_list<FieldValue
 void ListingPass::Line(std::string_view layout, const std::vector<FieldValue>& values, Int kind, Int row,
                        Int set) const {
     if (unit <= 0) return;
-    ListingLineBuffer buffer = FormatListingBuffer(layout, values);
-    FormatInputListingLine(unit, kind, row, set, buffer);
+    ListingPlaces places;
+    ListingLineBuffer buffer = FormatListingBuffer(layout, values, places);
+    FormatInputListingLine(unit, kind, row, set, buffer, places);
 }
 
-ListingLineBuffer FormatListingBuffer(std::string_view layout, const std::vector<FieldValue>& values) {
+ListingLineBuffer FormatListingBuffer(std::string_view layout, const std::vector<FieldValue>& values,
+                                      ListingPlaces& places) {
+    places.clear();
+    const std::vector<std::string> records = FormatRecords(layout, values, Overflow::Widen, &places);
+    // A listed line is one record; should a layout make more, they are joined
+    // and the places counted along the joined line.
     std::string line;
-    for (const std::string& record : FormatRecords(layout, values)) line += record;
+    std::vector<Int> offsets;
+    for (const std::string& record : records) {
+        offsets.push_back(static_cast<Int>(line.size()));
+        line += record;
+    }
+    for (FieldPlace& f : places) {
+        const Int offset = offsets[static_cast<std::size_t>(f.record)];
+        f.layoutFirst += offset;
+        f.layoutLast += offset;
+        f.first += offset;
+        f.last += offset;
+        f.record = 0;
+    }
     return ListingLineBuffer(line);
 }
 

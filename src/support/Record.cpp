@@ -1,5 +1,6 @@
 #include "support/Record.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -225,14 +226,26 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// Number fields. Every one writes exactly `width` characters onto the record.
+// Number fields. Every one writes exactly `width` characters onto the record,
+// unless `widen` is set and the number needs more: then it writes the number
+// whole in as few characters as it takes.
+
+// A fixed form of this magnitude or more is written in the exponent form when
+// widened: it would print 16 digits or more before the point.
+constexpr Real kWidestFixedMagnitude = 1.0e15;
+constexpr Int kWidenedExponentDigits = 7;
 
 void Asterisks(std::string& out, Int width) { out.append(static_cast<std::size_t>(width), '*'); }
 
-void RightJustified(std::string& out, Int width, std::string_view sign, std::string_view body) {
+void RightJustified(std::string& out, Int width, std::string_view sign, std::string_view body, bool widen) {
     const Int used = static_cast<Int>(sign.size() + body.size());
     if (used > width) {
-        Asterisks(out, width);
+        if (widen) {
+            out.append(sign);
+            out.append(body);
+        } else {
+            Asterisks(out, width);
+        }
         return;
     }
     out.append(static_cast<std::size_t>(width - used), ' ');
@@ -240,7 +253,7 @@ void RightJustified(std::string& out, Int width, std::string_view sign, std::str
     out.append(body);
 }
 
-void IntegerField(std::string& out, Int value, Int width, Int minDigits) {
+void IntegerField(std::string& out, Int value, Int width, Int minDigits, bool widen) {
     // The magnitude as unsigned, so that the most negative value has one too.
     const auto magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
     char digits[24];
@@ -252,28 +265,30 @@ void IntegerField(std::string& out, Int value, Int width, Int minDigits) {
     std::size_t zeros = minDigits > static_cast<Int>(n) ? static_cast<std::size_t>(minDigits) - n : 0;
     for (std::size_t i = 0; i < zeros; ++i) padded[i] = '0';
     for (std::size_t i = 0; i < n; ++i) padded[zeros + i] = digits[i];
-    RightJustified(out, width, value < 0 ? "-" : "", std::string_view(padded, zeros + n));
+    RightJustified(out, width, value < 0 ? "-" : "", std::string_view(padded, zeros + n), widen);
 }
 
 // Infinity and NaN as the usual runtime writes them: the long or short word,
-// whichever the width holds, else asterisks.
-void NonFiniteField(std::string& out, Real x, Int width) {
+// whichever the width holds, else asterisks (the short word when widened).
+void NonFiniteField(std::string& out, Real x, Int width, bool widen) {
     if (std::isnan(x)) {
-        RightJustified(out, width, "", "NaN");
+        RightJustified(out, width, "", "NaN", widen);
         return;
     }
     const bool negative = std::signbit(x);
     const Int sign = negative ? 1 : 0;
     const std::string_view word = width >= 8 + sign ? "Infinity" : "Inf";
-    RightJustified(out, width, negative ? "-" : "", word);
+    RightJustified(out, width, negative ? "-" : "", word, widen);
 }
+
+void ExponentField(std::string& out, Real x, Int width, Int digits, bool widen);
 
 // Fw.d: rounded to nearest on the exact binary value (ties to even), a 0
 // before the point only when the width leaves room for it (or when it is the
 // only digit), the sign of a negative value kept even when it rounds to zero.
-void FixedField(std::string& out, Real x, Int width, Int decimals) {
+void FixedField(std::string& out, Real x, Int width, Int decimals, bool widen) {
     if (!std::isfinite(x)) {
-        NonFiniteField(out, x, width);
+        NonFiniteField(out, x, width, widen);
         return;
     }
     // 309 integer digits at most, the point and up to 255 decimals.
@@ -287,7 +302,11 @@ void FixedField(std::string& out, Real x, Int width, Int decimals) {
     const std::string_view sign = std::signbit(x) ? "-" : "";
     const bool optionalZero = decimals > 0 && body.size() >= 2 && body[0] == '0' && body[1] == '.';
     if (optionalZero && static_cast<Int>(sign.size() + body.size()) > width) body.remove_prefix(1);
-    RightJustified(out, width, sign, body);
+    if (widen && static_cast<Int>(sign.size() + body.size()) > width && std::fabs(x) >= kWidestFixedMagnitude) {
+        ExponentField(out, x, width, kWidenedExponentDigits, widen);
+        return;
+    }
+    RightJustified(out, width, sign, body, widen);
 }
 
 // The d significant digits of |x| rounded to nearest and the exponent of the
@@ -321,9 +340,9 @@ void RoundToSignificant(Real x, Int count, Significant& s) {
 
 // Ew.d: 0.ddddE+xx, the exponent written as +xxx without the E when it needs
 // three digits; the 0 before the point only when the width leaves room.
-void ExponentField(std::string& out, Real x, Int width, Int digits) {
+void ExponentField(std::string& out, Real x, Int width, Int digits, bool widen) {
     if (!std::isfinite(x)) {
-        NonFiniteField(out, x, width);
+        NonFiniteField(out, x, width, widen);
         return;
     }
     Significant s;
@@ -346,7 +365,7 @@ void ExponentField(std::string& out, Real x, Int width, Int digits) {
     std::string_view text(body, n);
     const std::string_view sign = std::signbit(x) ? "-" : "";
     if (static_cast<Int>(sign.size() + text.size()) > width) text.remove_prefix(1);
-    RightJustified(out, width, sign, text);
+    RightJustified(out, width, sign, text, widen);
 }
 
 // 10^n for n >= -1, built as the usual runtime builds it (by repeated
@@ -363,9 +382,9 @@ Real PowerOfTen(Int n) {
 // 0 <= s <= d; for zero F(w-4).(d-1); otherwise Ew.d. The thresholds are
 // evaluated in double precision as the usual runtime evaluates them, so that
 // a value on a boundary (0.95 for d = 1) takes the same form as there.
-void GeneralField(std::string& out, Real x, Int width, Int digits) {
+void GeneralField(std::string& out, Real x, Int width, Int digits, bool widen) {
     if (!std::isfinite(x)) {
-        NonFiniteField(out, x, width);
+        NonFiniteField(out, x, width, widen);
         return;
     }
     Int decimals = digits - 1;
@@ -374,19 +393,24 @@ void GeneralField(std::string& out, Real x, Int width, Int digits) {
         const Real scale = PowerOfTen(digits);
         const Real reduction = 1.0 - 0.5 / scale;
         if (m < 0.1 * reduction || 0.5 >= scale - m) {
-            ExponentField(out, x, width, digits);
+            ExponentField(out, x, width, digits, widen);
             return;
         }
         Int s = 0;  // the decimal exponent of m rounded to d digits
         while (s < digits && !(m < PowerOfTen(s) * reduction)) ++s;
         decimals = digits - s;
     }
+    if (widen) {
+        FixedField(out, x, std::max<Int>(width - 4, 0), decimals, widen);
+        out.append(4, ' ');
+        return;
+    }
     if (width <= 4) {
         Asterisks(out, width);
         return;
     }
     const std::size_t before = out.size();
-    FixedField(out, x, width - 4, decimals);
+    FixedField(out, x, width - 4, decimals, widen);
     if (out[before] == '*') {
         out.resize(before);
         Asterisks(out, width);
@@ -400,8 +424,10 @@ void GeneralField(std::string& out, Real x, Int width, Int digits) {
 
 class Writer {
 public:
-    Writer(std::string_view layoutText, std::span<const FieldValue> values, std::vector<std::string>& records)
-        : layoutText_(layoutText), values_(values), records_(records) {}
+    Writer(std::string_view layoutText, std::span<const FieldValue> values, std::vector<std::string>& records,
+           Overflow overflow, std::vector<FieldPlace>* places)
+        : layoutText_(layoutText), values_(values), records_(records), widen_(overflow == Overflow::Widen),
+          places_(places) {}
 
     void Run(const Layout& layout) {
         struct Frame {
@@ -481,6 +507,7 @@ private:
         records_.push_back(std::move(line_));
         line_.clear();
         column_ = 0;
+        shift_ = 0;
     }
 
     void Finish() { EndRecord(); }
@@ -500,19 +527,20 @@ private:
 
     void WriteValue(const Item& item, const FieldValue& value) {
         PadToColumn();
+        const Int start = static_cast<Int>(line_.size());
         switch (item.op) {
         case Op::Integer:
             if (value.kind() != FieldValue::Kind::Integer) WrongKind(item, value);
-            IntegerField(line_, value.integer(), item.width, item.digits < 0 ? 1 : item.digits);
+            IntegerField(line_, value.integer(), item.width, item.digits < 0 ? 1 : item.digits, widen_);
             break;
         case Op::Fixed:
-            FixedField(line_, RealOf(item, value), item.width, item.digits);
+            FixedField(line_, RealOf(item, value), item.width, item.digits, widen_);
             break;
         case Op::Exponent:
-            ExponentField(line_, RealOf(item, value), item.width, item.digits);
+            ExponentField(line_, RealOf(item, value), item.width, item.digits, widen_);
             break;
         case Op::General:
-            GeneralField(line_, RealOf(item, value), item.width, item.digits);
+            GeneralField(line_, RealOf(item, value), item.width, item.digits, widen_);
             break;
         case Op::Text: {
             if (value.kind() != FieldValue::Kind::Text) WrongKind(item, value);
@@ -531,21 +559,48 @@ private:
         default:
             throw InternalError(kRoutine, "not a data item");
         }
+        const Int layoutFirst = start - shift_;
+        const Int layoutWidth = item.width > 0 ? item.width : static_cast<Int>(line_.size()) - start;
+        const Int first = start - TakeBlanksBefore(start, static_cast<Int>(line_.size()) - start - layoutWidth);
+        shift_ = static_cast<Int>(line_.size()) - (layoutFirst + layoutWidth);
         column_ = static_cast<Int>(line_.size());
+        if (places_ != nullptr)
+            places_->push_back(FieldPlace{.record = static_cast<Int>(records_.size()),
+                                          .layoutFirst = layoutFirst + 1,
+                                          .layoutLast = layoutFirst + layoutWidth,
+                                          .first = first + 1,
+                                          .last = column_});
+    }
+
+    // A number written wider than its field by `excess` characters takes up
+    // to that many of the blanks just before `start`, leaving one blank after
+    // anything written earlier; returns how many it took.
+    Int TakeBlanksBefore(Int start, Int excess) {
+        if (excess <= 0) return 0;
+        Int blanks = 0;
+        while (blanks < start && line_[static_cast<std::size_t>(start - blanks - 1)] == ' ') ++blanks;
+        const Int spare = blanks < start ? blanks - 1 : blanks;
+        const Int taken = std::clamp<Int>(spare, 0, excess);
+        line_.erase(static_cast<std::size_t>(start - taken), static_cast<std::size_t>(taken));
+        return taken;
     }
 
     std::string_view layoutText_;
     std::span<const FieldValue> values_;
     std::size_t next_ = 0;
     std::vector<std::string>& records_;
+    bool widen_ = false;
+    std::vector<FieldPlace>* places_ = nullptr;
     std::string line_;
     Int column_ = 0;
+    Int shift_ = 0;  // how far the record runs right of its layout after a widened number
 };
 
-void Format(std::string_view layoutText, std::span<const FieldValue> values, std::vector<std::string>& records) {
+void Format(std::string_view layoutText, std::span<const FieldValue> values, std::vector<std::string>& records,
+            Overflow overflow = Overflow::Asterisks, std::vector<FieldPlace>* places = nullptr) {
     Layout layout;
     Parser(layoutText).Parse(layout);
-    Writer(layoutText, values, records).Run(layout);
+    Writer(layoutText, values, records, overflow, places).Run(layout);
 }
 
 }  // namespace
@@ -559,6 +614,14 @@ std::vector<std::string> FormatRecords(std::string_view layout, std::initializer
 std::vector<std::string> FormatRecords(std::string_view layout, const std::vector<FieldValue>& values) {
     std::vector<std::string> records;
     Format(layout, values, records);
+    return records;
+}
+
+std::vector<std::string> FormatRecords(std::string_view layout, const std::vector<FieldValue>& values,
+                                       Overflow overflow, std::vector<FieldPlace>* places) {
+    std::vector<std::string> records;
+    if (places != nullptr) places->clear();
+    Format(layout, values, records, overflow, places);
     return records;
 }
 

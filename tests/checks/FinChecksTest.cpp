@@ -59,7 +59,7 @@ TEST_F(FinChecksTest, InputFinOfItsOwnNumberTakesItsSlot) {
 
 // Fins 2 and 1200 on layer elements, 1100 on a pad, input fins with geometry
 // in slots 1 and 2: the bank fins follow in ascending order and are loaded
-// from the fin data bank (here none: error 171).
+// from the fin data bank (here none: error 171 for each, naming its slot).
 TEST_F(FinChecksTest, BankFinsFollowTheInputFinsInAscendingOrder) {
     Geometry(1);
     Geometry(2);
@@ -67,7 +67,9 @@ TEST_F(FinChecksTest, BankFinsFollowTheInputFinsInAscendingOrder) {
     Zone(5, 1200);
     Give(141, 2, 1, 1100);
     CheckFinNumbers(status);
-    EXPECT_EQ(Logged(msg::FinBankNotOpened), 1);
+    EXPECT_EQ(Logged(msg::FinBankNotOpened), 2);
+    EXPECT_EQ(Logged(msg::FinBankNotOpened, 3, 1100), 1);
+    EXPECT_EQ(Logged(msg::FinBankNotOpened, 4, 1200), 1);
     EXPECT_EQ(arrayModel.Ioption(kIoptionFinSlotsInUse), 4);
     EXPECT_EQ(ValueOf(702, 4, 1), 1);
     EXPECT_EQ(ValueOf(702, 5, 2), 1);
@@ -131,7 +133,7 @@ TEST_F(FinChecksTest, FallsBackToTheHighestReferencedInputFin) {
     Zone(4, 160);
     Zone(5, 170);
     CheckFinNumbers(status);
-    EXPECT_EQ(Logged(msg::FinBankNotOpened), 1);  // the bank is asked for
+    EXPECT_EQ(Logged(msg::FinBankNotOpened), 3);  // the bank is asked for its three fins
     EXPECT_EQ(Logged(msg::TooManyFins), 0);
     EXPECT_EQ(arrayModel.Ioption(kIoptionFinSlotsInUse), 5);
 }

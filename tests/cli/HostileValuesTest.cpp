@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,69 @@ TEST_P(HostileValuesSlow, IsNamedAndFailsTheCommand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileValuesSlow, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A fin data bank that cannot be opened at all, met by each command of a host
+// whose engine folder holds no readable FinData.txt (a copy of the built
+// engine's folder, its files linked where the file system allows).
+struct UnreadableBankCase {
+    const char* label;
+    const char* command;
+    bool folder;      //!< FinData.txt is a folder; else it is missing
+    const char* why;  //!< what the line naming the bank says of it
+    const char* said;  //!< the numbered message on standard output, "" for none (a check lists none)
+};
+
+const UnreadableBankCase kUnreadableBankCases[] = {
+    {"RunMissing", "run", false, "does not exist", "171  Fin number 101 (fin slot 2) is to be taken from the fin"},
+    {"CheckFolder", "check", true, "is a folder, not a file", ""},
+    {"ExecuteMissing", "execute", false, "does not exist",
+     "171  Fin number 101 (fin slot 2) is to be taken from the fin"},
+};
+
+void PrintTo(const UnreadableBankCase& c, std::ostream* os) { *os << c.label; }
+
+class UnreadableBankSlow : public ::testing::TestWithParam<UnreadableBankCase> {};
+
+TEST_P(UnreadableBankSlow, IsNamedWithItsFileAndTheFinsTheInputTakesFromIt) {
+    namespace fs = std::filesystem;
+    const UnreadableBankCase& c = GetParam();
+    ScratchDirectory dir;
+    const fs::path engine = dir.path() / "engine";
+    fs::create_directories(engine);
+    fs::create_directories(dir.path() / "tmp");
+    for (const fs::directory_entry& entry : fs::directory_iterator(PF_ENGINE_DIR)) {
+        if (entry.path().filename() == "FinData.txt") continue;
+        std::error_code linked;
+        fs::create_hard_link(entry.path(), engine / entry.path().filename(), linked);
+        if (linked) fs::copy_file(entry.path(), engine / entry.path().filename());
+    }
+    if (c.folder) fs::create_directory(engine / "FinData.txt");
+
+    std::string file;
+    std::string output;
+    if (std::string(c.command) == "run") {
+        // The first stream's main fin is fin 101 of the bank.
+        file = dir / "case.dat";
+        WriteWholeFile(file, Replaced(SourceFile("examples/two-stream-rating.dat"), "133 1 2000", "133 101 2000"));
+    } else {
+        file = dir / "case.keys";
+        WriteWholeFile(file, SourceFile("examples/two-stream-design.keys") + "StrDesign_MainFin[1] = 101\n");
+        output = " -o '" + (dir / "out.keys") + "'";
+    }
+    const fixtures::ShellRun ran = fixtures::RunShell("TMPDIR='" + (dir / "tmp") + "' '" + (engine / "pfhx").string() +
+                                                      "' " + c.command + " '" + file + "'" + output);
+    EXPECT_TRUE(Has(ran.said, (engine / "FinData.txt").string() + ": the fin data bank " + c.why +
+                                  "; the input takes fin 101 from it"))
+        << ran.said;
+    if (*c.said != '\0') {
+        EXPECT_TRUE(Has(ran.said, c.said)) << ran.said;
+        EXPECT_EQ(ran.status, 1) << ran.said;
+    }
+    EXPECT_FALSE(Has(ran.said, "SUCCESSFULLY")) << ran.said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnreadableBankSlow, ::testing::ValuesIn(kUnreadableBankCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "bridge/HostBridge.hpp"
 #include "correlations/FinData.hpp"
 #include "services/files/UnitFiles.hpp"
 #include "services/values/FinSlotItems.hpp"
@@ -222,14 +224,73 @@ TEST_F(LoadFinBankDataTest, ACountBeyondTheSlotsLoadsTheTwentySlotsOnly) {
 
 // ---- Errors ---------------------------------------------------------------------
 
-TEST_F(LoadFinBankDataTest, NoBankIsError171AndEverySlotStaysAsItWas) {
+// A bank that cannot be opened at all: error 171 names each fin the input
+// takes from it, and a line to the host names the bank's file and why.
+struct UnreadableBankCase {
+    const char* label;
+    void (*plant)(const std::filesystem::path& bank);
+    const char* reason;
+};
+
+const UnreadableBankCase kUnreadableBankCases[] = {
+    {"Missing", [](const std::filesystem::path&) {}, "does not exist"},
+    {"AFolder", [](const std::filesystem::path& bank) { std::filesystem::create_directory(bank); },
+     "is a folder, not a file"},
+    {"ADanglingLink",
+     [](const std::filesystem::path& bank) { std::filesystem::create_symlink(bank.parent_path() / "gone", bank); },
+     "does not exist"},
+};
+
+class UnreadableBank : public LoadFinBankDataTest, public ::testing::WithParamInterface<UnreadableBankCase> {
+protected:
+    void TearDown() override {
+        pfbridge::MonitorLink::Install(pfbridge::Monitor{});
+        LoadFinBankDataTest::TearDown();
+    }
+    std::vector<std::string> LoadCapturingHostLines() {
+        std::vector<std::string> lines;
+        pfbridge::Monitor monitor;
+        monitor.progress = [&](std::string_view, std::string_view text) { lines.emplace_back(text); };
+        pfbridge::MonitorLink::Install(monitor);
+        Load(3);
+        return lines;
+    }
+};
+
+TEST_P(UnreadableBank, IsError171ForEachFinAndNamedWithWhyAndTheFins) {
+    const UnreadableBankCase& c = GetParam();
+    const std::filesystem::path bank = dir_.path() / "engine/FinData.txt";
+    c.plant(bank);
     OwnFin(1);
     numbers_(1) = 123;
-    Load(1);
-    EXPECT_EQ(Logged(msg::FinBankNotOpened), 1);
-    EXPECT_EQ(messageLog.entryCount, 1);
+    numbers_(2) = 7;  // an input fin: not taken from the bank
+    numbers_(3) = 150;
+    const std::vector<std::string> lines = LoadCapturingHostLines();
+    EXPECT_EQ(Logged(msg::FinBankNotOpened, 1, 123), 1);
+    EXPECT_EQ(Logged(msg::FinBankNotOpened, 3, 150), 1);
+    EXPECT_EQ(messageLog.entryCount, 2);
+    EXPECT_EQ(status(kRunErrors), 2);
+    EXPECT_EQ(lines, std::vector<std::string>{bank.string() + ": the fin data bank " + c.reason +
+                                              "; the input takes fins 123, 150 from it"});
+    // Every slot stays as it was.
     EXPECT_DOUBLE_EQ(FinItem(702, 4, 1), NotGivenReal);
     EXPECT_DOUBLE_EQ(FinItem(703, 1, 1), 0.006);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bank, UnreadableBank, ::testing::ValuesIn(kUnreadableBankCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(UnreadableBank, ABankThatMayNotBeReadIsNamedWithTheSystemsReason) {
+    const std::filesystem::path bank = dir_.path() / "engine/FinData.txt";
+    WriteBank(kBank);
+    std::filesystem::permissions(bank, std::filesystem::perms::none);
+    if (::geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+    numbers_(1) = 123;
+    EXPECT_EQ(LoadCapturingHostLines(),
+              std::vector<std::string>{bank.string() +
+                                       ": the fin data bank cannot be read (Permission denied); the input takes fin "
+                                       "123 from it"});
+    EXPECT_EQ(Logged(msg::FinBankNotOpened, 1, 123), 1);
 }
 
 TEST_F(LoadFinBankDataTest, GenericInternalsAreError178AndTheOtherSlotsStillLoad) {

@@ -10,6 +10,7 @@
 
 #include "deck/DeckWriters.hpp"
 #include "deck/InputListing.hpp"
+#include "deck/InputListingPass.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/deck/InputListingTables.hpp"
@@ -481,6 +482,116 @@ TEST_F(InputListingTest, DataBankFinsShowTheirSlotAndTheirNumberInTheBank) {
     EXPECT_EQ(Columns(rows[9], 74, 79), " [123]");
     EXPECT_EQ(Columns(rows[10], 75, 79), "FIN 6");
     EXPECT_EQ(Columns(rows[11], 74, 79), "[4567]");
+}
+
+// ---- Values too wide for their fields -------------------------------------------
+
+// A value too wide for its field is printed whole: it takes the blanks before
+// it, leaving one, and moves the rest of the line right by what it still needs.
+struct WideCase {
+    const char* label;
+    const char* program;
+    Int line, item;
+    Real value;
+    std::string expected;  //!< the listed line without its trailing blanks
+};
+
+class WideValues : public InputListingTest, public ::testing::WithParamInterface<WideCase> {};
+
+TEST_P(WideValues, ArePrintedWhole) {
+    OpenListings(false, true, false);
+    const WideCase& c = GetParam();
+    deckStore.DeckLineCounts(2) = 1;  // the exchanger lines were read
+    DeckValue(202, 1) = 1.0;
+    DeckValue(115, 1) = 12.0;  // layer type B
+    DeckValue(c.line, c.item) = c.value;
+    List(0, c.program, 1);
+    const std::string start = c.line == 115 ? " 115,6 " : " " + std::to_string(1000 + c.line).substr(1) + " ";
+    const std::vector<std::string> lines = ColumnLinesStartingWith(start);
+    ASSERT_EQ(lines.size(), 1U) << c.label;
+    std::string line = lines[0];
+    line.erase(line.find_last_not_of(' ') + 1);
+    EXPECT_EQ(line, c.expected) << c.label;
+    EXPECT_EQ(line.find('*'), std::string::npos) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WideValues,
+    ::testing::Values(
+        // Only the blank of the 1X before the field: the line moves 3 right.
+        WideCase{"F11.1 of a wide flow", "DARV2", 202, 2, 123456789012.0,
+                 " 202       1. 123456789012.0" + std::string(49, ' ') + "Str 1"},
+        // Three of the four blanks before it taken, the line moves 4 right.
+        WideCase{"F8.4 of a narrow flow", "DARV2", 202, 2, -123456789.0,
+                 " 202       1. -123456789.0000" + std::string(49, ' ') + "Str 1"},
+        // The stream number is also printed after "Str", in I2.
+        WideCase{"F8.0 after the line number and I2", "DARV2", 202, 1, 1234567890.0,
+                 " 202 1234567890." + std::string(61, ' ') + "Str1234567890"},
+        // One blank before it taken: the end of the line stays in place.
+        WideCase{"F8.5 of the fouling resistance", "DARV2", 204, 5, 123.45,
+                 " 204" + std::string(48, ' ') + "123.45000             Str 1"},
+        WideCase{"F8.2 of a temperature", "DARV2", 204, 1, 1.0e9,
+                 " 204 1000000000.00" + std::string(61, ' ') + "Str 1"},
+        // The items not given show their defaults in place.
+        WideCase{"E8.3 of a negative heat leak", "DARV2", 22, 3, -1.5e14,
+                 " 022    ( 0 )       ( 1 )   -.150E+15       ( 1 )"},
+        WideCase{"I3 of a layer stream", "DARV2", 115, 2, 12345.0, " 115,6     B     12345"},
+        WideCase{"I6 of a layer code", "DARV2", 115, 1, 1234567.0, " 115,6 1234567"},
+        // The default of item 4 moves with the line.
+        WideCase{"F8.0 beyond 1e15 in the exponent form", "DARV2", 102, 1, -2.5e17,
+                 " 102 -.2500000E+18" + std::string(31, ' ') + "( 0 )"}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(InputListingTest, LinesListedAsTheyStandPrintWideValuesWhole) {
+    OpenListings(false, true, false);
+    deckStore.DeckLineCounts(2) = 1;
+    deckStore.DeckLayerFractionValues(1, 1) = 1.0;
+    deckStore.DeckLayerFractionValues(2, 1) = 1.0e12;
+    for (Int k = 3; k <= 6; ++k) deckStore.DeckLayerFractionValues(k, 1) = 0.5;
+    List(0, "TAVU2", 1);
+    const std::vector<std::string> lines = ColumnLinesStartingWith(" 112 ");
+    ASSERT_EQ(lines.size(), 1U);
+    EXPECT_EQ(lines[0], " 112       1. 1000000000000.000       0.500       0.500       0.500       0.500");
+}
+
+TEST_F(InputListingTest, AValueNotGivenAfterAWideValueIsBlankedWhereTheLineMovedIt) {
+    OpenListings(false, true, false);
+    inputListingTables.OptionDefaults.fill(InputListingTables::NothingToShow);
+    inputListingTables.OptionDefaults(2, 1) = 300;
+    inputListingTables.OptionDefaultScales(2, 1) = 10000;
+    ListingPlaces places;
+    ListingLineBuffer buffer = FormatListingBuffer("(' 010 ',F8.0,4X,F8.0)", {123456789012.0, NotGivenReal}, places);
+    deckStore.DeckOptionValues(1, 1) = 123456789012.0;
+    FormatInputListingLine(fixtures::kColumnUnit, kListOptionLine, 1, 0, buffer, places);
+    // A value not given that is itself too wide (a negative marker in E8.3)
+    // is blanked with the blank it took.
+    deckStore.DeckOptionValues(1, 5) = 1.0;
+    deckStore.DeckOptionValues(2, 5) = 1.0;
+    deckStore.DeckOptionValues(3, 5) = -NotGivenReal;
+    buffer = FormatListingBuffer("(' 022 ',F8.2,4X,F8.3,4X,E8.3)", {1.0, 1.0, -NotGivenReal}, places);
+    FormatInputListingLine(fixtures::kColumnUnit, kListOptionLine, 5, 0, buffer, places);
+    const std::vector<std::string> lines = ColumnRecords();
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[0], " 010 123456789012.    (0.0300)" + std::string(49, ' '));
+    EXPECT_EQ(lines[1], " 022     1.00       1.000" + std::string(54, ' '));
+}
+
+TEST_F(InputListingTest, ADataBankFinRowWithAWideValueEndsWithItsBankNumber) {
+    OpenListings(false, true, false);
+    auto& fins = finGeometryInput.FinLines;
+    fins(1, 1, 1) = 1234.0;
+    fins(1, 2, 1) = 6.5;
+    for (Int r = 3; r <= 4; ++r)
+        for (Int k = 1; k <= 6; ++k) fins(k, r, 1) = 0.5;
+    fins(6, 4, 1) = 1.0e8;
+    finGeometryInput.FirstBankSlot = 1;
+    calculationStreamData.FinCodeNumber(1) = 1234;
+    List(0, "DARV2", 0, 1);
+    const std::vector<std::string> rows = ColumnLinesStartingWith(" 710 ");
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0].substr(73), " FIN 1");
+    // Three blanks taken before the wide value; the bank number moves 3 right.
+    EXPECT_EQ(rows[1].substr(55), "0.5000 100000000.0000[1234]");
 }
 
 TEST_F(InputListingTest, SectionCodesChooseTheSectionsAndTheTablesAreFilledAlways) {

@@ -153,6 +153,80 @@ TEST(FormatRecord, JoinsToOneLineAndTakesFixedTexts) {
     EXPECT_EQ(FormatRecord("()", {}), "");
 }
 
+// ---- The widening form ------------------------------------------------------
+
+// A number too wide for its field is written whole in the widening form.
+const Case kWidenedCases[] = {
+    {"I_all_digits", "(I3)", {Int{1000}}, {"1000"}},
+    {"I_negative", "(I3)", {Int{-100}}, {"-100"}},
+    {"I_min_digits", "(I3.3)", {Int{-5}}, {"-005"}},
+    {"F_keeps_decimals", "(F8.2)", {1e10}, {"10000000000.00"}},
+    {"F_whole_number", "(F8.0)", {123456789012.0}, {"123456789012."}},
+    {"F_negative", "(F4.2)", {-10.5}, {"-10.50"}},
+    {"F_from_1e15_in_exponent_form", "(F8.4)", {-1e15}, {"-.1000000E+16"}},
+    {"F_just_below_1e15_fixed", "(F8.0)", {999999999999999.0}, {"999999999999999."}},
+    {"E_negative", "(E8.3)", {-1.5e20}, {"-.150E+21"}},
+    {"E_too_narrow", "(E7.3)", {1.5e0}, {".150E+01"}},
+    {"G_fixed_part_too_narrow", "(G7.3)", {1.5e0}, {"1.50    "}},
+    {"NaN_too_narrow", "(F2.0)", {kNaN}, {"NaN"}},
+    {"Inf_too_narrow", "(F3.0)", {-kInf}, {"-Inf"}},
+    // Blanks before the number are taken, one kept after what was written
+    // earlier; the rest moves what follows.
+    {"takes_blanks_keeps_one", "(F8.2,4X,F8.2)", {1.0, 1e10}, {"    1.00 10000000000.00"}},
+    {"moves_what_follows", "(' 202 ',F8.0,I3,' END')", {123456789012.0, Int{5}}, {" 202 123456789012.  5 END"}},
+    {"takes_every_blank_at_record_start", "(2X,F3.0)", {1234.0}, {"1234."}},
+    {"next_record_starts_in_place", "(I2/I3)", {Int{100}, Int{7}}, {"100", "  7"}},
+};
+
+class WidenedRecordsCase : public ::testing::TestWithParam<Case> {};
+
+TEST_P(WidenedRecordsCase, WriteTheNumberWhole) {
+    const Case& c = GetParam();
+    EXPECT_EQ(FormatRecords(c.layout, c.values, Overflow::Widen), c.expected) << "layout " << c.layout;
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, WidenedRecordsCase, ::testing::ValuesIn(kWidenedCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.label); });
+
+TEST(WidenedRecords, AreTheLinePrinterRecordsWhenEveryNumberFits) {
+    for (const Case& c : kCases) {
+        bool fits = true;
+        for (const std::string& r : c.expected) fits = fits && r.find('*') == std::string::npos;
+        if (fits) EXPECT_EQ(FormatRecords(c.layout, c.values, Overflow::Widen), c.expected) << c.label;
+    }
+}
+
+TEST(WidenedRecords, GiveWhereEveryValueWent) {
+    std::vector<FieldPlace> places;
+    const std::vector<std::string> records = FormatRecords(
+        "(' 202 ',F8.0,4X,F8.0,1X,A3,I2/F9.0)", {123456789012.0, 1.0, "Str", Int{1}, 2.0}, Overflow::Widen, &places);
+    EXPECT_EQ(records, (std::vector<std::string>{" 202 123456789012.          1. Str 1", "       2."}));
+    struct Expected {
+        Int record, layoutFirst, layoutLast, first, last;
+    };
+    const Expected expected[] = {
+        {0, 6, 13, 6, 18},   // widened: no blank to take after the line number
+        {0, 18, 25, 23, 30}, // moved right by 5
+        {0, 27, 29, 32, 34},
+        {0, 30, 31, 35, 36},
+        {1, 1, 9, 1, 9},     // the next record is in place again
+    };
+    ASSERT_EQ(places.size(), std::size(expected));
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        EXPECT_EQ(places[i].record, expected[i].record) << i;
+        EXPECT_EQ(places[i].layoutFirst, expected[i].layoutFirst) << i;
+        EXPECT_EQ(places[i].layoutLast, expected[i].layoutLast) << i;
+        EXPECT_EQ(places[i].first, expected[i].first) << i;
+        EXPECT_EQ(places[i].last, expected[i].last) << i;
+    }
+    // A number that takes blanks before it starts left of its field.
+    FormatRecords("(F8.2,4X,F8.2)", {1.0, 1e10}, Overflow::Widen, &places);
+    ASSERT_EQ(places.size(), 2U);
+    EXPECT_EQ(places[1].layoutFirst, 13);
+    EXPECT_EQ(places[1].first, 10);
+    EXPECT_EQ(places[1].last, 23);
+}
+
 struct BadCase {
     const char* label;
     const char* layout;

@@ -3,7 +3,7 @@
 // to a file, turning an engine's internal fault into a crash the fuzzer keeps
 // (the engine object reports it to the host as notice 8 and goes on), ending a
 // run at the end of its property stage, and carrying a key file through a whole
-// run with its iterations capped.
+// run with its solver's and its design's iterations capped.
 
 #include <stdlib.h>
 #include <unistd.h>
@@ -19,6 +19,7 @@
 #include "bridge/HostBridge.hpp"
 #include "cli/KeyFile.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
+#include "stores/design/DesignIterationSetting.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 
 namespace pffuzz {
@@ -118,6 +119,13 @@ inline constexpr CalculationStage kDesignStage{"VY5", "-- main heat transfer cal
 //! the fuzzer tries many; the paths through the solver and the design are the
 //! same, only shorter.
 inline constexpr const char* kCappedIterations = "3";
+//! The most iterations of one design pass a calculation target allows, in
+//! place of the design rules' 25, for the same reason.
+inline constexpr pf::Int kCappedDesignIterations = 3;
+
+//! Caps the design's iterations per pass for every run of the process (no key
+//! reaches this setting: only a program that drives the engine sets it).
+inline void CapDesignIterations() { pf::designIterationSetting.MostIterationsPerPass = kCappedDesignIterations; }
 
 //! Installs a monitor that stops the process on an internal fault of the
 //! engine and says once when a run enters `stage`.
@@ -134,7 +142,8 @@ inline void WatchForStage(const CalculationStage& stage) {
     pfbridge::MonitorLink::Install(std::move(monitor));
 }
 
-//! Any bytes as a key file, with the solver's iterations capped, through the
+//! Any bytes as a key file, with the solver's iterations capped (and the
+//! design's, when the target called `CapDesignIterations`), through the
 //! engine object's transfer, check, run and result transfer, as a host calls
 //! them; a file the reader refuses goes no further.
 inline void ExecuteKeyFile(const std::uint8_t* data, std::size_t size) {

@@ -1,9 +1,10 @@
 // libFuzzer target: any bytes as a pfhx key file, carried through a whole run
 // as `pfhx execute` drives it (transfer, check, run, results), seeded with the
 // design key files: the design set-up, sizing, hand-over, reports and results
-// file get the inputs the checks let through. The solver's iterations are
-// capped, so that an input runs in milliseconds. Whatever the file holds, the
-// engine stays within its stores (an index outside one raises an internal
+// file get the inputs the checks let through. The solver's iterations and the
+// design's iterations per pass are capped, so that the sizing takes a small
+// part of an input's time and the fuzzer tries many. Whatever the file holds,
+// the engine stays within its stores (an index outside one raises an internal
 // fault, reported here as a crash) and the sanitizers stay quiet.
 #include <cstdint>
 
@@ -11,6 +12,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     pffuzz::WatchForStage(pffuzz::kDesignStage);
+    pffuzz::CapDesignIterations();
     return 0;
 }
 

@@ -19,6 +19,7 @@
 #include "services/reports/WriteRecords.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/design/DesignControl.hpp"
+#include "stores/design/DesignIterationSetting.hpp"
 #include "stores/design/DesignIterationState.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/SizingPassWork.hpp"
@@ -607,6 +608,8 @@ void RunDesignIterationWith(const DesignIterationSteps& steps, PrintControl& pc,
     ResetStore(designIterationState);
     sizingPassWork.PressureSlope.fill(0.0);
     DesignIterationState& st = designIterationState;
+    st.DesignIterationLimit =
+        std::clamp<Int>(designIterationSetting.MostIterationsPerPass, 1, kDesignRuleIterationLimit);
     ExchangerBlockData& eb = exchangerBlockData;
     DesignControl& dc = designControl;
     st.TraceMode = traceUnit <= 0 ? kNoTrace : traceUnit == pc(kPcPrinterUnit) ? kTraceOnPrinter : kTraceOnOwnUnit;

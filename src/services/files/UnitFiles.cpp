@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -523,6 +525,28 @@ void ApplyHostFilePath(Int position, std::string& name, RunStatus& status) {
         name = std::string(Prefix(caseFile, static_cast<Int>(caseFile.size()) - 3)) + std::string(extension);
     }
     PathStatus(position) = kPathUsed;
+}
+
+std::string FinBankFileName() {
+    const std::string_view path = HostPath(kHostPathFinBank);
+    if (!path.empty() && NumberedUnits::Exists(path)) return std::string(path);
+    return DefaultNameOf(kSlotFinBank, "", EngineDirectoryName());
+}
+
+std::string UnreadableFileReason(std::string_view name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::file_status found = fs::status(fs::path(name), error);
+    if (found.type() == fs::file_type::not_found) return "does not exist";
+    if (error) return "cannot be reached (" + error.message() + ")";
+    if (found.type() == fs::file_type::directory) return "is a folder, not a file";
+    // Only a regular file is opened here: opening a FIFO to read would wait.
+    if (found.type() != fs::file_type::regular) return "is not a regular file";
+    errno = 0;
+    std::FILE* file = std::fopen(std::string(name).c_str(), "r");
+    if (file == nullptr) return std::string("cannot be read (") + std::strerror(errno != 0 ? errno : EIO) + ")";
+    std::fclose(file);
+    return "could not be opened";
 }
 
 void TestUnitWritable(Int unit, Int& ok) {

@@ -25,6 +25,16 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status);
 //! path at all is none). Names are used in full.
 void ApplyHostFilePath(Int position, std::string& name, RunStatus& status);
 
+//! The file the fin data bank is read from: the host's path when it names an
+//! existing file, else "FinData.txt" beside the engine; "" when neither is
+//! known.
+std::string FinBankFileName();
+
+//! Why a file the engine reads could not be opened, in words for the host:
+//! "does not exist", "is a folder, not a file", "cannot be read" with the
+//! system's reason.
+std::string UnreadableFileReason(std::string_view name);
+
 //! True when the two names are one file: the same text ignoring letter case, or
 //! one existing file reached by both.
 bool NamesSameFile(std::string_view a, std::string_view b);

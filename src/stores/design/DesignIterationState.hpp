@@ -7,6 +7,7 @@
 // carry from pass to pass and iteration to iteration as the search needs.
 
 #include "stores/Capacities.hpp"
+#include "stores/design/DesignIterationSetting.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
@@ -83,8 +84,8 @@ struct DesignIterationState {
     Int SeriesAvoidanceMode = 1;
     Int PassCount = 1;
     Int ExploreSeriesFlag = 0;
-    //! Most iterations in one pass.
-    Int DesignIterationLimit = 25;
+    //! Most iterations in one pass: the setting's, taken at the start of a run.
+    Int DesignIterationLimit = kDesignRuleIterationLimit;
     //! 0 no trace, 1 trace on the printer unit, 2 on another unit.
     Int TraceMode = 0;
     Int BestCaseStatus = 0;

@@ -19,6 +19,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/design/DesignControl.hpp"
+#include "stores/design/DesignIterationSetting.hpp"
 #include "stores/design/DesignIterationState.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
@@ -176,6 +177,7 @@ protected:
         ResetStores();
     }
     static void ResetStores() {
+        ResetDesignIterationSetting();
         ResetStore(designIterationState);
         ResetStore(passConclusionState);
         ResetStore(designControl);
@@ -290,6 +292,34 @@ INSTANTIATE_TEST_SUITE_P(
                                  designStreamArrays.WidthFixed = 1; },
                  1, "", ""}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// The most iterations of a pass: the rules' 25 unless a driving program
+// lowered the setting (taken between 1 and 25); every pass of the run keeps
+// to it, and the run leaves the setting as it found it.
+struct IterationSettingCase {
+    const char* label;
+    Int setting;
+    Int iterations;
+};
+
+class IterationSetting : public DesignIteration, public ::testing::WithParamInterface<IterationSettingCase> {};
+
+TEST_P(IterationSetting, LimitsEveryPassOfTheRun) {
+    const IterationSettingCase& c = GetParam();
+    s.outcomes = {kOutcomeFailed};
+    s.passEnds = {Script::PassEnd{.done = 0}, Script::PassEnd{}};
+    designIterationSetting.MostIterationsPerPass = c.setting;
+    Run();
+    EXPECT_EQ(s.iterationsPerPass, (std::vector<Int>{c.iterations, c.iterations}));
+    EXPECT_EQ(designIterationSetting.MostIterationsPerPass, c.setting);
+}
+
+INSTANTIATE_TEST_SUITE_P(RunDesignIteration, IterationSetting,
+                         ::testing::Values(IterationSettingCase{"theRulesLimit", kDesignRuleIterationLimit, 25},
+                                           IterationSettingCase{"lowered", 3, 3},
+                                           IterationSettingCase{"zeroTakenAsOne", 0, 1},
+                                           IterationSettingCase{"aboveTheRulesTakenAsTheRules", 40, 25}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(DesignIteration, StreamNumbersSitInTheirColumns) {
     EXPECT_EQ(kNozzleText.substr(58, 2), " 2");
