@@ -1,10 +1,14 @@
 #pragma once
-// The engine's messages: one row per message number with the severity it is
-// logged with, its name in the code and the quantity kind of each of its four
-// real parameters. The wordings are in the message-text file; the sweep test
-// holds the file and this table together (every row has a wording, every
-// wording a row). Code logs a message by its named row (msg::...), never by a
-// bare number.
+// The engine's messages: one row per message, in four families. Each row holds
+// the number the message is known by in its family, the severity it counts
+// with, its name in the code, the quantity kind of each of its four real
+// parameters, and how it reaches the user: the number the log takes it under
+// (and so the host), whether it is printed where it arises or listed from the
+// log, how it counts in the run status, and the design status word it marks.
+// The wordings of the logged messages are in the message-text file; the sweep
+// test holds the file and this table together (every logged number has a
+// wording, every wording a logged number). The printed texts live with their
+// printers. Code names a message by its row (msg::...), never by a bare number.
 
 #include <array>
 #include <span>
@@ -26,18 +30,54 @@ inline constexpr Int kSeverityNotLogged = 0;
 //! checked, which the item check gives with the message.
 inline constexpr Int kKindOfCheckedItem = 99;
 
+//! `MessageFamily`: the numbering a message's number belongs to.
+inline constexpr Int kFamilyEngine = 1;    //!< logged by number; its wording is in the message-text file
+inline constexpr Int kFamilyProperty = 2;  //!< the property package's "*** ERROR Pn ***" and "** WARNING Pn **"
+inline constexpr Int kFamilyProgram = 3;   //!< "ERROR n :", "WARNING n:" and "MESSAGE n:" of the listings
+inline constexpr Int kFamilyDesign = 4;    //!< the design steps' "ERROR 61 :" and "WARNING 61:" to "WARNING 68:"
+
+//! The `logged` column: a number above 0 is the message's own number in the
+//! log; 0 a message never logged; CarriedBy(n) a printed message that the log
+//! takes as the shared engine message n, which names it by its parameters.
+inline constexpr Int kNotLogged = 0;
+consteval Int CarriedBy(Int sharedNumber) { return -sharedNumber; }
+
+//! The `listing` column: where the user reads the message.
+inline constexpr Int kListedOnly = 0;            //!< in the message listing, from the log
+inline constexpr Int kPrintedAndListed = 1;      //!< printed where it arises, and listed from the log too
+inline constexpr Int kListedInPlaceOfPrint = 2;  //!< printed only when it is not logged
+inline constexpr Int kPrintedOnly = 3;           //!< printed where it arises, never logged
+
+//! The `counted` column: how a printed message counts in the run status.
+inline constexpr Int kCountedBySeverity = 0;  //!< an error as an error, a warning as a warning, else nowhere
+inline constexpr Int kCountedAsWarning = 1;   //!< a note counted as a warning
+
+//! The `marks` column: the design status word a printed message sets.
+inline constexpr Int kMarksNothing = 0;
+inline constexpr Int kMarksOutcomeWord = 1;        //!< word 1 to 1: the design cannot be made as it stands
+inline constexpr Int kMarksNotConvergedWord = 2;   //!< word 2 to 1: the design has not converged or was cut short
+inline constexpr Int kMarksOutcomeUnconverged = 3; //!< word 1 to "unconverged"
+inline constexpr Int kMarksOutcomeClose = 4;       //!< word 1 to "close to converged" when nothing was marked yet
+
 //! One message. `kinds` holds the `QuantityKind` by which the listing converts
 //! each real parameter: 0 shown as it is, 1 temperature, 2 temperature
 //! difference, 7 surface tension, 8 pressure, 10 heat load, 11 mass flow,
-//! 12 small length (the full list is the unit factor table's).
+//! 12 small length (the full list is the unit factor table's). A row of the
+//! engine family gives its number, severity, name and kinds; the columns after
+//! them default to a message logged under its own number and listed only.
 struct MessageRow {
     Int number = 0;
     Int severity = kSeverityNotLogged;
     std::string_view name;
     std::array<Int, 4> kinds{};
+    Int family = kFamilyEngine;
+    Int logged = number;
+    Int listing = kListedOnly;
+    Int counted = kCountedBySeverity;
+    Int marks = kMarksNothing;
 };
 
-//! Every message of the engine, by ascending number.
+//! Every message of the engine, by family, then number and severity.
 inline constexpr MessageRow kMessageTable[] = {
     // Input item checks: the headings of the item lists of the listing.
     {1, kSeverityWarning, "ItemOutsideExpectedRange", {kKindOfCheckedItem, kKindOfCheckedItem, kKindOfCheckedItem, 0}},
@@ -242,11 +282,23 @@ inline constexpr MessageRow kMessageTable[] = {
 //! Checks of a message table, applied to the engine's table below.
 namespace message_table {
 
-//! Numbers ascend from 1 on, each held once.
+//! Rows in order: by family, then number, then severity; each family, number
+//! and severity held once; numbers from 1 on.
 consteval bool NumbersAscend(std::span<const MessageRow> table) {
-    for (std::size_t k = 1; k < table.size(); ++k)
-        if (table[k].number <= table[k - 1].number) return false;
-    return table.empty() || table[0].number > 0;
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        const MessageRow& row = table[k];
+        if (row.number <= 0) return false;
+        if (k == 0) continue;
+        const MessageRow& before = table[k - 1];
+        if (row.family != before.family) {
+            if (row.family < before.family) return false;
+        } else if (row.number != before.number) {
+            if (row.number < before.number) return false;
+        } else if (row.severity <= before.severity) {
+            return false;
+        }
+    }
+    return true;
 }
 
 //! Every row has a name, and no two rows the same.
@@ -278,12 +330,62 @@ consteval bool KindsKnown(std::span<const MessageRow> table) {
     return true;
 }
 
+//! The engine row of the given number; none when no engine row has it.
+consteval const MessageRow* EngineRow(std::span<const MessageRow> table, Int number) {
+    for (const MessageRow& row : table)
+        if (row.family == kFamilyEngine && row.number == number) return &row;
+    return nullptr;
+}
+
+//! Each number of the log names one message: an engine row is logged under its
+//! own number; a row of another family under a number no other row is logged
+//! under, or never, or carried by a shared engine message that is logged.
+consteval bool LogNumbersHeldOnce(std::span<const MessageRow> table) {
+    for (std::size_t a = 0; a < table.size(); ++a) {
+        const MessageRow& row = table[a];
+        if (row.family == kFamilyEngine && row.logged != row.number) return false;
+        if (row.logged < 0) {
+            const MessageRow* shared = EngineRow(table, -row.logged);
+            if (shared == nullptr || shared->severity == kSeverityNotLogged) return false;
+        }
+        if (row.logged <= 0) continue;
+        for (std::size_t b = 0; b < a; ++b)
+            if (table[b].logged == row.logged) return false;
+    }
+    return true;
+}
+
+//! Every family and behaviour is one the code knows, and they agree: an engine
+//! message is listed only and counts by its severity; a message of another
+//! family is printed, and logged unless it is printed only; only a note counts
+//! as a warning; only the engine has a wording that is never logged.
+consteval bool BehaviourKnown(std::span<const MessageRow> table) {
+    for (const MessageRow& row : table) {
+        if (row.family < kFamilyEngine || row.family > kFamilyDesign) return false;
+        if (row.listing < kListedOnly || row.listing > kPrintedOnly) return false;
+        if (row.counted != kCountedBySeverity && row.counted != kCountedAsWarning) return false;
+        if (row.marks < kMarksNothing || row.marks > kMarksOutcomeClose) return false;
+        if (row.counted == kCountedAsWarning && row.severity != kSeverityNote) return false;
+        if (row.family == kFamilyEngine) {
+            if (row.listing != kListedOnly || row.counted != kCountedBySeverity || row.marks != kMarksNothing)
+                return false;
+            continue;
+        }
+        if (row.severity == kSeverityNotLogged || row.listing == kListedOnly) return false;
+        if ((row.logged == kNotLogged) != (row.listing == kPrintedOnly)) return false;
+    }
+    return true;
+}
+
 }  // namespace message_table
 
-static_assert(message_table::NumbersAscend(kMessageTable), "message numbers ascend, each held once, from 1 on");
+static_assert(message_table::NumbersAscend(kMessageTable),
+              "messages in order of family, number and severity, each held once, from 1 on");
 static_assert(message_table::NamesUnique(kMessageTable), "every message has a name of its own");
 static_assert(message_table::SeveritiesKnown(kMessageTable), "every message has a severity the log knows");
 static_assert(message_table::KindsKnown(kMessageTable), "every real parameter has a quantity kind of the unit table");
+static_assert(message_table::LogNumbersHeldOnce(kMessageTable), "each number of the log names one message");
+static_assert(message_table::BehaviourKnown(kMessageTable), "every message reaches the user in a way the code knows");
 
 //! The row of the given name; a name the table does not hold does not compile.
 consteval const MessageRow& MessageNamed(std::string_view name) {
