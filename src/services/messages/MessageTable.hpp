@@ -48,16 +48,16 @@ inline constexpr Int kPrintedAndListed = 1;      //!< printed where it arises, a
 inline constexpr Int kListedInPlaceOfPrint = 2;  //!< printed only when it is not logged
 inline constexpr Int kPrintedOnly = 3;           //!< printed where it arises, never logged
 
+//! The `marks` column: the design status word a printed message sets.
+inline constexpr Int kMarksNothing = 0;
+inline constexpr Int kMarksOutcomeWord = 1;         //!< word 1 to 1: the design cannot be made as it stands
+inline constexpr Int kMarksNotConvergedWord = 2;    //!< word 2 to 1: the design has not converged or was cut short
+inline constexpr Int kMarksOutcomeUnconverged = 3;  //!< word 1 to "unconverged"
+inline constexpr Int kMarksOutcomeClose = 4;        //!< word 1 to "close to converged" when nothing was marked yet
+
 //! The `counted` column: how a printed message counts in the run status.
 inline constexpr Int kCountedBySeverity = 0;  //!< an error as an error, a warning as a warning, else nowhere
 inline constexpr Int kCountedAsWarning = 1;   //!< a note counted as a warning
-
-//! The `marks` column: the design status word a printed message sets.
-inline constexpr Int kMarksNothing = 0;
-inline constexpr Int kMarksOutcomeWord = 1;        //!< word 1 to 1: the design cannot be made as it stands
-inline constexpr Int kMarksNotConvergedWord = 2;   //!< word 2 to 1: the design has not converged or was cut short
-inline constexpr Int kMarksOutcomeUnconverged = 3; //!< word 1 to "unconverged"
-inline constexpr Int kMarksOutcomeClose = 4;       //!< word 1 to "close to converged" when nothing was marked yet
 
 //! One message. `kinds` holds the `QuantityKind` by which the listing converts
 //! each real parameter: 0 shown as it is, 1 temperature, 2 temperature
@@ -73,8 +73,8 @@ struct MessageRow {
     Int family = kFamilyEngine;
     Int logged = number;
     Int listing = kListedOnly;
-    Int counted = kCountedBySeverity;
     Int marks = kMarksNothing;
+    Int counted = kCountedBySeverity;
 };
 
 //! Every message of the engine, by family, then number and severity.
@@ -173,16 +173,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {327, kSeverityWarning, "CompositeCrossAtStart", {0, 0, 0, 0}},
     {328, kSeverityNote, "DrawOffStreamAdded", {11, 0, 0, 0}},
     {329, kSeverityWarning, "CompositeCrossInResults", {0, 0, 0, 0}},
-    // Design: error 360, warnings 300 + n.
-    {360, kSeverityError, "TooManyDesignFins", {2, 0, 0, 0}},
-    {361, kSeverityWarning, "FlowDirectionReset", {2, 0, 0, 0}},
-    {362, kSeverityWarning, "TooManyDistributors", {2, 0, 0, 0}},
-    {363, kSeverityWarning, "DesignNotConverged", {2, 0, 0, 0}},
-    {364, kSeverityWarning, "DesignSizeLimits", {2, 0, 0, 0}},
-    {365, kSeverityWarning, "TooManyDesignCases", {2, 0, 0, 0}},
-    {366, kSeverityWarning, "TooManyExchangersInSeries", {2, 0, 0, 0}},
-    {367, kSeverityWarning, "HeaderGravityDropTooLarge", {2, 0, 0, 0}},
-    {368, kSeverityWarning, "TemperatureRangesOverlap", {2, 0, 0, 0}},
+    // Design: logged only (the printed design messages are rows of their own family, below).
     {369, kSeverityWarning, "MainFinElementLengthened", {12, 12, 12, 0}},
     {370, kSeverityWarning, "FinNotStrongEnough", {0, 0, 0, 0}},
     {371, kSeverityWarning, "LayerTypeFull", {0, 0, 0, 0}},
@@ -277,6 +268,18 @@ inline constexpr MessageRow kMessageTable[] = {
     {876, kSeverityWarning, "TwoLiquidViscosityHigh", {1, 1, 0, 0}},
     {877, kSeverityWarning, "NearPhaseInversion", {1, 1, 0, 0}},
     {879, kSeverityWarning, "DewTemperatureLimited", {1, 1, 8, 0}},
+
+    // Design steps: printed as "ERROR 61 :" and "WARNING 61:" to "WARNING 68:" on the report
+    // units, so that they reach the design trace, and logged under 300 + n (ERROR 61 under 360).
+    {61, kSeverityError, "TooManyDesignFins", {2, 0, 0, 0}, kFamilyDesign, 360, kPrintedAndListed},
+    {61, kSeverityWarning, "FlowDirectionReset", {2, 0, 0, 0}, kFamilyDesign, 361, kPrintedAndListed},
+    {62, kSeverityWarning, "TooManyDistributors", {2, 0, 0, 0}, kFamilyDesign, 362, kPrintedAndListed, kMarksOutcomeWord},
+    {63, kSeverityWarning, "DesignNotConverged", {2, 0, 0, 0}, kFamilyDesign, 363, kPrintedAndListed, kMarksNotConvergedWord},
+    {64, kSeverityWarning, "DesignSizeLimits", {2, 0, 0, 0}, kFamilyDesign, 364, kPrintedAndListed, kMarksOutcomeWord},
+    {65, kSeverityWarning, "TooManyDesignCases", {2, 0, 0, 0}, kFamilyDesign, 365, kPrintedAndListed, kMarksOutcomeWord},
+    {66, kSeverityWarning, "TooManyExchangersInSeries", {2, 0, 0, 0}, kFamilyDesign, 366, kPrintedAndListed, kMarksOutcomeWord},
+    {67, kSeverityWarning, "HeaderGravityDropTooLarge", {2, 0, 0, 0}, kFamilyDesign, 367, kPrintedAndListed, kMarksNotConvergedWord},
+    {68, kSeverityWarning, "TemperatureRangesOverlap", {2, 0, 0, 0}, kFamilyDesign, 368, kPrintedAndListed},
 };
 
 //! Checks of a message table, applied to the engine's table below.
@@ -483,15 +486,6 @@ inline constexpr const MessageRow& NoFlowRate = MessageNamed("NoFlowRate");
 inline constexpr const MessageRow& CompositeCrossAtStart = MessageNamed("CompositeCrossAtStart");
 inline constexpr const MessageRow& DrawOffStreamAdded = MessageNamed("DrawOffStreamAdded");
 inline constexpr const MessageRow& CompositeCrossInResults = MessageNamed("CompositeCrossInResults");
-inline constexpr const MessageRow& TooManyDesignFins = MessageNamed("TooManyDesignFins");
-inline constexpr const MessageRow& FlowDirectionReset = MessageNamed("FlowDirectionReset");
-inline constexpr const MessageRow& TooManyDistributors = MessageNamed("TooManyDistributors");
-inline constexpr const MessageRow& DesignNotConverged = MessageNamed("DesignNotConverged");
-inline constexpr const MessageRow& DesignSizeLimits = MessageNamed("DesignSizeLimits");
-inline constexpr const MessageRow& TooManyDesignCases = MessageNamed("TooManyDesignCases");
-inline constexpr const MessageRow& TooManyExchangersInSeries = MessageNamed("TooManyExchangersInSeries");
-inline constexpr const MessageRow& HeaderGravityDropTooLarge = MessageNamed("HeaderGravityDropTooLarge");
-inline constexpr const MessageRow& TemperatureRangesOverlap = MessageNamed("TemperatureRangesOverlap");
 inline constexpr const MessageRow& MainFinElementLengthened = MessageNamed("MainFinElementLengthened");
 inline constexpr const MessageRow& FinNotStrongEnough = MessageNamed("FinNotStrongEnough");
 inline constexpr const MessageRow& LayerTypeFull = MessageNamed("LayerTypeFull");
@@ -583,6 +577,15 @@ inline constexpr const MessageRow& ColdStreamLosesHeat = MessageNamed("ColdStrea
 inline constexpr const MessageRow& TwoLiquidViscosityHigh = MessageNamed("TwoLiquidViscosityHigh");
 inline constexpr const MessageRow& NearPhaseInversion = MessageNamed("NearPhaseInversion");
 inline constexpr const MessageRow& DewTemperatureLimited = MessageNamed("DewTemperatureLimited");
+inline constexpr const MessageRow& TooManyDesignFins = MessageNamed("TooManyDesignFins");
+inline constexpr const MessageRow& FlowDirectionReset = MessageNamed("FlowDirectionReset");
+inline constexpr const MessageRow& TooManyDistributors = MessageNamed("TooManyDistributors");
+inline constexpr const MessageRow& DesignNotConverged = MessageNamed("DesignNotConverged");
+inline constexpr const MessageRow& DesignSizeLimits = MessageNamed("DesignSizeLimits");
+inline constexpr const MessageRow& TooManyDesignCases = MessageNamed("TooManyDesignCases");
+inline constexpr const MessageRow& TooManyExchangersInSeries = MessageNamed("TooManyExchangersInSeries");
+inline constexpr const MessageRow& HeaderGravityDropTooLarge = MessageNamed("HeaderGravityDropTooLarge");
+inline constexpr const MessageRow& TemperatureRangesOverlap = MessageNamed("TemperatureRangesOverlap");
 }  // namespace msg
 
 }  // namespace pf

@@ -430,6 +430,29 @@ void WritePrintedMessageSeparator(Int unit) {
     WriteLine(unit, " " + std::string(78, '*'));
 }
 
+void CountPrintedMessage(const MessageRow& row, RunStatus& status) {
+    if (row.severity == kSeverityError) {
+        status(kRunErrors) += 1;
+        status(kRunLastCheck) = kCheckError;
+    } else if (row.severity == kSeverityWarning || row.counted == kCountedAsWarning) {
+        status(kRunWarnings) += 1;
+        status(kRunLastCheck) = kCheckWarning;
+    }
+}
+
+void MarkDesignStatus(const MessageRow& row) {
+    Int& outcome = designStatusWords.words(kDesignOutcomeWord);
+    switch (row.marks) {
+        case kMarksOutcomeWord: outcome = kDesignStatusMarked; break;
+        case kMarksNotConvergedWord: designStatusWords.words(kDesignNotConvergedWord) = kDesignStatusMarked; break;
+        case kMarksOutcomeUnconverged: outcome = kDesignOutcomeUnconverged; break;
+        case kMarksOutcomeClose:
+            if (outcome == kDesignOutcomeNone) outcome = kDesignOutcomeCloseToConverged;
+            break;
+        default: break;
+    }
+}
+
 void PrintProgramMessage(PrintControl& pc, Int number, Int messageClass, Int a, Int b, Real x, RunStatus& status) {
     CountMessage(number, messageClass, status);
     MarkDesignOutcome(number, messageClass);

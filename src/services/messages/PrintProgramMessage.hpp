@@ -3,6 +3,7 @@
 // engine writes straight into the listings (unlike the logged messages, whose
 // wordings live in the message-text file).
 
+#include "services/messages/MessageTable.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
@@ -27,5 +28,14 @@ void PrintProgramMessage(PrintControl& pc, Int number, Int messageClass, Int a, 
 //! The separator before a printed message block on the printer unit: an empty
 //! line, then a blank and 78 asterisks.
 void WritePrintedMessageSeparator(Int unit);
+
+//! Counts printed message `row` in the run status as its row says: an error
+//! adds one error and sets the last check to 1, a warning (or a note counted
+//! as one) adds one warning and sets it to -1; any other leaves the status as
+//! it was.
+void CountPrintedMessage(const MessageRow& row, RunStatus& status);
+
+//! Sets the design status word that printed message `row` marks, if any.
+void MarkDesignStatus(const MessageRow& row);
 
 }  // namespace pf

@@ -217,9 +217,9 @@ constexpr MessageRow kFamilies[] = {
     {10, kSeverityError, "P", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
     {18, kSeverityError, "Q", {}, kFamilyProperty, 802, kListedInPlaceOfPrint},
     {10, kSeverityError, "R", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
-    {10, kSeverityNote, "S", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kCountedAsWarning, kMarksOutcomeUnconverged},
+    {10, kSeverityNote, "S", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksOutcomeUnconverged, kCountedAsWarning},
     {61, kSeverityError, "T", {}, kFamilyDesign, 360, kPrintedAndListed},
-    {61, kSeverityWarning, "U", {}, kFamilyDesign, 361, kPrintedAndListed, kCountedBySeverity, kMarksOutcomeWord},
+    {61, kSeverityWarning, "U", {}, kFamilyDesign, 361, kPrintedAndListed, kMarksOutcomeWord},
 };
 static_assert(message_table::NumbersAscend(kFamilies) && message_table::NamesUnique(kFamilies) &&
               message_table::LogNumbersHeldOnce(kFamilies) && message_table::BehaviourKnown(kFamilies));
@@ -241,7 +241,7 @@ constexpr MessageRow kPrintedOnlyButLogged[] = {{10, kSeverityError, "R", {}, kF
 constexpr MessageRow kListedButNeverLogged[] = {
     {10, kSeverityError, "P", {}, kFamilyProperty, kNotLogged, kPrintedAndListed}};
 constexpr MessageRow kWarningCountedAsWarning[] = {
-    {10, kSeverityWarning, "R", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kCountedAsWarning}};
+    {10, kSeverityWarning, "R", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksNothing, kCountedAsWarning}};
 constexpr MessageRow kEngineRowPrinted[] = {{5, kSeverityError, "A", {}, kFamilyEngine, 5, kPrintedAndListed}};
 constexpr MessageRow kUnknownFamily[] = {{5, kSeverityError, "A", {}, 5, 5, kPrintedAndListed}};
 static_assert(!message_table::BehaviourKnown(kPrintedOnlyButLogged));
