@@ -269,6 +269,78 @@ inline constexpr MessageRow kMessageTable[] = {
     {877, kSeverityWarning, "NearPhaseInversion", {1, 1, 0, 0}},
     {879, kSeverityWarning, "DewTemperatureLimited", {1, 1, 8, 0}},
 
+    // Program messages: printed as "ERROR n :", "WARNING n:" or "MESSAGE n:" straight into the
+    // listings, never logged. The convergence notes count as warnings, and mark the design outcome.
+    {10, kSeverityError, "PassLengthsTooLong", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {10, kSeverityWarning, "InletQualityDiffers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {10, kSeverityNote, "HeatTransferNotConverged", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksOutcomeUnconverged, kCountedAsWarning},
+    {11, kSeverityError, "NoProcessData", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {11, kSeverityWarning, "ProcessDataRepeated", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {11, kSeverityNote, "NotConvergedAfterIterations", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksOutcomeUnconverged, kCountedAsWarning},
+    {12, kSeverityWarning, "InletEnthalpyInconsistent", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {12, kSeverityNote, "NotConvergedAtLevel", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksOutcomeUnconverged, kCountedAsWarning},
+    {13, kSeverityNote, "DivergenceRestart", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksNothing, kCountedAsWarning},
+    {14, kSeverityNote, "DivergenceLastIterations", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksNothing, kCountedAsWarning},
+    {15, kSeverityNote, "ConvergenceClose", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksOutcomeClose, kCountedAsWarning},
+    {16, kSeverityNote, "ConvergenceContinuing", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {17, kSeverityNote, "ConvergenceOverPoints", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {18, kSeverityNote, "ConductionCodeReset", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksNothing, kCountedAsWarning},
+    {19, kSeverityNote, "ConvergedOnIteration", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {20, kSeverityError, "NoStreamsAtPosition", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {20, kSeverityNote, "ConvergedAndContinued", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {21, kSeverityError, "FlowPointsTooComplex", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {21, kSeverityWarning, "FlowDirectionNotConsistent", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {21, kSeverityNote, "ThermosiphonNotConverged", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksOutcomeUnconverged},
+    {22, kSeverityError, "TooManyFlowCombinations", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {22, kSeverityWarning, "HardwayPorosityReset", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {23, kSeverityError, "MixedLongitudinalFlows", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {23, kSeverityWarning, "FinHeightsDifferInUse", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {24, kSeverityError, "CrossflowStreamsIllegal", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {24, kSeverityWarning, "FinBlockCountDiffers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {25, kSeverityError, "CrossflowThermosiphonPasses", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {26, kSeverityError, "ThermosiphonFlowDirection", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {26, kSeverityWarning, "CalculationStepsChanged", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {27, kSeverityError, "RedistributionPointUnlocated", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {27, kSeverityWarning, "RedistributorGeometryInconsistent", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {28, kSeverityError, "DistributorNotRecognised", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {28, kSeverityWarning, "LengthInputDiffers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {29, kSeverityWarning, "StreamOutsideEffectiveLength", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {30, kSeverityError, "TooManyLayers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {31, kSeverityError, "NoLayerPattern", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {31, kSeverityWarning, "UnusualLayerPattern", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {32, kSeverityError, "LayerPartnerNotInPattern", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {32, kSeverityWarning, "DoubleBankingDiffers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {33, kSeverityError, "LayerStreamWithoutData", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {33, kSeverityWarning, "DoubleBankingInconsistent", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {34, kSeverityError, "StreamWithoutMainLayers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {35, kSeverityError, "LayerStreamsOverlap", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {36, kSeverityError, "SubstreamRepeated", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {37, kSeverityError, "SubstreamNumberOutOfRange", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {38, kSeverityError, "CrossflowPassEmpty", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {40, kSeverityError, "TooManyFinTypes", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {41, kSeverityError, "NoFinDataBank", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {41, kSeverityWarning, "MainLayerCountReset", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {42, kSeverityError, "FinNotInUserBank", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {42, kSeverityWarning, "RedistributionLayerCountReset", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {43, kSeverityError, "NoFinDataBlock", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {43, kSeverityWarning, "DrawOffNotInLayerTypes", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {44, kSeverityError, "FinWithoutFlowArea", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {44, kSeverityWarning, "SameLayerInconsistent", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {45, kSeverityWarning, "RedistributionDistanceReset", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {46, kSeverityWarning, "LayerTypeUnused", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {47, kSeverityWarning, "StreamTwiceInLayerType", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {48, kSeverityWarning, "RedistributionIgnored", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {49, kSeverityWarning, "LayerDefinitionsIgnored", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {50, kSeverityError, "EnthalpyTransferTooHigh", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {50, kSeverityWarning, "SurfaceTensionDefaulted", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {51, kSeverityError, "LayerTypeNotDefined", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {52, kSeverityError, "StreamInNoLayerType", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {53, kSeverityError, "LayerTypeRepeatsStream", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {54, kSeverityError, "SubstreamRedistributionDiffers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {55, kSeverityError, "RedistributionDistanceMissing", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {56, kSeverityError, "RedistributionPointOutsideFin", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {57, kSeverityError, "RedistributionLayersUnknown", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+
     // Design steps: printed as "ERROR 61 :" and "WARNING 61:" to "WARNING 68:" on the report
     // units, so that they reach the design trace, and logged under 300 + n (ERROR 61 under 360).
     {61, kSeverityError, "TooManyDesignFins", {2, 0, 0, 0}, kFamilyDesign, 360, kPrintedAndListed},
@@ -577,6 +649,75 @@ inline constexpr const MessageRow& ColdStreamLosesHeat = MessageNamed("ColdStrea
 inline constexpr const MessageRow& TwoLiquidViscosityHigh = MessageNamed("TwoLiquidViscosityHigh");
 inline constexpr const MessageRow& NearPhaseInversion = MessageNamed("NearPhaseInversion");
 inline constexpr const MessageRow& DewTemperatureLimited = MessageNamed("DewTemperatureLimited");
+inline constexpr const MessageRow& PassLengthsTooLong = MessageNamed("PassLengthsTooLong");
+inline constexpr const MessageRow& InletQualityDiffers = MessageNamed("InletQualityDiffers");
+inline constexpr const MessageRow& HeatTransferNotConverged = MessageNamed("HeatTransferNotConverged");
+inline constexpr const MessageRow& NoProcessData = MessageNamed("NoProcessData");
+inline constexpr const MessageRow& ProcessDataRepeated = MessageNamed("ProcessDataRepeated");
+inline constexpr const MessageRow& NotConvergedAfterIterations = MessageNamed("NotConvergedAfterIterations");
+inline constexpr const MessageRow& InletEnthalpyInconsistent = MessageNamed("InletEnthalpyInconsistent");
+inline constexpr const MessageRow& NotConvergedAtLevel = MessageNamed("NotConvergedAtLevel");
+inline constexpr const MessageRow& DivergenceRestart = MessageNamed("DivergenceRestart");
+inline constexpr const MessageRow& DivergenceLastIterations = MessageNamed("DivergenceLastIterations");
+inline constexpr const MessageRow& ConvergenceClose = MessageNamed("ConvergenceClose");
+inline constexpr const MessageRow& ConvergenceContinuing = MessageNamed("ConvergenceContinuing");
+inline constexpr const MessageRow& ConvergenceOverPoints = MessageNamed("ConvergenceOverPoints");
+inline constexpr const MessageRow& ConductionCodeReset = MessageNamed("ConductionCodeReset");
+inline constexpr const MessageRow& ConvergedOnIteration = MessageNamed("ConvergedOnIteration");
+inline constexpr const MessageRow& NoStreamsAtPosition = MessageNamed("NoStreamsAtPosition");
+inline constexpr const MessageRow& ConvergedAndContinued = MessageNamed("ConvergedAndContinued");
+inline constexpr const MessageRow& FlowPointsTooComplex = MessageNamed("FlowPointsTooComplex");
+inline constexpr const MessageRow& FlowDirectionNotConsistent = MessageNamed("FlowDirectionNotConsistent");
+inline constexpr const MessageRow& ThermosiphonNotConverged = MessageNamed("ThermosiphonNotConverged");
+inline constexpr const MessageRow& TooManyFlowCombinations = MessageNamed("TooManyFlowCombinations");
+inline constexpr const MessageRow& HardwayPorosityReset = MessageNamed("HardwayPorosityReset");
+inline constexpr const MessageRow& MixedLongitudinalFlows = MessageNamed("MixedLongitudinalFlows");
+inline constexpr const MessageRow& FinHeightsDifferInUse = MessageNamed("FinHeightsDifferInUse");
+inline constexpr const MessageRow& CrossflowStreamsIllegal = MessageNamed("CrossflowStreamsIllegal");
+inline constexpr const MessageRow& FinBlockCountDiffers = MessageNamed("FinBlockCountDiffers");
+inline constexpr const MessageRow& CrossflowThermosiphonPasses = MessageNamed("CrossflowThermosiphonPasses");
+inline constexpr const MessageRow& ThermosiphonFlowDirection = MessageNamed("ThermosiphonFlowDirection");
+inline constexpr const MessageRow& CalculationStepsChanged = MessageNamed("CalculationStepsChanged");
+inline constexpr const MessageRow& RedistributionPointUnlocated = MessageNamed("RedistributionPointUnlocated");
+inline constexpr const MessageRow& RedistributorGeometryInconsistent = MessageNamed("RedistributorGeometryInconsistent");
+inline constexpr const MessageRow& DistributorNotRecognised = MessageNamed("DistributorNotRecognised");
+inline constexpr const MessageRow& LengthInputDiffers = MessageNamed("LengthInputDiffers");
+inline constexpr const MessageRow& StreamOutsideEffectiveLength = MessageNamed("StreamOutsideEffectiveLength");
+inline constexpr const MessageRow& TooManyLayers = MessageNamed("TooManyLayers");
+inline constexpr const MessageRow& NoLayerPattern = MessageNamed("NoLayerPattern");
+inline constexpr const MessageRow& UnusualLayerPattern = MessageNamed("UnusualLayerPattern");
+inline constexpr const MessageRow& LayerPartnerNotInPattern = MessageNamed("LayerPartnerNotInPattern");
+inline constexpr const MessageRow& DoubleBankingDiffers = MessageNamed("DoubleBankingDiffers");
+inline constexpr const MessageRow& LayerStreamWithoutData = MessageNamed("LayerStreamWithoutData");
+inline constexpr const MessageRow& DoubleBankingInconsistent = MessageNamed("DoubleBankingInconsistent");
+inline constexpr const MessageRow& StreamWithoutMainLayers = MessageNamed("StreamWithoutMainLayers");
+inline constexpr const MessageRow& LayerStreamsOverlap = MessageNamed("LayerStreamsOverlap");
+inline constexpr const MessageRow& SubstreamRepeated = MessageNamed("SubstreamRepeated");
+inline constexpr const MessageRow& SubstreamNumberOutOfRange = MessageNamed("SubstreamNumberOutOfRange");
+inline constexpr const MessageRow& CrossflowPassEmpty = MessageNamed("CrossflowPassEmpty");
+inline constexpr const MessageRow& TooManyFinTypes = MessageNamed("TooManyFinTypes");
+inline constexpr const MessageRow& NoFinDataBank = MessageNamed("NoFinDataBank");
+inline constexpr const MessageRow& MainLayerCountReset = MessageNamed("MainLayerCountReset");
+inline constexpr const MessageRow& FinNotInUserBank = MessageNamed("FinNotInUserBank");
+inline constexpr const MessageRow& RedistributionLayerCountReset = MessageNamed("RedistributionLayerCountReset");
+inline constexpr const MessageRow& NoFinDataBlock = MessageNamed("NoFinDataBlock");
+inline constexpr const MessageRow& DrawOffNotInLayerTypes = MessageNamed("DrawOffNotInLayerTypes");
+inline constexpr const MessageRow& FinWithoutFlowArea = MessageNamed("FinWithoutFlowArea");
+inline constexpr const MessageRow& SameLayerInconsistent = MessageNamed("SameLayerInconsistent");
+inline constexpr const MessageRow& RedistributionDistanceReset = MessageNamed("RedistributionDistanceReset");
+inline constexpr const MessageRow& LayerTypeUnused = MessageNamed("LayerTypeUnused");
+inline constexpr const MessageRow& StreamTwiceInLayerType = MessageNamed("StreamTwiceInLayerType");
+inline constexpr const MessageRow& RedistributionIgnored = MessageNamed("RedistributionIgnored");
+inline constexpr const MessageRow& LayerDefinitionsIgnored = MessageNamed("LayerDefinitionsIgnored");
+inline constexpr const MessageRow& EnthalpyTransferTooHigh = MessageNamed("EnthalpyTransferTooHigh");
+inline constexpr const MessageRow& SurfaceTensionDefaulted = MessageNamed("SurfaceTensionDefaulted");
+inline constexpr const MessageRow& LayerTypeNotDefined = MessageNamed("LayerTypeNotDefined");
+inline constexpr const MessageRow& StreamInNoLayerType = MessageNamed("StreamInNoLayerType");
+inline constexpr const MessageRow& LayerTypeRepeatsStream = MessageNamed("LayerTypeRepeatsStream");
+inline constexpr const MessageRow& SubstreamRedistributionDiffers = MessageNamed("SubstreamRedistributionDiffers");
+inline constexpr const MessageRow& RedistributionDistanceMissing = MessageNamed("RedistributionDistanceMissing");
+inline constexpr const MessageRow& RedistributionPointOutsideFin = MessageNamed("RedistributionPointOutsideFin");
+inline constexpr const MessageRow& RedistributionLayersUnknown = MessageNamed("RedistributionLayersUnknown");
 inline constexpr const MessageRow& TooManyDesignFins = MessageNamed("TooManyDesignFins");
 inline constexpr const MessageRow& FlowDirectionReset = MessageNamed("FlowDirectionReset");
 inline constexpr const MessageRow& TooManyDistributors = MessageNamed("TooManyDistributors");

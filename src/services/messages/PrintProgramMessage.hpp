@@ -1,7 +1,8 @@
 #pragma once
 // The program messages: numbered ERROR, WARNING and MESSAGE texts that the
 // engine writes straight into the listings (unlike the logged messages, whose
-// wordings live in the message-text file).
+// wordings live in the message-text file); and the counting and the design
+// status words that every printed message shares.
 
 #include "services/messages/MessageTable.hpp"
 #include "stores/services/PrintControl.hpp"
@@ -10,20 +11,15 @@
 
 namespace pf {
 
-//! `ProgramMessageClass` of a program message.
-inline constexpr Int kProgramMessageError = 1;
-inline constexpr Int kProgramMessageWarning = 2;
-inline constexpr Int kProgramMessageNote = 3;  //!< printed as MESSAGE
-
-//! Prints program message `number` of class `messageClass` with the integers a
-//! and b and the real x on the printer, 80-column and scratch units of `pc`
-//! (a unit of 0 or less is skipped), after reserving its lines on the page and
-//! writing the separator on the printer unit. Counts it first: an error adds
-//! one error, a warning one warning, a note one warning for numbers up to 15
-//! and 18 and nothing otherwise; every count sets the last check. Notes 10, 11,
-//! 12 and 21 mark the design as unconverged, note 15 as close (when nothing was
-//! marked yet). A number or class without a text writes only the separator.
-void PrintProgramMessage(PrintControl& pc, Int number, Int messageClass, Int a, Int b, Real x, RunStatus& status);
+//! Prints program message `message` (a row of the program family) with the
+//! integers a and b and the real x on the printer, 80-column and scratch units
+//! of `pc` (a unit of 0 or less is skipped), after reserving its lines on the
+//! page (5, 6 for a note) and writing the separator on the printer unit. Counts
+//! it first as its row says (CountPrintedMessage) and sets the design status
+//! word its row marks (the notes that the calculation has not converged or was
+//! close). Parameters that choose no text write only the separator. A row of
+//! another family is an InternalError: every caller is code.
+void PrintProgramMessage(PrintControl& pc, const MessageRow& message, Int a, Int b, Real x, RunStatus& status);
 
 //! The separator before a printed message block on the printer unit: an empty
 //! line, then a blank and 78 asterisks.
