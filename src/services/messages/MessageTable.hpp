@@ -201,31 +201,10 @@ inline constexpr MessageRow kMessageTable[] = {
     {474, kSeverityWarning, "ThermosiphonLiquidHeightLow", {11, 12, 12, 8}},
     {481, kSeverityWarning, "ThermosiphonPressuresUnbalanced", {8, 8, 0, 0}},
     {482, kSeverityUncounted, "KettleEntrainmentHigh", {0, 0, 0, 0}},
-    // Property package.
-    {801, kSeverityError, "NoUsablePropertyData", {0, 0, 0, 0}},
-    {802, kSeverityError, "EnthalpiesDoNotIncrease", {0, 0, 0, 0}},
-    {803, kSeverityError, "PressureLevelsMixed", {0, 0, 0, 0}},
-    {804, kSeverityError, "PressureLevelOutOfOrder", {8, 0, 0, 0}},
-    {805, kSeverityError, "PressureLevelsTooClose", {0, 0, 0, 0}},
-    {806, kSeverityError, "PhasePointsTooClose", {0, 0, 0, 0}},
+    // Property package: logged only (its P-numbered messages are rows of their own family, below).
     {807, kSeverityWarning, "PhasePointMoved", {8, 1, 1, 0}},
     {808, kSeverityError, "TwoPhaseSetTooShort", {8, 0, 0, 0}},
     {810, kSeverityWarning, "PropertyPointsRemoved", {8, 0, 0, 0}},
-    {811, kSeverityWarning, "PhaseEnthalpiesMissing", {0, 0, 0, 0}},
-    {812, kSeverityWarning, "PhaseMolecularWeightsMissing", {0, 0, 0, 0}},
-    {813, kSeverityWarning, "CompositionNormalised", {1, 0, 0, 0}},
-    {814, kSeverityWarning, "MolecularWeightDiffers", {1, 0, 0, 0}},
-    {815, kSeverityWarning, "ComponentCountMismatch", {0, 0, 0, 0}},
-    {816, kSeverityWarning, "DewPointCompressibility", {8, 0, 0, 0}},
-    {817, kSeverityWarning, "MolecularWeightsUnreliable", {8, 0, 0, 0}},
-    {818, kSeverityWarning, "PartMolecularWeightsUnreliable", {8, 0, 0, 0}},
-    {819, kSeverityWarning, "RetrogradeQuality", {8, 0, 0, 0}},
-    {821, kSeverityWarning, "ThxInterpolationError", {2, 0, 0, 0}},
-    {822, kSeverityWarning, "StreamPhaseReset", {0, 0, 0, 0}},
-    {823, kSeverityWarning, "DefaultSurfaceTension", {7, 0, 0, 0}},
-    {824, kSeverityWarning, "PressureOutsideData", {8, 8, 0, 0}},
-    {825, kSeverityWarning, "MixedPhasePressureLevels", {0, 0, 0, 0}},
-    {826, kSeverityWarning, "PhasePointsReversed", {1, 1, 0, 0}},
     {827, kSeverityNote, "HeatLoadsConverted", {0, 0, 0, 0}},
     {828, kSeverityWarning, "RepeatedPressureLevel", {8, 0, 0, 0}},
     {829, kSeverityNote, "CurvePointMoved", {8, 1, 0, 1}},
@@ -268,6 +247,75 @@ inline constexpr MessageRow kMessageTable[] = {
     {876, kSeverityWarning, "TwoLiquidViscosityHigh", {1, 1, 0, 0}},
     {877, kSeverityWarning, "NearPhaseInversion", {1, 1, 0, 0}},
     {879, kSeverityWarning, "DewTemperatureLimited", {1, 1, 8, 0}},
+
+    // Property package: printed as "*** ERROR Pn ***" or "** WARNING Pn **" on the package's
+    // report units. When the package records for the engine, a message of a log number of its
+    // own is listed from the log in place of its print (error P10 is printed as well); the others
+    // are printed and logged as the package's error or warning (831, 832) with their P number,
+    // the failed equilibrium points as 834.
+    {1, kSeverityWarning, "StreamLineNotRecognised", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {2, kSeverityWarning, "ComponentLineNotRecognised", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {3, kSeverityWarning, "ChangeNotRecognised", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {4, kSeverityWarning, "TooManyStreamSets", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {5, kSeverityWarning, "TooManyComponentSets", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {6, kSeverityWarning, "TooManyInteractionRows", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {7, kSeverityWarning, "SingleComponentStream", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {10, kSeverityError, "NoUsablePropertyData", {}, kFamilyProperty, 801, kPrintedAndListed},
+    {11, kSeverityError, "ComponentDataNotInInput", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {12, kSeverityError, "VapourPressuresDoNotIncrease", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {12, kSeverityWarning, "ComponentConstantReset", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {13, kSeverityError, "LiquidOnlyComponentIncompatible", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {13, kSeverityWarning, "LatentHeatsRevised", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {14, kSeverityError, "DataSetNameNotRecognised", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {14, kSeverityWarning, "DataSourceReset", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {15, kSeverityError, "CompositionsAllZero", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {15, kSeverityWarning, "ThxOverrideIgnored", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {16, kSeverityError, "SystemPressureZero", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {16, kSeverityWarning, "PhaseEnthalpiesMissing", {}, kFamilyProperty, 811, kListedInPlaceOfPrint},
+    {17, kSeverityError, "LowerDefaultTemperatureZero", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {17, kSeverityWarning, "PhaseMolecularWeightsMissing", {}, kFamilyProperty, 812, kListedInPlaceOfPrint},
+    {18, kSeverityError, "EnthalpiesDoNotIncrease", {}, kFamilyProperty, 802, kListedInPlaceOfPrint},
+    {18, kSeverityWarning, "CompositionNormalised", {1, 0, 0, 0}, kFamilyProperty, 813, kListedInPlaceOfPrint},
+    {19, kSeverityWarning, "MolecularWeightDiffers", {1, 0, 0, 0}, kFamilyProperty, 814, kListedInPlaceOfPrint},
+    {20, kSeverityWarning, "ComponentCountMismatch", {}, kFamilyProperty, 815, kListedInPlaceOfPrint},
+    {21, kSeverityError, "CodeNotInStreamBank", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {21, kSeverityWarning, "DewPointCompressibility", {8, 0, 0, 0}, kFamilyProperty, 816, kListedInPlaceOfPrint},
+    {22, kSeverityError, "CodeNotInComponentBank", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {22, kSeverityWarning, "MolecularWeightsUnreliable", {8, 0, 0, 0}, kFamilyProperty, 817, kListedInPlaceOfPrint},
+    {23, kSeverityWarning, "PartMolecularWeightsUnreliable", {8, 0, 0, 0}, kFamilyProperty, 818, kListedInPlaceOfPrint},
+    {24, kSeverityWarning, "RetrogradeQuality", {8, 0, 0, 0}, kFamilyProperty, 819, kListedInPlaceOfPrint},
+    {31, kSeverityWarning, "TooManyZak40Components", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {32, kSeverityError, "DataBankNotLinked", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {32, kSeverityWarning, "NonZak40Component", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {33, kSeverityError, "CodeNotInDataBank", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {33, kSeverityWarning, "ComponentAboveCritical", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {34, kSeverityError, "ComponentDataErrors", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {34, kSeverityWarning, "ComponentDataExtrapolated", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {35, kSeverityError, "StreamPropertyErrors", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {35, kSeverityWarning, "StreamPropertyWarnings", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {36, kSeverityWarning, "QolmMixingRulesUsed", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {37, kSeverityWarning, "UpperTemperatureLimitSet", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {38, kSeverityWarning, "ThxInterpolationError", {2, 0, 0, 0}, kFamilyProperty, 821, kListedInPlaceOfPrint},
+    {41, kSeverityError, "DapsNotLinkedForStream", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {41, kSeverityWarning, "NonDapsComponent", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {42, kSeverityError, "DapsNotLinkedForComponent", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {43, kSeverityError, "CodeNotInDaps", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {43, kSeverityWarning, "VleMethodReset", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {44, kSeverityError, "DapsDataErrors", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {51, kSeverityError, "PressureLevelsMixed", {}, kFamilyProperty, 803, kListedInPlaceOfPrint},
+    {51, kSeverityWarning, "StreamPhaseFromComponents", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {52, kSeverityError, "PressureLevelOutOfOrder", {8, 0, 0, 0}, kFamilyProperty, 804, kListedInPlaceOfPrint},
+    {52, kSeverityWarning, "StreamPhaseReset", {}, kFamilyProperty, 822, kListedInPlaceOfPrint},
+    {53, kSeverityError, "PressureLevelsTooClose", {}, kFamilyProperty, 805, kListedInPlaceOfPrint},
+    {53, kSeverityWarning, "DefaultSurfaceTension", {7, 0, 0, 0}, kFamilyProperty, 823, kListedInPlaceOfPrint},
+    {54, kSeverityError, "PhasePointsTooClose", {}, kFamilyProperty, 806, kListedInPlaceOfPrint},
+    {54, kSeverityWarning, "PressureOutsideData", {8, 8, 0, 0}, kFamilyProperty, 824, kListedInPlaceOfPrint},
+    {55, kSeverityWarning, "MixedPhasePressureLevels", {}, kFamilyProperty, 825, kListedInPlaceOfPrint},
+    {56, kSeverityWarning, "SaturationLineReset", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {57, kSeverityWarning, "PhasePointsReversed", {1, 1, 0, 0}, kFamilyProperty, 826, kListedInPlaceOfPrint},
+    {61, kSeverityWarning, "BubblePointFailed", {}, kFamilyProperty, CarriedBy(834), kPrintedAndListed},
+    {62, kSeverityWarning, "DewPointFailed", {}, kFamilyProperty, CarriedBy(834), kPrintedAndListed},
+    {63, kSeverityWarning, "FlashFailed", {}, kFamilyProperty, CarriedBy(834), kPrintedAndListed},
 
     // Program messages: printed as "ERROR n :", "WARNING n:" or "MESSAGE n:" straight into the
     // listings, never logged. The convergence notes count as warnings, and mark the design outcome.
@@ -378,10 +426,13 @@ consteval bool NumbersAscend(std::span<const MessageRow> table) {
 
 //! Every row has a name, and no two rows the same.
 consteval bool NamesUnique(std::span<const MessageRow> table) {
+    // Walked by pointer, lengths first: the table is long for a compile-time check.
+    const MessageRow* const rows = table.data();
     for (std::size_t a = 0; a < table.size(); ++a) {
-        if (table[a].name.empty()) return false;
+        const std::string_view name = rows[a].name;
+        if (name.empty()) return false;
         for (std::size_t b = 0; b < a; ++b)
-            if (table[a].name == table[b].name) return false;
+            if (rows[b].name.size() == name.size() && rows[b].name == name) return false;
     }
     return true;
 }
@@ -424,8 +475,8 @@ consteval bool LogNumbersHeldOnce(std::span<const MessageRow> table) {
             if (shared == nullptr || shared->severity == kSeverityNotLogged) return false;
         }
         if (row.logged <= 0) continue;
-        for (std::size_t b = 0; b < a; ++b)
-            if (table[b].logged == row.logged) return false;
+        for (const MessageRow* other = table.data(); other != &row; ++other)
+            if (other->logged == row.logged) return false;
     }
     return true;
 }
@@ -585,30 +636,9 @@ inline constexpr const MessageRow& ThermosiphonDrivingPressureLow = MessageNamed
 inline constexpr const MessageRow& ThermosiphonLiquidHeightLow = MessageNamed("ThermosiphonLiquidHeightLow");
 inline constexpr const MessageRow& ThermosiphonPressuresUnbalanced = MessageNamed("ThermosiphonPressuresUnbalanced");
 inline constexpr const MessageRow& KettleEntrainmentHigh = MessageNamed("KettleEntrainmentHigh");
-inline constexpr const MessageRow& NoUsablePropertyData = MessageNamed("NoUsablePropertyData");
-inline constexpr const MessageRow& EnthalpiesDoNotIncrease = MessageNamed("EnthalpiesDoNotIncrease");
-inline constexpr const MessageRow& PressureLevelsMixed = MessageNamed("PressureLevelsMixed");
-inline constexpr const MessageRow& PressureLevelOutOfOrder = MessageNamed("PressureLevelOutOfOrder");
-inline constexpr const MessageRow& PressureLevelsTooClose = MessageNamed("PressureLevelsTooClose");
-inline constexpr const MessageRow& PhasePointsTooClose = MessageNamed("PhasePointsTooClose");
 inline constexpr const MessageRow& PhasePointMoved = MessageNamed("PhasePointMoved");
 inline constexpr const MessageRow& TwoPhaseSetTooShort = MessageNamed("TwoPhaseSetTooShort");
 inline constexpr const MessageRow& PropertyPointsRemoved = MessageNamed("PropertyPointsRemoved");
-inline constexpr const MessageRow& PhaseEnthalpiesMissing = MessageNamed("PhaseEnthalpiesMissing");
-inline constexpr const MessageRow& PhaseMolecularWeightsMissing = MessageNamed("PhaseMolecularWeightsMissing");
-inline constexpr const MessageRow& CompositionNormalised = MessageNamed("CompositionNormalised");
-inline constexpr const MessageRow& MolecularWeightDiffers = MessageNamed("MolecularWeightDiffers");
-inline constexpr const MessageRow& ComponentCountMismatch = MessageNamed("ComponentCountMismatch");
-inline constexpr const MessageRow& DewPointCompressibility = MessageNamed("DewPointCompressibility");
-inline constexpr const MessageRow& MolecularWeightsUnreliable = MessageNamed("MolecularWeightsUnreliable");
-inline constexpr const MessageRow& PartMolecularWeightsUnreliable = MessageNamed("PartMolecularWeightsUnreliable");
-inline constexpr const MessageRow& RetrogradeQuality = MessageNamed("RetrogradeQuality");
-inline constexpr const MessageRow& ThxInterpolationError = MessageNamed("ThxInterpolationError");
-inline constexpr const MessageRow& StreamPhaseReset = MessageNamed("StreamPhaseReset");
-inline constexpr const MessageRow& DefaultSurfaceTension = MessageNamed("DefaultSurfaceTension");
-inline constexpr const MessageRow& PressureOutsideData = MessageNamed("PressureOutsideData");
-inline constexpr const MessageRow& MixedPhasePressureLevels = MessageNamed("MixedPhasePressureLevels");
-inline constexpr const MessageRow& PhasePointsReversed = MessageNamed("PhasePointsReversed");
 inline constexpr const MessageRow& HeatLoadsConverted = MessageNamed("HeatLoadsConverted");
 inline constexpr const MessageRow& RepeatedPressureLevel = MessageNamed("RepeatedPressureLevel");
 inline constexpr const MessageRow& CurvePointMoved = MessageNamed("CurvePointMoved");
@@ -649,6 +679,69 @@ inline constexpr const MessageRow& ColdStreamLosesHeat = MessageNamed("ColdStrea
 inline constexpr const MessageRow& TwoLiquidViscosityHigh = MessageNamed("TwoLiquidViscosityHigh");
 inline constexpr const MessageRow& NearPhaseInversion = MessageNamed("NearPhaseInversion");
 inline constexpr const MessageRow& DewTemperatureLimited = MessageNamed("DewTemperatureLimited");
+inline constexpr const MessageRow& StreamLineNotRecognised = MessageNamed("StreamLineNotRecognised");
+inline constexpr const MessageRow& ComponentLineNotRecognised = MessageNamed("ComponentLineNotRecognised");
+inline constexpr const MessageRow& ChangeNotRecognised = MessageNamed("ChangeNotRecognised");
+inline constexpr const MessageRow& TooManyStreamSets = MessageNamed("TooManyStreamSets");
+inline constexpr const MessageRow& TooManyComponentSets = MessageNamed("TooManyComponentSets");
+inline constexpr const MessageRow& TooManyInteractionRows = MessageNamed("TooManyInteractionRows");
+inline constexpr const MessageRow& SingleComponentStream = MessageNamed("SingleComponentStream");
+inline constexpr const MessageRow& NoUsablePropertyData = MessageNamed("NoUsablePropertyData");
+inline constexpr const MessageRow& ComponentDataNotInInput = MessageNamed("ComponentDataNotInInput");
+inline constexpr const MessageRow& VapourPressuresDoNotIncrease = MessageNamed("VapourPressuresDoNotIncrease");
+inline constexpr const MessageRow& ComponentConstantReset = MessageNamed("ComponentConstantReset");
+inline constexpr const MessageRow& LiquidOnlyComponentIncompatible = MessageNamed("LiquidOnlyComponentIncompatible");
+inline constexpr const MessageRow& LatentHeatsRevised = MessageNamed("LatentHeatsRevised");
+inline constexpr const MessageRow& DataSetNameNotRecognised = MessageNamed("DataSetNameNotRecognised");
+inline constexpr const MessageRow& DataSourceReset = MessageNamed("DataSourceReset");
+inline constexpr const MessageRow& CompositionsAllZero = MessageNamed("CompositionsAllZero");
+inline constexpr const MessageRow& ThxOverrideIgnored = MessageNamed("ThxOverrideIgnored");
+inline constexpr const MessageRow& SystemPressureZero = MessageNamed("SystemPressureZero");
+inline constexpr const MessageRow& PhaseEnthalpiesMissing = MessageNamed("PhaseEnthalpiesMissing");
+inline constexpr const MessageRow& LowerDefaultTemperatureZero = MessageNamed("LowerDefaultTemperatureZero");
+inline constexpr const MessageRow& PhaseMolecularWeightsMissing = MessageNamed("PhaseMolecularWeightsMissing");
+inline constexpr const MessageRow& EnthalpiesDoNotIncrease = MessageNamed("EnthalpiesDoNotIncrease");
+inline constexpr const MessageRow& CompositionNormalised = MessageNamed("CompositionNormalised");
+inline constexpr const MessageRow& MolecularWeightDiffers = MessageNamed("MolecularWeightDiffers");
+inline constexpr const MessageRow& ComponentCountMismatch = MessageNamed("ComponentCountMismatch");
+inline constexpr const MessageRow& CodeNotInStreamBank = MessageNamed("CodeNotInStreamBank");
+inline constexpr const MessageRow& DewPointCompressibility = MessageNamed("DewPointCompressibility");
+inline constexpr const MessageRow& CodeNotInComponentBank = MessageNamed("CodeNotInComponentBank");
+inline constexpr const MessageRow& MolecularWeightsUnreliable = MessageNamed("MolecularWeightsUnreliable");
+inline constexpr const MessageRow& PartMolecularWeightsUnreliable = MessageNamed("PartMolecularWeightsUnreliable");
+inline constexpr const MessageRow& RetrogradeQuality = MessageNamed("RetrogradeQuality");
+inline constexpr const MessageRow& TooManyZak40Components = MessageNamed("TooManyZak40Components");
+inline constexpr const MessageRow& DataBankNotLinked = MessageNamed("DataBankNotLinked");
+inline constexpr const MessageRow& NonZak40Component = MessageNamed("NonZak40Component");
+inline constexpr const MessageRow& CodeNotInDataBank = MessageNamed("CodeNotInDataBank");
+inline constexpr const MessageRow& ComponentAboveCritical = MessageNamed("ComponentAboveCritical");
+inline constexpr const MessageRow& ComponentDataErrors = MessageNamed("ComponentDataErrors");
+inline constexpr const MessageRow& ComponentDataExtrapolated = MessageNamed("ComponentDataExtrapolated");
+inline constexpr const MessageRow& StreamPropertyErrors = MessageNamed("StreamPropertyErrors");
+inline constexpr const MessageRow& StreamPropertyWarnings = MessageNamed("StreamPropertyWarnings");
+inline constexpr const MessageRow& QolmMixingRulesUsed = MessageNamed("QolmMixingRulesUsed");
+inline constexpr const MessageRow& UpperTemperatureLimitSet = MessageNamed("UpperTemperatureLimitSet");
+inline constexpr const MessageRow& ThxInterpolationError = MessageNamed("ThxInterpolationError");
+inline constexpr const MessageRow& DapsNotLinkedForStream = MessageNamed("DapsNotLinkedForStream");
+inline constexpr const MessageRow& NonDapsComponent = MessageNamed("NonDapsComponent");
+inline constexpr const MessageRow& DapsNotLinkedForComponent = MessageNamed("DapsNotLinkedForComponent");
+inline constexpr const MessageRow& CodeNotInDaps = MessageNamed("CodeNotInDaps");
+inline constexpr const MessageRow& VleMethodReset = MessageNamed("VleMethodReset");
+inline constexpr const MessageRow& DapsDataErrors = MessageNamed("DapsDataErrors");
+inline constexpr const MessageRow& PressureLevelsMixed = MessageNamed("PressureLevelsMixed");
+inline constexpr const MessageRow& StreamPhaseFromComponents = MessageNamed("StreamPhaseFromComponents");
+inline constexpr const MessageRow& PressureLevelOutOfOrder = MessageNamed("PressureLevelOutOfOrder");
+inline constexpr const MessageRow& StreamPhaseReset = MessageNamed("StreamPhaseReset");
+inline constexpr const MessageRow& PressureLevelsTooClose = MessageNamed("PressureLevelsTooClose");
+inline constexpr const MessageRow& DefaultSurfaceTension = MessageNamed("DefaultSurfaceTension");
+inline constexpr const MessageRow& PhasePointsTooClose = MessageNamed("PhasePointsTooClose");
+inline constexpr const MessageRow& PressureOutsideData = MessageNamed("PressureOutsideData");
+inline constexpr const MessageRow& MixedPhasePressureLevels = MessageNamed("MixedPhasePressureLevels");
+inline constexpr const MessageRow& SaturationLineReset = MessageNamed("SaturationLineReset");
+inline constexpr const MessageRow& PhasePointsReversed = MessageNamed("PhasePointsReversed");
+inline constexpr const MessageRow& BubblePointFailed = MessageNamed("BubblePointFailed");
+inline constexpr const MessageRow& DewPointFailed = MessageNamed("DewPointFailed");
+inline constexpr const MessageRow& FlashFailed = MessageNamed("FlashFailed");
 inline constexpr const MessageRow& PassLengthsTooLong = MessageNamed("PassLengthsTooLong");
 inline constexpr const MessageRow& InletQualityDiffers = MessageNamed("InletQualityDiffers");
 inline constexpr const MessageRow& HeatTransferNotConverged = MessageNamed("HeatTransferNotConverged");
