@@ -246,8 +246,13 @@ std::string_view P33Letter(Int unitSystem) {
     return unitSystem == 2 ? "F" : "C";
 }
 
-//! The pressure line shared by warnings P21 to P24: bar and psia.
+//! The pressure line shared by warnings P21 to P24: bar and psia. Only P21
+//! goes on with the compressibility and molecular weight of the real array:
+//! values beyond a layout's fields would start it again from its first field.
 Lines PressureWarning(std::string_view layout, const Call& c) {
+    return FormatRecords(layout, {c.ip, c.rp / kPascalPerBar, c.rp / kPascalPerPsi});
+}
+Lines PressureWarningWithVapourValues(std::string_view layout, const Call& c) {
     return FormatRecords(layout, {c.ip, c.rp / kPascalPerBar, c.rp / kPascalPerPsi, c.R(1), c.R(2)});
 }
 
@@ -324,10 +329,10 @@ Lines WarningLines(const MessageRow& message, const Call& c, const ReportUnits& 
                                  "' SPECIFIED.'/18X,' INPUT SHOWS',I3,' OF WHICH',I3,' IS/ARE VALID.')",
                                  {c.ip, c.I(1), c.I(2), c.I(3)});
         case msg::DewPointCompressibility.number:
-            return PressureWarning("(/' ** WARNING P21 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
-                                   "' PSIA, COMPRESSIBILITY=',F6.2/18X,"
-                                   "' BASED ON VAPOUR DENSITY AT THE DEW PT, AND MOL.WT=',F7.1)",
-                                   c);
+            return PressureWarningWithVapourValues("(/' ** WARNING P21 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
+                                                   "' PSIA, COMPRESSIBILITY=',F6.2/18X,"
+                                                   "' BASED ON VAPOUR DENSITY AT THE DEW PT, AND MOL.WT=',F7.1)",
+                                                   c);
         case msg::MolecularWeightsUnreliable.number:
             return PressureWarning("(/' ** WARNING P22 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,' PSIA,'/18X,"
                                    "' ESTIMATED MOLECULAR WEIGHTS ARE UNRELIABLE')",

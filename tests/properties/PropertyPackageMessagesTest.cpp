@@ -417,5 +417,60 @@ TEST_F(PropertyMessageTest, DeckWarningsTextsAsPrinted) {
     EXPECT_EQ(Main(), expected);
 }
 
+// Warnings P22 to P24 print their pressure alone: the compressibility and
+// molecular weight that P21 goes on with were once passed to them too, and the
+// layout started again from its stream field with a real, which stopped the run.
+// 5 bar is 72.52 psia (1 psi = 6894.757 Pa, NIST SP 811).
+TEST_F(PropertyMessageTest, PressureWarningsPrintTheValuesTheirLayoutsName) {
+    HostModeOff();
+    context_(kContextScratchUnit) = 0;
+    context_(kContextLinesPerPage) = 1000;
+    Write(msg::DewPointCompressibility, 2, 5.0e5, "     ", {}, {0.95, 28.0});
+    Write(msg::MolecularWeightsUnreliable, 2, 5.0e5, "     ", {}, {0.95, 28.0});
+    Write(msg::RetrogradeQuality, 2, 5.0e5, "     ", {});
+    const Lines expected = Join(
+        {kFrame,
+         {"", " ** WARNING P21 ** STREAM 2 AT  5.000 BAR /  72.52 PSIA, COMPRESSIBILITY=  0.95",
+          "                   BASED ON VAPOUR DENSITY AT THE DEW PT, AND MOL.WT=   28.0"},
+         kFrame, kFrame,
+         {"", " ** WARNING P22 ** STREAM 2 AT  5.000 BAR /  72.52 PSIA,",
+          "                   ESTIMATED MOLECULAR WEIGHTS ARE UNRELIABLE"},
+         kFrame, kFrame,
+         {"", " ** WARNING P24 ** STREAM 2 AT  5.000 BAR /  72.52 PSIA.  RETROGRADE EFFECT",
+          "                   OR INPUT ERROR: QUALITY GOES DOWN AS TEMPERATURE GOES UP"},
+         kFrame});
+    EXPECT_EQ(Main(), expected);
+    ExpectCounts(0, 3);
+}
+
+// Every error and warning of the family has its text, headed by its own
+// severity and P number; the failed points of a curve by theirs.
+TEST_F(PropertyMessageTest, EveryPropertyMessagePrintsItsOwnHeading) {
+    HostModeOff();
+    context_(kContextScratchUnit) = 0;
+    context_(kContextLinesPerPage) = 100000;  // no page header among the messages
+    WritePoints(1, 2, 5.0e5, "QOLM ", {1, 1, 1}, {300.0, 310.0, 320.0});
+    for (const MessageRow& row : kMessageTable) {
+        if (row.family != kFamilyProperty || row.logged == CarriedBy(msg::EquilibriumFailed.number)) continue;
+        Write(row, 1, 0.0, "QUDAB", {1, 1, 1}, {300.0, 310.0});
+    }
+    std::vector<std::string> headings;
+    for (const std::string& line : Main())
+        if (line.starts_with(" *** ERROR P") || line.starts_with(" ** WARNING P")) headings.push_back(line);
+    std::size_t k = 0;
+    const auto expect = [&](const MessageRow& row) {
+        const std::string heading = row.severity == kSeverityError
+                                        ? " *** ERROR P" + std::to_string(row.number) + " *** "
+                                        : " ** WARNING P" + std::to_string(row.number) + " ** ";
+        ASSERT_LT(k, headings.size()) << row.name;
+        EXPECT_TRUE(headings[k].starts_with(heading)) << row.name << ": " << headings[k];
+        ++k;
+    };
+    for (const MessageRow* row : {&msg::BubblePointFailed, &msg::DewPointFailed, &msg::FlashFailed}) expect(*row);
+    for (const MessageRow& row : kMessageTable)
+        if (row.family == kFamilyProperty && row.logged != CarriedBy(msg::EquilibriumFailed.number)) expect(row);
+    EXPECT_EQ(k, headings.size());
+}
+
 }  // namespace
 }  // namespace pf
