@@ -35,6 +35,7 @@ inline constexpr Int kFamilyEngine = 1;    //!< logged by number; its wording is
 inline constexpr Int kFamilyProperty = 2;  //!< the property package's "*** ERROR Pn ***" and "** WARNING Pn **"
 inline constexpr Int kFamilyProgram = 3;   //!< "ERROR n :", "WARNING n:" and "MESSAGE n:" of the listings
 inline constexpr Int kFamilyDesign = 4;    //!< the design steps' "ERROR 61 :" and "WARNING 61:" to "WARNING 68:"
+inline constexpr Int kFamilyHeatBalance = 5;  //!< the stream heat balance's "ERROR 11 :" and "WARNING 10:"
 
 //! The `logged` column: a number above 0 is the message's own number in the
 //! log; 0 a message never logged; CarriedBy(n) a printed message that the log
@@ -160,16 +161,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {223, kSeverityNote, "NoGravityPressureChange", {0, 0, 0, 0}},
     {224, kSeverityError, "IntermediateHeaderWithoutLayers", {0, 0, 0, 0}},
     {225, kSeverityError, "HeaderFedInletsApart", {0, 0, 0, 0}},
-    // Heat balance and composite curves: warnings 300 + n, errors 310 + n.
-    {310, kSeverityWarning, "EndQualityDiffers", {0, 0, 0, 0}},
-    {311, kSeverityWarning, "ThxDataInconsistent", {1, 1, 0, 0}},
-    {313, kSeverityWarning, "HeatLoadsDifferLargerUsed", {0, 0, 0, 0}},
-    {321, kSeverityError, "NoEndConditions", {0, 0, 0, 0}},
-    {322, kSeverityError, "HeatLoadDataMissing", {0, 0, 0, 0}},
-    {323, kSeverityError, "HeatLoadsDifferUnacceptably", {0, 0, 0, 0}},
-    {324, kSeverityError, "OutletTemperatureOutOfRange", {0, 0, 0, 0}},
-    {325, kSeverityError, "TemperatureCross", {1, 1, 0, 0}},
-    {326, kSeverityError, "NoFlowRate", {0, 0, 0, 0}},
+    // Composite curves (the heat balance's printed messages are rows of their own family, below).
     {327, kSeverityWarning, "CompositeCrossAtStart", {0, 0, 0, 0}},
     {328, kSeverityNote, "DrawOffStreamAdded", {11, 0, 0, 0}},
     {329, kSeverityWarning, "CompositeCrossInResults", {0, 0, 0, 0}},
@@ -400,6 +392,19 @@ inline constexpr MessageRow kMessageTable[] = {
     {66, kSeverityWarning, "TooManyExchangersInSeries", {2, 0, 0, 0}, kFamilyDesign, 366, kPrintedAndListed, kMarksOutcomeWord},
     {67, kSeverityWarning, "HeaderGravityDropTooLarge", {2, 0, 0, 0}, kFamilyDesign, 367, kPrintedAndListed, kMarksNotConvergedWord},
     {68, kSeverityWarning, "TemperatureRangesOverlap", {2, 0, 0, 0}, kFamilyDesign, 368, kPrintedAndListed},
+
+    // Stream heat balance: printed as "ERROR n :" and "WARNING n:" on the report units, and logged
+    // under 310 + n (errors) or 300 + n (warnings); WARNING 12 is counted but never logged.
+    {10, kSeverityWarning, "EndQualityDiffers", {0, 0, 0, 0}, kFamilyHeatBalance, 310, kPrintedAndListed},
+    {11, kSeverityError, "NoEndConditions", {0, 0, 0, 0}, kFamilyHeatBalance, 321, kPrintedAndListed},
+    {11, kSeverityWarning, "ThxDataInconsistent", {1, 1, 0, 0}, kFamilyHeatBalance, 311, kPrintedAndListed},
+    {12, kSeverityError, "HeatLoadDataMissing", {0, 0, 0, 0}, kFamilyHeatBalance, 322, kPrintedAndListed},
+    {12, kSeverityWarning, "HeatLoadSignChanged", {0, 0, 0, 0}, kFamilyHeatBalance, kNotLogged, kPrintedOnly},
+    {13, kSeverityError, "HeatLoadsDifferUnacceptably", {0, 0, 0, 0}, kFamilyHeatBalance, 323, kPrintedAndListed},
+    {13, kSeverityWarning, "HeatLoadsDifferLargerUsed", {0, 0, 0, 0}, kFamilyHeatBalance, 313, kPrintedAndListed},
+    {14, kSeverityError, "OutletTemperatureOutOfRange", {0, 0, 0, 0}, kFamilyHeatBalance, 324, kPrintedAndListed},
+    {15, kSeverityError, "TemperatureCross", {1, 1, 0, 0}, kFamilyHeatBalance, 325, kPrintedAndListed},
+    {16, kSeverityError, "NoFlowRate", {0, 0, 0, 0}, kFamilyHeatBalance, 326, kPrintedAndListed},
 };
 
 //! Checks of a message table, applied to the engine's table below.
@@ -487,7 +492,7 @@ consteval bool LogNumbersHeldOnce(std::span<const MessageRow> table) {
 //! as a warning; only the engine has a wording that is never logged.
 consteval bool BehaviourKnown(std::span<const MessageRow> table) {
     for (const MessageRow& row : table) {
-        if (row.family < kFamilyEngine || row.family > kFamilyDesign) return false;
+        if (row.family < kFamilyEngine || row.family > kFamilyHeatBalance) return false;
         if (row.listing < kListedOnly || row.listing > kPrintedOnly) return false;
         if (row.counted != kCountedBySeverity && row.counted != kCountedAsWarning) return false;
         if (row.marks < kMarksNothing || row.marks > kMarksOutcomeClose) return false;
@@ -597,15 +602,6 @@ inline constexpr const MessageRow& GridCapacityExceeded = MessageNamed("GridCapa
 inline constexpr const MessageRow& NoGravityPressureChange = MessageNamed("NoGravityPressureChange");
 inline constexpr const MessageRow& IntermediateHeaderWithoutLayers = MessageNamed("IntermediateHeaderWithoutLayers");
 inline constexpr const MessageRow& HeaderFedInletsApart = MessageNamed("HeaderFedInletsApart");
-inline constexpr const MessageRow& EndQualityDiffers = MessageNamed("EndQualityDiffers");
-inline constexpr const MessageRow& ThxDataInconsistent = MessageNamed("ThxDataInconsistent");
-inline constexpr const MessageRow& HeatLoadsDifferLargerUsed = MessageNamed("HeatLoadsDifferLargerUsed");
-inline constexpr const MessageRow& NoEndConditions = MessageNamed("NoEndConditions");
-inline constexpr const MessageRow& HeatLoadDataMissing = MessageNamed("HeatLoadDataMissing");
-inline constexpr const MessageRow& HeatLoadsDifferUnacceptably = MessageNamed("HeatLoadsDifferUnacceptably");
-inline constexpr const MessageRow& OutletTemperatureOutOfRange = MessageNamed("OutletTemperatureOutOfRange");
-inline constexpr const MessageRow& TemperatureCross = MessageNamed("TemperatureCross");
-inline constexpr const MessageRow& NoFlowRate = MessageNamed("NoFlowRate");
 inline constexpr const MessageRow& CompositeCrossAtStart = MessageNamed("CompositeCrossAtStart");
 inline constexpr const MessageRow& DrawOffStreamAdded = MessageNamed("DrawOffStreamAdded");
 inline constexpr const MessageRow& CompositeCrossInResults = MessageNamed("CompositeCrossInResults");
@@ -820,6 +816,16 @@ inline constexpr const MessageRow& TooManyDesignCases = MessageNamed("TooManyDes
 inline constexpr const MessageRow& TooManyExchangersInSeries = MessageNamed("TooManyExchangersInSeries");
 inline constexpr const MessageRow& HeaderGravityDropTooLarge = MessageNamed("HeaderGravityDropTooLarge");
 inline constexpr const MessageRow& TemperatureRangesOverlap = MessageNamed("TemperatureRangesOverlap");
+inline constexpr const MessageRow& EndQualityDiffers = MessageNamed("EndQualityDiffers");
+inline constexpr const MessageRow& NoEndConditions = MessageNamed("NoEndConditions");
+inline constexpr const MessageRow& ThxDataInconsistent = MessageNamed("ThxDataInconsistent");
+inline constexpr const MessageRow& HeatLoadDataMissing = MessageNamed("HeatLoadDataMissing");
+inline constexpr const MessageRow& HeatLoadSignChanged = MessageNamed("HeatLoadSignChanged");
+inline constexpr const MessageRow& HeatLoadsDifferUnacceptably = MessageNamed("HeatLoadsDifferUnacceptably");
+inline constexpr const MessageRow& HeatLoadsDifferLargerUsed = MessageNamed("HeatLoadsDifferLargerUsed");
+inline constexpr const MessageRow& OutletTemperatureOutOfRange = MessageNamed("OutletTemperatureOutOfRange");
+inline constexpr const MessageRow& TemperatureCross = MessageNamed("TemperatureCross");
+inline constexpr const MessageRow& NoFlowRate = MessageNamed("NoFlowRate");
 }  // namespace msg
 
 }  // namespace pf

@@ -161,7 +161,7 @@ TEST_F(RecordMessageTest, WithdrawKeepsTheOrderOfTheOthers) {
     EXPECT_EQ(messageLog.integerParameters(1, 1), 2);
     EXPECT_EQ(messageLog.numbers(2), msg::StreamDirectionDiffers.number);
     EXPECT_EQ(messageLog.integerParameters(1, 2), 4);
-    EXPECT_EQ(messageLog.numbers(3), msg::NoFlowRate.number);
+    EXPECT_EQ(messageLog.numbers(3), msg::NoFlowRate.logged);
     EXPECT_EQ(messageLog.errorCount, 1);
     EXPECT_EQ(status(kRunErrors), 1);
     EXPECT_EQ(messageLog.numbers(4), 0);
@@ -170,7 +170,7 @@ TEST_F(RecordMessageTest, WithdrawKeepsTheOrderOfTheOthers) {
     WithdrawMessages(msg::StreamDirectionDiffers, status);
     WithdrawMessages(msg::GridCapacityExceeded, status);  // none logged: nothing changes
     EXPECT_EQ(messageLog.entryCount, 1);
-    EXPECT_EQ(messageLog.numbers(1), msg::NoFlowRate.number);
+    EXPECT_EQ(messageLog.numbers(1), msg::NoFlowRate.logged);
     EXPECT_EQ(messageLog.noteCount, 0);
     EXPECT_EQ(status(kRunWarnings), 0);
     EXPECT_EQ(status(kRunErrors), 1);
@@ -243,7 +243,7 @@ constexpr MessageRow kListedButNeverLogged[] = {
 constexpr MessageRow kWarningCountedAsWarning[] = {
     {10, kSeverityWarning, "R", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksNothing, kCountedAsWarning}};
 constexpr MessageRow kEngineRowPrinted[] = {{5, kSeverityError, "A", {}, kFamilyEngine, 5, kPrintedAndListed}};
-constexpr MessageRow kUnknownFamily[] = {{5, kSeverityError, "A", {}, 5, 5, kPrintedAndListed}};
+constexpr MessageRow kUnknownFamily[] = {{5, kSeverityError, "A", {}, kFamilyHeatBalance + 1, 5, kPrintedAndListed}};
 static_assert(!message_table::BehaviourKnown(kPrintedOnlyButLogged));
 static_assert(!message_table::BehaviourKnown(kListedButNeverLogged));
 static_assert(!message_table::BehaviourKnown(kWarningCountedAsWarning));
