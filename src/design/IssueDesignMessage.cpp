@@ -18,13 +18,8 @@ namespace {
 constexpr Int kLinesOfMessage = 5;  // reserved on the page
 constexpr Real kFahrenheitPerKelvin = 1.8;  // an overlap is a temperature difference
 
-//! The printed text of each design message.
-struct DesignText {
-    const MessageRow* message;
-    std::string_view layout;
-};
-
-constexpr DesignText kTexts[] = {
+//! The printed text of each message of the family.
+constexpr PrintedText kTexts[] = {
     {&msg::TooManyDesignFins,
      "(/' ERROR 61 : NUMBER OF FIN BLOCKS SPECIFIED IN INPUT,',' PLUS NUMBER OF'/"
      "'            OTHER FINS DEDUCED BY PROGRAM,',' EXCEEDS PERMITTED LIMIT OF',I3)"},
@@ -53,23 +48,8 @@ constexpr DesignText kTexts[] = {
      "'             POSSIBLE DESIGN PROBLEMS WITH OVERLAPS BELOW 0.1K')"},
 };
 
-//! Every row of the design family has its text, in the table's order.
-consteval bool EveryDesignMessageHasItsText() {
-    std::size_t k = 0;
-    for (const MessageRow& row : kMessageTable) {
-        if (row.family != kFamilyDesign) continue;
-        if (k >= std::size(kTexts) || kTexts[k].message != &row) return false;
-        ++k;
-    }
-    return k == std::size(kTexts);
-}
-static_assert(EveryDesignMessageHasItsText(), "one printed text for each design message, in the table's order");
-
-std::string_view LayoutOf(const MessageRow& message) {
-    for (const DesignText& text : kTexts)
-        if (text.message == &message) return text.layout;
-    throw InternalError("IssueDesignMessage", std::string(message.name) + " is no design message");
-}
+static_assert(TextsFollowTheFamily(kTexts, kFamilyDesign),
+              "one printed text for each design message, in the table's order");
 
 //! The printed records of the message; none where its parameters choose no text.
 std::vector<std::string> MessageRecords(const MessageRow& message, std::string_view layout, Int i1, Int i2, Real r1) {
@@ -92,7 +72,7 @@ std::vector<std::string> MessageRecords(const MessageRow& message, std::string_v
 
 void IssueDesignMessage(PrintControl& pc, const MessageRow& message, Int i1, Int i2, Real r1, Real r2,
                         RunStatus& status) {
-    const std::string_view layout = LayoutOf(message);
+    const std::string_view layout = PrintedLayout(kTexts, message, "IssueDesignMessage");
 
     // The log takes the message under its number; the count in the run status
     // is this routine's own.

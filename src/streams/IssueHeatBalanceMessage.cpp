@@ -20,12 +20,7 @@ namespace {
 constexpr Int kLinesOfMessage = 5;  // reserved on the page for an error or a warning
 
 //! The printed text of each message of the family.
-struct HeatBalanceText {
-    const MessageRow* message;
-    std::string_view layout;
-};
-
-constexpr HeatBalanceText kTexts[] = {
+constexpr PrintedText kTexts[] = {
     {&msg::EndQualityDiffers,
      "(/' WARNING 10: VALUE OF ',A,' QUALITY FOR STREAM ',I2,' (',F6.3,' )'/"
      "'             DIFFERS FROM CALCULATED VALUE OF ',F6.4)"},
@@ -57,23 +52,8 @@ constexpr HeatBalanceText kTexts[] = {
      "'            INLET AND OUTLET CONDITIONS MUST BOTH BE INPUT.')"},
 };
 
-//! Every row of the family has its text, in the table's order.
-consteval bool EveryMessageHasItsText() {
-    std::size_t k = 0;
-    for (const MessageRow& row : kMessageTable) {
-        if (row.family != kFamilyHeatBalance) continue;
-        if (k >= std::size(kTexts) || kTexts[k].message != &row) return false;
-        ++k;
-    }
-    return k == std::size(kTexts);
-}
-static_assert(EveryMessageHasItsText(), "one printed text for each heat-balance message, in the table's order");
-
-std::string_view LayoutOf(const MessageRow& message) {
-    for (const HeatBalanceText& text : kTexts)
-        if (text.message == &message) return text.layout;
-    throw InternalError("IssueHeatBalanceMessage", std::string(message.name) + " is no heat-balance message");
-}
+static_assert(TextsFollowTheFamily(kTexts, kFamilyHeatBalance),
+              "one printed text for each heat-balance message, in the table's order");
 
 Real Celsius(Real T_K) { return T_K - kZeroCelsius_K; }
 Real Fahrenheit(Real T_K) { return Celsius(T_K) * 1.8 + 32.0; }
@@ -106,7 +86,7 @@ std::vector<std::string> MessageRecords(const MessageRow& message, std::string_v
 
 void IssueHeatBalanceMessage(PrintControl& pc, const MessageRow& message, Int i1, Int i2, Real r1, Real r2,
                              RunStatus& status) {
-    const std::string_view layout = LayoutOf(message);
+    const std::string_view layout = PrintedLayout(kTexts, message, "IssueHeatBalanceMessage");
     if (message.logged > 0)
         RecordMessage(message, status, i1, i2, 0, 0, r1, r2, 0.0, 0.0);
     else
@@ -115,8 +95,7 @@ void IssueHeatBalanceMessage(PrintControl& pc, const MessageRow& message, Int i1
     AdvancePage(pc, kLinesOfMessage);
     const Int printer = pc(kPcPrinterUnit);
     if (printer > 0) WritePrintedMessageSeparator(printer);
-    const std::vector<std::string> records =
-        MessageRecords(message, layout, pc(kPcReportUnitSystem), i1, i2, r1, r2);
+    const std::vector<std::string> records = MessageRecords(message, layout, pc(kPcReportUnitSystem), i1, i2, r1, r2);
     for (const Int unit : {printer, pc(kPcColumnUnit), pc(kPcScratchUnit)}) {
         if (unit <= 0) continue;
         for (const std::string& record : records) WriteLine(unit, record);

@@ -432,6 +432,13 @@ void CountPrintedMessage(const MessageRow& row, RunStatus& status) {
     }
 }
 
+std::string_view PrintedLayout(std::span<const PrintedText> texts, const MessageRow& message,
+                               std::string_view routine) {
+    for (const PrintedText& text : texts)
+        if (text.message == &message) return text.layout;
+    throw InternalError(std::string(routine), std::string(message.name) + " is not one of its messages");
+}
+
 void MarkDesignStatus(const MessageRow& row) {
     Int& outcome = designStatusWords.words(kDesignOutcomeWord);
     switch (row.marks) {
