@@ -1,5 +1,5 @@
 #pragma once
-// The engine's messages: one row per message, in four families. Each row holds
+// The engine's messages: one row per message, in five families. Each row holds
 // the number the message is known by in its family, the severity it counts
 // with, its name in the code, the quantity kind of each of its four real
 // parameters, and how it reaches the user: the number the log takes it under
