@@ -54,14 +54,6 @@ constexpr Int kBankColumns = kFinBankLastColumn;
 constexpr Int kValuesColumn = kFinBankValuesColumn;
 constexpr Real kHighestMatchedNumber = 10000.0;
 
-constexpr Int kMessageHeights = 23;
-constexpr Int kMessageBlockCount = 24;
-constexpr Int kMessageTooManyFins = 40;
-constexpr Int kMessageNoBank = 41;
-constexpr Int kMessageNotInBank = 42;
-constexpr Int kMessageNoBlock = 43;
-constexpr Int kMessageNoFlowArea = 44;
-
 constexpr Int kPlainOrUnknownType = 0;
 constexpr Int kPerforatedType = 2;
 constexpr Int kSerratedType = 3;
@@ -223,12 +215,12 @@ void CheckDeckFinItems(PrintControl& pc, Int programCode, FinGeometryInput& finI
         }
     });
     if (std::max(deckBlocks, highestReference) + bankCount > kSlots) {
-        PrintProgramMessage(pc, kMessageTooManyFins, kProgramMessageError, kSlots, 0, 0.0, status);
+        PrintProgramMessage(pc, msg::TooManyFinTypes, kSlots, 0, 0.0, status);
         fins.FinSlotCount = kSlots;
         return;
     }
     if (deckBlocks != highestReference)
-        PrintProgramMessage(pc, kMessageBlockCount, kProgramMessageWarning, deckBlocks, highestReference, 0.0, status);
+        PrintProgramMessage(pc, msg::FinBlockCountDiffers, deckBlocks, highestReference, 0.0, status);
     const Int deckFins = std::max(deckBlocks, highestReference);
     fins.FinSlotCount = deckFins + bankCount;
     finInput.FirstBankSlot = deckFins + 1;
@@ -246,7 +238,7 @@ void CheckDeckFinItems(PrintControl& pc, Int programCode, FinGeometryInput& finI
         }
         const Int bankUnit = pc(kPcFinBankUnit);
         if (bankUnit == 0) {
-            PrintProgramMessage(pc, kMessageNoBank, kProgramMessageError, 0, 0, 0.0, status);
+            PrintProgramMessage(pc, msg::NoFinDataBank, 0, 0, 0.0, status);
             return;
         }
         for (Int j = 1; j <= bankCount; ++j) {
@@ -260,7 +252,7 @@ void CheckDeckFinItems(PrintControl& pc, Int programCode, FinGeometryInput& finI
         for (Int j = 1; j <= bankCount; ++j) {
             const Int number = bankList[static_cast<std::size_t>(j - 1)];
             if (!LoadBankFin(pc, bankUnit, number, finInput, deckFins + j, status))
-                PrintProgramMessage(pc, kMessageNotInBank, kProgramMessageError, number, 0, 0.0, status);
+                PrintProgramMessage(pc, msg::FinNotInUserBank, number, 0, 0.0, status);
         }
     }
 
@@ -268,7 +260,7 @@ void CheckDeckFinItems(PrintControl& pc, Int programCode, FinGeometryInput& finI
         bool present = false;
         for (Int b = 1; b <= kSlots && !present; ++b)
             present = IsValueGiven(blocks(1, kRow702, b)) && NearestInteger(blocks(1, kRow702, b)) == i;
-        if (!present) PrintProgramMessage(pc, kMessageNoBlock, kProgramMessageError, i, 0, 0.0, status);
+        if (!present) PrintProgramMessage(pc, msg::NoFinDataBlock, i, 0, 0.0, status);
     }
 
     const bool design = programCode == kProgramDesign;
@@ -310,7 +302,7 @@ void CheckDeckFinItems(PrintControl& pc, Int programCode, FinGeometryInput& finI
                     {-0.001, 200.0, 1500.0, 2000.0});
         if (IsValueGiven(item(2, kRow703)) && IsValueGiven(item(3, kRow703)) &&
             fins.FinThickness(slot) * fins.FinFrequency(slot) > 0.99)
-            PrintProgramMessage(pc, kMessageNoFlowArea, kProgramMessageError, slot, 0, 0.0, status);
+            PrintProgramMessage(pc, msg::FinWithoutFlowArea, slot, 0, 0.0, status);
         check.Value(-4, kKindDimensionless, 703, b, 4, item(4, kRow703), fins.FinPorosity(slot), "FIN  POROSITY",
                     {-0.01, -0.001, 0.26, 0.5});
         fins.SerrationLength(slot) = fins.FinType(slot) == kSerratedType ? 0.003 : 0.0;
@@ -422,8 +414,7 @@ void CheckDeckFinItems(PrintControl& pc, Int programCode, FinGeometryInput& finI
             if (std::fabs(fins.FinHeight(a) - fins.FinHeight(c)) <= 1.0e-4) continue;
             // A fin is shown by its data-bank number, a fin of the deck by its own.
             auto shown = [&](Int slot) { return streams.FinCodeNumber(slot) > 0 ? streams.FinCodeNumber(slot) : slot; };
-            PrintProgramMessage(pc, kMessageHeights, kProgramMessageWarning, shown(a), shown(c), static_cast<Real>(s),
-                                status);
+            PrintProgramMessage(pc, msg::FinHeightsDifferInUse, shown(a), shown(c), static_cast<Real>(s), status);
         }
     }
 

@@ -64,11 +64,6 @@ constexpr Int kRightHandSide = -1;        // header side -1: the right-hand form
 constexpr Int kHighestType = 7;
 constexpr Int kPartialDrawOff = 10;       // a re-inlet of type 10 draws a fraction off
 
-constexpr Int kMessageRedistributionPoint = 27;
-constexpr Int kMessageDistributorUnknown = 28;
-constexpr Int kMessageSubstream = 37;
-constexpr Int kMessageCrossflowPass = 38;
-constexpr Int kMessageRedistributionIgnored = 48;
 constexpr Real kWordType = 1.0;  // ERROR 28 names the type
 constexpr Real kWordSide = 2.0;  // or the header side
 
@@ -163,7 +158,7 @@ Int CheckDeckStreamGeometryItems(PrintControl& pc, const FixedText<5>& programNa
                 if (!check.Passed() || layerPatternCodes.SubstreamParent(sub) == parent) continue;
                 layerPatternCodes.SubstreamParent(sub) = parent;
                 if (parent > streamCount || sub < streamCount)
-                    PrintProgramMessage(pc, kMessageSubstream, kProgramMessageError, sub, parent, ns, status);
+                    PrintProgramMessage(pc, msg::SubstreamNumberOutOfRange, sub, parent, ns, status);
                 check.Value(2, kKindDimensionless, 111, 0, first + 2, d.DeckLayerStreamValues(first + 2, m),
                             legacyOptionItems.SubstreamFlowMultipliers(sub), "FLOW MULTIPLIER",
                             {0.001, 0.1, 10.0, 1000.0});
@@ -350,9 +345,9 @@ Int CheckDeckStreamGeometryItems(PrintControl& pc, const FixedText<5>& programNa
                 if (side == kRightHandSide) code = -t;
                 if (side == kTwinOffset) code = t + kTwinOffset;
                 if (t > kHighestType)
-                    PrintProgramMessage(pc, kMessageDistributorUnknown, kProgramMessageError, s, end, kWordType, status);
+                    PrintProgramMessage(pc, msg::DistributorNotRecognised, s, end, kWordType, status);
                 if (!IsKnownSide(side))
-                    PrintProgramMessage(pc, kMessageDistributorUnknown, kProgramMessageError, s, end, kWordSide, status);
+                    PrintProgramMessage(pc, msg::DistributorNotRecognised, s, end, kWordSide, status);
                 check.Code(requiredMode, line, n, 2, distributor(2, end), pad1, "FIN NO. FOR PAD 1",
                            {padLow, padLow, 9999.1, 9999.1});
                 pad2 = pad1;
@@ -422,11 +417,9 @@ Int CheckDeckStreamGeometryItems(PrintControl& pc, const FixedText<5>& programNa
             dist.RedistributorFin2(s) = dist.RedistributorFin1(s);
             dist.RedistributorFin3(s) = dist.RedistributorFin1(s);
             if (t > kHighestType)
-                PrintProgramMessage(pc, kMessageDistributorUnknown, kProgramMessageError, s, kRedistributionEnd,
-                                    kWordType, status);
+                PrintProgramMessage(pc, msg::DistributorNotRecognised, s, kRedistributionEnd, kWordType, status);
             if (!IsKnownSide(side))
-                PrintProgramMessage(pc, kMessageDistributorUnknown, kProgramMessageError, s, kRedistributionEnd,
-                                    kWordSide, status);
+                PrintProgramMessage(pc, msg::DistributorNotRecognised, s, kRedistributionEnd, kWordSide, status);
             if (t == 2) {
                 check.Code(-2, 143, n, 2, distributor(2, kRow143), dist.RedistributorFin2(s), "REDIS.FIN NO., PAD 2",
                            {0.99, 0.99, 9999.1, 9999.1});
@@ -470,8 +463,7 @@ Int CheckDeckStreamGeometryItems(PrintControl& pc, const FixedText<5>& programNa
             }
             reinletType = TypeOf(reinlet);
             if (reinletType > kHighestType && reinletType != kPartialDrawOff)
-                PrintProgramMessage(pc, kMessageDistributorUnknown, kProgramMessageError, s, kReinletEnd, kWordType,
-                                    status);
+                PrintProgramMessage(pc, msg::DistributorNotRecognised, s, kReinletEnd, kWordType, status);
             const bool drawOff = reinletType == kPartialDrawOff;
             const Int reinletMode = drawOff ? -2 : 2;
             check.Code(reinletMode, 144, n, 2, distributor(2, kRow144), dist.IntermediateFin1(s), "FIN NO. FOR PAD 1",
@@ -513,13 +505,13 @@ Int CheckDeckStreamGeometryItems(PrintControl& pc, const FixedText<5>& programNa
             if (IsValueGiven(dist.ExtraLayers(s))) {
                 if (block.MainFinSlots(s, 2) == 0) block.MainFinSlots(s, 2) = block.MainFinSlots(s, 1);
                 if (!IsValueGiven(layout.DistanceToRedistribution(s)) && fins.FinLength(s, 2) < 0.001)
-                    PrintProgramMessage(pc, kMessageRedistributionPoint, kProgramMessageError, s, 0, 0.0, status);
+                    PrintProgramMessage(pc, msg::RedistributionPointUnlocated, s, 0, 0.0, status);
                 if (std::fabs(dist.ExtraLayers(s)) < 0.9999) reinlet = kPartialDrawOff;
             }
         } else if (layered && (IsValueGiven(extra) || redistribution != 0 || reinlet != 0)) {
             redistribution = 0;
             reinlet = 0;
-            PrintProgramMessage(pc, kMessageRedistributionIgnored, kProgramMessageWarning, s, 0, 0.0, status);
+            PrintProgramMessage(pc, msg::RedistributionIgnored, s, 0, 0.0, status);
         }
         if (redistribution != 0) {
             dist.NozzleDiameter(s, kRedistributionEnd) = dist.NozzleDiameter(s, kOutletEnd);
@@ -548,8 +540,7 @@ Int CheckDeckStreamGeometryItems(PrintControl& pc, const FixedText<5>& programNa
                 crossed = a <= p && p <= b;
             }
             if (!crossed)
-                PrintProgramMessage(pc, kMessageCrossflowPass, kProgramMessageError, layout.CrossflowPassCount, p, 0.0,
-                                    status);
+                PrintProgramMessage(pc, msg::CrossflowPassEmpty, layout.CrossflowPassCount, p, 0.0, status);
         }
     }
 

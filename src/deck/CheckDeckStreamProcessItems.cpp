@@ -38,7 +38,6 @@ constexpr Int kSpecOutletQuality = 8;
 constexpr Int kComponents = kComponentSetCapacity;
 //! A mass/mole flow code of 2 is kept as 0.
 constexpr Int kMoleFlowCode = 2;
-constexpr Int kMessageProcessData = 11;
 
 //! The factor to kg/s of a flow given with flow-units code c (1 to 9): the
 //! mass-flow factor of unit system (c - 1) mod 3 + 1, per hour for codes 1 to
@@ -219,8 +218,8 @@ void CheckDeckStreamProcessItems(PrintControl& pc, Int& streamCount, Int metalCo
     }
 
     for (Int n = 1; n <= streamCount; ++n) {
-        if (definitions(n) == 0) PrintProgramMessage(pc, kMessageProcessData, kProgramMessageError, n, 0, 0.0, status);
-        if (definitions(n) > 1) PrintProgramMessage(pc, kMessageProcessData, kProgramMessageWarning, n, 0, 0.0, status);
+        if (definitions(n) == 0) PrintProgramMessage(pc, msg::NoProcessData, n, 0, 0.0, status);
+        if (definitions(n) > 1) PrintProgramMessage(pc, msg::ProcessDataRepeated, n, 0, 0.0, status);
     }
 }
 

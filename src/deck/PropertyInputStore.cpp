@@ -26,13 +26,6 @@ constexpr Real kLine300BankUnitLowest = 0.0;
 constexpr Real kLine300OutputUnitLowest = 0.0;
 constexpr Real kLine300UnitHighest = 0.0;
 
-//! The warnings of the property lines.
-constexpr Int kStreamLineNotRecognised = 1;     //!< P1
-constexpr Int kComponentLineNotRecognised = 2;  //!< P2
-constexpr Int kTooManyStreamSets = 4;           //!< P4
-constexpr Int kTooManyComponentSets = 5;        //!< P5
-constexpr Int kTooManyInteractionRows = 6;      //!< P6
-
 char ColumnOf(const InputLineText& line, Int c) {
     return (c >= 1 && c <= InputLineText::Length) ? line(c) : ' ';
 }
@@ -86,12 +79,11 @@ private:
 
 //! Raises one property warning: the integer parameter and the first element of
 //! the integer array, as the warning's layout names them.
-void RaiseWarning(PrintControl& printControl, Int number, Int integerParameter, Int arrayValue,
+void RaiseWarning(PrintControl& printControl, const MessageRow& message, Int integerParameter, Int arrayValue,
                   RunStatus& runStatus) {
     PropertyContext print(printControl);
     const std::array<Int, 1> integers{arrayValue};
-    WritePropertyPackageMessage(print.context, kPropertyWarning, number, integerParameter, 0.0, "     ", 1, integers,
-                                {}, runStatus);
+    WritePropertyPackageMessage(print.context, message, integerParameter, 0.0, "     ", integers, {}, runStatus);
 }
 
 //! The values of a row store: six or twelve fields from `first` on, each given
@@ -230,8 +222,8 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
         if (column(5) != (streamSet ? 'S' : 'C')) {
             p.CurrentPropertySet = 0;
             p.IgnoringSetLines = 1;
-            RaiseWarning(printControl, streamSet ? kStreamLineNotRecognised : kComponentLineNotRecognised, lineNumber,
-                         count + 1, runStatus);
+            RaiseWarning(printControl, streamSet ? msg::StreamLineNotRecognised : msg::ComponentLineNotRecognised,
+                         lineNumber, count + 1, runStatus);
             return;
         }
         p.CurrentPropertySet = streamSet ? 0 : 1;
@@ -241,8 +233,8 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
         if (reached > capacity) {
             count = capacity;
             p.IgnoringSetLines = 1;
-            RaiseWarning(printControl, streamSet ? kTooManyStreamSets : kTooManyComponentSets, reached, capacity,
-                         runStatus);
+            RaiseWarning(printControl, streamSet ? msg::TooManyStreamSets : msg::TooManyComponentSets, reached,
+                         capacity, runStatus);
             return;
         }
         count = reached;
@@ -294,7 +286,7 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
         Int s = forced > 0 ? forced : p.ComponentDataSetCount;
         s = std::max<Int>(s, 1);
         auto refuse = [&] {
-            RaiseWarning(printControl, kComponentLineNotRecognised, lineNumber, s, runStatus);
+            RaiseWarning(printControl, msg::ComponentLineNotRecognised, lineNumber, s, runStatus);
         };
         if (s > capacity) {
             refuse();
@@ -306,8 +298,8 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
                 const Int reached = p.InteractionRowCount + 1;
                 if (reached > PropertyInputStore::InteractionCapacity) {
                     p.InteractionRowCount = PropertyInputStore::InteractionCapacity;
-                    RaiseWarning(printControl, kTooManyInteractionRows, reached, PropertyInputStore::InteractionCapacity,
-                                 runStatus);
+                    RaiseWarning(printControl, msg::TooManyInteractionRows, reached,
+                                 PropertyInputStore::InteractionCapacity, runStatus);
                     return;
                 }
                 p.InteractionRowCount = reached;
@@ -373,7 +365,7 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
     const Int capacity = PropertyInputStore::StreamSetCapacity;
     Int s = forced > 0 ? forced : p.StreamDataSetCount;
     s = std::max<Int>(s, 1);
-    auto refuse = [&] { RaiseWarning(printControl, kStreamLineNotRecognised, lineNumber, s, runStatus); };
+    auto refuse = [&] { RaiseWarning(printControl, msg::StreamLineNotRecognised, lineNumber, s, runStatus); };
     if (s > capacity) {
         refuse();
         NoteFinding(lineNumber, false);

@@ -59,8 +59,6 @@ constexpr Int kFirstIntermediatePosition = 10;
 // Warning 27: the variant naming what the implied drawn-off fraction contradicts.
 constexpr Int kContradictsExtraLayers = 1;
 constexpr Int kContradictsInputFraction = 2;
-constexpr Int kWarningRedistributorGeometry = 27;
-constexpr Int kWarningHardwayPorosity = 22;
 
 //! The fin slot of flow position n of stream set K (0: no fin there).
 Int FinAt(Int K, Int n) { return n >= 1 && n <= kPadPositions ? PadFinSlot(distributorGeometry, K, n) : 0; }
@@ -255,8 +253,7 @@ void ComputeEnd(const EndInput& in, Int streamSign, Real& endFlowFactor) {
                 variant = kContradictsExtraLayers;
             }
             if (std::fabs(stated - implied) > kDrawOffMismatch)
-                PrintProgramMessage(in.units, kWarningRedistributorGeometry, kProgramMessageWarning, K, variant,
-                                    implied, in.status);
+                PrintProgramMessage(in.units, msg::RedistributorGeometryInconsistent, K, variant, implied, in.status);
         }
 
         // The hardway position: the flow crosses the fins through their openings.
@@ -265,8 +262,7 @@ void ComputeEnd(const EndInput& in, Int streamSign, Real& endFlowFactor) {
             Real opening = HardwayOpening(f);
             if (opening < kLeastHardwayOpening) {
                 if (in.messages)
-                    PrintProgramMessage(in.units, kWarningHardwayPorosity, kProgramMessageWarning, K, f, 0.0,
-                                        in.status);
+                    PrintProgramMessage(in.units, msg::HardwayPorosityReset, K, f, 0.0, in.status);
                 opening = kHardwayOpeningReset;
             }
             g.FlowPositionArea(K, n) = opening * d.FinHeight(f) * width * areaScale;

@@ -1,9 +1,12 @@
 #include "properties/PropertyPackageMessages.hpp"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "services/messages/MessageTable.hpp"
+#include "services/messages/PrintProgramMessage.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
@@ -59,9 +62,10 @@ constexpr Int kConfigurationWords = 12;
 const std::string kFrame = " " + std::string(78, '*');
 const std::string kBannerRule = " " + std::string(78, '=');
 
-//! One call's arguments, read only as far as the caller passed them.
+//! One call's arguments, read only as far as the caller passed them. `number`
+//! is the message's P number, the bubble-point index of a curve's failures or
+//! the banner number.
 struct Call {
-    Int kind;
     Int number;
     Int ip;  //!< the integer parameter
     Real rp;  //!< the real parameter
@@ -80,7 +84,7 @@ struct Call {
     }
     //! The text as a five-character word, for comparisons.
     FixedText<5> word() const { return FixedText<5>(text); }
-    //! The points of a kind-3 call: at most `count`, at most the flags passed.
+    //! The points of a curve's failures: at most `count`, at most the flags passed.
     Int points() const { return std::clamp<Int>(count, 0, static_cast<Int>(integers.size())); }
 };
 
@@ -121,50 +125,50 @@ Real Fahrenheit(Real T_K) { return kFahrenheitPerKelvin * (T_K - kZeroCelsius_K)
 //! The point kind of ERROR P54 and WARNING P57.
 std::string_view PointKind(Real code) { return code < 0.5 ? "BUBBLE" : "   DEW"; }
 
-Lines ErrorLines(const Call& c, const ReportUnits& u) {
-    switch (c.number) {
-        case 10:
+Lines ErrorLines(const MessageRow& message, const Call& c, const ReportUnits& u) {
+    switch (message.number) {
+        case msg::NoUsablePropertyData.number:
             return FormatRecords("(/' *** ERROR P10 *** NO PROPERTY DATA GIVEN FOR',' STREAM',I2,':'/19X,A,"
                                  "'DATA EXPECTED.')",
                                  {c.ip, c.text});
-        case 11:
+        case msg::ComponentDataNotInInput.number:
             return FormatRecords("(/' *** ERROR P11 *** DATA FOR COMPONENT ',I2,', OF STREAM ',I2,"
                                  "', NOT IN INPUT.'/)",
                                  {c.ip, c.I(1)});
-        case 12:
+        case msg::VapourPressuresDoNotIncrease.number:
             return FormatRecords("(/' *** ERROR P12 *** SET',I2,' OF COMPONENT DATA:'/18X,"
                                  "' VAPOUR PRESSURES DO NOT INCREASE WITH TEMPERATURE.')",
                                  {c.ip});
-        case 13:
+        case msg::LiquidOnlyComponentIncompatible.number:
             return FormatRecords("(/' *** ERROR P13 *** COMPONENT ',I2,' OF STREAM ',I2,' IS',' LIQUID ONLY:'/19X,"
                                  "'INCOMPATIBLE WITH OTHER COMPONENTS.')",
                                  {c.ip, c.I(1)});
-        case 14:
+        case msg::DataSetNameNotRecognised.number:
             return FormatRecords("(/' *** ERROR P14 *** LINE ',I3,', ITEM 5, IN ',A,'DATA SET ',I2,' OMITTED,'/18X,"
                                  "' AND NAME ON LINE ',I3,' NOT RECOGNISED.')",
                                  {c.ip, c.text, c.I(1), c.ip - 1});
-        case 15:
+        case msg::CompositionsAllZero.number:
             return FormatRecords("(/' *** ERROR P15 *** COMPOSITIONS FOR STREAM',I2,' ARE ALL ZERO'/)", {c.ip});
-        case 16:
+        case msg::SystemPressureZero.number:
             return FormatRecords("(/' *** ERROR P16 *** SYSTEM PRESSURE FOR STREAM',I2,' IS ZERO'/18X,"
                                  "' (AS DEFINED BY CALLING PROGRAM)')",
                                  {c.ip});
-        case 17:
+        case msg::LowerDefaultTemperatureZero.number:
             return FormatRecords("(/' *** ERROR P17 *** LOWER DEFAULT TEMPERATURE IS ZERO'/18X,"
                                  "' (AS PASSED BY CALLING PROGRAM)')",
                                  {});
-        case 18:
+        case msg::EnthalpiesDoNotIncrease.number:
             return FormatRecords("(/' *** ERROR P18 *** ENTHALPIES FOR STREAM',I2,' DO NOT',"
                                  "' INCREASE WITH TEMPERATURE, OR'/18X,"
                                  "' CHANGE BY A ONLY MINIMAL AMOUNT (STREAM DATA SET',I2,')')",
                                  {c.ip, c.I(1)});
-        case 21:
+        case msg::CodeNotInStreamBank.number:
             return FormatRecords("(/' *** ERROR P21 *** NO DATA FOR CODE',I5,' FOUND IN',' STREAM DATA BANK.'/)",
                                  {c.ip});
-        case 22:
+        case msg::CodeNotInComponentBank.number:
             return FormatRecords("(/' *** ERROR P22 *** NO DATA FOR CODE',I5,' FOUND IN',' COMPONENT DATA BANK.'/)",
                                  {c.ip});
-        case 32: {
+        case msg::DataBankNotLinked.number: {
             const Int source = c.word() == FixedText<5>("QUDAB") ? kSourceQudab : kSourceOtherBank;
             if (c.I(1) == 1)
                 return FormatRecords("(/' *** ERROR P32 *** PROGRAM NOT LINKED TO ',A5,':'/18X,"
@@ -176,47 +180,47 @@ Lines ErrorLines(const Call& c, const ReportUnits& u) {
                                      {c.text, source, c.ip});
             return {};
         }
-        case 33:
+        case msg::CodeNotInDataBank.number:
             return FormatRecords("(/' *** ERROR P33 *** NO DATA FOR CODE',I5,' IN ',A5,':'/18X,"
                                  "' LINE 402 ITEM 5 FOR SET',I3,' OF COMPONENT DATA')",
                                  {c.ip, c.text, c.I(1)});
-        case 34:
+        case msg::ComponentDataErrors.number:
             return FormatRecords("(/' *** ERROR P34 *** DATA ERRORS FROM ',A5,':'/18X,"
                                  "' COMPONENT CODE',I5,'  (SET',I2,' OF COMPONENT DATA)')",
                                  {c.text, c.ip, c.I(1)});
-        case 35:
+        case msg::StreamPropertyErrors.number:
             return FormatRecords("(/' *** ERROR P35 *** PROPERTY ERRORS FROM ',A5,':'/18X,"
                                  "' STREAM',I2,'  (SET',I2,' OF STREAM DATA)')",
                                  {c.text, c.ip, c.I(1)});
-        case 41:
+        case msg::DapsNotLinkedForStream.number:
             return FormatRecords("(/' *** ERROR P41 *** PROGRAM NOT LINKED TO DAPS:'/18X,"
                                  "' LINE 302 ITEM 4 IS 4, FOR STREAM',I2)",
                                  {c.ip});
-        case 42:
+        case msg::DapsNotLinkedForComponent.number:
             return FormatRecords("(/' *** ERROR P42 *** PROGRAM NOT LINKED TO DAPS:'/18X,"
                                  "' LINE 402 ITEM 4 IS 4, FOR SET',I3,' OF COMP DATA')",
                                  {c.ip});
-        case 43:
+        case msg::CodeNotInDaps.number:
             return FormatRecords("(/' *** ERROR P43 *** NO DATA FOR CODE',I3,' IN DAPS:'/18X,"
                                  "' LINE 402 ITEM 5 FOR SET',I3,' OF COMPONENT DATA')",
                                  {c.ip, c.I(1)});
-        case 44:
+        case msg::DapsDataErrors.number:
             return FormatRecords("(/' *** ERROR P44 *** DATA ERRORS FROM DAPS:'/18X,"
                                  "' COMPONENT CODE',I3,' (SET',I2,' OF COMPONENT DATA)')",
                                  {c.ip, c.I(1)});
-        case 51:
+        case msg::PressureLevelsMixed.number:
             return FormatRecords("(/' *** ERROR P51 *** PRESSURE LEVELS FOR STREAMS ',I2,' AND',I2,' MIXED UP:'/18X,"
                                  "' LEVELS FOR EACH STREAM SHOULD BE GROUPED TOGETHER.')",
                                  {c.ip, c.I(1)});
-        case 52:
+        case msg::PressureLevelOutOfOrder.number:
             return FormatRecords("(/' *** ERROR P52 *** PRESSURE LEVEL',F7.3,A6,', FOR STREAM',I2,"
                                  "' IN INCORRECT ORDER:'/18X,' PRESSURES MUST INCREASE OR DECREASE.')",
                                  {u.Pressure(c.rp), u.pressureLabel, c.ip});
-        case 53:
+        case msg::PressureLevelsTooClose.number:
             return FormatRecords("(/' *** ERROR P53 *** TWO PRESSURE LEVELS FOR STREAM ',I2/18X,"
                                  "' DIFFER BY LESS THAN 0.01 PERCENT.')",
                                  {c.ip});
-        case 54:
+        case msg::PhasePointsTooClose.number:
             return FormatRecords("(/' *** ERROR P54 *** ',A,' POINTS AT PRESSURE LEVELS',I2,' AND',I2,"
                                  "' FOR STREAM ',I2,','/18X,F8.2,' AND',F8.2,A,': THESE ARE IMPLAUSIBLY CLOSE')",
                                  {PointKind(c.rp), c.I(1), c.I(2), c.ip, u.Temperature(c.R(1)),
@@ -242,157 +246,162 @@ std::string_view P33Letter(Int unitSystem) {
     return unitSystem == 2 ? "F" : "C";
 }
 
-//! The pressure line shared by warnings P21 to P24: bar and psia.
+//! The pressure line shared by warnings P21 to P24: bar and psia. Only P21
+//! goes on with the compressibility and molecular weight of the real array:
+//! values beyond a layout's fields would start it again from its first field.
 Lines PressureWarning(std::string_view layout, const Call& c) {
+    return FormatRecords(layout, {c.ip, c.rp / kPascalPerBar, c.rp / kPascalPerPsi});
+}
+Lines PressureWarningWithVapourValues(std::string_view layout, const Call& c) {
     return FormatRecords(layout, {c.ip, c.rp / kPascalPerBar, c.rp / kPascalPerPsi, c.R(1), c.R(2)});
 }
 
-Lines WarningLines(const Call& c, const ReportUnits& u, Int unitSystem) {
-    switch (c.number) {
-        case 1:
+Lines WarningLines(const MessageRow& message, const Call& c, const ReportUnits& u, Int unitSystem) {
+    switch (message.number) {
+        case msg::StreamLineNotRecognised.number:
             return FormatRecords("(/' ** WARNING P1 ** LINE ',I3,' SET ',I2,' OF STREAM DATA.'/17X,"
                                  "' LINE NOT RECOGNISED: DATA IGNORED.')",
                                  {c.ip, c.I(1)});
-        case 2:
+        case msg::ComponentLineNotRecognised.number:
             return FormatRecords("(/' ** WARNING P2 ** LINE ',I3,', IN  SET ',I2,'  OF COMPONENT DATA.'/17X,"
                                  "' LINE NOT RECOGNISED: DATA IGNORED.')",
                                  {c.ip, c.I(1)});
-        case 3:
+        case msg::ChangeNotRecognised.number:
             return FormatRecords("(/' ** WARNING P3 ** CHANGE DATA LINE ',I3,', IN SET ',I2,"
                                  "' FOR COMP OR STRE DATA.'/17X,' DATA ITEM (',E10.3,"
                                  "') NOT RECOGNISED: REST OF LINE IGNORED.')",
                                  {c.ip, c.I(1), c.rp});
-        case 4:
+        case msg::TooManyStreamSets.number:
             return FormatRecords("(/' ** WARNING P4 ** LINE 301/302  (NEW STREAM) NOW INPUT ',I2,' TIMES.'/17X,"
                                  "' MAX. PERMITTED IS',I3,'. SOME STREAM DATA INPUT IS IGNORED.')",
                                  {c.ip, c.I(1)});
-        case 5:
+        case msg::TooManyComponentSets.number:
             return FormatRecords("(/' ** WARNING P5 ** LINE 401 COMP  NOW INPUT',I3,' TIMES.'/17X,"
                                  "' MAX. PERMITTED IS',I3,'. SOME COMPONENT DATA INPUT IGNORED.')",
                                  {c.ip, c.I(1)});
-        case 6:
+        case msg::TooManyInteractionRows.number:
             return FormatRecords("(/' ** WARNING P6 ** LINE 441  NOW INPUT ',I2,' TIMES.'/17X,"
                                  "' MAXIMUM PERMITTED IS',I3,'. FURTHER SUCH INPUT DATA ARE IGNORED.')",
                                  {c.ip, c.I(1)});
-        case 7:
+        case msg::SingleComponentStream.number:
             return FormatRecords("(/' ** WARNING P7 ** STREAM ',I2,' IS A SINGLE COMPONENT.'/17X,"
                                  "' OLD STYLE DATA IN THE INPUT FOR ',I2,' COMPONENTS MAY BE IGNORED.')",
                                  {c.ip, c.I(1)});
-        case 12: {
+        case msg::ComponentConstantReset.number: {
             const std::string_view quantity = P12Quantity(c.I(1));
             if (quantity.empty()) return {};
             return FormatRecords("(/' ** WARNING P12 ** SET',I2,' OF COMPONENT DATA:',' CALCULATED ',A/18X,"
                                  "' UNLIKELY, SO WAS RESET. CHECK VAPOUR PRESSURES +',' OTHER INPUT')",
                                  {c.ip, quantity});
         }
-        case 13:
+        case msg::LatentHeatsRevised.number:
             return FormatRecords("(/' ** WARNING P13 ** SET',I2,' OF COMPONENT DATA:',"
                                  "' ENTHALPY/SP.HEAT AND LATENT HEAT'/18X,"
                                  "' ARE INCONSISTENT. LATENT HEATS HAVE BEEN REVISED')",
                                  {c.ip});
-        case 14:
+        case msg::DataSourceReset.number:
             return FormatRecords("(/' ** WARNING P14 ** STREAM DATA SET',I2,': DATA SOURCE',' (LINE 302 ITEM 4)'/18X,"
                                  "' NOT COMPATIBLE WITH OTHER DATA INPUT: - RESET TO',I2)",
                                  {c.ip, c.I(1)});
-        case 15:
+        case msg::ThxOverrideIgnored.number:
             return FormatRecords("(/' ** WARNING P15 ** T-H-X OVERIDE FOR STREAM',I2,' (STREAM DATA SET',I2,"
                                  "') HAVE BEEN'/18X,' IGNORED, BECAUSE T-H-X DATA IS ABSENT OR INADEQUATE')",
                                  {c.ip, c.I(1)});
-        case 16:
+        case msg::PhaseEnthalpiesMissing.number:
             return FormatRecords("(/' ** WARNING P16 ** STREAM',I2,':',I3,' PHASE ENTHALPIES',' ARE MISSING (',I2,"
                                  "' LIQ.,',I2,' VAP.)'/18X,' INPUT IS IGNORED AND ALL PHASE ENTHALPIES ESTIMATED.')",
                                  {c.ip, c.I(1) + c.I(2), c.I(1), c.I(2)});
-        case 17:
+        case msg::PhaseMolecularWeightsMissing.number:
             return FormatRecords("(/' ** WARNING P17 ** STREAM',I2,':',I3,' MOL.WEIGHTS',' ARE MISSING (',I2,"
                                  "' LIQ.,',I2,' VAP.)'/18X,' OMITTED VALUES WILL BE ESTIMATED.')",
                                  {c.ip, c.I(1) + c.I(2), c.I(1), c.I(2)});
-        case 18:
+        case msg::CompositionNormalised.number:
             return FormatRecords("(/' ** WARNING P18 ** STREAM',I2,A,'PHASE COMPOSITION',' AT',F7.2,' C /',F7.2,"
                                  "' F SUMS TO'/10X,F13.3,' : FRACTIONS WILL BE NORMALISED TO UNITY.')",
                                  {c.ip, c.text, Celsius(c.rp), Fahrenheit(c.rp), c.R(1)});
-        case 19:
+        case msg::MolecularWeightDiffers.number:
             return FormatRecords("(/' ** WARNING P19 ** STREAM',I2,A,'MOL.WT. INPUT AT',' AT',F7.2,' C /',F7.2,"
                                  "' F IS',F6.1/18X,' MOL.WT. CALCULATED FROM COMPOSITION IS',F6.1,"
                                  "' : INPUT IS USED.')",
                                  {c.ip, c.text, Celsius(c.rp), Fahrenheit(c.rp), c.R(1), c.R(2)});
-        case 20:
+        case msg::ComponentCountMismatch.number:
             return FormatRecords("(/' ** WARNING P20 ** STREAM',I2,' COMPONENTS FOR PHASE',' COMPOSITIONS:',I3,"
                                  "' SPECIFIED.'/18X,' INPUT SHOWS',I3,' OF WHICH',I3,' IS/ARE VALID.')",
                                  {c.ip, c.I(1), c.I(2), c.I(3)});
-        case 21:
-            return PressureWarning("(/' ** WARNING P21 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
-                                   "' PSIA, COMPRESSIBILITY=',F6.2/18X,"
-                                   "' BASED ON VAPOUR DENSITY AT THE DEW PT, AND MOL.WT=',F7.1)",
-                                   c);
-        case 22:
+        case msg::DewPointCompressibility.number:
+            return PressureWarningWithVapourValues("(/' ** WARNING P21 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
+                                                   "' PSIA, COMPRESSIBILITY=',F6.2/18X,"
+                                                   "' BASED ON VAPOUR DENSITY AT THE DEW PT, AND MOL.WT=',F7.1)",
+                                                   c);
+        case msg::MolecularWeightsUnreliable.number:
             return PressureWarning("(/' ** WARNING P22 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,' PSIA,'/18X,"
                                    "' ESTIMATED MOLECULAR WEIGHTS ARE UNRELIABLE')",
                                    c);
-        case 23:
+        case msg::PartMolecularWeightsUnreliable.number:
             return PressureWarning("(/' ** WARNING P23 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
                                    "' PSIA. ESTIMATED MOLECULAR'/18X,"
                                    "' WEIGHTS OF CONDENSIBLE AND INCONDENSIBLE ARE UNRELIABLE')",
                                    c);
-        case 24:
+        case msg::RetrogradeQuality.number:
             return PressureWarning("(/' ** WARNING P24 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
                                    "' PSIA.  RETROGRADE EFFECT'/18X,"
                                    "' OR INPUT ERROR: QUALITY GOES DOWN AS TEMPERATURE GOES UP')",
                                    c);
-        case 31:
+        case msg::TooManyZak40Components.number:
             return FormatRecords("(/' ** WARNING P31 ** STREAM',I2,' CONTAINS MORE THAN 20',' ZAK40 COMPONENTS'/18X,"
                                  "' (COMPONENT DATA SETS',I2,' TO ',I2,'). QOLM MIXING RULES USED')",
                                  {c.ip, c.I(1), c.I(2)});
-        case 32:
+        case msg::NonZak40Component.number:
             return FormatRecords("(/' ** WARNING P32 ** STREAM',I2,' CONTAINS A NON-ZAK40',' COMPONENT (DATA SET ',"
                                  "I2,').'/18X,' QOLM MIXING RULES USED')",
                                  {c.ip, c.I(1)});
-        case 33:
+        case msg::ComponentAboveCritical.number:
             return FormatRecords("(/' ** WARNING P33 ** COMPONENT (',A,' CODE',I3,"
                                  "' ) COULD BE SET AS AN INCONDENSIBLE.'/18X,"
                                  "' TEMPERATURE RANGE IS WELL ABOVE CRITICAL POINT',F6.1,A)",
                                  {c.text, c.ip, u.Temperature(c.rp), P33Letter(unitSystem)});
-        case 34:
+        case msg::ComponentDataExtrapolated.number:
             return FormatRecords("(/' ** WARNING P34 ** EXTRAPOLATED DATA FROM ZAK40:'/18X,"
                                  "' COMPONENT CODE',I3,' (SET',I2,' OF COMPONENT DATA)')",
                                  {c.ip, c.I(1)});
-        case 35:
+        case msg::StreamPropertyWarnings.number:
             return FormatRecords("(/' ** WARNING P35 ** PROPERTY WARNING FROM ZAK40:'/18X,"
                                  "' STREAM',I2,'  (SET',I2,' OF STREAM DATA)')",
                                  {c.ip, c.I(1)});
-        case 36:
+        case msg::QolmMixingRulesUsed.number:
             return FormatRecords("(/' ** WARNING P36 ** QOLM MIXING RULES USED FOR STREAM',I2,' (SET',I2,"
                                  "' OF STREAM DATA)'/18X,' TO AVOID POSSIBLE PROBLEMS WITH ZAK40 MIXING RULES')",
                                  {c.ip, c.I(1)});
-        case 37:
+        case msg::UpperTemperatureLimitSet.number:
             return FormatRecords("(/' ** WARNING P37 ** STREAM',I2,' IS A PURE LIQUID FROM',"
                                  "' ZAK40. THE UPPER TEMP.LIMIT'/18X,' HAS BEEN SET TO NEAR THE BOILING POINT',"
                                  "F6.1,'C /',F6.1,'F')",
                                  {c.ip, Celsius(c.rp), Fahrenheit(c.rp)});
-        case 38:
+        case msg::ThxInterpolationError.number:
             return FormatRecords("(/' ** WARNING P38 ** FOR STREAM',I2,' (SET',I2,' OF STREAM DATA) THE ESTIMATED'/"
                                  "18X,' MEAN ERROR IN INTERPOLATING T-H DATA IS',F5.1,'K /',F5.1,'F.')",
                                  {c.ip, c.I(1), c.rp, kFahrenheitPerKelvin * c.rp});
-        case 41:
+        case msg::NonDapsComponent.number:
             return FormatRecords("(/' ** WARNING P41 ** STREAM',I2,' CONTAINS A NON-DAPS',' COMPONENT (COMP NO. ',I2,"
                                  "').'/18X,' STREAM DATA SOURCE RESET = 3 (QOLM VLE + MIXING RULES)')",
                                  {c.ip, c.I(1)});
-        case 43:
+        case msg::VleMethodReset.number:
             return FormatRecords("(/' ** WARNING P43 ** STREAM',I2,' (DATA SET ',I2,"
                                  "'):  VLE METHOD  0  IS NOT VALID.'/18X,' VLE METHOD RESET TO  1  (R.K.S)')",
                                  {c.ip, c.I(1)});
-        case 51:
+        case msg::StreamPhaseFromComponents.number:
             return FormatRecords("(/' ** WARNING P51 ** ALL COMPONENT DATA FOR STREAM',I2,' HAVE PHASE =',I2,':'/18X,"
                                  "' STREAM PHASE RESET TO SAME VALUE.')",
                                  {c.ip, c.I(1)});
-        case 52:
+        case msg::StreamPhaseReset.number:
             return FormatRecords("(/' ** WARNING P52 ** PROPERTY DATA FOR STREAM',I2,' INPUT FOR ONE PHASE ONLY:'/18X,"
                                  "' STREAM PHASE RESET TO',I2)",
                                  {c.ip, c.I(1)});
-        case 53:
+        case msg::DefaultSurfaceTension.number:
             return FormatRecords("(/' ** WARNING P53 ** NO SURFACE TENSION DATA INPUT FOR',' STREAM',I2/18X,"
                                  "' A DEFAULT VALUE OF',I4,' dyne/cm WILL BE USED IF NEEDED')",
                                  {c.ip, c.I(1)});
-        case 54: {
+        case msg::PressureOutsideData.number: {
             Lines lines = FormatRecords("(/' ** WARNING P54 ** STREAM',I2,' DATA INPUT/CALCULATED',' AT',F7.2,"
                                         "' bar /',F7.1,' psi.'/18X,' THE EXCHANGER PRESSURE IS',F7.2,' bar /',F7.1,"
                                         "' psi.')",
@@ -402,15 +411,15 @@ Lines WarningLines(const Call& c, const ReportUnits& u, Int unitSystem) {
             if (c.I(1) == 2) lines.push_back(std::string(18, ' ') + " SIGNIFICANT EXTRAPOLATION ERRORS ARE LIKELY.");
             return lines;
         }
-        case 55:
+        case msg::MixedPhasePressureLevels.number:
             return FormatRecords("(/' ** WARNING P55 ** STREAM',I2,' SOME PRESSURE LEVELS',' ARE TWO PHASE, OTHERS ARE'"
                                  "/18X,' SINGLE PHASE.  INPUT TWO PHASE T-H-X DATA AT ALL',' PRESSURES')",
                                  {c.ip});
-        case 56:
+        case msg::SaturationLineReset.number:
             return FormatRecords("(/' ** WARNING P56 ** SET',I2,' OF COMPONENT DATA:',' SATURATION LINE TEMPS AND/OR'"
                                  "/18X,'VAPOUR PRESSURES HAVE BEEN RESET TO GIVE A PLAUSIBLE',' GRADIENT')",
                                  {c.ip});
-        case 57:
+        case msg::PhasePointsReversed.number:
             return FormatRecords("(/' ** WARNING P57 ** ',A,' POINTS AT PRESSURE LEVELS',I2,' AND',I2,"
                                  "' FOR STREAM ',I2,','/18X,F8.2,',',F8.2,A,': LOWER TEMPERATURE AT HIGHER PRESSURE')",
                                  {PointKind(c.rp), c.I(1), c.I(2), c.ip, u.Temperature(c.R(1)),
@@ -426,15 +435,22 @@ Lines FailedPointsHeading(const Call& c, const ReportUnits& u) {
                          {u.Pressure(c.rp), u.pressureLabel});
 }
 
-//! P61 for the bubble point (tested first), P62 for the dew point, P63 for
-//! any other failed point d.
+//! The message of failed point d: the bubble point (tested first), the dew
+//! point, or any other point of the curve.
+const MessageRow& FailedPointMessage(const Call& c, Int d) {
+    if (d == c.number) return msg::BubblePointFailed;
+    if (d == c.ip) return msg::DewPointFailed;
+    return msg::FlashFailed;
+}
+
 Lines FailedPointLines(const Call& c, const ReportUnits& u, Int d) {
     const Real T = u.Temperature(c.R(d));
-    if (d == c.number)
+    const MessageRow& message = FailedPointMessage(c, d);
+    if (&message == &msg::BubblePointFailed)
         return FormatRecords("(/' ** WARNING P61 ** ',A,'BUBBLE POINT FAILURE.'/18X,' TEMPERATURE',F7.1,A,"
                              "' IS AN APPROXIMATION.')",
                              {c.text, T, u.temperatureLetter});
-    if (d == c.ip)
+    if (&message == &msg::DewPointFailed)
         return FormatRecords("(/' ** WARNING P62 ** ',A,'DEW POINT FAILURE.'/18X,' TEMPERATURE',F7.1,A,"
                              "' IS AN APPROXIMATION.')",
                              {c.text, T, u.temperatureLetter});
@@ -501,79 +517,113 @@ Lines BannerLines(const Call& c) {
     }
 }
 
-//! Records the message in the log under its engine number. Returns true when
-//! the call counts as recorded whatever the log did (the flow banner).
-bool RecordInLog(const Call& c, RunStatus& status) {
+//! The values a message of a log number of its own goes into the log with,
+//! taken from the call.
+struct LoggedValues {
+    std::array<Int, 4> integers{};
+    std::array<Real, 4> reals{NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal};
+};
+
+//! The phase word of ERROR P10 as a `PhaseCode`.
+Int PhaseOfWord(const Call& c) {
     const FixedText<5> word = c.word();
-    if (c.kind == kPropertyError) {
-        switch (c.number) {
-            case 10: {
-                const Int phase = word == FixedText<5>("Liq. ")   ? kLiquidOnly
-                                  : word == FixedText<5>("Vap. ") ? kVapourOnly
-                                                                  : kTwoPhase;
-                RecordMessage(msg::NoUsablePropertyData, status, c.ip, phase);
-                break;
-            }
-            case 18: RecordMessage(msg::EnthalpiesDoNotIncrease, status, c.ip, c.I(1), 0, 0, c.rp); break;
-            case 51: RecordMessage(msg::PressureLevelsMixed, status, c.ip, c.I(1)); break;
-            case 52: RecordMessage(msg::PressureLevelOutOfOrder, status, c.ip, 0, 0, 0, c.rp); break;
-            case 53: RecordMessage(msg::PressureLevelsTooClose, status, c.ip); break;
-            case 54: RecordMessage(msg::PhasePointsTooClose, status, c.I(1), c.I(2), c.ip, 0, c.R(1), c.R(2)); break;
-            default: RecordMessage(msg::PropertyPackageError, status, c.number, c.ip, c.I(1), 0, c.rp, c.R(1));
-        }
-        return false;
-    }
-    if (c.kind == kPropertyWarning) {
-        const Int compositionPhase =
-            word == FixedText<5>(" VAP.") ? kVapourPhase : kLiquidPhase;
-        switch (c.number) {
-            case 16: RecordMessage(msg::PhaseEnthalpiesMissing, status, c.ip, c.I(1), c.I(2)); break;
-            case 17: RecordMessage(msg::PhaseMolecularWeightsMissing, status, c.ip, c.I(3)); break;
-            case 18:
-                RecordMessage(msg::CompositionNormalised, status, c.ip, compositionPhase, 0, 0, c.rp, c.R(1));
-                break;
-            case 19:
-                RecordMessage(msg::MolecularWeightDiffers, status, c.ip, compositionPhase, 0, 0, c.rp, c.R(1), c.R(2));
-                break;
-            case 20: RecordMessage(msg::ComponentCountMismatch, status, c.ip, c.I(1), c.I(2), c.I(3)); break;
-            case 21:
-                RecordMessage(msg::DewPointCompressibility, status, c.ip, 0, 0, 0, c.rp, c.R(1), c.R(2));
-                break;
-            case 22: RecordMessage(msg::MolecularWeightsUnreliable, status, c.ip, 0, 0, 0, c.rp); break;
-            case 23: RecordMessage(msg::PartMolecularWeightsUnreliable, status, c.ip, 0, 0, 0, c.rp); break;
-            case 24: RecordMessage(msg::RetrogradeQuality, status, c.ip, 0, 0, 0, c.rp); break;
-            case 38: RecordMessage(msg::ThxInterpolationError, status, c.ip, c.I(1), 0, 0, c.rp); break;
-            case 52: RecordMessage(msg::StreamPhaseReset, status, c.ip); break;
-            case 53:
-                RecordMessage(msg::DefaultSurfaceTension, status, c.ip, 0, 0, 0,
-                              static_cast<Real>(c.I(1)) * kNewtonPerMetrePerDyneCm);
-                break;
-            case 54: RecordMessage(msg::PressureOutsideData, status, c.ip, 0, 0, 0, c.R(1), c.R(2)); break;
-            case 55: RecordMessage(msg::MixedPhasePressureLevels, status, c.ip); break;
-            case 57:
-                RecordMessage(msg::PhasePointsReversed, status, c.ip, c.I(1), c.I(2), 0, c.R(1), c.R(2));
-                break;
-            default: RecordMessage(msg::PropertyPackageWarning, status, c.number, c.ip, c.I(1), 0, c.rp, c.R(1));
-        }
-        return false;
-    }
-    if (c.kind == kPropertyFailedPoints) {
-        for (Int d = 1; d <= c.points(); ++d)
-            if (c.I(d) != 0) RecordMessage(msg::EquilibriumFailed, status, 0, 0, 0, 0, c.R(d));
-        return false;
-    }
-    if (c.number == kBannerFatalEnd) RecordMessage(msg::PropertyPackageEnded, status);
-    if (c.number == kBannerFlowWithProperties) {
-        RecordMessage(msg::HeatLoadsConverted, status, c.ip, c.I(1));
-        return true;
-    }
-    return false;
+    if (word == FixedText<5>("Liq. ")) return kLiquidOnly;
+    if (word == FixedText<5>("Vap. ")) return kVapourOnly;
+    return kTwoPhase;
 }
 
-//! Errors and warnings that host mode records instead of printing.
-bool PrintedOnlyWhenNotRecorded(Int kind, Int number) {
-    if (kind == kPropertyError) return number == 18 || (number >= 51 && number <= 54);
-    return (number >= 16 && number <= 24) || number == 38 || (number >= 52 && number <= 55) || number == 57;
+//! The phase of a composition named by the word of WARNING P18 and P19.
+Int CompositionPhase(const Call& c) { return c.word() == FixedText<5>(" VAP.") ? kVapourPhase : kLiquidPhase; }
+
+//! How each message of a log number of its own fills the log's parameters.
+struct LoggedForm {
+    const MessageRow* message;
+    LoggedValues (*values)(const Call&);
+};
+
+//! Logged integers and up to three reals; the reals not named are not given.
+LoggedValues Values(std::array<Int, 4> integers, Real r1 = NotGivenReal, Real r2 = NotGivenReal,
+                    Real r3 = NotGivenReal) {
+    return {integers, {r1, r2, r3, NotGivenReal}};
+}
+
+constexpr LoggedForm kLoggedForms[] = {
+    {&msg::PhaseEnthalpiesMissing, [](const Call& c) { return Values({c.ip, c.I(1), c.I(2), 0}); }},
+    {&msg::PhaseMolecularWeightsMissing, [](const Call& c) { return Values({c.ip, c.I(3), 0, 0}); }},
+    {&msg::NoUsablePropertyData, [](const Call& c) { return Values({c.ip, PhaseOfWord(c), 0, 0}); }},
+    {&msg::EnthalpiesDoNotIncrease, [](const Call& c) { return Values({c.ip, c.I(1), 0, 0}, c.rp); }},
+    {&msg::CompositionNormalised,
+     [](const Call& c) { return Values({c.ip, CompositionPhase(c), 0, 0}, c.rp, c.R(1)); }},
+    {&msg::MolecularWeightDiffers,
+     [](const Call& c) { return Values({c.ip, CompositionPhase(c), 0, 0}, c.rp, c.R(1), c.R(2)); }},
+    {&msg::ComponentCountMismatch, [](const Call& c) { return Values({c.ip, c.I(1), c.I(2), c.I(3)}); }},
+    {&msg::DewPointCompressibility, [](const Call& c) { return Values({c.ip, 0, 0, 0}, c.rp, c.R(1), c.R(2)); }},
+    {&msg::MolecularWeightsUnreliable, [](const Call& c) { return Values({c.ip, 0, 0, 0}, c.rp); }},
+    {&msg::PartMolecularWeightsUnreliable, [](const Call& c) { return Values({c.ip, 0, 0, 0}, c.rp); }},
+    {&msg::RetrogradeQuality, [](const Call& c) { return Values({c.ip, 0, 0, 0}, c.rp); }},
+    {&msg::ThxInterpolationError, [](const Call& c) { return Values({c.ip, c.I(1), 0, 0}, c.rp); }},
+    {&msg::PressureLevelsMixed, [](const Call& c) { return Values({c.ip, c.I(1), 0, 0}); }},
+    {&msg::StreamPhaseReset, [](const Call& c) { return Values({c.ip, 0, 0, 0}); }},
+    {&msg::PressureLevelOutOfOrder, [](const Call& c) { return Values({c.ip, 0, 0, 0}, c.rp); }},
+    {&msg::DefaultSurfaceTension,
+     [](const Call& c) { return Values({c.ip, 0, 0, 0}, static_cast<Real>(c.I(1)) * kNewtonPerMetrePerDyneCm); }},
+    {&msg::PressureLevelsTooClose, [](const Call& c) { return Values({c.ip, 0, 0, 0}); }},
+    {&msg::PhasePointsTooClose,
+     [](const Call& c) { return Values({c.I(1), c.I(2), c.ip, 0}, c.R(1), c.R(2)); }},
+    {&msg::PressureOutsideData, [](const Call& c) { return Values({c.ip, 0, 0, 0}, c.R(1), c.R(2)); }},
+    {&msg::MixedPhasePressureLevels, [](const Call& c) { return Values({c.ip, 0, 0, 0}); }},
+    {&msg::PhasePointsReversed,
+     [](const Call& c) { return Values({c.ip, c.I(1), c.I(2), 0}, c.R(1), c.R(2)); }},
+};
+
+//! The failures of a curve's points, which WriteFailedCurvePoints writes.
+constexpr bool IsFailedPointMessage(const MessageRow& row) {
+    return &row == &msg::BubblePointFailed || &row == &msg::DewPointFailed || &row == &msg::FlashFailed;
+}
+
+//! The engine message that carries a message logged as a shared one.
+const MessageRow& SharedMessage(const MessageRow& message) {
+    for (const MessageRow& row : kMessageTable)
+        if (row.family == kFamilyEngine && row.number == -message.logged) return row;
+    throw InternalError("WritePropertyPackageMessage", std::string(message.name) + " has no shared message");
+}
+
+//! Every message of the family of a log number of its own has its form; every
+//! other one is carried by the package's error or warning message, or is a
+//! failed point of a curve.
+consteval bool EveryMessageIsLoggedAsItsRowSays() {
+    for (const MessageRow& row : kMessageTable) {
+        if (row.family != kFamilyProperty) continue;
+        std::size_t forms = 0;
+        for (const LoggedForm& form : kLoggedForms)
+            if (form.message == &row) ++forms;
+        if (forms != (row.logged > 0 ? 1u : 0u)) return false;
+        if (row.logged > 0) continue;
+        const Int shared = IsFailedPointMessage(row)        ? msg::EquilibriumFailed.number
+                           : row.severity == kSeverityError ? msg::PropertyPackageError.number
+                                                           : msg::PropertyPackageWarning.number;
+        if (row.logged != -shared) return false;
+    }
+    for (const LoggedForm& form : kLoggedForms)
+        if (form.message->family != kFamilyProperty || form.message->logged <= 0) return false;
+    return true;
+}
+static_assert(EveryMessageIsLoggedAsItsRowSays(),
+              "each property message is logged under its own number with its form, or as the shared message");
+
+//! Records an error or a warning in the log as its row says.
+void RecordInLog(const MessageRow& message, const Call& c, RunStatus& status) {
+    if (message.logged < 0) {
+        RecordMessage(SharedMessage(message), status, message.number, c.ip, c.I(1), 0, c.rp, c.R(1));
+        return;
+    }
+    for (const LoggedForm& form : kLoggedForms) {
+        if (form.message != &message) continue;
+        const LoggedValues v = form.values(c);
+        RecordMessage(message, status, v.integers[0], v.integers[1], v.integers[2], v.integers[3], v.reals[0],
+                      v.reals[1], v.reals[2], v.reals[3]);
+        return;
+    }
 }
 
 //! Page control of the context's main unit.
@@ -598,13 +648,14 @@ void WriteFrame(Int unit) { WriteLines(unit, {"", kFrame}); }
 //! The report units written in order: the main unit, then the scratch unit.
 constexpr Int kUnitWords[] = {kContextMainUnit, kContextScratchUnit};
 
-void WriteErrorOrWarning(PropertyPrintContext& context, const Call& c, bool recorded) {
+void WriteErrorOrWarning(PropertyPrintContext& context, const MessageRow& message, const Call& c, bool recorded) {
     const Int unitSystem = context(kContextUnitSystem);
     const ReportUnits units = ReportUnitsOf(unitSystem);
     Lines lines;
-    if (!(recorded && PrintedOnlyWhenNotRecorded(c.kind, c.number)))
-        lines = c.kind == kPropertyError ? ErrorLines(c, units) : WarningLines(c, units, unitSystem);
-    const bool noClosingFrame = c.kind == kPropertyWarning && (c.number == 34 || c.number == 35);
+    if (!(recorded && message.listing == kListedInPlaceOfPrint))
+        lines = message.severity == kSeverityError ? ErrorLines(message, c, units)
+                                                   : WarningLines(message, c, units, unitSystem);
+    const bool noClosingFrame = &message == &msg::ComponentDataExtrapolated || &message == &msg::StreamPropertyWarnings;
     for (const Int word : kUnitWords) {
         const Int unit = context(word);
         if (unit <= 0) continue;
@@ -613,7 +664,7 @@ void WriteErrorOrWarning(PropertyPrintContext& context, const Call& c, bool reco
         WriteFrame(unit);
         WriteLines(unit, lines);
         if (!main) continue;
-        if (c.kind == kPropertyWarning && c.number == 54) context(kContextLineCount) += kLinesAfterWarningP54;
+        if (&message == &msg::PressureOutsideData) context(kContextLineCount) += kLinesAfterWarningP54;
         if (noClosingFrame)
             context(kContextLineCount) -= kLinesNotUsedByP34P35;
         else
@@ -672,32 +723,48 @@ void WriteBanner(PropertyPrintContext& context, const Call& c, bool recorded) {
 
 void AdvancePropertyPage(PropertyPrintContext& context, Int n) { ReserveLines(context, n); }
 
-void WritePropertyPackageMessage(PropertyPrintContext& context, Int kind, Int number, Int integerParameter,
-                                 Real realParameter, std::string_view text, Int count, std::span<const Int> integers,
+void WritePropertyPackageMessage(PropertyPrintContext& context, const MessageRow& message, Int integerParameter,
+                                 Real realParameter, std::string_view text, std::span<const Int> integers,
                                  std::span<const Real> reals, RunStatus& runStatus) {
+    if (message.family != kFamilyProperty || IsFailedPointMessage(message))
+        throw InternalError("WritePropertyPackageMessage",
+                            std::string(message.name) + " is no property error or warning of its own");
     runStatus(kRunLastCheck) = 0;
-    if (kind < kPropertyError || kind > kPropertyBanner) return;
-    const Call c{kind, number, integerParameter, realParameter, text, count, integers, reals};
+    const Call c{message.number, integerParameter, realParameter, text, 0, integers, reals};
 
-    bool recorded = false;
-    if (propertyPackageModes.HostModeFlag == kHostModeRecords) recorded = RecordInLog(c, runStatus);
+    if (propertyPackageModes.HostModeFlag == kHostModeRecords) RecordInLog(message, c, runStatus);
     // An error or a warning that the log counted is not counted again.
-    if (runStatus(kRunLastCheck) != 0) {
-        recorded = true;
-    } else if (kind == kPropertyError) {
-        runStatus(kRunErrors) += 1;
-        runStatus(kRunLastCheck) = 1;
-    } else if (kind == kPropertyWarning) {
-        runStatus(kRunWarnings) += 1;
-        runStatus(kRunLastCheck) = -1;
-    }
+    const bool recorded = runStatus(kRunLastCheck) != 0;
+    if (!recorded) CountPrintedMessage(message, runStatus);
+    WriteErrorOrWarning(context, message, c, recorded);
+}
 
-    switch (kind) {
-        case kPropertyError:
-        case kPropertyWarning: WriteErrorOrWarning(context, c, recorded); break;
-        case kPropertyFailedPoints: WriteFailedPoints(context, c, runStatus); break;
-        default: WriteBanner(context, c, recorded);
+void WriteFailedCurvePoints(PropertyPrintContext& context, Int bubbleIndex, Int dewIndex, Real pressure_Pa,
+                            std::string_view source, Int count, std::span<const Int> failed,
+                            std::span<const Real> temperatures_K, RunStatus& runStatus) {
+    runStatus(kRunLastCheck) = 0;
+    const Call c{bubbleIndex, dewIndex, pressure_Pa, source, count, failed, temperatures_K};
+    if (propertyPackageModes.HostModeFlag == kHostModeRecords) {
+        for (Int d = 1; d <= c.points(); ++d)
+            if (c.I(d) != 0) RecordMessage(SharedMessage(FailedPointMessage(c, d)), runStatus, 0, 0, 0, 0, c.R(d));
     }
+    WriteFailedPoints(context, c, runStatus);
+}
+
+void WritePropertyPackageBanner(PropertyPrintContext& context, Int banner, Int integerParameter,
+                                std::string_view text, Int count, std::span<const Int> integers,
+                                RunStatus& runStatus) {
+    runStatus(kRunLastCheck) = 0;
+    const Call c{banner, integerParameter, 0.0, text, count, integers, {}};
+    bool recorded = false;
+    if (propertyPackageModes.HostModeFlag == kHostModeRecords) {
+        if (banner == kBannerFatalEnd) RecordMessage(msg::PropertyPackageEnded, runStatus);
+        if (banner == kBannerFlowWithProperties) {
+            RecordMessage(msg::HeatLoadsConverted, runStatus, c.ip, c.I(1));
+            recorded = true;
+        }
+    }
+    WriteBanner(context, c, recorded);
 }
 
 }  // namespace pf

@@ -1,13 +1,15 @@
 #pragma once
-// The property package's own messages: the P-numbered errors and warnings, the
-// failures of a phase-equilibrium curve, the package's banners and the T-h-x
-// override headings. Each is printed on the package's report units with page
-// control, counted in the run status and, when the package records for the
-// engine (HostModeFlag 1), logged under its engine number 801 to 835.
+// The property package's own messages: the P-numbered errors and warnings (rows
+// of the property family of the message table), the failures of a
+// phase-equilibrium curve, the package's banners and the T-h-x override
+// headings. Each is printed on the package's report units with page control,
+// counted in the run status and, when the package records for the engine
+// (HostModeFlag 1), logged as its row says.
 
 #include <span>
 #include <string_view>
 
+#include "services/messages/MessageTable.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -30,13 +32,7 @@ inline constexpr Int kContextRunNumber = 6;
 inline constexpr Int kContextUnitSystem = 7;
 inline constexpr Int kContextLegacySet = 8;
 
-//! Message kinds.
-inline constexpr Int kPropertyError = 1;
-inline constexpr Int kPropertyWarning = 2;
-inline constexpr Int kPropertyFailedPoints = 3;  //!< phase-equilibrium failures of one curve
-inline constexpr Int kPropertyBanner = 4;        //!< banner or heading
-
-//! Banner numbers (kind 4).
+//! Banner numbers.
 inline constexpr Int kBannerEntry = 1;
 inline constexpr Int kBannerSuccessfulEnd = 2;
 inline constexpr Int kBannerFatalEnd = 3;
@@ -49,26 +45,40 @@ inline constexpr Int kBannerFlowWithProperties = 6;
 //! line counter and page number.
 void AdvancePropertyPage(PropertyPrintContext& context, Int n);
 
-//! Writes the property package message `number` of `kind`, counts it in the
-//! run status and, in host mode, records it in the message log.
-//!  - kinds 1 and 2: `number` is the P number; `integerParameter`, the first
-//!    three `integers`, `realParameter` and the first two `reals` are the values
-//!    the message's layout names; `text` a five-character word (a phase, a bank
-//!    name, a source tag). Counted once: by the log when recorded, else here.
-//!  - kind 3: `number` is the bubble-point index, `integerParameter` the
-//!    dew-point index, `realParameter` the pressure [Pa], `text` the source tag;
-//!    every point d of 1..`count` whose `integers` element is non-zero failed,
-//!    at temperature `reals` element d [K]; each counts one warning.
-//!  - kind 4: banner `number` (1 entry, 2 end, 3 end with fatal errors, 4 and 5
-//!    around a T-h-x override, 6 flow given with the properties); for the entry
-//!    banner `text` is the program name and `integers` the first `count` (12)
-//!    configuration words.
-//! Only the elements passed are read; one the caller did not pass counts as 0.
-//! A real parameter of 0.5 or more names a dew point, below 0.5 a bubble point
-//! (callers pass 0 and 1). Any other kind writes and counts nothing; word 2 of
-//! the run status is 0 after it.
-void WritePropertyPackageMessage(PropertyPrintContext& context, Int kind, Int number, Int integerParameter,
-                                 Real realParameter, std::string_view text, Int count, std::span<const Int> integers,
+//! Writes property package message `message` (a row of the property family),
+//! counts it in the run status and, in host mode, records it in the message
+//! log. `integerParameter`, the first three `integers`, `realParameter` and the
+//! first two `reals` are the values the message's layout names; `text` a
+//! five-character word (a phase, a bank name, a source tag). Only the elements
+//! passed are read; one the caller did not pass counts as 0. A real parameter
+//! of 0.5 or more names a dew point, below 0.5 a bubble point (callers pass 0
+//! and 1). Counted once: by the log when recorded, else here. A message listed
+//! in place of its print is not printed when recorded: only its frames are. A
+//! row of another family, or a failed point of a curve (WriteFailedCurvePoints
+//! writes those), is an InternalError: every caller is code.
+void WritePropertyPackageMessage(PropertyPrintContext& context, const MessageRow& message, Int integerParameter,
+                                 Real realParameter, std::string_view text, std::span<const Int> integers,
                                  std::span<const Real> reals, RunStatus& runStatus);
+
+//! Writes the phase-equilibrium failures of one curve at `pressure_Pa`: every
+//! point d of 1..`count` whose `failed` element is non-zero failed, at
+//! temperature `temperatures_K` element d. The bubble point `bubbleIndex` is
+//! WARNING P61 (tested first), the dew point `dewIndex` P62, any other point
+//! P63; `source` is the source tag they print. Each failed point counts one
+//! warning and, in host mode, is logged as a failed equilibrium (834).
+void WriteFailedCurvePoints(PropertyPrintContext& context, Int bubbleIndex, Int dewIndex, Real pressure_Pa,
+                            std::string_view source, Int count, std::span<const Int> failed,
+                            std::span<const Real> temperatures_K, RunStatus& runStatus);
+
+//! Writes banner `banner` (1 entry, 2 end, 3 end with fatal errors, 4 and 5
+//! around a T-h-x override of data set `integerParameter` with the `ThxCode` as
+//! integer 1, 6 flow given with the properties of data set `integerParameter`
+//! for stream integer 1). For the entry banner `text` is the program name and
+//! `integers` the first `count` (12) configuration words. In host mode the
+//! fatal end is logged (835), and the flow banner logged (827) in place of its
+//! print. Word 2 of the run status is 0 after it; nothing is counted.
+void WritePropertyPackageBanner(PropertyPrintContext& context, Int banner, Int integerParameter,
+                                std::string_view text, Int count, std::span<const Int> integers,
+                                RunStatus& runStatus);
 
 }  // namespace pf

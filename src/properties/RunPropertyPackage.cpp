@@ -150,8 +150,8 @@ void WriteEntryBanner(PropertyPrintContext& context, const DriverWork& work, con
     configuration[10] = line300(kLine300ComponentBank);
     configuration[11] = line300(kLine300ComponentBankOutput);
     const MainUnitOnly mainOnly(context, work.scratchUnit);
-    WritePropertyPackageMessage(context, kPropertyBanner, kBannerEntry, 1, 0.0, programName.view(),
-                                kConfigurationWords, configuration, {}, status);
+    WritePropertyPackageBanner(context, kBannerEntry, 1, programName.view(), kConfigurationWords, configuration,
+                               status);
 }
 
 //! Every stream's property pressure, in-use flag and composition column, from
@@ -164,7 +164,7 @@ void TakeStreamColumns(PropertyPrintContext& context, const PropertyPackageJob& 
         work.pressures(i) = pressures(j);
         if (work.pressures(i) < kLowestPropertyPressure_Pa) {
             work.pressures(i) = kDefaultPropertyPressure_Pa;
-            WritePropertyPackageMessage(context, kPropertyError, 16, i, 0.0, "     ", 0, {}, {}, status);
+            WritePropertyPackageMessage(context, msg::SystemPressureZero, i, 0.0, "     ", {}, {}, status);
         }
         work.inUse(i) = inUse(j);
         for (Int c = 1; c <= kComponents; ++c) work.compositions(c, i) = compositions(c, j);
@@ -202,7 +202,7 @@ void PrepareLegacyStream(PropertyPrintContext& context, Int i, Real tLow_K, Real
             work.upper(k) = std::max({tLow_K, tHigh_K, work.upper(k)});
             work.lower(k) = std::min(tLow_K, tHigh_K);
             if (work.lower(k) < kLowestTemperature_K) {
-                WritePropertyPackageMessage(context, kPropertyError, 17, k, 0.0, "     ", 0, {}, {}, status);
+                WritePropertyPackageMessage(context, msg::LowerDefaultTemperatureZero, k, 0.0, "     ", {}, {}, status);
                 return;
             }
         }
@@ -218,7 +218,8 @@ void PrepareLegacyStream(PropertyPrintContext& context, Int i, Real tLow_K, Real
         if (saturation_K < work.upper(k) + kSaturationMargin_K && saturation_K > kLowestSaturation_K) {
             work.upper(k) = saturation_K;
             work.lower(k) = std::min(work.lower(k), saturation_K - kSaturationMargin_K);
-            WritePropertyPackageMessage(context, kPropertyWarning, 37, i, saturation_K, "     ", 0, {}, {}, status);
+            WritePropertyPackageMessage(context, msg::UpperTemperatureLimitSet, i, saturation_K, "     ", {}, {},
+                                        status);
         }
     }
 }
@@ -267,8 +268,7 @@ void FinishStreamDataSet(PropertyPrintContext& context, const PropertyPackageJob
     const Int thxCode[] = {w.ThxCode(k)};
     if (Overridden(w, k)) {
         // The set as calculated, before its T-h-x override.
-        WritePropertyPackageMessage(context, kPropertyBanner, kBannerBeforeThxOverride, k, 0.0, "     ", 1,
-                                    thxCode, {}, status);
+        WritePropertyPackageBanner(context, kBannerBeforeThxOverride, k, "     ", 1, thxCode, status);
         const MainUnitOnly mainOnly(context, work.scratchUnit);
         PrintStreamDataSet(context, 0, kReportPrinted, k, 0);
     }
@@ -280,8 +280,7 @@ void FinishStreamDataSet(PropertyPrintContext& context, const PropertyPackageJob
         EstimateInterpolationError(k, work.lower(k), work.upper(k));
     WarnInterpolationError(context, i, k, status);
     if (Overridden(w, k))
-        WritePropertyPackageMessage(context, kPropertyBanner, kBannerAfterThxOverride, k, 0.0, "     ", 1, thxCode,
-                                    {}, status);
+        WritePropertyPackageBanner(context, kBannerAfterThxOverride, k, "     ", 1, thxCode, status);
     const MainUnitOnly mainOnly(context, work.scratchUnit);
     PrintStreamDataSet(context, 0, kReportPrinted, k, 0);
     const PropertyInputStore& input = propertyInputStore();
@@ -353,9 +352,9 @@ void GenerateStreamCurvesByVle(PropertyPrintContext& context, Int stream, RealAr
                              wish, w.VleMethodCode(k), w.SetPhaseIndicator(k), w.LevelPressure(k), lower_K(k),
                              upper_K(k), moleFractions, failed);
             if (wish < kZak40WishReported)
-                WritePropertyPackageMessage(
-                    context, kPropertyFailedPoints, w.Flash.WorkingBubbleIndex, w.Flash.WorkingDewIndex,
-                    w.LevelPressure(k), "QOLM ", kGeneratedCurvePoints,
+                WriteFailedCurvePoints(
+                    context, w.Flash.WorkingBubbleIndex, w.Flash.WorkingDewIndex, w.LevelPressure(k), "QOLM ",
+                    kGeneratedCurvePoints,
                     std::span<const Int>(failed.data(), kGeneratedCurvePoints),
                     std::span<const Real>(w.Flash.WorkingTemperature.data(), kGeneratedCurvePoints), status);
             if (wish == kZak40WishEvaluate && w.Zak40Record(kZak40RecordMixing, k) < kZak40WishReported)
@@ -440,9 +439,8 @@ void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<kStr
     {
         const MainUnitOnly mainOnly(context, work.scratchUnit);
         ReportComponents(context, work.componentReportFlags);
-        WritePropertyPackageMessage(context, kPropertyBanner,
-                                    ErrorsCounted(status) ? kBannerFatalEnd : kBannerSuccessfulEnd, 0, 0.0, "     ",
-                                    0, {}, {}, status);
+        WritePropertyPackageBanner(context, ErrorsCounted(status) ? kBannerFatalEnd : kBannerSuccessfulEnd, 0,
+                                   "     ", 0, {}, status);
     }
     if (work.scratchUnit > 0 && status(kRunErrors) == 0 && status(kRunWarnings) == 0 &&
         job(kJobPrintMode) != kPrintSummaryOnly)

@@ -1,5 +1,6 @@
-// The message-text file against the engine's message table: every row has a
-// wording and every wording a row; and the file keeps to its own format.
+// The message-text file against the engine's message table: every number the
+// log takes a message under has a wording and every wording such a number; and
+// the file keeps to its own format.
 
 #include <gtest/gtest.h>
 
@@ -52,17 +53,21 @@ char Marker(const std::vector<std::string>& records) {
 
 //! What the sweep finds between a message table and the records of a message file.
 struct SweepFindings {
-    std::vector<Int> rowsWithoutWording;  //!< rows whose number has no header in the file
-    std::vector<Int> wordingsWithoutRow;  //!< headers whose number is no row of the table
+    std::vector<Int> rowsWithoutWording;  //!< log numbers of rows that have no header in the file
+    std::vector<Int> wordingsWithoutRow;  //!< headers whose number no row is logged under
 };
 
+//! Rows of every family are swept by the number the log takes them under; a
+//! printed message that is never logged, or that a shared message carries,
+//! has no wording of its own.
 SweepFindings SweepMessages(std::span<const MessageRow> table, const std::vector<std::string>& records) {
     const auto headers = HeaderNumbers(records, Marker(records));
     std::set<Int> rows;
     SweepFindings found;
     for (const MessageRow& row : table) {
-        rows.insert(row.number);
-        if (!headers.contains(row.number)) found.rowsWithoutWording.push_back(row.number);
+        if (row.logged <= 0) continue;
+        rows.insert(row.logged);
+        if (!headers.contains(row.logged)) found.rowsWithoutWording.push_back(row.logged);
     }
     for (const auto& [number, count] : headers) {
         if (!rows.contains(number)) found.wordingsWithoutRow.push_back(number);
@@ -100,11 +105,30 @@ TEST_P(MessageSweep, FindsWhatWasPlanted) {
     EXPECT_EQ(found.wordingsWithoutRow, c.wordingsWithoutRow);
 }
 
+using pf::kFamilyDesign;
+using pf::kFamilyProgram;
+using pf::kFamilyProperty;
+using pf::kSeverityError;
+using pf::kSeverityWarning;
+
 const SweepCase kSweepCases[] = {
-    {"UnusedRow", {{990, pf::kSeverityError, "Planted"}}, {}, {990}, {}},
+    {"UnusedRow", {{990, kSeverityError, "Planted"}}, {}, {990}, {}},
     {"NumberWithoutRow", {}, {"#M991", " A planted wording."}, {}, {991}},
     {"Both", {{990, pf::kSeverityNote, "Planted"}}, {"#M991", " A planted wording."}, {990}, {991}},
-    {"MatchingPair", {{992, pf::kSeverityWarning, "Planted"}}, {"#M992", " A planted wording."}, {}, {}},
+    {"MatchingPair", {{992, kSeverityWarning, "Planted"}}, {"#M992", " A planted wording."}, {}, {}},
+    // Printed families: swept by their log number, not by the number they print.
+    {"PropertyMessageLoggedWithoutWording",
+     {{99, kSeverityWarning, "Planted", {}, kFamilyProperty, 993, pf::kListedInPlaceOfPrint}}, {}, {993}, {}},
+    {"DesignMessageWordedUnderItsLogNumber",
+     {{69, kSeverityWarning, "Planted", {}, kFamilyDesign, 994, pf::kPrintedAndListed}},
+     {"#M994", " A planted wording."}, {}, {}},
+    {"PrintedOnlyMessageNeedsNoWording",
+     {{99, kSeverityError, "Planted", {}, kFamilyProgram, pf::kNotLogged, pf::kPrintedOnly}}, {}, {}, {}},
+    {"CarriedMessageNeedsNoWordingOfItsOwn",
+     {{98, kSeverityError, "Planted", {}, kFamilyProperty, pf::CarriedBy(831), pf::kPrintedAndListed}}, {}, {}, {}},
+    {"PrintedNumberIsNoLogNumber",
+     {{995, kSeverityWarning, "Planted", {}, kFamilyProgram, pf::kNotLogged, pf::kPrintedOnly}},
+     {"#M995", " A planted wording."}, {}, {995}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Planted, MessageSweep, ::testing::ValuesIn(kSweepCases),

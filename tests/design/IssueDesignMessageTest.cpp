@@ -29,8 +29,7 @@ constexpr Int kWarningsBefore = 3;
 
 struct Case {
     const char* label;
-    Int n;
-    Int severity;
+    const MessageRow* message;
     Int i1, i2;
     Real r1;
     Int logged;                    // the number in the log
@@ -41,44 +40,38 @@ struct Case {
 
 // The texts were written once by gfortran from the same layouts.
 const Case kCases[] = {
-    {"ErrorTooManyFins", 61, kSeverityError, 20, 0, 0.0, 360, 3, 3, kCheckError, 0, 0,
+    {"ErrorTooManyFins", &msg::TooManyDesignFins, 20, 0, 0.0, 360, 3, 3, kCheckError, 0, 0,
      {" ERROR 61 : NUMBER OF FIN BLOCKS SPECIFIED IN INPUT, PLUS NUMBER OF",
       "            OTHER FINS DEDUCED BY PROGRAM, EXCEEDS PERMITTED LIMIT OF 20"}},
-    {"NoteSixtyOnePrintsTheErrorText", 61, kSeverityNote, 20, 0, 0.0, 361, 2, 3, kLastCheckBefore, 0, 0,
-     {" ERROR 61 : NUMBER OF FIN BLOCKS SPECIFIED IN INPUT, PLUS NUMBER OF",
-      "            OTHER FINS DEDUCED BY PROGRAM, EXCEEDS PERMITTED LIMIT OF 20"}},
-    {"FlowDirectionResetOnTheHotSide", 61, kSeverityWarning, 3, 1, 1.0, 361, 2, 4, kCheckWarning, 0, 0,
+    {"FlowDirectionResetOnTheHotSide", &msg::FlowDirectionReset, 3, 1, 1.0, 361, 2, 4, kCheckWarning, 0, 0,
      {" WARNING 61: SPECIFIED FLOW DIRECTION OF STREAM  3  IS INCOMPATIBLE WITH THAT",
       "             OF OTHER HOT STREAMS SUCH AS  1 : STREAM  3 FLOW DIRECTION RESET."}},
-    {"FlowDirectionResetOnTheColdSide", 61, kSeverityWarning, 12, 7, -1.0, 361, 2, 4, kCheckWarning, 0, 0,
+    {"FlowDirectionResetOnTheColdSide", &msg::FlowDirectionReset, 12, 7, -1.0, 361, 2, 4, kCheckWarning, 0, 0,
      {" WARNING 61: SPECIFIED FLOW DIRECTION OF STREAM 12  IS INCOMPATIBLE WITH THAT",
       "             OF OTHER COLD STREAMS SUCH AS  7 : STREAM 12 FLOW DIRECTION RESET."}},
-    {"FlowDirectionWithoutASidePrintsNoText", 61, kSeverityWarning, 3, 1, 0.0, 361, 2, 4, kCheckWarning, 0, 0, {}},
-    {"DistributorsAtEndA", 62, kSeverityWarning, 1, 0, 0.0, 362, 2, 4, kCheckWarning, 1, 0,
+    {"FlowDirectionWithoutASidePrintsNoText", &msg::FlowDirectionReset, 3, 1, 0.0, 361, 2, 4, kCheckWarning, 0, 0, {}},
+    {"DistributorsAtEndA", &msg::TooManyDistributors, 1, 0, 0.0, 362, 2, 4, kCheckWarning, 1, 0,
      {" WARNING 62: TOO MANY DISTRIBUTORS NEEDED AT END A:", "             THE EXCHANGER DESIGNED CANNOT BE MADE."}},
-    {"DistributorsAtEndB", 62, kSeverityWarning, 2, 0, 0.0, 362, 2, 4, kCheckWarning, 1, 0,
+    {"DistributorsAtEndB", &msg::TooManyDistributors, 2, 0, 0.0, 362, 2, 4, kCheckWarning, 1, 0,
      {" WARNING 62: TOO MANY DISTRIBUTORS NEEDED AT END B:", "             THE EXCHANGER DESIGNED CANNOT BE MADE."}},
-    {"DistributorsAtNoEndPrintOnlyTheSeparator", 62, kSeverityWarning, 3, 0, 0.0, 362, 2, 4, kCheckWarning, 1, 0, {}},
-    {"NotConverged", 63, kSeverityWarning, 2, 0, 0.0, 363, 2, 4, kCheckWarning, 0, 1,
+    {"DistributorsAtNoEndPrintOnlyTheSeparator", &msg::TooManyDistributors, 3, 0, 0.0, 362, 2, 4, kCheckWarning, 1, 0,
+     {}},
+    {"NotConverged", &msg::DesignNotConverged, 2, 0, 0.0, 363, 2, 4, kCheckWarning, 0, 1,
      {" WARNING 63: DESIGN NUMBER 2 HAS NOT CONVERGED:", "             SOME STREAM PRESSURE DROPS ARE TOO HIGH."}},
-    {"SizeLimits", 64, kSeverityWarning, 3, 0, 0.0, 364, 2, 4, kCheckWarning, 1, 0,
+    {"SizeLimits", &msg::DesignSizeLimits, 3, 0, 0.0, 364, 2, 4, kCheckWarning, 1, 0,
      {" WARNING 64: DESIGN NUMBER 3 DOES NOT MEET THE MAXIMUM SIZE LIMITS:",
       "             SEE MESSAGES FOR MORE INFORMATION."}},
-    {"TooManyCases", 65, kSeverityWarning, 6, 0, 0.0, 365, 2, 4, kCheckWarning, 1, 0,
+    {"TooManyCases", &msg::TooManyDesignCases, 6, 0, 0.0, 365, 2, 4, kCheckWarning, 1, 0,
      {" WARNING 65: MORE THAN  6  DESIGN CASES IDENTIFIED:", "             CALCULATION TERMINATED."}},
-    {"TooManyInSeries", 66, kSeverityWarning, 1, 0, 0.0, 366, 2, 4, kCheckWarning, 1, 0,
+    {"TooManyInSeries", &msg::TooManyExchangersInSeries, 1, 0, 0.0, 366, 2, 4, kCheckWarning, 1, 0,
      {" WARNING 66: MORE THAN  1  EXCHANGERS IN SERIES ARE NEEDED:", "             CALCULATION TERMINATED"}},
-    {"HeaderGravityDrop", 67, kSeverityWarning, 4, 0, 0.0, 367, 2, 4, kCheckWarning, 0, 1,
+    {"HeaderGravityDrop", &msg::HeaderGravityDropTooLarge, 4, 0, 0.0, 367, 2, 4, kCheckWarning, 0, 1,
      {" WARNING 67: GRAVITATIONAL PRESSURE DROP IN HEADERS EXCEEDS 3/4 MAXIMUM PERMITTED",
       "             TOTAL DROP FOR STREAM  4 :  CALCULATION TERMINATED"}},
-    {"OverlapOfFiveHundredthsOfAKelvin", 68, kSeverityWarning, 1, 2, 0.05, 368, 2, 4, kCheckWarning, 0, 0,
+    {"OverlapOfFiveHundredthsOfAKelvin", &msg::TemperatureRangesOverlap, 1, 2, 0.05, 368, 2, 4, kCheckWarning, 0, 0,
      {" WARNING 68: TEMPERATURE RANGE OVERLAP OF  0.05K  0.09F BETWEEN STREAMS 1 AND 2",
       "             WHICH ARE IN THE SAME LAYERS. OVERLAP ABOVE 0.1K IS NOT PERMITTED.",
       "             POSSIBLE DESIGN PROBLEMS WITH OVERLAPS BELOW 0.1K"}},
-    // An error of another number is logged and counted as an error, marks its
-    // status word, and prints no text.
-    {"ErrorOfAnotherNumberPrintsNoText", 64, kSeverityError, 3, 0, 0.0, 364, 3, 3, kCheckError, 1, 0, {}},
-    {"NoteOfAnotherNumberPrintsNoText", 67, kSeverityNote, 4, 0, 0.0, 367, 2, 3, kLastCheckBefore, 0, 1, {}},
 };
 
 class DesignMessage : public ::testing::TestWithParam<Case> {
@@ -100,11 +93,11 @@ TEST_P(DesignMessage, LogsCountsMarksAndPrintsOnEveryUnit) {
     status(kRunLastCheck) = kLastCheckBefore;
     status(kRunWarnings) = kWarningsBefore;
     const Real r2 = 17.5;
-    IssueDesignMessage(units.pc, c.n, c.severity, c.i1, c.i2, c.r1, r2, status);
+    IssueDesignMessage(units.pc, *c.message, c.i1, c.i2, c.r1, r2, status);
 
     ASSERT_EQ(messageLog.entryCount, 1);
     EXPECT_EQ(messageLog.numbers(1), c.logged);
-    EXPECT_EQ(messageLog.severities(1), c.severity);
+    EXPECT_EQ(messageLog.severities(1), c.message->severity);
     EXPECT_EQ(messageLog.integerParameters(1, 1), c.i1);
     EXPECT_EQ(messageLog.integerParameters(2, 1), c.i2);
     EXPECT_EQ(messageLog.realParameters(1, 1), c.r1);
@@ -128,8 +121,8 @@ TEST_P(DesignMessage, LogsCountsMarksAndPrintsOnEveryUnit) {
     EXPECT_EQ(units.Lines(ReportUnits::kPrinter), printed);
     EXPECT_EQ(units.Lines(ReportUnits::kColumns), text);
     EXPECT_EQ(units.Lines(ReportUnits::kScratch), text);
-    // Five lines reserved on the page of 10 used, six for a note.
-    EXPECT_EQ(units.pc(kPcLineCount), c.severity == kSeverityNote ? 16 : 15);
+    // Five lines reserved on the page of 10 used.
+    EXPECT_EQ(units.pc(kPcLineCount), 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Family, DesignMessage, ::testing::ValuesIn(kCases),
@@ -141,7 +134,7 @@ TEST(IssueDesignMessage, UnitsThatAreOffGetNothingAndThePageIsStillReserved) {
     units.pc(kPcScratchUnit) = 0;
     RunStatus status{};
     ClearMessageLog(status);
-    IssueDesignMessage(units.pc, kDesignWarningNotConverged, kSeverityWarning, 2, 0, 0.0, 0.0, status);
+    IssueDesignMessage(units.pc, msg::DesignNotConverged, 2, 0, 0.0, 0.0, status);
     EXPECT_EQ(units.Lines(ReportUnits::kColumns), Lines{});
     EXPECT_EQ(units.Lines(ReportUnits::kScratch), Lines{});
     EXPECT_EQ(units.Lines(ReportUnits::kPrinter).size(), 5u);
@@ -156,7 +149,7 @@ TEST(IssueDesignMessage, AFullLogStillCountsTheMessageOnce) {
     ClearMessageLog(status);
     for (Int k = 1; k <= MessageLog::MaxEntries; ++k) RecordMessage(msg::DesignSizeLimits, status, k);
     ASSERT_EQ(status(kRunWarnings), MessageLog::MaxEntries);
-    IssueDesignMessage(units.pc, kDesignErrorTooManyFins, kSeverityError, 20, 0, 0.0, 0.0, status);
+    IssueDesignMessage(units.pc, msg::TooManyDesignFins, 20, 0, 0.0, 0.0, status);
     EXPECT_EQ(status(kRunErrors), 1);
     EXPECT_EQ(status(kRunWarnings), MessageLog::MaxEntries);
     EXPECT_EQ(messageLog.entryCount, MessageLog::MaxEntries);
@@ -165,13 +158,16 @@ TEST(IssueDesignMessage, AFullLogStillCountsTheMessageOnce) {
     ClearMessageLog(status);
 }
 
-TEST(IssueDesignMessage, ANumberOrSeverityOutsideTheFamilyIsAnInternalError) {
+TEST(IssueDesignMessage, AMessageOfAnotherFamilyIsAnInternalError) {
     ReportUnits units;
     RunStatus status{};
     ClearMessageLog(status);
-    EXPECT_THROW(IssueDesignMessage(units.pc, 60, kSeverityWarning, 0, 0, 0.0, 0.0, status), InternalError);
-    EXPECT_THROW(IssueDesignMessage(units.pc, 69, kSeverityWarning, 0, 0, 0.0, 0.0, status), InternalError);
-    EXPECT_THROW(IssueDesignMessage(units.pc, 68, 0, 0, 0, 0.0, 0.0, status), InternalError);
+    // The engine's logged-only design message, and a copy of a design row that
+    // is no row of the table.
+    EXPECT_THROW(IssueDesignMessage(units.pc, msg::MainFinElementLengthened, 0, 0, 0.0, 0.0, status), InternalError);
+    const MessageRow copy = msg::DesignNotConverged;
+    EXPECT_THROW(IssueDesignMessage(units.pc, copy, 0, 0, 0.0, 0.0, status), InternalError);
+    EXPECT_EQ(units.Lines(ReportUnits::kPrinter), Lines{});
     EXPECT_EQ(messageLog.entryCount, 0);
     EXPECT_EQ(status(kRunErrors) + status(kRunWarnings), 0);
 }

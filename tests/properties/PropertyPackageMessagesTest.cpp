@@ -30,10 +30,17 @@ Lines Join(std::initializer_list<Lines> parts) {
 
 class PropertyMessageTest : public fixtures::PropertyReportUnitsTest {
 protected:
-    void Write(Int kind, Int number, Int ip, Real rp, std::string_view text, std::vector<Int> integers,
+    void Write(const MessageRow& message, Int ip, Real rp, std::string_view text, std::vector<Int> integers,
                std::vector<Real> reals = {}) {
-        WritePropertyPackageMessage(context_, kind, number, ip, rp, text, static_cast<Int>(integers.size()), integers,
-                                    reals, status_);
+        WritePropertyPackageMessage(context_, message, ip, rp, text, integers, reals, status_);
+    }
+    void WritePoints(Int bubble, Int dew, Real p_Pa, std::string_view source, std::vector<Int> failed,
+                     std::vector<Real> temperatures_K) {
+        WriteFailedCurvePoints(context_, bubble, dew, p_Pa, source, static_cast<Int>(failed.size()), failed,
+                               temperatures_K, status_);
+    }
+    void WriteBanner(Int banner, Int ip, std::string_view text, std::vector<Int> integers) {
+        WritePropertyPackageBanner(context_, banner, ip, text, static_cast<Int>(integers.size()), integers, status_);
     }
     void HostModeOff() { propertyPackageModes.HostModeFlag = 0; }
 
@@ -44,7 +51,7 @@ protected:
 };
 
 TEST_F(PropertyMessageTest, ErrorP10IsRecordedOncePrintedOnBothUnitsAndClosedOnTheMainUnitOnly) {
-    Write(kPropertyError, 10, 3, 0.0, "Liq. ", {});
+    Write(msg::NoUsablePropertyData, 3, 0.0, "Liq. ", {});
     ExpectCounts(1, 0);
     EXPECT_EQ(status_(kRunLastCheck), 1);
     ASSERT_EQ(messageLog.entryCount, 1);
@@ -66,14 +73,14 @@ TEST_F(PropertyMessageTest, ErrorP10RecordsThePhaseOfItsText) {
     };
     for (const Case& c : {Case{"Liq. ", 0}, Case{"Vap. ", 1}, Case{"Sec. ", 2}}) {
         ClearMessageLog(status_);
-        Write(kPropertyError, 10, 4, 0.0, c.text, {});
+        Write(msg::NoUsablePropertyData, 4, 0.0, c.text, {});
         ASSERT_EQ(messageLog.entryCount, 1) << c.text;
         EXPECT_EQ(messageLog.integerParameters(2, 1), c.phase) << c.text;
     }
 }
 
 TEST_F(PropertyMessageTest, WarningP38InHostModeIsRecordedWithItsTemperatureDifferenceAndOnlyFramed) {
-    Write(kPropertyWarning, 38, 4, 1.5, "     ", {2});
+    Write(msg::ThxInterpolationError, 4, 1.5, "     ", {2});
     ExpectCounts(0, 1);
     EXPECT_EQ(status_(kRunLastCheck), -1);
     ASSERT_EQ(messageLog.entryCount, 1);
@@ -89,7 +96,7 @@ TEST_F(PropertyMessageTest, WarningP38InHostModeIsRecordedWithItsTemperatureDiff
 
 TEST_F(PropertyMessageTest, WarningP38PrintedShowsKelvinAndFahrenheitDifferences) {
     HostModeOff();
-    Write(kPropertyWarning, 38, 4, 1.5, "     ", {2});
+    Write(msg::ThxInterpolationError, 4, 1.5, "     ", {2});
     ExpectCounts(0, 1);
     EXPECT_EQ(messageLog.entryCount, 0);
     const Lines text = {"", " ** WARNING P38 ** FOR STREAM 4 (SET 2 OF STREAM DATA) THE ESTIMATED",
@@ -100,7 +107,7 @@ TEST_F(PropertyMessageTest, WarningP38PrintedShowsKelvinAndFahrenheitDifferences
 
 TEST_F(PropertyMessageTest, FailedCurvePointsGetOneHeadingPerUnitAndCountOneWarningEach) {
     // Points 1, 3 and 4 failed; point 1 is the bubble point, point 5 the dew point.
-    Write(kPropertyFailedPoints, 1, 5, 5.0e5, "QOLM ", {1, 0, 2, 1, 0}, {263.15, 273.15, 283.15, 293.15, 303.15});
+    WritePoints(1, 5, 5.0e5, "QOLM ", {1, 0, 2, 1, 0}, {263.15, 273.15, 283.15, 293.15, 303.15});
     ExpectCounts(0, 3);
     EXPECT_EQ(status_(kRunLastCheck), -1);
     ASSERT_EQ(messageLog.entryCount, 3);
@@ -131,8 +138,8 @@ TEST_F(PropertyMessageTest, FailedCurvePointsGetOneHeadingPerUnitAndCountOneWarn
 TEST_F(PropertyMessageTest, APointThatIsBubbleAndDewPointIsABubbleFailureAndTheDewPointItsOwn) {
     HostModeOff();
     context_(kContextScratchUnit) = 0;
-    Write(kPropertyFailedPoints, 2, 2, 5.0e5, "QOLM ", {0, 1, 1}, {0.0, 273.15, 283.15});
-    Write(kPropertyFailedPoints, 1, 3, 5.0e5, "QOLM ", {0, 0, 1}, {0.0, 0.0, 283.15});
+    WritePoints(2, 2, 5.0e5, "QOLM ", {0, 1, 1}, {0.0, 273.15, 283.15});
+    WritePoints(1, 3, 5.0e5, "QOLM ", {0, 0, 1}, {0.0, 0.0, 283.15});
     const Lines written = Main();
     ASSERT_EQ(written.size(), 4u + 6u + 2u + 4u + 3u + 2u);
     EXPECT_EQ(written[5], " ** WARNING P61 ** QOLM BUBBLE POINT FAILURE.");
@@ -142,39 +149,36 @@ TEST_F(PropertyMessageTest, APointThatIsBubbleAndDewPointIsABubbleFailureAndTheD
     ExpectCounts(0, 3);
 }
 
-TEST_F(PropertyMessageTest, NoFlaggedPointAndAKindOutsideOneToFourWriteAndCountNothing) {
-    struct Case {
-        const char* label;
-        Int kind;
-        std::vector<Int> flags;
-    };
-    const Case cases[] = {
-        {"kind 3 without a failed point", kPropertyFailedPoints, {0, 0, 0}},
-        {"kind 0", 0, {1}},
-        {"kind 5", 5, {1}},
-    };
-    for (const Case& c : cases) {
-        status_(kRunLastCheck) = -1;
-        Write(c.kind, 10, 3, 5.0e5, "QOLM ", c.flags, {300.0, 300.0, 300.0});
-        EXPECT_EQ(status_(kRunLastCheck), 0) << c.label;
-        ExpectCounts(0, 0);
-        EXPECT_EQ(messageLog.entryCount, 0) << c.label;
-        EXPECT_EQ(context_(kContextLineCount), 10) << c.label;
-    }
+TEST_F(PropertyMessageTest, ACurveWithoutAFailedPointWritesAndCountsNothing) {
+    status_(kRunLastCheck) = -1;
+    WritePoints(1, 3, 5.0e5, "QOLM ", {0, 0, 0}, {300.0, 300.0, 300.0});
+    EXPECT_EQ(status_(kRunLastCheck), 0);
+    ExpectCounts(0, 0);
+    EXPECT_EQ(messageLog.entryCount, 0);
+    EXPECT_EQ(context_(kContextLineCount), 10);
     EXPECT_TRUE(Main().empty());
     EXPECT_TRUE(Scratch().empty());
+}
+
+TEST_F(PropertyMessageTest, AMessageThatIsNoErrorOrWarningOfThePackageIsAFaultOfTheCaller) {
+    // Another family's message, and a failed point that only a curve's failures write.
+    EXPECT_THROW(Write(msg::RepeatedPressureLevel, 3, 0.0, "     ", {}), InternalError);
+    EXPECT_THROW(Write(msg::NoProcessData, 3, 0.0, "     ", {}), InternalError);
+    EXPECT_THROW(Write(msg::DewPointFailed, 3, 0.0, "QOLM ", {}), InternalError);
+    ExpectCounts(0, 0);
+    EXPECT_EQ(messageLog.entryCount, 0);
+    EXPECT_TRUE(Main().empty());
 }
 
 TEST_F(PropertyMessageTest, ReadsOnlyTheElementsItsCallerPassed) {
     HostModeOff();
     context_(kContextScratchUnit) = 0;
     // P51 names integer array 1; none passed: it reads 0.
-    WritePropertyPackageMessage(context_, kPropertyError, 51, 6, 0.0, "     ", 1, {}, {}, status_);
-    // Kind 3 claims five points but passes two flags and one temperature.
+    WritePropertyPackageMessage(context_, msg::PressureLevelsMixed, 6, 0.0, "     ", {}, {}, status_);
+    // A curve's failures claim five points but pass two flags and one temperature.
     const std::vector<Int> flags{0, 1};
     const std::vector<Real> temperatures{273.15};
-    WritePropertyPackageMessage(context_, kPropertyFailedPoints, 1, 5, 1.0e5, "QOLM ", 5, flags, temperatures,
-                                status_);
+    WriteFailedCurvePoints(context_, 1, 5, 1.0e5, "QOLM ", 5, flags, temperatures, status_);
     ExpectCounts(1, 1);
     const Lines written = Main();
     ASSERT_EQ(written.size(), 2u + 3u + 2u + 4u + 3u + 2u);
@@ -182,25 +186,23 @@ TEST_F(PropertyMessageTest, ReadsOnlyTheElementsItsCallerPassed) {
     EXPECT_EQ(written[13], "                   COMPOSITIONS AT TEMPERATURE -273.1 C  ARE APPROXIMATIONS.");
 }
 
-TEST_F(PropertyMessageTest, MessagesWithoutALayoutPrintTheirFramesAndAreCountedAndRecorded) {
+TEST_F(PropertyMessageTest, MessagesWhoseParametersChooseNoTextPrintTheirFramesAndAreCountedAndRecorded) {
     struct Case {
         const char* label;
-        Int kind, number;
+        const MessageRow* message;
         std::vector<Int> integers;
         Int logged;
     };
     const Case cases[] = {
-        {"P12 with integer array 4", kPropertyWarning, 12, {4}, 832},
-        {"warning P99", kPropertyWarning, 99, {4}, 832},
-        {"error P99", kPropertyError, 99, {4}, 831},
-        {"error P32 for neither set kind", kPropertyError, 32, {3}, 831},
+        {"P12 with integer array 4", &msg::ComponentConstantReset, {4}, 832},
+        {"error P32 for neither set kind", &msg::DataBankNotLinked, {3}, 831},
     };
     for (const Case& c : cases) {
         ClearMessageLog(status_);
-        Write(c.kind, c.number, 7, 2.5, "     ", c.integers, {8.5});
+        Write(*c.message, 7, 2.5, "     ", c.integers, {8.5});
         ASSERT_EQ(messageLog.entryCount, 1) << c.label;
         EXPECT_EQ(messageLog.numbers(1), c.logged) << c.label;
-        EXPECT_EQ(messageLog.integerParameters(1, 1), c.number) << c.label;
+        EXPECT_EQ(messageLog.integerParameters(1, 1), c.message->number) << c.label;
         EXPECT_EQ(messageLog.integerParameters(2, 1), 7) << c.label;
         EXPECT_EQ(messageLog.integerParameters(3, 1), c.integers[0]) << c.label;
         EXPECT_EQ(messageLog.realParameters(1, 1), 2.5) << c.label;
@@ -208,7 +210,7 @@ TEST_F(PropertyMessageTest, MessagesWithoutALayoutPrintTheirFramesAndAreCountedA
         EXPECT_EQ(status_(kRunErrors) + status_(kRunWarnings), 1) << c.label;
     }
     const Lines written = Main();
-    EXPECT_EQ(written, Join({kFrame, kFrame, kFrame, kFrame, kFrame, kFrame, kFrame, kFrame}));
+    EXPECT_EQ(written, Join({kFrame, kFrame, kFrame, kFrame}));
 }
 
 TEST_F(PropertyMessageTest, WarningP54ClosesWithTheLineItsCaseAsks) {
@@ -228,7 +230,7 @@ TEST_F(PropertyMessageTest, WarningP54ClosesWithTheLineItsCaseAsks) {
     Lines expected;
     for (const Case& c : cases) {
         const Int before = context_(kContextLineCount);
-        Write(kPropertyWarning, 54, 2, 0.0, "     ", {c.which}, {5.0e5, 1.0e6});
+        Write(msg::PressureOutsideData, 2, 0.0, "     ", {c.which}, {5.0e5, 1.0e6});
         EXPECT_EQ(context_(kContextLineCount), before + 7 + 1) << c.which;
         expected = Join({expected, kFrame, text, c.closing, kFrame});
     }
@@ -237,7 +239,7 @@ TEST_F(PropertyMessageTest, WarningP54ClosesWithTheLineItsCaseAsks) {
 
 TEST_F(PropertyMessageTest, ZakWarningsP34AndP35HaveNoClosingFrame) {
     HostModeOff();
-    Write(kPropertyWarning, 34, 115, 0.0, "     ", {3});
+    Write(msg::ComponentDataExtrapolated, 115, 0.0, "     ", {3});
     EXPECT_EQ(context_(kContextLineCount), 10 + 7 - 2);
     const Lines text = {"", " ** WARNING P34 ** EXTRAPOLATED DATA FROM ZAK40:",
                         "                   COMPONENT CODE115 (SET 3 OF COMPONENT DATA)"};
@@ -297,7 +299,7 @@ TEST_F(PropertyMessageTest, BannersOpenAndCloseThePackageAndFrameTheThxOverrides
     };
     Lines expected = {"1 QOLM Physical Property Package: MOD  7.00   15.04.08     RUN  1    PAGE  P02"};
     for (const Case& c : cases) {
-        Write(kPropertyBanner, c.number, c.ip, 0.0, "DARV2", c.integers);
+        WriteBanner(c.number, c.ip, "DARV2", c.integers);
         EXPECT_EQ(context_(kContextLineCount), c.linesAfter) << c.label;
         expected = Join({expected, c.text});
     }
@@ -307,8 +309,8 @@ TEST_F(PropertyMessageTest, BannersOpenAndCloseThePackageAndFrameTheThxOverrides
 
 TEST_F(PropertyMessageTest, HostModeRecordsTheFatalEndAndTheFlowBannerInsteadOfPrintingIt) {
     context_(kContextScratchUnit) = 0;
-    Write(kPropertyBanner, kBannerFlowWithProperties, 7, 0.0, "     ", {3});
-    Write(kPropertyBanner, kBannerFatalEnd, 0, 0.0, "     ", {});
+    WriteBanner(kBannerFlowWithProperties, 7, "     ", {3});
+    WriteBanner(kBannerFatalEnd, 0, "     ", {});
     ASSERT_EQ(messageLog.entryCount, 2);
     EXPECT_EQ(messageLog.numbers(1), 827);
     EXPECT_EQ(messageLog.integerParameters(1, 1), 7);
@@ -344,8 +346,8 @@ TEST_F(PropertyMessageTest, ReportUnitsFollowTheContextsUnitSystem) {
     context_(kContextLinesPerPage) = 1000;  // no page header among the messages
     for (const Case& c : cases) {
         context_(kContextUnitSystem) = c.unitSystem;
-        Write(kPropertyError, 52, 3, 5.0e5, "     ", {});
-        Write(kPropertyError, 54, 3, c.pointKind, "     ", {1, 2}, {300.0, 310.0});
+        Write(msg::PressureLevelOutOfOrder, 3, 5.0e5, "     ", {});
+        Write(msg::PhasePointsTooClose, 3, c.pointKind, "     ", {1, 2}, {300.0, 310.0});
     }
     const Lines written = Main();
     ASSERT_EQ(written.size(), 5u * 14u);
@@ -363,7 +365,7 @@ TEST_F(PropertyMessageTest, ReportUnitsFollowTheContextsUnitSystem) {
 // Reference conversions (NIST SP 811): T[degF] = 1.8 (T[K] - 273.15) + 32, so
 // 373.15 K is 100.00 degC and 212.00 degF.
 TEST_F(PropertyMessageTest, WarningP18PrintsCelsiusAndFahrenheitAndIsRecordedWithoutPrintInHostMode) {
-    Write(kPropertyWarning, 18, 2, 373.15, " VAP.", {}, {1.02});
+    Write(msg::CompositionNormalised, 2, 373.15, " VAP.", {}, {1.02});
     ASSERT_EQ(messageLog.entryCount, 1);
     EXPECT_EQ(messageLog.numbers(1), 813);
     EXPECT_EQ(messageLog.integerParameters(2, 1), 2);
@@ -371,7 +373,7 @@ TEST_F(PropertyMessageTest, WarningP18PrintsCelsiusAndFahrenheitAndIsRecordedWit
     EXPECT_EQ(messageLog.parameterKinds(1, 1), 1);
     EXPECT_EQ(messageLog.realParameters(2, 1), 1.02);
     HostModeOff();
-    Write(kPropertyWarning, 18, 2, 373.15, " LIQ.", {}, {1.02});
+    Write(msg::CompositionNormalised, 2, 373.15, " LIQ.", {}, {1.02});
     ExpectCounts(0, 2);
     const Lines text = {"", " ** WARNING P18 ** STREAM 2 LIQ.PHASE COMPOSITION AT 100.00 C / 212.00 F SUMS TO",
                         "                  1.020 : FRACTIONS WILL BE NORMALISED TO UNITY."};
@@ -382,36 +384,92 @@ TEST_F(PropertyMessageTest, DeckWarningsTextsAsPrinted) {
     HostModeOff();
     context_(kContextScratchUnit) = 0;
     struct Case {
-        Int number, ip, set;
+        const MessageRow* message;
+        Int ip, set;
         Real rp;
         Lines text;
     };
     const Case cases[] = {
-        {1, 318, 4, 0.0,
+        {&msg::StreamLineNotRecognised, 318, 4, 0.0,
          {"", " ** WARNING P1 ** LINE 318 SET  4 OF STREAM DATA.",
           "                  LINE NOT RECOGNISED: DATA IGNORED."}},
-        {2, 406, 2, 0.0,
+        {&msg::ComponentLineNotRecognised, 406, 2, 0.0,
          {"", " ** WARNING P2 ** LINE 406, IN  SET  2  OF COMPONENT DATA.",
           "                  LINE NOT RECOGNISED: DATA IGNORED."}},
-        {3, 311, 5, 30.0,
+        {&msg::ChangeNotRecognised, 311, 5, 30.0,
          {"", " ** WARNING P3 ** CHANGE DATA LINE 311, IN SET  5 FOR COMP OR STRE DATA.",
           "                  DATA ITEM ( 0.300E+02) NOT RECOGNISED: REST OF LINE IGNORED."}},
-        {4, 41, 40, 0.0,
+        {&msg::TooManyStreamSets, 41, 40, 0.0,
          {"", " ** WARNING P4 ** LINE 301/302  (NEW STREAM) NOW INPUT 41 TIMES.",
           "                  MAX. PERMITTED IS 40. SOME STREAM DATA INPUT IS IGNORED."}},
-        {5, 21, 20, 0.0,
+        {&msg::TooManyComponentSets, 21, 20, 0.0,
          {"", " ** WARNING P5 ** LINE 401 COMP  NOW INPUT 21 TIMES.",
           "                  MAX. PERMITTED IS 20. SOME COMPONENT DATA INPUT IGNORED."}},
-        {6, 11, 10, 0.0,
+        {&msg::TooManyInteractionRows, 11, 10, 0.0,
          {"", " ** WARNING P6 ** LINE 441  NOW INPUT 11 TIMES.",
           "                  MAXIMUM PERMITTED IS 10. FURTHER SUCH INPUT DATA ARE IGNORED."}},
     };
     Lines expected;
     for (const Case& c : cases) {
-        Write(kPropertyWarning, c.number, c.ip, c.rp, "     ", {c.set});
+        Write(*c.message, c.ip, c.rp, "     ", {c.set});
         expected = Join({expected, kFrame, c.text, kFrame});
     }
     EXPECT_EQ(Main(), expected);
+}
+
+// Warnings P22 to P24 print their pressure alone: the compressibility and
+// molecular weight that P21 goes on with were once passed to them too, and the
+// layout started again from its stream field with a real, which stopped the run.
+// 5 bar is 72.52 psia (1 psi = 6894.757 Pa, NIST SP 811).
+TEST_F(PropertyMessageTest, PressureWarningsPrintTheValuesTheirLayoutsName) {
+    HostModeOff();
+    context_(kContextScratchUnit) = 0;
+    context_(kContextLinesPerPage) = 1000;
+    Write(msg::DewPointCompressibility, 2, 5.0e5, "     ", {}, {0.95, 28.0});
+    Write(msg::MolecularWeightsUnreliable, 2, 5.0e5, "     ", {}, {0.95, 28.0});
+    Write(msg::RetrogradeQuality, 2, 5.0e5, "     ", {});
+    const Lines expected = Join(
+        {kFrame,
+         {"", " ** WARNING P21 ** STREAM 2 AT  5.000 BAR /  72.52 PSIA, COMPRESSIBILITY=  0.95",
+          "                   BASED ON VAPOUR DENSITY AT THE DEW PT, AND MOL.WT=   28.0"},
+         kFrame, kFrame,
+         {"", " ** WARNING P22 ** STREAM 2 AT  5.000 BAR /  72.52 PSIA,",
+          "                   ESTIMATED MOLECULAR WEIGHTS ARE UNRELIABLE"},
+         kFrame, kFrame,
+         {"", " ** WARNING P24 ** STREAM 2 AT  5.000 BAR /  72.52 PSIA.  RETROGRADE EFFECT",
+          "                   OR INPUT ERROR: QUALITY GOES DOWN AS TEMPERATURE GOES UP"},
+         kFrame});
+    EXPECT_EQ(Main(), expected);
+    ExpectCounts(0, 3);
+}
+
+// Every error and warning of the family has its text, headed by its own
+// severity and P number; the failed points of a curve by theirs.
+TEST_F(PropertyMessageTest, EveryPropertyMessagePrintsItsOwnHeading) {
+    HostModeOff();
+    context_(kContextScratchUnit) = 0;
+    context_(kContextLinesPerPage) = 100000;  // no page header among the messages
+    WritePoints(1, 2, 5.0e5, "QOLM ", {1, 1, 1}, {300.0, 310.0, 320.0});
+    for (const MessageRow& row : kMessageTable) {
+        if (row.family != kFamilyProperty || row.logged == CarriedBy(msg::EquilibriumFailed.number)) continue;
+        Write(row, 1, 0.0, "QUDAB", {1, 1, 1}, {300.0, 310.0});
+    }
+    std::vector<std::string> headings;
+    for (const std::string& line : Main())
+        if (line.starts_with(" *** ERROR P") || line.starts_with(" ** WARNING P")) headings.push_back(line);
+    std::size_t k = 0;
+    const auto expect = [&](const MessageRow& row) {
+        const std::string heading = row.severity == kSeverityError
+                                        ? " *** ERROR P" + std::to_string(row.number) + " *** "
+                                        : " ** WARNING P" + std::to_string(row.number) + " ** ";
+        ASSERT_LT(k, headings.size()) << row.name;
+        EXPECT_TRUE(headings[k].starts_with(heading)) << row.name << ": " << headings[k];
+        ++k;
+    };
+    for (const MessageRow* row : {&msg::BubblePointFailed, &msg::DewPointFailed, &msg::FlashFailed}) expect(*row);
+    for (const MessageRow& row : kMessageTable)
+        if (row.family == kFamilyProperty && row.logged != CarriedBy(msg::EquilibriumFailed.number)) expect(row);
+    EXPECT_EQ(k, headings.size());
 }
 
 }  // namespace

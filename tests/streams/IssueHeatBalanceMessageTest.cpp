@@ -22,8 +22,7 @@ const std::string kSeparator = " " + std::string(78, '*');
 // The expected records were written once by gfortran from the same layouts.
 struct TextCase {
     const char* label;
-    Int n;
-    Int severity;
+    const MessageRow* message;
     Int unitSystem;  // word 7 of the page control
     Int i1, i2;
     Real r1, r2;
@@ -31,34 +30,34 @@ struct TextCase {
 };
 
 const TextCase kTextCases[] = {
-    {"CrossInCelsius", 15, kSeverityError, kUnitSystemSI, 0, 0, 300.0, 301.0,
+    {"CrossInCelsius", &msg::TemperatureCross, kUnitSystemSI, 0, 0, 300.0, 301.0,
      {"", " ERROR 15 : TEMPERATURE CROSS BETWEEN HOT STREAM AT   26.85 DEG C",
       "            AND COLD STREAM AT   27.85 DEG C: THIS IS NOT PHYSICALLY POSSIBLE"}},
-    {"CrossInFahrenheit", 15, kSeverityError, kUnitSystemBritish, 0, 0, 300.0, 301.0,
+    {"CrossInFahrenheit", &msg::TemperatureCross, kUnitSystemBritish, 0, 0, 300.0, 301.0,
      {"", " ERROR 15 : TEMPERATURE CROSS BETWEEN HOT STREAM AT   80.33 DEG F",
       "            AND COLD STREAM AT   82.13 DEG F: THIS IS NOT PHYSICALLY POSSIBLE"}},
-    {"CrossInKelvin", 15, kSeverityError, kUnitSystemSIAbsolute, 0, 0, 300.0, 301.0,
+    {"CrossInKelvin", &msg::TemperatureCross, kUnitSystemSIAbsolute, 0, 0, 300.0, 301.0,
      {"", " ERROR 15 : TEMPERATURE CROSS BETWEEN HOT STREAM AT  300.00 DEG K",
       "            AND COLD STREAM AT  301.00 DEG K: THIS IS NOT PHYSICALLY POSSIBLE"}},
-    {"CrossInMetricTechnicalIsCelsius", 15, kSeverityError, kUnitSystemMetricTechnical, 0, 0, 300.0, 301.0,
+    {"CrossInMetricTechnicalIsCelsius", &msg::TemperatureCross, kUnitSystemMetricTechnical, 0, 0, 300.0, 301.0,
      {"", " ERROR 15 : TEMPERATURE CROSS BETWEEN HOT STREAM AT   26.85 DEG C",
       "            AND COLD STREAM AT   27.85 DEG C: THIS IS NOT PHYSICALLY POSSIBLE"}},
-    {"CrossWithoutAUnitSystemPrintsNoText", 15, kSeverityError, kUnitSystemInternalSI, 0, 0, 300.0, 301.0, {}},
-    {"OutletTemperatureInThreeUnits", 14, kSeverityError, kUnitSystemSI, 7, 0, 1250.5, 0.0,
+    {"CrossWithoutAUnitSystemPrintsNoText", &msg::TemperatureCross, kUnitSystemInternalSI, 0, 0, 300.0, 301.0, {}},
+    {"OutletTemperatureInThreeUnits", &msg::OutletTemperatureOutOfRange, kUnitSystemSI, 7, 0, 1250.5, 0.0,
      {"", " ERROR 14 : INPUT OR CALCULATED OUTLET TEMPERATURE OF STREAM  7",
       "            (1250.5K,  977.4C, 1791.2F) IS BEYOND PERMISSIBLE RANGE"}},
-    {"LoadDataMissing", 12, kSeverityError, kUnitSystemSI, 2, 15, 0.0, 0.0,
+    {"LoadDataMissing", &msg::HeatLoadDataMissing, kUnitSystemSI, 2, 15, 0.0, 0.0,
      {"", " ERROR 12 : HEAT LOAD DATA NOT AVAILABLE FOR STREAMS  2 AND 15",
       "            (AND MAYBE OTHERS): HEAT BALANCE NOT POSSIBLE"}},
-    {"LoadsDiffer", 13, kSeverityError, kUnitSystemSI, 0, 0, 12.34, 0.0,
+    {"LoadsDiffer", &msg::HeatLoadsDifferUnacceptably, kUnitSystemSI, 0, 0, 12.34, 0.0,
      {"", " ERROR 13: HOT AND COLD STREAM HEAT LOADS DIFFER BY  12.3 PERCENT:", "           THIS IS UNACCEPTABLE."}},
-    {"OutletQuality", 10, kSeverityWarning, kUnitSystemSI, 3, 1, 0.25, 0.31234,
+    {"OutletQuality", &msg::EndQualityDiffers, kUnitSystemSI, 3, 1, 0.25, 0.31234,
      {"", " WARNING 10: VALUE OF OUTLET QUALITY FOR STREAM  3 ( 0.250 )",
       "             DIFFERS FROM CALCULATED VALUE OF 0.3123"}},
-    {"InletInconsistency", 11, kSeverityWarning, kUnitSystemSI, 12, 0, 3.26, 0.0,
+    {"InletInconsistency", &msg::ThxDataInconsistent, kUnitSystemSI, 12, 0, 3.26, 0.0,
      {"", " WARNING 11: TEMPERATURE-ENTHALPY DATA FOR STREAM 12 MAY BE INADEQUATE.",
       "             INCONSISTENCY OF   3.3 K AT INLET TEMPERATURE"}},
-    {"LoadSignChanged", 12, kSeverityWarning, kUnitSystemSI, 4, 0, 0.0, 0.0,
+    {"LoadSignChanged", &msg::HeatLoadSignChanged, kUnitSystemSI, 4, 0, 0.0, 0.0,
      {"", " WARNING 12: SIGN OF HEAT LOAD FOR STREAM  4 HAS BEEN CHANGED",
       "             TO MATCH INLET AND OUTLET TEMPERATURES"}},
 };
@@ -71,7 +70,7 @@ TEST_P(HeatBalanceMessageText, PrintsTheTextOnEveryUnitAndTheSeparatorOnThePrint
     units.pc(kPcReportUnitSystem) = c.unitSystem;
     RunStatus status{};
     ClearMessageLog(status);
-    IssueHeatBalanceMessage(units.pc, c.n, c.severity, c.i1, c.i2, c.r1, c.r2, status);
+    IssueHeatBalanceMessage(units.pc, *c.message, c.i1, c.i2, c.r1, c.r2, status);
 
     Lines printed = {"", kSeparator};
     printed.insert(printed.end(), c.expected.begin(), c.expected.end());
@@ -86,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, HeatBalanceMessageText, ::testing::ValuesIn(kTex
 
 struct LogCase {
     const char* label;
-    Int n;
-    Int severity;
+    const MessageRow* message;
     Int logged;  // the number in the log, 0 none
     Int errors, warnings, lastCheck;
 };
@@ -95,12 +93,12 @@ struct LogCase {
 // The run status starts at 2 errors, last check 7 (a value no count leaves),
 // 3 warnings.
 const LogCase kLogCases[] = {
-    {"ErrorFifteenAs325", 15, kSeverityError, 325, 3, 3, kCheckError},
-    {"ErrorElevenAs321", 11, kSeverityError, 321, 3, 3, kCheckError},
-    {"ErrorSixteenAs326", 16, kSeverityError, 326, 3, 3, kCheckError},
-    {"WarningTenAs310", 10, kSeverityWarning, 310, 2, 4, kCheckWarning},
-    {"WarningThirteenAs313", 13, kSeverityWarning, 313, 2, 4, kCheckWarning},
-    {"WarningTwelveCountedNotLogged", 12, kSeverityWarning, 0, 2, 4, kCheckWarning},
+    {"ErrorFifteenAs325", &msg::TemperatureCross, 325, 3, 3, kCheckError},
+    {"ErrorElevenAs321", &msg::NoEndConditions, 321, 3, 3, kCheckError},
+    {"ErrorSixteenAs326", &msg::NoFlowRate, 326, 3, 3, kCheckError},
+    {"WarningTenAs310", &msg::EndQualityDiffers, 310, 2, 4, kCheckWarning},
+    {"WarningThirteenAs313", &msg::HeatLoadsDifferLargerUsed, 313, 2, 4, kCheckWarning},
+    {"WarningTwelveCountedNotLogged", &msg::HeatLoadSignChanged, 0, 2, 4, kCheckWarning},
 };
 
 class HeatBalanceMessageLog : public ::testing::TestWithParam<LogCase> {};
@@ -113,7 +111,7 @@ TEST_P(HeatBalanceMessageLog, LogsUnderItsNumberAndCountsOnce) {
     status(kRunErrors) = 2;
     status(kRunLastCheck) = 7;
     status(kRunWarnings) = 3;
-    IssueHeatBalanceMessage(units.pc, c.n, c.severity, 4, 9, 300.0, 301.0, status);
+    IssueHeatBalanceMessage(units.pc, *c.message, 4, 9, 300.0, 301.0, status);
 
     EXPECT_EQ(status(kRunErrors), c.errors);
     EXPECT_EQ(status(kRunWarnings), c.warnings);
@@ -121,7 +119,7 @@ TEST_P(HeatBalanceMessageLog, LogsUnderItsNumberAndCountsOnce) {
     ASSERT_EQ(messageLog.entryCount, c.logged == 0 ? 0 : 1);
     if (c.logged == 0) return;
     EXPECT_EQ(messageLog.numbers(1), c.logged);
-    EXPECT_EQ(messageLog.severities(1), c.severity);
+    EXPECT_EQ(messageLog.severities(1), c.message->severity);
     EXPECT_EQ(messageLog.integerParameters(1, 1), 4);
     EXPECT_EQ(messageLog.integerParameters(2, 1), 9);
     EXPECT_EQ(messageLog.realParameters(1, 1), 300.0);
@@ -135,7 +133,7 @@ TEST(IssueHeatBalanceMessage, TheCrossTemperaturesAreLoggedAsTemperatures) {
     ReportUnits units;
     RunStatus status{};
     ClearMessageLog(status);
-    IssueHeatBalanceMessage(units.pc, kHeatBalanceTemperatureCross, kSeverityError, 0, 0, 300.0, 301.0, status);
+    IssueHeatBalanceMessage(units.pc, msg::TemperatureCross, 0, 0, 300.0, 301.0, status);
     EXPECT_EQ(messageLog.parameterKinds(1, 1), 1);
     EXPECT_EQ(messageLog.parameterKinds(2, 1), 1);
     EXPECT_EQ(messageLog.parameterKinds(3, 1), 0);
@@ -147,7 +145,7 @@ TEST(IssueHeatBalanceMessage, OnlyThePrinterOpenGetsTheMessageOnceAfterTheSepara
     units.pc(kPcScratchUnit) = -1;
     units.pc(kPcReportUnitSystem) = kUnitSystemSI;
     RunStatus status{};
-    IssueHeatBalanceMessage(units.pc, 16, kSeverityError, 5, 0, 0.0, 0.0, status);
+    IssueHeatBalanceMessage(units.pc, msg::NoFlowRate, 5, 0, 0.0, 0.0, status);
     EXPECT_EQ(units.Lines(ReportUnits::kPrinter),
               (Lines{"", kSeparator, "", " ERROR 16 : NO FLOW RATE SPECIFIED FOR STREAM  5 :",
                      "            INLET AND OUTLET CONDITIONS MUST BOTH BE INPUT."}));
@@ -155,13 +153,15 @@ TEST(IssueHeatBalanceMessage, OnlyThePrinterOpenGetsTheMessageOnceAfterTheSepara
     EXPECT_TRUE(units.Lines(ReportUnits::kScratch).empty());
 }
 
-TEST(IssueHeatBalanceMessage, AMessageOutsideTheFamilyIsAFaultOfTheCaller) {
+TEST(IssueHeatBalanceMessage, AMessageOfAnotherFamilyIsAFaultOfTheCaller) {
     ReportUnits units;
     RunStatus status{};
     ClearMessageLog(status);
-    EXPECT_THROW(IssueHeatBalanceMessage(units.pc, 17, kSeverityError, 0, 0, 0.0, 0.0, status), InternalError);
-    EXPECT_THROW(IssueHeatBalanceMessage(units.pc, 15, kSeverityWarning, 0, 0, 0.0, 0.0, status), InternalError);
-    EXPECT_THROW(IssueHeatBalanceMessage(units.pc, 15, kSeverityNote, 0, 0, 0.0, 0.0, status), InternalError);
+    // The engine's logged-only composite-curve message, and the program error
+    // of the same printed number as a heat-balance error.
+    EXPECT_THROW(IssueHeatBalanceMessage(units.pc, msg::CompositeCrossAtStart, 0, 0, 0.0, 0.0, status), InternalError);
+    EXPECT_THROW(IssueHeatBalanceMessage(units.pc, msg::NoProcessData, 0, 0, 0.0, 0.0, status), InternalError);
+    EXPECT_TRUE(units.Lines(ReportUnits::kPrinter).empty());
     EXPECT_EQ(messageLog.entryCount, 0);
     EXPECT_EQ(status(kRunErrors), 0);
 }

@@ -46,7 +46,7 @@ Real OverlapOf(const LayerSetRanges& r, Int a, Int b) {
 }
 
 void WarnOverlap(PrintControl& pc, const LayerSetRanges& r, Int a, Int b, RunStatus& status) {
-    IssueDesignMessage(pc, kDesignWarningRangeOverlap, kSeverityWarning, a, b, OverlapOf(r, a, b), 0.0, status);
+    IssueDesignMessage(pc, msg::TemperatureRangesOverlap, a, b, OverlapOf(r, a, b), 0.0, status);
 }
 
 //! Places the streams the presets link (the presets in place: a pair that

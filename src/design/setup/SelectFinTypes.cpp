@@ -254,7 +254,7 @@ void SelectStreamFin(PrintControl& pc, Int traceUnit, Int stream, Int metalCode,
             WriteRecords(traceUnit, "(1X,'   FIN NO.',I3,1X,'ALREADY SET, IS USED FOR THIS STREAM')", {found});
         } else if (ft.FinSlotCount + 1 > kFinSlotCapacity) {
             // Nothing is stored; the fin number passed in comes back.
-            IssueDesignMessage(pc, kDesignErrorTooManyFins, kSeverityError, kFinSlotCapacity, 0, 0.0, 0.0, status);
+            IssueDesignMessage(pc, msg::TooManyDesignFins, kFinSlotCapacity, 0, 0.0, 0.0, status);
             return;
         } else {
             finNumber = ++ft.FinSlotCount;

@@ -157,8 +157,7 @@ void CheckAgainstReference(PrintControl& pc, Reference& ref, Int j, Real sideSig
         ref.direction = direction;
         ref.stream = j;
     } else if (direction != ref.direction && direction != kNoFlow) {
-        IssueDesignMessage(pc, kDesignWarningFlowDirectionReset, kSeverityWarning, j, ref.stream, sideSign, 0.0,
-                           status);
+        IssueDesignMessage(pc, msg::FlowDirectionReset, j, ref.stream, sideSign, 0.0, status);
         direction = ref.direction;
     }
 }

@@ -408,7 +408,7 @@ void SetDistributorTypes(PrintControl& pc, Int traceUnit, Int streamCount,
 
     for (const Int end : {kEndA, kEndB})
         if (w.ReachCount(end) > kMostStreamsAtAnEnd)
-            IssueDesignMessage(pc, kDesignWarningTooManyDistributors, kSeverityWarning, end, 0, 0.0, 0.0, status);
+            IssueDesignMessage(pc, msg::TooManyDistributors, end, 0, 0.0, 0.0, status);
 
     // The full-end candidate: far the lowest weight, at an end of few streams.
     Int candidate = 0;

@@ -16,6 +16,7 @@
 #include "design/sizing/SizeAlongExchanger.hpp"
 #include "design/sizing/SizeStreamNozzles.hpp"
 #include "design/sizing/SplitLengthIntoSeriesExchangers.hpp"
+#include "services/messages/MessageTable.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/design/DesignControl.hpp"
@@ -69,8 +70,6 @@ constexpr Int kNozzleLossesExcess = 3;
 constexpr Int kNoTrace = 0;
 constexpr Int kTraceOnPrinter = 1;
 constexpr Int kTraceOnOwnUnit = 2;
-//! The message severity of the iteration's design messages.
-constexpr Int kWarning = 2;
 //! Exchangers in series allowed (message 66) and the case limit (65).
 constexpr Int kSeriesAllowed = 1;
 //! The case number that asks the save step to restore case 1.
@@ -469,8 +468,7 @@ bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
     steps.concludePass(c);
     if (st.GravityDropStream > 0) {
         st.DesignSearchDone = 1;
-        IssueDesignMessage(c.pc, kDesignWarningHeaderGravityDrop, kWarning, st.GravityDropStream, 0, 0.0, 0.0,
-                           c.status);
+        IssueDesignMessage(c.pc, msg::HeaderGravityDropTooLarge, st.GravityDropStream, 0, 0.0, 0.0, c.status);
     }
     if (st.CaseSaveStatus > kCaseNotSaved) {
         const Int N = st.NextCaseNumber;
@@ -482,14 +480,14 @@ bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
         ++st.NextCaseNumber;
     }
     if (st.NextSeriesCount == kSeriesLimitReached)
-        IssueDesignMessage(c.pc, kDesignWarningTooManyInSeries, kWarning, kSeriesAllowed, 0, 0.0, 0.0, c.status);
+        IssueDesignMessage(c.pc, msg::TooManyExchangersInSeries, kSeriesAllowed, 0, 0.0, 0.0, c.status);
     if (st.DesignSearchDone == 1) return true;
     if (st.NextSeriesCount > dc.ExchangersInSeries) steps.saveOrRestore(c, kRestoreFirstCase);
     dc.ExchangersInSeries = st.NextSeriesCount;
     if (designStreamArrays.ParallelCountPreset == 0) eb.NumberOfExchangers = static_cast<Real>(st.NextParallelCount);
     ++st.PassCount;
     if (st.NextCaseNumber > kDesignCaseCapacity || st.PassCount > kPassLimit) {
-        IssueDesignMessage(c.pc, kDesignWarningTooManyCases, kWarning, kDesignCaseCapacity, 0, 0.0, 0.0, c.status);
+        IssueDesignMessage(c.pc, msg::TooManyDesignCases, kDesignCaseCapacity, 0, 0.0, 0.0, c.status);
         return true;
     }
     return false;
@@ -578,9 +576,9 @@ Int ChooseCase(DesignIterationCall& c) {
         }
     }
     if (st.CaseStatus(chosen) < kCaseOversize)
-        IssueDesignMessage(c.pc, kDesignWarningNotConverged, kWarning, chosen, 0, 0.0, 0.0, c.status);
+        IssueDesignMessage(c.pc, msg::DesignNotConverged, chosen, 0, 0.0, 0.0, c.status);
     if (st.CaseStatus(chosen) == kCaseOversizeUnconverged || st.CaseStatus(chosen) == kCaseOversize)
-        IssueDesignMessage(c.pc, kDesignWarningSizeLimits, kWarning, chosen, 0, 0.0, 0.0, c.status);
+        IssueDesignMessage(c.pc, msg::DesignSizeLimits, chosen, 0, 0.0, 0.0, c.status);
     if (review && st.GoodCaseFound == 0 && st.LastListedCase > 1) {
         DesignHostLine line("*** revert to Design *, since no good design found");
         PlaceHostField(line, 22, "(I1)", chosen);

@@ -70,10 +70,7 @@ constexpr Real kLatentCheckFraction = 0.9;
 constexpr Real kLatentTolerance = 0.05;
 constexpr Real kLatentFloorFraction = 0.5;
 
-//! P numbers and the quantity word of WARNING P12.
-constexpr Int kP12 = 12;
-constexpr Int kP13 = 13;
-constexpr Int kP56 = 56;
+//! The quantity word of WARNING P12.
 constexpr Int kP12CriticalTemperature = 1;
 constexpr Int kP12CriticalPressure = 2;
 constexpr Int kP12AcentricFactor = 3;
@@ -123,10 +120,9 @@ struct Completion {
     Int c;
     Int& flag;
 
-    void Message(Int kind, Int number, Int quantity = 0) {
+    void Message(const MessageRow& message, Int quantity = 0) {
         const std::array<Int, 1> integers{quantity};
-        WritePropertyPackageMessage(context, kind, number, c, 0.0, kNoText, quantity == 0 ? 0 : 1, integers, {},
-                                    status);
+        WritePropertyPackageMessage(context, message, c, 0.0, kNoText, integers, {}, status);
         flag = 1;
     }
 };
@@ -188,9 +184,9 @@ bool CheckSaturationLine(W& w, Completion& done, Int n, Int firstRow) {
         p0 = std::exp(L);
         L0 = L;
     }
-    if (reset > 0 || shift > kReportedShift_K) done.Message(kPropertyWarning, kP56);
+    if (reset > 0 || shift > kReportedShift_K) done.Message(msg::SaturationLineReset);
     if (falling > 0) {
-        done.Message(kPropertyError, kP12);
+        done.Message(msg::VapourPressuresDoNotIncrease);
         return false;
     }
     return true;
@@ -240,11 +236,11 @@ void CompleteCriticalConstants(W& w, Completion& done, Int n) {
         }
     }
     if (estimatedTc && (Tc < kPlausibleTcLow_K || Tc > kPlausibleTcHigh_K)) {
-        done.Message(kPropertyWarning, kP12, kP12CriticalTemperature);
+        done.Message(msg::ComponentConstantReset, kP12CriticalTemperature);
         Tc = std::clamp(Tc, kClampTcLow_K, kPlausibleTcHigh_K);
     }
     if (estimatedPc && (Pc < kPlausiblePcLow_Pa || Pc > kPlausiblePcHigh_Pa)) {
-        done.Message(kPropertyWarning, kP12, kP12CriticalPressure);
+        done.Message(msg::ComponentConstantReset, kP12CriticalPressure);
         Pc = std::clamp(Pc, kPlausiblePcLow_Pa, kPlausiblePcHigh_Pa);
     }
     if (!IsValueGiven(w.ComponentCriticalVolume(c)))
@@ -254,7 +250,7 @@ void CompleteCriticalConstants(W& w, Completion& done, Int n) {
         // The definition of the acentric factor: log10(Pc / p(0.7 Tc)) - 1.
         omega = std::log10(Pc / VapourPressure(c, kAcentricReducedTemperature * Tc)) - 1.0;
         if (omega < kAcentricLow || omega > kAcentricHigh) {
-            done.Message(kPropertyWarning, kP12, kP12AcentricFactor);
+            done.Message(msg::ComponentConstantReset, kP12AcentricFactor);
             omega = std::clamp(omega, kAcentricLow, kAcentricHigh);
         }
     }
@@ -326,7 +322,7 @@ void CompleteLatentHeats(W& w, Completion& done, Int n) {
             inconsistent = true;
     }
     if (!inconsistent) return;
-    done.Message(kPropertyWarning, kP13);
+    done.Message(msg::LatentHeatsRevised);
     for (Int r = 2; r <= n; ++r) lambda(r) = hV(r) - HL[static_cast<std::size_t>(r - 1)];
     Real newSum = 0.0;
     Real newMin = lambda(1);

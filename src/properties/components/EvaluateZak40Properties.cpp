@@ -283,7 +283,7 @@ private:
     }
 
     void Check(Int printMode, Real T_K, const Zak40Answer& answer, const Zak40DiagnosticBlock& words, Int status) {
-        ReportZak40PointFailure(context_, access_, kZak40PropertyErrors, stream_, set_, printMode, T_K, answer, words,
+        ReportZak40PointFailure(context_, access_, kZak40PropertyFailures, stream_, set_, printMode, T_K, answer, words,
                                 Zak40PointStatusClass(status), status, lastKind_, status_);
     }
 

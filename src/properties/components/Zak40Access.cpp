@@ -33,17 +33,18 @@ void Zak40Access::PrintDiagnostics(PropertyPrintContext& context, Int kind, Real
     PrintZak40Diagnostics(context, kind, temperature_K, diagnostics1, diagnostics2, status);
 }
 
-void ReportZak40PointFailure(PropertyPrintContext& context, Zak40Access& access, Int pNumber, Int subject, Int set,
-                             Int kind, Real temperature_K, const Zak40Answer& answer,
+void ReportZak40PointFailure(PropertyPrintContext& context, Zak40Access& access, const Zak40FailureMessages& messages,
+                             Int subject, Int set, Int kind, Real temperature_K, const Zak40Answer& answer,
                              const Zak40DiagnosticBlock& words, Int statusClass, Int status, Int& lastClass,
                              RunStatus& runStatus) {
-    static_assert(kZak40ErrorClass == kPropertyError && kZak40WarningClass == kPropertyWarning,
-                  "a status class is the kind of the message that reports it");
+    static_assert(kZak40ErrorClass == kSeverityError && kZak40WarningClass == kSeverityWarning,
+                  "a status class is the severity of the message that reports it");
     if (statusClass == kZak40SuccessClass) return;
     const bool pageFull = context(kContextLineCount) >= context(kContextLinesPerPage);
-    if (statusClass != lastClass || pageFull)
-        WritePropertyPackageMessage(context, statusClass, pNumber, subject, 0.0, "ZAK40", 1, {&set, 1}, {},
-                                    runStatus);
+    if (statusClass != lastClass || pageFull) {
+        const MessageRow& message = statusClass == kZak40ErrorClass ? messages.error : messages.warning;
+        WritePropertyPackageMessage(context, message, subject, 0.0, "ZAK40", {&set, 1}, {}, runStatus);
+    }
     lastClass = statusClass;
     access.PrintDiagnostics(context, kind, temperature_K, answer.diagnostics1, answer.diagnostics2, status);
     // Message 833 counts as an error, or as a warning for a point beyond the data.

@@ -7,6 +7,7 @@
 
 #include "properties/PropertyPackageMessages.hpp"
 #include "properties/components/Zak40Interface.hpp"
+#include "services/messages/MessageTable.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -42,20 +43,26 @@ public:
                                   Int status);
 };
 
-//! The property messages that report failed ZAK40 points: P34 of a
-//! component's tables, P35 of a stream data set's curve.
-inline constexpr Int kZak40ComponentDataErrors = 34;
-inline constexpr Int kZak40PropertyErrors = 35;
+//! The property messages that report failed ZAK40 points of one kind of data:
+//! the error and the warning.
+struct Zak40FailureMessages {
+    const MessageRow& error;
+    const MessageRow& warning;
+};
+//! P34 of a component's tables, P35 of a stream data set's curve.
+inline constexpr Zak40FailureMessages kZak40ComponentDataFailures{msg::ComponentDataErrors,
+                                                                  msg::ComponentDataExtrapolated};
+inline constexpr Zak40FailureMessages kZak40PropertyFailures{msg::StreamPropertyErrors, msg::StreamPropertyWarnings};
 
 //! Reports a failed ZAK40 point of `kind` (the print modes of
 //! PrintZak40Diagnostics) at temperature_K whose status is of class
-//! `statusClass` (nothing for a success): the property message `pNumber` of
-//! that class with `subject` and `set` when the class differs from
-//! `lastClass` or the context's page is full; the diagnostics line; message
-//! 833 with the logged words of `words`, an error or a warning by the class.
-//! `lastClass` becomes the class.
-void ReportZak40PointFailure(PropertyPrintContext& context, Zak40Access& access, Int pNumber, Int subject, Int set,
-                             Int kind, Real temperature_K, const Zak40Answer& answer,
+//! `statusClass` (nothing for a success): the message of `messages` of that
+//! class with `subject` and `set` when the class differs from `lastClass` or
+//! the context's page is full; the diagnostics line; message 833 with the
+//! logged words of `words`, an error or a warning by the class. `lastClass`
+//! becomes the class.
+void ReportZak40PointFailure(PropertyPrintContext& context, Zak40Access& access, const Zak40FailureMessages& messages,
+                             Int subject, Int set, Int kind, Real temperature_K, const Zak40Answer& answer,
                              const Zak40DiagnosticBlock& words, Int statusClass, Int status, Int& lastClass,
                              RunStatus& runStatus);
 

@@ -110,14 +110,14 @@ public:
         access_.Request(kZak40ComponentConstants, 0.0, code_, answer, status);
         if (status == kZak40NoDataForCode) {
             StoreConstants(answer);
-            WritePropertyPackageMessage(context_, kPropertyError, 33, code_, 0.0, kSource, 1, Set(), {}, runStatus_);
+            WritePropertyPackageMessage(context_, msg::CodeNotInDataBank, code_, 0.0, kSource, Set(), {}, runStatus_);
             runStatus_(kRunLastCheck) = kConstantsFailed;
             return false;
         }
         if (IsZak40Error(status)) {
             // A failed request delivers nothing to store.
-            WritePropertyPackageMessage(context_, kPropertyError, kZak40ComponentDataErrors, code_, 0.0, kSource, 1,
-                                        Set(), {}, runStatus_);
+            WritePropertyPackageMessage(context_, kZak40ComponentDataFailures.error, code_, 0.0, kSource, Set(), {},
+                                        runStatus_);
             runStatus_(kRunLastCheck) = kConstantsFailed;
             return false;
         }
@@ -129,7 +129,8 @@ public:
         Work& w = propertyWorkArrays();
         const Real Tc = w.ComponentConstants(kConstantCriticalTemperature, n_);
         if (low_K > kAboveCriticalFactor * Tc)
-            WritePropertyPackageMessage(context_, kPropertyWarning, 33, code_, Tc, kSource, 1, Set(), {}, runStatus_);
+            WritePropertyPackageMessage(context_, msg::ComponentAboveCritical, code_, Tc, kSource, Set(), {},
+                                        runStatus_);
         const Grid grid = SaturationGrid(low_K, high_K, Floor(), kBelowCriticalFactor * Tc);
         Int lastSeverity = 0;
         for (Int i = 1; i <= kRows; ++i) {
@@ -206,7 +207,7 @@ private:
 
     void HandleStatus(Int status, Int kind, Real T_K, const Zak40Answer& answer, const Zak40DiagnosticBlock& words,
                       Int& lastSeverity) {
-        ReportZak40PointFailure(context_, access_, kZak40ComponentDataErrors, code_, n_, kind, T_K, answer, words,
+        ReportZak40PointFailure(context_, access_, kZak40ComponentDataFailures, code_, n_, kind, T_K, answer, words,
                                 Zak40StatusClass(status), status, lastSeverity, runStatus_);
     }
 

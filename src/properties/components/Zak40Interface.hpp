@@ -40,8 +40,8 @@ constexpr bool IsZak40Error(Int status) {
     return status == kZak40FirstHardError || status == kZak40SecondHardError || status > kZak40LastWarning;
 }
 
-//! The classes of a status, numbered as the property package's message kinds
-//! (1 error, 2 warning) that report them; 0 a success.
+//! The classes of a status, numbered as the severities (1 error, 2 warning) of
+//! the property package's messages that report them; 0 a success.
 inline constexpr Int kZak40SuccessClass = 0;
 inline constexpr Int kZak40ErrorClass = 1;
 inline constexpr Int kZak40WarningClass = 2;

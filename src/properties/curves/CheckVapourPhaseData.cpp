@@ -313,17 +313,17 @@ void CheckVapourPhaseData(PropertyPrintContext& context, Int set, RunStatus& sta
     if (Z < kLowestCompressibility || Z > kHighestCompressibility || M < kLowestMolecularWeight ||
         M > kHighestMolecularWeight) {
         const Real reals[] = {Z, M};
-        WritePropertyPackageMessage(context, kPropertyWarning, 21, s, p, "     ", 0, {}, reals, status);
+        WritePropertyPackageMessage(context, msg::DewPointCompressibility, s, p, "     ", {}, reals, status);
     }
 
     if (EstimatePhaseMolecularWeights(c, s, p, M, Z) && report != 0)
-        WritePropertyPackageMessage(context, kPropertyWarning, 22, s, p, "     ", 0, {}, {}, status);
+        WritePropertyPackageMessage(context, msg::MolecularWeightsUnreliable, s, p, "     ", {}, {}, status);
 
     Int code = kModelOneComponent;
     if (c.MolecularWeightCode <= 0) {
         code = kModelFromCurve;
         if (PseudoComponentsFromCurve(c, m) && report != 0)
-            WritePropertyPackageMessage(context, kPropertyWarning, 23, s, p, "     ", 0, {}, {}, status);
+            WritePropertyPackageMessage(context, msg::PartMolecularWeightsUnreliable, s, p, "     ", {}, {}, status);
         PseudoDiffusionVolumes(m, w.StreamFluidType(set));
         SmoothOverLevels(w, set, s);
     } else {

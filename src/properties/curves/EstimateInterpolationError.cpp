@@ -80,7 +80,7 @@ void WarnInterpolationError(PropertyPrintContext& context, Int stream, Int set, 
     const Real estimate_K = propertyWorkArrays().TemperatureError(1, set);
     if (estimate_K <= kInterpolationErrorLimit_K) return;
     const Int setParameter[] = {set};
-    WritePropertyPackageMessage(context, kPropertyWarning, 38, stream, 0.5 * estimate_K, "     ", 2, setParameter,
+    WritePropertyPackageMessage(context, msg::ThxInterpolationError, stream, 0.5 * estimate_K, "     ", setParameter,
                                 {}, status);
 }
 

@@ -87,9 +87,10 @@ void TidyCurve(PropertyPrintContext& context, Int set, Int stream, bool narrow, 
     }
     const Int setParameter[] = {set};
     if (hDown)
-        WritePropertyPackageMessage(context, kPropertyError, 18, stream, 0.0, kNoText, 1, setParameter, {}, status);
+        WritePropertyPackageMessage(context, msg::EnthalpiesDoNotIncrease, stream, 0.0, kNoText, setParameter, {},
+                                    status);
     if (xDown)
-        WritePropertyPackageMessage(context, kPropertyWarning, 24, stream, w.LevelPressure(set), kNoText, 0, {}, {},
+        WritePropertyPackageMessage(context, msg::RetrogradeQuality, stream, w.LevelPressure(set), kNoText, {}, {},
                                     status);
 }
 
@@ -171,11 +172,11 @@ void SlopeBetweenLevels(PropertyPrintContext& context, Int set, Int stream, Int 
     const Real temperatures[] = {Tbelow, c.Temperature(i)};
     const Real selector = bubble ? kBubbleSelector : kDewSelector;
     if (std::abs(dT) < kLeastTemperatureStep_K || std::abs(S) < kLeastSlope_K) {
-        WritePropertyPackageMessage(context, kPropertyError, 54, stream, selector, kNoText, 2, positions,
+        WritePropertyPackageMessage(context, msg::PhasePointsTooClose, stream, selector, kNoText, positions,
                                     temperatures, status);
         S = kLeastSlope_K;
     } else if (S < 0.0) {
-        WritePropertyPackageMessage(context, kPropertyWarning, 57, stream, selector, kNoText, 2, positions,
+        WritePropertyPackageMessage(context, msg::PhasePointsReversed, stream, selector, kNoText, positions,
                                     temperatures, status);
     }
     const Real dh = c.SpecificEnthalpy(i) - below.SpecificEnthalpy(ib);
@@ -255,7 +256,7 @@ void FinishDataSet(PropertyPrintContext& context, Int set, Int defaultSurfaceTen
     Int& phase = w.SetPhaseIndicator(set);
     if (phase == kTwoPhase && (ib == 0 || id == 0)) phase = c.Quality(1) > kAllVapour ? kVapourOnly : kLiquidOnly;
     if (set > first && first >= 1 && phase != w.SetPhaseIndicator(first))
-        WritePropertyPackageMessage(context, kPropertyWarning, 55, t, 0.0, kNoText, 0, {}, {}, status);
+        WritePropertyPackageMessage(context, msg::MixedPhasePressureLevels, t, 0.0, kNoText, {}, {}, status);
     if (phase == kTwoPhase) {
         Tb = c.Temperature(ib);
         Td = c.Temperature(id);
@@ -299,7 +300,7 @@ void FinishDataSet(PropertyPrintContext& context, Int set, Int defaultSurfaceTen
     const Real sigma = kNewtonPerMetrePerDyneCm * static_cast<Real>(defaultSurfaceTension);
     if (set == first) {
         const Int given[] = {defaultSurfaceTension};
-        WritePropertyPackageMessage(context, kPropertyWarning, 53, t, sigma, kNoText, 1, given, {}, status);
+        WritePropertyPackageMessage(context, msg::DefaultSurfaceTension, t, sigma, kNoText, given, {}, status);
     }
     const Int rows = std::min<Int>(w.LiquidPointCount(set), Work::TablePoints);
     for (Int q = 1; q <= rows; ++q)

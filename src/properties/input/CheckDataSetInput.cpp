@@ -150,7 +150,7 @@ void GatherDataSets(PropertyPrintContext& context, RunStatus& status) {
                 // The stream's sets are split: its earlier ones would be lost.
                 reported(s) = 1;
                 const Int other[] = {previous};
-                WritePropertyPackageMessage(context, kPropertyError, 51, s, 0.0, "     ", 1, other, {}, status);
+                WritePropertyPackageMessage(context, msg::PressureLevelsMixed, s, 0.0, "     ", other, {}, status);
             }
             ds.StreamFirstDataSet(s) = d;
         }
@@ -171,17 +171,17 @@ void CheckPressureLevels(PropertyPrintContext& context, Int s, Real runPressure,
     if (runPressure > kAboveLevels * std::max(pf, pl)) {
         const Int code[] = {kP54CheckInput};
         const Real reals[] = {std::max(pf, pl), runPressure};
-        WritePropertyPackageMessage(context, kPropertyWarning, 54, s, 0.0, "     ", 1, code, reals, status);
+        WritePropertyPackageMessage(context, msg::PressureOutsideData, s, 0.0, "     ", code, reals, status);
     } else if (runPressure < kBelowLevels * std::min(pf, pl)) {
         const Int code[] = {kP54Extrapolation};
         const Real reals[] = {std::min(pf, pl), runPressure};
-        WritePropertyPackageMessage(context, kPropertyWarning, 54, s, 0.0, "     ", 1, code, reals, status);
+        WritePropertyPackageMessage(context, msg::PressureOutsideData, s, 0.0, "     ", code, reals, status);
     }
     for (Int i = f; i < l; ++i) {
         const Real p = ds.DataSetPressure(i);
         // As a ratio, so that levels exactly 0.01 percent apart are not too close.
         if (p > 0.0 && std::fabs(ds.DataSetPressure(i + 1) - p) / p < kLevelsTooClose)
-            WritePropertyPackageMessage(context, kPropertyError, 53, s, 0.0, "     ", 0, {}, {}, status);
+            WritePropertyPackageMessage(context, msg::PressureLevelsTooClose, s, 0.0, "     ", {}, {}, status);
     }
 }
 

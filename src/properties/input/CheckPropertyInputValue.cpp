@@ -84,7 +84,7 @@ void LogFinding(Outcome o, Int kind, Int i1, Int i2, Int i3, Int i4, Real r1, Re
     else log.warningCount += 1;
     if (log.entryCount >= MessageLog::MaxEntries) return;
     const Int p = ++log.entryCount;
-    log.numbers(p) = row.number;
+    log.numbers(p) = row.logged;
     log.severities(p) = row.severity;
     const Int ints[] = {i1, i2, i3, i4};
     const Real reals[] = {r1, r2, r3, NotGivenReal};

@@ -96,7 +96,7 @@ void CompleteComponentSet(PropertyPrintContext& context, Int n, Real TL, Real TH
 //! WARNING P5: more component sets than the package holds; those beyond are ignored.
 void WarnTooManyComponentSets(PropertyPrintContext& context, Int asked, RunStatus& status) {
     const Int capacity[] = {kSets};
-    WritePropertyPackageMessage(context, kPropertyWarning, 5, asked, 0.0, "     ", 1, capacity, {}, status);
+    WritePropertyPackageMessage(context, msg::TooManyComponentSets, asked, 0.0, "     ", capacity, {}, status);
 }
 
 //! The component sets of the input, in order, up to a set whose stream is 0;
@@ -190,7 +190,8 @@ void ReconcileComponentStreams(PropertyPrintContext& context, RunStatus& status)
         if (ds.StreamComponentCount(s) > 0) {
             if (ds.DataSetPhaseCode(f) != ds.DataSetPhaseIndicator(f)) {
                 const Int phase[] = {ds.DataSetPhaseCode(f)};
-                WritePropertyPackageMessage(context, kPropertyWarning, 51, s, 0.0, "     ", 1, phase, {}, status);
+                WritePropertyPackageMessage(context, msg::StreamPhaseFromComponents, s, 0.0, "     ", phase, {},
+                                            status);
             }
             for (Int d = f + 1; d <= ds.StreamLastDataSet(s); ++d) {
                 ds.DataSetPhaseCode(d) = ds.DataSetPhaseCode(f);

@@ -153,8 +153,7 @@ void ConvertHeatLoads(const SetLoader& load, Int s, Int d) {
             for (Int p = 1; p <= n; ++p) ds.InputThxCurve(p, kCurveEnthalpy, d) = -ds.InputThxCurve(p, kCurveEnthalpy, d);
     }
     const Int streamOfSet[] = {s};
-    WritePropertyPackageMessage(load.context, kPropertyBanner, kBannerFlowWithProperties, d, 0.0, "     ", 1,
-                                streamOfSet, {}, load.status);
+    WritePropertyPackageBanner(load.context, kBannerFlowWithProperties, d, "     ", 1, streamOfSet, load.status);
 }
 
 //! ERROR P18 once for a set whose curve does not rise.
@@ -172,7 +171,8 @@ void CheckCurveRises(const SetLoader& load, Int s, Int d) {
     }
     if (!failed) return;
     const Int ordinal[] = {d - ds.StreamFirstDataSet(s) + 1};
-    WritePropertyPackageMessage(load.context, kPropertyError, 18, s, quality, "     ", 1, ordinal, {}, load.status);
+    WritePropertyPackageMessage(load.context, msg::EnthalpiesDoNotIncrease, s, quality, "     ", ordinal, {},
+                                load.status);
 }
 
 //! The power-law liquid's apparent viscosity at every liquid point, when no

@@ -43,11 +43,6 @@ constexpr Int kLowestOutputUnitSlot = 5;
 constexpr Int kHighestUnitSlot = 9;
 constexpr Real kUnitMargin = 0.01;
 
-//! The warnings of change data.
-constexpr Int kStreamLineNotRecognised = 1;     //!< P1
-constexpr Int kComponentLineNotRecognised = 2;  //!< P2
-constexpr Int kChangeNotRecognised = 3;         //!< P3
-
 //! Layout flag values: the set's lines were given as a block (after 310, 320,
 //! 330 or 410, 420, 430), or one line per line number.
 constexpr Int kBlockLayout = 0;
@@ -112,7 +107,7 @@ public:
             if (next + kTripleLength - 1 > kCardValues || !IsValueGiven(Value(next))) return;
             const Real lineValue = Value(next);
             if (lineValue < kLowestTripleLine || lineValue > kHighestTripleLine) {
-                Refuse(kChangeNotRecognised, CurrentSetNumber(), lineValue);
+                Refuse(msg::ChangeNotRecognised, CurrentSetNumber(), lineValue);
                 return;
             }
             line = Nearest(lineValue);
@@ -131,16 +126,15 @@ private:
 
     Int CurrentSetNumber() const { return std::abs(store_.CurrentPropertySet); }
 
-    void Refuse(Int number, Int set, Real real) {
+    void Refuse(const MessageRow& message, Int set, Real real) {
         const std::array<Int, 1> integers{set};
-        WritePropertyPackageMessage(context_, kPropertyWarning, number, cardLine_, real, "     ", 1, integers, {},
-                                    runStatus_);
+        WritePropertyPackageMessage(context_, message, cardLine_, real, "     ", integers, {}, runStatus_);
     }
 
     //! Applies one change; false when the card ends with it.
     bool Change(Int line, Real item, Real value, bool ownLine) {
         if (!(item > kItemAbove && item < kItemBelow)) {
-            Refuse(kChangeNotRecognised, CurrentSetNumber(), item);
+            Refuse(msg::ChangeNotRecognised, CurrentSetNumber(), item);
             return false;
         }
         const Int i = Nearest(item);
@@ -149,9 +143,9 @@ private:
             if (ownLine)
                 Select(line, i, item);
             else if (store_.CurrentPropertySet < 0)
-                Refuse(kStreamLineNotRecognised, CurrentSetNumber(), line);
+                Refuse(msg::StreamLineNotRecognised, CurrentSetNumber(), line);
             else if (store_.CurrentPropertySet > 0)
-                Refuse(kComponentLineNotRecognised, CurrentSetNumber(), line);
+                Refuse(msg::ComponentLineNotRecognised, CurrentSetNumber(), line);
             store_.PropertyLineCounters.fill(0);
             return false;
         }
@@ -163,12 +157,12 @@ private:
     bool ChangeUnits(Int i, Real item, Real value) {
         const IntArray1<WorkFileTable::Entries>& slots = workFileTable.units;
         if (i > kUnitsLineItems) {
-            Refuse(kChangeNotRecognised, CurrentSetNumber(), item);
+            Refuse(msg::ChangeNotRecognised, CurrentSetNumber(), item);
             return false;
         }
         if (!(value > static_cast<Real>(slots(kLowestUnitSlot)) - kUnitMargin &&
               value < static_cast<Real>(slots(kHighestUnitSlot)) + kUnitMargin)) {
-            Refuse(kChangeNotRecognised, CurrentSetNumber(), value);
+            Refuse(msg::ChangeNotRecognised, CurrentSetNumber(), value);
             return false;
         }
         const Int unit = Nearest(value);
@@ -190,18 +184,18 @@ private:
         else if (line == kComponentSetLine && i <= PropertyInputStore::ComponentSetCapacity)
             store_.CurrentPropertySet = i;
         else
-            Refuse(kChangeNotRecognised, CurrentSetNumber(), item);
+            Refuse(msg::ChangeNotRecognised, CurrentSetNumber(), item);
     }
 
     //! True when the line has a place in the set's record and item i lies
     //! within it; otherwise WARNING P3 with the line number or the item.
     bool ItemHasAPlace(const RecordPlace& place, Int set, Int line, Int i, Real item) {
         if (place.firstRow == 0) {
-            Refuse(kChangeNotRecognised, set, line);
+            Refuse(msg::ChangeNotRecognised, set, line);
             return false;
         }
         if (i < 1 || i > place.items) {
-            Refuse(kChangeNotRecognised, set, item);
+            Refuse(msg::ChangeNotRecognised, set, item);
             return false;
         }
         return true;
@@ -227,7 +221,7 @@ private:
         for (Int e = 1; e <= filed && entry == 0; ++e)
             if (store_.InteractionRowSet(e) == n && ++owned == k) entry = e;
         if (i < 1 || entry == 0) {
-            Refuse(kChangeNotRecognised, n, item);
+            Refuse(msg::ChangeNotRecognised, n, item);
             return false;
         }
         store_.ComponentDataSetListForm(n) = kLineLayout;
@@ -238,7 +232,7 @@ private:
     bool ChangeDataSet(Int s, Int line, Int i, Real item, Real value) {
         if (line == kLine305) {
             if (i < 1 || i > kItemsPerRow) {
-                Refuse(kChangeNotRecognised, s, item);
+                Refuse(msg::ChangeNotRecognised, s, item);
                 return false;
             }
             store_.StreamDataSetListForm(s) = kLineLayout;

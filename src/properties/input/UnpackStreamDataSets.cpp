@@ -138,7 +138,7 @@ void UnpackDataSet(PropertyPrintContext& context, Int s, Int k, Int components, 
         EvaluateVapourPressure(c1, kSaturationTemperatureOfLiquid, boiling_K, pressure_Pa);
         if (boiling_K >= kLowestSaturationTemperature_K && w.DataSetTemperatureLimits(2, k) > boiling_K) {
             w.DataSetTemperatureLimits(2, k) = boiling_K;
-            WritePropertyPackageMessage(context, kPropertyWarning, 37, s, boiling_K, "     ", 0, {}, {}, status);
+            WritePropertyPackageMessage(context, msg::UpperTemperatureLimitSet, s, boiling_K, "     ", {}, {}, status);
         }
     }
 
@@ -294,7 +294,7 @@ void UnpackStreamDataSets(PropertyPrintContext& context, Int stream, Int composi
     Work& w = propertyWorkArrays();
     const Int s = stream;
     if (!Within(s, 1, kStreams)) {
-        WritePropertyPackageMessage(context, kPropertyError, 10, s, 0.0, "STRE ", 0, {}, {}, status);
+        WritePropertyPackageMessage(context, msg::NoUsablePropertyData, s, 0.0, "STRE ", {}, {}, status);
         return;
     }
     // A set range that leaves the table is no range: the stream gets no sets.
@@ -308,7 +308,7 @@ void UnpackStreamDataSets(PropertyPrintContext& context, Int stream, Int composi
     }
     w.StreamMolecularWeight(s) = d.StreamMolecularWeight(s);
     if (s > d.PropertyStreamCount) {
-        WritePropertyPackageMessage(context, kPropertyError, 10, s, 0.0, "STRE ", 0, {}, {}, status);
+        WritePropertyPackageMessage(context, msg::NoUsablePropertyData, s, 0.0, "STRE ", {}, {}, status);
         return;
     }
 

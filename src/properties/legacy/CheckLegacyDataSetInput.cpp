@@ -542,7 +542,7 @@ void NormalisePhaseFractions(PropertyPrintContext& context, Work& w, Pass& p, st
             const std::string_view tag = phase == 0 ? " LIQ." : " VAP.";
             if (std::abs(f.fractions - 1.0) > kFractionSumTolerance) {
                 const std::array<Real, 1> reals{f.fractions};
-                WritePropertyPackageMessage(context, kPropertyWarning, 18, p.stream, T, tag, 0, {}, reals, status);
+                WritePropertyPackageMessage(context, msg::CompositionNormalised, p.stream, T, tag, {}, reals, status);
             }
             // A point whose sum is 0 cannot be normalised: its fractions stay
             // as given, and it gives no phase molecular weight.
@@ -570,8 +570,8 @@ void NormalisePhaseFractions(PropertyPrintContext& context, Work& w, Pass& p, st
                 given = weight;
             } else if (std::abs(given - weight) > limit) {
                 const std::array<Real, 2> reals{given, weight};
-                WritePropertyPackageMessage(context, kPropertyWarning, 19, p.stream, T, phase == 0 ? " LIQ." : " VAP.",
-                                            0, {}, reals, status);
+                WritePropertyPackageMessage(context, msg::MolecularWeightDiffers, p.stream, T,
+                                            phase == 0 ? " LIQ." : " VAP.", {}, reals, status);
             }
         }
     }
@@ -583,7 +583,7 @@ void CompareComponentCounts(PropertyPrintContext& context, Work& w, Pass& p, Run
     const Int records = propertyInputStore().Line350Count(k);
     if ((p.validComponents != 0 || records != 0) && (p.validComponents != count || records != count)) {
         const std::array<Int, 3> integers{count, records, p.validComponents};
-        WritePropertyPackageMessage(context, kPropertyWarning, 20, p.stream, 0.0, "     ", 0, integers, {}, status);
+        WritePropertyPackageMessage(context, msg::ComponentCountMismatch, p.stream, 0.0, "     ", integers, {}, status);
     }
 }
 

@@ -168,8 +168,6 @@ constexpr Int kEchoDigit = 1;
 //! Print modes from this one on keep the scratch unit for the echo.
 constexpr Int kEchoOnBothUnitsFrom = 10;
 
-constexpr Int kP10NoPropertyData = 10;
-constexpr Int kP14DataSourceReset = 14;
 constexpr std::string_view kNoPhaseMissing = "     ";
 
 //! The context of the checks (the caller's, with the unit system of the set
@@ -461,8 +459,7 @@ void CheckDataSet(SharedPageContexts& contexts, const PropertyPackageJob& job, I
         w.StreamFirstComponent(n) > 0) {
         w.SetStreamDataSource(s) = kComponentDataSource;
         const std::array<Int, 1> newSource{kComponentDataSource};
-        WritePropertyPackageMessage(context, kPropertyWarning, kP14DataSourceReset, s, 0.0, kNoPhaseMissing, 1,
-                                    newSource, {}, status);
+        WritePropertyPackageMessage(context, msg::DataSourceReset, s, 0.0, kNoPhaseMissing, newSource, {}, status);
     }
     if (w.SetStreamDataSource(s) > kLastInputCurveSource && w.ThxCode(s) == kPlainThxCode) return;
 
@@ -488,8 +485,7 @@ void CheckDataSet(SharedPageContexts& contexts, const PropertyPackageJob& job, I
 
     const std::string_view missing = MissingPhaseData(w, s, liquidRows, vapourRows);
     if (missing != kNoPhaseMissing && level < 2)
-        WritePropertyPackageMessage(contexts.Checks(), kPropertyError, kP10NoPropertyData, n, 0.0, missing, 0, {}, {},
-                                    status);
+        WritePropertyPackageMessage(contexts.Checks(), msg::NoUsablePropertyData, n, 0.0, missing, {}, {}, status);
 
     if (status(kRunErrors) > errorsBefore) {
         PrintStreamPropertyInput(contexts.Caller(), s);

@@ -148,16 +148,6 @@ constexpr Real kAboveLiquid = 1.0e-5;
 constexpr Int kFailureReportLevel = 1;
 constexpr Int kFailureReportMode = 1;
 
-// Property messages.
-constexpr Int kP5TooManyComponentSets = 5;
-constexpr Int kP7SingleComponentStream = 7;
-constexpr Int kP14NameNotRecognised = 14;
-constexpr Int kP21NoStreamBankEntry = 21;
-constexpr Int kP22NoComponentBankEntry = 22;
-constexpr Int kP32PackageNotLinked = 32;
-constexpr Int kP41Daps = 41;
-constexpr Int kP42DapsComponent = 42;
-constexpr Int kP52PhaseReset = 52;
 constexpr Int kStreamDataVariant = 1;
 constexpr Int kComponentDataVariant = 2;
 constexpr std::string_view kNoText = "     ";
@@ -237,9 +227,9 @@ private:
     }
     Int Last() const { return status_(kRunLastCheck); }
 
-    void Message(Int kind, Int number, Int ip, std::string_view text = kNoText, std::span<const Int> integers = {}) {
-        WritePropertyPackageMessage(caller_, kind, number, ip, 0.0, text, static_cast<Int>(integers.size()), integers,
-                                    {}, status_);
+    void Message(const MessageRow& message, Int ip, std::string_view text = kNoText,
+                 std::span<const Int> integers = {}) {
+        WritePropertyPackageMessage(caller_, message, ip, 0.0, text, integers, {}, status_);
     }
 
     void Start() {
@@ -335,13 +325,13 @@ private:
         if (dataSource == kSourceEight) dataSource = kSourceEightStored;
         if (dataSource == kSourceNine) dataSource = kSourceNineStored;
         if (dataSource == kDapsSource) {
-            if (modes_.DapsAvailable == 0) Message(kPropertyError, kP41Daps, s);
+            if (modes_.DapsAvailable == 0) Message(msg::DapsNotLinkedForStream, s);
             else ++dapsSets_;
         }
         if (dataSource < kBuiltinSource) w_.Zak40Request(s) = 0;
         if (dataSource == kQudabSource && modes_.QudabAvailable == 0) {
             const Int variant[] = {kStreamDataVariant};
-            Message(kPropertyError, kP32PackageNotLinked, d, "QUDAB", variant);
+            Message(msg::DataBankNotLinked, d, "QUDAB", variant);
         }
 
         const Int codeRequirement = dataSource == kUserBankSource ? kStreamLines : -kStreamLines;
@@ -385,7 +375,7 @@ private:
             ResetPropertyStorage(d, kSelectNoSet);
             return;
         }
-        Message(kPropertyError, kP21NoStreamBankEntry, code);
+        Message(msg::CodeNotInStreamBank, code);
         w_.BankCopyFlag(d) = 0;
     }
 
@@ -499,7 +489,7 @@ private:
             if (found) {
                 ResetPropertyStorage(kSelectNoSet, c);
             } else {
-                Message(kPropertyError, kP22NoComponentBankEntry, code);
+                Message(msg::CodeNotInComponentBank, code);
                 source = kSourceBankEntryMissing;
                 w_.ComponentBankCopyFlag(c) = 0;
             }
@@ -556,7 +546,7 @@ private:
                 if (w_.SetStream(k) != s || w_.SetStreamDataSource(k) != kDapsSource) continue;
                 w_.SetStreamDataSource(k) = kBuiltinSource;
                 const Int position[] = {w_.PositionOfComponent(c, s)};
-                Message(kPropertyWarning, kP41Daps, s, kNoText, position);
+                Message(msg::NonDapsComponent, s, kNoText, position);
             }
         }
         return s;
@@ -581,10 +571,10 @@ private:
         const Int set[] = {c};
         const Int variant[] = {kComponentDataVariant};
         if (dataSource == kBuiltinSource && modes_.Zak40Available == 0)
-            Message(kPropertyError, kP32PackageNotLinked, c, "ZAK40", variant);
+            Message(msg::DataBankNotLinked, c, "ZAK40", variant);
         if (dataSource == kQudabSource && modes_.QudabAvailable == 0)
-            Message(kPropertyError, kP32PackageNotLinked, c, "QUDAB", variant);
-        if (dataSource == kDapsSource && modes_.DapsAvailable == 0) Message(kPropertyError, kP42DapsComponent, c);
+            Message(msg::DataBankNotLinked, c, "QUDAB", variant);
+        if (dataSource == kDapsSource && modes_.DapsAvailable == 0) Message(msg::DapsNotLinkedForComponent, c);
 
         const Real code = Entry(c, j, k402DatabankCode);
         Real upper = 3000.1;
@@ -599,7 +589,7 @@ private:
             w_.ComponentDatabankCode(c) = Rounded(v);
         } else if (Last() == kCheckNotGiven && dataSource > kUserBankSource && dataSource != kPetroleumSource) {
             LookupBuiltinComponent(dataSource, p_.ComponentDataSetNames(c), w_.ComponentDatabankCode(c));
-            if (w_.ComponentDatabankCode(c) == 0) Message(kPropertyError, kP14NameNotRecognised, 402, "COMP ", set);
+            if (w_.ComponentDatabankCode(c) == 0) Message(msg::DataSetNameNotRecognised, 402, "COMP ", set);
         }
     }
 
@@ -628,19 +618,19 @@ private:
                 if (d > 1 && w_.SetStream(d - 1) == s) continue;
                 if (sets == 1 && (code == 0 || code == w_.ComponentDatabankCode(only))) continue;
                 const Int count[] = {sets};
-                Message(kPropertyWarning, kP7SingleComponentStream, s, kNoText, count);
+                Message(msg::SingleComponentStream, s, kNoText, count);
             }
             if (w_.SetDatabankCode(d) == 0)
                 LookupBuiltinComponent(w_.SetStreamDataSource(d), p_.StreamDataSetNames(d), w_.SetDatabankCode(d));
             if (w_.SetDatabankCode(d) == 0) {
                 const Int set[] = {d};
-                Message(kPropertyError, kP14NameNotRecognised, 302, "STRE ", set);
+                Message(msg::DataSetNameNotRecognised, 302, "STRE ", set);
                 continue;
             }
             ++p_.ComponentSetTotal;
             if (p_.ComponentSetTotal > kComponentSets) {
                 const Int limit[] = {kComponentSets};
-                Message(kPropertyWarning, kP5TooManyComponentSets, p_.ComponentSetTotal, kNoText, limit);
+                Message(msg::TooManyComponentSets, p_.ComponentSetTotal, kNoText, limit);
                 continue;
             }
             AppendComponentSet(p_.ComponentSetTotal, d, s);
@@ -745,7 +735,7 @@ private:
                 if (!vapourSeen && vapour == 0) phase = kLiquidOnly;
                 if (phase != before) {
                     const Int newPhase[] = {phase};
-                    Message(kPropertyWarning, kP52PhaseReset, s, kNoText, newPhase);
+                    Message(msg::StreamPhaseReset, s, kNoText, newPhase);
                 }
             }
         }

@@ -214,16 +214,15 @@ private:
     Int First() const { return w_.StreamLevelRange(kRangeFirstSet, s_); }
     Int Last() const { return w_.StreamLevelRange(kRangeLastSet, s_); }
 
-    void Message(Int kind, Int number, Int first, std::string_view text, std::span<const Int> integers = {}) {
-        WritePropertyPackageMessage(context_, kind, number, first, 0.0, text, static_cast<Int>(integers.size()),
-                                    integers, {}, status_);
+    void Message(const MessageRow& message, Int first, std::string_view text, std::span<const Int> integers = {}) {
+        WritePropertyPackageMessage(context_, message, first, 0.0, text, integers, {}, status_);
     }
 
     //! The stream's level range, its liquid and vapour words defaulted to the
     //! whole range; false (ERROR P10) when the stream has no data set.
     bool LevelRange() {
         if (First() == 0) {
-            Message(kPropertyError, 10, s_, "STRE ");
+            Message(msg::NoUsablePropertyData, s_, "STRE ");
             return false;
         }
         for (const Int word : {kRangeFirstLiquidSet, kRangeFirstVapourSet})
@@ -248,18 +247,18 @@ private:
                 default: break;
             }
         }
-        if (liquidOnly == 0 && nonCondensing == 0 && twoPhase == 0) Message(kPropertyError, 10, s_, "COMP ");
+        if (liquidOnly == 0 && nonCondensing == 0 && twoPhase == 0) Message(msg::NoUsablePropertyData, s_, "COMP ");
         Int& phase = w_.SetPhaseIndicator(k_);
         const Int before = phase;
         if (liquidOnly == 0 && twoPhase == 0 && nonCondensing > 0) phase = kVapourOnly;
         if (liquidOnly > 0 && twoPhase == 0 && nonCondensing == 0) phase = kLiquidOnly;
         if (phase != before) {
             const Int integers[] = {phase};
-            Message(kPropertyWarning, 51, s_, kNoText, integers);
+            Message(msg::StreamPhaseFromComponents, s_, kNoText, integers);
         }
         if (liquidOnly > 0 && (nonCondensing > 0 || twoPhase > 0)) {
             const Int integers[] = {s_};
-            Message(kPropertyError, 13, lastLiquidOnly, kNoText, integers);
+            Message(msg::LiquidOnlyComponentIncompatible, lastLiquidOnly, kNoText, integers);
         }
     }
 
@@ -275,7 +274,7 @@ private:
         for (Int other = 1; other <= kStreams; ++other) {
             if (other == s_ || w_.StreamLevelRange(kRangeFirstSet, other) != k_) continue;
             const Int integers[] = {other};
-            Message(kPropertyError, 51, s_, kNoText, integers);
+            Message(msg::PressureLevelsMixed, s_, kNoText, integers);
             grouped = false;
         }
         return grouped;
@@ -299,7 +298,7 @@ private:
         for (Int position = 1; position <= kComponents; ++position) {
             if (feed_(position, s_) > kSmallestAmount && w_.ComponentByPosition(position, s_) == 0) {
                 const Int integers[] = {s_};
-                Message(kPropertyError, 11, position, kNoText, integers);
+                Message(msg::ComponentDataNotInInput, position, kNoText, integers);
             }
         }
         if (ErrorsCounted(status_)) return;
@@ -314,7 +313,7 @@ private:
             moleSum += mole(i);
         }
         if (massSum < kSmallestAmount || moleSum < kSmallestAmount) {
-            Message(kPropertyError, 15, s_, kNoText);
+            Message(msg::CompositionsAllZero, s_, kNoText);
             composed_ = true;
             return;
         }
@@ -670,11 +669,12 @@ void ReorderThxPointsAndCheckPhaseData(PropertyPrintContext& context, Int mode, 
     if (liquidEnthalpies + vapourEnthalpies > 0) {
         curve.PhaseEnthalpyGiven = kPhaseValuesNone;
         const Int counts[] = {liquidEnthalpies, vapourEnthalpies};
-        WritePropertyPackageMessage(context, kPropertyWarning, 16, stream, 0.0, kNoText, 2, counts, {}, status);
+        WritePropertyPackageMessage(context, msg::PhaseEnthalpiesMissing, stream, 0.0, kNoText, counts, {}, status);
     }
     if (liquidWeights + vapourWeights > 0) {
         const Int counts[] = {liquidWeights, vapourWeights};
-        WritePropertyPackageMessage(context, kPropertyWarning, 17, stream, 0.0, kNoText, 2, counts, {}, status);
+        WritePropertyPackageMessage(context, msg::PhaseMolecularWeightsMissing, stream, 0.0, kNoText, counts, {},
+                                    status);
     }
 }
 

@@ -1,10 +1,14 @@
 #pragma once
-// The engine's messages: one row per message number with the severity it is
-// logged with, its name in the code and the quantity kind of each of its four
-// real parameters. The wordings are in the message-text file; the sweep test
-// holds the file and this table together (every row has a wording, every
-// wording a row). Code logs a message by its named row (msg::...), never by a
-// bare number.
+// The engine's messages: one row per message, in five families. Each row holds
+// the number the message is known by in its family, the severity it counts
+// with, its name in the code, the quantity kind of each of its four real
+// parameters, and how it reaches the user: the number the log takes it under
+// (and so the host), whether it is printed where it arises or listed from the
+// log, how it counts in the run status, and the design status word it marks.
+// The wordings of the logged messages are in the message-text file; the sweep
+// test holds the file and this table together (every logged number has a
+// wording, every wording a logged number). The printed texts live with their
+// printers. Code names a message by its row (msg::...), never by a bare number.
 
 #include <algorithm>
 #include <array>
@@ -28,18 +32,55 @@ inline constexpr Int kSeverityNotLogged = 0;
 //! checked, which the item check gives with the message.
 inline constexpr Int kKindOfCheckedItem = 99;
 
+//! `MessageFamily`: the numbering a message's number belongs to.
+inline constexpr Int kFamilyEngine = 1;    //!< logged by number; its wording is in the message-text file
+inline constexpr Int kFamilyProperty = 2;  //!< the property package's "*** ERROR Pn ***" and "** WARNING Pn **"
+inline constexpr Int kFamilyProgram = 3;   //!< "ERROR n :", "WARNING n:" and "MESSAGE n:" of the listings
+inline constexpr Int kFamilyDesign = 4;    //!< the design steps' "ERROR 61 :" and "WARNING 61:" to "WARNING 68:"
+inline constexpr Int kFamilyHeatBalance = 5;  //!< the stream heat balance's "ERROR 11 :" and "WARNING 10:"
+
+//! The `logged` column: a number above 0 is the message's own number in the
+//! log; 0 a message never logged; CarriedBy(n) a printed message that the log
+//! takes as the shared engine message n, which names it by its parameters.
+inline constexpr Int kNotLogged = 0;
+consteval Int CarriedBy(Int sharedNumber) { return -sharedNumber; }
+
+//! The `listing` column: where the user reads the message.
+inline constexpr Int kListedOnly = 0;            //!< in the message listing, from the log
+inline constexpr Int kPrintedAndListed = 1;      //!< printed where it arises, and listed from the log too
+inline constexpr Int kListedInPlaceOfPrint = 2;  //!< printed only when it is not logged
+inline constexpr Int kPrintedOnly = 3;           //!< printed where it arises, never logged
+
+//! The `marks` column: the design status word a printed message sets.
+inline constexpr Int kMarksNothing = 0;
+inline constexpr Int kMarksOutcomeWord = 1;         //!< word 1 to 1: the design cannot be made as it stands
+inline constexpr Int kMarksNotConvergedWord = 2;    //!< word 2 to 1: the design has not converged or was cut short
+inline constexpr Int kMarksOutcomeUnconverged = 3;  //!< word 1 to "unconverged"
+inline constexpr Int kMarksOutcomeClose = 4;        //!< word 1 to "close to converged" when nothing was marked yet
+
+//! The `counted` column: how a printed message counts in the run status.
+inline constexpr Int kCountedBySeverity = 0;  //!< an error as an error, a warning as a warning, else nowhere
+inline constexpr Int kCountedAsWarning = 1;   //!< a note counted as a warning
+
 //! One message. `kinds` holds the `QuantityKind` by which the listing converts
 //! each real parameter: 0 shown as it is, 1 temperature, 2 temperature
 //! difference, 7 surface tension, 8 pressure, 10 heat load, 11 mass flow,
-//! 12 small length (the full list is the unit factor table's).
+//! 12 small length (the full list is the unit factor table's). A row of the
+//! engine family gives its number, severity, name and kinds; the columns after
+//! them default to a message logged under its own number and listed only.
 struct MessageRow {
     Int number = 0;
     Int severity = kSeverityNotLogged;
     std::string_view name;
     std::array<Int, 4> kinds{};
+    Int family = kFamilyEngine;
+    Int logged = number;
+    Int listing = kListedOnly;
+    Int marks = kMarksNothing;
+    Int counted = kCountedBySeverity;
 };
 
-//! Every message of the engine, by ascending number.
+//! Every message of the engine, by family, then number and severity.
 inline constexpr MessageRow kMessageTable[] = {
     // Input item checks: the headings of the item lists of the listing.
     {1, kSeverityWarning, "ItemOutsideExpectedRange", {kKindOfCheckedItem, kKindOfCheckedItem, kKindOfCheckedItem, 0}},
@@ -128,31 +169,14 @@ inline constexpr MessageRow kMessageTable[] = {
     {223, kSeverityNote, "NoGravityPressureChange", {0, 0, 0, 0}},
     {224, kSeverityError, "IntermediateHeaderWithoutLayers", {0, 0, 0, 0}},
     {225, kSeverityError, "HeaderFedInletsApart", {0, 0, 0, 0}},
-    // Heat balance and composite curves: warnings 300 + n, errors 310 + n.
-    {310, kSeverityWarning, "EndQualityDiffers", {0, 0, 0, 0}},
-    {311, kSeverityWarning, "ThxDataInconsistent", {1, 1, 0, 0}},
+    // Heat balance: logged only (the printed heat-balance messages are rows of their own family, below).
     {312, kSeverityError, "QualityWithoutTwoPhase", {8, 0, 0, 0}},
-    {313, kSeverityWarning, "HeatLoadsDifferLargerUsed", {0, 0, 0, 0}},
     {320, kSeverityError, "DrawOffAfterBlankEntry", {0, 0, 0, 0}},
-    {321, kSeverityError, "NoEndConditions", {0, 0, 0, 0}},
-    {322, kSeverityError, "HeatLoadDataMissing", {0, 0, 0, 0}},
-    {323, kSeverityError, "HeatLoadsDifferUnacceptably", {0, 0, 0, 0}},
-    {324, kSeverityError, "OutletTemperatureOutOfRange", {0, 0, 0, 0}},
-    {325, kSeverityError, "TemperatureCross", {1, 1, 0, 0}},
-    {326, kSeverityError, "NoFlowRate", {0, 0, 0, 0}},
+    // Composite curves.
     {327, kSeverityWarning, "CompositeCrossAtStart", {0, 0, 0, 0}},
     {328, kSeverityNote, "DrawOffStreamAdded", {11, 0, 0, 0}},
     {329, kSeverityWarning, "CompositeCrossInResults", {0, 0, 0, 0}},
-    // Design: error 360, warnings 300 + n.
-    {360, kSeverityError, "TooManyDesignFins", {2, 0, 0, 0}},
-    {361, kSeverityWarning, "FlowDirectionReset", {2, 0, 0, 0}},
-    {362, kSeverityWarning, "TooManyDistributors", {2, 0, 0, 0}},
-    {363, kSeverityWarning, "DesignNotConverged", {2, 0, 0, 0}},
-    {364, kSeverityWarning, "DesignSizeLimits", {2, 0, 0, 0}},
-    {365, kSeverityWarning, "TooManyDesignCases", {2, 0, 0, 0}},
-    {366, kSeverityWarning, "TooManyExchangersInSeries", {2, 0, 0, 0}},
-    {367, kSeverityWarning, "HeaderGravityDropTooLarge", {2, 0, 0, 0}},
-    {368, kSeverityWarning, "TemperatureRangesOverlap", {2, 0, 0, 0}},
+    // Design: logged only (the printed design messages are rows of their own family, below).
     {369, kSeverityWarning, "MainFinElementLengthened", {12, 12, 12, 0}},
     {370, kSeverityWarning, "FinNotStrongEnough", {0, 0, 0, 0}},
     {371, kSeverityWarning, "LayerTypeFull", {0, 0, 0, 0}},
@@ -180,31 +204,10 @@ inline constexpr MessageRow kMessageTable[] = {
     {474, kSeverityWarning, "ThermosiphonLiquidHeightLow", {11, 12, 12, 8}},
     {481, kSeverityWarning, "ThermosiphonPressuresUnbalanced", {8, 8, 0, 0}},
     {482, kSeverityUncounted, "KettleEntrainmentHigh", {0, 0, 0, 0}},
-    // Property package.
-    {801, kSeverityError, "NoUsablePropertyData", {0, 0, 0, 0}},
-    {802, kSeverityError, "EnthalpiesDoNotIncrease", {0, 0, 0, 0}},
-    {803, kSeverityError, "PressureLevelsMixed", {0, 0, 0, 0}},
-    {804, kSeverityError, "PressureLevelOutOfOrder", {8, 0, 0, 0}},
-    {805, kSeverityError, "PressureLevelsTooClose", {0, 0, 0, 0}},
-    {806, kSeverityError, "PhasePointsTooClose", {0, 0, 0, 0}},
+    // Property package: logged only (its P-numbered messages are rows of their own family, below).
     {807, kSeverityWarning, "PhasePointMoved", {8, 1, 1, 0}},
     {808, kSeverityError, "TwoPhaseSetTooShort", {8, 0, 0, 0}},
     {810, kSeverityWarning, "PropertyPointsRemoved", {8, 0, 0, 0}},
-    {811, kSeverityWarning, "PhaseEnthalpiesMissing", {0, 0, 0, 0}},
-    {812, kSeverityWarning, "PhaseMolecularWeightsMissing", {0, 0, 0, 0}},
-    {813, kSeverityWarning, "CompositionNormalised", {1, 0, 0, 0}},
-    {814, kSeverityWarning, "MolecularWeightDiffers", {1, 0, 0, 0}},
-    {815, kSeverityWarning, "ComponentCountMismatch", {0, 0, 0, 0}},
-    {816, kSeverityWarning, "DewPointCompressibility", {8, 0, 0, 0}},
-    {817, kSeverityWarning, "MolecularWeightsUnreliable", {8, 0, 0, 0}},
-    {818, kSeverityWarning, "PartMolecularWeightsUnreliable", {8, 0, 0, 0}},
-    {819, kSeverityWarning, "RetrogradeQuality", {8, 0, 0, 0}},
-    {821, kSeverityWarning, "ThxInterpolationError", {2, 0, 0, 0}},
-    {822, kSeverityWarning, "StreamPhaseReset", {0, 0, 0, 0}},
-    {823, kSeverityWarning, "DefaultSurfaceTension", {7, 0, 0, 0}},
-    {824, kSeverityWarning, "PressureOutsideData", {8, 8, 0, 0}},
-    {825, kSeverityWarning, "MixedPhasePressureLevels", {0, 0, 0, 0}},
-    {826, kSeverityWarning, "PhasePointsReversed", {1, 1, 0, 0}},
     {827, kSeverityNote, "HeatLoadsConverted", {0, 0, 0, 0}},
     {828, kSeverityWarning, "RepeatedPressureLevel", {8, 0, 0, 0}},
     {829, kSeverityNote, "CurvePointMoved", {8, 1, 0, 1}},
@@ -247,24 +250,205 @@ inline constexpr MessageRow kMessageTable[] = {
     {876, kSeverityWarning, "TwoLiquidViscosityHigh", {1, 1, 0, 0}},
     {877, kSeverityWarning, "NearPhaseInversion", {1, 1, 0, 0}},
     {879, kSeverityWarning, "DewTemperatureLimited", {1, 1, 8, 0}},
+
+    // Property package: printed as "*** ERROR Pn ***" or "** WARNING Pn **" on the package's
+    // report units. When the package records for the engine, a message of a log number of its
+    // own is listed from the log in place of its print (error P10 is printed as well); the others
+    // are printed and logged as the package's error or warning (831, 832) with their P number,
+    // the failed equilibrium points as 834.
+    {1, kSeverityWarning, "StreamLineNotRecognised", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {2, kSeverityWarning, "ComponentLineNotRecognised", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {3, kSeverityWarning, "ChangeNotRecognised", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {4, kSeverityWarning, "TooManyStreamSets", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {5, kSeverityWarning, "TooManyComponentSets", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {6, kSeverityWarning, "TooManyInteractionRows", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {7, kSeverityWarning, "SingleComponentStream", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {10, kSeverityError, "NoUsablePropertyData", {}, kFamilyProperty, 801, kPrintedAndListed},
+    {11, kSeverityError, "ComponentDataNotInInput", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {12, kSeverityError, "VapourPressuresDoNotIncrease", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {12, kSeverityWarning, "ComponentConstantReset", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {13, kSeverityError, "LiquidOnlyComponentIncompatible", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {13, kSeverityWarning, "LatentHeatsRevised", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {14, kSeverityError, "DataSetNameNotRecognised", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {14, kSeverityWarning, "DataSourceReset", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {15, kSeverityError, "CompositionsAllZero", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {15, kSeverityWarning, "ThxOverrideIgnored", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {16, kSeverityError, "SystemPressureZero", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {16, kSeverityWarning, "PhaseEnthalpiesMissing", {}, kFamilyProperty, 811, kListedInPlaceOfPrint},
+    {17, kSeverityError, "LowerDefaultTemperatureZero", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {17, kSeverityWarning, "PhaseMolecularWeightsMissing", {}, kFamilyProperty, 812, kListedInPlaceOfPrint},
+    {18, kSeverityError, "EnthalpiesDoNotIncrease", {}, kFamilyProperty, 802, kListedInPlaceOfPrint},
+    {18, kSeverityWarning, "CompositionNormalised", {1, 0, 0, 0}, kFamilyProperty, 813, kListedInPlaceOfPrint},
+    {19, kSeverityWarning, "MolecularWeightDiffers", {1, 0, 0, 0}, kFamilyProperty, 814, kListedInPlaceOfPrint},
+    {20, kSeverityWarning, "ComponentCountMismatch", {}, kFamilyProperty, 815, kListedInPlaceOfPrint},
+    {21, kSeverityError, "CodeNotInStreamBank", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {21, kSeverityWarning, "DewPointCompressibility", {8, 0, 0, 0}, kFamilyProperty, 816, kListedInPlaceOfPrint},
+    {22, kSeverityError, "CodeNotInComponentBank", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {22, kSeverityWarning, "MolecularWeightsUnreliable", {8, 0, 0, 0}, kFamilyProperty, 817, kListedInPlaceOfPrint},
+    {23, kSeverityWarning, "PartMolecularWeightsUnreliable", {8, 0, 0, 0}, kFamilyProperty, 818, kListedInPlaceOfPrint},
+    {24, kSeverityWarning, "RetrogradeQuality", {8, 0, 0, 0}, kFamilyProperty, 819, kListedInPlaceOfPrint},
+    {31, kSeverityWarning, "TooManyZak40Components", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {32, kSeverityError, "DataBankNotLinked", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {32, kSeverityWarning, "NonZak40Component", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {33, kSeverityError, "CodeNotInDataBank", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {33, kSeverityWarning, "ComponentAboveCritical", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {34, kSeverityError, "ComponentDataErrors", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {34, kSeverityWarning, "ComponentDataExtrapolated", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {35, kSeverityError, "StreamPropertyErrors", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {35, kSeverityWarning, "StreamPropertyWarnings", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {36, kSeverityWarning, "QolmMixingRulesUsed", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {37, kSeverityWarning, "UpperTemperatureLimitSet", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {38, kSeverityWarning, "ThxInterpolationError", {2, 0, 0, 0}, kFamilyProperty, 821, kListedInPlaceOfPrint},
+    {41, kSeverityError, "DapsNotLinkedForStream", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {41, kSeverityWarning, "NonDapsComponent", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {42, kSeverityError, "DapsNotLinkedForComponent", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {43, kSeverityError, "CodeNotInDaps", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {43, kSeverityWarning, "VleMethodReset", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {44, kSeverityError, "DapsDataErrors", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {51, kSeverityError, "PressureLevelsMixed", {}, kFamilyProperty, 803, kListedInPlaceOfPrint},
+    {51, kSeverityWarning, "StreamPhaseFromComponents", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {52, kSeverityError, "PressureLevelOutOfOrder", {8, 0, 0, 0}, kFamilyProperty, 804, kListedInPlaceOfPrint},
+    {52, kSeverityWarning, "StreamPhaseReset", {}, kFamilyProperty, 822, kListedInPlaceOfPrint},
+    {53, kSeverityError, "PressureLevelsTooClose", {}, kFamilyProperty, 805, kListedInPlaceOfPrint},
+    {53, kSeverityWarning, "DefaultSurfaceTension", {7, 0, 0, 0}, kFamilyProperty, 823, kListedInPlaceOfPrint},
+    {54, kSeverityError, "PhasePointsTooClose", {}, kFamilyProperty, 806, kListedInPlaceOfPrint},
+    {54, kSeverityWarning, "PressureOutsideData", {8, 8, 0, 0}, kFamilyProperty, 824, kListedInPlaceOfPrint},
+    {55, kSeverityWarning, "MixedPhasePressureLevels", {}, kFamilyProperty, 825, kListedInPlaceOfPrint},
+    {56, kSeverityWarning, "SaturationLineReset", {}, kFamilyProperty, CarriedBy(832), kPrintedAndListed},
+    {57, kSeverityWarning, "PhasePointsReversed", {1, 1, 0, 0}, kFamilyProperty, 826, kListedInPlaceOfPrint},
+    {61, kSeverityWarning, "BubblePointFailed", {}, kFamilyProperty, CarriedBy(834), kPrintedAndListed},
+    {62, kSeverityWarning, "DewPointFailed", {}, kFamilyProperty, CarriedBy(834), kPrintedAndListed},
+    {63, kSeverityWarning, "FlashFailed", {}, kFamilyProperty, CarriedBy(834), kPrintedAndListed},
+
+    // Program messages: printed as "ERROR n :", "WARNING n:" or "MESSAGE n:" straight into the
+    // listings, never logged. The convergence notes count as warnings, and mark the design outcome.
+    {10, kSeverityError, "PassLengthsTooLong", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {10, kSeverityWarning, "InletQualityDiffers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {10, kSeverityNote, "HeatTransferNotConverged", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksOutcomeUnconverged, kCountedAsWarning},
+    {11, kSeverityError, "NoProcessData", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {11, kSeverityWarning, "ProcessDataRepeated", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {11, kSeverityNote, "NotConvergedAfterIterations", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksOutcomeUnconverged, kCountedAsWarning},
+    {12, kSeverityWarning, "InletEnthalpyInconsistent", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {12, kSeverityNote, "NotConvergedAtLevel", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksOutcomeUnconverged, kCountedAsWarning},
+    {13, kSeverityNote, "DivergenceRestart", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksNothing, kCountedAsWarning},
+    {14, kSeverityNote, "DivergenceLastIterations", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksNothing, kCountedAsWarning},
+    {15, kSeverityNote, "ConvergenceClose", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksOutcomeClose, kCountedAsWarning},
+    {16, kSeverityNote, "ConvergenceContinuing", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {17, kSeverityNote, "ConvergenceOverPoints", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {18, kSeverityNote, "ConductionCodeReset", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksNothing, kCountedAsWarning},
+    {19, kSeverityNote, "ConvergedOnIteration", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {20, kSeverityError, "NoStreamsAtPosition", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {20, kSeverityNote, "ConvergedAndContinued", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {21, kSeverityError, "FlowPointsTooComplex", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {21, kSeverityWarning, "FlowDirectionNotConsistent", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {21, kSeverityNote, "ThermosiphonNotConverged", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksOutcomeUnconverged},
+    {22, kSeverityError, "TooManyFlowCombinations", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {22, kSeverityWarning, "HardwayPorosityReset", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {23, kSeverityError, "MixedLongitudinalFlows", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {23, kSeverityWarning, "FinHeightsDifferInUse", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {24, kSeverityError, "CrossflowStreamsIllegal", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {24, kSeverityWarning, "FinBlockCountDiffers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {25, kSeverityError, "CrossflowThermosiphonPasses", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {26, kSeverityError, "ThermosiphonFlowDirection", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {26, kSeverityWarning, "CalculationStepsChanged", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {27, kSeverityError, "RedistributionPointUnlocated", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {27, kSeverityWarning, "RedistributorGeometryInconsistent", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {28, kSeverityError, "DistributorNotRecognised", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {28, kSeverityWarning, "LengthInputDiffers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {29, kSeverityWarning, "StreamOutsideEffectiveLength", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {30, kSeverityError, "TooManyLayers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {31, kSeverityError, "NoLayerPattern", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {31, kSeverityWarning, "UnusualLayerPattern", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {32, kSeverityError, "LayerPartnerNotInPattern", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {32, kSeverityWarning, "DoubleBankingDiffers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {33, kSeverityError, "LayerStreamWithoutData", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {33, kSeverityWarning, "DoubleBankingInconsistent", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {34, kSeverityError, "StreamWithoutMainLayers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {35, kSeverityError, "LayerStreamsOverlap", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {36, kSeverityError, "SubstreamRepeated", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {37, kSeverityError, "SubstreamNumberOutOfRange", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {38, kSeverityError, "CrossflowPassEmpty", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {40, kSeverityError, "TooManyFinTypes", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {41, kSeverityError, "NoFinDataBank", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {41, kSeverityWarning, "MainLayerCountReset", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {42, kSeverityError, "FinNotInUserBank", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {42, kSeverityWarning, "RedistributionLayerCountReset", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {43, kSeverityError, "NoFinDataBlock", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {43, kSeverityWarning, "DrawOffNotInLayerTypes", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {44, kSeverityError, "FinWithoutFlowArea", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {44, kSeverityWarning, "SameLayerInconsistent", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {45, kSeverityWarning, "RedistributionDistanceReset", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {46, kSeverityWarning, "LayerTypeUnused", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {47, kSeverityWarning, "StreamTwiceInLayerType", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {48, kSeverityWarning, "RedistributionIgnored", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {49, kSeverityWarning, "LayerDefinitionsIgnored", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {50, kSeverityError, "EnthalpyTransferTooHigh", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {50, kSeverityWarning, "SurfaceTensionDefaulted", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {51, kSeverityError, "LayerTypeNotDefined", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {52, kSeverityError, "StreamInNoLayerType", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {53, kSeverityError, "LayerTypeRepeatsStream", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {54, kSeverityError, "SubstreamRedistributionDiffers", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {55, kSeverityError, "RedistributionDistanceMissing", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {56, kSeverityError, "RedistributionPointOutsideFin", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {57, kSeverityError, "RedistributionLayersUnknown", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+
+    // Design steps: printed as "ERROR 61 :" and "WARNING 61:" to "WARNING 68:" on the report
+    // units, so that they reach the design trace, and logged under 300 + n (ERROR 61 under 360).
+    {61, kSeverityError, "TooManyDesignFins", {2, 0, 0, 0}, kFamilyDesign, 360, kPrintedAndListed},
+    {61, kSeverityWarning, "FlowDirectionReset", {2, 0, 0, 0}, kFamilyDesign, 361, kPrintedAndListed},
+    {62, kSeverityWarning, "TooManyDistributors", {2, 0, 0, 0}, kFamilyDesign, 362, kPrintedAndListed, kMarksOutcomeWord},
+    {63, kSeverityWarning, "DesignNotConverged", {2, 0, 0, 0}, kFamilyDesign, 363, kPrintedAndListed, kMarksNotConvergedWord},
+    {64, kSeverityWarning, "DesignSizeLimits", {2, 0, 0, 0}, kFamilyDesign, 364, kPrintedAndListed, kMarksOutcomeWord},
+    {65, kSeverityWarning, "TooManyDesignCases", {2, 0, 0, 0}, kFamilyDesign, 365, kPrintedAndListed, kMarksOutcomeWord},
+    {66, kSeverityWarning, "TooManyExchangersInSeries", {2, 0, 0, 0}, kFamilyDesign, 366, kPrintedAndListed, kMarksOutcomeWord},
+    {67, kSeverityWarning, "HeaderGravityDropTooLarge", {2, 0, 0, 0}, kFamilyDesign, 367, kPrintedAndListed, kMarksNotConvergedWord},
+    {68, kSeverityWarning, "TemperatureRangesOverlap", {2, 0, 0, 0}, kFamilyDesign, 368, kPrintedAndListed},
+
+    // Stream heat balance: printed as "ERROR n :" and "WARNING n:" on the report units, and logged
+    // under 310 + n (errors) or 300 + n (warnings); WARNING 12 is counted but never logged.
+    {10, kSeverityWarning, "EndQualityDiffers", {0, 0, 0, 0}, kFamilyHeatBalance, 310, kPrintedAndListed},
+    {11, kSeverityError, "NoEndConditions", {0, 0, 0, 0}, kFamilyHeatBalance, 321, kPrintedAndListed},
+    {11, kSeverityWarning, "ThxDataInconsistent", {1, 1, 0, 0}, kFamilyHeatBalance, 311, kPrintedAndListed},
+    {12, kSeverityError, "HeatLoadDataMissing", {0, 0, 0, 0}, kFamilyHeatBalance, 322, kPrintedAndListed},
+    {12, kSeverityWarning, "HeatLoadSignChanged", {0, 0, 0, 0}, kFamilyHeatBalance, kNotLogged, kPrintedOnly},
+    {13, kSeverityError, "HeatLoadsDifferUnacceptably", {0, 0, 0, 0}, kFamilyHeatBalance, 323, kPrintedAndListed},
+    {13, kSeverityWarning, "HeatLoadsDifferLargerUsed", {0, 0, 0, 0}, kFamilyHeatBalance, 313, kPrintedAndListed},
+    {14, kSeverityError, "OutletTemperatureOutOfRange", {0, 0, 0, 0}, kFamilyHeatBalance, 324, kPrintedAndListed},
+    {15, kSeverityError, "TemperatureCross", {1, 1, 0, 0}, kFamilyHeatBalance, 325, kPrintedAndListed},
+    {16, kSeverityError, "NoFlowRate", {0, 0, 0, 0}, kFamilyHeatBalance, 326, kPrintedAndListed},
 };
 
 //! Checks of a message table, applied to the engine's table below.
 namespace message_table {
 
-//! Numbers ascend from 1 on, each held once.
+//! Rows in order: by family, then number, then severity; each family, number
+//! and severity held once; numbers from 1 on.
 consteval bool NumbersAscend(std::span<const MessageRow> table) {
-    for (std::size_t k = 1; k < table.size(); ++k)
-        if (table[k].number <= table[k - 1].number) return false;
-    return table.empty() || table[0].number > 0;
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        const MessageRow& row = table[k];
+        if (row.number <= 0) return false;
+        if (k == 0) continue;
+        const MessageRow& before = table[k - 1];
+        if (row.family != before.family) {
+            if (row.family < before.family) return false;
+        } else if (row.number != before.number) {
+            if (row.number < before.number) return false;
+        } else if (row.severity <= before.severity) {
+            return false;
+        }
+    }
+    return true;
 }
 
 //! Every row has a name, and no two rows the same.
 consteval bool NamesUnique(std::span<const MessageRow> table) {
+    // Walked by pointer, lengths first: the table is long for a compile-time check.
+    const MessageRow* const rows = table.data();
     for (std::size_t a = 0; a < table.size(); ++a) {
-        if (table[a].name.empty()) return false;
+        const std::string_view name = rows[a].name;
+        if (name.empty()) return false;
         for (std::size_t b = 0; b < a; ++b)
-            if (table[a].name == table[b].name) return false;
+            if (rows[b].name.size() == name.size() && rows[b].name == name) return false;
     }
     return true;
 }
@@ -309,12 +493,62 @@ consteval bool NamesUniqueInOrder() {
     return true;
 }
 
+//! The engine row of the given number; none when no engine row has it.
+consteval const MessageRow* EngineRow(std::span<const MessageRow> table, Int number) {
+    for (const MessageRow& row : table)
+        if (row.family == kFamilyEngine && row.number == number) return &row;
+    return nullptr;
+}
+
+//! Each number of the log names one message: an engine row is logged under its
+//! own number; a row of another family under a number no other row is logged
+//! under, or never, or carried by a shared engine message that is logged.
+consteval bool LogNumbersHeldOnce(std::span<const MessageRow> table) {
+    for (std::size_t a = 0; a < table.size(); ++a) {
+        const MessageRow& row = table[a];
+        if (row.family == kFamilyEngine && row.logged != row.number) return false;
+        if (row.logged < 0) {
+            const MessageRow* shared = EngineRow(table, -row.logged);
+            if (shared == nullptr || shared->severity == kSeverityNotLogged) return false;
+        }
+        if (row.logged <= 0) continue;
+        for (const MessageRow* other = table.data(); other != &row; ++other)
+            if (other->logged == row.logged) return false;
+    }
+    return true;
+}
+
+//! Every family and behaviour is one the code knows, and they agree: an engine
+//! message is listed only and counts by its severity; a message of another
+//! family is printed, and logged unless it is printed only; only a note counts
+//! as a warning; only the engine has a wording that is never logged.
+consteval bool BehaviourKnown(std::span<const MessageRow> table) {
+    for (const MessageRow& row : table) {
+        if (row.family < kFamilyEngine || row.family > kFamilyHeatBalance) return false;
+        if (row.listing < kListedOnly || row.listing > kPrintedOnly) return false;
+        if (row.counted != kCountedBySeverity && row.counted != kCountedAsWarning) return false;
+        if (row.marks < kMarksNothing || row.marks > kMarksOutcomeClose) return false;
+        if (row.counted == kCountedAsWarning && row.severity != kSeverityNote) return false;
+        if (row.family == kFamilyEngine) {
+            if (row.listing != kListedOnly || row.counted != kCountedBySeverity || row.marks != kMarksNothing)
+                return false;
+            continue;
+        }
+        if (row.severity == kSeverityNotLogged || row.listing == kListedOnly) return false;
+        if ((row.logged == kNotLogged) != (row.listing == kPrintedOnly)) return false;
+    }
+    return true;
+}
+
 }  // namespace message_table
 
-static_assert(message_table::NumbersAscend(kMessageTable), "message numbers ascend, each held once, from 1 on");
+static_assert(message_table::NumbersAscend(kMessageTable),
+              "messages in order of family, number and severity, each held once, from 1 on");
 static_assert(message_table::NamesUniqueInOrder(), "every message has a name of its own");
 static_assert(message_table::SeveritiesKnown(kMessageTable), "every message has a severity the log knows");
 static_assert(message_table::KindsKnown(kMessageTable), "every real parameter has a quantity kind of the unit table");
+static_assert(message_table::LogNumbersHeldOnce(kMessageTable), "each number of the log names one message");
+static_assert(message_table::BehaviourKnown(kMessageTable), "every message reaches the user in a way the code knows");
 
 //! The row of the given name; a name the table does not hold does not compile.
 consteval const MessageRow& MessageNamed(std::string_view name) {
@@ -415,29 +649,11 @@ inline constexpr const MessageRow& GridCapacityExceeded = MessageNamed("GridCapa
 inline constexpr const MessageRow& NoGravityPressureChange = MessageNamed("NoGravityPressureChange");
 inline constexpr const MessageRow& IntermediateHeaderWithoutLayers = MessageNamed("IntermediateHeaderWithoutLayers");
 inline constexpr const MessageRow& HeaderFedInletsApart = MessageNamed("HeaderFedInletsApart");
-inline constexpr const MessageRow& EndQualityDiffers = MessageNamed("EndQualityDiffers");
-inline constexpr const MessageRow& ThxDataInconsistent = MessageNamed("ThxDataInconsistent");
-inline constexpr const MessageRow& HeatLoadsDifferLargerUsed = MessageNamed("HeatLoadsDifferLargerUsed");
-inline constexpr const MessageRow& NoEndConditions = MessageNamed("NoEndConditions");
-inline constexpr const MessageRow& HeatLoadDataMissing = MessageNamed("HeatLoadDataMissing");
-inline constexpr const MessageRow& HeatLoadsDifferUnacceptably = MessageNamed("HeatLoadsDifferUnacceptably");
-inline constexpr const MessageRow& OutletTemperatureOutOfRange = MessageNamed("OutletTemperatureOutOfRange");
-inline constexpr const MessageRow& TemperatureCross = MessageNamed("TemperatureCross");
-inline constexpr const MessageRow& NoFlowRate = MessageNamed("NoFlowRate");
 inline constexpr const MessageRow& CompositeCrossAtStart = MessageNamed("CompositeCrossAtStart");
 inline constexpr const MessageRow& DrawOffStreamAdded = MessageNamed("DrawOffStreamAdded");
 inline constexpr const MessageRow& QualityWithoutTwoPhase = MessageNamed("QualityWithoutTwoPhase");
 inline constexpr const MessageRow& DrawOffAfterBlankEntry = MessageNamed("DrawOffAfterBlankEntry");
 inline constexpr const MessageRow& CompositeCrossInResults = MessageNamed("CompositeCrossInResults");
-inline constexpr const MessageRow& TooManyDesignFins = MessageNamed("TooManyDesignFins");
-inline constexpr const MessageRow& FlowDirectionReset = MessageNamed("FlowDirectionReset");
-inline constexpr const MessageRow& TooManyDistributors = MessageNamed("TooManyDistributors");
-inline constexpr const MessageRow& DesignNotConverged = MessageNamed("DesignNotConverged");
-inline constexpr const MessageRow& DesignSizeLimits = MessageNamed("DesignSizeLimits");
-inline constexpr const MessageRow& TooManyDesignCases = MessageNamed("TooManyDesignCases");
-inline constexpr const MessageRow& TooManyExchangersInSeries = MessageNamed("TooManyExchangersInSeries");
-inline constexpr const MessageRow& HeaderGravityDropTooLarge = MessageNamed("HeaderGravityDropTooLarge");
-inline constexpr const MessageRow& TemperatureRangesOverlap = MessageNamed("TemperatureRangesOverlap");
 inline constexpr const MessageRow& MainFinElementLengthened = MessageNamed("MainFinElementLengthened");
 inline constexpr const MessageRow& FinNotStrongEnough = MessageNamed("FinNotStrongEnough");
 inline constexpr const MessageRow& LayerTypeFull = MessageNamed("LayerTypeFull");
@@ -465,30 +681,9 @@ inline constexpr const MessageRow& ThermosiphonDrivingPressureLow = MessageNamed
 inline constexpr const MessageRow& ThermosiphonLiquidHeightLow = MessageNamed("ThermosiphonLiquidHeightLow");
 inline constexpr const MessageRow& ThermosiphonPressuresUnbalanced = MessageNamed("ThermosiphonPressuresUnbalanced");
 inline constexpr const MessageRow& KettleEntrainmentHigh = MessageNamed("KettleEntrainmentHigh");
-inline constexpr const MessageRow& NoUsablePropertyData = MessageNamed("NoUsablePropertyData");
-inline constexpr const MessageRow& EnthalpiesDoNotIncrease = MessageNamed("EnthalpiesDoNotIncrease");
-inline constexpr const MessageRow& PressureLevelsMixed = MessageNamed("PressureLevelsMixed");
-inline constexpr const MessageRow& PressureLevelOutOfOrder = MessageNamed("PressureLevelOutOfOrder");
-inline constexpr const MessageRow& PressureLevelsTooClose = MessageNamed("PressureLevelsTooClose");
-inline constexpr const MessageRow& PhasePointsTooClose = MessageNamed("PhasePointsTooClose");
 inline constexpr const MessageRow& PhasePointMoved = MessageNamed("PhasePointMoved");
 inline constexpr const MessageRow& TwoPhaseSetTooShort = MessageNamed("TwoPhaseSetTooShort");
 inline constexpr const MessageRow& PropertyPointsRemoved = MessageNamed("PropertyPointsRemoved");
-inline constexpr const MessageRow& PhaseEnthalpiesMissing = MessageNamed("PhaseEnthalpiesMissing");
-inline constexpr const MessageRow& PhaseMolecularWeightsMissing = MessageNamed("PhaseMolecularWeightsMissing");
-inline constexpr const MessageRow& CompositionNormalised = MessageNamed("CompositionNormalised");
-inline constexpr const MessageRow& MolecularWeightDiffers = MessageNamed("MolecularWeightDiffers");
-inline constexpr const MessageRow& ComponentCountMismatch = MessageNamed("ComponentCountMismatch");
-inline constexpr const MessageRow& DewPointCompressibility = MessageNamed("DewPointCompressibility");
-inline constexpr const MessageRow& MolecularWeightsUnreliable = MessageNamed("MolecularWeightsUnreliable");
-inline constexpr const MessageRow& PartMolecularWeightsUnreliable = MessageNamed("PartMolecularWeightsUnreliable");
-inline constexpr const MessageRow& RetrogradeQuality = MessageNamed("RetrogradeQuality");
-inline constexpr const MessageRow& ThxInterpolationError = MessageNamed("ThxInterpolationError");
-inline constexpr const MessageRow& StreamPhaseReset = MessageNamed("StreamPhaseReset");
-inline constexpr const MessageRow& DefaultSurfaceTension = MessageNamed("DefaultSurfaceTension");
-inline constexpr const MessageRow& PressureOutsideData = MessageNamed("PressureOutsideData");
-inline constexpr const MessageRow& MixedPhasePressureLevels = MessageNamed("MixedPhasePressureLevels");
-inline constexpr const MessageRow& PhasePointsReversed = MessageNamed("PhasePointsReversed");
 inline constexpr const MessageRow& HeatLoadsConverted = MessageNamed("HeatLoadsConverted");
 inline constexpr const MessageRow& RepeatedPressureLevel = MessageNamed("RepeatedPressureLevel");
 inline constexpr const MessageRow& CurvePointMoved = MessageNamed("CurvePointMoved");
@@ -529,6 +724,157 @@ inline constexpr const MessageRow& ColdStreamLosesHeat = MessageNamed("ColdStrea
 inline constexpr const MessageRow& TwoLiquidViscosityHigh = MessageNamed("TwoLiquidViscosityHigh");
 inline constexpr const MessageRow& NearPhaseInversion = MessageNamed("NearPhaseInversion");
 inline constexpr const MessageRow& DewTemperatureLimited = MessageNamed("DewTemperatureLimited");
+inline constexpr const MessageRow& StreamLineNotRecognised = MessageNamed("StreamLineNotRecognised");
+inline constexpr const MessageRow& ComponentLineNotRecognised = MessageNamed("ComponentLineNotRecognised");
+inline constexpr const MessageRow& ChangeNotRecognised = MessageNamed("ChangeNotRecognised");
+inline constexpr const MessageRow& TooManyStreamSets = MessageNamed("TooManyStreamSets");
+inline constexpr const MessageRow& TooManyComponentSets = MessageNamed("TooManyComponentSets");
+inline constexpr const MessageRow& TooManyInteractionRows = MessageNamed("TooManyInteractionRows");
+inline constexpr const MessageRow& SingleComponentStream = MessageNamed("SingleComponentStream");
+inline constexpr const MessageRow& NoUsablePropertyData = MessageNamed("NoUsablePropertyData");
+inline constexpr const MessageRow& ComponentDataNotInInput = MessageNamed("ComponentDataNotInInput");
+inline constexpr const MessageRow& VapourPressuresDoNotIncrease = MessageNamed("VapourPressuresDoNotIncrease");
+inline constexpr const MessageRow& ComponentConstantReset = MessageNamed("ComponentConstantReset");
+inline constexpr const MessageRow& LiquidOnlyComponentIncompatible = MessageNamed("LiquidOnlyComponentIncompatible");
+inline constexpr const MessageRow& LatentHeatsRevised = MessageNamed("LatentHeatsRevised");
+inline constexpr const MessageRow& DataSetNameNotRecognised = MessageNamed("DataSetNameNotRecognised");
+inline constexpr const MessageRow& DataSourceReset = MessageNamed("DataSourceReset");
+inline constexpr const MessageRow& CompositionsAllZero = MessageNamed("CompositionsAllZero");
+inline constexpr const MessageRow& ThxOverrideIgnored = MessageNamed("ThxOverrideIgnored");
+inline constexpr const MessageRow& SystemPressureZero = MessageNamed("SystemPressureZero");
+inline constexpr const MessageRow& PhaseEnthalpiesMissing = MessageNamed("PhaseEnthalpiesMissing");
+inline constexpr const MessageRow& LowerDefaultTemperatureZero = MessageNamed("LowerDefaultTemperatureZero");
+inline constexpr const MessageRow& PhaseMolecularWeightsMissing = MessageNamed("PhaseMolecularWeightsMissing");
+inline constexpr const MessageRow& EnthalpiesDoNotIncrease = MessageNamed("EnthalpiesDoNotIncrease");
+inline constexpr const MessageRow& CompositionNormalised = MessageNamed("CompositionNormalised");
+inline constexpr const MessageRow& MolecularWeightDiffers = MessageNamed("MolecularWeightDiffers");
+inline constexpr const MessageRow& ComponentCountMismatch = MessageNamed("ComponentCountMismatch");
+inline constexpr const MessageRow& CodeNotInStreamBank = MessageNamed("CodeNotInStreamBank");
+inline constexpr const MessageRow& DewPointCompressibility = MessageNamed("DewPointCompressibility");
+inline constexpr const MessageRow& CodeNotInComponentBank = MessageNamed("CodeNotInComponentBank");
+inline constexpr const MessageRow& MolecularWeightsUnreliable = MessageNamed("MolecularWeightsUnreliable");
+inline constexpr const MessageRow& PartMolecularWeightsUnreliable = MessageNamed("PartMolecularWeightsUnreliable");
+inline constexpr const MessageRow& RetrogradeQuality = MessageNamed("RetrogradeQuality");
+inline constexpr const MessageRow& TooManyZak40Components = MessageNamed("TooManyZak40Components");
+inline constexpr const MessageRow& DataBankNotLinked = MessageNamed("DataBankNotLinked");
+inline constexpr const MessageRow& NonZak40Component = MessageNamed("NonZak40Component");
+inline constexpr const MessageRow& CodeNotInDataBank = MessageNamed("CodeNotInDataBank");
+inline constexpr const MessageRow& ComponentAboveCritical = MessageNamed("ComponentAboveCritical");
+inline constexpr const MessageRow& ComponentDataErrors = MessageNamed("ComponentDataErrors");
+inline constexpr const MessageRow& ComponentDataExtrapolated = MessageNamed("ComponentDataExtrapolated");
+inline constexpr const MessageRow& StreamPropertyErrors = MessageNamed("StreamPropertyErrors");
+inline constexpr const MessageRow& StreamPropertyWarnings = MessageNamed("StreamPropertyWarnings");
+inline constexpr const MessageRow& QolmMixingRulesUsed = MessageNamed("QolmMixingRulesUsed");
+inline constexpr const MessageRow& UpperTemperatureLimitSet = MessageNamed("UpperTemperatureLimitSet");
+inline constexpr const MessageRow& ThxInterpolationError = MessageNamed("ThxInterpolationError");
+inline constexpr const MessageRow& DapsNotLinkedForStream = MessageNamed("DapsNotLinkedForStream");
+inline constexpr const MessageRow& NonDapsComponent = MessageNamed("NonDapsComponent");
+inline constexpr const MessageRow& DapsNotLinkedForComponent = MessageNamed("DapsNotLinkedForComponent");
+inline constexpr const MessageRow& CodeNotInDaps = MessageNamed("CodeNotInDaps");
+inline constexpr const MessageRow& VleMethodReset = MessageNamed("VleMethodReset");
+inline constexpr const MessageRow& DapsDataErrors = MessageNamed("DapsDataErrors");
+inline constexpr const MessageRow& PressureLevelsMixed = MessageNamed("PressureLevelsMixed");
+inline constexpr const MessageRow& StreamPhaseFromComponents = MessageNamed("StreamPhaseFromComponents");
+inline constexpr const MessageRow& PressureLevelOutOfOrder = MessageNamed("PressureLevelOutOfOrder");
+inline constexpr const MessageRow& StreamPhaseReset = MessageNamed("StreamPhaseReset");
+inline constexpr const MessageRow& PressureLevelsTooClose = MessageNamed("PressureLevelsTooClose");
+inline constexpr const MessageRow& DefaultSurfaceTension = MessageNamed("DefaultSurfaceTension");
+inline constexpr const MessageRow& PhasePointsTooClose = MessageNamed("PhasePointsTooClose");
+inline constexpr const MessageRow& PressureOutsideData = MessageNamed("PressureOutsideData");
+inline constexpr const MessageRow& MixedPhasePressureLevels = MessageNamed("MixedPhasePressureLevels");
+inline constexpr const MessageRow& SaturationLineReset = MessageNamed("SaturationLineReset");
+inline constexpr const MessageRow& PhasePointsReversed = MessageNamed("PhasePointsReversed");
+inline constexpr const MessageRow& BubblePointFailed = MessageNamed("BubblePointFailed");
+inline constexpr const MessageRow& DewPointFailed = MessageNamed("DewPointFailed");
+inline constexpr const MessageRow& FlashFailed = MessageNamed("FlashFailed");
+inline constexpr const MessageRow& PassLengthsTooLong = MessageNamed("PassLengthsTooLong");
+inline constexpr const MessageRow& InletQualityDiffers = MessageNamed("InletQualityDiffers");
+inline constexpr const MessageRow& HeatTransferNotConverged = MessageNamed("HeatTransferNotConverged");
+inline constexpr const MessageRow& NoProcessData = MessageNamed("NoProcessData");
+inline constexpr const MessageRow& ProcessDataRepeated = MessageNamed("ProcessDataRepeated");
+inline constexpr const MessageRow& NotConvergedAfterIterations = MessageNamed("NotConvergedAfterIterations");
+inline constexpr const MessageRow& InletEnthalpyInconsistent = MessageNamed("InletEnthalpyInconsistent");
+inline constexpr const MessageRow& NotConvergedAtLevel = MessageNamed("NotConvergedAtLevel");
+inline constexpr const MessageRow& DivergenceRestart = MessageNamed("DivergenceRestart");
+inline constexpr const MessageRow& DivergenceLastIterations = MessageNamed("DivergenceLastIterations");
+inline constexpr const MessageRow& ConvergenceClose = MessageNamed("ConvergenceClose");
+inline constexpr const MessageRow& ConvergenceContinuing = MessageNamed("ConvergenceContinuing");
+inline constexpr const MessageRow& ConvergenceOverPoints = MessageNamed("ConvergenceOverPoints");
+inline constexpr const MessageRow& ConductionCodeReset = MessageNamed("ConductionCodeReset");
+inline constexpr const MessageRow& ConvergedOnIteration = MessageNamed("ConvergedOnIteration");
+inline constexpr const MessageRow& NoStreamsAtPosition = MessageNamed("NoStreamsAtPosition");
+inline constexpr const MessageRow& ConvergedAndContinued = MessageNamed("ConvergedAndContinued");
+inline constexpr const MessageRow& FlowPointsTooComplex = MessageNamed("FlowPointsTooComplex");
+inline constexpr const MessageRow& FlowDirectionNotConsistent = MessageNamed("FlowDirectionNotConsistent");
+inline constexpr const MessageRow& ThermosiphonNotConverged = MessageNamed("ThermosiphonNotConverged");
+inline constexpr const MessageRow& TooManyFlowCombinations = MessageNamed("TooManyFlowCombinations");
+inline constexpr const MessageRow& HardwayPorosityReset = MessageNamed("HardwayPorosityReset");
+inline constexpr const MessageRow& MixedLongitudinalFlows = MessageNamed("MixedLongitudinalFlows");
+inline constexpr const MessageRow& FinHeightsDifferInUse = MessageNamed("FinHeightsDifferInUse");
+inline constexpr const MessageRow& CrossflowStreamsIllegal = MessageNamed("CrossflowStreamsIllegal");
+inline constexpr const MessageRow& FinBlockCountDiffers = MessageNamed("FinBlockCountDiffers");
+inline constexpr const MessageRow& CrossflowThermosiphonPasses = MessageNamed("CrossflowThermosiphonPasses");
+inline constexpr const MessageRow& ThermosiphonFlowDirection = MessageNamed("ThermosiphonFlowDirection");
+inline constexpr const MessageRow& CalculationStepsChanged = MessageNamed("CalculationStepsChanged");
+inline constexpr const MessageRow& RedistributionPointUnlocated = MessageNamed("RedistributionPointUnlocated");
+inline constexpr const MessageRow& RedistributorGeometryInconsistent = MessageNamed("RedistributorGeometryInconsistent");
+inline constexpr const MessageRow& DistributorNotRecognised = MessageNamed("DistributorNotRecognised");
+inline constexpr const MessageRow& LengthInputDiffers = MessageNamed("LengthInputDiffers");
+inline constexpr const MessageRow& StreamOutsideEffectiveLength = MessageNamed("StreamOutsideEffectiveLength");
+inline constexpr const MessageRow& TooManyLayers = MessageNamed("TooManyLayers");
+inline constexpr const MessageRow& NoLayerPattern = MessageNamed("NoLayerPattern");
+inline constexpr const MessageRow& UnusualLayerPattern = MessageNamed("UnusualLayerPattern");
+inline constexpr const MessageRow& LayerPartnerNotInPattern = MessageNamed("LayerPartnerNotInPattern");
+inline constexpr const MessageRow& DoubleBankingDiffers = MessageNamed("DoubleBankingDiffers");
+inline constexpr const MessageRow& LayerStreamWithoutData = MessageNamed("LayerStreamWithoutData");
+inline constexpr const MessageRow& DoubleBankingInconsistent = MessageNamed("DoubleBankingInconsistent");
+inline constexpr const MessageRow& StreamWithoutMainLayers = MessageNamed("StreamWithoutMainLayers");
+inline constexpr const MessageRow& LayerStreamsOverlap = MessageNamed("LayerStreamsOverlap");
+inline constexpr const MessageRow& SubstreamRepeated = MessageNamed("SubstreamRepeated");
+inline constexpr const MessageRow& SubstreamNumberOutOfRange = MessageNamed("SubstreamNumberOutOfRange");
+inline constexpr const MessageRow& CrossflowPassEmpty = MessageNamed("CrossflowPassEmpty");
+inline constexpr const MessageRow& TooManyFinTypes = MessageNamed("TooManyFinTypes");
+inline constexpr const MessageRow& NoFinDataBank = MessageNamed("NoFinDataBank");
+inline constexpr const MessageRow& MainLayerCountReset = MessageNamed("MainLayerCountReset");
+inline constexpr const MessageRow& FinNotInUserBank = MessageNamed("FinNotInUserBank");
+inline constexpr const MessageRow& RedistributionLayerCountReset = MessageNamed("RedistributionLayerCountReset");
+inline constexpr const MessageRow& NoFinDataBlock = MessageNamed("NoFinDataBlock");
+inline constexpr const MessageRow& DrawOffNotInLayerTypes = MessageNamed("DrawOffNotInLayerTypes");
+inline constexpr const MessageRow& FinWithoutFlowArea = MessageNamed("FinWithoutFlowArea");
+inline constexpr const MessageRow& SameLayerInconsistent = MessageNamed("SameLayerInconsistent");
+inline constexpr const MessageRow& RedistributionDistanceReset = MessageNamed("RedistributionDistanceReset");
+inline constexpr const MessageRow& LayerTypeUnused = MessageNamed("LayerTypeUnused");
+inline constexpr const MessageRow& StreamTwiceInLayerType = MessageNamed("StreamTwiceInLayerType");
+inline constexpr const MessageRow& RedistributionIgnored = MessageNamed("RedistributionIgnored");
+inline constexpr const MessageRow& LayerDefinitionsIgnored = MessageNamed("LayerDefinitionsIgnored");
+inline constexpr const MessageRow& EnthalpyTransferTooHigh = MessageNamed("EnthalpyTransferTooHigh");
+inline constexpr const MessageRow& SurfaceTensionDefaulted = MessageNamed("SurfaceTensionDefaulted");
+inline constexpr const MessageRow& LayerTypeNotDefined = MessageNamed("LayerTypeNotDefined");
+inline constexpr const MessageRow& StreamInNoLayerType = MessageNamed("StreamInNoLayerType");
+inline constexpr const MessageRow& LayerTypeRepeatsStream = MessageNamed("LayerTypeRepeatsStream");
+inline constexpr const MessageRow& SubstreamRedistributionDiffers = MessageNamed("SubstreamRedistributionDiffers");
+inline constexpr const MessageRow& RedistributionDistanceMissing = MessageNamed("RedistributionDistanceMissing");
+inline constexpr const MessageRow& RedistributionPointOutsideFin = MessageNamed("RedistributionPointOutsideFin");
+inline constexpr const MessageRow& RedistributionLayersUnknown = MessageNamed("RedistributionLayersUnknown");
+inline constexpr const MessageRow& TooManyDesignFins = MessageNamed("TooManyDesignFins");
+inline constexpr const MessageRow& FlowDirectionReset = MessageNamed("FlowDirectionReset");
+inline constexpr const MessageRow& TooManyDistributors = MessageNamed("TooManyDistributors");
+inline constexpr const MessageRow& DesignNotConverged = MessageNamed("DesignNotConverged");
+inline constexpr const MessageRow& DesignSizeLimits = MessageNamed("DesignSizeLimits");
+inline constexpr const MessageRow& TooManyDesignCases = MessageNamed("TooManyDesignCases");
+inline constexpr const MessageRow& TooManyExchangersInSeries = MessageNamed("TooManyExchangersInSeries");
+inline constexpr const MessageRow& HeaderGravityDropTooLarge = MessageNamed("HeaderGravityDropTooLarge");
+inline constexpr const MessageRow& TemperatureRangesOverlap = MessageNamed("TemperatureRangesOverlap");
+inline constexpr const MessageRow& EndQualityDiffers = MessageNamed("EndQualityDiffers");
+inline constexpr const MessageRow& NoEndConditions = MessageNamed("NoEndConditions");
+inline constexpr const MessageRow& ThxDataInconsistent = MessageNamed("ThxDataInconsistent");
+inline constexpr const MessageRow& HeatLoadDataMissing = MessageNamed("HeatLoadDataMissing");
+inline constexpr const MessageRow& HeatLoadSignChanged = MessageNamed("HeatLoadSignChanged");
+inline constexpr const MessageRow& HeatLoadsDifferUnacceptably = MessageNamed("HeatLoadsDifferUnacceptably");
+inline constexpr const MessageRow& HeatLoadsDifferLargerUsed = MessageNamed("HeatLoadsDifferLargerUsed");
+inline constexpr const MessageRow& OutletTemperatureOutOfRange = MessageNamed("OutletTemperatureOutOfRange");
+inline constexpr const MessageRow& TemperatureCross = MessageNamed("TemperatureCross");
+inline constexpr const MessageRow& NoFlowRate = MessageNamed("NoFlowRate");
 }  // namespace msg
 
 }  // namespace pf

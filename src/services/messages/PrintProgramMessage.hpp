@@ -1,31 +1,62 @@
 #pragma once
 // The program messages: numbered ERROR, WARNING and MESSAGE texts that the
 // engine writes straight into the listings (unlike the logged messages, whose
-// wordings live in the message-text file).
+// wordings live in the message-text file); and the counting and the design
+// status words that every printed message shares.
 
+#include <span>
+#include <string_view>
+
+#include "services/messages/MessageTable.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
 
-//! `ProgramMessageClass` of a program message.
-inline constexpr Int kProgramMessageError = 1;
-inline constexpr Int kProgramMessageWarning = 2;
-inline constexpr Int kProgramMessageNote = 3;  //!< printed as MESSAGE
-
-//! Prints program message `number` of class `messageClass` with the integers a
-//! and b and the real x on the printer, 80-column and scratch units of `pc`
-//! (a unit of 0 or less is skipped), after reserving its lines on the page and
-//! writing the separator on the printer unit. Counts it first: an error adds
-//! one error, a warning one warning, a note one warning for numbers up to 15
-//! and 18 and nothing otherwise; every count sets the last check. Notes 10, 11,
-//! 12 and 21 mark the design as unconverged, note 15 as close (when nothing was
-//! marked yet). A number or class without a text writes only the separator.
-void PrintProgramMessage(PrintControl& pc, Int number, Int messageClass, Int a, Int b, Real x, RunStatus& status);
+//! Prints program message `message` (a row of the program family) with the
+//! integers a and b and the real x on the printer, 80-column and scratch units
+//! of `pc` (a unit of 0 or less is skipped), after reserving its lines on the
+//! page (5, 6 for a note) and writing the separator on the printer unit. Counts
+//! it first as its row says (CountPrintedMessage) and sets the design status
+//! word its row marks (the notes that the calculation has not converged or was
+//! close). Parameters that choose no text write only the separator. A row of
+//! another family is an InternalError: every caller is code.
+void PrintProgramMessage(PrintControl& pc, const MessageRow& message, Int a, Int b, Real x, RunStatus& status);
 
 //! The separator before a printed message block on the printer unit: an empty
 //! line, then a blank and 78 asterisks.
 void WritePrintedMessageSeparator(Int unit);
+
+//! Counts printed message `row` in the run status as its row says: an error
+//! adds one error and sets the last check to 1, a warning (or a note counted
+//! as one) adds one warning and sets it to -1; any other leaves the status as
+//! it was.
+void CountPrintedMessage(const MessageRow& row, RunStatus& status);
+
+//! Sets the design status word that printed message `row` marks, if any.
+void MarkDesignStatus(const MessageRow& row);
+
+//! The printed layout of one message of a family whose texts are a table.
+struct PrintedText {
+    const MessageRow* message;
+    std::string_view layout;
+};
+
+//! The texts hold one entry for each row of `family`, in the table's order.
+consteval bool TextsFollowTheFamily(std::span<const PrintedText> texts, Int family) {
+    std::size_t k = 0;
+    for (const MessageRow& row : kMessageTable) {
+        if (row.family != family) continue;
+        if (k >= texts.size() || texts[k].message != &row) return false;
+        ++k;
+    }
+    return k == texts.size();
+}
+
+//! The layout of `message` among `texts`; a message without one is an
+//! InternalError of `routine`, whose callers are code.
+std::string_view PrintedLayout(std::span<const PrintedText> texts, const MessageRow& message,
+                               std::string_view routine);
 
 }  // namespace pf

@@ -56,8 +56,8 @@ Int EntriesInUse(const MessageLog& log) { return std::clamp<Int>(log.entryCount,
 
 void Log(const MessageRow& row, const std::array<Int, 4>& kinds, RunStatus& status, const std::array<Int, 4>& ints,
          const std::array<Real, 4>& reals) {
-    if (row.severity == kSeverityNotLogged)
-        throw InternalError("RecordMessage", "message " + std::to_string(row.number) + " is never logged");
+    if (row.severity == kSeverityNotLogged || row.logged <= 0)
+        throw InternalError("RecordMessage", std::string(row.name) + " is not logged under a number of its own");
     MessageLog& log = messageLog;
 
     status(kRunLastCheck) = 0;
@@ -82,7 +82,7 @@ void Log(const MessageRow& row, const std::array<Int, 4>& kinds, RunStatus& stat
     // A full log replaces entry 499 (the replaced entry stays counted).
     log.entryCount = std::min(EntriesInUse(log) + 1, MessageLog::MaxEntries);
     const Int p = log.entryCount;
-    log.numbers(p) = row.number;
+    log.numbers(p) = row.logged;
     log.severities(p) = row.severity;
     for (Int k = 1; k <= 4; ++k) {
         const auto at = static_cast<std::size_t>(k - 1);
@@ -98,7 +98,7 @@ void RecordMessage(const MessageRow& row, RunStatus& status, Int i1, Int i2, Int
                    Real r3, Real r4) {
     if (std::ranges::find(row.kinds, kKindOfCheckedItem) != row.kinds.end())
         throw InternalError("RecordMessage",
-                            "message " + std::to_string(row.number) + " needs the kind of the item checked");
+                            std::string(row.name) + " needs the kind of the item checked");
     Log(row, row.kinds, status, {i1, i2, i3, i4}, {r1, r2, r3, r4});
 }
 
@@ -144,7 +144,7 @@ Int CountLoggedMessages(const MessageRow& row, RunStatus& status) {
     const MessageLog& log = messageLog;
     Int found = 0;
     for (Int p = 1; p <= EntriesInUse(log); ++p)
-        if (log.numbers(p) == row.number) ++found;
+        if (log.numbers(p) == row.logged) ++found;
     status(kRunLastCheck) = found;
     return found;
 }
@@ -153,7 +153,7 @@ void WithdrawMessages(const MessageRow& row, RunStatus& status) {
     MessageLog& log = messageLog;
     status(kRunLastCheck) = 0;
     for (Int p = EntriesInUse(log); p >= 1; --p) {
-        if (log.numbers(p) != row.number) continue;
+        if (log.numbers(p) != row.logged) continue;
         UncountEntry(log, p, status);
         for (Int q = p; q < log.entryCount; ++q) MoveEntry(log, q + 1, q);
         EmptyEntry(log, log.entryCount);

@@ -8,13 +8,15 @@
 
 namespace pf {
 
-//! Logs message `row` with its severity and the quantity kinds of its table row.
+//! Logs message `row` under its log number with its severity and the quantity
+//! kinds of its table row.
 //! Word 2 of the run status is set to 0 and the severity counted: an error adds
 //! 1 to word 1 and sets word 2 to 1, a warning adds 1 to word 3 and sets word 2
 //! to -1, a note counts in the log only, an uncounted message nowhere. The log
 //! holds at most 499 entries: a further message replaces entry 499, whose own
 //! count stays. Absent reals are NotGivenReal. Logging a row that is never
-//! logged, or one whose reals take the checked item's kind, is an InternalError.
+//! logged, one that the log takes only as a shared message, or one whose reals
+//! take the checked item's kind, is an InternalError.
 void RecordMessage(const MessageRow& row, RunStatus& status, Int i1 = 0, Int i2 = 0, Int i3 = 0, Int i4 = 0,
                    Real r1 = NotGivenReal, Real r2 = NotGivenReal, Real r3 = NotGivenReal, Real r4 = NotGivenReal);
 

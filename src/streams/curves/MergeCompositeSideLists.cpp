@@ -325,8 +325,8 @@ void MergeCompositeSideLists(PrintControl& pc, Int calculationMode, CompositeBui
         EvaluateSingleStreamTemperature(w, w.cold, k, cc.ColdCompositeTemperature);
         if (cc.HotCompositeTemperature(k) - cc.ColdCompositeTemperature(k) >= kCrossDifference) continue;
         if (cc.TemperatureCrossFlag == 0)
-            IssueHeatBalanceMessage(pc, kHeatBalanceTemperatureCross, kSeverityError, 0, 0,
-                                    cc.HotCompositeTemperature(k), cc.ColdCompositeTemperature(k), status);
+            IssueHeatBalanceMessage(pc, msg::TemperatureCross, 0, 0, cc.HotCompositeTemperature(k),
+                                    cc.ColdCompositeTemperature(k), status);
         cc.TemperatureCrossFlag = 1;
         if (calculationMode == kCalculationModeDesign) WriteCompositeCurveProfile();
     }

@@ -210,7 +210,7 @@ TEST_P(LayerSetCase, FormsTheSetsTheirMembersAndWarnings) {
     EXPECT_EQ(status(kRunErrors), 0);
     for (std::size_t w = 0; w < c.warnings.size(); ++w) {
         const Int entry = static_cast<Int>(w + 1);
-        EXPECT_EQ(messageLog.numbers(entry), msg::TemperatureRangesOverlap.number);
+        EXPECT_EQ(messageLog.numbers(entry), msg::TemperatureRangesOverlap.logged);
         EXPECT_EQ(messageLog.integerParameters(1, entry), c.warnings[w].a);
         EXPECT_EQ(messageLog.integerParameters(2, entry), c.warnings[w].b);
         EXPECT_NEAR(messageLog.realParameters(1, entry), c.warnings[w].overlap_K, 1e-9);

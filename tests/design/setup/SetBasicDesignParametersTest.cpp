@@ -135,7 +135,7 @@ TEST_P(FlowDirections, FollowTheOrientationAndTheFirstPresetOfEachSide) {
     ASSERT_EQ(messageLog.entryCount, static_cast<Int>(c.warnings.size()));
     for (std::size_t w = 0; w < c.warnings.size(); ++w) {
         const Int entry = static_cast<Int>(w) + 1;
-        EXPECT_EQ(messageLog.numbers(entry), msg::FlowDirectionReset.number);
+        EXPECT_EQ(messageLog.numbers(entry), msg::FlowDirectionReset.logged);
         EXPECT_EQ(messageLog.integerParameters(1, entry), c.warnings[w].stream);
         EXPECT_EQ(messageLog.integerParameters(2, entry), c.warnings[w].other);
         EXPECT_EQ(messageLog.realParameters(1, entry), c.warnings[w].side);

@@ -447,7 +447,7 @@ TEST_F(DesignIteration, AHeaderGravityDropEndsTheSearchWithOneMessage) {
     Run();
     EXPECT_EQ(s.cyclesPerIteration, (std::vector<Int>{1}));
     EXPECT_EQ(s.iterationsPerPass.size(), 1u);
-    EXPECT_EQ(Logged(), (std::vector<Int>{300 + kDesignWarningHeaderGravityDrop}));
+    EXPECT_EQ(Logged(), (std::vector<Int>{msg::HeaderGravityDropTooLarge.logged}));
     EXPECT_EQ(messageLog.integerParameters(1, 1), 2);
     EXPECT_EQ(header.ChosenCase, 1);
 }
@@ -456,7 +456,7 @@ TEST_F(DesignIteration, SixSavedCasesEndTheSearch) {
     s.passEnds = {Script::PassEnd{.done = 0}};
     Run();
     EXPECT_EQ(s.saved, (std::vector<Int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(Logged(), (std::vector<Int>{300 + kDesignWarningTooManyCases}));
+    EXPECT_EQ(Logged(), (std::vector<Int>{msg::TooManyDesignCases.logged}));
     EXPECT_EQ(messageLog.integerParameters(1, 1), 6);
     EXPECT_EQ(designIterationState.PassCount, 7);
 }
@@ -466,7 +466,7 @@ TEST_F(DesignIteration, AHundredPassesWithoutASavedCaseReportCaseOne) {
     Run();
     EXPECT_EQ(s.iterationsPerPass.size(), 100u);
     EXPECT_TRUE(s.saved.empty());
-    EXPECT_EQ(Logged(), (std::vector<Int>{300 + kDesignWarningTooManyCases, 300 + kDesignWarningNotConverged}));
+    EXPECT_EQ(Logged(), (std::vector<Int>{msg::TooManyDesignCases.logged, msg::DesignNotConverged.logged}));
     EXPECT_EQ(messageLog.integerParameters(1, 2), 1);
     EXPECT_EQ(header.ChosenCase, 1);
 }
@@ -474,7 +474,7 @@ TEST_F(DesignIteration, AHundredPassesWithoutASavedCaseReportCaseOne) {
 TEST_F(DesignIteration, MoreInSeriesEndsTheSearchWithMessage66) {
     s.passEnds = {Script::PassEnd{.status = kCaseUnconverged, .done = 1, .nextSeries = kSeriesLimitReached}};
     Run();
-    EXPECT_EQ(Logged(), (std::vector<Int>{300 + kDesignWarningTooManyInSeries, 300 + kDesignWarningNotConverged}));
+    EXPECT_EQ(Logged(), (std::vector<Int>{msg::TooManyExchangersInSeries.logged, msg::DesignNotConverged.logged}));
     EXPECT_EQ(messageLog.integerParameters(1, 1), 1);
 }
 
@@ -534,7 +534,7 @@ TEST_F(DesignIteration, TheReviewListsTheCasesAndRevertsWhenNoneIsGood) {
               trace.end());
     EXPECT_NE(std::find(trace.begin(), trace.end(), "  DESIGN 2:  2 BLOCK(S): TOTAL DRY WEIGHT=  250.kg:  OVERSIZE"),
               trace.end());
-    EXPECT_EQ(Logged(), (std::vector<Int>{300 + kDesignWarningSizeLimits}));
+    EXPECT_EQ(Logged(), (std::vector<Int>{msg::DesignSizeLimits.logged}));
 }
 
 TEST_F(DesignIteration, TheTraceHeadsTheIterationAndItsStreamRows) {

@@ -239,9 +239,9 @@ TEST_F(CheckLegacyAir, PhaseMolecularWeightsOfAirFromMassAndMoleFractions) {
             EXPECT_NEAR(cv.LiquidComposition(i, 1), kMoleN2, 1e-12);
         }
         EXPECT_EQ(cv.MolecularWeightCode, 1);  // every phase component valid
-        EXPECT_EQ(CountOf(msg::CompositionNormalised.number), 0);
-        EXPECT_EQ(CountOf(msg::MolecularWeightDiffers.number), 0);
-        EXPECT_EQ(CountOf(msg::ComponentCountMismatch.number), 0);
+        EXPECT_EQ(CountOf(msg::CompositionNormalised.logged), 0);
+        EXPECT_EQ(CountOf(msg::MolecularWeightDiffers.logged), 0);
+        EXPECT_EQ(CountOf(msg::ComponentCountMismatch.logged), 0);
     }
 }
 
@@ -259,9 +259,9 @@ TEST_F(CheckLegacyAir, WarningsOnSumsWeightsAndCountsAndAZeroSumStaysUnnormalise
     In().StreamDataSetColumns(1, 28, kSet) = 28.85 + 0.15;
     In().Line350Count(kSet) = 3;  // P20: 2 components, 3 records, 2 valid
     Check(0, 3, 0);
-    EXPECT_EQ(CountOf(msg::CompositionNormalised.number), 2);
-    EXPECT_EQ(CountOf(msg::MolecularWeightDiffers.number), 2);
-    const Int p20 = FirstEntryOf(msg::ComponentCountMismatch.number);
+    EXPECT_EQ(CountOf(msg::CompositionNormalised.logged), 2);
+    EXPECT_EQ(CountOf(msg::MolecularWeightDiffers.logged), 2);
+    const Int p20 = FirstEntryOf(msg::ComponentCountMismatch.logged);
     ASSERT_GT(p20, 0);
     EXPECT_EQ(messageLog.integerParameters(2, p20), 2);
     EXPECT_EQ(messageLog.integerParameters(3, p20), 3);

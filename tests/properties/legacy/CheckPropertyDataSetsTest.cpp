@@ -499,7 +499,7 @@ TEST_F(LegacyDataSetCheckTest, MissingPhaseDataIsAnErrorAtTheStreamsFirstLevelOn
         }
         if (c.tables) TwoPhaseTables(c.set);
         Check();
-        EXPECT_EQ(CountOf(msg::NoUsablePropertyData.number), c.text ? 1 : 0);
+        EXPECT_EQ(CountOf(msg::NoUsablePropertyData.logged), c.text ? 1 : 0);
         if (c.text) {
             EXPECT_TRUE(MainHas(c.text));
         }
@@ -527,7 +527,7 @@ TEST_F(LegacyDataSetCheckTest, ATwoPhaseSetNeedsTwoCurvePoints) {
     ThxPoint(kSet, 1, 300.0, 0.0, 0.0);
     Check();
     EXPECT_EQ(CountOf(msg::TwoPhaseSetTooShort.number), 1);
-    EXPECT_EQ(CountOf(msg::NoUsablePropertyData.number), 0);
+    EXPECT_EQ(CountOf(msg::NoUsablePropertyData.logged), 0);
 
     ClearMessageLog(status_);
     ResetStore(propertyWorkArrays());

@@ -69,6 +69,12 @@ TEST_F(RecordMessageTest, RowsThatCannotBeLoggedAsAskedAreInternalErrors) {
     // The listing's stand-in text is never logged; an item message needs the item's kind.
     EXPECT_THROW(Log(msg::NoWordingForNumber), InternalError);
     EXPECT_THROW(Log(msg::ItemOutsideExpectedRange), InternalError);
+    // A printed message that is never logged, or that the log takes only as a
+    // shared message naming it by its parameters, has no number of its own.
+    constexpr MessageRow printedOnly{10, kSeverityError, "R", {}, kFamilyProgram, kNotLogged, kPrintedOnly};
+    constexpr MessageRow carried{11, kSeverityError, "P", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed};
+    EXPECT_THROW(Log(printedOnly), InternalError);
+    EXPECT_THROW(Log(carried), InternalError);
     EXPECT_EQ(messageLog.entryCount, 0);
     EXPECT_EQ(status(kRunErrors), 0);
 }
@@ -155,7 +161,7 @@ TEST_F(RecordMessageTest, WithdrawKeepsTheOrderOfTheOthers) {
     EXPECT_EQ(messageLog.integerParameters(1, 1), 2);
     EXPECT_EQ(messageLog.numbers(2), msg::StreamDirectionDiffers.number);
     EXPECT_EQ(messageLog.integerParameters(1, 2), 4);
-    EXPECT_EQ(messageLog.numbers(3), msg::NoFlowRate.number);
+    EXPECT_EQ(messageLog.numbers(3), msg::NoFlowRate.logged);
     EXPECT_EQ(messageLog.errorCount, 1);
     EXPECT_EQ(status(kRunErrors), 1);
     EXPECT_EQ(messageLog.numbers(4), 0);
@@ -164,7 +170,7 @@ TEST_F(RecordMessageTest, WithdrawKeepsTheOrderOfTheOthers) {
     WithdrawMessages(msg::StreamDirectionDiffers, status);
     WithdrawMessages(msg::GridCapacityExceeded, status);  // none logged: nothing changes
     EXPECT_EQ(messageLog.entryCount, 1);
-    EXPECT_EQ(messageLog.numbers(1), msg::NoFlowRate.number);
+    EXPECT_EQ(messageLog.numbers(1), msg::NoFlowRate.logged);
     EXPECT_EQ(messageLog.noteCount, 0);
     EXPECT_EQ(status(kRunWarnings), 0);
     EXPECT_EQ(status(kRunErrors), 1);
@@ -200,6 +206,49 @@ static_assert(!message_table::NumbersAscend(kRepeated));
 static_assert(!message_table::NamesUnique(kSameName));
 static_assert(!message_table::SeveritiesKnown(kBadSeverity));
 static_assert(!message_table::KindsKnown(kBadKind));
+
+// The same for the families and what each row says of its message: a table
+// that holds one of each kind of row passes; rows out of family order, a
+// number of the log held twice, a shared message that is no engine row, and
+// behaviour that contradicts itself are refused.
+constexpr MessageRow kFamilies[] = {
+    {1, kSeverityError, "A"},
+    {831, kSeverityError, "Shared"},
+    {10, kSeverityError, "P", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed},
+    {18, kSeverityError, "Q", {}, kFamilyProperty, 802, kListedInPlaceOfPrint},
+    {10, kSeverityError, "R", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+    {10, kSeverityNote, "S", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksOutcomeUnconverged, kCountedAsWarning},
+    {61, kSeverityError, "T", {}, kFamilyDesign, 360, kPrintedAndListed},
+    {61, kSeverityWarning, "U", {}, kFamilyDesign, 361, kPrintedAndListed, kMarksOutcomeWord},
+};
+static_assert(message_table::NumbersAscend(kFamilies) && message_table::NamesUnique(kFamilies) &&
+              message_table::LogNumbersHeldOnce(kFamilies) && message_table::BehaviourKnown(kFamilies));
+constexpr MessageRow kFamilyOutOfOrder[] = {{10, kSeverityError, "P", {}, kFamilyProperty, 801, kPrintedAndListed},
+                                            {1, kSeverityError, "A"}};
+constexpr MessageRow kSameSeverityTwice[] = {{10, kSeverityError, "R", {}, kFamilyProgram, kNotLogged, kPrintedOnly},
+                                             {10, kSeverityError, "S", {}, kFamilyProgram, kNotLogged, kPrintedOnly}};
+static_assert(!message_table::NumbersAscend(kFamilyOutOfOrder));
+static_assert(!message_table::NumbersAscend(kSameSeverityTwice));
+constexpr MessageRow kLogNumberTwice[] = {{61, kSeverityError, "T", {}, kFamilyDesign, 360, kPrintedAndListed},
+                                          {62, kSeverityWarning, "U", {}, kFamilyDesign, 360, kPrintedAndListed}};
+constexpr MessageRow kEngineRowUnderAnotherNumber[] = {{5, kSeverityError, "A", {}, kFamilyEngine, 6}};
+constexpr MessageRow kSharedWithoutEngineRow[] = {
+    {10, kSeverityError, "P", {}, kFamilyProperty, CarriedBy(831), kPrintedAndListed}};
+static_assert(!message_table::LogNumbersHeldOnce(kLogNumberTwice));
+static_assert(!message_table::LogNumbersHeldOnce(kEngineRowUnderAnotherNumber));
+static_assert(!message_table::LogNumbersHeldOnce(kSharedWithoutEngineRow));
+constexpr MessageRow kPrintedOnlyButLogged[] = {{10, kSeverityError, "R", {}, kFamilyProgram, 55, kPrintedOnly}};
+constexpr MessageRow kListedButNeverLogged[] = {
+    {10, kSeverityError, "P", {}, kFamilyProperty, kNotLogged, kPrintedAndListed}};
+constexpr MessageRow kWarningCountedAsWarning[] = {
+    {10, kSeverityWarning, "R", {}, kFamilyProgram, kNotLogged, kPrintedOnly, kMarksNothing, kCountedAsWarning}};
+constexpr MessageRow kEngineRowPrinted[] = {{5, kSeverityError, "A", {}, kFamilyEngine, 5, kPrintedAndListed}};
+constexpr MessageRow kUnknownFamily[] = {{5, kSeverityError, "A", {}, kFamilyHeatBalance + 1, 5, kPrintedAndListed}};
+static_assert(!message_table::BehaviourKnown(kPrintedOnlyButLogged));
+static_assert(!message_table::BehaviourKnown(kListedButNeverLogged));
+static_assert(!message_table::BehaviourKnown(kWarningCountedAsWarning));
+static_assert(!message_table::BehaviourKnown(kEngineRowPrinted));
+static_assert(!message_table::BehaviourKnown(kUnknownFamily));
 
 }  // namespace
 }  // namespace pf
