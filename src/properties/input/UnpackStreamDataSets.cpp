@@ -103,6 +103,11 @@ void UnpackDataSet(PropertyPrintContext& context, Int s, Int k, Int components, 
 
     const Int source = d.StreamSourceClass(s);
     w.SetStreamDataSource(k) = source;
+    // A set whose curve is input but holds no point that fits its tables (none
+    // given, or a count beyond them) has no curve to complete: the stream has
+    // no usable data, and no curve is made.
+    if (source <= kLastInputCurveSource && curve.LevelPointCount == 0)
+        WritePropertyPackageMessage(context, msg::NoUsablePropertyData, s, 0.0, "STRE ", {}, {}, status);
     w.Zak40Request(s) = source == kComponentSource ? 1 : 0;
     w.SetPhaseIndicator(k) = phase;
     w.VleMethodCode(k) = components > 0 ? d.StreamVleMethod(s) : 0;

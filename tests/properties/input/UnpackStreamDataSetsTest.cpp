@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -138,6 +139,35 @@ TEST_F(UnpackTest, StreamWithoutPropertyDataIsErrorP10AndTouchesNothing) {
         if (s == 3) expected->StreamMolecularWeight(3) = 44.0;
         EXPECT_TRUE(propertyWorkArrays() == *expected);
     }
+}
+
+// A set whose curve is input must bring points that fit its tables: with none
+// (or a count beyond them) there is no curve to complete, and the stream's data
+// are refused before any curve is made.
+TEST_F(UnpackTest, InputSetWithoutCurvePointsIsErrorP10) {
+    struct Case {
+        const char* label;
+        Int phase;
+        Int points;
+    };
+    const Case cases[] = {{"liquid set, no points", 0, 0},
+                          {"two-phase set, no points", 2, 0},
+                          {"liquid set, count beyond 26", 0, 27}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetUp();
+        GiveSets(1, 1, 1, c.phase, std::min<Int>(c.points, 26));
+        dataSetInputStore().DataSetPointCount(1) = c.points;
+        dataSetInputStore().DataSetEnthalpyPointCount(1) = c.points;
+        Unpack(1);
+        EXPECT_EQ(Logged(), std::vector<Int>{kNoPropertyData});
+        EXPECT_EQ(status_(kRunErrors), 1);
+    }
+    // The same set with its points is taken in silence.
+    SetUp();
+    GiveSets(1, 1, 1, 0, 3);
+    Unpack(1);
+    EXPECT_TRUE(Logged().empty());
 }
 
 // A two-phase set: liquid at points 1..8, vapour at 5..12. The vapour table
