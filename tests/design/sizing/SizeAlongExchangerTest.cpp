@@ -53,6 +53,34 @@ INSTANTIATE_TEST_SUITE_P(SizeAlongExchanger, LmtdLength,
                                            LmtdCase{"areaMargin200", 201, 1.2, 1.2 * kLength_m}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// Unequal sides, hot Kh = 500 and cold Kc = 2000 W/(K m) per layer: the same
+// relation gives L = Q (1/Kh + 1/Kc)/LMTD = 2.7980789397 m, the hot stream's
+// mean difference to the wall Q/(Kh L) = 42.887 K and the cold one's
+// Q/(Kc L) = 10.722 K, and the wall lies where the two conductances balance,
+// Tw = (Kh Th + Kc Tc)/(Kh + Kc), four fifths of the way to the cold side.
+// Every stream passes its own load: margin 1. (By hand from the LMTD/UA
+// relation; a pass that mixed up the hot and the cold side would give each
+// stream the other's difference and put the wall nearer the hot side.)
+TEST(SizeAlongExchanger, UnequalSidesShareTheDifferenceByTheirConductances) {
+    for (const Int basis : {kResistanceComposite, kResistanceDemandingStream}) {
+        PassArguments a = PreparePass(Curves{}, HotAndCold());
+        calculationStreamData.ResistanceBasis = basis;
+        localDouble.streams[1].conductance_W_Km = 500.0;
+        localDouble.streams[2].conductance_W_Km = 2000.0;
+        a.Run();
+        EXPECT_NEAR(exchangerBlockData.EffectiveLength, 2.7980789396771133, 1e-9) << basis;
+        EXPECT_NEAR(a.deltaT(1), -42.88656702939464, 1e-6) << basis;
+        EXPECT_NEAR(a.deltaT(2), 10.72164175734866, 1e-6) << basis;
+        EXPECT_NEAR(a.margin(1), 1.0, 1e-9) << basis;
+        EXPECT_NEAR(a.margin(2), 1.0, 1e-9) << basis;
+        const CompositeCurves& cc = compositeCurves;
+        for (Int k = 1; k <= 51; ++k)
+            ASSERT_NEAR(cc.WallTemperatureProfile(k),
+                        0.2 * cc.HotCompositeTemperature(k) + 0.8 * cc.ColdCompositeTemperature(k), 1e-9)
+                << basis << " point " << k;
+    }
+}
+
 TEST(SizeAlongExchanger, ConstantGradientGivesLinearProfileAndDropOverAllLengths) {
     constexpr Real g = -200.0;  // Pa/m along the flow
     PassArguments a = PreparePass(Curves{}, HotAndCold());
@@ -71,6 +99,41 @@ TEST(SizeAlongExchanger, ConstantGradientGivesLinearProfileAndDropOverAllLengths
         EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 2), -g * (0.1 + L - Z(k)), 1e-6);
     }
     EXPECT_NEAR(compositeCurves.StreamOutletPressureDrop(1), -g * (L + 0.15), 1e-6);
+}
+
+// A hardway fin at each stream's inlet: over its first 0.5 m from the start
+// of the main fin (the 0.1 m not effective at the inlet, then the core) the
+// stream loses the hardway gradient of -1000 Pa/m in place of the main fin's
+// -200 Pa/m; beyond it the main fin's. The drop from the inlet at a distance
+// x from the main fin's start is -(g x + (gh - g) min(0.5, x)), for the hot
+// stream from end A and for the cold one from end B alike, and the steps the
+// hardway fin covers carry its gradient.
+TEST(SizeAlongExchanger, AHardwayFinTakesTheGradientOverItsLengthFromTheInlet) {
+    constexpr Real g = -200.0, gh = -1000.0, hardway = 0.5, before = 0.1, after = 0.05;
+    PassArguments a = PreparePass(Curves{}, HotAndCold());
+    for (Int s = 1; s <= 2; ++s) {
+        DoubleStream& d = localDouble.streams[static_cast<std::size_t>(s)];
+        d.friction_Pa_m = g;
+        d.hardwayFriction_Pa_m = gh;
+        designStreamCodes.HardwayFinSlot(s) = 1;
+        designStreamCodes.HardwayFinLength(s) = hardway;
+        distributorGeometry.NonEffectiveMainFin(s, 1) = before;
+        distributorGeometry.NonEffectiveMainFin(s, 2) = after;
+    }
+    a.Run();
+    const Real L = exchangerBlockData.EffectiveLength;
+    const auto& Z = compositeCurves.LengthProfile;
+    const auto drop = [&](Real x) { return -(g * x + (gh - g) * std::min(hardway, x)); };
+    for (Int k = 1; k <= 51; ++k) {
+        EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 1), drop(before + Z(k)), 1e-6) << "point " << k;
+        EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 2), drop(before + L - Z(k)), 1e-6) << "point " << k;
+    }
+    for (Int s = 1; s <= 2; ++s) EXPECT_NEAR(a.coreDrop(s), -drop(before + L + after), 1e-6) << "stream " << s;
+    // The hot stream's first interval lies wholly on the hardway fin, its
+    // last wholly beyond it.
+    const DesignStepArrays& st = designStepArrays;
+    EXPECT_NEAR(st.StepFrictionGradient(st.StepIndex(1, 1, 1)), gh, 1e-9);
+    EXPECT_NEAR(st.StepFrictionGradient(st.StepIndex(50, 1, 1)), g, 1e-9);
 }
 
 TEST(SizeAlongExchanger, AStreamEnteringAtTheLastPointKeepsItsInletAndOutletDrops) {
