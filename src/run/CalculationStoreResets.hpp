@@ -42,4 +42,14 @@ void ResetMetalAndLayoutArrays(Real& realFill, Int& integerFill);
 //! curves, the design sections and the design stream codes.
 void ResetDesignStores(Real& realFill, Int& integerFill);
 
+//! Before each further run of a deck: the stores a run derives from its input
+//! start afresh as at the start-up (the five resets after the calculation
+//! options, then the `ArrayModel` with the simulation results), so that what
+//! one run leaves there is never read as the next run's input. The deck, the
+//! input item store, the calculation options and the deck reader's state are
+//! the run's input and stay; so do the two start-up options of the
+//! `ArrayModel` (the debug option and the output-file option), which the
+//! start-up checks once for every run of the call.
+void ResetStoresBetweenDeckRuns();
+
 }  // namespace pf
