@@ -673,8 +673,15 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
         point = std::clamp(point, cc.StreamFirstPoint(s), std::max(cc.StreamFirstPoint(s), cc.StreamLastPoint(s)));
         ds.RedistributionPoint(s) = point;
         if (point != old) profileChanged = 1;
+        // The stretch the stream would share: before the point (code 1) or
+        // from it on (code 2). One no longer than the redistributor that ends
+        // it leaves no main fin in the partner's layers: such a redistribution
+        // cannot be built, and is suspended like one whose point has reached
+        // the stream's end.
+        const Real sharedStretch = code == kRedistributedBefore ? Z(point) - Z(cc.StreamFirstPoint(s))
+                                                         : Z(cc.StreamLastPoint(s)) - Z(point);
         if ((point == cc.StreamFirstPoint(s) && eb.FlowDirectionSign(s) == kFlowFromEndB) ||
-            (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kFlowFromEndA))
+            (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kFlowFromEndA) || sharedStretch <= ownLength)
             ds.RedistributionCode(s) = -code;
         dg.DimensionA(s, kDistributorRedistributor) = NotGivenReal;
         dg.DimensionA(s, kDistributorIntermediate) = NotGivenReal;

@@ -333,6 +333,48 @@ TEST(SizeAlongExchanger, ARedistributionPointAtTheStreamsEndSuspendsItsCodeUntil
     EXPECT_DOUBLE_EQ(distributorGeometry.DimensionB(3, kDistributorIntermediate), 0.5);
 }
 
+// A stream from end A sharing, before its point, the layers of a stream that
+// starts halfway along (at point 26 of 51, a distance Z26 from point 1): the
+// point lies the stream's own distributor Ls and a side bar before the
+// partner's first point. A stretch before the point no longer than Ls leaves
+// no main fin in the partner's layers (the redistributor would fill it and
+// more): such a redistribution is suspended, whichever end the stream enters
+// at.
+TEST(SizeAlongExchanger, ARedistributionWithoutRoomForItsMainFinIsSuspended) {
+    const auto run = [](Real ownLength) {
+        std::vector<Stream> streams = HotAndCold();
+        streams.push_back(Stream{.direction = 1, .hot = 1});
+        streams.push_back(Stream{.first = 26, .direction = 1, .hot = 1});
+        PassArguments a = PreparePass(Curves{}, streams);
+        DesignStreamArrays& ds = designStreamArrays;
+        ds.RedistributionCode(3) = kRedistributedBefore;
+        ds.RedistributionPartner(3) = 4;
+        ds.RedistributionPoint(3) = 26;
+        distributorGeometry.DimensionA(4, kDistributorInlet) = 0.0;
+        distributorGeometry.DimensionA(3, kDistributorInlet) = ownLength;
+        distributorGeometry.DimensionA(3, kDistributorOutlet) = ownLength;
+        a.Run();
+    };
+    run(0.01);
+    const Real Z26 = compositeCurves.LengthProfile(26);
+    ASSERT_GT(Z26, 0.5);
+    const struct {
+        Real ownLength;  // [m]
+        bool suspended;
+    } cases[] = {{10.0, true}, {0.6 * Z26, true}, {0.3 * Z26, false}, {0.05, false}};
+    for (const auto& c : cases) {
+        run(c.ownLength);
+        const DesignStreamArrays& ds = designStreamArrays;
+        const Real shared = compositeCurves.LengthProfile(ds.RedistributionPoint(3));
+        EXPECT_EQ(ds.RedistributionCode(3), c.suspended ? -kRedistributedBefore : kRedistributedBefore)
+            << c.ownLength << ": a shared stretch of " << shared << " m";
+        EXPECT_EQ(shared > c.ownLength, !c.suspended) << c.ownLength;
+        EXPECT_EQ(distributorGeometry.DimensionA(3, kDistributorRedistributor),
+                  c.suspended ? NotGivenReal : c.ownLength)
+            << c.ownLength;
+    }
+}
+
 // Local pressures: on a new case from the allowed drop, later from the profile.
 struct PressureCase {
     const char* label;
