@@ -535,8 +535,12 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
     overallAreaMargin = rawLength > 0.0 ? F2 * (eb.EffectiveLength - extraSum) / rawLength : 1.0;
 
     // Pressure profiles on the new lengths: each profile step stretched as its
-    // interval was; steps too small to carry a slope follow the latest slope.
+    // interval was; steps too small to carry a slope follow the latest slope
+    // of this pass. Until a step has set one, a small step keeps its own
+    // stretched value: a core whose every step is small (a short one, or one
+    // of many points) still loses its friction along the main fin.
     DesignStreamReals step{};
+    DesignStreamInts sloped{};
     n = 1;
     w.SectionTransferFactor(1) = w.SectionLengthFactor(1);
     for (Int k = 1; k <= npts; ++k) {
@@ -561,8 +565,11 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
             PP(k, s) = PP(k - 1, s) + r * step(s);
             const Real dz = Z(k) - Z(k - 1);
             if (std::fabs(step(s)) >= kPressureStepFloor) {
-                if (dz > kSmallAmount) w.PressureSlope(s) = (PP(k, s) - PP(k - 1, s)) / dz;
-            } else {
+                if (dz > kSmallAmount) {
+                    w.PressureSlope(s) = (PP(k, s) - PP(k - 1, s)) / dz;
+                    sloped(s) = 1;
+                }
+            } else if (sloped(s) == 1) {
                 PP(k, s) = PP(k - 1, s) + w.PressureSlope(s) * dz;
             }
             if (k < npts) step(s) = PP(k + 1, s) - old;

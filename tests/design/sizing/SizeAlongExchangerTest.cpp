@@ -82,23 +82,27 @@ TEST(SizeAlongExchanger, UnequalSidesShareTheDifferenceByTheirConductances) {
 }
 
 TEST(SizeAlongExchanger, ConstantGradientGivesLinearProfileAndDropOverAllLengths) {
-    constexpr Real g = -200.0;  // Pa/m along the flow
-    PassArguments a = PreparePass(Curves{}, HotAndCold());
-    for (Int s = 1; s <= 2; ++s) {
-        localDouble.streams[static_cast<std::size_t>(s)].friction_Pa_m = g;
-        distributorGeometry.NonEffectiveMainFin(s, 1) = 0.1;
-        distributorGeometry.NonEffectiveMainFin(s, 2) = 0.05;
+    // A gradient of -2 Pa/m gives every profile step of the 2.2 m core less
+    // than 0.1 Pa: the steps still add up to the core's friction.
+    for (const Real g : {-200.0, -2.0}) {  // Pa/m along the flow
+        PassArguments a = PreparePass(Curves{}, HotAndCold());
+        for (Int s = 1; s <= 2; ++s) {
+            localDouble.streams[static_cast<std::size_t>(s)].friction_Pa_m = g;
+            distributorGeometry.NonEffectiveMainFin(s, 1) = 0.1;
+            distributorGeometry.NonEffectiveMainFin(s, 2) = 0.05;
+        }
+        a.Run();
+        const Real L = exchangerBlockData.EffectiveLength;
+        const auto& Z = compositeCurves.LengthProfile;
+        for (Int s = 1; s <= 2; ++s)
+            EXPECT_NEAR(a.coreDrop(s), g * (L + 0.1 + 0.05), 1e-6) << g << " stream " << s;
+        // Drops from each stream's inlet: the inlet non-effective length, then the core.
+        for (Int k = 1; k <= 51; ++k) {
+            EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 1), -g * (0.1 + Z(k)), 1e-6) << g;
+            EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 2), -g * (0.1 + L - Z(k)), 1e-6) << g;
+        }
+        EXPECT_NEAR(compositeCurves.StreamOutletPressureDrop(1), -g * (L + 0.15), 1e-6) << g;
     }
-    a.Run();
-    const Real L = exchangerBlockData.EffectiveLength;
-    const auto& Z = compositeCurves.LengthProfile;
-    for (Int s = 1; s <= 2; ++s) EXPECT_NEAR(a.coreDrop(s), g * (L + 0.1 + 0.05), 1e-6) << "stream " << s;
-    // Drops from each stream's inlet: the inlet non-effective length, then the core.
-    for (Int k = 1; k <= 51; ++k) {
-        EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 1), -g * (0.1 + Z(k)), 1e-6);
-        EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 2), -g * (0.1 + L - Z(k)), 1e-6);
-    }
-    EXPECT_NEAR(compositeCurves.StreamOutletPressureDrop(1), -g * (L + 0.15), 1e-6);
 }
 
 // A hardway fin at each stream's inlet: over its first 0.5 m from the start
