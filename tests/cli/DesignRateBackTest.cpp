@@ -161,6 +161,32 @@ TEST(DesignRateBackSlow, TheMultiStreamRatingOfTheReturnedDesignFindsItsDutyOutl
                 ResultKeyValue(results, "Strm_OutletTemperature[1]"), 1e-6);
 }
 
+// The returned two-stream design rated with the hot stream's inlet pressure
+// cut to 2000 Pa: the 5.6 kPa its flow needs would take it below its
+// pressure floor. The solver holds it there; the results report the drop
+// its outlet pressure shows, and warning 453 says so, with the drop the flow
+// would need.
+TEST(DesignRateBackSlow, AStreamHeldAtItsPressureFloorReportsOneDropAndSaysSo) {
+    ScratchDirectory dir;
+    const DesignAndRating run = DesignThenRate(dir, kDesignKeys);
+    ASSERT_FALSE(HasFailure());
+    std::vector<HostKey> host = run.host;
+    Set(host, "Strm_InletPressure", "Strm_InletPressure[1]", "2000");
+    const std::string rateKeys = dir / "floor.keys";
+    WriteWholeFile(rateKeys, KeyFileText(host));
+    const std::string rated = dir / "floor-rated.keys";
+    const Result rating = Execute(rateKeys, rated);
+    ASSERT_EQ(rating.status, kExitCompleted) << rating.err;
+    const std::string results = ReadWholeFile(rated);
+    const double inlet = ResultKeyValue(results, "Strm_InletPressure[1]");
+    const double outlet = ResultKeyValue(results, "Strm_OutletPressure[1]");
+    EXPECT_DOUBLE_EQ(inlet, 2000.0);
+    EXPECT_GT(outlet, 0.0);
+    EXPECT_NEAR(ResultKeyValue(results, "Strm_TotalPressureDrop[1]"), inlet - outlet, 1e-6 * inlet);
+    EXPECT_LT(ResultKeyValue(results, "Strm_PressureDrop[1]"), inlet);
+    EXPECT_TRUE(Has(rating.out, "message 453 ")) << rating.out;
+}
+
 // The three-stream design: hot streams 1 (400 to 370 K) and 3 (370 to 340 K)
 // follow one another in one layer set against the cold stream 2 (300 to
 // 330 K), 30 + 30 kW against 60 kW. The rating of the returned design must
