@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "correlations/passages/LocalThermalHydraulics.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "design/sizing/LongitudinalConduction.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/design/DesignControl.hpp"
@@ -169,6 +170,25 @@ Real IntervalLayers(Int k, Int s) {
             layers += eb.LayersPerStream(pp);
     }
     return layers;
+}
+
+//! The length of the redistributors that join the core at composite point k.
+//! A redistributor transfers no heat: its length is added to the core beside
+//! its stream's redistribution point (ending there for a stream redistributed
+//! before the point, starting there for one redistributed after it), where
+//! the hand-over places it.
+Real RedistributorLengthAt(Int k) {
+    const DesignStreamArrays& ds = designStreamArrays;
+    const DistributorGeometry& dg = distributorGeometry;
+    Real length = 0.0;
+    for (Int s = 1; s <= kStreamCapacity; ++s) {
+        const Int code = ds.RedistributionCode(s);
+        const Real own = dg.DimensionA(s, kDistributorRedistributor);
+        if (code <= 0 || !IsValueGiven(own) || !(own > 0.0)) continue;
+        const Int at = code == kRedistributedBefore ? ds.RedistributionPoint(s) : ds.RedistributionPoint(s) + 1;
+        if (at == k) length += own;
+    }
+    return length;
 }
 
 Real DesignLocalPressure(Int s, Int evaluationPoint, Int newCase, const DesignStreamReals& inletPressure,
@@ -473,6 +493,13 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
         }
     }
 
+    // The redistributors' lengths need room too.
+    RealArray1<kCompositePointCapacity> redistributorLength{};
+    for (Int k = 2; k <= npts; ++k) {
+        redistributorLength(k) = RedistributorLengthAt(k);
+        extraTotal += redistributorLength(k);
+    }
+
     // Fitting into the available length.
     const Real available = availableEffectiveLength - extraTotal;
     const Real compositeTotal = npts >= 1 ? Z(npts) : 0.0;
@@ -526,6 +553,11 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
             }
             n += 1;
         }
+        if (redistributorLength(k) > kSmallInsertion) {
+            Z(k) += redistributorLength(k);
+            inserted(k) += redistributorLength(k);
+            extraSum += redistributorLength(k);
+        }
     }
 
     eb.EffectiveLength = npts >= 1 ? Z(npts) : 0.0;
@@ -543,16 +575,23 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
     DesignStreamInts sloped{};
     n = 1;
     w.SectionTransferFactor(1) = w.SectionLengthFactor(1);
+    // The redistributors' lengths met so far in the section.
+    Real sectionRedistributors = 0.0;
     for (Int k = 1; k <= npts; ++k) {
         Real r = w.SectionLengthFactor(n);
         if (k > 1 && inserted(k) > kSmallInsertion) {
             const Real d0 = (Z(k) - Z(k - 1) - inserted(k)) / w.SectionLengthFactor(n);
             if (d0 > kSmallAmount) r = (Z(k) - Z(k - 1)) / d0;
+            sectionRedistributors += redistributorLength(k);
+        }
+        if (k > 1 && inserted(k) - redistributorLength(k) > kSmallInsertion) {
             const Real start = Z(sec.SectionBoundary(n));
-            const Real s0 = (Z(k) - start - inserted(k)) / w.SectionLengthFactor(n);
+            const Real s0 = (Z(k) - start - inserted(k) - sectionRedistributors + redistributorLength(k)) /
+                            w.SectionLengthFactor(n);
             if (s0 > kSmallAmount) {
                 w.SectionLengthFactor(n) = (Z(k) - start) / s0;
-                w.SectionTransferFactor(n) = (Z(k) - start - w.SectionExtraLength(n)) / s0;
+                w.SectionTransferFactor(n) =
+                    (Z(k) - start - w.SectionExtraLength(n) - sectionRedistributors) / s0;
             }
         }
         for (Int s = 1; s <= streams; ++s) {
@@ -577,6 +616,7 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
         if (n <= sections && k == BoundaryAfter(n) && n < kMaxSections - 1) {
             n += 1;
             w.SectionTransferFactor(n) = w.SectionLengthFactor(n);
+            sectionRedistributors = 0.0;
         }
     }
 

@@ -379,6 +379,86 @@ TEST(SizeAlongExchanger, ARedistributionWithoutRoomForItsMainFinIsSuspended) {
     }
 }
 
+// A redistributor transfers no heat: its length joins the core beside the
+// redistribution point (ending there for a stream redistributed before it,
+// starting there for one redistributed after it), where the hand-over puts
+// it. A pass that knows no redistributor length yet and the next one, on the
+// same curves, conductances and point, must give the same profile but for the
+// length added at the point, the same area margins (no heat-transfer length
+// gained or lost, also in a section that an intermediate distributor
+// lengthens too), and a stream running through it its friction over it.
+TEST(SizeAlongExchanger, ARedistributorsLengthJoinsTheCoreWithoutHeat) {
+    constexpr Real kOwnLength = 0.05;          // [m]
+    constexpr Real kThroughFriction = 1000.0;  // of the cold stream 2 [Pa/m]
+    constexpr Int kPartnerEnd = 13;
+    const struct Case {
+        Int code;
+        bool twoSections;  // stream 3 follows stream 2 from point 26, past a distributor of 0.3 m
+    } cases[] = {{kRedistributedBefore, false}, {kRedistributedAfter, false}, {kRedistributedBefore, true}};
+    for (const Case& c : cases) {
+        // Stream r shares stream r + 1's layers before point 13 (or after it).
+        const Int r = c.twoSections ? 4 : 3;
+        const auto prepare = [&c, r](Int point) {
+            std::vector<Stream> streams = HotAndCold();
+            if (c.twoSections) {
+                streams[1].last = 26;
+                streams.push_back(Stream{.first = 26, .direction = -1, .hot = 0, .flow_kg_s = 2.0});
+            }
+            streams.push_back(Stream{.direction = 1, .hot = 1});
+            if (c.code == kRedistributedBefore) streams.push_back(Stream{.first = kPartnerEnd, .direction = 1, .hot = 1});
+            else streams.push_back(Stream{.last = kPartnerEnd, .direction = 1, .hot = 1});
+            PassArguments a = PreparePass(Curves{}, streams);
+            if (c.twoSections) {
+                DesignSections& sec = designSections;
+                sec.SectionCount = 2;
+                sec.SectionBoundary(2) = 26;
+                sec.SectionBoundary(3) = 51;
+                for (const Int s : {Int{1}, r, r + 1}) sec.StreamLastSection(s) = 2;
+                sec.StreamFirstSection(3) = 2;
+                sec.StreamLastSection(3) = 2;
+                designStreamArrays.LayerPredecessor(3) = 2;
+                distributorGeometry.DimensionA(3, kDistributorOutlet) = 0.2;
+                distributorGeometry.DimensionA(2, kDistributorInlet) = 0.1;
+            }
+            DesignStreamArrays& ds = designStreamArrays;
+            ds.RedistributionCode(r) = c.code;
+            ds.RedistributionPartner(r) = r + 1;
+            ds.RedistributionPoint(r) = point;
+            for (const Int e : {kDistributorInlet, kDistributorOutlet}) {
+                distributorGeometry.DimensionA(r + 1, e) = 0.0;
+                distributorGeometry.DimensionA(r, e) = kOwnLength;
+            }
+            localDouble.streams[2].friction_Pa_m = kThroughFriction;
+            return a;
+        };
+        const std::string label = std::to_string(c.code) + (c.twoSections ? " two sections" : " one section");
+        // The point the pass settles on, from a first pass.
+        prepare(kPartnerEnd).Run();
+        const Int point = designStreamArrays.RedistributionPoint(r);
+        PassArguments a = prepare(point);
+        a.Run();
+        ASSERT_EQ(designStreamArrays.RedistributionPoint(r), point) << label;
+        ASSERT_EQ(distributorGeometry.DimensionA(r, kDistributorRedistributor), kOwnLength) << label;
+        const auto Z1 = compositeCurves.LengthProfile;
+        const auto inserted1 = seriesExchangerEnds.InsertedLength;
+        const Real L1 = exchangerBlockData.EffectiveLength;
+        const DesignStreamReals margin1 = a.margin;
+        const Real drop1 = a.coreDrop(2);
+
+        a.Run();
+        const Int first = c.code == kRedistributedBefore ? point : point + 1;
+        for (Int k = 1; k <= 51; ++k) {
+            ASSERT_NEAR(compositeCurves.LengthProfile(k), Z1(k) + (k >= first ? kOwnLength : 0.0), 1e-12)
+                << label << " point " << k;
+            ASSERT_NEAR(seriesExchangerEnds.InsertedLength(k), inserted1(k) + (k == first ? kOwnLength : 0.0), 1e-12)
+                << label << " point " << k;
+        }
+        EXPECT_NEAR(exchangerBlockData.EffectiveLength, L1 + kOwnLength, 1e-12) << label;
+        for (Int s = 1; s <= r + 1; ++s) EXPECT_NEAR(a.margin(s), margin1(s), 1e-12) << label << " stream " << s;
+        EXPECT_NEAR(std::fabs(a.coreDrop(2)) - std::fabs(drop1), kThroughFriction * kOwnLength, 1e-9) << label;
+    }
+}
+
 // Local pressures: on a new case from the allowed drop, later from the profile.
 struct PressureCase {
     const char* label;
