@@ -20,7 +20,7 @@
 namespace pfhx {
 namespace {
 
-using fixtures::FindResultKeyValue;
+using fixtures::LayerTypeLengths;
 using fixtures::Pfhx;
 using fixtures::Replaced;
 using fixtures::Result;
@@ -31,20 +31,6 @@ using pf::fixtures::WriteWholeFile;
 
 const std::string kSource = std::string(PF_SOURCE_DIR);
 const std::string kRedistributorDeck = kSource + "/tests/cli/decks/redistributor-rating.dat";
-
-//! The sum of the element lengths of each layer type in a key file.
-std::vector<double> LayerTypeLengths(const std::string& keys) {
-    std::vector<double> sums;
-    const int types = static_cast<int>(ResultKeyValue(keys, "Exch_NumLayerTypes"));
-    for (int t = 1; t <= types; ++t) {
-        double sum = 0.0;
-        for (int i = 1; i <= 50; ++i)
-            sum += FindResultKeyValue(keys, "Layer_ElementLength[" + std::to_string((t - 1) * 50 + i) + "]")
-                       .value_or(0.0);
-        sums.push_back(sum);
-    }
-    return sums;
-}
 
 //! The shipped two-stream rating with a redistributor of 254 mm in the warm
 //! stream's own layer type only, 1000 mm into its fins.
