@@ -126,17 +126,21 @@ void ResetDesignStores(Real&, Int&) {
     ResetStore(designStreamCodes);
 }
 
-void ResetStoresBetweenDeckRuns() {
-    Real realFill = NotGivenReal;
-    Int integerFill = 0;
+void ResetDerivedStores(Real& realFill, Int& integerFill) {
     ResetCalculationInput(realFill, integerFill);
     ResetEndRegionResults(realFill, integerFill);
     ResetMetalTemperatureArrays(realFill, integerFill);
     ResetMetalAndLayoutArrays(realFill, integerFill);
     ResetDesignStores(realFill, integerFill);
+    ClearArrayModel();
+}
+
+void ResetStoresBetweenDeckRuns() {
+    Real realFill = NotGivenReal;
+    Int integerFill = 0;
     const Int debugOption = arrayModel.Ioption(kIoptionDebugOption);
     const Int outputFileOption = arrayModel.Ioption(kIoptionOutputFile);
-    ClearArrayModel();
+    ResetDerivedStores(realFill, integerFill);
     arrayModel.Ioption(kIoptionDebugOption) = debugOption;
     arrayModel.Ioption(kIoptionOutputFile) = outputFileOption;
 }
