@@ -340,8 +340,12 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
     }
     Real& allowedLoss = arrayModel.Astream(kAstreamAllowedPressureLoss, s);
     allowedLoss = allowed;
+    // A design sizes the exchanger to use the allowed loss: one the inlet
+    // pressure cannot give is refused, not only screened.
+    const Real allowedUpper = design && IsValueGiven(p.inlet) ? upperPermitted : 1e10;
     CheckInputItem(ProcessItem(204, 4, s), IsValueGiven(p.inlet) ? ItemRule::RealDefault : ItemRule::Optional,
-                   Quantity(kKindPressure, Permitted{2, 1e10}, Expected{100, 1e10}), allowedLoss, status);
+                   Quantity(kKindPressure, Permitted{2, allowedUpper}, Expected{100, allowedUpper}), allowedLoss,
+                   status);
     if (IsValueGiven(rejectedAllowedLoss)) {
         allowedLoss = allowed;
         RecordMessage(msg::AllowedLossNotUsed, status, s, 0, 0, 0, rejectedAllowedLoss, p.inlet, allowed, 0.0);

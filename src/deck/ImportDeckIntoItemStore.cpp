@@ -93,9 +93,11 @@ void CopyDeckLines() {
         CopyRow(&d.DeckStreamProcessValues(1, 1, s), 202, s);
         for (Int row = 6; row <= 9; ++row) CopyRow(&d.DeckStreamProcessValues(1, row, s), 198 + row, s);
 
-        // A zero allowed pressure loss or arrays flag means "not given".
-        for (Real* zeroIsNotGiven : {&InputItem(204, 4, s), &InputItem(207, 6, s)})
-            if (std::fabs(*zeroIsNotGiven) < 0.1 * NotGivenReal) *zeroIsNotGiven = NotGivenReal;
+        // A zero arrays flag means "not given". A zero allowed pressure loss
+        // stays what the deck says: the input checks refuse it, as they refuse
+        // it from a host; a deck leaves the item out to ask for the default.
+        Real& arraysFlag = InputItem(207, 6, s);
+        if (std::fabs(arraysFlag) < 0.1 * NotGivenReal) arraysFlag = NotGivenReal;
 
         // The deck's units-for-mass-flow item 202.6: 4 (or 5 in a British
         // block) gives the flow per second where the block's unit is per hour.

@@ -502,12 +502,17 @@ private:
         Line151(1, g, type_) = static_cast<Real>(code);
         Line151(2, g, type_) = static_cast<Real>(s);
         Line151(3, g, type_) = sw.RedistributorLength(s);
+        // The fin section before the redistributor in the flow (code 5) or
+        // after it (code 6) gives up the redistributor's length, so that the
+        // layer keeps its length; without such a row the layer grows by it.
         const Int direction = sw.FlowDirection(s);
-        const Int own = sw.RedistributorCode(s);
         Int giver = 0;
-        if ((direction == 1 && own == 5) || (direction == -1 && own == 6)) giver = g - 1;
-        if ((direction == -1 && own == 5) || (direction == 1 && own == 6)) giver = g + 1;
-        if (giver >= 1 && giver <= rows_.Count()) rows_.Length(giver) -= sw.RedistributorLength(s);
+        if ((direction == 1 && code == 5) || (direction == -1 && code == 6)) giver = g - 1;
+        if ((direction == -1 && code == 5) || (direction == 1 && code == 6)) giver = g + 1;
+        if (giver >= 1 && giver <= rows_.Count())
+            rows_.Length(giver) -= sw.RedistributorLength(s);
+        else
+            length_ += sw.RedistributorLength(s);
     }
 
     Int type_;

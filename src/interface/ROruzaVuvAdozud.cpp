@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "interface/DesignResultMarks.hpp"
 #include "interface/InitialiseEngine.hpp"
 #include "interface/InputArrayKeys.hpp"
 #include "interface/InputScalarKeys.hpp"
@@ -173,7 +174,10 @@ void ROruzaVuvAdozud::Stop(int) { exchangeArea.stopRequest.store(1, std::memory_
 bool ROruzaVuvAdozud::TransferResults(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays) {
     const bool shortSet = arrayModel.OptionFlags(kOptionFlagsResultsMode) == kResultsDesignSet;
     if (scalars != nullptr)
-        Guarded([&] { shortSet ? ExportDesignScalarResults(scalars) : ExportScalarResults(scalars); });
+        Guarded([&] {
+            shortSet ? ExportDesignScalarResults(scalars) : ExportScalarResults(scalars);
+            MarkDesignSizeResults(scalars);
+        });
     if (arrays != nullptr)
         Guarded([&] { shortSet ? ExportDesignStreamResults(arrays) : ExportArrayResults(arrays); });
     return true;

@@ -30,6 +30,8 @@
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/geometry/FinTypeData.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/IoptionWords.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 
@@ -122,6 +124,25 @@ void ResetDesignStores(Real&, Int&) {
     ResetStore(sizingPassWork);
     ResetStore(designSections);
     ResetStore(designStreamCodes);
+}
+
+void ResetDerivedStores(Real& realFill, Int& integerFill) {
+    ResetCalculationInput(realFill, integerFill);
+    ResetEndRegionResults(realFill, integerFill);
+    ResetMetalTemperatureArrays(realFill, integerFill);
+    ResetMetalAndLayoutArrays(realFill, integerFill);
+    ResetDesignStores(realFill, integerFill);
+    ClearArrayModel();
+}
+
+void ResetStoresBetweenDeckRuns() {
+    Real realFill = NotGivenReal;
+    Int integerFill = 0;
+    const Int debugOption = arrayModel.Ioption(kIoptionDebugOption);
+    const Int outputFileOption = arrayModel.Ioption(kIoptionOutputFile);
+    ResetDerivedStores(realFill, integerFill);
+    arrayModel.Ioption(kIoptionDebugOption) = debugOption;
+    arrayModel.Ioption(kIoptionOutputFile) = outputFileOption;
 }
 
 }  // namespace pf

@@ -3,8 +3,8 @@
 // their default member initialisers (reals NotGivenReal, integers 0), except
 // the members it names as kept. The run start-up calls the six in this order:
 // ResetCalculationOptions, ResetCalculationInput, ResetEndRegionResults,
-// ResetMetalTemperatureArrays, ResetMetalAndLayoutArrays, ResetDesignStores.
-// The first sets the two fill values, which the start-up then passes to the
+// ResetMetalTemperatureArrays, ResetMetalAndLayoutArrays, ResetDesignStores
+// (the last five through ResetDerivedStores). The first sets the two fill values, which the start-up then passes to the
 // other five; the stores' own initialisers give the same values.
 
 #include "support/Types.hpp"
@@ -41,5 +41,19 @@ void ResetMetalAndLayoutArrays(Real& realFill, Int& integerFill);
 //! words of the stream data, the design stream and step arrays, the composite
 //! curves, the design sections and the design stream codes.
 void ResetDesignStores(Real& realFill, Int& integerFill);
+
+//! The five resets after the calculation options, in the start-up's order,
+//! then the `ArrayModel` with the simulation results cleared: every store a
+//! run derives from its input starts afresh.
+void ResetDerivedStores(Real& realFill, Int& integerFill);
+
+//! Before each further run of a deck: the stores a run derives from its input
+//! start afresh as at the start-up (`ResetDerivedStores`), so that what
+//! one run leaves there is never read as the next run's input. The deck, the
+//! input item store, the calculation options and the deck reader's state are
+//! the run's input and stay; so do the two start-up options of the
+//! `ArrayModel` (the debug option and the output-file option), which the
+//! start-up checks once for every run of the call.
+void ResetStoresBetweenDeckRuns();
 
 }  // namespace pf

@@ -11,6 +11,7 @@
 #include "design/driver/RunDesignCalculation.hpp"
 #include "geometry/GeometryPreprocessing.hpp"
 #include "run/CheckInputData.hpp"
+#include "run/CalculationStoreResets.hpp"
 #include "run/ClearInputItemStore.hpp"
 #include "run/EntryRoutines.hpp"
 #include "run/StartRun.hpp"
@@ -374,6 +375,8 @@ void RunEngine(Int runMode) {
         // counted there, not wiped before anyone saw it.
         if (!firstRun) {
             ClearMessageLog(st);
+            // A further run of a deck calculates from its own input only.
+            if (runMode == kRunModeBatch) ResetStoresBetweenDeckRuns();
         }
         d.savedErrors = 0;
         deckReaderState.SavedWarnings = 0;

@@ -12,7 +12,6 @@
 #include "services/reports/WriteRecords.hpp"
 #include "stores/Codes.hpp"
 #include "stores/ResetStore.hpp"
-#include "stores/run/ArrayModel.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
 #include "stores/services/UnitControlBlock.hpp"
@@ -84,12 +83,7 @@ void StartRun(PrintControl& pc, Int outputRequest, Int runMode, RunUnitList& run
     Real realFill = NotGivenReal;
     Int integerFill = 0;
     ResetCalculationOptions(realFill, integerFill);
-    ResetCalculationInput(realFill, integerFill);
-    ResetEndRegionResults(realFill, integerFill);
-    ResetMetalTemperatureArrays(realFill, integerFill);
-    ResetMetalAndLayoutArrays(realFill, integerFill);
-    ResetDesignStores(realFill, integerFill);
-    ClearArrayModel();
+    ResetDerivedStores(realFill, integerFill);
     RunStep(status, [] { BuildInputCatalogue(); });
 
     Int debugOption = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "services/messages/RecordMessage.hpp"
+#include "stores/Codes.hpp"
 #include "stores/run/AoptionWords.hpp"
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/AstreamWords.hpp"
@@ -227,12 +228,23 @@ TEST_F(StreamProcessDataTest, AnAllowedLossTheInletCannotTakeIsReplacedWithWarni
     EXPECT_EQ(status(kRunErrors), 0);
 }
 
-TEST_F(StreamProcessDataTest, InDesignTheSameAllowedLossIsKeptWithoutWarning165) {
-    GiveALossTheInletCannotTake();
-    Run(1, 4);
-    EXPECT_EQ(arrayModel.Astream(kAstreamAllowedPressureLoss, 1), 0.995 * 500000);
-    EXPECT_EQ(EndPressure(kOutletEnd, 1), 485000.0);
-    EXPECT_EQ(Logged(msg::AllowedLossNotUsed), 0);
+// A design sizes the core to use the allowed loss, so one the inlet pressure
+// cannot give is refused: above 0.99 of the inlet pressure the item is in
+// error (a host's zero too), without warning 165's replacement.
+TEST_F(StreamProcessDataTest, InDesignAnAllowedLossTheInletCannotTakeIsRefused) {
+    const struct {
+        Real allowed;
+        bool refused;
+    } cases[] = {{0.995 * 500000, true}, {600000, true}, {0.0, true}, {0.9 * 500000, false}, {20000, false}};
+    for (const auto& c : cases) {
+        SetUp();
+        GiveALossTheInletCannotTake();
+        Give(204, 4, 1, c.allowed);
+        Run(1, 4);
+        EXPECT_EQ(StatusOf(204, 4, 1), c.refused ? kItemStatusOutsidePermitted : kItemStatusAccepted) << c.allowed;
+        EXPECT_EQ(status(kRunErrors), c.refused ? 1 : 0) << c.allowed;
+        EXPECT_EQ(Logged(msg::AllowedLossNotUsed), 0) << c.allowed;
+    }
 }
 
 TEST_F(StreamProcessDataTest, KettleThermosiphonStreamLeavesAtItsLiquidHead) {

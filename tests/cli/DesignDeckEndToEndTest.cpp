@@ -241,5 +241,37 @@ TEST_F(DesignDeckEndToEndSlow, TheReturnedKeysMatchTheirGoldenFile) {
     pf::fixtures::CompareWithGoldenKeys(kGolden + "two-stream-design-execute.keys", *returned_, 1e-6);
 }
 
+// A deck holding the design run twice designs the same exchanger twice:
+// whatever the first run leaves in the engine's stores (among them the
+// distributor fin the design chose, which a second run once took for input
+// and then missed the data of) is no input of the second. The design results
+// of the two runs agree line by line, but for the run number and the
+// temperature row, which the first run of a deck prints in kelvin.
+TEST(DesignDeckTwiceSlow, TwoIdenticalRunsGiveTheSameDesign) {
+    ScratchDirectory dir;
+    const std::string once = ReadWholeFile(kExamples + "two-stream-design.dat");
+    const std::size_t start = once.find("\nSTART ") + 1;
+    const std::size_t end = once.find("\nEXEC\n") + 6;
+    ASSERT_LT(start, end);
+    const std::string deck = dir / "twice.dat";
+    WriteWholeFile(deck, once.substr(0, end) + once.substr(start, end - start) + "FINISH\n");
+    const Result run = Pfhx({"run", deck});
+    ASSERT_EQ(run.status, kExitCompleted) << run.err;
+
+    const std::vector<std::string> lines = TextLines(ReadWholeFile(dir / "twice.daL"));
+    std::vector<std::vector<std::string>> designs;
+    for (std::size_t at = Find(lines, "R E S U L T S   O F   D E S I G N", 0); at < lines.size();
+         at = Find(lines, "R E S U L T S   O F   D E S I G N", at + 1)) {
+        std::vector<std::string>& design = designs.emplace_back();
+        for (std::size_t i = at; i < lines.size() && lines[i].find(" SUCCESSFULLY  COMPLETED") == std::string::npos;
+             ++i)
+            if (lines[i].rfind(" TEMPERATURE ", 0) != 0 && lines[i].find(" RUN ") == std::string::npos)
+                design.push_back(lines[i]);
+    }
+    ASSERT_EQ(designs.size(), 2u);
+    EXPECT_GT(designs[0].size(), 50u);
+    EXPECT_EQ(designs[0], designs[1]);
+}
+
 }  // namespace
 }  // namespace pfhx

@@ -56,5 +56,41 @@ TEST(DesignEndToEndSlow, TheTwoStreamDesignKeysReturnTheChosenDesign) {
     }
 }
 
+//! The status a written key file gives key `key` ("key = value  # source s
+//! status n"), -1 when the file does not hold the key.
+int StatusOfKey(const std::string& keys, const std::string& key) {
+    const std::size_t at = keys.find("\n" + key + " = ");
+    if (at == std::string::npos) return -1;
+    const std::string line = keys.substr(at + 1, keys.find('\n', at + 1) - at - 1);
+    const std::size_t status = line.rfind("status ");
+    return status == std::string::npos ? -1 : std::stoi(line.substr(status + 7));
+}
+
+// The same duty with a length limit of 0.3 m: the core needs 0.48 m, so the
+// design is stopped (warning 366, one exchanger in series) and handed back
+// over its limit (warning 364). A host reads values and statuses, not the
+// run's warnings: the run counts error 372 and the length it cannot keep is
+// in error; the width and the stack height, within their limits, are not.
+TEST(DesignEndToEndSlow, ADesignOverItsSizeLimitsIsHandedBackMarked) {
+    ScratchDirectory dir;
+    const std::string keyFile = dir / "short.keys";
+    pf::fixtures::WriteWholeFile(keyFile, fixtures::Replaced(ReadWholeFile(kKeys), "Design_MaxLength = 6",
+                                                             "Design_MaxLength = 0.3"));
+    const std::string written = dir / "written.keys";
+    const Result r = Pfhx({"execute", keyFile, "-o", written});
+    EXPECT_EQ(r.status, kExitErrors) << r.err;
+    EXPECT_TRUE(Has(r.out, "message 372 category 1:")) << r.out;
+    const std::string keys = ReadWholeFile(written);
+    EXPECT_GT(ResultKeyValue(keys, "Exch_CoreLength"), 0.3);
+    EXPECT_EQ(StatusOfKey(keys, "Exch_CoreLength"), 6);
+    EXPECT_EQ(StatusOfKey(keys, "Exch_CoreWidth"), 0);
+    EXPECT_EQ(StatusOfKey(keys, "Exch_StackHeight"), 0);
+
+    // Within its limits the same design is handed back unmarked.
+    const Result within = Pfhx({"execute", kKeys, "-o", written});
+    EXPECT_EQ(within.status, kExitCompleted) << within.err;
+    EXPECT_EQ(StatusOfKey(ReadWholeFile(written), "Exch_CoreLength"), 0);
+}
+
 }  // namespace
 }  // namespace pfhx

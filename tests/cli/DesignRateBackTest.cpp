@@ -1,8 +1,8 @@
 // The independent rate-back check of the shipped designs
-// (examples/two-stream-design.keys, examples/three-stream-design.keys): the
-// keys a design returns, held as a host holds them, are rated again by the
-// multi-stream simulation, which must find the design's duty, outlet
-// temperatures and pressure drops.
+// (examples/two-stream-design.keys, examples/three-stream-design.keys) and of
+// a table of designs built here: the keys a design returns, held as a host
+// holds them, are rated again by the multi-stream simulation, which must find
+// the design's duty, outlet temperatures and pressure drops.
 //
 // A host keeps its own input maps across the engine's calls: the results of
 // `TransferResults` replace what the maps held, and the property curves, which
@@ -14,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +34,7 @@ namespace pfhx {
 namespace {
 
 using fixtures::Has;
+using fixtures::LayerTypeLengths;
 using fixtures::Pfhx;
 using fixtures::Result;
 using fixtures::ResultKeyValue;
@@ -161,6 +167,32 @@ TEST(DesignRateBackSlow, TheMultiStreamRatingOfTheReturnedDesignFindsItsDutyOutl
                 ResultKeyValue(results, "Strm_OutletTemperature[1]"), 1e-6);
 }
 
+// The returned two-stream design rated with the hot stream's inlet pressure
+// cut to 2000 Pa: the 5.6 kPa its flow needs would take it below its
+// pressure floor. The solver holds it there; the results report the drop
+// its outlet pressure shows, and warning 453 says so, with the drop the flow
+// would need.
+TEST(DesignRateBackSlow, AStreamHeldAtItsPressureFloorReportsOneDropAndSaysSo) {
+    ScratchDirectory dir;
+    const DesignAndRating run = DesignThenRate(dir, kDesignKeys);
+    ASSERT_FALSE(HasFailure());
+    std::vector<HostKey> host = run.host;
+    Set(host, "Strm_InletPressure", "Strm_InletPressure[1]", "2000");
+    const std::string rateKeys = dir / "floor.keys";
+    WriteWholeFile(rateKeys, KeyFileText(host));
+    const std::string rated = dir / "floor-rated.keys";
+    const Result rating = Execute(rateKeys, rated);
+    ASSERT_EQ(rating.status, kExitCompleted) << rating.err;
+    const std::string results = ReadWholeFile(rated);
+    const double inlet = ResultKeyValue(results, "Strm_InletPressure[1]");
+    const double outlet = ResultKeyValue(results, "Strm_OutletPressure[1]");
+    EXPECT_DOUBLE_EQ(inlet, 2000.0);
+    EXPECT_GT(outlet, 0.0);
+    EXPECT_NEAR(ResultKeyValue(results, "Strm_TotalPressureDrop[1]"), inlet - outlet, 1e-6 * inlet);
+    EXPECT_LT(ResultKeyValue(results, "Strm_PressureDrop[1]"), inlet);
+    EXPECT_TRUE(Has(rating.out, "message 453 ")) << rating.out;
+}
+
 // The three-stream design: hot streams 1 (400 to 370 K) and 3 (370 to 340 K)
 // follow one another in one layer set against the cold stream 2 (300 to
 // 330 K), 30 + 30 kW against 60 kW. The rating of the returned design must
@@ -171,6 +203,206 @@ TEST(DesignRateBackSlow, TheRatingOfTheReturnedThreeStreamDesignFindsItsDuty) {
     ASSERT_FALSE(HasFailure());
     EXPECT_NEAR(ResultKeyValue(run.results, "ExchCalc_HeatLoad"), 60000.0, 0.03 * 60000.0);
 }
+
+// ---------------------------------------------------------------------------
+// A rate-back table of designs of its own: a two-stream gas duty on a long
+// core, a gas whose allowed drop sets a short core, a three-stream design
+// whose redistributed stream shares a layer type with the stream that
+// follows it, and a condensing duty in a vertical core. Every returned design
+// passes the host's check, every layer type adds up to the core length, and
+// its rating gives the design's duty within 0.5 % and every drop within its
+// allowance and within 1 % of the design's own.
+
+std::string Number(double value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+//! A point of a property curve: temperature [K], specific enthalpy [J/kg],
+//! vapour mass fraction and the properties of the phases present.
+struct CurvePoint {
+    double T;
+    double h;
+    double x;
+    std::vector<std::pair<const char*, double>> properties;
+};
+
+//! An ideal gas (cp 1000 J/(kg K), R 287 J/(kg K)) at pressure p, 250 to 480 K.
+std::vector<CurvePoint> IdealGas(double p) {
+    std::vector<CurvePoint> curve;
+    for (int i = 0; i < 24; ++i) {
+        const double T = 250.0 + 230.0 * i / 23.0;
+        curve.push_back({T, 1000.0 * (T - 300.0), 1.0,
+                         {{"VaporDensity", p / (287.0 * T)}, {"VaporSpecificHeat", 1000.0},
+                          {"VaporViscosity", 2e-5}, {"VaporThermalConductivity", 0.03}}});
+    }
+    return curve;
+}
+
+//! A liquid of constant properties (cp 1000 J/(kg K), 800 kg/m3), 250 to 480 K.
+std::vector<CurvePoint> Liquid(double cp = 1000.0) {
+    std::vector<CurvePoint> curve;
+    for (int i = 0; i < 7; ++i) {
+        const double T = 250.0 + 230.0 * i / 6.0;
+        curve.push_back({T, cp * T, 0.0,
+                         {{"LiquidDensity", 800.0}, {"LiquidSpecificHeat", cp}, {"LiquidViscosity", 2e-4},
+                          {"LiquidThermalConductivity", 0.1}, {"LiquidSurfaceTension", 0.02}}});
+    }
+    return curve;
+}
+
+//! A pure fluid condensing at 350 K (latent heat 143.75 kJ/kg), its liquid
+//! cp 2000 J/(kg K), its vapour cp 1000 J/(kg K).
+std::vector<CurvePoint> CondensingAt350K() {
+    const std::vector<std::pair<const char*, double>> phases = {
+        {"LiquidDensity", 900.0},        {"LiquidSpecificHeat", 2000.0},       {"LiquidViscosity", 2e-4},
+        {"LiquidThermalConductivity", 0.12}, {"LiquidSurfaceTension", 0.02}, {"VaporDensity", 10.0},
+        {"VaporSpecificHeat", 1000.0},   {"VaporViscosity", 1.2e-5},          {"VaporThermalConductivity", 0.02}};
+    std::vector<CurvePoint> curve;
+    for (const double T : {330.0, 340.0, 345.0, 350.0}) curve.push_back({T, 2000.0 * (T - 350.0), 0.0, phases});
+    for (const double x : {0.25, 0.5, 0.75, 1.0}) curve.push_back({350.0, 143750.0 * x, x, phases});
+    for (const double T : {355.0, 360.0, 370.0}) curve.push_back({T, 143750.0 + 1000.0 * (T - 350.0), 1.0, phases});
+    return curve;
+}
+
+//! The exchanger of a design: one plain fin (591 fins/m, 6.35 mm high) of
+//! constant Colburn and friction factors, the size limits and the curve shape.
+std::string DesignExchanger(int streams, int orientation, double colburn, double friction) {
+    std::string k = "Calc_Mode = 4\nCalc_VYIoutput = 2\nCalc_AreaFactor = 1\nCalc_HeatLeak = 0\n"
+                    "Design_NumSteps = 200\nDesign_AreaScaling = 1\nDesign_FlowScaling = 1\n"
+                    "Exch_CapSheetThickness = 0.005\nExch_Metal = 1\nExch_NumStreams = " +
+                    std::to_string(streams) + "\nExch_Orientation = " + std::to_string(orientation) +
+                    "\nExch_PartingSheetThickness = 0.0005\nExch_SideBarWidth = 0.015\nExch_Type = 1\n"
+                    "Design_MaxLength = 6\nDesign_MaxWidth = 1.2\nDesign_MaxDepth = 1.5\n"
+                    "Fin_Type[1] = 1\nFin_Frequency[1] = 591\nFin_Height[1] = 0.00635\n"
+                    "Fin_Thickness[1] = 0.0002\nFin_Porosity[1] = 0\n";
+    for (int i = 1; i <= 16; ++i) {
+        char re[32];
+        std::snprintf(re, sizeof re, "%.6g", 100.0 * std::pow(100.0, (i - 1) / 15.0));
+        const std::string n = "[" + std::to_string(i) + "] = ";
+        k += "Fin_ReynoldsNo" + n + re + "\nFin_ColburnJ" + n + Number(colburn) + "\nFin_FrictionFactor" + n +
+             Number(friction) + "\n";
+    }
+    return k + "PressureReference[per set] = 5\nTemperature[streams] = " + std::to_string(streams) +
+           "\nTemperature[per set] = 24\n";
+}
+
+//! A stream of a design: its duty, inlet pressure p and allowed drop, and its
+//! property curve at p.
+std::string DesignStream(int s, bool hot, double flow, double inlet, double outlet, double p, double allowed,
+                         const std::vector<CurvePoint>& curve) {
+    const std::string i = "[" + std::to_string(s) + "] = ";
+    std::string k = "StrDesign_MainFin" + i + "1\nStrSpec_DesignPressure" + i + Number(std::max(2.0 * p, 1e6)) +
+                    "\nStrSpec_FlowDirection" + i + (hot ? "1" : "2") + "\nStrm_FlowRate" + i + Number(flow) +
+                    "\nStrm_InletPressure" + i + Number(p) + "\nStrm_MaxPressureLoss" + i + Number(allowed) +
+                    "\nStrm_InletTemperature" + i + Number(inlet) + "\nStrm_OutletTemperature" + i +
+                    Number(outlet) + "\nNumberOfCurves" + i + "1\nPressureReference[" +
+                    std::to_string((s - 1) * 5 + 1) + "] = " + Number(p) + "\n";
+    for (std::size_t n = 0; n < curve.size(); ++n) {
+        const std::string at = "[" + std::to_string((s - 1) * 120 + 1 + static_cast<int>(n)) + "] = ";
+        const CurvePoint& c = curve[n];
+        k += "Temperature" + at + Number(c.T) + "\nSpecificEnthalpy" + at + Number(c.h) + "\nVaporMassFraction" + at +
+             Number(c.x) + "\n";
+        for (const auto& [name, value] : c.properties) k += name + at + Number(value) + "\n";
+    }
+    return k;
+}
+
+struct RateBackCase {
+    const char* label;
+    std::string keys;
+    //! Design and rating give the same main-fin, distributor and nozzle drops.
+    bool dropParts;
+    //! A redistributed stream: the rating adds its redistributor's header
+    //! losses, which the design does not count (0: none).
+    int redistributed;
+};
+
+std::vector<RateBackCase> RateBackCases() {
+    std::vector<RateBackCase> cases;
+    // A gas at 5 bar cooled from 400 to 304 K by one warmed from 300 to 396 K
+    // (96 kW, a 4 K approach), 20 kPa allowed: a core of about 4.7 m.
+    cases.push_back({"two-stream gas",
+                     DesignExchanger(2, 3, 0.005, 0.02) +
+                         DesignStream(1, true, 1.0, 400.0, 304.0, 5e5, 2e4, IdealGas(5e5)) +
+                         DesignStream(2, false, 1.0, 300.0, 396.0, 5e5, 2e4, IdealGas(5e5)),
+                     true, 0});
+    // A gas at 1.2 bar, 12 kW at a 20 K approach, 2 kPa allowed on a fin of
+    // high friction: the drops set a core of about 0.25 m, designed to 98 to
+    // 99 % of the allowance.
+    cases.push_back({"drop-limited short core",
+                     DesignExchanger(2, 3, 0.02, 0.08) +
+                         DesignStream(1, true, 0.3, 400.0, 360.0, 1.2e5, 2000.0, IdealGas(1.2e5)) +
+                         DesignStream(2, false, 0.3, 300.0, 340.0, 1.2e5, 2000.0, IdealGas(1.2e5)),
+                     true, 0});
+    // Hot 1 (2 kg/s, 400 to 330 K) and hot 3 (3 kg/s, 380 to 330 K) against
+    // cold 2 (5 kg/s, 300 to 358 K), 290 kW: stream 1 shares stream 3's
+    // layers until it is redistributed into its own, so layer type 3 holds
+    // stream 1's first stretch, the redistributor's other side and stream 3.
+    cases.push_back({"three streams, one redistributed",
+                     DesignExchanger(3, 3, 0.005, 0.02) +
+                         DesignStream(1, true, 2.0, 400.0, 330.0, 5e5, 2e4, Liquid()) +
+                         DesignStream(2, false, 5.0, 300.0, 358.0, 5e5, 2e4, Liquid()) +
+                         DesignStream(3, true, 3.0, 380.0, 330.0, 5e5, 2e4, Liquid()),
+                     false, 1});
+    // A vapour condensing at 350 K (360 K in, 345 K out, 163.75 kW) in a
+    // vertical core against a liquid warmed from 300 to 310 K.
+    std::string condensing = DesignExchanger(2, 1, 0.005, 0.02) +
+                             DesignStream(1, true, 1.0, 360.0, 345.0, 5e5, 2e4, CondensingAt350K()) +
+                             DesignStream(2, false, 16.375, 300.0, 310.0, 5e5, 2e4, Liquid()) +
+                             "Strm_InletMassQuality[1] = 1\nStrm_OutletMassQuality[1] = 0\n"
+                             "VaporDensity[streams] = 2\nVaporDensity[per set] = 24\n";
+    cases.push_back({"condensing", condensing, false, 0});
+    return cases;
+}
+
+class DesignRateBackTableSlow : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
+    const RateBackCase c = RateBackCases()[GetParam()];
+    ScratchDirectory dir;
+    const std::string keys = dir / "design.keys";
+    WriteWholeFile(keys, c.keys);
+    const DesignAndRating run = DesignThenRate(dir, keys);
+    ASSERT_FALSE(HasFailure());
+
+    // The returned design: every layer type adds up to the core length, and
+    // the host's check of its keys takes them.
+    const double core = ResultKeyValue(run.returned, "Exch_CoreLength");
+    ASSERT_GT(core, 0.0);
+    for (const double sum : LayerTypeLengths(run.returned)) EXPECT_NEAR(sum, core, 1e-6);
+    const Result checked = Pfhx({"check", dir / "rate.keys", "-o", dir / "checked.keys"});
+    EXPECT_EQ(checked.status, kExitCompleted) << checked.err;
+    EXPECT_FALSE(Has(checked.err, "in error")) << checked.err;
+
+    const double duty = ResultKeyValue(run.returned, "ExchCalc_HeatLoad");
+    EXPECT_NEAR(ResultKeyValue(run.results, "ExchCalc_HeatLoad"), duty, 0.005 * duty);
+    const int streams = static_cast<int>(ResultKeyValue(run.returned, "Exch_NumStreams"));
+    ASSERT_GE(streams, 2);
+    for (int s = 1; s <= streams; ++s) {
+        const std::string i = "[" + std::to_string(s) + "]";
+        const double designed = ResultKeyValue(run.returned, "Strm_PressureDrop" + i);
+        const double rated = ResultKeyValue(run.results, "Strm_PressureDrop" + i);
+        ASSERT_GT(designed, 0.0) << s;
+        EXPECT_LE(rated, ResultKeyValue(c.keys, "Strm_MaxPressureLoss" + i)) << s;
+        if (s != c.redistributed) EXPECT_NEAR(rated, designed, 0.01 * designed) << s;
+        if (!c.dropParts) continue;
+        for (const char* part : {"StrmDp_MainFinFriction", "StrmDp_InletDistributorFriction",
+                                 "StrmDp_OutletDistributorFriction", "StrmDp_InletNozzle", "StrmDp_OutletNozzle"}) {
+            const double d = ResultKeyValue(run.returned, part + i);
+            EXPECT_NEAR(ResultKeyValue(run.results, part + i), d, 0.01 * std::fabs(d)) << part << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, DesignRateBackTableSlow, ::testing::Range<std::size_t>(0, RateBackCases().size()),
+                         [](const auto& info) {
+                             std::string label = RateBackCases()[info.param].label;
+                             for (char& ch : label)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return label;
+                         });
 
 }  // namespace
 }  // namespace pfhx

@@ -6,6 +6,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace pfhx::fixtures {
 
@@ -22,6 +23,21 @@ inline std::optional<double> FindResultKeyValue(const std::string& keys, const s
 //! The value of result key `key` in a written key file, NaN when absent.
 inline double ResultKeyValue(const std::string& keys, const std::string& key) {
     return FindResultKeyValue(keys, key).value_or(std::nan(""));
+}
+
+//! The sum of the element lengths of each layer type in a written key file
+//! (`Layer_ElementLength` of element i of layer type t at (t - 1) x 50 + i).
+inline std::vector<double> LayerTypeLengths(const std::string& keys) {
+    std::vector<double> sums;
+    const int types = static_cast<int>(ResultKeyValue(keys, "Exch_NumLayerTypes"));
+    for (int t = 1; t <= types; ++t) {
+        double sum = 0.0;
+        for (int i = 1; i <= 50; ++i)
+            sum += FindResultKeyValue(keys, "Layer_ElementLength[" + std::to_string((t - 1) * 50 + i) + "]")
+                       .value_or(0.0);
+        sums.push_back(sum);
+    }
+    return sums;
 }
 
 }  // namespace pfhx::fixtures

@@ -139,7 +139,7 @@ TEST_P(ArraysOrDeltaT, MovesToTheCalculationOptions) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ArraysOrDeltaT, ::testing::ValuesIn(kArraysCases), CaseName<ArraysCase>);
 
-TEST_F(DeckImportRulesTest, ANegativeTwoPhaseCoefficientIsAnOptionCodeAndZerosAreNotGiven) {
+TEST_F(DeckImportRulesTest, ANegativeTwoPhaseCoefficientIsAnOptionCodeAndZeroCoefficientsAreNotGiven) {
     deckStore.DeckUnitCodes(kProcUnitCode) = 2;  // British: a coefficient would be scaled by 5.67826
     DeckValue(206, 2, 1) = -3.0;
     DeckValue(206, 1, 1) = 0.0;
@@ -154,7 +154,9 @@ TEST_F(DeckImportRulesTest, ANegativeTwoPhaseCoefficientIsAnOptionCodeAndZerosAr
     EXPECT_EQ(StoredItem(219, 4, 1), 3.0);
     EXPECT_EQ(StoredItem(206, 1, 1), N);
     EXPECT_NEAR(StoredItem(206, 3, 1), 567.826, 1e-9);
-    EXPECT_EQ(StoredItem(204, 4, 1), N);
+    // A zero allowed loss is the deck's value, for the checks to refuse as
+    // they refuse it from a host: not the default an omitted item asks for.
+    EXPECT_EQ(StoredItem(204, 4, 1), 0.0);
     EXPECT_NEAR(StoredItem(206, 2, 2), 150.0 * 5.67826, 1e-9);
     EXPECT_EQ(StoredItem(219, 4, 2), N);
     EXPECT_NEAR(StoredItem(204, 4, 2), 0.5 * kPascalPerPsi, 1e-9);

@@ -167,13 +167,19 @@ TEST_F(ImportLayerTypesTest, StreamsOfOneLayerTypeAreOrderedByTheirFinStart) {
 
 // A stream with a redistributor is listed twice in its own layer type; its one
 // fin section is split at the redistributor position, which then lies between
-// the two parts.
+// the two parts. The redistributor (type 5, the stream flowing from end A)
+// ends at that position: the part before it gives up its length, and the
+// rows add up to the core length the import gives (the stream's own length
+// from end A and a side bar).
 TEST_F(ImportLayerTypesTest, ARedistributorSplitsTheStreamsFinSection) {
     Stream(1, 1.0, 10.0, 0.5, {{1.0, 1.0}});
     DeckValue(131, 3, 1) = 1.0;  // redistributor 0.5 into the fins
     DeckValue(143, 4, 1) = 0.2;
     ImportStore(1);
-    ExpectRows(1, {{4, N, 0.016}, {1, 1, 0.1}, {3, 1, 0.5}, {5, 1, 0.2}, {3, 1, 0.5}, {2, 1, 0.1}, {4, N, 0.016}});
+    ExpectRows(1, {{4, N, 0.016}, {1, 1, 0.1}, {3, 1, 0.3}, {5, 1, 0.2}, {3, 1, 0.5}, {2, 1, 0.1}, {4, N, 0.016}});
+    Real sum = 0.0;
+    for (const Element& e : Rows(1)) sum += e.length;
+    EXPECT_NEAR(StoredItem(104, 4, 1), sum, 1e-12);
     EXPECT_EQ(StoredItem(150, 3, 1), 1.0);  // the stream counts once
     EXPECT_EQ(StoredItem(146, 1, 1), 1.0);  // its redistributor's stream
 }

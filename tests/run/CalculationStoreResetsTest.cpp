@@ -32,7 +32,10 @@
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/geometry/FinTypeData.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/IoptionWords.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
+#include "stores/simulation/SimulationResults.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 #include "tests/common/StoreResetCheck.hpp"
 
@@ -189,6 +192,34 @@ TEST_F(CalculationStoreResetsTest, TheInputResetLeavesTheDesignWordsToTheDesignR
 
     ResetDesignStores(realFill, integerFill);
     EXPECT_TRUE(kept());
+}
+
+// Between two runs of a deck the stores a run derives from its input start
+// afresh, the `ArrayModel` (with the simulation results) among them but for
+// the two start-up options; the deck, the calculation options and the deck
+// reader's state are the next run's input and stay as they are.
+TEST_F(CalculationStoreResetsTest, BetweenDeckRunsTheDerivedStoresStartAfresh) {
+    DirtyEveryStore();
+    DirtyEveryByte(arrayModel);
+    DirtyEveryByte(simulationResults());
+    Int dirty = 0;
+    DirtyEveryByte(dirty);
+    ResetStoresBetweenDeckRuns();
+    EXPECT_TRUE(IsDirtyExcept(deckStore));
+    EXPECT_TRUE(IsDirtyExcept(deckReaderState));
+    EXPECT_TRUE(IsDirtyExcept(calculationOptions));
+    EXPECT_TRUE(IsDirtyExcept(programControlBlock));
+    EXPECT_TRUE(IsFreshExcept(distributorGeometry));
+    EXPECT_TRUE(IsFreshExcept(finTypeData));
+    EXPECT_TRUE(IsFreshExcept(designCaseStore));
+    EXPECT_TRUE(IsFreshExcept(designStatusWords));
+    EXPECT_TRUE(IsFreshExcept(simulationResults()));
+    EXPECT_EQ(arrayModel.Ioption(kIoptionDebugOption), dirty);
+    EXPECT_EQ(arrayModel.Ioption(kIoptionOutputFile), dirty);
+    arrayModel.Ioption(kIoptionDebugOption) = 0;
+    arrayModel.Ioption(kIoptionOutputFile) = 0;
+    EXPECT_TRUE(IsFreshExcept(arrayModel));
+    ClearArrayModel();
 }
 
 }  // namespace

@@ -157,10 +157,9 @@ void GroupStreamsIntoLayerTypes(const IntArray1<kStreamCapacity>& firstPoint,
 
 namespace {
 
-//! Gaps above this become a filler element; gaps from the merge limit up to
-//! it join the element before; smaller ones are left as they are [m].
+//! Gaps above this become a filler element; smaller ones, and overlaps, join
+//! the element before, so that the lengths still add up to the core [m].
 constexpr Real kFillerGap = 0.005;
-constexpr Real kMergedGap = 0.001;
 //! The longest cap length of a short element [m]: a quarter inch.
 constexpr Real kElementCapLength = 0.00635;
 //! An intermediate distributor element is its distributor type plus this.
@@ -220,14 +219,15 @@ void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
                     }
                 }
                 n = work.elementCount(t) + 1;
-            } else if (std::abs(gap) > kMergedGap) {
-                // A small gap joins the element before. So does an overlap of
-                // any size: a design lays a stream that follows another in its
-                // layers from where the other's outlet distributor ends, so
-                // the bar put after that stream would carry the list past the
-                // core length. The bar takes the overlap, and when that leaves
-                // it shorter than the cap length the distributor before it
-                // gives up the difference.
+            } else if (gap != 0.0) {
+                // A small gap joins the element before, however small: the
+                // elements of a layer type must add up to the core length. So
+                // does an overlap of any size: a design lays a stream that
+                // follows another in its layers from where the other's outlet
+                // distributor ends, so the bar put after that stream would
+                // carry the list past the core length. The bar takes the
+                // overlap, and when that leaves it shorter than the cap length
+                // the distributor before it gives up the difference.
                 length(n - 1, t) += gap;
                 if (length(n - 1, t) < c && n > 2) {
                     length(n - 2, t) -= c - length(n - 1, t);

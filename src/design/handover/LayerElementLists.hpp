@@ -65,9 +65,9 @@ void GroupStreamsIntoLayerTypes(const IntArray1<kStreamCapacity>& firstPoint,
 
 
 //! The element lists of the grouped layer types, from end A: a side bar, then
-//! per member a filler up to the member (a gap above 5 mm; a gap of 1 to 5 mm
-//! joins the element before, no element stays shorter than the cap length
-//! min(6.35 mm, side bar)), the member's four elements, and after the last a
+//! per member a filler up to the member (a gap above 5 mm; a smaller gap or an
+//! overlap joins the element before, no element stays shorter than the cap
+//! length min(6.35 mm, side bar)), the member's four elements, and after the last a
 //! filler to the core length, with an end bar when more than two side bars
 //! remain. A redistributed stream's appearance in its partner's type ends or
 //! starts at its redistribution point, with the element at that side marked

@@ -111,10 +111,12 @@ void WritePropBlock(Int unit, Int i, Int s, Int level) {
     const Real liquidStart = kPropSizeBase + 1;
     const Real vapourStart = liquidStart + kNumbersPerPoint * nL;
     const Real twoPhaseStart = vapourStart + kNumbersPerPoint * nV;
-    // The count word of the set's property input is held by no store of this
-    // build: fill.
+    // The set's non-Newtonian input as the property input keeps it: the code
+    // word of its line 305 (0 none, 1 line 305, 2 two exponents, 3 lines 318
+    // and 319), then in row 6 the reference shear rate and the two exponents.
+    const PropertyInputStore& in = propertyInputStore();
     WriteRowOf(w, {static_cast<Real>(kPropSizeBase + kNumbersPerPoint * (nL + nV + nX)), Real(s), Real(level), Real(i),
-                   pw.LevelPressure(i), kResultsFill});
+                   pw.LevelPressure(i), Real(in.Line305Code(i))});
     WriteRowOf(w, {liquidStart, Real(kNumbersPerPoint), Real(nL), vapourStart, Real(kNumbersPerPoint), Real(nV)});
     WriteRowOf(w, {twoPhaseStart, Real(kNumbersPerPoint), Real(nX), Real(b1), Real(b2)});
     const Int source = pw.SetStreamDataSource(i);
@@ -128,9 +130,10 @@ void WritePropBlock(Int unit, Int i, Int s, Int level) {
     // every run of this build.
     WriteRowOf(w, {Real(outputCode), 0.0, Real(pw.ThxCode(i)), Real(pw.PressureDependenceCode(i)),
                    Real(pw.SetComponentCount(i)), Real(pw.StreamFirstComponent(s))});
-    // The further integer word and the non-Newtonian input words are held by
-    // no store of this build: fill.
-    WriteRowOf(w, {});
+    // No store of this build holds a further integer word of the set's input:
+    // fill.
+    WriteRowOf(w, {kResultsFill, in.Line305Values(kLine305ShearRate, i), in.Line305Values(kLine305FirstExponent, i),
+                   in.Line305Values(kLine305SecondExponent, i)});
     WriteRowOf(w, {pw.BubbleDewTemperatureGradient(1, i), pw.BubbleDewTemperatureGradient(2, i),
                    pw.BubbleDewEnthalpyGradient(1, i), pw.BubbleDewEnthalpyGradient(2, i),
                    pw.StreamCriticalPressure(s), pw.StreamCriticalTemperature(s)});

@@ -183,7 +183,8 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMod
 
     // Widening: each stream's width grows with its mean temperature
     // difference, weighted by layers x length within a layer set, from 1 at
-    // the smallest difference to H at the weighted mean and beyond.
+    // the smallest difference of the streams that take part to H at the
+    // weighted mean and beyond.
     DesignStreamReals setWeight{};
     DesignStreamReals setWeighted{};
     Real totalWeight = 0.0;
@@ -201,7 +202,9 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMod
             setWeight(set) += w;
             setWeighted(set) += w * d;
         }
-        dmin = std::min(dmin, d);
+        // A stream that takes no part has no difference of its own: it would
+        // hold the smallest one at 0 and shift every factor.
+        if (present(s)) dmin = std::min(dmin, d);
     }
     const Real H = seriesAvoidanceMode == kWidenByTenPercent ? kWideningMode2 : kWideningMode3;
     const bool spread = totalWeight > 0.0 && totalWeighted / totalWeight != dmin;

@@ -47,7 +47,11 @@ void EvaluateEnd(HeaderLossEvaluator evaluate, Int s, const EndColumns& col, Int
     Real friction = 0.0;
     evaluate(s, col.position, flow, pressure, temperature, quality, total, friction, block);
     const Int L = col.position;
-    endLosses(s, col.endLoss) = friction;
+    // The end loss the sizing takes off the allowed drop is the static
+    // pressure change between the header and the main fin without gravity:
+    // the friction and the acceleration into (or out of) the main fin, as
+    // the rating's pressure profile has it at the distributor's end.
+    endLosses(s, col.endLoss) = friction + block(L, kLossAcceleration);
     for (const Int item : {kLossNozzlePressureChange, kLossNozzleVelocityHeadChange, kLossNozzleVelocity})
         table(s, col.position, item) = block(L, item);
     endLosses(s, col.nozzleLoss) = block(L, kLossNozzlePressureChange);
@@ -58,7 +62,8 @@ void EvaluateEnd(HeaderLossEvaluator evaluate, Int s, const EndColumns& col, Int
     for (Int item = 1; item <= LossItemTableShape::Items; ++item) table(s, col.position, item) = block(L, item);
     const Real gravity = 0.5 * (block(L, kLossGravityPath1) + block(L, kLossGravityPath2));
     gravityLosses(s, col.gravity) = gravity;
-    endLosses(s, col.endLossUsed) = friction + (calculationStreamData.GravityHeadFlag(s) == 1 ? gravity : 0.0);
+    endLosses(s, col.endLossUsed) =
+        endLosses(s, col.endLoss) + (calculationStreamData.GravityHeadFlag(s) == 1 ? gravity : 0.0);
 }
 
 }  // namespace

@@ -109,6 +109,11 @@ void CountLayers(const LayerPass& p, Real W, DesignStreamReals& layers, Int& sta
             state = kLayersFixedUnbalanced;
         }
     }
+
+    // The members of a layer set lie in their head's layers, one after
+    // another: they keep its count, whatever the balance gave the head.
+    for (Int s = 1; s <= p.streamCount; ++s)
+        if (!IsHead(p.layerSet, s) && p.layersFixed(s) == 0) layers(s) = layers(HeadOf(p.layerSet, s));
 }
 
 }  // namespace

@@ -168,8 +168,9 @@ Real ComputeEffectivenessWithConduction(Real ntu, Real lambda, Real capacityRati
         y > 0.0 ? alpha * std::sqrt(y / (y + 1.0)) * (alpha + 1.0) / (1.0 / y - alpha - alpha * alpha) : 0.0;
     const Real gamma = (1.0 + beta) / (1.0 - beta);
     Real r = (1.0 - Cr) * ntu / (lambda * ntu * Cr + 1.0);
-    // A very large exponent is compressed so that the exponential stays finite.
-    if (r > kLargeExponent) r = kLargeExponent + 1.0 - kLargeExponent * kLargeExponent / r;
+    // A very large exponent is compressed so that the exponential stays finite:
+    // above 100 it rises on to at most 101, joining the uncompressed value at 100.
+    if (r > kLargeExponent) r = kLargeExponent + 1.0 - kLargeExponent / r;
     return (1.0 - Cr) / (gamma * std::exp(r) - Cr);
 }
 

@@ -17,11 +17,15 @@
 #include "design/sizing/SizeStreamNozzles.hpp"
 #include "design/sizing/SplitLengthIntoSeriesExchangers.hpp"
 #include "services/messages/MessageTable.hpp"
+#include "services/messages/RecordMessage.hpp"
 #include "services/reports/WriteRecords.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/design/DesignCaseStore.hpp"
 #include "stores/design/DesignControl.hpp"
 #include "stores/design/DesignIterationSetting.hpp"
 #include "stores/design/DesignIterationState.hpp"
+#include "stores/design/DesignStatusWords.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/SizingPassWork.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
@@ -511,6 +515,23 @@ std::string_view ReviewHostText(Int status) {
     }
 }
 
+//! A design handed back over its size limits is no design a host may take
+//! for an answer: the run counts an error (372), and the limits it exceeds
+//! are marked for the size results the host reads.
+void MarkOversizeDesign(Int chosen, RunStatus& status) {
+    const DesignCase& dc = designCaseStore.Cases(chosen);
+    const DesignSizeLimits& limits = SizeLimits();
+    Real longest = 0.0;
+    for (Int k = 1; k <= std::clamp<Int>(dc.SeriesCount, 1, kSeriesUnitCapacity); ++k)
+        if (IsValueGiven(dc.SeriesUnitLength(k))) longest = std::max(longest, dc.SeriesUnitLength(k));
+    IntArray1<3>& exceeded = designStatusWords.SizeLimitExceeded;
+    exceeded(kSizeMarkLength) = longest > limits(kSizeLimitLength) ? 1 : 0;
+    exceeded(kSizeMarkWidth) = dc.LayerWidth > limits(kSizeLimitWidth) ? 1 : 0;
+    exceeded(kSizeMarkStackHeight) = dc.StackHeight > limits(kSizeLimitStackHeight) ? 1 : 0;
+    RecordMessage(msg::DesignReturnedOverSizeLimits, status, chosen, 0, 0, 0, longest, limits(kSizeLimitLength),
+                  dc.StackHeight, limits(kSizeLimitStackHeight));
+}
+
 //! The review of the saved cases and the choice among those of the best
 //! status: fewer blocks unless much heavier, the lighter of equal blocks,
 //! more blocks only when much lighter.
@@ -577,8 +598,10 @@ Int ChooseCase(DesignIterationCall& c) {
     }
     if (st.CaseStatus(chosen) < kCaseOversize)
         IssueDesignMessage(c.pc, msg::DesignNotConverged, chosen, 0, 0.0, 0.0, c.status);
-    if (st.CaseStatus(chosen) == kCaseOversizeUnconverged || st.CaseStatus(chosen) == kCaseOversize)
+    if (st.CaseStatus(chosen) == kCaseOversizeUnconverged || st.CaseStatus(chosen) == kCaseOversize) {
         IssueDesignMessage(c.pc, msg::DesignSizeLimits, chosen, 0, 0.0, 0.0, c.status);
+        MarkOversizeDesign(chosen, c.status);
+    }
     if (review && st.GoodCaseFound == 0 && st.LastListedCase > 1) {
         DesignHostLine line("*** revert to Design *, since no good design found");
         PlaceHostField(line, 22, "(I1)", chosen);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "correlations/passages/LocalThermalHydraulics.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "design/sizing/LongitudinalConduction.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/design/DesignControl.hpp"
@@ -169,6 +170,25 @@ Real IntervalLayers(Int k, Int s) {
             layers += eb.LayersPerStream(pp);
     }
     return layers;
+}
+
+//! The length of the redistributors that join the core at composite point k.
+//! A redistributor transfers no heat: its length is added to the core beside
+//! its stream's redistribution point (ending there for a stream redistributed
+//! before the point, starting there for one redistributed after it), where
+//! the hand-over places it.
+Real RedistributorLengthAt(Int k) {
+    const DesignStreamArrays& ds = designStreamArrays;
+    const DistributorGeometry& dg = distributorGeometry;
+    Real length = 0.0;
+    for (Int s = 1; s <= kStreamCapacity; ++s) {
+        const Int code = ds.RedistributionCode(s);
+        const Real own = dg.DimensionA(s, kDistributorRedistributor);
+        if (code <= 0 || !IsValueGiven(own) || !(own > 0.0)) continue;
+        const Int at = code == kRedistributedBefore ? ds.RedistributionPoint(s) : ds.RedistributionPoint(s) + 1;
+        if (at == k) length += own;
+    }
+    return length;
 }
 
 Real DesignLocalPressure(Int s, Int evaluationPoint, Int newCase, const DesignStreamReals& inletPressure,
@@ -473,6 +493,13 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
         }
     }
 
+    // The redistributors' lengths need room too.
+    RealArray1<kCompositePointCapacity> redistributorLength{};
+    for (Int k = 2; k <= npts; ++k) {
+        redistributorLength(k) = RedistributorLengthAt(k);
+        extraTotal += redistributorLength(k);
+    }
+
     // Fitting into the available length.
     const Real available = availableEffectiveLength - extraTotal;
     const Real compositeTotal = npts >= 1 ? Z(npts) : 0.0;
@@ -526,6 +553,11 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
             }
             n += 1;
         }
+        if (redistributorLength(k) > kSmallInsertion) {
+            Z(k) += redistributorLength(k);
+            inserted(k) += redistributorLength(k);
+            extraSum += redistributorLength(k);
+        }
     }
 
     eb.EffectiveLength = npts >= 1 ? Z(npts) : 0.0;
@@ -535,20 +567,31 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
     overallAreaMargin = rawLength > 0.0 ? F2 * (eb.EffectiveLength - extraSum) / rawLength : 1.0;
 
     // Pressure profiles on the new lengths: each profile step stretched as its
-    // interval was; steps too small to carry a slope follow the latest slope.
+    // interval was; steps too small to carry a slope follow the latest slope
+    // of this pass. Until a step has set one, a small step keeps its own
+    // stretched value: a core whose every step is small (a short one, or one
+    // of many points) still loses its friction along the main fin.
     DesignStreamReals step{};
+    DesignStreamInts sloped{};
     n = 1;
     w.SectionTransferFactor(1) = w.SectionLengthFactor(1);
+    // The redistributors' lengths met so far in the section.
+    Real sectionRedistributors = 0.0;
     for (Int k = 1; k <= npts; ++k) {
         Real r = w.SectionLengthFactor(n);
         if (k > 1 && inserted(k) > kSmallInsertion) {
             const Real d0 = (Z(k) - Z(k - 1) - inserted(k)) / w.SectionLengthFactor(n);
             if (d0 > kSmallAmount) r = (Z(k) - Z(k - 1)) / d0;
+            sectionRedistributors += redistributorLength(k);
+        }
+        if (k > 1 && inserted(k) - redistributorLength(k) > kSmallInsertion) {
             const Real start = Z(sec.SectionBoundary(n));
-            const Real s0 = (Z(k) - start - inserted(k)) / w.SectionLengthFactor(n);
+            const Real s0 = (Z(k) - start - inserted(k) - sectionRedistributors + redistributorLength(k)) /
+                            w.SectionLengthFactor(n);
             if (s0 > kSmallAmount) {
                 w.SectionLengthFactor(n) = (Z(k) - start) / s0;
-                w.SectionTransferFactor(n) = (Z(k) - start - w.SectionExtraLength(n)) / s0;
+                w.SectionTransferFactor(n) =
+                    (Z(k) - start - w.SectionExtraLength(n) - sectionRedistributors) / s0;
             }
         }
         for (Int s = 1; s <= streams; ++s) {
@@ -561,8 +604,11 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
             PP(k, s) = PP(k - 1, s) + r * step(s);
             const Real dz = Z(k) - Z(k - 1);
             if (std::fabs(step(s)) >= kPressureStepFloor) {
-                if (dz > kSmallAmount) w.PressureSlope(s) = (PP(k, s) - PP(k - 1, s)) / dz;
-            } else {
+                if (dz > kSmallAmount) {
+                    w.PressureSlope(s) = (PP(k, s) - PP(k - 1, s)) / dz;
+                    sloped(s) = 1;
+                }
+            } else if (sloped(s) == 1) {
                 PP(k, s) = PP(k - 1, s) + w.PressureSlope(s) * dz;
             }
             if (k < npts) step(s) = PP(k + 1, s) - old;
@@ -570,6 +616,7 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
         if (n <= sections && k == BoundaryAfter(n) && n < kMaxSections - 1) {
             n += 1;
             w.SectionTransferFactor(n) = w.SectionLengthFactor(n);
+            sectionRedistributors = 0.0;
         }
     }
 
@@ -673,8 +720,15 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
         point = std::clamp(point, cc.StreamFirstPoint(s), std::max(cc.StreamFirstPoint(s), cc.StreamLastPoint(s)));
         ds.RedistributionPoint(s) = point;
         if (point != old) profileChanged = 1;
+        // The stretch the stream would share: before the point (code 1) or
+        // from it on (code 2). One no longer than the redistributor that ends
+        // it leaves no main fin in the partner's layers: such a redistribution
+        // cannot be built, and is suspended like one whose point has reached
+        // the stream's end.
+        const Real sharedStretch = code == kRedistributedBefore ? Z(point) - Z(cc.StreamFirstPoint(s))
+                                                         : Z(cc.StreamLastPoint(s)) - Z(point);
         if ((point == cc.StreamFirstPoint(s) && eb.FlowDirectionSign(s) == kFlowFromEndB) ||
-            (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kFlowFromEndA))
+            (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kFlowFromEndA) || sharedStretch <= ownLength)
             ds.RedistributionCode(s) = -code;
         dg.DimensionA(s, kDistributorRedistributor) = NotGivenReal;
         dg.DimensionA(s, kDistributorIntermediate) = NotGivenReal;

@@ -250,11 +250,14 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
         }
     }
 
-    // The layers a redistributed stream gains after its point or has before it only.
+    // The layers a redistributed stream gains after its point or has before it
+    // only. A suspended redistribution (a negative code) shares no layers: its
+    // stream keeps its own layers from end to end.
     for (Int s = 1; s <= count; ++s) {
         const Int code = ds.RedistributionCode(s);
         const Int p = ds.RedistributionPartner(s);
-        if (streamDirection(s) == 0 || code == 0 || p < 1 || p > count) continue;
+        g.ExtraLayers(s) = 0.0;
+        if (streamDirection(s) == 0 || code <= 0 || p < 1 || p > count) continue;
         Real X = streamLayers(p);
         const Int pp = ds.RedistributionPartner(p);
         if (code == std::abs(ds.RedistributionCode(p)) && pp >= 1 && pp <= count) X += streamLayers(pp);

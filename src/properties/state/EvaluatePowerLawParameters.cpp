@@ -18,10 +18,6 @@ using Work = PropertyWorkArrays;
 constexpr Int kNewtonian = 0;
 constexpr Int kPowerLaw = 1;
 constexpr Int kTwoExponents = 2;
-//! Items of line 305: reference shear rate [1/s], exponents 1 and 2.
-constexpr Int kReferenceShearRate = 1;
-constexpr Int kFirstExponent = 2;
-constexpr Int kSecondExponent = 3;
 //! A liquid table narrower than this [K] has one exponent.
 constexpr Real kNarrowTable_K = 0.1;
 //! A shear rate [1/s] above this asks for the apparent viscosity.
@@ -46,8 +42,8 @@ PowerLaw ReadLevel(Int set, Real T, Real viscosity) {
     const Real Tn = n >= 1 && n <= Work::TablePoints ? w.LiquidTable(n, 1, set) : T1;
     const bool second = T > T1 && std::abs(Tn - T1) >= kNarrowTable_K && code == kTwoExponents && T > Tn;
     PowerLaw r;
-    r.exponent = in.Line305Values(second ? kSecondExponent : kFirstExponent, set);
-    r.consistency = viscosity / std::pow(in.Line305Values(kReferenceShearRate, set), r.exponent - 1.0);
+    r.exponent = in.Line305Values(second ? kLine305SecondExponent : kLine305FirstExponent, set);
+    r.consistency = viscosity / std::pow(in.Line305Values(kLine305ShearRate, set), r.exponent - 1.0);
     return r;
 }
 

@@ -180,6 +180,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {369, kSeverityWarning, "MainFinElementLengthened", {12, 12, 12, 0}},
     {370, kSeverityWarning, "FinNotStrongEnough", {0, 0, 0, 0}},
     {371, kSeverityWarning, "LayerTypeFull", {0, 0, 0, 0}},
+    {372, kSeverityError, "DesignReturnedOverSizeLimits", {12, 12, 12, 12}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -657,6 +658,7 @@ inline constexpr const MessageRow& CompositeCrossInResults = MessageNamed("Compo
 inline constexpr const MessageRow& MainFinElementLengthened = MessageNamed("MainFinElementLengthened");
 inline constexpr const MessageRow& FinNotStrongEnough = MessageNamed("FinNotStrongEnough");
 inline constexpr const MessageRow& LayerTypeFull = MessageNamed("LayerTypeFull");
+inline constexpr const MessageRow& DesignReturnedOverSizeLimits = MessageNamed("DesignReturnedOverSizeLimits");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
     MessageNamed("StreamPhaseNotConvergedThermosiphon");

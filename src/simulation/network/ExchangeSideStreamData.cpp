@@ -10,6 +10,7 @@
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/AstreamWords.hpp"
+#include "stores/run/IstreamWords.hpp"
 #include "stores/simulation/RRstreamWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 
@@ -64,8 +65,12 @@ void StoreResults(const SideRecord& side) {
     const ArrayModel& am = arrayModel;
     SimulationResults& r = simulationResults();
     const Int s = side.Istream;
-    // Reported pressure drops are the solver's divided by its pressure-drop scale.
+    // Reported pressure drops are the solver's divided by its pressure-drop
+    // scale. A scale below 1 held the stream above its pressure floor: its
+    // outlet pressure stands where the scaled drops put it, and so do the
+    // drops reported beside it (message 453 gives the unscaled drop).
     const Real g = 1.0 / side.PressureDropScale;
+    const Real reported = DropsHeldAtTheFloor(side) ? 1.0 : g;
     const Real friction = side.SideDpParts(1);
     const Real change = side.SideDpParts(1) + side.SideDpParts(2) + side.SideDpParts(3);
     const Real maximumLoad = am.Astream(kAstreamMaximumLoad, s);
@@ -81,11 +86,11 @@ void StoreResults(const SideRecord& side) {
     r.RRstream(kRRstreamConvergenceQ, s) = kPercent * side.ConvergenceQ;
     r.RRstream(kRRstreamMaxVarianceQ, s) = kPercent * side.MaxVarianceQ;
     r.RRstream(kRRstreamConvergenceP, s) = kPercent * side.ConvergenceP;
-    r.RRstream(kRRstreamTotalPressureDrop, s) = -change * g;
+    r.RRstream(kRRstreamTotalPressureDrop, s) = -change * reported;
     r.RRstream(kRRstreamPercentSpecLoad, s) = PercentOf(side.HeatLoad, am.Astream(kAstreamCompletedLoad, s));
-    r.RRstream(kRRstreamPressureDrop, s) = -friction * g;
-    r.RRstream(kRRstreamPercentAllowedDP, s) = PercentOf(-friction * g, side.DpMax);
-    r.RRstream(kRRstreamPressureChange, s) = change * g;
+    r.RRstream(kRRstreamPressureDrop, s) = -friction * reported;
+    r.RRstream(kRRstreamPercentAllowedDP, s) = PercentOf(-friction * reported, side.DpMax);
+    r.RRstream(kRRstreamPressureChange, s) = change * reported;
     r.RRstream(kRRstreamPressureDropFactor, s) = g;
     PutEnd(side.InletState, kInletEnd, s, r.RRpThx);
     PutEnd(side.OutletState, kOutletEnd, s, r.RRpThx);
@@ -104,6 +109,12 @@ void RestoreStream(const SideRecord& side, Real& flow) {
 }
 
 }  // namespace
+
+bool DropsHeldAtTheFloor(const SideRecord& side) {
+    // A side that meets a target drop is scaled to its target, not held.
+    return side.KsimulP != kPressureTargetDrop && IsValueGiven(side.PressureDropScale) &&
+           side.PressureDropScale > 0.0 && side.PressureDropScale < 1.0;
+}
 
 void ExchangeSideStreamData(Int mode, SideRecord& side, Real& flow) {
     switch (mode) {

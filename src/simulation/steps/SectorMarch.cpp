@@ -6,6 +6,7 @@
 
 #include "properties/state/StreamState.hpp"
 #include "simulation/network/FlowStateEvaluation.hpp"
+#include "stores/PhaseCodes.hpp"
 
 namespace pf {
 
@@ -52,7 +53,7 @@ Step StepBetween(const PointRecord& w, const PointRecord& p) {
     return s;
 }
 
-Real AveragedFlux(const PointRecord& w, const PointRecord& p) {
+Real AveragedFlux(const PointRecord& w, const PointRecord& p, Real firstEndShare) {
     const Real q0 = w.HeatFlux;
     const Real q1 = p.HeatFlux;
     if (w.Ipoint < 0 && std::abs(q0) < kNegligibleFlux_W_m2) return q1;
@@ -63,7 +64,19 @@ Real AveragedFlux(const PointRecord& w, const PointRecord& p) {
         const Real quarter = 0.25 * (std::abs(q0) + std::abs(q1));
         return q0 + q1 < 0.0 ? -quarter : quarter;
     }
-    return 0.5 * (q0 + q1);
+    return firstEndShare * q0 + (1.0 - firstEndShare) * q1;
+}
+
+// A stream changes phase region along a step when one end is single phase
+// and the other two-phase, or one liquid and the other vapour; an end on a
+// saturation line is at the boundary already, and 0 is a region not set.
+bool ChangesPhaseRegion(Int a, Int b) {
+    const auto saturated = [](Int code) { return code == kRegionSaturatedLiquid || code == kRegionSaturatedVapour; };
+    const auto phase = [](Int code) {
+        return code == kRegionSubcooledLiquid ? -1 : code == kRegionSuperheatedVapour ? 1 : 0;
+    };
+    if (a == 0 || b == 0 || saturated(a) || saturated(b)) return false;
+    return phase(a) != phase(b);
 }
 
 // The integrated form over a step of length dz >= kShortestIntegratedStep_m:
@@ -109,16 +122,59 @@ Real IntegratedEnthalpyChange(const SideRecord& side, const PointRecord& w, cons
 
 }  // namespace
 
+Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b) {
+    const FlowState& sa = a.PointFlowState;
+    const FlowState& sb = b.PointFlowState;
+    const Real qa = a.HeatFlux;
+    const Real qb = b.HeatFlux;
+    const Real rise = sb.SpecificEnthalpy - sa.SpecificEnthalpy;
+    if (!ChangesPhaseRegion(sa.RegionCode, sb.RegionCode) || !(qa * qb > 0.0) || rise == 0.0) return kTrapezoidShare;
+    Real hX = 0.0;
+    IntersectLinearProfiles(sa, sb, hX);
+    const Real r = std::clamp((hX - sa.SpecificEnthalpy) / rise, 0.0, 1.0);
+    return r * qb / ((1.0 - r) * qa + r * qb);
+}
+
+Real StackStepShare(const PointTable& points, Int first, Int second) {
+    const auto inTable = [](Int n) { return n >= 1 && n <= NetworkModel::MaxPoints; };
+    if (!inTable(first) || !inTable(second)) return kTrapezoidShare;
+    const Int a = points(first).Info(kPointInfoAxialIndex);
+    const Int b = points(second).Info(kPointInfoAxialIndex);
+    if (a < 1 || b < 1 || a == b) return kTrapezoidShare;
+    Real sum = 0.0;
+    Int crossings = 0;
+    Int walked = 0;
+    // The stack of a station runs from its head, the point numbered by the
+    // station, through the layer types' points, each numbered by its layer
+    // type's row plus the station.
+    for (Int q = points(a).Iother; inTable(q) && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother) {
+        const Int r = q + (b - a);
+        if (!inTable(r)) continue;
+        const PointRecord& pa = points(q);
+        const PointRecord& pb = points(r);
+        if (pa.Isector <= 0 || pb.Isector <= 0 || pb.Info(kPointInfoAxialIndex) != b ||
+            pb.Info(kPointInfoLayerType) != pa.Info(kPointInfoLayerType))
+            continue;
+        const Real share = PhaseBoundaryShare(pa, pb);
+        if (share == kTrapezoidShare) continue;
+        sum += share;
+        ++crossings;
+    }
+    return crossings > 0 ? sum / static_cast<Real>(crossings) : kTrapezoidShare;
+}
+
 void MarchSectorPoints(const SideRecord& side, const PathRecord&, SectorRecord& sector, PointTable& points) {
     PointRecord work = sector.InletHT;
     for (Int i = sector.Ipoint1; i <= sector.Ipoint2; ++i) {
         if (i == 0) continue;
-        ComputeSectorHeatExchange(side, work, points(i));
+        const Real share = work.Ipoint > 0 ? StackStepShare(points, work.Ipoint, i) : kTrapezoidShare;
+        ComputeSectorHeatExchange(side, work, points(i), share);
     }
     ComputeSectorHeatExchange(side, work, sector.OutletHT);
 }
 
-void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, PointRecord& next) {
+void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, PointRecord& next,
+                               Real firstEndShare) {
     const PointRecord& w = previous;
     PointRecord& p = next;
     const Real m = w.PointFlowState.MassFlow;
@@ -127,7 +183,7 @@ void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, Po
 
     FlowState state;
     Real qf = 0.0;
-    ComputeSectorOutletState(side, w, p, state, qf);
+    ComputeSectorOutletState(side, w, p, state, qf, firstEndShare);
     const Real dAq = s.dz * side.AreaScale * s.Am;
     const Real q = m * (state.SpecificEnthalpy - w.PointFlowState.SpecificEnthalpy) / side.Qscale;
 
@@ -155,7 +211,7 @@ void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, Po
 }
 
 void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previous, const PointRecord& next,
-                              FlowState& state, Real& flux) {
+                              FlowState& state, Real& flux, Real firstEndShare) {
     const PointRecord& w = previous;
     const PointRecord& p = next;
     const FlowState& a = w.PointFlowState;
@@ -171,7 +227,7 @@ void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previou
     }
 
     if (!IntegratedMode(side.MarchMode) || std::abs(s.dz) < kShortestIntegratedStep_m) {
-        flux = AveragedFlux(w, p);
+        flux = AveragedFlux(w, p, firstEndShare);
         return;
     }
     const Real dh = IntegratedEnthalpyChange(side, w, p, s, state);

@@ -21,9 +21,14 @@ inline constexpr Int kMarchAveraged = 0;
 inline constexpr Int kMarchIntegrated = 3;
 inline constexpr Int kMarchIntegratedState = 4;
 
+//! The share of an averaged step's mean flux its first end's flux holds: the
+//! trapezoid's half, unless a stream changes phase region along the step.
+inline constexpr Real kTrapezoidShare = 0.5;
+
 //! Marches `sector` of `side`: the inlet end point copied into a work record,
 //! then `ComputeSectorHeatExchange` to each point `Ipoint1` to `Ipoint2` in
-//! turn (number 0 skipped) and to the outlet end point. The path is the one
+//! turn (number 0 skipped), a step between two grid points with the
+//! `StackStepShare` of their stations, and to the outlet end point. The path is the one
 //! the sector belongs to; the march itself does not read it.
 void MarchSectorPoints(const SideRecord& side, const PathRecord& path, SectorRecord& sector, PointTable& points);
 
@@ -36,19 +41,40 @@ void MarchSectorPoints(const SideRecord& side, const PathRecord& path, SectorRec
 //! most 0.001 W/m2, else |q / qf| with q = m (h(S) - h(W)) / `Qscale`, at most
 //! 100 dz Am and dz Am again when q / qf is negative. `previous` then
 //! becomes a copy of P (with the integrated end state in kMarchIntegratedState).
-void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, PointRecord& next);
+//! `firstEndShare` is the share of the averaged mean flux W's flux holds.
+void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, PointRecord& next,
+                               Real firstEndShare = kTrapezoidShare);
 
 //! The flow state `state` at the end `next` of the step from `previous` and
 //! the step's mean heat flux `flux` [W/m2]. The state is P's own unless the
 //! march mode is kMarchIntegratedState. Averaged form (march mode below
 //! kMarchIntegrated, or a step shorter than 0.1 mm) from the end fluxes q0,
-//! q1: their mean; a quarter of the sum of their magnitudes, signed by their
+//! q1: firstEndShare q0 + (1 - firstEndShare) q1; a quarter of the sum of their magnitudes, signed by their
 //! sum, when one is above 0.001 W/m2 and the other below; the other end's
 //! flux when an end numbered below 0 has no flux. Integrated form: the step
 //! split at the phase boundary (found by bisection) or halved, each part
 //! integrated by `IntegrateExponentialProfile`, and qf = m dh / (dz Am).
 void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previous, const PointRecord& next,
-                              FlowState& state, Real& flux);
+                              FlowState& state, Real& flux, Real firstEndShare = kTrapezoidShare);
+
+//! The share of the step from point `a` to point `b` of one stream that a's
+//! flux holds when the stream changes phase region between them (see
+//! `ChangesPhaseRegion` in the source): each end's flux holds from its end to
+//! the phase boundary, the enthalpy hX where the two ends' temperature-
+//! enthalpy lines meet. With r = (hX - h(a)) / (h(b) - h(a)) the share f of
+//! the step before the boundary follows from q(a) f = r (q(a) f + q(b) (1 - f)):
+//! f = r q(b) / ((1 - r) q(a) + r q(b)). kTrapezoidShare without a change
+//! of region, with end fluxes not of one sign, or without enthalpy change.
+Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b);
+
+//! The share of the step between the grid points `first` and `second` that
+//! the first end's flux holds, for every stream of the wall stacks at their
+//! two axial stations: the mean `PhaseBoundaryShare` of the streams that
+//! change phase region between the stations, else kTrapezoidShare. The wall
+//! solve balances the fluxes of a stack, so every stream of the stack taking
+//! the same share keeps the heat of the step the same on both sides of the
+//! wall. Points outside the table or off the stacks give kTrapezoidShare.
+Real StackStepShare(const PointTable& points, Int first, Int second);
 
 //! The fluid temperature `T` [K] and specific-enthalpy change `dh` [J/kg]
 //! after a length `L` [m] of a stream of flow `m` [kg/s], temperature `T0`

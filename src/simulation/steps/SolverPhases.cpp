@@ -254,7 +254,9 @@ void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sid
         if (side.ActivePressureLimit == kPressureLimitSpecified) {
             RecordMessage(msg::PressureLimitScaled, status, side.Istream, 0, 0, 0, 1.0 / side.PressureDropScale,
                           side.MinPressure);
-        } else if (side.ActivePressureLimit == kPressureLimitDrop) {
+        } else if (side.ActivePressureLimit == kPressureLimitDrop || DropsHeldAtTheFloor(side)) {
+            // Its results report the drop its outlet pressure shows; the drop
+            // its flow would need is the message's.
             const Real inlet = side.InletState.Pressure;
             const Real drop = inlet - side.OutletState.Pressure;
             RecordMessage(msg::PressureLimitReached, status, side.Istream, 0, 0, 0, inlet, drop,

@@ -15,6 +15,11 @@
 
 namespace pf {
 
+//! Items of a data set's line 305 (`PropertyInputStore::Line305Values`).
+inline constexpr Int kLine305ShearRate = 1;
+inline constexpr Int kLine305FirstExponent = 2;
+inline constexpr Int kLine305SecondExponent = 3;
+
 struct PropertyInputStore {
     static constexpr Int ItemsPerRow = 6;
     static constexpr Int ComponentSetCapacity = kComponentSetCapacity;
@@ -76,7 +81,9 @@ struct PropertyInputStore {
     IntArray1<4> PropertyLineCounters{};
     //! Columns 12 to 51 of line 301.
     Array1<FixedText<40>, StreamSetCapacity> StreamDataSetTitles{};
-    //! Line 305.
+    //! Line 305: items `kLine305ShearRate` (the reference shear rate [1/s]),
+    //! `kLine305FirstExponent` and `kLine305SecondExponent` (the power-law
+    //! exponents) of non-Newtonian liquid input.
     RealArray2<ItemsPerRow, StreamSetCapacity> Line305Values{FillWith, NotGivenReal};
     //! 0; 1 when line 305 was read; 3 when line 318 or 319 was read.
     IntArray1<StreamSetCapacity> Line305Code{};

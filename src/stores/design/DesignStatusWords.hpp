@@ -23,9 +23,18 @@ inline constexpr Int kDesignNotConvergedWord = 2;
 //! Word 3 of `words`: the `DesignCase` the design iteration chose.
 inline constexpr Int kDesignChosenCaseWord = 3;
 
+//! `SizeLimitExceeded` per size limit of the design, in the order of its
+//! maximum dimensions: the core length, the core width, the stack height.
+inline constexpr Int kSizeMarkLength = 1;
+inline constexpr Int kSizeMarkWidth = 2;
+inline constexpr Int kSizeMarkStackHeight = 3;
+
 struct DesignStatusWords {
     IntArray1<3> words{};
     IntArray1<3> furtherWords{};
+    //! 1 where the design handed back exceeds that size limit: its size
+    //! results then go to the host marked in error.
+    IntArray1<3> SizeLimitExceeded{};
 };
 
 extern DesignStatusWords designStatusWords;

@@ -210,9 +210,12 @@ const SingleStreamCase kSingleStreamCases[] = {
     {"FillersAndEndBar", 0.008, 0.1, 2.0, {0.008, 0.092, 0.2, 1.4, 0.15, 0.008, 0.134, 0.008}, {4, 17, 1, 3, 2, 4, 17, 4}},
     // A filler after the stream no longer than two side bars gets no end bar.
     {"ShortFillerNoEndBar", 0.008, 0.1, 1.872, {0.008, 0.092, 0.2, 1.4, 0.15, 0.008, 0.014}, {4, 17, 1, 3, 2, 4, 17}},
-    // Gaps of 1 to 5 mm join the element before; 1 mm or less are left.
+    // Gaps of up to 5 mm join the element before, however small: the
+    // lengths add up to the core length.
     {"GapsMerged", 0.008, 0.011, 1.772, {0.011, 0.2, 1.4, 0.15, 0.011}, {4, 1, 3, 2, 4}},
-    {"GapsIgnored", 0.008, 0.0085, 1.7665, {0.008, 0.2, 1.4, 0.15, 0.008}, {4, 1, 3, 2, 4}},
+    {"SmallGapsMergedToo", 0.008, 0.0085, 1.7672, {0.0085, 0.2, 1.4, 0.15, 0.0087}, {4, 1, 3, 2, 4}},
+    // An overlap below 1 mm is taken by the bar before it.
+    {"SmallOverlapTaken", 0.008, 0.0075, 1.7655, {0.0075, 0.2, 1.4, 0.15, 0.008}, {4, 1, 3, 2, 4}},
     // A negative gap leaves the end bar shorter than the cap length c =
     // min(6.35 mm, b): the distributor before it gives up the difference.
     {"CapOfAWideSideBar", 0.01, 0.01, 1.766, {0.01, 0.2, 1.4, 0.14965, 0.00635}, {4, 1, 3, 2, 4}},
@@ -249,9 +252,8 @@ TEST_P(SingleStreamType, ElementsFromEndAToTheCoreLength) {
         EXPECT_EQ(l.Layer_ElementType(e, 1), c.types[i]) << "element " << e;
     }
     EXPECT_EQ(work.mainFinElement(1), c.types[1] == kEmptyZone ? 4 : 3);
-    // Conservation: the last element ends at the core length, within the
-    // 1 mm gap that may be left.
-    EXPECT_NEAR(l.Layer_ElementDistance(work.elementCount(1), 1), c.core, 0.001 + 1e-12);
+    // Conservation: the last element ends at the core length.
+    EXPECT_NEAR(l.Layer_ElementDistance(work.elementCount(1), 1), c.core, 1e-12);
     EXPECT_EQ(messageLog.entryCount, 0);
 }
 

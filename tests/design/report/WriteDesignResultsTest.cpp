@@ -14,6 +14,7 @@
 #include "stores/design/DesignCaseStore.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "tests/common/ReportUnitsFixture.hpp"
+#include "tests/correlations/passages/LocalPassageFixture.hpp"
 #include "tests/design/report/ReportLines.hpp"
 
 namespace pf {
@@ -138,6 +139,65 @@ TEST_F(DesignResults, ParallelCountOfExactlyOnePointOneHasNoCrossSectionLine) {
     designCaseStore.Cases(1).ParallelCount = 1.1;
     Write(1);
     EXPECT_EQ(Count(units.Lines(ReportUnits::kColumns), "EXCHANGER CROSS SECTION"), 0);
+}
+
+// The operating weight of a case: its empty weight and each stream's hold-up
+// at the largest of its inlet and outlet densities. Stream 4 of the passage
+// fixture enters as a liquid of 1000 kg/m3 and leaves as a vapour of about
+// 20 kg/m3 (its binary's tables at 1 MPa): its 0.05 m3 weigh 50 kg full of
+// liquid, on top of the case's 500 kg empty.
+class OperatingWeight : public fixtures::LocalPassage {
+protected:
+    static constexpr Int s = fixtures::kPassageStream;
+    void SetUp() override {
+        LocalPassage::SetUp();
+        ResetStore(designCaseStore);
+        DesignCase& dc = designCaseStore.Cases(1);
+        dc.SeriesCount = 1;
+        dc.SeriesUnitLength(1) = 2.0;
+        dc.LengthProfile(kPoints) = 1.8;
+        dc.StackHeight = 0.5;
+        dc.LayerWidth = 0.6;
+        dc.ParallelCount = 1.0;
+        dc.LayersPerExchanger = 40.0;
+        dc.CaseWeights.fill(500.0);
+        dc.StreamHoldUpVolume(s) = 0.05;
+        designCaseStore.LastSavedCase = 1;
+        CalculationStreamData& cs = calculationStreamData;
+        cs.InletPressure(s) = 1.0e6;
+        cs.AllowedPressureDrop(s) = 2.0e4;
+        cs.InletTemperature(s) = 200.0;
+        cs.InletQuality(s) = 0.0;
+        cs.OutletTemperature(s) = 290.0;
+        cs.OutletQuality(s) = 1.0;
+        direction(s) = 1;
+        limits.fill(10.0);
+    }
+    void TearDown() override {
+        ResetStore(designCaseStore);
+        LocalPassage::TearDown();
+    }
+    static constexpr Int kPoints = 5;
+    RealArray1<3> limits{};
+    DesignStreamInts direction{};
+    RunStatus status{};
+};
+
+TEST_F(OperatingWeight, AddsEachStreamsHoldUpAtItsDensestEnd) {
+    for (const bool liquidOut : {false, true}) {
+        // Turned round, the stream enters as the vapour and leaves as the liquid.
+        CalculationStreamData& cs = calculationStreamData;
+        cs.InletTemperature(s) = liquidOut ? 290.0 : 200.0;
+        cs.InletQuality(s) = liquidOut ? 1.0 : 0.0;
+        cs.OutletTemperature(s) = liquidOut ? 200.0 : 290.0;
+        cs.OutletQuality(s) = liquidOut ? 0.0 : 1.0;
+        ReportUnits printed;
+        printed.pc(kPcReportUnitSystem) = kUnitSystemSI;
+        WriteDesignResults(printed.pc, 0, 1, s, kPoints, 0.0, 1.0, 1.0, limits, 1, direction, direction, direction,
+                           status);
+        EXPECT_NEAR(designCaseStore.Cases(1).CaseWeights(kWeightOperating), 550.0, 1e-6) << liquidOut;
+        EXPECT_EQ(Count(printed.Lines(ReportUnits::kColumns), "operating =   550."), 1) << liquidOut;
+    }
 }
 
 }  // namespace

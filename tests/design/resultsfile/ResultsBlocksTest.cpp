@@ -174,6 +174,25 @@ TEST_F(PropertyBlocks, PropertyBlockCountsItsTablesAndGivesTheirOffsets) {
     EXPECT_EQ(b.otherLines[0], " %* 2-ph/T           h            x    Latent heat    dT/dh        dx/dh");
 }
 
+TEST_F(PropertyBlocks, PropertyBlockCarriesTheSetsNonNewtonianInput) {
+    // A power-law liquid of two exponents on set 5 (line 305: shear rate
+    // 500 1/s, exponents 0.8 and 0.6); set 6 has none.
+    PropertyInputStore& in = propertyInputStore();
+    in.Line305Code(5) = 2;
+    in.Line305Values(kLine305ShearRate, 5) = 500.0;
+    in.Line305Values(kLine305FirstExponent, 5) = 0.8;
+    in.Line305Values(kLine305SecondExponent, 5) = 0.6;
+    const std::vector<ResultsBlock> blocks = Write();
+    const ResultsBlock b = OfSet(blocks, "PROP", 5);
+    ASSERT_GE(b.rows.size(), 7u);
+    EXPECT_EQ(b.rows[0][5], 2.0);
+    EXPECT_EQ(b.rows[5], (std::vector<Real>{kFill, 500.0, 0.8, 0.6, kFill, kFill}));
+    const ResultsBlock newtonian = OfSet(blocks, "PROP", 6);
+    ASSERT_GE(newtonian.rows.size(), 7u);
+    EXPECT_EQ(newtonian.rows[0][5], 0.0);
+    EXPECT_TRUE(AllFill(newtonian.rows[5]));
+}
+
 TEST_F(PropertyBlocks, EnthalpyGridHoldsEveryCurvePointInOrderAndKeepsItsLastPoint) {
     PropertyWorkArrays& w = propertyWorkArrays();
     const PropertyWorkArrays::ThxCurve& c = w.Curves(5);

@@ -262,19 +262,26 @@ TEST(ApplyLayerCountRules, WideningIsLinearInTheMeanTemperatureDifference) {
         Int mode;
         Real H;
     };
-    for (const Case c : {Case{kWidenByTenPercent, 1.1}, Case{kWidenByTwentyPercent, 1.2}}) {
-        Rules r;
-        r.mode = c.mode;
-        for (const Real d : {-10.0, 30.0, 20.0, 50.0}) r.deltaT(r.Add(d < 0 ? kHot : kCold, 10.0, 0.5)) = d;
-        r.layers(4) = 30.0;
-        // Weights 10, 10, 10, 30: dmean = (100 + 300 + 200 + 1500) / 60 = 35, dmin = 10.
-        r.Run();
-        const Real slope = (c.H - 1.0) / 25.0;
-        EXPECT_NEAR(r.Factor(1), 1.0, 1e-12) << c.mode;
-        EXPECT_NEAR(r.Factor(2), 1.0 + slope * 20.0, 1e-12) << c.mode;
-        EXPECT_NEAR(r.Factor(3), 1.0 + slope * 10.0, 1e-12) << c.mode;
-        EXPECT_NEAR(r.Factor(4), 1.0 + slope * 40.0, 1e-12) << c.mode;
-    }
+    // A stream that takes no part (no layers, no difference) sits in slot 5
+    // or, ahead of the others, in slot 1: it neither sets the smallest
+    // difference nor weighs in the mean.
+    for (const Case c : {Case{kWidenByTenPercent, 1.1}, Case{kWidenByTwentyPercent, 1.2}})
+        for (const Int absentSlot : {0, 1, 5}) {
+            Rules r;
+            r.mode = c.mode;
+            if (absentSlot == 1) r.Add(kAbsent, 0.0, 0.0);
+            const Int first = r.streams + 1;
+            for (const Real d : {-10.0, 30.0, 20.0, 50.0}) r.deltaT(r.Add(d < 0 ? kHot : kCold, 10.0, 0.5)) = d;
+            r.layers(first + 3) = 30.0;
+            if (absentSlot == 5) r.Add(kAbsent, 0.0, 0.0);
+            // Weights 10, 10, 10, 30: dmean = (100 + 300 + 200 + 1500) / 60 = 35, dmin = 10.
+            r.Run();
+            const Real slope = (c.H - 1.0) / 25.0;
+            EXPECT_NEAR(r.Factor(first), 1.0, 1e-12) << c.mode << " " << absentSlot;
+            EXPECT_NEAR(r.Factor(first + 1), 1.0 + slope * 20.0, 1e-12) << c.mode << " " << absentSlot;
+            EXPECT_NEAR(r.Factor(first + 2), 1.0 + slope * 10.0, 1e-12) << c.mode << " " << absentSlot;
+            EXPECT_NEAR(r.Factor(first + 3), 1.0 + slope * 40.0, 1e-12) << c.mode << " " << absentSlot;
+        }
 }
 
 TEST(ApplyLayerCountRules, WideningTakesALayerSetsWeightedDifferenceAndSparesFixedLayers) {

@@ -240,8 +240,11 @@ protected:
 TEST_F(HeaderNozzleLossesTest, EndLossesFromTheItemsOfEachEnd) {
     Run();
     for (const Int L : {kDistributorInlet, kDistributorOutlet}) {
+        // The end loss is the mean total less its gravity: the friction and
+        // the acceleration into or out of the main fin (item 14), the static
+        // pressure change a rating finds between the header and the main fin.
         const Real grav = (Item(L, 8) + Item(L, 9)) / 2.0;
-        const Real col = (Item(L, 10) + Item(L, 11)) / 2.0 - grav - Item(L, 14);
+        const Real col = (Item(L, 10) + Item(L, 11)) / 2.0 - grav;
         EXPECT_DOUBLE_EQ(endLosses(1, L), col) << L;
         EXPECT_DOUBLE_EQ(gravity(1, L), grav) << L;
         EXPECT_DOUBLE_EQ(endLosses(1, L + 2), Item(L, 12)) << L;

@@ -153,6 +153,25 @@ TEST(CombineLinkedStreamValues, LayerSetSharesItsWidestRequirement) {
     EXPECT_DOUBLE_EQ(c.perExchanger, 35.0);  // the member adds no layers of its own
 }
 
+TEST(CombineLinkedStreamValues, MembersKeepTheirHeadsCountThroughTheBalance) {
+    // Hot 20 layers against a cold set of streams 2 and 3 of 4 layers: the
+    // excess 20 - 2 x 4 = 12 goes to the cold head (4 -> 16), and its member,
+    // which lies in the same layers, has 16 too.
+    LayerCase c;
+    c.Add(kHot, 20.0);
+    c.Add(kCold, 4.0);
+    c.Add(kCold, 4.0);
+    c.layerSet(2) = 2;
+    c.layerSet(3) = 2;
+    c.fixedCount = 1;  // keeps the widths unscaled, so the counts show the spread alone
+    c.Run();
+    EXPECT_EQ(c.state, kColdLayersRaised);
+    EXPECT_DOUBLE_EQ(c.layers(1), 20.0);
+    EXPECT_DOUBLE_EQ(c.layers(2), 16.0);
+    EXPECT_DOUBLE_EQ(c.layers(3), 16.0);
+    EXPECT_DOUBLE_EQ(c.perExchanger, 36.0);
+}
+
 TEST(CombineLinkedStreamValues, FreeWidthFromTheCrossSectionAndItsLimits) {
     // One hot and one cold stream each needing 2 m2 of layer width, fins and
     // sheet 6 mm: X = 4 x 0.006 = 0.024 m2; W = sqrt(X / 1.5) = 0.126 m,

@@ -36,6 +36,28 @@ INSTANTIATE_TEST_SUITE_P(
                       IneffectivenessCase{"noCapacityRatio", 2.0, 0.0, 0.0}),
     [](const auto& info) { return std::string(info.param.label); });
 
+// Above an exponent r = (1 - C*) NTU of 100 the exponent is compressed to
+// 101 - 100/r: it goes on rising from 100 to at most 101, so that the
+// ineffectiveness stays finite, keeps falling with NTU and meets the
+// uncompressed relation at r = 100. Values of (1 - C*)/(e^r' - C*) worked
+// once by a separate script.
+TEST(LongitudinalConduction, AVeryLargeExponentIsCompressedContinuously) {
+    const struct {
+        Real ntu, capacityRatio, expected;
+    } cases[] = {{300.0, 0.5, 1.3327754572661452e-44},   // r 150, r' 100.333
+                 {250.0, 0.2, 1.8050721087336292e-44},   // r 200, r' 100.5
+                 {1000.0, 0.8, 4.512680271834072e-45}};  // r 200, r' 100.5
+    for (const auto& c : cases) {
+        const Real r = ComputeEffectivenessWithConduction(c.ntu, 0.0, c.capacityRatio);
+        EXPECT_NEAR(r / c.expected, 1.0, 1e-9) << "NTU " << c.ntu << " C* " << c.capacityRatio;
+    }
+    // Across r = 100 the value moves on smoothly, and keeps falling beyond it.
+    const Real at = ComputeEffectivenessWithConduction(200.0, 0.0, 0.5);
+    const Real past = ComputeEffectivenessWithConduction(200.002, 0.0, 0.5);
+    EXPECT_NEAR(past / at, 1.0, 1e-4);
+    EXPECT_LT(ComputeEffectivenessWithConduction(400.0, 0.0, 0.5), past);
+}
+
 TEST(LongitudinalConduction, IneffectivenessRisesWithTheConductionParameter) {
     for (const Real ratio : {0.5, 0.9, 1.0}) {
         Real previous = ComputeEffectivenessWithConduction(5.0, 0.0, ratio);

@@ -16,6 +16,7 @@
 #include "design/sizing/ConcludeDesignPass.hpp"
 #include "design/sizing/DistributorEndLosses.hpp"
 #include "design/sizing/LayerCounts.hpp"
+#include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/design/DesignControl.hpp"
@@ -534,7 +535,10 @@ TEST_F(DesignIteration, TheReviewListsTheCasesAndRevertsWhenNoneIsGood) {
               trace.end());
     EXPECT_NE(std::find(trace.begin(), trace.end(), "  DESIGN 2:  2 BLOCK(S): TOTAL DRY WEIGHT=  250.kg:  OVERSIZE"),
               trace.end());
-    EXPECT_EQ(Logged(), (std::vector<Int>{msg::DesignSizeLimits.logged}));
+    // The design handed back is over its limits: besides warning 364 the run
+    // counts error 372.
+    EXPECT_EQ(Logged(), (std::vector<Int>{msg::DesignSizeLimits.logged, msg::DesignReturnedOverSizeLimits.number}));
+    EXPECT_EQ(status(kRunErrors), 1);
 }
 
 TEST_F(DesignIteration, TheTraceHeadsTheIterationAndItsStreamRows) {

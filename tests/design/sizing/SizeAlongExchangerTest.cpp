@@ -53,24 +53,91 @@ INSTANTIATE_TEST_SUITE_P(SizeAlongExchanger, LmtdLength,
                                            LmtdCase{"areaMargin200", 201, 1.2, 1.2 * kLength_m}),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// Unequal sides, hot Kh = 500 and cold Kc = 2000 W/(K m) per layer: the same
+// relation gives L = Q (1/Kh + 1/Kc)/LMTD = 2.7980789397 m, the hot stream's
+// mean difference to the wall Q/(Kh L) = 42.887 K and the cold one's
+// Q/(Kc L) = 10.722 K, and the wall lies where the two conductances balance,
+// Tw = (Kh Th + Kc Tc)/(Kh + Kc), four fifths of the way to the cold side.
+// Every stream passes its own load: margin 1. (By hand from the LMTD/UA
+// relation; a pass that mixed up the hot and the cold side would give each
+// stream the other's difference and put the wall nearer the hot side.)
+TEST(SizeAlongExchanger, UnequalSidesShareTheDifferenceByTheirConductances) {
+    for (const Int basis : {kResistanceComposite, kResistanceDemandingStream}) {
+        PassArguments a = PreparePass(Curves{}, HotAndCold());
+        calculationStreamData.ResistanceBasis = basis;
+        localDouble.streams[1].conductance_W_Km = 500.0;
+        localDouble.streams[2].conductance_W_Km = 2000.0;
+        a.Run();
+        EXPECT_NEAR(exchangerBlockData.EffectiveLength, 2.7980789396771133, 1e-9) << basis;
+        EXPECT_NEAR(a.deltaT(1), -42.88656702939464, 1e-6) << basis;
+        EXPECT_NEAR(a.deltaT(2), 10.72164175734866, 1e-6) << basis;
+        EXPECT_NEAR(a.margin(1), 1.0, 1e-9) << basis;
+        EXPECT_NEAR(a.margin(2), 1.0, 1e-9) << basis;
+        const CompositeCurves& cc = compositeCurves;
+        for (Int k = 1; k <= 51; ++k)
+            ASSERT_NEAR(cc.WallTemperatureProfile(k),
+                        0.2 * cc.HotCompositeTemperature(k) + 0.8 * cc.ColdCompositeTemperature(k), 1e-9)
+                << basis << " point " << k;
+    }
+}
+
 TEST(SizeAlongExchanger, ConstantGradientGivesLinearProfileAndDropOverAllLengths) {
-    constexpr Real g = -200.0;  // Pa/m along the flow
+    // A gradient of -2 Pa/m gives every profile step of the 2.2 m core less
+    // than 0.1 Pa: the steps still add up to the core's friction.
+    for (const Real g : {-200.0, -2.0}) {  // Pa/m along the flow
+        PassArguments a = PreparePass(Curves{}, HotAndCold());
+        for (Int s = 1; s <= 2; ++s) {
+            localDouble.streams[static_cast<std::size_t>(s)].friction_Pa_m = g;
+            distributorGeometry.NonEffectiveMainFin(s, 1) = 0.1;
+            distributorGeometry.NonEffectiveMainFin(s, 2) = 0.05;
+        }
+        a.Run();
+        const Real L = exchangerBlockData.EffectiveLength;
+        const auto& Z = compositeCurves.LengthProfile;
+        for (Int s = 1; s <= 2; ++s)
+            EXPECT_NEAR(a.coreDrop(s), g * (L + 0.1 + 0.05), 1e-6) << g << " stream " << s;
+        // Drops from each stream's inlet: the inlet non-effective length, then the core.
+        for (Int k = 1; k <= 51; ++k) {
+            EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 1), -g * (0.1 + Z(k)), 1e-6) << g;
+            EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 2), -g * (0.1 + L - Z(k)), 1e-6) << g;
+        }
+        EXPECT_NEAR(compositeCurves.StreamOutletPressureDrop(1), -g * (L + 0.15), 1e-6) << g;
+    }
+}
+
+// A hardway fin at each stream's inlet: over its first 0.5 m from the start
+// of the main fin (the 0.1 m not effective at the inlet, then the core) the
+// stream loses the hardway gradient of -1000 Pa/m in place of the main fin's
+// -200 Pa/m; beyond it the main fin's. The drop from the inlet at a distance
+// x from the main fin's start is -(g x + (gh - g) min(0.5, x)), for the hot
+// stream from end A and for the cold one from end B alike, and the steps the
+// hardway fin covers carry its gradient.
+TEST(SizeAlongExchanger, AHardwayFinTakesTheGradientOverItsLengthFromTheInlet) {
+    constexpr Real g = -200.0, gh = -1000.0, hardway = 0.5, before = 0.1, after = 0.05;
     PassArguments a = PreparePass(Curves{}, HotAndCold());
     for (Int s = 1; s <= 2; ++s) {
-        localDouble.streams[static_cast<std::size_t>(s)].friction_Pa_m = g;
-        distributorGeometry.NonEffectiveMainFin(s, 1) = 0.1;
-        distributorGeometry.NonEffectiveMainFin(s, 2) = 0.05;
+        DoubleStream& d = localDouble.streams[static_cast<std::size_t>(s)];
+        d.friction_Pa_m = g;
+        d.hardwayFriction_Pa_m = gh;
+        designStreamCodes.HardwayFinSlot(s) = 1;
+        designStreamCodes.HardwayFinLength(s) = hardway;
+        distributorGeometry.NonEffectiveMainFin(s, 1) = before;
+        distributorGeometry.NonEffectiveMainFin(s, 2) = after;
     }
     a.Run();
     const Real L = exchangerBlockData.EffectiveLength;
     const auto& Z = compositeCurves.LengthProfile;
-    for (Int s = 1; s <= 2; ++s) EXPECT_NEAR(a.coreDrop(s), g * (L + 0.1 + 0.05), 1e-6) << "stream " << s;
-    // Drops from each stream's inlet: the inlet non-effective length, then the core.
+    const auto drop = [&](Real x) { return -(g * x + (gh - g) * std::min(hardway, x)); };
     for (Int k = 1; k <= 51; ++k) {
-        EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 1), -g * (0.1 + Z(k)), 1e-6);
-        EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 2), -g * (0.1 + L - Z(k)), 1e-6);
+        EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 1), drop(before + Z(k)), 1e-6) << "point " << k;
+        EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 2), drop(before + L - Z(k)), 1e-6) << "point " << k;
     }
-    EXPECT_NEAR(compositeCurves.StreamOutletPressureDrop(1), -g * (L + 0.15), 1e-6);
+    for (Int s = 1; s <= 2; ++s) EXPECT_NEAR(a.coreDrop(s), -drop(before + L + after), 1e-6) << "stream " << s;
+    // The hot stream's first interval lies wholly on the hardway fin, its
+    // last wholly beyond it.
+    const DesignStepArrays& st = designStepArrays;
+    EXPECT_NEAR(st.StepFrictionGradient(st.StepIndex(1, 1, 1)), gh, 1e-9);
+    EXPECT_NEAR(st.StepFrictionGradient(st.StepIndex(50, 1, 1)), g, 1e-9);
 }
 
 TEST(SizeAlongExchanger, AStreamEnteringAtTheLastPointKeepsItsInletAndOutletDrops) {
@@ -329,6 +396,128 @@ TEST(SizeAlongExchanger, ARedistributionPointAtTheStreamsEndSuspendsItsCodeUntil
     EXPECT_DOUBLE_EQ(distributorGeometry.DimensionA(3, kDistributorRedistributor), 0.05);
     EXPECT_DOUBLE_EQ(distributorGeometry.DimensionB(3, kDistributorRedistributor), 0.5);
     EXPECT_DOUBLE_EQ(distributorGeometry.DimensionB(3, kDistributorIntermediate), 0.5);
+}
+
+// A stream from end A sharing, before its point, the layers of a stream that
+// starts halfway along (at point 26 of 51, a distance Z26 from point 1): the
+// point lies the stream's own distributor Ls and a side bar before the
+// partner's first point. A stretch before the point no longer than Ls leaves
+// no main fin in the partner's layers (the redistributor would fill it and
+// more): such a redistribution is suspended, whichever end the stream enters
+// at.
+TEST(SizeAlongExchanger, ARedistributionWithoutRoomForItsMainFinIsSuspended) {
+    const auto run = [](Real ownLength) {
+        std::vector<Stream> streams = HotAndCold();
+        streams.push_back(Stream{.direction = 1, .hot = 1});
+        streams.push_back(Stream{.first = 26, .direction = 1, .hot = 1});
+        PassArguments a = PreparePass(Curves{}, streams);
+        DesignStreamArrays& ds = designStreamArrays;
+        ds.RedistributionCode(3) = kRedistributedBefore;
+        ds.RedistributionPartner(3) = 4;
+        ds.RedistributionPoint(3) = 26;
+        distributorGeometry.DimensionA(4, kDistributorInlet) = 0.0;
+        distributorGeometry.DimensionA(3, kDistributorInlet) = ownLength;
+        distributorGeometry.DimensionA(3, kDistributorOutlet) = ownLength;
+        a.Run();
+    };
+    run(0.01);
+    const Real Z26 = compositeCurves.LengthProfile(26);
+    ASSERT_GT(Z26, 0.5);
+    const struct {
+        Real ownLength;  // [m]
+        bool suspended;
+    } cases[] = {{10.0, true}, {0.6 * Z26, true}, {0.3 * Z26, false}, {0.05, false}};
+    for (const auto& c : cases) {
+        run(c.ownLength);
+        const DesignStreamArrays& ds = designStreamArrays;
+        const Real shared = compositeCurves.LengthProfile(ds.RedistributionPoint(3));
+        EXPECT_EQ(ds.RedistributionCode(3), c.suspended ? -kRedistributedBefore : kRedistributedBefore)
+            << c.ownLength << ": a shared stretch of " << shared << " m";
+        EXPECT_EQ(shared > c.ownLength, !c.suspended) << c.ownLength;
+        EXPECT_EQ(distributorGeometry.DimensionA(3, kDistributorRedistributor),
+                  c.suspended ? NotGivenReal : c.ownLength)
+            << c.ownLength;
+    }
+}
+
+// A redistributor transfers no heat: its length joins the core beside the
+// redistribution point (ending there for a stream redistributed before it,
+// starting there for one redistributed after it), where the hand-over puts
+// it. A pass that knows no redistributor length yet and the next one, on the
+// same curves, conductances and point, must give the same profile but for the
+// length added at the point, the same area margins (no heat-transfer length
+// gained or lost, also in a section that an intermediate distributor
+// lengthens too), and a stream running through it its friction over it.
+TEST(SizeAlongExchanger, ARedistributorsLengthJoinsTheCoreWithoutHeat) {
+    constexpr Real kOwnLength = 0.05;          // [m]
+    constexpr Real kThroughFriction = 1000.0;  // of the cold stream 2 [Pa/m]
+    constexpr Int kPartnerEnd = 13;
+    const struct Case {
+        Int code;
+        bool twoSections;  // stream 3 follows stream 2 from point 26, past a distributor of 0.3 m
+    } cases[] = {{kRedistributedBefore, false}, {kRedistributedAfter, false}, {kRedistributedBefore, true}};
+    for (const Case& c : cases) {
+        // Stream r shares stream r + 1's layers before point 13 (or after it).
+        const Int r = c.twoSections ? 4 : 3;
+        const auto prepare = [&c, r](Int point) {
+            std::vector<Stream> streams = HotAndCold();
+            if (c.twoSections) {
+                streams[1].last = 26;
+                streams.push_back(Stream{.first = 26, .direction = -1, .hot = 0, .flow_kg_s = 2.0});
+            }
+            streams.push_back(Stream{.direction = 1, .hot = 1});
+            if (c.code == kRedistributedBefore) streams.push_back(Stream{.first = kPartnerEnd, .direction = 1, .hot = 1});
+            else streams.push_back(Stream{.last = kPartnerEnd, .direction = 1, .hot = 1});
+            PassArguments a = PreparePass(Curves{}, streams);
+            if (c.twoSections) {
+                DesignSections& sec = designSections;
+                sec.SectionCount = 2;
+                sec.SectionBoundary(2) = 26;
+                sec.SectionBoundary(3) = 51;
+                for (const Int s : {Int{1}, r, r + 1}) sec.StreamLastSection(s) = 2;
+                sec.StreamFirstSection(3) = 2;
+                sec.StreamLastSection(3) = 2;
+                designStreamArrays.LayerPredecessor(3) = 2;
+                distributorGeometry.DimensionA(3, kDistributorOutlet) = 0.2;
+                distributorGeometry.DimensionA(2, kDistributorInlet) = 0.1;
+            }
+            DesignStreamArrays& ds = designStreamArrays;
+            ds.RedistributionCode(r) = c.code;
+            ds.RedistributionPartner(r) = r + 1;
+            ds.RedistributionPoint(r) = point;
+            for (const Int e : {kDistributorInlet, kDistributorOutlet}) {
+                distributorGeometry.DimensionA(r + 1, e) = 0.0;
+                distributorGeometry.DimensionA(r, e) = kOwnLength;
+            }
+            localDouble.streams[2].friction_Pa_m = kThroughFriction;
+            return a;
+        };
+        const std::string label = std::to_string(c.code) + (c.twoSections ? " two sections" : " one section");
+        // The point the pass settles on, from a first pass.
+        prepare(kPartnerEnd).Run();
+        const Int point = designStreamArrays.RedistributionPoint(r);
+        PassArguments a = prepare(point);
+        a.Run();
+        ASSERT_EQ(designStreamArrays.RedistributionPoint(r), point) << label;
+        ASSERT_EQ(distributorGeometry.DimensionA(r, kDistributorRedistributor), kOwnLength) << label;
+        const auto Z1 = compositeCurves.LengthProfile;
+        const auto inserted1 = seriesExchangerEnds.InsertedLength;
+        const Real L1 = exchangerBlockData.EffectiveLength;
+        const DesignStreamReals margin1 = a.margin;
+        const Real drop1 = a.coreDrop(2);
+
+        a.Run();
+        const Int first = c.code == kRedistributedBefore ? point : point + 1;
+        for (Int k = 1; k <= 51; ++k) {
+            ASSERT_NEAR(compositeCurves.LengthProfile(k), Z1(k) + (k >= first ? kOwnLength : 0.0), 1e-12)
+                << label << " point " << k;
+            ASSERT_NEAR(seriesExchangerEnds.InsertedLength(k), inserted1(k) + (k == first ? kOwnLength : 0.0), 1e-12)
+                << label << " point " << k;
+        }
+        EXPECT_NEAR(exchangerBlockData.EffectiveLength, L1 + kOwnLength, 1e-12) << label;
+        for (Int s = 1; s <= r + 1; ++s) EXPECT_NEAR(a.margin(s), margin1(s), 1e-12) << label << " stream " << s;
+        EXPECT_NEAR(std::fabs(a.coreDrop(2)) - std::fabs(drop1), kThroughFriction * kOwnLength, 1e-9) << label;
+    }
 }
 
 // Local pressures: on a new case from the allowed drop, later from the profile.

@@ -181,7 +181,11 @@ TEST_F(SizeStreamNozzlesTest, ExtraLayersOfARedistributedStream) {
     const Case cases[] = {{"before, from A", kRedistributedBefore, 1, 0, -12.0},
                           {"after, from A", kRedistributedAfter, 1, 0, 12.0},
                           {"after, from B", kRedistributedAfter, -1, 0, -12.0},
-                          {"partner shares alike", kRedistributedBefore, 1, kRedistributedBefore, -17.0}};
+                          {"partner shares alike", kRedistributedBefore, 1, kRedistributedBefore, -17.0},
+                          // A suspended redistribution shares no layers, and
+                          // no earlier pass's extra layers stay.
+                          {"suspended before", -kRedistributedBefore, 1, 0, 0.0},
+                          {"suspended after", -kRedistributedAfter, -1, 0, 0.0}};
     for (const Case& c : cases) {
         Clear();
         Stream(1, kEndTypeCode, 0.2);
@@ -194,6 +198,7 @@ TEST_F(SizeStreamNozzlesTest, ExtraLayersOfARedistributedStream) {
         designStreamArrays.RedistributionPartner(1) = 2;
         designStreamArrays.RedistributionCode(2) = c.partnerCode;
         designStreamArrays.RedistributionPartner(2) = 3;
+        distributorGeometry.ExtraLayers(1) = 99.0;
         Run();
         EXPECT_DOUBLE_EQ(distributorGeometry.ExtraLayers(1), c.expected) << c.label;
     }

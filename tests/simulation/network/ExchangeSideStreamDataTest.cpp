@@ -11,6 +11,7 @@
 #include "stores/PhaseCodes.hpp"
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/AstreamWords.hpp"
+#include "stores/run/IstreamWords.hpp"
 #include "stores/simulation/RRstreamWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "support/PhysicalConstants.hpp"
@@ -209,6 +210,42 @@ TEST_F(ExchangeSideStreamDataTest, StoringResultsFillsTheStreamResultRows) {
     EXPECT_EQ(r.RRpThx(kEndQuality, kInletEnd, kWater), 1.0);
     EXPECT_EQ(r.RRpThx(kEndTemperature, kOutletEnd, kWater), 372.5);
     EXPECT_EQ(r.RRpThx(kEndEnthalpy, kOutletEnd, kWater), 418000.0);
+}
+
+// A side whose drops the solver scaled down to keep it above its pressure
+// floor reports the drops it was solved with, which its outlet pressure
+// shows; a scale above 1, or one that meets a target drop, is divided out.
+TEST_F(ExchangeSideStreamDataTest, DropsHeldAtTheFloorAgreeWithTheOutletPressure) {
+    const struct {
+        const char* label;
+        Real scale;
+        Int pressureCode;
+        bool held;
+    } cases[] = {{"held", 0.25, kPressureFloor, true},
+                 {"held without a code", 0.25, 0, true},
+                 {"target drop", 0.25, kPressureTargetDrop, false},
+                 {"scaled up", 2.0, 0, false},
+                 {"unscaled", 1.0, 0, false}};
+    for (const auto& c : cases) {
+        SideRecord side = SolvedSide();
+        side.PressureDropScale = c.scale;
+        side.KsimulP = c.pressureCode;
+        // The solved parts: 2000 Pa from 101325 Pa.
+        side.OutletState.Pressure = side.InletState.Pressure - 2000.0;
+        EXPECT_EQ(DropsHeldAtTheFloor(side), c.held) << c.label;
+        Real flow = 0.0;
+        ExchangeSideStreamData(kStoreSideResults, side, flow);
+        const SimulationResults& r = simulationResults();
+        const Real g = c.held ? 1.0 : 1.0 / c.scale;
+        EXPECT_DOUBLE_EQ(r.RRstream(kRRstreamTotalPressureDrop, kWater), 2000.0 * g) << c.label;
+        EXPECT_DOUBLE_EQ(r.RRstream(kRRstreamPressureDrop, kWater), 1500.0 * g) << c.label;
+        EXPECT_DOUBLE_EQ(r.RRstream(kRRstreamPercentAllowedDP, kWater), 100.0 * 1500.0 * g / 2.0e4) << c.label;
+        EXPECT_DOUBLE_EQ(r.RRstream(kRRstreamPressureDropFactor, kWater), 1.0 / c.scale) << c.label;
+        if (c.held)
+            EXPECT_DOUBLE_EQ(r.RRpThx(kEndPressure, kInletEnd, kWater) - r.RRpThx(kEndPressure, kOutletEnd, kWater),
+                             r.RRstream(kRRstreamTotalPressureDrop, kWater))
+                << c.label;
+    }
 }
 
 // A percentage of a specified load or an allowed drop that is 0 or not given

@@ -350,6 +350,109 @@ TEST_F(SectorMarchTest, IntegratedFormGivesTheClosedFormFluxWhateverTheSplit) {
     EXPECT_DOUBLE_EQ(qf, 600.0);
 }
 
+// ---------------------------------------------------------------------------
+// A step across a phase boundary.
+
+PointRecord PhasePoint(Real h, Real T, Real slope, Int region, Real flux) {
+    PointRecord p;
+    p.PointFlowState.SpecificEnthalpy = h;
+    p.PointFlowState.Temperature = T;
+    p.PointFlowState.TemperatureEnthalpySlope = slope;
+    p.PointFlowState.RegionCode = region;
+    p.HeatFlux = flux;
+    return p;
+}
+
+TEST(PhaseBoundaryShare, EachEndsFluxHoldsUpToTheBoundary) {
+    // Vapour at 355 K (cp 1000 J/(kg K)) condensing at 350 K: the vapour line
+    // reaches 350 K at 2.95e5 J/kg, half way to the two-phase end (r = 1/2).
+    // A flux five times the vapour's beyond it: 5/6 of the step is vapour.
+    const PointRecord vapour = PhasePoint(3.0e5, 355.0, 1e-3, kRegionSuperheatedVapour, -1000.0);
+    const PointRecord wet = PhasePoint(2.9e5, 350.0, 0.0, kRegionTwoPhase, -5000.0);
+    // The last of the condensate at 350 K and a liquid at 330 K (cp 3000):
+    // the liquid line meets 350 K at 0.8e5, a quarter of the way (r = 1/4);
+    // f = 0.25 x 600 / (0.75 x 3000 + 0.25 x 600) = 1/16.
+    const PointRecord condensate = PhasePoint(1.0e5, 350.0, 0.0, kRegionTwoPhase, -3000.0);
+    const PointRecord liquid = PhasePoint(0.2e5, 330.0, 1.0 / 3000.0, kRegionSubcooledLiquid, -600.0);
+    const struct Case {
+        const char* label;
+        PointRecord a, b;
+        Real share;
+        Real r;  // the share of the enthalpy change reached at the boundary
+    } cases[] = {
+        {"dew point crossed", vapour, wet, 5.0 / 6.0, 0.5},
+        {"bubble point crossed", condensate, liquid, 1.0 / 16.0, 0.25},
+        {"either way round", wet, vapour, 1.0 / 6.0, 0.5},
+        {"one region", wet, condensate, kTrapezoidShare, -1.0},
+        {"from the dew line into the vapour", PhasePoint(2.95e5, 350.0, 1e-3, kRegionSaturatedVapour, -5000.0),
+         vapour, kTrapezoidShare, -1.0},
+        {"region not set", PhasePoint(3.0e5, 355.0, 1e-3, 0, -1000.0), wet, kTrapezoidShare, -1.0},
+        {"fluxes of opposite sign", PhasePoint(3.0e5, 355.0, 1e-3, kRegionSuperheatedVapour, 1000.0), wet,
+         kTrapezoidShare, -1.0},
+        {"no enthalpy change", PhasePoint(2.9e5, 355.0, 1e-3, kRegionSuperheatedVapour, -1000.0), wet,
+         kTrapezoidShare, -1.0},
+    };
+    for (const Case& c : cases) {
+        const Real f = PhaseBoundaryShare(c.a, c.b);
+        EXPECT_NEAR(f, c.share, 1e-12) << c.label;
+        // The heat up to the boundary is the boundary's share of the step's.
+        if (c.r >= 0.0) {
+            const Real before = f * c.a.HeatFlux;
+            EXPECT_NEAR(before / (before + (1.0 - f) * c.b.HeatFlux), c.r, 1e-12) << c.label;
+        }
+    }
+}
+
+TEST_F(SectorMarchTest, BothSidesOfTheWallTakeTheCrossingStreamsShare) {
+    // Three stations; layer type 1 (points 4 to 6) carries a hot stream
+    // that condenses between stations 1 and 2, layer type 2 (points 7 to 9)
+    // a cold liquid whose fluxes balance the hot ones at every station. Each
+    // step must give the cold stream the heat the hot one loses.
+    NetworkModel& m = networkModel();
+    SectorRecord& hot = fixtures::StageSector(1, 1, 0.0, 2.0, 0.0, 4, 6);
+    SectorRecord& cold = fixtures::StageSector(2, 2, 0.0, 2.0, 0.0, 7, 9);
+    const Real hotFlux[3] = {-1000.0, -5000.0, -4000.0};
+    for (Int i = 1; i <= 3; ++i) {
+        m.Points(i).Iother = 3 + i;
+        for (Int lt = 1; lt <= 2; ++lt) {
+            PointRecord& p = m.Points(3 * lt + i);
+            p.Iother = lt == 1 ? 6 + i : 0;
+            p.Info(kPointInfoAxialIndex) = i;
+            p.Info(kPointInfoLayerType) = lt;
+            p.AreaL = 1.0;
+            p.HeatLeakShare = 0.0;
+            p.WallTemperature = 340.0;
+            p.PointFlowState.MassFlow = 1.0;
+            p.HeatFlux = lt == 1 ? hotFlux[i - 1] : -hotFlux[i - 1];
+            p.PointFlowState.RegionCode = lt == 1 ? kRegionTwoPhase : kRegionSubcooledLiquid;
+            p.PointFlowState.TemperatureEnthalpySlope = lt == 1 ? 0.0 : 1.0 / 4000.0;
+        }
+    }
+    // The hot stream's first point is the vapour of the table above.
+    FlowState& vapour = m.Points(4).PointFlowState;
+    vapour.SpecificEnthalpy = 3.0e5;
+    vapour.Temperature = 355.0;
+    vapour.TemperatureEnthalpySlope = 1e-3;
+    vapour.RegionCode = kRegionSuperheatedVapour;
+    m.Points(5).PointFlowState.SpecificEnthalpy = 2.9e5;
+    m.Points(5).PointFlowState.Temperature = 350.0;
+    for (SectorRecord* s : {&hot, &cold})
+        for (Int i = 1; i <= StateVector::Extent1; ++i) s->InletHT.PointVector(i) = 0.0;
+    const SideRecord side = AveragedSide();
+    MarchSectorPoints(side, m.Paths(1), hot, m.Points);
+    MarchSectorPoints(side, m.Paths(2), cold, m.Points);
+
+    const auto stepHeat = [&m](Int from, Int to) {
+        return m.Points(to).PointVector(kVectorHeat) - m.Points(from).PointVector(kVectorHeat);
+    };
+    // Across the dew point the vapour's flux holds 5/6 of the 0.5 m step.
+    EXPECT_NEAR(stepHeat(4, 5), -(5.0 / 6.0 * 1000.0 + 1.0 / 6.0 * 5000.0) * 0.5, 1e-9);
+    EXPECT_NEAR(stepHeat(7, 8), -stepHeat(4, 5), 1e-9);
+    // Within one region the trapezoid.
+    EXPECT_NEAR(stepHeat(5, 6), -4500.0 * 0.5, 1e-9);
+    EXPECT_NEAR(stepHeat(8, 9), -stepHeat(5, 6), 1e-9);
+}
+
 TEST(ComputeSectorOutletState, IntegratedStepSplitsAtThePhaseBoundary) {
     // A subcooled liquid (slope 1/4000, U 200) reaching the boiling line of a
     // two-phase end state (slope 1e-8, U 500) along a wall at 360 K over 1 m.

@@ -225,6 +225,28 @@ TEST_F(Outcome, PressureWarningsNameTheirSides) {
     EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 4), 5.0);
 }
 
+// A side held at its pressure floor by a scale below 1 gets warning 453 even
+// when the limit it last met is marked no longer: the inlet pressure, the
+// drop its outlet pressure shows and the drop its flow would need.
+TEST_F(Outcome, ASideHeldAtItsFloorIsNamed) {
+    control.SideCount = 2;
+    control.IterationStatus = kIterationConverged;
+    SideRecord& a = (*sides)(1);
+    a.Istream = 4;
+    a.PressureDropScale = 0.16;
+    a.InletState.Pressure = 2000.0;
+    a.OutletState.Pressure = 1200.0;
+    SideRecord& b = (*sides)(2);
+    b.Istream = 5;
+    b.PressureDropScale = 1.0;
+    ReportSolverOutcome(control, *sides, status);
+    ASSERT_EQ(LoggedNumbers(), (Numbers{446, 453}));
+    EXPECT_EQ(messageLog.integerParameters(1, 2), 4);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 2), 2000.0);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 2), 800.0);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(3, 2), 800.0 / 0.16);
+}
+
 // ---------------------------------------------------------------------------
 // Thermosiphon flow iteration.
 
