@@ -103,6 +103,8 @@ void AdvanceSolverPhase(SolverControlBlock& control, SideTable& sides, Int& phas
         }
     }
     if (next != kSolverPhaseEnd) {
+        // A new phase starts with no side held at its maximum load.
+        for (Int k = 1; k <= control.SideCount; ++k) sides(k).LoadBound = NotGivenReal;
         control.Iteration = 0;
         control.EndFlag = kEndFlagContinue;
         control.IterationStatus = kIterationNotConverged;
