@@ -276,12 +276,14 @@ TEST_F(HeatBalanceConvergenceTest, FinishingToleranceDoublesAfterFortyIterations
 
 // With more than two sides each class can meet its own measure while the
 // classes do not add up: the loads must balance within the tolerance too
-// (a hot side of 1000 W against cold sides of 600 W and 400 W or 450 W).
+// (a hot side of 1000 W against cold sides of 600 W and 400 W or 450 W;
+// the load history flat at the newest mean load, so that only the balance
+// tells the cases apart).
 TEST_F(HeatBalanceConvergenceTest, MoreThanTwoSidesConvergeOnlyWithTheirLoadsBalanced) {
     for (const Real third : {400.0, 450.0}) {
         Stage({{kHotStream, -1000.0, -1000.0}, {kColdStream, 600.0, 600.0}, {kColdStream, third, third}});
         for (Int k = 1; k <= 3; ++k) Side(k).Ifirst = k;
-        FillControlHistories(1000.0);
+        FillControlHistories(0.5 * (1000.0 + 600.0 + third));
         control.AreaRatioHistory.fill(1.0);
         control.RunWord = kMain;
         control.Iteration = 50;
