@@ -16,6 +16,7 @@
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/OptionFlagsWords.hpp"
 #include "stores/run/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/simulation/SimulationResults.hpp"
 #include "support/FixedText.hpp"
 #include "support/Record.hpp"
 
@@ -202,6 +203,7 @@ void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverC
 }
 
 void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sides, RunStatus& status) {
+    simulationResults().SolutionNotConverged = control.IterationStatus == kIterationConverged ? 0 : 1;
     const Real measure = kPercent * control.ConvergenceHistory(1);
     const Real slope = kPercent * control.SlopeMeasure;
     const Real m = std::max(measure, slope);
