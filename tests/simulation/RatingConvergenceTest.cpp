@@ -212,11 +212,12 @@ TEST(SteamCondenserSlow, ConvergesToTheWaterOutletOfTheEnergyBalance) {
 
 // ---------------------------------------------------------------------------
 // Four streams in counterflow, 3 m of zone at h = 100 W/(m2 K): hot gas
-// 0.5 kg/s at 470 K, hot liquid 0.12 kg/s at 440 K, cold gases 0.6 kg/s at
-// 300 K and 0.5 kg/s at 320 K; the last one either over the whole zone or
-// beginning 1 m from end A, after an empty zone, so that it leaves inside the
-// core. The run's heat balance must close at its tolerance, 1e-8 and the
-// default 1e-4, as a two-stream run's does. The reference is the common-wall
+// 0.5 kg/s at 470 K, hot liquid 0.12 kg/s at 400 K (first warmed by the
+// wall beside the hot gas, then cooled), cold gases 0.6 kg/s at 300 K and
+// 0.5 kg/s at 320 K; the last one either over the whole zone or beginning
+// 1 m from end A, after an empty zone, so that it leaves inside the core.
+// The run's heat balance must close at its tolerance, 1e-8 and the default
+// 1e-4, as a two-stream run's does. The reference is the common-wall
 // model of the core: each stream exchanges with one wall at
 // K = 1492.961 W/(K m), the wall at the mean of the temperatures of the
 // streams present, C_i dT_i/dz = -/+ K (T_i - Tw); a linear system of
@@ -224,10 +225,9 @@ TEST(SteamCondenserSlow, ConvergesToTheWaterOutletOfTheEnergyBalance) {
 // exponential and the inlet temperatures at both ends (computed once with
 // numpy and scipy). Where a stream leaves inside the core, the others' steps
 // over the 2 mm astride its end see the wall with and without it, and the
-// sides do not exchange quite the same heat (2e-4 of the duty here): the
-// run closes the balance by correcting each class of sides alike, which
-// leaves the leaving stream 4.4e-4 short of the model (6.8e-4 at the default
-// tolerance).
+// sides do not exchange quite the same heat: the run closes the balance by
+// correcting each class of sides alike, which leaves the leaving stream
+// 4.5e-4 short of the model.
 struct FourStreamCase {
     const char* label;
     const char* toleranceQ;  //!< as written; empty for the default
@@ -237,8 +237,8 @@ struct FourStreamCase {
     double dutyTolerance;     //!< relative, against the reference
 };
 
-constexpr double kWholeZone[4] = {-69086.0468395258, -54474.02068642876, 72058.45643243277, 51501.61109355969};
-constexpr double kLateStart[4] = {-66811.4946138337, -52171.80231699953, 81649.22727824702, 37334.06965259289};
+constexpr double kWholeZone[4] = {-70645.8125751451, -35895.50766088284, 62883.25019570778, 43658.0700403533};
+constexpr double kLateStart[4] = {-68682.71031947961, -33908.52750483646, 71164.66856170667, 31426.56926261614};
 
 const FourStreamCase kFourStreamCases[] = {
     {"WholeZoneTolerance1e8", "1e-8", 1.0e-8, 0.0, kWholeZone, 1e-5},
@@ -256,7 +256,7 @@ TEST_P(FourStreamBalanceSlow, BalancesWithinTheToleranceAndMeetsTheCommonWallMod
     options.toleranceQ = c.toleranceQ;
     Result r;
     const std::string keys = Execute(CounterflowKeys({{true, 470.0, 0.5},
-                                                      {true, 440.0, 0.12, ModelFluid::Liquid},
+                                                      {true, 400.0, 0.12, ModelFluid::Liquid},
                                                       {false, 300.0, 0.6},
                                                       {false, 320.0, 0.5, ModelFluid::Vapour, c.emptyLength}},
                                                      3.0, options),
