@@ -48,6 +48,16 @@ struct CounterflowOptions {
 
 namespace counterflow {
 
+// The UA per metre of zone of a two-stream core with every film coefficient
+// 100 W/(m2 K). The conductance per metre of each stream at a film
+// coefficient h: K = (P1 U1 + eta P2 h) x width x layers, with P1 = 1.76 and
+// P2 = 5.76 per unit width, U1 = 1 / (0.5 (tb + t) / k + 1 / h),
+// eta = tanh(mL) / mL, mL = sqrt(h / (2 k t)) (H - t) (Kays and London,
+// Compact Heat Exchangers, straight fin of uniform section; the derivation is
+// told in tests/cli/RatingEndToEndTest.cpp). Both streams have the same K,
+// so UA per metre is K / 2.
+inline constexpr double kUAPerMetreAt100 = 746.4805828219471;  // [W/(K m)], K = 1492.961166 at h = 100 W/(m2 K)
+
 // The condensing fluid's bubble and dew points [K] and latent heat [J/kg].
 inline constexpr double kBubblePoint = 373.12;
 inline constexpr double kDewPoint = 373.22;

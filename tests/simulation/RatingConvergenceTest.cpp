@@ -27,6 +27,7 @@ using fixtures::CounterflowOptions;
 using fixtures::CounterflowStream;
 using fixtures::Has;
 using fixtures::ModelFluid;
+using fixtures::counterflow::kUAPerMetreAt100;
 using fixtures::Pfhx;
 using fixtures::Result;
 using fixtures::ResultKeyValue;
@@ -52,15 +53,6 @@ void ExpectConverged(const Result& r) {
     for (const char* stalled : {"message 441 ", "message 442 ", "message 443 ", "message 444 ", "message 414 "})
         EXPECT_FALSE(Has(r.out, stalled)) << stalled;
 }
-
-// The conductance per metre of zone of each stream of the core at a given
-// film coefficient h: K = (P1 U1 + eta P2 h) x width x layers, with
-// P1 = 1.76 and P2 = 5.76 per unit width, U1 = 1 / (0.5 (tb + t) / k + 1 / h),
-// eta = tanh(mL) / mL, mL = sqrt(h / (2 k t)) (H - t) (Kays and London,
-// Compact Heat Exchangers, straight fin of uniform section; the derivation is
-// told in tests/cli/RatingEndToEndTest.cpp). Both streams have the same K,
-// so UA per metre is K / 2.
-constexpr double kUAPerMetreAt100 = 746.4805828219471;  // [W/(K m)], K = 1492.961166 at h = 100 W/(m2 K)
 
 // ---------------------------------------------------------------------------
 // Counterflow of constant-cp streams over NTU 5 to 50 and Cr 0.1 to 1, with
