@@ -90,8 +90,8 @@ TEST(ThermosiphonEndToEndSlow, SimulationWithTheGasFlowHeldConvergesToTheHeatBal
     const std::string keys = ReadWholeFile(output);
     auto value = [&](const std::string& key) { return ResultKeyValue(keys, key); };
 
-    // The solve's heat-balance tolerance (Conv_ToleranceQ, 1 % by default).
-    constexpr double tolerance = 0.01;
+    // The solve's heat-load tolerance (Conv_ToleranceQ, 1e-4 by default).
+    constexpr double tolerance = 1.0e-4;
     EXPECT_DOUBLE_EQ(value("Strm_FlowRate[1]"), 3.0);
     EXPECT_DOUBLE_EQ(value("Strm_FlowRate[2]"), 1.0);
 
@@ -139,8 +139,7 @@ TEST(ThermosiphonEndToEndSlow, SimulationWithTheGasFlowFreeConvergesToTheHeatBal
     const std::string keys = ReadWholeFile(output);
     auto value = [&](const std::string& key) { return ResultKeyValue(keys, key); };
 
-    // The default heat-load tolerance.
-    constexpr double tolerance = 1.0e-4;
+    constexpr double tolerance = 1.0e-4;  // the default heat-load tolerance, as above
     const double gasFlow = value("Strm_FlowRate[1]");
     EXPECT_NE(gasFlow, 3.0);  // free, not the given flow
     EXPECT_DOUBLE_EQ(value("Strm_FlowRate[2]"), 1.0);
