@@ -303,6 +303,17 @@ void ExportScalarStatus(pfbridge::ScalarMap* map, const char* key, Int itemStatu
     link->set_status(rejected ? HostStatusOf(kItemStatusOutsidePermitted) : HostStatusOf(itemStatus));
 }
 
+void MarkExportedValuesInError(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride,
+                               const char* key, std::span<const Real> slots) {
+    auto link = Look(map, key);
+    if (!link) return;
+    Order(lo, hi);
+    for (std::int32_t i = lo; i <= hi; ++i) {
+        const std::size_t k = RunOffset("MarkExportedValuesInError", i, lo, stride, 1, slots.size());
+        if (slots[k] != NotGivenReal) link->set_status(i, HostStatusOf(kItemStatusOutsidePermitted));
+    }
+}
+
 void ExportArrayStatus(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride, const char* key,
                        std::span<const Int> itemStatuses, bool direction, std::span<const bool> rejected) {
     if (direction != kEngineToHost) return;

@@ -106,6 +106,10 @@ void ExchangeArrayText(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi
 //! On export, the `HostStatus` of a scalar key (6 when its value was rejected).
 void ExportScalarStatus(pfbridge::ScalarMap* map, const char* key, Int itemStatus, bool direction,
                         bool rejected = false);
+//! On export, `HostStatus` 6 (in error) for those of elements lo..hi whose
+//! value was sent (not `NotGivenReal`).
+void MarkExportedValuesInError(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride,
+                               const char* key, std::span<const Real> slots);
 //! On export, the `HostStatus` of elements lo..hi, for every element whatever
 //! the host holds.
 void ExportArrayStatus(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride,

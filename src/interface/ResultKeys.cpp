@@ -4,6 +4,7 @@
 #include <string>
 
 #include "interface/HostValueExchange.hpp"
+#include "stores/Codes.hpp"
 
 namespace pf {
 
@@ -103,12 +104,56 @@ std::span<T> From(std::span<T> all, Int item, const char* key) {
     return all.subspan(static_cast<std::size_t>(item - 1));
 }
 
+//! Whether a store holds values of the solution (the streams' ends, loads and
+//! pressure drops, the points, layers, composite curves and pipework): after
+//! a solve that ended without converging they go to the host in error
+//! (status 6), so that a host reading only the keys can tell. The geometry,
+//! the fins and the names are not the solve's and keep their status.
+bool HoldsSolutionValues(ResultStore store) {
+    switch (store) {
+        case ResultStore::RRexchanger:
+        case ResultStore::LargestLayerDifference:
+        case ResultStore::CompositeCurves:
+        case ResultStore::LayerLoads:
+        case ResultStore::LayerPoints:
+        case ResultStore::LayerDetails:
+        case ResultStore::LayerSavedTemperatures:
+        case ResultStore::PartingSheetTemperatures:
+        case ResultStore::PipeworkResults:
+        case ResultStore::ResultPoints:
+        case ResultStore::StreamProfiles:
+        case ResultStore::StreamEnds:
+        case ResultStore::RRstream:
+        case ResultStore::RRpThx:
+        case ResultStore::RRpressure:
+        case ResultStore::ThermosiphonResults:
+        case ResultStore::StreamPoints:
+        case ResultStore::StreamPointsContd:
+        case ResultStore::StreamAxial:
+        case ResultStore::StreamAxialContd:
+        case ResultStore::ZigZagMain:
+        case ResultStore::ZigZagDetail: return true;
+        default: return false;
+    }
+}
+
+//! Whether the key's values go to the host in error: a solution value of a
+//! solve that did not converge.
+bool SentInError(const ResultKeyRow& r) {
+    return simulationResults().SolutionNotConverged == 1 && HoldsSolutionValues(r.store) &&
+           LayoutOf(r.store).kind == ResultKind::Real;
+}
+
 void ExportScalarKey(pfbridge::ScalarMap* map, const ResultKeyRow& r) {
     const ResultStoreSlots slots = SlotsOf(r.store);
-    if (LayoutOf(r.store).kind == ResultKind::Real)
-        ExchangeScalarDouble(map, r.key, From(slots.reals, r.item, r.key).front(), kEngineToHost, true);
-    else
+    if (LayoutOf(r.store).kind == ResultKind::Real) {
+        Real& value = From(slots.reals, r.item, r.key).front();
+        ExchangeScalarDouble(map, r.key, value, kEngineToHost, true);
+        if (SentInError(r) && value != NotGivenReal)
+            ExportScalarStatus(map, r.key, kItemStatusOutsidePermitted, kEngineToHost);
+    } else {
         ExchangeScalarInteger(map, r.key, From(slots.integers, r.item, r.key).front(), kEngineToHost, true);
+    }
 }
 
 //! One array key, block by block: block b is host elements (b-1) x n + 1 to b x n.
@@ -123,6 +168,8 @@ void ExportArrayKey(pfbridge::ArrayMap* map, const ResultKeyRow& r) {
             case ResultKind::Real:
                 ExchangeArrayDouble(map, lo, hi, I32(l.stride), r.key, From(slots.reals, first, r.key), kEngineToHost,
                                     true);
+                if (SentInError(r))
+                    MarkExportedValuesInError(map, lo, hi, I32(l.stride), r.key, From(slots.reals, first, r.key));
                 break;
             case ResultKind::Integer:
                 ExchangeArrayInteger(map, lo, hi, I32(l.stride), r.key, From(slots.integers, first, r.key),

@@ -399,6 +399,9 @@ void ClampPointTemperatures(const SolverControlBlock& control, const SideTable& 
     const bool layerByLayer = control.LayerByLayerWord == kSolverLayerByLayerActive;
     const Int firstSector = layerByLayer ? am.Ioption(kIoptionSideCount) + 1 : 1;
     const bool toWall = control.LayerByLayerWord <= kSolverMultiLayer && control.Iteration < kWallClampIterations;
+    // Sides held at their maximum loads bring their outlets to the other
+    // streams' inlet temperatures: a point may then reach its limit.
+    const Real margin = SidesHeldAtMaximumLoads(control) ? 0.0 : kClampMargin;
     for (Int k = firstSector; k <= control.SectorCount; ++k) {
         SectorRecord& sector = sectors(k);
         if (sector.Ipoint1 == 0 || sector.Ipoint2 == 0) continue;
@@ -411,11 +414,11 @@ void ClampPointTemperatures(const SolverControlBlock& control, const SideTable& 
             const Int kind = point.Info(kPointInfoStreamKind);
             if (j == 0 || kind == 0) continue;
             FlowState& state = point.PointFlowState;
-            Real lower = env(kAxialStationLowestCold, j) + kClampMargin;
-            Real upper = env(kAxialStationHighestHot, j) - kClampMargin;
+            Real lower = env(kAxialStationLowestCold, j) + margin;
+            Real upper = env(kAxialStationHighestHot, j) - margin;
             if (toWall) {
-                lower = point.WallTemperature + kClampMargin;
-                upper = point.WallTemperature - kClampMargin;
+                lower = point.WallTemperature + margin;
+                upper = point.WallTemperature - margin;
             }
             // A stream of no length has no end stretch to blend.
             Real b = 0.0;

@@ -3,12 +3,20 @@
 // stream in four layers of its own layer type, 0.5 m effective width, one
 // plain fin (height 5 mm, thickness 0.2 mm, 600 fins/m) over a zone of the
 // given length, distributors without length or header (direct type), no heat
-// leak, no axial wall conduction, aluminium of 200 W/(m K). Every stream is a
-// vapour of constant cp 1000 J/(kg K) (h = 1000 (T - 300) J/kg) and constant
-// transport properties at 5 bar, with a given film coefficient of
-// 100 W/(m2 K); a hot stream enters at end A, a cold one at end B. The run is
-// a calling program's with the short result set and a heat-load tolerance of
-// 1e-8. Used by the end-to-end rating tests and the solver benchmark.
+// leak, no axial wall conduction, aluminium of 200 W/(m K). Every stream has
+// constant transport properties at 5 bar and a given film coefficient, by
+// default 100 W/(m2 K), in each of its phases; a hot stream enters at end A,
+// a cold one at end B. A stream is one of three model fluids:
+// - a vapour of constant cp 1000 J/(kg K), h = 1000 (T - 300) J/kg;
+// - a liquid of constant cp 4200 J/(kg K), h = 4200 (T - 300) J/kg;
+// - a condensing pure fluid of 0.1 K glide (bubble point 373.12 K, dew point
+//   373.22 K): a liquid of cp 4200 J/(kg K) as above below the bubble point,
+//   a latent heat of 2256.5 kJ/kg spread evenly over the glide, a vapour of
+//   cp 2000 J/(kg K) above the dew point; it enters as a saturated or
+//   superheated vapour (quality 1).
+// The run is a calling program's with the short result set and a heat-load
+// tolerance of 1e-8 unless told otherwise. Used by the end-to-end rating
+// tests and the solver benchmark.
 
 #include <sstream>
 #include <string>
@@ -16,22 +24,97 @@
 
 namespace pfhx::fixtures {
 
+enum class ModelFluid { Vapour, Liquid, Condensing };
+
 struct CounterflowStream {
     bool hot;
     double inletTemperature;  //!< [K]
     double flow;              //!< [kg/s]
+    ModelFluid fluid = ModelFluid::Vapour;
+    //! [m] An empty zone (the fin, no flow) of this length at end A before
+    //! the stream's own zone, which is shorter by as much: the stream begins
+    //! or ends inside the core.
+    double emptyLength = 0.0;
 };
 
-//! `gridResolution` 1 to 4 asks for about 25, 50, 100 or 200 axial intervals
-//! over the core (the grid's step is twice the core length over 50 x 2^(r-1)).
+struct CounterflowOptions {
+    //! 1 to 4 asks for about 25, 50, 100 or 200 axial intervals over the core
+    //! (the grid's step is twice the core length over 50 x 2^(r-1)).
+    int gridResolution = 3;
+    //! The heat-load tolerance as written; none (the engine's default) when empty.
+    std::string toleranceQ = "1e-8";
+    double filmCoefficient = 100.0;   //!< [W/(m2 K)]
+};
+
+namespace counterflow {
+
+// The UA per metre of zone of a two-stream core with every film coefficient
+// 100 W/(m2 K). The conductance per metre of each stream at a film
+// coefficient h: K = (P1 U1 + eta P2 h) x width x layers, with P1 = 1.76 and
+// P2 = 5.76 per unit width, U1 = 1 / (0.5 (tb + t) / k + 1 / h),
+// eta = tanh(mL) / mL, mL = sqrt(h / (2 k t)) (H - t) (Kays and London,
+// Compact Heat Exchangers, straight fin of uniform section; the derivation is
+// told in tests/cli/RatingEndToEndTest.cpp). Both streams have the same K,
+// so UA per metre is K / 2.
+inline constexpr double kUAPerMetreAt100 = 746.4805828219471;  // [W/(K m)], K = 1492.961166 at h = 100 W/(m2 K)
+
+// The condensing fluid's bubble and dew points [K] and latent heat [J/kg].
+inline constexpr double kBubblePoint = 373.12;
+inline constexpr double kDewPoint = 373.22;
+inline constexpr double kLatentHeat = 2.2565e6;
+
+struct CurvePoint {
+    double temperature, enthalpy, quality;
+};
+
+//! The points of a stream's property curve (at most 24).
+inline std::vector<CurvePoint> CurveOf(ModelFluid fluid) {
+    std::vector<CurvePoint> points;
+    switch (fluid) {
+        case ModelFluid::Vapour:
+        case ModelFluid::Liquid: {
+            // 24 points, 250 K to 480 K.
+            const double cp = fluid == ModelFluid::Liquid ? 4200.0 : 1000.0;
+            const double quality = fluid == ModelFluid::Liquid ? 0.0 : 1.0;
+            for (int i = 1; i <= 24; ++i) {
+                const double T = 240.0 + 10.0 * i;
+                points.push_back({T, cp * (T - 300.0), quality});
+            }
+            break;
+        }
+        case ModelFluid::Condensing: {
+            // The phase boundaries are points of the curve, so that it is
+            // exact between its points.
+            const double bubble = 4200.0 * (kBubblePoint - 300.0);
+            const double dew = bubble + kLatentHeat;
+            for (const double T : {280.0, 300.0, 320.0, 340.0, 360.0}) points.push_back({T, 4200.0 * (T - 300.0), 0.0});
+            points.push_back({kBubblePoint, bubble, 0.0});
+            points.push_back({kDewPoint, dew, 1.0});
+            for (const double T : {380.0, 390.0, 400.0}) points.push_back({T, dew + 2000.0 * (T - kDewPoint), 1.0});
+            break;
+        }
+    }
+    return points;
+}
+
+}  // namespace counterflow
+
 inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams, double zoneLength,
-                                   int gridResolution) {
+                                   const CounterflowOptions& options) {
     const int n = static_cast<int>(streams.size());
+    bool anyLiquid = false;
+    bool anyVapour = false;
+    for (const CounterflowStream& st : streams) {
+        anyLiquid = anyLiquid || st.fluid != ModelFluid::Vapour;
+        anyVapour = anyVapour || st.fluid != ModelFluid::Liquid;
+    }
     std::ostringstream k;
     k.precision(17);
     k << "CallingProgram = 1\nCalc_FullOutput = 2\nCalc_Mode = 1\nCalc_HeatLeak = 0\nCalc_LongCond = 3\n"
-         "Calc_Distributors = 2\nCalc_AreaFactor = 1\nConv_ToleranceQ = 1e-8\n"
-      << "Conv_GridResolution = " << gridResolution << "\nExch_NumStreams = " << n << "\nExch_NumLayerTypes = " << n
+         "Calc_Distributors = 2\nCalc_AreaFactor = 1\n";
+    if (!options.toleranceQ.empty()) k << "Conv_ToleranceQ = " << options.toleranceQ << "\n";
+    k << "Conv_GridResolution = " << options.gridResolution
+      << "\nExch_NumStreams = " << n << "\nExch_NumLayerTypes = " << n
       << "\nExch_NumParallel = 1\nExch_NumXpasses = 0\nExch_Orientation = 1\nExch_Type = 1\nExch_Metal = 1\n"
          "Exch_ThConA = 200\nExch_ThConB = 200\nExch_EffectiveWidth = 0.5\nExch_PartingSheetThickness = 0.001\n"
          "Exch_SideBarWidth = 0.015\nExch_CapSheetThickness = 0.005\n"
@@ -39,41 +122,73 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
       << "Fin_Type[1] = 1\nFin_Height[1] = 0.005\nFin_Thickness[1] = 0.0002\nFin_Frequency[1] = 600\n";
     for (int s = 1; s <= n; ++s) {
         const CounterflowStream& st = streams[static_cast<std::size_t>(s - 1)];
+        const bool liquid = st.fluid == ModelFluid::Liquid;
+        const bool condensing = st.fluid == ModelFluid::Condensing;
         k << "StrSpec_StreamType[" << s << "] = " << (st.hot ? 1 : 2) << "\nStrSpec_FlowDirection[" << s
           << "] = " << (st.hot ? 1 : 2) << "\nStrm_FlowRate[" << s << "] = " << st.flow
           << "\nStrm_InletTemperature[" << s << "] = " << st.inletTemperature << "\nStrm_InletPressure[" << s
           << "] = 500000\nStrm_MaxPressureLoss[" << s
           << "] = 20000\nStrSpec_DesignPressure[" << s << "] = 1000000\nLayer_NumLayers[" << s
           << "] = 4\nStrDesign_NumLayers[" << s << "] = 4\nLayer_NumStreams[" << s
-          << "] = 1\nLayer_FracDoubleBanked[" << s << "] = 0\nStrDesign_MainFin[" << s
-          << "] = 1\nStrCalc_VaporHeatTrCoeff[" << s << "] = 100\nDistIn_Type[" << s << "] = 8\nDistOut_Type[" << s
-          << "] = 8\nDistIn_HeaderLocation[" << s << "] = 1\nDistOut_HeaderLocation[" << s << "] = 2\n";
-        // From end A: end bar, the distributor met first (the inlet one of a
-        // hot stream), the zone, the other distributor, end bar.
-        const int base = (s - 1) * 50;
-        const int types[5] = {4, st.hot ? 1 : 2, 3, st.hot ? 2 : 1, 4};
-        const int numbers[5] = {0, s, 1, s, 0};
-        const double lengths[5] = {0.015, 0.0, zoneLength, 0.0, 0.015};
-        for (int i = 0; i < 5; ++i) {
-            k << "Layer_ElementType[" << base + i + 1 << "] = " << types[i] << "\n";
-            if (numbers[i] != 0) k << "Layer_ElementNo[" << base + i + 1 << "] = " << numbers[i] << "\n";
-            k << "Layer_ElementLength[" << base + i + 1 << "] = " << lengths[i] << "\n";
+          << "] = 1\nLayer_FracDoubleBanked[" << s << "] = 0\nStrDesign_MainFin[" << s << "] = 1\n";
+        if (liquid || condensing)
+            k << "StrCalc_LiquidHeatTrCoeff[" << s << "] = " << options.filmCoefficient << "\n";
+        if (condensing)
+            k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << options.filmCoefficient
+              << "\nStrm_InletMassQuality[" << s << "] = 1\n";
+        if (!liquid) k << "StrCalc_VaporHeatTrCoeff[" << s << "] = " << options.filmCoefficient << "\n";
+        k << "DistIn_Type[" << s << "] = 8\nDistOut_Type[" << s << "] = 8\nDistIn_HeaderLocation[" << s
+          << "] = 1\nDistOut_HeaderLocation[" << s << "] = 2\n";
+        // From end A: end bar, the empty zone if any, the distributor met
+        // first (the inlet one of a hot stream), the zone, the other
+        // distributor, end bar.
+        struct Element {
+            int type, number;
+            double length;
+        };
+        std::vector<Element> elements{{4, 0, 0.015}};
+        if (st.emptyLength > 0.0) elements.push_back({17, 1, st.emptyLength});
+        elements.insert(elements.end(), {{st.hot ? 1 : 2, s, 0.0},
+                                         {3, 1, zoneLength - st.emptyLength},
+                                         {st.hot ? 2 : 1, s, 0.0},
+                                         {4, 0, 0.015}});
+        for (std::size_t i = 0; i < elements.size(); ++i) {
+            const std::size_t e = static_cast<std::size_t>(s - 1) * 50 + i + 1;
+            k << "Layer_ElementType[" << e << "] = " << elements[i].type << "\n";
+            if (elements[i].number != 0) k << "Layer_ElementNo[" << e << "] = " << elements[i].number << "\n";
+            k << "Layer_ElementLength[" << e << "] = " << elements[i].length << "\n";
         }
-        // 24 curve points, 250 K to 480 K.
-        for (int i = 1; i <= 24; ++i) {
-            const int e = (s - 1) * 120 + i;
-            const double T = 240.0 + 10.0 * i;
-            k << "Temperature[" << e << "] = " << T << "\nSpecificEnthalpy[" << e << "] = " << 1000.0 * (T - 300.0)
-              << "\nVaporMassFraction[" << e << "] = 1\nVaporDensity[" << e << "] = 5\nVaporSpecificHeat[" << e
-              << "] = 1000\nVaporViscosity[" << e << "] = 2e-05\nVaporThermalConductivity[" << e << "] = 0.03\n";
+        const std::vector<counterflow::CurvePoint> curve = counterflow::CurveOf(st.fluid);
+        for (std::size_t i = 0; i < curve.size(); ++i) {
+            const std::size_t e = static_cast<std::size_t>(s - 1) * 120 + i + 1;
+            k << "Temperature[" << e << "] = " << curve[i].temperature << "\nSpecificEnthalpy[" << e
+              << "] = " << curve[i].enthalpy << "\nVaporMassFraction[" << e << "] = " << curve[i].quality << "\n";
+            if (liquid || condensing)
+                k << "LiquidDensity[" << e << "] = 1000\nLiquidSpecificHeat[" << e
+                  << "] = 4200\nLiquidViscosity[" << e << "] = 0.0005\nLiquidThermalConductivity[" << e
+                  << "] = 0.6\nLiquidSurfaceTension[" << e << "] = 0.06\n";
+            if (!liquid)
+                k << "VaporDensity[" << e << "] = 5\nVaporSpecificHeat[" << e << "] = " << (condensing ? 2000 : 1000)
+                  << "\nVaporViscosity[" << e << "] = 2e-05\nVaporThermalConductivity[" << e << "] = 0.03\n";
         }
         k << "PressureReference[" << (s - 1) * 5 + 1 << "] = 500000\nNumberOfCurves[" << s << "] = 1\n";
     }
-    for (const char* key : {"Temperature", "SpecificEnthalpy", "VaporMassFraction", "VaporDensity",
-                            "VaporSpecificHeat", "VaporViscosity", "VaporThermalConductivity"})
-        k << key << "[streams] = " << n << "\n" << key << "[per set] = 24\n";
+    std::vector<const char*> families{"Temperature", "SpecificEnthalpy", "VaporMassFraction"};
+    if (anyLiquid)
+        for (const char* key : {"LiquidDensity", "LiquidSpecificHeat", "LiquidViscosity", "LiquidThermalConductivity",
+                                "LiquidSurfaceTension"})
+            families.push_back(key);
+    if (anyVapour)
+        for (const char* key : {"VaporDensity", "VaporSpecificHeat", "VaporViscosity", "VaporThermalConductivity"})
+            families.push_back(key);
+    for (const char* key : families) k << key << "[streams] = " << n << "\n" << key << "[per set] = 24\n";
     k << "PressureReference[per set] = 5\n";
     return k.str();
+}
+
+inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams, double zoneLength,
+                                   int gridResolution) {
+    return CounterflowKeys(streams, zoneLength, CounterflowOptions{gridResolution});
 }
 
 }  // namespace pfhx::fixtures

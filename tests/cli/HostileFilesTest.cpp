@@ -141,7 +141,7 @@ const Case kCases[] = {
          WriteWholeFile(s / "case.keys", pf::fixtures::SourceFile("examples/steam-condenser.keys") +
                                              "Calc_VYIoutput = 1\nPFFileName[4] = \"" + (s / "secret.txt") + "\"\n");
      },
-     "execute", "", false, 0, 0, 1, "secret.txt: a file this engine did not write, kept; the output goes to",
+     "execute", "", false, 0, 0, 0, "secret.txt: a file this engine did not write, kept; the output goes to",
      [](const Scene& s) { EXPECT_EQ(ReadWholeFile(s / "secret.txt"), kSomeonesData); }},
     {"FifoAsTheDeck",
      [](const Scene& s) {

@@ -5,6 +5,7 @@
 // where the values survive, the property report holds the exact curve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -127,9 +128,12 @@ TEST_P(HostilePropertyLinesSlow, AreNamedAndNeverReportedWithoutWarnings) {
         EXPECT_TRUE(Has(written, "NumberOfCurves[2] = 5 ")) << written;
     }
 
-    // The run: the messages, none saying "without warnings", and the curve.
+    // The run: the messages, none saying "without warnings", and the curve;
+    // it ends with errors only where a refused pressure leaves an input error
+    // (message 122), else it runs to its results.
     const fixtures::Result run = Pfhx({"run", deck});
-    EXPECT_EQ(run.status, kExitErrors);
+    const bool inputError = std::find(c.messages.begin(), c.messages.end(), "message 122 ") != c.messages.end();
+    EXPECT_EQ(run.status, inputError ? kExitErrors : kExitCompleted) << run.err;
     for (const std::string& m : c.messages) EXPECT_TRUE(Has(run.out, m)) << m << run.out;
     EXPECT_EQ(Count(run.out, "message 74 "), c.levelMessages) << run.out;
     EXPECT_FALSE(Has(run.out, "message 86 ")) << run.out;

@@ -38,10 +38,8 @@ constexpr const char* kOneError = "VY9 -- Run completed:   1 errors";
 constexpr const char* kNoPropertyData = "ERROR P10";
 constexpr const char* kFatalBanner = " TERMINATED BECAUSE OF FATAL ERRORS";
 constexpr const char* kPackageSucceeded = " *** QOLM Physical Property Package SUCCESSFULLY TERMINATED";
-// The status lines of a run that completes with warnings only, and of one
-// whose solve ends unconverged (error 444, then 414 for its open heat balance).
+// The status line of a run that completes with warnings only.
 constexpr const char* kCompletedWithWarnings = "VY9 -- Run completed with results warnings";
-constexpr const char* kUnconverged = "VY9 -- Run completed:   2 errors";
 constexpr const char* kTraceTitle = " *** Paths ***";
 
 using fixtures::Count;
@@ -134,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, DeckRunPropertyStageSlow,
                              // Its solve ends with a layer-by-layer phase.
                              DeckCase{"multi-stream-rating.dat", "VY9 -- Run successfully completed",
                                       " *** RUN  1  SUCCESSFULLY COMPLETED"},
-                             DeckCase{"steam-condenser.dat", kUnconverged, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES"}),
+                             DeckCase{"steam-condenser.dat", kCompletedWithWarnings,
+                                      " *** RUN  1  SUCCESSFULLY  COMPLETED,  WITH  1  WARNING(S)"}),
                          [](const auto& info) {
                              std::string label = info.param.deck;
                              label = label.substr(0, label.find('.'));
@@ -152,7 +151,7 @@ TEST(DeckRunPropertyStageSlow, TheSteamCondenserPropertyReport) {
     const std::string deck = dir / "steam-condenser.dat";
     WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.dat"));
     const Result r = Pfhx({"run", deck});
-    EXPECT_EQ(r.status, kExitErrors);
+    EXPECT_EQ(r.status, kExitCompleted);
     const std::string report = ReadWholeFile(deck.substr(0, deck.size() - 1) + "P");
     const std::string condensing = "            99.97     418.99     0.0000    2256.54  |";
     EXPECT_TRUE(Has(report, condensing)) << report;
@@ -271,7 +270,7 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndRunToTheirResu
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExecutePropertyStageSlow,
                          ::testing::Values(KeysCase{"steam_condenser_keys", "steam-condenser.keys", false,
-                                                    kUnconverged},
+                                                    kCompletedWithWarnings},
                                            KeysCase{"two_stream_rating_imported", "two-stream-rating.dat", true,
                                                     kCompletedWithWarnings}),
                          [](const auto& info) { return std::string(info.param.label); });

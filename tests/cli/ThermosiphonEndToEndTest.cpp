@@ -1,7 +1,7 @@
 // A thermosiphon reboiler from its key file to its result keys through
 // `pfhx execute`: a checking calculation of water boiling in a circuit of its
 // own pipes, its start, end-of-run check and circuit results; and the same
-// keys rated as a simulation with the gas flow held.
+// keys rated as a simulation with the gas flow free and held.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -90,8 +90,8 @@ TEST(ThermosiphonEndToEndSlow, SimulationWithTheGasFlowHeldConvergesToTheHeatBal
     const std::string keys = ReadWholeFile(output);
     auto value = [&](const std::string& key) { return ResultKeyValue(keys, key); };
 
-    // The solve's heat-balance tolerance (Conv_ToleranceQ, 1 % by default).
-    constexpr double tolerance = 0.01;
+    // The solve's heat-load tolerance (Conv_ToleranceQ, 1e-4 by default).
+    constexpr double tolerance = 1.0e-4;
     EXPECT_DOUBLE_EQ(value("Strm_FlowRate[1]"), 3.0);
     EXPECT_DOUBLE_EQ(value("Strm_FlowRate[2]"), 1.0);
 
@@ -118,6 +118,41 @@ TEST(ThermosiphonEndToEndSlow, SimulationWithTheGasFlowHeldConvergesToTheHeatBal
     EXPECT_GT(gasOut, 373.1243);
     EXPECT_LT(-hot, 253690.0);
     EXPECT_GT(-hot, 0.99 * 253690.0);
+}
+
+// The same reboiler rated as a simulation with the gas flow free (the
+// default against a thermosiphon stream): the gas flow carries the gas's
+// load change, so the solve finds the flow at which the gas gives what the
+// boiling water takes, within the default limit of 500 iterations.
+TEST(ThermosiphonEndToEndSlow, SimulationWithTheGasFlowFreeConvergesToTheHeatBalance) {
+    ScratchDirectory dir;
+    const std::string input = dir / "reboiler.keys";
+    const std::string output = dir / "written.keys";
+    const std::string deck = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/tests/cli/decks/thermosiphon-reboiler.keys");
+    WriteWholeFile(input, Replaced(deck, "Calc_Mode = 3", "Calc_Mode = 1"));
+    ASSERT_FALSE(HasFailure());
+    const Result r = Pfhx({"execute", input, "-o", output});
+    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    EXPECT_TRUE(Has(r.out, "message 446")) << r.out;  // converged
+    for (const char* stalled : {"message 441", "message 442", "message 443", "message 444", "message 414"})
+        EXPECT_FALSE(Has(r.out, stalled)) << stalled;
+    const std::string keys = ReadWholeFile(output);
+    auto value = [&](const std::string& key) { return ResultKeyValue(keys, key); };
+
+    constexpr double tolerance = 1.0e-4;  // the default heat-load tolerance, as above
+    const double gasFlow = value("Strm_FlowRate[1]");
+    EXPECT_NE(gasFlow, 3.0);  // free, not the given flow
+    EXPECT_DOUBLE_EQ(value("Strm_FlowRate[2]"), 1.0);
+    const double gasOut = value("Strm_OutletTemperature[1]");
+    const double hot = value("Strm_HeatLoad[1]");
+    const double cold = value("Strm_HeatLoad[2]");
+    EXPECT_NEAR(-hot, gasFlow * 1100.0 * (450.0 - gasOut), tolerance * cold);
+    EXPECT_NEAR(hot + cold, 0.0, tolerance * cold);
+    // The water's quality is its enthalpy rise over the latent heat (as above).
+    EXPECT_NEAR(value("Strm_OutletTemperature[2]"), 373.1243, 1.0e-3);
+    EXPECT_NEAR(value("Strm_OutletMassQuality[2]"), cold / (1.0 * 2256540.0), 1.0e-3);
+    EXPECT_GT(gasOut, 373.1243);
+    EXPECT_LT(gasOut, 450.0);
 }
 
 }  // namespace

@@ -8,18 +8,26 @@
 // "ABABABAB") and a single-pass crossflow core (hot 1 kg/s along the length,
 // cold 1 kg/s across the width) at 2 and 4 steps across the core, each at
 // grid resolutions 2 to 4 (about 50 to 200 intervals), with the growth of
-// the solver's time per doubling of the intervals. Each case runs as a host's
-// run on an engine object; printed: the solver's time, its iterations over
-// all phases, the time per iteration and per iteration and point. Built and
-// run by tools/benchmark-network-solver; a figure to read, not a test.
+// the solver's time per doubling of the intervals. Last the hard ratings: the
+// high-effectiveness counterflow of liquids and gases, condensers of 5 and 20
+// times the area their duty needs, the steam-condenser example, the
+// thermosiphon reboiler as a simulation with its gas flow free and held, and
+// four streams at a heat-load tolerance of 1e-8, over the whole zone and with
+// one stream leaving inside the core (the cores of the end-to-end tests). Each
+// case runs as a host's run on an engine object; printed: the solver's time,
+// its iterations over all phases, the time per iteration and per iteration
+// and point, and how the last phase stopped. Built and run by
+// tools/benchmark-network-solver; a figure to read, not a test.
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +51,7 @@ struct Timing {
     Clock::time_point end{};
     long iterations = 0;
     bool started = false;
+    std::string stop;  //!< how the last phase stopped
 };
 
 // Sums the iteration numbers of the phases' end lines (" * iteration nnnnnn Stop:").
@@ -52,8 +61,12 @@ void Observe(Timing& t, std::string_view text) {
         t.started = true;
     }
     if (text.rfind("-- generating output data", 0) == 0) t.end = Clock::now();
-    if (text.rfind(" * iteration", 0) == 0 && text.substr(19, 5) == "Stop:")
+    if (text.rfind(" * iteration", 0) == 0 && text.substr(19, 5) == "Stop:") {
         t.iterations += std::stol(std::string(text.substr(12, 6)));
+        t.stop = std::string(text.substr(24));
+        t.stop.erase(0, t.stop.find_first_not_of(' '));
+        t.stop.erase(t.stop.find_last_not_of(' ') + 1);
+    }
 }
 
 //! The solver's time of a case and its intervals; 0 ms when it did not
@@ -94,8 +107,9 @@ CaseTime RunKeys(const char* label, const std::string& dir, const std::string& k
     const double perIteration = t.iterations > 0 ? ms / static_cast<double>(t.iterations) : 0.0;
     const double perPoint = points > 0 ? 1.0e6 * perIteration / static_cast<double>(points) : 0.0;
     std::printf("%-27s grid %d, %4ld intervals: %8.1f ms %6ld iterations %8.3f ms/iteration "
-                "%7.1f ns/(iteration point) (%ld points)\n",
-                label, gridResolution, positions - 1, ms, t.iterations, perIteration, perPoint, points);
+                "%7.1f ns/(iteration point) (%ld points) %s\n",
+                label, gridResolution, positions - 1, ms, t.iterations, perIteration, perPoint, points,
+                t.stop.c_str());
     return {ms, positions - 1};
 }
 
@@ -129,6 +143,102 @@ void RunSeries(const char* label, const std::string& dir, MakeKeys makeKeys) {
     }
 }
 
+//! A two-stream counterflow rating of constant-cp streams at the given NTU
+//! and Cr, Cmin on the hot or the cold side, 50 intervals, a heat-load
+//! tolerance of 1e-5.
+void RunCounterflowRating(const char* label, const std::string& dir, bool liquid, bool hotIsCmin, double ntu,
+                          double cr) {
+    using pfhx::fixtures::ModelFluid;
+    const double cp = liquid ? 4200.0 : 1000.0;
+    const double minFlow = liquid ? 0.03 : 0.1;
+    const double uaPerMetre = pfhx::fixtures::counterflow::kUAPerMetreAt100;
+    const double zone = std::round(ntu * minFlow * cp / uaPerMetre * 1000.0) / 1000.0;
+    const ModelFluid fluid = liquid ? ModelFluid::Liquid : ModelFluid::Vapour;
+    const double hotFlow = hotIsCmin ? minFlow : minFlow / cr;
+    const double coldFlow = hotIsCmin ? minFlow / cr : minFlow;
+    pfhx::fixtures::CounterflowOptions options;
+    options.gridResolution = 2;
+    options.toleranceQ = "1e-5";
+    RunKeys(label, dir,
+            pfhx::fixtures::CounterflowKeys(
+                {{true, liquid ? 380.0 : 400.0, hotFlow, fluid}, {false, liquid ? 293.15 : 300.0, coldFlow, fluid}},
+                zone, options),
+            options.gridResolution);
+}
+
+//! The condensing model fluid, 0.03 kg/s of vapour at 380 K, against a
+//! liquid, 0.6 kg/s at 293.15 K, film coefficients 500 W/(m2 K), 100
+//! intervals: a zone of 0.286 m is what the duty needs.
+void RunCondenser(const char* label, const std::string& dir, double zoneLength) {
+    using pfhx::fixtures::ModelFluid;
+    pfhx::fixtures::CounterflowOptions options;
+    options.toleranceQ = "1e-5";
+    options.filmCoefficient = 500.0;
+    RunKeys(label, dir,
+            pfhx::fixtures::CounterflowKeys(
+                {{true, 380.0, 0.03, ModelFluid::Condensing}, {false, 293.15, 0.6, ModelFluid::Liquid}}, zoneLength,
+                options),
+            options.gridResolution);
+}
+
+//! Four streams over a 3 m zone at a heat-load tolerance of 1e-8; the last
+//! cold stream after an empty zone of the given length.
+void RunFourStreams(const char* label, const std::string& dir, double emptyLength) {
+    using pfhx::fixtures::ModelFluid;
+    pfhx::fixtures::CounterflowOptions options;
+    options.gridResolution = 2;
+    RunKeys(label, dir,
+            pfhx::fixtures::CounterflowKeys({{true, 470.0, 0.5},
+                                             {true, 400.0, 0.12, ModelFluid::Liquid},
+                                             {false, 300.0, 0.6},
+                                             {false, 320.0, 0.5, ModelFluid::Vapour, emptyLength}},
+                                            3.0, options),
+            options.gridResolution);
+}
+
+std::string SourceFile(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+//! The grid resolution a key file asks for (its `Conv_GridResolution`, 2 by
+//! default on a counterflow core), for the printed line.
+int GridResolutionOf(const std::string& keys) {
+    const std::string key = "Conv_GridResolution = ";
+    const std::size_t at = keys.find(key);
+    return at == std::string::npos ? 2 : std::atoi(keys.c_str() + at + key.size());
+}
+
+//! The thermosiphon reboiler of the end-to-end tests as a simulation, with
+//! the gas flow free or held.
+void RunReboiler(const char* label, const std::string& dir, bool gasFlowHeld) {
+    std::string keys = SourceFile("tests/cli/decks/thermosiphon-reboiler.keys");
+    const std::size_t mode = keys.find("Calc_Mode = 3");
+    if (mode == std::string::npos) {
+        std::printf("%s: the reboiler keys have no calculation mode 3\n", label);
+        return;
+    }
+    keys.replace(mode, 13, "Calc_Mode = 1");
+    if (gasFlowHeld) keys += "\nStrSpec_SimulationType[1] = 3\n";
+    RunKeys(label, dir, keys, GridResolutionOf(keys));
+}
+
+void RunHardRatings(const std::string& dir) {
+    RunCounterflowRating("liquid NTU 10 Cr 0.1", dir, true, true, 10.0, 0.1);
+    RunCounterflowRating("liquid NTU 20 Cr 0.1", dir, true, true, 20.0, 0.1);
+    RunCounterflowRating("liquid NTU 50 Cr 0.5", dir, true, false, 50.0, 0.5);
+    RunCounterflowRating("gas NTU 20 Cr 0.1", dir, false, true, 20.0, 0.1);
+    RunCounterflowRating("gas NTU 50 Cr 0.5", dir, false, false, 50.0, 0.5);
+    RunCondenser("condenser, 5 x its UA", dir, 1.430);
+    RunCondenser("condenser, 20 x its UA", dir, 5.721);
+    const std::string steam = SourceFile("examples/steam-condenser.keys");
+    RunKeys("steam-condenser example", dir, steam, GridResolutionOf(steam));
+    RunReboiler("reboiler, gas flow free", dir, false);
+    RunReboiler("reboiler, gas flow held", dir, true);
+    RunFourStreams("four streams", dir, 0.0);
+    RunFourStreams("four streams, one ends in", dir, 1.0);
+}
+
 }  // namespace
 
 int main() {
@@ -153,6 +263,8 @@ int main() {
             return pfhx::fixtures::CrossflowKeys(1.0, 1.0, 1.0, resolution, steps);
         });
     }
+
+    RunHardRatings(dir);
 
     // The keys and the engine's private temporary directory go with the folder.
     std::filesystem::remove_all(dir);

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "properties/state/StreamState.hpp"
+#include "services/values/ValueGiven.hpp"
+#include "simulation/network/FlowStateEvaluation.hpp"
 #include "stores/run/IstreamWords.hpp"
 
 namespace pf {
@@ -25,10 +28,6 @@ constexpr Real kRunawayMeasure = 100.0;
 
 //! A side whose load reaches this share of its maximum load is held at it.
 constexpr Real kMaximumLoadShare = 0.999;
-//! The relaxed load of the main phases stays within this multiple of the
-//! maximum load, and its factor is cut to no less than the lowest share.
-constexpr Real kMaximumLoadMargin = 1.05;
-constexpr Real kLeastClampShare = 0.1;
 //! The finishing tolerance widens by this share of `ToleranceQ` per finishing iteration.
 constexpr Real kFinishWidening = 0.05;
 //! Flat pairs of the trend test are closer than this share of Relaxation x ToleranceQ.
@@ -127,7 +126,122 @@ bool PressureWithinTolerance(const SolverControlBlock& control, const SideRecord
     return !(std::abs(side.ConvergenceP) > control.ToleranceP);
 }
 
+//! The heat loads (or the exchanged heat) of the active hot and cold sides [W].
+struct ClassSums {
+    Real hot = 0.0;
+    Real cold = 0.0;
+};
+
+ClassSums SumByClass(const SideTable& sides, Int n, bool duties) {
+    ClassSums sums;
+    for (Int k = 1; k <= n; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        (side.Kind == kHotStream ? sums.hot : sums.cold) += duties ? Duty(side) : side.HeatLoad;
+    }
+    return sums;
+}
+
+//! Whether the heat loads balance within `ToleranceQ`: the hot and cold
+//! loads less the heat leak, over the mean of the two classes' magnitudes.
+//! With two sides the measure of each class holds the balance already (the
+//! march gives both sides the heat their wall passes); with more, one class
+//! can meet its own measure while the other does not add up to it.
+bool LoadsBalance(const SolverControlBlock& control, const SideTable& sides) {
+    if (control.SideCount <= 2) return true;
+    const ClassSums loads = SumByClass(sides, control.SideCount, false);
+    const Real mean = 0.5 * (std::abs(loads.hot) + std::abs(loads.cold));
+    return mean == 0.0 || std::abs(loads.hot + loads.cold - control.HeatLeak) <= control.ToleranceQ * mean;
+}
+
+//! The side's maximum load when it bounds the side's load (0 when it does
+//! not): none for a side whose flow carries its load change; the duty both
+//! sides of a two-stream exchanger share, unless the other side's flow is
+//! free; then the load that takes the side to the other side's inlet
+//! temperature. With more sides each side's own maximum load, which takes it
+//! to the most distant inlet temperature of the others.
+Real LoadBoundOf(const SideTable& sides, Int n, Int k) {
+    const SideRecord& side = sides(k);
+    const Real maximum = side.MaxLoadEstimate;
+    if (side.KsimulQ == kLoadChangeByFlow || !std::isfinite(maximum) || !DiffersFromNotGiven(maximum)) return 0.0;
+    if (n != 2) return maximum;
+    const SideRecord& other = sides(3 - k);
+    if (other.KsimulQ != kLoadChangeByFlow) return maximum;
+    if ((other.Kind == kHotStream) == (side.Kind == kHotStream)) return 0.0;
+    FlowState limit = side.OutletState;
+    limit.Temperature = other.InletState.Temperature;
+    EvaluateFlowState(side.Istream, kStateGivenTemperature, limit);
+    return side.InletState.MassFlow * (limit.SpecificEnthalpy - side.InletState.SpecificEnthalpy);
+}
+
+//! With more than two sides, the exchanged heat of the hot and the cold sides
+//! need not add up exactly (where the sides' march steps do not cross the
+//! same wall elements, as sides that begin or end inside the exchanger): each
+//! class's duty is then corrected by its own factor (`LoadCorrection`) to the
+//! balanced duties, the mean of the two classes' magnitudes less and plus half
+//! the heat leak, so that the loads can meet the heat balance of the stop test.
+void BalanceClassDuties(const SolverControlBlock& control, SideTable& sides, Real r) {
+    const Int n = control.SideCount;
+    if (n <= 2) return;
+    const ClassSums duties = SumByClass(sides, n, true);
+    if (!(duties.hot < 0.0 && duties.cold > 0.0)) return;
+    const Real mean = 0.5 * (duties.cold - duties.hot);
+    const Real hotFactor = -(mean - 0.5 * control.HeatLeak) / duties.hot;
+    const Real coldFactor = (mean + 0.5 * control.HeatLeak) / duties.cold;
+    for (Int k = 1; k <= n; ++k) {
+        SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        side.LoadCorrection = side.Kind == kHotStream ? hotFactor : coldFactor;
+        side.NextHeatLoad = (1.0 - r) * side.HeatLoad + r * Duty(side) * side.LoadCorrection;
+    }
+}
+
+//! Whether a side's balance residual (exchanged heat less load) swings in
+//! sign with a growing amplitude over its three newest entries.
+bool ResidualSwingsUp(const SideRecord& side) {
+    const auto residual = [&](Int i) { return side.SideDutyHistory(i) - side.SideHeatLoadHistory(i); };
+    const Real r1 = residual(1), r2 = residual(2), r3 = residual(3);
+    return r1 * r2 < 0.0 && r2 * r3 < 0.0 && std::abs(r1) > std::abs(r2) && std::abs(r2) > std::abs(r3);
+}
+
+//! Holds every side at its maximum load: the march of each bounded side stays
+//! within its bound, and the relaxation is not throttled by the load fraction
+//! while the balance closes. Starting from the convergence test's own step
+//! `entry` it grows towards the base step `base` by a tenth an iteration, and
+//! halves when a balance residual swings up (the loads of a stiff exchanger
+//! overshooting): `previous` is the step of the last held iteration, 0 when
+//! the hold begins. Area ratios swinging around 1 damp it as always.
+void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Real base, Real entry, Real previous) {
+    const Int n = control.SideCount;
+    bool swinging = false;
+    for (Int k = 1; k <= n; ++k)
+        if (sides(k).Ifirst != 0 && ResidualSwingsUp(sides(k))) swinging = true;
+    Real r = previous > 0.0 ? (swinging ? 0.5 * previous : std::min(base, 1.1 * previous)) : std::min(entry, base);
+    if (Alternates(control.AreaRatioHistory, 1)) r *= 0.5;
+    if (Alternates(control.AreaRatioHistory, 2)) r *= 0.5;
+    for (Int k = 1; k <= n; ++k) {
+        SideRecord& side = sides(k);
+        const Real bound = LoadBoundOf(sides, n, k);
+        side.LoadBound = bound != 0.0 ? bound : NotGivenReal;
+        side.RelaxFactor1 = side.RelaxFactor = r;
+        const Real step = r * Duty(side) * side.LoadCorrection;
+        side.NextHeatLoad = (1.0 - r) * side.HeatLoad + step;
+        // A march made before the bound was in force may still pass it: the
+        // relaxed load then stops at the bound.
+        if (bound != 0.0 && step != 0.0 && std::abs(side.NextHeatLoad) > std::abs(bound) &&
+            side.NextHeatLoad * bound > 0.0) {
+            const Real g = std::clamp((bound - (1.0 - r) * side.HeatLoad) / step, 0.0, 1.0);
+            side.NextHeatLoad = (1.0 - r) * side.HeatLoad + step * g;
+            side.RelaxFactor = r * g;
+        }
+    }
+}
+
 }  // namespace
+
+bool SidesHeldAtMaximumLoads(const SolverControlBlock& control) {
+    return control.RunWord == kRunWordPhaseTwo && control.HistorySelector == kHistoryMaximumLoad;
+}
 
 Real RelativeChange(Real a, Real b) {
     const Real scale = std::max(std::abs(a), std::abs(b));
@@ -137,6 +251,11 @@ Real RelativeChange(Real a, Real b) {
 void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& sides) {
     ++control.Iteration;
     const Int n = control.SideCount;
+    // The step of the last iteration when the sides are already held.
+    Real heldStep = 0.0;
+    if (SidesHeldAtMaximumLoads(control))
+        for (Int k = n; k >= 1; --k)
+            if (sides(k).Ifirst != 0) heldStep = sides(k).RelaxFactor1;
 
     ClassTotals hot, cold;
     for (Int k = 1; k <= n; ++k) {
@@ -172,7 +291,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         Enter(side.SideAreaRatioHistory, side.AreaRatio);
         if (!PressureWithinTolerance(control, side)) pressureOk = 0;
     }
-    DecideConvergence(pressureOk, control);
+    DecideConvergence(pressureOk, LoadsBalance(control, sides) ? 1 : 0, control);
 
     if (control.Iteration <= kFinishCountFrom) control.FinishCount = 0;
 
@@ -217,29 +336,23 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         side.LoadCorrection = 1.0;
         side.NextHeatLoad = (1.0 - r) * side.HeatLoad + r * Duty(side);
     }
+    BalanceClassDuties(control, sides, r);
 
     if (control.RunWord == kRunWordPhaseTwo) {
-        // The relaxed load is held within 5 % of the maximum load.
-        Real rMin = r;
+        // A relaxed load past its maximum load holds every side at its
+        // maximum load for the rest of the phase.
+        bool passed = false;
         for (Int k = 1; k <= n; ++k) {
-            SideRecord& side = sides(k);
-            const Real limit = kMaximumLoadMargin * side.MaxLoadEstimate;
-            const Real step = r * Duty(side);
-            if (std::abs(side.NextHeatLoad) > std::abs(limit) && step != 0.0) {
-                const Real g = std::clamp((limit - (1.0 - r) * side.HeatLoad) / step, kLeastClampShare, 1.0);
-                side.NextHeatLoad = (1.0 - r) * side.HeatLoad + step * g;
-                side.RelaxFactor = r * g;
-            }
-            rMin = std::min(rMin, side.RelaxFactor);
+            const SideRecord& side = sides(k);
+            if (std::abs(side.NextHeatLoad) > std::abs(side.MaxLoadEstimate) && Duty(side) != 0.0) passed = true;
         }
-        if (rMin < r)
-            for (Int k = 1; k <= n; ++k) sides(k).RelaxFactor1 = sides(k).RelaxFactor = rMin;
+        if (passed) control.HistorySelector = kHistoryMaximumLoad;
+        if (control.HistorySelector == kHistoryMaximumLoad) HoldAtMaximumLoads(control, sides, relax.base, r, heldStep);
     }
-
     for (Int k = 1; k <= n; ++k) sides(k).MaxVarianceQ = 0.0;
 }
 
-void DecideConvergence(Int pressureOk, SolverControlBlock& control) {
+void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& control) {
     const bool tested = control.Iteration > kFirstTestedIteration;
     bool slopeOk = false;
     if (tested) {
@@ -257,7 +370,7 @@ void DecideConvergence(Int pressureOk, SolverControlBlock& control) {
             slopeOk = control.SlopeMeasure < control.ToleranceQ;
         }
     }
-    const bool measureOk = control.ConvergenceHistory(kNewest) < control.ToleranceQ;
+    const bool measureOk = control.ConvergenceHistory(kNewest) < control.ToleranceQ && balanceOk == 1;
     const bool pressure = pressureOk == 1;
 
     bool met = false;
@@ -315,7 +428,7 @@ void EvaluateTwoSideHeatBalanceConvergence(SolverControlBlock& control, SideReco
         Enter(side->SideAreaRatioHistory, side->AreaRatio);
         if (!PressureWithinTolerance(control, *side)) pressureOk = 0;
     }
-    DecideConvergence(pressureOk, control);
+    DecideConvergence(pressureOk, 1, control);
 
     if (control.Iteration <= kFinishCountFrom) control.FinishCount = 0;
     if (control.EndFlag == kEndFlagFinishing) {

@@ -39,6 +39,10 @@ inline constexpr Int kCriterionRunToLimit = 5;
 //! The area scale every side takes at the maximum-load switch.
 inline constexpr Real kMaximumLoadAreaScale = 5.0;
 
+//! Whether the main phase holds its sides at their maximum loads (the
+//! `HistorySelector` after a relaxed load passed its maximum load).
+bool SidesHeldAtMaximumLoads(const SolverControlBlock& control);
+
 //! Compares each side's exchanged heat with its heat load, enters the
 //! histories (newest first), decides the status and end flag and, unless the
 //! phase ends, sets every side's relaxation factors and `NextHeatLoad`. A side
@@ -48,8 +52,10 @@ inline constexpr Real kMaximumLoadAreaScale = 5.0;
 void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& sides);
 
 //! Sets `SlopeMeasure`, `IterationStatus` and `EndFlag` from the histories;
-//! `pressureOk` 1 when every side's pressure change is within `ToleranceP`.
-void DecideConvergence(Int pressureOk, SolverControlBlock& control);
+//! `pressureOk` 1 when every side's pressure change is within `ToleranceP`,
+//! `balanceOk` 1 when the heat loads balance within `ToleranceQ` (taken with
+//! the convergence measure).
+void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& control);
 
 //! |a - b| / max(|a|, |b|); 0 when both are 0.
 Real RelativeChange(Real a, Real b);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "properties/state/StreamState.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "simulation/network/FlowStateEvaluation.hpp"
 #include "stores/PhaseCodes.hpp"
 
@@ -14,6 +15,9 @@ namespace {
 
 // A step's heat flux at or below this magnitude counts as none [W/m2].
 constexpr Real kNegligibleFlux_W_m2 = 0.001;
+// While the side is held at its maximum load, so does a flux at or below this
+// share of the side's mean flux.
+constexpr Real kNegligibleHeldFluxShare = 1.0e-4;
 // The effective area of a step is at most this many times its area.
 constexpr Real kEffectiveAreaLimit = 100.0;
 // The wall gradient divides by a step length of at least this [m].
@@ -53,17 +57,16 @@ Step StepBetween(const PointRecord& w, const PointRecord& p) {
     return s;
 }
 
+// The end fluxes weighted by the share of the first end (their mean unless
+// the step crosses a phase boundary), also where the flux changes sign within
+// the step, so that the steps of all sides between two wall elements exchange
+// what the wall passes between them; an end record without flux gives way to
+// the other end's flux.
 Real AveragedFlux(const PointRecord& w, const PointRecord& p, Real firstEndShare) {
     const Real q0 = w.HeatFlux;
     const Real q1 = p.HeatFlux;
     if (w.Ipoint < 0 && std::abs(q0) < kNegligibleFlux_W_m2) return q1;
     if (p.Ipoint < 0 && std::abs(q1) < kNegligibleFlux_W_m2) return q0;
-    const bool split = (q0 > kNegligibleFlux_W_m2 && q1 < kNegligibleFlux_W_m2) ||
-                       (q1 > kNegligibleFlux_W_m2 && q0 < kNegligibleFlux_W_m2);
-    if (split) {
-        const Real quarter = 0.25 * (std::abs(q0) + std::abs(q1));
-        return q0 + q1 < 0.0 ? -quarter : quarter;
-    }
     return firstEndShare * q0 + (1.0 - firstEndShare) * q1;
 }
 
@@ -118,6 +121,28 @@ Real IntegratedEnthalpyChange(const SideRecord& side, const PointRecord& w, cons
         return state.SpecificEnthalpy - a.SpecificEnthalpy;
     }
     return dh1 + dh2;
+}
+
+// The flux at or below which a step counts its whole area as effective: a
+// fixed 1 mW/m2, and while the side is held at its maximum load also a small
+// share of its mean flux. Held, the side's outlet end is pinched: there the
+// steps exchange next to nothing, and the ratio of their state change to
+// their flux, noise, would otherwise make the side's area ratio.
+Real NegligibleFlux(const SideRecord& side) {
+    if (!DiffersFromNotGiven(side.LoadBound) || !(side.AreaHT > 0.0)) return kNegligibleFlux_W_m2;
+    return std::max(kNegligibleFlux_W_m2, kNegligibleHeldFluxShare * std::abs(side.QLoadTarget / side.AreaHT));
+}
+
+// The heat of a step, held so that the heat exchanged from the side inlet to
+// the step's end stays within the side's load bound while one is in force:
+// per unit of the flow marched, the bound per unit of the side's inlet flow.
+// Heat against the bound's direction is never held.
+Real BoundedStepHeat(const SideRecord& side, Real m, Real heatBefore, Real heat) {
+    if (!DiffersFromNotGiven(side.LoadBound) || side.LoadBound == 0.0 || !(side.InletState.MassFlow > 0.0))
+        return heat;
+    const Real limit = side.LoadBound / side.Qscale * (m / side.InletState.MassFlow);
+    const Real room = limit - (heatBefore - side.InletVector(kVectorHeat));
+    return limit > 0.0 ? std::min(heat, std::max(room, 0.0)) : std::max(heat, std::min(room, 0.0));
 }
 
 }  // namespace
@@ -186,9 +211,13 @@ void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, Po
     ComputeSectorOutletState(side, w, p, state, qf, firstEndShare);
     const Real dAq = s.dz * side.AreaScale * s.Am;
     const Real q = m * (state.SpecificEnthalpy - w.PointFlowState.SpecificEnthalpy) / side.Qscale;
+    // A step held within the side's load bound exchanges at the flux its held
+    // heat gives, for its effective area too.
+    const Real heat = BoundedStepHeat(side, m, w.PointVector(kVectorHeat), qf * dAq);
+    if (heat != qf * dAq) qf = dAq != 0.0 ? heat / dAq : 0.0;
 
     Real x = dA;
-    if (std::abs(qf) > kNegligibleFlux_W_m2) {
+    if (std::abs(qf) > NegligibleFlux(side)) {
         const Real ratio = q / qf;
         x = ratio < 0.0 ? dA : std::min(std::abs(ratio), kEffectiveAreaLimit * dA);
     }
@@ -201,7 +230,7 @@ void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, Po
     const StateVector& v0 = w.PointVector;
     v(kVectorArea) = v0(kVectorArea) + dA;
     v(kVectorEffectiveArea) = v0(kVectorEffectiveArea) + x;
-    v(kVectorHeat) = v0(kVectorHeat) + qf * dAq;
+    v(kVectorHeat) = v0(kVectorHeat) + heat;
     v(kVectorHeatLeakShare) = v0(kVectorHeatLeakShare) + meanShare * dAq;
     v(kVectorTemperatureDifference) = v0(kVectorTemperatureDifference) + meanDifference * dAq;
     v(kVectorWallTemperature) = v0(kVectorWallTemperature) + meanWall * dAq;

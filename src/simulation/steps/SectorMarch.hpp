@@ -49,9 +49,10 @@ void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, Po
 //! the step's mean heat flux `flux` [W/m2]. The state is P's own unless the
 //! march mode is kMarchIntegratedState. Averaged form (march mode below
 //! kMarchIntegrated, or a step shorter than 0.1 mm) from the end fluxes q0,
-//! q1: firstEndShare q0 + (1 - firstEndShare) q1; a quarter of the sum of their magnitudes, signed by their
-//! sum, when one is above 0.001 W/m2 and the other below; the other end's
-//! flux when an end numbered below 0 has no flux. Integrated form: the step
+//! q1: firstEndShare q0 + (1 - firstEndShare) q1, also where the flux changes
+//! sign within the step (the fluxes of all sides at a wall element balance, and
+//! so do their steps); the other end's flux when an end numbered below 0 has no
+//! flux. Integrated form: the step
 //! split at the phase boundary (found by bisection) or halved, each part
 //! integrated by `IntegrateExponentialProfile`, and qf = m dh / (dz Am).
 void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previous, const PointRecord& next,

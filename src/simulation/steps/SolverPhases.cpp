@@ -16,6 +16,7 @@
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/OptionFlagsWords.hpp"
 #include "stores/run/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/simulation/SimulationResults.hpp"
 #include "support/FixedText.hpp"
 #include "support/Record.hpp"
 
@@ -103,6 +104,8 @@ void AdvanceSolverPhase(SolverControlBlock& control, SideTable& sides, Int& phas
         }
     }
     if (next != kSolverPhaseEnd) {
+        // A new phase starts with no side held at its maximum load.
+        for (Int k = 1; k <= control.SideCount; ++k) sides(k).LoadBound = NotGivenReal;
         control.Iteration = 0;
         control.EndFlag = kEndFlagContinue;
         control.IterationStatus = kIterationNotConverged;
@@ -225,6 +228,7 @@ void BalanceThermosiphonSideWith(const ThermosiphonCircuitCalls& calls, SideReco
 }
 
 void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sides, RunStatus& status) {
+    simulationResults().SolutionNotConverged = control.IterationStatus == kIterationConverged ? 0 : 1;
     const Real measure = kPercent * control.ConvergenceHistory(1);
     const Real slope = kPercent * control.SlopeMeasure;
     const Real m = std::max(measure, slope);

@@ -222,7 +222,11 @@ struct SideRecord {
     Real MaxLoadEstimate = NotGivenReal;  //!< 143 (SpecifiedDuty) [W]
     Real WallTermTotal = NotGivenReal;    //!< 144
     Real ScaleValue = NotGivenReal;       //!< 145
-    RealArray1<40> StepList{FillWith, NotGivenReal};  //!< 146-185 solver step list
+    RealArray1<39> StepList{FillWith, NotGivenReal};  //!< 146-184 solver step list
+    //! 185 the load the side's march is held within while the main phase
+    //! holds its sides at their maximum loads, signed as its heat load [W];
+    //! not given when no such bound is in force.
+    Real LoadBound = NotGivenReal;
 };
 
 // ---------------------------------------------------------------------------
@@ -602,6 +606,7 @@ static_assert(WordAt(offsetof(SideRecord, PressureDropScale)) == 139);
 static_assert(WordAt(offsetof(SideRecord, MaxLoad)) == 142);
 static_assert(WordAt(offsetof(SideRecord, WallTermTotal)) == 144);
 static_assert(WordAt(offsetof(SideRecord, StepList)) == 146);
+static_assert(WordAt(offsetof(SideRecord, LoadBound)) == 185);
 
 static_assert(WordAt(offsetof(PathRecord, NodeList)) == 5);
 static_assert(WordAt(offsetof(PathRecord, PathDirection)) == 11);

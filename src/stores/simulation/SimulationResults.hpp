@@ -94,6 +94,9 @@ struct SimulationResults {
     Array1<FixedText<40>, 20> StreamNames{FillWith, NotGivenText<40>()};
     Array1<FixedText<40>, 20> FinNames{FillWith, NotGivenText<40>()};
     Array1<FixedText<360>, 4> FinDataBankName{FillWith, NotGivenText<360>()};
+    //! 1 when the run's solve ended without converging: its solution values
+    //! then go to the host in error.
+    Int SolutionNotConverged = 0;
 };
 
 //! The store, built on first use: it is large, and building it when the library

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "services/values/ValueGiven.hpp"
 #include "stores/run/IstreamWords.hpp"
 
 namespace pf {
@@ -134,8 +135,9 @@ TEST_F(HeatBalanceConvergenceTest, ZeroSideLoadCountsAsConvergedOnHeat) {
     for (Int k = 1; k <= 2; ++k) EXPECT_TRUE(std::isfinite(Side(k).NextHeatLoad)) << k;
 }
 
-// The criteria against the slope of the tested history, the measure and the
-// pressures, the history each phase tests, and the end flag they give.
+// The criteria against the slope of the tested history, the measure (with
+// the heat balance) and the pressures, the history each phase tests, and the
+// end flag they give.
 struct CriterionCase {
     std::string label;
     Int criterion;
@@ -147,6 +149,7 @@ struct CriterionCase {
     Int phaseFollow;
     Int status;
     Int endFlag;
+    Int balanceOk = 1;
 };
 
 class Criteria : public HeatBalanceConvergenceTest, public ::testing::WithParamInterface<CriterionCase> {};
@@ -172,7 +175,7 @@ TEST_P(Criteria, GiveTheStatusAndEndFlag) {
     // A measure with no trend: alternately up and down.
     const Real m = c.smallMeasure ? 0.5 * kTolerance : 0.5;
     for (Int i = 1; i <= 5; ++i) control.ConvergenceHistory(i) = m * (i % 2 == 1 ? 1.0 : 1.1);
-    DecideConvergence(c.pressureOk, control);
+    DecideConvergence(c.pressureOk, c.balanceOk, control);
     EXPECT_EQ(control.IterationStatus, c.status);
     EXPECT_EQ(control.EndFlag, c.endFlag);
 }
@@ -188,6 +191,10 @@ const CriterionCase kCriterionCases[] = {
     {"Crit3SlopeAndPressure", 3, true, false, 1, kMain, 0, 1, 1, 2},
     {"Crit4All", 4, true, true, 1, kMain, 0, 2, 1, 2},
     {"Crit4NoPressure", 4, true, true, 0, kMain, 0, 1, 0, 0},
+    // An open heat balance fails the measure: the criteria that take it.
+    {"Crit2OpenBalance", 2, true, true, 1, kMain, 0, 1, 0, 0, 0},
+    {"Crit4OpenBalance", 4, true, true, 1, kMain, 0, 1, 0, 0, 0},
+    {"Crit3IgnoresTheBalance", 3, true, true, 1, kMain, 0, 1, 1, 2, 0},
     {"Crit5LastPhaseRunsOn", 5, true, true, 1, kMain, 0, 2, 1, 0},
     {"Crit5FirstPhaseRunsOn", 5, true, true, 1, kRate, 0, 0, 1, 0},
     {"Crit5FurtherPhaseFinishes", 5, true, true, 1, kMain, 0, 1, 1, 2},
@@ -226,7 +233,7 @@ TEST_F(HeatBalanceConvergenceTest, TrendsOfTheMeasureGiveStatus234) {
         control.Iteration = c.iteration;
         control.RunWord = c.runWord;
         control.SlopeMeasure = -3.0;
-        DecideConvergence(1, control);
+        DecideConvergence(1, 1, control);
         EXPECT_EQ(control.IterationStatus, c.status) << c.label;
         if (c.iteration <= 5) EXPECT_EQ(control.SlopeMeasure, -3.0) << c.label;
     }
@@ -265,6 +272,49 @@ TEST_F(HeatBalanceConvergenceTest, FinishingToleranceDoublesAfterFortyIterations
         EXPECT_EQ(control.FinishCount, finished + 1);
         EXPECT_EQ(control.EndFlag, finished + 1 >= 40 ? kEndFlagEndPhase : kEndFlagFinishing) << finished;
     }
+}
+
+// With more than two sides each class can meet its own measure while the
+// classes do not add up: the loads must balance within the tolerance too
+// (a hot side of 1000 W against cold sides of 600 W and 400 W or 450 W;
+// the load history flat at the newest mean load, so that only the balance
+// tells the cases apart).
+TEST_F(HeatBalanceConvergenceTest, MoreThanTwoSidesConvergeOnlyWithTheirLoadsBalanced) {
+    for (const Real third : {400.0, 450.0}) {
+        Stage({{kHotStream, -1000.0, -1000.0}, {kColdStream, 600.0, 600.0}, {kColdStream, third, third}});
+        for (Int k = 1; k <= 3; ++k) Side(k).Ifirst = k;
+        FillControlHistories(0.5 * (1000.0 + 600.0 + third));
+        control.AreaRatioHistory.fill(1.0);
+        control.RunWord = kMain;
+        control.Iteration = 50;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.ConvergenceHistory(1), 0.0) << third;
+        EXPECT_EQ(control.IterationStatus, third == 400.0 ? kIterationConverged : kIterationNotConverged) << third;
+    }
+}
+
+// With more than two sides whose exchanged heat does not add up (hot 1000 W,
+// cold 600 W and 440 W), each class's duty is corrected to the balanced mean
+// of 1020 W, less and plus half a heat leak of 20 W: hot 1010 W, cold
+// 1030 W. The relaxed loads go towards the corrected duties; two sides are
+// never corrected.
+TEST_F(HeatBalanceConvergenceTest, MoreThanTwoSidesRelaxTowardsBalancedDuties) {
+    Stage({{kHotStream, -1000.0, -1000.0}, {kColdStream, 600.0, 600.0}, {kColdStream, 440.0, 440.0}});
+    for (Int k = 1; k <= 3; ++k) Side(k).Ifirst = k;
+    control.HeatLeak = 20.0;
+    control.RunWord = kMain;
+    control.Iteration = 6;
+    EvaluateHeatBalanceConvergence(control, *sides);
+    EXPECT_DOUBLE_EQ(Side(1).LoadCorrection, 1.01);
+    EXPECT_DOUBLE_EQ(Side(2).LoadCorrection, 1030.0 / 1040.0);
+    EXPECT_DOUBLE_EQ(Side(3).LoadCorrection, 1030.0 / 1040.0);
+    const Real r = Side(2).RelaxFactor;
+    EXPECT_DOUBLE_EQ(Side(2).NextHeatLoad, (1.0 - r) * 600.0 + r * 600.0 * 1030.0 / 1040.0);
+
+    Stage({{kHotStream, -1000.0, -1000.0}, {kColdStream, 900.0, 900.0}});
+    for (Int k = 1; k <= 2; ++k) Side(k).Ifirst = k;
+    EvaluateHeatBalanceConvergence(control, *sides);
+    for (Int k = 1; k <= 2; ++k) EXPECT_EQ(Side(k).LoadCorrection, 1.0) << k;
 }
 
 // The finishing count restarts while the iteration is at most 10.
@@ -316,23 +366,79 @@ TEST_F(HeatBalanceConvergenceTest, AlternatingAreaRatiosDampTheRelaxation) {
     }
 }
 
-// In the main phases a side whose relaxed load passes 1.05 x its maximum load
-// is held to that limit, and every side takes its reduced factor.
-TEST_F(HeatBalanceConvergenceTest, MaximumLoadClampLowersEverySidesFactor) {
-    Stage({{kColdStream, 1000.0, 3000.0}, {kHotStream, -1000.0, -1000.0}});
+// In the main phases a relaxed load past its maximum load holds every side at
+// its maximum load for the rest of the phase: each side's march gets its bound
+// (the duty both sides of a two-stream exchanger share) and the relaxed load
+// of the side that passed stops at it. The relaxation starts from the
+// convergence test's own step, then grows by a tenth an iteration towards the
+// base step, and halves when a balance residual swings up.
+TEST_F(HeatBalanceConvergenceTest, MaximumLoadHoldBoundsEverySideAndFreesItsRelaxation) {
+    Stage({{kColdStream, 1000.0, 7000.0}, {kHotStream, -1000.0, -1000.0}});
+    for (Int k = 1; k <= 2; ++k) Side(k).Ifirst = k;
     Side(1).MaxLoadEstimate = 1000.0;
-    Side(1).KsimulQ = kLoadChangeByFlow;  // r is the base step 0.05
+    Side(2).MaxLoadEstimate = -1000.0;
+    control.RunWord = kMain;
+    control.Iteration = 6;
+    // Both loads at their maximum: the convergence test's own step is its
+    // floor 0.01, and 0.99 x 1000 + 0.01 x 7000 = 1060 passes 1000; the
+    // step of side 1 is cut to g = (1000 - 990) / 70.
+    EvaluateHeatBalanceConvergence(control, *sides);
+    EXPECT_EQ(control.HistorySelector, kHistoryMaximumLoad);
+    EXPECT_TRUE(SidesHeldAtMaximumLoads(control));
+    EXPECT_DOUBLE_EQ(Side(1).LoadBound, 1000.0);
+    EXPECT_DOUBLE_EQ(Side(2).LoadBound, -1000.0);
+    EXPECT_DOUBLE_EQ(Side(1).NextHeatLoad, 1000.0);
+    EXPECT_DOUBLE_EQ(Side(1).RelaxFactor, 0.01 / 7.0);
+    EXPECT_DOUBLE_EQ(Side(1).RelaxFactor1, 0.01);
+    EXPECT_DOUBLE_EQ(Side(2).NextHeatLoad, -1000.0);
+    EXPECT_DOUBLE_EQ(Side(2).RelaxFactor, 0.01);
+
+    // Held, the step grows by a tenth: 0.011, 0.0121.
+    for (const Real step : {0.011, 0.0121}) {
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_DOUBLE_EQ(Side(2).RelaxFactor1, step);
+    }
+    // Residuals 40, -20, 10 W newest first (the duties -960, -1020, -990 W
+    // against loads of -1000 W) swing up: the step halves.
+    for (Int i = 1; i <= 2; ++i) Side(2).SideHeatLoadHistory(i) = -1000.0;
+    Side(2).SideDutyHistory(1) = -1020.0;
+    Side(2).SideDutyHistory(2) = -990.0;
+    Side(2).OutletVector(kVectorHeat) = -960.0;
+    EvaluateHeatBalanceConvergence(control, *sides);
+    EXPECT_DOUBLE_EQ(Side(2).RelaxFactor1, 0.5 * 0.0121);
+
+    // The hold lasts while the phase does, even once every load is back
+    // within its limit; with three sides each side has its own maximum load,
+    // and a side whose flow carries its load change has none.
+    Stage({{kColdStream, 900.0, 900.0}, {kHotStream, -400.0, -400.0}, {kHotStream, -500.0, -500.0}});
+    Side(1).KsimulQ = kLoadChangeByFlow;
+    Side(2).MaxLoadEstimate = -700.0;
+    Side(3).MaxLoadEstimate = -800.0;
+    EvaluateHeatBalanceConvergence(control, *sides);
+    EXPECT_EQ(control.HistorySelector, kHistoryMaximumLoad);
+    EXPECT_FALSE(DiffersFromNotGiven(Side(1).LoadBound));
+    EXPECT_DOUBLE_EQ(Side(2).LoadBound, -700.0);
+    EXPECT_DOUBLE_EQ(Side(3).LoadBound, -800.0);
+}
+
+// Within the maximum loads the main phases hold nothing: no bound, and the
+// relaxation the convergence test chose stays.
+TEST_F(HeatBalanceConvergenceTest, LoadsWithinTheirMaximumAreNotHeld) {
+    Stage({{kColdStream, 1000.0, 1800.0}, {kHotStream, -1000.0, -1000.0}});
+    Side(1).MaxLoadEstimate = 2000.0;
+    Side(2).MaxLoadEstimate = -2000.0;
     control.RunWord = kMain;
     control.Iteration = 6;
     EvaluateHeatBalanceConvergence(control, *sides);
-    // Unclamped 0.95 x 1000 + 0.05 x 3000 = 1100 > 1050: g = (1050 - 950) / 150.
-    const Real g = 100.0 / 150.0;
-    EXPECT_DOUBLE_EQ(Side(1).NextHeatLoad, 1050.0);
+    // Load fraction 0.5: r = 0.01 / 0.8 = 0.0125, and 0.9875 x 1000 + 0.0125 x 1800 = 1010.
+    EXPECT_EQ(control.HistorySelector, kHistoryDefault);
+    EXPECT_FALSE(SidesHeldAtMaximumLoads(control));
     for (Int k = 1; k <= 2; ++k) {
-        EXPECT_DOUBLE_EQ(Side(k).RelaxFactor, 0.05 * g) << k;
-        EXPECT_DOUBLE_EQ(Side(k).RelaxFactor1, 0.05 * g) << k;
+        EXPECT_FALSE(DiffersFromNotGiven(Side(k).LoadBound)) << k;
+        EXPECT_DOUBLE_EQ(Side(k).RelaxFactor, 0.0125) << k;
+        EXPECT_DOUBLE_EQ(Side(k).RelaxFactor1, 0.0125) << k;
     }
-    EXPECT_DOUBLE_EQ(Side(2).NextHeatLoad, -1000.0);
+    EXPECT_DOUBLE_EQ(Side(1).NextHeatLoad, 1010.0);
 }
 
 // Outside the main phases a side at its maximum load switches every side to
@@ -470,7 +576,7 @@ TEST_F(HeatBalanceConvergenceTest, SlopeMeasureIsTheLargerOfUnequalSteps) {
         for (Int i = 1; i <= 3; ++i) control.HeatLoadHistory(i) = c.h[i - 1];
         control.Iteration = 20;
         control.RunWord = kRunWordPhaseTwo;
-        DecideConvergence(1, control);
+        DecideConvergence(1, 1, control);
         EXPECT_NEAR(control.SlopeMeasure, c.slope, 1e-14) << c.label;
     }
 }

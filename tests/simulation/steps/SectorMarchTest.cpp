@@ -173,9 +173,11 @@ TEST(ComputeSectorOutletState, AveragedFlux) {
     } cases[] = {
         {"mean", 1, 200.0, 2, 100.0, 150.0},
         {"both negative", 1, -200.0, 2, -100.0, -150.0},
-        {"opposite signs, positive sum", 1, 300.0, 2, -100.0, 100.0},
+        // The mean also where the flux changes sign or vanishes, so that the
+        // steps of all sides at two wall elements balance as their fluxes do.
+        {"opposite signs, positive sum", 1, 300.0, 2, -50.0, 125.0},
         {"opposite signs, negative sum", 1, 100.0, 2, -300.0, -100.0},
-        {"second end without flux", 1, 400.0, 2, 0.0, 100.0},
+        {"second end without flux", 1, 400.0, 2, 0.0, 200.0},
         {"both within 0.001", 1, 0.0005, 2, -0.0005, 0.0},
         {"negative first end without flux", -1, 0.0005, 2, 80.0, 80.0},
         {"negative second end without flux", 1, 60.0, -2, -0.0002, 60.0},
@@ -232,6 +234,47 @@ TEST(ComputeSectorHeatExchange, IncrementsAndEffectiveArea) {
         // The work record moves on to the point.
         EXPECT_EQ(w.Ipoint, 3) << c.label;
         EXPECT_EQ(w.PointVector(kVectorArea), v(kVectorArea)) << c.label;
+    }
+}
+
+// A side held at its maximum load (bound 300 W at a side inlet flow of 1 kg/s)
+// keeps the heat exchanged from its inlet within the bound per unit of flow:
+// a step of 0.5 kg/s that starts with 120 W of its 150 W room and whose flux
+// gives 200 W exchanges 30 W, at the flux that heat gives (its effective area
+// follows that flux); heat against the bound and a side without a bound are
+// not held. While held, a flux of at most 1e-4 of the side's mean flux (here
+// 1000 W / 10 m2: 0.01 W/m2) counts the whole step as effective.
+TEST(ComputeSectorHeatExchange, HeldWithinTheLoadBound) {
+    const struct Case {
+        const char* label;
+        Real bound;  // [W], not given: none
+        Real flux;   // at both ends [W/m2]
+        Real dh;     // the step's enthalpy rise [J/kg]
+        Real heat;   // expected increment [W]
+        Real effective;  // [m2]
+    } cases[] = {
+        // dA = 0.2 m2: 1000 W/m2 gives 200 W; held at 30 W (150 W/m2), q = 0.5 x 100 = 50 W.
+        {"held at the bound", 300.0, 1000.0, 100.0, 30.0, 50.0 / 150.0},
+        {"no bound", NotGivenReal, 1000.0, 100.0, 200.0, 50.0 / 1000.0},
+        {"against the bound", 300.0, -1000.0, -100.0, -200.0, 50.0 / 1000.0},
+        // 0.005 W/m2 <= 0.01 W/m2: negligible when held, the whole 0.2 m2.
+        {"negligible when held", 300.0, 0.005, 1.0, 0.001, 0.2},
+        // 0.5 W over 0.005 W/m2 is 100 m2: held at 100 dA.
+        {"counted without a bound", NotGivenReal, 0.005, 1.0, 0.001, 20.0},
+    };
+    for (const Case& c : cases) {
+        SideRecord side = AveragedSide();
+        side.LoadBound = c.bound;
+        side.InletState.MassFlow = 1.0;
+        side.QLoadTarget = 1000.0;
+        side.AreaHT = 10.0;
+        for (Int i = 1; i <= StateVector::Extent1; ++i) side.InletVector(i) = 5.0;
+        PointRecord w = StepPoint(0, 1.0, c.flux, 1e5, 300.0, 320.0);
+        w.PointVector(kVectorHeat) = 5.0 + 120.0;
+        PointRecord p = StepPoint(3, 1.1, c.flux, 1e5 + c.dh, 304.0, 330.0);
+        ComputeSectorHeatExchange(side, w, p);
+        EXPECT_NEAR(p.PointVector(kVectorHeat) - 125.0, c.heat, 1e-12) << c.label;
+        EXPECT_NEAR(p.PointVector(kVectorEffectiveArea), c.effective, 1e-12) << c.label;
     }
 }
 

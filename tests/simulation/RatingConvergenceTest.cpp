@@ -1,0 +1,307 @@
+// Ratings the solver must carry to convergence within the default limit of
+// 500 iterations, through `pfhx execute` on the authored counterflow core:
+// high-effectiveness counterflow of liquids and gases against the
+// effectiveness-NTU relation, a condenser from just large enough to twenty
+// times oversized against the enthalpy balance of its zones, the shipped
+// steam condenser against IAPWS-IF97, and four streams against a common-wall
+// model, with their heat balance closed at the requested tolerance. A run
+// stopped short of convergence sends its solution values in error.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/cli/CounterflowKeys.hpp"
+#include "tests/cli/PfhxCommand.hpp"
+#include "tests/cli/ResultKeyValue.hpp"
+#include "tests/common/ScratchDirectory.hpp"
+
+namespace pfhx {
+namespace {
+
+using fixtures::CounterflowKeys;
+using fixtures::CounterflowOptions;
+using fixtures::CounterflowStream;
+using fixtures::Has;
+using fixtures::ModelFluid;
+using fixtures::counterflow::kUAPerMetreAt100;
+using fixtures::Pfhx;
+using fixtures::Result;
+using fixtures::ResultKeyValue;
+using pf::fixtures::ReadWholeFile;
+using pf::fixtures::ScratchDirectory;
+using pf::fixtures::WriteWholeFile;
+
+//! Runs keys through `pfhx execute`; the written result keys.
+std::string Execute(const std::string& keys, Result& r) {
+    ScratchDirectory dir;
+    const std::string input = dir / "case.keys";
+    const std::string output = dir / "written.keys";
+    WriteWholeFile(input, keys);
+    r = Pfhx({"execute", input, "-o", output});
+    return ReadWholeFile(output);
+}
+
+//! The run converged within its limit: it says so, and no message tells of
+//! a solve that stopped short (441 to 444) or of a heat balance left open (414).
+void ExpectConverged(const Result& r) {
+    EXPECT_EQ(r.status, kExitCompleted) << r.err;
+    EXPECT_TRUE(Has(r.out, "message 446 ")) << r.out;
+    for (const char* stalled : {"message 441 ", "message 442 ", "message 443 ", "message 444 ", "message 414 "})
+        EXPECT_FALSE(Has(r.out, stalled)) << stalled;
+}
+
+// ---------------------------------------------------------------------------
+// Counterflow of constant-cp streams over NTU 5 to 50 and Cr 0.1 to 1, with
+// either stream as Cmin: a liquid (cp 4200 J/(kg K), 0.03 kg/s for Cmin,
+// 380 K against 293.15 K) and a gas (cp 1000 J/(kg K), 0.1 kg/s, 400 K
+// against 300 K). The zone lengths are whole millimetres nearest the NTU, so
+// that the grid's millimetre rounding does not blur the comparison; the
+// reference is the effectiveness of a counterflow exchanger at the NTU of
+// that length, (1 - e^(-NTU(1-Cr))) / (1 - Cr e^(-NTU(1-Cr))), NTU / (1 + NTU)
+// at Cr = 1 (Incropera and DeWitt, Fundamentals of Heat and Mass Transfer,
+// table 11.3). A heat-load tolerance of 1e-5 holds the duty to its last
+// 1e-4; about 50 intervals.
+
+struct CounterflowCase {
+    bool liquid;
+    bool hotIsCmin;
+    int ntu;
+    double cr;
+};
+
+std::string CounterflowLabel(const CounterflowCase& c) {
+    char label[64];
+    std::snprintf(label, sizeof label, "%s%sNtu%dCr%02d", c.liquid ? "Liquid" : "Gas", c.hotIsCmin ? "HotMin" : "ColdMin",
+                  c.ntu, static_cast<int>(std::lround(10.0 * c.cr)));
+    return label;
+}
+
+std::vector<CounterflowCase> CounterflowCases() {
+    std::vector<CounterflowCase> cases;
+    for (const bool liquid : {true, false})
+        for (const bool hotIsCmin : {true, false})
+            for (const int ntu : {5, 10, 20, 50})
+                for (const double cr : {0.1, 0.5, 0.9, 1.0}) cases.push_back({liquid, hotIsCmin, ntu, cr});
+    return cases;
+}
+
+class HighEffectivenessCounterflowSlow : public ::testing::TestWithParam<CounterflowCase> {};
+
+TEST_P(HighEffectivenessCounterflowSlow, ConvergesToTheEffectivenessNtuDuty) {
+    const CounterflowCase& c = GetParam();
+    const double cp = c.liquid ? 4200.0 : 1000.0;
+    const double hotIn = c.liquid ? 380.0 : 400.0;
+    const double coldIn = c.liquid ? 293.15 : 300.0;
+    const double minFlow = c.liquid ? 0.03 : 0.1;
+    const double cMin = minFlow * cp;
+    const double zone = std::round(c.ntu * cMin / kUAPerMetreAt100 * 1000.0) / 1000.0;
+    const double ntu = kUAPerMetreAt100 * zone / cMin;
+    const double e = std::exp(-ntu * (1.0 - c.cr));
+    const double effectiveness = c.cr == 1.0 ? ntu / (1.0 + ntu) : (1.0 - e) / (1.0 - c.cr * e);
+    const double duty = effectiveness * cMin * (hotIn - coldIn);
+
+    const ModelFluid fluid = c.liquid ? ModelFluid::Liquid : ModelFluid::Vapour;
+    const double hotFlow = c.hotIsCmin ? minFlow : minFlow / c.cr;
+    const double coldFlow = c.hotIsCmin ? minFlow / c.cr : minFlow;
+    CounterflowOptions options;
+    options.gridResolution = 2;
+    options.toleranceQ = "1e-5";
+    Result r;
+    const std::string keys = Execute(
+        CounterflowKeys({{true, hotIn, hotFlow, fluid}, {false, coldIn, coldFlow, fluid}}, zone, options), r);
+    ExpectConverged(r);
+    const double hotLoad = ResultKeyValue(keys, "Strm_HeatLoad[1]");
+    const double coldLoad = ResultKeyValue(keys, "Strm_HeatLoad[2]");
+    EXPECT_NEAR(-hotLoad, duty, 1.0e-4 * duty);
+    EXPECT_NEAR(coldLoad, duty, 1.0e-4 * duty);
+    EXPECT_NEAR(hotLoad + coldLoad, 0.0, 1.0e-5 * duty);  // the heat-load tolerance
+    // No outlet passes the other stream's inlet.
+    EXPECT_GE(ResultKeyValue(keys, "Strm_OutletTemperature[1]"), coldIn);
+    EXPECT_LE(ResultKeyValue(keys, "Strm_OutletTemperature[2]"), hotIn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HighEffectivenessCounterflowSlow, ::testing::ValuesIn(CounterflowCases()),
+                         [](const auto& info) { return CounterflowLabel(info.param); });
+
+// ---------------------------------------------------------------------------
+// The condensing model fluid of the fixture (0.1 K glide at 373.12 K to
+// 373.22 K, latent heat 2256.5 kJ/kg, vapour cp 2000 and liquid cp
+// 4200 J/(kg K)), 0.03 kg/s entering as vapour at 380 K, against a liquid of
+// cp 4200 J/(kg K), 0.6 kg/s at 293.15 K, every film coefficient
+// 500 W/(m2 K): UA 3627.966 W/K per metre (K = 7255.932 W/(K m) by the
+// relation above). Desuperheating and condensing the vapour (68101.8 W) needs
+// UA 1037.85 W/K; the cases are 1, 2, 5, 10 and 20 times that. The reference
+// duty solves UA = integral of dQ / (Th(Q) - Tc(Q)) along the core from the
+// vapour inlet, the enthalpy balance of counterflow: both temperatures are
+// linear in Q within each zone (vapour, glide, liquid), so each zone's
+// integral is exact, dQ over its log-mean temperature difference; the duty
+// is found by bisection (to 1e-10 W). From about twice the needed UA the
+// condensate leaves at the coolant inlet: 78178.02 W, the whole of
+// 0.03 x (2256500 + 2000 x 6.78 + 4200 x 79.97). About 100 intervals.
+struct CondenserCase {
+    const char* label;
+    double zoneLength;  //!< [m]
+    double duty;        //!< [W]
+};
+
+const CondenserCase kCondenserCases[] = {
+    {"Ua1x", 0.286, 68088.4294356413},   {"Ua2x", 0.572, 78171.59052193683},
+    {"Ua5x", 1.430, 78178.01999999958},  {"Ua10x", 2.861, 78178.01999999993},
+    {"Ua20x", 5.721, 78178.01999999993},
+};
+
+class OversizedCondenserSlow : public ::testing::TestWithParam<CondenserCase> {};
+
+TEST_P(OversizedCondenserSlow, ConvergesToTheDutyOfTheEnthalpyBalance) {
+    const CondenserCase& c = GetParam();
+    CounterflowOptions options;
+    options.toleranceQ = "1e-5";
+    options.filmCoefficient = 500.0;
+    Result r;
+    const std::string keys = Execute(CounterflowKeys({{true, 380.0, 0.03, ModelFluid::Condensing},
+                                                      {false, 293.15, 0.6, ModelFluid::Liquid}},
+                                                     c.zoneLength, options),
+                                     r);
+    ExpectConverged(r);
+    const double hotLoad = ResultKeyValue(keys, "Strm_HeatLoad[1]");
+    const double coldLoad = ResultKeyValue(keys, "Strm_HeatLoad[2]");
+    EXPECT_NEAR(-hotLoad, c.duty, 1.0e-4 * c.duty);
+    EXPECT_NEAR(coldLoad, c.duty, 1.0e-4 * c.duty);
+    EXPECT_NEAR(hotLoad + coldLoad, 0.0, 1.0e-5 * c.duty);
+    EXPECT_GE(ResultKeyValue(keys, "Strm_OutletTemperature[1]"), 293.15);
+    EXPECT_LE(ResultKeyValue(keys, "Strm_OutletTemperature[2]"), 380.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OversizedCondenserSlow, ::testing::ValuesIn(kCondenserCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The shipped steam condenser: 0.0555556 kg/s of steam at 383.15 K and
+// 101325 Pa against 0.770556172 kg/s of water at 293.15 K and 3 bar, in a
+// core about ten times the area its duty needs, so the condensate leaves at
+// the water's inlet temperature. By IAPWS-IF97 (python3-iapws) the steam
+// gives h(383.15 K, 101325 Pa) - h(293.15 K, 101325 Pa) = 2696.164974 -
+// 84.013058 kJ/kg, 145119.667 W; the water, from h(293.15 K, 3 bar) =
+// 84.200018 kJ/kg, rises to 272.531086 kJ/kg: 338.2036 K at 3 bar
+// (338.2135 K at the outlet's 2.75 bar; the deck's steam curve, extrapolated
+// below its last point, adds about 3e-4 to the duty, 0.014 K).
+TEST(SteamCondenserSlow, ConvergesToTheWaterOutletOfTheEnergyBalance) {
+    Result r;
+    const std::string keys = Execute(ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.keys"), r);
+    ExpectConverged(r);
+    const double steamLoad = ResultKeyValue(keys, "Strm_HeatLoad[1]");
+    const double waterLoad = ResultKeyValue(keys, "Strm_HeatLoad[2]");
+    EXPECT_NEAR(-steamLoad, 145119.667, 5.0e-4 * 145119.667);
+    EXPECT_NEAR(steamLoad + waterLoad, 0.0, 1.0e-4 * waterLoad);  // the default heat-load tolerance
+    EXPECT_NEAR(ResultKeyValue(keys, "Strm_OutletTemperature[2]"), 338.2036, 0.05);
+    const double steamOut = ResultKeyValue(keys, "Strm_OutletTemperature[1]");
+    EXPECT_GE(steamOut, 293.15);
+    EXPECT_LT(steamOut, 293.16);
+}
+
+// ---------------------------------------------------------------------------
+// Four streams in counterflow, 3 m of zone at h = 100 W/(m2 K): hot gas
+// 0.5 kg/s at 470 K, hot liquid 0.12 kg/s at 400 K (first warmed by the
+// wall beside the hot gas, then cooled), cold gases 0.6 kg/s at 300 K and
+// 0.5 kg/s at 320 K; the last one either over the whole zone or beginning
+// 1 m from end A, after an empty zone, so that it leaves inside the core.
+// The run's heat balance must close at its tolerance, 1e-8 and the default
+// 1e-4, as a two-stream run's does. The reference is the common-wall
+// model of the core: each stream exchanges with one wall at
+// K = 1492.961 W/(K m), the wall at the mean of the temperatures of the
+// streams present, C_i dT_i/dz = -/+ K (T_i - Tw); a linear system of
+// constant coefficients over each stretch, solved with the matrix
+// exponential and the inlet temperatures at both ends (computed once with
+// numpy and scipy). Where a stream leaves inside the core, the others' steps
+// over the 2 mm astride its end see the wall with and without it, and the
+// sides do not exchange quite the same heat: the run closes the balance by
+// correcting each class of sides alike, which leaves the leaving stream
+// 4.5e-4 short of the model.
+struct FourStreamCase {
+    const char* label;
+    const char* toleranceQ;  //!< as written; empty for the default
+    double tolerance;
+    double emptyLength;       //!< [m] before the second cold stream
+    const double* reference;  //!< [W] the four loads of the common-wall model
+    double dutyTolerance;     //!< relative, against the reference
+};
+
+constexpr double kWholeZone[4] = {-70645.8125751451, -35895.50766088284, 62883.25019570778, 43658.0700403533};
+constexpr double kLateStart[4] = {-68682.71031947961, -33908.52750483646, 71164.66856170667, 31426.56926261614};
+
+const FourStreamCase kFourStreamCases[] = {
+    {"WholeZoneTolerance1e8", "1e-8", 1.0e-8, 0.0, kWholeZone, 1e-5},
+    {"WholeZoneDefault", "", 1.0e-4, 0.0, kWholeZone, 5e-4},
+    {"LateStartTolerance1e8", "1e-8", 1.0e-8, 1.0, kLateStart, 1e-3},
+    {"LateStartDefault", "", 1.0e-4, 1.0, kLateStart, 1e-3},
+};
+
+class FourStreamBalanceSlow : public ::testing::TestWithParam<FourStreamCase> {};
+
+TEST_P(FourStreamBalanceSlow, BalancesWithinTheToleranceAndMeetsTheCommonWallModel) {
+    const FourStreamCase& c = GetParam();
+    CounterflowOptions options;
+    options.gridResolution = 2;
+    options.toleranceQ = c.toleranceQ;
+    Result r;
+    const std::string keys = Execute(CounterflowKeys({{true, 470.0, 0.5},
+                                                      {true, 400.0, 0.12, ModelFluid::Liquid},
+                                                      {false, 300.0, 0.6},
+                                                      {false, 320.0, 0.5, ModelFluid::Vapour, c.emptyLength}},
+                                                     3.0, options),
+                                     r);
+    ExpectConverged(r);
+    double hot = 0.0;
+    double cold = 0.0;
+    for (int s = 1; s <= 4; ++s) {
+        const double load = ResultKeyValue(keys, "Strm_HeatLoad[" + std::to_string(s) + "]");
+        const double expected = c.reference[s - 1];
+        EXPECT_NEAR(load, expected, c.dutyTolerance * std::abs(expected)) << "stream " << s;
+        (load < 0.0 ? hot : cold) += load;
+    }
+    // The balance against the mean of the hot and the cold loads.
+    EXPECT_LE(std::abs(hot + cold), c.tolerance * 0.5 * (cold - hot)) << hot << " against " << cold;
+    for (int s = 1; s <= 4; ++s) {
+        const double out = ResultKeyValue(keys, "Strm_OutletTemperature[" + std::to_string(s) + "]");
+        EXPECT_GE(out, 300.0) << "stream " << s;
+        EXPECT_LE(out, 470.0) << "stream " << s;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FourStreamBalanceSlow, ::testing::ValuesIn(kFourStreamCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A run stopped at its iteration limit before converging (NTU 20 at Cr 0.5,
+// 20 iterations) sends the values of its solution in error (status 6), so
+// that a host reading only the keys can tell; the same run carried to
+// convergence sends them without. Its temperatures stay within the inlets.
+TEST(UnconvergedRunSlow, SendsItsSolutionValuesInError) {
+    CounterflowOptions options;
+    options.gridResolution = 2;
+    options.toleranceQ = "1e-5";
+    const std::string keys =
+        CounterflowKeys({{true, 400.0, 0.1}, {false, 300.0, 0.2}}, 2.679, options);
+    Result stopped;
+    const std::string unconverged = Execute(keys + "Conv_MaxIterations = 20\n", stopped);
+    EXPECT_FALSE(Has(stopped.out, "message 446 ")) << stopped.out;
+    for (const char* key : {"Strm_HeatLoad[1] = ", "Strm_HeatLoad[2] = ", "Strm_OutletTemperature[1] = ",
+                            "Strm_OutletTemperature[2] = "}) {
+        const std::size_t at = unconverged.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        const std::string line = unconverged.substr(at, unconverged.find('\n', at) - at);
+        EXPECT_TRUE(Has(line, "status 6")) << line;
+    }
+    EXPECT_GE(ResultKeyValue(unconverged, "Strm_OutletTemperature[1]"), 300.0);
+    EXPECT_LE(ResultKeyValue(unconverged, "Strm_OutletTemperature[2]"), 400.0);
+
+    Result converged;
+    const std::string done = Execute(keys, converged);
+    ExpectConverged(converged);
+    EXPECT_FALSE(Has(done, "status 6")) << done;
+}
+
+}  // namespace
+}  // namespace pfhx
