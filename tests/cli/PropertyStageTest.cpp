@@ -132,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, DeckRunPropertyStageSlow,
                              // Its solve ends with a layer-by-layer phase.
                              DeckCase{"multi-stream-rating.dat", "VY9 -- Run successfully completed",
                                       " *** RUN  1  SUCCESSFULLY COMPLETED"},
-                             DeckCase{"steam-condenser.dat", kCompletedWithWarnings,
-                                      " *** RUN  1  SUCCESSFULLY  COMPLETED,  WITH  1  WARNING(S)"}),
+                             DeckCase{"steam-condenser.dat", "VY9 -- Run successfully completed",
+                                      " *** RUN  1  SUCCESSFULLY COMPLETED"}),
                          [](const auto& info) {
                              std::string label = info.param.deck;
                              label = label.substr(0, label.find('.'));
@@ -270,7 +270,7 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndRunToTheirResu
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExecutePropertyStageSlow,
                          ::testing::Values(KeysCase{"steam_condenser_keys", "steam-condenser.keys", false,
-                                                    kCompletedWithWarnings},
+                                                    "VY9 -- Run successfully completed"},
                                            KeysCase{"two_stream_rating_imported", "two-stream-rating.dat", true,
                                                     kCompletedWithWarnings}),
                          [](const auto& info) { return std::string(info.param.label); });

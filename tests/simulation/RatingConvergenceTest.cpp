@@ -198,8 +198,10 @@ TEST(SteamCondenserSlow, ConvergesToTheWaterOutletOfTheEnergyBalance) {
     EXPECT_NEAR(steamLoad + waterLoad, 0.0, 1.0e-4 * waterLoad);  // the default heat-load tolerance
     EXPECT_NEAR(ResultKeyValue(keys, "Strm_OutletTemperature[2]"), 338.2036, 0.05);
     const double steamOut = ResultKeyValue(keys, "Strm_OutletTemperature[1]");
+    // The condensate leaves at the water's inlet, within the tolerance of the
+    // water's outlet above.
     EXPECT_GE(steamOut, 293.15);
-    EXPECT_LT(steamOut, 293.16);
+    EXPECT_LT(steamOut, 293.15 + 0.05);
 }
 
 // ---------------------------------------------------------------------------

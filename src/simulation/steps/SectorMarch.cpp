@@ -57,6 +57,9 @@ Step StepBetween(const PointRecord& w, const PointRecord& p) {
     return s;
 }
 
+// A stream-to-wall difference below which an end's conductance is not taken.
+constexpr Real kSmallestWallDifference_K = 1.0e-6;
+
 // The end fluxes weighted by the share of the first end (their mean unless
 // the step crosses a phase boundary), also where the flux changes sign within
 // the step, so that the steps of all sides between two wall elements exchange
@@ -157,7 +160,29 @@ Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b) {
     Real hX = 0.0;
     IntersectLinearProfiles(sa, sb, hX);
     const Real r = std::clamp((hX - sa.SpecificEnthalpy) / rise, 0.0, 1.0);
-    return r * qb / ((1.0 - r) * qa + r * qb);
+    const Real held = r * qb / ((1.0 - r) * qa + r * qb);
+    // Each end's conductance (flux over its difference to the wall) carried to
+    // the boundary, where the stream stands at the temperature of its end
+    // lines' meeting and the wall at the step's linear share.
+    const Real dTa = sa.Temperature - a.WallTemperature;
+    const Real dTb = sb.Temperature - b.WallTemperature;
+    if (!std::isfinite(dTa) || !std::isfinite(dTb) || std::abs(dTa) < kSmallestWallDifference_K ||
+        std::abs(dTb) < kSmallestWallDifference_K || !DiffersFromNotGiven(a.WallTemperature) ||
+        !DiffersFromNotGiven(b.WallTemperature))
+        return held;
+    const Real tX = sa.Temperature + sa.TemperatureEnthalpySlope * (hX - sa.SpecificEnthalpy);
+    const Real dTx = tX - ((1.0 - r) * a.WallTemperature + r * b.WallTemperature);
+    const Real qXa = qa / dTa * dTx;
+    const Real qXb = qb / dTb * dTx;
+    if (!(qXa * qa > 0.0) || !(qXb * qb > 0.0)) return held;
+    // The mean flux of the step, each part's flux linear from its end to the
+    // boundary, the parts' lengths as their heat over their mean flux; the
+    // share is the weight of q(a) that gives it.
+    const Real meanA = 0.5 * (qa + qXa);
+    const Real meanB = 0.5 * (qXb + qb);
+    const Real mean = 1.0 / (r / meanA + (1.0 - r) / meanB);
+    if (std::abs(qa - qb) <= kNegligibleFlux_W_m2) return kTrapezoidShare;
+    return std::clamp((mean - qb) / (qa - qb), 0.0, 1.0);
 }
 
 Real StackStepShare(const PointTable& points, Int first, Int second) {

@@ -58,12 +58,18 @@ void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, Po
 void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previous, const PointRecord& next,
                               FlowState& state, Real& flux, Real firstEndShare = kTrapezoidShare);
 
-//! The share of the step from point `a` to point `b` of one stream that a's
-//! flux holds when the stream changes phase region between them (see
-//! `ChangesPhaseRegion` in the source): each end's flux holds from its end to
-//! the phase boundary, the enthalpy hX where the two ends' temperature-
-//! enthalpy lines meet. With r = (hX - h(a)) / (h(b) - h(a)) the share f of
-//! the step before the boundary follows from q(a) f = r (q(a) f + q(b) (1 - f)):
+//! The weight f of a's flux in the mean flux f q(a) + (1 - f) q(b) of the step
+//! from point `a` to point `b` of one stream, when the stream changes phase
+//! region between them (see `ChangesPhaseRegion` in the source). The phase
+//! boundary is the enthalpy hX where the two ends' temperature-enthalpy lines
+//! meet, r = (hX - h(a)) / (h(b) - h(a)) of the way. Each end's conductance,
+//! its flux over its difference to the wall, carries its flux to the boundary
+//! (the stream at the lines' meeting temperature, the wall at (1 - r) Tw(a) +
+//! r Tw(b)); each part holds the mean of its end and boundary fluxes, and its
+//! length is its heat over that mean, so the step's mean flux is
+//! 1 / (r / mean(a) + (1 - r) / mean(b)). Without the wall temperatures (or a
+//! wall at a stream's temperature, or a boundary flux of the other sign)
+//! each end's flux holds from its end to the boundary:
 //! f = r q(b) / ((1 - r) q(a) + r q(b)). kTrapezoidShare without a change
 //! of region, with end fluxes not of one sign, or without enthalpy change.
 Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b);

@@ -446,6 +446,32 @@ TEST(PhaseBoundaryShare, EachEndsFluxHoldsUpToTheBoundary) {
     }
 }
 
+// With the wall temperatures known, each end's conductance (flux over its
+// difference to the wall) carries its flux to the boundary, and each part of
+// the step holds the mean of its end flux and its boundary flux.
+TEST(PhaseBoundaryShare, EachEndsConductanceCarriesItsFluxToTheBoundary) {
+    const auto withWall = [](PointRecord p, Real wall) {
+        p.WallTemperature = wall;
+        return p;
+    };
+    // The dew point case above against a 340 K wall: boundary fluxes 666.7 and
+    // 5000 W/m2, part means 833.3 and 5000, step mean 1428.6 W/m2, so
+    // f = (1428.6 - 5000) / (1000 - 5000) = 25/28 (by hand).
+    const PointRecord vapour = withWall(PhasePoint(3.0e5, 355.0, 1e-3, kRegionSuperheatedVapour, -1000.0), 340.0);
+    const PointRecord wet = withWall(PhasePoint(2.9e5, 350.0, 0.0, kRegionTwoPhase, -5000.0), 340.0);
+    EXPECT_NEAR(PhaseBoundaryShare(vapour, wet), 25.0 / 28.0, 1e-12);
+    // One conductance on both sides (100 W/(m2 K)): the flux is continuous at
+    // the boundary, 1000 W/m2 at 350 K against a wall at 340 K, with 1500 at
+    // the vapour end (355 K against 340 K): part means 1250 and 1000, step
+    // mean 1 / (0.5 / 1250 + 0.5 / 1000) = 1111.1, f = (1111.1 - 1000) / 500.
+    const PointRecord hot = withWall(PhasePoint(3.0e5, 355.0, 1e-3, kRegionSuperheatedVapour, -1500.0), 340.0);
+    const PointRecord cooled = withWall(PhasePoint(2.9e5, 350.0, 0.0, kRegionTwoPhase, -1000.0), 340.0);
+    EXPECT_NEAR(PhaseBoundaryShare(hot, cooled), (1.0 / (0.5 / 1250.0 + 0.5 / 1000.0) - 1000.0) / 500.0, 1e-12);
+    // A wall at a stream's own temperature gives no conductance: each end's
+    // flux holds up to the boundary, as without walls.
+    EXPECT_NEAR(PhaseBoundaryShare(withWall(vapour, 355.0), wet), 5.0 / 6.0, 1e-12);
+}
+
 TEST_F(SectorMarchTest, BothSidesOfTheWallTakeTheCrossingStreamsShare) {
     // Three stations; layer type 1 (points 4 to 6) carries a hot stream
     // that condenses between stations 1 and 2, layer type 2 (points 7 to 9)
@@ -488,8 +514,11 @@ TEST_F(SectorMarchTest, BothSidesOfTheWallTakeTheCrossingStreamsShare) {
     const auto stepHeat = [&m](Int from, Int to) {
         return m.Points(to).PointVector(kVectorHeat) - m.Points(from).PointVector(kVectorHeat);
     };
-    // Across the dew point the vapour's flux holds 5/6 of the 0.5 m step.
-    EXPECT_NEAR(stepHeat(4, 5), -(5.0 / 6.0 * 1000.0 + 1.0 / 6.0 * 5000.0) * 0.5, 1e-9);
+    // Across the dew point (r = 1/2, at 350 K against the 340 K wall) the
+    // vapour's conductance, 1000 / 15, gives 666.7 W/m2 at the boundary and the
+    // condensate's, 5000 / 10, 5000 W/m2: part means 833.3 and 5000, the
+    // step's mean 1 / (0.5 / 833.3 + 0.5 / 5000) = 1428.6 W/m2 (by hand).
+    EXPECT_NEAR(stepHeat(4, 5), -0.5 / (0.5 / (2500.0 / 3.0) + 0.5 / 5000.0), 1e-9);
     EXPECT_NEAR(stepHeat(7, 8), -stepHeat(4, 5), 1e-9);
     // Within one region the trapezoid.
     EXPECT_NEAR(stepHeat(5, 6), -4500.0 * 0.5, 1e-9);
