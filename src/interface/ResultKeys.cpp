@@ -1,5 +1,6 @@
 #include "interface/ResultKeys.hpp"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -83,6 +84,12 @@ template <typename T, Int... N>
 std::span<T> Whole(Array3<T, N...>& a) {
     return {a.data(), static_cast<std::size_t>(a.size())};
 }
+//! A table made on use: the positions made so far; every position after them
+//! reads as not given.
+template <Int... N>
+std::span<Real> Whole(ArrayMadeOnUse<Real, N...>& a) {
+    return a.Made();
+}
 template <typename A>
 ResultStoreSlots RealSlots(A& a) {
     return {Whole(a), {}, {}};
@@ -156,6 +163,27 @@ void ExportScalarKey(pfbridge::ScalarMap* map, const ResultKeyRow& r) {
     }
 }
 
+//! Block `lo`..`hi` of a real key from storage position `first`. A store made
+//! on use gives only the positions made so far (the others read as not given,
+//! which no export writes): the block is cut back to the host elements within
+//! them, and a block wholly beyond them is sent as one not-given value, which
+//! names the key to the host as every block does and writes nothing.
+void ExportRealBlock(pfbridge::ArrayMap* map, const ResultKeyRow& r, std::int32_t lo, std::int32_t hi, Int first) {
+    const ResultStoreLayout& l = LayoutOf(r.store);
+    if (first < 1 || first > l.size)
+        throw InternalError("ExportArrayResults", std::string("no store element for key ") + r.key);
+    const std::span<Real> made = SlotsOf(r.store).reals;
+    const Int size = static_cast<Int>(made.size());
+    if (first > size) {
+        Real notGiven = NotGivenReal;
+        ExchangeArrayDouble(map, lo, lo, 1, r.key, std::span<Real>(&notGiven, 1), kEngineToHost, true);
+        return;
+    }
+    const std::int32_t within = I32(std::min<Int>(hi, lo + (size - first) / l.stride));
+    ExchangeArrayDouble(map, lo, within, I32(l.stride), r.key, From(made, first, r.key), kEngineToHost, true);
+    if (SentInError(r)) MarkExportedValuesInError(map, lo, within, I32(l.stride), r.key, From(made, first, r.key));
+}
+
 //! One array key, block by block: block b is host elements (b-1) x n + 1 to b x n.
 void ExportArrayKey(pfbridge::ArrayMap* map, const ResultKeyRow& r) {
     const ResultStoreLayout& l = LayoutOf(r.store);
@@ -165,12 +193,7 @@ void ExportArrayKey(pfbridge::ArrayMap* map, const ResultKeyRow& r) {
         const std::int32_t hi = I32(b * l.length);
         const Int first = r.item + (b - 1) * l.blockStep;
         switch (l.kind) {
-            case ResultKind::Real:
-                ExchangeArrayDouble(map, lo, hi, I32(l.stride), r.key, From(slots.reals, first, r.key), kEngineToHost,
-                                    true);
-                if (SentInError(r))
-                    MarkExportedValuesInError(map, lo, hi, I32(l.stride), r.key, From(slots.reals, first, r.key));
-                break;
+            case ResultKind::Real: ExportRealBlock(map, r, lo, hi, first); break;
             case ResultKind::Integer:
                 ExchangeArrayInteger(map, lo, hi, I32(l.stride), r.key, From(slots.integers, first, r.key),
                                      kEngineToHost, true);

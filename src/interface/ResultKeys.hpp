@@ -875,7 +875,8 @@ constexpr std::size_t ResultKeyPosition(const std::array<ResultKeyRow, N>& table
     return N;
 }
 
-//! The whole array behind a result store, as one run of its kind.
+//! The whole array behind a result store, as one run of its kind; for a table
+//! made on use, the positions made so far (every later one reads as not given).
 struct ResultStoreSlots {
     std::span<Real> reals;
     std::span<Int> integers;

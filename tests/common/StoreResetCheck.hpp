@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 namespace pf::fixtures {
@@ -61,6 +62,24 @@ template <typename Store, typename... Member>
     const auto expected = std::make_unique<Store>();
     (detail::DirtyMember(*expected, kept), ...);
     return detail::SameBytes(store, *expected);
+}
+
+//! After DirtyEveryByte and a reset: as IsFreshExcept, for a store whose
+//! building leaves some bytes as they were (it has a user-provided constructor,
+//! so nothing zeroes it first: the memory of its tables made on use, see
+//! ArrayMadeOnUse.hpp, and its padding keep their bytes, which no reader sees).
+//! It must equal a store built over dirty bytes, which has nothing made.
+template <typename Store>
+::testing::AssertionResult IsFreshOverDirtyBytes(const Store& store) {
+    struct Release {
+        void operator()(void* p) const { ::operator delete(p, std::align_val_t(alignof(Store))); }
+    };
+    const std::unique_ptr<void, Release> memory(::operator new(sizeof(Store), std::align_val_t(alignof(Store))));
+    std::memset(memory.get(), kDirtyByte, sizeof(Store));
+    Store* fresh = std::construct_at(static_cast<Store*>(memory.get()));
+    ::testing::AssertionResult same = detail::SameBytes(store, *fresh);
+    std::destroy_at(fresh);
+    return same;
 }
 
 //! After DirtyEveryByte and a reset of some members: true when exactly the

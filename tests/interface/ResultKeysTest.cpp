@@ -51,6 +51,14 @@ public:
         for (Int k = 0; k < a.size(); ++k)
             a.data()[k] = static_cast<std::remove_reference_t<decltype(a.data()[0])>>(base + static_cast<double>(k + 1));
     }
+    //! A table made on use: made whole, then planted.
+    template <Int... N>
+    void Plant(const std::string& label, ArrayMadeOnUse<Real, N...>& a) {
+        a.MakeThrough(a.Slices);
+        arrays_.push_back({label, static_cast<std::size_t>(a.size())});
+        const double base = kArrayScale * static_cast<double>(arrays_.size());
+        for (std::size_t k = 0; k < a.Made().size(); ++k) a.Made()[k] = base + static_cast<double>(k + 1);
+    }
 
     //! A distinct value in every element of every store array a result key reads.
     void PlantEveryResultStore() {
@@ -408,6 +416,24 @@ TEST_F(ResultKeysTest, AfterStartUpOnlyTheScalarIntegersAreSent) {
     }
     EXPECT_EQ(sent, 28u);  // every integer scalar key, every double left alone
     EXPECT_EQ(ValuesHeld(arrays), 0u);
+}
+
+// The point and temperature tables are made on use: a run that wrote part of
+// them sends what it wrote, nothing of the rest (made or not), and names every
+// key to a host that holds every key, as a table filled whole would.
+TEST_F(ResultKeysTest, TablesWrittenInPartSendWhatTheRunWroteUnderEveryKey) {
+    SimulationResults& sr = simulationResults();
+    sr.StreamPointResults(2, 2001, 2) = 301.5;  // stream 2's temperature at the last point
+    sr.StreamPointResults(2, 1, 1) = 300.5;
+    sr.LayerSavedTemperatures(5, 3) = 280.5;    // layer 5 at point 3
+    sr.PartingSheetTemperatures(361, 2) = 1.0;  // a sheet no key reads
+    ArrayMap arrays(true);
+    ExportArrayResults(&arrays);
+    EXPECT_EQ(arrays.Values().size(), ResultArrayKeys.size());
+    EXPECT_EQ(Element(arrays, "StreamPoint_Temperature", 2001 + 2001).text, "301.5");
+    EXPECT_EQ(Element(arrays, "StreamPoint_Temperature", 1).text, "300.5");
+    EXPECT_EQ(Element(arrays, "LayerSaved_Temperatures", 2 * 360 + 5).text, "280.5");
+    EXPECT_EQ(ValuesHeld(arrays), 3u);
 }
 
 TEST_F(ResultKeysTest, NotGivenElementsLeaveTheHostsValuesAsTheyWere) {

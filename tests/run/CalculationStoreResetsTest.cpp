@@ -45,6 +45,7 @@ namespace {
 using fixtures::DirtyEveryByte;
 using fixtures::IsDirtyExcept;
 using fixtures::IsFreshExcept;
+using fixtures::IsFreshOverDirtyBytes;
 using Stream = CalculationStreamData;
 
 // Calls `apply` with every store the start-up resets.
@@ -128,8 +129,8 @@ TEST_F(CalculationStoreResetsTest, TheSixResetsClearEveryStoreWhole) {
     EXPECT_TRUE(IsFreshExcept(zigBlockArrays));
     EXPECT_TRUE(IsFreshExcept(finGeometryInput));
     EXPECT_TRUE(IsFreshExcept(endRegionResults));
-    EXPECT_TRUE(IsFreshExcept(metalTemperatureArrays().first));
-    EXPECT_TRUE(IsFreshExcept(metalTemperatureArrays().further));
+    EXPECT_TRUE(IsFreshOverDirtyBytes(metalTemperatureArrays().first));
+    EXPECT_TRUE(IsFreshOverDirtyBytes(metalTemperatureArrays().further));
     EXPECT_TRUE(IsFreshExcept(designCaseStore));
     EXPECT_TRUE(IsFreshExcept(designControl));
     EXPECT_TRUE(IsFreshExcept(designStreamArrays));

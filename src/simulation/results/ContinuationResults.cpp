@@ -21,13 +21,13 @@ constexpr Int kFirstCopiedStream = kStreams - kCopiedStreams + 1;
 static_assert(decltype(SR::StreamAxialResultsContd)::Extent3 == kCopiedStreams &&
               decltype(SR::StreamAxialResults)::Extent3 == kStreams);
 
-//! Stream s of `from` into entry s - kFirstCopiedStream + 1 of `to`: one stream's
-//! block of slots and positions lies together in both.
+//! Stream s of `from` into entry s - kFirstCopiedStream + 1 of `to`, every slot
+//! of every position (a stream the run left unwritten reads as not given).
 template <typename Main, typename Copy>
 void CopyStream(const Main& from, Copy& to, Int s) {
     static_assert(Main::Extent1 == Copy::Extent1 && Main::Extent2 == Copy::Extent2);
-    constexpr Int block = Main::Extent1 * Main::Extent2;
-    std::copy_n(&from(1, 1, s), block, &to(1, 1, s - kFirstCopiedStream + 1));
+    for (Int j = 1; j <= Main::Extent2; ++j)
+        for (Int i = 1; i <= Main::Extent1; ++i) to(i, j, s - kFirstCopiedStream + 1) = from(i, j, s);
 }
 
 }  // namespace

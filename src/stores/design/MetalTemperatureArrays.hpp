@@ -2,9 +2,13 @@
 // The metal temperature arrays of the results file's metal-temperature and grid
 // blocks, with the kettle values of the exchanger checks. The first block is
 // reset with the layout arrays, the rest with its own reset, both at start-up.
+// The large tables are made on use (ArrayMadeOnUse.hpp): a run that leaves
+// them unwritten never touches their memory, and every reader sees them not
+// given.
 
 #include "stores/Capacities.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
+#include "support/ArrayMadeOnUse.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -12,7 +16,9 @@ namespace pf {
 
 struct MetalTemperatureFirstBlock {
     static constexpr Int Values = 401292;
-    RealArray1<Values> values{FillWith, NotGivenReal};
+    //! User-provided, as the further blocks'.
+    MetalTemperatureFirstBlock() {}
+    ArrayMadeOnUse<Real, Values> values{FillWith, NotGivenReal};
     //! Kettle internal diameter, exchanger height in the kettle, maximum entrainment fraction, ...
     RealArray1<4> kettleValues{FillWith, NotGivenReal};
     Int kettleNozzleCount = 0;
@@ -31,12 +37,17 @@ struct MetalTemperatureFurtherBlocks {
     static constexpr Int GridRowsPerPass = 19;
     static constexpr Int MaxPasses = StreamLayoutInput::DeckLayout::MaxPasses;
     static constexpr Int GridRows = GridRowsPerPass * MaxPasses;
-    using GridValues = RealArray3<GridColumns, GridRows, kStreamCapacity>;
+    using GridValues = ArrayMadeOnUse<Real, GridColumns, GridRows, kStreamCapacity>;
+
+    //! User-provided, so that a reset (which value-initialises the blocks)
+    //! gives the members their initialisers without first zeroing the memory
+    //! of the tables made on use.
+    MetalTemperatureFurtherBlocks() {}
 
     //! Values per set, N.
     Int ProfileCount = 0;
     //! Value i of set k at (k - 1) N + i [K].
-    RealArray1<MaxProfilePoints * MaxSets> MetalTemperatures{FillWith, NotGivenReal};
+    ArrayMadeOnUse<Real, MaxProfilePoints * MaxSets> MetalTemperatures{FillWith, NotGivenReal};
     //! (column, row, stream): the stream's state on the grid of its passes;
     //! the pressure without the stream's reference pressure [Pa].
     GridValues GridPressurePart{FillWith, NotGivenReal};

@@ -4,6 +4,10 @@
 // start-up (`ClearArrayModel`); between start-ups they keep the last run's
 // results, which the host's result exchange reads.
 //
+// The point, axial, layer-point, layer-detail and temperature tables are made
+// on use (ArrayMadeOnUse.hpp): a run touches them as far as it writes them, and
+// whatever it leaves unwritten reads as not given.
+//
 // Two layouts are wider than what the host reads: the saved layer and
 // parting-sheet temperature tables hold a row per axial grid position (2001),
 // of which the result keys read the first 401; and the record of the largest
@@ -12,6 +16,7 @@
 // `ReportPointCounts`.
 
 #include "stores/interface/ExchangeArea.hpp"  // NotGivenText
+#include "support/ArrayMadeOnUse.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
@@ -61,6 +66,11 @@ struct SimulationResults {
     static constexpr Int MaxProfilePoints = 2001;
     static constexpr Int ReportPointSetEntries = 2029;
 
+    //! User-provided, so that a reset (which value-initialises the store) gives
+    //! the members their initialisers without first zeroing the memory of the
+    //! tables made on use, which a run touches only as far as it fills them.
+    SimulationResults() {}
+
     StreamLossTableSet StreamLossTables;
     RealArray2<50, 20> RRstream{FillWith, NotGivenReal};        //!< per stream results
     RealArray3<4, 2, 20> RRpThx{FillWith, NotGivenReal};        //!< result end conditions, as ApThx
@@ -69,18 +79,18 @@ struct SimulationResults {
     RealArray3<20, 25, 20> StreamPropertyProfiles{FillWith, NotGivenReal};
     RealArray3<20, 2, 20> StreamEndProperties{FillWith, NotGivenReal};
     RealArray2<20, 21> LayerLoadResults{FillWith, NotGivenReal};
-    RealArray3<15, 2001, 21> LayerPointResults{FillWith, NotGivenReal};
+    ArrayMadeOnUse<Real, 15, 2001, 21> LayerPointResults{FillWith, NotGivenReal};
     RealArray2<40, 2001> ResultPointTable{FillWith, NotGivenReal};
-    RealArray3<25, 2001, 20> StreamPointResults{FillWith, NotGivenReal};
-    RealArray3<20, 2001, 20> StreamAxialResults{FillWith, NotGivenReal};
+    ArrayMadeOnUse<Real, 25, 2001, 20> StreamPointResults{FillWith, NotGivenReal};
+    ArrayMadeOnUse<Real, 20, 2001, 20> StreamAxialResults{FillWith, NotGivenReal};
     //! Streams 17 to 20 of the point and axial tables (index stream - 16).
-    RealArray3<25, 2001, 4> StreamPointResultsContd{FillWith, NotGivenReal};
-    RealArray3<20, 2001, 4> StreamAxialResultsContd{FillWith, NotGivenReal};
+    ArrayMadeOnUse<Real, 25, 2001, 4> StreamPointResultsContd{FillWith, NotGivenReal};
+    ArrayMadeOnUse<Real, 20, 2001, 4> StreamAxialResultsContd{FillWith, NotGivenReal};
     RealArray2<20, 3> ThermosiphonResults{FillWith, NotGivenReal};
     RealArray3<10, 11, 12> PipeworkElementResults{FillWith, NotGivenReal};
-    RealArray3<15, 360, 20> LayerDetailResults{FillWith, NotGivenReal};
-    RealArray2<360, 2001> LayerSavedTemperatures{FillWith, NotGivenReal};
-    RealArray2<361, 2001> PartingSheetTemperatures{FillWith, NotGivenReal};
+    ArrayMadeOnUse<Real, 15, 360, 20> LayerDetailResults{FillWith, NotGivenReal};
+    ArrayMadeOnUse<Real, 360, 2001> LayerSavedTemperatures{FillWith, NotGivenReal};
+    ArrayMadeOnUse<Real, 361, 2001> PartingSheetTemperatures{FillWith, NotGivenReal};
     RealArray1<2001> PartingSheetDistances{FillWith, NotGivenReal};
     RealArray1<20> LargestLayerDifference{FillWith, NotGivenReal};
     //! Entries 1-11 wall plots, 13-18 point-plot numbers of the report points,

@@ -146,13 +146,21 @@ template <typename A>
     return ::testing::AssertionSuccess();
 }
 
+// A table made on use reads as not given everywhere when no slice is made.
+template <typename T, Int... N>
+::testing::AssertionResult IsNotGiven(const char* name, const ArrayMadeOnUse<T, N...>& a) {
+    if (a.MadeSlices() != 0 || !(a.Fresh() == NotGivenReal))
+        return ::testing::AssertionFailure() << name << ": " << a.MadeSlices() << " slices made";
+    return ::testing::AssertionSuccess();
+}
+
 TEST(ArrayModelTest, ClearingResetsEveryArrayOverItsWholeShape) {
     fixtures::DirtyEveryByte(arrayModel);
     fixtures::DirtyEveryByte(simulationResults());
     fixtures::DirtyEveryByte(gridCounts);
     ClearArrayModel();
     EXPECT_TRUE(fixtures::IsFreshExcept(arrayModel));
-    EXPECT_TRUE(fixtures::IsFreshExcept(simulationResults()));
+    EXPECT_TRUE(fixtures::IsFreshOverDirtyBytes(simulationResults()));
     EXPECT_TRUE(fixtures::IsFreshExcept(gridCounts));
     // The cleared state is the not-given state of every labelled array.
     ForEachArray([](const char* name, auto& a) { EXPECT_TRUE(IsNotGiven(name, a)); });
