@@ -214,7 +214,7 @@ TEST_F(CalculationStoreResetsTest, BetweenDeckRunsTheDerivedStoresStartAfresh) {
     EXPECT_TRUE(IsFreshExcept(finTypeData));
     EXPECT_TRUE(IsFreshExcept(designCaseStore));
     EXPECT_TRUE(IsFreshExcept(designStatusWords));
-    EXPECT_TRUE(IsFreshExcept(simulationResults()));
+    EXPECT_TRUE(IsFreshOverDirtyBytes(simulationResults()));
     EXPECT_EQ(arrayModel.Ioption(kIoptionDebugOption), dirty);
     EXPECT_EQ(arrayModel.Ioption(kIoptionOutputFile), dirty);
     arrayModel.Ioption(kIoptionDebugOption) = 0;
