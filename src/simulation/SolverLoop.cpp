@@ -8,7 +8,7 @@
 #include "properties/state/StreamState.hpp"
 #include "services/messages/HostMonitor.hpp"
 #include "services/messages/RecordMessage.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/AgeomStrWords.hpp"
 #include "stores/run/ArrayModel.hpp"

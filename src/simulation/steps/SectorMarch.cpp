@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "properties/state/StreamState.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 
 namespace pf {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "properties/state/StreamState.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 #include "simulation/steps/ChainSteps.hpp"
 #include "simulation/steps/SideMarch.hpp"
 #include "simulation/steps/SidePressureProfile.hpp"

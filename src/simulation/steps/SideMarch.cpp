@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "simulation/network/StateVectorOperations.hpp"
+#include "simulation/flow/StateVectorOperations.hpp"
 #include "simulation/steps/ChainSteps.hpp"
 #include "simulation/steps/SectorMarch.hpp"
 
