@@ -13,7 +13,7 @@
 #include "services/values/ValueGiven.hpp"
 #include "simulation/NetworkSolver.hpp"
 #include "simulation/paths/SectorCellSplit.hpp"
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/geometry/GridCounts.hpp"

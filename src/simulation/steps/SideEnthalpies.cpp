@@ -7,7 +7,7 @@
 
 #include "simulation/flow/MixStreamStates.hpp"
 #include "simulation/paths/PathPositions.hpp"
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "simulation/steps/SolverFloors.hpp"
 #include "stores/run/IstreamWords.hpp"
 

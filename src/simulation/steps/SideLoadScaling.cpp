@@ -6,7 +6,7 @@
 
 #include "properties/state/StreamState.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "simulation/steps/SideMarch.hpp"
 #include "simulation/steps/SidePressureProfile.hpp"
 #include "stores/run/IstreamWords.hpp"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "simulation/flow/StateVectorOperations.hpp"
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "simulation/steps/SectorMarch.hpp"
 
 namespace pf {

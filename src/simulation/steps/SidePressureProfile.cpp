@@ -8,7 +8,7 @@
 #include "correlations/headers/HeaderHydraulics.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "simulation/flow/MixStreamStates.hpp"
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/DistribWords.hpp"
