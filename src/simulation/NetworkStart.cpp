@@ -8,7 +8,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "simulation/NetworkSolver.hpp"
 #include "simulation/SolverTrace.hpp"
-#include "simulation/ThermosiphonCircuits.hpp"
+#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 #include "simulation/network/SectorWallTerms.hpp"
 #include "stores/run/IstreamWords.hpp"
 

@@ -4,7 +4,7 @@
 #include "correlations/passages/CorrelationComponent.hpp"
 #include "simulation/NetworkSolver.hpp"
 #include "simulation/SolverLoop.hpp"
-#include "simulation/ThermosiphonCircuits.hpp"
+#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 #include "simulation/network/ExchangeSideStreamData.hpp"
 #include "stores/run/IstreamWords.hpp"
 
