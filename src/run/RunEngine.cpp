@@ -23,7 +23,7 @@
 #include "services/reports/DumpArrayModel.hpp"
 #include "services/reports/WriteRunSummary.hpp"
 #include "services/units/UnitsOfMeasure.hpp"
-#include "simulation/NetworkSolver.hpp"
+#include "simulation/solver/NetworkSolver.hpp"
 #include "stores/Codes.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/geometry/CalculationOptions.hpp"

@@ -11,7 +11,7 @@
 #include "properties/state/StreamState.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "simulation/NetworkSolver.hpp"
+#include "simulation/solver/NetworkSolver.hpp"
 #include "simulation/paths/SectorCellSplit.hpp"
 #include "simulation/paths/ChainSteps.hpp"
 #include "stores/Capacities.hpp"

@@ -1,5 +1,5 @@
 // The solver loop of the simulation (see SolverLoop.hpp).
-#include "simulation/SolverLoop.hpp"
+#include "simulation/solver/SolverLoop.hpp"
 
 #include <algorithm>
 #include <cmath>
