@@ -2,8 +2,8 @@
 // The layer order of the engine's sources, read from the sources themselves:
 // every include of src/, bridge/ and cli/ goes to the file's own folder or to
 // a layer below it, never up and never sideways to a peer; inside a folder
-// divided into rooms (the property package), every include goes to the
-// file's own room or to a room below it. Angle-bracket includes of the
+// divided into rooms (the property package, the simulation, the design),
+// every include goes to the file's own room or to a room below it. Angle-bracket includes of the
 // engine's folders are held to the same order as quoted ones. The build runs
 // this scan before it links anything (check-layer-order), and the layer tests
 // run it on planted trees.
@@ -41,19 +41,20 @@ inline constexpr std::array<Layer, 15> kLayers{{
     {"interface", 11},
 }};
 
-// The rooms of the property package bottom up, by the same rule as the
-// layers. The files at the top of properties/ are its base (the package
-// messages, the job record, the metal conductivity), which every room may
-// use, except the driver, which stands above every room. A store in
-// stores/properties/<room>/ belongs to that room: only the room and the rooms
-// above it may use it.
+// The rooms of the folders divided by road, bottom up, by the same rule as
+// the layers. The files at the top of such a folder are its base ("" in the
+// table), which every room of the folder may use; a folder without a base in
+// the table keeps every file in a room. In properties/ the base holds the
+// package messages, the job record and the metal conductivity, and the driver
+// files stand above every room. A store in stores/<folder>/<room>/ belongs to
+// that room: only the room and the rooms above it may use it.
 struct Room {
     std::string_view folder;  //!< the layer folder divided into rooms
     std::string_view room;    //!< the subfolder; "" the base at the folder's top
     int rank;
 };
 inline constexpr std::string_view kPropertyDriverRoom = "driver";
-inline constexpr std::array<Room, 10> kRooms{{
+inline constexpr std::array<Room, 23> kRooms{{
     {"properties", "", 0},
     {"properties", "state", 1},
     {"properties", "components", 2},
@@ -63,6 +64,26 @@ inline constexpr std::array<Room, 10> kRooms{{
     {"properties", "curves", 4},
     {"properties", "legacy", 5},
     {"properties", kPropertyDriverRoom, 6},
+    // The simulation: the flow-state services and the thermosiphon circuits
+    // at the bottom, then the paths, the network model and its start
+    // estimates, the solver's steps, the solver loop and the result builders.
+    {"simulation", "flow", 0},
+    {"simulation", "thermosiphon", 0},
+    {"simulation", "paths", 1},
+    {"simulation", "network", 2},
+    {"simulation", "steps", 3},
+    {"simulation", "solver", 4},
+    {"simulation", "results", 5},
+    // The design: the base (messages, trace, the design arrays), the set-up
+    // and the sizing, the hand-over of the chosen exchanger and the results
+    // file, the reports, the driver.
+    {"design", "", 0},
+    {"design", "setup", 1},
+    {"design", "sizing", 1},
+    {"design", "handover", 2},
+    {"design", "resultsfile", 2},
+    {"design", "report", 3},
+    {"design", "driver", 4},
 }};
 //! The files at the top of properties/ that form the driver room.
 inline constexpr std::array<std::string_view, 2> kPropertyDriverFiles{"RunPropertyPackage.hpp",
