@@ -41,7 +41,7 @@
 #include "stores/run/RunDriverState.hpp"
 #include "stores/services/FileNameSlots.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
-#include "stores/simulation/SimulationResults.hpp"
+#include "stores/simulation/SimulationResultsView.hpp"
 #include "streams/StreamSetUp.hpp"
 
 namespace pf {
@@ -216,7 +216,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
         if (ok == 1)
             RunStep(st, [&] {
                 WriteProcessStreamFile(arrayModel.Ioption(kIoptionStreamCount), d.runUnits(kRunUnitProcessStream),
-                                       d.processStreamTable, simulationResults().StreamNames);
+                                       d.processStreamTable, simulationResultsView().StreamNames);
             });
     }
 
