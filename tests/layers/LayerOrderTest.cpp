@@ -91,6 +91,16 @@ const Case kCases[] = {
      "#include \"design/resultsfile/ResultsRows.hpp\"\n#include \"design/setup/FinPositions.hpp\"\n"
      "#include \"design/DesignArrays.hpp\"\n",
      ""},
+    {"NewWriterOfAStore", "src/deck/GatherDeckValues.cpp", "#include \"stores/run/ArrayModel.hpp\"\n",
+     "deck may not write stores/run/ArrayModel.hpp; it reads stores/run/ArrayModelView.hpp"},
+    {"NewWriterInAngleBrackets", "src/services/reports/Dump.cpp", "#include <stores/simulation/SimulationResults.hpp>\n",
+     "services may not write stores/simulation/SimulationResults.hpp; it reads "
+     "stores/simulation/SimulationResultsView.hpp"},
+    {"ListedWriterAndReaders", "src/geometry/ReportPoints.cpp",
+     "#include \"stores/run/ArrayModel.hpp\"\n#include \"stores/simulation/SimulationResults.hpp\"\n", ""},
+    {"AReaderOfAStore", "src/deck/GatherDeckValues.cpp",
+     "#include \"stores/run/ArrayModelView.hpp\"\n#include \"stores/simulation/SimulationResultsView.hpp\"\n", ""},
+    {"TheStoresOwnFolder", "src/stores/run/ArrayModel.cpp", "#include \"stores/run/ArrayModel.hpp\"\n", ""},
 };
 
 class PlantedInclude : public testing::TestWithParam<Case> {};
@@ -137,6 +147,10 @@ const GateCase kGateCases[] = {
      "#include \"design/handover/EndRegions.hpp\"\n",
      "src/design/setup/SetFinHeights.cpp:2: #include \"design/handover/EndRegions.hpp\" "
      "(design/handover lies above design/setup)"},
+    {"StoreWriters", "src/properties/input/Load.cpp", "#include \"stores/run/ArrayModelView.hpp\"\n",
+     "#include \"stores/run/ArrayModel.hpp\"\n",
+     "src/properties/input/Load.cpp:2: #include \"stores/run/ArrayModel.hpp\" (properties may not write "
+     "stores/run/ArrayModel.hpp; it reads stores/run/ArrayModelView.hpp)"},
 };
 
 class TheBuildsCheck : public testing::TestWithParam<GateCase> {};
@@ -219,6 +233,20 @@ TEST(LayerOrderSlow, EveryFolderOfTheSourcesHasAPlace) {
                 }
             }
         }
+    }
+}
+
+// Each store split for its writers has both headers, and names as writers
+// only folders of the layer table.
+TEST(LayerOrderSlow, EveryStoreWriterListNamesRealHeadersAndFolders) {
+    const fs::path src = fs::path(PF_SOURCE_DIR) / "src";
+    for (const StoreWriters& w : kStoreWriters) {
+        EXPECT_TRUE(fs::exists(src / w.writeHeader)) << w.writeHeader;
+        EXPECT_TRUE(fs::exists(src / w.readView)) << w.readView;
+        std::istringstream folders{std::string(w.folders)};
+        std::string folder;
+        while (folders >> folder) EXPECT_TRUE(RankOf(folder)) << w.writeHeader << ": " << folder;
+        EXPECT_FALSE(w.exceptions.empty()) << w.writeHeader;
     }
 }
 

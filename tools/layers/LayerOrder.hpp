@@ -4,7 +4,9 @@
 // a layer below it, never up and never sideways to a peer; inside a folder
 // divided into rooms (the property package, the simulation, the design),
 // every include goes to the file's own room or to a room below it. Angle-bracket includes of the
-// engine's folders are held to the same order as quoted ones. The build runs
+// engine's folders are held to the same order as quoted ones. The write
+// header of a store split into a read view and a write header may be included
+// only from the folders listed as its writers. The build runs
 // this scan before it links anything (check-layer-order), and the layer tests
 // run it on planted trees.
 
@@ -88,6 +90,33 @@ inline constexpr std::array<Room, 23> kRooms{{
 //! The files at the top of properties/ that form the driver room.
 inline constexpr std::array<std::string_view, 2> kPropertyDriverFiles{"RunPropertyPackage.hpp",
                                                                       "RunPropertyPackage.cpp"};
+
+// The stores that many folders use, each split into a read view and a write
+// header: every folder may include the read view, only the folders listed
+// here (and stores/, which holds the store) may include the write header.
+// A listed folder that writes only a part of the store, or writes it for
+// another's sake, carries the reason in `exceptions`.
+struct StoreWriters {
+    std::string_view writeHeader;  //!< include path of the write header
+    std::string_view readView;     //!< include path of the read view
+    std::string_view folders;      //!< the folders that may write, separated by blanks
+    std::string_view exceptions;   //!< why the writers outside the store's own road write it
+};
+inline constexpr std::array<StoreWriters, 2> kStoreWriters{{
+    {"stores/run/ArrayModel.hpp", "stores/run/ArrayModelView.hpp",
+     "geometry checks correlations streams simulation design interface run",
+     "the checks and the geometry fill the model from the input; the correlations check the fin input into its "
+     "fin tables and complete them; the stream set-up adds the draw-off streams, the flows and the loads; the "
+     "simulation keeps its axial envelope, wall elements, report rows and the thermosiphon ends in it; the design's "
+     "hand-over writes the chosen exchanger as input; the result keys take its arrays as slots the host's exchange "
+     "moves both ways; the run driver's start-up clears it"},
+    {"stores/simulation/SimulationResults.hpp", "stores/simulation/SimulationResultsView.hpp",
+     "simulation design geometry checks streams interface",
+     "the design's hand-over writes the chosen exchanger's results; the geometry numbers the report points; the "
+     "checks copy the stream and fin names and the fin bank's name; the composite curve build writes a design run's "
+     "temperature profile into the result points; the result keys take its arrays as slots the host's exchange "
+     "moves both ways"},
+}};
 
 // The command-line host sees the engine object and the host bridge only.
 inline constexpr std::array<std::string_view, 3> kHostMayUse{"cli", "interface", "bridge"};
