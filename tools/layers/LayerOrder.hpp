@@ -102,7 +102,7 @@ struct StoreWriters {
     std::string_view folders;      //!< the folders that may write, separated by blanks
     std::string_view exceptions;   //!< why the writers outside the store's own road write it
 };
-inline constexpr std::array<StoreWriters, 2> kStoreWriters{{
+inline constexpr std::array<StoreWriters, 3> kStoreWriters{{
     {"stores/run/ArrayModel.hpp", "stores/run/ArrayModelView.hpp",
      "geometry checks correlations streams simulation design interface run",
      "the checks and the geometry fill the model from the input; the correlations check the fin input into its "
@@ -116,6 +116,10 @@ inline constexpr std::array<StoreWriters, 2> kStoreWriters{{
      "checks copy the stream and fin names and the fin bank's name; the composite curve build writes a design run's "
      "temperature profile into the result points; the result keys take its arrays as slots the host's exchange "
      "moves both ways"},
+    {"stores/deck/PropertyInputStore.hpp", "stores/deck/PropertyInputStoreView.hpp", "deck properties interface design",
+     "the property package's input loader tidies and completes the property input in place; the engine's "
+     "initialisation registers its stream data sets for the host's property-curve exchange, which writes them; the "
+     "design's results file names a stream's first data set (SetStreamName, which no run calls)"},
 }};
 
 // The command-line host sees the engine object and the host bridge only.
