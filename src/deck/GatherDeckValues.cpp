@@ -9,7 +9,7 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/AgeomPFWords.hpp"
-#include "stores/run/ArrayModel.hpp"
+#include "stores/run/ArrayModelView.hpp"
 #include "stores/run/AstreamWords.hpp"
 #include "stores/run/IdistribWords.hpp"
 #include "stores/run/IgeomLayWords.hpp"
@@ -44,7 +44,7 @@ bool IsPipeItem(Int type) { return type == 1 || type == 2 || type == 8; }
 //! diameter and the summed length of its pipe items; left not given when it
 //! has none.
 void SumPipeItems(Int elementCountWord, Int wordOffset, RealArray1<6>& line) {
-    const ArrayModel& am = arrayModel;
+    const ArrayModel& am = arrayModelView;
     const Int count = std::clamp<Int>(am.PipeworkCodes(elementCountWord, kDeckPipeworkSet), 0,
                                       decltype(ArrayModel::PipeworkElementInput)::Extent2);
     Real diameters = 0.0;
@@ -68,7 +68,7 @@ bool IsStream(Int s) { return s >= 1 && s <= LayerAndStreamDeckValues::Streams; 
 // distributor set or the set no stream.
 Int StreamOfEnd(Int end, Int set) {
     if (set < 1 || set > ArrayModel::MaxStreams) return 0;
-    const Int s = arrayModel.Idistrib(kIdistribStream, end, set);
+    const Int s = arrayModelView.Idistrib(kIdistribStream, end, set);
     return IsStream(s) ? s : 0;
 }
 
@@ -90,7 +90,7 @@ struct GatherWork {
 
 void RecordStream(LayerAndStreamDeckValues& v, GatherWork& w, const StreamInList& c, Int t, Int layers,
                   Int firstStream, Int& entry) {
-    const ArrayModel& am = arrayModel;
+    const ArrayModel& am = arrayModelView;
     const LayerElementListTables& lists = am.LayerElementLists;
     const Int s = c.stream;
     const Int direction = c.inlet > c.outlet ? -1 : 1;
@@ -143,7 +143,7 @@ void SumThermosiphonPipeworkForDeck(RealArray1<6>& line121, RealArray1<6>& line1
 void GatherLayerAndStreamValuesForDeck(LayerAndStreamDeckValues& v) {
     v = LayerAndStreamDeckValues{};
     GatherWork w;
-    const ArrayModel& am = arrayModel;
+    const ArrayModel& am = arrayModelView;
     const LayerElementListTables& lists = am.LayerElementLists;
     v.mirrorCode = am.IgeomPF(kIgeomPFSymmetry);
 
@@ -196,7 +196,7 @@ void GatherLayerAndStreamValuesForDeck(LayerAndStreamDeckValues& v) {
 
 void GatherOptionValuesForDeck(ThermosiphonDeckValues& v) {
     v = ThermosiphonDeckValues{};
-    const ArrayModel& am = arrayModel;
+    const ArrayModel& am = arrayModelView;
     if (am.Ioption(kIoptionThermosiphonStreamCount) == 0) return;
     constexpr Int circuit = 1;
     const Int type = am.ThermosiphonCircuitCodes(kThermosiphonCircuitType, circuit);

@@ -20,7 +20,7 @@
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
-#include "stores/run/ArrayModel.hpp"
+#include "stores/run/ArrayModelView.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/services/UnitTables.hpp"
 
@@ -191,7 +191,7 @@ void FillInputListingTables(const FixedText<5>& programName) {
 
     // The crossflow pass count in use: the value the run driver passes as the
     // listing's pass count.
-    if (woth) geometry(kRow102, 3, arrayModel.IgeomPF(kIgeomPFCrossflowPasses));
+    if (woth) geometry(kRow102, 3, arrayModelView.IgeomPF(kIgeomPFCrossflowPasses));
     if (darv || woth) geometry(kRow102, 4, o.ThermosiphonOption);
     if (zebl) geometryReal(kRow102, 5, sd.DepthWidthRatio);
     if (!zebl) {

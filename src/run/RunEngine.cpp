@@ -24,7 +24,7 @@
 #include "services/reports/DumpArrayModel.hpp"
 #include "services/reports/WriteRunSummary.hpp"
 #include "services/units/UnitsOfMeasure.hpp"
-#include "simulation/NetworkSolver.hpp"
+#include "simulation/solver/NetworkSolver.hpp"
 #include "stores/Codes.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/geometry/CalculationOptions.hpp"
@@ -42,7 +42,7 @@
 #include "stores/run/RunDriverState.hpp"
 #include "stores/services/FileNameSlots.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
-#include "stores/simulation/SimulationResults.hpp"
+#include "stores/simulation/SimulationResultsView.hpp"
 #include "streams/StreamSetUp.hpp"
 
 namespace pf {
@@ -217,7 +217,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
         if (ok == 1)
             RunStep(st, [&] {
                 WriteProcessStreamFile(arrayModel.Ioption(kIoptionStreamCount), d.runUnits(kRunUnitProcessStream),
-                                       d.processStreamTable, simulationResults().StreamNames);
+                                       d.processStreamTable, simulationResultsView().StreamNames);
             });
     }
 

@@ -44,7 +44,7 @@ constexpr std::array<Exception, 4> kNotCapacities{{
     {"src/stores/services/UnitControlBlock.hpp", "Slots", "the unit table's slots, not the run's"},
     {"src/properties/components/BuiltinComponents.hpp", "kBuiltinComponentCount", "the length of the built-in table"},
     {"src/properties/components/Zak40Interface.hpp", "kZak40MaxComponents", "the outside package's own limit"},
-    {"src/stores/deck/PropertyInputStore.hpp", "Line350RowSlots", "the layout of a line-350 row"},
+    {"src/stores/deck/PropertyInputStoreView.hpp", "Line350RowSlots", "the layout of a line-350 row"},
 }};
 
 struct Finding {

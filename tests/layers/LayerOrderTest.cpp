@@ -1,9 +1,10 @@
 // The layer order of the sources: every include of src/, bridge/ and cli/ goes
 // to the file's own folder or to a layer below it, never up and never sideways
-// to a peer, and inside the property package to the file's own room or a room
-// below it. The build runs the same scan (check-layer-order) and fails on a
-// breach; it also links each layer against the layers below only, which
-// catches a call that goes the wrong way but not a header-only use.
+// to a peer, and inside the property package, the simulation and the design to
+// the file's own room or a room below it. The build runs the same scan
+// (check-layer-order) and fails on a breach; it also links each layer against
+// the layers below only, which catches a call that goes the wrong way but not
+// a header-only use.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -67,6 +68,39 @@ const Case kCases[] = {
      ""},
     {"AStoreOfTheWholePackage", "src/properties/state/State.cpp",
      "#include \"stores/properties/PropertyWorkArrays.hpp\"\n", ""},
+    {"SimulationRoomUpward", "src/simulation/steps/SideMarch.cpp", "#include \"simulation/solver/SolverLoop.hpp\"\n",
+     "simulation/solver lies above simulation/steps"},
+    {"SimulationLowestRoomsArePeers", "src/simulation/flow/MixStreamStates.cpp",
+     "#include \"simulation/thermosiphon/ThermosiphonCircuits.hpp\"\n",
+     "simulation/flow and simulation/thermosiphon are peers"},
+    {"SimulationPathsBelowTheNetwork", "src/simulation/paths/PathSectors.cpp",
+     "#include \"simulation/network/NetworkTopology.hpp\"\n", "simulation/network lies above simulation/paths"},
+    {"SimulationRoomDown", "src/simulation/results/Grid.cpp",
+     "#include \"simulation/solver/NetworkSolver.hpp\"\n#include \"simulation/paths/ChainSteps.hpp\"\n"
+     "#include \"simulation/flow/FlowStateEvaluation.hpp\"\n",
+     ""},
+    {"SimulationFileOutsideTheRooms", "src/simulation/Loose.cpp", "#include \"simulation/flow/MixStreamStates.hpp\"\n",
+     "room the simulation base has no place in the room table"},
+    {"DesignRoomUpward", "src/design/setup/SetFinHeights.cpp", "#include \"design/driver/DesignSteps.hpp\"\n",
+     "design/driver lies above design/setup"},
+    {"DesignRoomPeer", "src/design/resultsfile/FinBlocks.cpp", "#include <design/handover/EndRegions.hpp>\n",
+     "design/resultsfile and design/handover are peers"},
+    {"DesignBaseIntoARoom", "src/design/IssueDesignMessage.cpp", "#include \"design/sizing/LayerCounts.hpp\"\n",
+     "design/sizing lies above the design base"},
+    {"DesignRoomDown", "src/design/report/WriteDesignResults.cpp",
+     "#include \"design/resultsfile/ResultsRows.hpp\"\n#include \"design/setup/FinPositions.hpp\"\n"
+     "#include \"design/DesignArrays.hpp\"\n",
+     ""},
+    {"NewWriterOfAStore", "src/deck/GatherDeckValues.cpp", "#include \"stores/run/ArrayModel.hpp\"\n",
+     "deck may not write stores/run/ArrayModel.hpp; it reads stores/run/ArrayModelView.hpp"},
+    {"NewWriterInAngleBrackets", "src/services/reports/Dump.cpp", "#include <stores/simulation/SimulationResults.hpp>\n",
+     "services may not write stores/simulation/SimulationResults.hpp; it reads "
+     "stores/simulation/SimulationResultsView.hpp"},
+    {"ListedWriterAndReaders", "src/geometry/ReportPoints.cpp",
+     "#include \"stores/run/ArrayModel.hpp\"\n#include \"stores/simulation/SimulationResults.hpp\"\n", ""},
+    {"AReaderOfAStore", "src/deck/GatherDeckValues.cpp",
+     "#include \"stores/run/ArrayModelView.hpp\"\n#include \"stores/simulation/SimulationResultsView.hpp\"\n", ""},
+    {"TheStoresOwnFolder", "src/stores/run/ArrayModel.cpp", "#include \"stores/run/ArrayModel.hpp\"\n", ""},
 };
 
 class PlantedInclude : public testing::TestWithParam<Case> {};
@@ -91,25 +125,56 @@ TEST_P(PlantedInclude, IsFoundOrPassed) {
 INSTANTIATE_TEST_SUITE_P(LayerOrderSlow, PlantedInclude, testing::ValuesIn(kCases),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.label); });
 
-// The build's gate: check-layer-order exits 1 and names the breach on a
-// planted tree, 0 on a clean one.
-TEST(LayerOrderSlow, TheBuildsCheckFailsOnABreach) {
+// The build's gate: check-layer-order exits 0 on a clean tree, and 1 naming
+// the breach once one upward include is planted in it: between layers, and
+// between the rooms of the simulation and of the design.
+struct GateCase {
+    const char* label;
+    const char* file;
+    const char* clean;
+    const char* planted;
+    const char* report;
+};
+
+const GateCase kGateCases[] = {
+    {"BetweenLayers", "src/services/Log.cpp", "#include \"stores/x.hpp\"\n", "#include <run/RunEngine.hpp>\n",
+     "src/services/Log.cpp:2: #include <run/RunEngine.hpp> (run lies above services)"},
+    {"SimulationRooms", "src/simulation/network/NetworkTopology.cpp", "#include \"simulation/paths/PathSectors.hpp\"\n",
+     "#include \"simulation/steps/SideMarch.hpp\"\n",
+     "src/simulation/network/NetworkTopology.cpp:2: #include \"simulation/steps/SideMarch.hpp\" "
+     "(simulation/steps lies above simulation/network)"},
+    {"DesignRooms", "src/design/setup/SetFinHeights.cpp", "#include \"design/DesignArrays.hpp\"\n",
+     "#include \"design/handover/EndRegions.hpp\"\n",
+     "src/design/setup/SetFinHeights.cpp:2: #include \"design/handover/EndRegions.hpp\" "
+     "(design/handover lies above design/setup)"},
+    {"StoreWriters", "src/properties/input/Load.cpp", "#include \"stores/run/ArrayModelView.hpp\"\n",
+     "#include \"stores/run/ArrayModel.hpp\"\n",
+     "src/properties/input/Load.cpp:2: #include \"stores/run/ArrayModel.hpp\" (properties may not write "
+     "stores/run/ArrayModel.hpp; it reads stores/run/ArrayModelView.hpp)"},
+};
+
+class TheBuildsCheck : public testing::TestWithParam<GateCase> {};
+
+TEST_P(TheBuildsCheck, FailsOnAPlantedBreach) {
+    const GateCase& c = GetParam();
     fixtures::ScratchDirectory dir;
-    fs::create_directories(dir.path() / "src/services");
-    std::ofstream(dir.path() / "src/services/Log.cpp") << "#include \"stores/x.hpp\"\n";
+    const fs::path file = dir.path() / c.file;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << c.clean;
     const std::string run = std::string(PF_LAYER_CHECK) + " " + dir.path().string() + " 2>" +
                             (dir.path() / "err.txt").string();
     EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 0);
 
-    std::ofstream(dir.path() / "src/services/Log.cpp", std::ios::app) << "#include <run/RunEngine.hpp>\n";
+    std::ofstream(file, std::ios::app) << c.planted;
     EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 1);
     std::ifstream err(dir.path() / "err.txt");
     std::stringstream text;
     text << err.rdbuf();
-    EXPECT_NE(text.str().find("src/services/Log.cpp:2: #include <run/RunEngine.hpp> (run lies above services)"),
-              std::string::npos)
-        << text.str();
+    EXPECT_NE(text.str().find(c.report), std::string::npos) << text.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(LayerOrderSlow, TheBuildsCheck, testing::ValuesIn(kGateCases),
+                         [](const testing::TestParamInfo<GateCase>& info) { return std::string(info.param.label); });
 
 // The build links each folder's library against the layers listed before it in
 // PF_LAYERS; that list must give the same ranks as the table.
@@ -141,22 +206,47 @@ TEST(LayerOrderSlow, TheBuildListsTheSameLayers) {
 }
 
 // Every folder of the sources has its place: each folder of src/ in the layer
-// table, each room of the property package (and of its stores) in the room
-// table, and every file at the package's top is its base or its driver.
+// table; in each folder divided into rooms (and in its stores) each subfolder
+// in the room table, and each file at the folder's top in its base or, in the
+// property package, its driver.
 TEST(LayerOrderSlow, EveryFolderOfTheSourcesHasAPlace) {
     const fs::path src = fs::path(PF_SOURCE_DIR) / "src";
     for (const auto& entry : fs::directory_iterator(src)) {
         if (!entry.is_directory()) continue;
         EXPECT_TRUE(RankOf(entry.path().filename().string())) << entry.path();
     }
-    for (const fs::path& rooms : {src / "properties", src / "stores" / "properties"}) {
-        for (const auto& entry : fs::directory_iterator(rooms)) {
-            if (!entry.is_directory()) continue;
-            const std::string room = entry.path().filename().string();
-            EXPECT_TRUE(std::any_of(kRooms.begin(), kRooms.end(),
-                                    [&](const Room& r) { return r.folder == "properties" && r.room == room; }))
-                << entry.path();
+    auto listed = [](std::string_view folder, std::string_view room) {
+        return std::any_of(kRooms.begin(), kRooms.end(),
+                           [&](const Room& r) { return r.folder == folder && r.room == room; });
+    };
+    for (const char* folder : {"properties", "simulation", "design"}) {
+        for (const fs::path& rooms : {src / folder, src / "stores" / folder}) {
+            for (const auto& entry : fs::directory_iterator(rooms)) {
+                const std::string name = entry.path().filename().string();
+                if (entry.is_directory()) {
+                    EXPECT_TRUE(listed(folder, name)) << entry.path();
+                } else if (rooms == src / folder) {
+                    const bool driver = std::string_view(folder) == "properties" &&
+                                        std::find(kPropertyDriverFiles.begin(), kPropertyDriverFiles.end(), name) !=
+                                            kPropertyDriverFiles.end();
+                    EXPECT_TRUE(driver || listed(folder, "")) << entry.path();
+                }
+            }
         }
+    }
+}
+
+// Each store split for its writers has both headers, and names as writers
+// only folders of the layer table.
+TEST(LayerOrderSlow, EveryStoreWriterListNamesRealHeadersAndFolders) {
+    const fs::path src = fs::path(PF_SOURCE_DIR) / "src";
+    for (const StoreWriters& w : kStoreWriters) {
+        EXPECT_TRUE(fs::exists(src / w.writeHeader)) << w.writeHeader;
+        EXPECT_TRUE(fs::exists(src / w.readView)) << w.readView;
+        std::istringstream folders{std::string(w.folders)};
+        std::string folder;
+        while (folders >> folder) EXPECT_TRUE(RankOf(folder)) << w.writeHeader << ": " << folder;
+        EXPECT_FALSE(w.exceptions.empty()) << w.writeHeader;
     }
 }
 

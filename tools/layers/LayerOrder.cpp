@@ -34,6 +34,14 @@ std::optional<int> RoomRank(std::string_view folder, std::string_view room) {
     return std::nullopt;
 }
 
+bool IsWriter(const StoreWriters& w, std::string_view folder) {
+    std::istringstream folders{std::string(w.folders)};
+    std::string listed;
+    while (folders >> listed)
+        if (listed == folder) return true;
+    return false;
+}
+
 std::string RoomName(const std::string& folder, const std::string& room) {
     return room.empty() ? "the " + folder + " base" : folder + "/" + room;
 }
@@ -116,6 +124,12 @@ std::vector<Breach> ScanTree(const fs::path& root) {
                     continue;
                 }
                 const Place to = PlaceOf(Split(first + "/" + m[3].str()));
+                // A store's write header: only from the folders listed as its writers.
+                const std::string path = first + "/" + m[3].str();
+                for (const StoreWriters& w : kStoreWriters) {
+                    if (path != w.writeHeader || from.layer == "stores" || IsWriter(w, from.layer)) continue;
+                    breach(from.layer + " may not write " + path + "; it reads " + std::string(w.readView));
+                }
                 // Between rooms of one folder (a room's store included): the rooms' order.
                 if (from.room && to.room && from.roomFolder == to.roomFolder && *from.room != *to.room) {
                     const auto fromRank = RoomRank(from.roomFolder, *from.room);

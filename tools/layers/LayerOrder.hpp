@@ -2,9 +2,11 @@
 // The layer order of the engine's sources, read from the sources themselves:
 // every include of src/, bridge/ and cli/ goes to the file's own folder or to
 // a layer below it, never up and never sideways to a peer; inside a folder
-// divided into rooms (the property package), every include goes to the
-// file's own room or to a room below it. Angle-bracket includes of the
-// engine's folders are held to the same order as quoted ones. The build runs
+// divided into rooms (the property package, the simulation, the design),
+// every include goes to the file's own room or to a room below it. Angle-bracket includes of the
+// engine's folders are held to the same order as quoted ones. The write
+// header of a store split into a read view and a write header may be included
+// only from the folders listed as its writers. The build runs
 // this scan before it links anything (check-layer-order), and the layer tests
 // run it on planted trees.
 
@@ -41,19 +43,20 @@ inline constexpr std::array<Layer, 15> kLayers{{
     {"interface", 11},
 }};
 
-// The rooms of the property package bottom up, by the same rule as the
-// layers. The files at the top of properties/ are its base (the package
-// messages, the job record, the metal conductivity), which every room may
-// use, except the driver, which stands above every room. A store in
-// stores/properties/<room>/ belongs to that room: only the room and the rooms
-// above it may use it.
+// The rooms of the folders divided by road, bottom up, by the same rule as
+// the layers. The files at the top of such a folder are its base ("" in the
+// table), which every room of the folder may use; a folder without a base in
+// the table keeps every file in a room. In properties/ the base holds the
+// package messages, the job record and the metal conductivity, and the driver
+// files stand above every room. A store in stores/<folder>/<room>/ belongs to
+// that room: only the room and the rooms above it may use it.
 struct Room {
     std::string_view folder;  //!< the layer folder divided into rooms
     std::string_view room;    //!< the subfolder; "" the base at the folder's top
     int rank;
 };
 inline constexpr std::string_view kPropertyDriverRoom = "driver";
-inline constexpr std::array<Room, 10> kRooms{{
+inline constexpr std::array<Room, 23> kRooms{{
     {"properties", "", 0},
     {"properties", "state", 1},
     {"properties", "components", 2},
@@ -63,10 +66,61 @@ inline constexpr std::array<Room, 10> kRooms{{
     {"properties", "curves", 4},
     {"properties", "legacy", 5},
     {"properties", kPropertyDriverRoom, 6},
+    // The simulation: the flow-state services and the thermosiphon circuits
+    // at the bottom, then the paths, the network model and its start
+    // estimates, the solver's steps, the solver loop and the result builders.
+    {"simulation", "flow", 0},
+    {"simulation", "thermosiphon", 0},
+    {"simulation", "paths", 1},
+    {"simulation", "network", 2},
+    {"simulation", "steps", 3},
+    {"simulation", "solver", 4},
+    {"simulation", "results", 5},
+    // The design: the base (messages, trace, the design arrays), the set-up
+    // and the sizing, the hand-over of the chosen exchanger and the results
+    // file, the reports, the driver.
+    {"design", "", 0},
+    {"design", "setup", 1},
+    {"design", "sizing", 1},
+    {"design", "handover", 2},
+    {"design", "resultsfile", 2},
+    {"design", "report", 3},
+    {"design", "driver", 4},
 }};
 //! The files at the top of properties/ that form the driver room.
 inline constexpr std::array<std::string_view, 2> kPropertyDriverFiles{"RunPropertyPackage.hpp",
                                                                       "RunPropertyPackage.cpp"};
+
+// The stores that many folders use, each split into a read view and a write
+// header: every folder may include the read view, only the folders listed
+// here (and stores/, which holds the store) may include the write header.
+// A listed folder that writes only a part of the store, or writes it for
+// another's sake, carries the reason in `exceptions`.
+struct StoreWriters {
+    std::string_view writeHeader;  //!< include path of the write header
+    std::string_view readView;     //!< include path of the read view
+    std::string_view folders;      //!< the folders that may write, separated by blanks
+    std::string_view exceptions;   //!< why the writers outside the store's own road write it
+};
+inline constexpr std::array<StoreWriters, 3> kStoreWriters{{
+    {"stores/run/ArrayModel.hpp", "stores/run/ArrayModelView.hpp",
+     "geometry checks correlations streams simulation design interface run",
+     "the checks and the geometry fill the model from the input; the correlations check the fin input into its "
+     "fin tables and complete them; the stream set-up adds the draw-off streams, the flows and the loads; the "
+     "simulation keeps its axial envelope, wall elements, report rows and the thermosiphon ends in it; the design's "
+     "hand-over writes the chosen exchanger as input; the result keys take its arrays as slots the host's exchange "
+     "moves both ways; the run driver's start-up clears it"},
+    {"stores/simulation/SimulationResults.hpp", "stores/simulation/SimulationResultsView.hpp",
+     "simulation design geometry checks streams interface",
+     "the design's hand-over writes the chosen exchanger's results; the geometry numbers the report points; the "
+     "checks copy the stream and fin names and the fin bank's name; the composite curve build writes a design run's "
+     "temperature profile into the result points; the result keys take its arrays as slots the host's exchange "
+     "moves both ways"},
+    {"stores/deck/PropertyInputStore.hpp", "stores/deck/PropertyInputStoreView.hpp", "deck properties interface design",
+     "the property package's input loader tidies and completes the property input in place; the engine's "
+     "initialisation registers its stream data sets for the host's property-curve exchange, which writes them; the "
+     "design's results file names a stream's first data set (SetStreamName, which no run calls)"},
+}};
 
 // The command-line host sees the engine object and the host bridge only.
 inline constexpr std::array<std::string_view, 3> kHostMayUse{"cli", "interface", "bridge"};

@@ -22,7 +22,7 @@
 #include "stores/properties/PropertyInputTables.hpp"
 #include "stores/properties/input/ComponentExchangeVectors.hpp"
 #include "stores/run/ApThxWords.hpp"
-#include "stores/run/ArrayModel.hpp"
+#include "stores/run/ArrayModelView.hpp"
 
 namespace pf {
 
@@ -345,8 +345,8 @@ void CheckCurveReach(Int s, Int ordinal, Int d, RunStatus& status) {
     if (n == 0) return;
     std::array<Real, kSlots> curve{};
     for (Int p = 1; p <= n; ++p) curve[static_cast<std::size_t>(p - 1)] = ds.InputThxCurve(p, kCurveTemperature, d);
-    const StreamEndTemperatures ends{arrayModel.ApThx(kEndTemperature, kInletEnd, s),
-                                     arrayModel.ApThx(kEndTemperature, kOutletEnd, s)};
+    const StreamEndTemperatures ends{arrayModelView.ApThx(kEndTemperature, kInletEnd, s),
+                                     arrayModelView.ApThx(kEndTemperature, kOutletEnd, s)};
     const CurveCoverage c = FindCurveCoverage(std::span<const Real>(curve).first(static_cast<std::size_t>(n)), ends);
     const Real pressure = ds.DataSetPressure(d);
     if (c.points == 1)

@@ -9,7 +9,7 @@
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/SendMessagesToHost.hpp"
 #include "services/reports/WriteRecords.hpp"
-#include "stores/run/ArrayModel.hpp"
+#include "stores/run/ArrayModelView.hpp"
 #include "stores/run/OptionFlagsWords.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
@@ -263,7 +263,7 @@ void WriteMessageListing(Int reportMode, Int listingFlag) {
 }
 
 void ListRunMessages(Int reportMode, Int listingFlag) {
-    SendMessagesToHost(arrayModel.OptionFlags(kOptionFlagsMessageSummary));
+    SendMessagesToHost(arrayModelView.OptionFlags(kOptionFlagsMessageSummary));
     ClassifyMessageCategories();
     WriteMessageListing(reportMode, listingFlag);
 }

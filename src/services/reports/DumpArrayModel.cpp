@@ -11,9 +11,9 @@
 
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "stores/run/ArrayModel.hpp"
+#include "stores/run/ArrayModelView.hpp"
 #include "stores/run/IoptionWords.hpp"
-#include "stores/simulation/SimulationResults.hpp"
+#include "stores/simulation/SimulationResultsView.hpp"
 #include "support/Record.hpp"
 
 namespace pf {
@@ -98,7 +98,7 @@ void DumpIntegerArray(Int unit, std::string_view label, Int leadingDimension, In
 }
 
 void DumpArrayModel(Int unit, Int stage) {
-    const ArrayModel& m = arrayModel;
+    const ArrayModel& m = arrayModelView;
     if (m.Ioption(kIoptionDebugOption) != kDebugOutputOn) return;
     const Int streams = m.Ioption(kIoptionStreamCount);
     const Int layers = m.Ioption(kIoptionLayerTypeCount);
@@ -130,7 +130,7 @@ void DumpArrayModel(Int unit, Int stage) {
         DumpRealArray(unit, "ApThx 1,2   ", 4, 8, streams, Reals(m.ApThx));
     }
     if (stage == kDumpResults || stage == kDumpResultsAgain) {
-        const SimulationResults& r = simulationResults();
+        const SimulationResults& r = simulationResultsView();
         DumpRealArray(unit, "RRstream    ", 2, 50, streams, Reals(r.RRstream));
         DumpRealArray(unit, "RRpressure  ", 2, 40, streams, Reals(r.RRpressure));
         DumpRealArray(unit, "RRexchanger ", 2, 20, 1, Reals(r.RRexchanger));

@@ -1,6 +1,6 @@
 #include "services/values/FindFinSlot.hpp"
 
-#include "stores/run/ArrayModel.hpp"
+#include "stores/run/ArrayModelView.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
 
 namespace pf {
@@ -11,7 +11,7 @@ Int FindFinSlot(Int n) {
     if (n < 1) return 0;
     if (n < 20) return n;
     for (Int k = 1; k <= ArrayModel::MaxFinSlots; ++k)
-        if (arrayModel.FinCodeTable(kFinCodeNumber, k) == n) return k;
+        if (arrayModelView.FinCodeTable(kFinCodeNumber, k) == n) return k;
     return 0;
 }
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "properties/state/StreamState.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/AxialTemperatureEnvelopeWords.hpp"

@@ -6,7 +6,7 @@
 
 #include "properties/state/LocalStreamState.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/AstreamWords.hpp"

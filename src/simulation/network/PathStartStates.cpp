@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "properties/state/StreamState.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
-#include "simulation/network/MixStreamStates.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
+#include "simulation/flow/MixStreamStates.hpp"
 
 namespace pf {
 

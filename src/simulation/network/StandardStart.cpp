@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "properties/state/StreamState.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 #include "simulation/network/PathStartStates.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "properties/state/StreamState.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/run/IstreamWords.hpp"
 
 namespace pf {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "simulation/network/MixStreamStates.hpp"
-#include "simulation/network/StateVectorOperations.hpp"
+#include "simulation/flow/MixStreamStates.hpp"
+#include "simulation/flow/StateVectorOperations.hpp"
 
 namespace pf {
 

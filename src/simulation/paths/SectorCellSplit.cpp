@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/AgeomSideWords.hpp"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "simulation/paths/SectorCellSplit.hpp"
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/AstreamWords.hpp"

@@ -6,7 +6,7 @@
 
 #include "geometry/AxialGrid.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/ApThxWords.hpp"

@@ -14,7 +14,7 @@
 #include "simulation/results/PressureDropResults.hpp"
 #include "simulation/results/StreamAxialResults.hpp"
 #include "simulation/results/StreamPropertyProfiles.hpp"
-#include "simulation/ThermosiphonCircuits.hpp"
+#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 #include "stores/services/RunStatus.hpp"
 
 namespace pf {

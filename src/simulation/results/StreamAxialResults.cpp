@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "services/values/ValueGiven.hpp"
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/IoptionWords.hpp"

@@ -6,7 +6,7 @@
 
 #include "properties/state/StreamState.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/run/IstreamWords.hpp"
 
 namespace pf {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "simulation/steps/LayerFlowRedistribution.hpp"
 #include "simulation/steps/SideLoadScaling.hpp"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "simulation/steps/SideLoadScaling.hpp"
 #include "stores/PhaseCodes.hpp"
 

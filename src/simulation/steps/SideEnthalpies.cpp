@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "simulation/network/MixStreamStates.hpp"
+#include "simulation/flow/MixStreamStates.hpp"
 #include "simulation/paths/PathPositions.hpp"
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "simulation/steps/SolverFloors.hpp"
 #include "stores/run/IstreamWords.hpp"
 

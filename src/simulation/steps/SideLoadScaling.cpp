@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "properties/state/StreamState.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "simulation/steps/SideMarch.hpp"
 #include "simulation/steps/SidePressureProfile.hpp"
 #include "stores/run/IstreamWords.hpp"

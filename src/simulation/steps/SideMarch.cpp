@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "simulation/network/StateVectorOperations.hpp"
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/flow/StateVectorOperations.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "simulation/steps/SectorMarch.hpp"
 
 namespace pf {

@@ -6,9 +6,9 @@
 #include <cstdlib>
 
 #include "correlations/headers/HeaderHydraulics.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
-#include "simulation/network/MixStreamStates.hpp"
-#include "simulation/steps/ChainSteps.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
+#include "simulation/flow/MixStreamStates.hpp"
+#include "simulation/paths/ChainSteps.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/DistribWords.hpp"

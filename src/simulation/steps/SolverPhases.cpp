@@ -6,7 +6,7 @@
 
 #include "services/messages/HostMonitor.hpp"
 #include "services/messages/RecordMessage.hpp"
-#include "simulation/ThermosiphonCircuits.hpp"
+#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 #include "simulation/network/ExchangeSideStreamData.hpp"
 #include "simulation/steps/HeatBalanceConvergence.hpp"
 #include "simulation/steps/SideLoadScaling.hpp"

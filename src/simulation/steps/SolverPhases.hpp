@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "simulation/ThermosiphonCircuits.hpp"
+#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "stores/simulation/NetworkModel.hpp"
 #include "support/FixedArray.hpp"

@@ -12,6 +12,8 @@ PropertyInputStore& propertyInputStore() {
     return store;
 }
 
+const PropertyInputStore& propertyInputStoreView() { return propertyInputStore(); }
+
 void ResetStreamCompositionExchange() { ResetStore(propertyInputStore().StreamCompositionExchange); }
 
 }  // namespace pf

@@ -8,6 +8,7 @@
 namespace pf {
 
 ArrayModel arrayModel;
+const ArrayModel& arrayModelView = arrayModel;
 
 void ClearArrayModel() {
     ResetStore(arrayModel);

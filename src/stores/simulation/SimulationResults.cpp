@@ -10,6 +10,8 @@ StoreOnFirstUse<SimulationResults> store;
 
 SimulationResults& simulationResults() { return store.Get(); }
 
+const SimulationResults& simulationResultsView() { return store.Get(); }
+
 void ResetSimulationResults() { store.Reset(); }
 
 }  // namespace pf

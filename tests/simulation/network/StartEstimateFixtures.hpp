@@ -4,7 +4,7 @@
 // model brought back to their fresh values.
 
 #include "properties/state/StreamState.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/simulation/NetworkModel.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"
 

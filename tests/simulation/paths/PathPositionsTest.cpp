@@ -6,7 +6,7 @@
 #include <string>
 
 #include "properties/state/StreamState.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"
 #include "tests/simulation/paths/PathTestFixtures.hpp"
 

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "properties/state/StreamState.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"
 #include "tests/simulation/paths/PathTestFixtures.hpp"

@@ -1,8 +1,8 @@
 // Mixing and interpolation of a stream's flow states.
-#include "simulation/network/MixStreamStates.hpp"
+#include "simulation/flow/MixStreamStates.hpp"
 
 #include "properties/state/StreamState.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 
 namespace pf {
 

@@ -2,9 +2,9 @@
 // correlation component held, and each side's results stored back into its
 // stream's rows.
 #include "correlations/passages/CorrelationComponent.hpp"
-#include "simulation/NetworkSolver.hpp"
-#include "simulation/SolverLoop.hpp"
-#include "simulation/ThermosiphonCircuits.hpp"
+#include "simulation/solver/NetworkSolver.hpp"
+#include "simulation/solver/SolverLoop.hpp"
+#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 #include "simulation/network/ExchangeSideStreamData.hpp"
 #include "stores/run/IstreamWords.hpp"
 

@@ -1,5 +1,5 @@
 // The solver loop of the simulation (see SolverLoop.hpp).
-#include "simulation/SolverLoop.hpp"
+#include "simulation/solver/SolverLoop.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "properties/state/StreamState.hpp"
 #include "services/messages/HostMonitor.hpp"
 #include "services/messages/RecordMessage.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/AgeomStrWords.hpp"
 #include "stores/run/ArrayModel.hpp"

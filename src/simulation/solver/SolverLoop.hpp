@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "simulation/SolverTrace.hpp"
+#include "simulation/solver/SolverTrace.hpp"
 #include "simulation/paths/SectorCellSplit.hpp"
 #include "simulation/paths/SectorLayerReplication.hpp"
 #include "simulation/steps/HeatBalanceConvergence.hpp"

@@ -1,4 +1,4 @@
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 
 #include <gtest/gtest.h>
 

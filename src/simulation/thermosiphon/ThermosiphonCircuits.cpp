@@ -1,6 +1,6 @@
 // The thermosiphon circuits: work area, start, balance between solver
 // iterations and end-of-run check (see ThermosiphonCircuits.hpp).
-#include "simulation/ThermosiphonCircuits.hpp"
+#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 
 #include <algorithm>
 #include <cmath>

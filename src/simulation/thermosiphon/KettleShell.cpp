@@ -8,7 +8,7 @@
 #include "properties/state/StreamState.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "simulation/ThermosiphonCircuits.hpp"
+#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/AoptionWords.hpp"
 #include "stores/run/ArrayModel.hpp"

@@ -1,5 +1,5 @@
 // Flow states from the stream property evaluation.
-#include "simulation/network/FlowStateEvaluation.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "simulation/SolverTrace.hpp"
+#include "simulation/solver/SolverTrace.hpp"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 
 #include "properties/state/LocalStreamState.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "simulation/ThermosiphonCircuits.hpp"
+#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 #include "streams/MaximumLoads.hpp"
 #include "stores/run/AoptionWords.hpp"
 #include "stores/run/ApThxWords.hpp"

@@ -1,14 +1,14 @@
 // The simulation's start stage (see NetworkStart.hpp).
-#include "simulation/NetworkStart.hpp"
+#include "simulation/solver/NetworkStart.hpp"
 
 #include <algorithm>
 #include <cstring>
 
 #include "services/messages/HostMonitor.hpp"
 #include "services/messages/RecordMessage.hpp"
-#include "simulation/NetworkSolver.hpp"
-#include "simulation/SolverTrace.hpp"
-#include "simulation/ThermosiphonCircuits.hpp"
+#include "simulation/solver/NetworkSolver.hpp"
+#include "simulation/solver/SolverTrace.hpp"
+#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 #include "simulation/network/SectorWallTerms.hpp"
 #include "stores/run/IstreamWords.hpp"
 

@@ -2,7 +2,7 @@
 // the balance (iterated flow, pressure correction), the end-of-run check, the
 // results for the host and the two-stream loads; a circuit of real pipes
 // balanced to its static head.
-#include "simulation/ThermosiphonCircuits.hpp"
+#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 
 #include <gtest/gtest.h>
 

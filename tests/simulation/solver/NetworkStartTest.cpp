@@ -2,7 +2,7 @@
 // estimate runs, the withdrawal of a composite-curve cross, the inflow check
 // of the sectors, the stop after a stream set-up error, and each side's
 // targets and pressure-drop limit.
-#include "simulation/NetworkStart.hpp"
+#include "simulation/solver/NetworkStart.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "simulation/network/MixStreamStates.hpp"
+#include "simulation/flow/MixStreamStates.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "properties/state/StreamState.hpp"
-#include "simulation/network/FlowStateEvaluation.hpp"
-#include "simulation/network/StateVectorOperations.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
+#include "simulation/flow/StateVectorOperations.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "support/PhysicalConstants.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"

@@ -2,7 +2,7 @@
 // announcements, the status and progress lines, the user stop, the
 // iteration history, the heat balance, the temperature envelopes and the
 // clamp of point temperatures; and of the iteration stage around it.
-#include "simulation/SolverLoop.hpp"
+#include "simulation/solver/SolverLoop.hpp"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "bridge/HostBridge.hpp"
 #include "correlations/passages/CorrelationComponent.hpp"
-#include "simulation/NetworkSolver.hpp"
+#include "simulation/solver/NetworkSolver.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/AgeomStrWords.hpp"

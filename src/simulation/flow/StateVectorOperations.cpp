@@ -1,5 +1,5 @@
 // Blends of the six-value state vectors.
-#include "simulation/network/StateVectorOperations.hpp"
+#include "simulation/flow/StateVectorOperations.hpp"
 
 namespace pf {
 

@@ -9,7 +9,7 @@
 #include "properties/state/EvaluateLocalStreamState.hpp"
 #include "properties/state/StreamState.hpp"
 #include "services/messages/RecordMessage.hpp"
-#include "simulation/ThermosiphonCircuits.hpp"
+#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "stores/run/AgeomPFWords.hpp"

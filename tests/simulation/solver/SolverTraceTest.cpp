@@ -1,6 +1,6 @@
 // Tests of the solver trace tables: the layout of each table on small
 // hand-built models, written to the printer file.
-#include "simulation/SolverTrace.hpp"
+#include "simulation/solver/SolverTrace.hpp"
 
 #include <gtest/gtest.h>
 
