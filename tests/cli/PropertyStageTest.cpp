@@ -40,7 +40,7 @@ constexpr const char* kFatalBanner = " TERMINATED BECAUSE OF FATAL ERRORS";
 constexpr const char* kPackageSucceeded = " *** QOLM Physical Property Package SUCCESSFULLY TERMINATED";
 // The status lines of a run that completes with warnings only, and of one
 // whose solve ends unconverged (error 444, then 414 for its open heat balance).
-constexpr const char* kCompletedWithWarnings = "VY9 -- Run completed with results warnings";
+constexpr const char* kCompletedCleanly = "VY9 -- Run successfully completed";
 constexpr const char* kUnconverged = "VY9 -- Run completed:   2 errors";
 constexpr const char* kTraceTitle = " *** Paths ***";
 
@@ -123,16 +123,19 @@ TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndTracesItsSolve) {
     EXPECT_EQ(Count(listing, kTraceTitle), 1) << listing;
     EXPECT_TRUE(Has(listing, c.closingLine)) << listing;
     EXPECT_TRUE(Has(listing, " *** NO PROPERTIES PACKAGE ERRORS OR WARNINGS")) << listing;
-    for (const std::string& file : {stem + "L", stem + "P", stem + "V", stem + "E", deck + "T"})
+    // The 80-column listing: the deck's name with its last letter replaced, or
+    // extended where that would name the deck itself (a ".dat" deck).
+    const std::string columns = std::filesystem::exists(stem + "T") ? stem + "T" : deck + "T";
+    for (const std::string& file : {stem + "L", stem + "P", stem + "V", stem + "E", columns})
         EXPECT_FALSE(Has(ReadWholeFile(file), kNoPropertyData)) << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DeckRunPropertyStageSlow,
                          ::testing::Values(
-                             DeckCase{"two-stream-rating.dat", kCompletedWithWarnings,
-                                      " *** RUN  1  SUCCESSFULLY  COMPLETED,  WITH  2  WARNING(S)"},
+                             DeckCase{"two-stream-rating.deck", kCompletedCleanly,
+                                      " *** RUN  1  SUCCESSFULLY COMPLETED"},
                              // Its solve ends with a layer-by-layer phase.
-                             DeckCase{"multi-stream-rating.dat", "VY9 -- Run successfully completed",
+                             DeckCase{"multi-stream-rating.dat", kCompletedCleanly,
                                       " *** RUN  1  SUCCESSFULLY COMPLETED"},
                              DeckCase{"steam-condenser.dat", kUnconverged, " *** RUN  1  COMPLETED. - NOTE THE MESSAGES"}),
                          [](const auto& info) {
@@ -272,8 +275,8 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndRunToTheirResu
 INSTANTIATE_TEST_SUITE_P(Examples, ExecutePropertyStageSlow,
                          ::testing::Values(KeysCase{"steam_condenser_keys", "steam-condenser.keys", false,
                                                     kUnconverged},
-                                           KeysCase{"two_stream_rating_imported", "two-stream-rating.dat", true,
-                                                    kCompletedWithWarnings}),
+                                           KeysCase{"two_stream_rating_imported", "two-stream-rating.deck", true,
+                                                    kCompletedCleanly}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

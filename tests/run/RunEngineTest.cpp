@@ -293,10 +293,10 @@ TEST_F(RunEngineTest, AnImportRunSendsItsTitleLinesAndOneProgressLine) {
     pfbridge::ArrayMap arrays(true);
     host.progress.clear();
     // The import writes its listings beside the deck: import a copy.
-    const std::string deck = dir_ / "two-stream-rating.dat";
+    const std::string deck = dir_ / "two-stream-rating.deck";
     // Without its property lines, whose unit conversion this build does not have.
     fixtures::WriteWholeFile(deck,
-                             fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/two-stream-rating.dat")));
+                             fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/two-stream-rating.deck")));
     engine.ImportQEB(deck.c_str(), &scalars, &arrays);
     EXPECT_EQ(host.Coded(), (std::vector<std::string>{Line("VY0", "== Runtime Status Report"),
                                                       Line("VY1", "-- processing user input data")}));
