@@ -170,7 +170,7 @@ TEST_P(ReaderWarnings, GoToStandardErrorAndTheListing) {
     // Note 87 says the deck was converted "without warnings": never after a
     // reader warning of its run.
     EXPECT_EQ(Has(r.out, "message 87 "), c.note87);
-    EXPECT_EQ(r.status, kExitErrors);  // the checks not in this build
+    EXPECT_EQ(r.status, kExitErrors);  // the checks count the input these decks leave out
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, ReaderWarnings, ::testing::ValuesIn(kWarningCases),

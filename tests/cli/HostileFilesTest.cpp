@@ -35,9 +35,8 @@ constexpr char kPageHeader[] = "1 DARV version";
 // Keys that leave required input missing: the check counts errors (exit 1).
 constexpr char kKeys[] = "Exch_NumStreams = 2\n";
 
-//! The shipped two-stream example without its property lines: the import of a
-//! deck's property data stops where their unit conversion is not built, and
-//! these tests are about the files around a run, not about the run.
+//! The shipped two-stream example without its property lines, so that a run is
+//! short: these tests are about the files around a run, not about the run.
 std::string ExampleDeck() {
     return pf::fixtures::WithoutPropertyLines(pf::fixtures::SourceFile("examples/two-stream-rating.deck"));
 }

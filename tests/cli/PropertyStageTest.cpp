@@ -188,8 +188,8 @@ TEST(DeckRunPropertyStageSlow, AFallingCurveIsErrorP18AndEndsThePackage) {
 // `pfhx execute` on host keys that carry property curves, with the set
 // structure of their curve keys: the shipped steam-condenser keys, and the keys
 // `pfhx import` writes for the two-stream example. Both streams' curves load
-// without an item message, and the run stops at the network topology, its one
-// counted error. A host's run keeps its diagnostic output off unless the keys
+// without an item message, and the run goes on to its results (the condenser's
+// solve ends unconverged, the two-stream rating completes). A host's run keeps its diagnostic output off unless the keys
 // ask for it (Calc_Debug = 1); without it the property package reports on its
 // scratch unit only, and its report is not written. The reports of a host's
 // run lie in the private temporary directory and go when the engine object

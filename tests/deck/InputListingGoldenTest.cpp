@@ -72,7 +72,7 @@ protected:
         const std::string deck = dir / deckName;
         fixtures::WriteWholeFile(deck, fixtures::SourceFile("examples/" + deckName));
         std::ostringstream out, err;
-        // The run stops at a later step not in this build (exit status 1).
+        // How the run ends after its listing is not what is compared.
         const int status = pfhx::RunCommand({"run", deck}, out, err);
         EXPECT_NE(status, pfhx::kExitUsage) << err.str();
         const std::string stem = deck.substr(0, deck.size() - 1);

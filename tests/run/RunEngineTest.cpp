@@ -98,7 +98,7 @@ TEST_F(RunEngineTest, AnExecuteRunWhoseChecksFailSendsTheInputErrorPath) {
     EXPECT_EQ(coded[1], Line("VY1", "-- processing user input data"));
     EXPECT_EQ(coded[2], Line("VY1", "-- checking user input data"));
     EXPECT_EQ(coded[3], Line("VY2", "-- error(s) in input data"));
-    // The checks not in this build count as errors: the status names how many.
+    // The checks count the missing input as errors: the status names how many.
     EXPECT_EQ(coded[4].substr(0, 21), "VY9|-- Run completed:");
     EXPECT_EQ(coded.size(), 5u);
     EXPECT_GT(runDriverState.status(kRunErrors), 0);
