@@ -212,6 +212,17 @@ std::string Describe(const std::vector<Finding>& findings) {
     return out.str();
 }
 
+// The scan of a planted tree finds one thing on each of the first `count`
+// lines of `file`, and nothing else.
+void ExpectFindingsOnFirstLines(const fs::path& root, const std::string& file, std::size_t count) {
+    const std::vector<Finding> findings = ScanTree(root);
+    ASSERT_EQ(findings.size(), count) << Describe(findings);
+    for (std::size_t i = 0; i < findings.size(); ++i) {
+        EXPECT_EQ(findings[i].file, file);
+        EXPECT_EQ(findings[i].line, static_cast<int>(i) + 1) << Describe(findings);
+    }
+}
+
 TEST(ConstantHomesSlow, EachSharedConstantIsDefinedInItsHomeOnly) {
     const std::vector<Finding> findings = ScanTree(PF_SOURCE_DIR);
     EXPECT_TRUE(findings.empty()) << Describe(findings);
@@ -245,12 +256,7 @@ TEST(ConstantHomesSlow, FindsAPlantedSecondDefinitionOfEachKind) {
           "constexpr Int kKeep = kStreamCapacity;\n");
     write("src/stores/services/UnitControlBlock.hpp", "static constexpr Int Slots = 20;\n");
 
-    const std::vector<Finding> findings = ScanTree(root);
-    ASSERT_EQ(findings.size(), 5u) << Describe(findings);
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-        EXPECT_EQ(findings[i].file, "src/properties/Planted.cpp");
-        EXPECT_EQ(findings[i].line, static_cast<int>(i) + 1) << Describe(findings);
-    }
+    ExpectFindingsOnFirstLines(root, "src/properties/Planted.cpp", 5);
 }
 
 // The codes: a planted retyped code of each kind is found, one finding to a
@@ -294,12 +300,7 @@ TEST(ConstantHomesSlow, FindsARetypedCodeOfEachKind) {
           "constexpr Real kBalancedRatio = 0.999999;\n");
     write("src/correlations/headers/HeaderPressureLoss.cpp", "constexpr Real kTiltedBelowOrientation = 0.99999;\n");
 
-    const std::vector<Finding> findings = ScanTree(root);
-    ASSERT_EQ(findings.size(), 11u) << Describe(findings);
-    for (std::size_t i = 0; i < findings.size(); ++i) {
-        EXPECT_EQ(findings[i].file, "src/design/Planted.cpp");
-        EXPECT_EQ(findings[i].line, static_cast<int>(i) + 1) << Describe(findings);
-    }
+    ExpectFindingsOnFirstLines(root, "src/design/Planted.cpp", 11);
 }
 
 }  // namespace
