@@ -289,6 +289,38 @@ void NozzleItems(Int s, Int location, Int row, Real flow, Real density, LossItem
     table(row, kLossNozzleVelocity) = n.velocity;
 }
 
+//! The distributor of a location as the losses treat it: its code, its type
+//! magnitude (a redistributor other than the cross-fin type is a diagonal; the
+//! cross-fin type elsewhere is taken as the half-width type), twin and
+//! cross-fin; none for an end without a distributor or nozzle, or an
+//! intermediate end that has none. A negative location has type 0.
+struct LocationType {
+    Int code = 0;
+    Int type = 0;
+    bool twin = false;
+    bool crossFin = false;
+    bool none = false;
+};
+LocationType LocationTypeOf(const DistributorGeometry& g, Int s, Int location) {
+    LocationType r;
+    if (location < 0) return r;
+    const Int L = location;
+    r.code = g.DistributorType(s, L);
+    if (r.code == 0 && !(g.NozzleDiameter(s, std::min<Int>(L, kNozzleLocations)) >= kLeastNozzleBore)) r.none = true;
+    if (L == kDistributorIntermediate && r.code == kDistributorTwinOffset) r.none = true;
+    if (r.none) return r;
+    r.type = std::abs(r.code);
+    r.twin = r.type > kDistributorTwinOffset;
+    if (r.twin) r.type -= kDistributorTwinOffset;
+    r.crossFin = r.type == kDistributorCrossFinType;
+    if (L == kDistributorRedistributor) {
+        if (r.type != kDistributorDiagonalType && r.type != kDistributorCrossFinType) r.type = kDistributorDiagonalType;
+    } else if (r.type == kDistributorCrossFinType) {
+        r.type = kDistributorHalfWidthType;
+    }
+    return r;
+}
+
 }  // namespace
 
 void ComputeHeaderPressureLoss(Int mode, Int stream, Int propertyStream, Int location, Real flow, Real branchFlow,
@@ -307,25 +339,12 @@ void ComputeHeaderPressureLoss(Int mode, Int stream, Int propertyStream, Int loc
     totalChange = 0.0;
     frictionChange = 0.0;
 
-    // The type of the location's distributor.
-    Int c = 0;
-    Int t = 0;
-    bool twin = false;
-    bool crossFin = false;
-    if (location >= 0) {
-        c = g.DistributorType(s, L);
-        if (c == 0 && !(g.NozzleDiameter(s, std::min<Int>(L, kNozzleLocations)) >= kLeastNozzleBore)) return;
-        if (L == kDistributorIntermediate && c == kDistributorTwinOffset) return;
-        t = std::abs(c);
-        twin = t > kDistributorTwinOffset;
-        if (twin) t -= kDistributorTwinOffset;
-        crossFin = t == kDistributorCrossFinType;
-        if (redistributor) {
-            if (t != kDistributorDiagonalType && t != kDistributorCrossFinType) t = kDistributorDiagonalType;
-        } else if (t == kDistributorCrossFinType) {
-            t = kDistributorHalfWidthType;
-        }
-    }
+    const LocationType type = LocationTypeOf(g, s, location);
+    if (type.none) return;
+    const Int c = type.code;
+    Int t = type.type;
+    const bool twin = type.twin;
+    const bool crossFin = type.crossFin;
 
     const Fluid f = FluidAt(propertyStream, pressure, temperature, quality);
     const Real fraction = RedistributionFraction(s);
