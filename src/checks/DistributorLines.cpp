@@ -43,7 +43,6 @@ constexpr Real kHeaderAllowance = 0.03;
 // is belongs to the geometry preparation and the hydraulics.
 constexpr Int kLowestType = 1;
 constexpr Int kHighestType = 9;
-constexpr Int kRedistributorType = 2;    //!< the plain redistributor
 constexpr Int kFixedHeaderType = 3;      //!< header location 3, never asked
 constexpr Int kLowestIntermediateType = 4;
 
@@ -138,9 +137,9 @@ void CheckType(const Context& c, Int K, Int J, Int s, Int E, RunStatus& status) 
                                                                                              : kZoneLengthType;
         CheckInputItem(at, ItemRule::IntegerDefault, CodeList(kDirectType, kZoneLengthType), type, status);
     } else if (J == kRedistributorEnd) {
-        type = drawOffs ? kHardwayPadDistributor : kRedistributorType;
+        type = drawOffs ? kHardwayPadDistributor : kRedistributorEndType;
         CheckInputItem(at, ItemRule::IntegerDefault,
-                       CodeList(kRedistributorType, kHardwayPadDistributor, kDirectType), type, status);
+                       CodeList(kRedistributorEndType, kHardwayPadDistributor, kDirectType), type, status);
     } else {
         type = kDirectType;
         CheckInputItem(at, drawOffs ? ItemRule::IntegerDefault : ItemRule::Required,
@@ -222,7 +221,7 @@ void CheckPadFins(const Context& c, Int K, Int J, Int T, RunStatus& status) {
     CheckInputItem(DistributorItem(line, 1, K), c.ruleD, finNumber, pad1, status);
     pad2 = pad1;
     pad3 = pad1;
-    if (T == kRedistributorType && pad1 != 0 && !c.design) {
+    if (T == kRedistributorEndType && pad1 != 0 && !c.design) {
         CheckInputItem(DistributorItem(line, 2, K), ItemRule::IntegerDefault, finNumber, pad2, status);
         CheckInputItem(DistributorItem(line, 3, K), ItemRule::IntegerDefault, finNumber, pad3, status);
     }
@@ -265,7 +264,7 @@ Real CheckLengths(const Context& c, Int K, Int J, Int s, Int T, Int H, RunStatus
                        Length(Permitted{0.001, upper}, Expected{0.01 * L, std::min({W, 0.25 * L, upper})}), lengthB,
                        status);
         opening = lengthB;
-    } else if (T == kRedistributorType || T == kFixedHeaderType || T == 6) {
+    } else if (T == kRedistributorEndType || T == kFixedHeaderType || T == 6) {
         // Length B runs across the width, across half of it for headers on both sides.
         const Real fW = (H == kHeaderBothSides ? 0.5 : 1.0) * W;
         const Real upperExpected = J == kRedistributorEnd ? 0.95 * fW : 0.9 * fW + 0.0001;
@@ -276,7 +275,7 @@ Real CheckLengths(const Context& c, Int K, Int J, Int s, Int T, Int H, RunStatus
     }
     // A type-2 redistributor passes the part of the width that length B leaves.
     // Without a width or a length B to measure by, it keeps its half.
-    if (J == kRedistributorEnd && T == kRedistributorType && IsValueGiven(lengthB) && IsValueGiven(c.storedWidth) &&
+    if (J == kRedistributorEnd && T == kRedistributorEndType && IsValueGiven(lengthB) && IsValueGiven(c.storedWidth) &&
         c.storedWidth > 0.0)
         am.Distrib(kDistribFlowFraction, J, K) = 1.0 - lengthB / c.storedWidth;
     return opening;

@@ -17,6 +17,7 @@
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
 #include "stores/run/FinDimensionTableWords.hpp"
+#include "stores/run/FinPerformanceCurveWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 
@@ -25,7 +26,6 @@ namespace pf {
 namespace {
 
 constexpr Int kSlots = ArrayModel::MaxFinSlots;
-constexpr Int kUsed = 1;
 constexpr Int kTableOnlyType = 5;      // a fin type the correlations do not cover
 constexpr Int kHardwayData = 1;        // 702.6: the points describe flow across the fins
 constexpr Int kOwnTablePerformance = 1;  // 705.6: a generic layer with its own table
@@ -112,8 +112,8 @@ void CheckPerformancePoints(Int f, Int hardway, RunStatus& status) {
     const Int type = am.FinCodeTable(kFinCodeType, f);
     const Int performanceCode = NearestInteger(FinItem(705, 6, f));
 
-    RealArray1<kPerformancePoints> fc{FillWith, NotGivenReal};
-    RealArray1<kPerformancePoints> jc{FillWith, NotGivenReal};
+    RealArray1<kFinCurvePoints> fc{FillWith, NotGivenReal};
+    RealArray1<kFinCurvePoints> jc{FillWith, NotGivenReal};
     const bool correlated = type < kTableOnlyType && hardway != kHardwayData && performanceCode != kOwnTablePerformance;
     if (correlated) EvaluateFinPerformance(f, g.DeckFinDataFlag, type, performanceCode, g, fc, jc);
 
@@ -121,34 +121,34 @@ void CheckPerformancePoints(Int f, Int hardway, RunStatus& status) {
     auto packed = [&](Int p, Int v) { return g.FinLines((p % 2 == 1 ? 0 : 3) + v, 2 + (p + 1) / 2, f); };
 
     Int last = 0;
-    for (Int p = 1; p <= kPerformancePoints; ++p) {
-        am.FinPerformanceCurves(1, p, f) = packed(p, 1);
-        if (IsValueGiven(packed(p, 1))) last = p;
+    for (Int p = 1; p <= kFinCurvePoints; ++p) {
+        am.FinPerformanceCurves(kFinCurveReynolds, p, f) = packed(p, kFinCurveReynolds);
+        if (IsValueGiven(packed(p, kFinCurveReynolds))) last = p;
     }
     am.FinCodeTable(kFinCodePoints, f) = last;
 
     const bool judged = correlated && am.Ioption(kIoptionBankNoWarn) == 0;  // no "NO WARN" line in the bank
     const Real prandtl = am.FinDimensionTable(kFinPrandtlCorrection, f);
     const Int required = std::max<Int>(last, 2);
-    for (Int p = 1; p <= std::min<Int>(last + 1, kPerformancePoints); ++p) {
+    for (Int p = 1; p <= std::min<Int>(last + 1, kFinCurvePoints); ++p) {
         const Int base = 6 * (p - 1);
         ItemRule rule = p <= required ? ItemRule::RealDefault : ItemRule::Optional;
         if (p <= 2 && hardway == kHardwayData) rule = ItemRule::Required;
-        Real& re = am.FinPerformanceCurves(1, p, f);
+        Real& re = am.FinPerformanceCurves(kFinCurveReynolds, p, f);
         FinReal(710, base + 1, f, rule, Quantity(kKindDimensionless, Permitted{0.1, 1.0e7}, Expected{10, 2.0e5}), re,
                 status);
         if (p > required && status(kRunLastCheck) != kCheckAccepted) break;
 
         const ItemRule tableRule = correlated ? ItemRule::RealDefault : ItemRule::Required;
-        Real& fr = am.FinPerformanceCurves(2, p, f);
-        fr = packed(p, 2);
+        Real& fr = am.FinPerformanceCurves(kFinCurveFriction, p, f);
+        fr = packed(p, kFinCurveFriction);
         const bool againstF = judged;
         FinReal(710, base + 2, f, tableRule,
                 Quantity(kKindDimensionless, Permitted{1.0e-10, 100},
                          Expected{againstF ? 0.5 * fc(p) : 0.001, againstF ? 2 * fc(p) : 5}),
                 fr, status);
-        Real& j = am.FinPerformanceCurves(3, p, f);
-        j = packed(p, 3);
+        Real& j = am.FinPerformanceCurves(kFinCurveColburn, p, f);
+        j = packed(p, kFinCurveColburn);
         const bool againstJ = judged && (re > 1000 || prandtl > 0.5);
         FinReal(710, base + 3, f, tableRule,
                 Quantity(kKindDimensionless, Permitted{1.0e-10, 10},
@@ -157,18 +157,18 @@ void CheckPerformancePoints(Int f, Int hardway, RunStatus& status) {
     }
 
     if (last < 2) return;
-    RealArray1<kPerformancePoints> reynolds{};
-    IntArray1<kPerformancePoints> place{};
-    for (Int p = 1; p <= last; ++p) reynolds(p) = am.FinPerformanceCurves(1, p, f);
+    RealArray1<kFinCurvePoints> reynolds{};
+    IntArray1<kFinCurvePoints> place{};
+    for (Int p = 1; p <= last; ++p) reynolds(p) = am.FinPerformanceCurves(kFinCurveReynolds, p, f);
     Int changed = 0;
     SortWithIndex(std::span<Real>(reynolds.data(), reynolds.size()), 1, 1, last,
                   std::span<Int>(place.data(), place.size()), changed);
     if (changed == 0) return;
-    RealArray2<3, kPerformancePoints> sorted{FillWith, NotGivenReal};
+    RealArray2<kFinCurveColburn, kFinCurvePoints> sorted{FillWith, NotGivenReal};
     for (Int p = 1; p <= last; ++p)
-        for (Int v = 1; v <= 3; ++v) sorted(v, place(p)) = am.FinPerformanceCurves(v, p, f);
+        for (Int v = kFinCurveReynolds; v <= kFinCurveColburn; ++v) sorted(v, place(p)) = am.FinPerformanceCurves(v, p, f);
     for (Int p = 1; p <= last; ++p)
-        for (Int v = 1; v <= 3; ++v) am.FinPerformanceCurves(v, p, f) = sorted(v, p);
+        for (Int v = kFinCurveReynolds; v <= kFinCurveColburn; ++v) am.FinPerformanceCurves(v, p, f) = sorted(v, p);
 }
 
 }  // namespace
@@ -191,7 +191,7 @@ void CheckFinDataLines(RunStatus& status) {
         const Int errorsBefore = status(kRunErrors);
         RunStatus own{};
         FinCode(702, 5, f, ItemRule::Screen, CodeList(1, 2), am.FinCodeTable(kFinCodeUsed, f), own);
-        if (am.FinCodeTable(kFinCodeUsed, f) != kUsed) continue;
+        if (am.FinCodeTable(kFinCodeUsed, f) != kFinSlotUsed) continue;
         am.IgeomPF(kIgeomPFLastFinSlot) = f;  // last used slot
         FinCode(702, 4, f, ItemRule::Screen, Quantity(kKindDimensionless, Permitted{1, 9999}, Expected{1, 9999}),
                 am.FinCodeTable(kFinCodeNumber, f), own);

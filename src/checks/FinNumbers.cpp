@@ -19,6 +19,7 @@
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/FinCodeTableWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
@@ -29,8 +30,6 @@ namespace {
 
 constexpr Int kSlots = ArrayModel::MaxFinSlots;
 constexpr Int kFinBankPath = 1;     // host file path of the fin data bank
-constexpr Int kUsed = 1;            // 702.5
-constexpr Int kNotUsed = 2;
 
 // Element types of a layer list that carry a fin number: the heat-transfer
 // zones and the empty zone.
@@ -175,7 +174,7 @@ void CopyFinGeometryRecords(Int slotsInUse) {
         for (Int line = 3; line <= 11; ++line)
             for (Int i = 1; i <= 6; ++i) g.FinLines(i, line, f) = NotGivenReal;
         // Points 2m - 1 and 2m on line 2 + m.
-        for (Int p = 1; p <= kPerformancePoints; ++p) {
+        for (Int p = 1; p <= kFinCurvePoints; ++p) {
             const Int line = 2 + (p + 1) / 2;
             const Int offset = p % 2 == 1 ? 0 : 3;
             for (Int v = 1; v <= 3; ++v) g.FinLines(offset + v, line, f) = PerformanceItem(p, v, f);
@@ -232,14 +231,14 @@ void CheckFinNumbers(RunStatus& status) {
     IntArray1<kSlots> assigned{};
     bool unchanged = true;
     for (Int i = 1; i <= inUse; ++i) {
-        SetFinItem(702, 5, i, kNotUsed);
+        SetFinItem(702, 5, i, kFinSlotNotUsed);
         if (i > inputSlots) {
             assigned(i) = refs.bank(i - inputSlots);
             if (assigned(i) != found(i)) unchanged = false;
         } else {
             assigned(i) = i;
             SetFinItem(702, 4, i, static_cast<Real>(i));
-            if (refs.input(i)) SetFinItem(702, 5, i, kUsed);
+            if (refs.input(i)) SetFinItem(702, 5, i, kFinSlotUsed);
         }
     }
 
@@ -256,7 +255,7 @@ void CheckFinNumbers(RunStatus& status) {
         } else {
             // Every bank slot holds its fin from an earlier load already (the
             // host gave back what the check returned): a referenced fin, in use.
-            for (Int i = inputSlots + 1; i <= inUse; ++i) SetFinItem(702, 5, i, kUsed);
+            for (Int i = inputSlots + 1; i <= inUse; ++i) SetFinItem(702, 5, i, kFinSlotUsed);
         }
     }
 

@@ -10,6 +10,7 @@
 #include "services/items/CheckInputItem.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
+#include "stores/run/FinCodeTableWords.hpp"
 
 namespace pf {
 
@@ -19,7 +20,6 @@ constexpr Int kPoints = 16;          // the performance tables hold 16 points
 constexpr Int kBlockPoints = 18;     // lines 3 to 11 of a block have room for 18
 constexpr Int kGeometryLine = 2;     // height, thickness, frequency, porosity, serration length, internals
 constexpr Int kItemInternals = 6;
-constexpr Int kFirstGenericInternals = 2;
 constexpr Int kLastPointsForAppending = 14;  // a table of more points gains none
 constexpr Real kLowTableStart = 1000.0;      // a table starting above this gains a point at ...
 constexpr Real kAppendedLowReynolds = 500.0;

@@ -28,6 +28,8 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/FinCodeTableWords.hpp"
+#include "stores/run/FinPerformanceCurveWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/services/UnitControlBlock.hpp"
@@ -60,7 +62,6 @@ constexpr Int kItemPrandtl = 3;
 constexpr Int kItemNumber = 4;
 constexpr Int kItemInUse = 5;
 constexpr Int kItemHardway = 6;
-constexpr Real kInUse = 1.0;
 // Line 703 item 6.
 constexpr Int kItemInternals = 6;
 
@@ -108,14 +109,14 @@ Int NamedNumber(Real first) {
 struct KeptFin {
     Real type = NotGivenReal;
     LineValues geometry{};
-    std::array<Real, kPerformancePoints * kItemsPerPoint> points{};
+    std::array<Real, kFinCurvePoints * kItemsPerPoint> points{};
 };
 
 KeptFin Keep(Int slot) {
     KeptFin kept;
     kept.type = FinItem(kNumberLine, kItemType, slot);
     for (Int i = 1; i <= kValuesPerLine; ++i) kept.geometry[i - 1] = FinItem(kGeometryLine, i, slot);
-    for (Int p = 1; p <= kPerformancePoints; ++p)
+    for (Int p = 1; p <= kFinCurvePoints; ++p)
         for (Int v = 1; v <= kItemsPerPoint; ++v)
             kept.points[(p - 1) * kItemsPerPoint + v - 1] = PerformanceItem(p, v, slot);
     return kept;
@@ -124,7 +125,7 @@ KeptFin Keep(Int slot) {
 void Restore(const KeptFin& kept, Int slot) {
     SetFinItem(kNumberLine, kItemType, slot, kept.type);
     for (Int i = 1; i <= kValuesPerLine; ++i) SetFinItem(kGeometryLine, i, slot, kept.geometry[i - 1]);
-    for (Int p = 1; p <= kPerformancePoints; ++p)
+    for (Int p = 1; p <= kFinCurvePoints; ++p)
         for (Int v = 1; v <= kItemsPerPoint; ++v)
             SetPerformanceItem(p, v, slot, kept.points[(p - 1) * kItemsPerPoint + v - 1]);
 }
@@ -137,17 +138,17 @@ bool HadGeometry(const KeptFin& kept) {
 void ClearSlot(Int slot, Int number, Real internals) {
     for (Int line = kNumberLine; line <= kLastFinLine; ++line)
         for (Int i = 1; i <= kValuesPerLine; ++i) SetFinItem(line, i, slot, NotGivenReal);
-    for (Int p = 1; p <= kPerformancePoints; ++p)
+    for (Int p = 1; p <= kFinCurvePoints; ++p)
         for (Int v = 1; v <= kItemsPerPoint; ++v) SetPerformanceItem(p, v, slot, NotGivenReal);
     SetFinItem(kNumberLine, kItemNumber, slot, static_cast<Real>(number));
-    SetFinItem(kNumberLine, kItemInUse, slot, kInUse);
+    SetFinItem(kNumberLine, kItemInUse, slot, kFinSlotUsed);
     SetFinItem(kGeometryLine, kItemInternals, slot, internals);
 }
 
 void SetPoint(Int point, Int slot, Real re, Real f, Real j) {
-    SetPerformanceItem(point, 1, slot, re);
-    SetPerformanceItem(point, 2, slot, f);
-    SetPerformanceItem(point, 3, slot, j);
+    SetPerformanceItem(point, kFinCurveReynolds, slot, re);
+    SetPerformanceItem(point, kFinCurveFriction, slot, f);
+    SetPerformanceItem(point, kFinCurveColburn, slot, j);
 }
 
 // What the search of the bank for one fin found.
@@ -196,9 +197,9 @@ BankSearch LoadSlotFromBank(Int slot, Int number) {
             // The k-th line fills points 2k - 1 and 2k; from the ninth line on
             // its first point goes to the last one, its second nowhere.
             ++pointLines;
-            const Int point = std::min(2 * pointLines - 1, kPerformancePoints);
+            const Int point = std::min(2 * pointLines - 1, kFinCurvePoints);
             SetPoint(point, slot, v[0], v[1], v[2]);
-            if (point < kPerformancePoints) SetPoint(point + 1, slot, v[3], v[4], v[5]);
+            if (point < kFinCurvePoints) SetPoint(point + 1, slot, v[3], v[4], v[5]);
         }
     }
     numberedUnits.Rewind(kFinBankUnit);

@@ -8,6 +8,7 @@
 #include "correlations/PipeFlow.hpp"
 #include "properties/state/EvaluateLocalStreamState.hpp"
 #include "properties/state/StreamState.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/PipeworkElementInputWords.hpp"
@@ -23,9 +24,6 @@ constexpr Real kPi = kPiFiveDecimals;
 //! The column and the exit into it: a vessel 100 m across.
 constexpr Real kColumnDiameter = 100.0;
 
-//! The working quality up to which a pipe carries liquid alone, and from
-//! which (1 less it) vapour alone.
-constexpr Real kSinglePhaseQualityBand = 1.0e-5;
 
 //! A previous element narrower than this has no diameter to compare with.
 constexpr Real kLeastNeighbourDiameter = 0.001;
@@ -189,7 +187,7 @@ Int FinishPass(Int stream, Int pipe, Int direction, CircuitPipework& w, const Pi
     exit(lss::SpecificEnthalpy) = entry(lss::SpecificEnthalpy);
     Int evaluation = 0;
     EvaluateLocalStreamState(stream, 0, kStateGivenEnthalpy, 0, kDetailFull, exit, evaluation);
-    if (pipe == kInletPipe && status == kPipeworkNormal && exit(lss::VapourFraction) > kSinglePhaseQualityBand)
+    if (pipe == kInletPipe && status == kPipeworkNormal && exit(lss::VapourFraction) > kLiquidQualityLimit)
         status = kPipeworkVapourInInlet;
     return status;
 }
@@ -223,8 +221,8 @@ void ComputePipeElementLoss(Real massFlow, const PipeElementRecord& previous, co
     const Real x = fluid.Quality;
     const Real rhoL = fluid.LiquidDensity;
     const Real rhoV = fluid.VapourDensity;
-    const Phase phase = x <= kSinglePhaseQualityBand          ? Phase::Liquid
-                        : x > 1.0 - kSinglePhaseQualityBand ? Phase::Vapour
+    const Phase phase = x <= kLiquidQualityLimit          ? Phase::Liquid
+                        : x > kVapourQualityLimit ? Phase::Vapour
                                                               : Phase::TwoPhase;
 
     // The friction mode and the diameter the area change is taken from.

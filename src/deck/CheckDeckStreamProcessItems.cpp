@@ -45,7 +45,7 @@ constexpr Int kMoleFlowCode = 2;
 Real FlowUnitsFactor(Int c) {
     const Int system = (c - 1) % 3 + 1;
     const Real perTime = c <= 3 ? 1.0 : c <= 6 ? 3600.0 : 1000.0 / 24.0;
-    return unitTables.UnitFactorTable(kKindMassFlow, system) * perTime;
+    return unitTables.UnitFactorTable(kUnitEntryMassFlow, system) * perTime;
 }
 
 }  // namespace

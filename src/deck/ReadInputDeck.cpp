@@ -51,6 +51,16 @@ constexpr Int kMaxFinsBlocks = DeckStore::BlockCount;
 constexpr std::string_view kInputHeading = "     THE FOLLOWING INPUT DATA CARDS WERE SUPPLIED";
 constexpr std::string_view kChangeHeading = "     THE FOLLOWING CHANGE DATA CARDS WERE SUPPLIED ";
 
+//! The blocks a data line belongs to: the first OPTS block, the first GEOM
+//! block, a stream sub-block (line 131 on), a PROC block and a FINS block.
+enum class DeckBlock { Options, Exchanger, Stream, Process, Fins };
+
+//! What a repeat of a line past its limit still does: nothing; its
+//! characters checked; its characters checked and the line counted.
+enum class PastLimit { Ignored, Checked, CheckedAndCounted };
+
+struct RepeatedLineRow;
+
 //! The deck reader's working record, rebuilt at every call.
 class DeckReader {
 public:
@@ -64,7 +74,23 @@ public:
 private:
     // -- the lines --------------------------------------------------------
     bool ControlLine(Int firstCode, bool endOfFile);
+    //! A data line: an option line, a block header or text line, a line of
+    //! values by the row tables, a line of its own form, or a property line.
     void DataLine(Int lineNumber, Int errorColumn);
+    //! Each true when the line was of its kind (and so handled).
+    bool OptionLine(Int lineNumber, Int errorColumn);
+    bool HeaderOrTextLine(Int lineNumber);
+    bool ValueLine(Int lineNumber, Int errorColumn);
+    bool OwnFormLine(Int lineNumber, Int errorColumn);
+    static const std::array<RepeatedLineRow, 10>& RepeatedLines();
+    //! Warning I2 for a character the fields cannot hold, values read as not
+    //! given dropped, and the line counted among those that lost values.
+    void CheckCharacters(Int lineNumber, Int errorColumn);
+    //! The block the current line of `block` fills (1 for the option and
+    //! exchanger lines); whether that block takes the line (a header missing
+    //! is warned).
+    Int BlockOf(DeckBlock block) const;
+    bool BlockTakes(DeckBlock block, Int lineNumber);
     void Start();
     void DropLinesWithoutStart();
     void EchoLine();
@@ -381,127 +407,229 @@ void DeckReader::Start() {
     rs_(kRunWarnings) += warnings;
 }
 
-void DeckReader::DataLine(Int lineNumber, Int errorColumn) {
-    DeckStore& d = deckStore;
-    auto checkCharacters = [&] {
-        bool lost = errorColumn > 0;
-        if (lost) WarnLostValues(lineNumber, errorColumn);
-        if (RefuseValuesReadAsNotGiven(lineNumber, !lost)) lost = true;
-        if (lost) {
-            DeckReaderState& dr = deckReaderState;
-            if (dr.DataLinesWithLostValues == 0) dr.FirstDataLineWithLostValues = lineNumber;
-            dr.DataLinesWithLostValues += 1;
-        }
-    };
-    const bool changeRun = state_ == kDeckInChange;
-    // Block s: the latest line 131, PROC header or FINS header; in a change run
-    // the block that the change data selected.
-    const Int streamBlock = changeRun ? changeBlock_ : subBlockCount_;
-    const Int procBlock = changeRun ? changeBlock_ : procCount_;
-    const Int finsBlock = changeRun ? changeBlock_ : finsCount_;
-    const bool optsTaken = optsCount_ <= 1;
-    const bool geomTaken = geomCount_ <= 1;
+//! The option lines 010, 011, 020, 021, 022, 012 and 023, rows 1 to 7 of the
+//! option values in this order; 0 for another line.
+Int OptionRowOf(Int lineNumber) {
+    constexpr std::array<Int, 7> kOptionLines{10, 11, 20, 21, 22, 12, 23};
+    const auto at = std::find(kOptionLines.begin(), kOptionLines.end(), lineNumber);
+    return at == kOptionLines.end() ? 0 : static_cast<Int>(at - kOptionLines.begin()) + 1;
+}
 
-    // Option lines: rows 1 to 7 in the order 010, 011, 020, 021, 022, 012, 023.
-    Int optionRow = 0;
-    switch (lineNumber) {
-        case 10: optionRow = 1; break;
-        case 11: optionRow = 2; break;
-        case 20: optionRow = 3; break;
-        case 21: optionRow = 4; break;
-        case 22: optionRow = 5; break;
-        case 12: optionRow = 6; break;
-        case 23: optionRow = 7; break;
-        default: break;
+//! A line whose six values go to one row of a deck array, the row fixed by its
+//! line number: the block it belongs to, the group of the line counts it is
+//! counted in, and the cell of value j.
+struct ValueLineRow {
+    Int first, last;  //!< line numbers
+    DeckBlock block;
+    Int countGroup;
+    Real& (*cell)(DeckStore& d, Int j, Int lineNumber, Int block);
+};
+constexpr std::array<ValueLineRow, 8> kValueLines{{
+    {102, 105, DeckBlock::Exchanger, 2,
+     [](DeckStore& d, Int j, Int n, Int) -> Real& { return d.DeckExchangerValues(j, n - 101); }},
+    {123, 123, DeckBlock::Exchanger, 3,
+     [](DeckStore& d, Int j, Int, Int) -> Real& { return d.DeckCircuitValues(j, 2, 1); }},
+    {132, 132, DeckBlock::Stream, 4,
+     [](DeckStore& d, Int j, Int, Int s) -> Real& { return d.DeckStreamGeometryValues(j, 2, s); }},
+    {135, 135, DeckBlock::Stream, 5,
+     [](DeckStore& d, Int j, Int, Int s) -> Real& { return d.DeckStreamPassValues(j, 1, s); }},
+    {141, 145, DeckBlock::Stream, 6,
+     [](DeckStore& d, Int j, Int n, Int s) -> Real& { return d.DeckDistributorValues(j, n - 140, s); }},
+    {202, 202, DeckBlock::Process, 7,
+     [](DeckStore& d, Int j, Int, Int p) -> Real& { return d.DeckStreamProcessValues(j, 1, p); }},
+    {204, 207, DeckBlock::Process, 7,
+     [](DeckStore& d, Int j, Int n, Int p) -> Real& { return d.DeckStreamProcessValues(j, n - 198, p); }},
+    {702, 703, DeckBlock::Fins, 8,
+     [](DeckStore& d, Int j, Int n, Int f) -> Real& { return d.DeckFinValues(j, n - 701, f); }},
+}};
+
+//! A line that may be repeated, each repeat filling the next row up to a
+//! limit: its counter, the limit, what a repeat past the limit still does, the
+//! group of the line counts, and the cell of value j of repeat k.
+struct RepeatedLineRow {
+    Int lineNumber;
+    DeckBlock block;
+    Int DeckReader::*counter;
+    Int limit;
+    PastLimit past;
+    Int countGroup;
+    Real& (*cell)(DeckStore& d, Int j, Int k, Int block);
+};
+
+// The repeated lines; a table of the reader's own, since their counters are
+// its members.
+const std::array<RepeatedLineRow, 10>& DeckReader::RepeatedLines() {
+    static constexpr std::array<RepeatedLineRow, 10> kRows{{
+        {106, DeckBlock::Exchanger, &DeckReader::count106_, 2, PastLimit::CheckedAndCounted, 2,
+         [](DeckStore& d, Int j, Int k, Int) -> Real& { return d.DeckExchangerValues(j, 4 + k); }},
+        {111, DeckBlock::Exchanger, &DeckReader::count111_, DeckStore::LayerStreamRows, PastLimit::Ignored, 9,
+         [](DeckStore& d, Int j, Int k, Int) -> Real& { return d.DeckLayerStreamValues(j, k); }},
+        {112, DeckBlock::Exchanger, &DeckReader::count112_, DeckStore::LayerFractionRows, PastLimit::Ignored, 10,
+         [](DeckStore& d, Int j, Int k, Int) -> Real& { return d.DeckLayerFractionValues(j, k); }},
+        {115, DeckBlock::Exchanger, &DeckReader::count115_, DeckStore::LayerSequenceEntries, PastLimit::Ignored, 11,
+         [](DeckStore& d, Int j, Int k, Int) -> Real& { return d.DeckLayerSequenceValues(j, 1, k); }},
+        {121, DeckBlock::Exchanger, &DeckReader::count121_, 2, PastLimit::CheckedAndCounted, 3,
+         [](DeckStore& d, Int j, Int, Int) -> Real& { return d.DeckCircuitValues(j, 1, 1); }},
+        {122, DeckBlock::Exchanger, &DeckReader::count122_, 2, PastLimit::CheckedAndCounted, 3,
+         [](DeckStore& d, Int j, Int, Int) -> Real& { return d.DeckCircuitValues(j, 1, 2); }},
+        {136, DeckBlock::Stream, &DeckReader::count136_, 2, PastLimit::Checked, 5,
+         [](DeckStore& d, Int j, Int k, Int s) -> Real& { return d.DeckStreamPassValues(j, 1 + k, s); }},
+        {137, DeckBlock::Stream, &DeckReader::count137_, 2, PastLimit::Checked, 5,
+         [](DeckStore& d, Int j, Int k, Int s) -> Real& { return d.DeckStreamPassValues(j, 3 + k, s); }},
+        {203, DeckBlock::Process, &DeckReader::count203_, 4, PastLimit::Checked, 7,
+         [](DeckStore& d, Int j, Int k, Int p) -> Real& { return d.DeckStreamProcessValues(j, 1 + k, p); }},
+        {710, DeckBlock::Fins, &DeckReader::count710_, 9, PastLimit::Checked, 8,
+         [](DeckStore& d, Int j, Int k, Int f) -> Real& { return d.DeckFinValues(j, 2 + k, f); }},
+    }};
+    return kRows;
+}
+
+void DeckReader::CheckCharacters(Int lineNumber, Int errorColumn) {
+    bool lost = errorColumn > 0;
+    if (lost) WarnLostValues(lineNumber, errorColumn);
+    if (RefuseValuesReadAsNotGiven(lineNumber, !lost)) lost = true;
+    if (lost) {
+        DeckReaderState& dr = deckReaderState;
+        if (dr.DataLinesWithLostValues == 0) dr.FirstDataLineWithLostValues = lineNumber;
+        dr.DataLinesWithLostValues += 1;
     }
+}
+
+Int DeckReader::BlockOf(DeckBlock block) const {
+    // The latest line 131, PROC header or FINS header; in a change run the
+    // block that the change data selected.
+    const bool changeRun = state_ == kDeckInChange;
+    switch (block) {
+        case DeckBlock::Stream: return changeRun ? changeBlock_ : subBlockCount_;
+        case DeckBlock::Process: return changeRun ? changeBlock_ : procCount_;
+        case DeckBlock::Fins: return changeRun ? changeBlock_ : finsCount_;
+        default: return 1;
+    }
+}
+
+bool DeckReader::BlockTakes(DeckBlock block, Int lineNumber) {
+    // A line of a sub-block, PROC or FINS block needs its header before it and
+    // its block within the store; the option and exchanger lines are taken
+    // from the first OPTS and GEOM block only.
+    auto headed = [&](Int header, Int count, Int limit) {
+        if (count > limit) return false;
+        const Int b = BlockOf(block);
+        if (b <= 0) {
+            Warn(kWarningHeaderMissing, lineNumber, header);
+            return false;
+        }
+        return b <= limit;
+    };
+    switch (block) {
+        case DeckBlock::Options: return optsCount_ <= 1;
+        case DeckBlock::Exchanger: return geomCount_ <= 1;
+        case DeckBlock::Stream:
+            if (geomCount_ > 1) return false;
+            if (BlockOf(block) <= 0) {
+                Warn(kWarningHeaderMissing, lineNumber, 131);
+                return false;
+            }
+            return subBlockCount_ <= kMaxSubBlocks && BlockOf(block) <= kMaxSubBlocks;
+        case DeckBlock::Process: return headed(201, procCount_, kMaxProcBlocks);
+        case DeckBlock::Fins: return headed(701, finsCount_, kMaxFinsBlocks);
+    }
+    return false;
+}
+
+bool DeckReader::OptionLine(Int lineNumber, Int errorColumn) {
+    DeckStore& d = deckStore;
+    const Int optionRow = OptionRowOf(lineNumber);
+    const bool flagLine = lineNumber >= 90 && lineNumber <= 99;
+    if (optionRow == 0 && !flagLine) return false;
+    if (!BlockTakes(DeckBlock::Options, lineNumber)) return true;
+    CheckCharacters(lineNumber, errorColumn);
     if (optionRow > 0) {
-        if (!optsTaken) return;
-        checkCharacters();
         Put([&](Int j) -> Real& { return d.DeckOptionValues(j, optionRow); });
         d.DeckLineCounts(1) += 1;
-        return;
-    }
-    if (lineNumber >= 90 && lineNumber <= 99) {
-        if (!optsTaken) return;
-        checkCharacters();
+    } else {
         const Int row = lineNumber - 90 + 1;
         Put([&](Int j) -> Real& { return d.DeckFlagValues(j, row); });
         d.DeckFlagLineGiven(row) = 1;
-        return;
     }
+    return true;
+}
 
-    // Lines of a stream sub-block (131 to 145): the sub-block must exist and
-    // lie within the twenty streams.
-    auto streamLineTaken = [&]() -> bool {
-        if (!geomTaken) return false;
-        if (streamBlock <= 0) {
-            Warn(kWarningHeaderMissing, lineNumber, 131);
-            return false;
-        }
-        return subBlockCount_ <= kMaxSubBlocks && streamBlock <= kMaxSubBlocks;
-    };
-    auto procLineTaken = [&]() -> bool {
-        if (procCount_ > kMaxProcBlocks) return false;
-        if (procBlock <= 0) {
-            Warn(kWarningHeaderMissing, lineNumber, 201);
-            return false;
-        }
-        return procBlock <= kMaxProcBlocks;
-    };
-    auto finsLineTaken = [&]() -> bool {
-        if (finsCount_ > kMaxFinsBlocks) return false;
-        if (finsBlock <= 0) {
-            Warn(kWarningHeaderMissing, lineNumber, 701);
-            return false;
-        }
-        return finsBlock <= kMaxFinsBlocks;
-    };
+bool DeckReader::ValueLine(Int lineNumber, Int errorColumn) {
+    DeckStore& d = deckStore;
+    for (const ValueLineRow& row : kValueLines) {
+        if (lineNumber < row.first || lineNumber > row.last) continue;
+        if (!BlockTakes(row.block, lineNumber)) return true;
+        CheckCharacters(lineNumber, errorColumn);
+        const Int b = BlockOf(row.block);
+        Put([&](Int j) -> Real& { return row.cell(d, j, lineNumber, b); });
+        d.DeckLineCounts(row.countGroup) += 1;
+        return true;
+    }
+    for (const RepeatedLineRow& row : RepeatedLines()) {
+        if (lineNumber != row.lineNumber) continue;
+        if (!BlockTakes(row.block, lineNumber)) return true;
+        Int& count = this->*row.counter;
+        if (row.past == PastLimit::Ignored && ++count > row.limit) return true;
+        CheckCharacters(lineNumber, errorColumn);
+        if (row.past == PastLimit::CheckedAndCounted) d.DeckLineCounts(row.countGroup) += 1;
+        if (row.past != PastLimit::Ignored && ++count > row.limit) return true;
+        const Int b = BlockOf(row.block);
+        Put([&](Int j) -> Real& { return row.cell(d, j, count, b); });
+        if (row.past != PastLimit::CheckedAndCounted) d.DeckLineCounts(row.countGroup) += 1;
+        return true;
+    }
+    return false;
+}
 
+bool DeckReader::HeaderOrTextLine(Int lineNumber) {
+    DeckStore& d = deckStore;
     switch (lineNumber) {
         case 1:
             ParseBlockHeaderLine(pc_, 1, "OPTS", optsCount_, 1, line_, unitCode_, rs_);
             // Only the first OPTS block gives the options their unit system.
             if (optsCount_ == 1) d.DeckUnitCodes(kOptsUnitCode) = unitCode_;
-            return;
-        case 2:
+            return true;
+        case 2: {
             ParseTitleLine(line_, d.DeckJobName, d.DeckTitle);
-            {
-                const std::string record = std::string(" ").append(d.DeckJobName.str()).append(d.DeckTitle.str());
-                const Int echo = deckReaderState.DeckEchoCode;
-                if (pc_(kPcColumnUnit) > 0 && (echo == 0 || echo == 1)) WriteLine(pc_(kPcColumnUnit), record);
-                if (pc_(kPcScratchUnit) > 0) WriteLine(pc_(kPcScratchUnit), record);
-            }
-            return;
+            const std::string record = std::string(" ").append(d.DeckJobName.str()).append(d.DeckTitle.str());
+            const Int echo = deckReaderState.DeckEchoCode;
+            if (pc_(kPcColumnUnit) > 0 && (echo == 0 || echo == 1)) WriteLine(pc_(kPcColumnUnit), record);
+            if (pc_(kPcScratchUnit) > 0) WriteLine(pc_(kPcScratchUnit), record);
+            return true;
+        }
         case 3:
         case 4:
-        case 5:
-            d.DeckTextLines(lineNumber - 2) = line_.sub(5 + lead_, 72);
-            return;
+        case 5: d.DeckTextLines(lineNumber - 2) = line_.sub(5 + lead_, 72); return true;
         case 101:
             count106_ = count110_ = count111_ = count112_ = count121_ = count122_ = count136_ = count137_ = 0;
             if (state_ == kDeckInRun) {
                 ParseBlockHeaderLine(pc_, 101, "GEOM", geomCount_, 1, line_, unitCode_, rs_);
                 if (geomCount_ == 1) d.DeckUnitCodes(kGeomUnitCode) = unitCode_;
             }
-            return;
-        case 102:
-        case 103:
-        case 104:
-        case 105:
-            if (!geomTaken) return;
-            checkCharacters();
-            Put([&](Int j) -> Real& { return d.DeckExchangerValues(j, lineNumber - 101); });
-            d.DeckLineCounts(2) += 1;
-            return;
-        case 106:
-            if (!geomTaken) return;
-            checkCharacters();
-            d.DeckLineCounts(2) += 1;
-            if (++count106_ > 2) return;
-            Put([&](Int j) -> Real& { return d.DeckExchangerValues(j, 4 + count106_); });
-            return;
+            return true;
+        case 201:
+            count203_ = 0;
+            if (state_ == kDeckInRun) {
+                ParseBlockHeaderLine(pc_, 201, "PROC", procCount_, kMaxProcBlocks, line_, unitCode_, rs_);
+                if (procCount_ == 1) d.DeckUnitCodes(kProcUnitCode) = unitCode_;
+            }
+            return true;
+        case 701:
+            count710_ = 0;
+            if (state_ == kDeckInRun) {
+                ParseBlockHeaderLine(pc_, 701, "FINS", finsCount_, kMaxFinsBlocks, line_, unitCode_, rs_);
+                if (finsCount_ == 1) d.DeckUnitCodes(kFinsUnitCode) = unitCode_;
+            }
+            return true;
+        default: return false;
+    }
+}
+
+bool DeckReader::OwnFormLine(Int lineNumber, Int errorColumn) {
+    DeckStore& d = deckStore;
+    switch (lineNumber) {
         case 110: {
-            if (!geomTaken || ++count110_ > DeckStore::PatternLines) return;
+            if (geomCount_ > 1 || ++count110_ > DeckStore::PatternLines) return true;
             if (line_(65 + lead_) != ' ')
                 Warn(kWarningIncorrectCharacter, lineNumber, 65 + lead_);
             else if (line_(66 + lead_) != ' ')
@@ -509,152 +637,49 @@ void DeckReader::DataLine(Int lineNumber, Int errorColumn) {
             d.DeckLayerPattern(count110_) = line_.sub(5 + lead_, 64 + lead_);
             d.DeckLayerPatternLabels(count110_) = line_.sub(1 + lead_, 4 + lead_);
             d.DeckLineCounts(12) += 1;
-            return;
+            return true;
         }
-        case 111:
-            if (!geomTaken || ++count111_ > DeckStore::LayerStreamRows) return;
-            checkCharacters();
-            Put([&](Int j) -> Real& { return d.DeckLayerStreamValues(j, count111_); });
-            d.DeckLineCounts(9) += 1;
-            return;
-        case 112:
-            if (!geomTaken || ++count112_ > DeckStore::LayerFractionRows) return;
-            checkCharacters();
-            Put([&](Int j) -> Real& { return d.DeckLayerFractionValues(j, count112_); });
-            d.DeckLineCounts(10) += 1;
-            return;
-        case 115:
-            if (!geomTaken || ++count115_ > DeckStore::LayerSequenceEntries) return;
-            checkCharacters();
-            Put([&](Int j) -> Real& { return d.DeckLayerSequenceValues(j, 1, count115_); });
-            d.DeckLineCounts(11) += 1;
-            return;
         case 116:
-            if (!geomTaken || count115_ > DeckStore::LayerSequenceEntries) return;
+            if (geomCount_ > 1 || count115_ > DeckStore::LayerSequenceEntries) return true;
             if (count115_ < 1) {
                 // No line 115 yet: the line has no entry to complete.
                 Warn(kWarningHeaderMissing, lineNumber, 115);
-                return;
+                return true;
             }
-            checkCharacters();
+            CheckCharacters(lineNumber, errorColumn);
             Put([&](Int j) -> Real& { return d.DeckLayerSequenceValues(j, 2, count115_); });
             d.DeckLineCounts(11) += 1;
-            return;
-        case 121:
-        case 122: {
-            if (!geomTaken) return;
-            checkCharacters();
-            d.DeckLineCounts(3) += 1;
-            Int& count = lineNumber == 121 ? count121_ : count122_;
-            if (++count > 2) return;
-            const Int circuitLine = lineNumber - 120;
-            Put([&](Int j) -> Real& { return d.DeckCircuitValues(j, 1, circuitLine); });
-            return;
-        }
-        case 123:
-            if (!geomTaken) return;
-            checkCharacters();
-            Put([&](Int j) -> Real& { return d.DeckCircuitValues(j, 2, 1); });
-            d.DeckLineCounts(3) += 1;
-            return;
+            return true;
         case 131: {
-            if (!geomTaken) return;
+            if (geomCount_ > 1) return true;
             ++subBlockCount_;
             if (subBlockCount_ > kMaxSubBlocks) Warn(kWarningTooManySubBlocks, 131, 0);
             count136_ = count137_ = 0;
-            checkCharacters();
-            const Int s = changeRun ? changeBlock_ : subBlockCount_;
-            if (subBlockCount_ > kMaxSubBlocks || s < 1 || s > kMaxSubBlocks) return;
+            CheckCharacters(lineNumber, errorColumn);
+            const Int s = BlockOf(DeckBlock::Stream);
+            if (subBlockCount_ > kMaxSubBlocks || s < 1 || s > kMaxSubBlocks) return true;
             Put([&](Int j) -> Real& { return d.DeckStreamGeometryValues(j, 1, s); });
             d.DeckLineCounts(4) += 1;
-            return;
+            return true;
         }
-        case 132:
         case 133: {
-            if (!streamLineTaken()) return;
-            checkCharacters();
-            const Int row = lineNumber == 132 ? 2 : (line_(4 + lead_) == 'A' ? 4 : 3);
-            Put([&](Int j) -> Real& { return d.DeckStreamGeometryValues(j, row, streamBlock); });
+            // Line 133A holds the second main fin of the stream.
+            if (!BlockTakes(DeckBlock::Stream, lineNumber)) return true;
+            CheckCharacters(lineNumber, errorColumn);
+            const Int row = line_(4 + lead_) == 'A' ? 4 : 3;
+            const Int s = BlockOf(DeckBlock::Stream);
+            Put([&](Int j) -> Real& { return d.DeckStreamGeometryValues(j, row, s); });
             d.DeckLineCounts(4) += 1;
-            return;
+            return true;
         }
-        case 135:
-            if (!streamLineTaken()) return;
-            checkCharacters();
-            Put([&](Int j) -> Real& { return d.DeckStreamPassValues(j, 1, streamBlock); });
-            d.DeckLineCounts(5) += 1;
-            return;
-        case 136:
-        case 137: {
-            if (!streamLineTaken()) return;
-            checkCharacters();
-            Int& count = lineNumber == 136 ? count136_ : count137_;
-            if (++count > 2) return;
-            const Int row = (lineNumber == 136 ? 1 : 3) + count;
-            Put([&](Int j) -> Real& { return d.DeckStreamPassValues(j, row, streamBlock); });
-            d.DeckLineCounts(5) += 1;
-            return;
-        }
-        case 141:
-        case 142:
-        case 143:
-        case 144:
-        case 145:
-            if (!streamLineTaken()) return;
-            checkCharacters();
-            Put([&](Int j) -> Real& { return d.DeckDistributorValues(j, lineNumber - 140, streamBlock); });
-            d.DeckLineCounts(6) += 1;
-            return;
-        case 201:
-            count203_ = 0;
-            if (state_ == kDeckInRun) {
-                ParseBlockHeaderLine(pc_, 201, "PROC", procCount_, kMaxProcBlocks, line_, unitCode_, rs_);
-                if (procCount_ == 1) d.DeckUnitCodes(kProcUnitCode) = unitCode_;
-            }
-            return;
-        case 202:
-        case 204:
-        case 205:
-        case 206:
-        case 207: {
-            if (!procLineTaken()) return;
-            checkCharacters();
-            const Int row = lineNumber == 202 ? 1 : lineNumber - 198;
-            Put([&](Int j) -> Real& { return d.DeckStreamProcessValues(j, row, procBlock); });
-            d.DeckLineCounts(7) += 1;
-            return;
-        }
-        case 203:
-            if (!procLineTaken()) return;
-            checkCharacters();
-            if (++count203_ > 4) return;
-            Put([&](Int j) -> Real& { return d.DeckStreamProcessValues(j, 1 + count203_, procBlock); });
-            d.DeckLineCounts(7) += 1;
-            return;
-        case 701:
-            count710_ = 0;
-            if (state_ == kDeckInRun) {
-                ParseBlockHeaderLine(pc_, 701, "FINS", finsCount_, kMaxFinsBlocks, line_, unitCode_, rs_);
-                if (finsCount_ == 1) d.DeckUnitCodes(kFinsUnitCode) = unitCode_;
-            }
-            return;
-        case 702:
-        case 703:
-            if (!finsLineTaken()) return;
-            checkCharacters();
-            Put([&](Int j) -> Real& { return d.DeckFinValues(j, lineNumber - 701, finsBlock); });
-            d.DeckLineCounts(8) += 1;
-            return;
-        case 710:
-            if (!finsLineTaken()) return;
-            checkCharacters();
-            if (++count710_ > 9) return;
-            Put([&](Int j) -> Real& { return d.DeckFinValues(j, 2 + count710_, finsBlock); });
-            d.DeckLineCounts(8) += 1;
-            return;
-        default:
-            break;
+        default: return false;
     }
+}
+
+void DeckReader::DataLine(Int lineNumber, Int errorColumn) {
+    if (OptionLine(lineNumber, errorColumn) || HeaderOrTextLine(lineNumber) || ValueLine(lineNumber, errorColumn) ||
+        OwnFormLine(lineNumber, errorColumn))
+        return;
     if (lineNumber >= 300 && lineNumber <= 499) {
         PropertyLine(lineNumber, errorColumn);
         return;

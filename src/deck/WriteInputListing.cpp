@@ -13,6 +13,7 @@
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Codes.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/deck/InputListingTables.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
@@ -262,13 +263,16 @@ void WriteInputListingLines(Int unit, Int unitSystem, const IntArray1<6>& q, Rea
     Array1<FixedText<10>, 6> labels{};
     for (Int k = 1; k <= 6; ++k) {
         Int entry = std::max<Int>(q(k), 0);
-        if (entry == 2) entry = 1;  // a temperature difference takes the temperature's label and factor
+        // A temperature difference takes the temperature's label and factor.
+        if (entry == kKindTemperatureDifference) entry = kUnitEntryTemperature;
         if (entry > 0) labels(k) = tables.UnitLabelTable(entry, s);
         if (q(k) == kListPercent) labels(k) = "   percent";
-        if (entry == 1 && u > 3) labels(k)(10) = 'K';
-        if (entry == 1 && u == 3) labels(k)(10) = 'C';
+        if (entry == kUnitEntryTemperature && u > 3) labels(k)(10) = 'K';
+        if (entry == kUnitEntryTemperature && u == 3) labels(k)(10) = 'C';
         factors(k) = u < 1 && q(k) > 0 ? tables.UnitFactorTable(entry, s) : 1.0;
-        offsets(k) = u < 1 && q(k) == 1 ? -tables.UnitFactorTable(2, s) / tables.UnitFactorTable(1, s) : 0.0;
+        offsets(k) = u < 1 && q(k) == kKindTemperature ? -tables.UnitFactorTable(kUnitEntryTemperatureOffset, s) /
+                                                             tables.UnitFactorTable(kUnitEntryTemperature, s)
+                                                       : 0.0;
     }
     if (unit > 0)
         WriteRecords(unit, "(1X,6(2X,A))", {labels(1), labels(2), labels(3), labels(4), labels(5), labels(6)});

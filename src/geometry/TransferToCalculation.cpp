@@ -30,6 +30,7 @@
 #include "stores/run/DistribWords.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
 #include "stores/run/FinDimensionTableWords.hpp"
+#include "stores/run/FinPerformanceCurveWords.hpp"
 #include "stores/run/GenericLayerTableWords.hpp"
 #include "stores/run/IdistribWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
@@ -47,12 +48,7 @@ namespace {
 
 constexpr Int kStreams = ArrayModel::MaxStreams;
 constexpr Int kDistributorSets = kDistributorSetCapacity;
-constexpr Int kPerformancePoints = 16;
 constexpr Int kEndsWithNozzles = 3;  // inlet, outlet and redistribution ends have nozzles
-// Curves of the fin performance: Reynolds number, friction factor f, Colburn j.
-constexpr Int kCurveReynolds = 1;
-constexpr Int kCurveFriction = 2;
-constexpr Int kCurveColburn = 3;
 // Phases of the heat-transfer tables: liquid, two-phase, vapour.
 constexpr Int kPhases = 3;
 // Rows of the nozzles per unit.
@@ -353,16 +349,16 @@ void TransferFinTypeData() {
             ft.FinType(f) = kFinTypeGenericLayer;
         }
         // The performance curves as logarithms, point by point where given.
-        for (Int p = 1; p <= kPerformancePoints; ++p) {
+        for (Int p = 1; p <= kFinCurvePoints; ++p) {
             auto logOf = [&](Int curve, Real& target) {
                 const Real value = am.FinPerformanceCurves(curve, p, f);
                 if (IsValueGiven(value)) target = std::log(value);
             };
-            logOf(kCurveReynolds, ft.LogReynoldsNumbers(p, f));
-            logOf(kCurveFriction, ft.LogFrictionFactors(p, f));
-            logOf(kCurveColburn, ft.LogColburnFactors(p, f));
+            logOf(kFinCurveReynolds, ft.LogReynoldsNumbers(p, f));
+            logOf(kFinCurveFriction, ft.LogFrictionFactors(p, f));
+            logOf(kFinCurveColburn, ft.LogColburnFactors(p, f));
         }
-        ft.FirstPerformancePoint(f) = kPerformancePoints * (f - 1) + 1;
+        ft.FirstPerformancePoint(f) = kFinCurvePoints * (f - 1) + 1;
         ft.LastPerformancePoint(f) = ft.FirstPerformancePoint(f) + std::max<Int>(am.FinCodeTable(kFinCodePoints, f), 1) - 1;
         cs.FinCodeNumber(f) = am.FinCodeTable(kFinCodeNumber, f);
         cs.FinPrandtlCorrection(f) = am.FinDimensionTable(kFinPrandtlCorrection, f);

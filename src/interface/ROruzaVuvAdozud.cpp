@@ -68,12 +68,12 @@ void Guarded(Step&& step) {
         numberedUnits.AbandonAll();
         NotifyHost(kNoticeInternalFault, std::string("the engine stopped on an internal fault: ") + e.what());
         const char status[] = "-- Run stopped by an internal fault     ";
-        SendMonitorMessage("VY9", 3, status, 40);
+        SendMonitorMessage("VY9", kMonitorCodeLength, status, 40);
     } catch (...) {
         numberedUnits.AbandonAll();
         NotifyHost(kNoticeInternalFault, "the engine stopped on an unknown internal fault");
         const char status[] = "-- Run stopped by an internal fault     ";
-        SendMonitorMessage("VY9", 3, status, 40);
+        SendMonitorMessage("VY9", kMonitorCodeLength, status, 40);
     }
 }
 

@@ -25,11 +25,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// Unit-factor entries the messages print with.
-constexpr Int kTemperatureFactorEntry = 1;
-constexpr Int kTemperatureOffsetEntry = 2;
-constexpr Int kPressureFactorEntry = 8;
-
 // Messages that print their own fixed conversions: K to degC and degF
 // (T[degF] = 1.8 (T[K] - 273.15) + 32) and Pa to bar and psi
 // (1 psi = 6894.757 Pa; NIST SP 811, appendix B).
@@ -111,9 +106,9 @@ ReportUnits ReportUnitsOf(Int unitSystem) {
     Int v = withoutOffset ? 3 : 1;
     if (w == 2) v = 2;
     ReportUnits units;
-    units.temperatureFactor = unitTables.UnitFactorTable(kTemperatureFactorEntry, w);
-    units.temperatureOffset = withoutOffset ? 0.0 : unitTables.UnitFactorTable(kTemperatureOffsetEntry, w);
-    units.pressureFactor = unitTables.UnitFactorTable(kPressureFactorEntry, w);
+    units.temperatureFactor = unitTables.UnitFactorTable(kUnitEntryTemperature, w);
+    units.temperatureOffset = withoutOffset ? 0.0 : unitTables.UnitFactorTable(kUnitEntryTemperatureOffset, w);
+    units.pressureFactor = unitTables.UnitFactorTable(kUnitEntryPressure, w);
     units.pressureLabel = kPressureLabels[w - 1];
     units.temperatureLetter = kTemperatureLetters[v - 1];
     return units;

@@ -52,7 +52,7 @@ namespace {
 // Sends one progress line: the code and a text blank-padded to 40 characters.
 void Progress(const char* code, std::string_view text) {
     const FixedText<40> padded(text);
-    SendMonitorMessage(code, 3, padded.data(), 40);
+    SendMonitorMessage(code, kMonitorCodeLength, padded.data(), 40);
 }
 
 bool ErrorsCounted(const RunStatus& status) { return status(kRunErrors) > 0; }
@@ -137,7 +137,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     }
 
     WriteRunHeader(pc);
-    Progress("VY1", "-- checking user input data");
+    Progress(kMonitorProgress, "-- checking user input data");
     CheckInputData(programCode, st);
     // Host runs name the program from the checked program code, so that no name
     // of an earlier import carries over.
@@ -148,7 +148,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
     if (StopRequested(st)) return RunEnd::Stopped;
     d.runStage = kRunStagePreliminary;
-    Progress("VY1", "-- processing geometry data");
+    Progress(kMonitorProgress, "-- processing geometry data");
 
     if (programCode != kProgramDesign) {
         RunStep(st, [&] { PrepareSideLayout(st); });
@@ -179,7 +179,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
         });
     }
 
-    Progress("VY1", "-- processing properties data");
+    Progress(kMonitorProgress, "-- processing properties data");
     d.savedErrors = st(kRunErrors);
     deckReaderState.SavedWarnings = st(kRunWarnings);
     programControlBlock.words(kPcbScratchUnit) = pc(kPcScratchUnit);
@@ -221,7 +221,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
             });
     }
 
-    Progress("VY1", "-- beginning main calculation");
+    Progress(kMonitorProgress, "-- beginning main calculation");
     d.runStage = kRunStageMainCalculation;
     if (programCode == kProgramStopAfterInput || programCode == kProgramStopAfterGeometry ||
         programCode == kProgramStopAfterProperties) {
@@ -232,7 +232,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
             DumpArrayModel(kArrayModelDumpUnit, kDumpStreams);
             TransferDesignInputToCalculation(programCode);
             RunDesignCalculation(pc, outputRequest, d.designStreamWords, d.runStage, st);
-            Progress("VY1", "-- generating output data");
+            Progress(kMonitorProgress, "-- generating output data");
         });
     } else {
         RunStep(st, [&] {
@@ -242,7 +242,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
             DumpArrayModel(kArrayModelDumpUnit, kDumpStreams);
             if (!ErrorsCounted(st)) {
                 SolveNetwork(st);
-                Progress("VY1", "-- generating output data");
+                Progress(kMonitorProgress, "-- generating output data");
                 if (arrayModel.OptionFlags(kOptionFlagsResultsMode) == kResultsFull) {
                     BuildSimulationResultGrid(st);
                     DumpArrayModel(kArrayModelDumpUnit, kDumpResults);
@@ -316,14 +316,14 @@ void EndRun(Int runMode) {
     // A stopped run names the stop, not the errors of the stage it ended in.
     if (d.runStopped == 1) {
         d.runStatusText = kStoppedStatus;
-        SendMonitorMessage("VY9", 3, d.runStatusText.data(), 40);
+        SendMonitorMessage("VY9", kMonitorCodeLength, d.runStatusText.data(), 40);
         return;
     }
     if (d.runStage == kRunStageInputChecks) Progress("VY2", "-- error(s) in input data");
     if (d.runStage == kRunStagePreliminary) Progress("VY4", "-- error(s) in preliminary calculations");
 
     d.runStatusText = BuildRunStatusText(st, deckReaderState.SavedWarnings);
-    SendMonitorMessage("VY9", 3, d.runStatusText.data(), 40);
+    SendMonitorMessage("VY9", kMonitorCodeLength, d.runStatusText.data(), 40);
 }
 
 void RunImportMode() {
@@ -366,7 +366,7 @@ void RunEngine(Int runMode) {
     calculationOptions.ReportUnitSystem = kUnitSystemSIAbsolute;
     d.runSummaryCounter = 0;
     pc(kPcRunNumber) = 0;
-    Progress("VY1", "-- processing user input data");
+    Progress(kMonitorProgress, "-- processing user input data");
 
     Int deckRuns = 0;
     for (bool firstRun = true;; firstRun = false) {
@@ -413,7 +413,7 @@ void RunEngine(Int runMode) {
     // told: it gets the status again.
     if (st(kRunErrors) > errorsBeforeClosing) {
         d.runStatusText = BuildRunStatusText(st, deckReaderState.SavedWarnings);
-        SendMonitorMessage("VY9", 3, d.runStatusText.data(), 40);
+        SendMonitorMessage("VY9", kMonitorCodeLength, d.runStatusText.data(), 40);
     }
 }
 

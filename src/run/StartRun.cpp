@@ -78,7 +78,7 @@ void StartRun(PrintControl& pc, Int outputRequest, Int runMode, RunUnitList& run
 
     SendMonitorLine(kTitleLine.data(), kTitleLine.size());
     SendMonitorLine(kTitleUnderline.data(), kTitleUnderline.size());
-    SendMonitorMessage("VY0", 3, kStatusReportLine.data(), kStatusReportLine.size());
+    SendMonitorMessage("VY0", kMonitorCodeLength, kStatusReportLine.data(), kStatusReportLine.size());
 
     Real realFill = NotGivenReal;
     Int integerFill = 0;

@@ -84,6 +84,45 @@ inline constexpr Int kUnitSystemSIAbsolute = 4;
 inline constexpr Int kUnitSystemBritishAbsolute = 5;
 inline constexpr Int kUnitSystemMetricTechnicalAbsolute = 6;
 
+// `DistributorType` of a distributor end. A negative code is the right-hand
+// form (header on the other side); a code above kDistributorTwinOffset is the
+// twin form (header at the end, two distributors side by side over half the
+// width each) of the code less the offset; an intermediate end of exactly the
+// offset has none. The full-end type's header spans the whole width, the two
+// side types' header the distributor's length: their header is not as wide as
+// the port.
+inline constexpr Int kDistributorFullEndType = 1;
+inline constexpr Int kDistributorDiagonalType = 2;
+inline constexpr Int kDistributorDoubleDiagonalType = 3;
+inline constexpr Int kDistributorSideLengthType = 4;
+inline constexpr Int kDistributorHalfWidthType = 5;
+inline constexpr Int kDistributorSideHalfWidthType = 6;
+//! The cross-fin (hardway) distributor: the flow crosses the fins of one of
+//! its pads sideways, through their openings.
+inline constexpr Int kDistributorCrossFinType = 7;
+//! Inlet and outlet codes that steer the design's end sizing and losses: an
+//! end without a header, where nothing is sized or evaluated, and an end whose
+//! nozzles alone are evaluated (its end loss not given).
+inline constexpr Int kDistributorNoHeader = 8;
+inline constexpr Int kDistributorNozzlesOnly = 9;
+inline constexpr Int kDistributorTwinOffset = 10;
+
+// `RedistributionCode` of a design stream: it shares its partner's layers
+// before its redistribution point, or from the point on; a negative code is
+// suspended.
+inline constexpr Int kRedistributedBefore = 1;
+inline constexpr Int kRedistributedAfter = 2;
+
+// The distributor types of a redistributed stream's two extra ends. The
+// redistributor is a diagonal; the intermediate distributor is a side
+// half-width type in the design's geometry, unless it takes over the other
+// side of the partner's shared distributor (a side-length type, the sign its
+// header side), and a side-length type in the design's result records.
+inline constexpr Int kRedistributorEndType = kDistributorDiagonalType;
+inline constexpr Int kIntermediateEndType = kDistributorSideHalfWidthType;
+inline constexpr Int kSharedDistributorType = kDistributorSideLengthType;
+inline constexpr Int kIntermediateRecordType = kDistributorSideLengthType;
+
 // `FinTypeCode` of a fin slot, as the fin type data hold it.
 inline constexpr Int kFinTypeGenericLayer = 0;  //!< none: a generic layer, or no fin type given
 inline constexpr Int kFinTypePlain = 1;

@@ -8,6 +8,7 @@
 #include "services/files/UnitFiles.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
+#include "stores/run/FinPerformanceCurveWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
 #include "stores/services/FileNameSlots.hpp"
@@ -171,8 +172,8 @@ TEST_F(FinDataTest, PointsAreSortedByReynoldsNumberWithTheirFactors) {
     EXPECT_EQ(arrayModel.FinCodeTable(kFinCodePoints, 1), 3);
     const Real re[] = {1000, 3000, 5000}, f[] = {0.10, 0.07, 0.05};
     for (Int p = 1; p <= 3; ++p) {
-        EXPECT_DOUBLE_EQ(arrayModel.FinPerformanceCurves(1, p, 1), re[p - 1]);
-        EXPECT_DOUBLE_EQ(arrayModel.FinPerformanceCurves(2, p, 1), f[p - 1]);
+        EXPECT_DOUBLE_EQ(arrayModel.FinPerformanceCurves(kFinCurveReynolds, p, 1), re[p - 1]);
+        EXPECT_DOUBLE_EQ(arrayModel.FinPerformanceCurves(kFinCurveFriction, p, 1), f[p - 1]);
     }
     EXPECT_EQ(StatusOf(710, 19, 1), 1);  // point 4 looked at, omitted: the loop ends
     EXPECT_EQ(arrayModel.IgeomPF(kIgeomPFLastFinSlot), 1);
@@ -187,11 +188,11 @@ TEST_F(FinDataTest, PlainFinWithoutPointsTakesTheCorrelationTable) {
     EXPECT_EQ(status(kRunErrors), 0);
     EXPECT_EQ(status(kRunWarnings), 0);
     EXPECT_EQ(arrayModel.FinCodeTable(kFinCodePoints, 1), 16);
-    EXPECT_EQ(arrayModel.FinPerformanceCurves(1, 1, 1), 100);
-    EXPECT_EQ(arrayModel.FinPerformanceCurves(1, 16, 1), 50000);
+    EXPECT_EQ(arrayModel.FinPerformanceCurves(kFinCurveReynolds, 1, 1), 100);
+    EXPECT_EQ(arrayModel.FinPerformanceCurves(kFinCurveReynolds, 16, 1), 50000);
     for (Int p = 1; p <= 16; ++p) {
-        EXPECT_GT(arrayModel.FinPerformanceCurves(2, p, 1), 0.001) << p;
-        EXPECT_GT(arrayModel.FinPerformanceCurves(3, p, 1), 0.001) << p;
+        EXPECT_GT(arrayModel.FinPerformanceCurves(kFinCurveFriction, p, 1), 0.001) << p;
+        EXPECT_GT(arrayModel.FinPerformanceCurves(kFinCurveColburn, p, 1), 0.001) << p;
     }
     EXPECT_EQ(StatusOf(710, 1, 1), kItemStatusRealDefault);
 }

@@ -159,7 +159,7 @@ TEST_P(ExampleDeckChecksSlow, KeysOfTheDeckPassEveryCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleDeckChecksSlow,
-                         ::testing::Values("two-stream-rating.dat", "multi-stream-rating.dat"));
+                         ::testing::Values("two-stream-rating.deck", "multi-stream-rating.dat"));
 
 // The run stops after the checks, which find the key file's two faults: the
 // result keys carry what the checks put into the stores, every value marked

@@ -170,7 +170,7 @@ TEST_P(ReaderWarnings, GoToStandardErrorAndTheListing) {
     // Note 87 says the deck was converted "without warnings": never after a
     // reader warning of its run.
     EXPECT_EQ(Has(r.out, "message 87 "), c.note87);
-    EXPECT_EQ(r.status, kExitErrors);  // the checks not in this build
+    EXPECT_EQ(r.status, kExitErrors);  // the checks count the input these decks leave out
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, ReaderWarnings, ::testing::ValuesIn(kWarningCases),
@@ -191,17 +191,25 @@ const char* const kAcceptedKeys =
     "DistIn_Type[1] = 8\nDistOut_Type[1] = 8\nDistIn_Type[2] = 8\nDistOut_Type[2] = 8\n";
 
 // The shipped two-stream example passes every check, loads its property lines
-// and its batch run iterates to its results: a run that ends with warnings only
-// completes.
+// and its batch run iterates to its results without a warning; under a name
+// whose 80-column listing would be the deck's own (".daT" against ".dat") the
+// run draws message 14 for that listing and still completes.
 TEST(CompletedRun, TheShippedExampleEndsWithExitStatusZero) {
     ScratchDirectory dir;
-    const std::string deck = dir / "case.dat";
-    WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat"));
+    const std::string deck = dir / "case.deck";
+    WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.deck"));
     const Result run = Pfhx({"run", deck});
     EXPECT_FALSE(Has(run.err, " is not available in this build")) << run.err;
     EXPECT_FALSE(Has(run.out, "message 801 ")) << run.out;
-    EXPECT_TRUE(Has(run.err, "VY9 -- Run completed with results warnings")) << run.err;
+    EXPECT_TRUE(Has(run.err, "VY9 -- Run successfully completed")) << run.err;
+    EXPECT_FALSE(Has(run.out, "message 14 ")) << run.out;
     EXPECT_EQ(run.status, kExitCompleted);
+
+    const std::string clashing = dir / "case.dat";
+    WriteWholeFile(clashing, ReadWholeFile(deck));
+    const Result renamed = Pfhx({"run", clashing});
+    EXPECT_TRUE(Has(renamed.out, "message 14 ")) << renamed.out;
+    EXPECT_EQ(renamed.status, kExitCompleted);
 }
 
 // Every check is built: a check of keys they all accept completes.

@@ -35,11 +35,10 @@ constexpr char kPageHeader[] = "1 DARV version";
 // Keys that leave required input missing: the check counts errors (exit 1).
 constexpr char kKeys[] = "Exch_NumStreams = 2\n";
 
-//! The shipped two-stream example without its property lines: the import of a
-//! deck's property data stops where their unit conversion is not built, and
-//! these tests are about the files around a run, not about the run.
+//! The shipped two-stream example without its property lines, so that a run is
+//! short: these tests are about the files around a run, not about the run.
 std::string ExampleDeck() {
-    return pf::fixtures::WithoutPropertyLines(pf::fixtures::SourceFile("examples/two-stream-rating.dat"));
+    return pf::fixtures::WithoutPropertyLines(pf::fixtures::SourceFile("examples/two-stream-rating.deck"));
 }
 
 // The folder of one case: the deck and the key file, the reports beside the
@@ -362,7 +361,7 @@ TEST_F(HostileRunFilesSlow, NotesUnderTheReportsNamesAreKeptByteForByte) {
 }
 
 TEST_F(HostileRunFilesSlow, EveryReportRefusedFailsTheRun) {
-    const Scene s = Prepare("examples/two-stream-rating.dat");
+    const Scene s = Prepare("examples/two-stream-rating.deck");
     for (const char* name : {"deck.daL", "deck.datT", "deck.daV", "deck.daE", "deck.daP", "deck.daF"})
         fs::create_symlink(s / "nowhere", s / name);
     ASSERT_EQ(::mkfifo((s / "deck.daT").c_str(), 0600), 0);

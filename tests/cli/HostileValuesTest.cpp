@@ -80,7 +80,7 @@ TEST_P(HostileValuesSlow, IsNamedAndFailsTheCommand) {
         WriteWholeFile(file, keys);
     } else {
         file = (dir.path() / "case.dat").string();
-        WriteWholeFile(file, Replaced(SourceFile("examples/two-stream-rating.dat"), c.from, c.to));
+        WriteWholeFile(file, Replaced(SourceFile("examples/two-stream-rating.deck"), c.from, c.to));
     }
     std::vector<std::string> args{c.command, file};
     if (std::string(c.command) != "run") args.insert(args.end(), {"-o", (dir.path() / "out.keys").string()});
@@ -141,7 +141,7 @@ TEST_P(UnreadableBankSlow, IsNamedWithItsFileAndTheFinsTheInputTakesFromIt) {
     if (std::string(c.command) == "run") {
         // The first stream's main fin is fin 101 of the bank.
         file = dir / "case.dat";
-        WriteWholeFile(file, Replaced(SourceFile("examples/two-stream-rating.dat"), "133 1 2000", "133 101 2000"));
+        WriteWholeFile(file, Replaced(SourceFile("examples/two-stream-rating.deck"), "133 1 2000", "133 101 2000"));
     } else {
         file = dir / "case.keys";
         WriteWholeFile(file, SourceFile("examples/two-stream-design.keys") + "StrDesign_MainFin[1] = 101\n");

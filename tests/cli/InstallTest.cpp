@@ -62,8 +62,8 @@ TEST_F(PfhxInstall, TheInstalledEngineFindsItsDataFiles) {
     // A run of the shipped deck iterates to its results; its message listing
     // gives the wording of the message text file.
     pf::fixtures::ScratchDirectory work;
-    const std::string deck = work / "two-stream-rating.dat";
-    fs::copy_file(fs::path(PF_SOURCE_DIR) / "examples/two-stream-rating.dat", deck);
+    const std::string deck = work / "two-stream-rating.deck";
+    fs::copy_file(fs::path(PF_SOURCE_DIR) / "examples/two-stream-rating.deck", deck);
     const Ran run = RunShell("TMPDIR=" + Quoted(work.path().string()) + " " +
                              Quoted(Installed("lib/tirlo/pfhx").string()) + " run " + Quoted(deck));
     EXPECT_EQ(run.status, 0) << run.said;

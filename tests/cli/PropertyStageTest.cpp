@@ -38,8 +38,8 @@ constexpr const char* kOneError = "VY9 -- Run completed:   1 errors";
 constexpr const char* kNoPropertyData = "ERROR P10";
 constexpr const char* kFatalBanner = " TERMINATED BECAUSE OF FATAL ERRORS";
 constexpr const char* kPackageSucceeded = " *** QOLM Physical Property Package SUCCESSFULLY TERMINATED";
-// The status line of a run that completes with warnings only.
-constexpr const char* kCompletedWithWarnings = "VY9 -- Run completed with results warnings";
+// The status line of a run that completes without errors or warnings.
+constexpr const char* kCompletedCleanly = "VY9 -- Run successfully completed";
 constexpr const char* kTraceTitle = " *** Paths ***";
 
 using fixtures::Count;
@@ -121,18 +121,21 @@ TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndTracesItsSolve) {
     EXPECT_EQ(Count(listing, kTraceTitle), 1) << listing;
     EXPECT_TRUE(Has(listing, c.closingLine)) << listing;
     EXPECT_TRUE(Has(listing, " *** NO PROPERTIES PACKAGE ERRORS OR WARNINGS")) << listing;
-    for (const std::string& file : {stem + "L", stem + "P", stem + "V", stem + "E", deck + "T"})
+    // The 80-column listing: the deck's name with its last letter replaced, or
+    // extended where that would name the deck itself (a ".dat" deck).
+    const std::string columns = std::filesystem::exists(stem + "T") ? stem + "T" : deck + "T";
+    for (const std::string& file : {stem + "L", stem + "P", stem + "V", stem + "E", columns})
         EXPECT_FALSE(Has(ReadWholeFile(file), kNoPropertyData)) << file;
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, DeckRunPropertyStageSlow,
                          ::testing::Values(
-                             DeckCase{"two-stream-rating.dat", kCompletedWithWarnings,
-                                      " *** RUN  1  SUCCESSFULLY  COMPLETED,  WITH  2  WARNING(S)"},
-                             // Its solve ends with a layer-by-layer phase.
-                             DeckCase{"multi-stream-rating.dat", "VY9 -- Run successfully completed",
+                             DeckCase{"two-stream-rating.deck", kCompletedCleanly,
                                       " *** RUN  1  SUCCESSFULLY COMPLETED"},
-                             DeckCase{"steam-condenser.dat", "VY9 -- Run successfully completed",
+                             // Its solve ends with a layer-by-layer phase.
+                             DeckCase{"multi-stream-rating.dat", kCompletedCleanly,
+                                      " *** RUN  1  SUCCESSFULLY COMPLETED"},
+                             DeckCase{"steam-condenser.dat", kCompletedCleanly,
                                       " *** RUN  1  SUCCESSFULLY COMPLETED"}),
                          [](const auto& info) {
                              std::string label = info.param.deck;
@@ -184,8 +187,8 @@ TEST(DeckRunPropertyStageSlow, AFallingCurveIsErrorP18AndEndsThePackage) {
 // `pfhx execute` on host keys that carry property curves, with the set
 // structure of their curve keys: the shipped steam-condenser keys, and the keys
 // `pfhx import` writes for the two-stream example. Both streams' curves load
-// without an item message, and the run stops at the network topology, its one
-// counted error. A host's run keeps its diagnostic output off unless the keys
+// without an item message, and the run goes on to its results (the condenser's
+// solve ends unconverged, the two-stream rating completes). A host's run keeps its diagnostic output off unless the keys
 // ask for it (Calc_Debug = 1); without it the property package reports on its
 // scratch unit only, and its report is not written. The reports of a host's
 // run lie in the private temporary directory and go when the engine object
@@ -270,9 +273,9 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndRunToTheirResu
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExecutePropertyStageSlow,
                          ::testing::Values(KeysCase{"steam_condenser_keys", "steam-condenser.keys", false,
-                                                    "VY9 -- Run successfully completed"},
-                                           KeysCase{"two_stream_rating_imported", "two-stream-rating.dat", true,
-                                                    kCompletedWithWarnings}),
+                                                    kCompletedCleanly},
+                                           KeysCase{"two_stream_rating_imported", "two-stream-rating.deck", true,
+                                                    kCompletedCleanly}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

@@ -84,8 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, EffectivenessNtuSlow, ::testing::ValuesIn(kNtuCa
 // the default heat-load tolerance (1e-4).
 TEST(ShippedExampleSlow, TwoStreamRatingConvergesToBalancedLoads) {
     ScratchDirectory dir;
-    const std::string deck = dir / "two-stream-rating.dat";
-    WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat"));
+    const std::string deck = dir / "two-stream-rating.deck";
+    WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.deck"));
     const std::string imported = dir / "imported.keys";
     ASSERT_EQ(Pfhx({"import", deck, "-o", imported}).status, kExitCompleted);
     const std::string input = dir / "rating.keys";

@@ -40,7 +40,7 @@ int LastIndex(const std::string& keys, const std::string& key) {
 TEST(RatingResultsSlow, TheTwoStreamExampleExecutesToItsResults) {
     ScratchDirectory dir;
     const std::string deck = dir / "case.dat";
-    WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.dat"));
+    WriteWholeFile(deck, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.deck"));
     const std::string input = dir / "case.keys";
     ASSERT_EQ(Pfhx({"import", deck, "-o", input}).status, kExitCompleted);
     const std::string output = dir / "written.keys";
@@ -138,7 +138,7 @@ TEST(RatingResultsSlow, UniformPropertiesMeetTheCounterflowIdentities) {
     ScratchDirectory dir;
     const std::string deck = dir / "uniform.dat";
     WriteWholeFile(deck, UniformPropertyDeck(ReadWholeFile(std::string(PF_SOURCE_DIR) +
-                                                           "/examples/two-stream-rating.dat")));
+                                                           "/examples/two-stream-rating.deck")));
     const std::string input = dir / "uniform.keys";
     ASSERT_EQ(Pfhx({"import", deck, "-o", input}).status, kExitCompleted);
     const std::string output = dir / "written.keys";

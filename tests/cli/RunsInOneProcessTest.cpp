@@ -69,7 +69,7 @@ TEST(RunsInOneProcessSlow, ASmallerCaseAfterALargerGivesWhatAFreshProcessGives) 
     // the multi-layer example numbers many more of them than the two-stream
     // one.
     const Pair pairs[] = {
-        {"ratings", "multi-stream-rating.dat", "two-stream-rating.dat"},
+        {"ratings", "multi-stream-rating.dat", "two-stream-rating.deck"},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.label);

@@ -353,7 +353,7 @@ TEST_F(LoadFinBankDataTest, EveryFinOfTheEngineBankSatisfiesItsInvariants) {
         EXPECT_GE(FinItem(703, 4, 1), 0);
         EXPECT_LT(FinItem(703, 4, 1), 1);
         EXPECT_GT(PerformanceItem(1, 1, 1), 1);
-        for (Int p = 1; p <= kPerformancePoints && PerformanceItem(p, 1, 1) != NotGivenReal; ++p) {
+        for (Int p = 1; p <= kFinCurvePoints && PerformanceItem(p, 1, 1) != NotGivenReal; ++p) {
             EXPECT_GT(PerformanceItem(p, 2, 1), 0) << p;
             EXPECT_GT(PerformanceItem(p, 3, 1), 0) << p;
             if (p > 1) {

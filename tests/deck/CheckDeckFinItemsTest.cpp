@@ -40,9 +40,8 @@ protected:
         f(first + 2, row, b) = j;
     }
 
-    //! Runs the fin checks. The fin records are derived last; where that step
-    //! is not in this build it is reported, and what the checks found before
-    //! it is what the tests look at.
+    //! Runs the fin checks. The fin records are derived last; what the checks
+    //! found before them is what the tests look at.
     void Run(Int programCode = kProgramMultiStream) {
         try {
             CheckDeckFinItems(units.pc, programCode, finGeometryInput, finSlots, distributorFins, emptyLayerFin,

@@ -35,7 +35,7 @@ std::vector<std::string> DataLines(const std::string& text) {
 // The two-stream example as a crossflow exchanger of three passes.
 std::vector<std::string> CrossflowDeck() {
     std::vector<std::string> lines;
-    for (const std::string& line : DataLines(SourceFile("examples/two-stream-rating.dat"))) {
+    for (const std::string& line : DataLines(SourceFile("examples/two-stream-rating.deck"))) {
         if (line.rfind("START", 0) == 0) {
             lines.push_back("START WOTH  B1SIMUL");
         } else if (line.rfind("102 ", 0) == 0) {
@@ -164,7 +164,7 @@ protected:
 TEST_F(DeckImportFuzzSlow, MutatedExampleDecksNeverReachOutsideAStore) {
     const std::string multi = SourceFile("examples/multi-stream-rating.dat");
     const std::vector<std::vector<std::string>> bases = {
-        DataLines(SourceFile("examples/two-stream-rating.dat")),
+        DataLines(SourceFile("examples/two-stream-rating.deck")),
         DataLines(multi),
         DataLines(fixtures::WithoutPropertyLines(multi)),
         CrossflowDeck(),

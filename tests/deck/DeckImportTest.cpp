@@ -399,7 +399,7 @@ TEST_F(ImportCountsAndUnits, AnImportForTheHostCountsItsWarnings) {
 // The two streams' property lines are filed as two vapour data sets, held in
 // the deck's own units once the import is through.
 TEST_F(DeckImportTest, TheTwoStreamExampleFilesOneVapourDataSetPerStream) {
-    ASSERT_TRUE(ImportDeck(SourceFile("examples/two-stream-rating.dat")));
+    ASSERT_TRUE(ImportDeck(SourceFile("examples/two-stream-rating.deck")));
     EXPECT_EQ(runStatus_(kRunErrors), 0);
     EXPECT_EQ(runStatus_(kRunWarnings), 0);
     const PropertyInputStore& p = propertyInputStore();
@@ -427,7 +427,7 @@ TEST_F(DeckImportTest, TheTwoStreamExampleFilesOneVapourDataSetPerStream) {
 }
 
 TEST_F(DeckImportTest, TheTwoStreamExampleWithoutItsPropertyLinesImports) {
-    ASSERT_TRUE(ImportDeck(WithoutPropertyLines(SourceFile("examples/two-stream-rating.dat"))));
+    ASSERT_TRUE(ImportDeck(WithoutPropertyLines(SourceFile("examples/two-stream-rating.deck"))));
     EXPECT_EQ(runStatus_(kRunErrors), 0);
     EXPECT_EQ(runStatus_(kRunWarnings), 0);
     EXPECT_EQ(deckReaderState.DeckProgramCode, kProgramMultiStream);
@@ -638,7 +638,7 @@ TEST_P(HostRoundTrip, ExportClearAndImportGiveTheSameStore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, HostRoundTrip,
-                         ::testing::Values("examples/two-stream-rating.dat", "examples/multi-stream-rating.dat"),
+                         ::testing::Values("examples/two-stream-rating.deck", "examples/multi-stream-rating.dat"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return info.index == 0 ? std::string("TwoStream") : std::string("MultiStream");
                          });

@@ -306,10 +306,10 @@ TEST_P(ExampleDeckRoundTripSlow, WrittenDeckImportsToTheSameInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleDeckRoundTripSlow,
-                         ::testing::Values("examples/two-stream-rating.dat", "examples/multi-stream-rating.dat"),
+                         ::testing::Values("examples/two-stream-rating.deck", "examples/multi-stream-rating.dat"),
                          [](const auto& info) {
                              std::string name = info.param;
-                             name = name.substr(9, name.size() - 13);
+                             name = name.substr(9, name.rfind('.') - 9);
                              for (char& c : name)
                                  if (c == '-') c = '_';
                              return name;
@@ -325,7 +325,7 @@ struct GeneratedDeck {
     Int unitSystem;
 };
 
-std::string TwoStreamDeck() { return fixtures::SourceFile("examples/two-stream-rating.dat"); }
+std::string TwoStreamDeck() { return fixtures::SourceFile("examples/two-stream-rating.deck"); }
 std::string MultiStreamDeck() { return fixtures::SourceFile("examples/multi-stream-rating.dat"); }
 
 const GeneratedDeck kGeneratedDecks[] = {

@@ -153,7 +153,7 @@ protected:
 // (219.3); a negative 206.2 holds the two-phase coefficient option (219.4).
 // The input's own 207.6, the pressure loss, is not written there.
 TEST_F(DeckWriterTest, ArraysFlagAndCoefficientOptionRideInTheirDeckFields) {
-    ASSERT_TRUE(ImportDeck(fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/two-stream-rating.dat"))));
+    ASSERT_TRUE(ImportDeck(fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/two-stream-rating.deck"))));
     StageValidatedGeometry();
     auto& process = exchangeArea.items.group6.values;
     constexpr Int kLine207 = 6, kLine219 = 18;
@@ -177,7 +177,7 @@ TEST_F(DeckWriterTest, ArraysFlagAndCoefficientOptionRideInTheirDeckFields) {
 }
 
 TEST_F(DeckWriterTest, WritingLeavesTheInputAndTheDeckUnitCodesAsTheyWere) {
-    ASSERT_TRUE(ImportDeck(fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/two-stream-rating.dat"))));
+    ASSERT_TRUE(ImportDeck(fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/two-stream-rating.deck"))));
     StageValidatedGeometry();
     // Codes the writer maps to the deck's, and the items it changes per block.
     exchangeArea.items.group1.values(4, 2, 1) = 2.0;   // 011.4: metal temperatures, deck code 0

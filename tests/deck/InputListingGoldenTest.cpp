@@ -1,9 +1,9 @@
 // Golden listings of the shipped example decks through the batch run: a copy of
 // each deck is run with `pfhx run` in a scratch directory, the input listing is
-// cut out of the printer listing ("L") and the 80-column listing ("T", which
-// takes the name "<deck>.datT" since "<deck>.daT" would be the deck's own name
-// but for the case of a letter), and the two are compared with
-// tests/deck/golden/<deck>.txt.
+// cut out of the printer listing ("L") and the 80-column listing ("T": the
+// deck's name with its last letter replaced, or for a ".dat" deck "<deck>.datT",
+// since "<deck>.daT" would be the deck's own name but for the case of a
+// letter), and the two are compared with tests/deck/golden/<deck>.txt.
 //
 // The cut runs from the first "**INPUT-" section header to the run's closing
 // lines (" *** RUN n ..."), which are left out together with the blank lines
@@ -18,6 +18,8 @@
 // the test only compares and never writes them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +52,15 @@ std::string InputListingOf(const std::string& file) {
     return text;
 }
 
+//! The name of the 80-column listing of a run of `deck`.
+std::string ColumnListingName(const std::string& deck) {
+    const std::string replaced = deck.substr(0, deck.size() - 1) + "T";
+    const bool own = std::equal(replaced.begin(), replaced.end(), deck.begin(), deck.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+    return own ? deck + "T" : replaced;
+}
+
 class InputListingGoldenSlow : public ::testing::Test {
 protected:
     void TearDown() override { numberedUnits.CloseAll(); }
@@ -61,13 +72,13 @@ protected:
         const std::string deck = dir / deckName;
         fixtures::WriteWholeFile(deck, fixtures::SourceFile("examples/" + deckName));
         std::ostringstream out, err;
-        // The run stops at a later step not in this build (exit status 1).
+        // How the run ends after its listing is not what is compared.
         const int status = pfhx::RunCommand({"run", deck}, out, err);
         EXPECT_NE(status, pfhx::kExitUsage) << err.str();
         const std::string stem = deck.substr(0, deck.size() - 1);
         std::ostringstream text;
         text << "== printer unit ==\n" << InputListingOf(stem + "L");
-        text << "== 80-column unit ==\n" << InputListingOf(deck + "T");
+        text << "== 80-column unit ==\n" << InputListingOf(ColumnListingName(deck));
         const std::string listing = text.str();
         EXPECT_NE(listing.find("**INPUT-O"), std::string::npos) << err.str();
         return listing;
@@ -79,7 +90,7 @@ protected:
 };
 
 TEST_F(InputListingGoldenSlow, TwoStreamRating) {
-    Compare("two-stream-rating.dat", ListingOf("two-stream-rating.dat"));
+    Compare("two-stream-rating.deck", ListingOf("two-stream-rating.deck"));
 }
 
 TEST_F(InputListingGoldenSlow, MultiStreamRating) {

@@ -127,7 +127,7 @@ TEST_P(ExampleDeckTransfer, FillsTheCalculationStores) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, ExampleDeckTransfer,
-                         ::testing::Values(ExampleCase{"TwoStream", "examples/two-stream-rating.dat", 2,
+                         ::testing::Values(ExampleCase{"TwoStream", "examples/two-stream-rating.deck", 2,
                                                        kProgramMultiStream, 0.6, 5000.0 / 3600.0, {1, -1}, 0.00635},
                                            ExampleCase{"MultiStream", "examples/multi-stream-rating.dat", 3,
                                                        kProgramMultiLayer, 0.9, 12000.0 / 3600.0, {1, -1, -1}, 0.0065}),

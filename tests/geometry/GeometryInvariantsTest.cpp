@@ -37,7 +37,7 @@ TEST_P(ExampleDeckGeometry, KeepsTheInvariants) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, ExampleDeckGeometry,
-                         ::testing::Values("examples/two-stream-rating.dat", "examples/multi-stream-rating.dat"));
+                         ::testing::Values("examples/two-stream-rating.deck", "examples/multi-stream-rating.dat"));
 
 // Generated layouts: one to four streams, each in a layer type of its own,
 // from either end, with zones of random lengths (hardway zones, zones split

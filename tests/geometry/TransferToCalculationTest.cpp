@@ -24,6 +24,7 @@
 #include "stores/run/DistribWords.hpp"
 #include "stores/run/FinCodeTableWords.hpp"
 #include "stores/run/FinDimensionTableWords.hpp"
+#include "stores/run/FinPerformanceCurveWords.hpp"
 #include "stores/run/GenericLayerTableWords.hpp"
 #include "stores/run/IdistribWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
@@ -192,9 +193,9 @@ TEST_F(TransferTest, LogTablesAreTheLogarithmsOfTheGivenPoints) {
         am.FinCodeTable(kFinCodePoints, f) = 16;
         for (Int p = 1; p <= 16; ++p) {
             if (p == 7) continue;  // point 7 not given
-            am.FinPerformanceCurves(1, p, f) = 100.0 * p * f;
-            am.FinPerformanceCurves(2, p, f) = 0.5 / p;
-            am.FinPerformanceCurves(3, p, f) = 0.02 / (p + f);
+            am.FinPerformanceCurves(kFinCurveReynolds, p, f) = 100.0 * p * f;
+            am.FinPerformanceCurves(kFinCurveFriction, p, f) = 0.5 / p;
+            am.FinPerformanceCurves(kFinCurveColburn, p, f) = 0.02 / (p + f);
         }
     }
     TransferFinTypeData();

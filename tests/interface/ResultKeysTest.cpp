@@ -14,6 +14,7 @@
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/DistribWords.hpp"
+#include "stores/run/FinPerformanceCurveWords.hpp"
 #include "stores/run/IdistribWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
@@ -331,7 +332,7 @@ const PlaceCase kPlaces[] = {
      [] { return arrayModel.Distrib(kDistribLayerHeight, kIntermediateEnd, 20); }},
     {"intermediate_layer_internals", "DistInt_LayerInternals", 20,
      [] { return static_cast<Real>(arrayModel.Idistrib(kIdistribLayerInternals, kIntermediateEnd, 20)); }},
-    {"colburn_j_last_point_fin20", "Fin_ColburnJ", 19 * 16 + 16, [] { return arrayModel.FinPerformanceCurves(3, 16, 20); }},
+    {"colburn_j_last_point_fin20", "Fin_ColburnJ", 19 * 16 + 16, [] { return arrayModel.FinPerformanceCurves(kFinCurveColburn, 16, 20); }},
     {"element_type_of_layer_type21", "Layer_ElementType", 20 * 50 + 50,
      [] { return static_cast<Real>(arrayModel.LayerElementLists.Layer_ElementType(50, 21)); }},
     {"outlet_quality_property", "StreamPropIO_Quality", 6 * 2 + 2,

@@ -31,9 +31,9 @@ namespace fs = std::filesystem;
 // and draw-off tables read by their first word, the per-position records of
 // the axial grid, the word blocks of the program control block and the grid,
 // the stream property tables of the results read by their slot, the local
-// coefficient block with its raw copy, and the wall, end-loss and point
-// coefficient tables of the solver steps.
-constexpr std::array<std::string_view, 46> kWordArrays{
+// coefficient block with its raw copy, the wall, end-loss and point
+// coefficient tables of the solver steps, and the fin performance curves.
+constexpr std::array<std::string_view, 47> kWordArrays{
     "Aoption", "Ioption", "AgeomPF", "IgeomPF", "AgeomLay", "IgeomLay", "Distrib", "Idistrib", "AgeomSide",
     "IgeomSide", "AgeomStr", "IgeomStr", "AgeomHeader", "IgeomHeader", "Astream", "Istream", "ApThx",
     "RRstream", "RRpThx", "RRpressure", "RRexchanger", "OptionFlags", "OptionValues", "ThermosiphonCircuitCodes",
@@ -42,6 +42,7 @@ constexpr std::array<std::string_view, 46> kWordArrays{
     "PipeworkCodes", "PipeworkElementInput", "AxialGridPointRecords", "AxialTemperatureEnvelope",
     "StreamPropertyProfiles", "StreamEndProperties", "localCoefficientBlock.words", "localCoefficientRaw.words",
     "WallElementTable", "EndLossTable", "LocationLossItems", "DistributorEndTerms", "PointCoefficients",
+    "FinPerformanceCurves",
 };
 
 struct Finding {

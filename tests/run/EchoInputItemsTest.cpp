@@ -21,7 +21,7 @@ class EchoInputItemsTest : public fixtures::DeckImportTest {};
 // and the distributor records hold the pad fins of the deck (fin 1 at both
 // streams' inlets and outlets).
 TEST_F(EchoInputItemsTest, TheTwoStreamExampleEchoesWithoutErrors) {
-    ASSERT_TRUE(ImportDeck(SourceFile("examples/two-stream-rating.dat")));
+    ASSERT_TRUE(ImportDeck(SourceFile("examples/two-stream-rating.deck")));
     programControlBlock.words(kPcbProgramCode) = kProgramMultiStream;
     runDriverState.printControl = printControl_;
     runStatus_.fill(0);

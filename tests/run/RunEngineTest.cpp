@@ -98,7 +98,7 @@ TEST_F(RunEngineTest, AnExecuteRunWhoseChecksFailSendsTheInputErrorPath) {
     EXPECT_EQ(coded[1], Line("VY1", "-- processing user input data"));
     EXPECT_EQ(coded[2], Line("VY1", "-- checking user input data"));
     EXPECT_EQ(coded[3], Line("VY2", "-- error(s) in input data"));
-    // The checks not in this build count as errors: the status names how many.
+    // The checks count the missing input as errors: the status names how many.
     EXPECT_EQ(coded[4].substr(0, 21), "VY9|-- Run completed:");
     EXPECT_EQ(coded.size(), 5u);
     EXPECT_GT(runDriverState.status(kRunErrors), 0);
@@ -293,10 +293,10 @@ TEST_F(RunEngineTest, AnImportRunSendsItsTitleLinesAndOneProgressLine) {
     pfbridge::ArrayMap arrays(true);
     host.progress.clear();
     // The import writes its listings beside the deck: import a copy.
-    const std::string deck = dir_ / "two-stream-rating.dat";
+    const std::string deck = dir_ / "two-stream-rating.deck";
     // Without its property lines, whose unit conversion this build does not have.
     fixtures::WriteWholeFile(deck,
-                             fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/two-stream-rating.dat")));
+                             fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/two-stream-rating.deck")));
     engine.ImportQEB(deck.c_str(), &scalars, &arrays);
     EXPECT_EQ(host.Coded(), (std::vector<std::string>{Line("VY0", "== Runtime Status Report"),
                                                       Line("VY1", "-- processing user input data")}));

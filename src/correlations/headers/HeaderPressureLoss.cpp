@@ -14,6 +14,7 @@
 #include "properties/state/StreamPhaseProperties.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Capacities.hpp"
+#include "stores/Codes.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "support/PhysicalConstants.hpp"
@@ -23,14 +24,10 @@ namespace pf {
 namespace {
 
 //! The distributor types (`DistributorType` less its sign and twin offset)
-//! and their pad forms.
-constexpr Int kTypeAcrossWidth = 1;  // pad 1 across the whole width, no turn in the pads
-constexpr Int kTypeOpenWidthSlant = 2;
-constexpr Int kTypeHalfWidthSlant = 3;
-constexpr Int kTypeFullWidthSlant = 4;
-constexpr Int kTypeAlongB = 5;
-constexpr Int kTypeSidePad = 6;
-constexpr Int kFirstTypeWithoutPads = 8;  // 8 to 10: no pad friction, turn or transition
+//! have their pad forms below: the full end's pad 1 spans the whole width,
+//! with no turn in the pads. From this type on (8 to 10) there is no pad
+//! friction, turn or transition.
+constexpr Int kFirstTypeWithoutPads = kDistributorNoHeader;
 
 //! Pad positions and turn positions of the locations 1 to 4: pad 1 at the
 //! header, pad 2 between pad 1 and the main fin.
@@ -238,12 +235,12 @@ PadLengths LengthsOf(Int t, bool twin, Real A, Real B, Real D, Real W) {
     const Real width = twin ? W / 2.0 : W;
     PadLengths l;
     switch (t) {
-        case kTypeAcrossWidth: l.pad1 = {A, A}; break;
-        case kTypeOpenWidthSlant: l.pad1 = {A, 0.0}; l.pad2 = {0.0, D}; break;
-        case kTypeHalfWidthSlant: l.pad1 = {0.0, A}; l.pad2 = {D, 0.0}; break;
-        case kTypeFullWidthSlant: l.pad1 = {0.0, D}; break;
-        case kTypeAlongB: l.pad1 = {0.0, width}; l.pad2 = {A - B, A}; break;
-        case kTypeSidePad: l.pad1 = {0.0, B}; l.pad2 = {0.0, D}; break;
+        case kDistributorFullEndType: l.pad1 = {A, A}; break;
+        case kDistributorDiagonalType: l.pad1 = {A, 0.0}; l.pad2 = {0.0, D}; break;
+        case kDistributorDoubleDiagonalType: l.pad1 = {0.0, A}; l.pad2 = {D, 0.0}; break;
+        case kDistributorSideLengthType: l.pad1 = {0.0, D}; break;
+        case kDistributorHalfWidthType: l.pad1 = {0.0, width}; l.pad2 = {A - B, A}; break;
+        case kDistributorSideHalfWidthType: l.pad1 = {0.0, B}; l.pad2 = {0.0, D}; break;
         case kDistributorCrossFinType: l.pad1 = {A, A}; l.pad2 = {0.0, width / 2.0}; break;
         default: break;
     }
@@ -253,8 +250,8 @@ PadLengths LengthsOf(Int t, bool twin, Real A, Real B, Real D, Real W) {
 
 //! The longitudinal run of the pads.
 Real RunOf(Int t, Real A, Real B) {
-    if (t <= kTypeHalfWidthSlant) return A;
-    if (t == kTypeAlongB || t == kDistributorCrossFinType) return A - B / 2.0;
+    if (t <= kDistributorDoubleDiagonalType) return A;
+    if (t == kDistributorHalfWidthType || t == kDistributorCrossFinType) return A - B / 2.0;
     return A / 2.0;
 }
 
@@ -292,6 +289,38 @@ void NozzleItems(Int s, Int location, Int row, Real flow, Real density, LossItem
     table(row, kLossNozzleVelocity) = n.velocity;
 }
 
+//! The distributor of a location as the losses treat it: its code, its type
+//! magnitude (a redistributor other than the cross-fin type is a diagonal; the
+//! cross-fin type elsewhere is taken as the half-width type), twin and
+//! cross-fin; none for an end without a distributor or nozzle, or an
+//! intermediate end that has none. A negative location has type 0.
+struct LocationType {
+    Int code = 0;
+    Int type = 0;
+    bool twin = false;
+    bool crossFin = false;
+    bool none = false;
+};
+LocationType LocationTypeOf(const DistributorGeometry& g, Int s, Int location) {
+    LocationType r;
+    if (location < 0) return r;
+    const Int L = location;
+    r.code = g.DistributorType(s, L);
+    if (r.code == 0 && !(g.NozzleDiameter(s, std::min<Int>(L, kNozzleLocations)) >= kLeastNozzleBore)) r.none = true;
+    if (L == kDistributorIntermediate && r.code == kDistributorTwinOffset) r.none = true;
+    if (r.none) return r;
+    r.type = std::abs(r.code);
+    r.twin = r.type > kDistributorTwinOffset;
+    if (r.twin) r.type -= kDistributorTwinOffset;
+    r.crossFin = r.type == kDistributorCrossFinType;
+    if (L == kDistributorRedistributor) {
+        if (r.type != kDistributorDiagonalType && r.type != kDistributorCrossFinType) r.type = kDistributorDiagonalType;
+    } else if (r.type == kDistributorCrossFinType) {
+        r.type = kDistributorHalfWidthType;
+    }
+    return r;
+}
+
 }  // namespace
 
 void ComputeHeaderPressureLoss(Int mode, Int stream, Int propertyStream, Int location, Real flow, Real branchFlow,
@@ -310,25 +339,12 @@ void ComputeHeaderPressureLoss(Int mode, Int stream, Int propertyStream, Int loc
     totalChange = 0.0;
     frictionChange = 0.0;
 
-    // The type of the location's distributor.
-    Int c = 0;
-    Int t = 0;
-    bool twin = false;
-    bool crossFin = false;
-    if (location >= 0) {
-        c = g.DistributorType(s, L);
-        if (c == 0 && !(g.NozzleDiameter(s, std::min<Int>(L, kNozzleLocations)) >= kLeastNozzleBore)) return;
-        if (L == kDistributorIntermediate && c == kDistributorTwinOffset) return;
-        t = std::abs(c);
-        twin = t > kDistributorTwinOffset;
-        if (twin) t -= kDistributorTwinOffset;
-        crossFin = t == kDistributorCrossFinType;
-        if (redistributor) {
-            if (t != kTypeOpenWidthSlant && t != kDistributorCrossFinType) t = kTypeOpenWidthSlant;
-        } else if (t == kDistributorCrossFinType) {
-            t = kTypeAlongB;
-        }
-    }
+    const LocationType type = LocationTypeOf(g, s, location);
+    if (type.none) return;
+    const Int c = type.code;
+    Int t = type.type;
+    const bool twin = type.twin;
+    const bool crossFin = type.crossFin;
 
     const Fluid f = FluidAt(propertyStream, pressure, temperature, quality);
     const Real fraction = RedistributionFraction(s);
@@ -352,10 +368,10 @@ void ComputeHeaderPressureLoss(Int mode, Int stream, Int propertyStream, Int loc
         const Orientation o = OrientationOf(g.DistributorOrientationFactor);
         const Int sign = g.StreamSign(s);
         Real e1 = 0.0;
-        if (t == kTypeOpenWidthSlant) e1 = B / 2.0;
-        if (t == kTypeAcrossWidth || t == kTypeHalfWidthSlant || twin) e1 = W / 2.0;
+        if (t == kDistributorDiagonalType) e1 = B / 2.0;
+        if (t == kDistributorFullEndType || t == kDistributorDoubleDiagonalType || twin) e1 = W / 2.0;
         Real e2 = W - e1;
-        if (c < 0 && t != kTypeAcrossWidth && t != kTypeHalfWidthSlant && !twin) std::swap(e1, e2);
+        if (c < 0 && t != kDistributorFullEndType && t != kDistributorDoubleDiagonalType && !twin) std::swap(e1, e2);
         if (L == kDistributorOutlet) {
             e1 = -e1;
             e2 = -e2;
@@ -377,7 +393,7 @@ void ComputeHeaderPressureLoss(Int mode, Int stream, Int propertyStream, Int loc
 
         // Pad 2.
         const Section pad2 = SectionAt(s, kPad2[i], flow, f);
-        const bool pad2Friction = t != kTypeAcrossWidth && t != kTypeFullWidthSlant;
+        const bool pad2Friction = t != kDistributorFullEndType && t != kDistributorSideLengthType;
         if (pad2Friction) {
             const Real g2 = crossFin && !redistributor ? -pad2.VH * D : FrictionGradient(pad2, f);
             table(L, kLossPad2FrictionPath1) = g2 * lengths.pad2.path1;
@@ -417,12 +433,12 @@ void ComputeHeaderPressureLoss(Int mode, Int stream, Int propertyStream, Int loc
         // Turns and transitions, in the direction of the flow.
         const bool forward =
             L == kDistributorInlet || (L != kDistributorOutlet && fraction > kEnteringBelowFraction);
-        if (t != kTypeAcrossWidth && t != kTypeFullWidthSlant && !crossFin) {
+        if (t != kDistributorFullEndType && t != kDistributorSideLengthType && !crossFin) {
             const Real theta = g.DistributorAngle(s, kFirstTurn[i]);
             table(L, kLossFirstTurn) = forward ? Turn(pad1, pad2, theta) : Turn(pad2, pad1, theta);
         }
         if (!crossFin && t < kFirstTypeWithoutPads) {
-            const bool turn = t != kTypeAcrossWidth && t != kTypeAlongB;
+            const bool turn = t != kDistributorFullEndType && t != kDistributorHalfWidthType;
             const Real theta = g.DistributorAngle(s, kSecondTurn[i]);
             const Section* from = &pad2;
             const Section* to = &main3;

@@ -36,7 +36,7 @@ constexpr Int kSelectedSavedArrays = -1;
 // Sends one progress line: the code and a text blank-padded to 40 characters.
 void Progress(const char* code, std::string_view text) {
     const FixedText<40> padded(text);
-    SendMonitorMessage(code, 3, padded.data(), 40);
+    SendMonitorMessage(code, kMonitorCodeLength, padded.data(), 40);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "design/sizing/SizeAlongExchanger.hpp"
 #include "properties/state/StreamState.hpp"
+#include "stores/Codes.hpp"
 #include "stores/design/DesignCaseStore.hpp"
 #include "stores/design/DesignGeometryRecords.hpp"
 #include "stores/design/DesignSections.hpp"
@@ -16,19 +17,13 @@
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
+#include "stores/run/IstreamWords.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 
 namespace pf {
 
 namespace {
 
-constexpr Int kHotStream = 1;
-//! Working codes of a redistributed stream's two extra ends: the
-//! redistributor, and the intermediate distributor (shared with the
-//! partner's, the side of which it takes over).
-constexpr Int kRedistributorCode = 2;
-constexpr Int kIntermediateCode = 6;
-constexpr Int kSharedCode = 4;
 //! Extra layers below this are a drawn-off fraction, at least kWholeLayers a count.
 constexpr Real kSmallFraction = 0.001;
 constexpr Real kWholeLayers = 0.999;
@@ -81,7 +76,7 @@ void CopyDistributors(const DesignCase& dc) {
         const bool negate = (code == kRedistributedBefore && dir == 1) || (code == kRedistributedAfter && dir == -1);
         dg.ExtraLayers(s) = negate ? -dc.RedistributedLayers(s) : dc.RedistributedLayers(s);
         if (code <= 0) continue;
-        dg.DistributorType(s, kDistributorRedistributor) = kRedistributorCode;
+        dg.DistributorType(s, kDistributorRedistributor) = kRedistributorEndType;
         for (Int e = kDistributorRedistributor; e <= kDistributorIntermediate; ++e) {
             dg.DimensionA(s, e) = dc.DistributorLength(s, e);
             dg.DimensionB(s, e) = dc.DistributorPortWidth(s, e);
@@ -93,7 +88,7 @@ void CopyDistributors(const DesignCase& dc) {
         dg.IntermediateFin2(s) = dc.MainFinSlot(s);
         // The intermediate distributor takes the other side of the partner's
         // shared distributor at the end where the partner meets it.
-        Int intermediate = kIntermediateCode;
+        Int intermediate = kIntermediateEndType;
         const Int r = ds.RedistributionPartner(s);
         if (r >= 1 && r <= kStreamCapacity) {
             const Int workingCode = ds.RedistributionCode(s);
@@ -102,8 +97,8 @@ void CopyDistributors(const DesignCase& dc) {
                                   (workingCode == kRedistributedAfter && partnerDir == 1)
                               ? kDistributorOutlet
                               : kDistributorInlet;
-            if (dg.DistributorType(r, e) == kSharedCode) intermediate = -kSharedCode;
-            if (dg.DistributorType(r, e) == -kSharedCode) intermediate = kSharedCode;
+            if (dg.DistributorType(r, e) == kSharedDistributorType) intermediate = -kSharedDistributorType;
+            if (dg.DistributorType(r, e) == -kSharedDistributorType) intermediate = kSharedDistributorType;
         }
         dg.DistributorType(s, kDistributorIntermediate) = intermediate;
     }

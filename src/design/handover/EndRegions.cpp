@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "correlations/passages/LocalThermalHydraulics.hpp"
+#include "stores/Codes.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/design/EndRegionResults.hpp"
 #include "stores/design/StreamPathResults.hpp"
@@ -34,16 +35,9 @@ constexpr Real kHorizontalFactor = 8.9;
 constexpr Real kHorizontalAngleFactor = 9.0;
 constexpr Real kHorizontalOffset = 10.0;
 
-// Distributor type magnitudes (twin offset removed) of the end-region rules.
-constexpr Int kFullEnd = 1;
-constexpr Int kDiagonal = 2;
-constexpr Int kDoubleDiagonal = 3;
-constexpr Int kSideLength = 4;
-constexpr Int kHalfWidth = 5;
-constexpr Int kSideHalfWidth = 6;
-//! Types of an end with a region; those above (no header, nozzles only and
-//! the plain end) have none.
-constexpr Int kLastRegionType = kSideHalfWidth;
+//! Distributor type magnitudes (twin offset removed) of an end with a region;
+//! those above (no header, nozzles only and the plain end) have none.
+constexpr Int kLastRegionType = kDistributorSideHalfWidthType;
 
 // Regions of the distributor flow areas and fin slots (pad positions).
 constexpr Int kInletPad1 = 1;
@@ -55,11 +49,11 @@ constexpr Int kOutletPad1 = 6;
 constexpr Int kPadRegionSum = 7;  //!< inlet pad u and outlet pad 7 - u face each other
 
 // Distributor codes that the pair classes fold or name.
-constexpr Int kCodeTwinDiagonal = 12;
-constexpr Int kCodeTwinSideLength = 14;
-constexpr Int kCodeTwinHalfWidth = 15;
-constexpr Int kCodeTwinSideHalfWidth = 16;
-constexpr Int kCodeTwinCrossFin = 17;
+constexpr Int kCodeTwinDiagonal = kDistributorTwinOffset + kDistributorDiagonalType;
+constexpr Int kCodeTwinSideLength = kDistributorTwinOffset + kDistributorSideLengthType;
+constexpr Int kCodeTwinHalfWidth = kDistributorTwinOffset + kDistributorHalfWidthType;
+constexpr Int kCodeTwinSideHalfWidth = kDistributorTwinOffset + kDistributorSideHalfWidthType;
+constexpr Int kCodeTwinCrossFin = kDistributorTwinOffset + kDistributorCrossFinType;
 
 constexpr Int kPairClasses = 15;
 
@@ -106,10 +100,10 @@ Real RegionFlowPerWidth(Real flow, Int s, Int f, Int g) {
 //! code d and inclination angle a, for a stream flowing in direction dir [rad].
 Real FlowAngle(Int f, Int m, Int d, Real a, Int dir) {
     if (f == kInletPad1 || f == kOutletPad1) {
-        if (m == kHalfWidth || m == kSideHalfWidth) return d > 0 ? kQuarterTurn : 3.0 * kQuarterTurn;
+        if (m == kDistributorHalfWidthType || m == kDistributorSideHalfWidthType) return d > 0 ? kQuarterTurn : 3.0 * kQuarterTurn;
         return std::acos(-static_cast<Real>(dir));
     }
-    if (m == kHalfWidth) return std::acos(-static_cast<Real>(dir));
+    if (m == kDistributorHalfWidthType) return std::acos(-static_cast<Real>(dir));
     if (dir > 0) return d > 0 ? a + kQuarterTurn : 3.0 * kQuarterTurn - a;
     return d > 0 ? kQuarterTurn - a : a + 3.0 * kQuarterTurn;
 }
@@ -187,11 +181,11 @@ Real ComputeStreamEndRegionResultsWith(EndRegionConductance conductance, Int end
         if (code == 0) continue;
         const bool twin = code > kDistributorTwinOffset;
         Int tc = twin ? code - kDistributorTwinOffset : code;
-        if (tc == kDistributorCrossFinType) tc = kHalfWidth;
-        if (tc == -kDistributorCrossFinType) tc = -kHalfWidth;
+        if (tc == kDistributorCrossFinType) tc = kDistributorHalfWidthType;
+        if (tc == -kDistributorCrossFinType) tc = -kDistributorHalfWidthType;
         const Int m = std::abs(tc);
         // Ends without a header or a region of their own (types 8 to 10) have no ratio.
-        if (m < kFullEnd || m > kLastRegionType) continue;
+        if (m < kDistributorFullEndType || m > kLastRegionType) continue;
         const Int unfolded = std::abs(code) > kDistributorTwinOffset ? std::abs(code) - kDistributorTwinOffset
                                                                      : std::abs(code);
         const Real D = twin ? 0.5 * dg.DistributorEffectiveWidth : dg.DistributorEffectiveWidth;
@@ -200,11 +194,11 @@ Real ComputeStreamEndRegionResultsWith(EndRegionConductance conductance, Int end
         const Real LD = dg.Diagonal(s, k);
         const Real E = std::max(D - LB, kSmallestSideWidth);
         Real a = 0.0;
-        if (m == kDiagonal || m == kSideHalfWidth) a = std::atan(LA / E);
-        if (m == kDoubleDiagonal) a = std::atan(2.0 * LA / E);
-        if (m == kSideLength) a = std::atan(LA / D);
+        if (m == kDistributorDiagonalType || m == kDistributorSideHalfWidthType) a = std::atan(LA / E);
+        if (m == kDistributorDoubleDiagonalType) a = std::atan(2.0 * LA / E);
+        if (m == kDistributorSideLengthType) a = std::atan(LA / D);
         Real l = LA;
-        const Int halves = m == kFullEnd || m == kSideLength ? 1 : 2;
+        const Int halves = m == kDistributorFullEndType || m == kDistributorSideLengthType ? 1 : 2;
         for (Int u = 1; u <= halves; ++u) {
             Int f = k == kEndRoleInlet ? u : kPadRegionSum - u;
             if (unfolded == kDistributorCrossFinType && u == 2) f = k == kEndRoleInlet ? kInletPad1 : kOutletPad1;
@@ -214,17 +208,17 @@ Real ComputeStreamEndRegionResultsWith(EndRegionConductance conductance, Int end
             Real W = area > 0.0 ? dg.FlowPositionArea(s, f) / (eb.NumberOfExchangers * n * area) : 0.0;
             if (twin) W *= 0.5;
             if (u == 1) {
-                if (m == kDiagonal || m == kDoubleDiagonal) l = 0.5 * LA;
-                if (m == kSideLength) l = 0.5 * LD;
-                if (m == kHalfWidth) l = 0.5 * D;
-                if (m == kSideHalfWidth) l = 0.5 * LB;
+                if (m == kDistributorDiagonalType || m == kDistributorDoubleDiagonalType) l = 0.5 * LA;
+                if (m == kDistributorSideLengthType) l = 0.5 * LD;
+                if (m == kDistributorHalfWidthType) l = 0.5 * D;
+                if (m == kDistributorSideHalfWidthType) l = 0.5 * LB;
             } else {
-                if (m == kDiagonal || m == kDoubleDiagonal || m == kSideHalfWidth) l = 0.5 * LD;
-                if (m == kHalfWidth) l = LA - 0.5 * LB;
+                if (m == kDistributorDiagonalType || m == kDistributorDoubleDiagonalType || m == kDistributorSideHalfWidthType) l = 0.5 * LD;
+                if (m == kDistributorHalfWidthType) l = LA - 0.5 * LB;
             }
             const Int d = k == kEndRoleInlet ? tc : -tc;
             Int fAngle = f;
-            if (m == kSideLength) fAngle = k == kEndRoleInlet ? kInletPad2 : kOutletPad2;
+            if (m == kDistributorSideLengthType) fAngle = k == kEndRoleInlet ? kInletPad2 : kOutletPad2;
             const Real b = FlowAngle(fAngle, m, d, a, dir);
             const Real O = eb.OrientationFactor;
             const Real gravity = O >= kHorizontalAngleFactor ? std::cos(b) * (O - kHorizontalOffset)
@@ -286,23 +280,23 @@ Real PairFactor(Int classA, Int classB) {
 
 Int DistributorHalfClass(Int half, Int code) {
     Int c = code;
-    if (c == kSideHalfWidth) c = kDiagonal;
-    if (c == -kSideHalfWidth) c = -kDiagonal;
-    if (c == kDistributorCrossFinType) c = kHalfWidth;
-    if (c == -kDistributorCrossFinType) c = -kHalfWidth;
+    if (c == kDistributorSideHalfWidthType) c = kDistributorDiagonalType;
+    if (c == -kDistributorSideHalfWidthType) c = -kDistributorDiagonalType;
+    if (c == kDistributorCrossFinType) c = kDistributorHalfWidthType;
+    if (c == -kDistributorCrossFinType) c = -kDistributorHalfWidthType;
     if (c == kCodeTwinSideHalfWidth) c = kCodeTwinDiagonal;
     if (c == kCodeTwinCrossFin) c = kCodeTwinHalfWidth;
     const Int m = std::abs(c);
     const bool first = half == 1;
-    if (!first && (m == kFullEnd || m == kSideLength || m == kCodeTwinSideLength)) return 0;
-    if (m == kFullEnd) return 1;
-    if (c == kDiagonal) return first ? 2 : 3;
-    if (c == -kDiagonal) return first ? 4 : 5;
-    if (m == kDoubleDiagonal) return first ? 6 : 7;
-    if (c == kHalfWidth) return first ? 8 : 9;
-    if (c == -kHalfWidth) return first ? 10 : 11;
-    if (c == kSideLength) return 11;
-    if (c == -kSideLength) return 9;
+    if (!first && (m == kDistributorFullEndType || m == kDistributorSideLengthType || m == kCodeTwinSideLength)) return 0;
+    if (m == kDistributorFullEndType) return 1;
+    if (c == kDistributorDiagonalType) return first ? 2 : 3;
+    if (c == -kDistributorDiagonalType) return first ? 4 : 5;
+    if (m == kDistributorDoubleDiagonalType) return first ? 6 : 7;
+    if (c == kDistributorHalfWidthType) return first ? 8 : 9;
+    if (c == -kDistributorHalfWidthType) return first ? 10 : 11;
+    if (c == kDistributorSideLengthType) return 11;
+    if (c == -kDistributorSideLengthType) return 9;
     if (c == kCodeTwinSideLength) return 12;
     if (c == kCodeTwinHalfWidth) return first ? 13 : 14;
     if (c == kCodeTwinDiagonal) return first ? 15 : 7;

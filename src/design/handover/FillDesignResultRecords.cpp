@@ -7,6 +7,8 @@
 #include "properties/state/StreamState.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/Codes.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/design/DesignStepArrays.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/HeaderNozzleLossTable.hpp"
@@ -44,20 +46,13 @@ namespace {
 constexpr Real kHeaderAllowance = 0.03;
 //! A design run specifies each stream's full load.
 constexpr Real kFullSpecifiedLoad = 100.0;
-//! Codes of the redistributor and the intermediate distributor of a redistributed stream.
-constexpr Int kRedistributorCaseCode = 2;
-constexpr Int kIntermediateCaseCode = 4;
-//! Distributor types whose core opening is the port width (length B).
-constexpr Int kTypeAlongB = 2;
-constexpr Int kTypeAlongBSlant = 3;
-constexpr Int kTypeAlongBFive = 5;
+//! The distributor types whose core opening is the port width (length B):
+//! the diagonal, the double diagonal and the half-width type.
 //! Case codes with a central header.
 constexpr Int kCentralCodeA = 1;
 constexpr Int kCentralCodeB = 3;
 //! Case ends that carry nozzles.
 constexpr Int kCaseNozzleEnds = 2;
-//! The stream's type on the hot side.
-constexpr Int kHotSide = kHotStream;
 
 Int StreamCount() { return std::clamp<Int>(arrayModel.Ioption(kIoptionStreamCount), 0, kStreamCapacity); }
 
@@ -190,8 +185,8 @@ Int FillDesignDistributorRecords(const DesignCase& dc, Int s) {
             am.Idistrib(kIdistribNozzlesPerUnit, e, s) = dc.NozzleCount(s, e) / units;
         }
         const Int code = e <= kCaseNozzleEnds ? dc.DistributorTypeCodes(s, e)
-                         : e == kRedistributorEnd ? kRedistributorCaseCode
-                                                  : kIntermediateCaseCode;
+                         : e == kRedistributorEnd ? kRedistributorEndType
+                                                  : kIntermediateRecordType;
         const TypeAndLocation tl = TypeOfCode(code);
         am.Idistrib(kIdistribType, e, s) = tl.type;
         if (tl.location != kLocationKept) am.Idistrib(kIdistribHeaderLocation, e, s) = tl.location;
@@ -200,7 +195,8 @@ Int FillDesignDistributorRecords(const DesignCase& dc, Int s) {
         Real w = NotGivenReal;
         if (tl.type == kWholeWidthType)
             w = effectiveWidth;
-        else if (tl.type == kTypeAlongB || tl.type == kTypeAlongBSlant || tl.type == kTypeAlongBFive)
+        else if (tl.type == kDistributorDiagonalType || tl.type == kDistributorDoubleDiagonalType ||
+                 tl.type == kDistributorHalfWidthType)
             w = B;
         else if (tl.type != kDirectType)
             w = A;
@@ -228,7 +224,7 @@ void FillDesignStreamMeans(const DesignCase& dc, const StreamHeatSumSet& sums, c
             sr.RRstream(kRRstreamDeltaTmean, s) = q.heatTimesDifference / q.heat;
         }
         sr.RRstream(kRRstreamDeltaTmin, s) = minDifference(s);
-        if (am.Istream(kIstreamType, s) == kHotSide) {
+        if (am.Istream(kIstreamType, s) == kHotStream) {
             Sh += q.heat;
             Mh += q.heat * dc.StreamAreaMargin(s);
         } else {
@@ -303,9 +299,6 @@ namespace {
 
 //! Composition class of a stream whose dew and bubble points are looked for.
 constexpr Int kMixtureClass = 2;
-//! Vapour fractions taken as all vapour and as all liquid.
-constexpr Real kAllVapour = 0.99999;
-constexpr Real kAllLiquid = 1.0e-5;
 //! A dew temperature at the outlet counts when above this share of the outlet temperature.
 constexpr Real kOutletDewShare = 0.9;
 //! Start of the least temperature difference along a stream [K].
@@ -324,7 +317,7 @@ constexpr Int kOutletRegions[3] = {6, 5, 4};
 
 Real OwnCompositeTemperature(Int n, Int s) {
     const CompositeCurves& cc = compositeCurves;
-    return arrayModel.Istream(kIstreamType, s) == kHotSide ? cc.HotCompositeTemperature(n)
+    return arrayModel.Istream(kIstreamType, s) == kHotStream ? cc.HotCompositeTemperature(n)
                                                           : cc.ColdCompositeTemperature(n);
 }
 
@@ -392,7 +385,7 @@ void WalkStream(const DesignResultEvaluators& ev, Int caseNumber, const DesignCa
     const Real m = cs.MassFlow(s);
     const Real pIn = cs.InletPressure(s);
     const Real hIn = cs.InletEnthalpy(s);
-    const bool hot = am.Istream(kIstreamType, s) == kHotSide;
+    const bool hot = am.Istream(kIstreamType, s) == kHotStream;
     const bool mixture = w.compositionClass(s) == kMixtureClass;
 
     const Real B = 2.0 * dc.ParallelCount * (dc.LayerWidth - 2.0 * exchangerBlockData.SideBarWidth);
@@ -445,9 +438,9 @@ void WalkStream(const DesignResultEvaluators& ev, Int caseNumber, const DesignCa
         const Real d = T - Tw;
         minDifference = std::min(minDifference, hot ? d : -d);
         if (mixture) {
-            if (xPrev > kAllVapour && !(x > kAllVapour))
+            if (xPrev > kVapourQualityLimit && !(x > kVapourQualityLimit))
                 sr.RRstream(kRRstreamDewPoint, s) = ev.saturation(s, kStateAtDewPoint, P);
-            if (xPrev > kAllLiquid && !(x > kAllLiquid))
+            if (xPrev > kLiquidQualityLimit && !(x > kLiquidQualityLimit))
                 sr.RRstream(kRRstreamBubblePoint, s) = ev.saturation(s, kStateAtBubblePoint, P);
         }
         // The step values belong to the interval from p; the row at the last
@@ -488,7 +481,7 @@ void WalkStream(const DesignResultEvaluators& ev, Int caseNumber, const DesignCa
         xPrev = x;
     }
     w.minDifference(s) = minDifference;
-    if (mixture && xPrev > kAllVapour) {
+    if (mixture && xPrev > kVapourQualityLimit) {
         const Real dew = ev.saturation(s, kStateAtDewPoint, am.ApThx(kEndPressure, kOutletEnd, s));
         if (dew > kOutletDewShare * am.ApThx(kEndTemperature, kOutletEnd, s)) sr.RRstream(kRRstreamDewPoint, s) = dew;
     }

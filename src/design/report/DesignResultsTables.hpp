@@ -45,11 +45,6 @@ struct ColumnGroup {
     Int Streams() const { return last - first + 1; }
 };
 
-//! Vapour mass fractions at which the report counts a phase as present at a
-//! stream end: liquid below the first, vapour above the second.
-inline constexpr Real kReportLiquidBelow = 0.99999;
-inline constexpr Real kReportVapourAbove = 1.0e-5;
-
 //! Phases present at an end of any present stream of a group.
 struct GroupPhaseFlags {
     bool liquid = false;

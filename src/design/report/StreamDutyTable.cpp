@@ -13,19 +13,6 @@ namespace pf {
 
 namespace {
 
-// Entries of the unit tables.
-constexpr Int kPressureEntry = 8;
-constexpr Int kHeatLoadEntry = 10;
-constexpr Int kMassFlowEntry = 11;
-constexpr Int kSmallLengthEntry = 12;
-constexpr Int kAreaEntry = 13;
-constexpr Int kVolumeEntry = 14;
-constexpr Int kFinFrequencyEntry = 15;
-constexpr Int kVelocityEntry = 17;
-constexpr Int kCoefficientEntry = 18;
-constexpr Int kFoulingEntry = 19;
-constexpr Int kMassEntry = 22;
-
 constexpr Int kLabelWidth = 23;
 constexpr Int kStreamWidth = 14;
 
@@ -49,23 +36,23 @@ DesignReportUnits DesignReportUnitsOf(Int unitSystem) {
     u.kelvin = unitSystem > kUnitSystemMetricTechnical;
     const Int U = u.column;
     u.lengthForm = U == kUnitSystemBritish ? kReportInchLengths : kReportMetricLengths;
-    u.flowLabel = LastSeven(t.UnitLabelTable(kMassFlowEntry, U));
+    u.flowLabel = LastSeven(t.UnitLabelTable(kUnitEntryMassFlow, U));
     u.temperatureLabel = LastSeven(u.temperature.label);
-    u.pressureLabel = LastSeven(t.UnitLabelTable(kPressureEntry, U));
-    u.heatLoadLabel = LastSeven(t.UnitLabelTable(kHeatLoadEntry, U));
-    u.foulingLabel = t.UnitLabelTable(kFoulingEntry, U);
+    u.pressureLabel = LastSeven(t.UnitLabelTable(kUnitEntryPressure, U));
+    u.heatLoadLabel = LastSeven(t.UnitLabelTable(kUnitEntryHeatLoad, U));
+    u.foulingLabel = t.UnitLabelTable(kUnitEntryFouling, U);
     u.pressureDropLabel = U == kUnitSystemSI ? "  bar" : U == kUnitSystemBritish ? "  psi" : "     ";
-    u.massFlow = t.UnitFactorTable(kMassFlowEntry, U);
-    u.heatLoad = t.UnitFactorTable(kHeatLoadEntry, U);
-    u.fouling = t.UnitFactorTable(kFoulingEntry, U);
-    u.pressure = t.UnitFactorTable(kPressureEntry, U);
-    u.length = t.UnitFactorTable(kSmallLengthEntry, U);
-    u.area = t.UnitFactorTable(kAreaEntry, U);
-    u.volume = t.UnitFactorTable(kVolumeEntry, U);
-    u.finFrequency = t.UnitFactorTable(kFinFrequencyEntry, U);
-    u.velocity = t.UnitFactorTable(kVelocityEntry, U);
-    u.coefficient = t.UnitFactorTable(kCoefficientEntry, U);
-    u.weight = t.UnitFactorTable(kMassEntry, U);
+    u.massFlow = t.UnitFactorTable(kUnitEntryMassFlow, U);
+    u.heatLoad = t.UnitFactorTable(kUnitEntryHeatLoad, U);
+    u.fouling = t.UnitFactorTable(kUnitEntryFouling, U);
+    u.pressure = t.UnitFactorTable(kUnitEntryPressure, U);
+    u.length = t.UnitFactorTable(kUnitEntrySmallLength, U);
+    u.area = t.UnitFactorTable(kUnitEntryArea, U);
+    u.volume = t.UnitFactorTable(kUnitEntryVolume, U);
+    u.finFrequency = t.UnitFactorTable(kUnitEntryFinFrequency, U);
+    u.velocity = t.UnitFactorTable(kUnitEntryVelocity, U);
+    u.coefficient = t.UnitFactorTable(kUnitEntryCoefficient, U);
+    u.weight = t.UnitFactorTable(kUnitEntryMass, U);
     return u;
 }
 
@@ -75,9 +62,9 @@ GroupPhaseFlags GroupPhaseFlagsOf(const ColumnGroup& group, const DesignStreamIn
     for (Int s = group.first; s <= group.last; ++s) {
         if (direction(s) == 0) continue;
         for (const Real x : {cs.InletQuality(s), cs.OutletQuality(s)}) {
-            if (x < kReportLiquidBelow) f.liquid = true;
-            if (x > kReportVapourAbove) f.vapour = true;
-            if (x > kReportVapourAbove && x < kReportLiquidBelow) f.twoPhase = true;
+            if (x < kVapourQualityLimit) f.liquid = true;
+            if (x > kLiquidQualityLimit) f.vapour = true;
+            if (x > kLiquidQualityLimit && x < kVapourQualityLimit) f.twoPhase = true;
         }
     }
     return f;
@@ -99,12 +86,12 @@ void EvaluateCaseStreamProperties(Int streamCount, const DesignStreamInts& direc
                     {kTableOutlet, cs.OutletQuality(s), cs.OutletTemperature(s), pOut}};
         for (const auto& e : ends) {
             Int status = 0;
-            if (e.x < kReportLiquidBelow) {
+            if (e.x < kVapourQualityLimit) {
                 auto place = [&](Int p) -> Real& { return table(p, s, e.end); };
                 EvaluateStreamProperties(s, kTableMethod, kPhaseEffectiveLiquid, e.T, e.p, 1, 1, 1, 1, 1, place(1),
                                          place(2), place(3), place(4), place(5), status);
             }
-            if (e.x > kReportVapourAbove) {
+            if (e.x > kLiquidQualityLimit) {
                 auto place = [&](Int p) -> Real& { return table(p, s, e.end); };
                 Real unused = 0.0;
                 EvaluateStreamProperties(s, kTableMethod, kPhaseVapour, e.T, e.p, 1, 1, 1, 1, 0, place(6),

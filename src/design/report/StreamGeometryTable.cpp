@@ -5,6 +5,7 @@
 #include "design/report/DesignResultsTables.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/Codes.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/DistributorWork.hpp"
 #include "stores/geometry/FinTypeData.hpp"
@@ -365,11 +366,11 @@ void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, co
         const Real x[] = {cs.InletQuality(s), cs.OutletQuality(s)};
         for (Int e = kInletEnd; e <= kOutletEnd; ++e) {
             const auto field = at + (e == kInletEnd ? 1 : 8);
-            if (x[e - 1] < kReportLiquidBelow) {
+            if (x[e - 1] < kVapourQualityLimit) {
                 reLiquid.replace(field, 6, reynolds(dc.EndFlowGroups(s, e, kGroupLiquidReynolds)));
                 prLiquid.replace(field, 6, prandtl(dc.EndFlowGroups(s, e, kGroupLiquidPrandtl)));
             }
-            if (x[e - 1] > kReportVapourAbove) {
+            if (x[e - 1] > kLiquidQualityLimit) {
                 reVapour.replace(field, 6, reynolds(dc.EndFlowGroups(s, e, kGroupVapourReynolds)));
                 prVapour.replace(field, 6, prandtl(dc.EndFlowGroups(s, e, kGroupVapourPrandtl)));
             }

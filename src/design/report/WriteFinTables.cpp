@@ -20,8 +20,6 @@ namespace pf {
 
 namespace {
 
-constexpr Int kSmallLengthEntry = 12;
-constexpr Int kFinFrequencyEntry = 15;
 //! Fin positions of a stream along its flow path.
 constexpr Int kStreamFinPositions = 6;
 //! Mode of the characteristics table that lists no streams.
@@ -93,8 +91,8 @@ void WriteFinCharacteristics(PrintControl& pc, Int mode, const DesignStreamInts&
     Int u = pc(kPcReportUnitSystem);
     if (u > kUnitSystemMetricTechnical) u -= kUnitSystemMetricTechnical;
     const bool inches = u == kUnitSystemBritish;
-    const Real L = unitTables.UnitFactorTable(kSmallLengthEntry, u);
-    const Real frequencyFactor = unitTables.UnitFactorTable(kFinFrequencyEntry, u);
+    const Real L = unitTables.UnitFactorTable(kUnitEntrySmallLength, u);
+    const Real frequencyFactor = unitTables.UnitFactorTable(kUnitEntryFinFrequency, u);
     const Real W = inches ? kNotionalWidthInch_m : kNotionalWidthMetric_m;
 
     WriteLine(printer, "");

@@ -19,15 +19,6 @@ namespace pf {
 
 namespace {
 
-constexpr Int kTemperatureEntry = 1;
-constexpr Int kTemperatureOffsetEntry = 2;
-constexpr Int kPressureEntry = 8;
-constexpr Int kEnthalpyEntry = 9;
-constexpr Int kHeatLoadEntry = 10;
-constexpr Int kMassFlowEntry = 11;
-constexpr Int kSmallLengthEntry = 12;
-constexpr Int kAreaEntry = 13;
-constexpr Int kCoefficientEntry = 18;
 constexpr Real kFootPerMetre = 0.3048;
 constexpr Real kSecondsPerHour = 3600.0;
 constexpr Real kWattsPerKilowatt = 1000.0;
@@ -63,18 +54,18 @@ StepUnits StepUnitsOf(Int system) {
     f.system = system;
     f.u = system > kUnitSystemMetricTechnical ? system - kUnitSystemMetricTechnical : system;
     const Int u = f.u;
-    f.enthalpy = t.UnitFactorTable(kEnthalpyEntry, u);
-    f.temperature = t.UnitFactorTable(kTemperatureEntry, u);
+    f.enthalpy = t.UnitFactorTable(kUnitEntryEnthalpy, u);
+    f.temperature = t.UnitFactorTable(kUnitEntryTemperature, u);
     // Absolute temperatures in the SI and metric-technical absolute systems.
     const bool absolute = system == kUnitSystemSIAbsolute || system == kUnitSystemMetricTechnicalAbsolute;
-    f.offset = absolute ? 0.0 : t.UnitFactorTable(kTemperatureOffsetEntry, u);
-    f.transfer = f.temperature / t.UnitFactorTable(kHeatLoadEntry, u) * (u == kUnitSystemSI ? kWattsPerKilowatt : 1.0);
-    f.pressure = t.UnitFactorTable(kPressureEntry, u);
+    f.offset = absolute ? 0.0 : t.UnitFactorTable(kUnitEntryTemperatureOffset, u);
+    f.transfer = f.temperature / t.UnitFactorTable(kUnitEntryHeatLoad, u) * (u == kUnitSystemSI ? kWattsPerKilowatt : 1.0);
+    f.pressure = t.UnitFactorTable(kUnitEntryPressure, u);
     f.gradient = (u == kUnitSystemBritish ? kFootPerMetre : 1.0) / f.pressure;
-    f.massFlux = t.UnitFactorTable(kAreaEntry, u) / t.UnitFactorTable(kMassFlowEntry, u) /
+    f.massFlux = t.UnitFactorTable(kUnitEntryArea, u) / t.UnitFactorTable(kUnitEntryMassFlow, u) /
                  (u == kUnitSystemSI ? kSecondsPerHour : 1.0);
-    f.length = t.UnitFactorTable(kSmallLengthEntry, u);
-    f.coefficient = t.UnitFactorTable(kCoefficientEntry, u);
+    f.length = t.UnitFactorTable(kUnitEntrySmallLength, u);
+    f.coefficient = t.UnitFactorTable(kUnitEntryCoefficient, u);
     return f;
 }
 

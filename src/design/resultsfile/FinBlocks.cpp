@@ -10,6 +10,7 @@
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
+#include "stores/run/FinPerformanceCurveWords.hpp"
 
 namespace pf {
 
@@ -17,8 +18,7 @@ namespace {
 
 //! Numbers of a fin block before its point rows: five rows of six.
 constexpr Int kFinBlockFixedNumbers = 30;
-//! Performance points of a fin slot, and points to a row.
-constexpr Int kFinCurvePointCapacity = 16;
+//! Performance points to a row.
 constexpr Int kPointsPerRow = 2;
 //! Fin positions of a stream.
 constexpr Int kStreamFinPositions = 6;
@@ -28,7 +28,7 @@ Real ExpOrFill(Real logValue) { return IsValueGiven(logValue) ? std::exp(logValu
 void WriteFinBlock(Int unit, Int k) {
     const FinTypeData& ft = finTypeData;
     const Int first = std::max<Int>(ft.FirstPerformancePoint(k), 1);
-    const Int n = std::clamp<Int>(ft.LastPerformancePoint(k) - first + 1, 1, kFinCurvePointCapacity);
+    const Int n = std::clamp<Int>(ft.LastPerformancePoint(k) - first + 1, 1, kFinCurvePoints);
     const Int rows = (n + kPointsPerRow - 1) / kPointsPerRow;
     ResultsBlockWriter w(unit);
     w.Tag("FINS Fin", k);

@@ -26,9 +26,6 @@ namespace {
 
 //! Property tables read from the stored tables with straight lines.
 constexpr Int kStraightLines = 0;
-//! Quality limits of a phase present at an end of the stream.
-constexpr Real kLiquidPresentBelow = 0.99999;
-constexpr Real kVapourPresentAbove = 1e-5;
 //! The characters of the layer-type codes 1 to 21 in a pattern line.
 constexpr std::string_view kLayerCodeCharacters = "123456789ABCDEFGHIJK0";
 constexpr Int kPatternLineLength = 60;
@@ -263,10 +260,10 @@ void WriteProcessBlocks(Int unit, Int streamCount) {
         WriteRowOf(w, {Real(kProcSize), Real(s), Real(cs.HeatBalanceMethod(s)), kResultsFill, kResultsFill, fouling});
         WriteRowOf(w, {p1, T1, h1, x1, m});
         WriteRowOf(w, {p2, T2, h2, x2, m, fouling});
-        PhasePropertyRow(w, s, kPhaseEffectiveLiquid, T1, p1, x1 < kLiquidPresentBelow);
-        PhasePropertyRow(w, s, kPhaseVapour, T1, p1, x1 > kVapourPresentAbove);
-        PhasePropertyRow(w, s, kPhaseEffectiveLiquid, T2, p2, x2 < kLiquidPresentBelow);
-        PhasePropertyRow(w, s, kPhaseVapour, T2, p2, x2 > kVapourPresentAbove);
+        PhasePropertyRow(w, s, kPhaseEffectiveLiquid, T1, p1, x1 < kVapourQualityLimit);
+        PhasePropertyRow(w, s, kPhaseVapour, T1, p1, x1 > kLiquidQualityLimit);
+        PhasePropertyRow(w, s, kPhaseEffectiveLiquid, T2, p2, x2 < kVapourQualityLimit);
+        PhasePropertyRow(w, s, kPhaseVapour, T2, p2, x2 > kLiquidQualityLimit);
         WriteRowOf(w, {cs.LiquidHeatTransferCoefficient(s), cs.TwoPhaseHeatTransferCoefficient(s),
                        cs.VapourHeatTransferCoefficient(s), cs.HeatTransferMultipliers(s, kHeatTransferLiquid),
                        cs.HeatTransferMultipliers(s, kHeatTransferTwoPhase),

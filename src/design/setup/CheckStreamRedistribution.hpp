@@ -3,15 +3,13 @@
 // layers can flow on in the layers of a stream that has ended.
 
 #include "design/DesignArrays.hpp"
+#include "stores/Codes.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
 
 //! `RedistributionPresets` of a stream whose redistribution the input prohibits.
 inline constexpr Int kRedistributionProhibited = 2;
-//! `RedistributionCode`s: in the layers before, or after, the partner stream.
-inline constexpr Int kRedistributedBefore = 1;
-inline constexpr Int kRedistributedAfter = 2;
 
 //! For streams 1..streamCount: finds each stream's neighbours in its layer set
 //! (separating neighbours that meet at one composite point by an extra point

@@ -5,14 +5,6 @@
 
 namespace pf {
 
-namespace {
-
-// Entries of the unit tables.
-constexpr Int kTemperatureEntry = 1;
-constexpr Int kTemperatureOffsetEntry = 2;
-
-}  // namespace
-
 ReportTemperatureScale ReportTemperatureScaleOf(Int unitSystem) {
     const UnitTables& t = unitTables;
     ReportTemperatureScale r;
@@ -21,9 +13,9 @@ ReportTemperatureScale ReportTemperatureScaleOf(Int unitSystem) {
     Int temperatureColumn = kUnitSystemSI;
     if (r.column == kUnitSystemBritish) temperatureColumn = kUnitSystemBritish;
     if (absolute) temperatureColumn = kUnitSystemMetricTechnical;
-    r.factor = t.UnitFactorTable(kTemperatureEntry, temperatureColumn);
-    r.offset = absolute ? 0.0 : t.UnitFactorTable(kTemperatureOffsetEntry, temperatureColumn);
-    r.label = t.UnitLabelTable(kTemperatureEntry, temperatureColumn);
+    r.factor = t.UnitFactorTable(kUnitEntryTemperature, temperatureColumn);
+    r.offset = absolute ? 0.0 : t.UnitFactorTable(kUnitEntryTemperatureOffset, temperatureColumn);
+    r.label = t.UnitLabelTable(kUnitEntryTemperature, temperatureColumn);
     // Absolute temperatures are kelvins, whatever the column's own label says.
     if (absolute) r.label(10) = 'K';
     return r;

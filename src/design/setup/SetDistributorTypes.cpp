@@ -10,6 +10,7 @@
 #include "services/messages/MessageTable.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/SortWithIndex.hpp"
+#include "stores/Codes.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 
 namespace pf {
@@ -18,12 +19,9 @@ namespace {
 
 constexpr Int kInletColumn = 1;
 constexpr Int kOutletColumn = 2;
-constexpr Int kFlowFromEndA = 1;
-constexpr Int kFlowFromEndB = -1;
-//! The redistribution lies in the partner's layers before, or after, the
-//! redistribution point.
-constexpr Int kRedistributedBefore = 1;
-constexpr Int kRedistributedAfter = 2;
+//! `FlowDirectionSign`s: from end A, from end B.
+constexpr Int kSignFromEndA = 1;
+constexpr Int kSignFromEndB = -1;
 
 //! More streams than this at an end is WARNING 62.
 constexpr Int kMostStreamsAtAnEnd = 7;
@@ -90,7 +88,7 @@ public:
     bool Flows(Int s) const { return direction_(s) != 0; }
     //! The column (1 inlet, 2 outlet) of stream s that lies at `end`.
     Int ColumnAt(Int s, Int end) const {
-        return (direction_(s) == kFlowFromEndA) == (end == kEndA) ? kInletColumn : kOutletColumn;
+        return (direction_(s) == kSignFromEndA) == (end == kEndA) ? kInletColumn : kOutletColumn;
     }
     Int& Type(Int s, Int column) { return type_(s, column); }
     bool Free(Int position, Int end) const { return slots_(position, end) == 0; }
@@ -435,8 +433,8 @@ void SetDistributorTypes(PrintControl& pc, Int traceUnit, Int streamCount,
     for (Int i = 1; i <= n; ++i) {
         if (redistributionCode(i) == 0) continue;
         const Int R = redistributionStream(i);
-        const bool outlet = (redistributionCode(i) == kRedistributedBefore && streamDirection(R) == kFlowFromEndB) ||
-                            (redistributionCode(i) == kRedistributedAfter && streamDirection(R) == kFlowFromEndA);
+        const bool outlet = (redistributionCode(i) == kRedistributedBefore && streamDirection(R) == kSignFromEndB) ||
+                            (redistributionCode(i) == kRedistributedAfter && streamDirection(R) == kSignFromEndA);
         const Int c = outlet ? kOutletColumn : kInletColumn;
         if (given(R, c) == 1) continue;
         Int& code = distributorType(R, c);

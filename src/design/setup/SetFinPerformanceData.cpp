@@ -16,13 +16,14 @@
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
+#include "stores/run/FinCodeTableWords.hpp"
+#include "stores/run/FinPerformanceCurveWords.hpp"
 #include "stores/services/UnitTables.hpp"
 
 namespace pf {
 
 namespace {
 
-constexpr Int kPoints = 16;           //!< points per fin in the fin type data
 constexpr Int kSlots = 18;            //!< performance slots of a fin input record
 constexpr Int kRecordWords = 66;
 constexpr Int kWordsPerLine = 6;
@@ -36,14 +37,9 @@ constexpr Int kWordFrequency = 9;
 constexpr Int kWordPorosity = 10;
 constexpr Int kWordSerration = 11;
 constexpr Int kWordFirstSlot = 13;
-//! A fin-used code that asks for no tables.
-constexpr Int kFinNotUsed = 2;
 
 //! The line of the performance points, and its items.
 constexpr Int kPointLine = 710;
-constexpr Int kItemReynolds = 1;
-constexpr Int kItemFriction = 2;
-constexpr Int kItemColburn = 3;
 //! Check mode: required, a value of 0 omitted.
 constexpr Int kRequiredNonZero = 4;
 
@@ -106,12 +102,12 @@ private:
 };
 
 //! Checks the points of record r into the curve of fin n; returns their count.
-Int CheckPoints(PrintControl& pc, FinGeometryInput& g, Int r, Int n, bool evaluated, const RealArray1<kPoints>& fc,
-                const RealArray1<kPoints>& jc, RunStatus& status) {
+Int CheckPoints(PrintControl& pc, FinGeometryInput& g, Int r, Int n, bool evaluated, const RealArray1<kFinCurvePoints>& fc,
+                const RealArray1<kFinCurvePoints>& jc, RunStatus& status) {
     FinTypeData& ft = finTypeData;
     const Real prandtlCorrection = calculationStreamData.FinPrandtlCorrection(n);
     Int c = 0;
-    for (Int k = 1; k <= kSlots && c < kPoints; ++k) {
+    for (Int k = 1; k <= kSlots && c < kFinCurvePoints; ++k) {
         const Int first = kWordFirstSlot + 3 * (k - 1);
         Real& reynolds = Word(g, r, first);
         if (c > 0 && !IsValueGiven(reynolds)) continue;
@@ -133,9 +129,9 @@ Int CheckPoints(PrintControl& pc, FinGeometryInput& g, Int r, Int n, bool evalua
                                     ignored, FixedText<20>(caption), b.lowerPermitted, b.lowerExpected,
                                     b.upperExpected, b.upperPermitted, status);
         };
-        check(kItemReynolds, reynolds, logRe, "REYNOLDS NUMBER", kReynoldsBounds);
-        check(kItemFriction, Word(g, r, first + 1), logF, "FRICTION FACTOR", f);
-        check(kItemColburn, Word(g, r, first + 2), logJ, "COLBURN J FACTOR", j);
+        check(kFinCurveReynolds, reynolds, logRe, "REYNOLDS NUMBER", kReynoldsBounds);
+        check(kFinCurveFriction, Word(g, r, first + 1), logF, "FRICTION FACTOR", f);
+        check(kFinCurveColburn, Word(g, r, first + 2), logJ, "COLBURN J FACTOR", j);
         for (Real* v : {&logRe, &logF, &logJ})
             if (*v > kLogThreshold) *v = std::log(*v);
     }
@@ -147,14 +143,14 @@ Int CheckPoints(PrintControl& pc, FinGeometryInput& g, Int r, Int n, bool evalua
 //! before it.
 void OrderPoints(Int n, Int c) {
     FinTypeData& ft = finTypeData;
-    std::array<Real, kPoints> re{};
-    std::array<Int, kPoints> to{};
+    std::array<Real, kFinCurvePoints> re{};
+    std::array<Int, kFinCurvePoints> to{};
     for (Int p = 1; p <= c; ++p) re[static_cast<std::size_t>(p - 1)] = ft.LogReynoldsNumbers(p, n);
     Int changed = 0;
     if (c > 0) SortWithIndex(std::span<Real>(re), 1, 1, c, std::span<Int>(to), changed);
     if (changed == 1) {
-        RealArray1<kPoints> f{FillWith, NotGivenReal};
-        RealArray1<kPoints> j{FillWith, NotGivenReal};
+        RealArray1<kFinCurvePoints> f{FillWith, NotGivenReal};
+        RealArray1<kFinCurvePoints> j{FillWith, NotGivenReal};
         for (Int p = 1; p <= c; ++p) {
             f(to[static_cast<std::size_t>(p - 1)]) = ft.LogFrictionFactors(p, n);
             j(to[static_cast<std::size_t>(p - 1)]) = ft.LogColburnFactors(p, n);
@@ -239,8 +235,8 @@ void SetFinPerformanceData(PrintControl& pc, Int traceUnit, Int presetFinCount, 
 
     // The fin input's lengths and frequencies in its own unit system.
     const Int u = std::min<Int>(g.DeckFinDataFlag, kHighestUnitSystem);
-    const Real lengthFactor = u > 0 ? unitTables.UnitFactorTable(kKindSmallLength, u) : 1.0;
-    const Real frequencyFactor = u > 0 ? unitTables.UnitFactorTable(kKindPerLength, u) : 1.0;
+    const Real lengthFactor = u > 0 ? unitTables.UnitFactorTable(kUnitEntrySmallLength, u) : 1.0;
+    const Real frequencyFactor = u > 0 ? unitTables.UnitFactorTable(kUnitEntryFinFrequency, u) : 1.0;
     auto complete = [&](Int r, Int word, Real value, Real factor) {
         Real& w = Word(g, r, word);
         if (!IsValueGiven(w) && IsValueGiven(value)) w = value / factor;
@@ -252,7 +248,7 @@ void SetFinPerformanceData(PrintControl& pc, Int traceUnit, Int presetFinCount, 
     Int savedWarnings = 0;
     for (Int r = 1; r <= finCount; ++r) {
         Int n = Nearest(Word(g, r, kWordFinNumber));
-        if (n <= 0 || Nearest(Word(g, r, kWordUsed)) == kFinNotUsed) continue;
+        if (n <= 0 || Nearest(Word(g, r, kWordUsed)) == kFinSlotNotUsed) continue;
         if (n > kFinSlotCapacity) n = r;
 
         Word(g, r, kWordType) = static_cast<Real>(ft.FinType(n));
@@ -268,8 +264,8 @@ void SetFinPerformanceData(PrintControl& pc, Int traceUnit, Int presetFinCount, 
             quiet.Silence();
         }
 
-        RealArray1<kPoints> fc{FillWith, NotGivenReal};
-        RealArray1<kPoints> jc{FillWith, NotGivenReal};
+        RealArray1<kFinCurvePoints> fc{FillWith, NotGivenReal};
+        RealArray1<kFinCurvePoints> jc{FillWith, NotGivenReal};
         const bool evaluated = ft.FinType(n) != kFinTypeGenericLayer;
         if (evaluated) {
             const Int unitCode = cs.FinCodeNumber(n) > 0 ? kUnitSystemSI : g.DeckFinDataFlag;
@@ -277,7 +273,7 @@ void SetFinPerformanceData(PrintControl& pc, Int traceUnit, Int presetFinCount, 
             WriteRecords(traceUnit, "(1X,' SET/CHECK PERFORMANCE DATA FOR FIN NO.',I2)", {n});
         }
         const Int c = CheckPoints(pc, g, r, n, evaluated, fc, jc, status);
-        ft.FirstPerformancePoint(n) = kPoints * (n - 1) + 1;
+        ft.FirstPerformancePoint(n) = kFinCurvePoints * (n - 1) + 1;
         ft.LastPerformancePoint(n) = ft.FirstPerformancePoint(n) + c - 1;
         OrderPoints(n, c);
     }

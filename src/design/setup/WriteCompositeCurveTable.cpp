@@ -19,9 +19,6 @@ namespace pf {
 
 namespace {
 
-// Entries of the unit tables.
-constexpr Int kHeatLoadEntry = 10;
-
 //! The chart starts here: the first set head's column is this plus its width.
 constexpr Int kChartStart = 67;
 //! Streams from this number on are charted with two digits.
@@ -49,7 +46,7 @@ struct TableUnits {
 TableUnits UnitsOf(Int unitSystem) {
     TableUnits r;
     r.temperature = ReportTemperatureScaleOf(unitSystem);
-    r.perHeatLoad = 1.0 / unitTables.UnitFactorTable(kHeatLoadEntry, r.temperature.column);
+    r.perHeatLoad = 1.0 / unitTables.UnitFactorTable(kUnitEntryHeatLoad, r.temperature.column);
     return r;
 }
 
@@ -176,7 +173,7 @@ void WriteTable(PrintControl& pc, Int unit, Int position, const TableUnits& u, c
                  "' NO.   HOT    COLD   DIFF.   LMTD   Fract-  /STEP ','  Fract.  /STEP      PRESENT')",
                  {});
     const std::string_view tLabel = u.temperature.label.view();
-    const std::string_view qLabel = unitTables.UnitLabelTable(kHeatLoadEntry, u.temperature.column).view();
+    const std::string_view qLabel = unitTables.UnitLabelTable(kUnitEntryHeatLoad, u.temperature.column).view();
     WriteRecords(unit, "(3X,A8,A8,A7,A7,6X,'ion',A7,4X,A10,A2)",
                  {tLabel.substr(2), tLabel.substr(2), tLabel.substr(3), tLabel.substr(3), qLabel.substr(3), qLabel,
                   u.temperature.column == kUnitSystemBritish ? "/F" : "/K"});

@@ -15,11 +15,6 @@ namespace pf {
 
 namespace {
 
-// Entries of the unit tables.
-constexpr Int kPressureEntry = 8;
-constexpr Int kEnthalpyEntry = 9;
-constexpr Int kHeatLoadEntry = 10;
-constexpr Int kMassFlowEntry = 11;  // a per-hour unit in every column
 constexpr Real kSecondsPerHour = 3600.0;
 
 // Lines the two parts of the table take beyond one per stream.
@@ -48,10 +43,10 @@ PrintedUnits UnitsOf(Int unitSystem) {
     r.temperatureFactor = scale.factor;
     r.temperatureOffset = scale.offset;
     r.temperatureLabel = scale.label;
-    r.perPressure = 1.0 / t.UnitFactorTable(kPressureEntry, r.column);
-    r.perEnthalpy = 1.0 / t.UnitFactorTable(kEnthalpyEntry, r.column);
-    r.perHeatLoad = 1.0 / t.UnitFactorTable(kHeatLoadEntry, r.column);
-    r.perHourFlow = 1.0 / t.UnitFactorTable(kMassFlowEntry, r.column);
+    r.perPressure = 1.0 / t.UnitFactorTable(kUnitEntryPressure, r.column);
+    r.perEnthalpy = 1.0 / t.UnitFactorTable(kUnitEntryEnthalpy, r.column);
+    r.perHeatLoad = 1.0 / t.UnitFactorTable(kUnitEntryHeatLoad, r.column);
+    r.perHourFlow = 1.0 / t.UnitFactorTable(kUnitEntryMassFlow, r.column);
     r.perSecondFlow = r.perHourFlow / kSecondsPerHour;
     r.flowLabel = r.column == kUnitSystemBritish ? "LB/HR     LB/S" : "KG/HR     KG/S";
     return r;
@@ -82,7 +77,7 @@ void WriteTable(PrintControl& pc, Int unit, bool printer, const PrintedUnits& r,
                  "(/' STREAM     --- FLOWRATE ---      ---- HEAT LOAD ----'/"
                  "' NUMBER                              STREAM     TOTAL')",
                  {});
-    const FixedText<10>& loadLabel = unitTables.UnitLabelTable(kHeatLoadEntry, r.column);
+    const FixedText<10>& loadLabel = unitTables.UnitLabelTable(kUnitEntryHeatLoad, r.column);
     WriteRecords(unit, "(14X,A14,5X,A10,A10)", {r.flowLabel, loadLabel, loadLabel});
     const Real hotTotal = WriteSide(unit, r, streamCount, true);
     const Real coldTotal = WriteSide(unit, r, streamCount, false);
@@ -94,8 +89,8 @@ void WriteTable(PrintControl& pc, Int unit, bool printer, const PrintedUnits& r,
     WriteRecords(unit,
                  "(/' STREAM -- PRESSURE --   -- TEMPERATURE --','    --- ENTHALPY ---  --- QUALITY ---')", {});
     WriteRecords(unit, "(' NUMBER  ',A10,10X,A10,9X,A10)",
-                 {unitTables.UnitLabelTable(kPressureEntry, r.column), r.temperatureLabel,
-                  unitTables.UnitLabelTable(kEnthalpyEntry, r.column)});
+                 {unitTables.UnitLabelTable(kUnitEntryPressure, r.column), r.temperatureLabel,
+                  unitTables.UnitLabelTable(kUnitEntryEnthalpy, r.column)});
     WriteRecords(unit, "('        INLET   CHANGE      INLET   OUTLET','      INLET   OUTLET   INLET   OUTLET')", {});
     for (Int s = 1; s <= streamCount; ++s) {
         const Real outletEnthalpy = cs.InletEnthalpy(s) + cs.HeatLoad(s) / cs.MassFlow(s);

@@ -16,10 +16,6 @@ namespace pf {
 
 namespace {
 
-//! Qualities at or below this are all liquid, at or above `kAllVapour` all
-//! vapour.
-constexpr Real kAllLiquid = 1.0e-5;
-constexpr Real kAllVapour = 0.99999;
 //! Extra layers of at least this magnitude are a count of layers rather than
 //! a drawn-off fraction.
 constexpr Real kWholeExtraLayers = 0.9999;
@@ -108,8 +104,8 @@ void ComputeCaseFlowGroupsWith(Int caseNumber, const IntArray1<kStreamCapacity>&
                 x = cc.StreamQuality(c, s);
             }
 
-            const bool liquid = x < kAllVapour;
-            const bool vapour = x > kAllLiquid;
+            const bool liquid = x < kVapourQualityLimit;
+            const bool vapour = x > kLiquidQualityLimit;
             PhaseProperties l, v;
             if (liquid) evaluate(s, kPhaseEffectiveLiquid, T, p, l);
             if (vapour) evaluate(s, kPhaseVapour, T, p, v);

@@ -14,13 +14,13 @@
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
+#include "stores/run/IstreamWords.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 
 namespace pf {
 
 namespace {
 
-constexpr Int kHotStream = 1;
 constexpr Real kSmallSpan = 1.0e-5;        // [K]
 constexpr Real kBalancedRatio = 0.999999;
 constexpr Real kLargeExponent = 100.0;

@@ -21,6 +21,7 @@
 #include "stores/geometry/DesignStreamCodes.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
+#include "stores/run/IstreamWords.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 
 namespace pf {
@@ -36,11 +37,9 @@ constexpr Real kPressureFloorShare = 0.1;   // of the inlet pressure
 constexpr Real kSectionRatioFloor = 0.1;
 constexpr Real kInitialExtraLength = 0.0004;  // [m]
 constexpr Real kFarTarget = 1000.0;           // [m]
-//! A distributor type shared with the neighbouring stream's, in magnitude.
-constexpr Int kSharedDistributorType = 4;
-constexpr Int kFlowFromEndA = 1;
-constexpr Int kFlowFromEndB = -1;
-constexpr Int kHotStream = 1;
+//! `FlowDirectionSign`s: from end A, from end B.
+constexpr Int kSignFromEndA = 1;
+constexpr Int kSignFromEndB = -1;
 constexpr Int kMaxSections = SizingPassWork::MaxSections;
 
 bool OnCurves(Int s) {
@@ -205,7 +204,7 @@ Real DesignLocalPressure(Int s, Int evaluationPoint, Int newCase, const DesignSt
         // A stream without enthalpy change stays at its inlet pressure.
         if (std::fabs(span) <= kSmallEnthalpy) return start;
         const Real f = (cc.StreamEnthalpy(evaluationPoint, s) - cc.StreamEnthalpy(npts, s)) / span;
-        return exchangerBlockData.FlowDirectionSign(s) == kFlowFromEndA ? start - drop * (1.0 - f) : start - drop * f;
+        return exchangerBlockData.FlowDirectionSign(s) == kSignFromEndA ? start - drop * (1.0 - f) : start - drop * f;
     }
     return std::max(start - cc.StreamPressureProfile(evaluationPoint, s), kPressureFloorShare * inletPressure(s));
 }
@@ -230,7 +229,7 @@ LocalEvaluationCall DesignEvaluationCall(Int s, Int k, Int p2, Int hotCold, Real
     c.stream = s;
     c.hotCold = hotCold;
     // The inclination of the flow: the exchanger's, against a flow from end A.
-    c.orientation = eb.FlowDirectionSign(s) == kFlowFromEndA ? -eb.OrientationFactor : eb.OrientationFactor;
+    c.orientation = eb.FlowDirectionSign(s) == kSignFromEndA ? -eb.OrientationFactor : eb.OrientationFactor;
     c.width = eb.EffectiveWidth * eb.NumberOfExchangers;
     c.flowPerWidth = c.width * layers > 0.0 ? flowFactor * massFlow(s) / (c.width * layers) : 0.0;
     c.doubleBankedFraction = eb.DoubleBanking(s);
@@ -268,7 +267,7 @@ void FindSectionDistributorLengths(const DesignStreamInts& streamDirection, cons
             Real length = 0.0;
             Real available = 0.0;
             if (q == 0) {
-                const Int end = streamDirection(i) == kFlowFromEndA ? kDistributorInlet : kDistributorOutlet;
+                const Int end = streamDirection(i) == kSignFromEndA ? kDistributorInlet : kDistributorOutlet;
                 length = dg.DimensionA(i, end);
                 const Int type = dg.DistributorType(i, end);
                 if (type > 0) placement = ctl.DistributorPlacement(1);
@@ -277,8 +276,8 @@ void FindSectionDistributorLengths(const DesignStreamInts& streamDirection, cons
                 if (placement == 0) length = std::max(0.0, length - ctl.EndLength(1));
                 available = lengthProfile(pb);
             } else {
-                const Int ei = streamDirection(i) == kFlowFromEndB ? kDistributorOutlet : kDistributorInlet;
-                const Int eq = streamDirection(q) == kFlowFromEndB ? kDistributorInlet : kDistributorOutlet;
+                const Int ei = streamDirection(i) == kSignFromEndB ? kDistributorOutlet : kDistributorInlet;
+                const Int eq = streamDirection(q) == kSignFromEndB ? kDistributorInlet : kDistributorOutlet;
                 length = dg.DimensionA(i, ei) + dg.DimensionA(q, eq);
                 const Int ti = dg.DistributorType(i, ei);
                 const Int tq = dg.DistributorType(q, eq);
@@ -286,7 +285,7 @@ void FindSectionDistributorLengths(const DesignStreamInts& streamDirection, cons
                 if ((ti == kSharedDistributorType && tq == -kSharedDistributorType) ||
                     (ti == -kSharedDistributorType && tq == kSharedDistributorType))
                     length = std::max(dg.DimensionA(i, ei), dg.DimensionA(q, eq));
-                if (streamDirection(i) == kFlowFromEndB)
+                if (streamDirection(i) == kSignFromEndB)
                     length = dg.DimensionA(i, kDistributorOutlet) + dg.DimensionA(q, kDistributorInlet);
                 available = lengthProfile(pb) - lengthProfile(cc.StreamLastPoint(q));
             }
@@ -362,7 +361,7 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
             const LocalEvaluationCall call = DesignEvaluationCall(s, k, k + 1, hotColdFlag(s), F1, massFlow, layers,
                                                                   pressure, hotMean, coldMean, wallExcess);
             // A hardway fin at the stream's inlet: its friction, evaluated first.
-            const bool inletInterval = eb.FlowDirectionSign(s) == kFlowFromEndA ? k == cc.StreamFirstPoint(s)
+            const bool inletInterval = eb.FlowDirectionSign(s) == kSignFromEndA ? k == cc.StreamFirstPoint(s)
                                                                                 : k + 1 == cc.StreamLastPoint(s);
             if (codes.HardwayFinSlot(s) > 0 && inletInterval) {
                 LocalEvaluationCall across = call;
@@ -640,7 +639,7 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
 
         // The non-effective main-fin lengths at both ends, and the hardway fin
         // in place of the main fin over its length from the inlet.
-        const bool fromA = eb.FlowDirectionSign(s) == kFlowFromEndA;
+        const bool fromA = eb.FlowDirectionSign(s) == kSignFromEndA;
         const Real inletTerm = (fromA ? w.FirstGradient(s) : w.LastGradient(s)) * dg.NonEffectiveMainFin(s, 1);
         const Real outletTerm = (fromA ? w.LastGradient(s) : w.FirstGradient(s)) * dg.NonEffectiveMainFin(s, 2);
         if (!fromA) {
@@ -694,8 +693,8 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
         const Int p = ds.RedistributionPartner(s);
         const Int code = std::abs(ds.RedistributionCode(s));
         ds.RedistributionCode(s) = code;
-        const Int e = (code == kRedistributedBefore && eb.FlowDirectionSign(p) == kFlowFromEndB) ||
-                              (code == kRedistributedAfter && eb.FlowDirectionSign(p) == kFlowFromEndA)
+        const Int e = (code == kRedistributedBefore && eb.FlowDirectionSign(p) == kSignFromEndB) ||
+                              (code == kRedistributedAfter && eb.FlowDirectionSign(p) == kSignFromEndA)
                           ? kDistributorOutlet
                           : kDistributorInlet;
         const Real partnerLength = dg.DimensionA(p, e);
@@ -727,8 +726,8 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
         // the stream's end.
         const Real sharedStretch = code == kRedistributedBefore ? Z(point) - Z(cc.StreamFirstPoint(s))
                                                          : Z(cc.StreamLastPoint(s)) - Z(point);
-        if ((point == cc.StreamFirstPoint(s) && eb.FlowDirectionSign(s) == kFlowFromEndB) ||
-            (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kFlowFromEndA) || sharedStretch <= ownLength)
+        if ((point == cc.StreamFirstPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndB) ||
+            (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndA) || sharedStretch <= ownLength)
             ds.RedistributionCode(s) = -code;
         dg.DimensionA(s, kDistributorRedistributor) = NotGivenReal;
         dg.DimensionA(s, kDistributorIntermediate) = NotGivenReal;

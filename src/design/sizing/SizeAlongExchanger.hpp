@@ -9,6 +9,7 @@
 
 #include "design/DesignArrays.hpp"
 #include "stores/Capacities.hpp"
+#include "stores/Codes.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -36,11 +37,6 @@ inline constexpr Int kAreaDesignFactor = 2;
 inline constexpr Int kResistanceComposite = 1;
 inline constexpr Int kResistanceDemandingStream = 2;
 inline constexpr Int kResistanceHotStreams = 3;
-
-//! A stream's redistribution: sharing its partner's layers before its point
-//! (1) or from its point on (2); a negative code is suspended.
-inline constexpr Int kRedistributedBefore = 1;
-inline constexpr Int kRedistributedAfter = 2;
 
 //! `EndPositionCode` of a stream end next to an inserted intermediate distributor.
 inline constexpr Int kEndAtIntermediateDistributor = 3;

@@ -7,6 +7,7 @@
 
 #include "properties/components/Zak40Properties.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 
 namespace pf {
 
@@ -20,8 +21,6 @@ constexpr Int kTemperatureGiven = 1;
 
 //! A temperature given within this of the saturation temperature [K] is saturated.
 constexpr Real kSaturationBand_K = 0.01;
-//! A quality below this is liquid, above 1 minus it vapour.
-constexpr Real kSinglePhaseQuality = 1.0e-5;
 //! Steps of the enthalpy-to-temperature iteration of a single phase.
 constexpr int kEnthalpySteps = 5;
 //! The temperature of a state above the critical pressure given none [K].
@@ -172,8 +171,8 @@ private:
         } else {
             T_ = Ts_;
             h_ = (1.0 - x_) * hLs + x_ * hVs;
-            if (x_ < kSinglePhaseQuality) phase_ = Phase::Liquid;
-            if (x_ > 1.0 - kSinglePhaseQuality) phase_ = Phase::Vapour;
+            if (x_ < kLiquidQualityLimit) phase_ = Phase::Liquid;
+            if (x_ > kVapourQualityLimit) phase_ = Phase::Vapour;
         }
 
         switch (phase_) {

@@ -16,10 +16,6 @@ namespace pf {
 
 namespace {
 
-//! Unit-factor entries: the temperature factor, and the offset of the scale.
-constexpr Int kTemperatureFactorEntry = kKindTemperature;
-constexpr Int kTemperatureOffsetEntry = 2;
-
 //! One diagnostic word: the block (1 or 2) and the word in it.
 struct Word {
     Int block;
@@ -63,8 +59,8 @@ PrintedTemperature InReportUnits(Int unitSystem, Real T_K) {
     if (u == kUnitSystemBritish) label = " F";
     // A system outside the tables' columns (internal SI among them) prints in SI user units.
     if (u < kUnitSystemSI || u > kUnitSystemMetricTechnical) u = kUnitSystemSI;
-    const Real offset = withoutOffset ? 0.0 : unitTables.UnitFactorTable(kTemperatureOffsetEntry, u);
-    return {(T_K - offset) / unitTables.UnitFactorTable(kTemperatureFactorEntry, u), label};
+    const Real offset = withoutOffset ? 0.0 : unitTables.UnitFactorTable(kUnitEntryTemperatureOffset, u);
+    return {(T_K - offset) / unitTables.UnitFactorTable(kUnitEntryTemperature, u), label};
 }
 
 std::string Line(Int kind, const PrintedTemperature& T, const Zak40DiagnosticBlock& diagnostics1,

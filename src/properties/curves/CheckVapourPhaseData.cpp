@@ -10,6 +10,7 @@
 #include "properties/curves/VapourPhaseCheck.hpp"
 #include "properties/state/StreamPhaseProperties.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "support/PhysicalConstants.hpp"
 
@@ -43,8 +44,6 @@ constexpr Real kLowestMolecularWeight = 1.9;
 constexpr Real kHighestMolecularWeight = 1000.0;
 //! A stream molecular weight below this [kg/kmol] is no value.
 constexpr Real kNoMolecularWeight = 0.1;
-//! The highest molar vapour fraction below the dew point.
-constexpr Real kHighestVapourFraction = 0.99999;
 
 //! The vapour density of the stream at T and p [kg/m3].
 Real VapourDensity(Int stream, Real T, Real p) {
@@ -76,12 +75,12 @@ bool EstimatePhaseMolecularWeights(Work::ThxCurve& c, Int stream, Real p, Real M
         }
         if (!IsValueGiven(c.VapourMoleFraction(i))) {
             Real y = x * c.VapourMolecularWeight(i) / M;
-            if (y > kHighestVapourFraction) {
+            if (y > kVapourQualityLimit) {
                 // The vapour molecular weight was overestimated: scale it and Z together.
                 const Real f = 1.0 / y;
                 c.VapourMolecularWeight(i) *= f;
                 Z *= f;
-                y = kHighestVapourFraction;
+                y = kVapourQualityLimit;
                 flag = true;
             }
             c.VapourMoleFraction(i) = y;

@@ -12,6 +12,7 @@
 #include "properties/state/StreamState.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
@@ -38,8 +39,6 @@ constexpr Real kPhasePointMove_K = 0.01;
 constexpr Real kLeastSlope_K = 0.01;
 //! A quality may fall by this much between points without a warning.
 constexpr Real kQualityTolerance = 1e-5;
-//! A first-point quality above this makes a set without its phase points vapour.
-constexpr Real kAllVapour = 0.99999;
 //! The reference pressure of a normal boiling point [Pa].
 constexpr Real kNormalPressure_Pa = 1.0e5;
 //! Bounds of the estimated critical pressure: 1.05 times the level's
@@ -254,7 +253,7 @@ void FinishDataSet(PropertyPrintContext& context, Int set, Int defaultSurfaceTen
     ib = c.LevelBubbleIndex;
     id = c.LevelDewIndex;
     Int& phase = w.SetPhaseIndicator(set);
-    if (phase == kTwoPhase && (ib == 0 || id == 0)) phase = c.Quality(1) > kAllVapour ? kVapourOnly : kLiquidOnly;
+    if (phase == kTwoPhase && (ib == 0 || id == 0)) phase = c.Quality(1) > kVapourQualityLimit ? kVapourOnly : kLiquidOnly;
     if (set > first && first >= 1 && phase != w.SetPhaseIndicator(first))
         WritePropertyPackageMessage(context, msg::MixedPhasePressureLevels, t, 0.0, kNoText, {}, {}, status);
     if (phase == kTwoPhase) {

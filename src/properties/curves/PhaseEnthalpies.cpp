@@ -10,6 +10,7 @@
 #include "properties/state/StreamPhaseProperties.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Capacities.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
 namespace pf {
@@ -17,8 +18,6 @@ namespace pf {
 namespace {
 
 constexpr Int kSlots = PropertyWorkArrays::CurveSlots;
-//! Below this quality a point is liquid, above 1 minus it vapour.
-constexpr Real kSinglePhaseQuality = 1.0e-5;
 //! A two-phase range narrower than this [K] keeps the bubble and dew enthalpies.
 constexpr Real kNarrowRange_K = 0.1;
 //! The shaped deviation is fitted only when its sum exceeds this [J/kg].
@@ -49,9 +48,9 @@ void EstimatePhaseEnthalpies(Int stream, Int IB, Int ID, Int NP, Real pressure_P
     bool liquidGiven = false;
     bool vapourGiven = false;
     for (Int n = 1; n <= NP; ++n) {
-        if (x(n) < kSinglePhaseQuality) {
+        if (x(n) < kLiquidQualityLimit) {
             hL(n) = h(n);
-        } else if (x(n) > 1.0 - kSinglePhaseQuality) {
+        } else if (x(n) > kVapourQualityLimit) {
             hV(n) = h(n);
         } else {
             liquidGiven = liquidGiven || IsValueGiven(hL(n));

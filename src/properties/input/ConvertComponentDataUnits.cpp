@@ -17,6 +17,7 @@
 #include "services/values/SortWithIndex.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
 #include "stores/services/ComponentDataConversionWork.hpp"
@@ -85,8 +86,6 @@ constexpr Int kSourceNoted = 8;
 constexpr Real kQualityKeyWeight = 1.0e-6;  //!< orders points of one temperature by quality
 constexpr Real kUnsortedKeyBase = 1.0e6;    //!< points without a temperature sort last
 constexpr Real kSameTemperature = 1.0e-4;   //!< [K] repeated curve points
-constexpr Real kLiquidQuality = 1.0e-5;
-constexpr Real kVapourQuality = 0.99999;
 constexpr Real kPhaseBoundaryGap = 0.001;  //!< [K] a bubble and dew point this close are one point
 constexpr Real kRowMatch = 0.1;            //!< [K] a property row this close is taken as it is
 constexpr Real kRowSeparation = 0.001;     //!< [K] the second row of an interpolation lies at least this far
@@ -243,9 +242,9 @@ bool TidyBlock(Tables& t, Int p) {
     Int firstVapour = 0;
     if (Rounded(phase) == 2) {
         for (Int i = 1; i <= n; ++i)
-            if (q[static_cast<std::size_t>(i - 1)] < kLiquidQuality) lastLiquid = i;
+            if (q[static_cast<std::size_t>(i - 1)] < kLiquidQualityLimit) lastLiquid = i;
         for (Int i = n; i >= 1; --i)
-            if (q[static_cast<std::size_t>(i - 1)] > kVapourQuality) firstVapour = i;
+            if (q[static_cast<std::size_t>(i - 1)] > kVapourQualityLimit) firstVapour = i;
         if (lastLiquid > 0 && firstVapour == lastLiquid + 1 &&
             std::fabs(T[static_cast<std::size_t>(firstVapour - 1)] - T[static_cast<std::size_t>(lastLiquid - 1)]) <
                 kPhaseBoundaryGap)
@@ -257,9 +256,9 @@ bool TidyBlock(Tables& t, Int p) {
     bool interpolated = false;
     for (Int i = 1; i <= n; ++i) {
         const auto ii = static_cast<std::size_t>(i - 1);
-        if (q[ii] < kVapourQuality || i == firstVapour)
+        if (q[ii] < kVapourQualityLimit || i == firstVapour)
             interpolated |= ChooseRow(t, p, kLiquidTemperature, i, T[ii], liquid);
-        if (q[ii] > kLiquidQuality || i == lastLiquid)
+        if (q[ii] > kLiquidQualityLimit || i == lastLiquid)
             interpolated |= ChooseRow(t, p, kVapourTemperature, i, T[ii], vapour);
     }
 

@@ -41,8 +41,6 @@ constexpr Int kFullCheckPath = 0;
 
 constexpr Real kReferenceMassFlux = 1000.0;  //!< [kg/(m2 s)], for the apparent viscosity
 constexpr Real kReferenceDiameter = 0.01;    //!< [m]
-constexpr Real kLiquidQualityLimit = 1.0e-5;
-constexpr Real kVapourQualityLimit = 0.99999;
 constexpr Real kSinglePhaseFraction = 0.9999999;
 constexpr Real kDroppedPointShift_K = 10000.0;
 constexpr Real kWindowTolerance_K = 0.001;

@@ -140,8 +140,6 @@ constexpr Real kRepeatedQuality = 1.0e-4;
 //! fraction of the input's enthalpy span that is at least the step.
 constexpr Real kSmallestEnthalpyStep_J_kg = 1.0;
 constexpr Real kEnthalpyStepFraction = 1.0e-5;
-//! A liquid row at a quality below this may take the second liquid's values.
-constexpr Real kBelowVapour = 0.99999;
 //! The last kept liquid and vapour temperatures [K] and T-h-x point before the first.
 constexpr Real kNoTemperatureYet_K = -1000.0;
 constexpr Real kNoPointYet = 1.0e20;
@@ -344,7 +342,7 @@ void TakeSecondLiquidAsLiquid(Work& w, Int s) {
     if (liquidGiven || !secondGiven) return;
     const Work::ThxCurve& curve = w.Curves(s);
     for (Int q = 1; q <= kPoints; ++q) {
-        if (curve.Quality(q) >= kBelowVapour) continue;
+        if (curve.Quality(q) >= kVapourQualityLimit) continue;
         w.LiquidTable(q, 1, s) = curve.Temperature(q);
         for (Int k = 2; k <= Work::LiquidColumns; ++k)
             w.LiquidTable(q, k, s) = in.StreamDataSetColumns(q, kSecondLiquidFirstColumn + k - 2, s);

@@ -59,9 +59,6 @@ constexpr Real kDefaultLevelPressure_Pa = 1.0e5;
 constexpr Real kDefaultHeatLoadFlow = 1.0;
 constexpr Int kGeneratedCurveSource = 3;
 constexpr Int kDefaultOutputCode[Work::OutputDigits] = {0, 1, 0, 0};
-//! A quality below this is not all vapour, above kAboveLiquid not all liquid.
-constexpr Real kBelowVapour = 0.99999;
-constexpr Real kAboveLiquid = 1.0e-5;
 constexpr Real kLowestDensity = 1.0e-10;
 
 //! Value number v (1-based) of a block of six-item rows from `row` on.
@@ -262,8 +259,8 @@ void LoadDataSet(Work& w, Int s, bool deriveCodes) {
         if (IsValueGiven(w.VapourTable(q, 1, s))) w.VapourPointCount(s) = q;
         if (IsValueGiven(curve.Temperature(q))) anyTemperature = true;
         if (IsValueGiven(curve.Quality(q))) {
-            if (curve.Quality(q) < kBelowVapour) notAllVapour = true;
-            if (curve.Quality(q) > kAboveLiquid) notAllLiquid = true;
+            if (curve.Quality(q) < kVapourQualityLimit) notAllVapour = true;
+            if (curve.Quality(q) > kLiquidQualityLimit) notAllLiquid = true;
         }
     }
     if (!deriveCodes || !anyTemperature) return;

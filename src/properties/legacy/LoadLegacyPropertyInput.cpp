@@ -138,9 +138,6 @@ constexpr Int kKeyedLevels = 5;
 constexpr Real kLargestHeaderValue = 1.0e4;
 //! A value of lines 303.3 to 303.5 that the bank re-read restores must be below this.
 constexpr Real kLargestKeptValue = 1.0e5;
-//! A quality below this is not all vapour, one above kAboveLiquid not all liquid.
-constexpr Real kBelowVapour = 0.99999;
-constexpr Real kAboveLiquid = 1.0e-5;
 
 // PrintComponentData as the loader calls it after a component's failure:
 // level 1 in mode 1, the component's data (or a stream's component table) in
@@ -726,8 +723,8 @@ private:
             const Work::ThxCurve& curve = w_.Curves(d);
             for (Int q = 1; q <= Work::TablePoints; ++q) {
                 if (!IsValueGiven(curve.Quality(q))) continue;
-                if (curve.Quality(q) < kBelowVapour) liquidSeen = true;
-                if (curve.Quality(q) > kAboveLiquid) vapourSeen = true;
+                if (curve.Quality(q) < kVapourQualityLimit) liquidSeen = true;
+                if (curve.Quality(q) > kLiquidQualityLimit) vapourSeen = true;
             }
             if (w_.SetStreamDataSource(d) < kBuiltinSource && (liquid > 0 || vapour > 0)) {
                 const Int before = phase;

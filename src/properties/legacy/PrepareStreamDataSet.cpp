@@ -49,8 +49,8 @@ constexpr Int kThxByTemperature = 2;
 constexpr Int kThxSinglePoint = 3;
 constexpr Int kThxInterpolatedFrom = 4;
 //! `PressureDependenceCode` of a stream's first set: one level, several levels.
-constexpr Int kOneLevel = 1;
-constexpr Int kSeveralLevels = 2;
+constexpr Int kPressureDependenceOneLevel = 1;
+constexpr Int kPressureDependenceSeveralLevels = 2;
 //! The composition bases of the driver: mole amounts, mass amounts, the
 //! fractions already in the stores.
 constexpr Int kMoleAmounts = 0;
@@ -74,7 +74,7 @@ constexpr Real kDefaultLiquidMolecularWeight = 100.001;
 constexpr Real kUnitFlowTolerance = 0.001;
 //! A curve falls when its last point is this much colder [K] or drier than its first.
 constexpr Real kFallingTemperature_K = 0.01;
-constexpr Real kFallingQuality = 1.0e-5;
+constexpr Real kFallingQualityStep = 1.0e-5;
 //! Order check: a temperature drop beyond this [K] is a fault, a smaller one
 //! is turned into this rise [K]; the smallest enthalpy step [J/kg] and its
 //! share of the curve's enthalpy span.
@@ -82,12 +82,11 @@ constexpr Real kLargestTemperatureDip_K = 0.01;
 constexpr Real kRepairRise_K = 1.0e-6;
 constexpr Real kSmallestEnthalpyStep = 1.0;
 constexpr Real kEnthalpyStepShare = 1.0e-5;
-//! Qualities: a point below kSaturatedLiquid is liquid, above 1 - it vapour;
+//! Qualities: a point below kLiquidQualityLimit is liquid, above kVapourQualityLimit vapour;
 //! one below kBubbleSharpening (above 1 - it) may be moved onto the bubble
 //! (dew) point when the intervals on both sides rise by more than
 //! kSharpeningInterval_K and its own rise is below kSharpeningRatio of its
 //! neighbour's.
-constexpr Real kSaturatedLiquid = 1.0e-5;
 constexpr Real kBubbleSharpening = 0.001;
 constexpr Real kSharpeningInterval_K = 0.1;
 constexpr Real kSharpeningRatio = 0.1;
@@ -285,7 +284,7 @@ private:
         if (k_ != First())
             code = w_.PressureDependenceCode(k_ - 1);
         else if (code == 0)
-            code = First() == Last() ? kOneLevel : kSeveralLevels;
+            code = First() == Last() ? kPressureDependenceOneLevel : kPressureDependenceSeveralLevels;
     }
 
     //! The composition is made at the stream's first set described by
@@ -451,7 +450,7 @@ private:
         RealArray1<kCurveSlots>& h = curve_.SpecificEnthalpy;
         RealArray1<kCurveSlots>& x = curve_.Quality;
         const bool heatLoads = std::abs(w_.HeatLoadReferenceFlow(k_) - 1.0) > kUnitFlowTolerance;
-        if (heatLoads && (T(n) < T(1) - kFallingTemperature_K || x(n) < x(1) - kFallingQuality)) {
+        if (heatLoads && (T(n) < T(1) - kFallingTemperature_K || x(n) < x(1) - kFallingQualityStep)) {
             for (Int i = 1; i <= n; ++i) h(i) = -h(i);
             SortCurve(curve_, kCurveEnthalpy, n, positions);
             Reorder(kReorderOnly, positions);
@@ -505,9 +504,9 @@ private:
             const Real xq = x(k);
             Int region = kTwoPhase;
             const bool inner = k > 1 && k < n;
-            if (xq < kSaturatedLiquid) {
+            if (xq < kLiquidQualityLimit) {
                 region = kLiquidOnly;
-            } else if (inner && xq < kBubbleSharpening && Sharpenable(k) && x(k - 1) < kSaturatedLiquid) {
+            } else if (inner && xq < kBubbleSharpening && Sharpenable(k) && x(k - 1) < kLiquidQualityLimit) {
                 const Real s1 = (xq - x(k - 1)) / (T(k) - T(k - 1));
                 const Real s2 = (x(k + 1) - xq) / (T(k + 1) - T(k));
                 if (s1 < kSharpeningRatio * s2) {
@@ -518,10 +517,10 @@ private:
                     region = kLiquidOnly;
                 }
             }
-            if (xq > 1.0 - kSaturatedLiquid) {
+            if (xq > kVapourQualityLimit) {
                 region = kVapourOnly;
             } else if (inner && xq > 1.0 - kBubbleSharpening && Sharpenable(k) &&
-                       x(k + 1) > 1.0 - kSaturatedLiquid) {
+                       x(k + 1) > kVapourQualityLimit) {
                 const Real s1 = (xq - x(k - 1)) / (T(k) - T(k - 1));
                 const Real s2 = (x(k + 1) - xq) / (T(k + 1) - T(k));
                 if (s2 < kSharpeningRatio * s1) {

@@ -28,8 +28,6 @@ constexpr Int kFirstLevelWord = 1;
 constexpr Int kHeaderLines = 12;
 constexpr Int kPointsPerRecord = 6;
 constexpr Real kNoFlowTolerance = 1.0e-3;
-constexpr Int kHeatLoadEntry = 10;
-constexpr Int kMassFlowEntry = 11;
 constexpr Int kKaldorStored = -1;
 constexpr Int kDirectStored = -2;
 constexpr Int kKaldorSource = 8;
@@ -149,12 +147,12 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set) {
     const std::string equals = "  =  ";
     WriteLine(unit, " 302.1  STREAM NUMBER            " + Blanks(10) + equals +
                         FormatField("I6", hasStream ? stream : 0) + Blanks(6) + " 303.1  REFERENCE PRESSURE       " +
-                        eu.Label(kReportPressure) + equals +
-                        FormatField("F10.4", u.Value(w.LevelPressure(k), kReportPressure)));
+                        eu.Label(kUnitEntryPressure) + equals +
+                        FormatField("F10.4", u.Value(w.LevelPressure(k), kUnitEntryPressure)));
     WriteLine(unit, "    .2  NUMBER OF COMPONENTS     " + Blanks(10) + equals +
                         FormatField("I6", w.SetComponentCount(k)) + Blanks(6) + "    .2  FLOWRATE (FOR HEAT LOAD) " +
-                        eu.Label(kMassFlowEntry) + equals +
-                        FormatField("F10.2", flowGiven ? u.Value(flow, kMassFlowEntry) : 0.0));
+                        eu.Label(kUnitEntryMassFlow) + equals +
+                        FormatField("F10.2", flowGiven ? u.Value(flow, kUnitEntryMassFlow) : 0.0));
     WriteLine(unit, "    .3  PHASE:                   " + Word(kPhaseWords, w.SetPhaseIndicator(k), 0) + equals +
                         FormatField("I6", w.SetPhaseIndicator(k)) + Blanks(6) + "    .3  MOLECULAR WEIGHT         " +
                         Blanks(10) + equals +
@@ -223,23 +221,23 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set) {
         };
         WriteQuantity(unit, " 311  TEMPERATURE      ", eu.TemperatureLabel(),
                       column(nL, [&](Int q) { return u.Temperature(w.LiquidTable(q, kTableTemperature, k)); }), fixed(2));
-        WriteQuantity(unit, " 312  LIQ. DENSITY     ", eu.Label(kReportDensity), liquidColumn(kTableDensity, kReportDensity),
+        WriteQuantity(unit, " 312  LIQ. DENSITY     ", eu.Label(kUnitEntryDensity), liquidColumn(kTableDensity, kUnitEntryDensity),
                       fixed(1));
-        WriteQuantity(unit, " 313  LIQ. SPEC. HEAT  ", eu.Label(kReportSpecificHeat),
-                      liquidColumn(kTableSpecificHeat, kReportSpecificHeat), fixed(3));
+        WriteQuantity(unit, " 313  LIQ. SPEC. HEAT  ", eu.Label(kUnitEntrySpecificHeat),
+                      liquidColumn(kTableSpecificHeat, kUnitEntrySpecificHeat), fixed(3));
         // Viscosity decimals by the larger stored viscosity of the record's
         // first and last point.
         auto viscosityDecimals = [&](Int from, Int to) {
             const Real most = std::max(w.LiquidTable(from, kTableViscosity, k), w.LiquidTable(to, kTableViscosity, k));
             return most < kViscousLiquid_Pas ? 5 : most < kVeryViscousLiquid_Pas ? 2 : 0;
         };
-        WriteQuantity(unit, " 314  LIQ. VISCOSITY   ", eu.Label(kReportViscosity),
-                      liquidColumn(kTableViscosity, kReportViscosity), viscosityDecimals);
-        WriteQuantity(unit, " 315  LIQ. THERM.COND. ", eu.Label(kReportConductivity),
-                      liquidColumn(kTableConductivity, kReportConductivity), fixed(5));
+        WriteQuantity(unit, " 314  LIQ. VISCOSITY   ", eu.Label(kUnitEntryViscosity),
+                      liquidColumn(kTableViscosity, kUnitEntryViscosity), viscosityDecimals);
+        WriteQuantity(unit, " 315  LIQ. THERM.COND. ", eu.Label(kUnitEntryConductivity),
+                      liquidColumn(kTableConductivity, kUnitEntryConductivity), fixed(5));
         if (sigma)
-            WriteQuantity(unit, " 316  SURFACE TENSION  ", eu.Label(kReportSurfaceTension),
-                          liquidColumn(kTableSurfaceTension, kReportSurfaceTension), fixed(3));
+            WriteQuantity(unit, " 316  SURFACE TENSION  ", eu.Label(kUnitEntrySurfaceTension),
+                          liquidColumn(kTableSurfaceTension, kUnitEntrySurfaceTension), fixed(3));
     }
     if (curve && nC > 0) {
         AdvancePropertyPage(context, nC > kPointsPerRecord ? 7 : 4);
@@ -248,11 +246,11 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set) {
         WriteQuantity(unit, " 321  TEMPERATURE      ", eu.TemperatureLabel(),
                       column(nC, [&](Int j) { return u.Temperature(cv.Temperature(j)); }), fixed(2));
         if (flowGiven)
-            WriteQuantity(unit, " 322  HEAT LOAD        ", eu.Label(kHeatLoadEntry),
-                          column(nC, [&](Int j) { return u.Value(cv.SpecificEnthalpy(j), kHeatLoadEntry); }), fixed(0));
+            WriteQuantity(unit, " 322  HEAT LOAD        ", eu.Label(kUnitEntryHeatLoad),
+                          column(nC, [&](Int j) { return u.Value(cv.SpecificEnthalpy(j), kUnitEntryHeatLoad); }), fixed(0));
         else
-            WriteQuantity(unit, " 322  SPEC. ENTHALPY   ", eu.Label(kReportEnthalpy),
-                          column(nC, [&](Int j) { return u.Value(cv.SpecificEnthalpy(j), kReportEnthalpy); }),
+            WriteQuantity(unit, " 322  SPEC. ENTHALPY   ", eu.Label(kUnitEntryEnthalpy),
+                          column(nC, [&](Int j) { return u.Value(cv.SpecificEnthalpy(j), kUnitEntryEnthalpy); }),
                           fixed(2));
         WriteQuantity(unit, " 323  QUALITY          ", none, column(nC, [&](Int j) { return cv.Quality(j); }), fixed(3));
     }
@@ -265,14 +263,14 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set) {
         };
         WriteQuantity(unit, " 331  TEMPERATURE      ", eu.TemperatureLabel(),
                       column(nV, [&](Int q) { return u.Temperature(w.VapourTable(q, kTableTemperature, k)); }), fixed(2));
-        WriteQuantity(unit, " 332  VAP. DENSITY     ", eu.Label(kReportDensity), vapourColumn(kTableDensity, kReportDensity),
+        WriteQuantity(unit, " 332  VAP. DENSITY     ", eu.Label(kUnitEntryDensity), vapourColumn(kTableDensity, kUnitEntryDensity),
                       fixed(3));
-        WriteQuantity(unit, " 333  VAP. SPEC. HEAT  ", eu.Label(kReportSpecificHeat),
-                      vapourColumn(kTableSpecificHeat, kReportSpecificHeat), fixed(3));
-        WriteQuantity(unit, " 334  VAP. VISCOSITY   ", eu.Label(kReportViscosity),
-                      vapourColumn(kTableViscosity, kReportViscosity), fixed(5));
-        WriteQuantity(unit, " 335  VAP. THERM.COND. ", eu.Label(kReportConductivity),
-                      vapourColumn(kTableConductivity, kReportConductivity), fixed(5));
+        WriteQuantity(unit, " 333  VAP. SPEC. HEAT  ", eu.Label(kUnitEntrySpecificHeat),
+                      vapourColumn(kTableSpecificHeat, kUnitEntrySpecificHeat), fixed(3));
+        WriteQuantity(unit, " 334  VAP. VISCOSITY   ", eu.Label(kUnitEntryViscosity),
+                      vapourColumn(kTableViscosity, kUnitEntryViscosity), fixed(5));
+        WriteQuantity(unit, " 335  VAP. THERM.COND. ", eu.Label(kUnitEntryConductivity),
+                      vapourColumn(kTableConductivity, kUnitEntryConductivity), fixed(5));
     }
 }
 

@@ -210,7 +210,7 @@ void WriteCriticalConstants(Int unit, Int mode, Int c, const PropertyReportUnits
             }
         }
     }
-    const std::array<Real, 5> all{M, u.Temperature(Tc), u.Value(pc, kReportPressure), u.Value(density, kReportDensity),
+    const std::array<Real, 5> all{M, u.Temperature(Tc), u.Value(pc, kUnitEntryPressure), u.Value(density, kUnitEntryDensity),
                                   omega};
     const std::string label = CardLabel(mode, 403);
     std::vector<FieldValue> values{label};
@@ -257,7 +257,7 @@ std::vector<Real> Column(const Table& table, Int n, Int column, Int c, const Pro
     std::vector<Real> values;
     for (Int i = 1; i <= n; ++i) {
         const Real v = table(i, column, c);
-        values.push_back(entry == kReportTemperatureFactor ? u.Temperature(v) : u.Value(v, entry));
+        values.push_back(entry == kUnitEntryTemperature ? u.Temperature(v) : u.Value(v, entry));
     }
     return values;
 }
@@ -294,24 +294,24 @@ void WriteSaturatedLiquid(PropertyPrintContext& context, const Pass& p, Int mode
     const auto& t = w.SaturationTable;
     if (form == kCardLines) {
         WriteLine(p.unit, "");
-        WriteCards(p.unit, " 411 ", Column(t, n, kSatT, c, u, kReportTemperatureFactor), "F10.2", "F10.2");
-        WriteCards(p.unit, " 412 ", Column(t, n, kSatDensity, c, u, kReportDensity), "F10.1", "F10.1");
-        WriteCards(p.unit, " 413 ", Column(t, n, kSatSpecificHeat, c, u, kReportSpecificHeat), "F10.3", "F10.3");
-        WriteCards(p.unit, " 414 ", Column(t, n, kSatViscosity, c, u, kReportViscosity), "F10.5", "F10.5");
-        WriteCards(p.unit, " 415 ", Column(t, n, kSatConductivity, c, u, kReportConductivity), "F10.5", "F10.5");
-        WriteCards(p.unit, " 416 ", Column(t, n, kSatSurfaceTension, c, u, kReportSurfaceTension), "F10.3", "F10.3");
+        WriteCards(p.unit, " 411 ", Column(t, n, kSatT, c, u, kUnitEntryTemperature), "F10.2", "F10.2");
+        WriteCards(p.unit, " 412 ", Column(t, n, kSatDensity, c, u, kUnitEntryDensity), "F10.1", "F10.1");
+        WriteCards(p.unit, " 413 ", Column(t, n, kSatSpecificHeat, c, u, kUnitEntrySpecificHeat), "F10.3", "F10.3");
+        WriteCards(p.unit, " 414 ", Column(t, n, kSatViscosity, c, u, kUnitEntryViscosity), "F10.5", "F10.5");
+        WriteCards(p.unit, " 415 ", Column(t, n, kSatConductivity, c, u, kUnitEntryConductivity), "F10.5", "F10.5");
+        WriteCards(p.unit, " 416 ", Column(t, n, kSatSurfaceTension, c, u, kUnitEntrySurfaceTension), "F10.3", "F10.3");
         return;
     }
     const std::string label = CardLabel(mode, 410);
     for (Int i = 1; i <= n; ++i) {
         std::vector<FieldValue> values{label,
                                        u.Temperature(t(i, kSatT, c)),
-                                       u.Value(t(i, kSatDensity, c), kReportDensity),
-                                       u.Value(t(i, kSatSpecificHeat, c), kReportSpecificHeat),
-                                       u.Value(t(i, kSatViscosity, c), kReportViscosity),
-                                       u.Value(t(i, kSatConductivity, c), kReportConductivity)};
+                                       u.Value(t(i, kSatDensity, c), kUnitEntryDensity),
+                                       u.Value(t(i, kSatSpecificHeat, c), kUnitEntrySpecificHeat),
+                                       u.Value(t(i, kSatViscosity, c), kUnitEntryViscosity),
+                                       u.Value(t(i, kSatConductivity, c), kUnitEntryConductivity)};
         if (IsValueGiven(t(i, kSatSurfaceTension, c)))
-            values.emplace_back(u.Value(t(i, kSatSurfaceTension, c), kReportSurfaceTension));
+            values.emplace_back(u.Value(t(i, kSatSurfaceTension, c), kUnitEntrySurfaceTension));
         WriteRecords(p.unit, "(A7,3X,F7.2,2X,F9.2,2X,F9.3,2(2X,F9.4),2X,F9.3)", values);
     }
 }
@@ -331,13 +331,13 @@ void WriteSaturationLine(PropertyPrintContext& context, const Pass& p, Int mode,
         WriteLine(p.unit, "");
         const Real p1 = n >= 1 ? t(1, kSatVapourPressure, c) : 0.0;
         const Real p7 = n > kPointsPerCard ? t(kPointsPerCard + 1, kSatVapourPressure, c) : 0.0;
-        WriteCards(p.unit, " 421 ", Column(t, n, kSatVapourPressure, c, u, kReportPressure), VapourPressureField(p1),
+        WriteCards(p.unit, " 421 ", Column(t, n, kSatVapourPressure, c, u, kUnitEntryPressure), VapourPressureField(p1),
                    VapourPressureField(p7));
-        WriteCards(p.unit, " 422 ", Column(t, n, kSatLatentHeat, c, u, kReportEnthalpy), "F10.1", "F10.1");
+        WriteCards(p.unit, " 422 ", Column(t, n, kSatLatentHeat, c, u, kUnitEntryEnthalpy), "F10.1", "F10.1");
         if (n >= 1 && !IsValueGiven(t(1, kSatVapourEnthalpy, c)))
             WriteLine(p.unit, " 423 ");
         else
-            WriteCards(p.unit, " 423 ", Column(t, n, kSatVapourEnthalpy, c, u, kReportEnthalpy), "F10.3", "F10.3");
+            WriteCards(p.unit, " 423 ", Column(t, n, kSatVapourEnthalpy, c, u, kUnitEntryEnthalpy), "F10.3", "F10.3");
         return;
     }
     const std::string label = CardLabel(mode, 420);
@@ -348,10 +348,10 @@ void WriteSaturationLine(PropertyPrintContext& context, const Pass& p, Int mode,
             layout = "(A7,1X,E9.3,2(2X,F9.2))";
         else if (p_Pa <= kHighVapourPressure_Pa)
             layout = "(A7,2X,F8.5,2(2X,F9.2))";
-        std::vector<FieldValue> values{label, u.Value(p_Pa, kReportPressure),
-                                       u.Value(t(i, kSatLatentHeat, c), kReportEnthalpy)};
+        std::vector<FieldValue> values{label, u.Value(p_Pa, kUnitEntryPressure),
+                                       u.Value(t(i, kSatLatentHeat, c), kUnitEntryEnthalpy)};
         if (IsValueGiven(t(i, kSatVapourEnthalpy, c)))
-            values.emplace_back(u.Value(t(i, kSatVapourEnthalpy, c), kReportEnthalpy));
+            values.emplace_back(u.Value(t(i, kSatVapourEnthalpy, c), kUnitEntryEnthalpy));
         WriteRecords(p.unit, layout, values);
     }
 }
@@ -369,23 +369,23 @@ void WriteIdealGas(PropertyPrintContext& context, const Pass& p, Int mode, Int f
     const auto& t = w.IdealGasTable;
     if (form == kCardLines) {
         WriteLine(p.unit, "");
-        WriteCards(p.unit, " 431 ", Column(t, n, kGasT, c, u, kReportTemperatureFactor), "F10.2", "F10.2");
+        WriteCards(p.unit, " 431 ", Column(t, n, kGasT, c, u, kUnitEntryTemperature), "F10.2", "F10.2");
         if (n >= 1 && !IsValueGiven(t(1, kGasEnthalpy, c)))
             WriteLine(p.unit, " 432 ");
         else
-            WriteCards(p.unit, " 432 ", Column(t, n, kGasEnthalpy, c, u, kReportEnthalpy), "F10.1", "F10.1");
-        WriteCards(p.unit, " 433 ", Column(t, n, kGasSpecificHeat, c, u, kReportSpecificHeat), "F10.3", "F10.3");
-        WriteCards(p.unit, " 434 ", Column(t, n, kGasViscosity, c, u, kReportViscosity), "F10.5", "F10.5");
-        WriteCards(p.unit, " 435 ", Column(t, n, kGasConductivity, c, u, kReportConductivity), "F10.5", "F10.5");
+            WriteCards(p.unit, " 432 ", Column(t, n, kGasEnthalpy, c, u, kUnitEntryEnthalpy), "F10.1", "F10.1");
+        WriteCards(p.unit, " 433 ", Column(t, n, kGasSpecificHeat, c, u, kUnitEntrySpecificHeat), "F10.3", "F10.3");
+        WriteCards(p.unit, " 434 ", Column(t, n, kGasViscosity, c, u, kUnitEntryViscosity), "F10.5", "F10.5");
+        WriteCards(p.unit, " 435 ", Column(t, n, kGasConductivity, c, u, kUnitEntryConductivity), "F10.5", "F10.5");
         return;
     }
     const std::string label = CardLabel(mode, 430);
     for (Int i = 1; i <= n; ++i)
         WriteRecords(p.unit, "(A7,3X,F7.2,2X,F9.2,2X,F9.3,2(2X,F9.5))",
-                     {label, u.Temperature(t(i, kGasT, c)), u.Value(t(i, kGasEnthalpy, c), kReportEnthalpy),
-                      u.Value(t(i, kGasSpecificHeat, c), kReportSpecificHeat),
-                      u.Value(t(i, kGasViscosity, c), kReportViscosity),
-                      u.Value(t(i, kGasConductivity, c), kReportConductivity)});
+                     {label, u.Temperature(t(i, kGasT, c)), u.Value(t(i, kGasEnthalpy, c), kUnitEntryEnthalpy),
+                      u.Value(t(i, kGasSpecificHeat, c), kUnitEntrySpecificHeat),
+                      u.Value(t(i, kGasViscosity, c), kUnitEntryViscosity),
+                      u.Value(t(i, kGasConductivity, c), kUnitEntryConductivity)});
 }
 
 void WriteInteractionHeading(Int unit) {

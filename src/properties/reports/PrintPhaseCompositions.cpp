@@ -90,7 +90,7 @@ Curve Gather(const PropertyPrintContext& context, Int stream, Int first, Int las
     c.first = first;
     c.last = last;
     c.units = PropertyReportUnitsOf(context(kContextUnitSystem));
-    c.pressure = c.units.Value(f.WorkingCurvePressure, kReportPressure);
+    c.pressure = c.units.Value(f.WorkingCurvePressure, kUnitEntryPressure);
     c.n = std::clamp<Int>(f.WorkingPointCount, 0, Work::WorkingPoints);
     c.ib = std::clamp<Int>(f.WorkingBubbleIndex, 0, c.n);
     c.id = std::clamp<Int>(f.WorkingDewIndex, 0, c.n);

@@ -171,7 +171,7 @@ std::vector<std::string> HeaderLines(const Work& w, const SetReport& r) {
     lines.push_back(kReportRule);
     lines.emplace_back();
     lines.push_back("  *** STREAM" + FormatField("I2", r.stream) + "  " + Fit(input.StreamDataSetTitles(k).view(), 40) +
-                    ":  " + FormatField("F10.3", u.Value(w.LevelPressure(k), kReportPressure)) +
+                    ":  " + FormatField("F10.3", u.Value(w.LevelPressure(k), kUnitEntryPressure)) +
                     std::string(kPressureLabels[static_cast<std::size_t>(u.column - 1)]));
     lines.push_back(Blanks(57) + " [ Pressure Level" + FormatField("I2", r.level) + " ]");
     lines.push_back("  Data Source        " + Legend(kSourceLegend, r.shownSource, 1) + kSeparator +
@@ -197,7 +197,7 @@ std::vector<std::string> HeaderLines(const Work& w, const SetReport& r) {
     // The diffusion flag is the set's mass-transfer data code.
     if (w.SetPhaseIndicator(k) == kTwoPhase && m.TransferDataCode > 0)
         lines.push_back(std::string(u.column == 2 ? "  Diffusion Coeff.(ft2/h)" : "  Diffusion Coeff.(m2/s) ") +
-                        FormatField("E11.4", u.Value(m.DiffusionCoefficient, kReportDiffusionCoefficient)) +
+                        FormatField("E11.4", u.Value(m.DiffusionCoefficient, kUnitEntryDiffusivity)) +
                         kSeparator + "Dif.Coeff.Temperature (" + letter + ") " +
                         FormatField("F8.2", u.Temperature(m.DiffusionReferenceTemperature)));
     if (w.StreamFluidType(k) == kNonNewtonianFluid)
@@ -231,16 +231,16 @@ std::vector<std::string> HeaderLines(const Work& w, const SetReport& r) {
 std::string LiquidRow(const PropertyReportUnits& u, Real T, Real density, Real cp, Real viscosity,
                       Real conductivity, bool fifthGiven, Real fifth) {
     std::string row = Blanks(10) + FormatField("F7.2", u.Temperature(T)) + "  " +
-                      FormatField("F9.1", u.Value(density, kReportDensity)) + "  " +
-                      FormatField("F9.3", u.Value(cp, kReportSpecificHeat));
-    const Real mu = u.Value(viscosity, kReportViscosity);
+                      FormatField("F9.1", u.Value(density, kUnitEntryDensity)) + "  " +
+                      FormatField("F9.3", u.Value(cp, kUnitEntrySpecificHeat));
+    const Real mu = u.Value(viscosity, kUnitEntryViscosity);
     if (viscosity > kVeryViscousLiquid_Pas)
         row += " " + FormatField("F10.0", mu);
     else if (viscosity > kViscousLiquid_Pas)
         row += " " + FormatField("F10.2", mu);
     else
         row += "  " + FormatField("F9.4", mu);
-    row += "  " + FormatField("F9.4", u.Value(conductivity, kReportConductivity));
+    row += "  " + FormatField("F9.4", u.Value(conductivity, kUnitEntryConductivity));
     if (fifthGiven) row += "  " + FormatField("F9.3", fifth);
     return row;
 }
@@ -255,7 +255,7 @@ std::vector<std::string> LiquidLines(const Work& w, const SetReport& r) {
     auto tableRow = [&](const RealArray3<Work::TablePoints, Work::LiquidColumns, Work::DataSets>& t, Int q) {
         const Real sigma = t(q, kTableSurfaceTension, k);
         return LiquidRow(u, t(q, kTableTemperature, k), t(q, kTableDensity, k), t(q, kTableSpecificHeat, k), t(q, kTableViscosity, k),
-                         t(q, kTableConductivity, k), IsValueGiven(sigma), u.Value(sigma, kReportSurfaceTension));
+                         t(q, kTableConductivity, k), IsValueGiven(sigma), u.Value(sigma, kUnitEntrySurfaceTension));
     };
     for (Int q = 1; q <= std::min(w.LiquidPointCount(k), Work::TablePoints); ++q) lines.push_back(tableRow(w.LiquidTable, q));
     if (w.SecondLiquidFlag(k) == 0) return lines;
@@ -280,7 +280,7 @@ std::vector<std::string> LiquidLines(const Work& w, const SetReport& r) {
         EvaluateStreamProperties(r.stream, 0, kPhaseEffectiveLiquid, T, w.LevelPressure(k), 1, 1, 1, 1, 1, density,
                                  cp, viscosity, conductivity, sigma, status);
         lines.push_back(LiquidRow(u, T, density, cp, viscosity, conductivity, IsValueGiven(sigma),
-                                  u.Value(sigma, kReportSurfaceTension)));
+                                  u.Value(sigma, kUnitEntrySurfaceTension)));
     }
     return lines;
 }
@@ -317,10 +317,10 @@ std::vector<std::string> ThxLines(const Work& w, const SetReport& r, bool phaseC
     for (Int j = 1; j <= n; ++j) {
         const bool twoPhase = bubble > 0 && j >= bubble && j <= dew;
         std::string row = Blanks(10) + FormatField("F7.2", u.Temperature(cv.Temperature(j))) + "  " +
-                          FormatField("F9.2", u.Value(cv.SpecificEnthalpy(j), kReportEnthalpy)) + "  " +
+                          FormatField("F9.2", u.Value(cv.SpecificEnthalpy(j), kUnitEntryEnthalpy)) + "  " +
                           FormatField("F9.4", cv.Quality(j));
         if (twoPhase)
-            row += "  " + FormatField("F9.2", u.Value(w.Derivatives(k).EffectiveLatentHeat(j), kReportEnthalpy)) + "  ";
+            row += "  " + FormatField("F9.2", u.Value(w.Derivatives(k).EffectiveLatentHeat(j), kUnitEntryEnthalpy)) + "  ";
         else
             row += Blanks(13);
         row += ErrorText(w, r, j, n, bubble, dew);
@@ -328,8 +328,8 @@ std::vector<std::string> ThxLines(const Work& w, const SetReport& r, bool phaseC
         if (phaseColumns) {
             phase = " |";
             if (twoPhase)
-                phase += FormatField("F10.2", u.Value(cv.LiquidEnthalpy(j), kReportEnthalpy)) +
-                         FormatField("F10.2", u.Value(cv.VapourEnthalpy(j), kReportEnthalpy)) + "  " +
+                phase += FormatField("F10.2", u.Value(cv.LiquidEnthalpy(j), kUnitEntryEnthalpy)) +
+                         FormatField("F10.2", u.Value(cv.VapourEnthalpy(j), kUnitEntryEnthalpy)) + "  " +
                          FormatField("F7.1", cv.LiquidMolecularWeight(j)) +
                          FormatField("F7.1", cv.VapourMolecularWeight(j)) + "  ";
         }
@@ -345,8 +345,8 @@ std::vector<std::string> DerivativeLines(const Work& w, const SetReport& r) {
                 FormatField("F9.2", u.TemperatureDifference(w.BubbleDewTemperatureGradient(1, k))) +
                 FormatField("F9.2", u.TemperatureDifference(w.BubbleDewTemperatureGradient(2, k))),
             "    ( UNITS AS FOR T,h ABOVE )    :  dh/dln(p) =" +
-                FormatField("F9.2", u.Value(w.BubbleDewEnthalpyGradient(1, k), kReportEnthalpy)) +
-                FormatField("F9.2", u.Value(w.BubbleDewEnthalpyGradient(2, k), kReportEnthalpy))};
+                FormatField("F9.2", u.Value(w.BubbleDewEnthalpyGradient(1, k), kUnitEntryEnthalpy)) +
+                FormatField("F9.2", u.Value(w.BubbleDewEnthalpyGradient(2, k), kUnitEntryEnthalpy))};
 }
 
 std::vector<std::string> VapourLines(const Work& w, const SetReport& r) {
@@ -358,10 +358,10 @@ std::vector<std::string> VapourLines(const Work& w, const SetReport& r) {
                                        std::string(kVapourUnits[static_cast<std::size_t>(u.column - 1)])};
     for (Int q = 1; q <= std::min(w.VapourPointCount(k), Work::TablePoints); ++q)
         lines.push_back(Blanks(10) + FormatField("F7.2", u.Temperature(w.VapourTable(q, kTableTemperature, k))) + "  " +
-                        FormatField("F9.3", u.Value(w.VapourTable(q, kTableDensity, k), kReportDensity)) + "  " +
-                        FormatField("F9.3", u.Value(w.VapourTable(q, kTableSpecificHeat, k), kReportSpecificHeat)) + "  " +
-                        FormatField("F9.5", u.Value(w.VapourTable(q, kTableViscosity, k), kReportViscosity)) + "  " +
-                        FormatField("F9.5", u.Value(w.VapourTable(q, kTableConductivity, k), kReportConductivity)));
+                        FormatField("F9.3", u.Value(w.VapourTable(q, kTableDensity, k), kUnitEntryDensity)) + "  " +
+                        FormatField("F9.3", u.Value(w.VapourTable(q, kTableSpecificHeat, k), kUnitEntrySpecificHeat)) + "  " +
+                        FormatField("F9.5", u.Value(w.VapourTable(q, kTableViscosity, k), kUnitEntryViscosity)) + "  " +
+                        FormatField("F9.5", u.Value(w.VapourTable(q, kTableConductivity, k), kUnitEntryConductivity)));
     return lines;
 }
 

@@ -17,6 +17,7 @@
 #include "stores/Capacities.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
+#include "stores/services/UnitTables.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
@@ -44,9 +45,6 @@ constexpr Int kDirectStored = -2;
 constexpr Int kThxTemperaturesOnly = 2;
 constexpr Int kThxFirstOverride = 4;
 
-
-constexpr Int kHeatLoadEntry = 10;
-constexpr Int kMassFlowEntry = 11;
 constexpr Real kNoFlowTolerance = 1.0e-3;
 constexpr Real kViscousLiquid_Pas = 1.0;
 constexpr Real kVeryViscousLiquid_Pas = 1000.0;
@@ -193,9 +191,9 @@ std::vector<std::string> Line303(const Work& w, const Echo& e, bool main) {
     std::vector<std::string> lines{Blanks(6) + "   PRESSURE   FLOWRATE   MOL. WT." + " --TEMPERATURE RANGE-- VLE METHOD",
                                    Blanks(6) + std::string(kFlowUnits[e.column]) + Blanks(17) + "deg " + u.Letter() +
                                        "      deg " + u.Letter()};
-    const Real flow = e.heatLoad ? u.Value(w.HeatLoadReferenceFlow(k), kMassFlowEntry) : 0.0;
+    const Real flow = e.heatLoad ? u.Value(w.HeatLoadReferenceFlow(k), kUnitEntryMassFlow) : 0.0;
     const Real weight = e.stream > 0 ? w.StreamMolecularWeight(e.stream) : 0.0;
-    std::string row = Prefix(303) + " " + FormatField("F9.2", u.Value(w.LevelPressure(k), kReportPressure)) + "  " +
+    std::string row = Prefix(303) + " " + FormatField("F9.2", u.Value(w.LevelPressure(k), kUnitEntryPressure)) + "  " +
                       FormatField("F9.0", flow) + " " + " " + FormatField("F9.2", weight) + " ";
     if (e.source > kLastInputCurveSource) {
         row += " " + FormatField("F9.2", u.Temperature(w.DataSetTemperatureLimits(1, k))) + " " + " " +
@@ -309,14 +307,14 @@ std::vector<std::string> LiquidTable(const PropertyPrintContext& context, const 
     lines.emplace_back();
     const auto add = [&](const std::vector<std::string>& card) { lines.insert(lines.end(), card.begin(), card.end()); };
     add(Card(311, Column(n, [&](Int q) { return u.Temperature(w.LiquidTable(q, kTableTemperature, k)); }), "F10.2"));
-    add(Card(312, table(kTableDensity, kReportDensity), "F10.1"));
-    add(Card(313, table(kTableSpecificHeat, kReportSpecificHeat), "F10.3"));
+    add(Card(312, table(kTableDensity, kUnitEntryDensity), "F10.1"));
+    add(Card(313, table(kTableSpecificHeat, kUnitEntrySpecificHeat), "F10.3"));
     const Real viscosity = n > 0 ? std::max(w.LiquidTable(1, kTableViscosity, k), w.LiquidTable(n, kTableViscosity, k)) : 0.0;
-    add(Card(314, table(kTableViscosity, kReportViscosity),
+    add(Card(314, table(kTableViscosity, kUnitEntryViscosity),
              viscosity > kVeryViscousLiquid_Pas ? "F10.0" : viscosity > kViscousLiquid_Pas ? "F10.2" : "F10.5"));
-    add(Card(315, table(kTableConductivity, kReportConductivity), "F10.5"));
+    add(Card(315, table(kTableConductivity, kUnitEntryConductivity), "F10.5"));
     if (n > 0 && w.LiquidTable(1, kTableSurfaceTension, k) > kLeastSurfaceTension_Npm)
-        add(Card(316, table(kTableSurfaceTension, kReportSurfaceTension), "F10.3"));
+        add(Card(316, table(kTableSurfaceTension, kUnitEntrySurfaceTension), "F10.3"));
     return lines;
 }
 
@@ -346,7 +344,7 @@ std::vector<std::string> ThxTable(const Work& w, const Echo& e) {
     const PropertyReportUnits& u = e.units;
     const Work::ThxCurve& cv = w.Curves(k);
     const bool headings = e.mode != kReportBankCopy;
-    const Int entry = e.heatLoad ? kHeatLoadEntry : kReportEnthalpy;
+    const Int entry = e.heatLoad ? kUnitEntryHeatLoad : kUnitEntryEnthalpy;
     const auto [first, last] = ThxRange(w, e);
     std::vector<std::string> lines;
     const std::string columnHeading = Blanks(6) + "TEMPERATURE   ENTHALPY    QUALITY  LATENT HT. ";
@@ -409,10 +407,10 @@ std::vector<std::string> VapourTable(const PropertyPrintContext& context, const 
     lines.emplace_back();
     const auto add = [&](const std::vector<std::string>& card) { lines.insert(lines.end(), card.begin(), card.end()); };
     add(Card(331, Column(n, [&](Int q) { return u.Temperature(w.VapourTable(q, kTableTemperature, k)); }), "F10.2"));
-    add(Card(332, table(kTableDensity, kReportDensity), "F10.3"));
-    add(Card(333, table(kTableSpecificHeat, kReportSpecificHeat), "F10.3"));
-    add(Card(334, table(kTableViscosity, kReportViscosity), "F10.5"));
-    add(Card(335, table(kTableConductivity, kReportConductivity), "F10.5"));
+    add(Card(332, table(kTableDensity, kUnitEntryDensity), "F10.3"));
+    add(Card(333, table(kTableSpecificHeat, kUnitEntrySpecificHeat), "F10.3"));
+    add(Card(334, table(kTableViscosity, kUnitEntryViscosity), "F10.5"));
+    add(Card(335, table(kTableConductivity, kUnitEntryConductivity), "F10.5"));
     return lines;
 }
 
@@ -473,7 +471,7 @@ void WriteBankCopy(PropertyPrintContext& context, const Echo& e, Int unit) {
                     FormatField("I1", code % 10) + " " + UnitLetter(e) + " " +
                     Fit(propertyInputStore().StreamDataSetTitles(k).view(), 40));
     lines.emplace_back();
-    lines.push_back(" 303 " + FormatField("F10.3", e.units.Value(w.LevelPressure(k), kReportPressure)));
+    lines.push_back(" 303 " + FormatField("F10.3", e.units.Value(w.LevelPressure(k), kUnitEntryPressure)));
     WriteAll(unit, lines);
     if (e.line305) WriteAll(unit, Line305(e));
     WriteTables(context, e, unit, false);

@@ -8,12 +8,12 @@
 namespace pf {
 
 Real PropertyReportUnits::Temperature(Real T_K) const {
-    const Real offset = absolute ? 0.0 : unitTables.UnitFactorTable(kReportTemperatureOffset, column);
-    return (T_K - offset) / unitTables.UnitFactorTable(kReportTemperatureFactor, column);
+    const Real offset = absolute ? 0.0 : unitTables.UnitFactorTable(kUnitEntryTemperatureOffset, column);
+    return (T_K - offset) / unitTables.UnitFactorTable(kUnitEntryTemperature, column);
 }
 
 Real PropertyReportUnits::TemperatureDifference(Real dT_K) const {
-    return dT_K / unitTables.UnitFactorTable(kReportTemperatureFactor, column);
+    return dT_K / unitTables.UnitFactorTable(kUnitEntryTemperature, column);
 }
 
 Real PropertyReportUnits::Value(Real si, Int entry) const { return si / unitTables.UnitFactorTable(entry, column); }

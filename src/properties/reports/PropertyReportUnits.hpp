@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "stores/services/UnitTables.hpp"
 #include "support/Record.hpp"
 #include "support/Types.hpp"
 
@@ -21,18 +22,6 @@ inline constexpr Int kRouteScratchOnly = 2;
 inline constexpr bool RoutesToMainUnit(Int digit) { return digit != kRouteNowhere && digit != kRouteScratchOnly; }
 inline constexpr bool RoutesToScratchUnit(Int digit) { return digit != kRouteNowhere && digit != kRouteMainOnly; }
 
-//! Entries of the `UnitFactorTable` the property reports print with.
-inline constexpr Int kReportTemperatureFactor = 1;
-inline constexpr Int kReportTemperatureOffset = 2;
-inline constexpr Int kReportDensity = 3;
-inline constexpr Int kReportSpecificHeat = 4;
-inline constexpr Int kReportViscosity = 5;
-inline constexpr Int kReportConductivity = 6;
-inline constexpr Int kReportSurfaceTension = 7;
-inline constexpr Int kReportPressure = 8;
-inline constexpr Int kReportEnthalpy = 9;
-inline constexpr Int kReportDiffusionCoefficient = 24;
-
 struct PropertyReportUnits {
     Int system = 1;  //!< the `UnitSystemCode`, 1 to 6
     Int column = 1;  //!< its column of the unit factor table, 1 to 3
@@ -45,7 +34,7 @@ struct PropertyReportUnits {
     Real Temperature(Real T_K) const;
     //! A temperature difference or a temperature derivative [K, K/...].
     Real TemperatureDifference(Real dT_K) const;
-    //! Any other SI value by its factor entry.
+    //! Any other SI value by its factor entry (a `kUnitEntry` name).
     Real Value(Real si, Int entry) const;
     std::string Letter() const { return std::string(1, temperatureLetter); }
 };

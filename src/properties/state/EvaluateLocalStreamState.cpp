@@ -10,6 +10,7 @@
 #include "properties/state/StreamPhaseProperties.hpp"
 #include "properties/state/StreamState.hpp"
 #include "properties/state/TransferDataAtPressure.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
@@ -23,9 +24,6 @@ using Work = PropertyWorkArrays;
 constexpr Int kCubicReading = 1;
 //! Phase property tables are read with straight lines.
 constexpr Int kStraightLines = 0;
-//! Below this quality a state has no vapour, above the second no liquid.
-constexpr Real kNoVapourQuality = 1.0e-5;
-constexpr Real kNoLiquidQuality = 0.99999;
 //! The vapour density stays below this share of the liquid's.
 constexpr Real kVapourDensityCap = 0.99;
 //! Phase enthalpies closer than this [J/kg] give no enthalpy-based fraction.
@@ -69,7 +67,7 @@ void EvaluateLocalStreamState(Int stream, Int endMode, Int stateMode, Int /*rese
     Clear(state, lss::EnthalpyQualitySlope, lss::SlotFactor, NotGivenReal);
     const Real x = state(lss::VapourFraction);
     const Int slotKind = w.StreamSlotKind(s);
-    if (slotKind == kSlotKindOwnData && x > kNoVapourQuality)
+    if (slotKind == kSlotKindOwnData && x > kLiquidQualityLimit)
         state(lss::Temperature) = w.SlotFirstEndState(kEndStateTemperature, s);
 
     // The phase temperatures.
@@ -87,10 +85,10 @@ void EvaluateLocalStreamState(Int stream, Int endMode, Int stateMode, Int /*rese
         // vapour properties at the bubble point.
         Real Tsat = 0.0, h = 0.0, xs = 0.0, dTdh = 0.0;
         Int satStatus = 0;
-        if (x > kNoLiquidQuality) {
+        if (x > kVapourQualityLimit) {
             ComputeStreamState(s, kCubicReading, kStateAtDewPoint, p, Tsat, h, xs, dTdh, satStatus);
             if (satStatus == kStateValid) TL = Tsat;
-        } else if (x < kNoVapourQuality) {
+        } else if (x < kLiquidQualityLimit) {
             ComputeStreamState(s, kCubicReading, kStateAtBubblePoint, p, Tsat, h, xs, dTdh, satStatus);
             if (satStatus == kStateValid) TV = Tsat;
         }
@@ -123,7 +121,7 @@ void EvaluateLocalStreamState(Int stream, Int endMode, Int stateMode, Int /*rese
     if (detail == kDetailProperties) return;
 
     // The change of the properties over 1 K (their statuses are not looked at).
-    if (x < kNoLiquidQuality) {
+    if (x < kVapourQualityLimit) {
         Real rho = 0.0, cp = 0.0, mu = 0.0, k = 0.0, sigma = 0.0;
         Int ignored = 0;
         EvaluateStreamProperties(s, kStraightLines, kPhaseEffectiveLiquid, TL - 1.0, p, kWanted, kNotWanted, kWanted,
@@ -131,7 +129,7 @@ void EvaluateLocalStreamState(Int stream, Int endMode, Int stateMode, Int /*rese
         state(lss::LiquidDensityChangePerKelvin) = RelativeChange(rho, state(lss::LiquidDensity));
         state(lss::LiquidViscosityLogChangePerKelvin) = std::log(state(lss::LiquidViscosity) / mu);
     }
-    if (x > kNoVapourQuality) {
+    if (x > kLiquidQualityLimit) {
         Real rho = 0.0, cp = 0.0, mu = 0.0, k = 0.0, fifth = 0.0;
         Int ignored = 0;
         EvaluateStreamProperties(s, kStraightLines, kPhaseVapour, TV - 1.0, p, kWanted, kNotWanted, kNotWanted,

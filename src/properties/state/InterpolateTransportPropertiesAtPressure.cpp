@@ -9,6 +9,7 @@
 #include "properties/state/InterpolateTable1D.hpp"
 #include "properties/state/TransferDataAtPressure.hpp"
 #include "properties/state/TransferLevelChoice.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
 namespace pf {
@@ -18,9 +19,6 @@ namespace {
 using Work = PropertyWorkArrays;
 using Curve = Work::ThxCurve;
 
-//! A quality at or below this has no vapour, at or above the second no liquid.
-constexpr Real kNoVapourQuality = 1.0e-5;
-constexpr Real kNoLiquidQuality = 0.99999;
 //! A quality at or below this has no condensable share to speak of.
 constexpr Real kLeastShareQuality = 1.0e-6;
 //! A two-phase range narrower than this [K] is a pure fluid's (read linearly).
@@ -179,8 +177,8 @@ void InterpolateTransportPropertiesAtPressure(Int stream, Int method, Real T, Re
     if ((firstCurve.LevelBubbleIndex == 0 && firstCurve.LevelDewIndex == 0) || !HasPhaseBand(firstCurve)) {
         // One phase: the stream's molecular weight for the phase(s) of its first point.
         const Real x1 = firstCurve.Quality(1);
-        if (x1 <= kNoLiquidQuality) out(LiquidMolecularWeight) = M;
-        if (x1 >= kNoVapourQuality) out(VapourMolecularWeight) = M;
+        if (x1 <= kVapourQualityLimit) out(LiquidMolecularWeight) = M;
+        if (x1 >= kLiquidQualityLimit) out(VapourMolecularWeight) = M;
         return;
     }
 
@@ -252,8 +250,8 @@ void InterpolateTransportPropertiesAtPressure(Int stream, Int method, Real T, Re
         blend(out(NonCondensableFractionSlope), FractionSlope(m2, r2.qualitySlope, x));
         blend(factor, r2.factor);
     }
-    if (out(Quality) < kNoVapourQuality) out(LiquidMolecularWeight) = M;
-    if (out(Quality) > kNoLiquidQuality) out(VapourMolecularWeight) = M;
+    if (out(Quality) < kLiquidQualityLimit) out(LiquidMolecularWeight) = M;
+    if (out(Quality) > kVapourQualityLimit) out(VapourMolecularWeight) = M;
 }
 
 }  // namespace pf

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "properties/state/InterpolateTable1D.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 
 namespace pf {
@@ -21,8 +22,6 @@ constexpr Int kFirstLevelAlone = 1;
 constexpr Int kLevelsMovedAlongLogP = 2;
 //! Bubble and dew points closer than this [K] are a pure fluid's saturation.
 constexpr Real kPureFluidGlide_K = 0.1;
-//! Qualities below this are liquid, above one minus it vapour (region code).
-constexpr Real kRegionQualityMargin = 1.0e-5;
 //! Least liquid fraction of a blended split.
 constexpr Real kLeastBlendedFraction = 1.0e-10;
 //! Temperature agreement [K] and step limit of the refinement.
@@ -165,8 +164,8 @@ Saturation SaturationAtPressure(const LevelChoice& c) {
 }
 
 Int RegionOfQuality(Real x) {
-    if (x < kRegionQualityMargin) return kRegionSubcooledLiquid;
-    if (x > 1.0 - kRegionQualityMargin) return kRegionSuperheatedVapour;
+    if (x < kLiquidQualityLimit) return kRegionSubcooledLiquid;
+    if (x > kVapourQualityLimit) return kRegionSuperheatedVapour;
     return kRegionTwoPhase;
 }
 

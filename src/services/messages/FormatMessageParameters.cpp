@@ -24,7 +24,7 @@ constexpr std::string_view kLayerLetterAlphabet = "0123456789*ABCDEFGHIJKLMNOPQR
 //! Factor of `UnitFactorTable` entry k, column c (user unit to SI by multiplication).
 Real UnitFactor(Int k, Int c) { return unitTables.UnitFactorTable(k, c); }
 //! The `TemperatureOffset` of column c.
-Real TemperatureOffset(Int c) { return unitTables.UnitFactorTable(2, c); }
+Real TemperatureOffset(Int c) { return unitTables.UnitFactorTable(kUnitEntryTemperatureOffset, c); }
 //! The 10-character label of `UnitLabelTable` entry k, column c.
 std::string_view UnitLabel(Int k, Int c) { return unitTables.UnitLabelTable(k, c).view(); }
 

@@ -14,6 +14,12 @@ namespace pf {
 //! an error of the input.
 inline constexpr std::string_view kNoTemporaryDirectoryStatus = "-- Run stopped: no temporary directory";
 
+//! The monitor code of the progress lines of a run's stages and iterations:
+//! the checks, the solver, the thermosiphon flows and the design iteration.
+inline constexpr char kMonitorProgress[] = "VY1";
+//! The characters of a monitor code.
+inline constexpr Int kMonitorCodeLength = 3;
+
 //! One progress line under a monitor code ("VY0" to "VY9").
 void SendMonitorMessage(const char* code, Int codeLength, const char* text, Int textLength);
 //! One line under a code of one blank: a title line, or a notice the host

@@ -30,7 +30,7 @@ Int ColumnOf(Int code) { return code > 3 ? code - 3 : code; }
 Real FactorOf(Int kind, Int column) {
     if (column < 1 || column > 3) ThrowIndexError(column, 3, std::source_location::current());
     if (kind >= kFirstExtraKind) return kExtraFactors[kind - kFirstExtraKind][column - 1];
-    const Int entry = (kind == kKindTemperature || kind == kKindTemperatureDifference) ? 1 : kind;
+    const Int entry = (kind == kKindTemperature || kind == kKindTemperatureDifference) ? kUnitEntryTemperature : kind;
     return unitTables.UnitFactorTable(entry, column);
 }
 
@@ -45,13 +45,13 @@ Real ConvertUnits(Int kind, Int from, Int to, Real value) {
     Real x = value;
     if (a != 0) {
         x *= FactorOf(kind, a);
-        if (kind == kKindTemperature && from <= kUnitSystemMetricTechnical) x += unitTables.UnitFactorTable(2, a);
+        if (kind == kKindTemperature && from <= kUnitSystemMetricTechnical) x += unitTables.UnitFactorTable(kUnitEntryTemperatureOffset, a);
     }
     if (b != 0) {
         const Real factor = FactorOf(kind, b);
         x /= factor;
         if (kind == kKindTemperature && to <= kUnitSystemMetricTechnical)
-            x -= unitTables.UnitFactorTable(2, b) / factor;
+            x -= unitTables.UnitFactorTable(kUnitEntryTemperatureOffset, b) / factor;
     }
     return x;
 }

@@ -5,13 +5,13 @@
 
 #include "stores/Codes.hpp"
 #include "stores/interface/ExchangeArea.hpp"
+#include "stores/run/FinPerformanceCurveWords.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
 
 inline constexpr Int kFirstBankFinNumber = 100;  // numbers from here on name fins of the bank
 inline constexpr Int kLastBankFinNumber = 9999;
-inline constexpr Int kPerformancePoints = 16;
 
 //! Item `item` of fin line `line` (702 to 709) of fin slot `slot`.
 inline Real FinItem(Int line, Int item, Int slot) { return GetItemValue(kInputGroupFins, item, line - 701, slot); }
@@ -19,7 +19,7 @@ inline void SetFinItem(Int line, Int item, Int slot, Real value) {
     StoreItemValue(kInputGroupFins, item, line - 701, slot, value);
 }
 
-//! Value v (1 Reynolds number, 2 friction factor, 3 Colburn j) of performance
+//! Value v (a `kFinCurve` word: Reynolds number, friction factor, Colburn j) of performance
 //! point p (1 to 16) of fin slot `slot`: line 710 item 6(p - 1) + v.
 inline Real PerformanceItem(Int p, Int v, Int slot) { return GetItemValue(kInputGroupFinPerformance, v, p, slot); }
 inline void SetPerformanceItem(Int p, Int v, Int slot, Real value) {

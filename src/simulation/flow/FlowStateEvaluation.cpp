@@ -14,9 +14,6 @@ namespace {
 
 //! No state is evaluated below this share of its reference pressure.
 constexpr Real kLeastPressureShare = 0.5;
-//! Below this quality a state is liquid, above the second vapour.
-constexpr Real kNoVapourQuality = 1.0e-5;
-constexpr Real kNoLiquidQuality = 0.99999;
 //! A liquid this close below its bubble point is saturated, a vapour this
 //! close above its dew point too [K].
 constexpr Real kSaturationBand_K = 0.001;
@@ -54,7 +51,7 @@ void UpdateFlowStateFromStream(Int mode, Int stream, Real referencePressure, Flo
 
     const Real x = state.VapourFraction;
     const Real T = state.Temperature;
-    if (x < kNoVapourQuality) {
+    if (x < kLiquidQualityLimit) {
         const Real Tb = work(lss::BubbleTemperature);
         if (T >= Tb - kSaturationBand_K && Tb >= kNoSaturationTemperature_K) {
             state.RegionCode = kRegionSaturatedLiquid;
@@ -63,7 +60,7 @@ void UpdateFlowStateFromStream(Int mode, Int stream, Real referencePressure, Flo
             state.TemperatureEnthalpySlope = 1.0 / work(lss::LiquidSpecificHeat);
             state.TwoPhaseTerm = 0.0;
         }
-    } else if (x <= kNoLiquidQuality) {
+    } else if (x <= kVapourQualityLimit) {
         state.RegionCode = kRegionTwoPhase;
     } else {
         const Real Td = work(lss::DewTemperature);

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "properties/MetalConductivity.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/AgeomStrWords.hpp"
@@ -52,8 +53,6 @@ constexpr std::array<Real, kMetals> kHeaderAllowableStresses{6.76e7, 1.12e8, 1.3
 constexpr Real kShortestElement = 0.001;
 //! Each nozzle is a tube of this length [m].
 constexpr Real kNozzleLength = 0.15;
-//! An end holds liquid below this quality.
-constexpr Real kLiquidBelowQuality = 1.0 - 1.0e-5;
 //! The row searches of the densities start beyond any row.
 constexpr Int kNoRowBelow = -100;
 constexpr Int kNoRowAbove = 100;
@@ -429,7 +428,7 @@ void EstimateElementDensities(Int firstPosition, Int lastPosition, Int stream, R
 
     maxDensity = std::max(ends(kPropVapourDensity, kInletEnd, stream), ends(kPropVapourDensity, kOutletEnd, stream));
     for (Int end : {kInletEnd, kOutletEnd})
-        if (ends(kPropQuality, end, stream) < kLiquidBelowQuality)
+        if (ends(kPropQuality, end, stream) < kVapourQualityLimit)
             maxDensity = std::max(maxDensity, ends(kPropLiquidDensity, end, stream));
 }
 

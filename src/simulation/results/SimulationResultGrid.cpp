@@ -61,9 +61,6 @@ constexpr Real kLeastDifference_K = 0.001;
 constexpr Real kNoDifferenceMet_K = 10000.0;
 //! Hot and cold means are formed only above this film conductance [W/(m K)].
 constexpr Real kLeastConductance = 0.1;
-//! Qualities beyond which a state holds no vapour, or no liquid.
-constexpr Real kNoVapourQuality = 1e-5;
-constexpr Real kNoLiquidQuality = 0.99999;
 //! The outlet dew point replaces the one met along the stream only above
 //! this fraction of the outlet temperature.
 constexpr Real kOutletDewFraction = 0.9;
@@ -216,9 +213,9 @@ void StartStreams(GridWork& w, RunStatus& status) {
         sw.temperatureSums = m.Sides(s).MixLink > 0;
         const Real xIn = am.ApThx(kEndQuality, kInletEnd, s);
         const Real xOut = am.ApThx(kEndQuality, kOutletEnd, s);
-        sw.liquidReynolds = xIn < kNoLiquidQuality || xOut < kNoLiquidQuality;
-        sw.vapourReynolds = xIn > kNoVapourQuality || xOut > kNoVapourQuality;
-        sw.voidFraction = std::abs(xIn - xOut) > kNoVapourQuality;
+        sw.liquidReynolds = xIn < kVapourQualityLimit || xOut < kVapourQualityLimit;
+        sw.vapourReynolds = xIn > kLiquidQualityLimit || xOut > kLiquidQualityLimit;
+        sw.voidFraction = std::abs(xIn - xOut) > kLiquidQualityLimit;
         sw.inletStation = am.IgeomStr(kIgeomStrInletReferencePoint, s);
         sw.outletStation = am.IgeomStr(kIgeomStrOutletReferencePoint, s);
         const Int ends[2] = {am.IgeomStr(kIgeomStrInletInnerPoint, s), am.IgeomStr(kIgeomStrOutletInnerPoint, s)};
@@ -489,11 +486,11 @@ void ReduceStream(GridWork& w, Int s, Int i, Int j, Int k, CellTotals& t) {
         Real hp = NotGivenReal;
         Real xp = NotGivenReal;
         Int st = 0;
-        if (sw.previousQuality > kNoLiquidQuality && x <= kNoLiquidQuality) {
+        if (sw.previousQuality > kVapourQualityLimit && x <= kVapourQualityLimit) {
             ComputeStreamState(s, 1, kStateAtDewPoint, P, Tp, hp, xp, slope, st);
             sr.RRstream(kRRstreamDewPoint, s) = Tp;
         }
-        if (sw.previousQuality > kNoVapourQuality && x <= kNoVapourQuality) {
+        if (sw.previousQuality > kLiquidQualityLimit && x <= kLiquidQualityLimit) {
             ComputeStreamState(s, 1, kStateAtBubblePoint, P, Tp, hp, xp, slope, st);
             sr.RRstream(kRRstreamBubblePoint, s) = Tp;
         }
@@ -652,7 +649,7 @@ void CloseStreams(const GridWork& w) {
         sr.RRstream(kRRstreamDeltaTmin, s) = sw.minDifference;
         const Real layers = static_cast<Real>(am.IgeomStr(kIgeomStrLayers, s)) * parallel;
         if (layers > 0.0) sr.RRstream(kRRstreamLayerHeatLoad, s) = am.Astream(kAstreamHeatLoad, s) / layers;
-        if (sw.twoPhase && sw.previousQuality > kNoLiquidQuality) {
+        if (sw.twoPhase && sw.previousQuality > kVapourQualityLimit) {
             Real T = NotGivenReal;
             Real h = NotGivenReal;
             Real x = NotGivenReal;

@@ -7,6 +7,7 @@
 #include "properties/state/EvaluateLocalStreamState.hpp"
 #include "properties/state/LocalStreamState.hpp"
 #include "properties/state/StreamState.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/AstreamWords.hpp"
 #include "stores/run/IoptionWords.hpp"
@@ -23,9 +24,6 @@ using SR = SimulationResults;
 
 //! Profile rows of a stream.
 constexpr Int kProfileRows = decltype(SR::StreamPropertyProfiles)::Extent2;
-//! A state holds liquid below this quality and vapour above the second.
-constexpr Real kLiquidBelowQuality = 0.99999;
-constexpr Real kVapourAboveQuality = 1.0e-5;
 
 //! Completes `state` of `stream` from its pressure (item 21) and specific
 //! enthalpy (item 23): temperature and quality, phases at its temperature,
@@ -46,7 +44,7 @@ void StoreStateSlots(const LocalStreamState& state, Table& table, Int j, Int s) 
     table(kPropSpecificEnthalpy, j, s) = state(lss::SpecificEnthalpy);
     const Real x = state(lss::VapourFraction);
     table(kPropQuality, j, s) = x;
-    if (x < kLiquidBelowQuality) {
+    if (x < kVapourQualityLimit) {
         table(kPropLiquidDensity, j, s) = state(lss::LiquidDensity);
         table(kPropLiquidSpecificHeat, j, s) = state(lss::LiquidSpecificHeat);
         table(kPropLiquidViscosity, j, s) = state(lss::LiquidViscosity);
@@ -54,7 +52,7 @@ void StoreStateSlots(const LocalStreamState& state, Table& table, Int j, Int s) 
         table(kPropSurfaceTension, j, s) = state(lss::LiquidSurfaceTension);
         table(kPropLiquidMolecularWeight, j, s) = state(lss::LiquidMolecularWeight);
     }
-    if (x > kVapourAboveQuality) {
+    if (x > kLiquidQualityLimit) {
         table(kPropVapourDensity, j, s) = state(lss::VapourDensity);
         table(kPropVapourSpecificHeat, j, s) = state(lss::VapourSpecificHeat);
         table(kPropVapourViscosity, j, s) = state(lss::VapourViscosity);

@@ -103,7 +103,8 @@ void InitialiseNetworkSolutionWith(const NetworkStartCalls& calls, RunStatus& st
     CheckSectorInflow(m, status);
 
     if (CompositeStartAllowed(status)) {
-        SendMonitorMessage("VY1", 3, kCompositeStartText, static_cast<Int>(std::strlen(kCompositeStartText)));
+        SendMonitorMessage(kMonitorProgress, kMonitorCodeLength, kCompositeStartText,
+                           static_cast<Int>(std::strlen(kCompositeStartText)));
         calls.startFromCompositeCurves(control, m.Sectors, m.Points);
     } else {
         // The spreading does nothing itself when the distributors transfer heat.

@@ -27,9 +27,6 @@ namespace pf {
 
 namespace {
 
-//! The monitor code of every solver line.
-constexpr const char* kSolverMonitorCode = "VY1";
-constexpr Int kMonitorCodeLength = 3;
 //! Lengths of the solver's host lines.
 constexpr Int kShortLineLength = 40;
 constexpr Int kLongLineLength = 65;
@@ -76,7 +73,7 @@ constexpr Int kLayerFlowsApplied = 1;
 
 void SendLine(std::string_view text, Int length) {
     const FixedText<kLongLineLength> line(text);
-    SendMonitorMessage(kSolverMonitorCode, kMonitorCodeLength, line.view().data(), length);
+    SendMonitorMessage(kMonitorProgress, kMonitorCodeLength, line.view().data(), length);
 }
 
 //! Overwrites `line` from 1-based column `column` with `field`.

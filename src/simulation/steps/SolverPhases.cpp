@@ -36,9 +36,6 @@ constexpr Int kTwoStreams = 2;
 //! Thermosiphon circuits the array model holds.
 constexpr Int kMaxCircuits = decltype(ArrayModel::ThermosiphonCircuitCodes)::Extent2;
 
-//! The monitor code of the thermosiphon flow lines.
-constexpr const char* kThermosiphonMonitorCode = "VY1";
-constexpr Int kMonitorCodeLength = 3;
 
 //! The phase note for entering `next` after a phase that had not converged.
 void NoteUnconvergedPhase(const SolverControlBlock& control, const MessageRow& note, RunStatus& status) {
@@ -164,7 +161,7 @@ void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverC
         const Real ratio = f0 != 0.0 ? f / f0 : 1.0;
         if (changed) {
             const std::string line = ThermosiphonFlowLine(f);
-            SendMonitorMessage(kThermosiphonMonitorCode, kMonitorCodeLength, line.data(), kThermosiphonLineLength);
+            SendMonitorMessage(kMonitorProgress, kMonitorCodeLength, line.data(), kThermosiphonLineLength);
         }
 
         if (CircuitOption(circuit) == kCircuitFlowFollows && changed && f0 != 0.0) {

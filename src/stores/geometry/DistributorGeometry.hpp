@@ -2,6 +2,7 @@
 // The distributor geometry: per stream slot and stream end (1 inlet, 2 outlet,
 // 3 redistribution, 4 intermediate) the distributor dimensions and fins.
 
+#include "stores/Codes.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -13,25 +14,7 @@ inline constexpr Int kDistributorOutlet = 2;
 inline constexpr Int kDistributorRedistributor = 3;
 inline constexpr Int kDistributorIntermediate = 4;
 
-//! `DistributorType` codes: a negative code is the right-hand form (header on
-//! the other side); a code above this offset is the twin form (header at the
-//! end, two distributors side by side over half the width each) of the code
-//! less the offset; an intermediate end of exactly this code has none.
-inline constexpr Int kDistributorTwinOffset = 10;
-//! The cross-fin (hardway) distributor: the flow crosses the fins of one of
-//! its pads sideways, through their openings.
-inline constexpr Int kDistributorCrossFinType = 7;
-//! Distributor types whose header is not as wide as the port (magnitudes,
-//! less the twin offset): the full-end type, whose header spans the whole
-//! width, and the two side types whose header spans the distributor's length.
-inline constexpr Int kDistributorFullEndType = 1;
-inline constexpr Int kDistributorSideLengthType = 4;
-inline constexpr Int kDistributorSideHalfWidthType = 6;
-//! Inlet and outlet codes that steer the design's end sizing and losses: an
-//! end without a header, where nothing is sized or evaluated, and an end whose
-//! nozzles alone are evaluated (its end loss not given).
-inline constexpr Int kDistributorNoHeader = 8;
-inline constexpr Int kDistributorNozzlesOnly = 9;
+// The `DistributorType` codes are named in stores/Codes.hpp.
 
 struct DistributorGeometry {
     RealArray2<20, 4> DimensionA{FillWith, NotGivenReal};      //!< [m]

@@ -10,6 +10,7 @@
 #include "properties/state/StreamState.hpp"
 #include "services/values/SortWithIndex.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "streams/curves/CompositeCurveBuild.hpp"
 #include "streams/curves/CompositePointMoves.hpp"
@@ -22,7 +23,6 @@ namespace {
 constexpr Int kMaxPoints = CompositeCurves::MaxPoints;
 constexpr Real kLeastOutletPressureRatio = 0.2;  // the outlet pressure is at least this share of the inlet's
 constexpr Real kLeastTemperatureChange = 1.0;    // [K] below it a curve is built in enthalpy steps
-constexpr Real kPhaseQuality = 1e-5;             // an end quality beyond the bubble or dew point
 constexpr Real kPhaseEnthalpyMargin = 0.1;       // [J/kg] a bubble or dew point inside the stream's range
 constexpr Real kListOffset = 0.001;              // [J/kg] enthalpy step per point at the list points
 constexpr Real kSplitOffset = 0.1;               // [J/kg] enthalpy step per point at the split points
@@ -100,10 +100,10 @@ void AddStream(CompositeBuildWork& w, Int s, Int& inletPosition, Int& outletPosi
     const Real xTo = hot ? in.Quality : out.Quality;
     const Real hFrom = hot ? out.Enthalpy : in.Enthalpy;
     const Real hTo = hot ? in.Enthalpy : out.Enthalpy;
-    if (xFrom < kPhaseQuality && xTo > kPhaseQuality && CurvePhasePoint(s, kLookUpBubblePoint, Tp, hp) &&
+    if (xFrom < kLiquidQualityLimit && xTo > kLiquidQualityLimit && CurvePhasePoint(s, kLookUpBubblePoint, Tp, hp) &&
         hp > hFrom + kPhaseEnthalpyMargin)
         Append(list, T, Tp);
-    if (xFrom < 1.0 - kPhaseQuality && xTo > 1.0 - kPhaseQuality && CurvePhasePoint(s, kLookUpDewPoint, Tp, hp) &&
+    if (xFrom < kVapourQualityLimit && xTo > kVapourQualityLimit && CurvePhasePoint(s, kLookUpDewPoint, Tp, hp) &&
         hp < hTo - kPhaseEnthalpyMargin)
         Append(list, T, Tp);
 }
