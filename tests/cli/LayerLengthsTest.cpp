@@ -35,7 +35,7 @@ const std::string kRedistributorDeck = kSource + "/tests/cli/decks/redistributor
 //! The shipped two-stream rating with a redistributor of 254 mm in the warm
 //! stream's own layer type only, 1000 mm into its fins.
 std::string LoneRedistributorDeck() {
-    std::string deck = ReadWholeFile(kSource + "/examples/two-stream-rating.dat");
+    std::string deck = ReadWholeFile(kSource + "/examples/two-stream-rating.deck");
     deck = Replaced(deck, "\n131 1\n", "\n131 1 0 1300\n");
     deck = Replaced(deck, "142 -2 1 1 250 300 100\n", "142 -2 1 1 250 300 100\n143 1 1 1 254 100\n145 * * 1\n");
     return deck;
@@ -47,7 +47,7 @@ TEST(LayerLengths, EveryImportedLayerTypeAddsUpToTheCoreLength) {
         const char* label;
         std::string deck;
         int layerTypes;
-    } decks[] = {{"two-stream rating", ReadWholeFile(kSource + "/examples/two-stream-rating.dat"), 2},
+    } decks[] = {{"two-stream rating", ReadWholeFile(kSource + "/examples/two-stream-rating.deck"), 2},
                  {"multi-stream rating", ReadWholeFile(kSource + "/examples/multi-stream-rating.dat"), 0},
                  {"redistributor into a second layer type", ReadWholeFile(kRedistributorDeck), 3},
                  {"redistributor in its own layer type", LoneRedistributorDeck(), 2}};
