@@ -74,8 +74,8 @@ private:
 
 // What the engine told the host during one command.
 struct Outcome {
-    bool errorsCounted = false;  // a "-- Run completed:  n errors" status, an error record or a notice
-    bool valuesLost = false;     // the deck reader could not take the values of a data line
+    bool errorsCounted = false;         // a "-- Run completed:  n errors" status, an error record or a notice
+    bool valuesLost = false;            // the deck reader could not take the values of a data line
     bool noTemporaryDirectory = false;  // nothing ran: the private temporary directory cannot be used
     bool reportNotWritten = false;      // a report was refused outright (a link, a FIFO, a folder not writable)
 };
@@ -107,10 +107,9 @@ public:
             // A line may carry the deck's own characters (a title, a line a
             // reader warning names): control characters are shown escaped.
             err << Shown(code, code.size()) << ' ' << Shown(text, text.size()) << '\n';
-            if (code == "VY9" && text.starts_with(pf::kNoTemporaryDirectoryStatus))
-                outcome.noTemporaryDirectory = true;
-            if (code == "VY9" && text.substr(0, 17) != "-- Run successful" && text.substr(0, 38) !=
-                "-- Run completed with results warnings")
+            if (code == "VY9" && text.starts_with(pf::kNoTemporaryDirectoryStatus)) outcome.noTemporaryDirectory = true;
+            if (code == "VY9" && text.substr(0, 17) != "-- Run successful" &&
+                text.substr(0, 38) != "-- Run completed with results warnings")
                 outcome.errorsCounted = true;
             // "VY4" also marks the design's geometry step, which is no error.
             if (code == "VY2" || (code == "VY4" && text.starts_with("-- error"))) outcome.errorsCounted = true;

@@ -245,8 +245,8 @@ void CheckCurveStructures(const KeyLines& seen, const pfbridge::ArrayMap& arrays
 //! A warning for each stream whose curves `NumberOfCurves` counts although the
 //! exchanger (`Exch_NumStreams`, when the file gives it) does not have it.
 template <typename Warn>
-void WarnCurvesBeyondStreams(const KeyLines& seen, const pfbridge::ScalarMap& scalars,
-                             const pfbridge::ArrayMap& arrays, Warn&& warn) {
+void WarnCurvesBeyondStreams(const KeyLines& seen, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
+                             Warn&& warn) {
     const pfbridge::HostValue* streams = scalars.Find("Exch_NumStreams");
     const pfbridge::HostArray* counts = arrays.Find("NumberOfCurves");
     if (streams == nullptr || counts == nullptr) return;
@@ -364,8 +364,8 @@ std::string CheckKeyLine(KeyLine& parsed, std::string& warning) {
         if (IsControl(c))
             return "the value of " + ElementName(parsed) + " holds a control character (" + Shown(std::string(1, c)) +
                    ")";
-    const pf::InputKeyValueKind kind = propertyCurve ? pf::InputKeyValueKind::Number
-                                                     : pf::InputKeyElementKind(shape, indexed ? parsed.index : 1);
+    const pf::InputKeyValueKind kind =
+        propertyCurve ? pf::InputKeyValueKind::Number : pf::InputKeyElementKind(shape, indexed ? parsed.index : 1);
     if (kind != pf::InputKeyValueKind::Text) return CheckNumber(parsed, kind);
     const auto width = static_cast<std::size_t>(shape.textWidth);
     if (parsed.value.size() > width) {
@@ -397,8 +397,8 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
     int number = 0;
     while (!text.empty()) {
         if (findings.refused >= kKeyFileErrorLimit) {
-            refuse(0, "the rest of the file is not read after " + std::to_string(kKeyFileErrorLimit) +
-                          " refused lines");
+            refuse(0,
+                   "the rest of the file is not read after " + std::to_string(kKeyFileErrorLimit) + " refused lines");
             break;
         }
         ++number;

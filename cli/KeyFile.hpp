@@ -50,8 +50,8 @@ inline constexpr std::size_t kKeyFileErrorLimit = 20;
 
 //! Where each key of a read file stood, so that findings can name the line.
 struct KeyLines {
-    std::map<std::string, int, std::less<>> scalars;                  //!< key -> line
-    std::map<std::pair<std::string, int>, int, std::less<>> elements;  //!< (key, index) -> line
+    std::map<std::string, int, std::less<>> scalars;                             //!< key -> line
+    std::map<std::pair<std::string, int>, int, std::less<>> elements;            //!< (key, index) -> line
     std::map<std::pair<std::string, std::string>, int, std::less<>> structures;  //!< (key, index word) -> line
 };
 
@@ -100,11 +100,11 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
 
 //! One key line as written.
 struct KeyLine {
-    std::string key;        //!< "" for a blank or comment line
-    std::string indexText;  //!< the index as written ("" when the line has none)
-    std::int64_t index = 0; //!< the index (held at the int64 ends when larger; 0 when none is written)
+    std::string key;         //!< "" for a blank or comment line
+    std::string indexText;   //!< the index as written ("" when the line has none)
+    std::int64_t index = 0;  //!< the index (held at the int64 ends when larger; 0 when none is written)
     std::string value;
-    bool quoted = false;    //!< the value was a quoted text
+    bool quoted = false;               //!< the value was a quoted text
     IndexWord word = IndexWord::None;  //!< the index was a word of the set structure (index 0)
 };
 

@@ -56,8 +56,7 @@ void CheckFlowDirections(Int exchangerType, Int n, RunStatus& status) {
                     CheckFlowDirection(s, kPreset, kFlowAcross, kFlowAcross, kFlowAcross, kFlowAcross, status);
                 } else {
                     direction = d;
-                    CheckFlowDirection(s, kPreset, kFlowFromEndA, kFlowFromEndB, kFlowFromEndB, kFlowFromEndB,
-                                       status);
+                    CheckFlowDirection(s, kPreset, kFlowFromEndA, kFlowFromEndB, kFlowFromEndB, kFlowFromEndB, status);
                 }
                 break;
             case kCrossflowUnit:
@@ -73,8 +72,7 @@ void CheckFlowDirections(Int exchangerType, Int n, RunStatus& status) {
                     CheckFlowDirection(s, kPreset, kFlowFromEndA, kFlowFromEndB, last, last, status);
                 }
                 break;
-            default:
-                break;  // the exchanger type was checked to be one of the four
+            default: break;  // the exchanger type was checked to be one of the four
         }
         if (direction == kFlowNoExchange) ++passing;
     }
@@ -90,8 +88,7 @@ void AssignThermosiphonStreams(RunStatus& status) {
             if (arrayModel.Istream(kIstreamType, s) != kThermosiphonStream) continue;
             Int& stream = arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, 1);
             stream = s;
-            CheckInputItem({kInputGroupThermosiphon, 124, 6, 1}, ItemRule::IntegerDefault, CodeList(s), stream,
-                           status);
+            CheckInputItem({kInputGroupThermosiphon, 124, 6, 1}, ItemRule::IntegerDefault, CodeList(s), stream, status);
             arrayModel.Istream(kIstreamThermosiphonCircuit, s) = 1;
         }
     } else if (p > 1) {
@@ -142,9 +139,8 @@ void CheckCalculationOptions(RunStatus& status) {
 
     // Number of streams.
     am.Ioption(kIoptionStreamCount) = 2;
-    CheckInputItem({kInputGroupOptions, 24, 1}, kPreset,
-                   CodeRange(1, t == kTwoStreamUnit ? 2 : ArrayModel::MaxStreams), am.Ioption(kIoptionStreamCount),
-                   status);
+    CheckInputItem({kInputGroupOptions, 24, 1}, kPreset, CodeRange(1, t == kTwoStreamUnit ? 2 : ArrayModel::MaxStreams),
+                   am.Ioption(kIoptionStreamCount), status);
     const Int n = am.Ioption(kIoptionStreamCount);
 
     // Number of layer types.
@@ -158,8 +154,7 @@ void CheckCalculationOptions(RunStatus& status) {
     Int& thermosiphons = am.Ioption(kIoptionThermosiphonStreamCount);
     if (m != kCalculationModeMultiLayer && m != kCalculationModeDesign && t != kKettleUnit) {
         thermosiphons = 0;
-        CheckInputItem({kInputGroupOptions, 24, 4}, kPreset, CodeRange(0, std::min<Int>(n, 3)), thermosiphons,
-                       status);
+        CheckInputItem({kInputGroupOptions, 24, 4}, kPreset, CodeRange(0, std::min<Int>(n, 3)), thermosiphons, status);
     } else if (t == kKettleUnit) {
         thermosiphons = 1;
         CheckInputItem({kInputGroupOptions, 24, 4}, kPreset, CodeRange(1, 1), thermosiphons, status);
@@ -174,8 +169,8 @@ void CheckCalculationOptions(RunStatus& status) {
     // First look at the flow directions the user gave, for the stream process checks.
     for (Int s = 1; s <= n; ++s)
         CheckInputItem({kInputGroupStreamDesign, 132, 1, s}, ItemRule::Screen,
-                       CodeList(kFlowFromEndA, kFlowFromEndB, kFlowNoExchange),
-                       am.Istream(kIstreamFlowDirection, s), status);
+                       CodeList(kFlowFromEndA, kFlowFromEndB, kFlowNoExchange), am.Istream(kIstreamFlowDirection, s),
+                       status);
 
     AssignThermosiphonStreams(status);
 

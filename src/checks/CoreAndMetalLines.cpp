@@ -76,8 +76,7 @@ void CheckKettle(Real coreWidth, RunStatus& status) {
               entrainment, status);
     Real& liquidHeight = am.AgeomPF(kAgeomPFKettleLiquidHeight);
     liquidHeight = h + 0.8 * w;
-    CheckReal(123, 5, ItemRule::RealDefault, Length(Permitted{h, 5}, Expected{h + 0.2 * w, 2}), liquidHeight,
-              status);
+    CheckReal(123, 5, ItemRule::RealDefault, Length(Permitted{h, 5}, Expected{h + 0.2 * w, 2}), liquidHeight, status);
 
     // Thermosiphon circuit 1: the first thermosiphon stream with its
     // liquid head pressure, the liquid height, inlet at the exchanger's foot,
@@ -111,10 +110,8 @@ void CheckCoreAndMetalLines(RunStatus& status) {
     CheckInputItem({kInputGroupExchanger, 105, 1}, ItemRule::IntegerDefault,
                    CodeList(kMetalAluminium, kMetalStainless, kMetalTitanium), am.IgeomPF(kIgeomPFMetal), status);
     const Int metal = am.IgeomPF(kIgeomPFMetal);
-    CheckConductivity(3, metal, am.Aoption(kAoptionHighestInletTemperature), am.Aoption(kAoptionConductivityB),
-                      status);
-    CheckConductivity(4, metal, am.Aoption(kAoptionLowestInletTemperature), am.Aoption(kAoptionConductivityA),
-                      status);
+    CheckConductivity(3, metal, am.Aoption(kAoptionHighestInletTemperature), am.Aoption(kAoptionConductivityB), status);
+    CheckConductivity(4, metal, am.Aoption(kAoptionLowestInletTemperature), am.Aoption(kAoptionConductivityA), status);
 
     // The width the side bar default scales on: the effective width when
     // given, else the core width when given.
@@ -146,8 +143,8 @@ void CheckCoreAndMetalLines(RunStatus& status) {
     // Effective width, first look: wide enough for three side bars.
     Real& effectiveWidth = am.AgeomPF(kAgeomPFEffectiveWidth);
     const Real b = sideBar;
-    CheckReal(103, 1, ItemRule::Screen, Length(Permitted{std::max(0.02, 3 * b), 100}, Expected{0.1, 2}),
-              effectiveWidth, status);
+    CheckReal(103, 1, ItemRule::Screen, Length(Permitted{std::max(0.02, 3 * b), 100}, Expected{0.1, 2}), effectiveWidth,
+              status);
 
     // Core width: in a rating run required, or the effective width plus two
     // side bars.

@@ -43,7 +43,7 @@ constexpr Real kHeaderAllowance = 0.03;
 // is belongs to the geometry preparation and the hydraulics.
 constexpr Int kLowestType = 1;
 constexpr Int kHighestType = 9;
-constexpr Int kFixedHeaderType = 3;      //!< header location 3, never asked
+constexpr Int kFixedHeaderType = 3;  //!< header location 3, never asked
 constexpr Int kLowestIntermediateType = 4;
 
 // Redistributor header types (kIdistribHeaderType).
@@ -56,13 +56,13 @@ constexpr Int kFirstTwinHeaderElement = kCrossflowInlet;
 
 //! What every end of every set reads.
 struct Context {
-    Int N = 0;                 //!< streams
+    Int N = 0;  //!< streams
     bool design = false;
     Int exchangerType = 0;
-    Real L = 0.0;              //!< core length, or the assumed one [m]
-    Real W = 0.0;              //!< effective width, or the assumed one [m]
-    Real storedWidth = 0.0;    //!< the effective width as held [m]
-    Real R = 1.0;              //!< exchangers in parallel per unit
+    Real L = 0.0;                         //!< core length, or the assumed one [m]
+    Real W = 0.0;                         //!< effective width, or the assumed one [m]
+    Real storedWidth = 0.0;               //!< the effective width as held [m]
+    Real R = 1.0;                         //!< exchangers in parallel per unit
     ItemRule ruleD = ItemRule::Required;  //!< required in a rating run, optional in a design
     Int drawOffRecords = 0;
 };
@@ -108,8 +108,7 @@ Int StreamOfEnd(const Context& c, Int K, Int J, RunStatus& status) {
         // Any stream may be named; the stream of the end is expected. Omitted,
         // the redistributor keeps the stream it holds (none when only the
         // intermediate end has one).
-        const ItemBounds anyStream{kIntegerRange, 0, static_cast<Real>(s), static_cast<Real>(s),
-                                   static_cast<Real>(N)};
+        const ItemBounds anyStream{kIntegerRange, 0, static_cast<Real>(s), static_cast<Real>(s), static_cast<Real>(N)};
         CheckInputItem(redistributorItem, ItemRule::IntegerDefault, anyStream, redistributorStream, status);
     }
     if (intermediateStream == 0) intermediateStream = redistributorStream;
@@ -207,8 +206,7 @@ void CheckPadFins(const Context& c, Int K, Int J, Int T, RunStatus& status) {
         // Pad 1 of the inlet end is the default of the other ends' pad 1.
         pad1 = am.Idistrib(kIdistribPad1Fin, kInletEndOfSet, K);
         const bool own = pad1 == 0 || (J == kInletEndOfSet && K <= c.N);
-        CheckInputItem(DistributorItem(line, 2, K), own ? c.ruleD : ItemRule::IntegerDefault, finNumber, pad1,
-                       status);
+        CheckInputItem(DistributorItem(line, 2, K), own ? c.ruleD : ItemRule::IntegerDefault, finNumber, pad1, status);
         pad2 = pad1;
         if (T == 2 || T == 3 || T == 5 || T == 6) {
             ItemRule rule = ItemRule::IntegerDefault;
@@ -269,8 +267,8 @@ Real CheckLengths(const Context& c, Int K, Int J, Int s, Int T, Int H, RunStatus
         const Real fW = (H == kHeaderBothSides ? 0.5 : 1.0) * W;
         const Real upperExpected = J == kRedistributorEnd ? 0.95 * fW : 0.9 * fW + 0.0001;
         rule = (K > c.N && IsValueGiven(lengthB)) ? ItemRule::RealDefault : c.ruleD;
-        CheckInputItem(DistributorItem(line, 5, K), rule, Length(Permitted{0.001, fW}, Expected{0.1 * fW, upperExpected}),
-                       lengthB, status);
+        CheckInputItem(DistributorItem(line, 5, K), rule,
+                       Length(Permitted{0.001, fW}, Expected{0.1 * fW, upperExpected}), lengthB, status);
         if (T <= kFixedHeaderType && J != kRedistributorEnd) opening = lengthB;
     }
     // A type-2 redistributor passes the part of the width that length B leaves.
@@ -356,8 +354,7 @@ void CheckEnd(const Context& c, Int K, Int J, Int& M, RunStatus& status) {
     Real opening = CheckLengths(c, K, J, s, T, H, status);
 
     if (H == kHeaderNone) return;
-    if (T == kWholeWidthType ||
-        (T == kZoneLengthType && sectionsUnknown && c.exchangerType == kTwoStreamUnit))
+    if (T == kWholeWidthType || (T == kZoneLengthType && sectionsUnknown && c.exchangerType == kTwoStreamUnit))
         opening = c.W;
     // Without an opening there is no header diameter to derive.
     am.Distrib(kDistribOpening, J, K) = opening;
@@ -393,7 +390,8 @@ void CheckEnd(const Context& c, Int K, Int J, Int& M, RunStatus& status) {
         const Int b = am.IgeomStr(kIgeomStrLastHeader, s);
         Int& header = am.Idistrib(kIdistribRedistributorHeader, J, K);
         if (a == b) header = a;
-        const bool chosen = am.Istream(kIstreamDrawOffCount, s) > 1 || am.IgeomStr(kIgeomStrIntermediateHeaders, s) != 1;
+        const bool chosen =
+            am.Istream(kIstreamDrawOffCount, s) > 1 || am.IgeomStr(kIgeomStrIntermediateHeaders, s) != 1;
         CheckInputItem(DistributorItem(146, 6, K), chosen ? ItemRule::Required : ItemRule::IntegerDefault,
                        CodeRange(std::max<Int>(a, 1), b), header, status);
     }

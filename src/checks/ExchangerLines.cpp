@@ -14,8 +14,8 @@ namespace {
 //! Item `item` of line 102 or 107, a number held as an integer in `target`.
 void CheckCount(Int line, Int item, ItemRule rule, Int& target, Permitted permitted, Expected expected,
                 RunStatus& status) {
-    CheckInputItem({kInputGroupExchanger, line, item}, rule, Quantity(kKindDimensionless, permitted, expected),
-                   target, status);
+    CheckInputItem({kInputGroupExchanger, line, item}, rule, Quantity(kKindDimensionless, permitted, expected), target,
+                   status);
 }
 
 }  // namespace

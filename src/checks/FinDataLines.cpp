@@ -26,8 +26,8 @@ namespace pf {
 namespace {
 
 constexpr Int kSlots = ArrayModel::MaxFinSlots;
-constexpr Int kTableOnlyType = 5;      // a fin type the correlations do not cover
-constexpr Int kHardwayData = 1;        // 702.6: the points describe flow across the fins
+constexpr Int kTableOnlyType = 5;        // a fin type the correlations do not cover
+constexpr Int kHardwayData = 1;          // 702.6: the points describe flow across the fins
 constexpr Int kOwnTablePerformance = 1;  // 705.6: a generic layer with its own table
 
 //! Item `item` of fin line `line` of fin slot `slot`.
@@ -166,7 +166,8 @@ void CheckPerformancePoints(Int f, Int hardway, RunStatus& status) {
     if (changed == 0) return;
     RealArray2<kFinCurveColburn, kFinCurvePoints> sorted{FillWith, NotGivenReal};
     for (Int p = 1; p <= last; ++p)
-        for (Int v = kFinCurveReynolds; v <= kFinCurveColburn; ++v) sorted(v, place(p)) = am.FinPerformanceCurves(v, p, f);
+        for (Int v = kFinCurveReynolds; v <= kFinCurveColburn; ++v)
+            sorted(v, place(p)) = am.FinPerformanceCurves(v, p, f);
     for (Int p = 1; p <= last; ++p)
         for (Int v = kFinCurveReynolds; v <= kFinCurveColburn; ++v) am.FinPerformanceCurves(v, p, f) = sorted(v, p);
 }
@@ -207,9 +208,7 @@ void CheckFinDataLines(RunStatus& status) {
                 internals = kFirstGenericInternals;
                 FinCode(703, 6, f, ItemRule::IntegerDefault, CodeRange(2, 3), internals, status);
                 break;
-            default:
-                FinCode(703, 6, f, ItemRule::Required, CodeRange(1, 3), internals, status);
-                break;
+            default: FinCode(703, 6, f, ItemRule::Required, CodeRange(1, 3), internals, status); break;
         }
 
         am.FinDimensionTable(kFinPrandtlCorrection, f) = 1.0;

@@ -29,7 +29,7 @@ namespace pf {
 namespace {
 
 constexpr Int kSlots = ArrayModel::MaxFinSlots;
-constexpr Int kFinBankPath = 1;     // host file path of the fin data bank
+constexpr Int kFinBankPath = 1;  // host file path of the fin data bank
 
 // Element types of a layer list that carry a fin number: the heat-transfer
 // zones and the empty zone.
@@ -112,10 +112,9 @@ void CollectReferences(References& refs, RunStatus& status) {
         Int item;
         bool referenced;
     };
-    constexpr Pad kPads[] = {{141, 2, true}, {141, 3, true}, {142, 2, true},  {142, 3, true},
-                             {143, 1, true}, {143, 2, true}, {143, 3, true},  {144, 2, true},
-                             {144, 3, true}, {147, 2, false}, {147, 3, false}, {148, 2, false},
-                             {148, 3, false}};
+    constexpr Pad kPads[] = {{141, 2, true},  {141, 3, true},  {142, 2, true}, {142, 3, true}, {143, 1, true},
+                             {143, 2, true},  {143, 3, true},  {144, 2, true}, {144, 3, true}, {147, 2, false},
+                             {147, 3, false}, {148, 2, false}, {148, 3, false}};
     const bool padsUsed = useGeometry != 1 && useGeometry != 4;
     const Int lastSet = UpTo(am.IgeomPF(kIgeomPFDistributorSets), 20);
     for (Int d = 1; d <= 20; ++d)

@@ -37,8 +37,8 @@ namespace pf {
 namespace {
 
 constexpr Int kElements = 50;
-constexpr Int kSets = kDistributorSetCapacity;            // distributor sets
-constexpr Int kSections = 50;        // crossflow sections
+constexpr Int kSets = kDistributorSetCapacity;  // distributor sets
+constexpr Int kSections = 50;                   // crossflow sections
 
 constexpr Real kTolerance = 1.0e-4;  // length tolerance of the lists [m]
 constexpr Real kMillimetre = 0.001;
@@ -200,9 +200,12 @@ Int ExpectType(const RunValues& rv, ListState& ls, Int k, Int P, Int Q, Allowed&
             }
             ls.x = 1;
             if (rv.T == kCrossflowUnit) {
-                if (P == kSectionEndA) ls.e = kSectionEndB;
-                else if (P == kSectionEndB) ls.e = kSectionEndA;
-                else ls.e = kCrossflowInlet;
+                if (P == kSectionEndA)
+                    ls.e = kSectionEndB;
+                else if (P == kSectionEndB)
+                    ls.e = kSectionEndA;
+                else
+                    ls.e = kCrossflowInlet;
             }
             break;
         case kCrossflowPass:
@@ -503,9 +506,7 @@ void StreamOfElement(const RunValues& rv, ListState& ls, Int k, Int t, Int Q, Ru
 
 // --- Measuring ---------------------------------------------------------------
 
-bool HasNoLength(Int t) {
-    return In(t, {kCrossflowInlet, kCrossflowOutlet, kPassCount, kSectionEndA, kSectionEndB});
-}
+bool HasNoLength(Int t) { return In(t, {kCrossflowInlet, kCrossflowOutlet, kPassCount, kSectionEndA, kSectionEndB}); }
 
 //! Length and distance of element k.
 void MeasureElement(RunValues& rv, ListState& ls, Int k, Int t, const EndReference& ref, RunStatus& status) {

@@ -31,11 +31,11 @@ namespace pf {
 
 namespace {
 
-constexpr Int kEnds = 4;                  // ends of a distributor set
-constexpr Int kSets = kDistributorSetCapacity;                 // distributor sets
-constexpr Real kHeightTolerance = 0.001;  // fin heights and pitches that pass as equal [m]
-constexpr Real kStackAgreement = 0.001;   // a given stack height agrees with the layers within [m]
-constexpr Real kLowestDerivedStack = 0.05;  // a derived stack height below this is no reference [m]
+constexpr Int kEnds = 4;                        // ends of a distributor set
+constexpr Int kSets = kDistributorSetCapacity;  // distributor sets
+constexpr Real kHeightTolerance = 0.001;        // fin heights and pitches that pass as equal [m]
+constexpr Real kStackAgreement = 0.001;         // a given stack height agrees with the layers within [m]
+constexpr Real kLowestDerivedStack = 0.05;      // a derived stack height below this is no reference [m]
 
 bool IsGeneric(Int slot) { return arrayModel.FinCodeTable(kFinCodeInternals, slot) >= kFirstGenericInternals; }
 
@@ -154,10 +154,10 @@ void CheckStreamLayerConsistency(RunStatus& status) {
     stackHeight = stack;
     const ItemAddress item{kInputGroupExchanger, 104, 6};
     if (stack > kLowestDerivedStack)
-        CheckInputItem(item, ItemRule::RealDefault,
-                       Quantity(kKindSmallLength, Permitted{0.01, 10},
-                                Expected{stack - kStackAgreement, stack + kStackAgreement}),
-                       stackHeight, status);
+        CheckInputItem(
+            item, ItemRule::RealDefault,
+            Quantity(kKindSmallLength, Permitted{0.01, 10}, Expected{stack - kStackAgreement, stack + kStackAgreement}),
+            stackHeight, status);
     else
         CheckInputItem(item, ItemRule::Optional, Quantity(kKindSmallLength, Permitted{0.01, 10}, Expected{0.2, 2}),
                        stackHeight, status);
@@ -170,8 +170,10 @@ void CheckStreamLayerConsistency(RunStatus& status) {
             RecordMessage(msg::GenericFinUsedHardway, status, f);
     for (Int f = 1; f <= slots; ++f) {
         Int slot = f;
-        if (IsGeneric(f)) SetFinRecordFromGenericInput(slot);
-        else SetFinRecordFromFinInput(slot);
+        if (IsGeneric(f))
+            SetFinRecordFromGenericInput(slot);
+        else
+            SetFinRecordFromFinInput(slot);
     }
 }
 

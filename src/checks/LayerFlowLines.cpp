@@ -25,9 +25,9 @@ namespace pf {
 
 namespace {
 
-constexpr Int kInletEnd = 1;               // LayerTypeStreams: the type holds the stream's inlet
+constexpr Int kInletEnd = 1;  // LayerTypeStreams: the type holds the stream's inlet
 constexpr Int kBothEnds = 3;
-constexpr Int kNoLimit = 1000;             // beyond every layer place of line 117
+constexpr Int kNoLimit = 1000;  // beyond every layer place of line 117
 
 constexpr ItemBounds kRelativeFlow = Quantity(kKindDimensionless, Permitted{0, 10}, Expected{0.5, 2});
 constexpr ItemBounds kOnlyZero = Quantity(kKindDimensionless, Permitted{0, 0}, Expected{0, 0});

@@ -37,8 +37,8 @@ constexpr std::string_view kAlphabet = "0123456789*ABCDEFGHIJKLMNOPQRSTUVWXYZ/()
 constexpr Int kNotAllowed = -1;
 constexpr Int kDigitNine = 9;
 constexpr Int kStar = 10;
-constexpr Int kStarLayerType = 10;  // "*" is a layer of type 10, the same as "J"
-constexpr Int kFirstLetter = 11;       // "A", layer type 1
+constexpr Int kStarLayerType = 10;      // "*" is a layer of type 10, the same as "J"
+constexpr Int kFirstLetter = 11;        // "A", layer type 1
 constexpr Int kFirstUnusedLetter = 32;  // "V"
 constexpr Int kLastLetter = 36;         // "Z"
 constexpr Int kSlash = 37;
@@ -258,8 +258,7 @@ void DecodeLayerPattern(RunStatus& status) {
         case Outcome::TooManyLayers:
             RecordMessage(msg::PatternTooManyLayers, status, kMaxLayers, 0, 0, 0, 0.0, 0.0, 0.0, 0.0);
             return;
-        case Outcome::Decoded:
-            break;
+        case Outcome::Decoded: break;
     }
 
     // Letters become their layer types; digits and "*" are theirs already.

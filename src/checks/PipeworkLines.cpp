@@ -40,15 +40,12 @@ Int CheckPipe(Int group, Int line, Int n, Int wordOffset, RunStatus& status) {
     Int count = 0;
     for (Int P = 1; P <= kElementsPerPipe; ++P) {
         // Every item's message carries the description of the line's item 1.
-        auto at = [&](Int place) {
-            return ItemAddress{group, line, kItemsPerElement * (P - 1) + place, n, 1};
-        };
+        auto at = [&](Int place) { return ItemAddress{group, line, kItemsPerElement * (P - 1) + place, n, 1}; };
         auto word = [&](Int w) -> Real& { return am.PipeworkElementInput(w + wordOffset, P, n); };
 
         // The list ends at the first element type omitted, refused or 0.
         Int type = 0;
-        CheckInputItem(at(kPipeElementType), ItemRule::IntegerDefault, CodeRange(0, kHighestElementType), type,
-                       status);
+        CheckInputItem(at(kPipeElementType), ItemRule::IntegerDefault, CodeRange(0, kHighestElementType), type, status);
         if (status(kRunLastCheck) != kCheckAccepted || type == 0) break;
         count = P;
         word(kPipeElementType) = static_cast<Real>(type);

@@ -32,8 +32,7 @@ constexpr ItemBounds kFlowBounds = Quantity(kKindMassFlow, Permitted{1e-5, 1e15}
 constexpr ItemBounds kHeatLoadBounds = Quantity(kKindHeatLoad, Permitted{-1e15, 1e15}, Expected{-1e10, 1e10});
 constexpr ItemBounds kAnyPressure = Quantity(kKindPressure, Permitted{1, 1e8}, Expected{1, 1e8});
 constexpr ItemBounds kInletPressureBounds = Quantity(kKindPressure, Permitted{1, 1e8}, Expected{1000, 1.5e7});
-constexpr ItemBounds kEnthalpyBounds =
-    Quantity(kKindSpecificEnthalpy, Permitted{-1e10, 1e10}, Expected{-1e8, 1e8});
+constexpr ItemBounds kEnthalpyBounds = Quantity(kKindSpecificEnthalpy, Permitted{-1e10, 1e10}, Expected{-1e8, 1e8});
 
 //! Item `item` of line `line` of stream s in the stream process group.
 ItemAddress ProcessItem(Int line, Int item, Int s) { return {kInputGroupStreamProcess, line, item, s}; }
@@ -84,11 +83,11 @@ void FirstChecks(Int s, FirstLook& look, RunStatus& status) {
     CheckInputItem(ProcessItem(204, 2, s), temperatureRule, kTemperatureBounds,
                    EndCondition(kEndTemperature, kOutletEnd, s), status);
     look.outletTemperature = Screened(status);
-    CheckInputItem(ProcessItem(202, 3, s), ItemRule::Optional, kQualityBounds,
-                   EndCondition(kEndQuality, kInletEnd, s), status);
+    CheckInputItem(ProcessItem(202, 3, s), ItemRule::Optional, kQualityBounds, EndCondition(kEndQuality, kInletEnd, s),
+                   status);
     look.inletQuality = Screened(status);
-    CheckInputItem(ProcessItem(202, 4, s), ItemRule::Optional, kQualityBounds,
-                   EndCondition(kEndQuality, kOutletEnd, s), status);
+    CheckInputItem(ProcessItem(202, 4, s), ItemRule::Optional, kQualityBounds, EndCondition(kEndQuality, kOutletEnd, s),
+                   status);
     look.outletQuality = Screened(status);
 
     Real scratch = NotGivenReal;
@@ -164,8 +163,8 @@ void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<k
             if (classList(other) != kNotClassed) {
                 classList(s) = Opposite(classList(other));
             } else if (look(1).inletTemperature == kCheckAccepted && look(2).inletTemperature == kCheckAccepted) {
-                const bool firstIsCooler = EndCondition(kEndTemperature, kInletEnd, 1) <
-                                           EndCondition(kEndTemperature, kInletEnd, 2);
+                const bool firstIsCooler =
+                    EndCondition(kEndTemperature, kInletEnd, 1) < EndCondition(kEndTemperature, kInletEnd, 2);
                 classList(1) = firstIsCooler ? kColdClass : kHotClass;
                 classList(2) = Opposite(classList(1));
             }
@@ -177,8 +176,10 @@ void ClassStreams(Int n, const Array1<FirstLook, kMaxStreams>& look, IntArray1<k
             if (TakesNoPart(s) || classList(s) != kNotClassed) continue;
             if (look(s).inletTemperature != kCheckAccepted) continue;
             const Real tIn = EndCondition(kEndTemperature, kInletEnd, s);
-            if (tIn > tMax - 0.02 * span) classList(s) = kHotClass;
-            else if (tIn < tMin + 0.02 * span) classList(s) = kColdClass;
+            if (tIn > tMax - 0.02 * span)
+                classList(s) = kHotClass;
+            else if (tIn < tMin + 0.02 * span)
+                classList(s) = kColdClass;
         }
     }
 }
@@ -290,8 +291,8 @@ void CheckStreamConditions(Int calculationMode, Int n, Int s, Int acceptedFlowsO
                 p.head = p.column;
             }
         }
-        CheckInputItem(ProcessItem(208, 3, s), headRule,
-                       Quantity(kKindPressure, Permitted{1, 1e8}, Expected{1e4, 5e6}), p.head, status);
+        CheckInputItem(ProcessItem(208, 3, s), headRule, Quantity(kKindPressure, Permitted{1, 1e8}, Expected{1e4, 5e6}),
+                       p.head, status);
         if (status(kRunLastCheck) == kCheckAccepted || status(kRunLastCheck) == kCheckWarning) headAccepted = true;
         arrayModel.Astream(kAstreamLiquidHead, s) = p.head;
         if (IsValueGiven(p.head)) {

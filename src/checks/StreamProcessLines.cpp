@@ -184,8 +184,7 @@ void CheckFlowAndPressureItems(Int s, Int m, Int exchangerType, RunStatus& statu
             CheckInputItem(ProcessItem(219, 5, s), kPreset, CodeList(1, 2, 3), flowSpecification, status);
         } else {
             am.Istream(kIstreamFlowBalance, s) = 1;
-            CheckInputItem(ProcessItem(219, 6, s), kPreset, CodeList(1, 2), am.Istream(kIstreamFlowBalance, s),
-                           status);
+            CheckInputItem(ProcessItem(219, 6, s), kPreset, CodeList(1, 2), am.Istream(kIstreamFlowBalance, s), status);
         }
     }
 
@@ -213,8 +212,7 @@ void CheckFlowAndPressureItems(Int s, Int m, Int exchangerType, RunStatus& statu
     }
 
     am.Istream(kIstreamCoefficientOption, s) = 5;
-    CheckInputItem(ProcessItem(219, 4, s), kPreset, CodeRange(1, 14), am.Istream(kIstreamCoefficientOption, s),
-                   status);
+    CheckInputItem(ProcessItem(219, 4, s), kPreset, CodeRange(1, 14), am.Istream(kIstreamCoefficientOption, s), status);
 
     // Minimum pressure [Pa]: checked where the pressure calculation uses it.
     const Real pIn = am.ApThx(kEndPressure, kInletEnd, s);

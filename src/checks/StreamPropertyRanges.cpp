@@ -35,18 +35,23 @@ struct StreamEnds {
 
 //! The curves' temperature range: the hottest and coldest temperatures any
 //! stream reaches, widened by 1 K at the given ends.
-void FindTemperatureSpan(Int n, const Array1<StreamEnds, kStreamCapacity>& ends, Real Ta, Real Tb, Real& tMin, Real& tMax) {
+void FindTemperatureSpan(Int n, const Array1<StreamEnds, kStreamCapacity>& ends, Real Ta, Real Tb, Real& tMin,
+                         Real& tMax) {
     tMin = 10000.0;
     tMax = 0.0;
     for (Int s = 1; s <= n; ++s) {
         const StreamEnds& e = ends(s);
         if (IsValueGiven(e.inlet)) {
-            if (e.hot) tMax = std::max(tMax, e.inlet);
-            else tMin = std::min(tMin, e.inlet);
+            if (e.hot)
+                tMax = std::max(tMax, e.inlet);
+            else
+                tMin = std::min(tMin, e.inlet);
         }
         if (IsValueGiven(e.outlet)) {
-            if (e.hot) tMin = std::min(tMin, e.outlet - 1.0);
-            else tMax = std::max(tMax, e.outlet + 1.0);
+            if (e.hot)
+                tMin = std::min(tMin, e.outlet - 1.0);
+            else
+                tMax = std::max(tMax, e.outlet + 1.0);
         }
     }
     const bool coldSide = tMin <= 9999.0;
@@ -139,8 +144,7 @@ void CheckStreamPropertyRanges(Int endMode, Int numberOfStreams, Real Ta, Real T
     const Real bandLow = 10.0 * std::trunc(tMinAll / 10.0) - 10.0;
     const Real bandHigh = 10.0 * (std::trunc(tMaxAll / 10.0) + 1.0) + 10.0;
     for (Int s = 1; s <= n; ++s) {
-        const ItemBounds rangeBounds =
-            Quantity(kKindTemperature, Permitted{0.5, 10000}, Expected{bandLow, bandHigh});
+        const ItemBounds rangeBounds = Quantity(kKindTemperature, Permitted{0.5, 10000}, Expected{bandLow, bandHigh});
         Real& lowItem = arrayModel.Astream(kAstreamLowTemperature, s);
         lowItem = low(s);
         CheckInputItem(ProcessItem(208, 1, s), ItemRule::RealDefault, rangeBounds, lowItem, status);

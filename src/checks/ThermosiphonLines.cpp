@@ -51,9 +51,10 @@ Int CheckCircuit(Int I, Int s, RunStatus& status) {
 
     Int& type = am.ThermosiphonCircuitCodes(kThermosiphonCircuitType, I);
     type = kCircuitWithPipework;
-    CheckInputItem(CircuitItem(125, 3, I), ItemRule::IntegerDefault,
-                   CodeList(kCircuitWithoutPipeLosses, kCircuitWithPipework, kCircuitWithHeadLosses, kCircuitReturningAtLiquid), type,
-                   status);
+    CheckInputItem(
+        CircuitItem(125, 3, I), ItemRule::IntegerDefault,
+        CodeList(kCircuitWithoutPipeLosses, kCircuitWithPipework, kCircuitWithHeadLosses, kCircuitReturningAtLiquid),
+        type, status);
     const Int T = type;
 
     Int& calculation = am.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, I);
@@ -122,8 +123,8 @@ void CheckThermosiphonLines(RunStatus& status) {
 
     Int& pipeworkSets = am.Ioption(kIoptionPipeworkCount);
     pipeworkSets = withPipework;
-    CheckInputItem({kInputGroupOptions, 24, 5}, ItemRule::IntegerDefault, CodeRange(0, kMaxPipeworkSets),
-                   pipeworkSets, status);
+    CheckInputItem({kInputGroupOptions, 24, 5}, ItemRule::IntegerDefault, CodeRange(0, kMaxPipeworkSets), pipeworkSets,
+                   status);
 }
 
 }  // namespace pf

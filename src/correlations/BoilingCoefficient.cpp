@@ -168,9 +168,9 @@ bool LastPass(Int mode, Int pass, bool converged, Int& status) {
 }  // namespace
 
 void ComputeBoilingCoefficient(const BoilingRequest& request, Real massFlux, Real hydraulicDiameter, Real sine,
-                               Real& heatFlux, Real& wallTemperature, Real mediumTemperature,
-                               Real liquidCoefficient, Real vapourCoefficient, Real mediumCoefficient,
-                               const LocalStreamState& state, BoilingResult& result, Int& status) {
+                               Real& heatFlux, Real& wallTemperature, Real mediumTemperature, Real liquidCoefficient,
+                               Real vapourCoefficient, Real mediumCoefficient, const LocalStreamState& state,
+                               BoilingResult& result, Int& status) {
     const Int mode = request.mode;
     Int method = request.method;
     if (mode < kBoilingHeatFluxGiven || mode > kBoilingHeatingMediumGiven)
@@ -278,10 +278,9 @@ void ComputeBoilingCoefficient(const BoilingRequest& request, Real massFlux, Rea
             // flow as liquid and as vapour.
             const Real hLo = hL / std::pow(1.0 - x, 0.8);
             const Real hGo = hV / std::pow(x, 0.8);
-            const Real E1 =
-                std::pow(std::pow(1.0 - x, 1.5) + 1.9 * std::pow(x, std::pow(0.6, std::pow(1.0 - x, 0.01))) *
-                                                      std::pow(r, -0.35),
-                         1.1);
+            const Real E1 = std::pow(
+                std::pow(1.0 - x, 1.5) + 1.9 * std::pow(x, std::pow(0.6, std::pow(1.0 - x, 0.01))) * std::pow(r, -0.35),
+                1.1);
             const Real E2 = (hGo / hLo) * std::pow(x, 0.01) * (8.0 * std::pow(1.0 - x, 0.7) * std::pow(r, -0.67) + 1.0);
             F = 1.0 / std::sqrt(1.0 / (E1 * E1) + 1.0 / (E2 * E2));
             hC = hLo * F;

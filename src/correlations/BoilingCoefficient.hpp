@@ -31,9 +31,9 @@ inline constexpr Int kBoilingStephanAbdelsalamMartinelli = 31;
 
 //! Status of `ComputeBoilingCoefficient`.
 inline constexpr Int kBoilingConverged = 0;
-inline constexpr Int kBoilingNotConverged = 1;        //!< no convergence within 12 passes
-inline constexpr Int kBoilingMixtureRatioLimited = -1;   //!< methods below 20: ratio r held at 1
-inline constexpr Int kBoilingMixtureFactorAboveOne = -2;  //!< methods below 20: factor m held at 1
+inline constexpr Int kBoilingNotConverged = 1;              //!< no convergence within 12 passes
+inline constexpr Int kBoilingMixtureRatioLimited = -1;      //!< methods below 20: ratio r held at 1
+inline constexpr Int kBoilingMixtureFactorAboveOne = -2;    //!< methods below 20: factor m held at 1
 inline constexpr Int kBoilingMixtureFactorBelowLeast = -3;  //!< methods below 20: factor m held at 0.4
 
 struct BoilingRequest {
@@ -62,8 +62,8 @@ struct BoilingResult {
 //! below 20). A mode outside 1 to 3 or a method code that names no method
 //! raises InternalError.
 void ComputeBoilingCoefficient(const BoilingRequest& request, Real massFlux, Real hydraulicDiameter, Real sine,
-                               Real& heatFlux, Real& wallTemperature, Real mediumTemperature,
-                               Real liquidCoefficient, Real vapourCoefficient, Real mediumCoefficient,
-                               const LocalStreamState& state, BoilingResult& result, Int& status);
+                               Real& heatFlux, Real& wallTemperature, Real mediumTemperature, Real liquidCoefficient,
+                               Real vapourCoefficient, Real mediumCoefficient, const LocalStreamState& state,
+                               BoilingResult& result, Int& status);
 
 }  // namespace pf

@@ -63,8 +63,10 @@ void CompleteFinGeometry(Int split, Int adjustIndex, Real& x1, Real& x2, Real& x
     if (ratio >= 1.0 - kProductTolerance && ratio <= 1.0 + kProductTolerance) return;
     status = kFinGeometryAdjusted;
     if (adjustIndex == 0) return;
-    if (adjustIndex <= split) at(adjustIndex) *= ratio;
-    else at(adjustIndex) /= ratio;
+    if (adjustIndex <= split)
+        at(adjustIndex) *= ratio;
+    else
+        at(adjustIndex) /= ratio;
 }
 
 void CompleteFinGeometrySum(Int split, Int count, Int adjustIndex, Real& x1, Real& x2, Real& x3, Real& x4, Real& x5,

@@ -19,11 +19,11 @@ namespace pf {
 
 namespace {
 
-constexpr Real kLeastGivenCoefficient = 0.001;      // [W/(m2 K)]: below it, Dittus-Boelter's
-constexpr Real kLeastSurfaceTension = 0.0001;       // [N/m]: at or below it, no Kapitza number
-constexpr Real kMixtureFromSlope = 1.0e-10;         // [K kg/J]: a smaller dT/dh is a pure fluid's
+constexpr Real kLeastGivenCoefficient = 0.001;  // [W/(m2 K)]: below it, Dittus-Boelter's
+constexpr Real kLeastSurfaceTension = 0.0001;   // [N/m]: at or below it, no Kapitza number
+constexpr Real kMixtureFromSlope = 1.0e-10;     // [K kg/J]: a smaller dT/dh is a pure fluid's
 constexpr Int kMostShearCorrectionSteps = 10;
-constexpr Real kShearCorrectionTolerance = 0.01;    // relative
+constexpr Real kShearCorrectionTolerance = 0.01;  // relative
 
 struct FilmPoint : PhaseProperties {
     Real x = 0.0, dTdh = 0.0;
@@ -36,8 +36,7 @@ struct FilmPoint : PhaseProperties {
 //! Prandtl number alone for a surface tension not given.
 Real GravityFilmCoefficient(Int regime, const FilmPoint& f) {
     const Real g = kGravityLocalCorrelations;
-    const Real reference =
-        f.kL * std::pow(f.rhoL * std::max(f.rhoV, f.rhoL - f.rhoV) * g / (f.muL * f.muL), 0.33333);
+    const Real reference = f.kL * std::pow(f.rhoL * std::max(f.rhoV, f.rhoL - f.rhoV) * g / (f.muL * f.muL), 0.33333);
     Real Re1 = 2460.0 * std::pow(f.PrL, -0.65);
     Real Re2 = 7663.0 * std::pow(f.PrL, -1.267);
     if (f.sigma > kLeastSurfaceTension) {

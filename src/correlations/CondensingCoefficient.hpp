@@ -11,11 +11,11 @@
 namespace pf {
 
 //! Regime codes of `ComputeCondensingCoefficient`.
-inline constexpr Int kCondensingShearEnhanced = 1;      //!< the shear-enhanced liquid coefficient only
-inline constexpr Int kCondensingLaminarFilmShear = 2;   //!< laminar gravity film with the shear correction
-inline constexpr Int kCondensingGravityFilm = 3;        //!< gravity film only (so is any code not named here)
-inline constexpr Int kCondensingFilmShear = 4;          //!< gravity film with the shear correction
-inline constexpr Int kCondensingFilmRootSumSquare = 5;  //!< root-sum-square of gravity and shear-controlled film
+inline constexpr Int kCondensingShearEnhanced = 1;         //!< the shear-enhanced liquid coefficient only
+inline constexpr Int kCondensingLaminarFilmShear = 2;      //!< laminar gravity film with the shear correction
+inline constexpr Int kCondensingGravityFilm = 3;           //!< gravity film only (so is any code not named here)
+inline constexpr Int kCondensingFilmShear = 4;             //!< gravity film with the shear correction
+inline constexpr Int kCondensingFilmRootSumSquare = 5;     //!< root-sum-square of gravity and shear-controlled film
 inline constexpr Int kCondensingLargerOfFilmAndShear = 6;  //!< the larger of gravity film and shear-enhanced
 //! The larger of gravity film and the larger of (film + shear-enhanced)/2 and
 //! the liquid-only coefficient.

@@ -16,16 +16,16 @@ namespace pf {
 
 namespace {
 
-constexpr Int kPoints = 16;          // the performance tables hold 16 points
-constexpr Int kBlockPoints = 18;     // lines 3 to 11 of a block have room for 18
-constexpr Int kGeometryLine = 2;     // height, thickness, frequency, porosity, serration length, internals
+constexpr Int kPoints = 16;       // the performance tables hold 16 points
+constexpr Int kBlockPoints = 18;  // lines 3 to 11 of a block have room for 18
+constexpr Int kGeometryLine = 2;  // height, thickness, frequency, porosity, serration length, internals
 constexpr Int kItemInternals = 6;
 constexpr Int kLastPointsForAppending = 14;  // a table of more points gains none
 constexpr Real kLowTableStart = 1000.0;      // a table starting above this gains a point at ...
 constexpr Real kAppendedLowReynolds = 500.0;
-constexpr Real kHighTableEnd = 10000.0;      // a table ending below this gains a point at ...
+constexpr Real kHighTableEnd = 10000.0;  // a table ending below this gains a point at ...
 constexpr Real kAppendedHighReynolds = 20000.0;
-constexpr Real kSmallestRatio = 0.01;        // a scale ratio (or ratio sum) below this is none
+constexpr Real kSmallestRatio = 0.01;  // a scale ratio (or ratio sum) below this is none
 
 constexpr std::array<Real, kPoints> kPlainFinReynolds{100,  300,  1000, 1500, 2000,  3000,  4000,  5000,
                                                       6000, 7000, 8000, 9000, 10000, 20000, 30000, 50000};

@@ -25,9 +25,7 @@ Real Power3Sum(Real a, Real b) { return std::cbrt(a * a * a + b * b * b); }
 
 }  // namespace
 
-Real RectangularChannelNusseltH1(Real aspectRatio) {
-    return 8.2 - 16.3 / (aspectRatio + 1.5 + 1.0 / aspectRatio);
-}
+Real RectangularChannelNusseltH1(Real aspectRatio) { return 8.2 - 16.3 / (aspectRatio + 1.5 + 1.0 / aspectRatio); }
 
 void ComputeFinJFByType(const FinRecord& record, Real prandtl, Real reynolds, Real& friction, Real& colburnJ) {
     const Int type = record.finTypeCode;
@@ -155,8 +153,7 @@ void ComputeFinJFSecondMethod(const FinRecord& record, Real prandtl, Real reynol
             f = std::sqrt(std::pow(25.0 / Re, 2) + std::pow(0.3 / std::pow(Re, 0.3), 2));
             j = Re >= 4000.0 ? 0.55 / std::sqrt(Re) : 0.24 / std::pow(Re, 0.4);
             break;
-        default:
-            break;
+        default: break;
     }
     friction = std::max(f, f1);
     j = std::max(j, j1);

@@ -22,15 +22,15 @@ namespace {
 constexpr Real kInchToMetre = 0.0254;
 constexpr Real kPerInchToPerMetre = 39.37;
 constexpr Real kMillimetreToMetre = 0.001;
-constexpr Real kDefaultPorosity = 0.05;        // a perforated fin without its porosity
-constexpr Real kDefaultSerrationLength = 0.003;  // a serrated fin without its strip length [m]
-constexpr Real kPorosityMeansPerforated = 0.01;  // a type-0 fin with more porosity is perforated
-constexpr Real kLengthMeansSerrated = 0.001;     // ... with a longer strip serrated (in the units given)
-constexpr Real kHighestMetalFraction = 0.99;     // n t: the fin never fills its pitch
+constexpr Real kDefaultPorosity = 0.05;             // a perforated fin without its porosity
+constexpr Real kDefaultSerrationLength = 0.003;     // a serrated fin without its strip length [m]
+constexpr Real kPorosityMeansPerforated = 0.01;     // a type-0 fin with more porosity is perforated
+constexpr Real kLengthMeansSerrated = 0.001;        // ... with a longer strip serrated (in the units given)
+constexpr Real kHighestMetalFraction = 0.99;        // n t: the fin never fills its pitch
 constexpr Real kFrequencyForEffectiveHeight = 0.1;  // below, the fin has no thickness to lose [1/m]
-constexpr Real kNarrowestChannel = 1.0e-5;       // [m]
-constexpr Real kHoleDiameter = 0.0025;           // perforation holes [m]
-constexpr Int kGenericWithSecondarySurface = 2;  // layer internals: generic layer with fins in it
+constexpr Real kNarrowestChannel = 1.0e-5;          // [m]
+constexpr Real kHoleDiameter = 0.0025;              // perforation holes [m]
+constexpr Int kGenericWithSecondarySurface = 2;     // layer internals: generic layer with fins in it
 constexpr Int kUsedHardway = 1;
 
 bool Given(Real x) { return IsValueGiven(x); }
@@ -46,9 +46,8 @@ Real ChannelWidth(Real frequency, Real thickness) {
 //! derive one leaves it so.
 void ClearDerivedWords(FinRecord& r) {
     for (Real* w : {&r.primaryPerimeter, &r.secondaryPerimeter, &r.channelAspectRatio, &r.blockageFraction,
-                    &r.freeFlowArea, &r.hydraulicDiameter, &r.clearHeight, &r.holeDiameter,
-                    &r.hardwayPerimeterRatio, &r.hardwayFreeFlowArea, &r.hardwayHydraulicDiameter,
-                    &r.holesPerLength})
+                    &r.freeFlowArea, &r.hydraulicDiameter, &r.clearHeight, &r.holeDiameter, &r.hardwayPerimeterRatio,
+                    &r.hardwayFreeFlowArea, &r.hardwayHydraulicDiameter, &r.holesPerLength})
         *w = NotGivenReal;
 }
 
@@ -61,7 +60,8 @@ void DerivePerforatedHardway(Real h, Real s, FinRecord& r) {
     // Without holes the hole pitch is endless and the passage round the fin
     // is the whole fin flank.
     Real reach = 2.0 * h;
-    if (porosity > 0.0) reach = std::min(kPiFiveDecimals * kHoleDiameter * std::sqrt(0.125 * kPiFiveDecimals / porosity), 2.0 * h);
+    if (porosity > 0.0)
+        reach = std::min(kPiFiveDecimals * kHoleDiameter * std::sqrt(0.125 * kPiFiveDecimals / porosity), 2.0 * h);
     const Real perimeter = (reach + kPiFiveDecimals * kHoleDiameter) / 2.0;
     if (h > 0.0) r.hardwayPerimeterRatio = perimeter / h;
     r.hardwayFreeFlowArea = s * perimeter * r.holesPerLength;

@@ -14,7 +14,7 @@ namespace {
 constexpr Real kSmallestAngleDegrees = 1.1e-6;  // below, an angle in degrees is none
 constexpr Real kNoAngleMarker = 1.0e-6;         // sine, cosine and tangent of no angle
 constexpr Real kSmallestBankedFraction = 1.0e-4;
-constexpr Real kFullyBankedFraction = 1.0001;   // above, the share runs on towards that at 2
+constexpr Real kFullyBankedFraction = 1.0001;  // above, the share runs on towards that at 2
 // A fraction of 2: a third of the primary perimeter stays primary.
 constexpr Real kPrimaryKeptAtTwo = 0.3333;
 constexpr Real kPrimaryMovedAtTwo = 0.6667;
@@ -34,17 +34,10 @@ Int CompleteAngleValues(Int mode, Real& degrees, Real& sine, Real& cosine, Real&
             }
             radians = degrees * kPiFiveDecimals / 180.0;
             break;
-        case kAngleFromSine:
-            radians = std::asin(sine);
-            break;
-        case kAngleFromCosine:
-            radians = std::acos(cosine);
-            break;
-        case kAngleFromTangent:
-            radians = std::atan(tangent);
-            break;
-        default:
-            throw InternalError("CompleteAngleValues", "angle mode " + std::to_string(mode));
+        case kAngleFromSine: radians = std::asin(sine); break;
+        case kAngleFromCosine: radians = std::acos(cosine); break;
+        case kAngleFromTangent: radians = std::atan(tangent); break;
+        default: throw InternalError("CompleteAngleValues", "angle mode " + std::to_string(mode));
     }
     if (mode != kAngleFromDegrees) degrees = radians * 180.0 / kPiFiveDecimals;
     if (mode != kAngleFromSine) sine = std::sin(radians);
@@ -53,8 +46,7 @@ Int CompleteAngleValues(Int mode, Real& degrees, Real& sine, Real& cosine, Real&
     return kAngleCompleted;
 }
 
-void DoubleBankedPerimeters(Real fraction, Real primary, Real secondary, Real& bankedPrimary,
-                            Real& bankedSecondary) {
+void DoubleBankedPerimeters(Real fraction, Real primary, Real secondary, Real& bankedPrimary, Real& bankedSecondary) {
     bankedPrimary = primary;
     bankedSecondary = secondary;
     if (!(fraction > kSmallestBankedFraction)) return;
@@ -82,8 +74,8 @@ void BuildLayerFinRecord(const FinRecord& finRecord, Real a, Real b, Real c, Rea
     r.doubleBankedFraction = doubleBanked;
     r.sineOfSecondAngle = std::sin(angle2);
     r.code = code;
-    DoubleBankedPerimeters(doubleBanked, finRecord.primaryPerimeter, finRecord.secondaryPerimeter,
-                           r.primaryPerimeter, r.secondaryPerimeter);
+    DoubleBankedPerimeters(doubleBanked, finRecord.primaryPerimeter, finRecord.secondaryPerimeter, r.primaryPerimeter,
+                           r.secondaryPerimeter);
     r.productAB = a * b;
     r.hydraulicDiameter = finRecord.hydraulicDiameter;
     r.freeFlowArea = finRecord.freeFlowArea;

@@ -34,8 +34,7 @@ Int CompleteAngleValues(Int mode, Real& degrees, Real& sine, Real& cosine, Real&
 //! linearly to a third of P1 primary and P2 plus two thirds of P1 secondary.
 //! A fraction of at most 1e-4 leaves them as they are. Their sum is always
 //! P1 + P2.
-void DoubleBankedPerimeters(Real fraction, Real primary, Real secondary, Real& bankedPrimary,
-                            Real& bankedSecondary);
+void DoubleBankedPerimeters(Real fraction, Real primary, Real secondary, Real& bankedPrimary, Real& bankedSecondary);
 
 //! Builds a layer's fin record from a fin record, the layer's values a, b
 //! and c, its double-banked fraction, two angles [rad] (their sines are

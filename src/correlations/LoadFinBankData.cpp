@@ -38,13 +38,13 @@ namespace pf {
 
 namespace {
 
-constexpr Int kFinBankUnit = 51;        // the unit of the bank's slot in the unit table
-constexpr Int kOpenUnit = 1;            // ManageUnitFiles request codes
+constexpr Int kFinBankUnit = 51;  // the unit of the bank's slot in the unit table
+constexpr Int kOpenUnit = 1;      // ManageUnitFiles request codes
 constexpr Int kCloseUnit = -1;
-constexpr Int kLastColumn = 72;         // columns beyond are not read
+constexpr Int kLastColumn = 72;  // columns beyond are not read
 constexpr Int kValuesColumn = 5;
 constexpr Int kValuesPerLine = 6;
-constexpr Int kItemsPerPoint = 6;       // items of a performance point on line 710 (Re, f, j and three unused)
+constexpr Int kItemsPerPoint = 6;  // items of a performance point on line 710 (Re, f, j and three unused)
 constexpr Int kHighestMatchedNumber = 10000;
 constexpr Real kGenericInternals = 2.0;  // layer-internals codes from here on hold no corrugated fin
 constexpr Real kSmallestKeptGeometry = 1.0e-6;

@@ -37,7 +37,7 @@ inline constexpr Int kFrictionBend = 3;             //!< a bend
 inline constexpr Int kFrictionOneVelocityHead = 4;  //!< a fixed loss of one velocity head
 
 //! `VoidFractionRangeFlag` of `ComputeVoidFraction`.
-inline constexpr Int kVoidFractionComputed = 0;      //!< computed, or no two-phase calculation needed
+inline constexpr Int kVoidFractionComputed = 0;       //!< computed, or no two-phase calculation needed
 inline constexpr Int kVoidFractionOutsideRange = -1;  //!< computed from inputs outside the fitted range
 inline constexpr Int kVoidFractionUnusableInput = 1;  //!< not computed: an input is unusable
 
@@ -73,8 +73,8 @@ inline constexpr Int kOutsideUpflowMap = 6;
 //! coefficient by `mode` (a `FrictionMode`): 4 f L / D with the Fanning factor
 //! of a straight pipe, the loss of a bend (of length / diameter), or 1. An
 //! unknown mode raises InternalError.
-void ComputePipeLossFactors(Int mode, Real massFlux, Real diameter, Real neighbourDiameter, Real length,
-                            Real viscosity, Real& areaChangeCoefficient, Real& lossCoefficient);
+void ComputePipeLossFactors(Int mode, Real massFlux, Real diameter, Real neighbourDiameter, Real length, Real viscosity,
+                            Real& areaChangeCoefficient, Real& lossCoefficient);
 
 //! The void fraction of a two-phase flow in a pipe inclined by the given sine,
 //! from a correlation of the velocity ratio S (vapour to liquid velocity, at
@@ -96,8 +96,8 @@ void ComputeVoidFraction(Real massFlux, Real quality, Real liquidDensity, Real v
 //! coordinates are still returned.
 void ComputeTwoPhaseFlowRegime(Real liquidDensity, Real vapourDensity, Real liquidViscosity, Real quality,
                                Real massFlux, Real sineOfInclination, Real liquidFrictionFactor,
-                               Real vapourFrictionFactor, Real diameter, Real& firstCoordinate,
-                               Real& secondCoordinate, Int& flowPattern);
+                               Real vapourFrictionFactor, Real diameter, Real& firstCoordinate, Real& secondCoordinate,
+                               Int& flowPattern);
 
 //! The region 1 to 5 of the horizontal map of the Taitel-Dukler parameters X,
 //! F, K and T, its boundary curves in closed form, or 6 outside the map.

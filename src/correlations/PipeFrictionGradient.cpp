@@ -70,10 +70,10 @@ void ComputeTwoPhaseFrictionMultiplier(Real massFlux, Real quality, Real liquidD
     twoPhaseGradient = vapourGradient;
     if (x > kVapourAloneAboveQuality) return;
     // Written as "not above 0" so that a value that is not a number is unusable too.
-    const bool usable = liquidDensity > 0.0 && vapourDensity > 0.0 && liquidViscosity > 0.0 &&
-                        vapourViscosity > 0.0 && hydraulicDiameter > 0.0 && lengthParameter >= 0.0;
-    const bool oppositeSigns = (liquidGradient < 0.0 && vapourGradient > 0.0) ||
-                               (liquidGradient > 0.0 && vapourGradient < 0.0);
+    const bool usable = liquidDensity > 0.0 && vapourDensity > 0.0 && liquidViscosity > 0.0 && vapourViscosity > 0.0 &&
+                        hydraulicDiameter > 0.0 && lengthParameter >= 0.0;
+    const bool oppositeSigns =
+        (liquidGradient < 0.0 && vapourGradient > 0.0) || (liquidGradient > 0.0 && vapourGradient < 0.0);
     if (!usable || oppositeSigns) {
         flag = 1;
         return;

@@ -12,10 +12,10 @@ namespace pf {
 namespace {
 
 // Area change, by the area ratio a = (D / D_neighbour)^2.
-constexpr Real kEqualAreasWithin = 0.01;    // |a - 1| below this: no area change
-constexpr Real kVesselAreaRatio = 0.001;    // below this: an entry from a vessel
-constexpr Real kVesselEntryLoss = 0.5;      // sharp-edged entry from a vessel
-constexpr Real kContractionFactor = 0.2;    // contraction: 0.2 (1 - a^2)
+constexpr Real kEqualAreasWithin = 0.01;  // |a - 1| below this: no area change
+constexpr Real kVesselAreaRatio = 0.001;  // below this: an entry from a vessel
+constexpr Real kVesselEntryLoss = 0.5;    // sharp-edged entry from a vessel
+constexpr Real kContractionFactor = 0.2;  // contraction: 0.2 (1 - a^2)
 
 // Fanning factor of a straight pipe. The laminar line 16/Re meets the mode-1
 // turbulent line at Re 836; in mode 2 the flow stays laminar up to Re 1489 and
@@ -53,8 +53,8 @@ Real StraightPipeFanningFactor(Int mode, Real reynolds) {
 
 }  // namespace
 
-void ComputePipeLossFactors(Int mode, Real massFlux, Real diameter, Real neighbourDiameter, Real length,
-                            Real viscosity, Real& areaChangeCoefficient, Real& lossCoefficient) {
+void ComputePipeLossFactors(Int mode, Real massFlux, Real diameter, Real neighbourDiameter, Real length, Real viscosity,
+                            Real& areaChangeCoefficient, Real& lossCoefficient) {
     if (mode < kFrictionSinglePhasePipe || mode > kFrictionOneVelocityHead)
         throw InternalError("ComputePipeLossFactors", "friction mode " + std::to_string(mode));
     areaChangeCoefficient = AreaChangeCoefficient(diameter, neighbourDiameter);
@@ -73,9 +73,7 @@ void ComputePipeLossFactors(Int mode, Real massFlux, Real diameter, Real neighbo
             lossCoefficient = 0.027 * std::sqrt(r) + c / std::exp(r);
             break;
         }
-        default:
-            lossCoefficient = 1.0;
-            break;
+        default: lossCoefficient = 1.0; break;
     }
 }
 

@@ -27,8 +27,7 @@ constexpr Real kUnknownLayerHeight = 0.1;        // bounds of flow area and wall
 //! The real item `item` of a generic line into the slot's generic word.
 void GenericReal(Int line, Int item, Int slot, ItemRule rule, const ItemBounds& bounds, RunStatus& status) {
     const Int word = line == kLayerLine ? item : kPathLineFirstWord + item - 1;
-    CheckInputItem({kInputGroupFins, line, item, slot}, rule, bounds, arrayModel.GenericLayerTable(word, slot),
-                   status);
+    CheckInputItem({kInputGroupFins, line, item, slot}, rule, bounds, arrayModel.GenericLayerTable(word, slot), status);
 }
 
 //! The wall thickness the other values imply [m]: layer height less flow
@@ -74,8 +73,8 @@ void ReadFinInput(Int slot, RunStatus& status) {
     GenericReal(kPathLine, 1, slot, ItemRule::RealDefault,
                 Quantity(kKindDimensionless, Permitted{0.5, 500}, Expected{1.0, 10}), status);
     am.GenericLayerCodes(kGenericPerformanceData, slot) = 1;
-    CheckInputItem({kInputGroupFins, kPathLine, kItemPerformanceData, slot}, ItemRule::IntegerDefault,
-                   CodeRange(1, 5), am.GenericLayerCodes(kGenericPerformanceData, slot), status);
+    CheckInputItem({kInputGroupFins, kPathLine, kItemPerformanceData, slot}, ItemRule::IntegerDefault, CodeRange(1, 5),
+                   am.GenericLayerCodes(kGenericPerformanceData, slot), status);
     if (internals == kGenericWithSecondarySurface) {
         GenericReal(kPathLine, 2, slot, ItemRule::Required,
                     Quantity(kKindDimensionless, Permitted{0, 1}, Expected{0, 1}), status);

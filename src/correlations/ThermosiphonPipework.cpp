@@ -24,7 +24,6 @@ constexpr Real kPi = kPiFiveDecimals;
 //! The column and the exit into it: a vessel 100 m across.
 constexpr Real kColumnDiameter = 100.0;
 
-
 //! A previous element narrower than this has no diameter to compare with.
 constexpr Real kLeastNeighbourDiameter = 0.001;
 //! A change of the number in parallel: the neighbour is taken 10 times wider.
@@ -78,8 +77,7 @@ struct PhaseFactors {
 PhaseFactors PhaseLossFactors(Int mode, Real massFlux, Real diameter, Real neighbour, const PipeElementRecord& r,
                               Int type, Real viscosity) {
     PhaseFactors f;
-    ComputePipeLossFactors(mode, massFlux, diameter, neighbour, r(kPipeElementLength), viscosity, f.areaChange,
-                           f.loss);
+    ComputePipeLossFactors(mode, massFlux, diameter, neighbour, r(kPipeElementLength), viscosity, f.areaChange, f.loss);
     if (type == kGivenVelocityHeadsLoss) f.loss = r(kPipeElementVelocityHeads);
     return f;
 }
@@ -92,7 +90,8 @@ Real TwoPhaseFrictionCoefficient(Int type, const PipeElementRecord& r, const Pip
     const Real g = std::sqrt(rhoL / rhoV);
     const Real gamma = g + 1.0 / g;
     if (IsStraightPipeWithSlope(type)) {
-        const Real lambda = std::max(kLeastLambda, (rhoV / rhoL) * std::pow(fl.LiquidViscosity / fl.VapourViscosity, 0.2));
+        const Real lambda =
+            std::max(kLeastLambda, (rhoV / rhoL) * std::pow(fl.LiquidViscosity / fl.VapourViscosity, 0.2));
         Real gStar = massFlux;
         if (massFlux * (1.0 - fl.Quality) < kLeastLiquidMassFlux)
             gStar = (kLeastLiquidMassFlux - massFlux) * (kLeastLiquidMassFlux - massFlux) / 40.0 + kLeastLiquidMassFlux;
@@ -119,9 +118,8 @@ PipeFluid FluidOf(const LocalStreamState& s) {
 }
 
 CircuitPipework& PipeworkOfStream(Int stream) {
-    const Int circuit = (stream >= 1 && stream <= ArrayModel::MaxStreams)
-                            ? arrayModel.Istream(kIstreamThermosiphonCircuit, stream)
-                            : 0;
+    const Int circuit =
+        (stream >= 1 && stream <= ArrayModel::MaxStreams) ? arrayModel.Istream(kIstreamThermosiphonCircuit, stream) : 0;
     if (circuit < 1 || circuit > kCircuitSlots)
         throw InternalError("ComputeThermosiphonPipework", "stream " + std::to_string(stream) + " has no circuit");
     return circuitWorkArea.Pipework(circuit);
@@ -211,19 +209,19 @@ void ComputePipeElementLoss(Real massFlow, const PipeElementRecord& previous, co
     const Real d = record(kPipeElementDiameter);
     const Real inSeries = record(kPipeElementInSeries);
     const Real massFlux = massFlow / (FlowArea(d) * record(kPipeElementInParallel));
-    const Real previousFlux = NearestInt(previous(kPipeElementType)) == kNoPipeElement
-                                  ? 0.0
-                                  : massFlow / (FlowArea(previous(kPipeElementDiameter)) *
-                                                previous(kPipeElementInParallel));
+    const Real previousFlux =
+        NearestInt(previous(kPipeElementType)) == kNoPipeElement
+            ? 0.0
+            : massFlow / (FlowArea(previous(kPipeElementDiameter)) * previous(kPipeElementInParallel));
     const Real R = previousFlux / massFlux;
     const Real R2 = R * R;
 
     const Real x = fluid.Quality;
     const Real rhoL = fluid.LiquidDensity;
     const Real rhoV = fluid.VapourDensity;
-    const Phase phase = x <= kLiquidQualityLimit          ? Phase::Liquid
+    const Phase phase = x <= kLiquidQualityLimit  ? Phase::Liquid
                         : x > kVapourQualityLimit ? Phase::Vapour
-                                                              : Phase::TwoPhase;
+                                                  : Phase::TwoPhase;
 
     // The friction mode and the diameter the area change is taken from.
     Int mode = phase == Phase::TwoPhase ? kFrictionPhaseOfTwoPhase : kFrictionSinglePhasePipe;
@@ -324,9 +322,8 @@ void ComputePipeElementLoss(Real massFlow, const PipeElementRecord& previous, co
     loss.Parts(kElementMassFlux) = massFlux;
 }
 
-void ComputeThermosiphonPipework(Int stream, Int pipe, Int direction, Real massFlow,
-                                 const LocalStreamState& entryState, LocalStreamState& exitState,
-                                 PipeParts& pipeParts, Int& status) {
+void ComputeThermosiphonPipework(Int stream, Int pipe, Int direction, Real massFlow, const LocalStreamState& entryState,
+                                 LocalStreamState& exitState, PipeParts& pipeParts, Int& status) {
     if (pipe != kInletPipe && pipe != kOutletPipe)
         throw InternalError("ComputeThermosiphonPipework", pipe, kPipesPerCircuit);
     CircuitPipework& w = PipeworkOfStream(stream);

@@ -19,12 +19,12 @@
 namespace pf {
 
 //! `PipeElementType`, held as a real in the element record (nearest integer).
-inline constexpr Int kNoPipeElement = 0;          //!< not computed; also the column and the exit into it
+inline constexpr Int kNoPipeElement = 0;  //!< not computed; also the column and the exit into it
 inline constexpr Int kVerticalUpflowPipe = 1;
 inline constexpr Int kHorizontalPipe = 2;
-inline constexpr Int kPipeBend = 3;               //!< length: the bend's arc radius
+inline constexpr Int kPipeBend = 3;  //!< length: the bend's arc radius
 inline constexpr Int kOneVelocityHeadLoss = 4;
-inline constexpr Int kGivenVelocityHeadsLoss = 5; //!< loses the element's own K
+inline constexpr Int kGivenVelocityHeadsLoss = 5;  //!< loses the element's own K
 inline constexpr Int kVerticalDownflowPipe = 8;
 //! Types 6 and 7 are pipes with friction only (no static head, homogeneous
 //! two-phase flow); the element results report the exit into the column as 7.
@@ -37,9 +37,9 @@ inline constexpr Int kExitIsEntryLessParts = 2;
 
 //! `PipeworkStatus`.
 inline constexpr Int kPipeworkNormal = 0;
-inline constexpr Int kPipeworkExitRaised = 1;        //!< exit below 10 % of the entry pressure, raised to it
-inline constexpr Int kPipeworkExitHigh = -1;         //!< exit above twice the entry pressure
-inline constexpr Int kPipeworkVapourInInlet = -2;    //!< vapour at the end of the inlet pipe
+inline constexpr Int kPipeworkExitRaised = 1;      //!< exit below 10 % of the entry pressure, raised to it
+inline constexpr Int kPipeworkExitHigh = -1;       //!< exit above twice the entry pressure
+inline constexpr Int kPipeworkVapourInInlet = -2;  //!< vapour at the end of the inlet pipe
 
 //! The flow-pattern code reported for an element without a pattern (single
 //! phase, a fitting, or a point outside the maps).
@@ -63,9 +63,9 @@ struct PipeFluid {
 
 //! What one element gives.
 struct PipeElementLoss {
-    RealArray1<5> Parts{};    //!< by the kElement... words
+    RealArray1<5> Parts{};  //!< by the kElement... words
     Real VoidFraction = 0.0;
-    Real VelocityRatio = 1.0; //!< vapour to liquid velocity
+    Real VelocityRatio = 1.0;  //!< vapour to liquid velocity
     Int FlowPattern = kNoFlowPattern;
 };
 
@@ -89,8 +89,7 @@ void ComputePipeElementLoss(Real massFlow, const PipeElementRecord& previous, co
 //! `direction` and the entry state's enthalpy. The exit pressure is at least
 //! 10 % of the entry pressure; status is a `PipeworkStatus`. The flow must be
 //! positive. A stream without a circuit of the work area raises InternalError.
-void ComputeThermosiphonPipework(Int stream, Int pipe, Int direction, Real massFlow,
-                                 const LocalStreamState& entryState, LocalStreamState& exitState,
-                                 PipeParts& pipeParts, Int& status);
+void ComputeThermosiphonPipework(Int stream, Int pipe, Int direction, Real massFlow, const LocalStreamState& entryState,
+                                 LocalStreamState& exitState, PipeParts& pipeParts, Int& status);
 
 }  // namespace pf

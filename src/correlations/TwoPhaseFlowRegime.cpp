@@ -105,8 +105,8 @@ Int ClassifyVerticalFlowPattern(Int direction, Real first, Real second) {
 
 void ComputeTwoPhaseFlowRegime(Real liquidDensity, Real vapourDensity, Real liquidViscosity, Real quality,
                                Real massFlux, Real sineOfInclination, Real liquidFrictionFactor,
-                               Real vapourFrictionFactor, Real diameter, Real& firstCoordinate,
-                               Real& secondCoordinate, Int& flowPattern) {
+                               Real vapourFrictionFactor, Real diameter, Real& firstCoordinate, Real& secondCoordinate,
+                               Int& flowPattern) {
     const Real jV = massFlux * quality / vapourDensity;
     const Real jL = massFlux * (1.0 - quality) / liquidDensity;
 
@@ -115,8 +115,8 @@ void ComputeTwoPhaseFlowRegime(Real liquidDensity, Real vapourDensity, Real liqu
         const Real liquidFlux = massFlux * (1.0 - quality);
         // The liquid flowing alone: its frictional gradient, and the
         // Taitel-Dukler groups X (Martinelli), F (Froude), K and T.
-        const Real liquidGradient = 4.0 * liquidFrictionFactor * liquidFlux * liquidFlux /
-                                    (2.0 * liquidDensity * diameter);
+        const Real liquidGradient =
+            4.0 * liquidFrictionFactor * liquidFlux * liquidFlux / (2.0 * liquidDensity * diameter);
         const Real X = std::sqrt(liquidFrictionFactor * vapourDensity / (vapourFrictionFactor * liquidDensity)) *
                        (1.0 - quality) / quality;
         const Real F = jV * std::sqrt(vapourDensity / (g * (liquidDensity - vapourDensity) * diameter));

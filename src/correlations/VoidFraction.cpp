@@ -12,14 +12,14 @@ namespace pf {
 
 namespace {
 
-constexpr Real kLeastMassFlux = 0.001;            // [kg/(m2 s)]: a smaller flux is unusable
-constexpr Real kSineTolerance = 1.0001;           // |sine| beyond this is unusable
+constexpr Real kLeastMassFlux = 0.001;   // [kg/(m2 s)]: a smaller flux is unusable
+constexpr Real kSineTolerance = 1.0001;  // |sine| beyond this is unusable
 
 // The range the correlation was fitted over.
-constexpr Real kLeastDiameter = 0.009;    // [m]
-constexpr Real kLargestDiameter = 0.216;  // [m]
-constexpr Real kLeastMassFluxFitted = 11.0;       // [kg/(m2 s)]
-constexpr Real kLargestMassFluxFitted = 9086.0;   // [kg/(m2 s)]
+constexpr Real kLeastDiameter = 0.009;           // [m]
+constexpr Real kLargestDiameter = 0.216;         // [m]
+constexpr Real kLeastMassFluxFitted = 11.0;      // [kg/(m2 s)]
+constexpr Real kLargestMassFluxFitted = 9086.0;  // [kg/(m2 s)]
 constexpr Real kLeastPropertyGroup = -3.77;
 constexpr Real kLargestPropertyGroup = -0.108;
 
@@ -50,8 +50,8 @@ void ComputeVoidFraction(Real massFlux, Real quality, Real liquidDensity, Real v
     if (quality > kVapourAloneAboveQuality) return;
 
     // Written as "not above 0" so that a value that is not a number is unusable too.
-    const bool usable = vapourDensity > 0.0 && liquidDensity > 0.0 && vapourViscosity > 0.0 &&
-                        liquidViscosity > 0.0 && diameter > 0.0 && std::abs(massFlux) > kLeastMassFlux &&
+    const bool usable = vapourDensity > 0.0 && liquidDensity > 0.0 && vapourViscosity > 0.0 && liquidViscosity > 0.0 &&
+                        diameter > 0.0 && std::abs(massFlux) > kLeastMassFlux &&
                         std::abs(sineOfInclination) <= kSineTolerance;
     if (!usable) {
         rangeFlag = kVoidFractionUnusableInput;

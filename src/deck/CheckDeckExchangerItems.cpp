@@ -82,14 +82,15 @@ void CheckDeckExchangerItems(PrintControl& pc, const FixedText<5>& programName, 
     // Metal and size limits, in the option block's units.
     auto row = [&](Int item, Int r) -> Real& { return d.DeckExchangerValues(item, r); };
     check.Code(-2, 105, 0, 1, row(1, kRow105), block.FinMetalCode, "FIN METAL CODE", {0.99, 0.99, 3.01, 3.01});
-    check.Value(-4, kKindConductivity, 105, 0, 3, row(3, kRow105), streams.ThermalConductivityA,
-                "FIN TH. COND, END A", {0.0, 100.0, 250.0, 10000.0});
+    check.Value(-4, kKindConductivity, 105, 0, 3, row(3, kRow105), streams.ThermalConductivityA, "FIN TH. COND, END A",
+                {0.0, 100.0, 250.0, 10000.0});
     // An omitted end B takes end A's conductivity; with neither, end A holds
     // the metal code, negated.
     streams.ThermalConductivityB = streams.ThermalConductivityA;
-    check.Value(-2, kKindConductivity, 105, 0, 4, row(4, kRow105), streams.ThermalConductivityB,
-                "FIN TH. COND, END B", {0.0, 100.0, 250.0, 10000.0});
-    if (!IsValueGiven(streams.ThermalConductivityA)) streams.ThermalConductivityA = -static_cast<Real>(block.FinMetalCode);
+    check.Value(-2, kKindConductivity, 105, 0, 4, row(4, kRow105), streams.ThermalConductivityB, "FIN TH. COND, END B",
+                {0.0, 100.0, 250.0, 10000.0});
+    if (!IsValueGiven(streams.ThermalConductivityA))
+        streams.ThermalConductivityA = -static_cast<Real>(block.FinMetalCode);
     check.Value(-4, kKindSmallLength, 103, 0, 4, row(4, kRow103), streams.MaximumDimensions(1), "MAXIMUM LENGTH",
                 {0.01, 0.1, 10.0, 100.0});
     check.Value(-4, kKindSmallLength, 103, 0, 5, row(5, kRow103), streams.MaximumDimensions(2), "MAXIMUM WIDTH",
@@ -104,9 +105,9 @@ void CheckDeckExchangerItems(PrintControl& pc, const FixedText<5>& programName, 
                 {0.99, 0.99, 24.01, 10000.0});
     // Orientations 9 to 11 and -1 to 1 are two separate ranges.
     const PrintedBounds orientation = row(2, kRow102) >= 8.999 ? PrintedBounds{8.999, 8.999, 11.01, 11.01}
-                                                                : PrintedBounds{-1.001, -0.001, 1.001, 1.001};
-    check.Value(orientationMode, kKindDimensionless, 102, 0, 2, row(2, kRow102), block.OrientationFactor,
-                "ORIENTATION", orientation);
+                                                               : PrintedBounds{-1.001, -0.001, 1.001, 1.001};
+    check.Value(orientationMode, kKindDimensionless, 102, 0, 2, row(2, kRow102), block.OrientationFactor, "ORIENTATION",
+                orientation);
     Real thermosiphonUpper = 2.01;
     if (crossflow) {
         layout.CrossflowOrientation = block.OrientationFactor;
@@ -118,8 +119,8 @@ void CheckDeckExchangerItems(PrintControl& pc, const FixedText<5>& programName, 
         check.Code(-3, 102, 0, 4, row(4, kRow102), calculationOptions.ThermosiphonOption, "THERMOSIPHON OPTION",
                    {-0.01, -0.01, thermosiphonUpper, 2.01});
     if (design)
-        check.Value(-2, kKindDimensionless, 102, 0, 5, row(5, kRow102), streams.DepthWidthRatio,
-                    "DEPTH/WIDTH RATIO", {0.1, 0.9, 1.5, 10.0});
+        check.Value(-2, kKindDimensionless, 102, 0, 5, row(5, kRow102), streams.DepthWidthRatio, "DEPTH/WIDTH RATIO",
+                    {0.1, 0.9, 1.5, 10.0});
     check.Value(-2, kKindDimensionless, 102, 0, 6, row(6, kRow102), distributorWork.ExchangersPerUnit,
                 "EXCHANGERS PER UNIT", {0.999, 0.999, 5.01, 100.0});
 
@@ -136,8 +137,8 @@ void CheckDeckExchangerItems(PrintControl& pc, const FixedText<5>& programName, 
 
     check.Value(widthMode, kKindSmallLength, 103, 0, 1, row(1, kRow103), block.EffectiveWidth, "EFFECTIVE WIDTH",
                 {0.01, 0.2, 1.5, 10.0});
-    check.Value(-4, kKindSmallLength, 103, 0, 2, row(2, kRow103), block.PartingSheetThickness,
-                "SEP. PLATE THICKNESS", {-0.0001, 0.0001, 0.004, 0.05});
+    check.Value(-4, kKindSmallLength, 103, 0, 2, row(2, kRow103), block.PartingSheetThickness, "SEP. PLATE THICKNESS",
+                {-0.0001, 0.0001, 0.004, 0.05});
     check.Value(-4, kKindSmallLength, 103, 0, 3, row(3, kRow103), block.SideBarWidth, "SIDE BAR WIDTH",
                 {-0.001, 0.002, 0.05, 0.1});
     check.Value(-1, kKindSmallLength, 104, 0, 1, row(1, kRow104), block.EffectiveLength, "EFFECTIVE LENGTH",
@@ -200,8 +201,8 @@ void CheckDeckExchangerItems(PrintControl& pc, const FixedText<5>& programName, 
                         {0.0, 0.01, 1.0, 5.0});
             check.Value(-3, kKindSmallLength, 121, 1, 5, in(5), layout.PipeLength(1), "LENGTH   (T/S INLET)",
                         {-0.01, 0.1, 500.0, 5000.0});
-            check.Value(-3, kKindDimensionless, 121, 1, 6, in(6), layout.PipeLossCoefficient(1),
-                        "K VALUE  (TS/ INLET)", {-0.01, 0.0, 5.0, 100.0});
+            check.Value(-3, kKindDimensionless, 121, 1, 6, in(6), layout.PipeLossCoefficient(1), "K VALUE  (TS/ INLET)",
+                        {-0.01, 0.0, 5.0, 100.0});
         } else {
             check.Value(-3, kKindSmallLength, 121, 1, 5, in(5), layout.OptionOneLength(1), "LENGTH   (T/S INLET)",
                         {-0.01, 0.0, 0.5 * maxLength, maxLength});
@@ -209,8 +210,8 @@ void CheckDeckExchangerItems(PrintControl& pc, const FixedText<5>& programName, 
         check.Code(-4, 122, 1, 1, out(1), ends(kOutletItemNumber), "ITEM NO. OUTLET", kItemBounds);
         check.Code(-4, 122, 1, 2, out(2), ends(kOutletItemType), "ITEM TYPE.", kItemBounds);
         if (circuit == 2) {
-            check.Value(-3, kKindSmallLength, 122, 1, 3, out(3), layout.PipeHeightAboveDatum(2),
-                        "HEIGHT ABOVE DATUM", {-0.01, 0.0, 5.0, 25.0});
+            check.Value(-3, kKindSmallLength, 122, 1, 3, out(3), layout.PipeHeightAboveDatum(2), "HEIGHT ABOVE DATUM",
+                        {-0.01, 0.0, 5.0, 25.0});
             check.Value(2, kKindSmallLength, 122, 1, 4, out(4), layout.PipeDiameter(2), "DIAMETER(T/S OUTLET)",
                         {0.0, 0.01, 1.0, 5.0});
             check.Value(-3, kKindSmallLength, 122, 1, 5, out(5), layout.PipeLength(2), "LENGTH  (T/S OUTLET)",

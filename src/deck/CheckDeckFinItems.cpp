@@ -35,7 +35,7 @@ namespace pf {
 namespace {
 
 constexpr Int kSlots = kFinSlotCapacity;
-constexpr Int kPoints = 16;              // performance points of a fin's table
+constexpr Int kPoints = 16;  // performance points of a fin's table
 constexpr Int kDistributorFins = 11;
 constexpr Int kStreamFinSlots = 6;
 constexpr Real kHighestDeckFin = 20.01;  // fin numbers above are data-bank numbers
@@ -309,8 +309,10 @@ void CheckDeckFinItems(PrintControl& pc, Int programCode, FinGeometryInput& finI
         check.Value(-2, kKindSmallLength, 703, b, 5, item(5, kRow703), fins.SerrationLength(slot), "SERRATION LENGTH",
                     {0.0, 0.0029, 0.051, 0.5});
         if (fins.FinType(slot) == kPlainOrUnknownType) {
-            if (fins.FinPorosity(slot) > 0.001) fins.FinType(slot) = kPerforatedType;
-            else if (fins.SerrationLength(slot) > 1.0e-4) fins.FinType(slot) = kSerratedType;
+            if (fins.FinPorosity(slot) > 0.001)
+                fins.FinType(slot) = kPerforatedType;
+            else if (fins.SerrationLength(slot) > 1.0e-4)
+                fins.FinType(slot) = kSerratedType;
         }
         if (design) continue;
 
@@ -376,7 +378,8 @@ void CheckDeckFinItems(PrintControl& pc, Int programCode, FinGeometryInput& finI
         // Neighbouring points at least one Reynolds number apart, each point
         // compared with the one before it.
         Real previous = points >= 1 && fins.LogReynoldsNumbers(1, slot) >= 2.0e-20
-                            ? std::exp(fins.LogReynoldsNumbers(1, slot)) : 0.0;
+                            ? std::exp(fins.LogReynoldsNumbers(1, slot))
+                            : 0.0;
         for (Int p = 2; p <= points; ++p) {
             Real& logRe = fins.LogReynoldsNumbers(p, slot);
             if (logRe < 2.0e-20) continue;

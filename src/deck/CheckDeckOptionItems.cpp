@@ -97,7 +97,8 @@ void CheckDeckOptionItems(PrintControl& pc, const FixedText<5>& programName, Run
     constexpr PrintedBounds kOneOrTwo{0.99, 0.99, 2.01, 2.01};
     constexpr PrintedBounds kZeroToTwo{-0.01, -0.01, 2.01, 2.01};
 
-    if (multiLayer) check.Code(-2, 20, 0, 1, item(1, kRow020), streams.CalculationTypeFlag, "CALCULATION TYPE", kOneOrTwo);
+    if (multiLayer)
+        check.Code(-2, 20, 0, 1, item(1, kRow020), streams.CalculationTypeFlag, "CALCULATION TYPE", kOneOrTwo);
     if (multiStream || multiLayer) {
         // The multi-layer program takes 11, 12 and 21, 22 as well as 0 to 2.
         const Real given = item(2, kRow020);
@@ -106,7 +107,8 @@ void CheckDeckOptionItems(PrintControl& pc, const FixedText<5>& programName, Run
         if (multiLayer && given > 20.9 && given < 22.1) conduction = {20.99, 20.99, 22.01, 22.01};
         check.Code(-3, 20, 0, 2, item(2, kRow020), options.LongitudinalConduction, "LONGITUDINAL COND.", conduction);
         for (Int pass = 0; pass < 2; ++pass)
-            if (options.LongitudinalConduction > kConductionCodeStep) options.LongitudinalConduction -= kConductionCodeStep;
+            if (options.LongitudinalConduction > kConductionCodeStep)
+                options.LongitudinalConduction -= kConductionCodeStep;
     }
     options.DistributorCalculation = 1;
     check.Code(-1, 20, 0, 3, item(3, kRow020), options.DistributorCalculation, "DISTRIBUTOR CALCS.", kZeroToTwo);
@@ -159,8 +161,7 @@ void CheckDeckOptionItems(PrintControl& pc, const FixedText<5>& programName, Run
                     "FRACTION OF MAX.LOAD", {0.01, 0.5, 0.995, 0.9999});
     if (multiStream || crossflow)
         check.Code(-1, 21, 0, 5, item(5, kRow021), streams.CondensingFlowFlag, "CONDENSING FLOW FLAG", kZeroToTwo);
-    check.Code(-2, 21, 0, 6, item(6, kRow021), streamLayoutInput.FinCorrelationWord, "Fin Re-f-Cj methods",
-               kZeroToTwo);
+    check.Code(-2, 21, 0, 6, item(6, kRow021), streamLayoutInput.FinCorrelationWord, "Fin Re-f-Cj methods", kZeroToTwo);
 
     if (!design) {
         check.Value(-1, kKindHeatLoad, 22, 0, 1, item(1, kRow022), streams.HeatLeak, "HEAT LEAK",
@@ -169,8 +170,8 @@ void CheckDeckOptionItems(PrintControl& pc, const FixedText<5>& programName, Run
                     {-5.0, -0.01, 1.0, 5.0});
     }
     if (multiStream && options.ThermosiphonCalculationCode == kLengthRunCalculationCode)
-        check.Value(2, kKindHeatLoad, 22, 0, 3, item(3, kRow022), streams.EnthalpyTransferRate,
-                    "ENTHALPY TRANS. RATE", {0.01, 1000.0, 1.0e8, 1.0e11});
+        check.Value(2, kKindHeatLoad, 22, 0, 3, item(3, kRow022), streams.EnthalpyTransferRate, "ENTHALPY TRANS. RATE",
+                    {0.01, 1000.0, 1.0e8, 1.0e11});
     if (!design) {
         streams.HeatTransferAreaFactor = 1.0;
         check.Value(-2, kKindDimensionless, 22, 0, 4, item(4, kRow022), streams.HeatTransferAreaFactor,

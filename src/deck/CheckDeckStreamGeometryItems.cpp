@@ -57,12 +57,12 @@ constexpr Int kStreamListB = 3;
 constexpr Int kEmptyLayerStream = 21;
 constexpr Int kFinSlotsPerStream = 6;
 constexpr Int kPassesPerStream = StreamLayoutInput::DeckLayout::PassesPerStream;
-constexpr Int kFirstLayerTypeCode = 11;  // A
-constexpr Int kLastStoredLayerType = 25; // O; P to Z pass the check unstored
-constexpr Int kTwinSide = kDistributorTwinOffset;  // header side 10: the twin form, type + 10
-constexpr Int kRightHandSide = -1;        // header side -1: the right-hand form, -type
+constexpr Int kFirstLayerTypeCode = 11;                     // A
+constexpr Int kLastStoredLayerType = 25;                    // O; P to Z pass the check unstored
+constexpr Int kTwinSide = kDistributorTwinOffset;           // header side 10: the twin form, type + 10
+constexpr Int kRightHandSide = -1;                          // header side -1: the right-hand form, -type
 constexpr Int kHighestDeckType = kDistributorCrossFinType;  // types 1 to 7 name a distributor
-constexpr Int kPartialDrawOff = 10;       // a re-inlet of type 10 draws a fraction off
+constexpr Int kPartialDrawOff = 10;                         // a re-inlet of type 10 draws a fraction off
 
 constexpr Real kWordType = 1.0;  // ERROR 28 names the type
 constexpr Real kWordSide = 2.0;  // or the header side
@@ -137,7 +137,6 @@ StreamGeometryCheck::StreamGeometryCheck(PrintControl& printControl, const Fixed
       streamCount(std::clamp<Int>(exchangerBlockData.NumberOfStreams, 0, 20)),
       ns(static_cast<Real>(streamCount)) {}
 
-
 void StreamGeometryCheck::ResetStreamWords() {
     for (Int s = 1; s <= 20; ++s) {
         for (const Int list : {kSubBlockStream, kStreamListA, kStreamListB}) options.StreamIndexTables(s, list) = 0;
@@ -196,8 +195,7 @@ void StreamGeometryCheck::CheckSubstreams() {
             if (parent > streamCount || sub < streamCount)
                 PrintProgramMessage(pc, msg::SubstreamNumberOutOfRange, sub, parent, ns, status);
             check.Value(2, kKindDimensionless, 111, 0, first + 2, d.DeckLayerStreamValues(first + 2, m),
-                        legacyOptionItems.SubstreamFlowMultipliers(sub), "FLOW MULTIPLIER",
-                        {0.001, 0.1, 10.0, 1000.0});
+                        legacyOptionItems.SubstreamFlowMultipliers(sub), "FLOW MULTIPLIER", {0.001, 0.1, 10.0, 1000.0});
         }
     }
 }
@@ -258,8 +256,8 @@ void StreamGeometryCheck::CheckStreamLines(Int n, Int s) {
     CheckFinSlots(n, s, lastFin, lengthSum);
 
     if (simulation) {
-        check.Value(-2, kKindSmallLength, 131, n, 4, geom(4, kRow131), layout.TotalFinLength(s),
-                    "TOTAL FIN LENGTH", {0.001, 0.1, 6.0, 100.0});
+        check.Value(-2, kKindSmallLength, 131, n, 4, geom(4, kRow131), layout.TotalFinLength(s), "TOTAL FIN LENGTH",
+                    {0.001, 0.1, 6.0, 100.0});
         if (!IsValueGiven(layout.TotalFinLength(s))) layout.TotalFinLength(s) = lengthSum;
         const Real a = block.DistanceToHeatTransferFin(s);
         const Real t = layout.TotalFinLength(s);
@@ -307,8 +305,8 @@ void StreamGeometryCheck::CheckFinSlots(Int n, Int s, Int& lastFin, Real& length
         Int lengthMode = -2;
         if (k == 1 && !IsValueGiven(block.EffectiveLength)) lengthMode = 2;
         if (k > 1 && fin > 0) lengthMode = 2;
-        check.Value(lengthMode, kKindSmallLength, 133, n, 2 * k, finLength, fins.FinLength(s, k),
-                    "LENGTH OF FINNING", {-0.01, 0.0, 1.5 * length, std::max(10.0, 2.0 * length)});
+        check.Value(lengthMode, kKindSmallLength, 133, n, 2 * k, finLength, fins.FinLength(s, k), "LENGTH OF FINNING",
+                    {-0.01, 0.0, 1.5 * length, std::max(10.0, 2.0 * length)});
         if (IsValueGiven(fins.FinLength(s, k))) lengthSum += fins.FinLength(s, k);
     }
 }
@@ -322,22 +320,21 @@ void StreamGeometryCheck::CheckCrossflowLines(Int n, Int s) {
     check.Code(2, 135, n, 2, pass(2, kRow135), layout.InletPass(s), "INLET PASS", passBounds);
     check.Code(2, 135, n, 3, pass(3, kRow135), layout.OutletPass(s), "OUTLET PASS", passBounds);
     if (block.MainFinSlots(s, 2) != 0)
-        check.Code(2, 135, n, 4, pass(4, kRow135), layout.FirstPassOfSecondFin(s), "1ST PASS FOR 2ND FIN",
-                   passBounds);
+        check.Code(2, 135, n, 4, pass(4, kRow135), layout.FirstPassOfSecondFin(s), "1ST PASS FOR 2ND FIN", passBounds);
     if (layout.CrossflowDirection(s) != 2 && layout.CrossflowDirection(s) != -2) return;
     for (Int j = 1; j <= 6; ++j) {
         check.Value(-1, kKindDimensionless, 136, n, j, pass(j, kRow136), layout.VelocityHeadLoss(s, j),
                     "STR. VEL.HEAD LOSS", {-0.01, -0.01, 2.1, 10.1});
         if (j + 6 <= kPassesPerStream)
-            check.Value(-1, kKindDimensionless, 136, n, j + 6, pass(j, kRow136 + 1),
-                        layout.VelocityHeadLoss(s, j + 6), "STR. VEL.HEAD LOSS", {-0.01, -0.01, 2.1, 10.1});
+            check.Value(-1, kKindDimensionless, 136, n, j + 6, pass(j, kRow136 + 1), layout.VelocityHeadLoss(s, j + 6),
+                        "STR. VEL.HEAD LOSS", {-0.01, -0.01, 2.1, 10.1});
     }
     for (Int j = 1; j <= 6; ++j) {
         check.Code(-1, 137, n, j, pass(j, kRow137), layout.InterPassMixing(s, j), "INTER-PASS MIXING",
                    {-0.01, -0.01, 1.01, 1.01});
         if (j + 6 <= kPassesPerStream)
-            check.Code(-1, 137, n, j + 6, pass(j, kRow137 + 1), layout.InterPassMixing(s, j + 6),
-                       "INTER-PASS MIXING", {-0.01, -0.01, 1.01, 1.01});
+            check.Code(-1, 137, n, j + 6, pass(j, kRow137 + 1), layout.InterPassMixing(s, j + 6), "INTER-PASS MIXING",
+                       {-0.01, -0.01, 1.01, 1.01});
     }
 }
 
@@ -360,14 +357,13 @@ void StreamGeometryCheck::CheckInletAndOutlet(Int n, Int s) {
         } else {
             if (side == kRightHandSide) code = -t;
             if (side == kTwinSide) code = t + kDistributorTwinOffset;
-            if (t > kHighestDeckType)
-                PrintProgramMessage(pc, msg::DistributorNotRecognised, s, end, kWordType, status);
-            if (!IsKnownSide(side))
-                PrintProgramMessage(pc, msg::DistributorNotRecognised, s, end, kWordSide, status);
+            if (t > kHighestDeckType) PrintProgramMessage(pc, msg::DistributorNotRecognised, s, end, kWordType, status);
+            if (!IsKnownSide(side)) PrintProgramMessage(pc, msg::DistributorNotRecognised, s, end, kWordSide, status);
             check.Code(requiredMode, line, n, 2, Distributor(2, end, n), pad1, "FIN NO. FOR PAD 1",
                        {padLow, padLow, 9999.1, 9999.1});
             pad2 = pad1;
-            if (t == kDistributorDiagonalType || t == kDistributorDoubleDiagonalType || t == kDistributorHalfWidthType || t == kDistributorSideHalfWidthType)
+            if (t == kDistributorDiagonalType || t == kDistributorDoubleDiagonalType ||
+                t == kDistributorHalfWidthType || t == kDistributorSideHalfWidthType)
                 check.Code(-2, line, n, 3, Distributor(3, end, n), pad2, "FIN NO. FOR PAD 2",
                            {padLow, padLow, 9999.1, 9999.1});
             check.Value(requiredMode, kKindSmallLength, line, n, 4, Distributor(4, end, n), dist.DimensionA(s, end),
@@ -449,12 +445,11 @@ Int StreamGeometryCheck::CheckRedistribution(Int n, Int s) {
                         dist.DimensionB(s, kRedistributionEnd), "RE-DIST. DIMENSION B",
                         {-0.001, lowA, highA, permittedA});
         } else {
-            const PrintedBounds boundsB = redistribution > 9
-                                              ? PrintedBounds{-0.001, 0.025 * width, 0.5 * width, 4.999}
-                                              : PrintedBounds{-0.001, 0.05 * width, width, 10.0};
-            check.Value((t == kDistributorFullEndType || t == kDistributorSideLengthType) ? -4 : requiredMode, kKindSmallLength, 143, n, 5,
-                        Distributor(5, kRow143, n), dist.DimensionB(s, kRedistributionEnd), "RE-DIST. DIMENSION B",
-                        boundsB);
+            const PrintedBounds boundsB = redistribution > 9 ? PrintedBounds{-0.001, 0.025 * width, 0.5 * width, 4.999}
+                                                             : PrintedBounds{-0.001, 0.05 * width, width, 10.0};
+            check.Value((t == kDistributorFullEndType || t == kDistributorSideLengthType) ? -4 : requiredMode,
+                        kKindSmallLength, 143, n, 5, Distributor(5, kRow143, n), dist.DimensionB(s, kRedistributionEnd),
+                        "RE-DIST. DIMENSION B", boundsB);
         }
 
         // The re-inlet's type range follows the redistribution's form.
@@ -462,9 +457,12 @@ Int StreamGeometryCheck::CheckRedistribution(Int n, Int s) {
         const Real given = Distributor(1, kRow144, n);
         PrintedBounds reinletBounds{-7.1, -7.1, 17.1, 17.1};
         if (!(r == kDistributorDiagonalType || r == kHighestDeckType || std::fabs(given - 10.0) <= 0.1)) {
-            if (r < 0) reinletBounds = {3.9, 3.9, 7.1, 7.1};
-            else if (r <= 11) reinletBounds = {-7.1, -7.1, -3.9, -3.9};
-            else reinletBounds = {13.9, 13.9, 17.1, 17.1};
+            if (r < 0)
+                reinletBounds = {3.9, 3.9, 7.1, 7.1};
+            else if (r <= 11)
+                reinletBounds = {-7.1, -7.1, -3.9, -3.9};
+            else
+                reinletBounds = {13.9, 13.9, 17.1, 17.1};
         }
         check.Code(2, 144, n, 1, Distributor(1, kRow144, n), reinlet, "RE-INLET DIST. TYPE", reinletBounds);
         if (r == kDistributorDiagonalType) {
@@ -487,14 +485,15 @@ Int StreamGeometryCheck::CheckRedistribution(Int n, Int s) {
         if (reinletType == kDistributorHalfWidthType || reinletType == kDistributorSideHalfWidthType)
             check.Code(-2, 144, n, 3, Distributor(3, kRow144, n), dist.IntermediateFin2(s), "FIN NO. FOR PAD 2",
                        {0.99, 0.99, 9999.1, 9999.1});
-        check.Value(reinletMode, kKindSmallLength, 144, n, 4, Distributor(4, kRow144, n), dist.DimensionA(s, kReinletEnd),
-                    "RE-INLET DIMENSION A", {-0.01, lowA, highA, permittedA});
+        check.Value(reinletMode, kKindSmallLength, 144, n, 4, Distributor(4, kRow144, n),
+                    dist.DimensionA(s, kReinletEnd), "RE-INLET DIMENSION A", {-0.01, lowA, highA, permittedA});
         if (reinletType == kDistributorHalfWidthType || reinletType == kHighestDeckType) {
             dist.DimensionB(s, kReinletEnd) = dist.DimensionA(s, kReinletEnd);
             check.Value(-2, kKindSmallLength, 144, n, 5, Distributor(5, kRow144, n), dist.DimensionB(s, kReinletEnd),
                         "RE-INLET DIMENSION B", {-0.001, lowA, highA, permittedA});
         } else {
-            const bool optional = reinletType == kDistributorFullEndType || reinletType == kDistributorSideLengthType || drawOff;
+            const bool optional =
+                reinletType == kDistributorFullEndType || reinletType == kDistributorSideLengthType || drawOff;
             const PrintedBounds boundsB = redistribution > 9
                                               ? PrintedBounds{-0.001, 0.05 * width, 0.45 * width, 0.4999 * width}
                                               : PrintedBounds{-0.001, 0.1 * width, 0.9 * width, width};
@@ -514,11 +513,11 @@ void StreamGeometryCheck::CheckExtraLayers(Int n, Int s, Int reinletType) {
     if (simulation && !layered) {
         const Real g = extra;
         if ((g >= 0.001 && g <= 0.999) || reinlet == kPartialDrawOff) {
-            check.Value((redistribution != 0 && reinlet == kPartialDrawOff) ? 2 : -2, kKindDimensionless, 144, n,
-                        6, extra, dist.ExtraLayers(s), "FRACTION DRAWN OFF", {0.001, 0.01, 0.99, 0.999});
+            check.Value((redistribution != 0 && reinlet == kPartialDrawOff) ? 2 : -2, kKindDimensionless, 144, n, 6,
+                        extra, dist.ExtraLayers(s), "FRACTION DRAWN OFF", {0.001, 0.01, 0.99, 0.999});
         } else {
-            const PrintedBounds layers = g > -0.1 ? PrintedBounds{0.999, 0.999, 100.0, 1000.0}
-                                                  : PrintedBounds{-1000.0, -100.0, -0.9, -0.9};
+            const PrintedBounds layers =
+                g > -0.1 ? PrintedBounds{0.999, 0.999, 100.0, 1000.0} : PrintedBounds{-1000.0, -100.0, -0.9, -0.9};
             check.Value(redistribution != 0 ? 2 : -2, kKindDimensionless, 144, n, 6, extra, dist.ExtraLayers(s),
                         "EXTRA LAYERS", layers);
         }
@@ -557,8 +556,7 @@ void StreamGeometryCheck::CheckCrossflowPassesCrossed() {
             const Int b = std::max(layout.InletPass(s), layout.OutletPass(s));
             crossed = a <= p && p <= b;
         }
-        if (!crossed)
-            PrintProgramMessage(pc, msg::CrossflowPassEmpty, layout.CrossflowPassCount, p, 0.0, status);
+        if (!crossed) PrintProgramMessage(pc, msg::CrossflowPassEmpty, layout.CrossflowPassCount, p, 0.0, status);
     }
 }
 

@@ -108,7 +108,8 @@ void CheckDeckStreamProcessItems(PrintControl& pc, Int& streamCount, Int metalCo
         check.Value(-3, kKindDimensionless, 202, b, 3, item(3, kRow202), s.InletQuality(n), "INLET QUALITY", kQuality);
         check.Value(-3, kKindDimensionless, 202, b, 4, item(4, kRow202), s.OutletQuality(n), "OUTLET QUALITY",
                     kQuality);
-        check.Code(-2, 202, b, 5, item(5, kRow202), s.FlowBasisCode(n), "MASS/MOLE FLOW CODE", {0.99, 0.99, 2.01, 2.01});
+        check.Code(-2, 202, b, 5, item(5, kRow202), s.FlowBasisCode(n), "MASS/MOLE FLOW CODE",
+                   {0.99, 0.99, 2.01, 2.01});
         if (s.FlowBasisCode(n) == kMoleFlowCode) s.FlowBasisCode(n) = 0;
         auto keepSpecified = [&](Real given, Int word, Real result) {
             if (IsValueGiven(given)) s.SpecifiedProcessData(n, word) = result;

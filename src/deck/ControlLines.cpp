@@ -10,9 +10,7 @@ namespace pf {
 
 namespace {
 
-char ColumnOf(const InputLineText& line, Int c) {
-    return (c >= 1 && c <= InputLineText::Length) ? line(c) : ' ';
-}
+char ColumnOf(const InputLineText& line, Int c) { return (c >= 1 && c <= InputLineText::Length) ? line(c) : ' '; }
 
 //! Compares columns first.. with the letters; warning I2 (line 0 for control
 //! lines, the header's number for block headers) at the last column that differs.
@@ -149,7 +147,7 @@ void ParseTitleLine(const InputLineText& lineText, FixedText<10>& jobName, Fixed
 
 void FormatRunDate(FixedText<17>& dateText) {
     static constexpr std::array<const char*, 12> kMonths{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                          "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+                                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     const ClockReading now = ReadRunClock();
     const Int month = now.month >= 1 && now.month <= 12 ? now.month : 1;
     std::array<char, 32> text{};

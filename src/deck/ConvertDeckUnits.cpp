@@ -67,8 +67,7 @@ void ConvertValueSections(Int geom, Int proc, Int fins, Int opts) {
             ConvertRow(kStreamGeometryGroup, row, geom, &d.DeckStreamGeometryValues(1, row, s));
     // Line 135 and the two rows of line 136; the mixing flags of line 137 are codes.
     for (Int s = 1; s <= DeckStore::StreamCount; ++s)
-        for (Int row = 1; row <= 3; ++row)
-            ConvertRow(kStreamPassGroup, row, geom, &d.DeckStreamPassValues(1, row, s));
+        for (Int row = 1; row <= 3; ++row) ConvertRow(kStreamPassGroup, row, geom, &d.DeckStreamPassValues(1, row, s));
     for (Int s = 1; s <= DeckStore::StreamCount; ++s)
         for (Int row = 1; row <= DeckStore::DistributorRows; ++row)
             ConvertRow(kDistributorGroup, row, geom, &d.DeckDistributorValues(1, row, s));
@@ -81,8 +80,7 @@ void ConvertValueSections(Int geom, Int proc, Int fins, Int opts) {
 
     for (Int row = 1; row <= DeckStore::LayerStreamRows; ++row)
         ConvertRow(kLayerStreamGroup, row, geom, &d.DeckLayerStreamValues(1, row));
-    for (Int row = 1; row <= 5; ++row)
-        ConvertRow(kLayerFractionGroup, row, geom, &d.DeckLayerFractionValues(1, row));
+    for (Int row = 1; row <= 5; ++row) ConvertRow(kLayerFractionGroup, row, geom, &d.DeckLayerFractionValues(1, row));
     for (Int entry = 1; entry <= DeckStore::LayerSequenceEntries; ++entry)
         for (Int line = 1; line <= 2; ++line)
             ConvertRow(kLayerSequenceGroup, line, geom, &d.DeckLayerSequenceValues(1, line, entry));
@@ -137,8 +135,10 @@ void ConvertDeckValue(Int lineNumber, Int itemNumber, Int unitSystemCode, Real& 
     const Int kind = GetItemQuantityKind(lineNumber, itemNumber);
     if (kind <= 0) return;
     const Int mode = deckConversionState.DeckConversionMode;
-    if (mode == kDeckToSI) value = ConvertUnits(kind, unitSystemCode, kUnitSystemInternalSI, value);
-    else if (mode == kSIToDeck) value = ConvertUnits(kind, kUnitSystemInternalSI, unitSystemCode, value);
+    if (mode == kDeckToSI)
+        value = ConvertUnits(kind, unitSystemCode, kUnitSystemInternalSI, value);
+    else if (mode == kSIToDeck)
+        value = ConvertUnits(kind, kUnitSystemInternalSI, unitSystemCode, value);
 }
 
 void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status) {
@@ -157,8 +157,7 @@ void ConvertDeckUnits(Int mode, Int defaultCode, RunStatus& status) {
     if (m == kDeckToSI && withComponents) propertiesTidy = ConvertStreamPropertyData(m, defaultCode, status);
     {
         ConversionModeScope scope(m);
-        ConvertValueSections(codes(kGeomUnitCode), codes(kProcUnitCode), codes(kFinsUnitCode),
-                             codes(kOptsUnitCode));
+        ConvertValueSections(codes(kGeomUnitCode), codes(kProcUnitCode), codes(kFinsUnitCode), codes(kOptsUnitCode));
     }
     if (m != kDeckToSI && withComponents) propertiesTidy = ConvertStreamPropertyData(m, defaultCode, status);
 

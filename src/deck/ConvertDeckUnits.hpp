@@ -8,7 +8,7 @@
 namespace pf {
 
 //! Directions of a deck conversion.
-inline constexpr Int kSIToDeck = 1;                   //!< component data included
+inline constexpr Int kSIToDeck = 1;  //!< component data included
 inline constexpr Int kDeckToSI = 2;
 inline constexpr Int kSIToDeckWithoutComponents = 3;
 

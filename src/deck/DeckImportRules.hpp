@@ -31,7 +31,6 @@ Int LocateSectionAtDistance(std::span<const Real, 10> lengths, Real start, Real 
 //! into one layer when no layer pattern is given, and logs note 89 and warning
 //! 186. Works on the SI values of the deck store and the stream work values
 //! the import derived before it.
-void ImportLayerTypes(Int programCode, Int streamCount, Int crossflowPassCount, bool patternGiven,
-                      RunStatus& status);
+void ImportLayerTypes(Int programCode, Int streamCount, Int crossflowPassCount, bool patternGiven, RunStatus& status);
 
 }  // namespace pf

@@ -26,9 +26,8 @@ struct LayoutBound {
 // First row whose bound the magnitude exceeds (strictly); the last row takes
 // every magnitude.
 constexpr LayoutBound kDeckLayouts[] = {
-    {9999999.0, "(E10.3)"}, {999999.0, "(F10.0)"}, {99999.0, "(F10.1)"}, {9999.9, "(F10.2)"},
-    {999.0, "(F10.3)"},     {99.9, "(F10.4)"},     {9.99, "(F10.5)"},    {0.0001, "(F10.6)"},
-    {-1.0, "(E10.3)"},
+    {9999999.0, "(E10.3)"}, {999999.0, "(F10.0)"}, {99999.0, "(F10.1)"}, {9999.9, "(F10.2)"}, {999.0, "(F10.3)"},
+    {99.9, "(F10.4)"},      {9.99, "(F10.5)"},     {0.0001, "(F10.6)"},  {-1.0, "(E10.3)"},
 };
 constexpr LayoutBound kFileLayouts[] = {
     {99999999999.0, "(E14.7)"}, {9999999999.0, "(F14.0)"}, {999999999.0, "(F14.1)"}, {99999999.0, "(F14.2)"},
@@ -67,8 +66,8 @@ void FormatDeckNumber(Int fieldKind, Int quantityKind, Real value, FixedText<14>
                 text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
         }
     } else {
-        text = FormatRecord(deck ? LayoutFor(kDeckLayouts, std::fabs(value)) : LayoutFor(kFileLayouts, std::fabs(value)),
-                            {value});
+        text = FormatRecord(
+            deck ? LayoutFor(kDeckLayouts, std::fabs(value)) : LayoutFor(kFileLayouts, std::fabs(value)), {value});
     }
     // A whole number wider than its field would be all asterisks, which the
     // deck reader takes for a value not given: the exponent form keeps it.

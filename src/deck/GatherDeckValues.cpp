@@ -88,8 +88,8 @@ struct GatherWork {
     IntArray1<LayerAndStreamDeckValues::Streams> drawOffCode{};
 };
 
-void RecordStream(LayerAndStreamDeckValues& v, GatherWork& w, const StreamInList& c, Int t, Int layers,
-                  Int firstStream, Int& entry) {
+void RecordStream(LayerAndStreamDeckValues& v, GatherWork& w, const StreamInList& c, Int t, Int layers, Int firstStream,
+                  Int& entry) {
     const ArrayModel& am = arrayModelView;
     const LayerElementListTables& lists = am.LayerElementLists;
     const Int s = c.stream;
@@ -119,8 +119,7 @@ void RecordStream(LayerAndStreamDeckValues& v, GatherWork& w, const StreamInList
     const Int between = (c.outlet - c.inlet) / direction - 1;
     Int j = c.inlet + direction;
     for (Int i = 1; i <= between; ++i, j += direction) {
-        if (j == c.redistributor)
-            v.line131(3, s) = lists.Layer_ElementDistance(direction == 1 ? j - 1 : j, t);
+        if (j == c.redistributor) v.line131(3, s) = lists.Layer_ElementDistance(direction == 1 ? j - 1 : j, t);
         if (j == c.outlet - direction || (j != c.redistributor && lists.Layer_ElementType(j, t) == kZone)) {
             ++pair;
             v.line133And134(2 * pair - 1, s) = static_cast<Real>(lists.Layer_ElementFin(j, t));

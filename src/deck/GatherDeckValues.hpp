@@ -32,9 +32,9 @@ struct LayerAndStreamDeckValues {
 struct ThermosiphonDeckValues {
     RealArray1<6> line121{FillWith, NotGivenReal};
     RealArray1<6> line122{FillWith, NotGivenReal};
-    Int stream = 0;        //!< the thermosiphon stream (0 none)
-    Int runWordFlag = 0;   //!< 1: the START line's run word is "TSFLO"
-    Int typeCode = 0;      //!< thermosiphon type for 102.4, 1 or 2 (0 none)
+    Int stream = 0;                      //!< the thermosiphon stream (0 none)
+    Int runWordFlag = 0;                 //!< 1: the START line's run word is "TSFLO"
+    Int typeCode = 0;                    //!< thermosiphon type for 102.4, 1 or 2 (0 none)
     Real columnPressure = NotGivenReal;  //!< [Pa]
 };
 

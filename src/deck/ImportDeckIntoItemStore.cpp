@@ -41,9 +41,8 @@ Real& InputItem(Int line, Int item, Int set = 1) {
     const Int row = MapLineToInputGroup(1, group, line) + (item - 1) / 6;
     const Int position = (item - 1) % 6 + 1;
     Real* slot = nullptr;
-    VisitInputGroup(exchangeArea.items, group, [&](auto& g) {
-        slot = &g.values(position, row, std::decay_t<decltype(g)>::Sets == 1 ? 1 : set);
-    });
+    VisitInputGroup(exchangeArea.items, group,
+                    [&](auto& g) { slot = &g.values(position, row, std::decay_t<decltype(g)>::Sets == 1 ? 1 : set); });
     if (slot == nullptr) throw InternalError("ImportDeckIntoItemStore", line, 0);
     return *slot;
 }
@@ -174,8 +173,7 @@ void ClampStreamPasses(Int s, Int passCount, RunStatus& status) {
     if (last == 0) last = passCount;
     for (Int* pass : {&first, &last}) {
         const Int clamped = std::clamp<Int>(*pass, 1, passCount);
-        if (clamped != *pass)
-            RecordMessage(msg::CrossflowPassOutOfRange, status, s, *pass, clamped, passCount);
+        if (clamped != *pass) RecordMessage(msg::CrossflowPassOutOfRange, status, s, *pass, clamped, passCount);
         *pass = clamped;
     }
     sw.FirstPass(s) = first;
@@ -245,9 +243,9 @@ void ImportDeckIntoItemStore(PrintControl& /*pc*/, Int runMode, RunStatus& statu
 
     // Exchanger items.
     InputItem(10, 6) = static_cast<Real>(program == kProgramCrossflow ? kProgramMultiStream : program);
-    const Int thermosiphon =
-        (program == kProgramMultiStream || program == kProgramCrossflow) ? NearestInteger(d.DeckExchangerValues(4, 1))
-                                                                         : 0;
+    const Int thermosiphon = (program == kProgramMultiStream || program == kProgramCrossflow)
+                                 ? NearestInteger(d.DeckExchangerValues(4, 1))
+                                 : 0;
     if (thermosiphon > 0) {
         InputItem(24, 4) = 1.0;
         InputItem(205, 3, 1) = 3.0;
@@ -366,12 +364,12 @@ void ImportDeckIntoItemStore(PrintControl& /*pc*/, Int runMode, RunStatus& statu
         if (first < 0.1) first = std::min(sw.SectionLength(1, 1), sw.SectionLength(1, 2));
         const Real outlet = std::max(sw.OutletLength(1), sw.OutletLength(2));
         InputItem(124, 1, 1) = deckReaderState.DeckRunType == kRunTypeThermosiphonFlow ? 3.0 : 1.0;
-        InputItem(124, 2, 1) = outlet + d.DeckCircuitValues(3, 1, 1);          // + 121.3
+        InputItem(124, 2, 1) = outlet + d.DeckCircuitValues(3, 1, 1);  // + 121.3
         InputItem(124, 3, 1) = 0.0;
         InputItem(124, 4, 1) = outlet + first + d.DeckCircuitValues(3, 1, 2);  // + 122.3
-        InputItem(124, 5, 1) = d.DeckStreamProcessValues(3, 6, 1);            // 204.3 of stream 1
+        InputItem(124, 5, 1) = d.DeckStreamProcessValues(3, 6, 1);             // 204.3 of stream 1
         InputItem(124, 6, 1) = 1.0;
-        InputItem(125, 3, 1) = d.DeckExchangerValues(4, 1);                   // 102.4
+        InputItem(125, 3, 1) = d.DeckExchangerValues(4, 1);  // 102.4
     }
     if (thermosiphon == 2) {
         InputItem(721, 1, 1) = 2.0;

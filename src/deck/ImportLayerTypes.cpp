@@ -44,8 +44,7 @@ constexpr Int kPassCount = 15;
 constexpr Int kPadFin = 17;
 
 bool IsDistributorElement(Int code) {
-    return code == 1 || code == 2 || code == 8 || code == 9 || code == 11 || code == 12 || code == 18 ||
-           code == 19;
+    return code == 1 || code == 2 || code == 8 || code == 9 || code == 11 || code == 12 || code == 18 || code == 19;
 }
 
 // Deck values (SI during the import) read by this stage.
@@ -100,9 +99,7 @@ public:
     Int Code(Int row) const { return NearestInteger(Line151(1, row, type_)); }
     Real& Length(Int row) { return Line151(3, row, type_); }
     //! The length a row adds along the layer: a pass-count row has none.
-    Real LengthAlong(Int row) const {
-        return Code(row) == kPassCount ? 0.0 : Line151(3, row, type_);
-    }
+    Real LengthAlong(Int row) const { return Code(row) == kPassCount ? 0.0 : Line151(3, row, type_); }
 
     //! Moves items 1 to 3 of rows from..count one row down and counts one more
     //! row; false (nothing moved) when the list is full.
@@ -190,8 +187,8 @@ void SortStreamsByStart() {
         IntArray1<LayerTypeWork::ListCapacity> ranks{};
         for (Int i = 1; i <= n; ++i) keys(i) = Deck132(4, lt.StreamList(i, type));
         Int changed = 0;
-        SortWithIndex(std::span<Real>(keys.data(), keys.size()), 1, 1, n,
-                      std::span<Int>(ranks.data(), ranks.size()), changed);
+        SortWithIndex(std::span<Real>(keys.data(), keys.size()), 1, 1, n, std::span<Int>(ranks.data(), ranks.size()),
+                      changed);
         if (changed == 0) continue;
         IntArray1<LayerTypeWork::ListCapacity> sorted{};
         for (Int i = 1; i <= n; ++i) sorted(ranks(i)) = lt.StreamList(i, type);
@@ -426,8 +423,8 @@ private:
 
         // The gap from the end of the layer so far to the stream's inlet distributor.
         Real x = sw.Start(s) - sw.InletLength(s) - length_ + o_;
-        if (splitHere && ((direction == 1 && sw.IntermediateCode(s) == 8) ||
-                          (direction == -1 && sw.IntermediateCode(s) == 9))) {
+        if (splitHere &&
+            ((direction == 1 && sw.IntermediateCode(s) == 8) || (direction == -1 && sw.IntermediateCode(s) == 9))) {
             Real before = 0.0;
             for (Int e = 1; e <= k; ++e) before += sw.SectionLength(e, s);
             x = sw.Start(s) + before - sw.RedistributorLength(s) - length_ + o_;
@@ -483,8 +480,10 @@ private:
             }
         }
 
-        if (t < 3) t = 3 - t;
-        else if (t > 3) t = 23 - t;
+        if (t < 3)
+            t = 3 - t;
+        else if (t > 3)
+            t = 23 - t;
         AddDistributor(s, t, sw.OutletLength(s), reinlet);
     }
 
@@ -715,8 +714,7 @@ Int LocateSectionAtDistance(std::span<const Real, 10> lengths, Real start, Real 
     return 1;
 }
 
-void ImportLayerTypes(Int programCode, Int streamCount, Int crossflowPassCount, bool patternGiven,
-                      RunStatus& status) {
+void ImportLayerTypes(Int programCode, Int streamCount, Int crossflowPassCount, bool patternGiven, RunStatus& status) {
     LayerTypeWork& lt = layerTypeWork;
     ImportStreamWork& sw = importStreamWork;
     const Real sideBar = deckStore.DeckExchangerValues(3, 2);  // 103.3
@@ -725,8 +723,10 @@ void ImportLayerTypes(Int programCode, Int streamCount, Int crossflowPassCount, 
     // Layer types declared by lines 115 and 116, else one per stream.
     if (programCode != kProgramDesign) {
         ListDeclaredLayerTypes(status);
-        if (lt.LayerTypeCount > 0) exchangeArea.items.group1.values(3, 8, 1) = static_cast<Real>(lt.LayerTypeCount);
-        else DeriveLayerTypes(streamCount);
+        if (lt.LayerTypeCount > 0)
+            exchangeArea.items.group1.values(3, 8, 1) = static_cast<Real>(lt.LayerTypeCount);
+        else
+            DeriveLayerTypes(streamCount);
     }
 
     for (Int s = 1; s <= ImportStreamWork::StreamCount; ++s) {
@@ -735,8 +735,10 @@ void ImportLayerTypes(Int programCode, Int streamCount, Int crossflowPassCount, 
         sw.InletLength(s) = 0.0;
         sw.OutletLength(s) = 0.0;
     }
-    if (programCode != kProgramCrossflow) PlaceStreamsAlongLayers(streamCount);
-    else if (crossflowPassCount > 0) PlaceStreamsAcrossPasses(streamCount, crossflowPassCount);
+    if (programCode != kProgramCrossflow)
+        PlaceStreamsAlongLayers(streamCount);
+    else if (crossflowPassCount > 0)
+        PlaceStreamsAcrossPasses(streamCount, crossflowPassCount);
 
     FindSplitStreams();
     for (Int type = 1; type <= lt.LayerTypeCount; ++type) BuildElementList(type, programCode, patternGiven, w, status);
@@ -753,8 +755,8 @@ void ImportLayerTypes(Int programCode, Int streamCount, Int crossflowPassCount, 
     for (Int a = 1; a <= lt.LayerTypeCount; ++a)
         for (Int b = 1; b < a; ++b)
             if (lt.RepresentativeStream(a) > 0 && lt.RepresentativeStream(a) == lt.RepresentativeStream(b))
-                RecordMessage(msg::SameRepresentativeStream, status, a, b, lt.RepresentativeStream(a), 0, 0.0, 0.0,
-                              0.0, 0.0);
+                RecordMessage(msg::SameRepresentativeStream, status, a, b, lt.RepresentativeStream(a), 0, 0.0, 0.0, 0.0,
+                              0.0);
 }
 
 }  // namespace pf

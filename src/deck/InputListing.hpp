@@ -32,15 +32,15 @@ Int ListedColumn(const ListingPlaces& places, Int column);
 
 //! Which section of the deck store (or the fin geometry input) decides which
 //! items of a listed line count as omitted.
-inline constexpr Int kListOptionLine = 1;        //!< option values, row = option row; defaults shown
-inline constexpr Int kListExchangerLine = 2;     //!< exchanger values, row = exchanger row; defaults shown
-inline constexpr Int kListCircuitLine = 3;       //!< circuit values, row = part, set = 1 line 121, 2 line 122
-inline constexpr Int kListStreamGeometry = 4;    //!< lines 131 to 134 of stream `set`
-inline constexpr Int kListStreamPasses = 5;      //!< lines 135 to 137 of stream `set`
-inline constexpr Int kListDistributor = 6;       //!< lines 141 to 145 of stream `set`
-inline constexpr Int kListStreamProcess = 7;     //!< lines 202 to 207 of PROC block `set`
-inline constexpr Int kListFinGeometry = 8;       //!< the fin geometry input of fin slot `set`
-inline constexpr Int kListLayerSequence = 11;    //!< lines 115 and 116 of entry `set`; layer letter shown
+inline constexpr Int kListOptionLine = 1;      //!< option values, row = option row; defaults shown
+inline constexpr Int kListExchangerLine = 2;   //!< exchanger values, row = exchanger row; defaults shown
+inline constexpr Int kListCircuitLine = 3;     //!< circuit values, row = part, set = 1 line 121, 2 line 122
+inline constexpr Int kListStreamGeometry = 4;  //!< lines 131 to 134 of stream `set`
+inline constexpr Int kListStreamPasses = 5;    //!< lines 135 to 137 of stream `set`
+inline constexpr Int kListDistributor = 6;     //!< lines 141 to 145 of stream `set`
+inline constexpr Int kListStreamProcess = 7;   //!< lines 202 to 207 of PROC block `set`
+inline constexpr Int kListFinGeometry = 8;     //!< the fin geometry input of fin slot `set`
+inline constexpr Int kListLayerSequence = 11;  //!< lines 115 and 116 of entry `set`; layer letter shown
 
 //! Quantity code of a unit-label line for an item shown as a percentage.
 inline constexpr Int kListPercent = -1;

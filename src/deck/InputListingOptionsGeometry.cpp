@@ -111,8 +111,8 @@ void WriteLayerStreamLines(const ListingPass& p) {
         if (!IsValueGiven(v(1))) continue;
         if (!headed) {
             p.ReserveAlways(8);
-            p.Write("(/1X,A,A//1X,A,A)", {heading.sub(1, 36), heading.sub(1, 36), heading.sub(37, 72),
-                                          heading.sub(37, 72)});
+            p.Write("(/1X,A,A//1X,A,A)",
+                    {heading.sub(1, 36), heading.sub(1, 36), heading.sub(37, 72), heading.sub(37, 72)});
             headed = true;
         }
         constexpr std::string_view layout = "(' 111 ',2(F8.0,4X),F8.3,4X,2(F8.0,4X),F8.3)";
@@ -125,8 +125,7 @@ void WriteLayerStreamLines(const ListingPass& p) {
     p.Heading(23);
     for (Int r = 1; r <= DeckStore::LayerFractionRows; ++r) {
         const RealArray1<6> v = RowItems(d.DeckLayerFractionValues, r);
-        if (IsValueGiven(v(1)))
-            p.Write("(' 112 ',F8.0,4X,4(F8.3,4X),F8.3)", {v(1), v(2), v(3), v(4), v(5), v(6)});
+        if (IsValueGiven(v(1))) p.Write("(' 112 ',F8.0,4X,4(F8.3,4X),F8.3)", {v(1), v(2), v(3), v(4), v(5), v(6)});
     }
 }
 
@@ -186,8 +185,7 @@ void WriteStreamGeometry(ListingPass& p) {
         p.ReserveAlways(-1);
         p.Count(2);
     }
-    if (p.sectionCode == 0)
-        p.Write("(/7(' -'),' G E O M   D A T A   F O R   E A C H   S T R E ','A M',7(' -'))", {});
+    if (p.sectionCode == 0) p.Write("(/7(' -'),' G E O M   D A T A   F O R   E A C H   S T R E ','A M',7(' -'))", {});
     if (!StreamLinesRead()) {
         CountedNote(p, "*** NO GEOM DATA ON LINES 131-133 IN INPUT");
         if (p.IsDesign() && !ExchangerLinesRead() && (p.geomDataCode == 1 || p.geomDataCode == 3))
@@ -270,8 +268,7 @@ void WriteOptionsSection(ListingPass& p) {
     } else {
         const RealArray1<6> v020 = row(kRow020);
         p.Headings(6, 7);
-        p.Line(sixCodes, {" 020 ", v020(1), v020(2), v020(3), v020(4), v020(5), v020(6)}, kListOptionLine, kRow020,
-               0);
+        p.Line(sixCodes, {" 020 ", v020(1), v020(2), v020(3), v020(4), v020(5), v020(6)}, kListOptionLine, kRow020, 0);
     }
     const RealArray1<6> v021 = row(kRow021);
     p.Headings(8, 9);

@@ -41,8 +41,8 @@ struct ListingPass {
     //! Item 023.3 as the listing reads it: the design's use of the deck's
     //! geometry; -1 not given and no geometry line read, 3 not given but read.
     Int geomDataCode = 0;
-    Int geomDataOmitted = 0;  //!< 1 when item 023.3 is not given
-    Int drawOffGiven = 0;     //!< 1 when item 144.6 is given for some stream
+    Int geomDataOmitted = 0;                //!< 1 when item 023.3 is not given
+    Int drawOffGiven = 0;                   //!< 1 when item 144.6 is given for some stream
     IntArray1<MaxStreams> streamNumbers{};  //!< printed after "Str" on the stream and block lines
     Int unitSystem = 0;                     //!< unit system of the last unit-label line's section
     RealArray1<6> factors{FillWith, 1.0};   //!< divisors of the last unit-label line

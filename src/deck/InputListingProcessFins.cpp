@@ -31,7 +31,7 @@ constexpr Int kCoefficientCode = 18;
 constexpr Int kFoulingCode = 19;
 constexpr Int kHeatFluxCode = 20;
 
-constexpr Int kFinRows = 11;  // rows of a fin slot: 702, 703 and nine rows of 710
+constexpr Int kFinRows = 11;                      // rows of a fin slot: 702, 703 and nine rows of 710
 constexpr Int kLowestPassCountWithSecondRow = 8;  // passes 7-8 and on take items 7-12 of lines 136, 137
 
 //! Flow-unit labels by the flow-unit code of item 202.6 (1 to 9).
@@ -63,8 +63,8 @@ void WritePassRows(const ListingPass& p, const IntArray1<kFinSlotCapacity>& mark
 // ---- Distributor lines ---------------------------------------------------------
 
 struct DistributorBlock {
-    Int row;       //!< row of the deck's distributor values (line 140 + row)
-    Int heading;   //!< the block's own heading; the pair follows it
+    Int row;      //!< row of the deck's distributor values (line 140 + row)
+    Int heading;  //!< the block's own heading; the pair follows it
     Int pair;
     bool divided;  //!< values divided by the factors of its unit-label line
     std::string_view layout;
@@ -79,7 +79,9 @@ constexpr DistributorBlock kHeaderSideBlock{5, 51, 52, false, "(' 145 ',F8.0,2(4
 
 bool HeadingTest(const DistributorBlock& b, const RealArray1<6>& v) {
     switch (b.row) {
-        case 1: case 2: case 3: return IsValueGiven(v(1));
+        case 1:
+        case 2:
+        case 3: return IsValueGiven(v(1));
         case 4: return IsValueGiven(v(1)) || IsValueGiven(v(6));
         default:
             for (Int k = 1; k <= 6; ++k)
@@ -147,7 +149,8 @@ void WriteFlowLines(ListingPass& p) {
         p.streamNumbers(b) = NearestInteger(v(1));
         const bool wide = v(2) > 999.9;
         std::vector<FieldValue> values = p.Divided(v, 1, 6);
-        std::string layout = wide ? "(' 202 ',F8.0,1X,F11.1,4X,2(F8.4,4X),F8.0," : "(' 202 ',F8.0,4X,F8.4,4X,2(F8.4,4X),F8.0,";
+        std::string layout =
+            wide ? "(' 202 ',F8.0,1X,F11.1,4X,2(F8.4,4X),F8.0," : "(' 202 ',F8.0,4X,F8.4,4X,2(F8.4,4X),F8.0,";
         if (flowUnits >= 0) {
             layout += "4X,F8.0,1X,A3,I2)";
         } else {
@@ -294,8 +297,8 @@ void WritePerformanceLines(const ListingPass& p, const FinNumbers& n) {
             std::vector<FieldValue> values = Plain(v, 1, 6);
             values.emplace_back(n.listed(k));
             ListingPlaces places;
-            ListingLineBuffer buffer = FormatListingBuffer(
-                "(' 710 ',F8.0,2(4X,F8.4),4X,F8.0,2(4X,F8.4),1X,'FIN',I2)", values, places);
+            ListingLineBuffer buffer =
+                FormatListingBuffer("(' 710 ',F8.0,2(4X,F8.4),4X,F8.0,2(4X,F8.4),1X,'FIN',I2)", values, places);
             // The later rows of a data-bank fin end with its number in the bank,
             // in place of "FIN" and the slot (columns 75 to 79 of the layout).
             if (FromBank(k) && r >= 4) {
@@ -368,8 +371,8 @@ void WriteDistributorLines(ListingPass& p) {
     }
     if (!p.IsProgram("DARV2") && !p.IsProgram("TAVU2")) return;
     if (p.distributorsCode != 0) {
-        for (const DistributorBlock& b : {kInletBlock, kOutletBlock, kRedistributorBlock, kReInletBlock,
-                                          kHeaderSideBlock})
+        for (const DistributorBlock& b :
+             {kInletBlock, kOutletBlock, kRedistributorBlock, kReInletBlock, kHeaderSideBlock})
             WriteDistributorBlock(p, b);
         return;
     }
@@ -418,8 +421,8 @@ void WriteFinsSection(ListingPass& p) {
     p.Reserve(p.finSlotCount + 4 + (firstBank != 0 ? 4 : 0));
     p.Headings(71, 72);
     Int finUnitSystem = p.unitSystem == 0 ? -1 : p.unitSystem;
-    const std::initializer_list<Int> geometryCodes = {kSmallLengthCode, kSmallLengthCode, kFinFrequencyCode, 0,
-                                                      kSmallLengthCode, 0};
+    const std::initializer_list<Int> geometryCodes = {
+        kSmallLengthCode, kSmallLengthCode, kFinFrequencyCode, 0, kSmallLengthCode, 0};
     p.UnitLabels(finUnitSystem, geometryCodes);
     for (Int k = 1; k <= p.finSlotCount; ++k) {
         if (k == firstBank && IsValueGiven(fins(1, 2, k))) {

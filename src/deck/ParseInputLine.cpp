@@ -10,9 +10,7 @@ namespace pf {
 namespace {
 
 //! The character at column c of the line, a blank beyond the 80 columns.
-char ColumnOf(const InputLineText& line, Int c) {
-    return (c >= 1 && c <= InputLineText::Length) ? line(c) : ' ';
-}
+char ColumnOf(const InputLineText& line, Int c) { return (c >= 1 && c <= InputLineText::Length) ? line(c) : ' '; }
 
 struct YesNoWord {
     std::string_view word;
@@ -20,8 +18,17 @@ struct YesNoWord {
 };
 
 constexpr std::array<YesNoWord, 11> YesNoWords{{
-    {"Y   ", 1}, {"YES ", 1}, {"JA  ", 1}, {"OK  ", 1}, {"OUI ", 1}, {"SI  ", 1},
-    {"N   ", 0}, {"NO  ", 0}, {"NON ", 0}, {"NEIN", 0}, {"NE  ", 0},
+    {"Y   ", 1},
+    {"YES ", 1},
+    {"JA  ", 1},
+    {"OK  ", 1},
+    {"OUI ", 1},
+    {"SI  ", 1},
+    {"N   ", 0},
+    {"NO  ", 0},
+    {"NON ", 0},
+    {"NEIN", 0},
+    {"NE  ", 0},
 }};
 
 //! A character that can stand inside a number: a digit, the point, a sign or
@@ -43,8 +50,8 @@ Int YesNoWordValue(std::string_view word4) {
     return -1;
 }
 
-void ParseInputLine(Int unit, Int fieldMode, Int fieldCount, InputLineText& lineText, Int& firstCode,
-                    Int& secondCode, Int& thirdCode, Int& lineNumber, std::span<Real> fields, Int& errorColumn) {
+void ParseInputLine(Int unit, Int fieldMode, Int fieldCount, InputLineText& lineText, Int& firstCode, Int& secondCode,
+                    Int& thirdCode, Int& lineNumber, std::span<Real> fields, Int& errorColumn) {
     if (fieldCount < 0 || fieldCount > static_cast<Int>(fields.size()))
         throw InternalError("ParseInputLine", fieldCount, static_cast<Int>(fields.size()));
     const Int width = std::clamp<Int>(fieldMode, 64, InputLineText::Length);

@@ -46,7 +46,7 @@ Int YesNoWordValue(std::string_view word4);
 //! other column beyond 72 reads blank), and the field reads NotGivenReal with
 //! `errorColumn` kCutNumberColumn, so that a parse of the kept line, again or
 //! with more fields, finds the same.
-void ParseInputLine(Int unit, Int fieldMode, Int fieldCount, InputLineText& lineText, Int& firstCode,
-                    Int& secondCode, Int& thirdCode, Int& lineNumber, std::span<Real> fields, Int& errorColumn);
+void ParseInputLine(Int unit, Int fieldMode, Int fieldCount, InputLineText& lineText, Int& firstCode, Int& secondCode,
+                    Int& thirdCode, Int& lineNumber, std::span<Real> fields, Int& errorColumn);
 
 }  // namespace pf

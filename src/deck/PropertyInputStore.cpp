@@ -26,9 +26,7 @@ constexpr Real kLine300BankUnitLowest = 0.0;
 constexpr Real kLine300OutputUnitLowest = 0.0;
 constexpr Real kLine300UnitHighest = 0.0;
 
-char ColumnOf(const InputLineText& line, Int c) {
-    return (c >= 1 && c <= InputLineText::Length) ? line(c) : ' ';
-}
+char ColumnOf(const InputLineText& line, Int c) { return (c >= 1 && c <= InputLineText::Length) ? line(c) : ' '; }
 
 //! Keeps the listing units of the caller and, when the report unit system word
 //! is 2, sends the warnings of the call to the property scratch file instead;
@@ -36,9 +34,7 @@ char ColumnOf(const InputLineText& line, Int c) {
 class WarningUnits {
 public:
     explicit WarningUnits(PrintControl& printControl)
-        : printControl_(printControl),
-          printer_(printControl(kPcPrinterUnit)),
-          columns_(printControl(kPcColumnUnit)) {
+        : printControl_(printControl), printer_(printControl(kPcPrinterUnit)), columns_(printControl(kPcColumnUnit)) {
         if (printControl(kPcReportUnitSystem) == 2) {
             printControl(kPcPrinterUnit) = 0;
             printControl(kPcColumnUnit) = kPropertyScratchUnit;
@@ -218,7 +214,8 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
     if (lineNumber == 301 || lineNumber == 401) {
         const bool streamSet = lineNumber == 301;
         Int& count = streamSet ? p.StreamDataSetCount : p.ComponentDataSetCount;
-        const Int capacity = streamSet ? PropertyInputStore::StreamSetCapacity : PropertyInputStore::ComponentSetCapacity;
+        const Int capacity =
+            streamSet ? PropertyInputStore::StreamSetCapacity : PropertyInputStore::ComponentSetCapacity;
         if (column(5) != (streamSet ? 'S' : 'C')) {
             p.CurrentPropertySet = 0;
             p.IgnoringSetLines = 1;
@@ -285,9 +282,7 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
         const Int capacity = PropertyInputStore::ComponentSetCapacity;
         Int s = forced > 0 ? forced : p.ComponentDataSetCount;
         s = std::max<Int>(s, 1);
-        auto refuse = [&] {
-            RaiseWarning(printControl, msg::ComponentLineNotRecognised, lineNumber, s, runStatus);
-        };
+        auto refuse = [&] { RaiseWarning(printControl, msg::ComponentLineNotRecognised, lineNumber, s, runStatus); };
         if (s > capacity) {
             refuse();
             return;
@@ -382,18 +377,19 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
 
     // The places one line fills, found first and written only when the whole
     // line can be taken.
-    Int row = 0;             // the first row of the row form; 0: none
+    Int row = 0;  // the first row of the row form; 0: none
     bool columnOnly = false;
     bool twelve = false;
     bool factorLine = false;
-    bool tableRow = false;   // a row of a decade's table: rows are filled in order, never twice
-    Int decade = 0;          // the decade of a line 310 to 335 (1 to 3); 0 for the other lines
-    Int listCounter = 0;     // in list form, the decade counter the line leaves
+    bool tableRow = false;  // a row of a decade's table: rows are filled in order, never twice
+    Int decade = 0;         // the decade of a line 310 to 335 (1 to 3); 0 for the other lines
+    Int listCounter = 0;    // in list form, the decade counter the line leaves
     if (lineNumber == 305 || lineNumber == 350 || (lineNumber >= 351 && lineNumber <= 390)) {
         // Places of their own, below.
     } else if (lineNumber >= 302 && lineNumber <= 304) {
         row = lineNumber - 301;
-    } else if (lineNumber == 306 || lineNumber == 317 || lineNumber == 329 || (lineNumber >= 336 && lineNumber <= 349)) {
+    } else if (lineNumber == 306 || lineNumber == 317 || lineNumber == 329 ||
+               (lineNumber >= 336 && lineNumber <= 349)) {
         columnOnly = true;
     } else if (lineNumber == 318 || lineNumber == 319) {
         columnOnly = true;

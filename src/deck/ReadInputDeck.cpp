@@ -141,7 +141,9 @@ private:
 
     //! The fields parsed from the current line.
     std::span<Real> Parsed() { return std::span<Real>(fields_).first(static_cast<std::size_t>(parsedCount_)); }
-    Real Field(Int n) const { return n >= 1 && n <= parsedCount_ ? fields_[static_cast<std::size_t>(n - 1)] : NotGivenReal; }
+    Real Field(Int n) const {
+        return n >= 1 && n <= parsedCount_ ? fields_[static_cast<std::size_t>(n - 1)] : NotGivenReal;
+    }
     //! Fields 1 to 6 into six consecutive items.
     template <typename Item>
     void Put(Item&& item) {
@@ -299,8 +301,7 @@ bool DeckReader::ControlLine(Int firstCode, bool endOfFile) {
     Int format = deckReaderState.DeckFieldFormat;
     // A deck holds at most the driver's number of runs, START lines without
     // EXEC included: a START or CHANGE line beyond them ends the deck unread.
-    if ((firstCode == kCodeStart || firstCode == kCodeChange) &&
-        pc_(kPcRunNumber) > RunDriverState::MaxRunsPerDeck) {
+    if ((firstCode == kCodeStart || firstCode == kCodeChange) && pc_(kPcRunNumber) > RunDriverState::MaxRunsPerDeck) {
         // Said on the listings of the run before, the last the deck holds.
         pc_(kPcPrinterUnit) = savedPrinter_;
         pc_(kPcColumnUnit) = savedColumns_;
@@ -711,8 +712,8 @@ void DeckReader::PropertyLine(Int lineNumber, Int errorColumn) {
         propertyInputStore().LinesWithFindings += 1;
     }
     deckReaderState.FilingChangeRunLine = state_ == kDeckInChange || state_ == kDeckInContinued ? 1 : 0;
-    StorePropertyInputLine(pc_, state_ == kDeckInChange ? kPropertyChangeLine : kPropertyFileLine, lineNumber,
-                           Parsed(), line_, rs_);
+    StorePropertyInputLine(pc_, state_ == kDeckInChange ? kPropertyChangeLine : kPropertyFileLine, lineNumber, Parsed(),
+                           line_, rs_);
     deckReaderState.FilingChangeRunLine = 0;
 }
 

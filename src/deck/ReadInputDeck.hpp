@@ -13,12 +13,12 @@ namespace pf {
 
 //! `DeckReadState`: where the reader stands in a deck, kept by the run driver
 //! from one call to the next.
-inline constexpr Int kDeckAtStart = 0;         //!< no control line read yet
-inline constexpr Int kDeckInRun = 1;           //!< in a START run
-inline constexpr Int kDeckAfterExec = 2;       //!< a run was closed by EXEC
-inline constexpr Int kDeckInChange = 3;        //!< in a change run
-inline constexpr Int kDeckFinished = 4;        //!< FINISH line or end of file
-inline constexpr Int kDeckInContinued = 5;     //!< in a change run of the continued form
+inline constexpr Int kDeckAtStart = 0;      //!< no control line read yet
+inline constexpr Int kDeckInRun = 1;        //!< in a START run
+inline constexpr Int kDeckAfterExec = 2;    //!< a run was closed by EXEC
+inline constexpr Int kDeckInChange = 3;     //!< in a change run
+inline constexpr Int kDeckFinished = 4;     //!< FINISH line or end of file
+inline constexpr Int kDeckInContinued = 5;  //!< in a change run of the continued form
 
 //! Reads the next run of the deck on `unit`. On return `deckReadState` is 2
 //! (a run closed by EXEC), 3 or 5 (a CHANGE line closed a run that had no EXEC;

@@ -73,8 +73,9 @@ Destination Locate(Int line, Int k, Int block) {
         case 131: return {&d.DeckStreamGeometryValues(r, 1, 1 + q), 4};
         case 132: return {&d.DeckStreamGeometryValues(r, 2, 1 + q), 4};
         case 133:
-            return {m <= 6 ? &d.DeckStreamGeometryValues(m, 3, stream12) : &d.DeckStreamGeometryValues(m - 6, 4, stream12),
-                    4};
+            return {
+                m <= 6 ? &d.DeckStreamGeometryValues(m, 3, stream12) : &d.DeckStreamGeometryValues(m - 6, 4, stream12),
+                4};
         case 135: return {&d.DeckStreamPassValues(r, 1, 1 + q), 5};
         case 136:
             return {m <= 6 ? &d.DeckStreamPassValues(m, 2, stream12) : &d.DeckStreamPassValues(m - 6, 3, stream12), 5};
@@ -106,7 +107,9 @@ void StoreChangeData(PrintControl& printControl, Int lineNumber, const InputLine
     // Only the fields the reader parsed are read; a field beyond them counts as
     // not given, so an incomplete triple is refused instead of read past the buffer.
     const Int fieldCount = std::min<Int>(kChangeFieldCount, static_cast<Int>(fields.size()));
-    auto field = [&](Int n) { return n >= 1 && n <= fieldCount ? fields[static_cast<std::size_t>(n - 1)] : NotGivenReal; };
+    auto field = [&](Int n) {
+        return n >= 1 && n <= fieldCount ? fields[static_cast<std::size_t>(n - 1)] : NotGivenReal;
+    };
     auto refuse = [&](Int position) {
         WriteInputReaderWarning(printControl, kWarningIncorrectChangeItem, lineNumber, position, lineText, runStatus);
     };

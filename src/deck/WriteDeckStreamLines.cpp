@@ -42,9 +42,9 @@ constexpr Int kHeatLoadColumn = 23;
 
 //! `QuantityKind` of header values 1 to 18 (lines 302 to 304).
 constexpr std::array<Int, 18> kHeaderKinds{
-    kKindCount, kKindCount, kKindCode, kKindCode, kKindCode, kKindNoItem,                        // 302
+    kKindCount,    kKindCount,    kKindCode,          kKindCode,        kKindCode,        kKindNoItem,  // 302
     kKindPressure, kKindMassFlow, kKindDimensionless, kKindTemperature, kKindTemperature, kKindNoItem,  // 303
-    kKindNoItem, kKindCode, kKindNoItem, kKindCode, kKindCode, kKindCount};                       // 304
+    kKindNoItem,   kKindCode,     kKindNoItem,        kKindCode,        kKindCode,        kKindCount};  // 304
 
 struct PropertyLine {
     Int line;
@@ -53,15 +53,15 @@ struct PropertyLine {
     bool keepsRows;  //!< written to the longest list's rows in the process-stream file
 };
 constexpr PropertyLine kPropertyLines[] = {
-    {311, kKindTemperature, false, true},     {312, kKindDensity, false, true},
-    {313, kKindSpecificHeat, true, true},     {314, kKindViscosity, false, true},
-    {315, kKindConductivity, true, true},     {316, kKindSurfaceTension, false, true},
-    {321, kKindTemperature, false, true},     {322, kKindSpecificEnthalpy, true, true},
-    {323, kKindDimensionless, false, true},   {324, kKindSpecificEnthalpy, true, false},
+    {311, kKindTemperature, false, true},      {312, kKindDensity, false, true},
+    {313, kKindSpecificHeat, true, true},      {314, kKindViscosity, false, true},
+    {315, kKindConductivity, true, true},      {316, kKindSurfaceTension, false, true},
+    {321, kKindTemperature, false, true},      {322, kKindSpecificEnthalpy, true, true},
+    {323, kKindDimensionless, false, true},    {324, kKindSpecificEnthalpy, true, false},
     {325, kKindSpecificEnthalpy, true, false}, {326, kKindSpecificEnthalpy, true, false},
-    {327, kKindDimensionless, false, false},  {328, kKindDimensionless, false, false},
-    {331, kKindTemperature, false, true},     {332, kKindDensity, false, true},
-    {333, kKindSpecificHeat, true, true},     {334, kKindViscosity, false, true},
+    {327, kKindDimensionless, false, false},   {328, kKindDimensionless, false, false},
+    {331, kKindTemperature, false, true},      {332, kKindDensity, false, true},
+    {333, kKindSpecificHeat, true, true},      {334, kKindViscosity, false, true},
     {335, kKindConductivity, true, true},
 };
 
@@ -84,9 +84,7 @@ struct FieldLine {
             buffer.place(14 * item - 9, field.view());
         }
     }
-    void Write(Int unit) const {
-        numberedUnits.WriteRecord(unit, buffer.sub(1, mode == kDeckStreamLines ? 64 : 88));
-    }
+    void Write(Int unit) const { numberedUnits.WriteRecord(unit, buffer.sub(1, mode == kDeckStreamLines ? 64 : 88)); }
 };
 
 FixedText<88> LineLabel(Int line, char continuation = ' ') {

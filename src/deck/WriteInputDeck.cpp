@@ -39,9 +39,8 @@ Real& ItemOf(InputItemStore& items, Int line, Int item, Int set = 1) {
     const Int row = MapLineToInputGroup(1, group, line) + (item - 1) / 6;
     const Int position = (item - 1) % 6 + 1;
     Real* slot = nullptr;
-    VisitInputGroup(items, group, [&](auto& g) {
-        slot = &g.values(position, row, std::decay_t<decltype(g)>::Sets == 1 ? 1 : set);
-    });
+    VisitInputGroup(items, group,
+                    [&](auto& g) { slot = &g.values(position, row, std::decay_t<decltype(g)>::Sets == 1 ? 1 : set); });
     if (slot == nullptr) throw InternalError("WriteInputDeck", line, 0);
     return *slot;
 }
@@ -59,15 +58,23 @@ struct ItemRules {
 
 // Internal code -> deck code, item after item, the rules of an item in order.
 const ItemRules kCodeRules[] = {
-    {1, 11, 4, {{2, 0}}},  {1, 12, 3, {{2, 0}}},  {1, 20, 2, {{3, 0}}},  {1, 20, 3, {{2, 0}}},
-    {1, 20, 5, {{2, 0}}},  {1, 20, 6, {{2, 0}}},  {1, 23, 3, {{4, 0}}},
+    {1, 11, 4, {{2, 0}}},
+    {1, 12, 3, {{2, 0}}},
+    {1, 20, 2, {{3, 0}}},
+    {1, 20, 3, {{2, 0}}},
+    {1, 20, 5, {{2, 0}}},
+    {1, 20, 6, {{2, 0}}},
+    {1, 23, 3, {{4, 0}}},
     {2, 102, 2, {{2, -1}, {3, 0}, {4, 10}}},
     {3, 125, 3, {{3, 0}}},
-    {5, 141, 1, {{8, 0}}}, {5, 142, 1, {{8, 0}}}, {5, 144, 1, {{8, 0}, {8, 10}}},
+    {5, 141, 1, {{8, 0}}},
+    {5, 142, 1, {{8, 0}}},
+    {5, 144, 1, {{8, 0}, {8, 10}}},
     {5, 145, 1, {{2, -1}, {1, 1}, {3, 0}, {4, 10}}},
     {5, 145, 2, {{2, -1}, {1, 1}, {3, 0}, {4, 10}}},
     {5, 145, 3, {{2, -1}, {1, 1}, {3, 0}, {4, 10}}},
-    {6, 215, 1, {{2, 0}}}, {6, 219, 2, {{2, 0}}},
+    {6, 215, 1, {{2, 0}}},
+    {6, 219, 2, {{2, 0}}},
 };
 
 //! The arrays flag (219.2) that asks for a preset temperature difference (219.3).
@@ -78,7 +85,10 @@ bool IsBlank(const FixedText<60>& text) { return text.trimmed().empty(); }
 class DeckWriter {
 public:
     DeckWriter(Int programCode, Int unitSystemCode, Int unit)
-        : program_(programCode), code_(unitSystemCode), unit_(unit), items_(std::make_unique<InputItemStore>(exchangeArea.items)) {
+        : program_(programCode),
+          code_(unitSystemCode),
+          unit_(unit),
+          items_(std::make_unique<InputItemStore>(exchangeArea.items)) {
         line_.unit = unit;
     }
 

@@ -35,10 +35,9 @@ constexpr Int kLastLetterCode = 36;
 constexpr Int kLastListedStreamPassCount = 12;  // pass lengths of line 106
 
 // Indices of the deck store's line counts.
-constexpr Int kCountExchangerLines = 2;  // lines 102-106
-constexpr Int kCountStreamLines = 4;     // lines 131-134
+constexpr Int kCountExchangerLines = 2;    // lines 102-106
+constexpr Int kCountStreamLines = 4;       // lines 131-134
 constexpr Int kCountDistributorLines = 6;  // lines 141-145
-
 
 // A not-given value as the listing blanks it: the marker and its close
 // neighbours only; larger values (1e20 among them) are printed as they are.
@@ -91,9 +90,8 @@ void BlankColumns(ListingLineBuffer& buffer, Int first, Int last) {
 }
 
 bool AnyMoved(const ListingPlaces& places) {
-    return std::ranges::any_of(places, [](const FieldPlace& f) {
-        return f.first != f.layoutFirst || f.last != f.layoutLast;
-    });
+    return std::ranges::any_of(places,
+                               [](const FieldPlace& f) { return f.first != f.layoutFirst || f.last != f.layoutLast; });
 }
 
 // The field whose layout columns hold `column`; nullptr when none does.

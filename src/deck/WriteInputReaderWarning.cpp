@@ -24,9 +24,9 @@ struct WarningText {
 WarningText ComposeWarning(Int code, Int lineNumber, Int detail, const InputLineText& lineText) {
     switch (code) {
         case kWarningUnrecognisedLine:
-            return {FormatRecord("(' ** WARNING I1 **  LINE ',I3,'  NOT RECOGNISED -',' DATA IGNORED')",
-                                 {lineNumber}),
-                    {}, lineNumber == 0 ? 6 : 5};
+            return {FormatRecord("(' ** WARNING I1 **  LINE ',I3,'  NOT RECOGNISED -',' DATA IGNORED')", {lineNumber}),
+                    {},
+                    lineNumber == 0 ? 6 : 5};
         case kWarningIncorrectCharacter:
             return {FormatRecord("(' ** WARNING I2 **  LINE ',I3,' ,  CHARACTER ',I2,'  IS INCORRECT :-')",
                                  {lineNumber, detail}),
@@ -36,27 +36,27 @@ WarningText ComposeWarning(Int code, Int lineNumber, Int detail, const InputLine
             return {FormatRecord("(' ** WARNING I3 **  TOO MANY INPUT BLOCKS BEGINNING',' LINE ',I3)", {lineNumber}),
                     " SUBSEQUENT DATA IN THIS BLOCK ARE IGNORED", 6};
         case kWarningTooManySubBlocks:
-            return {FormatRecord("(' ** WARNING I3 **  TOO MANY INPUT SUB-BLOCKS BEGINNING',' LINE ',I3)",
-                                 {lineNumber}),
-                    " SUBSEQUENT DATA IN THIS SUB-BLOCK ARE IGNORED", 6};
+            return {
+                FormatRecord("(' ** WARNING I3 **  TOO MANY INPUT SUB-BLOCKS BEGINNING',' LINE ',I3)", {lineNumber}),
+                " SUBSEQUENT DATA IN THIS SUB-BLOCK ARE IGNORED", 6};
         case kWarningUnexpectedControl:
             return {std::string(" ** WARNING I4 **  UNEXPECTED CONTROL LINE  ") + std::string(lineText.sub(1, 10)),
                     " RESULTS MAY BE UNPREDICTABLE", 6};
         case kWarningIncorrectChangeItem:
-            return {FormatRecord("(' ** WARNING I5 **  LINE ',I3,' , ITEM ',I2,'   IS INCORRECT')",
-                                 {lineNumber, detail}),
-                    {}, 5};
-        case kWarningEndOfFile:
-            return {" ** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE", {}, 5};
+            return {
+                FormatRecord("(' ** WARNING I5 **  LINE ',I3,' , ITEM ',I2,'   IS INCORRECT')", {lineNumber, detail}),
+                {},
+                5};
+        case kWarningEndOfFile: return {" ** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE", {}, 5};
         case kWarningNoData:
             return {" ** WARNING I7 **  INPUT FILE IS MISSING OR CONTAINS NO RECOGNISABLE DATA", {}, 5};
         case kWarningHeaderMissing:
             return {FormatRecord("(' ** WARNING I8 **  LINE',I4,' IGNORED.',' PRECEDING',I4,"
                                  "', OR START, LINE IS MISSING')",
                                  {lineNumber, detail}),
-                    {}, 5};
-        default:
-            return {{}, {}, 0};
+                    {},
+                    5};
+        default: return {{}, {}, 0};
     }
 }
 
@@ -97,7 +97,8 @@ void WriteInputReaderWarning(PrintControl& printControl, Int warningCode, Int li
             if (!marker.empty()) WriteLine(unit, marker);
             WriteLine(unit, "");
             WriteLine(unit, text.message);
-            if (!text.secondLine.empty()) WriteLine(unit, std::string(kSecondLineIndent) + std::string(text.secondLine));
+            if (!text.secondLine.empty())
+                WriteLine(unit, std::string(kSecondLineIndent) + std::string(text.secondLine));
         }
         if (printer > 0) printControl(kPcLineCount) += text.lines;
         // The host hears of every warning as well, whatever listings are on:

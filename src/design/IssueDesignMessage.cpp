@@ -15,7 +15,7 @@ namespace pf {
 
 namespace {
 
-constexpr Int kLinesOfMessage = 5;  // reserved on the page
+constexpr Int kLinesOfMessage = 5;          // reserved on the page
 constexpr Real kFahrenheitPerKelvin = 1.8;  // an overlap is a temperature difference
 
 //! The printed text of each message of the family.

@@ -51,9 +51,7 @@ void StartDesignTrace(PrintControl& pc, Int action, Int& traceUnit) {
 
     const Int printer = pc(kPcPrinterUnit);
     switch (action) {
-        case kTraceOff:
-            traceUnit = 0;
-            return;
+        case kTraceOff: traceUnit = 0; return;
         case kTraceOnPrinter:
             traceUnit = printer;
             if (traceUnit > 0) WriteTraceStart(traceUnit);
@@ -72,8 +70,7 @@ void StartDesignTrace(PrintControl& pc, Int action, Int& traceUnit) {
             }
             if (traceUnit > 0) WriteTraceStart(traceUnit);
             return;
-        default:
-            return;
+        default: return;
     }
 }
 

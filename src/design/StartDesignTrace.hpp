@@ -8,10 +8,10 @@
 namespace pf {
 
 // Actions of StartDesignTrace.
-inline constexpr Int kTraceOff = 0;             //!< no trace
-inline constexpr Int kTraceOnPrinter = 1;       //!< the trace on the printer unit
-inline constexpr Int kTraceWithBanner = 2;      //!< on the 80-column unit after a banner, else on the printer
-inline constexpr Int kTraceOfDesignRun = 4;     //!< the 80-column unit, rewound: what a design run uses
+inline constexpr Int kTraceOff = 0;          //!< no trace
+inline constexpr Int kTraceOnPrinter = 1;    //!< the trace on the printer unit
+inline constexpr Int kTraceWithBanner = 2;   //!< on the 80-column unit after a banner, else on the printer
+inline constexpr Int kTraceOfDesignRun = 4;  //!< the 80-column unit, rewound: what a design run uses
 
 //! Sets the trace unit for `action` and writes the start of the trace there.
 //! A design run (action 4) traces on the 80-column unit (`PrintControl` word 2),

@@ -20,14 +20,14 @@ namespace pf {
 
 namespace {
 
-constexpr Int kMaxCandidates = 20;        // end-bar positions collected
+constexpr Int kMaxCandidates = 20;  // end-bar positions collected
 constexpr Int kWorkPlaces = kMaxCandidates + 1;
-constexpr Int kAdjustRounds = 10;         // thinning and filling rounds while the count fits
-constexpr Int kChooseCount = -1;          // requested: let the grid choose
-constexpr Int kFewestChosen = 3;          // a chosen count lies from here to kMaxSplitPoints
-constexpr Real kMergeFraction = 0.05;     // end bars closer than this share of the core length merge
-constexpr Real kThinFraction = 0.2;       // candidates closer than this share of a grid step thin out
-constexpr Real kCutStep = 0.005;          // proposals are cut down to whole 5 mm [m]
+constexpr Int kAdjustRounds = 10;      // thinning and filling rounds while the count fits
+constexpr Int kChooseCount = -1;       // requested: let the grid choose
+constexpr Int kFewestChosen = 3;       // a chosen count lies from here to kMaxSplitPoints
+constexpr Real kMergeFraction = 0.05;  // end bars closer than this share of the core length merge
+constexpr Real kThinFraction = 0.2;    // candidates closer than this share of a grid step thin out
+constexpr Real kCutStep = 0.005;       // proposals are cut down to whole 5 mm [m]
 constexpr Real kCutsPerMetre = 200.0;
 
 //! The far-end distance of element e of layer type lt [m].

@@ -33,8 +33,8 @@ namespace {
 constexpr Int kMaxBoundaries = 120;
 constexpr Int kMaxGridPoints = ArrayModel::MaxAxialPoints;
 constexpr Int kMaxWidthPositions = 50;
-constexpr Int kMaxCells = kCellCapacity;  // grid points x layer groups x steps across
-constexpr Int kMaxPassPositions = 2001;   // crossflow passes x 3 x width positions
+constexpr Int kMaxCells = kCellCapacity;               // grid points x layer groups x steps across
+constexpr Int kMaxPassPositions = 2001;                // crossflow passes x 3 x width positions
 constexpr Int kNetworkPoints = kNetworkPointCapacity;  // point budget of the whole network
 constexpr Int kFewestPointsUnset = 1000;
 constexpr Int kAttempts = 100;
@@ -248,8 +248,8 @@ void RemoveBoundary(Int index, Real filler, Int& count, AxialWorkCodes& kinds, A
     --count;
 }
 
-void MergeCloseBoundaries(Real tolerance, Real filler, Int& count, AxialWorkCodes& kinds,
-                          AxialWorkPositions& positions, AxialWorkCodes& indexMap) {
+void MergeCloseBoundaries(Real tolerance, Real filler, Int& count, AxialWorkCodes& kinds, AxialWorkPositions& positions,
+                          AxialWorkCodes& indexMap) {
     const Int c = count;
     Int j = 1;
     Int i = 1;

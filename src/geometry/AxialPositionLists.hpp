@@ -17,8 +17,8 @@ using AxialWorkCodes = IntArray1<kAxialWorkEntries>;
 //! neighbours less than `tolerance` [m] apart are merged by RemoveBoundary
 //! where it allows. indexMap(i) receives the new index of old entry i (a merged
 //! entry maps to its survivor); count is updated.
-void MergeCloseBoundaries(Real tolerance, Real filler, Int& count, AxialWorkCodes& kinds,
-                          AxialWorkPositions& positions, AxialWorkCodes& indexMap);
+void MergeCloseBoundaries(Real tolerance, Real filler, Int& count, AxialWorkCodes& kinds, AxialWorkPositions& positions,
+                          AxialWorkCodes& indexMap);
 
 //! Merges entries index and index + 1 when they lie within a millimetre or
 //! either has kind 0: two free entries become their midpoint, otherwise the

@@ -31,12 +31,12 @@ constexpr Int kHardwayType = kDistributorCrossFinType;
 
 // The geometric forms of an end (the distributor type, with the hardway type
 // drawn as form 5 and every redistributor as form 2).
-constexpr Int kFormNoSlant = 1;               // flow straight across the width
-constexpr Int kFormSlantOverOpenWidth = 2;    // slant over the width beside length B
-constexpr Int kFormSlantOverHalfWidth = 3;    // two slants meeting in the middle of that width
-constexpr Int kFormSlantOverFullWidth = 4;    // slant over the whole width
-constexpr Int kFormAlongB = 5;                // diagonal of length B and the width, no angle
-constexpr Int kFormSlantWithSidePad = 6;      // form 2 with its first pad along length A
+constexpr Int kFormNoSlant = 1;             // flow straight across the width
+constexpr Int kFormSlantOverOpenWidth = 2;  // slant over the width beside length B
+constexpr Int kFormSlantOverHalfWidth = 3;  // two slants meeting in the middle of that width
+constexpr Int kFormSlantOverFullWidth = 4;  // slant over the whole width
+constexpr Int kFormAlongB = 5;              // diagonal of length B and the width, no angle
+constexpr Int kFormSlantWithSidePad = 6;    // form 2 with its first pad along length A
 
 constexpr Real kSmallestOpenWidth = 1.0e-4;  // [m], keeps a degenerate slant finite
 // Degrees from radians with pi to six figures, the value the distributor angles
@@ -72,7 +72,7 @@ Real SetFinOpening(Int f) {
     const Real h = d.FinHeight(f);
     const Real t = d.FinThickness(f);
     g.FinOpenFraction(f) = d.FinType(f) == kFinTypeGenericLayer ? d.FlowAreaPerWidth(f) / h
-                                                                 : (1.0 - t / h) * (1.0 - d.FinFrequency(f) * t);
+                                                                : (1.0 - t / h) * (1.0 - d.FinFrequency(f) * t);
     g.FinHydraulicDiameter(f) = d.HydraulicDiameter(f);
     return g.FinOpenFraction(f);
 }
@@ -228,7 +228,8 @@ void ComputeEnd(const EndInput& in, Int streamSign, Real& endFlowFactor) {
         // above, also where a hardway end keeps its fin frequency in its place.
         Real L1 = 0.0;
         if (n != kInletMainPosition && n != kOutletMainPosition) {
-            if (P == 1) L1 = T == kFormSlantWithSidePad ? B : T == kFormAlongB ? W : T == kFormSlantOverFullWidth ? D : A;
+            if (P == 1)
+                L1 = T == kFormSlantWithSidePad ? B : T == kFormAlongB ? W : T == kFormSlantOverFullWidth ? D : A;
             if (P == 2) L1 = T == kFormAlongB ? A : (T == kFormNoSlant || T == kFormSlantOverFullWidth) ? 0.0 : D;
             if (P == 3) L1 = D;
         }
@@ -261,8 +262,7 @@ void ComputeEnd(const EndInput& in, Int streamSign, Real& endFlowFactor) {
         if (hardwayPosition && f > 0) {
             Real opening = HardwayOpening(f);
             if (opening < kLeastHardwayOpening) {
-                if (in.messages)
-                    PrintProgramMessage(in.units, msg::HardwayPorosityReset, K, f, 0.0, in.status);
+                if (in.messages) PrintProgramMessage(in.units, msg::HardwayPorosityReset, K, f, 0.0, in.status);
                 opening = kHardwayOpeningReset;
             }
             g.FlowPositionArea(K, n) = opening * d.FinHeight(f) * width * areaScale;
@@ -302,8 +302,15 @@ void ComputeEndOrReset(PrintControl& units, Int messageSwitch, Int scalingSwitch
         ResetResults();
         return;
     }
-    const EndInput in{units,          messageSwitch == 1, scalingSwitch == kScaleFlowAreas, set, end, scaleFactor,
-                      baseFlowFactor, redistribution,     status};
+    const EndInput in{units,
+                      messageSwitch == 1,
+                      scalingSwitch == kScaleFlowAreas,
+                      set,
+                      end,
+                      scaleFactor,
+                      baseFlowFactor,
+                      redistribution,
+                      status};
     const Int C = std::abs(distributorGeometry.DistributorType(set, end));
     if (C != 0 && !(end == kDistributorIntermediate && C == kTwinOffset)) ComputeEnd(in, streamSign, endFlowFactor);
     if (end == kDistributorRedistributor && distributorGeometry.DistributorType(set, end) != 0)

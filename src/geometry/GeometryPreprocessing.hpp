@@ -33,8 +33,8 @@ void SetDesignStreamCodes(const IntArray1<kStreamCapacity>& mainFinCount);
 //! pressures of the deck reader's state; `bankFiler` is the input deck's line
 //! filer, through which the package re-reads the bank entries a data set or
 //! component set names.
-void SetUpStreamProperties(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
-                           Int& propertyOutputMode, Int& reportUnitSystem, RealArray1<kStreamCapacity>& propertyPressures,
+void SetUpStreamProperties(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName, Int& propertyOutputMode,
+                           Int& reportUnitSystem, RealArray1<kStreamCapacity>& propertyPressures,
                            PropertyLineFiler& bankFiler, RunStatus& status);
 
 }  // namespace pf

@@ -36,7 +36,7 @@ namespace {
 
 constexpr Int kRecords = 20;  // distributor records: the columns of Distrib and Idistrib
 constexpr Int kEnds = 4;
-constexpr Int kElements = 50;  // entries of a layer type's element list
+constexpr Int kElements = 50;    // entries of a layer type's element list
 constexpr Int kThirdRegion = 5;  // the work-area column of a redistributor's third pad region
 //! Distributor types from here on (no distributor of its own, length from the
 //! zones) have no pad regions.

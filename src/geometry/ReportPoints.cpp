@@ -58,7 +58,8 @@ void SelectReportPoints() {
     } else {
         const Real step = 0.1 * static_cast<Real>(N);
         sr.ReportPointSet(1) = 1;
-        for (Int i = 1; i <= kMaxWallPlots - 1; ++i) sr.ReportPointSet(i + 1) = RoundHalfAway(static_cast<Real>(i) * step);
+        for (Int i = 1; i <= kMaxWallPlots - 1; ++i)
+            sr.ReportPointSet(i + 1) = RoundHalfAway(static_cast<Real>(i) * step);
     }
     sr.ReportPointCounts(kReportCountWallPlots) = std::min(N, kMaxWallPlots);
 
@@ -81,8 +82,10 @@ void SelectReportPoints() {
     for (Int p = 2; p <= G - 1; ++p) {
         am.AxialGridPointRecords(kGridPointPlot, p) = 0;
         am.AxialGridPointRecords(kGridPointReportPoint, p) = 0;
-        if (c == kDensityEveryPoint) am.AxialGridPointRecords(kGridPointPlot, p) = p;
-        else PlaceTarget(p, kGridPointPlot, plotStep, plotTarget, plots);
+        if (c == kDensityEveryPoint)
+            am.AxialGridPointRecords(kGridPointPlot, p) = p;
+        else
+            PlaceTarget(p, kGridPointPlot, plotStep, plotTarget, plots);
         PlaceTarget(p, kGridPointReportPoint, reportStep, reportTarget, reports);
     }
     if (c == kDensityEveryPoint) plots = G - 1;

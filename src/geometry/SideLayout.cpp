@@ -37,8 +37,8 @@ namespace pf {
 
 namespace {
 
-constexpr Int kElements = 50;          // entries of a layer type's element list
-constexpr Int kDistributorSets = kDistributorSetCapacity;   // columns of the distributor records
+constexpr Int kElements = 50;                              // entries of a layer type's element list
+constexpr Int kDistributorSets = kDistributorSetCapacity;  // columns of the distributor records
 constexpr Int kDrawOffRecords = 20;
 constexpr Int kLayerPathLimit = 1000;  // layer paths the layer-by-layer calculation takes
 constexpr Real kSameHeader = 0.05;     // a header met again within this is the same [m]

@@ -39,16 +39,16 @@ namespace pf {
 
 namespace {
 
-constexpr Int kElements = 50;           // entries of a layer type's element list
-constexpr Int kDrawOffRecords = 20;     // columns of the draw-off tables
-constexpr Int kAxialBoundaries = 120;   // entries of the axial boundary list
+constexpr Int kElements = 50;          // entries of a layer type's element list
+constexpr Int kDrawOffRecords = 20;    // columns of the draw-off tables
+constexpr Int kAxialBoundaries = 120;  // entries of the axial boundary list
 // Redistributor type codes: one whose flow fraction is given (and checked
 // here), one whose fraction is computed here.
 constexpr Int kRedistributorFractionGiven = 2;
 constexpr Int kRedistributorFractionComputed = 7;
-constexpr Real kLeastSplitDenominator = 0.001;   // weight below which a split is undefined
-constexpr Real kSplitTolerance = 0.01;           // a given redistributor fraction may differ by this
-constexpr Real kNoArrivingFlow = 0.001;          // stand-in share of a header nothing arrives at
+constexpr Real kLeastSplitDenominator = 0.001;  // weight below which a split is undefined
+constexpr Real kSplitTolerance = 0.01;          // a given redistributor fraction may differ by this
+constexpr Real kNoArrivingFlow = 0.001;         // stand-in share of a header nothing arrives at
 
 bool IsStream(Int s) { return s >= 1 && s <= ArrayModel::MaxStreams; }
 bool IsHeader(Int h) { return h >= 1 && h <= ArrayModel::MaxHeaders; }
@@ -70,9 +70,12 @@ Int RoundHalfAway(Real x) { return static_cast<Int>(std::round(x)); }
 //! The share of a header's flow an end of this kind takes; a kind of no group
 //! leaves the share as it is.
 void ShareOfKind(Int kind, Real split, Real& share) {
-    if (FedWhole(kind)) share = 1.0;
-    else if (TakesShare(kind)) share = split;
-    else if (kind == kSideEndRedistributorA) share = 0.0;
+    if (FedWhole(kind))
+        share = 1.0;
+    else if (TakesShare(kind))
+        share = split;
+    else if (kind == kSideEndRedistributorA)
+        share = 0.0;
 }
 
 //! Layers of layer type k, and the weight of one side in it (its layers times
@@ -135,7 +138,8 @@ void SplitHeaders(Int n, Int sideCount, Int headerCount, const HeaderSums& sums,
         const Real S1 = sums.endingWhole(h), S2 = sums.beginningWhole(h);
         const Real S3 = sums.endingShare(h), S4 = sums.beginningShare(h);
         const Int d = am.IgeomHeader(kIgeomHeaderDrawOff, h);
-        const Real y = IsDrawOff(d) ? am.DrawOffValues(kDrawOffFraction, d) * am.AgeomStr(kAgeomStrInletWeight, t) : 0.0;
+        const Real y =
+            IsDrawOff(d) ? am.DrawOffValues(kDrawOffFraction, d) * am.AgeomStr(kAgeomStrInletWeight, t) : 0.0;
 
         Real f = 1.0;
         if (h > 2 * n) {
@@ -274,8 +278,10 @@ void PrepareStreams(Int n, Int drawOffCount, Real L, RunStatus& status) {
         am.IgeomStr(kIgeomStrLayers, s) = std::max(inLayers, outLayers);
         am.IgeomStr(kIgeomStrRedistributed, s) = std::max(inLayers, outLayers) - std::min(inLayers, outLayers);
 
-        if (code == kFlowNoExchange) LengthsFromSidePositions(s, fi, fo, L);
-        else LengthsFromAxialGrid(s, fi, fo, L);
+        if (code == kFlowNoExchange)
+            LengthsFromSidePositions(s, fi, fo, L);
+        else
+            LengthsFromAxialGrid(s, fi, fo, L);
 
         TakeMainFin(s, fi);
 
@@ -334,8 +340,10 @@ void CheckDirectionGroups(Int n, RunStatus& status) {
         if (am.Istream(kIstreamFlowDirection, s) == kFlowNoExchange) continue;
         Int& slot = group[am.Istream(kIstreamType, s) == kHotStream ? 0 : 1];
         const Int found = am.Istream(kIstreamSideDirection, s);
-        if (slot == 0) slot = found;
-        else if (slot != found) RecordMessage(msg::StreamDirectionDiffers, status, s);
+        if (slot == 0)
+            slot = found;
+        else if (slot != found)
+            RecordMessage(msg::StreamDirectionDiffers, status, s);
     }
 }
 

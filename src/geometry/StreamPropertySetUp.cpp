@@ -51,10 +51,12 @@ constexpr Int kPackageRecordsMessages = 1;
 void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
                                Int& propertyOutputMode, Int& reportUnitSystem, Int& streamCount,
                                IntArray1<kStreamCapacity>& directionFlags, IntArray1<kStreamCapacity>& presentFlags,
-                               RealArray2<kComponentSetCapacity, kStreamCapacity>& compositionTable, RealArray1<kStreamCapacity>& inletPressures,
-                               RealArray1<kStreamCapacity>& allowedPressureDrops, RealArray1<kStreamCapacity>& inletTemperatures,
-                               RealArray1<kStreamCapacity>& propertyPressures, Real& temperatureHigh_K, Real& temperatureLow_K,
-                               PropertyLineFiler& bankFiler, RunStatus& status) {
+                               RealArray2<kComponentSetCapacity, kStreamCapacity>& compositionTable,
+                               RealArray1<kStreamCapacity>& inletPressures,
+                               RealArray1<kStreamCapacity>& allowedPressureDrops,
+                               RealArray1<kStreamCapacity>& inletTemperatures,
+                               RealArray1<kStreamCapacity>& propertyPressures, Real& temperatureHigh_K,
+                               Real& temperatureLow_K, PropertyLineFiler& bankFiler, RunStatus& status) {
     const Int n = streamCount;
     const Int slots = std::clamp<Int>(n, 0, kStreamSlots);
     PropertyPackageJob job{};
@@ -114,15 +116,14 @@ void PreparePropertyPackageRunFromStores(PrintControl& pc, Int& scratchUnit, con
                                          RealArray1<kStreamCapacity>& propertyPressures, PropertyLineFiler& bankFiler,
                                          RunStatus& status) {
     CalculationStreamData& d = calculationStreamData;
-    PreparePropertyPackageRun(pc, scratchUnit, programName, propertyOutputMode, reportUnitSystem,
-                              exchangerBlockData.NumberOfStreams, exchangerBlockData.FlowDirectionSign,
-                              d.FlowBasisCode, d.ComponentFlows, d.InletPressure, d.AllowedPressureDrop,
-                              d.InletTemperature, propertyPressures, d.PropertyTemperatureHigh,
-                              d.PropertyTemperatureLow, bankFiler, status);
+    PreparePropertyPackageRun(
+        pc, scratchUnit, programName, propertyOutputMode, reportUnitSystem, exchangerBlockData.NumberOfStreams,
+        exchangerBlockData.FlowDirectionSign, d.FlowBasisCode, d.ComponentFlows, d.InletPressure, d.AllowedPressureDrop,
+        d.InletTemperature, propertyPressures, d.PropertyTemperatureHigh, d.PropertyTemperatureLow, bankFiler, status);
 }
 
-void SetUpStreamProperties(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
-                           Int& propertyOutputMode, Int& reportUnitSystem, RealArray1<kStreamCapacity>& propertyPressures,
+void SetUpStreamProperties(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName, Int& propertyOutputMode,
+                           Int& reportUnitSystem, RealArray1<kStreamCapacity>& propertyPressures,
                            PropertyLineFiler& bankFiler, RunStatus& status) {
     Int n = arrayModel.Ioption(kIoptionStreamCount);
     const Int slots = std::clamp<Int>(n, 0, kStreamSlots);

@@ -26,10 +26,12 @@ namespace pf {
 void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
                                Int& propertyOutputMode, Int& reportUnitSystem, Int& streamCount,
                                IntArray1<kStreamCapacity>& directionFlags, IntArray1<kStreamCapacity>& presentFlags,
-                               RealArray2<kComponentSetCapacity, kStreamCapacity>& compositionTable, RealArray1<kStreamCapacity>& inletPressures,
-                               RealArray1<kStreamCapacity>& allowedPressureDrops, RealArray1<kStreamCapacity>& inletTemperatures,
-                               RealArray1<kStreamCapacity>& propertyPressures, Real& temperatureHigh_K, Real& temperatureLow_K,
-                               PropertyLineFiler& bankFiler, RunStatus& status);
+                               RealArray2<kComponentSetCapacity, kStreamCapacity>& compositionTable,
+                               RealArray1<kStreamCapacity>& inletPressures,
+                               RealArray1<kStreamCapacity>& allowedPressureDrops,
+                               RealArray1<kStreamCapacity>& inletTemperatures,
+                               RealArray1<kStreamCapacity>& propertyPressures, Real& temperatureHigh_K,
+                               Real& temperatureLow_K, PropertyLineFiler& bankFiler, RunStatus& status);
 
 //! The same from the copies in the calculation stores (the exchanger block's
 //! stream count and flow direction signs, the stream data's flow basis codes,

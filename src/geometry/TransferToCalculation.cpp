@@ -63,9 +63,9 @@ constexpr Int kThermosiphonCalculationThree = 3;
 constexpr Int kThermosiphonCodeOffset = 10;
 
 // Option recodes: the last code of each of these options means "none" to the calculations.
-constexpr Int kNoDistributorHeatTransfer = 2; // Calc_Distributors
-constexpr Int kGeometryNotUsed = 4;           // Design_UseGeometry
-constexpr Int kNoGravityPressureChange = 3;   // Design_GravityDp
+constexpr Int kNoDistributorHeatTransfer = 2;  // Calc_Distributors
+constexpr Int kGeometryNotUsed = 4;            // Design_UseGeometry
+constexpr Int kNoGravityPressureChange = 3;    // Design_GravityDp
 
 // Heat-balance methods (Strm_ReviseForHeatBalance): 2 and 5 are both
 // calculated as method 3.
@@ -89,7 +89,7 @@ constexpr Int kCalculationSteps = 100;
 constexpr Int kIterations = 50;
 constexpr Int kIterationsMultiLayer = 500;
 constexpr Int kIterationsCrossflow = 100;
-constexpr Int kPropertyReportOwnUnit = 2;    // the property report on the package's own unit
+constexpr Int kPropertyReportOwnUnit = 2;  // the property report on the package's own unit
 constexpr Int kPropertyReportScratchOnly = 3;
 
 bool DesignCalculation() { return arrayModel.Ioption(kIoptionCalculationMode) == kCalculationModeDesign; }
@@ -215,7 +215,8 @@ void TransferExchangerBlockData() {
             }
             // A stream from end B meets its main fins in the reverse order.
             if (count > 1 && eb.FlowDirectionSign(s) == -1)
-                for (Int k = 1; k <= count / 2; ++k) SwapValues(eb.MainFinSlots(s, k), eb.MainFinSlots(s, count + 1 - k));
+                for (Int k = 1; k <= count / 2; ++k)
+                    SwapValues(eb.MainFinSlots(s, k), eb.MainFinSlots(s, count + 1 - k));
             am.IgeomStr(kIgeomStrMainFins, s) = count;
             const Int layers = am.StreamDesignPresetCodes(kDesignLayers, s);
             if (layers > 0) eb.LayersPerStream(s) = static_cast<Real>(layers);
@@ -241,7 +242,8 @@ void TransferExchangerBlockData() {
     if (!design) {
         // The block geometry's sheet cross-section without the two side bars.
         eb.StackHeight = am.AgeomPF(kAgeomPFStackHeight);
-        eb.SheetCrossSection = am.AgeomPF(kAgeomPFSheetMetalCrossSection) - (eb.StackHeight + eb.StackHeight) * eb.SideBarWidth;
+        eb.SheetCrossSection =
+            am.AgeomPF(kAgeomPFSheetMetalCrossSection) - (eb.StackHeight + eb.StackHeight) * eb.SideBarWidth;
         eb.FinCrossSection = am.AgeomPF(kAgeomPFFinMetalCrossSection);
     }
 }
@@ -279,13 +281,13 @@ void TransferDistributorItems(Int) {
             // type 8 or 9.
             if (e == kInletEndOfSet || e == kOutletEndOfSet) {
                 const Int opposite = am.Idistrib(kIdistribType, kInletEndOfSet + kOutletEndOfSet - e, t);
-                if (am.Idistrib(kIdistribType, e, t) == 0 &&
-                    (opposite == kDirectType || opposite == kZoneLengthType))
+                if (am.Idistrib(kIdistribType, e, t) == 0 && (opposite == kDirectType || opposite == kZoneLengthType))
                     type = opposite;
             }
             if (e <= kEndsWithNozzles) {
                 dg.NozzleDiameter(q, e) = am.Distrib(kDistribNozzleDiameter, e, t);
-                dg.NozzleCount(q, e) = RoundHalfAway(units * static_cast<Real>(am.Idistrib(kIdistribNozzlesPerUnit, e, t)));
+                dg.NozzleCount(q, e) =
+                    RoundHalfAway(units * static_cast<Real>(am.Idistrib(kIdistribNozzlesPerUnit, e, t)));
             }
             am.Idistrib(kIdistribPad1Slot, e, t) = FindFinSlot(am.Idistrib(kIdistribPad1Fin, e, t));
             am.Idistrib(kIdistribPad2Slot, e, t) = FindFinSlot(am.Idistrib(kIdistribPad2Fin, e, t));
@@ -359,7 +361,8 @@ void TransferFinTypeData() {
             logOf(kFinCurveColburn, ft.LogColburnFactors(p, f));
         }
         ft.FirstPerformancePoint(f) = kFinCurvePoints * (f - 1) + 1;
-        ft.LastPerformancePoint(f) = ft.FirstPerformancePoint(f) + std::max<Int>(am.FinCodeTable(kFinCodePoints, f), 1) - 1;
+        ft.LastPerformancePoint(f) =
+            ft.FirstPerformancePoint(f) + std::max<Int>(am.FinCodeTable(kFinCodePoints, f), 1) - 1;
         cs.FinCodeNumber(f) = am.FinCodeTable(kFinCodeNumber, f);
         cs.FinPrandtlCorrection(f) = am.FinDimensionTable(kFinPrandtlCorrection, f);
     }

@@ -101,8 +101,8 @@ void ExchangeArrayInteger(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t
                           std::span<bool> rejected = {});
 //! Elements lo..hi of an array key as fixed-width texts (width by key); element
 //! i takes stride x width characters from (i - lo) x stride x width on.
-void ExchangeArrayText(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride,
-                       const char* key, std::span<char> text, bool direction, bool force);
+void ExchangeArrayText(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride, const char* key,
+                       std::span<char> text, bool direction, bool force);
 //! On export, the `HostStatus` of a scalar key (6 when its value was rejected).
 void ExportScalarStatus(pfbridge::ScalarMap* map, const char* key, Int itemStatus, bool direction,
                         bool rejected = false);
@@ -112,8 +112,7 @@ void MarkExportedValuesInError(pfbridge::ArrayMap* map, std::int32_t lo, std::in
                                const char* key, std::span<const Real> slots);
 //! On export, the `HostStatus` of elements lo..hi, for every element whatever
 //! the host holds.
-void ExportArrayStatus(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride,
-                       const char* key, std::span<const Int> itemStatuses, bool direction,
-                       std::span<const bool> rejected = {});
+void ExportArrayStatus(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride, const char* key,
+                       std::span<const Int> itemStatuses, bool direction, std::span<const bool> rejected = {});
 
 }  // namespace pf

@@ -1,9 +1,9 @@
 #include "interface/InitialiseEngine.hpp"
 
 #include "deck/PropertyInputStore.hpp"
-#include "stores/deck/PropertyInputStore.hpp"
 #include "interface/PropertyCurveExchange.hpp"
 #include "services/units/UnitsOfMeasure.hpp"
+#include "stores/deck/PropertyInputStore.hpp"
 
 namespace pf {
 

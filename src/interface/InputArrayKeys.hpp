@@ -42,10 +42,10 @@ inline constexpr Int kTextFinNames = 3;      //!< InputFinNames, 20 x 40
 inline constexpr Int kTextHostPaths = 4;     //!< HostFilePaths, 8 x 360
 
 struct InputArrayKeyRow {
-    const char* key;        //!< the host's key text, byte for byte
+    const char* key;  //!< the host's key text, byte for byte
     ArrayKeyLayout layout;
-    Int line;               //!< deck line (0 for a text key)
-    Int item;               //!< item 1-6 on the line; the column c of a long line; the text area
+    Int line;  //!< deck line (0 for a text key)
+    Int item;  //!< item 1-6 on the line; the column c of a long line; the text area
 };
 
 namespace detail {

@@ -23,9 +23,9 @@ enum class InputKeyValueKind {
 //! An input key as the tables bind it; `known` false when no table holds it.
 struct InputKeyShape {
     bool known = false;
-    bool array = false;                           //!< an array key: elements 1..extent
-    Int extent = 0;                               //!< elements of an array key (0 for a scalar)
-    Int textWidth = 0;                            //!< characters of each element of a text key (0 otherwise)
+    bool array = false;                            //!< an array key: elements 1..extent
+    Int extent = 0;                                //!< elements of an array key (0 for a scalar)
+    Int textWidth = 0;                             //!< characters of each element of a text key (0 otherwise)
     const InputScalarKeyRow* scalarRow = nullptr;  //!< the row of a scalar key
     const InputArrayKeyRow* arrayRow = nullptr;    //!< the row of an array key
 };

@@ -22,11 +22,30 @@ namespace {
 
 // The array keys under which a host hands its property curves.
 constexpr std::string_view kCurveKeys[] = {
-    "Temperature", "SpecificEnthalpy", "VaporMassFraction", "PressureReference", "FlowRateRef", "DBToBeUsed",
-    "LiquidDensity", "LiquidSpecificHeat", "LiquidViscosity", "LiquidThermalConductivity", "LiquidSurfaceTension",
-    "VaporDensity", "VaporSpecificHeat", "VaporViscosity", "VaporThermalConductivity", "HtLdCumul",
-    "LiquidMolecularWeight", "VaporMolecularWeight", "Liquid2MolecularWeight", "Liquid2MassFraction",
-    "Liquid2Density", "Liquid2SpecificHeat", "Liquid2Viscosity", "Liquid2ThermalConductivity",
+    "Temperature",
+    "SpecificEnthalpy",
+    "VaporMassFraction",
+    "PressureReference",
+    "FlowRateRef",
+    "DBToBeUsed",
+    "LiquidDensity",
+    "LiquidSpecificHeat",
+    "LiquidViscosity",
+    "LiquidThermalConductivity",
+    "LiquidSurfaceTension",
+    "VaporDensity",
+    "VaporSpecificHeat",
+    "VaporViscosity",
+    "VaporThermalConductivity",
+    "HtLdCumul",
+    "LiquidMolecularWeight",
+    "VaporMolecularWeight",
+    "Liquid2MolecularWeight",
+    "Liquid2MassFraction",
+    "Liquid2Density",
+    "Liquid2SpecificHeat",
+    "Liquid2Viscosity",
+    "Liquid2ThermalConductivity",
     "Liquid2SurfaceTension",
 };
 
@@ -167,8 +186,8 @@ Counts ExchangeCurveCounts(pfbridge::ArrayMap* arrays, Int n, bool direction, co
         std::array<Real, kMaxStreams> slots;
         slots.fill(-1.0);
         std::array<bool, kMaxStreams> rejected{};
-        ExchangeArrayDoubleContiguous(arrays, 1, static_cast<std::int32_t>(n), "NumberOfCurves", slots,
-                                      kHostToEngine, false, rejected);
+        ExchangeArrayDoubleContiguous(arrays, 1, static_cast<std::int32_t>(n), "NumberOfCurves", slots, kHostToEngine,
+                                      false, rejected);
         for (Int s = 1; s <= n; ++s) {
             if (rejected[static_cast<std::size_t>(s - 1)]) RefuseElements(arrays, "NumberOfCurves", s, s);
             const Real x = slots[static_cast<std::size_t>(s - 1)];
@@ -177,7 +196,8 @@ Counts ExchangeCurveCounts(pfbridge::ArrayMap* arrays, Int n, bool direction, co
     } else {
         for (Int s = 1; s <= n; ++s)
             for (Int d = 1; d <= kMaxCurves; ++d)
-                if ((*r.dataSetRows)(1, kRowHeader, d) == static_cast<Real>(s)) ++counts[static_cast<std::size_t>(s - 1)];
+                if ((*r.dataSetRows)(1, kRowHeader, d) == static_cast<Real>(s))
+                    ++counts[static_cast<std::size_t>(s - 1)];
     }
     return counts;
 }
@@ -185,7 +205,8 @@ Counts ExchangeCurveCounts(pfbridge::ArrayMap* arrays, Int n, bool direction, co
 //! Export: the per-stream counts to `NumberOfCurves`, a count of 0 sent as 0.
 void SendCurveCounts(pfbridge::ArrayMap* arrays, Int n, const Counts& counts) {
     std::array<Real, kMaxStreams> slots{};
-    for (Int s = 1; s <= n; ++s) slots[static_cast<std::size_t>(s - 1)] = static_cast<Real>(counts[static_cast<std::size_t>(s - 1)]);
+    for (Int s = 1; s <= n; ++s)
+        slots[static_cast<std::size_t>(s - 1)] = static_cast<Real>(counts[static_cast<std::size_t>(s - 1)]);
     ExchangeArrayDoubleContiguous(arrays, 1, static_cast<std::int32_t>(n), "NumberOfCurves", slots, kEngineToHost,
                                   true);
 }
@@ -272,11 +293,10 @@ void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bo
     for (Int s = 1; s <= n; ++s) {
         const Int lo = (s - 1) * hostPressures + 1;
         if (P > 0 && lo + P - 1 <= pfbridge::ArrayLink::MaxIndex) {
-            ExchangeArrayDoubleContiguous(arrays, static_cast<std::int32_t>(lo), static_cast<std::int32_t>(lo + P - 1),
-                                          "PressureReference",
-                                          SlotRun(exchangeArea.items.group6.values, 1, firstSlot, s).first(P),
-                                          direction, force,
-                                          SlotRun(exchangeArea.items.group6.hostRejected, 1, firstSlot, s).first(P));
+            ExchangeArrayDoubleContiguous(
+                arrays, static_cast<std::int32_t>(lo), static_cast<std::int32_t>(lo + P - 1), "PressureReference",
+                SlotRun(exchangeArea.items.group6.values, 1, firstSlot, s).first(P), direction, force,
+                SlotRun(exchangeArea.items.group6.hostRejected, 1, firstSlot, s).first(P));
         }
     }
     if (!importing && !force) return;  // after the checks the host gets only the pressures
@@ -305,10 +325,9 @@ void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bo
                 for (const CurvePlace& place : kCurvePlaces) {
                     EnsureHostStreamCount(arrays, place.key, n, direction);
                     std::array<bool, kMaxPoints> rejected{};
-                    ExchangeArrayDoubleContiguous(arrays, static_cast<std::int32_t>(lo),
-                                                  static_cast<std::int32_t>(lo + N - 1), place.key,
-                                                  PointSlots(r, place, d).first(N), direction, force,
-                                                  std::span<bool>(rejected).first(N));
+                    ExchangeArrayDoubleContiguous(
+                        arrays, static_cast<std::int32_t>(lo), static_cast<std::int32_t>(lo + N - 1), place.key,
+                        PointSlots(r, place, d).first(N), direction, force, std::span<bool>(rejected).first(N));
                     // A point that is not a finite number is refused, as any key's value.
                     for (Int k = 0; k < N; ++k)
                         if (rejected[static_cast<std::size_t>(k)]) RefuseElements(arrays, place.key, lo + k, lo + k);

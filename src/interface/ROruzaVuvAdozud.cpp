@@ -111,7 +111,9 @@ ROruzaVuvAdozud::ROruzaVuvAdozud() {
 
 // The object's runs need nothing they left in the private temporary directory
 // once the host deletes the object.
-ROruzaVuvAdozud::~ROruzaVuvAdozud() { Guarded([] { RemoveTemporaryRunFiles(); }); }
+ROruzaVuvAdozud::~ROruzaVuvAdozud() {
+    Guarded([] { RemoveTemporaryRunFiles(); });
+}
 
 namespace {
 
@@ -141,7 +143,8 @@ void ROruzaVuvAdozud::ImportQEB(const char* fileName, pfbridge::ScalarMap* scala
 }
 
 void ROruzaVuvAdozud::RunBatch(const char* fileName) {
-    if (fileName != nullptr && TakeDeckName(fileName, "the deck file name is longer than 255 characters; nothing was run"))
+    if (fileName != nullptr &&
+        TakeDeckName(fileName, "the deck file name is longer than 255 characters; nothing was run"))
         Guarded([] { RunBatchMode(); });
 }
 
@@ -178,8 +181,7 @@ bool ROruzaVuvAdozud::TransferResults(pfbridge::ScalarMap* scalars, pfbridge::Ar
             shortSet ? ExportDesignScalarResults(scalars) : ExportScalarResults(scalars);
             MarkDesignSizeResults(scalars);
         });
-    if (arrays != nullptr)
-        Guarded([&] { shortSet ? ExportDesignStreamResults(arrays) : ExportArrayResults(arrays); });
+    if (arrays != nullptr) Guarded([&] { shortSet ? ExportDesignStreamResults(arrays) : ExportArrayResults(arrays); });
     return true;
 }
 

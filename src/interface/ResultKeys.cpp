@@ -199,8 +199,8 @@ void ExportArrayKey(pfbridge::ArrayMap* map, const ResultKeyRow& r) {
                                      kEngineToHost, true);
                 break;
             case ResultKind::Text:
-                ExchangeArrayText(map, lo, hi, I32(l.stride), r.key,
-                                  From(slots.text, (first - 1) * l.width + 1, r.key), kEngineToHost, true);
+                ExchangeArrayText(map, lo, hi, I32(l.stride), r.key, From(slots.text, (first - 1) * l.width + 1, r.key),
+                                  kEngineToHost, true);
                 break;
         }
     }

@@ -119,8 +119,8 @@ enum class ResultKind : std::uint8_t {
 struct ResultStoreLayout {
     ResultStore store;
     ResultKind kind;
-    Int size;       //!< elements (texts, for a text store) of the whole array
-    Int width;      //!< characters per text; 0 for numbers
+    Int size;   //!< elements (texts, for a text store) of the whole array
+    Int width;  //!< characters per text; 0 for numbers
     Int stride;
     Int length;
     Int blocks;
@@ -195,13 +195,13 @@ inline constexpr std::array<ResultStoreLayout, kResultStoreCount> ResultStoreLay
     detail::PerColumn<decltype(detail::AM::GenericLayerTable)>(detail::S::GenericLayers, detail::K::Real, 20),
     detail::PerColumn<decltype(detail::AM::GenericLayerCodes)>(detail::S::GenericLayerCodes, detail::K::Integer, 20),
     detail::Blocked<decltype(LayerElementListTables::Layer_ElementLength)>(detail::S::LayerElementLengths,
-                                                                            detail::K::Real, 50, 21),
+                                                                           detail::K::Real, 50, 21),
     detail::Blocked<decltype(LayerElementListTables::Layer_ElementDistance)>(detail::S::LayerElementDistances,
-                                                                              detail::K::Real, 50, 21),
+                                                                             detail::K::Real, 50, 21),
     detail::Blocked<decltype(LayerElementListTables::Layer_ElementNo)>(detail::S::LayerElementNumbers,
-                                                                        detail::K::Integer, 50, 21),
+                                                                       detail::K::Integer, 50, 21),
     detail::Blocked<decltype(LayerElementListTables::Layer_ElementType)>(detail::S::LayerElementTypes,
-                                                                          detail::K::Integer, 50, 21),
+                                                                         detail::K::Integer, 50, 21),
     detail::PerColumn<decltype(detail::AM::AgeomLay)>(detail::S::AgeomLay, detail::K::Real, 21),
     detail::PerColumn<decltype(detail::AM::IgeomLay)>(detail::S::IgeomLay, detail::K::Integer, 21),
     detail::PerColumn<decltype(detail::SR::LayerLoadResults)>(detail::S::LayerLoads, detail::K::Real, 21),
@@ -210,9 +210,8 @@ inline constexpr std::array<ResultStoreLayout, kResultStoreCount> ResultStoreLay
     detail::Blocked<decltype(detail::SR::LayerDetailResults)>(detail::S::LayerDetails, detail::K::Real, 360, 20),
     detail::Blocked<decltype(detail::SR::LayerSavedTemperatures)>(detail::S::LayerSavedTemperatures, detail::K::Real,
                                                                   detail::kHostSheets, detail::kHostPoints),
-    detail::Blocked<decltype(detail::SR::PartingSheetTemperatures)>(detail::S::PartingSheetTemperatures,
-                                                                    detail::K::Real, detail::kHostSheets,
-                                                                    detail::kHostPoints),
+    detail::Blocked<decltype(detail::SR::PartingSheetTemperatures)>(
+        detail::S::PartingSheetTemperatures, detail::K::Real, detail::kHostSheets, detail::kHostPoints),
     detail::Run<decltype(detail::SR::PartingSheetDistances)>(detail::S::PartingSheetDistances, detail::K::Real,
                                                              detail::kHostPoints),
     detail::Run<decltype(detail::SR::ReportPointSet)>(detail::S::WallPlots, detail::K::Integer, 11),
@@ -235,18 +234,19 @@ inline constexpr std::array<ResultStoreLayout, kResultStoreCount> ResultStoreLay
     detail::PerColumn<decltype(detail::SR::RRpressure)>(detail::S::RRpressure, detail::K::Real, 20),
     detail::PerColumn<decltype(detail::AM::Astream)>(detail::S::Astream, detail::K::Real, 20),
     detail::PerColumn<decltype(detail::AM::SavedEndConditions)>(detail::S::SavedEndConditions, detail::K::Real, 20),
-    detail::PerColumn<decltype(detail::AM::ThermosiphonCircuitTable)>(detail::S::ThermosiphonCircuits, detail::K::Real, 3),
+    detail::PerColumn<decltype(detail::AM::ThermosiphonCircuitTable)>(detail::S::ThermosiphonCircuits, detail::K::Real,
+                                                                      3),
     detail::PerColumn<decltype(detail::AM::ThermosiphonCircuitCodes)>(detail::S::ThermosiphonCodes, detail::K::Integer,
-                                                                   3),
+                                                                      3),
     detail::PerColumn<decltype(detail::SR::ThermosiphonResults)>(detail::S::ThermosiphonResults, detail::K::Real, 3),
     detail::Blocked<decltype(detail::SR::StreamPointResults)>(detail::S::StreamPoints, detail::K::Real, 2001,
                                                               detail::kStreamsInMainTables),
-    detail::Blocked<decltype(detail::SR::StreamPointResultsContd)>(detail::S::StreamPointsContd, detail::K::Real,
-                                                                   2001, 4),
+    detail::Blocked<decltype(detail::SR::StreamPointResultsContd)>(detail::S::StreamPointsContd, detail::K::Real, 2001,
+                                                                   4),
     detail::Blocked<decltype(detail::SR::StreamAxialResults)>(detail::S::StreamAxial, detail::K::Real, 2001,
                                                               detail::kStreamsInMainTables),
-    detail::Blocked<decltype(detail::SR::StreamAxialResultsContd)>(detail::S::StreamAxialContd, detail::K::Real,
-                                                                   2001, 4),
+    detail::Blocked<decltype(detail::SR::StreamAxialResultsContd)>(detail::S::StreamAxialContd, detail::K::Real, 2001,
+                                                                   4),
     detail::Run<decltype(ZigZagTables::values)>(detail::S::ZigZagMain, detail::K::Real, 361),
     detail::Blocked<decltype(ZigZagTables::detail)>(detail::S::ZigZagDetail, detail::K::Real, 361, 10),
     detail::Run<decltype(detail::AM::Aoption)>(detail::S::SplitDistances, detail::K::Real, 6),
@@ -261,9 +261,9 @@ inline constexpr std::array<ResultStoreLayout, kResultStoreCount> ResultStoreLay
 constexpr const ResultStoreLayout& LayoutOf(ResultStore s) { return ResultStoreLayouts[static_cast<std::size_t>(s)]; }
 
 struct ResultKeyRow {
-    const char* key;    //!< the host's key text, byte for byte
+    const char* key;  //!< the host's key text, byte for byte
     ResultStore store;
-    Int item;           //!< the first store element (1-based storage position) the key reads
+    Int item;  //!< the first store element (1-based storage position) the key reads
 };
 
 //! The 65 scalar keys of the full set: one element each.
@@ -862,10 +862,10 @@ inline constexpr std::array<ResultKeyRow, 493> ResultArrayKeys{{
 inline constexpr std::array<std::string_view, 3> DesignScalarResultKeys{
     "ExchCalc_MeanTemperatureDifference", "ExchCalc_UAvalueSpecified", "ExchCalc_UAvalueFinal"};
 inline constexpr std::array<std::string_view, 16> DesignStreamResultKeys{
-    "Strm_FlowRate",          "Strm_HeatLoad",         "Strm_DewPoint",          "Strm_DeltaTmean",
-    "Strm_DeltaTmin",         "Strm_PercentSpecLoad",  "Strm_PressureDrop",      "Strm_PercentAllowedDP",
-    "Strm_InletPressure",     "Strm_InletTemperature", "Strm_InletSpEnthalpy",   "Strm_InletMassQuality",
-    "Strm_OutletPressure",    "Strm_OutletTemperature", "Strm_OutletSpEnthalpy", "Strm_OutletMassQuality"};
+    "Strm_FlowRate",       "Strm_HeatLoad",          "Strm_DewPoint",         "Strm_DeltaTmean",
+    "Strm_DeltaTmin",      "Strm_PercentSpecLoad",   "Strm_PressureDrop",     "Strm_PercentAllowedDP",
+    "Strm_InletPressure",  "Strm_InletTemperature",  "Strm_InletSpEnthalpy",  "Strm_InletMassQuality",
+    "Strm_OutletPressure", "Strm_OutletTemperature", "Strm_OutletSpEnthalpy", "Strm_OutletMassQuality"};
 
 //! The position of `key` in `table` (table.size() when absent).
 template <std::size_t N>

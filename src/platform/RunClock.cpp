@@ -14,8 +14,8 @@ ClockReading ReadRunClock() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (now == static_cast<std::time_t>(-1) || localtime_r(&now, &local) == nullptr) return {};
-    return {static_cast<Int>(local.tm_year) + 1900, static_cast<Int>(local.tm_mon) + 1,
-            static_cast<Int>(local.tm_mday), static_cast<Int>(local.tm_hour), static_cast<Int>(local.tm_min)};
+    return {static_cast<Int>(local.tm_year) + 1900, static_cast<Int>(local.tm_mon) + 1, static_cast<Int>(local.tm_mday),
+            static_cast<Int>(local.tm_hour), static_cast<Int>(local.tm_min)};
 }
 
 void SetRunClock(const ClockReading& reading) {

@@ -25,9 +25,7 @@ constexpr std::size_t kMaxNameUnits = 255;
 StorageUnitLayer& Layer() { return storageUnitLayer; }
 
 // Type codes a stream may not carry: the object and array kinds.
-bool IsRefusedType(std::uint16_t type) {
-    return type > kUnitValueLastType || type == 9 || (type >= 12 && type <= 15);
-}
+bool IsRefusedType(std::uint16_t type) { return type > kUnitValueLastType || type == 9 || (type >= 12 && type <= 15); }
 // Type codes written as their image alone; every other is written as text.
 bool IsImageType(std::uint16_t type) {
     return type <= 7 || type == 10 || type == 11 || (type >= 16 && type <= kUnitValueLastType);
@@ -50,14 +48,16 @@ std::optional<Real> AsNumber(const UnitValue& v) {
     switch (v.type) {
         case kUnitValueEmpty: return 0.0;
         case kUnitValueInt16: return Payload<std::int16_t>(v);
-        case kUnitValueInt32: case 22: return Payload<std::int32_t>(v);
+        case kUnitValueInt32:
+        case 22: return Payload<std::int32_t>(v);
         case kUnitValueFloat: return Payload<float>(v);
         case kUnitValueDouble: return Payload<double>(v);
         case kUnitValueBool: return Payload<std::int16_t>(v) != 0 ? -1.0 : 0.0;
         case 16: return Payload<std::int8_t>(v);
         case 17: return Payload<std::uint8_t>(v);
         case 18: return Payload<std::uint16_t>(v);
-        case 19: case 23: return Payload<std::uint32_t>(v);
+        case 19:
+        case 23: return Payload<std::uint32_t>(v);
         case kUnitValueInt64: return static_cast<Real>(Payload<std::int64_t>(v));
         case 21: return static_cast<Real>(Payload<std::uint64_t>(v));
         case kUnitValueText: {
@@ -134,8 +134,8 @@ Int OpenStorageStream(Int unit, std::string_view name, Int mode, Opening how) {
     // A unit number that is no 32-bit number names no entry.
     if (unit < std::numeric_limits<std::int32_t>::min() || unit > std::numeric_limits<std::int32_t>::max()) return 0;
     if (l.entryCount >= StorageUnitLayer::Capacity) return 0;  // every entry in use
-    StorageStream* stream = how == Opening::Existing ? l.storage->OpenStream(streamName, mode)
-                                                     : l.storage->CreateStream(streamName, mode);
+    StorageStream* stream =
+        how == Opening::Existing ? l.storage->OpenStream(streamName, mode) : l.storage->CreateStream(streamName, mode);
     if (stream == nullptr) return 0;
     ++l.entryCount;
     l.entries(l.entryCount) = UnitStreamEntry{static_cast<std::int32_t>(unit), stream};

@@ -19,9 +19,9 @@ constexpr Real kTableTemperatures_K[kTablePoints] = {4, 20, 50, 100, 200, 300, 5
 //! titanium row falls from 200 K to 500 K and rises again to 1000 K, as the
 //! metal does.
 constexpr Real kConductivities[kMetals][kTablePoints] = {
-    {11, 55, 120, 148, 160, 165, 170, 170},      // aluminium
-    {0.25, 1.9, 5.7, 9.4, 13, 15, 18, 24},       // stainless steel
-    {0.5, 4, 11, 19, 26, 22, 20, 22},            // titanium
+    {11, 55, 120, 148, 160, 165, 170, 170},  // aluminium
+    {0.25, 1.9, 5.7, 9.4, 13, 15, 18, 24},   // stainless steel
+    {0.5, 4, 11, 19, 26, 22, 20, 22},        // titanium
 };
 
 }  // namespace

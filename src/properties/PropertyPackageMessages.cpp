@@ -46,7 +46,6 @@ constexpr Int kLinesOfClosingFrame = 2;
 constexpr Int kLinesAfterWarningP54 = 1;
 constexpr Int kLinesNotUsedByP34P35 = 2;
 
-
 //! Source codes of ERROR P32: the data bank a set asked for.
 constexpr Int kSourceQudab = 7;
 constexpr Int kSourceOtherBank = 3;
@@ -62,7 +61,7 @@ const std::string kBannerRule = " " + std::string(78, '=');
 //! the banner number.
 struct Call {
     Int number;
-    Int ip;  //!< the integer parameter
+    Int ip;   //!< the integer parameter
     Real rp;  //!< the real parameter
     std::string_view text;
     Int count;
@@ -123,40 +122,48 @@ std::string_view PointKind(Real code) { return code < 0.5 ? "BUBBLE" : "   DEW";
 Lines ErrorLines(const MessageRow& message, const Call& c, const ReportUnits& u) {
     switch (message.number) {
         case msg::NoUsablePropertyData.number:
-            return FormatRecords("(/' *** ERROR P10 *** NO PROPERTY DATA GIVEN FOR',' STREAM',I2,':'/19X,A,"
-                                 "'DATA EXPECTED.')",
-                                 {c.ip, c.text});
+            return FormatRecords(
+                "(/' *** ERROR P10 *** NO PROPERTY DATA GIVEN FOR',' STREAM',I2,':'/19X,A,"
+                "'DATA EXPECTED.')",
+                {c.ip, c.text});
         case msg::ComponentDataNotInInput.number:
-            return FormatRecords("(/' *** ERROR P11 *** DATA FOR COMPONENT ',I2,', OF STREAM ',I2,"
-                                 "', NOT IN INPUT.'/)",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' *** ERROR P11 *** DATA FOR COMPONENT ',I2,', OF STREAM ',I2,"
+                "', NOT IN INPUT.'/)",
+                {c.ip, c.I(1)});
         case msg::VapourPressuresDoNotIncrease.number:
-            return FormatRecords("(/' *** ERROR P12 *** SET',I2,' OF COMPONENT DATA:'/18X,"
-                                 "' VAPOUR PRESSURES DO NOT INCREASE WITH TEMPERATURE.')",
-                                 {c.ip});
+            return FormatRecords(
+                "(/' *** ERROR P12 *** SET',I2,' OF COMPONENT DATA:'/18X,"
+                "' VAPOUR PRESSURES DO NOT INCREASE WITH TEMPERATURE.')",
+                {c.ip});
         case msg::LiquidOnlyComponentIncompatible.number:
-            return FormatRecords("(/' *** ERROR P13 *** COMPONENT ',I2,' OF STREAM ',I2,' IS',' LIQUID ONLY:'/19X,"
-                                 "'INCOMPATIBLE WITH OTHER COMPONENTS.')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' *** ERROR P13 *** COMPONENT ',I2,' OF STREAM ',I2,' IS',' LIQUID ONLY:'/19X,"
+                "'INCOMPATIBLE WITH OTHER COMPONENTS.')",
+                {c.ip, c.I(1)});
         case msg::DataSetNameNotRecognised.number:
-            return FormatRecords("(/' *** ERROR P14 *** LINE ',I3,', ITEM 5, IN ',A,'DATA SET ',I2,' OMITTED,'/18X,"
-                                 "' AND NAME ON LINE ',I3,' NOT RECOGNISED.')",
-                                 {c.ip, c.text, c.I(1), c.ip - 1});
+            return FormatRecords(
+                "(/' *** ERROR P14 *** LINE ',I3,', ITEM 5, IN ',A,'DATA SET ',I2,' OMITTED,'/18X,"
+                "' AND NAME ON LINE ',I3,' NOT RECOGNISED.')",
+                {c.ip, c.text, c.I(1), c.ip - 1});
         case msg::CompositionsAllZero.number:
             return FormatRecords("(/' *** ERROR P15 *** COMPOSITIONS FOR STREAM',I2,' ARE ALL ZERO'/)", {c.ip});
         case msg::SystemPressureZero.number:
-            return FormatRecords("(/' *** ERROR P16 *** SYSTEM PRESSURE FOR STREAM',I2,' IS ZERO'/18X,"
-                                 "' (AS DEFINED BY CALLING PROGRAM)')",
-                                 {c.ip});
+            return FormatRecords(
+                "(/' *** ERROR P16 *** SYSTEM PRESSURE FOR STREAM',I2,' IS ZERO'/18X,"
+                "' (AS DEFINED BY CALLING PROGRAM)')",
+                {c.ip});
         case msg::LowerDefaultTemperatureZero.number:
-            return FormatRecords("(/' *** ERROR P17 *** LOWER DEFAULT TEMPERATURE IS ZERO'/18X,"
-                                 "' (AS PASSED BY CALLING PROGRAM)')",
-                                 {});
+            return FormatRecords(
+                "(/' *** ERROR P17 *** LOWER DEFAULT TEMPERATURE IS ZERO'/18X,"
+                "' (AS PASSED BY CALLING PROGRAM)')",
+                {});
         case msg::EnthalpiesDoNotIncrease.number:
-            return FormatRecords("(/' *** ERROR P18 *** ENTHALPIES FOR STREAM',I2,' DO NOT',"
-                                 "' INCREASE WITH TEMPERATURE, OR'/18X,"
-                                 "' CHANGE BY A ONLY MINIMAL AMOUNT (STREAM DATA SET',I2,')')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' *** ERROR P18 *** ENTHALPIES FOR STREAM',I2,' DO NOT',"
+                "' INCREASE WITH TEMPERATURE, OR'/18X,"
+                "' CHANGE BY A ONLY MINIMAL AMOUNT (STREAM DATA SET',I2,')')",
+                {c.ip, c.I(1)});
         case msg::CodeNotInStreamBank.number:
             return FormatRecords("(/' *** ERROR P21 *** NO DATA FOR CODE',I5,' FOUND IN',' STREAM DATA BANK.'/)",
                                  {c.ip});
@@ -166,60 +173,73 @@ Lines ErrorLines(const MessageRow& message, const Call& c, const ReportUnits& u)
         case msg::DataBankNotLinked.number: {
             const Int source = c.word() == FixedText<5>("QUDAB") ? kSourceQudab : kSourceOtherBank;
             if (c.I(1) == 1)
-                return FormatRecords("(/' *** ERROR P32 *** PROGRAM NOT LINKED TO ',A5,':'/18X,"
-                                     "' LINE 302 ITEM 4 IS ',I1,' FOR SET',I3,' OF STRE DATA')",
-                                     {c.text, source, c.ip});
+                return FormatRecords(
+                    "(/' *** ERROR P32 *** PROGRAM NOT LINKED TO ',A5,':'/18X,"
+                    "' LINE 302 ITEM 4 IS ',I1,' FOR SET',I3,' OF STRE DATA')",
+                    {c.text, source, c.ip});
             if (c.I(1) == 2)
-                return FormatRecords("(/' *** ERROR P32 *** PROGRAM NOT LINKED TO ',A5,':'/18X,"
-                                     "' LINE 402 ITEM 4 IS ',I1,' FOR SET',I3,' OF COMP DATA')",
-                                     {c.text, source, c.ip});
+                return FormatRecords(
+                    "(/' *** ERROR P32 *** PROGRAM NOT LINKED TO ',A5,':'/18X,"
+                    "' LINE 402 ITEM 4 IS ',I1,' FOR SET',I3,' OF COMP DATA')",
+                    {c.text, source, c.ip});
             return {};
         }
         case msg::CodeNotInDataBank.number:
-            return FormatRecords("(/' *** ERROR P33 *** NO DATA FOR CODE',I5,' IN ',A5,':'/18X,"
-                                 "' LINE 402 ITEM 5 FOR SET',I3,' OF COMPONENT DATA')",
-                                 {c.ip, c.text, c.I(1)});
+            return FormatRecords(
+                "(/' *** ERROR P33 *** NO DATA FOR CODE',I5,' IN ',A5,':'/18X,"
+                "' LINE 402 ITEM 5 FOR SET',I3,' OF COMPONENT DATA')",
+                {c.ip, c.text, c.I(1)});
         case msg::ComponentDataErrors.number:
-            return FormatRecords("(/' *** ERROR P34 *** DATA ERRORS FROM ',A5,':'/18X,"
-                                 "' COMPONENT CODE',I5,'  (SET',I2,' OF COMPONENT DATA)')",
-                                 {c.text, c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' *** ERROR P34 *** DATA ERRORS FROM ',A5,':'/18X,"
+                "' COMPONENT CODE',I5,'  (SET',I2,' OF COMPONENT DATA)')",
+                {c.text, c.ip, c.I(1)});
         case msg::StreamPropertyErrors.number:
-            return FormatRecords("(/' *** ERROR P35 *** PROPERTY ERRORS FROM ',A5,':'/18X,"
-                                 "' STREAM',I2,'  (SET',I2,' OF STREAM DATA)')",
-                                 {c.text, c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' *** ERROR P35 *** PROPERTY ERRORS FROM ',A5,':'/18X,"
+                "' STREAM',I2,'  (SET',I2,' OF STREAM DATA)')",
+                {c.text, c.ip, c.I(1)});
         case msg::DapsNotLinkedForStream.number:
-            return FormatRecords("(/' *** ERROR P41 *** PROGRAM NOT LINKED TO DAPS:'/18X,"
-                                 "' LINE 302 ITEM 4 IS 4, FOR STREAM',I2)",
-                                 {c.ip});
+            return FormatRecords(
+                "(/' *** ERROR P41 *** PROGRAM NOT LINKED TO DAPS:'/18X,"
+                "' LINE 302 ITEM 4 IS 4, FOR STREAM',I2)",
+                {c.ip});
         case msg::DapsNotLinkedForComponent.number:
-            return FormatRecords("(/' *** ERROR P42 *** PROGRAM NOT LINKED TO DAPS:'/18X,"
-                                 "' LINE 402 ITEM 4 IS 4, FOR SET',I3,' OF COMP DATA')",
-                                 {c.ip});
+            return FormatRecords(
+                "(/' *** ERROR P42 *** PROGRAM NOT LINKED TO DAPS:'/18X,"
+                "' LINE 402 ITEM 4 IS 4, FOR SET',I3,' OF COMP DATA')",
+                {c.ip});
         case msg::CodeNotInDaps.number:
-            return FormatRecords("(/' *** ERROR P43 *** NO DATA FOR CODE',I3,' IN DAPS:'/18X,"
-                                 "' LINE 402 ITEM 5 FOR SET',I3,' OF COMPONENT DATA')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' *** ERROR P43 *** NO DATA FOR CODE',I3,' IN DAPS:'/18X,"
+                "' LINE 402 ITEM 5 FOR SET',I3,' OF COMPONENT DATA')",
+                {c.ip, c.I(1)});
         case msg::DapsDataErrors.number:
-            return FormatRecords("(/' *** ERROR P44 *** DATA ERRORS FROM DAPS:'/18X,"
-                                 "' COMPONENT CODE',I3,' (SET',I2,' OF COMPONENT DATA)')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' *** ERROR P44 *** DATA ERRORS FROM DAPS:'/18X,"
+                "' COMPONENT CODE',I3,' (SET',I2,' OF COMPONENT DATA)')",
+                {c.ip, c.I(1)});
         case msg::PressureLevelsMixed.number:
-            return FormatRecords("(/' *** ERROR P51 *** PRESSURE LEVELS FOR STREAMS ',I2,' AND',I2,' MIXED UP:'/18X,"
-                                 "' LEVELS FOR EACH STREAM SHOULD BE GROUPED TOGETHER.')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' *** ERROR P51 *** PRESSURE LEVELS FOR STREAMS ',I2,' AND',I2,' MIXED UP:'/18X,"
+                "' LEVELS FOR EACH STREAM SHOULD BE GROUPED TOGETHER.')",
+                {c.ip, c.I(1)});
         case msg::PressureLevelOutOfOrder.number:
-            return FormatRecords("(/' *** ERROR P52 *** PRESSURE LEVEL',F7.3,A6,', FOR STREAM',I2,"
-                                 "' IN INCORRECT ORDER:'/18X,' PRESSURES MUST INCREASE OR DECREASE.')",
-                                 {u.Pressure(c.rp), u.pressureLabel, c.ip});
+            return FormatRecords(
+                "(/' *** ERROR P52 *** PRESSURE LEVEL',F7.3,A6,', FOR STREAM',I2,"
+                "' IN INCORRECT ORDER:'/18X,' PRESSURES MUST INCREASE OR DECREASE.')",
+                {u.Pressure(c.rp), u.pressureLabel, c.ip});
         case msg::PressureLevelsTooClose.number:
-            return FormatRecords("(/' *** ERROR P53 *** TWO PRESSURE LEVELS FOR STREAM ',I2/18X,"
-                                 "' DIFFER BY LESS THAN 0.01 PERCENT.')",
-                                 {c.ip});
+            return FormatRecords(
+                "(/' *** ERROR P53 *** TWO PRESSURE LEVELS FOR STREAM ',I2/18X,"
+                "' DIFFER BY LESS THAN 0.01 PERCENT.')",
+                {c.ip});
         case msg::PhasePointsTooClose.number:
-            return FormatRecords("(/' *** ERROR P54 *** ',A,' POINTS AT PRESSURE LEVELS',I2,' AND',I2,"
-                                 "' FOR STREAM ',I2,','/18X,F8.2,' AND',F8.2,A,': THESE ARE IMPLAUSIBLY CLOSE')",
-                                 {PointKind(c.rp), c.I(1), c.I(2), c.ip, u.Temperature(c.R(1)),
-                                  u.Temperature(c.R(2)), u.temperatureLetter});
+            return FormatRecords(
+                "(/' *** ERROR P54 *** ',A,' POINTS AT PRESSURE LEVELS',I2,' AND',I2,"
+                "' FOR STREAM ',I2,','/18X,F8.2,' AND',F8.2,A,': THESE ARE IMPLAUSIBLY CLOSE')",
+                {PointKind(c.rp), c.I(1), c.I(2), c.ip, u.Temperature(c.R(1)), u.Temperature(c.R(2)),
+                 u.temperatureLetter});
         default: return {};
     }
 }
@@ -254,180 +274,217 @@ Lines PressureWarningWithVapourValues(std::string_view layout, const Call& c) {
 Lines WarningLines(const MessageRow& message, const Call& c, const ReportUnits& u, Int unitSystem) {
     switch (message.number) {
         case msg::StreamLineNotRecognised.number:
-            return FormatRecords("(/' ** WARNING P1 ** LINE ',I3,' SET ',I2,' OF STREAM DATA.'/17X,"
-                                 "' LINE NOT RECOGNISED: DATA IGNORED.')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P1 ** LINE ',I3,' SET ',I2,' OF STREAM DATA.'/17X,"
+                "' LINE NOT RECOGNISED: DATA IGNORED.')",
+                {c.ip, c.I(1)});
         case msg::ComponentLineNotRecognised.number:
-            return FormatRecords("(/' ** WARNING P2 ** LINE ',I3,', IN  SET ',I2,'  OF COMPONENT DATA.'/17X,"
-                                 "' LINE NOT RECOGNISED: DATA IGNORED.')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P2 ** LINE ',I3,', IN  SET ',I2,'  OF COMPONENT DATA.'/17X,"
+                "' LINE NOT RECOGNISED: DATA IGNORED.')",
+                {c.ip, c.I(1)});
         case msg::ChangeNotRecognised.number:
-            return FormatRecords("(/' ** WARNING P3 ** CHANGE DATA LINE ',I3,', IN SET ',I2,"
-                                 "' FOR COMP OR STRE DATA.'/17X,' DATA ITEM (',E10.3,"
-                                 "') NOT RECOGNISED: REST OF LINE IGNORED.')",
-                                 {c.ip, c.I(1), c.rp});
+            return FormatRecords(
+                "(/' ** WARNING P3 ** CHANGE DATA LINE ',I3,', IN SET ',I2,"
+                "' FOR COMP OR STRE DATA.'/17X,' DATA ITEM (',E10.3,"
+                "') NOT RECOGNISED: REST OF LINE IGNORED.')",
+                {c.ip, c.I(1), c.rp});
         case msg::TooManyStreamSets.number:
-            return FormatRecords("(/' ** WARNING P4 ** LINE 301/302  (NEW STREAM) NOW INPUT ',I2,' TIMES.'/17X,"
-                                 "' MAX. PERMITTED IS',I3,'. SOME STREAM DATA INPUT IS IGNORED.')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P4 ** LINE 301/302  (NEW STREAM) NOW INPUT ',I2,' TIMES.'/17X,"
+                "' MAX. PERMITTED IS',I3,'. SOME STREAM DATA INPUT IS IGNORED.')",
+                {c.ip, c.I(1)});
         case msg::TooManyComponentSets.number:
-            return FormatRecords("(/' ** WARNING P5 ** LINE 401 COMP  NOW INPUT',I3,' TIMES.'/17X,"
-                                 "' MAX. PERMITTED IS',I3,'. SOME COMPONENT DATA INPUT IGNORED.')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P5 ** LINE 401 COMP  NOW INPUT',I3,' TIMES.'/17X,"
+                "' MAX. PERMITTED IS',I3,'. SOME COMPONENT DATA INPUT IGNORED.')",
+                {c.ip, c.I(1)});
         case msg::TooManyInteractionRows.number:
-            return FormatRecords("(/' ** WARNING P6 ** LINE 441  NOW INPUT ',I2,' TIMES.'/17X,"
-                                 "' MAXIMUM PERMITTED IS',I3,'. FURTHER SUCH INPUT DATA ARE IGNORED.')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P6 ** LINE 441  NOW INPUT ',I2,' TIMES.'/17X,"
+                "' MAXIMUM PERMITTED IS',I3,'. FURTHER SUCH INPUT DATA ARE IGNORED.')",
+                {c.ip, c.I(1)});
         case msg::SingleComponentStream.number:
-            return FormatRecords("(/' ** WARNING P7 ** STREAM ',I2,' IS A SINGLE COMPONENT.'/17X,"
-                                 "' OLD STYLE DATA IN THE INPUT FOR ',I2,' COMPONENTS MAY BE IGNORED.')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P7 ** STREAM ',I2,' IS A SINGLE COMPONENT.'/17X,"
+                "' OLD STYLE DATA IN THE INPUT FOR ',I2,' COMPONENTS MAY BE IGNORED.')",
+                {c.ip, c.I(1)});
         case msg::ComponentConstantReset.number: {
             const std::string_view quantity = P12Quantity(c.I(1));
             if (quantity.empty()) return {};
-            return FormatRecords("(/' ** WARNING P12 ** SET',I2,' OF COMPONENT DATA:',' CALCULATED ',A/18X,"
-                                 "' UNLIKELY, SO WAS RESET. CHECK VAPOUR PRESSURES +',' OTHER INPUT')",
-                                 {c.ip, quantity});
+            return FormatRecords(
+                "(/' ** WARNING P12 ** SET',I2,' OF COMPONENT DATA:',' CALCULATED ',A/18X,"
+                "' UNLIKELY, SO WAS RESET. CHECK VAPOUR PRESSURES +',' OTHER INPUT')",
+                {c.ip, quantity});
         }
         case msg::LatentHeatsRevised.number:
-            return FormatRecords("(/' ** WARNING P13 ** SET',I2,' OF COMPONENT DATA:',"
-                                 "' ENTHALPY/SP.HEAT AND LATENT HEAT'/18X,"
-                                 "' ARE INCONSISTENT. LATENT HEATS HAVE BEEN REVISED')",
-                                 {c.ip});
+            return FormatRecords(
+                "(/' ** WARNING P13 ** SET',I2,' OF COMPONENT DATA:',"
+                "' ENTHALPY/SP.HEAT AND LATENT HEAT'/18X,"
+                "' ARE INCONSISTENT. LATENT HEATS HAVE BEEN REVISED')",
+                {c.ip});
         case msg::DataSourceReset.number:
-            return FormatRecords("(/' ** WARNING P14 ** STREAM DATA SET',I2,': DATA SOURCE',' (LINE 302 ITEM 4)'/18X,"
-                                 "' NOT COMPATIBLE WITH OTHER DATA INPUT: - RESET TO',I2)",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P14 ** STREAM DATA SET',I2,': DATA SOURCE',' (LINE 302 ITEM 4)'/18X,"
+                "' NOT COMPATIBLE WITH OTHER DATA INPUT: - RESET TO',I2)",
+                {c.ip, c.I(1)});
         case msg::ThxOverrideIgnored.number:
-            return FormatRecords("(/' ** WARNING P15 ** T-H-X OVERIDE FOR STREAM',I2,' (STREAM DATA SET',I2,"
-                                 "') HAVE BEEN'/18X,' IGNORED, BECAUSE T-H-X DATA IS ABSENT OR INADEQUATE')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P15 ** T-H-X OVERIDE FOR STREAM',I2,' (STREAM DATA SET',I2,"
+                "') HAVE BEEN'/18X,' IGNORED, BECAUSE T-H-X DATA IS ABSENT OR INADEQUATE')",
+                {c.ip, c.I(1)});
         case msg::PhaseEnthalpiesMissing.number:
-            return FormatRecords("(/' ** WARNING P16 ** STREAM',I2,':',I3,' PHASE ENTHALPIES',' ARE MISSING (',I2,"
-                                 "' LIQ.,',I2,' VAP.)'/18X,' INPUT IS IGNORED AND ALL PHASE ENTHALPIES ESTIMATED.')",
-                                 {c.ip, c.I(1) + c.I(2), c.I(1), c.I(2)});
+            return FormatRecords(
+                "(/' ** WARNING P16 ** STREAM',I2,':',I3,' PHASE ENTHALPIES',' ARE MISSING (',I2,"
+                "' LIQ.,',I2,' VAP.)'/18X,' INPUT IS IGNORED AND ALL PHASE ENTHALPIES ESTIMATED.')",
+                {c.ip, c.I(1) + c.I(2), c.I(1), c.I(2)});
         case msg::PhaseMolecularWeightsMissing.number:
-            return FormatRecords("(/' ** WARNING P17 ** STREAM',I2,':',I3,' MOL.WEIGHTS',' ARE MISSING (',I2,"
-                                 "' LIQ.,',I2,' VAP.)'/18X,' OMITTED VALUES WILL BE ESTIMATED.')",
-                                 {c.ip, c.I(1) + c.I(2), c.I(1), c.I(2)});
+            return FormatRecords(
+                "(/' ** WARNING P17 ** STREAM',I2,':',I3,' MOL.WEIGHTS',' ARE MISSING (',I2,"
+                "' LIQ.,',I2,' VAP.)'/18X,' OMITTED VALUES WILL BE ESTIMATED.')",
+                {c.ip, c.I(1) + c.I(2), c.I(1), c.I(2)});
         case msg::CompositionNormalised.number:
-            return FormatRecords("(/' ** WARNING P18 ** STREAM',I2,A,'PHASE COMPOSITION',' AT',F7.2,' C /',F7.2,"
-                                 "' F SUMS TO'/10X,F13.3,' : FRACTIONS WILL BE NORMALISED TO UNITY.')",
-                                 {c.ip, c.text, Celsius(c.rp), Fahrenheit(c.rp), c.R(1)});
+            return FormatRecords(
+                "(/' ** WARNING P18 ** STREAM',I2,A,'PHASE COMPOSITION',' AT',F7.2,' C /',F7.2,"
+                "' F SUMS TO'/10X,F13.3,' : FRACTIONS WILL BE NORMALISED TO UNITY.')",
+                {c.ip, c.text, Celsius(c.rp), Fahrenheit(c.rp), c.R(1)});
         case msg::MolecularWeightDiffers.number:
-            return FormatRecords("(/' ** WARNING P19 ** STREAM',I2,A,'MOL.WT. INPUT AT',' AT',F7.2,' C /',F7.2,"
-                                 "' F IS',F6.1/18X,' MOL.WT. CALCULATED FROM COMPOSITION IS',F6.1,"
-                                 "' : INPUT IS USED.')",
-                                 {c.ip, c.text, Celsius(c.rp), Fahrenheit(c.rp), c.R(1), c.R(2)});
+            return FormatRecords(
+                "(/' ** WARNING P19 ** STREAM',I2,A,'MOL.WT. INPUT AT',' AT',F7.2,' C /',F7.2,"
+                "' F IS',F6.1/18X,' MOL.WT. CALCULATED FROM COMPOSITION IS',F6.1,"
+                "' : INPUT IS USED.')",
+                {c.ip, c.text, Celsius(c.rp), Fahrenheit(c.rp), c.R(1), c.R(2)});
         case msg::ComponentCountMismatch.number:
-            return FormatRecords("(/' ** WARNING P20 ** STREAM',I2,' COMPONENTS FOR PHASE',' COMPOSITIONS:',I3,"
-                                 "' SPECIFIED.'/18X,' INPUT SHOWS',I3,' OF WHICH',I3,' IS/ARE VALID.')",
-                                 {c.ip, c.I(1), c.I(2), c.I(3)});
+            return FormatRecords(
+                "(/' ** WARNING P20 ** STREAM',I2,' COMPONENTS FOR PHASE',' COMPOSITIONS:',I3,"
+                "' SPECIFIED.'/18X,' INPUT SHOWS',I3,' OF WHICH',I3,' IS/ARE VALID.')",
+                {c.ip, c.I(1), c.I(2), c.I(3)});
         case msg::DewPointCompressibility.number:
-            return PressureWarningWithVapourValues("(/' ** WARNING P21 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
-                                                   "' PSIA, COMPRESSIBILITY=',F6.2/18X,"
-                                                   "' BASED ON VAPOUR DENSITY AT THE DEW PT, AND MOL.WT=',F7.1)",
-                                                   c);
+            return PressureWarningWithVapourValues(
+                "(/' ** WARNING P21 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
+                "' PSIA, COMPRESSIBILITY=',F6.2/18X,"
+                "' BASED ON VAPOUR DENSITY AT THE DEW PT, AND MOL.WT=',F7.1)",
+                c);
         case msg::MolecularWeightsUnreliable.number:
-            return PressureWarning("(/' ** WARNING P22 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,' PSIA,'/18X,"
-                                   "' ESTIMATED MOLECULAR WEIGHTS ARE UNRELIABLE')",
-                                   c);
+            return PressureWarning(
+                "(/' ** WARNING P22 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,' PSIA,'/18X,"
+                "' ESTIMATED MOLECULAR WEIGHTS ARE UNRELIABLE')",
+                c);
         case msg::PartMolecularWeightsUnreliable.number:
-            return PressureWarning("(/' ** WARNING P23 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
-                                   "' PSIA. ESTIMATED MOLECULAR'/18X,"
-                                   "' WEIGHTS OF CONDENSIBLE AND INCONDENSIBLE ARE UNRELIABLE')",
-                                   c);
+            return PressureWarning(
+                "(/' ** WARNING P23 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
+                "' PSIA. ESTIMATED MOLECULAR'/18X,"
+                "' WEIGHTS OF CONDENSIBLE AND INCONDENSIBLE ARE UNRELIABLE')",
+                c);
         case msg::RetrogradeQuality.number:
-            return PressureWarning("(/' ** WARNING P24 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
-                                   "' PSIA.  RETROGRADE EFFECT'/18X,"
-                                   "' OR INPUT ERROR: QUALITY GOES DOWN AS TEMPERATURE GOES UP')",
-                                   c);
+            return PressureWarning(
+                "(/' ** WARNING P24 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
+                "' PSIA.  RETROGRADE EFFECT'/18X,"
+                "' OR INPUT ERROR: QUALITY GOES DOWN AS TEMPERATURE GOES UP')",
+                c);
         case msg::TooManyZak40Components.number:
-            return FormatRecords("(/' ** WARNING P31 ** STREAM',I2,' CONTAINS MORE THAN 20',' ZAK40 COMPONENTS'/18X,"
-                                 "' (COMPONENT DATA SETS',I2,' TO ',I2,'). QOLM MIXING RULES USED')",
-                                 {c.ip, c.I(1), c.I(2)});
+            return FormatRecords(
+                "(/' ** WARNING P31 ** STREAM',I2,' CONTAINS MORE THAN 20',' ZAK40 COMPONENTS'/18X,"
+                "' (COMPONENT DATA SETS',I2,' TO ',I2,'). QOLM MIXING RULES USED')",
+                {c.ip, c.I(1), c.I(2)});
         case msg::NonZak40Component.number:
-            return FormatRecords("(/' ** WARNING P32 ** STREAM',I2,' CONTAINS A NON-ZAK40',' COMPONENT (DATA SET ',"
-                                 "I2,').'/18X,' QOLM MIXING RULES USED')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P32 ** STREAM',I2,' CONTAINS A NON-ZAK40',' COMPONENT (DATA SET ',"
+                "I2,').'/18X,' QOLM MIXING RULES USED')",
+                {c.ip, c.I(1)});
         case msg::ComponentAboveCritical.number:
-            return FormatRecords("(/' ** WARNING P33 ** COMPONENT (',A,' CODE',I3,"
-                                 "' ) COULD BE SET AS AN INCONDENSIBLE.'/18X,"
-                                 "' TEMPERATURE RANGE IS WELL ABOVE CRITICAL POINT',F6.1,A)",
-                                 {c.text, c.ip, u.Temperature(c.rp), P33Letter(unitSystem)});
+            return FormatRecords(
+                "(/' ** WARNING P33 ** COMPONENT (',A,' CODE',I3,"
+                "' ) COULD BE SET AS AN INCONDENSIBLE.'/18X,"
+                "' TEMPERATURE RANGE IS WELL ABOVE CRITICAL POINT',F6.1,A)",
+                {c.text, c.ip, u.Temperature(c.rp), P33Letter(unitSystem)});
         case msg::ComponentDataExtrapolated.number:
-            return FormatRecords("(/' ** WARNING P34 ** EXTRAPOLATED DATA FROM ZAK40:'/18X,"
-                                 "' COMPONENT CODE',I3,' (SET',I2,' OF COMPONENT DATA)')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P34 ** EXTRAPOLATED DATA FROM ZAK40:'/18X,"
+                "' COMPONENT CODE',I3,' (SET',I2,' OF COMPONENT DATA)')",
+                {c.ip, c.I(1)});
         case msg::StreamPropertyWarnings.number:
-            return FormatRecords("(/' ** WARNING P35 ** PROPERTY WARNING FROM ZAK40:'/18X,"
-                                 "' STREAM',I2,'  (SET',I2,' OF STREAM DATA)')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P35 ** PROPERTY WARNING FROM ZAK40:'/18X,"
+                "' STREAM',I2,'  (SET',I2,' OF STREAM DATA)')",
+                {c.ip, c.I(1)});
         case msg::QolmMixingRulesUsed.number:
-            return FormatRecords("(/' ** WARNING P36 ** QOLM MIXING RULES USED FOR STREAM',I2,' (SET',I2,"
-                                 "' OF STREAM DATA)'/18X,' TO AVOID POSSIBLE PROBLEMS WITH ZAK40 MIXING RULES')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P36 ** QOLM MIXING RULES USED FOR STREAM',I2,' (SET',I2,"
+                "' OF STREAM DATA)'/18X,' TO AVOID POSSIBLE PROBLEMS WITH ZAK40 MIXING RULES')",
+                {c.ip, c.I(1)});
         case msg::UpperTemperatureLimitSet.number:
-            return FormatRecords("(/' ** WARNING P37 ** STREAM',I2,' IS A PURE LIQUID FROM',"
-                                 "' ZAK40. THE UPPER TEMP.LIMIT'/18X,' HAS BEEN SET TO NEAR THE BOILING POINT',"
-                                 "F6.1,'C /',F6.1,'F')",
-                                 {c.ip, Celsius(c.rp), Fahrenheit(c.rp)});
+            return FormatRecords(
+                "(/' ** WARNING P37 ** STREAM',I2,' IS A PURE LIQUID FROM',"
+                "' ZAK40. THE UPPER TEMP.LIMIT'/18X,' HAS BEEN SET TO NEAR THE BOILING POINT',"
+                "F6.1,'C /',F6.1,'F')",
+                {c.ip, Celsius(c.rp), Fahrenheit(c.rp)});
         case msg::ThxInterpolationError.number:
-            return FormatRecords("(/' ** WARNING P38 ** FOR STREAM',I2,' (SET',I2,' OF STREAM DATA) THE ESTIMATED'/"
-                                 "18X,' MEAN ERROR IN INTERPOLATING T-H DATA IS',F5.1,'K /',F5.1,'F.')",
-                                 {c.ip, c.I(1), c.rp, kFahrenheitPerKelvin * c.rp});
+            return FormatRecords(
+                "(/' ** WARNING P38 ** FOR STREAM',I2,' (SET',I2,' OF STREAM DATA) THE ESTIMATED'/"
+                "18X,' MEAN ERROR IN INTERPOLATING T-H DATA IS',F5.1,'K /',F5.1,'F.')",
+                {c.ip, c.I(1), c.rp, kFahrenheitPerKelvin * c.rp});
         case msg::NonDapsComponent.number:
-            return FormatRecords("(/' ** WARNING P41 ** STREAM',I2,' CONTAINS A NON-DAPS',' COMPONENT (COMP NO. ',I2,"
-                                 "').'/18X,' STREAM DATA SOURCE RESET = 3 (QOLM VLE + MIXING RULES)')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P41 ** STREAM',I2,' CONTAINS A NON-DAPS',' COMPONENT (COMP NO. ',I2,"
+                "').'/18X,' STREAM DATA SOURCE RESET = 3 (QOLM VLE + MIXING RULES)')",
+                {c.ip, c.I(1)});
         case msg::VleMethodReset.number:
-            return FormatRecords("(/' ** WARNING P43 ** STREAM',I2,' (DATA SET ',I2,"
-                                 "'):  VLE METHOD  0  IS NOT VALID.'/18X,' VLE METHOD RESET TO  1  (R.K.S)')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P43 ** STREAM',I2,' (DATA SET ',I2,"
+                "'):  VLE METHOD  0  IS NOT VALID.'/18X,' VLE METHOD RESET TO  1  (R.K.S)')",
+                {c.ip, c.I(1)});
         case msg::StreamPhaseFromComponents.number:
-            return FormatRecords("(/' ** WARNING P51 ** ALL COMPONENT DATA FOR STREAM',I2,' HAVE PHASE =',I2,':'/18X,"
-                                 "' STREAM PHASE RESET TO SAME VALUE.')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P51 ** ALL COMPONENT DATA FOR STREAM',I2,' HAVE PHASE =',I2,':'/18X,"
+                "' STREAM PHASE RESET TO SAME VALUE.')",
+                {c.ip, c.I(1)});
         case msg::StreamPhaseReset.number:
-            return FormatRecords("(/' ** WARNING P52 ** PROPERTY DATA FOR STREAM',I2,' INPUT FOR ONE PHASE ONLY:'/18X,"
-                                 "' STREAM PHASE RESET TO',I2)",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P52 ** PROPERTY DATA FOR STREAM',I2,' INPUT FOR ONE PHASE ONLY:'/18X,"
+                "' STREAM PHASE RESET TO',I2)",
+                {c.ip, c.I(1)});
         case msg::DefaultSurfaceTension.number:
-            return FormatRecords("(/' ** WARNING P53 ** NO SURFACE TENSION DATA INPUT FOR',' STREAM',I2/18X,"
-                                 "' A DEFAULT VALUE OF',I4,' dyne/cm WILL BE USED IF NEEDED')",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/' ** WARNING P53 ** NO SURFACE TENSION DATA INPUT FOR',' STREAM',I2/18X,"
+                "' A DEFAULT VALUE OF',I4,' dyne/cm WILL BE USED IF NEEDED')",
+                {c.ip, c.I(1)});
         case msg::PressureOutsideData.number: {
-            Lines lines = FormatRecords("(/' ** WARNING P54 ** STREAM',I2,' DATA INPUT/CALCULATED',' AT',F7.2,"
-                                        "' bar /',F7.1,' psi.'/18X,' THE EXCHANGER PRESSURE IS',F7.2,' bar /',F7.1,"
-                                        "' psi.')",
-                                        {c.ip, c.R(1) / kPascalPerBar, c.R(1) / kPascalPerPsi,
-                                         c.R(2) / kPascalPerBar, c.R(2) / kPascalPerPsi});
+            Lines lines = FormatRecords(
+                "(/' ** WARNING P54 ** STREAM',I2,' DATA INPUT/CALCULATED',' AT',F7.2,"
+                "' bar /',F7.1,' psi.'/18X,' THE EXCHANGER PRESSURE IS',F7.2,' bar /',F7.1,"
+                "' psi.')",
+                {c.ip, c.R(1) / kPascalPerBar, c.R(1) / kPascalPerPsi, c.R(2) / kPascalPerBar, c.R(2) / kPascalPerPsi});
             if (c.I(1) == 1) lines.push_back(std::string(18, ' ') + " CHECK INPUT DATA CAREFULLY.");
             if (c.I(1) == 2) lines.push_back(std::string(18, ' ') + " SIGNIFICANT EXTRAPOLATION ERRORS ARE LIKELY.");
             return lines;
         }
         case msg::MixedPhasePressureLevels.number:
-            return FormatRecords("(/' ** WARNING P55 ** STREAM',I2,' SOME PRESSURE LEVELS',' ARE TWO PHASE, OTHERS ARE'"
-                                 "/18X,' SINGLE PHASE.  INPUT TWO PHASE T-H-X DATA AT ALL',' PRESSURES')",
-                                 {c.ip});
+            return FormatRecords(
+                "(/' ** WARNING P55 ** STREAM',I2,' SOME PRESSURE LEVELS',' ARE TWO PHASE, OTHERS ARE'"
+                "/18X,' SINGLE PHASE.  INPUT TWO PHASE T-H-X DATA AT ALL',' PRESSURES')",
+                {c.ip});
         case msg::SaturationLineReset.number:
-            return FormatRecords("(/' ** WARNING P56 ** SET',I2,' OF COMPONENT DATA:',' SATURATION LINE TEMPS AND/OR'"
-                                 "/18X,'VAPOUR PRESSURES HAVE BEEN RESET TO GIVE A PLAUSIBLE',' GRADIENT')",
-                                 {c.ip});
+            return FormatRecords(
+                "(/' ** WARNING P56 ** SET',I2,' OF COMPONENT DATA:',' SATURATION LINE TEMPS AND/OR'"
+                "/18X,'VAPOUR PRESSURES HAVE BEEN RESET TO GIVE A PLAUSIBLE',' GRADIENT')",
+                {c.ip});
         case msg::PhasePointsReversed.number:
-            return FormatRecords("(/' ** WARNING P57 ** ',A,' POINTS AT PRESSURE LEVELS',I2,' AND',I2,"
-                                 "' FOR STREAM ',I2,','/18X,F8.2,',',F8.2,A,': LOWER TEMPERATURE AT HIGHER PRESSURE')",
-                                 {PointKind(c.rp), c.I(1), c.I(2), c.ip, u.Temperature(c.R(1)),
-                                  u.Temperature(c.R(2)), u.temperatureLetter});
+            return FormatRecords(
+                "(/' ** WARNING P57 ** ',A,' POINTS AT PRESSURE LEVELS',I2,' AND',I2,"
+                "' FOR STREAM ',I2,','/18X,F8.2,',',F8.2,A,': LOWER TEMPERATURE AT HIGHER PRESSURE')",
+                {PointKind(c.rp), c.I(1), c.I(2), c.ip, u.Temperature(c.R(1)), u.Temperature(c.R(2)),
+                 u.temperatureLetter});
         default: return {};
     }
 }
 
 //! The heading before the first failed point of a curve, with its frame.
 Lines FailedPointsHeading(const Call& c, const ReportUnits& u) {
-    return FormatRecords("(/1X,78('*')/' *** MESSAGES FROM V.L.E. AND PHYSICAL PROPERTY',' CALCULATIONS,  AT',F8.2,"
-                         "A/)",
-                         {u.Pressure(c.rp), u.pressureLabel});
+    return FormatRecords(
+        "(/1X,78('*')/' *** MESSAGES FROM V.L.E. AND PHYSICAL PROPERTY',' CALCULATIONS,  AT',F8.2,"
+        "A/)",
+        {u.Pressure(c.rp), u.pressureLabel});
 }
 
 //! The message of failed point d: the bubble point (tested first), the dew
@@ -442,16 +499,19 @@ Lines FailedPointLines(const Call& c, const ReportUnits& u, Int d) {
     const Real T = u.Temperature(c.R(d));
     const MessageRow& message = FailedPointMessage(c, d);
     if (&message == &msg::BubblePointFailed)
-        return FormatRecords("(/' ** WARNING P61 ** ',A,'BUBBLE POINT FAILURE.'/18X,' TEMPERATURE',F7.1,A,"
-                             "' IS AN APPROXIMATION.')",
-                             {c.text, T, u.temperatureLetter});
+        return FormatRecords(
+            "(/' ** WARNING P61 ** ',A,'BUBBLE POINT FAILURE.'/18X,' TEMPERATURE',F7.1,A,"
+            "' IS AN APPROXIMATION.')",
+            {c.text, T, u.temperatureLetter});
     if (&message == &msg::DewPointFailed)
-        return FormatRecords("(/' ** WARNING P62 ** ',A,'DEW POINT FAILURE.'/18X,' TEMPERATURE',F7.1,A,"
-                             "' IS AN APPROXIMATION.')",
-                             {c.text, T, u.temperatureLetter});
-    return FormatRecords("(/' ** WARNING P63 ** ',A,'FLASH CALCULATION FAILURE.'/18X,' COMPOSITIONS AT TEMPERATURE',"
-                         "F7.1,A,' ARE APPROXIMATIONS.')",
-                         {c.text, T, u.temperatureLetter});
+        return FormatRecords(
+            "(/' ** WARNING P62 ** ',A,'DEW POINT FAILURE.'/18X,' TEMPERATURE',F7.1,A,"
+            "' IS AN APPROXIMATION.')",
+            {c.text, T, u.temperatureLetter});
+    return FormatRecords(
+        "(/' ** WARNING P63 ** ',A,'FLASH CALCULATION FAILURE.'/18X,' COMPOSITIONS AT TEMPERATURE',"
+        "F7.1,A,' ARE APPROXIMATIONS.')",
+        {c.text, T, u.temperatureLetter});
 }
 
 //! The replacement a T-h-x override heading names, by `ThxCode`; empty for a
@@ -478,12 +538,13 @@ Lines BannerLines(const Call& c) {
             // The title, version and date are fixed-width fields of the
             // identification record and the program name is five characters,
             // so each text prints at its own width.
-            return FormatRecords("(1X,78('=')//' *** ',A,' ENTERED: - INTERFACE TO ',A//' ( MOD ',A,':  ',A,"
-                                 "'  CONFIGURATION:-'/'   S=',I2,', C=',I2,', SP=',I2,': NS=',I2,', NC=',I2,"
-                                 "': ZAK40=',I1,', DAPS=',I1,', QUDAB=',I1,':'/'   SBANK=',I2,',',I2,', CBANK=',I2,"
-                                 "',',I2,' )'/)",
-                                 {title, c.text, version, date, word(1), word(2), word(3), word(4), word(5), word(6),
-                                  word(7), word(8), word(9), word(10), word(11), word(12)});
+            return FormatRecords(
+                "(1X,78('=')//' *** ',A,' ENTERED: - INTERFACE TO ',A//' ( MOD ',A,':  ',A,"
+                "'  CONFIGURATION:-'/'   S=',I2,', C=',I2,', SP=',I2,': NS=',I2,', NC=',I2,"
+                "': ZAK40=',I1,', DAPS=',I1,', QUDAB=',I1,':'/'   SBANK=',I2,',',I2,', CBANK=',I2,"
+                "',',I2,' )'/)",
+                {title, c.text, version, date, word(1), word(2), word(3), word(4), word(5), word(6), word(7), word(8),
+                 word(9), word(10), word(11), word(12)});
         }
         case kBannerSuccessfulEnd:
             return FormatRecords("(/' *** ',A30,' SUCCESSFULLY TERMINATED '//1X,78('='))", {title});
@@ -493,21 +554,24 @@ Lines BannerLines(const Call& c) {
         case kBannerBeforeThxOverride: {
             const std::string_view replacement = ThxReplacement(c.I(1));
             if (replacement.empty()) return {};
-            return FormatRecords("(/1X,39('=*')//' *** STREAM DATA SET',I2,' HAS THX CODE =',I2,A/"
-                                 "'     THE PROPERTIES CALCULATED BEFORE THIS MODIFICATION',' ARE GIVEN BELOW.'//"
-                                 "1X,39('=*'))",
-                                 {c.ip, c.I(1), replacement});
+            return FormatRecords(
+                "(/1X,39('=*')//' *** STREAM DATA SET',I2,' HAS THX CODE =',I2,A/"
+                "'     THE PROPERTIES CALCULATED BEFORE THIS MODIFICATION',' ARE GIVEN BELOW.'//"
+                "1X,39('=*'))",
+                {c.ip, c.I(1), replacement});
         }
         case kBannerAfterThxOverride:
-            return FormatRecords("(/1X,39('=*')//' *** STREAM DATA SET',I2,' HAS BEEN',"
-                                 "' MODIFIED IN ACCORDANCE WITH THX CODE =',I2/"
-                                 "'     THE CALCULATED PROPERTIES ARE NOW AS GIVEN BELOW.'//1X,39('=*'))",
-                                 {c.ip, c.I(1)});
+            return FormatRecords(
+                "(/1X,39('=*')//' *** STREAM DATA SET',I2,' HAS BEEN',"
+                "' MODIFIED IN ACCORDANCE WITH THX CODE =',I2/"
+                "'     THE CALCULATED PROPERTIES ARE NOW AS GIVEN BELOW.'//1X,39('=*'))",
+                {c.ip, c.I(1)});
         case kBannerFlowWithProperties:
-            return FormatRecords("(/' *** STREAM',I2,' (STREAM DATA SET',I2,') HAS A',"
-                                 "' FLOWRATE SPECIFED WITH THE PROPERTIES'/"
-                                 "'     INPUT.  HEAT LOAD INPUT ASSUMED, AND CONVERTED TO',' SPECIFIC ENTHALPIES')",
-                                 {c.I(1), c.ip});
+            return FormatRecords(
+                "(/' *** STREAM',I2,' (STREAM DATA SET',I2,') HAS A',"
+                "' FLOWRATE SPECIFED WITH THE PROPERTIES'/"
+                "'     INPUT.  HEAT LOAD INPUT ASSUMED, AND CONVERTED TO',' SPECIFIC ENTHALPIES')",
+                {c.I(1), c.ip});
         default: return {};
     }
 }
@@ -543,32 +607,90 @@ LoggedValues Values(std::array<Int, 4> integers, Real r1 = NotGivenReal, Real r2
 }
 
 constexpr LoggedForm kLoggedForms[] = {
-    {&msg::PhaseEnthalpiesMissing, [](const Call& c) { return Values({c.ip, c.I(1), c.I(2), 0}); }},
-    {&msg::PhaseMolecularWeightsMissing, [](const Call& c) { return Values({c.ip, c.I(3), 0, 0}); }},
-    {&msg::NoUsablePropertyData, [](const Call& c) { return Values({c.ip, PhaseOfWord(c), 0, 0}); }},
-    {&msg::EnthalpiesDoNotIncrease, [](const Call& c) { return Values({c.ip, c.I(1), 0, 0}, c.rp); }},
+    {&msg::PhaseEnthalpiesMissing,
+     [](const Call& c) {
+         return Values({c.ip, c.I(1), c.I(2), 0});
+     }},
+    {&msg::PhaseMolecularWeightsMissing,
+     [](const Call& c) {
+         return Values({c.ip, c.I(3), 0, 0});
+     }},
+    {&msg::NoUsablePropertyData,
+     [](const Call& c) {
+         return Values({c.ip, PhaseOfWord(c), 0, 0});
+     }},
+    {&msg::EnthalpiesDoNotIncrease,
+     [](const Call& c) {
+         return Values({c.ip, c.I(1), 0, 0}, c.rp);
+     }},
     {&msg::CompositionNormalised,
-     [](const Call& c) { return Values({c.ip, CompositionPhase(c), 0, 0}, c.rp, c.R(1)); }},
+     [](const Call& c) {
+         return Values({c.ip, CompositionPhase(c), 0, 0}, c.rp, c.R(1));
+     }},
     {&msg::MolecularWeightDiffers,
-     [](const Call& c) { return Values({c.ip, CompositionPhase(c), 0, 0}, c.rp, c.R(1), c.R(2)); }},
-    {&msg::ComponentCountMismatch, [](const Call& c) { return Values({c.ip, c.I(1), c.I(2), c.I(3)}); }},
-    {&msg::DewPointCompressibility, [](const Call& c) { return Values({c.ip, 0, 0, 0}, c.rp, c.R(1), c.R(2)); }},
-    {&msg::MolecularWeightsUnreliable, [](const Call& c) { return Values({c.ip, 0, 0, 0}, c.rp); }},
-    {&msg::PartMolecularWeightsUnreliable, [](const Call& c) { return Values({c.ip, 0, 0, 0}, c.rp); }},
-    {&msg::RetrogradeQuality, [](const Call& c) { return Values({c.ip, 0, 0, 0}, c.rp); }},
-    {&msg::ThxInterpolationError, [](const Call& c) { return Values({c.ip, c.I(1), 0, 0}, c.rp); }},
-    {&msg::PressureLevelsMixed, [](const Call& c) { return Values({c.ip, c.I(1), 0, 0}); }},
-    {&msg::StreamPhaseReset, [](const Call& c) { return Values({c.ip, 0, 0, 0}); }},
-    {&msg::PressureLevelOutOfOrder, [](const Call& c) { return Values({c.ip, 0, 0, 0}, c.rp); }},
+     [](const Call& c) {
+         return Values({c.ip, CompositionPhase(c), 0, 0}, c.rp, c.R(1), c.R(2));
+     }},
+    {&msg::ComponentCountMismatch,
+     [](const Call& c) {
+         return Values({c.ip, c.I(1), c.I(2), c.I(3)});
+     }},
+    {&msg::DewPointCompressibility,
+     [](const Call& c) {
+         return Values({c.ip, 0, 0, 0}, c.rp, c.R(1), c.R(2));
+     }},
+    {&msg::MolecularWeightsUnreliable,
+     [](const Call& c) {
+         return Values({c.ip, 0, 0, 0}, c.rp);
+     }},
+    {&msg::PartMolecularWeightsUnreliable,
+     [](const Call& c) {
+         return Values({c.ip, 0, 0, 0}, c.rp);
+     }},
+    {&msg::RetrogradeQuality,
+     [](const Call& c) {
+         return Values({c.ip, 0, 0, 0}, c.rp);
+     }},
+    {&msg::ThxInterpolationError,
+     [](const Call& c) {
+         return Values({c.ip, c.I(1), 0, 0}, c.rp);
+     }},
+    {&msg::PressureLevelsMixed,
+     [](const Call& c) {
+         return Values({c.ip, c.I(1), 0, 0});
+     }},
+    {&msg::StreamPhaseReset,
+     [](const Call& c) {
+         return Values({c.ip, 0, 0, 0});
+     }},
+    {&msg::PressureLevelOutOfOrder,
+     [](const Call& c) {
+         return Values({c.ip, 0, 0, 0}, c.rp);
+     }},
     {&msg::DefaultSurfaceTension,
-     [](const Call& c) { return Values({c.ip, 0, 0, 0}, static_cast<Real>(c.I(1)) * kNewtonPerMetrePerDyneCm); }},
-    {&msg::PressureLevelsTooClose, [](const Call& c) { return Values({c.ip, 0, 0, 0}); }},
+     [](const Call& c) {
+         return Values({c.ip, 0, 0, 0}, static_cast<Real>(c.I(1)) * kNewtonPerMetrePerDyneCm);
+     }},
+    {&msg::PressureLevelsTooClose,
+     [](const Call& c) {
+         return Values({c.ip, 0, 0, 0});
+     }},
     {&msg::PhasePointsTooClose,
-     [](const Call& c) { return Values({c.I(1), c.I(2), c.ip, 0}, c.R(1), c.R(2)); }},
-    {&msg::PressureOutsideData, [](const Call& c) { return Values({c.ip, 0, 0, 0}, c.R(1), c.R(2)); }},
-    {&msg::MixedPhasePressureLevels, [](const Call& c) { return Values({c.ip, 0, 0, 0}); }},
+     [](const Call& c) {
+         return Values({c.I(1), c.I(2), c.ip, 0}, c.R(1), c.R(2));
+     }},
+    {&msg::PressureOutsideData,
+     [](const Call& c) {
+         return Values({c.ip, 0, 0, 0}, c.R(1), c.R(2));
+     }},
+    {&msg::MixedPhasePressureLevels,
+     [](const Call& c) {
+         return Values({c.ip, 0, 0, 0});
+     }},
     {&msg::PhasePointsReversed,
-     [](const Call& c) { return Values({c.ip, c.I(1), c.I(2), 0}, c.R(1), c.R(2)); }},
+     [](const Call& c) {
+         return Values({c.ip, c.I(1), c.I(2), 0}, c.R(1), c.R(2));
+     }},
 };
 
 //! The failures of a curve's points, which WriteFailedCurvePoints writes.
@@ -596,7 +718,7 @@ consteval bool EveryMessageIsLoggedAsItsRowSays() {
         if (row.logged > 0) continue;
         const Int shared = IsFailedPointMessage(row)        ? msg::EquilibriumFailed.number
                            : row.severity == kSeverityError ? msg::PropertyPackageError.number
-                                                           : msg::PropertyPackageWarning.number;
+                                                            : msg::PropertyPackageWarning.number;
         if (row.logged != -shared) return false;
     }
     for (const LoggedForm& form : kLoggedForms)
@@ -681,8 +803,7 @@ void WriteFailedPoints(PropertyPrintContext& context, const Call& c, RunStatus& 
             first = false;
             WriteLines(unit, FailedPointLines(c, units, d));
         }
-        if (main && !first &&
-            context(kContextLinesPerPage) >= context(kContextLineCount) + kLinesOfClosingFrame) {
+        if (main && !first && context(kContextLinesPerPage) >= context(kContextLineCount) + kLinesOfClosingFrame) {
             WriteFrame(unit);
             context(kContextLineCount) += kLinesOfClosingFrame;
         }
@@ -746,9 +867,8 @@ void WriteFailedCurvePoints(PropertyPrintContext& context, Int bubbleIndex, Int 
     WriteFailedPoints(context, c, runStatus);
 }
 
-void WritePropertyPackageBanner(PropertyPrintContext& context, Int banner, Int integerParameter,
-                                std::string_view text, Int count, std::span<const Int> integers,
-                                RunStatus& runStatus) {
+void WritePropertyPackageBanner(PropertyPrintContext& context, Int banner, Int integerParameter, std::string_view text,
+                                Int count, std::span<const Int> integers, RunStatus& runStatus) {
     runStatus(kRunLastCheck) = 0;
     const Call c{banner, integerParameter, 0.0, text, count, integers, {}};
     bool recorded = false;

@@ -77,8 +77,7 @@ void WriteFailedCurvePoints(PropertyPrintContext& context, Int bubbleIndex, Int 
 //! `integers` the first `count` (12) configuration words. In host mode the
 //! fatal end is logged (835), and the flow banner logged (827) in place of its
 //! print. Word 2 of the run status is 0 after it; nothing is counted.
-void WritePropertyPackageBanner(PropertyPrintContext& context, Int banner, Int integerParameter,
-                                std::string_view text, Int count, std::span<const Int> integers,
-                                RunStatus& runStatus);
+void WritePropertyPackageBanner(PropertyPrintContext& context, Int banner, Int integerParameter, std::string_view text,
+                                Int count, std::span<const Int> integers, RunStatus& runStatus);
 
 }  // namespace pf

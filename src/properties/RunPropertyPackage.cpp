@@ -157,7 +157,8 @@ void WriteEntryBanner(PropertyPrintContext& context, const DriverWork& work, con
 //! Every stream's property pressure, in-use flag and composition column, from
 //! the caller's column of the stream; a pressure below 0.1 Pa is ERROR P16.
 void TakeStreamColumns(PropertyPrintContext& context, const PropertyPackageJob& job, Int streamSlots,
-                       const IntArray1<kStreamCapacity>& inUse, const RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions,
+                       const IntArray1<kStreamCapacity>& inUse,
+                       const RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions,
                        const RealArray1<kStreamCapacity>& pressures, DriverWork& work, RunStatus& status) {
     for (Int i = 1; i <= work.streamCount; ++i) {
         const Int j = job(kJobReverseOrder) == 1 ? streamSlots - i + 1 : i;
@@ -260,8 +261,8 @@ void CompleteDataSetCurve(PropertyPrintContext& context, Int stream, Int set, Ru
 namespace {
 
 //! Restores, completes, finishes and reports data set k of stream i.
-void FinishStreamDataSet(PropertyPrintContext& context, const PropertyPackageJob& job, Int i, Int k,
-                         Real tLow_K, Real tHigh_K, DriverWork& work, RunStatus& status) {
+void FinishStreamDataSet(PropertyPrintContext& context, const PropertyPackageJob& job, Int i, Int k, Real tLow_K,
+                         Real tHigh_K, DriverWork& work, RunStatus& status) {
     PropertyWorkArrays& w = propertyWorkArrays();
     const bool fromInput = w.SetStreamDataSource(k) <= kLastInputCurveSource;
     CompleteDataSetCurve(context, i, k, status);
@@ -279,8 +280,7 @@ void FinishStreamDataSet(PropertyPrintContext& context, const PropertyPackageJob
     else
         EstimateInterpolationError(k, work.lower(k), work.upper(k));
     WarnInterpolationError(context, i, k, status);
-    if (Overridden(w, k))
-        WritePropertyPackageBanner(context, kBannerAfterThxOverride, k, "     ", 1, thxCode, status);
+    if (Overridden(w, k)) WritePropertyPackageBanner(context, kBannerAfterThxOverride, k, "     ", 1, thxCode, status);
     const MainUnitOnly mainOnly(context, work.scratchUnit);
     PrintStreamDataSet(context, 0, kReportPrinted, k, 0);
     const PropertyInputStore& input = propertyInputStore();
@@ -348,14 +348,13 @@ void GenerateStreamCurvesByVle(PropertyPrintContext& context, Int stream, RealAr
         if (w.SetStreamDataSource(k) >= kBuiltinComponentSource) {
             IntArray1<PropertyWorkArrays::WorkingPoints> failed{};
             RealArray1<kComponents> moleFractions = ColumnOf(w.StreamMoleFractions, stream);
-            GenerateThxCurve(w.StreamFirstComponent(stream), w.StreamLastComponent(stream), kGeneratedCurvePoints,
-                             wish, w.VleMethodCode(k), w.SetPhaseIndicator(k), w.LevelPressure(k), lower_K(k),
-                             upper_K(k), moleFractions, failed);
+            GenerateThxCurve(w.StreamFirstComponent(stream), w.StreamLastComponent(stream), kGeneratedCurvePoints, wish,
+                             w.VleMethodCode(k), w.SetPhaseIndicator(k), w.LevelPressure(k), lower_K(k), upper_K(k),
+                             moleFractions, failed);
             if (wish < kZak40WishReported)
                 WriteFailedCurvePoints(
                     context, w.Flash.WorkingBubbleIndex, w.Flash.WorkingDewIndex, w.LevelPressure(k), "QOLM ",
-                    kGeneratedCurvePoints,
-                    std::span<const Int>(failed.data(), kGeneratedCurvePoints),
+                    kGeneratedCurvePoints, std::span<const Int>(failed.data(), kGeneratedCurvePoints),
                     std::span<const Real>(w.Flash.WorkingTemperature.data(), kGeneratedCurvePoints), status);
             if (wish == kZak40WishEvaluate && w.Zak40Record(kZak40RecordMixing, k) < kZak40WishReported)
                 EvaluateZak40Properties(context, k, status);
@@ -365,9 +364,9 @@ void GenerateStreamCurvesByVle(PropertyPrintContext& context, Int stream, RealAr
 }
 
 void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<kStreamCapacity>& inUse,
-                        RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions, RealArray1<kStreamCapacity>& pressures, Real temperature1_K,
-                        Real temperature2_K, const FixedText<5>& programName, PropertyLineFiler& bankFiler,
-                        RunStatus& status) {
+                        RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions,
+                        RealArray1<kStreamCapacity>& pressures, Real temperature1_K, Real temperature2_K,
+                        const FixedText<5>& programName, PropertyLineFiler& bankFiler, RunStatus& status) {
     status.fill(0);
     BuildPropertyItemLabelTable();
     PropertyPackageModes& modes = propertyPackageModes;
@@ -439,8 +438,8 @@ void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<kStr
     {
         const MainUnitOnly mainOnly(context, work.scratchUnit);
         ReportComponents(context, work.componentReportFlags);
-        WritePropertyPackageBanner(context, ErrorsCounted(status) ? kBannerFatalEnd : kBannerSuccessfulEnd, 0,
-                                   "     ", 0, {}, status);
+        WritePropertyPackageBanner(context, ErrorsCounted(status) ? kBannerFatalEnd : kBannerSuccessfulEnd, 0, "     ",
+                                   0, {}, status);
     }
     if (work.scratchUnit > 0 && status(kRunErrors) == 0 && status(kRunWarnings) == 0 &&
         job(kJobPrintMode) != kPrintSummaryOnly)

@@ -31,9 +31,9 @@ inline constexpr Real kDefaultPropertyPressure_Pa = 1.0e5;
 //! On the legacy data-set path the sets and component sets that name a bank
 //! entry are re-read through `bankFiler`, the input deck's line filer.
 void RunPropertyPackage(PropertyPackageJob& job, Int streamSlots, IntArray1<kStreamCapacity>& inUse,
-                        RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions, RealArray1<kStreamCapacity>& pressures, Real temperature1_K,
-                        Real temperature2_K, const FixedText<5>& programName, PropertyLineFiler& bankFiler,
-                        RunStatus& status);
+                        RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions,
+                        RealArray1<kStreamCapacity>& pressures, Real temperature1_K, Real temperature2_K,
+                        const FixedText<5>& programName, PropertyLineFiler& bankFiler, RunStatus& status);
 
 //! Readies data set `set` of `stream` for finishing once its curve exists:
 //! restores the set's saved working state, takes an input curve's end

@@ -10,8 +10,8 @@
 #include "deck/ReadInputDeck.hpp"
 #include "design/driver/RunDesignCalculation.hpp"
 #include "geometry/GeometryPreprocessing.hpp"
-#include "run/CheckInputData.hpp"
 #include "run/CalculationStoreResets.hpp"
+#include "run/CheckInputData.hpp"
 #include "run/ClearInputItemStore.hpp"
 #include "run/EntryRoutines.hpp"
 #include "run/StartRun.hpp"
@@ -92,8 +92,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     if (deckMode) {
         programControlBlock.words(kPcbInputUnit) = pc(kPcInputUnit);
         RunStep(st, [&] {
-            ReadInputDeck(pc, programControlBlock.words(kPcbInputUnit), d.deckControl, calculationOptions.RunType,
-                          st);
+            ReadInputDeck(pc, programControlBlock.words(kPcbInputUnit), d.deckControl, calculationOptions.RunType, st);
         });
         if (!ErrorsCounted(st) && deckReaderState.DeckProgramCode > 0) {
             programCode = deckReaderState.DeckProgramCode;
@@ -309,8 +308,7 @@ void EndRun(Int runMode) {
         if (d.runStage == kRunStageInputChecks) code = kSummaryInputErrors;
         if (d.runStage == kRunStagePreliminary) code = kSummaryPreliminaryErrors;
         if (d.runStage >= kRunStageMainCalculation && st(kRunErrors) != d.savedErrors) code = kSummaryCalculationErrors;
-        if (runMode == kRunModeBatch || runMode == kRunModeExecute)
-            WriteRunSummary(pc, code, st, d.runSummaryCounter);
+        if (runMode == kRunModeBatch || runMode == kRunModeExecute) WriteRunSummary(pc, code, st, d.runSummaryCounter);
     }
 
     // A stopped run names the stop, not the errors of the stage it ended in.

@@ -99,8 +99,7 @@ void StartRun(PrintControl& pc, Int outputRequest, Int runMode, RunUnitList& run
         ManageUnitFiles(1, UnitOfSlot(slot), status);
     if (outputFileOption == kOutputFileGeneratedDeck) ManageUnitFiles(1, UnitOfSlot(kSlotGeneratedDeck), status);
     if (outputFileOption == kOutputFileProcessStream) ManageUnitFiles(1, UnitOfSlot(kSlotProcessStream), status);
-    if (runMode == kRunModeBatch || runMode == kRunModeImport)
-        ManageUnitFiles(1, UnitOfSlot(kSlotInputDeck), status);
+    if (runMode == kRunModeBatch || runMode == kRunModeImport) ManageUnitFiles(1, UnitOfSlot(kSlotInputDeck), status);
 
     ManageWorkFiles(1, 0, unitControlBlock.workFileCount, 0, status);
 

@@ -21,34 +21,34 @@ inline constexpr Int kRunTypeThermosiphonFlow = 4;  //!< "TSFLO"
 inline constexpr Int kRunTypeLength = 5;            //!< "LENGT"
 
 // `InputGroup`s of the input item store, by the lines they hold.
-inline constexpr Int kInputGroupOptions = 1;             //!< 010-012, 020-030
-inline constexpr Int kInputGroupExchanger = 2;           //!< 102-109, 123
-inline constexpr Int kInputGroupThermosiphon = 3;        //!< 124-126 per thermosiphon circuit
-inline constexpr Int kInputGroupStreamDesign = 4;        //!< 131-134 per stream
-inline constexpr Int kInputGroupDistributors = 5;        //!< 141-149 per distributor set
-inline constexpr Int kInputGroupStreamProcess = 6;       //!< 202-225 per stream
-inline constexpr Int kInputGroupLayerFlows = 7;          //!< 117 per layer
-inline constexpr Int kInputGroupFins = 8;                //!< 702-709 per fin
-inline constexpr Int kInputGroupFinPerformance = 9;      //!< 710 per fin
-inline constexpr Int kInputGroupLayerTypes = 10;         //!< 150 per layer type
-inline constexpr Int kInputGroupLayerElements = 11;      //!< 151 per layer type
-inline constexpr Int kInputGroupPipeworkSets = 12;       //!< 720 per pipework set
-inline constexpr Int kInputGroupInletPipework = 13;      //!< 721 per pipework set
-inline constexpr Int kInputGroupOutletPipework = 14;     //!< 722 per pipework set
-inline constexpr Int kInputGroupCoilShells = 21;         //!< 181-189 per coil-wound shell
-inline constexpr Int kInputGroupCoilStreams = 22;        //!< 190-199 per stream
+inline constexpr Int kInputGroupOptions = 1;          //!< 010-012, 020-030
+inline constexpr Int kInputGroupExchanger = 2;        //!< 102-109, 123
+inline constexpr Int kInputGroupThermosiphon = 3;     //!< 124-126 per thermosiphon circuit
+inline constexpr Int kInputGroupStreamDesign = 4;     //!< 131-134 per stream
+inline constexpr Int kInputGroupDistributors = 5;     //!< 141-149 per distributor set
+inline constexpr Int kInputGroupStreamProcess = 6;    //!< 202-225 per stream
+inline constexpr Int kInputGroupLayerFlows = 7;       //!< 117 per layer
+inline constexpr Int kInputGroupFins = 8;             //!< 702-709 per fin
+inline constexpr Int kInputGroupFinPerformance = 9;   //!< 710 per fin
+inline constexpr Int kInputGroupLayerTypes = 10;      //!< 150 per layer type
+inline constexpr Int kInputGroupLayerElements = 11;   //!< 151 per layer type
+inline constexpr Int kInputGroupPipeworkSets = 12;    //!< 720 per pipework set
+inline constexpr Int kInputGroupInletPipework = 13;   //!< 721 per pipework set
+inline constexpr Int kInputGroupOutletPipework = 14;  //!< 722 per pipework set
+inline constexpr Int kInputGroupCoilShells = 21;      //!< 181-189 per coil-wound shell
+inline constexpr Int kInputGroupCoilStreams = 22;     //!< 190-199 per stream
 
 // `ItemStatus` of an input item, as the item check leaves it. The host sees 0,
 // 6 and 9 as they are and every other status as 4.
-inline constexpr Int kItemStatusNotExamined = 0;           //!< not checked since the reset
-inline constexpr Int kItemStatusOmitted = 1;               //!< omitted, nothing supplied
-inline constexpr Int kItemStatusRealDefault = 2;           //!< omitted, a real default stored
-inline constexpr Int kItemStatusIntegerDefault = 3;        //!< omitted, an integer default stored
+inline constexpr Int kItemStatusNotExamined = 0;     //!< not checked since the reset
+inline constexpr Int kItemStatusOmitted = 1;         //!< omitted, nothing supplied
+inline constexpr Int kItemStatusRealDefault = 2;     //!< omitted, a real default stored
+inline constexpr Int kItemStatusIntegerDefault = 3;  //!< omitted, an integer default stored
 inline constexpr Int kItemStatusAccepted = 4;
-inline constexpr Int kItemStatusOutsideExpected = 5;       //!< accepted with a warning
-inline constexpr Int kItemStatusOutsidePermitted = 6;      //!< rejected: a range error or a code not allowed
+inline constexpr Int kItemStatusOutsideExpected = 5;   //!< accepted with a warning
+inline constexpr Int kItemStatusOutsidePermitted = 6;  //!< rejected: a range error or a code not allowed
 inline constexpr Int kItemStatusOmittedWithWarning = 7;
-inline constexpr Int kItemStatusRequiredButOmitted = 9;    //!< an error
+inline constexpr Int kItemStatusRequiredButOmitted = 9;  //!< an error
 
 // `QuantityKind` of an input item or a message parameter: the unit factor by
 // which a value converts between unit systems. A positive kind converts; 0 is
@@ -127,7 +127,7 @@ inline constexpr Int kIntermediateRecordType = kDistributorSideLengthType;
 inline constexpr Int kFinTypeGenericLayer = 0;  //!< none: a generic layer, or no fin type given
 inline constexpr Int kFinTypePlain = 1;
 inline constexpr Int kFinTypePerforated = 2;
-inline constexpr Int kFinTypeSerrated = 3;     //!< offset strip
+inline constexpr Int kFinTypeSerrated = 3;  //!< offset strip
 inline constexpr Int kFinTypeWavy = 4;
 
 }  // namespace pf

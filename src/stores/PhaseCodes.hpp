@@ -31,8 +31,8 @@ inline constexpr Int kCondensingComponent = 2;
 //! any other code reads as the effective liquid.
 inline constexpr Int kPhaseEffectiveLiquid = 1;  //!< the first liquid, mixed with a second one where it forms
 inline constexpr Int kPhaseVapour = 2;
-inline constexpr Int kPhaseFirstLiquid = 3;      //!< the first liquid alone
-inline constexpr Int kPhaseSecondLiquid = 4;     //!< the second liquid where it forms, else the first
+inline constexpr Int kPhaseFirstLiquid = 3;   //!< the first liquid alone
+inline constexpr Int kPhaseSecondLiquid = 4;  //!< the second liquid where it forms, else the first
 
 //! The vapour fractions that bound the two-phase region: a state at (or
 //! below) the first is liquid only, at (or above) the second vapour only;
@@ -42,11 +42,11 @@ inline constexpr Real kVapourQualityLimit = 0.99999;
 static_assert(kVapourQualityLimit == 1.0 - kLiquidQualityLimit);
 
 //! Region code of a stream state, as in a flow state.
-inline constexpr Int kRegionSubcooledLiquid = 1;   //!< x below kLiquidQualityLimit
-inline constexpr Int kRegionSaturatedLiquid = 2;   //!< the bubble point
+inline constexpr Int kRegionSubcooledLiquid = 1;  //!< x below kLiquidQualityLimit
+inline constexpr Int kRegionSaturatedLiquid = 2;  //!< the bubble point
 inline constexpr Int kRegionTwoPhase = 3;
-inline constexpr Int kRegionSaturatedVapour = 4;   //!< the dew point
-inline constexpr Int kRegionSuperheatedVapour = 5; //!< x above kVapourQualityLimit
+inline constexpr Int kRegionSaturatedVapour = 4;    //!< the dew point
+inline constexpr Int kRegionSuperheatedVapour = 5;  //!< x above kVapourQualityLimit
 
 //! The phases of a stream's heat-transfer tables in the calculation stores.
 inline constexpr Int kHeatTransferLiquid = 1;

@@ -192,8 +192,7 @@ bool CloseMissingLoad(Work& w) {
 //! Loads from the required fractions of the streams' maximum loads.
 void SolveUnknownOutlets(Work& w) {
     const Arguments& a = w.a;
-    SolveOutletTemperaturesFromBalance(a.count, a.type, a.targetLink, w.flow, w.inlet, w.outlet, a.heatLeak,
-                                       a.maxLoad);
+    SolveOutletTemperaturesFromBalance(a.count, a.type, a.targetLink, w.flow, w.inlet, w.outlet, a.heatLeak, a.maxLoad);
     StreamReals fraction = a.loadFraction;
     if (w.fractionMode == kEqualPairFractions && a.maxLoad(1) != 0.0 && a.maxLoad(2) != 0.0) {
         // Equal fractions of two streams: both get the load of the smaller maximum.
@@ -452,13 +451,13 @@ void CheckDirections(const Work& w) {
 void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCount, const StreamCodes& targetLink,
                                  const StreamCodes& streamType, const StreamCodes& loadChange,
                                  const StreamCodes& balanceMethod, Real heatLeak, StreamEndTable& endConditions,
-                                 StreamReals& flow, StreamReals& load, StreamReals& loadFraction,
-                                 StreamReals& maxLoad, Int& result, RunStatus& runStatus) {
+                                 StreamReals& flow, StreamReals& load, StreamReals& loadFraction, StreamReals& maxLoad,
+                                 Int& result, RunStatus& runStatus) {
     if (streamCount < 0 || streamCount > ArrayModel::MaxStreams)
         throw InternalError("CompleteStreamEndConditions", streamCount, ArrayModel::MaxStreams);
     const Int errorsAtEntry = runStatus(kRunErrors);
-    const Arguments a{balanceMode, dutyOption, streamCount, targetLink, streamType, loadChange,  balanceMethod,
-                      heatLeak,    endConditions, flow,     load,       loadFraction, maxLoad, runStatus};
+    const Arguments a{balanceMode, dutyOption,    streamCount, targetLink, streamType,   loadChange, balanceMethod,
+                      heatLeak,    endConditions, flow,        load,       loadFraction, maxLoad,    runStatus};
     Work w(a);
     PrepareStreams(w);
 
@@ -478,8 +477,7 @@ void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCoun
 
     Real ratio = 0.0;
     const bool allLoads = w.loadsKnown == w.present;
-    if (allLoads && w.coldSum - w.hotSum > 0.0)
-        ratio = (w.coldSum + w.hotSum - heatLeak) / (w.coldSum - w.hotSum);
+    if (allLoads && w.coldSum - w.hotSum > 0.0) ratio = (w.coldSum + w.hotSum - heatLeak) / (w.coldSum - w.hotSum);
     if (w.allFixed && allLoads) CheckFixedBalance(w, ratio);
     if (!w.allFixed) CloseBalance(w, ratio);
 
@@ -523,9 +521,8 @@ void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCoun
     const StreamCodes targetLink{};
     StreamReals loadFraction{FillWith, NotGivenReal};
     StreamReals maxLoad{};
-    CompleteStreamEndConditions(balanceMode, dutyOption, streamCount, targetLink, streamType, loadChange,
-                                balanceMethod, heatLeak, endConditions, flow, load, loadFraction, maxLoad, result,
-                                runStatus);
+    CompleteStreamEndConditions(balanceMode, dutyOption, streamCount, targetLink, streamType, loadChange, balanceMethod,
+                                heatLeak, endConditions, flow, load, loadFraction, maxLoad, result, runStatus);
 }
 
 }  // namespace pf

@@ -19,7 +19,7 @@ inline constexpr Int kBalanceDesign = 2;      //!< 10 % tolerance, a warning fro
 //! above take the bound plus max(0.1, (n - 1) / n) of the span, n = option -
 //! 10; every other option takes the bound.
 inline constexpr Int kDutyLargest = 1;
-inline constexpr Int kDutyBound = 2;             //!< also 0; 866 when the loads pass it
+inline constexpr Int kDutyBound = 2;  //!< also 0; 866 when the loads pass it
 inline constexpr Int kDutyTenthAboveBound = 3;
 inline constexpr Int kDutyFractionBase = 10;
 
@@ -47,8 +47,8 @@ inline constexpr Int kEndConditionsCompleteWithErrors = 2;
 void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCount, const StreamCodes& targetLink,
                                  const StreamCodes& streamType, const StreamCodes& loadChange,
                                  const StreamCodes& balanceMethod, Real heatLeak, StreamEndTable& endConditions,
-                                 StreamReals& flow, StreamReals& load, StreamReals& loadFraction,
-                                 StreamReals& maxLoad, Int& result, RunStatus& runStatus);
+                                 StreamReals& flow, StreamReals& load, StreamReals& loadFraction, StreamReals& maxLoad,
+                                 Int& result, RunStatus& runStatus);
 
 //! The same with every maximum load bounded by the extreme inlet temperature
 //! of the run (target links 0) and no load fraction required; the maximum

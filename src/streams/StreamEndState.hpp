@@ -39,8 +39,8 @@ inline constexpr Int kSaturationVapourSide = 3;
 //! `EndStatus` of a completed end.
 inline constexpr Int kEndBoundaryPending = -1;  //!< only a quality of 0 or 1 given, not accepted yet
 inline constexpr Int kEndUndetermined = 0;
-inline constexpr Int kEndCompleted = 1;         //!< every given value agreed
-inline constexpr Int kEndOverruled = 2;         //!< a given value was replaced, or a side chosen
+inline constexpr Int kEndCompleted = 1;  //!< every given value agreed
+inline constexpr Int kEndOverruled = 2;  //!< a given value was replaced, or a side chosen
 
 //! The refine argument of every state evaluation here: refinement on.
 inline constexpr Int kRefinedState = 1;

@@ -57,8 +57,10 @@ void CopyAt(Array3<T, N1, N2, N>& a, Int from, Int to) {
 // The reset value of an element: integers 0, reals not given, records fresh.
 template <class T>
 T Fresh() {
-    if constexpr (std::is_same_v<T, Real>) return NotGivenReal;
-    else return T{};
+    if constexpr (std::is_same_v<T, Real>)
+        return NotGivenReal;
+    else
+        return T{};
 }
 template <class T, Int N>
 void ResetAt(Array1<T, N>& a, Int k) {
@@ -197,7 +199,8 @@ void MapSetTemperatures(Work& w, Int k, Map map, bool limits) {
 
 // The temperatures of data set k moved by shift (not its limits or slopes).
 void ShiftSetTemperatures(Work& w, Int k, Real shift) {
-    MapSetTemperatures(w, k, [shift](Real T) { return T + shift; }, false);
+    MapSetTemperatures(
+        w, k, [shift](Real T) { return T + shift; }, false);
 }
 
 // The highest stream index in use (with data sets or an owner), and the
@@ -352,7 +355,8 @@ void RebuildStreamDataSets(Int slot, Real shift, Int& status) {
         const Int ib = curve.LevelBubbleIndex;
         const Int id = curve.LevelDewIndex;
         if (ib == 0 || id == 0) {
-            MapSetTemperatures(w, k, [shift](Real T) { return T + shift; }, true);
+            MapSetTemperatures(
+                w, k, [shift](Real T) { return T + shift; }, true);
         } else {
             // The bubble point moves by the shift, as a change of ln p along
             // its slope would move it; the dew point by that change along its
@@ -360,8 +364,8 @@ void RebuildStreamDataSets(Int slot, Real shift, Int& status) {
             // between them by their place in the glide.
             const Real bubbleSlope = w.BubbleDewTemperatureGradient(1, k);
             const Real dewSlope = w.BubbleDewTemperatureGradient(2, k);
-            const bool moves = IsValueGiven(bubbleSlope) && std::abs(bubbleSlope) >= kLeastSaturationSlope_K &&
-                               IsValueGiven(dewSlope);
+            const bool moves =
+                IsValueGiven(bubbleSlope) && std::abs(bubbleSlope) >= kLeastSaturationSlope_K && IsValueGiven(dewSlope);
             const Real dewShift = moves ? dewSlope * shift / bubbleSlope : shift;
             const Real limit = kLargestCorrectionShare * std::abs(shift);
             const Real correction = std::clamp(dewShift - shift, -limit, limit);
@@ -425,8 +429,8 @@ Int NearestOwnSet(const Work& w, Int stream, Real p) {
 //! (its enthalpy, or for outletMode 3 its quality, at the outlet temperature)
 //! within 0.5 %, at most 10 corrections of at most 10 % each
 //! (kSlotOutletNotMet when it does not).
-void BuildSingleSetSlot(Int stream, Int slot, Int set, Int outletMode, const EndState& inlet,
-                        const EndState& outlet, Int& status) {
+void BuildSingleSetSlot(Int stream, Int slot, Int set, Int outletMode, const EndState& inlet, const EndState& outlet,
+                        Int& status) {
     Work& w = propertyWorkArrays();
     const Real p = 0.5 * (inlet(kEndPressure) + outlet(kEndPressure));
     const Int source = NearestOwnSet(w, stream, p);
@@ -440,8 +444,8 @@ void BuildSingleSetSlot(Int stream, Int slot, Int set, Int outletMode, const End
     for (Int word = 1; word <= Work::LevelRangeWords; ++word) w.StreamLevelRange(word, slot) = 0;
     w.StreamLevelRange(kRangeFirstSet, slot) = w.StreamLevelRange(kRangeLastSet, slot) = set;
     for (const Int firstWord : {kRangeFirstLiquidSet, kRangeFirstVapourSet}) {
-        const bool covered = source >= w.StreamLevelRange(firstWord, stream) &&
-                             source <= w.StreamLevelRange(firstWord + 1, stream);
+        const bool covered =
+            source >= w.StreamLevelRange(firstWord, stream) && source <= w.StreamLevelRange(firstWord + 1, stream);
         if (covered) w.StreamLevelRange(firstWord, slot) = w.StreamLevelRange(firstWord + 1, slot) = set;
     }
     const Int ib = w.Curves(set).LevelBubbleIndex;
@@ -478,9 +482,9 @@ void BuildSingleSetSlot(Int stream, Int slot, Int set, Int outletMode, const End
             },
             true);
         const EndState reached = at(kStateGivenTemperature, Tout, NotGivenReal, NotGivenReal);
-        const bool met =
-            byQuality ? std::abs(reached(kEndQuality) - outlet(kEndQuality)) <= kOutletBalanceShare
-                      : std::abs(reached(kEndEnthalpy) - outlet(kEndEnthalpy)) <= kOutletBalanceShare * hScale;
+        const bool met = byQuality
+                             ? std::abs(reached(kEndQuality) - outlet(kEndQuality)) <= kOutletBalanceShare
+                             : std::abs(reached(kEndEnthalpy) - outlet(kEndEnthalpy)) <= kOutletBalanceShare * hScale;
         if (met) return;
         if (correction == kMostOutletCorrections) break;
         // The temperature the set now gives the outlet's enthalpy or quality.

@@ -27,9 +27,9 @@ inline constexpr Int kSlotRelease = -2;  //!< the derived data released, kind an
 
 //! Statuses of a filling.
 inline constexpr Int kSlotFilled = 0;
-inline constexpr Int kSlotNoFreeIndex = 1;     //!< all 20 stream indices in use; nothing changed
-inline constexpr Int kSlotNoFreeDataSet = 2;   //!< all 40 data sets in use; nothing changed
-inline constexpr Int kSlotCopyCut = -2;        //!< the copy stopped at the last data set
+inline constexpr Int kSlotNoFreeIndex = 1;      //!< all 20 stream indices in use; nothing changed
+inline constexpr Int kSlotNoFreeDataSet = 2;    //!< all 40 data sets in use; nothing changed
+inline constexpr Int kSlotCopyCut = -2;         //!< the copy stopped at the last data set
 inline constexpr Int kSlotCurveNotRising = -3;  //!< a rebuilt curve whose enthalpy, quality or temperature falls
 inline constexpr Int kSlotOutletNotMet = -4;    //!< a single set that did not meet the outlet
 

@@ -179,9 +179,8 @@ void SetUpStreams(RunStatus& status) {
 
     am.SavedEndConditions = am.ApThx;
     Int result = kEndConditionsIncomplete;
-    CompleteStreamEndConditions(balanceMode, kDutyLargest, count, t.targetLink, t.type, t.loadChange,
-                                t.balanceMethod, heatLeak, am.ApThx, t.flow, t.load, t.loadFraction, t.maxLoad,
-                                result, status);
+    CompleteStreamEndConditions(balanceMode, kDutyLargest, count, t.targetLink, t.type, t.loadChange, t.balanceMethod,
+                                heatLeak, am.ApThx, t.flow, t.load, t.loadFraction, t.maxLoad, result, status);
     // The specified end conditions keep every value given and take the
     // completed one where none was.
     for (Int s = 1; s <= given; ++s)

@@ -68,35 +68,27 @@ public:
     //! memory.
     ArrayMadeOnUse(FillTag, const T& fresh) : fresh_(fresh) {}
 
-    T& operator()(Int i, const std::source_location& where = std::source_location::current())
-        requires(Rank == 1)
-    {
+    T& operator()(Int i, const std::source_location& where = std::source_location::current()) requires(Rank == 1) {
         return Write(Offset(where, i), i);
     }
     const T& operator()(Int i, const std::source_location& where = std::source_location::current()) const
-        requires(Rank == 1)
-    {
+        requires(Rank == 1) {
         return Read(Offset(where, i), i);
     }
-    T& operator()(Int i, Int j, const std::source_location& where = std::source_location::current())
-        requires(Rank == 2)
-    {
+    T& operator()(Int i, Int j,
+                  const std::source_location& where = std::source_location::current()) requires(Rank == 2) {
         return Write(Offset(where, i, j), j);
     }
     const T& operator()(Int i, Int j, const std::source_location& where = std::source_location::current()) const
-        requires(Rank == 2)
-    {
+        requires(Rank == 2) {
         return Read(Offset(where, i, j), j);
     }
-    T& operator()(Int i, Int j, Int k, const std::source_location& where = std::source_location::current())
-        requires(Rank == 3)
-    {
+    T& operator()(Int i, Int j, Int k,
+                  const std::source_location& where = std::source_location::current()) requires(Rank == 3) {
         return Write(Offset(where, i, j, k), k);
     }
-    const T& operator()(Int i, Int j, Int k,
-                        const std::source_location& where = std::source_location::current()) const
-        requires(Rank == 3)
-    {
+    const T& operator()(Int i, Int j, Int k, const std::source_location& where = std::source_location::current()) const
+        requires(Rank == 3) {
         return Read(Offset(where, i, j, k), k);
     }
 

@@ -96,7 +96,7 @@ private:
         if (j < 1 || j > N2) ThrowIndexError(j, N2, where);
         return static_cast<std::size_t>((i - 1) + N1 * (j - 1));
     }
-    std::array<T, static_cast<std::size_t>(N1 * N2)> data_;
+    std::array<T, static_cast<std::size_t>(N1* N2)> data_;
 };
 
 template <typename T, Int N1, Int N2, Int N3>
@@ -112,8 +112,7 @@ public:
     constexpr Array3() : data_{} {}
     constexpr Array3(FillTag, const T& value) { data_.fill(value); }
 
-    constexpr T& operator()(Int i, Int j, Int k,
-                            const std::source_location& where = std::source_location::current()) {
+    constexpr T& operator()(Int i, Int j, Int k, const std::source_location& where = std::source_location::current()) {
         return data_[Offset(i, j, k, where)];
     }
     constexpr const T& operator()(Int i, Int j, Int k,
@@ -142,15 +141,21 @@ private:
         if (k < 1 || k > N3) ThrowIndexError(k, N3, where);
         return static_cast<std::size_t>((i - 1) + N1 * ((j - 1) + N2 * (k - 1)));
     }
-    std::array<T, static_cast<std::size_t>(N1 * N2 * N3)> data_;
+    std::array<T, static_cast<std::size_t>(N1* N2* N3)> data_;
 };
 
 //! Real and integer tables as the stores declare them.
-template <Int N1> using RealArray1 = Array1<Real, N1>;
-template <Int N1, Int N2> using RealArray2 = Array2<Real, N1, N2>;
-template <Int N1, Int N2, Int N3> using RealArray3 = Array3<Real, N1, N2, N3>;
-template <Int N1> using IntArray1 = Array1<Int, N1>;
-template <Int N1, Int N2> using IntArray2 = Array2<Int, N1, N2>;
-template <Int N1, Int N2, Int N3> using IntArray3 = Array3<Int, N1, N2, N3>;
+template <Int N1>
+using RealArray1 = Array1<Real, N1>;
+template <Int N1, Int N2>
+using RealArray2 = Array2<Real, N1, N2>;
+template <Int N1, Int N2, Int N3>
+using RealArray3 = Array3<Real, N1, N2, N3>;
+template <Int N1>
+using IntArray1 = Array1<Int, N1>;
+template <Int N1, Int N2>
+using IntArray2 = Array2<Int, N1, N2>;
+template <Int N1, Int N2, Int N3>
+using IntArray3 = Array3<Int, N1, N2, N3>;
 
 }  // namespace pf

@@ -37,7 +37,9 @@ public:
 
     //! Copies another fixed text of any length (cut or padded).
     template <Int M>
-    constexpr FixedText& assign(const FixedText<M>& other) { return assign(other.view()); }
+    constexpr FixedText& assign(const FixedText<M>& other) {
+        return assign(other.view());
+    }
 
     //! Writes text into characters first..first+len-1 (1-based), cut at the end of the text.
     constexpr void place(Int first, std::string_view text,

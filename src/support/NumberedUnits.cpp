@@ -202,8 +202,8 @@ NumberedUnits::Leftover NumberedUnits::RemoveLeftover(const std::string& name, b
             result = Leftover::Held;
         } else if (lock == Lock::Taken || (lock == Lock::NotKept && withoutLocks)) {
             // Removed only while it is still the file that was locked.
-            result = StillUnderName(descriptor, name) && ::unlink(name.c_str()) == 0 ? Leftover::Removed
-                                                                                      : Leftover::Gone;
+            result =
+                StillUnderName(descriptor, name) && ::unlink(name.c_str()) == 0 ? Leftover::Removed : Leftover::Gone;
         } else if (lock == Lock::NotKept) {
             result = Leftover::Held;
         }
@@ -229,7 +229,7 @@ void NumberedUnits::RemoveLeftovers(const std::string& report) {
 }
 
 std::optional<NumberedUnits::ReportOpen> NumberedUnits::TryOpenReport(Slot& slot, const std::string& name,
-                                                                       FirstRecordTest writtenHere) {
+                                                                      FirstRecordTest writtenHere) {
     // Look before opening: a link is never followed and a FIFO or device never
     // opened (a FIFO would hold the run, a device be written to).
     struct stat seen {};

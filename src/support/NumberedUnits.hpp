@@ -122,15 +122,15 @@ private:
     struct Slot {
         std::FILE* file = nullptr;
         std::string path;
-        bool cutPending = false;  //!< the next write cuts the file after it
+        bool cutPending = false;             //!< the next write cuts the file after it
         LastAccess last = LastAccess::None;  //!< stdio needs a seek between reading and writing
         bool atEnd = false;                  //!< the last read met the end of the file
         bool readOnly = false;               //!< open for reading only: writes are dropped
         int error = 0;                       //!< the first failed write's error number
         // A report unit: its own file, and the lock held on it.
-        std::string newFile;                 //!< where the records go until the close ("" for other units)
-        int lockDescriptor = -1;             //!< open on the new file, locked, until the report is in place
-        bool written = false;                //!< a record was written
+        std::string newFile;      //!< where the records go until the close ("" for other units)
+        int lockDescriptor = -1;  //!< open on the new file, locked, until the report is in place
+        bool written = false;     //!< a record was written
     };
     //! What became of a new report file found under the name of another.
     enum class Leftover { Removed, Held, Gone, Failed };
@@ -141,8 +141,7 @@ private:
     static void RemoveLeftovers(const std::string& report);
     static bool Attach(Slot& slot, int descriptor, const char* mode, std::string_view path);
     //! One look at the report; nothing when another run replaced it meanwhile.
-    std::optional<ReportOpen> TryOpenReport(Slot& slot, const std::string& name,
-                                            FirstRecordTest writtenHere);
+    std::optional<ReportOpen> TryOpenReport(Slot& slot, const std::string& name, FirstRecordTest writtenHere);
     static void NoteWriteError(Slot& slot, int error);
     static void NoteStreamError(Slot& slot);
     static void FlushSlot(Slot& slot);

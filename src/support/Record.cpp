@@ -16,9 +16,9 @@ constexpr const char* kRoutine = "FormatRecords";
 // A layout is first parsed whole into a fixed table of items (so that a fault
 // anywhere in it is found on every call, not only when the values reach it),
 // then walked against the values. The table lives on the stack.
-constexpr Int kMaxItems = 200;     // items of one layout
-constexpr Int kMaxDepth = 16;      // nesting of parenthesised groups
-constexpr Int kMaxNumber = 255;    // largest width, digit count or repeat count
+constexpr Int kMaxItems = 200;   // items of one layout
+constexpr Int kMaxDepth = 16;    // nesting of parenthesised groups
+constexpr Int kMaxNumber = 255;  // largest width, digit count or repeat count
 
 enum class Op { Open, Close, Literal, Integer, Fixed, Exponent, General, Text, Skip, Slash, Colon };
 
@@ -97,55 +97,50 @@ public:
             Item item;
             item.repeat = repeat;
             switch (d) {
-            case '(':
-                if (depth + 1 > kMaxDepth) Malformed(text_, "groups nested too deeply");
-                item.op = Op::Open;
-                stack[++depth] = Add(out, item);
-                atGroupStart = true;
-                continue;
-            case '\'':
-            case '"':
-                if (counted) Malformed(text_, "repeat count before a quoted text");
-                item.op = Op::Literal;
-                item.quote = d;
-                ReadLiteral(item);
-                break;
-            case 'I':
-                item.op = Op::Integer;
-                item.width = RequireWidth("I");
-                if (Accept('.')) {
-                    item.digits = RequireNumber("I");
-                    if (item.digits > item.width) Malformed(text_, "Iw.m with m above w");
-                }
-                break;
-            case 'F':
-            case 'E':
-            case 'G':
-                item.op = d == 'F' ? Op::Fixed : d == 'E' ? Op::Exponent : Op::General;
-                item.width = RequireWidth(std::string_view(&d, 1));
-                if (!Accept('.')) Malformed(text_, "missing '.d' after F, E or G");
-                item.digits = RequireNumber(std::string_view(&d, 1));
-                if (d != 'F' && item.digits < 1) Malformed(text_, "E or G with no digits");
-                break;
-            case 'A':
-                item.op = Op::Text;
-                if (Int w = 0; ReadNumber(w)) {
-                    if (w < 1) Malformed(text_, "A with width 0");
-                    item.width = w;
-                }
-                break;
-            case 'X':
-                item.op = Op::Skip;
-                break;
-            case '/':
-                item.op = Op::Slash;
-                break;
-            case ':':
-                if (counted) Malformed(text_, "repeat count before ':'");
-                item.op = Op::Colon;
-                break;
-            default:
-                Malformed(text_, "unknown edit descriptor '" + std::string(1, text_[pos_ - 1]) + "'");
+                case '(':
+                    if (depth + 1 > kMaxDepth) Malformed(text_, "groups nested too deeply");
+                    item.op = Op::Open;
+                    stack[++depth] = Add(out, item);
+                    atGroupStart = true;
+                    continue;
+                case '\'':
+                case '"':
+                    if (counted) Malformed(text_, "repeat count before a quoted text");
+                    item.op = Op::Literal;
+                    item.quote = d;
+                    ReadLiteral(item);
+                    break;
+                case 'I':
+                    item.op = Op::Integer;
+                    item.width = RequireWidth("I");
+                    if (Accept('.')) {
+                        item.digits = RequireNumber("I");
+                        if (item.digits > item.width) Malformed(text_, "Iw.m with m above w");
+                    }
+                    break;
+                case 'F':
+                case 'E':
+                case 'G':
+                    item.op = d == 'F' ? Op::Fixed : d == 'E' ? Op::Exponent : Op::General;
+                    item.width = RequireWidth(std::string_view(&d, 1));
+                    if (!Accept('.')) Malformed(text_, "missing '.d' after F, E or G");
+                    item.digits = RequireNumber(std::string_view(&d, 1));
+                    if (d != 'F' && item.digits < 1) Malformed(text_, "E or G with no digits");
+                    break;
+                case 'A':
+                    item.op = Op::Text;
+                    if (Int w = 0; ReadNumber(w)) {
+                        if (w < 1) Malformed(text_, "A with width 0");
+                        item.width = w;
+                    }
+                    break;
+                case 'X': item.op = Op::Skip; break;
+                case '/': item.op = Op::Slash; break;
+                case ':':
+                    if (counted) Malformed(text_, "repeat count before ':'");
+                    item.op = Op::Colon;
+                    break;
+                default: Malformed(text_, "unknown edit descriptor '" + std::string(1, text_[pos_ - 1]) + "'");
             }
             Add(out, item);
         }
@@ -426,7 +421,10 @@ class Writer {
 public:
     Writer(std::string_view layoutText, std::span<const FieldValue> values, std::vector<std::string>& records,
            Overflow overflow, std::vector<FieldPlace>* places)
-        : layoutText_(layoutText), values_(values), records_(records), widen_(overflow == Overflow::Widen),
+        : layoutText_(layoutText),
+          values_(values),
+          records_(records),
+          widen_(overflow == Overflow::Widen),
           places_(places) {}
 
     void Run(const Layout& layout) {
@@ -442,57 +440,57 @@ public:
         for (;;) {
             const Item& item = layout.items[static_cast<std::size_t>(p)];
             switch (item.op) {
-            case Op::Open:
-                frames[++depth] = Frame{p, item.repeat};
-                ++p;
-                break;
-            case Op::Close:
-                if (p == outerClose) {
-                    if (next_ == values_.size()) return Finish();
-                    if (!usedValue) Malformed(layoutText_, "values remain but the layout takes none");
-                    EndRecord();
-                    p = layout.reversion;
-                    depth = 0;
-                    usedValue = false;
-                    break;
-                }
-                if (--frames[depth].remaining > 0) {
-                    p = frames[depth].open + 1;
-                } else {
-                    --depth;
+                case Op::Open:
+                    frames[++depth] = Frame{p, item.repeat};
                     ++p;
-                }
-                break;
-            case Op::Literal:
-                PadToColumn();
-                for (Int i = 0; i < item.textLength; ++i) {
-                    const char c = layoutText_[static_cast<std::size_t>(item.textStart + i)];
-                    line_.push_back(c);
-                    if (c == item.quote) ++i;  // a doubled quote stands for one
-                }
-                column_ = static_cast<Int>(line_.size());
-                ++p;
-                break;
-            case Op::Skip:
-                column_ += item.repeat;
-                ++p;
-                break;
-            case Op::Slash:
-                for (Int i = 0; i < item.repeat; ++i) EndRecord();
-                ++p;
-                break;
-            case Op::Colon:
-                if (next_ == values_.size()) return Finish();
-                ++p;
-                break;
-            default:
-                for (Int i = 0; i < item.repeat; ++i) {
+                    break;
+                case Op::Close:
+                    if (p == outerClose) {
+                        if (next_ == values_.size()) return Finish();
+                        if (!usedValue) Malformed(layoutText_, "values remain but the layout takes none");
+                        EndRecord();
+                        p = layout.reversion;
+                        depth = 0;
+                        usedValue = false;
+                        break;
+                    }
+                    if (--frames[depth].remaining > 0) {
+                        p = frames[depth].open + 1;
+                    } else {
+                        --depth;
+                        ++p;
+                    }
+                    break;
+                case Op::Literal:
+                    PadToColumn();
+                    for (Int i = 0; i < item.textLength; ++i) {
+                        const char c = layoutText_[static_cast<std::size_t>(item.textStart + i)];
+                        line_.push_back(c);
+                        if (c == item.quote) ++i;  // a doubled quote stands for one
+                    }
+                    column_ = static_cast<Int>(line_.size());
+                    ++p;
+                    break;
+                case Op::Skip:
+                    column_ += item.repeat;
+                    ++p;
+                    break;
+                case Op::Slash:
+                    for (Int i = 0; i < item.repeat; ++i) EndRecord();
+                    ++p;
+                    break;
+                case Op::Colon:
                     if (next_ == values_.size()) return Finish();
-                    WriteValue(item, values_[next_++]);
-                    usedValue = true;
-                }
-                ++p;
-                break;
+                    ++p;
+                    break;
+                default:
+                    for (Int i = 0; i < item.repeat; ++i) {
+                        if (next_ == values_.size()) return Finish();
+                        WriteValue(item, values_[next_++]);
+                        usedValue = true;
+                    }
+                    ++p;
+                    break;
             }
         }
     }
@@ -500,7 +498,8 @@ public:
 private:
     // X moves the position only; blanks are written when something follows.
     void PadToColumn() {
-        if (static_cast<Int>(line_.size()) < column_) line_.append(static_cast<std::size_t>(column_) - line_.size(), ' ');
+        if (static_cast<Int>(line_.size()) < column_)
+            line_.append(static_cast<std::size_t>(column_) - line_.size(), ' ');
     }
 
     void EndRecord() {
@@ -529,35 +528,28 @@ private:
         PadToColumn();
         const Int start = static_cast<Int>(line_.size());
         switch (item.op) {
-        case Op::Integer:
-            if (value.kind() != FieldValue::Kind::Integer) WrongKind(item, value);
-            IntegerField(line_, value.integer(), item.width, item.digits < 0 ? 1 : item.digits, widen_);
-            break;
-        case Op::Fixed:
-            FixedField(line_, RealOf(item, value), item.width, item.digits, widen_);
-            break;
-        case Op::Exponent:
-            ExponentField(line_, RealOf(item, value), item.width, item.digits, widen_);
-            break;
-        case Op::General:
-            GeneralField(line_, RealOf(item, value), item.width, item.digits, widen_);
-            break;
-        case Op::Text: {
-            if (value.kind() != FieldValue::Kind::Text) WrongKind(item, value);
-            std::string_view text = value.text();
-            if (item.width > 0) {
-                const auto w = static_cast<std::size_t>(item.width);
-                if (text.size() >= w) {
-                    text = text.substr(0, w);
-                } else {
-                    line_.append(w - text.size(), ' ');
+            case Op::Integer:
+                if (value.kind() != FieldValue::Kind::Integer) WrongKind(item, value);
+                IntegerField(line_, value.integer(), item.width, item.digits < 0 ? 1 : item.digits, widen_);
+                break;
+            case Op::Fixed: FixedField(line_, RealOf(item, value), item.width, item.digits, widen_); break;
+            case Op::Exponent: ExponentField(line_, RealOf(item, value), item.width, item.digits, widen_); break;
+            case Op::General: GeneralField(line_, RealOf(item, value), item.width, item.digits, widen_); break;
+            case Op::Text: {
+                if (value.kind() != FieldValue::Kind::Text) WrongKind(item, value);
+                std::string_view text = value.text();
+                if (item.width > 0) {
+                    const auto w = static_cast<std::size_t>(item.width);
+                    if (text.size() >= w) {
+                        text = text.substr(0, w);
+                    } else {
+                        line_.append(w - text.size(), ' ');
+                    }
                 }
+                line_.append(text);
+                break;
             }
-            line_.append(text);
-            break;
-        }
-        default:
-            throw InternalError(kRoutine, "not a data item");
+            default: throw InternalError(kRoutine, "not a data item");
         }
         const Int layoutFirst = start - shift_;
         const Int layoutWidth = item.width > 0 ? item.width : static_cast<Int>(line_.size()) - start;

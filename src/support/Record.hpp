@@ -31,9 +31,9 @@ public:
     FieldValue(I value) : kind_(Kind::Integer), integer_(static_cast<Int>(value)) {}  // NOLINT
     template <std::floating_point F>
     FieldValue(F value) : kind_(Kind::Real), real_(static_cast<Real>(value)) {}  // NOLINT
-    FieldValue(std::string_view text) : kind_(Kind::Text), text_(text) {}  // NOLINT
-    FieldValue(const char* text) : kind_(Kind::Text), text_(text) {}  // NOLINT
-    FieldValue(const std::string& text) : kind_(Kind::Text), text_(text) {}  // NOLINT
+    FieldValue(std::string_view text) : kind_(Kind::Text), text_(text) {}        // NOLINT
+    FieldValue(const char* text) : kind_(Kind::Text), text_(text) {}             // NOLINT
+    FieldValue(const std::string& text) : kind_(Kind::Text), text_(text) {}      // NOLINT
     template <Int N>
     FieldValue(const FixedText<N>& text) : kind_(Kind::Text), text_(text.view()) {}  // NOLINT
 

@@ -8,8 +8,8 @@
 
 namespace pf {
 
-using Int = std::int64_t;   //!< every integer, flag and code of the calculation
-using Real = double;        //!< every real of the calculation
+using Int = std::int64_t;  //!< every integer, flag and code of the calculation
+using Real = double;       //!< every real of the calculation
 
 //! A real that nobody has given or computed.
 inline constexpr Real NotGivenReal = 1.0e-20;

@@ -76,7 +76,7 @@ TEST(HostBridge, ArrayLinksAddressElementsFromOne) {
     link->set_szValuesPureSI(10, 1.25);
     link->set_status(10, 4);
     link->set_source(10, 2);
-    link->set_szValuesPureSI(0, 9.0);       // index 0 and negatives are dropped
+    link->set_szValuesPureSI(0, 9.0);  // index 0 and negatives are dropped
     link->set_szValuesPureSI(-3, "x");
     link->set_szValuesPureSI(ArrayLink::MaxWriteIndex + 1, 9.0);
     EXPECT_EQ(link->nonEmptySize(), 10);

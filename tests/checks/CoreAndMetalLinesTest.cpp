@@ -44,11 +44,11 @@ struct MetalCase {
     const char* label;
     std::vector<Item> given;
     Int metal;
-    Real highest;  //!< Aoption 8 [W/(m K)]
-    Real lowest;   //!< Aoption 9
-    Int statusB;   //!< of 105.3
-    Int statusA;   //!< of 105.4
-    Int givenFlag; //!< Ioption 27
+    Real highest;   //!< Aoption 8 [W/(m K)]
+    Real lowest;    //!< Aoption 9
+    Int statusB;    //!< of 105.3
+    Int statusA;    //!< of 105.4
+    Int givenFlag;  //!< Ioption 27
 };
 
 void PrintTo(const MetalCase& c, std::ostream* os) { *os << c.label; }
@@ -111,14 +111,31 @@ const WidthCase kWidthCases[] = {
     {"NarrowCoreSideBarIsATenth", 1, {{104, 5, 0.12}}, {0.012, 2}, {0.12, 4}, {0.096, 2}, 0, 1},
     // Both widths: the side bar takes half their difference; the effective
     // width is first held against the core width less two default side bars.
-    {"BothWidthsSideBarFromTheirDifference", 1, {{104, 5, 1.0}, {103, 1, 0.95}}, {0.025, 2}, {1.0, 4}, {0.95, 5},
-     0, 1},
-    {"BothWidthsAgreeingSideBar", 1, {{104, 5, 1.0}, {103, 1, 0.95}, {103, 3, 0.0254}}, {0.0254, 4}, {1.0, 4},
-     {0.95, 4}, 0, 0},
-    {"SideBarHalfAMillimetreOffWarns", 1, {{104, 5, 1.0}, {103, 1, 0.95}, {103, 3, 0.0258}}, {0.0258, 5}, {1.0, 4},
-     {0.95, 4}, 0, 1},
-    {"SideBarAMillimetreOffRefused", 1, {{104, 5, 1.0}, {103, 1, 0.95}, {103, 3, 0.027}}, {0.025, 6}, {1.0, 4},
-     {0.95, 4}, 1, 0},
+    {"BothWidthsSideBarFromTheirDifference", 1, {{104, 5, 1.0}, {103, 1, 0.95}}, {0.025, 2}, {1.0, 4}, {0.95, 5}, 0, 1},
+    {"BothWidthsAgreeingSideBar",
+     1,
+     {{104, 5, 1.0}, {103, 1, 0.95}, {103, 3, 0.0254}},
+     {0.0254, 4},
+     {1.0, 4},
+     {0.95, 4},
+     0,
+     0},
+    {"SideBarHalfAMillimetreOffWarns",
+     1,
+     {{104, 5, 1.0}, {103, 1, 0.95}, {103, 3, 0.0258}},
+     {0.0258, 5},
+     {1.0, 4},
+     {0.95, 4},
+     0,
+     1},
+    {"SideBarAMillimetreOffRefused",
+     1,
+     {{104, 5, 1.0}, {103, 1, 0.95}, {103, 3, 0.027}},
+     {0.025, 6},
+     {1.0, 4},
+     {0.95, 4},
+     1,
+     0},
     {"EffectiveWiderThanCoreRefused", 1, {{104, 5, 1.0}, {103, 1, 1.1}}, {0.016, 2}, {1.0, 4}, {0.968, 6}, 1, 0},
     {"NoWidthTwoErrors", 1, {}, {0.016, 2}, {NotGivenReal, 9}, {NotGivenReal, 9}, 2, 0},
     {"CoreWidthRefused", 1, {{104, 5, 20.0}}, {0.016, 2}, {NotGivenReal, 6}, {NotGivenReal, 9}, 2, 0},
@@ -170,11 +187,11 @@ TEST_F(CoreAndMetalLinesTest, LayerStructureWithoutPartingSheets) {
 struct KettleCase {
     const char* label;
     std::vector<Item> given;
-    Real diameter;       //!< AgeomPF 11 [m]
-    Real height;         //!< AgeomPF 12 [m]
-    Int nozzles;         //!< IgeomPF 8
-    Real entrainment;    //!< Aoption 10
-    Real liquidHeight;   //!< AgeomPF 15 [m]
+    Real diameter;      //!< AgeomPF 11 [m]
+    Real height;        //!< AgeomPF 12 [m]
+    Int nozzles;        //!< IgeomPF 8
+    Real entrainment;   //!< Aoption 10
+    Real liquidHeight;  //!< AgeomPF 15 [m]
 };
 
 void PrintTo(const KettleCase& c, std::ostream* os) { *os << c.label; }
@@ -182,7 +199,12 @@ void PrintTo(const KettleCase& c, std::ostream* os) { *os << c.label; }
 const KettleCase kKettleCases[] = {
     {"DefaultsScaleOnTheCoreWidth", {{104, 5, 1.0}}, 2.5, 0.2, 1, 0.05, 1.0},
     {"LiquidHeightFollowsAGivenHeight", {{104, 5, 1.0}, {123, 2, 0.3}}, 2.5, 0.3, 1, 0.05, 1.1},
-    {"GivenValuesKept", {{104, 5, 0.5}, {123, 1, 1.5}, {123, 3, 2}, {123, 4, 0.02}, {123, 5, 0.9}}, 1.5, 0.1, 2, 0.02,
+    {"GivenValuesKept",
+     {{104, 5, 0.5}, {123, 1, 1.5}, {123, 3, 2}, {123, 4, 0.02}, {123, 5, 0.9}},
+     1.5,
+     0.1,
+     2,
+     0.02,
      0.9},
 };
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "checks/InputChecks.hpp"
+#include "checks/LayerElements.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
-#include "checks/LayerElements.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/AgeomStrWords.hpp"
 #include "stores/run/DistribWords.hpp"
@@ -89,7 +89,7 @@ TEST_F(DistributorLinesTest, RatingWithoutInputReportsTheInletAndOutletItemsMiss
             EXPECT_EQ(StatusOf(145, J, set), kItemStatusRequiredButOmitted);      // header location
             EXPECT_EQ(StatusOf(140 + J, 2, set), kItemStatusRequiredButOmitted);  // pad fin 1
             EXPECT_EQ(StatusOf(140 + J, 4, set), kItemStatusRequiredButOmitted);  // length A
-            EXPECT_EQ(D(kDistribHeaderDiameter, J, set), NotGivenReal);  // no opening, no header
+            EXPECT_EQ(D(kDistribHeaderDiameter, J, set), NotGivenReal);           // no opening, no header
         }
     }
     EXPECT_EQ(status(kRunErrors), 16);
@@ -136,24 +136,54 @@ void PrintTo(const InletCase& c, std::ostream* os) { *os << c.label; }
 const InletCase kInletCases[] = {
     // Length B of type 5 defaults to length A and may not exceed it.
     {"Type5LengthBFromLengthA", {{141, 1, 5}, {145, 1, 1}, {141, 4, 0.3}}, 0.3, kItemStatusRealDefault, 0.3, 1, 0},
-    {"Type5LengthBShorter", {{141, 1, 5}, {145, 1, 1}, {141, 4, 0.3}, {141, 5, 0.2}}, 0.2, kItemStatusAccepted, 0.2,
-     1, 0},
-    {"Type5LengthBLongerThanARefused", {{141, 1, 5}, {145, 1, 1}, {141, 4, 0.3}, {141, 5, 0.35}}, 0.3,
-     kItemStatusOutsidePermitted, 0.3, 1, 1},
+    {"Type5LengthBShorter",
+     {{141, 1, 5}, {145, 1, 1}, {141, 4, 0.3}, {141, 5, 0.2}},
+     0.2,
+     kItemStatusAccepted,
+     0.2,
+     1,
+     0},
+    {"Type5LengthBLongerThanARefused",
+     {{141, 1, 5}, {145, 1, 1}, {141, 4, 0.3}, {141, 5, 0.35}},
+     0.3,
+     kItemStatusOutsidePermitted,
+     0.3,
+     1,
+     1},
     // Length B of type 2 runs across the width: the opening.
-    {"Type2AcrossTheWidth", {{141, 1, 2}, {145, 1, 1}, {141, 4, 0.3}, {141, 5, 0.6}}, 0.6, kItemStatusAccepted, 0.6,
-     1, 0},
+    {"Type2AcrossTheWidth",
+     {{141, 1, 2}, {145, 1, 1}, {141, 4, 0.3}, {141, 5, 0.6}},
+     0.6,
+     kItemStatusAccepted,
+     0.6,
+     1,
+     0},
     // Headers on both sides halve the width length B may take and double the
     // nozzles expected.
-    {"Type2BothSidesHalfWidth", {{141, 1, 2}, {145, 1, 4}, {141, 4, 0.3}, {141, 5, 0.4}}, 0.4, kItemStatusAccepted,
-     0.4, 2, 0},
-    {"Type2BothSidesTooWideRefused", {{141, 1, 2}, {145, 1, 4}, {141, 4, 0.3}, {141, 5, 0.6}}, NotGivenReal,
-     kItemStatusOutsidePermitted, NotGivenReal, 2, 1},
+    {"Type2BothSidesHalfWidth",
+     {{141, 1, 2}, {145, 1, 4}, {141, 4, 0.3}, {141, 5, 0.4}},
+     0.4,
+     kItemStatusAccepted,
+     0.4,
+     2,
+     0},
+    {"Type2BothSidesTooWideRefused",
+     {{141, 1, 2}, {145, 1, 4}, {141, 4, 0.3}, {141, 5, 0.6}},
+     NotGivenReal,
+     kItemStatusOutsidePermitted,
+     NotGivenReal,
+     2,
+     1},
     // Type 1 opens over the effective width, its header centred by default.
     {"Type1OpensOverTheWidth", {{141, 1, 1}, {141, 4, 0.3}}, NotGivenReal, kItemStatusNotExamined, kWidth, 1, 0},
     // Type 4: length A is the opening.
-    {"Type4LengthAIsTheOpening", {{141, 1, 4}, {145, 1, 2}, {141, 4, 0.25}}, NotGivenReal, kItemStatusNotExamined,
-     0.25, 1, 0},
+    {"Type4LengthAIsTheOpening",
+     {{141, 1, 4}, {145, 1, 2}, {141, 4, 0.25}},
+     NotGivenReal,
+     kItemStatusNotExamined,
+     0.25,
+     1,
+     0},
 };
 
 class InletEndTest : public DistributorLinesTest, public ::testing::WithParamInterface<InletCase> {};

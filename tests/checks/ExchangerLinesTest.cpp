@@ -37,8 +37,18 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
 
 const Case kCases[] = {
-    {"StandardCoreDefaults", 1, 1, {}, 1, 1, 0, 1, 1,
-     {{102, 1, 3}, {102, 2, 3}, {102, 3, 0}, {102, 6, 3}, {107, 1, 0}}, 0, 0},
+    {"StandardCoreDefaults",
+     1,
+     1,
+     {},
+     1,
+     1,
+     0,
+     1,
+     1,
+     {{102, 1, 3}, {102, 2, 3}, {102, 3, 0}, {102, 6, 3}, {107, 1, 0}},
+     0,
+     0},
     {"StandardCoreIgnoresPasses", 1, 1, {{102, 3, 5}}, 1, 1, 0, 1, 1, {{102, 3, 0}}, 0, 0},
     {"ManyInParallelIsAWarning", 1, 1, {{102, 1, 30}}, 30, 1, 0, 1, 1, {{102, 1, 5}}, 0, 1},
     {"PerUnitAboveParallelIsAnError", 1, 1, {{102, 1, 2}, {102, 6, 3}}, 2, 1, 0, 1, 1, {{102, 6, 6}}, 1, 0},

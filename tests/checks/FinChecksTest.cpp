@@ -23,11 +23,11 @@ protected:
     void SetUp() override {
         InputItemFixture::SetUp();
         finGeometryInput = FinGeometryInput{};
-        arrayModel.Ioption(kIoptionStreamCount) = 2;   // streams
-        arrayModel.Ioption(kIoptionCalculationMode) = 1;  // calculation mode
-        arrayModel.Ioption(kIoptionLayerStructure) = 1;  // layer structure: fins
+        arrayModel.Ioption(kIoptionStreamCount) = 2;       // streams
+        arrayModel.Ioption(kIoptionCalculationMode) = 1;   // calculation mode
+        arrayModel.Ioption(kIoptionLayerStructure) = 1;    // layer structure: fins
         arrayModel.IgeomPF(kIgeomPFHighestLayerType) = 1;  // layer types with layers
-        arrayModel.IgeomPF(kIgeomPFDistributorSets) = 2;  // distributor sets
+        arrayModel.IgeomPF(kIgeomPFDistributorSets) = 2;   // distributor sets
         // No engine directory and no host path: a load of bank fins finds no bank.
         fileNameSlots.names(kNameEngineDirectory) = "";
         ManageUnitFiles(0, 0, status);
@@ -101,11 +101,11 @@ TEST_F(FinChecksTest, BankFinsAlreadyInPlaceAreUsedWithoutALoad) {
 // copied from another item is named with that item only.
 TEST_F(FinChecksTest, FinNumbersOutsideTheSlotsAndTheBankAreRefused) {
     Geometry(1);
-    Zone(3, 21);                    // 151 item 14 of layer type 1
-    Give(141, 2, 1, 99);            // an inlet pad
-    Give(142, 3, 20, 10000);        // a pad of a set past the count
-    Give(147, 2, 1, 50);            // an alternative end's pad
-    Give(141, 2, 2, 20);            // the highest input fin: no finding
+    Zone(3, 21);              // 151 item 14 of layer type 1
+    Give(141, 2, 1, 99);      // an inlet pad
+    Give(142, 3, 20, 10000);  // a pad of a set past the count
+    Give(147, 2, 1, 50);      // an alternative end's pad
+    Give(141, 2, 2, 20);      // the highest input fin: no finding
     ASSERT_NO_THROW(CheckFinNumbers(status));
     EXPECT_EQ(Logged(msg::FinNumberNotAllowed), 4);
     EXPECT_EQ(Logged(msg::FinNumberNotAllowed, 151, 14), 1);

@@ -37,12 +37,12 @@ protected:
     void SetUp() override {
         InputItemFixture::SetUp();
         ArrayModel& am = arrayModel;
-        am.Ioption(kIoptionStreamCount) = 2;    // streams
-        am.Ioption(kIoptionLayerTypeCount) = 1;    // layer types
-        am.Ioption(kIoptionCalculationMode) = 1;   // calculation mode
+        am.Ioption(kIoptionStreamCount) = 2;      // streams
+        am.Ioption(kIoptionLayerTypeCount) = 1;   // layer types
+        am.Ioption(kIoptionCalculationMode) = 1;  // calculation mode
         am.IgeomPF(kIgeomPFExchangerType) = 1;    // standard core
-        am.IgeomPF(kIgeomPFDistributorSets) = 2;   // distributor sets
-        am.IgeomPF(kIgeomPFLayerGroups) = 1;   // layer groups
+        am.IgeomPF(kIgeomPFDistributorSets) = 2;  // distributor sets
+        am.IgeomPF(kIgeomPFLayerGroups) = 1;      // layer groups
         am.AgeomPF(kAgeomPFSideBarWidth) = kSideBar;
         am.Istream(kIstreamType, 1) = 1;  // hot
         am.Istream(kIstreamType, 2) = 2;  // cold
@@ -66,12 +66,7 @@ protected:
 // A stream on a standard core with every type omitted: the list is built
 // from the expected types alone, and its lengths add up to its last distance.
 TEST_F(LayerElementLinesTest, OmittedTypesFollowTheExpectedSuccession) {
-    GiveList(1, 10, {{},
-                     {kOmit, 1, 0.1},
-                     {kOmit, 1, 1.0},
-                     {kOmit, kOmit, 0.1},
-                     {},
-                     {}});
+    GiveList(1, 10, {{}, {kOmit, 1, 0.1}, {kOmit, 1, 1.0}, {kOmit, kOmit, 0.1}, {}, {}});
     CheckLayerElementLines(status);
 
     const Int expected[] = {kEndBar, kInletDistributor, kZone, kOutletDistributor, kEndBar, kEndOfList};
@@ -87,29 +82,41 @@ TEST_F(LayerElementLinesTest, OmittedTypesFollowTheExpectedSuccession) {
     for (Int k = 1; k <= 5; ++k) sum += LengthOf(k);
     EXPECT_NEAR(DistanceOf(6), sum, 1e-12);
     EXPECT_NEAR(arrayModel.AgeomPF(kAgeomPFCoreLength), sum, 1e-12);  // the core length from the complete list
-    EXPECT_EQ(arrayModel.IgeomLay(kIgeomLayKind, 1), 1);        // zones carry the hot stream only
+    EXPECT_EQ(arrayModel.IgeomLay(kIgeomLayKind, 1), 1);              // zones carry the hot stream only
 }
 
 // --- Grammar ------------------------------------------------------------------
 
 struct GrammarCase {
     const char* label;
-    Real streams;                  //!< 150.3
+    Real streams;  //!< 150.3
     std::vector<Element> list;
-    Int element;                   //!< the element looked at
-    Int type;                      //!< its type after the check
-    Int typeStatus;                //!< ItemStatus of its type item
+    Int element;     //!< the element looked at
+    Int type;        //!< its type after the check
+    Int typeStatus;  //!< ItemStatus of its type item
 };
 
 void PrintTo(const GrammarCase& c, std::ostream* os) { *os << c.label; }
 
 const GrammarCase kGrammarCases[] = {
-    {"ClosingWithTheSameGroupKeepsTheGivenType", 1,
-     {{4}, {1, 1, 0.1}, {3, 1, 1.0}, {1, 1, 0.1}, {4}, {16}}, 4, kInletDistributor, 6},
-    {"ClosingWithTheOtherCrossflowKindKeepsTheGivenType", 1,
-     {{4}, {1, 1, 0.1}, {3, 1, 1.0}, {12, 1}, {4}, {16}}, 4, kCrossflowOutlet, 6},
-    {"EmptyZoneAfterAZoneIsRefused", 1,
-     {{4}, {1, 1, 0.1}, {3, 1, 0.5}, {17, 1, 0.5}, {2, 1, 0.1}, {4}, {16}}, 4, kEmptyZone, 6},
+    {"ClosingWithTheSameGroupKeepsTheGivenType",
+     1,
+     {{4}, {1, 1, 0.1}, {3, 1, 1.0}, {1, 1, 0.1}, {4}, {16}},
+     4,
+     kInletDistributor,
+     6},
+    {"ClosingWithTheOtherCrossflowKindKeepsTheGivenType",
+     1,
+     {{4}, {1, 1, 0.1}, {3, 1, 1.0}, {12, 1}, {4}, {16}},
+     4,
+     kCrossflowOutlet,
+     6},
+    {"EmptyZoneAfterAZoneIsRefused",
+     1,
+     {{4}, {1, 1, 0.1}, {3, 1, 0.5}, {17, 1, 0.5}, {2, 1, 0.1}, {4}, {16}},
+     4,
+     kEmptyZone,
+     6},
     {"ZoneAfterAnEndBarIsRefusedAndKept", 1, {{4}, {3, 1, 0.5}}, 2, kZone, 6},
     {"NoStreamsEmptyZoneTakenWhenOmitted", 0, {{}, {kOmit, 1, 1.0}, {}, {}}, 2, kEmptyZone, 3},
     {"NoStreamsEndBarAfterTheEmptyZone", 0, {{}, {kOmit, 1, 1.0}, {}, {}}, 3, kEndBar, 3},
@@ -245,7 +252,7 @@ TEST_F(LayerElementLinesTest, CoreLengthIsTheMeanOfTheCompleteListsAndTheirSprea
 TEST_F(LayerElementLinesTest, PatternOfAlternatingKindsBanksOnlyItsOuterLayers) {
     arrayModel.Ioption(kIoptionLayerTypeCount) = 2;
     arrayModel.IgeomPF(kIgeomPFPatternLayers) = 4;  // pattern layers
-    arrayModel.IgeomPF(kIgeomPFSymmetry) = 1;  // symmetry: none
+    arrayModel.IgeomPF(kIgeomPFSymmetry) = 1;       // symmetry: none
     for (Int j = 1; j <= 4; ++j) arrayModel.LayerTypeSequence(j) = j % 2 == 1 ? 1 : 2;
     arrayModel.IgeomLay(kIgeomLayPatternLayers, 1) = 2;
     arrayModel.IgeomLay(kIgeomLayPatternLayers, 2) = 2;

@@ -108,10 +108,10 @@ TEST_F(LayerFlowLinesTest, LayersAfterTheGivenFlowsPassTheTotalMayOnlyTakeZero) 
     TwentyThreeLayers();
     GiveRow(1, 1, 1);
     for (Int i = 1; i <= 14; ++i) GiveRow((i - 1) / 10 + 1, (i - 1) % 10 + 2, 1.5);  // 21 by layer 14
-    GiveRow(2, 6, 1.5);  // layer 15: 22.5 < 23
-    GiveRow(2, 7, 1.0);  // layer 16: 23.5 passes the total
-    GiveRow(2, 8, 1.0);  // layer 17
-    GiveRow(2, 9, 0.0);  // layer 18: 0 is allowed
+    GiveRow(2, 6, 1.5);                                                              // layer 15: 22.5 < 23
+    GiveRow(2, 7, 1.0);                                                              // layer 16: 23.5 passes the total
+    GiveRow(2, 8, 1.0);                                                              // layer 17
+    GiveRow(2, 9, 0.0);                                                              // layer 18: 0 is allowed
     CheckLayerFlowLines(status);
     EXPECT_EQ(RowStatus(2, 6), kItemStatusAccepted);
     EXPECT_EQ(RowStatus(2, 7), kItemStatusOutsidePermitted);

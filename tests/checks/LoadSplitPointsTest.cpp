@@ -69,7 +69,7 @@ TEST_F(LoadSplitPointsTest, AnOmittedCountTakesThreeEvenlySpacedDefaults) {
 struct DistanceCase {
     std::string label;
     std::vector<Item> given;
-    Int item;      // the 028 item judged
+    Int item;  // the 028 item judged
     Int itemStatus;
 };
 

@@ -89,8 +89,7 @@ const DefaultCase kRatingDefaults[] = {
     {"DisplayGridOnlyOtherTypes", [] { return I(kIoptionDisplayGrid); }, 0, 30, 6, 0},
 };
 
-class RatingDefaults : public OptionGeometryConsistencyTest,
-                       public ::testing::WithParamInterface<DefaultCase> {};
+class RatingDefaults : public OptionGeometryConsistencyTest, public ::testing::WithParamInterface<DefaultCase> {};
 
 TEST_P(RatingDefaults, AreTheOptionDefaults) {
     const DefaultCase& c = GetParam();
@@ -163,11 +162,11 @@ struct StepsCase {
 void PrintTo(const StepsCase& c, std::ostream* os) { *os << c.label; }
 
 const StepsCase kStepsCases[] = {
-    {"FourPassesDefault", 4, NotGivenReal, 15, 3},          // 2(4 + 2) + 3
-    {"FourPassesUpToFifty", 4, 50, 50, 5},                  // above 43: a warning
+    {"FourPassesDefault", 4, NotGivenReal, 15, 3},  // 2(4 + 2) + 3
+    {"FourPassesUpToFifty", 4, 50, 50, 5},          // above 43: a warning
     {"FourPassesAboveFiftyIsAnError", 4, 51, 15, 6},
-    {"TwoHundredPassesDefault", 200, NotGivenReal, 3, 3},   // 2001 / 600 = 3
-    {"TwoHundredPassesThreeIsAWarning", 200, 3, 3, 5},      // below the expected 7
+    {"TwoHundredPassesDefault", 200, NotGivenReal, 3, 3},  // 2001 / 600 = 3
+    {"TwoHundredPassesThreeIsAWarning", 200, 3, 3, 5},     // below the expected 7
     {"TwoHundredPassesFourIsAnError", 200, 4, 3, 6},
     {"NoPassCount", 0, NotGivenReal, 15, 3},
 };
@@ -214,7 +213,7 @@ TEST_F(OptionGeometryConsistencyTest, ADesignRunSkipsTheSolverAndChecksItsOwnOpt
     for (Int k = 2; k <= 7; ++k) EXPECT_EQ(am.OptionFlags(k), 0) << k;
     for (Int k = 1; k <= 5; ++k) EXPECT_EQ(am.OptionValues(k), NotGivenReal) << k;
     EXPECT_EQ(StatusOf(25, 3, 1), 0);
-    EXPECT_EQ(am.Ioption(kIoptionDistributorOption), 2);   // distributors, not checked
+    EXPECT_EQ(am.Ioption(kIoptionDistributorOption), 2);  // distributors, not checked
     EXPECT_EQ(StatusOf(20, 3, 1), 0);
     EXPECT_EQ(am.Ioption(kIoptionDesignSteps), 50);  // design steps
     EXPECT_EQ(am.Aoption(kAoptionDesignFlowScaling), 1.0);
@@ -323,8 +322,7 @@ const ChangeCase kChangeCases[] = {
     {"ThirdOmittedIsAnError", 350, NotGivenReal, 4, 9, NotGivenReal},
 };
 
-class FinChangeTemperatures : public OptionGeometryConsistencyTest,
-                              public ::testing::WithParamInterface<ChangeCase> {};
+class FinChangeTemperatures : public OptionGeometryConsistencyTest, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(FinChangeTemperatures, LieBetweenTheColdEndAndTheChangeBefore) {
     const ChangeCase& c = GetParam();

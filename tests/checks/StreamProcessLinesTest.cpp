@@ -100,8 +100,7 @@ const SimulationTypeCase kSimulationTypeCases[] = {
     {"DesignIs0", 4, 1, 1, 2, 0, 4, 0, 0},
 };
 
-class SimulationType : public StreamProcessLinesTest,
-                       public ::testing::WithParamInterface<SimulationTypeCase> {};
+class SimulationType : public StreamProcessLinesTest, public ::testing::WithParamInterface<SimulationTypeCase> {};
 
 TEST_P(SimulationType, FollowsTheStreamAndItsNeighbour) {
     const SimulationTypeCase& c = GetParam();
@@ -160,7 +159,7 @@ TEST_F(StreamProcessLinesTest, ARatingStreamTakesItsDefaults) {
     EXPECT_EQ(am.Istream(kIstreamCoefficientOption, 1), 5);
     EXPECT_EQ(am.Istream(kIstreamSolutionMethod, 1), 1);
     EXPECT_EQ(am.Istream(kIstreamUAPressureVariation, 1), 3);
-    EXPECT_EQ(am.Istream(kIstreamFlowSpecification, 1), 0);  // no flow distribution
+    EXPECT_EQ(am.Istream(kIstreamFlowSpecification, 1), 0);          // no flow distribution
     EXPECT_EQ(am.Astream(kAstreamCrossPassHeads, 1), NotGivenReal);  // not a crossflow unit
     EXPECT_EQ(status(kRunErrors), 0);
     EXPECT_EQ(status(kRunWarnings), 0);
@@ -216,7 +215,7 @@ TEST_F(StreamProcessLinesTest, FlowSpecificationWithoutExcessesBecomesUniform) {
     EXPECT_EQ(am.Istream(kIstreamFlowSpecification, 2), 1);
     EXPECT_EQ(am.Astream(kAstreamFirstLayerExcess, 2), 10.0);
     EXPECT_EQ(am.Astream(kAstreamLastLayerExcess, 2), -10.0);  // the last layer balances the first
-    EXPECT_EQ(StatusOf(219, 6, 1), 0);    // flow balance is for the other modes
+    EXPECT_EQ(StatusOf(219, 6, 1), 0);                         // flow balance is for the other modes
 }
 
 TEST_F(StreamProcessLinesTest, FlowBalanceOutsideTheMultiLayerMode) {
@@ -254,8 +253,7 @@ const DeltaCase kDeltaCases[] = {
     {"AboveTheLimitIsAnError", kColdStream, 1, 200.0, NotGivenReal, 6},
 };
 
-class PresetTemperatureDifference : public StreamProcessLinesTest,
-                                    public ::testing::WithParamInterface<DeltaCase> {};
+class PresetTemperatureDifference : public StreamProcessLinesTest, public ::testing::WithParamInterface<DeltaCase> {};
 
 TEST_P(PresetTemperatureDifference, IsCheckedOnItsOwnOption) {
     const DeltaCase& c = GetParam();
@@ -305,10 +303,8 @@ TEST_F(StreamProcessLinesTest, MinimumPressureDefaultsFromTheEndPressuresAndTheA
     // 5 bar in, 4.8 bar out, 0.2 bar allowed: min(3.75, 4.8, max(2.5, 4.6)) bar;
     // bounds 0.05 bar, min(1, 2.4) bar, 4.95 bar.
     const Case cases[] = {
-        {"Default", NotGivenReal, NotGivenReal, 3.75e5, 2},
-        {"Given", NotGivenReal, 1.0e5, 1.0e5, 4},
-        {"LowGivenIsAWarning", NotGivenReal, 1.0e4, 1.0e4, 5},
-        {"TooLowIsAnError", NotGivenReal, 1.0e3, 3.75e5, 6},
+        {"Default", NotGivenReal, NotGivenReal, 3.75e5, 2},     {"Given", NotGivenReal, 1.0e5, 1.0e5, 4},
+        {"LowGivenIsAWarning", NotGivenReal, 1.0e4, 1.0e4, 5},  {"TooLowIsAnError", NotGivenReal, 1.0e3, 3.75e5, 6},
         {"NotUsedByPressureCalculation4", 4, 1.0e5, 3.75e5, 0},
     };
     for (const Case& c : cases) {

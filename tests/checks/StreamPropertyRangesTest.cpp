@@ -59,7 +59,7 @@ TEST_F(StreamPropertyRangesTest, InRatingTheRangeReachesAcrossAllStreams) {
     Stream(2, kColdStream, 250, 350);
     Run(2);
     EXPECT_DOUBLE_EQ(High(1), 400.0);
-    EXPECT_DOUBLE_EQ(Low(1), 250.0);   // the coldest inlet
+    EXPECT_DOUBLE_EQ(Low(1), 250.0);  // the coldest inlet
     EXPECT_DOUBLE_EQ(Low(2), 250.0);
     EXPECT_DOUBLE_EQ(High(2), 400.0);  // the hottest inlet
 }
@@ -95,8 +95,11 @@ const Real kFifthRoot = std::pow(0.2, 0.25);
 
 const LevelCase kLevelCases[] = {
     {"NarrowSpanTwoLevels", 1e6, 9.5e5, 2, {1e6, 9.5e5, NG, NG, NG}},
-    {"WideSpanFiveGeometricLevels", 1e6, 2e5, 5,
-     {1e6, 1e6 * kFifthRoot, 1e6 * kFifthRoot * kFifthRoot, 1e6 * std::pow(kFifthRoot, 3), 2e5}},
+    {"WideSpanFiveGeometricLevels",
+     1e6,
+     2e5,
+     5,
+     {1e6, 1e6 * kFifthRoot, 1e6 * kFifthRoot* kFifthRoot, 1e6 * std::pow(kFifthRoot, 3), 2e5}},
     {"OutletAlone", NG, 3e5, 2, {3.3e5, 3e5, NG, NG, NG}},
     {"InletAlone", 1e6, NG, 2, {1e6, 9e5, NG, NG, NG}},
     {"NoPressures", NG, NG, 2, {1e6, 2e5, NG, NG, NG}},

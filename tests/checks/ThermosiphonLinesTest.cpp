@@ -45,7 +45,7 @@ struct TypeCase {
     Int returnStatus;   //!< of 124.4
     Real lossIn;
     Real lossOut;
-    Int pipeworkSets;   //!< Ioption 5
+    Int pipeworkSets;  //!< Ioption 5
 };
 
 void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.label; }
@@ -54,10 +54,22 @@ const TypeCase kTypeCases[] = {
     {"Type1ReturnsAtTheLiquidHeightWithoutLosses", {{125, 3, 1}}, 1, 3.0, kItemStatusNotExamined, 0.0, 0.0, 0},
     {"Type2IsTheDefaultAndHasPipework", {{124, 4, 4.0}}, 2, 4.0, kItemStatusAccepted, NotGivenReal, NotGivenReal, 1},
     {"Type3HeadLossDefaults", {{125, 3, 3}, {124, 4, 4.0}}, 3, 4.0, kItemStatusAccepted, 0.25, 0.1, 0},
-    {"Type3GivenHeadLosses", {{125, 3, 3}, {124, 4, 4.0}, {125, 1, 5}, {125, 2, 2}}, 3, 4.0, kItemStatusAccepted, 5,
-     2, 0},
-    {"Type4ReturnsAtTheLiquidHeight", {{125, 3, 4}, {124, 4, 9.0}}, 4, 3.0, kItemStatusNotExamined, NotGivenReal,
-     NotGivenReal, 0},
+    {"Type3GivenHeadLosses",
+     {{125, 3, 3}, {124, 4, 4.0}, {125, 1, 5}, {125, 2, 2}},
+     3,
+     4.0,
+     kItemStatusAccepted,
+     5,
+     2,
+     0},
+    {"Type4ReturnsAtTheLiquidHeight",
+     {{125, 3, 4}, {124, 4, 9.0}},
+     4,
+     3.0,
+     kItemStatusNotExamined,
+     NotGivenReal,
+     NotGivenReal,
+     0},
 };
 
 class CircuitTypeTest : public ThermosiphonLinesTest, public ::testing::WithParamInterface<TypeCase> {};
@@ -267,7 +279,7 @@ struct ElementCase {
     std::vector<Real> element;  //!< items 1 to 6 of inlet element 1
     Int item;                   //!< the item looked at
     Int itemStatus;
-    Int count;                  //!< inlet elements accepted
+    Int count;  //!< inlet elements accepted
 };
 
 void PrintTo(const ElementCase& c, std::ostream* os) { *os << c.label; }

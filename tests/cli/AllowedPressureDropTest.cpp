@@ -45,9 +45,9 @@ TEST(AllowedPressureDrop, ZeroOrMoreThanTheInletPressureIsRefusedFromKeysAndFrom
     ScratchDirectory dir;
     for (const auto& c : cases) {
         const std::string keys = dir / "design.keys";
-        WriteWholeFile(keys, Replaced(ReadWholeFile(kExamples + "two-stream-design.keys"),
-                                      "Strm_MaxPressureLoss[1] = 20000",
-                                      std::string("Strm_MaxPressureLoss[1] = ") + c.pascal));
+        WriteWholeFile(keys,
+                       Replaced(ReadWholeFile(kExamples + "two-stream-design.keys"), "Strm_MaxPressureLoss[1] = 20000",
+                                std::string("Strm_MaxPressureLoss[1] = ") + c.pascal));
         const Result checked = Pfhx({"check", keys, "-o", dir / "checked.keys"});
         EXPECT_EQ(checked.status, c.refused ? kExitErrors : kExitCompleted) << c.pascal << checked.err;
         EXPECT_EQ(Has(checked.err, "Strm_MaxPressureLoss[1] = " + std::string(c.pascal) + " (status 6, in error)"),

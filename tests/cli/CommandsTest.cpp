@@ -89,8 +89,7 @@ TEST(PfhxCommands, CheckReportsAValueThatIsNotANumberWithItsKeyAndLine) {
     pf::fixtures::WriteWholeFile(keys, "# a case\nStrm_FlowRate[1] = 12kg\n");
     const Result r = Pfhx({"check", keys, "-o", out});
     EXPECT_EQ(r.status, kExitErrors);
-    EXPECT_NE(r.err.find(keys + ":2: Strm_FlowRate[1]: the value '12kg' is not a number"), std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find(keys + ":2: Strm_FlowRate[1]: the value '12kg' is not a number"), std::string::npos) << r.err;
     const std::string written = pf::fixtures::ReadWholeFile(out);
     EXPECT_NE(written.find("Strm_FlowRate[1] = \"12kg\"  # source 1 status 6"), std::string::npos) << written;
 }
@@ -125,18 +124,18 @@ TEST(PfhxCommands, CheckOfTheExampleGivesAcceptedRefusedAndMissingStatuses) {
     std::vector<std::string> named;
     std::istringstream err(r.err);
     for (std::string line; std::getline(err, line);)
-        if (line.find("(status ") != std::string::npos) named.push_back(line.substr(line.find("two-stream-check.keys")));
+        if (line.find("(status ") != std::string::npos)
+            named.push_back(line.substr(line.find("two-stream-check.keys")));
     EXPECT_EQ(named, (std::vector<std::string>{
                          "two-stream-check.keys:23: StrSpec_StreamType[1] = 1 (status 6, in error)",
                          "two-stream-check.keys: Strm_InletPressure[2] (status 9, missing but required)",
                          "two-stream-check.keys: Strm_OutletPressure[2] (status 9, missing but required)"}))
         << r.err;
     const std::string written = pf::fixtures::ReadWholeFile(out);
-    for (const char* line : {"Strm_InletTemperature[1] = 300  # source 1 status 4",
-                             "Strm_OutletPressure[1] = 485000  # source 0 status 4",
-                             "StrSpec_StreamType[1] = 1  # source 1 status 6",
-                             "StrSpec_StreamType[2] = 2  # source 0 status 4",
-                             "# Strm_InletPressure[2] has no value  # status 9"}) {
+    for (const char* line :
+         {"Strm_InletTemperature[1] = 300  # source 1 status 4", "Strm_OutletPressure[1] = 485000  # source 0 status 4",
+          "StrSpec_StreamType[1] = 1  # source 1 status 6", "StrSpec_StreamType[2] = 2  # source 0 status 4",
+          "# Strm_InletPressure[2] has no value  # status 9"}) {
         EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
     }
 }
@@ -149,7 +148,8 @@ TEST_P(ExampleDeckChecksSlow, KeysOfTheDeckPassEveryCheck) {
     // The import writes its reports beside the deck: a copy, not the source tree's.
     pf::fixtures::ScratchDirectory dir;
     const std::string deck = dir / GetParam();
-    pf::fixtures::WriteWholeFile(deck, pf::fixtures::ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/" + GetParam()));
+    pf::fixtures::WriteWholeFile(deck,
+                                 pf::fixtures::ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/" + GetParam()));
     const std::string keys = dir / "deck.keys";
     const Result import = Pfhx({"import", deck, "-o", keys});
     ASSERT_EQ(import.status, kExitCompleted) << import.err;
@@ -170,9 +170,9 @@ TEST(PfhxCommands, ExecuteWritesTheResultKeysTheStoresHold) {
     const Result r = Pfhx({"execute", std::string(PF_SOURCE_DIR) + "/examples/two-stream-check.keys", "-o", out});
     EXPECT_EQ(r.status, kExitErrors);
     const std::string written = pf::fixtures::ReadWholeFile(out);
-    for (const char* line : {"Exch_NumStreams = 2  # source 2 status 0\n", "PartingSheet_NumWalls = 0  # source 2 status 0\n",
-                             "StrSpec_StreamType[2] = 2  # source 2 status 0\n",
-                             "Strm0_PressureDrop[1] = 15000  # source 2 status 0\n"}) {
+    for (const char* line :
+         {"Exch_NumStreams = 2  # source 2 status 0\n", "PartingSheet_NumWalls = 0  # source 2 status 0\n",
+          "StrSpec_StreamType[2] = 2  # source 2 status 0\n", "Strm0_PressureDrop[1] = 15000  # source 2 status 0\n"}) {
         EXPECT_NE(written.find(line), std::string::npos) << line << "\n" << written;
     }
     // Input keys are not written back, and no result the run did not produce.

@@ -43,7 +43,7 @@ struct CounterflowOptions {
     int gridResolution = 3;
     //! The heat-load tolerance as written; none (the engine's default) when empty.
     std::string toleranceQ = "1e-8";
-    double filmCoefficient = 100.0;   //!< [W/(m2 K)]
+    double filmCoefficient = 100.0;  //!< [W/(m2 K)]
 };
 
 namespace counterflow {
@@ -113,8 +113,8 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
     k << "CallingProgram = 1\nCalc_FullOutput = 2\nCalc_Mode = 1\nCalc_HeatLeak = 0\nCalc_LongCond = 3\n"
          "Calc_Distributors = 2\nCalc_AreaFactor = 1\n";
     if (!options.toleranceQ.empty()) k << "Conv_ToleranceQ = " << options.toleranceQ << "\n";
-    k << "Conv_GridResolution = " << options.gridResolution
-      << "\nExch_NumStreams = " << n << "\nExch_NumLayerTypes = " << n
+    k << "Conv_GridResolution = " << options.gridResolution << "\nExch_NumStreams = " << n
+      << "\nExch_NumLayerTypes = " << n
       << "\nExch_NumParallel = 1\nExch_NumXpasses = 0\nExch_Orientation = 1\nExch_Type = 1\nExch_Metal = 1\n"
          "Exch_ThConA = 200\nExch_ThConB = 200\nExch_EffectiveWidth = 0.5\nExch_PartingSheetThickness = 0.001\n"
          "Exch_SideBarWidth = 0.015\nExch_CapSheetThickness = 0.005\n"
@@ -125,17 +125,15 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
         const bool liquid = st.fluid == ModelFluid::Liquid;
         const bool condensing = st.fluid == ModelFluid::Condensing;
         k << "StrSpec_StreamType[" << s << "] = " << (st.hot ? 1 : 2) << "\nStrSpec_FlowDirection[" << s
-          << "] = " << (st.hot ? 1 : 2) << "\nStrm_FlowRate[" << s << "] = " << st.flow
-          << "\nStrm_InletTemperature[" << s << "] = " << st.inletTemperature << "\nStrm_InletPressure[" << s
-          << "] = 500000\nStrm_MaxPressureLoss[" << s
-          << "] = 20000\nStrSpec_DesignPressure[" << s << "] = 1000000\nLayer_NumLayers[" << s
-          << "] = 4\nStrDesign_NumLayers[" << s << "] = 4\nLayer_NumStreams[" << s
-          << "] = 1\nLayer_FracDoubleBanked[" << s << "] = 0\nStrDesign_MainFin[" << s << "] = 1\n";
-        if (liquid || condensing)
-            k << "StrCalc_LiquidHeatTrCoeff[" << s << "] = " << options.filmCoefficient << "\n";
+          << "] = " << (st.hot ? 1 : 2) << "\nStrm_FlowRate[" << s << "] = " << st.flow << "\nStrm_InletTemperature["
+          << s << "] = " << st.inletTemperature << "\nStrm_InletPressure[" << s << "] = 500000\nStrm_MaxPressureLoss["
+          << s << "] = 20000\nStrSpec_DesignPressure[" << s << "] = 1000000\nLayer_NumLayers[" << s
+          << "] = 4\nStrDesign_NumLayers[" << s << "] = 4\nLayer_NumStreams[" << s << "] = 1\nLayer_FracDoubleBanked["
+          << s << "] = 0\nStrDesign_MainFin[" << s << "] = 1\n";
+        if (liquid || condensing) k << "StrCalc_LiquidHeatTrCoeff[" << s << "] = " << options.filmCoefficient << "\n";
         if (condensing)
-            k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << options.filmCoefficient
-              << "\nStrm_InletMassQuality[" << s << "] = 1\n";
+            k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << options.filmCoefficient << "\nStrm_InletMassQuality["
+              << s << "] = 1\n";
         if (!liquid) k << "StrCalc_VaporHeatTrCoeff[" << s << "] = " << options.filmCoefficient << "\n";
         k << "DistIn_Type[" << s << "] = 8\nDistOut_Type[" << s << "] = 8\nDistIn_HeaderLocation[" << s
           << "] = 1\nDistOut_HeaderLocation[" << s << "] = 2\n";
@@ -148,10 +146,9 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
         };
         std::vector<Element> elements{{4, 0, 0.015}};
         if (st.emptyLength > 0.0) elements.push_back({17, 1, st.emptyLength});
-        elements.insert(elements.end(), {{st.hot ? 1 : 2, s, 0.0},
-                                         {3, 1, zoneLength - st.emptyLength},
-                                         {st.hot ? 2 : 1, s, 0.0},
-                                         {4, 0, 0.015}});
+        elements.insert(
+            elements.end(),
+            {{st.hot ? 1 : 2, s, 0.0}, {3, 1, zoneLength - st.emptyLength}, {st.hot ? 2 : 1, s, 0.0}, {4, 0, 0.015}});
         for (std::size_t i = 0; i < elements.size(); ++i) {
             const std::size_t e = static_cast<std::size_t>(s - 1) * 50 + i + 1;
             k << "Layer_ElementType[" << e << "] = " << elements[i].type << "\n";
@@ -164,9 +161,9 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
             k << "Temperature[" << e << "] = " << curve[i].temperature << "\nSpecificEnthalpy[" << e
               << "] = " << curve[i].enthalpy << "\nVaporMassFraction[" << e << "] = " << curve[i].quality << "\n";
             if (liquid || condensing)
-                k << "LiquidDensity[" << e << "] = 1000\nLiquidSpecificHeat[" << e
-                  << "] = 4200\nLiquidViscosity[" << e << "] = 0.0005\nLiquidThermalConductivity[" << e
-                  << "] = 0.6\nLiquidSurfaceTension[" << e << "] = 0.06\n";
+                k << "LiquidDensity[" << e << "] = 1000\nLiquidSpecificHeat[" << e << "] = 4200\nLiquidViscosity[" << e
+                  << "] = 0.0005\nLiquidThermalConductivity[" << e << "] = 0.6\nLiquidSurfaceTension[" << e
+                  << "] = 0.06\n";
             if (!liquid)
                 k << "VaporDensity[" << e << "] = 5\nVaporSpecificHeat[" << e << "] = " << (condensing ? 2000 : 1000)
                   << "\nVaporViscosity[" << e << "] = 2e-05\nVaporThermalConductivity[" << e << "] = 0.03\n";

@@ -15,8 +15,7 @@ namespace pfhx::fixtures {
 
 inline std::string CrossflowKeys(double hotFlow, double coldFlow, double zoneLength, int gridResolution,
                                  int stepsAcross) {
-    std::string k =
-        CounterflowKeys({{true, 400.0, hotFlow}, {false, 300.0, coldFlow}}, zoneLength, gridResolution);
+    std::string k = CounterflowKeys({{true, 400.0, hotFlow}, {false, 300.0, coldFlow}}, zoneLength, gridResolution);
     const auto swap = [&k](const std::string& from, const std::string& to) { k = Replaced(k, from, to); };
     swap("Exch_Type = 1\n", "Exch_Type = 3\n");
     swap("Exch_NumXpasses = 0\n", "Exch_NumXpasses = 1\n");

@@ -213,14 +213,12 @@ TEST_F(DesignDeckEndToEndSlow, TheListingsMatchTheirGoldenFiles) {
                           "        END A    " + std::string(50, '2') + "*    END B",
                           " *** RUN  1  SUCCESSFULLY  COMPLETED"});
     const std::string printer = ReportText(kListings[0].file);
-    ExpectInOrder(printer, {"     START ZEBL  B1DESIG",
-                            " **INPUT-O - - - - - - - O P T S   D A T A",
-                            " **INPUT-P - - - - - - - - - - - P R O C   D A T A",
-                            " **TPPROF-- T E M P E R A T U R E   A N D   P R E S S U R E   P R O F I L E S",
-                            " ***DESIGN ----- R E S U L T S   O F   D E S I G N   C A L C U L A T I O N",
-                            " * EXCHANGER DIMENSIONS (mm)",
-                            " ***STREAM LAYOUT",
-                            " *** RUN  1  SUCCESSFULLY  COMPLETED"});
+    ExpectInOrder(printer,
+                  {"     START ZEBL  B1DESIG", " **INPUT-O - - - - - - - O P T S   D A T A",
+                   " **INPUT-P - - - - - - - - - - - P R O C   D A T A",
+                   " **TPPROF-- T E M P E R A T U R E   A N D   P R E S S U R E   P R O F I L E S",
+                   " ***DESIGN ----- R E S U L T S   O F   D E S I G N   C A L C U L A T I O N",
+                   " * EXCHANGER DIMENSIONS (mm)", " ***STREAM LAYOUT", " *** RUN  1  SUCCESSFULLY  COMPLETED"});
     for (const Report& report : kListings) {
         SCOPED_TRACE(report.letter);
         pf::fixtures::CompareWithGoldenListing(kGolden + "two-stream-design-run-" + report.letter + ".txt",

@@ -74,8 +74,8 @@ int StatusOfKey(const std::string& keys, const std::string& key) {
 TEST(DesignEndToEndSlow, ADesignOverItsSizeLimitsIsHandedBackMarked) {
     ScratchDirectory dir;
     const std::string keyFile = dir / "short.keys";
-    pf::fixtures::WriteWholeFile(keyFile, fixtures::Replaced(ReadWholeFile(kKeys), "Design_MaxLength = 6",
-                                                             "Design_MaxLength = 0.3"));
+    pf::fixtures::WriteWholeFile(
+        keyFile, fixtures::Replaced(ReadWholeFile(kKeys), "Design_MaxLength = 6", "Design_MaxLength = 0.3"));
     const std::string written = dir / "written.keys";
     const Result r = Pfhx({"execute", keyFile, "-o", written});
     EXPECT_EQ(r.status, kExitErrors) << r.err;

@@ -63,8 +63,11 @@ TEST(DesignIterationSlow, TheTwoStreamDutyIsSizedAsTheLogMeanRelationGives) {
     Real G[2] = {};
     int unbanked = 0;
     for (int s = 0; s < 2; ++s) {
-        const pf::fixtures::HandLayerSide side{flow[s], eb.LayersPerStream(s + 1) * eb.NumberOfExchangers,
-                                               eb.EffectiveWidth, meanT[s], eb.DoubleBanking(s + 1),
+        const pf::fixtures::HandLayerSide side{flow[s],
+                                               eb.LayersPerStream(s + 1) * eb.NumberOfExchangers,
+                                               eb.EffectiveWidth,
+                                               meanT[s],
+                                               eb.DoubleBanking(s + 1),
                                                st.StreamMeanFinEfficiency(s + 1)};
         const pf::fixtures::HandLayerConductance c = pf::fixtures::ConductanceByHand(side);
         G[s] = c.massVelocity;

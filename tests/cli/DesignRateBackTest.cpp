@@ -233,9 +233,13 @@ std::vector<CurvePoint> IdealGas(double p) {
     std::vector<CurvePoint> curve;
     for (int i = 0; i < 24; ++i) {
         const double T = 250.0 + 230.0 * i / 23.0;
-        curve.push_back({T, 1000.0 * (T - 300.0), 1.0,
-                         {{"VaporDensity", p / (287.0 * T)}, {"VaporSpecificHeat", 1000.0},
-                          {"VaporViscosity", 2e-5}, {"VaporThermalConductivity", 0.03}}});
+        curve.push_back({T,
+                         1000.0 * (T - 300.0),
+                         1.0,
+                         {{"VaporDensity", p / (287.0 * T)},
+                          {"VaporSpecificHeat", 1000.0},
+                          {"VaporViscosity", 2e-5},
+                          {"VaporThermalConductivity", 0.03}}});
     }
     return curve;
 }
@@ -245,9 +249,14 @@ std::vector<CurvePoint> Liquid(double cp = 1000.0) {
     std::vector<CurvePoint> curve;
     for (int i = 0; i < 7; ++i) {
         const double T = 250.0 + 230.0 * i / 6.0;
-        curve.push_back({T, cp * T, 0.0,
-                         {{"LiquidDensity", 800.0}, {"LiquidSpecificHeat", cp}, {"LiquidViscosity", 2e-4},
-                          {"LiquidThermalConductivity", 0.1}, {"LiquidSurfaceTension", 0.02}}});
+        curve.push_back({T,
+                         cp * T,
+                         0.0,
+                         {{"LiquidDensity", 800.0},
+                          {"LiquidSpecificHeat", cp},
+                          {"LiquidViscosity", 2e-4},
+                          {"LiquidThermalConductivity", 0.1},
+                          {"LiquidSurfaceTension", 0.02}}});
     }
     return curve;
 }
@@ -256,9 +265,11 @@ std::vector<CurvePoint> Liquid(double cp = 1000.0) {
 //! cp 2000 J/(kg K), its vapour cp 1000 J/(kg K).
 std::vector<CurvePoint> CondensingAt350K() {
     const std::vector<std::pair<const char*, double>> phases = {
-        {"LiquidDensity", 900.0},        {"LiquidSpecificHeat", 2000.0},       {"LiquidViscosity", 2e-4},
-        {"LiquidThermalConductivity", 0.12}, {"LiquidSurfaceTension", 0.02}, {"VaporDensity", 10.0},
-        {"VaporSpecificHeat", 1000.0},   {"VaporViscosity", 1.2e-5},          {"VaporThermalConductivity", 0.02}};
+        {"LiquidDensity", 900.0},          {"LiquidSpecificHeat", 2000.0},
+        {"LiquidViscosity", 2e-4},         {"LiquidThermalConductivity", 0.12},
+        {"LiquidSurfaceTension", 0.02},    {"VaporDensity", 10.0},
+        {"VaporSpecificHeat", 1000.0},     {"VaporViscosity", 1.2e-5},
+        {"VaporThermalConductivity", 0.02}};
     std::vector<CurvePoint> curve;
     for (const double T : {330.0, 340.0, 345.0, 350.0}) curve.push_back({T, 2000.0 * (T - 350.0), 0.0, phases});
     for (const double x : {0.25, 0.5, 0.75, 1.0}) curve.push_back({350.0, 143750.0 * x, x, phases});
@@ -269,14 +280,15 @@ std::vector<CurvePoint> CondensingAt350K() {
 //! The exchanger of a design: one plain fin (591 fins/m, 6.35 mm high) of
 //! constant Colburn and friction factors, the size limits and the curve shape.
 std::string DesignExchanger(int streams, int orientation, double colburn, double friction) {
-    std::string k = "Calc_Mode = 4\nCalc_VYIoutput = 2\nCalc_AreaFactor = 1\nCalc_HeatLeak = 0\n"
-                    "Design_NumSteps = 200\nDesign_AreaScaling = 1\nDesign_FlowScaling = 1\n"
-                    "Exch_CapSheetThickness = 0.005\nExch_Metal = 1\nExch_NumStreams = " +
-                    std::to_string(streams) + "\nExch_Orientation = " + std::to_string(orientation) +
-                    "\nExch_PartingSheetThickness = 0.0005\nExch_SideBarWidth = 0.015\nExch_Type = 1\n"
-                    "Design_MaxLength = 6\nDesign_MaxWidth = 1.2\nDesign_MaxDepth = 1.5\n"
-                    "Fin_Type[1] = 1\nFin_Frequency[1] = 591\nFin_Height[1] = 0.00635\n"
-                    "Fin_Thickness[1] = 0.0002\nFin_Porosity[1] = 0\n";
+    std::string k =
+        "Calc_Mode = 4\nCalc_VYIoutput = 2\nCalc_AreaFactor = 1\nCalc_HeatLeak = 0\n"
+        "Design_NumSteps = 200\nDesign_AreaScaling = 1\nDesign_FlowScaling = 1\n"
+        "Exch_CapSheetThickness = 0.005\nExch_Metal = 1\nExch_NumStreams = " +
+        std::to_string(streams) + "\nExch_Orientation = " + std::to_string(orientation) +
+        "\nExch_PartingSheetThickness = 0.0005\nExch_SideBarWidth = 0.015\nExch_Type = 1\n"
+        "Design_MaxLength = 6\nDesign_MaxWidth = 1.2\nDesign_MaxDepth = 1.5\n"
+        "Fin_Type[1] = 1\nFin_Frequency[1] = 591\nFin_Height[1] = 0.00635\n"
+        "Fin_Thickness[1] = 0.0002\nFin_Porosity[1] = 0\n";
     for (int i = 1; i <= 16; ++i) {
         char re[32];
         std::snprintf(re, sizeof re, "%.6g", 100.0 * std::pow(100.0, (i - 1) / 15.0));
@@ -296,9 +308,9 @@ std::string DesignStream(int s, bool hot, double flow, double inlet, double outl
     std::string k = "StrDesign_MainFin" + i + "1\nStrSpec_DesignPressure" + i + Number(std::max(2.0 * p, 1e6)) +
                     "\nStrSpec_FlowDirection" + i + (hot ? "1" : "2") + "\nStrm_FlowRate" + i + Number(flow) +
                     "\nStrm_InletPressure" + i + Number(p) + "\nStrm_MaxPressureLoss" + i + Number(allowed) +
-                    "\nStrm_InletTemperature" + i + Number(inlet) + "\nStrm_OutletTemperature" + i +
-                    Number(outlet) + "\nNumberOfCurves" + i + "1\nPressureReference[" +
-                    std::to_string((s - 1) * 5 + 1) + "] = " + Number(p) + "\n";
+                    "\nStrm_InletTemperature" + i + Number(inlet) + "\nStrm_OutletTemperature" + i + Number(outlet) +
+                    "\nNumberOfCurves" + i + "1\nPressureReference[" + std::to_string((s - 1) * 5 + 1) +
+                    "] = " + Number(p) + "\n";
     for (std::size_t n = 0; n < curve.size(); ++n) {
         const std::string at = "[" + std::to_string((s - 1) * 120 + 1 + static_cast<int>(n)) + "] = ";
         const CurvePoint& c = curve[n];
@@ -341,8 +353,7 @@ std::vector<RateBackCase> RateBackCases() {
     // layers until it is redistributed into its own, so layer type 3 holds
     // stream 1's first stretch, the redistributor's other side and stream 3.
     cases.push_back({"three streams, one redistributed",
-                     DesignExchanger(3, 3, 0.005, 0.02) +
-                         DesignStream(1, true, 2.0, 400.0, 330.0, 5e5, 2e4, Liquid()) +
+                     DesignExchanger(3, 3, 0.005, 0.02) + DesignStream(1, true, 2.0, 400.0, 330.0, 5e5, 2e4, Liquid()) +
                          DesignStream(2, false, 5.0, 300.0, 358.0, 5e5, 2e4, Liquid()) +
                          DesignStream(3, true, 3.0, 380.0, 330.0, 5e5, 2e4, Liquid()),
                      false, 1});

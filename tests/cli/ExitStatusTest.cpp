@@ -72,7 +72,10 @@ struct NoRunCase {
 const NoRunCase kNoRunCases[] = {
     {"empty", "", false},
     {"binary_bytes",
-     std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3e\0", 20) + "\n\x89PNG\r\n\x1a\n\xff\xd8\xff\xe0",
+     std::string("\x7f"
+                 "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3e\0",
+                 20) +
+         "\n\x89PNG\r\n\x1a\n\xff\xd8\xff\xe0",
      false},
     {"no_START", "001 OPTS\n010 1\nEXEC\nFINISH\n", false},
     {"no_EXEC", "START DARV  B1SIMUL\n001 OPTS\n010 1\nFINISH\n", false},
@@ -122,8 +125,8 @@ struct WarningCase {
 
 const WarningCase kWarningCases[] = {
     {"unrecognised_line", "START DARV  B1SIMUL\n024 1\nEXEC\nFINISH\n",
-     "** WARNING I1 **  LINE  24  NOT RECOGNISED - DATA IGNORED", " ** WARNING I1 **  LINE  24  NOT RECOGNISED -",
-     'L', false},
+     "** WARNING I1 **  LINE  24  NOT RECOGNISED - DATA IGNORED", " ** WARNING I1 **  LINE  24  NOT RECOGNISED -", 'L',
+     false},
     {"wrong_character", "START DARV  B1SIMUL\n010 1 2X\nEXEC\nFINISH\n",
      "** WARNING I2 **  LINE  10 ,  CHARACTER  8  IS INCORRECT :- SOME INPUT DATA MAY BE MIS-INTERPRETED",
      " ** WARNING I2 **  LINE  10 ,  CHARACTER  8  IS INCORRECT :-", 'L', false},
@@ -138,8 +141,8 @@ const WarningCase kWarningCases[] = {
      // auxiliary listing only
      " ** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE", 'V', true},
     {"more_runs_than_a_deck_holds", Repeat(kRun, 51) + "FINISH\n",
-     "*** MAXIMUM OF 50 RUNS ALLOWED: no further run of the deck is read", " *** MAXIMUM OF 50 RUNS ALLOWED",
-     'L', true},
+     "*** MAXIMUM OF 50 RUNS ALLOWED: no further run of the deck is read", " *** MAXIMUM OF 50 RUNS ALLOWED", 'L',
+     true},
     // The deck's own characters in a warning: escaped on standard error, as
     // they are in the deck on the listing (the auxiliary one: the reader's
     // call for the second run prints before any START line).
@@ -297,12 +300,11 @@ const StopCase kStopCases[] = {
      "WARNING I1", 1, 0, "-- checking user input data"},
     {"run_between_two_runs_of_a_deck", "run", "case.dat", kRun + kRun + kRun + "FINISH\n", SIGINT,
      "VY9 -- Run completed", 1, 1, "-- checking user input data"},
-    {"import", "import", "case.dat", kRun + "FINISH\n", SIGTERM, "VY1 -- processing user input data", 1, 0,
-     nullptr},
+    {"import", "import", "case.dat", kRun + "FINISH\n", SIGTERM, "VY1 -- processing user input data", 1, 0, nullptr},
     {"check", "check", "case.keys", kAcceptedKeys, SIGINT, "VY1 -- processing user input data", 1, 0,
      "-- checking user input data"},
-    {"execute_during_its_check", "execute", "case.keys", kAcceptedKeys, SIGTERM, "VY1 -- processing user input data",
-     1, 0, "VY0 == Runtime Status Report"},
+    {"execute_during_its_check", "execute", "case.keys", kAcceptedKeys, SIGTERM, "VY1 -- processing user input data", 1,
+     0, "VY0 == Runtime Status Report"},
     {"execute_during_its_run", "execute", "case.keys", kAcceptedKeys, SIGINT, "VY0 == Runtime Status Report", 2, 0,
      "-- checking user input data"},
 };

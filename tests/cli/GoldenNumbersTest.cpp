@@ -26,8 +26,8 @@ TEST(GoldenNumbers, TheLastPrintedDigitOfEachNumberForm) {
     const struct {
         const char* token;
         double unit;
-    } cases[] = {{"1.00000", 1e-5}, {"0.240147E-02", 1e-8}, {"371993.", 1.0},  {"15", 1.0},
-                 {"-1.5E+03", 100.0}, {"2.5e-1", 0.01},     {"-0.0012", 1e-4}};
+    } cases[] = {{"1.00000", 1e-5},   {"0.240147E-02", 1e-8}, {"371993.", 1.0}, {"15", 1.0},
+                 {"-1.5E+03", 100.0}, {"2.5e-1", 0.01},       {"-0.0012", 1e-4}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(LastPrintedDigit(c.token), c.unit) << c.token;
 }
 

@@ -9,8 +9,8 @@
 
 #include <cctype>
 #include <cstdio>
-#include <map>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,15 +67,15 @@ std::vector<std::string> NamesStarting(const std::string& root, const std::strin
 
 struct Case {
     const char* label;
-    void (*plant)(const Scene&);   //!< puts the hostile thing in place before the run
-    const char* command;           //!< "import" (of the deck), "check" or "execute" (of the keys)
-    const char* limit;             //!< shell commands before the run, such as a file size limit
-    bool reportHeld;               //!< another run holds the printer listing meanwhile
-    std::size_t deckLength;        //!< of the deck's full name; 0: "deck.dat"
-    std::size_t tmpdirLength;      //!< of the temporary directory's base name in the case's folder; 0: "tmp"
+    void (*plant)(const Scene&);  //!< puts the hostile thing in place before the run
+    const char* command;          //!< "import" (of the deck), "check" or "execute" (of the keys)
+    const char* limit;            //!< shell commands before the run, such as a file size limit
+    bool reportHeld;              //!< another run holds the printer listing meanwhile
+    std::size_t deckLength;       //!< of the deck's full name; 0: "deck.dat"
+    std::size_t tmpdirLength;     //!< of the temporary directory's base name in the case's folder; 0: "tmp"
     int exitStatus;
-    const char* said;              //!< a piece of what pfhx said
-    void (*kept)(const Scene&);    //!< what must be as it was
+    const char* said;            //!< a piece of what pfhx said
+    void (*kept)(const Scene&);  //!< what must be as it was
 };
 
 void Nothing(const Scene&) {}
@@ -91,14 +91,14 @@ const Case kCases[] = {
          EXPECT_EQ(ReadWholeFile(s / "secret.txt"), kSomeonesData);
          EXPECT_TRUE(fs::is_symlink(s / "deck.daL"));
      }},
-    {"DanglingLink", [](const Scene& s) { fs::create_symlink(s / "planted.txt", s / "deck.daL"); }, "import", "",
-     false, 0, 0, 0, "deck.daL: a symbolic link, not followed; not written (unit 16)",
+    {"DanglingLink", [](const Scene& s) { fs::create_symlink(s / "planted.txt", s / "deck.daL"); }, "import", "", false,
+     0, 0, 0, "deck.daL: a symbolic link, not followed; not written (unit 16)",
      [](const Scene& s) {
          EXPECT_FALSE(fs::exists(s / "planted.txt"));
          EXPECT_TRUE(fs::is_symlink(s / "deck.daL"));
      }},
-    {"FifoAtAReportName", [](const Scene& s) { ASSERT_EQ(::mkfifo((s / "deck.daL").c_str(), 0600), 0); }, "import",
-     "", false, 0, 0, 0, "deck.daL: not a regular file; not written (unit 16)",
+    {"FifoAtAReportName", [](const Scene& s) { ASSERT_EQ(::mkfifo((s / "deck.daL").c_str(), 0600), 0); }, "import", "",
+     false, 0, 0, 0, "deck.daL: not a regular file; not written (unit 16)",
      [](const Scene& s) { EXPECT_TRUE(fs::is_fifo(s / "deck.daL")); }},
     {"ForeignFileAtAReportName", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kOtherDeck); }, "import", "",
      false, 0, 0, 0, "deck.daL: a file this engine did not write, kept; the output goes to",
@@ -117,8 +117,8 @@ const Case kCases[] = {
          EXPECT_EQ(ReadWholeFile(s / "deck.datL"), kSomeonesData);
      }},
     {"DeckStartingWithABlankLineAtAReportName",
-     [](const Scene& s) { WriteWholeFile(s / "deck.daL", std::string("\n") + kOtherDeck); }, "import", "", false, 0,
-     0, 0, "deck.daL: a file this engine did not write, kept; the output goes to",
+     [](const Scene& s) { WriteWholeFile(s / "deck.daL", std::string("\n") + kOtherDeck); }, "import", "", false, 0, 0,
+     0, "deck.daL: a file this engine did not write, kept; the output goes to",
      [](const Scene& s) {
          EXPECT_EQ(ReadWholeFile(s / "deck.daL"), std::string("\n") + kOtherDeck);
          EXPECT_TRUE(ReadWholeFile(s / "deck.datL").starts_with(kPageHeader));
@@ -152,8 +152,8 @@ const Case kCases[] = {
          EXPECT_TRUE(fs::is_fifo(s.deck));
          EXPECT_EQ(NamesStarting(s.dir, "deck.da"), std::vector<std::string>{s.deck});
      }},
-    {"ReportWrittenByAnotherRun", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kEarlierReport); }, "import",
-     "", true, 0, 0, 1, "deck.daL: being written by another run; not written (unit 16)",
+    {"ReportWrittenByAnotherRun", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kEarlierReport); }, "import", "",
+     true, 0, 0, 1, "deck.daL: being written by another run; not written (unit 16)",
      [](const Scene& s) { EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kEarlierReport); }},
     {"FullDisk", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kEarlierReport); }, "import", "ulimit -f 4;",
      false, 0, 0, 1, "deck.daL: could not be written (File too large); the file under this name is left as it was",
@@ -281,7 +281,6 @@ TEST(HostileFiles, TwoRunsAtOnceShareNoFile) {
     EXPECT_TRUE(fs::is_empty(s.PrivateTemporaryDirectory()));
 }
 
-
 // The leftovers of runs killed in the middle are swept by the next engine
 // object; those of a process that still runs are not touched.
 TEST(HostileFiles, LeftoversOfAKilledRunAreSweptByTheNextRun) {
@@ -341,12 +340,8 @@ TEST_F(HostileRunFilesSlow, NotesUnderTheReportsNamesAreKeptByteForByte) {
     const Scene s = Prepare("examples/two-stream-design.dat", "review.inp");
     const std::string minutes = " Minutes of the design review, 15 December, room 4, all present: notes.\n";
     const std::map<std::string, std::string> notes = {
-        {"L", " ** my notes\n"},
-        {"V", " a note between blanks \nsecond line\n"},
-        {"E", minutes + " Present: all.\n"},
-        {"F", minutes},
-        {"P", " " + std::string(68, 'x') + "\n"},
-        {"T", "\n *** RUNNING ORDER\n"},
+        {"L", " ** my notes\n"}, {"V", " a note between blanks \nsecond line\n"}, {"E", minutes + " Present: all.\n"},
+        {"F", minutes},          {"P", " " + std::string(68, 'x') + "\n"},        {"T", "\n *** RUNNING ORDER\n"},
     };
     for (const auto& [letter, text] : notes) WriteWholeFile(s / ("review.in" + letter), text);
     for (int run = 1; run <= 2; ++run) {

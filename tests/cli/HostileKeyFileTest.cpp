@@ -28,11 +28,11 @@ enum class Input { Text, DevZero, Directory, Fifo, Oversized };
 struct Case {
     std::string label;
     Input input;
-    std::string text;     //!< the key file's bytes (Input::Text)
-    int status;           //!< the exit status
-    std::string message;  //!< on standard error; {file} stands for the key file's name
-    bool runs;            //!< whether the engine ran (the check's progress lines and the written keys)
-    std::string written;  //!< a line the written key file holds, when the engine ran
+    std::string text;                     //!< the key file's bytes (Input::Text)
+    int status;                           //!< the exit status
+    std::string message;                  //!< on standard error; {file} stands for the key file's name
+    bool runs;                            //!< whether the engine ran (the check's progress lines and the written keys)
+    std::string written;                  //!< a line the written key file holds, when the engine ran
     std::vector<std::string> extra = {};  //!< more arguments after "-o OUT"
 };
 

@@ -82,26 +82,48 @@ struct LineCase {
     int levelMessages = 0;              //!< how many data sets message 74 refuses
     std::vector<std::string> inReport = {};
     std::vector<std::string> notInReport = {};
-    std::string warning = "";           //!< a reader warning on standard error
+    std::string warning = "";  //!< a reader warning on standard error
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) { *os << c.label; }
 
 std::vector<LineCase> LineCases() {
     return {
-        {"typo in a temperature", Replaced("321 15 20 30", "321 15 2O 30"), kExitErrors, {"message 70 "}, 0,
-         {kFirstPoint, kLastPoint}, {kSecondPoint},
+        {"typo in a temperature",
+         Replaced("321 15 20 30", "321 15 2O 30"),
+         kExitErrors,
+         {"message 70 "},
+         0,
+         {kFirstPoint, kLastPoint},
+         {kSecondPoint},
          "** WARNING I2 **  LINE 321 ,  CHARACTER  9  IS INCORRECT :-"},
-        {"decimal comma", Replaced("321 15 20 30", "321 15 2,5 30"), kExitErrors, {"message 70 "}, 0,
-         {kFirstPoint, kLastPoint}, {kSecondPoint},
+        {"decimal comma",
+         Replaced("321 15 20 30", "321 15 2,5 30"),
+         kExitErrors,
+         {"message 70 "},
+         0,
+         {kFirstPoint, kLastPoint},
+         {kSecondPoint},
          "** WARNING I2 **  LINE 321 ,  CHARACTER  9  IS INCORRECT :-"},
-        {"curve past 24 points", Replaced("321A 70\n", "321A 70\n321D 80 90 100\n"), kExitErrors,
-         {"message 71 ", "message 70 "}, 0, {kFirstPoint, kSecondPoint, kLastPoint}},
-        {"point line given twice", Replaced("321A 70\n", "321A 70\n321A 70\n"), kExitCompleted, {"message 72 "}, 0,
+        {"curve past 24 points",
+         Replaced("321A 70\n", "321A 70\n321D 80 90 100\n"),
+         kExitErrors,
+         {"message 71 ", "message 70 "},
+         0,
          {kFirstPoint, kSecondPoint, kLastPoint}},
-        {"pressure of 3E30 bar", Replaced("303 3 0", "303 3E30 0"), kExitErrors,
+        {"point line given twice",
+         Replaced("321A 70\n", "321A 70\n321A 70\n"),
+         kExitCompleted,
+         {"message 72 "},
+         0,
+         {kFirstPoint, kSecondPoint, kLastPoint}},
+        {"pressure of 3E30 bar",
+         Replaced("303 3 0", "303 3E30 0"),
+         kExitErrors,
          {"message 73 ", "message 70 ", "message 122 "}},
-        {"pressure of 0 bar", Replaced("303 3 0", "303 0 0"), kExitErrors,
+        {"pressure of 0 bar",
+         Replaced("303 3 0", "303 0 0"),
+         kExitErrors,
          {"message 75 ", "message 70 ", "message 122 "}},
         {"one-point curve", WaterSet(kOnePoint), kExitCompleted, {"message 843 "}},
         {"curve short of the stream's range", WaterSet(kShort), kExitCompleted, {"message 844 "}},
@@ -147,13 +169,11 @@ TEST_P(HostilePropertyLinesSlow, AreNamedAndNeverReportedWithoutWarnings) {
     for (const std::string& row : c.notInReport) EXPECT_FALSE(Has(report, row)) << row << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, HostilePropertyLinesSlow, ::testing::ValuesIn(LineCases()),
-                         [](const auto& info) {
-                             std::string name;
-                             for (char ch : info.param.label)
-                                 name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Lines, HostilePropertyLinesSlow, ::testing::ValuesIn(LineCases()), [](const auto& info) {
+    std::string name;
+    for (char ch : info.param.label) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+    return name;
+});
 
 }  // namespace
 }  // namespace pfhx

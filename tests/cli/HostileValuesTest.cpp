@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HostileValuesSlow, ::testing::ValuesIn(kCases),
 struct UnreadableBankCase {
     const char* label;
     const char* command;
-    bool folder;      //!< FinData.txt is a folder; else it is missing
-    const char* why;  //!< what the line naming the bank says of it
+    bool folder;       //!< FinData.txt is a folder; else it is missing
+    const char* why;   //!< what the line naming the bank says of it
     const char* said;  //!< the numbered message on standard output, "" for none (a check lists none)
 };
 

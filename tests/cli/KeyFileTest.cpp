@@ -141,8 +141,8 @@ TEST(KeyFile, ReadsTheSetStructureOfACurveKeyAndRefusesItElsewhere) {
     struct Case {
         const char* label;
         const char* line;
-        const char* error;      // "" when the line is taken
-        std::int16_t streams;   // the structure it leaves on the key's array
+        const char* error;     // "" when the line is taken
+        std::int16_t streams;  // the structure it leaves on the key's array
         std::int16_t perSet;
     };
     const Case cases[] = {
@@ -156,10 +156,10 @@ TEST(KeyFile, ReadsTheSetStructureOfACurveKeyAndRefusesItElsewhere) {
          "Temperature[streams] takes a whole number in 1..20; '21' is not one", 0, 0},
         {"per set beyond the bridge", "Temperature[per set] = 32768",
          "Temperature[per set] takes a whole number in 1..32767; '32768' is not one", 0, 0},
-        {"zero", "Temperature[per set] = 0", "Temperature[per set] takes a whole number in 1..32767; '0' is not one",
+        {"zero", "Temperature[per set] = 0", "Temperature[per set] takes a whole number in 1..32767; '0' is not one", 0,
+         0},
+        {"negative", "Temperature[streams] = -1", "Temperature[streams] takes a whole number in 1..20; '-1' is not one",
          0, 0},
-        {"negative", "Temperature[streams] = -1",
-         "Temperature[streams] takes a whole number in 1..20; '-1' is not one", 0, 0},
         {"not whole", "Temperature[streams] = 1.5",
          "Temperature[streams] takes a whole number in 1..20; '1.5' is not one", 0, 0},
         {"not a number", "Temperature[per set] = \"twelve\"",
@@ -171,8 +171,7 @@ TEST(KeyFile, ReadsTheSetStructureOfACurveKeyAndRefusesItElsewhere) {
         {"a scalar key", "Calc_AreaFactor[per set] = 2", "Calc_AreaFactor is a scalar key: it takes no [per set]", 0,
          0},
         {"an unknown key", "Nothing[streams] = 2", "unknown key 'Nothing'", 0, 0},
-        {"a word of another case", "Temperature[Streams] = 2", "the index of Temperature is not a whole number", 0,
-         0},
+        {"a word of another case", "Temperature[Streams] = 2", "the index of Temperature is not a whole number", 0, 0},
         {"a word run together", "Temperature[perset] = 2", "the index of Temperature is not a whole number", 0, 0},
     };
     pf::fixtures::ScratchDirectory dir;

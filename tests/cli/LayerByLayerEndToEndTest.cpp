@@ -47,10 +47,10 @@ using pf::fixtures::WriteWholeFile;
 // reproduce rather than the effectiveness-NTU duty.
 struct StackCase {
     const char* label;
-    double coldFlow;     //!< [kg/s]
-    double zoneLength;   //!< [m]
-    double ntuDuty;      //!< [W], the effectiveness-NTU (stream-by-stream) duty
-    double stackDuty;    //!< [W], the layer-by-layer reference
+    double coldFlow;    //!< [kg/s]
+    double zoneLength;  //!< [m]
+    double ntuDuty;     //!< [W], the effectiveness-NTU (stream-by-stream) duty
+    double stackDuty;   //!< [W], the layer-by-layer reference
     friend void PrintTo(const StackCase& c, std::ostream* os) { *os << c.label; }
 };
 

@@ -128,22 +128,19 @@ TEST_P(DeckRunPropertyStageSlow, PassesThePropertyStageAndTracesItsSolve) {
         EXPECT_FALSE(Has(ReadWholeFile(file), kNoPropertyData)) << file;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, DeckRunPropertyStageSlow,
-                         ::testing::Values(
-                             DeckCase{"two-stream-rating.deck", kCompletedCleanly,
-                                      " *** RUN  1  SUCCESSFULLY COMPLETED"},
-                             // Its solve ends with a layer-by-layer phase.
-                             DeckCase{"multi-stream-rating.dat", kCompletedCleanly,
-                                      " *** RUN  1  SUCCESSFULLY COMPLETED"},
-                             DeckCase{"steam-condenser.dat", kCompletedCleanly,
-                                      " *** RUN  1  SUCCESSFULLY COMPLETED"}),
-                         [](const auto& info) {
-                             std::string label = info.param.deck;
-                             label = label.substr(0, label.find('.'));
-                             for (char& c : label)
-                                 if (c == '-') c = '_';
-                             return label;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Examples, DeckRunPropertyStageSlow,
+    ::testing::Values(DeckCase{"two-stream-rating.deck", kCompletedCleanly, " *** RUN  1  SUCCESSFULLY COMPLETED"},
+                      // Its solve ends with a layer-by-layer phase.
+                      DeckCase{"multi-stream-rating.dat", kCompletedCleanly, " *** RUN  1  SUCCESSFULLY COMPLETED"},
+                      DeckCase{"steam-condenser.dat", kCompletedCleanly, " *** RUN  1  SUCCESSFULLY COMPLETED"}),
+    [](const auto& info) {
+        std::string label = info.param.deck;
+        label = label.substr(0, label.find('.'));
+        for (char& c : label)
+            if (c == '-') c = '_';
+        return label;
+    });
 
 // The property report of the steam condenser, held as a golden listing
 // (PF_REGENERATE_LISTINGS=1 writes tests/cli/golden/ anew): its condensing
@@ -188,13 +185,11 @@ TEST(DeckRunPropertyStageSlow, AFallingCurveIsErrorP18AndEndsThePackage) {
 // structure of their curve keys: the shipped steam-condenser keys, and the keys
 // `pfhx import` writes for the two-stream example. Both streams' curves load
 // without an item message, and the run goes on to its results (the condenser's
-// solve ends unconverged, the two-stream rating completes). A host's run keeps its diagnostic output off unless the keys
-// ask for it (Calc_Debug = 1); without it the property package reports on its
-// scratch unit only, and its report is not written. The reports of a host's
-// run lie in the private temporary directory and go when the engine object
-// does, so the property report is read from a run of the keys with the
-// diagnostic output on, on an engine object in pfhx's order of calls, before
-// the object is deleted.
+// solve ends unconverged, the two-stream rating completes). A host's run keeps its diagnostic output off unless the
+// keys ask for it (Calc_Debug = 1); without it the property package reports on its scratch unit only, and its report is
+// not written. The reports of a host's run lie in the private temporary directory and go when the engine object does,
+// so the property report is read from a run of the keys with the diagnostic output on, on an engine object in pfhx's
+// order of calls, before the object is deleted.
 
 //! The progress lines and the property report of a host's run of the keys
 //! with the diagnostic output on; the private temporary directory lies in `dir`.
@@ -237,8 +232,8 @@ std::string AfterLastLine(const std::string& report, const std::string& line) {
 
 struct KeysCase {
     const char* label;
-    const char* example;  //!< the file of examples/ the keys come from
-    bool imported;        //!< a deck whose keys `pfhx import` writes; else a key file copied
+    const char* example;     //!< the file of examples/ the keys come from
+    bool imported;           //!< a deck whose keys `pfhx import` writes; else a key file copied
     const char* statusLine;  //!< the run's status line
     friend void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.label; }
 };
@@ -271,12 +266,11 @@ TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndRunToTheirResu
     EXPECT_FALSE(Has(report, kNoPropertyData)) << report;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExecutePropertyStageSlow,
-                         ::testing::Values(KeysCase{"steam_condenser_keys", "steam-condenser.keys", false,
-                                                    kCompletedCleanly},
-                                           KeysCase{"two_stream_rating_imported", "two-stream-rating.deck", true,
-                                                    kCompletedCleanly}),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Examples, ExecutePropertyStageSlow,
+    ::testing::Values(KeysCase{"steam_condenser_keys", "steam-condenser.keys", false, kCompletedCleanly},
+                      KeysCase{"two_stream_rating_imported", "two-stream-rating.deck", true, kCompletedCleanly}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace pfhx

@@ -40,11 +40,11 @@ using pf::fixtures::WriteWholeFile;
 // table 11.3); duty = eps Cmin (400 - 300) K.
 struct NtuCase {
     const char* label;
-    double coldFlow;     //!< [kg/s]: Cr = 1 / coldFlow
-    double zoneLength;   //!< [m]: NTU x 1000 / 746.48
-    double duty;         //!< [W]
-    double hotOutlet;    //!< [K]
-    double coldOutlet;   //!< [K]
+    double coldFlow;    //!< [kg/s]: Cr = 1 / coldFlow
+    double zoneLength;  //!< [m]: NTU x 1000 / 746.48
+    double duty;        //!< [W]
+    double hotOutlet;   //!< [K]
+    double coldOutlet;  //!< [K]
     friend void PrintTo(const NtuCase& c, std::ostream* os) { *os << c.label; }
 };
 

@@ -78,8 +78,8 @@ TEST(RatingResultsSlow, TheTwoStreamExampleExecutesToItsResults) {
     for (const char* s : {"1", "2"}) {
         SCOPED_TRACE(std::string("stream ") + s);
         EXPECT_GT(LastIndex(keys, std::string("StreamPoint_Temperature_Str") + s), 1);
-        for (const char* key : {"Strm_MeanHTC", "Strm_MeanFinEfficiency", "Strm_DeltaTmean", "Strm_DeltaTmin",
-                                "Strm_LayerHeatLoad"})
+        for (const char* key :
+             {"Strm_MeanHTC", "Strm_MeanFinEfficiency", "Strm_DeltaTmean", "Strm_DeltaTmin", "Strm_LayerHeatLoad"})
             EXPECT_TRUE(FindResultKeyValue(keys, std::string(key) + "[" + s + "]")) << key;
         const auto efficiency = FindResultKeyValue(keys, std::string("Strm_MeanFinEfficiency[") + s + "]");
         ASSERT_TRUE(efficiency);
@@ -137,8 +137,8 @@ std::string UniformPropertyDeck(const std::string& deck) {
 TEST(RatingResultsSlow, UniformPropertiesMeetTheCounterflowIdentities) {
     ScratchDirectory dir;
     const std::string deck = dir / "uniform.dat";
-    WriteWholeFile(deck, UniformPropertyDeck(ReadWholeFile(std::string(PF_SOURCE_DIR) +
-                                                           "/examples/two-stream-rating.deck")));
+    WriteWholeFile(deck,
+                   UniformPropertyDeck(ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.deck")));
     const std::string input = dir / "uniform.keys";
     ASSERT_EQ(Pfhx({"import", deck, "-o", input}).status, kExitCompleted);
     const std::string output = dir / "written.keys";

@@ -33,8 +33,8 @@ inline std::vector<double> LayerTypeLengths(const std::string& keys) {
     for (int t = 1; t <= types; ++t) {
         double sum = 0.0;
         for (int i = 1; i <= 50; ++i)
-            sum += FindResultKeyValue(keys, "Layer_ElementLength[" + std::to_string((t - 1) * 50 + i) + "]")
-                       .value_or(0.0);
+            sum +=
+                FindResultKeyValue(keys, "Layer_ElementLength[" + std::to_string((t - 1) * 50 + i) + "]").value_or(0.0);
         sums.push_back(sum);
     }
     return sums;

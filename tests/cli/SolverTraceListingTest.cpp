@@ -79,8 +79,7 @@ TEST_P(SolverTraceListingSlow, TheTraceOfAConstantCpRating) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, SolverTraceListingSlow,
-                         ::testing::Values("constant-cp-two-stream", "constant-cp-three-stream"),
-                         [](const auto& info) {
+                         ::testing::Values("constant-cp-two-stream", "constant-cp-three-stream"), [](const auto& info) {
                              std::string label = info.param;
                              for (char& c : label)
                                  if (c == '-') c = '_';

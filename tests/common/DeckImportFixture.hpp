@@ -69,19 +69,31 @@ inline Real& DeckValue(Int line, Int item, Int set = 1) {
         case 22: return d.DeckOptionValues(i, 5);
         case 12: return d.DeckOptionValues(i, 6);
         case 23: return d.DeckOptionValues(i, 7);
-        case 102: case 103: case 104: case 105: return d.DeckExchangerValues(i, line - 101);
+        case 102:
+        case 103:
+        case 104:
+        case 105: return d.DeckExchangerValues(i, line - 101);
         case 106: return d.DeckExchangerValues(i, 5 + more);
         case 121: return d.DeckCircuitValues(i, 1 + more, 1);
         case 122: return d.DeckCircuitValues(i, 1 + more, 2);
         case 123: return d.DeckCircuitValues(i, 2, 1);
-        case 131: case 132: case 134: return d.DeckStreamGeometryValues(i, line - 130, set);
+        case 131:
+        case 132:
+        case 134: return d.DeckStreamGeometryValues(i, line - 130, set);
         case 133: return d.DeckStreamGeometryValues(i, 3 + more, set);  // items 7-12: line 133A
         case 135: return d.DeckStreamPassValues(i, 1, set);
         case 136: return d.DeckStreamPassValues(i, 2 + more, set);
         case 137: return d.DeckStreamPassValues(i, 4 + more, set);
-        case 141: case 142: case 143: case 144: case 145: return d.DeckDistributorValues(i, line - 140, set);
+        case 141:
+        case 142:
+        case 143:
+        case 144:
+        case 145: return d.DeckDistributorValues(i, line - 140, set);
         case 202: return d.DeckStreamProcessValues(i, 1, set);
-        case 204: case 205: case 206: case 207: return d.DeckStreamProcessValues(i, line - 198, set);
+        case 204:
+        case 205:
+        case 206:
+        case 207: return d.DeckStreamProcessValues(i, line - 198, set);
         case 702: return d.DeckFinValues(i, 1, set);
         case 703: return d.DeckFinValues(i, 2, set);
         case 710: return d.DeckFinValues(i, 3 + more, set);

@@ -30,9 +30,7 @@ protected:
         printControl_(kPcLinesPerPage) = 66;
         runStatus_.fill(0);
     }
-    void TearDown() override {
-        numberedUnits.CloseAll();
-    }
+    void TearDown() override { numberedUnits.CloseAll(); }
 
     std::string PathTo(const std::string& name) const { return (dir_ / name).string(); }
 

@@ -16,10 +16,10 @@
 namespace pf::fixtures {
 
 struct DesignDuty {
-    static constexpr Real cp = 1000.0;              //!< [J/(kg K)]
-    static constexpr Real density = 800.0;          //!< [kg/m3]
-    static constexpr Real viscosity = 2.0e-4;       //!< [Pa s]: Pr = 2
-    static constexpr Real conductivity = 0.1;       //!< [W/(m K)]
+    static constexpr Real cp = 1000.0;         //!< [J/(kg K)]
+    static constexpr Real density = 800.0;     //!< [kg/m3]
+    static constexpr Real viscosity = 2.0e-4;  //!< [Pa s]: Pr = 2
+    static constexpr Real conductivity = 0.1;  //!< [W/(m K)]
     static constexpr Real colburnJ = 0.005;
     static constexpr Real fanning = 0.02;
     static constexpr Real finHeight = 0.00635;      //!< [m]
@@ -36,8 +36,9 @@ inline std::string DesignDutyKeys(int streams) {
     k << "Calc_Mode = 4\nCalc_VYIoutput = 2\nCalc_AreaFactor = 1\nCalc_HeatLeak = 0\nDesign_NumSteps = 200\n"
          "Design_AreaScaling = 1\nDesign_FlowScaling = 1\n"
          "Exch_CapSheetThickness = 0.005\nExch_Metal = "
-      << D::aluminium << "\nExch_NumStreams = " << streams << "\nExch_Orientation = 3\nExch_PartingSheetThickness = "
-      << D::sheetThickness << "\nExch_SideBarWidth = 0.015\nExch_Type = 1\n"
+      << D::aluminium << "\nExch_NumStreams = " << streams
+      << "\nExch_Orientation = 3\nExch_PartingSheetThickness = " << D::sheetThickness
+      << "\nExch_SideBarWidth = 0.015\nExch_Type = 1\n"
          "Design_MaxLength = 6\nDesign_MaxWidth = 1.2\nDesign_MaxDepth = 1.5\n"
          "Fin_Type[1] = 1\nFin_Frequency[1] = 591\nFin_Height[1] = "
       << D::finHeight << "\nFin_Thickness[1] = " << D::finThickness << "\nFin_Porosity[1] = 0\n";
@@ -61,9 +62,9 @@ inline std::string DesignDutyKeys(int streams) {
             const Real T = 270.0 + 25.0 * p;
             k << "Temperature[" << n << "] = " << T << "\nSpecificEnthalpy[" << n << "] = " << D::cp * T
               << "\nVaporMassFraction[" << n << "] = 0\nLiquidDensity[" << n << "] = " << D::density
-              << "\nLiquidSpecificHeat[" << n << "] = " << D::cp << "\nLiquidViscosity[" << n
-              << "] = " << D::viscosity << "\nLiquidThermalConductivity[" << n << "] = " << D::conductivity
-              << "\nLiquidSurfaceTension[" << n << "] = 0.02\n";
+              << "\nLiquidSpecificHeat[" << n << "] = " << D::cp << "\nLiquidViscosity[" << n << "] = " << D::viscosity
+              << "\nLiquidThermalConductivity[" << n << "] = " << D::conductivity << "\nLiquidSurfaceTension[" << n
+              << "] = 0.02\n";
         }
     }
     return k.str();

@@ -25,8 +25,9 @@ inline constexpr Int kMessageUnit = 67;
 
 //! The ten word records of the test files, marker "#".
 inline const std::vector<std::string> kWordRecords = {
-    "#   all hot streams", "#   all cold streams", "#   stream", "#   inlet", "#   outlet",
-    "#   intermediate",    "#   end",                "#   inlet",  "#   outlet", "#   edition 1",
+    "#   all hot streams", "#   all cold streams", "#   stream", "#   inlet",
+    "#   outlet",          "#   intermediate",     "#   end",    "#   inlet",
+    "#   outlet",          "#   edition 1",
 };
 
 //! What the host received: listing lines and message records, in order.

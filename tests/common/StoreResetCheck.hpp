@@ -38,8 +38,7 @@ template <typename Store>
     for (std::size_t k = 0; k < sizeof(Store); ++k)
         if (a[k] != b[k])
             return ::testing::AssertionFailure() << "byte " << k << " of " << sizeof(Store) << " is "
-                                                 << static_cast<int>(a[k]) << ", expected "
-                                                 << static_cast<int>(b[k]);
+                                                 << static_cast<int>(a[k]) << ", expected " << static_cast<int>(b[k]);
     return ::testing::AssertionSuccess();
 }
 

@@ -20,7 +20,7 @@ using fixtures::SaturatedWaterAt5Bar;
 using fixtures::WideBoilingWaterAt5Bar;
 
 constexpr Real kT = kWater5BarTemperature;
-constexpr Real kDh = 0.002;  // [m]
+constexpr Real kDh = 0.002;   // [m]
 constexpr Real kHL = 2000.0;  // the liquid coefficient given [W/(m2 K)]
 constexpr Real kHV = 200.0;   // the vapour coefficient given [W/(m2 K)]
 
@@ -68,8 +68,11 @@ TEST(BoilingMethod, ZeroChoosesShahOrStephanAbdelsalamByTheInclination) {
     const struct {
         Real sine;
         Int method;
-    } choices[] = {{0.3, kBoilingShah}, {-0.3, kBoilingShah}, {0.5, kBoilingStephanAbdelsalam},
-                   {-1.0, kBoilingStephanAbdelsalam}, {1.0, kBoilingStephanAbdelsalam}};
+    } choices[] = {{0.3, kBoilingShah},
+                   {-0.3, kBoilingShah},
+                   {0.5, kBoilingStephanAbdelsalam},
+                   {-1.0, kBoilingStephanAbdelsalam},
+                   {1.0, kBoilingStephanAbdelsalam}};
     for (const auto& c : choices) {
         Boiling chosen;
         chosen.method = kBoilingChooseMethod;
@@ -298,17 +301,17 @@ const ValueCase kValueCases[] = {
     // A heating medium 10 K above the fluid with hs 5000 W/(m2 K): three passes.
     {"ChenHeatingMedium", 3, 20, 200, 1, 0, 0, 434.99000000000001, false, 23800.815989575884, 59157.445383081154,
      427.47552173206964, 0},
-    {"ChenExponentialMixture", 2, 21, 200, 1, 0, 429.99000000000001, 0, true, 8690.3772350152431,
-     43451.886175076215, 429.99000000000001, 0},
+    {"ChenExponentialMixture", 2, 21, 200, 1, 0, 429.99000000000001, 0, true, 8690.3772350152431, 43451.886175076215,
+     429.99000000000001, 0},
     // The convective part by the two-phase multiplier of Steiner and Taborek.
     {"StephanAbdelsalamTwoPhaseMultiplier", 2, 30, 200, 1, 0, 429.99000000000001, 0, false, 24900.407115763639,
      124502.03557881819, 429.99000000000001, 0},
-    {"StephanAbdelsalamMixture", 2, 30, 200, 1, 0, 429.99000000000001, 0, true, 8874.5782101503246,
-     44372.891050751627, 429.99000000000001, 0},
+    {"StephanAbdelsalamMixture", 2, 30, 200, 1, 0, 429.99000000000001, 0, true, 8874.5782101503246, 44372.891050751627,
+     429.99000000000001, 0},
     {"StephanAbdelsalamMartinelli", 2, 31, 200, 1, 0, 429.99000000000001, 0, false, 24891.16163043867,
      124455.80815219335, 429.99000000000001, 0},
-    {"StephanAbdelsalamHeatFluxGiven", 1, 31, 200, 1, 30000, 0, 0, false, 24799.782655105832, 30000,
-     426.25104868290401, 0},
+    {"StephanAbdelsalamHeatFluxGiven", 1, 31, 200, 1, 30000, 0, 0, false, 24799.782655105832, 30000, 426.25104868290401,
+     0},
 };
 
 class BoilingValues : public ::testing::TestWithParam<ValueCase> {};

@@ -17,8 +17,8 @@ namespace {
 
 using fixtures::SaturatedWaterAt5Bar;
 
-constexpr Real kDh = 0.002;            // [m]
-constexpr Real kMuL = 1.8025e-4;       // the fixture's liquid viscosity [Pa s]
+constexpr Real kDh = 0.002;       // [m]
+constexpr Real kMuL = 1.8025e-4;  // the fixture's liquid viscosity [Pa s]
 constexpr Real kQuality = 0.3;
 
 struct Condensing {

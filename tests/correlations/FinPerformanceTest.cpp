@@ -51,8 +51,8 @@ const JFCase kFirstSet[] = {
     {"PlainRe3000", kFinTypePlain, NotGivenReal, 1.0, 3000, 0.010083751907795094, 0.0035193290062616716, 0},
     {"PlainRe20000", kFinTypePlain, NotGivenReal, 1.0, 20000, 0.007399929454178986, 0.0026112145156551468, 0},
     {"PerforatedRe500", kFinTypePerforated, NotGivenReal, 1.0, 500, 0.03931200515462501, 0.01087536834505313, 0},
-    {"PerforatedRe3000Pr07", kFinTypePerforated, NotGivenReal, 0.7, 3000, 0.012690936057350118,
-     0.004562942039195415, 0},
+    {"PerforatedRe3000Pr07", kFinTypePerforated, NotGivenReal, 0.7, 3000, 0.012690936057350118, 0.004562942039195415,
+     0},
     {"SerratedRe500", kFinTypeSerrated, 0.003, 1.0, 500, 0.1083209993250427, 0.02103432575371316, 0},
     {"SerratedRe20000", kFinTypeSerrated, 0.003, 1.0, 20000, 0.046671411075841246, 0.0055317496074181426, 0},
     {"LongStripsBlendRe3000", kFinTypeSerrated, 0.0032, 1.0, 3000, 0.054921384396302654, 0.010469884623617656, 0},
@@ -84,14 +84,14 @@ const JFCase kSecondSet[] = {
      0.008846126166406355},
     {"PlainRe3000Pr07Blend", kFinTypePlain, NotGivenReal, 0.7, 3000, 0.011713062658288993, 0.0034811889175112563,
      0.0034057790266873466},
-    {"PlainRe8000Pr07Uncorrected", kFinTypePlain, NotGivenReal, 0.7, 8000, 0.009296296718359272,
-     0.003231014564461602, 0.003231014564461602},
+    {"PlainRe8000Pr07Uncorrected", kFinTypePlain, NotGivenReal, 0.7, 8000, 0.009296296718359272, 0.003231014564461602,
+     0.003231014564461602},
     {"PerforatedRe3000", kFinTypePerforated, NotGivenReal, 1.0, 3000, 0.012445299830514232, 0.00496527460166463,
      0.00496527460166463},
     {"SerratedRe500", kFinTypeSerrated, 0.003, 1.0, 500, 0.1217377311847647, 0.021659218545251116,
      0.021659218545251116},
-    {"SerratedRe20000AboveTheCap", kFinTypeSerrated, 0.003, 1.0, 20000, 0.043737731184764705,
-     0.006642498119887405, 0.006642498119887405},
+    {"SerratedRe20000AboveTheCap", kFinTypeSerrated, 0.003, 1.0, 20000, 0.043737731184764705, 0.006642498119887405,
+     0.006642498119887405},
     {"DoubleLengthStripsRe8000", kFinTypeSerrated, 0.006, 1.0, 8000, 0.029753849268688657, 0.006990054255651341,
      0.006990054255651341},
     {"WavyRe3000", kFinTypeWavy, NotGivenReal, 1.0, 3000, 0.02841297749619447, 0.009758043275735475,
@@ -205,8 +205,8 @@ protected:
 TEST_F(FinPerformancePoints, FinWithoutPointsGetsTheStandardList) {
     Evaluate();
     // The plain fin's list: 100, 300, 1000, ..., 50000.
-    const Real plain[] = {100, 300, 1000, 1500, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 20000,
-                          30000, 50000};
+    const Real plain[] = {100,  300,  1000, 1500, 2000,  3000,  4000,  5000,
+                          6000, 7000, 8000, 9000, 10000, 20000, 30000, 50000};
     for (Int p = 1; p <= 16; ++p) {
         EXPECT_EQ(Point(p, 1), plain[p - 1]) << p;
         EXPECT_DOUBLE_EQ(Point(p, 2), f_(p)) << p;

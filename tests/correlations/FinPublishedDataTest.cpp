@@ -99,8 +99,8 @@ struct StripCase {
 void PrintTo(const StripCase& c, std::ostream* os) { *os << c.label; }
 
 const StripCase kStrips[] = {
-    {"FirstSetRe500", true, 500, 0.0921, 0.0221},   {"FirstSetRe1000", true, 1000, 0.0656, 0.0156},
-    {"FirstSetRe2000", true, 2000, 0.0526, 0.0111}, {"SecondSetRe500", false, 500, 0.0921, 0.0221},
+    {"FirstSetRe500", true, 500, 0.0921, 0.0221},     {"FirstSetRe1000", true, 1000, 0.0656, 0.0156},
+    {"FirstSetRe2000", true, 2000, 0.0526, 0.0111},   {"SecondSetRe500", false, 500, 0.0921, 0.0221},
     {"SecondSetRe1000", false, 1000, 0.0656, 0.0156}, {"SecondSetRe2000", false, 2000, 0.0526, 0.0111},
 };
 

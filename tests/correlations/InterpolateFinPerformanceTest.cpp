@@ -81,8 +81,7 @@ const Case kCases[] = {
     // lie under the lines, 20/100 and 2.5/100 hold; at Re 500 they do not
     // (0.03 x 2^0.6 = 0.0455 > 0.04, 0.004 x 2^0.6 = 0.00606 > 0.005).
     {"FRe30HeldAtTwentyOverRe", &kFirstAboveTheLine, 3, 100, 0.2, 0.025},
-    {"FRe30NearTheTableOnTheMinus06Line", &kFirstAboveTheLine, 3, 500, 0.04547149699531194,
-     0.0060628662660415925},
+    {"FRe30NearTheTableOnTheMinus06Line", &kFirstAboveTheLine, 3, 500, 0.04547149699531194, 0.0060628662660415925},
     // f1 Re1 = 12 and j1 Re1 = 1.5 lie under the lines: below the table f and j
     // stay on f Re = 12 and j Re = 1.5 (12/500, 1.5/500; 12/10, 1.5/10).
     {"FRe12HeldAtTwelveOverRe", &kFirstBelowTheLine, 3, 500, 0.024, 0.003},

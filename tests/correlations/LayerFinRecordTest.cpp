@@ -94,12 +94,8 @@ struct BankingCase {
 void PrintTo(const BankingCase& c, std::ostream* os) { *os << c.label; }
 
 const BankingCase kBanking[] = {
-    {"None", 0.0, 2.0, 8.0},
-    {"BelowTheSmallestFraction", 5.0e-5, 2.0, 8.0},
-    {"Half", 0.5, 1.5, 8.5},
-    {"One", 1.0, 1.0, 9.0},
-    {"OneAndAHalf", 1.5, 0.8333, 9.1667},
-    {"Two", 2.0, 0.6666, 9.3334},
+    {"None", 0.0, 2.0, 8.0}, {"BelowTheSmallestFraction", 5.0e-5, 2.0, 8.0}, {"Half", 0.5, 1.5, 8.5},
+    {"One", 1.0, 1.0, 9.0},  {"OneAndAHalf", 1.5, 0.8333, 9.1667},           {"Two", 2.0, 0.6666, 9.3334},
 };
 
 class LayerFinRecordBanking : public ::testing::TestWithParam<BankingCase> {};

@@ -29,20 +29,21 @@ using fixtures::WriteWholeFile;
 // reach fin 123. Comment and blank-column-2 lines that look like records are
 // skipped.
 // Fin 150's serration length stands beyond column 72 and is not read.
-const std::string kBank = std::string("* test bank\n"
-                                      "*702 300\n"
-                                      "701        FIN A\n"
-                                      "702 123.4,2,0.5,,,1\n"
-                                      "7 3 99 99 99\n"
-                                      "703 6.35,0.2,700,,3.0,1\n"
-                                      "710 100 0.1 0.03  200 0.08 0.025\n"
-                                      "710 400 0.06 0.02\n"
-                                      "701        FIN B\n"
-                                      " 702 12000,1\n"
-                                      "703 9.5 0.15 600 0.1\n"
-                                      "710 500 0.05 0.015\n"
-                                      "701        FIN C\n"
-                                      "702 -150,3\n") +
+const std::string kBank = std::string(
+                              "* test bank\n"
+                              "*702 300\n"
+                              "701        FIN A\n"
+                              "702 123.4,2,0.5,,,1\n"
+                              "7 3 99 99 99\n"
+                              "703 6.35,0.2,700,,3.0,1\n"
+                              "710 100 0.1 0.03  200 0.08 0.025\n"
+                              "710 400 0.06 0.02\n"
+                              "701        FIN B\n"
+                              " 702 12000,1\n"
+                              "703 9.5 0.15 600 0.1\n"
+                              "710 500 0.05 0.015\n"
+                              "701        FIN C\n"
+                              "702 -150,3\n") +
                           "703 4.0,0.1,800,0.0," + std::string(52, ' ') + "5.0\n";
 
 class LoadFinBankDataTest : public InputItemFixture {
@@ -75,8 +76,8 @@ protected:
 // ---- Fins found ---------------------------------------------------------------
 
 struct Expected {
-    Int line;  // 702 or 703; 0 for a performance point
-    Int item;  // item, or the point for line 0
+    Int line;    // 702 or 703; 0 for a performance point
+    Int item;    // item, or the point for line 0
     Real value;  // value, or the point's Re for line 0
 };
 
@@ -89,9 +90,22 @@ struct FoundCase {
 const FoundCase kFoundCases[] = {
     {"DecimalNumberMatchesItsNearestInteger",
      123,
-     {{702, 1, 2}, {702, 2, 2}, {702, 3, 0.5}, {702, 4, 123}, {702, 5, 1}, {702, 6, 1},
-      {703, 1, 0.00635}, {703, 2, 0.0002}, {703, 3, 700}, {703, 4, NotGivenReal}, {703, 5, 0.003}, {703, 6, 1},
-      {0, 1, 100}, {0, 2, 200}, {0, 3, 400}, {0, 4, NotGivenReal}}},
+     {{702, 1, 2},
+      {702, 2, 2},
+      {702, 3, 0.5},
+      {702, 4, 123},
+      {702, 5, 1},
+      {702, 6, 1},
+      {703, 1, 0.00635},
+      {703, 2, 0.0002},
+      {703, 3, 700},
+      {703, 4, NotGivenReal},
+      {703, 5, 0.003},
+      {703, 6, 1},
+      {0, 1, 100},
+      {0, 2, 200},
+      {0, 3, 400},
+      {0, 4, NotGivenReal}}},
     {"BlankFirstColumnAndANumberAbove10000Taken10000",
      10000,
      {{702, 2, 1}, {703, 1, 0.0095}, {703, 4, 0.1}, {0, 1, 500}, {0, 2, NotGivenReal}}},
@@ -184,8 +198,8 @@ INSTANTIATE_TEST_SUITE_P(Bank, RefusedBankRecord, ::testing::ValuesIn(kRefusedRe
 
 TEST_F(LoadFinBankDataTest, MissingFinKeepsEarlierDataWithWarning176OrIsError166) {
     WriteBank(kBank);
-    OwnFin(1);                     // had its own data
-    SetFinItem(703, 6, 3, 1);      // had none but its layer-internals code
+    OwnFin(1);                 // had its own data
+    SetFinItem(703, 6, 3, 1);  // had none but its layer-internals code
     SetPerformanceItem(2, 1, 3, 7);
     numbers_(1) = 400;
     numbers_(3) = 401;

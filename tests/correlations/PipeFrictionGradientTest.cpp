@@ -186,8 +186,8 @@ TEST_F(PassageFriction, SinglePhaseTakesThePhasesReynoldsNumberAndDensity) {
     SetPowerLawTable();
     // G 200, Dh 2 mm: the liquid (800 kg/m3, 2e-4 Pa s) at Re 2000, the
     // vapour (10 kg/m3, 1e-5 Pa s) at Re 40000; -2 f G^2 / (rho Dh).
-    EXPECT_NEAR(ComputePipeFrictionGradient(kSlot, 200.0, 0.0, 800.0, 10.0, 2.0e-4, 1.0e-5, 0.002),
-                -559.01699437494733, 1.0e-9);
+    EXPECT_NEAR(ComputePipeFrictionGradient(kSlot, 200.0, 0.0, 800.0, 10.0, 2.0e-4, 1.0e-5, 0.002), -559.01699437494733,
+                1.0e-9);
     EXPECT_NEAR(ComputePipeFrictionGradient(kSlot, 200.0, 1.0e-6, 800.0, 10.0, 2.0e-4, 1.0e-5, 0.002),
                 -559.01699437494733, 1.0e-9);
     EXPECT_NEAR(ComputePipeFrictionGradient(kSlot, 200.0, 1.0, 800.0, 10.0, 2.0e-4, 1.0e-5, 0.002), -10000.0, 1.0e-8);
@@ -197,8 +197,8 @@ TEST_F(PassageFriction, TwoPhaseCombinesThePhasesAlone) {
     SetPowerLawTable();
     // x 0.3: the liquid at Re (1.0001 - x) G Dh / muL, the vapour at
     // (x + 0.0001) G Dh / muV; L = -327.47, V = -1642.89 Pa/m (Python, once).
-    EXPECT_NEAR(ComputePipeFrictionGradient(kSlot, 200.0, 0.3, 800.0, 10.0, 2.0e-4, 1.0e-5, 0.002),
-                -12008.152694510782, 1.0e-8);
+    EXPECT_NEAR(ComputePipeFrictionGradient(kSlot, 200.0, 0.3, 800.0, 10.0, 2.0e-4, 1.0e-5, 0.002), -12008.152694510782,
+                1.0e-8);
 }
 
 TEST_F(PassageFriction, TwoPhaseWithEqualFrictionFactorsIsNearlyHomogeneous) {

@@ -12,7 +12,7 @@
 namespace pf {
 namespace {
 
-constexpr Real kD = 0.05;           // [m]
+constexpr Real kD = 0.05;            // [m]
 constexpr Real kViscosity = 1.0e-3;  // [Pa s]
 
 //! The mass flux that gives Reynolds number re in the pipe of kD.

@@ -26,9 +26,9 @@ struct Case {
     Int internals;
     std::vector<Item> given;
     Int errors;
-    Real wall;           // the wall thickness the check leaves
-    Int wallStatus;      // its item status
-    Int failedItem;      // 704 item with message 3 (0 none)
+    Real wall;       // the wall thickness the check leaves
+    Int wallStatus;  // its item status
+    Int failedItem;  // 704 item with message 3 (0 none)
 };
 
 // Layer 8 mm high, flow area 5 mm, 500 subchannels of 4 mm diameter.
@@ -50,13 +50,18 @@ const Case kCases[] = {
     {"GivenWallIsKept", 3, Join(kLayer, {{704, 6, 0.0015}}), 0, 0.0015, kItemStatusAccepted, 0},
     // 8 - 7.5 - 0.6 mm is negative: an omitted wall is an error.
     {"NegativeImpliedWallIsAnError", 2,
-     Join({{704, 1, 0.008}, {704, 2, 2.0}, {704, 3, 0.0075}, {704, 4, 500}, {704, 5, 0.004}}, kFins), 1,
-     NotGivenReal, kItemStatusRequiredButOmitted, 6},
+     Join({{704, 1, 0.008}, {704, 2, 2.0}, {704, 3, 0.0075}, {704, 4, 500}, {704, 5, 0.004}}, kFins), 1, NotGivenReal,
+     kItemStatusRequiredButOmitted, 6},
     // A layer with fins whose fin values are missing: three errors, and no wall.
     {"FinValuesRequiredWithFins", 2, kLayer, 4, NotGivenReal, kItemStatusRequiredButOmitted, 6},
     // No layer height: an error, and the wall cannot be implied.
-    {"LayerHeightRequired", 3, {{704, 2, 2.0}, {704, 3, 0.005}, {704, 4, 500}, {704, 5, 0.004}}, 2, NotGivenReal,
-     kItemStatusRequiredButOmitted, 1},
+    {"LayerHeightRequired",
+     3,
+     {{704, 2, 2.0}, {704, 3, 0.005}, {704, 4, 500}, {704, 5, 0.004}},
+     2,
+     NotGivenReal,
+     kItemStatusRequiredButOmitted,
+     1},
 };
 
 class GenericLayerInput : public InputItemFixture {};

@@ -29,9 +29,7 @@ constexpr Real kLiquidViscosity = 2.8e-4;
 constexpr Real kVapourDensity = 0.6;
 constexpr Real kVapourViscosity = 1.2e-5;
 
-PipeFluid Fluid(Real quality) {
-    return {kLiquidDensity, kLiquidViscosity, kVapourDensity, kVapourViscosity, quality};
-}
+PipeFluid Fluid(Real quality) { return {kLiquidDensity, kLiquidViscosity, kVapourDensity, kVapourViscosity, quality}; }
 
 PipeElementRecord Element(Int type, Real diameter, Real length = 1.0, Real inSeries = 1.0, Real inParallel = 1.0,
                           Real velocityHeads = 0.0) {
@@ -85,8 +83,8 @@ const EntryCase kEntryCases[] = {
      "Borda-Carnot"},
     // Two pipes in parallel after one: the neighbour is taken 10 D wide,
     // 0.2 (1 - 0.01^2) heads, and the velocity head before is lost.
-    {"parallel_count_change", Element(kHorizontalPipe, 0.1), Element(kHorizontalPipe, 0.1, 1.0, 1.0, 2.0), 0.19998,
-     1.0, "area change 0.2 (1 - a^2)"},
+    {"parallel_count_change", Element(kHorizontalPipe, 0.1), Element(kHorizontalPipe, 0.1, 1.0, 1.0, 2.0), 0.19998, 1.0,
+     "area change 0.2 (1 - a^2)"},
     {"equal_pipes", Element(kHorizontalPipe, 0.1), Element(kVerticalUpflowPipe, 0.1), 0.0, 0.0, "no area change"},
 };
 
@@ -144,7 +142,7 @@ struct StraightPipeCase {
     Real flow;           // [kg/s]
     Real vapourDensity;  // [kg/m3]
     Real quality;
-    Real loss;           // expected friction loss [Pa]
+    Real loss;  // expected friction loss [Pa]
     friend void PrintTo(const StraightPipeCase& c, std::ostream* os) { *os << c.label; }
 };
 
@@ -159,19 +157,18 @@ TEST_P(StraightTwoPhasePipe, CombinesThePhaseFrictionByChisholmsCoefficient) {
     EXPECT_NEAR(loss.Parts(kElementLossChange), -c.loss, 1.0e-8 * c.loss);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chisholm, StraightTwoPhasePipe,
-    ::testing::ValuesIn(std::vector<StraightPipeCase>{
-        // B = 6.296 above Gamma = 4.606: C = B.
-        {"CoefficientAboveGamma", 5.0, 50.0, 0.01, 210.5790554},
-        // B = 18.07 below Gamma = 39.98, Rh = 24.40 between: C = Rh.
-        {"HomogeneousRatioBetween", 5.0, 0.6, 0.01, 2022.126542},
-        // Rh = 62.36 above Gamma: C = Gamma.
-        {"GammaBelowHomogeneousRatio", 5.0, 0.6, 0.001, 566.8104703},
-        // Liquid mass flux 189 below 300: G* = (300 - G)^2 / 40 + 300, B = 6.406.
-        {"LowLiquidMassFlux", 1.5, 50.0, 0.01, 24.81337241},
-    }),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Chisholm, StraightTwoPhasePipe,
+                         ::testing::ValuesIn(std::vector<StraightPipeCase>{
+                             // B = 6.296 above Gamma = 4.606: C = B.
+                             {"CoefficientAboveGamma", 5.0, 50.0, 0.01, 210.5790554},
+                             // B = 18.07 below Gamma = 39.98, Rh = 24.40 between: C = Rh.
+                             {"HomogeneousRatioBetween", 5.0, 0.6, 0.01, 2022.126542},
+                             // Rh = 62.36 above Gamma: C = Gamma.
+                             {"GammaBelowHomogeneousRatio", 5.0, 0.6, 0.001, 566.8104703},
+                             // Liquid mass flux 189 below 300: G* = (300 - G)^2 / 40 + 300, B = 6.406.
+                             {"LowLiquidMassFlux", 1.5, 50.0, 0.01, 24.81337241},
+                         }),
+                         [](const auto& info) { return info.param.label; });
 
 // A two-phase flow widening from 0.08 to 0.1 m into a fitting: each phase
 // loses its Borda-Carnot head less the velocity head it regains by slowing
@@ -312,8 +309,7 @@ TEST_F(CircuitPipes, OutletPipeEndsWithTheExitIntoTheColumn) {
     const Real h = LiquidHead(0.1, 1.0, kFlow, rho);
     EXPECT_NEAR(w.Results(2, kOutletPipe).EntryDp, -h, 1.0e-5 * h);
     EXPECT_EQ(w.Results(2, kOutletPipe).FlowPattern, kNoFlowPattern);
-    EXPECT_NEAR(parts(kPipeLossPart), w.Results(1, kOutletPipe).ElementDp + w.Results(2, kOutletPipe).EntryDp,
-                1.0e-9);
+    EXPECT_NEAR(parts(kPipeLossPart), w.Results(1, kOutletPipe).ElementDp + w.Results(2, kOutletPipe).EntryDp, 1.0e-9);
     EXPECT_EQ(parts(kPipeStaticPart), 0.0);  // a horizontal pipe
     // Direction 2: the exchanger end is the column pressure less the parts.
     EXPECT_NEAR(exit(lss::Pressure), kColumnPressure - parts(kPipeLossPart), 1.0e-6);

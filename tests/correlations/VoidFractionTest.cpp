@@ -114,8 +114,8 @@ TEST(VoidFraction, NeverAboveTheHomogeneousVoidFraction) {
 TEST(VoidFraction, VelocityRatioFollowsTheInclination) {
     const struct {
         Real sine, velocityRatio;
-    } points[] = {{0.0, 3.943421129}, {0.0005, 3.943421129}, {1.0, 3.386448412},
-                  {-1.0, 2.434479096}, {0.5, 4.4693525},     {-0.5, 1.936301042}};
+    } points[] = {{0.0, 3.943421129},  {0.0005, 3.943421129}, {1.0, 3.386448412},
+                  {-1.0, 2.434479096}, {0.5, 4.4693525},      {-0.5, 1.936301042}};
     for (const auto& p : points)
         EXPECT_NEAR(Evaluate(With(&Flow::sine, p.sine)).velocityRatio, p.velocityRatio, 5.0e-9) << "sine " << p.sine;
 }

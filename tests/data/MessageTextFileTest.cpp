@@ -85,7 +85,7 @@ TEST(MessageTextFile, EveryRowHasAWordingAndEveryWordingARow) {
 
 struct SweepCase {
     const char* label;
-    std::vector<MessageRow> extraRows;     //!< planted after the engine's rows
+    std::vector<MessageRow> extraRows;      //!< planted after the engine's rows
     std::vector<std::string> extraRecords;  //!< planted at the end of the engine's file
     std::vector<Int> rowsWithoutWording;
     std::vector<Int> wordingsWithoutRow;
@@ -118,26 +118,39 @@ const SweepCase kSweepCases[] = {
     {"MatchingPair", {{992, kSeverityWarning, "Planted"}}, {"#M992", " A planted wording."}, {}, {}},
     // Printed families: swept by their log number, not by the number they print.
     {"PropertyMessageLoggedWithoutWording",
-     {{99, kSeverityWarning, "Planted", {}, kFamilyProperty, 993, pf::kListedInPlaceOfPrint}}, {}, {993}, {}},
+     {{99, kSeverityWarning, "Planted", {}, kFamilyProperty, 993, pf::kListedInPlaceOfPrint}},
+     {},
+     {993},
+     {}},
     {"DesignMessageWordedUnderItsLogNumber",
      {{69, kSeverityWarning, "Planted", {}, kFamilyDesign, 994, pf::kPrintedAndListed}},
-     {"#M994", " A planted wording."}, {}, {}},
+     {"#M994", " A planted wording."},
+     {},
+     {}},
     {"PrintedOnlyMessageNeedsNoWording",
-     {{99, kSeverityError, "Planted", {}, kFamilyProgram, pf::kNotLogged, pf::kPrintedOnly}}, {}, {}, {}},
+     {{99, kSeverityError, "Planted", {}, kFamilyProgram, pf::kNotLogged, pf::kPrintedOnly}},
+     {},
+     {},
+     {}},
     {"CarriedMessageNeedsNoWordingOfItsOwn",
-     {{98, kSeverityError, "Planted", {}, kFamilyProperty, pf::CarriedBy(831), pf::kPrintedAndListed}}, {}, {}, {}},
+     {{98, kSeverityError, "Planted", {}, kFamilyProperty, pf::CarriedBy(831), pf::kPrintedAndListed}},
+     {},
+     {},
+     {}},
     {"PrintedNumberIsNoLogNumber",
      {{995, kSeverityWarning, "Planted", {}, kFamilyProgram, pf::kNotLogged, pf::kPrintedOnly}},
-     {"#M995", " A planted wording."}, {}, {995}},
+     {"#M995", " A planted wording."},
+     {},
+     {995}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Planted, MessageSweep, ::testing::ValuesIn(kSweepCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(MessageSweep, WorksOnASmallTableAndFile) {
-    constexpr MessageRow table[] = {{1, pf::kSeverityError, "One"}, {2, pf::kSeverityError, "Two"},
-                                    {7, pf::kSeverityNote, "Seven"}};
-    const std::vector<std::string> records = {" A heading.", "#1 first word", "#M001", " One.", "#M002",
+    constexpr MessageRow table[] = {
+        {1, pf::kSeverityError, "One"}, {2, pf::kSeverityError, "Two"}, {7, pf::kSeverityNote, "Seven"}};
+    const std::vector<std::string> records = {" A heading.", "#1 first word", "#M001",   " One.", "#M002",
                                               " Two.",       "#M003",         " Three.", "##"};
     const SweepFindings found = SweepMessages(table, records);
     EXPECT_EQ(found.rowsWithoutWording, std::vector<Int>{7});

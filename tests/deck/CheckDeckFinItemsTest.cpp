@@ -46,8 +46,7 @@ protected:
         try {
             CheckDeckFinItems(units.pc, programCode, finGeometryInput, finSlots, distributorFins, emptyLayerFin,
                               status);
-        } catch (const NotAvailable&) {
-        }
+        } catch (const NotAvailable&) {}
     }
 
     void OpenBank(const std::string& text) {
@@ -90,16 +89,17 @@ TEST_F(DeckFinItems, DataBankFinTakesTheNextSlotAndIsRenumbered) {
     finSlots(2, 2) = 2;
     distributorFins(1, 1) = 1234;
     emptyLayerFin = 1234;
-    OpenBank("* a user fin data bank\n"
-             "701\n"
-             "702  999\n"
-             "703  9.0 0.3 500\n"
-             "701\n"
-             "702  1234\n"
-             "703  6.35 0.2 700\n"
-             "710  500 0.05 0.01 5000 0.02 0.005\n"
-             "702  1235\n"
-             "703  1.0 1.0 1.0\n");
+    OpenBank(
+        "* a user fin data bank\n"
+        "701\n"
+        "702  999\n"
+        "703  9.0 0.3 500\n"
+        "701\n"
+        "702  1234\n"
+        "703  6.35 0.2 700\n"
+        "710  500 0.05 0.01 5000 0.02 0.005\n"
+        "702  1235\n"
+        "703  1.0 1.0 1.0\n");
     Run();
     EXPECT_EQ(finTypeData.FinSlotCount, 3);
     EXPECT_EQ(finSlots(2, 1), 3);
@@ -121,10 +121,11 @@ TEST_F(DeckFinItems, NoWarnBankChecksItsFinsSilentlyButCountsErrors) {
     GiveFin(1, 1);
     finSlots(1, 1) = 1;
     finSlots(1, 2) = 500;
-    OpenBank("NO WARN\n"
-             "702  500\n"
-             "703  6.0 10.0 1800\n"  // frequency above expected, thickness above permitted
-             "710  500 0.05 0.01\n");
+    OpenBank(
+        "NO WARN\n"
+        "702  500\n"
+        "703  6.0 10.0 1800\n"  // frequency above expected, thickness above permitted
+        "710  500 0.05 0.01\n");
     Run();
     EXPECT_EQ(calculationStreamData.FinBankWarnings, 0);
     EXPECT_EQ(status(kRunWarnings), 0);
@@ -204,8 +205,7 @@ TEST_F(DeckFinItems, NoFlowAreaWhenThicknessTimesFrequencyPassesOne) {
     finGeometryInput.FinLines(3, k703, 1) = 2000.0;
     finSlots(1, 1) = 1;
     Run(kProgramDesign);
-    EXPECT_EQ(Count(Printed(), " ERROR 44 : FIN  1: PRODUCT OF THICKNESS AND FREQUENCY TOO HIGH - NO FLOW AREA."),
-              1);
+    EXPECT_EQ(Count(Printed(), " ERROR 44 : FIN  1: PRODUCT OF THICKNESS AND FREQUENCY TOO HIGH - NO FLOW AREA."), 1);
 }
 
 TEST_F(DeckFinItems, DesignMakesGeometryOptionalAndSkipsPerformance) {

@@ -68,9 +68,9 @@ TEST_P(HeaderSide, SetsTheFormOfTheInletDistributor) {
     const HeaderCase& c = GetParam();
     GiveStream(1, 1, 1);
     Distributor(1, k141, 1) = c.type;
-    Distributor(2, k141, 1) = 1.0;   // pad 1 fin
-    Distributor(4, k141, 1) = 0.1;   // dimension A
-    Distributor(5, k141, 1) = 0.5;   // dimension B
+    Distributor(2, k141, 1) = 1.0;  // pad 1 fin
+    Distributor(4, k141, 1) = 0.1;  // dimension A
+    Distributor(5, k141, 1) = 0.5;  // dimension B
     Distributor(1, k145, 1) = c.side;
     const Int any = Run("DARV2");
     EXPECT_EQ(distributorGeometry.DistributorType(1, 1), c.stored);

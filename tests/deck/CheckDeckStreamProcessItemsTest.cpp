@@ -67,7 +67,7 @@ TEST_F(DeckStreamProcessItems, FractionThenFlowRateNamesTheLaterComponentsFlowRa
     GiveBlock(1, 1);
     deckStore.DeckStreamProcessValues(1, k203, 1) = 0.00005;  // a fraction below expected
     deckStore.DeckStreamProcessValues(2, k203, 1) = 2.0;
-    deckStore.DeckStreamProcessValues(3, k203, 1) = 0.5;      // a flow rate below expected
+    deckStore.DeckStreamProcessValues(3, k203, 1) = 0.5;  // a flow rate below expected
     Check(units.pc, status);
     const std::vector<std::string> lines = Printed();
     EXPECT_EQ(Count(lines, "Line 203 item 1 :  COMPONENT FRACTION"), 1);
@@ -167,9 +167,9 @@ TEST_F(DeckStreamProcessItems, NegativeCoefficientIsAMethodCode) {
 TEST_F(DeckStreamProcessItems, GivenItemsAreKeptAsSpecified) {
     GiveBlock(1, 2);
     Check(units.pc, status);
-    EXPECT_EQ(calculationStreamData.SpecifiedProcessData(2, 1), 1.0);     // flow
-    EXPECT_EQ(calculationStreamData.SpecifiedProcessData(2, 2), 1.0e6);   // inlet pressure
-    EXPECT_EQ(calculationStreamData.SpecifiedProcessData(2, 4), 300.0);   // inlet temperature
+    EXPECT_EQ(calculationStreamData.SpecifiedProcessData(2, 1), 1.0);    // flow
+    EXPECT_EQ(calculationStreamData.SpecifiedProcessData(2, 2), 1.0e6);  // inlet pressure
+    EXPECT_EQ(calculationStreamData.SpecifiedProcessData(2, 4), 300.0);  // inlet temperature
     EXPECT_EQ(calculationStreamData.SpecifiedProcessData(2, 5), NotGivenReal);
 }
 

@@ -106,10 +106,9 @@ TEST_F(ControlLineTest, OtherControlLines) {
         Int warnings;
     };
     const Case cases[] = {
-        {"EXEC", kControlExec, 0, 0},       {"END", kControlExec, 0, 1},
-        {"CHANGE", kControlChange, 1, 0},   {"CHNAGE", kControlChange, 1, 1},
-        {"FINISH", kControlFinish, 0, 0},   {"FIN", kControlFinish, 0, 1},
-        {"XYZ", kControlFinish, 0, 1},      {" EXEC", kControlExec, 0, 0},
+        {"EXEC", kControlExec, 0, 0},     {"END", kControlExec, 0, 1},      {"CHANGE", kControlChange, 1, 0},
+        {"CHNAGE", kControlChange, 1, 1}, {"FINISH", kControlFinish, 0, 0}, {"FIN", kControlFinish, 0, 1},
+        {"XYZ", kControlFinish, 0, 1},    {" EXEC", kControlExec, 0, 0},
     };
     for (const Case& c : cases) {
         const Int run = printControl_(kPcRunNumber);
@@ -161,15 +160,15 @@ TEST_F(ControlLineTest, BlockHeaders) {
         {"701 FINS 5", 701, "FINS", 20, 1, 1, 1},  // "5" is refused: I2, code 1
         {"701 FINS", 701, "FINS", 20, 2, 1, 0},
         {"701 FINS 6", 701, "FINS", 20, 3, 1, 1},
-        {"001 OTPS 3", 1, "OPTS", 1, 1, 3, 1},  // misspelt keyword: I2
+        {"001 OTPS 3", 1, "OPTS", 1, 1, 3, 1},   // misspelt keyword: I2
         {" 001 OPTS 4", 1, "OPTS", 1, 2, 3, 2},  // leading blank; I3 and the code differs
     };
     Int counts[1000] = {};
     Int unitCode = 0;
     for (const Step& s : steps) {
         const Int before = runStatus_(kRunWarnings);
-        ParseBlockHeaderLine(printControl_, s.lineNumber, s.keyword, counts[s.lineNumber], s.limit, InputLineText(s.text),
-                             unitCode, runStatus_);
+        ParseBlockHeaderLine(printControl_, s.lineNumber, s.keyword, counts[s.lineNumber], s.limit,
+                             InputLineText(s.text), unitCode, runStatus_);
         EXPECT_EQ(counts[s.lineNumber], s.count) << s.text;
         EXPECT_EQ(unitCode, s.unitCode) << s.text;
         EXPECT_EQ(runStatus_(kRunWarnings) - before, s.warnings) << s.text;

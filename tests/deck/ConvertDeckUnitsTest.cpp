@@ -33,10 +33,10 @@ struct Case {
     const char* label;
     Int line;
     Int item;
-    Int block;     //!< index of the block's unit code in DeckUnitCodes
-    Int code;      //!< the block's unit system
-    Real deck;     //!< as the deck gives it
-    Real si;       //!< in SI
+    Int block;  //!< index of the block's unit code in DeckUnitCodes
+    Int code;   //!< the block's unit system
+    Real deck;  //!< as the deck gives it
+    Real si;    //!< in SI
     Real tolerance;
 };
 

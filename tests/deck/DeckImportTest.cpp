@@ -284,7 +284,7 @@ TEST_F(DeckImportRulesTest, ExchangerItemsAndTheThermosiphonCircuit) {
     deckReaderState.DeckRunType = 4;  // TSFLO
     DeckValue(102, 4) = 2.0;          // thermosiphon with pipework
     DeckValue(21, 5) = 1.0;
-    DeckValue(106, 1) = 0.05;         // too short for a first pass length
+    DeckValue(106, 1) = 0.05;  // too short for a first pass length
     DeckValue(121, 3) = 1.5;
     DeckValue(121, 4) = 0.1;
     DeckValue(121, 5) = 4.0;
@@ -506,9 +506,10 @@ TEST_F(DeckImportTest, TheMultiStreamExampleImportsWithItsPropertyDataInSI) {
 // falling, with its liquid rows. The import converts it (deg F, psia,
 // Btu/lb, lb/ft3) and sorts it; the deck store returns to the deck's units.
 TEST_F(DeckImportTest, BritishPropertyLinesImportConvertedAndSorted) {
-    ASSERT_TRUE(ImportDeck("START DARV  B1SIMUL\n001 OPTS\n010 1\n"
-                           "301 S    B LIQUID\n302 1 1 0 1\n303 14.5\n"
-                           "321 212 68\n322 180 36\n311 68 212\n312 62.3 59.8\nEXEC\nFINISH\n"));
+    ASSERT_TRUE(
+        ImportDeck("START DARV  B1SIMUL\n001 OPTS\n010 1\n"
+                   "301 S    B LIQUID\n302 1 1 0 1\n303 14.5\n"
+                   "321 212 68\n322 180 36\n311 68 212\n312 62.3 59.8\nEXEC\nFINISH\n"));
     EXPECT_EQ(runStatus_(kRunErrors), 0);
     const PropertyInputTables& t = propertyInputTables();
     // 68 F = 293.15 K and 212 F = 373.15 K, now rising.
@@ -527,9 +528,10 @@ TEST_F(DeckImportTest, BritishPropertyLinesImportConvertedAndSorted) {
 // A flow of 0 for the heat load means none: the enthalpies are converted as
 // enthalpies (Btu/lb), not as heat loads (Btu/h), and stay enthalpies.
 TEST_F(DeckImportTest, AZeroHeatLoadFlowLeavesBritishEnthalpiesEnthalpies) {
-    ASSERT_TRUE(ImportDeck("START DARV  B1SIMUL\n001 OPTS\n010 1\n"
-                           "301 S    B LIQUID\n302 1 1 0 1\n303 14.5 0\n"
-                           "321 68 212\n322 36 180\nEXEC\nFINISH\n"));
+    ASSERT_TRUE(
+        ImportDeck("START DARV  B1SIMUL\n001 OPTS\n010 1\n"
+                   "301 S    B LIQUID\n302 1 1 0 1\n303 14.5 0\n"
+                   "321 68 212\n322 36 180\nEXEC\nFINISH\n"));
     EXPECT_EQ(runStatus_(kRunErrors), 0);
     const PropertyInputTables& t = propertyInputTables();
     EXPECT_NEAR(t.DataBlockPoints(1, 22, 1), 36.0 * 2326.0, 1e-6);
@@ -549,7 +551,7 @@ TEST_F(DeckImportTest, TheMultiStreamExampleWithoutItsPropertyLinesImports) {
     EXPECT_EQ(StoredItem(150, 3, 3), 1.0);
     // Stream 3 starts 800 mm from end A: side bar and pad fin before its
     // outlet distributor, its fins from end A, its inlet distributor at end B.
-    const std::vector<Element> rows = {{4, N, 0.016}, {17, 2, 0.45}, {2, 3, 0.3}, {3, 2, 1.5},
+    const std::vector<Element> rows = {{4, N, 0.016}, {17, 2, 0.45}, {2, 3, 0.3},  {3, 2, 1.5},
                                        {3, 3, 2.0},   {1, 3, 0.25},  {4, N, 0.016}};
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const Element e = StoredElement(3, static_cast<Int>(r + 1));

@@ -97,14 +97,22 @@ Real PrintedStep(Int kind, Real value, Int unitSystem) {
     const Real deck = converts ? ConvertUnits(kind, 0, unitSystem, value) : value;
     const Real a = std::fabs(deck);
     Real step = 0.0;
-    if (a > 9999999.0 || a <= 0.0001) step = 1e-3 * a;  // three significant digits
-    else if (a > 999999.0) step = 1.0;
-    else if (a > 99999.0) step = 0.1;
-    else if (a > 9999.9) step = 0.01;
-    else if (a > 999.0) step = 1e-3;
-    else if (a > 99.9) step = 1e-4;
-    else if (a > 9.99) step = 1e-5;
-    else step = 1e-6;
+    if (a > 9999999.0 || a <= 0.0001)
+        step = 1e-3 * a;  // three significant digits
+    else if (a > 999999.0)
+        step = 1.0;
+    else if (a > 99999.0)
+        step = 0.1;
+    else if (a > 9999.9)
+        step = 0.01;
+    else if (a > 999.0)
+        step = 1e-3;
+    else if (a > 99.9)
+        step = 1e-4;
+    else if (a > 9.99)
+        step = 1e-5;
+    else
+        step = 1e-6;
     if (!converts) return step;
     // The deck's units are linear in SI (with an offset for temperatures).
     return step * std::fabs(ConvertUnits(kind, unitSystem, 0, deck + 1.0) - ConvertUnits(kind, unitSystem, 0, deck));
@@ -237,9 +245,10 @@ protected:
         programCode_ = programCode;
         for (Int p = 1; p <= messageLog.entryCount; ++p)
             EXPECT_NE(messageLog.severities(p), kSeverityError)
-                << "error " << messageLog.numbers(p) << " of the checks, integers " << messageLog.integerParameters(1, p)
-                << " " << messageLog.integerParameters(2, p) << " " << messageLog.integerParameters(3, p) << ", reals "
-                << messageLog.realParameters(1, p) << " " << messageLog.realParameters(2, p);
+                << "error " << messageLog.numbers(p) << " of the checks, integers "
+                << messageLog.integerParameters(1, p) << " " << messageLog.integerParameters(2, p) << " "
+                << messageLog.integerParameters(3, p) << ", reals " << messageLog.realParameters(1, p) << " "
+                << messageLog.realParameters(2, p);
         // The layer fin check got as far as the stack height.
         EXPECT_GT(arrayModel.AgeomPF(kAgeomPFStackHeight), 0.0);
     }
@@ -301,9 +310,7 @@ protected:
 
 class ExampleDeckRoundTripSlow : public DeckRoundTrip, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(ExampleDeckRoundTripSlow, WrittenDeckImportsToTheSameInput) {
-    RoundTrip(fixtures::SourceFile(GetParam()));
-}
+TEST_P(ExampleDeckRoundTripSlow, WrittenDeckImportsToTheSameInput) { RoundTrip(fixtures::SourceFile(GetParam())); }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleDeckRoundTripSlow,
                          ::testing::Values("examples/two-stream-rating.deck", "examples/multi-stream-rating.dat"),

@@ -21,8 +21,8 @@ TEST(DeckStore, ResetClearsEverySectionButTheFlagLines) {
     DeckStore& d = deckStore;
     fixtures::DirtyEveryByte(finGeometryInput);
     // Lines 090 to 099 belong to the run's start-up, not to this reset.
-    EXPECT_TRUE(fixtures::ResetGivesFreshStore(d, ResetDeckStore, &DeckStore::DeckFlagValues,
-                                               &DeckStore::DeckFlagLineGiven));
+    EXPECT_TRUE(
+        fixtures::ResetGivesFreshStore(d, ResetDeckStore, &DeckStore::DeckFlagValues, &DeckStore::DeckFlagLineGiven));
     // The fin lines of the calculation input go with the deck's fin blocks.
     EXPECT_TRUE(fixtures::IsDirtyExcept(finGeometryInput, &FinGeometryInput::FinLines));
 
@@ -76,8 +76,7 @@ TEST(DeckStore, HeadingsAreFilledByTheirRoutines) {
     ResetDeckStore();
     EXPECT_EQ(d.DeckEchoHeadings(1),
               FixedText<72>(" ITEM NO, TITLE + 3 LINES WITH TEXT ABOUT JOB, CLIENT, DATE, FLUIDS ETC."));
-    EXPECT_EQ(d.DeckEchoHeadings(78),
-              FixedText<72>("     SCALING     SCALING   SPECIFIED   DROP TYPE   BANK TYPE"));
+    EXPECT_EQ(d.DeckEchoHeadings(78), FixedText<72>("     SCALING     SCALING   SPECIFIED   DROP TYPE   BANK TYPE"));
     // A fresh store and a reset store carry the same headings.
     EXPECT_EQ(DeckStore::DefaultEchoHeadings(), d.DeckEchoHeadings);
 }

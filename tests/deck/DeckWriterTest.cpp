@@ -16,6 +16,8 @@
 #include "deck/DeckWriters.hpp"
 #include "deck/GatherDeckValues.hpp"
 #include "deck/PropertyInputStore.hpp"
+#include "services/items/CheckInputItem.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -26,8 +28,6 @@
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
-#include "services/items/CheckInputItem.hpp"
-#include "services/values/ValueGiven.hpp"
 #include "tests/common/DeckImportFixture.hpp"
 
 namespace pf {
@@ -109,8 +109,9 @@ std::vector<std::string> Differences(const ItemSnapshot& a, const ItemSnapshot& 
         for (std::size_t k = 0; k < a.groups[i].size(); ++k) {
             const Real x = a.groups[i][k];
             const Real y = b.groups[i][k];
-            const bool same = IsValueGiven(x) == IsValueGiven(y) &&
-                              (!IsValueGiven(x) || std::fabs(x - y) <= 5e-3 * std::max(std::fabs(x), std::fabs(y)) + 1e-9);
+            const bool same =
+                IsValueGiven(x) == IsValueGiven(y) &&
+                (!IsValueGiven(x) || std::fabs(x - y) <= 5e-3 * std::max(std::fabs(x), std::fabs(y)) + 1e-9);
             if (!same) {
                 std::ostringstream line;
                 line << "group " << kDeckGroups[i] << " slot " << k + 1 << ": " << x << " then " << y;
@@ -162,7 +163,7 @@ TEST_F(DeckWriterTest, ArraysFlagAndCoefficientOptionRideInTheirDeckFields) {
     process(3, kLine219, 1) = 5.0;       // 219.3 [K]
     process(4, kLine219, 1) = 3.0;       // 219.4: two-phase coefficient option
     process(6, kLine207, 2) = 30000.0;
-    process(2, kLine219, 2) = 2.0;       // 219.2: arrays not precalculated (deck code 0)
+    process(2, kLine219, 2) = 2.0;  // 219.2: arrays not precalculated (deck code 0)
 
     const auto records = WriteDeck(programCode_);
     const std::string deck = Joined(records);
@@ -180,9 +181,9 @@ TEST_F(DeckWriterTest, WritingLeavesTheInputAndTheDeckUnitCodesAsTheyWere) {
     ASSERT_TRUE(ImportDeck(fixtures::WithoutPropertyLines(fixtures::SourceFile("examples/two-stream-rating.deck"))));
     StageValidatedGeometry();
     // Codes the writer maps to the deck's, and the items it changes per block.
-    exchangeArea.items.group1.values(4, 2, 1) = 2.0;   // 011.4: metal temperatures, deck code 0
-    exchangeArea.items.group5.values(1, 5, 1) = 2.0;   // 145.1 of stream 1: header side, deck code -1
-    exchangeArea.items.group6.values(1, 1, 2) = 7.0;   // 202.1 of stream 2
+    exchangeArea.items.group1.values(4, 2, 1) = 2.0;      // 011.4: metal temperatures, deck code 0
+    exchangeArea.items.group5.values(1, 5, 1) = 2.0;      // 145.1 of stream 1: header side, deck code -1
+    exchangeArea.items.group6.values(1, 1, 2) = 7.0;      // 202.1 of stream 2
     exchangeArea.items.group6.values(1, 4, 1) = -5000.0;  // 205.1 of stream 1: a hot stream's load
     deckStore.DeckUnitCodes(kGeomUnitCode) = kUnitSystemBritish;
     deckStore.DeckUnitCodes(kProcUnitCode) = kUnitSystemMetricTechnical;
@@ -241,8 +242,12 @@ protected:
 TEST_F(GatherDeckValuesTest, FinSectionsFromTheInletEndInEitherDirection) {
     StageStreams(1);
     // Inlet distributor, fin 3 (0.2 m), plain 0.01 m, fin 5 (0.8 m), outlet.
-    StageLayerType(1, 4, {{kInletDistributor, 1, 0.1}, {kZone, 3, 0.2}, {kPlainElement, 0, 0.01},
-                          {kZone, 5, 0.8}, {kOutletDistributor, 1, 0.1}});
+    StageLayerType(1, 4,
+                   {{kInletDistributor, 1, 0.1},
+                    {kZone, 3, 0.2},
+                    {kPlainElement, 0, 0.01},
+                    {kZone, 5, 0.8},
+                    {kOutletDistributor, 1, 0.1}});
     LayerAndStreamDeckValues v;
     GatherLayerAndStreamValuesForDeck(v);
     EXPECT_EQ(v.layerTypeItems(1, 1), 11.0);
@@ -260,8 +265,12 @@ TEST_F(GatherDeckValuesTest, FinSectionsFromTheInletEndInEitherDirection) {
     // The same layer written from end B: the walk starts at the inlet.
     ClearArrayModel();
     StageStreams(1);
-    StageLayerType(1, 4, {{kOutletDistributor, 1, 0.1}, {kZone, 3, 0.2}, {kPlainElement, 0, 0.01},
-                          {kZone, 5, 0.8}, {kInletDistributor, 1, 0.1}});
+    StageLayerType(1, 4,
+                   {{kOutletDistributor, 1, 0.1},
+                    {kZone, 3, 0.2},
+                    {kPlainElement, 0, 0.01},
+                    {kZone, 5, 0.8},
+                    {kInletDistributor, 1, 0.1}});
     GatherLayerAndStreamValuesForDeck(v);
     EXPECT_EQ(v.line132(1, 1), -1.0);
     EXPECT_EQ(v.line133And134(1, 1), 5.0);
@@ -272,8 +281,14 @@ TEST_F(GatherDeckValuesTest, FinSectionsFromTheInletEndInEitherDirection) {
 
 TEST_F(GatherDeckValuesTest, IntermediateInletCountsTheLayersBetweenItsEnds) {
     StageStreams(1);
-    StageLayerType(1, 10, {{kPlainElement, 0, 0.1}, {kPlainElement, 0, 0.1}, {kIntermediateInlet, 1, 0.1},
-                           {kZone, 2, 0.5}, {kZone, 2, 0.5}, {kZone, 2, 0.5}, {kOutletDistributor, 1, 0.1}});
+    StageLayerType(1, 10,
+                   {{kPlainElement, 0, 0.1},
+                    {kPlainElement, 0, 0.1},
+                    {kIntermediateInlet, 1, 0.1},
+                    {kZone, 2, 0.5},
+                    {kZone, 2, 0.5},
+                    {kZone, 2, 0.5},
+                    {kOutletDistributor, 1, 0.1}});
     LayerAndStreamDeckValues v;
     GatherLayerAndStreamValuesForDeck(v);
     EXPECT_EQ(v.drawOffLayerCounts(1), -40);
@@ -283,8 +298,13 @@ TEST_F(GatherDeckValuesTest, IntermediateInletCountsTheLayersBetweenItsEnds) {
 TEST_F(GatherDeckValuesTest, SecondStreamSharesTheFirstsLayersAndFlowlessStreamHasNoDirection) {
     StageStreams(2);
     arrayModel.Istream(kIstreamFlowDirection, 2) = 4;
-    StageLayerType(1, 3, {{kInletDistributor, 1, 0.1}, {kZone, 1, 1.0}, {kOutletDistributor, 1, 0.1},
-                          {kInletDistributor, 2, 0.1}, {kZone, 2, 1.0}, {kOutletDistributor, 2, 0.1}});
+    StageLayerType(1, 3,
+                   {{kInletDistributor, 1, 0.1},
+                    {kZone, 1, 1.0},
+                    {kOutletDistributor, 1, 0.1},
+                    {kInletDistributor, 2, 0.1},
+                    {kZone, 2, 1.0},
+                    {kOutletDistributor, 2, 0.1}});
     LayerAndStreamDeckValues v;
     GatherLayerAndStreamValuesForDeck(v);
     EXPECT_EQ(v.layerTypeItems(3, 1), 2.0);
@@ -344,9 +364,8 @@ TEST_P(RemapBlockCodesTest, MapsToTheDeckAndBack) {
     ASSERT_EQ(group, c.group);
     constexpr Int kSet = 3;
     Real* slot = nullptr;
-    VisitInputGroup(*items, group, [&](auto& g) {
-        slot = &g.values(c.item, row, std::decay_t<decltype(g)>::Sets == 1 ? 1 : kSet);
-    });
+    VisitInputGroup(*items, group,
+                    [&](auto& g) { slot = &g.values(c.item, row, std::decay_t<decltype(g)>::Sets == 1 ? 1 : kSet); });
     *slot = c.internal;
     RemapBlockCodes(kInternalToDeckCodes, c.group, kSet, *items);
     EXPECT_EQ(*slot, c.deck);
@@ -409,7 +428,8 @@ TEST_F(ProcessStreamFileTest, PressuresNotGivenGiveFieldsNotGiven) {
     EXPECT_EQ(r[0], "");
     EXPECT_EQ(r[1], "201 FEED" + std::string(36, ' '));
     EXPECT_EQ(r[2].substr(0, 32), "202              1  2.5000000000");
-    EXPECT_EQ(r[3], "204            300           250           500            50" + std::string(28, ' ').replace(13, 1, "*").replace(27, 1, "*"));
+    EXPECT_EQ(r[3], "204            300           250           500            50" +
+                        std::string(28, ' ').replace(13, 1, "*").replace(27, 1, "*"));
     EXPECT_EQ(r[4].substr(0, 18), "205          -1000");
     EXPECT_EQ(r[6], "201 " + std::string(40, ' '));
     EXPECT_EQ(r[8].substr(32, 28), "             *             *");

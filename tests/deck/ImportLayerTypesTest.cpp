@@ -31,8 +31,8 @@ protected:
 
     //! A stream with process data, geometry, fin sections (fin, length) in
     //! the order of flow, and inlet and outlet distributors of type 2.
-    static void Stream(Int s, Real direction, Real layers, Real start, std::initializer_list<std::pair<Real, Real>> sections,
-                       Real inletA = 0.1, Real outletA = 0.1) {
+    static void Stream(Int s, Real direction, Real layers, Real start,
+                       std::initializer_list<std::pair<Real, Real>> sections, Real inletA = 0.1, Real outletA = 0.1) {
         DeckValue(202, 1, s) = static_cast<Real>(s);
         DeckValue(202, 2, s) = 1.0;
         DeckValue(132, 1, s) = direction;
@@ -56,8 +56,10 @@ protected:
         Int p = 0;
         for (const Real s : positions) {
             ++p;
-            if (p <= 5) DeckValue(115, p + 1, entry) = s;
-            else DeckValue(116, p - 5, entry) = s;
+            if (p <= 5)
+                DeckValue(115, p + 1, entry) = s;
+            else
+                DeckValue(116, p - 5, entry) = s;
         }
     }
 
@@ -77,8 +79,10 @@ protected:
         ASSERT_EQ(rows.size(), expected.size()) << "layer type " << type;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i].code, expected[i].code) << "type " << type << " row " << i + 1;
-            if (expected[i].number == N) EXPECT_EQ(rows[i].number, N) << "type " << type << " row " << i + 1;
-            else EXPECT_EQ(rows[i].number, expected[i].number) << "type " << type << " row " << i + 1;
+            if (expected[i].number == N)
+                EXPECT_EQ(rows[i].number, N) << "type " << type << " row " << i + 1;
+            else
+                EXPECT_EQ(rows[i].number, expected[i].number) << "type " << type << " row " << i + 1;
             EXPECT_NEAR(rows[i].length, expected[i].length, 1e-12) << "type " << type << " row " << i + 1;
         }
     }
@@ -100,13 +104,10 @@ TEST(LocateSectionAtDistance, FindsTheSectionOfAPositionAlongTheFins) {
         Real target;
         Int section;
     } cases[] = {
-        {0.5, 1},    // before the fins: the first section
-        {0.69, 1},   // 0.5 + 0.2 = 0.7
-        {0.704, 1},  // within 5 mm of the end of section 1
-        {0.706, 2},
-        {1.2, 3},
-        {1.404, 3},
-        {1.5, 1},    // beyond every section
+        {0.5, 1},                                    // before the fins: the first section
+        {0.69, 1},                                   // 0.5 + 0.2 = 0.7
+        {0.704, 1},                                  // within 5 mm of the end of section 1
+        {0.706, 2}, {1.2, 3}, {1.404, 3}, {1.5, 1},  // beyond every section
     };
     for (const auto& c : cases) EXPECT_EQ(LocateSectionAtDistance(l, 0.5, c.target), c.section) << c.target;
 }
@@ -383,7 +384,7 @@ TEST_F(LayerMergeTest, AnAsteriskAloneIsStillAGivenPattern) {
     deckStore.DeckLayerPattern(1) = "         *";
     ImportStore(1);
     EXPECT_EQ(exchangeArea.layerPattern.texts(1), "");  // the asterisk is blanked
-    EXPECT_EQ(StoredItem(24, 3), N);                     // but nothing was merged
+    EXPECT_EQ(StoredItem(24, 3), N);                    // but nothing was merged
 }
 
 TEST_F(ImportLayerTypesTest, TwoTypesLedByTheSameStreamDrawWarning186) {
@@ -434,8 +435,10 @@ TEST_F(ImportLayerTypesTest, ElementRowsStopAtTheFiftyThatLine151Holds) {
     }
     DeckValue(115, 1, 1) = 11.0;
     for (Int p = 1; p <= 11; ++p) {
-        if (p <= 5) DeckValue(115, p + 1, 1) = all[static_cast<std::size_t>(p - 1)];
-        else DeckValue(116, p - 5, 1) = all[static_cast<std::size_t>(p - 1)];
+        if (p <= 5)
+            DeckValue(115, p + 1, 1) = all[static_cast<std::size_t>(p - 1)];
+        else
+            DeckValue(116, p - 5, 1) = all[static_cast<std::size_t>(p - 1)];
     }
     ImportStore(1);
 

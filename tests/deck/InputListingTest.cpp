@@ -39,8 +39,7 @@ protected:
         programControlBlock.words(kPcbProgramCode) = kProgramMultiStream;
     }
 
-    void List(Int mode, std::string_view program, Int streams = 1, Int fins = 0, Int distributors = 1,
-              Int passes = 0) {
+    void List(Int mode, std::string_view program, Int streams = 1, Int fins = 0, Int distributors = 1, Int passes = 0) {
         WriteInputListing(printControl_, mode, fins, distributors, streams, passes, FixedText<5>(program));
     }
 
@@ -92,23 +91,23 @@ TEST_P(DefaultPlacement, PutsTheParenthesesAroundTheValueInUse) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DefaultPlacement,
-    ::testing::Values(
-        DefaultCase{"one-digit code", NotGivenReal, 3, 1, "   ( 3 )"},
-        DefaultCase{"two-digit code", NotGivenReal, 42, 1, "  ( 42 )"},
-        DefaultCase{"three-digit code", NotGivenReal, 100, 1, " ( 100 )"},
-        DefaultCase{"four-digit code", NotGivenReal, 2000, 1, "( 2000 )"},
-        DefaultCase{"negative code", NotGivenReal, -1, 1, "   (-1 )"},
-        DefaultCase{"small real fills six columns", NotGivenReal, 300, 10000, "(0.0300)"},
-        DefaultCase{"real below 100", NotGivenReal, 11000, 10000, "  (1.10)"},
-        DefaultCase{"real of two digits", NotGivenReal, 255000, 10000, " (25.50)"},
-        DefaultCase{"real below 9999", NotGivenReal, 1500000, 10000, "  (150.)"},
-        DefaultCase{"real of 9999 or more", NotGivenReal, 99990000, 10000, "  (    )"},
-        DefaultCase{"nothing to show", NotGivenReal, -1000, 1, "        "},
-        DefaultCase{"given value kept", 5.0, 3, 1, "      5."},
-        DefaultCase{"huge value printed, not blanked", 1.0e20, 3, 1, "********"}),
+    ::testing::Values(DefaultCase{"one-digit code", NotGivenReal, 3, 1, "   ( 3 )"},
+                      DefaultCase{"two-digit code", NotGivenReal, 42, 1, "  ( 42 )"},
+                      DefaultCase{"three-digit code", NotGivenReal, 100, 1, " ( 100 )"},
+                      DefaultCase{"four-digit code", NotGivenReal, 2000, 1, "( 2000 )"},
+                      DefaultCase{"negative code", NotGivenReal, -1, 1, "   (-1 )"},
+                      DefaultCase{"small real fills six columns", NotGivenReal, 300, 10000, "(0.0300)"},
+                      DefaultCase{"real below 100", NotGivenReal, 11000, 10000, "  (1.10)"},
+                      DefaultCase{"real of two digits", NotGivenReal, 255000, 10000, " (25.50)"},
+                      DefaultCase{"real below 9999", NotGivenReal, 1500000, 10000, "  (150.)"},
+                      DefaultCase{"real of 9999 or more", NotGivenReal, 99990000, 10000, "  (    )"},
+                      DefaultCase{"nothing to show", NotGivenReal, -1000, 1, "        "},
+                      DefaultCase{"given value kept", 5.0, 3, 1, "      5."},
+                      DefaultCase{"huge value printed, not blanked", 1.0e20, 3, 1, "********"}),
     [](const auto& info) {
         std::string name = info.param.label;
-        std::replace_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
+        std::replace_if(
+            name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }, '_');
         return name;
     });
 
@@ -152,7 +151,7 @@ struct LabelCase {
     Int code;
     Real factor;
     Real offset;
-    Int tableEntry;   //!< the label's entry of the unit label table (0 none)
+    Int tableEntry;  //!< the label's entry of the unit label table (0 none)
     Int tableSystem;
     char lastLetter;  //!< 0: as the table has it
 };
@@ -180,19 +179,19 @@ TEST_P(UnitLabelLine, GivesTheLabelFactorAndOffsetOfItsSystem) {
     EXPECT_EQ(Columns(lines[0], 1, 15), std::string(15, ' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UnitLabelLine,
-    ::testing::Values(
-        LabelCase{"SI values shown as pressure of system 1", 0, 8, unitTables.UnitFactorTable(8, 1), 0.0, 8, 1, 0},
-        LabelCase{"SI temperature", 0, 1, 1.0, -273.15, 1, 1, 0},
-        LabelCase{"SI temperature difference", 0, 2, 1.0, 0.0, 1, 1, 0},
-        LabelCase{"deck units divide by one", 1, 8, 1.0, 0.0, 8, 1, 0},
-        LabelCase{"British deck", 2, 11, 1.0, 0.0, 11, 2, 0},
-        LabelCase{"absolute temperatures", 4, 1, 1.0, 0.0, 1, 1, 'K'},
-        LabelCase{"metric temperatures", 3, 1, 1.0, 0.0, 1, 3, 'C'},
-        LabelCase{"percentage", 0, kListPercent, 1.0, 0.0, 0, 0, 0},
-        LabelCase{"fin data of system -1", -1, 12, unitTables.UnitFactorTable(12, 1), 0.0, 12, 1, 0}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, UnitLabelLine,
+                         ::testing::Values(LabelCase{"SI values shown as pressure of system 1", 0, 8,
+                                                     unitTables.UnitFactorTable(8, 1), 0.0, 8, 1, 0},
+                                           LabelCase{"SI temperature", 0, 1, 1.0, -273.15, 1, 1, 0},
+                                           LabelCase{"SI temperature difference", 0, 2, 1.0, 0.0, 1, 1, 0},
+                                           LabelCase{"deck units divide by one", 1, 8, 1.0, 0.0, 8, 1, 0},
+                                           LabelCase{"British deck", 2, 11, 1.0, 0.0, 11, 2, 0},
+                                           LabelCase{"absolute temperatures", 4, 1, 1.0, 0.0, 1, 1, 'K'},
+                                           LabelCase{"metric temperatures", 3, 1, 1.0, 0.0, 1, 3, 'C'},
+                                           LabelCase{"percentage", 0, kListPercent, 1.0, 0.0, 0, 0, 0},
+                                           LabelCase{"fin data of system -1", -1, 12, unitTables.UnitFactorTable(12, 1),
+                                                     0.0, 12, 1, 0}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(InputListingTest, AUnitLabelLineOnAUnitThatIsOffStillGivesItsFactors) {
     IntArray1<6> q{FillWith, 8};
@@ -229,8 +228,10 @@ TEST_P(GeometryNotes, FollowTheGeometryDataCode) {
     DeckValue(131, 1) = 1.0;
     List(0, c.program, 1, 0, 1);
     const std::string listing = Joined(ColumnRecords());
-    for (const std::string& text : c.present) EXPECT_NE(listing.find(text), std::string::npos) << c.label << ": " << text;
-    for (const std::string& text : c.absent) EXPECT_EQ(listing.find(text), std::string::npos) << c.label << ": " << text;
+    for (const std::string& text : c.present)
+        EXPECT_NE(listing.find(text), std::string::npos) << c.label << ": " << text;
+    for (const std::string& text : c.absent)
+        EXPECT_EQ(listing.find(text), std::string::npos) << c.label << ": " << text;
 }
 
 const std::string kDisregarded = "*** GEOM DATA IN INPUT DISREGARDED";
@@ -247,20 +248,45 @@ const std::string kProcessHeading = " **INPUT-P";
 INSTANTIATE_TEST_SUITE_P(
     Cases, GeometryNotes,
     ::testing::Values(
-        GeometryCase{"design disregarding read geometry", "ZEBL1", 0.0, 1, 1, 0,
+        GeometryCase{"design disregarding read geometry",
+                     "ZEBL1",
+                     0.0,
+                     1,
+                     1,
+                     0,
                      {kDisregarded, " 105 ", kProcessHeading},
                      {kGeometryHeading, " 131 ", " 141 ", "LAYER PATTERN"}},
-        GeometryCase{"design code not given, nothing read", "ZEBL1", NotGivenReal, 0, 0, 0, {kNoGeometry, " 105 "},
+        GeometryCase{"design code not given, nothing read",
+                     "ZEBL1",
+                     NotGivenReal,
+                     0,
+                     0,
+                     0,
+                     {kNoGeometry, " 105 "},
                      {kGeometryHeading, kDisregarded}},
-        GeometryCase{"design code not given, distributors read: code 3", "ZEBL1", NotGivenReal, 0, 0, 1,
+        GeometryCase{"design code not given, distributors read: code 3",
+                     "ZEBL1",
+                     NotGivenReal,
+                     0,
+                     0,
+                     1,
                      {kGeometryHeading, kNo102, kNo131, kInconsistent, " 141 "},
                      {" 143 ", kNoDistributors}},
-        GeometryCase{"design code 2.4 is 2, nothing of 141 read", "ZEBL1", 2.4, 1, 0, 0,
+        GeometryCase{"design code 2.4 is 2, nothing of 141 read",
+                     "ZEBL1",
+                     2.4,
+                     1,
+                     0,
+                     0,
                      {kSomeDisregarded, " 105 ", kNoDistributors, kInconsistent},
                      {kGeometryHeading, " 141 "}},
-        GeometryCase{"design code 1 ignores distributors", "ZEBL1", 1.0, 0, 0, 1, {kDistributorsIgnored},
-                     {" 141 "}},
-        GeometryCase{"simulation without lines 102-106", "DARV2", NotGivenReal, 0, 1, 1,
+        GeometryCase{"design code 1 ignores distributors", "ZEBL1", 1.0, 0, 0, 1, {kDistributorsIgnored}, {" 141 "}},
+        GeometryCase{"simulation without lines 102-106",
+                     "DARV2",
+                     NotGivenReal,
+                     0,
+                     1,
+                     1,
                      {kGeometryHeading, kNo102, " 131 ", " 141 ", " 143 "},
                      {" 105 ", kInconsistent}}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
@@ -287,9 +313,9 @@ TEST_F(InputListingTest, WithoutDistributorCalculationsOnlyTheDrawOffDistributor
 
 struct FlowCase {
     const char* label;
-    std::vector<Real> codes;  //!< item 202.6 of each PROC block
-    bool unitLabelLine;       //!< the mass-flow unit-label line
-    const char* flowLabel;    //!< columns 16-25 of the line under the headings, "" none
+    std::vector<Real> codes;        //!< item 202.6 of each PROC block
+    bool unitLabelLine;             //!< the mass-flow unit-label line
+    const char* flowLabel;          //!< columns 16-25 of the line under the headings, "" none
     std::vector<std::string> ends;  //!< columns 62 to 73 of each line 202
 };
 
@@ -331,11 +357,13 @@ INSTANTIATE_TEST_SUITE_P(
         FlowCase{"no code given", {NotGivenReal, NotGivenReal}, true, "", {"            ", "            "}},
         FlowCase{"code outside 1 to 9 counts as none", {12.0, 12.0}, true, "", {"         12.", "         12."}},
         FlowCase{"mixed codes", {1.0, 3.0}, false, "", {" 1.     kg/h", " 3.     kg/h"}},
-        FlowCase{"mixed with one not given", {2.0, 7.0, NotGivenReal},
+        FlowCase{"mixed with one not given",
+                 {2.0, 7.0, NotGivenReal},
                  false,
                  "",
                  {" 2.     lb/h", " 7.tonne/day", " 0.         "}},
-        FlowCase{"mixed with a zero code keeps its system's label", {2.0, 7.0, 0.0},
+        FlowCase{"mixed with a zero code keeps its system's label",
+                 {2.0, 7.0, 0.0},
                  false,
                  "",
                  {" 2.     lb/h", " 7.tonne/day", " 0.     kg/h"}}),
@@ -448,9 +476,8 @@ TEST_F(InputListingTest, PerformanceRowsRepeatTheirHeadingsOnANewPage) {
     EXPECT_TRUE((again - 3)->starts_with("1 ")) << "page header, title line, blank line, headings";
     // The 80-column listing has no pages: one heading, slots apart by two empty lines.
     EXPECT_EQ(count(columns), 1);
-    const auto last = std::find_if(columns.rbegin(), columns.rend(), [](const std::string& r) {
-        return r.starts_with(" 710 ");
-    });
+    const auto last =
+        std::find_if(columns.rbegin(), columns.rend(), [](const std::string& r) { return r.starts_with(" 710 "); });
     const auto slot3 = last.base() - 9;
     EXPECT_EQ(*(slot3 - 1), "");
     EXPECT_EQ(*(slot3 - 2), "");
@@ -515,32 +542,31 @@ TEST_P(WideValues, ArePrintedWhole) {
     EXPECT_EQ(line.find('*'), std::string::npos) << c.label;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WideValues,
-    ::testing::Values(
-        // Only the blank of the 1X before the field: the line moves 3 right.
-        WideCase{"F11.1 of a wide flow", "DARV2", 202, 2, 123456789012.0,
-                 " 202       1. 123456789012.0" + std::string(49, ' ') + "Str 1"},
-        // Three of the four blanks before it taken, the line moves 4 right.
-        WideCase{"F8.4 of a narrow flow", "DARV2", 202, 2, -123456789.0,
-                 " 202       1. -123456789.0000" + std::string(49, ' ') + "Str 1"},
-        // The stream number is also printed after "Str", in I2.
-        WideCase{"F8.0 after the line number and I2", "DARV2", 202, 1, 1234567890.0,
-                 " 202 1234567890." + std::string(61, ' ') + "Str1234567890"},
-        // One blank before it taken: the end of the line stays in place.
-        WideCase{"F8.5 of the fouling resistance", "DARV2", 204, 5, 123.45,
-                 " 204" + std::string(48, ' ') + "123.45000             Str 1"},
-        WideCase{"F8.2 of a temperature", "DARV2", 204, 1, 1.0e9,
-                 " 204 1000000000.00" + std::string(61, ' ') + "Str 1"},
-        // The items not given show their defaults in place.
-        WideCase{"E8.3 of a negative heat leak", "DARV2", 22, 3, -1.5e14,
-                 " 022    ( 0 )       ( 1 )   -.150E+15       ( 1 )"},
-        WideCase{"I3 of a layer stream", "DARV2", 115, 2, 12345.0, " 115,6     B     12345"},
-        WideCase{"I6 of a layer code", "DARV2", 115, 1, 1234567.0, " 115,6 1234567"},
-        // The default of item 4 moves with the line.
-        WideCase{"F8.0 beyond 1e15 in the exponent form", "DARV2", 102, 1, -2.5e17,
-                 " 102 -.2500000E+18" + std::string(31, ' ') + "( 0 )"}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Cases, WideValues,
+                         ::testing::Values(
+                             // Only the blank of the 1X before the field: the line moves 3 right.
+                             WideCase{"F11.1 of a wide flow", "DARV2", 202, 2, 123456789012.0,
+                                      " 202       1. 123456789012.0" + std::string(49, ' ') + "Str 1"},
+                             // Three of the four blanks before it taken, the line moves 4 right.
+                             WideCase{"F8.4 of a narrow flow", "DARV2", 202, 2, -123456789.0,
+                                      " 202       1. -123456789.0000" + std::string(49, ' ') + "Str 1"},
+                             // The stream number is also printed after "Str", in I2.
+                             WideCase{"F8.0 after the line number and I2", "DARV2", 202, 1, 1234567890.0,
+                                      " 202 1234567890." + std::string(61, ' ') + "Str1234567890"},
+                             // One blank before it taken: the end of the line stays in place.
+                             WideCase{"F8.5 of the fouling resistance", "DARV2", 204, 5, 123.45,
+                                      " 204" + std::string(48, ' ') + "123.45000             Str 1"},
+                             WideCase{"F8.2 of a temperature", "DARV2", 204, 1, 1.0e9,
+                                      " 204 1000000000.00" + std::string(61, ' ') + "Str 1"},
+                             // The items not given show their defaults in place.
+                             WideCase{"E8.3 of a negative heat leak", "DARV2", 22, 3, -1.5e14,
+                                      " 022    ( 0 )       ( 1 )   -.150E+15       ( 1 )"},
+                             WideCase{"I3 of a layer stream", "DARV2", 115, 2, 12345.0, " 115,6     B     12345"},
+                             WideCase{"I6 of a layer code", "DARV2", 115, 1, 1234567.0, " 115,6 1234567"},
+                             // The default of item 4 moves with the line.
+                             WideCase{"F8.0 beyond 1e15 in the exponent form", "DARV2", 102, 1, -2.5e17,
+                                      " 102 -.2500000E+18" + std::string(31, ' ') + "( 0 )"}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(InputListingTest, LinesListedAsTheyStandPrintWideValuesWhole) {
     OpenListings(false, true, false);

@@ -90,13 +90,12 @@ TEST_P(ParseCardNumberCases, AgreesWithTheLibraryConversion) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Numbers, ParseCardNumberCases, ::testing::ValuesIn(kNumberCases),
-                         [](const auto& info) {
-                             std::string name = info.param.label;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Numbers, ParseCardNumberCases, ::testing::ValuesIn(kNumberCases), [](const auto& info) {
+    std::string name = info.param.label;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
 
 TEST(ParseCardNumber, RandomDecimalsMatchTheLibrary) {
     std::mt19937_64 random(20240611);
@@ -190,8 +189,16 @@ const LineCase kLineCases[] = {
     {"no field", "203", 203, 0, {NG, NG, NG, NG}},
     {"lower-case word is wrong", "090 yes", 90, 5, {NG, NG, NG, NG}},
     // Column 73 holds what the reading kept of a number running on past 72.
-    {"number running past column 72", "010 1                                                                123456", 10, kCutNumberColumn, {1, NG, NG, NG}},
-    {"number ending in column 72", "010 1                                                                456 9", 10, 0, {1, 456, NG, NG}},
+    {"number running past column 72",
+     "010 1                                                                123456",
+     10,
+     kCutNumberColumn,
+     {1, NG, NG, NG}},
+    {"number ending in column 72",
+     "010 1                                                                456 9",
+     10,
+     0,
+     {1, 456, NG, NG}},
 };
 
 class ParseInputLineCases : public ::testing::TestWithParam<LineCase> {};
@@ -219,19 +226,11 @@ TEST(ParseInputLine, ClassifiesTheFirstThreeColumns) {
         Int errorColumn;
     };
     const Case cases[] = {
-        {"001 OPTS", {0, 0, 1}, 1, 5},
-        {"START DARV", {11, -1, -1}, 0, 0},  // "T" and "A" are no code characters
-        {"EXEC", {12, -1, 12}, 0, 0},
-        {"CHANGE", {13, -1, -1}, 0, 0},
-        {"FINISH", {14, -1, -1}, 0, 0},
-        {"", {15, 15, 15}, 0, -1},
-        {"* a comment", {16, 15, -1}, 0, 0},
-        {"A12 4", {-1, 1, 2}, 0, 1},
-        {"1S2 4", {1, 11, 2}, 0, 2},
-        {"12 4", {1, 2, 15}, 0, 3},
-        {"9A9 1", {9, -1, 9}, 0, 2},
-        {" 115A", {1, 1, 5}, 115, 0},
-        {" *", {16, 15, 15}, 0, -1},
+        {"001 OPTS", {0, 0, 1}, 1, 5}, {"START DARV", {11, -1, -1}, 0, 0},  // "T" and "A" are no code characters
+        {"EXEC", {12, -1, 12}, 0, 0},  {"CHANGE", {13, -1, -1}, 0, 0},      {"FINISH", {14, -1, -1}, 0, 0},
+        {"", {15, 15, 15}, 0, -1},     {"* a comment", {16, 15, -1}, 0, 0}, {"A12 4", {-1, 1, 2}, 0, 1},
+        {"1S2 4", {1, 11, 2}, 0, 2},   {"12 4", {1, 2, 15}, 0, 3},          {"9A9 1", {9, -1, 9}, 0, 2},
+        {" 115A", {1, 1, 5}, 115, 0},  {" *", {16, 15, 15}, 0, -1},
     };
     for (const Case& c : cases) {
         const LineResult r = Parse(c.text);

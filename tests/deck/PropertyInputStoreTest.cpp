@@ -117,29 +117,64 @@ struct RowCase {
     const char* label;
     std::vector<const char*> lines;  //!< after a line 301
     Int row;
-    std::vector<Real> items;         //!< items from row `row` on, six a row
+    std::vector<Real> items;  //!< items from row `row` on, six a row
     Int column;
     Int firstPoint;
-    std::vector<Real> points;        //!< from `firstPoint` of `column`
+    std::vector<Real> points;  //!< from `firstPoint` of `column`
 };
 
 std::vector<RowCase> RowCases() {
     return {
-        {"list form, twelve values", {"311 1 2 3 4 5 6 7 8 9 10 11 12"}, 4,
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 11, 1, {1, 2, 3, 4, 5, 6}},
-        {"list form, continuation A", {"311A 13 14 15 16 17 18"}, 5, {13, 14, 15, 16, 17, 18}, 11, 7,
-         {13, 14, 15, 16, 17, 18}},
-        {"list form, continuation C of line 313", {"313C 1 2 3 4 5 6"}, 15, {1, 2, 3, 4, 5, 6}, 13, 19,
+        {"list form, twelve values",
+         {"311 1 2 3 4 5 6 7 8 9 10 11 12"},
+         4,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+         11,
+         1,
          {1, 2, 3, 4, 5, 6}},
-        {"table form fills rows in order", {"310 1", "311 2", "312 3", "313 4"}, 4,
-         {1, NG, NG, NG, NG, NG, 2, NG, NG, NG, NG, NG, 3, NG, NG, NG, NG, NG, 4}, 13, 1, {4, NG}},
-        {"table form, factor line", {"310 0", "313* 2.0 1 2 3 4 5 6"}, 5, {2, 4, 6, 8, 10, 12}, 13, 1,
+        {"list form, continuation A",
+         {"311A 13 14 15 16 17 18"},
+         5,
+         {13, 14, 15, 16, 17, 18},
+         11,
+         7,
+         {13, 14, 15, 16, 17, 18}},
+        {"list form, continuation C of line 313",
+         {"313C 1 2 3 4 5 6"},
+         15,
+         {1, 2, 3, 4, 5, 6},
+         13,
+         19,
+         {1, 2, 3, 4, 5, 6}},
+        {"table form fills rows in order",
+         {"310 1", "311 2", "312 3", "313 4"},
+         4,
+         {1, NG, NG, NG, NG, NG, 2, NG, NG, NG, NG, NG, 3, NG, NG, NG, NG, NG, 4},
+         13,
+         1,
+         {4, NG}},
+        {"table form, factor line",
+         {"310 0", "313* 2.0 1 2 3 4 5 6"},
+         5,
+         {2, 4, 6, 8, 10, 12},
+         13,
+         1,
          {2, 4, 6, 8, 10, 12}},
         {"table form, divisor line", {"310 0", "312/ 4 2 8"}, 5, {0.5, 2, NG}, 12, 1, {0.5, 2, NG}},
-        {"factor leaves a missing field missing", {"310 0", "313* 2.0 1 2 ,4 5 6"}, 5, {2, 4, NG, 8, 10, 12}, 13, 1,
+        {"factor leaves a missing field missing",
+         {"310 0", "313* 2.0 1 2 ,4 5 6"},
+         5,
+         {2, 4, NG, 8, 10, 12},
+         13,
+         1,
          {2, 4, NG, 8, 10, 12}},
-        {"list form with factor reads the thirteenth field", {"311* 2 1 2 3 4 5 6 7 8 9 10 11 12"}, 4,
-         {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24}, 11, 1, {2, 4, 6, 8, 10, 12}},
+        {"list form with factor reads the thirteenth field",
+         {"311* 2 1 2 3 4 5 6 7 8 9 10 11 12"},
+         4,
+         {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24},
+         11,
+         1,
+         {2, 4, 6, 8, 10, 12}},
         {"second decade", {"321 1 2 3"}, 28, {1, 2, 3}, 21, 1, {1, 2, 3}},
         {"third decade, list row of line 335", {"335B 5"}, 70, {5}, 35, 13, {5}},
         {"rows 1 to 3", {"303 1 2"}, 2, {1, 2, NG}, 3, 1, {1, 2}},
@@ -371,14 +406,26 @@ std::vector<FindingCase> FindingCases() {
     return {
         // A fifth continuation line would reach points 25 to 30: before, it
         // fell on points 1 to 12 of the rows and 19 to 24 of the column.
-        {"continuation D beyond the 24 points", {"321 1 2 3 4 5 6", "321A 7 8 9 10 11 12"}, "321D 25 26 27", 71, 28,
+        {"continuation D beyond the 24 points",
+         {"321 1 2 3 4 5 6", "321A 7 8 9 10 11 12"},
+         "321D 25 26 27",
+         71,
+         28,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         {"continuation D of a column-only line", {}, "340D 25 26", 71, 1, {NG}},
-        {"a value past the six of a continuation line", {"321C 19 20 21 22 23 24"}, "321C 19 20 21 22 23 24 25", 71,
-         31, {19, 20, 21, 22, 23, 24}},
+        {"a value past the six of a continuation line",
+         {"321C 19 20 21 22 23 24"},
+         "321C 19 20 21 22 23 24 25",
+         71,
+         31,
+         {19, 20, 21, 22, 23, 24}},
         {"a value past the six of a header line", {"303 3 0"}, "303 3 0 18 15 70 1 9", 71, 2, {3, 0, NG, NG, NG, NG}},
         // Given again, the later line counts whole: its missing points too.
-        {"a point line given twice", {"321 1 2 3 4 5 6 7 8 9"}, "321 1 2 3 4", 72, 28,
+        {"a point line given twice",
+         {"321 1 2 3 4 5 6 7 8 9"},
+         "321 1 2 3 4",
+         72,
+         28,
          {1, 2, 3, 4, NG, NG, NG, NG, NG, NG, NG, NG}},
         {"a header line given twice", {"303 3 0 18"}, "303 4", 72, 2, {4, NG, NG, NG, NG, NG}},
         // Named, and filed as given so that the property checks refuse it.
@@ -407,13 +454,12 @@ TEST_P(PropertyLineFindingTest, IsNamedAndLeavesNoPlaceOverwritten) {
             << c.label << ", value " << k + 1;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, PropertyLineFindingTest, ::testing::ValuesIn(FindingCases()),
-                         [](const auto& info) {
-                             std::string name = info.param.label;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Lines, PropertyLineFindingTest, ::testing::ValuesIn(FindingCases()), [](const auto& info) {
+    std::string name = info.param.label;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
 
 // A stream has at most five pressure levels: the data set that would be the
 // sixth is dropped with its lines, and the one after it is a set again.

@@ -132,26 +132,39 @@ std::vector<Scenario> Scenarios() {
         {"one run without FINISH", kOneRun, {{2, 0}, {4, 1}}, {"I6"}},
         {"empty file", {}, {{4, 2}}, {"I7", "I4"}},
         {"only comments and blanks", {"* nothing", "", "  "}, {{4, 2}}, {"I7", "I4"}},
-        {"START START", {"START DARV  B1SIMUL", "010 1", "START TAVU  B1SIMUL", "011 2", "EXEC", "FINISH"},
-         {{2, 1}, {4, 0}}, {"I4"}},
-        {"run closed by CHANGE", {"START DARV  B1SIMUL", "010 1", "CHANGE", "010 1 7", "EXEC", "FINISH"},
-         {{3, 1}, {2, 0}, {4, 0}}, {"I4"}},
+        {"START START",
+         {"START DARV  B1SIMUL", "010 1", "START TAVU  B1SIMUL", "011 2", "EXEC", "FINISH"},
+         {{2, 1}, {4, 0}},
+         {"I4"}},
+        {"run closed by CHANGE",
+         {"START DARV  B1SIMUL", "010 1", "CHANGE", "010 1 7", "EXEC", "FINISH"},
+         {{3, 1}, {2, 0}, {4, 0}},
+         {"I4"}},
         // Lines that no START line opened are no run: dropped, never returned.
         {"EXEC before any run", {"EXEC", "FINISH"}, {{4, 2}}, {"I4"}},
-        {"data and EXEC without START", {"001 OPTS", "010 1", "EXEC", "START DARV  B1SIMUL", "EXEC"},
-         {{2, 1}, {4, 1}}, {"I4", "I6"}},
+        {"data and EXEC without START",
+         {"001 OPTS", "010 1", "EXEC", "START DARV  B1SIMUL", "EXEC"},
+         {{2, 1}, {4, 1}},
+         {"I4", "I6"}},
         {"FINISH inside a run", {"START DARV  B1SIMUL", "010 1", "FINISH"}, {{4, 1}}, {"I4"}},
         {"CHANGE at the start", {"CHANGE", "010 1 5", "EXEC"}, {{4, 3}}, {"I4", "I7"}},
-        {"CHANGE at the start closed by CHANGE", {"CHANGE", "010 1 5", "CHANGE", "EXEC", "FINISH"}, {{4, 3}},
-         {"I4"}},
-        {"lines out of order", {"START DARV  B1SIMUL", "202 1", "132 1", "702 1", "024 1", "116 1", "EXEC"},
-         {{2, 5}}, {"I8", "I8", "I8", "I1", "I8"}},
-        {"misspelt and unknown words", {"STRAT DRAV  B1SIMIL", "EXCE", "FINISH"}, {{2, 4}, {4, 0}},
+        {"CHANGE at the start closed by CHANGE", {"CHANGE", "010 1 5", "CHANGE", "EXEC", "FINISH"}, {{4, 3}}, {"I4"}},
+        {"lines out of order",
+         {"START DARV  B1SIMUL", "202 1", "132 1", "702 1", "024 1", "116 1", "EXEC"},
+         {{2, 5}},
+         {"I8", "I8", "I8", "I1", "I8"}},
+        {"misspelt and unknown words",
+         {"STRAT DRAV  B1SIMIL", "EXCE", "FINISH"},
+         {{2, 4}, {4, 0}},
          {"I2", "I2", "I2", "I2"}},
-        {"data before the first control line", {"010 1", "999 1", "START DARV  B1SIMUL", "EXEC"}, {{2, 0}, {4, 1}},
+        {"data before the first control line",
+         {"010 1", "999 1", "START DARV  B1SIMUL", "EXEC"},
+         {{2, 0}, {4, 1}},
          {"I6"}},
-        {"continued change form", With(kOneRun, {"CHANGE =CONT", "010 2 9", "EXEC", "CHANGE =CNOT", "EXEC"}),
-         {{2, 0}, {2, 0}, {2, 1}, {4, 1}}, {"I2", "I6"}},
+        {"continued change form",
+         With(kOneRun, {"CHANGE =CONT", "010 2 9", "EXEC", "CHANGE =CNOT", "EXEC"}),
+         {{2, 0}, {2, 0}, {2, 1}, {4, 1}},
+         {"I2", "I6"}},
     };
 }
 
@@ -392,8 +405,8 @@ TEST_F(DeckReaderTest, SpecialLines) {
     EXPECT_EQ(d.DeckLineCounts(12), 8);
     EXPECT_EQ(d.DeckLayerSequenceValues(1, 1, 1), 12.0);  // B in column 5
     EXPECT_EQ(d.DeckLayerSequenceValues(2, 1, 1), 1.0);
-    EXPECT_EQ(d.DeckLayerSequenceValues(1, 2, 1), 9.0);   // line 116 completes entry 1
-    EXPECT_EQ(d.DeckLayerSequenceValues(1, 1, 2), 1.0);   // a letter after a number is no layer type
+    EXPECT_EQ(d.DeckLayerSequenceValues(1, 2, 1), 9.0);  // line 116 completes entry 1
+    EXPECT_EQ(d.DeckLayerSequenceValues(1, 1, 2), 1.0);  // a letter after a number is no layer type
     EXPECT_EQ(d.DeckLayerSequenceValues(2, 1, 2), NotGivenReal);
     EXPECT_EQ(d.DeckLayerSequenceValues(1, 1, 3), 36.0);  // Z after blanks
     // Only the first OPTS header gives the options their unit system; the
@@ -429,7 +442,7 @@ TEST_F(DeckReaderTest, RepeatedLinesStopAtTheirCapacity) {
     EXPECT_EQ(d.DeckLayerFractionValues(1, 50), 50.0);
     EXPECT_EQ(d.DeckLayerSequenceValues(1, 1, 15), 15.0);
     EXPECT_EQ(d.DeckStreamGeometryValues(1, 1, 20), 20.0);
-    EXPECT_EQ(d.DeckStreamPassValues(1, 3, 20), 120.0);   // the first two lines 136 of stream 20
+    EXPECT_EQ(d.DeckStreamPassValues(1, 3, 20), 120.0);     // the first two lines 136 of stream 20
     EXPECT_EQ(d.DeckStreamProcessValues(1, 5, 20), 204.0);  // the first four lines 203 of block 20
     EXPECT_EQ(d.DeckFinValues(1, 11, 20), 209.0);           // the first nine lines 710 of block 20
     EXPECT_EQ(d.DeckLineCounts(10), 50);
@@ -461,11 +474,11 @@ TEST_F(DeckReaderTest, HostileDeckIsReadToTheEnd) {
     bytes += "999 before any run\r\n";
     bytes += "EXEC\r\nEXEC\r\n";
     bytes += "START DARV  FIX B3SIMUL\r\n";
-    bytes += std::string(5000, '9') + "\n";                    // a very long line
-    bytes += "010\t1\t2\n";                                     // tabs
-    bytes += "202 \xff\xfe\x80 1\n";                            // bytes above 127
-    bytes += std::string("203 1") + '\0' + "2\n";               // a NUL byte
-    bytes += "131 " + std::string(200, '1') + "\n";             // too many digits
+    bytes += std::string(5000, '9') + "\n";          // a very long line
+    bytes += "010\t1\t2\n";                          // tabs
+    bytes += "202 \xff\xfe\x80 1\n";                 // bytes above 127
+    bytes += std::string("203 1") + '\0' + "2\n";    // a NUL byte
+    bytes += "131 " + std::string(200, '1') + "\n";  // too many digits
     bytes += "102 1E999 1D-999 -.-. ++1 1.2.3 ***\n";
     bytes += "110 " + std::string(300, 'Z') + "\n";
     for (int i = 0; i < 30; ++i) bytes += "131 " + std::to_string(i) + "\n133A 1\n137 1\n145 1\n";
@@ -513,17 +526,32 @@ struct CutCase {
 };
 
 const CutCase kCutCases[] = {
-    {"number from column 70 to 75", {From("010 1 2", 70, "123456")},
-     " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-", 1.0, NotGivenReal},
-    {"exponent sign in column 73", {From("010 1 2", 70, "1.5-3")},
-     " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-", 1.0, NotGivenReal},
-    {"leading blank: column 73 as written", {From(" 010 1 2", 70, "4444")},
-     " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-", 1.0, NotGivenReal},
+    {"number from column 70 to 75",
+     {From("010 1 2", 70, "123456")},
+     " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-",
+     1.0,
+     NotGivenReal},
+    {"exponent sign in column 73",
+     {From("010 1 2", 70, "1.5-3")},
+     " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-",
+     1.0,
+     NotGivenReal},
+    {"leading blank: column 73 as written",
+     {From(" 010 1 2", 70, "4444")},
+     " ** WARNING I2 **  LINE  10 ,  CHARACTER 73  IS INCORRECT :-",
+     1.0,
+     NotGivenReal},
     {"number ending in column 72, a note after a blank", {From("010 1 2", 70, "456 NOTE")}, nullptr, 1.0, 456.0},
-    {"number ending in column 72, sequence digits from column 74", {From("010 1 2", 70, "456 00010")}, nullptr,
-     1.0, 456.0},
-    {"property line", {"301 S      FEED", From("302 1 2", 68, "7777777")},
-     " ** WARNING I2 **  LINE 302 ,  CHARACTER 73  IS INCORRECT :-", NotGivenReal, NotGivenReal},
+    {"number ending in column 72, sequence digits from column 74",
+     {From("010 1 2", 70, "456 00010")},
+     nullptr,
+     1.0,
+     456.0},
+    {"property line",
+     {"301 S      FEED", From("302 1 2", 68, "7777777")},
+     " ** WARNING I2 **  LINE 302 ,  CHARACTER 73  IS INCORRECT :-",
+     NotGivenReal,
+     NotGivenReal},
 };
 
 void PrintTo(const CutCase& c, std::ostream* os) { *os << c.label; }
@@ -560,19 +588,27 @@ INSTANTIATE_TEST_SUITE_P(Lines, CutNumber, ::testing::ValuesIn(kCutCases), [](co
 // decimal comma would split a point in two and shift the points after it).
 struct PropertyTypoCase {
     const char* label;
-    const char* line;     //!< a line 321 of the set
-    const char* warning;  //!< nullptr: no warning
+    const char* line;          //!< a line 321 of the set
+    const char* warning;       //!< nullptr: no warning
     std::vector<Real> points;  //!< points 1 to 4 of the curve temperature as filed
 };
 
 const PropertyTypoCase kPropertyTypoCases[] = {
-    {"letter O for a zero", "321 15 2O 30 40", " ** WARNING I2 **  LINE 321 ,  CHARACTER  9  IS INCORRECT :-",
+    {"letter O for a zero",
+     "321 15 2O 30 40",
+     " ** WARNING I2 **  LINE 321 ,  CHARACTER  9  IS INCORRECT :-",
      {15, NotGivenReal, NotGivenReal, NotGivenReal}},
-    {"decimal comma", "321 15 20 3,5 40", " ** WARNING I2 **  LINE 321 ,  CHARACTER 12  IS INCORRECT :-",
+    {"decimal comma",
+     "321 15 20 3,5 40",
+     " ** WARNING I2 **  LINE 321 ,  CHARACTER 12  IS INCORRECT :-",
      {15, 20, NotGivenReal, NotGivenReal}},
-    {"not a number", "321 15 nan 30", " ** WARNING I2 **  LINE 321 ,  CHARACTER  8  IS INCORRECT :-",
+    {"not a number",
+     "321 15 nan 30",
+     " ** WARNING I2 **  LINE 321 ,  CHARACTER  8  IS INCORRECT :-",
      {15, NotGivenReal, NotGivenReal, NotGivenReal}},
-    {"lower-case exponent", "321 1.5e1 20", " ** WARNING I2 **  LINE 321 ,  CHARACTER  8  IS INCORRECT :-",
+    {"lower-case exponent",
+     "321 1.5e1 20",
+     " ** WARNING I2 **  LINE 321 ,  CHARACTER  8  IS INCORRECT :-",
      {NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal}},
     {"commas between fields", "321 15, 20, 30", nullptr, {15, 20, 30, NotGivenReal}},
 };

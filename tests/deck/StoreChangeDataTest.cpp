@@ -115,8 +115,8 @@ TEST_F(ChangeDataTest, BlockSelectorsAndLinesThatPassOn) {
     EXPECT_EQ(refused.warnings, 1);
     EXPECT_EQ(block_, 3);
 
-    for (const char* text : {"START DARV", "EXEC", "CHANGE", "FINISH", " EXEC", "002 JOB TITLE", "005 TEXT",
-                             "305 1 2", "401 C NAME"}) {
+    for (const char* text :
+         {"START DARV", "EXEC", "CHANGE", "FINISH", " EXEC", "002 JOB TITLE", "005 TEXT", "305 1 2", "401 C NAME"}) {
         EXPECT_EQ(Change(text).passOn, 1) << text;
     }
     block_ = 0;
@@ -132,17 +132,17 @@ TEST_F(ChangeDataTest, RefusalsAreWarningI5AtTheOffendingField) {
         Int position;
     };
     const Case cases[] = {
-        {"202 7 1", 1},                // item beyond the six of line 202
-        {"112 301 1", 1},              // item beyond the 300 of line 112
-        {"123 1 1", 0},                // line 123 cannot be changed
-        {"145 1 1", 0},                // nor can line 145
-        {"134 5 1", 0},                // line 134 has a limit but no place
-        {"134 121 1", 1},              // ... and the limit is tested first
-        {"102 1 5 300 1 1", 3},        // a property line in a triple
-        {"102 1 5 0.5 1 1", 3},        // a line number below 1
-        {"102 1 5 711 1 1", 3},        // beyond 710
-        {"102 1 5 103 0 1", 4},        // item 0 of the triple
-        {"102 1 5 110 1 1", 3},        // line 110 (a text) in a triple: refused at its line field
+        {"202 7 1", 1},          // item beyond the six of line 202
+        {"112 301 1", 1},        // item beyond the 300 of line 112
+        {"123 1 1", 0},          // line 123 cannot be changed
+        {"145 1 1", 0},          // nor can line 145
+        {"134 5 1", 0},          // line 134 has a limit but no place
+        {"134 121 1", 1},        // ... and the limit is tested first
+        {"102 1 5 300 1 1", 3},  // a property line in a triple
+        {"102 1 5 0.5 1 1", 3},  // a line number below 1
+        {"102 1 5 711 1 1", 3},  // beyond 710
+        {"102 1 5 103 0 1", 4},  // item 0 of the triple
+        {"102 1 5 110 1 1", 3},  // line 110 (a text) in a triple: refused at its line field
         {"102 1 5.0 103 2 6.0 450 1 1.0", 6},
     };
     Int count = 0;

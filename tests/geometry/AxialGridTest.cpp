@@ -129,9 +129,9 @@ TEST_P(AxialGridThinTest, LeavesTheRequestedCountInOrderInsideTheSpan) {
     // Spread the bars over layer types of at most five bars each.
     std::vector<std::vector<Element>> lists;
     for (std::size_t i = 0; i < c.bars.size(); i += 5)
-        lists.push_back(ListWithBars(std::vector<Real>(c.bars.begin() + static_cast<std::ptrdiff_t>(i),
-                                                       c.bars.begin() + static_cast<std::ptrdiff_t>(
-                                                                            std::min(i + 5, c.bars.size())))));
+        lists.push_back(ListWithBars(
+            std::vector<Real>(c.bars.begin() + static_cast<std::ptrdiff_t>(i),
+                              c.bars.begin() + static_cast<std::ptrdiff_t>(std::min(i + 5, c.bars.size())))));
     Lists(2.0, lists);
     Int requested = c.requested;
     BuildAxialGridFromZones(requested);
@@ -153,8 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Candidates, AxialGridThinTest,
                              // Sixteen distinct bars 0.11 m apart (beyond the
                              // 0.1 m merge tolerance): fifteen must go.
                              {"SixteenToOne",
-                              {0.13, 0.24, 0.35, 0.46, 0.57, 0.68, 0.79, 0.90, 1.01, 1.12, 1.23, 1.34, 1.45, 1.56,
-                               1.67, 1.78},
+                              {0.13, 0.24, 0.35, 0.46, 0.57, 0.68, 0.79, 0.90, 1.01, 1.12, 1.23, 1.34, 1.45, 1.56, 1.67,
+                               1.78},
                               1},
                          }),
                          [](const auto& info) { return info.param.label; });
@@ -189,7 +189,8 @@ protected:
     //! Result points at 0, 0.25, ..., 1.25 m (exact in binary, so ties are ties).
     static void ResultPoints() {
         gridCounts.words(kGridAxialPoints) = 6;
-        for (Int j = 1; j <= 6; ++j) simulationResults().ResultPointTable(kResultPointDistanceFromA, j) = 0.25 * static_cast<Real>(j - 1);
+        for (Int j = 1; j <= 6; ++j)
+            simulationResults().ResultPointTable(kResultPointDistanceFromA, j) = 0.25 * static_cast<Real>(j - 1);
     }
 };
 

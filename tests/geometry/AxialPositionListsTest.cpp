@@ -31,17 +31,42 @@ struct MergeCase {
 };
 
 const std::vector<MergeCase> kMergeCases = {
-    {"FreeFourMillimetresApartMergeIntoTheirMidpoint", 0.005, {0, 0.5, 0.504, 1}, {1, 0, 0, 1}, {0, 0.502, 1},
-     {1, 0, 1}, {1, 2, 2, 3}},
+    {"FreeFourMillimetresApartMergeIntoTheirMidpoint",
+     0.005,
+     {0, 0.5, 0.504, 1},
+     {1, 0, 0, 1},
+     {0, 0.502, 1},
+     {1, 0, 1},
+     {1, 2, 2, 3}},
     {"FreeSixMillimetresApartStay", 0.005, {0, 0.5, 0.506, 1}, {1, 0, 0, 1}, {0, 0.5, 0.506, 1}, {1, 0, 0, 1}, {}},
-    {"FixedOneAndAHalfMillimetresApartStay", 0.005, {0, 0.5, 0.5015, 1}, {1, 1, 1, 1}, {0, 0.5, 0.5015, 1},
-     {1, 1, 1, 1}, {1, 2, 3, 4}},
+    {"FixedOneAndAHalfMillimetresApartStay",
+     0.005,
+     {0, 0.5, 0.5015, 1},
+     {1, 1, 1, 1},
+     {0, 0.5, 0.5015, 1},
+     {1, 1, 1, 1},
+     {1, 2, 3, 4}},
     {"FixedEightTenthsApartKeepTheHigherKind", 0.005, {0, 0.5, 0.5008, 1}, {1, 2, 1, 1}, {0, 0.5, 1}, {1, 2, 1}, {}},
-    {"FixedEightTenthsApartOnEqualKindsKeepTheUpper", 0.005, {0, 0.5, 0.5008, 1}, {1, 1, 1, 1}, {0, 0.5008, 1},
-     {1, 1, 1}, {}},
-    {"AnInnerEdgeDisappearsIntoAReferencePosition", 0.002, {0, 0.5, 0.501, 1}, {1, 1, 0, 1}, {0, 0.5, 1},
-     {1, 1, 1}, {}},
-    {"FreeNeighboursMergeInTurn", 0.005, {0, 0.5, 0.503, 0.506, 1}, {1, 0, 0, 0, 1}, {0, 0.50375, 1}, {1, 0, 1},
+    {"FixedEightTenthsApartOnEqualKindsKeepTheUpper",
+     0.005,
+     {0, 0.5, 0.5008, 1},
+     {1, 1, 1, 1},
+     {0, 0.5008, 1},
+     {1, 1, 1},
+     {}},
+    {"AnInnerEdgeDisappearsIntoAReferencePosition",
+     0.002,
+     {0, 0.5, 0.501, 1},
+     {1, 1, 0, 1},
+     {0, 0.5, 1},
+     {1, 1, 1},
+     {}},
+    {"FreeNeighboursMergeInTurn",
+     0.005,
+     {0, 0.5, 0.503, 0.506, 1},
+     {1, 0, 0, 0, 1},
+     {0, 0.50375, 1},
+     {1, 0, 1},
      {1, 2, 2, 2, 3}},
 };
 
@@ -96,7 +121,9 @@ protected:
 void SplitZoneLayout(Int splits) {
     fixtures::LayoutFixture::Stream(1, kHotStream, kFlowFromEndA);
     fixtures::LayoutFixture::List(1, 1,
-                                  {{kInletDistributor, 1, 0.1}, {kRepeatedZone, 1, 1.0}, {kPassCount, splits, 0.0},
+                                  {{kInletDistributor, 1, 0.1},
+                                   {kRepeatedZone, 1, 1.0},
+                                   {kPassCount, splits, 0.0},
                                    {kOutletDistributor, 1, 0.1}});
 }
 
@@ -118,7 +145,7 @@ TEST_F(AxialListsTest, AnInteriorIntervalOfAQuarterMetre) {
     EXPECT_EQ(status(kRunErrors), 0);
     const std::vector<Real> boundaries = {0.05, 0.1, 0.35, 0.6, 0.9, 0.95};
     const std::vector<Int> kinds = {kBoundaryStreamEnd, kBoundaryInnerEdge, kBoundaryZoneEdge,
-                                    kBoundaryZoneEdge, kBoundaryInnerEdge, kBoundaryStreamEnd};
+                                    kBoundaryZoneEdge,  kBoundaryInnerEdge, kBoundaryStreamEnd};
     ASSERT_EQ(Boundaries(), 6);
     for (Int i = 1; i <= 6; ++i) {
         EXPECT_NEAR(am.AxialBoundaries(i), boundaries[static_cast<std::size_t>(i - 1)], 1e-12) << i;
@@ -214,21 +241,20 @@ TEST_P(Capacities, AreHeldWithError222) {
     EXPECT_LE(gridCounts.words(kGridWidthPositions), 50);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grid, Capacities,
-    ::testing::Values(CapacityCase{"MoreThan120Boundaries", [] { SplitZoneLayout(200); }},
-                      CapacityCase{"MoreThan50WidthPositions",
-                                   [] {
-                                       PlainLayout();
-                                       arrayModel.OptionFlags(kOptionFlagsStepsAcross) = 60;
-                                   }},
-                      CapacityCase{"MoreThan2500Cells",
-                                   [] {
-                                       PlainLayout();
-                                       arrayModel.OptionFlags(kOptionFlagsGridResolution) = 4;
-                                       arrayModel.OptionFlags(kOptionFlagsStepsAcross) = 20;
-                                   }}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Grid, Capacities,
+                         ::testing::Values(CapacityCase{"MoreThan120Boundaries", [] { SplitZoneLayout(200); }},
+                                           CapacityCase{"MoreThan50WidthPositions",
+                                                        [] {
+                                                            PlainLayout();
+                                                            arrayModel.OptionFlags(kOptionFlagsStepsAcross) = 60;
+                                                        }},
+                                           CapacityCase{"MoreThan2500Cells",
+                                                        [] {
+                                                            PlainLayout();
+                                                            arrayModel.OptionFlags(kOptionFlagsGridResolution) = 4;
+                                                            arrayModel.OptionFlags(kOptionFlagsStepsAcross) = 20;
+                                                        }}),
+                         [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace pf

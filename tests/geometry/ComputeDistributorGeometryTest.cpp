@@ -93,23 +93,23 @@ struct SlantCase {
     Real firstWidth, secondWidth;
 };
 
-const Real kXR = kWidth - 0.2;         // open width beside B = 0.2
+const Real kXR = kWidth - 0.2;  // open width beside B = 0.2
 const Real kTwinXR = kWidth / 2 - 0.2;
 const SlantCase kSlantCases[] = {
     {"CornerInlet", 1, 2, 0.3, 0.2, kWidth, std::sqrt(0.09 + kXR * kXR), std::atan(0.3 / kXR), 0.2,
-     kWidth * std::sin(std::atan(0.3 / kXR))},
-    {"HeaderLocationTwoIsTheSameForm", 1, -2, 0.3, 0.2, kWidth, std::sqrt(0.09 + kXR * kXR), std::atan(0.3 / kXR),
-     0.2, kWidth * std::sin(std::atan(0.3 / kXR))},
-    {"TwinHalvesTheWidthAndDoublesThePad", 1, 12, 0.3, 0.2, kWidth / 2,
-     std::sqrt(0.09 + kTwinXR * kTwinXR), std::atan(0.3 / kTwinXR), 0.4, kWidth * std::sin(std::atan(0.3 / kTwinXR))},
+     kWidth* std::sin(std::atan(0.3 / kXR))},
+    {"HeaderLocationTwoIsTheSameForm", 1, -2, 0.3, 0.2, kWidth, std::sqrt(0.09 + kXR * kXR), std::atan(0.3 / kXR), 0.2,
+     kWidth* std::sin(std::atan(0.3 / kXR))},
+    {"TwinHalvesTheWidthAndDoublesThePad", 1, 12, 0.3, 0.2, kWidth / 2, std::sqrt(0.09 + kTwinXR * kTwinXR),
+     std::atan(0.3 / kTwinXR), 0.4, kWidth* std::sin(std::atan(0.3 / kTwinXR))},
     {"CentreInlet", 1, 3, 0.3, 0.2, kWidth, std::sqrt(0.09 + kXR * kXR / 4), std::atan(0.6 / kXR), 0.2,
-     kWidth * std::sin(std::atan(0.6 / kXR))},
+     kWidth* std::sin(std::atan(0.6 / kXR))},
     {"FullWidthSlant", 1, 4, 0.3, 0.2, kWidth, std::sqrt(0.09 + kWidth * kWidth), std::atan(0.3 / kWidth),
-     kWidth * std::sin(std::atan(0.3 / kWidth)), kWidth * std::sin(std::atan(0.3 / kWidth))},
-    {"PadBeyondTheWidthLeavesTheFloor", 1, 2, 0.3, 1.5, kWidth, std::sqrt(0.09 + 1.0e-8), std::atan(0.3 / 1.0e-4),
-     1.5, kWidth * std::sin(std::atan(0.3 / 1.0e-4))},
+     kWidth* std::sin(std::atan(0.3 / kWidth)), kWidth* std::sin(std::atan(0.3 / kWidth))},
+    {"PadBeyondTheWidthLeavesTheFloor", 1, 2, 0.3, 1.5, kWidth, std::sqrt(0.09 + 1.0e-8), std::atan(0.3 / 1.0e-4), 1.5,
+     kWidth* std::sin(std::atan(0.3 / 1.0e-4))},
     {"CornerOutlet", 2, 2, 0.25, 0.4, kWidth, std::sqrt(0.0625 + 0.36), std::atan(0.25 / 0.6), 0.4,
-     kWidth * std::sin(std::atan(0.25 / 0.6))},
+     kWidth* std::sin(std::atan(0.25 / 0.6))},
 };
 
 class DistributorSlant : public DistributorGeometryTest, public ::testing::WithParamInterface<SlantCase> {};
@@ -186,8 +186,8 @@ struct HardwayCase {
     const char* label;
     Int finType;
     Real serrationLength, porosity;
-    Real opening;  // expected open fraction across the fin
-    Real diagonal; // the fin frequency stored in its place
+    Real opening;   // expected open fraction across the fin
+    Real diagonal;  // the fin frequency stored in its place
     bool warned;
 };
 
@@ -402,7 +402,7 @@ TEST_P(RedistributorDrawOff, WarnsWhenTheGeometryContradictsTheFlow) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], c.secondLine);
     EXPECT_EQ(lines[2], c.sense > 0.999 ? "             THIS IS INCONSISTENT WITH NUMBER OF EXTRA LAYERS (144.6)"
-                                     : "             THIS IS INCONSISTENT WITH FRACTION GIVEN IN INPUT (144.6)");
+                                        : "             THIS IS INCONSISTENT WITH FRACTION GIVEN IN INPUT (144.6)");
 }
 
 INSTANTIATE_TEST_SUITE_P(Fractions, RedistributorDrawOff, ::testing::ValuesIn(kDrawOffCases),

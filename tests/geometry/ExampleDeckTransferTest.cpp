@@ -29,10 +29,10 @@ struct ExampleCase {
     const char* deck;
     Int streams;
     Int programCode;
-    Real effectiveWidth;       // [m]
-    Real firstMassFlow;        // [kg/s]
-    std::vector<Int> signs;    // flow direction signs of the streams
-    Real finHeight;            // of fin slot 1 [m]
+    Real effectiveWidth;     // [m]
+    Real firstMassFlow;      // [kg/s]
+    std::vector<Int> signs;  // flow direction signs of the streams
+    Real finHeight;          // of fin slot 1 [m]
 };
 
 class ExampleDeckTransfer : public fixtures::CheckedExampleDeck, public ::testing::WithParamInterface<ExampleCase> {
@@ -102,7 +102,8 @@ TEST_P(ExampleDeckTransfer, FillsTheCalculationStores) {
     // The sheets and cap sheets, without the side bars.
     const Real W = am.AgeomPF(kAgeomPFCoreWidth), tc = am.AgeomPF(kAgeomPFCapSheetThickness);
     const Real sheets = static_cast<Real>(am.IgeomPF(kIgeomPFLayers) - 1) * am.AgeomPF(kAgeomPFPartingSheetThickness) *
-                            c.effectiveWidth + 2.0 * tc * W - 4.0 * tc * am.AgeomPF(kAgeomPFSideBarWidth);
+                            c.effectiveWidth +
+                        2.0 * tc * W - 4.0 * tc * am.AgeomPF(kAgeomPFSideBarWidth);
     EXPECT_NEAR(eb.SheetCrossSection, sheets, 1e-12);
     EXPECT_GT(eb.SheetCrossSection, 0.0);
 
@@ -118,19 +119,33 @@ TEST_P(ExampleDeckTransfer, FillsTheCalculationStores) {
     EXPECT_GE(finTypeData.FinSlotCount, 1);
     EXPECT_NEAR(finTypeData.FinHeight(1), c.finHeight, 1e-12);
     EXPECT_EQ(distributorGeometry.DistributorEffectiveWidth, eb.EffectiveWidth);
-    EXPECT_EQ(distributorGeometry.NozzleCount(1, kInletEndOfSet), am.Idistrib(kIdistribNozzlesPerUnit, kInletEndOfSet, 1));
+    EXPECT_EQ(distributorGeometry.NozzleCount(1, kInletEndOfSet),
+              am.Idistrib(kIdistribNozzlesPerUnit, kInletEndOfSet, 1));
 
     if (am.Ioption(kIoptionCalculationMode) == kCalculationModeMultiLayer) {
-        EXPECT_EQ(simulationResults().ReportPointCounts(kReportCountWallPlots), std::min<Int>(am.IgeomPF(kIgeomPFPatternLayers) + 1, kMaxWallPlots));
+        EXPECT_EQ(simulationResults().ReportPointCounts(kReportCountWallPlots),
+                  std::min<Int>(am.IgeomPF(kIgeomPFPatternLayers) + 1, kMaxWallPlots));
         EXPECT_GE(simulationResults().ReportPointCounts(kReportCountReportPoints), 2);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, ExampleDeckTransfer,
-                         ::testing::Values(ExampleCase{"TwoStream", "examples/two-stream-rating.deck", 2,
-                                                       kProgramMultiStream, 0.6, 5000.0 / 3600.0, {1, -1}, 0.00635},
-                                           ExampleCase{"MultiStream", "examples/multi-stream-rating.dat", 3,
-                                                       kProgramMultiLayer, 0.9, 12000.0 / 3600.0, {1, -1, -1}, 0.0065}),
+                         ::testing::Values(ExampleCase{"TwoStream",
+                                                       "examples/two-stream-rating.deck",
+                                                       2,
+                                                       kProgramMultiStream,
+                                                       0.6,
+                                                       5000.0 / 3600.0,
+                                                       {1, -1},
+                                                       0.00635},
+                                           ExampleCase{"MultiStream",
+                                                       "examples/multi-stream-rating.dat",
+                                                       3,
+                                                       kProgramMultiLayer,
+                                                       0.9,
+                                                       12000.0 / 3600.0,
+                                                       {1, -1, -1},
+                                                       0.0065}),
                          [](const auto& info) { return info.param.label; });
 
 }  // namespace

@@ -54,9 +54,9 @@ inline void ExpectGridInvariants(const std::string& label) {
             EXPECT_LE(am.SideGridRecords(w, s), hi) << "side " << s;
         }
     }
-    EXPECT_NEAR(am.AgeomPF(kAgeomPFLengthEndA) + am.AgeomPF(kAgeomPFLengthEndB) +
-                    am.AgeomPF(kAgeomPFHeatTransferLength),
-                am.AgeomPF(kAgeomPFCoreLength), 1e-9);
+    EXPECT_NEAR(
+        am.AgeomPF(kAgeomPFLengthEndA) + am.AgeomPF(kAgeomPFLengthEndB) + am.AgeomPF(kAgeomPFHeatTransferLength),
+        am.AgeomPF(kAgeomPFCoreLength), 1e-9);
 }
 
 }  // namespace pf::fixtures

@@ -21,8 +21,8 @@ namespace {
 using fixtures::ListElement;
 
 constexpr Real kTolerance = 1.0e-12;
-constexpr Real kWe = 0.6;      // effective width [m]
-constexpr Int kLayers = 10;    // layers of layer type 1
+constexpr Real kWe = 0.6;    // effective width [m]
+constexpr Int kLayers = 10;  // layers of layer type 1
 // Every distributor end: type 2 (slant over the open width beside B) with
 // A = 0.3 m and B = 0.2 m, so the open width is 0.4 m and the slant 0.5 m.
 constexpr Int kSlantType = 2;
@@ -75,7 +75,10 @@ public:
         Stream(1, kHotStream, kFlowFromEndA, kSlantType);
         Records(1);
         List(1, kLayers,
-             {{kInletDistributor, 1, 0.3}, {kZone, 3, 1.0}, {kRedistributorA, 1, 0.3}, {kZone, 3, 1.0},
+             {{kInletDistributor, 1, 0.3},
+              {kZone, 3, 1.0},
+              {kRedistributorA, 1, 0.3},
+              {kZone, 3, 1.0},
               {kOutletDistributor, 1, 0.3}});
         End(1, kInletEndOfSet, 1, 1, 1);
         End(1, kRedistributorEnd, 1, 1, 3);
@@ -139,10 +142,14 @@ public:
         DistributorGeometry& g = distributorGeometry;
         am().Idistrib(kIdistribPad1Slot, e, t) = pad1;
         am().Idistrib(kIdistribPad2Slot, e, t) = pad2;
-        Int& one = e == 1 ? g.InletPadFin1(t) : e == 2 ? g.OutletPadFin1(t) : e == 3 ? g.RedistributorFin1(t)
-                                                                                      : g.IntermediateFin1(t);
-        Int& two = e == 1 ? g.InletPadFin2(t) : e == 2 ? g.OutletPadFin2(t) : e == 3 ? g.RedistributorFin2(t)
-                                                                                      : g.IntermediateFin2(t);
+        Int& one = e == 1   ? g.InletPadFin1(t)
+                   : e == 2 ? g.OutletPadFin1(t)
+                   : e == 3 ? g.RedistributorFin1(t)
+                            : g.IntermediateFin1(t);
+        Int& two = e == 1   ? g.InletPadFin2(t)
+                   : e == 2 ? g.OutletPadFin2(t)
+                   : e == 3 ? g.RedistributorFin2(t)
+                            : g.IntermediateFin2(t);
         one = pad1;
         two = pad2;
     }
@@ -194,8 +201,8 @@ TEST_F(PrepareDistributorGeometryTest, HandComputedRecord) {
     const Real h = kLayers * kPad1.height;
     EXPECT_EQ(I(kIdistribLayers, 1, 1), kLayers);
     EXPECT_NEAR(D(kDistribStackedHeight, 1, 1), h, kTolerance);
-    EXPECT_NEAR(D(kDistribPad1FlowArea, 1, 1), 0.15 * 0.05 * 0.9, kTolerance);  // 0.00675 m2
-    EXPECT_NEAR(D(kDistribPad2FlowArea, 1, 1), 0.25 * 0.05 * 0.8, kTolerance);  // 0.01 m2
+    EXPECT_NEAR(D(kDistribPad1FlowArea, 1, 1), 0.15 * 0.05 * 0.9, kTolerance);     // 0.00675 m2
+    EXPECT_NEAR(D(kDistribPad2FlowArea, 1, 1), 0.25 * 0.05 * 0.8, kTolerance);     // 0.01 m2
     EXPECT_NEAR(D(kDistribMainFinFlowArea, 1, 1), 0.6 * 0.05 * 0.95, kTolerance);  // 0.0285 m2
     EXPECT_NEAR(D(kDistribLayerShare, 1, 1), 1.0, kTolerance);
     EXPECT_NEAR(D(kDistribLayerShare, 3, 1), 1.0, kTolerance);
@@ -247,9 +254,9 @@ void FullList() {
 // A crossflow list: inlet, a zone of fin 3 over `passes` passes, the pass
 // counter, outlet.
 void CrossflowList(Int passes) {
-    fixtures::LayoutFixture::List(1, kLayers,
-                                  {{kCrossflowInlet, 1, 0.0}, {kRepeatedZone, 3, 0.8}, {kPassCount, passes, 0.0},
-                                   {kCrossflowOutlet, 1, 0.0}});
+    fixtures::LayoutFixture::List(
+        1, kLayers,
+        {{kCrossflowInlet, 1, 0.0}, {kRepeatedZone, 3, 0.8}, {kPassCount, passes, 0.0}, {kCrossflowOutlet, 1, 0.0}});
     am().LayerElementLists.Layer_ElementType(5, 1) = 0;
     am().Idistrib(kIdistribType, kRedistributorEnd, 1) = 0;
     am().Idistrib(kIdistribFirstElement, kOutletEndOfSet, 1) = 4;
@@ -286,18 +293,18 @@ const std::vector<EdgeCase> kEdgeCases = {
      [] { PrepareDistributorGeometryTest::PadSlots(1, kInletEndOfSet, 0, 2); },
      {{"no pad surface", [] { return D(kDistribSurfaceArea, 1, 1); }, NotGivenReal},
       {"main fin height", [] { return D(kDistribStackedHeight, 1, 1); }, kMainH},
-      {"region 1 through the main fin",
-       [] { return D(kDistribPad1FlowArea, 1, 1); }, kRegion1Length * kMainH * (1.0 - kMain.blockage)},
-      {"region 2 through pad fin 2",
-       [] { return D(kDistribPad2FlowArea, 1, 1); }, kRegion2Length * kMainH * (1.0 - kPad2.blockage)}}},
+      {"region 1 through the main fin", [] { return D(kDistribPad1FlowArea, 1, 1); },
+       kRegion1Length* kMainH*(1.0 - kMain.blockage)},
+      {"region 2 through pad fin 2", [] { return D(kDistribPad2FlowArea, 1, 1); },
+       kRegion2Length* kMainH*(1.0 - kPad2.blockage)}}},
     {"NoPadFin2UsesPadFin1",
      [] { PrepareDistributorGeometryTest::PadSlots(1, kInletEndOfSet, 1, 0); },
-     {{"region 2 through pad fin 1",
-       [] { return D(kDistribPad2FlowArea, 1, 1); }, kRegion2Length * kH * (1.0 - kPad1.blockage)}}},
+     {{"region 2 through pad fin 1", [] { return D(kDistribPad2FlowArea, 1, 1); },
+       kRegion2Length* kH*(1.0 - kPad1.blockage)}}},
     {"NoPadFinsAtAll",
      [] { PrepareDistributorGeometryTest::PadSlots(1, kInletEndOfSet, 0, 0); },
-     {{"region 2 through the main fin",
-       [] { return D(kDistribPad2FlowArea, 1, 1); }, kRegion2Length * kMainH * (1.0 - kMain.blockage)}}},
+     {{"region 2 through the main fin", [] { return D(kDistribPad2FlowArea, 1, 1); },
+       kRegion2Length* kMainH*(1.0 - kMain.blockage)}}},
     {"DistributorOptionOff",
      [] { am().Ioption(kIoptionDistributorOption) = 2; },
      {{"inlet", [] { return D(kDistribPercentAreaHT, 1, 1); }, 0.0},
@@ -316,20 +323,20 @@ const std::vector<EdgeCase> kEdgeCases = {
      [] { FullList(); },
      {{"inlet main fin", [] { return static_cast<Real>(distributorGeometry.InletMainFin(1)); }, 3.0},
       {"outlet main fin", [] { return static_cast<Real>(distributorGeometry.OutletMainFin(1)); }, 3.0},
-      {"outlet main fin area", [] { return D(kDistribMainFinFlowArea, 2, 1); }, kWe * kH * (1.0 - kMain.blockage)},
+      {"outlet main fin area", [] { return D(kDistribMainFinFlowArea, 2, 1); }, kWe* kH*(1.0 - kMain.blockage)},
       {"outlet layers", [] { return static_cast<Real>(I(kIdistribLayers, 2, 1)); }, kLayers}}},
     // One pass of a repeated zone: after the inlet and before the outlet.
     {"RepeatedZoneOverFourPasses",
      [] { CrossflowList(4); },
-     {{"inlet main fin area", [] { return D(kDistribMainFinFlowArea, 1, 1); }, 0.2 * kH * (1.0 - kMain.blockage)},
+     {{"inlet main fin area", [] { return D(kDistribMainFinFlowArea, 1, 1); }, 0.2 * kH*(1.0 - kMain.blockage)},
       {"outlet main fin", [] { return static_cast<Real>(distributorGeometry.OutletMainFin(1)); }, 3.0},
       {"outlet main fin element", [] { return static_cast<Real>(I(kIdistribMainFinElement, 2, 1)); }, kPassCount},
-      {"outlet main fin area", [] { return D(kDistribMainFinFlowArea, 2, 1); }, 0.2 * kH * (1.0 - kMain.blockage)}}},
+      {"outlet main fin area", [] { return D(kDistribMainFinFlowArea, 2, 1); }, 0.2 * kH*(1.0 - kMain.blockage)}}},
     // A pass count below 2 divides nothing.
     {"RepeatedZoneWithoutPassCount",
      [] { CrossflowList(0); },
-     {{"inlet main fin area", [] { return D(kDistribMainFinFlowArea, 1, 1); }, 0.8 * kH * (1.0 - kMain.blockage)},
-      {"outlet main fin area", [] { return D(kDistribMainFinFlowArea, 2, 1); }, 0.8 * kH * (1.0 - kMain.blockage)}}},
+     {{"inlet main fin area", [] { return D(kDistribMainFinFlowArea, 1, 1); }, 0.8 * kH*(1.0 - kMain.blockage)},
+      {"outlet main fin area", [] { return D(kDistribMainFinFlowArea, 2, 1); }, 0.8 * kH*(1.0 - kMain.blockage)}}},
     // Indices out of their range are skipped, never followed.
     {"BadIndicesSkipped",
      [] {

@@ -107,8 +107,8 @@ TEST_P(GridPoints, CountsAndCrossReferences) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridPoints,
     ::testing::Values(PointCase{"TenthsOn101Points", 101, 1, 6, 11}, PointCase{"TwentiethsOn101Points", 101, 2, 6, 21},
-                      PointCase{"FiftiethsOn101Points", 101, 3, 6, 51}, PointCase{"NinetiethsOn181Points", 181, 4, 6, 91},
-                      PointCase{"EveryPointOf80", 80, 5, 6, 80},
+                      PointCase{"FiftiethsOn101Points", 101, 3, 6, 51},
+                      PointCase{"NinetiethsOn181Points", 181, 4, 6, 91}, PointCase{"EveryPointOf80", 80, 5, 6, 80},
                       // Above 91 grid points every point would be too many: ninetieths.
                       PointCase{"EveryPointOf120", 120, 5, 6, 91}, PointCase{"TwoPoints", 2, 1, 2, 2}),
     [](const auto& info) { return info.param.label; });

@@ -53,8 +53,8 @@ protected:
             am.IgeomSide(kIgeomSideOutletKind, s) = d.outKind;
             am.IgeomSide(kIgeomSideInletHeader, s) = d.inHeader;
             am.IgeomSide(kIgeomSideOutletHeader, s) = d.outHeader;
-            am.AgeomSide(kAgeomSideAllLayers, s) =
-                static_cast<Real>(am.IgeomLay(kIgeomLayLayers, d.layerType)) * am.AgeomLay(kAgeomLayLayerHeight, d.layerType);
+            am.AgeomSide(kAgeomSideAllLayers, s) = static_cast<Real>(am.IgeomLay(kIgeomLayLayers, d.layerType)) *
+                                                   am.AgeomLay(kAgeomLayLayerHeight, d.layerType);
             for (Int h : {d.inHeader, d.outHeader})
                 if (h > 0) am.IgeomHeader(kIgeomHeaderStream, h) = d.stream;
             if (d.inHeader == 2 * d.stream - 1 && am.IgeomStr(kIgeomStrInletSide, d.stream) == 0)
@@ -67,14 +67,14 @@ protected:
     //! Stream 1 through additional header 3 (after its own 1 and 2): weight 3
     //! arrives whole, weight 1 leaves whole and weight 1 takes its share.
     static void StageSplitHeader() {
-    Stream(1, kHotStream, kFlowFromEndA);
-    LayerType(1, 3, 1.0);
-    LayerType(2, 1, 1.0);
-    LayerType(3, 1, 1.0);
-    Sides({{1, 1, kSideEndStream, kSideEndIntermediate, 1, 3},
-           {1, 2, kSideEndIntermediate, kSideEndStream, 3, 2},
-           {1, 3, kSideEndRedistributorB, kSideEndStream, 3, 2}},
-          3);
+        Stream(1, kHotStream, kFlowFromEndA);
+        LayerType(1, 3, 1.0);
+        LayerType(2, 1, 1.0);
+        LayerType(3, 1, 1.0);
+        Sides({{1, 1, kSideEndStream, kSideEndIntermediate, 1, 3},
+               {1, 2, kSideEndIntermediate, kSideEndStream, 3, 2},
+               {1, 3, kSideEndRedistributorB, kSideEndStream, 3, 2}},
+              3);
     }
 };
 
@@ -136,7 +136,8 @@ TEST_P(InletHeaderShares, SumToTheFlowLeftAfterDrawOffs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InletHeaderShares,
-                         ::testing::Values(InletCase{"OneSide", {10}, 0.0}, InletCase{"ThreeLayerTypes", {10, 7, 3}, 0.0},
+                         ::testing::Values(InletCase{"OneSide", {10}, 0.0},
+                                           InletCase{"ThreeLayerTypes", {10, 7, 3}, 0.0},
                                            InletCase{"DrawOffAtTheInlet", {10, 4}, 0.25}),
                          [](const auto& info) { return info.param.label; });
 
@@ -146,8 +147,8 @@ struct RedistributorCase {
     std::string label;
     Int type;
     Real fraction;
-    Real after;     // its fraction afterwards
-    Int warnings;   // 213 logged
+    Real after;    // its fraction afterwards
+    Int warnings;  // 213 logged
 };
 
 class RedistributorFractions : public StreamGeometryTest, public ::testing::WithParamInterface<RedistributorCase> {};
@@ -200,20 +201,22 @@ TEST_P(UndefinedHeaders, AreErrorsWithFiniteShares) {
     EXPECT_EQ(status(kRunErrors), c.splitErrors + c.arrivalErrors);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, UndefinedHeaders,
-    ::testing::Values(
-        // Side 2 begins whole at header 3, where no side ends.
-        UndefinedCase{"NoLayersArrive",
-                      {{1, 1, kSideEndStream, kSideEndStream, 1, 2}, {1, 2, kSideEndIntermediate, kSideEndStream, 3, 2}},
-                      0, 1},
-        // Only a share-taking side ends at header 3 and nothing begins there
-        // with flow: no split (f = 0), and so nothing arrives for side 2.
-        UndefinedCase{"NoWeightToSplit",
-                      {{1, 1, kSideEndStream, kSideEndRedistributorB, 1, 3},
-                       {1, 2, kSideEndRedistributorA, kSideEndStream, 3, 2}},
-                      1, 1}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Cases, UndefinedHeaders,
+                         ::testing::Values(
+                             // Side 2 begins whole at header 3, where no side ends.
+                             UndefinedCase{"NoLayersArrive",
+                                           {{1, 1, kSideEndStream, kSideEndStream, 1, 2},
+                                            {1, 2, kSideEndIntermediate, kSideEndStream, 3, 2}},
+                                           0,
+                                           1},
+                             // Only a share-taking side ends at header 3 and nothing begins there
+                             // with flow: no split (f = 0), and so nothing arrives for side 2.
+                             UndefinedCase{"NoWeightToSplit",
+                                           {{1, 1, kSideEndStream, kSideEndRedistributorB, 1, 3},
+                                            {1, 2, kSideEndRedistributorA, kSideEndStream, 3, 2}},
+                                           1,
+                                           1}),
+                         [](const auto& info) { return info.param.label; });
 
 // Streams with sides missing: code 4 without sides passes silently; any
 // stream with one side only is error 211 and gets no stream values.

@@ -78,10 +78,12 @@ TEST_P(NozzleCounts, UnitsTimesNozzlesPerUnit) {
     arrayModel.IgeomPF(kIgeomPFDistributorSets) = 1;
     arrayModel.IgeomPF(kIgeomPFExchangersInParallel) = c.parallel;
     arrayModel.IgeomPF(kIgeomPFExchangersPerUnit) = c.perUnit;
-    for (Int e = kInletEndOfSet; e <= kRedistributorEnd; ++e) arrayModel.Idistrib(kIdistribNozzlesPerUnit, e, 1) = c.nozzles;
+    for (Int e = kInletEndOfSet; e <= kRedistributorEnd; ++e)
+        arrayModel.Idistrib(kIdistribNozzlesPerUnit, e, 1) = c.nozzles;
     arrayModel.Idistrib(kIdistribStream, kRedistributorEnd, 1) = 1;
     TransferDistributorItems(kProgramMultiStream);
-    for (Int e = kInletEndOfSet; e <= kRedistributorEnd; ++e) EXPECT_EQ(distributorGeometry.NozzleCount(1, e), c.count) << e;
+    for (Int e = kInletEndOfSet; e <= kRedistributorEnd; ++e)
+        EXPECT_EQ(distributorGeometry.NozzleCount(1, e), c.count) << e;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NozzleCounts,
@@ -313,15 +315,15 @@ TEST_P(MainFins, ReversedForStreamsFromEndB) {
     EXPECT_EQ(exchangerBlockData.LayersPerStream(1), 12.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MainFins,
-    ::testing::Values(MainFinCase{"FiveFromEndB", kFlowFromEndB, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}},
-                      MainFinCase{"SixFromEndB", kFlowFromEndB, {1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}},
-                      MainFinCase{"FourFromEndA", kFlowFromEndA, {4, 3, 2, 1}, {4, 3, 2, 1}},
-                      MainFinCase{"OneFromEndB", kFlowFromEndB, {3}, {3}},
-                      // The list stops at the first fin with no slot.
-                      MainFinCase{"GapEndsTheList", kFlowFromEndB, {1, 2, 0, 4}, {2, 1}}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Cases, MainFins,
+                         ::testing::Values(MainFinCase{"FiveFromEndB", kFlowFromEndB, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}},
+                                           MainFinCase{
+                                               "SixFromEndB", kFlowFromEndB, {1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}},
+                                           MainFinCase{"FourFromEndA", kFlowFromEndA, {4, 3, 2, 1}, {4, 3, 2, 1}},
+                                           MainFinCase{"OneFromEndB", kFlowFromEndB, {3}, {3}},
+                                           // The list stops at the first fin with no slot.
+                                           MainFinCase{"GapEndsTheList", kFlowFromEndB, {1, 2, 0, 4}, {2, 1}}),
+                         [](const auto& info) { return info.param.label; });
 
 TEST_F(TransferTest, DistributorEndsOfARecord) {
     ArrayModel& am = arrayModel;

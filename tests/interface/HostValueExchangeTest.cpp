@@ -125,8 +125,12 @@ TEST(ExchangeScalarInteger, CarriesSignedIntegersThroughDoubles) {
         Int expected;
         bool rejected;
     };
-    const Case imports[] = {{"7.9", 7, false},     {"-7.9", -7, false},      {"42", 42, false},
-                            {"1e300", 11, true},   {"-9.3e18", 11, true},    {"x", 11, true},
+    const Case imports[] = {{"7.9", 7, false},
+                            {"-7.9", -7, false},
+                            {"42", 42, false},
+                            {"1e300", 11, true},
+                            {"-9.3e18", 11, true},
+                            {"x", 11, true},
                             {"9007199254740993", 9007199254740992, false}};
     for (const auto& c : imports) {
         ScalarMap m;
@@ -142,7 +146,7 @@ TEST(ExchangeScalarInteger, CarriesSignedIntegersThroughDoubles) {
 // ------------------------------------------------------------------ statuses
 
 TEST(HostStatusOf, KeepsZeroSixAndNineAndReportsEveryOtherAsAccepted) {
-    const std::pair<Int, std::int16_t> cases[] = {{0, 0}, {1, 4}, {2, 4},  {3, 4},  {4, 4}, {5, 4},
+    const std::pair<Int, std::int16_t> cases[] = {{0, 0}, {1, 4}, {2, 4}, {3, 4},  {4, 4},  {5, 4},
                                                   {6, 6}, {7, 4}, {9, 9}, {10, 4}, {-1, 4}, {8, 4}};
     for (auto [status, host] : cases) EXPECT_EQ(HostStatusOf(status), host) << "item status " << status;
 }
@@ -178,9 +182,9 @@ TEST(ExportArrayStatus, WritesEveryElementOfTheRangeWhateverTheHostHolds) {
 TEST(ExchangeArrayDouble, ImportTakesTheElementsTheHostHoldsOnly) {
     ArrayMap map;
     for (int i = 1; i <= 7; ++i) map.Set("Strm_FlowRate", i, std::to_string(i * 10));
-    map.Set("Strm_FlowRate", 2, "", 1);       // empty: no value
-    map.Set("Strm_FlowRate", 3, "30", 0);     // source 0: not taken, cleared on the host
-    map.Set("Strm_FlowRate", 4, "fast", 1);   // not a number
+    map.Set("Strm_FlowRate", 2, "", 1);      // empty: no value
+    map.Set("Strm_FlowRate", 3, "30", 0);    // source 0: not taken, cleared on the host
+    map.Set("Strm_FlowRate", 4, "fast", 1);  // not a number
     std::array<Real, 40> slots;
     slots.fill(NotGivenReal);
     std::array<bool, 40> rejected{};
@@ -298,8 +302,8 @@ TEST(ExchangeArrayText, ImportCutsOrPadsToTheKeysWidth) {
     ArrayMap map;
     map.Set("Strm_Name", 1, "FEED");
     map.Set("Strm_Name", 2, std::string(45, 'x') + "TAIL");
-    map.Set("Strm_Name", 3, "");                  // given, empty: becomes blanks
-    map.Set("Strm_Name", 4, "NOT TAKEN", 0);      // source 0: cleared on the host
+    map.Set("Strm_Name", 3, "");              // given, empty: becomes blanks
+    map.Set("Strm_Name", 4, "NOT TAKEN", 0);  // source 0: cleared on the host
     map.Set("Strm_Name", 5, "LAST");
     Array1<FixedText<40>, 6> names{FillWith, FixedText<40>{}};
     for (Int n = 1; n <= 6; ++n) names(n).SetNotGiven();
@@ -342,8 +346,7 @@ TEST(ExchangeArrayText, AStrideSpansSeveralTexts) {
     EXPECT_EQ(paths(1).view(), std::string(360, 'a'));
     EXPECT_EQ(paths(2).view(), "bc" + std::string(358, ' '));
     EXPECT_TRUE(paths(3).IsNotGiven());
-    EXPECT_THROW(ExchangeArrayText(&map, 1, 3, 2, "PFFileName", TextRun(paths, 2), kEngineToHost, true),
-                 InternalError);
+    EXPECT_THROW(ExchangeArrayText(&map, 1, 3, 2, "PFFileName", TextRun(paths, 2), kEngineToHost, true), InternalError);
 }
 
 TEST(ArrayTextWidth, ComesFromTheKey) {

@@ -81,13 +81,27 @@ TEST(InputKeyTables, AreWalkedInFoldedCharacterOrder) {
 
 TEST(InputKeyTables, BindEachArrayKeyOverItsHostElements) {
     const std::pair<const char*, Int> cases[] = {
-        {"Calc_SplitDistanceFromA", 6}, {"Calc_LayerFlowStream", 58}, {"Calc_RelativeLayerFlow", 638},
-        {"Calc_RelativeLayerFlowS", 638}, {"TSspec_Type", 3},        {"StrDesign_MainFin", 20},
-        {"DistIn_Type", 20},             {"Layer_NumLayers", 21},      {"Layer_ElementType", 1050},
-        {"MCHE_TubeGap", 3},             {"MCHEstrm_AreaTotal", 20},   {"Strm_FlowRate", 20},
-        {"Fin_Height", 20},              {"Fin_ColburnJ", 320},        {"Pipework_ForType", 12},
-        {"PipeIn_ID", 120},              {"PipeOut_Type", 120},        {"Exch_LayerPattern", 8},
-        {"Strm_Name", 20},               {"Fin_Name", 20},             {"PFFileName", 8},
+        {"Calc_SplitDistanceFromA", 6},
+        {"Calc_LayerFlowStream", 58},
+        {"Calc_RelativeLayerFlow", 638},
+        {"Calc_RelativeLayerFlowS", 638},
+        {"TSspec_Type", 3},
+        {"StrDesign_MainFin", 20},
+        {"DistIn_Type", 20},
+        {"Layer_NumLayers", 21},
+        {"Layer_ElementType", 1050},
+        {"MCHE_TubeGap", 3},
+        {"MCHEstrm_AreaTotal", 20},
+        {"Strm_FlowRate", 20},
+        {"Fin_Height", 20},
+        {"Fin_ColburnJ", 320},
+        {"Pipework_ForType", 12},
+        {"PipeIn_ID", 120},
+        {"PipeOut_Type", 120},
+        {"Exch_LayerPattern", 8},
+        {"Strm_Name", 20},
+        {"Fin_Name", 20},
+        {"PFFileName", 8},
     };
     for (auto [key, count] : cases) {
         const auto* row = std::find_if(InputArrayKeys.begin(), InputArrayKeys.end(),
@@ -106,22 +120,22 @@ struct ScalarLocation {
 
 TEST(ExchangeInputScalars, BindsEachKeyToItsLineAndItem) {
     const ScalarLocation cases[] = {
-        {"Calc_Mode", 1, 1, 6},           // 010.6
+        {"Calc_Mode", 1, 1, 6},                     // 010.6
         {"Calc_OutputMetalTemperatures", 1, 2, 4},  // 011.4
-        {"Design_TraceOutput", 1, 3, 3},  // 012.3
-        {"Calc_FlowDistribution", 1, 4, 6},  // 020.6
-        {"TSspec_CondensingAdjust", 1, 5, 5},  // 021.5
-        {"Calc_AreaFactor", 1, 6, 4},     // 022.4
-        {"Calc_Debug", 1, 11, 5},         // 027.5
-        {"OutputRepMess", 1, 13, 3},      // 029.3
-        {"CallingProgram", 1, 14, 1},     // 030.1
+        {"Design_TraceOutput", 1, 3, 3},            // 012.3
+        {"Calc_FlowDistribution", 1, 4, 6},         // 020.6
+        {"TSspec_CondensingAdjust", 1, 5, 5},       // 021.5
+        {"Calc_AreaFactor", 1, 6, 4},               // 022.4
+        {"Calc_Debug", 1, 11, 5},                   // 027.5
+        {"OutputRepMess", 1, 13, 3},                // 029.3
+        {"CallingProgram", 1, 14, 1},               // 030.1
         {"DisplayResultGridResolution", 1, 14, 6},  // 030.6
-        {"Exch_NumParallel", 2, 1, 1},    // 102.1
-        {"Exch_ThConB", 2, 4, 3},         // 105.3
-        {"Exch_ThConA", 2, 4, 4},         // 105.4
-        {"Exch_NumLayerGroups", 2, 6, 1},  // 107.1
-        {"MCHE_NumShells", 2, 7, 2},      // 108.2
-        {"PFkettle_LiquidHeight", 2, 9, 5},  // 123.5
+        {"Exch_NumParallel", 2, 1, 1},              // 102.1
+        {"Exch_ThConB", 2, 4, 3},                   // 105.3
+        {"Exch_ThConA", 2, 4, 4},                   // 105.4
+        {"Exch_NumLayerGroups", 2, 6, 1},           // 107.1
+        {"MCHE_NumShells", 2, 7, 2},                // 108.2
+        {"PFkettle_LiquidHeight", 2, 9, 5},         // 123.5
     };
     for (const auto& c : cases) {
         ClearInputItemStore();
@@ -141,33 +155,33 @@ struct ArrayLocation {
 
 TEST(ExchangeInputArrays, BindsEachElementToItsLineItemAndSet) {
     const ArrayLocation cases[] = {
-        {"Fin_ReynoldsNo", 16, 9, 1, 91, 1},          // 710.91 of fin 1
-        {"Fin_ColburnJ", 17, 9, 1, 3, 2},             // 710.3 of fin 2
-        {"Fin_FrictionFactor", 320, 9, 1, 92, 20},    // 710.92 of fin 20
-        {"Layer_StreamNo", 51, 11, 1, 5, 2},          // 151.5 of layer type 2
-        {"Layer_ElementType", 1050, 11, 1, 295, 21},  // 151.295 of layer type 21
-        {"PipeOut_NumParallel", 10, 14, 1, 60, 1},    // 722.60 of pipework entry 1
-        {"PipeIn_Type", 11, 13, 1, 1, 2},             // 721.1 of pipework entry 2
-        {"Strm_FlowRate", 3, 6, 1, 2, 3},             // 202.2 of stream 3
-        {"Strm_DrawOffQuality", 20, 6, 24, 6, 20},    // 225.6 of stream 20
-        {"StrSpec_SimulationType", 7, 6, 16, 5, 7},   // 217.5 of stream 7
-        {"MCHEstrm_AreaTotal", 4, 22, 10, 1, 4},      // 190.1 of stream 4
+        {"Fin_ReynoldsNo", 16, 9, 1, 91, 1},            // 710.91 of fin 1
+        {"Fin_ColburnJ", 17, 9, 1, 3, 2},               // 710.3 of fin 2
+        {"Fin_FrictionFactor", 320, 9, 1, 92, 20},      // 710.92 of fin 20
+        {"Layer_StreamNo", 51, 11, 1, 5, 2},            // 151.5 of layer type 2
+        {"Layer_ElementType", 1050, 11, 1, 295, 21},    // 151.295 of layer type 21
+        {"PipeOut_NumParallel", 10, 14, 1, 60, 1},      // 722.60 of pipework entry 1
+        {"PipeIn_Type", 11, 13, 1, 1, 2},               // 721.1 of pipework entry 2
+        {"Strm_FlowRate", 3, 6, 1, 2, 3},               // 202.2 of stream 3
+        {"Strm_DrawOffQuality", 20, 6, 24, 6, 20},      // 225.6 of stream 20
+        {"StrSpec_SimulationType", 7, 6, 16, 5, 7},     // 217.5 of stream 7
+        {"MCHEstrm_AreaTotal", 4, 22, 10, 1, 4},        // 190.1 of stream 4
         {"MCHEstrm_TubeMassShell2", 20, 22, 6, 2, 20},  // 196.2 of stream 20
-        {"MCHE_TubeLengthShell", 3, 21, 6, 2, 3},     // 186.2 of shell 3
-        {"Calc_SplitDistanceFromA", 6, 1, 12, 6, 1},  // 028.6
-        {"TSspec_Column pressure", 2, 3, 1, 5, 2},    // 124.5 of circuit 2
-        {"TSspec_Type", 3, 3, 2, 3, 3},               // 125.3 of circuit 3
-        {"StrDesign_MainFin6", 20, 4, 4, 5, 20},      // 134.5 of stream 20
-        {"Redist_FlowFraction", 5, 5, 4, 6, 5},       // 144.6 of distributor type 5
-        {"ReDist_HeaderNo", 1, 5, 6, 6, 1},           // 146.6 of distributor type 1
-        {"DistOutAlt_LengthB", 20, 5, 8, 5, 20},      // 148.5 of distributor type 20
-        {"Layer_LayerGroupNo", 21, 10, 1, 4, 21},     // 150.4 of layer type 21
-        {"Fin_Type", 1, 8, 1, 2, 1},                  // 702.2 of fin 1
-        {"Generic_PerformanceData", 20, 8, 4, 6, 20},  // 705.6 of fin 20
-        {"Pipework_ForType", 12, 12, 1, 2, 12},       // 720.2 of pipework entry 12
-        {"Calc_LayerFlowStream", 5, 7, 5, 1, 1},      // 117.1 of layer 5
+        {"MCHE_TubeLengthShell", 3, 21, 6, 2, 3},       // 186.2 of shell 3
+        {"Calc_SplitDistanceFromA", 6, 1, 12, 6, 1},    // 028.6
+        {"TSspec_Column pressure", 2, 3, 1, 5, 2},      // 124.5 of circuit 2
+        {"TSspec_Type", 3, 3, 2, 3, 3},                 // 125.3 of circuit 3
+        {"StrDesign_MainFin6", 20, 4, 4, 5, 20},        // 134.5 of stream 20
+        {"Redist_FlowFraction", 5, 5, 4, 6, 5},         // 144.6 of distributor type 5
+        {"ReDist_HeaderNo", 1, 5, 6, 6, 1},             // 146.6 of distributor type 1
+        {"DistOutAlt_LengthB", 20, 5, 8, 5, 20},        // 148.5 of distributor type 20
+        {"Layer_LayerGroupNo", 21, 10, 1, 4, 21},       // 150.4 of layer type 21
+        {"Fin_Type", 1, 8, 1, 2, 1},                    // 702.2 of fin 1
+        {"Generic_PerformanceData", 20, 8, 4, 6, 20},   // 705.6 of fin 20
+        {"Pipework_ForType", 12, 12, 1, 2, 12},         // 720.2 of pipework entry 12
+        {"Calc_LayerFlowStream", 5, 7, 5, 1, 1},        // 117.1 of layer 5
         {"Calc_RelativeLayerFlow", 638, 7, 58, 11, 1},  // 117.11 of layer 58
-        {"Calc_RelativeLayerFlowS", 12, 7, 2, 1, 1},  // 117.1 of layer 2
+        {"Calc_RelativeLayerFlowS", 12, 7, 2, 1, 1},    // 117.1 of layer 2
     };
     for (const auto& c : cases) {
         ClearInputItemStore();
@@ -274,13 +288,18 @@ TEST(InputKeys, AnUnforcedExportKeepsTheHostsOwnNumbersAndMapsStatuses) {
     EXPECT_EQ(scalars.Find("Calc_AreaFactor")->status, 0) << "no status on import";
 
     // What the checks might leave behind: defaults and statuses.
-    StoreItemStatus(1, 4, 6, 1, 5);                                    // 022.4 outside the expected range
-    StoreItemValue(1, 3, 10, 1, 0.9); StoreItemStatus(1, 3, 10, 1, 2);  // 026.3 defaulted
-    StoreItemValue(2, 4, 3, 1, 2.0); StoreItemStatus(2, 4, 3, 1, 9);    // 104.4, key not held by the host
-    StoreItemValue(1, 5, 11, 1, 2.0); StoreItemStatus(1, 5, 11, 1, 3);  // 027.5 defaulted
-    StoreItemValue(6, 2, 1, 2, 25.0); StoreItemStatus(6, 2, 1, 2, 4);
+    StoreItemStatus(1, 4, 6, 1, 5);  // 022.4 outside the expected range
+    StoreItemValue(1, 3, 10, 1, 0.9);
+    StoreItemStatus(1, 3, 10, 1, 2);  // 026.3 defaulted
+    StoreItemValue(2, 4, 3, 1, 2.0);
+    StoreItemStatus(2, 4, 3, 1, 9);  // 104.4, key not held by the host
+    StoreItemValue(1, 5, 11, 1, 2.0);
+    StoreItemStatus(1, 5, 11, 1, 3);  // 027.5 defaulted
+    StoreItemValue(6, 2, 1, 2, 25.0);
+    StoreItemStatus(6, 2, 1, 2, 4);
     StoreItemStatus(6, 2, 1, 3, 6);
-    StoreItemValue(6, 2, 1, 4, 40.0); StoreItemStatus(6, 2, 1, 4, 2);
+    StoreItemValue(6, 2, 1, 4, 40.0);
+    StoreItemStatus(6, 2, 1, 4, 2);
     StoreItemStatus(6, 2, 1, 5, 9);
 
     ExchangeInputScalars(&scalars, kEngineToHost, false);
@@ -307,7 +326,7 @@ TEST(InputKeys, AnUnforcedExportKeepsTheHostsOwnNumbersAndMapsStatuses) {
         const char* text;
         std::int16_t source, status;
     } arrayCases[] = {
-        {1, "10", kSourceUser, 0},  {2, "25", kSourceEngine, 4}, {3, "30", kSourceUser, 6},
+        {1, "10", kSourceUser, 0},     {2, "25", kSourceEngine, 4}, {3, "30", kSourceUser, 6},
         {4, "40", kSourceNotTaken, 4}, {5, "", kSourceNotTaken, 9}, {20, "", kSourceNotTaken, 0},
     };
     for (const auto& c : arrayCases) {
@@ -320,8 +339,8 @@ TEST(InputKeys, AnUnforcedExportKeepsTheHostsOwnNumbersAndMapsStatuses) {
 
 TEST(InputKeys, AForcedExportMarksWhatItSendsAsTheEnginesAndSendsNoNotGivenValue) {
     ClearInputItemStore();
-    StoreItemValue(1, 4, 6, 1, 2.5);  // 022.4 Calc_AreaFactor
-    StoreItemStatus(1, 1, 6, 1, 9);   // 022.1 Calc_HeatLeak: required, no value
+    StoreItemValue(1, 4, 6, 1, 2.5);     // 022.4 Calc_AreaFactor
+    StoreItemStatus(1, 1, 6, 1, 9);      // 022.1 Calc_HeatLeak: required, no value
     StoreItemValue(8, 1, 2, 3, 0.0065);  // 703.1 Fin_Height of fin 3
     ScalarMap scalars(true);
     scalars.Set("Calc_AreaFactor", "1.5", kSourceUser);

@@ -123,9 +123,9 @@ TEST_F(PropertyCurveExchangeTest, TheDensitiesACurveCarriesSetItsPhase) {
     Shape(map, "PressureReference", 1, 4);
     Fill(map, "Temperature", 1, 8, 200.0);
     map.Set("NumberOfCurves", 1, "4");
-    map.Set("LiquidDensity", 1, "800");     // curve 1: liquid
-    map.Set("VaporDensity", 4, "5");        // curve 2: vapour
-    map.Set("LiquidDensity", 5, "700");     // curve 3: both
+    map.Set("LiquidDensity", 1, "800");  // curve 1: liquid
+    map.Set("VaporDensity", 4, "5");     // curve 2: vapour
+    map.Set("LiquidDensity", 5, "700");  // curve 3: both
     map.Set("VaporDensity", 6, "6");
     ExchangePropertyCurves(&map, nullptr, true, false);
     const PropertyInputStore& p = propertyInputStore();
@@ -226,8 +226,8 @@ TEST_F(PropertyCurveExchangeTest, WhatTheStoresCannotHoldIsRefused) {
     Shape(map, "PressureReference", 9, 8);
     Fill(map, "Temperature", 1, 9 * 8 * 30, 100.0);
     Fill(map, "PressureReference", 1, 9 * 8, 1.0e5);
-    map.Set("NumberOfCurves", 1, "4");  // fewer curves than levels
-    map.Set("NumberOfCurves", 2, "8");  // more curves than a stream's five levels
+    map.Set("NumberOfCurves", 1, "4");                                        // fewer curves than levels
+    map.Set("NumberOfCurves", 2, "8");                                        // more curves than a stream's five levels
     for (std::int32_t s = 3; s <= 9; ++s) map.Set("NumberOfCurves", s, "5");  // past the 40 data sets
     ExchangePropertyCurves(&map, nullptr, true, false);
     const PropertyInputStore& p = propertyInputStore();

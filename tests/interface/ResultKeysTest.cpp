@@ -50,7 +50,8 @@ public:
         arrays_.push_back({label, static_cast<std::size_t>(a.size())});
         const double base = kArrayScale * static_cast<double>(arrays_.size());
         for (Int k = 0; k < a.size(); ++k)
-            a.data()[k] = static_cast<std::remove_reference_t<decltype(a.data()[0])>>(base + static_cast<double>(k + 1));
+            a.data()[k] =
+                static_cast<std::remove_reference_t<decltype(a.data()[0])>>(base + static_cast<double>(k + 1));
     }
     //! A table made on use: made whole, then planted.
     template <Int... N>
@@ -314,17 +315,22 @@ SimulationResults& R() { return simulationResults(); }
 const PlaceCase kPlaces[] = {
     {"stream16_point7_is_block16", "StreamPoint_Temperature", 15 * 2001 + 7,
      [] { return R().StreamPointResults(2, 7, 16); }},
-    {"stream17_is_block1_of_contd", "StreamPoint_TemperatureContd", 7, [] { return R().StreamPointResultsContd(2, 7, 1); }},
+    {"stream17_is_block1_of_contd", "StreamPoint_TemperatureContd", 7,
+     [] { return R().StreamPointResultsContd(2, 7, 1); }},
     {"stream20_last_point_contd", "StreamX_PointNumberContd", 3 * 2001 + 2001,
      [] { return R().StreamAxialResultsContd(10, 2001, 4); }},
     {"main_keys_end_with_stream16", "StreamPoint_Pressure", 16 * 2001 + 1, nullptr},
-    {"layer_point_401_of_type21", "LayerPoint_MaxTwTw", 20 * 401 + 401, [] { return R().LayerPointResults(11, 401, 21); }},
+    {"layer_point_401_of_type21", "LayerPoint_MaxTwTw", 20 * 401 + 401,
+     [] { return R().LayerPointResults(11, 401, 21); }},
     {"layer_points_stop_at_401", "LayerPoint_Temperature", 21 * 401 + 1, nullptr},
-    {"layer_detail_block20", "LayerDetail_OutletFlow", 19 * 360 + 360, [] { return R().LayerDetailResults(8, 360, 20); }},
+    {"layer_detail_block20", "LayerDetail_OutletFlow", 19 * 360 + 360,
+     [] { return R().LayerDetailResults(8, 360, 20); }},
     {"sheet360_of_point401", "PartingSheet_Temperatures", 400 * 360 + 360,
      [] { return R().PartingSheetTemperatures(360, 401); }},
-    {"sheet1_of_point2_skips_sheet361", "PartingSheet_Temperatures", 361, [] { return R().PartingSheetTemperatures(1, 2); }},
-    {"saved_layer_temperature", "LayerSaved_Temperatures", 2 * 360 + 5, [] { return R().LayerSavedTemperatures(5, 3); }},
+    {"sheet1_of_point2_skips_sheet361", "PartingSheet_Temperatures", 361,
+     [] { return R().PartingSheetTemperatures(1, 2); }},
+    {"saved_layer_temperature", "LayerSaved_Temperatures", 2 * 360 + 5,
+     [] { return R().LayerSavedTemperatures(5, 3); }},
     {"sheet_distance", "PartingSheet_DistanceFromA", 401, [] { return R().PartingSheetDistances(401); }},
     {"redistributor_flow_fraction", "Redist_FlowFraction", 5,
      [] { return arrayModel.Distrib(kDistribFlowFraction, kRedistributorEnd, 5); }},
@@ -332,18 +338,21 @@ const PlaceCase kPlaces[] = {
      [] { return arrayModel.Distrib(kDistribLayerHeight, kIntermediateEnd, 20); }},
     {"intermediate_layer_internals", "DistInt_LayerInternals", 20,
      [] { return static_cast<Real>(arrayModel.Idistrib(kIdistribLayerInternals, kIntermediateEnd, 20)); }},
-    {"colburn_j_last_point_fin20", "Fin_ColburnJ", 19 * 16 + 16, [] { return arrayModel.FinPerformanceCurves(kFinCurveColburn, 16, 20); }},
+    {"colburn_j_last_point_fin20", "Fin_ColburnJ", 19 * 16 + 16,
+     [] { return arrayModel.FinPerformanceCurves(kFinCurveColburn, 16, 20); }},
     {"element_type_of_layer_type21", "Layer_ElementType", 20 * 50 + 50,
      [] { return static_cast<Real>(arrayModel.LayerElementLists.Layer_ElementType(50, 21)); }},
     {"outlet_quality_property", "StreamPropIO_Quality", 6 * 2 + 2,
      [] { return R().StreamEndProperties(kPropQuality, kOutletEnd, 7); }},
     {"profile_point_number", "StreamProp_PointNumber", 19 * 25 + 25,
      [] { return R().StreamPropertyProfiles(kPropPointNumber, 25, 20); }},
-    {"pipe_out_flow_pattern", "PipeOut_FlowPattern", 11 * 11 + 11, [] { return R().PipeworkElementResults(10, 11, 12); }},
+    {"pipe_out_flow_pattern", "PipeOut_FlowPattern", 11 * 11 + 11,
+     [] { return R().PipeworkElementResults(10, 11, 12); }},
     {"pipe_out_series", "PipeOut_NumSeries", 11 * 10 + 10,
      [] { return arrayModel.PipeworkElementInput(kPipeworkOutletOffset + kPipeElementInParallel, 10, 12); }},
     {"zigzag_detail_row10", "ZigZag_Detail", 9 * 361 + 361, [] { return R().ZigZagResults.detail(361, 10); }},
-    {"stream20_temperature_point", "StreamPoint_Temperature_Str20", 2001, [] { return R().ResultPointTable(40, 2001); }},
+    {"stream20_temperature_point", "StreamPoint_Temperature_Str20", 2001,
+     [] { return R().ResultPointTable(40, 2001); }},
     {"saved_outlet_temperature", "Strm0_OutletTemperature", 9, [] { return arrayModel.SavedEndConditions(2, 2, 9); }},
     {"result_outlet_quality", "Strm_OutletMassQuality", 20, [] { return R().RRpThx(kEndQuality, kOutletEnd, 20); }},
     {"split_point_6", "LayerQ_SplitPointNumber", 6,
@@ -516,8 +525,8 @@ TEST(ResultKeyTables, KeepTheHostsKeyTextsByteForByte) {
                             "StreamX_XpassNumberContd", "LayerQ_PerLayerSec10", "StreamPoint_Temperature_Str20",
                             "StrmDpPc_TotalFriction", "Fin_Databank", "TSstream_DPerrorOut"})
         EXPECT_EQ(arrays.count(key), 1u) << key;
-    for (const char* key : {"NreportedPointsXFlow", "Exch_NumXpasses", "ExchCalc_MaxDTlayer2",
-                            "PartingSheet_NumWalls", "ZigZag_NumPoint"})
+    for (const char* key : {"NreportedPointsXFlow", "Exch_NumXpasses", "ExchCalc_MaxDTlayer2", "PartingSheet_NumWalls",
+                            "ZigZag_NumPoint"})
         EXPECT_EQ(scalars.count(key), 1u) << key;
     // The text keys' widths are the widths the text primitive cuts them to.
     for (const auto& r : ResultArrayKeys) {

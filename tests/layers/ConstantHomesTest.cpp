@@ -47,8 +47,8 @@ constexpr std::string_view kStreamTypeHome = "src/stores/run/IstreamWords.hpp";
 constexpr std::string_view kFinSlotUseHome = "src/stores/run/FinCodeTableWords.hpp";
 constexpr std::string_view kFinCurveHome = "src/stores/run/FinPerformanceCurveWords.hpp";
 constexpr std::string_view kMonitorHome = "src/services/messages/HostMonitor.hpp";
-constexpr std::array<std::string_view, 9> kHomes{kPhaseHome,     kCapacityHome,   kPhysicalHome,
-                                                 kCodesHome,     kUnitEntryHome,  kStreamTypeHome,
+constexpr std::array<std::string_view, 9> kHomes{kPhaseHome,      kCapacityHome,  kPhysicalHome,
+                                                 kCodesHome,      kUnitEntryHome, kStreamTypeHome,
                                                  kFinSlotUseHome, kFinCurveHome,  kMonitorHome};
 
 // The codes a local integer may not name with a number of its own: the name
@@ -60,9 +60,11 @@ struct CodeName {
 };
 const std::vector<CodeName>& CodeNames() {
     static const std::vector<CodeName> names{
-        {std::regex(R"(^k(Code|Type)?(Twin)?(FullEnd|Diagonal|DoubleDiagonal|SideLength|HalfWidth|SideHalfWidth|CrossFin)(Type|Code)?$)"),
+        {std::regex(
+             R"(^k(Code|Type)?(Twin)?(FullEnd|Diagonal|DoubleDiagonal|SideLength|HalfWidth|SideHalfWidth|CrossFin)(Type|Code)?$)"),
          kCodesHome, "a distributor type"},
-        {std::regex(R"(^k(Redistributed\w*|Redistributor\w*(Code|Type)|Intermediate\w*(Code|Type)|Shared\w*(Code|Type))$)"),
+        {std::regex(
+             R"(^k(Redistributed\w*|Redistributor\w*(Code|Type)|Intermediate\w*(Code|Type)|Shared\w*(Code|Type))$)"),
          kCodesHome, "a redistribution code"},
         {std::regex(R"(^k(Hot|Cold)(Stream|Side)$)"), kStreamTypeHome, "a stream type"},
         {std::regex(R"(^k(FinSlot|Fin)?(Not)?(Used|InUse)$)"), kFinSlotUseHome, "a fin-slot use code"},
@@ -172,7 +174,8 @@ std::vector<Finding> ScanTree(const fs::path& root) {
             if (file != kUnitEntryHome && std::regex_search(code, m, unitEntryIndex)) {
                 const std::string entry = m[1].str();
                 const bool number = std::isdigit(static_cast<unsigned char>(entry[0])) != 0;
-                const bool constant = entry.size() > 1 && entry[0] == 'k' && std::isupper(static_cast<unsigned char>(entry[1]));
+                const bool constant =
+                    entry.size() > 1 && entry[0] == 'k' && std::isupper(static_cast<unsigned char>(entry[1]));
                 if (number || (constant && entry.rfind("kUnitEntry", 0) != 0))
                     found(entry + " is a unit-table entry: name it in " + std::string(kUnitEntryHome));
             }
@@ -184,9 +187,8 @@ std::vector<Finding> ScanTree(const fs::path& root) {
                 const std::string name = m[1].str(), value = m[2].str();
                 if (!phaseHome && std::regex_search(name, phaseName) && !homes.names.count(name))
                     found(name + " is a phase code: name it in " + std::string(kPhaseHome));
-                const bool excepted = std::any_of(kNotCapacities.begin(), kNotCapacities.end(), [&](const Exception& e) {
-                    return e.file == file && e.name == name;
-                });
+                const bool excepted = std::any_of(kNotCapacities.begin(), kNotCapacities.end(),
+                                                  [&](const Exception& e) { return e.file == file && e.name == name; });
                 if (!capacityHome && !excepted && std::regex_search(name, capacityName) && capacityValues.count(value))
                     found(name + " = " + value + " is a capacity: use " + std::string(kCapacityHome));
                 for (const CodeName& c : CodeNames())
@@ -240,14 +242,15 @@ TEST(ConstantHomesSlow, FindsAPlantedSecondDefinitionOfEachKind) {
     };
     write(std::string(kPhaseHome), "inline constexpr Int kLiquidPhase = 1;\ninline constexpr Int kTwoPhase = 2;\n");
     write(std::string(kCapacityHome), "inline constexpr Int kStreamCapacity = 20;\n");
-    write(std::string(kPhysicalHome), "inline constexpr Real kGasConstant = 8314.3;\n"
-                                      "inline constexpr Real kZeroCelsius_K = 273.15;\n");
+    write(std::string(kPhysicalHome),
+          "inline constexpr Real kGasConstant = 8314.3;\n"
+          "inline constexpr Real kZeroCelsius_K = 273.15;\n");
     write("src/properties/Planted.cpp",
-          "constexpr Int kTwoPhase = 2;\n"                      // 1: a home's name again
-          "constexpr Int kVapourColumn = 2;\n"                  // 2: a phase code of its own
-          "constexpr Int kSets = 20;\n"                         // 3: a capacity of its own
-          "const Real rho = p * M / (8314.3 * T);\n"            // 4: a physical constant as a number
-          "Real Celsius(Real T) { return T - 273.15; }\n"       // 5: another
+          "constexpr Int kTwoPhase = 2;\n"                 // 1: a home's name again
+          "constexpr Int kVapourColumn = 2;\n"             // 2: a phase code of its own
+          "constexpr Int kSets = 20;\n"                    // 3: a capacity of its own
+          "const Real rho = p * M / (8314.3 * T);\n"       // 4: a physical constant as a number
+          "Real Celsius(Real T) { return T - 273.15; }\n"  // 5: another
           "// 8314.3 and kSets = 20 in a comment\n"
           "Log(\"273.15 in a string\");\n"
           "constexpr Int kColumns = 20;\n"
@@ -269,29 +272,32 @@ TEST(ConstantHomesSlow, FindsARetypedCodeOfEachKind) {
         fs::create_directories((root / relative).parent_path());
         std::ofstream(root / relative) << text;
     };
-    write(kPhaseHome, "inline constexpr Real kLiquidQualityLimit = 1.0e-5;\n"
-                      "inline constexpr Real kVapourQualityLimit = 0.99999;\n");
-    write(kCodesHome, "inline constexpr Int kDistributorDiagonalType = 2;\n"
-                      "inline constexpr Int kDistributorTwinOffset = 10;\n"
-                      "inline constexpr Int kRedistributedBefore = 1;\n");
-    write(kUnitEntryHome, "inline constexpr Int kUnitEntryPressure = 8;\n"
-                          "UnitFactorTable(1, c) = 1.0;\n");
+    write(kPhaseHome,
+          "inline constexpr Real kLiquidQualityLimit = 1.0e-5;\n"
+          "inline constexpr Real kVapourQualityLimit = 0.99999;\n");
+    write(kCodesHome,
+          "inline constexpr Int kDistributorDiagonalType = 2;\n"
+          "inline constexpr Int kDistributorTwinOffset = 10;\n"
+          "inline constexpr Int kRedistributedBefore = 1;\n");
+    write(kUnitEntryHome,
+          "inline constexpr Int kUnitEntryPressure = 8;\n"
+          "UnitFactorTable(1, c) = 1.0;\n");
     write(kStreamTypeHome, "inline constexpr Int kHotStream = 1;\n");
     write(kFinSlotUseHome, "inline constexpr Int kFinSlotUsed = 1;\n");
     write(kFinCurveHome, "inline constexpr Int kFinCurveColburn = 3;\n");
     write(kMonitorHome, "inline constexpr char kMonitorProgress[] = \"VY1\";\n");
     write("src/design/Planted.cpp",
-          "constexpr Int kRedistributedBefore = 1;\n"                  // 1: a home's name again
-          "constexpr Int kDiagonal = 2;\n"                             // 2: a distributor type
-          "constexpr Int kIntermediateCode = 6;\n"                     // 3: a redistribution code
-          "constexpr Int kHotSide = 1;\n"                              // 4: a stream type
-          "constexpr Int kUsed = 1;\n"                                 // 5: a fin-slot use code
-          "constexpr Int kCurveColburn = 3;\n"                         // 6: a fin curve word
-          "constexpr Real kNoVapourQuality = 1.0e-5;\n"                // 7: a quality limit named locally
-          "if (x > 0.99999) vapour = true;\n"                          // 8: the vapour limit as a number
-          "Real f = unitTables.UnitFactorTable(8, u);\n"               // 9: a unit-table entry as a number
-          "Real g = unitTables.UnitLabelTable(kPressureEntry, u);\n"   // 10: an entry named locally
-          "Progress(\"VY1\", \"-- checking\");\n"                   // 11: the progress code as text
+          "constexpr Int kRedistributedBefore = 1;\n"                 // 1: a home's name again
+          "constexpr Int kDiagonal = 2;\n"                            // 2: a distributor type
+          "constexpr Int kIntermediateCode = 6;\n"                    // 3: a redistribution code
+          "constexpr Int kHotSide = 1;\n"                             // 4: a stream type
+          "constexpr Int kUsed = 1;\n"                                // 5: a fin-slot use code
+          "constexpr Int kCurveColburn = 3;\n"                        // 6: a fin curve word
+          "constexpr Real kNoVapourQuality = 1.0e-5;\n"               // 7: a quality limit named locally
+          "if (x > 0.99999) vapour = true;\n"                         // 8: the vapour limit as a number
+          "Real f = unitTables.UnitFactorTable(8, u);\n"              // 9: a unit-table entry as a number
+          "Real g = unitTables.UnitLabelTable(kPressureEntry, u);\n"  // 10: an entry named locally
+          "Progress(\"VY1\", \"-- checking\");\n"                     // 11: the progress code as text
           "constexpr Int kTwinDiagonal = kDistributorTwinOffset + kDistributorDiagonalType;\n"
           "Real h = unitTables.UnitFactorTable(kUnitEntryPressure, u) * unitTables.UnitFactorTable(entry, u);\n"
           "if (x > kVapourQualityLimit && type == kHotStream) Progress(kMonitorProgress, \"-- VY1 done\");\n"

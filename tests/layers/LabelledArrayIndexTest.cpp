@@ -34,14 +34,52 @@ namespace fs = std::filesystem;
 // coefficient block with its raw copy, the wall, end-loss and point
 // coefficient tables of the solver steps, and the fin performance curves.
 constexpr std::array<std::string_view, 47> kWordArrays{
-    "Aoption", "Ioption", "AgeomPF", "IgeomPF", "AgeomLay", "IgeomLay", "Distrib", "Idistrib", "AgeomSide",
-    "IgeomSide", "AgeomStr", "IgeomStr", "AgeomHeader", "IgeomHeader", "Astream", "Istream", "ApThx",
-    "RRstream", "RRpThx", "RRpressure", "RRexchanger", "OptionFlags", "OptionValues", "ThermosiphonCircuitCodes",
-    "FinCodeTable", "ThermosiphonCircuitTable", "StreamDesignPresetValues", "StreamDesignPresetCodes",
-    "DrawOffTable", "DrawOffValues", "DrawOffConditions", "programControlBlock.words", "gridCounts.words",
-    "PipeworkCodes", "PipeworkElementInput", "AxialGridPointRecords", "AxialTemperatureEnvelope",
-    "StreamPropertyProfiles", "StreamEndProperties", "localCoefficientBlock.words", "localCoefficientRaw.words",
-    "WallElementTable", "EndLossTable", "LocationLossItems", "DistributorEndTerms", "PointCoefficients",
+    "Aoption",
+    "Ioption",
+    "AgeomPF",
+    "IgeomPF",
+    "AgeomLay",
+    "IgeomLay",
+    "Distrib",
+    "Idistrib",
+    "AgeomSide",
+    "IgeomSide",
+    "AgeomStr",
+    "IgeomStr",
+    "AgeomHeader",
+    "IgeomHeader",
+    "Astream",
+    "Istream",
+    "ApThx",
+    "RRstream",
+    "RRpThx",
+    "RRpressure",
+    "RRexchanger",
+    "OptionFlags",
+    "OptionValues",
+    "ThermosiphonCircuitCodes",
+    "FinCodeTable",
+    "ThermosiphonCircuitTable",
+    "StreamDesignPresetValues",
+    "StreamDesignPresetCodes",
+    "DrawOffTable",
+    "DrawOffValues",
+    "DrawOffConditions",
+    "programControlBlock.words",
+    "gridCounts.words",
+    "PipeworkCodes",
+    "PipeworkElementInput",
+    "AxialGridPointRecords",
+    "AxialTemperatureEnvelope",
+    "StreamPropertyProfiles",
+    "StreamEndProperties",
+    "localCoefficientBlock.words",
+    "localCoefficientRaw.words",
+    "WallElementTable",
+    "EndLossTable",
+    "LocationLossItems",
+    "DistributorEndTerms",
+    "PointCoefficients",
     "FinPerformanceCurves",
 };
 
@@ -58,8 +96,10 @@ const std::regex& BareFirstIndex() {
         for (std::string_view name : kWordArrays) {
             if (!names.empty()) names += '|';
             for (char c : name) {
-                if (c == '.') names += "\\s*\\.\\s*";
-                else names += c;
+                if (c == '.')
+                    names += "\\s*\\.\\s*";
+                else
+                    names += c;
             }
         }
         return std::regex("(^|[^A-Za-z0-9_])(" + names + ")\\s*\\(\\s*[-+]?[0-9]");

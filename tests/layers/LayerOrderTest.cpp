@@ -49,23 +49,26 @@ const Case kCases[] = {
     {"AngleBracketUpward", "src/stores/Codes.hpp", "#include <run/RunEngine.hpp>\n", "run lies above stores"},
     {"AngleBracketHostIntoTheDriver", "cli/Keys.cpp", "#include <run/RunDriverState.hpp>\n",
      "the host may use only the engine object and the bridge"},
-    {"SystemHeaders", "src/support/Text.hpp", "#include <vector>\n#include <sys/stat.h>\n#include <gtest/gtest.h>\n", ""},
+    {"SystemHeaders", "src/support/Text.hpp", "#include <vector>\n#include <sys/stat.h>\n#include <gtest/gtest.h>\n",
+     ""},
     {"RoomUpward", "src/properties/state/StreamState.cpp", "#include \"properties/curves/PropertyCurves.hpp\"\n",
      "properties/curves lies above properties/state"},
     {"RoomPeer", "src/properties/components/Srk.cpp", "#include \"properties/reports/PropertyReports.hpp\"\n",
      "properties/components and properties/reports are peers"},
     {"RoomDown", "src/properties/legacy/Load.cpp",
-     "#include \"properties/input/PropertyInputChecks.hpp\"\n#include \"properties/PropertyPackageMessages.hpp\"\n", ""},
+     "#include \"properties/input/PropertyInputChecks.hpp\"\n#include \"properties/PropertyPackageMessages.hpp\"\n",
+     ""},
     {"RoomIntoTheDriver", "src/properties/input/Load.cpp", "#include \"properties/RunPropertyPackage.hpp\"\n",
      "properties/driver lies above properties/input"},
     {"BaseIntoARoom", "src/properties/PropertyPackageMessages.cpp", "#include \"properties/state/StreamState.hpp\"\n",
      "properties/state lies above the properties base"},
-    {"DriverIntoARoom", "src/properties/RunPropertyPackage.cpp", "#include <properties/legacy/LegacyPropertyInput.hpp>\n",
-     ""},
-    {"AnotherRoomsStore", "src/properties/input/Load.cpp", "#include \"stores/properties/curves/FlashWorkspaceSaves.hpp\"\n",
+    {"DriverIntoARoom", "src/properties/RunPropertyPackage.cpp",
+     "#include <properties/legacy/LegacyPropertyInput.hpp>\n", ""},
+    {"AnotherRoomsStore", "src/properties/input/Load.cpp",
+     "#include \"stores/properties/curves/FlashWorkspaceSaves.hpp\"\n",
      "properties/curves lies above properties/input"},
-    {"ItsRoomsStore", "src/properties/curves/Store.cpp", "#include \"stores/properties/curves/FlashWorkspaceSaves.hpp\"\n",
-     ""},
+    {"ItsRoomsStore", "src/properties/curves/Store.cpp",
+     "#include \"stores/properties/curves/FlashWorkspaceSaves.hpp\"\n", ""},
     {"AStoreOfTheWholePackage", "src/properties/state/State.cpp",
      "#include \"stores/properties/PropertyWorkArrays.hpp\"\n", ""},
     {"SimulationRoomUpward", "src/simulation/steps/SideMarch.cpp", "#include \"simulation/solver/SolverLoop.hpp\"\n",
@@ -93,7 +96,8 @@ const Case kCases[] = {
      ""},
     {"NewWriterOfAStore", "src/deck/GatherDeckValues.cpp", "#include \"stores/run/ArrayModel.hpp\"\n",
      "deck may not write stores/run/ArrayModel.hpp; it reads stores/run/ArrayModelView.hpp"},
-    {"NewWriterInAngleBrackets", "src/services/reports/Dump.cpp", "#include <stores/simulation/SimulationResults.hpp>\n",
+    {"NewWriterInAngleBrackets", "src/services/reports/Dump.cpp",
+     "#include <stores/simulation/SimulationResults.hpp>\n",
      "services may not write stores/simulation/SimulationResults.hpp; it reads "
      "stores/simulation/SimulationResultsView.hpp"},
     {"ListedWriterAndReaders", "src/geometry/ReportPoints.cpp",
@@ -161,8 +165,8 @@ TEST_P(TheBuildsCheck, FailsOnAPlantedBreach) {
     const fs::path file = dir.path() / c.file;
     fs::create_directories(file.parent_path());
     std::ofstream(file) << c.clean;
-    const std::string run = std::string(PF_LAYER_CHECK) + " " + dir.path().string() + " 2>" +
-                            (dir.path() / "err.txt").string();
+    const std::string run =
+        std::string(PF_LAYER_CHECK) + " " + dir.path().string() + " 2>" + (dir.path() / "err.txt").string();
     EXPECT_EQ(WEXITSTATUS(std::system(run.c_str())), 0);
 
     std::ofstream(file, std::ios::app) << c.planted;

@@ -24,7 +24,6 @@ constexpr auto kCaseName = [](const auto& info) {
     return name;
 };
 
-
 class StorageUnitStreamsTest : public ::testing::Test {
 protected:
     void SetUp() override { RegisterStorage(&storage_, kWriteValues); }

@@ -38,7 +38,8 @@ inline void StoreCurveSet(Int set, Int stream, Real p_Pa, const std::vector<Curv
     cv.LevelPointCount = n;
     cv.LevelBubbleIndex = bubble;
     cv.LevelDewIndex = dew;
-    if (liquid.empty()) liquid = {{100.0, 900.0, kCurveLiquidCp, 1e-4, 0.1, 0.01}, {900.0, 900.0, kCurveLiquidCp, 1e-4, 0.1, 0.01}};
+    if (liquid.empty())
+        liquid = {{100.0, 900.0, kCurveLiquidCp, 1e-4, 0.1, 0.01}, {900.0, 900.0, kCurveLiquidCp, 1e-4, 0.1, 0.01}};
     if (vapour.empty()) vapour = {{100.0, 5.0, kCurveVapourCp, 1e-5, 0.02}, {900.0, 5.0, kCurveVapourCp, 1e-5, 0.02}};
     StorePhaseTable(set, PhaseTable::Liquid, liquid);
     StorePhaseTable(set, PhaseTable::Vapour, vapour);

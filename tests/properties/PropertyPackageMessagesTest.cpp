@@ -59,8 +59,8 @@ TEST_F(PropertyMessageTest, ErrorP10IsRecordedOncePrintedOnBothUnitsAndClosedOnT
     EXPECT_EQ(messageLog.severities(1), kSeverityError);
     EXPECT_EQ(messageLog.integerParameters(1, 1), 3);
     EXPECT_EQ(messageLog.integerParameters(2, 1), 0);  // "Liq. "
-    const Lines text = {"", " *** ERROR P10 *** NO PROPERTY DATA GIVEN FOR STREAM 3:",
-                        "                   Liq. DATA EXPECTED."};
+    const Lines text = {
+        "", " *** ERROR P10 *** NO PROPERTY DATA GIVEN FOR STREAM 3:", "                   Liq. DATA EXPECTED."};
     EXPECT_EQ(Main(), Join({kFrame, text, kFrame}));
     EXPECT_EQ(Scratch(), Join({kFrame, text}));
     EXPECT_EQ(context_(kContextLineCount), 17);  // seven lines reserved
@@ -119,8 +119,8 @@ TEST_F(PropertyMessageTest, FailedCurvePointsGetOneHeadingPerUnitAndCountOneWarn
         EXPECT_EQ(messageLog.parameterKinds(1, e), 1);
     }
     EXPECT_EQ(messageLog.warningCount, 0);
-    const Lines heading = {"", kStars, " *** MESSAGES FROM V.L.E. AND PHYSICAL PROPERTY CALCULATIONS,  AT    5.00  BAR ",
-                           ""};
+    const Lines heading = {"", kStars,
+                           " *** MESSAGES FROM V.L.E. AND PHYSICAL PROPERTY CALCULATIONS,  AT    5.00  BAR ", ""};
     const Lines points = {"",
                           " ** WARNING P61 ** QOLM BUBBLE POINT FAILURE.",
                           "                   TEMPERATURE  -10.0 C  IS AN APPROXIMATION.",
@@ -337,7 +337,8 @@ TEST_F(PropertyMessageTest, ReportUnitsFollowTheContextsUnitSystem) {
          "                     80.33 AND   98.33 F : THESE ARE IMPLAUSIBLY CLOSE"},
         {"metric", 3, 1.0, " *** ERROR P52 *** PRESSURE LEVEL  5.099KG/CM2, FOR STREAM 3 IN INCORRECT ORDER:",
          "                     26.85 AND   36.85 C : THESE ARE IMPLAUSIBLY CLOSE"},
-        {"SI without offset", 4, 0.5, " *** ERROR P52 *** PRESSURE LEVEL  5.000  BAR , FOR STREAM 3 IN INCORRECT ORDER:",
+        {"SI without offset", 4, 0.5,
+         " *** ERROR P52 *** PRESSURE LEVEL  5.000  BAR , FOR STREAM 3 IN INCORRECT ORDER:",
          "                    300.00 AND  310.00 K : THESE ARE IMPLAUSIBLY CLOSE"},
         {"British without offset", 5, 0.49,
          " *** ERROR P52 *** PRESSURE LEVEL 72.519  PSIA, FOR STREAM 3 IN INCORRECT ORDER:",
@@ -390,22 +391,40 @@ TEST_F(PropertyMessageTest, DeckWarningsTextsAsPrinted) {
         Lines text;
     };
     const Case cases[] = {
-        {&msg::StreamLineNotRecognised, 318, 4, 0.0,
+        {&msg::StreamLineNotRecognised,
+         318,
+         4,
+         0.0,
          {"", " ** WARNING P1 ** LINE 318 SET  4 OF STREAM DATA.",
           "                  LINE NOT RECOGNISED: DATA IGNORED."}},
-        {&msg::ComponentLineNotRecognised, 406, 2, 0.0,
+        {&msg::ComponentLineNotRecognised,
+         406,
+         2,
+         0.0,
          {"", " ** WARNING P2 ** LINE 406, IN  SET  2  OF COMPONENT DATA.",
           "                  LINE NOT RECOGNISED: DATA IGNORED."}},
-        {&msg::ChangeNotRecognised, 311, 5, 30.0,
+        {&msg::ChangeNotRecognised,
+         311,
+         5,
+         30.0,
          {"", " ** WARNING P3 ** CHANGE DATA LINE 311, IN SET  5 FOR COMP OR STRE DATA.",
           "                  DATA ITEM ( 0.300E+02) NOT RECOGNISED: REST OF LINE IGNORED."}},
-        {&msg::TooManyStreamSets, 41, 40, 0.0,
+        {&msg::TooManyStreamSets,
+         41,
+         40,
+         0.0,
          {"", " ** WARNING P4 ** LINE 301/302  (NEW STREAM) NOW INPUT 41 TIMES.",
           "                  MAX. PERMITTED IS 40. SOME STREAM DATA INPUT IS IGNORED."}},
-        {&msg::TooManyComponentSets, 21, 20, 0.0,
+        {&msg::TooManyComponentSets,
+         21,
+         20,
+         0.0,
          {"", " ** WARNING P5 ** LINE 401 COMP  NOW INPUT 21 TIMES.",
           "                  MAX. PERMITTED IS 20. SOME COMPONENT DATA INPUT IGNORED."}},
-        {&msg::TooManyInteractionRows, 11, 10, 0.0,
+        {&msg::TooManyInteractionRows,
+         11,
+         10,
+         0.0,
          {"", " ** WARNING P6 ** LINE 441  NOW INPUT 11 TIMES.",
           "                  MAXIMUM PERMITTED IS 10. FURTHER SUCH INPUT DATA ARE IGNORED."}},
     };
@@ -428,17 +447,18 @@ TEST_F(PropertyMessageTest, PressureWarningsPrintTheValuesTheirLayoutsName) {
     Write(msg::DewPointCompressibility, 2, 5.0e5, "     ", {}, {0.95, 28.0});
     Write(msg::MolecularWeightsUnreliable, 2, 5.0e5, "     ", {}, {0.95, 28.0});
     Write(msg::RetrogradeQuality, 2, 5.0e5, "     ", {});
-    const Lines expected = Join(
-        {kFrame,
-         {"", " ** WARNING P21 ** STREAM 2 AT  5.000 BAR /  72.52 PSIA, COMPRESSIBILITY=  0.95",
-          "                   BASED ON VAPOUR DENSITY AT THE DEW PT, AND MOL.WT=   28.0"},
-         kFrame, kFrame,
-         {"", " ** WARNING P22 ** STREAM 2 AT  5.000 BAR /  72.52 PSIA,",
-          "                   ESTIMATED MOLECULAR WEIGHTS ARE UNRELIABLE"},
-         kFrame, kFrame,
-         {"", " ** WARNING P24 ** STREAM 2 AT  5.000 BAR /  72.52 PSIA.  RETROGRADE EFFECT",
-          "                   OR INPUT ERROR: QUALITY GOES DOWN AS TEMPERATURE GOES UP"},
-         kFrame});
+    const Lines expected = Join({kFrame,
+                                 {"", " ** WARNING P21 ** STREAM 2 AT  5.000 BAR /  72.52 PSIA, COMPRESSIBILITY=  0.95",
+                                  "                   BASED ON VAPOUR DENSITY AT THE DEW PT, AND MOL.WT=   28.0"},
+                                 kFrame,
+                                 kFrame,
+                                 {"", " ** WARNING P22 ** STREAM 2 AT  5.000 BAR /  72.52 PSIA,",
+                                  "                   ESTIMATED MOLECULAR WEIGHTS ARE UNRELIABLE"},
+                                 kFrame,
+                                 kFrame,
+                                 {"", " ** WARNING P24 ** STREAM 2 AT  5.000 BAR /  72.52 PSIA.  RETROGRADE EFFECT",
+                                  "                   OR INPUT ERROR: QUALITY GOES DOWN AS TEMPERATURE GOES UP"},
+                                 kFrame});
     EXPECT_EQ(Main(), expected);
     ExpectCounts(0, 3);
 }

@@ -275,8 +275,8 @@ TEST_F(CopyPropertyReportTest, CopiesEveryRecordAsEightyCharactersAndRewindsTheS
     numberedUnits.WriteRecord(kScratch, " *** NEXT RUN");  // written from the start again
     numberedUnits.Close(kTarget);
     numberedUnits.Close(kScratch);
-    EXPECT_EQ(ReadLines(target_), (Lines{std::string(" *** FIRST").append(70, ' '),
-                                          std::string(" *** SECOND").append(69, ' ')}));
+    EXPECT_EQ(ReadLines(target_),
+              (Lines{std::string(" *** FIRST").append(70, ' '), std::string(" *** SECOND").append(69, ' ')}));
     EXPECT_EQ(ReadLines(scratch_).front(), " *** NEXT RUN");
 }
 

@@ -194,7 +194,7 @@ TEST_F(RunEngineTest, TransferResultsChoosesTheShortDesignSetOnlyInResultsModeTw
     ROruzaVuvAdozud engine;
     ClearArrayModel();
     simulationResults().RRexchanger(kRRexchangerMeanTemperatureDifference) = 12.5;  // in both sets
-    simulationResults().RRexchanger(kRRexchangerHeatLoad) = 3.0e6;  // in the full set only
+    simulationResults().RRexchanger(kRRexchangerHeatLoad) = 3.0e6;                  // in the full set only
     simulationResults().RRstream(kRRstreamFlowRate, 4) = 2.0;
     const auto held = [](const auto& values) {
         std::size_t n = 0;

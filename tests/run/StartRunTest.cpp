@@ -137,8 +137,8 @@ TEST_F(StartRunTest, FillsTheControlRecordsAndOpensTheReportAndWorkFiles) {
     EXPECT_EQ(unitControlBlock.workFileCount, 3);
 
     // The report files are named after the input name with the process id in it.
-    const std::pair<Int, std::string> opened[] = {{16, "VYL"}, {17, "VYT"}, {19, "VYV"}, {62, "VYF"}, {68, "VYE"},
-                                                  {31, "VYP"}};
+    const std::pair<Int, std::string> opened[] = {{16, "VYL"}, {17, "VYT"}, {19, "VYV"},
+                                                  {62, "VYF"}, {68, "VYE"}, {31, "VYP"}};
     for (const auto& [unit, extension] : opened) {
         EXPECT_TRUE(numberedUnits.IsOpen(unit)) << unit;
         EXPECT_EQ(numberedUnits.PathOf(unit), Named("." + extension)) << unit;

@@ -27,10 +27,10 @@ using fixtures::CounterflowOptions;
 using fixtures::CounterflowStream;
 using fixtures::Has;
 using fixtures::ModelFluid;
-using fixtures::counterflow::kUAPerMetreAt100;
 using fixtures::Pfhx;
 using fixtures::Result;
 using fixtures::ResultKeyValue;
+using fixtures::counterflow::kUAPerMetreAt100;
 using pf::fixtures::ReadWholeFile;
 using pf::fixtures::ScratchDirectory;
 using pf::fixtures::WriteWholeFile;
@@ -75,8 +75,8 @@ struct CounterflowCase {
 
 std::string CounterflowLabel(const CounterflowCase& c) {
     char label[64];
-    std::snprintf(label, sizeof label, "%s%sNtu%dCr%02d", c.liquid ? "Liquid" : "Gas", c.hotIsCmin ? "HotMin" : "ColdMin",
-                  c.ntu, static_cast<int>(std::lround(10.0 * c.cr)));
+    std::snprintf(label, sizeof label, "%s%sNtu%dCr%02d", c.liquid ? "Liquid" : "Gas",
+                  c.hotIsCmin ? "HotMin" : "ColdMin", c.ntu, static_cast<int>(std::lround(10.0 * c.cr)));
     return label;
 }
 
@@ -111,8 +111,8 @@ TEST_P(HighEffectivenessCounterflowSlow, ConvergesToTheEffectivenessNtuDuty) {
     options.gridResolution = 2;
     options.toleranceQ = "1e-5";
     Result r;
-    const std::string keys = Execute(
-        CounterflowKeys({{true, hotIn, hotFlow, fluid}, {false, coldIn, coldFlow, fluid}}, zone, options), r);
+    const std::string keys =
+        Execute(CounterflowKeys({{true, hotIn, hotFlow, fluid}, {false, coldIn, coldFlow, fluid}}, zone, options), r);
     ExpectConverged(r);
     const double hotLoad = ResultKeyValue(keys, "Strm_HeatLoad[1]");
     const double coldLoad = ResultKeyValue(keys, "Strm_HeatLoad[2]");
@@ -149,9 +149,8 @@ struct CondenserCase {
 };
 
 const CondenserCase kCondenserCases[] = {
-    {"Ua1x", 0.286, 68088.4294356413},   {"Ua2x", 0.572, 78171.59052193683},
-    {"Ua5x", 1.430, 78178.01999999958},  {"Ua10x", 2.861, 78178.01999999993},
-    {"Ua20x", 5.721, 78178.01999999993},
+    {"Ua1x", 0.286, 68088.4294356413},   {"Ua2x", 0.572, 78171.59052193683},  {"Ua5x", 1.430, 78178.01999999958},
+    {"Ua10x", 2.861, 78178.01999999993}, {"Ua20x", 5.721, 78178.01999999993},
 };
 
 class OversizedCondenserSlow : public ::testing::TestWithParam<CondenserCase> {};
@@ -162,10 +161,10 @@ TEST_P(OversizedCondenserSlow, ConvergesToTheDutyOfTheEnthalpyBalance) {
     options.toleranceQ = "1e-5";
     options.filmCoefficient = 500.0;
     Result r;
-    const std::string keys = Execute(CounterflowKeys({{true, 380.0, 0.03, ModelFluid::Condensing},
-                                                      {false, 293.15, 0.6, ModelFluid::Liquid}},
-                                                     c.zoneLength, options),
-                                     r);
+    const std::string keys =
+        Execute(CounterflowKeys({{true, 380.0, 0.03, ModelFluid::Condensing}, {false, 293.15, 0.6, ModelFluid::Liquid}},
+                                c.zoneLength, options),
+                r);
     ExpectConverged(r);
     const double hotLoad = ResultKeyValue(keys, "Strm_HeatLoad[1]");
     const double coldLoad = ResultKeyValue(keys, "Strm_HeatLoad[2]");
@@ -284,8 +283,7 @@ TEST(UnconvergedRunSlow, SendsItsSolutionValuesInError) {
     CounterflowOptions options;
     options.gridResolution = 2;
     options.toleranceQ = "1e-5";
-    const std::string keys =
-        CounterflowKeys({{true, 400.0, 0.1}, {false, 300.0, 0.2}}, 2.679, options);
+    const std::string keys = CounterflowKeys({{true, 400.0, 0.1}, {false, 300.0, 0.2}}, 2.679, options);
     Result stopped;
     const std::string unconverged = Execute(keys + "Conv_MaxIterations = 20\n", stopped);
     EXPECT_FALSE(Has(stopped.out, "message 446 ")) << stopped.out;

@@ -136,7 +136,11 @@ TEST_F(StreamEndConditionsTest, BalanceOfFixedStreams) {
     const std::vector<BalanceCase> cases{
         {"simulation, 0.05 %: nothing", kBalanceSimulation, 0.0005, 0.0, {}, kEndConditionsComplete},
         {"simulation, 0.2 %: 863", kBalanceSimulation, 0.002, 0.0, {863}, kEndConditionsCompleteWithErrors},
-        {"simulation, a 1 kW leak taken by the cold stream: nothing", kBalanceSimulation, 0.0, 1000.0, {},
+        {"simulation, a 1 kW leak taken by the cold stream: nothing",
+         kBalanceSimulation,
+         0.0,
+         1000.0,
+         {},
          kEndConditionsComplete},
         {"design, 0.5 %: nothing", kBalanceDesign, 0.005, 0.0, {}, kEndConditionsComplete},
         {"design, 5 %: 864", kBalanceDesign, 0.05, 0.0, {864}, kEndConditionsComplete},
@@ -279,8 +283,8 @@ TEST_F(StreamEndConditionsTest, FixedPairLoadsAgainstTheDuties) {
         Int message;
     };
     const std::vector<Case> cases{
-        {"above the largest duty", kDutyLargest, 355.0, 865},  // 110 kW > 100 kW
-        {"above the bound, option 2", kDutyBound, 340.0, 866},  // 80 kW > 66.7 kW
+        {"above the largest duty", kDutyLargest, 355.0, 865},         // 110 kW > 100 kW
+        {"above the bound, option 2", kDutyBound, 340.0, 866},        // 80 kW > 66.7 kW
         {"above the chosen duty", kDutyTenthAboveBound, 336.0, 867},  // 72 kW > 70 kW
     };
     for (const Case& c : cases) {
@@ -306,8 +310,8 @@ TEST_F(StreamEndConditionsTest, EqualFractionsOfAPairGiveEqualLoads) {
         Real hotFlow, coldFlow;  //!< [kg/s] of 1000 and 4000 J/(kg K)
         Real hotFraction, coldFraction;
     };
-    for (const Case& c : {Case{"cold maximum the larger", 1.0, 0.5, 0.5, 0.25},
-                          Case{"hot maximum the larger", 2.0, 0.25, 0.25, 0.5}}) {
+    for (const Case& c :
+         {Case{"cold maximum the larger", 1.0, 0.5, 0.5, 0.25}, Case{"hot maximum the larger", 2.0, 0.25, 0.25, 0.5}}) {
         SCOPED_TRACE(c.label);
         ClearMessageLog(status);
         BuildStreams({Fluid::HotCp, Fluid::ColdCp});
@@ -416,14 +420,23 @@ struct DirectionCase {
 // its flow and ends.
 TEST_F(StreamEndConditionsTest, DirectionChecks) {
     const std::vector<DirectionCase> cases{
-        {"a hot stream leaving below the coldest inlet: 871", {{400, 290}, {300, 330}, {300, 350}}, {871}, 1,
+        {"a hot stream leaving below the coldest inlet: 871",
+         {{400, 290}, {300, 330}, {300, 350}},
+         {871},
+         1,
          kEndConditionsCompleteWithErrors},
-        {"a cold stream leaving above the hottest inlet: 872", {{400, 300}, {300, 340}, {390, 410}}, {872}, 3,
+        {"a cold stream leaving above the hottest inlet: 872",
+         {{400, 300}, {300, 340}, {390, 410}},
+         {872},
+         3,
          kEndConditionsCompleteWithErrors},
         {"a hot stream that warms: 874", {{300, 320}, {290, 300}, {290, 300}}, {874}, 1, kEndConditionsIncomplete},
         {"a cold stream that cools: 875", {{400, 380}, {320, 310}, {300, 320}}, {875}, 2, kEndConditionsIncomplete},
-        {"no inlet determined: no bound to check against", {{kNone, 290}, {kNone, 330}, {kNone, 350}},
-         {859, 859, 859}, 1, kEndConditionsIncomplete},
+        {"no inlet determined: no bound to check against",
+         {{kNone, 290}, {kNone, 330}, {kNone, 350}},
+         {859, 859, 859},
+         1,
+         kEndConditionsIncomplete},
     };
     for (const DirectionCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -557,10 +570,10 @@ TEST_F(StreamEndConditionsTest, AStreamCountPastTheTablesIsAnInternalError) {
     Streams t;
     t.count = ArrayModel::MaxStreams + 1;
     Int result = 0;
-    EXPECT_THROW(CompleteStreamEndConditions(kBalanceSimulation, kDutyLargest, t.count, t.link, t.type,
-                                             t.loadChange, t.method, 0.0, t.ends, t.flow, t.load, t.fraction,
-                                             t.maxLoad, result, status),
-                 InternalError);
+    EXPECT_THROW(
+        CompleteStreamEndConditions(kBalanceSimulation, kDutyLargest, t.count, t.link, t.type, t.loadChange, t.method,
+                                    0.0, t.ends, t.flow, t.load, t.fraction, t.maxLoad, result, status),
+        InternalError);
 }
 
 }  // namespace

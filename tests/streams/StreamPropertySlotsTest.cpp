@@ -249,10 +249,10 @@ TEST_F(StreamPropertySlots, CopyWithAShiftMovesTheCurveAndKeepsItsEnthalpySteps)
 
 struct RebuildCase {
     const char* label;
-    Real shift;         //!< [K]
-    Real bubbleSlope;   //!< dT/d ln p of both copied sets [K]; 0: not usable
+    Real shift;        //!< [K]
+    Real bubbleSlope;  //!< dT/d ln p of both copied sets [K]; 0: not usable
     Real dewSlope;
-    Real correction;    //!< the dew point's move beyond the shift [K], by hand
+    Real correction;       //!< the dew point's move beyond the shift [K], by hand
     Real usedBubbleSlope;  //!< the bubble slope the set holds after the rebuild
 };
 
@@ -303,13 +303,12 @@ TEST_P(RebuiltSets, MoveTheBubblePointByTheShiftAndTheDewPointByItsSlope) {
     EXPECT_NEAR(w.DataSetTemperatureLimits(1, 5), own->DataSetTemperatureLimits(1, 5) + c.shift, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RebuiltSets, ::testing::ValuesIn(kRebuildCases),
-                         [](const auto& info) {
-                             std::string name = info.param.label;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, RebuiltSets, ::testing::ValuesIn(kRebuildCases), [](const auto& info) {
+    std::string name = info.param.label;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
 
 // Action 3 fills a slot of its own whose copied sets are rebuilt (by no
 // shift: the filling's): their unusable saturation slopes become the levels'

@@ -96,9 +96,8 @@ TEST(ArrayMadeOnUse, EveryIndexIsCheckedAndTheFaultNamesTheCaller) {
         Int index, extent;
     };
     const Case cases[] = {
-        {[&] { t(3, 1, 1) = 1.0; }, 3, 2},         {[&] { t(1, 4, 1) = 1.0; }, 4, 3},
-        {[&] { t(1, 1, 5) = 1.0; }, 5, 4},         {[&] { t(0, 9, 9) = 1.0; }, 0, 2},
-        {[&] { (void)read(1, 1, 5); }, 5, 4},      {[&] { (void)read(1, 0, 1); }, 0, 3},
+        {[&] { t(3, 1, 1) = 1.0; }, 3, 2}, {[&] { t(1, 4, 1) = 1.0; }, 4, 3},    {[&] { t(1, 1, 5) = 1.0; }, 5, 4},
+        {[&] { t(0, 9, 9) = 1.0; }, 0, 2}, {[&] { (void)read(1, 1, 5); }, 5, 4}, {[&] { (void)read(1, 0, 1); }, 0, 3},
         {[&] { t.MakeThrough(5); }, 5, 4},
     };
     for (const Case& c : cases) {

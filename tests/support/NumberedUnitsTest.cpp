@@ -22,11 +22,8 @@ namespace {
 
 class NumberedUnitsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-    }
-    void TearDown() override {
-        units_.CloseAll();
-    }
+    void SetUp() override {}
+    void TearDown() override { units_.CloseAll(); }
 
     std::string PathTo(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -230,8 +227,7 @@ TEST_F(NumberedUnitsTest, BackspaceAfterTheEndLetsAWriteAddARecord) {
     Put("a.txt", "a\nb\n");
     ASSERT_TRUE(units_.Open(13, PathTo("a.txt")));
     std::string line;
-    while (units_.ReadLine(13, line)) {
-    }
+    while (units_.ReadLine(13, line)) {}
     units_.Backspace(13);
     units_.WriteRecord(13, "c");
     units_.Close(13);

@@ -116,15 +116,30 @@ const Case kCases[] = {
     {"slash_between_literals", "(' A'/' B')", {}, {" A", " B"}},
     {"slash_repeated", "(2/' B')", {}, {"", "", " B"}},
     {"slash_without_commas", "(' A'//' B')", {}, {" A", "", " B"}},
-    {"header_example", "(' *** RUN',I3,'  SUCCESSFULLY COMPLETED'/1X,34('='))", {Int{5}}, {" *** RUN  5  SUCCESSFULLY COMPLETED", " =================================="}},
+    {"header_example",
+     "(' *** RUN',I3,'  SUCCESSFULLY COMPLETED'/1X,34('='))",
+     {Int{5}},
+     {" *** RUN  5  SUCCESSFULLY COMPLETED", " =================================="}},
     {"group_repeat", "(1X,3(1X,F8.2))", {1e0, 2.5e0, -3.25e0}, {"      1.00     2.50    -3.25"}},
     {"group_pairs", "(2(I9,I3))", {Int{1}, Int{2}, Int{3}, Int{4}}, {"        1  2        3  4"}},
     {"nested_groups", "(2(1X,2(I1,',')),'E')", {Int{1}, Int{2}, Int{3}, Int{4}}, {" 1,2, 3,4,E"}},
     {"repeat_literal_group", "(1X,5('-'))", {}, {" -----"}},
-    {"reversion_whole_layout", "(5I3)", {Int{1}, Int{2}, Int{3}, Int{4}, Int{5}, Int{6}, Int{7}, Int{8}, Int{9}, Int{10}, Int{11}, Int{12}}, {"  1  2  3  4  5", "  6  7  8  9 10", " 11 12"}},
-    {"reversion_to_last_group", "(' X=',I3/(' Y=',2I4))", {Int{1}, Int{2}, Int{3}, Int{4}, Int{5}, Int{6}}, {" X=  1", " Y=   2   3", " Y=   4   5", " Y=   6"}},
-    {"reversion_keeps_group_repeat", "('L',2(I2,'-'))", {Int{1}, Int{2}, Int{3}, Int{4}, Int{5}}, {"L 1- 2-", " 3- 4-", " 5-"}},
-    {"reversion_to_last_of_two_groups", "(2(I2),'|',(I3),'.')", {Int{1}, Int{2}, Int{3}, Int{4}, Int{5}}, {" 1 2|  3.", "  4.", "  5."}},
+    {"reversion_whole_layout",
+     "(5I3)",
+     {Int{1}, Int{2}, Int{3}, Int{4}, Int{5}, Int{6}, Int{7}, Int{8}, Int{9}, Int{10}, Int{11}, Int{12}},
+     {"  1  2  3  4  5", "  6  7  8  9 10", " 11 12"}},
+    {"reversion_to_last_group",
+     "(' X=',I3/(' Y=',2I4))",
+     {Int{1}, Int{2}, Int{3}, Int{4}, Int{5}, Int{6}},
+     {" X=  1", " Y=   2   3", " Y=   4   5", " Y=   6"}},
+    {"reversion_keeps_group_repeat",
+     "('L',2(I2,'-'))",
+     {Int{1}, Int{2}, Int{3}, Int{4}, Int{5}},
+     {"L 1- 2-", " 3- 4-", " 5-"}},
+    {"reversion_to_last_of_two_groups",
+     "(2(I2),'|',(I3),'.')",
+     {Int{1}, Int{2}, Int{3}, Int{4}, Int{5}},
+     {" 1 2|  3.", "  4.", "  5."}},
     {"reversion_label_written_again", "(' T',I3,' END')", {Int{1}, Int{2}}, {" T  1 END", " T  2 END"}},
     {"runs_out_mid_layout", "(' A=',I3,' B=',I3,' C=',I3)", {Int{1}}, {" A=  1 B="}},
     {"runs_out_in_group", "(3(' V',I2))", {Int{1}, Int{2}}, {" V 1 V 2 V"}},
@@ -205,11 +220,9 @@ TEST(WidenedRecords, GiveWhereEveryValueWent) {
         Int record, layoutFirst, layoutLast, first, last;
     };
     const Expected expected[] = {
-        {0, 6, 13, 6, 18},   // widened: no blank to take after the line number
-        {0, 18, 25, 23, 30}, // moved right by 5
-        {0, 27, 29, 32, 34},
-        {0, 30, 31, 35, 36},
-        {1, 1, 9, 1, 9},     // the next record is in place again
+        {0, 6, 13, 6, 18},                                          // widened: no blank to take after the line number
+        {0, 18, 25, 23, 30},                                        // moved right by 5
+        {0, 27, 29, 32, 34}, {0, 30, 31, 35, 36}, {1, 1, 9, 1, 9},  // the next record is in place again
     };
     ASSERT_EQ(places.size(), std::size(expected));
     for (std::size_t i = 0; i < places.size(); ++i) {

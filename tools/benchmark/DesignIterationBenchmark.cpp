@@ -72,8 +72,8 @@ int main() {
     steps.sizeCore = CountedCore;
     steps.layerCountRules = CountedRules;
 
-    std::printf("%8s %14s %7s %11s %14s %18s %16s\n", "streams", "ms per case", "passes", "iterations",
-                "sizing passes", "local evaluations", "ms per sizing");
+    std::printf("%8s %14s %7s %11s %14s %18s %16s\n", "streams", "ms per case", "passes", "iterations", "sizing passes",
+                "local evaluations", "ms per sizing");
     for (const int streams : {2, 4, 8, 12, 20}) {
         const std::string file = (dir / ("duty" + std::to_string(streams) + ".keys")).string();
         std::ofstream(file) << pf::fixtures::DesignDutyKeys(streams);
@@ -92,8 +92,7 @@ int main() {
                                        status);
             passes += pf::designIterationState.PassCount;
         }
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         std::printf("%8d %14.2f %7.1f %11.1f %14.1f %18.0f %16.3f\n", streams, ms / kRepeats,
                     static_cast<double>(passes) / kRepeats, static_cast<double>(iterations) / kRepeats,
                     static_cast<double>(sizingPasses) / kRepeats, static_cast<double>(localEvaluations) / kRepeats,

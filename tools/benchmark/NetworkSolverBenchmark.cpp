@@ -106,10 +106,10 @@ CaseTime RunKeys(const char* label, const std::string& dir, const std::string& k
     const double ms = std::chrono::duration<double, std::milli>(t.end - t.start).count();
     const double perIteration = t.iterations > 0 ? ms / static_cast<double>(t.iterations) : 0.0;
     const double perPoint = points > 0 ? 1.0e6 * perIteration / static_cast<double>(points) : 0.0;
-    std::printf("%-27s grid %d, %4ld intervals: %8.1f ms %6ld iterations %8.3f ms/iteration "
-                "%7.1f ns/(iteration point) (%ld points) %s\n",
-                label, gridResolution, positions - 1, ms, t.iterations, perIteration, perPoint, points,
-                t.stop.c_str());
+    std::printf(
+        "%-27s grid %d, %4ld intervals: %8.1f ms %6ld iterations %8.3f ms/iteration "
+        "%7.1f ns/(iteration point) (%ld points) %s\n",
+        label, gridResolution, positions - 1, ms, t.iterations, perIteration, perPoint, points, t.stop.c_str());
     return {ms, positions - 1};
 }
 
@@ -134,9 +134,9 @@ void RunSeries(const char* label, const std::string& dir, MakeKeys makeKeys) {
     for (const int resolution : {2, 3, 4}) {
         const CaseTime now = RunKeys(label, dir, makeKeys(resolution), resolution);
         if (previous.ms > 0.0 && now.ms > 0.0 && now.intervals > previous.intervals) {
-            const double growth =
-                std::pow(now.ms / previous.ms, std::log(2.0) / std::log(static_cast<double>(now.intervals) /
-                                                                        static_cast<double>(previous.intervals)));
+            const double growth = std::pow(
+                now.ms / previous.ms,
+                std::log(2.0) / std::log(static_cast<double>(now.intervals) / static_cast<double>(previous.intervals)));
             std::printf("%-27s growth per doubling of the intervals: x%.2f\n", "", growth);
         }
         previous = now;
@@ -259,9 +259,8 @@ int main() {
     RunSeries("two streams, layer by layer", dir, LayerByLayerKeys);
     for (const int steps : {2, 4}) {
         const std::string label = "crossflow, " + std::to_string(steps) + " steps across";
-        RunSeries(label.c_str(), dir, [steps](int resolution) {
-            return pfhx::fixtures::CrossflowKeys(1.0, 1.0, 1.0, resolution, steps);
-        });
+        RunSeries(label.c_str(), dir,
+                  [steps](int resolution) { return pfhx::fixtures::CrossflowKeys(1.0, 1.0, 1.0, resolution, steps); });
     }
 
     RunHardRatings(dir);

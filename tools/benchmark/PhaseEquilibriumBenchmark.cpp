@@ -110,21 +110,27 @@ int main() {
          150.0, 260.0, &natural},
     };
     for (const Case& c : cases) {
-        Report(c.points, [&] {
-            flash.WorkingPressure = 0.0;
-            pf::SaturationCodes codes{};
-            pf::ComputeDewBubblePointsAtPressure(c.first, c.last, pf::kBubbleAndDewPoints, c.method, c.P_Pa, *c.z,
-                                                 codes);
-            return flash.DewTemperature - flash.BubbleTemperature;
-        }, kCurveCalls);
-        Report(c.curve, [&] {
-            flash.WorkingPressure = 0.0;
-            pf::IntArray1<24> pointCodes{};
-            Int wish = 0;
-            pf::GenerateThxCurve(c.first, c.last, 12, wish, c.method, 2, c.P_Pa, c.lower_K, c.upper_K, *c.z,
-                                 pointCodes);
-            return flash.WorkingVapourFraction(6);
-        }, kCurveCalls);
+        Report(
+            c.points,
+            [&] {
+                flash.WorkingPressure = 0.0;
+                pf::SaturationCodes codes{};
+                pf::ComputeDewBubblePointsAtPressure(c.first, c.last, pf::kBubbleAndDewPoints, c.method, c.P_Pa, *c.z,
+                                                     codes);
+                return flash.DewTemperature - flash.BubbleTemperature;
+            },
+            kCurveCalls);
+        Report(
+            c.curve,
+            [&] {
+                flash.WorkingPressure = 0.0;
+                pf::IntArray1<24> pointCodes{};
+                Int wish = 0;
+                pf::GenerateThxCurve(c.first, c.last, 12, wish, c.method, 2, c.P_Pa, c.lower_K, c.upper_K, *c.z,
+                                     pointCodes);
+                return flash.WorkingVapourFraction(6);
+            },
+            kCurveCalls);
     }
     return 0;
 }

@@ -56,8 +56,8 @@ int main() {
         Real T = kTemperatures[i / kPressures.size()];
         Real h = 0.0, x = 0.0, dTdh = 0.0;
         Int status = 0;
-        pf::ComputeStreamState(kStream, 0, pf::kStateGivenTemperature, kPressures[i % kPressures.size()], T, h, x,
-                               dTdh, status);
+        pf::ComputeStreamState(kStream, 0, pf::kStateGivenTemperature, kPressures[i % kPressures.size()], T, h, x, dTdh,
+                               status);
         enthalpies[i] = h;
     }
 

@@ -108,11 +108,10 @@ struct CalculationStage {
     std::string_view reached;
 };
 //! The simulation: its preliminary solver phase.
-inline constexpr CalculationStage kSimulationStage{"VY1", "++ preliminary",
-                                                  "fuzz target: the simulation was reached"};
+inline constexpr CalculationStage kSimulationStage{"VY1", "++ preliminary", "fuzz target: the simulation was reached"};
 //! The design: its main heat-transfer calculation.
 inline constexpr CalculationStage kDesignStage{"VY5", "-- main heat transfer calculation begun",
-                                              "fuzz target: the design was reached"};
+                                               "fuzz target: the design was reached"};
 
 //! The solver's iteration caps a calculation target puts in place of the key
 //! file's: a handful of iterations, so that an input runs in milliseconds and

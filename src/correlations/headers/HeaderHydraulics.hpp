@@ -49,14 +49,14 @@ inline constexpr Real kOutletNozzleVelocityHeads = 0.6;
 //! without a nozzle, and an intermediate location of type 10, give zeros. A
 //! pad position without a fin or without flow area passes no flow.
 void ComputeHeaderPressureLoss(Int mode, Int stream, Int propertyStream, Int location, Real flow, Real branchFlow,
-                               Real pressure, Real temperature, Real quality, Real& totalChange,
-                               Real& frictionChange, LossItemTable& table);
+                               Real pressure, Real temperature, Real quality, Real& totalChange, Real& frictionChange,
+                               LossItemTable& table);
 
 //! The header flow of stream end `endCode` (1 inlet, 2 outlet, 3
 //! redistributor, 4 intermediate) from the stream's flow and redistribution,
 //! and its loss items with the nozzle.
-void ComputeHeaderFlowAndLoss(Int stream, Int endCode, Real streamFlow, Real pressure, Real temperature,
-                              Real quality, Real& totalChange, Real& frictionChange, LossItemTable& table);
+void ComputeHeaderFlowAndLoss(Int stream, Int endCode, Real streamFlow, Real pressure, Real temperature, Real quality,
+                              Real& totalChange, Real& frictionChange, LossItemTable& table);
 
 //! The nozzle items of one stream end.
 struct NozzleLoss {

@@ -37,7 +37,7 @@ constexpr Int kFirstTurn[4] = {1, 4, 5, 8};
 constexpr Int kSecondTurn[4] = {2, 3, 6, 9};
 constexpr Int kInletMainFin = 3;  // the main fin at the inlet end of the core
 constexpr Int kOutletMainFin = 4;
-constexpr Int kBranchPad = 9;     // the redistributor's header branch
+constexpr Int kBranchPad = 9;  // the redistributor's header branch
 constexpr Int kBranchTurn = 7;
 
 constexpr Int kNozzleLocations = 3;
@@ -89,11 +89,11 @@ Fluid FluidAt(Int stream, Real p, Real T, Real x) {
     Int status = 0;
     constexpr Int kStraightLines = 0;
     if (!f.vapour)
-        EvaluateStreamProperties(stream, kStraightLines, kPhaseEffectiveLiquid, T, p, 1, 0, 1, 0, 0, f.rhoL, cp,
-                                 f.muL, k, sigma, status);
+        EvaluateStreamProperties(stream, kStraightLines, kPhaseEffectiveLiquid, T, p, 1, 0, 1, 0, 0, f.rhoL, cp, f.muL,
+                                 k, sigma, status);
     if (!f.liquid)
-        EvaluateStreamProperties(stream, kStraightLines, kPhaseVapour, T, p, 1, 0, 1, 0, 0, f.rhoV, cp, f.muV, k,
-                                 sigma, status);
+        EvaluateStreamProperties(stream, kStraightLines, kPhaseVapour, T, p, 1, 0, 1, 0, 0, f.rhoV, cp, f.muV, k, sigma,
+                                 status);
     if (f.liquid) {
         f.rho = f.rhoL;
         f.mu = f.muL;
@@ -236,12 +236,27 @@ PadLengths LengthsOf(Int t, bool twin, Real A, Real B, Real D, Real W) {
     PadLengths l;
     switch (t) {
         case kDistributorFullEndType: l.pad1 = {A, A}; break;
-        case kDistributorDiagonalType: l.pad1 = {A, 0.0}; l.pad2 = {0.0, D}; break;
-        case kDistributorDoubleDiagonalType: l.pad1 = {0.0, A}; l.pad2 = {D, 0.0}; break;
+        case kDistributorDiagonalType:
+            l.pad1 = {A, 0.0};
+            l.pad2 = {0.0, D};
+            break;
+        case kDistributorDoubleDiagonalType:
+            l.pad1 = {0.0, A};
+            l.pad2 = {D, 0.0};
+            break;
         case kDistributorSideLengthType: l.pad1 = {0.0, D}; break;
-        case kDistributorHalfWidthType: l.pad1 = {0.0, width}; l.pad2 = {A - B, A}; break;
-        case kDistributorSideHalfWidthType: l.pad1 = {0.0, B}; l.pad2 = {0.0, D}; break;
-        case kDistributorCrossFinType: l.pad1 = {A, A}; l.pad2 = {0.0, width / 2.0}; break;
+        case kDistributorHalfWidthType:
+            l.pad1 = {0.0, width};
+            l.pad2 = {A - B, A};
+            break;
+        case kDistributorSideHalfWidthType:
+            l.pad1 = {0.0, B};
+            l.pad2 = {0.0, D};
+            break;
+        case kDistributorCrossFinType:
+            l.pad1 = {A, A};
+            l.pad2 = {0.0, width / 2.0};
+            break;
         default: break;
     }
     l.branch = {l.pad2.path2, 0.0};
@@ -269,9 +284,7 @@ void PathTotals(LossItemTable& t, Int L) {
 }
 
 Real MeanTotal(const LossItemTable& t, Int L) { return (t(L, kLossTotalPath1) + t(L, kLossTotalPath2)) / 2.0; }
-Real MeanGravity(const LossItemTable& t, Int L) {
-    return (t(L, kLossGravityPath1) + t(L, kLossGravityPath2)) / 2.0;
-}
+Real MeanGravity(const LossItemTable& t, Int L) { return (t(L, kLossGravityPath1) + t(L, kLossGravityPath2)) / 2.0; }
 
 void Summaries(LossItemTable& t, Int L) {
     t(L, kLossMeanTotal) = MeanTotal(t, L);
@@ -281,9 +294,8 @@ void Summaries(LossItemTable& t, Int L) {
 
 void NozzleItems(Int s, Int location, Int row, Real flow, Real density, LossItemTable& table) {
     const DistributorGeometry& g = distributorGeometry;
-    const NozzleLoss n =
-        ComputeNozzleLossCoefficients(s, location, g.NozzleCount(s, location), g.NozzleDiameter(s, location), flow,
-                                      density);
+    const NozzleLoss n = ComputeNozzleLossCoefficients(s, location, g.NozzleCount(s, location),
+                                                       g.NozzleDiameter(s, location), flow, density);
     table(row, kLossNozzlePressureChange) = n.pressureChange;
     table(row, kLossNozzleVelocityHeadChange) = n.velocityHeadChange;
     table(row, kLossNozzleVelocity) = n.velocity;
@@ -324,8 +336,8 @@ LocationType LocationTypeOf(const DistributorGeometry& g, Int s, Int location) {
 }  // namespace
 
 void ComputeHeaderPressureLoss(Int mode, Int stream, Int propertyStream, Int location, Real flow, Real branchFlow,
-                               Real pressure, Real temperature, Real quality, Real& totalChange,
-                               Real& frictionChange, LossItemTable& table) {
+                               Real pressure, Real temperature, Real quality, Real& totalChange, Real& frictionChange,
+                               LossItemTable& table) {
     const Int L = std::abs(location);
     if (L < kDistributorInlet || L > kDistributorIntermediate)
         throw InternalError("ComputeHeaderPressureLoss", L, kDistributorIntermediate);
@@ -431,8 +443,7 @@ void ComputeHeaderPressureLoss(Int mode, Int stream, Int propertyStream, Int loc
         }
 
         // Turns and transitions, in the direction of the flow.
-        const bool forward =
-            L == kDistributorInlet || (L != kDistributorOutlet && fraction > kEnteringBelowFraction);
+        const bool forward = L == kDistributorInlet || (L != kDistributorOutlet && fraction > kEnteringBelowFraction);
         if (t != kDistributorFullEndType && t != kDistributorSideLengthType && !crossFin) {
             const Real theta = g.DistributorAngle(s, kFirstTurn[i]);
             table(L, kLossFirstTurn) = forward ? Turn(pad1, pad2, theta) : Turn(pad2, pad1, theta);
@@ -466,8 +477,8 @@ void ComputeHeaderPressureLoss(Int mode, Int stream, Int propertyStream, Int loc
             // Its elevations: half length A along, the open width W - B across.
             const Real offset = -(W - B);
             const bool intermediatePositive = g.DistributorType(s, kDistributorIntermediate) > 0;
-            const auto [zb1, zb2] = Elevations(A / 2.0, intermediatePositive ? 0.0 : offset,
-                                               intermediatePositive ? offset : 0.0, sign, o);
+            const auto [zb1, zb2] =
+                Elevations(A / 2.0, intermediatePositive ? 0.0 : offset, intermediatePositive ? offset : 0.0, sign, o);
             const Real rhoGb = GravityDensity(VoidFraction(branch, f, o.cosine), f);
             table(b, kLossGravityPath1) = rhoGb * zb1;
             table(b, kLossGravityPath2) = rhoGb * zb2;
@@ -516,8 +527,8 @@ void ComputeHeaderPressureLoss(Int mode, Int stream, Int propertyStream, Int loc
     }
 }
 
-void ComputeHeaderFlowAndLoss(Int stream, Int endCode, Real streamFlow, Real pressure, Real temperature,
-                              Real quality, Real& totalChange, Real& frictionChange, LossItemTable& table) {
+void ComputeHeaderFlowAndLoss(Int stream, Int endCode, Real streamFlow, Real pressure, Real temperature, Real quality,
+                              Real& totalChange, Real& frictionChange, LossItemTable& table) {
     if (stream < 1 || stream > kStreamCapacity)
         throw InternalError("ComputeHeaderFlowAndLoss", stream, kStreamCapacity);
     const DistributorGeometry& g = distributorGeometry;

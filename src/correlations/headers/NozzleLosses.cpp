@@ -95,8 +95,8 @@ void SelectNozzleBore(Int mode, Int boreFixed, Int countFixed, Int countStep, Re
     }
 
     // The loss goes as the velocity head, the inverse square of the area d^2 n.
-    const Real rescaled = P * std::pow(boreIn * boreIn * static_cast<Real>(countIn) /
-                                           (bore * bore * static_cast<Real>(nozzleCount)), 2);
+    const Real rescaled =
+        P * std::pow(boreIn * boreIn * static_cast<Real>(countIn) / (bore * bore * static_cast<Real>(nozzleCount)), 2);
     if (boreFree && nearest < kLargestBore) {
         if (rescaled > Q && (nearest < largest || mode == kNozzleFirstSizing)) bore = StandardBore(nearest + 1);
         if (rescaled <= Q && rescaled > kLargerBoreAbove * Q && nearest < largest) bore = StandardBore(nearest + 1);

@@ -24,10 +24,22 @@ namespace {
 
 //! The local state items of the list, in its order (elements 1 to 16).
 constexpr Int kStateItems[] = {
-    lss::LiquidDensity,     lss::LiquidSpecificHeat,       lss::LiquidViscosity,  lss::LiquidConductivity,
-    lss::LiquidSurfaceTension, lss::BubbleTempPressureSlope, lss::EffectiveLatentHeat, lss::VapourDensity,
-    lss::VapourSpecificHeat, lss::VapourViscosity,          lss::VapourConductivity, lss::TemperatureEnthalpySlope,
-    lss::Pressure,          lss::Temperature,              lss::SpecificEnthalpy, lss::VapourFraction,
+    lss::LiquidDensity,
+    lss::LiquidSpecificHeat,
+    lss::LiquidViscosity,
+    lss::LiquidConductivity,
+    lss::LiquidSurfaceTension,
+    lss::BubbleTempPressureSlope,
+    lss::EffectiveLatentHeat,
+    lss::VapourDensity,
+    lss::VapourSpecificHeat,
+    lss::VapourViscosity,
+    lss::VapourConductivity,
+    lss::TemperatureEnthalpySlope,
+    lss::Pressure,
+    lss::Temperature,
+    lss::SpecificEnthalpy,
+    lss::VapourFraction,
 };
 constexpr Int kWallTemperatureElement = 17;
 

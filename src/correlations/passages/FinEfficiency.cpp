@@ -27,7 +27,7 @@ constexpr Real kSmallestBankedFraction = 1.0e-4;  // as `DoubleBankedPerimeters`
 //! surface at a fraction of 1 to that of the fully double-banked layer at 2.
 constexpr Real kBeyondOneBanked = 1.00001;
 constexpr Real kLeastSecondaryPerimeter = 1.0e-6;
-constexpr Int kUserConductivityGiven = 1;  // `Ioption` word: the metal conductivities were given
+constexpr Int kUserConductivityGiven = 1;    // `Ioption` word: the metal conductivities were given
 constexpr Real kLeastTemperatureSpan = 1.0;  // [K]
 
 //! tanh(u) / u, and its limit 1 at u = 0.

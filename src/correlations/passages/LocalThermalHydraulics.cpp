@@ -124,8 +124,8 @@ Real TwoPhase(const TwoPhaseInput& in, const LocalStreamState& state, Real lengt
     const Real W = in.flowPerWidth;
     const Real liquidShare = 1.0 + kFlowFractionMargin - x;
 
-    const PassageFlowResult L = ComputeSinglePhaseCoefficients(in.finSlot, in.flowMode, kPrandtlCorrectionOff,
-                                                               W * liquidShare, liquid);
+    const PassageFlowResult L =
+        ComputeSinglePhaseCoefficients(in.finSlot, in.flowMode, kPrandtlCorrectionOff, W * liquidShare, liquid);
     const PassageFlowResult V = ComputeSinglePhaseCoefficients(in.finSlot, in.flowMode, kPrandtlCorrectionOff,
                                                                W * (x + kFlowFractionMargin), vapour);
     const PassageFlowResult Lo =
@@ -172,8 +172,9 @@ Real TwoPhase(const TwoPhaseInput& in, const LocalStreamState& state, Real lengt
                 const Real hNB = NucleateBoiling(kBoilingChen, in.G, in.Dh, in.sine, Tw, hL, hV, state);
                 // The plain channel's coefficient of the whole flow as liquid:
                 // the fin's gain over it is not enhanced by boiling.
-                const Real hP = ComputeSinglePhaseCoefficients(in.finSlot, kFlowPlainChannel, kPrandtlCorrectionOff,
-                                                               W, liquid).coefficient;
+                const Real hP =
+                    ComputeSinglePhaseCoefficients(in.finSlot, kFlowPlainChannel, kPrandtlCorrectionOff, W, liquid)
+                        .coefficient;
                 const Real finGain = hLo / hP;
                 Real hC = 0.0;
                 const Real N = hL * F;
@@ -296,8 +297,7 @@ void ComputeLocalThermalHydraulics(Int stream, Int finSlot, Int streamSide, Int 
         const bool liquid = phase == kHeatTransferLiquid;
         const SinglePhaseProperties p = liquid ? LiquidOf(state) : VapourOf(state);
         dTdh = 1.0 / p.specificHeat;
-        const PassageFlowResult r =
-            ComputeSinglePhaseCoefficients(n, flowMode, kPrandtlCorrectionOn, flowPerWidth, p);
+        const PassageFlowResult r = ComputeSinglePhaseCoefficients(n, flowMode, kPrandtlCorrectionOn, flowPerWidth, p);
         w(kLcbLiquidReynolds) = liquid ? r.reynolds : 0.0;
         w(kLcbVapourReynolds) = liquid ? 0.0 : r.reynolds;
         w(kLcbVoidFraction) = liquid ? 0.0 : 1.0;
@@ -337,8 +337,7 @@ void ComputeLocalThermalHydraulics(Int stream, Int finSlot, Int streamSide, Int 
     w(kLcbSecondProfileFactor) = std::min(kLargestSecondProfileFactor, (1.0 - w(kLcbProfileFactor)) / v);
 
     if (finSlot < 0)
-        for (Int k = 1; k <= LocalCoefficientRaw::Words; ++k)
-            localCoefficientRaw.words(k) = w(kLcrFromBlock[k - 1]);
+        for (Int k = 1; k <= LocalCoefficientRaw::Words; ++k) localCoefficientRaw.words(k) = w(kLcrFromBlock[k - 1]);
 }
 
 }  // namespace pf

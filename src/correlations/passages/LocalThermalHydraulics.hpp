@@ -62,7 +62,7 @@ struct SinglePhaseProperties {
 
 //! What a single-phase evaluation gives.
 struct PassageFlowResult {
-    Real massFlux = 0.0;          //!< through the area the flow mode uses [kg/(m2 s)]
+    Real massFlux = 0.0;  //!< through the area the flow mode uses [kg/(m2 s)]
     Real reynolds = 0.0;
     Real coefficient = 0.0;       //!< j G cp Pr^-0.67 [W/(m2 K)]
     Real frictionGradient = 0.0;  //!< -4 f (G^2/2 rho) / D [Pa/m]
@@ -72,9 +72,9 @@ struct PassageFlowResult {
 //! What the fin efficiency gives.
 struct FinEfficiencyResult {
     Real efficiency = 0.0;
-    Real derivative = 0.0;           //!< (1/T - T) / (2 mL), T = tanh(mL)
-    Real primaryPerimeter = 0.0;     //!< P1' per unit width, after double banking
-    Real secondaryPerimeter = 0.0;   //!< P2' per unit width, after double banking
+    Real derivative = 0.0;          //!< (1/T - T) / (2 mL), T = tanh(mL)
+    Real primaryPerimeter = 0.0;    //!< P1' per unit width, after double banking
+    Real secondaryPerimeter = 0.0;  //!< P2' per unit width, after double banking
 };
 
 //! The local evaluation of stream `stream` in the passage of fin slot

@@ -60,11 +60,10 @@ void ProcessConditions(DesignRun& r) {
 
 void HeatBalanceAndCurves(DesignRun& r) {
     CalculationStreamData& cs = Streams();
-    BuildHeatBalanceAndCompositeCurves(r.pc, calculationOptions.NumberOfCalculationSteps, StreamCount(),
-                                       Block().FlowDirectionSign, cs.MassFlow, cs.InletEnthalpy, cs.HeatLoad,
-                                       cs.InletPressure, cs.StreamPressureDrop, kCalculationModeDesign,
-                                       cs.UaPressureVariation, Control().HotColdFlag, Control().EndPositionCode,
-                                       r.status);
+    BuildHeatBalanceAndCompositeCurves(
+        r.pc, calculationOptions.NumberOfCalculationSteps, StreamCount(), Block().FlowDirectionSign, cs.MassFlow,
+        cs.InletEnthalpy, cs.HeatLoad, cs.InletPressure, cs.StreamPressureDrop, kCalculationModeDesign,
+        cs.UaPressureVariation, Control().HotColdFlag, Control().EndPositionCode, r.status);
 }
 
 void LayerSets(DesignRun& r) {
@@ -84,8 +83,8 @@ void Sections(DesignRun&) {
 }
 
 void CompositeTable(DesignRun& r) {
-    WriteCompositeCurveTable(r.pc, TraceUnit(), Streams().DesignOutputOptions(kDesignOutputCompositeLoads),
-                             r.errorFlag, Control().LayerSetAllocation, StreamCount());
+    WriteCompositeCurveTable(r.pc, TraceUnit(), Streams().DesignOutputOptions(kDesignOutputCompositeLoads), r.errorFlag,
+                             Control().LayerSetAllocation, StreamCount());
 }
 
 void BasicParameters(DesignRun& r) {
@@ -135,10 +134,10 @@ void HeaderDiameters(DesignRun&) {
     DesignControl& dc = Control();
     SetHeaderDiameters(TraceUnit(), StreamCount(), Block().FinMetalCode, designStreamArrays.NozzleBoreGiven,
                        distributorGeometry.NozzleCount, cs.MassFlow, cs.InletPressure, cs.AllowedPressureDrop,
-                       cs.InletTemperature, cs.OutletTemperature, cs.InletQuality, cs.OutletQuality,
-                       cs.DesignPressure, cs.InletNozzleVelocityHeads, cs.OutletNozzleVelocityHeads,
-                       cs.NozzlePressureDropShare, dc.BasicHeaderDiameter, dc.MaxHeaderDiameter,
-                       dc.HeaderWallThickness, distributorGeometry.NozzleDiameter);
+                       cs.InletTemperature, cs.OutletTemperature, cs.InletQuality, cs.OutletQuality, cs.DesignPressure,
+                       cs.InletNozzleVelocityHeads, cs.OutletNozzleVelocityHeads, cs.NozzlePressureDropShare,
+                       dc.BasicHeaderDiameter, dc.MaxHeaderDiameter, dc.HeaderWallThickness,
+                       distributorGeometry.NozzleDiameter);
 }
 
 void DistributorTypes(DesignRun& r) {
@@ -146,8 +145,8 @@ void DistributorTypes(DesignRun& r) {
     const DesignStreamArrays& ds = designStreamArrays;
     SetDistributorTypes(r.pc, TraceUnit(), StreamCount(), cs.AllowedPressureDrop, cs.InletQuality, cs.OutletQuality,
                         Block().FlowDirectionSign, Control().EndPositionCode, ds.RedistributionCode,
-                        ds.RedistributionPartner, distributorGeometry.DistributorType,
-                        Control().EndDistributorSlots, r.status);
+                        ds.RedistributionPartner, distributorGeometry.DistributorType, Control().EndDistributorSlots,
+                        r.status);
 }
 
 void Iteration(DesignRun& r) {
@@ -172,7 +171,9 @@ void Profiles(DesignRun& r) {
                                      StreamCount(), Block().FlowDirectionSign, Control().LayerSetAllocation);
 }
 
-void SavedArrays(DesignRun& r) { WriteSavedDesignArrays(r.pc, r.arraysSelection, StreamCount(), Control().HotColdFlag); }
+void SavedArrays(DesignRun& r) {
+    WriteSavedDesignArrays(r.pc, r.arraysSelection, StreamCount(), Control().HotColdFlag);
+}
 
 void DesignResults(DesignRun& r) {
     CalculationStreamData& cs = Streams();
@@ -191,9 +192,8 @@ void LayoutChart(DesignRun& r) {
 void HandOver(DesignRun& r) { CopyDesignToInputGeometry(r.header, Control().HotColdFlag); }
 
 void ResultsFile(DesignRun& r) {
-    WriteResultsFile(programControlBlock.words(kPcbResultsUnit), r.runStage,
-                     programControlBlock.words(kPcbProgramCode), Streams().LayerSetPresets, Control().HotColdFlag,
-                     finTypeData.FinSlotCount, r.status);
+    WriteResultsFile(programControlBlock.words(kPcbResultsUnit), r.runStage, programControlBlock.words(kPcbProgramCode),
+                     Streams().LayerSetPresets, Control().HotColdFlag, finTypeData.FinSlotCount, r.status);
 }
 
 void DesignFinRecords(DesignRun&) { FillDesignFinRecords(); }

@@ -148,7 +148,8 @@ void InsertDistributorFins(const DesignStreamInts& firstPoint, LayerTypeWork& wo
             for (Int i = 1; i <= count; ++i) {
                 if (l.Layer_ElementType(i, t) != kZone || l.Layer_StreamNo(i, t) != s) continue;
                 const Int inletSide = fromA ? i - 1 : i + 1;
-                if (inletSide < 1 || inletSide > count || l.Layer_ElementType(inletSide, t) != kInletDistributor) continue;
+                if (inletSide < 1 || inletSide > count || l.Layer_ElementType(inletSide, t) != kInletDistributor)
+                    continue;
                 const Int at = fromA ? i : i + 1;
                 ShiftKeepingMainFins(1, at, t, s, work, status);
                 if (at > kMax) break;
@@ -235,12 +236,15 @@ void FillSectionDuties(const DesignStreamInts& firstPoint, const LayerTypeWork& 
         if (firstPoint(s) == 0 || work.layerType(s) == 0) continue;
         const Real flow = am.Astream(kAstreamMassFlow, s);
         const Real all = static_cast<Real>(am.IgeomStr(kIgeomStrLayers, s)) * units;
-        const Real own = static_cast<Real>(am.IgeomStr(kIgeomStrLayers, s) - am.IgeomStr(kIgeomStrRedistributed, s)) * units;
+        const Real own =
+            static_cast<Real>(am.IgeomStr(kIgeomStrLayers, s) - am.IgeomStr(kIgeomStrRedistributed, s)) * units;
         w1(s) = all > 0.0 ? flow / all : 0.0;
         w2(s) = w1(s);
         const Real wOwn = own > 0.0 ? flow / own : 0.0;
-        if (da.RedistributionCode(s) == kRedistributedBefore) w2(s) = wOwn;
-        else if (da.RedistributionCode(s) == kRedistributedAfter) w1(s) = wOwn;
+        if (da.RedistributionCode(s) == kRedistributedBefore)
+            w2(s) = wOwn;
+        else if (da.RedistributionCode(s) == kRedistributedAfter)
+            w1(s) = wOwn;
     }
 
     RealArray1<kLayerTypeCapacity> sum{FillWith, 0.0};
@@ -254,7 +258,7 @@ void FillSectionDuties(const DesignStreamInts& firstPoint, const LayerTypeWork& 
             const bool inPartner = (code == kRedistributedBefore && p <= R) || (code == kRedistributedAfter && p > R);
             const Int t2 = inPartner ? work.partnerLayerType(s) : 0;
             const Real T = am.Istream(kIstreamType, s) == kHotStream ? cc.HotCompositeTemperature(p)
-                                                                      : cc.ColdCompositeTemperature(p);
+                                                                     : cc.ColdCompositeTemperature(p);
             Real q = 0.0;
             if (p > cc.StreamFirstPoint(s)) {
                 q = w1(s) * (cc.StreamEnthalpy(p - 1, s) - cc.StreamEnthalpy(p, s));
@@ -273,7 +277,8 @@ void FillSectionDuties(const DesignStreamInts& firstPoint, const LayerTypeWork& 
         while (J <= sections && p >= closes(J)) {
             for (Int t = 1; t <= work.typeCount; ++t) {
                 sr.LayerLoadResults(J, t) = sum(t);
-                sr.LayerLoadResults(kLayerLoadAllLayers, t) += sum(t) * static_cast<Real>(am.IgeomLay(kIgeomLayLayers, t));
+                sr.LayerLoadResults(kLayerLoadAllLayers, t) +=
+                    sum(t) * static_cast<Real>(am.IgeomLay(kIgeomLayLayers, t));
                 sr.LayerLoadResults(kLayerLoadPerLayer, t) += sum(t);
                 sum(t) = 0.0;
             }

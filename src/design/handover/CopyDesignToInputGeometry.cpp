@@ -154,9 +154,9 @@ void CopyBlock(const DesignCase& dc) {
 
         const Int f1 = eb.MainFinSlots(s, 1);
         if (f1 <= 0 || f1 > kFinSlotCapacity) continue;
-        eb.FinCrossSection += Np * layers * fins.FinThickness(f1) * We * 0.5 *
-                              (fins.PrimaryPerimeterPerWidth(f1) + fins.SecondaryPerimeterPerWidth(f1) +
-                               2.0 * fins.FinThickness(f1));
+        eb.FinCrossSection +=
+            Np * layers * fins.FinThickness(f1) * We * 0.5 *
+            (fins.PrimaryPerimeterPerWidth(f1) + fins.SecondaryPerimeterPerWidth(f1) + 2.0 * fins.FinThickness(f1));
         const Real x = dg.ExtraLayers(s);
         for (Int j = 1; j <= eb.MainFinCount(s); ++j) {
             const Int fj = eb.MainFinSlots(s, j);
@@ -164,7 +164,8 @@ void CopyBlock(const DesignCase& dc) {
             Real n = layers;
             if (x > kWholeLayers && j > 1) n += x;
             if (x < kSmallFraction && j == 1) n += std::fabs(x);
-            eb.StreamMainFinSurface(s) += n * (fins.PrimaryPerimeterPerWidth(fj) + fins.SecondaryPerimeterPerWidth(fj)) *
+            eb.StreamMainFinSurface(s) += n *
+                                          (fins.PrimaryPerimeterPerWidth(fj) + fins.SecondaryPerimeterPerWidth(fj)) *
                                           We * Np * fins.FinLength(s, j);
         }
     }
@@ -212,8 +213,7 @@ void CopyRangesAndProfiles(const DesignCase& dc, const DesignStreamInts& hotCold
 }
 
 //! The results-file values, end points and stations.
-void FillEndValuesAndStations(const HandOverEvaluators& ev, const DesignCase& dc,
-                              const DesignStreamInts& hotColdFlag) {
+void FillEndValuesAndStations(const HandOverEvaluators& ev, const DesignCase& dc, const DesignStreamInts& hotColdFlag) {
     DesignGeometryRecords& rec = designGeometryRecords;
     StreamPathResults& path = streamPathResults;
     const CompositeCurves& cc = compositeCurves;
@@ -236,7 +236,7 @@ void FillEndValuesAndStations(const HandOverEvaluators& ev, const DesignCase& dc
         col(kErvInletNozzleLoss) = dc.PressureDropFractions(s, kFractionInletNozzle) * A / SC;
         col(kErvOutletNozzleLoss) = dc.PressureDropFractions(s, kFractionOutletNozzle) * A / SC;
         col(kErvCoreDrop) = std::fabs(p(L) - p(F)) - static_cast<Real>(dc.LastSeriesUnit(s) - dc.FirstSeriesUnit(s)) *
-                                                        (col(kErvInletEndLoss) + col(kErvOutletEndLoss));
+                                                         (col(kErvInletEndLoss) + col(kErvOutletEndLoss));
         const Int u = std::clamp<Int>(dir == 1 ? dc.SeriesCount : 1, 1, kSeriesUnitCapacity);
         col(kErvOutletDrop) =
             dc.SeriesUnitEndPressure(u, s) + SC * (col(kErvInletNozzleLoss) + col(kErvOutletNozzleLoss));
@@ -247,8 +247,7 @@ void FillEndValuesAndStations(const HandOverEvaluators& ev, const DesignCase& dc
         const Real R = cs.InletPressure(s);
         ev.state(s, R + col(kErvFirstPressure), col(kErvFirstEnthalpy), col(kErvFirstTemperature),
                  col(kErvFirstQuality));
-        ev.state(s, R + col(kErvLastPressure), col(kErvLastEnthalpy), col(kErvLastTemperature),
-                 col(kErvLastQuality));
+        ev.state(s, R + col(kErvLastPressure), col(kErvLastEnthalpy), col(kErvLastTemperature), col(kErvLastQuality));
 
         path.EndPointPressure(s, kInletPoint) = -p(I);
         path.EndPointPressure(s, kOutletPoint) = -p(O);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "correlations/passages/LocalThermalHydraulics.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/design/EndRegionResults.hpp"
@@ -12,7 +13,6 @@
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
-#include "services/values/ValueGiven.hpp"
 #include "support/FixedArray.hpp"
 
 namespace pf {
@@ -100,7 +100,8 @@ Real RegionFlowPerWidth(Real flow, Int s, Int f, Int g) {
 //! code d and inclination angle a, for a stream flowing in direction dir [rad].
 Real FlowAngle(Int f, Int m, Int d, Real a, Int dir) {
     if (f == kInletPad1 || f == kOutletPad1) {
-        if (m == kDistributorHalfWidthType || m == kDistributorSideHalfWidthType) return d > 0 ? kQuarterTurn : 3.0 * kQuarterTurn;
+        if (m == kDistributorHalfWidthType || m == kDistributorSideHalfWidthType)
+            return d > 0 ? kQuarterTurn : 3.0 * kQuarterTurn;
         return std::acos(-static_cast<Real>(dir));
     }
     if (m == kDistributorHalfWidthType) return std::acos(-static_cast<Real>(dir));
@@ -160,12 +161,11 @@ Real ComputeStreamEndRegionResultsWith(EndRegionConductance conductance, Int end
         if (k == kEndRoleInlet && x < -kSmallFraction) n += std::fabs(x);
         if (k == kEndRoleOutlet && x > kWholeLayers) n += x;
         // Flow drawn off at the redistributor passes the outlet end without it.
-        const Real flow = k == kEndRoleOutlet && x > kSmallFraction && x < kWholeLayers ? massFlow(s) * (1.0 - x)
-                                                                                          : massFlow(s);
+        const Real flow =
+            k == kEndRoleOutlet && x > kSmallFraction && x < kWholeLayers ? massFlow(s) * (1.0 - x) : massFlow(s);
         const Real P = path.ReferencePressure(s) + path.StationPressure(s, station);
         const Real h = path.StationEnthalpy(s, station);
-        const Int mainRegion =
-            k == kEndRoleOutlet && PadFinSlot(dg, s, kOutletMain) > 0 ? kOutletMain : kInletMain;
+        const Int mainRegion = k == kEndRoleOutlet && PadFinSlot(dg, s, kOutletMain) > 0 ? kOutletMain : kInletMain;
         const Int gMain = PadFinSlot(dg, s, mainRegion);
         // A stream without a main fin or without layers has no end region to compare.
         if (!IsFinSlot(gMain) || !(n > 0.0) || !(We > 0.0)) continue;
@@ -186,8 +186,8 @@ Real ComputeStreamEndRegionResultsWith(EndRegionConductance conductance, Int end
         const Int m = std::abs(tc);
         // Ends without a header or a region of their own (types 8 to 10) have no ratio.
         if (m < kDistributorFullEndType || m > kLastRegionType) continue;
-        const Int unfolded = std::abs(code) > kDistributorTwinOffset ? std::abs(code) - kDistributorTwinOffset
-                                                                     : std::abs(code);
+        const Int unfolded =
+            std::abs(code) > kDistributorTwinOffset ? std::abs(code) - kDistributorTwinOffset : std::abs(code);
         const Real D = twin ? 0.5 * dg.DistributorEffectiveWidth : dg.DistributorEffectiveWidth;
         const Real LA = dg.DimensionA(s, k);
         const Real LB = dg.DimensionB(s, k);
@@ -213,7 +213,9 @@ Real ComputeStreamEndRegionResultsWith(EndRegionConductance conductance, Int end
                 if (m == kDistributorHalfWidthType) l = 0.5 * D;
                 if (m == kDistributorSideHalfWidthType) l = 0.5 * LB;
             } else {
-                if (m == kDistributorDiagonalType || m == kDistributorDoubleDiagonalType || m == kDistributorSideHalfWidthType) l = 0.5 * LD;
+                if (m == kDistributorDiagonalType || m == kDistributorDoubleDiagonalType ||
+                    m == kDistributorSideHalfWidthType)
+                    l = 0.5 * LD;
                 if (m == kDistributorHalfWidthType) l = LA - 0.5 * LB;
             }
             const Int d = k == kEndRoleInlet ? tc : -tc;
@@ -288,7 +290,8 @@ Int DistributorHalfClass(Int half, Int code) {
     if (c == kCodeTwinCrossFin) c = kCodeTwinHalfWidth;
     const Int m = std::abs(c);
     const bool first = half == 1;
-    if (!first && (m == kDistributorFullEndType || m == kDistributorSideLengthType || m == kCodeTwinSideLength)) return 0;
+    if (!first && (m == kDistributorFullEndType || m == kDistributorSideLengthType || m == kCodeTwinSideLength))
+        return 0;
     if (m == kDistributorFullEndType) return 1;
     if (c == kDistributorDiagonalType) return first ? 2 : 3;
     if (c == -kDistributorDiagonalType) return first ? 4 : 5;
@@ -339,7 +342,8 @@ void ClassifyEndDistributorPairs(Int streamCount, const DesignStreamInts& hotCol
                 Real den = 0.0;
                 for (Int j = 1; j <= n; ++j) {
                     if (!Present(j) || hotColdFlag(j) == hotColdFlag(i)) continue;
-                    const Real W = t.EndRegionExposure(i, j, k) + t.EndRegionOverlap(i, j, k) * pairSum(ci, codeAt(j, k), u);
+                    const Real W =
+                        t.EndRegionExposure(i, j, k) + t.EndRegionOverlap(i, j, k) * pairSum(ci, codeAt(j, k), u);
                     const Real Hj = t.EndRegionMainConductance(j, EndPositionAt(j, k));
                     num += W * Hj;
                     den += Hj;

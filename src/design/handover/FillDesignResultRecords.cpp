@@ -12,8 +12,8 @@
 #include "stores/design/DesignStepArrays.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/HeaderNozzleLossTable.hpp"
-#include "stores/geometry/DesignStreamCodes.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
+#include "stores/geometry/DesignStreamCodes.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/run/AgeomPFWords.hpp"
@@ -66,9 +66,7 @@ Real CasePressureDrop(const DesignCase& dc, Int s) {
     return D;
 }
 
-Real NozzleFlowArea(Real bore, Int count) {
-    return static_cast<Real>(count) * kPiFiveDecimals * bore * bore * 0.25;
-}
+Real NozzleFlowArea(Real bore, Int count) { return static_cast<Real>(count) * kPiFiveDecimals * bore * bore * 0.25; }
 
 //! The host's type and header location of a case distributor code.
 struct TypeAndLocation {
@@ -184,7 +182,7 @@ Int FillDesignDistributorRecords(const DesignCase& dc, Int s) {
             am.Distrib(kDistribNozzleDiameter, e, s) = dc.NozzleDiameter(s, e);
             am.Idistrib(kIdistribNozzlesPerUnit, e, s) = dc.NozzleCount(s, e) / units;
         }
-        const Int code = e <= kCaseNozzleEnds ? dc.DistributorTypeCodes(s, e)
+        const Int code = e <= kCaseNozzleEnds     ? dc.DistributorTypeCodes(s, e)
                          : e == kRedistributorEnd ? kRedistributorEndType
                                                   : kIntermediateRecordType;
         const TypeAndLocation tl = TypeOfCode(code);
@@ -318,7 +316,7 @@ constexpr Int kOutletRegions[3] = {6, 5, 4};
 Real OwnCompositeTemperature(Int n, Int s) {
     const CompositeCurves& cc = compositeCurves;
     return arrayModel.Istream(kIstreamType, s) == kHotStream ? cc.HotCompositeTemperature(n)
-                                                          : cc.ColdCompositeTemperature(n);
+                                                             : cc.ColdCompositeTemperature(n);
 }
 
 bool OnCurves(Int s) {
@@ -447,8 +445,8 @@ void WalkStream(const DesignResultEvaluators& ev, Int caseNumber, const DesignCa
         // point is no interval and would count the last interval's heat twice.
         const Int j = interval ? steps.StepIndex(p, s, caseNumber) : 0;
         if (j != 0) {
-            const Int f = designStreamCodes.MainFinPreset(s) == 1 ? designStreamCodes.PointFinSlots(p, s)
-                                                                 : dc.MainFinSlot(s);
+            const Int f =
+                designStreamCodes.MainFinPreset(s) == 1 ? designStreamCodes.PointFinSlots(p, s) : dc.MainFinSlot(s);
             const Real eta = steps.StepEfficiency(j);
             const Real E = 0.5 * (am.FinDimensionTable(kFinPrimaryPerimeter, f) +
                                   am.FinDimensionTable(kFinSecondaryPerimeter, f) * eta);
@@ -588,8 +586,8 @@ void FillDistributorPadsAndAreas(const DesignCase& dc, Int s, Int records) {
 //! The pressure changes: X the stream's whole change over the
 //! series units (less the gravity of its ends when gravity counts), G that
 //! gravity, and the change of dynamic head between entry and exit.
-void FillPressureChanges(const DesignCase& dc, const RecordWork& w, StreamPressureTotals& X,
-                         StreamPressureTotals& G, StreamPressureTotals& dynamic) {
+void FillPressureChanges(const DesignCase& dc, const RecordWork& w, StreamPressureTotals& X, StreamPressureTotals& G,
+                         StreamPressureTotals& dynamic) {
     const CalculationStreamData& cs = calculationStreamData;
     SimulationResults& sr = simulationResults();
     for (Int s = 1; s <= StreamCount(); ++s) {
@@ -618,8 +616,7 @@ void FillDesignResultRecords(const DesignRunHeader& header, RunStatus& status) {
     FillDesignResultRecordsWith(DesignResultEvaluators{}, header, status);
 }
 
-void FillDesignResultRecordsWith(const DesignResultEvaluators& ev, const DesignRunHeader& header,
-                                 RunStatus& status) {
+void FillDesignResultRecordsWith(const DesignResultEvaluators& ev, const DesignRunHeader& header, RunStatus& status) {
     const Int N = header.ChosenCase;
     if (N < 1 || N > kDesignCaseCapacity) throw InternalError("FillDesignResultRecords", N, kDesignCaseCapacity);
     const DesignCase& dc = designCaseStore.Cases(N);

@@ -5,8 +5,8 @@
 // and distributor records, the heat-weighted means and the area ratio, and
 // the header and nozzle results; filled in the form a rating run fills them.
 
-#include "design/DesignRunHeader.hpp"
 #include "design/DesignArrays.hpp"
+#include "design/DesignRunHeader.hpp"
 #include "design/handover/CopyDesignToInputGeometry.hpp"
 #include "properties/state/StreamComposition.hpp"
 #include "simulation/network/CompositeCurveUA.hpp"
@@ -36,8 +36,8 @@ struct DesignResultEvaluators {
     //! Dew (kStateAtDewPoint) or bubble (kStateAtBubblePoint) temperature [K] at pressure [Pa].
     Real (*saturation)(Int stream, Int mode, Real pressure) = &EvaluateSaturationTemperature;
     void (*requiredUA)(Int mode) = &ComputeRequiredUAFromCurves;
-    void (*profilePoint)(Int index, Int first, Int last, Int stream, Real pressure, Real enthalpy,
-                         Real voidFraction, Int& count) = &AddStreamPropertyProfilePoint;
+    void (*profilePoint)(Int index, Int first, Int last, Int stream, Real pressure, Real enthalpy, Real voidFraction,
+                         Int& count) = &AddStreamPropertyProfilePoint;
     void (*flowAndPressureDrop)(const StreamPressureTotals& friction, const StreamPressureTotals& gravity,
                                 const StreamPressureTotals& acceleration) = &BuildStreamFlowAndPressureDropResults;
     void (*endProperties)() = &StoreStreamEndPropertySets;
@@ -83,7 +83,7 @@ Int FillDesignDistributorRecords(const DesignCase& dc, Int s);
 
 //! Heat-weighted sums of one stream along the exchanger.
 struct StreamHeatSums {
-    Real heat = 0.0;  //!< sum of Q [W]
+    Real heat = 0.0;                 //!< sum of Q [W]
     Real heatOverCoefficient = 0.0;  //!< sum of Q / h [m2 K]
     Real heatTimesEfficiency = 0.0;  //!< sum of Q x fin efficiency [W]
     Real heatTimesDifference = 0.0;  //!< sum of Q x (T - Tw) [W K]

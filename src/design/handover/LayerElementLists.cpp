@@ -62,10 +62,9 @@ void AppendEndElements(Int n, Int s, Int t, Real dA, Real mf, Real dB, LayerType
     const Int d = am.Istream(kIstreamFlowDirection, s);
     const Int other = 3 - d;
     const Int mainSlot = am.IgeomStr(kIgeomStrMainFinSlot, s);
-    const Int mainFin = mainSlot >= 1 && mainSlot <= ArrayModel::MaxFinSlots ? am.FinCodeTable(kFinCodeNumber, mainSlot) : 0;
-    auto padFin = [&](Int end) {
-        return end >= 1 && end <= 2 ? am.Idistrib(kIdistribPad1Fin, end, s) : 0;
-    };
+    const Int mainFin =
+        mainSlot >= 1 && mainSlot <= ArrayModel::MaxFinSlots ? am.FinCodeTable(kFinCodeNumber, mainSlot) : 0;
+    auto padFin = [&](Int end) { return end >= 1 && end <= 2 ? am.Idistrib(kIdistribPad1Fin, end, s) : 0; };
     const Int count = 4;
     if (n < 1) return;
     if (n + count - 1 > kMax) ReportFull(t, s, status);
@@ -173,8 +172,7 @@ Int FinCodeOfSlot(Int slot) {
 
 void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
                        const IntArray1<kStreamCapacity>& redistributionCode,
-                       const IntArray1<kStreamCapacity>& redistributionPoint, LayerTypeWork& work,
-                       RunStatus& status) {
+                       const IntArray1<kStreamCapacity>& redistributionPoint, LayerTypeWork& work, RunStatus& status) {
     ArrayModel& am = arrayModel;
     LayerElementListTables& l = am.LayerElementLists;
     const Real b = am.AgeomPF(kAgeomPFSideBarWidth);
@@ -307,8 +305,9 @@ bool IsRedistributionElement(Int type) {
 //! The layer height of a fin slot: its fin height, or its generic layer's height.
 Real LayerHeightOfSlot(Int slot) {
     const ArrayModel& am = arrayModel;
-    return am.FinCodeTable(kFinCodeInternals, slot) >= kFirstGenericInternals ? am.GenericLayerTable(kGenericLayerHeight, slot)
-                                                                              : am.FinDimensionTable(kFinHeight, slot);
+    return am.FinCodeTable(kFinCodeInternals, slot) >= kFirstGenericInternals
+               ? am.GenericLayerTable(kGenericLayerHeight, slot)
+               : am.FinDimensionTable(kFinHeight, slot);
 }
 
 }  // namespace
@@ -322,8 +321,10 @@ void FinishElementLists(LayerTypeWork& work, RunStatus& status) {
         for (Int n = 2; n <= count - 1; ++n) {
             if (l.Layer_ElementType(n, t) != kZone || l.Layer_ElementLength(n, t) > c) continue;
             Int m = 0;
-            if (IsRedistributionElement(l.Layer_ElementType(n + 1, t))) m = n + 1;
-            else if (IsRedistributionElement(l.Layer_ElementType(n - 1, t))) m = n - 1;
+            if (IsRedistributionElement(l.Layer_ElementType(n + 1, t)))
+                m = n + 1;
+            else if (IsRedistributionElement(l.Layer_ElementType(n - 1, t)))
+                m = n - 1;
             if (m == 0) continue;
             const Real before = l.Layer_ElementLength(m, t);
             l.Layer_ElementLength(m, t) += l.Layer_ElementLength(n, t) - c;
@@ -332,7 +333,8 @@ void FinishElementLists(LayerTypeWork& work, RunStatus& status) {
             const Int end = type == kRedistributorA || type == kRedistributorB ? kRedistributorEnd : kIntermediateEnd;
             const Int s = l.Layer_ElementNo(m, t);
             const Int stream = s >= 1 && s <= kStreamCapacity ? am.Idistrib(kIdistribStream, end, s) : 0;
-            RecordMessage(msg::MainFinElementLengthened, status, stream, t, 0, 0, c, before, l.Layer_ElementLength(m, t));
+            RecordMessage(msg::MainFinElementLengthened, status, stream, t, 0, 0, c, before,
+                          l.Layer_ElementLength(m, t));
         }
 
         Real distance = 0.0;

@@ -22,9 +22,9 @@ struct LayerTypeWork {
     IntArray1<kLayerTypeCapacity> memberCount{};
     IntArray2<MaxMembers, kLayerTypeCapacity> members{};  //!< (place, layer type): the stream there
     IntArray1<kLayerTypeCapacity> fillerFinSlot{};
-    IntArray1<kStreamCapacity> layerType{};               //!< per stream its own layer type
-    IntArray1<kStreamCapacity> partnerLayerType{};        //!< the type a redistributed stream also belongs to
-    IntArray1<kStreamCapacity> mainFinElement{};          //!< index of its main-fin element
+    IntArray1<kStreamCapacity> layerType{};         //!< per stream its own layer type
+    IntArray1<kStreamCapacity> partnerLayerType{};  //!< the type a redistributed stream also belongs to
+    IntArray1<kStreamCapacity> mainFinElement{};    //!< index of its main-fin element
     IntArray1<kStreamCapacity> redistributionZone{};
 };
 
@@ -46,7 +46,6 @@ void AppendEndElements(Int n, Int s, Int t, Real dA, Real mf, Real dB, LayerType
 //! 50 are left out with warning 371 naming stream s.
 void ShiftLayerElements(Int k, Int n, Int t, Int s, LayerTypeWork& work, RunStatus& status);
 
-
 //! Groups the present streams (first point not 0) into layer types, in slot
 //! order: a stream opens a new type unless its layer set is headed by an
 //! earlier stream, whose type it joins, placed by its distance from end A
@@ -63,7 +62,6 @@ void GroupStreamsIntoLayerTypes(const IntArray1<kStreamCapacity>& firstPoint,
                                 const RealArray1<kStreamCapacity>& doubleBankedFraction, LayerTypeWork& work,
                                 RunStatus& status);
 
-
 //! The element lists of the grouped layer types, from end A: a side bar, then
 //! per member a filler up to the member (a gap above 5 mm; a smaller gap or an
 //! overlap joins the element before, no element stays shorter than the cap
@@ -75,9 +73,7 @@ void GroupStreamsIntoLayerTypes(const IntArray1<kStreamCapacity>& firstPoint,
 //! sums of the lengths.
 void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
                        const IntArray1<kStreamCapacity>& redistributionCode,
-                       const IntArray1<kStreamCapacity>& redistributionPoint, LayerTypeWork& work,
-                       RunStatus& status);
-
+                       const IntArray1<kStreamCapacity>& redistributionPoint, LayerTypeWork& work, RunStatus& status);
 
 //! Finishes the element lists: a main-fin element no longer than the cap
 //! length beside a redistributor or intermediate distributor is set to the

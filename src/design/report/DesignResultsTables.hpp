@@ -22,7 +22,7 @@ inline constexpr Int kReportInchLengths = 2;    //!< in, ft2, ft3
 
 //! The report's unit texts and factors: a value prints as SI value / factor.
 struct DesignReportUnits {
-    Int column = 1;      //!< unit system 1 to 3 (4 to 6 folded)
+    Int column = 1;  //!< unit system 1 to 3 (4 to 6 folded)
     Int lengthForm = kReportMetricLengths;
     ReportTemperatureScale temperature;
     bool kelvin = false;  //!< temperatures absolute (unit systems 4 to 6)
@@ -64,7 +64,7 @@ void EvaluateCaseStreamProperties(Int streamCount, const DesignStreamInts& direc
 //! The stream duty table of one column group: flow, temperatures, pressure,
 //! allowed drop, load, fouling and the phase properties at both ends.
 void WriteStreamDutyTable(Int unit, const ColumnGroup& group, const DesignReportUnits& units,
-                                   const StreamPropertyTable& table, const GroupPhaseFlags& phases);
+                          const StreamPropertyTable& table, const GroupPhaseFlags& phases);
 
 //! The per-stream values of the geometry and performance table of one case.
 struct StreamGeometryWork {

@@ -94,30 +94,30 @@ void EvaluateCaseStreamProperties(Int streamCount, const DesignStreamInts& direc
             if (e.x > kLiquidQualityLimit) {
                 auto place = [&](Int p) -> Real& { return table(p, s, e.end); };
                 Real unused = 0.0;
-                EvaluateStreamProperties(s, kTableMethod, kPhaseVapour, e.T, e.p, 1, 1, 1, 1, 0, place(6),
-                                         place(7), place(8), place(9), unused, status);
+                EvaluateStreamProperties(s, kTableMethod, kPhaseVapour, e.T, e.p, 1, 1, 1, 1, 0, place(6), place(7),
+                                         place(8), place(9), unused, status);
             }
         }
     }
 }
 
 void WriteStreamDutyTable(Int unit, const ColumnGroup& group, const DesignReportUnits& u,
-                                   const StreamPropertyTable& table, const GroupPhaseFlags& phases) {
+                          const StreamPropertyTable& table, const GroupPhaseFlags& phases) {
     const CalculationStreamData& cs = calculationStreamData;
     const std::string blankLabel(kLabelWidth, ' ');
     const auto temperature = [&](Real T) { return (T - u.temperature.offset) / u.temperature.factor; };
 
     if (group.index > 0)
         WriteRow(unit, group, " ----------------------", [](Int) { return std::string(kStreamWidth, '-'); });
-    WriteRow(unit, group, blankLabel,
-             [](Int s) { return "  " + std::string(GetStreamShortName(s).sub(1, 11)) + ":"; });
+    WriteRow(unit, group, blankLabel, [](Int s) { return "  " + std::string(GetStreamShortName(s).sub(1, 11)) + ":"; });
     WriteRow(unit, group, " DESIGN SPECIFICATION  ", [](Int s) { return FormatRecord("(' ','    STREAM',I3)", {s}); });
     WriteRow(unit, group, blankLabel, [](Int) { return std::string("  INLET/OUTLET"); });
     WriteLine(unit, "");
     WriteRow(unit, group, " MASS FLOWRATE " + std::string(u.flowLabel.view()) + " ",
              [&](Int s) { return FormatRecord("(F14.1)", {cs.MassFlow(s) / u.massFlow}); });
     WriteRow(unit, group, " TEMPERATURE   " + std::string(u.temperatureLabel.view()) + " ", [&](Int s) {
-        return FormatRecord("(F7.1,'/',F6.1)", {temperature(cs.InletTemperature(s)), temperature(cs.OutletTemperature(s))});
+        return FormatRecord("(F7.1,'/',F6.1)",
+                            {temperature(cs.InletTemperature(s)), temperature(cs.OutletTemperature(s))});
     });
     WriteRow(unit, group, " VAPOUR MASS FRACTION- ", [&](Int s) {
         return FormatRecord("(F7.3,'/',F6.3)", {cs.InletQuality(s), cs.OutletQuality(s)});

@@ -169,8 +169,8 @@ void ComputeStreamGeometryWork(const DesignCase& dc, Int streamCount, const Stre
 }
 
 void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, const DesignCase& dc,
-                              const DesignReportUnits& u, const StreamGeometryWork& w,
-                              const GroupPhaseFlags& phases, const DesignStreamInts& direction) {
+                              const DesignReportUnits& u, const StreamGeometryWork& w, const GroupPhaseFlags& phases,
+                              const DesignStreamInts& direction) {
     const CalculationStreamData& cs = calculationStreamData;
     const FinTypeData& ft = finTypeData;
     const DesignCaseStore& store = designCaseStore;
@@ -200,21 +200,26 @@ void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, co
         return FormatRecord(first ? "(I6,' /',I4)" : "(I8,' /',I4)",
                             {Rounded(dc.DoubleBankedLayers(s)), Rounded(dc.RedistributedLayers(s))});
     });
-    WriteRow(unit, g, mm ? " SURFACE AREA       m2 " : " SURFACE AREA      ft2 ", [&](Int s) {
-        return FormatRecord(mm ? "(F14.2)" : "(F14.1)", {dc.StreamSurfaceArea(s) / u.area});
-    });
-    WriteRow(unit, g, mm ? " HOLD UP VOLUME     m3 " : " HOLD UP VOLUME    ft3 ", [&](Int s) {
-        return FormatRecord(mm ? "(F14.4)" : "(F14.3)", {dc.StreamHoldUpVolume(s) / u.volume});
-    });
-    WriteRow(unit, g, std::string(" LENGTH - DEAD ZONE ") + lengthUnit, [&](Int s) { return length(dc.DeadZoneBefore(s)); });
-    WriteRow(unit, g, std::string("        DISTRIBUTOR ") + lengthUnit, [&](Int s) { return length(dc.DistributorBefore(s)); });
-    WriteRow(unit, g, std::string("        MAIN FIN    ") + lengthUnit, [&](Int s) { return length(dc.MainFinBefore(s)); });
-    WriteRow(unit, g, std::string(" EFFECTIVE MAIN FIN ") + lengthUnit, [&](Int s) { return length(dc.EffectiveMainFin(s)); });
-    WriteRow(unit, g, std::string("        MAIN FIN    ") + lengthUnit, [&](Int s) { return length(dc.MainFinAfter(s)); });
-    WriteRow(unit, g, std::string("        DISTRIBUTOR ") + lengthUnit, [&](Int s) { return length(dc.DistributorAfter(s)); });
+    WriteRow(unit, g, mm ? " SURFACE AREA       m2 " : " SURFACE AREA      ft2 ",
+             [&](Int s) { return FormatRecord(mm ? "(F14.2)" : "(F14.1)", {dc.StreamSurfaceArea(s) / u.area}); });
+    WriteRow(unit, g, mm ? " HOLD UP VOLUME     m3 " : " HOLD UP VOLUME    ft3 ",
+             [&](Int s) { return FormatRecord(mm ? "(F14.4)" : "(F14.3)", {dc.StreamHoldUpVolume(s) / u.volume}); });
+    WriteRow(unit, g, std::string(" LENGTH - DEAD ZONE ") + lengthUnit,
+             [&](Int s) { return length(dc.DeadZoneBefore(s)); });
+    WriteRow(unit, g, std::string("        DISTRIBUTOR ") + lengthUnit,
+             [&](Int s) { return length(dc.DistributorBefore(s)); });
+    WriteRow(unit, g, std::string("        MAIN FIN    ") + lengthUnit,
+             [&](Int s) { return length(dc.MainFinBefore(s)); });
+    WriteRow(unit, g, std::string(" EFFECTIVE MAIN FIN ") + lengthUnit,
+             [&](Int s) { return length(dc.EffectiveMainFin(s)); });
+    WriteRow(unit, g, std::string("        MAIN FIN    ") + lengthUnit,
+             [&](Int s) { return length(dc.MainFinAfter(s)); });
+    WriteRow(unit, g, std::string("        DISTRIBUTOR ") + lengthUnit,
+             [&](Int s) { return length(dc.DistributorAfter(s)); });
     if (dc.SeriesCount > 1)
         WriteRow(unit, g, "       EXTRA DISTRIBS. ", [&](Int s) { return length(w.extraDistributor(s)); });
-    WriteRow(unit, g, std::string("          DEAD ZONE ") + lengthUnit, [&](Int s) { return length(dc.DeadZoneAfter(s)); });
+    WriteRow(unit, g, std::string("          DEAD ZONE ") + lengthUnit,
+             [&](Int s) { return length(dc.DeadZoneAfter(s)); });
     for (Int e = kInletEnd; e <= kOutletEnd; ++e)
         WriteRowFirstApart(unit, g, e == kInletEnd ? " INLET DISTRIB:TYPE/CODE" : " OUTLET DIST:  TYPE/CODE",
                            [&](Int s, bool first) {
@@ -313,9 +318,8 @@ void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, co
             const auto gravityField = [&](Int s, const std::string& text) {
                 return cs.GravityHeadFlag(s) == 0 ? std::string(kStreamWidth, ' ') : text;
             };
-            WriteRow(unit, g, "     GRAV. IN MAIN FIN ", [&](Int s) {
-                return gravityField(s, FormatRecord("(F14.3)", {w.gravityMainFin(s)}));
-            });
+            WriteRow(unit, g, "     GRAV. IN MAIN FIN ",
+                     [&](Int s) { return gravityField(s, FormatRecord("(F14.3)", {w.gravityMainFin(s)})); });
             WriteRow(unit, g, "  FRIC.IN DISTS.IN/OUT ", [&](Int s) {
                 return split(w.frictionDistributor(s, kInletEnd), w.frictionDistributor(s, kOutletEnd));
             });
@@ -323,9 +327,8 @@ void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, co
                 return gravityField(s, split(w.gravityDistributor(s, kInletEnd), w.gravityDistributor(s, kOutletEnd)));
             });
         }
-        WriteRow(unit, g, "    IN NOZZLES  IN/OUT ", [&](Int s) {
-            return split(w.actualFraction(s, kNozzleIn), w.actualFraction(s, kNozzleOut));
-        });
+        WriteRow(unit, g, "    IN NOZZLES  IN/OUT ",
+                 [&](Int s) { return split(w.actualFraction(s, kNozzleIn), w.actualFraction(s, kNozzleOut)); });
     }
     const char* gravityLabel = u.column == kUnitSystemSI        ? " GRAV.PRESS.CHANGE bar "
                                : u.column == kUnitSystemBritish ? " GRAV.PRESS.CHANGE psi "
@@ -338,12 +341,10 @@ void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, co
         return british ? FormatRecord("(F8.1,'/',F5.1)", {in / u.velocity, std::min(999.9, out / u.velocity)})
                        : FormatRecord("(F8.2,'/',F5.2)", {in / u.velocity, std::min(99.99, out / u.velocity)});
     };
-    WriteRow(unit, g, british ? " NOZZ.VEL: IN/OUT ft/s " : " NOZZLE VEL:IN/OUT m/s ", [&](Int s) {
-        return velocities(dc.NozzleVelocity(s, kInletEnd), dc.NozzleVelocity(s, kOutletEnd));
-    });
-    WriteRow(unit, g, " MAIN FIN VEL:IN/OUT \" ", [&](Int s) {
-        return velocities(dc.MainFinVelocity(s, kInletEnd), dc.MainFinVelocity(s, kOutletEnd));
-    });
+    WriteRow(unit, g, british ? " NOZZ.VEL: IN/OUT ft/s " : " NOZZLE VEL:IN/OUT m/s ",
+             [&](Int s) { return velocities(dc.NozzleVelocity(s, kInletEnd), dc.NozzleVelocity(s, kOutletEnd)); });
+    WriteRow(unit, g, " MAIN FIN VEL:IN/OUT \" ",
+             [&](Int s) { return velocities(dc.MainFinVelocity(s, kInletEnd), dc.MainFinVelocity(s, kOutletEnd)); });
 
     // Reynolds and Prandtl numbers at the main fin's ends, each phase where present.
     std::string reLiquid = " Re(liq,MainFin)IN/OUT  ", reVapour = " Re(vap,MainFin)IN/OUT  ";

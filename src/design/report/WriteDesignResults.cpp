@@ -52,7 +52,8 @@ void WriteBox(Int unit, const DesignCase& dc, const ReportCase& rc, const Design
     WriteLine(unit, kStars);
     const std::string heading = mm ? " * EXCHANGER DIMENSIONS (mm)" : " * EXCHANGER DIMENSIONS (in)";
     if (dc.SeriesCount == 1) {
-        WriteLine(unit, heading + "  LENGTH =" + FormatRecord(std::string("(") + lengthEdit + ")", {L(rc.totalLength)}) +
+        WriteLine(unit, heading +
+                            "  LENGTH =" + FormatRecord(std::string("(") + lengthEdit + ")", {L(rc.totalLength)}) +
                             "     EFFECTIVE LENGTH  =" + FormatRecord("(F7.0)", {L(rc.effectiveLength)}) + "  *");
     } else {
         WriteLine(unit, heading + "                      EFFECTIVE LENGTH  =" +
@@ -62,20 +63,21 @@ void WriteBox(Int unit, const DesignCase& dc, const ReportCase& rc, const Design
             line += FormatRecord(std::string("(") + lengthEdit + ")", {L(dc.SeriesUnitLength(k))});
         WriteLine(unit, line);
     }
-    WriteLine(unit, " *" + std::string(22, ' ') + "STACK HEIGHT =" +
-                        FormatRecord(std::string("(") + lengthEdit + ")", {L(dc.StackHeight)}) +
+    WriteLine(unit, " *" + std::string(22, ' ') +
+                        "STACK HEIGHT =" + FormatRecord(std::string("(") + lengthEdit + ")", {L(dc.StackHeight)}) +
                         "     LAYERS/EXCHANGER  =" + FormatRecord("(F7.0)", {dc.LayersPerExchanger}) + "  *");
-    WriteLine(unit, " *" + std::string(22, ' ') + " LAYER WIDTH =" +
-                        FormatRecord(std::string("(") + lengthEdit + ")", {L(dc.LayerWidth)}) +
+    WriteLine(unit, " *" + std::string(22, ' ') +
+                        " LAYER WIDTH =" + FormatRecord(std::string("(") + lengthEdit + ")", {L(dc.LayerWidth)}) +
                         "     EXCHANGERS IN //  =" + FormatRecord("(F7.0)", {dc.ParallelCount}) + "  *");
-    WriteLine(unit, (mm ? " * TOTAL SURFACE AREA   (m2)      =" + FormatRecord("(F10.2)", {dc.TotalSurfaceArea / u.area})
-                        : " * TOTAL SURFACE AREA  (ft2)      =" + FormatRecord("(F10.1)", {dc.TotalSurfaceArea / u.area})) +
-                        (mm ? "     WEIGHT (kg) empty =" : "     WEIGHT (lb) empty =") +
-                        FormatRecord("(F7.0)", {weight(kWeightEmpty)}) + "  *");
-    WriteLine(unit, " * " + MetalName(rc.metal) + std::string(38, ' ') + "    full of water =" +
-                        FormatRecord("(F7.0)", {weight(kWeightFullOfWater)}) + "  *");
-    WriteLine(unit, " * " + std::string(47, ' ') + "        operating =" +
-                        FormatRecord("(F7.0)", {weight(kWeightOperating)}) + "  *");
+    WriteLine(unit,
+              (mm ? " * TOTAL SURFACE AREA   (m2)      =" + FormatRecord("(F10.2)", {dc.TotalSurfaceArea / u.area})
+                  : " * TOTAL SURFACE AREA  (ft2)      =" + FormatRecord("(F10.1)", {dc.TotalSurfaceArea / u.area})) +
+                  (mm ? "     WEIGHT (kg) empty =" : "     WEIGHT (lb) empty =") +
+                  FormatRecord("(F7.0)", {weight(kWeightEmpty)}) + "  *");
+    WriteLine(unit, " * " + MetalName(rc.metal) + std::string(38, ' ') +
+                        "    full of water =" + FormatRecord("(F7.0)", {weight(kWeightFullOfWater)}) + "  *");
+    WriteLine(unit, " * " + std::string(47, ' ') +
+                        "        operating =" + FormatRecord("(F7.0)", {weight(kWeightOperating)}) + "  *");
     WriteLine(unit, " * PRELIMINARY THERMAL DESIGN ONLY - CONTACT A MANUFACTURER FOR A FULL DESIGN *");
     WriteLine(unit, kStars);
 }
@@ -109,7 +111,8 @@ void WriteClosingLines(Int unit, const DesignCase& dc, const ReportCase& rc, con
     WriteLine(unit, " *** DESIGN FAILURE");
     const std::string edit = mm ? "F7.0,' mm )'" : "F7.1,' in )'";
     if (tooLong)
-        WriteRecords(unit, "(' *** EXCHANGER LENGTH EXCEEDS MAXIMUM PERMITTED (', " + edit + ")", {limits(1) / u.length});
+        WriteRecords(unit, "(' *** EXCHANGER LENGTH EXCEEDS MAXIMUM PERMITTED (', " + edit + ")",
+                     {limits(1) / u.length});
     if (tooHigh)
         WriteRecords(unit, "(' *** STACK HEIGHT EXCEEDS MAXIMUM PERMITTED (', " + edit + ")", {limits(3) / u.length});
 }
@@ -137,9 +140,7 @@ void WriteCase(PrintControl& pc, Int unit, Int groupWidth, bool printer, bool th
              g = ColumnGroup{g.last + 1, std::min(g.last + groupWidth, rc.streamCount), g.index + 1})
             write(g);
     };
-    eachGroup([&](const ColumnGroup& g) {
-        WriteStreamDutyTable(unit, g, u, table, GroupPhaseFlagsOf(g, direction));
-    });
+    eachGroup([&](const ColumnGroup& g) { WriteStreamDutyTable(unit, g, u, table, GroupPhaseFlagsOf(g, direction)); });
     WriteBox(unit, dc, rc, u);
     if (!thirdUnit) WriteLine(unit, "");
     eachGroup([&](const ColumnGroup& g) {
@@ -151,10 +152,9 @@ void WriteCase(PrintControl& pc, Int unit, Int groupWidth, bool printer, bool th
 }  // namespace
 
 void WriteDesignResults(PrintControl& pc, Int unitOverride, Int caseSelector, Int streamCount, Int pointCount,
-                        Real orientation, Real flowDesignFactor, Real areaDesignFactor,
-                        const RealArray1<3>& sizeLimits, Int metalCode, const DesignStreamInts& streamDirection,
-                        const DesignStreamInts& hotColdFlag, const DesignStreamInts& layerSetAllocation,
-                        RunStatus& status) {
+                        Real orientation, Real flowDesignFactor, Real areaDesignFactor, const RealArray1<3>& sizeLimits,
+                        Int metalCode, const DesignStreamInts& streamDirection, const DesignStreamInts& hotColdFlag,
+                        const DesignStreamInts& layerSetAllocation, RunStatus& status) {
     DesignCaseStore& store = designCaseStore;
     const Int lastSaved = store.LastSavedCase;
     // No saved case, or no stream: nothing to report.

@@ -20,9 +20,8 @@ namespace pf {
 //! stack height [m]; `orientation` above 0.1 vertical with end A at the top,
 //! below -0.1 with end B at the top.
 void WriteDesignResults(PrintControl& pc, Int unitOverride, Int caseSelector, Int streamCount, Int pointCount,
-                        Real orientation, Real flowDesignFactor, Real areaDesignFactor,
-                        const RealArray1<3>& sizeLimits, Int metalCode, const DesignStreamInts& streamDirection,
-                        const DesignStreamInts& hotColdFlag, const DesignStreamInts& layerSetAllocation,
-                        RunStatus& status);
+                        Real orientation, Real flowDesignFactor, Real areaDesignFactor, const RealArray1<3>& sizeLimits,
+                        Int metalCode, const DesignStreamInts& streamDirection, const DesignStreamInts& hotColdFlag,
+                        const DesignStreamInts& layerSetAllocation, RunStatus& status);
 
 }  // namespace pf

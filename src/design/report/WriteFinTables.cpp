@@ -101,17 +101,20 @@ void WriteFinCharacteristics(PrintControl& pc, Int mode, const DesignStreamInts&
                            (inches ? "    ( BASED ON NOTIONAL LAYER WIDTH OF  40.00 IN )"
                                    : "    ( BASED ON NOTIONAL LAYER WIDTH OF  1.00 M )"));
     WriteLine(printer, "");
-    WriteLine(printer, " FIN   FIN      FIN       FIN       FIN  ASPECT  BLOCKAGE"
-                       "  PERIMETERS / LAYER  FLOW AREA  HYDRAULIC   USED IN");
-    WriteLine(printer, " NO.  TYPE   HEIGHT THICKNESS FREQUENCY   RATIO  FRACTION"
-                       "  PRIMARY, SECONDARY  PER LAYER   DIAMETER   STREAMS");
+    WriteLine(printer,
+              " FIN   FIN      FIN       FIN       FIN  ASPECT  BLOCKAGE"
+              "  PERIMETERS / LAYER  FLOW AREA  HYDRAULIC   USED IN");
+    WriteLine(printer,
+              " NO.  TYPE   HEIGHT THICKNESS FREQUENCY   RATIO  FRACTION"
+              "  PRIMARY, SECONDARY  PER LAYER   DIAMETER   STREAMS");
     WriteLine(printer, inches ? "                 IN        IN   FINS/IN                  "
                                 "       IN         IN      SQ.IN         IN"
                               : "                 MM        MM    FINS/M                  "
                                 "       MM         MM        MM2         MM");
 
-    const char* layout = inches ? "(1X,I2,2X,A5,3X,F6.3,4X,F6.4,4X,F6.2,2X,F6.2,4X,F6.3,2X,F8.2,2X,F8.2,4X,F7.3,4X,F7.3)"
-                                : "(1X,I2,2X,A5,3X,F6.2,4X,F6.3,4X,F6.1,2X,F6.2,4X,F6.3,2X,F8.1,2X,F8.1,4X,F7.0,4X,F7.2)";
+    const char* layout = inches
+                             ? "(1X,I2,2X,A5,3X,F6.3,4X,F6.4,4X,F6.2,2X,F6.2,4X,F6.3,2X,F8.2,2X,F8.2,4X,F7.3,4X,F7.3)"
+                             : "(1X,I2,2X,A5,3X,F6.2,4X,F6.3,4X,F6.1,2X,F6.2,4X,F6.3,2X,F8.1,2X,F8.1,4X,F7.0,4X,F7.2)";
     for (Int f = 1; f <= finCount; ++f) {
         const StreamUseList use = StreamUseOf(f, mode, streamDirection, streamCount);
         const Real h = ft.FinHeight(f);
@@ -123,10 +126,10 @@ void WriteFinCharacteristics(PrintControl& pc, Int mode, const DesignStreamInts&
         const Real pitch = 1.0 / std::max(1.0, F);
         const Real aspect = (h - t) / (pitch - t);
         const Real blockage = ((pitch - t) / h + 1.0) * F * t;
-        std::string record = FormatRecord(
-            layout, {f, FinTypeText(ft.FinType(f)), h / L, t / L, F / frequencyFactor, aspect, blockage,
-                     ft.PrimaryPerimeterPerWidth(f) * W / L, ft.SecondaryPerimeterPerWidth(f) * W / L,
-                     ft.FlowAreaPerWidth(f) * W / (L * L), ft.HydraulicDiameter(f) / L});
+        std::string record =
+            FormatRecord(layout, {f, FinTypeText(ft.FinType(f)), h / L, t / L, F / frequencyFactor, aspect, blockage,
+                                  ft.PrimaryPerimeterPerWidth(f) * W / L, ft.SecondaryPerimeterPerWidth(f) * W / L,
+                                  ft.FlowAreaPerWidth(f) * W / (L * L), ft.HydraulicDiameter(f) / L});
         if (use.count > 0) record += ' ';
         for (Int i = 1; i <= use.count; ++i) {
             if (i == kStreamUsePerLine + 1) {

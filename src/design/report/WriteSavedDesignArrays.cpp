@@ -40,11 +40,11 @@ struct StepUnits {
     Real enthalpy = 1.0;
     Real temperature = 1.0;
     Real offset = 0.0;
-    Real transfer = 1.0;   //!< multiplies W/K
-    Real gradient = 1.0;   //!< multiplies Pa/m
-    Real pressure = 1.0;   //!< divides Pa
-    Real massFlux = 1.0;   //!< multiplies kg/(m2 s)
-    Real length = 1.0;     //!< divides m
+    Real transfer = 1.0;     //!< multiplies W/K
+    Real gradient = 1.0;     //!< multiplies Pa/m
+    Real pressure = 1.0;     //!< divides Pa
+    Real massFlux = 1.0;     //!< multiplies kg/(m2 s)
+    Real length = 1.0;       //!< divides m
     Real coefficient = 1.0;  //!< divides W/(m2 K)
 };
 
@@ -59,7 +59,8 @@ StepUnits StepUnitsOf(Int system) {
     // Absolute temperatures in the SI and metric-technical absolute systems.
     const bool absolute = system == kUnitSystemSIAbsolute || system == kUnitSystemMetricTechnicalAbsolute;
     f.offset = absolute ? 0.0 : t.UnitFactorTable(kUnitEntryTemperatureOffset, u);
-    f.transfer = f.temperature / t.UnitFactorTable(kUnitEntryHeatLoad, u) * (u == kUnitSystemSI ? kWattsPerKilowatt : 1.0);
+    f.transfer =
+        f.temperature / t.UnitFactorTable(kUnitEntryHeatLoad, u) * (u == kUnitSystemSI ? kWattsPerKilowatt : 1.0);
     f.pressure = t.UnitFactorTable(kUnitEntryPressure, u);
     f.gradient = (u == kUnitSystemBritish ? kFootPerMetre : 1.0) / f.pressure;
     f.massFlux = t.UnitFactorTable(kUnitEntryArea, u) / t.UnitFactorTable(kUnitEntryMassFlow, u) /
@@ -100,8 +101,10 @@ Int StreamHeading(Int printer, Int stream, Int p, Int form, const StepUnits& f, 
     } else {
         text = FormatRecord("('  STREAM ',I2,' = ',A,',  FIN NUMBER',I3)", {stream, name, l.finSlot}) +
                FluxAndPressure(f, l);
-        if (form == kStepFormFull) closingBlank = false;
-        else text += form == kStepFormApproximate ? " (APPROX.)" : "          ";
+        if (form == kStepFormFull)
+            closingBlank = false;
+        else
+            text += form == kStepFormApproximate ? " (APPROX.)" : "          ";
     }
     WriteLine(printer, "");
     WriteLine(printer, text);
@@ -111,24 +114,24 @@ Int StreamHeading(Int printer, Int stream, Int p, Int form, const StepUnits& f, 
 
 void StepRow(Int printer, Int form, const StepUnits& f, const DesignStepLine& l) {
     const bool full = form == kStepFormFull;
-    std::string row = FormatRecord("(1X,F9.3,1X,F8.2,1X,F9.1)", {l.enthalpy / f.enthalpy,
-                                                                (l.temperature - f.offset) / f.temperature,
-                                                                l.conductance * f.transfer});
+    std::string row =
+        FormatRecord("(1X,F9.3,1X,F8.2,1X,F9.1)",
+                     {l.enthalpy / f.enthalpy, (l.temperature - f.offset) / f.temperature, l.conductance * f.transfer});
     row += full ? FormatRecord("(1X,F8.1)", {l.bypassConductance * f.transfer}) : "      -  ";
     row += FormatRecord("(1X,F5.2,2X,F5.3,2X,F5.3,1X,F8.1,1X,F8.0,1X,F8.0,1X,F7.3)",
-                        {l.exchangeFactor, l.quality, l.voidFraction, l.coefficient / f.coefficient,
-                         l.liquidReynolds, l.vapourReynolds, l.finEfficiency});
+                        {l.exchangeFactor, l.quality, l.voidFraction, l.coefficient / f.coefficient, l.liquidReynolds,
+                         l.vapourReynolds, l.finEfficiency});
     row += full ? FormatRecord("(1X,F7.3)", {l.bypassFinEfficiency}) : "     -   ";
-    row += FormatRecord("(F9.4,F9.4,1X,F8.4)", {l.frictionGradient * f.gradient, l.gravityGradient * f.gradient,
-                                                l.dynamicHead / f.pressure});
+    row += FormatRecord("(F9.4,F9.4,1X,F8.4)",
+                        {l.frictionGradient * f.gradient, l.gravityGradient * f.gradient, l.dynamicHead / f.pressure});
     WriteLine(printer, row);
 }
 
 //! An error row: the values are percentages, printed as given, except the
 //! temperature difference.
 void ErrorRow(Int printer, Int form, const StepUnits& f, const DesignStepLine& l) {
-    std::string row = FormatRecord("(1X,F9.3,1X,F8.2,1X,F9.2)",
-                                   {l.enthalpy, l.temperature / f.temperature, l.conductance});
+    std::string row =
+        FormatRecord("(1X,F9.3,1X,F8.2,1X,F9.2)", {l.enthalpy, l.temperature / f.temperature, l.conductance});
     row += form == kStepFormFull ? FormatRecord("(1X,F8.2,'    - ')", {l.bypassConductance}) : "      -      - ";
     row += FormatRecord("(2X,F5.3,2X,F5.3,1X,F8.2,'       - ','       - ',1X,F7.2,'     -   ',F9.2,F9.2,1X,F8.2)",
                         {l.quality, l.voidFraction, l.coefficient, l.finEfficiency, l.frictionGradient,
@@ -147,13 +150,12 @@ void RmsErrors(Int printer, const StepUnits& f, const DesignStepLine& l) {
         case kUnitSystemMetricTechnical:
             first = FormatRecord("('  RMS ERRORS AT',F7.0,' KG/M2 H,',F7.2,' KGF/CM2, FROM INTERPOLATION')", {G, P});
             break;
-        default:
-            first = FormatRecord("('  RMS ERRORS AT',F7.2,' KG/M2 S,',F7.2,' BAR, FROM INTERPOLATION')", {G, P});
+        default: first = FormatRecord("('  RMS ERRORS AT',F7.2,' KG/M2 S,',F7.2,' BAR, FROM INTERPOLATION')", {G, P});
     }
     WriteLine(printer, first + " OF ARRAYS (ALL PERCENTAGES, EXCEPT TEMPERATURE)");
     WriteLine(printer, FormatRecord("(11X,F8.2,'(K)',F7.2,29X,F9.2,35X,F9.2,F9.2,1X,F8.2)",
-                                    {l.temperature / f.temperature, l.conductance, l.coefficient,
-                                     l.frictionGradient, l.gravityGradient, l.dynamicHead}));
+                                    {l.temperature / f.temperature, l.conductance, l.coefficient, l.frictionGradient,
+                                     l.gravityGradient, l.dynamicHead}));
 }
 
 void ErrorTableHeading(Int printer) {
@@ -168,29 +170,34 @@ void ErrorTableHeading(Int printer) {
 Int Notes(Int printer, Int code, Int p, const StepUnits& f, Real x) {
     Int lines = 0;
     if (p == 0) {
-        WriteLine(printer, "  THE ARRAYS ARE FOR ILLUSTRATION ONLY: HEAT TRANSFER AND PRESSURE DROP ARE SET"
-                           " DIRECTLY DURING THE MAIN CALCULATIONS.");
+        WriteLine(printer,
+                  "  THE ARRAYS ARE FOR ILLUSTRATION ONLY: HEAT TRANSFER AND PRESSURE DROP ARE SET"
+                  " DIRECTLY DURING THE MAIN CALCULATIONS.");
         ++lines;
     }
     if (code == kBoilingStandard) {
         if (x > kNominalSuperheatBand)
-            WriteLine(printer, "  BOILING COEFFICIENTS USE A NOMINAL WALL SUPERHEAT"
-                               " OF 0.01 TIMES THE ABSOLUTE STREAM TEMPERATURE.");
+            WriteLine(printer,
+                      "  BOILING COEFFICIENTS USE A NOMINAL WALL SUPERHEAT"
+                      " OF 0.01 TIMES THE ABSOLUTE STREAM TEMPERATURE.");
         if (std::fabs(x) <= kNominalSuperheatBand) {
             if (p == 0)
-                WriteLine(printer, "  BOILING COEFFICIENTS HERE USE A NOMINAL WALL SUPERHEAT."
-                                   " IN THE MAIN CALCULATION, LOCAL SUPERHEATS ARE USED.");
+                WriteLine(printer,
+                          "  BOILING COEFFICIENTS HERE USE A NOMINAL WALL SUPERHEAT."
+                          " IN THE MAIN CALCULATION, LOCAL SUPERHEATS ARE USED.");
             else
-                WriteLine(printer, "  BOILING COEFFICIENTS USE A NOMINAL WALL SUPERHEAT,"
-                                   " EQUAL TO ONE PERCENT OF THE ABSOLUTE TEMPERATURE");
+                WriteLine(printer,
+                          "  BOILING COEFFICIENTS USE A NOMINAL WALL SUPERHEAT,"
+                          " EQUAL TO ONE PERCENT OF THE ABSOLUTE TEMPERATURE");
         }
         if (x <= -kNominalSuperheatBand)
             WriteLine(printer, FormatRecord("('  BOILING COEFFICIENTS ARE BASED ON A WALL TO STREAM"
                                             " TEMP. DIFFERENCE OF',F7.2,' DEG. AS SPECIFIED IN THE INPUT.')",
                                             {std::fabs(x) / f.temperature}));
     } else if (code == kBoilingConvectiveOnly) {
-        WriteLine(printer, "  BOILING COEFFICIENTS USE THE CHEN CONVECTIVE-ONLY"
-                           " METHOD, AS USED IN EARLIER VERSIONS OF THE PROGRAM");
+        WriteLine(printer,
+                  "  BOILING COEFFICIENTS USE THE CHEN CONVECTIVE-ONLY"
+                  " METHOD, AS USED IN EARLIER VERSIONS OF THE PROGRAM");
     } else if (code != 0) {
         WriteLine(printer, "  BOILING COEFFICIENTS USE A NON-STANDARD METHOD");
     }
@@ -211,10 +218,12 @@ void Basis(Int printer, Int p, const StepUnits& f, const DesignStepLine& l) {
 }
 
 void Headings(Int printer, const StepUnits& f) {
-    WriteLine(printer, "  SPECIFIC  TEMP-    ENTHALPY TRANSFER  STEP  QUALITY,VOID  HEAT TRANS.  REYNOLDS NO."
-                       "  FIN EFFICIENCY   ----PRESSURE---- MOMENTUM");
-    WriteLine(printer, "  ENTHALPY  ERATURE  FUNCTIONS (E.T.F)  CODE      FRACTION   COEFF.     (LIQ)   (VAP)"
-                       "                       GRADIENTS        TERM");
+    WriteLine(printer,
+              "  SPECIFIC  TEMP-    ENTHALPY TRANSFER  STEP  QUALITY,VOID  HEAT TRANS.  REYNOLDS NO."
+              "  FIN EFFICIENCY   ----PRESSURE---- MOMENTUM");
+    WriteLine(printer,
+              "  ENTHALPY  ERATURE  FUNCTIONS (E.T.F)  CODE      FRACTION   COEFF.     (LIQ)   (VAP)"
+              "                       GRADIENTS        TERM");
     const bool kelvin = f.system > kUnitSystemMetricTechnical;
     switch (f.system) {
         case kUnitSystemSI:
@@ -224,8 +233,9 @@ void Headings(Int printer, const StepUnits& f) {
                                    "                    BAR/M    BAR/M      BAR");
             break;
         case kUnitSystemBritish:
-            WriteLine(printer, "    BTU/LB    DEG F       BTU/H/F/STEP                      BTU/H/FT2/F               "
-                               "                   PSI/FT   PSI/FT      PSI");
+            WriteLine(printer,
+                      "    BTU/LB    DEG F       BTU/H/F/STEP                      BTU/H/FT2/F               "
+                      "                   PSI/FT   PSI/FT      PSI");
             break;
         case kUnitSystemMetricTechnical:
         case kUnitSystemMetricTechnicalAbsolute:
@@ -235,8 +245,9 @@ void Headings(Int printer, const StepUnits& f) {
             break;
         default: break;  // the British absolute system prints no units line
     }
-    WriteLine(printer, "                      (NORMAL) (BYPASS)                  (WITH FOULING)              "
-                       "  (NORMAL)(BYPASS) (FRICTION)(GRAVITY)      ");
+    WriteLine(printer,
+              "                      (NORMAL) (BYPASS)                  (WITH FOULING)              "
+              "  (NORMAL)(BYPASS) (FRICTION)(GRAVITY)      ");
 }
 
 }  // namespace
@@ -252,13 +263,15 @@ void WriteDesignStepArrays(PrintControl& pc, Int stream, Int p, Int action, Int 
             AdvancePage(pc, -1);
             WriteLine(printer, "");
             if (p == 0)
-                WriteLine(printer, " **ARRAYS" + Dashes(17) +
-                                       " A R R A Y S   S E T   U P   P R I O R   T O   M A I N   C A L C U L A T I O N " +
-                                       Dashes(25));
+                WriteLine(printer,
+                          " **ARRAYS" + Dashes(17) +
+                              " A R R A Y S   S E T   U P   P R I O R   T O   M A I N   C A L C U L A T I O N " +
+                              Dashes(25));
             else if (p == 1)
-                WriteLine(printer, " **ARRAY-TEST" + Dashes(11) +
-                                       " E R R O R S   I N   I N T E R P O L A T I O N   O F   P R E - S E T   A R R A Y S " +
-                                       Dashes(23));
+                WriteLine(printer,
+                          " **ARRAY-TEST" + Dashes(11) +
+                              " E R R O R S   I N   I N T E R P O L A T I O N   O F   P R E - S E T   A R R A Y S " +
+                              Dashes(23));
             WriteLine(printer, "");
             lines = 3;
             break;
@@ -355,8 +368,8 @@ void WriteSavedDesignArrays(PrintControl& pc, Int selection, Int streamCount, co
                     WriteLine(printer, " *** NO DATA AVAILABLE");
                     continue;
                 }
-                const auto& T = hotColdFlag(j) == kCaseHotStream ? cc.HotCompositeTemperature
-                                                                  : cc.ColdCompositeTemperature;
+                const auto& T =
+                    hotColdFlag(j) == kCaseHotStream ? cc.HotCompositeTemperature : cc.ColdCompositeTemperature;
                 line.enthalpy = 0.5 * (cc.StreamEnthalpy(pt, j) + cc.StreamEnthalpy(pt + 1, j));
                 line.temperature = 0.5 * (T(pt) + T(pt + 1));
                 line.conductance = d.StepConductance(s);

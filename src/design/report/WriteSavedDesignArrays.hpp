@@ -9,25 +9,25 @@ namespace pf {
 
 //! The values of one line of the step-array report, in SI.
 struct DesignStepLine {
-    Real enthalpy = NotGivenReal;             //!< mean specific enthalpy of the step [J/kg]
-    Real temperature = NotGivenReal;          //!< mean temperature [K]; for the notes, the wall-superheat setting
-    Real conductance = NotGivenReal;          //!< enthalpy transfer function of one layer [W/K per m]
-    Real bypassConductance = NotGivenReal;    //!< the same for the bypass [W/K per m]
-    Real exchangeFactor = NotGivenReal;       //!< (1 - e^-N)/N
-    Real quality = NotGivenReal;              //!< vapour mass fraction
+    Real enthalpy = NotGivenReal;           //!< mean specific enthalpy of the step [J/kg]
+    Real temperature = NotGivenReal;        //!< mean temperature [K]; for the notes, the wall-superheat setting
+    Real conductance = NotGivenReal;        //!< enthalpy transfer function of one layer [W/K per m]
+    Real bypassConductance = NotGivenReal;  //!< the same for the bypass [W/K per m]
+    Real exchangeFactor = NotGivenReal;     //!< (1 - e^-N)/N
+    Real quality = NotGivenReal;            //!< vapour mass fraction
     Real voidFraction = NotGivenReal;
-    Real coefficient = NotGivenReal;          //!< with fouling [W/(m2 K)]
+    Real coefficient = NotGivenReal;  //!< with fouling [W/(m2 K)]
     Real liquidReynolds = NotGivenReal;
     Real vapourReynolds = NotGivenReal;
     Real finEfficiency = NotGivenReal;
     Real bypassFinEfficiency = NotGivenReal;
-    Real frictionGradient = NotGivenReal;     //!< along the flow [Pa/m]
-    Real gravityGradient = NotGivenReal;      //!< along the flow [Pa/m]
-    Real dynamicHead = NotGivenReal;          //!< [Pa]
-    Real massFlux = NotGivenReal;             //!< [kg/(m2 s)]
-    Real pressure = NotGivenReal;             //!< [Pa]
-    Real layerWidth = NotGivenReal;           //!< [m]
-    Real stepLength = NotGivenReal;           //!< [m]
+    Real frictionGradient = NotGivenReal;  //!< along the flow [Pa/m]
+    Real gravityGradient = NotGivenReal;   //!< along the flow [Pa/m]
+    Real dynamicHead = NotGivenReal;       //!< [Pa]
+    Real massFlux = NotGivenReal;          //!< [kg/(m2 s)]
+    Real pressure = NotGivenReal;          //!< [Pa]
+    Real layerWidth = NotGivenReal;        //!< [m]
+    Real stepLength = NotGivenReal;        //!< [m]
     Int finSlot = 0;
 };
 

@@ -50,7 +50,8 @@ constexpr Real kJunctionMargin = 0.01;
 
 constexpr const char* kPressureLabels[] = {"    mbar", "     psi", " kgf/cm2"};
 constexpr const char* kPressureEdits[] = {"(F8.1)", "(F8.3)", "(F8.4)"};
-constexpr const char* kUnitsLines[] = {"        mm     deg C   deg C   deg C  ", "      inch     deg F   deg F   deg F  ",
+constexpr const char* kUnitsLines[] = {"        mm     deg C   deg C   deg C  ",
+                                       "      inch     deg F   deg F   deg F  ",
                                        "        mm     deg K   deg K   deg K  "};
 //! The kelvin heading over distances in inches (the absolute British system).
 constexpr const char* kInchKelvinLine = "      inch     deg K   deg K   deg K  ";
@@ -70,8 +71,8 @@ ProfileUnits ProfileUnitsOf(Int unitSystem) {
     const DesignReportUnits r = DesignReportUnitsOf(unitSystem);
     ProfileUnits u;
     u.heading = unitSystem > kUnitSystemMetricTechnical ? kHeadingKelvin
-                : unitSystem == kUnitSystemBritish     ? kHeadingFahrenheit
-                                                       : kHeadingCelsius;
+                : unitSystem == kUnitSystemBritish      ? kHeadingFahrenheit
+                                                        : kHeadingCelsius;
     u.folded = r.column;
     u.length = r.length;
     u.temperatureFactor = r.temperature.factor;
@@ -85,7 +86,13 @@ class ProfileWriter {
 public:
     ProfileWriter(Int unit, const DesignCase& dc, const ProfileUnits& u, const DesignStreamInts& column, Int shown,
                   Int width, Int streamCount, const DesignStreamInts& direction)
-        : unit_(unit), dc_(dc), u_(u), column_(column), shown_(shown), width_(width), streamCount_(streamCount),
+        : unit_(unit),
+          dc_(dc),
+          u_(u),
+          column_(column),
+          shown_(shown),
+          width_(width),
+          streamCount_(streamCount),
           direction_(direction) {}
 
     void Write(Int caseNumber);
@@ -98,7 +105,9 @@ private:
     }
     //! Whether stream j's column k lies within the shown columns and the text.
     bool Shown(Int k) const { return k >= 1 && k <= shown_ && kColumnWidth * k <= kWideText; }
-    void Put(Int k, Real pascals) { text_.replace(static_cast<std::size_t>(kColumnWidth * (k - 1)), kColumnWidth, Pressure(pascals)); }
+    void Put(Int k, Real pascals) {
+        text_.replace(static_cast<std::size_t>(kColumnWidth * (k - 1)), kColumnWidth, Pressure(pascals));
+    }
     std::string Text() const { return text_.substr(0, static_cast<std::size_t>(width_)); }
     void Blank() { text_.assign(kWideText, ' '); }
     void Row(Real distance, Real hot, Real cold, Real wall) {
@@ -180,7 +189,8 @@ void ProfileWriter::Write(Int caseNumber) {
         if (inserted > kLeastInsertedLength_m) {
             Blank();
             for (Int j = 1; j <= streamCount_; ++j) {
-                if (p <= 1 || !(cc.StreamFirstPoint(j) < p && p <= cc.StreamLastPoint(j)) || !Shown(column_(j))) continue;
+                if (p <= 1 || !(cc.StreamFirstPoint(j) < p && p <= cc.StreamLastPoint(j)) || !Shown(column_(j)))
+                    continue;
                 const Real before = dc_.CaseStreamPressureProfile(p - 1, j);
                 Put(column_(j), before + g * (dc_.CaseStreamPressureProfile(p, j) - before));
             }
@@ -254,9 +264,7 @@ void WriteClosingNotes(Int unit, Int truncation) {
             WriteLine(unit, " AND SINGLE PHASE UPFLOW STREAMS");
             WriteLine(unit, "    BUT FRICTION AND GRAVITY IN 2-PHASE UPFLOW STREAMS");
             break;
-        default:
-            WriteLine(unit, "  *** PRESSURE DROPS ARE FRICTION LOSSES ONLY");
-            break;
+        default: WriteLine(unit, "  *** PRESSURE DROPS ARE FRICTION LOSSES ONLY"); break;
     }
 }
 

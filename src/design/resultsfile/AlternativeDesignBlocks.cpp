@@ -146,8 +146,8 @@ void WriteCasePerformance(Int unit, Int c, Int n, const IntArray1<kStreamCapacit
         WriteRowOf(w, {outletDrop, dc.CaseFractionOfMaxDp(s), dc.PressureDropFractions(s, 1),
                        dc.PressureDropFractions(s, 2), dc.PressureDropFractions(s, 3), dc.PressureDropFractions(s, 4)});
         WriteRowOf(w, {dc.StreamEndValues(s, 1), dc.StreamEndValues(s, 2), dc.StreamEndValues(s, 3)});
-        WriteRowOf(w, {dc.NozzleVelocity(s, 1), dc.NozzleVelocity(s, 2), dc.MainFinVelocity(s, 1),
-                       dc.MainFinVelocity(s, 2)});
+        WriteRowOf(
+            w, {dc.NozzleVelocity(s, 1), dc.NozzleVelocity(s, 2), dc.MainFinVelocity(s, 1), dc.MainFinVelocity(s, 2)});
         // The mean coefficient over the whole surface: the load over the
         // overall surface efficiency (Pp + eta Ps) / (Pp + Ps), the area and
         // the mean temperature difference.

@@ -135,9 +135,8 @@ void WriteTitleBlock(Int unit) {
 
 }  // namespace
 
-void WriteControlAndTitleBlocks(Int unit, Int streamCount, Int finCount, Int designStatusFlag,
-                                const RunStatus& status, Real spareRunValue, Real layersPerExchanger, Real heatLeak,
-                                Real heatLeakUniformity) {
+void WriteControlAndTitleBlocks(Int unit, Int streamCount, Int finCount, Int designStatusFlag, const RunStatus& status,
+                                Real spareRunValue, Real layersPerExchanger, Real heatLeak, Real heatLeakUniformity) {
     WriteControlBlock(unit, streamCount, finCount, designStatusFlag, status, spareRunValue, layersPerExchanger,
                       heatLeak, heatLeakUniformity);
     WriteTitleBlock(unit);

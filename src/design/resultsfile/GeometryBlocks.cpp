@@ -195,7 +195,8 @@ void WriteStreamBlock(Int unit, Int s, const DesignStreamInts& layerSetPresets, 
     ResultsBlockWriter w(unit);
     w.Tag("GEOS Stream", s);
 
-    w(1) = static_cast<Real>(kStreamBaseNumbers + kStreamEndNumbers + (redistributor ? kStreamRedistributorNumbers : 0));
+    w(1) =
+        static_cast<Real>(kStreamBaseNumbers + kStreamEndNumbers + (redistributor ? kStreamRedistributorNumbers : 0));
     w(2) = static_cast<Real>(s);
     w(3) = kStreamBaseNumbers;
     w(4) = redistributor ? 1.0 : 0.0;
@@ -222,8 +223,8 @@ void WriteStreamBlock(Int unit, Int s, const DesignStreamInts& layerSetPresets, 
     const Int e1 = direction == -1 ? kDistributorOutlet : kDistributorInlet;
     const Int e2 = direction == -1 ? kDistributorInlet : kDistributorOutlet;
     const Real mainStart = eb.DistanceToHeatTransferFin(s);
-    const Real before = (dg.EndZoneWorking(1) - eb.DistributorStartOfEffectiveLength(1)) + mainStart -
-                        dg.DimensionA(s, e1);
+    const Real before =
+        (dg.EndZoneWorking(1) - eb.DistributorStartOfEffectiveLength(1)) + mainStart - dg.DimensionA(s, e1);
     const Real mainFin = eb.MainFinEnd(s) - mainStart;
     w(1) = before;
     w(2) = dg.DimensionA(s, e1);

@@ -132,8 +132,8 @@ void WritePropBlock(Int unit, Int i, Int s, Int level) {
     WriteRowOf(w, {kResultsFill, in.Line305Values(kLine305ShearRate, i), in.Line305Values(kLine305FirstExponent, i),
                    in.Line305Values(kLine305SecondExponent, i)});
     WriteRowOf(w, {pw.BubbleDewTemperatureGradient(1, i), pw.BubbleDewTemperatureGradient(2, i),
-                   pw.BubbleDewEnthalpyGradient(1, i), pw.BubbleDewEnthalpyGradient(2, i),
-                   pw.StreamCriticalPressure(s), pw.StreamCriticalTemperature(s)});
+                   pw.BubbleDewEnthalpyGradient(1, i), pw.BubbleDewEnthalpyGradient(2, i), pw.StreamCriticalPressure(s),
+                   pw.StreamCriticalTemperature(s)});
     if (nL > 0) {
         w.Comment(" Liq/T        dens.       sp.ht.        visc.      th.con.   surf.tens.");
         for (Int q = 1; q <= nL; ++q) {
@@ -189,9 +189,9 @@ void WriteFracBlock(Int unit, Int i, Int s, Int level) {
     WriteRowOf(w, {Real(f0), Real(f1), Real(first), Real(last)});
     w.Comment(" source     bank No.        phase       mol.wt    mass frac.   mole frac.");
     for (Int k = f0; k <= f1; ++k)
-        WriteRowOf(w, {Real(pw.ComponentDataSource(k)), Real(pw.ComponentDatabankCode(k)),
-                       Real(pw.ComponentPhaseIndicator(k)), pw.ComponentMolecularWeight(k),
-                       pw.StreamMassFractions(k, s), pw.StreamMoleFractions(k, s)});
+        WriteRowOf(
+            w, {Real(pw.ComponentDataSource(k)), Real(pw.ComponentDatabankCode(k)), Real(pw.ComponentPhaseIndicator(k)),
+                pw.ComponentMolecularWeight(k), pw.StreamMassFractions(k, s), pw.StreamMoleFractions(k, s)});
     if (nT > 0) {
         w.Comment("     T        liq.h        vap.h  vap.mol.fr.");
         for (Int j = first; j <= last; ++j)

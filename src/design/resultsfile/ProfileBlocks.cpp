@@ -118,8 +118,7 @@ void WriteProfileBlocks(Int unit, Int programCode, const IntArray2<kStreamCapaci
 void WriteProfileBlocksWith(ProfilePointEvaluator evaluate, Int unit, Int programCode,
                             const IntArray2<kStreamCapacity, 2>& profileStreamRange,
                             const IntArray2<kStreamCapacity, 2>& redistributionStep,
-                            const RealArray1<kStreamCapacity>& extraLayers,
-                            const RealArray1<kStreamCapacity>& massFlow,
+                            const RealArray1<kStreamCapacity>& extraLayers, const RealArray1<kStreamCapacity>& massFlow,
                             const RealArray1<kStreamCapacity>& sixthValues) {
     const ExchangerBlockData& eb = exchangerBlockData;
     StreamPathResults& path = streamPathResults;
@@ -167,8 +166,8 @@ void WriteProfileBlocksWith(ProfilePointEvaluator evaluate, Int unit, Int progra
                              path.ProfileQuality(s, p));
             } else {
                 Int status = kPointEvaluated;
-                EvaluateLocalResultsAtPoint(kProfileEvaluationMode, s, p, kPassSelectorScaled, wallDifference,
-                                            pressure, path.ProfileTemperature(s, p), path.ProfileEnthalpy(s, p),
+                EvaluateLocalResultsAtPoint(kProfileEvaluationMode, s, p, kPassSelectorScaled, wallDifference, pressure,
+                                            path.ProfileTemperature(s, p), path.ProfileEnthalpy(s, p),
                                             path.ProfileQuality(s, p), v, status);
             }
             WriteRowOf(w, {v.coefficient, v.finEfficiency, v.frictionGradient, v.gravityGradient, v.dynamicHead,

@@ -11,7 +11,7 @@ namespace pf {
 
 //! What a local evaluation at a profile point gives.
 struct ProfilePointValues {
-    Real coefficient = 0.0;       //!< heat-transfer coefficient with fouling [W/(m2 K)]
+    Real coefficient = 0.0;  //!< heat-transfer coefficient with fouling [W/(m2 K)]
     Real finEfficiency = 0.0;
     Real frictionGradient = 0.0;  //!< [Pa/m], negative along the flow
     Real gravityGradient = 0.0;   //!< [Pa/m]
@@ -57,8 +57,7 @@ void WriteProfileBlocks(Int unit, Int programCode, const IntArray2<kStreamCapaci
 void WriteProfileBlocksWith(ProfilePointEvaluator evaluate, Int unit, Int programCode,
                             const IntArray2<kStreamCapacity, 2>& profileStreamRange,
                             const IntArray2<kStreamCapacity, 2>& redistributionStep,
-                            const RealArray1<kStreamCapacity>& extraLayers,
-                            const RealArray1<kStreamCapacity>& massFlow,
+                            const RealArray1<kStreamCapacity>& extraLayers, const RealArray1<kStreamCapacity>& massFlow,
                             const RealArray1<kStreamCapacity>& sixthValues);
 
 //! The frictional and gravitational parts of stream s's pressure change at

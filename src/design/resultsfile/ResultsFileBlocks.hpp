@@ -19,9 +19,8 @@ inline constexpr Int kFinUsageWritten = 12;
 //! The control block " %%CONT" (66 numbers: who wrote the file, the options of
 //! the run and how it ended) and the title block " %%TITL" (the deck's five
 //! title lines, blank when no deck was read).
-void WriteControlAndTitleBlocks(Int unit, Int streamCount, Int finCount, Int designStatusFlag,
-                                const RunStatus& status, Real spareRunValue, Real layersPerExchanger, Real heatLeak,
-                                Real heatLeakUniformity);
+void WriteControlAndTitleBlocks(Int unit, Int streamCount, Int finCount, Int designStatusFlag, const RunStatus& status,
+                                Real spareRunValue, Real layersPerExchanger, Real heatLeak, Real heatLeakUniformity);
 
 //! One " %%FINS Fin k" block per fin slot 1 to `FinSlotCount`: the fin's
 //! dimensions, derived geometry, the streams that use it and its

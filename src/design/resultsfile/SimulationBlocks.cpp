@@ -131,8 +131,7 @@ void WriteZigBlocks(Int unit, Int programCode) {
         // A set's share of each total goes by its layers among the layers of
         // the sets with a stream; with none such the totals are not shared.
         for (Int c = 1; c <= ZigBlockArrays::Columns; ++c)
-            w(c + 1) = z.LayerSetValues(c, t) -
-                       (streamLayers != 0 ? z.Totals(c) / AsReal(streamLayers) : 0.0);
+            w(c + 1) = z.LayerSetValues(c, t) - (streamLayers != 0 ? z.Totals(c) / AsReal(streamLayers) : 0.0);
         w.WriteRow();
     }
     w.End("ZIG1");
@@ -140,8 +139,8 @@ void WriteZigBlocks(Int unit, Int programCode) {
     if (programCode != kProgramMultiLayer) return;
     const Int L = std::clamp<Int>(layerPatternCodes.LayerCodeCount, 0, kLayerPositionCapacity);
     w.Tag("ZIG2");
-    WriteRowOf(w, {AsReal(kResultsRowPlaces * (K + L) + kFixedNumbers), AsReal(L), AsReal(kResultsRowPlaces),
-                   AsReal(K)});
+    WriteRowOf(w,
+               {AsReal(kResultsRowPlaces * (K + L) + kFixedNumbers), AsReal(L), AsReal(kResultsRowPlaces), AsReal(K)});
     headerRow();
     entryRows(2);
     for (Int l = 1; l <= L; ++l) {

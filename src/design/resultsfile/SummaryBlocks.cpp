@@ -60,10 +60,10 @@ void WriteStreamSummaryBlocks(Int unit, Int streamCount) {
         WriteRowOf(w, {Real(flag != 0 ? kSummarySizeWithRegions : kSummarySize), Real(s), Real(flag)});
         WriteRowOf(w, {V(kErvFirstPressure), V(kErvFirstTemperature), V(kErvFirstEnthalpy), V(kErvFirstQuality)});
         WriteRowOf(w, {V(kErvLastPressure), V(kErvLastTemperature), V(kErvLastEnthalpy), V(kErvLastQuality)});
-        WriteRowOf(w, {t.EndRegionCoefficientRatio(s, kEndRoleInlet, 1),
-                       t.EndRegionCoefficientRatio(s, kEndRoleInlet, 2),
-                       t.EndRegionWeight(s, kEndRoleInlet, 1), t.EndRegionWeight(s, kEndRoleInlet, 2),
-                       t.EndRegionSum(s, kEndRoleInlet), t.EndRegionPercent(s)});
+        WriteRowOf(w,
+                   {t.EndRegionCoefficientRatio(s, kEndRoleInlet, 1), t.EndRegionCoefficientRatio(s, kEndRoleInlet, 2),
+                    t.EndRegionWeight(s, kEndRoleInlet, 1), t.EndRegionWeight(s, kEndRoleInlet, 2),
+                    t.EndRegionSum(s, kEndRoleInlet), t.EndRegionPercent(s)});
         WriteRowOf(w, {t.EndRegionCoefficientRatio(s, kEndRoleOutlet, 1),
                        t.EndRegionCoefficientRatio(s, kEndRoleOutlet, 2), t.EndRegionWeight(s, kEndRoleOutlet, 1),
                        t.EndRegionWeight(s, kEndRoleOutlet, 2), t.EndRegionSum(s, kEndRoleOutlet)});
@@ -120,8 +120,8 @@ void WriteThermosiphonBlock(Int unit, Int thermosiphonOption, Int inletType, Int
                        c.IterationRecord(4, i), c.IterationRecord(5, i), c.IterationRecord(6, i)});
         WriteRowOf(w, {c.IterationRecord(7, i), c.IterationRecord(8, i), c.IterationRecord(9, i),
                        c.IterationRecord(10, i), c.IterationRecord(11, i)});
-        WriteRowOf(w, {c.IterationWork(1, i), c.IterationWork(2, i), c.IterationWork(3, i),
-                       Real(c.IterationWorkCode(i))});
+        WriteRowOf(w,
+                   {c.IterationWork(1, i), c.IterationWork(2, i), c.IterationWork(3, i), Real(c.IterationWorkCode(i))});
     }
     w.End("RES3");
 }

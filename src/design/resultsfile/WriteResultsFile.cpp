@@ -37,8 +37,7 @@ void WriteResultsFile(Int unit, Int runStage, Int programCode, const DesignStrea
                                eb.LayersPerExchanger, cs.HeatLeak, cs.HeatLeakSkewness);
     WriteFinBlocks(unit);
     WriteGeometryBlocks(unit, calculationOptions.ThermosiphonOption, layerSetPresets, hotColdFlag);
-    if (programCode == kProgramCrossflow)
-        WriteCrossflowPositionBlocks(unit, eb.FlowDirectionSign, eb.EffectiveWidth);
+    if (programCode == kProgramCrossflow) WriteCrossflowPositionBlocks(unit, eb.FlowDirectionSign, eb.EffectiveWidth);
     if (runStage == kStageGeometry) return;
     WriteLayerPatternBlock(unit);
     if (runStage == kStageLayerPattern) return;

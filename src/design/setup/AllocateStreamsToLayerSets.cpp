@@ -25,9 +25,7 @@ constexpr Int kSideAbsent = -1;
 bool NamesStream(Int preset, Int streamCount) { return preset >= 1 && preset <= streamCount; }
 
 //! The ranges of a and b overlap.
-bool Overlap(const LayerSetRanges& r, Int a, Int b) {
-    return r.lower(a) < r.upper(b) && r.lower(b) < r.upper(a);
-}
+bool Overlap(const LayerSetRanges& r, Int a, Int b) { return r.lower(a) < r.upper(b) && r.lower(b) < r.upper(a); }
 
 //! The ranges of a and b overlap by more than the tolerance.
 bool OverlapBeyondTolerance(const LayerSetRanges& r, Int a, Int b) {
@@ -36,9 +34,7 @@ bool OverlapBeyondTolerance(const LayerSetRanges& r, Int a, Int b) {
 }
 
 //! The ranges of a and b overlap or touch (equal end temperatures count).
-bool Touch(const LayerSetRanges& r, Int a, Int b) {
-    return r.lower(a) <= r.upper(b) && r.lower(b) <= r.upper(a);
-}
+bool Touch(const LayerSetRanges& r, Int a, Int b) { return r.lower(a) <= r.upper(b) && r.lower(b) <= r.upper(a); }
 
 //! The overlap of the ranges of a and b [K].
 Real OverlapOf(const LayerSetRanges& r, Int a, Int b) {
@@ -94,8 +90,8 @@ bool SetFits(const LayerSetRanges& r, const DesignStreamInts& side, const Design
 }
 
 //! Places every stream not placed yet, widest range first.
-void PlaceByRange(Int trace, const LayerSetRanges& r, const DesignStreamInts& side,
-                  const DesignStreamInts& presets, DesignStreamInts& setOf, Int& count) {
+void PlaceByRange(Int trace, const LayerSetRanges& r, const DesignStreamInts& side, const DesignStreamInts& presets,
+                  DesignStreamInts& setOf, Int& count) {
     for (Int p = 1; p <= r.count; ++p) {
         const Int s = r.order(p);
         if (setOf(s) != 0) continue;
@@ -163,9 +159,9 @@ LayerSetRanges RangesOfStreams(Int streamCount, const DesignStreamReals& inletTe
 }
 
 void AllocateStreamsToLayerSets(PrintControl& pc, Int traceUnit, Int streamCount,
-                                const DesignStreamReals& inletTemperature,
-                                const DesignStreamReals& outletTemperature, const DesignStreamInts& streamSide,
-                                DesignStreamInts& presets, DesignStreamInts& allocation, RunStatus& status) {
+                                const DesignStreamReals& inletTemperature, const DesignStreamReals& outletTemperature,
+                                const DesignStreamInts& streamSide, DesignStreamInts& presets,
+                                DesignStreamInts& allocation, RunStatus& status) {
     WriteRecords(traceUnit, "(/' *** SET COMPOSITE HOT AND COLD STREAMS')", {});
     WriteRecords(traceUnit, "(/' *** CHECK FOR MULTIPLE STREAMS IN THE SAME SET OF LAYERS')", {});
     allocation(1) = 0;

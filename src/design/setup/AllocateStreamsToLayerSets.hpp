@@ -44,9 +44,9 @@ LayerSetRanges RangesOfStreams(Int streamCount, const DesignStreamReals& inletTe
 //! layers draw warning 68; the allocation always completes. Decisions go to the
 //! trace unit when it is positive.
 void AllocateStreamsToLayerSets(PrintControl& pc, Int traceUnit, Int streamCount,
-                                const DesignStreamReals& inletTemperature,
-                                const DesignStreamReals& outletTemperature, const DesignStreamInts& streamSide,
-                                DesignStreamInts& presets, DesignStreamInts& allocation, RunStatus& status);
+                                const DesignStreamReals& inletTemperature, const DesignStreamReals& outletTemperature,
+                                const DesignStreamInts& streamSide, DesignStreamInts& presets,
+                                DesignStreamInts& allocation, RunStatus& status);
 
 //! The pairing pass of the allocation when it has formed no set (which three
 //! or more streams always prevent): in the order of `ranges`, each stream not

@@ -109,9 +109,9 @@ bool WeighRegion(Int trace, Side side, Int s, Real share, Int neighbour, bool at
     }
     const char* none = before ? "NO REDISTRIBUTION BEFORE STREAM" : "NO REDISTRIBUTION AFTER STREAM";
     if (atEnd) {
-        WriteRecords(trace, kFormB2,
-                     {before ? "NO SPACE FOR REDISTRIBUTION BEFORE STREAM" : "NO SPACE FOR REDISTRIBUTION AFTER STREAM",
-                      s});
+        WriteRecords(
+            trace, kFormB2,
+            {before ? "NO SPACE FOR REDISTRIBUTION BEFORE STREAM" : "NO SPACE FOR REDISTRIBUTION AFTER STREAM", s});
     } else if (neighbour != 0) {
         WriteRecords(trace, kFormB5, {none, s, ": STREAM", neighbour, "OCCUPIES THE SAME LAYERS"});
     } else {

@@ -29,8 +29,7 @@ struct PieceWords {
 
 constexpr PieceWords kSectionWords{"*** THIS EXCHANGER HAS ONLY ONE SECTION", " SECTIONS BETWEEN POINTS",
                                    " IS IN SECTIONS", "I4"};
-constexpr PieceWords kZoneWords{"*** THIS EXCHANGER HAS ONLY ONE ZONE", " ZONES BETWEEN POINTS", " IS IN ZONES",
-                                "I3"};
+constexpr PieceWords kZoneWords{"*** THIS EXCHANGER HAS ONLY ONE ZONE", " ZONES BETWEEN POINTS", " IS IN ZONES", "I3"};
 
 //! Traces the count, the boundaries (10 on the first line, 25 on each after
 //! it) and each stream's first and last piece; nothing below one piece.

@@ -103,7 +103,8 @@ Int ChooseType(Int traceUnit, Int stream, Int metalCode, Int serviceCode, Int f0
     std::string_view why = ": - USE PLAIN FIN, EXCEPT FOR ALUMINIUM";
     if (type == kFinTypeSerrated) why = ": SELECT SERRATED FIN (DEFAULT TYPE)";
     if (type == kFinTypePerforated)
-        why = serviceCode == kDistributorService ? ": SELECT PERF. FIN FOR DISTRIBUTOR" : ": SELECT PERF. FIN FOR BOILING";
+        why = serviceCode == kDistributorService ? ": SELECT PERF. FIN FOR DISTRIBUTOR"
+                                                 : ": SELECT PERF. FIN FOR BOILING";
     WriteRecords(traceUnit, "(1X,'STREAM',I3,1X,A)", {stream, why});
     return type;
 }
@@ -158,7 +159,8 @@ void SelectStreamFin(PrintControl& pc, Int traceUnit, Int stream, Int metalCode,
         // S t, less the share of the web a perforation removes.
         const Real hole = std::sqrt(4.0 * porosity / kPiFiveDecimals);
         required = P / (S * (1.0 - hole));
-        WriteRecords(traceUnit, "(1X,'   DESIGN PRESSURE(BAR) =',F7.1,1X,': FIN THICKNESS * FREQUENCY MUST EXCEED',F6.3)",
+        WriteRecords(traceUnit,
+                     "(1X,'   DESIGN PRESSURE(BAR) =',F7.1,1X,': FIN THICKNESS * FREQUENCY MUST EXCEED',F6.3)",
                      {P / kTracePascalsPerBar, required});
         if (type == kFinTypePerforated && required > kWeakestPerforation && !typePreset) {
             type = kFinTypePlain;
@@ -197,10 +199,10 @@ void SelectStreamFin(PrintControl& pc, Int traceUnit, Int stream, Int metalCode,
 
         // The thinnest standard thickness strong enough; failing that a
         // lower frequency (room for thicker fins) or a higher one.
-        const Int lowest = metalCode == kMetalAluminium && serviceCode == kDistributorService &&
-                                   frequency < kThinPadFrequency
-                               ? kThirdThickness
-                               : kThinnest;
+        const Int lowest =
+            metalCode == kMetalAluminium && serviceCode == kDistributorService && frequency < kThinPadFrequency
+                ? kThirdThickness
+                : kThinnest;
         Int highest = type == kFinTypeSerrated || index == kHighestFrequency ? kThirdThickness : kThickest;
         Int choice = 0;
         for (;;) {
@@ -229,8 +231,7 @@ void SelectStreamFin(PrintControl& pc, Int traceUnit, Int stream, Int metalCode,
                 // A perforated fin may be thicker; the strength is judged anew.
                 type = kFinTypePerforated;
                 porosity = kDefaultPorosity;
-                WriteLine(traceUnit,
-                          "    SERRATED FIN CANNOT BE THICK ENOUGH FOR PRESSURE: CHANGE TO PERFORATED");
+                WriteLine(traceUnit, "    SERRATED FIN CANNOT BE THICK ENOUGH FOR PRESSURE: CHANGE TO PERFORATED");
                 continue;
             }
         }

@@ -64,11 +64,11 @@ const std::array<Int, 2>& SidePositions(Int end, bool leftHand) {
     return (end == kEndA) == leftHand ? kSidesEven : kSidesOdd;
 }
 
-constexpr std::array<const char*, 25> kTypeNames{
-    " R.H.SIDE ", " R.H.SIDE ", " R.H.SIDE ", " R.H.SIDE ", " MID END  ", " R.H.END  ", " FULL END ",
-    " NO DIST. ", " FULL END ", " L.H.END  ", " MID END  ", " L.H.SIDE ", " L.H.SIDE ", " L.H.SIDE ",
-    " L.H.SIDE ", "          ", "          ", "          ", " Twin End ", " Twin End ", " Twin End ",
-    " TwinSides", " TwinSides", " TwinSides", " TwinSides"};
+constexpr std::array<const char*, 25> kTypeNames{" R.H.SIDE ", " R.H.SIDE ", " R.H.SIDE ", " R.H.SIDE ", " MID END  ",
+                                                 " R.H.END  ", " FULL END ", " NO DIST. ", " FULL END ", " L.H.END  ",
+                                                 " MID END  ", " L.H.SIDE ", " L.H.SIDE ", " L.H.SIDE ", " L.H.SIDE ",
+                                                 "          ", "          ", "          ", " Twin End ", " Twin End ",
+                                                 " Twin End ", " TwinSides", " TwinSides", " TwinSides", " TwinSides"};
 constexpr Int kFirstNamedCode = -7;
 
 Int OtherColumn(Int column) { return column == kInletColumn ? kOutletColumn : kInletColumn; }
@@ -81,8 +81,7 @@ class Placement {
 public:
     Placement(Int traceUnit, Int streamCount, const DesignStreamInts& direction, const DesignStreamEnds& reachesEnd,
               IntArray2<kStreamCapacity, 4>& type, IntArray2<kEndDistributorPositions, 2>& slots)
-        : trace(traceUnit), n(streamCount), direction_(direction), reaches_(reachesEnd), type_(type),
-          slots_(slots) {}
+        : trace(traceUnit), n(streamCount), direction_(direction), reaches_(reachesEnd), type_(type), slots_(slots) {}
 
     bool Reaches(Int s, Int end) const { return reaches_(s, end) == 1; }
     bool Flows(Int s) const { return direction_(s) != 0; }
@@ -164,9 +163,7 @@ public:
         Book(position, end, s);
     }
 
-    void StreamLine(Int s, const std::string& text) {
-        WriteRecords(trace, "(1X,'STREAM',I3,1X,A)", {s, text});
-    }
+    void StreamLine(Int s, const std::string& text) { WriteRecords(trace, "(1X,'STREAM',I3,1X,A)", {s, text}); }
 
     bool postponed = false;
     Int trace;
@@ -278,8 +275,8 @@ void PlaceAtEnd(Placement& w, Int end, const DesignStreamInts& order, Int candid
             if (!w.Reaches(s, far)) {
                 w.Type(s, q) = code < 0 ? kSideDistributor : -kSideDistributor;
             } else {
-                const Int farPosition = code > 0 ? w.FirstFree(kRightHandPositions, far)
-                                                 : w.FirstFree(kLeftHandPositions, far);
+                const Int farPosition =
+                    code > 0 ? w.FirstFree(kRightHandPositions, far) : w.FirstFree(kLeftHandPositions, far);
                 if (farPosition != 0) {
                     w.Type(s, q) = PositionCode(farPosition);
                     w.Book(farPosition, far, s);
@@ -314,16 +311,18 @@ void SetSideEntries(Placement& w, const IntArray2<kEndDistributorPositions, 2>& 
                 WriteRecords(w.trace, "(1X,A)",
                              {booked(4, kEndA) ? "HEADERS ON BOTH SIDES AT TOP, CHECK HEADERS AT BOTTOM"
                                                : "NO HEADERS ON SIDES AT TOP, CHECK HEADERS AT BOTTOM"});
-                const bool rightAtB = (!booked(4, kEndB) && booked(5, kEndB)) || (!booked(6, kEndB) && booked(7, kEndB));
+                const bool rightAtB =
+                    (!booked(4, kEndB) && booked(5, kEndB)) || (!booked(6, kEndB) && booked(7, kEndB));
                 H = rightAtB ? -kSideDistributor : kSideDistributor;
             } else {
                 WriteRecords(w.trace, "(1X,A)", {"CHECK HEADERS AT TOP: IS SPACE AVAILABLE FOR SIDE HEADERS"});
-                const bool rightAtA = (booked(4, kEndA) && !booked(5, kEndA)) || (booked(6, kEndA) && !booked(7, kEndA));
+                const bool rightAtA =
+                    (booked(4, kEndA) && !booked(5, kEndA)) || (booked(6, kEndA) && !booked(7, kEndA));
                 H = rightAtA ? -kSideDistributor : kSideDistributor;
             }
-            WriteRecords(w.trace, "(1X,A)",
-                         {H > 0 ? "SIDE HEADERS NEARER END A: SET ON L.H.SIDE"
-                                : "SIDE HEADERS NEARER END A: SET ON R.H.SIDE"});
+            WriteRecords(
+                w.trace, "(1X,A)",
+                {H > 0 ? "SIDE HEADERS NEARER END A: SET ON L.H.SIDE" : "SIDE HEADERS NEARER END A: SET ON R.H.SIDE"});
         }
         w.Type(s, w.ColumnAt(s, kEndA)) = H;
         w.Type(s, w.ColumnAt(s, kEndB)) = -H;
@@ -359,12 +358,12 @@ const char* DistributorTypeName(Int code) {
     return kTypeNames[static_cast<std::size_t>(index)];
 }
 
-void SetDistributorTypes(PrintControl& pc, Int traceUnit, Int streamCount,
-                         const DesignStreamReals& allowedPressureDrop, const DesignStreamReals& inletQuality,
-                         const DesignStreamReals& outletQuality, const DesignStreamInts& streamDirection,
-                         const DesignStreamEnds& reachesEnd, const DesignStreamInts& redistributionCode,
-                         const DesignStreamInts& redistributionStream, IntArray2<kStreamCapacity, 4>& distributorType,
-                         IntArray2<kEndDistributorPositions, 2>& slots, RunStatus& status) {
+void SetDistributorTypes(PrintControl& pc, Int traceUnit, Int streamCount, const DesignStreamReals& allowedPressureDrop,
+                         const DesignStreamReals& inletQuality, const DesignStreamReals& outletQuality,
+                         const DesignStreamInts& streamDirection, const DesignStreamEnds& reachesEnd,
+                         const DesignStreamInts& redistributionCode, const DesignStreamInts& redistributionStream,
+                         IntArray2<kStreamCapacity, 4>& distributorType, IntArray2<kEndDistributorPositions, 2>& slots,
+                         RunStatus& status) {
     Placement w(traceUnit, streamCount, streamDirection, reachesEnd, distributorType, slots);
     const Int n = streamCount;
     const auto twoPhase = [](Real x) { return x > kTwoPhaseFrom && x < kTwoPhaseTo; };
@@ -373,7 +372,8 @@ void SetDistributorTypes(PrintControl& pc, Int traceUnit, Int streamCount,
     // stream at half of its own; equal weights in stream-number order.
     DesignStreamReals weight{};
     for (Int i = 1; i <= n; ++i)
-        weight(i) = allowedPressureDrop(i) * (twoPhase(inletQuality(i)) || twoPhase(outletQuality(i)) ? kTwoPhaseWeight : 1.0);
+        weight(i) =
+            allowedPressureDrop(i) * (twoPhase(inletQuality(i)) || twoPhase(outletQuality(i)) ? kTwoPhaseWeight : 1.0);
     DesignStreamReals sorted = weight;
     DesignStreamInts place{};
     Int changed = 0;

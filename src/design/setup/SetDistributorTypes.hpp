@@ -13,12 +13,12 @@ namespace pf {
 
 //! `DistributorTypeCode`s this step gives: the sign is the hand (negative the
 //! right-hand form), the magnitude the type.
-inline constexpr Int kFullEndDistributor = 1;   //!< across the whole end (positions 1 to 3)
-inline constexpr Int kEndCornerDistributor = 2; //!< a corner of the end (2 left, -2 right)
-inline constexpr Int kMidEndDistributor = 3;    //!< the centre of the end (position 1)
+inline constexpr Int kFullEndDistributor = 1;    //!< across the whole end (positions 1 to 3)
+inline constexpr Int kEndCornerDistributor = 2;  //!< a corner of the end (2 left, -2 right)
+inline constexpr Int kMidEndDistributor = 3;     //!< the centre of the end (position 1)
 //! A side distributor beside a redistribution.
 inline constexpr Int kRedistributionSideDistributor = 4;
-inline constexpr Int kSideDistributor = 6;      //!< a side of the core (6 left, -6 right)
+inline constexpr Int kSideDistributor = 6;  //!< a side of the core (6 left, -6 right)
 //! Twin form of the end-corner type: both corners of the end.
 inline constexpr Int kTwinEndCorners = 12;
 //! Twin forms of the side types start here.
@@ -44,11 +44,11 @@ const char* DistributorTypeName(Int code);
 //! was given. More than 7 streams at an end is WARNING 62 for that end; when
 //! every position of an end is taken, position 7 is taken again and traced
 //! as not realistic. The decisions go to the trace unit when it is positive.
-void SetDistributorTypes(PrintControl& pc, Int traceUnit, Int streamCount,
-                         const DesignStreamReals& allowedPressureDrop, const DesignStreamReals& inletQuality,
-                         const DesignStreamReals& outletQuality, const DesignStreamInts& streamDirection,
-                         const DesignStreamEnds& reachesEnd, const DesignStreamInts& redistributionCode,
-                         const DesignStreamInts& redistributionStream, IntArray2<kStreamCapacity, 4>& distributorType,
-                         IntArray2<kEndDistributorPositions, 2>& slots, RunStatus& status);
+void SetDistributorTypes(PrintControl& pc, Int traceUnit, Int streamCount, const DesignStreamReals& allowedPressureDrop,
+                         const DesignStreamReals& inletQuality, const DesignStreamReals& outletQuality,
+                         const DesignStreamInts& streamDirection, const DesignStreamEnds& reachesEnd,
+                         const DesignStreamInts& redistributionCode, const DesignStreamInts& redistributionStream,
+                         IntArray2<kStreamCapacity, 4>& distributorType, IntArray2<kEndDistributorPositions, 2>& slots,
+                         RunStatus& status);
 
 }  // namespace pf

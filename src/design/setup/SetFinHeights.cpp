@@ -18,10 +18,10 @@ namespace pf {
 namespace {
 
 constexpr std::array<Real, 8> kStandardHeights_m{0.0038, 0.0051, 0.0056, 0.0064, 0.0071, 0.0089, 0.0097, 0.0118};
-constexpr Int kLowestFinIndex = 2;   //!< 5.1 mm: every metal but aluminium
-constexpr Int kDefaultFinIndex = 4;  //!< 6.4 mm
+constexpr Int kLowestFinIndex = 2;        //!< 5.1 mm: every metal but aluminium
+constexpr Int kDefaultFinIndex = 4;       //!< 6.4 mm
 constexpr Int kHighPressureGasIndex = 5;  //!< 7.1 mm
-constexpr Int kGasFinIndex = 6;      //!< 8.9 mm
+constexpr Int kGasFinIndex = 6;           //!< 8.9 mm
 
 //! A gas below this design pressure gets the high fin; above it the
 //! exchanger counts as high-pressure [Pa].
@@ -49,10 +49,9 @@ Real PresetHeightOf(Int fin) {
 //! The two-way hand-over of a height between stream j and the stream k it
 //! shares layers with, each traced with `how`, and the agreement of their gas
 //! flags.
-void ShareHeight(Int traceUnit, Int j, Int k, std::string_view how, DesignStreamReals& height,
-                 DesignStreamInts& gas) {
-    const std::string layout = std::string("(1X,'FIN HEIGHT FOR STREAM',I3,1X,'DEFINED BY STREAM',I3,1X,'") +
-                               std::string(how) + "')";
+void ShareHeight(Int traceUnit, Int j, Int k, std::string_view how, DesignStreamReals& height, DesignStreamInts& gas) {
+    const std::string layout =
+        std::string("(1X,'FIN HEIGHT FOR STREAM',I3,1X,'DEFINED BY STREAM',I3,1X,'") + std::string(how) + "')";
     if (height(k) > kHeightSet_m && height(j) < kHeightSet_m) {
         height(j) = height(k);
         WriteRecords(traceUnit, layout, {j, k});
@@ -67,10 +66,9 @@ void ShareHeight(Int traceUnit, Int j, Int k, std::string_view how, DesignStream
 
 //! Fills the empty pads of a stream with any pad fin from another pad.
 void CopyPadFins(DistributorGeometry& g, Int j) {
-    static constexpr Int kCopies[][2] = {{kInletPad1, kInletPad2},  {kInletPad2, kInletPad1},
-                                         {kOutletPad2, kOutletPad1}, {kOutletPad1, kOutletPad2},
-                                         {kInletPad1, kOutletPad1}, {kInletPad2, kOutletPad2},
-                                         {kOutletPad2, kInletPad2}, {kOutletPad1, kInletPad1}};
+    static constexpr Int kCopies[][2] = {
+        {kInletPad1, kInletPad2},  {kInletPad2, kInletPad1},  {kOutletPad2, kOutletPad1}, {kOutletPad1, kOutletPad2},
+        {kInletPad1, kOutletPad1}, {kInletPad2, kOutletPad2}, {kOutletPad2, kInletPad2},  {kOutletPad1, kInletPad1}};
     bool any = false;
     for (const Int p : kPadVisitOrder) any = any || PadFinNumber(g, j, p) != 0;
     if (!any) return;
@@ -136,10 +134,10 @@ void SetFinHeights(Int traceUnit, Int streamCount, const DesignStreamInts& redis
 
     // Presets, and the hand-over within each layer set.
     for (Int j = 1; j <= streamCount; ++j) {
-        gas(j) = designPressure(j) < kGasPressureLimit_Pa && inletQuality(j) > kGasQuality &&
-                         outletQuality(j) > kGasQuality
-                     ? 1
-                     : 0;
+        gas(j) =
+            designPressure(j) < kGasPressureLimit_Pa && inletQuality(j) > kGasQuality && outletQuality(j) > kGasQuality
+                ? 1
+                : 0;
         if (designPressure(j) > kGasPressureLimit_Pa) highPressure = true;
         CopyPadFins(distributors, j);
 
@@ -160,8 +158,7 @@ void SetFinHeights(Int traceUnit, Int streamCount, const DesignStreamInts& redis
     // The hand-over between a redistributed stream and its host stream.
     for (Int j = 1; j <= streamCount; ++j) {
         const Int m = redistributionStream(j);
-        if (redistributionCode(j) != 0 && m > 0)
-            ShareHeight(traceUnit, j, m, "PARTLY IN SAME LAYERS", height, gas);
+        if (redistributionCode(j) != 0 && m > 0) ShareHeight(traceUnit, j, m, "PARTLY IN SAME LAYERS", height, gas);
     }
     CombinePairedStreamFlags(gas, redistributionStream, layerSetAllocation);
 
@@ -201,9 +198,7 @@ void SetFinHeights(Int traceUnit, Int streamCount, const DesignStreamInts& redis
                 case kDefaultFinIndex:
                     WriteRecords(traceUnit, "(1X,'SET DEFAULT FIN HEIGHT = 6.4 MM FOR STREAM',I3)", {j});
                     break;
-                default:
-                    WriteRecords(traceUnit, "(1X,'SET DEFAULT FIN HEIGHT = 5.1 MM FOR STREAM',I3)", {j});
-                    break;
+                default: WriteRecords(traceUnit, "(1X,'SET DEFAULT FIN HEIGHT = 5.1 MM FOR STREAM',I3)", {j}); break;
             }
         } else {
             // Within the preset range: the upper end for a single-phase

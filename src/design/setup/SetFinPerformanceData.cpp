@@ -24,7 +24,7 @@ namespace pf {
 
 namespace {
 
-constexpr Int kSlots = 18;            //!< performance slots of a fin input record
+constexpr Int kSlots = 18;  //!< performance slots of a fin input record
 constexpr Int kRecordWords = 66;
 constexpr Int kWordsPerLine = 6;
 // Words of a fin input record.
@@ -102,8 +102,8 @@ private:
 };
 
 //! Checks the points of record r into the curve of fin n; returns their count.
-Int CheckPoints(PrintControl& pc, FinGeometryInput& g, Int r, Int n, bool evaluated, const RealArray1<kFinCurvePoints>& fc,
-                const RealArray1<kFinCurvePoints>& jc, RunStatus& status) {
+Int CheckPoints(PrintControl& pc, FinGeometryInput& g, Int r, Int n, bool evaluated,
+                const RealArray1<kFinCurvePoints>& fc, const RealArray1<kFinCurvePoints>& jc, RunStatus& status) {
     FinTypeData& ft = finTypeData;
     const Real prandtlCorrection = calculationStreamData.FinPrandtlCorrection(n);
     Int c = 0;
@@ -126,8 +126,8 @@ Int CheckPoints(PrintControl& pc, FinGeometryInput& g, Int r, Int n, bool evalua
         Int ignored = 0;
         auto check = [&](Int item, Real& value, Real& result, const char* caption, const Bounds& b) {
             CheckAndPrintInputValue(pc, kRequiredNonZero, kKindDimensionless, kPointLine, r, item, value, result,
-                                    ignored, FixedText<20>(caption), b.lowerPermitted, b.lowerExpected,
-                                    b.upperExpected, b.upperPermitted, status);
+                                    ignored, FixedText<20>(caption), b.lowerPermitted, b.lowerExpected, b.upperExpected,
+                                    b.upperPermitted, status);
         };
         check(kFinCurveReynolds, reynolds, logRe, "REYNOLDS NUMBER", kReynoldsBounds);
         check(kFinCurveFriction, Word(g, r, first + 1), logF, "FRICTION FACTOR", f);

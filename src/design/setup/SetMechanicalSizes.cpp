@@ -138,8 +138,7 @@ void SetMechanicalSizes(Int traceUnit, Int streamCount, Int finCount, Int exchan
                         const DesignStreamReals& designPressure, RealArray1<3>& maxSizeLimits, Real& sideBarWidth,
                         Real& partingSheetThickness, Real& capSheetThickness) {
     const SheetStrengthTerms m = ComputeSheetStrengthTerms(streamCount, finCount, exchangerMetal, mainFins,
-                                                           layerSetAllocation, finFrequency, finHeight,
-                                                           designPressure);
+                                                           layerSetAllocation, finFrequency, finHeight, designPressure);
     const Real PM = m.pairPressure;
     const Real Pmax = m.designPressure;
     constexpr Real mm = kTraceMillimetresPerMetre;
@@ -173,8 +172,7 @@ void SetMechanicalSizes(Int traceUnit, Int streamCount, Int finCount, Int exchan
         if (pressure_bar >= r.fromPressure_bar) row = &r;
     SetOrKeep(traceUnit, maxSizeLimits(kMaxLength), row->length_m, "MAXIMUM EXCHANGER LENGTH =", "F6.0");
     SetOrKeep(traceUnit, maxSizeLimits(kMaxWidth), row->width_m, "MAXIMUM EXCHANGER WIDTH =", "F6.0");
-    SetOrKeep(traceUnit, maxSizeLimits(kMaxDepth), row->depth_m, "MAXIMUM EXCHANGER DEPTH (STACK HEIGHT) =",
-              "F6.0");
+    SetOrKeep(traceUnit, maxSizeLimits(kMaxDepth), row->depth_m, "MAXIMUM EXCHANGER DEPTH (STACK HEIGHT) =", "F6.0");
 }
 
 }  // namespace pf

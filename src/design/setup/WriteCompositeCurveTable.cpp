@@ -107,8 +107,8 @@ void PlaceStep(std::string& buffer, Int from, Real value, bool wholeNumbers) {
 }
 
 struct Flags {
-    bool wholeLoads = false;  //!< some interval load above 999 in report units
-    bool wholeUa = false;     //!< the UA sum passes 999 in report units
+    bool wholeLoads = false;   //!< some interval load above 999 in report units
+    bool wholeUa = false;      //!< the UA sum passes 999 in report units
     Real uaSum = kUaSumStart;  //!< [W/K]
 };
 
@@ -165,9 +165,8 @@ void WriteTable(PrintControl& pc, Int unit, Int position, const TableUnits& u, c
     const Real q = u.perHeatLoad;
     if (position == kPcPrinterUnit)
         AdvancePage(pc, points + kLinesBesidePoints + (cc.TemperatureCrossFlag == 1 ? kCrossNoteLines : 0));
-    WriteRecords(unit,
-                 "(/' **COMPOS ','--------',' C O M P O S I T E   H E A T  ',' L O A D   C U R V E S ','--------'/)",
-                 {});
+    WriteRecords(
+        unit, "(/' **COMPOS ','--------',' C O M P O S I T E   H E A T  ',' L O A D   C U R V E S ','--------'/)", {});
     WriteRecords(unit,
                  "(' POINT ----TEMPERATURES---          --HEAT LOAD-- ','  _UA-REQUIRED_   STREAMS'/"
                  "' NO.   HOT    COLD   DIFF.   LMTD   Fract-  /STEP ','  Fract.  /STEP      PRESENT')",
@@ -237,9 +236,8 @@ void WriteCompositeCurveTable(PrintControl& pc, Int traceUnit, Int compositeOpti
     for (const Int position : {kPcPrinterUnit, kPcColumnUnit, kPcScratchUnit}) {
         const Int unit = pc(position);
         if (unit <= 0) continue;
-        const bool asked = position == kPcScratchUnit
-                               ? errorFlag != 0
-                               : unit == traceUnit || compositeOption != 0 || errorFlag != 0;
+        const bool asked =
+            position == kPcScratchUnit ? errorFlag != 0 : unit == traceUnit || compositeOption != 0 || errorFlag != 0;
         if (asked) WriteTable(pc, unit, position, units, chart, flags, streamCount);
     }
 }

@@ -23,11 +23,11 @@ constexpr Int kLinesBesideStates = 4;
 
 //! How the values print in the report's unit system.
 struct PrintedUnits {
-    Int column = kUnitSystemSI;       //!< the unit tables' column of pressures, enthalpies, loads and flows
-    Real temperatureFactor = 1.0;     //!< T printed = (T - offset) / factor
+    Int column = kUnitSystemSI;    //!< the unit tables' column of pressures, enthalpies, loads and flows
+    Real temperatureFactor = 1.0;  //!< T printed = (T - offset) / factor
     Real temperatureOffset = 0.0;
     FixedText<10> temperatureLabel;
-    Real perPressure = 1.0;           //!< reciprocal factors: SI times these
+    Real perPressure = 1.0;  //!< reciprocal factors: SI times these
     Real perEnthalpy = 1.0;
     Real perHeatLoad = 1.0;
     Real perHourFlow = 1.0;
@@ -68,8 +68,7 @@ Real WriteSide(Int unit, const PrintedUnits& r, Int streamCount, bool hot) {
     return total;
 }
 
-void WriteTable(PrintControl& pc, Int unit, bool printer, const PrintedUnits& r, Int streamCount,
-                Real flowRateFactor) {
+void WriteTable(PrintControl& pc, Int unit, bool printer, const PrintedUnits& r, Int streamCount, Real flowRateFactor) {
     const CalculationStreamData& cs = calculationStreamData;
     if (printer) AdvancePage(pc, streamCount + kLinesBesideFlows);
     WriteRecords(unit, "(/' **PROC ',17('-'),' P R O C E S S   C O N D I T I O N S ',17('-')/)", {});
@@ -86,20 +85,19 @@ void WriteTable(PrintControl& pc, Int unit, bool printer, const PrintedUnits& r,
                  {flowRateFactor, scaledLoad * r.perHeatLoad});
 
     if (printer) AdvancePage(pc, streamCount + kLinesBesideStates);
-    WriteRecords(unit,
-                 "(/' STREAM -- PRESSURE --   -- TEMPERATURE --','    --- ENTHALPY ---  --- QUALITY ---')", {});
+    WriteRecords(unit, "(/' STREAM -- PRESSURE --   -- TEMPERATURE --','    --- ENTHALPY ---  --- QUALITY ---')", {});
     WriteRecords(unit, "(' NUMBER  ',A10,10X,A10,9X,A10)",
                  {unitTables.UnitLabelTable(kUnitEntryPressure, r.column), r.temperatureLabel,
                   unitTables.UnitLabelTable(kUnitEntryEnthalpy, r.column)});
     WriteRecords(unit, "('        INLET   CHANGE      INLET   OUTLET','      INLET   OUTLET   INLET   OUTLET')", {});
     for (Int s = 1; s <= streamCount; ++s) {
         const Real outletEnthalpy = cs.InletEnthalpy(s) + cs.HeatLoad(s) / cs.MassFlow(s);
-        WriteRecords(unit, "(I3,1X,F9.2,F9.4,2X,2F9.2,2X,2F9.2,1X,2F8.4)",
-                     {s, cs.InletPressure(s) * r.perPressure, cs.AllowedPressureDrop(s) * r.perPressure,
-                      (cs.InletTemperature(s) - r.temperatureOffset) / r.temperatureFactor,
-                      (cs.OutletTemperature(s) - r.temperatureOffset) / r.temperatureFactor,
-                      cs.InletEnthalpy(s) * r.perEnthalpy, outletEnthalpy * r.perEnthalpy, cs.InletQuality(s),
-                      cs.OutletQuality(s)});
+        WriteRecords(
+            unit, "(I3,1X,F9.2,F9.4,2X,2F9.2,2X,2F9.2,1X,2F8.4)",
+            {s, cs.InletPressure(s) * r.perPressure, cs.AllowedPressureDrop(s) * r.perPressure,
+             (cs.InletTemperature(s) - r.temperatureOffset) / r.temperatureFactor,
+             (cs.OutletTemperature(s) - r.temperatureOffset) / r.temperatureFactor, cs.InletEnthalpy(s) * r.perEnthalpy,
+             outletEnthalpy * r.perEnthalpy, cs.InletQuality(s), cs.OutletQuality(s)});
     }
 }
 

@@ -50,13 +50,13 @@ void Trace(Int unit, std::string_view text) {
 
 std::string_view BalanceText(Int state) {
     switch (state) {
-    case kHotLayersRaised: return "NUMBER OF HOT LAYERS INCREASED TO BE HALF NUMBER OF COLD LAYERS";
-    case kColdLayersRaised: return "NUMBER OF COLD LAYERS INCREASED TO BE HALF NUMBER OF HOT LAYERS";
-    case kLayerCountCapped: return "NUMBER OF LAYERS IMPLAUSIBLY HIGH FOR SOME STREAM";
-    case kColdLayersReduced: return "NUMBER OF COLD LAYERS REDUCED TO BE TWICE NUMBER OF HOT LAYERS";
-    case kHotLayersReduced: return "NUMBER OF HOT LAYERS REDUCED TO BE TWICE NUMBER OF COLD LAYERS";
-    case kLayersFixedUnbalanced: return "PRESET VALUES MAY MAKE NUMBERS OF HOT AND COLD LAYERS INCONSISTENT";
-    default: return {};
+        case kHotLayersRaised: return "NUMBER OF HOT LAYERS INCREASED TO BE HALF NUMBER OF COLD LAYERS";
+        case kColdLayersRaised: return "NUMBER OF COLD LAYERS INCREASED TO BE HALF NUMBER OF HOT LAYERS";
+        case kLayerCountCapped: return "NUMBER OF LAYERS IMPLAUSIBLY HIGH FOR SOME STREAM";
+        case kColdLayersReduced: return "NUMBER OF COLD LAYERS REDUCED TO BE TWICE NUMBER OF HOT LAYERS";
+        case kHotLayersReduced: return "NUMBER OF HOT LAYERS REDUCED TO BE TWICE NUMBER OF COLD LAYERS";
+        case kLayersFixedUnbalanced: return "PRESET VALUES MAY MAKE NUMBERS OF HOT AND COLD LAYERS INCONSISTENT";
+        default: return {};
     }
 }
 
@@ -71,8 +71,10 @@ Real NormalFactor(Real margin, Real marginLimit, Real dropFraction, Int trend, R
         f = marginLimit / margin;
     } else {
         f = std::sqrt(dropFraction);
-        if (trend < -kTrendStep) f = std::max(f, 1.0);
-        else if (trend < 0) f = std::max(f, kSmallestReduction);
+        if (trend < -kTrendStep)
+            f = std::max(f, 1.0);
+        else if (trend < 0)
+            f = std::max(f, kSmallestReduction);
     }
     f = std::min(f, kLargestWidening);
     if (f > 1.001) f = std::max(f, 1.0 + r);

@@ -11,10 +11,10 @@
 namespace pf {
 
 //! `DesignOutcome` values.
-inline constexpr Int kOutcomeConverged = 2;     //!< drops used and margins met
-inline constexpr Int kOutcomeAcceptable = 1;    //!< margins met, no drop exceeded, some room left
-inline constexpr Int kOutcomeFailed = 0;        //!< a drop exceeded, or margins short
-inline constexpr Int kOutcomeFailedBoth = -1;   //!< a drop exceeded and margins short
+inline constexpr Int kOutcomeConverged = 2;    //!< drops used and margins met
+inline constexpr Int kOutcomeAcceptable = 1;   //!< margins met, no drop exceeded, some room left
+inline constexpr Int kOutcomeFailed = 0;       //!< a drop exceeded, or margins short
+inline constexpr Int kOutcomeFailedBoth = -1;  //!< a drop exceeded and margins short
 
 //! `SeriesAvoidanceMode` values.
 inline constexpr Int kSeriesAvoidanceOff = 1;

@@ -36,16 +36,15 @@ void PhasePropertiesFromTables(Int stream, Int phase, Real T_K, Real p_Pa, Phase
     Real surfaceTension = 0.0;
     Int status = 0;
     EvaluateStreamProperties(stream, kStraightLines, phase, T_K, p_Pa, 1, 1, 1, 1, 0, out.density_kg_m3,
-                             out.specificHeat_J_kgK, out.viscosity_Pa_s, out.conductivity_W_mK, surfaceTension,
-                             status);
+                             out.specificHeat_J_kgK, out.viscosity_Pa_s, out.conductivity_W_mK, surfaceTension, status);
 }
 
 void ComputeCaseFlowGroups(Int caseNumber, const IntArray1<kStreamCapacity>& hotColdFlag, Real flowDesignFactor) {
     ComputeCaseFlowGroupsWith(caseNumber, hotColdFlag, flowDesignFactor, PhasePropertiesFromTables);
 }
 
-void ComputeCaseFlowGroupsWith(Int caseNumber, const IntArray1<kStreamCapacity>& hotColdFlag,
-                               Real flowDesignFactor, PhasePropertyEvaluator evaluate) {
+void ComputeCaseFlowGroupsWith(Int caseNumber, const IntArray1<kStreamCapacity>& hotColdFlag, Real flowDesignFactor,
+                               PhasePropertyEvaluator evaluate) {
     DesignCase& dc = designCaseStore.Cases(caseNumber);
     const ExchangerBlockData& eb = exchangerBlockData;
     const DistributorGeometry& dg = distributorGeometry;
@@ -111,14 +110,18 @@ void ComputeCaseFlowGroupsWith(Int caseNumber, const IntArray1<kStreamCapacity>&
             if (vapour) evaluate(s, kPhaseVapour, T, p, v);
             // Homogeneous density of the two-phase mixture.
             Real density = l.density_kg_m3;
-            if (!liquid) density = v.density_kg_m3;
-            else if (vapour) density = 1.0 / (x / v.density_kg_m3 + (1.0 - x) / l.density_kg_m3);
+            if (!liquid)
+                density = v.density_kg_m3;
+            else if (vapour)
+                density = 1.0 / (x / v.density_kg_m3 + (1.0 - x) / l.density_kg_m3);
 
             // A flow area or density that the design left at 0 gives no velocity
             // rather than an infinite one.
             const Real velocity = A * density > 0.0 ? massFlow * flowDesignFactor / (A * density) : 0.0;
-            if (nozzle) dc.NozzleVelocity(s, k) = velocity;
-            else dc.MainFinVelocity(s, k - kOutletNozzle) = velocity;
+            if (nozzle)
+                dc.NozzleVelocity(s, k) = velocity;
+            else
+                dc.MainFinVelocity(s, k - kOutletNozzle) = velocity;
 
             if (nozzle) continue;
             const Int e = k - kOutletNozzle;
@@ -126,7 +129,9 @@ void ComputeCaseFlowGroupsWith(Int caseNumber, const IntArray1<kStreamCapacity>&
             // Reynolds numbers of each phase's share of the flow, unscaled by
             // the design factor.
             const Real Dh = fins.HydraulicDiameter(f);
-            const auto reynolds = [&](Real share, Real mu) { return A > 0.0 && mu > 0.0 ? share * massFlow / A * Dh / mu : 0.0; };
+            const auto reynolds = [&](Real share, Real mu) {
+                return A > 0.0 && mu > 0.0 ? share * massFlow / A * Dh / mu : 0.0;
+            };
             const auto prandtl = [](const PhaseProperties& q) {
                 return q.conductivity_W_mK > 0.0 ? q.viscosity_Pa_s * q.specificHeat_J_kgK / q.conductivity_W_mK : 0.0;
             };

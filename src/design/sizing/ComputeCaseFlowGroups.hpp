@@ -31,7 +31,7 @@ void PhasePropertiesFromTables(Int stream, Int phase, Real T_K, Real p_Pa, Phase
 void ComputeCaseFlowGroups(Int caseNumber, const IntArray1<kStreamCapacity>& hotColdFlag, Real flowDesignFactor);
 
 //! The same with the phase properties from `evaluate`.
-void ComputeCaseFlowGroupsWith(Int caseNumber, const IntArray1<kStreamCapacity>& hotColdFlag,
-                               Real flowDesignFactor, PhasePropertyEvaluator evaluate);
+void ComputeCaseFlowGroupsWith(Int caseNumber, const IntArray1<kStreamCapacity>& hotColdFlag, Real flowDesignFactor,
+                               PhasePropertyEvaluator evaluate);
 
 }  // namespace pf

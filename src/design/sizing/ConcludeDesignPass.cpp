@@ -45,19 +45,23 @@ struct PassSize {
 void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const PassSize& z, Int seriesLengthsFit,
                              Int designOutcome, Int seriesAvoidanceMode, Int nozzlesPerHeader) {
     if (unit <= 0) return;
-    if (printer) AdvancePage(pc, kCompletionLines + (z.tooLong() ? 1 : 0) + (z.tooWide() ? 1 : 0) + (z.tooDeep() ? 1 : 0));
+    if (printer)
+        AdvancePage(pc, kCompletionLines + (z.tooLong() ? 1 : 0) + (z.tooWide() ? 1 : 0) + (z.tooDeep() ? 1 : 0));
     WriteLine(unit, "");
     std::string_view sizeLabel = "             BLOCK SIZE (LENGTH,WIDTH,STACK HEIGHT) =";
     if (z.seriesCount == 1) {
-        if (z.p == 1) WriteLine(unit, " MESSAGE 10: DESIGN COMPLETED: ONE EXCHANGER:");
-        else WriteRecords(unit, "(A,I3,A)", {" MESSAGE 10: DESIGN COMPLETED:", z.p, " EXCHANGERS IN PARALLEL:"});
+        if (z.p == 1)
+            WriteLine(unit, " MESSAGE 10: DESIGN COMPLETED: ONE EXCHANGER:");
+        else
+            WriteRecords(unit, "(A,I3,A)", {" MESSAGE 10: DESIGN COMPLETED:", z.p, " EXCHANGERS IN PARALLEL:"});
     } else {
         sizeLabel = "        MEAN BLOCK SIZE (LENGTH,WIDTH,STACK HEIGHT) =";
         if (z.p == 1)
             WriteRecords(unit, "(A,I3,A)", {" MESSAGE 10: DESIGN COMPLETED:", z.seriesCount, " EXCHANGERS IN SERIES:"});
         else
-            WriteRecords(unit, "(A,I3,A,I3,A)",
-                         {" MESSAGE 10: DESIGN COMPLETED:", z.seriesCount, " EXCHANGERS IN SERIES,", z.p, " IN PARALLEL:"});
+            WriteRecords(
+                unit, "(A,I3,A,I3,A)",
+                {" MESSAGE 10: DESIGN COMPLETED:", z.seriesCount, " EXCHANGERS IN SERIES,", z.p, " IN PARALLEL:"});
     }
     const Real mm = kTraceMillimetresPerMetre;
     WriteRecords(unit, "(A,3F7.0,A)", {sizeLabel, z.unitLength * mm, z.layerWidth * mm, z.stackHeight * mm, " MM"});
@@ -66,22 +70,23 @@ void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const Pas
     if (printer) WriteLine(unit, " ");
     if (z.tooLong() || seriesLengthsFit == 0)
         WriteRecords(unit, "(A,F7.0,A)", {" MESSAGE 11A: MAXIMUM LENGTH (", z.maxLength * mm, " MM ) EXCEEDED"});
-    if (z.tooWide()) WriteRecords(unit, "(A,F7.0,A)", {" MESSAGE 11B: MAXIMUM WIDTH (", z.maxWidth * mm, " MM ) EXCEEDED"});
+    if (z.tooWide())
+        WriteRecords(unit, "(A,F7.0,A)", {" MESSAGE 11B: MAXIMUM WIDTH (", z.maxWidth * mm, " MM ) EXCEEDED"});
     if (z.tooDeep())
         WriteRecords(unit, "(A,F7.0,A)", {" MESSAGE 11C: MAXIMUM HEIGHT (", z.maxHeight * mm, " MM ) EXCEEDED"});
     if (printer) WriteLine(unit, " ");
     switch (designOutcome) {
-    case kOutcomeConverged: WriteLine(unit, " MESSAGE 12A: PRESSURE DROP TARGETS ACHIEVED"); break;
-    case kOutcomeAcceptable:
-        WriteLine(unit, " MESSAGE 12B: PRESSURE DROPS ACCEPTABLE, BUT DESIGN MAY NOT BE OPTIMUM");
-        break;
-    case kOutcomeFailed:
-        WriteLine(unit, " MESSAGE 12C: MAX. PRESS. DROP EXCEEDED, OR AREA MARGIN TOO LOW: DESIGN FAILURE");
-        break;
-    case kOutcomeFailedBoth:
-        WriteLine(unit, " MESSAGE 12C: MAX. PRESS. DROP EXCEEDED AND AREA MARGIN TOO LOW: DESIGN FAILURE");
-        break;
-    default: break;
+        case kOutcomeConverged: WriteLine(unit, " MESSAGE 12A: PRESSURE DROP TARGETS ACHIEVED"); break;
+        case kOutcomeAcceptable:
+            WriteLine(unit, " MESSAGE 12B: PRESSURE DROPS ACCEPTABLE, BUT DESIGN MAY NOT BE OPTIMUM");
+            break;
+        case kOutcomeFailed:
+            WriteLine(unit, " MESSAGE 12C: MAX. PRESS. DROP EXCEEDED, OR AREA MARGIN TOO LOW: DESIGN FAILURE");
+            break;
+        case kOutcomeFailedBoth:
+            WriteLine(unit, " MESSAGE 12C: MAX. PRESS. DROP EXCEEDED AND AREA MARGIN TOO LOW: DESIGN FAILURE");
+            break;
+        default: break;
     }
     if (seriesAvoidanceMode > kSeriesAvoidanceOff)
         WriteLine(unit, " MESSAGE 12D: AVAILABLE PRESSURE DROPS NOT USED, TO AVOID EXCHANGERS IN SERIES");
@@ -100,9 +105,12 @@ void SendHostTexts(const PassSize& z, Int designOutcome, Int seriesAvoidanceMode
         PlaceHostField(text, 40, "(F5.1)", z.stackHeight / z.maxHeight);
         SendDesignHostText(text);
     }
-    if (designOutcome == kOutcomeConverged) text = "  pressure drop targets achieved";
-    else if (designOutcome == kOutcomeAcceptable) text = "  pressure drops OK, but design may not be optimum";
-    else text = "  failure: pressure drops high and/or area too low";
+    if (designOutcome == kOutcomeConverged)
+        text = "  pressure drop targets achieved";
+    else if (designOutcome == kOutcomeAcceptable)
+        text = "  pressure drops OK, but design may not be optimum";
+    else
+        text = "  failure: pressure drops high and/or area too low";
     SendDesignHostText(text);
     if (seriesAvoidanceMode > kSeriesAvoidanceOff) {
         text = "  pressure drops not used,to avoid exchangers in series";

@@ -23,7 +23,7 @@ constexpr Int kTableOutlet = 2;
 
 //! The columns one stream end fills.
 struct EndColumns {
-    Int position;      // distributor end position and table end
+    Int position;  // distributor end position and table end
     Int endLoss;
     Int nozzleLoss;
     Int endLossUsed;

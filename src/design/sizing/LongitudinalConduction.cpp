@@ -21,7 +21,7 @@ namespace pf {
 
 namespace {
 
-constexpr Real kSmallSpan = 1.0e-5;        // [K]
+constexpr Real kSmallSpan = 1.0e-5;  // [K]
 constexpr Real kBalancedRatio = 0.999999;
 constexpr Real kLargeExponent = 100.0;
 // The size search: four trial sizes, its limits and its tolerance.
@@ -33,8 +33,8 @@ constexpr Int kSearchCycles = 100;
 
 bool PresentAt(Int s, Int k) {
     const CompositeCurves& cc = compositeCurves;
-    return exchangerBlockData.FlowDirectionSign(s) != 0 && cc.StreamFirstPoint(s) >= 1 &&
-           cc.StreamFirstPoint(s) <= k && k < cc.StreamLastPoint(s);
+    return exchangerBlockData.FlowDirectionSign(s) != 0 && cc.StreamFirstPoint(s) >= 1 && cc.StreamFirstPoint(s) <= k &&
+           k < cc.StreamLastPoint(s);
 }
 
 }  // namespace
@@ -66,7 +66,8 @@ void BuildIntervalStreamTable(RealArray2<kCompositePointCapacity, kStreamCapacit
     }
     conductionCrossSection = 0.0;
     const Int option = calculationOptions.LongitudinalConduction;
-    if (option > kConductionOff) conductionCrossSection = eb.SheetCrossSection + 2.0 * eb.StackHeight * eb.SideBarWidth * n;
+    if (option > kConductionOff)
+        conductionCrossSection = eb.SheetCrossSection + 2.0 * eb.StackHeight * eb.SideBarWidth * n;
     if (option == kConductionWithFins) conductionCrossSection += eb.FinCrossSection;
 }
 
@@ -88,8 +89,8 @@ Real ComputeIntervalStreamCoefficients(LocalEvaluator evaluate, Int p1, Int p2, 
         const Real layers = intervalLayers(k, s);
         const Real pressure = DesignLocalPressure(s, p2, newCase, inletPressure, endLosses, allowedDrop);
         const auto& Tw = cc.WallTemperatureProfile;
-        const Real wallExcess = std::fabs(Tw(k) + Tw(p2) - cc.ColdCompositeTemperature(p1) -
-                                          cc.ColdCompositeTemperature(p2)) / 2.0;
+        const Real wallExcess =
+            std::fabs(Tw(k) + Tw(p2) - cc.ColdCompositeTemperature(p1) - cc.ColdCompositeTemperature(p2)) / 2.0;
         LocalEvaluationCall call = DesignEvaluationCall(s, k, p2, hotColdFlag(s), factors(kFlowDesignFactor), massFlow,
                                                         layers, pressure, hotMean, coldMean, wallExcess);
         evaluate(call);
@@ -120,9 +121,9 @@ void ComputeIntervalCoefficients(LocalEvaluator evaluate, Int newCase, const Des
     for (Int z = 1; z <= zones; ++z) {
         const Int p1 = dz.ZoneBoundary(z);
         const Int p2 = dz.ZoneBoundary(z + 1);
-        const Real U = ComputeIntervalStreamCoefficients(evaluate, p1, p2, newCase, hotColdFlag, massFlow,
-                                                         inletPressure, endLosses, allowedDrop, factors,
-                                                         intervalLayers);
+        const Real U =
+            ComputeIntervalStreamCoefficients(evaluate, p1, p2, newCase, hotColdFlag, massFlow, inletPressure,
+                                              endLosses, allowedDrop, factors, intervalLayers);
         const Real Th1 = cc.HotCompositeTemperature(p1), Th2 = cc.HotCompositeTemperature(p2);
         const Real Tc1 = cc.ColdCompositeTemperature(p1), Tc2 = cc.ColdCompositeTemperature(p2);
         const Real hotSpan = Th1 - Th2;
@@ -131,8 +132,8 @@ void ComputeIntervalCoefficients(LocalEvaluator evaluate, Int newCase, const Des
         // The conductivity of the exchanger's own metal at the zone's mean wall temperature.
         const Real wall_K = ((Th1 - hotSpan / 2.0) + (Tc1 - coldSpan / 2.0)) / 2.0;
         const Real k = GetMetalConductivity(exchangerBlockData.FinMetalCode, wall_K);
-        w.ZoneConductionFactor(z) = ComputeLayerConductionFactor(Th1, Th2, Tc1, Tc2, dz.ZoneMeanTemperatureDifference(z),
-                                                                 load, U, conductionCrossSection, k);
+        w.ZoneConductionFactor(z) = ComputeLayerConductionFactor(
+            Th1, Th2, Tc1, Tc2, dz.ZoneMeanTemperatureDifference(z), load, U, conductionCrossSection, k);
     }
     Int z = 1;
     for (Int k = 1; k <= cc.CompositePointCount - 1; ++k) {
@@ -229,8 +230,8 @@ Real ComputeConductionCorrection(Real targetIneffectiveness, Real capacityRatio,
     if (!(area_m2 > 0.0)) return 1.0;
     const Real without = SolveNtuForEffectiveness(0.0, targetIneffectiveness, capacityRatio, minCapacity, conductance,
                                                   conductivity_W_mK);
-    const Real with = SolveNtuForEffectiveness(area_m2, targetIneffectiveness, capacityRatio, minCapacity,
-                                               conductance, conductivity_W_mK);
+    const Real with = SolveNtuForEffectiveness(area_m2, targetIneffectiveness, capacityRatio, minCapacity, conductance,
+                                               conductivity_W_mK);
     return without > 0.0 ? std::max(with / without, 1.0) : 1.0;
 }
 

@@ -156,7 +156,10 @@ void WriteInnerCycleRows(Int unit) {
     const bool a = st.HeaderReduced(1) == 1;
     const bool b = st.HeaderReduced(2) == 1;
     if (a || b)
-        WriteLine(unit, std::string("  ** HEADER SIZES ON END") + (a && b ? "S A AND B" : a ? " A" : " B") +
+        WriteLine(unit, std::string("  ** HEADER SIZES ON END") +
+                            (a && b ? "S A AND B"
+                             : a    ? " A"
+                                    : " B") +
                             " ARE LIMITED BY EXCHANGER WIDTH");
 }
 
@@ -247,19 +250,18 @@ void ConcludePass(DesignIterationCall& c) {
     const ExchangerBlockData& eb = exchangerBlockData;
     DesignIterationState& st = designIterationState;
     ConcludeDesignPass(c.pc, c.traceUnit, st.NextCaseNumber, st.EndLossState, st.SeriesLengthsFit,
-                       st.NozzleSelectionState, st.DesignOutcome, designStreamArrays.ParallelCountPreset,
-                       kMostInSeries, designControl.ExchangersInSeries, SizeLimits(), designControl.UnitLength,
-                       st.LayerWidth, eb.StackHeight, eb.NumberOfExchangers, st.SeriesAvoidanceMode,
-                       st.ExploreSeriesFlag, st.CaseSaveStatus, st.DesignSearchDone, st.NextParallelCount,
-                       st.NextSeriesCount);
+                       st.NozzleSelectionState, st.DesignOutcome, designStreamArrays.ParallelCountPreset, kMostInSeries,
+                       designControl.ExchangersInSeries, SizeLimits(), designControl.UnitLength, st.LayerWidth,
+                       eb.StackHeight, eb.NumberOfExchangers, st.SeriesAvoidanceMode, st.ExploreSeriesFlag,
+                       st.CaseSaveStatus, st.DesignSearchDone, st.NextParallelCount, st.NextSeriesCount);
 }
 
 void SaveOrRestore(DesignIterationCall&, Int caseNumber) {
     DesignIterationState& st = designIterationState;
     SaveOrRestoreDesignCase(st.DesignOutcome, caseNumber, calculationStreamData.DesignFlowScaling, st.StreamEndLosses,
-                            st.StreamGravityLosses, st.StreamMeanFinEfficiency, st.StreamMeanDeltaT,
-                            st.FractionOfMaxDp, st.PressureDropFractions, st.StreamAreaMargin, st.OverallAreaMargin,
-                            st.StreamHeatLoad, st.StreamTotalWidth);
+                            st.StreamGravityLosses, st.StreamMeanFinEfficiency, st.StreamMeanDeltaT, st.FractionOfMaxDp,
+                            st.PressureDropFractions, st.StreamAreaMargin, st.OverallAreaMargin, st.StreamHeatLoad,
+                            st.StreamTotalWidth);
 }
 
 constexpr DesignIterationSteps kBuiltSteps{
@@ -307,8 +309,8 @@ bool InnerSizingCycle(const DesignIterationSteps& steps, DesignIterationCall& c)
         auto& F = st.PressureDropFractions;
         for (Int j = 1; j <= kEndLossColumns; ++j)
             F(s, j) = std::fabs(st.StreamEndLosses(s, j) * units / c.allowedPressureDrop(s));
-        const Real gravityShare = F(s, kEndLossInletUsed) + F(s, kEndLossOutletUsed) - F(s, kEndLossInlet) -
-                                  F(s, kEndLossOutlet);
+        const Real gravityShare =
+            F(s, kEndLossInletUsed) + F(s, kEndLossOutletUsed) - F(s, kEndLossInlet) - F(s, kEndLossOutlet);
         if (gravityShare > kHeaderGravityLimit) st.GravityDropStream = s;
         const Real nozzles = F(s, kEndLossInletNozzle) + F(s, kEndLossOutletNozzle);
         st.EndFractionOfMaxDp(s) = nozzles + F(s, kEndLossInletUsed) + F(s, kEndLossOutletUsed);
@@ -328,7 +330,8 @@ bool InnerSizingCycle(const DesignIterationSteps& steps, DesignIterationCall& c)
         WriteFractionRow(c.traceUnit, "  FR.MAX.DP.IN DIST+NOZ", st.EndFractionOfMaxDp);
         for (Int s = 1; s <= n; ++s)
             for (Int e = 1; e <= 2; ++e)
-                if (st.HeaderFraction(s, e) < kNoHeaderFraction) st.HeaderFraction(s, e) = st.PressureDropFractions(s, e);
+                if (st.HeaderFraction(s, e) < kNoHeaderFraction)
+                    st.HeaderFraction(s, e) = st.PressureDropFractions(s, e);
     }
     if (st.GravityDropStream != 0) return false;
     if (series >= 2 && st.IterationNumber == 1) return false;
@@ -409,9 +412,9 @@ bool PassEnds(DesignIterationCall& c) {
     }
     if (st.EndLossState == kEndLossesExcess && it >= 10) {
         if (c.traceUnit > 0)
-            WriteRecords(c.traceUnit, "(A,I3)",
-                         {" *** STOP ITERATION: NOZZLE+DISTRIB.LOSS ALONE IS ABOVE MAX. LOSS FOR STREAM",
-                          st.EndLossStream});
+            WriteRecords(
+                c.traceUnit, "(A,I3)",
+                {" *** STOP ITERATION: NOZZLE+DISTRIB.LOSS ALONE IS ABOVE MAX. LOSS FOR STREAM", st.EndLossStream});
         SendStreamStop("  Stop iteration.Nozzle+distrib loss > max dp for stream   ", 57, st.EndLossStream);
         return true;
     }
@@ -437,8 +440,7 @@ bool Iterate(const DesignIterationSteps& steps, DesignIterationCall& c) {
             st.MarginTrend(s) = 0;
         }
     }
-    while (InnerSizingCycle(steps, c)) {
-    }
+    while (InnerSizingCycle(steps, c)) {}
 
     const Int series = dc.ExchangersInSeries;
     const Real bars = 2.0 * eb.SideBarWidth;
@@ -451,9 +453,9 @@ bool Iterate(const DesignIterationSteps& steps, DesignIterationCall& c) {
     dc.UnitLength = std::min(dc.UnitLength, kLargestUnitLength);
     if (st.TraceMode > kNoTrace) {
         if (series == 1)
-            WriteRecords(c.traceUnit, "(A,F6.0,A,F7.0,A,F6.3)",
-                         {"  HEIGHT=", eb.StackHeight * mm, ": LENGTH=", dc.UnitLength * mm, ": MARGIN=",
-                          st.OverallAreaMargin});
+            WriteRecords(
+                c.traceUnit, "(A,F6.0,A,F7.0,A,F6.3)",
+                {"  HEIGHT=", eb.StackHeight * mm, ": LENGTH=", dc.UnitLength * mm, ": MARGIN=", st.OverallAreaMargin});
         else
             WriteRecords(c.traceUnit, "(A,F6.0,A,I3,A,F7.0,A,F6.3)",
                          {"  HEIGHT=", eb.StackHeight * mm, ":", series, " EXCHS.  MEAN LENGTH=", dc.UnitLength * mm,
@@ -499,19 +501,19 @@ bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
 
 std::string_view ReviewStatusText(Int status) {
     switch (status) {
-    case kCaseGood: return " ";
-    case kCaseOversize: return "  OVERSIZE";
-    case kCaseUnconverged: return "  NOT CONVERGED";
-    default: return "  OVERSIZE + UNCONVERGED";
+        case kCaseGood: return " ";
+        case kCaseOversize: return "  OVERSIZE";
+        case kCaseUnconverged: return "  NOT CONVERGED";
+        default: return "  OVERSIZE + UNCONVERGED";
     }
 }
 
 std::string_view ReviewHostText(Int status) {
     switch (status) {
-    case kCaseGood: return "   Design *, ** parallel cores, is OK";
-    case kCaseOversize: return "   Design *, ** parallel cores, is oversize";
-    case kCaseUnconverged: return "   Design *, ** parallel cores, has not converged";
-    default: return "   Design *, ** parallel cores, oversize + unconverged";
+        case kCaseGood: return "   Design *, ** parallel cores, is OK";
+        case kCaseOversize: return "   Design *, ** parallel cores, is oversize";
+        case kCaseUnconverged: return "   Design *, ** parallel cores, has not converged";
+        default: return "   Design *, ** parallel cores, oversize + unconverged";
     }
 }
 
@@ -577,8 +579,9 @@ Int ChooseCase(DesignIterationCall& c) {
             } else if (st.CaseBlockCount(k) < st.CaseBlockCount(b)) {
                 if (wk >= kSignificantWeight * wb) {
                     if (t > 0)
-                        WriteRecords(t, "(A,I3,A)",
-                                     {" *** (DESIGN", k, " HAS FEWER BLOCKS THAN THE BEST, BUT IS SIGNIFICANTLY HEAVIER)"});
+                        WriteRecords(
+                            t, "(A,I3,A)",
+                            {" *** (DESIGN", k, " HAS FEWER BLOCKS THAN THE BEST, BUT IS SIGNIFICANTLY HEAVIER)"});
                 } else {
                     chosen = k;
                     if (t > 0) WriteRecords(t, "(A,I3,A)", {" *** NEW BEST DESIGN IS NUMBER", k, " : FEWER BLOCKS"});
@@ -652,8 +655,7 @@ void RunDesignIterationWith(const DesignIterationSteps& steps, PrintControl& pc,
             st.HeaderDiameter(n, 2) = 0.0;
         }
         dc.HeaderWidthRequirement = 0.0;
-        while (!Iterate(steps, call)) {
-        }
+        while (!Iterate(steps, call)) {}
         if (EndPass(steps, call)) break;
     }
     header.ChosenCase = ChooseCase(call);

@@ -30,15 +30,15 @@ struct DesignIterationCall {
 //! iteration state; the tests replace them with scripted steps.
 struct DesignIterationSteps {
     using Step = void (*)(DesignIterationCall&);
-    Step combineLayers;        //!< layer counts, width and stack height
-    Step sumHeatLoads;         //!< layer-set heat loads and double banking
-    Step sizeNozzles;          //!< headers, nozzles and end lengths
-    Step distributorLengths;   //!< distributor geometry of the block
-    Step endLosses;            //!< header, distributor and nozzle losses
-    Step sizeCore;             //!< the core sizing pass along the exchanger
-    Step splitSeries;          //!< the split into exchangers in series
-    Step layerCountRules;      //!< outcome and the next width targets
-    Step concludePass;         //!< judgement and the next arrangement
+    Step combineLayers;       //!< layer counts, width and stack height
+    Step sumHeatLoads;        //!< layer-set heat loads and double banking
+    Step sizeNozzles;         //!< headers, nozzles and end lengths
+    Step distributorLengths;  //!< distributor geometry of the block
+    Step endLosses;           //!< header, distributor and nozzle losses
+    Step sizeCore;            //!< the core sizing pass along the exchanger
+    Step splitSeries;         //!< the split into exchangers in series
+    Step layerCountRules;     //!< outcome and the next width targets
+    Step concludePass;        //!< judgement and the next arrangement
     //! Saves the design in hand as case `NextCaseNumber`, or restores case 1
     //! when the case number it is given is -1.
     void (*saveOrRestore)(DesignIterationCall&, Int caseNumber);

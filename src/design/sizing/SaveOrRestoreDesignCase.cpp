@@ -274,9 +274,9 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
         dc.EffectiveMainFin(s) = Lp(last) - Lp(first);
         dc.MainFinAfter(s) = dg.NonEffectiveMainFin(s, e2);
         dc.DistributorAfter(s) = dg.DimensionA(s, e2);
-        dc.DeadZoneAfter(s) = std::max(b, T - dc.DeadZoneBefore(s) - dc.DistributorBefore(s) - dc.MainFinBefore(s) -
-                                              dc.EffectiveMainFin(s) - dc.MainFinAfter(s) - dc.DistributorAfter(s) -
-                                              J * crossedJoints);
+        dc.DeadZoneAfter(s) =
+            std::max(b, T - dc.DeadZoneBefore(s) - dc.DistributorBefore(s) - dc.MainFinBefore(s) -
+                            dc.EffectiveMainFin(s) - dc.MainFinAfter(s) - dc.DistributorAfter(s) - J * crossedJoints);
 
         // Main-fin layer length: a redistributed stream has X more layers
         // after the redistribution point (X > 0) or -X more before it (X < 0).
@@ -286,8 +286,10 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
             const Int p0 = fromA ? first : last;
             const Real d = std::fabs(Lp(dc.RedistributionPoint(s)) - Lp(p0));
             const Real r = Le - d;
-            if (X > kGainedLayers) Am = d * L + r * (L + X);
-            else if (X < 0.0) Am = r * L + d * (L - X);
+            if (X > kGainedLayers)
+                Am = d * L + r * (L + X);
+            else if (X < 0.0)
+                Am = r * L + d * (L - X);
         }
         A += Am;
         const SlotFin fm = FinOf(dc.MainFinSlot(s));
@@ -424,8 +426,8 @@ void SaveOrRestoreDesignCase(Int outcomeCode, Int caseNumber, Real flowDesignFac
                              const DesignStreamReals& areaMargin, Real overallAreaMargin,
                              const DesignStreamReals& heatLoad, DesignStreamReals& streamTotalWidth) {
     SaveOrRestoreDesignCaseWith(PhasePropertiesFromTables, outcomeCode, caseNumber, flowDesignFactor, endLosses,
-                                gravityLosses, meanFinEfficiency, meanDeltaT, fractionOfMaxDp,
-                                pressureDropFractions, areaMargin, overallAreaMargin, heatLoad, streamTotalWidth);
+                                gravityLosses, meanFinEfficiency, meanDeltaT, fractionOfMaxDp, pressureDropFractions,
+                                areaMargin, overallAreaMargin, heatLoad, streamTotalWidth);
 }
 
 void SaveOrRestoreDesignCaseWith(PhasePropertyEvaluator evaluate, Int outcomeCode, Int caseNumber,

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "correlations/passages/LocalThermalHydraulics.hpp"
-#include "services/values/ValueGiven.hpp"
 #include "design/sizing/LongitudinalConduction.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/design/DesignControl.hpp"
 #include "stores/design/DesignSections.hpp"
@@ -29,11 +29,11 @@ namespace pf {
 namespace {
 
 // Thresholds below which a quantity counts as none.
-constexpr Real kSmallAmount = 0.001;        // loads [W], conductances, lengths [m]
-constexpr Real kSmallEnthalpy = 1.0e-4;     // enthalpy changes [J/kg]
-constexpr Real kSmallInsertion = 1.0e-4;    // inserted lengths [m]
-constexpr Real kPressureStepFloor = 0.1;    // profile steps that set a slope [Pa]
-constexpr Real kPressureFloorShare = 0.1;   // of the inlet pressure
+constexpr Real kSmallAmount = 0.001;       // loads [W], conductances, lengths [m]
+constexpr Real kSmallEnthalpy = 1.0e-4;    // enthalpy changes [J/kg]
+constexpr Real kSmallInsertion = 1.0e-4;   // inserted lengths [m]
+constexpr Real kPressureStepFloor = 0.1;   // profile steps that set a slope [Pa]
+constexpr Real kPressureFloorShare = 0.1;  // of the inlet pressure
 constexpr Real kSectionRatioFloor = 0.1;
 constexpr Real kInitialExtraLength = 0.0004;  // [m]
 constexpr Real kFarTarget = 1000.0;           // [m]
@@ -52,8 +52,8 @@ bool OnCurves(Int s) {
 
 bool Present(Int s, Int k) {
     const CompositeCurves& cc = compositeCurves;
-    return exchangerBlockData.FlowDirectionSign(s) != 0 && cc.StreamFirstPoint(s) >= 1 &&
-           cc.StreamFirstPoint(s) <= k && k < cc.StreamLastPoint(s);
+    return exchangerBlockData.FlowDirectionSign(s) != 0 && cc.StreamFirstPoint(s) >= 1 && cc.StreamFirstPoint(s) <= k &&
+           k < cc.StreamLastPoint(s);
 }
 
 //! The section boundary after section n, or 0 past the table.
@@ -197,8 +197,8 @@ Real DesignLocalPressure(Int s, Int evaluationPoint, Int newCase, const DesignSt
     if (newCase != 0) {
         // Falls linearly in the stream's enthalpy from its inlet to the allowed
         // drop left after its end losses at its outlet.
-        const Real drop = std::max(
-            0.0, allowedDrop(s) - std::fabs(endLosses(s, kEndLossInlet) + endLosses(s, kEndLossOutlet)));
+        const Real drop =
+            std::max(0.0, allowedDrop(s) - std::fabs(endLosses(s, kEndLossInlet) + endLosses(s, kEndLossOutlet)));
         const Int npts = cc.CompositePointCount;
         const Real span = cc.StreamEnthalpy(1, s) - cc.StreamEnthalpy(npts, s);
         // A stream without enthalpy change stays at its inlet pressure.
@@ -220,9 +220,9 @@ void EvaluateDesignPassage(LocalEvaluationCall& c) {
                                   c.pressure, c.temperature, c.enthalpy, c.quality, dTdh);
 }
 
-LocalEvaluationCall DesignEvaluationCall(Int s, Int k, Int p2, Int hotCold, Real flowFactor, const DesignStreamReals& massFlow,
-                                         Real layers, Real pressure, Real hotMean_K, Real coldMean_K,
-                                         Real wallExcess) {
+LocalEvaluationCall DesignEvaluationCall(Int s, Int k, Int p2, Int hotCold, Real flowFactor,
+                                         const DesignStreamReals& massFlow, Real layers, Real pressure, Real hotMean_K,
+                                         Real coldMean_K, Real wallExcess) {
     const ExchangerBlockData& eb = exchangerBlockData;
     const CompositeCurves& cc = compositeCurves;
     LocalEvaluationCall c;
@@ -304,10 +304,9 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
                             const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
                             const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
                             const DesignFactors& factors, Real availableEffectiveLength,
-                            DesignStreamEnds& endPositionCode, Int& profileChanged,
-                            DesignStreamReals& corePressureDrop, StreamGravityLossTable& gravityLosses,
-                            DesignStreamReals& meanFinEfficiency, DesignStreamReals& meanDeltaT,
-                            DesignStreamReals& areaMargin, Real& overallAreaMargin) {
+                            DesignStreamEnds& endPositionCode, Int& profileChanged, DesignStreamReals& corePressureDrop,
+                            StreamGravityLossTable& gravityLosses, DesignStreamReals& meanFinEfficiency,
+                            DesignStreamReals& meanDeltaT, DesignStreamReals& areaMargin, Real& overallAreaMargin) {
     CompositeCurves& cc = compositeCurves;
     ExchangerBlockData& eb = exchangerBlockData;
     DesignStepArrays& st = designStepArrays;
@@ -356,13 +355,14 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
             anyPresent = true;
             const Real layers = IntervalLayers(k, s);
             const Real pressure = DesignLocalPressure(s, k + 1, newCase, inletPressure, endLosses, allowedDrop);
-            const Real wallExcess = std::fabs(Tw(k) + Tw(k + 1) - cc.ColdCompositeTemperature(k) -
-                                              cc.ColdCompositeTemperature(k + 1)) / 2.0;
+            const Real wallExcess =
+                std::fabs(Tw(k) + Tw(k + 1) - cc.ColdCompositeTemperature(k) - cc.ColdCompositeTemperature(k + 1)) /
+                2.0;
             const LocalEvaluationCall call = DesignEvaluationCall(s, k, k + 1, hotColdFlag(s), F1, massFlow, layers,
                                                                   pressure, hotMean, coldMean, wallExcess);
             // A hardway fin at the stream's inlet: its friction, evaluated first.
-            const bool inletInterval = eb.FlowDirectionSign(s) == kSignFromEndA ? k == cc.StreamFirstPoint(s)
-                                                                                : k + 1 == cc.StreamLastPoint(s);
+            const bool inletInterval =
+                eb.FlowDirectionSign(s) == kSignFromEndA ? k == cc.StreamFirstPoint(s) : k + 1 == cc.StreamLastPoint(s);
             if (codes.HardwayFinSlot(s) > 0 && inletInterval) {
                 LocalEvaluationCall across = call;
                 across.finSlot = -codes.HardwayFinSlot(s);
@@ -442,7 +442,8 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
             w.EfficiencyLength(s) += w.FinEfficiency(s) * dL;
             w.SectionConductanceLength(n, s) += w.Conductance(s) * dL;
             if (Sc + Sh > 0.0)
-                w.SectionTransferDuty(n, s) += w.Conductance(s) * compositeLength * lmtd * (hot(s) ? Sc : Sh) / (Sc + Sh);
+                w.SectionTransferDuty(n, s) +=
+                    w.Conductance(s) * compositeLength * lmtd * (hot(s) ? Sc : Sh) / (Sc + Sh);
         }
         if (n < kMaxSections - 1 && k + 1 == BoundaryAfter(n)) n += 1;
     }
@@ -521,7 +522,8 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
             if (above != atU) {
                 const Real share = std::clamp((available - below - atU) / (above - atU), 0.0, 1.0);
                 for (Int m = 1; m <= sections; ++m)
-                    if (w.SectionLengthFactor(m) > U) w.SectionLengthFactor(m) = U + share * (w.SectionLengthFactor(m) - U);
+                    if (w.SectionLengthFactor(m) > U)
+                        w.SectionLengthFactor(m) = U + share * (w.SectionLengthFactor(m) - U);
             }
         }
     }
@@ -589,8 +591,7 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
                             w.SectionLengthFactor(n);
             if (s0 > kSmallAmount) {
                 w.SectionLengthFactor(n) = (Z(k) - start) / s0;
-                w.SectionTransferFactor(n) =
-                    (Z(k) - start - w.SectionExtraLength(n) - sectionRedistributors) / s0;
+                w.SectionTransferFactor(n) = (Z(k) - start - w.SectionExtraLength(n) - sectionRedistributors) / s0;
             }
         }
         for (Int s = 1; s <= streams; ++s) {
@@ -625,7 +626,8 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
         const Int fs = cc.StreamFirstPoint(s);
         const Int ls = cc.StreamLastPoint(s);
         Real duty = 0.0, conductanceLength = 0.0;
-        for (Int m = std::max<Int>(sec.StreamFirstSection(s), 1); m <= std::min(sec.StreamLastSection(s), sections); ++m) {
+        for (Int m = std::max<Int>(sec.StreamFirstSection(s), 1); m <= std::min(sec.StreamLastSection(s), sections);
+             ++m) {
             duty += w.SectionTransferDuty(m, s) * w.SectionTransferFactor(m);
             conductanceLength += w.SectionConductanceLength(m, s) * w.SectionTransferFactor(m);
             gravityLosses(s, kGravityAlongCore) += w.SectionGravityDrop(m, s) * w.SectionLengthFactor(m);
@@ -706,8 +708,8 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
             gap = partnerLength;
         }
         gap += eb.SideBarWidth;
-        const Real target = code == kRedistributedBefore ? Z(cc.StreamFirstPoint(p)) - gap
-                                                         : Z(cc.StreamLastPoint(p)) + gap;
+        const Real target =
+            code == kRedistributedBefore ? Z(cc.StreamFirstPoint(p)) - gap : Z(cc.StreamLastPoint(p)) + gap;
         Int point = old;
         Real nearest = kFarTarget;
         for (Int k = 1; k <= npts; ++k) {
@@ -724,8 +726,8 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
         // it leaves no main fin in the partner's layers: such a redistribution
         // cannot be built, and is suspended like one whose point has reached
         // the stream's end.
-        const Real sharedStretch = code == kRedistributedBefore ? Z(point) - Z(cc.StreamFirstPoint(s))
-                                                         : Z(cc.StreamLastPoint(s)) - Z(point);
+        const Real sharedStretch =
+            code == kRedistributedBefore ? Z(point) - Z(cc.StreamFirstPoint(s)) : Z(cc.StreamLastPoint(s)) - Z(point);
         if ((point == cc.StreamFirstPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndB) ||
             (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndA) || sharedStretch <= ownLength)
             ds.RedistributionCode(s) = -code;

@@ -88,10 +88,9 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
                             const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
                             const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
                             const DesignFactors& factors, Real availableEffectiveLength,
-                            DesignStreamEnds& endPositionCode, Int& profileChanged,
-                            DesignStreamReals& corePressureDrop, StreamGravityLossTable& gravityLosses,
-                            DesignStreamReals& meanFinEfficiency, DesignStreamReals& meanDeltaT,
-                            DesignStreamReals& areaMargin, Real& overallAreaMargin);
+                            DesignStreamEnds& endPositionCode, Int& profileChanged, DesignStreamReals& corePressureDrop,
+                            StreamGravityLossTable& gravityLosses, DesignStreamReals& meanFinEfficiency,
+                            DesignStreamReals& meanDeltaT, DesignStreamReals& areaMargin, Real& overallAreaMargin);
 
 //! Per design section the intermediate distributor that needs the most room
 //! where a stream starts at the section's end: the stream, the section from
@@ -115,8 +114,8 @@ Real DesignLocalPressure(Int s, Int evaluationPoint, Int newCase, const DesignSt
 //! The local evaluation of stream s over points k to p2 at `pressure`, its
 //! layers `layers` and the hot or cold composite mean temperature.
 LocalEvaluationCall DesignEvaluationCall(Int s, Int k, Int p2, Int hotCold, Real flowFactor,
-                                         const DesignStreamReals& massFlow, Real layers, Real pressure,
-                                         Real hotMean_K, Real coldMean_K, Real wallExcess);
+                                         const DesignStreamReals& massFlow, Real layers, Real pressure, Real hotMean_K,
+                                         Real coldMean_K, Real wallExcess);
 
 //! The layers of stream s in interval k: its own, plus its redistribution
 //! partner's where it shares them there, plus the partner's partner's when

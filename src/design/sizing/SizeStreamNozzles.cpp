@@ -17,15 +17,15 @@ namespace {
 
 // Distributor type codes the sizing tells apart (magnitudes; the sign is the
 // header's side).
-constexpr Int kEndFaceLast = 3;           // 1 to 3 share the end face
-constexpr Int kSideAlongPort = 5;         // port as wide as the distributor is long
+constexpr Int kEndFaceLast = 3;    // 1 to 3 share the end face
+constexpr Int kSideAlongPort = 5;  // port as wide as the distributor is long
 constexpr Int kTwinFullEnd = kDistributorTwinOffset + kDistributorFullEndType;
 constexpr Int kTwinSideHalfWidth = kDistributorTwinOffset + kDistributorSideHalfWidthType;
 
 // The end-face slots and the side slots of `EndDistributorSlots`.
-constexpr Int kFirstFaceSlot = 1;   // central
+constexpr Int kFirstFaceSlot = 1;  // central
 constexpr Int kLeftFaceSlot = 2;
-constexpr Int kLastFaceSlot = 3;    // right-hand corner
+constexpr Int kLastFaceSlot = 3;  // right-hand corner
 constexpr Int kSideSlot4 = 4;
 constexpr Int kSideSlot5 = 5;
 constexpr Int kBehindSlot6 = 6;
@@ -34,11 +34,11 @@ constexpr Int kBehindSlot7 = 7;
 // `EndPositionCode` of a stream reaching the end.
 constexpr Int kReachesEnd = 1;
 
-constexpr Real kNoSize = 1.0e-6;          // [m] or share: below it, nothing yet
-constexpr Real kLeastLength = 0.001;      // [m]
-constexpr Real kDefaultEndShare = 0.35;   // of the width, an end without lengths
-constexpr Real kLeastHeaderShare = 0.1;   // of the width
-constexpr Real kHeaderOverBore = 1.112;   // a header shrunk never below this x the bore
+constexpr Real kNoSize = 1.0e-6;         // [m] or share: below it, nothing yet
+constexpr Real kLeastLength = 0.001;     // [m]
+constexpr Real kDefaultEndShare = 0.35;  // of the width, an end without lengths
+constexpr Real kLeastHeaderShare = 0.1;  // of the width
+constexpr Real kHeaderOverBore = 1.112;  // a header shrunk never below this x the bore
 // Header adaptation by the share f of the stream's pressure change its end took.
 constexpr Real kGrowAbove = 0.2;
 constexpr Real kKeepFrom = 0.15;
@@ -134,8 +134,9 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
                 h = HD - (HD - r) * (kGrowAbove - f);
             }
             if (h < HD) h = std::max(h, kHeaderOverBore * g.NozzleDiameter(s, m));
-            const bool stackedSide = sideFlag(k) == 1 && (endSlots(kSideSlot4, k) == s || endSlots(kSideSlot5, k) == s ||
-                                                          endSlots(kBehindSlot6, k) == s || endSlots(kBehindSlot7, k) == s);
+            const bool stackedSide =
+                sideFlag(k) == 1 && (endSlots(kSideSlot4, k) == s || endSlots(kSideSlot5, k) == s ||
+                                     endSlots(kBehindSlot6, k) == s || endSlots(kBehindSlot7, k) == s);
             if (!stackedSide) h = std::max(h, kLeastHeaderShare * W);
             h = std::min({h, maxHeaderDiameter(s), W});
 
@@ -193,8 +194,8 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
             const Int s = endSlots(j, k);
             if (s >= 1 && s <= count && given(s, k) != 0) E = std::max(E, givenLength(s, k));
         }
-        const bool oneStreamFace = endSlots(1, k) != 0 && endSlots(1, k) == endSlots(2, k) &&
-                                   endSlots(1, k) == endSlots(3, k);
+        const bool oneStreamFace =
+            endSlots(1, k) != 0 && endSlots(1, k) == endSlots(2, k) && endSlots(1, k) == endSlots(3, k);
         if (E < kLeastLength && active(k) == 1 && !oneStreamFace) E = kDefaultEndShare * W;
         for (Int j = kSideSlot4; j <= kBehindSlot7; ++j) {
             const Int s = endSlots(j, k);
@@ -244,7 +245,8 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
                 if (portWidthGiven(s, m) != 1) {
                     if (c == kDistributorSideHalfWidthType) g.DimensionB(s, m) = W / 2.0;
                     if (c == kTwinSideHalfWidth) g.DimensionB(s, m) = W / 4.0;
-                    if (form == kSideAlongPort || form == kDistributorCrossFinType) g.DimensionB(s, m) = g.DimensionA(s, m);
+                    if (form == kSideAlongPort || form == kDistributorCrossFinType)
+                        g.DimensionB(s, m) = g.DimensionA(s, m);
                 }
             }
         }

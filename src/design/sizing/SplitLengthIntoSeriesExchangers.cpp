@@ -29,9 +29,8 @@ constexpr const char* kTraceLayout = "(1X,A,I2,A,I3,A,F6.0,A,F5.0,A)";
 
 }  // namespace
 
-void SplitLengthIntoSeriesExchangers(Int traceUnit, Int seriesCount, const RealArray1<2>& endLength,
-                                     Real maximumLength, IntArray1<kStreamCapacity>& streamSeriesCount,
-                                     Int& seriesLengthsFit) {
+void SplitLengthIntoSeriesExchangers(Int traceUnit, Int seriesCount, const RealArray1<2>& endLength, Real maximumLength,
+                                     IntArray1<kStreamCapacity>& streamSeriesCount, Int& seriesLengthsFit) {
     if (seriesCount < 1 || seriesCount > kSeriesUnitCapacity)
         throw InternalError("SplitLengthIntoSeriesExchangers", seriesCount, kSeriesUnitCapacity);
     SeriesExchangerEnds& se = seriesExchangerEnds;
@@ -72,7 +71,8 @@ void SplitLengthIntoSeriesExchangers(Int traceUnit, Int seriesCount, const RealA
     Int c0 = 1;
     for (Int u = 1; u <= n - 1; ++u) {
         const Real upper = u == 1 ? G1 : S0 + Gm;
-        const Real lower = std::min(std::max(Lp(NP) - static_cast<Real>(n - u - 1) * Gm - Gn, kLowestJointLength), upper);
+        const Real lower =
+            std::min(std::max(Lp(NP) - static_cast<Real>(n - u - 1) * Gm - Gn, kLowestJointLength), upper);
         const Real mid = (lower + upper) / 2.0;
 
         Int chosen = 0;

@@ -20,8 +20,7 @@ namespace pf {
 //! receives per stream the units it passes through; `seriesLengthsFit` 1 when
 //! every unit with its end zones and bars fits, else 0. Trace lines go to
 //! `traceUnit` when it is above 0.
-void SplitLengthIntoSeriesExchangers(Int traceUnit, Int seriesCount, const RealArray1<2>& endLength,
-                                     Real maximumLength, IntArray1<kStreamCapacity>& streamSeriesCount,
-                                     Int& seriesLengthsFit);
+void SplitLengthIntoSeriesExchangers(Int traceUnit, Int seriesCount, const RealArray1<2>& endLength, Real maximumLength,
+                                     IntArray1<kStreamCapacity>& streamSeriesCount, Int& seriesLengthsFit);
 
 }  // namespace pf

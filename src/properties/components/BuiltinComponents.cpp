@@ -76,7 +76,8 @@ void LookupBuiltinComponent(Int dataSource, const FixedText<20>& name, Int& bank
     bankNumber = number;
 }
 
-void SetBuiltinInteractionParameters(Int first, Int last, const IntArray1<kComponentSetCapacity>& builtin, const IntArray1<kComponentSetCapacity>& dataSource,
+void SetBuiltinInteractionParameters(Int first, Int last, const IntArray1<kComponentSetCapacity>& builtin,
+                                     const IntArray1<kComponentSetCapacity>& dataSource,
                                      RealArray2<kComponentSetCapacity, kComponentSetCapacity>& k) {
     if (last < first) return;
     for (Int i = first; i <= last; ++i) {

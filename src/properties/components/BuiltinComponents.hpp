@@ -61,8 +61,17 @@ struct BuiltinSynonym {
     Int index;
 };
 inline constexpr std::array<BuiltinSynonym, 11> kBuiltinSynonyms{{
-    {"STEAM", 1}, {"ETHYL", 26}, {"PROPY", 27}, {"BUT-1", 28}, {"BUTA-", 29}, {"C-HEX", 30},
-    {"H20", 1}, {"MEOH", 33}, {"ALCOH", 34}, {"ETOH", 34}, {"GLYCO", 35},
+    {"STEAM", 1},
+    {"ETHYL", 26},
+    {"PROPY", 27},
+    {"BUT-1", 28},
+    {"BUTA-", 29},
+    {"C-HEX", 30},
+    {"H20", 1},
+    {"MEOH", 33},
+    {"ALCOH", 34},
+    {"ETOH", 34},
+    {"GLYCO", 35},
 }};
 inline constexpr std::string_view kPetroleumKey = "PETRO";
 
@@ -109,6 +118,7 @@ void LookupBuiltinComponent(Int dataSource, const FixedText<20>& name, Int& bank
 //! the built-in k_ij of their built-in indices `builtin(i)`, `builtin(j)` goes
 //! into k(i, j) and k(j, i); pairs without a built-in value keep theirs.
 void SetBuiltinInteractionParameters(Int first, Int last, const IntArray1<kComponentSetCapacity>& builtin,
-                                     const IntArray1<kComponentSetCapacity>& dataSource, RealArray2<kComponentSetCapacity, kComponentSetCapacity>& k);
+                                     const IntArray1<kComponentSetCapacity>& dataSource,
+                                     RealArray2<kComponentSetCapacity, kComponentSetCapacity>& k);
 
 }  // namespace pf

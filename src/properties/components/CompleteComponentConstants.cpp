@@ -50,8 +50,8 @@ constexpr Real kSlopeLow_K = 100.0;
 constexpr Real kSlopeHigh_K = 10000.0;
 constexpr Real kEquationLowFraction = 0.4;  //!< Tlow is at most this fraction of Tc
 constexpr Real kNormalPressure_Pa = 1.0e5;
-constexpr Real kBoilingFloorFraction = 0.7;     //!< an estimated boiling point >= 0.7 of the last row's T
-constexpr Real kCriticalOverBoiling = 1.6;      //!< Tc from an estimated boiling point
+constexpr Real kBoilingFloorFraction = 0.7;  //!< an estimated boiling point >= 0.7 of the last row's T
+constexpr Real kCriticalOverBoiling = 1.6;   //!< Tc from an estimated boiling point
 constexpr Real kPlausibleTcLow_K = 300.0;
 constexpr Real kPlausibleTcHigh_K = 750.0;
 //! An estimated Tc is warned outside 300-750 K but clamped only to 100-750 K:
@@ -109,8 +109,8 @@ Real VapourPressure(Int c, Real T_K) {
 
 Real PureEnthalpy(Int c, Real T_K, Real p_Pa, Int mode) {
     Real density = 0.0, cp = 0.0, viscosity = 0.0, conductivity = 0.0, other = 0.0, h = 0.0;
-    EvaluatePureComponentProperties(c, T_K, p_Pa, mode, 0, 0, 0, 0, 0, 1, density, cp, viscosity, conductivity,
-                                    other, h);
+    EvaluatePureComponentProperties(c, T_K, p_Pa, mode, 0, 0, 0, 0, 0, 1, density, cp, viscosity, conductivity, other,
+                                    h);
     return h;
 }
 
@@ -154,7 +154,8 @@ bool CheckSaturationLine(W& w, Completion& done, Int n, Int firstRow) {
     const Int c = done.c;
     auto& t = w.SaturationTable;
     if (!IsValueGiven(t(firstRow, kSaturationVapourPressure, c)))
-        for (Int r = 1; r <= n; ++r) t(r, kSaturationVapourPressure, c) = VapourPressure(c, t(r, kSaturationTemperature, c));
+        for (Int r = 1; r <= n; ++r)
+            t(r, kSaturationVapourPressure, c) = VapourPressure(c, t(r, kSaturationTemperature, c));
     Real shift = 0.0;
     Int falling = 0;
     Int reset = 0;
@@ -229,7 +230,8 @@ void CompleteCriticalConstants(W& w, Completion& done, Int n) {
             Pc = std::exp(std::log(pn) + (1.0 / Tc - 1.0 / Tn) * S);
             estimatedPc = true;
         } else {
-            const Real Tb = std::max(1.0 / (1.0 / Tn + std::log(kNormalPressure_Pa / pn) / S), kBoilingFloorFraction * Tn);
+            const Real Tb =
+                std::max(1.0 / (1.0 / Tn + std::log(kNormalPressure_Pa / pn) / S), kBoilingFloorFraction * Tn);
             Tc = kCriticalOverBoiling * Tb;
             Pc = std::exp(std::log(pn) + (1.0 / Tc - 1.0 / Tn) * S);
             estimatedTc = estimatedPc = true;
@@ -337,7 +339,8 @@ void CompleteLatentHeats(W& w, Completion& done, Int n) {
 
 }  // namespace
 
-void CompleteComponentConstants(PropertyPrintContext& context, IntArray1<kComponentSetCapacity>& reportFlags, RunStatus& status) {
+void CompleteComponentConstants(PropertyPrintContext& context, IntArray1<kComponentSetCapacity>& reportFlags,
+                                RunStatus& status) {
     W& w = propertyWorkArrays();
     // The component sets the loader left in use; never beyond the stores.
     const Int count = std::clamp(propertyInputStore().ComponentSetTotal, Int{0}, W::Components);

@@ -17,6 +17,7 @@ namespace pf {
 //! pressures do not rise, leaving the component there) and revises latent
 //! heats that disagree with the liquid's specific heat (WARNING P13). Sets
 //! reportFlags(c) to 1 for a component whose full data are to be reported.
-void CompleteComponentConstants(PropertyPrintContext& context, IntArray1<kComponentSetCapacity>& reportFlags, RunStatus& status);
+void CompleteComponentConstants(PropertyPrintContext& context, IntArray1<kComponentSetCapacity>& reportFlags,
+                                RunStatus& status);
 
 }  // namespace pf

@@ -18,15 +18,15 @@ namespace pf {
 using ComponentValues = RealArray1<PropertyWorkArrays::Components>;
 
 //! Columns of a component's `SaturationTable` (rows at rising temperature).
-inline constexpr Int kSaturationTemperature = 1;       //!< [K]
-inline constexpr Int kSaturatedLiquidDensity = 2;      //!< [kg/m3]
-inline constexpr Int kSaturatedLiquidSpecificHeat = 3; //!< [J/(kg K)]
-inline constexpr Int kSaturatedLiquidViscosity = 4;    //!< [Pa s]
-inline constexpr Int kSaturatedLiquidConductivity = 5; //!< [W/(m K)]
-inline constexpr Int kSaturationSurfaceTension = 6;    //!< [N/m]
-inline constexpr Int kSaturationVapourPressure = 7;    //!< [Pa]
-inline constexpr Int kSaturationLatentHeat = 8;        //!< [J/kg]
-inline constexpr Int kSaturatedVapourEnthalpy = 9;     //!< [J/kg]; the liquid's is this less the latent heat
+inline constexpr Int kSaturationTemperature = 1;        //!< [K]
+inline constexpr Int kSaturatedLiquidDensity = 2;       //!< [kg/m3]
+inline constexpr Int kSaturatedLiquidSpecificHeat = 3;  //!< [J/(kg K)]
+inline constexpr Int kSaturatedLiquidViscosity = 4;     //!< [Pa s]
+inline constexpr Int kSaturatedLiquidConductivity = 5;  //!< [W/(m K)]
+inline constexpr Int kSaturationSurfaceTension = 6;     //!< [N/m]
+inline constexpr Int kSaturationVapourPressure = 7;     //!< [Pa]
+inline constexpr Int kSaturationLatentHeat = 8;         //!< [J/kg]
+inline constexpr Int kSaturatedVapourEnthalpy = 9;      //!< [J/kg]; the liquid's is this less the latent heat
 //! Columns of a component's `IdealGasTable` (rows at rising temperature).
 inline constexpr Int kIdealGasTemperature = 1;   //!< [K]
 inline constexpr Int kIdealGasEnthalpy = 2;      //!< [J/kg]
@@ -78,8 +78,9 @@ inline constexpr Int kMixReciprocal = 3;    //!< additive reciprocals (volumes o
 inline constexpr Int kMixLogarithmic = 4;   //!< weighted mean of ln v
 inline constexpr Int kMixQuarterPower = 5;  //!< fourth-root rule with values2 the densities
 inline constexpr Int kMixPairwise = 6;      //!< pairwise combination, smallest with largest
-inline constexpr Int kMixGasConductivity = 7;  //!< Sutherland-constant rule; values2 viscosities, values3 boiling points
-inline constexpr Int kMixGasViscosity = 8;     //!< pair factors of the gas viscosity
+inline constexpr Int kMixGasConductivity =
+    7;                                      //!< Sutherland-constant rule; values2 viscosities, values3 boiling points
+inline constexpr Int kMixGasViscosity = 8;  //!< pair factors of the gas viscosity
 
 //! The mixture value of the component values v (first to last) with mole
 //! fractions x and molecular weights M by `rule`; values2 and values3 are the

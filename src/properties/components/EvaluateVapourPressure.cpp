@@ -60,9 +60,7 @@ struct VapourPressureEquation {
         return criticalLog + (A * tau + B * std::sqrt(tau3) + C * tau3 + D * tau3 * tau3) * criticalT_K / T_K;
     }
     //! The straight line in 1/T through both range ends: ln p = a - b/T.
-    Real LineSlope() const {
-        return lowerT_K * criticalT_K * (criticalLog - lowerLog) / (criticalT_K - lowerT_K);
-    }
+    Real LineSlope() const { return lowerT_K * criticalT_K * (criticalLog - lowerLog) / (criticalT_K - lowerT_K); }
     Real LineIntercept() const { return criticalLog + LineSlope() / criticalT_K; }
 };
 
@@ -204,8 +202,8 @@ void EvaluateVapourPressure(Int component, Int mode, Real& temperature_K, Real& 
     if (phase != kTwoPhase) {
         // A liquid-only component has a saturation temperature only when asked
         // for as a liquid's boiling point, and only from a table.
-        const bool liquidBoils = mode == kSaturationTemperatureOfLiquid && phase == kLiquidOnly &&
-                                 LiquidTableGivesSaturation(w, component);
+        const bool liquidBoils =
+            mode == kSaturationTemperatureOfLiquid && phase == kLiquidOnly && LiquidTableGivesSaturation(w, component);
         if (!liquidBoils) return noSaturation();
     } else {
         useEquation = TakeEquation(w, component, equation);

@@ -19,7 +19,6 @@ namespace {
 using Work = PropertyWorkArrays;
 using Curve = PropertyWorkArrays::ThxCurve;
 
-
 //! A curve without bubble and dew index is two-phase when its molar vapour
 //! fraction changes by this much; single-phase, it is vapour above kVapourAbove.
 constexpr Real kTwoPhaseVapourChange = 0.001;
@@ -48,14 +47,20 @@ constexpr Int kDewEnd = 2;
 
 //! Columns 2 on of the phase property tables hold these words of the phase
 //! block (the vapour table has no surface tension).
-constexpr Int kTableWords[] = {kZak40DensityWord, kZak40SpecificHeatWord, kZak40ViscosityWord,
-                               kZak40ConductivityWord, kZak40SurfaceTensionWord};
+constexpr Int kTableWords[] = {kZak40DensityWord, kZak40SpecificHeatWord, kZak40ViscosityWord, kZak40ConductivityWord,
+                               kZak40SurfaceTensionWord};
 
 class DataSetPath {
 public:
     DataSetPath(PropertyPrintContext& context, Int set, RunStatus& status, Zak40Access& access)
-        : context_(context), set_(set), status_(status), access_(access), w_(propertyWorkArrays()),
-          f_(w_.Flash), curve_(w_.Curves(set)), stream_(w_.SetStream(set)) {
+        : context_(context),
+          set_(set),
+          status_(status),
+          access_(access),
+          w_(propertyWorkArrays()),
+          f_(w_.Flash),
+          curve_(w_.Curves(set)),
+          stream_(w_.SetStream(set)) {
         const Int first = w_.StreamFirstComponent(stream_);
         const Int last = w_.StreamLastComponent(stream_);
         count_ = last - first + 1;

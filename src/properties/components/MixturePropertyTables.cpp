@@ -69,9 +69,16 @@ constexpr Real kStartVapourConductivity = 0.01;
 class MixtureTables {
 public:
     MixtureTables(Int set, const ComponentValues& Tc, const ComponentValues& M)
-        : set_(set), Tc_(Tc), M_(M), w_(propertyWorkArrays()), f_(w_.Flash), curve_(w_.Curves(set)),
-          stream_(w_.SetStream(set)), first_(w_.StreamFirstComponent(stream_)),
-          last_(w_.StreamLastComponent(stream_)), p_(f_.WorkingCurvePressure),
+        : set_(set),
+          Tc_(Tc),
+          M_(M),
+          w_(propertyWorkArrays()),
+          f_(w_.Flash),
+          curve_(w_.Curves(set)),
+          stream_(w_.SetStream(set)),
+          first_(w_.StreamFirstComponent(stream_)),
+          last_(w_.StreamLastComponent(stream_)),
+          p_(f_.WorkingCurvePressure),
           mixingRule_(w_.Zak40Record(kMixingRuleWord, set)) {
         if (first_ < 1 || last_ < first_ || last_ > Work::Components)
             throw InternalError("ComputeMixturePropertyTables", last_, Work::Components);
@@ -174,8 +181,8 @@ private:
         for (Int k = first_; k <= last_; ++k) {
             if (y(k) <= kLeastFraction) continue;
             Real p = p_, unused = 0.0;
-            EvaluatePureComponentProperties(k, T, p, kPureIdealGas, 0, 0, 0, 0, 0, 1, unused, unused, unused,
-                                            unused, unused, h(k));
+            EvaluatePureComponentProperties(k, T, p, kPureIdealGas, 0, 0, 0, 0, 0, 1, unused, unused, unused, unused,
+                                            unused, h(k));
         }
         Real V = 0.0, dH = 0.0, dCp = 0.0;
         ComputeSrkDepartures(first_, last_, kSrkVapourRootOrIdealGas, kSrkWithDepartures, T, p_, y, V, dH, dCp);
@@ -192,8 +199,8 @@ private:
              const ComponentValues* values2 = nullptr, const ComponentValues* values3 = nullptr) const {
         static const ComponentValues kNone{FillWith, 0.0};
         Real result = 0.0;
-        MixComponentProperty(first_, last_, v, values2 ? *values2 : kNone, values3 ? *values3 : kNone, x, M_, rule,
-                             T, result);
+        MixComponentProperty(first_, last_, v, values2 ? *values2 : kNone, values3 ? *values3 : kNone, x, M_, rule, T,
+                             result);
         return result;
     }
 
@@ -215,11 +222,10 @@ private:
                 if (x(c) > kLeastFraction) {
                     Real p = p_;
                     EvaluatePureComponentProperties(c, LiquidComponentTemperature(c, T, x(c), Tpc), p,
-                                                    kPureSaturatedLiquid, 1, 1, 1, 1, 1, 1, rho(c), cp(c), mu(c),
-                                                    k(c), sigma(c), h(c));
+                                                    kPureSaturatedLiquid, 1, 1, 1, 1, 1, 1, rho(c), cp(c), mu(c), k(c),
+                                                    sigma(c), h(c));
                 }
-                if (x(c) >= kSurfaceTensionShare && sigma(c) < kLeastSurfaceTension)
-                    w_.SurfaceTensionFlag(stream_) = 0;
+                if (x(c) >= kSurfaceTensionShare && sigma(c) < kLeastSurfaceTension) w_.SurfaceTensionFlag(stream_) = 0;
             }
             w_.LiquidTable(j, kTableDensity, set_) = Mix(rho, x, kMixReciprocal, T);
             w_.LiquidTable(j, kTableSpecificHeat, set_) = Mix(cp, x, kMixMean, T);
@@ -399,15 +405,14 @@ void ComputePseudoCriticalTemperature(Int set, Int pointCount, Int first, Int la
             if (x(i) < kLeastFraction) continue;
             // Without the critical constants of a component in the liquid no
             // pseudo-critical temperature is formed here nor further on.
-            if (!IsValueGiven(w.ComponentCriticalTemperature(i)) || !IsValueGiven(w.ComponentCriticalVolume(i)))
-                return;
+            if (!IsValueGiven(w.ComponentCriticalTemperature(i)) || !IsValueGiven(w.ComponentCriticalVolume(i))) return;
             for (Int k = first; k <= last; ++k) {
                 if (x(k) < kLeastFraction) continue;
                 if (!IsValueGiven(w.ComponentCriticalTemperature(k)) || !IsValueGiven(w.ComponentCriticalVolume(k)))
                     return;
-                const Real c = std::pow(std::pow(w.ComponentCriticalVolume(i), 0.33333) +
-                                            std::pow(w.ComponentCriticalVolume(k), 0.33333),
-                                        3);
+                const Real c = std::pow(
+                    std::pow(w.ComponentCriticalVolume(i), 0.33333) + std::pow(w.ComponentCriticalVolume(k), 0.33333),
+                    3);
                 const Real weight = x(i) * x(k) * c;
                 S2 += weight;
                 S1 += weight * std::sqrt(w.ComponentCriticalTemperature(i) * w.ComponentCriticalTemperature(k));

@@ -203,9 +203,7 @@ void EvaluatePureComponentProperties(Int component, Real T_K, Real& p_Pa, Int mo
             if (wantSpecificHeat == 1) {
                 const Real cpE = S(E, kSaturatedLiquidSpecificHeat);
                 const Real cpLo = S(lo, kSaturatedLiquidSpecificHeat);
-                specificHeat = beyond   ? cpE * fE / fT
-                               : before ? cpLo * fLo / fT
-                                        : Line(T, b.Tlo, cpLo, b.TE, cpE);
+                specificHeat = beyond ? cpE * fE / fT : before ? cpLo * fLo / fT : Line(T, b.Tlo, cpLo, b.TE, cpE);
             }
             if (wantViscosity == 1) {
                 if (E == 1) {
@@ -224,15 +222,15 @@ void EvaluatePureComponentProperties(Int component, Real T_K, Real& p_Pa, Int mo
                     conductivity = kE;
                 } else {
                     const Real kLo = S(lo, kSaturatedLiquidConductivity);
-                    conductivity = std::clamp(Line(T, b.Tlo, kLo, b.TE, kE), 0.5 * std::min(kLo, kE),
-                                              1.5 * std::max(kLo, kE));
+                    conductivity =
+                        std::clamp(Line(T, b.Tlo, kLo, b.TE, kE), 0.5 * std::min(kLo, kE), 1.5 * std::max(kLo, kE));
                 }
             }
             if (mode == kPureSaturatedLiquid && wantSurfaceOrLatent == 1 && w.SurfaceTensionGiven(c) != 0 &&
                 T <= Tc - kNearCritical_K) {
                 const Real sigmaE = S(E, kSaturationSurfaceTension);
-                const Real m = CriticalExponent(b, Tc, S(lo, kSaturationSurfaceTension), sigmaE,
-                                                kOneRowSurfaceExponent, kLeastSurfaceExponent, kMostSurfaceExponent);
+                const Real m = CriticalExponent(b, Tc, S(lo, kSaturationSurfaceTension), sigmaE, kOneRowSurfaceExponent,
+                                                kLeastSurfaceExponent, kMostSurfaceExponent);
                 surfaceOrLatent = sigmaE * std::pow((Tc - T) / (Tc - b.TE), m);
             }
         }
@@ -258,7 +256,9 @@ void EvaluatePureComponentProperties(Int component, Real T_K, Real& p_Pa, Int mo
             const Real lambda = lambdaE * std::pow((Tc - T) / (Tc - b.TE), m);
             if (W == kWorkSaturatedVapour && wantSurfaceOrLatent == 1) surfaceOrLatent = lambda;
             if (aboveTable) {
-                auto mid = [&](Int row) { return S(row, kSaturatedVapourEnthalpy) - 0.5 * S(row, kSaturationLatentHeat); };
+                auto mid = [&](Int row) {
+                    return S(row, kSaturatedVapourEnthalpy) - 0.5 * S(row, kSaturationLatentHeat);
+                };
                 const Real hMid = Line(T, b.Tlo, mid(lo), b.TE, mid(E));
                 enthalpy = W == kWorkLiquid ? hMid - 0.5 * lambda : hMid + 0.5 * lambda;
             }
@@ -296,8 +296,7 @@ void EvaluatePureComponentProperties(Int component, Real T_K, Real& p_Pa, Int mo
             conductivity = kE;
         } else {
             const Real kLo = G(lo, kIdealGasConductivity);
-            conductivity =
-                std::clamp(Line(T, b.Tlo, kLo, b.TE, kE), 0.5 * std::min(kLo, kE), 1.5 * std::max(kLo, kE));
+            conductivity = std::clamp(Line(T, b.Tlo, kLo, b.TE, kE), 0.5 * std::min(kLo, kE), 1.5 * std::max(kLo, kE));
         }
     }
     if (wantEnthalpy == 1 && W != kWorkSaturatedVapour)
@@ -309,8 +308,8 @@ void EvaluatePureComponentProperties(Int component, Real T_K, Real& p_Pa, Int mo
     ComponentReals x{FillWith, 0.0};
     x(c) = 1.0;
     const Int detail = (wantSpecificHeat == 1 || wantEnthalpy == 1) ? 2 : kSrkVolumeOnly;
-    const Int root = (mode == kPureLiquid && (p_Pa > kLiquidBelow * Psat || T > Tc)) ? kSrkLiquidRoot
-                                                                                    : kSrkVapourRootOrIdealGas;
+    const Int root =
+        (mode == kPureLiquid && (p_Pa > kLiquidBelow * Psat || T > Tc)) ? kSrkLiquidRoot : kSrkVapourRootOrIdealGas;
     Real V = 0.0, dH = 0.0, dCp = 0.0;
     ComputeSrkDepartures(c, c, root, detail, T, p_Pa, x, V, dH, dCp);
     if (wantDensity == 1) density = M / V;

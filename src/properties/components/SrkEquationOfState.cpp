@@ -150,8 +150,7 @@ void SolveCubicRoots(const RealArray1<4>& c, RealArray1<3>& roots, Int& code) {
 }
 
 void SolveSrkCompressibility(Int first, Int last, Real T_K, Real P_Pa, const ComponentReals& z, Real& smallVolume,
-                             Real& largeVolume, Real& a, Real& b, SrkPairMatrix& A, SrkPairMatrix& B,
-                             Int& rootCode) {
+                             Real& largeVolume, Real& a, Real& b, SrkPairMatrix& A, SrkPairMatrix& B, Int& rootCode) {
     const PropertyWorkArrays& w = propertyWorkArrays();
     for (Int i = first; i <= last; ++i) {
         const Real Tc = w.ComponentCriticalTemperature(i);
@@ -201,8 +200,7 @@ void SolveSrkCompressibility(Int first, Int last, Real T_K, Real P_Pa, const Com
         // temperature and the root below its pseudo-critical volume.
         const Real pseudoCriticalT_K = 3.0 * kCriticalRatio * kCriticalRatio * a / (R * b);
         const Real pseudoCriticalVolume = b / kCriticalRatio;
-        rootCode = T_K < pseudoCriticalT_K && roots(1) < pseudoCriticalVolume ? kSrkLiquidLikeRoot
-                                                                              : kSrkVapourLikeRoot;
+        rootCode = T_K < pseudoCriticalT_K && roots(1) < pseudoCriticalVolume ? kSrkLiquidLikeRoot : kSrkVapourLikeRoot;
         largeVolume = roots(1);
     }
 }
@@ -230,8 +228,7 @@ void ComputeSrkFugacity(Int first, Int last, Real T_K, Real P_Pa, Real V, const 
     }
 }
 
-void ComputeSrkEnthalpyDeparture(Int first, Int last, Real T_K, Real P_Pa, Real V, const ComponentReals& z,
-                                 Real& H) {
+void ComputeSrkEnthalpyDeparture(Int first, Int last, Real T_K, Real P_Pa, Real V, const ComponentReals& z, Real& H) {
     const PropertyWorkArrays& w = propertyWorkArrays();
     // Per component: b_i, g_i = sqrt(b_i), q_i = sqrt(a_i/(R T b_i) Omega_b/Omega_a) and m_i.
     ComponentReals g{}, q{}, m{};
@@ -253,8 +250,8 @@ void ComputeSrkEnthalpyDeparture(Int first, Int last, Real T_K, Real P_Pa, Real 
         counted = true;
         for (Int j = first; j <= last; ++j) {
             if (!(z(j) > kCompositionCutOff)) continue;
-            const Real t = z(i) * z(j) * (1.0 - w.InteractionParameters(i, j)) * g(i) * g(j) * q(i) * q(j) *
-                           kOmegaA / kOmegaBEnthalpy;
+            const Real t = z(i) * z(j) * (1.0 - w.InteractionParameters(i, j)) * g(i) * g(j) * q(i) * q(j) * kOmegaA /
+                           kOmegaBEnthalpy;
             S1 += t;
             S2 -= t * (m(i) / q(i) + m(j) / q(j)) / 2.0;
         }
@@ -268,8 +265,8 @@ void ComputeSrkEnthalpyDeparture(Int first, Int last, Real T_K, Real P_Pa, Real 
     H = RT * ((Z - 1.0) - ((S1 - S2) / b) * std::log((V + b) / V));
 }
 
-void ComputeSrkDepartures(Int first, Int last, Int rootChoice, Int detail, Real T_K, Real P_Pa,
-                          const ComponentReals& z, Real& V, Real& H, Real& dH) {
+void ComputeSrkDepartures(Int first, Int last, Int rootChoice, Int detail, Real T_K, Real P_Pa, const ComponentReals& z,
+                          Real& V, Real& H, Real& dH) {
     H = 0.0;
     dH = 0.0;
     if (P_Pa < kIdealGasPressure_Pa && rootChoice == kSrkVapourRootOrIdealGas) {

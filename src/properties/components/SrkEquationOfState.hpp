@@ -26,8 +26,8 @@ inline constexpr Int kSrkVapourLikeRoot = 2;  //!< one real root, vapour-like
 inline constexpr Int kSrkThreeRoots = 3;      //!< three real roots
 
 //! What SolveCubicRoots found.
-inline constexpr Int kCubicOneRealRoot = 1;    //!< roots(1) real; roots(2) +- i roots(3) the complex pair
-inline constexpr Int kCubicThreeRealRoots = 3; //!< roots(1..3) real, ascending
+inline constexpr Int kCubicOneRealRoot = 1;     //!< roots(1) real; roots(2) +- i roots(3) the complex pair
+inline constexpr Int kCubicThreeRealRoots = 3;  //!< roots(1..3) real, ascending
 //! The value of a root the equation does not have (a quadratic or linear one).
 inline constexpr Real kAbsentRoot = 1.0e25;
 
@@ -46,8 +46,7 @@ inline constexpr Int kSrkVolumeOnly = 1;
 //! with no fraction at or above 1e-10 has a = b = 0: both volumes are then the
 //! ideal gas's R T/P and the root code is vapour-like.
 void SolveSrkCompressibility(Int first, Int last, Real T_K, Real P_Pa, const ComponentReals& z, Real& smallVolume,
-                             Real& largeVolume, Real& a, Real& b, SrkPairMatrix& A, SrkPairMatrix& B,
-                             Int& rootCode);
+                             Real& largeVolume, Real& a, Real& b, SrkPairMatrix& A, SrkPairMatrix& B, Int& rootCode);
 
 //! The real roots of c(1) + c(2) V + c(3) V^2 + c(4) V^3 = 0 (a quadratic or
 //! a linear equation when the leading coefficients are below 1e-35, the
@@ -66,15 +65,14 @@ void ComputeSrkFugacity(Int first, Int last, Real T_K, Real P_Pa, Real V, const 
 //! The molar enthalpy departure H - H(ideal gas) [J/kmol] of the phase of
 //! composition z at T_K, P_Pa and molar volume V; 0 when no fraction lies
 //! above 1e-10.
-void ComputeSrkEnthalpyDeparture(Int first, Int last, Real T_K, Real P_Pa, Real V, const ComponentReals& z,
-                                 Real& H);
+void ComputeSrkEnthalpyDeparture(Int first, Int last, Real T_K, Real P_Pa, Real V, const ComponentReals& z, Real& H);
 
 //! The molar volume [m3/kmol] of the liquid root (root choice kSrkLiquidRoot)
 //! or of the vapour root (any other; kSrkVapourRootOrIdealGas gives the ideal
 //! gas's R T/P below 100 Pa, with no departure), and unless detail is
 //! kSrkVolumeOnly the enthalpy departure H [J/kmol] and its change over the
 //! last kelvin, dH = H(T) - H(T - 1 K) [J/kmol]. H and dH are 0 otherwise.
-void ComputeSrkDepartures(Int first, Int last, Int rootChoice, Int detail, Real T_K, Real P_Pa,
-                          const ComponentReals& z, Real& V, Real& H, Real& dH);
+void ComputeSrkDepartures(Int first, Int last, Int rootChoice, Int detail, Real T_K, Real P_Pa, const ComponentReals& z,
+                          Real& V, Real& H, Real& dH);
 
 }  // namespace pf

@@ -103,9 +103,12 @@ void ComputeSplineCoefficients(Int first, Int last, std::span<const Real> x, std
     const auto limit = [&](Int i, Real value) {
         if (!limited) return value;
         Real bound = 0.0;
-        if (i == first) bound = kSplineSlopeLimit * secant(first);
-        else if (i == last) bound = kSplineSlopeLimit * secant(last - 1);
-        else bound = kSplineSlopeLimit * std::min(secant(i - 1), secant(i));
+        if (i == first)
+            bound = kSplineSlopeLimit * secant(first);
+        else if (i == last)
+            bound = kSplineSlopeLimit * secant(last - 1);
+        else
+            bound = kSplineSlopeLimit * std::min(secant(i - 1), secant(i));
         return std::min(value, bound);
     };
     const auto setNaturalEnds = [&] {
@@ -130,8 +133,9 @@ void ComputeSplineCoefficients(Int first, Int last, std::span<const Real> x, std
         for (Int i = first + 1; i < last; ++i) {
             const Real hL = X(i) - X(i - 1);
             const Real hR = X(i + 1) - X(i);
-            const Real updated = limit(
-                i, (3.0 * (secant(i) * hL + secant(i - 1) * hR) - D(i + 1) * hL - previousOld * hR) / (2.0 * (hL + hR)));
+            const Real updated =
+                limit(i, (3.0 * (secant(i) * hL + secant(i - 1) * hR) - D(i + 1) * hL - previousOld * hR) /
+                             (2.0 * (hL + hR)));
             if (std::abs(updated - D(i)) > tolerance) moved = true;
             previousOld = D(i);
             D(i) = updated;

@@ -32,11 +32,11 @@ inline constexpr Int kLimitedSplineRows = 50;
 
 //! Statuses of `ComputeSplineCoefficients`.
 inline constexpr Int kSplineConverged = 0;
-inline constexpr Int kSplineNotConverged = -1;     //!< 20 sweeps did not settle: the first estimate returned
-inline constexpr Int kSplineBadAbscissae = 1;      //!< not monotonic, or span below 1e-35
-inline constexpr Int kSplineCoincidentRows = 2;    //!< neighbours within 1e-10 of the span
-inline constexpr Int kSplineNoRows = 3;            //!< last < first
-inline constexpr Int kSplineTooManyRows = 4;       //!< a limited spline of more than 50 rows: d untouched
+inline constexpr Int kSplineNotConverged = -1;   //!< 20 sweeps did not settle: the first estimate returned
+inline constexpr Int kSplineBadAbscissae = 1;    //!< not monotonic, or span below 1e-35
+inline constexpr Int kSplineCoincidentRows = 2;  //!< neighbours within 1e-10 of the span
+inline constexpr Int kSplineNoRows = 3;          //!< last < first
+inline constexpr Int kSplineTooManyRows = 4;     //!< a limited spline of more than 50 rows: d untouched
 
 //! The slopes d = dy/dx at rows first..last (1-based) of the interpolating
 //! cubic spline through (x, y), from the continuity of the second
@@ -59,7 +59,6 @@ inline constexpr Int kNodesOutsideCapacity = 2;  //!< more than 100 rows or node
 //! midpoint errors as equal as possible and below tolerance, in at most 20
 //! passes; maxError is the largest midpoint error of the last pass.
 void PlaceInterpolationNodes(Int first, Int last, std::span<const Real> x, std::span<const Real> y, Int m,
-                             Real tolerance, std::span<Real> xNode, std::span<Real> yNode, Real& maxError,
-                             Int& status);
+                             Real tolerance, std::span<Real> xNode, std::span<Real> yNode, Real& maxError, Int& status);
 
 }  // namespace pf

@@ -24,7 +24,6 @@ constexpr Int kIdealGasValueColumns[] = {2, 3, 4, 5};
 constexpr Int kRows = Work::ComponentTableRows;
 constexpr Real kIntervals = kRows - 1;  // 11
 
-
 // Temperature grids [K].
 constexpr Real kRangeExtension_K = 11.0;
 constexpr Real kAboveCriticalFactor = 1.5;

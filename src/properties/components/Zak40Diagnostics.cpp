@@ -32,13 +32,21 @@ struct Layout {
 
 const Layout& LayoutOf(Int kind) {
     static const Layout kLayouts[] = {
-        {" ** SATURATION LINE AT", " BEYOND RANGE OF DATA: DEFAULT VALUES USED", " *** SATURATION LINE AT",
+        {" ** SATURATION LINE AT",
+         " BEYOND RANGE OF DATA: DEFAULT VALUES USED",
+         " *** SATURATION LINE AT",
          {{1, 1}, {1, 2}, {1, 5}, {1, 6}, {1, 7}, {1, 10}, {1, 8}, {2, 3}}},
-        {" ** IDEAL GAS AT", " BEYOND RANGE OF DATA: DEFAULT VALUES USED", " *** IDEAL GAS AT",
+        {" ** IDEAL GAS AT",
+         " BEYOND RANGE OF DATA: DEFAULT VALUES USED",
+         " *** IDEAL GAS AT",
          {{2, 3}, {2, 2}, {2, 5}, {1, 6}}},
-        {" ** LIQUID PROPERTIES AT", " USE DEFAULT VALUES FOR ONE OR MORE COMPONENTS", " *** LIQUID PROPERTIES AT",
+        {" ** LIQUID PROPERTIES AT",
+         " USE DEFAULT VALUES FOR ONE OR MORE COMPONENTS",
+         " *** LIQUID PROPERTIES AT",
          {{1, 1}, {1, 2}, {1, 5}, {1, 6}, {1, 7}}},
-        {" ** VAPOUR PROPERTIES AT", " USE DEFAULT VALUES FOR ONE OR MORE COMPONENTS", " *** VAPOUR PROPERTIES AT",
+        {" ** VAPOUR PROPERTIES AT",
+         " USE DEFAULT VALUES FOR ONE OR MORE COMPONENTS",
+         " *** VAPOUR PROPERTIES AT",
          {{2, 1}, {2, 2}, {2, 5}, {1, 6}}},
     };
     return kLayouts[kind - kZak40SaturationPoint];

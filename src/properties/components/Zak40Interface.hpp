@@ -15,11 +15,11 @@ namespace pf {
 
 //! The requests (`Zak40RequestMode`).
 inline constexpr Int kZak40ComponentConstants = 1;
-inline constexpr Int kZak40LiquidState = 2;       //!< liquid at T and p
-inline constexpr Int kZak40VapourState = 3;       //!< vapour at T and p
-inline constexpr Int kZak40SaturationAtT = 4;     //!< saturation line at T
-inline constexpr Int kZak40SaturationAtP = 5;     //!< saturation at p
-inline constexpr Int kZak40IdealGasState = 7;     //!< ideal gas at T
+inline constexpr Int kZak40LiquidState = 2;    //!< liquid at T and p
+inline constexpr Int kZak40VapourState = 3;    //!< vapour at T and p
+inline constexpr Int kZak40SaturationAtT = 4;  //!< saturation line at T
+inline constexpr Int kZak40SaturationAtP = 5;  //!< saturation at p
+inline constexpr Int kZak40IdealGasState = 7;  //!< ideal gas at T
 
 //! The option word every caller passes.
 inline constexpr Int kZak40Option = 1;
@@ -103,11 +103,11 @@ using Zak40ComponentNames = Array1<FixedText<20>, kZak40MaxComponents>;
 //! liquid and vapour phase blocks, the two diagnostic blocks and the status;
 //! `word`, `array20` and the four further blocks are results no caller reads.
 void CallZak40Interface(Int mode, Int option, Real& temperature_K, Real& pressure_Pa, Int componentCount,
-                        const IntArray1<kZak40MaxComponents>& codes,
-                        const RealArray1<kZak40MaxComponents>& composition, Real& word, Zak40ComponentNames& names,
-                        RealArray1<kZak40MaxComponents>& array20, Zak40ConstantBlock& constants,
-                        Zak40PhaseBlock& liquid, Zak40PhaseBlock& vapour, Zak40PhaseBlock& block1,
-                        Zak40PhaseBlock& block2, Zak40PhaseBlock& block3, Zak40PhaseBlock& block4,
-                        Zak40DiagnosticBlock& diagnostics1, Zak40DiagnosticBlock& diagnostics2, Int& status);
+                        const IntArray1<kZak40MaxComponents>& codes, const RealArray1<kZak40MaxComponents>& composition,
+                        Real& word, Zak40ComponentNames& names, RealArray1<kZak40MaxComponents>& array20,
+                        Zak40ConstantBlock& constants, Zak40PhaseBlock& liquid, Zak40PhaseBlock& vapour,
+                        Zak40PhaseBlock& block1, Zak40PhaseBlock& block2, Zak40PhaseBlock& block3,
+                        Zak40PhaseBlock& block4, Zak40DiagnosticBlock& diagnostics1, Zak40DiagnosticBlock& diagnostics2,
+                        Int& status);
 
 }  // namespace pf

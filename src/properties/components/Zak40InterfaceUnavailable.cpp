@@ -8,8 +8,8 @@ namespace pf {
 void CallZak40Interface(Int, Int, Real&, Real&, Int, const IntArray1<kZak40MaxComponents>&,
                         const RealArray1<kZak40MaxComponents>&, Real&, Zak40ComponentNames&,
                         RealArray1<kZak40MaxComponents>&, Zak40ConstantBlock&, Zak40PhaseBlock&, Zak40PhaseBlock&,
-                        Zak40PhaseBlock&, Zak40PhaseBlock&, Zak40PhaseBlock&, Zak40PhaseBlock&,
-                        Zak40DiagnosticBlock&, Zak40DiagnosticBlock&, Int& status) {
+                        Zak40PhaseBlock&, Zak40PhaseBlock&, Zak40PhaseBlock&, Zak40PhaseBlock&, Zak40DiagnosticBlock&,
+                        Zak40DiagnosticBlock&, Int& status) {
     status = kZak40NotAvailable;
 }
 

@@ -23,9 +23,9 @@ void EvaluateZak40Properties(PropertyPrintContext& context, Int set, RunStatus& 
 
 //! Input modes of the pure-component state (besides these: 2 the specific
 //! enthalpy given, any other value the quality given).
-inline constexpr Int kZak40PureSaturatedLiquid = 1;  //!< T given; at saturation the liquid (also -3 and below)
-inline constexpr Int kZak40PureSaturatedVapour = -1; //!< T given; at saturation the vapour
-inline constexpr Int kZak40PureKeepQuality = -2;     //!< T given; at saturation the quality of item 24
+inline constexpr Int kZak40PureSaturatedLiquid = 1;   //!< T given; at saturation the liquid (also -3 and below)
+inline constexpr Int kZak40PureSaturatedVapour = -1;  //!< T given; at saturation the vapour
+inline constexpr Int kZak40PureKeepQuality = -2;      //!< T given; at saturation the quality of item 24
 inline constexpr Int kZak40PureEnthalpyGiven = 2;
 
 //! The local state of the pure component of ZAK40 code `code` at the

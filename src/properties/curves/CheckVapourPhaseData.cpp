@@ -236,8 +236,8 @@ Int PseudoComponentsFromComposition(Work::ThxCurve& c, Work::MassTransferData& m
             Real wi = 0.0, wc = 0.0, viSum = 0.0, miSum = 0.0, vcSum = 0.0, mcSum = 0.0;
             for (Int j = 1; j <= n; ++j) {
                 const bool incondensible = ratio(j) < threshold;
-                const Real wj = incondensible ? c.VapourComposition(i, j)
-                                              : c.VapourComposition(std::max(i, ib + 1), j) + 0.000001;
+                const Real wj =
+                    incondensible ? c.VapourComposition(i, j) : c.VapourComposition(std::max(i, ib + 1), j) + 0.000001;
                 Real& weights = incondensible ? wi : wc;
                 weights += wj;
                 (incondensible ? viSum : vcSum) += wj * c.CurveComponent(6, j);

@@ -73,7 +73,7 @@ void CompletePoint(Input& d, Int s, Int nc, Int k, Int i) {
         const auto fraction = [&](Int j) {
             return c == kLiquidPhase   ? d.LiquidComposition(i, j, k)
                    : c == kVapourPhase ? d.VapourComposition(i, j, k)
-                                  : d.SecondLiquidComposition(i, j, k);
+                                       : d.SecondLiquidComposition(i, j, k);
         };
         Real sum = 0.0;
         if (WeightedSum(d, s, nc, fraction, sum)) d.PhaseMolWeight(i, c, k) = sum;
@@ -108,7 +108,8 @@ void SetCondensingCodes(Input& d, Int s, Int nc, Int k1) {
         const Real L = Fraction(d.PhaseMoleFraction(i, kLiquidPhase, k1));
         const Real V = Fraction(d.PhaseMoleFraction(i, kVapourPhase, k1));
         const Real L2 = Fraction(d.PhaseMoleFraction(i, kSecondLiquidPhase, k1));
-        const bool secondLiquid = IsValueGiven(d.SecondLiquidFraction(i, k1)) && d.SecondLiquidFraction(i, k1) > kPresence;
+        const bool secondLiquid =
+            IsValueGiven(d.SecondLiquidFraction(i, k1)) && d.SecondLiquidFraction(i, k1) > kPresence;
         for (Int j = 1; j <= nc; ++j) {
             if (d.ComponentPresent(j, s) != kComponentInStream) continue;
             const Real xl = Fraction(d.LiquidComposition(i, j, k1));
@@ -117,7 +118,8 @@ void SetCondensingCodes(Input& d, Int s, Int nc, Int k1) {
             const auto condenses = [&](Real liquid, Real share) {
                 return liquid > kFractionShare * xv || liquid * share > kMolesShare * xv * V;
             };
-            if (condenses(xl, L) || (secondLiquid && condenses(x2, L2))) d.ComponentPhaseClass(j, s) = kCondensingComponent;
+            if (condenses(xl, L) || (secondLiquid && condenses(x2, L2)))
+                d.ComponentPhaseClass(j, s) = kCondensingComponent;
         }
     }
 }
@@ -131,7 +133,8 @@ void ComputeStorePhaseFlags() {
         const Int nc = std::clamp<Int>(d.StreamCompositionCount(s), 0, Input::ComponentCount);
         if (!IsValueGiven(d.StreamMolecularWeight(s))) {
             Real sum = 0.0;
-            if (WeightedSum(d, s, nc, [&](Int j) { return d.StreamMoleFractions(j, s); }, sum))
+            if (WeightedSum(
+                    d, s, nc, [&](Int j) { return d.StreamMoleFractions(j, s); }, sum))
                 d.StreamMolecularWeight(s) = sum;
         }
 

@@ -132,8 +132,7 @@ RangeEnds TwoPhaseSlopes(const Work::ThxCurve& cv, Work::CurveDerivatives& d, co
     const auto& h = cv.SpecificEnthalpy;
     const auto& x = cv.Quality;
     const Real meanT = std::abs(T(i1) - T(i2)) / std::max(1.0, std::abs(h(i1) - h(i2)));
-    const Real meanX =
-        std::max(kLeastQualityStep, std::abs(x(i1) - x(i2))) / std::max(1.0, std::abs(h(i1) - h(i2)));
+    const Real meanX = std::max(kLeastQualityStep, std::abs(x(i1) - x(i2))) / std::max(1.0, std::abs(h(i1) - h(i2)));
     const Real hTol = kRepeatedPointShare * std::abs(h(1) - h(NP));
 
     RealArray1<kSlots> Z{};

@@ -66,8 +66,7 @@ void EstimateInterpolationError(Int set, Real lower_K, Real upper_K) {
             Real hGiven = h, slope = 0.0;
             Int status = 0;
             if (curved)
-                ComputeStreamState(stream, kCurvedReading, kStateGivenEnthalpy, p, T_K, hGiven, quality, slope,
-                                   status);
+                ComputeStreamState(stream, kCurvedReading, kStateGivenEnthalpy, p, T_K, hGiven, quality, slope, status);
             else
                 EvaluateStreamStateForErrorEstimate(stream, 0, kStateGivenEnthalpy, p, T_K, hGiven, quality, slope,
                                                     status);

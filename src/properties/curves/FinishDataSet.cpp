@@ -253,7 +253,8 @@ void FinishDataSet(PropertyPrintContext& context, Int set, Int defaultSurfaceTen
     ib = c.LevelBubbleIndex;
     id = c.LevelDewIndex;
     Int& phase = w.SetPhaseIndicator(set);
-    if (phase == kTwoPhase && (ib == 0 || id == 0)) phase = c.Quality(1) > kVapourQualityLimit ? kVapourOnly : kLiquidOnly;
+    if (phase == kTwoPhase && (ib == 0 || id == 0))
+        phase = c.Quality(1) > kVapourQualityLimit ? kVapourOnly : kLiquidOnly;
     if (set > first && first >= 1 && phase != w.SetPhaseIndicator(first))
         WritePropertyPackageMessage(context, msg::MixedPhasePressureLevels, t, 0.0, kNoText, {}, {}, status);
     if (phase == kTwoPhase) {

@@ -87,8 +87,7 @@ Int InputIndex(Int index, Int points) { return index >= 1 && index <= points ? i
 
 }  // namespace
 
-void ApplyInputCurveOverride(PropertyPrintContext& context, Int set, Real& bubble_K, Real& dew_K,
-                             RunStatus& status) {
+void ApplyInputCurveOverride(PropertyPrintContext& context, Int set, Real& bubble_K, Real& dew_K, RunStatus& status) {
     Work& w = propertyWorkArrays();
     Work::ThxCurve& c = w.Curves(set);
     Work::InputThxTable& in = w.InputThx;
@@ -131,8 +130,8 @@ void ApplyInputCurveOverride(PropertyPrintContext& context, Int set, Real& bubbl
                     Real T = Tb + r4 * (in.Temperature(k) - in.Temperature(ibi));
                     Real h = 0.0, x = 0.0, slope = 0.0;
                     Int stateStatus = 0;
-                    ComputeStreamState(t, kRefinedReading, kStateGivenTemperature, w.Flash.WorkingCurvePressure, T,
-                                       h, x, slope, stateStatus);
+                    ComputeStreamState(t, kRefinedReading, kStateGivenTemperature, w.Flash.WorkingCurvePressure, T, h,
+                                       x, slope, stateStatus);
                     in.Quality(k) = x;
                 }
             }

@@ -19,7 +19,6 @@ inline constexpr Int kFirstGeneratedCurveSource = 3;
 //! re-evaluates the set's properties and curve derivatives. bubble_K and
 //! dew_K hold the set's bubble and dew temperatures on entry and get those of
 //! the curve it leaves.
-void ApplyInputCurveOverride(PropertyPrintContext& context, Int set, Real& bubble_K, Real& dew_K,
-                             RunStatus& status);
+void ApplyInputCurveOverride(PropertyPrintContext& context, Int set, Real& bubble_K, Real& dew_K, RunStatus& status);
 
 }  // namespace pf

@@ -24,6 +24,7 @@ struct LevelCurveView {
 //! corrected so that (1 - x) hL + x hV is the mixture enthalpy at every point.
 //! A column given at any two-phase point is kept there.
 void EstimatePhaseEnthalpies(Int stream, Int IB, Int ID, Int NP, Real pressure_Pa, const LevelCurveView& curve,
-                             RealArray1<kCurveSlotCapacity>& liquidEnthalpy, RealArray1<kCurveSlotCapacity>& vapourEnthalpy);
+                             RealArray1<kCurveSlotCapacity>& liquidEnthalpy,
+                             RealArray1<kCurveSlotCapacity>& vapourEnthalpy);
 
 }  // namespace pf

@@ -156,8 +156,9 @@ bool InsertDataSetCurvePoint(Int position, Int stream, Int set) {
         shift([&](Int n) -> Real& { return d.PhaseMolWeight(n, c, k); });
         shift([&](Int n) -> Real& { return d.PhaseEnthalpy(n, c, k); });
     }
-    const Int components =
-        Within(stream, 1, Input::StreamCount) ? std::clamp<Int>(d.StreamCompositionCount(stream), 0, Input::ComponentCount) : 0;
+    const Int components = Within(stream, 1, Input::StreamCount)
+                               ? std::clamp<Int>(d.StreamCompositionCount(stream), 0, Input::ComponentCount)
+                               : 0;
     for (Int j = 1; j <= components; ++j) {
         shift([&](Int n) -> Real& { return d.LiquidComposition(n, j, k); });
         shift([&](Int n) -> Real& { return d.SecondLiquidComposition(n, j, k); });
@@ -192,8 +193,7 @@ void StoreCurveIndexRanges(PropertyPrintContext&, Int selector, RunStatus&) {
         }
 
         const bool selected = selector < 1 || selector == first;
-        if (selected && first == last && d.DataSetPhaseCode(first) == kTwoPhase)
-            StoreSingleLevelKeyPoints(d, w, first);
+        if (selected && first == last && d.DataSetPhaseCode(first) == kTwoPhase) StoreSingleLevelKeyPoints(d, w, first);
     }
 }
 

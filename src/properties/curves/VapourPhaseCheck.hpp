@@ -39,11 +39,11 @@ inline constexpr std::array<DiffusionTableEntry, kDiffusionTableSize> kDiffusion
 // clang-format on
 
 //! Class codes of a pseudo-component without a built-in number (code 0 or below).
-inline constexpr Int kDiffusionClassDefault = 0;   //!< V = 1.2 M
-inline constexpr Int kDiffusionClassLight = -1;    //!< V = 1.5 M
-inline constexpr Int kDiffusionClassHeavy = -2;    //!< V = 0.76 M
-inline constexpr Int kDiffusionClassWater = -4;    //!< the volume of water
-inline constexpr Int kDiffusionClassAir = -5;      //!< the volume of air
+inline constexpr Int kDiffusionClassDefault = 0;  //!< V = 1.2 M
+inline constexpr Int kDiffusionClassLight = -1;   //!< V = 1.5 M
+inline constexpr Int kDiffusionClassHeavy = -2;   //!< V = 0.76 M
+inline constexpr Int kDiffusionClassWater = -4;   //!< the volume of water
+inline constexpr Int kDiffusionClassAir = -5;     //!< the volume of air
 
 //! The diffusion volume of a component or pseudo-component. A code from 1 to
 //! 40 is a built-in number: the table's volume, and its molecular weight

@@ -49,9 +49,7 @@ constexpr Int kDewConvergedCount = 2;
 
 bool PressureOutOfRange(Real P_Pa) { return P_Pa < kLowestPressure_Pa || P_Pa > kHighestPressure_Pa; }
 
-Real StartTemperature(Real T_K) {
-    return T_K < kLowestStart_K || T_K > kHighestStart_K ? kStartTemperature_K : T_K;
-}
+Real StartTemperature(Real T_K) { return T_K < kLowestStart_K || T_K > kHighestStart_K ? kStartTemperature_K : T_K; }
 
 bool SumOutOfRange(Int first, Int last, const ComponentReals& v) {
     Real sum = 0.0;
@@ -63,9 +61,8 @@ bool SumOutOfRange(Int first, Int last, const ComponentReals& v) {
 //! lnS1 at T + 1 K, held within its bounds.
 Real StepRatio(Real T_K, Real lnS, Real lnS1) {
     const Real difference = lnS1 - lnS;
-    const Real r = std::abs(difference) <= kFlatLogDifference
-                       ? kFlatStepRatio
-                       : 1.0 + lnS / (difference * (T_K + kSecantDifference_K));
+    const Real r = std::abs(difference) <= kFlatLogDifference ? kFlatStepRatio
+                                                              : 1.0 + lnS / (difference * (T_K + kSecantDifference_K));
     return std::clamp(r, kSmallestStepRatio, kLargestStepRatio);
 }
 

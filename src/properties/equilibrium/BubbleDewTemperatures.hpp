@@ -36,10 +36,10 @@ inline constexpr Int kDewCode = 2;
 //! of a point it moved to uncross the bubble and dew lines.
 inline constexpr Int kSaturationConverged = 0;
 inline constexpr Int kSaturationTermTooLarge = 1;
-inline constexpr Int kSaturationNotConverged = 2;  //!< added to the code
-inline constexpr Int kSaturationOutOfRange = 3;    //!< added to the code
-inline constexpr Int kSaturationKValueFailure = 3; //!< added to the K-value status
-inline constexpr Int kSaturationLineMoved = 10;    //!< added to the code
+inline constexpr Int kSaturationNotConverged = 2;   //!< added to the code
+inline constexpr Int kSaturationOutOfRange = 3;     //!< added to the code
+inline constexpr Int kSaturationKValueFailure = 3;  //!< added to the K-value status
+inline constexpr Int kSaturationLineMoved = 10;     //!< added to the code
 
 //! The bubble (mode 1), dew (mode 2) or both points (mode 3) of the feed z of
 //! components first to last at pressure_Pa by `vleMethod`, into the flash
@@ -58,17 +58,16 @@ void ComputeDewBubblePointsAtPressure(Int first, Int last, Int mode, Int vleMeth
 //! fraction at the bubble end (0, or 1 - 0.99 of the saturable share when some
 //! component has no saturation temperature), and the count of such components
 //! in the feed. An estimate whose line gives no finite temperature is 0.
-void EstimateSaturationStart(Int first, Int last, Real pressure_Pa, const ComponentReals& z,
-                             ComponentReals& dewLiquid, ComponentReals& bubbleLiquid, ComponentReals& bubbleVapour,
-                             Real& dewT_K, Real& bubbleT_K, Real& vapourFraction, Int& unsaturableCount);
+void EstimateSaturationStart(Int first, Int last, Real pressure_Pa, const ComponentReals& z, ComponentReals& dewLiquid,
+                             ComponentReals& bubbleLiquid, ComponentReals& bubbleVapour, Real& dewT_K, Real& bubbleT_K,
+                             Real& vapourFraction, Int& unsaturableCount);
 
 //! The temperature T_K (in: start, 400 K when outside 5 to 1000 K; out: the
 //! result) at which the liquid x of components first to last at P_Pa begins to
 //! boil: sum K_i x_i = 1, by secant steps on ln sum against 1/T. y: in, the
 //! first vapour's estimate; out, the first vapour. K: the K-values at the end.
 void ComputeBubbleTemperature(Int first, Int last, Int vleMethod, Real& T_K, Real P_Pa, const ComponentReals& x,
-                              ComponentReals& y, ComponentReals& K, Int& code,
-                              KValueRoutine kValues = ComputeKValues);
+                              ComponentReals& y, ComponentReals& K, Int& code, KValueRoutine kValues = ComputeKValues);
 
 //! The twin for the dew point: sum y_i/K_i = 1 for the vapour y; x: in, the
 //! first liquid's estimate; out, the first liquid.

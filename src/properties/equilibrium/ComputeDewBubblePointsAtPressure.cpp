@@ -49,8 +49,8 @@ struct Estimate {
 
 Estimate EstimateAt(Int first, Int last, Real P_Pa, const ComponentReals& z) {
     Estimate e;
-    EstimateSaturationStart(first, last, P_Pa, z, e.dewLiquid, e.bubbleLiquid, e.bubbleVapour, e.dewT_K,
-                            e.bubbleT_K, e.vapourFraction, e.unsaturable);
+    EstimateSaturationStart(first, last, P_Pa, z, e.dewLiquid, e.bubbleLiquid, e.bubbleVapour, e.dewT_K, e.bubbleT_K,
+                            e.vapourFraction, e.unsaturable);
     return e;
 }
 
@@ -59,9 +59,9 @@ Real LineTemperature(Real B, Real logSum) { return logSum == 0.0 ? 0.0 : B / log
 
 }  // namespace
 
-void EstimateSaturationStart(Int first, Int last, Real pressure_Pa, const ComponentReals& z,
-                             ComponentReals& dewLiquid, ComponentReals& bubbleLiquid, ComponentReals& bubbleVapour,
-                             Real& dewT_K, Real& bubbleT_K, Real& vapourFraction, Int& unsaturableCount) {
+void EstimateSaturationStart(Int first, Int last, Real pressure_Pa, const ComponentReals& z, ComponentReals& dewLiquid,
+                             ComponentReals& bubbleLiquid, ComponentReals& bubbleVapour, Real& dewT_K, Real& bubbleT_K,
+                             Real& vapourFraction, Int& unsaturableCount) {
     unsaturableCount = 0;
     ComponentReals Tsat{};
     Real Tmin = kLowestStart_K, Tmax = 0.0;

@@ -108,9 +108,8 @@ void ComputeKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const 
     }
 }
 
-void ComputeKValuesFromPureSaturation(Int, Int, Int, Real T_K, Real P_Pa, const ComponentReals&,
-                                      const ComponentReals&, ComponentReals& K, RootIndicators& roots,
-                                      Int& status) {
+void ComputeKValuesFromPureSaturation(Int, Int, Int, Real T_K, Real P_Pa, const ComponentReals&, const ComponentReals&,
+                                      ComponentReals& K, RootIndicators& roots, Int& status) {
     const PropertyWorkArrays& w = propertyWorkArrays();
     status = kKValuesNormal;
     roots(kLiquidPhase) = kSrkLiquidLikeRoot;

@@ -30,14 +30,14 @@ void ChooseCurveTemperatureSteps(Int n, Real lowerT_K, Real upperT_K, Real bubbl
 //! are failed points to report), the set's VLE method and phase, its pressure
 //! [Pa], the temperature limits [K] and the stream's mole fractions; failed(d)
 //! is non-zero for each failed working point d.
-void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int& zak40Wish, Int vleMethod,
-                      Int phase, Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<kComponentSetCapacity>& moleFractions,
+void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int& zak40Wish, Int vleMethod, Int phase,
+                      Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<kComponentSetCapacity>& moleFractions,
                       IntArray1<kCurvePointCapacity>& failed);
 
 //! GenerateThxCurve with the K-value routine of the searches and the flashes
 //! given (a test may count or fail them).
-void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int& zak40Wish, Int vleMethod,
-                      Int phase, Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<kComponentSetCapacity>& moleFractions,
+void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int& zak40Wish, Int vleMethod, Int phase,
+                      Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<kComponentSetCapacity>& moleFractions,
                       IntArray1<kCurvePointCapacity>& codes, KValueRoutine kValues);
 
 }  // namespace pf

@@ -148,9 +148,7 @@ void ChooseCurveTemperatureSteps(Int n, Real lowerT_K, Real upperT_K, Real bubbl
     const Real m = th - tl - a - b;
     const Real total = a + weight * m + b;
     const Real freeSlots = static_cast<Real>(hi - lo - kSharedRangeSlots);
-    auto share = [&](Real span) {
-        return total > 0.0 ? static_cast<Int>(std::trunc(span * freeSlots / total)) : 0;
-    };
+    auto share = [&](Real span) { return total > 0.0 ? static_cast<Int>(std::trunc(span * freeSlots / total)) : 0; };
     if (Tb > tl) bubbleIndex = share(a) + 2;
     if (Td < th) dewIndex = hi - 1 - share(b);
     if (dewIndex > 0 && Td - Tb < kCloseDewPoint_K) dewIndex = bubbleIndex + 1;
@@ -177,15 +175,15 @@ void ChooseCurveTemperatureSteps(Int n, Real lowerT_K, Real upperT_K, Real bubbl
     if (Td < th && dewIndex < N) fill(i2 + 1, hi, b / static_cast<Real>(N - dewIndex));
 }
 
-void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int& zak40Wish, Int vleMethod,
-                      Int phase, Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<kComponentSetCapacity>& moleFractions,
+void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int& zak40Wish, Int vleMethod, Int phase,
+                      Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<kComponentSetCapacity>& moleFractions,
                       IntArray1<kCurvePointCapacity>& failed) {
     GenerateThxCurve(firstComponent, lastComponent, pointCount, zak40Wish, vleMethod, phase, pressure_Pa, lower_K,
                      upper_K, moleFractions, failed, ComputeKValues);
 }
 
-void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int& zak40Wish, Int vleMethod,
-                      Int phase, Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<kComponentSetCapacity>& moleFractions,
+void GenerateThxCurve(Int firstComponent, Int lastComponent, Int pointCount, Int& zak40Wish, Int vleMethod, Int phase,
+                      Real pressure_Pa, Real lower_K, Real upper_K, RealArray1<kComponentSetCapacity>& moleFractions,
                       IntArray1<kCurvePointCapacity>& codes, KValueRoutine kValues) {
     PropertyWorkArrays::FlashWorkspace& f = propertyWorkArrays().Flash;
     const Int first = firstComponent, last = lastComponent;

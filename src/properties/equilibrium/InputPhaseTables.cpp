@@ -340,8 +340,8 @@ void InterpolateTableBetweenLevels(Int variable, Int lower, Int upper, Int level
             const Int e = std::max<Int>(m, 1);
             const Real change = std::abs(KP(e, variable, upper) - KP(e, variable, lower));
             const Real scale = variable == kQueryGivenTemperature ? std::max(kFadeTemperature_K, change)
-                               : variable == kQueryGivenEnthalpy ? std::max(kFadeEnthalpy, change)
-                                                                 : kFadeQuality;
+                               : variable == kQueryGivenEnthalpy  ? std::max(kFadeEnthalpy, change)
+                                                                  : kFadeQuality;
             const Real g = 1.0 - std::min(1.0, std::abs(KP(e, variable, s) - q) / scale);
             const Int end = m == 0 ? 1 : n;
             for (Int w = 1; w <= 3; ++w) shift(level, w) = g * (KP(end, w, s) - A(end, w));

@@ -121,7 +121,6 @@ inline constexpr Int kEquilibriumDew = 3;
 void ComputeEquilibriumFromInputTables(Int stream, Int mode, Int method, Int variable, InputTableQuery& query,
                                        CompositionReals& z, CompositionReals& x, CompositionReals& y,
                                        CompositionReals& x2, PhaseTriple& phaseMoleFractions,
-                                       PhaseTriple& phaseMolecularWeights, Real& secondLiquidMassFraction,
-                                       Int& status);
+                                       PhaseTriple& phaseMolecularWeights, Real& secondLiquidMassFraction, Int& status);
 
 }  // namespace pf

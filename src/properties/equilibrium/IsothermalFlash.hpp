@@ -22,8 +22,8 @@ namespace pf {
 inline constexpr Int kFlashConverged = 0;
 inline constexpr Int kFlashNotConverged = 1;
 inline constexpr Int kFlashStateOutOfRange = 3;
-inline constexpr Int kFlashFeedNotNormalised = 3;   //!< added to the code
-inline constexpr Int kFlashKValueFailure = 3;       //!< added to the K-value status
+inline constexpr Int kFlashFeedNotNormalised = 3;  //!< added to the code
+inline constexpr Int kFlashKValueFailure = 3;      //!< added to the K-value status
 
 //! The K-value routine the flash calls (ComputeKValues; a test may count the calls).
 using KValueRoutine = void (*)(Int first, Int last, Int method, Real T_K, Real P_Pa, const ComponentReals& x,

@@ -67,7 +67,6 @@ void ComputeKValues(Int first, Int last, Int method, Real T_K, Real P_Pa, const 
 //! source, whose status is returned (a later success never hides it). The other arguments are
 //! those of ComputeKValues.
 void ComputeKValuesFromPureSaturation(Int first, Int last, Int method, Real T_K, Real P_Pa, const ComponentReals& x,
-                                      const ComponentReals& y, ComponentReals& K, RootIndicators& roots,
-                                      Int& status);
+                                      const ComponentReals& y, ComponentReals& K, RootIndicators& roots, Int& status);
 
 }  // namespace pf

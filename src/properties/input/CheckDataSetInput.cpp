@@ -139,7 +139,8 @@ void GatherDataSets(PropertyPrintContext& context, RunStatus& status) {
         for (Int line = kFirstPointLine; line <= kLastPointLine; ++line) {
             const Int m = PropertyLineColumn(line);
             if (m == 0) continue;
-            for (Int p = 1; p <= kPoints; ++p) in.StreamDataSetColumns(p, line - 300, d) = tables.DataBlockPoints(p, m, d);
+            for (Int p = 1; p <= kPoints; ++p)
+                in.StreamDataSetColumns(p, line - 300, d) = tables.DataBlockPoints(p, m, d);
         }
         ds.DataSetInUse(d) = d;
         const Real truncated = std::trunc(number);

@@ -181,7 +181,8 @@ void CheckDataSetPropertyColumns(Int stream, Int position, Int set, RunStatus& s
                 mixture = std::fabs(ML(k) - MV(k)) > kMixtureDifference;
             } else {
                 const Real slope = (Ts(k) - Ts(k - 1)) / (keys(k) - keys(k - 1) + kSlopeGuard);
-                mixture = slope > 0.0 && slope < kLargestMixtureSlope && std::fabs(Ts(k) - Ts(k - 1)) > kMixtureDifference;
+                mixture =
+                    slope > 0.0 && slope < kLargestMixtureSlope && std::fabs(Ts(k) - Ts(k - 1)) > kMixtureDifference;
             }
         }
         const Int alreadyRemoved = removed;
@@ -275,7 +276,8 @@ void CheckDataSetPropertyColumns(Int stream, Int position, Int set, RunStatus& s
             if (!IsValueGiven(x(order(m - 1)))) in(323, order(m - 1)) = 0.0;
             // An empty vapour range, or one that starts at the first point,
             // stays where it is: a range never reaches below point 1.
-            if (std::fabs(T(order(m)) - T(order(m - 1))) > kCrowded && r.first(kVapourPhase) > 1) --r.first(kVapourPhase);
+            if (std::fabs(T(order(m)) - T(order(m - 1))) > kCrowded && r.first(kVapourPhase) > 1)
+                --r.first(kVapourPhase);
         }
         Int q = std::max(r.last(kLiquidPhase), r.last(kSecondLiquidPhase));
         if (r.first(kVapourPhase) > 0) q = std::min(r.last(kVapourPhase), q);

@@ -45,8 +45,10 @@ Real ToSI(Int kind, Int system, Real value) {
     if (Folded(system) <= 0 || kind <= 0) return value;
     if (IsValueGiven(value)) return ConvertUnits(kind, system, kUnitSystemInternalSI, value);
     const Real unit = 1.0e6;
-    return value * (ConvertUnits(kind, system, kUnitSystemInternalSI, unit) -
-                    ConvertUnits(kind, system, kUnitSystemInternalSI, 0.0)) / unit;
+    return value *
+           (ConvertUnits(kind, system, kUnitSystemInternalSI, unit) -
+            ConvertUnits(kind, system, kUnitSystemInternalSI, 0.0)) /
+           unit;
 }
 
 //! The position of an item on its line of six, 1 to 6.
@@ -59,7 +61,9 @@ Int CatalogueEntry(Int line, Int position) {
     return first + position - 1;
 }
 
-bool IsError(Outcome o) { return o == Outcome::BelowPermitted || o == Outcome::AbovePermitted || o == Outcome::Omitted; }
+bool IsError(Outcome o) {
+    return o == Outcome::BelowPermitted || o == Outcome::AbovePermitted || o == Outcome::Omitted;
+}
 
 //! Counts an outcome that is not accepted in the run status.
 void CountOutcome(Outcome o, RunStatus& status) {
@@ -80,8 +84,10 @@ void LogFinding(Outcome o, Int kind, Int i1, Int i2, Int i3, Int i4, Real r1, Re
                             : IsError(o)          ? msg::ItemOutsidePermittedRange
                                                   : msg::ItemOutsideExpectedRange;
     MessageLog& log = messageLog;
-    if (row.severity == kSeverityError) log.errorCount += 1;
-    else log.warningCount += 1;
+    if (row.severity == kSeverityError)
+        log.errorCount += 1;
+    else
+        log.warningCount += 1;
     if (log.entryCount >= MessageLog::MaxEntries) return;
     const Int p = ++log.entryCount;
     log.numbers(p) = row.logged;
@@ -246,9 +252,12 @@ void CheckPropertyInputValue(PropertyPrintContext& context, Int requirement, Int
 
     if (propertyPackageModes.HostModeFlag == kHostModeRecords) {
         const Int entry = CatalogueEntry(line, PositionOnLine(item));
-        if (o == Outcome::Omitted) LogFinding(o, kind, line, item, owner, entry, c.si, NotGivenReal, NotGivenReal);
-        else if (IsError(o)) LogFinding(o, kind, line, item, owner, entry, c.si, lowerPermitted, upperPermitted);
-        else LogFinding(o, kind, line, item, owner, entry, c.si, lowerExpected, upperExpected);
+        if (o == Outcome::Omitted)
+            LogFinding(o, kind, line, item, owner, entry, c.si, NotGivenReal, NotGivenReal);
+        else if (IsError(o))
+            LogFinding(o, kind, line, item, owner, entry, c.si, lowerPermitted, upperPermitted);
+        else
+            LogFinding(o, kind, line, item, owner, entry, c.si, lowerExpected, upperExpected);
         return;
     }
     PrintFinding(context, o, c, label, lowerPermitted, lowerExpected, upperExpected, upperPermitted);
@@ -299,9 +308,12 @@ LegacyReference LegacyReferenceOf(Int requirement, Int tableFlag, Int pointOrOcc
     }
     r.item = position;
     r.occurrence = pointOrOccurrence != 0 ? pointOrOccurrence : 1;
-    if (m == kInteractionParameters) r.line = 441;
-    else if (m == kComponentHeader) r.line = pointOrOccurrence != 0 ? 402 : (item - 1) / kItemsPerLine + 403;
-    else if (m == kStreamHeader) r.line = pointOrOccurrence != 0 ? 302 : (item - 1) / kItemsPerLine + 303;
+    if (m == kInteractionParameters)
+        r.line = 441;
+    else if (m == kComponentHeader)
+        r.line = pointOrOccurrence != 0 ? 402 : (item - 1) / kItemsPerLine + 403;
+    else if (m == kStreamHeader)
+        r.line = pointOrOccurrence != 0 ? 302 : (item - 1) / kItemsPerLine + 303;
     return r;
 }
 
@@ -311,8 +323,8 @@ enum class LegacyOutcome { Omitted, BelowExpected, AboveExpected, BelowPermitted
 //! 0.099 < |value| < 1e5, else E12.5.
 std::string LegacyValueLine(std::string_view lead, Real value, bool belowPermitted, std::string_view tail) {
     const bool fixed = std::fabs(value) > 0.099 && std::fabs(value) < 1.0e5;
-    const std::string field = fixed ? FormatRecord(belowPermitted ? "(F10.3)" : "(F10.2)", {value})
-                                    : FormatRecord("(E12.5)", {value});
+    const std::string field =
+        fixed ? FormatRecord(belowPermitted ? "(F10.3)" : "(F10.2)", {value}) : FormatRecord("(E12.5)", {value});
     return std::string(lead) + "INPUT VALUE (" + field + " ) IS " + std::string(tail);
 }
 
@@ -320,8 +332,7 @@ std::string LegacyValueLine(std::string_view lead, Real value, bool belowPermitt
 
 void CheckPropertyInputValuePrinted(PropertyPrintContext& context, Int kind, Int requirement, Int tableFlag,
                                     Int pointOrOccurrence, Int item, Int set, Real& value, Real lowerPermitted,
-                                    Real lowerExpected, Real upperExpected, Real upperPermitted,
-                                    RunStatus& runStatus) {
+                                    Real lowerExpected, Real upperExpected, Real upperPermitted, RunStatus& runStatus) {
     const Real given = value;
     const Real v = ToSI(kind, context(kContextUnitSystem), given);
     value = v;
@@ -347,10 +358,10 @@ void CheckPropertyInputValuePrinted(PropertyPrintContext& context, Int kind, Int
     } else {
         o = LegacyOutcome::BelowPermitted;
     }
-    const bool dropped = optional && (o == LegacyOutcome::AbovePermitted || (o == LegacyOutcome::BelowPermitted &&
-                                                                              v < lowerPermitted));
-    const bool error = o == LegacyOutcome::Omitted || o == LegacyOutcome::AbovePermitted ||
-                       o == LegacyOutcome::BelowPermitted;
+    const bool dropped =
+        optional && (o == LegacyOutcome::AbovePermitted || (o == LegacyOutcome::BelowPermitted && v < lowerPermitted));
+    const bool error =
+        o == LegacyOutcome::Omitted || o == LegacyOutcome::AbovePermitted || o == LegacyOutcome::BelowPermitted;
     if (dropped) {
         // Out of range but optional: the value is dropped as if omitted. It has
         // no message number of its own, so it is printed but not logged, and
@@ -373,20 +384,26 @@ void CheckPropertyInputValuePrinted(PropertyPrintContext& context, Int kind, Int
                                                            : Outcome::AboveExpected;
         const Int entry = CatalogueEntry(r.line, r.item);
         const Int owner = context(kContextLegacySet);
-        if (o == LegacyOutcome::Omitted) LogFinding(logged, kind, r.line, item, owner, entry, v, NotGivenReal, NotGivenReal);
-        else if (error) LogFinding(logged, kind, r.line, item, owner, entry, v, lowerPermitted, upperPermitted);
-        else LogFinding(logged, kind, r.line, item, owner, entry, v, lowerExpected, upperExpected);
+        if (o == LegacyOutcome::Omitted)
+            LogFinding(logged, kind, r.line, item, owner, entry, v, NotGivenReal, NotGivenReal);
+        else if (error)
+            LogFinding(logged, kind, r.line, item, owner, entry, v, lowerPermitted, upperPermitted);
+        else
+            LogFinding(logged, kind, r.line, item, owner, entry, v, lowerExpected, upperExpected);
         return;
     }
 
     std::string_view heading = " ** WARNING P11 ** LINE";
-    if (!dropped && o == LegacyOutcome::Omitted) heading = " *** ERROR P1 *** LINE";
-    else if (!dropped && error) heading = " *** ERROR P2 *** LINE";
+    if (!dropped && o == LegacyOutcome::Omitted)
+        heading = " *** ERROR P1 *** LINE";
+    else if (!dropped && error)
+        heading = " *** ERROR P2 *** LINE";
     const std::string suffix = r.occurrence == 2 && tableFlag == 1 ? "A" : " ";
     std::string valueLine;
     if (dropped) {
         valueLine = std::string(18, ' ') + "INPUT VALUE IS " +
-                    (o == LegacyOutcome::AbovePermitted ? "ABOVE" : "BELOW") + " PERMITTED RANGE - TREATED AS IF OMITTED";
+                    (o == LegacyOutcome::AbovePermitted ? "ABOVE" : "BELOW") +
+                    " PERMITTED RANGE - TREATED AS IF OMITTED";
     } else {
         switch (o) {
             case LegacyOutcome::Omitted: valueLine = std::string(18, ' ') + "NO INPUT VALUE SUPPLIED"; break;

@@ -40,13 +40,20 @@ LineRule RuleOf(Int line) {
     if (line == 310 || line == 322) return {kAllPoints, false};
     if (line == 321 || line == 323) return {kAllPoints, true};
     if (line == 330) return {kSecondLiquidPhase, false};
-    if ((line >= 311 && line <= 320) || line == 324 || line == 327) r = {kLiquidPhase, true};
-    else if (line == 325 || line == 328 || (line >= 331 && line <= 339)) r = {kVapourPhase, true};
-    else if (line == 326 || line == 329 || (line >= 340 && line <= 349)) r = {kSecondLiquidPhase, true};
-    else if (line >= 401 && line <= 450) r = {kLiquidPhase, true};
-    else if (line >= 451 && line <= 500) r = {kVapourPhase, true};
-    else if (line >= 501 && line <= 550) r = {kSecondLiquidPhase, true};
-    else return r;
+    if ((line >= 311 && line <= 320) || line == 324 || line == 327)
+        r = {kLiquidPhase, true};
+    else if (line == 325 || line == 328 || (line >= 331 && line <= 339))
+        r = {kVapourPhase, true};
+    else if (line == 326 || line == 329 || (line >= 340 && line <= 349))
+        r = {kSecondLiquidPhase, true};
+    else if (line >= 401 && line <= 450)
+        r = {kLiquidPhase, true};
+    else if (line >= 451 && line <= 500)
+        r = {kVapourPhase, true};
+    else if (line >= 501 && line <= 550)
+        r = {kSecondLiquidPhase, true};
+    else
+        return r;
     if (line == 314 || line == 344) r.mode = kFillLogarithmic;
     if (line == 332) r.mode = kFillLinearInAbsoluteScale;
     if (line == 314 || line == 344 || line == 316 || line == 346) r.limitMode = kLimitWide;
@@ -137,9 +144,8 @@ void FillOmittedPropertyByTemperature(Int count, const PointFlags& flags, Int mo
 }
 
 void CheckPropertyItemByLineNumber(PropertyPrintContext& context, Int line, Int stream, Int level, Int kind,
-                                   Int requirement, CurveValues& results, Real lowerPermitted,
-                                   Real lowerExpected, Real upperExpected, Real upperPermitted,
-                                   RunStatus& runStatus) {
+                                   Int requirement, CurveValues& results, Real lowerPermitted, Real lowerExpected,
+                                   Real upperExpected, Real upperPermitted, RunStatus& runStatus) {
     const LineRule rule = RuleOf(line);
     if (rule.phase == kNotHandled) return;
     if (stream < 1 || stream > DataSetInputStore::StreamCount) return;
@@ -182,8 +188,7 @@ void CheckPropertyItemByLineNumber(PropertyPrintContext& context, Int line, Int 
     } else if (rule.fill) {
         const Real upper = line == 323 ? 1.0 : NotGivenReal;
         const Real lower = line == 323 ? 0.0 : NotGivenReal;
-        FillOmittedPropertyByTemperature(kCheckedPoints, flags, rule.mode, T, y, filled, rule.limitMode, upper,
-                                         lower);
+        FillOmittedPropertyByTemperature(kCheckedPoints, flags, rule.mode, T, y, filled, rule.limitMode, upper, lower);
     }
 
     PropertyItemLabel itemLabel;
@@ -212,9 +217,12 @@ void IsPhaseDataSupplied(Int stream, Int group, Int& found) {
     if (first < 1 || last < first) return;
     Int firstColumn = 24;
     Int lastColumn = 26;
-    if (group == kPhaseMolWeightGroup) firstColumn = 27, lastColumn = 29;
-    else if (group == kLiquidMolWeightGroup) firstColumn = lastColumn = 27;
-    else if (group != kPhaseEnthalpyGroup) return;
+    if (group == kPhaseMolWeightGroup)
+        firstColumn = 27, lastColumn = 29;
+    else if (group == kLiquidMolWeightGroup)
+        firstColumn = lastColumn = 27;
+    else if (group != kPhaseEnthalpyGroup)
+        return;
     const PropertyInputStore& in = propertyInputStore();
     for (Int set = first; set <= last; ++set)
         for (Int c = firstColumn; c <= lastColumn; ++c)

@@ -36,13 +36,12 @@ constexpr Int kToBlockUnits = 1;
 
 // Quantity kinds of the header values and the property columns (0 or less:
 // a code, a count or a value that is not converted).
-constexpr std::array<Int, Tables::HeaderValues> kHeaderKinds{
-    -1, -1, -2, -2, -2, -9, 8, 11, 0, 1, 1, -9, -9, -2, -9, -2, -2, -1, 0, 0, 0, -9, -9, -9, 24, 1};
-constexpr std::array<Int, Tables::PropertyColumns> kColumnKinds{
-    1, 9, 0, 3, 4, 5, 6, 7, 0, 9,   // liquid rows
-    1, 9, 0, 3, 4, 5, 6, 0, 0, 24,  // vapour rows
-    1, 9, 10, 8, 5, 0, 0, 0, 0, 0,  // the curve
-    1, 9, 0, 3, 4, 5, 6, 7, 0, 9};  // second-liquid rows
+constexpr std::array<Int, Tables::HeaderValues> kHeaderKinds{-1, -1, -2, -2, -2, -9, 8, 11, 0,  1,  1,  -9, -9,
+                                                             -2, -9, -2, -2, -1, 0,  0, 0,  -9, -9, -9, 24, 1};
+constexpr std::array<Int, Tables::PropertyColumns> kColumnKinds{1, 9, 0,  3, 4, 5, 6, 7, 0, 9,   // liquid rows
+                                                                1, 9, 0,  3, 4, 5, 6, 0, 0, 24,  // vapour rows
+                                                                1, 9, 10, 8, 5, 0, 0, 0, 0, 0,   // the curve
+                                                                1, 9, 0,  3, 4, 5, 6, 7, 0, 9};  // second-liquid rows
 constexpr std::array<Int, Tables::ComponentValues> kCurveQuantityKinds{-1, 0, 1, 8, -9, 0, 0, 0, 0, 1, 0, 9};
 
 // Header values.
@@ -68,8 +67,8 @@ constexpr Int kCurveTemperature = 21;
 constexpr Int kCurveEnthalpy = 22;
 constexpr Int kCurveHeatLoad = 23;
 //! The columns that hold one value per curve point, moved with the points.
-constexpr std::array<Int, 7> kCurveColumns{kCurveTemperature, kCurveEnthalpy,        kCurveQuality,
-                                           kLiquidPhaseEnthalpy, kVapourPhaseEnthalpy, kLiquidMolecularWeight,
+constexpr std::array<Int, 7> kCurveColumns{kCurveTemperature,     kCurveEnthalpy,       kCurveQuality,
+                                           kLiquidPhaseEnthalpy,  kVapourPhaseEnthalpy, kLiquidMolecularWeight,
                                            kVapourMolecularWeight};
 constexpr std::array<Int, 5> kLiquidColumns{4, 5, 6, 7, 8};
 constexpr std::array<Int, 4> kVapourColumns{kVapourDensity, 15, 16, 17};
@@ -86,9 +85,9 @@ constexpr Int kSourceNoted = 8;
 constexpr Real kQualityKeyWeight = 1.0e-6;  //!< orders points of one temperature by quality
 constexpr Real kUnsortedKeyBase = 1.0e6;    //!< points without a temperature sort last
 constexpr Real kSameTemperature = 1.0e-4;   //!< [K] repeated curve points
-constexpr Real kPhaseBoundaryGap = 0.001;  //!< [K] a bubble and dew point this close are one point
-constexpr Real kRowMatch = 0.1;            //!< [K] a property row this close is taken as it is
-constexpr Real kRowSeparation = 0.001;     //!< [K] the second row of an interpolation lies at least this far
+constexpr Real kPhaseBoundaryGap = 0.001;   //!< [K] a bubble and dew point this close are one point
+constexpr Real kRowMatch = 0.1;             //!< [K] a property row this close is taken as it is
+constexpr Real kRowSeparation = 0.001;      //!< [K] the second row of an interpolation lies at least this far
 constexpr Real kCompressibilityMark = -0.001;
 
 using PointIndex = std::array<Int, kPoints>;
@@ -97,8 +96,8 @@ Int Rounded(Real x) { return std::fabs(x) < 1.0e15 ? static_cast<Int>(std::llrou
 
 void ConvertBlockUnits(Tables& t, Int p, Int from, Int to) {
     for (Int v = 1; v <= Tables::HeaderValues; ++v)
-        t.DataBlockHeader(v, p) = ConvertUnits(kHeaderKinds[static_cast<std::size_t>(v - 1)], from, to,
-                                               t.DataBlockHeader(v, p));
+        t.DataBlockHeader(v, p) =
+            ConvertUnits(kHeaderKinds[static_cast<std::size_t>(v - 1)], from, to, t.DataBlockHeader(v, p));
     const bool heatLoads = CarriesHeatLoads(t, p);
     for (Int c = 1; c <= Tables::PropertyColumns; ++c) {
         Int kind = kColumnKinds[static_cast<std::size_t>(c - 1)];
@@ -264,7 +263,8 @@ bool TidyBlock(Tables& t, Int p) {
 
     // The re-grid interpolates at the curve's temperatures.
     for (Int k = 1; k <= kPoints; ++k)
-        componentDataConversionWork.RegridReferenceValues(k) = k <= n ? T[static_cast<std::size_t>(k - 1)] : NotGivenReal;
+        componentDataConversionWork.RegridReferenceValues(k) =
+            k <= n ? T[static_cast<std::size_t>(k - 1)] : NotGivenReal;
     for (const Int c : kLiquidColumns) Regrid(c, liquid.nearest, liquid.second, p, n);
     // Compressibility factors (entered as negative numbers) are re-gridded as
     // positive numbers: the re-grid's limits around the two row values hold
@@ -293,10 +293,9 @@ void TurnHeatLoadsIntoEnthalpies(Tables& t, Int p) {
     const Real flow = t.DataBlockHeader(kHeaderMassFlow, p);
     const Real T1 = t.DataBlockPoints(1, kCurveTemperature, p);
     const Real T2 = t.DataBlockPoints(2, kCurveTemperature, p);
-    const bool firstWarmer =
-        T2 < T1 - kPhaseBoundaryGap ||
-        (std::fabs(T2 - T1) <= kPhaseBoundaryGap &&
-         t.DataBlockPoints(2, kCurveQuality, p) < t.DataBlockPoints(1, kCurveQuality, p));
+    const bool firstWarmer = T2 < T1 - kPhaseBoundaryGap ||
+                             (std::fabs(T2 - T1) <= kPhaseBoundaryGap &&
+                              t.DataBlockPoints(2, kCurveQuality, p) < t.DataBlockPoints(1, kCurveQuality, p));
     const Int warmer = firstWarmer ? 1 : 2;
     const Int other = 3 - warmer;
     const Real sign =
@@ -355,8 +354,9 @@ bool ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& sta
         const Int to = direction == kToBlockUnits ? code : kUnitSystemInternalSI;
         for (Int k = 1; k <= Tables::ComponentValues; ++k)
             for (Int point = 1; point <= Tables::ComponentCount; ++point)
-                t.ComponentConstantTable(k, point, s) = ConvertUnits(
-                    kCurveQuantityKinds[static_cast<std::size_t>(k - 1)], from, to, t.ComponentConstantTable(k, point, s));
+                t.ComponentConstantTable(k, point, s) =
+                    ConvertUnits(kCurveQuantityKinds[static_cast<std::size_t>(k - 1)], from, to,
+                                 t.ComponentConstantTable(k, point, s));
     }
 
     Int skippedStream = 0;
@@ -385,8 +385,7 @@ bool ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& sta
             continue;
         }
         if (TidyBlock(t, p))
-            RecordMessage(msg::PropertyRowsInterpolated, status, s, level, 0, 0,
-                          t.DataBlockHeader(kHeaderPressure, p));
+            RecordMessage(msg::PropertyRowsInterpolated, status, s, level, 0, 0, t.DataBlockHeader(kHeaderPressure, p));
         if (source == kSourceNoted) RecordMessage(msg::StreamPropertySourceEight, status, s);
 
         // A curve that falls short of its stream is named by the property
@@ -394,9 +393,9 @@ bool ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& sta
         std::array<Real, kPoints> curve{};
         for (Int point = 1; point <= kPoints; ++point)
             curve[static_cast<std::size_t>(point - 1)] = t.DataBlockPoints(point, kCurveTemperature, p);
-        const StreamEndTemperatures ends =
-            s >= 1 && s <= static_cast<Int>(streamEnds.size()) ? streamEnds[static_cast<std::size_t>(s - 1)]
-                                                              : StreamEndTemperatures{};
+        const StreamEndTemperatures ends = s >= 1 && s <= static_cast<Int>(streamEnds.size())
+                                               ? streamEnds[static_cast<std::size_t>(s - 1)]
+                                               : StreamEndTemperatures{};
         if (CurveFallsShort(FindCurveCoverage(curve, ends))) curvesShort = true;
     }
     const bool tidy =

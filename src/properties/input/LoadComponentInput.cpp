@@ -101,8 +101,8 @@ void WarnTooManyComponentSets(PropertyPrintContext& context, Int asked, RunStatu
 
 //! The component sets of the input, in order, up to a set whose stream is 0;
 //! returns the last set used.
-Int CheckComponentSets(PropertyPrintContext& context, const IntArray1<kDataSetCapacity>& unitSystems, Int total, Real TL, Real TH,
-                       RunStatus& status) {
+Int CheckComponentSets(PropertyPrintContext& context, const IntArray1<kDataSetCapacity>& unitSystems, Int total,
+                       Real TL, Real TH, RunStatus& status) {
     DataSetInputStore& ds = dataSetInputStore();
     PropertyInputStore& in = propertyInputStore();
     // The header of each component set: its first line 402.
@@ -150,8 +150,8 @@ Int CheckComponentSets(PropertyPrintContext& context, const IntArray1<kDataSetCa
 }
 
 //! A component set for each stream of data source 3 that has none.
-void MakeAutomaticComponentSets(PropertyPrintContext& context, const IntArray1<kDataSetCapacity>& unitSystems, Int& last, Real TL,
-                                Real TH, RunStatus& status) {
+void MakeAutomaticComponentSets(PropertyPrintContext& context, const IntArray1<kDataSetCapacity>& unitSystems,
+                                Int& last, Real TL, Real TH, RunStatus& status) {
     DataSetInputStore& ds = dataSetInputStore();
     for (Int s = 1; s <= ds.PropertyStreamCount; ++s) {
         const Int f = ds.StreamFirstDataSet(s);

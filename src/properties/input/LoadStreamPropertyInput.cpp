@@ -74,26 +74,31 @@ struct Column {
 constexpr Column kTemperatureColumn{321, kTemperatureKind, kRequired, 1, 20, 1500, 10000};
 constexpr Column kEnthalpyColumn{322, kEnthalpyKind, kRequired, -1e9, -2e7, 2e7, 1e9};
 constexpr Column kLiquidColumns[] = {
-    {311, kTemperatureKind, kRequired, 1, 20, 1500, 10000},  {312, kDensityKind, kRequired, 10, 200, 3000, 20000},
+    {311, kTemperatureKind, kRequired, 1, 20, 1500, 10000},    {312, kDensityKind, kRequired, 10, 200, 3000, 20000},
     {313, kSpecificHeatKind, kRequired, 0.1, 500, 30000, 1e5}, {314, kViscosityKind, kRequired, 1e-7, 1e-5, 1, 99999},
-    {315, kConductivityKind, kRequired, 1e-4, 0.02, 2, 200},  {316, kSurfaceTensionKind, kOptional, 0, 1e-4, 0.1, 10},
+    {315, kConductivityKind, kRequired, 1e-4, 0.02, 2, 200},   {316, kSurfaceTensionKind, kOptional, 0, 1e-4, 0.1, 10},
 };
 constexpr Column kVapourColumns[] = {
-    {331, kTemperatureKind, kRequired, 1, 20, 1500, 10000},    {332, kDensityKind, kRequired, 1e-6, 0.001, 1000, 10000},
-    {333, kSpecificHeatKind, kRequired, 0.1, 400, 30000, 1e5}, {334, kViscosityKind, kRequired, 1e-8, 1e-6, 0.001, 0.01},
+    {331, kTemperatureKind, kRequired, 1, 20, 1500, 10000},
+    {332, kDensityKind, kRequired, 1e-6, 0.001, 1000, 10000},
+    {333, kSpecificHeatKind, kRequired, 0.1, 400, 30000, 1e5},
+    {334, kViscosityKind, kRequired, 1e-8, 1e-6, 0.001, 0.01},
     {335, kConductivityKind, kRequired, 1e-4, 0.005, 2, 20},
 };
 //! Lines 342 to 346 go to columns 2 to 6 of the second-liquid table.
 constexpr Column kSecondLiquidColumns[] = {
-    {342, kDensityKind, kRequired, 10, 200, 3000, 10000},      {343, kSpecificHeatKind, kRequired, 0.1, 500, 30000, 1e5},
-    {344, kViscosityKind, kRequired, 1e-7, 1e-5, 1, 99999},    {345, kConductivityKind, kRequired, 1e-4, 0.02, 2, 200},
+    {342, kDensityKind, kRequired, 10, 200, 3000, 10000},    {343, kSpecificHeatKind, kRequired, 0.1, 500, 30000, 1e5},
+    {344, kViscosityKind, kRequired, 1e-7, 1e-5, 1, 99999},  {345, kConductivityKind, kRequired, 1e-4, 0.02, 2, 200},
     {346, kSurfaceTensionKind, kOptional, 0, 1e-4, 0.1, 10},
 };
 constexpr Column kSecondLiquidFractionColumn{330, kPlain, kRequired, 0, 0, 1, 1};
 //! Phase enthalpies (324 + phase - 1) and molecular weights (327 + phase - 1).
-constexpr Column PhaseEnthalpyColumn(Int phase) { return {323 + phase, kEnthalpyKind, kRequired, -1e9, -2e7, 2e7, 1e9}; }
+constexpr Column PhaseEnthalpyColumn(Int phase) {
+    return {323 + phase, kEnthalpyKind, kRequired, -1e9, -2e7, 2e7, 1e9};
+}
 constexpr Column PhaseWeightColumn(Int phase) { return {326 + phase, kPlain, kRequired, 1.9, 1.9, 1000, 10000}; }
-constexpr Column kPowerLawColumns[] = {{318, kPlain, kRequired, 0, 0.001, 1e5, 1e10}, {319, kPlain, kRequired, 0.1, 0.1, 2, 10}};
+constexpr Column kPowerLawColumns[] = {{318, kPlain, kRequired, 0, 0.001, 1e5, 1e10},
+                                       {319, kPlain, kRequired, 0.1, 0.1, 2, 10}};
 
 //! The checks of the data sets of one stream.
 struct SetLoader {
@@ -126,15 +131,22 @@ struct SetLoader {
 };
 
 bool HasPhase(const DataSetInputStore& ds, Int phase, Int d) { return ds.PhaseLastPoint(phase, d) > 0; }
-bool HasLiquid(const DataSetInputStore& ds, Int d) { return HasPhase(ds, kLiquidPhase, d) || HasPhase(ds, kSecondLiquidPhase, d); }
+bool HasLiquid(const DataSetInputStore& ds, Int d) {
+    return HasPhase(ds, kLiquidPhase, d) || HasPhase(ds, kSecondLiquidPhase, d);
+}
 
 //! The curve of a set given with heat loads: enthalpies from the loads and the
 //! flow, rising with temperature; note 827.
 void ConvertHeatLoads(const SetLoader& load, Int s, Int d) {
     DataSetInputStore& ds = dataSetInputStore();
     const Real F = ds.StreamPropertyFlow(s);
-    const Column heatLoad{ds.StreamFlowMode(s) == kHeatLoadFlow ? 310 : 322, kHeatLoadKind, kRequired,
-                          -1e9 * F, -1e7 * F, 1e7 * F, 1e9 * F};
+    const Column heatLoad{ds.StreamFlowMode(s) == kHeatLoadFlow ? 310 : 322,
+                          kHeatLoadKind,
+                          kRequired,
+                          -1e9 * F,
+                          -1e7 * F,
+                          1e7 * F,
+                          1e9 * F};
     CurveValues loads{FillWith, NotGivenReal};
     for (Int p = 1; p <= kPoints; ++p) loads(p) = ds.HeatLoadInput(p, d);
     load.Check(heatLoad, loads, kRequired);
@@ -150,7 +162,8 @@ void ConvertHeatLoads(const SetLoader& load, Int s, Int d) {
         const Real dT = ds.InputThxCurve(n, kCurveTemperature, d) - ds.InputThxCurve(1, kCurveTemperature, d);
         const Real dh = ds.InputThxCurve(n, kCurveEnthalpy, d) - ds.InputThxCurve(1, kCurveEnthalpy, d);
         if ((dT > 0.0 && dh < 0.0) || (dT < 0.0 && dh > 0.0))
-            for (Int p = 1; p <= n; ++p) ds.InputThxCurve(p, kCurveEnthalpy, d) = -ds.InputThxCurve(p, kCurveEnthalpy, d);
+            for (Int p = 1; p <= n; ++p)
+                ds.InputThxCurve(p, kCurveEnthalpy, d) = -ds.InputThxCurve(p, kCurveEnthalpy, d);
     }
     const Int streamOfSet[] = {s};
     WritePropertyPackageBanner(load.context, kBannerFlowWithProperties, d, "     ", 1, streamOfSet, load.status);
@@ -180,8 +193,8 @@ void CheckCurveRises(const SetLoader& load, Int s, Int d) {
 void FillPowerLawViscosity(Int d) {
     DataSetInputStore& ds = dataSetInputStore();
     if (IsValueGiven(ds.LiquidPropertyInput(1, kTableViscosity, d))) return;
-    for (Int p = std::max<Int>(ds.PhaseFirstPoint(kLiquidPhase, d), 1); p <= std::min<Int>(ds.PhaseLastPoint(kLiquidPhase, d), kPoints);
-         ++p) {
+    for (Int p = std::max<Int>(ds.PhaseFirstPoint(kLiquidPhase, d), 1);
+         p <= std::min<Int>(ds.PhaseLastPoint(kLiquidPhase, d), kPoints); ++p) {
         FluidPropertyRecord fluid{};
         fluid(kFluidDensity) = ds.LiquidPropertyInput(p, 2, d);
         fluid(kFluidSpecificHeat) = ds.LiquidPropertyInput(p, kTableSpecificHeat, d);
@@ -200,8 +213,8 @@ void TakeMolecularWeightFromPhases(Int s, Int d) {
     DataSetInputStore& ds = dataSetInputStore();
     for (const Int phase : {kLiquidPhase, kVapourPhase, kSecondLiquidPhase}) {
         if (ds.PhaseLastPoint(phase, d) == 0 || IsValueGiven(ds.StreamMolecularWeight(s))) continue;
-        for (Int p = std::max<Int>(ds.PhaseFirstPoint(phase, d), 1); p <= std::min<Int>(ds.PhaseLastPoint(phase, d), kSlots);
-             ++p) {
+        for (Int p = std::max<Int>(ds.PhaseFirstPoint(phase, d), 1);
+             p <= std::min<Int>(ds.PhaseLastPoint(phase, d), kSlots); ++p) {
             if (!IsValueGiven(ds.PhaseMolWeight(p, phase, d))) continue;
             const Real given = ds.InputThxCurve(p, kCurveQuality, d);
             const Real x = IsValueGiven(given) ? given : (phase == kVapourPhase && !HasLiquid(ds, d) ? 1.0 : 0.0);
@@ -284,8 +297,13 @@ void LoadDataSet(const SetLoader& load, Int s, Int d) {
         load.CheckInto(kEnthalpyColumn, ds.InputThxCurve, kCurveEnthalpy);
     const bool vapour = HasPhase(ds, kVapourPhase, d);
     const bool liquid = HasLiquid(ds, d);
-    const Column quality{323, kPlain, liquid && vapour ? kRequired : kOptional, liquid ? 0.0 : 1.0,
-                         liquid ? 0.0 : 1.0, vapour ? 1.0 : 0.0, vapour ? 1.0 : 0.0};
+    const Column quality{323,
+                         kPlain,
+                         liquid && vapour ? kRequired : kOptional,
+                         liquid ? 0.0 : 1.0,
+                         liquid ? 0.0 : 1.0,
+                         vapour ? 1.0 : 0.0,
+                         vapour ? 1.0 : 0.0};
     load.CheckInto(quality, ds.InputThxCurve, kCurveQuality);
 
     if (ds.StreamFlowMode(s) > kNoFlow) ConvertHeatLoads(load, s, d);
@@ -297,8 +315,10 @@ void LoadDataSet(const SetLoader& load, Int s, Int d) {
             const Int mode = c.line == 314 && ds.NonNewtonianDataGiven(s) == 1 ? kOptional : c.mode;
             load.CheckInto(c, ds.LiquidPropertyInput, ++column, mode);
         }
-        if (ds.PhaseEnthalpiesGiven(s) == 1) load.CheckInto(PhaseEnthalpyColumn(kLiquidPhase), ds.PhaseEnthalpy, kLiquidPhase);
-        if (ds.PhaseMolWeightsGiven(s) == 1) load.CheckInto(PhaseWeightColumn(kLiquidPhase), ds.PhaseMolWeight, kLiquidPhase);
+        if (ds.PhaseEnthalpiesGiven(s) == 1)
+            load.CheckInto(PhaseEnthalpyColumn(kLiquidPhase), ds.PhaseEnthalpy, kLiquidPhase);
+        if (ds.PhaseMolWeightsGiven(s) == 1)
+            load.CheckInto(PhaseWeightColumn(kLiquidPhase), ds.PhaseMolWeight, kLiquidPhase);
         if (ds.NonNewtonianDataGiven(s) == 1) {
             load.CheckInto(kPowerLawColumns[0], ds.NonNewtonianInput, 1, kRequired);
             load.CheckInto(kPowerLawColumns[1], ds.NonNewtonianInput, 2, kRequired);
@@ -308,8 +328,10 @@ void LoadDataSet(const SetLoader& load, Int s, Int d) {
     if (vapour) {
         Int column = 0;
         for (const Column& c : kVapourColumns) load.CheckInto(c, ds.VapourPropertyInput, ++column, c.mode);
-        if (ds.PhaseEnthalpiesGiven(s) == 1) load.CheckInto(PhaseEnthalpyColumn(kVapourPhase), ds.PhaseEnthalpy, kVapourPhase);
-        if (ds.PhaseMolWeightsGiven(s) > 0) load.CheckInto(PhaseWeightColumn(kVapourPhase), ds.PhaseMolWeight, kVapourPhase);
+        if (ds.PhaseEnthalpiesGiven(s) == 1)
+            load.CheckInto(PhaseEnthalpyColumn(kVapourPhase), ds.PhaseEnthalpy, kVapourPhase);
+        if (ds.PhaseMolWeightsGiven(s) > 0)
+            load.CheckInto(PhaseWeightColumn(kVapourPhase), ds.PhaseMolWeight, kVapourPhase);
     }
     if (HasPhase(ds, kSecondLiquidPhase, d)) {
         for (Int p = 1; p <= kPoints; ++p)
@@ -358,8 +380,8 @@ void CheckCurveReach(Int s, Int ordinal, Int d, RunStatus& status) {
 
 }  // namespace
 
-void LoadStreamPropertyInput(PropertyPrintContext& context, IntArray1<kDataSetCapacity>& unitSystems, RealArray1<kStreamCapacity>& pressures,
-                             RunStatus& status) {
+void LoadStreamPropertyInput(PropertyPrintContext& context, IntArray1<kDataSetCapacity>& unitSystems,
+                             RealArray1<kStreamCapacity>& pressures, RunStatus& status) {
     PropertyPrintContext own = context;
     ResetDataSetInputStore();
     ResetComponentExchangeVectors();

@@ -17,8 +17,7 @@ constexpr Real kLowestMolecularWeight = 1.0;
 
 void NormaliseComposition(Int basis, Int n, std::span<const Real> amounts, std::span<const Real> molecularWeights,
                           std::span<Real> massFractions, std::span<Real> moleFractions, Int& weightFault) {
-    for (const std::size_t size :
-         {amounts.size(), molecularWeights.size(), massFractions.size(), moleFractions.size()})
+    for (const std::size_t size : {amounts.size(), molecularWeights.size(), massFractions.size(), moleFractions.size()})
         if (n > static_cast<Int>(size)) ThrowIndexError(n, static_cast<Int>(size), std::source_location::current());
     auto x = [&](Int i) { return amounts[static_cast<std::size_t>(i - 1)]; };
     auto M = [&](Int i) { return molecularWeights[static_cast<std::size_t>(i - 1)]; };

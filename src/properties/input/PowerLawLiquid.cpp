@@ -42,8 +42,7 @@ void ReadPowerLawTable(Int set, Real T, Real& A, Real& n) {
 // The power-law liquid in a duct (Metzner and Reed, AIChE J. 1 (1955) 434):
 // apparent viscosity K' (8V/D)^(n-1) with K' = K ((3n + 1)/(4n))^n and
 // V = G/rho, which is 0.125 K ((6n + 2)/n)^n (G/(rho D))^(n-1).
-void ComputePowerLawApparentViscosity(Real G, Real D, Real K, Real n, FluidPropertyRecord& fluid, Real& Re,
-                                      Real& Pr) {
+void ComputePowerLawApparentViscosity(Real G, Real D, Real K, Real n, FluidPropertyRecord& fluid, Real& Re, Real& Pr) {
     Real viscosity = fluid(kFluidViscosity);
     if (std::fabs(n - 1.0) >= kNewtonianBand) {
         const Real consistency = 0.125 * K * std::pow((6.0 * n + 2.0) / n, n);

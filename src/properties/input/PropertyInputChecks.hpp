@@ -57,8 +57,7 @@ void CheckPropertyInputValue(PropertyPrintContext& context, Int requirement, Int
 //! and the point or occurrence; context word 8 is the stream logged with it.
 void CheckPropertyInputValuePrinted(PropertyPrintContext& context, Int kind, Int requirement, Int tableFlag,
                                     Int pointOrOccurrence, Int item, Int set, Real& value, Real lowerPermitted,
-                                    Real lowerExpected, Real upperExpected, Real upperPermitted,
-                                    RunStatus& runStatus);
+                                    Real lowerExpected, Real upperExpected, Real upperPermitted, RunStatus& runStatus);
 
 //! Points of a curve record and of a property table.
 inline constexpr Int kCheckedPoints = kCurvePointCapacity;
@@ -83,17 +82,16 @@ inline constexpr Int kPointRepeatedEnd = 2;  //!< an end point whose temperature
 //! is the set's unit system. Other lines, and a set without point data, are
 //! left alone.
 void CheckPropertyItemByLineNumber(PropertyPrintContext& context, Int line, Int stream, Int level, Int kind,
-                                   Int requirement, CurveValues& results, Real lowerPermitted,
-                                   Real lowerExpected, Real upperExpected, Real upperPermitted,
-                                   RunStatus& runStatus);
+                                   Int requirement, CurveValues& results, Real lowerPermitted, Real lowerExpected,
+                                   Real upperExpected, Real upperPermitted, RunStatus& runStatus);
 
 //! Interpolation modes of the fill-in.
 inline constexpr Int kFillLinear = 0;
 inline constexpr Int kFillLinearInAbsoluteScale = 1;  //!< linear in y (T + 100)
 inline constexpr Int kFillLogarithmic = 2;
 //! Limit modes of the fill-in.
-inline constexpr Int kLimitPlain = 0;         //!< filled values within [0.5 ymin, 1.4 ymax]
-inline constexpr Int kLimitWide = 1;          //!< within [0.05 ymin, 1.4 ymax]
+inline constexpr Int kLimitPlain = 0;            //!< filled values within [0.5 ymin, 1.4 ymax]
+inline constexpr Int kLimitWide = 1;             //!< within [0.05 ymin, 1.4 ymax]
 inline constexpr Int kLimitMolecularWeight = 2;  //!< as plain, and not below 1.9 when no given value is
 
 //! Fills the omitted values among the first `count` entries that are flagged
@@ -107,9 +105,9 @@ void FillOmittedPropertyByTemperature(Int count, const PointFlags& flags, Int mo
                                       PointValues& y, Int& filled, Int limitMode, Real upper, Real lower);
 
 //! Phase data groups of `IsPhaseDataSupplied`.
-inline constexpr Int kPhaseEnthalpyGroup = 1;       //!< lines 324 to 326
-inline constexpr Int kPhaseMolWeightGroup = 2;      //!< lines 327 to 329
-inline constexpr Int kLiquidMolWeightGroup = 3;     //!< line 327
+inline constexpr Int kPhaseEnthalpyGroup = 1;    //!< lines 324 to 326
+inline constexpr Int kPhaseMolWeightGroup = 2;   //!< lines 327 to 329
+inline constexpr Int kLiquidMolWeightGroup = 3;  //!< line 327
 
 //! 1 in found when any point of the group's columns is given in any data set
 //! of the stream, else 0.
@@ -152,8 +150,7 @@ using FluidPropertyRecord = RealArray1<4>;
 //! exponent n at mass flux G [kg/(m2 s)] in a duct of hydraulic diameter D [m]
 //! (Metzner-Reed), replacing the record's viscosity unless n is within 0.001
 //! of 1; Re and Pr at that viscosity.
-void ComputePowerLawApparentViscosity(Real G, Real D, Real K, Real n, FluidPropertyRecord& fluid, Real& Re,
-                                      Real& Pr);
+void ComputePowerLawApparentViscosity(Real G, Real D, Real K, Real n, FluidPropertyRecord& fluid, Real& Re, Real& Pr);
 
 //! The power-law parameters A and n of a stream at T [K] and p [Pa]: from the
 //! liquid tables of the bracketing data sets, linear in p between them; 0.01

@@ -15,8 +15,8 @@ namespace pf {
 //! Loads and checks every stream data set. unitSystems are the
 //! `UnitSystemCode`s of the 40 sets' input; pressures the caller's 20 stream
 //! property pressures [Pa].
-void LoadStreamPropertyInput(PropertyPrintContext& context, IntArray1<kDataSetCapacity>& unitSystems, RealArray1<kStreamCapacity>& pressures,
-                             RunStatus& status);
+void LoadStreamPropertyInput(PropertyPrintContext& context, IntArray1<kDataSetCapacity>& unitSystems,
+                             RealArray1<kStreamCapacity>& pressures, RunStatus& status);
 
 //! Loads and checks every component set; the run's temperature range [K]
 //! bounds the component tables.

@@ -130,8 +130,8 @@ void CopyStreamPropertyInputTables(Int direction) {
     }
 }
 
-void RegridStreamPropertyColumn(Int column, std::span<const Int, 24> firstSource,
-                                std::span<const Int, 24> secondSource, Int block, Int count) {
+void RegridStreamPropertyColumn(Int column, std::span<const Int, 24> firstSource, std::span<const Int, 24> secondSource,
+                                Int block, Int count) {
     if (count > kPoints) ThrowIndexError(count, kPoints, std::source_location::current());
     Tables& t = propertyInputTables();
     RealArray1<kPoints> work{FillWith, NotGivenReal};
@@ -144,8 +144,7 @@ void RegridStreamPropertyColumn(Int column, std::span<const Int, 24> firstSource
     for (Int point = 1; point <= kPoints; ++point) t.DataBlockPoints(point, column, block) = work(point);
 }
 
-void InterpolatePropertyColumnPoint(Int newPoint, Int column, Int oldPointA, Int oldPointB, Int block,
-                                    Real& value) {
+void InterpolatePropertyColumnPoint(Int newPoint, Int column, Int oldPointA, Int oldPointB, Int block, Real& value) {
     const Tables& t = propertyInputTables();
     const Int r = ReferenceColumn(column);
     const Real x = componentDataConversionWork.RegridReferenceValues(newPoint);
@@ -238,9 +237,9 @@ Int GetPropertyQuantityKind(Int table, Int entry) {
     // Quantity kinds by column of the block points, by header value and by
     // component header item; negative entries are the markers of values that
     // are codes or counts rather than quantities.
-    static constexpr std::array<Int, Tables::PropertyColumns> kByColumn{
-        1, 8, 0, 3, 4, 5, 6, 7, 0, 8, 1, 8, 0, 3, 4, 5, 6, 0, 0, 24,
-        1, 8, 10, 8, 0, 0, 0, 0, 0, 0, 1, 8, 0, 3, 4, 5, 6, 7, 0, 8};
+    static constexpr std::array<Int, Tables::PropertyColumns> kByColumn{1, 8, 0, 3, 4, 5,  6, 7, 0,  8, 1, 8, 0, 3,
+                                                                        4, 5, 6, 0, 0, 24, 1, 8, 10, 8, 0, 0, 0, 0,
+                                                                        0, 0, 1, 8, 0, 3,  4, 5, 6,  7, 0, 8};
     static constexpr std::array<Int, Tables::HeaderValues> kByHeaderValue{
         -1, -1, -2, -2, -2, -9, 8, 9, 0, 1, 1, -9, -9, -2, -9, -2, -2, -1, 0, 0, 0, -9, -9, -9, 24, 1};
     static constexpr std::array<Int, 6> kByComponentItem{-1, 0, 1, 8, -9, 0};

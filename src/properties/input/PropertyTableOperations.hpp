@@ -25,16 +25,15 @@ void CopyStreamPropertyInputTables(Int direction);
 //! point k takes the old value at point firstSource(k) (0: none), interpolated
 //! towards old point secondSource(k) when that is another point, at the
 //! reference value RegridReferenceValues(k). Points above `count` become not given.
-void RegridStreamPropertyColumn(Int column, std::span<const Int, 24> firstSource,
-                                std::span<const Int, 24> secondSource, Int block, Int count);
+void RegridStreamPropertyColumn(Int column, std::span<const Int, 24> firstSource, std::span<const Int, 24> secondSource,
+                                Int block, Int count);
 
 //! The value of column `column` of block `block` at new point `newPoint`,
 //! interpolated between old points oldPointA and oldPointB in the column's
 //! reference column (column 14, the vapour density, in its reciprocal) and held
 //! near the two old values. Equal reference values at the two old points give
 //! the value at oldPointA.
-void InterpolatePropertyColumnPoint(Int newPoint, Int column, Int oldPointA, Int oldPointB, Int block,
-                                    Real& value);
+void InterpolatePropertyColumnPoint(Int newPoint, Int column, Int oldPointA, Int oldPointB, Int block, Real& value);
 
 //! Every data block of the tables whose stream number is a gets b, and every
 //! one whose number is b gets a.

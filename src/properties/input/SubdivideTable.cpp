@@ -6,7 +6,6 @@
 
 #include <source_location>
 
-
 namespace pf {
 
 namespace {
@@ -30,8 +29,8 @@ constexpr Int kColumns = 3;
 
 }  // namespace
 
-void SubdivideTable(Int n, std::span<const Real> temperatures_K, std::span<const Real> specificHeats,
-                    Real quality, Int columnLength, Int& requestedCount, std::span<Real> table) {
+void SubdivideTable(Int n, std::span<const Real> temperatures_K, std::span<const Real> specificHeats, Real quality,
+                    Int columnLength, Int& requestedCount, std::span<Real> table) {
     const auto here = std::source_location::current();
     if (n > static_cast<Int>(temperatures_K.size())) ThrowIndexError(n, static_cast<Int>(temperatures_K.size()), here);
     if (n > static_cast<Int>(specificHeats.size())) ThrowIndexError(n, static_cast<Int>(specificHeats.size()), here);

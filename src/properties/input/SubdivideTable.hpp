@@ -14,7 +14,7 @@ namespace pf {
 //! differs from n, each interval of a 2-, 3- or 4-point table is divided into
 //! 5, 3 or 2 equal temperature steps (the specific heat linear inside it), and
 //! requestedCount becomes the number of points written.
-void SubdivideTable(Int n, std::span<const Real> temperatures_K, std::span<const Real> specificHeats,
-                    Real quality, Int columnLength, Int& requestedCount, std::span<Real> table);
+void SubdivideTable(Int n, std::span<const Real> temperatures_K, std::span<const Real> specificHeats, Real quality,
+                    Int columnLength, Int& requestedCount, std::span<Real> table);
 
 }  // namespace pf

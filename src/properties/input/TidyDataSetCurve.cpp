@@ -19,8 +19,8 @@ constexpr Int kX = 3;  //!< and quality
 constexpr Real kBoundaryQuality = 0.001;  //!< within this of 0 or 1 a point is next to its boundary
 constexpr Real kShortestStep = 0.1;       //!< [K]: steps this short are not judged
 constexpr Real kFlatterRatio = 0.1;
-constexpr Real kRisingStep = 0.01;        //!< [K]
-constexpr Real kRepairedStep = 0.1;       //!< [K]
+constexpr Real kRisingStep = 0.01;   //!< [K]
+constexpr Real kRepairedStep = 0.1;  //!< [K]
 constexpr Real kSameCurveTemperature = 0.001;
 constexpr Real kShiftTolerance = 0.01;
 
@@ -97,8 +97,7 @@ void AdjustThxPointsNearPhaseBoundary(Int stream, Int set, RunStatus& runStatus)
         c(i, kX) = 1.0;
         c(i, kT) = T + (1.0 - x) / nb.r1;
         c(i, kH) = h + ((1.0 - x) / nb.r1) * (h - c(i - 1, kH)) / nb.dT1;
-        RecordMessage(msg::CurvePointMoved, runStatus, stream, 0, 0, 0, ds.DataSetPressure(set), T, 1.0 - x,
-                      c(i, kT));
+        RecordMessage(msg::CurvePointMoved, runStatus, stream, 0, 0, 0, ds.DataSetPressure(set), T, 1.0 - x, c(i, kT));
     }
 }
 
@@ -204,8 +203,8 @@ void ShiftPropertyPointsToCurve(Int set, Int table, Int m, Int n, Int& flag) {
     for (; d <= n - m; ++d) {
         bool match = true;
         for (Int p = 1; p <= m && match; ++p)
-            match = std::fabs(in.StreamDataSetColumns(p, c, set) - in.StreamDataSetColumns(p + d, kCurveTemperatureColumn, set)) <=
-                    kShiftTolerance;
+            match = std::fabs(in.StreamDataSetColumns(p, c, set) -
+                              in.StreamDataSetColumns(p + d, kCurveTemperatureColumn, set)) <= kShiftTolerance;
         if (match) {
             flag = 1;
             break;
@@ -213,7 +212,8 @@ void ShiftPropertyPointsToCurve(Int set, Int table, Int m, Int n, Int& flag) {
     }
     if (flag == 0 || d == 0) return;
     for (Int k = 0; k < kTableColumns; ++k) {
-        for (Int p = m; p >= 1; --p) in.StreamDataSetColumns(p + d, c + k, set) = in.StreamDataSetColumns(p, c + k, set);
+        for (Int p = m; p >= 1; --p)
+            in.StreamDataSetColumns(p + d, c + k, set) = in.StreamDataSetColumns(p, c + k, set);
         for (Int p = 1; p <= d; ++p) in.StreamDataSetColumns(p, c + k, set) = NotGivenReal;
     }
 }

@@ -116,8 +116,8 @@ void UnpackDataSet(PropertyPrintContext& context, Int s, Int k, Int components, 
     // A component range that leaves the table names no components.
     const Int firstComponent = d.StreamComponentSetRange(1, s);
     const Int lastComponent = d.StreamComponentSetRange(2, s);
-    const bool componentsFit = Within(firstComponent, 1, kComponents) &&
-                               Within(lastComponent, firstComponent, kComponents);
+    const bool componentsFit =
+        Within(firstComponent, 1, kComponents) && Within(lastComponent, firstComponent, kComponents);
     w.StreamFirstComponent(s) = componentsFit ? firstComponent : 0;
     w.StreamLastComponent(s) = componentsFit ? lastComponent : 0;
     w.SetComponentCount(k) = components;
@@ -239,8 +239,7 @@ void UnpackComposition(Int s, Int components, Int compositionBasis, const RealAr
         Int weightFault = 0;
         const RealArray1<kComponents> weights = w.ComponentConstantColumn(kConstantMolecularWeight);
         NormaliseComposition(compositionBasis != 0 ? kMassBasis : kMoleBasis, m, std::span(amounts.data(), size),
-                             std::span(&weights(c1), size),
-                             std::span(&w.StreamMassFractions(c1, s), size),
+                             std::span(&weights(c1), size), std::span(&w.StreamMassFractions(c1, s), size),
                              std::span(&w.StreamMoleFractions(c1, s), size), weightFault);
     }
     if (IsValueGiven(w.StreamMolecularWeight(s))) return;
@@ -263,7 +262,7 @@ void CompleteTableMolecularWeights(Int s, Int firstSet, Int lastSet) {
     const Int phase = d.DataSetPhaseCode(firstSet);
     if (phase == kLiquidOnly && M <= kLowestMolecularWeight)
         M = first.LiquidMolecularWeight(1) > kLowestMolecularWeight ? first.LiquidMolecularWeight(1)
-                                                                      : kDefaultLiquidMolecularWeight;
+                                                                    : kDefaultLiquidMolecularWeight;
     if (phase == kVapourOnly && M <= kLowestMolecularWeight) {
         if (first.VapourMolecularWeight(1) > kLowestMolecularWeight) {
             M = first.VapourMolecularWeight(1);
@@ -293,8 +292,8 @@ void CompleteTableMolecularWeights(Int s, Int firstSet, Int lastSet) {
 
 }  // namespace
 
-void UnpackStreamDataSets(PropertyPrintContext& context, Int stream, Int compositionBasis, RealArray1<kComponentSetCapacity>& amounts,
-                          RunStatus& status) {
+void UnpackStreamDataSets(PropertyPrintContext& context, Int stream, Int compositionBasis,
+                          RealArray1<kComponentSetCapacity>& amounts, RunStatus& status) {
     const Input& d = dataSetInputStore();
     Work& w = propertyWorkArrays();
     const Int s = stream;

@@ -27,7 +27,8 @@ namespace pf {
 
 Int LegacyPointColumns::ColumnOf(Int line) {
     const auto at = std::find(kLines.begin(), kLines.end(), line);
-    if (at == kLines.end()) throw InternalError("LegacyPointColumns", "line " + std::to_string(line) + " is no point column");
+    if (at == kLines.end())
+        throw InternalError("LegacyPointColumns", "line " + std::to_string(line) + " is no point column");
     return static_cast<Int>(at - kLines.begin()) + 1;
 }
 
@@ -129,7 +130,7 @@ struct Pass {
     bool fullChecks = false;  //!< the path word is 0
     Real lowestQuality = 1.0;
     Real highestQuality = 0.0;
-    Real Tlow = 0.0;     //!< highest temperature of an accepted all-liquid point
+    Real Tlow = 0.0;      //!< highest temperature of an accepted all-liquid point
     Real Thigh = 1.0e20;  //!< lowest temperature of an accepted all-vapour point
     std::array<Int, LegacyPointColumns::kPoints> secondLiquidPoint{};
     Int validComponents = 0;
@@ -137,7 +138,9 @@ struct Pass {
     bool InWindow(Real T) const { return T >= Tlow - kWindowTolerance_K && T <= Thigh + kWindowTolerance_K; }
 };
 
-Real InputColumn(Int set, Int line, Int point) { return propertyInputStore().StreamDataSetColumns(point, line - 300, set); }
+Real InputColumn(Int set, Int line, Int point) {
+    return propertyInputStore().StreamDataSetColumns(point, line - 300, set);
+}
 
 //! Notes the error count and the log entries before a point's property checks,
 //! and drops the point when they raised errors: its entries (and their counts)
@@ -149,8 +152,7 @@ public:
         entries_ = CountMessageLogEntries(status);
     }
     //! True when the point was dropped.
-    bool Apply(const MessageRow& dropped, Int stream, Real& temperature, Real pressure, Int& droppedCount,
-               Int points) {
+    bool Apply(const MessageRow& dropped, Int stream, Real& temperature, Real pressure, Int& droppedCount, Int points) {
         if (status_(kRunErrors) <= errors_ || droppedCount >= points - 1) return false;
         CutMessageLogBack(entries_, status_);
         ++droppedCount;
@@ -178,12 +180,13 @@ void CheckHeader(Work& w, Pass& p, SetChecker& check) {
     check(kOptional, kNone, 304, 4, in.StreamDataSetRows(4, kLine304Row, k), scratch, w.StreamFluidType(k),
           "Stream Type", 0, 0, 8, 8);
     Real a = 0.0, b = static_cast<Real>(kPhaseComponentMost);
-    if (k > 1 && p.stream > 0 && w.SetStream(k - 1) == p.stream) a = b = static_cast<Real>(w.PhaseComponentCount(k - 1));
+    if (k > 1 && p.stream > 0 && w.SetStream(k - 1) == p.stream)
+        a = b = static_cast<Real>(w.PhaseComponentCount(k - 1));
     check(kOptional, kNone, 304, 6, in.StreamDataSetRows(6, kLine304Row, k), scratch, w.PhaseComponentCount(k),
           "No.of Components/phase composn", a, a, b, b);
     Work::MassTransferData& m = w.MassTransfer(k);
-    check(kOptional, kDiffusion, 306, 1, InputColumn(k, 306, 1), m.DiffusionCoefficient,
-          "Vapour Diffusion Coefficient", 1e-9, 1e-7, 1e-4, 1e-3);
+    check(kOptional, kDiffusion, 306, 1, InputColumn(k, 306, 1), m.DiffusionCoefficient, "Vapour Diffusion Coefficient",
+          1e-9, 1e-7, 1e-4, 1e-3);
     if (AcceptedOrWarned(check.status)) m.TransferDataCode = 1;
     check(kOptional, kTemperature, 306, 2, InputColumn(k, 306, 2), m.DiffusionReferenceTemperature,
           "Temperature for Diffusn.Coeff.", 1, 20, 1500, 5000);
@@ -255,10 +258,9 @@ void CheckCurvePoints(Work& w, Pass& p, SetChecker& check, const LegacyPointColu
     const Real PF = 1.0e9 * flow;
     const Real qLo = w.SetPhaseIndicator(k) == 1 ? 1.0 : 0.0;
     const Real qHi = w.SetPhaseIndicator(k) == 0 ? 0.0 : 1.0;
-    const Int packageItem =
-        check.level == 0 && IsValueGiven(in.StreamDataSetRows(3, kLine304Row, k))
-            ? static_cast<Int>(std::lround(in.StreamDataSetRows(3, kLine304Row, k)))
-            : 0;
+    const Int packageItem = check.level == 0 && IsValueGiven(in.StreamDataSetRows(3, kLine304Row, k))
+                                ? static_cast<Int>(std::lround(in.StreamDataSetRows(3, kLine304Row, k)))
+                                : 0;
     for (Int i = 1; i <= p.nC; ++i) {
         check(kRequired, kTemperature, 321, i, col(i, 321), cv.Temperature(i), "Temperature for T-h-x Data", 1, 20,
               1500, 5000);
@@ -412,7 +414,9 @@ void CheckPhaseValues(Work& w, Pass& p, SetChecker& check) {
             check(kRequired, kNone, 330, i, InputColumn(k, 330, i), w.SecondLiquidFractionTable(i, k),
                   "2nd Liq.Phase Mass Fraction", 0, 0, 0.99, 1);
             w.SecondLiquidTable(i, kColT, k) = cv.Temperature(i);
-            const auto value = [&](Int c) { return second[static_cast<std::size_t>(c)][static_cast<std::size_t>(i - 1)]; };
+            const auto value = [&](Int c) {
+                return second[static_cast<std::size_t>(c)][static_cast<std::size_t>(i - 1)];
+            };
             check(kRequired, kDensity, 342, i, value(0), w.SecondLiquidTable(i, kColDensity, k), "2nd Liq.Density", 10,
                   200, 3000, 10000);
             check(kRequired, kSpecificHeat, 343, i, value(1), w.SecondLiquidTable(i, kColSpecificHeat, k),
@@ -506,10 +510,10 @@ void CheckPhaseComponents(Work& w, Pass& p, SetChecker& check, std::vector<Point
             Real& xV = cv.VapourComposition(i, c);
             xL = NotGivenReal;
             xV = NotGivenReal;
-            check(1, kNone, 350 + c, i, table(kLiquidPhase, c, i), xL, "Liq.Phase Component Fraction", 0, 1e-5,
-                  0.99999, 1);
-            check(1, kNone, 370 + c, i, table(kVapourPhase, c, i), xV, "Vap.Phase Component Fraction", 0, 1e-5,
-                  0.99999, 1);
+            check(1, kNone, 350 + c, i, table(kLiquidPhase, c, i), xL, "Liq.Phase Component Fraction", 0, 1e-5, 0.99999,
+                  1);
+            check(1, kNone, 370 + c, i, table(kVapourPhase, c, i), xV, "Vap.Phase Component Fraction", 0, 1e-5, 0.99999,
+                  1);
             PointSums& s = sums[static_cast<std::size_t>(i - 1)];
             for (Int phase = 0; phase < 2; ++phase) {
                 const Real x = phase == 0 ? xL : xV;
@@ -621,9 +625,9 @@ void CheckLegacyDataSetInput(PropertyPrintContext& context, Int set, Int level, 
     CheckSecondLiquidPoints(w, p, check);
     CheckVapourPoints(w, p, check, columns);
     CheckSinglePhaseWeight(w, p, check);
-    const bool phaseValues = w.SecondLiquidFlag(set) != 0 ||
-                             (p.highestQuality >= kLiquidQualityLimit && p.lowestQuality <= kVapourQualityLimit &&
-                              p.lowestQuality <= p.highestQuality);
+    const bool phaseValues =
+        w.SecondLiquidFlag(set) != 0 || (p.highestQuality >= kLiquidQualityLimit &&
+                                         p.lowestQuality <= kVapourQualityLimit && p.lowestQuality <= p.highestQuality);
     std::vector<PointSums> sums(static_cast<std::size_t>(LegacyPointColumns::kPoints));
     if (phaseValues) {
         CheckPhaseValues(w, p, check);

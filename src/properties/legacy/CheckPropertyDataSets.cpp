@@ -76,12 +76,12 @@ enum Constant : std::size_t {
 constexpr std::array<LimitRow, 12> kConstantLimits{{
     {kKindDimensionless, kComponentLines, 1, 1.0, 2.0, 300.0, 1.0e5},      // molecular weight [kg/kmol]
     {kKindTemperature, -kComponentLines, 2, 5.0, 75.0, 750.0, 1.0e5},      // critical temperature [K]
-    {kKindPressure, -kComponentLines, 3, 2.0e5, 1.0e6, 3.0e7, 1.0e9},     // critical pressure [Pa]
-    {kKindDensity, -kComponentLines, 4, 100.0, 150.0, 800.0, 1.0e4},      // critical density [kg/m3]
-    {kKindDimensionless, -kComponentLines, 5, -5.0, -0.4, 0.8, 5.0},      // acentric factor
-    {kKindDimensionless, kOptionalDiffusion, 6, 0.1, 2.0, 300.0, 1.0e4},  // diffusion parameter
+    {kKindPressure, -kComponentLines, 3, 2.0e5, 1.0e6, 3.0e7, 1.0e9},      // critical pressure [Pa]
+    {kKindDensity, -kComponentLines, 4, 100.0, 150.0, 800.0, 1.0e4},       // critical density [kg/m3]
+    {kKindDimensionless, -kComponentLines, 5, -5.0, -0.4, 0.8, 5.0},       // acentric factor
+    {kKindDimensionless, kOptionalDiffusion, 6, 0.1, 2.0, 300.0, 1.0e4},   // diffusion parameter
     {kKindTemperature, kComponentLines, 2, 5.0, 75.0, 750.0, 1.0e5},       // critical temperature, required
-    {kKindPressure, kComponentLines, 3, 2.0e5, 1.0e6, 3.0e7, 1.0e9},      // critical pressure, required
+    {kKindPressure, kComponentLines, 3, 2.0e5, 1.0e6, 3.0e7, 1.0e9},       // critical pressure, required
     {kKindDimensionless, kComponentLines, 13, -12.0, -10.0, -6.0, -5.0},   // vapour-pressure coefficient A
     {kKindDimensionless, kComponentLines, 14, -6.0, -1.0, 3.0, 6.0},       // B
     {kKindDimensionless, kComponentLines, 15, -14.0, -8.0, 0.0, 9.0},      // C
@@ -92,14 +92,14 @@ constexpr std::array<LimitRow, 12> kConstantLimits{{
 //! optional when the vapour-pressure equation is given, the vapour enthalpy
 //! when its first row is not: the caller sets the sign of those codes.
 constexpr std::array<LimitRow, Work::SaturationColumns> kSaturationLimits{{
-    {kKindTemperature, kSaturationLines, 1, 1.0, 75.0, 1000.0, 2000.0},       // temperature [K]
-    {kKindDensity, kSaturationLines, 2, 10.0, 100.0, 3000.0, 1.0e4},          // liquid density [kg/m3]
-    {kKindSpecificHeat, kSaturationLines, 3, 0.1, 500.0, 1.0e4, 1.0e5},       // liquid cp [J/(kg K)]
-    {kKindViscosity, kSaturationLines, 4, 1.0e-7, 1.0e-5, 0.1, 99999.0},      // liquid viscosity [Pa s]
-    {kKindConductivity, kSaturationLines, 5, 1.0e-4, 0.02, 2.0, 200.0},       // liquid conductivity [W/(m K)]
-    {kKindSurfaceTension, -kSaturationLines, 6, 0.0, 1.0e-4, 0.1, 10.0},      // surface tension [N/m]
-    {kKindPressure, kSaturationLines, 7, 1.0e-9, 100.0, 3.0e7, 1.0e8},        // vapour pressure [Pa]
-    {kKindSpecificEnthalpy, kSaturationLines, 8, 0.0, 1.0e4, 2.5e6, 3.0e6},   // latent heat [J/kg]
+    {kKindTemperature, kSaturationLines, 1, 1.0, 75.0, 1000.0, 2000.0},          // temperature [K]
+    {kKindDensity, kSaturationLines, 2, 10.0, 100.0, 3000.0, 1.0e4},             // liquid density [kg/m3]
+    {kKindSpecificHeat, kSaturationLines, 3, 0.1, 500.0, 1.0e4, 1.0e5},          // liquid cp [J/(kg K)]
+    {kKindViscosity, kSaturationLines, 4, 1.0e-7, 1.0e-5, 0.1, 99999.0},         // liquid viscosity [Pa s]
+    {kKindConductivity, kSaturationLines, 5, 1.0e-4, 0.02, 2.0, 200.0},          // liquid conductivity [W/(m K)]
+    {kKindSurfaceTension, -kSaturationLines, 6, 0.0, 1.0e-4, 0.1, 10.0},         // surface tension [N/m]
+    {kKindPressure, kSaturationLines, 7, 1.0e-9, 100.0, 3.0e7, 1.0e8},           // vapour pressure [Pa]
+    {kKindSpecificEnthalpy, kSaturationLines, 8, 0.0, 1.0e4, 2.5e6, 3.0e6},      // latent heat [J/kg]
     {kKindSpecificEnthalpy, kSaturationLines, 9, -1.0e9, -1.0e7, 1.0e7, 1.0e9},  // vapour enthalpy [J/kg]
 }};
 constexpr Int kVapourPressureColumn = 7;
@@ -111,11 +111,11 @@ constexpr Int kLiquidColumnsEnd = 6;
 //! The columns of the `IdealGasTable`. The enthalpy and the specific heat
 //! share one code: the enthalpy's is optional unless it alone is given.
 constexpr std::array<LimitRow, Work::IdealGasColumns> kIdealGasLimits{{
-    {kKindTemperature, kIdealGasLines, 1, 1.0, 75.0, 1000.0, 2000.0},         // temperature [K]
+    {kKindTemperature, kIdealGasLines, 1, 1.0, 75.0, 1000.0, 2000.0},           // temperature [K]
     {kKindSpecificEnthalpy, -kIdealGasLines, 2, -1.0e9, -1.0e7, 1.0e7, 1.0e9},  // enthalpy [J/kg]
-    {kKindSpecificHeat, kIdealGasLines, 3, 0.1, 500.0, 2.0e4, 1.0e5},          // specific heat [J/(kg K)]
-    {kKindViscosity, kIdealGasLines, 4, 1.0e-8, 1.0e-6, 0.001, 0.01},          // viscosity [Pa s]
-    {kKindConductivity, kIdealGasLines, 5, 1.0e-4, 0.005, 2.0, 20.0},          // conductivity [W/(m K)]
+    {kKindSpecificHeat, kIdealGasLines, 3, 0.1, 500.0, 2.0e4, 1.0e5},           // specific heat [J/(kg K)]
+    {kKindViscosity, kIdealGasLines, 4, 1.0e-8, 1.0e-6, 0.001, 0.01},           // viscosity [Pa s]
+    {kKindConductivity, kIdealGasLines, 5, 1.0e-4, 0.005, 2.0, 20.0},           // conductivity [W/(m K)]
 }};
 constexpr Int kIdealGasEnthalpyColumn = 2;
 constexpr Int kIdealGasSpecificHeatColumn = 3;
@@ -209,9 +209,8 @@ private:
 
 void CheckValue(PropertyPrintContext& context, const LimitRow& row, Int code, Int layout, Int rowNumber, Int set,
                 Real& value, RunStatus& status) {
-    CheckPropertyInputValuePrinted(context, row.kind, code, layout, rowNumber, row.item, set, value,
-                                   row.lowerPermitted, row.lowerExpected, row.upperExpected, row.upperPermitted,
-                                   status);
+    CheckPropertyInputValuePrinted(context, row.kind, code, layout, rowNumber, row.item, set, value, row.lowerPermitted,
+                                   row.lowerExpected, row.upperExpected, row.upperPermitted, status);
 }
 void CheckValue(PropertyPrintContext& context, const LimitRow& row, Int layout, Int rowNumber, Int set, Real& value,
                 RunStatus& status) {
@@ -252,9 +251,9 @@ void CheckComponentSet(SharedPageContexts& contexts, Int c, RunStatus& status) {
         const LimitRow& d = kConstantLimits[kDiffusionLimit];
         Real raw = in.ComponentDataSetRows(d.item, Input::ComponentLine403Row, c);
         Int integer = 0;
-        CheckPropertyInputValue(context, d.code, d.kind, c, 0, kLine403, d.item, raw,
-                                w.ComponentDiffusionParameter(c), integer, kDiffusionLabel, d.lowerPermitted,
-                                d.lowerExpected, d.upperExpected, d.upperPermitted, status);
+        CheckPropertyInputValue(context, d.code, d.kind, c, 0, kLine403, d.item, raw, w.ComponentDiffusionParameter(c),
+                                integer, kDiffusionLabel, d.lowerPermitted, d.lowerExpected, d.upperExpected,
+                                d.upperPermitted, status);
     }
 
     // With a vapour-pressure equation the critical point is required, and the
@@ -303,8 +302,7 @@ void CheckComponentSet(SharedPageContexts& contexts, Int c, RunStatus& status) {
             for (Int k = 1; k <= Work::IdealGasColumns; ++k) {
                 const LimitRow& row = kIdealGasLimits[static_cast<std::size_t>(k - 1)];
                 Int code = row.code;
-                if (enthalpiesAlone && (k == kIdealGasEnthalpyColumn || k == kIdealGasSpecificHeatColumn))
-                    code = -code;
+                if (enthalpiesAlone && (k == kIdealGasEnthalpyColumn || k == kIdealGasSpecificHeatColumn)) code = -code;
                 CheckValue(context, row, code, layout, j, c, w.IdealGasTable(j, k, c), status);
             }
         }

@@ -32,9 +32,9 @@ namespace pf {
 //! take their tables from `zak40`. Context word 8
 //! is set to 0: the stream checks report their stream through the loader's own
 //! copy, the component and interaction checks report 0.
-void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<kStreamCapacity>& inUse, Int option, Int streamCount,
-                             RealArray1<kStreamCapacity>& pressures, RunStatus& status, PropertyLineFiler& filer,
-                             Zak40Access& zak40);
+void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<kStreamCapacity>& inUse, Int option,
+                             Int streamCount, RealArray1<kStreamCapacity>& pressures, RunStatus& status,
+                             PropertyLineFiler& filer, Zak40Access& zak40);
 
 //! Checks every loaded data set.
 void CheckPropertyDataSets(PropertyPrintContext& context, PropertyPackageJob& job, RunStatus& status);
@@ -53,7 +53,8 @@ void CheckPropertyDataSets(PropertyPrintContext& context, PropertyPackageJob& jo
 //! cannot be repaired ends the preparation without a message. The property
 //! pressures are not used.
 void PrepareStreamDataSet(PropertyPrintContext& context, Int stream, Int set, IntArray1<kStreamCapacity>& inUse,
-                          RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions, RealArray1<kStreamCapacity>& pressures, RunStatus& status);
+                          RealArray2<kComponentSetCapacity, kStreamCapacity>& compositions,
+                          RealArray1<kStreamCapacity>& pressures, RunStatus& status);
 
 //! Carries the phase record of set `set`'s curve along after its level record
 //! was reordered: permutation(k) is the new point of old point k (points 1 to
@@ -64,7 +65,8 @@ void PrepareStreamDataSet(PropertyPrintContext& context, Int stream, Int set, In
 //! enthalpies clear `PhaseEnthalpyGiven` with WARNING P16, and lacking phase
 //! molecular weights give WARNING P17 (for `stream`); mode 0 only reorders.
 void ReorderThxPointsAndCheckPhaseData(PropertyPrintContext& context, Int mode, Int set, Int stream,
-                                       IntArray1<kCurveSlotCapacity>& permutation, const RealArray1<kCurveSlotCapacity>& quality,
+                                       IntArray1<kCurveSlotCapacity>& permutation,
+                                       const RealArray1<kCurveSlotCapacity>& quality,
                                        const RealArray1<kCurveSlotCapacity>& secondLiquidFraction, RunStatus& status);
 
 }  // namespace pf

@@ -178,7 +178,8 @@ bool Storable(const RunStatus& status, Real v) {
 class LegacyLoader {
 public:
     LegacyLoader(PropertyPrintContext& context, const IntArray1<kStreamCapacity>& inUse, Int option, Int streamCount,
-                 const RealArray1<kStreamCapacity>& pressures, RunStatus& status, PropertyLineFiler& filer, Zak40Access& zak40)
+                 const RealArray1<kStreamCapacity>& pressures, RunStatus& status, PropertyLineFiler& filer,
+                 Zak40Access& zak40)
         : caller_(context),
           inUse_(inUse),
           option_(option),
@@ -206,20 +207,21 @@ public:
     }
 
 private:
-    Real& Value(Int d, Int v) { return p_.StreamDataSetRows((v - 1) % kItemsPerLine + 1, (v - 1) / kItemsPerLine + 1, d); }
+    Real& Value(Int d, Int v) {
+        return p_.StreamDataSetRows((v - 1) % kItemsPerLine + 1, (v - 1) / kItemsPerLine + 1, d);
+    }
     Real& Entry(Int c, Int j, Int item) { return p_.ComponentDataSetRows(item, j, c); }
 
     //! The printed check of a data set's header value on a working copy;
     //! returns the checked copy.
-    Real CheckSetValue(Int requirement, Int position, Int item, Int d, Real value, Real lp, Real le, Real ue,
-                       Real up) {
+    Real CheckSetValue(Int requirement, Int position, Int item, Int d, Real value, Real lp, Real le, Real ue, Real up) {
         CheckPropertyInputValuePrinted(copy_, kNoConversion, requirement, kNoTable, position, item, d, value, lp, le,
                                        ue, up, status_);
         return value;
     }
     Real CheckEntry(Int requirement, Int j, Int item, Int c, Real value, Real lp, Real le, Real ue, Real up) {
-        CheckPropertyInputValuePrinted(caller_, kNoConversion, requirement, kNoTable, j, item, c, value, lp, le, ue,
-                                       up, status_);
+        CheckPropertyInputValuePrinted(caller_, kNoConversion, requirement, kNoTable, j, item, c, value, lp, le, ue, up,
+                                       status_);
         return value;
     }
     Int Last() const { return status_(kRunLastCheck); }
@@ -307,8 +309,10 @@ private:
 
         const Real phase = Value(d, kValuePhase);
         v = CheckSetValue(-kStreamLines, kHeaderLine, kValuePhase, d, phase, -0.1, -0.1, 2.1, 2.1);
-        if (Last() == kCheckAccepted) w_.SetPhaseIndicator(d) = Rounded(v);
-        else if (phase == 0.0) w_.SetPhaseIndicator(d) = kLiquidOnly;
+        if (Last() == kCheckAccepted)
+            w_.SetPhaseIndicator(d) = Rounded(v);
+        else if (phase == 0.0)
+            w_.SetPhaseIndicator(d) = kLiquidOnly;
 
         // A negative data source asks for the set's copy into the stream bank.
         Real source = Value(d, kValueDataSource);
@@ -322,8 +326,10 @@ private:
         if (dataSource == kSourceEight) dataSource = kSourceEightStored;
         if (dataSource == kSourceNine) dataSource = kSourceNineStored;
         if (dataSource == kDapsSource) {
-            if (modes_.DapsAvailable == 0) Message(msg::DapsNotLinkedForStream, s);
-            else ++dapsSets_;
+            if (modes_.DapsAvailable == 0)
+                Message(msg::DapsNotLinkedForStream, s);
+            else
+                ++dapsSets_;
         }
         if (dataSource < kBuiltinSource) w_.Zak40Request(s) = 0;
         if (dataSource == kQudabSource && modes_.QudabAvailable == 0) {
@@ -332,8 +338,8 @@ private:
         }
 
         const Int codeRequirement = dataSource == kUserBankSource ? kStreamLines : -kStreamLines;
-        v = CheckSetValue(codeRequirement, kHeaderLine, kValueDatabankCode, d, Value(d, kValueDatabankCode), -0.1,
-                          -0.1, 9999.1, 9999.1);
+        v = CheckSetValue(codeRequirement, kHeaderLine, kValueDatabankCode, d, Value(d, kValueDatabankCode), -0.1, -0.1,
+                          9999.1, 9999.1);
         if (Storable(status_, v)) w_.SetDatabankCode(d) = Rounded(v);
 
         const Real outputCode = Value(d, kValueOutputCode);
@@ -408,14 +414,13 @@ private:
 
         const Real methods = modes_.DapsAvailable == kDapsWideMethods ? kVleMethodsWide : kVleMethodsNarrow;
         auto checkCode = [&](Int v, Real lp, Real le, Real ue, Real up, Int& field) {
-            const Real checked = CheckSetValue(-kStreamLines, kFollowingLines, v - kValuePressure + 1, d, Value(d, v),
-                                               lp, le, ue, up);
+            const Real checked =
+                CheckSetValue(-kStreamLines, kFollowingLines, v - kValuePressure + 1, d, Value(d, v), lp, le, ue, up);
             if (Storable(status_, checked)) field = Rounded(checked);
             return checked;
         };
         checkCode(kValueVleMethod, -0.1, -0.1, methods + 0.1, methods + 0.1, w_.VleMethodCode(d));
-        if (w_.SetStreamDataSource(d) > kUserBankSource)
-            checkCode(kValueThxCode, 0.1, 0.1, 6.1, 6.1, w_.ThxCode(d));
+        if (w_.SetStreamDataSource(d) > kUserBankSource) checkCode(kValueThxCode, 0.1, 0.1, 6.1, 6.1, w_.ThxCode(d));
         checkCode(kValuePressureDependence, -0.1, -0.01, 2.01, 2.1, w_.PressureDependenceCode(d));
         Int packageCode = 0;
         const Real package = checkCode(kValuePackage, -0.1, -0.01, 7.01, 7.1, packageCode);
@@ -444,8 +449,10 @@ private:
         check(kLine305SecondIndex, p_.Line305Values(kLine305FirstIndex, d), 0.1, 0.1, 2.0, 10.0);
         const Real n1 = p_.Line305Values(kLine305FirstIndex, d);
         const Real n2 = p_.Line305Values(kLine305SecondIndex, d);
-        if (std::fabs(n1 - n2) > kIndexTolerance) flag = kPowerLawIndicesDiffer;
-        else if (std::fabs(n1 - kNewtonianIndex) <= kIndexTolerance && std::fabs(n2 - kNewtonianIndex) <= kIndexTolerance)
+        if (std::fabs(n1 - n2) > kIndexTolerance)
+            flag = kPowerLawIndicesDiffer;
+        else if (std::fabs(n1 - kNewtonianIndex) <= kIndexTolerance &&
+                 std::fabs(n2 - kNewtonianIndex) <= kIndexTolerance)
             flag = kNewtonian;
     }
 
@@ -523,8 +530,10 @@ private:
 
         const Real phase = Entry(c, j, k402Phase);
         v = CheckEntry(-kComponentLines, j, k402Phase, c, phase, -0.1, -0.1, 2.1, 2.1);
-        if (Last() == kCheckAccepted) SetComponentPhase(c, Rounded(v));
-        else if (phase == 0.0) SetComponentPhase(c, kLiquidOnly);
+        if (Last() == kCheckAccepted)
+            SetComponentPhase(c, Rounded(v));
+        else if (phase == 0.0)
+            SetComponentPhase(c, kLiquidOnly);
 
         if (j == 1) CheckSourceAndCode(c, j);
         const Int source = w_.ComponentDataSource(c);
@@ -668,8 +677,7 @@ private:
             if (s == 0 || w_.StreamFirstComponent(s) == 0) continue;
             if (w_.VleMethodCode(d) <= 0 || w_.SetStreamDataSource(d) != kBuiltinSource) continue;
             SetBuiltinInteractionParameters(w_.StreamFirstComponent(s), w_.StreamLastComponent(s),
-                                            w_.ComponentDatabankCode, w_.ComponentDataSource,
-                                            w_.InteractionParameters);
+                                            w_.ComponentDatabankCode, w_.ComponentDataSource, w_.InteractionParameters);
         }
     }
 
@@ -738,8 +746,10 @@ private:
         }
 
         Int& points = w_.Curves(d).LevelPointCount;
-        if (points < 1 && w_.ThxCode(d) == kThxCodeOnePoint) points = 1;
-        else if (points < 2 && (phase == kTwoPhase || w_.ThxCode(d) == kThxCodeTwoPhase)) points = 2;
+        if (points < 1 && w_.ThxCode(d) == kThxCodeOnePoint)
+            points = 1;
+        else if (points < 2 && (phase == kTwoPhase || w_.ThxCode(d) == kThxCodeTwoPhase))
+            points = 2;
 
         if (liquid > 0) {
             if (w_.StreamLevelRange(kRangeFirstLiquidSet, s) == 0) w_.StreamLevelRange(kRangeFirstLiquidSet, s) = d;
@@ -761,8 +771,10 @@ private:
     //! Data missing at one level beside data at the neighbouring level of the
     //! same stream are not missing: the neighbour supplies them.
     static void PairMissingWithPrevious(Int& word, Int& previous) {
-        if (word == kTableMissing && previous > 0) word = 0;
-        else if (previous == kTableMissing && word > 0) previous = 0;
+        if (word == kTableMissing && previous > 0)
+            word = 0;
+        else if (previous == kTableMissing && word > 0)
+            previous = 0;
     }
 
     //! The set's short name and the first 20 characters of its long name from
@@ -823,9 +835,9 @@ private:
 
 }  // namespace
 
-void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<kStreamCapacity>& inUse, Int option, Int streamCount,
-                             RealArray1<kStreamCapacity>& pressures, RunStatus& status, PropertyLineFiler& filer,
-                             Zak40Access& zak40) {
+void LoadLegacyPropertyInput(PropertyPrintContext& context, IntArray1<kStreamCapacity>& inUse, Int option,
+                             Int streamCount, RealArray1<kStreamCapacity>& pressures, RunStatus& status,
+                             PropertyLineFiler& filer, Zak40Access& zak40) {
     LegacyLoader(context, inUse, option, streamCount, pressures, status, filer, zak40).Run();
 }
 

@@ -290,7 +290,8 @@ private:
     //! The composition is made at the stream's first set described by
     //! components, or at any such set of a stream whose first set is input.
     bool ComposedHere() const {
-        return Source() > kLastInputCurveSource && (k_ == First() || w_.SetStreamDataSource(First()) <= kLastInputCurveSource);
+        return Source() > kLastInputCurveSource &&
+               (k_ == First() || w_.SetStreamDataSource(First()) <= kLastInputCurveSource);
     }
 
     void Composition() {
@@ -420,9 +421,9 @@ private:
         for (Int r = 1; r <= rows; ++r) {
             const auto i = static_cast<std::size_t>(r - 1);
             temperatures[i] = phase == kLiquidOnly ? w_.LiquidTable(r, kTableTemperature, k_)
-                                                  : w_.VapourTable(r, kTableTemperature, k_);
+                                                   : w_.VapourTable(r, kTableTemperature, k_);
             specificHeats[i] = phase == kLiquidOnly ? w_.LiquidTable(r, kTableSpecificHeat, k_)
-                                                   : w_.VapourTable(r, kTableSpecificHeat, k_);
+                                                    : w_.VapourTable(r, kTableSpecificHeat, k_);
         }
         std::array<Real, kCurveColumns * kCurveSlots> table{};
         RealArray1<kCurveSlots>* columns[] = {&curve_.Temperature, &curve_.SpecificEnthalpy, &curve_.Quality};
@@ -494,12 +495,10 @@ private:
                 x(k) = 0.0;
             } else if (phase == kVapourOnly) {
                 x(k) = 1.0;
-            } else if (!IsValueGiven(x(k)) && (thx == kPlainThxCode || thx >= kThxInterpolatedFrom) && k > 1 &&
-                       k < n) {
+            } else if (!IsValueGiven(x(k)) && (thx == kPlainThxCode || thx >= kThxInterpolatedFrom) && k > 1 && k < n) {
                 Int j = k + 1;
                 while (j < n && !IsValueGiven(x(j))) ++j;
-                for (Int m = k; m < j; ++m)
-                    x(m) = x(k - 1) + (x(j) - x(k - 1)) * (h(m) - h(k - 1)) / (h(j) - h(k - 1));
+                for (Int m = k; m < j; ++m) x(m) = x(k - 1) + (x(j) - x(k - 1)) * (h(m) - h(k - 1)) / (h(j) - h(k - 1));
             }
             const Real xq = x(k);
             Int region = kTwoPhase;
@@ -519,8 +518,7 @@ private:
             }
             if (xq > kVapourQualityLimit) {
                 region = kVapourOnly;
-            } else if (inner && xq > 1.0 - kBubbleSharpening && Sharpenable(k) &&
-                       x(k + 1) > kVapourQualityLimit) {
+            } else if (inner && xq > 1.0 - kBubbleSharpening && Sharpenable(k) && x(k + 1) > kVapourQualityLimit) {
                 const Real s1 = (xq - x(k - 1)) / (T(k) - T(k - 1));
                 const Real s2 = (x(k + 1) - xq) / (T(k + 1) - T(k));
                 if (s2 < kSharpeningRatio * s1) {
@@ -609,8 +607,10 @@ private:
 
 }  // namespace
 
-void PrepareStreamDataSet(PropertyPrintContext& context, Int stream, Int set, IntArray1<kStreamCapacity>& compositionBasis,
-                          RealArray2<kComponentSetCapacity, kStreamCapacity>& feedAmounts, RealArray1<20>& /*pressures*/, RunStatus& status) {
+void PrepareStreamDataSet(PropertyPrintContext& context, Int stream, Int set,
+                          IntArray1<kStreamCapacity>& compositionBasis,
+                          RealArray2<kComponentSetCapacity, kStreamCapacity>& feedAmounts,
+                          RealArray1<20>& /*pressures*/, RunStatus& status) {
     // The stream's property pressures are not compared with its pressure
     // levels here: a stream pressure outside its data's levels is reported
     // nowhere on this path.
@@ -618,7 +618,8 @@ void PrepareStreamDataSet(PropertyPrintContext& context, Int stream, Int set, In
 }
 
 void ReorderThxPointsAndCheckPhaseData(PropertyPrintContext& context, Int mode, Int set, Int stream,
-                                       IntArray1<kCurveSlotCapacity>& permutation, const RealArray1<kCurveSlotCapacity>& quality,
+                                       IntArray1<kCurveSlotCapacity>& permutation,
+                                       const RealArray1<kCurveSlotCapacity>& quality,
                                        const RealArray1<kCurveSlotCapacity>& secondLiquidFraction, RunStatus& status) {
     Curve& curve = propertyWorkArrays().Curves(set);
     const bool enthalpies = curve.PhaseEnthalpyGiven == kPhaseValuesGiven;
@@ -639,8 +640,8 @@ void ReorderThxPointsAndCheckPhaseData(PropertyPrintContext& context, Int mode, 
     }
 
     // The six phase columns and the compositions go with their points.
-    RealArray1<kCurveSlots>* columns[] = {&curve.PointTemperature,     &curve.LiquidEnthalpy,
-                                          &curve.VapourEnthalpy,       &curve.VapourMoleFraction,
+    RealArray1<kCurveSlots>* columns[] = {&curve.PointTemperature,      &curve.LiquidEnthalpy,
+                                          &curve.VapourEnthalpy,        &curve.VapourMoleFraction,
                                           &curve.LiquidMolecularWeight, &curve.VapourMolecularWeight};
     if (!identity) {
         for (RealArray1<kCurveSlots>* column : columns)

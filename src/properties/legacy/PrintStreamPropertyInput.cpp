@@ -39,14 +39,13 @@ constexpr Int kExtendedNamesLink = 2;
 constexpr std::size_t kKaldorVlePosition = 10;
 constexpr std::size_t kUndefinedVlePosition = 11;
 
-
 constexpr Real kViscousLiquid_Pas = 1.0;
 constexpr Real kVeryViscousLiquid_Pas = 1000.0;
 
 // Code words; a code outside its list prints as blanks.
-constexpr std::array<std::string_view, 9> kSourceWords{" =DIR(OLD)", "=USER BANK", " =QOLM-VLE", " =DAPS-VLE",
-                                                       "=         ", " =QOLM-VLE", "    =QUDAB", "   =KALDOR",
-                                                       "=DIR.INPUT"};
+constexpr std::array<std::string_view, 9> kSourceWords{" =DIR(OLD)", "=USER BANK", " =QOLM-VLE",
+                                                       " =DAPS-VLE", "=         ", " =QOLM-VLE",
+                                                       "    =QUDAB", "   =KALDOR", "=DIR.INPUT"};
 constexpr std::array<std::string_view, 3> kPhaseWords{"=LIQ. ONLY", "=VAP. ONLY", "  =2-PHASE"};
 constexpr std::array<std::string_view, 3> kDependenceWords{"=NOT YET SET", "   =NOT USED", "       =USED"};
 constexpr std::array<std::string_view, 5> kThxWords{" =USE INPUT/CALC. DATA", "=TEMPERATURES FROM 321",
@@ -81,9 +80,7 @@ std::string Fit(std::string_view text, std::size_t n) {
 struct EchoUnits {
     PropertyReportUnits units;
     //! The label of an entry in the echo's unit column.
-    std::string Label(Int entry) const {
-        return std::string(unitTables.UnitLabelTable(entry, units.column).view());
-    }
+    std::string Label(Int entry) const { return std::string(unitTables.UnitLabelTable(entry, units.column).view()); }
     //! Temperatures are labelled by their scale, as the reports do: degrees
     //! C, F, K, or R (British units without the offset).
     std::string TemperatureLabel() const { return "     deg " + units.Letter(); }
@@ -94,8 +91,7 @@ std::string VleWord(Int source, Int code) {
     std::size_t position = static_cast<std::size_t>(std::max<Int>(code + 1, 0));
     if (source == kKaldorSource) position = kKaldorVlePosition;
     if (source == 1 || source == 2 || source == kDirectSource) position = kUndefinedVlePosition;
-    return position >= 1 && position <= kOwnVleNames.size() ? std::string(kOwnVleNames[position - 1])
-                                                           : Blanks(10);
+    return position >= 1 && position <= kOwnVleNames.size() ? std::string(kOwnVleNames[position - 1]) : Blanks(10);
 }
 
 //! One quantity of a table: its first record and its continuation records,
@@ -155,14 +151,14 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set) {
                         FormatField("F10.2", flowGiven ? u.Value(flow, kUnitEntryMassFlow) : 0.0));
     WriteLine(unit, "    .3  PHASE:                   " + Word(kPhaseWords, w.SetPhaseIndicator(k), 0) + equals +
                         FormatField("I6", w.SetPhaseIndicator(k)) + Blanks(6) + "    .3  MOLECULAR WEIGHT         " +
-                        Blanks(10) + equals +
-                        FormatField("F10.1", hasStream ? w.StreamMolecularWeight(stream) : 0.0));
+                        Blanks(10) + equals + FormatField("F10.1", hasStream ? w.StreamMolecularWeight(stream) : 0.0));
     WriteLine(unit, "    .4  DATA SOURCE:             " + Word(kSourceWords, source, 1) + equals +
                         FormatField("I6", source) + Blanks(6) + "    .4  LOWER TEMPERATURE LIMIT  " +
                         eu.TemperatureLabel() + equals +
                         FormatField("F10.2", u.Temperature(w.DataSetTemperatureLimits(1, k))));
-    WriteLine(unit, "    .5  DATABANK CODE            " + Blanks(10) + equals + FormatField("I6", w.SetDatabankCode(k)) +
-                        Blanks(6) + "    .5  UPPER TEMPERATURE LIMIT  " + eu.TemperatureLabel() + equals +
+    WriteLine(unit, "    .5  DATABANK CODE            " + Blanks(10) + equals +
+                        FormatField("I6", w.SetDatabankCode(k)) + Blanks(6) + "    .5  UPPER TEMPERATURE LIMIT  " +
+                        eu.TemperatureLabel() + equals +
                         FormatField("F10.2", u.Temperature(w.DataSetTemperatureLimits(2, k))));
     std::string digits;
     for (Int d = 1; d <= Work::OutputDigits; ++d) digits += FormatField("I1", w.DataSetOutputCode(d, k));
@@ -170,8 +166,8 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set) {
                         "    .6  V.L.E. METHOD:           " + VleWord(source, w.VleMethodCode(k)) + equals +
                         FormatField("I10", w.VleMethodCode(k)));
 
-    const std::string first = " 304.1  T-H-X CODE:  " + Word(kThxWords, w.ThxCode(k), 1) + equals +
-                              FormatField("I6", w.ThxCode(k));
+    const std::string first =
+        " 304.1  T-H-X CODE:  " + Word(kThxWords, w.ThxCode(k), 1) + equals + FormatField("I6", w.ThxCode(k));
     const std::string second = "    .2  PRESSURE DEPENDENCE    " +
                                Word(kDependenceWords, w.PressureDependenceCode(k), 0) + equals +
                                FormatField("I6", w.PressureDependenceCode(k));
@@ -220,9 +216,10 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set) {
             return column(nL, [&](Int q) { return u.Value(w.LiquidTable(q, c, k), entry); });
         };
         WriteQuantity(unit, " 311  TEMPERATURE      ", eu.TemperatureLabel(),
-                      column(nL, [&](Int q) { return u.Temperature(w.LiquidTable(q, kTableTemperature, k)); }), fixed(2));
-        WriteQuantity(unit, " 312  LIQ. DENSITY     ", eu.Label(kUnitEntryDensity), liquidColumn(kTableDensity, kUnitEntryDensity),
-                      fixed(1));
+                      column(nL, [&](Int q) { return u.Temperature(w.LiquidTable(q, kTableTemperature, k)); }),
+                      fixed(2));
+        WriteQuantity(unit, " 312  LIQ. DENSITY     ", eu.Label(kUnitEntryDensity),
+                      liquidColumn(kTableDensity, kUnitEntryDensity), fixed(1));
         WriteQuantity(unit, " 313  LIQ. SPEC. HEAT  ", eu.Label(kUnitEntrySpecificHeat),
                       liquidColumn(kTableSpecificHeat, kUnitEntrySpecificHeat), fixed(3));
         // Viscosity decimals by the larger stored viscosity of the record's
@@ -247,12 +244,14 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set) {
                       column(nC, [&](Int j) { return u.Temperature(cv.Temperature(j)); }), fixed(2));
         if (flowGiven)
             WriteQuantity(unit, " 322  HEAT LOAD        ", eu.Label(kUnitEntryHeatLoad),
-                          column(nC, [&](Int j) { return u.Value(cv.SpecificEnthalpy(j), kUnitEntryHeatLoad); }), fixed(0));
+                          column(nC, [&](Int j) { return u.Value(cv.SpecificEnthalpy(j), kUnitEntryHeatLoad); }),
+                          fixed(0));
         else
             WriteQuantity(unit, " 322  SPEC. ENTHALPY   ", eu.Label(kUnitEntryEnthalpy),
                           column(nC, [&](Int j) { return u.Value(cv.SpecificEnthalpy(j), kUnitEntryEnthalpy); }),
                           fixed(2));
-        WriteQuantity(unit, " 323  QUALITY          ", none, column(nC, [&](Int j) { return cv.Quality(j); }), fixed(3));
+        WriteQuantity(unit, " 323  QUALITY          ", none, column(nC, [&](Int j) { return cv.Quality(j); }),
+                      fixed(3));
     }
     if (vapour && nV > 0) {
         AdvancePropertyPage(context, nV > kPointsPerRecord ? 11 : 6);
@@ -262,9 +261,10 @@ void PrintStreamPropertyInput(PropertyPrintContext& context, Int set) {
             return column(nV, [&](Int q) { return u.Value(w.VapourTable(q, c, k), entry); });
         };
         WriteQuantity(unit, " 331  TEMPERATURE      ", eu.TemperatureLabel(),
-                      column(nV, [&](Int q) { return u.Temperature(w.VapourTable(q, kTableTemperature, k)); }), fixed(2));
-        WriteQuantity(unit, " 332  VAP. DENSITY     ", eu.Label(kUnitEntryDensity), vapourColumn(kTableDensity, kUnitEntryDensity),
-                      fixed(3));
+                      column(nV, [&](Int q) { return u.Temperature(w.VapourTable(q, kTableTemperature, k)); }),
+                      fixed(2));
+        WriteQuantity(unit, " 332  VAP. DENSITY     ", eu.Label(kUnitEntryDensity),
+                      vapourColumn(kTableDensity, kUnitEntryDensity), fixed(3));
         WriteQuantity(unit, " 333  VAP. SPEC. HEAT  ", eu.Label(kUnitEntrySpecificHeat),
                       vapourColumn(kTableSpecificHeat, kUnitEntrySpecificHeat), fixed(3));
         WriteQuantity(unit, " 334  VAP. VISCOSITY   ", eu.Label(kUnitEntryViscosity),

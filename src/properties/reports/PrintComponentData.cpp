@@ -28,8 +28,8 @@ using Work = PropertyWorkArrays;
 //! `ComponentPrintMode`s besides the report and the bank copy.
 constexpr Int kEchoWithoutCardCount = 0;
 constexpr Int kEchoWithCards = kReportInputEcho;
-constexpr Int kTableRows = 0;   //!< `TableInputForm`: tables of one row per point
-constexpr Int kCardLines = 1;   //!< one numbered card line per property
+constexpr Int kTableRows = 0;  //!< `TableInputForm`: tables of one row per point
+constexpr Int kCardLines = 1;  //!< one numbered card line per property
 
 // `ComponentDataSource`s.
 constexpr Int kInputSource = 1;
@@ -41,7 +41,6 @@ constexpr Int kZak40InputSource = 6;
 constexpr Int kQudabSource = 7;
 constexpr Int kPetroleumFraction = 9999;
 constexpr Int kStreamDataFromComponents = 3;
-
 
 constexpr Int kLinesOfBlock = 12;
 constexpr Int kLinesOfEchoBlock = 13;
@@ -77,8 +76,14 @@ constexpr Int kGasConductivity = 5;
 
 //! The letters of the `UnitSystemCode`s 1 to 6 on the 401 lines.
 constexpr std::string_view kUnitSystemLetters = "SBM4*6";
-const std::string kStreamHeading1 = "      " "     STREAM" "  COMPONENT      PHASE       DATA  DATA BANK";
-const std::string kStreamHeading2 = "      " "     NUMBER" "     NUMBER                SOURCE       CODE";
+const std::string kStreamHeading1 =
+    "      "
+    "     STREAM"
+    "  COMPONENT      PHASE       DATA  DATA BANK";
+const std::string kStreamHeading2 =
+    "      "
+    "     NUMBER"
+    "     NUMBER                SOURCE       CODE";
 
 //! One pass of a call: its unit and whether it is the main-unit pass that
 //! keeps the page (never in the bank copy).
@@ -139,7 +144,8 @@ void WriteStreamTable(PropertyPrintContext& context, const std::vector<Pass>& pa
     WriteLine(p.unit, kStreamHeading1);
     WriteLine(p.unit, kStreamHeading2);
     for (Int k = 1; k <= Work::Components; ++k)
-        if (w.PositionOfComponent(k, s) != 0) WriteStreamRow(p.unit, " 401+2 ", s, w.PositionOfComponent(k, s), k, true);
+        if (w.PositionOfComponent(k, s) != 0)
+            WriteStreamRow(p.unit, " 401+2 ", s, w.PositionOfComponent(k, s), k, true);
 }
 
 void WriteTitle(Int unit, Int mode, Int c) {
@@ -187,11 +193,14 @@ void WriteDataSourceLine(Int unit, Int c) {
 
 void WriteCriticalConstants(Int unit, Int mode, Int c, const PropertyReportUnits& u) {
     const Work& w = propertyWorkArrays();
-    constexpr std::array<std::string_view, 3> kUnits{"        BAR      KG/M3     FACTOR",
-                                                     "       PSIA     LB/FT3     FACTOR",
-                                                     "    KGF/CM2      KG/M3     FACTOR"};
-    WriteLine(unit, "      " "     MOL.WT" "  CRIT.TEMP  CRIT.PRES  CRIT.DENS   ACENTRIC");
-    WriteLine(unit, std::string(23, ' ') + "DEG " + u.Letter() + std::string(kUnits[static_cast<std::size_t>(u.column - 1)]));
+    constexpr std::array<std::string_view, 3> kUnits{
+        "        BAR      KG/M3     FACTOR", "       PSIA     LB/FT3     FACTOR", "    KGF/CM2      KG/M3     FACTOR"};
+    WriteLine(unit,
+              "      "
+              "     MOL.WT"
+              "  CRIT.TEMP  CRIT.PRES  CRIT.DENS   ACENTRIC");
+    WriteLine(unit,
+              std::string(23, ' ') + "DEG " + u.Letter() + std::string(kUnits[static_cast<std::size_t>(u.column - 1)]));
     const Real M = w.ComponentConstants(kConstantMolecularWeight, c);
     const Real Tc = w.ComponentConstants(kConstantCriticalTemperature, c);
     const Real pc = w.ComponentConstants(kConstantCriticalPressure, c);
@@ -210,8 +219,8 @@ void WriteCriticalConstants(Int unit, Int mode, Int c, const PropertyReportUnits
             }
         }
     }
-    const std::array<Real, 5> all{M, u.Temperature(Tc), u.Value(pc, kUnitEntryPressure), u.Value(density, kUnitEntryDensity),
-                                  omega};
+    const std::array<Real, 5> all{M, u.Temperature(Tc), u.Value(pc, kUnitEntryPressure),
+                                  u.Value(density, kUnitEntryDensity), omega};
     const std::string label = CardLabel(mode, 403);
     std::vector<FieldValue> values{label};
     for (Int i = 0; i < count; ++i) values.emplace_back(all[static_cast<std::size_t>(i)]);
@@ -232,10 +241,10 @@ void WritePetroleumData(PropertyPrintContext& context, const Pass& p, Int mode, 
 
 //! One card line: its text and the values of points `from` to `to`, each as
 //! a blank and the field.
-std::string CardLine(std::string_view card, const std::vector<Real>& values, Int from, Int to,
-                     std::string_view field) {
+std::string CardLine(std::string_view card, const std::vector<Real>& values, Int from, Int to, std::string_view field) {
     std::string line(card);
-    for (Int i = from; i <= to; ++i) line.append(" ").append(FormatField(field, values[static_cast<std::size_t>(i - 1)]));
+    for (Int i = from; i <= to; ++i)
+        line.append(" ").append(FormatField(field, values[static_cast<std::size_t>(i - 1)]));
     return line;
 }
 
@@ -285,12 +294,13 @@ void WriteSaturatedLiquid(PropertyPrintContext& context, const Pass& p, Int mode
                           const PropertyReportUnits& u) {
     const Work& w = propertyWorkArrays();
     const Int n = std::clamp<Int>(w.SaturationPointCount(c), 0, Work::ComponentTableRows);
-    constexpr std::array<std::string_view, 3> kUnits{
-        "      KG/M3    KJ/KG K     CPOISE      W/M K    DYNE/CM", "     LB/FT3   BTU/LB F         CP BTU/H FT F    DYNE/CM",
-        "      KG/M3  KCAL/KG K         CP KCAL/H M K    DYNE/CM"};
-    WriteSectionHead(context, p, form, n, 12, "  *** SATURATED LIQUID PROPERTIES", {411, 412, 413, 414, 415, 416},
-                     "(6X,6(8X,I3))", "      TEMPERATURE    DENSITY  SPEC.HEAT  VISCOSITY    TH.COND. SURF.TENS.",
-                     std::string(12, ' ') + "DEG " + u.Letter() + std::string(kUnits[static_cast<std::size_t>(u.column - 1)]));
+    constexpr std::array<std::string_view, 3> kUnits{"      KG/M3    KJ/KG K     CPOISE      W/M K    DYNE/CM",
+                                                     "     LB/FT3   BTU/LB F         CP BTU/H FT F    DYNE/CM",
+                                                     "      KG/M3  KCAL/KG K         CP KCAL/H M K    DYNE/CM"};
+    WriteSectionHead(
+        context, p, form, n, 12, "  *** SATURATED LIQUID PROPERTIES", {411, 412, 413, 414, 415, 416}, "(6X,6(8X,I3))",
+        "      TEMPERATURE    DENSITY  SPEC.HEAT  VISCOSITY    TH.COND. SURF.TENS.",
+        std::string(12, ' ') + "DEG " + u.Letter() + std::string(kUnits[static_cast<std::size_t>(u.column - 1)]));
     const auto& t = w.SaturationTable;
     if (form == kCardLines) {
         WriteLine(p.unit, "");
@@ -320,9 +330,8 @@ void WriteSaturationLine(PropertyPrintContext& context, const Pass& p, Int mode,
                          const PropertyReportUnits& u) {
     const Work& w = propertyWorkArrays();
     const Int n = std::clamp<Int>(w.SaturationPointCount(c), 0, Work::ComponentTableRows);
-    constexpr std::array<std::string_view, 3> kUnits{"        BAR      KJ/KG      KJ/KG",
-                                                     "       PSIA     BTU/LB     BTU/LB",
-                                                     "    KGF/CM2    KCAL/KG    KCAL/KG"};
+    constexpr std::array<std::string_view, 3> kUnits{
+        "        BAR      KJ/KG      KJ/KG", "       PSIA     BTU/LB     BTU/LB", "    KGF/CM2    KCAL/KG    KCAL/KG"};
     WriteSectionHead(context, p, form, n, 9, "  *** SATURATION LINE PROPERTIES", {421, 422, 423}, "(6X,3(8X,I3))",
                      "        VAP.PRESS. LATENT HT.  VAP.ENTH.",
                      "      " + std::string(kUnits[static_cast<std::size_t>(u.column - 1)]));
@@ -363,9 +372,10 @@ void WriteIdealGas(PropertyPrintContext& context, const Pass& p, Int mode, Int f
     constexpr std::array<std::string_view, 3> kUnits{"      KJ/KG    KJ/KG K     CPOISE      W/M K",
                                                      "     BTU/LB   BTU/LB F       CP   BTU/H FT F",
                                                      "    KCAL/KG  KCAL/KG K       CP   KCAL/H M K"};
-    WriteSectionHead(context, p, form, n, 11, "  *** IDEAL GAS PROPERTIES", {431, 432, 433, 434, 435}, "(6X,5(8X,I3))",
-                     "      TEMPERATURE   ENTHALPY  SPEC.HEAT  VISCOSITY    TH.COND.",
-                     std::string(12, ' ') + "DEG " + u.Letter() + std::string(kUnits[static_cast<std::size_t>(u.column - 1)]));
+    WriteSectionHead(
+        context, p, form, n, 11, "  *** IDEAL GAS PROPERTIES", {431, 432, 433, 434, 435}, "(6X,5(8X,I3))",
+        "      TEMPERATURE   ENTHALPY  SPEC.HEAT  VISCOSITY    TH.COND.",
+        std::string(12, ' ') + "DEG " + u.Letter() + std::string(kUnits[static_cast<std::size_t>(u.column - 1)]));
     const auto& t = w.IdealGasTable;
     if (form == kCardLines) {
         WriteLine(p.unit, "");

@@ -24,7 +24,6 @@ using Work = PropertyWorkArrays;
 
 //! Unit selectors: 0 nothing, 1 main unit only, 2 scratch unit only, other both.
 
-
 //! A bubble or dew temperature at or below this [K] was not found.
 constexpr Real kNotFound_K = 1.0;
 //! A first-point vapour fraction below this makes a one-phase curve liquid.
@@ -114,7 +113,8 @@ Curve Gather(const PropertyPrintContext& context, Int stream, Int first, Int las
 std::vector<FieldValue> Pairs(const Curve& c, const std::vector<Real>& z) {
     const Work& w = propertyWorkArrays();
     Real sum = 0.0;
-    for (Int i = c.first; i <= c.last; ++i) sum += z[static_cast<std::size_t>(i - c.first)] * w.ComponentMolecularWeight(i);
+    for (Int i = c.first; i <= c.last; ++i)
+        sum += z[static_cast<std::size_t>(i - c.first)] * w.ComponentMolecularWeight(i);
     std::vector<FieldValue> values;
     for (Int i = c.first; i <= c.last; ++i) {
         const Real zi = z[static_cast<std::size_t>(i - c.first)];
@@ -223,8 +223,7 @@ void WriteLiquidPart(PropertyPrintContext& context, const Curve& c, const Layout
     WriteRecords(unit, "(/'  *** MASS(A) / MOLE(B) PERCENTAGES IN LIQUID PHASE',' AT GIVEN TEMPERATURES',A/)",
                  {c.temperatureText});
     WriteCaptions(unit, c, l);
-    if (c.state == kTwoPhase && c.bubbleLine)
-        WriteRow(unit, l.fullLine, {u.Temperature(c.Tb)}, Pairs(c, Overall(c)));
+    if (c.state == kTwoPhase && c.bubbleLine) WriteRow(unit, l.fullLine, {u.Temperature(c.Tb)}, Pairs(c, Overall(c)));
     const Int lastRow = c.id > 0 ? c.id : c.n;
     for (Int i = 1; i <= lastRow; ++i) {
         WriteRow(unit, l.pointRow, {u.Temperature(f.WorkingTemperature(i)), 100.0 * (1.0 - f.WorkingVapourFraction(i))},
@@ -242,8 +241,9 @@ void WriteVapourPart(PropertyPrintContext& context, const Curve& c, const Layout
     const Work::FlashWorkspace& f = propertyWorkArrays().Flash;
     const PropertyReportUnits& u = c.units;
     if (main)
-        AdvancePropertyPage(context, (c.n - c.ib + SeparateLines(c)) * c.linesPerPoint +
-                                         (c.state == kVapourOnly ? kLinesAroundVapourOnlyTable : kLinesAroundVapourTable));
+        AdvancePropertyPage(context,
+                            (c.n - c.ib + SeparateLines(c)) * c.linesPerPoint +
+                                (c.state == kVapourOnly ? kLinesAroundVapourOnlyTable : kLinesAroundVapourTable));
     if (c.state == kVapourOnly) WriteTitle(unit, c);
     WriteRecords(unit, "(/'  *** MASS(A) / MOLE(B) PERCENTAGES IN VAPOUR PHASE',' AT GIVEN TEMPERATURES',A/)",
                  {c.temperatureText});
@@ -284,8 +284,7 @@ void PrintPhaseCompositions(PropertyPrintContext& context, Int outputDigit, Int 
         lastComponent > Work::Components)
         return;
     // A component the stream holds with a negative number is not reported.
-    if (firstComponent == lastComponent && propertyWorkArrays().PositionOfComponent(firstComponent, stream) < 0)
-        return;
+    if (firstComponent == lastComponent && propertyWorkArrays().PositionOfComponent(firstComponent, stream) < 0) return;
     const Curve curve = Gather(context, stream, firstComponent, lastComponent);
     const Int mainUnit = context(kContextMainUnit);
     const Int scratchUnit = context(kContextScratchUnit);

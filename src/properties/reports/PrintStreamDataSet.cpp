@@ -44,7 +44,6 @@ constexpr Int kNonNewtonianFluid = 7;
 constexpr Int kLastFirstLevelWord = 1;
 constexpr Int kLastLevelWord = 2;
 
-
 //! Viscosities [Pa s] above which the field widens.
 constexpr Real kViscousLiquid_Pas = 1.0;
 constexpr Real kVeryViscousLiquid_Pas = 1000.0;
@@ -55,12 +54,12 @@ constexpr Real kTinyError_K = 0.01;
 const std::string kSeparator = "   |   ";
 
 // The legends, 15 characters each, in code order.
-constexpr std::array<std::string_view, 9> kSourceLegend{
-    " 1=Direct Input", "2=USER DATABANK", "   3=COMPONENTS", "         4=DAPS", "ZAK40 COMPONENT",
-    "  ZAK40 MIXTURE", "   7=QUDAB BANK", "       8=KALDOR", " 9=DIRECT INPUT"};
-constexpr std::array<std::string_view, 9> kStreamTypeLegend{
-    "        0=UNSET", "  1=HYDROCARBON", "  2=REFRIGERANT", "3=OTHER ORGANIC", "      4=AQUEOUS",
-    "          5=AIR", "      6=CRYOGEN", "7=NON-NEWTONIAN", "     8=FLUE GAS"};
+constexpr std::array<std::string_view, 9> kSourceLegend{" 1=Direct Input", "2=USER DATABANK", "   3=COMPONENTS",
+                                                        "         4=DAPS", "ZAK40 COMPONENT", "  ZAK40 MIXTURE",
+                                                        "   7=QUDAB BANK", "       8=KALDOR", " 9=DIRECT INPUT"};
+constexpr std::array<std::string_view, 9> kStreamTypeLegend{"        0=UNSET", "  1=HYDROCARBON", "  2=REFRIGERANT",
+                                                            "3=OTHER ORGANIC", "      4=AQUEOUS", "          5=AIR",
+                                                            "      6=CRYOGEN", "7=NON-NEWTONIAN", "     8=FLUE GAS"};
 constexpr std::array<std::string_view, 5> kMixingLegend{"      0=DEFAULT", " 1=ZAK40 MIXING", "  2=QOLM MIXING",
                                                         "     3=OLD QOLM", "RESET->OLD QOLM"};
 constexpr std::array<std::string_view, 5> kThxLegend{"         1=NONE", " 2=TEMPERATURES", " 3=BUBBLE/DEW T",
@@ -72,9 +71,9 @@ constexpr std::array<std::string_view, 3> kPressureLabels{" bar    ", " psia   "
 constexpr std::array<std::string_view, 3> kMolecularWeightMarks{"(estimated) ", "(input)     ", "(calculated)"};
 
 // Unit lines by unit column.
-constexpr std::array<std::string_view, 3> kLiquidUnits{
-    "      kg/m3    kJ/kg K     cpoise      W/m K    dyne/cm", "     lb/ft3   Btu/lb F        cp  BTU/H ft F    dyne/cm",
-    "      kg/m3  kCal/kg K        cp  kCal/h m K    dyne/cm"};
+constexpr std::array<std::string_view, 3> kLiquidUnits{"      kg/m3    kJ/kg K     cpoise      W/m K    dyne/cm",
+                                                       "     lb/ft3   Btu/lb F        cp  BTU/H ft F    dyne/cm",
+                                                       "      kg/m3  kCal/kg K        cp  kCal/h m K    dyne/cm"};
 constexpr std::array<std::string_view, 3> kVapourUnits{"      kg/m3    kJ/kg K     cpoise      W/m K",
                                                        "     lb/ft3   Btu/lb F        cp  BTU/H ft F",
                                                        "      kg/m3  kCal/kg K        cp  kCal/h m K"};
@@ -178,8 +177,9 @@ std::vector<std::string> HeaderLines(const Work& w, const SetReport& r) {
                     "Stream Type        " + Legend(kStreamTypeLegend, w.StreamFluidType(k), 0));
     if (r.stream > 0) {
         const Int source = w.MolecularWeightSource(k);
-        std::string mark = source >= 0 && source <= 2 ? std::string(kMolecularWeightMarks[static_cast<std::size_t>(source)])
-                                                      : Fit(" ?", 12);
+        std::string mark = source >= 0 && source <= 2
+                               ? std::string(kMolecularWeightMarks[static_cast<std::size_t>(source)])
+                               : Fit(" ?", 12);
         if (r.shownSource == kZak40ComponentShown) mark = Blanks(12);
         lines.push_back(Blanks(10) + SourceNote(w, r) + kSeparator + "Molecular Wt." + mark +
                         FormatField("F9.2", w.StreamMolecularWeight(r.stream)));
@@ -197,8 +197,8 @@ std::vector<std::string> HeaderLines(const Work& w, const SetReport& r) {
     // The diffusion flag is the set's mass-transfer data code.
     if (w.SetPhaseIndicator(k) == kTwoPhase && m.TransferDataCode > 0)
         lines.push_back(std::string(u.column == 2 ? "  Diffusion Coeff.(ft2/h)" : "  Diffusion Coeff.(m2/s) ") +
-                        FormatField("E11.4", u.Value(m.DiffusionCoefficient, kUnitEntryDiffusivity)) +
-                        kSeparator + "Dif.Coeff.Temperature (" + letter + ") " +
+                        FormatField("E11.4", u.Value(m.DiffusionCoefficient, kUnitEntryDiffusivity)) + kSeparator +
+                        "Dif.Coeff.Temperature (" + letter + ") " +
                         FormatField("F8.2", u.Temperature(m.DiffusionReferenceTemperature)));
     if (w.StreamFluidType(k) == kNonNewtonianFluid)
         lines.push_back("  Reference Shear Rate( /s)" + FormatField("F9.0", input.Line305Values(1, k)) + kSeparator +
@@ -228,8 +228,8 @@ std::vector<std::string> HeaderLines(const Work& w, const SetReport& r) {
 //! A table row: temperature, density, specific heat, viscosity (its field
 //! widening with the viscosity), conductivity and, when `fifthGiven`, the
 //! fifth value as printed (the surface tension, or what stands in its place).
-std::string LiquidRow(const PropertyReportUnits& u, Real T, Real density, Real cp, Real viscosity,
-                      Real conductivity, bool fifthGiven, Real fifth) {
+std::string LiquidRow(const PropertyReportUnits& u, Real T, Real density, Real cp, Real viscosity, Real conductivity,
+                      bool fifthGiven, Real fifth) {
     std::string row = Blanks(10) + FormatField("F7.2", u.Temperature(T)) + "  " +
                       FormatField("F9.1", u.Value(density, kUnitEntryDensity)) + "  " +
                       FormatField("F9.3", u.Value(cp, kUnitEntrySpecificHeat));
@@ -249,15 +249,17 @@ std::vector<std::string> LiquidLines(const Work& w, const SetReport& r) {
     const Int k = r.set;
     const PropertyReportUnits& u = r.units;
     const std::size_t column = static_cast<std::size_t>(u.column - 1);
-    std::vector<std::string> lines{"", "  **LIQUID DATA",
-                                   Blanks(6) + "TEMPERATURE" + "    DENSITY  SPEC.HEAT  VISCOSITY    TH.COND. SURF.TENS.",
-                                   Blanks(12) + "deg " + u.Letter() + std::string(kLiquidUnits[column])};
+    std::vector<std::string> lines{
+        "", "  **LIQUID DATA", Blanks(6) + "TEMPERATURE" + "    DENSITY  SPEC.HEAT  VISCOSITY    TH.COND. SURF.TENS.",
+        Blanks(12) + "deg " + u.Letter() + std::string(kLiquidUnits[column])};
     auto tableRow = [&](const RealArray3<Work::TablePoints, Work::LiquidColumns, Work::DataSets>& t, Int q) {
         const Real sigma = t(q, kTableSurfaceTension, k);
-        return LiquidRow(u, t(q, kTableTemperature, k), t(q, kTableDensity, k), t(q, kTableSpecificHeat, k), t(q, kTableViscosity, k),
-                         t(q, kTableConductivity, k), IsValueGiven(sigma), u.Value(sigma, kUnitEntrySurfaceTension));
+        return LiquidRow(u, t(q, kTableTemperature, k), t(q, kTableDensity, k), t(q, kTableSpecificHeat, k),
+                         t(q, kTableViscosity, k), t(q, kTableConductivity, k), IsValueGiven(sigma),
+                         u.Value(sigma, kUnitEntrySurfaceTension));
     };
-    for (Int q = 1; q <= std::min(w.LiquidPointCount(k), Work::TablePoints); ++q) lines.push_back(tableRow(w.LiquidTable, q));
+    for (Int q = 1; q <= std::min(w.LiquidPointCount(k), Work::TablePoints); ++q)
+        lines.push_back(tableRow(w.LiquidTable, q));
     if (w.SecondLiquidFlag(k) == 0) return lines;
 
     const Int points = std::min(w.SecondLiquidPointCount(k), Work::TablePoints);
@@ -267,9 +269,10 @@ std::vector<std::string> LiquidLines(const Work& w, const SetReport& r) {
         if (IsValueGiven(w.SecondLiquidTable(q, kTableSurfaceTension, k)))
             lines.push_back(tableRow(w.SecondLiquidTable, q) + FormatField("F12.4", fraction));
         else  // the mass fraction takes the surface tension's place
-            lines.push_back(LiquidRow(u, w.SecondLiquidTable(q, kTableTemperature, k), w.SecondLiquidTable(q, kTableDensity, k),
-                                      w.SecondLiquidTable(q, kTableSpecificHeat, k), w.SecondLiquidTable(q, kTableViscosity, k),
-                                      w.SecondLiquidTable(q, kTableConductivity, k), true, fraction));
+            lines.push_back(
+                LiquidRow(u, w.SecondLiquidTable(q, kTableTemperature, k), w.SecondLiquidTable(q, kTableDensity, k),
+                          w.SecondLiquidTable(q, kTableSpecificHeat, k), w.SecondLiquidTable(q, kTableViscosity, k),
+                          w.SecondLiquidTable(q, kTableConductivity, k), true, fraction));
     }
     lines.push_back("  **Effective Liquid Phase");
     for (Int q = 1; q <= points; ++q) {
@@ -277,8 +280,8 @@ std::vector<std::string> LiquidLines(const Work& w, const SetReport& r) {
         Real density = NotGivenReal, cp = NotGivenReal, viscosity = NotGivenReal, conductivity = NotGivenReal,
              sigma = NotGivenReal;
         Int status = 0;
-        EvaluateStreamProperties(r.stream, 0, kPhaseEffectiveLiquid, T, w.LevelPressure(k), 1, 1, 1, 1, 1, density,
-                                 cp, viscosity, conductivity, sigma, status);
+        EvaluateStreamProperties(r.stream, 0, kPhaseEffectiveLiquid, T, w.LevelPressure(k), 1, 1, 1, 1, 1, density, cp,
+                                 viscosity, conductivity, sigma, status);
         lines.push_back(LiquidRow(u, T, density, cp, viscosity, conductivity, IsValueGiven(sigma),
                                   u.Value(sigma, kUnitEntrySurfaceTension)));
     }
@@ -320,7 +323,8 @@ std::vector<std::string> ThxLines(const Work& w, const SetReport& r, bool phaseC
                           FormatField("F9.2", u.Value(cv.SpecificEnthalpy(j), kUnitEntryEnthalpy)) + "  " +
                           FormatField("F9.4", cv.Quality(j));
         if (twoPhase)
-            row += "  " + FormatField("F9.2", u.Value(w.Derivatives(k).EffectiveLatentHeat(j), kUnitEntryEnthalpy)) + "  ";
+            row +=
+                "  " + FormatField("F9.2", u.Value(w.Derivatives(k).EffectiveLatentHeat(j), kUnitEntryEnthalpy)) + "  ";
         else
             row += Blanks(13);
         row += ErrorText(w, r, j, n, bubble, dew);
@@ -352,15 +356,15 @@ std::vector<std::string> DerivativeLines(const Work& w, const SetReport& r) {
 std::vector<std::string> VapourLines(const Work& w, const SetReport& r) {
     const Int k = r.set;
     const PropertyReportUnits& u = r.units;
-    std::vector<std::string> lines{"", "  **VAPOUR DATA",
-                                   Blanks(6) + "TEMPERATURE" + "    DENSITY  SPEC.HEAT  VISCOSITY    TH.COND.",
-                                   Blanks(12) + "deg " + u.Letter() +
-                                       std::string(kVapourUnits[static_cast<std::size_t>(u.column - 1)])};
+    std::vector<std::string> lines{
+        "", "  **VAPOUR DATA", Blanks(6) + "TEMPERATURE" + "    DENSITY  SPEC.HEAT  VISCOSITY    TH.COND.",
+        Blanks(12) + "deg " + u.Letter() + std::string(kVapourUnits[static_cast<std::size_t>(u.column - 1)])};
     for (Int q = 1; q <= std::min(w.VapourPointCount(k), Work::TablePoints); ++q)
         lines.push_back(Blanks(10) + FormatField("F7.2", u.Temperature(w.VapourTable(q, kTableTemperature, k))) + "  " +
                         FormatField("F9.3", u.Value(w.VapourTable(q, kTableDensity, k), kUnitEntryDensity)) + "  " +
-                        FormatField("F9.3", u.Value(w.VapourTable(q, kTableSpecificHeat, k), kUnitEntrySpecificHeat)) + "  " +
-                        FormatField("F9.5", u.Value(w.VapourTable(q, kTableViscosity, k), kUnitEntryViscosity)) + "  " +
+                        FormatField("F9.3", u.Value(w.VapourTable(q, kTableSpecificHeat, k), kUnitEntrySpecificHeat)) +
+                        "  " + FormatField("F9.5", u.Value(w.VapourTable(q, kTableViscosity, k), kUnitEntryViscosity)) +
+                        "  " +
                         FormatField("F9.5", u.Value(w.VapourTable(q, kTableConductivity, k), kUnitEntryConductivity)));
     return lines;
 }

@@ -26,7 +26,7 @@ namespace {
 
 using Work = PropertyWorkArrays;
 
-constexpr Int kTableRows = 0;  //!< `TableInputForm`: one row per point
+constexpr Int kTableRows = 0;   //!< `TableInputForm`: one row per point
 constexpr Int kTableCards = 1;  //!< one card per property
 constexpr Int kComponentEchoMode = 1;
 //! The output digit that routes the input echo: 0 none, 1 main, 2 scratch, 3 both.
@@ -66,9 +66,9 @@ constexpr std::array<Int, 2> kVapourCardLines{9, 14};
 
 constexpr std::string_view kUnitSystemLetters = "SBM4*6";
 constexpr std::array<std::string_view, 4> kContinuationLetters{" ", "A", "B", "C"};
-constexpr std::array<std::string_view, 9> kDapsMethodNames{
-    "NOT SPECIFIED", "       R.K.S.", "     WILSON A", "       UNIFAC", "PENG ROBINSON",
-    "  R.K.S.(API)", "       L.K.P.", "      UNIQUAC", " UNIFAC (LLE)"};
+constexpr std::array<std::string_view, 9> kDapsMethodNames{"NOT SPECIFIED", "       R.K.S.", "     WILSON A",
+                                                           "       UNIFAC", "PENG ROBINSON", "  R.K.S.(API)",
+                                                           "       L.K.P.", "      UNIQUAC", " UNIFAC (LLE)"};
 constexpr std::array<std::string_view, 3> kFlowUnits{"        bar       kg/h", "       psia       lb/h",
                                                      "    kgf/cm2       kg/h"};
 constexpr std::array<std::string_view, 3> kHeatLoadUnits{"         kW", "      Btu/h", "     kCal/h"};
@@ -145,14 +145,13 @@ std::vector<std::string> HeadLines(const Work& w, const Echo& e, bool main) {
     lines.push_back(e.source == kUserBank
                         ? Blanks(35) + "- FROM USER DATA BANK FOR " + Fit(input.StreamDataSetAltNames(k).view(), 20)
                         : Blanks(35) + " ( + DEFAULTS )");
-    lines.insert(lines.end(), {" LINE NO.", "", " 301 STRM " + UnitLetter(e) + " " +
-                                                      Fit(input.StreamDataSetTitles(k).view(), 40),
-                               ""});
+    lines.insert(lines.end(), {" LINE NO.", "",
+                               " 301 STRM " + UnitLetter(e) + " " + Fit(input.StreamDataSetTitles(k).view(), 40), ""});
     lines.push_back(Blanks(6) + "     STREAM     NO. OF" + "      PHASE       DATA  DATA BANK     OUTPUT");
     lines.push_back(Blanks(6) + "     NUMBER  COMPONENT" + "S               SOURCE       CODE       CODE");
     std::string row = Prefix(302);
-    for (const Int value : {e.stream, w.SetComponentCount(k), w.SetPhaseIndicator(k), e.shownSource,
-                            w.SetDatabankCode(k)})
+    for (const Int value :
+         {e.stream, w.SetComponentCount(k), w.SetPhaseIndicator(k), e.shownSource, w.SetDatabankCode(k)})
         row += Blanks(6) + FormatField("I4", value) + " ";
     row += Blanks(6);
     for (Int digit = 1; digit <= Work::OutputDigits; ++digit) row += FormatField("I1", w.DataSetOutputCode(digit, k));
@@ -160,13 +159,12 @@ std::vector<std::string> HeadLines(const Work& w, const Echo& e, bool main) {
     if (!main) return lines;
 
     // The legend of the data source, on the main unit only.
-    const bool fromBank = e.bankComponents && (e.source == kComponentSource || e.source == kDapsSource ||
-                                               e.source == kQudabSource);
+    const bool fromBank =
+        e.bankComponents && (e.source == kComponentSource || e.source == kDapsSource || e.source == kQudabSource);
     if (fromBank) {
         const std::string bank = e.source == kComponentSource ? "ZAK40" : e.source == kDapsSource ? "DAPS" : "QUDAB";
         const Int c = w.StreamFirstComponent(e.stream);
-        lines.push_back(Blanks(44) + "DATA FROM " + bank + " FOR " +
-                        Fit(input.ComponentDataSetAltNames(c).view(), 20));
+        lines.push_back(Blanks(44) + "DATA FROM " + bank + " FOR " + Fit(input.ComponentDataSetAltNames(c).view(), 20));
         lines.emplace_back();
         return lines;
     }
@@ -188,9 +186,9 @@ std::vector<std::string> HeadLines(const Work& w, const Echo& e, bool main) {
 std::vector<std::string> Line303(const Work& w, const Echo& e, bool main) {
     const Int k = e.set;
     const PropertyReportUnits& u = e.units;
-    std::vector<std::string> lines{Blanks(6) + "   PRESSURE   FLOWRATE   MOL. WT." + " --TEMPERATURE RANGE-- VLE METHOD",
-                                   Blanks(6) + std::string(kFlowUnits[e.column]) + Blanks(17) + "deg " + u.Letter() +
-                                       "      deg " + u.Letter()};
+    std::vector<std::string> lines{
+        Blanks(6) + "   PRESSURE   FLOWRATE   MOL. WT." + " --TEMPERATURE RANGE-- VLE METHOD",
+        Blanks(6) + std::string(kFlowUnits[e.column]) + Blanks(17) + "deg " + u.Letter() + "      deg " + u.Letter()};
     const Real flow = e.heatLoad ? u.Value(w.HeatLoadReferenceFlow(k), kUnitEntryMassFlow) : 0.0;
     const Real weight = e.stream > 0 ? w.StreamMolecularWeight(e.stream) : 0.0;
     std::string row = Prefix(303) + " " + FormatField("F9.2", u.Value(w.LevelPressure(k), kUnitEntryPressure)) + "  " +
@@ -208,9 +206,9 @@ std::vector<std::string> Line303(const Work& w, const Echo& e, bool main) {
     // The legend of the VLE method, on the main unit only.
     const Int code = w.VleMethodCode(k);
     if (e.source == kComponentSource || e.source == kQudabSource)
-        lines.push_back(Blanks(76) + (code == 0 ? "       VLE METHOD =" + FormatField("I2", code) + ": IDEAL LIQUID + VAPOUR"
-                                                : "     VLE METHOD =" + FormatField("I2", code) +
-                                                      ": SRK FOR LIQUID + VAPOUR"));
+        lines.push_back(Blanks(76) +
+                        (code == 0 ? "       VLE METHOD =" + FormatField("I2", code) + ": IDEAL LIQUID + VAPOUR"
+                                   : "     VLE METHOD =" + FormatField("I2", code) + ": SRK FOR LIQUID + VAPOUR"));
     else if (e.source == kDapsSource && code >= 0 && code < static_cast<Int>(kDapsMethodNames.size()))
         lines.push_back(Blanks(76) + "         DAPS VLE METHOD =" + FormatField("I2", code) + " : " +
                         std::string(kDapsMethodNames[static_cast<std::size_t>(code)]));
@@ -220,9 +218,9 @@ std::vector<std::string> Line303(const Work& w, const Echo& e, bool main) {
 std::vector<std::string> Line304(const Work& w, const Echo& e, bool main) {
     const Int k = e.set;
     const Int dependence = std::max<Int>(w.PressureDependenceCode(k), kPressureIgnored);
-    std::vector<std::string> lines{Blanks(6) + " T-H-X CODE   PRESSURE", Blanks(6) + "            DEPENDENCE",
-                                   Prefix(304) + Blanks(6) + FormatField("I4", w.ThxCode(k)) + Blanks(9) +
-                                       FormatField("I2", dependence)};
+    std::vector<std::string> lines{
+        Blanks(6) + " T-H-X CODE   PRESSURE", Blanks(6) + "            DEPENDENCE",
+        Prefix(304) + Blanks(6) + FormatField("I4", w.ThxCode(k)) + Blanks(9) + FormatField("I2", dependence)};
     if (!main) return lines;
     switch (w.ThxCode(k)) {
         case 1: lines.push_back(Blanks(71) + "     T-H-X CODE = 1: T-H-X AS CALCULATED OR INPUT"); break;
@@ -309,9 +307,12 @@ std::vector<std::string> LiquidTable(const PropertyPrintContext& context, const 
     add(Card(311, Column(n, [&](Int q) { return u.Temperature(w.LiquidTable(q, kTableTemperature, k)); }), "F10.2"));
     add(Card(312, table(kTableDensity, kUnitEntryDensity), "F10.1"));
     add(Card(313, table(kTableSpecificHeat, kUnitEntrySpecificHeat), "F10.3"));
-    const Real viscosity = n > 0 ? std::max(w.LiquidTable(1, kTableViscosity, k), w.LiquidTable(n, kTableViscosity, k)) : 0.0;
+    const Real viscosity =
+        n > 0 ? std::max(w.LiquidTable(1, kTableViscosity, k), w.LiquidTable(n, kTableViscosity, k)) : 0.0;
     add(Card(314, table(kTableViscosity, kUnitEntryViscosity),
-             viscosity > kVeryViscousLiquid_Pas ? "F10.0" : viscosity > kViscousLiquid_Pas ? "F10.2" : "F10.5"));
+             viscosity > kVeryViscousLiquid_Pas ? "F10.0"
+             : viscosity > kViscousLiquid_Pas   ? "F10.2"
+                                                : "F10.5"));
     add(Card(315, table(kTableConductivity, kUnitEntryConductivity), "F10.5"));
     if (n > 0 && w.LiquidTable(1, kTableSurfaceTension, k) > kLeastSurfaceTension_Npm)
         add(Card(316, table(kTableSurfaceTension, kUnitEntrySurfaceTension), "F10.3"));
@@ -348,9 +349,9 @@ std::vector<std::string> ThxTable(const Work& w, const Echo& e) {
     const auto [first, last] = ThxRange(w, e);
     std::vector<std::string> lines;
     const std::string columnHeading = Blanks(6) + "TEMPERATURE   ENTHALPY    QUALITY  LATENT HT. ";
-    const std::string unitLine =
-        e.heatLoad ? Blanks(18) + "(HEAT LOAD)" + Blanks(12) + "deg " + u.Letter() + std::string(kHeatLoadUnits[e.column])
-                   : Blanks(12) + "deg " + u.Letter() + std::string(kThxUnits[e.column]);
+    const std::string unitLine = e.heatLoad ? Blanks(18) + "(HEAT LOAD)" + Blanks(12) + "deg " + u.Letter() +
+                                                  std::string(kHeatLoadUnits[e.column])
+                                            : Blanks(12) + "deg " + u.Letter() + std::string(kThxUnits[e.column]);
     if (e.form == kTableRows) {
         if (headings)
             lines.insert(lines.end(), {"", "  **T-h-x DATA" + Blanks(27) + "EFFECTIVE  ", columnHeading, unitLine});
@@ -373,8 +374,7 @@ std::vector<std::string> ThxTable(const Work& w, const Echo& e) {
     if (!headings || thx == kPlainThxCode || thx >= kThxFirstOverride)
         add(Card(322, curve([&](Int j) { return u.Value(cv.SpecificEnthalpy(j), entry); }),
                  e.heatLoad && e.column > 0 ? "F10.0" : "F10.2"));
-    if (!headings || thx != kThxTemperaturesOnly)
-        add(Card(323, curve([&](Int j) { return cv.Quality(j); }), "F10.3"));
+    if (!headings || thx != kThxTemperaturesOnly) add(Card(323, curve([&](Int j) { return cv.Quality(j); }), "F10.3"));
     return lines;
 }
 

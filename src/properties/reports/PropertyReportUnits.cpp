@@ -20,8 +20,8 @@ Real PropertyReportUnits::Value(Real si, Int entry) const { return si / unitTabl
 
 PropertyReportUnits PropertyReportUnitsOf(Int unitSystem) {
     PropertyReportUnits units;
-    units.system = unitSystem >= kUnitSystemSI && unitSystem <= kUnitSystemMetricTechnicalAbsolute ? unitSystem
-                                                                                                : kUnitSystemSI;
+    units.system =
+        unitSystem >= kUnitSystemSI && unitSystem <= kUnitSystemMetricTechnicalAbsolute ? unitSystem : kUnitSystemSI;
     units.absolute = units.system > kUnitSystemMetricTechnical;
     units.column = units.absolute ? units.system - kUnitSystemMetricTechnical : units.system;
     if (units.system == kUnitSystemBritishAbsolute)

@@ -23,8 +23,8 @@ inline constexpr bool RoutesToMainUnit(Int digit) { return digit != kRouteNowher
 inline constexpr bool RoutesToScratchUnit(Int digit) { return digit != kRouteNowhere && digit != kRouteMainOnly; }
 
 struct PropertyReportUnits {
-    Int system = 1;  //!< the `UnitSystemCode`, 1 to 6
-    Int column = 1;  //!< its column of the unit factor table, 1 to 3
+    Int system = 1;         //!< the `UnitSystemCode`, 1 to 6
+    Int column = 1;         //!< its column of the unit factor table, 1 to 3
     bool absolute = false;  //!< codes 4 to 6: temperatures without offset
     //! C (codes 1 and 3), F (2), K (4 and 6), R (5: British without the
     //! offset is the rankine scale, T[R] = 1.8 T[K]).

@@ -10,8 +10,8 @@ namespace pf {
 
 //! Report modes.
 inline constexpr Int kReportInputEcho = 1;  //!< a component's input echo with card numbers
-inline constexpr Int kReportPrinted = 2;  //!< on the context's units
-inline constexpr Int kReportBankCopy = 3;  //!< in bank form on the given unit
+inline constexpr Int kReportPrinted = 2;    //!< on the context's units
+inline constexpr Int kReportBankCopy = 3;   //!< in bank form on the given unit
 
 //! Mode 2 prints data set `set` on the context's units (unit 0) as its output
 //! digits ask; mode 3 writes it in bank form on `unit`, with the set's bank

@@ -13,8 +13,7 @@ namespace {
 constexpr Real kTableTolerance = 1.0e-10;
 
 //! Element i (1-based) of a caller's table, checked against its extent.
-Real At(std::span<const Real> table, Int i,
-        const std::source_location& where = std::source_location::current()) {
+Real At(std::span<const Real> table, Int i, const std::source_location& where = std::source_location::current()) {
     const Int extent = static_cast<Int>(table.size());
     if (i < 1 || i > extent) ThrowIndexError(i, extent, where);
     return table[static_cast<std::size_t>(i - 1)];

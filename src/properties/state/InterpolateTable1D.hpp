@@ -9,19 +9,19 @@
 namespace pf {
 
 //! Interpolation methods of `InterpolateTable1D`.
-inline constexpr Int kInterpolateLinear = 0;         //!< straight lines between the points
-inline constexpr Int kInterpolateLimitedCubic = 1;   //!< cubic Hermite, slopes from the secants, limited
-inline constexpr Int kInterpolateGivenSlopes = 2;    //!< cubic Hermite with the node slopes S
-inline constexpr Int kInterpolateEndCorrected = 3;   //!< as 2, parabolic slopes at the two outer ends
+inline constexpr Int kInterpolateLinear = 0;        //!< straight lines between the points
+inline constexpr Int kInterpolateLimitedCubic = 1;  //!< cubic Hermite, slopes from the secants, limited
+inline constexpr Int kInterpolateGivenSlopes = 2;   //!< cubic Hermite with the node slopes S
+inline constexpr Int kInterpolateEndCorrected = 3;  //!< as 2, parabolic slopes at the two outer ends
 //! Added to a method: hold the end value beyond the table instead of extrapolating.
 inline constexpr Int kInterpolateHoldEnds = 10;
 
 //! Statuses of `InterpolateTable1D`.
-inline constexpr Int kTableInside = 0;        //!< inside, a single point, or a held end value
-inline constexpr Int kTableClipped = 1;       //!< the cubic overshot its interval's ordinates: clipped
-inline constexpr Int kTableExtrapolated = -1; //!< beyond an end of the table
-inline constexpr Int kTableFlat = 2;          //!< the abscissae do not change: Y[first] returned
-inline constexpr Int kTableReversed = 3;      //!< last lies before first: Y[first] returned
+inline constexpr Int kTableInside = 0;         //!< inside, a single point, or a held end value
+inline constexpr Int kTableClipped = 1;        //!< the cubic overshot its interval's ordinates: clipped
+inline constexpr Int kTableExtrapolated = -1;  //!< beyond an end of the table
+inline constexpr Int kTableFlat = 2;           //!< the abscissae do not change: Y[first] returned
+inline constexpr Int kTableReversed = 3;       //!< last lies before first: Y[first] returned
 
 //! y(x) and its slope dy/dx [units of y per unit of x] from the points
 //! first..last (1-based) of the abscissae x_table, rising or falling, and the

@@ -147,9 +147,7 @@ Real DiffusionAt(Int level, Real T) {
     return mt.DiffusionCoefficient * std::pow(T / mt.DiffusionReferenceTemperature, kDiffusionTemperatureExponent);
 }
 
-Real Share(Real massFraction, Real x) {
-    return x > kLeastShareQuality ? 1.0 - std::min(1.0, massFraction / x) : 0.0;
-}
+Real Share(Real massFraction, Real x) { return x > kLeastShareQuality ? 1.0 - std::min(1.0, massFraction / x) : 0.0; }
 
 Real FractionSlope(Real massFraction, Real qualitySlope, Real x) {
     return x > kLeastShareQuality ? std::max(0.0, massFraction * qualitySlope / (x * x)) : 0.0;

@@ -41,8 +41,8 @@ void ExtractPhasePropertySummary(Int phase, const LocalStreamState& state, Phase
                                  out(summary::Conductivity), surfaceTension, status);
         const Real d = state(lss::Temperature) < T ? -kDensityStep_K : kDensityStep_K;
         Real rho = out(summary::Density), cp = 0.0, mu = 0.0, lambda = 0.0;
-        EvaluateStreamProperties(stream, kStraightLines, phase, T + d, p, kWanted, kNotWanted, kNotWanted,
-                                 kNotWanted, kNotWanted, rho, cp, mu, lambda, surfaceTension, status);
+        EvaluateStreamProperties(stream, kStraightLines, phase, T + d, p, kWanted, kNotWanted, kNotWanted, kNotWanted,
+                                 kNotWanted, rho, cp, mu, lambda, surfaceTension, status);
         const Real rho0 = out(summary::Density);
         out(summary::DensityChangePerKelvin) = 2.0 * (rho - rho0) / d / (rho + rho0);
     }

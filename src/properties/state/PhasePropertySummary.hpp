@@ -34,8 +34,7 @@ inline constexpr Int RegionCode = 10;
 //! change from a second density 1 K away (towards the state's temperature
 //! when it lies below). A conductivity that is not positive gives no Prandtl
 //! number (1e-20).
-void ExtractPhasePropertySummary(Int phase, const LocalStreamState& state, PhasePropertySummary& out,
-                                 Int stream = 0);
+void ExtractPhasePropertySummary(Int phase, const LocalStreamState& state, PhasePropertySummary& out, Int stream = 0);
 
 //! The composition components of a pair matrix (its leading dimension).
 inline constexpr Int kPairMatrixComponents = kCompositionComponentCapacity;

@@ -83,8 +83,8 @@ Levels ChooseLevels(Int first, Int last, Real p, BubbleIndexOf bubble) {
     const Real pa = c.pa;
     c.i1 = c.i2 = first;
     if (c.code != kFirstLevelAlone)
-        BracketPressureLevels(first, last, pa, [](Int k) { return propertyWorkArrays().LevelPressure(k); }, c.i1,
-                              c.i2);
+        BracketPressureLevels(
+            first, last, pa, [](Int k) { return propertyWorkArrays().LevelPressure(k); }, c.i1, c.i2);
     if (c.i2 > c.i1) {
         const Int b1 = bubble(w.Curves(c.i1));
         const Int b2 = bubble(w.Curves(c.i2));
@@ -160,8 +160,8 @@ CurveReading ReadLevel(Int level, bool inside, Real T, Real Tbp, Real Tdp) {
 
 //! Interpolates the phase enthalpy column y (against the phase view's T) over
 //! first..last at Tm; the slope goes to dydT.
-Real ReadPhaseEnthalpy(const Curve& cv, const RealArray1<Work::CurveSlots>& y, Int first, Int last, Int method,
-                       Real Tm, Real& dydT) {
+Real ReadPhaseEnthalpy(const Curve& cv, const RealArray1<Work::CurveSlots>& y, Int first, Int last, Int method, Real Tm,
+                       Real& dydT) {
     if (method == 0) {
         Int k = first;
         while (Tm > cv.PointTemperature(k + 1) && k + 1 < last) ++k;
@@ -186,9 +186,9 @@ struct MovedSaturation {
 void InterpolateLevelQuantitiesAtPressure(Int stream, Real p, Real T, LocalStreamState& state, Int& status) {
     const Work& w = propertyWorkArrays();
     status = kLevelQuantitiesFound;
-    constexpr std::array<Int, 10> kItems{lss::BubbleTempPressureSlope, lss::EffectiveLatentHeat,
-                                         lss::StreamMolecularWeight,   lss::DewTempPressureSlope,
-                                         lss::BubbleTemperature,       lss::DewTemperature,
+    constexpr std::array<Int, 10> kItems{lss::BubbleTempPressureSlope,  lss::EffectiveLatentHeat,
+                                         lss::StreamMolecularWeight,    lss::DewTempPressureSlope,
+                                         lss::BubbleTemperature,        lss::DewTemperature,
                                          lss::TemperatureEnthalpySlope, lss::EnthalpyQualitySlope,
                                          lss::CriticalPressureEstimate, lss::CriticalTemperatureEstimate};
     const Int first = w.StreamLevelRange(1, stream);
@@ -234,8 +234,8 @@ void InterpolateLevelQuantitiesAtPressure(Int stream, Real p, Real T, LocalStrea
     state(lss::EnthalpyQualitySlope) = 1.0 / r.sX;
 }
 
-void InterpolateStreamStateAtPressure(Int stream, Int method, Int mode, Real p, Real& TL, Real& TV, Real& hL,
-                                      Real& hV, Int& status) {
+void InterpolateStreamStateAtPressure(Int stream, Int method, Int mode, Real p, Real& TL, Real& TV, Real& hL, Real& hV,
+                                      Int& status) {
     const Work& w = propertyWorkArrays();
     status = kLevelQuantitiesFound;
     if (mode != kLiquidTemperatureAtEnthalpy && mode != kBubbleState && mode != kDewState)

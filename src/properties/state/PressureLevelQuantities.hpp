@@ -43,7 +43,7 @@ void InterpolateLevelQuantitiesAtPressure(Int stream, Real p, Real T, LocalStrea
 //! straight lines, any other value is `InterpolateTable1D`'s method. In mode 2
 //! a TL below 0.1 K asks for a starting value. A stream without a two-phase
 //! range gets the one phase of its first point from the stream state, status 1.
-void InterpolateStreamStateAtPressure(Int stream, Int method, Int mode, Real p, Real& TL, Real& TV, Real& hL,
-                                      Real& hV, Int& status);
+void InterpolateStreamStateAtPressure(Int stream, Int method, Int mode, Real p, Real& TL, Real& TV, Real& hL, Real& hV,
+                                      Int& status);
 
 }  // namespace pf

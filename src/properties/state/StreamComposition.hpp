@@ -21,16 +21,16 @@ using StreamRealAnswers = RealArray1<20>;
 
 //! Modes of `QueryStreamComposition` (their negatives where named ask for mole
 //! instead of mass fractions, or for the other value of a pair).
-inline constexpr Int kQueryTwoPhaseFlag = 1;          //!< int: 1 when one of the stream's sets is two-phase
-inline constexpr Int kQueryNonCondensingFraction = 2; //!< real: mass (-2 mole) fraction of the non-condensing part
-inline constexpr Int kQueryWaterFraction = 3;         //!< real: mass (-3 mole) fraction of water
-inline constexpr Int kQueryPhaseIndicator = 4;        //!< int: phase indicator of the first set, -1 no sets
+inline constexpr Int kQueryTwoPhaseFlag = 1;           //!< int: 1 when one of the stream's sets is two-phase
+inline constexpr Int kQueryNonCondensingFraction = 2;  //!< real: mass (-2 mole) fraction of the non-condensing part
+inline constexpr Int kQueryWaterFraction = 3;          //!< real: mass (-3 mole) fraction of water
+inline constexpr Int kQueryPhaseIndicator = 4;         //!< int: phase indicator of the first set, -1 no sets
 //! int: a coverage code of the first set against the temperatures in realOut(1), realOut(2).
 inline constexpr Int kQueryTemperatureCoverage = 5;
-inline constexpr Int kQueryTemperatureLimits = 6;     //!< realOut(1), (2): lowest lower, highest upper limit [K]
-inline constexpr Int kQueryLevelPressures = 7;        //!< first and last level's pressure [Pa] and dependence code
-inline constexpr Int kQueryFluidType = 8;             //!< int: fluid type of the first set, 0 no sets
-inline constexpr Int kQueryCarbonDioxideFraction = 9; //!< real: mass (-9 mole) fraction of carbon dioxide
+inline constexpr Int kQueryTemperatureLimits = 6;      //!< realOut(1), (2): lowest lower, highest upper limit [K]
+inline constexpr Int kQueryLevelPressures = 7;         //!< first and last level's pressure [Pa] and dependence code
+inline constexpr Int kQueryFluidType = 8;              //!< int: fluid type of the first set, 0 no sets
+inline constexpr Int kQueryCarbonDioxideFraction = 9;  //!< real: mass (-9 mole) fraction of carbon dioxide
 //! real: mean molecular weight of the non-condensing part [kg/kmol].
 inline constexpr Int kQueryNonCondensingMolecularWeight = 10;
 //! real: the vapour check's pair of the first set: first value (-11 the second).

@@ -87,33 +87,33 @@ Real WorkCompositionSum(Int mode, Int s) {
     const bool mass = mode > 0;
     Real sum = 0.0;
     switch (std::abs(mode)) {
-    case kQueryNonCondensingFraction:
-        ForComponents(s, [&](Int c) {
-            if (w.ComponentNonCondensingFlag(c) == 1) sum += Fraction(c, s, mass);
-        });
-        return sum;
-    case kQueryWaterFraction:
-        ForComponents(s, [&](Int c) {
-            if (Near(w.ComponentMolecularWeight(c), kWaterMolecularWeight, kWorkMolecularWeightBand))
-                sum += Fraction(c, s, mass);
-        });
-        return sum;
-    case kQueryCarbonDioxideFraction:
-        ForComponents(s, [&](Int c) {
-            if (IsCarbonDioxide(c)) sum += Fraction(c, s, mass);
-        });
-        return sum;
-    default: {
-        // The mean molecular weight of the non-condensing part: both sums over
-        // the non-condensing components alone.
-        Real weight = 0.0;
-        ForComponents(s, [&](Int c) {
-            if (w.ComponentNonCondensingFlag(c) != 1) return;
-            sum += w.StreamMoleFractions(c, s);
-            weight += w.StreamMoleFractions(c, s) * w.ComponentMolecularWeight(c);
-        });
-        return sum > kLeastNonCondensingFraction ? weight / sum : 0.0;
-    }
+        case kQueryNonCondensingFraction:
+            ForComponents(s, [&](Int c) {
+                if (w.ComponentNonCondensingFlag(c) == 1) sum += Fraction(c, s, mass);
+            });
+            return sum;
+        case kQueryWaterFraction:
+            ForComponents(s, [&](Int c) {
+                if (Near(w.ComponentMolecularWeight(c), kWaterMolecularWeight, kWorkMolecularWeightBand))
+                    sum += Fraction(c, s, mass);
+            });
+            return sum;
+        case kQueryCarbonDioxideFraction:
+            ForComponents(s, [&](Int c) {
+                if (IsCarbonDioxide(c)) sum += Fraction(c, s, mass);
+            });
+            return sum;
+        default: {
+            // The mean molecular weight of the non-condensing part: both sums over
+            // the non-condensing components alone.
+            Real weight = 0.0;
+            ForComponents(s, [&](Int c) {
+                if (w.ComponentNonCondensingFlag(c) != 1) return;
+                sum += w.StreamMoleFractions(c, s);
+                weight += w.StreamMoleFractions(c, s) * w.ComponentMolecularWeight(c);
+            });
+            return sum > kLeastNonCondensingFraction ? weight / sum : 0.0;
+        }
     }
 }
 
@@ -124,30 +124,25 @@ Real VapourCheckAnswer(Int mode, Int s) {
     const Int k = FirstSet(s);
     if (k < 1 || k > Work::DataSets) return 0.0;
     switch (mode) {
-    case kQueryVapourCheckPair:
-        return w.VapourCheckPair(kFirstPairValue, k);
-    case -kQueryVapourCheckPair:
-        return w.VapourCheckPair(kSecondPairValue, k);
-    case -kQueryVapourCheckValue:
-        return w.VapourCheckValue(k);
-    default: {
-        // Per unit of the stream's own molecular weight; none without one.
-        const Real M = w.StreamMolecularWeight(s);
-        return M > 0.0 ? w.VapourCheckValue(k) * w.VapourCheckPair(kFirstPairValue, k) / M : 0.0;
-    }
+        case kQueryVapourCheckPair: return w.VapourCheckPair(kFirstPairValue, k);
+        case -kQueryVapourCheckPair: return w.VapourCheckPair(kSecondPairValue, k);
+        case -kQueryVapourCheckValue: return w.VapourCheckValue(k);
+        default: {
+            // Per unit of the stream's own molecular weight; none without one.
+            const Real M = w.StreamMolecularWeight(s);
+            return M > 0.0 ? w.VapourCheckValue(k) * w.VapourCheckPair(kFirstPairValue, k) / M : 0.0;
+        }
     }
 }
 
 bool IsStoredCompositionMode(Int mode) {
     switch (mode) {
-    case kQueryNonCondensingFraction:
-    case -kQueryNonCondensingFraction:
-    case kQueryWaterFraction:
-    case -kQueryWaterFraction:
-    case kQueryNonCondensingMolecularWeight:
-        return true;
-    default:
-        return false;
+        case kQueryNonCondensingFraction:
+        case -kQueryNonCondensingFraction:
+        case kQueryWaterFraction:
+        case -kQueryWaterFraction:
+        case kQueryNonCondensingMolecularWeight: return true;
+        default: return false;
     }
 }
 
@@ -158,37 +153,35 @@ Real StoredAnswer(Int mode, Int s, Int nc) {
     const bool mass = mode > 0;
     Real sum = 0.0;
     switch (mode) {
-    case kQueryNonCondensingFraction:
-    case -kQueryNonCondensingFraction:
-        for (Int c = 1; c <= count; ++c)
-            if (d.ComponentPhaseClass(c, s) == kNonCondensingComponent)
-                sum += mass ? d.StreamMassFractions(c, s) : d.StreamMoleFractions(c, s);
-        return sum;
-    case kQueryWaterFraction:
-    case -kQueryWaterFraction:
-        for (Int c = 1; c <= count; ++c)
-            if (Near(d.ComponentMolecularWeight(c, s), kWaterMolecularWeight, kStoredMolecularWeightBand))
-                sum += mass ? d.StreamMassFractions(c, s) : d.StreamMoleFractions(c, s);
-        return sum;
-    case kQueryNonCondensingMolecularWeight: {
-        Real weight = 0.0;
-        for (Int c = 1; c <= count; ++c) {
-            if (d.ComponentPhaseClass(c, s) != kNonCondensingComponent) continue;
-            sum += d.StreamMoleFractions(c, s);
-            weight += d.StreamMoleFractions(c, s) * d.ComponentMolecularWeight(c, s);
+        case kQueryNonCondensingFraction:
+        case -kQueryNonCondensingFraction:
+            for (Int c = 1; c <= count; ++c)
+                if (d.ComponentPhaseClass(c, s) == kNonCondensingComponent)
+                    sum += mass ? d.StreamMassFractions(c, s) : d.StreamMoleFractions(c, s);
+            return sum;
+        case kQueryWaterFraction:
+        case -kQueryWaterFraction:
+            for (Int c = 1; c <= count; ++c)
+                if (Near(d.ComponentMolecularWeight(c, s), kWaterMolecularWeight, kStoredMolecularWeightBand))
+                    sum += mass ? d.StreamMassFractions(c, s) : d.StreamMoleFractions(c, s);
+            return sum;
+        case kQueryNonCondensingMolecularWeight: {
+            Real weight = 0.0;
+            for (Int c = 1; c <= count; ++c) {
+                if (d.ComponentPhaseClass(c, s) != kNonCondensingComponent) continue;
+                sum += d.StreamMoleFractions(c, s);
+                weight += d.StreamMoleFractions(c, s) * d.ComponentMolecularWeight(c, s);
+            }
+            return sum > kLeastStoredNonCondensingFraction ? weight / sum : weight;
         }
-        return sum > kLeastStoredNonCondensingFraction ? weight / sum : weight;
-    }
-    case kQueryVapourCheckPair: {
-        const Int k = d.StreamFirstDataSet(s);
-        if (k < 1 || k > Input::DataSetCapacity) return 0.0;
-        if (d.DataSetPhaseIndicator(k) == kVapourOnly) return kNoLiquid;
-        return d.SecondLiquidPresent(k) == 0 ? kOneLiquid : kTwoLiquids;
-    }
-    case kQueryVapourCheckValue:
-        return static_cast<Real>(d.PhaseCompositionGiven(s));
-    default:
-        return 0.0;
+        case kQueryVapourCheckPair: {
+            const Int k = d.StreamFirstDataSet(s);
+            if (k < 1 || k > Input::DataSetCapacity) return 0.0;
+            if (d.DataSetPhaseIndicator(k) == kVapourOnly) return kNoLiquid;
+            return d.SecondLiquidPresent(k) == 0 ? kOneLiquid : kTwoLiquids;
+        }
+        case kQueryVapourCheckValue: return static_cast<Real>(d.PhaseCompositionGiven(s));
+        default: return 0.0;
     }
 }
 
@@ -214,62 +207,61 @@ void QueryStreamComposition(Int mode, Int n, Int stream, StreamIntAnswers& intOu
         if (without < streams) return;
     }
     switch (mode) {
-    case kQueryTwoPhaseFlag:
-        for (Int i = 1; i <= streams; ++i) intOut(i) = w.StreamTwoPhaseFlag(i);
-        return;
-    case kQueryNonCondensingFraction:
-    case -kQueryNonCondensingFraction:
-    case kQueryWaterFraction:
-    case -kQueryWaterFraction:
-    case kQueryCarbonDioxideFraction:
-    case -kQueryCarbonDioxideFraction:
-    case kQueryNonCondensingMolecularWeight:
-        for (Int i = 1; i <= streams; ++i) realOut(i) = WorkCompositionSum(mode, i);
-        return;
-    case kQueryPhaseIndicator:
-        for (Int i = 1; i <= streams; ++i) intOut(i) = FirstSet(i) > 0 ? w.SetPhaseIndicator(FirstSet(i)) : -1;
-        return;
-    case kQueryTemperatureCoverage: {
-        const Real Tlo = std::min(realOut(1), realOut(2)) - kCoverageBand_K;
-        const Real Thi = std::max(realOut(1), realOut(2)) + kCoverageBand_K;
-        for (Int i = 1; i <= streams; ++i) intOut(i) = FirstSet(i) > 0 ? CoverageCode(FirstSet(i), Tlo, Thi) : 0;
-        return;
-    }
-    case kQueryTemperatureLimits: {
-        realOut(1) = realOut(2) = 0.0;
-        if (stream < 1 || stream > Work::Streams) return;
-        const Int k1 = FirstSet(stream);
-        const Int k2 = LastSet(stream);
-        if (k1 == 0 || k2 == 0) return;
-        realOut(1) = std::min(w.DataSetTemperatureLimits(1, k1), w.DataSetTemperatureLimits(1, k2));
-        realOut(2) = std::max(w.DataSetTemperatureLimits(2, k1), w.DataSetTemperatureLimits(2, k2));
-        return;
-    }
-    case kQueryLevelPressures: {
-        // A stream without data sets answers 0 rather than read set 0.
-        realOut(1) = realOut(2) = 0.0;
-        intOut(1) = intOut(2) = 0;
-        if (stream < 1 || stream > Work::Streams) return;
-        const Int k1 = FirstSet(stream);
-        const Int k2 = LastSet(stream);
-        if (k1 == 0 || k2 == 0) return;
-        realOut(1) = w.LevelPressure(k1);
-        realOut(2) = w.LevelPressure(k2);
-        intOut(1) = w.PressureDependenceCode(k1);
-        intOut(2) = w.PressureDependenceCode(k2);
-        return;
-    }
-    case kQueryFluidType:
-        for (Int i = 1; i <= streams; ++i) intOut(i) = FirstSet(i) > 0 ? w.StreamFluidType(FirstSet(i)) : 0;
-        return;
-    case kQueryVapourCheckPair:
-    case -kQueryVapourCheckPair:
-    case kQueryVapourCheckValue:
-    case -kQueryVapourCheckValue:
-        for (Int i = 1; i <= streams; ++i) realOut(i) = VapourCheckAnswer(mode, i);
-        return;
-    default:
-        return;
+        case kQueryTwoPhaseFlag:
+            for (Int i = 1; i <= streams; ++i) intOut(i) = w.StreamTwoPhaseFlag(i);
+            return;
+        case kQueryNonCondensingFraction:
+        case -kQueryNonCondensingFraction:
+        case kQueryWaterFraction:
+        case -kQueryWaterFraction:
+        case kQueryCarbonDioxideFraction:
+        case -kQueryCarbonDioxideFraction:
+        case kQueryNonCondensingMolecularWeight:
+            for (Int i = 1; i <= streams; ++i) realOut(i) = WorkCompositionSum(mode, i);
+            return;
+        case kQueryPhaseIndicator:
+            for (Int i = 1; i <= streams; ++i) intOut(i) = FirstSet(i) > 0 ? w.SetPhaseIndicator(FirstSet(i)) : -1;
+            return;
+        case kQueryTemperatureCoverage: {
+            const Real Tlo = std::min(realOut(1), realOut(2)) - kCoverageBand_K;
+            const Real Thi = std::max(realOut(1), realOut(2)) + kCoverageBand_K;
+            for (Int i = 1; i <= streams; ++i) intOut(i) = FirstSet(i) > 0 ? CoverageCode(FirstSet(i), Tlo, Thi) : 0;
+            return;
+        }
+        case kQueryTemperatureLimits: {
+            realOut(1) = realOut(2) = 0.0;
+            if (stream < 1 || stream > Work::Streams) return;
+            const Int k1 = FirstSet(stream);
+            const Int k2 = LastSet(stream);
+            if (k1 == 0 || k2 == 0) return;
+            realOut(1) = std::min(w.DataSetTemperatureLimits(1, k1), w.DataSetTemperatureLimits(1, k2));
+            realOut(2) = std::max(w.DataSetTemperatureLimits(2, k1), w.DataSetTemperatureLimits(2, k2));
+            return;
+        }
+        case kQueryLevelPressures: {
+            // A stream without data sets answers 0 rather than read set 0.
+            realOut(1) = realOut(2) = 0.0;
+            intOut(1) = intOut(2) = 0;
+            if (stream < 1 || stream > Work::Streams) return;
+            const Int k1 = FirstSet(stream);
+            const Int k2 = LastSet(stream);
+            if (k1 == 0 || k2 == 0) return;
+            realOut(1) = w.LevelPressure(k1);
+            realOut(2) = w.LevelPressure(k2);
+            intOut(1) = w.PressureDependenceCode(k1);
+            intOut(2) = w.PressureDependenceCode(k2);
+            return;
+        }
+        case kQueryFluidType:
+            for (Int i = 1; i <= streams; ++i) intOut(i) = FirstSet(i) > 0 ? w.StreamFluidType(FirstSet(i)) : 0;
+            return;
+        case kQueryVapourCheckPair:
+        case -kQueryVapourCheckPair:
+        case kQueryVapourCheckValue:
+        case -kQueryVapourCheckValue:
+            for (Int i = 1; i <= streams; ++i) realOut(i) = VapourCheckAnswer(mode, i);
+            return;
+        default: return;
     }
 }
 
@@ -301,21 +293,11 @@ void FetchStreamComponentColumn(Int stream, Int kind, Int count, std::span<Real>
     for (Int c = 1; c <= entries; ++c) {
         Real& value = values[static_cast<std::size_t>(c - 1)];
         switch (kind) {
-        case kColumnPhaseCodes:
-            value = static_cast<Real>(d.ComponentPhaseClass(c, stream));
-            break;
-        case kColumnMassFractions:
-            value = d.StreamMassFractions(c, stream);
-            break;
-        case kColumnMoleFractions:
-            value = d.StreamMoleFractions(c, stream);
-            break;
-        case kColumnMolecularWeights:
-            value = d.ComponentMolecularWeight(c, stream);
-            break;
-        default:
-            value = slot > 0 ? d.ComponentDetailTable(kind, c, slot) : NotGivenReal;
-            break;
+            case kColumnPhaseCodes: value = static_cast<Real>(d.ComponentPhaseClass(c, stream)); break;
+            case kColumnMassFractions: value = d.StreamMassFractions(c, stream); break;
+            case kColumnMoleFractions: value = d.StreamMoleFractions(c, stream); break;
+            case kColumnMolecularWeights: value = d.ComponentMolecularWeight(c, stream); break;
+            default: value = slot > 0 ? d.ComponentDetailTable(kind, c, slot) : NotGivenReal; break;
         }
     }
 }

@@ -298,8 +298,8 @@ void LocatePressureLevels(Int stream, Real p, Int& phase, Int& level1, Int& leve
                 level2 = hi;
             } else {
                 level2 = lo + 1;
-                while (level2 < hi && ((rising && pAbs > w.LevelPressure(level2)) ||
-                                       (falling && pAbs < w.LevelPressure(level2)))) {
+                while (level2 < hi &&
+                       ((rising && pAbs > w.LevelPressure(level2)) || (falling && pAbs < w.LevelPressure(level2)))) {
                     ++level1;
                     ++level2;
                 }
@@ -351,8 +351,8 @@ void LocatePressureLevels(Int stream, Real p, Int& phase, Int& level1, Int& leve
 void InterpolateDataSetProperties(Int /*stream*/, Int method, Int phase, Real T, Real pAbs, const PropertyWants& wants,
                                   Int level1, Int level2, const SetCounts& liquidCounts, const SetCounts& vapourCounts,
                                   const RealArray1<Work::DataSets>& levelPressures, const LiquidTables& liquidTables,
-                                  const VapourTables& vapourTables, Real& density, Real& specificHeat,
-                                  Real& viscosity, Real& conductivity, Real& surfaceTension) {
+                                  const VapourTables& vapourTables, Real& density, Real& specificHeat, Real& viscosity,
+                                  Real& conductivity, Real& surfaceTension) {
     Results r = Gather(density, specificHeat, viscosity, conductivity, surfaceTension);
     if (phase != kPhaseVapour) {
         Int c = level1;
@@ -388,10 +388,10 @@ void InterpolateDataSetProperties(Int /*stream*/, Int method, Int phase, Real T,
     surfaceTension = r.v[4];
 }
 
-void EvaluateStreamProperties(Int stream, Int method, Int phase, Real T, Real p, Int wantDensity,
-                              Int wantSpecificHeat, Int wantViscosity, Int wantConductivity,
-                              Int wantSurfaceTension, Real& density, Real& specificHeat, Real& viscosity,
-                              Real& conductivity, Real& surfaceTension, Int& status) {
+void EvaluateStreamProperties(Int stream, Int method, Int phase, Real T, Real p, Int wantDensity, Int wantSpecificHeat,
+                              Int wantViscosity, Int wantConductivity, Int wantSurfaceTension, Real& density,
+                              Real& specificHeat, Real& viscosity, Real& conductivity, Real& surfaceTension,
+                              Int& status) {
     const Work& w = propertyWorkArrays();
     status = kPropertiesFound;
     // Phases other than the vapour read the liquid tables.
@@ -414,8 +414,7 @@ void EvaluateStreamProperties(Int stream, Int method, Int phase, Real T, Real p,
         // A level flagged for a second liquid without its table has none.
         const bool secondLiquid = w.SecondLiquidFlag(level1) == 1 && w.SecondLiquidPointCount(level1) > 0;
         if (secondLiquid && working != kPhaseVapour && phase != kPhaseFirstLiquid) {
-            PhaseValueRecord first =
-                ValueRecord(density, specificHeat, viscosity, conductivity, surfaceTension, 0.0);
+            PhaseValueRecord first = ValueRecord(density, specificHeat, viscosity, conductivity, surfaceTension, 0.0);
             // The split of the liquid at (T, p); its status is not this routine's.
             Real Tstate = T, h = 0.0, x = 0.0, dTdh = 0.0, dxdh = 0.0;
             Int region = 0, stateStatus = 0;
@@ -443,8 +442,8 @@ void EvaluateStreamProperties(Int stream, Int method, Int phase, Real T, Real p,
 }
 
 void MixSecondLiquidPhase(Int stream, Int /*method*/, Real T, Real /*p*/, const PhaseValueRecord& first,
-                          const PhaseValueRecord& second, const PropertyWants& wants, Real& density,
-                          Real& specificHeat, Real& viscosity, Real& conductivity, Real& surfaceTension) {
+                          const PhaseValueRecord& second, const PropertyWants& wants, Real& density, Real& specificHeat,
+                          Real& viscosity, Real& conductivity, Real& surfaceTension) {
     const MixWeights m = WeighLiquids(first, second);
     MixByVolume(m, first, second, wants, density, specificHeat, conductivity, surfaceTension);
     if (wants(kValueViscosity) != 1) return;
@@ -462,7 +461,7 @@ void MixSecondLiquidPhase(Int stream, Int /*method*/, Real T, Real /*p*/, const 
     Int model = w.TwoLiquidViscosityModel;
     if (model == kViscosityModelDefault || model == kViscosityModelDefaultToo)
         model = stream == kLowerBoundModelStream && m.xV > kLowerBoundModelVapour ? kViscosityModelLowerBound
-                                                                                   : kViscosityModelInversion;
+                                                                                  : kViscosityModelInversion;
     bool band = false;
     Real eta = viscosity;
     const Real kH = 2.5 * (etaH + 0.4 * etaL) / (etaH + etaL);
@@ -557,13 +556,14 @@ void GetDataSetPointProperties(Int stream, Int point, Int set, Int phase, const 
             status = kPointNoTable;
         } else {
             const Int k = NearestPoint(temps, n, Tp);
-            if (std::abs(Tp - w.VapourTable(k, kTableTemperature, set)) > kSameTemperature_K) status = kPointNearestTablePoint;
+            if (std::abs(Tp - w.VapourTable(k, kTableTemperature, set)) > kSameTemperature_K)
+                status = kPointNearestTablePoint;
             for (Int q = 1; q <= 4; ++q) values(q) = w.VapourTable(k, kTableDensity + q - 1, set);
             if (n > 1 && wants(kValueFifth) == 1) {
                 const Int k2 = k < n ? k + 1 : k - 1;
-                values(kValueFifth) = (w.VapourTable(k2, kTableSpecificHeat, set) -
-                                       w.VapourTable(k, kTableSpecificHeat, set)) /
-                                      (w.VapourTable(k2, kTableTemperature, set) - w.VapourTable(k, kTableTemperature, set));
+                values(kValueFifth) =
+                    (w.VapourTable(k2, kTableSpecificHeat, set) - w.VapourTable(k, kTableSpecificHeat, set)) /
+                    (w.VapourTable(k2, kTableTemperature, set) - w.VapourTable(k, kTableTemperature, set));
             }
             values(kValueFraction) = xp;
         }
@@ -573,7 +573,8 @@ void GetDataSetPointProperties(Int stream, Int point, Int set, Int phase, const 
             status = kPointNoTable;
         } else if (hasLiquid) {
             const Int k = NearestPoint(TableColumn(w.LiquidTable, kTableTemperature, set), n, Tp);
-            if (std::abs(Tp - w.LiquidTable(k, kTableTemperature, set)) > kSameTemperature_K) status = kPointNearestTablePoint;
+            if (std::abs(Tp - w.LiquidTable(k, kTableTemperature, set)) > kSameTemperature_K)
+                status = kPointNearestTablePoint;
             for (Int q = 1; q <= 5; ++q) values(q) = w.LiquidTable(k, kTableDensity + q - 1, set);
             values(kValueFraction) = 1.0 - xp;
         }

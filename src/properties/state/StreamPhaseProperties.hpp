@@ -55,10 +55,10 @@ using PropertyWants = IntArray1<5>;
 //! back as passed when not wanted. For the vapour the fifth result is dcp/dT.
 //! status: see kPropertiesFound and after; with kNoPhaseTables (a stream
 //! without data sets included) every result keeps the caller's value.
-void EvaluateStreamProperties(Int stream, Int method, Int phase, Real T, Real p, Int wantDensity,
-                              Int wantSpecificHeat, Int wantViscosity, Int wantConductivity,
-                              Int wantSurfaceTension, Real& density, Real& specificHeat, Real& viscosity,
-                              Real& conductivity, Real& surfaceTension, Int& status);
+void EvaluateStreamProperties(Int stream, Int method, Int phase, Real T, Real p, Int wantDensity, Int wantSpecificHeat,
+                              Int wantViscosity, Int wantConductivity, Int wantSurfaceTension, Real& density,
+                              Real& specificHeat, Real& viscosity, Real& conductivity, Real& surfaceTension,
+                              Int& status);
 
 //! The two data sets of the stream that bracket |p| (equal when one serves),
 //! within its liquid range (phase 1 and 4), vapour range (2) or all its sets
@@ -74,8 +74,7 @@ void LocatePressureLevels(Int stream, Real p, Int& phase, Int& level1, Int& leve
 //! tables can stand in for the first's. A set with no points in the counts
 //! given contributes nothing: its pass leaves the results as they stand.
 void InterpolateDataSetProperties(Int stream, Int method, Int phase, Real T, Real pAbs, const PropertyWants& wants,
-                                  Int level1, Int level2,
-                                  const IntArray1<PropertyWorkArrays::DataSets>& liquidCounts,
+                                  Int level1, Int level2, const IntArray1<PropertyWorkArrays::DataSets>& liquidCounts,
                                   const IntArray1<PropertyWorkArrays::DataSets>& vapourCounts,
                                   const RealArray1<PropertyWorkArrays::DataSets>& levelPressures,
                                   const RealArray3<PropertyWorkArrays::TablePoints, PropertyWorkArrays::LiquidColumns,
@@ -91,8 +90,8 @@ void InterpolateDataSetProperties(Int stream, Int method, Int phase, Real T, Rea
 //! mixed viscosity above 1.5 times the more viscous liquid's, or one near phase
 //! inversion, widens the stream's warning ranges. method and p are not used.
 void MixSecondLiquidPhase(Int stream, Int method, Real T, Real p, const PhaseValueRecord& first,
-                          const PhaseValueRecord& second, const PropertyWants& wants, Real& density,
-                          Real& specificHeat, Real& viscosity, Real& conductivity, Real& surfaceTension);
+                          const PhaseValueRecord& second, const PropertyWants& wants, Real& density, Real& specificHeat,
+                          Real& viscosity, Real& conductivity, Real& surfaceTension);
 
 //! As `MixSecondLiquidPhase` with the simple viscosity rule (no band, no warnings).
 void MixTwoLiquidPhasesBasic(Int stream, Int method, Real T, Real p, const PhaseValueRecord& first,

@@ -403,8 +403,8 @@ LevelResult EvaluateOnLevel(Int set, const Saturation& sat, Int method, Int mode
 }
 
 //! The evaluation; false when the stream has no data sets (nothing written but split and status).
-bool Evaluate(Int stream, Int method, Int mode, Real p, Real& T, Real& h, Real& x, RealArray1<2>& split,
-              Real& dTdh, Real& dxdh, Int& region, Int& status) {
+bool Evaluate(Int stream, Int method, Int mode, Real p, Real& T, Real& h, Real& x, RealArray1<2>& split, Real& dTdh,
+              Real& dxdh, Int& region, Int& status) {
     const Work& w = propertyWorkArrays();
     split(1) = split(2) = 0.0;
     status = kStateValid;
@@ -517,8 +517,8 @@ void EvaluateStreamStateForErrorEstimate(Int stream, Int method, Int mode, Real 
     Evaluate(stream, method, mode, p, T, h, x, split, dTdh, dxdh, region, status);
 }
 
-void SolveStreamState(Int stream, Int method, Int mode, Real p, Real& T, Real& h, Real& x, Real& dTdh,
-                      Real& dxdh, Int& region, Int& status) {
+void SolveStreamState(Int stream, Int method, Int mode, Real p, Real& T, Real& h, Real& x, Real& dTdh, Real& dxdh,
+                      Int& region, Int& status) {
     RealArray1<2> split{};
     if (!Evaluate(stream, method, mode, p, T, h, x, split, dTdh, dxdh, region, status)) return;
 
@@ -595,8 +595,7 @@ void SolveStreamState(Int stream, Int method, Int mode, Real p, Real& T, Real& h
     }
 }
 
-void ComputeStreamState(Int stream, Int method, Int mode, Real p, Real& T, Real& h, Real& x, Real& dTdh,
-                        Int& status) {
+void ComputeStreamState(Int stream, Int method, Int mode, Real p, Real& T, Real& h, Real& x, Real& dTdh, Int& status) {
     Real dxdh = 0.0;
     Int region = 0;
     SolveStreamState(stream, method, mode, p, T, h, x, dTdh, dxdh, region, status);

@@ -36,8 +36,8 @@ namespace pf {
 //! What a state evaluation is given (its mode). Modes 0 and below other than
 //! -1 are temperature-given and keep a passed x at a pure fluid's saturation
 //! temperature.
-inline constexpr Int kStateGivenTemperature = 1;        //!< T: saturated liquid at a pure fluid's saturation
-inline constexpr Int kStateGivenTemperatureVapour = -1; //!< T: saturated vapour there
+inline constexpr Int kStateGivenTemperature = 1;              //!< T: saturated liquid at a pure fluid's saturation
+inline constexpr Int kStateGivenTemperatureVapour = -1;       //!< T: saturated vapour there
 inline constexpr Int kStateGivenTemperatureKeepQuality = -2;  //!< T, keeping a passed x at saturation
 inline constexpr Int kStateGivenEnthalpy = 2;
 inline constexpr Int kStateGivenQuality = 3;
@@ -49,16 +49,15 @@ inline constexpr Int kStateValid = 0;
 inline constexpr Int kStateNoTwoPhaseRegion = 1;
 
 //! The everyday entry: `SolveStreamState` without dx/dh and the region code.
-void ComputeStreamState(Int stream, Int method, Int mode, Real p, Real& T, Real& h, Real& x, Real& dTdh,
-                        Int& status);
+void ComputeStreamState(Int stream, Int method, Int mode, Real p, Real& T, Real& h, Real& x, Real& dTdh, Int& status);
 
 //! One evaluation between the levels; a temperature below 1 K returned for an
 //! enthalpy- or quality-given state is mapped into (0, 1) K; with a nonzero
 //! method a state given by temperature (modes 1 and -1) is refined until the
 //! enthalpy-given reading at its h gives back T within 0.01 K (at most 10
 //! steps, within the phase region of the first evaluation).
-void SolveStreamState(Int stream, Int method, Int mode, Real p, Real& T, Real& h, Real& x, Real& dTdh,
-                      Real& dxdh, Int& region, Int& status);
+void SolveStreamState(Int stream, Int method, Int mode, Real p, Real& T, Real& h, Real& x, Real& dTdh, Real& dxdh,
+                      Int& region, Int& status);
 
 //! The evaluation itself. split gets the mass fractions of the first and the
 //! second liquid phase in the stream for a temperature-given state (0 where

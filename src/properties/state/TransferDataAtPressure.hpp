@@ -31,15 +31,15 @@ inline constexpr Int InertMolecularWeight = 4;       //!< of the pair's non-cond
 inline constexpr Int Quality = 5;                    //!< on the equilibrium curve at T, 0..1
 //! 1 - min(1, non-condensable mass fraction / quality); 0 at a quality of 1e-6 or less.
 inline constexpr Int CondensableShare = 6;
-inline constexpr Int DiffusionCoefficient = 7;       //!< of the pair at T [m2/s]
+inline constexpr Int DiffusionCoefficient = 7;         //!< of the pair at T [m2/s]
 inline constexpr Int LiquidMolecularWeightSlope = 11;  //!< d/dT [kg/(kmol K)]
 inline constexpr Int VapourMolecularWeightSlope = 12;  //!< d/dT [kg/(kmol K)]
 inline constexpr Int CondensingDiffusionVolume = 13;
 inline constexpr Int InertDiffusionVolume = 14;
-inline constexpr Int QualitySlope = 15;              //!< dx/dT [1/K]
+inline constexpr Int QualitySlope = 15;  //!< dx/dT [1/K]
 //! Non-condensable mass fraction x out 15 / quality^2, at least 0 [1/K].
 inline constexpr Int NonCondensableFractionSlope = 16;
-inline constexpr Int MassTransferFactorSlope = 17;   //!< d(factor)/dT [1/K]
+inline constexpr Int MassTransferFactorSlope = 17;  //!< d(factor)/dT [1/K]
 }  // namespace transport
 
 //! The values above at temperature T [K] and pressure p [Pa] (the pressure

@@ -35,9 +35,7 @@ TransferLevels ReadPressure(Int first, Real p, Int& code) {
 Real CurvePressureOf(Int k) { return propertyWorkArrays().Curves(k).CurvePressure; }
 Real LevelPressureOf(Int k) { return propertyWorkArrays().LevelPressure(k); }
 
-void SetBlend(SetPressure P, TransferLevels& c) {
-    c.wp = c.i2 != c.i1 ? (c.pa - P(c.i1)) / (P(c.i2) - P(c.i1)) : 0.0;
-}
+void SetBlend(SetPressure P, TransferLevels& c) { c.wp = c.i2 != c.i1 ? (c.pa - P(c.i1)) / (P(c.i2) - P(c.i1)) : 0.0; }
 
 }  // namespace
 

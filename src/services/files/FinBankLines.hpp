@@ -15,9 +15,7 @@ namespace pf {
 inline constexpr Int kFinBankLastColumn = 72;
 inline constexpr Int kFinBankValuesColumn = 5;
 
-inline bool IsFinBankComment(const InputLineText& line) {
-    return line(1) == '*' || line(2) == ' ' || line(2) == '*';
-}
+inline bool IsFinBankComment(const InputLineText& line) { return line(1) == '*' || line(2) == ' ' || line(2) == '*'; }
 
 inline bool IsFinBankNoWarn(const InputLineText& line) { return line.view().substr(0, 7) == "NO WARN"; }
 

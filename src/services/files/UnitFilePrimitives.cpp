@@ -4,9 +4,7 @@
 
 namespace pf {
 
-Int OpenUnitFile(Int unit, std::string_view fileName) {
-    return numberedUnits.Open(unit, fileName) ? -1 : 0;
-}
+Int OpenUnitFile(Int unit, std::string_view fileName) { return numberedUnits.Open(unit, fileName) ? -1 : 0; }
 
 Int ReadUnitFileRecord(Int unit, std::span<char> buffer) {
     return numberedUnits.ReadRecord(unit, buffer.data(), static_cast<Int>(buffer.size()));

@@ -27,7 +27,7 @@ namespace pf {
 namespace {
 
 // Unit numbers of the table's slots; 1 marks a slot without a file.
-constexpr Int kSlotUnits[UnitControlBlock::Slots] = {16, 17, 19, 62, 1, 1, 1, 51, 1, 1,
+constexpr Int kSlotUnits[UnitControlBlock::Slots] = {16, 17, 19, 62, 1,  1,  1,  51, 1,  1,
                                                      1,  1,  1,  1,  22, 21, 68, 67, 20, 15};
 
 constexpr std::string_view kFinBankFile = "/FinData.txt";
@@ -69,15 +69,12 @@ SlotKind KindOfSlot(Int slot) {
         case kSlotResults:
         case kSlotProcessStream:
         case kSlotGeneratedDeck:
-        case kSlotScratch:
-            return SlotKind::Output;
+        case kSlotScratch: return SlotKind::Output;
         case kSlotFinBank:
         case kSlotMessageText:
         case kSlotMask:
-        case kSlotInputDeck:
-            return SlotKind::Reference;
-        default:
-            return SlotKind::None;
+        case kSlotInputDeck: return SlotKind::Reference;
+        default: return SlotKind::None;
     }
 }
 
@@ -138,14 +135,11 @@ std::string DefaultNameOf(Int slot, std::string_view input, std::string_view eng
         case kSlotShortListing:
         case kSlotAuxiliary:
         case kSlotResults:
-        case kSlotScratch:
-            return std::string(Prefix(input, length - 1)) + std::string(OutputEndingOf(slot));
+        case kSlotScratch: return std::string(Prefix(input, length - 1)) + std::string(OutputEndingOf(slot));
         case kSlotProcessStream:
-        case kSlotGeneratedDeck:
-            return std::string(Prefix(input, length - 4)) + std::string(OutputEndingOf(slot));
+        case kSlotGeneratedDeck: return std::string(Prefix(input, length - 4)) + std::string(OutputEndingOf(slot));
         case kSlotFinBank: return engineDir.empty() ? "" : std::string(engineDir) + std::string(kFinBankFile);
-        case kSlotMessageText:
-            return engineDir.empty() ? "" : std::string(engineDir) + std::string(kMessageTextFile);
+        case kSlotMessageText: return engineDir.empty() ? "" : std::string(engineDir) + std::string(kMessageTextFile);
         case kSlotMask: return engineDir.empty() ? "" : std::string(engineDir) + std::string(kMaskFile);
         case kSlotInputDeck: return std::string(input);
         default: return "";
@@ -353,8 +347,7 @@ bool CheckOutputFiles(RunStatus& status) {
         const int error = numberedUnits.Flush(unit);
         if (error == 0) continue;
         whole = false;
-        ReportOutputFile(msg::OutputFileFailed, unit, numberedUnits.PathOf(unit),
-                         LostRecordsText(error), status);
+        ReportOutputFile(msg::OutputFileFailed, unit, numberedUnits.PathOf(unit), LostRecordsText(error), status);
         numberedUnits.Abandon(unit);
         for (Int s = 1; s <= UnitControlBlock::Slots; ++s)
             if (unitControlBlock.UnitTable(s).UnitNumber == unit) unitControlBlock.UnitTable(s).UnitOpen = 0;

@@ -47,8 +47,7 @@ void KeepApartFromInput(std::string& name, std::string_view input, std::string_v
 
 //! Logs the message of an output or work file (the unit as its parameter) and
 //! names the file with what happened to it on a line to the host.
-void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, std::string_view what,
-                      RunStatus& status);
+void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, std::string_view what, RunStatus& status);
 
 //! True when a file whose first two records with text are `first` and
 //! `second` may be taken for one of this engine's listings or work files:

@@ -93,8 +93,7 @@ void OpenOrCloseWorkFile(Int code, Int unit, std::string name, std::string_view 
     KeepApartFromInput(name, input, ending, unit, status);
     if (unit == kPropertyReportUnit) {
         std::string why;
-        if (OpenOutputReport(unit, name, input, ending, WrittenByThisEngine, status) &&
-            ProveWritable(unit, why) != 0)
+        if (OpenOutputReport(unit, name, input, ending, WrittenByThisEngine, status) && ProveWritable(unit, why) != 0)
             ReportOutputFile(msg::OutputFileNotOpened, unit, name, why, status);
         return;
     }
@@ -105,8 +104,7 @@ void OpenOrCloseWorkFile(Int code, Int unit, std::string name, std::string_view 
     if (result != 0) {
         ReportOutputFile(msg::OutputFileNotOpened, unit, used, why, status);
     } else if (used != name) {
-        ReportOutputFile(msg::OutputNameExtended, unit, name, why + "; the work file goes to " + used,
-                         status);
+        ReportOutputFile(msg::OutputNameExtended, unit, name, why + "; the work file goes to " + used, status);
     }
 }
 

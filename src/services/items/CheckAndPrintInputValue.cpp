@@ -32,24 +32,25 @@ Int Folded(Int u) { return u > kUnitSystemMetricTechnical ? u - kUnitSystemMetri
 std::string UnitLabel(Int kind, Int u) {
     const Int p = Folded(u) >= 1 ? Folded(u) : kUnitSystemSI;
     std::string label(10, ' ');
-    if (kind == kKindSmallLength && p == kUnitSystemBritish) label = "    inches";
-    else if (kind > 0 && kind <= UnitTables::Entries) label = unitTables.UnitLabelTable(kind, p).str();
+    if (kind == kKindSmallLength && p == kUnitSystemBritish)
+        label = "    inches";
+    else if (kind > 0 && kind <= UnitTables::Entries)
+        label = unitTables.UnitLabelTable(kind, p).str();
     if (label[0] == ' ') label[0] = ':';
     return label;
 }
 
 struct PrintedBlock {
-    std::string head;   // the first line's layout
+    std::string head;  // the first line's layout
     bool withUnit = true;
-    std::string second; // the second line
+    std::string second;  // the second line
 };
 
 }  // namespace
 
 void CheckAndPrintInputValue(PrintControl& pc, Int itemType, Int kind, Int line, Int setIndex, Int item, Real& value,
-                             Real& realResult, Int& integerResult, const FixedText<20>& caption,
-                             Real lowerPermitted, Real lowerExpected, Real upperExpected, Real upperPermitted,
-                             RunStatus& status) {
+                             Real& realResult, Int& integerResult, const FixedText<20>& caption, Real lowerPermitted,
+                             Real lowerExpected, Real upperExpected, Real upperPermitted, RunStatus& status) {
     const Int u = pc(kPcReportUnitSystem);
     const Int t = itemType < 0 ? -itemType : itemType;
     const Real v = value;
@@ -87,11 +88,12 @@ void CheckAndPrintInputValue(PrintControl& pc, Int itemType, Int kind, Int line,
     const Int boundsSystem = u == kUnitSystemInternalSI ? kUnitSystemSI : u;
     auto bounds = [&](Real lower, Real upper) {
         return PrintedBoundsText(ConvertUnits(kind, kUnitSystemInternalSI, boundsSystem, lower),
-                          ConvertUnits(kind, kUnitSystemInternalSI, boundsSystem, upper));
+                                 ConvertUnits(kind, kUnitSystemInternalSI, boundsSystem, upper));
     };
     auto secondLine = [&](std::string_view finding, const std::string& boundsText) {
         const Real shown = Folded(u) >= 1 ? v : ConvertUnits(kind, kUnitSystemInternalSI, kUnitSystemSI, x);
-        return " Input value (" + PrintedValueText(shown, kind) + " ) is " + std::string(finding) + " range (" + boundsText;
+        return " Input value (" + PrintedValueText(shown, kind) + " ) is " + std::string(finding) + " range (" +
+               boundsText;
     };
 
     PrintedBlock block;
@@ -120,8 +122,10 @@ void CheckAndPrintInputValue(PrintControl& pc, Int itemType, Int kind, Int line,
     const std::string label = UnitLabel(kind, u);
     for (const Int unit : {printer, pc(kPcColumnUnit), pc(kPcScratchUnit)}) {
         if (unit <= 0) continue;
-        if (block.withUnit) WriteRecords(unit, block.head, {line, item, caption, label});
-        else WriteRecords(unit, block.head, {line, item, caption});
+        if (block.withUnit)
+            WriteRecords(unit, block.head, {line, item, caption, label});
+        else
+            WriteRecords(unit, block.head, {line, item, caption});
         WriteLine(unit, block.second);
         if (setIndex != 0) WriteRecords(unit, "(18X,'( set',I3,'  of this input data block )')", {setIndex});
     }

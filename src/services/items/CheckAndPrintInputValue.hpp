@@ -22,8 +22,7 @@ namespace pf {
 //! value and bounds (and the set when setIndex is not 0), on the printer,
 //! 80-column and scratch units of `pc`.
 void CheckAndPrintInputValue(PrintControl& pc, Int itemType, Int kind, Int line, Int setIndex, Int item, Real& value,
-                             Real& realResult, Int& integerResult, const FixedText<20>& caption,
-                             Real lowerPermitted, Real lowerExpected, Real upperExpected, Real upperPermitted,
-                             RunStatus& status);
+                             Real& realResult, Int& integerResult, const FixedText<20>& caption, Real lowerPermitted,
+                             Real lowerExpected, Real upperExpected, Real upperPermitted, RunStatus& status);
 
 }  // namespace pf

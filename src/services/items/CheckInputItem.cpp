@@ -70,8 +70,8 @@ bool IsCodeAllowed(Int n, const ItemBounds& b) {
 
 }  // namespace
 
-void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Real& realResult,
-                    Int& integerResult, RunStatus& status) {
+void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Real& realResult, Int& integerResult,
+                    RunStatus& status) {
     // The Screen rules are the plain rules plus ten.
     const Int ruleNumber = static_cast<Int>(rule);
     const bool classifyOnly = ruleNumber >= 10;
@@ -173,8 +173,7 @@ void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Re
             }
         }
         if (message != nullptr && !classifyOnly)
-            LogItemMessage(*message, at.line, at.item, at.set, at.catalogueItem, valueType, v, bound1, bound2,
-                           status);
+            LogItemMessage(*message, at.line, at.item, at.set, at.catalogueItem, valueType, v, bound1, bound2, status);
     } else {
         // A whole-number code.
         const Int n = std::fabs(v) <= kLargestRoundedValue ? NearestInteger(v) : kCodeBeyondRange;

@@ -73,9 +73,7 @@ constexpr ItemBounds Quantity(Int kind, Permitted permitted, Expected expected) 
 }
 
 //! A whole-number code from lowest to highest.
-constexpr ItemBounds CodeRange(Real lowest, Real highest) {
-    return {kIntegerRange, lowest, lowest, highest, highest};
-}
+constexpr ItemBounds CodeRange(Real lowest, Real highest) { return {kIntegerRange, lowest, lowest, highest, highest}; }
 
 //! A whole-number code equal to one of up to four codes.
 constexpr ItemBounds CodeList(Real c1, Real c2, Real c3, Real c4) { return {kCodeList, c1, c2, c3, c4}; }
@@ -90,8 +88,8 @@ constexpr ItemBounds CodeList(Real c1) { return CodeList(c1, c1, c1, c1); }
 //! warnings in `status` (its last check: 1 error, -1 warning, 0 accepted, -2
 //! not given), logs at most one item message and writes the value and its
 //! `ItemStatus` back.
-void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Real& realResult,
-                    Int& integerResult, RunStatus& status);
+void CheckInputItem(ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Real& realResult, Int& integerResult,
+                    RunStatus& status);
 
 //! The same for an address the caller names outright: the group is not written back.
 inline void CheckInputItem(const ItemAddress& at, ItemRule rule, const ItemBounds& bounds, Real& realResult,

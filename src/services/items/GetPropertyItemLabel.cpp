@@ -38,16 +38,36 @@ struct PointLine {
     std::string_view text;
 };
 constexpr PointLine kPointLines[] = {
-    {310, "Str.  Heat load in Props"}, {311, "Str.  Temp.for Liq.Props"}, {312, "Str.  Liq.density"},
-    {313, "Str.  Liq.specific heat"},  {314, "Str.  Liq.viscosity"},      {315, "Str.  Liq.thermal cond."},
-    {316, "Str.  Surface tension"},    {318, "Str.  NonNewtonian A"},     {319, "Str.  NonNewtonian n"},
-    {321, "Str.  Temperature Point"},  {322, "Str.  Specific enthalpy"},  {323, "Str.  Quality (vap.frac)"},
-    {324, "Str.  Liq.phase sp.enth."}, {325, "Str.  Vap.phase sp.enth."}, {326, "Str.  2ndLiq.ph.sp.enth."},
-    {327, "Str.  Lq.phase mol.weight"}, {328, "Str.  Vp.phase mol.weight"}, {329, "Str.  2ndLiq.ph.mol.wt."},
-    {330, "Str.  2ndLiq.ph.mass frac"}, {331, "Str.  Temp.for Vap.Props"}, {332, "Str.  Vap.density"},
-    {333, "Str.  Vap.specific heat"},  {334, "Str.  Vap.viscosity"},      {335, "Str.  Vap.thermal cond."},
-    {336, ""},                         {341, "Str.  Temp. 2ndLiq.Props"}, {342, "Str.  2ndLiq.density"},
-    {343, "Str.  2ndLiq.spec.heat"},   {344, "Str.  2ndLiq.viscosity"},   {345, "Str.  2ndLiq.therm.cond."},
+    {310, "Str.  Heat load in Props"},
+    {311, "Str.  Temp.for Liq.Props"},
+    {312, "Str.  Liq.density"},
+    {313, "Str.  Liq.specific heat"},
+    {314, "Str.  Liq.viscosity"},
+    {315, "Str.  Liq.thermal cond."},
+    {316, "Str.  Surface tension"},
+    {318, "Str.  NonNewtonian A"},
+    {319, "Str.  NonNewtonian n"},
+    {321, "Str.  Temperature Point"},
+    {322, "Str.  Specific enthalpy"},
+    {323, "Str.  Quality (vap.frac)"},
+    {324, "Str.  Liq.phase sp.enth."},
+    {325, "Str.  Vap.phase sp.enth."},
+    {326, "Str.  2ndLiq.ph.sp.enth."},
+    {327, "Str.  Lq.phase mol.weight"},
+    {328, "Str.  Vp.phase mol.weight"},
+    {329, "Str.  2ndLiq.ph.mol.wt."},
+    {330, "Str.  2ndLiq.ph.mass frac"},
+    {331, "Str.  Temp.for Vap.Props"},
+    {332, "Str.  Vap.density"},
+    {333, "Str.  Vap.specific heat"},
+    {334, "Str.  Vap.viscosity"},
+    {335, "Str.  Vap.thermal cond."},
+    {336, ""},
+    {341, "Str.  Temp. 2ndLiq.Props"},
+    {342, "Str.  2ndLiq.density"},
+    {343, "Str.  2ndLiq.spec.heat"},
+    {344, "Str.  2ndLiq.viscosity"},
+    {345, "Str.  2ndLiq.therm.cond."},
     {346, "Str.  2ndLq surf.tension"},
 };
 static_assert(std::size(kItemLines) + 1 + std::size(kPointLines) == kLabelledPropertyLines);
@@ -137,8 +157,7 @@ void PlaceNumber(PropertyItemLabel& label, Int n, Int last) {
 
 void GetPropertyItemLabel(Int number, Int lineNumber, Int itemNumber, PropertyItemLabel& label) {
     std::string_view text;
-    if (lineNumber >= kFirstLabelledLine && lineNumber <= kLastLabelledLine &&
-        LabelText(lineNumber, itemNumber, text))
+    if (lineNumber >= kFirstLabelledLine && lineNumber <= kLastLabelledLine && LabelText(lineNumber, itemNumber, text))
         label = text;
     Int component = 0;
     if (ComponentOf(lineNumber, itemNumber, component)) PlaceNumber(label, component, kComponentLastCharacter);

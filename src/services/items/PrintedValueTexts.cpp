@@ -29,8 +29,10 @@ std::string CutLeadingBlanks(std::string text, std::size_t blanks, std::size_t f
 std::string BoundText(Real v) {
     const Int e = DecimalExponent(v);
     std::string_view layout = "(E10.3)";
-    if (e >= 0 && e <= 3) layout = "(F10.2)";
-    else if (e >= -3 && e <= -1) layout = "(F10.5)";
+    if (e >= 0 && e <= 3)
+        layout = "(F10.2)";
+    else if (e >= -3 && e <= -1)
+        layout = "(F10.5)";
     const std::string text = FormatRecord(layout, {v});
     return text.find('*') == std::string::npos ? text : FormatRecord("(E14.7)", {v});
 }
@@ -40,10 +42,14 @@ std::string BoundText(Real v) {
 std::string PrintedValueText(Real v, Int kind) {
     const Int e = DecimalExponent(v);
     std::string_view layout = "(E10.3)";
-    if (kind == kKindTemperatureDifference || (e >= 1 && e <= 3)) layout = "(F10.2)";
-    else if (e >= 4 && e <= 6) layout = "(F10.0)";
-    else if (e >= -2 && e <= 0) layout = "(F10.5)";
-    else if (e >= -5 && e <= -3) layout = "(F10.7)";
+    if (kind == kKindTemperatureDifference || (e >= 1 && e <= 3))
+        layout = "(F10.2)";
+    else if (e >= 4 && e <= 6)
+        layout = "(F10.0)";
+    else if (e >= -2 && e <= 0)
+        layout = "(F10.5)";
+    else if (e >= -5 && e <= -3)
+        layout = "(F10.7)";
     std::string text = FormatRecord(layout, {v});
     // A value too wide for its field (a temperature difference of 1e12, say)
     // is printed in a wider form: the user sees what was given, not stars.

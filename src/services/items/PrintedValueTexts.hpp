@@ -16,8 +16,8 @@ namespace pf {
 std::string PrintedValueText(Real v, Int kind);
 
 //! "lower / upper )" in 24 columns, each bound in E10.3, F10.2 or F10.5 by its
-//! size (E14.7 for one those would print as stars), the "/" moved right over blanks of the upper bound, printed without up
-//! to four leading blanks.
+//! size (E14.7 for one those would print as stars), the "/" moved right over blanks of the upper bound, printed without
+//! up to four leading blanks.
 std::string PrintedBoundsText(Real lower, Real upper);
 
 }  // namespace pf

@@ -18,8 +18,7 @@ bool CountsAsOmittedValue(Real v, Int type) {
     return (t == 2 || t == 4) && std::fabs(v) < kSmallestGiven;
 }
 
-ValueCheckOutcome JudgeValue(Real x, Real lowerPermitted, Real lowerExpected, Real upperExpected,
-                             Real upperPermitted) {
+ValueCheckOutcome JudgeValue(Real x, Real lowerPermitted, Real lowerExpected, Real upperExpected, Real upperPermitted) {
     const Real t1 = 1.0e-6 * (std::fabs(lowerExpected) + std::fabs(upperExpected));
     Real t2 = t1;
     if (lowerPermitted > 1.0e-10 && t2 > 0.5 * lowerPermitted) t2 = 0.5 * lowerPermitted;

@@ -17,7 +17,6 @@ bool CountsAsOmittedValue(Real value, Int type);
 //! Classifies x against the bounds: upper tolerance 1e-6 (|lowerExpected| +
 //! |upperExpected|), the lower one the same but at most half of a lower
 //! permitted bound above 1e-10. A value that is not a number is below permitted.
-ValueCheckOutcome JudgeValue(Real x, Real lowerPermitted, Real lowerExpected, Real upperExpected,
-                             Real upperPermitted);
+ValueCheckOutcome JudgeValue(Real x, Real lowerPermitted, Real lowerExpected, Real upperExpected, Real upperPermitted);
 
 }  // namespace pf

@@ -106,9 +106,8 @@ void FormatMessageParameters(Int labelMode, Int entry, Int unitSystem, Parameter
         } else if (kind == -1) {
             Int n = -1;
             text = std::string(kFieldWidth - 1, ' ');
-            text.push_back((NearestWhole(r, n) && n >= 0 && n <= 39)
-                               ? kLayerLetterAlphabet[static_cast<std::size_t>(n)]
-                               : '?');
+            text.push_back((NearestWhole(r, n) && n >= 0 && n <= 39) ? kLayerLetterAlphabet[static_cast<std::size_t>(n)]
+                                                                     : '?');
         } else {
             const bool converted = kind >= 1 && kind <= kLastUnitKind;
             const bool temperature = kind == kKindTemperature || kind == kKindTemperatureDifference;
@@ -185,7 +184,8 @@ void FormatItemReference(Int form, const IntArray1<4>& integers, const Parameter
     const std::string setText = text(3);
     if (setText.starts_with("0")) {
         // No set: columns 8-13 stay blank (past an item number of three digits).
-        for (Int c = 6 + static_cast<Int>(itemText.size()) > 8 ? 6 + static_cast<Int>(itemText.size()) : 8; c <= 13; ++c)
+        for (Int c = 6 + static_cast<Int>(itemText.size()) > 8 ? 6 + static_cast<Int>(itemText.size()) : 8; c <= 13;
+             ++c)
             line(c) = ' ';
     } else {
         put(9, "(" + setText + ")");

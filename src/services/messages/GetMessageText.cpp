@@ -101,8 +101,15 @@ class TextCopy {
 public:
     TextCopy(Int unit, Int width, const IntArray1<4>& integers, const ParameterLengths& lengths,
              const ParameterTexts& texts, MessageTextBuffer& buffer, Int& lineCount, bool defaultSentence)
-        : unit_(unit), width_(width), integers_(integers), lengths_(lengths), texts_(texts), buffer_(buffer),
-          lineCount_(lineCount), defaultPending_(defaultSentence), lastOfLine_(width) {}
+        : unit_(unit),
+          width_(width),
+          integers_(integers),
+          lengths_(lengths),
+          texts_(texts),
+          buffer_(buffer),
+          lineCount_(lineCount),
+          defaultPending_(defaultSentence),
+          lastOfLine_(width) {}
 
     //! Returns the lookup result: complete (2) or buffer full (1).
     Int Run() {
@@ -181,7 +188,7 @@ private:
             }
         }
         if (blank == 0) return;
-        Int moved = position_ - blank;                  // characters blank .. position-1
+        Int moved = position_ - blank;  // characters blank .. position-1
         Int source = blank;
         const Int room = kBufferLength - completedEnd;  // positions completedEnd+1 .. 560
         if (moved > room) {                             // keep only the last characters that fit
@@ -201,7 +208,8 @@ private:
         const auto& s = messageTextState;
         auto word = [&](Int k) { return std::string(s.words(k).sub(1, s.wordLengths(k))); };
         auto parameter = [&](Int k) {
-            const Int n = lengths_(k) < 0 ? 0 : (lengths_(k) > kParameterTextLength ? kParameterTextLength : lengths_(k));
+            const Int n =
+                lengths_(k) < 0 ? 0 : (lengths_(k) > kParameterTextLength ? kParameterTextLength : lengths_(k));
             return std::string(texts_(k).sub(1, n));
         };
         Placeholder p;
@@ -242,13 +250,9 @@ private:
                 newLinePending_ = true;
                 column += 3;
                 return 0;
-            case PlaceholderKind::End:
-                BlankTo(position_, lastOfLine_);
-                return kLookupComplete;
-            case PlaceholderKind::Text:
-                break;
-            case PlaceholderKind::None:
-                return 0;
+            case PlaceholderKind::End: BlankTo(position_, lastOfLine_); return kLookupComplete;
+            case PlaceholderKind::Text: break;
+            case PlaceholderKind::None: return 0;
         }
         const Int n = static_cast<Int>(p.text.size());
         if (position_ == lineStart() && n > 0 && p.text[0] != ' ') {  // every line begins with a blank
@@ -288,8 +292,8 @@ private:
     Int& lineCount_;
     bool defaultPending_;
     bool newLinePending_ = false;
-    Int position_ = 1;   //!< next buffer position
-    Int lastOfLine_;     //!< last buffer position of the current line
+    Int position_ = 1;  //!< next buffer position
+    Int lastOfLine_;    //!< last buffer position of the current line
 };
 
 }  // namespace
@@ -304,9 +308,7 @@ void GetMessageText(Int unit, Int number, Int width, const IntArray1<4>& integer
 
     auto& s = messageTextState;
     switch (mode) {
-        case kLookupReadWords:
-            ReadWords(unit, mode);
-            return;
+        case kLookupReadWords: ReadWords(unit, mode); return;
         case kLookupAfterRewind:
         case kLookupSearch: {
             if (mode == kLookupAfterRewind && !ReadHeldRecord(unit)) {
@@ -344,8 +346,7 @@ void GetMessageText(Int unit, Int number, Int width, const IntArray1<4>& integer
             mode = copy.Run();
             return;
         }
-        default:
-            throw InternalError("GetMessageText", "lookup mode " + std::to_string(mode) + " is not a lookup mode");
+        default: throw InternalError("GetMessageText", "lookup mode " + std::to_string(mode) + " is not a lookup mode");
     }
 }
 

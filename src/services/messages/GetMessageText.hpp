@@ -8,8 +8,8 @@
 
 namespace pf {
 
-inline constexpr Int kTextBufferLength = 560;  //!< one part of a message (seven 80-column lines)
-inline constexpr Int kParameterTextLength = 20;   //!< one parameter text
+inline constexpr Int kTextBufferLength = 560;    //!< one part of a message (seven 80-column lines)
+inline constexpr Int kParameterTextLength = 20;  //!< one parameter text
 
 //! One part of a message text: consecutive output lines of the requested width.
 using MessageTextBuffer = FixedText<kTextBufferLength>;
@@ -19,12 +19,12 @@ using ParameterTexts = Array1<FixedText<kParameterTextLength>, 8>;
 using ParameterLengths = IntArray1<8>;
 
 //! `TextLookupMode` values passed in and returned.
-inline constexpr Int kLookupReadWords = -10;  //!< in: read the ten word records
-inline constexpr Int kLookupAfterRewind = -9; //!< in: read one record, then search
-inline constexpr Int kLookupSearch = 0;       //!< in: search from the record held
-inline constexpr Int kLookupContinue = 1;     //!< in: continue into a fresh buffer; out: buffer full, text goes on
-inline constexpr Int kLookupComplete = 2;     //!< out: the text is complete in the buffer
-inline constexpr Int kLookupNotFound = -1;    //!< out: end of file without the number (or during the word read)
+inline constexpr Int kLookupReadWords = -10;   //!< in: read the ten word records
+inline constexpr Int kLookupAfterRewind = -9;  //!< in: read one record, then search
+inline constexpr Int kLookupSearch = 0;        //!< in: search from the record held
+inline constexpr Int kLookupContinue = 1;      //!< in: continue into a fresh buffer; out: buffer full, text goes on
+inline constexpr Int kLookupComplete = 2;      //!< out: the text is complete in the buffer
+inline constexpr Int kLookupNotFound = -1;     //!< out: end of file without the number (or during the word read)
 
 //! Looks a message up in the message-text file open on `unit` and fills the
 //! buffer with (one part of) its text in lines of `width` columns, each line

@@ -16,9 +16,7 @@ std::string Terminated(const char* text, Int length) {
     return std::string(text, static_cast<std::size_t>(length));
 }
 
-std::int32_t To32(Int value) {
-    return static_cast<std::int32_t>(std::clamp<Int>(value, INT32_MIN, INT32_MAX));
-}
+std::int32_t To32(Int value) { return static_cast<std::int32_t>(std::clamp<Int>(value, INT32_MIN, INT32_MAX)); }
 
 }  // namespace
 

@@ -20,9 +20,9 @@ namespace pf {
 
 namespace {
 
-constexpr Int kListingWidth = 80;                 //!< output line width of the listing
-constexpr Int kPartsPerMessage = 12;              //!< a longer message is cut after the twelfth buffer
-constexpr Int kItemReferenceGroupsEnd = 10;       //!< groups below this use the reference with bounds
+constexpr Int kListingWidth = 80;            //!< output line width of the listing
+constexpr Int kPartsPerMessage = 12;         //!< a longer message is cut after the twelfth buffer
+constexpr Int kItemReferenceGroupsEnd = 10;  //!< groups below this use the reference with bounds
 
 constexpr std::string_view kNotRecognisedLine = " MESSAGE FILE NOT RECOGNISED (OR DOES NOT CONTAIN MESSAGE 10)";
 constexpr std::string_view kNotRecognisedHost = "MESSAGE FILE NOT RECOGNIZED";
@@ -36,17 +36,13 @@ struct CategoryRange {
 
 //! Result category codes by logged message number.
 constexpr CategoryRange kResultCategories[] = {
-    {2, 4, 6},     {15, 16, 6},   {18, 18, 6},   {21, 23, 6},   {25, 26, 6},   {29, 29, 6},   {38, 38, 6},
-    {40, 40, 6},   {42, 42, 6},   {45, 45, 6},   {50, 50, 6},   {55, 55, 6},   {70, 70, 6},   {72, 72, 6},
-    {74, 75, 6},   {96, 96, 6},   {122, 124, 6}, {136, 136, 6}, {205, 208, 6}, {214, 214, 6}, {238, 238, 6},
-    {246, 246, 6}, {248, 248, 6}, {252, 254, 6}, {307, 307, 6}, {370, 370, 6}, {421, 421, 6}, {655, 656, 6},
-    {801, 806, 6}, {831, 831, 6},
-    {111, 113, 17}, {212, 212, 17}, {215, 217, 17}, {318, 318, 17}, {411, 411, 17},
-    {301, 301, 40}, {308, 309, 40}, {323, 323, 40}, {366, 367, 40}, {413, 413, 40}, {416, 416, 40},
-    {420, 420, 40}, {703, 704, 40},
-    {611, 626, 46},
-    {24, 24, 48},  {365, 365, 48},
-    {342, 343, 53},
+    {2, 4, 6},      {15, 16, 6},    {18, 18, 6},    {21, 23, 6},    {25, 26, 6},    {29, 29, 6},    {38, 38, 6},
+    {40, 40, 6},    {42, 42, 6},    {45, 45, 6},    {50, 50, 6},    {55, 55, 6},    {70, 70, 6},    {72, 72, 6},
+    {74, 75, 6},    {96, 96, 6},    {122, 124, 6},  {136, 136, 6},  {205, 208, 6},  {214, 214, 6},  {238, 238, 6},
+    {246, 246, 6},  {248, 248, 6},  {252, 254, 6},  {307, 307, 6},  {370, 370, 6},  {421, 421, 6},  {655, 656, 6},
+    {801, 806, 6},  {831, 831, 6},  {111, 113, 17}, {212, 212, 17}, {215, 217, 17}, {318, 318, 17}, {411, 411, 17},
+    {301, 301, 40}, {308, 309, 40}, {323, 323, 40}, {366, 367, 40}, {413, 413, 40}, {416, 416, 40}, {420, 420, 40},
+    {703, 704, 40}, {611, 626, 46}, {24, 24, 48},   {365, 365, 48}, {342, 343, 53},
 };
 
 //! Messages listed one by one with their own text: 10 to 90 and 100 on, and

@@ -59,15 +59,18 @@ void Put(Lines& out, std::string_view layout, std::initializer_list<FieldValue> 
 bool ErrorTexts(const MessageRow& message, Int a, Int b, Real x, Lines& out) {
     switch (message.number) {
         case msg::PassLengthsTooLong.number:
-            Put(out, "(/' ERROR 10 : SUM OF PASS LENGTHS IS GREATER THAN THE'/"
-                     "'            EXCHANGER LENGTH INPUT ON LINE 104.')");
+            Put(out,
+                "(/' ERROR 10 : SUM OF PASS LENGTHS IS GREATER THAN THE'/"
+                "'            EXCHANGER LENGTH INPUT ON LINE 104.')");
             return true;
         case msg::NoProcessData.number:
             Put(out, "(/' ERROR 11 : NO PROCESS DATA FOUND FOR STREAM ',I2/)", {a});
             return true;
         case msg::NoStreamsAtPosition.number:
-            Put(out, "(/' ERROR 20 : NO STREAMS PRESENT IN EXCHANGER AT ',F6.3,' OF LENGTH'/"
-                     "'            FROM END A OF THE EXCHANGER',' EFFECTIVE LENGTH.')", {x});
+            Put(out,
+                "(/' ERROR 20 : NO STREAMS PRESENT IN EXCHANGER AT ',F6.3,' OF LENGTH'/"
+                "'            FROM END A OF THE EXCHANGER',' EFFECTIVE LENGTH.')",
+                {x});
             return true;
         case msg::FlowPointsTooComplex.number:
             Put(out, "(/' ERROR 21 : PATTERN OF INFLOW AND OUTFLOW POINTS TOO ','COMPLEX NEAR STEP',I4)", {b});
@@ -75,27 +78,35 @@ bool ErrorTexts(const MessageRow& message, Int a, Int b, Real x, Lines& out) {
             if (a == 4) Put(out, "('            NEED SIX STEPS PER CALCULATION LEVEL WITH',' LONG.COND.')");
             return true;
         case msg::TooManyFlowCombinations.number:
-            Put(out, "(/' ERROR 22 : MAXIMUM NUMBER OF STREAM/FLOW AREA/FIN TYPE'/"
-                     "'            COMBINATIONS HAS BEEN EXCEEDED.')");
+            Put(out,
+                "(/' ERROR 22 : MAXIMUM NUMBER OF STREAM/FLOW AREA/FIN TYPE'/"
+                "'            COMBINATIONS HAS BEEN EXCEEDED.')");
             return true;
         case msg::MixedLongitudinalFlows.number:
-            Put(out, "(/' ERROR 23 : COMBINED CO-CURRENT AND COUNTER CURRENT'/"
-                     "'            LONGITUDINAL FLOWS ARE NOT PERMITTED.')");
+            Put(out,
+                "(/' ERROR 23 : COMBINED CO-CURRENT AND COUNTER CURRENT'/"
+                "'            LONGITUDINAL FLOWS ARE NOT PERMITTED.')");
             return true;
         case msg::CrossflowStreamsIllegal.number:
             Put(out, "(/' ERROR 24 : ILLEGAL COMBINATION OF CROSSFLOW STREAMS'/'            IN PASS ',I2)", {a});
             return true;
         case msg::CrossflowThermosiphonPasses.number:
-            Put(out, "(/' ERROR 25 : THE EXCHANGER HAS',I2,' PASSES.  FOR A',' CROSSFLOW THERMOSYPHON'/"
-                     "'            ONLY SINGLE PASS EXCHANGERS ARE ALLOWED.')", {a});
+            Put(out,
+                "(/' ERROR 25 : THE EXCHANGER HAS',I2,' PASSES.  FOR A',' CROSSFLOW THERMOSYPHON'/"
+                "'            ONLY SINGLE PASS EXCHANGERS ARE ALLOWED.')",
+                {a});
             return true;
         case msg::ThermosiphonFlowDirection.number:
-            Put(out, "(/' ERROR 26 : STREAM',I2,' HAS AN ILLEGAL FLOW DIRECTION',' (135.1=',I2,'). T-SYPHONS'/"
-                     "'            MUST HAVE THE BOILING STREAM IN UPFLOW','(=-1), OTHERS IN X-FLOW(=2,-2)')", {a, b});
+            Put(out,
+                "(/' ERROR 26 : STREAM',I2,' HAS AN ILLEGAL FLOW DIRECTION',' (135.1=',I2,'). T-SYPHONS'/"
+                "'            MUST HAVE THE BOILING STREAM IN UPFLOW','(=-1), OTHERS IN X-FLOW(=2,-2)')",
+                {a, b});
             return true;
         case msg::RedistributionPointUnlocated.number:
-            Put(out, "(/' ERROR 27 : STREAM',I2,': NO 2ND MAIN FIN LENGTH INPUT',' TO IDENTIFY LOCATION OF'/"
-                     "'            REDISTRIBUTION OR DRAW-OFF POINT.')", {a});
+            Put(out,
+                "(/' ERROR 27 : STREAM',I2,': NO 2ND MAIN FIN LENGTH INPUT',' TO IDENTIFY LOCATION OF'/"
+                "'            REDISTRIBUTION OR DRAW-OFF POINT.')",
+                {a});
             return true;
         case msg::DistributorNotRecognised.number:
             Put(out, "(/' ERROR 28 : STREAM',I2,': ',A,' DISTRIBUTOR ',A,' NOT RECOGNISED.'/)",
@@ -110,39 +121,49 @@ bool ErrorTexts(const MessageRow& message, Int a, Int b, Real x, Lines& out) {
             if (b == 2) Put(out, "('            THIS MUST BE INPUT FOR TAVU.')");
             return true;
         case msg::LayerPartnerNotInPattern.number:
-            Put(out, "(/' ERROR 32 : STREAM',I3,' IS IN SAME LAYER AS STREAM ',I2,',BUT STREAM ',I2/"
-                     "'            IS NOT IN LAYER PATTERN.')", {a, b, b});
+            Put(out,
+                "(/' ERROR 32 : STREAM',I3,' IS IN SAME LAYER AS STREAM ',I2,',BUT STREAM ',I2/"
+                "'            IS NOT IN LAYER PATTERN.')",
+                {a, b, b});
             return true;
         case msg::LayerStreamWithoutData.number:
-            Put(out, "(/' ERROR 33 : STREAM',I3,' IS IN LAYER TYPE (OR PATTERN)'/"
-                     "'            BUT NO INPUT DATA ARE GIVEN FOR IT.')", {a});
+            Put(out,
+                "(/' ERROR 33 : STREAM',I3,' IS IN LAYER TYPE (OR PATTERN)'/"
+                "'            BUT NO INPUT DATA ARE GIVEN FOR IT.')",
+                {a});
             return true;
         case msg::StreamWithoutMainLayers.number:
-            Put(out, "(/' ERROR 34 : STREAM(/SUBSTREAM)',I2,' HAS NO MAIN ','LAYERS IN LAYER PATTERN'/"
-                     "'           (NOR IS IT SPECIFIED AS HIDDEN BY ANOTHER',' STREAM).')", {a});
+            Put(out,
+                "(/' ERROR 34 : STREAM(/SUBSTREAM)',I2,' HAS NO MAIN ','LAYERS IN LAYER PATTERN'/"
+                "'           (NOR IS IT SPECIFIED AS HIDDEN BY ANOTHER',' STREAM).')",
+                {a});
             return true;
         case msg::LayerStreamsOverlap.number:
             Put(out, "(/' ERROR 35 : STREAMS ',I2,' AND ',I2,' ARE IN THE ','SAME LAYER (',A,') AND OVERLAP.')",
                 {a, b, Code(x)});
             return true;
         case msg::SubstreamRepeated.number:
-            Put(out, "(/' ERROR 36 : SUBSTREAM ',I2,' OF STREAM ',I2,',HAS BEEN ','SPECIFIED'/"
-                     "'            PREVIOUSLY.')", {a, b});
+            Put(out,
+                "(/' ERROR 36 : SUBSTREAM ',I2,' OF STREAM ',I2,',HAS BEEN ','SPECIFIED'/"
+                "'            PREVIOUSLY.')",
+                {a, b});
             return true;
         case msg::SubstreamNumberOutOfRange.number:
-            Put(out, "(/' ERROR 37 : SUBSTREAM ',I2,' OF STREAM ',I2,': SUBSTREAM NUMBER'/"
-                     "'            MUST BE ABOVE',F4.0,' STREAM NUMBER BELOW',F4.0)", {a, b, x, x + 1.0});
+            Put(out,
+                "(/' ERROR 37 : SUBSTREAM ',I2,' OF STREAM ',I2,': SUBSTREAM NUMBER'/"
+                "'            MUST BE ABOVE',F4.0,' STREAM NUMBER BELOW',F4.0)",
+                {a, b, x, x + 1.0});
             return true;
         case msg::CrossflowPassEmpty.number:
-            Put(out, "(/' ERROR 38 : ',I2,' CROSSFLOW PASSES HAVE BEEN SPECIFIED'/"
-                     "'            BUT THERE IS NO STREAM PRESENT IN PASS ',I2)", {a, b});
+            Put(out,
+                "(/' ERROR 38 : ',I2,' CROSSFLOW PASSES HAVE BEEN SPECIFIED'/"
+                "'            BUT THERE IS NO STREAM PRESENT IN PASS ',I2)",
+                {a, b});
             return true;
         case msg::TooManyFinTypes.number:
             Put(out, "(/' ERROR 40 : MORE THAN ',I3,' FIN TYPES SPECIFIED.')", {a});
             return true;
-        case msg::NoFinDataBank.number:
-            Put(out, "(/' ERROR 41 : NO FIN DATA BANK SUPPLIED.')");
-            return true;
+        case msg::NoFinDataBank.number: Put(out, "(/' ERROR 41 : NO FIN DATA BANK SUPPLIED.')"); return true;
         case msg::FinNotInUserBank.number:
             Put(out, "(/' ERROR 42 : NO DATA FOR FIN NUMBER ',I4,' IN USER DATA',' BANK.')", {a});
             return true;
@@ -150,16 +171,19 @@ bool ErrorTexts(const MessageRow& message, Int a, Int b, Real x, Lines& out) {
             Put(out, "(/' ERROR 43 : NO FINS DATA BLOCK FOR FIN NUMBER',I4,' HAS BEEN INPUT.')", {a});
             return true;
         case msg::FinWithoutFlowArea.number:
-            Put(out, "(/' ERROR 44 : FIN',I3,': PRODUCT OF THICKNESS AND',' FREQUENCY TOO HIGH - NO FLOW AREA.')",
-                {a});
+            Put(out, "(/' ERROR 44 : FIN',I3,': PRODUCT OF THICKNESS AND',' FREQUENCY TOO HIGH - NO FLOW AREA.')", {a});
             return true;
         case msg::EnthalpyTransferTooHigh.number:
-            Put(out, "(/' ERROR 50 : ENTHALPY TRANSFER RATE INPUT (SECTION ',I2,' ) IS GREATER'/"
-                     "'            THAN THE MAXIMUM POSSIBLE VALUE ( ',F8.3,' KW).')", {a, x / 1000.0});
+            Put(out,
+                "(/' ERROR 50 : ENTHALPY TRANSFER RATE INPUT (SECTION ',I2,' ) IS GREATER'/"
+                "'            THAN THE MAXIMUM POSSIBLE VALUE ( ',F8.3,' KW).')",
+                {a, x / 1000.0});
             return true;
         case msg::LayerTypeNotDefined.number:
-            Put(out, "(/' ERROR 51 : LAYER TYPE  ',A,'  APPEARS IN LAYER PATTERN'/"
-                     "'            BUT NO TYPE DEFINITION (LIST OF STREAMS IT',' CONTAINS) IS GIVEN')", {Letter(a)});
+            Put(out,
+                "(/' ERROR 51 : LAYER TYPE  ',A,'  APPEARS IN LAYER PATTERN'/"
+                "'            BUT NO TYPE DEFINITION (LIST OF STREAMS IT',' CONTAINS) IS GIVEN')",
+                {Letter(a)});
             return true;
         case msg::StreamInNoLayerType.number:
             Put(out, "(/' ERROR 52 : STREAM',I3,'  DOES NOT APPEAR IN ANY',' SPECIFIED LAYER TYPE'/)", {a});
@@ -168,16 +192,22 @@ bool ErrorTexts(const MessageRow& message, Int a, Int b, Real x, Lines& out) {
             Put(out, "(/' ERROR 53 : LAYER TYPE DEFINITION SHOWS NON-PERMITTED',' REPEAT OF STREAM',I3/)", {a});
             return true;
         case msg::SubstreamRedistributionDiffers.number:
-            Put(out, "(/' ERROR 54 : LAYER PATTERN SHOWS DIFFERENT',' REDISTRIBUTION FOR STREAM',I2/"
-                     "'            AND SUBSTREAM',I2)", {a, b});
+            Put(out,
+                "(/' ERROR 54 : LAYER PATTERN SHOWS DIFFERENT',' REDISTRIBUTION FOR STREAM',I2/"
+                "'            AND SUBSTREAM',I2)",
+                {a, b});
             return true;
         case msg::RedistributionDistanceMissing.number:
-            Put(out, "(/' ERROR 55 : STREAM',I2,' IS REDISTRIBUTED OR DRAWN-OFF,'/"
-                     "' BUT DISTANCE TO REDISTRIBUTION PT.IS NOT',' SPECIFIED')", {a});
+            Put(out,
+                "(/' ERROR 55 : STREAM',I2,' IS REDISTRIBUTED OR DRAWN-OFF,'/"
+                "' BUT DISTANCE TO REDISTRIBUTION PT.IS NOT',' SPECIFIED')",
+                {a});
             return true;
         case msg::RedistributionPointOutsideFin.number:
-            Put(out, "(/' ERROR 56 : DISTANCE TO REDISTRIBUTION POINT FOR STREAM',I3/"
-                     "'            IS NOT WITHIN REGION OF HEAT TRANFER FIN.')", {a});
+            Put(out,
+                "(/' ERROR 56 : DISTANCE TO REDISTRIBUTION POINT FOR STREAM',I3/"
+                "'            IS NOT WITHIN REGION OF HEAT TRANFER FIN.')",
+                {a});
             return true;
         case msg::RedistributionLayersUnknown.number:
             Put(out, "(/' ERROR 57 : LAYERS IN WHICH STREAM',I3,' IS REDISTRIBUTED CANNOT BE IDENTIFIED')", {a});
@@ -209,57 +239,76 @@ void DoubleBankingNote(Int a, Int b, Real x, Lines& out) {
 bool WarningTexts(const MessageRow& message, Int a, Int b, Real x, Lines& out) {
     switch (message.number) {
         case msg::InletQualityDiffers.number:
-            Put(out, "(/' WARNING 10: VALUE OF INLET QUALITY FOR STREAM ',I2,' DIFFERS FROM'/"
-                     "'             CALCULATED VALUE OF ',F6.4)", {a, x});
+            Put(out,
+                "(/' WARNING 10: VALUE OF INLET QUALITY FOR STREAM ',I2,' DIFFERS FROM'/"
+                "'             CALCULATED VALUE OF ',F6.4)",
+                {a, x});
             return true;
         case msg::ProcessDataRepeated.number:
             Put(out, "(/' WARNING 11: REPEATED PROCESS DATA FOUND FOR STREAM ',I2/)", {a});
             return true;
         case msg::InletEnthalpyInconsistent.number:
-            Put(out, "(/' WARNING 12: STREAM',I2,' INLET ENTHALPY INCONSISTENCY',' EQUIVALENT TO',F5.2,' K,',F5.2,"
-                     "' F'/'             USE OF DIRECT CALCS, INSTEAD OF',' PRE-CALCULATED ARRAYS, MAY HELP.')",
+            Put(out,
+                "(/' WARNING 12: STREAM',I2,' INLET ENTHALPY INCONSISTENCY',' EQUIVALENT TO',F5.2,' K,',F5.2,"
+                "' F'/'             USE OF DIRECT CALCS, INSTEAD OF',' PRE-CALCULATED ARRAYS, MAY HELP.')",
                 {a, x, 1.8 * x});
             return true;
         case msg::FlowDirectionNotConsistent.number:
-            Put(out, "(/' WARNING 21: FLOW DIRECTION FOR STREAM ',I2,', ON LINE 132, IS NOT CONSISTENT'/"
-                     "'             WITH THE INLET AND OUTLET PASS NUMBERS',' ON LINE 135,'/"
-                     "'             AND HAS BEEN RESET TO ',I3)", {a, b});
+            Put(out,
+                "(/' WARNING 21: FLOW DIRECTION FOR STREAM ',I2,', ON LINE 132, IS NOT CONSISTENT'/"
+                "'             WITH THE INLET AND OUTLET PASS NUMBERS',' ON LINE 135,'/"
+                "'             AND HAS BEEN RESET TO ',I3)",
+                {a, b});
             return true;
         case msg::HardwayPorosityReset.number:
-            Put(out, "(/' WARNING 22: HARDWAY DISTRIBUTOR STREAM ',I2,' FIN NUMBER ',I3,',HAS'/"
-                     "'             TOO LOW POROSITY: POROSITY RESET TO 0.25.')", {a, b});
+            Put(out,
+                "(/' WARNING 22: HARDWAY DISTRIBUTOR STREAM ',I2,' FIN NUMBER ',I3,',HAS'/"
+                "'             TOO LOW POROSITY: POROSITY RESET TO 0.25.')",
+                {a, b});
             return true;
         case msg::FinHeightsDifferInUse.number:
             if (x > 0.0)
-                Put(out, "(/' WARNING 23: FIN NUMBER',I4,' AND',I4,' HAVE DIFFERENT',' HEIGHTS,'/"
-                         "'             BUT ARE BOTH USED FOR STREAM',F4.0)", {a, b, x});
+                Put(out,
+                    "(/' WARNING 23: FIN NUMBER',I4,' AND',I4,' HAVE DIFFERENT',' HEIGHTS,'/"
+                    "'             BUT ARE BOTH USED FOR STREAM',F4.0)",
+                    {a, b, x});
             if (x < 0.0)
-                Put(out, "(/' WARNING 23: STREAMS',I3,' AND',I3,' HAVE DIFFERENT',' FIN HEIGHTS,'/"
-                         "'             BUT BOTH OCCUR IN LAYER ',A)", {a, b, Code(-x)});
+                Put(out,
+                    "(/' WARNING 23: STREAMS',I3,' AND',I3,' HAVE DIFFERENT',' FIN HEIGHTS,'/"
+                    "'             BUT BOTH OCCUR IN LAYER ',A)",
+                    {a, b, Code(-x)});
             return true;
         case msg::FinBlockCountDiffers.number:
-            Put(out, "(/' WARNING 24: THERE ARE',I3,' FIN DATA BLOCKS IN THE',' INPUT,'/"
-                     "'             WHILE FIN NUMBERS UP TO',I3,' ARE REFERENCED.')", {a, b});
+            Put(out,
+                "(/' WARNING 24: THERE ARE',I3,' FIN DATA BLOCKS IN THE',' INPUT,'/"
+                "'             WHILE FIN NUMBERS UP TO',I3,' ARE REFERENCED.')",
+                {a, b});
             return true;
         case msg::CalculationStepsChanged.number:
-            Put(out, "(/' WARNING 26: NUMBER OF CALCULATION STEPS CHANGED FROM',I4,' TO',I4/"
-                     "'             TO FIT ARRAY SIZES WITHIN THE PROGRAM')", {a, b});
+            Put(out,
+                "(/' WARNING 26: NUMBER OF CALCULATION STEPS CHANGED FROM',I4,' TO',I4/"
+                "'             TO FIT ARRAY SIZES WITHIN THE PROGRAM')",
+                {a, b});
             return true;
         case msg::RedistributorGeometryInconsistent.number:
             if (b == 1 || b == 2)
-                Put(out, "(/' WARNING 27: REDISTRIBUTOR GEOMETRY FOR STREAM',I3,' IMPLIES',F5.3,"
-                         "' OF FLOW DRAWN OFF.'/'             THIS IS INCONSISTENT WITH ',A)",
+                Put(out,
+                    "(/' WARNING 27: REDISTRIBUTOR GEOMETRY FOR STREAM',I3,' IMPLIES',F5.3,"
+                    "' OF FLOW DRAWN OFF.'/'             THIS IS INCONSISTENT WITH ',A)",
                     {a, x, b == 1 ? "NUMBER OF EXTRA LAYERS (144.6)" : "FRACTION GIVEN IN INPUT (144.6)"});
             return true;
         case msg::LengthInputDiffers.number:
             if (b == 1 || b == 2)
-                Put(out, "(/' WARNING 28: THE ',A,' YOU INPUT DIFFERS FROM THE',' CALCULATED'/"
-                         "'             VALUE (',F7.0,' MM /',F7.1,' IN).',' YOUR INPUT WAS USED.')",
+                Put(out,
+                    "(/' WARNING 28: THE ',A,' YOU INPUT DIFFERS FROM THE',' CALCULATED'/"
+                    "'             VALUE (',F7.0,' MM /',F7.1,' IN).',' YOUR INPUT WAS USED.')",
                     {b == 1 ? "DIST.TO EFF.LENGTH" : "EFFECTIVE LENGTH", 1000.0 * x, x / 0.0254});
             return true;
         case msg::StreamOutsideEffectiveLength.number:
-            Put(out, "(/' WARNING 29: STREAM',I3,' HAS BEEN REMOVED FROM THE',' CALCULATION, SINCE ITS'/"
-                     "'             MAIN FINNING IS OUTSIDE THE EFFECTIVE',' LENGTH FOR HEAT TRANSFER')", {a});
+            Put(out,
+                "(/' WARNING 29: STREAM',I3,' HAS BEEN REMOVED FROM THE',' CALCULATION, SINCE ITS'/"
+                "'             MAIN FINNING IS OUTSIDE THE EFFECTIVE',' LENGTH FOR HEAT TRANSFER')",
+                {a});
             return true;
         case msg::UnusualLayerPattern.number:
             Put(out, "(/' WARNING 31: UNUSUAL FEATURE IN LAYER PATTERN:')");
@@ -271,7 +320,8 @@ bool WarningTexts(const MessageRow& message, Int a, Int b, Real x, Lines& out) {
         case msg::DoubleBankingDiffers.number:
             Put(out, "(/' WARNING 32: STREAM',I2,': CALCULATED DOUBLE BANKING ',F5.3,' DIFFERS FROM INPUT VALUE.')",
                 {a, x});
-            if (b >= 0) Put(out, "('             THE INPUT VALUE ( ',F5.3,' ) IS USED.')", {0.001 * static_cast<Real>(b)});
+            if (b >= 0)
+                Put(out, "('             THE INPUT VALUE ( ',F5.3,' ) IS USED.')", {0.001 * static_cast<Real>(b)});
             if (b < 0) Put(out, "('             INPUT VALUE IS NOT NEEDED FOR LAYER CALCS.')");
             return true;
         case msg::DoubleBankingInconsistent.number:
@@ -281,10 +331,12 @@ bool WarningTexts(const MessageRow& message, Int a, Int b, Real x, Lines& out) {
             return true;
         case msg::MainLayerCountReset.number:
         case msg::RedistributionLayerCountReset.number:
-            Put(out, &message == &msg::MainLayerCountReset ? "(/' WARNING 41: NUMBER OF MAIN LAYERS FOR STREAM',I3,' RESET FROM',I4,' TO',I4/"
-                               "'             TO BE CONSISTENT WITH LAYER PATTERN AND',' LAYER TYPES')"
-                             : "(/' WARNING 42: NUMBER OF REDIST.LAYERS FOR STREAM',I3,' RESET FROM',I4,' TO',I4/"
-                               "'             TO BE CONSISTENT WITH LAYER PATTERN AND',' LAYER TYPES')",
+            Put(out,
+                &message == &msg::MainLayerCountReset
+                    ? "(/' WARNING 41: NUMBER OF MAIN LAYERS FOR STREAM',I3,' RESET FROM',I4,' TO',I4/"
+                      "'             TO BE CONSISTENT WITH LAYER PATTERN AND',' LAYER TYPES')"
+                    : "(/' WARNING 42: NUMBER OF REDIST.LAYERS FOR STREAM',I3,' RESET FROM',I4,' TO',I4/"
+                      "'             TO BE CONSISTENT WITH LAYER PATTERN AND',' LAYER TYPES')",
                 {a, NearestInteger(x), b});
             return true;
         case msg::DrawOffNotInLayerTypes.number:
@@ -293,12 +345,15 @@ bool WarningTexts(const MessageRow& message, Int a, Int b, Real x, Lines& out) {
             if (b == 2) Put(out, "('             BUT LAYER TYPES SHOW RE-DISTRIBUTION NOT',' DRAW-OFF')");
             return true;
         case msg::SameLayerInconsistent.number:
-            Put(out, "(/' WARNING 44: STREAM',I3,' SPECIFIED TO BE IN SAME LAYER',' AS STREAM',I3/"
-                     "'             THIS IS NOT CONSISTENT WITH DEFINITIONS OF',' LAYER TYPES')", {a, b});
+            Put(out,
+                "(/' WARNING 44: STREAM',I3,' SPECIFIED TO BE IN SAME LAYER',' AS STREAM',I3/"
+                "'             THIS IS NOT CONSISTENT WITH DEFINITIONS OF',' LAYER TYPES')",
+                {a, b});
             return true;
         case msg::RedistributionDistanceReset.number:
-            Put(out, "(/' WARNING 45: DISTANCE TO REDISTRIBUTION POINT FOR',' STREAM',I3/"
-                     "'             RESET TO',F5.2,'m /',F6.1,'in, TO MATCH CHANGE IN MAIN FIN TYPE')",
+            Put(out,
+                "(/' WARNING 45: DISTANCE TO REDISTRIBUTION POINT FOR',' STREAM',I3/"
+                "'             RESET TO',F5.2,'m /',F6.1,'in, TO MATCH CHANGE IN MAIN FIN TYPE')",
                 {a, x, x * 100.0 / 2.54});
             return true;
         case msg::LayerTypeUnused.number:
@@ -306,19 +361,25 @@ bool WarningTexts(const MessageRow& message, Int a, Int b, Real x, Lines& out) {
             Put(out, b == 1 ? "('             ALL LAYER TYPE INPUT DATA IGNORED')" : "('  ')");
             return true;
         case msg::StreamTwiceInLayerType.number:
-            Put(out, "(/' WARNING 47: STREAM',I3,' APPEARS TWICE IN THE',' DEFINITION OF LAYER ',A/"
-                     "'             BUT NO REDISTRIBUTION OR PARTIAL DRAW-OFF',' IS INDICATED')", {a, Letter(b)});
+            Put(out,
+                "(/' WARNING 47: STREAM',I3,' APPEARS TWICE IN THE',' DEFINITION OF LAYER ',A/"
+                "'             BUT NO REDISTRIBUTION OR PARTIAL DRAW-OFF',' IS INDICATED')",
+                {a, Letter(b)});
             return true;
         case msg::RedistributionIgnored.number:
-            Put(out, "(/' WARNING 48: SUBSTREAMS OR FLOW DISTRIBUTION CANNOT BE',' SPECIFIED ALONG WITH WITH'/"
-                     "'             REDISTRIBUTION / PARTIAL DRAW-OFF (STR',I2,'). REDIST.INPUT IS IGNORED.')", {a});
+            Put(out,
+                "(/' WARNING 48: SUBSTREAMS OR FLOW DISTRIBUTION CANNOT BE',' SPECIFIED ALONG WITH WITH'/"
+                "'             REDISTRIBUTION / PARTIAL DRAW-OFF (STR',I2,'). REDIST.INPUT IS IGNORED.')",
+                {a});
             return true;
         case msg::LayerDefinitionsIgnored.number:
             Put(out, "(/' WARNING 49: No Layer Pattern was input, so Layer',' Definitions input is ignored.')");
             return true;
         case msg::SurfaceTensionDefaulted.number:
-            Put(out, "(/' WARNING 50: NO SURFACE TENSION INPUT FOR STREAM',I3,' WHICH MAY BE BOILING.'/"
-                     "'             A DEFAULT OF 10 DYNE/CM IS USED.')", {a});
+            Put(out,
+                "(/' WARNING 50: NO SURFACE TENSION INPUT FOR STREAM',I3,' WHICH MAY BE BOILING.'/"
+                "'             A DEFAULT OF 10 DYNE/CM IS USED.')",
+                {a});
             return true;
         default: return false;
     }
@@ -328,8 +389,9 @@ bool WarningTexts(const MessageRow& message, Int a, Int b, Real x, Lines& out) {
 //! |b| div 1000 to |b| mod 1000, ending with `tail`.
 void ConvergenceLines(Int n, Int a, Int b, Real x, std::string_view tail, Lines& out) {
     const Int points = Magnitude(b);
-    Put(out, "(/' MESSAGE ',I2,': CONVERGENCE TO ',F6.3,' PERCENT AFTER ',I4,' ITERATIONS.'/"
-             "'             (POINTS ',I3,' - ',I3,' ) CALCULATION ',A)",
+    Put(out,
+        "(/' MESSAGE ',I2,': CONVERGENCE TO ',F6.3,' PERCENT AFTER ',I4,' ITERATIONS.'/"
+        "'             (POINTS ',I3,' - ',I3,' ) CALCULATION ',A)",
         {n, 100.0 * x, a, points / 1000, points % 1000, tail});
 }
 
@@ -338,36 +400,46 @@ bool NoteTexts(const MessageRow& message, Int a, Int b, Real x, Lines& out) {
     const Int n = message.number;
     switch (n) {
         case msg::HeatTransferNotConverged.number:
-            Put(out, "(/' MESSAGE 10: THE HEAT TRANSFER CALCULATION HAS NOT ','CONVERGED.'/"
-                     "'             RESULTS RELATE ONLY TO FINAL ATTEMPT.')");
+            Put(out,
+                "(/' MESSAGE 10: THE HEAT TRANSFER CALCULATION HAS NOT ','CONVERGED.'/"
+                "'             RESULTS RELATE ONLY TO FINAL ATTEMPT.')");
             if (a == 1) Put(out, "(/' FAILURE IN LONGITUDINAL CONDUCTION CALCULATION.')");
             return true;
         case msg::NotConvergedAfterIterations.number:
-            Put(out, "(/' MESSAGE 11: THE HEAT TRANSFER CALCULATION HAS NOT ','CONVERGED'/"
-                     "'             AFTER ',I4,' ITERATIONS. RESULTS RELATE ','ONLY TO'/"
-                     "'             THE FINAL ITERATION.')", {a});
+            Put(out,
+                "(/' MESSAGE 11: THE HEAT TRANSFER CALCULATION HAS NOT ','CONVERGED'/"
+                "'             AFTER ',I4,' ITERATIONS. RESULTS RELATE ','ONLY TO'/"
+                "'             THE FINAL ITERATION.')",
+                {a});
             return true;
         case msg::NotConvergedAtLevel.number:
             if (b == 0)
-                Put(out, "(/' MESSAGE 12: THE HEAT TRANSFER CALCULATION HAS NOT ','CONVERGED'/"
-                         "'             AT ',F6.4,' PERCENT LEVEL, AFTER ',I4,' ITERATIONS.'/"
-                         "'             RESULTS RELATE ONLY TO FINAL ATTEMPT.')", {100.0 * x, a});
+                Put(out,
+                    "(/' MESSAGE 12: THE HEAT TRANSFER CALCULATION HAS NOT ','CONVERGED'/"
+                    "'             AT ',F6.4,' PERCENT LEVEL, AFTER ',I4,' ITERATIONS.'/"
+                    "'             RESULTS RELATE ONLY TO FINAL ATTEMPT.')",
+                    {100.0 * x, a});
             if (b > 0 && x >= 0.0) Put(out, "(/' ( STEPS ',I3,' TO ',I3,' )')", {a, b});
             if (b > 0 && x < 0.0) Put(out, "(/' ( STEPS ',I3,' TO ',I3,' , LONG. COND. CALC )')", {a, b});
             return true;
         case msg::DivergenceRestart.number:
-            Put(out, "(/' MESSAGE 13: SERIOUS DIVERGENCE AFTER ',I4,' ITERATIONS,'/"
-                     "'             CALCULATIONS RESTARTED FROM ITERATION NO. ',I3,' ,'/"
-                     "'             WITH DAMPING FACTOR REDUCED TO ',F8.3,'.')", {a, b, x});
+            Put(out,
+                "(/' MESSAGE 13: SERIOUS DIVERGENCE AFTER ',I4,' ITERATIONS,'/"
+                "'             CALCULATIONS RESTARTED FROM ITERATION NO. ',I3,' ,'/"
+                "'             WITH DAMPING FACTOR REDUCED TO ',F8.3,'.')",
+                {a, b, x});
             return true;
         case msg::DivergenceLastIterations.number:
-            Put(out, "(/' MESSAGE 14: SERIOUS DIVERGENCE AFTER ',I4,' ITERATIONS',', ONLY 2'/"
-                     "'             MORE ITERATIONS ALLOWED HERE.',' DEBUG OUTPUT OF'/"
-                     "'             TEMPERATURES SWITCHED ON.')", {a});
+            Put(out,
+                "(/' MESSAGE 14: SERIOUS DIVERGENCE AFTER ',I4,' ITERATIONS',', ONLY 2'/"
+                "'             MORE ITERATIONS ALLOWED HERE.',' DEBUG OUTPUT OF'/"
+                "'             TEMPERATURES SWITCHED ON.')",
+                {a});
             return true;
         case msg::ConvergenceClose.number:
-            Put(out, "(/' MESSAGE 15: CONVERGENCE WAS CLOSE AT THIS LEVEL. ','RESULTS MAY'/"
-                     "'             BE ACCEPTABLE. ONLY ',F6.2,' PERCENT OF ','EXCHANGER UNCONVERGED'/)",
+            Put(out,
+                "(/' MESSAGE 15: CONVERGENCE WAS CLOSE AT THIS LEVEL. ','RESULTS MAY'/"
+                "'             BE ACCEPTABLE. ONLY ',F6.2,' PERCENT OF ','EXCHANGER UNCONVERGED'/)",
                 {100.0 * x});
             return true;
         case msg::ConvergenceContinuing.number:
@@ -384,22 +456,29 @@ bool NoteTexts(const MessageRow& message, Int a, Int b, Real x, Lines& out) {
             }
             return true;
         case msg::ConductionCodeReset.number:
-            Put(out, "(/' MESSAGE 18: LONGITUDINAL CONDUCTION CODE RESET FROM ',I3,' TO ',I3/"
-                     "'             BECAUSE OF DIVERGENCE.')", {a, b});
+            Put(out,
+                "(/' MESSAGE 18: LONGITUDINAL CONDUCTION CODE RESET FROM ',I3,' TO ',I3/"
+                "'             BECAUSE OF DIVERGENCE.')",
+                {a, b});
             return true;
         case msg::ConvergedOnIteration.number:
-            Put(out, "(/' MESSAGE 19: CONVERGENCE OCCURED ON ITERATION NUMBER ',I4,'.'/"
-                     "'             RESULTS RELATE TO THIS ITERATION.')", {a});
+            Put(out,
+                "(/' MESSAGE 19: CONVERGENCE OCCURED ON ITERATION NUMBER ',I4,'.'/"
+                "'             RESULTS RELATE TO THIS ITERATION.')",
+                {a});
             return true;
         case msg::ConvergedAndContinued.number:
-            Put(out, "(/' MESSAGE 20: CONVERGENCE OCCURED ON ITERATION NUMBER ',I4,'.'/"
-                     "'             CALCULATION CONTINUED BEYOND THIS POINT AS',' REQUESTED.'/"
-                     "'             RESULTS RELATE TO THE FINAL ITERATION,',' NUMBER ',I4,'.')", {a, b});
+            Put(out,
+                "(/' MESSAGE 20: CONVERGENCE OCCURED ON ITERATION NUMBER ',I4,'.'/"
+                "'             CALCULATION CONTINUED BEYOND THIS POINT AS',' REQUESTED.'/"
+                "'             RESULTS RELATE TO THE FINAL ITERATION,',' NUMBER ',I4,'.')",
+                {a, b});
             return true;
         case msg::ThermosiphonNotConverged.number:
-            Put(out, "(/' MESSAGE 21: THERMOSYPHON ITERATION HAS NOT CONVERGED.'/"
-                     "'             RE-START CALCULATION WITH NEW ESTIMATE OF',' FLOW OR SUBMERGENCE.'/"
-                     "'             SEE OUTPUT FOR RANGE OF VALUES ALREADY',' EXPLORED.')");
+            Put(out,
+                "(/' MESSAGE 21: THERMOSYPHON ITERATION HAS NOT CONVERGED.'/"
+                "'             RE-START CALCULATION WITH NEW ESTIMATE OF',' FLOW OR SUBMERGENCE.'/"
+                "'             SEE OUTPUT FOR RANGE OF VALUES ALREADY',' EXPLORED.')");
             return true;
         default: return false;
     }

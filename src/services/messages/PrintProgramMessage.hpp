@@ -56,7 +56,6 @@ consteval bool TextsFollowTheFamily(std::span<const PrintedText> texts, Int fami
 
 //! The layout of `message` among `texts`; a message without one is an
 //! InternalError of `routine`, whose callers are code.
-std::string_view PrintedLayout(std::span<const PrintedText> texts, const MessageRow& message,
-                               std::string_view routine);
+std::string_view PrintedLayout(std::span<const PrintedText> texts, const MessageRow& message, std::string_view routine);
 
 }  // namespace pf

@@ -33,11 +33,8 @@ void UncountEntry(MessageLog& log, Int p, RunStatus& status) {
             status(kRunWarnings) -= 1;
             log.warningCount -= 1;
             break;
-        case kSeverityNote:
-            log.noteCount -= 1;
-            break;
-        default:
-            break;
+        case kSeverityNote: log.noteCount -= 1; break;
+        default: break;
     }
 }
 
@@ -72,11 +69,8 @@ void Log(const MessageRow& row, const std::array<Int, 4>& kinds, RunStatus& stat
             status(kRunLastCheck) = -1;
             log.warningCount += 1;
             break;
-        case kSeverityNote:
-            log.noteCount += 1;
-            break;
-        default:
-            break;
+        case kSeverityNote: log.noteCount += 1; break;
+        default: break;
     }
 
     // A full log replaces entry 499 (the replaced entry stays counted).
@@ -94,16 +88,15 @@ void Log(const MessageRow& row, const std::array<Int, 4>& kinds, RunStatus& stat
 
 }  // namespace
 
-void RecordMessage(const MessageRow& row, RunStatus& status, Int i1, Int i2, Int i3, Int i4, Real r1, Real r2,
-                   Real r3, Real r4) {
+void RecordMessage(const MessageRow& row, RunStatus& status, Int i1, Int i2, Int i3, Int i4, Real r1, Real r2, Real r3,
+                   Real r4) {
     if (std::ranges::find(row.kinds, kKindOfCheckedItem) != row.kinds.end())
-        throw InternalError("RecordMessage",
-                            std::string(row.name) + " needs the kind of the item checked");
+        throw InternalError("RecordMessage", std::string(row.name) + " needs the kind of the item checked");
     Log(row, row.kinds, status, {i1, i2, i3, i4}, {r1, r2, r3, r4});
 }
 
-void RecordItemMessage(const MessageRow& row, Int itemKind, RunStatus& status, Int i1, Int i2, Int i3, Int i4,
-                       Real r1, Real r2, Real r3, Real r4) {
+void RecordItemMessage(const MessageRow& row, Int itemKind, RunStatus& status, Int i1, Int i2, Int i3, Int i4, Real r1,
+                       Real r2, Real r3, Real r4) {
     std::array<Int, 4> kinds = row.kinds;
     std::ranges::replace(kinds, kKindOfCheckedItem, itemKind);
     Log(row, kinds, status, {i1, i2, i3, i4}, {r1, r2, r3, r4});

@@ -22,8 +22,8 @@ void RecordMessage(const MessageRow& row, RunStatus& status, Int i1 = 0, Int i2 
 
 //! The same for an item-check message: the reals whose kind is the checked
 //! item's take `itemKind`.
-void RecordItemMessage(const MessageRow& row, Int itemKind, RunStatus& status, Int i1, Int i2, Int i3, Int i4,
-                       Real r1, Real r2, Real r3, Real r4);
+void RecordItemMessage(const MessageRow& row, Int itemKind, RunStatus& status, Int i1, Int i2, Int i3, Int i4, Real r1,
+                       Real r2, Real r3, Real r4);
 
 //! Empties the log and zeroes its counts and the three words of the run status.
 void ClearMessageLog(RunStatus& status);

@@ -26,7 +26,6 @@ constexpr std::size_t kLineLength = 100;
 constexpr std::size_t kFirstField = 5;  //!< 0-based column of the first value, after "nnn :"
 constexpr Real kThousandsAbove = 1.0e6;
 
-
 //! The 8-character field of a real: F8.d with d falling from the format code as
 //! the value grows; whole thousands and "k" above a million; blank when not given.
 std::string RealField(Real x, Int formatCode) {

@@ -12,8 +12,8 @@ namespace pf {
 inline constexpr Int kArrayModelDumpUnit = 16;
 
 //! Stages of a dump: what each prints.
-inline constexpr Int kDumpAllInput = 0;       //!< the geometry, distributor and stream arrays
-inline constexpr Int kDumpGeometry = 1;       //!< the options and the geometry arrays
+inline constexpr Int kDumpAllInput = 0;  //!< the geometry, distributor and stream arrays
+inline constexpr Int kDumpGeometry = 1;  //!< the options and the geometry arrays
 inline constexpr Int kDumpDistributors = 2;
 inline constexpr Int kDumpStreams = 3;        //!< the stream arrays and end conditions
 inline constexpr Int kDumpResults = 10;       //!< the result arrays

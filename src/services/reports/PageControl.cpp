@@ -50,8 +50,7 @@ void AdvancePage(PrintControl& pc, Int n) {
     if (year >= 100) year -= 100;
     const std::string_view flag = pcb(kPcbTestBuild) == 1 ? "T " : ": ";
 
-    WriteRecords(unit,
-                 "('1 ',A4,' version',I2,'.',I2.2,A2,I2.2,'.',I2.2,'.',I2.2,':  ',A45,5X,'RUN ',I2,'  PAGE',I3)",
+    WriteRecords(unit, "('1 ',A4,' version',I2,'.',I2.2,A2,I2.2,'.',I2.2,'.',I2.2,':  ',A45,5X,'RUN ',I2,'  PAGE',I3)",
                  {programCode, pcb(kPcbVersionMajor), pcb(kPcbVersionMinor), flag, pcb(kPcbVersionDay),
                   pcb(kPcbVersionMonth), year, title, pc(kPcRunNumber), pc(kPcPageNumber)});
     if (n != kHeaderWithoutTitle) WriteLine(unit, std::string(8, ' ') + deckStore.DeckTitle.str());

@@ -22,7 +22,6 @@ void SetPropertyPackageIdentification(Real& version, FixedText<1>& testLetter, F
                                       FixedText<60>& title);
 
 //! The identification of the external-interface layer: version 0.00, code "ZAK40".
-void SetZak40InterfaceIdentification(Real& version, FixedText<1>& testLetter, FixedText<6>& code,
-                                     FixedText<60>& title);
+void SetZak40InterfaceIdentification(Real& version, FixedText<1>& testLetter, FixedText<6>& code, FixedText<60>& title);
 
 }  // namespace pf

@@ -54,8 +54,7 @@ void WriteCodeLines(Int unit, Int code, Int run, const RunStatus& status, Int co
                              "LINEPRINTER OR 80-COLUMN OUTPUT FOR MESSAGES.')",
                              {errors, warnings});
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -11,9 +11,9 @@ inline constexpr Int kSummaryInputErrors = 1;        //!< the run ended in the i
 inline constexpr Int kSummaryPreliminaryErrors = 2;  //!< it ended in the geometry or property stage
 inline constexpr Int kSummaryCalculationErrors = 3;  //!< the main calculation logged errors
 inline constexpr Int kSummaryCompleted = 4;
-inline constexpr Int kSummaryTooManyRuns = 5;        //!< the run number is above the maximum
+inline constexpr Int kSummaryTooManyRuns = 5;  //!< the run number is above the maximum
 inline constexpr Int kSummaryEndOfInput = 6;
-inline constexpr Int kSummaryPropertyPackage = 10;   //!< the property package finished
+inline constexpr Int kSummaryPropertyPackage = 10;  //!< the property package finished
 
 //! Writes the summary line of `code`. The codes of an unsuccessful run add one
 //! to `counter` per unit written; the end of input says more when the counter

@@ -45,7 +45,8 @@ Real ConvertUnits(Int kind, Int from, Int to, Real value) {
     Real x = value;
     if (a != 0) {
         x *= FactorOf(kind, a);
-        if (kind == kKindTemperature && from <= kUnitSystemMetricTechnical) x += unitTables.UnitFactorTable(kUnitEntryTemperatureOffset, a);
+        if (kind == kKindTemperature && from <= kUnitSystemMetricTechnical)
+            x += unitTables.UnitFactorTable(kUnitEntryTemperatureOffset, a);
     }
     if (b != 0) {
         const Real factor = FactorOf(kind, b);

@@ -39,14 +39,13 @@ void InsertionSortWithIndex(std::span<Real> values, Int lo, Int first, Int hi, s
 }  // namespace
 
 void SortWithIndex(std::span<Real> values, Int lo, Int first, Int hi, std::span<Int> index, Int& changed) {
-    InsertionSortWithIndex(values, lo, first, hi, index, changed, [](Real a, Real b) { return a < b; },
-                           std::source_location::current());
+    InsertionSortWithIndex(
+        values, lo, first, hi, index, changed, [](Real a, Real b) { return a < b; }, std::source_location::current());
 }
 
-void SortDescendingWithIndex(std::span<Real> values, Int lo, Int first, Int hi, std::span<Int> index,
-                             Int& changed) {
-    InsertionSortWithIndex(values, lo, first, hi, index, changed, [](Real a, Real b) { return a > b; },
-                           std::source_location::current());
+void SortDescendingWithIndex(std::span<Real> values, Int lo, Int first, Int hi, std::span<Int> index, Int& changed) {
+    InsertionSortWithIndex(
+        values, lo, first, hi, index, changed, [](Real a, Real b) { return a > b; }, std::source_location::current());
 }
 
 }  // namespace pf

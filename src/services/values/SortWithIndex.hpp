@@ -16,7 +16,6 @@ void SortWithIndex(std::span<Real> values, Int lo, Int first, Int hi, std::span<
 
 //! The descending twin: a value moves only in front of a strictly smaller one,
 //! so equal values keep their order; the arguments mean the same.
-void SortDescendingWithIndex(std::span<Real> values, Int lo, Int first, Int hi, std::span<Int> index,
-                             Int& changed);
+void SortDescendingWithIndex(std::span<Real> values, Int lo, Int first, Int hi, std::span<Int> index, Int& changed);
 
 }  // namespace pf

@@ -10,9 +10,9 @@
 namespace pf {
 
 //! Modes of `UpdateFlowStateFromStream`.
-inline constexpr Int kFlowStateFromWork = 1;   //!< copy the local state into the flow state
-inline constexpr Int kWorkFromFlowState = 2;   //!< evaluate the local state at the flow state
-inline constexpr Int kWorkThenFlowState = 3;   //!< both, in this order
+inline constexpr Int kFlowStateFromWork = 1;  //!< copy the local state into the flow state
+inline constexpr Int kWorkFromFlowState = 2;  //!< evaluate the local state at the flow state
+inline constexpr Int kWorkThenFlowState = 3;  //!< both, in this order
 
 //! Mode 2 or 3: `flow` := the state's mass flow, and `work` is the stream's
 //! local state (every item) at the state's specific enthalpy and pressure,

@@ -35,8 +35,7 @@ T& At(std::span<T> values, Int i) {
 //! end fractions S interpolated (or extrapolated) between the sorted stream
 //! ends around z, rescaled to the stream's own end fractions; 1 when all ends
 //! lie at one place.
-Real PointUAFraction(Int ends, Real z, const RealArray1<2 * ArrayModel::MaxStreams>& S, Real y1, Real w1,
-                     Real ratio) {
+Real PointUAFraction(Int ends, Real z, const RealArray1<2 * ArrayModel::MaxStreams>& S, Real y1, Real w1, Real ratio) {
     const auto& position = arrayModel.CompositeStartPoints;
     Int a = 1;
     for (Int j = 2; j <= ends; ++j) {
@@ -115,7 +114,8 @@ void SmoothMonotoneCurve(Int n, std::span<const Real> y, std::span<const Real> x
     if (n < 1) return;
     const auto size = static_cast<std::size_t>(n);
     if (y.size() < size || x.size() < size || smoothed.size() < size)
-        throw InternalError("SmoothMonotoneCurve", n, static_cast<Int>(std::min({y.size(), x.size(), smoothed.size()})));
+        throw InternalError("SmoothMonotoneCurve", n,
+                            static_cast<Int>(std::min({y.size(), x.size(), smoothed.size()})));
     Int lowest = 1;
     Int highest = 1;
     for (Int i = 1; i <= n; ++i) {
@@ -144,8 +144,8 @@ void SmoothMonotoneCurve(Int n, std::span<const Real> y, std::span<const Real> x
     }
 }
 
-void StraightenCurveStretch(Int n, Int start, std::span<const Real> x, Real minimumSlope, std::span<Real> y,
-                            Int& first, Int& last) {
+void StraightenCurveStretch(Int n, Int start, std::span<const Real> x, Real minimumSlope, std::span<Real> y, Int& first,
+                            Int& last) {
     const auto size = static_cast<std::size_t>(n);
     if (start < 1 || start > n || x.size() < size || y.size() < size)
         throw InternalError("StraightenCurveStretch", start, n);

@@ -33,7 +33,7 @@ void SmoothMonotoneCurve(Int n, std::span<const Real> y, std::span<const Real> x
 //! (backwards), then lie on a line of 1.01 times the least slope through the
 //! stretch's mean (its extreme when it reaches an end of the curve).
 //! `first` and `last` return the stretch (1-based).
-void StraightenCurveStretch(Int n, Int start, std::span<const Real> x, Real minimumSlope, std::span<Real> y,
-                            Int& first, Int& last);
+void StraightenCurveStretch(Int n, Int start, std::span<const Real> x, Real minimumSlope, std::span<Real> y, Int& first,
+                            Int& last);
 
 }  // namespace pf

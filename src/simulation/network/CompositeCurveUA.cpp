@@ -40,7 +40,6 @@ constexpr Int kSimulationCompositePoints = 100;
 constexpr Real kEndFractionOrder = 1.0e-4;
 constexpr Real kEndStreamOrder = 1.0e-6;
 
-
 bool TakesPart(Int s) { return arrayModel.Istream(kIstreamFlowDirection, s) != kFlowNoExchange; }
 bool IsHot(Int s) { return arrayModel.Istream(kIstreamType, s) == kHotStream; }
 
@@ -68,9 +67,8 @@ void ComputeRequiredUAFromCurves(Int mode) {
         Real d0 = AtLeastLeastDifference(cc.HotCompositeTemperature(1) - cc.ColdCompositeTemperature(1));
         for (Int j = 2; j <= points; ++j) {
             const Real d = AtLeastLeastDifference(cc.HotCompositeTemperature(j) - cc.ColdCompositeTemperature(j));
-            const Real w = std::abs(d - d0) > kLogMeanTolerance_K && d > 0.0 && d0 > 0.0
-                               ? std::log(d / d0) / (d - d0)
-                               : 0.5 / d + 0.5 / d0;
+            const Real w = std::abs(d - d0) > kLogMeanTolerance_K && d > 0.0 && d0 > 0.0 ? std::log(d / d0) / (d - d0)
+                                                                                         : 0.5 / d + 0.5 / d0;
             U(j) = U(j - 1) + w * (cc.LoadFraction(j) - cc.LoadFraction(j - 1));
             d0 = d;
         }
@@ -101,7 +99,8 @@ void ComputeRequiredUAFromCurves(Int mode) {
     }
 
     for (Int j = 1; j <= ArrayModel::MaxCompositePoints; ++j)
-        for (Int w = 1; w <= decltype(am.CompositeCurveResults)::Extent1; ++w) am.CompositeCurveResults(w, j) = NotGivenReal;
+        for (Int w = 1; w <= decltype(am.CompositeCurveResults)::Extent1; ++w)
+            am.CompositeCurveResults(w, j) = NotGivenReal;
     for (Int j = 1; j <= points; ++j) {
         am.CompositeCurveResults(kCompositeHotTemperature, j) = cc.HotCompositeTemperature(j);
         am.CompositeCurveResults(kCompositeColdTemperature, j) = cc.ColdCompositeTemperature(j);
@@ -161,9 +160,9 @@ void BuildSimulationCompositeCurves(Int mode, RunStatus& status) {
     }
     // A print control of its own: a cross is logged and counted, not printed.
     PrintControl quiet{};
-    BuildHeatBalanceAndCompositeCurves(quiet, kSimulationCompositePoints, streams, direction, flow, inletEnthalpy,
-                                       load, inletPressure, pressureDrop, am.Ioption(kIoptionCalculationMode),
-                                       stepCode, streamSide, atCurveEnd, status);
+    BuildHeatBalanceAndCompositeCurves(quiet, kSimulationCompositePoints, streams, direction, flow, inletEnthalpy, load,
+                                       inletPressure, pressureDrop, am.Ioption(kIoptionCalculationMode), stepCode,
+                                       streamSide, atCurveEnd, status);
     if (mode == kCompositeAtResults && CountLoggedMessages(msg::TemperatureCross, status) > 0) {
         WithdrawMessages(msg::TemperatureCross, status);
         RecordMessage(msg::CompositeCrossInResults, status);
@@ -190,8 +189,10 @@ void LayOutStreamsAlongExchanger() {
         const Int code = IsHot(s) ? kCoverageHotOnly : kCoverageColdOnly;
         for (Int w = std::max<Int>(lo, 1); w <= hi; ++w) {
             Int& coverage = am.AxialGridPointRecords(kGridPointCoverage, w);
-            if (coverage == kCoverageNone) coverage = code;
-            else if (coverage != kCoverageBoth && coverage != code) coverage += code;
+            if (coverage == kCoverageNone)
+                coverage = code;
+            else if (coverage != kCoverageBoth && coverage != code)
+                coverage += code;
         }
         am.Istream(kIstreamLowStation, s) = lo;
         am.Istream(kIstreamHighStation, s) = hi;

@@ -87,14 +87,12 @@ void FillSolverControlBlock(SolverControlBlock& block) {
     block.CellsPerLayerGroup = 0;
 
     const Int limit = am.OptionFlags(kOptionFlagsMaxIterations);
-    block.HistoryInterval =
-        static_cast<Int>(std::ceil(static_cast<Real>(limit) / static_cast<Real>(kHistoryRows)));
+    block.HistoryInterval = static_cast<Int>(std::ceil(static_cast<Real>(limit) / static_cast<Real>(kHistoryRows)));
 
     block.LayerByLayerWord = am.OptionFlags(kOptionFlagsSolverMode);
     block.GridResolution = am.OptionFlags(kOptionFlagsGridResolution);
     // Calculation modes 1 and 2 start with the preliminary phase and its own limit.
-    block.IterationLimit = mode <= kCalculationModeMultiLayer ? am.OptionFlags(kOptionFlagsMaxPrelimIterations)
-                                                              : limit;
+    block.IterationLimit = mode <= kCalculationModeMultiLayer ? am.OptionFlags(kOptionFlagsMaxPrelimIterations) : limit;
     block.Criterion = am.OptionFlags(kOptionFlagsConvergenceCriterion);
 
     const Int circuits = am.Ioption(kIoptionThermosiphonStreamCount);

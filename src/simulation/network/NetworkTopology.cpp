@@ -69,9 +69,9 @@ bool StreamTakesPart(Int stream) {
 
 //! What SetGridPoint writes into a point.
 struct GridPointValues {
-    Int number = 0;          //!< the point's own number, 0 for a sector's end point
-    Int sector = 0;          //!< 0 for a grid-row point
-    Int flowDirection = 0;   //!< the sector's Info(1)
+    Int number = 0;         //!< the point's own number, 0 for a sector's end point
+    Int sector = 0;         //!< 0 for a grid-row point
+    Int flowDirection = 0;  //!< the sector's Info(1)
     Int station = 0;
     Int element = 0;
     Int fin = 0;
@@ -153,7 +153,8 @@ void BuildOneSectorPoints(Int j, SectorRecord& sector, PointTable& points, Stati
                 c = std::min(c + 1, hi);
             else if (e2 < e1 && (len < kElementSearchTolerance_m || z < zFar - len - kElementSearchTolerance_m))
                 c = std::max(c - 1, lo);
-            if (c != before && flowDirection <= kFlowFromEndB) MarkDistributorChannels(c, layerType, flowDirection, marks);
+            if (c != before && flowDirection <= kFlowFromEndB)
+                MarkDistributorChannels(c, layerType, flowDirection, marks);
         }
         v.number = pt;
         v.station = station;

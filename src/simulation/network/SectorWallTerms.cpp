@@ -9,8 +9,8 @@ void PresetSectorWallTerms(Int mode, const SolverControlBlock& control, SideReco
     SetSectorWallTerms(control, side, 0.0, 0.0, control.StartWallTerm, sectors);
 }
 
-void SetSectorWallTerms(const SolverControlBlock& control, const SideRecord& side, Real termB, Real termC,
-                        Real termA, SectorTable& sectors) {
+void SetSectorWallTerms(const SolverControlBlock& control, const SideRecord& side, Real termB, Real termC, Real termA,
+                        SectorTable& sectors) {
     for (Int j = 1; j <= control.SectorCount; ++j) {
         SectorRecord& sector = sectors(j);
         if (sector.Istream != side.Istream) continue;

@@ -18,7 +18,7 @@ void PresetSectorWallTerms(Int mode, const SolverControlBlock& control, SideReco
 //! Every sector 1 to the control block's sector count of the side's stream
 //! gets the three wall terms (note their order) and, by its `KTwall`, their
 //! shares at its inlet and outlet; a sector of another code keeps its shares.
-void SetSectorWallTerms(const SolverControlBlock& control, const SideRecord& side, Real termB, Real termC,
-                        Real termA, SectorTable& sectors);
+void SetSectorWallTerms(const SolverControlBlock& control, const SideRecord& side, Real termB, Real termC, Real termA,
+                        SectorTable& sectors);
 
 }  // namespace pf

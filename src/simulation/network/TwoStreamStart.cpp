@@ -138,7 +138,8 @@ void StartTwoStreamExchanger(const SolverControlBlock& /*control*/, SideRecord& 
 void InterpolateStateProfile(Int stream, Int n, std::span<FlowState> states, std::span<Real> temperatures) {
     const std::size_t size = static_cast<std::size_t>(n) + 1;
     if (n < 1 || states.size() < size || temperatures.size() < size)
-        throw InternalError("InterpolateStateProfile", n, static_cast<Int>(std::min(states.size(), temperatures.size())));
+        throw InternalError("InterpolateStateProfile", n,
+                            static_cast<Int>(std::min(states.size(), temperatures.size())));
     const FlowState& first = states[0];
     const FlowState& last = states[static_cast<std::size_t>(n)];
     const Real dh = (last.SpecificEnthalpy - first.SpecificEnthalpy) / static_cast<Real>(n);
@@ -158,7 +159,8 @@ void InterpolateStateProfile(Int stream, Int n, std::span<FlowState> states, std
 Real LocateTemperatureInProfile(Int n, std::span<const Real> temperatures, Real T) {
     const auto t = [&](Int i) { return temperatures[static_cast<std::size_t>(i)]; };
     for (Int i = 1; i <= n; ++i)
-        if (t(i) > T) return static_cast<Real>(i - 1) + (T - t(i - 1)) / std::max(kLeastDifference_K, std::abs(t(i) - t(i - 1)));
+        if (t(i) > T)
+            return static_cast<Real>(i - 1) + (T - t(i - 1)) / std::max(kLeastDifference_K, std::abs(t(i) - t(i - 1)));
     return static_cast<Real>(n);
 }
 
@@ -179,8 +181,10 @@ void EstimateTwoStreamMeanDifference(Int order, const SideRecord& hotSide, const
     Profile cold;
     ProfileTemperatures tH{};
     ProfileTemperatures tC{};
-    if (order == kHotOutletFirst) BuildProfile(hotSide.Istream, hotSide.OutletState, hotSide.InletState, hot, tH);
-    else BuildProfile(hotSide.Istream, hotSide.InletState, hotSide.OutletState, hot, tH);
+    if (order == kHotOutletFirst)
+        BuildProfile(hotSide.Istream, hotSide.OutletState, hotSide.InletState, hot, tH);
+    else
+        BuildProfile(hotSide.Istream, hotSide.InletState, hotSide.OutletState, hot, tH);
     BuildProfile(coldSide.Istream, coldSide.InletState, coldSide.OutletState, cold, tC);
 
     // Moves of the first hot temperature across the profiles: its position

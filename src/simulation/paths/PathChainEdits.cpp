@@ -26,8 +26,8 @@ void ForEachSectorPoint(const SectorRecord& sector, PointTable& points, Visit vi
 
 }  // namespace
 
-void CreateSectorPoints(Int mode, SectorRecord& sector, Int pass, Int first, Int last, Int from, Int to,
-                        Real zStart, Real zEnd, PointTable& points) {
+void CreateSectorPoints(Int mode, SectorRecord& sector, Int pass, Int first, Int last, Int from, Int to, Real zStart,
+                        Real zEnd, PointTable& points) {
     const Int intervals = std::max<Int>(1, last - first);
     const Int sourceStep = (to - from) / intervals;
     for (Int i = first; i <= last; ++i) {
@@ -68,8 +68,10 @@ void InsertSectorsIntoPathChain(Int step, PathRecord& path, Int start, SectorTab
     }
     Int end = 0;
     WalkSectorChain(path.Ifirst, sectors, [&](Int s) { end = s; });
-    if (end == 0) path.Ifirst = start;
-    else sectors(end).InextSector = start;
+    if (end == 0)
+        path.Ifirst = start;
+    else
+        sectors(end).InextSector = start;
     WalkSectorChain(start, sectors, [&](Int s) { sectors(s).Ipath = path.Ipath; });
 }
 
@@ -99,11 +101,13 @@ CrossflowSide DescribeCrossflowSide(Int side, const CrossflowFractions& given, c
     Real sum = 0.0;
     for (Int i = 1; i <= c.count; ++i) {
         if (!(given(i) >= 0.0))
-            throw InternalError("BuildCrossflowSectorPair", "side " + std::to_string(side) + " has a negative fraction");
+            throw InternalError("BuildCrossflowSectorPair",
+                                "side " + std::to_string(side) + " has a negative fraction");
         sum += given(i);
     }
     if (!(sum > 0.0) || !std::isfinite(sum))
-        throw InternalError("BuildCrossflowSectorPair", "the fractions of side " + std::to_string(side) + " share nothing");
+        throw InternalError("BuildCrossflowSectorPair",
+                            "the fractions of side " + std::to_string(side) + " share nothing");
     for (Int i = 1; i <= c.count; ++i) c.fractions(i) = given(i) / sum;
     return c;
 }
@@ -132,8 +136,8 @@ Int NearestSectorPoint(const SectorRecord& sector, Real z, const PointTable& poi
 
 //! Splits the side's first sector into its sub-sectors with their point runs,
 //! one point where each sub-sector crosses each stretch of the other side.
-void SplitCrossflowSide(const CrossflowSide& own, const CrossflowSide& other, PathTable& paths,
-                        SectorTable& sectors, PointTable& points) {
+void SplitCrossflowSide(const CrossflowSide& own, const CrossflowSide& other, PathTable& paths, SectorTable& sectors,
+                        PointTable& points) {
     const SectorRecord whole = sectors(own.sector);
     const Real a = whole.InletHT.Z_locatn;
     const Real b = whole.Z_farEndHT;
@@ -213,8 +217,7 @@ void SplitPathByPasses(const IntArray1<kLayerTypeCapacity>& passOrder, Int paren
     const Int passes = control.LayerTypeCount;
     last = path;
     if (passes < 1) return;
-    if (passes > kLayerTypeCapacity)
-        throw InternalError("SplitPathByPasses", passes, kLayerTypeCapacity);
+    if (passes > kLayerTypeCapacity) throw InternalError("SplitPathByPasses", passes, kLayerTypeCapacity);
     if (control.PathCount + passes - 1 > NetworkModel::MaxPaths) return;
     IntArray1<kLayerTypeCapacity> seen{};
     for (Int k = 1; k <= passes; ++k) {
@@ -244,8 +247,10 @@ void SplitPathByPasses(const IntArray1<kLayerTypeCapacity>& passOrder, Int paren
     for (Int k = 1; k <= passes; ++k) {
         PathRecord& passPath = paths(pathOfEntry(k));
         passPath.FlowFrac = whole.FlowFrac / static_cast<Real>(branches);
-        if (k == passes) passPath.InextPath = whole.InextPath;
-        else passPath.InextPath = passOrder(k + 1) < 0 ? -pathOfEntry(k + 1) : pathOfEntry(k + 1);
+        if (k == passes)
+            passPath.InextPath = whole.InextPath;
+        else
+            passPath.InextPath = passOrder(k + 1) < 0 ? -pathOfEntry(k + 1) : pathOfEntry(k + 1);
     }
 
     // Each sector to its pass's path. Within a pass a sector keeps the link
@@ -261,8 +266,10 @@ void SplitPathByPasses(const IntArray1<kLayerTypeCapacity>& passOrder, Int paren
         PathRecord& passPath = paths(pathOfPass(q));
         sector.Ipath = passPath.Ipath;
         const Int end = lastOfPass(q);
-        if (end == 0) passPath.Ifirst = s;
-        else sectors(end).InextSector = end == previous ? linkIn : -s;
+        if (end == 0)
+            passPath.Ifirst = s;
+        else
+            sectors(end).InextSector = end == previous ? linkIn : -s;
         linkIn = sector.InextSector;
         sector.InextSector = 0;
         lastOfPass(q) = s;
@@ -282,8 +289,10 @@ void SplitPathByPasses(const IntArray1<kLayerTypeCapacity>& passOrder, Int paren
 
     if (parent > 0) {
         PathRecord& up = paths(parent);
-        if (up.KnetPath == kPathOfBranches) up.Ifirst = path;
-        else up.InextPath = path;
+        if (up.KnetPath == kPathOfBranches)
+            up.Ifirst = path;
+        else
+            up.InextPath = path;
     }
     last = pathOfEntry(passes);
 }
@@ -311,8 +320,8 @@ void ShiftPathCoordinates(Real& value, const PathRecord& path, SectorTable& sect
     value = largest;
 }
 
-void CopyInfoToPathPoints(const IntArray1<10>& values, Int from, Int to, const PathRecord& path,
-                          SectorTable& sectors, PointTable& points) {
+void CopyInfoToPathPoints(const IntArray1<10>& values, Int from, Int to, const PathRecord& path, SectorTable& sectors,
+                          PointTable& points) {
     const auto copy = [&](PointRecord& point) {
         for (Int w = from; w <= to; ++w) point.Info(w) = values(w);
     };

@@ -23,8 +23,8 @@ inline constexpr Int kPointsLinkedToSources = 3;  //!< the source point's, which
 //! first)), no next point, the sector's flow direction and area per length,
 //! the location by the mode, and the path coordinate in pass `pass`. The
 //! sector's end points take its flow direction.
-void CreateSectorPoints(Int mode, SectorRecord& sector, Int pass, Int first, Int last, Int from, Int to,
-                        Real zStart, Real zEnd, PointTable& points);
+void CreateSectorPoints(Int mode, SectorRecord& sector, Int pass, Int first, Int last, Int from, Int to, Real zStart,
+                        Real zEnd, PointTable& points);
 
 //! With step 0: appends the chain that begins at sector `start` in series at
 //! the end of the path's chain (as its first sector when it has none) and
@@ -94,7 +94,7 @@ void ShiftPathCoordinates(Real& value, const PathRecord& path, SectorTable& sect
 
 //! Copies values(from..to) into `Info` words from..to of the end points and
 //! the points of every sector of the path's chain.
-void CopyInfoToPathPoints(const IntArray1<10>& values, Int from, Int to, const PathRecord& path,
-                          SectorTable& sectors, PointTable& points);
+void CopyInfoToPathPoints(const IntArray1<10>& values, Int from, Int to, const PathRecord& path, SectorTable& sectors,
+                          PointTable& points);
 
 }  // namespace pf

@@ -142,8 +142,8 @@ void InterpolateSectorState(const SectorRecord& sector, const PointRecord& a, co
     result = out;
 }
 
-void StateAtPathPosition(Real position, Int pass, Int firstSector, const SectorTable& sectors,
-                         const PointTable& points, PointRecord& result) {
+void StateAtPathPosition(Real position, Int pass, Int firstSector, const SectorTable& sectors, const PointTable& points,
+                         PointRecord& result) {
     InitPointRecord(result);
     result.Z_locatn = position;
     // Where no sector reaches the position, the end point nearest to it of

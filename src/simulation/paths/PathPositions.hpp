@@ -12,8 +12,8 @@ namespace pf {
 
 //! Modes of `LocatePositionOnPath`; any mode other than kLocationFromPath is
 //! kPathFromLocation.
-inline constexpr Int kLocationFromPath = 1;   //!< pass and `Z_locatn` from `Z_path`
-inline constexpr Int kPathFromLocation = 2;   //!< `Z_path` from `Z_locatn` and pass
+inline constexpr Int kLocationFromPath = 1;  //!< pass and `Z_locatn` from `Z_path`
+inline constexpr Int kPathFromLocation = 2;  //!< `Z_path` from `Z_locatn` and pass
 
 //! With a = `Z_locatn` of the sector's inlet end point, b its `Z_farEndHT`,
 //! c the inlet end point's `Z_path` and d = |b - a| (one pass):
@@ -40,7 +40,7 @@ void InterpolateSectorState(const SectorRecord& sector, const PointRecord& a, co
 //! within 1 mm, or the state interpolated between the two points around it;
 //! where no sector reaches it, the end point nearest to it (by path
 //! coordinate) of the sectors walked.
-void StateAtPathPosition(Real position, Int pass, Int firstSector, const SectorTable& sectors,
-                         const PointTable& points, PointRecord& result);
+void StateAtPathPosition(Real position, Int pass, Int firstSector, const SectorTable& sectors, const PointTable& points,
+                         PointRecord& result);
 
 }  // namespace pf

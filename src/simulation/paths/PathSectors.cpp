@@ -82,8 +82,9 @@ void BuildPathSectors(PathRecord& path, Int& side, SectorTable& sectors, NodeTab
     Int previous = 0;
     for (Int s = first; s != 0; s = am.IgeomSide(kIgeomSideDownstream, s)) {
         SectorRecord& sector = sectors(s);
-        if (sector.Isector != 0) throw InternalError("BuildPathSectors", "geometry side " + std::to_string(s) +
-                                                                             " is reached by a second chain");
+        if (sector.Isector != 0)
+            throw InternalError("BuildPathSectors",
+                                "geometry side " + std::to_string(s) + " is reached by a second chain");
         InitSectorRecord(sector);
         const Int inletPoint = am.SideGridRecords(kSideGridInletReferencePoint, s);
         const Int outletPoint = am.SideGridRecords(kSideGridOutletReferencePoint, s);

@@ -56,13 +56,12 @@ bool IsAcross(Int code) { return code > kAlongLengthLastCode; }
 }  // namespace
 
 void ScaleSectorRecord(Real areaFactor, Real flowFactor, SectorRecord& sector) {
-    for (Real* value : {&sector.AreaHT, &sector.AreaL, &sector.AreaHTBase, &sector.FlowArea, &sector.FlowFracBase,
-                        &sector.FlowFrac, &sector.FlFracNodeIn, &sector.HeatLoad, &sector.InletHT.AreaL,
-                        &sector.OutletHT.AreaL})
+    for (Real* value :
+         {&sector.AreaHT, &sector.AreaL, &sector.AreaHTBase, &sector.FlowArea, &sector.FlowFracBase, &sector.FlowFrac,
+          &sector.FlFracNodeIn, &sector.HeatLoad, &sector.InletHT.AreaL, &sector.OutletHT.AreaL})
         *value *= areaFactor;
-    for (FlowState* state : {&sector.InletState, &sector.OutletState, &sector.StartInletState,
-                             &sector.StartOutletState, &sector.InletHT.PointFlowState,
-                             &sector.OutletHT.PointFlowState})
+    for (FlowState* state : {&sector.InletState, &sector.OutletState, &sector.StartInletState, &sector.StartOutletState,
+                             &sector.InletHT.PointFlowState, &sector.OutletHT.PointFlowState})
         state->MassFlow *= flowFactor;
 }
 

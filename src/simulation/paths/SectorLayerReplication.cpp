@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "simulation/paths/SectorCellSplit.hpp"
 #include "simulation/paths/ChainSteps.hpp"
+#include "simulation/paths/SectorCellSplit.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/AstreamWords.hpp"
@@ -91,8 +91,8 @@ void ComputeLayerFlowFactors(Int stream, LayerFlowFactors& factors) {
         }
     } else if (layers > 1 && option == kFlowSpecLayerFlows) {
         const Real total = am.Astream(kAstreamLayerFlowTotal, stream);
-        const Real scale = total != 0.0 ? static_cast<Real>(am.StreamLayerFlowCodes(kLayerFlowLayers, stream)) / total
-                                        : 0.0;
+        const Real scale =
+            total != 0.0 ? static_cast<Real>(am.StreamLayerFlowCodes(kLayerFlowLayers, stream)) / total : 0.0;
         const Int firstRow = am.StreamLayerFlowCodes(kLayerFlowFirstRow, stream);
         for (Int i = 1; i <= layers; ++i) {
             const Int row = firstRow + (i - 1) / kLayerFlowPlacesPerRow;
@@ -144,8 +144,7 @@ void LinkLayerPoint(Int layer, Int point, const SolverControlBlock& control, Poi
     }
 }
 
-void ReplicateSectorsPerLayer(SolverControlBlock& control, PathTable& paths, SectorTable& sectors,
-                              PointTable& points) {
+void ReplicateSectorsPerLayer(SolverControlBlock& control, PathTable& paths, SectorTable& sectors, PointTable& points) {
     ArrayModel& am = arrayModel;
     // The replication copies the geometry sides' sectors; once the model is
     // divided into cells those are no longer the sectors the paths reach.
@@ -204,8 +203,8 @@ void ReplicateSectorsPerLayer(SolverControlBlock& control, PathTable& paths, Sec
                 sector.Isector = c;
                 const bool halved = mirror == kMirrored && l == nS;
                 if (halved) ScaleSectorRecord(0.5, 0.5, sector);
-                const bool factored = UsesLayerFactors(option) && am.IgeomSide(kIgeomSideInletKind, s) <
-                                                                      kFirstUnfactoredInletKind &&
+                const bool factored = UsesLayerFactors(option) &&
+                                      am.IgeomSide(kIgeomSideInletKind, s) < kFirstUnfactoredInletKind &&
                                       factors(l) > kLeastLayerFactor;
                 if (factored) ScaleSectorRecord(1.0, factors(l), sector);
                 sector.Ipoint1 = (nL + l) * nAx + std::min(axial1, axial2);

@@ -19,8 +19,7 @@ using LayerFlowFactors = RealArray1<360>;
 //! points of successive layers at each axial position. At the model's sector
 //! or point capacity, and on a model already divided into cells, the model
 //! stays unchanged.
-void ReplicateSectorsPerLayer(SolverControlBlock& control, PathTable& paths, SectorTable& sectors,
-                              PointTable& points);
+void ReplicateSectorsPerLayer(SolverControlBlock& control, PathTable& paths, SectorTable& sectors, PointTable& points);
 
 //! factors := the relative flow of each layer of the pattern that carries
 //! `stream`, from the stream's layer flow specification: a profile from the

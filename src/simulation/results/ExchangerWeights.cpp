@@ -219,12 +219,15 @@ Real HeaderLength(Int d, Int k, Real l, Int nextNumber, Int location, Int record
     // correction of its stream's elements: its own length A.
     if (d == kDirectType) return lengthA;
     Real D = lengthA;
-    if (d == kWholeWidthType) D = effectiveWidth;
+    if (d == kWholeWidthType)
+        D = effectiveWidth;
     else if (std::ranges::find(kHeaderAlongLengthB, d) != kHeaderAlongLengthB.end())
         D = am.Distrib(kDistribLengthB, location, record);
     // A crossflow pass is fed over its length; a repeated zone over the length of one of its passes.
-    if (k == kCrossflowPass) D = l;
-    else if (k == kRepeatedZone) D = l / static_cast<Real>(std::max<Int>(1, nextNumber));
+    if (k == kCrossflowPass)
+        D = l;
+    else if (k == kRepeatedZone)
+        D = l / static_cast<Real>(std::max<Int>(1, nextNumber));
     return D;
 }
 
@@ -240,8 +243,8 @@ struct EndTerms {
 //! elements) under distributor record `record`; the first element of a stream
 //! at a header location weighs the header into `masses` and the stream's
 //! header volume, once for the run.
-EndTerms DistributorTerms(const Block& block, const Element& el, Int j, Int t, Int count, Int record,
-                          Real meanDensity, Real maxDensity, LayerMasses& masses, WeightWork& work) {
+EndTerms DistributorTerms(const Block& block, const Element& el, Int j, Int t, Int count, Int record, Real meanDensity,
+                          Real maxDensity, LayerMasses& masses, WeightWork& work) {
     const ArrayModel& am = arrayModel;
     EndTerms end{SideBarCount(el.type)};
     if (end.sideBars == 0 || el.number == 0 || record < 1 || record > ArrayModel::MaxDistributorSets) return end;
@@ -272,11 +275,11 @@ EndTerms DistributorTerms(const Block& block, const Element& el, Int j, Int t, I
     kept = {true, end.type, end.sideBars, end.headerLength};
     if (end.type == kDirectType) return end;
 
-    const Real nozzles = static_cast<Real>(am.Idistrib(kIdistribNozzlesPerUnit, location, record)) /
-                         block.exchangersPerUnit;
+    const Real nozzles =
+        static_cast<Real>(am.Idistrib(kIdistribNozzlesPerUnit, location, record)) / block.exchangersPerUnit;
     Real metalVolume = 0.0, fluidVolume = 0.0;
-    ComputeHeaderWeight(end.headerLength, am.Distrib(kDistribNozzleDiameter, location, record), nozzles, s,
-                        metalVolume, fluidVolume);
+    ComputeHeaderWeight(end.headerLength, am.Distrib(kDistribNozzleDiameter, location, record), nozzles, s, metalVolume,
+                        fluidVolume);
     metalVolume *= headers;
     fluidVolume *= headers;
     masses.Add(block.metalDensity * metalVolume, fluidVolume, maxDensity, meanDensity);
@@ -382,8 +385,7 @@ void ComputeHeaderWeight(Real length, Real nozzleDiameter, Real nozzles, Int str
     metalVolume = pi * 0.5 * D * H * t + disc * t + nozzles * nozzleMetal;
 }
 
-void EstimateElementDensities(Int firstPosition, Int lastPosition, Int stream, Real& meanDensity,
-                              Real& maxDensity) {
+void EstimateElementDensities(Int firstPosition, Int lastPosition, Int stream, Real& meanDensity, Real& maxDensity) {
     const ArrayModel& am = arrayModel;
     const SR& sr = simulationResults();
     const auto& rows = sr.StreamPropertyProfiles;

@@ -48,7 +48,6 @@ void ComputeHeaderWeight(Real length, Real nozzleDiameter, Real nozzles, Int str
 //! that of the row before or after the range, else 0; `maxDensity`, the largest of the
 //! vapour densities at its ends and the liquid densities of the ends that hold
 //! liquid.
-void EstimateElementDensities(Int firstPosition, Int lastPosition, Int stream, Real& meanDensity,
-                              Real& maxDensity);
+void EstimateElementDensities(Int firstPosition, Int lastPosition, Int stream, Real& meanDensity, Real& maxDensity);
 
 }  // namespace pf

@@ -62,13 +62,13 @@ char MapCharacter(Int stream, Int elementType, char previous) {
         if (c != previous && previous != kTwoDigitMark) c = kTwoDigitMark;
     }
     switch (elementType) {
-    case kInletDistributor: return 'D';
-    case kOutletDistributor: return 'd';
-    case kRedistributorA:
-    case kRedistributorB: return 'R';
-    case kIntermediateInlet:
-    case kIntermediateOutlet: return 'I';
-    default: return c;
+        case kInletDistributor: return 'D';
+        case kOutletDistributor: return 'd';
+        case kRedistributorA:
+        case kRedistributorB: return 'R';
+        case kIntermediateInlet:
+        case kIntermediateOutlet: return 'I';
+        default: return c;
     }
 }
 
@@ -78,8 +78,7 @@ void BuildLayerPatternLines() {
     const ArrayModel& am = arrayModel;
     PatternLineTexts& out = simulationResults().PatternLineResults;
     const Int layers = std::min<Int>(am.IgeomPF(kIgeomPFPatternLayers), kPatternWidth);
-    const Int types = std::clamp<Int>(am.Ioption(kIoptionLayerTypeCount), 0,
-                                      static_cast<Int>(kTypeLetters.size()));
+    const Int types = std::clamp<Int>(am.Ioption(kIoptionLayerTypeCount), 0, static_cast<Int>(kTypeLetters.size()));
 
     // The stack.
     for (Int i = 1; i <= kPatternLines; ++i) Blank(out.patternLines(i));
@@ -96,8 +95,10 @@ void BuildLayerPatternLines() {
         if (banking >= 1) {
             const Int row = std::min(banking, kBankingRows);
             out.patternLines(row)(c) = letter;
-            if (firstOnRow[row] == 0) firstOnRow[row] = t;
-            else if (firstOnRow[row] != t) mixed[row] = true;
+            if (firstOnRow[row] == 0)
+                firstOnRow[row] = t;
+            else if (firstOnRow[row] != t)
+                mixed[row] = true;
         }
         out.patternLines(t + kLinesBeforeTypes)(c) = letter;
         out.patternLines(kRulerLine)(c) = kDash;

@@ -59,8 +59,10 @@ struct LoadSums {
     Real released = 0.0;
     Real absorbed = 0.0;
     void Add(Real q) {
-        if (q < 0.0) released += q;
-        else if (q > 0.0) absorbed += q;
+        if (q < 0.0)
+            released += q;
+        else if (q > 0.0)
+            absorbed += q;
     }
     //! `Exch_NumLayers` / (|released| + |absorbed|): the normaliser of the
     //! zig-zag curves; not given without any heat load.
@@ -96,15 +98,17 @@ void BuildLayerLoadAndZigZagResults(const SectorTable& sectors, const PointTable
                 if (point.Isector != previousSector) {
                     firstVisited = p;
                     m = sector.InletState.MassFlow;
-                    hPrevious = p == sector.Ipoint2 ? sector.OutletState.SpecificEnthalpy
-                                                    : sector.InletState.SpecificEnthalpy;
+                    hPrevious =
+                        p == sector.Ipoint2 ? sector.OutletState.SpecificEnthalpy : sector.InletState.SpecificEnthalpy;
                 }
                 // The heat taken up between the previous point and this one;
                 // at the far end point of a sector also the stretch to its end.
                 const Real h = point.PointFlowState.SpecificEnthalpy;
                 Real q = m * (h - hPrevious);
-                if (p == sector.Ipoint1 && p != firstVisited) q += m * (sector.InletState.SpecificEnthalpy - h);
-                else if (p == sector.Ipoint2 && p != firstVisited) q += m * (sector.OutletState.SpecificEnthalpy - h);
+                if (p == sector.Ipoint1 && p != firstVisited)
+                    q += m * (sector.InletState.SpecificEnthalpy - h);
+                else if (p == sector.Ipoint2 && p != firstVisited)
+                    q += m * (sector.OutletState.SpecificEnthalpy - h);
                 if (am.Istream(kIstreamFlowDirection, sector.Istream) == kFlowFromEndB) q = -q;
                 S[k] += q;
                 total += q;
@@ -291,7 +295,8 @@ void BuildLayerDetailResults() {
             const Int code = am.LayerTypeStreams(s, t);
             if (code == 0) continue;
             const Real q = Ratio(heatOfType(t, s), static_cast<Real>(am.IgeomLay(kIgeomLayLayers, t)));
-            if (IsValueGiven(q) && std::abs(q) > kLeastLayerLoad) D(kLayerDetailRelativeHeatLoad, pos, s) = heatAt(pos, s) / q;
+            if (IsValueGiven(q) && std::abs(q) > kLeastLayerLoad)
+                D(kLayerDetailRelativeHeatLoad, pos, s) = heatAt(pos, s) / q;
             if (code == kBothStreamEnds && IsValueGiven(meanPressure) && meanPressure != 0.0)
                 D(kLayerDetailRelativePressureLoss, pos, s) = pressureAt(pos, s) / meanPressure;
         }

@@ -66,7 +66,8 @@ void StoreNozzle(Int stream, Int end, Int fluxSlot, Int headSlot, Int velocitySl
 
 }  // namespace
 
-void BuildStreamLossTables(const SolverControlBlock& control, SectorTable& sectors, const PointCorrelationCalls& calls) {
+void BuildStreamLossTables(const SolverControlBlock& control, SectorTable& sectors,
+                           const PointCorrelationCalls& calls) {
     LossSums lossSums{};
     FlowSums flowSums{};
     for (Int i = FirstSectorOfRange(control); i <= control.SectorCount; ++i) {
@@ -195,9 +196,8 @@ void BuildStreamFlowAndPressureDropResults(const StreamPressureTotals& totalFric
         RP(kRRpressureTotalFrictionRH, s) = rhTotal;
         RP(kRRpressureTotalFrictionExclNozzle, s) = withoutNozzles;
         const Real limit = kMaldistributionFactor * std::abs(withoutNozzles);
-        RP(kRRpressureMaldistributionRisk, s) = (std::abs(lhTotal) > limit || std::abs(rhTotal) > limit)
-                                                    ? kMaldistributionRisk
-                                                    : kNoMaldistributionRisk;
+        RP(kRRpressureMaldistributionRisk, s) =
+            (std::abs(lhTotal) > limit || std::abs(rhTotal) > limit) ? kMaldistributionRisk : kNoMaldistributionRisk;
     }
 
     // The redistributors and intermediate distributors, by distributor set.
@@ -244,8 +244,7 @@ void BuildNozzleAndDistributorMassFluxes() {
                     kRRstreamOutletNozzleVelocity);
 
         // The flows of one exchanger: the outlet less what is drawn off.
-        const Real Fi =
-            am.Astream(kAstreamMassFlow, s) / static_cast<Real>(am.IgeomPF(kIgeomPFExchangersInParallel));
+        const Real Fi = am.Astream(kAstreamMassFlow, s) / static_cast<Real>(am.IgeomPF(kIgeomPFExchangersInParallel));
         const Real Fo = Fi * (1.0 - am.Astream(kAstreamDrawnOff, s));
         const Real rhoIn = N(kNozzleResultDensity, kInletNozzleEnd, s);
         const Real rhoOut = N(kNozzleResultDensity, kOutletNozzleEnd, s);

@@ -11,9 +11,9 @@
 #include "properties/state/StreamState.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "simulation/solver/NetworkSolver.hpp"
-#include "simulation/paths/SectorCellSplit.hpp"
 #include "simulation/paths/ChainSteps.hpp"
+#include "simulation/paths/SectorCellSplit.hpp"
+#include "simulation/solver/NetworkSolver.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/geometry/GridCounts.hpp"
@@ -320,8 +320,10 @@ Int CrossflowResultIndex(GridWork& w, Int s, Int i, Int j) {
         sw.crossflowCounter = nR;
     } else if (nR > 1) {
         const Int tau = (m - 1) / (nR - 1);
-        if ((tau == 0 || offset % tau == 0) && sw.crossflowCounter <= nR - 2) ++sw.crossflowCounter;
-        else return 0;
+        if ((tau == 0 || offset % tau == 0) && sw.crossflowCounter <= nR - 2)
+            ++sw.crossflowCounter;
+        else
+            return 0;
     } else {
         return 0;
     }
@@ -434,8 +436,9 @@ void ReduceStream(GridWork& w, Int s, Int i, Int j, Int k, CellTotals& t) {
         if (sw.crossflow) {
             distance = c.zPath;
             if (am.Istream(kIstreamSideDirection, s) == kSideAgainstList)
-                distance = static_cast<Real>(am.IgeomStr(kIgeomStrHeaderFedPasses, s)) *
-                               am.AgeomPF(kAgeomPFEffectiveWidth) - c.zPath;
+                distance =
+                    static_cast<Real>(am.IgeomStr(kIgeomStrHeaderFedPasses, s)) * am.AgeomPF(kAgeomPFEffectiveWidth) -
+                    c.zPath;
         }
         put(kStreamPointDistance, distance);
         put(kStreamPointConductance, htc * c.sectorArea);
@@ -701,8 +704,7 @@ void StoreDrawOffStates() {
         for (Int v = 1; v <= kEndQuantities; ++v) sr.RRpThx(v, kInletEnd, q) = sr.RRpThx(v, kInletEnd, parent);
         const FlowState& f = m.Nodes(node).NodeFlowState;
         const StreamEndState state{f.Pressure, f.Temperature, f.SpecificEnthalpy, f.VapourFraction};
-        for (Int v = 1; v <= kEndQuantities; ++v)
-            sr.RRpThx(v, kOutletEnd, q) = state[static_cast<std::size_t>(v - 1)];
+        for (Int v = 1; v <= kEndQuantities; ++v) sr.RRpThx(v, kOutletEnd, q) = state[static_cast<std::size_t>(v - 1)];
         // The node state is where the draw-off leaves the exchanger: its outlet.
         StoreStreamEndProperties(kOutletEnd, parent, q, state);
     }
@@ -758,8 +760,7 @@ void BuildSimulationResultGrid(RunStatus& status, const ResultGridCalls& calls) 
 
     // The solver's measures, where it left them.
     if (IsValueGiven(control.AreaRatioMean)) sr.RRexchanger(kRRexchangerAreaRatio) = control.AreaRatioMean;
-    if (IsValueGiven(control.SlopeMeasure))
-        sr.RRexchanger(kRRexchangerConvergence) = kPercent * control.SlopeMeasure;
+    if (IsValueGiven(control.SlopeMeasure)) sr.RRexchanger(kRRexchangerConvergence) = kPercent * control.SlopeMeasure;
     if (IsValueGiven(control.ConvergenceHistory(1)))
         sr.RRexchanger(kRRexchangerConvergenceQ) = kPercent * control.ConvergenceHistory(1);
 

@@ -89,7 +89,8 @@ void BuildStreamAxialResults(const SolverControlBlock& controlBlock, const PathT
                 table(kAxialOutletTemperature, row, s) = outlet.Temperature;
                 table(kAxialOutletQuality, row, s) = outlet.VapourFraction;
                 if (strip) table(kAxialXpassNumber, row, s) = static_cast<Real>(sector.Info(kSectorInfoXpassNumber));
-                table(kAxialPointNumber, row, s) = static_cast<Real>((pass - 1) * N + sector.Info(kSectorInfoOutletAxialIndex));
+                table(kAxialPointNumber, row, s) =
+                    static_cast<Real>((pass - 1) * N + sector.Info(kSectorInfoOutletAxialIndex));
                 table(kAxialSectorNumber, row, s) = static_cast<Real>(number);
                 table(kAxialCellPosition, row, s) = static_cast<Real>(sector.CellPosition);
             }

@@ -6,10 +6,10 @@
 
 #include "services/messages/HostMonitor.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "simulation/network/SectorWallTerms.hpp"
 #include "simulation/solver/NetworkSolver.hpp"
 #include "simulation/solver/SolverTrace.hpp"
 #include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
-#include "simulation/network/SectorWallTerms.hpp"
 #include "stores/run/IstreamWords.hpp"
 
 namespace pf {
@@ -33,8 +33,8 @@ void LoadActiveSides(const NetworkStartCalls& calls, NetworkModel& m) {
         side.OutTargetState = side.OutletState;
         side.QLoadTarget = side.HeatLoad;
         side.DpTarget = side.OutTargetState.Pressure - side.InTargetState.Pressure;
-        side.DpLimit = PressureDropLimit(side.DpMax, side.DpTarget, side.InletState.Pressure,
-                                         side.OutletState.Pressure);
+        side.DpLimit =
+            PressureDropLimit(side.DpMax, side.DpTarget, side.InletState.Pressure, side.OutletState.Pressure);
         PresetSectorWallTerms(kPresetWallTerms, m.Control, side, m.Sectors);
         GetStreamSolutionMethod(side.Istream, side.SolutionMethod);
     }
@@ -76,8 +76,8 @@ void WriteStartTrace(const NetworkModel& m) {
 }  // namespace
 
 Real PressureDropLimit(Real dpMax, Real dpTarget, Real inletPressure, Real outletPressure) {
-    return std::max({dpMax, dpTarget, inletPressure - kHalfOutletPressure * outletPressure,
-                     kInletPressureShare * inletPressure});
+    return std::max(
+        {dpMax, dpTarget, inletPressure - kHalfOutletPressure * outletPressure, kInletPressureShare * inletPressure});
 }
 
 void InitialiseNetworkSolutionWith(const NetworkStartCalls& calls, RunStatus& status) {

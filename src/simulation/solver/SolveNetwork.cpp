@@ -2,10 +2,10 @@
 // correlation component held, and each side's results stored back into its
 // stream's rows.
 #include "correlations/passages/CorrelationComponent.hpp"
+#include "simulation/network/ExchangeSideStreamData.hpp"
 #include "simulation/solver/NetworkSolver.hpp"
 #include "simulation/solver/SolverLoop.hpp"
 #include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
-#include "simulation/network/ExchangeSideStreamData.hpp"
 #include "stores/run/IstreamWords.hpp"
 
 namespace pf {

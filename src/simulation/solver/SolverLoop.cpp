@@ -40,8 +40,7 @@ constexpr std::string_view kLayerByLayerText = "++ main layer by layer Simulatio
 constexpr std::string_view kStopText = " * Stop at interrupt by User            ";
 
 //! The pattern of the progress line, and its fields' first columns.
-constexpr std::string_view kProgressPattern =
-    "   iteration        convergence        %   heat balance        % ";
+constexpr std::string_view kProgressPattern = "   iteration        convergence        %   heat balance        % ";
 constexpr Int kProgressIterationColumn = 13;
 constexpr Int kProgressConvergenceColumn = 32;
 constexpr Int kProgressBalanceColumn = 56;
@@ -217,9 +216,9 @@ void CorrectSides(const SolverStepCalls& calls, SolverControlBlock& control, Sid
 
 //! One phase's iterations; returns when its end flag ends it or after the
 //! most iterations a phase runs.
-void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& control, SideTable& sides,
-                        PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes,
-                        LoopState& loop, RunStatus& status) {
+void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& control, SideTable& sides, PathTable& paths,
+                        SectorTable& sectors, PointTable& points, NodeTable& nodes, LoopState& loop,
+                        RunStatus& status) {
     const bool tracing = control.TraceFlag == kTraceOn;
     for (Int inner = 1; inner <= kMaxPhaseIterations; ++inner) {
         if (tracing && inner % kProgressInterval == 1) WriteIterationTrace(kIterationTraceBanner, control, sides(1));
@@ -310,9 +309,8 @@ void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTab
     }
     // The grid's base row of points carries no stream; in the layer-by-layer
     // phase only the points replicated above the grid do.
-    const Int first = control.LayerByLayerWord == kSolverLayerByLayerActive
-                          ? (control.LayerTypeCount + 1) * n + 1
-                          : n + 1;
+    const Int first =
+        control.LayerByLayerWord == kSolverLayerByLayerActive ? (control.LayerTypeCount + 1) * n + 1 : n + 1;
     for (Int p = first; p <= control.PointCount; ++p) {
         const PointRecord& point = points(p);
         const Int j = point.Info(kPointInfoAxialIndex);
@@ -342,7 +340,8 @@ void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTab
             lastCold = j;
         }
     }
-    const bool hotDown = firstHot > 0 && env(kAxialStationHighestHot, firstHot) >= env(kAxialStationHighestHot, lastHot);
+    const bool hotDown =
+        firstHot > 0 && env(kAxialStationHighestHot, firstHot) >= env(kAxialStationHighestHot, lastHot);
     Real running = kEnvelopeEmptyLow;
     for (Int step = 1; step <= n; ++step) {
         const Int j = hotDown ? n + 1 - step : step;
@@ -453,19 +452,17 @@ void ClampPointTemperatures(const SolverControlBlock& control, const SideTable& 
     }
 }
 
-void RunNetworkSolverWith(const SolverStepCalls& calls, SolverControlBlock& control, SideTable& sides,
-                          PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes,
-                          RunStatus& status) {
+void RunNetworkSolverWith(const SolverStepCalls& calls, SolverControlBlock& control, SideTable& sides, PathTable& paths,
+                          SectorTable& sectors, PointTable& points, NodeTable& nodes, RunStatus& status) {
     LoopState loop;
     control.Iteration = 0;
     loop.messagesAtStart = CountMessageLogEntries(status);
     for (Int k = 1; k <= control.SideCount; ++k) sides(k).MaxVarianceQ = 0.0;
     const bool tracing = control.TraceFlag == kTraceOn;
     if (tracing) {
-        WriteSampledPointRows(kSampledPointTable, kSelectByLayerType, 1, control.PointCount, 1,
-                              control.LayerTypeCount, kSampledRows, points);
-        WriteSampledPointRows(kSampledPositions, kSelectByLayerType, 1, control.PointCount, 1, 1, kSampledRows,
-                              points);
+        WriteSampledPointRows(kSampledPointTable, kSelectByLayerType, 1, control.PointCount, 1, control.LayerTypeCount,
+                              kSampledRows, points);
+        WriteSampledPointRows(kSampledPositions, kSelectByLayerType, 1, control.PointCount, 1, 1, kSampledRows, points);
     }
     while (loop.phase > kSolverPhaseEnd) {
         loop.lastReportedEndFlag = kEndFlagContinue;

@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "simulation/solver/SolverTrace.hpp"
 #include "simulation/paths/SectorCellSplit.hpp"
 #include "simulation/paths/SectorLayerReplication.hpp"
+#include "simulation/solver/SolverTrace.hpp"
 #include "simulation/steps/HeatBalanceConvergence.hpp"
 #include "simulation/steps/LayerFlowRedistribution.hpp"
 #include "simulation/steps/PointCoefficients.hpp"
@@ -88,9 +88,8 @@ struct SolverStepCalls {
 void RunNetworkSolver(SolverControlBlock& control, SideTable& sides, PathTable& paths, SectorTable& sectors,
                       PointTable& points, NodeTable& nodes, RunStatus& status);
 //! The same with the given steps.
-void RunNetworkSolverWith(const SolverStepCalls& calls, SolverControlBlock& control, SideTable& sides,
-                          PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes,
-                          RunStatus& status);
+void RunNetworkSolverWith(const SolverStepCalls& calls, SolverControlBlock& control, SideTable& sides, PathTable& paths,
+                          SectorTable& sectors, PointTable& points, NodeTable& nodes, RunStatus& status);
 
 //! Sets `stopFlag` to 1 when the host has asked to stop; never clears it.
 void PollUserStop(Int& stopFlag);

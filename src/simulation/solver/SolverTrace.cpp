@@ -19,10 +19,10 @@ constexpr Int kTraceUnit = 16;
 
 // Unit conversions of the printed values.
 constexpr Real kPerCent = 100.0;
-constexpr Real kMillimetres = 1000.0;   // m to mm
-constexpr Real kKilo = 0.001;           // W to kW, J/kg to kJ/kg, W/m2 to kW/m2
-constexpr Real kMega = 1.0e-6;          // W to MW
-constexpr Real kMillibar = 0.01;        // Pa to mbar
+constexpr Real kMillimetres = 1000.0;  // m to mm
+constexpr Real kKilo = 0.001;          // W to kW, J/kg to kJ/kg, W/m2 to kW/m2
+constexpr Real kMega = 1.0e-6;         // W to MW
+constexpr Real kMillibar = 0.01;       // Pa to mbar
 
 // The blocks of sectors and points a table prints side by side.
 constexpr Int kBlockSize = 20;
@@ -47,9 +47,7 @@ bool Tracing() { return networkModel().Control.TraceFlag == kTraceOn; }
 
 Int Rounded(Real x) { return NearestInteger(x); }
 
-void Write(std::string_view layout, const std::vector<FieldValue>& values) {
-    WriteRecords(kTraceUnit, layout, values);
-}
+void Write(std::string_view layout, const std::vector<FieldValue>& values) { WriteRecords(kTraceUnit, layout, values); }
 
 void WriteTitle(std::string_view title) { Write("(/,A,/)", {title}); }
 
@@ -135,12 +133,11 @@ const ProfileQuantity* FindProfileQuantity(Int code) {
 
 // Puts the value of one point into the 6 columns from `column` (1-based) of
 // the profile line; nothing for a code outside the table.
-void PutProfileValue(std::string& line, std::size_t column, const ProfileQuantity* quantity,
-                     const PointRecord& point) {
+void PutProfileValue(std::string& line, std::size_t column, const ProfileQuantity* quantity, const PointRecord& point) {
     if (quantity == nullptr) return;
     const Real value = quantity->word(point) * quantity->factor;
-    const std::string piece = quantity->rounded ? FormatRecord(quantity->field, {Rounded(value)})
-                                                : FormatRecord(quantity->field, {value});
+    const std::string piece =
+        quantity->rounded ? FormatRecord(quantity->field, {Rounded(value)}) : FormatRecord(quantity->field, {value});
     line.replace(column - 1, kProfileFieldWidth, piece, 0, kProfileFieldWidth);
 }
 

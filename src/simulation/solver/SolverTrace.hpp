@@ -31,16 +31,16 @@ inline constexpr Int kIterationTraceLoadsAndAreas = 3;
 //! shows. 0 writes nothing; a code outside the list writes only the sector
 //! columns and the two bars.
 inline constexpr Int kProfileNothing = 0;
-inline constexpr Int kProfilePressure = 1;              //!< [mbar]
-inline constexpr Int kProfileTemperature = 2;           //!< [K]
-inline constexpr Int kProfileEnthalpy = 3;              //!< [kJ/kg]
+inline constexpr Int kProfilePressure = 1;     //!< [mbar]
+inline constexpr Int kProfileTemperature = 2;  //!< [K]
+inline constexpr Int kProfileEnthalpy = 3;     //!< [kJ/kg]
 inline constexpr Int kProfileQuality = 4;
-inline constexpr Int kProfileOtherTemperature = 5;      //!< across the wall [K]
-inline constexpr Int kProfileHeatFlux = 10;             //!< [kW/m2]
-inline constexpr Int kProfileCumulativeHeatLoad = 13;   //!< [MW]
+inline constexpr Int kProfileOtherTemperature = 5;         //!< across the wall [K]
+inline constexpr Int kProfileHeatFlux = 10;                //!< [kW/m2]
+inline constexpr Int kProfileCumulativeHeatLoad = 13;      //!< [MW]
 inline constexpr Int kProfileCumulativeRequiredArea = 14;  //!< [m2]
-inline constexpr Int kProfileCoefficient = 15;          //!< [W/(m2 K)]
-inline constexpr Int kProfileCumulativeArea = 16;       //!< [m2]
+inline constexpr Int kProfileCoefficient = 15;             //!< [W/(m2 K)]
+inline constexpr Int kProfileCumulativeArea = 16;          //!< [m2]
 
 //! `SampledRowKind`: a point table of the sampled points; their axial
 //! positions [mm]; temperatures [K]; coefficients [W/(m2 K)]; wall

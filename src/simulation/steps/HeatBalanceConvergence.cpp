@@ -307,8 +307,8 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
             const Real w = std::abs(side.HeatLoad) / control.HeatLoadHistory(kNewest);
             const Real weight = std::sqrt(std::min(1.0, 2.0 * std::abs(w)));
             const auto change = [](const History& h) { return RelativeChange(h(kNewest), h(kPrevious)); };
-            const Real largest = std::max({change(side.SideHeatLoadHistory), change(side.SideDutyHistory),
-                                           change(side.SideAreaRatioHistory)});
+            const Real largest = std::max(
+                {change(side.SideHeatLoadHistory), change(side.SideDutyHistory), change(side.SideAreaRatioHistory)});
             if (weight * largest > tolerance) settled = false;
         }
         if (settled) control.EndFlag = kEndFlagEndPhase;
@@ -395,8 +395,7 @@ void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& contro
         }
         if (rises >= 3 && h(1) > h(kHistoryLength)) control.IterationStatus = kIterationDiverging;
         if (falls >= 3 && h(1) < h(kHistoryLength)) control.IterationStatus = kIterationConverging;
-        if (flats == kHistoryLength - 1 && control.Iteration > kFinishCountFrom &&
-            control.RunWord == kRunWordPhaseTwo)
+        if (flats == kHistoryLength - 1 && control.Iteration > kFinishCountFrom && control.RunWord == kRunWordPhaseTwo)
             control.IterationStatus = kIterationNotConverging;
     }
 
@@ -467,8 +466,7 @@ void EvaluateTwoSideHeatBalanceConvergence(SolverControlBlock& control, SideReco
         Int held = 0;
         for (SideRecord* side : both) {
             const Real step = r * Duty(*side);
-            if (side->KsimulQ != kLoadChangeByOutletEnthalpy || side->MaxLoadEstimate == 0.0 || step == 0.0)
-                continue;
+            if (side->KsimulQ != kLoadChangeByOutletEnthalpy || side->MaxLoadEstimate == 0.0 || step == 0.0) continue;
             if (side->NextHeatLoad / side->MaxLoadEstimate < kMaximumLoadShare) continue;
             side->MaxLoad += kWorkingDutyStep * (side->MaxLoadEstimate - side->MaxLoad);
             corrections += (kMaximumLoadShare * side->MaxLoad - (1.0 - r) * side->HeatLoad) / step;

@@ -90,9 +90,12 @@ void RedistributeThermosiphonWithTotal(const char* routine, const SolverControlB
     Real balancedSum = 0.0;
     each([&](SectorRecord& sector) {
         const Real m = sector.StartInletState.MassFlow;
-        if (-sector.CumGravityLoss > available) sector.BalancedFlow = GravityLimitedLayerFlow(sector, oldTotal);
-        else if (flowSum == 0.0) sector.BalancedFlow = m;
-        else sector.BalancedFlow = m / LayerBalanceFactor(drive(sector) - gmin, meanDrive - gmin);
+        if (-sector.CumGravityLoss > available)
+            sector.BalancedFlow = GravityLimitedLayerFlow(sector, oldTotal);
+        else if (flowSum == 0.0)
+            sector.BalancedFlow = m;
+        else
+            sector.BalancedFlow = m / LayerBalanceFactor(drive(sector) - gmin, meanDrive - gmin);
         balancedSum += sector.BalancedFlow;
     });
 

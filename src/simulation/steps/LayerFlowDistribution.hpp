@@ -14,8 +14,7 @@ namespace pf {
 //! branch path its flow times the branch's `FlowFrac` (a branch that follows
 //! another in series takes that branch's outlet flow) and distributes each in
 //! turn, in chain order.
-void DistributeSideFlow(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points,
-                        NodeTable& nodes);
+void DistributeSideFlow(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes);
 
 //! Hands the path's inlet flow down its sector chain: a sector that heads a
 //! chain or a parallel branch takes the path's inlet flow times its
@@ -26,8 +25,7 @@ void DistributeSideFlow(SideRecord& side, PathTable& paths, SectorTable& sectors
 //! leaves it (its outlet state keeps the rest) and is gathered there. The
 //! junctions of the chain start with no flow; the path's outlet flow becomes
 //! its inlet flow.
-void DistributePathFlow(SideRecord& side, PathRecord& path, SectorTable& sectors, PointTable& points,
-                        NodeTable& nodes);
+void DistributePathFlow(SideRecord& side, PathRecord& path, SectorTable& sectors, PointTable& points, NodeTable& nodes);
 
 //! Moves each sector of the side's first path the side's `FlowRelaxation` of
 //! the way from its walk inlet flow towards its `BalancedFlow`, and takes the

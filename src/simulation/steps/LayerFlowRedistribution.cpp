@@ -177,8 +177,7 @@ void RedistributeSideLayerFlows(SideRecord& side, PathTable& paths, SectorTable&
         if (balancedSum(k + 1) != 0.0) sector.BalancedFlow *= flowSum(k + 1) / balancedSum(k + 1);
         if (apply) {
             const Real flow = sector.InletState.MassFlow;
-            sector.InletState.MassFlow =
-                (1.0 - side.FlowRelaxation) * flow + side.FlowRelaxation * sector.BalancedFlow;
+            sector.InletState.MassFlow = (1.0 - side.FlowRelaxation) * flow + side.FlowRelaxation * sector.BalancedFlow;
             CopySectorValueToPoints(sector, points);
         }
         ChainSteps steps("RedistributeSideLayerFlows", NetworkModel::MaxSectors);

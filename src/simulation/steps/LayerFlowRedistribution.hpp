@@ -38,8 +38,8 @@ void RedistributeSideLayerFlows(SideRecord& side, PathTable& paths, SectorTable&
 //! an odd `LayerFlowMode` makes the side's `HeatLoad` the sum of the new
 //! sector loads. The chain is walked by the magnitude of its links; a zero
 //! total keeps the flows.
-void RedistributeThermosiphonLayerFlows(Int flag, const SolverControlBlock& control, SideRecord& side,
-                                        PathTable& paths, SectorTable& sectors, PointTable& points);
+void RedistributeThermosiphonLayerFlows(Int flag, const SolverControlBlock& control, SideRecord& side, PathTable& paths,
+                                        SectorTable& sectors, PointTable& points);
 
 //! The thermosiphon redistribution moves the applied flows this share of the
 //! way towards their balance per call.
@@ -62,8 +62,7 @@ Real GravityLimitedLayerFlow(const SectorRecord& sector, Real sideFlow);
 //! side's `LayerStateMode` above 0 first stretching its enthalpy rise by the
 //! old flow over the new, at most `stretchCap`) and is copied into all of its
 //! states; without, it stays. Returns the layer's flow after the step.
-Real StepThermosiphonLayerFlow(bool apply, Real stretchCap, SideRecord& side, SectorRecord& sector,
-                               PointTable& points);
+Real StepThermosiphonLayerFlow(bool apply, Real stretchCap, SideRecord& side, SectorRecord& sector, PointTable& points);
 
 //! Copies the mass flow of the sector's `InletState` into its walk inlet
 //! state, the state of its inlet end point, of each of its points, of its

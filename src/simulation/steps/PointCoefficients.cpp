@@ -31,7 +31,7 @@ namespace pf {
 namespace {
 
 // The floors that keep the arithmetic finite.
-constexpr Real kLeastLength_m = 0.001;  // zone lengths, widths and fin heights
+constexpr Real kLeastLength_m = 0.001;    // zone lengths, widths and fin heights
 constexpr Real kLeastCoefficient = 1e-6;  // HTC_stream and the heat-transfer factor F
 
 // A heat-transfer share below this fraction is taken as it is (D = share).
@@ -81,14 +81,14 @@ void EvaluateLocal(const PointCorrelationCalls& calls, Int stream, Int finSlot, 
 
 Int DistributorLocationOf(Int elementType) {
     switch (elementType) {
-    case kInletDistributor: return kInletDistributorLocation;
-    case kOutletDistributor: return kOutletDistributorLocation;
-    case kRedistributorA:
-    case kRedistributorB:
-    case kPlainElement: return kRedistributorLocation;
-    case kIntermediateInlet:
-    case kIntermediateOutlet: return kIntermediateDistributorLocation;
-    default: return kNoDistributorLocation;
+        case kInletDistributor: return kInletDistributorLocation;
+        case kOutletDistributor: return kOutletDistributorLocation;
+        case kRedistributorA:
+        case kRedistributorB:
+        case kPlainElement: return kRedistributorLocation;
+        case kIntermediateInlet:
+        case kIntermediateOutlet: return kIntermediateDistributorLocation;
+        default: return kNoDistributorLocation;
     }
 }
 
@@ -186,8 +186,10 @@ void EvaluatePointCoefficients(const SolverControlBlock& control, SectorRecord& 
         Real W1 = am.Distrib(kDistribOwnPadLength, loc, e);
         Real W2 = am.Distrib(kDistribOtherPadLength, loc, e);
         if (redistributor && c != kHardwayPadDistributor) {
-            if (k == kSectorInletEnd) W2 = 0.5 * (W1 + W2);
-            else W1 = 0.5 * (W1 + W2);
+            if (k == kSectorInletEnd)
+                W2 = 0.5 * (W1 + W2);
+            else
+                W1 = 0.5 * (W1 + W2);
         }
 
         // The hard-way form: the widths of the hard-way flow and the width
@@ -247,8 +249,10 @@ void EvaluatePointCoefficients(const SolverControlBlock& control, SectorRecord& 
             work.DistributorEndTerms(kEndTermGravity, k) = zoneShare * endLosses(kLossMeanGravity, k, g) / Lk;
             work.DistributorEndTerms(kEndTermAcceleration, k) = std::abs(endLosses(kLossAcceleration, k, g));
             if (!redistributor) {
-                if (k == kSectorInletEnd) sector.InletEndTerms(kSectorEndLoss) = endLosses(kLossAcceleration, k, g);
-                else sector.OutletEndTerms(kSectorEndLoss) = endLosses(kLossAcceleration, k, g);
+                if (k == kSectorInletEnd)
+                    sector.InletEndTerms(kSectorEndLoss) = endLosses(kLossAcceleration, k, g);
+                else
+                    sector.OutletEndTerms(kSectorEndLoss) = endLosses(kLossAcceleration, k, g);
             }
         } else if (endPoint) {
             for (Int item = 1; item <= LossItemTableShape::Items; ++item) work.LocationLossItems(item, loc) = 0.0;
@@ -282,10 +286,9 @@ void EvaluatePointCoefficients(const SolverControlBlock& control, SectorRecord& 
         // The hard-way form: the pad crossed the hard way, blended in below.
         if (c == kHardwayPadDistributor) {
             blend = redistributor ? 1.0 - 0.5 * w * (1.0 - v) : std::pow(v, 1.5);
-            const Real hardwayFlux = redistributor ? A / std::max(kLeastLength_m, v * Wb + (1.0 - v) * Wa)
-                                                   : m / (0.5 * sector.AreaL);
-            EvaluateLocal(calls, s, -fin, streamSide, kBuiltInOnly, hardwayFlux, point, doubleBanked,
-                          wallThickness);
+            const Real hardwayFlux =
+                redistributor ? A / std::max(kLeastLength_m, v * Wb + (1.0 - v) * Wa) : m / (0.5 * sector.AreaL);
+            EvaluateLocal(calls, s, -fin, streamSide, kBuiltInOnly, hardwayFlux, point, doubleBanked, wallThickness);
         }
         F = std::max(F, kLeastCoefficient);
     }

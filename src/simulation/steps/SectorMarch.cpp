@@ -116,8 +116,8 @@ Real IntegratedEnthalpyChange(const SideRecord& side, const PointRecord& w, cons
 
     Real T1 = 0.0, dh1 = 0.0, T2 = 0.0, dh2 = 0.0;
     IntegrateExponentialProfile(T0, c0, m, U0, s.Am, Tw0, s.g, l, T1, dh1);
-    IntegrateExponentialProfile(T1, state.TemperatureEnthalpySlope, m, p.HTC_stream, s.Am, Tw0 + l * s.g, s.g,
-                                s.dz - l, T2, dh2);
+    IntegrateExponentialProfile(T1, state.TemperatureEnthalpySlope, m, p.HTC_stream, s.Am, Tw0 + l * s.g, s.g, s.dz - l,
+                                T2, dh2);
     if (side.MarchMode == kMarchIntegratedState) {
         state.Temperature = T2;
         EvaluateFlowState(side.Istream, kStateGivenTemperature, state);
@@ -141,8 +141,7 @@ Real NegligibleFlux(const SideRecord& side) {
 // per unit of the flow marched, the bound per unit of the side's inlet flow.
 // Heat against the bound's direction is never held.
 Real BoundedStepHeat(const SideRecord& side, Real m, Real heatBefore, Real heat) {
-    if (!DiffersFromNotGiven(side.LoadBound) || side.LoadBound == 0.0 || !(side.InletState.MassFlow > 0.0))
-        return heat;
+    if (!DiffersFromNotGiven(side.LoadBound) || side.LoadBound == 0.0 || !(side.InletState.MassFlow > 0.0)) return heat;
     const Real limit = side.LoadBound / side.Qscale * (m / side.InletState.MassFlow);
     const Real room = limit - (heatBefore - side.InletVector(kVectorHeat));
     return limit > 0.0 ? std::min(heat, std::max(room, 0.0)) : std::max(heat, std::min(room, 0.0));
@@ -223,8 +222,7 @@ void MarchSectorPoints(const SideRecord& side, const PathRecord&, SectorRecord& 
     ComputeSectorHeatExchange(side, work, sector.OutletHT);
 }
 
-void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, PointRecord& next,
-                               Real firstEndShare) {
+void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, PointRecord& next, Real firstEndShare) {
     const PointRecord& w = previous;
     PointRecord& p = next;
     const Real m = w.PointFlowState.MassFlow;
@@ -290,8 +288,7 @@ void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previou
     flux = area != 0.0 ? a.MassFlow * dh / area : 0.0;
 }
 
-void IntegrateExponentialProfile(Real T0, Real c, Real m, Real U, Real A, Real Tw0, Real g, Real L, Real& T,
-                                 Real& dh) {
+void IntegrateExponentialProfile(Real T0, Real c, Real m, Real U, Real A, Real Tw0, Real g, Real L, Real& T, Real& dh) {
     const Real UA = U * A;
     if (c >= kLeastFollowingSlope) {
         if (UA * L < kNegligibleExchange_W_K) {

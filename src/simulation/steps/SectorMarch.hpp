@@ -95,8 +95,7 @@ Real StackStepShare(const PointTable& points, Int first, Int second);
 //! the temperature does not follow the enthalpy) the flux U (Tw0 + g L / 2
 //! - T0) is taken as uniform over the length, so that m dh / (A L) gives it
 //! back as the step's mean flux (the flow at least 1e-4 kg/s).
-void IntegrateExponentialProfile(Real T0, Real c, Real m, Real U, Real A, Real Tw0, Real g, Real L, Real& T,
-                                 Real& dh);
+void IntegrateExponentialProfile(Real T0, Real c, Real m, Real U, Real A, Real Tw0, Real g, Real L, Real& T, Real& dh);
 
 //! The specific enthalpy `hX` [J/kg] where the straight temperature-enthalpy
 //! lines through the two states (their enthalpy, temperature and slope

@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "simulation/flow/MixStreamStates.hpp"
-#include "simulation/paths/PathPositions.hpp"
 #include "simulation/paths/ChainSteps.hpp"
+#include "simulation/paths/PathPositions.hpp"
 #include "simulation/steps/SolverFloors.hpp"
 #include "stores/run/IstreamWords.hpp"
 
@@ -87,8 +87,7 @@ void UpdateSideEnthalpyTree(SideRecord& side, PathTable& paths, SectorTable& sec
                 paths(q).InletState.SpecificEnthalpy = hInlet;
             }
         }
-        f.OutletState.SpecificEnthalpy = f.InletState.SpecificEnthalpy +
-                                         f.PathHeatLoad / Flow(f.InletState.MassFlow) -
+        f.OutletState.SpecificEnthalpy = f.InletState.SpecificEnthalpy + f.PathHeatLoad / Flow(f.InletState.MassFlow) -
                                          (Ef(kEnergyTermOutlet) - Ef(kEnergyTermInlet));
     }
     side.OutletState.SpecificEnthalpy = f.OutletState.SpecificEnthalpy;
@@ -118,8 +117,8 @@ void UpdatePathEnthalpies(SideRecord& side, PathRecord& path, SectorTable& secto
             const FlowState& junction = nodes(sector.InodeIn).NodeFlowState;
             FlowState inlet = junction;
             if (previousLink > 0)
-                MixStreamStates(kMixScaledSecond, side.Istream, sector.StartInletState, junction,
-                                sector.FlFracNodeIn, inlet);
+                MixStreamStates(kMixScaledSecond, side.Istream, sector.StartInletState, junction, sector.FlFracNodeIn,
+                                inlet);
             sector.StartInletState.SpecificEnthalpy = inlet.SpecificEnthalpy;
         }
         UpdateSectorEnthalpies(side, path, sector, points);
@@ -202,8 +201,7 @@ void MeanBranchOutletEnthalpy(PathRecord& path, const SectorTable& sectors, cons
     if (weights != 0.0) path.StartOutletState.SpecificEnthalpy = weighted / weights;
 }
 
-void RepositionSidePoints(const SideRecord& side, const PathTable& paths, SectorTable& sectors,
-                          PointTable& points) {
+void RepositionSidePoints(const SideRecord& side, const PathTable& paths, SectorTable& sectors, PointTable& points) {
     const PathRecord& f = paths(side.Ifirst);
     if (f.KnetPath == kPathOfSectors) {
         RepositionPathPoints(side, f, sectors, points);

@@ -51,10 +51,8 @@ void MeanBranchOutletEnthalpy(PathRecord& path, const SectorTable& sectors, cons
 //! re-placed along it in proportion to their effective area (state vector
 //! component 2) between its end points, and located from their new path
 //! coordinate.
-void RepositionSidePoints(const SideRecord& side, const PathTable& paths, SectorTable& sectors,
-                          PointTable& points);
+void RepositionSidePoints(const SideRecord& side, const PathTable& paths, SectorTable& sectors, PointTable& points);
 void RepositionPathPoints(const SideRecord& side, const PathRecord& path, SectorTable& sectors, PointTable& points);
-void RepositionSectorPoints(const SideRecord& side, const PathRecord& path, SectorRecord& sector,
-                            PointTable& points);
+void RepositionSectorPoints(const SideRecord& side, const PathRecord& path, SectorRecord& sector, PointTable& points);
 
 }  // namespace pf

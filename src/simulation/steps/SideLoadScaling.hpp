@@ -14,10 +14,10 @@ namespace pf {
 
 //! Rules of `ScaleFlowState`, the side's `ScalingMode`; any other leaves the
 //! state as it is. s is the side's `ScaleValue`.
-inline constexpr Int kScaleAddPressure = 1;          //!< pressure += s
-inline constexpr Int kScaleAddEnthalpy = 2;          //!< specific enthalpy += s
-inline constexpr Int kScaleReevaluate = 3;           //!< state from its pressure and enthalpy
-inline constexpr Int kScaleMassFlow = 4;             //!< mass flow x= s
+inline constexpr Int kScaleAddPressure = 1;  //!< pressure += s
+inline constexpr Int kScaleAddEnthalpy = 2;  //!< specific enthalpy += s
+inline constexpr Int kScaleReevaluate = 3;   //!< state from its pressure and enthalpy
+inline constexpr Int kScaleMassFlow = 4;     //!< mass flow x= s
 //! enthalpy = h_in + (enthalpy - h_in) x s with h_in the side inlet's, then
 //! re-evaluated
 inline constexpr Int kScaleEnthalpyRise = 5;

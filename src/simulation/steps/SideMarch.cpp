@@ -33,8 +33,7 @@ Real AreaRatioOfChange(const StateVector& in, const StateVector& out) {
     return (out(kVectorArea) - in(kVectorArea)) / effective;
 }
 
-void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points,
-                     NodeTable& nodes) {
+void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes) {
     for (Int k = 1; k <= NetworkModel::MaxNodes; ++k)
         if (nodes(k).NodeSide == side.Iside) InitSixUnsetReals(nodes(k).NodeVector);
 
@@ -200,10 +199,10 @@ void UpdateSectorPointValues(Int mode, SectorRecord& sector, PointTable& points)
 }
 
 void ScaleSideWorkingDuty(Int mode, SideRecord& side, Real factor) {
-    if (mode == kScaleDutyToHeatLoad)
-        factor = side.MaxLoad != 0.0 ? std::max(1.0, side.HeatLoad / side.MaxLoad) : 1.0;
+    if (mode == kScaleDutyToHeatLoad) factor = side.MaxLoad != 0.0 ? std::max(1.0, side.HeatLoad / side.MaxLoad) : 1.0;
     side.MaxLoad *= factor;
-    if (std::abs(side.MaxLoadEstimate) < std::abs(side.MaxLoad)) side.MaxLoad = kWorkingDutyShare * side.MaxLoadEstimate;
+    if (std::abs(side.MaxLoadEstimate) < std::abs(side.MaxLoad))
+        side.MaxLoad = kWorkingDutyShare * side.MaxLoadEstimate;
 }
 
 }  // namespace pf

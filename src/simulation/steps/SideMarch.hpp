@@ -36,8 +36,7 @@ Real AreaRatioOfChange(const StateVector& in, const StateVector& out);
 //! sectors) or through the branch paths of that collector path, into its
 //! `OutletVector`; the side's area-ratio minimum, ratio and maximum are those
 //! of its first path. The side's junctions start with unset vectors.
-void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points,
-                     NodeTable& nodes);
+void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes);
 
 //! Marches the sectors of `path` from its `InletVector`: a sector entering
 //! from a junction adds `FlFracNodeIn` of the junction's vector, one leaving

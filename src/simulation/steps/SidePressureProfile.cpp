@@ -6,10 +6,10 @@
 #include <cstdlib>
 
 #include "correlations/headers/HeaderHydraulics.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "simulation/flow/MixStreamStates.hpp"
 #include "simulation/paths/ChainSteps.hpp"
-#include "services/values/ValueGiven.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/DistribWords.hpp"
 #include "stores/run/IdistribWords.hpp"
@@ -184,8 +184,7 @@ void ComputePathPressureProfile(SideRecord& side, PathRecord& path, SectorTable&
                 MixStreamStates(kMixScaledSecond, side.Istream, sector.StartInletState, node.NodeFlowState, share,
                                 entering);
                 const Real inflow = sector.InletState.MassFlow;
-                const Real r =
-                    inflow > 0.0 ? std::clamp(share * node.NodeFlowState.MassFlow / inflow, 0.0, 1.0) : 0.0;
+                const Real r = inflow > 0.0 ? std::clamp(share * node.NodeFlowState.MassFlow / inflow, 0.0, 1.0) : 0.0;
                 for (Int k = 1; k <= DpPartSet::Extent1; ++k)
                     running(k) = (1.0 - r) * running(k) + r * node.NodeDpParts(k);
                 sector.StartInletState.Pressure = entering.Pressure;
@@ -242,8 +241,7 @@ void ComputePathPressureProfile(SideRecord& side, PathRecord& path, SectorTable&
     path.PathDpParts = inletParts;
     path.MeanOutletPressure = ends.Mean(path.PathDpParts);
     path.OutletState.Pressure = path.MeanOutletPressure;
-    ApplyPressureStep(path.OutletHeaderTerms, scale, reference, path.OutletState.Pressure, path.PathDpParts,
-                      minimum);
+    ApplyPressureStep(path.OutletHeaderTerms, scale, reference, path.OutletState.Pressure, path.PathDpParts, minimum);
 }
 
 void ComputeSidePressureProfile(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points,
@@ -282,8 +280,10 @@ void ComputeSidePressureProfile(SideRecord& side, PathTable& paths, SectorTable&
             // Every path's parts count with its flow; a path in series passes
             // its outlet pressure on, the last of a branch ends it.
             ends.AddParts(branch.PathDpParts, w);
-            if (next < 1) ends.AddEnd(branch.OutletState.Pressure, w);
-            else paths(next).InletState.Pressure = branch.OutletState.Pressure;
+            if (next < 1)
+                ends.AddEnd(branch.OutletState.Pressure, w);
+            else
+                paths(next).InletState.Pressure = branch.OutletState.Pressure;
             if (next < 0) paths(-next).InletState.Pressure = afterHeader;
             q = next;
         }

@@ -6,10 +6,10 @@
 
 #include "services/messages/HostMonitor.hpp"
 #include "services/messages/RecordMessage.hpp"
-#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 #include "simulation/network/ExchangeSideStreamData.hpp"
 #include "simulation/steps/HeatBalanceConvergence.hpp"
 #include "simulation/steps/SideLoadScaling.hpp"
+#include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/IoptionWords.hpp"
@@ -35,7 +35,6 @@ constexpr Real kUnreliablePercent = 10.0;
 constexpr Int kTwoStreams = 2;
 //! Thermosiphon circuits the array model holds.
 constexpr Int kMaxCircuits = decltype(ArrayModel::ThermosiphonCircuitCodes)::Extent2;
-
 
 //! The phase note for entering `next` after a phase that had not converged.
 void NoteUnconvergedPhase(const SolverControlBlock& control, const MessageRow& note, RunStatus& status) {
@@ -64,11 +63,11 @@ void ScaleSide(SideRecord& side, Int mode, Real value, PathTable& paths, SectorT
 
 //! What the last thermosiphon side leaves for the other side of a two-stream exchanger.
 struct CircuitOutcome {
-    bool balanced = false;   //!< a thermosiphon side was balanced
-    bool changed = false;    //!< its flow changed
-    Real flowRatio = 1.0;    //!< F / F0
+    bool balanced = false;  //!< a thermosiphon side was balanced
+    bool changed = false;   //!< its flow changed
+    Real flowRatio = 1.0;   //!< F / F0
     Int mode = kCircuitAlone;
-    Real heatLoad = 0.0;     //!< its heat load after the balance [W]
+    Real heatLoad = 0.0;  //!< its heat load after the balance [W]
 };
 
 }  // namespace
@@ -115,8 +114,8 @@ ThermosiphonCircuitCalls BuiltThermosiphonCircuitCalls() {
     return {&BalanceThermosiphonCircuit, &ComputeTwoStreamCircuitResult};
 }
 
-void IterateThermosiphonFlows(SolverControlBlock& control, SideTable& sides, PathTable& paths,
-                              SectorTable& sectors, PointTable& points, RunStatus& status) {
+void IterateThermosiphonFlows(SolverControlBlock& control, SideTable& sides, PathTable& paths, SectorTable& sectors,
+                              PointTable& points, RunStatus& status) {
     IterateThermosiphonFlowsWith(BuiltThermosiphonCircuitCalls(), control, sides, paths, sectors, points, status);
 }
 
@@ -126,9 +125,8 @@ std::string ThermosiphonFlowLine(Real flow) {
     return std::string(FixedText<kThermosiphonLineLength>(text).view());
 }
 
-void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverControlBlock& control,
-                                  SideTable& sides, PathTable& paths, SectorTable& sectors, PointTable& points,
-                                  RunStatus& status) {
+void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverControlBlock& control, SideTable& sides,
+                                  PathTable& paths, SectorTable& sectors, PointTable& points, RunStatus& status) {
     const ArrayModel& am = arrayModel;
     const bool twoStreams = control.SideCount == kTwoStreams;
     CircuitOutcome last;
@@ -149,7 +147,7 @@ void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverC
         if (twoStreams) {
             const SideRecord& other = sides(kTwoStreams + 1 - k);
             mode = am.Istream(kIstreamSimulationType, other.Istream) == kLoadChangeByFlow ? kCircuitOtherFlowFollows
-                                                                                         : kCircuitOtherLoadFollows;
+                                                                                          : kCircuitOtherLoadFollows;
         }
         const Int circuit = am.Istream(kIstreamThermosiphonCircuit, stream);
         calls.balance(circuit, mode, parts, k1, status);
@@ -189,8 +187,8 @@ void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverC
         ScaleSide(other, kScaleEnthalpyRise, std::abs(last.heatLoad / other.HeatLoad), paths, sectors, points);
     }
     if (last.changed) {
-        other.HeatLoad = other.InletState.MassFlow *
-                         (other.OutletState.SpecificEnthalpy - other.InletState.SpecificEnthalpy);
+        other.HeatLoad =
+            other.InletState.MassFlow * (other.OutletState.SpecificEnthalpy - other.InletState.SpecificEnthalpy);
         Real flow = 0.0;
         ExchangeSideStreamData(kLoadSideFromStream, other, flow);
     }
@@ -274,8 +272,7 @@ void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sid
     }
     // The percentage reported is that of the side named, the one with the largest change.
     if (unsettled > 0)
-        RecordMessage(msg::OutletPressuresNotConverged, status, unsettled, worst, 0, 0, tolerancePercent,
-                      worstPercent);
+        RecordMessage(msg::OutletPressuresNotConverged, status, unsettled, worst, 0, 0, tolerancePercent, worstPercent);
 }
 
 }  // namespace pf

@@ -47,12 +47,11 @@ ThermosiphonCircuitCalls BuiltThermosiphonCircuitCalls();
 //! follows its circuit, rescales its flows and enthalpy rise to the balanced
 //! ones; in an exchanger of two streams then stretches the other side to the
 //! thermosiphon side and takes both maximum loads from the circuit.
-void IterateThermosiphonFlows(SolverControlBlock& control, SideTable& sides, PathTable& paths,
-                              SectorTable& sectors, PointTable& points, RunStatus& status);
+void IterateThermosiphonFlows(SolverControlBlock& control, SideTable& sides, PathTable& paths, SectorTable& sectors,
+                              PointTable& points, RunStatus& status);
 //! The same with the given circuit calculations.
-void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverControlBlock& control,
-                                  SideTable& sides, PathTable& paths, SectorTable& sectors, PointTable& points,
-                                  RunStatus& status);
+void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverControlBlock& control, SideTable& sides,
+                                  PathTable& paths, SectorTable& sectors, PointTable& points, RunStatus& status);
 
 //! The circuit balance of one thermosiphon side (`Kind` 3; any other side is
 //! left alone) with the other stream's flow following the circuit: the side
@@ -61,8 +60,8 @@ void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverC
 //! flow follows the side and the flow changed, every flow of the side is
 //! scaled to the balanced one. Nothing is sent to the host. `first` is not
 //! read. No step of the solver calls it.
-void BalanceThermosiphonSide(Int first, SideRecord& side, PathTable& paths, SectorTable& sectors,
-                             PointTable& points, RunStatus& status);
+void BalanceThermosiphonSide(Int first, SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points,
+                             RunStatus& status);
 //! The same with the given circuit calculations.
 void BalanceThermosiphonSideWith(const ThermosiphonCircuitCalls& calls, SideRecord& side, PathTable& paths,
                                  SectorTable& sectors, PointTable& points, RunStatus& status);

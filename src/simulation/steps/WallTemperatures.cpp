@@ -20,18 +20,16 @@ namespace pf {
 
 namespace {
 
-constexpr Real kPivotTolerance = 1e-6;          // eps of both tridiagonal systems
-constexpr Real kLeastWallTemperature_K = 1.0;   // below it an element has no wall temperature yet
-constexpr Real kLeastHalfInterval_m = 0.001;    // the length an element's conduction row is taken over
-constexpr Real kLeastConductionStep_m = 0.0001; // closer positions conduct nothing between them
-constexpr Real kFluxLimitFactor = 100.0;        // heat flux at most this times the side's target flux
-constexpr Real kLeastEndSpan_m = 0.001;         // two points closer than this extrapolate nothing
-constexpr Real kEndTemperatureMargin_K = 1.0;   // end points: within this outside the two points' range
-constexpr Real kEndFluxShare = 0.2;             // end points: within this share of the nearer point's flux
+constexpr Real kPivotTolerance = 1e-6;           // eps of both tridiagonal systems
+constexpr Real kLeastWallTemperature_K = 1.0;    // below it an element has no wall temperature yet
+constexpr Real kLeastHalfInterval_m = 0.001;     // the length an element's conduction row is taken over
+constexpr Real kLeastConductionStep_m = 0.0001;  // closer positions conduct nothing between them
+constexpr Real kFluxLimitFactor = 100.0;         // heat flux at most this times the side's target flux
+constexpr Real kLeastEndSpan_m = 0.001;          // two points closer than this extrapolate nothing
+constexpr Real kEndTemperatureMargin_K = 1.0;    // end points: within this outside the two points' range
+constexpr Real kEndFluxShare = 0.2;              // end points: within this share of the nearer point's flux
 
-bool LayerByLayer(const SolverControlBlock& control) {
-    return control.LayerByLayerWord == kSolverLayerByLayerActive;
-}
+bool LayerByLayer(const SolverControlBlock& control) { return control.LayerByLayerWord == kSolverLayerByLayerActive; }
 
 bool WithoutConduction() { return arrayModel.Ioption(kIoptionLongitudinalConduction) == kNoLongitudinalConduction; }
 
@@ -193,7 +191,7 @@ void DistributeElementHeatLeak(Int element, Int sheets, TridiagonalVector& share
     const Real doubling = mirror > kNoSymmetry ? 2.0 : 1.0;
     shares(1) = (capShare + 0.5 * sheetShare) * doubling;
     for (Int j = 2; j < sheets; ++j) shares(j) = sheetShare * doubling;
-    shares(sheets) = mirror == kMirrored         ? sheetShare
+    shares(sheets) = mirror == kMirrored          ? sheetShare
                      : mirror == kMirroredDoubled ? 2.0 * sheetShare
                                                   : capShare + 0.5 * sheetShare;
 }
@@ -372,8 +370,10 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
             const Real K = Wall(kWallHeatLeak, i) / W;
             Real Tw = Wall(kWallTemperature, i);
             if (pass == 1 || !conduction) {
-                if (Sw > 0.0) Tw = (Swt + K) / Sw;
-                else if (Tw < kLeastWallTemperature_K) Tw = am.Aoption(kAoptionHighestInletTemperature);
+                if (Sw > 0.0)
+                    Tw = (Swt + K) / Sw;
+                else if (Tw < kLeastWallTemperature_K)
+                    Tw = am.Aoption(kAoptionHighestInletTemperature);
             }
             if (split) {
                 // Each cell's wall stands as far above its own film-weighted

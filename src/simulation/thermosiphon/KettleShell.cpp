@@ -34,8 +34,8 @@ constexpr Real kVelocityFactor = 1.77;
 //! and the liquid height, less kSearchStartOffset, steps by kSearchStep and
 //! ends below kSearchLimitFactor start sizes.
 constexpr Real kStartSizeFactor = 1.2;
-constexpr Real kSearchStep = 0.01;       // [m]
-constexpr Real kSearchStartOffset = 0.1; // [m]
+constexpr Real kSearchStep = 0.01;        // [m]
+constexpr Real kSearchStartOffset = 0.1;  // [m]
 constexpr Real kSearchLimitFactor = 3.0;
 constexpr Real kSearchLimitMargin = 0.005;  // [m]
 
@@ -68,8 +68,7 @@ void ComputeKettleEntrainment(Int stream, Real diameter, const LocalStreamState&
     Real area = 0.0;
     ComputeKettleVapourSpace(diameter, am.AgeomPF(kAgeomPFKettleLiquidHeight), width, area);
     const Real fromSurface = vapourFlow / (rhoV * am.AgeomPF(kAgeomPFCoreLength) * width);
-    const Real inSpace =
-        vapourFlow / (rhoV * area * static_cast<Real>(am.IgeomPF(kIgeomPFKettleNozzles)));
+    const Real inSpace = vapourFlow / (rhoV * area * static_cast<Real>(am.IgeomPF(kIgeomPFKettleNozzles)));
     velocity = std::max(fromSurface, std::sqrt(fromSurface * inSpace));
     // The critical velocity of Kutateladze, (g sigma (rhoL - rhoV) / rhoV^2)^0.25.
     const Real critical = std::pow(kGravityKettleEntrainment * sigma * (rhoL - rhoV) / (rhoV * rhoV), 0.25);
@@ -99,8 +98,8 @@ void SizeKettleShell(const PathTable& paths, RunStatus& status) {
     } else {
         const Real width = am.AgeomPF(kAgeomPFCoreWidth);
         const Real stack = am.AgeomPF(kAgeomPFStackHeight);
-        const Real size = kStartSizeFactor * std::max(std::sqrt(width * width + stack * stack),
-                                                      am.AgeomPF(kAgeomPFKettleLiquidHeight));
+        const Real size = kStartSizeFactor *
+                          std::max(std::sqrt(width * width + stack * stack), am.AgeomPF(kAgeomPFKettleLiquidHeight));
         const Real start = std::round(size / kSearchStep) * kSearchStep;
         const Real last = kSearchLimitFactor * start - kSearchLimitMargin;
         Real diameter = start - kSearchStartOffset;

@@ -13,8 +13,8 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IoptionWords.hpp"
 #include "stores/run/AstreamWords.hpp"
+#include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/OptionFlagsWords.hpp"
 #include "stores/run/PipeworkCodesWords.hpp"
@@ -70,9 +70,7 @@ RealArray1<4> EndValues(const CircuitStreamState& state) {
 }
 
 Int CircuitType(Int circuit) { return arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitType, circuit); }
-Int CircuitOption(Int circuit) {
-    return arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, circuit);
-}
+Int CircuitOption(Int circuit) { return arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, circuit); }
 
 //! The stream's pipework set (a set below 1 counts as 1).
 Int PipeworkSet(Int stream) { return std::max<Int>(1, arrayModel.Istream(kIstreamPipeworkSet, stream)); }
@@ -122,8 +120,8 @@ void SetThermosiphonInletEnthalpies() {
         Real x = NotGivenReal;
         Real slope = NotGivenReal;
         Int status = 0;
-        ComputeStreamState(s, 1, kStateAtBubblePoint, am.ThermosiphonCircuitTable(kThermosiphonColumnPressure, c), T,
-                           h, x, slope, status);
+        ComputeStreamState(s, 1, kStateAtBubblePoint, am.ThermosiphonCircuitTable(kThermosiphonColumnPressure, c), T, h,
+                           x, slope, status);
         am.ApThx(kEndEnthalpy, kInletEnd, s) = h;
     }
 }

@@ -5,7 +5,6 @@
 #include "properties/state/LocalStreamState.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
-#include "streams/MaximumLoads.hpp"
 #include "stores/run/AoptionWords.hpp"
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -16,6 +15,7 @@
 #include "stores/simulation/RRpressureWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "stores/simulation/ThermosiphonResultWords.hpp"
+#include "streams/MaximumLoads.hpp"
 #include "support/PhysicalConstants.hpp"
 
 namespace pf {

@@ -51,15 +51,15 @@ struct PipeElementResult {
 
 //! The pipework half of one circuit.
 struct CircuitPipework {
-    Int CalculationOption = 0;         //!< the circuit's calculation option, 1 to 4
-    Real LiquidHeight = NotGivenReal;  //!< of the liquid surface in the column [m]
-    Real InletHeight = NotGivenReal;   //!< of the exchanger inlet [m]
-    Real ReturnHeight = NotGivenReal;  //!< of the return to the column [m]
+    Int CalculationOption = 0;           //!< the circuit's calculation option, 1 to 4
+    Real LiquidHeight = NotGivenReal;    //!< of the liquid surface in the column [m]
+    Real InletHeight = NotGivenReal;     //!< of the exchanger inlet [m]
+    Real ReturnHeight = NotGivenReal;    //!< of the return to the column [m]
     Real ColumnPressure = NotGivenReal;  //!< [Pa]
-    Real HeadLossIn = NotGivenReal;    //!< head-loss fraction of the inlet pipe
-    Real HeadLossOut = NotGivenReal;   //!< head-loss fraction of the outlet pipe
-    Int HeadLossMode = 0;              //!< 1: the pipes are described by their head-loss fractions
-    Int ExitElementSwitch = 0;         //!< 3: the outlet pipe ends with an exit into the column
+    Real HeadLossIn = NotGivenReal;      //!< head-loss fraction of the inlet pipe
+    Real HeadLossOut = NotGivenReal;     //!< head-loss fraction of the outlet pipe
+    Int HeadLossMode = 0;                //!< 1: the pipes are described by their head-loss fractions
+    Int ExitElementSwitch = 0;           //!< 3: the outlet pipe ends with an exit into the column
     IntArray1<kPipesPerCircuit> ElementCount{};
     Array2<PipeElementRecord, kPipeElementsPerPipe, kPipesPerCircuit> Elements{
         FillWith, PipeElementRecord{FillWith, NotGivenReal}};
@@ -79,18 +79,18 @@ using CircuitStreamState = RealArray1<kCircuitStateItems>;
 
 //! The circuit half of one circuit.
 struct CircuitState {
-    CircuitStreamState ColumnState{FillWith, NotGivenReal};          //!< inlet pipe entry: bubble-point liquid
-    CircuitStreamState ExchangerInletState{FillWith, NotGivenReal};  //!< inlet pipe exit
-    CircuitStreamState ExchangerOutletState{FillWith, NotGivenReal}; //!< outlet pipe exit, at the exchanger
-    CircuitStreamState ReturnState{FillWith, NotGivenReal};          //!< outlet pipe entry, at the column
+    CircuitStreamState ColumnState{FillWith, NotGivenReal};           //!< inlet pipe entry: bubble-point liquid
+    CircuitStreamState ExchangerInletState{FillWith, NotGivenReal};   //!< inlet pipe exit
+    CircuitStreamState ExchangerOutletState{FillWith, NotGivenReal};  //!< outlet pipe exit, at the exchanger
+    CircuitStreamState ReturnState{FillWith, NotGivenReal};           //!< outlet pipe entry, at the column
     PipeParts StartInletParts{FillWith, NotGivenReal};
     PipeParts InletParts{FillWith, NotGivenReal};
     PipeParts OutletParts{FillWith, NotGivenReal};
-    Real InletError = NotGivenReal;    //!< expected less computed exchanger inlet pressure [Pa]
-    Real OutletError = NotGivenReal;   //!< computed less expected exchanger outlet pressure [Pa]
-    Real Correction = NotGivenReal;    //!< accumulated pressure correction [Pa]
-    Real PressureRatio = NotGivenReal; //!< |loop total / inlet static head|
-    Int BalanceCount = 0;              //!< balance calls since the start
+    Real InletError = NotGivenReal;     //!< expected less computed exchanger inlet pressure [Pa]
+    Real OutletError = NotGivenReal;    //!< computed less expected exchanger outlet pressure [Pa]
+    Real Correction = NotGivenReal;     //!< accumulated pressure correction [Pa]
+    Real PressureRatio = NotGivenReal;  //!< |loop total / inlet static head|
+    Int BalanceCount = 0;               //!< balance calls since the start
 };
 
 struct CircuitWorkArea {

@@ -12,9 +12,9 @@ namespace pf {
 class ExternalCorrelationComponent;  // correlations/passages/ExternalCorrelationComponent.hpp
 
 //! `CallState` values.
-inline constexpr Int kComponentNotCalled = 0;     //!< before the first creation of the process
-inline constexpr Int kComponentCalled = 1;        //!< a call was made since the creation
-inline constexpr Int kComponentCreationRun = 2;   //!< created (or tried), no call since
+inline constexpr Int kComponentNotCalled = 0;    //!< before the first creation of the process
+inline constexpr Int kComponentCalled = 1;       //!< a call was made since the creation
+inline constexpr Int kComponentCreationRun = 2;  //!< created (or tried), no call since
 
 struct CorrelationComponentState {
     //! The component a host registered; none: no component is created.

@@ -12,30 +12,30 @@ namespace pf {
 
 //! One fin slot's record.
 struct FinRecord {
-    Real height = NotGivenReal;                   //!< fin height H [m]
-    Real thickness = NotGivenReal;                //!< fin thickness t [m]
-    Real frequency = NotGivenReal;                //!< fins per m
-    Real porosity = NotGivenReal;                 //!< open fraction of a perforated fin
-    Real serrationLength = NotGivenReal;          //!< [m]
-    Real flowPathLengthFactor = NotGivenReal;     //!< generic layers only
-    Int finTypeCode = 0;                          //!< a `FinTypeCode`
-    Int layerInternalsCode = 0;                   //!< 1 fin, 2 and 3 generic layers
+    Real height = NotGivenReal;                //!< fin height H [m]
+    Real thickness = NotGivenReal;             //!< fin thickness t [m]
+    Real frequency = NotGivenReal;             //!< fins per m
+    Real porosity = NotGivenReal;              //!< open fraction of a perforated fin
+    Real serrationLength = NotGivenReal;       //!< [m]
+    Real flowPathLengthFactor = NotGivenReal;  //!< generic layers only
+    Int finTypeCode = 0;                       //!< a `FinTypeCode`
+    Int layerInternalsCode = 0;                //!< 1 fin, 2 and 3 generic layers
     Int finCodeNumber = 0;
-    Int metalCode = 0;                            //!< a `MetalCode`
+    Int metalCode = 0;  //!< a `MetalCode`
     Int hardwayDataFlag = 0;
     Real prandtlCorrectionWeight = NotGivenReal;
-    Real primaryPerimeter = NotGivenReal;         //!< P1 per unit width
-    Real secondaryPerimeter = NotGivenReal;       //!< P2 per unit width
+    Real primaryPerimeter = NotGivenReal;    //!< P1 per unit width
+    Real secondaryPerimeter = NotGivenReal;  //!< P2 per unit width
     Real channelAspectRatio = NotGivenReal;
     Real blockageFraction = NotGivenReal;
-    Real freeFlowArea = NotGivenReal;             //!< per unit width [m]
-    Real hydraulicDiameter = NotGivenReal;        //!< [m]
-    Real clearHeight = NotGivenReal;              //!< H - t [m]
-    Real holeDiameter = NotGivenReal;             //!< [m]
+    Real freeFlowArea = NotGivenReal;       //!< per unit width [m]
+    Real hydraulicDiameter = NotGivenReal;  //!< [m]
+    Real clearHeight = NotGivenReal;        //!< H - t [m]
+    Real holeDiameter = NotGivenReal;       //!< [m]
     Real hardwayPerimeterRatio = NotGivenReal;
-    Real hardwayFreeFlowArea = NotGivenReal;      //!< per unit width [m]
-    Real hardwayHydraulicDiameter = NotGivenReal; //!< [m]
-    Real holesPerLength = NotGivenReal;           //!< [1/m]
+    Real hardwayFreeFlowArea = NotGivenReal;       //!< per unit width [m]
+    Real hardwayHydraulicDiameter = NotGivenReal;  //!< [m]
+    Real holesPerLength = NotGivenReal;            //!< [1/m]
 };
 
 struct FinRecords {
@@ -60,14 +60,14 @@ struct LayerFinRecord {
     Real valueC = NotGivenReal;                //!< its third
     Real doubleBankedFraction = NotGivenReal;  //!< 0 to 2
     Real sineOfSecondAngle = NotGivenReal;
-    Int code = 0;                              //!< the builder's code, kept as given
-    Real primaryPerimeter = NotGivenReal;      //!< P1 per unit width after double banking
-    Real secondaryPerimeter = NotGivenReal;    //!< P2 per unit width after double banking
-    Real productAB = NotGivenReal;             //!< valueA x valueB
-    Real hydraulicDiameter = NotGivenReal;     //!< the fin's [m]
-    Real freeFlowArea = NotGivenReal;          //!< the fin's, per unit width [m]
-    Real perimeterSum = NotGivenReal;          //!< the double-banked P1 plus the fin's own P2
-    Real fixedTwo = NotGivenReal;              //!< 2.0 once built
+    Int code = 0;                            //!< the builder's code, kept as given
+    Real primaryPerimeter = NotGivenReal;    //!< P1 per unit width after double banking
+    Real secondaryPerimeter = NotGivenReal;  //!< P2 per unit width after double banking
+    Real productAB = NotGivenReal;           //!< valueA x valueB
+    Real hydraulicDiameter = NotGivenReal;   //!< the fin's [m]
+    Real freeFlowArea = NotGivenReal;        //!< the fin's, per unit width [m]
+    Real perimeterSum = NotGivenReal;        //!< the double-banked P1 plus the fin's own P2
+    Real fixedTwo = NotGivenReal;            //!< 2.0 once built
     Real sineOfFirstAngle = NotGivenReal;
 };
 

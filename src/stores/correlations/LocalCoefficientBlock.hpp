@@ -35,17 +35,17 @@ inline constexpr Int kLcbFilmCoefficient = 10;     //!< h with fouling [W/(m2 K)
 //! Reynolds number of the liquid flow (of the stream in single-phase liquid,
 //! of the liquid fraction in two-phase), else 0.
 inline constexpr Int kLcbLiquidReynolds = 11;
-inline constexpr Int kLcbVapourReynolds = 12;      //!< of the vapour flow, else 0
+inline constexpr Int kLcbVapourReynolds = 12;  //!< of the vapour flow, else 0
 inline constexpr Int kLcbFinEfficiency = 13;
 inline constexpr Int kLcbFinEfficiencyDerivative = 14;
-inline constexpr Int kLcbFrictionGradient = 15;    //!< [Pa/m]
-inline constexpr Int kLcbGravityGradient = 16;     //!< [Pa/m]
-inline constexpr Int kLcbPressureChange = 17;      //!< (word 15 + word 16) x length [Pa]
+inline constexpr Int kLcbFrictionGradient = 15;  //!< [Pa/m]
+inline constexpr Int kLcbGravityGradient = 16;   //!< [Pa/m]
+inline constexpr Int kLcbPressureChange = 17;    //!< (word 15 + word 16) x length [Pa]
 //! Velocity-head term [Pa]: G^2/(2 rho) in single phase, qL/(1.0001 - alpha)
 //! + qV/(alpha + 0.0001) in two-phase.
 inline constexpr Int kLcbVelocityHead = 18;
-inline constexpr Int kLcbMassFlux = 19;            //!< flow per width over the fin's flow area [kg/(m2 s)]
-inline constexpr Int kLcbPressure = 20;            //!< magnitude of the pressure [Pa]
+inline constexpr Int kLcbMassFlux = 19;  //!< flow per width over the fin's flow area [kg/(m2 s)]
+inline constexpr Int kLcbPressure = 20;  //!< magnitude of the pressure [Pa]
 
 // The solver's point evaluation calls the block's values by other names; it
 // evaluates per unit width and length (width and length 1), so that word 4 is
@@ -84,9 +84,8 @@ inline constexpr Int kLcrFrictionGradient = 9;
 
 //! The block word each raw word copies, raw word 1 first.
 inline constexpr Int kLcrFromBlock[LocalCoefficientRaw::Words] = {
-    kLcbFilmCoefficient,         kLcbConductance,    kLcbEfficiencyDerivativeTerm,
-    kLcbFinEfficiency,           kLcbFinEfficiencyDerivative,
-    kLcbLiquidReynolds,          kLcbVapourReynolds, kLcbVoidFraction,
+    kLcbFilmCoefficient,         kLcbConductance,    kLcbEfficiencyDerivativeTerm, kLcbFinEfficiency,
+    kLcbFinEfficiencyDerivative, kLcbLiquidReynolds, kLcbVapourReynolds,           kLcbVoidFraction,
     kLcbFrictionGradient,
 };
 

@@ -28,11 +28,11 @@ inline constexpr Int kLossPad1FrictionPath2 = 3;  //!< ... along path 2
 inline constexpr Int kLossFirstTurn = 4;          //!< the turn between pad 1 and pad 2
 inline constexpr Int kLossPad2FrictionPath1 = 5;
 inline constexpr Int kLossPad2FrictionPath2 = 6;
-inline constexpr Int kLossSecondTransition = 7;   //!< between pad 2 and the main fin
+inline constexpr Int kLossSecondTransition = 7;  //!< between pad 2 and the main fin
 inline constexpr Int kLossGravityPath1 = 8;
 inline constexpr Int kLossGravityPath2 = 9;
-inline constexpr Int kLossTotalPath1 = 10;        //!< items 1, 2, 4, 5, 7 and 8
-inline constexpr Int kLossTotalPath2 = 11;        //!< items 1, 3, 4, 6, 7 and 9
+inline constexpr Int kLossTotalPath1 = 10;  //!< items 1, 2, 4, 5, 7 and 8
+inline constexpr Int kLossTotalPath2 = 11;  //!< items 1, 3, 4, 6, 7 and 9
 //! With the nozzle (mode 1): the nozzle's pressure change, its velocity-head
 //! change and the velocity in it [m/s].
 inline constexpr Int kLossNozzlePressureChange = 12;

@@ -108,8 +108,7 @@ constexpr bool HeadingsNumberedInOrder() {
 }
 static_assert(HeadingsNumberedInOrder(), "heading i must be row i and fit 72 characters");
 
-void FillHeadings(Array1<FixedText<DeckStore::HeadingLength>, DeckStore::HeadingCount>& headings, Int first,
-                  Int last) {
+void FillHeadings(Array1<FixedText<DeckStore::HeadingLength>, DeckStore::HeadingCount>& headings, Int first, Int last) {
     for (Int n = first; n <= last; ++n) headings(n) = kEchoHeadings[static_cast<std::size_t>(n - 1)].text;
 }
 

@@ -22,7 +22,7 @@ struct DeckStore {
     static constexpr Int HeadingCount = 78;
     static constexpr Int HeadingLength = 72;
     static constexpr Int StreamCount = kStreamCapacity;  //!< sub-blocks of line 131 (streams)
-    static constexpr Int BlockCount = 20;   //!< PROC and FINS blocks
+    static constexpr Int BlockCount = 20;                //!< PROC and FINS blocks
     static constexpr Int TextLineCount = 3;
     static constexpr Int OptionRows = 9;
     static constexpr Int ExchangerRows = 6;

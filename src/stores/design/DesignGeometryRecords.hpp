@@ -13,24 +13,25 @@ namespace pf {
 
 //! Columns of `StreamEndRegionValues` (per stream, 81 columns; the others stay not given).
 inline constexpr Int kEndRegionColumns = 81;
-inline constexpr Int kErvInletGravity = 44;       //!< gravitational change in the inlet distributor [Pa]
-inline constexpr Int kErvOutletGravity = 45;      //!< the same in the outlet distributor [Pa]
+inline constexpr Int kErvInletGravity = 44;   //!< gravitational change in the inlet distributor [Pa]
+inline constexpr Int kErvOutletGravity = 45;  //!< the same in the outlet distributor [Pa]
 inline constexpr Int kErvInletGravityCopy = 49;
 inline constexpr Int kErvOutletGravityCopy = 50;
-inline constexpr Int kErvInletEndLoss = 54;       //!< inlet end loss per exchanger in series [Pa]
-inline constexpr Int kErvOutletEndLoss = 55;      //!< outlet end loss per exchanger in series [Pa]
+inline constexpr Int kErvInletEndLoss = 54;   //!< inlet end loss per exchanger in series [Pa]
+inline constexpr Int kErvOutletEndLoss = 55;  //!< outlet end loss per exchanger in series [Pa]
 inline constexpr Int kErvInletEndLossCopy = 59;
 inline constexpr Int kErvOutletEndLossCopy = 60;
-inline constexpr Int kErvCoreDrop = 64;           //!< drop between the first and last point, end losses of the joints taken off [Pa]
-inline constexpr Int kErvOutletDrop = 68;         //!< drop from the inlet to the outlet, nozzles included [Pa]
-inline constexpr Int kErvInletNozzleLoss = 71;    //!< [Pa]
-inline constexpr Int kErvOutletNozzleLoss = 72;   //!< [Pa]
-inline constexpr Int kErvFirstPressure = 74;      //!< relative pressure at the first point [Pa]
-inline constexpr Int kErvLastPressure = 75;       //!< relative pressure at the last point [Pa]
-inline constexpr Int kErvFirstTemperature = 76;   //!< [K]
-inline constexpr Int kErvLastTemperature = 77;    //!< [K]
-inline constexpr Int kErvFirstEnthalpy = 78;      //!< [J/kg]
-inline constexpr Int kErvLastEnthalpy = 79;       //!< [J/kg]
+inline constexpr Int kErvCoreDrop =
+    64;  //!< drop between the first and last point, end losses of the joints taken off [Pa]
+inline constexpr Int kErvOutletDrop = 68;        //!< drop from the inlet to the outlet, nozzles included [Pa]
+inline constexpr Int kErvInletNozzleLoss = 71;   //!< [Pa]
+inline constexpr Int kErvOutletNozzleLoss = 72;  //!< [Pa]
+inline constexpr Int kErvFirstPressure = 74;     //!< relative pressure at the first point [Pa]
+inline constexpr Int kErvLastPressure = 75;      //!< relative pressure at the last point [Pa]
+inline constexpr Int kErvFirstTemperature = 76;  //!< [K]
+inline constexpr Int kErvLastTemperature = 77;   //!< [K]
+inline constexpr Int kErvFirstEnthalpy = 78;     //!< [J/kg]
+inline constexpr Int kErvLastEnthalpy = 79;      //!< [J/kg]
 inline constexpr Int kErvFirstQuality = 80;
 inline constexpr Int kErvLastQuality = 81;
 

@@ -20,12 +20,12 @@ struct DesignStepArrays {
     PerStep StepConductance{FillWith, NotGivenReal};
     //! (1 - e^-N)/N, N the conductance per length over the heat capacity flow of one layer.
     PerStep StepExchangeFactor{FillWith, NotGivenReal};
-    PerStep StepQuality{FillWith, NotGivenReal};      //!< vapour mass fraction
+    PerStep StepQuality{FillWith, NotGivenReal};  //!< vapour mass fraction
     PerStep StepVoidFraction{FillWith, NotGivenReal};
     PerStep StepCoefficient{FillWith, NotGivenReal};  //!< with fouling [W/(m2 K)]
     PerStep StepLiquidReynolds{FillWith, NotGivenReal};
     PerStep StepVapourReynolds{FillWith, NotGivenReal};
-    PerStep StepEfficiency{FillWith, NotGivenReal};   //!< fin efficiency
+    PerStep StepEfficiency{FillWith, NotGivenReal};  //!< fin efficiency
     //! Along the flow [Pa/m]; at a stream's inlet blended with its hardway fin's.
     PerStep StepFrictionGradient{FillWith, NotGivenReal};
     PerStep StepGravityGradient{FillWith, NotGivenReal};  //!< along the flow [Pa/m]

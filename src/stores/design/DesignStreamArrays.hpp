@@ -31,8 +31,8 @@ struct DesignStreamArrays {
     PerStream RedistributionPartner{};
 
     // Preset words: 1 when the input fixes the value, else 0.
-    Int ParallelCountPreset = 0;  //!< the number of exchangers in parallel
-    Int WidthFixed = 0;           //!< the effective width
+    Int ParallelCountPreset = 0;            //!< the number of exchangers in parallel
+    Int WidthFixed = 0;                     //!< the effective width
     PerStreamEnd DistributorLengthGiven{};  //!< the distributor's dimension A
     PerStreamEnd PortWidthGiven{};          //!< the distributor's dimension B
     PerStreamEnd NozzleBoreGiven{};         //!< the nozzle diameter

@@ -51,9 +51,9 @@ struct MetalTemperatureFurtherBlocks {
     //! (column, row, stream): the stream's state on the grid of its passes;
     //! the pressure without the stream's reference pressure [Pa].
     GridValues GridPressurePart{FillWith, NotGivenReal};
-    GridValues GridTemperature{FillWith, NotGivenReal};  //!< [K]
-    GridValues GridEnthalpy{FillWith, NotGivenReal};     //!< [J/kg]
-    GridValues GridQuality{FillWith, NotGivenReal};      //!< vapour mass fraction
+    GridValues GridTemperature{FillWith, NotGivenReal};                         //!< [K]
+    GridValues GridEnthalpy{FillWith, NotGivenReal};                            //!< [J/kg]
+    GridValues GridQuality{FillWith, NotGivenReal};                             //!< vapour mass fraction
     RealArray1<kStreamCapacity> GridReferencePressure{FillWith, NotGivenReal};  //!< [Pa]
 };
 

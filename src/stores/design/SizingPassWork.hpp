@@ -24,11 +24,11 @@ struct SizingPassWork {
     PerStream GravityGradient{};  //!< [Pa/m]
     PerStream Conductance{};      //!< conductance per length of all its layers [W/(K m)]
     PerStream FinEfficiency{};
-    PerStream FirstGradient{};    //!< `Gradient` of its first interval [Pa/m]
-    PerStream LastGradient{};     //!< `Gradient` of its last interval [Pa/m]
-    PerStream HardwayGradient{};  //!< friction of its hardway fin [Pa/m]
-    PerStream LatestLayers{};     //!< layer count of its latest evaluation
-    PerStream EfficiencyLength{}; //!< fin efficiency times length, summed [m]
+    PerStream FirstGradient{};     //!< `Gradient` of its first interval [Pa/m]
+    PerStream LastGradient{};      //!< `Gradient` of its last interval [Pa/m]
+    PerStream HardwayGradient{};   //!< friction of its hardway fin [Pa/m]
+    PerStream LatestLayers{};      //!< layer count of its latest evaluation
+    PerStream EfficiencyLength{};  //!< fin efficiency times length, summed [m]
     //! Pressure slope along the length [Pa/m] of the stream's latest profile
     //! step of at least `kPressureStepFloor`; kept from pass to pass.
     PerStream PressureSlope{};
@@ -40,9 +40,9 @@ struct SizingPassWork {
     PerSection SectionDistributorLength{};  //!< [m]
     IntArray1<MaxSections> SectionDistributorStream{};
     IntArray1<MaxSections> SectionDistributorFrom{};  //!< the section it reaches back to
-    PerSectionStream SectionGravityDrop{};        //!< [Pa]
-    PerSectionStream SectionConductanceLength{};  //!< [W/K]
-    PerSectionStream SectionTransferDuty{};       //!< [W]
+    PerSectionStream SectionGravityDrop{};            //!< [Pa]
+    PerSectionStream SectionConductanceLength{};      //!< [W/K]
+    PerSectionStream SectionTransferDuty{};           //!< [W]
 
     // The interval profile of the longitudinal wall conduction.
     //! (interval, stream): own layers plus the layers shared through redistribution.

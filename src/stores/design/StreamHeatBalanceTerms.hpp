@@ -4,8 +4,7 @@
 
 namespace pf {
 
-struct StreamHeatBalanceTerms {
-};
+struct StreamHeatBalanceTerms {};
 
 extern StreamHeatBalanceTerms streamHeatBalanceTerms;
 

@@ -48,7 +48,7 @@ struct StreamLayoutInput {
         RealArray1<2> PipeLossCoefficient{FillWith, NotGivenReal};   //!< the K values
         RealArray1<2> OptionOneLength{FillWith, NotGivenReal};       //!< [m], circuit option 1
         // Per stream.
-        RealArray1<kStreamCapacity> TotalFinLength{FillWith, NotGivenReal};           //!< [m]
+        RealArray1<kStreamCapacity> TotalFinLength{FillWith, NotGivenReal};            //!< [m]
         RealArray1<kStreamCapacity> DistanceToRedistribution{FillWith, NotGivenReal};  //!< [m]
         IntArray1<kStreamCapacity> CrossflowDirection{};
         IntArray1<kStreamCapacity> InletPass{};

@@ -38,9 +38,9 @@ struct StreamPathResults {
     RealArray2<kStreamCapacity, 2> EndPointTemperature{FillWith, NotGivenReal};  //!< [K]
     RealArray2<kStreamCapacity, 2> EndPointEnthalpy{FillWith, NotGivenReal};     //!< [J/kg]
     RealArray2<kStreamCapacity, 2> EndPointQuality{FillWith, NotGivenReal};
-    RealArray2<kStreamCapacity, 2> EndPointPressure{FillWith, NotGivenReal};     //!< relative [Pa]
+    RealArray2<kStreamCapacity, 2> EndPointPressure{FillWith, NotGivenReal};  //!< relative [Pa]
     // (stream, station).
-    RealArray2<kStreamCapacity, kPathStations> StationPressure{FillWith, NotGivenReal};  //!< relative [Pa]
+    RealArray2<kStreamCapacity, kPathStations> StationPressure{FillWith, NotGivenReal};     //!< relative [Pa]
     RealArray2<kStreamCapacity, kPathStations> StationTemperature{FillWith, NotGivenReal};  //!< [K]
     RealArray2<kStreamCapacity, kPathStations> StationEnthalpy{FillWith, NotGivenReal};     //!< [J/kg]
     RealArray2<kStreamCapacity, kPathStations> StationQuality{FillWith, NotGivenReal};
@@ -53,7 +53,7 @@ struct StreamPathResults {
     RealArray3<kStreamCapacity, 5, 3> EndRegionPressureParts{FillWith, NotGivenReal};
     RealArray3<kStreamCapacity, 5, 3> EndRegionGravityParts{FillWith, NotGivenReal};
     // (stream, composite point).
-    RealArray2<kStreamCapacity, MaxProfilePoints> ProfilePressure{FillWith, NotGivenReal};  //!< relative [Pa]
+    RealArray2<kStreamCapacity, MaxProfilePoints> ProfilePressure{FillWith, NotGivenReal};     //!< relative [Pa]
     RealArray2<kStreamCapacity, MaxProfilePoints> ProfileTemperature{FillWith, NotGivenReal};  //!< [K]
     RealArray2<kStreamCapacity, MaxProfilePoints> ProfileEnthalpy{FillWith, NotGivenReal};     //!< [J/kg]
     RealArray2<kStreamCapacity, MaxProfilePoints> ProfileQuality{FillWith, NotGivenReal};

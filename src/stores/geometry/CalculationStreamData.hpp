@@ -18,45 +18,46 @@ struct CalculationStreamData {
     PerStream FinPrandtlCorrection{FillWith, NotGivenReal};  //!< per fin slot
     PerStreamCode FinCodeNumber{};                           //!< per fin slot
     Int FinDataOption = 0;
-    Real ThermalConductivityB = NotGivenReal;                //!< [W/(m K)]
-    Real ThermalConductivityA = NotGivenReal;                //!< [W/(m K)]
-    Real HeatLeak = NotGivenReal;                            //!< [W]
+    Real ThermalConductivityB = NotGivenReal;  //!< [W/(m K)]
+    Real ThermalConductivityA = NotGivenReal;  //!< [W/(m K)]
+    Real HeatLeak = NotGivenReal;              //!< [W]
     Real HeatLeakSkewness = NotGivenReal;
-    PerStream MassFlow{FillWith, NotGivenReal};              //!< [kg/s]
+    PerStream MassFlow{FillWith, NotGivenReal};  //!< [kg/s]
     PerStream InletQuality{FillWith, NotGivenReal};
     PerStream OutletQuality{FillWith, NotGivenReal};
-    RealArray2<kComponentSetCapacity, kStreamCapacity> ComponentFlows{FillWith, NotGivenReal};  //!< one column per stream
-    PerStream InletTemperature{FillWith, NotGivenReal};      //!< [K]
-    PerStream OutletTemperature{FillWith, NotGivenReal};     //!< [K]
-    PerStream InletPressure{FillWith, NotGivenReal};         //!< [Pa]
-    PerStream AllowedPressureDrop{FillWith, NotGivenReal};   //!< [Pa]
-    PerStream FoulingResistance{FillWith, NotGivenReal};     //!< [m2 K/W]
-    PerStream InletEnthalpy{FillWith, NotGivenReal};         //!< [J/kg]
-    PerStream HeatLoad{FillWith, NotGivenReal};              //!< [W]
-    PerStream LiquidHeatTransferCoefficient{FillWith, NotGivenReal};    //!< [W/(m2 K)]
-    PerStream TwoPhaseHeatTransferCoefficient{FillWith, NotGivenReal};  //!< [W/(m2 K)]
-    PerStream VapourHeatTransferCoefficient{FillWith, NotGivenReal};    //!< [W/(m2 K)]
-    Real PropertyTemperatureHigh = NotGivenReal;             //!< [K]
-    Real PropertyTemperatureLow = NotGivenReal;              //!< [K]
+    RealArray2<kComponentSetCapacity, kStreamCapacity> ComponentFlows{FillWith,
+                                                                      NotGivenReal};  //!< one column per stream
+    PerStream InletTemperature{FillWith, NotGivenReal};                               //!< [K]
+    PerStream OutletTemperature{FillWith, NotGivenReal};                              //!< [K]
+    PerStream InletPressure{FillWith, NotGivenReal};                                  //!< [Pa]
+    PerStream AllowedPressureDrop{FillWith, NotGivenReal};                            //!< [Pa]
+    PerStream FoulingResistance{FillWith, NotGivenReal};                              //!< [m2 K/W]
+    PerStream InletEnthalpy{FillWith, NotGivenReal};                                  //!< [J/kg]
+    PerStream HeatLoad{FillWith, NotGivenReal};                                       //!< [W]
+    PerStream LiquidHeatTransferCoefficient{FillWith, NotGivenReal};                  //!< [W/(m2 K)]
+    PerStream TwoPhaseHeatTransferCoefficient{FillWith, NotGivenReal};                //!< [W/(m2 K)]
+    PerStream VapourHeatTransferCoefficient{FillWith, NotGivenReal};                  //!< [W/(m2 K)]
+    Real PropertyTemperatureHigh = NotGivenReal;                                      //!< [K]
+    Real PropertyTemperatureLow = NotGivenReal;                                       //!< [K]
     PerStreamCode FlowBasisCode{};
     PerStreamCode HeatBalanceMethod{};
-    PerStream StreamPressureDrop{FillWith, NotGivenReal};    //!< [Pa]
+    PerStream StreamPressureDrop{FillWith, NotGivenReal};  //!< [Pa]
     PerStreamCode UaPressureVariation{};
     //! (stream, k): mass flow, inlet pressure, allowed pressure drop, inlet and
     //! outlet temperature, heat load, inlet and outlet quality as specified.
     RealArray2<kStreamCapacity, 8> SpecifiedProcessData{FillWith, NotGivenReal};
     RealArray2<kStreamCapacity, 3> HeatTransferMultipliers{FillWith, NotGivenReal};  //!< liquid, two-phase, vapour
     PerStream PressureDropMultiplier{FillWith, NotGivenReal};
-    PerStream PresetTemperatureDifference{FillWith, NotGivenReal};      //!< [K]
+    PerStream PresetTemperatureDifference{FillWith, NotGivenReal};  //!< [K]
     Real HeatTransferAreaFactor = NotGivenReal;
-    IntArray2<kStreamCapacity, 3> HeatTransferMethods{};                  //!< liquid, two-phase, vapour
+    IntArray2<kStreamCapacity, 3> HeatTransferMethods{};  //!< liquid, two-phase, vapour
     PerStream InletNozzleVelocityHeads{FillWith, NotGivenReal};
     PerStream OutletNozzleVelocityHeads{FillWith, NotGivenReal};
     // Design words.
     RealArray1<3> MaximumDimensions{FillWith, NotGivenReal};  //!< length, width, depth [m]
     Real DesignFlowScaling = NotGivenReal;
     Real DesignAreaScaling = NotGivenReal;
-    PerStream DesignPressure{FillWith, NotGivenReal};        //!< [Pa]
+    PerStream DesignPressure{FillWith, NotGivenReal};  //!< [Pa]
     Real DepthWidthRatio = NotGivenReal;
     PerStreamCode LayerSetPresets{};
     Int DoubleBankingType = 0;
@@ -71,10 +72,10 @@ struct CalculationStreamData {
     PerStreamCode RedistributionPresets{};
     PerStream NozzlePressureDropShare2{FillWith, NotGivenReal};
     PerStream NozzlePressureDropShare{FillWith, NotGivenReal};
-    IntArray2<2, kStreamCapacity> NozzlesPerUnit{};                       //!< row 1 inlet, row 2 outlet
+    IntArray2<2, kStreamCapacity> NozzlesPerUnit{};  //!< row 1 inlet, row 2 outlet
     Int ResistanceBasis = 0;
     // Words of the stand-alone deck checks.
-    PerStreamCode LayerFlowFlags{};  //!< 1 when line 112 gives the stream's layer flow fractions
+    PerStreamCode LayerFlowFlags{};            //!< 1 when line 112 gives the stream's layer flow fractions
     Real EnthalpyTransferRate = NotGivenReal;  //!< [W]
     Int GivenCoefficientFlag = 0;
     Int MultiplierFlag = 0;

@@ -13,7 +13,8 @@ struct DesignStreamCodes {
     RealArray2<6, kStreamCapacity> MainFinEnds{FillWith, NotGivenReal};
     RealArray1<kStreamCapacity> HardwayFinLength{FillWith, NotGivenReal};  //!< [m]
     IntArray1<kStreamCapacity> HardwayFinSlot{};
-    IntArray2<kCompositePointCapacity, kStreamCapacity> PointFinSlots{};   //!< per stream the fin slot at each composite point
+    IntArray2<kCompositePointCapacity, kStreamCapacity>
+        PointFinSlots{};  //!< per stream the fin slot at each composite point
     IntArray1<kStreamCapacity> MainFinPreset{};
 };
 

@@ -35,7 +35,7 @@ struct DistributorGeometry {
     IntArray1<20> IntermediateFin2{};
     IntArray1<20> InletMainFin{};
     IntArray1<20> OutletMainFin{};
-    RealArray1<20> RedistributorSense{FillWith, NotGivenReal}; //!< +1 or -1 per stream
+    RealArray1<20> RedistributorSense{FillWith, NotGivenReal};  //!< +1 or -1 per stream
     //! Per stream: +1 for flow from end A (flow-direction code 1), -1 from end
     //! B (code 2), 0 otherwise; written with each distributor end computed.
     IntArray1<20> StreamSign{};
@@ -69,7 +69,7 @@ struct DistributorGeometry {
 //! the main fin at the inlet end and at the outlet end, outlet pads 2 and 1,
 //! redistributor pads 1 to 3 (3 the header branch), intermediate pads 1 and 2.
 inline constexpr Int kPadPositions = 11;
-inline constexpr IntArray1<20> DistributorGeometry::* kPadFinSlots[kPadPositions] = {
+inline constexpr IntArray1<20> DistributorGeometry::*kPadFinSlots[kPadPositions] = {
     &DistributorGeometry::InletPadFin1,      &DistributorGeometry::InletPadFin2,
     &DistributorGeometry::InletMainFin,      &DistributorGeometry::OutletMainFin,
     &DistributorGeometry::OutletPadFin2,     &DistributorGeometry::OutletPadFin1,

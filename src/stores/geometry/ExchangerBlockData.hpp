@@ -22,15 +22,15 @@ struct ExchangerBlockData {
     RealArray1<kStreamCapacity> LayersPerStream{FillWith, NotGivenReal};
     Real BlockDesignValue1 = NotGivenReal;
     Real BlockDesignValue2 = NotGivenReal;
-    IntArray1<kStreamCapacity> FlowDirectionSign{};          //!< +1, -1 or 0 per stream
-    Int FinMetalCode = 0;                       //!< a `MetalCode`
-    IntArray2<kStreamCapacity, 6> MainFinSlots{};            //!< per stream the slots of its preset main fins
+    IntArray1<kStreamCapacity> FlowDirectionSign{};  //!< +1, -1 or 0 per stream
+    Int FinMetalCode = 0;                            //!< a `MetalCode`
+    IntArray2<kStreamCapacity, 6> MainFinSlots{};    //!< per stream the slots of its preset main fins
     Int NumberOfStreams = 0;
     IntArray1<kStreamCapacity> MainFinCount{};
     // Words of the stand-alone deck checks.
     Real CalculationStepsCopy = NotGivenReal;
-    Int EmptyLayerFin = 0;                                       //!< item 105.2: the fin number of empty layers
-    RealArray1<kStreamCapacity> DoubleBanking{FillWith, NotGivenReal};        //!< per stream
+    Int EmptyLayerFin = 0;                                              //!< item 105.2: the fin number of empty layers
+    RealArray1<kStreamCapacity> DoubleBanking{FillWith, NotGivenReal};  //!< per stream
     RealArray1<kStreamCapacity> DistanceToHeatTransferFin{FillWith, NotGivenReal};  //!< per stream [m]
     RealArray1<kStreamCapacity> StreamEffectiveLength{FillWith, NotGivenReal};      //!< per stream [m]
     IntArray1<kStreamCapacity> StreamCrossflowPasses{};

@@ -10,7 +10,7 @@ namespace pf {
 struct FinGeometryInput {
     //! (item, line, fin): 20 records of 11 lines of six values.
     RealArray3<6, 11, kFinSlotCapacity> FinLines{FillWith, NotGivenReal};
-    Int DeckFinDataFlag = 0;   //!< set only by the deck reader
+    Int DeckFinDataFlag = 0;  //!< set only by the deck reader
     Int FirstBankSlot = 0;
 };
 

@@ -32,7 +32,7 @@ struct DataSetInputStore {
     static constexpr Int ComponentSetCapacity = kComponentSetCapacity;
     static constexpr Int CurveSlots = kCurveSlotCapacity;  //!< 24 input points and two inserted boundary points
     static constexpr Int PointCount = kCurvePointCapacity;
-    static constexpr Int Phases = 3;       //!< 1 liquid, 2 vapour, 3 second liquid
+    static constexpr Int Phases = 3;  //!< 1 liquid, 2 vapour, 3 second liquid
     static constexpr Int PhaseProperties = 6;
     static constexpr Int ComponentValues = 12;
     static constexpr Int ComponentDetailSlots = 2;

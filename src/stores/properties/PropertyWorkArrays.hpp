@@ -116,7 +116,7 @@ struct PropertyWorkArrays {
     //! loaders and the component interface store is what the equation of
     //! state, the vapour-pressure equation and the mixture tables read.
     Real& ComponentCriticalTemperature(Int c) { return ComponentConstants(kConstantCriticalTemperature, c); }  //!< [K]
-    Real& ComponentCriticalPressure(Int c) { return ComponentConstants(kConstantCriticalPressure, c); }  //!< [Pa]
+    Real& ComponentCriticalPressure(Int c) { return ComponentConstants(kConstantCriticalPressure, c); }        //!< [Pa]
     //! [m3/kmol]; the third critical constant of the viscosity method.
     Real& ComponentCriticalVolume(Int c) { return ComponentConstants(kConstantCriticalVolume, c); }
     Real& ComponentAcentricFactor(Int c) { return ComponentConstants(kConstantAcentricFactor, c); }
@@ -220,8 +220,8 @@ struct PropertyWorkArrays {
     RealArray2<4, Streams> SlotSecondEndState{FillWith, NotGivenReal};
 
     // -- per stream data set -------------------------------------------------
-    IntArray1<DataSets> SetStream{};                                //!< stream number of the set
-    RealArray1<DataSets> LevelPressure{FillWith, NotGivenReal};    //!< [Pa]
+    IntArray1<DataSets> SetStream{};                             //!< stream number of the set
+    RealArray1<DataSets> LevelPressure{FillWith, NotGivenReal};  //!< [Pa]
     //! (word, k): `DataSetTemperatureLimits`, lower and upper [K].
     RealArray2<2, DataSets> DataSetTemperatureLimits{FillWith, NotGivenReal};
     //! Flow given with the property input [kg/s], to turn heat loads into enthalpies.
@@ -288,7 +288,7 @@ struct PropertyWorkArrays {
         Int LevelDewIndex = 0;
         Int LevelPointCount = 0;
         // The phase record: the curve with its phase split and compositions.
-        Real CurvePressure = NotGivenReal;  //!< [Pa]
+        Real CurvePressure = NotGivenReal;                                     //!< [Pa]
         RealArray1<CurveSlots> PointTemperature{FillWith, NotGivenReal};       //!< [K]
         RealArray1<CurveSlots> LiquidEnthalpy{FillWith, NotGivenReal};         //!< [J/kg]
         RealArray1<CurveSlots> VapourEnthalpy{FillWith, NotGivenReal};         //!< [J/kg]
@@ -327,8 +327,8 @@ struct PropertyWorkArrays {
         RealArray1<CurveSlots> EffectiveLatentHeat{FillWith, NotGivenReal};  //!< [J/kg], at most 3e6
         RealArray1<CurveSlots> TemperatureSlope{FillWith, NotGivenReal};     //!< dT/dh [K kg/J]
         RealArray1<CurveSlots> QualitySlope{FillWith, NotGivenReal};         //!< dx/dh [kg/J]
-        Real FirstPointSpecificHeat = NotGivenReal;                           //!< [J/(kg K)]
-        Real LastPointSpecificHeat = NotGivenReal;                            //!< [J/(kg K)]
+        Real FirstPointSpecificHeat = NotGivenReal;                          //!< [J/(kg K)]
+        Real LastPointSpecificHeat = NotGivenReal;                           //!< [J/(kg K)]
 
         friend bool operator==(const CurveDerivatives&, const CurveDerivatives&) = default;
     };
@@ -413,7 +413,7 @@ struct PropertyWorkArrays {
         Real BubbleSlope = NotGivenReal;  //!< d(bubble temperature)/d(ln p) [K]
         Real DewSlope = NotGivenReal;     //!< d(dew temperature)/d(ln p) [K]
         Int NoSaturationCount = 0;
-        Real WorkingCurvePressure = NotGivenReal;  //!< [Pa]
+        Real WorkingCurvePressure = NotGivenReal;                              //!< [Pa]
         RealArray1<WorkingPoints> WorkingTemperature{FillWith, NotGivenReal};  //!< [K], rising
         RealArray1<WorkingPoints> WorkingVapourFraction{FillWith, NotGivenReal};
         //! (point, component set).

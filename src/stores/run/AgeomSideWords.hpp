@@ -23,13 +23,13 @@ inline constexpr Int kAgeomSideOutletShare = 9;
 inline constexpr Int kAgeomSideInletShare = 10;
 //! Distance between the boundaries nearest the inlet reference and the inlet inner edge.
 inline constexpr Int kAgeomSideInletStretch = 11;
-inline constexpr Int kAgeomSideOutletStretch = 12;   //!< the same at the outlet
+inline constexpr Int kAgeomSideOutletStretch = 12;  //!< the same at the outlet
 //! Surfaces of its zone, end and redistributor elements, all its layers [m2].
 inline constexpr Int kAgeomSideZoneSurface = 13;
 inline constexpr Int kAgeomSideEndSurface = 14;
 inline constexpr Int kAgeomSideRedistributorSurface = 15;
-inline constexpr Int kAgeomSideAllLayers = 16;       //!< the layer type's per-layer value times its layers
-inline constexpr Int kAgeomSideFlowFraction = 19;    //!< its fraction of the stream's flow
+inline constexpr Int kAgeomSideAllLayers = 16;     //!< the layer type's per-layer value times its layers
+inline constexpr Int kAgeomSideFlowFraction = 19;  //!< its fraction of the stream's flow
 //! Its share of the weight that begins at its inlet header, less draw-offs.
 inline constexpr Int kAgeomSideHeaderShare = 20;
 //! Primary and secondary surface of its zone elements, all its layers [m2].

@@ -13,7 +13,7 @@ inline constexpr Int kAgeomStrLengthDistA = 2;
 inline constexpr Int kAgeomStrLengthMainFin = 3;
 inline constexpr Int kAgeomStrLengthDistB = 4;
 inline constexpr Int kAgeomStrLengthAfter = 5;
-inline constexpr Int kAgeomStrSurfaceArea = 6;    //!< zone surface of all exchangers in parallel [m2]
+inline constexpr Int kAgeomStrSurfaceArea = 6;  //!< zone surface of all exchangers in parallel [m2]
 //! Surfaces of its zone, end and redistributor elements, one exchanger [m2].
 inline constexpr Int kAgeomStrZoneSurface = 7;
 inline constexpr Int kAgeomStrEndSurface = 8;

@@ -7,31 +7,31 @@
 
 namespace pf {
 
-inline constexpr Int kAstreamMassFlow = 1;                 //!< [kg/s], times the flow multiplier (202.2)
-inline constexpr Int kAstreamHeatLoad = 2;                 //!< [W] (205.1)
-inline constexpr Int kAstreamAllowedPressureLoss = 3;      //!< [Pa] (204.4)
-inline constexpr Int kAstreamPressureLoss = 4;             //!< [Pa] (207.6)
-inline constexpr Int kAstreamFoulingResistance = 5;        //!< [m2 K/W] (204.5)
-inline constexpr Int kAstreamDesignPressure = 6;           //!< [Pa] (132.6)
+inline constexpr Int kAstreamMassFlow = 1;             //!< [kg/s], times the flow multiplier (202.2)
+inline constexpr Int kAstreamHeatLoad = 2;             //!< [W] (205.1)
+inline constexpr Int kAstreamAllowedPressureLoss = 3;  //!< [Pa] (204.4)
+inline constexpr Int kAstreamPressureLoss = 4;         //!< [Pa] (207.6)
+inline constexpr Int kAstreamFoulingResistance = 5;    //!< [m2 K/W] (204.5)
+inline constexpr Int kAstreamDesignPressure = 6;       //!< [Pa] (132.6)
 //! Written by the stream set-up once every stream is complete: the stream's
 //! maximum heat load [W], its flow [kg/s] and heat load [W] as completed (a
 //! parent's completed flow is what stays inside after its draw-offs).
 inline constexpr Int kAstreamMaximumLoad = 7;
 inline constexpr Int kAstreamCompletedFlow = 8;
 inline constexpr Int kAstreamCompletedLoad = 9;
-inline constexpr Int kAstreamMinimumPressure = 10;         //!< [Pa] (205.4)
+inline constexpr Int kAstreamMinimumPressure = 10;  //!< [Pa] (205.4)
 //! Pressure levels (property curves) a stream may have, on every path: the
 //! deck's stream data sets, the host's curves and their pressures, item 218.2.
 inline constexpr Int kPressureLevelsPerStream = 5;
 //! Pressure level k of the property curves at word kAstreamFirstPressureLevel
 //! + k - 1, k = 1 to kPressureLevelsPerStream [Pa] (216.k).
 inline constexpr Int kAstreamFirstPressureLevel = 11;
-inline constexpr Int kAstreamLowTemperature = 16;          //!< low end of the property range [K] (208.1)
-inline constexpr Int kAstreamHighTemperature = 17;         //!< high end of the property range [K] (208.2)
-inline constexpr Int kAstreamLiquidHead = 18;              //!< of a thermosiphon stream [Pa] (208.3)
+inline constexpr Int kAstreamLowTemperature = 16;   //!< low end of the property range [K] (208.1)
+inline constexpr Int kAstreamHighTemperature = 17;  //!< high end of the property range [K] (208.2)
+inline constexpr Int kAstreamLiquidHead = 18;       //!< of a thermosiphon stream [Pa] (208.3)
 //! Total of the stream's relative layer flows (215.6); by default its number of layers
 inline constexpr Int kAstreamLayerFlowTotal = 19;
-inline constexpr Int kAstreamFractionOfMaximumLoad = 20;   //!< (208.4)
+inline constexpr Int kAstreamFractionOfMaximumLoad = 20;  //!< (208.4)
 //! Given liquid, two-phase and vapour heat-transfer coefficients at words
 //! kAstreamFirstCoefficient + 0, 1, 2 [W/(m2 K)] (206.1 to 206.3), their
 //! multipliers at kAstreamFirstCoefficientMultiplier + 0, 1, 2 (206.4 to 206.6).

@@ -9,7 +9,7 @@
 namespace pf {
 
 // AxialBoundaryRecords(word, boundary).
-inline constexpr Int kBoundaryKind = 1;           //!< a `kBoundary...` kind
+inline constexpr Int kBoundaryKind = 1;  //!< a `kBoundary...` kind
 //! Grid point at the boundary: the first point of the interval that starts
 //! there; for the last boundary the last grid point.
 inline constexpr Int kBoundaryGridPoint = 2;
@@ -44,10 +44,10 @@ inline constexpr Int kCoverageColdOnly = 2;
 inline constexpr Int kCoverageBoth = 3;
 
 // Boundary kinds (kBoundaryKind). Stream-end boundaries start new sections.
-inline constexpr Int kBoundaryZoneEdge = 1;          //!< edge of a zone element or a subdivision point
-inline constexpr Int kBoundaryHardwayZoneEdge = 2;   //!< zone edge at or next to a hardway zone
-inline constexpr Int kBoundaryInnerEdge = 3;         //!< inner edge of a side's end element
-inline constexpr Int kBoundaryReference = 4;         //!< reference position of a side end
-inline constexpr Int kBoundaryStreamEnd = 5;         //!< reference position of a stream distributor or header end
+inline constexpr Int kBoundaryZoneEdge = 1;         //!< edge of a zone element or a subdivision point
+inline constexpr Int kBoundaryHardwayZoneEdge = 2;  //!< zone edge at or next to a hardway zone
+inline constexpr Int kBoundaryInnerEdge = 3;        //!< inner edge of a side's end element
+inline constexpr Int kBoundaryReference = 4;        //!< reference position of a side end
+inline constexpr Int kBoundaryStreamEnd = 5;        //!< reference position of a stream distributor or header end
 
 }  // namespace pf

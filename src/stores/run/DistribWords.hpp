@@ -7,26 +7,26 @@
 
 namespace pf {
 
-inline constexpr Int kDistribLengthA = 1;       //!< [m]
-inline constexpr Int kDistribLengthB = 2;       //!< [m]
-inline constexpr Int kDistribNozzleDiameter = 3;  //!< nozzle internal diameter [m]
-inline constexpr Int kDistribFlowFraction = 4;  //!< flow fraction of a redistributor
+inline constexpr Int kDistribLengthA = 1;          //!< [m]
+inline constexpr Int kDistribLengthB = 2;          //!< [m]
+inline constexpr Int kDistribNozzleDiameter = 3;   //!< nozzle internal diameter [m]
+inline constexpr Int kDistribFlowFraction = 4;     //!< flow fraction of a redistributor
 inline constexpr Int kDistribPadFinHeight = 5;     //!< pad 1 fin height [m]
 inline constexpr Int kDistribPadFinThickness = 6;  //!< pad 1 fin thickness [m]
 inline constexpr Int kDistribPadFinFrequency = 7;  //!< pad 1 fins per metre
-inline constexpr Int kDistribHeaderDiameter = 8;  //!< header internal diameter: the opening + 0.03 m [m]
-inline constexpr Int kDistribOpening = 9;         //!< core opening [m]
+inline constexpr Int kDistribHeaderDiameter = 8;   //!< header internal diameter: the opening + 0.03 m [m]
+inline constexpr Int kDistribOpening = 9;          //!< core opening [m]
 // What the distributor geometry derives for the end.
-inline constexpr Int kDistribSurfaceArea = 11;     //!< pad heat-transfer surface per layer [m2]
-inline constexpr Int kDistribPercentAreaHT = 12;   //!< heat-transfer share of the distributor area [%]
-inline constexpr Int kDistribStackedHeight = 16;   //!< height of all layers holding the end's element [m]
-inline constexpr Int kDistribLayerShare = 17;      //!< share of the stream end's layers the end serves
-inline constexpr Int kDistribPad1FlowArea = 18;    //!< flow area of pad region 1 [m2]
-inline constexpr Int kDistribPad2FlowArea = 19;    //!< flow area of pad region 2 [m2]
-inline constexpr Int kDistribMainFinFlowArea = 20; //!< flow area of the adjacent main fin [m2]
-inline constexpr Int kDistribOwnPadLength = 21;    //!< length of the pad region on the element's side [m]
-inline constexpr Int kDistribOtherPadLength = 22;  //!< length of the other pad region [m]
-inline constexpr Int kDistribPadWidthSum = 23;     //!< sum of the two regions' mean widths [m]
+inline constexpr Int kDistribSurfaceArea = 11;       //!< pad heat-transfer surface per layer [m2]
+inline constexpr Int kDistribPercentAreaHT = 12;     //!< heat-transfer share of the distributor area [%]
+inline constexpr Int kDistribStackedHeight = 16;     //!< height of all layers holding the end's element [m]
+inline constexpr Int kDistribLayerShare = 17;        //!< share of the stream end's layers the end serves
+inline constexpr Int kDistribPad1FlowArea = 18;      //!< flow area of pad region 1 [m2]
+inline constexpr Int kDistribPad2FlowArea = 19;      //!< flow area of pad region 2 [m2]
+inline constexpr Int kDistribMainFinFlowArea = 20;   //!< flow area of the adjacent main fin [m2]
+inline constexpr Int kDistribOwnPadLength = 21;      //!< length of the pad region on the element's side [m]
+inline constexpr Int kDistribOtherPadLength = 22;    //!< length of the other pad region [m]
+inline constexpr Int kDistribPadWidthSum = 23;       //!< sum of the two regions' mean widths [m]
 inline constexpr Int kDistribPadAreaBothSides = 24;  //!< twice the sum of the two regions' areas [m2]
 //! A redistributor's third pad region, in the record's ends 1 (length [m]),
 //! 3 (mean width [m]) and 4 (twice its area [m2]).

@@ -11,7 +11,7 @@ namespace pf {
 //! kEndPressure - 1 .. + kEndQuality - 1 (pressure [Pa], temperature [K],
 //! specific enthalpy [J/kg], quality), written by the stream set-up.
 inline constexpr Int kDrawOffResultState = 1;
-inline constexpr Int kDrawOffFraction = 5;  //!< fraction of the parent's flow drawn off (225.2)
+inline constexpr Int kDrawOffFraction = 5;    //!< fraction of the parent's flow drawn off (225.2)
 inline constexpr Int kDrawOffResultFlow = 6;  //!< the draw-off stream's flow [kg/s], written by the set-up
 inline constexpr Int kDrawOffResultLoad = 7;  //!< the draw-off stream's heat load [W], written by the set-up
 //! Sum of the fractions of the parent's earlier draw-off records.

@@ -9,14 +9,14 @@
 namespace pf {
 
 // Words 1 to 6 are the items of line 704, words 7 to 10 items 1 to 4 of line 705.
-inline constexpr Int kGenericLayerHeight = 1;     //!< [m] (704.1)
-inline constexpr Int kGenericSurface = 2;         //!< heat-transfer surface per unit width (704.2)
-inline constexpr Int kGenericFlowArea = 3;        //!< flow area per unit width [m] (704.3)
-inline constexpr Int kGenericSubchannels = 4;     //!< subchannels per m of width (704.4)
-inline constexpr Int kGenericSubchannelHDiam = 5;  //!< subchannel hydraulic diameter [m] (704.5)
-inline constexpr Int kGenericWallThickness = 6;   //!< [m] (704.6)
-inline constexpr Int kGenericFlowPathLength = 7;  //!< flow-path length factor (705.1)
-inline constexpr Int kGenericFracAreaFins = 8;    //!< fraction of the surface that is secondary (705.2)
+inline constexpr Int kGenericLayerHeight = 1;       //!< [m] (704.1)
+inline constexpr Int kGenericSurface = 2;           //!< heat-transfer surface per unit width (704.2)
+inline constexpr Int kGenericFlowArea = 3;          //!< flow area per unit width [m] (704.3)
+inline constexpr Int kGenericSubchannels = 4;       //!< subchannels per m of width (704.4)
+inline constexpr Int kGenericSubchannelHDiam = 5;   //!< subchannel hydraulic diameter [m] (704.5)
+inline constexpr Int kGenericWallThickness = 6;     //!< [m] (704.6)
+inline constexpr Int kGenericFlowPathLength = 7;    //!< flow-path length factor (705.1)
+inline constexpr Int kGenericFracAreaFins = 8;      //!< fraction of the surface that is secondary (705.2)
 inline constexpr Int kGenericSecAreaThickness = 9;  //!< [m] (705.3)
 inline constexpr Int kGenericSecAreaLength = 10;    //!< [m] (705.4)
 // Words 11 to 14 are derived from the fin record of the slot.

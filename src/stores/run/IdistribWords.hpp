@@ -7,16 +7,16 @@
 
 namespace pf {
 
-inline constexpr Int kIdistribType = 1;             //!< distributor type of the end
-inline constexpr Int kIdistribStream = 2;           //!< the stream of the end
-inline constexpr Int kIdistribHeaderLocation = 3;   //!< header location code of the end (145.1 to 145.3)
+inline constexpr Int kIdistribType = 1;            //!< distributor type of the end
+inline constexpr Int kIdistribStream = 2;          //!< the stream of the end
+inline constexpr Int kIdistribHeaderLocation = 3;  //!< header location code of the end (145.1 to 145.3)
 //! Fin numbers of the end's pads 1, 2 and 3 (pad 3 only at the redistributor end)
 inline constexpr Int kIdistribPad1Fin = 4;
 inline constexpr Int kIdistribPad2Fin = 5;
 inline constexpr Int kIdistribPad3Fin = 6;
-inline constexpr Int kIdistribNozzlesPerUnit = 7;   //!< (145.4 to 145.6)
-inline constexpr Int kIdistribElementType = 8;      //!< type of the layer element that refers to the end
-inline constexpr Int kIdistribPadFinType = 9;       //!< the `FinTypeCode` of the end's pad 1 fin
+inline constexpr Int kIdistribNozzlesPerUnit = 7;  //!< (145.4 to 145.6)
+inline constexpr Int kIdistribElementType = 8;     //!< type of the layer element that refers to the end
+inline constexpr Int kIdistribPadFinType = 9;      //!< the `FinTypeCode` of the end's pad 1 fin
 //! A redistributor's number among the additional headers, ends 3 and 4 (146.6)
 inline constexpr Int kIdistribRedistributorHeader = 10;
 //! Fin slots of the end's pads 1, 2 and 3, from their fin numbers

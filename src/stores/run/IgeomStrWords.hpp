@@ -27,17 +27,17 @@ inline constexpr Int kIgeomStrInletReferencePoint = kIgeomStrFirstGridRecord + k
 inline constexpr Int kIgeomStrOutletReferencePoint = kIgeomStrFirstGridRecord + kSideGridOutletReferencePoint - 1;
 inline constexpr Int kIgeomStrInletInnerPoint = kIgeomStrFirstGridRecord + kSideGridInletInnerPoint - 1;
 inline constexpr Int kIgeomStrOutletInnerPoint = kIgeomStrFirstGridRecord + kSideGridOutletInnerPoint - 1;
-inline constexpr Int kIgeomStrFirstHeader = 19;         //!< the first of its intermediate header numbers
-inline constexpr Int kIgeomStrLastHeader = 20;          //!< the last of its intermediate header numbers
-inline constexpr Int kIgeomStrInletSide = 21;           //!< first side that begins at its inlet
-inline constexpr Int kIgeomStrOutletSide = 22;          //!< first side that ends at its outlet
-inline constexpr Int kIgeomStrMainInletHeader = 23;     //!< header 2s - 1
-inline constexpr Int kIgeomStrMainOutletHeader = 24;    //!< header 2s
-inline constexpr Int kIgeomStrMainFinSlot = 29;         //!< fin slot of the first zone of its inlet side
+inline constexpr Int kIgeomStrFirstHeader = 19;       //!< the first of its intermediate header numbers
+inline constexpr Int kIgeomStrLastHeader = 20;        //!< the last of its intermediate header numbers
+inline constexpr Int kIgeomStrInletSide = 21;         //!< first side that begins at its inlet
+inline constexpr Int kIgeomStrOutletSide = 22;        //!< first side that ends at its outlet
+inline constexpr Int kIgeomStrMainInletHeader = 23;   //!< header 2s - 1
+inline constexpr Int kIgeomStrMainOutletHeader = 24;  //!< header 2s
+inline constexpr Int kIgeomStrMainFinSlot = 29;       //!< fin slot of the first zone of its inlet side
 //! Simulation: zones (element type 3) of its inlet side; design: its preset main fins.
 inline constexpr Int kIgeomStrMainFins = 30;
-inline constexpr Int kIgeomStrFinCodeNumber = 31;       //!< code number of its main fin
-inline constexpr Int kIgeomStrLayerInternals = 32;      //!< layer internals of its main fin
-inline constexpr Int kIgeomStrFinType = 41;             //!< `FinTypeCode` of its main fin (plain fins)
+inline constexpr Int kIgeomStrFinCodeNumber = 31;   //!< code number of its main fin
+inline constexpr Int kIgeomStrLayerInternals = 32;  //!< layer internals of its main fin
+inline constexpr Int kIgeomStrFinType = 41;         //!< `FinTypeCode` of its main fin (plain fins)
 
 }  // namespace pf

@@ -12,15 +12,15 @@ inline constexpr Int kIoptionFinTypeCount = 2;             //!< fin types, the f
 inline constexpr Int kIoptionLayerTypeCount = 3;           //!< layer types, 1 to 21 (024.3)
 inline constexpr Int kIoptionThermosiphonStreamCount = 4;  //!< thermosiphon streams, 0 to 3 (024.4)
 inline constexpr Int kIoptionPipeworkCount = 5;            //!< pipework entries, at most 12 (024.5)
-inline constexpr Int kIoptionSideCount = 6;              //!< stream sides of the element lists, at most 50
-inline constexpr Int kIoptionHeaderCount = 7;            //!< headers: two per stream and the additional ones
+inline constexpr Int kIoptionSideCount = 6;                //!< stream sides of the element lists, at most 50
+inline constexpr Int kIoptionHeaderCount = 7;              //!< headers: two per stream and the additional ones
 inline constexpr Int kIoptionDrawOffCount = 8;             //!< draw-off records that name a parent
 //! The `ProgramCode` the option checks derive from the exchanger type and the
 //! calculation mode; the transfer into the calculation makes it the run's.
 inline constexpr Int kIoptionProgramCode = 9;
 inline constexpr Int kIoptionCalculationMode = 10;         //!< 1 to 4 (010.6)
 inline constexpr Int kIoptionLongitudinalConduction = 12;  //!< 1 to 3 (020.2)
-inline constexpr Int kNoLongitudinalConduction = 3;       //!< kIoptionLongitudinalConduction: no axial wall conduction
+inline constexpr Int kNoLongitudinalConduction = 3;        //!< kIoptionLongitudinalConduction: no axial wall conduction
 inline constexpr Int kIoptionDistributorOption = 13;       //!< distributor heat transfer, 1 or 2 (020.3)
 inline constexpr Int kDistributorHeatTransferOn = 1;       //!< kIoptionDistributorOption: distributors transfer heat
 inline constexpr Int kIoptionFlowDistribution = 16;        //!< 1 or 2 (020.6)
@@ -48,11 +48,11 @@ inline constexpr Int kIoptionBankNoWarn = 40;
 //! Rows across the width on which the simulation results are reported
 //! (`NreportedPointsXFlow`), set by the result grid.
 inline constexpr Int kIoptionReportedRows = 37;
-inline constexpr Int kIoptionDebugOption = 41;             //!< debug output level 1 to 3 (027.5)
-inline constexpr Int kIoptionOutputFile = 42;              //!< output file of the run (027.6)
-inline constexpr Int kIoptionRunChecked = 43;              //!< set to 1 by the option checks of every run
-inline constexpr Int kIoptionLayerStructure = 44;          //!< 1 to 3; 2 no parting sheets (025.1)
-inline constexpr Int kIoptionDisplayGrid = 45;             //!< grid of the displayed results 0 to 4 (030.6)
+inline constexpr Int kIoptionDebugOption = 41;     //!< debug output level 1 to 3 (027.5)
+inline constexpr Int kIoptionOutputFile = 42;      //!< output file of the run (027.6)
+inline constexpr Int kIoptionRunChecked = 43;      //!< set to 1 by the option checks of every run
+inline constexpr Int kIoptionLayerStructure = 44;  //!< 1 to 3; 2 no parting sheets (025.1)
+inline constexpr Int kIoptionDisplayGrid = 45;     //!< grid of the displayed results 0 to 4 (030.6)
 
 // Calculation modes (kIoptionCalculationMode).
 inline constexpr Int kCalculationModeMultiStream = 1;

@@ -11,8 +11,8 @@ namespace pf {
 inline constexpr Int kLayerFlowPlacesPerRow = 10;  //!< layer places of one row of line 117
 inline constexpr Int kLayerFlowRows = 58;          //!< rows of line 117 and of `LayerFlowTable`
 
-inline constexpr Int kLayerFlowFirstRow = 1;   //!< the stream's first row, 0 when it has none
-inline constexpr Int kLayerFlowLastRow = 2;    //!< the stream's last row
-inline constexpr Int kLayerFlowLayers = 3;     //!< the stream's layers
+inline constexpr Int kLayerFlowFirstRow = 1;  //!< the stream's first row, 0 when it has none
+inline constexpr Int kLayerFlowLastRow = 2;   //!< the stream's last row
+inline constexpr Int kLayerFlowLayers = 3;    //!< the stream's layers
 
 }  // namespace pf

@@ -7,8 +7,8 @@
 
 namespace pf {
 
-inline constexpr Int kPipeworkStream = 1;             //!< the stream of the set (720.1)
-inline constexpr Int kPipeworkKind = 2;               //!< 1: the pipework of a thermosiphon circuit
+inline constexpr Int kPipeworkStream = 1;              //!< the stream of the set (720.1)
+inline constexpr Int kPipeworkKind = 2;                //!< 1: the pipework of a thermosiphon circuit
 inline constexpr Int kPipeworkInletElementCount = 7;   //!< inlet pipe elements, 0 to 10 (line 721)
 inline constexpr Int kPipeworkOutletElementCount = 8;  //!< outlet pipe elements, 0 to 10 (line 722)
 

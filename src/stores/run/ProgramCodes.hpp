@@ -44,8 +44,7 @@ inline constexpr ProgramCodeRow kProgramCodeTable[] = {
 constexpr bool ProgramCodeTableIsWellFormed() {
     Int expected = 1;
     for (const ProgramCodeRow& row : kProgramCodeTable) {
-        if (row.code != expected++ || row.letters.size() != 4 || row.title.size() != 50 ||
-            row.pageTitle.size() != 45)
+        if (row.code != expected++ || row.letters.size() != 4 || row.title.size() != 50 || row.pageTitle.size() != 45)
             return false;
     }
     return true;

@@ -46,8 +46,8 @@ struct RunDriverState {
 };
 
 // Stages of a run (runStage).
-inline constexpr Int kRunStageInputChecks = 1;     //!< the input checks are done
-inline constexpr Int kRunStagePreliminary = 2;     //!< the geometry and property stages
+inline constexpr Int kRunStageInputChecks = 1;  //!< the input checks are done
+inline constexpr Int kRunStagePreliminary = 2;  //!< the geometry and property stages
 inline constexpr Int kRunStageMainCalculation = 3;
 inline constexpr Int kRunStageReturned = 4;
 

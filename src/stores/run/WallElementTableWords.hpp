@@ -7,14 +7,14 @@
 
 namespace pf {
 
-inline constexpr Int kWallHeatLeak = 1;          //!< heat leak into the element [W]
+inline constexpr Int kWallHeatLeak = 1;  //!< heat leak into the element [W]
 //! Axial conductance factor: wall conductivity x conduction cross-section [W m/K].
 inline constexpr Int kWallAxialConductance = 2;
 //! Sum over the stacked points of HTC_stream x AreaL x fluid temperature [W].
 inline constexpr Int kWallFilmTemperatureSum = 3;
 //! Sum over the stacked points of HTC_stream x AreaL [W/K].
 inline constexpr Int kWallFilmConductanceSum = 4;
-inline constexpr Int kWallTemperature = 5;       //!< [K]
+inline constexpr Int kWallTemperature = 5;  //!< [K]
 //! Heat leak plus the net axial conduction into the element [W].
 inline constexpr Int kWallNetHeat = 6;
 

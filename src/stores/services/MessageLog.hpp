@@ -9,8 +9,8 @@
 namespace pf {
 
 struct MessageLog {
-    static constexpr Int Capacity = 500;   //!< slots held
-    static constexpr Int MaxEntries = 499; //!< the entry count never passes this
+    static constexpr Int Capacity = 500;    //!< slots held
+    static constexpr Int MaxEntries = 499;  //!< the entry count never passes this
 
     //! (parameter, entry): the four real parameters of each entry.
     RealArray2<4, Capacity> realParameters{FillWith, 0.0};

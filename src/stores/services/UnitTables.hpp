@@ -22,22 +22,22 @@ inline constexpr Int kUnitEntryViscosity = 5;
 inline constexpr Int kUnitEntryConductivity = 6;
 inline constexpr Int kUnitEntrySurfaceTension = 7;
 inline constexpr Int kUnitEntryPressure = 8;
-inline constexpr Int kUnitEntryEnthalpy = 9;           //!< specific enthalpy
+inline constexpr Int kUnitEntryEnthalpy = 9;  //!< specific enthalpy
 inline constexpr Int kUnitEntryHeatLoad = 10;
-inline constexpr Int kUnitEntryMassFlow = 11;          //!< a per-hour unit in every column
+inline constexpr Int kUnitEntryMassFlow = 11;  //!< a per-hour unit in every column
 inline constexpr Int kUnitEntrySmallLength = 12;
 inline constexpr Int kUnitEntryArea = 13;
 inline constexpr Int kUnitEntryVolume = 14;
 inline constexpr Int kUnitEntryFinFrequency = 15;
 inline constexpr Int kUnitEntryAngle = 16;
 inline constexpr Int kUnitEntryVelocity = 17;
-inline constexpr Int kUnitEntryCoefficient = 18;       //!< heat-transfer coefficient
-inline constexpr Int kUnitEntryFouling = 19;           //!< fouling resistance
+inline constexpr Int kUnitEntryCoefficient = 18;  //!< heat-transfer coefficient
+inline constexpr Int kUnitEntryFouling = 19;      //!< fouling resistance
 inline constexpr Int kUnitEntryHeatFlux = 20;
 inline constexpr Int kUnitEntryStress = 21;
 inline constexpr Int kUnitEntryMass = 22;
 inline constexpr Int kUnitEntryMassPerLengthTime2 = 23;
-inline constexpr Int kUnitEntryDiffusivity = 24;       //!< area per time
+inline constexpr Int kUnitEntryDiffusivity = 24;  //!< area per time
 inline constexpr Int kUnitEntryLength = 25;
 
 struct UnitTables {

@@ -17,10 +17,10 @@ inline constexpr Int kCellFirstPoint = 1;  //!< first point of the cell's chain
 
 //! Real words of a cell [m]. Words 7 to 10 belong to the solver steps (word 7
 //! the wall temperature of the cell's element [K]).
-inline constexpr Int kCellAxialPosition = 1;     //!< of the station, from end A
-inline constexpr Int kCellWidthPosition = 2;     //!< across the width
-inline constexpr Int kCellHalfToPrevious = 3;    //!< half the distance to the previous station, 0 at the first
-inline constexpr Int kCellHalfToNext = 4;        //!< half the distance to the next station, 0 at the last
+inline constexpr Int kCellAxialPosition = 1;        //!< of the station, from end A
+inline constexpr Int kCellWidthPosition = 2;        //!< across the width
+inline constexpr Int kCellHalfToPrevious = 3;       //!< half the distance to the previous station, 0 at the first
+inline constexpr Int kCellHalfToNext = 4;           //!< half the distance to the next station, 0 at the last
 inline constexpr Int kCellHalfToPreviousWidth = 5;  //!< half the distance to the previous width position
 inline constexpr Int kCellHalfToNextWidth = 6;      //!< half the distance to the next width position
 inline constexpr Int kCellWallTemperature = 7;
@@ -30,7 +30,7 @@ struct CellGrid {
     static constexpr Int Words = 10;
 
     Int CellCount = 0;
-    IntArray2<Words, MaxCells> Integers{};                   //!< (word, cell)
+    IntArray2<Words, MaxCells> Integers{};                      //!< (word, cell)
     RealArray2<Words, MaxCells> Reals{FillWith, NotGivenReal};  //!< (word, cell)
 };
 

@@ -30,8 +30,7 @@ struct DistributorEndWork {
     //! `LocationLossItems`(item, column): columns 1 to 4 the summary loss
     //! items of the last end point evaluated at `DistributorLocation` 1 to 4,
     //! column 5 the redistributor's header branch [Pa].
-    RealArray2<LossItemTableShape::Items, LossItemTableShape::Locations> LocationLossItems{FillWith,
-                                                                                           NotGivenReal};
+    RealArray2<LossItemTableShape::Items, LossItemTableShape::Locations> LocationLossItems{FillWith, NotGivenReal};
     RealArray2<EndTermWords, Ends> DistributorEndTerms{};
 };
 

@@ -52,7 +52,7 @@ inline constexpr Int kRunWordRating = 3;
 
 //! The thermosiphon word (ThermosiphonOption).
 inline constexpr Int kThermosiphonNone = 0;
-inline constexpr Int kThermosiphonCircuits = 1;        //!< circuits present
+inline constexpr Int kThermosiphonCircuits = 1;  //!< circuits present
 //! A circuit's calculation option is above 1: a thermosiphon iteration phase
 //! follows the stream-by-stream phase.
 inline constexpr Int kThermosiphonIterationFollows = 2;
@@ -62,19 +62,19 @@ struct SolverControlBlock {
     //! 1 layer-by-layer word: the solver mode (OptionFlags item 1, a kSolver...
     //! code), raised to kSolverLayerByLayerActive when that phase begins.
     Int LayerByLayerWord = 0;
-    Int RunWord = 0;                //!< 2 a kRunWord... code
-    Int Criterion = 0;              //!< 3 convergence criterion 1 to 5 (025.4)
+    Int RunWord = 0;    //!< 2 a kRunWord... code
+    Int Criterion = 0;  //!< 3 convergence criterion 1 to 5 (025.4)
     //! 4 trace flag: 1 writes the solver trace tables; the debug output level (027.5)
     Int TraceFlag = 0;
     //! 5 phase kind word (PhaseFollowWord): on entering phase 2 or 3, 1 while
     //! another phase follows the stream-by-stream phase, else 2.
     Int PhaseFollowWord = 0;
-    Int GridResolution = 0;         //!< 6 (025.2)
+    Int GridResolution = 0;  //!< 6 (025.2)
     //! 7 the relaxation word (DutyControlWord): 1 after the topology build; at
     //! 3 the solver clamps each side's relaxation and scales its working duty.
     Int DutyControlWord = 0;
-    Int ThermosiphonOption = 0;     //!< 8 thermosiphon word, a kThermosiphon... code
-    Int Word9 = 0;                  //!< 9 not used
+    Int ThermosiphonOption = 0;  //!< 8 thermosiphon word, a kThermosiphon... code
+    Int Word9 = 0;               //!< 9 not used
     //! 10 iteration limit of the current phase: the preliminary limit (025.5)
     //! in the first phase of calculation modes 1 and 2, else the main one (025.3).
     Int IterationLimit = 0;
@@ -86,29 +86,29 @@ struct SolverControlBlock {
     //! 13 points in use: (layer types + 1) x axial positions, raised by the
     //! solver's re-division (at most MaxPoints).
     Int PointCount = 0;
-    Int Word14 = 0;                 //!< 14 not used here
-    Int BuiltFlag = 0;              //!< 15 1 once the topology is built
+    Int Word14 = 0;     //!< 14 not used here
+    Int BuiltFlag = 0;  //!< 15 1 once the topology is built
     //! 16 side count (the solver steps' StreamCount): every side loop visits
     //! sides 1 to this count; `Ioption` item 1.
     Int SideCount = 0;
-    Int AxialPositionCount = 0;     //!< 17 axial positions of the grid (GridCounts word 5)
-    Int LayerTypeCount = 0;         //!< 18 `IgeomPF` item 11
-    Int PatternLayerCount = 0;      //!< 19 `IgeomPF` item 9
-    Int SymmetryCode = 0;           //!< 20 `IgeomPF` item 7
-    Int DrawOffCount = 0;           //!< 21 draw-off streams, `Ioption` item 8
-    Int CalcMode = 0;               //!< 22 calculation mode (010.6), a kCalculationMode... code
-    Int DistributorOption = 0;      //!< 23 distributor heat transfer (020.3)
-    Int LongitudinalConduction = 0; //!< 24 (020.2)
+    Int AxialPositionCount = 0;      //!< 17 axial positions of the grid (GridCounts word 5)
+    Int LayerTypeCount = 0;          //!< 18 `IgeomPF` item 11
+    Int PatternLayerCount = 0;       //!< 19 `IgeomPF` item 9
+    Int SymmetryCode = 0;            //!< 20 `IgeomPF` item 7
+    Int DrawOffCount = 0;            //!< 21 draw-off streams, `Ioption` item 8
+    Int CalcMode = 0;                //!< 22 calculation mode (010.6), a kCalculationMode... code
+    Int DistributorOption = 0;       //!< 23 distributor heat transfer (020.3)
+    Int LongitudinalConduction = 0;  //!< 24 (020.2)
     //! 25 coefficient update option (027.4): 2 every 10th iteration, 3 every
     //! 100th, else every iteration.
     Int CoefficientUpdate = 0;
-    Int WidthPositionCount = 0;     //!< 26 steps across the core (025.6), at least 1
-    Int LayerGroupCount = 0;        //!< 27 layer groups (107.1), at least 1; kept
-    Int CellsPerLayerGroup = 0;     //!< 28 0 until the solver's cell split; kept
+    Int WidthPositionCount = 0;  //!< 26 steps across the core (025.6), at least 1
+    Int LayerGroupCount = 0;     //!< 27 layer groups (107.1), at least 1; kept
+    Int CellsPerLayerGroup = 0;  //!< 28 0 until the solver's cell split; kept
     //! 29 history interval: the iteration history keeps one row every this
     //! many iterations; kept.
     Int HistoryInterval = 0;
-    IntArray1<7> Words30to36{};     //!< 30-36 reserved; kept
+    IntArray1<7> Words30to36{};  //!< 30-36 reserved; kept
     // 37-41 the convergence settings (`OptionValues` items 1 to 5, 026.1 to 026.5).
     Real ToleranceQ = NotGivenReal;  //!< 37 heat-load tolerance
     Real ToleranceP = NotGivenReal;  //!< 38 pressure tolerance
@@ -118,15 +118,15 @@ struct SolverControlBlock {
     //! 42 never set: the start stage passes it as the third wall term of the
     //! sectors' wall-term preset.
     Real StartWallTerm = NotGivenReal;
-    Int Iteration = 0;               //!< 43 iterations of the current phase
-    Int HistorySelector = 0;         //!< 44 reset at each new phase
-    Int IterationStatus = 0;         //!< 45
-    Int EndFlag = 0;                 //!< 46 end word: 0 go on, 1 end the phase, 2 basic convergence
-    Int FinishCount = 0;             //!< 47 counter of the convergence step
-    Real AreaRatioMean = NotGivenReal;  //!< 48
-    Real SlopeMeasure = NotGivenReal;   //!< 49
+    Int Iteration = 0;                                  //!< 43 iterations of the current phase
+    Int HistorySelector = 0;                            //!< 44 reset at each new phase
+    Int IterationStatus = 0;                            //!< 45
+    Int EndFlag = 0;                                    //!< 46 end word: 0 go on, 1 end the phase, 2 basic convergence
+    Int FinishCount = 0;                                //!< 47 counter of the convergence step
+    Real AreaRatioMean = NotGivenReal;                  //!< 48
+    Real SlopeMeasure = NotGivenReal;                   //!< 49
     RealArray1<2> Words50to51{FillWith, NotGivenReal};  //!< 50-51 solver step values
-    Real HeatLeak = NotGivenReal;    //!< 52 total heat leak, `Aoption` item 1 [W]
+    Real HeatLeak = NotGivenReal;                       //!< 52 total heat leak, `Aoption` item 1 [W]
     //! 53-57 the latest five heat-load convergence measures, newest first.
     RealArray1<5> ConvergenceHistory{FillWith, NotGivenReal};
     RealArray1<5> HeatLoadHistory{FillWith, NotGivenReal};   //!< 58-62 total heat loads [W]
@@ -162,17 +162,17 @@ struct SideRecord {
     //! the solver re-evaluate the coefficients after the side's layer flows
     //! have been redistributed.
     Int LayerFlowMode = 0;
-    Int LayerStateMode = 0;  //!< 21 working copy of word 20
-    Int Kfixed = 0;          //!< 22 kSideBuiltFromStream for every side built from a stream
-    Int Word23 = 0;          //!< 23 kept
-    Int Word24 = 0;          //!< 24
-    IntArray1<6> Words25to30{};  //!< 25-30
-    Int GravityDpCode = 0;   //!< 31 pressure drop with gravity, `Istream` item 23
-    IntArray1<3> Words32to34{};  //!< 32-34
-    Int Word35 = 0;          //!< 35
-    RealArray1<10> Model{};  //!< 36-45 ten model codes, whole numbers held as reals
-    FlowState InTargetState;   //!< 46-54 inlet state taken at the start
-    FlowState OutTargetState;  //!< 55-63 outlet state taken at the start
+    Int LayerStateMode = 0;           //!< 21 working copy of word 20
+    Int Kfixed = 0;                   //!< 22 kSideBuiltFromStream for every side built from a stream
+    Int Word23 = 0;                   //!< 23 kept
+    Int Word24 = 0;                   //!< 24
+    IntArray1<6> Words25to30{};       //!< 25-30
+    Int GravityDpCode = 0;            //!< 31 pressure drop with gravity, `Istream` item 23
+    IntArray1<3> Words32to34{};       //!< 32-34
+    Int Word35 = 0;                   //!< 35
+    RealArray1<10> Model{};           //!< 36-45 ten model codes, whole numbers held as reals
+    FlowState InTargetState;          //!< 46-54 inlet state taken at the start
+    FlowState OutTargetState;         //!< 55-63 outlet state taken at the start
     Real AreaHT = NotGivenReal;       //!< 64 heat-transfer area, the sum over its path [m2]
     Real QLoadTarget = NotGivenReal;  //!< 65 target heat load [W]
     Real Qscale = NotGivenReal;       //!< 66 heat-load scale
@@ -187,13 +187,13 @@ struct SideRecord {
     Int ActivePressureLimit = 0;       //!< 73 cleared by the solver at each iteration
     Int ScalingMode = 0;               //!< 74 3 after the side's flow adjustment
     Int Word75 = 0;                    //!< 75
-    FlowState InletState;     //!< 76-84 (SideInletState) state at its inlet
-    FlowState OutletState;    //!< 85-93 (SideOutletState) state at its outlet
-    StateVector InletVector;   //!< 94-99 (SideInVector)
-    StateVector OutletVector;  //!< 100-105 (SideOutVector)
-    Real AreaRatioMin = 0.0;   //!< 106 (not MinAreaRatio, word 71)
-    Real AreaRatio = 0.0;      //!< 107
-    Real AreaRatioMax = 0.0;   //!< 108
+    FlowState InletState;              //!< 76-84 (SideInletState) state at its inlet
+    FlowState OutletState;             //!< 85-93 (SideOutletState) state at its outlet
+    StateVector InletVector;           //!< 94-99 (SideInVector)
+    StateVector OutletVector;          //!< 100-105 (SideOutVector)
+    Real AreaRatioMin = 0.0;           //!< 106 (not MinAreaRatio, word 71)
+    Real AreaRatio = 0.0;              //!< 107
+    Real AreaRatioMax = 0.0;           //!< 108
     //! 109 (SideFlow) the inlet mass flow at the start of the current iteration [kg/s]
     Real SideFlow = NotGivenReal;
     //! 110-113 (SideDpParts) the side's pressure-change parts [Pa]: 110 friction
@@ -211,17 +211,17 @@ struct SideRecord {
     RealArray1<5> SideHeatLoadHistory{FillWith, NotGivenReal};   //!< 120-124
     RealArray1<5> SideDutyHistory{FillWith, NotGivenReal};       //!< 125-129
     RealArray1<5> SideAreaRatioHistory{FillWith, NotGivenReal};  //!< 130-134
-    Real AreaScale = NotGivenReal;     //!< 135 area scaling; 1 at set-up and on entering phase 2
-    Real RelaxFactor1 = NotGivenReal;  //!< 136
-    Real RelaxFactor = NotGivenReal;   //!< 137
-    Real FlowRelaxation = NotGivenReal;     //!< 138 0.1 at set-up
-    Real PressureDropScale = NotGivenReal;  //!< 139 (DpScale) reported drops are divided by it
-    Real LoadCorrection = NotGivenReal;     //!< 140 1 at set-up
-    Real Word141 = NotGivenReal;            //!< 141 1 at set-up
-    Real MaxLoad = NotGivenReal;          //!< 142 (WorkingDuty) maximum heat load [W]
-    Real MaxLoadEstimate = NotGivenReal;  //!< 143 (SpecifiedDuty) [W]
-    Real WallTermTotal = NotGivenReal;    //!< 144
-    Real ScaleValue = NotGivenReal;       //!< 145
+    Real AreaScale = NotGivenReal;                    //!< 135 area scaling; 1 at set-up and on entering phase 2
+    Real RelaxFactor1 = NotGivenReal;                 //!< 136
+    Real RelaxFactor = NotGivenReal;                  //!< 137
+    Real FlowRelaxation = NotGivenReal;               //!< 138 0.1 at set-up
+    Real PressureDropScale = NotGivenReal;            //!< 139 (DpScale) reported drops are divided by it
+    Real LoadCorrection = NotGivenReal;               //!< 140 1 at set-up
+    Real Word141 = NotGivenReal;                      //!< 141 1 at set-up
+    Real MaxLoad = NotGivenReal;                      //!< 142 (WorkingDuty) maximum heat load [W]
+    Real MaxLoadEstimate = NotGivenReal;              //!< 143 (SpecifiedDuty) [W]
+    Real WallTermTotal = NotGivenReal;                //!< 144
+    Real ScaleValue = NotGivenReal;                   //!< 145
     RealArray1<39> StepList{FillWith, NotGivenReal};  //!< 146-184 solver step list
     //! 185 the load the side's march is held within while the main phase
     //! holds its sides at their maximum loads, signed as its heat load [W];
@@ -261,17 +261,17 @@ struct PathRecord {
     //! and the earlier paths, as the cell re-division leaves them.
     Int FirstAxialSeen = 0;
     Int LastAxialSeen = 0;
-    IntArray1<7> Words14to20{};  //!< 14-20
-    Int KnetPath = 0;       //!< 21 path network code, kPathOfSectors
+    IntArray1<7> Words14to20{};    //!< 14-20
+    Int KnetPath = 0;              //!< 21 path network code, kPathOfSectors
     Real AreaHT = NotGivenReal;    //!< 22 the sum over its sectors [m2]
     Real FlowFrac = NotGivenReal;  //!< 23 share of the side flow
-    FlowState InletState;        //!< 24-32 (PathInletState)
-    FlowState OutletState;       //!< 33-41 (PathOutletState)
-    FlowState StartInletState;   //!< 42-50 (InletFlowState)
-    FlowState StartOutletState;  //!< 51-59 (OutletFlowState)
-    StateVector InletVector;     //!< 60-65 (PathInVector)
-    StateVector OutletVector;    //!< 66-71 (PathOutVector)
-    FlowState AddedState;        //!< 72-80
+    FlowState InletState;          //!< 24-32 (PathInletState)
+    FlowState OutletState;         //!< 33-41 (PathOutletState)
+    FlowState StartInletState;     //!< 42-50 (InletFlowState)
+    FlowState StartOutletState;    //!< 51-59 (OutletFlowState)
+    StateVector InletVector;       //!< 60-65 (PathInVector)
+    StateVector OutletVector;      //!< 66-71 (PathOutVector)
+    FlowState AddedState;          //!< 72-80
     //! 81-84 the lumped pressure-change terms of its inlet header, taken by
     //! the pressure profile as one step; the first is the nozzle loss [Pa]
     RealArray1<4> InletHeaderTerms{};
@@ -281,10 +281,10 @@ struct PathRecord {
     Real MeanOutletPressure = 0.0;
     //! 91-94 the specific energy terms of the path, by the kEnergyTerm... words [J/kg]
     RealArray1<4> PathEnergyTerms{};
-    Real AreaRatioMin = 0.0;       //!< 95
-    Real AreaRatio = 0.0;          //!< 96
-    Real AreaRatioMax = 0.0;       //!< 97
-    RealArray1<4> PathDpParts{};   //!< 98-101 [Pa]
+    Real AreaRatioMin = 0.0;           //!< 95
+    Real AreaRatio = 0.0;              //!< 96
+    Real AreaRatioMax = 0.0;           //!< 97
+    RealArray1<4> PathDpParts{};       //!< 98-101 [Pa]
     Real PathHeatLoad = NotGivenReal;  //!< 102 [W]
 };
 
@@ -293,9 +293,9 @@ struct PathRecord {
 // point's, sector's, path's, junction's and side's `DpParts`), each summed
 // along the side from its inlet.
 
-inline constexpr Int kDpPartFriction = 1;      //!< friction and lumped losses
+inline constexpr Int kDpPartFriction = 1;  //!< friction and lumped losses
 inline constexpr Int kDpPartGravity = 2;
-inline constexpr Int kDpPartCarried = 3;       //!< carried unchanged
+inline constexpr Int kDpPartCarried = 3;  //!< carried unchanged
 inline constexpr Int kDpPartAcceleration = 4;
 
 // The four specific energy terms of a path's and a sector's `PathEnergyTerms`
@@ -311,12 +311,12 @@ inline constexpr Int kEnergyTermOutlet = 4;
 // end points nested in every sector.
 
 //! Words of a point's `Info`.
-inline constexpr Int kPointInfoFlowDirection = 1;   //!< its sector's Info(1)
-inline constexpr Int kPointInfoAxialIndex = 2;      //!< the axial station
-inline constexpr Int kPointInfoElementPosition = 3; //!< the layer element
-inline constexpr Int kPointInfoFinSlot = 4;         //!< the fin of that element
+inline constexpr Int kPointInfoFlowDirection = 1;    //!< its sector's Info(1)
+inline constexpr Int kPointInfoAxialIndex = 2;       //!< the axial station
+inline constexpr Int kPointInfoElementPosition = 3;  //!< the layer element
+inline constexpr Int kPointInfoFinSlot = 4;          //!< the fin of that element
 inline constexpr Int kPointInfoLayerType = 5;
-inline constexpr Int kPointInfoStreamKind = 6;      //!< the stream's Kind
+inline constexpr Int kPointInfoStreamKind = 6;  //!< the stream's Kind
 //! The width position of the point: 1 as the topology build places it (the
 //! whole width), its cell's position once the solver divides the core into
 //! cells.
@@ -331,32 +331,32 @@ struct PointRecord {
     //! 6 channel mark (MixGroup): the distributor channel of the point,
     //! negative near a channel boundary.
     Int MixGroup = 0;
-    Int Word7 = 0;           //!< 7
-    IntArray1<10> Info{};    //!< 8-17 see kPointInfo...
-    Int Word18 = 0;          //!< 18
+    Int Word7 = 0;         //!< 7
+    IntArray1<10> Info{};  //!< 8-17 see kPointInfo...
+    Int Word18 = 0;        //!< 18
     //! 19-27 the stream's state at the point (its FlowState).
     FlowState PointFlowState;
-    Real AreaL = NotGivenReal;     //!< 28 heat-transfer area per unit length [m2/m]
-    Real Z_locatn = NotGivenReal;  //!< 29 position from end A [m]
-    Real Z_path = NotGivenReal;    //!< 30 distance from its sector's inlet end point [m]
-    Real DpGradFriction = 0.0;      //!< 31 [Pa/m]
-    Real DpGradGravity = 0.0;       //!< 32 [Pa/m]
-    Real DpGradAcceleration = 0.0;  //!< 33 [Pa/m]
-    Real AccelerationTerm = 0.0;    //!< 34
-    Real HTC_stream = NotGivenReal;     //!< 35 stream heat-transfer coefficient [W/(m2 K)]
+    Real AreaL = NotGivenReal;       //!< 28 heat-transfer area per unit length [m2/m]
+    Real Z_locatn = NotGivenReal;    //!< 29 position from end A [m]
+    Real Z_path = NotGivenReal;      //!< 30 distance from its sector's inlet end point [m]
+    Real DpGradFriction = 0.0;       //!< 31 [Pa/m]
+    Real DpGradGravity = 0.0;        //!< 32 [Pa/m]
+    Real DpGradAcceleration = 0.0;   //!< 33 [Pa/m]
+    Real AccelerationTerm = 0.0;     //!< 34
+    Real HTC_stream = NotGivenReal;  //!< 35 stream heat-transfer coefficient [W/(m2 K)]
     //! 36 fin conduction term of a point no sector covers (HTC_secondary) [W/(m2 K)]
     Real HTC_secondary = NotGivenReal;
-    Real Word37 = NotGivenReal;         //!< 37
+    Real Word37 = NotGivenReal;  //!< 37
     //! 38 its share of the heat leak, divided by the effective width
     Real HeatLeakShare = NotGivenReal;
     //! 39 wall temperature less the stream's temperature at the point, from
     //! the latest wall solve; not given until then [K]
     Real WallSuperheat = NotGivenReal;
-    Real HeatFlux = NotGivenReal;               //!< 40 [W/m2]
-    Real WallTemperature = NotGivenReal;        //!< 41 [K]
-    Real WallFaceTemperature1 = NotGivenReal;   //!< 42 [K]
-    Real WallFaceTemperature2 = NotGivenReal;   //!< 43 [K]
-    Real OtherSideTemperature = NotGivenReal;   //!< 44 on the other side of the wall [K]
+    Real HeatFlux = NotGivenReal;                       //!< 40 [W/m2]
+    Real WallTemperature = NotGivenReal;                //!< 41 [K]
+    Real WallFaceTemperature1 = NotGivenReal;           //!< 42 [K]
+    Real WallFaceTemperature2 = NotGivenReal;           //!< 43 [K]
+    Real OtherSideTemperature = NotGivenReal;           //!< 44 on the other side of the wall [K]
     RealArray1<2> Words45to46{FillWith, NotGivenReal};  //!< 45-46
     //! 47 the first parting sheet bounding its layer less the second, in the
     //! layer-by-layer model; 0 without it [K]
@@ -377,7 +377,7 @@ struct PointRecord {
 };
 
 //! Words of a point's `PointCoefficients`.
-inline constexpr Int kPointCoefficientFilm = 1;           //!< film coefficient with fouling [W/(m2 K)]
+inline constexpr Int kPointCoefficientFilm = 1;  //!< film coefficient with fouling [W/(m2 K)]
 inline constexpr Int kPointCoefficientFinEfficiency = 2;
 inline constexpr Int kPointCoefficientFinDerivative = 3;  //!< the fin-efficiency derivative
 inline constexpr Int kPointCoefficientLiquidReynolds = 4;
@@ -395,12 +395,12 @@ inline constexpr Int kSectorInfoFlowDirection = 1;
 inline constexpr Int kSectorInfoInletAxialIndex = 2;
 inline constexpr Int kSectorInfoOutletAxialIndex = 3;
 inline constexpr Int kSectorInfoLayerGroup = 4;
-inline constexpr Int kSectorInfoLayerType = 5;      //!< whose element list its points use
+inline constexpr Int kSectorInfoLayerType = 5;  //!< whose element list its points use
 //! The two end stations of the sector's heat-transfer stretch.
 inline constexpr Int kSectorInfoFirstStation = 6;
 inline constexpr Int kSectorInfoLastStation = 7;
-inline constexpr Int kSectorInfoGeomSide = 8;       //!< the geometry side it stands for
-inline constexpr Int kSectorInfoXpassNumber = 9;    //!< its cross-flow pass
+inline constexpr Int kSectorInfoGeomSide = 8;     //!< the geometry side it stands for
+inline constexpr Int kSectorInfoXpassNumber = 9;  //!< its cross-flow pass
 inline constexpr Int kSectorInfoXpassInLayerType = 10;
 
 //! Word of a sector's `InletEndTerms` and `OutletEndTerms`: the end loss.
@@ -415,32 +415,32 @@ inline constexpr Int kWallTermAToInlet = 4;
 inline constexpr Int kWallTermsAtInlet = 5;
 
 struct SectorRecord {
-    Int Ipoint1 = 0;      //!< 1 first point; 0 marks an empty slot
-    Int Ipoint2 = 0;      //!< 2 last point
-    Int Istream = 0;      //!< 3 stream (and side)
-    Int Isector = 0;      //!< 4 own number; 0 while not in use
+    Int Ipoint1 = 0;  //!< 1 first point; 0 marks an empty slot
+    Int Ipoint2 = 0;  //!< 2 last point
+    Int Istream = 0;  //!< 3 stream (and side)
+    Int Isector = 0;  //!< 4 own number; 0 while not in use
     //! 5 next sector of the path: positive in series, negative minus the next
     //! sector in parallel from the path inlet, 0 the last.
     Int InextSector = 0;
-    Int Ipath = 0;        //!< 6 owning path
-    Int Iother = 0;       //!< 7 matched sector of another stream
-    Int InextOther = 0;   //!< 8 next matched sector
-    Int Iadjacent = 0;    //!< 9
-    Int InodeIn = 0;      //!< 10 junction at its inlet, 0 none
-    Int InodeOut = 0;     //!< 11 junction at its outlet, 0 none
-    Int CellPosition = 0; //!< 12
-    IntArray1<10> Info{}; //!< 13-22 see kSectorInfo...
-    Int Npass = 0;        //!< 23 passes, at least 1
-    Int Kmatch = 0;       //!< 24
-    Int KsecOther = 0;    //!< 25
-    Int KresOther = 0;    //!< 26
-    Int KTwall = 0;       //!< 27 wall-temperature model, a kWallTerm... code
-    Int Word28 = 0;       //!< 28
-    IntArray1<3> Words29to31{};  //!< 29-31 kept
-    Real AreaHT = NotGivenReal;   //!< 32 heat-transfer area [m2]
-    Real AreaL = NotGivenReal;    //!< 33 heat-transfer area per unit length [m2/m]
-    Real AreaHTBase = 0.0;        //!< 34 kept
-    Real FlowArea = 0.0;          //!< 35 kept
+    Int Ipath = 0;                     //!< 6 owning path
+    Int Iother = 0;                    //!< 7 matched sector of another stream
+    Int InextOther = 0;                //!< 8 next matched sector
+    Int Iadjacent = 0;                 //!< 9
+    Int InodeIn = 0;                   //!< 10 junction at its inlet, 0 none
+    Int InodeOut = 0;                  //!< 11 junction at its outlet, 0 none
+    Int CellPosition = 0;              //!< 12
+    IntArray1<10> Info{};              //!< 13-22 see kSectorInfo...
+    Int Npass = 0;                     //!< 23 passes, at least 1
+    Int Kmatch = 0;                    //!< 24
+    Int KsecOther = 0;                 //!< 25
+    Int KresOther = 0;                 //!< 26
+    Int KTwall = 0;                    //!< 27 wall-temperature model, a kWallTerm... code
+    Int Word28 = 0;                    //!< 28
+    IntArray1<3> Words29to31{};        //!< 29-31 kept
+    Real AreaHT = NotGivenReal;        //!< 32 heat-transfer area [m2]
+    Real AreaL = NotGivenReal;         //!< 33 heat-transfer area per unit length [m2/m]
+    Real AreaHTBase = 0.0;             //!< 34 kept
+    Real FlowArea = 0.0;               //!< 35 kept
     Real WallTermA = NotGivenReal;     //!< 36
     Real WallTermB = NotGivenReal;     //!< 37
     Real WallTermC = NotGivenReal;     //!< 38
@@ -452,13 +452,13 @@ struct SectorRecord {
     Real Z_farEndHT = NotGivenReal;    //!< 44
     //! 45 the length from its inlet over which its inlet end loss is spread [m]
     Real InletSpreadLength = NotGivenReal;
-    Real CellLocation = NotGivenReal;   //!< 46 [m]
-    Real CellSpan = NotGivenReal;       //!< 47 width (or length) of its cell [m]
-    Real FlowFracBase = NotGivenReal;   //!< 48 its share of the side flow as built
+    Real CellLocation = NotGivenReal;                   //!< 46 [m]
+    Real CellSpan = NotGivenReal;                       //!< 47 width (or length) of its cell [m]
+    Real FlowFracBase = NotGivenReal;                   //!< 48 its share of the side flow as built
     RealArray1<3> Words49to51{FillWith, NotGivenReal};  //!< 49-51 solver reals
-    Real FlowFrac = NotGivenReal;       //!< 52 its share of the side flow
-    Real FlFracNodeIn = NotGivenReal;   //!< 53 its share at its inlet junction
-    Real FlFracNodeOut = NotGivenReal;  //!< 54 its share at its outlet junction
+    Real FlowFrac = NotGivenReal;                       //!< 52 its share of the side flow
+    Real FlFracNodeIn = NotGivenReal;                   //!< 53 its share at its inlet junction
+    Real FlFracNodeOut = NotGivenReal;                  //!< 54 its share at its outlet junction
     //! 55-58 the four pressure-change terms of its inlet end; the first is the
     //! inlet end loss, the distributor's acceleration term [Pa]
     RealArray1<4> InletEndTerms{FillWith, NotGivenReal};
@@ -468,30 +468,30 @@ struct SectorRecord {
     Real Word64 = NotGivenReal;  //!< 64
     //! 65-68 the specific energy terms of the sector, by the kEnergyTerm... words [J/kg]
     RealArray1<4> SectorEnergyTerms{FillWith, NotGivenReal};
-    FlowState InletState;        //!< 69-77 (InletFlowState) its inflow is the mass flow
-    FlowState OutletState;       //!< 78-86 (OutletFlowState)
-    FlowState StartInletState;   //!< 87-95 (WalkInletFlowState)
-    FlowState StartOutletState;  //!< 96-104 (WalkOutletFlowState)
-    PointRecord InletHT;         //!< 105-205 end point at its inlet
-    PointRecord OutletHT;        //!< 206-306 end point at its outlet
-    Real SectorAreaScale = NotGivenReal;  //!< 307
-    Real HeatLoad = NotGivenReal;         //!< 308 (SectorHeatLoad) its duty [W]
+    FlowState InletState;                                 //!< 69-77 (InletFlowState) its inflow is the mass flow
+    FlowState OutletState;                                //!< 78-86 (OutletFlowState)
+    FlowState StartInletState;                            //!< 87-95 (WalkInletFlowState)
+    FlowState StartOutletState;                           //!< 96-104 (WalkOutletFlowState)
+    PointRecord InletHT;                                  //!< 105-205 end point at its inlet
+    PointRecord OutletHT;                                 //!< 206-306 end point at its outlet
+    Real SectorAreaScale = NotGivenReal;                  //!< 307
+    Real HeatLoad = NotGivenReal;                         //!< 308 (SectorHeatLoad) its duty [W]
     RealArray1<4> SectorDpParts{FillWith, NotGivenReal};  //!< 309-312 [Pa]
-    Real CumFrictionLoss = NotGivenReal;  //!< 313 [Pa]
-    Real CumGravityLoss = NotGivenReal;   //!< 314 [Pa]
-    Real BalancedFlow = NotGivenReal;     //!< 315 [kg/s]
-    RealArray1<40> StepList{FillWith, NotGivenReal};  //!< 316-355 solver step list
+    Real CumFrictionLoss = NotGivenReal;                  //!< 313 [Pa]
+    Real CumGravityLoss = NotGivenReal;                   //!< 314 [Pa]
+    Real BalancedFlow = NotGivenReal;                     //!< 315 [kg/s]
+    RealArray1<40> StepList{FillWith, NotGivenReal};      //!< 316-355 solver step list
 };
 
 // ---------------------------------------------------------------------------
 // A node (23 words): a junction of one side.
 
 struct NodeRecord {
-    Int Inode = 0;              //!< 1 set when a path first meets the junction
-    IntArray1<2> Words2to3{};   //!< 2-3
-    Int NodeSide = 0;           //!< 4 owning side
-    FlowState NodeFlowState;    //!< 5-13
-    StateVector NodeVector;     //!< 14-19
+    Int Inode = 0;                                      //!< 1 set when a path first meets the junction
+    IntArray1<2> Words2to3{};                           //!< 2-3
+    Int NodeSide = 0;                                   //!< 4 owning side
+    FlowState NodeFlowState;                            //!< 5-13
+    StateVector NodeVector;                             //!< 14-19
     RealArray1<4> NodeDpParts{FillWith, NotGivenReal};  //!< 20-23 [Pa]
 };
 

@@ -9,13 +9,13 @@
 
 namespace pf {
 
-inline constexpr Int kPipeInElementType = 1;     //!< `PipeIn_ElementType`
-inline constexpr Int kPipeInEntryDp = 2;         //!< `PipeIn_EntryDp`
-inline constexpr Int kPipeInElementDp = 3;       //!< `PipeIn_ElementDp`
-inline constexpr Int kPipeOutElementType = 6;    //!< `PipeOut_ElementType`
-inline constexpr Int kPipeOutEntryDp = 7;        //!< `PipeOut_EntryDp`
-inline constexpr Int kPipeOutElementDp = 8;      //!< `PipeOut_ElementDp`
-inline constexpr Int kPipeOutVoidFraction = 9;   //!< `PipeOut_VoidFraction`
-inline constexpr Int kPipeOutFlowPattern = 10;   //!< `PipeOut_FlowPattern`
+inline constexpr Int kPipeInElementType = 1;    //!< `PipeIn_ElementType`
+inline constexpr Int kPipeInEntryDp = 2;        //!< `PipeIn_EntryDp`
+inline constexpr Int kPipeInElementDp = 3;      //!< `PipeIn_ElementDp`
+inline constexpr Int kPipeOutElementType = 6;   //!< `PipeOut_ElementType`
+inline constexpr Int kPipeOutEntryDp = 7;       //!< `PipeOut_EntryDp`
+inline constexpr Int kPipeOutElementDp = 8;     //!< `PipeOut_ElementDp`
+inline constexpr Int kPipeOutVoidFraction = 9;  //!< `PipeOut_VoidFraction`
+inline constexpr Int kPipeOutFlowPattern = 10;  //!< `PipeOut_FlowPattern`
 
 }  // namespace pf

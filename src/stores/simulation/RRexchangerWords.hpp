@@ -16,10 +16,10 @@ inline constexpr Int kRRexchangerConvergenceQ = 7;               //!< the latest
 inline constexpr Int kRRexchangerMeanTemperatureDifference = 8;  //!< [K]
 //! Hot and cold loads less the heat leak over the mean load [%].
 inline constexpr Int kRRexchangerHeatBalance = 9;
-inline constexpr Int kRRexchangerHeatLoadHot = 10;               //!< [W]
-inline constexpr Int kRRexchangerHeatLoadCold = 11;              //!< [W]
-inline constexpr Int kRRexchangerHeatLoadHotInput = 12;          //!< sum of the hot streams' loads [W]
-inline constexpr Int kRRexchangerHeatLoadColdInput = 13;         //!< sum of the cold streams' loads [W]
-inline constexpr Int kRRexchangerFinalUA = 14;                   //!< [W/K]
+inline constexpr Int kRRexchangerHeatLoadHot = 10;        //!< [W]
+inline constexpr Int kRRexchangerHeatLoadCold = 11;       //!< [W]
+inline constexpr Int kRRexchangerHeatLoadHotInput = 12;   //!< sum of the hot streams' loads [W]
+inline constexpr Int kRRexchangerHeatLoadColdInput = 13;  //!< sum of the cold streams' loads [W]
+inline constexpr Int kRRexchangerFinalUA = 14;            //!< [W/K]
 
 }  // namespace pf

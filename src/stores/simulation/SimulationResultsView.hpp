@@ -77,10 +77,10 @@ struct SimulationResults {
     SimulationResults() {}
 
     StreamLossTableSet StreamLossTables;
-    RealArray2<50, 20> RRstream{FillWith, NotGivenReal};        //!< per stream results
-    RealArray3<4, 2, 20> RRpThx{FillWith, NotGivenReal};        //!< result end conditions, as ApThx
-    RealArray2<40, 20> RRpressure{FillWith, NotGivenReal};      //!< per stream pressure-drop breakdown
-    RealArray1<20> RRexchanger{FillWith, NotGivenReal};         //!< exchanger results
+    RealArray2<50, 20> RRstream{FillWith, NotGivenReal};    //!< per stream results
+    RealArray3<4, 2, 20> RRpThx{FillWith, NotGivenReal};    //!< result end conditions, as ApThx
+    RealArray2<40, 20> RRpressure{FillWith, NotGivenReal};  //!< per stream pressure-drop breakdown
+    RealArray1<20> RRexchanger{FillWith, NotGivenReal};     //!< exchanger results
     RealArray3<20, 25, 20> StreamPropertyProfiles{FillWith, NotGivenReal};
     RealArray3<20, 2, 20> StreamEndProperties{FillWith, NotGivenReal};
     RealArray2<20, 21> LayerLoadResults{FillWith, NotGivenReal};

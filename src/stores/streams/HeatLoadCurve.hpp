@@ -13,12 +13,12 @@ namespace pf {
 
 //! `EndPhaseCode` of a curve; its sign is flipped when the stream's bubble point
 //! cannot be evaluated.
-inline constexpr Int kEndsLiquid = 0;     //!< both end qualities below 1e-7
-inline constexpr Int kEndsVapour = 1;     //!< both end qualities above 1 - 1e-7
+inline constexpr Int kEndsLiquid = 0;  //!< both end qualities below 1e-7
+inline constexpr Int kEndsVapour = 1;  //!< both end qualities above 1 - 1e-7
 inline constexpr Int kEndsPhaseChange = 2;
 
 struct HeatLoadCurve {
-    static constexpr Int MaxPoints = 205;  //!< 200 even points and the inserted ones
+    static constexpr Int MaxPoints = 205;               //!< 200 even points and the inserted ones
     static constexpr Int MaxStreams = kStreamCapacity;  //!< the stream number is the slot
 
     IntArray1<MaxStreams> EndPhaseCode{};

@@ -32,9 +32,7 @@ constexpr Int kLeastSplitBasis = 80;             // the requested points as the 
 constexpr Real kNarrowestSplitStep = 0.1;        // [K] a side's splits would be finer: none
 constexpr Real kFinestSplitStep = 2.0;           // [K] a split step is at least this
 
-bool Present(const CompositeBuildWork& w, Int s) {
-    return w.direction(s) != 0 && w.flow(s) > kLeastCompositeFlow;
-}
+bool Present(const CompositeBuildWork& w, Int s) { return w.direction(s) != 0 && w.flow(s) > kLeastCompositeFlow; }
 
 CompositeSideList& SideList(CompositeBuildWork& w, Int side) { return side == kCompositeHotSide ? w.hot : w.cold; }
 
@@ -309,8 +307,8 @@ void BuildCompositeSideLists(CompositeBuildWork& w) {
         list.singleStream = list.singleStream == -1 ? s : 0;
         if (list.singleStream == s && w.pressureDependence(s) != kPressureLevelsMoved) list.singleStream = 0;
 
-        w.outletPressure(s) = std::max(w.inletPressure(s) - w.pressureDrop(s),
-                                       kLeastOutletPressureRatio * w.inletPressure(s));
+        w.outletPressure(s) =
+            std::max(w.inletPressure(s) - w.pressureDrop(s), kLeastOutletPressureRatio * w.inletPressure(s));
     }
 
     // Without directions the sides run counter-current, both lists from hot to cold.

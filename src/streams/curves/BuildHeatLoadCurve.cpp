@@ -16,12 +16,12 @@ namespace {
 
 constexpr Int kEvenPoints = 200;
 constexpr Real kQualityTolerance = 1e-7;
-constexpr Real kSmallestPressure = 0.01;    // [Pa] below it the caller names no pressure
-constexpr Real kEnthalpyTolerance = 1.0;    // [J/kg] ends closer than this count as equal
-constexpr Real kVapourSideJump = 10000.0;   // [J/kg] a temperature step across a saturation temperature
-constexpr Real kNarrowTwoPhase = 0.1;       // [K] a two-phase stretch too narrow to refine
-constexpr Real kRisingStep = 1e-4;          // [K] the least rise from point to point
-constexpr Int kRefinement = 1;              // the state evaluation's refinement flag
+constexpr Real kSmallestPressure = 0.01;   // [Pa] below it the caller names no pressure
+constexpr Real kEnthalpyTolerance = 1.0;   // [J/kg] ends closer than this count as equal
+constexpr Real kVapourSideJump = 10000.0;  // [J/kg] a temperature step across a saturation temperature
+constexpr Real kNarrowTwoPhase = 0.1;      // [K] a two-phase stretch too narrow to refine
+constexpr Real kRisingStep = 1e-4;         // [K] the least rise from point to point
+constexpr Int kRefinement = 1;             // the state evaluation's refinement flag
 
 //! How quality crossings are recognised along the curve: normally, or for a
 //! stream whose bubble state reads as vapour (1) or whose dew state reads as
@@ -34,7 +34,8 @@ constexpr Int kBubble = 1;
 constexpr Int kDew = 2;
 
 void CheckStream(Int stream, const char* routine) {
-    if (stream < 1 || stream > HeatLoadCurve::MaxStreams) throw InternalError(routine, stream, HeatLoadCurve::MaxStreams);
+    if (stream < 1 || stream > HeatLoadCurve::MaxStreams)
+        throw InternalError(routine, stream, HeatLoadCurve::MaxStreams);
 }
 
 CurveState PointAt(Int k, Int s) {

@@ -67,7 +67,8 @@ void LookUpHeatLoadCurve(Int stream, Int mode, Real& pressure, Real& temperature
         throw InternalError("LookUpHeatLoadCurve", stream, HeatLoadCurve::MaxStreams);
     const HeatLoadCurve& c = heatLoadCurve;
     const Int n = c.CurvePointCount(stream);
-    if (n < 2) throw InternalError("LookUpHeatLoadCurve", "the curve of stream " + std::to_string(stream) + " is not built");
+    if (n < 2)
+        throw InternalError("LookUpHeatLoadCurve", "the curve of stream " + std::to_string(stream) + " is not built");
     auto T = [&](Int k) { return c.CurveTemperature(k, stream); };
     auto h = [&](Int k) { return c.CurveEnthalpy(k, stream); };
     auto x = [&](Int k) { return c.CurveQuality(k, stream); };

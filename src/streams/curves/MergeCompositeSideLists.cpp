@@ -25,10 +25,10 @@ constexpr Real kNarrowestFraction = 1e-4;   // the least interval of load fracti
 constexpr Real kFirstSpacingStep = 0.05;    // of the load fraction
 constexpr Real kSpacingShrink = 0.8;
 constexpr Int kSpacingPasses = 10;
-constexpr Int kSpacedPoints = 200;          // the spacing pass stops at this count
-constexpr Real kCrossDifference = 0.001;    // [K] a hot composite this little above the cold crosses it
-constexpr Real kCrossLmtd = 0.1;            // [K] the LMTD of an interval at a cross
-constexpr Real kEqualDifferences = 0.001;   // relative: end differences this close take their mean
+constexpr Int kSpacedPoints = 200;         // the spacing pass stops at this count
+constexpr Real kCrossDifference = 0.001;   // [K] a hot composite this little above the cold crosses it
+constexpr Real kCrossLmtd = 0.1;           // [K] the LMTD of an interval at a cross
+constexpr Real kEqualDifferences = 0.001;  // relative: end differences this close take their mean
 constexpr Real kTwoPhaseLow = 1e-4;
 constexpr Real kTwoPhaseHigh = 0.9999;
 
@@ -83,8 +83,8 @@ void PlaceColdPointsOnHotAxis(CompositeBuildWork& w, Real coldTotal) {
         while (j < nh - 1 && !(cc.LoadFraction(p) < cc.LoadFraction(j + 1))) ++j;
         const Real f = std::min(1.0, (cc.LoadFraction(p) - cc.LoadFraction(j)) /
                                          std::max(cc.LoadFraction(j + 1) - cc.LoadFraction(j), kNarrowestFraction));
-        UpdateCompositePointIndices(1, w.side, w.streamCount, p, j, j + 1, w.flow, w.inletEnthalpy, w.outletEnthalpy,
-                                    f, cc.HotCompositeTemperature);
+        UpdateCompositePointIndices(1, w.side, w.streamCount, p, j, j + 1, w.flow, w.inletEnthalpy, w.outletEnthalpy, f,
+                                    cc.HotCompositeTemperature);
     }
 }
 
@@ -104,8 +104,10 @@ void RearrangePoints(CompositeBuildWork& w, Int count, const IntArray1<kMaxPoint
     rearrange(w.hot.kind, plain);
     rearrange(w.cold.kind, plain);
     for (Int s = 1; s <= w.streamCount; ++s) {
-        rearrange(cc.StreamEnthalpy, [s](auto& column, Int i) -> auto& { return column(i, s); });
-        rearrange(cc.StreamQuality, [s](auto& column, Int i) -> auto& { return column(i, s); });
+        rearrange(
+            cc.StreamEnthalpy, [s](auto& column, Int i) -> auto& { return column(i, s); });
+        rearrange(
+            cc.StreamQuality, [s](auto& column, Int i) -> auto& { return column(i, s); });
     }
 }
 
@@ -127,8 +129,7 @@ void SortMergedPoints(CompositeBuildWork& w) {
 
 //! A side's temperatures from its single stream's enthalpies, read at the
 //! pressure interpolated between the stream's ends by enthalpy.
-void EvaluateSingleStreamTemperature(const CompositeBuildWork& w, const CompositeSideList& list, Int k,
-                                     PointReals& T) {
+void EvaluateSingleStreamTemperature(const CompositeBuildWork& w, const CompositeSideList& list, Int k, PointReals& T) {
     const Int r = list.singleStream;
     if (r <= 0 || w.stepCodeAsPassed(r) == kStepCodeTemperature) return;
     const Real hIn = w.inletEnthalpy(r);
@@ -264,11 +265,11 @@ void ThinCompositePoints(CompositeBuildWork& w) {
         const Real d3 = k >= count - 1 ? 1.0 : F(k + 2) - F(k + 1);
         bool remove = !anyEnd(k) || d1 <= kThinKindFraction;
         if (w.hot.kind(k) == kPointStreamEnd)
-            remove = remove && std::abs(cc.HotCompositeTemperature(k) - cc.HotCompositeTemperature(k - 1)) <=
-                                   kThinTemperature;
+            remove = remove &&
+                     std::abs(cc.HotCompositeTemperature(k) - cc.HotCompositeTemperature(k - 1)) <= kThinTemperature;
         if (w.cold.kind(k) == kPointStreamEnd)
-            remove = remove && std::abs(cc.ColdCompositeTemperature(k) - cc.ColdCompositeTemperature(k - 1)) <=
-                                   kThinTemperature;
+            remove = remove &&
+                     std::abs(cc.ColdCompositeTemperature(k) - cc.ColdCompositeTemperature(k - 1)) <= kThinTemperature;
         remove = remove && (d1 <= kThinFraction || d2 <= kThinFraction);
         remove = remove && (d3 >= d1 || d1 <= kThinFraction || anyEnd(k + 1));
         remove = remove && (k == count || d1 + d2 <= kThinStepShare * step);
@@ -292,8 +293,8 @@ void ThinCompositePoints(CompositeBuildWork& w) {
     }
 }
 
-void MergeCompositeSideLists(PrintControl& pc, Int calculationMode, CompositeBuildWork& w,
-                             StreamEndFlags& atCurveEnd, RunStatus& status) {
+void MergeCompositeSideLists(PrintControl& pc, Int calculationMode, CompositeBuildWork& w, StreamEndFlags& atCurveEnd,
+                             RunStatus& status) {
     CompositeCurves& cc = compositeCurves;
     const Int nh = w.hot.count;
     const Int nc = w.cold.count;

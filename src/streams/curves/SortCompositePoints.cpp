@@ -30,7 +30,8 @@ void SortCompositePoints(Int mode, const StreamInts& streamSide, Int streamCount
         for (Int i = 1; i <= count; ++i) get(order(i)) = old(i);
     };
     for (Int s = 1; s <= streamCount; ++s) {
-        const bool chosen = (streamSide(s) == kCompositeHotSide && hot) || (streamSide(s) == kCompositeColdSide && cold);
+        const bool chosen =
+            (streamSide(s) == kCompositeHotSide && hot) || (streamSide(s) == kCompositeColdSide && cold);
         if (!chosen) continue;
         Int& first = cc.StreamFirstPoint(s);
         Int& last = cc.StreamLastPoint(s);

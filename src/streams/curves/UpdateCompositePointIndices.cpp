@@ -9,9 +9,9 @@ namespace pf {
 
 namespace {
 
-constexpr Real kInsideRange = 1.0;      // [J/kg] a stream takes part this far inside its enthalpy range
-constexpr Real kLeastSpan = 0.1;        // [K] a narrower interval is interpolated only
-constexpr Real kLeastSlope = 1e-10;     // [K kg/J]
+constexpr Real kInsideRange = 1.0;   // [J/kg] a stream takes part this far inside its enthalpy range
+constexpr Real kLeastSpan = 0.1;     // [K] a narrower interval is interpolated only
+constexpr Real kLeastSlope = 1e-10;  // [K kg/J]
 
 constexpr Int kColdByEnthalpy = 0;
 constexpr Int kHotByEnthalpy = 1;
@@ -40,7 +40,7 @@ void UpdateCompositePointIndices(Int kind, const StreamInts& streamSide, Int str
     StreamReals xA{};
     StreamReals xB{};
     Int takingCount = 0;
-    Real rateSum = 0.0;   // sum of flow / slope: the heat-capacity rates [W/K]
+    Real rateSum = 0.0;  // sum of flow / slope: the heat-capacity rates [W/K]
     Real weighted = 0.0;
     for (Int s = 1; s <= streamCount; ++s) {
         if (streamSide(s) != side) continue;
@@ -51,10 +51,9 @@ void UpdateCompositePointIndices(Int kind, const StreamInts& streamSide, Int str
         Real h = ha + f * (hb - ha);
         cc.StreamEnthalpy(k, s) = h;
         cc.StreamQuality(k, s) = xa + f * (xb - xa);
-        const bool inside =
-            byEnthalpy ? h >= std::min(inletEnthalpy(s), outletEnthalpy(s)) + kInsideRange &&
-                             h <= std::max(inletEnthalpy(s), outletEnthalpy(s)) - kInsideRange
-                       : cc.StreamFirstPoint(s) < k && k < cc.StreamLastPoint(s);
+        const bool inside = byEnthalpy ? h >= std::min(inletEnthalpy(s), outletEnthalpy(s)) + kInsideRange &&
+                                             h <= std::max(inletEnthalpy(s), outletEnthalpy(s)) - kInsideRange
+                                       : cc.StreamFirstPoint(s) < k && k < cc.StreamLastPoint(s);
         if (!inside || !wide) continue;
         Real p = 0.0;
         Real T = 0.0;
@@ -82,8 +81,8 @@ void UpdateCompositePointIndices(Int kind, const StreamInts& streamSide, Int str
     for (Int s = 1; s <= streamCount; ++s) {
         if (taking(s) == 0) continue;
         const Real old = cc.StreamEnthalpy(k, s);
-        const Real moved = std::clamp(old + (temperature(k) - own(s)) / slope(s), std::min(hA(s), hB(s)),
-                                      std::max(hA(s), hB(s)));
+        const Real moved =
+            std::clamp(old + (temperature(k) - own(s)) / slope(s), std::min(hA(s), hB(s)), std::max(hA(s), hB(s)));
         if (moved == old) continue;
         cc.StreamQuality(k, s) += (moved - old) * (xB(s) - xA(s)) / (hB(s) - hA(s));
         cc.StreamEnthalpy(k, s) = moved;

@@ -20,9 +20,8 @@ void WriteCompositeCurveProfile() {
     const ArrayModel& am = arrayModel;
     const CompositeCurves& cc = compositeCurves;
     auto& table = simulationResults().ResultPointTable;
-    const Real length = am.Ioption(kIoptionCalculationMode) == kCalculationModeDesign
-                            ? kDesignProfileLength
-                            : am.AgeomPF(kAgeomPFCoreLength);
+    const Real length = am.Ioption(kIoptionCalculationMode) == kCalculationModeDesign ? kDesignProfileLength
+                                                                                      : am.AgeomPF(kAgeomPFCoreLength);
     const Int streams = std::clamp<Int>(am.Ioption(kIoptionStreamCount), 0, CompositeCurves::MaxStreams);
     for (Int s = 1; s <= streams; ++s) {
         // A stream without a range on the curves (absent from them) writes nothing.
@@ -34,8 +33,7 @@ void WriteCompositeCurveProfile() {
             table(kResultPointFirstStreamTemperature + s - 1, c) =
                 hot ? cc.HotCompositeTemperature(c) : cc.ColdCompositeTemperature(c);
     }
-    for (Int c = 1; c <= cc.CompositePointCount; ++c)
-        table(kResultPointDistanceFromA, c) = cc.LoadFraction(c) * length;
+    for (Int c = 1; c <= cc.CompositePointCount; ++c) table(kResultPointDistanceFromA, c) = cc.LoadFraction(c) * length;
 }
 
 }  // namespace pf

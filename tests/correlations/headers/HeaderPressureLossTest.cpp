@@ -21,8 +21,8 @@ using fixtures::kPassagePressure;
 // The passage fixture's stream with a distributor geometry; its properties,
 // liquid at 200 K: 1000 kg/m3, 2e-4 Pa s.
 constexpr Int kStream = fixtures::kPassageStream;
-constexpr Int kOtherFin = 7;      // the main fin, of another open fraction
-constexpr Real kLiquidT = 200.0;  // [K]
+constexpr Int kOtherFin = 7;                                    // the main fin, of another open fraction
+constexpr Real kLiquidT = 200.0;                                // [K]
 constexpr Real kW = 0.8, kA = 0.2, kB = 0.1, kDiagonal = 0.25;  // [m]
 constexpr Real kFlow = 2.0;                                     // [kg/s]
 constexpr Real kGravity = 9.81;                                 // [m/s2] of the fin passages
@@ -69,8 +69,8 @@ protected:
     //! One evaluation at the stream's `location` of the liquid (or at `quality`).
     LossItemTable Loss(Int mode, Int location, Real flow = kFlow, Real branchFlow = 0.0, Real quality = 0.0) {
         LossItemTable table{FillWith, 7.0};  // what an earlier evaluation left
-        ComputeHeaderPressureLoss(mode, kStream, kStream, location, flow, branchFlow,
-                                  kPassagePressure, kLiquidT, quality, total, friction, table);
+        ComputeHeaderPressureLoss(mode, kStream, kStream, location, flow, branchFlow, kPassagePressure, kLiquidT,
+                                  quality, total, friction, table);
         return table;
     }
     Real total = 0.0;
@@ -258,10 +258,10 @@ TEST_F(HeaderLoss, MixtureDensityByQuality) {
     g.NozzleCount(kStream, kDistributorOutlet) = 1;
     Real rhoL = 0.0, rhoV = 0.0, cp = 0.0, mu = 0.0, k = 0.0, sigma = 0.0;
     Int status = 0;
-    EvaluateStreamProperties(kStream, 0, kPhaseEffectiveLiquid, kLiquidT, kPassagePressure, 1, 0, 1,
-                             0, 0, rhoL, cp, mu, k, sigma, status);
-    EvaluateStreamProperties(kStream, 0, kPhaseVapour, kLiquidT, kPassagePressure, 1, 0, 1, 0, 0,
-                             rhoV, cp, mu, k, sigma, status);
+    EvaluateStreamProperties(kStream, 0, kPhaseEffectiveLiquid, kLiquidT, kPassagePressure, 1, 0, 1, 0, 0, rhoL, cp, mu,
+                             k, sigma, status);
+    EvaluateStreamProperties(kStream, 0, kPhaseVapour, kLiquidT, kPassagePressure, 1, 0, 1, 0, 0, rhoV, cp, mu, k,
+                             sigma, status);
     ASSERT_GT(rhoL, 10.0 * rhoV);
     const Real G = 254.6481240391012;
     const struct {

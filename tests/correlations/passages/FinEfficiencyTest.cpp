@@ -22,11 +22,11 @@ namespace pf {
 namespace {
 
 constexpr Int kSlot = 4;
-constexpr Real kHeight = 6.35e-3;     // [m]
-constexpr Real kThickness = 0.2e-3;   // [m]
-constexpr Real kFrequency = 700.0;    // [1/m]
-constexpr Real kAluminium = 170.0;    // [W/(m K)]
-constexpr Real kSheet = 1.0e-3;       // [m], thicker than the fin
+constexpr Real kHeight = 6.35e-3;    // [m]
+constexpr Real kThickness = 0.2e-3;  // [m]
+constexpr Real kFrequency = 700.0;   // [1/m]
+constexpr Real kAluminium = 170.0;   // [W/(m K)]
+constexpr Real kSheet = 1.0e-3;      // [m], thicker than the fin
 
 class FinEfficiency : public ::testing::Test {
 protected:
@@ -42,8 +42,8 @@ protected:
 
 struct EfficiencyCase {
     const char* label;
-    Real h;                // [W/(m2 K)]
-    Real banked;           // double-banked fraction
+    Real h;       // [W/(m2 K)]
+    Real banked;  // double-banked fraction
     Real efficiency;
 };
 

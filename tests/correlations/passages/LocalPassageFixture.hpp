@@ -37,7 +37,7 @@ namespace pf::fixtures {
 
 inline constexpr Int kPassageStream = kBinaryGlide;
 inline constexpr Int kPassageFin = 6;
-inline constexpr Real kPassagePressure = 1.0e6;  // [Pa]
+inline constexpr Real kPassagePressure = 1.0e6;   // [Pa]
 inline constexpr Real kFouling = 1.0e-4;          // [m2 K/W]
 inline constexpr Real kWallConductivity = 170.0;  // [W/(m K)]
 //! The binary's phases at the table rows [kg/m3, J/(kg K), Pa s, W/(m K), N/m].
@@ -95,8 +95,8 @@ inline LocalStreamState StateOf(const PassageCall& c) {
     s(lss::VapourFraction) = c.quality;
     s(lss::TemperatureEnthalpySlope) = c.dTdh;
     Int status = 0;
-    EvaluateLocalStreamState(c.stream, 1, c.stateMode, 0,
-                             c.side == kHotStreamSide ? kDetailProperties : kDetailFull, s, status);
+    EvaluateLocalStreamState(c.stream, 1, c.stateMode, 0, c.side == kHotStreamSide ? kDetailProperties : kDetailFull, s,
+                             status);
     return s;
 }
 

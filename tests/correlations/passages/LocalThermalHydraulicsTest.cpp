@@ -30,17 +30,17 @@ protected:
     static Real Condensing(const PassageCall& c, Int regime, Real quality) {
         LocalStreamState s = StateOf(c);
         const Real W = c.flowPerWidth;
-        const Real hLo = ComputeSinglePhaseCoefficients(kPassageFin, kFlowAlongFins, kPrandtlCorrectionOff, W,
-                                                        LiquidAt(s))
-                             .coefficient;
+        const Real hLo =
+            ComputeSinglePhaseCoefficients(kPassageFin, kFlowAlongFins, kPrandtlCorrectionOff, W, LiquidAt(s))
+                .coefficient;
         const Real hV = ComputeSinglePhaseCoefficients(kPassageFin, kFlowAlongFins, kPrandtlCorrectionOff,
                                                        W * (c.quality + 0.0001), VapourAt(s))
                             .coefficient;
         s(lss::VapourFraction) = quality;
         s(lss::LiquidSurfaceTension) = kPassageLiquidRow.surfaceTension;
         Real h = 0.0;
-        ComputeCondensingCoefficient(regime, kMixtureWeightingOn, MassFlux(c), Fin().hydraulicDiameter, s, 0.0, hLo,
-                                     hV, h);
+        ComputeCondensingCoefficient(regime, kMixtureWeightingOn, MassFlux(c), Fin().hydraulicDiameter, s, 0.0, hLo, hV,
+                                     h);
         return h;
     }
 };
@@ -229,7 +229,7 @@ TEST_F(LocalThermalHydraulics, ProfileFactors) {
     EXPECT_NEAR(r.Word(kLcbSecondProfileFactor), 1.0 - 0.6321205588285577, 1.0e-9);
     c.length = 0.001 / vPerMetre;
     r = Evaluate(c);
-    EXPECT_NEAR(r.Word(kLcbProfileFactor), 0.9950166250831893, 1.0e-12);  // (1 - e^-0.01) / 0.01
+    EXPECT_NEAR(r.Word(kLcbProfileFactor), 0.9950166250831893, 1.0e-12);       // (1 - e^-0.01) / 0.01
     EXPECT_NEAR(r.Word(kLcbSecondProfileFactor), 0.4983374916810668, 1.0e-9);  // (1 - 0.99502) / 0.01
 }
 

@@ -68,8 +68,7 @@ TEST_F(SinglePhaseCoefficients, PrandtlCorrectionOfTheTablesJ) {
     fin.prandtlCorrectionWeight = 0.5;
     const SinglePhaseProperties liquid = AirAtPrandtl(3.0);
     const Real off =
-        ComputeSinglePhaseCoefficients(kSlot, kFlowAlongFins, kPrandtlCorrectionOff, kFlowPerWidth, liquid)
-            .coefficient;
+        ComputeSinglePhaseCoefficients(kSlot, kFlowAlongFins, kPrandtlCorrectionOff, kFlowPerWidth, liquid).coefficient;
     const PassageFlowResult on =
         ComputeSinglePhaseCoefficients(kSlot, kFlowAlongFins, kPrandtlCorrectionOn, kFlowPerWidth, liquid);
     Real f = 0.0, atTwo = 0.0, atOne = 0.0;
@@ -85,9 +84,9 @@ TEST_F(SinglePhaseCoefficients, PrandtlCorrectionOfTheTablesJ) {
         ComputeSinglePhaseCoefficients(kSlot, kFlowAlongFins, kPrandtlCorrectionOff, kFlowPerWidth, atPrandtlOne)
             .coefficient);
     fin.prandtlCorrectionWeight = 0.001;
-    EXPECT_EQ(ComputeSinglePhaseCoefficients(kSlot, kFlowAlongFins, kPrandtlCorrectionOn, kFlowPerWidth, liquid)
-                  .coefficient,
-              off);
+    EXPECT_EQ(
+        ComputeSinglePhaseCoefficients(kSlot, kFlowAlongFins, kPrandtlCorrectionOn, kFlowPerWidth, liquid).coefficient,
+        off);
 }
 
 // The plain channel takes the fin's channel as a plain fin by the second
@@ -129,7 +128,8 @@ TEST(HardwayJFactor, AtTwoReynoldsGroups) {
 TEST_F(SinglePhaseCoefficients, AcrossTheFinsLosesVelocityHeadsPerFin) {
     const SinglePhaseProperties air = AirAtPrandtl(0.7);
     SetPassageFin(kSlot, kFinTypePerforated);
-    PassageFlowResult r = ComputeSinglePhaseCoefficients(kSlot, kFlowAcrossFins, kPrandtlCorrectionOn, kFlowPerWidth, air);
+    PassageFlowResult r =
+        ComputeSinglePhaseCoefficients(kSlot, kFlowAcrossFins, kPrandtlCorrectionOn, kFlowPerWidth, air);
     Real G = kFlowPerWidth / ((Fin().height - Fin().thickness) * Fin().porosity);
     EXPECT_DOUBLE_EQ(r.massFlux, G);
     EXPECT_NEAR(r.frictionGradient, -kPassageFinFrequency * G * G / (2.0 * air.density), 1.0e-9);
@@ -141,8 +141,8 @@ TEST_F(SinglePhaseCoefficients, AcrossTheFinsLosesVelocityHeadsPerFin) {
     EXPECT_DOUBLE_EQ(r.massFlux, G);
     EXPECT_NEAR(r.frictionGradient, -2.0 * kPassageFinFrequency * G * G / (2.0 * air.density), 1.0e-9);
     // The Colburn j of the offsets at their Reynolds group.
-    const Real x = Fin().hardwayPerimeterRatio * (Fin().hydraulicDiameter / Fin().hardwayHydraulicDiameter) *
-                   r.reynolds;
+    const Real x =
+        Fin().hardwayPerimeterRatio * (Fin().hydraulicDiameter / Fin().hardwayHydraulicDiameter) * r.reynolds;
     const Real j = ComputeHardwayJFactor(x) * Fin().hardwayPerimeterRatio;
     EXPECT_NEAR(r.coefficient, j * G * air.specificHeat * std::pow(0.7, -0.67), 1.0e-9);
 

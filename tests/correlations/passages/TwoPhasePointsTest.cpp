@@ -23,8 +23,8 @@ using namespace fixtures;
 
 //! Saturated water at 1 atm, IAPWS-IF97 by python3-iapws 1.5 (computed once):
 //! liquid and vapour at x = 0 and 1 [kg/m3, J/(kg K), Pa s, W/(m K), N/m].
-constexpr TableRow kSaturatedWater{0.0, 958.3727293380052, 4216.612690426814, 2.816609682361992e-4,
-                                   0.6772071429094465, 0.05891682158431712};
+constexpr TableRow kSaturatedWater{
+    0.0, 958.3727293380052, 4216.612690426814, 2.816609682361992e-4, 0.6772071429094465, 0.05891682158431712};
 constexpr TableRow kSaturatedSteam{0.0, 0.5976231155158966, 2077.390168548611, 1.2231265400560397e-05,
                                    0.024567707245805304};
 //! hg - hf of the water fixture [J/kg]; the latent heat given to the binary.

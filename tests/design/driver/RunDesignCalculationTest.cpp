@@ -53,24 +53,70 @@ constexpr std::array kSlots = {
     &DesignSteps::writeLayoutChart,    &DesignSteps::copyDesignToGeometry,    &DesignSteps::writeResultsFile,
     &DesignSteps::fillFinRecords,      &DesignSteps::fillResultRecords,       &DesignSteps::buildLayerTypeElements,
 };
-constexpr std::array<const char*, kSlots.size()> kNames = {
-    "trace", "process conditions", "composite curves", "layer sets", "redistribution", "sections", "composite table",
-    "basic parameters", "dp basis", "fin heights", "fin types", "fin performance", "mechanical sizes", "stream codes",
-    "zones", "header diameters", "distributor types", "iteration", "scratch copy", "fin characteristics", "fin table",
-    "profiles", "saved arrays", "design results", "layout chart", "hand-over", "results file", "fin records",
-    "result records", "layer types"
-};
+constexpr std::array<const char*, kSlots.size()> kNames = {"trace",
+                                                           "process conditions",
+                                                           "composite curves",
+                                                           "layer sets",
+                                                           "redistribution",
+                                                           "sections",
+                                                           "composite table",
+                                                           "basic parameters",
+                                                           "dp basis",
+                                                           "fin heights",
+                                                           "fin types",
+                                                           "fin performance",
+                                                           "mechanical sizes",
+                                                           "stream codes",
+                                                           "zones",
+                                                           "header diameters",
+                                                           "distributor types",
+                                                           "iteration",
+                                                           "scratch copy",
+                                                           "fin characteristics",
+                                                           "fin table",
+                                                           "profiles",
+                                                           "saved arrays",
+                                                           "design results",
+                                                           "layout chart",
+                                                           "hand-over",
+                                                           "results file",
+                                                           "fin records",
+                                                           "result records",
+                                                           "layer types"};
 
 // Every step and progress line of a design without errors and with the
 // options of the host path (no fin tables, no saved arrays, design results
 // under the chosen number, no zones).
-const Calls kFullRun = {
-    "VY3", "trace", "process conditions", "composite curves", "layer sets", "redistribution", "sections",
-    "composite table", "VY4", "basic parameters", "dp basis", "fin heights", "fin types", "fin performance",
-    "mechanical sizes", "stream codes", "header diameters", "distributor types", "VY5", "iteration", "VY6",
-    "scratch copy", "profiles", "design results", "layout chart", "hand-over", "results file", "fin records",
-    "result records", "layer types"
-};
+const Calls kFullRun = {"VY3",
+                        "trace",
+                        "process conditions",
+                        "composite curves",
+                        "layer sets",
+                        "redistribution",
+                        "sections",
+                        "composite table",
+                        "VY4",
+                        "basic parameters",
+                        "dp basis",
+                        "fin heights",
+                        "fin types",
+                        "fin performance",
+                        "mechanical sizes",
+                        "stream codes",
+                        "header diameters",
+                        "distributor types",
+                        "VY5",
+                        "iteration",
+                        "VY6",
+                        "scratch copy",
+                        "profiles",
+                        "design results",
+                        "layout chart",
+                        "hand-over",
+                        "results file",
+                        "fin records",
+                        "result records",
+                        "layer types"};
 
 //! What a step saw when the driver called it.
 struct Seen {

@@ -172,8 +172,7 @@ TEST_F(LayerTypes, AZoneEndingBeforeTheFirstPointHasNoElement) {
         Real end1, end2;
         std::vector<Element> zones;
     };
-    const Case cases[] = {{0.5, 3.0, {{kZone, 702, 1, 0.6}, {kZone, 703, 1, 0.6}}},
-                          {0.5, 0.5, {{kZone, 703, 1, 1.2}}}};
+    const Case cases[] = {{0.5, 3.0, {{kZone, 702, 1, 0.6}, {kZone, 703, 1, 0.6}}}, {0.5, 0.5, {{kZone, 703, 1, 1.2}}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end2);
         designStreamCodes.MainFinEnds(1, 1) = c.end1;
@@ -181,7 +180,8 @@ TEST_F(LayerTypes, AZoneEndingBeforeTheFirstPointHasNoElement) {
 
         BuildLayerTypeElements(first, allocation, status);
 
-        std::vector<Element> expected = {{kEndBar, 0, 0, kSideBar}, {kEmptyZone, 701, 0, 0.092}, {kInletDistributor, 1, 1, 0.2}};
+        std::vector<Element> expected = {
+            {kEndBar, 0, 0, kSideBar}, {kEmptyZone, 701, 0, 0.092}, {kInletDistributor, 1, 1, 0.2}};
         expected.insert(expected.end(), c.zones.begin(), c.zones.end());
         expected.insert(expected.end(), {{kOutletDistributor, 1, 1, 0.15},
                                          {kEndBar, 0, 0, kSideBar},
@@ -277,7 +277,7 @@ TEST_F(RedistributedLayerTypes, TheHeatOfTheRedistributedStreamIsSharedByItsLaye
     const SimulationResults& sr = simulationResults();
     const Real own = sr.LayerLoadResults(kLayerLoadPerLayer, 2);
     const Real shared = sr.LayerLoadResults(kLayerLoadPerLayer, 1);
-    EXPECT_NEAR(shared, 3.0 / 30.0 * (h[2] - h[0]), 1e-9);                          // -5000 W
+    EXPECT_NEAR(shared, 3.0 / 30.0 * (h[2] - h[0]), 1e-9);                            // -5000 W
     EXPECT_NEAR(own, 3.0 / 30.0 * (h[2] - h[0]) + 3.0 / 20.0 * (h[4] - h[2]), 1e-9);  // -12500 W
     EXPECT_NEAR(20.0 * own + 10.0 * shared, -300.0e3, 1e-6);
     // The partner's type holds stream 2 at its points up to the redistribution point.
@@ -299,8 +299,20 @@ TEST_F(RedistributedLayerTypes, TheRedistributorGoesIntoTheZoneThatHoldsThePoint
         Int warnings;
     };
     const Case cases[] = {
-        {4.0, {{kZone, 701, 2, 0.3}, {kZone, 702, 2, 0.2}, {kRedistributorB, 2, 2, 0.1}, {kZone, 702, 2, 0.3}, {kZone, 703, 2, 0.3}}, 0},
-        {3.0, {{kZone, 701, 2, 0.3}, {kZone, 702, 2, 0.2}, {kRedistributorB, 2, 2, 0.09365}, {kZone, 702, 2, 0.00635}, {kZone, 703, 2, 0.6}}, 1},
+        {4.0,
+         {{kZone, 701, 2, 0.3},
+          {kZone, 702, 2, 0.2},
+          {kRedistributorB, 2, 2, 0.1},
+          {kZone, 702, 2, 0.3},
+          {kZone, 703, 2, 0.3}},
+         0},
+        {3.0,
+         {{kZone, 701, 2, 0.3},
+          {kZone, 702, 2, 0.2},
+          {kRedistributorB, 2, 2, 0.09365},
+          {kZone, 702, 2, 0.00635},
+          {kZone, 703, 2, 0.6}},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.end2);
@@ -310,7 +322,8 @@ TEST_F(RedistributedLayerTypes, TheRedistributorGoesIntoTheZoneThatHoldsThePoint
 
         BuildLayerTypeElements(first, allocation, status);
 
-        std::vector<Element> expected = {{kEndBar, 0, 0, kSideBar}, {kEmptyZone, 701, 0, 0.092}, {kInletDistributor, 2, 2, 0.2}};
+        std::vector<Element> expected = {
+            {kEndBar, 0, 0, kSideBar}, {kEmptyZone, 701, 0, 0.092}, {kInletDistributor, 2, 2, 0.2}};
         expected.insert(expected.end(), c.mainFin.begin(), c.mainFin.end());
         expected.insert(expected.end(), {{kOutletDistributor, 2, 2, 0.15},
                                          {kEndBar, 0, 0, kSideBar},

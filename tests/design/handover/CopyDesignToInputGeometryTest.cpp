@@ -301,8 +301,10 @@ TEST_F(HandOver, StationsFollowTheStreamFromItsInletToItsOutlet) {
         EXPECT_EQ(path.StationEnthalpy(s, 8), hOut);
         EXPECT_DOUBLE_EQ(path.StationQuality(s, 8), (R - drop) / 1.0e7);
         // Columns 74 and 75 stay by position: first point, last point.
-        EXPECT_EQ(rec.StreamEndRegionValues(s, kErvFirstPressure), -designCaseStore.Cases(2).CaseStreamPressureProfile(1, s));
-        EXPECT_EQ(rec.StreamEndRegionValues(s, kErvLastPressure), -designCaseStore.Cases(2).CaseStreamPressureProfile(5, s));
+        EXPECT_EQ(rec.StreamEndRegionValues(s, kErvFirstPressure),
+                  -designCaseStore.Cases(2).CaseStreamPressureProfile(1, s));
+        EXPECT_EQ(rec.StreamEndRegionValues(s, kErvLastPressure),
+                  -designCaseStore.Cases(2).CaseStreamPressureProfile(5, s));
     }
 }
 
@@ -321,14 +323,20 @@ TEST_F(HandOver, TwinTypesHalveTheBaseLengthAndWidthTermAndDoubleTheRatio) {
     const Real plain = endRegionResults.Tables.EndRegionCoefficientRatio(1, 1, 1);
     ConductanceCall plainCall{};
     for (const auto& c : calls)
-        if (c.stream == 1 && c.slot == 1 && c.length != 1.0) { plainCall = c; break; }
+        if (c.stream == 1 && c.slot == 1 && c.length != 1.0) {
+            plainCall = c;
+            break;
+        }
     dc.DistributorTypeCodes(1, 1) = 15;
     calls.clear();
     Run();
     const Real twin = endRegionResults.Tables.EndRegionCoefficientRatio(1, 1, 1);
     ConductanceCall twinCall{};
     for (const auto& c : calls)
-        if (c.stream == 1 && c.slot == 1 && c.length != 1.0) { twinCall = c; break; }
+        if (c.stream == 1 && c.slot == 1 && c.length != 1.0) {
+            twinCall = c;
+            break;
+        }
     // W = area / (parallel x layers x free area) = 0.01 / (2 x 10 x 0.005).
     EXPECT_DOUBLE_EQ(plainCall.width, 0.1);
     EXPECT_DOUBLE_EQ(plainCall.length, 0.4);

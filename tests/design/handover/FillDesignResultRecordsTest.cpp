@@ -73,8 +73,8 @@ void KeepPressureTotals(const StreamPressureTotals& x, const StreamPressureTotal
 Int laterCalls = 0;
 void CountCall() { ++laterCalls; }
 
-const DesignResultEvaluators kStandIns{&Classes,           &LinearState, &TaggedSaturation, &RecordUAMode,
-                                       &CountProfilePoint, &KeepPressureTotals, &CountCall,  &CountCall};
+const DesignResultEvaluators kStandIns{&Classes,           &LinearState,        &TaggedSaturation, &RecordUAMode,
+                                       &CountProfilePoint, &KeepPressureTotals, &CountCall,        &CountCall};
 
 // Stream 1 hot from end A (cooling from 400 to 0 kJ/kg, vapour to liquid),
 // stream 2 cold from end B, stream 3 takes no part; case 2 is chosen.
@@ -379,8 +379,7 @@ TEST_F(DesignRecords, DewAndBubblePointsOfAMixture) {
     // x leaves 1 at row 2 (the interval 1-2, at its own pressure) and reaches
     // 0 at row 6 (point 5).
     EXPECT_DOUBLE_EQ(sr.RRstream(kRRstreamDewPoint, kHot), 1000.0 * kStateAtDewPoint + (5.0e5 - 500.0) / 1000.0);
-    EXPECT_DOUBLE_EQ(sr.RRstream(kRRstreamBubblePoint, kHot),
-                     1000.0 * kStateAtBubblePoint + (5.0e5 - 5000.0) / 1000.0);
+    EXPECT_DOUBLE_EQ(sr.RRstream(kRRstreamBubblePoint, kHot), 1000.0 * kStateAtBubblePoint + (5.0e5 - 5000.0) / 1000.0);
     EXPECT_FALSE(IsValueGiven(sr.RRstream(kRRstreamDewPoint, kCold))) << "not a mixture";
 }
 

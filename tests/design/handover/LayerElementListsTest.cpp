@@ -207,7 +207,12 @@ struct SingleStreamCase {
 
 const SingleStreamCase kSingleStreamCases[] = {
     // Filler above 5 mm before the stream, and after it a filler with an end bar.
-    {"FillersAndEndBar", 0.008, 0.1, 2.0, {0.008, 0.092, 0.2, 1.4, 0.15, 0.008, 0.134, 0.008}, {4, 17, 1, 3, 2, 4, 17, 4}},
+    {"FillersAndEndBar",
+     0.008,
+     0.1,
+     2.0,
+     {0.008, 0.092, 0.2, 1.4, 0.15, 0.008, 0.134, 0.008},
+     {4, 17, 1, 3, 2, 4, 17, 4}},
     // A filler after the stream no longer than two side bars gets no end bar.
     {"ShortFillerNoEndBar", 0.008, 0.1, 1.872, {0.008, 0.092, 0.2, 1.4, 0.15, 0.008, 0.014}, {4, 17, 1, 3, 2, 4, 17}},
     // Gaps of up to 5 mm join the element before, however small: the
@@ -352,7 +357,8 @@ TEST(BuildElementLists, AFullListNamesEveryStreamLeftOut) {
     GroupStreamsIntoLayerTypes(first, allocation, none, none, fraction, work, status);
     BuildElementLists(IntArray2<kStreamCapacity, 6>{}, none, none, work, status);
     EXPECT_EQ(work.elementCount(1), 50);
-    EXPECT_EQ(am.LayerElementLists.Layer_StreamNo(50, 1), 10);  // the tenth stream's second distributor; its end bar left out
+    EXPECT_EQ(am.LayerElementLists.Layer_StreamNo(50, 1),
+              10);  // the tenth stream's second distributor; its end bar left out
     ASSERT_EQ(messageLog.entryCount, 3);
     for (Int e = 1; e <= 3; ++e) {
         EXPECT_EQ(messageLog.numbers(e), 371);

@@ -25,9 +25,9 @@
 namespace pf {
 namespace {
 
-using fixtures::ReportUnits;
 using fixtures::Count;
 using fixtures::Lines;
+using fixtures::ReportUnits;
 
 //! The line that starts with `label`, or an empty text.
 std::string Row(const Lines& lines, const std::string& label) {
@@ -116,7 +116,7 @@ protected:
         ReportUnits units;
         const ColumnGroup group{1, kStreams, 0};
         WriteStreamDutyTable(ReportUnits::kColumns, group, DesignReportUnitsOf(kUnitSystemSI), table,
-                                      GroupPhaseFlagsOf(group, direction));
+                             GroupPhaseFlagsOf(group, direction));
         return units.Lines(ReportUnits::kColumns);
     }
 
@@ -163,7 +163,7 @@ struct TypeCase {
 TEST_F(StreamTables, DistributorTypeTextsAndCodes) {
     const TypeCase cases[] = {{12, "    TWINEND/12"}, {-2, "     RH-END/-2"}, {5, "     LHSIDE/ 5"},
                               {0, "             0"},  {14, "       TWIN/14"}, {-5, "     RHSIDE/-5"},
-                              {3, "     MIDEND/ 3"}, {-1, "        END/-1"}, {2, "     LH-END/ 2"}};
+                              {3, "     MIDEND/ 3"},  {-1, "        END/-1"}, {2, "     LH-END/ 2"}};
     for (const TypeCase& c : cases) {
         dc().DistributorTypeCodes(2, 1) = c.code;
         const std::string row = Row(Geometry(), " INLET DISTRIB:TYPE/CODE");
@@ -343,12 +343,9 @@ TEST(DesignReportUnits, TemperatureLabelsAndScalesByUnitSystem) {
         Real at300K;  // 300 K as printed
         Int column;
         Int form;
-    } cases[] = {{1, "  deg C", 26.85, 1, kReportMetricLengths},
-                 {2, "  deg F", 80.33, 2, kReportInchLengths},
-                 {3, "  deg C", 26.85, 3, kReportMetricLengths},
-                 {4, "  deg K", 300.0, 1, kReportMetricLengths},
-                 {5, "  deg K", 300.0, 2, kReportInchLengths},
-                 {6, "  deg K", 300.0, 3, kReportMetricLengths}};
+    } cases[] = {{1, "  deg C", 26.85, 1, kReportMetricLengths}, {2, "  deg F", 80.33, 2, kReportInchLengths},
+                 {3, "  deg C", 26.85, 3, kReportMetricLengths}, {4, "  deg K", 300.0, 1, kReportMetricLengths},
+                 {5, "  deg K", 300.0, 2, kReportInchLengths},   {6, "  deg K", 300.0, 3, kReportMetricLengths}};
     for (const auto& c : cases) {
         const DesignReportUnits u = DesignReportUnitsOf(c.system);
         EXPECT_EQ(std::string(u.temperatureLabel.view()), c.label) << c.system;
@@ -396,8 +393,8 @@ TEST_F(StreamTables, AllVapourGroupPrintsVapourRowsRightAfterFouling) {
     }
     const Lines lines = DutyTable();
     EXPECT_EQ(Count(lines, "LIQUID"), 0);
-    const auto fouling = std::find_if(lines.begin(), lines.end(),
-                                      [](const std::string& l) { return l.rfind(" FOULING", 0) == 0; });
+    const auto fouling =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind(" FOULING", 0) == 0; });
     ASSERT_NE(fouling, lines.end());
     ASSERT_LT(fouling + 2, lines.end());
     EXPECT_EQ(*(fouling + 1), " **VAPOUR PROPERTIES");

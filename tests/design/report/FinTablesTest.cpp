@@ -107,13 +107,16 @@ TEST_F(FinTables, CharacteristicsInMillimetresAndInches) {
     } cases[] = {
         {kUnitSystemSI, "    ( BASED ON NOTIONAL LAYER WIDTH OF  1.00 M )",
          "                 MM        MM    FINS/M                         MM         MM        MM2         MM",
-         "  1  PLAIN     6.35     0.203     787.0    5.76     0.187    1574.0    9515.0      4838.       1.54   0  1  3"},
+         "  1  PLAIN     6.35     0.203     787.0    5.76     0.187    1574.0    9515.0      4838.       1.54   0  1  "
+         "3"},
         {kUnitSystemBritishAbsolute, "    ( BASED ON NOTIONAL LAYER WIDTH OF  40.00 IN )",
          "                 IN        IN   FINS/IN                         IN         IN      SQ.IN         IN",
-         "  1  PLAIN    0.250    0.0080     19.99    5.76     0.187     62.96    380.60      7.619      0.061   0  1  3"},
+         "  1  PLAIN    0.250    0.0080     19.99    5.76     0.187     62.96    380.60      7.619      0.061   0  1  "
+         "3"},
         {kUnitSystemMetricTechnical, "    ( BASED ON NOTIONAL LAYER WIDTH OF  1.00 M )",
          "                 MM        MM    FINS/M                         MM         MM        MM2         MM",
-         "  1  PLAIN     6.35     0.203     787.0    5.76     0.187    1574.0    9515.0      4838.       1.54   0  1  3"},
+         "  1  PLAIN     6.35     0.203     787.0    5.76     0.187    1574.0    9515.0      4838.       1.54   0  1  "
+         "3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.system);
@@ -181,15 +184,19 @@ TEST_F(FinTables, PerformanceInGroupsOfFour) {
     ASSERT_EQ(lines.size(), 3u + 3u + 2u + 16u + 2u + 16u);
     EXPECT_EQ(lines[2], "  F I N    P E R F O R M A N C E   D A T A");
     EXPECT_EQ(lines[3], "");
-    EXPECT_EQ(lines[4], "  REYNOLDS FRICT1ON   COLBURN   REYNOLDS FRICT1ON   COLBURN  "
-                        " REYNOLDS FRICT1ON   COLBURN   REYNOLDS FRICT1ON   COLBURN  ");
-    EXPECT_EQ(lines[5], "    NUMBER   FACTOR  J-FACTOR     NUMBER   FACTOR  J-FACTOR  "
-                        "   NUMBER   FACTOR  J-FACTOR     NUMBER   FACTOR  J-FACTOR  ");
+    EXPECT_EQ(lines[4],
+              "  REYNOLDS FRICT1ON   COLBURN   REYNOLDS FRICT1ON   COLBURN  "
+              " REYNOLDS FRICT1ON   COLBURN   REYNOLDS FRICT1ON   COLBURN  ");
+    EXPECT_EQ(lines[5],
+              "    NUMBER   FACTOR  J-FACTOR     NUMBER   FACTOR  J-FACTOR  "
+              "   NUMBER   FACTOR  J-FACTOR     NUMBER   FACTOR  J-FACTOR  ");
     EXPECT_EQ(lines[6], "");
-    EXPECT_EQ(lines[7], "    ----- FIN NUMBER  1 -----     ----- FIN NUMBER  2 -----  "
-                        "   ----- FIN NUMBER  3 -----     ----- FIN NUMBER  4 -----  ");
-    EXPECT_EQ(lines[8], "      100.   0.1000   0.02000       200.   0.1000   0.02000  "
-                        "     300.   0.1000   0.02000       400.   0.1000   0.02000  ");
+    EXPECT_EQ(lines[7],
+              "    ----- FIN NUMBER  1 -----     ----- FIN NUMBER  2 -----  "
+              "   ----- FIN NUMBER  3 -----     ----- FIN NUMBER  4 -----  ");
+    EXPECT_EQ(lines[8],
+              "      100.   0.1000   0.02000       200.   0.1000   0.02000  "
+              "     300.   0.1000   0.02000       400.   0.1000   0.02000  ");
     // Point 2: fin 3 has one point only.
     EXPECT_EQ(lines[9], "      200.   0.0500   0.01000       400.   0.0500   0.01000  " + std::string(30, ' ') +
                             "     800.   0.0500   0.01000  ");

@@ -160,7 +160,7 @@ struct ColumnCase {
     Int sets;
     Int unit;
     std::string unitsLine;  // its labels, after the 38 characters of headings
-    Int width;               // of the point rows' text
+    Int width;              // of the point rows' text
     bool notAll, seeLineprinter;
 };
 
@@ -186,7 +186,8 @@ TEST_F(Profiles, LayerSetsBeyondTheUnitsColumnsAreCutWithTheNotesWhereTheyApply)
         const Lines lines = fresh.Lines(c.unit);
         EXPECT_EQ(At(Starting(lines, "        mm"), 39, 200), c.unitsLine);
         EXPECT_EQ(Starting(lines, "     300.0").size(), static_cast<std::size_t>(38 + c.width));
-        EXPECT_EQ(Count(lines, std::string(36, ' ') + "NOT ALL STREAM PRESSURE DROPS COULD BE SHOWN"), c.notAll ? 1 : 0);
+        EXPECT_EQ(Count(lines, std::string(36, ' ') + "NOT ALL STREAM PRESSURE DROPS COULD BE SHOWN"),
+                  c.notAll ? 1 : 0);
         EXPECT_EQ(Count(lines, std::string(36, ' ') + "SEE LINEPRINTER OUTPUT FOR FULLER LISTING"),
                   c.seeLineprinter ? 1 : 0);
     }
@@ -271,18 +272,16 @@ TEST_F(Profiles, SeriesEndsAndExtraLengthForHeaders) {
     Streams(1);
     WriteProfiles(0);
     const Lines lines = units.Lines(ReportUnits::kColumns);
-    const auto from = std::find_if(lines.begin(), lines.end(),
-                                   [](const std::string& l) { return l.rfind("     600.0     102.0    37.0    77.0", 0) == 0; });
+    const auto from = std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+        return l.rfind("     600.0     102.0    37.0    77.0", 0) == 0;
+    });
     ASSERT_NE(from, lines.end());
     // The junction row at h = 0.5 (temperatures halfway to point 7), end B at
     // the first length, end A of exchanger 2 and the row at the half end
     // zones; point 7 then lies (1 - h) 0.1 m + 0.1 m from the new end A.
     const Lines expected = {
-        "     650.0      99.5    38.0    77.0",
-        "     750.0  END  B  OF EXCHANGER  1",
-        "",
-        "       0.0  END  A  OF EXCHANGER  2",
-        "     100.0      99.5    38.0    77.0",
+        "     650.0      99.5    38.0    77.0", "     750.0  END  B  OF EXCHANGER  1",  "",
+        "       0.0  END  A  OF EXCHANGER  2",  "     100.0      99.5    38.0    77.0",
     };
     EXPECT_EQ(Lines(from + 1, from + 6), expected);
     EXPECT_EQ(At(from[6], 1, 46), "     150.0      97.0    39.0    77.0       6.0");
@@ -314,12 +313,11 @@ TEST_F(Profiles, PressureDropNotesFollowTheGravityOption) {
         const Lines lines = fresh.Lines(ReportUnits::kColumns);
         const auto& n = notes[static_cast<std::size_t>(type)];
         ASSERT_GE(lines.size(), n.size() + 1);
-        EXPECT_EQ(Lines(lines.end() - static_cast<std::ptrdiff_t>(n.size()) - 1, lines.end()),
-                  [&] {
-                      Lines l{""};
-                      l.insert(l.end(), n.begin(), n.end());
-                      return l;
-                  }());
+        EXPECT_EQ(Lines(lines.end() - static_cast<std::ptrdiff_t>(n.size()) - 1, lines.end()), [&] {
+            Lines l{""};
+            l.insert(l.end(), n.begin(), n.end());
+            return l;
+        }());
     }
 }
 
@@ -396,8 +394,8 @@ TEST_F(Profiles, ChartNegatedCaseDrawsCaseOneAndTheAuxiliaryUnitOnlyForTheCaseAs
     EXPECT_TRUE(units.Lines(ReportUnits::kScratch).empty());
 
     ReportUnits fresh;
-    WriteStreamLayoutChart(fresh.pc, 0, 2, direction, compositeCurves.StreamFirstPoint,
-                           compositeCurves.StreamLastPoint, allocation, kPoints, streamCount);
+    WriteStreamLayoutChart(fresh.pc, 0, 2, direction, compositeCurves.StreamFirstPoint, compositeCurves.StreamLastPoint,
+                           allocation, kPoints, streamCount);
     EXPECT_EQ(ChartRows(fresh.Lines(ReportUnits::kColumns))[0], "*" + std::string(20, '1') + std::string(32, ' '));
     EXPECT_EQ(ChartRows(fresh.Lines(ReportUnits::kScratch)).size(), 1U);
 

@@ -120,32 +120,49 @@ TEST_F(SavedArrays, ListingOfOneCase) {
     const Lines lines = Report(0);
     const Lines expected = {
         "",
-        " **ARRAYS----------------- A R R A Y S   S E T   U P   P R I O R   T O   M A I N   C A L C U L A T I O N -------------------------",
+        " **ARRAYS----------------- A R R A Y S   S E T   U P   P R I O R   T O   M A I N   C A L C U L A T I O N "
+        "-------------------------",
         "",
         "  E.T.F IS BASED ON AREA CORRESPONDING TO ONE LAYER,  800. MM WIDE, WITH A STEP LENGTH OF 1000.0 MM",
         "",
-        "  SPECIFIC  TEMP-    ENTHALPY TRANSFER  STEP  QUALITY,VOID  HEAT TRANS.  REYNOLDS NO.  FIN EFFICIENCY   ----PRESSURE---- MOMENTUM",
-        "  ENTHALPY  ERATURE  FUNCTIONS (E.T.F)  CODE      FRACTION   COEFF.     (LIQ)   (VAP)                       GRADIENTS        TERM",
-        "     KJ/KG    DEG C           W/K/STEP                       W/M2/K                                       BAR/M    BAR/M      BAR",
-        "                      (NORMAL) (BYPASS)                  (WITH FOULING)                (NORMAL)(BYPASS) (FRICTION)(GRAVITY)      ",
+        "  SPECIFIC  TEMP-    ENTHALPY TRANSFER  STEP  QUALITY,VOID  HEAT TRANS.  REYNOLDS NO.  FIN EFFICIENCY   "
+        "----PRESSURE---- MOMENTUM",
+        "  ENTHALPY  ERATURE  FUNCTIONS (E.T.F)  CODE      FRACTION   COEFF.     (LIQ)   (VAP)                       "
+        "GRADIENTS        TERM",
+        "     KJ/KG    DEG C           W/K/STEP                       W/M2/K                                       "
+        "BAR/M    BAR/M      BAR",
+        "                      (NORMAL) (BYPASS)                  (WITH FOULING)                (NORMAL)(BYPASS) "
+        "(FRICTION)(GRAVITY)      ",
         "",
         " *** ARRAYS FOR DESIGN CASE  1",
         "",
-        "  STREAM  1 =                                         ,  FIN NUMBER  1,  MASS FLUX =   20.00 KG/M2 S,  PRESSURE =   5.00 BAR (APPROX.)",
+        "  STREAM  1 =                                         ,  FIN NUMBER  1,  MASS FLUX =   20.00 KG/M2 S,  "
+        "PRESSURE =   5.00 BAR (APPROX.)",
         "",
-        "     1.500   125.35     101.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     -0.0200   0.0030   0.0004",
-        "     6.500   120.35     106.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     -0.0200   0.0030   0.0004",
-        "    11.500   115.35     111.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     -0.0200   0.0030   0.0004",
-        "    16.500   110.35     116.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     -0.0200   0.0030   0.0004",
-        "    21.500   105.35     121.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     -0.0200   0.0030   0.0004",
-        "    26.500   100.35     126.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     -0.0200   0.0030   0.0004",
-        "    31.500    95.35     131.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     -0.0200   0.0030   0.0004",
-        "    36.500    90.35     136.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     -0.0200   0.0030   0.0004",
-        "    40.500    86.35     140.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     -0.0200   0.0030   0.0004",
+        "     1.500   125.35     101.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     "
+        "-0.0200   0.0030   0.0004",
+        "     6.500   120.35     106.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     "
+        "-0.0200   0.0030   0.0004",
+        "    11.500   115.35     111.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     "
+        "-0.0200   0.0030   0.0004",
+        "    16.500   110.35     116.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     "
+        "-0.0200   0.0030   0.0004",
+        "    21.500   105.35     121.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     "
+        "-0.0200   0.0030   0.0004",
+        "    26.500   100.35     126.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     "
+        "-0.0200   0.0030   0.0004",
+        "    31.500    95.35     131.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     "
+        "-0.0200   0.0030   0.0004",
+        "    36.500    90.35     136.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     "
+        "-0.0200   0.0030   0.0004",
+        "    40.500    86.35     140.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     "
+        "-0.0200   0.0030   0.0004",
         "",
-        "  STREAM  2 =                                         ,  FIN NUMBER  2,  MASS FLUX =   20.00 KG/M2 S,  PRESSURE =   5.00 BAR (APPROX.)",
+        "  STREAM  2 =                                         ,  FIN NUMBER  2,  MASS FLUX =   20.00 KG/M2 S,  "
+        "PRESSURE =   5.00 BAR (APPROX.)",
         "",
-        "   121.000   -33.65     141.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     -0.0200   0.0030   0.0004",
+        "   121.000   -33.65     141.0      -    0.90  0.250  0.750   1500.0     800.    2500.   0.850     -     "
+        "-0.0200   0.0030   0.0004",
     };
     ASSERT_GE(lines.size(), expected.size() + 2);
     const Lines tail(lines.end() - static_cast<std::ptrdiff_t>(expected.size()), lines.end());
@@ -160,10 +177,12 @@ TEST_F(SavedArrays, IntervalsShownFollowTheCurveLength) {
         Int points;
         std::vector<std::string> steps;
     } cases[] = {
-        {201, {"    101.0", "    106.0", "    111.0", "    116.0", "    121.0", "    126.0", "    131.0", "    136.0",
-               "    140.0", "    141.0"}},
-        {81, {"    101.0", "    105.0", "    109.0", "    113.0", "    117.0", "    121.0", "    125.0", "    129.0",
-              "    133.0", "    137.0", "    140.0", "    141.0"}},
+        {201,
+         {"    101.0", "    106.0", "    111.0", "    116.0", "    121.0", "    126.0", "    131.0", "    136.0",
+          "    140.0", "    141.0"}},
+        {81,
+         {"    101.0", "    105.0", "    109.0", "    113.0", "    117.0", "    121.0", "    125.0", "    129.0",
+          "    133.0", "    137.0", "    140.0", "    141.0"}},
     };
     GiveSteps(1);
     for (const Case& c : cases) {
@@ -233,9 +252,8 @@ TEST_F(SavedArrays, PrinterOffNotesOnTheOtherUnits) {
     units.pc(kPcPrinterUnit) = 0;
     units.pc(kPcReportUnitSystem) = kUnitSystemSI;
     WriteSavedDesignArrays(units.pc, -1, 2, hotCold);
-    const Lines expected = {
-        "", " *** NO LINEPRINTER OUTPUT: REQUESTED ARRAYS FOR DESIGN CASE 1 CANNOT BE PRODUCED",
-        "", " *** NO LINEPRINTER OUTPUT: REQUESTED ARRAYS FOR DESIGN CASE 2 CANNOT BE PRODUCED"};
+    const Lines expected = {"", " *** NO LINEPRINTER OUTPUT: REQUESTED ARRAYS FOR DESIGN CASE 1 CANNOT BE PRODUCED", "",
+                            " *** NO LINEPRINTER OUTPUT: REQUESTED ARRAYS FOR DESIGN CASE 2 CANNOT BE PRODUCED"};
     EXPECT_EQ(units.Lines(ReportUnits::kColumns), expected);
     EXPECT_EQ(units.Lines(ReportUnits::kScratch), expected);
     EXPECT_TRUE(units.Lines(ReportUnits::kPrinter).empty());
@@ -274,8 +292,8 @@ TEST_F(SavedArrays, BritishRowsAndHeading) {
     EXPECT_NE(headings[0].find(",  MASS FLUX =   73734. LB/FT2 H,  PRESSURE =   72.5 PSIA (APPROX.)"),
               std::string::npos);
     ASSERT_FALSE(StepsShown(lines).empty());
-    const auto row = std::find_if(lines.begin(), lines.end(),
-                                  [](const std::string& l) { return l.rfind("     4.299", 0) == 0; });
+    const auto row =
+        std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("     4.299", 0) == 0; });
     ASSERT_NE(row, lines.end());
     EXPECT_EQ(row->substr(20, 9), "   1895.6");
     EXPECT_EQ(row->substr(59, 8), "   176.1");
@@ -285,21 +303,26 @@ TEST_F(SavedArrays, BritishRowsAndHeading) {
 
 // The notes of the boiling methods: code, p and the wall-superheat setting x.
 TEST(DesignStepArrayNotes, ByMethodCodeAndSetting) {
-    const std::string n1 = "  THE ARRAYS ARE FOR ILLUSTRATION ONLY: HEAT TRANSFER AND PRESSURE DROP ARE SET DIRECTLY"
-                           " DURING THE MAIN CALCULATIONS.";
-    const std::string n2 = "  BOILING COEFFICIENTS USE A NOMINAL WALL SUPERHEAT OF 0.01 TIMES THE ABSOLUTE STREAM"
-                           " TEMPERATURE.";
-    const std::string n3 = "  BOILING COEFFICIENTS HERE USE A NOMINAL WALL SUPERHEAT. IN THE MAIN CALCULATION, LOCAL"
-                           " SUPERHEATS ARE USED.";
-    const std::string n4 = "  BOILING COEFFICIENTS USE A NOMINAL WALL SUPERHEAT, EQUAL TO ONE PERCENT OF THE ABSOLUTE"
-                           " TEMPERATURE";
+    const std::string n1 =
+        "  THE ARRAYS ARE FOR ILLUSTRATION ONLY: HEAT TRANSFER AND PRESSURE DROP ARE SET DIRECTLY"
+        " DURING THE MAIN CALCULATIONS.";
+    const std::string n2 =
+        "  BOILING COEFFICIENTS USE A NOMINAL WALL SUPERHEAT OF 0.01 TIMES THE ABSOLUTE STREAM"
+        " TEMPERATURE.";
+    const std::string n3 =
+        "  BOILING COEFFICIENTS HERE USE A NOMINAL WALL SUPERHEAT. IN THE MAIN CALCULATION, LOCAL"
+        " SUPERHEATS ARE USED.";
+    const std::string n4 =
+        "  BOILING COEFFICIENTS USE A NOMINAL WALL SUPERHEAT, EQUAL TO ONE PERCENT OF THE ABSOLUTE"
+        " TEMPERATURE";
     const auto n5 = [](const char* value) {
         return std::string("  BOILING COEFFICIENTS ARE BASED ON A WALL TO STREAM TEMP. DIFFERENCE OF") + value +
                " DEG. AS SPECIFIED IN THE INPUT.";
     };
     const std::string n6 = "  BOILING COEFFICIENTS USE A NON-STANDARD METHOD";
-    const std::string n7 = "  BOILING COEFFICIENTS USE THE CHEN CONVECTIVE-ONLY METHOD, AS USED IN EARLIER VERSIONS OF"
-                           " THE PROGRAM";
+    const std::string n7 =
+        "  BOILING COEFFICIENTS USE THE CHEN CONVECTIVE-ONLY METHOD, AS USED IN EARLIER VERSIONS OF"
+        " THE PROGRAM";
     struct Case {
         const char* label;
         Int code, p, system;
@@ -349,11 +372,13 @@ TEST(DesignStepArrayPieces, BasisErrorsAndFullRow) {
     EXPECT_EQ(units.pc(kPcLineCount), 10 + 2 + 2 + 1 + 3);
     const Lines lines = units.Lines(ReportUnits::kPrinter);
     ASSERT_EQ(lines.size(), 8u);
-    EXPECT_EQ(lines[0], "  E.T.F IS BASED ON AREA CORRESPONDING TO ONE LAYER, IN  3 EXCHANGERS,  40.0 IN WIDE, WITH A"
-                        " STEP LENGTH OF  39.37 IN");
+    EXPECT_EQ(lines[0],
+              "  E.T.F IS BASED ON AREA CORRESPONDING TO ONE LAYER, IN  3 EXCHANGERS,  40.0 IN WIDE, WITH A"
+              " STEP LENGTH OF  39.37 IN");
     EXPECT_EQ(lines[1], "");
-    EXPECT_EQ(lines[2], "  E.T.F IS BASED ON AREA CORRESPONDING TO ONE LAYER, 1016. MM WIDE, WITH A STEP LENGTH OF"
-                        " 1000.0 MM");
+    EXPECT_EQ(lines[2],
+              "  E.T.F IS BASED ON AREA CORRESPONDING TO ONE LAYER, 1016. MM WIDE, WITH A STEP LENGTH OF"
+              " 1000.0 MM");
     EXPECT_EQ(lines[4].substr(20, 19), "     10.0     20.0 ");
     EXPECT_EQ(lines[4].substr(85, 16), "   0.500   0.250");
     EXPECT_EQ(lines[5], " *** ERRORS DUE TO INTERPOLATION AT A DIFFERENT PRESSURE");

@@ -20,9 +20,9 @@
 namespace pf {
 namespace {
 
-using fixtures::ReportUnits;
 using fixtures::Count;
 using fixtures::Lines;
+using fixtures::ReportUnits;
 
 class DesignResults : public ::testing::Test {
 protected:
@@ -96,8 +96,9 @@ TEST_F(DesignResults, ErrorCountOnlyOnTheLastSavedCase) {
     const Lines lines = units.Lines(ReportUnits::kColumns);
     ASSERT_EQ(Count(lines, " ERRORS =  2 : WARNINGS =  5"), 1);
     const auto errors = std::find(lines.begin(), lines.end(), " ERRORS =  2 : WARNINGS =  5");
-    EXPECT_NE(std::find_if(errors, lines.end(), [](const std::string& l) { return l.rfind(" DESIGN NUMBER  3", 0) == 0; }),
-              lines.end());
+    EXPECT_NE(
+        std::find_if(errors, lines.end(), [](const std::string& l) { return l.rfind(" DESIGN NUMBER  3", 0) == 0; }),
+        lines.end());
 }
 
 TEST_F(DesignResults, NoSavedCaseNoReport) {
@@ -118,7 +119,8 @@ TEST_P(DesignSizeCheck, FailsOnlyBeyondOneMillimetre) {
     Write(1);
     const Lines lines = units.Lines(ReportUnits::kColumns);
     EXPECT_EQ(Count(lines, " *** DESIGN FAILURE"), GetParam().failure ? 1 : 0);
-    EXPECT_EQ(Count(lines, " *** EXCHANGER LENGTH EXCEEDS MAXIMUM PERMITTED (  3000. mm )"), GetParam().failure ? 1 : 0);
+    EXPECT_EQ(Count(lines, " *** EXCHANGER LENGTH EXCEEDS MAXIMUM PERMITTED (  3000. mm )"),
+              GetParam().failure ? 1 : 0);
     EXPECT_EQ(Count(lines, "STACK HEIGHT EXCEEDS"), 0);
 }
 const SizeCase kSizes[] = {{"HalfMillimetreOver", 0.0005, false}, {"TwoMillimetresOver", 0.002, true}};

@@ -487,8 +487,8 @@ TEST_F(StationSplit, SmallEndDifferencesCarryNoHeadAndTheScaleIsBounded) {
         Real friction, scale;
     };
     // Stations' core change -1000; computed = friction + 0 + (30 - 20).
-    for (const Case c : {Case{-2010.0, 0.9}, Case{-460.0, 1.1}, Case{-1010.0, 1.0}, Case{-11.5, 1.1},
-                         Case{-10.5, 1.0}}) {
+    for (const Case c :
+         {Case{-2010.0, 0.9}, Case{-460.0, 1.1}, Case{-1010.0, 1.0}, Case{-11.5, 1.1}, Case{-10.5, 1.0}}) {
         SplitStationPressureChanges(1, directions, c.friction, 0.0, 30.0, 20.0, 1.0, 1.0);
         EXPECT_EQ(streamPathResults.DynamicHeadTerms(1, 1), 0.0);
         EXPECT_EQ(streamPathResults.DynamicHeadTerms(1, 3), 0.0);

@@ -16,10 +16,10 @@
 namespace pf::fixtures {
 
 struct ResultsBlock {
-    std::string tagLine;                   //!< the whole tag line
-    std::string tag;                       //!< the four characters after "%%"
-    std::vector<std::vector<Real>> rows;   //!< the data rows, six numbers each
-    std::vector<std::string> otherLines;   //!< comment, text and section tag lines, in order
+    std::string tagLine;                  //!< the whole tag line
+    std::string tag;                      //!< the four characters after "%%"
+    std::vector<std::vector<Real>> rows;  //!< the data rows, six numbers each
+    std::vector<std::string> otherLines;  //!< comment, text and section tag lines, in order
     std::string endLine;
     //! The block's numbers in file order.
     std::vector<Real> Numbers() const {

@@ -21,8 +21,8 @@
 #include "stores/design/DesignStatusWords.hpp"
 #include "stores/design/EndRegionResults.hpp"
 #include "stores/design/LayerPatternCodes.hpp"
-#include "stores/design/StreamPathResults.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
+#include "stores/design/StreamPathResults.hpp"
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
@@ -266,15 +266,15 @@ TEST_F(SmallDesignFile, ControlBlock) {
     ASSERT_EQ(n.size(), 66u);
     const std::vector<Real> row1(n.begin(), n.begin() + 6);
     EXPECT_EQ(row1, (std::vector<Real>{66, 24, 9.1, 22, 7, 2016}));
-    EXPECT_EQ(n[6], 1.0);    // run class
-    EXPECT_EQ(n[7], 2.0);    // streams
-    EXPECT_EQ(n[8], 2.0);    // fin slots
-    EXPECT_EQ(n[10], 1.0);   // design-status flag
+    EXPECT_EQ(n[6], 1.0);   // run class
+    EXPECT_EQ(n[7], 2.0);   // streams
+    EXPECT_EQ(n[8], 2.0);   // fin slots
+    EXPECT_EQ(n[10], 1.0);  // design-status flag
     EXPECT_EQ(n[11], kFill);
-    EXPECT_EQ(n[18], 0.0);   // errors
-    EXPECT_EQ(n[19], 2.0);   // warnings
-    EXPECT_EQ(n[20], 2.0);   // outcome plus the not-converged word
-    EXPECT_EQ(n[21], 3.0);   // chosen case
+    EXPECT_EQ(n[18], 0.0);  // errors
+    EXPECT_EQ(n[19], 2.0);  // warnings
+    EXPECT_EQ(n[20], 2.0);  // outcome plus the not-converged word
+    EXPECT_EQ(n[21], 3.0);  // chosen case
     // Row 8 is fill for the design; row 9 starts with the step count.
     for (int k = 42; k < 48; ++k) EXPECT_EQ(n[k], kFill) << k;
 }
@@ -301,8 +301,7 @@ TEST_F(SmallDesignFile, FinBlocks) {
     const std::vector<ResultsBlock> blocks = Write(1, kProgramDesign);
     const std::vector<Real> n = blocks[2].Numbers();
     ASSERT_EQ(n.size(), 48u);
-    EXPECT_EQ((std::vector<Real>(n.begin(), n.begin() + 6)),
-              (std::vector<Real>{48, 1, 41, 5, kFinTypePlain, kFill}));
+    EXPECT_EQ((std::vector<Real>(n.begin(), n.begin() + 6)), (std::vector<Real>{48, 1, 41, 5, kFinTypePlain, kFill}));
     // Hand check of the plain fin: (h - t)/(1/F - t) and ((1/F - t)/h + 1) F t,
     // printed to six digits.
     EXPECT_NEAR(n[12], 5.7575, 5e-4);
@@ -317,8 +316,7 @@ TEST_F(SmallDesignFile, FinBlocks) {
     EXPECT_NEAR(n[42], 500.0, 1e-3);
     EXPECT_EQ((std::vector<Real>(n.begin() + 45, n.end())), (std::vector<Real>{kFill, kFill, kFill}));
     ASSERT_EQ(blocks[2].otherLines.size(), 1u);
-    EXPECT_EQ(blocks[2].otherLines[0],
-              " %*    Re            f           Cj           Re            f           Cj");
+    EXPECT_EQ(blocks[2].otherLines[0], " %*    Re            f           Cj           Re            f           Cj");
     // A slot with one point still has one point row; stream 2 uses it in a pad.
     const std::vector<Real> one = blocks[3].Numbers();
     ASSERT_EQ(one.size(), 36u);

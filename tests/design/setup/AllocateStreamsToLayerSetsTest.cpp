@@ -44,7 +44,7 @@ struct Case {
     Int setCount;
     std::vector<Ints> members;  // per set, its members in order
     std::vector<Overlap> warnings;
-    Lines trace;                // after the two headings; empty: not checked
+    Lines trace;  // after the two headings; empty: not checked
 };
 
 const Case kCases[] = {
@@ -197,8 +197,8 @@ TEST_P(LayerSetCase, FormsTheSetsTheirMembersAndWarnings) {
     const StreamLayoutInput& layout = streamLayoutInput;
     EXPECT_EQ(layout.LayerSetCount, c.setCount);
     for (Int k = 1; k <= StreamLayoutInput::MaxLayerSets; ++k) {
-        const Ints expected = k <= static_cast<Int>(c.members.size()) ? c.members[static_cast<std::size_t>(k - 1)]
-                                                                       : Ints{};
+        const Ints expected =
+            k <= static_cast<Int>(c.members.size()) ? c.members[static_cast<std::size_t>(k - 1)] : Ints{};
         for (Int m = 1; m <= StreamLayoutInput::MaxLayerSetMembers; ++m) {
             const Int want = m <= static_cast<Int>(expected.size()) ? expected[static_cast<std::size_t>(m - 1)] : 0;
             EXPECT_EQ(layout.LayerSetMembers(m, k), want) << "member " << m << " of set " << k;
@@ -241,11 +241,10 @@ TEST_F(LayerSets, TwoStreamsFormNoSetAndTraceOnlyTheHeadings) {
     Allocate({{300.0, 280.0, kHot, 0}, {250.0, 230.0, kHot, 0}});
     EXPECT_EQ(allocation(1), 0);
     EXPECT_EQ(allocation(2), 0);
-    EXPECT_EQ(allocation(3), 99);  // only streams 1 and 2 are cleared
+    EXPECT_EQ(allocation(3), 99);                   // only streams 1 and 2 are cleared
     EXPECT_EQ(streamLayoutInput.LayerSetCount, 7);  // not written
-    EXPECT_EQ(units.Lines(ReportUnits::kColumns),
-              (Lines{"", " *** SET COMPOSITE HOT AND COLD STREAMS", "",
-                     " *** CHECK FOR MULTIPLE STREAMS IN THE SAME SET OF LAYERS"}));
+    EXPECT_EQ(units.Lines(ReportUnits::kColumns), (Lines{"", " *** SET COMPOSITE HOT AND COLD STREAMS", "",
+                                                         " *** CHECK FOR MULTIPLE STREAMS IN THE SAME SET OF LAYERS"}));
 }
 
 TEST_F(LayerSets, ASetKeepsTwelveMembersAndTheAllocationHoldsThemAll) {
@@ -258,7 +257,8 @@ TEST_F(LayerSets, ASetKeepsTwelveMembersAndTheAllocationHoldsThemAll) {
     streams.push_back({200.0, 480.0, kCold, 0});
     Allocate(streams);
     EXPECT_EQ(streamLayoutInput.LayerSetCount, 2);
-    for (Int m = 1; m <= StreamLayoutInput::MaxLayerSetMembers; ++m) EXPECT_EQ(streamLayoutInput.LayerSetMembers(m, 2), m);
+    for (Int m = 1; m <= StreamLayoutInput::MaxLayerSetMembers; ++m)
+        EXPECT_EQ(streamLayoutInput.LayerSetMembers(m, 2), m);
     for (Int s = 1; s <= 14; ++s) EXPECT_EQ(allocation(s), 1) << "stream " << s;
     EXPECT_EQ(allocation(15), 0);
 }
@@ -287,16 +287,16 @@ TEST_F(LayerSets, ThePairingPassLinksStreamsOfASideThatNoStreamForbids) {
     // 4 joins 3; 3 cannot join 4, which is linked to it already; 2 joins 1.
     EXPECT_EQ((Ints{presets(1), presets(2), presets(3), presets(4)}), (Ints{0, 1, 0, 3}));
     EXPECT_EQ((Ints{allocation(1), allocation(2), allocation(3), allocation(4)}), (Ints{1, 1, 3, 3}));
-    EXPECT_EQ(units.Lines(ReportUnits::kColumns),
-              (Lines{" SET STREAMS  3 AND  4 AS BEING IN SAME LAYERS", " SET STREAMS  1 AND  2 AS BEING IN SAME LAYERS"}));
+    EXPECT_EQ(units.Lines(ReportUnits::kColumns), (Lines{" SET STREAMS  3 AND  4 AS BEING IN SAME LAYERS",
+                                                         " SET STREAMS  1 AND  2 AS BEING IN SAME LAYERS"}));
     EXPECT_EQ(messageLog.entryCount, 0);
 }
 
 TEST_F(LayerSets, ThePairingPassWarnsOfASmallOverlapAndSkipsALargeOne) {
     const Int n = 3;
     inlet(1) = 300.0, outlet(1) = 280.0, side(1) = kHot;
-    inlet(2) = 285.0, outlet(2) = 279.95, side(2) = kHot;    // 5 K into stream 1: never paired with it
-    inlet(3) = 280.05, outlet(3) = 275.0, side(3) = kHot;    // 0.05 K into stream 1
+    inlet(2) = 285.0, outlet(2) = 279.95, side(2) = kHot;  // 5 K into stream 1: never paired with it
+    inlet(3) = 280.05, outlet(3) = 275.0, side(3) = kHot;  // 0.05 K into stream 1
     const LayerSetRanges ranges = RangesOfStreams(n, inlet, outlet);
     PairStreamsSharingLayers(units.pc, 0, ranges, side, presets, allocation, status);
     EXPECT_EQ((Ints{presets(1), presets(2), presets(3)}), (Ints{0, 0, 1}));

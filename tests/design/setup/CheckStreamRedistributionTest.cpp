@@ -169,9 +169,9 @@ INSTANTIATE_TEST_SUITE_P(Regions, Redistribution, ::testing::ValuesIn(kCases),
 class Neighbours : public ::testing::Test {
 protected:
     void Fill(Int points) {
-        fixtures::FillLinearCurves(Composites{.points = points},
-                                   {{1, 50, 1.0, 3.0e4, 2.0e4}, {50, points, 1.0, 2.0e4, 1.0e4},
-                                    {1, points, 2.0, 1.0e4, 2.0e4}});
+        fixtures::FillLinearCurves(
+            Composites{.points = points},
+            {{1, 50, 1.0, 3.0e4, 2.0e4}, {50, points, 1.0, 2.0e4, 1.0e4}, {1, points, 2.0, 1.0e4, 2.0e4}});
         side(1) = kHot;
         side(2) = kHot;
         side(3) = kCold;

@@ -58,10 +58,8 @@ TEST(DesignSections, AStartSharedByTwoStreamsIsOneBoundary) {
     EXPECT_EQ(Leading(ds.SectionBoundary, 5), (Ints{1, 4, 8, 11, 0}));
     EXPECT_EQ(Leading(ds.StreamFirstSection, 3), (Ints{1, 2, 2}));
     EXPECT_EQ(Leading(ds.StreamLastSection, 3), (Ints{3, 3, 2}));
-    const Lines expected{"",
-                         " *** THIS EXCHANGER HAS  3 SECTIONS BETWEEN POINTS   1   4   8  11",
-                         " STREAM  1 IS IN SECTIONS  1 TO  3",
-                         " STREAM  2 IS IN SECTIONS  2 TO  3",
+    const Lines expected{"", " *** THIS EXCHANGER HAS  3 SECTIONS BETWEEN POINTS   1   4   8  11",
+                         " STREAM  1 IS IN SECTIONS  1 TO  3", " STREAM  2 IS IN SECTIONS  2 TO  3",
                          " STREAM  3 IS IN SECTIONS  2 TO  2"};
     EXPECT_EQ(trace, expected);
 }

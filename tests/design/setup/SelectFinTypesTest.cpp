@@ -73,24 +73,24 @@ struct FinCase {
 // The worked cases: R = P / (S (1 - h)) with S = 2.3e7 Pa for aluminium and
 // 1.12e8 Pa for stainless; h = 0.2523 for p = 0.05.
 const FinCase kCases[] = {
-    {"SinglePhaseAt20BarIsSerrated", kMetalAluminium, kSinglePhaseService, 20, 0, 0, kFinTypeSerrated, 787, 0.203,
-     0.0, "    DESIGN PRESSURE(BAR) =   20.0 : FIN THICKNESS * FREQUENCY MUST EXCEED 0.087"},
+    {"SinglePhaseAt20BarIsSerrated", kMetalAluminium, kSinglePhaseService, 20, 0, 0, kFinTypeSerrated, 787, 0.203, 0.0,
+     "    DESIGN PRESSURE(BAR) =   20.0 : FIN THICKNESS * FREQUENCY MUST EXCEED 0.087"},
     {"VaporisingAt20BarIsPerforated", kMetalAluminium, kVaporisingService, 20, 0, 0, kFinTypePerforated, 787, 0.203,
      0.05, "    DESIGN PRESSURE(BAR) =   20.0 : FIN THICKNESS * FREQUENCY MUST EXCEED 0.116"},
-    {"VaporisingAt50BarIsThicker", kMetalAluminium, kVaporisingService, 50, 0, 0, kFinTypePerforated, 787, 0.406,
-     0.05, "    DESIGN PRESSURE(BAR) =   50.0 : FIN THICKNESS * FREQUENCY MUST EXCEED 0.291"},
+    {"VaporisingAt50BarIsThicker", kMetalAluminium, kVaporisingService, 50, 0, 0, kFinTypePerforated, 787, 0.406, 0.05,
+     "    DESIGN PRESSURE(BAR) =   50.0 : FIN THICKNESS * FREQUENCY MUST EXCEED 0.291"},
     {"VaporisingAt78BarIsPlainAtALowerFrequency", kMetalAluminium, kVaporisingService, 78, 0, 0, kFinTypePlain, 709,
      0.508, 0.0, "    THICKNESS * FREQUENCY MUST NOW EXCEED 0.339"},
-    {"DistributorAt20BarIsThickAt236", kMetalAluminium, kDistributorService, 20, 0, 0, kFinTypePerforated, 236,
-     0.508, 0.05, "    SELECT FINS/M = 236"},
+    {"DistributorAt20BarIsThickAt236", kMetalAluminium, kDistributorService, 20, 0, 0, kFinTypePerforated, 236, 0.508,
+     0.05, "    SELECT FINS/M = 236"},
     {"DistributorAt50BarRisesTo590", kMetalAluminium, kDistributorService, 50, 0, 0, kFinTypePerforated, 590, 0.508,
      0.05, "    NO ACCEPTABLE THICKNESS: INCREASE FIN FREQUENCY TO 590"},
     {"AFoulingStreamGets472", kMetalAluminium, kSinglePhaseService, 20, 0.003, 0, kFinTypeSerrated, 472, 0.203, 0.0,
      "    SELECT FINS/M = 472 , FOR FOULING STREAM"},
     {"StainlessIsPlain", kMetalStainless, kVaporisingService, 20, 0, 0, kFinTypePlain, 787, 0.203, 0.0,
      " STREAM  1 : - USE PLAIN FIN, EXCEPT FOR ALUMINIUM"},
-    {"ATypeCodeFixesTheTypeOnStainless", kMetalStainless, kSinglePhaseService, 20, 0, -kFinTypeWavy, kFinTypeWavy,
-     787, 0.203, 0.0, " STREAM  1 : FIN TYPE IS PRESET - TYPE  4  WAVY"},
+    {"ATypeCodeFixesTheTypeOnStainless", kMetalStainless, kSinglePhaseService, 20, 0, -kFinTypeWavy, kFinTypeWavy, 787,
+     0.203, 0.0, " STREAM  1 : FIN TYPE IS PRESET - TYPE  4  WAVY"},
 };
 
 class StreamFins : public FinSelection, public ::testing::WithParamInterface<FinCase> {};
@@ -223,8 +223,8 @@ TEST_F(FinSelection, ALowDesignPressureIsRaisedTo70PercentOfTheHighest) {
     e.pressure(1) = 4.0e6;
     e.pressure(2) = 1.0e6;
     ReportUnits units;
-    SelectFinTypes(units.pc, ReportUnits::kColumns, 2, kMetalAluminium, e.pressure, e.fouling, e.xIn, e.xOut,
-                   e.height, e.fins, distributorGeometry, status);
+    SelectFinTypes(units.pc, ReportUnits::kColumns, 2, kMetalAluminium, e.pressure, e.fouling, e.xIn, e.xOut, e.height,
+                   e.fins, distributorGeometry, status);
     const Lines lines = units.Lines(ReportUnits::kColumns);
     EXPECT_TRUE(Has(lines, " MINIMUM DESIGN PRESSURE SET TO  28.0 BAR, TO KEEP FIN THICKNESSES SIMILAR"));
     EXPECT_TRUE(Has(lines, "    DESIGN PRESSURE(BAR) =   28.0 : FIN THICKNESS * FREQUENCY MUST EXCEED 0.122"));
@@ -240,8 +240,8 @@ TEST_F(FinSelection, EveryStreamLeavesWithAMainFinAndFourPadFins) {
     // design: the fin chosen for it is kept there.
     PadFinNumber(distributorGeometry, 2, kInletPad1) = -kFinTypePerforated;
     ReportUnits units;
-    SelectFinTypes(units.pc, ReportUnits::kColumns, 2, kMetalAluminium, e.pressure, e.fouling, e.xIn, e.xOut,
-                   e.height, e.fins, distributorGeometry, status);
+    SelectFinTypes(units.pc, ReportUnits::kColumns, 2, kMetalAluminium, e.pressure, e.fouling, e.xIn, e.xOut, e.height,
+                   e.fins, distributorGeometry, status);
     const Lines lines = units.Lines(ReportUnits::kColumns);
     EXPECT_EQ(status(kRunErrors), 0);
     // Main fins: serrated for 1, perforated for 2; the pads one perforated
@@ -277,8 +277,8 @@ TEST_F(FinSelection, PresetFinsAreKeptOrCompleted) {
     // The pads as the fin heights leave them: every empty pad takes pad 1's fin.
     for (const Int p : kPadVisitOrder) PadFinNumber(distributorGeometry, 1, p) = 2;
     ReportUnits units;
-    SelectFinTypes(units.pc, ReportUnits::kColumns, 1, kMetalAluminium, e.pressure, e.fouling, e.xIn, e.xOut,
-                   e.height, e.fins, distributorGeometry, status);
+    SelectFinTypes(units.pc, ReportUnits::kColumns, 1, kMetalAluminium, e.pressure, e.fouling, e.xIn, e.xOut, e.height,
+                   e.fins, distributorGeometry, status);
     const Lines lines = units.Lines(ReportUnits::kColumns);
     EXPECT_DOUBLE_EQ(finTypeData.FinHeight(1), 0.0095);
     EXPECT_DOUBLE_EQ(finTypeData.FinThickness(1), 0.0002);
@@ -299,16 +299,16 @@ TEST_F(FinSelection, TheTraceChangesNothing) {
     e.pressure(2) = 2.0e6;
     e.xOut(1) = 0.5;
     ReportUnits units;
-    SelectFinTypes(units.pc, ReportUnits::kColumns, 2, kMetalAluminium, e.pressure, e.fouling, e.xIn, e.xOut,
-                   e.height, e.fins, distributorGeometry, status);
+    SelectFinTypes(units.pc, ReportUnits::kColumns, 2, kMetalAluminium, e.pressure, e.fouling, e.xIn, e.xOut, e.height,
+                   e.fins, distributorGeometry, status);
     const FinTypeData traced = finTypeData;
     DistributorGeometry tracedPads = distributorGeometry;
     ResetAll();
     Exchanger quiet;
     quiet.pressure = e.pressure;
     quiet.xOut = e.xOut;
-    SelectFinTypes(units.pc, 0, 2, kMetalAluminium, quiet.pressure, quiet.fouling, quiet.xIn, quiet.xOut,
-                   quiet.height, quiet.fins, distributorGeometry, status);
+    SelectFinTypes(units.pc, 0, 2, kMetalAluminium, quiet.pressure, quiet.fouling, quiet.xIn, quiet.xOut, quiet.height,
+                   quiet.fins, distributorGeometry, status);
     for (Int n = 1; n <= 4; ++n) {
         EXPECT_EQ(traced.FinType(n), finTypeData.FinType(n));
         EXPECT_EQ(traced.FinThickness(n), finTypeData.FinThickness(n));

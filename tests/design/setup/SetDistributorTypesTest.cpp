@@ -189,9 +189,12 @@ const FullEndCase kFullEndCases[] = {
     {"BelowAFifthOfTheNext", {{999.0, kFromA, true, true}, {5000.0, kFromB, true, true}}, 1, 3},
     {"AtAFifthOfTheNext", {{1000.0, kFromA, true, true}, {5000.0, kFromB, true, true}}, 2, -2},
     {"FourStreamsAtEndA",
-     {{100.0, kFromA, true, true}, {5000.0, kFromB, true, true}, {5000.0, kFromA, true, true},
+     {{100.0, kFromA, true, true},
+      {5000.0, kFromB, true, true},
+      {5000.0, kFromA, true, true},
       {5000.0, kFromB, true, true}},
-     2, -2},
+     2,
+     -2},
     {"VapourAtBothEnds", {{999.0, kFromA, true, true, 0, 0, 0.95, 1.0}, {5000.0, kFromB, true, true}}, 1, 1},
     {"NotReachingEndB", {{999.0, kFromA, true, false}, {5000.0, kFromB, true, true}}, 1, 6},
     {"OneStreamHasNoCandidate", {{999.0, kFromA, true, true}}, 2, -2},
@@ -234,10 +237,18 @@ struct BookingCase {
 };
 
 const BookingCase kBookingCases[] = {
-    {"FullEnd", 1, {1, 2, 3}},      {"FullEndRight", -1, {1, 2, 3}}, {"MidEnd", 3, {1}},
-    {"LeftCorner", 2, {2}},         {"RightCorner", -2, {3}},        {"TwinCorners", 12, {2, 3}},
-    {"TwinFullEndLeftSide", 11, {4}}, {"TwinMidEndLeftSide", 13, {4}}, {"LeftSide", 6, {4}},
-    {"RightSide", -5, {5}},         {"TwinSidesBothHands", 15, {4, 5}}, {"Direct", 8, {}},
+    {"FullEnd", 1, {1, 2, 3}},
+    {"FullEndRight", -1, {1, 2, 3}},
+    {"MidEnd", 3, {1}},
+    {"LeftCorner", 2, {2}},
+    {"RightCorner", -2, {3}},
+    {"TwinCorners", 12, {2, 3}},
+    {"TwinFullEndLeftSide", 11, {4}},
+    {"TwinMidEndLeftSide", 13, {4}},
+    {"LeftSide", 6, {4}},
+    {"RightSide", -5, {5}},
+    {"TwinSidesBothHands", 15, {4, 5}},
+    {"Direct", 8, {}},
     {"Unsized", 9, {}},
 };
 
@@ -281,8 +292,7 @@ struct OnePresetCase {
 // A stream from end A that does not reach end B, its inlet given: the outlet
 // mirrors it, a twin code (above 7) copied as its magnitude.
 const OnePresetCase kOnePresetCases[] = {
-    {"LeftSide", 6, -6},   {"RightCorner", -2, 2}, {"TwinEnd", 11, 11},
-    {"TwinSides", 16, 16}, {"Direct", 8, 8},
+    {"LeftSide", 6, -6}, {"RightCorner", -2, 2}, {"TwinEnd", 11, 11}, {"TwinSides", 16, 16}, {"Direct", 8, 8},
 };
 
 class OnePresetAwayFromAnEnd : public DistributorTypes, public ::testing::WithParamInterface<OnePresetCase> {};

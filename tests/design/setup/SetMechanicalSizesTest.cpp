@@ -49,9 +49,8 @@ struct Sizes {
 
 Lines SizeStreams(const Streams& s, Sizes& sizes) {
     ReportUnits units;
-    SetMechanicalSizes(ReportUnits::kColumns, s.count, s.count, kMetalAluminium, s.mainFins, s.layerSets,
-                       s.frequency, s.height, s.pressure, sizes.limits, sizes.sideBar, sizes.partingSheet,
-                       sizes.capSheet);
+    SetMechanicalSizes(ReportUnits::kColumns, s.count, s.count, kMetalAluminium, s.mainFins, s.layerSets, s.frequency,
+                       s.height, s.pressure, sizes.limits, sizes.sideBar, sizes.partingSheet, sizes.capSheet);
     return units.Lines(ReportUnits::kColumns);
 }
 

@@ -174,27 +174,26 @@ TEST_P(RulesWidthFactor, SetsTheTarget) {
     EXPECT_NEAR(r.total(1), c.factor * 0.5 * c.layers * 2.0, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ApplyLayerCountRules, RulesWidthFactor,
-    ::testing::Values(
-        // 0.999 / 0.5 = 1.998, limited to 1.2.
-        FactorCase{"marginHalfLimitedTo12", 10.0, 0.5, 0.5, 0, 1.2},
-        // sqrt(0.64) = 0.8, raised to 0.9.
-        FactorCase{"drop064RaisedTo09", 10.0, 0.64, 1.5, 0, 0.9},
-        // sqrt(0.9801) = 0.99: at most max(0.99, 1 - 1/20) = 0.99.
-        FactorCase{"drop09801TwentyLayers", 20.0, 0.9801, 1.5, 0, 0.99},
-        // sqrt(0.996004) = 0.998 with 200 layers: a reduction of at least one
-        // layer (0.5 %), which is less than 1 %.
-        FactorCase{"reductionOfAtLeastOneLayer", 200.0, 0.996004, 1.5, 0, 0.995},
-        // A short margin asks for at least one more layer: 0.999 / 0.99 -> 1 + 1/10.
-        FactorCase{"atLeastOneMoreLayer", 10.0, 0.5, 0.99, 0, 1.1},
-        // Trend -20 -> -16 + 5 = -11 below -5: no narrowing.
-        FactorCase{"fallingMarginNoNarrowing", 10.0, 0.64, 1.5, -20, 1.0},
-        // Trend -13 -> -10 + 5 = -5, not below -5: narrowing by 1 % at most.
-        FactorCase{"trendAtMinusFiveStillNarrows", 10.0, 0.64, 1.5, -13, 0.99},
-        // Trend -10 -> -8 + 5 = -3: narrowing by 1 % at most.
-        FactorCase{"fallingMarginOnePercent", 10.0, 0.64, 1.5, -10, 0.99}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(ApplyLayerCountRules, RulesWidthFactor,
+                         ::testing::Values(
+                             // 0.999 / 0.5 = 1.998, limited to 1.2.
+                             FactorCase{"marginHalfLimitedTo12", 10.0, 0.5, 0.5, 0, 1.2},
+                             // sqrt(0.64) = 0.8, raised to 0.9.
+                             FactorCase{"drop064RaisedTo09", 10.0, 0.64, 1.5, 0, 0.9},
+                             // sqrt(0.9801) = 0.99: at most max(0.99, 1 - 1/20) = 0.99.
+                             FactorCase{"drop09801TwentyLayers", 20.0, 0.9801, 1.5, 0, 0.99},
+                             // sqrt(0.996004) = 0.998 with 200 layers: a reduction of at least one
+                             // layer (0.5 %), which is less than 1 %.
+                             FactorCase{"reductionOfAtLeastOneLayer", 200.0, 0.996004, 1.5, 0, 0.995},
+                             // A short margin asks for at least one more layer: 0.999 / 0.99 -> 1 + 1/10.
+                             FactorCase{"atLeastOneMoreLayer", 10.0, 0.5, 0.99, 0, 1.1},
+                             // Trend -20 -> -16 + 5 = -11 below -5: no narrowing.
+                             FactorCase{"fallingMarginNoNarrowing", 10.0, 0.64, 1.5, -20, 1.0},
+                             // Trend -13 -> -10 + 5 = -5, not below -5: narrowing by 1 % at most.
+                             FactorCase{"trendAtMinusFiveStillNarrows", 10.0, 0.64, 1.5, -13, 0.99},
+                             // Trend -10 -> -8 + 5 = -3: narrowing by 1 % at most.
+                             FactorCase{"fallingMarginOnePercent", 10.0, 0.64, 1.5, -10, 0.99}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(ApplyLayerCountRules, TheBalanceStateIsReportedOnTheTrace) {
     ReportUnits units;
@@ -223,9 +222,9 @@ TEST(ApplyLayerCountRules, AFixedStreamOverItsDropGivesExtraLayersToFreeStreams)
     ReportUnits units;
     Rules r;
     r.Add(kHot, 10.0, 1.2, 1.5, true);
-    r.Add(kCold, 10.0, 0.5);  // extra: one layer (5 % of 10 is less)
-    r.Add(kCold, 40.0, 0.5);  // extra: 5 % of 40 = 2 layers
-    r.Add(kCold, 10.0, 1.1);  // exceeded: keeps the normal target
+    r.Add(kCold, 10.0, 0.5);   // extra: one layer (5 % of 10 is less)
+    r.Add(kCold, 40.0, 0.5);   // extra: 5 % of 40 = 2 layers
+    r.Add(kCold, 10.0, 1.1);   // exceeded: keeps the normal target
     r.Add(kCold, 40.0, 1.21);  // exceeded: sqrt(1.21) = 1.1, not the 2 extra layers (1.05)
     r.widthFixed = 1;
     r.Run(ReportUnits::kColumns);

@@ -56,7 +56,11 @@ TEST_F(CaseFlowGroups, TwoPhaseEndTakesTheHomogeneousDensityAndSplitsTheFlow) {
 }
 
 TEST_F(CaseFlowGroups, QualityLimitsTakeOnePhase) {
-    struct Case { Real x; Int phase; Real density; };
+    struct Case {
+        Real x;
+        Int phase;
+        Real density;
+    };
     for (const Case k : {Case{1.0e-5, 1, 1000.0}, Case{0.99999, 2, 10.0}}) {
         casestore::SetUpDesign();
         for (Int c = 1; c <= 3; ++c) compositeCurves.StreamQuality(c, 1) = k.x;
@@ -85,9 +89,12 @@ TEST_F(CaseFlowGroups, DesignFactorScalesVelocitiesNotReynolds) {
 TEST_F(CaseFlowGroups, ExtraLayersWidenTheEndTheyBelongTo) {
     // +2: the outlet end has 12 layers; -2: the inlet end; a drawn-off
     // fraction of 0.3 changes neither.
-    struct Case { Real X; Real inlet, outlet; };
-    for (const Case k : {Case{2.0, 0.4, 10.0 / (12 * 0.5 * 0.005 * 1000)}, Case{-2.0, 10.0 / (12 * 0.5 * 0.005 * 1000), 0.4},
-                         Case{0.3, 0.4, 0.4}}) {
+    struct Case {
+        Real X;
+        Real inlet, outlet;
+    };
+    for (const Case k : {Case{2.0, 0.4, 10.0 / (12 * 0.5 * 0.005 * 1000)},
+                         Case{-2.0, 10.0 / (12 * 0.5 * 0.005 * 1000), 0.4}, Case{0.3, 0.4, 0.4}}) {
         distributorGeometry.ExtraLayers(1) = k.X;
         Run();
         EXPECT_NEAR(dc().MainFinVelocity(1, 1), k.inlet, 1e-12) << k.X;

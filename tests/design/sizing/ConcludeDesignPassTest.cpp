@@ -51,9 +51,9 @@ Decision Conclude(PrintControl& pc, Int traceUnit, Pass p) {
     limits(kSizeLimitWidth) = 1.5;
     limits(kSizeLimitStackHeight) = 1.0;
     Decision d;
-    ConcludeDesignPass(pc, traceUnit, p.nextCase, p.endLossState, p.fit, p.nozzles, p.outcome, p.preset, 3, 1,
-                       limits, p.length, p.width, p.height, p.parallel, p.mode, p.explore, d.status, d.done,
-                       d.nextParallel, d.nextSeries);
+    ConcludeDesignPass(pc, traceUnit, p.nextCase, p.endLossState, p.fit, p.nozzles, p.outcome, p.preset, 3, 1, limits,
+                       p.length, p.width, p.height, p.parallel, p.mode, p.explore, d.status, d.done, d.nextParallel,
+                       d.nextSeries);
     d.mode = p.mode;
     d.explore = p.explore;
     return d;
@@ -101,8 +101,8 @@ const ConclusionCase kConclusions[] = {
      Pass{.nextCase = 2, .outcome = kOutcomeFailed, .parallel = 3.0},
      Decision{kCaseNotSaved, 0, 4, 1, kSeriesAvoidanceOff, 0},
      {" *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO  4"},
-     {" Design completed:  3 exchangers in parallel, 1 in series",
-      "  failure: pressure drops high and/or area too low", "  design not saved: need more in parallel"}},
+     {" Design completed:  3 exchangers in parallel, 1 in series", "  failure: pressure drops high and/or area too low",
+      "  design not saved: need more in parallel"}},
     {"unconvergedAndOversizeFirstPass",
      Pass{.endLossState = 1, .outcome = kOutcomeFailedBoth, .height = 1.5},
      Decision{kCaseOversizeUnconverged, 0, 2, 1, kSeriesAvoidanceOff, 0},
@@ -114,8 +114,8 @@ const ConclusionCase kConclusions[] = {
      Pass{.nextCase = 2, .outcome = kOutcomeFailed, .preset = 1, .parallel = 2.0},
      Decision{kCaseUnconverged, 1, 2, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
      {" *** MORE LAYERS NEEDED: BUT EXCHANGERS IN PARALLEL PRESET TO  2", kDone},
-     {" Design completed:  2 exchangers in parallel, 1 in series",
-      "  failure: pressure drops high and/or area too low", "  design saved as Design number  2"}},
+     {" Design completed:  2 exchangers in parallel, 1 in series", "  failure: pressure drops high and/or area too low",
+      "  design saved as Design number  2"}},
 };
 
 class PassConclusion : public ::testing::TestWithParam<ConclusionCase> {
@@ -151,7 +151,11 @@ TEST(ConcludeDesignPass, WritesTheCompletionMessagesOnBothListings) {
     ResetStore(passConclusionState);
     ReportUnits units;
     HostTextCapture host;
-    Pass p{.outcome = kOutcomeAcceptable, .length = 6.0, .width = 1.6, .height = 1.2, .parallel = 2.0,
+    Pass p{.outcome = kOutcomeAcceptable,
+           .length = 6.0,
+           .width = 1.6,
+           .height = 1.2,
+           .parallel = 2.0,
            .mode = kWidenByTenPercent};
     p.nozzles(1) = 3;
     Conclude(units.pc, 0, p);

@@ -99,8 +99,7 @@ TEST_F(DistributorEndLengthsTest, GeometryByType) {
     const Case cases[] = {
         {"full end", 1, 0.0, 0.0, 0.0, Area(kWe), Area(kWe)},
         {"end", 2, std::sqrt(A * A + w * w), d2, d2, Area(B), Area(kWe * std::sin(std::atan(A / w)))},
-        {"mid end", 3, std::sqrt(A * A + w * w / 4.0), d3, d3, Area(B),
-         Area(kWe * std::sin(std::atan(2.0 * A / w)))},
+        {"mid end", 3, std::sqrt(A * A + w * w / 4.0), d3, d3, Area(B), Area(kWe * std::sin(std::atan(2.0 * A / w)))},
         {"side entry", 5, std::sqrt(B * B + kWe * kWe), 90.0, 90.0, Area(B), Area(kWe)},
         {"twin end", 12, std::sqrt(A * A + twinW * twinW), d12, d12, Area(2.0 * B), Area(kWe * sin12)},
     };

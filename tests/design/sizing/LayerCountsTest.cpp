@@ -314,7 +314,7 @@ TEST_F(SumGroupHeatLoadsTest, SetLoadsAddUpWithTheRedistributionSplit) {
 }
 
 TEST_F(SumGroupHeatLoadsTest, BalancedTotalsBankTwoLayersOfTheLeastLoadedHead) {
-    Stream(1, kHot, 1, 11, 1.0, 20.0);   // 500 W per layer
+    Stream(1, kHot, 1, 11, 1.0, 20.0);  // 500 W per layer
     Stream(2, kHot, 1, 11, 3.0, 20.0);
     Stream(3, kCold, 1, 11, 2.0, 40.0);  // 500 W per layer: the hot one is kept
     Stream(4, kCold, 1, 11, 0.2, 0.0);

@@ -7,8 +7,8 @@
 
 #include <cmath>
 
-#include "tests/design/sizing/SizingFixture.hpp"
 #include "properties/MetalConductivity.hpp"
+#include "tests/design/sizing/SizingFixture.hpp"
 
 namespace pf::sizing {
 namespace {
@@ -28,13 +28,12 @@ TEST_P(CounterflowIneffectiveness, WithoutConductionIsTheCounterflowRelation) {
 
 // (1 - C*)/(e^((1 - C*) NTU) - C*), and 1/(1 + NTU) for balanced flow
 // (counterflow effectiveness, e.g. Incropera and DeWitt, Table 11.3).
-INSTANTIATE_TEST_SUITE_P(
-    LongitudinalConduction, CounterflowIneffectiveness,
-    ::testing::Values(IneffectivenessCase{"halfRatio", 2.0, 0.5, 0.22540},
-                      IneffectivenessCase{"balanced", 2.0, 1.0, 1.0 / 3.0},
-                      IneffectivenessCase{"balancedAboveTheLimit", 4.0, 0.9999995, 0.2},
-                      IneffectivenessCase{"noCapacityRatio", 2.0, 0.0, 0.0}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(LongitudinalConduction, CounterflowIneffectiveness,
+                         ::testing::Values(IneffectivenessCase{"halfRatio", 2.0, 0.5, 0.22540},
+                                           IneffectivenessCase{"balanced", 2.0, 1.0, 1.0 / 3.0},
+                                           IneffectivenessCase{"balancedAboveTheLimit", 4.0, 0.9999995, 0.2},
+                                           IneffectivenessCase{"noCapacityRatio", 2.0, 0.0, 0.0}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // Above an exponent r = (1 - C*) NTU of 100 the exponent is compressed to
 // 101 - 100/r: it goes on rising from 100 to at most 101, so that the

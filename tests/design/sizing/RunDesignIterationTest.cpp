@@ -114,8 +114,10 @@ void Split(DesignIterationCall&) { designIterationState.SeriesLengthsFit = scrip
 void Rules(DesignIterationCall& c) {
     DesignIterationState& st = designIterationState;
     const auto i = static_cast<std::size_t>(st.IterationNumber - 1);
-    if (script->outcomes.empty()) BuiltDesignIterationSteps().layerCountRules(c);
-    else st.DesignOutcome = Pick(script->outcomes, i);
+    if (script->outcomes.empty())
+        BuiltDesignIterationSteps().layerCountRules(c);
+    else
+        st.DesignOutcome = Pick(script->outcomes, i);
     script->cyclesPerIteration.push_back(0);
 }
 
@@ -249,8 +251,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StopCase{"convergedEndsAtOnce", [](Script&) {}, 1, "", ""},
         StopCase{"aMovedProfileGetsASecondIteration", [](Script& s) { s.profileChanged = 1; }, 2, "", ""},
-        StopCase{"layerCountCapped", [](Script& s) { s.balanceState = kLayerCountCapped; s.outcomes = {0}; }, 1, "",
-                 " *** 0VER 99999 LAYERS FOR SOME STREAM: ABORT DESIGN"},
+        StopCase{"layerCountCapped",
+                 [](Script& s) {
+                     s.balanceState = kLayerCountCapped;
+                     s.outcomes = {0};
+                 },
+                 1, "", " *** 0VER 99999 LAYERS FOR SOME STREAM: ABORT DESIGN"},
         // Outcome 1 with the same layers every time: the counts repeat those two
         // and four sizings back from the fifth iteration on.
         StopCase{"oscillating", [](Script& s) { s.outcomes = {kOutcomeAcceptable}; }, 5,
@@ -286,11 +292,13 @@ INSTANTIATE_TEST_SUITE_P(
                      s.outcomes = {kOutcomeFailed};
                      s.endLoss = kEndLossStream1;
                  },
-                 10, kDistribText,
-                 " *** STOP ITERATION: NOZZLE+DISTRIB.LOSS ALONE IS ABOVE MAX. LOSS FOR STREAM  1"},
+                 10, kDistribText, " *** STOP ITERATION: NOZZLE+DISTRIB.LOSS ALONE IS ABOVE MAX. LOSS FOR STREAM  1"},
         StopCase{"allFixedNothingToChange",
-                 [](Script& s) { s.outcomes = {kOutcomeFailed}; designStreamArrays.FixedLayerStreamCount = 2;
-                                 designStreamArrays.WidthFixed = 1; },
+                 [](Script& s) {
+                     s.outcomes = {kOutcomeFailed};
+                     designStreamArrays.FixedLayerStreamCount = 2;
+                     designStreamArrays.WidthFixed = 1;
+                 },
                  1, "", ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
@@ -331,8 +339,7 @@ TEST_F(DesignIteration, StreamNumbersSitInTheirColumns) {
 TEST_F(DesignIteration, AWidenedExchangerThatFitsEndsItsPass) {
     // Pass 1 is too long and widens; pass 2 fits at once, unconverged.
     s.outcomes = {kOutcomeFailed};
-    s.passEnds = {Script::PassEnd{.status = kCaseOversize, .done = 0, .mode = kWidenByTenPercent},
-                  Script::PassEnd{}};
+    s.passEnds = {Script::PassEnd{.status = kCaseOversize, .done = 0, .mode = kWidenByTenPercent}, Script::PassEnd{}};
     Run();
     EXPECT_EQ(s.iterationsPerPass, (std::vector<Int>{25, 1}));
 }
@@ -376,20 +383,21 @@ class WidthTargets : public DesignIteration, public ::testing::WithParamInterfac
 
 TEST_P(WidthTargets, FollowTheEndLosses) {
     const WidthTargetCase& c = GetParam();
-    s.endLoss = [&c](Int s, Int j) { return s == 1 && (j == kEndLossInlet || j == kEndLossInletUsed) ? c.endLoss : 0.0; };
+    s.endLoss = [&c](Int s, Int j) {
+        return s == 1 && (j == kEndLossInlet || j == kEndLossInletUsed) ? c.endLoss : 0.0;
+    };
     Run();
     ASSERT_FALSE(s.widthTargetAtCore.empty());
     EXPECT_NEAR(s.widthTargetAtCore.front(), c.target_m, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    RunDesignIteration, WidthTargets,
-    ::testing::Values(
-        // Small end losses keep the first target: 1 kg/s / (50 kg/(m2 s) x 5 mm).
-        WidthTargetCase{"firstTargetFromTheStartingMassFlux", 0.0, 4.0},
-        // 1.5 of the allowed drop widens by at most 20 %: 10 x 0.5 m x 1.2.
-        WidthTargetCase{"wideningCappedAtTwentyPercent", 1.5, 6.0}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(RunDesignIteration, WidthTargets,
+                         ::testing::Values(
+                             // Small end losses keep the first target: 1 kg/s / (50 kg/(m2 s) x 5 mm).
+                             WidthTargetCase{"firstTargetFromTheStartingMassFlux", 0.0, 4.0},
+                             // 1.5 of the allowed drop widens by at most 20 %: 10 x 0.5 m x 1.2.
+                             WidthTargetCase{"wideningCappedAtTwentyPercent", 1.5, 6.0}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // End losses from four tenths of the allowed drop repeat the inner sizing.
 class NoticeableShare : public DesignIteration, public ::testing::WithParamInterface<Real> {};
@@ -506,7 +514,8 @@ TEST_P(CaseChoice, TakesTheBestOfEqualStatus) {
 INSTANTIATE_TEST_SUITE_P(
     RunDesignIteration, CaseChoice,
     ::testing::Values(
-        ChoiceCase{"equalBlocksTakeTheLighter", 1, 1, 100.0, 80.0, 2, " *** NEW BEST DESIGN IS NUMBER  2 : LOWER WEIGHT"},
+        ChoiceCase{"equalBlocksTakeTheLighter", 1, 1, 100.0, 80.0, 2,
+                   " *** NEW BEST DESIGN IS NUMBER  2 : LOWER WEIGHT"},
         ChoiceCase{"equalBlocksKeepTheLighter", 1, 1, 80.0, 100.0, 1, " *** SET BEST DESIGN AS NUMBER  1"},
         ChoiceCase{"fewerBlocksButMuchHeavierRefused", 2, 1, 100.0, 130.0, 1,
                    " *** (DESIGN  2 HAS FEWER BLOCKS THAN THE BEST, BUT IS SIGNIFICANTLY HEAVIER)"},

@@ -31,9 +31,9 @@ protected:
         for (Int s = 1; s <= kStreamCapacity; ++s) pass.heatLoad(s) = 1.0e5;
     }
     void Save(Int N) {
-        SaveOrRestoreDesignCaseWith(casestore::FixedPhases, 1, N, 1.0, pass.endLosses, pass.gravity,
-                                    pass.finEfficiency, pass.meanDeltaT, pass.fractionOfMaxDp, pass.fractions,
-                                    pass.areaMargin, 0.05, pass.heatLoad, pass.totalWidth);
+        SaveOrRestoreDesignCaseWith(casestore::FixedPhases, 1, N, 1.0, pass.endLosses, pass.gravity, pass.finEfficiency,
+                                    pass.meanDeltaT, pass.fractionOfMaxDp, pass.fractions, pass.areaMargin, 0.05,
+                                    pass.heatLoad, pass.totalWidth);
     }
     static Real SevenLengths(const DesignCase& dc, Int s) {
         return dc.DeadZoneBefore(s) + dc.DistributorBefore(s) + dc.MainFinBefore(s) + dc.EffectiveMainFin(s) +
@@ -94,14 +94,14 @@ TEST_F(CaseStore, MetalAndHoldUpOfAOneStreamBlockWorkedByHand) {
     const Real sheets = (1.2 + 0.02) * 0.52 * 1.0 * (0.001 * 9.0 + 2.0 * 0.005);
     const Real mainFin = 10.0 * 0.5 * ((0.005 - 0.0002) * 500.0 * 0.0002 + 0.0002);
     const Real distributorFin = 2.0 * 0.5 * ((0.005 - 0.0003) * 300.0 * 0.0003 + 0.0003);
-    const auto header = [&](Real D) {
-        return pi / 2.0 * D * (0.2 + D / 2.0) * 0.006 + 0.15 * pi * 0.07792 * 0.006;
-    };
+    const auto header = [&](Real D) { return pi / 2.0 * D * (0.2 + D / 2.0) * 0.006 + 0.15 * pi * 0.07792 * 0.006; };
     const Real bars = (2.0 * (10.0 + 2.0) + (2.0 * 0.52 - 0.5 - 0.1) * 10.0) * 0.01 * 0.005;
     const Real V = sheets + mainFin + distributorFin + header(0.5) + header(0.1) + bars;
-    const Real holdUp = 10.0 * 0.5 * 0.005 + 2.0 * 0.5 * 0.0045 +
-                        pi / 8.0 * (0.25 + 0.01) * (0.2 - 2.0 * 0.005);
-    struct Case { Int metal; Real density; };  // aluminium, stainless steel, titanium
+    const Real holdUp = 10.0 * 0.5 * 0.005 + 2.0 * 0.5 * 0.0045 + pi / 8.0 * (0.25 + 0.01) * (0.2 - 2.0 * 0.005);
+    struct Case {
+        Int metal;
+        Real density;
+    };  // aluminium, stainless steel, titanium
     for (const Case k : {Case{1, 2700.0}, Case{2, 7700.0}, Case{3, 4500.0}}) {
         exchangerBlockData.FinMetalCode = k.metal;
         Save(1);
@@ -140,7 +140,10 @@ TEST_F(CaseStore, RedistributedLayersCountWhereTheyLie) {
     designStreamArrays.RedistributionCode(1) = 2;
     designStreamArrays.RedistributionPoint(1) = 2;
     compositeCurves.LengthProfile(2) = 0.25;  // d = 0.25, r = 0.75
-    struct Case { Real X; Real mainFinLength; };
+    struct Case {
+        Real X;
+        Real mainFinLength;
+    };
     for (const Case k : {Case{2.0, 0.25 * 10 + 0.75 * 12}, Case{-2.0, 0.75 * 10 + 0.25 * 12}, Case{0.3, 10.0}}) {
         distributorGeometry.ExtraLayers(1) = k.X;
         Save(1);
@@ -157,7 +160,7 @@ TEST_F(CaseStore, FractionsAreBoundedAndLayerLoadsShared) {
     EXPECT_EQ(dc.CaseFractionOfMaxDp(1), 999.999);
     EXPECT_EQ(dc.PressureDropFractions(1, 2), 9.999);
     EXPECT_EQ(dc.PressureDropFractions(1, 3), 0.5);
-    EXPECT_NEAR(dc.MeanLayerLoad(1), 2.0e5, 1e-9);           // 2 x 1e6 W / 10 layers
+    EXPECT_NEAR(dc.MeanLayerLoad(1), 2.0e5, 1e-9);  // 2 x 1e6 W / 10 layers
     EXPECT_NEAR(dc.RelativeLayerLoad(1), 1.0e5 / 2.0e6, 1e-15);
     EXPECT_EQ(designCaseStore.LastSavedCase, 3);
     EXPECT_EQ(dc.WallTemperatureProfile(2), 302.0);
@@ -180,7 +183,12 @@ TEST_F(CaseStore, PressureProfileCrossesAJointInEitherDirection) {
     pass.endLosses(1, 4) = 20.0;
     pass.endLosses(1, 5) = 30.0;
     pass.endLosses(1, 6) = 40.0;
-    struct Case { Int direction; Real dp[4]; Real profile[4]; Real unitEnd[2]; };
+    struct Case {
+        Int direction;
+        Real dp[4];
+        Real profile[4];
+        Real unitEnd[2];
+    };
     const Case cases[] = {
         // From end A: unit 1 ends 0.25 of the way from point 2 to 3.
         {+1, {0, 100, 200, 300}, {40, 140, 340, 440}, {140 + 50 + 0.25 * 100, 440 + 50 + 60}},
@@ -195,7 +203,8 @@ TEST_F(CaseStore, PressureProfileCrossesAJointInEitherDirection) {
         compositeCurves.StreamOutletPressureDrop(1) = 350.0;
         Save(1);
         const DesignCase& dc = designCaseStore.Cases(1);
-        for (Int c = 1; c <= 4; ++c) EXPECT_NEAR(dc.CaseStreamPressureProfile(c, 1), k.profile[c - 1], 1e-9) << k.direction << c;
+        for (Int c = 1; c <= 4; ++c)
+            EXPECT_NEAR(dc.CaseStreamPressureProfile(c, 1), k.profile[c - 1], 1e-9) << k.direction << c;
         EXPECT_NEAR(dc.SeriesUnitEndPressure(1, 1), k.unitEnd[0], 1e-9) << k.direction;
         EXPECT_NEAR(dc.SeriesUnitEndPressure(2, 1), k.unitEnd[1], 1e-9) << k.direction;
     }

@@ -37,7 +37,8 @@ TEST_P(LmtdLength, MatchesTheLogMeanRelation) {
     EXPECT_NEAR(exchangerBlockData.EffectiveLength, c.length_m, 1e-9);
     EXPECT_NEAR(compositeCurves.LengthProfile(c.points), c.length_m, 1e-9);
     for (Int k = 1; k <= c.points; ++k) {
-        const Real mean = 0.5 * (compositeCurves.HotCompositeTemperature(k) + compositeCurves.ColdCompositeTemperature(k));
+        const Real mean =
+            0.5 * (compositeCurves.HotCompositeTemperature(k) + compositeCurves.ColdCompositeTemperature(k));
         ASSERT_NEAR(compositeCurves.WallTemperatureProfile(k), mean, 1e-9) << "point " << k;
     }
     EXPECT_NEAR(a.deltaT(1), -kMeanDifference_K / c.areaFactor, 1e-6);
@@ -94,8 +95,7 @@ TEST(SizeAlongExchanger, ConstantGradientGivesLinearProfileAndDropOverAllLengths
         a.Run();
         const Real L = exchangerBlockData.EffectiveLength;
         const auto& Z = compositeCurves.LengthProfile;
-        for (Int s = 1; s <= 2; ++s)
-            EXPECT_NEAR(a.coreDrop(s), g * (L + 0.1 + 0.05), 1e-6) << g << " stream " << s;
+        for (Int s = 1; s <= 2; ++s) EXPECT_NEAR(a.coreDrop(s), g * (L + 0.1 + 0.05), 1e-6) << g << " stream " << s;
         // Drops from each stream's inlet: the inlet non-effective length, then the core.
         for (Int k = 1; k <= 51; ++k) {
             EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, 1), -g * (0.1 + Z(k)), 1e-6) << g;
@@ -248,23 +248,23 @@ TEST_P(LengthFit, GivesTheExpectedLength) {
     EXPECT_NEAR(exchangerBlockData.EffectiveLength / kLength_m, c.lengthRatio, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SizeAlongExchanger, LengthFit,
-    ::testing::Values(
-        // Available 1 m is below every length: the factors fall back to 1.
-        FitCase{"compositeBasis", kResistanceComposite, 1.5, 1.0, 1.0, 1.0},
-        FitCase{"demandingStreamLonger", kResistanceDemandingStream, 1.5, 0.8, 1.0, 1.5},
-        FitCase{"demandingStreamShorter", kResistanceDemandingStream, 0.8, 0.8, 1.0, 0.8},
-        FitCase{"hotStreamsNeverShorter", kResistanceHotStreams, 0.8, 0.8, 1.0, 1.0},
-        FitCase{"hotStreamsLonger", kResistanceHotStreams, 1.5, 0.8, 1.0, 1.5},
-        // A stream passing half its load stretches its section twice; a
-        // twentieth only ten times (the ratio floor).
-        FitCase{"sectionStretched", kResistanceComposite, 2.0, 1.0, 1000.0, 2.0},
-        FitCase{"ratioFloor", kResistanceComposite, 20.0, 1.0, 1000.0, 10.0},
-        // Available between the composite and the stretched length: the factor
-        // is cut to what fits.
-        FitCase{"fittedToAvailable", kResistanceComposite, 2.0, 1.0, 1.5 * kLength_m + 0.0004, 1.5}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(SizeAlongExchanger, LengthFit,
+                         ::testing::Values(
+                             // Available 1 m is below every length: the factors fall back to 1.
+                             FitCase{"compositeBasis", kResistanceComposite, 1.5, 1.0, 1.0, 1.0},
+                             FitCase{"demandingStreamLonger", kResistanceDemandingStream, 1.5, 0.8, 1.0, 1.5},
+                             FitCase{"demandingStreamShorter", kResistanceDemandingStream, 0.8, 0.8, 1.0, 0.8},
+                             FitCase{"hotStreamsNeverShorter", kResistanceHotStreams, 0.8, 0.8, 1.0, 1.0},
+                             FitCase{"hotStreamsLonger", kResistanceHotStreams, 1.5, 0.8, 1.0, 1.5},
+                             // A stream passing half its load stretches its section twice; a
+                             // twentieth only ten times (the ratio floor).
+                             FitCase{"sectionStretched", kResistanceComposite, 2.0, 1.0, 1000.0, 2.0},
+                             FitCase{"ratioFloor", kResistanceComposite, 20.0, 1.0, 1000.0, 10.0},
+                             // Available between the composite and the stretched length: the factor
+                             // is cut to what fits.
+                             FitCase{"fittedToAvailable", kResistanceComposite, 2.0, 1.0, 1.5 * kLength_m + 0.0004,
+                                     1.5}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // Lopsided conductances: the hot stream 2000 W/(K m), the cold one 1000, so
 // that no hot term can stand in for a cold one. The composite length is
@@ -466,8 +466,10 @@ TEST(SizeAlongExchanger, ARedistributorsLengthJoinsTheCoreWithoutHeat) {
                 streams.push_back(Stream{.first = 26, .direction = -1, .hot = 0, .flow_kg_s = 2.0});
             }
             streams.push_back(Stream{.direction = 1, .hot = 1});
-            if (c.code == kRedistributedBefore) streams.push_back(Stream{.first = kPartnerEnd, .direction = 1, .hot = 1});
-            else streams.push_back(Stream{.last = kPartnerEnd, .direction = 1, .hot = 1});
+            if (c.code == kRedistributedBefore)
+                streams.push_back(Stream{.first = kPartnerEnd, .direction = 1, .hot = 1});
+            else
+                streams.push_back(Stream{.last = kPartnerEnd, .direction = 1, .hot = 1});
             PassArguments a = PreparePass(Curves{}, streams);
             if (c.twoSections) {
                 DesignSections& sec = designSections;
@@ -566,8 +568,7 @@ INSTANTIATE_TEST_SUITE_P(
         PressureCase{"newCaseFromEndB", -2000.0, -3000.0, 5.0e4, 0.0, false, 2, 998000.0 - 44100.0, 998000.0},
         PressureCase{"endLossesOverAllowed", -30000.0, -30000.0, 5.0e4, 0.0, false, 1, 970000.0, 970000.0},
         // Second pass: 998000 Pa less the profile of the first, -1000 Pa/m.
-        PressureCase{"laterFromProfile", -2000.0, -3000.0, 5.0e4, -1000.0, true, 1, 0.0,
-                     998000.0 - 1000.0 * kLength_m},
+        PressureCase{"laterFromProfile", -2000.0, -3000.0, 5.0e4, -1000.0, true, 1, 0.0, 998000.0 - 1000.0 * kLength_m},
         // A profile deeper than the inlet pressure: a tenth of it.
         PressureCase{"laterFloor", -2000.0, -3000.0, 5.0e4, -1.0e6, true, 1, 0.0, 1.0e5}),
     [](const auto& info) { return std::string(info.param.label); });

@@ -95,9 +95,14 @@ TEST(NozzleStep, WholeGroupsOfAtLeastOneNozzle) {
         Real divisor;
         Int expected;
     };
-    const Case cases[] = {{4.0, 2.0, 2}, {3.0, 2.0, 1}, {1.0, 4.0, 1}, {8.4, 0.6, 8},
+    const Case cases[] = {{4.0, 2.0, 2},
+                          {3.0, 2.0, 1},
+                          {1.0, 4.0, 1},
+                          {8.4, 0.6, 8},
                           // divisor not given: it rounds to 0 and is held at 1
-                          {4.0, NotGivenReal, 4}, {4.0, 0.0, 4}, {0.0, 1.0, 1}};
+                          {4.0, NotGivenReal, 4},
+                          {4.0, 0.0, 4},
+                          {0.0, 1.0, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(NozzleStep(c.parallel, c.divisor), c.expected) << c.parallel << " / " << c.divisor;
 }

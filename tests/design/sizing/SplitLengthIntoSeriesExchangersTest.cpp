@@ -60,7 +60,10 @@ protected:
 
 TEST_F(SeriesSplit, OneUnitTakesTheWholeLengthAndChecksItAgainstTheMaximum) {
     // 3.0 + 0.2 + 0.2 + 2 x 0.01 = 3.42 m against 3.3 m and 3.5 m.
-    struct Case { Real maximum; Int fit; };
+    struct Case {
+        Real maximum;
+        Int fit;
+    };
     for (const Case k : {Case{3.3, 0}, Case{3.5, 1}}) {
         Profile(4, {{1, 4}, {2, 3}});
         exchangerBlockData.SideBarWidth = 0.01;
@@ -117,18 +120,40 @@ TEST_P(SeriesJoint, PlacesTheJointByTwoPhaseStreamsThenStreamsThenDistance) {
 }
 
 const JointCase kJointCases[] = {
-    {"TieKeepsTheFirst", {0, 0, 0, 0}, {2, 2, 2, 2}, 2, 2.0,
+    {"TieKeepsTheFirst",
+     {0, 0, 0, 0},
+     {2, 2, 2, 2},
+     2,
+     2.0,
      "  END OF EXCH. 1 IN STEP  2:  2000.MM FROM START OF EFFECTIVE LENGTH"},
-    {"AvoidsTwoPhaseEvenFarther", {1, 1, 1, 0}, {2, 2, 2, 2}, 4, 3.0,
+    {"AvoidsTwoPhaseEvenFarther",
+     {1, 1, 1, 0},
+     {2, 2, 2, 2},
+     4,
+     3.0,
      "  END OF EXCH. 1 IN STEP  4:  3000.MM FROM START OF EFFECTIVE LENGTH"},
-    {"ThenFewerStreams", {1, 1, 1, 1}, {3, 3, 2, 3}, 3, 2.0,
+    {"ThenFewerStreams",
+     {1, 1, 1, 1},
+     {3, 3, 2, 3},
+     3,
+     2.0,
      "  END OF EXCH. 1 IN STEP  3:  2000.MM FROM START OF EFFECTIVE LENGTH"},
-    {"ThenNearerTheMiddle", {0, 0, 0, 0}, {2, 3, 2, 2}, 3, 2.0,
+    {"ThenNearerTheMiddle",
+     {0, 0, 0, 0},
+     {2, 3, 2, 2},
+     3,
+     2.0,
      "  END OF EXCH. 1 IN STEP  3:  2000.MM FROM START OF EFFECTIVE LENGTH"},
     // End B's zone of 0.3 m and a maximum of 3.3 m: the window 1.2 to 3.0 m
     // has its middle at 2.1 m, inside interval 3.
-    {"MiddleInsideAnInterval", {0, 0, 0, 0}, {2, 2, 2, 2}, 3, 2.1,
-     "  END OF EXCH. 1 IN STEP  3:  2100.MM FROM START OF EFFECTIVE LENGTH", 0.3, 3.3},
+    {"MiddleInsideAnInterval",
+     {0, 0, 0, 0},
+     {2, 2, 2, 2},
+     3,
+     2.1,
+     "  END OF EXCH. 1 IN STEP  3:  2100.MM FROM START OF EFFECTIVE LENGTH",
+     0.3,
+     3.3},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, SeriesJoint, ::testing::ValuesIn(kJointCases),
                          [](const auto& info) { return std::string(info.param.label); });
@@ -178,7 +203,9 @@ TEST_F(SeriesSplit, ThreeUnitsPlaceEachStreamInTheUnitsItCrosses) {
     EXPECT_NEAR(se.SeriesUnitEndLength(1), 2.0, 1e-12);
     EXPECT_NEAR(se.SeriesUnitEndLength(2), 4.0, 1e-12);
     EXPECT_EQ(fit, 1);
-    struct Expected { Int first, last, count; };
+    struct Expected {
+        Int first, last, count;
+    };
     const Expected e[] = {{2, 2, 1}, {1, 3, 3}, {1, 1, 1}};
     for (Int s = 1; s <= 3; ++s) {
         EXPECT_EQ(se.FirstSeriesUnit(s), e[s - 1].first) << s;

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "tests/properties/WaterComponentTables.hpp"
 #include "properties/components/BuiltinComponents.hpp"
 #include "properties/components/CompleteComponentConstants.hpp"
 #include "properties/components/ComponentProperties.hpp"
@@ -16,6 +15,7 @@
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "tests/common/PropertyReportFixture.hpp"
 #include "tests/properties/PhaseEquilibriumFixtures.hpp"
+#include "tests/properties/WaterComponentTables.hpp"
 
 namespace pf {
 namespace {
@@ -168,7 +168,8 @@ TEST_F(CompleteComponentConstantsTest, FallingPressuresAreAnErrorAndLeaveTheComp
     EXPECT_EQ(flags_(kSet), 1);
     EXPECT_EQ(w_.ComponentCriticalTemperature(kSet), NotGivenReal);
     EXPECT_TRUE(w_.IdealGasTable == before.IdealGasTable);
-    for (Int row = 1; row <= 12; ++row) EXPECT_EQ(Sat(row, kSaturationLatentHeat), fx::kWaterSaturationTable[7][row - 1]);
+    for (Int row = 1; row <= 12; ++row)
+        EXPECT_EQ(Sat(row, kSaturationLatentHeat), fx::kWaterSaturationTable[7][row - 1]);
 }
 
 TEST_F(CompleteComponentConstantsTest, OneRowEstimatesTheCriticalPointFromTheLatentHeat) {
@@ -204,8 +205,7 @@ TEST_F(CompleteComponentConstantsTest, EstimatedCriticalTemperatureIsClampedTo10
         Real Pc;
         Real Tc;
     };
-    for (const Case& c : {Case{"881 K: 750 K", 1000.0, 1517.0, 5e6, 750.0},
-                          Case{"97 K: 100 K", 9e6, 1e7, 1e4, 100.0},
+    for (const Case& c : {Case{"881 K: 750 K", 1000.0, 1517.0, 5e6, 750.0}, Case{"97 K: 100 K", 9e6, 1e7, 1e4, 100.0},
                           Case{"254 K: warned and kept", 9e6, 1e7, 5e6, 254.2455},
                           Case{"1/Tc below 0: 750 K", 1000.0, 1100.0, 5e6, 750.0}}) {
         ResetStore(propertyWorkArrays());

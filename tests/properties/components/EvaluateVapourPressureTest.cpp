@@ -52,8 +52,8 @@ protected:
         w.VapourPressureCoefficients(kComponent, 4) = k.D;
     }
     //! A saturation table of (T [K], p [Pa]) rows, and the critical point.
-    static void GiveTable(std::initializer_list<std::pair<Real, Real>> rows, Int phase = kTwoPhase,
-                          Real Tc_K = 600.0, Real Pc_Pa = 1.0e7) {
+    static void GiveTable(std::initializer_list<std::pair<Real, Real>> rows, Int phase = kTwoPhase, Real Tc_K = 600.0,
+                          Real Pc_Pa = 1.0e7) {
         PropertyWorkArrays& w = propertyWorkArrays();
         w.ComponentPhaseIndicator(kComponent) = phase;
         w.ComponentCriticalTemperature(kComponent) = Tc_K;
@@ -143,7 +143,7 @@ TEST_F(VapourPressureTest, ComponentsWithoutSaturationGetTheMarkers) {
     struct Case {
         const char* label;
         Int phase;
-        Int rows;    // rows of a two-row table given
+        Int rows;  // rows of a two-row table given
         Constants constants;
         bool equation;
     };

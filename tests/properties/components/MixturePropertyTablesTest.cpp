@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/properties/WaterComponentTables.hpp"
 #include "properties/components/ComponentProperties.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
+#include "tests/properties/WaterComponentTables.hpp"
 
 namespace pf {
 namespace {
@@ -114,7 +114,8 @@ TEST_F(MixtureTablesTest, SinglePhaseCurvesOfOneComponentGiveThePureValues) {
             const Int cols[] = {2, 3, 4, 5};
             for (Int i = 0; i < 4; ++i) {
                 const Real mixed = liquid ? w_.LiquidTable(j, cols[i], kSet) : w_.VapourTable(j, cols[i], kSet);
-                EXPECT_NEAR(mixed, pure[static_cast<std::size_t>(i)], 1e-9 * std::abs(pure[static_cast<std::size_t>(i)]))
+                EXPECT_NEAR(mixed, pure[static_cast<std::size_t>(i)],
+                            1e-9 * std::abs(pure[static_cast<std::size_t>(i)]))
                     << "row " << j << " column " << cols[i];
             }
             EXPECT_NEAR(c_.SpecificEnthalpy(j), pure[4], 1e-6) << j;

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "tests/properties/WaterComponentTables.hpp"
 #include "properties/components/ComponentProperties.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
+#include "tests/properties/WaterComponentTables.hpp"
 
 namespace pf {
 namespace {
@@ -70,7 +70,8 @@ TEST_F(PureComponentTest, LiquidEnthalpyIsTheIntegralOfTheInterpolatedSpecificHe
     // With rows that close by the trapezium rule, dh/dT between them is the
     // interpolated specific heat itself.
     const Real hL340 = Row(kSaturatedVapourEnthalpy, 4) - Row(kSaturationLatentHeat, 4);
-    const Real closing = hL340 + 0.5 * (Row(kSaturatedLiquidSpecificHeat, 4) + Row(kSaturatedLiquidSpecificHeat, 5)) * 20.0;
+    const Real closing =
+        hL340 + 0.5 * (Row(kSaturatedLiquidSpecificHeat, 4) + Row(kSaturatedLiquidSpecificHeat, 5)) * 20.0;
     w_.SaturationTable(5, kSaturatedVapourEnthalpy, kWater) = closing + Row(kSaturationLatentHeat, 5);
     for (Real T : {341.0, 350.0, 359.0}) {
         const Real dT = 1e-3;
@@ -172,7 +173,8 @@ struct MixCase {
 // NIST Chemistry WebBook): Wilke gives 18.47 uPa s, NIST air 18.54 (Lemmon
 // and Jacobsen 2004), within 1 %.
 const MixCase kMixCases[] = {
-    {"AdditiveVolumesByMass", kMixReciprocal, 2.0 / 3.0, 1.0 / 3.0, 18.0, 36.0, 1000.0, 800.0, 1.0 / (0.5 / 1000.0 + 0.5 / 800.0), 1e-9},
+    {"AdditiveVolumesByMass", kMixReciprocal, 2.0 / 3.0, 1.0 / 3.0, 18.0, 36.0, 1000.0, 800.0,
+     1.0 / (0.5 / 1000.0 + 0.5 / 800.0), 1e-9},
     {"PairwiseEqualValues", kMixPairwise, 0.3, 0.7, 18.0, 36.0, 0.6, 0.6, 0.6, 1e-12},
     {"MassWeightedMean", kMixMean, 0.5, 0.5, 10.0, 30.0, 1.0, 2.0, 1.75, 1e-12},
     {"MoleWeightedMean", -kMixMean, 0.25, 0.75, 10.0, 30.0, 1.0, 2.0, 1.75, 1e-12},

@@ -33,8 +33,8 @@ TEST(SolveCubicRoots, RootsOfEveryKindSatisfyTheirEquation) {
     const Case cases[] = {
         {"three_roots_1_2_3", -6.0, 11.0, -6.0, 1.0, kCubicThreeRealRoots, 1.0, 2.0, 3.0},
         {"three_negative_roots", 6.0, 11.0, 6.0, 1.0, kCubicThreeRealRoots, -3.0, -2.0, -1.0},
-        {"scaled_and_spread", -2.0 * 0.03 * 0.5 * 20.0, 2.0 * (0.03 * 0.5 + 0.03 * 20.0 + 0.5 * 20.0),
-         -2.0 * 20.53, 2.0, kCubicThreeRealRoots, 0.03, 0.5, 20.0},
+        {"scaled_and_spread", -2.0 * 0.03 * 0.5 * 20.0, 2.0 * (0.03 * 0.5 + 0.03 * 20.0 + 0.5 * 20.0), -2.0 * 20.53,
+         2.0, kCubicThreeRealRoots, 0.03, 0.5, 20.0},
         {"triple_root_2", -8.0, 12.0, -6.0, 1.0, kCubicThreeRealRoots, 2.0, 2.0, 2.0},
         {"complex_pair_(V-1)(V2+1)", -1.0, 1.0, -1.0, 1.0, kCubicOneRealRoot, 1.0, 0.0, 1.0},
         {"complex_pair_(V+2)(V2-2V+5)", 10.0, 1.0, 0.0, 1.0, kCubicOneRealRoot, -2.0, 1.0, 2.0},
@@ -143,8 +143,8 @@ TEST_F(SrkTest, RootCodesAndVolumesByRegion) {
 // At low pressure ln phi = B2 P/(R T) with the SRK second virial coefficient
 // B2 = b - a/(R T) (the limit of the fugacity expression as P -> 0).
 TEST_F(SrkTest, LowPressureFugacityFollowsTheSecondVirialCoefficient) {
-    for (const auto& [label, constants, T_K] :
-         {std::tuple{"nitrogen_300K", fixtures::kNitrogen, 300.0}, std::tuple{"toluene_400K", fixtures::kToluene, 400.0}}) {
+    for (const auto& [label, constants, T_K] : {std::tuple{"nitrogen_300K", fixtures::kNitrogen, 300.0},
+                                                std::tuple{"toluene_400K", fixtures::kToluene, 400.0}}) {
         SCOPED_TRACE(label);
         fixtures::GiveComponent(1, constants);
         const Real P_Pa = 100.0;
@@ -172,13 +172,13 @@ TEST_F(SrkTest, EnthalpyDepartureIsTheTemperatureDerivativeOfLnPhi) {
             (2.0 * step_K);
         const Real expected = -R * k.T_K * k.T_K * derivative;
         Real V = 0.0, H = 0.0, dH = 0.0;
-        ComputeSrkDepartures(1, 1, k.liquid ? kSrkLiquidRoot : kSrkVapourRootOrIdealGas, 2, k.T_K, k.P_Pa, Pure(), V,
-                             H, dH);
+        ComputeSrkDepartures(1, 1, k.liquid ? kSrkLiquidRoot : kSrkVapourRootOrIdealGas, 2, k.T_K, k.P_Pa, Pure(), V, H,
+                             dH);
         EXPECT_NEAR(H, expected, 0.005 * std::abs(expected));
         // dH is the change over the last kelvin.
         Real V1 = 0.0, H1 = 0.0, dH1 = 0.0;
-        ComputeSrkDepartures(1, 1, k.liquid ? kSrkLiquidRoot : kSrkVapourRootOrIdealGas, kSrkVolumeOnly,
-                             k.T_K - 1.0, k.P_Pa, Pure(), V1, H1, dH1);
+        ComputeSrkDepartures(1, 1, k.liquid ? kSrkLiquidRoot : kSrkVapourRootOrIdealGas, kSrkVolumeOnly, k.T_K - 1.0,
+                             k.P_Pa, Pure(), V1, H1, dH1);
         Real colderH = 0.0;
         ComputeSrkEnthalpyDeparture(1, 1, k.T_K - 1.0, k.P_Pa, V1, Pure(), colderH);
         EXPECT_NEAR(dH, H - colderH, 1e-9 * std::abs(H));
@@ -212,8 +212,7 @@ TEST_F(SrkTest, MixtureFugacitiesSumToTheMixtureFugacity) {
             for (Int i = first; i <= last; ++i) sum += z(i) * lnPhi(i);
             const Real RT = R * T_K;
             const Real Z = P_Pa * V / RT;
-            const Real mixture =
-                Z - 1.0 - std::log(P_Pa * (V - p.b) / RT) - p.a / (p.b * RT) * std::log(1.0 + p.b / V);
+            const Real mixture = Z - 1.0 - std::log(P_Pa * (V - p.b) / RT) - p.a / (p.b * RT) * std::log(1.0 + p.b / V);
             EXPECT_NEAR(sum, mixture, 1e-9);
         }
     }
@@ -257,8 +256,8 @@ protected:
         const Phase p = Solve(kFirst, kLast, T_K, P_Pa, z);
         const Real V = liquid ? p.small : p.large;
         const Real RT = R * T_K;
-        return total * (P_Pa * V / RT - 1.0 - std::log(P_Pa * (V - p.b) / RT) -
-                        p.a / (p.b * RT) * std::log(1.0 + p.b / V));
+        return total *
+               (P_Pa * V / RT - 1.0 - std::log(P_Pa * (V - p.b) / RT) - p.a / (p.b * RT) * std::log(1.0 + p.b / V));
     }
 };
 
@@ -281,10 +280,22 @@ TEST_F(SrkNaturalGasTest, MatchesAnIndependentSrkAndItsOwnDerivatives) {
     // the independent values with that b, -6870810.6 and -2353879.6 J/kmol
     // (with 0.08664 throughout -6870815.0 and -2353880.1).
     const Case cases[] = {
-        {"200K_40bar_liquid_like_root", 200.0, 40.0e5, 0.0, true, 0.164112376545,
-         {1.025703238272, -0.092594478948, -2.373557104488, -4.178334874829, -5.986624765646}, -6870810.575},
-        {"250K_60bar_kij_0.03_vapour_like_root", 250.0, 60.0e5, 0.03, false, 0.685670557975,
-         {0.126304436140, -0.176893017317, -0.775705795062, -1.267767237476, -1.762137890228}, -2353879.578},
+        {"200K_40bar_liquid_like_root",
+         200.0,
+         40.0e5,
+         0.0,
+         true,
+         0.164112376545,
+         {1.025703238272, -0.092594478948, -2.373557104488, -4.178334874829, -5.986624765646},
+         -6870810.575},
+        {"250K_60bar_kij_0.03_vapour_like_root",
+         250.0,
+         60.0e5,
+         0.03,
+         false,
+         0.685670557975,
+         {0.126304436140, -0.176893017317, -0.775705795062, -1.267767237476, -1.762137890228},
+         -2353879.578},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.label);
@@ -293,8 +304,8 @@ TEST_F(SrkNaturalGasTest, MatchesAnIndependentSrkAndItsOwnDerivatives) {
         const ComponentReals lnPhi = LnPhi(k.T_K, k.P_Pa, z, k.liquid, &Z);
         EXPECT_NEAR(Z, k.Z, 1e-10);
         Real V = 0.0, H = 0.0, dH = 0.0;
-        ComputeSrkDepartures(kFirst, kLast, k.liquid ? kSrkLiquidRoot : kSrkVapourRootOrIdealGas, 2, k.T_K, k.P_Pa,
-                             z, V, H, dH);
+        ComputeSrkDepartures(kFirst, kLast, k.liquid ? kSrkLiquidRoot : kSrkVapourRootOrIdealGas, 2, k.T_K, k.P_Pa, z,
+                             V, H, dH);
         EXPECT_NEAR(H, k.H, 1e-7 * std::abs(k.H));
 
         const Real dn = 1.0e-6, dT = 1.0e-3;
@@ -307,9 +318,9 @@ TEST_F(SrkNaturalGasTest, MatchesAnIndependentSrkAndItsOwnDerivatives) {
             ComponentReals more = z, less = z;
             more(i) += dn;
             less(i) -= dn;
-            const Real derivative = (ResidualGibbs(k.T_K, k.P_Pa, more, k.liquid) -
-                                     ResidualGibbs(k.T_K, k.P_Pa, less, k.liquid)) /
-                                    (2.0 * dn);
+            const Real derivative =
+                (ResidualGibbs(k.T_K, k.P_Pa, more, k.liquid) - ResidualGibbs(k.T_K, k.P_Pa, less, k.liquid)) /
+                (2.0 * dn);
             EXPECT_NEAR(lnPhi(i), derivative, 1e-7);
             fromDerivatives -= R * k.T_K * k.T_K * z(i) * (warmer(i) - colder(i)) / (2.0 * dT);
         }

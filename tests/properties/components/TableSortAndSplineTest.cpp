@@ -132,11 +132,19 @@ TEST(ComputeSplineCoefficientsTest, ShortTablesAndBadAbscissae) {
         {"two rows limited: the secant", {1.0, 3.0}, {2.0, 6.0}, kSplineNaturalEndsLimited, 0, {2.0, 2.0}},
         {"two rows, given ends stand", {1.0, 3.0}, {2.0, 6.0}, kSplineGivenEnds, 0, {7.0, 7.0}},
         {"one row: slope 0", {1.0}, {2.0}, kSplineNaturalEnds, 0, {0.0}},
-        {"falling then rising: status 1, interior 0", {0.0, 2.0, 1.0, 3.0}, {0, 1, 2, 3},
-         kSplineNaturalEnds, kSplineBadAbscissae, {0.0, 0.0, 0.0, 0.0}},
+        {"falling then rising: status 1, interior 0",
+         {0.0, 2.0, 1.0, 3.0},
+         {0, 1, 2, 3},
+         kSplineNaturalEnds,
+         kSplineBadAbscissae,
+         {0.0, 0.0, 0.0, 0.0}},
         {"span below 1e-35", {1e-36, 2e-36, 3e-36}, {0, 1, 2}, kSplineNaturalEnds, kSplineBadAbscissae, {}},
-        {"neighbours within 1e-10 of the span", {0.0, 1.0, 1.0 + 1e-11, 2.0}, {0, 1, 2, 3},
-         kSplineNaturalEnds, kSplineCoincidentRows, {}},
+        {"neighbours within 1e-10 of the span",
+         {0.0, 1.0, 1.0 + 1e-11, 2.0},
+         {0, 1, 2, 3},
+         kSplineNaturalEnds,
+         kSplineCoincidentRows,
+         {}},
     };
     for (const StatusCase& c : cases) {
         const Spline s = Slopes(c.x, c.y, c.code);

@@ -250,11 +250,10 @@ struct FailedConstantsCase {
     const char* label;
     Int status;
 };
-const FailedConstantsCase kFailedConstants[] = {{"First", 104}, {"Second", 105}, {"AboveWarnings", 201},
-                                                {"NotAvailable", kZak40NotAvailable}};
+const FailedConstantsCase kFailedConstants[] = {
+    {"First", 104}, {"Second", 105}, {"AboveWarnings", 201}, {"NotAvailable", kZak40NotAvailable}};
 
-class Zak40FailedConstantsTest : public Zak40TablesTest,
-                                 public ::testing::WithParamInterface<FailedConstantsCase> {};
+class Zak40FailedConstantsTest : public Zak40TablesTest, public ::testing::WithParamInterface<FailedConstantsCase> {};
 
 // A failed constants request stores nothing: no name, no constants, no table.
 TEST_P(Zak40FailedConstantsTest, OneErrorP34AndNothingStored) {

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "properties/components/Zak40Diagnostics.hpp"
@@ -210,16 +210,15 @@ TEST_F(Zak40DataSetTest, ProductionInterfaceFailsEveryPointVisibly) {
     const Lines main = Main();
     EXPECT_EQ(Starting(main, " *** ERROR P35 *** PROPERTY ERRORS FROM ZAK40:").size(), 1u);
     const Lines detailed = Starting(main, " *** ");
-    const Lines expected = {
-        " *** ERROR P35 *** PROPERTY ERRORS FROM ZAK40:",
-        " *** LIQUID PROPERTIES AT  26.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 0 )",
-        " *** VAPOUR PROPERTIES AT  26.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 )",
-        " *** LIQUID PROPERTIES AT  36.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 0 )",
-        " *** VAPOUR PROPERTIES AT  36.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 )",
-        " *** LIQUID PROPERTIES AT  46.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 0 )",
-        " *** VAPOUR PROPERTIES AT  46.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 )",
-        " *** LIQUID PROPERTIES AT  56.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 0 )",
-        " *** VAPOUR PROPERTIES AT  56.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 )"};
+    const Lines expected = {" *** ERROR P35 *** PROPERTY ERRORS FROM ZAK40:",
+                            " *** LIQUID PROPERTIES AT  26.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 0 )",
+                            " *** VAPOUR PROPERTIES AT  26.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 )",
+                            " *** LIQUID PROPERTIES AT  36.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 0 )",
+                            " *** VAPOUR PROPERTIES AT  36.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 )",
+                            " *** LIQUID PROPERTIES AT  46.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 0 )",
+                            " *** VAPOUR PROPERTIES AT  46.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 )",
+                            " *** LIQUID PROPERTIES AT  56.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 0 )",
+                            " *** VAPOUR PROPERTIES AT  56.85 C: ZAK40 DEBUG CODE =9999 ( 0 0 0 0 )"};
     EXPECT_EQ(detailed, expected);
     EXPECT_EQ(Starting(Scratch(), " *** "), expected);
 
@@ -355,8 +354,7 @@ TEST_P(Zak40BubbleTest, BubblePointAddedAboveNineTenthsOfTheFirstPoint) {
     const Real MV = 0.34 * 20.0 + 0.66 * 40.0, ML = 0.54 * 20.0 + 0.46 * 40.0;
     const Real w = MV * 0.4 / (MV * 0.4 + ML * 0.6);
     EXPECT_NEAR(curve.Quality(2 + shift), w, 1e-14);
-    EXPECT_NEAR(curve.SpecificEnthalpy(2 + shift), (1.0 - w) * LiquidEnthalpy(310.0) + w * VapourEnthalpy(310.0),
-                1e-8);
+    EXPECT_NEAR(curve.SpecificEnthalpy(2 + shift), (1.0 - w) * LiquidEnthalpy(310.0) + w * VapourEnthalpy(310.0), 1e-8);
     EXPECT_NEAR(curve.LiquidMolecularWeight(2 + shift), ML, 1e-12);
     EXPECT_NEAR(curve.VapourMolecularWeight(2 + shift), MV, 1e-12);
     EXPECT_NEAR(w_.TableMolecularWeight(2, 2, kSet), MV, 1e-12);
@@ -431,13 +429,12 @@ TEST_P(Zak40PhaseTest, PhaseBookkeepingAndTheLiquidShift) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zak40, Zak40PhaseTest,
-    ::testing::Values(PhaseCase{"WaterLiquid", 1, {0.0, 0.0, 0.0009}, 0, 0, 2, 0, 3, 0, 2547000.0},
-                      PhaseCase{"OtherLiquid", 5, {0.0, 0.0, 0.0}, 0, 0, 2, 0, 3, 0, 0.0},
-                      PhaseCase{"WaterVapour", 1, {0.95, 0.95, 0.95}, 0, 0, 2, 1, 0, 3, 0.0},
-                      PhaseCase{"WaterTwoPhase", 1, {0.0, 0.5, 1.0}, 1, 3, 2, 2, 3, 3, 0.0}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Zak40, Zak40PhaseTest,
+                         ::testing::Values(PhaseCase{"WaterLiquid", 1, {0.0, 0.0, 0.0009}, 0, 0, 2, 0, 3, 0, 2547000.0},
+                                           PhaseCase{"OtherLiquid", 5, {0.0, 0.0, 0.0}, 0, 0, 2, 0, 3, 0, 0.0},
+                                           PhaseCase{"WaterVapour", 1, {0.95, 0.95, 0.95}, 0, 0, 2, 1, 0, 3, 0.0},
+                                           PhaseCase{"WaterTwoPhase", 1, {0.0, 0.5, 1.0}, 1, 3, 2, 2, 3, 3, 0.0}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // Bubble and dew points 0.05 K apart: the liquid table ends one row earlier
 // and the vapour table starts one row later than 0.5 K apart, and the two

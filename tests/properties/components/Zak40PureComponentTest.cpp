@@ -87,8 +87,7 @@ private:
 class Zak40PureTest : public ::testing::Test {
 protected:
     //! The state at pressure p given T, h and x (NotGivenReal: not given).
-    LocalStreamState Evaluate(Int mode, Real p, Real T, Real h = NotGivenReal, Real x = NotGivenReal,
-                              Int detail = 2) {
+    LocalStreamState Evaluate(Int mode, Real p, Real T, Real h = NotGivenReal, Real x = NotGivenReal, Int detail = 2) {
         LocalStreamState state{FillWith, 7.0};
         state(lss::Pressure) = p;
         state(lss::Temperature) = T;
@@ -156,12 +155,9 @@ TEST_F(Zak40PureTest, TemperatureGivenModes) {
         Real h;
     };
     const Case cases[] = {
-        {"LiquidJustAbove", 1, T0 + 0.005, 0.0, hLs(p)},
-        {"LiquidJustBelow", 1, T0 - 0.005, 0.0, hLs(p)},
-        {"ModeMinus3", -3, T0 + 0.005, 0.0, hLs(p)},
-        {"Vapour", -1, T0 - 0.005, 1.0, hVs(p)},
-        {"KeepQuality", -2, T0, 0.4, hLs(p) + 0.4 * kLatent},
-        {"Superheated", 1, T0 + 5.0, 1.0, hVs(p) + 5.0 * kCpV},
+        {"LiquidJustAbove", 1, T0 + 0.005, 0.0, hLs(p)},      {"LiquidJustBelow", 1, T0 - 0.005, 0.0, hLs(p)},
+        {"ModeMinus3", -3, T0 + 0.005, 0.0, hLs(p)},          {"Vapour", -1, T0 - 0.005, 1.0, hVs(p)},
+        {"KeepQuality", -2, T0, 0.4, hLs(p) + 0.4 * kLatent}, {"Superheated", 1, T0 + 5.0, 1.0, hVs(p) + 5.0 * kCpV},
         {"Subcooled", -1, T0 - 5.0, 0.0, hL(T0 - 5.0)},
     };
     for (const Case& c : cases) {

@@ -223,13 +223,29 @@ TEST(GetDiffusionParameterTest, TableEntriesAreFullerSums) {
         int C, H, O, S, aromaticRings;
     };
     const Atoms molecules[] = {
-        {"HSULP", 0, 2, 0, 1, 0},  {"METHA", 1, 4, 0, 0, 0},  {"ETHAN", 2, 6, 0, 0, 0},  {"PROPA", 3, 8, 0, 0, 0},
-        {"BUTAN", 4, 10, 0, 0, 0}, {"ISOBU", 4, 10, 0, 0, 0}, {"PENTA", 5, 12, 0, 0, 0}, {"HEXAN", 6, 14, 0, 0, 0},
-        {"HEPTA", 7, 16, 0, 0, 0}, {"OCTAN", 8, 18, 0, 0, 0}, {"NONAN", 9, 20, 0, 0, 0}, {"DECAN", 10, 22, 0, 0, 0},
-        {"ETHEN", 2, 4, 0, 0, 0},  {"PROPE", 3, 6, 0, 0, 0},  {"BUTEN", 4, 8, 0, 0, 0},  {"BUTAD", 4, 6, 0, 0, 0},
+        {"HSULP", 0, 2, 0, 1, 0},
+        {"METHA", 1, 4, 0, 0, 0},
+        {"ETHAN", 2, 6, 0, 0, 0},
+        {"PROPA", 3, 8, 0, 0, 0},
+        {"BUTAN", 4, 10, 0, 0, 0},
+        {"ISOBU", 4, 10, 0, 0, 0},
+        {"PENTA", 5, 12, 0, 0, 0},
+        {"HEXAN", 6, 14, 0, 0, 0},
+        {"HEPTA", 7, 16, 0, 0, 0},
+        {"OCTAN", 8, 18, 0, 0, 0},
+        {"NONAN", 9, 20, 0, 0, 0},
+        {"DECAN", 10, 22, 0, 0, 0},
+        {"ETHEN", 2, 4, 0, 0, 0},
+        {"PROPE", 3, 6, 0, 0, 0},
+        {"BUTEN", 4, 8, 0, 0, 0},
+        {"BUTAD", 4, 6, 0, 0, 0},
         // Cyclohexane is a saturated ring: Fuller's ring increment is for aromatic rings.
-        {"CYCLO", 6, 12, 0, 0, 0}, {"BENZE", 6, 6, 0, 0, 1},  {"TOLUE", 7, 8, 0, 0, 1},  {"METHO", 1, 4, 1, 0, 0},
-        {"ETHOL", 2, 6, 1, 0, 0},  {"ETHGL", 2, 6, 2, 0, 0},
+        {"CYCLO", 6, 12, 0, 0, 0},
+        {"BENZE", 6, 6, 0, 0, 1},
+        {"TOLUE", 7, 8, 0, 0, 1},
+        {"METHO", 1, 4, 1, 0, 0},
+        {"ETHOL", 2, 6, 1, 0, 0},
+        {"ETHGL", 2, 6, 2, 0, 0},
     };
     for (const Atoms& a : molecules) {
         SCOPED_TRACE(a.key);

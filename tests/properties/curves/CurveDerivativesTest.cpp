@@ -148,8 +148,8 @@ TEST_P(CurveEndsTest, AddsTheMissingBoundaryPointsAndCorrectsTheEndSlopes) {
     }
     if (c.bubbleInsert == 0) {
         // The first point of the range keeps its interval's slope, cut to the factor.
-        const Real interval = (before.Temperature(2) - before.Temperature(1)) /
-                              (before.SpecificEnthalpy(2) - before.SpecificEnthalpy(1));
+        const Real interval =
+            (before.Temperature(2) - before.Temperature(1)) / (before.SpecificEnthalpy(2) - before.SpecificEnthalpy(1));
         EXPECT_DOUBLE_EQ(d.TemperatureSlope(1), c.firstEndFactor * interval);
     }
     for (Int n = 1; n <= count; ++n) {
@@ -161,13 +161,12 @@ TEST_P(CurveEndsTest, AddsTheMissingBoundaryPointsAndCorrectsTheEndSlopes) {
     EXPECT_EQ(status_(kRunWarnings), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CurveEndsTest, ::testing::ValuesIn(kInsertCases),
-                         [](const auto& info) {
-                             std::string name = info.param.label;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, CurveEndsTest, ::testing::ValuesIn(kInsertCases), [](const auto& info) {
+    std::string name = info.param.label;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+});
 
 TEST_F(CurveDerivativesTest, FirstEndFactorInsideTheRangeIsTwoThirds) {
     // Cut off inside the two-phase region at its cold end: no free slot for
@@ -255,7 +254,9 @@ TEST_F(CurveDerivativesTest, SaturatedIntervalTakesTheLatentHeatOfTheUnsaturated
 
 TEST_F(CurveDerivativesTest, FallingQualityGivesTheHighestLatentHeat) {
     StoreCurveSet(1, 1, 1.0e5,
-                  {GlidePoint(300.0, 0.0), GlidePoint(305.0, 0.4), {306.0, GlidePoint(305.0, 0.4).h + 5.0e4, 0.35},
+                  {GlidePoint(300.0, 0.0),
+                   GlidePoint(305.0, 0.4),
+                   {306.0, GlidePoint(305.0, 0.4).h + 5.0e4, 0.35},
                    GlidePoint(320.0, 1.0)},
                   1, 4);
     Derive(1);

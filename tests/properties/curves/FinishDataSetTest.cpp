@@ -82,22 +82,62 @@ TEST_F(FinishDataSetTest, CurveIsTidied) {
         std::vector<Int> messages;
     };
     const std::vector<Case> cases{
-        {"a rising curve is unchanged", {{300.0, 0.0, 0.0}, {310.0, 1.0e4, 0.0}, {320.0, 2.0e4, 0.0}}, 0, 0, 0,
-         {300.0, 310.0, 320.0}, {0.0, 1.0e4, 2.0e4}, {}},
-        {"temperatures 0.0005 K apart", {{300.0, 0.0, 0.0}, {300.0005, 1.0e4, 0.0}, {300.0005, 2.0e4, 0.0}}, 0, 0, 0,
-         {300.0, 300.0015, 300.0035}, {0.0, 1.0e4, 2.0e4}, {}},
+        {"a rising curve is unchanged",
+         {{300.0, 0.0, 0.0}, {310.0, 1.0e4, 0.0}, {320.0, 2.0e4, 0.0}},
+         0,
+         0,
+         0,
+         {300.0, 310.0, 320.0},
+         {0.0, 1.0e4, 2.0e4},
+         {}},
+        {"temperatures 0.0005 K apart",
+         {{300.0, 0.0, 0.0}, {300.0005, 1.0e4, 0.0}, {300.0005, 2.0e4, 0.0}},
+         0,
+         0,
+         0,
+         {300.0, 300.0015, 300.0035},
+         {0.0, 1.0e4, 2.0e4},
+         {}},
         {"equal enthalpies raised by e = 2 J/kg, silently",
-         {{300.0, 0.0, 0.0}, {310.0, 1.0e4, 0.0}, {320.0, 1.0e4, 0.0}, {330.0, 2.0e4, 0.0}}, 0, 0, 0,
-         {300.0, 310.0, 320.0, 330.0}, {0.0, 1.0e4, 10002.0, 20002.0}, {}},
-        {"falling enthalpy", {{300.0, 0.0, 0.0}, {310.0, 1.0e4, 0.0}, {320.0, 5.0e3, 0.0}}, 0, 0, 0,
-         {300.0, 310.0, 320.0}, {0.0, 1.0e4, 5.0e3}, {kP18}},
-        {"quality 0.3 then 0.2998", {{300.0, 0.0, 0.3}, {310.0, 1.0e4, 0.2998}}, 0, 0, 0, {300.0, 310.0},
-         {0.0, 1.0e4}, {kP24}},
-        {"quality 0.3 then 0.299995", {{300.0, 0.0, 0.3}, {310.0, 1.0e4, 0.299995}}, 0, 0, 0, {300.0, 310.0},
-         {0.0, 1.0e4}, {}},
+         {{300.0, 0.0, 0.0}, {310.0, 1.0e4, 0.0}, {320.0, 1.0e4, 0.0}, {330.0, 2.0e4, 0.0}},
+         0,
+         0,
+         0,
+         {300.0, 310.0, 320.0, 330.0},
+         {0.0, 1.0e4, 10002.0, 20002.0},
+         {}},
+        {"falling enthalpy",
+         {{300.0, 0.0, 0.0}, {310.0, 1.0e4, 0.0}, {320.0, 5.0e3, 0.0}},
+         0,
+         0,
+         0,
+         {300.0, 310.0, 320.0},
+         {0.0, 1.0e4, 5.0e3},
+         {kP18}},
+        {"quality 0.3 then 0.2998",
+         {{300.0, 0.0, 0.3}, {310.0, 1.0e4, 0.2998}},
+         0,
+         0,
+         0,
+         {300.0, 310.0},
+         {0.0, 1.0e4},
+         {kP24}},
+        {"quality 0.3 then 0.299995",
+         {{300.0, 0.0, 0.3}, {310.0, 1.0e4, 0.299995}},
+         0,
+         0,
+         0,
+         {300.0, 310.0},
+         {0.0, 1.0e4},
+         {}},
         {"narrow two-phase range keeps its temperatures",
-         {{290.0, 0.0, 0.0}, {300.0, 1.0e4, 0.0}, {300.0005, 2.0e5, 1.0}, {300.0008, 2.1e5, 1.0}}, 2, 3, 2,
-         {290.0, 300.0, 300.0005, 300.0008}, {0.0, 1.0e4, 2.0e5, 2.1e5}, {}},
+         {{290.0, 0.0, 0.0}, {300.0, 1.0e4, 0.0}, {300.0005, 2.0e5, 1.0}, {300.0008, 2.1e5, 1.0}},
+         2,
+         3,
+         2,
+         {290.0, 300.0, 300.0005, 300.0008},
+         {0.0, 1.0e4, 2.0e5, 2.1e5},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -132,8 +172,8 @@ TEST_F(FinishDataSetTest, PhaseSettledAgainstTheCurve) {
     for (const Case& c : {Case{"liquid", 0.0, 0}, Case{"vapour", 1.0, 1}}) {
         SCOPED_TRACE(c.label);
         SetUp();
-        StoreSet(1, 1, 1.0e5, {{300.0, 0.0, c.firstQuality}, {310.0, 1.0e4, c.firstQuality}}, 0, 0,
-                 kGeneratedSource, 2);
+        StoreSet(1, 1, 1.0e5, {{300.0, 0.0, c.firstQuality}, {310.0, 1.0e4, c.firstQuality}}, 0, 0, kGeneratedSource,
+                 2);
         propertyWorkArrays().Curves(1).LevelBubbleIndex = 1;
         StoreStream(1, 1, 1, 2);
         MakeWater(1);
@@ -175,20 +215,23 @@ TEST_F(FinishDataSetTest, ClapeyronSlopesOfWater) {
         // At 1 atm (IAPWS-IF97 Ts and enthalpies of the fixtures; IAPWS-95
         // densities 958.4 and 0.5976 kg/m3) the physical 28.01 K is below
         // the floor 0.1 Ts.
-        {"1 atm", kWater1atm.p_Pa, kWater1atm.Ts_K, kWater1atm.hf, kWater1atm.hg, 958.4, 0.5976,
-         0.1 * kWater1atm.Ts_K, 0.0},
+        {"1 atm", kWater1atm.p_Pa, kWater1atm.Ts_K, kWater1atm.hf, kWater1atm.hg, 958.4, 0.5976, 0.1 * kWater1atm.Ts_K,
+         0.0},
     };
     for (const WaterSaturation& c : cases) {
         SCOPED_TRACE(c.label);
         SetUp();
         StoreSet(1, 1, c.p_Pa,
-                 {{c.Ts_K - 10.0, c.hf - 4.5e4, 0.0}, {c.Ts_K, c.hf, 0.0}, {c.Ts_K, c.hg, 1.0},
+                 {{c.Ts_K - 10.0, c.hf - 4.5e4, 0.0},
+                  {c.Ts_K, c.hf, 0.0},
+                  {c.Ts_K, c.hg, 1.0},
                   {c.Ts_K + 10.0, c.hg + 3.0e4, 1.0}},
                  2, 3, kTableSource, 2);
         StoreStream(1, 1, 1, 2);
         MakeWater(1);
-        StorePhaseTable(1, PhaseTable::Liquid,
-                        {{c.Ts_K - 20.0, c.rhoL, 4500.0, 1e-4, 0.6, 0.02}, {c.Ts_K + 20.0, c.rhoL, 4500.0, 1e-4, 0.6, 0.02}});
+        StorePhaseTable(
+            1, PhaseTable::Liquid,
+            {{c.Ts_K - 20.0, c.rhoL, 4500.0, 1e-4, 0.6, 0.02}, {c.Ts_K + 20.0, c.rhoL, 4500.0, 1e-4, 0.6, 0.02}});
         // Vapour tables are read in 1/(rho T): rows with rho T constant give rhoV at Ts.
         const Real rhoT = c.rhoV * c.Ts_K;
         StorePhaseTable(1, PhaseTable::Vapour,
@@ -215,15 +258,18 @@ TEST_F(FinishDataSetTest, ClapeyronSlopesOfWater) {
 // densities 800 and 2 kg/m3: max(30, 1e5 300 (0.5 - 0.00125) / 2e5) = 74.8125 K.
 TEST_F(FinishDataSetTest, ClapeyronSlopeOfAGlide) {
     StoreSet(1, 1, 1.0e5,
-             {{290.0, 0.0, 0.0}, {300.0, 2.5e4, 0.0}, {305.0, 1.3e5, 0.5}, {310.0, 2.5e5, 1.0}, {320.0, 2.6e5, 1.0}},
-             2, 4, kTableSource, 2);
+             {{290.0, 0.0, 0.0}, {300.0, 2.5e4, 0.0}, {305.0, 1.3e5, 0.5}, {310.0, 2.5e5, 1.0}, {320.0, 2.6e5, 1.0}}, 2,
+             4, kTableSource, 2);
     StoreStream(1, 1, 1, 2);
-    StorePhaseTable(1, PhaseTable::Liquid, {{280.0, 800.0, 2500.0, 1e-4, 0.1, 0.02}, {330.0, 800.0, 2500.0, 1e-4, 0.1, 0.02}});
+    StorePhaseTable(1, PhaseTable::Liquid,
+                    {{280.0, 800.0, 2500.0, 1e-4, 0.1, 0.02}, {330.0, 800.0, 2500.0, 1e-4, 0.1, 0.02}});
     // 2 kg/m3 at 300 and 310 K: the vapour table is read in 1/(rho T), so
     // its rows hold rho T = 600 below 305 K and 620 above.
     StorePhaseTable(1, PhaseTable::Vapour,
-                    {{280.0, 600.0 / 280.0, 1000.0, 1e-5, 0.02}, {300.0, 2.0, 1000.0, 1e-5, 0.02},
-                     {310.0, 2.0, 1000.0, 1e-5, 0.02}, {330.0, 620.0 / 330.0, 1000.0, 1e-5, 0.02}});
+                    {{280.0, 600.0 / 280.0, 1000.0, 1e-5, 0.02},
+                     {300.0, 2.0, 1000.0, 1e-5, 0.02},
+                     {310.0, 2.0, 1000.0, 1e-5, 0.02},
+                     {330.0, 620.0 / 330.0, 1000.0, 1e-5, 0.02}});
     StorePhaseRanges(1);
     Work& w = propertyWorkArrays();
     w.SurfaceTensionFlag(1) = 1;
@@ -256,15 +302,21 @@ TEST_F(FinishDataSetTest, SlopesBetweenLevels) {
     struct Case {
         const char* label;
         Real Tb2, Td2, gap;
-        Int end;           //!< 1 bubble, 2 dew: the end that is checked
-        Real T_K;          //!< the upper level's point afterwards
-        Real slope_K;      //!< of both levels
+        Int end;       //!< 1 bubble, 2 dew: the end that is checked
+        Real T_K;      //!< the upper level's point afterwards
+        Real slope_K;  //!< of both levels
         std::vector<Int> messages;
     };
     const Case cases[] = {
         {"bubble points 0.0005 K apart", 250.0005, 295.0, 10.0, 1, 249.9905, (249.9905 - 250.0) / L, {kMoved, kP57}},
         {"dew points 0.0005 K apart", 270.0, 280.0005, 10.0, 2, 280.0105, 0.0105 / L, {kMoved}},
-        {"move blocked by the point below", 250.0005, 295.0, 0.0015, 1, 0.5 * (249.999 + 250.0005), 0.01,
+        {"move blocked by the point below",
+         250.0005,
+         295.0,
+         0.0015,
+         1,
+         0.5 * (249.999 + 250.0005),
+         0.01,
          {kMoved, kP54}},
         {"lower bubble point at higher pressure", 245.0, 295.0, 10.0, 1, 245.0, -5.0 / L, {kP57}},
     };
@@ -369,7 +421,8 @@ TEST_F(FinishDataSetTest, DefaultSurfaceTension) {
         StorePhaseTable(1, PhaseTable::Liquid,
                         {{300.0, 950.0, 4200.0, 3e-4, 0.67, c.firstLevelSigma},
                          {350.0, 950.0, 4200.0, 3e-4, 0.67, c.firstLevelSigma}});
-        StorePhaseTable(2, PhaseTable::Liquid, {{300.0, 950.0, 4200.0, 3e-4, 0.67, g}, {370.0, 950.0, 4200.0, 3e-4, 0.67, g}});
+        StorePhaseTable(2, PhaseTable::Liquid,
+                        {{300.0, 950.0, 4200.0, 3e-4, 0.67, g}, {370.0, 950.0, 4200.0, 3e-4, 0.67, g}});
         Work& w = propertyWorkArrays();
         w.SurfaceTensionFlag(1) = c.flag;
         Finish(1, 10);

@@ -5,7 +5,6 @@
 
 #include <vector>
 
-#include "tests/properties/WaterComponentTables.hpp"
 #include "properties/curves/InputCurveOverride.hpp"
 #include "properties/curves/PropertyCurves.hpp"
 #include "properties/state/StreamState.hpp"
@@ -13,6 +12,7 @@
 #include "stores/ResetStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "tests/common/StreamStateFixtures.hpp"
+#include "tests/properties/WaterComponentTables.hpp"
 
 namespace pf {
 namespace {
@@ -149,7 +149,10 @@ TEST_F(InputCurveOverrideTest, CodeFourReadsQualitiesOffTheCalculatedCurveAtMapp
         SCOPED_TRACE(k.label);
         CalculatedCurve();
         w_.ThxCode(kSet) = 4;
-        Input({{355.0, 1.0e5, 0.3}, {366.0, 1.3e5, 0.3}, {370.0, 2.5e5, 0.3}, {k.inputDew_K, 4.0e5, 0.3},
+        Input({{355.0, 1.0e5, 0.3},
+               {366.0, 1.3e5, 0.3},
+               {370.0, 2.5e5, 0.3},
+               {k.inputDew_K, 4.0e5, 0.3},
                {385.0, 4.2e5, 0.3}},
               2, 4);
         Real T = k.mapped_K, h = 0.0, expected = 0.0, slope = 0.0;

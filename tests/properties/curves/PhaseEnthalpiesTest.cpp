@@ -32,8 +32,8 @@ std::vector<CurvePoint> WideBoilingCurve(Real bump) {
     for (Int i = 0; i < 6; ++i) {
         const Real h = (1.0 - x[i]) * ModelLiquid(T[i]) + x[i] * ModelVapour(T[i]);
         // A deviation shaped like x (1 - x) and an uneven one on top.
-        points.push_back({T[i], h + bump * (x[i] * (1.0 - x[i]) * 4.0e4 + 700.0 * std::sin(3.0 * i) * x[i] * (1.0 - x[i])),
-                          x[i]});
+        points.push_back(
+            {T[i], h + bump * (x[i] * (1.0 - x[i]) * 4.0e4 + 700.0 * std::sin(3.0 * i) * x[i] * (1.0 - x[i])), x[i]});
     }
     points.push_back({330.0, ModelVapour(330.0), 1.0});
     return points;
@@ -102,8 +102,7 @@ TEST_F(PhaseEnthalpiesTest, GivenColumnsAreKeptAndSinglePhaseSetsOnlyCopy) {
     EXPECT_EQ(cv.VapourEnthalpy(7), cv.SpecificEnthalpy(7));
 
     ResetStore(propertyWorkArrays());
-    fixtures::StoreCurveSet(1, 1, 1.0e5,
-                            {{300.0, ModelLiquid(300.0), 0.0}, {310.0, ModelLiquid(310.0), 0.0}}, 0, 0);
+    fixtures::StoreCurveSet(1, 1, 1.0e5, {{300.0, ModelLiquid(300.0), 0.0}, {310.0, ModelLiquid(310.0), 0.0}}, 0, 0);
     PreparePhaseEnthalpies(1);
     EXPECT_EQ(Curve().LiquidEnthalpy(1), ModelLiquid(300.0));
     EXPECT_EQ(Curve().LiquidEnthalpy(2), ModelLiquid(310.0));

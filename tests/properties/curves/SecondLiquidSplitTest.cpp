@@ -67,15 +67,16 @@ protected:
         w.SecondLiquidFlag(1) = 1;
         w.SecondLiquidTable(1, 1, 1) = firstInput_K;
         w.SecondLiquidPointCount(1) = 1;
-        for (std::size_t j = 0; j < input.size(); ++j) w.SecondLiquidFractionTable(static_cast<Int>(j) + 1, 1) = input[j];
+        for (std::size_t j = 0; j < input.size(); ++j)
+            w.SecondLiquidFractionTable(static_cast<Int>(j) + 1, 1) = input[j];
     }
     RunStatus status_{};
 };
 
 TEST_F(SecondLiquidSplitTest, FractionsBelowOneMillionthAreNoneAndTheDewPointHasNoSecondLiquid) {
-    Build({GlidePoint(300, 0.0), GlidePoint(302, 0.2), GlidePoint(304, 0.4), GlidePoint(306, 0.5),
-           GlidePoint(310, 1.0)},
-          1, 5, {5e-7, 0.3, 0.2, 0.5 - 5e-7, 0.3}, 300.0);
+    Build(
+        {GlidePoint(300, 0.0), GlidePoint(302, 0.2), GlidePoint(304, 0.4), GlidePoint(306, 0.5), GlidePoint(310, 1.0)},
+        1, 5, {5e-7, 0.3, 0.2, 0.5 - 5e-7, 0.3}, 300.0);
     SplitThreePhaseFractions(1, status_);
     const auto& ls = propertyWorkArrays().LiquidSplits(1);
     // The first liquid is taken before the second's 5e-7 at point 1 is dropped.
@@ -122,7 +123,8 @@ struct FourteenPoints {
             curve.SpecificEnthalpy(n) = 1.0e4 * n;
             curve.Quality(n) = 0.05 * (n - 1);
             fractions.SecondLiquidFraction(n) = n >= 5 ? 0.1 : 0.0;
-            fractions.FirstLiquidFraction(n) = n <= 12 ? 1.0 - curve.Quality(n) - fractions.SecondLiquidFraction(n) : 0.0;
+            fractions.FirstLiquidFraction(n) =
+                n <= 12 ? 1.0 - curve.Quality(n) - fractions.SecondLiquidFraction(n) : 0.0;
         }
         fractions.FirstLiquidFraction(11) = first11;
         fractions.FirstLiquidFraction(12) = first12;
@@ -241,8 +243,12 @@ TEST_F(AdjustInputPhaseChangeTest, SetsWithoutAPointToWorkFromAreLeftAlone) {
     const Case cases[] = {
         {"no second liquid", {{300.0, 0.0, 0.1, 0.0}, {301.0, 1.0e4, 0.2, 0.0}, {302.0, 2.0e4, 0.3, 0.0}}, 0},
         {"one point", {{300.0, 0.0, 0.1, 0.2}}, 1},
-        {"both liquids only at the first points", {{300.0, 0.0, 0.1, 0.2}, {301.0, 1.0e4, 0.2, 0.1}, {302.0, 2.0e4, 0.3, 0.0}}, 1},
-        {"both liquids to the last point", {{300.0, 0.0, 0.1, 0.2}, {301.0, 1.0e4, 0.2, 0.1}, {302.0, 2.0e4, 0.3, 0.1}}, 1},
+        {"both liquids only at the first points",
+         {{300.0, 0.0, 0.1, 0.2}, {301.0, 1.0e4, 0.2, 0.1}, {302.0, 2.0e4, 0.3, 0.0}},
+         1},
+        {"both liquids to the last point",
+         {{300.0, 0.0, 0.1, 0.2}, {301.0, 1.0e4, 0.2, 0.1}, {302.0, 2.0e4, 0.3, 0.1}},
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -29,7 +29,8 @@ struct PhaseFlags : ::testing::Test {
         }
         d.DataSetPhaseCode(kSet) = kTwoPhase;
         d.DataSetPointCount(kSet) = static_cast<Int>(qualities.size());
-        for (std::size_t i = 0; i < qualities.size(); ++i) d.InputThxCurve(static_cast<Int>(i) + 1, 3, kSet) = qualities[i];
+        for (std::size_t i = 0; i < qualities.size(); ++i)
+            d.InputThxCurve(static_cast<Int>(i) + 1, 3, kSet) = qualities[i];
         d.BubblePointIndex(kSet) = bubble;
         d.DewPointIndex(kSet) = dew;
     }

@@ -85,8 +85,9 @@ TEST_F(BubbleDewTest, RaoultBenzeneTolueneMatchesAnIndependentBisection) {
     // Independent: sum z Psat = P (bubble), sum z/Psat = 1/P (dew), NIST
     // Antoine constants for benzene and toluene.
     auto psat = [](const fx::AntoineEquation& e, Real T) { return std::exp(AntoineLog(e, T)); };
-    const Real Tb = Bisect([&](Real T) { return 0.5 * psat(fx::kBenzeneAntoine, T) + 0.5 * psat(fx::kTolueneAntoine, T) - P; },
-                           330.0, 400.0);
+    const Real Tb =
+        Bisect([&](Real T) { return 0.5 * psat(fx::kBenzeneAntoine, T) + 0.5 * psat(fx::kTolueneAntoine, T) - P; },
+               330.0, 400.0);
     const Real Td = Bisect(
         [&](Real T) { return 0.5 / psat(fx::kBenzeneAntoine, T) + 0.5 / psat(fx::kTolueneAntoine, T) - 1.0 / P; },
         330.0, 400.0);
@@ -304,8 +305,7 @@ TEST_F(BubbleDewTest, NonCondensingComponentSkipsTheBubbleSearch) {
     EXPECT_EQ(codes(kBubbleCode), 0);
     // The dew point of benzene at 80 % of 1 atm.
     EXPECT_EQ(codes(kDewCode), 0);
-    const Real dew = fx::kBenzeneAntoine.B / (fx::kBenzeneAntoine.A - std::log(0.8 * 101325.0)) -
-                     fx::kBenzeneAntoine.C;
+    const Real dew = fx::kBenzeneAntoine.B / (fx::kBenzeneAntoine.A - std::log(0.8 * 101325.0)) - fx::kBenzeneAntoine.C;
     EXPECT_NEAR(flash().DewTemperature, dew, 0.05);
     EXPECT_LT(flash().BubbleTemperature, flash().DewTemperature);
 }
@@ -404,10 +404,12 @@ TEST_F(BubbleDewTest, CrossedLinesAreRepairedByTheSearchThatFailed) {
 // equations, against an independent bisection of sum z Psat = P.
 TEST_F(BubbleDewTest, ContinuedLevelStartsOnTheExtrapolatedLine) {
     auto bubbleAt = [](Real P) {
-        return Bisect([P](Real T) {
-            return 0.5 * std::exp(AntoineLog(fx::kBenzeneAntoine, T)) +
-                   0.5 * std::exp(AntoineLog(fx::kTolueneAntoine, T)) - P;
-        }, 300.0, 420.0);
+        return Bisect(
+            [P](Real T) {
+                return 0.5 * std::exp(AntoineLog(fx::kBenzeneAntoine, T)) +
+                       0.5 * std::exp(AntoineLog(fx::kTolueneAntoine, T)) - P;
+            },
+            300.0, 420.0);
     };
     struct Case {
         const char* label;

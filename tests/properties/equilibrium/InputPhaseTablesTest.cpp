@@ -179,8 +179,8 @@ TEST_F(InputPhaseTablesTest, ConstantKTablesGiveTheirKEverywhere) {
 // A code -n whose stream is outside 1..20 or has no tables keeps every
 // component in the vapour and tells the callers of a K-value failure.
 TEST_F(InputPhaseTablesTest, StreamWithoutTablesGivesVapourKAndAFailure) {
-    for (const auto& [stream, expected] : {std::pair{Int{21}, kKValuesStreamOutOfRange},
-                                           std::pair{Int{3}, kKValuesNoInputTables}}) {
+    for (const auto& [stream, expected] :
+         {std::pair{Int{21}, kKValuesStreamOutOfRange}, std::pair{Int{3}, kKValuesNoInputTables}}) {
         ComponentReals x{}, y{}, K(FillWith, 7.0);
         RootIndicators roots{};
         Int status = 0;
@@ -221,8 +221,8 @@ TEST_F(InputPhaseTablesTest, FeedModeRunsNoEquilibrium) {
     PhaseTriple moles{}, weights{};
     Real secondLiquid = -1.0;
     Int status = -9;
-    ComputeEquilibriumFromInputTables(kConstantKStream, kEquilibriumFeed, kInterpolateLinear, kQueryGivenTemperature,
-                                      q, z, x, y, x2, moles, weights, secondLiquid, status);
+    ComputeEquilibriumFromInputTables(kConstantKStream, kEquilibriumFeed, kInterpolateLinear, kQueryGivenTemperature, q,
+                                      z, x, y, x2, moles, weights, secondLiquid, status);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(z(1), 0.5);
     EXPECT_EQ(z(2), 0.5);
@@ -233,8 +233,8 @@ TEST_F(InputPhaseTablesTest, FeedModeRunsNoEquilibrium) {
     PhaseTriple molesI{}, weightsI{};
     Real secondI = 0.0;
     Int count = 0, unused = 0;
-    InterpolatePhaseCompositions(kConstantKStream, kInterpolateLinear, kQueryGivenTemperature, Query(1.5e5, 265.0),
-                                 xi, yi, x2i, molesI, weightsI, secondI, count, unused);
+    InterpolatePhaseCompositions(kConstantKStream, kInterpolateLinear, kQueryGivenTemperature, Query(1.5e5, 265.0), xi,
+                                 yi, x2i, molesI, weightsI, secondI, count, unused);
     EXPECT_EQ(count, 2);
     for (Int c = 1; c <= 2; ++c) {
         EXPECT_EQ(x(c), xi(c));
@@ -373,8 +373,7 @@ TEST_F(InputPhaseTablesTest, LiquidSideBeginsOneHundredthKelvinBelowTheBubblePoi
         Real second = -1.0;
         Int count = 0, unused = 0;
         InterpolatePhaseCompositions(kConstantKStream, kInterpolateLinear, kQueryGivenTemperature,
-                                     Query(1.0e5, kBubbleT0 - below), x, y, x2, moles, weights, second, count,
-                                     unused);
+                                     Query(1.0e5, kBubbleT0 - below), x, y, x2, moles, weights, second, count, unused);
         if (liquid) {
             EXPECT_EQ(x(1), 0.5) << below;
             EXPECT_EQ(y(1), NotGivenReal) << below;
@@ -404,8 +403,7 @@ TEST_F(InputPhaseTablesTest, IndicesFromTheStoreStayWithinTheTables) {
     d.SingleLevelBoundaryData(1).KeyPointCount = 9;
     d.StreamCompositionCount(kConstantKStream) = 60;
     RealArray1<kCompositionComponents> K{};
-    ComputeKValuesFromInputTables(kConstantKStream, kInterpolateLinear, kQueryGivenTemperature, Query(1.5e5, 262.0),
-                                  K);
+    ComputeKValuesFromInputTables(kConstantKStream, kInterpolateLinear, kQueryGivenTemperature, Query(1.5e5, 262.0), K);
     for (Int c = 1; c <= kCompositionComponents; ++c) EXPECT_TRUE(std::isfinite(K(c))) << c;
 
     CompositionReals x{}, y{}, x2{};

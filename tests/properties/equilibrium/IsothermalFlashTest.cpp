@@ -63,8 +63,7 @@ protected:
         }
         o.V = startV;
         kValueCalls = 0;
-        FlashAtTemperatureAndPressure(first, last, method, T_K, P_Pa, feed, o.x, o.y, o.V, o.K, o.code,
-                                      CountedKValues);
+        FlashAtTemperatureAndPressure(first, last, method, T_K, P_Pa, feed, o.x, o.y, o.V, o.K, o.code, CountedKValues);
         o.calls = kValueCalls;
         return o;
     }
@@ -88,23 +87,105 @@ TEST_F(FlashTest, ConvergedSplitsCloseTheMaterialBalance) {
     // NIST Antoine K-values (1.54163, 0.62456): an independent bisection of
     // the Rachford-Rice balance gives V = 0.40863, x = 0.40939, y = 0.63113.
     const Case cases[] = {
-        {"benzene_toluene_raoult", 1, kVleRaoult, 368.0, 101325.0, {0.5, 0.5}, 0.5, {}, {}, {}, kFlashConverged, 0.4086,
-         0.4094, 0.6311, 2e-3, 1},
-        {"benzene_toluene_composition_dependent_code", 1, 3, 368.0, 101325.0, {0.5, 0.5}, 0.5, {}, {}, {},
+        {"benzene_toluene_raoult",
+         1,
+         kVleRaoult,
+         368.0,
+         101325.0,
+         {0.5, 0.5},
+         0.5,
+         {},
+         {},
+         {},
          kFlashConverged,
-         0.4086, 0.4094, 0.6311, 2e-3, kEveryStep},
-        {"benzene_toluene_srk", 1, kVleSrk, 368.0, 101325.0, {0.5, 0.5}, 0.5, {}, {0.6, 0.4}, {0.8, 0.2},
-         kFlashConverged, kNone, kNone, kNone, 0.0, kEveryStep},
+         0.4086,
+         0.4094,
+         0.6311,
+         2e-3,
+         1},
+        {"benzene_toluene_composition_dependent_code",
+         1,
+         3,
+         368.0,
+         101325.0,
+         {0.5, 0.5},
+         0.5,
+         {},
+         {},
+         {},
+         kFlashConverged,
+         0.4086,
+         0.4094,
+         0.6311,
+         2e-3,
+         kEveryStep},
+        {"benzene_toluene_srk",
+         1,
+         kVleSrk,
+         368.0,
+         101325.0,
+         {0.5, 0.5},
+         0.5,
+         {},
+         {0.6, 0.4},
+         {0.8, 0.2},
+         kFlashConverged,
+         kNone,
+         kNone,
+         kNone,
+         0.0,
+         kEveryStep},
         // K = (2, 0.5), z = (0.5, 0.5): g(V) = 0 at V = 1/2, x = z/(1 + V (K - 1)).
-        {"kept_k_analytic", 1, kVleKeepKValues, 300.0, 1.0e5, {0.5, 0.5}, 0.2, {2.0, 0.5}, {}, {}, kFlashConverged,
-         0.5, 1.0 / 3.0, 2.0 / 3.0, 1e-3, kEveryStep},
-        {"natural_gas_srk", 3, kVleSrk, 200.0, 40.0e5, {0.05, 0.80, 0.08, 0.05, 0.02}, 0.5, {},
-         {0.005, 0.295, 0.25, 0.25, 0.2}, {0.07, 0.90, 0.03, 0.0, 0.0}, kFlashConverged, kNone, kNone, kNone, 0.0,
+        {"kept_k_analytic",
+         1,
+         kVleKeepKValues,
+         300.0,
+         1.0e5,
+         {0.5, 0.5},
+         0.2,
+         {2.0, 0.5},
+         {},
+         {},
+         kFlashConverged,
+         0.5,
+         1.0 / 3.0,
+         2.0 / 3.0,
+         1e-3,
+         kEveryStep},
+        {"natural_gas_srk",
+         3,
+         kVleSrk,
+         200.0,
+         40.0e5,
+         {0.05, 0.80, 0.08, 0.05, 0.02},
+         0.5,
+         {},
+         {0.005, 0.295, 0.25, 0.25, 0.2},
+         {0.07, 0.90, 0.03, 0.0, 0.0},
+         kFlashConverged,
+         kNone,
+         kNone,
+         kNone,
+         0.0,
          kEveryStep},
         // The estimates alike: both phases on the one (liquid-like) root, K = 1;
         // the K-values of the phases found are the same: two evaluations.
-        {"natural_gas_srk_estimates_alike", 3, kVleSrk, 200.0, 40.0e5, {0.05, 0.80, 0.08, 0.05, 0.02}, 0.5, {}, {},
-         {}, kKValuesTrivial, 0.5, 0.05, 0.05, 1e-12, 2},
+        {"natural_gas_srk_estimates_alike",
+         3,
+         kVleSrk,
+         200.0,
+         40.0e5,
+         {0.05, 0.80, 0.08, 0.05, 0.02},
+         0.5,
+         {},
+         {},
+         {},
+         kKValuesTrivial,
+         0.5,
+         0.05,
+         0.05,
+         1e-12,
+         2},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.label);
@@ -150,8 +231,8 @@ TEST_F(FlashTest, SrkFlashReturnsPhasesInEquilibrium) {
     const std::vector<Real> x0{0.2, 0.35, 0.3, 0.15}, y0{0.8, 0.15, 0.04, 0.01};
     constexpr Int first = 4, last = 7;
     const Real P_Pa = 20.0e5;
-    for (const Case& c : {Case{"205K_near_the_bubble_point", 205.0, 0.144649552256},
-                          Case{"250K", 250.0, 0.489928710850}}) {
+    for (const Case& c :
+         {Case{"205K_near_the_bubble_point", 205.0, 0.144649552256}, Case{"250K", 250.0, 0.489928710850}}) {
         SCOPED_TRACE(c.label);
         const Outcome o = Flash(first, kVleSrk, c.T_K, P_Pa, z, 0.5, {}, x0, y0);
         ASSERT_EQ(o.code, kFlashConverged);
@@ -248,7 +329,13 @@ TEST_F(FlashTest, StatesOutOfRangeBadFeedsAndKValueFailuresEndEarly) {
         {"below_100Pa", 1, kVleRaoult, 368.0, 99.0, {0.5, 0.5}, kFlashStateOutOfRange, 0},
         {"above_1e8Pa", 1, kVleRaoult, 368.0, 1.01e8, {0.5, 0.5}, kFlashStateOutOfRange, 0},
         {"feed_sums_to_0.9", 1, kVleRaoult, 368.0, 101325.0, {0.45, 0.45}, kFlashFeedNotNormalised, 1},
-        {"feed_sums_to_0.9_trivial_k", 8, kVleSrk, 700.0, 50.0e5, {0.8, 0.1}, kKValuesTrivial + kFlashFeedNotNormalised,
+        {"feed_sums_to_0.9_trivial_k",
+         8,
+         kVleSrk,
+         700.0,
+         50.0e5,
+         {0.8, 0.1},
+         kKValuesTrivial + kFlashFeedNotNormalised,
          1},
         // Code -21 names no stream: K-value status 1, flash code 1 + 3.
         {"k_value_failure", 1, -21, 368.0, 101325.0, {0.5, 0.5}, kKValuesStreamOutOfRange + kFlashKValueFailure, 1},

@@ -134,8 +134,13 @@ TEST_F(KValuesTest, LargeLogKGrowsLogarithmicallyBeyondTwenty) {
     const struct {
         Real lambda, expected;
     } cases[] = {
-        {25.0, 20.0 + std::log(6.0)}, {-25.0, -20.0 - std::log(6.0)}, {20.0, 20.0}, {-20.0, -20.0},
-        {3.5, 3.5},                   {1e40, 75.0},                   {-1e40, -75.0},
+        {25.0, 20.0 + std::log(6.0)},
+        {-25.0, -20.0 - std::log(6.0)},
+        {20.0, 20.0},
+        {-20.0, -20.0},
+        {3.5, 3.5},
+        {1e40, 75.0},
+        {-1e40, -75.0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(CompressLogKValue(c.lambda), c.expected) << c.lambda;
     // Value and slope continue at 20.
@@ -151,8 +156,8 @@ TEST_F(KValuesTest, RootIndicatorsAndTheTrivialSolution) {
         Int liquidRoot, vapourRoot, status;
     };
     const Case cases[] = {
-        {"gas_both_phases_alike", fixtures::kNitrogen, fixtures::kToluene, 700.0, 50.0e5, 0.9, 0.9,
-         kSrkVapourLikeRoot, kSrkVapourLikeRoot, kKValuesTrivial},
+        {"gas_both_phases_alike", fixtures::kNitrogen, fixtures::kToluene, 700.0, 50.0e5, 0.9, 0.9, kSrkVapourLikeRoot,
+         kSrkVapourLikeRoot, kKValuesTrivial},
         {"gas_phases_apart", fixtures::kNitrogen, fixtures::kToluene, 700.0, 50.0e5, 0.9, 0.1, kSrkVapourLikeRoot,
          kSrkVapourLikeRoot, kKValuesNormal},
         // The independent SRK gives K(toluene) 1.087 and 1.126 for these vapours.
@@ -210,8 +215,8 @@ TEST_F(KValuesTest, NegativeCodesNameAStreamOrFail) {
     EXPECT_EQ(both.K(2), kNonCondensableSaturationKValue);
 
     w.PureSaturationNonCondensable(2, 4) = 0;
-    for (const auto& [source, status] : {std::pair{Int{0}, kKValuesNoSaturationLine},
-                                         std::pair{Int{21}, kKValuesStreamOutOfRange}}) {
+    for (const auto& [source, status] :
+         {std::pair{Int{0}, kKValuesNoSaturationLine}, std::pair{Int{21}, kKValuesStreamOutOfRange}}) {
         w.PureSaturationSource(2, 4) = source;
         EXPECT_EQ(Binary(kVlePureSaturationLines, 300.0, 1.0e5, 0.5, 0.5, passed).status, status) << source;
     }

@@ -25,7 +25,6 @@ constexpr auto kCaseName = [](const auto& info) {
     return name;
 };
 
-
 // Columns of a data block.
 constexpr Int kLiqT = 1;
 constexpr Int kLiqDensity = 4;
@@ -129,8 +128,7 @@ TEST_P(ConvertOneValue, ToSIAndBack) {
     EXPECT_EQ(status_(kRunWarnings), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, ConvertOneValue, ::testing::ValuesIn(kCases),
-                         kCaseName);
+INSTANTIATE_TEST_SUITE_P(Values, ConvertOneValue, ::testing::ValuesIn(kCases), kCaseName);
 
 TEST_F(ConvertComponentDataUnitsTest, OnTheWayBackASetWithoutUnitSystemTakesTheDefault) {
     AddBlock(1, 0, 0.0, {293.15});
@@ -173,15 +171,16 @@ struct RepeatCase {
 };
 
 const RepeatCase kRepeatCases[] = {
-    {"three equal points keep the first and last", {250.0, 260.0, 260.00005, 260.00002, 270.0},
+    {"three equal points keep the first and last",
+     {250.0, 260.0, 260.00005, 260.00002, 270.0},
      {250.0, 260.0, 260.00005, 270.0}},
-    {"four equal points keep the first and last", {250.0, 260.0, 260.0, 260.0, 260.0, 270.0},
+    {"four equal points keep the first and last",
+     {250.0, 260.0, 260.0, 260.0, 260.0, 270.0},
      {250.0, 260.0, 260.0, 270.0}},
     {"two equal points are both kept", {250.0, 260.0, 260.0, 270.0}, {250.0, 260.0, 260.0, 270.0}},
 };
 
-class RepeatedTemperatures : public ConvertComponentDataUnitsTest,
-                             public ::testing::WithParamInterface<RepeatCase> {};
+class RepeatedTemperatures : public ConvertComponentDataUnitsTest, public ::testing::WithParamInterface<RepeatCase> {};
 
 TEST_P(RepeatedTemperatures, OnlyTheEndsOfARunStay) {
     const RepeatCase& c = GetParam();
@@ -240,7 +239,7 @@ TEST_F(ConvertComponentDataUnitsTest, ATwoPhaseCurveTakesEachPhaseWhereItIs) {
 // flow is used up.
 TEST_F(ConvertComponentDataUnitsTest, AFallingHeatLoadCurveIsTurnedIntoRisingEnthalpies) {
     AddBlock(1, 1, 0.0, {-20.0, 0.0, 20.0}, {0.0, -100.0, -200.0});  // kW; temperatures in deg C
-    propertyInputTables().DataBlockHeader(8, 1) = 7200.0;             // kg/h: 2 kg/s
+    propertyInputTables().DataBlockHeader(8, 1) = 7200.0;            // kg/h: 2 kg/s
     ConvertComponentDataUnits(2, 0, status_);
     EXPECT_NEAR(At(1, kHeatLoad), 0.0, 1e-9);
     EXPECT_NEAR(At(3, kHeatLoad), 200000.0, 1e-9);

@@ -19,7 +19,7 @@ struct CoverageCase {
     std::vector<Real> temperatures;  //!< [K], not given points among them
     StreamEndTemperatures ends;
     Int points;
-    Real uncovered;                  //!< the end beyond the curve, NG when none
+    Real uncovered;  //!< the end beyond the curve, NG when none
     bool falls;
 };
 

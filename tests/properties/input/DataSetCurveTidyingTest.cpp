@@ -164,8 +164,10 @@ TEST_F(TidyingTest, AlignmentAndShiftMoveEveryPointWithoutLosingOne) {
         raw(32, 2) = 1.2;
         raw(33, 2) = 2002.0;
         Int flag = -1;
-        if (c.shift) ShiftPropertyPointsToCurve(1, kVapourPhase, 2, 4, flag);
-        else AlignPropertyPointsWithCurve(1, kVapourPhase, 2, 4, flag);
+        if (c.shift)
+            ShiftPropertyPointsToCurve(1, kVapourPhase, 2, 4, flag);
+        else
+            AlignPropertyPointsWithCurve(1, kVapourPhase, 2, 4, flag);
         EXPECT_EQ(flag, 1) << c.label;
         EXPECT_EQ(raw(32, 1), NG) << c.label;
         EXPECT_EQ(raw(32, 2), 1.1) << c.label;

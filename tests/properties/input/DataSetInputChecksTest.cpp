@@ -18,12 +18,12 @@ using fixtures::PropertyInputFixture;
 constexpr Real NG = NotGivenReal;
 
 constexpr Int kNoData = 801;
-constexpr Int kLevelsMixed = 803;       // ERROR P51
-constexpr Int kLevelsTooClose = 805;    // ERROR P53
-constexpr Int kPressureOutside = 824;   // WARNING P54
+constexpr Int kLevelsMixed = 803;      // ERROR P51
+constexpr Int kLevelsTooClose = 805;   // ERROR P53
+constexpr Int kPressureOutside = 824;  // WARNING P54
 constexpr Int kSetTooShort = 808;
 constexpr Int kPointsRemoved = 810;
-constexpr Int kPackageWarning = 832;    // a P warning without a message of its own (P5)
+constexpr Int kPackageWarning = 832;  // a P warning without a message of its own (P5)
 
 class DataSetChecks : public PropertyInputFixture {
 protected:
@@ -88,12 +88,9 @@ TEST_P(PressureLevels, RunPressureAgainstTheLevelsAndLevelsAgainstEachOther) {
 }
 
 const PressureCase kPressureCases[] = {
-    {"run_1_21_times_the_level", 1.0, NG, 1.21e5, 1, 0},
-    {"run_1_2_times_the_level", 1.0, NG, 1.2e5, 0, 0},
-    {"run_0_79_times_the_level", 1.0, NG, 0.79e5, 1, 0},
-    {"run_0_8_times_the_level", 1.0, NG, 0.8e5, 0, 0},
-    {"levels_0_009_percent_apart", 1.0, 1.00009, 1.0e5, 0, 1},
-    {"levels_0_01_percent_apart", 1.0, 1.0001, 1.0e5, 0, 0},
+    {"run_1_21_times_the_level", 1.0, NG, 1.21e5, 1, 0},       {"run_1_2_times_the_level", 1.0, NG, 1.2e5, 0, 0},
+    {"run_0_79_times_the_level", 1.0, NG, 0.79e5, 1, 0},       {"run_0_8_times_the_level", 1.0, NG, 0.8e5, 0, 0},
+    {"levels_0_009_percent_apart", 1.0, 1.00009, 1.0e5, 0, 1}, {"levels_0_01_percent_apart", 1.0, 1.0001, 1.0e5, 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, PressureLevels, ::testing::ValuesIn(kPressureCases),
                          [](const auto& info) { return std::string(info.param.label); });
@@ -189,7 +186,7 @@ TEST_F(DataSetChecks, ComponentSetsAboveTwentyAreWarningP5AndNeverLoopPastTwenty
     EXPECT_EQ(ds.StreamComponentSetRange(1, 1), 1);
     EXPECT_EQ(ds.StreamComponentSetRange(2, 1), 20);
     EXPECT_EQ(ds.StreamComponentSetRange(1, 2), 0);  // no room for stream 2's automatic set
-    EXPECT_EQ(Logged(kPackageWarning), 2);            // the total of 25, then stream 2's set
+    EXPECT_EQ(Logged(kPackageWarning), 2);           // the total of 25, then stream 2's set
     EXPECT_EQ(Parameter(kPackageWarning, 1), 5);
 }
 

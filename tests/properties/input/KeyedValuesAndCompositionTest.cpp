@@ -49,8 +49,8 @@ TEST_F(KeyedValuesTest, StoredValuesComeBackUnderTheirKeyOnly) {
     struct Case {
         const char* label;
         Int kind, a, b;
-        Int count;          //!< places to clear
-        Int expectedCount;  //!< values fetched
+        Int count;                   //!< places to clear
+        Int expectedCount;           //!< values fetched
         std::vector<Real> expected;  //!< the first places of the buffer
     };
     const Case cases[] = {
@@ -143,13 +143,24 @@ constexpr Real kO2 = 31.9988;
 
 const CompositionCase kCompositionCases[] = {
     {"mass_basis", kMassBasis, {1.0, 3.0}, {2.0, 4.0}, {0.25, 0.75}, {0.4, 0.6}, 0, 1e-15},
-    {"a_weight_below_1_counts_as_1", kMoleBasis, {1.0, 1.0}, {0.5, 10.0}, {1.0 / 11, 10.0 / 11}, {0.5, 0.5}, 1,
-     1e-15},
+    {"a_weight_below_1_counts_as_1", kMoleBasis, {1.0, 1.0}, {0.5, 10.0}, {1.0 / 11, 10.0 / 11}, {0.5, 0.5}, 1, 1e-15},
     {"one_entry_with_a_low_weight_is_no_fault", kMoleBasis, {2.0}, {0.5}, {1.0}, {1.0}, 0, 0.0},
-    {"no_amount_above_1e_10_is_not_normalised", kMassBasis, {1.0e-11, 0.0}, {NG, 5.0}, {1.0e-11, 0.0},
-     {1.0e-11, 0.0}, 1, 0.0},
-    {"an_amount_not_given_ends_as_the_marker_over_the_sum", kMassBasis, {2.0, 6.0, NG}, {10.0, 10.0, 10.0},
-     {0.25, 0.75, 1.25e-21}, {0.25, 0.75, 1.25e-20}, 0, 1e-15},
+    {"no_amount_above_1e_10_is_not_normalised",
+     kMassBasis,
+     {1.0e-11, 0.0},
+     {NG, 5.0},
+     {1.0e-11, 0.0},
+     {1.0e-11, 0.0},
+     1,
+     0.0},
+    {"an_amount_not_given_ends_as_the_marker_over_the_sum",
+     kMassBasis,
+     {2.0, 6.0, NG},
+     {10.0, 10.0, 10.0},
+     {0.25, 0.75, 1.25e-21},
+     {0.25, 0.75, 1.25e-20},
+     0,
+     1e-15},
     {"air_by_moles", kMoleBasis, {79.0, 21.0}, {kN2, kO2}, {0.76708, 0.23292}, {0.79, 0.21}, 0, 2e-5},
     {"air_by_mass", kMassBasis, {0.76708, 0.23292}, {kN2, kO2}, {0.76708, 0.23292}, {0.79, 0.21}, 0, 2e-5},
     // Nothing to divide by: the fractions stay not given.

@@ -114,8 +114,8 @@ TEST_F(PropertyChangeTest, ChangesGoToTheItemOfTheLineInTheCurrentSet) {
         p.CurrentPropertySet = c.select;
         Card(c.line, {c.item, 4.25});
         const Int set = c.select < 0 ? -c.select : c.select;
-        const Real landed = c.select < 0 ? p.StreamDataSetRows(c.position, c.row, set)
-                                         : p.ComponentDataSetRows(c.position, c.row, set);
+        const Real landed =
+            c.select < 0 ? p.StreamDataSetRows(c.position, c.row, set) : p.ComponentDataSetRows(c.position, c.row, set);
         EXPECT_EQ(landed, 4.25) << c.label;
         EXPECT_EQ(status_(kRunWarnings), 0) << c.label;
     }

@@ -56,8 +56,8 @@ TEST_F(PropertyInputLoading, ASetWithAStreamNumberButNoCurvePointIs801AndNoColum
 
 struct MonotonyCase {
     const char* label;
-    Real dT_K;      //!< the third point's temperature less the second's
-    Real dh_Jkg;    //!< its enthalpy less the second's
+    Real dT_K;    //!< the third point's temperature less the second's
+    Real dh_Jkg;  //!< its enthalpy less the second's
     bool fails;
 };
 
@@ -154,12 +154,9 @@ TEST_P(OnePhaseQualities, AOnePhaseSetAcceptsOnlyItsOwnQualityAndAnOmittedOneIsS
 }
 
 const QualityCase kQualityCases[] = {
-    {"vapour_quality_1", kVapourOnly, 1.0, false},
-    {"vapour_quality_omitted", kVapourOnly, NG, false},
-    {"vapour_quality_0_5", kVapourOnly, 0.5, true},
-    {"liquid_quality_0", kLiquidOnly, 0.0, false},
-    {"liquid_quality_omitted", kLiquidOnly, NG, false},
-    {"liquid_quality_1e_3", kLiquidOnly, 1e-3, true},
+    {"vapour_quality_1", kVapourOnly, 1.0, false},      {"vapour_quality_omitted", kVapourOnly, NG, false},
+    {"vapour_quality_0_5", kVapourOnly, 0.5, true},     {"liquid_quality_0", kLiquidOnly, 0.0, false},
+    {"liquid_quality_omitted", kLiquidOnly, NG, false}, {"liquid_quality_1e_3", kLiquidOnly, 1e-3, true},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, OnePhaseQualities, ::testing::ValuesIn(kQualityCases),
                          [](const auto& info) { return std::string(info.param.label); });

@@ -50,12 +50,12 @@ struct Case {
     Int requirement;
     Real value;
     Real lp, le, ue, up;
-    Int last;           //!< word 2 of the run status
-    Int message;        //!< the logged message, 0 none
-    Real result;        //!< expected real result (the preset 7.0 when unchanged)
-    Int iresult;        //!< expected integer result (the preset 7 when unchanged)
-    Real valueAfter;    //!< the value argument after the call
-    Real tolerance;     //!< on the result
+    Int last;         //!< word 2 of the run status
+    Int message;      //!< the logged message, 0 none
+    Real result;      //!< expected real result (the preset 7.0 when unchanged)
+    Int iresult;      //!< expected integer result (the preset 7 when unchanged)
+    Real valueAfter;  //!< the value argument after the call
+    Real tolerance;   //!< on the result
 };
 
 constexpr Real kKept = 7.0;
@@ -96,8 +96,8 @@ TEST_P(ValueCheckCases, ClassifiesCountsAndLogs) {
     Real value = c.value;
     result_ = kKept;
     iresult_ = kKeptInt;
-    CheckPropertyInputValue(context_, c.requirement, c.kind, 2, 1, 312, 3, value, result_, iresult_, label_, c.lp,
-                            c.le, c.ue, c.up, status_);
+    CheckPropertyInputValue(context_, c.requirement, c.kind, 2, 1, 312, 3, value, result_, iresult_, label_, c.lp, c.le,
+                            c.ue, c.up, status_);
     EXPECT_EQ(status_(kRunLastCheck), c.last);
     EXPECT_EQ(status_(kRunErrors), c.last == 1 ? 1 : 0);
     EXPECT_EQ(status_(kRunWarnings), c.last == -1 ? 1 : 0);
@@ -254,9 +254,15 @@ TEST_F(PrintedValueCheckTest, LegacyFormWarnsAtTheLowerExpectedBoundAndDropsAnOp
     EXPECT_EQ(status_(kRunErrors), 0);
     const std::string stars = " " + std::string(78, '*');
     const Lines expected = {
-        "", stars, "", " ** WARNING P11 ** LINE 304  ITEM 2, IN SET  3  OF STREAM DATA:",
+        "",
+        stars,
+        "",
+        " ** WARNING P11 ** LINE 304  ITEM 2, IN SET  3  OF STREAM DATA:",
         "                   INPUT VALUE (     20.00 ) IS BELOW EXPECTED RANGE",
-        "", stars, "", " ** WARNING P11 ** LINE 302  ITEM 2, IN SET  3  OF STREAM DATA:",
+        "",
+        stars,
+        "",
+        " ** WARNING P11 ** LINE 302  ITEM 2, IN SET  3  OF STREAM DATA:",
         "                  INPUT VALUE IS ABOVE PERMITTED RANGE - TREATED AS IF OMITTED",
     };
     EXPECT_EQ(Main(), expected);

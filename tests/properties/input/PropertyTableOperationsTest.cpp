@@ -99,11 +99,11 @@ TEST_F(PropertyTablesTest, StoreToTablesPlacesEveryPartOfASet) {
     EXPECT_EQ(t.PropertyInputTableCounts(kTableBlockCount), 3);
     EXPECT_EQ(t.DataBlockUnitCode(1), 3);
     EXPECT_EQ(t.DataBlockUnitCode(2), 1);
-    EXPECT_EQ(t.DataBlockHeader(1, 3), 9.0);       // 302.1, the stream
-    EXPECT_EQ(t.DataBlockHeader(8, 2), 2022.0);    // 303.2
-    EXPECT_EQ(t.DataBlockHeader(18, 1), 1036.0);   // 304.6
-    EXPECT_EQ(t.DataBlockHeader(19, 3), 3051.0);   // 305.1
-    EXPECT_EQ(t.DataBlockHeader(26, 2), 2062.0);   // 306.2
+    EXPECT_EQ(t.DataBlockHeader(1, 3), 9.0);                          // 302.1, the stream
+    EXPECT_EQ(t.DataBlockHeader(8, 2), 2022.0);                       // 303.2
+    EXPECT_EQ(t.DataBlockHeader(18, 1), 1036.0);                      // 304.6
+    EXPECT_EQ(t.DataBlockHeader(19, 3), 3051.0);                      // 305.1
+    EXPECT_EQ(t.DataBlockHeader(26, 2), 2062.0);                      // 306.2
     EXPECT_EQ(t.DataBlockPoints(24, 23, 1), PointValue(1, 310, 24));  // heat load
     EXPECT_EQ(t.DataBlockPoints(7, 13, 2), PointValue(2, 323, 7));    // quality
     EXPECT_EQ(t.DataBlockPoints(1, 40, 3), PointValue(3, 347, 1));    // last second-liquid line
@@ -150,7 +150,8 @@ TEST_F(PropertyTablesTest, StoreToTablesToStoreKeepsTheStore) {
         for (Int item = 1; item <= 6; ++item) EXPECT_EQ(s.Line305Values(item, set), o.Line305Values(item, set));
         for (Int line = 306; line <= 349; ++line)
             for (Int point = 1; point <= 24; ++point)
-                ASSERT_EQ(s.StreamDataSetColumns(point, line - 300, set), o.StreamDataSetColumns(point, line - 300, set))
+                ASSERT_EQ(s.StreamDataSetColumns(point, line - 300, set),
+                          o.StreamDataSetColumns(point, line - 300, set))
                     << "line " << line << " point " << point;
     }
 }
@@ -406,11 +407,12 @@ INSTANTIATE_TEST_SUITE_P(PropertyTables, HeaderLookup, ::testing::ValuesIn(kHead
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST(PropertyQuantityKind, EntriesOutsideTheirTablesHaveNoKind) {
-    EXPECT_EQ(GetPropertyQuantityKind(1, 14), 3);   // vapour density
+    EXPECT_EQ(GetPropertyQuantityKind(1, 14), 3);  // vapour density
     EXPECT_EQ(GetPropertyQuantityKind(1, 40), 8);
-    EXPECT_EQ(GetPropertyQuantityKind(2, 26), 1);   // line 306.2
+    EXPECT_EQ(GetPropertyQuantityKind(2, 26), 1);  // line 306.2
     EXPECT_EQ(GetPropertyQuantityKind(3, 6), 0);
-    for (const auto& [table, entry] : std::array<std::pair<Int, Int>, 6>{{{1, 0}, {1, 41}, {2, 27}, {3, 7}, {4, 1}, {0, 1}}})
+    for (const auto& [table, entry] :
+         std::array<std::pair<Int, Int>, 6>{{{1, 0}, {1, 41}, {2, 27}, {3, 7}, {4, 1}, {0, 1}}})
         EXPECT_EQ(GetPropertyQuantityKind(table, entry), -9) << "table " << table << " entry " << entry;
 }
 

@@ -59,7 +59,7 @@ TEST(SubdivideTableTest, StepsPerIntervalByTableLength) {
         Int expected;
     };
     const Case cases[] = {
-        {"one point", 1, 4, 1},        {"three points: 3 steps", 3, 9, 7}, {"four points: 2 steps", 4, 1, 7},
+        {"one point", 1, 4, 1},          {"three points: 3 steps", 3, 9, 7}, {"four points: 2 steps", 4, 1, 7},
         {"five points: never", 5, 9, 5}, {"asked as given", 4, 4, 4},
     };
     for (const Case& c : cases) {

@@ -150,9 +150,8 @@ TEST_F(UnpackTest, InputSetWithoutCurvePointsIsErrorP10) {
         Int phase;
         Int points;
     };
-    const Case cases[] = {{"liquid set, no points", 0, 0},
-                          {"two-phase set, no points", 2, 0},
-                          {"liquid set, count beyond 26", 0, 27}};
+    const Case cases[] = {
+        {"liquid set, no points", 0, 0}, {"two-phase set, no points", 2, 0}, {"liquid set, count beyond 26", 0, 27}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         SetUp();
@@ -212,8 +211,8 @@ TEST_F(UnpackTest, TableStreamMolecularWeights) {
     struct Case {
         const char* label;
         Int phase;
-        Real pointWeight;   // phase molecular weight of point 1, or not given
-        bool vapourRow;     // the vapour table has its row
+        Real pointWeight;  // phase molecular weight of point 1, or not given
+        bool vapourRow;    // the vapour table has its row
         Real expected;
         Real tolerance;
     };
@@ -333,7 +332,8 @@ TEST_F(PureLiquidLimitTest, UpperLimitAboveTheBoilingPointIsLoweredWithWarningP3
     EXPECT_EQ(status_(kRunWarnings), 1);
     const std::vector<std::string> lines = Report();
     bool found = false;
-    for (const std::string& line : lines) found = found || line.find("BOILING POINT  76.9C / 170.3F") != std::string::npos;
+    for (const std::string& line : lines)
+        found = found || line.find("BOILING POINT  76.9C / 170.3F") != std::string::npos;
     EXPECT_TRUE(found) << ::testing::PrintToString(lines);
 }
 

@@ -181,7 +181,7 @@ TEST_F(CheckLegacyDataSet, SecondLiquidPointsTakeTheFilledPropertiesOfTheirNeigh
         In().StreamDataSetColumns(i, 44, kSet) = 1.0e-3;  // line 344
         In().StreamDataSetColumns(i, 45, kSet) = 0.15;    // line 345
     }
-    In().StreamDataSetColumns(3, 43, kSet) = 2000.0;      // line 343
+    In().StreamDataSetColumns(3, 43, kSet) = 2000.0;  // line 343
     Check(0, 5, 0);
     const PropertyWorkArrays& w = W();
     EXPECT_EQ(w.SecondLiquidFlag(kSet), 1);

@@ -131,23 +131,27 @@ Real& DiffusionInput() {
     return In().ComponentDataSetRows(kLine403Item6, PropertyInputStore::ComponentLine403Row, kComponent);
 }
 template <Int k>
-Real& Coefficient() { return W().VapourPressureCoefficients(kComponent, k); }
+Real& Coefficient() {
+    return W().VapourPressureCoefficients(kComponent, k);
+}
 template <Int k>
-Real& Saturation() { return W().SaturationTable(1, k, kComponent); }
+Real& Saturation() {
+    return W().SaturationTable(1, k, kComponent);
+}
 template <Int k>
-Real& IdealGas() { return W().IdealGasTable(1, k, kComponent); }
+Real& IdealGas() {
+    return W().IdealGasTable(1, k, kComponent);
+}
 
 //! Where the outcome shows: the diffusion parameter's checked value is a
 //! store of its own.
-Real Result(ValueOf value) {
-    return value == &DiffusionInput ? W().ComponentDiffusionParameter(kComponent) : value();
-}
+Real Result(ValueOf value) { return value == &DiffusionInput ? W().ComponentDiffusionParameter(kComponent) : value(); }
 
 struct LimitCase {
     const char* label;
     ValueOf value;
-    std::vector<Limits> checks;  //!< every check that sees the value, in order
-    bool equation = false;       //!< the vapour-pressure equation is given
+    std::vector<Limits> checks;    //!< every check that sees the value, in order
+    bool equation = false;         //!< the vapour-pressure equation is given
     bool enthalpiesAlone = false;  //!< the ideal-gas table has no specific heat in row 1
 };
 
@@ -162,9 +166,14 @@ const std::vector<LimitCase>& LimitCases() {
         {"DiffusionParameter", &DiffusionInput, {{0.1, 2.0, 300, 1e4, true, true}}},
         // With an equation the critical point is checked again, as a required
         // copy of what the optional check converted in place.
-        {"RequiredCriticalTemperature", &CriticalTemperature, {{5.0, 75.0, 750.0, 1e5, true}, {5.0, 75.0, 750.0, 1e5, false, false, false}},
+        {"RequiredCriticalTemperature",
+         &CriticalTemperature,
+         {{5.0, 75.0, 750.0, 1e5, true}, {5.0, 75.0, 750.0, 1e5, false, false, false}},
          true},
-        {"RequiredCriticalPressure", &CriticalPressure, {{2e5, 1e6, 3e7, 1e9, true}, {2e5, 1e6, 3e7, 1e9, false, false, false}}, true},
+        {"RequiredCriticalPressure",
+         &CriticalPressure,
+         {{2e5, 1e6, 3e7, 1e9, true}, {2e5, 1e6, 3e7, 1e9, false, false, false}},
+         true},
         {"CoefficientA", &Coefficient<1>, {{-12, -10, -6, -5, false}}, true},
         {"CoefficientB", &Coefficient<2>, {{-6, -1, 3, 6, false}}, true},
         {"CoefficientC", &Coefficient<3>, {{-14, -8, 0, 9, false}}, true},
@@ -253,8 +262,8 @@ TEST_F(CheckPropertyDataSetsTest, OnlyInputLikeComponentSourcesAreChecked) {
         Int source;
         bool checked;
     };
-    for (const Case& c : {Case{1, true}, Case{2, true}, Case{6, true}, Case{-1, true}, Case{3, false},
-                          Case{4, false}, Case{5, false}, Case{7, false}, Case{-2, false}}) {
+    for (const Case& c : {Case{1, true}, Case{2, true}, Case{6, true}, Case{-1, true}, Case{3, false}, Case{4, false},
+                          Case{5, false}, Case{7, false}, Case{-2, false}}) {
         ClearMessageLog(status_);
         ResetStore(propertyWorkArrays());
         ResetStore(propertyInputStore());
@@ -295,7 +304,7 @@ TEST_F(CheckPropertyDataSetsTest, AnEquationWithoutCriticalTemperatureIsAnErrorB
     Component(kComponent);
     VapourPressureEquation(kComponent);
     W().ComponentCriticalTemperature(kComponent) = NotGivenReal;  // the optional check accepts it silently
-    W().SaturationTable(1, 7, kComponent) = NotGivenReal;          // optional beside the equation
+    W().SaturationTable(1, 7, kComponent) = NotGivenReal;         // optional beside the equation
     Check();
     EXPECT_EQ(status_(kRunErrors), 1);
     EXPECT_EQ(CountOf(msg::ItemRequiredButOmitted.number), 1);
@@ -478,13 +487,12 @@ TEST_F(LegacyDataSetCheckTest, AnInputSetWithoutTablesInAStreamWithComponentsIsG
 TEST_F(LegacyDataSetCheckTest, MissingPhaseDataIsAnErrorAtTheStreamsFirstLevelOnly) {
     struct Case {
         const char* label;
-        bool tables;      //!< the set lacking its curve has liquid and vapour tables
-        Int set;          //!< that set: 1 the stream's only level, 2 its second level
+        bool tables;       //!< the set lacking its curve has liquid and vapour tables
+        Int set;           //!< that set: 1 the stream's only level, 2 its second level
         const char* text;  //!< the phase data ERROR P10 names; none at a later level
     };
     for (const Case& c : {Case{"no T-h-x", true, 1, "T-h-xDATA EXPECTED."},
-                          Case{"nothing", false, 1, "L+VapDATA EXPECTED."},
-                          Case{"second level", true, 2, nullptr}}) {
+                          Case{"nothing", false, 1, "L+VapDATA EXPECTED."}, Case{"second level", true, 2, nullptr}}) {
         SCOPED_TRACE(c.label);
         ClearMessageLog(status_);
         ResetStore(propertyWorkArrays());
@@ -511,7 +519,7 @@ TEST_F(LegacyDataSetCheckTest, HeatLoadsWithAReferenceFlowBecomeSpecificEnthalpi
     W().HeatLoadReferenceFlow(kSet) = 2.0;  // [kg/s]
     LiquidRow(kSet, 1, 300.0);
     LiquidRow(kSet, 2, 320.0);
-    ThxPoint(kSet, 1, 300.0, 0.0, 0.0);        // heat loads [W]
+    ThxPoint(kSet, 1, 300.0, 0.0, 0.0);  // heat loads [W]
     ThxPoint(kSet, 2, 310.0, 83600.0, 0.0);
     ThxPoint(kSet, 3, 320.0, 167200.0, 0.0);
     Check();
@@ -571,8 +579,7 @@ constexpr EnthalpyStepCase kEnthalpyStepCases[] = {
     {"BritishAbsoluteKept", kUnitSystemBritishAbsolute, 0.0006, 3},
 };
 
-class EnthalpyStepTest : public LegacyDataSetCheckTest,
-                         public ::testing::WithParamInterface<EnthalpyStepCase> {};
+class EnthalpyStepTest : public LegacyDataSetCheckTest, public ::testing::WithParamInterface<EnthalpyStepCase> {};
 
 TEST_P(EnthalpyStepTest, CurvePointsCloserThanOneJoulePerKilogramAreRepeats) {
     const EnthalpyStepCase& c = GetParam();

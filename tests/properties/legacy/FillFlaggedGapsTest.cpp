@@ -26,8 +26,11 @@ TEST(FillFlaggedColumnGaps, FillsFromTheGivenNeighboursAtFlaggedPositionsOnly) {
         {"next fills every earlier gap", {1, 1, 1, 1}, {kMissing, kMissing, 5.0, 6.0}, {5.0, 5.0, 5.0, 6.0}, 2},
         // Second-liquid points 3 and 5, a value given at point 3 only: point 5
         // takes point 3's value, points 1, 2 and 4 are not second-liquid points.
-        {"second-liquid points 3 and 5", {0, 0, 1, 0, 1}, {kMissing, kMissing, 4100.0, kMissing, kMissing},
-         {kMissing, kMissing, 4100.0, kMissing, 4100.0}, 1},
+        {"second-liquid points 3 and 5",
+         {0, 0, 1, 0, 1},
+         {kMissing, kMissing, 4100.0, kMissing, kMissing},
+         {kMissing, kMissing, 4100.0, kMissing, 4100.0},
+         1},
         // Point 2's 9 is not a last given value: points 3 and 4 take point 1's.
         {"unflagged value is not remembered", {1, 0, 1, 1}, {5.0, 9.0, kMissing, kMissing}, {5.0, 9.0, 5.0, 5.0}, 2},
         {"nothing given", {1, 1}, {kMissing, kMissing}, {kMissing, kMissing}, 0},
@@ -55,8 +58,11 @@ TEST(FillFlaggedGapsLinearly, IsExactOnLinearDataAndLeavesOneSidedSingleNeighbou
         {"between 1 and 4", {1, 2, 3, 4}, {2.0, kMissing, kMissing, 11.0}, {2.0, 5.0, 8.0, 11.0}, 2},
         {"extended below 3 and 4", {1, 2, 3, 4}, {kMissing, kMissing, 8.0, 11.0}, {2.0, 5.0, 8.0, 11.0}, 2},
         {"extended above 1 and 2", {1, 2, 3, 4}, {2.0, 5.0, kMissing, kMissing}, {2.0, 5.0, 8.0, 11.0}, 2},
-        {"one given value stays alone", {1, 2, 3, 4}, {kMissing, kMissing, 8.0, kMissing},
-         {kMissing, kMissing, 8.0, kMissing}, 0},
+        {"one given value stays alone",
+         {1, 2, 3, 4},
+         {kMissing, kMissing, 8.0, kMissing},
+         {kMissing, kMissing, 8.0, kMissing},
+         0},
         {"equal x between: the lower neighbour", {1, 3, 1}, {4.0, kMissing, 9.0}, {4.0, 4.0, 9.0}, 1},
         {"equal x above: the farther point", {1, 2, 2}, {kMissing, 6.0, 9.0}, {9.0, 6.0, 9.0}, 1},
         {"equal x below: the nearer point", {1, 1, 2}, {4.0, 6.0, kMissing}, {4.0, 6.0, 6.0}, 1},

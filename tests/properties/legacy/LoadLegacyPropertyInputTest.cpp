@@ -120,9 +120,9 @@ public:
 struct TakeCase {
     const char* label;
     Int streamCount;
-    Int set3Stream;     //!< the stream set 3 gets (0: passed over or rejected)
-    Int errors;         //!< the missing stream number of set 3 is an error when it is taken
-    Int appendedSets;   //!< sets appended for streams named by no set
+    Int set3Stream;    //!< the stream set 3 gets (0: passed over or rejected)
+    Int errors;        //!< the missing stream number of set 3 is an error when it is taken
+    Int appendedSets;  //!< sets appended for streams named by no set
 };
 
 class LegacyLoaderTaking : public LegacyLoaderTest, public ::testing::WithParamInterface<TakeCase> {};
@@ -239,8 +239,8 @@ TEST_P(LegacyLoaderDataSource, IsStoredInItsLegacyCoding) {
     EXPECT_EQ(w_.SetStreamDataSource(1), c.stored);
     EXPECT_EQ(w_.BankCopyFlag(1), c.bankCopy);
     EXPECT_EQ(w_.Zak40Request(1), c.stored < 3 ? 0 : 1);
-    const std::array<Int, 4> digits{w_.DataSetOutputCode(1, 1), w_.DataSetOutputCode(2, 1),
-                                    w_.DataSetOutputCode(3, 1), w_.DataSetOutputCode(4, 1)};
+    const std::array<Int, 4> digits{w_.DataSetOutputCode(1, 1), w_.DataSetOutputCode(2, 1), w_.DataSetOutputCode(3, 1),
+                                    w_.DataSetOutputCode(4, 1)};
     EXPECT_EQ(digits, (std::array<Int, 4>{1, 2, 0, 3}));
     EXPECT_EQ(w_.SetComponentCount(1), 2);
     EXPECT_EQ(status_(kRunErrors), 0);
@@ -347,8 +347,7 @@ class LegacyLoaderInteractions : public LegacyLoaderTest, public ::testing::With
 TEST_P(LegacyLoaderInteractions, AreStoredBothWaysWithAZeroDiagonal) {
     const InteractionCase& c = GetParam();
     DataSet(1, 1.0, 5.0);
-    for (Int set = 1; set <= 5; ++set)
-        Entry(set, 1, {1.0, static_cast<Real>(set), 2.0, 1.0, 100.0 + set, 0.2});
+    for (Int set = 1; set <= 5; ++set) Entry(set, 1, {1.0, static_cast<Real>(set), 2.0, 1.0, 100.0 + set, 0.2});
     p_.InteractionRowCount = 1;
     p_.InteractionRowSet(1) = 2;
     for (Int i = 1; i <= 6; ++i) p_.InteractionRows(i, 1) = c.line441[static_cast<std::size_t>(i - 1)];
@@ -362,15 +361,14 @@ TEST_P(LegacyLoaderInteractions, AreStoredBothWaysWithAZeroDiagonal) {
             EXPECT_EQ(w_.InteractionParameters(i, j), w_.InteractionParameters(j, i)) << i << "," << j;
 }
 
-INSTANTIATE_TEST_SUITE_P(Partners, LegacyLoaderInteractions,
-                         ::testing::ValuesIn(std::vector<InteractionCase>{
-                             {"SetNamedDirectly", {-5.0, 0.1, NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal},
-                              5, 0.1},
-                             {"SetByBankCode", {104.0, -0.05, NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal},
-                              4, -0.05},
-                             {"SecondPair", {-5.0, 0.1, -3.0, 0.02, NotGivenReal, NotGivenReal}, 3, 0.02},
-                         }),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(
+    Partners, LegacyLoaderInteractions,
+    ::testing::ValuesIn(std::vector<InteractionCase>{
+        {"SetNamedDirectly", {-5.0, 0.1, NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal}, 5, 0.1},
+        {"SetByBankCode", {104.0, -0.05, NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal}, 4, -0.05},
+        {"SecondPair", {-5.0, 0.1, -3.0, 0.02, NotGivenReal, NotGivenReal}, 3, 0.02},
+    }),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(LegacyLoaderTest, NamesAndComponentCountComeFromTheComponentSets) {
     DataSet(1, 1.0, 5.0);
@@ -383,7 +381,9 @@ TEST_F(LegacyLoaderTest, NamesAndComponentCountComeFromTheComponentSets) {
     }
     Load(1);
     EXPECT_EQ(p_.StreamDataSetNames(1).view(), "METHAN/ETHANE/PROPAN");
-    EXPECT_EQ(p_.StreamDataSetTitles(1).view(), "METHAN/ETHANE/PROPAN" "KEEP THIS TAIL      ");
+    EXPECT_EQ(p_.StreamDataSetTitles(1).view(),
+              "METHAN/ETHANE/PROPAN"
+              "KEEP THIS TAIL      ");
     EXPECT_EQ(w_.SetComponentCount(1), 4);
 }
 
@@ -393,7 +393,7 @@ struct MessageCase {
     const char* label;
     void (*arrange)(LegacyLoaderTest&);
     Int engineNumber;
-    Int pNumber;     //!< first integer of the logged message
+    Int pNumber;  //!< first integer of the logged message
     Int count;
 };
 
@@ -469,21 +469,20 @@ void UnknownBuiltinComponent(LegacyLoaderTest& t) {
     f.p_.ComponentDataSetNames(1) = FixedText<20>("UNOBTAINIUM");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LegacyLoaderMessages,
-    ::testing::ValuesIn(std::vector<MessageCase>{
-        {"P7SingleComponentInAStreamWithComponents", StreamWithTwoComponentSetsAndASingleComponentSet,
-         kPackageWarning, 7, 1},
-        {"P5TwentyFirstComponentSet", TwentyTwoComponentSets, kPackageWarning, 5, 2},
-        {"P52OnePhaseOnly", TwoPhaseSetWithLiquidDataOnly, kStreamPhaseReset, 1, 1},
-        {"P32StreamSetWithoutQudab", QudabStreamSet, kPackageError, 32, 1},
-        {"P41StreamSetWithoutDaps", DapsStreamSetWithoutDaps, kPackageError, 41, 1},
-        {"P41WarningNonDapsComponent", DapsStreamSetWithNonDapsComponent, kPackageWarning, 41, 1},
-        {"P42ComponentSetWithoutDaps", DapsComponentWithoutDaps, kPackageError, 42, 1},
-        {"P32ComponentSetWithoutZak40", BuiltinComponentWithoutZak40, kPackageError, 32, 1},
-        {"P14ComponentNameNotBuiltin", UnknownBuiltinComponent, kPackageError, 14, 1},
-    }),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, LegacyLoaderMessages,
+                         ::testing::ValuesIn(std::vector<MessageCase>{
+                             {"P7SingleComponentInAStreamWithComponents",
+                              StreamWithTwoComponentSetsAndASingleComponentSet, kPackageWarning, 7, 1},
+                             {"P5TwentyFirstComponentSet", TwentyTwoComponentSets, kPackageWarning, 5, 2},
+                             {"P52OnePhaseOnly", TwoPhaseSetWithLiquidDataOnly, kStreamPhaseReset, 1, 1},
+                             {"P32StreamSetWithoutQudab", QudabStreamSet, kPackageError, 32, 1},
+                             {"P41StreamSetWithoutDaps", DapsStreamSetWithoutDaps, kPackageError, 41, 1},
+                             {"P41WarningNonDapsComponent", DapsStreamSetWithNonDapsComponent, kPackageWarning, 41, 1},
+                             {"P42ComponentSetWithoutDaps", DapsComponentWithoutDaps, kPackageError, 42, 1},
+                             {"P32ComponentSetWithoutZak40", BuiltinComponentWithoutZak40, kPackageError, 32, 1},
+                             {"P14ComponentNameNotBuiltin", UnknownBuiltinComponent, kPackageError, 14, 1},
+                         }),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(LegacyLoaderTest, MessageConsequences) {
     // P5: the 21st and 22nd component sets are not appended.
@@ -532,7 +531,7 @@ TEST_F(LegacyLoaderTest, AStreamSetFoundInTheBankTakesItsLinesAndName) {
     EXPECT_EQ(p_.StreamDataSetNames(1), FixedText<20>("NITROGEN 10 BAR"));
     EXPECT_EQ(p_.StreamDataSetTitles(1).sub(1, 20), "NITROGEN 10 BAR     ");
     EXPECT_NEAR(w_.LevelPressure(1), 1.0e6, 1e-6);  // 303.1 of the bank entry, 10 bar
-    EXPECT_EQ(w_.StreamMolecularWeight(1), 28.0);     // the run's own value kept
+    EXPECT_EQ(w_.StreamMolecularWeight(1), 28.0);   // the run's own value kept
     EXPECT_EQ(w_.Curves(1).LevelPointCount, 6);
 }
 

@@ -25,13 +25,13 @@ namespace {
 using Curve = PropertyWorkArrays::ThxCurve;
 
 // Engine numbers of the messages the preparation logs.
-constexpr Int kNoPropertyData = 801;      // ERROR P10
-constexpr Int kPressureLevelsMixed = 803; // ERROR P51
-constexpr Int kEnthalpiesMissing = 811;   // WARNING P16
-constexpr Int kWeightsMissing = 812;      // WARNING P17
+constexpr Int kNoPropertyData = 801;       // ERROR P10
+constexpr Int kPressureLevelsMixed = 803;  // ERROR P51
+constexpr Int kEnthalpiesMissing = 811;    // WARNING P16
+constexpr Int kWeightsMissing = 812;       // WARNING P17
 constexpr Int kPointMoved = 829;
-constexpr Int kPackageError = 831;        // any other ERROR P; its P number first
-constexpr Int kPackageWarning = 832;      // any other WARNING P; its P number first
+constexpr Int kPackageError = 831;    // any other ERROR P; its P number first
+constexpr Int kPackageWarning = 832;  // any other WARNING P; its P number first
 
 constexpr Real kPressure_Pa = 1.0e5;
 
@@ -83,10 +83,8 @@ void GiveComponents(Int s, const std::vector<Int>& phases, const std::vector<Rea
 
 //! Cases print as their labels.
 template <class Case>
-    requires requires(const Case& c) { c.label; }
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.label;
-}
+requires requires(const Case& c) { c.label; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
 
 class PrepareTest : public ::testing::Test {
 protected:
@@ -142,20 +140,32 @@ protected:
 struct SharpeningCase {
     const char* label;
     Point points[3];
-    Int anchor;              // the neighbour whose interval the point moves along
-    Real qualityChange;      // xq on the bubble side, 1 - xq on the dew side
+    Int anchor;          // the neighbour whose interval the point moves along
+    Real qualityChange;  // xq on the bubble side, 1 - xq on the dew side
     Real newQuality;
-    Real newT_K;             // T(k) - xq/s2, or T(k) + (1 - xq)/s1
+    Real newT_K;  // T(k) - xq/s2, or T(k) + (1 - xq)/s1
     Int bubble;
     Int dew;
 };
 
 // h = 1000 (T - 300) J/kg: the moved point must stay on that straight line.
 const SharpeningCase kSharpeningCases[] = {
-    {"BubbleSide", {{300.0, 0.0, 0.0}, {301.0, 1000.0, 0.0005}, {303.0, 3000.0, 0.02}}, 3, 0.0005, 0.0,
-     301.0 - 0.0005 / ((0.02 - 0.0005) / 2.0), 2, 0},
-    {"DewSide", {{300.0, 0.0, 0.98}, {302.0, 2000.0, 0.9995}, {303.0, 3000.0, 1.0}}, 1, 0.0005, 1.0,
-     302.0 + 0.0005 / ((0.9995 - 0.98) / 2.0), 0, 2},
+    {"BubbleSide",
+     {{300.0, 0.0, 0.0}, {301.0, 1000.0, 0.0005}, {303.0, 3000.0, 0.02}},
+     3,
+     0.0005,
+     0.0,
+     301.0 - 0.0005 / ((0.02 - 0.0005) / 2.0),
+     2,
+     0},
+    {"DewSide",
+     {{300.0, 0.0, 0.98}, {302.0, 2000.0, 0.9995}, {303.0, 3000.0, 1.0}},
+     1,
+     0.0005,
+     1.0,
+     302.0 + 0.0005 / ((0.9995 - 0.98) / 2.0),
+     0,
+     2},
 };
 
 class SharpeningTest : public PrepareTest, public ::testing::WithParamInterface<SharpeningCase> {};
@@ -194,10 +204,10 @@ INSTANTIATE_TEST_SUITE_P(Sides, SharpeningTest, ::testing::ValuesIn(kSharpeningC
 struct MessageCase {
     const char* label;
     void (*give)(IntArray1<20>& basis, RealArray2<20, 20>& feed);
-    Int number;                // engine number of the one message expected
+    Int number;  // engine number of the one message expected
     std::array<Int, 3> integers;
-    Int phase;                 // the set's phase afterwards
-    bool normalised;           // the composition was normalised
+    Int phase;        // the set's phase afterwards
+    bool normalised;  // the composition was normalised
 };
 
 // Stream 1 owns set 1, described by components at positions 1 and 2 fed 1 mole each.
@@ -214,37 +224,56 @@ void FeedEach(RealArray2<20, 20>& feed, Int n) {
 const MessageCase kMessageCases[] = {
     {"NoFirstSetIsP10Stre", [](IntArray1<20>&, RealArray2<20, 20>&) {}, kNoPropertyData, {1, 2, 0}, kLiquid, false},
     {"NoComponentIsP10Comp",
-     [](IntArray1<20>&, RealArray2<20, 20>&) {
-         ComponentStream({});
-     },
-     kNoPropertyData, {1, 2, 0}, kTwoPhase, false},
+     [](IntArray1<20>&, RealArray2<20, 20>&) { ComponentStream({}); },
+     kNoPropertyData,
+     {1, 2, 0},
+     kTwoPhase,
+     false},
     {"OnlyNonCondensingIsVapourWithWarningP51",
      [](IntArray1<20>&, RealArray2<20, 20>& feed) {
          ComponentStream({1, 1});
          FeedEach(feed, 2);
      },
-     kPackageWarning, {51, 1, kVapour}, kVapour, true},
+     kPackageWarning,
+     {51, 1, kVapour},
+     kVapour,
+     true},
     {"OnlyLiquidOnlyIsLiquid",
      [](IntArray1<20>&, RealArray2<20, 20>& feed) {
          ComponentStream({0, 0});
          FeedEach(feed, 2);
      },
-     kPackageWarning, {51, 1, kLiquid}, kLiquid, true},
+     kPackageWarning,
+     {51, 1, kLiquid},
+     kLiquid,
+     true},
     {"LiquidOnlyWithTwoPhaseIsP13NamingTheHighest",
      [](IntArray1<20>&, RealArray2<20, 20>& feed) {
          ComponentStream({0, 2, 0});
          FeedEach(feed, 3);
      },
-     kPackageError, {13, 3, 1}, kTwoPhase, false},
+     kPackageError,
+     {13, 3, 1},
+     kTwoPhase,
+     false},
     {"FeedWithoutComponentIsP11",
      [](IntArray1<20>&, RealArray2<20, 20>& feed) {
          ComponentStream({2, 2});
          FeedEach(feed, 2);
          feed(5, 1) = 0.5;
      },
-     kPackageError, {11, 5, 1}, kTwoPhase, false},
-    {"AllFeedsZeroIsP15", [](IntArray1<20>&, RealArray2<20, 20>&) { ComponentStream({2, 2}); }, kPackageError,
-     {15, 1, 0}, kTwoPhase, false},
+     kPackageError,
+     {11, 5, 1},
+     kTwoPhase,
+     false},
+    {"AllFeedsZeroIsP15",
+     [](IntArray1<20>&, RealArray2<20, 20>&) {
+         ComponentStream({2, 2});
+     },
+     kPackageError,
+     {15, 1, 0},
+     kTwoPhase,
+     false},
 };
 
 class MessageTest : public PrepareTest, public ::testing::WithParamInterface<MessageCase> {};
@@ -255,7 +284,8 @@ TEST_P(MessageTest, LogsItsMessageAndGoesOnAsTheMessageSays) {
     const auto before = std::make_unique<PropertyWorkArrays>(W());
     Prepare(1, 1);
     ASSERT_EQ(LoggedNumbers(), std::vector<Int>{c.number});
-    for (Int i = 1; i <= 3; ++i) EXPECT_EQ(messageLog.integerParameters(i, 1), c.integers[static_cast<std::size_t>(i - 1)]);
+    for (Int i = 1; i <= 3; ++i)
+        EXPECT_EQ(messageLog.integerParameters(i, 1), c.integers[static_cast<std::size_t>(i - 1)]);
     EXPECT_EQ(W().SetPhaseIndicator(1), c.phase);
     EXPECT_EQ(IsValueGiven(W().StreamMoleFractions(1, 1)), c.normalised);
     if (W().StreamLevelRange(1, 1) == 0) {
@@ -289,7 +319,7 @@ TEST_F(PrepareTest, TwoStreamsStartingAtOneSetIsErrorP51AndLeavesThePressureDepe
 struct CompositionCase {
     const char* label;
     Int basis;
-    std::vector<Real> feed;        // by position; or the stored mole fractions for basis -1
+    std::vector<Real> feed;  // by position; or the stored mole fractions for basis -1
     std::vector<Real> weights;
     std::vector<Real> massFractions;
     std::vector<Real> moleFractions;
@@ -376,7 +406,6 @@ TEST_F(PrepareTest, SecondLiquidOfAFullCurveIsSortedOverTheTablesTwentyFourRows)
     EXPECT_EQ(W().Curves(1).LevelPointCount, 26);
 }
 
-
 TEST_F(PrepareTest, RejectedRowsLeaveTheCountWithTheirTemperaturesRestored) {
     GiveSets(1, 1, 1, kInputSource, kLiquid);
     GiveLiquidRows(1, {300.0, 310.0, 320.0, 10330.0, 10340.0});
@@ -429,9 +458,9 @@ TEST_F(PrepareTest, FallingHeatLoadsAreNegatedIntoRisingEnthalpy) {
 
 struct OrderCase {
     const char* label;
-    Point third;       // the third of four points
-    bool prepared;     // false: the preparation ends there
-    Real third_K;      // its temperature afterwards
+    Point third;    // the third of four points
+    bool prepared;  // false: the preparation ends there
+    Real third_K;   // its temperature afterwards
 };
 
 const OrderCase kOrderCases[] = {
@@ -479,8 +508,8 @@ TEST_F(PrepareTest, LiquidSetWithoutCurveGetsItsThreeRowsSubdividedIntoSevenPoin
 
 TEST_F(PrepareTest, QualitiesBetweenGivenPointsAreInterpolatedInEnthalpy) {
     GiveSets(1, 1, 1, kInputSource, kTwoPhase);
-    GiveCurve(1, {{300.0, 0.0, 0.0}, {310.0, 1000.0, NotGivenReal}, {320.0, 3000.0, NotGivenReal},
-                  {330.0, 4000.0, 0.8}});
+    GiveCurve(1,
+              {{300.0, 0.0, 0.0}, {310.0, 1000.0, NotGivenReal}, {320.0, 3000.0, NotGivenReal}, {330.0, 4000.0, 0.8}});
     Prepare(1, 1);
     const Curve& curve = W().Curves(1);
     EXPECT_NEAR(curve.Quality(2), 0.2, 1e-12);
@@ -502,9 +531,9 @@ TEST_F(PrepareTest, SinglePointOfThxCodeThreeNearTheBubbleIsTheBubblePoint) {
 struct WeightCase {
     const char* label;
     Int phase;
-    Int lastVapourSet;   // word 6 of the level range; 0 defaults to the last set
-    bool vapourRow;      // one vapour row at 400 K, 1 kg/m3
-    Real expected;       // the stream's molecular weight and every point's
+    Int lastVapourSet;  // word 6 of the level range; 0 defaults to the last set
+    bool vapourRow;     // one vapour row at 400 K, 1 kg/m3
+    Real expected;      // the stream's molecular weight and every point's
 };
 
 const WeightCase kWeightCases[] = {
@@ -612,8 +641,8 @@ protected:
         curve.PointCount = 3;
         for (Int k = 1; k <= 3; ++k) {
             const Real v = static_cast<Real>(k);
-            RealArray1<26>* columns[] = {&curve.PointTemperature,     &curve.LiquidEnthalpy,
-                                         &curve.VapourEnthalpy,       &curve.VapourMoleFraction,
+            RealArray1<26>* columns[] = {&curve.PointTemperature,      &curve.LiquidEnthalpy,
+                                         &curve.VapourEnthalpy,        &curve.VapourMoleFraction,
                                          &curve.LiquidMolecularWeight, &curve.VapourMolecularWeight};
             Real offset = 0.0;
             for (RealArray1<26>* column : columns) (*column)(k) = v + (offset += 10.0);
@@ -626,8 +655,7 @@ protected:
     }
     void Reorder(IntArray1<26>& permutation) {
         RealArray1<26> secondLiquid{FillWith, NotGivenReal};
-        ReorderThxPointsAndCheckPhaseData(context_, 1, 1, 1, permutation, W().Curves(1).Quality, secondLiquid,
-                                          status_);
+        ReorderThxPointsAndCheckPhaseData(context_, 1, 1, 1, permutation, W().Curves(1).Quality, secondLiquid, status_);
     }
 };
 

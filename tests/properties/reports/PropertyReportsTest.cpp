@@ -151,9 +151,9 @@ void BuildWaterSet(Int digit) {
     w.StreamMolecularWeight(kWater) = 18.015;
     w.MolecularWeightSource(1) = 1;
     In().StreamDataSetTitles(1) = "Water condensing";
-    fixtures::StorePhaseTable(1, fixtures::PhaseTable::Liquid,
-                              {{300.0, 1000.0, 4186.8, 855.0e-6, 0.613, 71.7e-3},
-                               {373.124, 958.4, 4216.6, 282.0e-6, 0.679, 58.9e-3}});
+    fixtures::StorePhaseTable(
+        1, fixtures::PhaseTable::Liquid,
+        {{300.0, 1000.0, 4186.8, 855.0e-6, 0.613, 71.7e-3}, {373.124, 958.4, 4216.6, 282.0e-6, 0.679, 58.9e-3}});
     fixtures::StorePhaseTable(1, fixtures::PhaseTable::Vapour, {{373.124, 0.5977, 2077.4, 12.27e-6, 0.0251}});
     const PropertyWorkArrays::ThxCurve& cv = w.Curves(1);
     for (Int j = 1; j <= cv.LevelPointCount; ++j) {
@@ -286,8 +286,15 @@ void StoreMethane(Int points) {
     w.SaturationPointCount(c) = points;
     for (Int i = 1; i <= points; ++i) {
         const Real T = 100.0 + 5.0 * static_cast<Real>(i);
-        const Real values[9] = {T, 440.0 - 2.0 * i, 3400.0 + 20.0 * i, 1.2e-4, 0.19, 15.0e-3,
-                                2.0e4 * static_cast<Real>(i * i), 5.1e5 - 3.0e3 * i, 8.0e5 + 1.0e3 * i};
+        const Real values[9] = {T,
+                                440.0 - 2.0 * i,
+                                3400.0 + 20.0 * i,
+                                1.2e-4,
+                                0.19,
+                                15.0e-3,
+                                2.0e4 * static_cast<Real>(i * i),
+                                5.1e5 - 3.0e3 * i,
+                                8.0e5 + 1.0e3 * i};
         for (Int col = 1; col <= 9; ++col) w.SaturationTable(i, col, c) = values[col - 1];
     }
     w.IdealGasPointCount(c) = 3;
@@ -338,48 +345,68 @@ const GoldenCase kGoldenCases[] = {
     {"CompositionsSeparateBubbleLine",
      [](PropertyPrintContext& context) {
          StoreAirStream(3, 4);
-         StoreFlash({1.0e5, {78.0, 79.0, 80.0, 81.0}, {0.1, 0.4, 0.7, 1.0}, {0.7, 0.6, 0.5, 0.4},
-                     {0.9, 0.85, 0.8, 0.79}, 0, 4, 77.5, 81.0},
+         StoreFlash({1.0e5,
+                     {78.0, 79.0, 80.0, 81.0},
+                     {0.1, 0.4, 0.7, 1.0},
+                     {0.7, 0.6, 0.5, 0.4},
+                     {0.9, 0.85, 0.8, 0.79},
+                     0,
+                     4,
+                     77.5,
+                     81.0},
                     3, 4);
          PrintPhaseCompositions(context, 3, 2, 3, 4);
      }},
     {"CompositionsBubbleOnCurve",
      [](PropertyPrintContext& context) {
          StoreAirStream(3, 4);
-         StoreFlash({1.0e5, {77.0, 78.0, 80.0, 82.0, 90.0}, {0.0, 0.3, 0.7, 1.0, 1.0}, {0.79, 0.65, 0.5, 0.4, 0.4},
-                     {0.9, 0.85, 0.8, 0.79, 0.79}, 1, 4, 77.0, 82.0},
+         StoreFlash({1.0e5,
+                     {77.0, 78.0, 80.0, 82.0, 90.0},
+                     {0.0, 0.3, 0.7, 1.0, 1.0},
+                     {0.79, 0.65, 0.5, 0.4, 0.4},
+                     {0.9, 0.85, 0.8, 0.79, 0.79},
+                     1,
+                     4,
+                     77.0,
+                     82.0},
                     3, 4);
          PrintPhaseCompositions(context, 3, 2, 3, 4);
      }},
     {"CompositionsSeparateDewLine",
      [](PropertyPrintContext& context) {
          StoreAirStream(3, 4);
-         StoreFlash({1.0e5, {77.5, 79.0, 80.0}, {0.0, 0.4, 0.7}, {0.79, 0.6, 0.5}, {0.9, 0.85, 0.8}, 1, 0, 77.5,
-                     81.0},
+         StoreFlash({1.0e5, {77.5, 79.0, 80.0}, {0.0, 0.4, 0.7}, {0.79, 0.6, 0.5}, {0.9, 0.85, 0.8}, 1, 0, 77.5, 81.0},
                     3, 4);
          PrintPhaseCompositions(context, 3, 2, 3, 4);
      }},
     {"CompositionsLiquidOnly",
      [](PropertyPrintContext& context) {
          StoreAirStream(3, 4);
-         StoreFlash({1.0e6, {60.0, 65.0, 70.0}, {0.0, 0.0, 0.0}, {0.79, 0.79, 0.79}, {0.95, 0.95, 0.95}, 0, 0, 0.0,
-                     0.0},
-                    3, 4);
+         StoreFlash(
+             {1.0e6, {60.0, 65.0, 70.0}, {0.0, 0.0, 0.0}, {0.79, 0.79, 0.79}, {0.95, 0.95, 0.95}, 0, 0, 0.0, 0.0}, 3,
+             4);
          PrintPhaseCompositions(context, 1, 2, 3, 4);
      }},
     {"CompositionsVapourOnlyScratch",
      [](PropertyPrintContext& context) {
          StoreAirStream(3, 4);
-         StoreFlash({1.0e5, {200.0, 250.0, 300.0}, {1.0, 1.0, 1.0}, {0.5, 0.5, 0.5}, {0.79, 0.79, 0.79}, 0, 0,
-                     0.0, 0.0},
-                    3, 4);
+         StoreFlash(
+             {1.0e5, {200.0, 250.0, 300.0}, {1.0, 1.0, 1.0}, {0.5, 0.5, 0.5}, {0.79, 0.79, 0.79}, 0, 0, 0.0, 0.0}, 3,
+             4);
          PrintPhaseCompositions(context, 2, 2, 3, 4);
      }},
     {"CompositionsSingleComponent",
      [](PropertyPrintContext& context) {
          StoreAirStream(3, 3);
-         StoreFlash({101325.0, {70.0, 77.35, 77.35, 90.0}, {0.0, 0.0, 1.0, 1.0}, {1.0, 1.0, 1.0, 1.0},
-                     {1.0, 1.0, 1.0, 1.0}, 2, 3, 77.35, 77.35},
+         StoreFlash({101325.0,
+                     {70.0, 77.35, 77.35, 90.0},
+                     {0.0, 0.0, 1.0, 1.0},
+                     {1.0, 1.0, 1.0, 1.0},
+                     {1.0, 1.0, 1.0, 1.0},
+                     2,
+                     3,
+                     77.35,
+                     77.35},
                     3, 3);
          PrintPhaseCompositions(context, 3, 2, 3, 3);
      }},
@@ -416,7 +443,6 @@ const GoldenCase kGoldenCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Reports, PropertyReportGolden, ::testing::ValuesIn(kGoldenCases),
                          [](const auto& info) { return std::string(info.param.label); });
-
 
 // -- stream data set ---------------------------------------------------------
 
@@ -492,13 +518,17 @@ TEST_F(PropertyReportTest, CompositionOfComponentSetsSevenAndEightStartsWithTheH
 TEST_F(PropertyReportTest, LiquidRowsWidenTheViscosityFieldAndEndEarlyWithoutSurfaceTension) {
     BuildWaterSet(1);
     fixtures::StorePhaseTable(1, fixtures::PhaseTable::Liquid,
-                              {{300.0, 1200.0, 2000.0, 1.5, 0.2, 0.03}, {310.0, 1250.0, 2000.0, 2000.0, 0.2, 0.03},
+                              {{300.0, 1200.0, 2000.0, 1.5, 0.2, 0.03},
+                               {310.0, 1250.0, 2000.0, 2000.0, 0.2, 0.03},
                                {320.0, 1100.0, 2000.0, 0.5, 0.2, NotGivenReal}});
     PrintStreamDataSet(context_, 0, kReportPrinted, 1, 0);
     const Lines lines = Main();
-    EXPECT_EQ(LineStarting(lines, "            26.85"), "            26.85     1200.0      2.000    1500.00     0.2000     30.000");
-    EXPECT_EQ(LineStarting(lines, "            36.85"), "            36.85     1250.0      2.000   2000000.     0.2000     30.000");
-    EXPECT_EQ(LineStarting(lines, "            46.85"), "            46.85     1100.0      2.000   500.0000     0.2000");
+    EXPECT_EQ(LineStarting(lines, "            26.85"),
+              "            26.85     1200.0      2.000    1500.00     0.2000     30.000");
+    EXPECT_EQ(LineStarting(lines, "            36.85"),
+              "            36.85     1250.0      2.000   2000000.     0.2000     30.000");
+    EXPECT_EQ(LineStarting(lines, "            46.85"),
+              "            46.85     1100.0      2.000   500.0000     0.2000");
 }
 
 //! The T-h-x rows of a report: from the line after the unit line with "T(H)"
@@ -597,7 +627,7 @@ TEST_F(PropertyReportTest, BritishUnitsPrintTheNistReferenceValues) {
     PrintStreamDataSet(context_, 0, kReportPrinted, 1, 0);
     const Lines lines = Main();
     const std::string row = lines[LineIndexAfter(lines, "  **LIQUID DATA") + 3];
-    EXPECT_EQ(row.substr(10, 7), " 212.00");   // 373.15 K
+    EXPECT_EQ(row.substr(10, 7), " 212.00");    // 373.15 K
     EXPECT_EQ(row.substr(19, 9), "     62.4");  // 1000 kg/m3
     EXPECT_EQ(row.substr(30, 9), "    1.000");  // 4186.8 J/(kg K)
     const std::string title = LineStarting(lines, "  *** STREAM");
@@ -616,7 +646,7 @@ TEST_F(PropertyReportTest, WaterLatentHeatAtOneAtmosphereIsTheSteamTableValueInB
     ASSERT_GE(rows.size(), 5u);
     EXPECT_NEAR(NumberAt(rows[3], 42, 9), 970.1, 0.05);  // the bubble point's effective latent heat
     EXPECT_NEAR(NumberAt(rows[4], 19, 9) - NumberAt(rows[3], 19, 9), 970.1, 0.05);  // hg - hf
-    EXPECT_NEAR(NumberAt(rows[3], 11, 7), 211.95, 0.005);  // IAPWS-IF97: 373.1243 K = 211.95 F
+    EXPECT_NEAR(NumberAt(rows[3], 11, 7), 211.95, 0.005);                           // IAPWS-IF97: 373.1243 K = 211.95 F
 }
 
 // -- phase compositions ------------------------------------------------------
@@ -653,8 +683,12 @@ TEST_F(PropertyReportTest, PhaseCompositionSelectorsKeepPagesAndTheRuleOnTheMain
         const Lines scratch = Scratch();
         EXPECT_EQ(!main.empty(), c.main);
         EXPECT_EQ(!scratch.empty(), c.scratch);
-        if (c.main) { EXPECT_EQ(main.back(), kReportRule); }
-        if (c.scratch) { EXPECT_NE(scratch.back(), kReportRule); }
+        if (c.main) {
+            EXPECT_EQ(main.back(), kReportRule);
+        }
+        if (c.scratch) {
+            EXPECT_NE(scratch.back(), kReportRule);
+        }
         EXPECT_EQ(context_(kContextLineCount) != kStartLine, c.main);
         std::filesystem::remove(main_);
         std::filesystem::remove(scratch_);
@@ -669,14 +703,20 @@ TEST_F(PropertyReportTest, SingleComponentCurvesPrintOneStatementInTheirUnit) {
         const char* statement;
     };
     const Case cases[] = {
-        {"liquid", kSI, {1.0e6, {60.0, 70.0}, {0.0, 0.0}, {1.0, 1.0}, {1.0, 1.0}, 0, 0, 0.0, 0.0},
+        {"liquid",
+         kSI,
+         {1.0e6, {60.0, 70.0}, {0.0, 0.0}, {1.0, 1.0}, {1.0, 1.0}, 0, 0, 0.0, 0.0},
          "  *** SINGLE COMPONENT  -  LIQUID "},
-        {"vapour", kSI, {1.0e5, {200.0, 300.0}, {1.0, 1.0}, {1.0, 1.0}, {1.0, 1.0}, 0, 0, 0.0, 0.0},
+        {"vapour",
+         kSI,
+         {1.0e5, {200.0, 300.0}, {1.0, 1.0}, {1.0, 1.0}, {1.0, 1.0}, 0, 0, 0.0, 0.0},
          "  *** SINGLE COMPONENT  -  VAPOUR "},
-        {"boiling, separate bubble point", kSI,
+        {"boiling, separate bubble point",
+         kSI,
          {101325.0, {77.35, 90.0}, {1.0, 1.0}, {1.0, 1.0}, {1.0, 1.0}, 0, 1, 77.35, 77.35},
          "  *** SINGLE COMPONENT  -  BOILING POINT -195.80 (C)  "},
-        {"boiling on the curve, rankine", kBritishWithoutOffset,
+        {"boiling on the curve, rankine",
+         kBritishWithoutOffset,
          {101325.0, {70.0, 77.35, 77.35}, {0.0, 0.0, 1.0}, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, 2, 3, 77.35, 77.35},
          "  *** SINGLE COMPONENT  -  BOILING POINT  139.23 (R)  "},
     };
@@ -724,17 +764,17 @@ TEST_F(PropertyReportTest, ComponentDataSourceLinesAndPetroleumFractions) {
         Int source;
         Int code;
         const char* obtained;  //!< the line after the title, "" none
-        std::size_t column;  //!< the data-source line's first column, less one
+        std::size_t column;    //!< the data-source line's first column, less one
         const char* sourceLine;
         bool petroleum;
     };
     const Case cases[] = {
-        {"user bank", 2, 12, "      OBTAINED FROM USER DATA BANK FOR CH4 BANK            ",
-         70, "    DATA SOURCE =2: PROPERTIES FROM USER DATA BANK", false},
-        {"user bank petroleum fraction", 2, 9999, "      OBTAINED FROM USER DATA BANK FOR CH4 BANK            ",
-         70, "    DATA SOURCE =2: PROPERTIES FROM USER DATA BANK", true},
-        {"DAPS petroleum fraction", 4, 9999, "          OBTAINED USING DAPS DATA FOR CH4 BANK            ",
-         65, "  DATA SOURCE =4: PROPS. FROM  DAPS  PET. FRACTION PACK", false},
+        {"user bank", 2, 12, "      OBTAINED FROM USER DATA BANK FOR CH4 BANK            ", 70,
+         "    DATA SOURCE =2: PROPERTIES FROM USER DATA BANK", false},
+        {"user bank petroleum fraction", 2, 9999, "      OBTAINED FROM USER DATA BANK FOR CH4 BANK            ", 70,
+         "    DATA SOURCE =2: PROPERTIES FROM USER DATA BANK", true},
+        {"DAPS petroleum fraction", 4, 9999, "          OBTAINED USING DAPS DATA FOR CH4 BANK            ", 65,
+         "  DATA SOURCE =4: PROPS. FROM  DAPS  PET. FRACTION PACK", false},
         {"DAPS special pack", 5, 12, "", 70, " DATA SOURCE =5: PROPERTIES FROM DAPS SPECIAL PACK", false},
     };
     for (const Case& c : cases) {
@@ -751,7 +791,9 @@ TEST_F(PropertyReportTest, ComponentDataSourceLinesAndPetroleumFractions) {
         EXPECT_EQ(lines[title + 1], std::string(c.obtained).empty() ? " " : c.obtained);
         EXPECT_EQ(LineHolding(lines, "DATA SOURCE ="), std::string(c.column, ' ') + c.sourceLine);
         EXPECT_EQ(!LineHolding(lines, "(PETROLEUM FRACTIONS)").empty(), c.petroleum);
-        if (c.petroleum) { EXPECT_EQ(LineStarting(lines, "            100.0"), "            100.0      200.0      300.0      400.0"); }
+        if (c.petroleum) {
+            EXPECT_EQ(LineStarting(lines, "            100.0"), "            100.0      200.0      300.0      400.0");
+        }
         std::filesystem::remove(main_);
     }
 }
@@ -772,8 +814,7 @@ TEST_F(PropertyReportTest, CriticalConstantsDropTrailingValuesNotGivenAndPrintVo
         {"a stored density", 16.0, 190.56, 45.99e5, 12.0, NotGivenReal,
          "            16.00     -82.59      45.99      12.00"},
         {"no volume", 16.0, 190.56, 45.99e5, NotGivenReal, NotGivenReal, "            16.00     -82.59      45.99"},
-        {"molecular weight only", 16.0, NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal,
-         "            16.00"},
+        {"molecular weight only", 16.0, NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal, "            16.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -785,7 +826,11 @@ TEST_F(PropertyReportTest, CriticalConstantsDropTrailingValuesNotGivenAndPrintVo
         numberedUnits.Open(kMain, main_);
         PrintComponentData(context_, 1, kReportPrinted, 3, 0);
         const Lines lines = Main();
-        EXPECT_EQ(lines[LineIndexAfter(lines, "      " "     MOL.WT" "  CRIT.TEMP  CRIT.PRES  CRIT.DENS   ACENTRIC") + 2],
+        EXPECT_EQ(lines[LineIndexAfter(lines,
+                                       "      "
+                                       "     MOL.WT"
+                                       "  CRIT.TEMP  CRIT.PRES  CRIT.DENS   ACENTRIC") +
+                        2],
                   c.row);
         std::filesystem::remove(main_);
     }
@@ -823,7 +868,9 @@ TEST_F(PropertyReportTest, CardEchoContinuesOnAnACardBeyondSixPoints) {
         EXPECT_EQ(card.size(), 5u + 11u * static_cast<std::size_t>(std::min<Int>(c.points, 6)));
         const std::string more = LineStarting(lines, " 411A");
         EXPECT_EQ(!more.empty(), c.continuation);
-        if (c.continuation) { EXPECT_EQ(more.size(), 5u + 11u * static_cast<std::size_t>(c.points - 6)); }
+        if (c.continuation) {
+            EXPECT_EQ(more.size(), 5u + 11u * static_cast<std::size_t>(c.points - 6));
+        }
         std::filesystem::remove(main_);
     }
 }
@@ -870,11 +917,15 @@ TEST_F(PropertyReportTest, ComponentTemperaturesWithoutOffsetInBritishUnitsAreRa
     context_(kContextUnitSystem) = kBritishWithoutOffset;
     PrintComponentData(context_, 1, kReportPrinted, 3, 0);
     const Lines lines = Main();
-    const std::size_t heading = LineIndexAfter(lines, "      " "     MOL.WT" "  CRIT.TEMP  CRIT.PRES  CRIT.DENS   ACENTRIC");
+    const std::size_t heading = LineIndexAfter(lines,
+                                               "      "
+                                               "     MOL.WT"
+                                               "  CRIT.TEMP  CRIT.PRES  CRIT.DENS   ACENTRIC");
     ASSERT_LT(heading + 2, lines.size());
     EXPECT_EQ(lines[heading + 1], "                       DEG R       PSIA     LB/FT3     FACTOR");
     EXPECT_NEAR(NumberAt(lines[heading + 2], 20, 9), 343.01, 0.005);  // 190.56 K = 343.01 R
-    EXPECT_EQ(LineStarting(lines, "            DEG "), "            DEG R     LB/FT3   BTU/LB F         CP BTU/H FT F    DYNE/CM");
+    EXPECT_EQ(LineStarting(lines, "            DEG "),
+              "            DEG R     LB/FT3   BTU/LB F         CP BTU/H FT F    DYNE/CM");
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST_F(StreamDataSetEcho, BankCopyOfATwentySixPointCurveKeepsTheSameTwentyFourPo
         if (line.rfind(" 320   ", 0) == 0) rowTemperatures.push_back(std::stod(line.substr(10, 7)));
     ASSERT_EQ(rowTemperatures.size(), 24u);
     EXPECT_NEAR(rowTemperatures.front(), 302.0 - 273.15, 0.005);  // point 2
-    EXPECT_NEAR(rowTemperatures.back(), 325.0 - 273.15, 0.005);  // point 25
+    EXPECT_NEAR(rowTemperatures.back(), 325.0 - 273.15, 0.005);   // point 25
 
     ASSERT_TRUE(numberedUnits.Open(kBankUnit, bank_));
     PrintStreamDataSet(context_, kBankUnit, kReportBankCopy, kSet, kCards);

@@ -40,9 +40,9 @@ TEST(PhasePropertySummaryTest, CopiesEachPhaseAndFormsThePrandtlNumber) {
         Real tolerance;
     };
     for (const Case& c : {Case{kLiquidPhase, lss::LiquidDensity, lss::LiquidSpecificHeat, lss::LiquidViscosity,
-                                lss::LiquidConductivity, lss::LiquidDensityChangePerKelvin, 2.325, 5e-4},
+                               lss::LiquidConductivity, lss::LiquidDensityChangePerKelvin, 2.325, 5e-4},
                           Case{kVapourPhase, lss::VapourDensity, lss::VapourSpecificHeat, lss::VapourViscosity,
-                                lss::VapourConductivity, lss::VapourDensityChangePerKelvin, 0.8, 1e-12}}) {
+                               lss::VapourConductivity, lss::VapourDensityChangePerKelvin, 0.8, 1e-12}}) {
         PhasePropertySummary out(FillWith, -1.0);
         ExtractPhasePropertySummary(c.phase, state, out);
         EXPECT_EQ(out(summary::Temperature), 350.0);

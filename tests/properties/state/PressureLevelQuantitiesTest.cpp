@@ -134,9 +134,11 @@ TEST_F(PressureLevelQuantitiesTest, LiquidTemperatureFromItsEnthalpy) {
                           Case{kBinaryGlide, 1.5e6, 268.0}}) {
         SCOPED_TRACE(std::to_string(c.stream) + " at " + std::to_string(c.TL));
         for (Int method : {0, 1}) {
-            const PhaseState forward = AtPressure(c.stream, kPhaseEnthalpiesAtTemperatures, c.p, c.TL, c.TL, 0.0, method);
+            const PhaseState forward =
+                AtPressure(c.stream, kPhaseEnthalpiesAtTemperatures, c.p, c.TL, c.TL, 0.0, method);
             EXPECT_EQ(forward.status, kLevelQuantitiesFound);
-            const PhaseState back = AtPressure(c.stream, kLiquidTemperatureAtEnthalpy, c.p, 0.0, 0.0, forward.hL, method);
+            const PhaseState back =
+                AtPressure(c.stream, kLiquidTemperatureAtEnthalpy, c.p, 0.0, 0.0, forward.hL, method);
             EXPECT_EQ(back.status, kLevelQuantitiesFound);
             EXPECT_NEAR(back.TL, c.TL, 0.005);
         }
@@ -178,8 +180,8 @@ TEST_F(PressureLevelQuantitiesTest, TwoLevelsBlendInPressure) {
     w.StreamCriticalPressure(kBinaryGlide) = 4.0e6;
     const Quantities q = LevelQuantities(kBinaryGlide, 1.5e6, 265.0);
     EXPECT_NEAR(q.state(lss::EffectiveLatentHeat), 1.5e5, 1e-6);
-    EXPECT_NEAR(q.state(lss::BubbleTemperature),
-                kGlideBubble[0] + w.BubbleDewTemperatureGradient(1, 5) * std::log(1.5), 1e-9);
+    EXPECT_NEAR(q.state(lss::BubbleTemperature), kGlideBubble[0] + w.BubbleDewTemperatureGradient(1, 5) * std::log(1.5),
+                1e-9);
     EXPECT_EQ(q.state(lss::CriticalPressureEstimate), 4.0e6);
     EXPECT_EQ(q.status, kLevelQuantitiesFound);
 }

@@ -93,9 +93,9 @@ protected:
 
 TEST_F(StreamCompositionQueriesTest, PhaseIndicatorOfTwentyStreamsMarksStreamsWithoutData) {
     PropertyWorkArrays& w = propertyWorkArrays();
-    w.SetPhaseIndicator(1) = kTwoPhase;                  // water, first set 1
-    w.SetPhaseIndicator(5) = kTwoPhase;                  // the binary, first set 5
-    w.SetPhaseIndicator(7) = kVapourOnly;                    // the ideal-gas vapour
+    w.SetPhaseIndicator(1) = kTwoPhase;    // water, first set 1
+    w.SetPhaseIndicator(5) = kTwoPhase;    // the binary, first set 5
+    w.SetPhaseIndicator(7) = kVapourOnly;  // the ideal-gas vapour
     QueryStreamComposition(kQueryPhaseIndicator, 20, 0, ints, reals);
     EXPECT_EQ(ints(kWaterOneLevel), kTwoPhase);
     EXPECT_EQ(ints(kBinaryGlide), kTwoPhase);
@@ -136,8 +136,7 @@ TEST_F(StreamCompositionQueriesTest, WaterAndCarbonDioxideOnTheWorkArrays) {
 
 TEST_F(StreamCompositionQueriesTest, MeanMolecularWeightOfTheNonCondensingPart) {
     // Air-like gas over water: 0.3 nitrogen and 0.1 oxygen by mole.
-    StoreComponents(kBinaryGlide, 1,
-                    {{kNitrogenM2, 0.35, 0.3, 1}, {kOxygenM, 0.13, 0.1, 1}, {kWaterM, 0.52, 0.6, 0}});
+    StoreComponents(kBinaryGlide, 1, {{kNitrogenM2, 0.35, 0.3, 1}, {kOxygenM, 0.13, 0.1, 1}, {kWaterM, 0.52, 0.6, 0}});
     QueryStreamComposition(kQueryNonCondensingMolecularWeight, kBinaryGlide, 0, ints, reals);
     EXPECT_NEAR(reals(kBinaryGlide), (0.3 * kNitrogenM2 + 0.1 * kOxygenM) / 0.4, 1e-9);
 

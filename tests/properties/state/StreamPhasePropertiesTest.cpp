@@ -106,7 +106,8 @@ TEST_F(StreamPhasePropertiesTest, LiquidViscosityIsReadInItsLogarithm) {
     EXPECT_NEAR(r.viscosity, 769.0e-6, 0.005 * 769.0e-6);
     // Data with ln mu linear in T are reproduced exactly, between and beyond points.
     std::vector<TableRow> rows;
-    for (Real T : {280.0, 300.0, 330.0, 350.0}) rows.push_back({T, 900.0, 2000.0, 2.0e-3 * std::exp(-0.02 * (T - 280.0)), 0.1, 0.02});
+    for (Real T : {280.0, 300.0, 330.0, 350.0})
+        rows.push_back({T, 900.0, 2000.0, 2.0e-3 * std::exp(-0.02 * (T - 280.0)), 0.1, 0.02});
     SpareLevel(rows, {});
     for (Real T : {280.0, 291.0, 315.0, 349.0, 360.0}) {
         SCOPED_TRACE(T);
@@ -144,10 +145,10 @@ struct LevelCase {
 // The three levels hold 1000, 1010 and 1030 kg/m3 at 0.5, 1 and 2 MPa.
 TEST_F(StreamPhasePropertiesTest, LevelsBracketThePressure) {
     const std::vector<LevelCase> cases{
-        {"at the lowest level", 0.5e6, 1000.0},     {"below the levels", 0.2e6, 1000.0},
+        {"at the lowest level", 0.5e6, 1000.0},        {"below the levels", 0.2e6, 1000.0},
         {"below 0.001 Pa: first set", 0.0005, 1000.0}, {"between the first two", 0.75e6, 1005.0},
-        {"at the inner level", 1.0e6, 1010.0},      {"between the last two", 1.5e6, 1020.0},
-        {"at the highest level", 2.0e6, 1030.0},    {"above the levels", 5.0e6, 1030.0},
+        {"at the inner level", 1.0e6, 1010.0},         {"between the last two", 1.5e6, 1020.0},
+        {"at the highest level", 2.0e6, 1030.0},       {"above the levels", 5.0e6, 1030.0},
         {"negative: its magnitude", -1.5e6, 1020.0},
     };
     for (const LevelCase& c : cases) {
@@ -226,21 +227,45 @@ TEST_F(StreamPhasePropertiesTest, LiquidTableEdgesAndFloors) {
         // A single point: its values at any temperature, no floor.
         {"one point", {{300.0, 900.0, 2000.0, 1e-3, 0.1, 1e-5}}, 450.0, 900.0, 2000.0, 1e-3, 1e-5},
         // 100 intervals of 10 K at most beyond either end (f held to 101 and -100).
-        {"far above", {{300.0, 1000.0, 2000.0, 1e-3, 0.1, 0.02}, {310.0, 999.0, 2010.0, 1e-3, 0.1, 0.02}},
-         5310.0, 899.0, 3010.0, 1e-3, 0.02},
-        {"far below", {{300.0, 1000.0, 2000.0, 1e-3, 0.1, 0.02}, {310.0, 999.0, 2010.0, 1e-3, 0.1, 0.02}},
-         -1200.0, 1100.0, 1000.0, 1e-3, 0.02},
+        {"far above",
+         {{300.0, 1000.0, 2000.0, 1e-3, 0.1, 0.02}, {310.0, 999.0, 2010.0, 1e-3, 0.1, 0.02}},
+         5310.0,
+         899.0,
+         3010.0,
+         1e-3,
+         0.02},
+        {"far below",
+         {{300.0, 1000.0, 2000.0, 1e-3, 0.1, 0.02}, {310.0, 999.0, 2010.0, 1e-3, 0.1, 0.02}},
+         -1200.0,
+         1100.0,
+         1000.0,
+         1e-3,
+         0.02},
         // Floors: half the smaller end density and cp, 5 % of the viscosity,
         // and at least max(1e-4, 5 %) of the surface tension.
-        {"floors", {{300.0, 1000.0, 2000.0, 1e-3, 0.1, 0.02}, {310.0, 900.0, 1500.0, 5e-4, 0.1, 0.01}}, 360.0, 450.0,
-         750.0, 2.5e-5, 5e-4},
+        {"floors",
+         {{300.0, 1000.0, 2000.0, 1e-3, 0.1, 0.02}, {310.0, 900.0, 1500.0, 5e-4, 0.1, 0.01}},
+         360.0,
+         450.0,
+         750.0,
+         2.5e-5,
+         5e-4},
         // Equal temperatures: the step becomes -0.001 K (f = -100) or, for a
         // step under 0.001 K, +0.001 K (f = 101), then the floors.
-        {"equal temperatures", {{300.0, 1000.0, 2000.0, 1e-3, 0.1, 0.02}, {300.0, 990.0, 2000.0, 1e-3, 0.1, 0.02}},
-         301.0, 2000.0, 2000.0, 1e-3, 0.02},
+        {"equal temperatures",
+         {{300.0, 1000.0, 2000.0, 1e-3, 0.1, 0.02}, {300.0, 990.0, 2000.0, 1e-3, 0.1, 0.02}},
+         301.0,
+         2000.0,
+         2000.0,
+         1e-3,
+         0.02},
         {"temperatures 0.0005 K apart",
-         {{300.0, 1000.0, 2000.0, 1e-3, 0.1, 0.02}, {300.0005, 990.0, 2000.0, 1e-3, 0.1, 0.02}}, 301.0, 495.0,
-         2000.0, 1e-3, 0.02},
+         {{300.0, 1000.0, 2000.0, 1e-3, 0.1, 0.02}, {300.0005, 990.0, 2000.0, 1e-3, 0.1, 0.02}},
+         301.0,
+         495.0,
+         2000.0,
+         1e-3,
+         0.02},
     };
     for (const TableCase& c : cases) {
         SCOPED_TRACE(c.label);
@@ -325,16 +350,16 @@ TEST_F(StreamPhasePropertiesTest, DefaultViscosityModelWithEqualViscosities) {
     const std::vector<ViscosityCase> cases{
         {"H continuous", 0.8, std::pow(0.8, -1.75), false, false},
         {"L continuous", 0.25, std::pow(0.75, -1.75), true, false},
-        {"in the blend", 0.45,
-         std::exp(0.5 * std::log(std::pow(0.45, -1.75)) + 0.5 * std::log(std::pow(0.55, -1.75))), true, true},
+        {"in the blend", 0.45, std::exp(0.5 * std::log(std::pow(0.45, -1.75)) + 0.5 * std::log(std::pow(0.55, -1.75))),
+         true, true},
     };
     for (const ViscosityCase& c : cases) {
         SCOPED_TRACE(c.label);
         ResetStore(propertyWorkArrays());
         const TableRow a{0.0, 900.0, 2000.0, 1.0e-3, 0.1, 0.02};
         Real rho = 0, cp = 0, mu = 0, k = 0, sigma = 0;
-        MixSecondLiquidPhase(3, 0, 280.0, 1.0e5, Liquid(a, 1.0 - c.massH), Liquid(a, c.massH), AllWanted(), rho, cp,
-                             mu, k, sigma);
+        MixSecondLiquidPhase(3, 0, 280.0, 1.0e5, Liquid(a, 1.0 - c.massH), Liquid(a, c.massH), AllWanted(), rho, cp, mu,
+                             k, sigma);
         EXPECT_NEAR(mu / 1.0e-3, c.ratio, 1e-12);
         const PropertyWorkArrays& w = propertyWorkArrays();
         EXPECT_EQ(w.ViscosityRatioFlag(3), c.ratioWarning ? 1 : 0);
@@ -370,8 +395,8 @@ TEST_F(StreamPhasePropertiesTest, ViscosityModels) {
         propertyWorkArrays().TwoLiquidViscosityModel = c.model;
         Real rho = 0, cp = 0, mu = -3.0, k = 0, sigma = 0;
         const Real liquid = (1.0 - c.vapour) / 2.0;
-        MixSecondLiquidPhase(c.stream, 0, 280.0, 1.0e5, Liquid(kFirstLiquidRow, liquid), Liquid(kSecondLiquidRow, liquid),
-                             AllWanted(), rho, cp, mu, k, sigma);
+        MixSecondLiquidPhase(c.stream, 0, 280.0, 1.0e5, Liquid(kFirstLiquidRow, liquid),
+                             Liquid(kSecondLiquidRow, liquid), AllWanted(), rho, cp, mu, k, sigma);
         EXPECT_NEAR(mu, c.viscosity, 1e-15);
     }
     // The default on another stream with vapour stays model 1 (H continuous above phiInv).

@@ -123,8 +123,7 @@ TEST_F(StreamStateTest, TwoLevelsAtOnePressureUseTheFirst) {
         EXPECT_TRUE(std::isfinite(bubble.T));
     }
     EXPECT_NEAR(BubbleT(kSamePressureLevels, 1.0e6), 250.0, 1e-9);
-    EXPECT_NEAR(Between(kSamePressureLevels, 0, kStateGivenTemperature, 1.0e6, 200.0).h, BinaryLiquidH(1, 200.0),
-                1e-6);
+    EXPECT_NEAR(Between(kSamePressureLevels, 0, kStateGivenTemperature, 1.0e6, 200.0).h, BinaryLiquidH(1, 200.0), 1e-6);
 }
 
 struct ModeCase {
@@ -190,7 +189,8 @@ TEST_F(StreamStateTest, ConstantHeatCapacityRecovered) {
         Real h0;
         Real x;
     };
-    for (const Fluid& f : {Fluid{kConstantCpLiquid, kLiquidCp, 0.0, 0.0}, Fluid{kIdealGasVapour, kVapourCp, kVapourH0, 1.0}}) {
+    for (const Fluid& f :
+         {Fluid{kConstantCpLiquid, kLiquidCp, 0.0, 0.0}, Fluid{kIdealGasVapour, kVapourCp, kVapourH0, 1.0}}) {
         for (Real T : {250.0, 300.0, 331.7, 359.9, 420.0}) {
             SCOPED_TRACE(std::to_string(f.stream) + " at " + std::to_string(T));
             const Real h = f.h0 + f.cp * (T - kLiquidT0);
@@ -282,8 +282,7 @@ TEST_F(StreamStateTest, LiquidIsReadUpToTheBubblePointOnly) {
         {"from the bubble point, 360 K, straight", kFromBubblePoint, 0, kStateGivenTemperature, 360.0, hFromBubble,
          1.0},
         {"from the bubble point, 360 K, cubic", kFromBubblePoint, 1, kStateGivenTemperature, 360.0, hFromBubble, 1.0},
-        {"from the bubble point, h given, cubic", kFromBubblePoint, 1, kStateGivenEnthalpy, hFromBubble, 360.0,
-         0.001},
+        {"from the bubble point, h given, cubic", kFromBubblePoint, 1, kStateGivenEnthalpy, hFromBubble, 360.0, 0.001},
         {"IF97 liquid points, 370 K, cubic", kWaterOneLevel, 1, kStateGivenTemperature, 370.0, h370, 50.0},
         {"IF97 liquid points, 370 K, straight", kWaterOneLevel, 0, kStateGivenTemperature, 370.0, h370, 50.0},
         {"IF97 liquid points, h given, cubic", kWaterOneLevel, 1, kStateGivenEnthalpy, h370, 370.0, 0.012},
@@ -325,8 +324,8 @@ TEST_F(StreamStateTest, VapourOffTheLevelPressureCarriesTheDewPointShift) {
         SCOPED_TRACE(c.label);
         const State byT = Solve(kWaterOneLevel, 1, kStateGivenTemperature, p, c.T_K);
         EXPECT_NEAR(byT.h, c.h, c.tolerance);
-        const State onLevel = Solve(kWaterOneLevel, 1, kStateGivenTemperature, kWater1atm.p_Pa,
-                                    c.T_K - kWater1atm.dTsdlnp * L);
+        const State onLevel =
+            Solve(kWaterOneLevel, 1, kStateGivenTemperature, kWater1atm.p_Pa, c.T_K - kWater1atm.dTsdlnp * L);
         EXPECT_NEAR(byT.h, onLevel.h + kWater1atm.dhgdlnp * L, 1e-6);
         EXPECT_EQ(byT.x, 1.0);
         EXPECT_EQ(byT.region, kRegionSuperheatedVapour);
@@ -340,10 +339,9 @@ TEST_F(StreamStateTest, VapourOffTheLevelPressureCarriesTheDewPointShift) {
 // A draw-off stream is read on its parent's data; negative, on its own.
 TEST_F(StreamStateTest, DrawOffReadOnItsParent) {
     EXPECT_NEAR(Solve(kDrawOff, 0, kStateGivenTemperature, 1.0e5, 300.0).h, kLiquidCp * (300.0 - kLiquidT0), 1e-8);
-    EXPECT_NEAR(Solve(-kDrawOff, 0, kStateGivenTemperature, 1.0e5, 300.0).h, kDrawOffOwnCp * (300.0 - kLiquidT0),
+    EXPECT_NEAR(Solve(-kDrawOff, 0, kStateGivenTemperature, 1.0e5, 300.0).h, kDrawOffOwnCp * (300.0 - kLiquidT0), 1e-8);
+    EXPECT_NEAR(Solve(-kConstantCpLiquid, 0, kStateGivenTemperature, 1.0e5, 300.0).h, kLiquidCp * (300.0 - kLiquidT0),
                 1e-8);
-    EXPECT_NEAR(Solve(-kConstantCpLiquid, 0, kStateGivenTemperature, 1.0e5, 300.0).h,
-                kLiquidCp * (300.0 - kLiquidT0), 1e-8);
 }
 
 struct SplitCase {

@@ -53,8 +53,8 @@ void MakeVapourCheckRecord(Int set) {
     mt.DiffusionReferenceTemperature = cv.PointTemperature(cv.DewIndex);
     const Real Tr = mt.DiffusionReferenceTemperature;
     const Real sumV = std::pow(kInertVolume, 0.33333) + std::pow(kCondensingVolume, 0.33333);
-    mt.DiffusionCoefficient = 1.01325e-07 * std::pow(Tr, 1.75) * std::sqrt(1.0 / kInertM + 1.0 / kCondensingM) /
-                              (p * 0.00001 * sumV * sumV);
+    mt.DiffusionCoefficient =
+        1.01325e-07 * std::pow(Tr, 1.75) * std::sqrt(1.0 / kInertM + 1.0 / kCondensingM) / (p * 0.00001 * sumV * sumV);
     mt.TransferDataCode = 2;
     for (Int i = cv.BubbleIndex; i <= cv.DewIndex; ++i) {
         const Real T = cv.PointTemperature(i);
@@ -67,8 +67,7 @@ void MakeVapourCheckRecord(Int set) {
 
 //! Phase-view molecular weights along a two-phase set: the liquid richer in
 //! the condensible towards the dew point, the vapour richer in it as well.
-void StorePhaseMolecularWeights(Int set, Real liquidAtBubble, Real liquidAtDew, Real vapourAtBubble,
-                                Real vapourAtDew) {
+void StorePhaseMolecularWeights(Int set, Real liquidAtBubble, Real liquidAtDew, Real vapourAtBubble, Real vapourAtDew) {
     auto& cv = propertyWorkArrays().Curves(set);
     const Int ib = cv.BubbleIndex, id = cv.DewIndex;
     for (Int i = 1; i <= cv.PointCount; ++i) {

@@ -318,9 +318,10 @@ TEST_F(UnitFilesTest, AWritableUnitIsRewoundAfterTheTestRecord) {
 
 struct FirstRecordCase {
     const char* label;
-    NumberedUnits::FirstRecordTest test;  //!< the test of the listings, of the results file, the generated deck or the process-stream file
-    std::string record;                   //!< the first record with text of a file
-    std::string next;                     //!< the record with text after it
+    NumberedUnits::FirstRecordTest
+        test;  //!< the test of the listings, of the results file, the generated deck or the process-stream file
+    std::string record;  //!< the first record with text of a file
+    std::string next;    //!< the record with text after it
     bool writtenHere;
 };
 
@@ -346,8 +347,8 @@ const FirstRecordCase kFirstRecordCases[] = {
      kNoPackageMessages, true},
     {"ScratchRecordCopiedAsEightyCharacters", WrittenByThisEngine, kTitleRecord + std::string(11, ' '),
      kNoPackageMessages, true},
-    {"EchoedInputLineAndItsPointer", WrittenByThisEngine, kEchoedLine, std::string(22, ' ') + "*" + std::string(53, ' '),
-     true},
+    {"EchoedInputLineAndItsPointer", WrittenByThisEngine, kEchoedLine,
+     std::string(22, ' ') + "*" + std::string(53, ' '), true},
     {"FrameOfAReaderWarning", WrittenByThisEngine, " " + std::string(78, '*'), "", true},
     {"FrameOfAMessage", WrittenByThisEngine, " " + std::string(79, '*'), "", true},
     {"ReaderWarning", WrittenByThisEngine, " ** WARNING I6 **  END OF FILE - INTERPRETED AS A FINISH LINE", "", true},
@@ -364,8 +365,7 @@ const FirstRecordCase kFirstRecordCases[] = {
     {"NotesOfATitleRecordsLength", WrittenByThisEngine, kNotes, " Present: all.", false},
     {"NotesOfAPaddedWidth", WrittenByThisEngine, kNotes.substr(0, 69), " Present: all.", false},
     {"ALineOfNotesOfAPaddedWidth", WrittenByThisEngine, kNotes.substr(0, 69), "", false},
-    {"NotesOfEightyCharacters", WrittenByThisEngine, kNotes + std::string(9, '.'), kNotes + std::string(9, '.'),
-     false},
+    {"NotesOfEightyCharacters", WrittenByThisEngine, kNotes + std::string(9, '.'), kNotes + std::string(9, '.'), false},
     {"NotesUnderAFrameOfItsOwn", WrittenByThisEngine, " ****** notes ******", "", false},
     {"IndentedText", WrittenByThisEngine, "        a note", "", false},
     {"ALineThatStartsWithABlank", WrittenByThisEngine, " N2COOLER  Nitrogen cooler", "", false},

@@ -109,11 +109,17 @@ struct PropertyReportCase {
 };
 
 const PropertyReportCase kPropertyReportCases[] = {
-    {"EarlierReport", [](const std::string& r) { WriteWholeFile(r, "1 QOLM Physical Property Package: MOD  7\n"); },
-     "FNAME4711.VYP", {}},
-    {"ForeignFile", [](const std::string& r) { WriteWholeFile(r, "\nsomeone's data\n"); }, "FNAME4711.VYIP",
+    {"EarlierReport",
+     [](const std::string& r) { WriteWholeFile(r, "1 QOLM Physical Property Package: MOD  7\n"); },
+     "FNAME4711.VYP",
+     {}},
+    {"ForeignFile",
+     [](const std::string& r) { WriteWholeFile(r, "\nsomeone's data\n"); },
+     "FNAME4711.VYIP",
      {msg::OutputNameExtended.number}},
-    {"Directory", [](const std::string& r) { std::filesystem::create_directory(r); }, "",
+    {"Directory",
+     [](const std::string& r) { std::filesystem::create_directory(r); },
+     "",
      {msg::OutputFileNotOpened.number}},
 };
 

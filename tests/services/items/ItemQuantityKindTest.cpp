@@ -105,11 +105,11 @@ TEST(GetItemQuantityKindConversion, DeckValuesReachSIByTheirItemsKinds) {
     const auto toSI = [](Int line, Int item, Real value) {
         return ConvertUnits(GetItemQuantityKind(line, item), 1, 0, value);
     };
-    EXPECT_DOUBLE_EQ(toSI(212, 3, 1.0), 1.0);        // a flow multiplier stays 1, not 1 bar
-    EXPECT_DOUBLE_EQ(toSI(208, 3, 1.5), 1.5e5);      // a liquid head of 1.5 bar
-    EXPECT_DOUBLE_EQ(toSI(204, 3, 2.0), 2.0e5);      // an inlet pressure of 2 bar
-    EXPECT_NEAR(toSI(204, 1, 20.0), 293.15, 1e-9);   // 20 deg C
-    EXPECT_DOUBLE_EQ(toSI(123, 1, 2500.0), 2.5);     // a kettle diameter of 2500 mm
+    EXPECT_DOUBLE_EQ(toSI(212, 3, 1.0), 1.0);       // a flow multiplier stays 1, not 1 bar
+    EXPECT_DOUBLE_EQ(toSI(208, 3, 1.5), 1.5e5);     // a liquid head of 1.5 bar
+    EXPECT_DOUBLE_EQ(toSI(204, 3, 2.0), 2.0e5);     // an inlet pressure of 2 bar
+    EXPECT_NEAR(toSI(204, 1, 20.0), 293.15, 1e-9);  // 20 deg C
+    EXPECT_DOUBLE_EQ(toSI(123, 1, 2500.0), 2.5);    // a kettle diameter of 2500 mm
 }
 
 }  // namespace

@@ -34,8 +34,7 @@ TEST(PrintedValueText, AValueTooWideForItsFieldIsPrintedWhole) {
         // Read back, the printed value is the given one to its seven digits.
         std::string number = text;
         const std::size_t exponent = number.find_last_of("+-");
-        if (exponent != std::string::npos && exponent > 0 && number[exponent - 1] != 'E' &&
-            number[exponent - 1] != ' ')
+        if (exponent != std::string::npos && exponent > 0 && number[exponent - 1] != 'E' && number[exponent - 1] != ' ')
             number.insert(exponent, "E");
         EXPECT_NEAR(std::strtod(number.c_str(), nullptr) / c.value, 1.0, 1e-6) << text;
     }

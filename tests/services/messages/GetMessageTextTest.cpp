@@ -14,8 +14,8 @@ using fixtures::kMessageUnit;
 using GetMessageTextTest = fixtures::MessageFileTest;
 
 TEST_F(GetMessageTextTest, FirstNonBlankRecordGivesTheMarkerAndTheWords) {
-    OpenMessageFile({" a leading comment", "", "% marker record", "%   second word", "%", "%", "%", "%", "%", "%",
-                     "%", "%   tenth", "%M012", "Twelve.", "%%", "%M013", "Thirteen."});
+    OpenMessageFile({" a leading comment", "", "% marker record", "%   second word", "%", "%", "%", "%", "%", "%", "%",
+                     "%   tenth", "%M012", "Twelve.", "%%", "%M013", "Thirteen."});
     ReadWords();
     EXPECT_EQ(messageTextState.marker(1), '%');
     EXPECT_EQ(messageTextState.words(2).trimmed(), "second word");

@@ -43,7 +43,7 @@ TEST_F(HostMonitorTest, TextsReachTheHostWithTheirPaddingAndInOrder) {
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(calls[0].code, "VY1");
     EXPECT_EQ(calls[0].text, blanks);  // 40 blanks, not an empty text
-    EXPECT_EQ(calls[1].code, " ");      // exactly one blank
+    EXPECT_EQ(calls[1].code, " ");     // exactly one blank
     EXPECT_EQ(calls[1].text, "Title   ");
     EXPECT_EQ(calls[2].number, 7);
     EXPECT_EQ(calls[2].text, "line text");

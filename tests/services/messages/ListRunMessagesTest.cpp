@@ -4,8 +4,8 @@
 
 #include <fstream>
 #include <initializer_list>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "services/messages/RecordMessage.hpp"
@@ -102,14 +102,14 @@ TEST_F(ListRunMessagesTest, MessagesListWithConvertedLabelledValues) {
     EXPECT_EQ(Trim(lines[1].text.substr(0, 80)),
               " Hot stream 2 leaves at 26.85 deg C, below the lowest inlet temperature 36.85");
     EXPECT_EQ(Trim(lines[1].text.substr(80)), " deg C.");
-    EXPECT_EQ(ScratchText(),
-              "|" + banner + "|" +
-                  " Stream 3: an allowable pressure loss of 2.50 bar cannot be accepted for an|"
-                  " inlet pressure of 3.0 bar; an allowable pressure loss of 2.0 bar is used|"
-                  " instead.|"
-                  "|" + banner + "|" +
-                  " Hot stream 2 leaves at 26.85 deg C, below the lowest inlet temperature 36.85|"
-                  " deg C.|");
+    EXPECT_EQ(ScratchText(), "|" + banner + "|" +
+                                 " Stream 3: an allowable pressure loss of 2.50 bar cannot be accepted for an|"
+                                 " inlet pressure of 3.0 bar; an allowable pressure loss of 2.0 bar is used|"
+                                 " instead.|"
+                                 "|" +
+                                 banner + "|" +
+                                 " Hot stream 2 leaves at 26.85 deg C, below the lowest inlet temperature 36.85|"
+                                 " deg C.|");
     // Records first, then the lines.
     ASSERT_GE(host.size(), 4u);
     EXPECT_EQ(host[0].kind, "record");
@@ -163,8 +163,8 @@ TEST_F(ListRunMessagesTest, ItemChecksAreListedInGroupsAfterTheirHeadings) {
 }
 
 TEST_F(ListRunMessagesTest, EveryItemGroupIsListedInItsOrderAndForm) {
-    OpenTestMessageFile({"#M004", "Codes heading.", "#M007", "Omitted heading.", "#M008", "Eight heading.",
-                         "#M091", "Group 91 heading.", "#M096", "Group 96 heading."});
+    OpenTestMessageFile({"#M004", "Codes heading.", "#M007", "Omitted heading.", "#M008", "Eight heading.", "#M091",
+                         "Group 91 heading.", "#M096", "Group 96 heading."});
     inputCatalogue.entries(45) = "Use geometry in Design";
     // Logged against the listing's order: 7, 96, 8, 4, 91.
     RecordItemMessage(msg::ItemOmittedWithWarning, 0, status, 23, 3, 0, 45, NotGivenReal, NotGivenReal, NotGivenReal,
@@ -192,10 +192,9 @@ TEST_F(ListRunMessagesTest, EveryItemGroupIsListedInItsOrderAndForm) {
     // Omitted with a warning: the reference to column 38 and what the omission means.
     EXPECT_EQ(lines[7].text, Columns({{1, "#023.3"}, {14, "Use geometry in Design"}, {39, "  Omission is risky"}}));
 
-    EXPECT_EQ(ScratchText(), "|" + banner + "| Codes heading.|" + Trim(lines[1].text.substr(0, 59)) + "||" +
-                                 banner + "| Group 91 heading.|" + Trim(lines[3].text) + "||" + banner +
-                                 "| Group 96 heading.|" + Trim(lines[5].text) + "||" + banner +
-                                 "| Omitted heading.|" + Trim(item) + "|");
+    EXPECT_EQ(ScratchText(), "|" + banner + "| Codes heading.|" + Trim(lines[1].text.substr(0, 59)) + "||" + banner +
+                                 "| Group 91 heading.|" + Trim(lines[3].text) + "||" + banner + "| Group 96 heading.|" +
+                                 Trim(lines[5].text) + "||" + banner + "| Omitted heading.|" + Trim(item) + "|");
 }
 
 TEST_F(ListRunMessagesTest, NumbersListedWithTheirOwnTextAndNumbersOnlySent) {
@@ -203,7 +202,7 @@ TEST_F(ListRunMessagesTest, NumbersListedWithTheirOwnTextAndNumbersOnlySent) {
         Int number;
         bool listed;
     };
-    const Case cases[] = {{5, false}, {6, false}, {9, true},  {10, true},  {90, true},
+    const Case cases[] = {{5, false},  {6, false},  {9, true},   {10, true}, {90, true},
                           {97, false}, {99, false}, {100, true}, {999, true}};
     std::vector<std::string> records;
     for (const auto& c : cases) {
@@ -279,8 +278,8 @@ TEST_F(ListRunMessagesTest, FileWithoutTheNumberOrMessageTen) {
     EXPECT_EQ(lines[0].text, "MESSAGE FILE NOT RECOGNIZED");
     EXPECT_EQ(lines[1].number, msg::StoppedByUser.number);
     EXPECT_EQ(lines[1].text, std::string(560, ' '));
-    EXPECT_EQ(ScratchText(), "|" + banner + "| MESSAGE FILE NOT RECOGNISED (OR DOES NOT CONTAIN MESSAGE 10)||" +
-                                 banner + "|");
+    EXPECT_EQ(ScratchText(),
+              "|" + banner + "| MESSAGE FILE NOT RECOGNISED (OR DOES NOT CONTAIN MESSAGE 10)||" + banner + "|");
 }
 
 TEST_F(ListRunMessagesTest, LongMessagePrintsEveryPartUnderOneBanner) {

@@ -36,11 +36,26 @@ TEST(HostMessageNumbers, ItemChecksAreRemappedAndCategoriesLookedUp) {
     struct Case {
         Int logged, sent, category;
     };
-    const Case cases[] = {{1, 121, 2},   {2, 122, 1},   {3, 123, 1},   {4, 124, 1},     {7, 127, 2},
-                          {91, 131, 8},  {96, 136, 8},  {8, 8, 8},     {9, 9, 8},       {221, 221, 7},
-                          {414, 414, 3}, {446, 446, 8}, {453, 453, 6}, {865, 865, 1},   {2000, 2000, 8},
+    const Case cases[] = {{1, 121, 2},
+                          {2, 122, 1},
+                          {3, 123, 1},
+                          {4, 124, 1},
+                          {7, 127, 2},
+                          {91, 131, 8},
+                          {96, 136, 8},
+                          {8, 8, 8},
+                          {9, 9, 8},
+                          {221, 221, 7},
+                          {414, 414, 3},
+                          {446, 446, 8},
+                          {453, 453, 6},
+                          {865, 865, 1},
+                          {2000, 2000, 8},
                           // the engine's own warnings go as warnings, its notes as notes
-                          {13, 13, 2},   {14, 14, 8},   {191, 191, 2}, {194, 194, 2}};
+                          {13, 13, 2},
+                          {14, 14, 8},
+                          {191, 191, 2},
+                          {194, 194, 2}};
     for (const auto& c : cases) {
         EXPECT_EQ(HostMessageNumber(c.logged), c.sent) << c.logged;
         EXPECT_EQ(MessageCategory(HostMessageNumber(c.logged)), c.category) << c.logged;
@@ -167,19 +182,14 @@ TEST_F(SendMessagesToHostTest, LocationTextNamesTheItem) {
         const char* location;
     };
     const Case cases[] = {
-        {3, 23, 3, 0, "Use geometry in Design   "},
-        {1, 151, 20, 2, "Layer B elem.4 identifier"},
-        {1, 151, 62, 3, "Layer C elem11 identifier"},
-        {2, 150, 1, 3, "Layer C Number of layers "},
-        {4, 204, 1, 3, "Str.3 Inlet temperature  "},
-        {7, 204, 1, 12, "Str12 Inlet temperature  "},
+        {3, 23, 3, 0, "Use geometry in Design   "},    {1, 151, 20, 2, "Layer B elem.4 identifier"},
+        {1, 151, 62, 3, "Layer C elem11 identifier"},  {2, 150, 1, 3, "Layer C Number of layers "},
+        {4, 204, 1, 3, "Str.3 Inlet temperature  "},   {7, 204, 1, 12, "Str12 Inlet temperature  "},
         {1, 106, 1, 0, "Unidentified Item        "},  // a line without descriptions
         {1, 320, 3, 4, "    4                    "},  // a property line without a label: the number
         {1, 312, 3, 4, "Str.4 Liq.density        "},  // property line: the item label
-        {2, 407, 1, 2, "Str.2 Comp.7 Liq.mol.frac"},
-        {80, 204, 1, 3, "Str.3 Inlet temperature  "},
-        {91, 23, 3, 0, "Use geometry in Design   "},
-        {96, 151, 20, 2, "Layer B elem.4 identifier"},
+        {2, 407, 1, 2, "Str.2 Comp.7 Liq.mol.frac"},   {80, 204, 1, 3, "Str.3 Inlet temperature  "},
+        {91, 23, 3, 0, "Use geometry in Design   "},   {96, 151, 20, 2, "Layer B elem.4 identifier"},
         {120, 150, 1, 3, "Layer C Number of layers "},
     };
     for (const auto& c : cases) {

@@ -31,7 +31,6 @@ constexpr auto kCaseName = [](const auto& info) {
     return name;
 };
 
-
 class DumpArrayModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -72,9 +71,9 @@ protected:
 // the header, rows 1-10 of the three columns, then rows 11-12.
 TEST_F(DumpArrayModelTest, ARealArrayPrintsTenValuesALinePerColumn) {
     std::vector<Real> a(150, N);
-    a[0] = 1.5;            // (1, 1)
-    a[50 + 1] = -2.25;     // (2, 2)
-    a[100 + 11] = 123.4;   // (12, 3)
+    a[0] = 1.5;           // (1, 1)
+    a[50 + 1] = -2.25;    // (2, 2)
+    a[100 + 11] = 123.4;  // (12, 3)
     DumpRealArray(kUnit, "Sample      ", 4, 50, 3, a);
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 8u);
@@ -142,7 +141,7 @@ TEST_F(DumpArrayModelTest, AnIntegerArrayPrintsZerosUpToItsLastGivenRow) {
 // given row of any column.
 TEST_F(DumpArrayModelTest, EveryGivenValueIsPrinted) {
     std::vector<Real> a(60, N);
-    a[29] = 30.0;  // column 1, row 30
+    a[29] = 30.0;     // column 1, row 30
     a[30 + 4] = 5.0;  // column 2, row 5
     DumpRealArray(kUnit, "Both        ", 2, 30, 2, a);
     const std::vector<std::string> lines = Lines();
@@ -163,8 +162,9 @@ struct StageCase {
     std::vector<std::string> labels;
 };
 
-const std::vector<std::string> kGeometry{"Aoption", "AgeomPF",  "Ioption",   "IgeomPF",  "AgeomLay",  "AgeomStr",
-                                         "AgeomSide", "AgeomHeader", "IgeomLay", "IgeomStr", "IgeomSide", "IgeomHeader"};
+const std::vector<std::string> kGeometry{"Aoption",  "AgeomPF",  "Ioption",   "IgeomPF",
+                                         "AgeomLay", "AgeomStr", "AgeomSide", "AgeomHeader",
+                                         "IgeomLay", "IgeomStr", "IgeomSide", "IgeomHeader"};
 const std::vector<std::string> kDistributors{"Distrib", "Idistrib"};
 const std::vector<std::string> kStreams{"Astream", "Istream", "ApThx 1,2"};
 const std::vector<std::string> kResults{"RRstream", "RRpressure", "RRexchanger", "RRpThx 1,2"};
@@ -176,8 +176,7 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
 }
 
 const StageCase kStageCases[] = {
-    {"stage 0 prints options, geometry, distributors and streams", 0,
-     Joined({kGeometry, kDistributors, kStreams})},
+    {"stage 0 prints options, geometry, distributors and streams", 0, Joined({kGeometry, kDistributors, kStreams})},
     {"stage 1 prints options and geometry", 1, kGeometry},
     {"stage 2 prints the distributors", 2, kDistributors},
     {"stage 3 prints the streams", 3, kStreams},

@@ -19,12 +19,8 @@ class WriteRecordsTest : public ::testing::Test {
 protected:
     static constexpr Int kUnit = 31;
 
-    void SetUp() override {
-        path_ = (dir_ / "report.txt").string();
-    }
-    void TearDown() override {
-        numberedUnits.Close(kUnit);
-    }
+    void SetUp() override { path_ = (dir_ / "report.txt").string(); }
+    void TearDown() override { numberedUnits.Close(kUnit); }
     std::string Content() {
         numberedUnits.Close(kUnit);
         std::ifstream in(path_, std::ios::binary);

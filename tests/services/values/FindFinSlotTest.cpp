@@ -19,14 +19,9 @@ struct SlotCase {
 // Slot 7 holds bank fin 120, slot 3 fin 20 and slot 5 a negative code number
 // (a design's pad fin), which no number may find.
 const SlotCase kSlotCases[] = {
-    {"InputFinIsItsOwnSlot", 5, 5},
-    {"NineteenIsStillASlot", 19, 19},
-    {"ZeroIsNoFin", 0, 0},
-    {"NegativePadFinIsNoFin", -3, 0},
-    {"MostNegativeIsNoFin", -9999, 0},
-    {"TwentyIsLookedUp", 20, 3},
-    {"BankFinIsLookedUp", 120, 7},
-    {"BankFinNotInAnySlot", 121, 0},
+    {"InputFinIsItsOwnSlot", 5, 5},   {"NineteenIsStillASlot", 19, 19},  {"ZeroIsNoFin", 0, 0},
+    {"NegativePadFinIsNoFin", -3, 0}, {"MostNegativeIsNoFin", -9999, 0}, {"TwentyIsLookedUp", 20, 3},
+    {"BankFinIsLookedUp", 120, 7},    {"BankFinNotInAnySlot", 121, 0},
 };
 
 class FindFinSlotTest : public ::testing::TestWithParam<SlotCase> {
@@ -40,9 +35,7 @@ protected:
     void TearDown() override { ClearArrayModel(); }
 };
 
-TEST_P(FindFinSlotTest, GivesTheSlotOrZeroForNoFin) {
-    EXPECT_EQ(FindFinSlot(GetParam().number), GetParam().slot);
-}
+TEST_P(FindFinSlotTest, GivesTheSlotOrZeroForNoFin) { EXPECT_EQ(FindFinSlot(GetParam().number), GetParam().slot); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FindFinSlotTest, ::testing::ValuesIn(kSlotCases),
                          [](const auto& info) { return std::string(info.param.label); });

@@ -46,9 +46,8 @@ TEST(SortWithIndex, AgreesWithAStableSortOnRandomDataWithTies) {
 
             std::vector<int> order(values.size());
             std::iota(order.begin(), order.end(), 0);
-            std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-                return descending ? values[a] > values[b] : values[a] < values[b];
-            });
+            std::stable_sort(order.begin(), order.end(),
+                             [&](int a, int b) { return descending ? values[a] > values[b] : values[a] < values[b]; });
 
             std::vector<Real> sorted = values;
             std::vector<Int> ix(values.size());

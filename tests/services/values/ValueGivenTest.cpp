@@ -10,8 +10,8 @@ namespace {
 struct GivenCase {
     const char* label;
     Real x;
-    bool given;       //!< IsValueGiven
-    bool notMarker;   //!< DiffersFromNotGiven
+    bool given;      //!< IsValueGiven
+    bool notMarker;  //!< DiffersFromNotGiven
 };
 
 // The two tests side by side: they agree on the marker and on ordinary values,

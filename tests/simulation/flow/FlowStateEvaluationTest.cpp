@@ -20,7 +20,8 @@ protected:
 
 //! Water at 1 atm with 30 % vapour by mass.
 constexpr Real kWaterQuality = 0.3;
-const Real kWaterTwoPhaseEnthalpy = kWaterLiquidEnthalpy + kWaterQuality * (kWaterVapourEnthalpy - kWaterLiquidEnthalpy);
+const Real kWaterTwoPhaseEnthalpy =
+    kWaterLiquidEnthalpy + kWaterQuality * (kWaterVapourEnthalpy - kWaterLiquidEnthalpy);
 
 // The region code from the quality and the bubble and dew temperatures of the
 // local state; a single-phase state takes its slope from its phase's heat
@@ -40,7 +41,8 @@ TEST_F(FlowStateEvaluationTest, RegionCodeFromQualityAndSaturation) {
         Real twoPhase;
     } cases[] = {
         {"subcooled", 0.0, 300.0, 350.0, 360.0, kRegionSubcooledLiquid, 1.0 / cpL, 0.0},
-        {"at the bubble point", 0.0, 349.9995, 350.0, 360.0, kRegionSaturatedLiquid, curveSlope, 1.0 / enthalpyPerQuality},
+        {"at the bubble point", 0.0, 349.9995, 350.0, 360.0, kRegionSaturatedLiquid, curveSlope,
+         1.0 / enthalpyPerQuality},
         {"no bubble point", 0.0, 349.9995, 0.05, 360.0, kRegionSubcooledLiquid, 1.0 / cpL, 0.0},
         {"quality 1e-5", 1.0e-5, 355.0, 350.0, 360.0, kRegionTwoPhase, curveSlope, 1.0 / enthalpyPerQuality},
         {"quality 0.99999", 0.99999, 359.0, 350.0, 360.0, kRegionTwoPhase, curveSlope, 1.0 / enthalpyPerQuality},

@@ -38,7 +38,9 @@ const SmoothingCase kSmoothingCases[] = {
     {"stretch at the end", {0, 1, 2, 3}, {0, 0.6, 0.5, 0.55}, {0, 0.6 - 0.00404, 0.6 - 0.00202, 0.6}},
     // A point before the dip within the least rise of its lowest point joins
     // the stretch: g = 0.0025, points 2 to 4 around their mean 0.435 at x = 2.
-    {"stretch reaching back", {0, 1, 2, 3, 4}, {0, 0.405, 0.5, 0.4, 1},
+    {"stretch reaching back",
+     {0, 1, 2, 3, 4},
+     {0, 0.405, 0.5, 0.4, 1},
      {0, 0.435 - 0.002525, 0.435, 0.435 + 0.002525, 1}},
     {"already monotone", {0, 1, 2, 3}, {0, 0.2, 0.7, 1}, {0, 0.2, 0.7, 1}},
     {"one place", {0.5, 0.5, 0.5}, {0.2, 0.1, 0.3}, {0.2, 0.1, 0.3}},
@@ -54,13 +56,12 @@ TEST_P(SmoothMonotone, HandWorkedCurves) {
     for (std::size_t i = 0; i < c.x.size(); ++i) EXPECT_NEAR(smoothed[i], c.expected[i], 1.0e-12) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SmoothMonotone, ::testing::ValuesIn(kSmoothingCases),
-                         [](const auto& info) {
-                             std::string name = info.param.label;
-                             for (char& ch : name)
-                                 if (ch == ' ') ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Cases, SmoothMonotone, ::testing::ValuesIn(kSmoothingCases), [](const auto& info) {
+    std::string name = info.param.label;
+    for (char& ch : name)
+        if (ch == ' ') ch = '_';
+    return name;
+});
 
 // A zigzag of stream-end fractions comes out monotone with at least the least
 // slope between points of different position.

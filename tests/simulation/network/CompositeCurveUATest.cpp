@@ -47,7 +47,8 @@ protected:
         am.Ioption(kIoptionCalculationMode) = calcMode;
         Stream(1, kHotStream, -60000.0, 5.0e5, 400.0, 4.8e5, 340.0);
         Stream(2, kColdStream, 60000.0, 3.0e5, 300.0, 2.9e5, 330.0);
-        Curves(n, [](Real f) { return 340.0 + 60.0 * f; }, [](Real f) { return 300.0 + 30.0 * f; }, 60000.0);
+        Curves(
+            n, [](Real f) { return 340.0 + 60.0 * f; }, [](Real f) { return 300.0 + 30.0 * f; }, 60000.0);
     }
     static void Stream(Int s, Int type, Real load, Real pIn, Real tIn, Real pOut, Real tOut) {
         ArrayModel& am = arrayModel;
@@ -120,18 +121,19 @@ TEST_F(RequiredUA, CounterCurrentLogMean) {
 // (a pinch) counts as 0.001 K, so the required UA stays finite.
 TEST_F(RequiredUA, EqualAndVanishingDifferences) {
     CounterCurrent(11);
-    Curves(11, [](Real f) { return 350.0 + 30.0 * f; }, [](Real f) { return 340.0 + 30.0 * f; }, 60000.0);
+    Curves(
+        11, [](Real f) { return 350.0 + 30.0 * f; }, [](Real f) { return 340.0 + 30.0 * f; }, 60000.0);
     ComputeRequiredUAFromCurves(kCompositeAtStart);
     EXPECT_NEAR(Item(kRRexchangerSpecifiedUA), 6000.0, 1.0e-9);
 
     SetUp();
     CounterCurrent(3);
-    Curves(3, [](Real f) { return 340.0 + 30.0 * f; }, [](Real f) { return 300.0 + 70.0 * f; }, 60000.0);
+    Curves(
+        3, [](Real f) { return 340.0 + 30.0 * f; }, [](Real f) { return 300.0 + 70.0 * f; }, 60000.0);
     ComputeRequiredUAFromCurves(kCompositeAtStart);
     // Differences 40, 20 and 0 K: intervals (40, 20) K and (20, 0.001) K by
     // the log-mean, each over half the duty.
-    const Real expected =
-        60000.0 * 0.5 * (std::log(40.0 / 20.0) / 20.0 + std::log(20.0 / 0.001) / (20.0 - 0.001));
+    const Real expected = 60000.0 * 0.5 * (std::log(40.0 / 20.0) / 20.0 + std::log(20.0 / 0.001) / (20.0 - 0.001));
     EXPECT_TRUE(std::isfinite(Item(kRRexchangerSpecifiedUA)));
     EXPECT_NEAR(Item(kRRexchangerSpecifiedUA), expected, 1.0e-9 * expected);
 }

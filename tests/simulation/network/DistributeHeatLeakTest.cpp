@@ -51,8 +51,8 @@ protected:
     static Real Integral() {
         Real sum = 0.0;
         for (Int i = 2; i <= static_cast<Int>(kPositions.size()); ++i)
-            sum += 0.5 * (At(i) + At(i - 1)) * (kPositions[static_cast<std::size_t>(i - 1)] -
-                                                kPositions[static_cast<std::size_t>(i - 2)]);
+            sum += 0.5 * (At(i) + At(i - 1)) *
+                   (kPositions[static_cast<std::size_t>(i - 1)] - kPositions[static_cast<std::size_t>(i - 2)]);
         return sum;
     }
 };

@@ -97,13 +97,13 @@ TEST_F(ExchangeSideStreamDataTest, LoadingGivesTheStatesAndTheOutletFlowsHeatLoa
     const auto close = [](Real x, Real y) { return std::abs(x - y) <= 1.0e-12 * std::max(std::abs(x), std::abs(y)); };
     for (Int w = 1; w <= decltype(a.Astream)::Extent1; ++w)
         if (!close(a.Astream(w, s), b.Astream(w, s)))
-            return ::testing::AssertionFailure() << "Astream word " << w << ": " << a.Astream(w, s) << " against "
-                                                 << b.Astream(w, s);
+            return ::testing::AssertionFailure()
+                   << "Astream word " << w << ": " << a.Astream(w, s) << " against " << b.Astream(w, s);
     for (Int end : {kInletEnd, kOutletEnd})
         for (Int q = 1; q <= kEndQuantities; ++q)
             if (!close(a.ApThx(q, end, s), b.ApThx(q, end, s)))
-                return ::testing::AssertionFailure() << "ApThx " << q << " of end " << end << ": "
-                                                     << a.ApThx(q, end, s) << " against " << b.ApThx(q, end, s);
+                return ::testing::AssertionFailure() << "ApThx " << q << " of end " << end << ": " << a.ApThx(q, end, s)
+                                                     << " against " << b.ApThx(q, end, s);
     return ::testing::AssertionSuccess();
 }
 
@@ -193,17 +193,14 @@ TEST_F(ExchangeSideStreamDataTest, StoringResultsFillsTheStreamResultRows) {
         Int word;
         Real value;
     } expected[] = {
-        {kRRstreamFlowRate, 2.0},          {kRRstreamHeatLoad, -3.0e5},
-        {kRRstreamMaxPressureLoss, 2.0e4}, {kRRstreamAreaRatio, 1.2},
-        {kRRstreamFoulingResistance, 1.0e-4}, {kRRstreamMaxHeatLoad, -4.0e5},
-        {kRRstreamFractionMaxLoad, 0.75},  {kRRstreamConvergenceQ, 0.3},
-        {kRRstreamMaxVarianceQ, 0.4},      {kRRstreamConvergenceP, 0.5},
-        {kRRstreamTotalPressureDrop, 1000.0},  // (1500 + 300 + 200) / 2
-        {kRRstreamPercentSpecLoad, 120.0},     // 100 x -3e5 / -2.5e5
-        {kRRstreamPressureDrop, 750.0},        // 1500 / 2
-        {kRRstreamPercentAllowedDP, 3.75},     // 100 x 750 / 2e4
-        {kRRstreamPressureChange, -1000.0},
-        {kRRstreamPressureDropFactor, 0.5},
+        {kRRstreamFlowRate, 2.0},           {kRRstreamHeatLoad, -3.0e5},          {kRRstreamMaxPressureLoss, 2.0e4},
+        {kRRstreamAreaRatio, 1.2},          {kRRstreamFoulingResistance, 1.0e-4}, {kRRstreamMaxHeatLoad, -4.0e5},
+        {kRRstreamFractionMaxLoad, 0.75},   {kRRstreamConvergenceQ, 0.3},         {kRRstreamMaxVarianceQ, 0.4},
+        {kRRstreamConvergenceP, 0.5},       {kRRstreamTotalPressureDrop, 1000.0},  // (1500 + 300 + 200) / 2
+        {kRRstreamPercentSpecLoad, 120.0},                                         // 100 x -3e5 / -2.5e5
+        {kRRstreamPressureDrop, 750.0},                                            // 1500 / 2
+        {kRRstreamPercentAllowedDP, 3.75},                                         // 100 x 750 / 2e4
+        {kRRstreamPressureChange, -1000.0}, {kRRstreamPressureDropFactor, 0.5},
     };
     for (const auto& e : expected) EXPECT_DOUBLE_EQ(r.RRstream(e.word, kWater), e.value) << "word " << e.word;
     EXPECT_EQ(r.RRpThx(kEndPressure, kInletEnd, kWater), 101325.0);
@@ -284,14 +281,22 @@ TEST(StreamResultWords, AreTheWordsTheirHostKeysRead) {
         std::string_view key;
         Int word;
     } words[] = {
-        {"Strm_FlowRate", kRRstreamFlowRate},           {"Strm_HeatLoad", kRRstreamHeatLoad},
-        {"Strm_MaxPressureLoss", kRRstreamMaxPressureLoss}, {"Strm_AreaRatio", kRRstreamAreaRatio},
-        {"Strm_FoulingResistance", kRRstreamFoulingResistance}, {"Strm_DeltaTmin", kRRstreamDeltaTmin},
-        {"Strm_MaxHeatLoad", kRRstreamMaxHeatLoad},     {"Strm_FractionMaxLoad", kRRstreamFractionMaxLoad},
-        {"Strm_ConvergenceQ", kRRstreamConvergenceQ},   {"Strm_MaxVarianceQ", kRRstreamMaxVarianceQ},
-        {"Strm_ConvergenceP", kRRstreamConvergenceP},   {"Strm_TotalPressureDrop", kRRstreamTotalPressureDrop},
-        {"Strm_PercentSpecLoad", kRRstreamPercentSpecLoad}, {"Strm_PressureDrop", kRRstreamPressureDrop},
-        {"Strm_PercentAllowedDP", kRRstreamPercentAllowedDP}, {"Strm_PressureChange", kRRstreamPressureChange},
+        {"Strm_FlowRate", kRRstreamFlowRate},
+        {"Strm_HeatLoad", kRRstreamHeatLoad},
+        {"Strm_MaxPressureLoss", kRRstreamMaxPressureLoss},
+        {"Strm_AreaRatio", kRRstreamAreaRatio},
+        {"Strm_FoulingResistance", kRRstreamFoulingResistance},
+        {"Strm_DeltaTmin", kRRstreamDeltaTmin},
+        {"Strm_MaxHeatLoad", kRRstreamMaxHeatLoad},
+        {"Strm_FractionMaxLoad", kRRstreamFractionMaxLoad},
+        {"Strm_ConvergenceQ", kRRstreamConvergenceQ},
+        {"Strm_MaxVarianceQ", kRRstreamMaxVarianceQ},
+        {"Strm_ConvergenceP", kRRstreamConvergenceP},
+        {"Strm_TotalPressureDrop", kRRstreamTotalPressureDrop},
+        {"Strm_PercentSpecLoad", kRRstreamPercentSpecLoad},
+        {"Strm_PressureDrop", kRRstreamPressureDrop},
+        {"Strm_PercentAllowedDP", kRRstreamPercentAllowedDP},
+        {"Strm_PressureChange", kRRstreamPressureChange},
     };
     for (const auto& w : words) {
         const auto row = std::find_if(ResultArrayKeys.begin(), ResultArrayKeys.end(),

@@ -11,9 +11,9 @@
 namespace pf::fixtures {
 
 // IAPWS-IF97 at 101325 Pa (python3-iapws, IAPWS97(P=0.101325, x=0 and 1)).
-inline constexpr Real kWaterSaturation_K = 373.1243;   //!< [K]
-inline constexpr Real kWaterLiquidDensity = 958.3727;  //!< saturated liquid [kg/m3]
-inline constexpr Real kWaterVapourDensity = 0.597623;  //!< saturated vapour [kg/m3]
+inline constexpr Real kWaterSaturation_K = 373.1243;       //!< [K]
+inline constexpr Real kWaterLiquidDensity = 958.3727;      //!< saturated liquid [kg/m3]
+inline constexpr Real kWaterVapourDensity = 0.597623;      //!< saturated vapour [kg/m3]
 inline constexpr Real kWaterLiquidEnthalpy = 418990.718;   //!< saturated liquid [J/kg]
 inline constexpr Real kWaterVapourEnthalpy = 2675531.466;  //!< saturated vapour [J/kg]
 

@@ -255,7 +255,8 @@ TEST_F(StagedGrid, ChannelMarksOfARepeatedZone) {
         StationMarks marks;
         marks(11) = 77;
         MarkDistributorChannels(2, 1, c.direction, marks);
-        for (Int i = 1; i <= 11; ++i) EXPECT_EQ(marks(i), c.marks[i - 1]) << "direction " << c.direction << " z " << z[i - 1];
+        for (Int i = 1; i <= 11; ++i)
+            EXPECT_EQ(marks(i), c.marks[i - 1]) << "direction " << c.direction << " z " << z[i - 1];
     }
 
     // A cross-flow pass is one channel; a plain zone marks nothing.

@@ -268,9 +268,7 @@ TEST_F(GeneratedPathStates, SectorDutiesAddUpToTheSide) {
     ASSERT_EQ(status(kRunErrors), 0);
 
     NetworkModel& m = networkModel();
-    const struct End {
-        Real tIn, tOut, p;
-    } ends[] = {{360.0, 330.0, 101325.0}, {300.0, 320.0, 202650.0}};
+    const struct End { Real tIn, tOut, p; } ends[] = {{360.0, 330.0, 101325.0}, {300.0, 320.0, 202650.0}};
     for (Int s = 1; s <= 2; ++s) {
         SideRecord& side = m.Sides(s);
         const End& e = ends[s - 1];

@@ -38,8 +38,8 @@ TEST(SectorWallTermsTest, SharesFollowTheWallCode) {
         Int sector;
         Real in;
         Real out;
-    } cases[] = {{1, 0.0, 111.0}, {2, 1.0, 110.0}, {3, 51.0, 60.0}, {4, 101.0, 10.0}, {5, 111.0, 0.0},
-                 {6, -1.0, -1.0}};  // an unknown code keeps its shares
+    } cases[] = {{1, 0.0, 111.0},  {2, 1.0, 110.0}, {3, 51.0, 60.0},
+                 {4, 101.0, 10.0}, {5, 111.0, 0.0}, {6, -1.0, -1.0}};  // an unknown code keeps its shares
     for (const auto& c : cases) {
         const SectorRecord& s = f.Sector(c.sector);
         EXPECT_EQ(s.WallTermA, 100.0) << "sector " << c.sector;

@@ -81,7 +81,8 @@ TEST_F(TwoStreamStart, CrossRemovalLowersTheDuty) {
     hot.Istream = kWaterOneLevel;
     hot.KsimulQ = kLoadChangeByOutletEnthalpy;
     hot.InletState = StateAtEnthalpy(kWaterOneLevel, kWaterVapourEnthalpy, 101325.0, mH);
-    hot.OutletState = StateAtEnthalpy(kWaterOneLevel, 0.5 * (kWaterLiquidEnthalpy + kWaterVapourEnthalpy), 101325.0, mH);
+    hot.OutletState =
+        StateAtEnthalpy(kWaterOneLevel, 0.5 * (kWaterLiquidEnthalpy + kWaterVapourEnthalpy), 101325.0, mH);
     hot.HeatLoad = mH * (hot.OutletState.SpecificEnthalpy - kWaterVapourEnthalpy);
     SideRecord cold = GasSide(1000.0, 300.0, 380.0, kLoadChangeByFlow);
     cold.HeatLoad = -hot.HeatLoad;

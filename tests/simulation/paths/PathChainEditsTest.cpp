@@ -101,10 +101,9 @@ TEST_F(PathChainEdits, InsertSectorsIntoPathChain) {
 // A path of two parallel chains through two cross-flow passes (sectors 1, 2
 // and 3, 4, 5, pass 1 then pass 2 twice) becomes one path per pass, each with
 // the two chains' sectors of its pass in parallel, two sectors of one pass in
-// series staying in series: the first pass keeps the path, the second is new. In series (pass order 1, 2) each pass takes the whole flow
-// share; the sectors' shares are scaled so that the branch ends add up to it.
-// A pass that starts a branch (order 1, -2) halves the share and links in
-// parallel.
+// series staying in series: the first pass keeps the path, the second is new. In series (pass order 1, 2) each pass
+// takes the whole flow share; the sectors' shares are scaled so that the branch ends add up to it. A pass that starts a
+// branch (order 1, -2) halves the share and links in parallel.
 TEST_F(PathChainEdits, SplitPathByPasses) {
     for (const bool parallelPasses : {false, true}) {
         SCOPED_TRACE(parallelPasses ? "passes in parallel" : "passes in series");
@@ -295,8 +294,8 @@ protected:
         sector.FlowFrac = sector.FlowFracBase = 1.0;
         sector.HeatLoad = load;
         sector.CellSpan = span;
-        for (FlowState* state : {&sector.InletState, &sector.OutletState, &sector.StartInletState,
-                                 &sector.StartOutletState})
+        for (FlowState* state :
+             {&sector.InletState, &sector.OutletState, &sector.StartInletState, &sector.StartOutletState})
             state->MassFlow = flow;
         for (Int i = first; i <= last; ++i) {
             m.Points(i).AreaL = sector.AreaL;
@@ -421,9 +420,9 @@ TEST_F(CrossflowPair, AtTheCapacityOrWithoutASectorNothingChanges) {
 
 TEST_F(CrossflowPair, CallersFaultsAreInternalErrors) {
     NetworkModel& m = Model();
-    EXPECT_THROW(BuildCrossflowSectorPair(1, 1, fractionsA, fractionsA, m.Control, m.Sides, m.Paths, m.Sectors,
-                                          m.Points),
-                 InternalError);
+    EXPECT_THROW(
+        BuildCrossflowSectorPair(1, 1, fractionsA, fractionsA, m.Control, m.Sides, m.Paths, m.Sectors, m.Points),
+        InternalError);
     fractionsB(2) = -3.0;
     EXPECT_THROW(Build(), InternalError);
     fractionsB.fill(0.0);

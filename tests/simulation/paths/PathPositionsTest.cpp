@@ -72,8 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         // beyond it the location lies past the outlet end point.
         LocateCase{"WithinAMillimetreBeyondInTheSecondPass", kPathFromLocation, false, 2, b + 0.0009, 0.0, 2,
                    c + d - 0.0009},
-        LocateCase{"BeyondAMillimetreInTheSecondPass", kPathFromLocation, false, 2, b + 0.0015, 0.0, 2,
-                   c + d + 0.0015},
+        LocateCase{"BeyondAMillimetreInTheSecondPass", kPathFromLocation, false, 2, b + 0.0015, 0.0, 2, c + d + 0.0015},
         LocateCase{"BeforeTheInletEnd", kPathFromLocation, false, 3, a - 0.05, 0.0, 3, c - 0.05},
         LocateCase{"BeyondTheOutletEnd", kPathFromLocation, false, 3, b + 0.05, 0.0, 3, c + d + 0.05}),
     [](const auto& info) {
@@ -141,10 +140,19 @@ TEST_F(SectorStates, InterpolateSectorStateBlendsAndLocates) {
     B.Z_path = 0.625;
     // The blended words: 1, 2, ... in A, 100 in B.
     const auto blended = [](PointRecord& p) {
-        return std::array<Real*, 14>{&p.DpGradFriction, &p.DpGradGravity, &p.DpGradAcceleration, &p.HTC_stream,
-                                     &p.Word37, &p.HeatLeakShare, &p.HeatFlux, &p.WallTemperature,
-                                     &p.OtherSideTemperature, &p.Words45to46(1), &p.Words45to46(2),
-                                     &p.DpParts(kDpPartFriction), &p.DpParts(kDpPartGravity),
+        return std::array<Real*, 14>{&p.DpGradFriction,
+                                     &p.DpGradGravity,
+                                     &p.DpGradAcceleration,
+                                     &p.HTC_stream,
+                                     &p.Word37,
+                                     &p.HeatLeakShare,
+                                     &p.HeatFlux,
+                                     &p.WallTemperature,
+                                     &p.OtherSideTemperature,
+                                     &p.Words45to46(1),
+                                     &p.Words45to46(2),
+                                     &p.DpParts(kDpPartFriction),
+                                     &p.DpParts(kDpPartGravity),
                                      &p.DpParts(kDpPartCarried)};
     };
     Real value = 1.0;
@@ -205,13 +213,14 @@ TEST_F(SectorStates, StateAtPathPositionFindsTheBracketingPoints) {
         SectorRecord& sector = m.Sectors(s);
         SetState(sector.InletHT, 300.0 + 150.0 * sector.InletHT.Z_locatn);
         SetState(sector.OutletHT, 300.0 + 150.0 * sector.OutletHT.Z_locatn);
-        for (Int i = sector.Ipoint1; i <= sector.Ipoint2; ++i) SetState(m.Points(i), 300.0 + 150.0 * m.Points(i).Z_locatn);
+        for (Int i = sector.Ipoint1; i <= sector.Ipoint2; ++i)
+            SetState(m.Points(i), 300.0 + 150.0 * m.Points(i).Z_locatn);
     }
     const struct {
         const char* label;
         Real position;
-        Real T;          // expected temperature
-        Real zLocatn;    // expected location
+        Real T;        // expected temperature
+        Real zLocatn;  // expected location
     } cases[] = {
         {"between two points of the second sector", 0.73, 300.0 + 150.0 * 0.73, 0.73},
         {"between a point and the outlet end", 0.95, 300.0 + 150.0 * 0.95, 0.95},

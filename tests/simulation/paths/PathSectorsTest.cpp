@@ -35,8 +35,13 @@ protected:
         am.IgeomPF(kIgeomPFExchangersInParallel) = 2;
         Stream(1, kHotStream, kFlowFromEndA);
         Stream(2, kColdStream, kFlowFromEndB);
-        List(1, 4, {{kInletDistributor, 1, 0.1}, {kZone, 1, 0.8}, {kIntermediateOutlet, 1, 0.05},
-                    {kIntermediateInlet, 1, 0.05}, {kZone, 1, 0.55}, {kOutletDistributor, 1, 0.1}});
+        List(1, 4,
+             {{kInletDistributor, 1, 0.1},
+              {kZone, 1, 0.8},
+              {kIntermediateOutlet, 1, 0.05},
+              {kIntermediateInlet, 1, 0.05},
+              {kZone, 1, 0.55},
+              {kOutletDistributor, 1, 0.1}});
         List(2, 3, {{kOutletDistributor, 2, 0.1}, {kZone, 1, 1.45}, {kInletDistributor, 2, 0.1}});
         am.AgeomLay(kAgeomLayLayerHeight, 1) = 0.006;
         am.AgeomLay(kAgeomLayLayerHeight, 2) = 0.008;
@@ -178,7 +183,8 @@ protected:
             am.IgeomLay(kIgeomLayGroup, t) = t == 3 ? 2 : 0;
             am.AgeomLay(kAgeomLayLayerHeight, t) = 0.005;
         }
-        for (Int h = 1; h <= ArrayModel::MaxHeaders; ++h) am.IgeomHeader(kIgeomHeaderAdditionalNumber, h) = h - 2 * kStreams;
+        for (Int h = 1; h <= ArrayModel::MaxHeaders; ++h)
+            am.IgeomHeader(kIgeomHeaderAdditionalNumber, h) = h - 2 * kStreams;
     }
     void TearDown() override { fixtures::ResetPathTables(); }
 
@@ -226,12 +232,35 @@ protected:
 // Every end of a kind above 2 meets its header's junction; the second side's
 // inlet (kind 2) does not, although its header has one.
 TEST_F(StagedSectors, AChainOfSidesThroughJunctions) {
-    Stage(4, {.stream = 2, .layerType = 3, .outKind = kSideEndRedistributorB, .outHeader = 5, .next = 7,
-              .inPoint = 1, .outPoint = 4, .zIn = 0.02, .zOut = 0.35});
-    Stage(7, {.stream = 2, .layerType = 1, .inKind = kSideEndRedistributorA, .outKind = kSideEndIntermediate,
-              .inHeader = 5, .outHeader = 6, .next = 9, .inPoint = 5, .outPoint = 7, .zIn = 0.4, .zOut = 0.65});
-    Stage(9, {.stream = 1, .layerType = 2, .inKind = kSideEndIntermediate, .inHeader = 6, .outHeader = 4,
-              .inPoint = 8, .outPoint = 11, .zIn = 0.7, .zOut = 0.985});
+    Stage(4, {.stream = 2,
+              .layerType = 3,
+              .outKind = kSideEndRedistributorB,
+              .outHeader = 5,
+              .next = 7,
+              .inPoint = 1,
+              .outPoint = 4,
+              .zIn = 0.02,
+              .zOut = 0.35});
+    Stage(7, {.stream = 2,
+              .layerType = 1,
+              .inKind = kSideEndRedistributorA,
+              .outKind = kSideEndIntermediate,
+              .inHeader = 5,
+              .outHeader = 6,
+              .next = 9,
+              .inPoint = 5,
+              .outPoint = 7,
+              .zIn = 0.4,
+              .zOut = 0.65});
+    Stage(9, {.stream = 1,
+              .layerType = 2,
+              .inKind = kSideEndIntermediate,
+              .inHeader = 6,
+              .outHeader = 4,
+              .inPoint = 8,
+              .outPoint = 11,
+              .zIn = 0.7,
+              .zOut = 0.985});
     DistributorTypes(2, 4, 4);
     NetworkModel& m = networkModel();
     Int side = 4;
@@ -304,8 +333,10 @@ TEST_F(StagedSectors, InletJunctionOnly) {
 // counted for this one, but takes this path's stream.
 TEST_F(StagedSectors, MoreJunctionsThanTheListHolds) {
     for (Int j = 1; j <= 7; ++j)
-        Stage(j, {.inKind = kSideEndIntermediate, .outKind = j == 4 ? kSideEndShared : kSideEndStream,
-                  .inHeader = 4 + j, .outHeader = j == 4 ? 7 : 2});
+        Stage(j, {.inKind = kSideEndIntermediate,
+                  .outKind = j == 4 ? kSideEndShared : kSideEndStream,
+                  .inHeader = 4 + j,
+                  .outHeader = j == 4 ? 7 : 2});
     NetworkModel& m = networkModel();
     RegisterPathNode(7, 2, m.Paths(2), m.Nodes);
     for (Int j = 1; j <= 7; ++j) Build(1, j);
@@ -340,15 +371,14 @@ TEST_P(EndsAtTheSideBar, SnapToTheCoreEnds) {
     EXPECT_EQ(Sector(1).Z_farEnd, c.expectOut);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, EndsAtTheSideBar,
-    ::testing::Values(SnapCase{"AtTheBars", 1, 1, 0.015, 0.985, 0.0, 1.0},
-                      SnapCase{"WithinAMillimetre", 0, 8, 0.0159, 0.9841, 0.0, 1.0},
-                      SnapCase{"BeyondAMillimetre", 1, 9, 0.0161, 0.9839, 0.0161, 0.9839},
-                      SnapCase{"AgainstTheAxis", 1, 10, 0.985, 0.015, 1.0, 0.0},
-                      SnapCase{"TypesTwoAndSevenKeepTheirEnds", 2, 7, 0.015, 0.985, 0.015, 0.985},
-                      SnapCase{"OneEndKept", 5, 1, 0.015, 0.985, 0.015, 1.0}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Cases, EndsAtTheSideBar,
+                         ::testing::Values(SnapCase{"AtTheBars", 1, 1, 0.015, 0.985, 0.0, 1.0},
+                                           SnapCase{"WithinAMillimetre", 0, 8, 0.0159, 0.9841, 0.0, 1.0},
+                                           SnapCase{"BeyondAMillimetre", 1, 9, 0.0161, 0.9839, 0.0161, 0.9839},
+                                           SnapCase{"AgainstTheAxis", 1, 10, 0.985, 0.015, 1.0, 0.0},
+                                           SnapCase{"TypesTwoAndSevenKeepTheirEnds", 2, 7, 0.015, 0.985, 0.015, 0.985},
+                                           SnapCase{"OneEndKept", 5, 1, 0.015, 0.985, 0.015, 1.0}),
+                         [](const auto& info) { return info.param.label; });
 
 // A chain that runs into a sector already built (a cycle of the side links,
 // or two chains meeting) is an internal error, never an endless walk.

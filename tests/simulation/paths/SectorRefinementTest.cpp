@@ -104,9 +104,9 @@ protected:
         sector.AreaL = 1.5;
         sector.FlowFrac = 1.0;
         sector.HeatLoad = 500.0;
-        for (FlowState* state : {&sector.InletState, &sector.OutletState, &sector.StartInletState,
-                                 &sector.StartOutletState, &sector.InletHT.PointFlowState,
-                                 &sector.OutletHT.PointFlowState})
+        for (FlowState* state :
+             {&sector.InletState, &sector.OutletState, &sector.StartInletState, &sector.StartOutletState,
+              &sector.InletHT.PointFlowState, &sector.OutletHT.PointFlowState})
             state->MassFlow = 2.0;
         m.Paths(s).Ipath = s;
         m.Paths(s).Ifirst = s;
@@ -435,19 +435,19 @@ TEST_P(LayerFlowFactorsTest, FactorsFollowTheProfileAndAverageOne) {
 // Layers of heights 0.005, 0.01, 0.005, 0.01 m (mean 0.0075 m, weights 2/3,
 // 4/3, 2/3, 4/3) with the four-layer profile: the norm is the sum of the
 // weights over the weighted sum of the profile.
-constexpr Real kTwoTypeNorm =
-    4.0 / ((2.0 * 1.1 + 4.0 * (1.1 - 0.2 / 3.0) + 2.0 * (0.9 + 0.2 / 3.0) + 4.0 * 0.9) / 3.0);
+constexpr Real kTwoTypeNorm = 4.0 / ((2.0 * 1.1 + 4.0 * (1.1 - 0.2 / 3.0) + 2.0 * (0.9 + 0.2 / 3.0) + 4.0 * 0.9) / 3.0);
 
 // One type of five layers, +20 % and 0 %: the linear profile averages 1.1,
 // and the parabola c u (1 - u) with c = -0.5 / 0.625 brings it to 1 while the
 // ends stay. Two layers: 1.1 and 0.7 scaled by 1 / 0.9. Two types: the
 // area-weighted normalisation.
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LayerFlowFactorsTest,
-    ::testing::Values(FactorCase{"FiveLayersCorrected", 1, 5, 20.0, 0.0, 1.2, 1.0},
-                      FactorCase{"TwoLayersScaledToMeanOne", 1, 2, 10.0, -30.0, 1.1 / 0.9, 0.7 / 0.9},
-                      FactorCase{"TwoTypesWeightedByHeight", 2, 4, 10.0, -10.0, 1.1 * kTwoTypeNorm, 0.9 * kTwoTypeNorm}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Cases, LayerFlowFactorsTest,
+                         ::testing::Values(FactorCase{"FiveLayersCorrected", 1, 5, 20.0, 0.0, 1.2, 1.0},
+                                           FactorCase{"TwoLayersScaledToMeanOne", 1, 2, 10.0, -30.0, 1.1 / 0.9,
+                                                      0.7 / 0.9},
+                                           FactorCase{"TwoTypesWeightedByHeight", 2, 4, 10.0, -10.0, 1.1 * kTwoTypeNorm,
+                                                      0.9 * kTwoTypeNorm}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace pf

@@ -357,35 +357,90 @@ const std::vector<HeaderCase>& HeaderCases() {
     const El pass1{kCrossflowPass, 1, 1, 0.4}, pass2{kCrossflowPass, 1, 2, 0.4};
     static const std::vector<HeaderCase> cases{
         {"one_layer_type", {one}, kInletEndOfSet, kZoneLengthType, kHeaderSideA, 0.3, 1.0, 0.3, 0},
-        {"three_layer_types_share_it", {one, one, one}, kInletEndOfSet, kZoneLengthType, kHeaderSideA, 0.3, 1.0, 0.3,
+        {"three_layer_types_share_it",
+         {one, one, one},
+         kInletEndOfSet,
+         kZoneLengthType,
+         kHeaderSideA,
+         0.3,
+         1.0,
+         0.3,
          0},
         {"header_on_both_sides", {one}, kInletEndOfSet, kZoneLengthType, kHeaderBothSides, 0.3, 2.0, 0.3, 0},
-        {"nozzles_of_one_exchanger_of_two_per_unit", {one}, kInletEndOfSet, kZoneLengthType, kHeaderSideA, 0.3, 1.0,
-         0.3, 0, 2},
-        {"full_end_across_the_effective_width", {one}, kInletEndOfSet, kWholeWidthType, kHeaderCentral, 0.3, 1.0,
-         0.48, 1},
+        {"nozzles_of_one_exchanger_of_two_per_unit",
+         {one},
+         kInletEndOfSet,
+         kZoneLengthType,
+         kHeaderSideA,
+         0.3,
+         1.0,
+         0.3,
+         0,
+         2},
+        {"full_end_across_the_effective_width",
+         {one},
+         kInletEndOfSet,
+         kWholeWidthType,
+         kHeaderCentral,
+         0.3,
+         1.0,
+         0.48,
+         1},
         {"corner_end_along_length_B", {one}, kInletEndOfSet, 2, kHeaderSideA, 0.3, 1.0, 0.1, 1},
         {"mid_end_at_the_outlet_along_length_B", {one, one}, kOutletEndOfSet, 3, kHeaderSideA, 0.3, 1.0, 0.1, 1},
         {"side_type_5_along_length_B", {one}, kInletEndOfSet, 5, kHeaderSideA, 0.3, 1.0, 0.1, 0},
         {"side_type_6_along_length_A", {one}, kInletEndOfSet, 6, kHeaderSideA, 0.3, 1.0, 0.3, 0},
-        {"at_a_redistributor", {DistributedLayer(1, 1, kRedistributorA), DistributedLayer(1, 1, kRedistributorA)},
-         kRedistributorEnd, kZoneLengthType, kHeaderSideA, 0.3, 1.0, 0.3, 0},
-        {"none_at_an_intermediate_distributor", {DistributedLayer(1, 1, kIntermediateInlet)}, kIntermediateEnd,
-         kZoneLengthType, kHeaderSideA, 0.3, 0.0, 0.3, 0},
-        // A pass is fed from both sides, along its own length.
-        {"crossflow_pass", {CrossflowLayer({pass1})}, kInletEndOfSet, kZoneLengthType, kHeaderSideA, 0.3, 2.0, 0.4,
+        {"at_a_redistributor",
+         {DistributedLayer(1, 1, kRedistributorA), DistributedLayer(1, 1, kRedistributorA)},
+         kRedistributorEnd,
+         kZoneLengthType,
+         kHeaderSideA,
+         0.3,
+         1.0,
+         0.3,
          0},
+        {"none_at_an_intermediate_distributor",
+         {DistributedLayer(1, 1, kIntermediateInlet)},
+         kIntermediateEnd,
+         kZoneLengthType,
+         kHeaderSideA,
+         0.3,
+         0.0,
+         0.3,
+         0},
+        // A pass is fed from both sides, along its own length.
+        {"crossflow_pass", {CrossflowLayer({pass1})}, kInletEndOfSet, kZoneLengthType, kHeaderSideA, 0.3, 2.0, 0.4, 0},
         // A pass beside a pass shares that side (length A 0.4 m gives type 8
         // the same side-bar correction), after it as before it: stream 2 has
         // its header from another layer type already.
-        {"crossflow_pass_before_a_pass", {CrossflowLayer({pass1, pass1}, 1, kSectionEndA)}, kInletEndOfSet,
-         kZoneLengthType, kHeaderSideA, 0.4, 1.0, 0.4, 0},
+        {"crossflow_pass_before_a_pass",
+         {CrossflowLayer({pass1, pass1}, 1, kSectionEndA)},
+         kInletEndOfSet,
+         kZoneLengthType,
+         kHeaderSideA,
+         0.4,
+         1.0,
+         0.4,
+         0},
         {"crossflow_pass_after_a_pass",
          {CrossflowLayer({pass2}, 2), CrossflowLayer({pass2, pass1}, 1, kCrossflowOutlet)},
-         kInletEndOfSet, kZoneLengthType, kHeaderSideA, 0.4, 1.0, 0.4, 0},
+         kInletEndOfSet,
+         kZoneLengthType,
+         kHeaderSideA,
+         0.4,
+         1.0,
+         0.4,
+         0},
         // A zone repeated over 4 passes: one pass long.
-        {"repeated_zone", {CrossflowLayer({{kRepeatedZone, 1, 1, 0.8}, {kPassCount, 4, 1, 0.0}}, 1, kSectionEndB)},
-         kInletEndOfSet, kZoneLengthType, kHeaderSideA, 0.2, 2.0, 0.2, 0},
+        {"repeated_zone",
+         {CrossflowLayer({{kRepeatedZone, 1, 1, 0.8}, {kPassCount, 4, 1, 0.0}}, 1, kSectionEndB)},
+         kInletEndOfSet,
+         kZoneLengthType,
+         kHeaderSideA,
+         0.2,
+         2.0,
+         0.2,
+         0},
     };
     return cases;
 }
@@ -409,11 +464,17 @@ TEST_F(ExchangerWeightsTest, TheFlowWidthTakesInTheSideBarsItsElementOpens) {
         {"inlet_distributor", {{kInletDistributor, 1, 1, 1.0}}, kInletEndOfSet, kHeaderSideA, 0.49},
         {"headers_on_both_sides", {{kInletDistributor, 1, 1, 1.0}}, kInletEndOfSet, kHeaderBothSides, 0.50},
         {"redistributor", {{kRedistributorA, 1, 1, 1.0}}, kRedistributorEnd, kHeaderSideA, 0.49},
-        {"redistributor_with_headers_on_both_sides", {{kRedistributorB, 1, 1, 1.0}}, kRedistributorEnd,
-         kHeaderBothSides, 0.50},
+        {"redistributor_with_headers_on_both_sides",
+         {{kRedistributorB, 1, 1, 1.0}},
+         kRedistributorEnd,
+         kHeaderBothSides,
+         0.50},
         {"intermediate_distributor", {{kIntermediateOutlet, 1, 1, 1.0}}, kIntermediateEnd, kHeaderSideA, 0.49},
-        {"crossflow_pass", {{kCrossflowOutlet, 1, 1, 0.0}, {kCrossflowPass, 1, 1, 1.0}}, kInletEndOfSet,
-         kHeaderSideA, 0.50},
+        {"crossflow_pass",
+         {{kCrossflowOutlet, 1, 1, 0.0}, {kCrossflowPass, 1, 1, 1.0}},
+         kInletEndOfSet,
+         kHeaderSideA,
+         0.50},
     };
     for (const Case& c : cases) {
         ClearArrayModel();
@@ -437,8 +498,12 @@ void TwoStreamExchanger() {
     SetStream(1, 2.0e6, 900.0, 35.0);
     SetStream(2, 0.5e6, 600.0, 8.0);
     SetLayerType(1, 6, DistributedLayer(1, 1));
-    SetLayerType(2, 5, {{kEndBar, 0, 0, 0.05}, {kInletDistributor, 2, 2, 0.2, 2}, {kZone, 2, 2, 0.5, 2},
-                        {kOutletDistributor, 2, 2, 0.2, 2}, {kEndBar, 0, 0, 0.05}});
+    SetLayerType(2, 5,
+                 {{kEndBar, 0, 0, 0.05},
+                  {kInletDistributor, 2, 2, 0.2, 2},
+                  {kZone, 2, 2, 0.5, 2},
+                  {kOutletDistributor, 2, 2, 0.2, 2},
+                  {kEndBar, 0, 0, 0.05}});
     SetLayerType(3, 1, {{kEndBar, 0, 0, 0.1}, {kEmptyZone, 2, 0, 0.8, 2}, {kEndBar, 0, 0, 0.1}});
     SetDistributor(kInletEndOfSet, 1, kWholeWidthType, kHeaderCentral, 0.2, 0.1, 0.15, 1);
     SetDistributor(kOutletEndOfSet, 1, 2, kHeaderSideA, 0.2, 0.25, 0.1, 2);
@@ -498,8 +563,11 @@ TEST_F(ExchangerWeightsTest, AKeptDistributorWithoutHeaderTakesItsLengthA) {
         SetBlock(0.01);
         SetFin(1, 0.045, 0.2);
         SetStream(1, 1.0e6);
-        SetLayerType(1, 5, {{kEndBar, 0, 0, 0.1}, {kInletDistributor, 1, 1, 0.2}, {kZone, 1, 1, 0.6},
-                            {kOutletDistributor, 1, 1, 0.1}});
+        SetLayerType(1, 5,
+                     {{kEndBar, 0, 0, 0.1},
+                      {kInletDistributor, 1, 1, 0.2},
+                      {kZone, 1, 1, 0.6},
+                      {kOutletDistributor, 1, 1, 0.1}});
         SetDistributor(kInletEndOfSet, 1, kDirectType, kHeaderSideA, lengthA);
         SetDistributor(kOutletEndOfSet, 1, kDirectType, kHeaderSideA, 0.2);
         return Weigh();

@@ -19,7 +19,9 @@
 namespace pf {
 namespace {
 
-std::string Pattern(Int line) { return std::string(simulationResults().PatternLineResults.patternLines(line).trimmed()); }
+std::string Pattern(Int line) {
+    return std::string(simulationResults().PatternLineResults.patternLines(line).trimmed());
+}
 std::string Map(Int t) { return std::string(simulationResults().PatternLineResults.layerTypeLines(t).trimmed()); }
 
 //! A stack of `layers` alternating types 1 and 2, with banking codes `b1` and `b2`.

@@ -298,8 +298,8 @@ TEST_F(Breakdown, StreamWithARedistributorByHand) {
 
 TEST_F(Breakdown, StreamWithoutRedistributorKeepsItsRedistributorItemsUnset) {
     BuildStreamFlowAndPressureDropResults(Ft, Fg, Fa);
-    for (Int item : {kRRpressureRedistributorFriction, kRRpressureRedistributorGravity,
-                     kRRpressurePcRedistributionFriction}) {
+    for (Int item :
+         {kRRpressureRedistributorFriction, kRRpressureRedistributorGravity, kRRpressurePcRedistributionFriction}) {
         EXPECT_EQ(P(item, 1), NotGivenReal) << item;
         EXPECT_EQ(P(item, 3), NotGivenReal) << item;
     }
@@ -367,15 +367,14 @@ TEST_P(MaldistributionRisk, IsRaisedExactlyWhenEitherPathExceedsTheLimit) {
     EXPECT_EQ(P(kRRpressureMaldistributionRisk, 1), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, MaldistributionRisk,
-    ::testing::ValuesIn(std::vector<RiskCase>{
-        {"BothBelow", -1000.0, -1000.0, kNoMaldistributionRisk},
-        {"LeftAtTheLimit", -1445.0, -1000.0, kNoMaldistributionRisk},  // |LH| = 9790
-        {"LeftJustAbove", -1445.5, -1000.0, kMaldistributionRisk},
-        {"RightAbove", -1000.0, -2000.0, kMaldistributionRisk},
-    }),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Paths, MaldistributionRisk,
+                         ::testing::ValuesIn(std::vector<RiskCase>{
+                             {"BothBelow", -1000.0, -1000.0, kNoMaldistributionRisk},
+                             {"LeftAtTheLimit", -1445.0, -1000.0, kNoMaldistributionRisk},  // |LH| = 9790
+                             {"LeftJustAbove", -1445.5, -1000.0, kMaldistributionRisk},
+                             {"RightAbove", -1000.0, -2000.0, kMaldistributionRisk},
+                         }),
+                         [](const auto& info) { return info.param.label; });
 
 // ---------------------------------------------------------------------------
 // Mass fluxes.

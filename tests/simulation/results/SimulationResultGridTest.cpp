@@ -89,15 +89,15 @@ constexpr Int kHot = kConstantCpLiquid;  // stream 3, layer type 1, from end A
 constexpr Int kCold = kIdealGasVapour;   // stream 5, layer type 2, from end B
 constexpr Int kStreamsInRun = 5;
 constexpr Int nL = 3;
-constexpr Real kArea = 2.0;       // AreaL of every point [m2/m]
-constexpr Real kFilm = 100.0;     // film coefficient [W/(m2 K)]
-constexpr Real kFin = 0.8;        // fin efficiency
-constexpr Real kHTC = 90.0;       // effective coefficient [W/(m2 K)]
-constexpr Real kSectorArea = 3.0; // sector AreaL [m2/m]
+constexpr Real kArea = 2.0;        // AreaL of every point [m2/m]
+constexpr Real kFilm = 100.0;      // film coefficient [W/(m2 K)]
+constexpr Real kFin = 0.8;         // fin efficiency
+constexpr Real kHTC = 90.0;        // effective coefficient [W/(m2 K)]
+constexpr Real kSectorArea = 3.0;  // sector AreaL [m2/m]
 constexpr Real kHotT[nL] = {350.0, 340.0, 330.0};
 constexpr Real kColdT[nL] = {320.0, 310.0, 300.0};
-constexpr Real kGap = 15.0;       // stream to wall, each side [K]
-constexpr Real kLoad = 8.0e4;     // each stream's heat load [W]
+constexpr Real kGap = 15.0;    // stream to wall, each side [K]
+constexpr Real kLoad = 8.0e4;  // each stream's heat load [W]
 
 class ResultGrid : public ::testing::Test {
 protected:
@@ -448,16 +448,15 @@ TEST_P(ReportedRowLayout, RowsAndTheirDirection) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ReportedRowLayout,
-    ::testing::ValuesIn(std::vector<RowCase>{
-        {"NineWideFiveRows", 9, true, 0, 5, {1, 3, 5, 7, 9}},
-        // The counter reaches nR - 1 at position 7: position 9 is left out.
-        {"TenWideFiveRows", 10, true, 0, 5, {1, 3, 5, 7, 10}},
-        {"OneRowReportsTheFirstPositionOnly", 4, true, 3, 1, {1}},
-        {"MoreRowsThanPositions", 3, true, 0, 5, {1, 2, 0, 0, 3}},
-        {"NoCrossflowStreamNoRowCount", 4, false, 0, 5, {1, 0}}}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Cases, ReportedRowLayout,
+                         ::testing::ValuesIn(std::vector<RowCase>{
+                             {"NineWideFiveRows", 9, true, 0, 5, {1, 3, 5, 7, 9}},
+                             // The counter reaches nR - 1 at position 7: position 9 is left out.
+                             {"TenWideFiveRows", 10, true, 0, 5, {1, 3, 5, 7, 10}},
+                             {"OneRowReportsTheFirstPositionOnly", 4, true, 3, 1, {1}},
+                             {"MoreRowsThanPositions", 3, true, 0, 5, {1, 2, 0, 0, 3}},
+                             {"NoCrossflowStreamNoRowCount", 4, false, 0, 5, {1, 0}}}),
+                         [](const auto& info) { return info.param.label; });
 
 // ---------------------------------------------------------------------------
 // Cross-flow streams: three width positions, one pass of three stations on
@@ -583,14 +582,13 @@ TEST_P(ResultHeatBalance, MeanLoadBalanceAndError414) {
     EXPECT_EQ(status(kRunErrors), c.errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ResultHeatBalance,
-    ::testing::ValuesIn(std::vector<BalanceCase>{
-        {"ColdTwoPercentAbove", -1.00e6, 1.02e6, 0.0, 1.01e6, 2.0e4 * 100.0 / 1.01e6, 1},
-        {"HeatLeakClosesIt", -1.00e6, 1.02e6, 2.0e4, 1.01e6, 0.0, 0},
-        {"WithinOnePercent", -1.00e6, 1.01e6, 0.0, 1.005e6, 1.0e4 * 100.0 / 1.005e6, 0},
-        {"NoLoadAtAll", 0.0, 0.0, 0.0, NotGivenReal, NotGivenReal, 0}}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Cases, ResultHeatBalance,
+                         ::testing::ValuesIn(std::vector<BalanceCase>{
+                             {"ColdTwoPercentAbove", -1.00e6, 1.02e6, 0.0, 1.01e6, 2.0e4 * 100.0 / 1.01e6, 1},
+                             {"HeatLeakClosesIt", -1.00e6, 1.02e6, 2.0e4, 1.01e6, 0.0, 0},
+                             {"WithinOnePercent", -1.00e6, 1.01e6, 0.0, 1.005e6, 1.0e4 * 100.0 / 1.005e6, 0},
+                             {"NoLoadAtAll", 0.0, 0.0, 0.0, NotGivenReal, NotGivenReal, 0}}),
+                         [](const auto& info) { return info.param.label; });
 
 // ---------------------------------------------------------------------------
 // Small differences, messages 454 and 455, and the guards.
@@ -636,15 +634,14 @@ TEST_P(StreamWarnings, CheckingLoadAndDesignPressure) {
     EXPECT_EQ(status(kRunWarnings), c.warnings454 + c.warnings455);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StreamWarnings,
-    ::testing::ValuesIn(std::vector<WarningCase>{
-        {"CheckingBelow99", kCalculationModeChecking, 98.5, 2.0e5, 1, 0},
-        {"CheckingAt99", kCalculationModeChecking, 99.0, 2.0e5, 0, 0},
-        {"RatingBelow99", kCalculationModeMultiStream, 98.5, 2.0e5, 0, 0},
-        {"DesignBelowInlet", kCalculationModeMultiStream, 100.0, 1.1e5, 0, 1},
-        {"DesignAtInlet", kCalculationModeMultiStream, 100.0, 1.2e5, 0, 0}}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Cases, StreamWarnings,
+                         ::testing::ValuesIn(std::vector<WarningCase>{
+                             {"CheckingBelow99", kCalculationModeChecking, 98.5, 2.0e5, 1, 0},
+                             {"CheckingAt99", kCalculationModeChecking, 99.0, 2.0e5, 0, 0},
+                             {"RatingBelow99", kCalculationModeMultiStream, 98.5, 2.0e5, 0, 0},
+                             {"DesignBelowInlet", kCalculationModeMultiStream, 100.0, 1.1e5, 0, 1},
+                             {"DesignAtInlet", kCalculationModeMultiStream, 100.0, 1.2e5, 0, 0}}),
+                         [](const auto& info) { return info.param.label; });
 
 TEST_F(ResultGrid, NoTwoSidedPositionLeavesTheSmallestDifferenceAt10000) {
     for (Int i = 1; i <= nL; ++i) am.AxialGridPointRecords(kGridPointCoverage, i) = kCoverageHotOnly;
@@ -752,17 +749,29 @@ TEST_P(ResultBuilders, RunInTheirFixedOrderAfterTheGrid) {
     EXPECT_EQ(called, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ResultBuilders,
-    ::testing::ValuesIn(std::vector<BuilderCase>{
-        {"Every", 12, 1, kKettleUnit, kSolverLayerByLayerActive,
-         {"loss tables", "pressure drops", "layer loads", "thermosiphon", "kettle", "weights", "layer detail",
-          "pattern lines", "axial", "continuation"}},
-        {"StandardCoreNoIteration", 0, 0, kStandardCore, kSolverRating,
-         {"loss tables", "pressure drops", "weights", "pattern lines", "continuation"}},
-        {"CrossflowUnit", 3, 0, kCrossflowUnit, kSolverMultiLayer,
-         {"loss tables", "pressure drops", "layer loads", "weights", "pattern lines", "axial", "continuation"}}}),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Cases, ResultBuilders,
+                         ::testing::ValuesIn(std::vector<BuilderCase>{
+                             {"Every",
+                              12,
+                              1,
+                              kKettleUnit,
+                              kSolverLayerByLayerActive,
+                              {"loss tables", "pressure drops", "layer loads", "thermosiphon", "kettle", "weights",
+                               "layer detail", "pattern lines", "axial", "continuation"}},
+                             {"StandardCoreNoIteration",
+                              0,
+                              0,
+                              kStandardCore,
+                              kSolverRating,
+                              {"loss tables", "pressure drops", "weights", "pattern lines", "continuation"}},
+                             {"CrossflowUnit",
+                              3,
+                              0,
+                              kCrossflowUnit,
+                              kSolverMultiLayer,
+                              {"loss tables", "pressure drops", "layer loads", "weights", "pattern lines", "axial",
+                               "continuation"}}}),
+                         [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace pf

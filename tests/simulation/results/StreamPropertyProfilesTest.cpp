@@ -68,8 +68,8 @@ const std::vector<SamplingCase>& SamplingCases() {
         // 239 / 24 per step: a row where the rounded position first reaches the
         // next step, the last index not among them.
         {"240_positions", 11, 250, 11, 250,
-         Offsets(11, {0, 5, 15, 25, 35, 45, 55, 65, 75, 85, 95, 105, 115, 125, 135, 145, 155, 165, 175, 185, 195,
-                      205, 215, 225, 235})},
+         Offsets(11, {0,   5,   15,  25,  35,  45,  55,  65,  75,  85,  95,  105, 115,
+                      125, 135, 145, 155, 165, 175, 185, 195, 205, 215, 225, 235})},
         {"range_of_24_takes_every_index", 7, 30, 7, 30, Range(7, 30)},
         {"range_of_25_takes_every_index", 1, 25, 1, 25, Range(1, 25)},
         {"first_equals_last", 9, 9, 9, 9, {9}},
@@ -92,7 +92,9 @@ TEST_P(ProfileSampling, RowsFallAtTheRoundedSteps) {
     for (Int row = 1; row <= count; ++row)
         EXPECT_EQ(Profile(kPropPointNumber, row, kConstantCpLiquid), static_cast<Real>(c.rows[row - 1]))
             << "row " << row;
-    if (count < 25) { EXPECT_EQ(Profile(kPropPointNumber, count + 1, kConstantCpLiquid), NotGivenReal); }
+    if (count < 25) {
+        EXPECT_EQ(Profile(kPropPointNumber, count + 1, kConstantCpLiquid), NotGivenReal);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(StreamPropertyProfiles, ProfileSampling, ::testing::ValuesIn(SamplingCases()),
@@ -130,8 +132,8 @@ struct RowCase {
     Int stream;
     Real p, h;
     bool liquid, vapour;
-    Real T, x;            //!< [K], quality
-    Real liquidDensity;   //!< [kg/m3]; NotGivenReal: not checked
+    Real T, x;           //!< [K], quality
+    Real liquidDensity;  //!< [kg/m3]; NotGivenReal: not checked
     Real vapourDensity;
     Real tolerance;
 };
@@ -170,8 +172,12 @@ TEST_P(ProfileRows, HoldTheStateAndThePhasesPresent) {
         auto slot = [&](Int k) { return row ? Profile(k, 1, c.stream) : End(k, kOutletEnd, c.stream); };
         EXPECT_EQ(slot(kPropPressure), c.p);
         EXPECT_NEAR(slot(kPropSpecificEnthalpy), c.h, 1e-6);
-        if (c.T != NotGivenReal) { EXPECT_NEAR(slot(kPropTemperature), c.T, 1e-6); }
-        if (c.x != NotGivenReal) { EXPECT_EQ(slot(kPropQuality), c.x); }
+        if (c.T != NotGivenReal) {
+            EXPECT_NEAR(slot(kPropTemperature), c.T, 1e-6);
+        }
+        if (c.x != NotGivenReal) {
+            EXPECT_EQ(slot(kPropQuality), c.x);
+        }
         if (c.liquid && c.vapour) {
             // Temperature and quality recomputed from p and h: the given 999 K and 0.5 are gone.
             const Real T = slot(kPropTemperature), x = slot(kPropQuality);
@@ -184,8 +190,12 @@ TEST_P(ProfileRows, HoldTheStateAndThePhasesPresent) {
             EXPECT_EQ(slot(kPropLiquidMolecularWeight), kGlideLiquidM);
             EXPECT_EQ(slot(kPropVapourMolecularWeight), kGlideVapourM);
         }
-        if (c.liquidDensity != NotGivenReal) { EXPECT_NEAR(slot(kPropLiquidDensity), c.liquidDensity, c.tolerance); }
-        if (c.vapourDensity != NotGivenReal) { EXPECT_NEAR(slot(kPropVapourDensity), c.vapourDensity, c.tolerance); }
+        if (c.liquidDensity != NotGivenReal) {
+            EXPECT_NEAR(slot(kPropLiquidDensity), c.liquidDensity, c.tolerance);
+        }
+        if (c.vapourDensity != NotGivenReal) {
+            EXPECT_NEAR(slot(kPropVapourDensity), c.vapourDensity, c.tolerance);
+        }
         // The phases present: their properties (whether the fixture's data give
         // a molecular weight is the data's affair); a phase absent: nothing of
         // it, its molecular weight included.

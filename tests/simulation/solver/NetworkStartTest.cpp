@@ -20,7 +20,7 @@ namespace {
 // What the scripted steps did, and what they are to do.
 struct StartScript {
     bool setUpError = false;
-    Int crosses = 0;         //!< errors 325 the composite curves log
+    Int crosses = 0;             //!< errors 325 the composite curves log
     bool directionNote = false;  //!< note 221 logged before the stage
     Real sectorInflow = 1.0;     //!< [kg/s]
     Int loads = 0;
@@ -63,8 +63,8 @@ void Balance(const SolverControlBlock&, const SideTable&, const PathTable&, Sect
     ++script.balances;
 }
 
-const NetworkStartCalls kScripted{SetUp, Load, TwoStream, Composite, HeatLeak, PathStates, FromComposite, Spread,
-                                  Balance};
+const NetworkStartCalls kScripted{SetUp,      Load,          TwoStream, Composite, HeatLeak,
+                                  PathStates, FromComposite, Spread,    Balance};
 
 std::vector<Int> LoggedNumbers() {
     std::vector<Int> n;
@@ -135,16 +135,15 @@ TEST_P(StartChoice, FollowsTheStreamsAndTheLoggedMessages) {
     EXPECT_EQ(script.balances, c.compositeStart ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StartChoice,
-    ::testing::ValuesIn(std::vector<ChoiceCase>{
-        {"TwoStreams", 2, 0, false, 0, 1, true},
-        {"TwoStreamsAndADrawOff", 2, 1, false, 0, 0, true},
-        {"ThreeStreams", 3, 0, false, 0, 0, true},
-        {"DirectionNote", 2, 0, true, 0, 1, false},
-        {"CompositeCross", 3, 0, false, 2, 0, false},
-    }),
-    [](const auto& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Cases, StartChoice,
+                         ::testing::ValuesIn(std::vector<ChoiceCase>{
+                             {"TwoStreams", 2, 0, false, 0, 1, true},
+                             {"TwoStreamsAndADrawOff", 2, 1, false, 0, 0, true},
+                             {"ThreeStreams", 3, 0, false, 0, 0, true},
+                             {"DirectionNote", 2, 0, true, 0, 1, false},
+                             {"CompositeCross", 3, 0, false, 2, 0, false},
+                         }),
+                         [](const auto& info) { return info.param.label; });
 
 TEST_F(NetworkStart, ACompositeCrossIsWithdrawnAndLeavesWarning327) {
     StageSides(2, 0);
@@ -194,10 +193,10 @@ TEST_F(NetworkStart, ActiveSidesTakeTheirTargetsAndPressureDropLimit) {
 }
 
 TEST(PressureDropLimit, IsTheLargestOfItsFourTerms) {
-    EXPECT_DOUBLE_EQ(PressureDropLimit(0.2e5, -0.2e5, 6.0e5, 5.8e5), 4.8e5);   // 80 % of the inlet
-    EXPECT_DOUBLE_EQ(PressureDropLimit(0.2e5, -0.2e5, 6.0e5, 1.0e5), 5.5e5);   // outlet at half its pressure
-    EXPECT_DOUBLE_EQ(PressureDropLimit(9.0e5, -0.2e5, 6.0e5, 5.8e5), 9.0e5);   // the allowed drop
-    EXPECT_DOUBLE_EQ(PressureDropLimit(0.0, 0.5e5, -1.0e5, -1.0e5), 0.5e5);    // the target change
+    EXPECT_DOUBLE_EQ(PressureDropLimit(0.2e5, -0.2e5, 6.0e5, 5.8e5), 4.8e5);  // 80 % of the inlet
+    EXPECT_DOUBLE_EQ(PressureDropLimit(0.2e5, -0.2e5, 6.0e5, 1.0e5), 5.5e5);  // outlet at half its pressure
+    EXPECT_DOUBLE_EQ(PressureDropLimit(9.0e5, -0.2e5, 6.0e5, 5.8e5), 9.0e5);  // the allowed drop
+    EXPECT_DOUBLE_EQ(PressureDropLimit(0.0, 0.5e5, -1.0e5, -1.0e5), 0.5e5);   // the target change
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 
 #include "bridge/HostBridge.hpp"
 #include "correlations/passages/CorrelationComponent.hpp"
-#include "simulation/solver/NetworkSolver.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "simulation/solver/NetworkSolver.hpp"
+#include "stores/correlations/CorrelationComponentState.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/AgeomStrWords.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -22,7 +23,6 @@
 #include "stores/run/IoptionWords.hpp"
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/OptionFlagsWords.hpp"
-#include "stores/correlations/CorrelationComponentState.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"
@@ -35,9 +35,9 @@ namespace {
 // test, which counts the iteration and ends the phase as the script says.
 
 struct LoopScript {
-    Int endAt = 3;        //!< iteration that ends each phase
-    Int basicFrom = 0;    //!< first iteration of basic convergence (0 none)
-    Int stopAt = 0;       //!< iteration at which the host asks to stop (0 never)
+    Int endAt = 3;      //!< iteration that ends each phase
+    Int basicFrom = 0;  //!< first iteration of basic convergence (0 none)
+    Int stopAt = 0;     //!< iteration at which the host asks to stop (0 never)
     Real convergence = 0.01234;
     Int outcomes = 0;
     Int convergenceCalls = 0;
@@ -50,7 +50,7 @@ void Converge(SolverControlBlock& c, SideTable&) {
     ++c.Iteration;
     c.ConvergenceHistory(1) = script.convergence;
     c.IterationStatus = kIterationConverging;
-    c.EndFlag = c.Iteration >= script.endAt ? kEndFlagEndPhase
+    c.EndFlag = c.Iteration >= script.endAt                                 ? kEndFlagEndPhase
                 : (script.basicFrom > 0 && c.Iteration >= script.basicFrom) ? kEndFlagFinishing
                                                                             : kEndFlagContinue;
     if (c.Iteration == script.stopAt) exchangeArea.stopRequest = 1;
@@ -288,7 +288,7 @@ TEST_P(HeatBalance, SumsTheActiveSidesByClass) {
     (*sides)(2).HeatLoad = 0.5 * c.cold;
     (*sides)(3).Kind = kThermosiphonStream;  // counts as cold
     (*sides)(3).HeatLoad = 0.5 * c.cold;
-    (*sides)(4).Kind = kHotStream;           // inactive: not counted
+    (*sides)(4).Kind = kHotStream;  // inactive: not counted
     (*sides)(4).HeatLoad = -5.0e6;
     for (Int k = 1; k <= 3; ++k) (*sides)(k).Ifirst = k;
     HeatBalanceSums sums{};

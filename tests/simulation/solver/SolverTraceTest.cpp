@@ -332,9 +332,9 @@ protected:
 
 struct StrideCase {
     const char* label;
-    Int span;                 // Ipoint2 - Ipoint1
-    std::size_t shownCount;   // the point values between the bars
-    const char* lastShown;    // the last of them
+    Int span;                // Ipoint2 - Ipoint1
+    std::size_t shownCount;  // the point values between the bars
+    const char* lastShown;   // the last of them
 };
 
 class SolverTraceStride : public SolverTraceProfile, public ::testing::WithParamInterface<StrideCase> {};

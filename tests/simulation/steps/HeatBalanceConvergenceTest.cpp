@@ -97,8 +97,7 @@ struct MeasureCase {
     Real measure;
 };
 
-class HeatBalanceMeasure : public HeatBalanceConvergenceTest,
-                           public ::testing::WithParamInterface<MeasureCase> {};
+class HeatBalanceMeasure : public HeatBalanceConvergenceTest, public ::testing::WithParamInterface<MeasureCase> {};
 
 TEST_P(HeatBalanceMeasure, IsTheMeanClassError) {
     Stage(GetParam().sides);
@@ -117,8 +116,7 @@ const MeasureCase kMeasureCases[] = {
     {"OnlyColdSides", {{kColdStream, 1000.0, 1030.0}}, 0.03},
     {"OnlyHotSides", {{kHotStream, -1000.0, -970.0}}, 0.03},
     // A class of zero total load counts as balanced: no quotient by zero.
-    {"ZeroClassLoad", {{kHotStream, 500.0, 600.0}, {kHotStream, -500.0, -400.0}, {kColdStream, 100.0, 102.0}},
-     0.01},
+    {"ZeroClassLoad", {{kHotStream, 500.0, 600.0}, {kHotStream, -500.0, -400.0}, {kColdStream, 100.0, 102.0}}, 0.01},
     {"ZeroSideLoad", {{kColdStream, 0.0, 50.0}}, 0.0},
 };
 
@@ -522,13 +520,13 @@ struct CorrectionCase {
     Real measure;
 };
 
-class LoadCorrectionTerm : public HeatBalanceConvergenceTest,
-                           public ::testing::WithParamInterface<CorrectionCase> {};
+class LoadCorrectionTerm : public HeatBalanceConvergenceTest, public ::testing::WithParamInterface<CorrectionCase> {};
 
 TEST_P(LoadCorrectionTerm, ScalesTheExchangedHeat) {
     const CorrectionCase& c = GetParam();
     Stage(c.sides);
-    for (Int k = 1; k <= control.SideCount; ++k) Side(k).LoadCorrection = c.corrections[static_cast<std::size_t>(k - 1)];
+    for (Int k = 1; k <= control.SideCount; ++k)
+        Side(k).LoadCorrection = c.corrections[static_cast<std::size_t>(k - 1)];
     EvaluateHeatBalanceConvergence(control, *sides);
     EXPECT_NEAR(Side(1).ConvergenceQ, c.firstSideError, 1e-14);
     EXPECT_NEAR(control.ConvergenceHistory(1), c.measure, 1e-14);
@@ -537,7 +535,10 @@ TEST_P(LoadCorrectionTerm, ScalesTheExchangedHeat) {
 const CorrectionCase kCorrectionCases[] = {
     {"ColdSideAboveByItsCorrection", {{kColdStream, 1000.0, 1000.0}}, {1.1}, 0.1, 0.1},
     {"HotSideBelowByItsCorrection", {{kHotStream, -1000.0, -1000.0}}, {0.9}, 0.1, 0.1},
-    {"ClassOfTwoColdSides", {{kColdStream, 1000.0, 1000.0}, {kColdStream, 2000.0, 2000.0}}, {1.2, 1.0}, 0.2,
+    {"ClassOfTwoColdSides",
+     {{kColdStream, 1000.0, 1000.0}, {kColdStream, 2000.0, 2000.0}},
+     {1.2, 1.0},
+     0.2,
      200.0 / 3000.0},
 };
 

@@ -182,26 +182,25 @@ TEST_F(LayerFlowDistribution, RelaxedSharesFollowTheBalancedFlows) {
 // rules (the friction weights 1 / x, 1 / (0.2 (0.1 - x) + 0.1) below 0.1).
 struct TotalCase {
     const char* label;
-    Real stepShare;            //!< StepThSiph
-    Real friction1, friction2; //!< -CumFrictionLoss [Pa]
-    Real gravity1, gravity2;   //!< -CumGravityLoss [Pa]
-    Real quality1, quality2;   //!< outlet vapour fractions
-    Real balanced1, balanced2; //!< [kg/s]
-    Real total;                //!< the applied total [kg/s]
+    Real stepShare;             //!< StepThSiph
+    Real friction1, friction2;  //!< -CumFrictionLoss [Pa]
+    Real gravity1, gravity2;    //!< -CumGravityLoss [Pa]
+    Real quality1, quality2;    //!< outlet vapour fractions
+    Real balanced1, balanced2;  //!< [kg/s]
+    Real total;                 //!< the applied total [kg/s]
 };
 
 constexpr TotalCase kTotalCases[] = {
     // Drive far below the available difference: the root 0.44 held at 0.8,
     // the total raised to 2.5 kg/s; layer 2 (x = 0.05, weight 1 / 0.11)
     // counts its friction heavier and is given less flow.
-    {"root held at 0.8", 0.1, 1000.0, 2000.0, 100.0, 300.0, 0.5, 0.05, 1.8910923944596005, 0.6089076055403994,
-     2.05},
+    {"root held at 0.8", 0.1, 1000.0, 2000.0, 100.0, 300.0, 0.5, 0.05, 1.8910923944596005, 0.6089076055403994, 2.05},
     // The same held by the step: 0.1 x |total - 2| <= 0.01 x 2.
-    {"change held by the step", 0.01, 1000.0, 2000.0, 100.0, 300.0, 0.5, 0.05, 1.6641613071244488,
-     0.5358386928755515, 2.02},
+    {"change held by the step", 0.01, 1000.0, 2000.0, 100.0, 300.0, 0.5, 0.05, 1.6641613071244488, 0.5358386928755515,
+     2.02},
     // Drive above the available difference: root 1.0541, total 1.8974 kg/s.
-    {"root within bounds", 0.1, 10000.0, 12000.0, 100.0, 100.0, 0.4, 0.4, 0.9918947311929018,
-     0.9054718649081259, 1.9897366596101027},
+    {"root within bounds", 0.1, 10000.0, 12000.0, 100.0, 100.0, 0.4, 0.4, 0.9918947311929018, 0.9054718649081259,
+     1.9897366596101027},
     // The same with layer 2's outlet at x = 0.04: weight 1 / 0.112, not 25.
     {"smoothed weight below 0.1", 0.1, 10000.0, 12000.0, 100.0, 100.0, 0.4, 0.04, 1.2478636385103852,
      0.6027754037841581, 1.9850639042294544},
@@ -232,8 +231,10 @@ TEST_P(ThermosiphonTotal, CorrectsTheTotalAndBalancesTheLayers) {
         sector.OutletState.RegionCode = kRegionTwoPhase;
         sector.StartInletState.MassFlow = sector.InletState.MassFlow = 1.0;
     }
-    if (variantB) RedistributeThermosiphonFlowsB(m.Control, side, m.Paths, m.Sectors, m.Points);
-    else RedistributeThermosiphonFlowsA(m.Control, side, m.Paths, m.Sectors, m.Points);
+    if (variantB)
+        RedistributeThermosiphonFlowsB(m.Control, side, m.Paths, m.Sectors, m.Points);
+    else
+        RedistributeThermosiphonFlowsA(m.Control, side, m.Paths, m.Sectors, m.Points);
 
     EXPECT_NEAR(m.Sectors(1).BalancedFlow, c.balanced1, 1e-12);
     EXPECT_NEAR(m.Sectors(2).BalancedFlow, c.balanced2, 1e-12);

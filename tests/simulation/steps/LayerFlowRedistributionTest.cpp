@@ -47,9 +47,9 @@ protected:
             sector.InodeOut = spec.outNode;
             sector.CumFrictionLoss = spec.friction;
             sector.CumGravityLoss = spec.gravity;
-            for (FlowState* state : {&sector.InletState, &sector.StartInletState, &sector.OutletState,
-                                     &sector.StartOutletState, &sector.InletHT.PointFlowState,
-                                     &sector.OutletHT.PointFlowState, &m.Points(s).PointFlowState})
+            for (FlowState* state :
+                 {&sector.InletState, &sector.StartInletState, &sector.OutletState, &sector.StartOutletState,
+                  &sector.InletHT.PointFlowState, &sector.OutletHT.PointFlowState, &m.Points(s).PointFlowState})
                 state->MassFlow = spec.flow;
         }
         return side;
@@ -60,8 +60,8 @@ protected:
 };
 
 TEST_F(LayerFlowRedistribution, EqualPressureChangesKeepTheFlows) {
-    SideRecord& side = Stage({{-2, 0, 1.0, 500.0, 0.0}, {-3, 0, 2.0, 500.0, 0.0}, {0, 0, 3.0, 500.0, 0.0}},
-                             kLayerFlowsApplied);
+    SideRecord& side =
+        Stage({{-2, 0, 1.0, 500.0, 0.0}, {-3, 0, 2.0, 500.0, 0.0}, {0, 0, 3.0, 500.0, 0.0}}, kLayerFlowsApplied);
     Redistribute(side);
     for (Int s = 1; s <= 3; ++s) {
         const Real flow = static_cast<Real>(s);
@@ -76,9 +76,9 @@ TEST_F(LayerFlowRedistribution, EqualPressureChangesKeepTheFlows) {
 // mean, and its balance factor stops at sqrt(10) in both cases.
 struct ClampCase {
     const char* label;
-    Real heavyFlow;     // kg/s
-    Real lightChange;   // Pa
-    Real heavyRatio;    // the heavy sector's change over the mean
+    Real heavyFlow;    // kg/s
+    Real lightChange;  // Pa
+    Real heavyRatio;   // the heavy sector's change over the mean
 };
 
 class LayerFlowClamp : public LayerFlowRedistribution, public ::testing::WithParamInterface<ClampCase> {};
@@ -181,8 +181,8 @@ protected:
 
 TEST_F(ThermosiphonLayerFlows, GravityLimitedLayersTakeTheirOutletEstimates) {
     // Every gravity term (2e4 Pa) exceeds the available 1e4 Pa.
-    SideRecord& side = StageThermosiphon(
-        {{-2, 0, 1.0, 0.0, -2.0e4}, {-3, 0, 1.0, 0.0, -2.0e4}, {0, 0, 1.0, 0.0, -2.0e4}}, 2, 3.0);
+    SideRecord& side =
+        StageThermosiphon({{-2, 0, 1.0, 0.0, -2.0e4}, {-3, 0, 1.0, 0.0, -2.0e4}, {0, 0, 1.0, 0.0, -2.0e4}}, 2, 3.0);
     m.Sectors(1).OutletState.RegionCode = kRegionSubcooledLiquid;
     m.Sectors(2).OutletState.RegionCode = kRegionSuperheatedVapour;
     SectorRecord& twoPhase = m.Sectors(3);

@@ -44,8 +44,8 @@ struct Calls {
     Real headerFlow = 0.0, headerBranch = 0.0;
 } calls;
 
-void StubLocal(Int, Int finSlot, Int, Int, Int choice, Real flowPerWidth, Real sine, Real, Real, Real, Real, Real,
-               Real, Real&, Real&, Real&, Real&) {
+void StubLocal(Int, Int finSlot, Int, Int, Int choice, Real flowPerWidth, Real sine, Real, Real, Real, Real, Real, Real,
+               Real&, Real&, Real&, Real&) {
     auto& w = localCoefficientBlock.words;
     ++calls.count;
     if (finSlot < 0) {
@@ -111,8 +111,8 @@ protected:
         am.FinDimensionTable(kFinFrequency, 1) = 600.0;
         am.FinCodeTable(kFinCodeInternals, 1) = kCorrugatedFinInternals;
         auto& lists = am.LayerElementLists;
-        const Int types[] = {kInletDistributor, kZone, kHardwayZone, kCrossflowPass, kRepeatedZone, kPassCount,
-                             kPlainElement, kOutletDistributor};
+        const Int types[] = {kInletDistributor, kZone,      kHardwayZone,  kCrossflowPass,
+                             kRepeatedZone,     kPassCount, kPlainElement, kOutletDistributor};
         for (Int b = 1; b <= 8; ++b) {
             lists.Layer_ElementType(b, 1) = types[b - 1];
             lists.Layer_ElementNo(b, 1) = 1;
@@ -175,9 +175,9 @@ TEST_F(PointCoefficientFixture, FirstIterationStoresTheCoefficientLaterOnesMoveH
 struct ElementCase {
     const char* label;
     Int element;
-    Int nextNumber;     // the element number after it (a repeated zone's channels)
-    Int slot;           // passed to the correlation
-    Real flux;          // passed to the correlation
+    Int nextNumber;  // the element number after it (a repeated zone's channels)
+    Int slot;        // passed to the correlation
+    Real flux;       // passed to the correlation
     Real friction, gravity;
 };
 
@@ -201,10 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ElementCase{"FinPassage", kElementZone, 0, 1, 3.0, kFriction, kGravity},
                       ElementCase{"HardwayNegatesTheSlot", kElementHardway, 0, -1, 3.0, kFriction, kGravity},
                       ElementCase{"PassIsOneChannel", kElementPass, 0, 1, 12.0, 4.0 * kFriction, 0.0},
-                      ElementCase{"RepeatedZoneOfNoCountIsOneChannel", kElementRepeated, 0, 1, 12.0,
-                                  4.0 * kFriction, 0.0},
-                      ElementCase{"RepeatedZoneOfOneIsOneChannel", kElementRepeated, 1, 1, 12.0, 4.0 * kFriction,
+                      ElementCase{"RepeatedZoneOfNoCountIsOneChannel", kElementRepeated, 0, 1, 12.0, 4.0 * kFriction,
                                   0.0},
+                      ElementCase{"RepeatedZoneOfOneIsOneChannel", kElementRepeated, 1, 1, 12.0, 4.0 * kFriction, 0.0},
                       ElementCase{"RepeatedZoneOfThreeChannels", kElementRepeated, 3, 1, 36.0, 12.0 * kFriction,
                                   kGravity * 2.0 / 3.0}),
     [](const ::testing::TestParamInfo<ElementCase>& info) { return std::string(info.param.label); });

@@ -247,10 +247,10 @@ TEST(ComputeSectorHeatExchange, IncrementsAndEffectiveArea) {
 TEST(ComputeSectorHeatExchange, HeldWithinTheLoadBound) {
     const struct Case {
         const char* label;
-        Real bound;  // [W], not given: none
-        Real flux;   // at both ends [W/m2]
-        Real dh;     // the step's enthalpy rise [J/kg]
-        Real heat;   // expected increment [W]
+        Real bound;      // [W], not given: none
+        Real flux;       // at both ends [W/m2]
+        Real dh;         // the step's enthalpy rise [J/kg]
+        Real heat;       // expected increment [W]
         Real effective;  // [m2]
     } cases[] = {
         // dA = 0.2 m2: 1000 W/m2 gives 200 W; held at 30 W (150 W/m2), q = 0.5 x 100 = 50 W.
@@ -427,13 +427,13 @@ TEST(PhaseBoundaryShare, EachEndsFluxHoldsUpToTheBoundary) {
         {"bubble point crossed", condensate, liquid, 1.0 / 16.0, 0.25},
         {"either way round", wet, vapour, 1.0 / 6.0, 0.5},
         {"one region", wet, condensate, kTrapezoidShare, -1.0},
-        {"from the dew line into the vapour", PhasePoint(2.95e5, 350.0, 1e-3, kRegionSaturatedVapour, -5000.0),
-         vapour, kTrapezoidShare, -1.0},
+        {"from the dew line into the vapour", PhasePoint(2.95e5, 350.0, 1e-3, kRegionSaturatedVapour, -5000.0), vapour,
+         kTrapezoidShare, -1.0},
         {"region not set", PhasePoint(3.0e5, 355.0, 1e-3, 0, -1000.0), wet, kTrapezoidShare, -1.0},
         {"fluxes of opposite sign", PhasePoint(3.0e5, 355.0, 1e-3, kRegionSuperheatedVapour, 1000.0), wet,
          kTrapezoidShare, -1.0},
-        {"no enthalpy change", PhasePoint(2.9e5, 355.0, 1e-3, kRegionSuperheatedVapour, -1000.0), wet,
-         kTrapezoidShare, -1.0},
+        {"no enthalpy change", PhasePoint(2.9e5, 355.0, 1e-3, kRegionSuperheatedVapour, -1000.0), wet, kTrapezoidShare,
+         -1.0},
     };
     for (const Case& c : cases) {
         const Real f = PhaseBoundaryShare(c.a, c.b);

@@ -206,7 +206,8 @@ TEST_F(SideEnthalpiesTest, OutletFromOwnLoadOrFromTheChainEnds) {
         UpdateSideEnthalpies(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes);
         const Real ownLoad = kInletEnthalpy + path.PathHeatLoad / kSideFlow;
         const Real ends = (0.2 * m.Sectors(1).StartOutletState.SpecificEnthalpy +
-                           0.6 * m.Sectors(3).StartOutletState.SpecificEnthalpy) / 0.8;
+                           0.6 * m.Sectors(3).StartOutletState.SpecificEnthalpy) /
+                          0.8;
         EXPECT_NEAR(path.OutletState.SpecificEnthalpy, outletFlow > kSideFlow - 0.001 ? ownLoad : ends, 1e-6)
             << outletFlow;
         EXPECT_NE(ownLoad, ends);

@@ -17,8 +17,8 @@
 namespace pf {
 namespace {
 
-constexpr Real kInletPressure = 1.0e5;  // [Pa]
-constexpr Real kGradient = -5000.0;     // friction over the 2 m sector [Pa/m]
+constexpr Real kInletPressure = 1.0e5;   // [Pa]
+constexpr Real kGradient = -5000.0;      // friction over the 2 m sector [Pa/m]
 constexpr Real kDrop = 2.0 * kGradient;  // its pressure change at unit scale [Pa]
 
 // Side 1 with one path of one 2 m sector (points 1 to 3) of 1 kg/s and a
@@ -172,10 +172,10 @@ TEST_F(SideLoadScalingTest, PressureRulesInTheirOrder) {
     } cases[] = {
         {"target drop", kPressureTargetDrop, -5000.0, 1.0e9, 1.0, 1.0e9, kPressureLimitTarget, 0.5, kInletPressure,
          -1.0},
-        {"target before the drop limit", kPressureTargetDrop, -5000.0, 1.0e9, 1.0, 1000.0, kPressureLimitTarget,
-         0.5, kInletPressure, -1.0},
-        {"floor exceeded", kPressureFloor, 0.0, 1.0e9, 95000.0, 1.0e9, kPressureLimitSpecified, 0.5,
+        {"target before the drop limit", kPressureTargetDrop, -5000.0, 1.0e9, 1.0, 1000.0, kPressureLimitTarget, 0.5,
          kInletPressure, -1.0},
+        {"floor exceeded", kPressureFloor, 0.0, 1.0e9, 95000.0, 1.0e9, kPressureLimitSpecified, 0.5, kInletPressure,
+         -1.0},
         // Inlet 80000 + 10000 x 0.4 follows the outlet target.
         {"friction limit", kPressureFrictionLimit, 0.0, 4000.0, 1.0, 1.0e9, kPressureLimitSpecified, 0.4, 84000.0,
          1.0 - kInletPressure / 84000.0},
@@ -183,8 +183,7 @@ TEST_F(SideLoadScalingTest, PressureRulesInTheirOrder) {
          -0.25},
         {"drop limit met exactly, floor side", kPressureFloor, 0.0, 1.0e9, 1.0, 10000.0, kPressureLimitDrop, 1.0,
          kInletPressure, 0.0},
-        {"drop limit, code outside 2 to 6", 7, 0.0, 1.0e9, 1.0, 8000.0, kPressureLimitDrop, 0.8, kInletPressure,
-         -0.25},
+        {"drop limit, code outside 2 to 6", 7, 0.0, 1.0e9, 1.0, 8000.0, kPressureLimitDrop, 0.8, kInletPressure, -0.25},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -364,8 +363,8 @@ TEST_F(SideLoadScalingTest, EnthalpyRiseScalingKeepsTheSideInletState) {
     EXPECT_EQ(side.InletState.SpecificEnthalpy, hIn);
     EXPECT_GT(side.InletState.Temperature, 273.15);
     EXPECT_LT(side.InletState.Temperature, x.InletHT.PointFlowState.Temperature);
-    for (const FlowState* f : {&side.OutletState, &path.OutletState, &x.InletHT.PointFlowState,
-                               &m.Points(2).PointFlowState}) {
+    for (const FlowState* f :
+         {&side.OutletState, &path.OutletState, &x.InletHT.PointFlowState, &m.Points(2).PointFlowState}) {
         EXPECT_DOUBLE_EQ(f->SpecificEnthalpy, hIn + 0.5e5);
         EXPECT_GT(f->Temperature, 273.15);
         EXPECT_LT(f->Temperature, fixtures::kWaterSaturation_K);

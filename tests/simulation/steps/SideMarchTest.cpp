@@ -57,8 +57,7 @@ TEST_F(SideMarchTest, SeriesAndParallelSectorsOfAPath) {
         EXPECT_EQ(s2.InletHT.PointVector(i), s1.OutletHT.PointVector(i)) << i;
         EXPECT_EQ(s3.InletHT.PointVector(i), inlet(i)) << i;  // the restart
         // The path (and the side) take every sector's change.
-        EXPECT_NEAR(m.Sides(1).OutletVector(i) - inlet(i), Change(s1, i) + Change(s2, i) + Change(s3, i), 1e-9)
-            << i;
+        EXPECT_NEAR(m.Sides(1).OutletVector(i) - inlet(i), Change(s1, i) + Change(s2, i) + Change(s3, i), 1e-9) << i;
     }
     EXPECT_NEAR(Change(s3, kVectorHeat), 300.0 * 5.0, 1e-9);
 }

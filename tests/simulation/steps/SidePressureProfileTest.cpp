@@ -32,9 +32,7 @@ DpPartSet Terms(Real friction, Real gravity, Real acceleration) {
     return t;
 }
 
-Real Sum(const DpPartSet& parts) {
-    return parts(1) + parts(2) + parts(3) + parts(4);
-}
+Real Sum(const DpPartSet& parts) { return parts(1) + parts(2) + parts(3) + parts(4); }
 
 TEST(ApplyPressureStep, FloorCutsFrictionAndAccelerationInProportionButNeverGravity) {
     const struct Case {
@@ -300,9 +298,9 @@ protected:
     void SetUp() override {
         fixtures::StageSideWithOnePath();
         fixtures::BuildNetworkStreamFixtures();
-        fixtures::StorePhaseTable(1, fixtures::PhaseTable::Liquid,
-                                  {{280.0, kDensity, 4216.6, 2.8e-4, 0.68, 0.059},
-                                   {400.0, kDensity, 4216.6, 2.8e-4, 0.68, 0.059}});
+        fixtures::StorePhaseTable(
+            1, fixtures::PhaseTable::Liquid,
+            {{280.0, kDensity, 4216.6, 2.8e-4, 0.68, 0.059}, {400.0, kDensity, 4216.6, 2.8e-4, 0.68, 0.059}});
         ArrayModel& am = arrayModel;
         am.Ioption(kIoptionStreamCount) = 1;
         am.Istream(kIstreamFlowDirection, 1) = kFlowFromEndA;

@@ -252,8 +252,7 @@ TEST_F(Outcome, ASideHeldAtItsFloorIsNamed) {
 
 // Columns 1-19 the title, 21-27 the flow F7.1, 29-32 the unit, blanks to 65.
 TEST(ThermosiphonFlowLine, IsSixtyFiveColumnsWithTheFlowInF71) {
-    EXPECT_EQ(ThermosiphonFlowLine(12.34),
-              "  Thermosiphon flow    12.3 kg/s                                 ");
+    EXPECT_EQ(ThermosiphonFlowLine(12.34), "  Thermosiphon flow    12.3 kg/s                                 ");
     EXPECT_EQ(ThermosiphonFlowLine(12.34).size(), 65u);
     EXPECT_EQ(ThermosiphonFlowLine(123456.0).substr(19, 13), " ******* kg/s");
 }
@@ -333,8 +332,8 @@ protected:
     }
     void Iterate() {
         NetworkModel& m = networkModel();
-        IterateThermosiphonFlowsWith({&ScriptedBalance, &NoTwoStreamResult}, control, m.Sides, m.Paths,
-                                     m.Sectors, m.Points, status);
+        IterateThermosiphonFlowsWith({&ScriptedBalance, &NoTwoStreamResult}, control, m.Sides, m.Paths, m.Sectors,
+                                     m.Points, status);
     }
     static SideRecord& Side() { return networkModel().Sides(1); }
     static PathRecord& Path() { return networkModel().Paths(1); }

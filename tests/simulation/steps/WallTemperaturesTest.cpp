@@ -14,8 +14,8 @@
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/AoptionWords.hpp"
-#include "stores/run/AxialListWords.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/AxialListWords.hpp"
 #include "stores/run/AxialTemperatureEnvelopeWords.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
@@ -207,8 +207,7 @@ TEST_F(WallFixture, ConductionOnlyWallIsLinearAndConservesEnergy) {
     const auto z = [&](Int i) { return arrayModel.AxialGridPositions(i); };
     EXPECT_GT(Tw(1), 390.0);
     EXPECT_LT(Tw(N), 110.0);
-    for (Int i = 2; i < N; ++i)
-        EXPECT_NEAR(Tw(i), Tw(1) + (Tw(N) - Tw(1)) * (z(i) - z(1)) / (z(N) - z(1)), 1e-8) << i;
+    for (Int i = 2; i < N; ++i) EXPECT_NEAR(Tw(i), Tw(1) + (Tw(N) - Tw(1)) * (z(i) - z(1)) / (z(N) - z(1)), 1e-8) << i;
 
     // With heat leaks, the net heat of the elements adds up to the leaks.
     for (Int i = 1; i <= N; ++i) arrayModel.WallElementTable(kWallHeatLeak, i) = 10.0 * static_cast<Real>(i);
@@ -336,10 +335,10 @@ TEST_F(WallFixture, MirrorTwoSheetTakesTheSheetBelowAndDoublesTheLastFilm) {
 
 struct EndCase {
     const char* label;
-    Real zEnd;      // path coordinate of the end point (a at 0.1)
-    Real zB;        // path coordinate of b
+    Real zEnd;  // path coordinate of the end point (a at 0.1)
+    Real zB;    // path coordinate of b
     Real TwA, TwB, qA, qB;
-    Real Tw, q;     // expected
+    Real Tw, q;  // expected
 };
 
 class EndExtrapolation : public ::testing::TestWithParam<EndCase> {};

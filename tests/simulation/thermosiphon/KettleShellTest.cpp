@@ -95,8 +95,7 @@ protected:
         ComputeStreamState(kStream, 1, kStateGivenQuality, end.Pressure, T, end.SpecificEnthalpy, x, slope, st);
         state(lss::Pressure) = end.Pressure;
         state(lss::SpecificEnthalpy) = end.SpecificEnthalpy;
-        EvaluateLocalStreamState(kStream, kEndModePhasesAtTemperature, kStateGivenEnthalpy, 0, kDetailFull, state,
-                                 st);
+        EvaluateLocalStreamState(kStream, kEndModePhasesAtTemperature, kStateGivenEnthalpy, 0, kDetailFull, state, st);
     }
     void TearDown() override {
         ResetStore(propertyWorkArrays());

@@ -13,7 +13,6 @@
 #include "properties/state/EvaluateLocalStreamState.hpp"
 #include "properties/state/StreamState.hpp"
 #include "services/messages/RecordMessage.hpp"
-#include "streams/MaximumLoads.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "stores/run/AoptionWords.hpp"
@@ -31,6 +30,7 @@
 #include "stores/simulation/PipeworkElementResultWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "stores/simulation/ThermosiphonResultWords.hpp"
+#include "streams/MaximumLoads.hpp"
 #include "support/PhysicalConstants.hpp"
 #include "tests/common/StreamStateFixtures.hpp"
 

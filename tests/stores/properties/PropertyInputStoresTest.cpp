@@ -44,7 +44,8 @@ TEST(PropertyInputStoreResets, ResetValuesAreNotGivenRealsAndZeroIntegers) {
     const PropertyInputTables& t = propertyInputTables();
     for (Int k = 1; k <= t.DataBlockHeader.size(); ++k) ASSERT_EQ(t.DataBlockHeader.flat(k), NotGivenReal);
     for (Int k = 1; k <= t.DataBlockPoints.size(); ++k) ASSERT_EQ(t.DataBlockPoints.flat(k), NotGivenReal);
-    for (Int k = 1; k <= t.ComponentConstantTable.size(); ++k) ASSERT_EQ(t.ComponentConstantTable.flat(k), NotGivenReal);
+    for (Int k = 1; k <= t.ComponentConstantTable.size(); ++k)
+        ASSERT_EQ(t.ComponentConstantTable.flat(k), NotGivenReal);
     for (Int k = 1; k <= t.DataBlockCompositions.size(); ++k) ASSERT_EQ(t.DataBlockCompositions.flat(k), NotGivenReal);
     for (Int k = 1; k <= t.StreamBlockRange.size(); ++k) ASSERT_EQ(t.StreamBlockRange.flat(k), 0);
     for (Int p = 1; p <= PropertyInputTables::DataBlockCapacity; ++p) ASSERT_EQ(t.DataBlockUnitCode(p), 0);

@@ -181,8 +181,7 @@ TEST(ArrayModelTest, AccessStopsAtTheExtentsTheReadersAddress) {
     constexpr Int kRealWordsPerEnd = 30;
     constexpr Int kIntegerWordsPerEnd = 25;
     const ExtentCase cases[] = {
-        {"thirty words per distributor end",
-         [&] { m.Distrib(kRealWordsPerEnd, kIntermediateEnd, 20) = 1.0; },
+        {"thirty words per distributor end", [&] { m.Distrib(kRealWordsPerEnd, kIntermediateEnd, 20) = 1.0; },
          [&] { m.Distrib(kRealWordsPerEnd + 1, kInletEndOfSet, 1) = 1.0; }},
         {"twenty-five integer words per distributor end",
          [&] { m.Idistrib(kIntegerWordsPerEnd, kIntermediateEnd, 20) = 1; },

@@ -35,8 +35,8 @@ std::uint64_t WordBits(const void* record, Int word) {
         for (const auto& [first, last] : zero) isZero = isZero || (w >= first && w <= last);
         const std::uint64_t expected = isZero ? 0 : notGiven;
         if (WordBits(record, w) != expected)
-            return ::testing::AssertionFailure() << "word " << w << " of " << words << " is not "
-                                                 << (isZero ? "zero" : "not given");
+            return ::testing::AssertionFailure()
+                   << "word " << w << " of " << words << " is not " << (isZero ? "zero" : "not given");
     }
     return ::testing::AssertionSuccess();
 }
@@ -54,16 +54,15 @@ TEST(NetworkModelTest, FreshRecordsHoldTheirResetColumnWordByWord) {
     EXPECT_TRUE(HoldsResetColumn(&block, 72, {{1, 36}, {43, 47}}));
 
     const SideRecord side{};
-    EXPECT_TRUE(HoldsResetColumn(&side, 185,
-                                 {{1, 35}, {36, 45}, {46, 46}, {55, 55}, {69, 69}, {72, 75}, {76, 76}, {85, 85},
-                                  {106, 108}, {110, 113}}));
+    EXPECT_TRUE(HoldsResetColumn(
+        &side, 185,
+        {{1, 35}, {36, 45}, {46, 46}, {55, 55}, {69, 69}, {72, 75}, {76, 76}, {85, 85}, {106, 108}, {110, 113}}));
 
     const ReservedRecord reserved{};
     EXPECT_TRUE(HoldsResetColumn(&reserved, 35, {{1, 35}}));
 
     const PathRecord path{};
-    EXPECT_TRUE(HoldsResetColumn(&path, 102,
-                                 {{1, 21}, {24, 24}, {33, 33}, {42, 42}, {51, 51}, {72, 72}, {81, 101}}));
+    EXPECT_TRUE(HoldsResetColumn(&path, 102, {{1, 21}, {24, 24}, {33, 33}, {42, 42}, {51, 51}, {72, 72}, {81, 101}}));
 
     const auto point = std::make_unique<PointRecord>();
     EXPECT_TRUE(HoldsResetColumn(point.get(), 101, PointZeroWords(0)));
@@ -83,11 +82,12 @@ TEST(NetworkModelTest, FreshRecordsHoldTheirResetColumnWordByWord) {
 TEST(NetworkModelTest, InitialisersGiveFreshRecordsAndLeaveTheKeptWords) {
     using B = SolverControlBlock;
     B block;
-    EXPECT_TRUE(fixtures::ResetGivesFreshStore(block, [&] { InitSolverControlBlock(block); }, &B::LayerGroupCount,
-                                               &B::CellsPerLayerGroup, &B::HistoryInterval, &B::Words30to36));
+    EXPECT_TRUE(fixtures::ResetGivesFreshStore(
+        block, [&] { InitSolverControlBlock(block); }, &B::LayerGroupCount, &B::CellsPerLayerGroup, &B::HistoryInterval,
+        &B::Words30to36));
     SideRecord side;
-    EXPECT_TRUE(fixtures::ResetGivesFreshStore(side, [&] { InitSideRecord(side); }, &SideRecord::Word23,
-                                               &SideRecord::DpLimit));
+    EXPECT_TRUE(fixtures::ResetGivesFreshStore(
+        side, [&] { InitSideRecord(side); }, &SideRecord::Word23, &SideRecord::DpLimit));
     ReservedRecord reserved;
     EXPECT_TRUE(fixtures::ResetGivesFreshStore(reserved, [&] { InitReservedRecord(reserved); }));
     PathRecord path;
@@ -95,8 +95,8 @@ TEST(NetworkModelTest, InitialisersGiveFreshRecordsAndLeaveTheKeptWords) {
     // The sector's end points are reset with it.
     using S = SectorRecord;
     auto sector = std::make_unique<S>();
-    EXPECT_TRUE(fixtures::ResetGivesFreshStore(*sector, [&] { InitSectorRecord(*sector); }, &S::Words29to31,
-                                               &S::AreaHTBase, &S::FlowArea));
+    EXPECT_TRUE(fixtures::ResetGivesFreshStore(
+        *sector, [&] { InitSectorRecord(*sector); }, &S::Words29to31, &S::AreaHTBase, &S::FlowArea));
     PointRecord point;
     EXPECT_TRUE(fixtures::ResetGivesFreshStore(point, [&] { InitPointRecord(point); }));
     NodeRecord node;

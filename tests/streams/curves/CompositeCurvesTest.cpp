@@ -80,8 +80,7 @@ struct Build : CompositeBuildWork {
         PrintControl pc{};
         ClearMessageLog(status);
         BuildHeatBalanceAndCompositeCurves(pc, requestedPoints, streamCount, direction, flow, inletEnthalpy, load,
-                                           inletPressure, pressureDrop, calculationMode, stepCode, side, atEnd,
-                                           status);
+                                           inletPressure, pressureDrop, calculationMode, stepCode, side, atEnd, status);
     }
     //! The work of stage 1 alone, run.
     CompositeBuildWork SideLists() const {
@@ -201,7 +200,8 @@ TEST_F(CompositeCurvesTest, EachSideTotalIsTheSumOfItsStreamLoads) {
     EXPECT_NEAR(hot, -72500.0, 1e-6);
     EXPECT_NEAR(std::abs(w.hot.load(w.hot.count)), std::abs(hot), 1e-6 * std::abs(hot));
     EXPECT_NEAR(std::abs(w.cold.load(w.cold.count)), b.load(kConstantCpLiquid), 1e-6 * b.load(kConstantCpLiquid));
-    EXPECT_EQ(w.outletEnthalpy(kSecondVapour), b.inletEnthalpy(kSecondVapour) + b.load(kSecondVapour) / b.flow(kSecondVapour));
+    EXPECT_EQ(w.outletEnthalpy(kSecondVapour),
+              b.inletEnthalpy(kSecondVapour) + b.load(kSecondVapour) / b.flow(kSecondVapour));
 }
 
 struct PressureCase {

@@ -186,8 +186,7 @@ TEST_P(CondensingWater, GetsItsBubbleAndDewPointApartByATenThousandthKelvin) {
     for (Int k = 2; k <= Count(s); ++k) EXPECT_GE(T(k, s), T(k - 1, s)) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(StepModes, CondensingWater,
-                         ::testing::Values(kCurveTemperatureSteps, kCurveEnthalpySteps),
+INSTANTIATE_TEST_SUITE_P(StepModes, CondensingWater, ::testing::Values(kCurveTemperatureSteps, kCurveEnthalpySteps),
                          [](const auto& info) { return info.param == 1 ? "TemperatureSteps" : "EnthalpySteps"; });
 
 // A two-phase stretch inside one 0.5 K step of the grid (250.25 K to
@@ -329,8 +328,7 @@ protected:
         BuildHeatLoadCurve(kCurveTemperatureSteps, kConstantCpLiquid, StateAt(kConstantCpLiquid, 1.0e5, 290.0),
                            liquidOut);
         CurveState vapourOut = StateAt(kIdealGasVapour, 1.0e5, 440.0);
-        BuildHeatLoadCurve(kCurveTemperatureSteps, kIdealGasVapour, StateAt(kIdealGasVapour, 1.0e5, 310.0),
-                           vapourOut);
+        BuildHeatLoadCurve(kCurveTemperatureSteps, kIdealGasVapour, StateAt(kIdealGasVapour, 1.0e5, 310.0), vapourOut);
     }
     struct Result {
         Real p, T, h, x, slope;
