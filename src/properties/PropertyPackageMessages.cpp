@@ -271,6 +271,12 @@ Lines PressureWarningWithVapourValues(std::string_view layout, const Call& c) {
     return FormatRecords(layout, {c.ip, c.rp / kPascalPerBar, c.rp / kPascalPerPsi, c.R(1), c.R(2)});
 }
 
+//! The layouts of the component, equilibrium and pressure-level warnings (P31
+//! and on); none for another message.
+Lines ComponentAndLevelWarningLines(const MessageRow& message, const Call& c, const ReportUnits& u, Int unitSystem);
+
+//! The layout of a warning: those of the input lines and the data sets (P1
+//! to P24) here, the others from ComponentAndLevelWarningLines.
 Lines WarningLines(const MessageRow& message, const Call& c, const ReportUnits& u, Int unitSystem) {
     switch (message.number) {
         case msg::StreamLineNotRecognised.number:
@@ -382,6 +388,12 @@ Lines WarningLines(const MessageRow& message, const Call& c, const ReportUnits& 
                 "' PSIA.  RETROGRADE EFFECT'/18X,"
                 "' OR INPUT ERROR: QUALITY GOES DOWN AS TEMPERATURE GOES UP')",
                 c);
+        default: return ComponentAndLevelWarningLines(message, c, u, unitSystem);
+    }
+}
+
+Lines ComponentAndLevelWarningLines(const MessageRow& message, const Call& c, const ReportUnits& u, Int unitSystem) {
+    switch (message.number) {
         case msg::TooManyZak40Components.number:
             return FormatRecords(
                 "(/' ** WARNING P31 ** STREAM',I2,' CONTAINS MORE THAN 20',' ZAK40 COMPONENTS'/18X,"
