@@ -105,6 +105,27 @@ const Case kCases[] = {
     {"AReaderOfAStore", "src/deck/GatherDeckValues.cpp",
      "#include \"stores/run/ArrayModelView.hpp\"\n#include \"stores/simulation/SimulationResultsView.hpp\"\n", ""},
     {"TheStoresOwnFolder", "src/stores/run/ArrayModel.cpp", "#include \"stores/run/ArrayModel.hpp\"\n", ""},
+    {"CorrelationsWritingTheDistributors", "src/correlations/headers/HeaderPressureLoss.cpp",
+     "#include \"stores/geometry/DistributorGeometry.hpp\"\n",
+     "correlations may not write stores/geometry/DistributorGeometry.hpp; it reads "
+     "stores/geometry/DistributorGeometryView.hpp"},
+    {"SimulationWritingTheBlock", "src/simulation/network/NetworkTopology.cpp",
+     "#include \"stores/geometry/ExchangerBlockData.hpp\"\n",
+     "simulation may not write stores/geometry/ExchangerBlockData.hpp; it reads "
+     "stores/geometry/ExchangerBlockDataView.hpp"},
+    {"CorrelationsWritingTheStreamData", "src/correlations/passages/LocalThermalHydraulics.cpp",
+     "#include <stores/geometry/CalculationStreamData.hpp>\n",
+     "correlations may not write stores/geometry/CalculationStreamData.hpp; it reads "
+     "stores/geometry/CalculationStreamDataView.hpp"},
+    {"ListedWritersOfTheCalculationInput", "src/design/setup/SetBasicDesignParameters.cpp",
+     "#include \"stores/geometry/CalculationStreamData.hpp\"\n#include \"stores/geometry/DistributorGeometry.hpp\"\n"
+     "#include \"stores/geometry/ExchangerBlockData.hpp\"\n",
+     ""},
+    {"ReadersOfTheCalculationInput", "src/correlations/headers/NozzleLosses.cpp",
+     "#include \"stores/geometry/CalculationStreamDataView.hpp\"\n"
+     "#include \"stores/geometry/DistributorGeometryView.hpp\"\n"
+     "#include \"stores/geometry/ExchangerBlockDataView.hpp\"\n",
+     ""},
 };
 
 class PlantedInclude : public testing::TestWithParam<Case> {};

@@ -102,7 +102,7 @@ struct StoreWriters {
     std::string_view folders;      //!< the folders that may write, separated by blanks
     std::string_view exceptions;   //!< why the writers outside the store's own road write it
 };
-inline constexpr std::array<StoreWriters, 3> kStoreWriters{{
+inline constexpr std::array<StoreWriters, 6> kStoreWriters{{
     {"stores/run/ArrayModel.hpp", "stores/run/ArrayModelView.hpp",
      "geometry checks correlations streams simulation design interface run",
      "the checks and the geometry fill the model from the input; the correlations check the fin input into its "
@@ -120,6 +120,25 @@ inline constexpr std::array<StoreWriters, 3> kStoreWriters{{
      "the property package's input loader tidies and completes the property input in place; the engine's "
      "initialisation registers its stream data sets for the host's property-curve exchange, which writes them; the "
      "design's results file names a stream's first data set (SetStreamName, which no run calls)"},
+    {"stores/geometry/DistributorGeometry.hpp", "stores/geometry/DistributorGeometryView.hpp",
+     "geometry deck design run",
+     "the stand-alone deck checks fill the distributor types, dimensions, nozzles and pad fins from the deck's "
+     "distributor lines; the design's set-up, sizing and hand-over write the distributors of the exchanger it sizes "
+     "(types, pad fins, nozzles, dimensions, end zones, flow signs) and save and restore them with a design case; "
+     "the input echo gives the distributor fins back after the fin check, and the calculation-input reset clears it"},
+    {"stores/geometry/ExchangerBlockData.hpp", "stores/geometry/ExchangerBlockDataView.hpp", "geometry deck design run",
+     "the stand-alone deck checks fill the block words (stream count, layers, flow directions, main-fin slots) from "
+     "the deck; the design's set-up, sizing and hand-over write the block of the exchanger it sizes (flow "
+     "directions, lengths, layers, main-fin surfaces) and save and restore it with a design case; the input echo "
+     "sets the stream count and hands the metal code and the main-fin slots to the deck checks, and the "
+     "calculation-input reset clears it"},
+    {"stores/geometry/CalculationStreamData.hpp", "stores/geometry/CalculationStreamDataView.hpp",
+     "geometry deck design run",
+     "the stand-alone deck checks fill the process data, options and fin words from the deck; the design's steps "
+     "hand its process words to the heat balance, the layer-set allocation and the basic and mechanical sizes, "
+     "which write them, and its set-up flags the streams whose design pressure drop counts gravitation; the "
+     "calculation-input reset clears it but for the words the transfer rewrites, and the design reset its design "
+     "words"},
 }};
 
 // The command-line host sees the engine object and the host bridge only.

@@ -16,7 +16,7 @@
 #include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/PhaseCodes.hpp"
-#include "stores/geometry/DistributorGeometry.hpp"
+#include "stores/geometry/DistributorGeometryView.hpp"
 #include "support/PhysicalConstants.hpp"
 
 namespace pf {
@@ -118,7 +118,7 @@ struct Section {
 //! The fin slot of position `position` of stream `s`, 0 when it has no fin or
 //! no flow area: such a position passes no flow (no velocity head, no friction).
 Int FlowingFin(Int s, Int position) {
-    const DistributorGeometry& g = distributorGeometry;
+    const DistributorGeometry& g = distributorGeometryView;
     const Int fin = PadFinSlot(g, s, position);
     if (fin < 1 || fin > kFinSlotCapacity || !(g.FlowPositionArea(s, position) > 0.0)) return 0;
     return fin;
@@ -127,12 +127,12 @@ Int FlowingFin(Int s, Int position) {
 //! The free-flow fraction of the fin of a position; 1 without one.
 Real OpenFraction(Int s, Int position) {
     const Int fin = FlowingFin(s, position);
-    return fin > 0 ? distributorGeometry.FinOpenFraction(fin) : 1.0;
+    return fin > 0 ? distributorGeometryView.FinOpenFraction(fin) : 1.0;
 }
 
 //! Position `position` of stream `s` carrying `flow`.
 Section SectionAt(Int s, Int position, Real flow, const Fluid& f) {
-    const DistributorGeometry& g = distributorGeometry;
+    const DistributorGeometry& g = distributorGeometryView;
     Section k;
     const Int fin = FlowingFin(s, position);
     if (fin == 0) return k;
@@ -188,7 +188,7 @@ Real AreaChange(const Section& u, const Section& d) {
 //! fraction given, else the sense of the redistributor the geometry found
 //! (+1 the flow leaves through it, -1 it enters), else none.
 Real RedistributionFraction(Int s) {
-    const DistributorGeometry& g = distributorGeometry;
+    const DistributorGeometry& g = distributorGeometryView;
     if (IsValueGiven(g.ExtraLayers(s))) return g.ExtraLayers(s);
     if (IsValueGiven(g.RedistributorSense(s))) return g.RedistributorSense(s);
     return 0.0;
@@ -293,7 +293,7 @@ void Summaries(LossItemTable& t, Int L) {
 }
 
 void NozzleItems(Int s, Int location, Int row, Real flow, Real density, LossItemTable& table) {
-    const DistributorGeometry& g = distributorGeometry;
+    const DistributorGeometry& g = distributorGeometryView;
     const NozzleLoss n = ComputeNozzleLossCoefficients(s, location, g.NozzleCount(s, location),
                                                        g.NozzleDiameter(s, location), flow, density);
     table(row, kLossNozzlePressureChange) = n.pressureChange;
@@ -344,7 +344,7 @@ void ComputeHeaderPressureLoss(Int mode, Int stream, Int propertyStream, Int loc
     if (stream < 1 || stream > kStreamCapacity)
         throw InternalError("ComputeHeaderPressureLoss", stream, kStreamCapacity);
     const Int s = stream;
-    const DistributorGeometry& g = distributorGeometry;
+    const DistributorGeometry& g = distributorGeometryView;
     const bool redistributor = L == kDistributorRedistributor;
     ClearLocation(table, L);
     if (redistributor) ClearLocation(table, kHeaderBranchLocation);
@@ -531,7 +531,7 @@ void ComputeHeaderFlowAndLoss(Int stream, Int endCode, Real streamFlow, Real pre
                               Real& totalChange, Real& frictionChange, LossItemTable& table) {
     if (stream < 1 || stream > kStreamCapacity)
         throw InternalError("ComputeHeaderFlowAndLoss", stream, kStreamCapacity);
-    const DistributorGeometry& g = distributorGeometry;
+    const DistributorGeometry& g = distributorGeometryView;
     const Real q = streamFlow;
     Real flow = q;
     Real branchFlow = 0.0;

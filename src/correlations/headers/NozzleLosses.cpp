@@ -6,8 +6,8 @@
 #include "correlations/headers/HeaderHydraulics.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Capacities.hpp"
-#include "stores/geometry/CalculationStreamData.hpp"
-#include "stores/geometry/DistributorGeometry.hpp"
+#include "stores/geometry/CalculationStreamDataView.hpp"
+#include "stores/geometry/DistributorGeometryView.hpp"
 #include "support/PhysicalConstants.hpp"
 
 namespace pf {
@@ -38,7 +38,7 @@ NozzleLoss ComputeNozzleLossCoefficients(Int stream, Int location, Int nozzleCou
     Real inletHeads = kInletNozzleVelocityHeads;
     Real outletHeads = kOutletNozzleVelocityHeads;
     if (stream >= 1 && stream <= kStreamCapacity) {
-        const CalculationStreamData& cs = calculationStreamData;
+        const CalculationStreamData& cs = calculationStreamDataView;
         if (IsValueGiven(cs.InletNozzleVelocityHeads(stream))) inletHeads = cs.InletNozzleVelocityHeads(stream);
         if (IsValueGiven(cs.OutletNozzleVelocityHeads(stream))) outletHeads = cs.OutletNozzleVelocityHeads(stream);
     }

@@ -16,7 +16,7 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
-#include "stores/geometry/CalculationStreamData.hpp"
+#include "stores/geometry/CalculationStreamDataView.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/AstreamWords.hpp"
 #include "stores/run/IstreamWords.hpp"
@@ -115,7 +115,7 @@ struct TwoPhaseInput {
 //! of the pressure gradients.
 Real TwoPhase(const TwoPhaseInput& in, const LocalStreamState& state, Real length,
               RealArray1<LocalCoefficientBlock::RealWords>& w) {
-    const CalculationStreamData& cs = calculationStreamData;
+    const CalculationStreamData& cs = calculationStreamDataView;
     const Int s = in.stream;
     const Real x = state(lss::VapourFraction);
     const Real T = state(lss::Temperature);
@@ -243,7 +243,7 @@ void ComputeLocalThermalHydraulics(Int stream, Int finSlot, Int streamSide, Int 
     if (s < 1 || s > kStreamCapacity) throw InternalError("ComputeLocalThermalHydraulics", s, kStreamCapacity);
     const FinRecord& fin = finRecords.records(n);
     const ArrayModel& am = arrayModel;
-    const CalculationStreamData& cs = calculationStreamData;
+    const CalculationStreamData& cs = calculationStreamDataView;
     const bool hot = streamSide == kHotStreamSide;
     // Across a fin without openings the flow is evaluated along it.
     const bool acrossFins = finSlot < 0 && FlowCrossesFin(fin);

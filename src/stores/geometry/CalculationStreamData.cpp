@@ -3,5 +3,6 @@
 namespace pf {
 
 CalculationStreamData calculationStreamData;
+const CalculationStreamData& calculationStreamDataView = calculationStreamData;
 
 }  // namespace pf

@@ -3,5 +3,6 @@
 namespace pf {
 
 DistributorGeometry distributorGeometry;
+const DistributorGeometry& distributorGeometryView = distributorGeometry;
 
 }  // namespace pf

@@ -3,5 +3,6 @@
 namespace pf {
 
 ExchangerBlockData exchangerBlockData;
+const ExchangerBlockData& exchangerBlockDataView = exchangerBlockData;
 
 }  // namespace pf
