@@ -109,6 +109,80 @@ std::string Cut(std::string line, const ColumnGroup& group) {
     return line;
 }
 
+//! A pair of pressure-drop fractions, in and out.
+std::string FractionPair(Real a, Real b) { return FormatRecord("(F8.3,'/',F5.3)", {a, b}); }
+
+//! The fractions of the actual pressure drop used in each part of the stream,
+//! friction and gravity apart when the gravity head is split off.
+void WriteActualFractionRows(Int unit, const ColumnGroup& g, const StreamGeometryWork& w) {
+    const CalculationStreamData& cs = calculationStreamData;
+    WriteLine(unit, " FRACTION OF ACTUAL DP USED ");
+    if (cs.PressureDropType == 0) {
+        WriteRow(unit, g, "    IN DISTRIBS.IN/OUT ", [&](Int s) {
+            return FractionPair(w.actualFraction(s, kDistributorIn), w.actualFraction(s, kDistributorOut));
+        });
+    } else {
+        WriteRow(unit, g, "     FRIC. IN MAIN FIN ",
+                 [&](Int s) { return FormatRecord("(F14.3)", {w.frictionMainFin(s)}); });
+        // The gravity rows leave the fields of streams without gravity blank.
+        const auto gravityField = [&](Int s, const std::string& text) {
+            return cs.GravityHeadFlag(s) == 0 ? std::string(kStreamWidth, ' ') : text;
+        };
+        WriteRow(unit, g, "     GRAV. IN MAIN FIN ",
+                 [&](Int s) { return gravityField(s, FormatRecord("(F14.3)", {w.gravityMainFin(s)})); });
+        WriteRow(unit, g, "  FRIC.IN DISTS.IN/OUT ", [&](Int s) {
+            return FractionPair(w.frictionDistributor(s, kInletEnd), w.frictionDistributor(s, kOutletEnd));
+        });
+        WriteRow(unit, g, "  GRAV.IN DISTS.IN/OUT ", [&](Int s) {
+            return gravityField(s,
+                                FractionPair(w.gravityDistributor(s, kInletEnd), w.gravityDistributor(s, kOutletEnd)));
+        });
+    }
+    WriteRow(unit, g, "    IN NOZZLES  IN/OUT ",
+             [&](Int s) { return FractionPair(w.actualFraction(s, kNozzleIn), w.actualFraction(s, kNozzleOut)); });
+}
+
+//! The Reynolds and Prandtl numbers at the main fin's ends, each phase where
+//! present.
+void WriteFlowGroupRows(Int unit, const ColumnGroup& g, const DesignCase& dc, const GroupPhaseFlags& phases,
+                        const DesignStreamInts& direction) {
+    const CalculationStreamData& cs = calculationStreamData;
+    std::string reLiquid = " Re(liq,MainFin)IN/OUT  ", reVapour = " Re(vap,MainFin)IN/OUT  ";
+    std::string prLiquid = " Pr (liq.)      IN/OUT  ", prVapour = " Pr (vap.)      IN/OUT  ";
+    for (std::string* line : {&reLiquid, &reVapour, &prLiquid, &prVapour})
+        line->resize(static_cast<std::size_t>(23 + kStreamWidth * g.Streams()), ' ');
+    const auto reynolds = [](Real re) {
+        return re < kLargestReynolds ? FormatRecord("(I6)", {Rounded(re)}) : std::string(" >1.E6");
+    };
+    const auto prandtl = [](Real pr) {
+        return pr > kPrandtlTwoDecimalsAbove ? FormatRecord("(F6.2)", {std::min(kLargestPrandtl, pr)})
+                                             : FormatRecord("(F6.3)", {pr});
+    };
+    for (Int s = g.first; s <= g.last; ++s) {
+        const Int k = s - g.first + 1;
+        const auto at = static_cast<std::size_t>(kStreamWidth * k + 9);  // character 14k + 10, from 1
+        for (std::string* line : {&reLiquid, &reVapour, &prLiquid, &prVapour}) line->replace(at, 14, "       /      ");
+        // An absent stream has no flow: its fields keep the bare separator.
+        if (direction(s) == 0) continue;
+        const Real x[] = {cs.InletQuality(s), cs.OutletQuality(s)};
+        for (Int e = kInletEnd; e <= kOutletEnd; ++e) {
+            const auto field = at + (e == kInletEnd ? 1 : 8);
+            if (x[e - 1] < kVapourQualityLimit) {
+                reLiquid.replace(field, 6, reynolds(dc.EndFlowGroups(s, e, kGroupLiquidReynolds)));
+                prLiquid.replace(field, 6, prandtl(dc.EndFlowGroups(s, e, kGroupLiquidPrandtl)));
+            }
+            if (x[e - 1] > kLiquidQualityLimit) {
+                reVapour.replace(field, 6, reynolds(dc.EndFlowGroups(s, e, kGroupVapourReynolds)));
+                prVapour.replace(field, 6, prandtl(dc.EndFlowGroups(s, e, kGroupVapourPrandtl)));
+            }
+        }
+    }
+    if (phases.liquid) WriteLine(unit, Cut(reLiquid, g));
+    if (phases.vapour) WriteLine(unit, Cut(reVapour, g));
+    if (phases.liquid) WriteLine(unit, Cut(prLiquid, g));
+    if (phases.vapour) WriteLine(unit, Cut(prVapour, g));
+}
+
 }  // namespace
 
 void ComputeStreamGeometryWork(const DesignCase& dc, Int streamCount, const StreamLayoutArgs& a,
@@ -298,38 +372,13 @@ void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, co
     WriteRowFirstApart(unit, g, " FRACTION OF MAX.DP USED ", [&](Int s, bool first) {
         return FormatRecord(first ? "(F12.3)" : "(F14.3)", {dc.CaseFractionOfMaxDp(s)});
     });
-    const auto split = [](Real a, Real b) { return FormatRecord("(F8.3,'/',F5.3)", {a, b}); };
     WriteRow(unit, g, "    IN DISTRIBS.IN/OUT ", [&](Int s) {
-        return split(dc.PressureDropFractions(s, kDistributorIn), dc.PressureDropFractions(s, kDistributorOut));
+        return FractionPair(dc.PressureDropFractions(s, kDistributorIn), dc.PressureDropFractions(s, kDistributorOut));
     });
     WriteRow(unit, g, "    IN NOZZLES  IN/OUT ", [&](Int s) {
-        return split(dc.PressureDropFractions(s, kNozzleIn), dc.PressureDropFractions(s, kNozzleOut));
+        return FractionPair(dc.PressureDropFractions(s, kNozzleIn), dc.PressureDropFractions(s, kNozzleOut));
     });
-    if (w.actualFractions) {
-        WriteLine(unit, " FRACTION OF ACTUAL DP USED ");
-        if (cs.PressureDropType == 0) {
-            WriteRow(unit, g, "    IN DISTRIBS.IN/OUT ", [&](Int s) {
-                return split(w.actualFraction(s, kDistributorIn), w.actualFraction(s, kDistributorOut));
-            });
-        } else {
-            WriteRow(unit, g, "     FRIC. IN MAIN FIN ",
-                     [&](Int s) { return FormatRecord("(F14.3)", {w.frictionMainFin(s)}); });
-            // The gravity rows leave the fields of streams without gravity blank.
-            const auto gravityField = [&](Int s, const std::string& text) {
-                return cs.GravityHeadFlag(s) == 0 ? std::string(kStreamWidth, ' ') : text;
-            };
-            WriteRow(unit, g, "     GRAV. IN MAIN FIN ",
-                     [&](Int s) { return gravityField(s, FormatRecord("(F14.3)", {w.gravityMainFin(s)})); });
-            WriteRow(unit, g, "  FRIC.IN DISTS.IN/OUT ", [&](Int s) {
-                return split(w.frictionDistributor(s, kInletEnd), w.frictionDistributor(s, kOutletEnd));
-            });
-            WriteRow(unit, g, "  GRAV.IN DISTS.IN/OUT ", [&](Int s) {
-                return gravityField(s, split(w.gravityDistributor(s, kInletEnd), w.gravityDistributor(s, kOutletEnd)));
-            });
-        }
-        WriteRow(unit, g, "    IN NOZZLES  IN/OUT ",
-                 [&](Int s) { return split(w.actualFraction(s, kNozzleIn), w.actualFraction(s, kNozzleOut)); });
-    }
+    if (w.actualFractions) WriteActualFractionRows(unit, g, w);
     const char* gravityLabel = u.column == kUnitSystemSI        ? " GRAV.PRESS.CHANGE bar "
                                : u.column == kUnitSystemBritish ? " GRAV.PRESS.CHANGE psi "
                                                                 : " GRAV.PR.CHNGE kgf/cm2 ";
@@ -346,41 +395,7 @@ void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, co
     WriteRow(unit, g, " MAIN FIN VEL:IN/OUT \" ",
              [&](Int s) { return velocities(dc.MainFinVelocity(s, kInletEnd), dc.MainFinVelocity(s, kOutletEnd)); });
 
-    // Reynolds and Prandtl numbers at the main fin's ends, each phase where present.
-    std::string reLiquid = " Re(liq,MainFin)IN/OUT  ", reVapour = " Re(vap,MainFin)IN/OUT  ";
-    std::string prLiquid = " Pr (liq.)      IN/OUT  ", prVapour = " Pr (vap.)      IN/OUT  ";
-    for (std::string* line : {&reLiquid, &reVapour, &prLiquid, &prVapour})
-        line->resize(static_cast<std::size_t>(23 + kStreamWidth * g.Streams()), ' ');
-    const auto reynolds = [](Real re) {
-        return re < kLargestReynolds ? FormatRecord("(I6)", {Rounded(re)}) : std::string(" >1.E6");
-    };
-    const auto prandtl = [](Real pr) {
-        return pr > kPrandtlTwoDecimalsAbove ? FormatRecord("(F6.2)", {std::min(kLargestPrandtl, pr)})
-                                             : FormatRecord("(F6.3)", {pr});
-    };
-    for (Int s = g.first; s <= g.last; ++s) {
-        const Int k = s - g.first + 1;
-        const auto at = static_cast<std::size_t>(kStreamWidth * k + 9);  // character 14k + 10, from 1
-        for (std::string* line : {&reLiquid, &reVapour, &prLiquid, &prVapour}) line->replace(at, 14, "       /      ");
-        // An absent stream has no flow: its fields keep the bare separator.
-        if (direction(s) == 0) continue;
-        const Real x[] = {cs.InletQuality(s), cs.OutletQuality(s)};
-        for (Int e = kInletEnd; e <= kOutletEnd; ++e) {
-            const auto field = at + (e == kInletEnd ? 1 : 8);
-            if (x[e - 1] < kVapourQualityLimit) {
-                reLiquid.replace(field, 6, reynolds(dc.EndFlowGroups(s, e, kGroupLiquidReynolds)));
-                prLiquid.replace(field, 6, prandtl(dc.EndFlowGroups(s, e, kGroupLiquidPrandtl)));
-            }
-            if (x[e - 1] > kLiquidQualityLimit) {
-                reVapour.replace(field, 6, reynolds(dc.EndFlowGroups(s, e, kGroupVapourReynolds)));
-                prVapour.replace(field, 6, prandtl(dc.EndFlowGroups(s, e, kGroupVapourPrandtl)));
-            }
-        }
-    }
-    if (phases.liquid) WriteLine(unit, Cut(reLiquid, g));
-    if (phases.vapour) WriteLine(unit, Cut(reVapour, g));
-    if (phases.liquid) WriteLine(unit, Cut(prLiquid, g));
-    if (phases.vapour) WriteLine(unit, Cut(prVapour, g));
+    WriteFlowGroupRows(unit, g, dc, phases, direction);
 
     // Inch rows with absolute temperatures show the difference in kelvins, as
     // the temperatures above it: the label follows the scale, not the lengths.

@@ -159,6 +159,158 @@ void StorePressureProfile(DesignCase& dc, Int s, Int n, const StreamEndLossTable
     }
 }
 
+//! The lengths of the exchangers in series, a joint counting half the two
+//! end zones on each side, and their end points. Returns their total length.
+Real StoreSeriesLengths(DesignCase& dc, Int n, Real J) {
+    const SeriesExchangerEnds& se = seriesExchangerEnds;
+    const auto& S = se.SeriesUnitEndLength;
+    dc.SeriesUnitLength(1) = S(1) + J;
+    for (Int k = 2; k <= kSeriesUnitCapacity; ++k) dc.SeriesUnitLength(k) = 0.0;
+    dc.SeriesUnitEndPoint(1) = se.SeriesUnitEndPoint(1);
+    for (Int k = 2; k <= n; ++k) {
+        dc.SeriesUnitLength(k - 1) += J / 2.0 - dc.EndZoneLength(2);
+        dc.SeriesUnitLength(k) = S(k) - S(k - 1) + J / 2.0 + dc.EndZoneLength(2);
+        dc.SeriesUnitEndPoint(k) = se.SeriesUnitEndPoint(k);
+    }
+    Real T = 0.0;
+    for (Int k = 1; k <= n; ++k) T += dc.SeriesUnitLength(k);
+    return T;
+}
+
+//! The layers, distributors, fin slots, exchangers in series and
+//! redistribution of stream s as the case keeps them.
+void StoreStreamCodes(DesignCase& dc, Int s) {
+    const ExchangerBlockData& eb = exchangerBlockData;
+    const DistributorGeometry& dg = distributorGeometry;
+    const SeriesExchangerEnds& se = seriesExchangerEnds;
+    const DesignStreamArrays& ds = designStreamArrays;
+    const Real L = eb.LayersPerStream(s);
+    dc.StreamLayers(s) = L;
+    dc.DoubleBankedLayers(s) = L * eb.DoubleBanking(s);
+    dc.RedistributedLayers(s) = 0.0;
+    for (Int e = kDistributorInlet; e <= kDistributorOutlet; ++e) {
+        dc.DistributorLength(s, e) = dg.DimensionA(s, e);
+        dc.DistributorPortWidth(s, e) = dg.DimensionB(s, e);
+        dc.NozzleDiameter(s, e) = dg.NozzleDiameter(s, e);
+        dc.NozzleCount(s, e) = dg.NozzleCount(s, e);
+        dc.DistributorTypeCodes(s, e) = dg.DistributorType(s, e);
+    }
+    dc.MainFinSlot(s) = eb.MainFinSlots(s, 1);
+    dc.DistributorFinSlot(s) = dg.InletPadFin1(s);
+    dc.FirstSeriesUnit(s) = se.FirstSeriesUnit(s);
+    dc.LastSeriesUnit(s) = se.LastSeriesUnit(s);
+    dc.RedistributionCode(s) = ds.RedistributionCode(s);
+    dc.RedistributionPoint(s) = ds.RedistributionPoint(s);
+    dc.RedistributionPartner(s) = ds.RedistributionPartner(s);
+    const bool redistributed = dc.RedistributionCode(s) > 0;
+    const Int q = dc.RedistributionPartner(s);
+    if (redistributed && q > 0) {
+        dc.RedistributedLayers(s) = eb.LayersPerStream(q);
+        const Int qq = ds.RedistributionPartner(q);
+        if (dc.RedistributionCode(s) == std::abs(ds.RedistributionCode(q)) && qq > 0)
+            dc.RedistributedLayers(s) += eb.LayersPerStream(qq);
+        for (Int e = kDistributorRedistributor; e <= kDistributorIntermediate; ++e) {
+            dc.DistributorLength(s, e) = dg.DimensionA(s, e);
+            dc.DistributorPortWidth(s, e) = dg.DimensionB(s, e);
+        }
+    }
+}
+
+//! The seven parts of the length of stream s, from end A: e1 is the stream's
+//! end position at end A. J is the length a joint adds, T the length of the
+//! exchangers in series.
+void StoreLengthParts(DesignCase& dc, Int s, Real J, Real T) {
+    const ExchangerBlockData& eb = exchangerBlockData;
+    const DistributorGeometry& dg = distributorGeometry;
+    const CompositeCurves& cc = compositeCurves;
+    const auto& Lp = cc.LengthProfile;
+    const Real b = eb.SideBarWidth;
+    const Real E1 = designControl.EndLength(1);
+    const Int first = cc.StreamFirstPoint(s);
+    const Int last = cc.StreamLastPoint(s);
+    const bool fromA = eb.FlowDirectionSign(s) > 0;
+    const Int e1 = fromA ? kDistributorInlet : kDistributorOutlet;
+    const Int e2 = fromA ? kDistributorOutlet : kDistributorInlet;
+    const Real firstUnits = static_cast<Real>(dc.FirstSeriesUnit(s) - 1);
+    const Real crossedJoints = static_cast<Real>(dc.LastSeriesUnit(s) - dc.FirstSeriesUnit(s));
+    dc.DeadZoneBefore(s) = Lp(first) + E1 - dg.DimensionA(s, e1) - dg.NonEffectiveMainFin(s, e1) + J * firstUnits + b;
+    dc.DistributorBefore(s) = dg.DimensionA(s, e1);
+    dc.MainFinBefore(s) = dg.NonEffectiveMainFin(s, e1);
+    dc.EffectiveMainFin(s) = Lp(last) - Lp(first);
+    dc.MainFinAfter(s) = dg.NonEffectiveMainFin(s, e2);
+    dc.DistributorAfter(s) = dg.DimensionA(s, e2);
+    dc.DeadZoneAfter(s) =
+        std::max(b, T - dc.DeadZoneBefore(s) - dc.DistributorBefore(s) - dc.MainFinBefore(s) - dc.EffectiveMainFin(s) -
+                        dc.MainFinAfter(s) - dc.DistributorAfter(s) - J * crossedJoints);
+}
+
+//! The headers of stream s: half cylinders along the stack with their
+//! nozzles. Their metal is added to V, their hold-up to the stream's, to Hd
+//! and to H; their diameters are returned in D.
+void AddHeaders(DesignCase& dc, Int s, Real& V, Real& Hd, Real& H, RealArray1<2>& D) {
+    const ExchangerBlockData& eb = exchangerBlockData;
+    const DistributorGeometry& dg = distributorGeometry;
+    const DesignControl& ctl = designControl;
+    const Real W = eb.EffectiveWidth;
+    const Real P = eb.NumberOfExchangers;
+    constexpr Real pi = kPiFiveDecimals;
+    const Real tw = ctl.HeaderWallThickness(s);
+    for (Int e = kDistributorInlet; e <= kDistributorOutlet; ++e) {
+        Int c = std::abs(dg.DistributorType(s, e));
+        if (c > kDistributorTwinOffset) c -= kDistributorTwinOffset;
+        D(e) = dg.DimensionB(s, e);
+        if (c == kDistributorFullEndType) D(e) = W;
+        if (c == kDistributorSideLengthType || c == kDistributorSideHalfWidthType) D(e) = dg.DimensionA(s, e);
+        V += pi / 2.0 * D(e) * (eb.StackHeight + D(e) / 2.0) * tw * P +
+             kNozzleTubeLength * pi * dg.NozzleDiameter(s, e) * tw * P;
+        const Real Vh = pi / 8.0 * D(e) * D(e) * (eb.StackHeight - 2.0 * ctl.CapSheetThickness) * P;
+        dc.StreamHoldUpVolume(s) += Vh;
+        Hd += Vh;
+        H += Vh;
+    }
+}
+
+//! The distributor-fin metal per unfilled layer length: half the metal of the
+//! distributor fins of the streams that leave part of the length free, per
+//! layer of those streams.
+Real UnfilledLayerMetal(const DesignCase& dc, Int streams) {
+    const ExchangerBlockData& eb = exchangerBlockData;
+    const CompositeCurves& cc = compositeCurves;
+    const DesignControl& ctl = designControl;
+    const Int NP = cc.CompositePointCount;
+    const Real W = eb.EffectiveWidth;
+    Real Ls = 0.0;
+    Real M = 0.0;
+    for (Int s = 1; s <= streams; ++s) {
+        if (!Present(s)) continue;
+        const bool spansAll = cc.StreamFirstPoint(s) == 1 && cc.StreamLastPoint(s) == NP;
+        const Int head = ctl.LayerSetAllocation(s);
+        if (spansAll || (head != s && head != 0)) continue;
+        const Real L = eb.LayersPerStream(s);
+        const SlotFin fd = FinOf(dc.DistributorFinSlot(s));
+        Ls += L;
+        M += W * L * (fd.primary + fd.secondary) * 0.5 * fd.thickness;
+    }
+    if (Ls > kFewLayers) M /= Ls;
+    return M;
+}
+
+//! Where each exchanger in series ends within the interval after its end
+//! point (F), and the first point of each (B).
+void FindSeriesUnitEnds(const DesignCase& dc, Int n, RealArray1<kSeriesUnitCapacity>& F,
+                        IntArray1<kSeriesUnitCapacity>& B) {
+    const auto& Lp = compositeCurves.LengthProfile;
+    const auto& S = seriesExchangerEnds.SeriesUnitEndLength;
+    B(1) = 1;
+    F(n) = 0.0;
+    for (Int k = 2; k <= n; ++k) {
+        const Int e = dc.SeriesUnitEndPoint(k - 1);
+        const Real interval = Lp(e + 1) - Lp(e);
+        F(k - 1) = std::fabs(interval) > kShortInterval ? (S(k - 1) - Lp(e)) / interval : 0.0;
+        B(k) = e + 1;
+    }
+}
+
 void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flowDesignFactor,
               const StreamEndLossTable& endLosses, const StreamGravityLossTable& gravityLosses,
               const DesignStreamReals& meanFinEfficiency, const DesignStreamReals& meanDeltaT,
@@ -169,9 +321,7 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
     const ExchangerBlockData& eb = exchangerBlockData;
     const DistributorGeometry& dg = distributorGeometry;
     const CompositeCurves& cc = compositeCurves;
-    const SeriesExchangerEnds& se = seriesExchangerEnds;
     DesignControl& ctl = designControl;
-    const DesignStreamArrays& ds = designStreamArrays;
     const Int streams = StreamCount();
     const Int n = ctl.ExchangersInSeries;
     if (n < 1 || n > kSeriesUnitCapacity) throw InternalError("SaveOrRestoreDesignCase", n, kSeriesUnitCapacity);
@@ -182,7 +332,6 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
     const Real b = eb.SideBarWidth;
     const Real E1 = ctl.EndLength(1);
     const Real E2 = ctl.EndLength(2);
-    constexpr Real pi = kPiFiveDecimals;
 
     // Store words and case scalars.
     store.SideBarWidth = b;
@@ -198,18 +347,7 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
     dc.EndZoneLength(2) = E2 + b;
     const Real J = dc.EndZoneLength(1) + dc.EndZoneLength(2);
 
-    // Series lengths: a joint counts half the two end zones on each side.
-    const auto& S = se.SeriesUnitEndLength;
-    dc.SeriesUnitLength(1) = S(1) + J;
-    for (Int k = 2; k <= kSeriesUnitCapacity; ++k) dc.SeriesUnitLength(k) = 0.0;
-    dc.SeriesUnitEndPoint(1) = se.SeriesUnitEndPoint(1);
-    for (Int k = 2; k <= n; ++k) {
-        dc.SeriesUnitLength(k - 1) += J / 2.0 - dc.EndZoneLength(2);
-        dc.SeriesUnitLength(k) = S(k) - S(k - 1) + J / 2.0 + dc.EndZoneLength(2);
-        dc.SeriesUnitEndPoint(k) = se.SeriesUnitEndPoint(k);
-    }
-    Real T = 0.0;
-    for (Int k = 1; k <= n; ++k) T += dc.SeriesUnitLength(k);
+    const Real T = StoreSeriesLengths(dc, n, J);
 
     for (Int c = 1; c <= NP; ++c) dc.LengthProfile(c) = Lp(c);
 
@@ -230,53 +368,10 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
         const Real X = dg.ExtraLayers(s);
         const Int first = cc.StreamFirstPoint(s);
         const Int last = cc.StreamLastPoint(s);
-        dc.StreamLayers(s) = L;
-        dc.DoubleBankedLayers(s) = L * eb.DoubleBanking(s);
-        dc.RedistributedLayers(s) = 0.0;
-        for (Int e = kDistributorInlet; e <= kDistributorOutlet; ++e) {
-            dc.DistributorLength(s, e) = dg.DimensionA(s, e);
-            dc.DistributorPortWidth(s, e) = dg.DimensionB(s, e);
-            dc.NozzleDiameter(s, e) = dg.NozzleDiameter(s, e);
-            dc.NozzleCount(s, e) = dg.NozzleCount(s, e);
-            dc.DistributorTypeCodes(s, e) = dg.DistributorType(s, e);
-        }
-        dc.MainFinSlot(s) = eb.MainFinSlots(s, 1);
-        dc.DistributorFinSlot(s) = dg.InletPadFin1(s);
-        dc.FirstSeriesUnit(s) = se.FirstSeriesUnit(s);
-        dc.LastSeriesUnit(s) = se.LastSeriesUnit(s);
-        dc.RedistributionCode(s) = ds.RedistributionCode(s);
-        dc.RedistributionPoint(s) = ds.RedistributionPoint(s);
-        dc.RedistributionPartner(s) = ds.RedistributionPartner(s);
+        StoreStreamCodes(dc, s);
         const bool redistributed = dc.RedistributionCode(s) > 0;
-        const Int q = dc.RedistributionPartner(s);
-        if (redistributed && q > 0) {
-            dc.RedistributedLayers(s) = eb.LayersPerStream(q);
-            const Int qq = ds.RedistributionPartner(q);
-            if (dc.RedistributionCode(s) == std::abs(ds.RedistributionCode(q)) && qq > 0)
-                dc.RedistributedLayers(s) += eb.LayersPerStream(qq);
-            for (Int e = kDistributorRedistributor; e <= kDistributorIntermediate; ++e) {
-                dc.DistributorLength(s, e) = dg.DimensionA(s, e);
-                dc.DistributorPortWidth(s, e) = dg.DimensionB(s, e);
-            }
-        }
-
-        // The seven parts of the length, from end A: e1 is the stream's end
-        // position at end A.
+        StoreLengthParts(dc, s, J, T);
         const bool fromA = eb.FlowDirectionSign(s) > 0;
-        const Int e1 = fromA ? kDistributorInlet : kDistributorOutlet;
-        const Int e2 = fromA ? kDistributorOutlet : kDistributorInlet;
-        const Real firstUnits = static_cast<Real>(dc.FirstSeriesUnit(s) - 1);
-        const Real crossedJoints = static_cast<Real>(dc.LastSeriesUnit(s) - dc.FirstSeriesUnit(s));
-        dc.DeadZoneBefore(s) =
-            Lp(first) + E1 - dg.DimensionA(s, e1) - dg.NonEffectiveMainFin(s, e1) + J * firstUnits + b;
-        dc.DistributorBefore(s) = dg.DimensionA(s, e1);
-        dc.MainFinBefore(s) = dg.NonEffectiveMainFin(s, e1);
-        dc.EffectiveMainFin(s) = Lp(last) - Lp(first);
-        dc.MainFinAfter(s) = dg.NonEffectiveMainFin(s, e2);
-        dc.DistributorAfter(s) = dg.DimensionA(s, e2);
-        dc.DeadZoneAfter(s) =
-            std::max(b, T - dc.DeadZoneBefore(s) - dc.DistributorBefore(s) - dc.MainFinBefore(s) -
-                            dc.EffectiveMainFin(s) - dc.MainFinAfter(s) - dc.DistributorAfter(s) - J * crossedJoints);
 
         // Main-fin layer length: a redistributed stream has X more layers
         // after the redistribution point (X > 0) or -X more before it (X < 0).
@@ -315,20 +410,7 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
 
         // Headers: half cylinders along the stack with their nozzles.
         RealArray1<2> D{};
-        const Real tw = ctl.HeaderWallThickness(s);
-        for (Int e = kDistributorInlet; e <= kDistributorOutlet; ++e) {
-            Int c = std::abs(dg.DistributorType(s, e));
-            if (c > kDistributorTwinOffset) c -= kDistributorTwinOffset;
-            D(e) = dg.DimensionB(s, e);
-            if (c == kDistributorFullEndType) D(e) = W;
-            if (c == kDistributorSideLengthType || c == kDistributorSideHalfWidthType) D(e) = dg.DimensionA(s, e);
-            V += pi / 2.0 * D(e) * (eb.StackHeight + D(e) / 2.0) * tw * P +
-                 kNozzleTubeLength * pi * dg.NozzleDiameter(s, e) * tw * P;
-            const Real Vh = pi / 8.0 * D(e) * D(e) * (eb.StackHeight - 2.0 * ctl.CapSheetThickness) * P;
-            dc.StreamHoldUpVolume(s) += Vh;
-            Hd += Vh;
-            H += Vh;
-        }
+        AddHeaders(dc, s, V, Hd, H, D);
         distributorHoldUp(s) = Hd;
 
         // Side bars along both edges of the stream's layers, and end bars
@@ -343,22 +425,7 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
     // Layer length no stream fills, taken as half the distributor-fin metal of
     // the streams that leave part of the length free.
     const Real U = std::max(0.0, Lt * eb.LayersPerExchanger - A);
-    if (U > kNoUnfilledLength) {
-        Real Ls = 0.0;
-        Real M = 0.0;
-        for (Int s = 1; s <= streams; ++s) {
-            if (!Present(s)) continue;
-            const bool spansAll = cc.StreamFirstPoint(s) == 1 && cc.StreamLastPoint(s) == NP;
-            const Int head = ctl.LayerSetAllocation(s);
-            if (spansAll || (head != s && head != 0)) continue;
-            const Real L = eb.LayersPerStream(s);
-            const SlotFin fd = FinOf(dc.DistributorFinSlot(s));
-            Ls += L;
-            M += W * L * (fd.primary + fd.secondary) * 0.5 * fd.thickness;
-        }
-        if (Ls > kFewLayers) M /= Ls;
-        V += U * M * P;
-    }
+    if (U > kNoUnfilledLength) V += U * UnfilledLayerMetal(dc, streams) * P;
 
     // Several exchangers in series: the metal scales with the unit length, and
     // each joint a stream crosses adds its distributors and headers once more.
@@ -384,14 +451,7 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
     // Where each unit ends within the interval after its end point.
     RealArray1<kSeriesUnitCapacity> F{};
     IntArray1<kSeriesUnitCapacity> B{};
-    B(1) = 1;
-    F(n) = 0.0;
-    for (Int k = 2; k <= n; ++k) {
-        const Int e = dc.SeriesUnitEndPoint(k - 1);
-        const Real interval = Lp(e + 1) - Lp(e);
-        F(k - 1) = std::fabs(interval) > kShortInterval ? (S(k - 1) - Lp(e)) / interval : 0.0;
-        B(k) = e + 1;
-    }
+    FindSeriesUnitEnds(dc, n, F, B);
 
     for (Int s = 1; s <= streams; ++s) {
         if (!Present(s)) continue;

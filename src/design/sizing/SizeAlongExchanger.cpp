@@ -300,239 +300,276 @@ void FindSectionDistributorLengths(const DesignStreamInts& streamDirection, cons
     }
 }
 
-void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const DesignStreamInts& hotColdFlag,
-                            const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
-                            const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
-                            const DesignFactors& factors, Real availableEffectiveLength,
-                            DesignStreamEnds& endPositionCode, Int& profileChanged, DesignStreamReals& corePressureDrop,
-                            StreamGravityLossTable& gravityLosses, DesignStreamReals& meanFinEfficiency,
-                            DesignStreamReals& meanDeltaT, DesignStreamReals& areaMargin, Real& overallAreaMargin) {
-    CompositeCurves& cc = compositeCurves;
-    ExchangerBlockData& eb = exchangerBlockData;
+namespace {
+
+//! What one sizing pass reads throughout.
+struct SizingPass {
+    LocalEvaluator evaluate;
+    Int newCase;  // 1 when the case is new
+    Int N;        // the case
+    const DesignStreamInts& hotColdFlag;
+    const DesignStreamReals& massFlow;
+    const DesignStreamReals& inletPressure;
+    const StreamEndLossTable& endLosses;
+    const DesignStreamReals& allowedDrop;
+    Real F1;  // flow design factor
+    Real F2;  // area design factor
+    Int npts;
+    Int streams;
+    Int sections;
+    bool hot(Int s) const { return hotColdFlag(s) == kHotStream; }
+};
+
+//! The conductances of one interval's hot and cold streams, and their sums
+//! weighted by the composite temperatures at the interval's two points.
+struct IntervalSums {
+    Real Sh = 0.0;
+    Real Sc = 0.0;
+    Real weightedK = 0.0;
+    Real weightedK1 = 0.0;
+    bool anyPresent = false;
+};
+
+//! Evaluates each stream present in interval k at the interval's mean state,
+//! stores the evaluation as a step of the case and sums the conductances.
+IntervalSums EvaluateIntervalStreams(const SizingPass& p, Int k) {
+    const CompositeCurves& cc = compositeCurves;
+    const ExchangerBlockData& eb = exchangerBlockData;
     DesignStepArrays& st = designStepArrays;
     SizingPassWork& w = sizingPassWork;
-    const DesignSections& sec = designSections;
     const DesignStreamCodes& codes = designStreamCodes;
-    DistributorGeometry& dg = distributorGeometry;
-    DesignStreamArrays& ds = designStreamArrays;
-    auto& Z = cc.LengthProfile;
-    auto& PP = cc.StreamPressureProfile;
-    auto& Tw = cc.WallTemperatureProfile;
-    const Real F1 = factors(kFlowDesignFactor);
-    const Real F2 = factors(kAreaDesignFactor);
-    const Int npts = std::clamp<Int>(cc.CompositePointCount, 0, CompositeCurves::MaxPoints);
-    const Int streams = std::clamp<Int>(eb.NumberOfStreams, 0, kStreamCapacity);
-    const Int sections = std::clamp<Int>(sec.SectionCount, 0, kMaxSections - 1);
-    const auto hot = [&](Int s) { return hotColdFlag(s) == kHotStream; };
-
-    const Int newCase = StartCaseSteps(caseNumber);
-    const Int N = caseNumber;
-    ClearPass(N, corePressureDrop, gravityLosses, meanFinEfficiency, meanDeltaT, areaMargin);
-
-    // Longitudinal wall conduction stretches the intervals of each zone.
-    auto& C = w.IntervalConductionFactor;
-    if (calculationOptions.LongitudinalConduction >= kConductionSheets) {
-        BuildIntervalStreamTable(w.IntervalStreamLayers, w.ConductionCrossSection);
-        ComputeIntervalCoefficients(evaluate, newCase, hotColdFlag, massFlow, inletPressure, endLosses, allowedDrop,
-                                    factors, w.IntervalStreamLayers, w.ConductionCrossSection, C);
-    } else {
-        C.fill(1.0);
+    const auto& Tw = cc.WallTemperatureProfile;
+    const Int N = p.N;
+    const Real hotMean = 0.5 * (cc.HotCompositeTemperature(k) + cc.HotCompositeTemperature(k + 1));
+    const Real coldMean = 0.5 * (cc.ColdCompositeTemperature(k) + cc.ColdCompositeTemperature(k + 1));
+    IntervalSums sums;
+    for (Int s = 1; s <= p.streams; ++s) {
+        if (!Present(s, k)) continue;
+        sums.anyPresent = true;
+        const Real layers = IntervalLayers(k, s);
+        const Real pressure = DesignLocalPressure(s, k + 1, p.newCase, p.inletPressure, p.endLosses, p.allowedDrop);
+        const Real wallExcess =
+            std::fabs(Tw(k) + Tw(k + 1) - cc.ColdCompositeTemperature(k) - cc.ColdCompositeTemperature(k + 1)) / 2.0;
+        const LocalEvaluationCall call = DesignEvaluationCall(s, k, k + 1, p.hotColdFlag(s), p.F1, p.massFlow, layers,
+                                                              pressure, hotMean, coldMean, wallExcess);
+        // A hardway fin at the stream's inlet: its friction, evaluated first.
+        const bool inletInterval =
+            eb.FlowDirectionSign(s) == kSignFromEndA ? k == cc.StreamFirstPoint(s) : k + 1 == cc.StreamLastPoint(s);
+        if (codes.HardwayFinSlot(s) > 0 && inletInterval) {
+            LocalEvaluationCall across = call;
+            across.finSlot = -codes.HardwayFinSlot(s);
+            p.evaluate(across);
+            w.HardwayGradient(s) = localCoefficientBlock.words(kLcbFrictionGradient);
+        }
+        LocalEvaluationCall along = call;
+        p.evaluate(along);
+        const LocalCoefficientBlock& b = localCoefficientBlock;
+        StoreStep(k, s, N);
+        st.CaseInletPressure(s, N) = p.inletPressure(s) + p.endLosses(s, kEndLossInlet);
+        st.CaseFinSlot(s, N) = b.finSlot;
+        if (std::fabs(layers - w.LatestLayers(s)) > 1.0) {
+            st.CaseMassFlux(w.LatestLayers(s) < 0.1 ? 1 : 2, s, N) = b.words(kLcbMassFlux);
+            w.LatestLayers(s) = layers;
+        }
+        const Real hA = b.words(kLcbConductance) * layers;
+        if (p.hot(s)) {
+            sums.Sh += hA;
+            sums.weightedK += hA * cc.HotCompositeTemperature(k);
+            sums.weightedK1 += hA * cc.HotCompositeTemperature(k + 1);
+        } else {
+            sums.Sc += hA;
+            sums.weightedK += hA * cc.ColdCompositeTemperature(k);
+            sums.weightedK1 += hA * cc.ColdCompositeTemperature(k + 1);
+        }
+        w.Gradient(s) = b.words(kLcbFrictionGradient);
+        if (calculationStreamData.GravityHeadFlag(s) == 1) w.Gradient(s) += b.words(kLcbGravityGradient);
+        w.GravityGradient(s) = b.words(kLcbGravityGradient);
+        w.Conductance(s) = hA;
+        w.FinEfficiency(s) = b.words(kLcbFinEfficiency);
     }
+    return sums;
+}
 
-    st.CaseEffectiveWidth(N) = eb.EffectiveWidth;
-    st.CaseParallelCount(N) = eb.NumberOfExchangers;
+//! The wall between the hot and cold composites at interval k, weighted by
+//! conductance.
+void SetWallTemperatures(Int k, const IntervalSums& sums) {
+    auto& Tw = compositeCurves.WallTemperatureProfile;
+    if (sums.anyPresent && sums.Sh + sums.Sc > 0.0) {
+        const Real wallK = sums.weightedK / (sums.Sh + sums.Sc);
+        Tw(k + 1) = sums.weightedK1 / (sums.Sh + sums.Sc);
+        Tw(k) = k == 1 ? wallK : 0.5 * (wallK + Tw(k));
+    } else if (k > 1) {
+        Tw(k) = Tw(k - 1);
+    }
+}
+
+//! The length of interval k: the composite's (returned in compositeLength),
+//! stretched by wall conduction, or the length the streams need to pass their
+//! own loads where the resistance basis asks for it.
+Real IntervalLength(const SizingPass& p, Int k, Real lmtd, const IntervalSums& sums, Real& compositeLength) {
+    const CompositeCurves& cc = compositeCurves;
+    const SizingPassWork& w = sizingPassWork;
+    const auto& C = w.IntervalConductionFactor;
+    const Real F1 = p.F1;
+    const Real F2 = p.F2;
+    const Real Sh = sums.Sh;
+    const Real Sc = sums.Sc;
+    Real neededMax = 0.0, neededHot = 0.0;
+    for (Int s = 1; s <= p.streams; ++s) {
+        if (!Present(s, k)) continue;
+        const Real load = std::fabs(p.massFlow(s) * (cc.StreamEnthalpy(k + 1, s) - cc.StreamEnthalpy(k, s)));
+        Real needed = 0.0;
+        if (load > kSmallAmount && w.Conductance(s) > kSmallAmount && std::fabs(lmtd) > kSmallAmount) {
+            const Real b = F1 * F2 * load / (lmtd * w.Conductance(s));
+            if (p.hot(s) && Sc != 0.0) needed = b * (Sc + Sh) / Sc;
+            if (!p.hot(s) && Sh != 0.0) needed = b * (Sc + Sh) / Sh;
+        }
+        needed *= C(k);
+        neededMax = std::max(neededMax, needed);
+        if (p.hot(s)) neededHot = std::max(neededHot, needed);
+    }
+    compositeLength = 0.0;
+    if (std::fabs(cc.IntervalLoad(k)) > kSmallAmount && Sc != 0.0 && Sh != 0.0 && lmtd != 0.0)
+        compositeLength = F1 * F2 * cc.IntervalLoad(k) * (Sc + Sh) / (lmtd * Sc * Sh);
+    Real dL = C(k) * compositeLength;
+    if (calculationStreamData.ResistanceBasis == kResistanceDemandingStream) dL = neededMax;
+    if (calculationStreamData.ResistanceBasis == kResistanceHotStreams) dL = std::max(dL, neededHot);
+    return dL;
+}
+
+//! Adds interval k, of length dL in section n, to the pressure profiles and
+//! to the stream and section sums.
+void AddIntervalToProfiles(const SizingPass& p, Int k, Int n, Real dL, Real compositeLength, Real lmtd,
+                           const IntervalSums& sums) {
+    CompositeCurves& cc = compositeCurves;
+    const ExchangerBlockData& eb = exchangerBlockData;
+    SizingPassWork& w = sizingPassWork;
+    auto& PP = cc.StreamPressureProfile;
+    const Real Sh = sums.Sh;
+    const Real Sc = sums.Sc;
+    for (Int s = 1; s <= p.streams; ++s) {
+        if (eb.FlowDirectionSign(s) == 0) continue;
+        if (k == cc.StreamFirstPoint(s)) w.FirstGradient(s) = w.Gradient(s);
+        if (k == cc.StreamLastPoint(s) - 1) w.LastGradient(s) = w.Gradient(s);
+        if (!Present(s, k)) continue;
+        if (k == cc.StreamFirstPoint(s)) PP(k, s) = 0.0;
+        PP(k + 1, s) = PP(k, s) - dL * w.Gradient(s);
+        w.SectionGravityDrop(n, s) += dL * w.GravityGradient(s);
+        w.EfficiencyLength(s) += w.FinEfficiency(s) * dL;
+        w.SectionConductanceLength(n, s) += w.Conductance(s) * dL;
+        if (Sc + Sh > 0.0)
+            w.SectionTransferDuty(n, s) += w.Conductance(s) * compositeLength * lmtd * (p.hot(s) ? Sc : Sh) / (Sc + Sh);
+    }
+}
+
+//! The interval walk: evaluates the streams of each interval, sets the wall
+//! temperatures and the length profile, and sums the profiles and sections.
+//! Returns the raw length of the core.
+Real WalkIntervals(const SizingPass& p) {
+    CompositeCurves& cc = compositeCurves;
+    auto& Z = cc.LengthProfile;
     Real rawLength = 0.0;
-    if (npts >= 1) Z(1) = 0.0;
+    if (p.npts >= 1) Z(1) = 0.0;
     Int n = 1;
-
-    for (Int k = 1; k <= npts - 1; ++k) {
-        const Real hotMean = 0.5 * (cc.HotCompositeTemperature(k) + cc.HotCompositeTemperature(k + 1));
-        const Real coldMean = 0.5 * (cc.ColdCompositeTemperature(k) + cc.ColdCompositeTemperature(k + 1));
-        Real Sh = 0.0, Sc = 0.0, weightedK = 0.0, weightedK1 = 0.0;
-        bool anyPresent = false;
-        for (Int s = 1; s <= streams; ++s) {
-            if (!Present(s, k)) continue;
-            anyPresent = true;
-            const Real layers = IntervalLayers(k, s);
-            const Real pressure = DesignLocalPressure(s, k + 1, newCase, inletPressure, endLosses, allowedDrop);
-            const Real wallExcess =
-                std::fabs(Tw(k) + Tw(k + 1) - cc.ColdCompositeTemperature(k) - cc.ColdCompositeTemperature(k + 1)) /
-                2.0;
-            const LocalEvaluationCall call = DesignEvaluationCall(s, k, k + 1, hotColdFlag(s), F1, massFlow, layers,
-                                                                  pressure, hotMean, coldMean, wallExcess);
-            // A hardway fin at the stream's inlet: its friction, evaluated first.
-            const bool inletInterval =
-                eb.FlowDirectionSign(s) == kSignFromEndA ? k == cc.StreamFirstPoint(s) : k + 1 == cc.StreamLastPoint(s);
-            if (codes.HardwayFinSlot(s) > 0 && inletInterval) {
-                LocalEvaluationCall across = call;
-                across.finSlot = -codes.HardwayFinSlot(s);
-                evaluate(across);
-                w.HardwayGradient(s) = localCoefficientBlock.words(kLcbFrictionGradient);
-            }
-            LocalEvaluationCall along = call;
-            evaluate(along);
-            const LocalCoefficientBlock& b = localCoefficientBlock;
-            StoreStep(k, s, N);
-            st.CaseInletPressure(s, N) = inletPressure(s) + endLosses(s, kEndLossInlet);
-            st.CaseFinSlot(s, N) = b.finSlot;
-            if (std::fabs(layers - w.LatestLayers(s)) > 1.0) {
-                st.CaseMassFlux(w.LatestLayers(s) < 0.1 ? 1 : 2, s, N) = b.words(kLcbMassFlux);
-                w.LatestLayers(s) = layers;
-            }
-            const Real hA = b.words(kLcbConductance) * layers;
-            if (hot(s)) {
-                Sh += hA;
-                weightedK += hA * cc.HotCompositeTemperature(k);
-                weightedK1 += hA * cc.HotCompositeTemperature(k + 1);
-            } else {
-                Sc += hA;
-                weightedK += hA * cc.ColdCompositeTemperature(k);
-                weightedK1 += hA * cc.ColdCompositeTemperature(k + 1);
-            }
-            w.Gradient(s) = b.words(kLcbFrictionGradient);
-            if (calculationStreamData.GravityHeadFlag(s) == 1) w.Gradient(s) += b.words(kLcbGravityGradient);
-            w.GravityGradient(s) = b.words(kLcbGravityGradient);
-            w.Conductance(s) = hA;
-            w.FinEfficiency(s) = b.words(kLcbFinEfficiency);
-        }
-
-        // The wall between the hot and cold composites, weighted by conductance.
-        if (anyPresent && Sh + Sc > 0.0) {
-            const Real wallK = weightedK / (Sh + Sc);
-            Tw(k + 1) = weightedK1 / (Sh + Sc);
-            Tw(k) = k == 1 ? wallK : 0.5 * (wallK + Tw(k));
-        } else if (k > 1) {
-            Tw(k) = Tw(k - 1);
-        }
-
+    for (Int k = 1; k <= p.npts - 1; ++k) {
+        const IntervalSums sums = EvaluateIntervalStreams(p, k);
+        SetWallTemperatures(k, sums);
         // The length each stream needs to pass its own load, and the interval's.
         const Real lmtd = cc.IntervalLmtd(k);
-        Real neededMax = 0.0, neededHot = 0.0;
-        for (Int s = 1; s <= streams; ++s) {
-            if (!Present(s, k)) continue;
-            const Real load = std::fabs(massFlow(s) * (cc.StreamEnthalpy(k + 1, s) - cc.StreamEnthalpy(k, s)));
-            Real needed = 0.0;
-            if (load > kSmallAmount && w.Conductance(s) > kSmallAmount && std::fabs(lmtd) > kSmallAmount) {
-                const Real b = F1 * F2 * load / (lmtd * w.Conductance(s));
-                if (hot(s) && Sc != 0.0) needed = b * (Sc + Sh) / Sc;
-                if (!hot(s) && Sh != 0.0) needed = b * (Sc + Sh) / Sh;
-            }
-            needed *= C(k);
-            neededMax = std::max(neededMax, needed);
-            if (hot(s)) neededHot = std::max(neededHot, needed);
-        }
         Real compositeLength = 0.0;
-        if (std::fabs(cc.IntervalLoad(k)) > kSmallAmount && Sc != 0.0 && Sh != 0.0 && lmtd != 0.0)
-            compositeLength = F1 * F2 * cc.IntervalLoad(k) * (Sc + Sh) / (lmtd * Sc * Sh);
-        Real dL = C(k) * compositeLength;
-        if (calculationStreamData.ResistanceBasis == kResistanceDemandingStream) dL = neededMax;
-        if (calculationStreamData.ResistanceBasis == kResistanceHotStreams) dL = std::max(dL, neededHot);
+        const Real dL = IntervalLength(p, k, lmtd, sums, compositeLength);
         rawLength += dL;
         Z(k + 1) = rawLength;
-
-        // Profiles and section sums.
-        for (Int s = 1; s <= streams; ++s) {
-            if (eb.FlowDirectionSign(s) == 0) continue;
-            if (k == cc.StreamFirstPoint(s)) w.FirstGradient(s) = w.Gradient(s);
-            if (k == cc.StreamLastPoint(s) - 1) w.LastGradient(s) = w.Gradient(s);
-            if (!Present(s, k)) continue;
-            if (k == cc.StreamFirstPoint(s)) PP(k, s) = 0.0;
-            PP(k + 1, s) = PP(k, s) - dL * w.Gradient(s);
-            w.SectionGravityDrop(n, s) += dL * w.GravityGradient(s);
-            w.EfficiencyLength(s) += w.FinEfficiency(s) * dL;
-            w.SectionConductanceLength(n, s) += w.Conductance(s) * dL;
-            if (Sc + Sh > 0.0)
-                w.SectionTransferDuty(n, s) +=
-                    w.Conductance(s) * compositeLength * lmtd * (hot(s) ? Sc : Sh) / (Sc + Sh);
-        }
+        AddIntervalToProfiles(p, k, n, dL, compositeLength, lmtd, sums);
         if (n < kMaxSections - 1 && k + 1 == BoundaryAfter(n)) n += 1;
     }
+    return rawLength;
+}
 
-    // Mean fin efficiency over the stream's length; 1 for a stream of no length.
-    for (Int s = 1; s <= streams; ++s) {
-        if (!OnCurves(s)) continue;
-        const Real span = Z(cc.StreamLastPoint(s)) - Z(cc.StreamFirstPoint(s));
-        meanFinEfficiency(s) = span > 0.0 ? w.EfficiencyLength(s) / span : 1.0;
-    }
-
-    DesignStreamInts direction{}, first{}, last{};
-    for (Int s = 1; s <= kStreamCapacity; ++s) {
-        direction(s) = eb.FlowDirectionSign(s);
-        first(s) = cc.StreamFirstPoint(s);
-        last(s) = cc.StreamLastPoint(s);
-    }
-    FindSectionDistributorLengths(direction, first, ds.LayerPredecessor, streams, eb.SideBarWidth, Z,
-                                  w.SectionDistributorStream, w.SectionDistributorFrom, w.SectionDistributorLength);
-
-    // Section factors: a section in which some stream cannot pass its own load
-    // is stretched; the room intermediate distributors need beyond their gap.
+//! The length factors of the sections before fitting, and the room the
+//! distributors need.
+struct SectionStretch {
     Real extraTotal = kInitialExtraLength;
+    Real factoredLength = 0.0;
+};
+
+//! Section factors: a section in which some stream cannot pass its own load
+//! is stretched; the room intermediate distributors need beyond their gap.
+SectionStretch StretchSections(const SizingPass& p) {
+    const CompositeCurves& cc = compositeCurves;
+    const ExchangerBlockData& eb = exchangerBlockData;
+    const DesignSections& sec = designSections;
+    SizingPassWork& w = sizingPassWork;
+    const auto& Z = cc.LengthProfile;
+    SectionStretch stretch;
     Int lastWithExtra = 0;
     Real lastExtra = 0.0;
-    Real factoredLength = 0.0;
-    for (Int m = 1; m <= sections; ++m) {
+    for (Int m = 1; m <= p.sections; ++m) {
         const Int a = sec.SectionBoundary(m);
         const Int b = BoundaryAfter(m);
         Real ratio = 1.0;
-        for (Int s = 1; s <= streams; ++s) {
+        for (Int s = 1; s <= p.streams; ++s) {
             if (eb.FlowDirectionSign(s) == 0 || sec.StreamFirstSection(s) > m || m > sec.StreamLastSection(s)) continue;
             const Real dH = cc.StreamEnthalpy(b, s) - cc.StreamEnthalpy(a, s);
-            const Real load = std::fabs(dH * massFlow(s) * F1);
+            const Real load = std::fabs(dH * p.massFlow(s) * p.F1);
             const Real r = std::fabs(dH) > kSmallEnthalpy && load > 0.0 ? w.SectionTransferDuty(m, s) / load : 1.0;
             ratio = std::min(ratio, r);
         }
-        w.SectionLengthFactor(m) = std::min(F2, 1.0) / std::max(ratio, kSectionRatioFloor);
-        factoredLength += w.SectionLengthFactor(m) * (Z(b) - Z(a));
+        w.SectionLengthFactor(m) = std::min(p.F2, 1.0) / std::max(ratio, kSectionRatioFloor);
+        stretch.factoredLength += w.SectionLengthFactor(m) * (Z(b) - Z(a));
         if (w.SectionDistributorLength(m) > kSmallAmount) {
             const Real gap = Z(b) - Z(sec.SectionBoundary(w.SectionDistributorFrom(m)));
             Real x = std::max(0.0, w.SectionDistributorLength(m) - gap);
             if (w.SectionDistributorFrom(m) <= lastWithExtra) x = std::max(0.0, x - lastExtra);
             lastExtra = x;
             lastWithExtra = m;
-            extraTotal += x;
+            stretch.extraTotal += x;
         }
     }
+    return stretch;
+}
 
-    // The redistributors' lengths need room too.
-    RealArray1<kCompositePointCapacity> redistributorLength{};
-    for (Int k = 2; k <= npts; ++k) {
-        redistributorLength(k) = RedistributorLengthAt(k);
-        extraTotal += redistributorLength(k);
+//! Fitting into the available length: where the stretched sections do not
+//! fit, the factors above the overall factor U are drawn towards it.
+void FitSectionFactors(Real available, Real factoredLength, Real U, Int sections) {
+    const DesignSections& sec = designSections;
+    SizingPassWork& w = sizingPassWork;
+    const auto& Z = compositeCurves.LengthProfile;
+    if (!(available <= factoredLength)) return;
+    if (U <= 1.0) {
+        for (Int m = 1; m <= sections; ++m) w.SectionLengthFactor(m) = 1.0;
+        return;
     }
-
-    // Fitting into the available length.
-    const Real available = availableEffectiveLength - extraTotal;
-    const Real compositeTotal = npts >= 1 ? Z(npts) : 0.0;
-    // Without a composite length every factor falls back to 1.
-    const Real U = compositeTotal > 0.0 ? available / compositeTotal : 1.0;
-    if (available <= factoredLength) {
-        if (U <= 1.0) {
-            for (Int m = 1; m <= sections; ++m) w.SectionLengthFactor(m) = 1.0;
+    Real below = 0.0, atU = 0.0, above = 0.0;
+    for (Int m = 1; m <= sections; ++m) {
+        const Real len = Z(BoundaryAfter(m)) - Z(sec.SectionBoundary(m));
+        if (w.SectionLengthFactor(m) < U) {
+            below += w.SectionLengthFactor(m) * len;
         } else {
-            Real below = 0.0, atU = 0.0, above = 0.0;
-            for (Int m = 1; m <= sections; ++m) {
-                const Real len = Z(BoundaryAfter(m)) - Z(sec.SectionBoundary(m));
-                if (w.SectionLengthFactor(m) < U) {
-                    below += w.SectionLengthFactor(m) * len;
-                } else {
-                    atU += U * len;
-                    above += w.SectionLengthFactor(m) * len;
-                }
-            }
-            if (above != atU) {
-                const Real share = std::clamp((available - below - atU) / (above - atU), 0.0, 1.0);
-                for (Int m = 1; m <= sections; ++m)
-                    if (w.SectionLengthFactor(m) > U)
-                        w.SectionLengthFactor(m) = U + share * (w.SectionLengthFactor(m) - U);
-            }
+            atU += U * len;
+            above += w.SectionLengthFactor(m) * len;
         }
     }
+    if (above != atU) {
+        const Real share = std::clamp((available - below - atU) / (above - atU), 0.0, 1.0);
+        for (Int m = 1; m <= sections; ++m)
+            if (w.SectionLengthFactor(m) > U) w.SectionLengthFactor(m) = U + share * (w.SectionLengthFactor(m) - U);
+    }
+}
 
-    // Rescaling and inserted lengths.
+//! Rescales the length profile by the section factors and inserts the lengths
+//! the intermediate distributors and the redistributors need. Returns the
+//! length inserted beyond the sections' own.
+Real RescaleLengths(Int npts, Int sections, const RealArray1<kCompositePointCapacity>& redistributorLength,
+                    DesignStreamEnds& endPositionCode) {
+    const DesignSections& sec = designSections;
+    const DesignStreamArrays& ds = designStreamArrays;
+    SizingPassWork& w = sizingPassWork;
+    auto& Z = compositeCurves.LengthProfile;
     auto& inserted = seriesExchangerEnds.InsertedLength;
     Real extraSum = 0.0;
     Real previous = 0.0;
-    n = 1;
+    Int n = 1;
     for (Int k = 1; k <= npts; ++k) {
         const Real old = Z(k);
         if (k > 1) Z(k) = Z(k - 1) + previous * w.SectionLengthFactor(n);
@@ -560,21 +597,25 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
             extraSum += redistributorLength(k);
         }
     }
+    return extraSum;
+}
 
-    eb.EffectiveLength = npts >= 1 ? Z(npts) : 0.0;
-    for (Int s = 1; s <= streams; ++s)
-        if (OnCurves(s)) eb.EffectiveMainFin(s) = Z(cc.StreamLastPoint(s)) - Z(cc.StreamFirstPoint(s));
-    // Without a raw length the margin is neutral.
-    overallAreaMargin = rawLength > 0.0 ? F2 * (eb.EffectiveLength - extraSum) / rawLength : 1.0;
-
-    // Pressure profiles on the new lengths: each profile step stretched as its
-    // interval was; steps too small to carry a slope follow the latest slope
-    // of this pass. Until a step has set one, a small step keeps its own
-    // stretched value: a core whose every step is small (a short one, or one
-    // of many points) still loses its friction along the main fin.
+//! Pressure profiles on the new lengths: each profile step stretched as its
+//! interval was; steps too small to carry a slope follow the latest slope
+//! of this pass. Until a step has set one, a small step keeps its own
+//! stretched value: a core whose every step is small (a short one, or one
+//! of many points) still loses its friction along the main fin.
+void StretchPressureProfiles(Int npts, Int sections, Int streams,
+                             const RealArray1<kCompositePointCapacity>& redistributorLength) {
+    CompositeCurves& cc = compositeCurves;
+    const DesignSections& sec = designSections;
+    SizingPassWork& w = sizingPassWork;
+    const auto& Z = cc.LengthProfile;
+    auto& PP = cc.StreamPressureProfile;
+    const auto& inserted = seriesExchangerEnds.InsertedLength;
     DesignStreamReals step{};
     DesignStreamInts sloped{};
-    n = 1;
+    Int n = 1;
     w.SectionTransferFactor(1) = w.SectionLengthFactor(1);
     // The redistributors' lengths met so far in the section.
     Real sectionRedistributors = 0.0;
@@ -619,130 +660,242 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
             sectionRedistributors = 0.0;
         }
     }
+}
 
-    // Stream results.
+//! The non-effective main-fin lengths at both ends of stream s, and the
+//! hardway fin in place of the main fin over its length from the inlet: the
+//! profile turned to run from the inlet, and the core pressure drop.
+void AddEndAndHardwayFriction(Int s, Int N, DesignStreamReals& corePressureDrop) {
+    CompositeCurves& cc = compositeCurves;
+    const ExchangerBlockData& eb = exchangerBlockData;
+    DesignStepArrays& st = designStepArrays;
+    const SizingPassWork& w = sizingPassWork;
+    const DesignStreamCodes& codes = designStreamCodes;
+    const DistributorGeometry& dg = distributorGeometry;
+    const auto& Z = cc.LengthProfile;
+    auto& PP = cc.StreamPressureProfile;
+    const Int fs = cc.StreamFirstPoint(s);
+    const Int ls = cc.StreamLastPoint(s);
+    const bool fromA = eb.FlowDirectionSign(s) == kSignFromEndA;
+    const Real inletTerm = (fromA ? w.FirstGradient(s) : w.LastGradient(s)) * dg.NonEffectiveMainFin(s, 1);
+    const Real outletTerm = (fromA ? w.LastGradient(s) : w.FirstGradient(s)) * dg.NonEffectiveMainFin(s, 2);
+    if (!fromA) {
+        const Real inletValue = PP(ls, s);
+        for (Int k = fs; k <= ls; ++k) PP(k, s) = inletValue - PP(k, s);
+    }
+    Real acc = inletTerm;
+    bool hardway = codes.HardwayFinSlot(s) > 0;
+    Real remaining = hardway ? codes.HardwayFinLength(s) : 0.0;
+    Real d = dg.NonEffectiveMainFin(s, 1);
+    Real segmentTerm = d * w.HardwayGradient(s);
+    Real mainTerm = inletTerm;
+    const Int startPoint = fromA ? fs : ls;
+    const Int endPoint = fromA ? ls : fs;
+    const Int dir = fromA ? 1 : -1;
+    Real previousRaw = 0.0;
+    for (Int k = startPoint;; k += dir) {
+        const Real raw = PP(k, s);
+        if (hardway && k != startPoint) {
+            d = std::fabs(Z(k) - Z(k - dir));
+            segmentTerm = d * w.HardwayGradient(s);
+            mainTerm = -(raw - previousRaw);
+        }
+        Real weight = 1.0;
+        if (hardway && std::fabs(d) > kSmallAmount) {
+            weight = std::min(1.0, remaining / d);
+            acc += weight * (segmentTerm - mainTerm);
+            remaining -= d;
+            if (remaining < 0.0) hardway = false;
+        }
+        const Int index = st.StepIndex(k, s, N);
+        if (hardway && index >= 1 && index <= DesignStepArrays::StepCapacity)
+            st.StepFrictionGradient(index) =
+                weight * w.HardwayGradient(s) + (1.0 - weight) * st.StepFrictionGradient(index);
+        PP(k, s) = raw - acc;
+        previousRaw = raw;
+        if (k == endPoint) break;
+    }
+    corePressureDrop(s) += acc + outletTerm;
+    // Kept apart from the profile, whose points it would overwrite at the
+    // last point of the curves.
+    cc.StreamOutletPressureDrop(s) = PP(endPoint, s) - outletTerm;
+}
+
+//! The results of stream s: its duty over its load, its mean temperature
+//! difference, its gravity loss along the core and its core pressure drop.
+void SetStreamResults(const SizingPass& p, Int s, DesignStreamReals& corePressureDrop,
+                      StreamGravityLossTable& gravityLosses, DesignStreamReals& meanDeltaT,
+                      DesignStreamReals& areaMargin) {
+    const CompositeCurves& cc = compositeCurves;
+    const DesignSections& sec = designSections;
+    const SizingPassWork& w = sizingPassWork;
+    const auto& PP = cc.StreamPressureProfile;
+    const Int fs = cc.StreamFirstPoint(s);
+    const Int ls = cc.StreamLastPoint(s);
+    Real duty = 0.0, conductanceLength = 0.0;
+    for (Int m = std::max<Int>(sec.StreamFirstSection(s), 1); m <= std::min(sec.StreamLastSection(s), p.sections);
+         ++m) {
+        duty += w.SectionTransferDuty(m, s) * w.SectionTransferFactor(m);
+        conductanceLength += w.SectionConductanceLength(m, s) * w.SectionTransferFactor(m);
+        gravityLosses(s, kGravityAlongCore) += w.SectionGravityDrop(m, s) * w.SectionLengthFactor(m);
+    }
+    const Real load = std::fabs(p.massFlow(s) * p.F1 * (cc.StreamEnthalpy(ls, s) - cc.StreamEnthalpy(fs, s)));
+    // Without load or conductance the margin is 1 and the difference 0.
+    areaMargin(s) = load > kSmallAmount ? duty / load : 1.0;
+    meanDeltaT(s) = conductanceLength > kSmallAmount ? load / conductanceLength : 0.0;
+    if (p.hot(s)) meanDeltaT(s) = -meanDeltaT(s);
+    corePressureDrop(s) = PP(fs, s) - PP(ls, s);
+    AddEndAndHardwayFriction(s, p.N, corePressureDrop);
+}
+
+//! The redistribution point of stream s for the next pass: where the
+//! partner's distributor and the stream's own leave room. Returns whether the
+//! point moved.
+bool PlaceRedistributionPoint(Int s, Int npts) {
+    const CompositeCurves& cc = compositeCurves;
+    const ExchangerBlockData& eb = exchangerBlockData;
+    DistributorGeometry& dg = distributorGeometry;
+    DesignStreamArrays& ds = designStreamArrays;
+    const auto& Z = cc.LengthProfile;
+    const Int old = ds.RedistributionPoint(s);
+    const Int p = ds.RedistributionPartner(s);
+    const Int code = std::abs(ds.RedistributionCode(s));
+    ds.RedistributionCode(s) = code;
+    const Int e = (code == kRedistributedBefore && eb.FlowDirectionSign(p) == kSignFromEndB) ||
+                          (code == kRedistributedAfter && eb.FlowDirectionSign(p) == kSignFromEndA)
+                      ? kDistributorOutlet
+                      : kDistributorInlet;
+    const Real partnerLength = dg.DimensionA(p, e);
+    Real ownLength = std::min(dg.DimensionA(s, kDistributorInlet), dg.DimensionA(s, kDistributorOutlet));
+    const bool shared = std::abs(dg.DistributorType(p, e)) == kSharedDistributorType;
+    Real gap = partnerLength + ownLength;
+    if (shared) {
+        ownLength = partnerLength;
+        gap = partnerLength;
+    }
+    gap += eb.SideBarWidth;
+    const Real target = code == kRedistributedBefore ? Z(cc.StreamFirstPoint(p)) - gap : Z(cc.StreamLastPoint(p)) + gap;
+    Int point = old;
+    Real nearest = kFarTarget;
+    for (Int k = 1; k <= npts; ++k) {
+        if (std::fabs(Z(k) - target) < nearest) {
+            nearest = std::fabs(Z(k) - target);
+            point = k;
+        }
+    }
+    point = std::clamp(point, cc.StreamFirstPoint(s), std::max(cc.StreamFirstPoint(s), cc.StreamLastPoint(s)));
+    ds.RedistributionPoint(s) = point;
+    // The stretch the stream would share: before the point (code 1) or
+    // from it on (code 2). One no longer than the redistributor that ends
+    // it leaves no main fin in the partner's layers: such a redistribution
+    // cannot be built, and is suspended like one whose point has reached
+    // the stream's end.
+    const Real sharedStretch =
+        code == kRedistributedBefore ? Z(point) - Z(cc.StreamFirstPoint(s)) : Z(cc.StreamLastPoint(s)) - Z(point);
+    if ((point == cc.StreamFirstPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndB) ||
+        (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndA) || sharedStretch <= ownLength)
+        ds.RedistributionCode(s) = -code;
+    dg.DimensionA(s, kDistributorRedistributor) = NotGivenReal;
+    dg.DimensionA(s, kDistributorIntermediate) = NotGivenReal;
+    dg.DimensionB(s, kDistributorRedistributor) = NotGivenReal;
+    dg.DimensionB(s, kDistributorIntermediate) = NotGivenReal;
+    if (ds.RedistributionCode(s) > 0) {
+        dg.DimensionA(s, kDistributorRedistributor) = ownLength;
+        dg.DimensionA(s, kDistributorIntermediate) = ownLength;
+        dg.DimensionB(s, kDistributorRedistributor) =
+            eb.EffectiveWidth * eb.LayersPerStream(s) / (eb.LayersPerStream(p) + eb.LayersPerStream(s));
+        if (!shared) dg.DimensionB(s, kDistributorIntermediate) = eb.EffectiveWidth / 2.0;
+    }
+    return point != old;
+}
+
+}  // namespace
+
+void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const DesignStreamInts& hotColdFlag,
+                            const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
+                            const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
+                            const DesignFactors& factors, Real availableEffectiveLength,
+                            DesignStreamEnds& endPositionCode, Int& profileChanged, DesignStreamReals& corePressureDrop,
+                            StreamGravityLossTable& gravityLosses, DesignStreamReals& meanFinEfficiency,
+                            DesignStreamReals& meanDeltaT, DesignStreamReals& areaMargin, Real& overallAreaMargin) {
+    CompositeCurves& cc = compositeCurves;
+    ExchangerBlockData& eb = exchangerBlockData;
+    DesignStepArrays& st = designStepArrays;
+    SizingPassWork& w = sizingPassWork;
+    const DesignSections& sec = designSections;
+    DesignStreamArrays& ds = designStreamArrays;
+    auto& Z = cc.LengthProfile;
+    const Real F1 = factors(kFlowDesignFactor);
+    const Real F2 = factors(kAreaDesignFactor);
+    const Int npts = std::clamp<Int>(cc.CompositePointCount, 0, CompositeCurves::MaxPoints);
+    const Int streams = std::clamp<Int>(eb.NumberOfStreams, 0, kStreamCapacity);
+    const Int sections = std::clamp<Int>(sec.SectionCount, 0, kMaxSections - 1);
+
+    const Int newCase = StartCaseSteps(caseNumber);
+    const Int N = caseNumber;
+    ClearPass(N, corePressureDrop, gravityLosses, meanFinEfficiency, meanDeltaT, areaMargin);
+    const SizingPass pass{evaluate,    newCase, N,  hotColdFlag, massFlow, inletPressure, endLosses,
+                          allowedDrop, F1,      F2, npts,        streams,  sections};
+
+    // Longitudinal wall conduction stretches the intervals of each zone.
+    auto& C = w.IntervalConductionFactor;
+    if (calculationOptions.LongitudinalConduction >= kConductionSheets) {
+        BuildIntervalStreamTable(w.IntervalStreamLayers, w.ConductionCrossSection);
+        ComputeIntervalCoefficients(evaluate, newCase, hotColdFlag, massFlow, inletPressure, endLosses, allowedDrop,
+                                    factors, w.IntervalStreamLayers, w.ConductionCrossSection, C);
+    } else {
+        C.fill(1.0);
+    }
+
+    st.CaseEffectiveWidth(N) = eb.EffectiveWidth;
+    st.CaseParallelCount(N) = eb.NumberOfExchangers;
+    const Real rawLength = WalkIntervals(pass);
+
+    // Mean fin efficiency over the stream's length; 1 for a stream of no length.
     for (Int s = 1; s <= streams; ++s) {
         if (!OnCurves(s)) continue;
-        const Int fs = cc.StreamFirstPoint(s);
-        const Int ls = cc.StreamLastPoint(s);
-        Real duty = 0.0, conductanceLength = 0.0;
-        for (Int m = std::max<Int>(sec.StreamFirstSection(s), 1); m <= std::min(sec.StreamLastSection(s), sections);
-             ++m) {
-            duty += w.SectionTransferDuty(m, s) * w.SectionTransferFactor(m);
-            conductanceLength += w.SectionConductanceLength(m, s) * w.SectionTransferFactor(m);
-            gravityLosses(s, kGravityAlongCore) += w.SectionGravityDrop(m, s) * w.SectionLengthFactor(m);
-        }
-        const Real load = std::fabs(massFlow(s) * F1 * (cc.StreamEnthalpy(ls, s) - cc.StreamEnthalpy(fs, s)));
-        // Without load or conductance the margin is 1 and the difference 0.
-        areaMargin(s) = load > kSmallAmount ? duty / load : 1.0;
-        meanDeltaT(s) = conductanceLength > kSmallAmount ? load / conductanceLength : 0.0;
-        if (hot(s)) meanDeltaT(s) = -meanDeltaT(s);
-        corePressureDrop(s) = PP(fs, s) - PP(ls, s);
-
-        // The non-effective main-fin lengths at both ends, and the hardway fin
-        // in place of the main fin over its length from the inlet.
-        const bool fromA = eb.FlowDirectionSign(s) == kSignFromEndA;
-        const Real inletTerm = (fromA ? w.FirstGradient(s) : w.LastGradient(s)) * dg.NonEffectiveMainFin(s, 1);
-        const Real outletTerm = (fromA ? w.LastGradient(s) : w.FirstGradient(s)) * dg.NonEffectiveMainFin(s, 2);
-        if (!fromA) {
-            const Real inletValue = PP(ls, s);
-            for (Int k = fs; k <= ls; ++k) PP(k, s) = inletValue - PP(k, s);
-        }
-        Real acc = inletTerm;
-        bool hardway = codes.HardwayFinSlot(s) > 0;
-        Real remaining = hardway ? codes.HardwayFinLength(s) : 0.0;
-        Real d = dg.NonEffectiveMainFin(s, 1);
-        Real segmentTerm = d * w.HardwayGradient(s);
-        Real mainTerm = inletTerm;
-        const Int startPoint = fromA ? fs : ls;
-        const Int endPoint = fromA ? ls : fs;
-        const Int dir = fromA ? 1 : -1;
-        Real previousRaw = 0.0;
-        for (Int k = startPoint;; k += dir) {
-            const Real raw = PP(k, s);
-            if (hardway && k != startPoint) {
-                d = std::fabs(Z(k) - Z(k - dir));
-                segmentTerm = d * w.HardwayGradient(s);
-                mainTerm = -(raw - previousRaw);
-            }
-            Real weight = 1.0;
-            if (hardway && std::fabs(d) > kSmallAmount) {
-                weight = std::min(1.0, remaining / d);
-                acc += weight * (segmentTerm - mainTerm);
-                remaining -= d;
-                if (remaining < 0.0) hardway = false;
-            }
-            const Int index = st.StepIndex(k, s, N);
-            if (hardway && index >= 1 && index <= DesignStepArrays::StepCapacity)
-                st.StepFrictionGradient(index) =
-                    weight * w.HardwayGradient(s) + (1.0 - weight) * st.StepFrictionGradient(index);
-            PP(k, s) = raw - acc;
-            previousRaw = raw;
-            if (k == endPoint) break;
-        }
-        corePressureDrop(s) += acc + outletTerm;
-        // Kept apart from the profile, whose points it would overwrite at the
-        // last point of the curves.
-        cc.StreamOutletPressureDrop(s) = PP(endPoint, s) - outletTerm;
+        const Real span = Z(cc.StreamLastPoint(s)) - Z(cc.StreamFirstPoint(s));
+        meanFinEfficiency(s) = span > 0.0 ? w.EfficiencyLength(s) / span : 1.0;
     }
 
-    // Redistribution points for the next pass: where the partner's distributor
-    // and the stream's own leave room.
+    DesignStreamInts direction{}, first{}, last{};
+    for (Int s = 1; s <= kStreamCapacity; ++s) {
+        direction(s) = eb.FlowDirectionSign(s);
+        first(s) = cc.StreamFirstPoint(s);
+        last(s) = cc.StreamLastPoint(s);
+    }
+    FindSectionDistributorLengths(direction, first, ds.LayerPredecessor, streams, eb.SideBarWidth, Z,
+                                  w.SectionDistributorStream, w.SectionDistributorFrom, w.SectionDistributorLength);
+    SectionStretch stretch = StretchSections(pass);
+
+    // The redistributors' lengths need room too.
+    RealArray1<kCompositePointCapacity> redistributorLength{};
+    for (Int k = 2; k <= npts; ++k) {
+        redistributorLength(k) = RedistributorLengthAt(k);
+        stretch.extraTotal += redistributorLength(k);
+    }
+
+    // Fitting into the available length.
+    const Real available = availableEffectiveLength - stretch.extraTotal;
+    const Real compositeTotal = npts >= 1 ? Z(npts) : 0.0;
+    // Without a composite length every factor falls back to 1.
+    const Real U = compositeTotal > 0.0 ? available / compositeTotal : 1.0;
+    FitSectionFactors(available, stretch.factoredLength, U, sections);
+
+    const Real extraSum = RescaleLengths(npts, sections, redistributorLength, endPositionCode);
+    eb.EffectiveLength = npts >= 1 ? Z(npts) : 0.0;
+    for (Int s = 1; s <= streams; ++s)
+        if (OnCurves(s)) eb.EffectiveMainFin(s) = Z(cc.StreamLastPoint(s)) - Z(cc.StreamFirstPoint(s));
+    // Without a raw length the margin is neutral.
+    overallAreaMargin = rawLength > 0.0 ? F2 * (eb.EffectiveLength - extraSum) / rawLength : 1.0;
+
+    StretchPressureProfiles(npts, sections, streams, redistributorLength);
+    for (Int s = 1; s <= streams; ++s)
+        if (OnCurves(s)) SetStreamResults(pass, s, corePressureDrop, gravityLosses, meanDeltaT, areaMargin);
+
     profileChanged = 0;
-    for (Int s = 1; s <= streams; ++s) {
-        if (ds.RedistributionCode(s) == 0) continue;
-        const Int old = ds.RedistributionPoint(s);
-        const Int p = ds.RedistributionPartner(s);
-        const Int code = std::abs(ds.RedistributionCode(s));
-        ds.RedistributionCode(s) = code;
-        const Int e = (code == kRedistributedBefore && eb.FlowDirectionSign(p) == kSignFromEndB) ||
-                              (code == kRedistributedAfter && eb.FlowDirectionSign(p) == kSignFromEndA)
-                          ? kDistributorOutlet
-                          : kDistributorInlet;
-        const Real partnerLength = dg.DimensionA(p, e);
-        Real ownLength = std::min(dg.DimensionA(s, kDistributorInlet), dg.DimensionA(s, kDistributorOutlet));
-        const bool shared = std::abs(dg.DistributorType(p, e)) == kSharedDistributorType;
-        Real gap = partnerLength + ownLength;
-        if (shared) {
-            ownLength = partnerLength;
-            gap = partnerLength;
-        }
-        gap += eb.SideBarWidth;
-        const Real target =
-            code == kRedistributedBefore ? Z(cc.StreamFirstPoint(p)) - gap : Z(cc.StreamLastPoint(p)) + gap;
-        Int point = old;
-        Real nearest = kFarTarget;
-        for (Int k = 1; k <= npts; ++k) {
-            if (std::fabs(Z(k) - target) < nearest) {
-                nearest = std::fabs(Z(k) - target);
-                point = k;
-            }
-        }
-        point = std::clamp(point, cc.StreamFirstPoint(s), std::max(cc.StreamFirstPoint(s), cc.StreamLastPoint(s)));
-        ds.RedistributionPoint(s) = point;
-        if (point != old) profileChanged = 1;
-        // The stretch the stream would share: before the point (code 1) or
-        // from it on (code 2). One no longer than the redistributor that ends
-        // it leaves no main fin in the partner's layers: such a redistribution
-        // cannot be built, and is suspended like one whose point has reached
-        // the stream's end.
-        const Real sharedStretch =
-            code == kRedistributedBefore ? Z(point) - Z(cc.StreamFirstPoint(s)) : Z(cc.StreamLastPoint(s)) - Z(point);
-        if ((point == cc.StreamFirstPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndB) ||
-            (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndA) || sharedStretch <= ownLength)
-            ds.RedistributionCode(s) = -code;
-        dg.DimensionA(s, kDistributorRedistributor) = NotGivenReal;
-        dg.DimensionA(s, kDistributorIntermediate) = NotGivenReal;
-        dg.DimensionB(s, kDistributorRedistributor) = NotGivenReal;
-        dg.DimensionB(s, kDistributorIntermediate) = NotGivenReal;
-        if (ds.RedistributionCode(s) > 0) {
-            dg.DimensionA(s, kDistributorRedistributor) = ownLength;
-            dg.DimensionA(s, kDistributorIntermediate) = ownLength;
-            dg.DimensionB(s, kDistributorRedistributor) =
-                eb.EffectiveWidth * eb.LayersPerStream(s) / (eb.LayersPerStream(p) + eb.LayersPerStream(s));
-            if (!shared) dg.DimensionB(s, kDistributorIntermediate) = eb.EffectiveWidth / 2.0;
-        }
-    }
+    for (Int s = 1; s <= streams; ++s)
+        if (ds.RedistributionCode(s) != 0 && PlaceRedistributionPoint(s, npts)) profileChanged = 1;
 }
 
 void SizeAlongExchanger(Int& caseNumber, const DesignStreamInts& hotColdFlag, const DesignStreamReals& massFlow,

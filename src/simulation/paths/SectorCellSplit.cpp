@@ -106,6 +106,239 @@ void LocateStripSourcePoints(Int side, Int passIndex, Int direction, Int passes,
     }
 }
 
+namespace {
+
+//! Numbers the cells of each geometry side after the sectors in use, those of
+//! one side following those of the one before. Returns the sector count with
+//! the cells.
+Int NumberSideCells(const SolverControlBlock& control) {
+    ArrayModel& am = arrayModel;
+    Int count = control.SectorCount;
+    const Int geometrySides = std::min<Int>(control.SectorCount, ArrayModel::MaxSides);
+    for (Int s = 1; s <= geometrySides; ++s) {
+        const Int a = am.SideGridRecords(kSideGridInletReferencePoint, s);
+        const Int b = am.SideGridRecords(kSideGridOutletReferencePoint, s);
+        const bool across = IsAcross(am.IgeomSide(kIgeomSideInletLocation, s));
+        const Int n = across ? std::abs(a - b) + 1 : control.WidthPositionCount;
+        const bool rev = across && am.IgeomSide(kIgeomSideHeaderFedPasses, s) > 1 && b < a;
+        am.IgeomSide(kIgeomSideFirstCell, s) = count + 1;
+        am.IgeomSide(kIgeomSideCellCount, s) = n;
+        am.IgeomSide(kIgeomSideEntryCell, s) = rev ? count + n : count + 1;
+        count += n;
+    }
+    return count;
+}
+
+//! How the cells of one side chain on.
+struct SideChain {
+    Int link = 0;  // the side's next sector: in series (> 0), the head of the next group (< 0) or none
+    Int head = 0;  // the first side of the side's group
+    Int n = 0;     // the side's cells
+    Int passes = 0;
+    Int perPass = 0;
+    bool even = false;  // an even number of passes
+    bool rev = false;   // entered from the last cell
+    Int exitIndex = 0;  // the cell the side leaves from
+    Int row0 = 0;       // the side's first pass row
+};
+
+//! The sector after cell c, the j-th of its side, in row `row`: in series
+//! into the same cell of the next side; at the end of the group on to the
+//! next cell's chain, or through the passes of a multi-pass side.
+Int NextSectorOfCell(const SideChain& chain, Int j, Int c, Int row, Int& passCount) {
+    const ArrayModel& am = arrayModel;
+    auto item20 = [&](Int s) { return am.IgeomSide(kIgeomSideFirstCell, s); };
+    auto item22 = [&](Int s) { return am.IgeomSide(kIgeomSideEntryCell, s); };
+    const Int link = chain.link;
+    const Int head = chain.head;
+    const Int n = chain.n;
+    const Int passes = chain.passes;
+    const Int perPass = chain.perPass;
+    const bool even = chain.even;
+    const Int row0 = chain.row0;
+    Int next = 0;
+    if (link > 0) {
+        next = item20(link) + j - 1;
+    } else if (j == chain.exitIndex) {
+        next = link == 0 ? 0 : -item22(-link);
+        if (passes > 1 && ++passCount == perPass) {
+            next = 0;
+            passCount = 0;
+        }
+    } else {
+        next = -(item20(head) + j);
+        if (passes > 1) {
+            ++passCount;
+            if (!chain.rev) {
+                next = c + 2 * (perPass - passCount) + 1;
+                if (row - row0 + 1 == passes) {
+                    next = -(item20(head) + passCount);
+                    if (even) next = -(item20(head) + perPass - passCount + 1);
+                }
+            } else {
+                next = c - (2 * passCount - 1);
+                if (row == row0) {
+                    next = -(item20(head) + n - perPass + passCount - 2);
+                    if (even) next = -(item20(head) + n - passCount - 1);
+                }
+            }
+            if (passCount == perPass) passCount = 0;
+        }
+    }
+    return next;
+}
+
+//! The fields of a cross-flow cell at axial position kAx: its areas over the
+//! width ratio r, its flow direction, its pass rows and its ends across the
+//! width.
+void SetCrossflowCell(SectorRecord& cell, const WidthGrid& grid, Real coreWidth, Real r, Int dir, Int kAx, Int row,
+                      Int rowInLayerType, Int rowOut) {
+    const ArrayModel& am = arrayModel;
+    const Real we = grid.effective;
+    const Real wb = grid.sideBar;
+    cell.AreaL /= r;
+    cell.FlowArea /= r;
+    Int direction = 0;
+    if (am.IgeomPF(kIgeomPFOrientation) == kSignedCrossflowOrientation) direction = dir == kAcrossForward ? 1 : -1;
+    cell.Info(kSectorInfoFlowDirection) = direction;
+    cell.Info(kSectorInfoInletAxialIndex) = kAx;
+    cell.Info(kSectorInfoOutletAxialIndex) = kAx;
+    cell.Info(kSectorInfoFirstStation) = kAx;
+    cell.Info(kSectorInfoLastStation) = kAx;
+    cell.Info(kSectorInfoXpassNumber) = row;
+    cell.Info(kSectorInfoXpassInLayerType) = rowInLayerType;
+    cell.InletHT.Z_path = we * static_cast<Real>(rowOut - 1);
+    cell.OutletHT.Z_path = we * static_cast<Real>(rowOut);
+    if (dir == kAcrossForward) {
+        cell.InletHT.Z_locatn = wb;
+        cell.OutletHT.Z_locatn = wb + we;
+        cell.Z_locIn = 0.0;
+        cell.Z_locOut = coreWidth;
+    } else {
+        cell.InletHT.Z_locatn = wb + we;
+        cell.OutletHT.Z_locatn = wb;
+        cell.Z_locIn = coreWidth;
+        cell.Z_locOut = 0.0;
+    }
+    cell.Z_farEnd = cell.Z_locOut;
+    cell.Z_farEndHT = cell.OutletHT.Z_locatn;
+    cell.InletHT.AreaL = cell.AreaL;
+    cell.OutletHT.AreaL = cell.AreaL;
+}
+
+//! Where a cross-flow cell stands: its side, its place in the side's passes
+//! and its share of the side.
+struct CrossflowPlace {
+    Int side = 0;
+    Int passIndex = 0;
+    Int passes = 0;
+    Int dir = 0;
+    Int kAx = 0;
+    Int element = 0;
+    Real share = 0.0;
+    Real r = 1.0;  // the width ratio of the cell's areas
+};
+
+//! The points of a cross-flow cell, firstPoint on, one a width position:
+//! copies of the side's nearest points along the strip, with the cell's
+//! share. In a multi-pass side the cell takes its end states from them, and
+//! only the first and last passes keep the side's nodes.
+void CopyCrossflowCellPoints(SectorRecord& cell, const CrossflowPlace& place, Int firstPoint,
+                             const SolverControlBlock& control, const SectorTable& sectors, PointTable& points) {
+    const ArrayModel& am = arrayModel;
+    const Int nW = control.WidthPositionCount;
+    const Int lastPoint = firstPoint + nW - 1;
+    const Int c = cell.Isector;
+    StripSourcePoints nearest{};
+    LocateStripSourcePoints(place.side, place.passIndex, place.dir, place.passes, nearest, control, sectors, points);
+    Real previousLocation = cell.InletHT.Z_locatn;
+    Real pathLength = cell.InletHT.Z_path;
+    for (Int m = 1; m <= nW; ++m) {
+        const Int w = place.dir == kAcrossBackward ? nW + 1 - m : m;
+        const Int q = firstPoint + m - 1;
+        PointRecord& point = CopyPointRecord(nearest(w), q, c, points);
+        point.Z_locatn = am.WidthPositions(w);
+        pathLength += std::abs(point.Z_locatn - previousLocation);
+        previousLocation = point.Z_locatn;
+        point.Z_path = pathLength;
+        point.Info(kPointInfoFlowDirection) = cell.Info(kSectorInfoFlowDirection);
+        point.Info(kPointInfoAxialIndex) = place.kAx;
+        point.Info(kPointInfoElementPosition) = place.element;
+        point.Info(kPointInfoWidthIndex) = w;
+        ScalePointRecord(place.share / place.r, place.share, point);
+    }
+    if (place.passes > 1) {
+        const FlowState& in = points(firstPoint).PointFlowState;
+        const FlowState& out = points(lastPoint).PointFlowState;
+        cell.StartInletState = cell.InletState = cell.InletHT.PointFlowState = in;
+        cell.OutletHT.PointFlowState = cell.OutletState = cell.StartOutletState = out;
+        cell.HeatLoad = in.MassFlow * (out.SpecificEnthalpy - in.SpecificEnthalpy);
+        if (place.passIndex != 1) {
+            cell.InodeIn = 0;
+            cell.FlFracNodeIn = 0.0;
+        }
+        if (place.passIndex != place.passes) {
+            cell.InodeOut = 0;
+            cell.FlFracNodeOut = 0.0;
+        }
+    }
+}
+
+//! Every cell of every layer type gets a point (the positions no side
+//! covers from the layer type's own points, with the width share of the
+//! area); the first layer type of each group names the cell's point in
+//! the cell grid, and each later type of the group is linked to it.
+void LinkLayerTypePoints(const WidthGrid& grid, Int nAx, Int nL, PointTable& points) {
+    const ArrayModel& am = arrayModel;
+    const Int nW = grid.nW;
+    const Int block = nW * nAx;
+    std::vector<Int> firstOf(static_cast<std::size_t>(std::max<Int>(nL, 0) * block), 0);
+    auto firstIndex = [&](Int t, Int k, Int w) {
+        return static_cast<std::size_t>((t - 1) * block + (k - 1) * nW + (w - 1));
+    };
+    CellGrid& cells = cellGrid();
+    Int q = nAx * (nL + 1);
+    for (Int t = 1; t <= nL; ++t) {
+        for (Int k = 1; k <= nAx; ++k) {
+            for (Int w = 1; w <= nW; ++w) {
+                PointRecord& point = points(++q);
+                if (point.Ipoint != 0) continue;
+                point = points(t * nAx + k);
+                point.Ipoint = q;
+                point.Iother = 0;
+                point.InextOther = t * nAx + k;
+                point.Info(kPointInfoWidthIndex) = w;
+                point.AreaL *= grid.Share(w);
+            }
+        }
+        // The first point of the type's block at each cell.
+        const Int blockStart = nAx * (nL + 1) + (t - 1) * block;
+        for (Int i = blockStart + block; i > blockStart; --i) {
+            const Int k = points(i).Info(kPointInfoAxialIndex);
+            const Int w = points(i).Info(kPointInfoWidthIndex);
+            if (k >= 1 && k <= nAx && w >= 1 && w <= nW) firstOf[firstIndex(t, k, w)] = i;
+        }
+        const Int group = am.IgeomLay(kIgeomLayGroup, t);
+        Int earlier = 0;
+        for (Int u = t - 1; u >= 1 && earlier == 0; --u)
+            if (am.IgeomLay(kIgeomLayGroup, u) == group) earlier = u;
+        for (Int k = 1; k <= nAx; ++k) {
+            for (Int w = 1; w <= nW; ++w) {
+                const Int r = firstOf[firstIndex(t, k, w)];
+                if (r == 0) continue;
+                if (earlier == 0) {
+                    cells.Integers(kCellFirstPoint, ((group - 1) * nAx + k - 1) * nW + w) = r;
+                } else if (const Int below = firstOf[firstIndex(earlier, k, w)]; below != 0) {
+                    points(r).IotherBack = below;
+                    points(below).Iother = r;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
 void SplitSectorsIntoCells(SolverControlBlock& control, PathTable& paths, SectorTable& sectors, PointTable& points) {
     ArrayModel& am = arrayModel;
     if (control.CellsPerLayerGroup > 0) return;  // split once
@@ -116,27 +349,12 @@ void SplitSectorsIntoCells(SolverControlBlock& control, PathTable& paths, Sector
     const Int nL = am.IgeomPF(kIgeomPFHighestLayerType);
     const Int perLayerType = gridCounts.words(kGridPointsInAll);
     const Real we = grid.effective;
-    const Real wb = grid.sideBar;
     const Real wc = am.AgeomPF(kAgeomPFCoreWidth);
     auto inletIndex = [&](Int s) { return am.SideGridRecords(kSideGridInletReferencePoint, s); };
     auto outletIndex = [&](Int s) { return am.SideGridRecords(kSideGridOutletReferencePoint, s); };
     auto passesOf = [&](Int s) { return am.IgeomSide(kIgeomSideHeaderFedPasses, s); };
 
-    // Numbering: the cells of each geometry side follow those of the one
-    // before, after the sectors in use.
-    Int count = control.SectorCount;
-    const Int geometrySides = std::min<Int>(control.SectorCount, ArrayModel::MaxSides);
-    for (Int s = 1; s <= geometrySides; ++s) {
-        const Int a = inletIndex(s);
-        const Int b = outletIndex(s);
-        const bool across = IsAcross(am.IgeomSide(kIgeomSideInletLocation, s));
-        const Int n = across ? std::abs(a - b) + 1 : nW;
-        const bool rev = across && passesOf(s) > 1 && b < a;
-        am.IgeomSide(kIgeomSideFirstCell, s) = count + 1;
-        am.IgeomSide(kIgeomSideCellCount, s) = n;
-        am.IgeomSide(kIgeomSideEntryCell, s) = rev ? count + n : count + 1;
-        count += n;
-    }
+    const Int count = NumberSideCells(control);
     if (count > NetworkModel::MaxSectors) return;
     const Int newPointCount = nAx * nL + nAx + perLayerType * nL;
     if (newPointCount > NetworkModel::MaxPoints) return;
@@ -214,6 +432,7 @@ void SplitSectorsIntoCells(SolverControlBlock& control, PathTable& paths, Sector
             Int cursor = side.Ipoint1 - 1;
             const Int link = side.InextSector;
             const Int stream = side.Istream;
+            const SideChain chain{link, head, n, passes, perPass, even, rev, exitIndex, row0};
 
             for (Int j = 1; j <= n; ++j) {
                 const Int c = first + j - 1;
@@ -268,35 +487,8 @@ void SplitSectorsIntoCells(SolverControlBlock& control, PathTable& paths, Sector
                 Real r = 1.0;
                 if (across) {
                     r = we / reference;
-                    cell.AreaL /= r;
-                    cell.FlowArea /= r;
-                    Int direction = 0;
-                    if (am.IgeomPF(kIgeomPFOrientation) == kSignedCrossflowOrientation)
-                        direction = dir == kAcrossForward ? 1 : -1;
-                    cell.Info(kSectorInfoFlowDirection) = direction;
-                    cell.Info(kSectorInfoInletAxialIndex) = kAx;
-                    cell.Info(kSectorInfoOutletAxialIndex) = kAx;
-                    cell.Info(kSectorInfoFirstStation) = kAx;
-                    cell.Info(kSectorInfoLastStation) = kAx;
-                    cell.Info(kSectorInfoXpassNumber) = row;
-                    cell.Info(kSectorInfoXpassInLayerType) = row - (t >= 1 && t <= kBaseRows ? baseRow(t) : 0);
-                    cell.InletHT.Z_path = we * static_cast<Real>(rowOut - 1);
-                    cell.OutletHT.Z_path = we * static_cast<Real>(rowOut);
-                    if (dir == kAcrossForward) {
-                        cell.InletHT.Z_locatn = wb;
-                        cell.OutletHT.Z_locatn = wb + we;
-                        cell.Z_locIn = 0.0;
-                        cell.Z_locOut = wc;
-                    } else {
-                        cell.InletHT.Z_locatn = wb + we;
-                        cell.OutletHT.Z_locatn = wb;
-                        cell.Z_locIn = wc;
-                        cell.Z_locOut = 0.0;
-                    }
-                    cell.Z_farEnd = cell.Z_locOut;
-                    cell.Z_farEndHT = cell.OutletHT.Z_locatn;
-                    cell.InletHT.AreaL = cell.AreaL;
-                    cell.OutletHT.AreaL = cell.AreaL;
+                    SetCrossflowCell(cell, grid, wc, r, dir, kAx, row,
+                                     row - (t >= 1 && t <= kBaseRows ? baseRow(t) : 0), rowOut);
                 }
 
                 // The cell's points.
@@ -315,39 +507,8 @@ void SplitSectorsIntoCells(SolverControlBlock& control, PathTable& paths, Sector
                 } else {
                     firstPoint = offset + (j - 1) * nW + 1;
                     lastPoint = offset + (j - 1) * nW + nW;
-                    StripSourcePoints nearest{};
-                    LocateStripSourcePoints(s, passIndex, dir, passes, nearest, control, sectors, points);
-                    Real previousLocation = cell.InletHT.Z_locatn;
-                    Real pathLength = cell.InletHT.Z_path;
-                    for (Int m = 1; m <= nW; ++m) {
-                        const Int w = dir == kAcrossBackward ? nW + 1 - m : m;
-                        const Int q = firstPoint + m - 1;
-                        PointRecord& point = CopyPointRecord(nearest(w), q, c, points);
-                        point.Z_locatn = am.WidthPositions(w);
-                        pathLength += std::abs(point.Z_locatn - previousLocation);
-                        previousLocation = point.Z_locatn;
-                        point.Z_path = pathLength;
-                        point.Info(kPointInfoFlowDirection) = cell.Info(kSectorInfoFlowDirection);
-                        point.Info(kPointInfoAxialIndex) = kAx;
-                        point.Info(kPointInfoElementPosition) = element;
-                        point.Info(kPointInfoWidthIndex) = w;
-                        ScalePointRecord(share / r, share, point);
-                    }
-                    if (passes > 1) {
-                        const FlowState& in = points(firstPoint).PointFlowState;
-                        const FlowState& out = points(lastPoint).PointFlowState;
-                        cell.StartInletState = cell.InletState = cell.InletHT.PointFlowState = in;
-                        cell.OutletHT.PointFlowState = cell.OutletState = cell.StartOutletState = out;
-                        cell.HeatLoad = in.MassFlow * (out.SpecificEnthalpy - in.SpecificEnthalpy);
-                        if (passIndex != 1) {
-                            cell.InodeIn = 0;
-                            cell.FlFracNodeIn = 0.0;
-                        }
-                        if (passIndex != passes) {
-                            cell.InodeOut = 0;
-                            cell.FlFracNodeOut = 0.0;
-                        }
-                    }
+                    const CrossflowPlace place{s, passIndex, passes, dir, kAx, element, share, r};
+                    CopyCrossflowCellPoints(cell, place, firstPoint, control, sectors, points);
                 }
                 cell.Ipoint1 = firstPoint;
                 cell.Ipoint2 = lastPoint;
@@ -355,37 +516,7 @@ void SplitSectorsIntoCells(SolverControlBlock& control, PathTable& paths, Sector
                 cell.OutletHT.Info = points(lastPoint).Info;
                 control.SectorCount += 1;
 
-                // The chain: in series into the same cell of the next side;
-                // at the end of the group on to the next cell's chain, or
-                // through the passes of a multi-pass side.
-                if (link > 0) {
-                    cell.InextSector = item20(link) + j - 1;
-                } else if (j == exitIndex) {
-                    cell.InextSector = link == 0 ? 0 : -item22(-link);
-                    if (passes > 1 && ++passCount == perPass) {
-                        cell.InextSector = 0;
-                        passCount = 0;
-                    }
-                } else {
-                    cell.InextSector = -(item20(head) + j);
-                    if (passes > 1) {
-                        ++passCount;
-                        if (!rev) {
-                            cell.InextSector = c + 2 * (perPass - passCount) + 1;
-                            if (row - row0 + 1 == passes) {
-                                cell.InextSector = -(item20(head) + passCount);
-                                if (even) cell.InextSector = -(item20(head) + perPass - passCount + 1);
-                            }
-                        } else {
-                            cell.InextSector = c - (2 * passCount - 1);
-                            if (row == row0) {
-                                cell.InextSector = -(item20(head) + n - perPass + passCount - 2);
-                                if (even) cell.InextSector = -(item20(head) + n - passCount - 1);
-                            }
-                        }
-                        if (passCount == perPass) passCount = 0;
-                    }
-                }
+                cell.InextSector = NextSectorOfCell(chain, j, c, row, passCount);
                 sectors(c) = cell;
             }
             rowMax = std::max(rowMax, row);
@@ -398,54 +529,7 @@ void SplitSectorsIntoCells(SolverControlBlock& control, PathTable& paths, Sector
         previousRowMax = rowMax;
     }
 
-    // Every cell of every layer type gets a point (the positions no side
-    // covers from the layer type's own points, with the width share of the
-    // area); the first layer type of each group names the cell's point in
-    // the cell grid, and each later type of the group is linked to it.
-    const Int block = nW * nAx;
-    std::vector<Int> firstOf(static_cast<std::size_t>(std::max<Int>(nL, 0) * block), 0);
-    auto firstIndex = [&](Int t, Int k, Int w) {
-        return static_cast<std::size_t>((t - 1) * block + (k - 1) * nW + (w - 1));
-    };
-    CellGrid& cells = cellGrid();
-    Int q = nAx * (nL + 1);
-    for (Int t = 1; t <= nL; ++t) {
-        for (Int k = 1; k <= nAx; ++k) {
-            for (Int w = 1; w <= nW; ++w) {
-                PointRecord& point = points(++q);
-                if (point.Ipoint != 0) continue;
-                point = points(t * nAx + k);
-                point.Ipoint = q;
-                point.Iother = 0;
-                point.InextOther = t * nAx + k;
-                point.Info(kPointInfoWidthIndex) = w;
-                point.AreaL *= grid.Share(w);
-            }
-        }
-        // The first point of the type's block at each cell.
-        const Int blockStart = nAx * (nL + 1) + (t - 1) * block;
-        for (Int i = blockStart + block; i > blockStart; --i) {
-            const Int k = points(i).Info(kPointInfoAxialIndex);
-            const Int w = points(i).Info(kPointInfoWidthIndex);
-            if (k >= 1 && k <= nAx && w >= 1 && w <= nW) firstOf[firstIndex(t, k, w)] = i;
-        }
-        const Int group = am.IgeomLay(kIgeomLayGroup, t);
-        Int earlier = 0;
-        for (Int u = t - 1; u >= 1 && earlier == 0; --u)
-            if (am.IgeomLay(kIgeomLayGroup, u) == group) earlier = u;
-        for (Int k = 1; k <= nAx; ++k) {
-            for (Int w = 1; w <= nW; ++w) {
-                const Int r = firstOf[firstIndex(t, k, w)];
-                if (r == 0) continue;
-                if (earlier == 0) {
-                    cells.Integers(kCellFirstPoint, ((group - 1) * nAx + k - 1) * nW + w) = r;
-                } else if (const Int below = firstOf[firstIndex(earlier, k, w)]; below != 0) {
-                    points(r).IotherBack = below;
-                    points(below).Iother = r;
-                }
-            }
-        }
-    }
+    LinkLayerTypePoints(grid, nAx, nL, points);
     control.CellsPerLayerGroup = nAx * nW;
 }
 

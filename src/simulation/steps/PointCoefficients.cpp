@@ -99,12 +99,119 @@ void BlendPointResults(Real p) {
     }
 }
 
+namespace {
+
+//! The widths of a hard-way pad: the hard-way flow's at the zone's two ends
+//! (Wa, Wb) and the width the main flux is taken over (Weff).
+struct HardwayWidths {
+    Real Wa;
+    Real Wb;
+    Real Weff;
+};
+
+//! The hard-way form: the widths of the hard-way flow and the width the main
+//! flux is taken over. A redistributor of the plain element type has no width
+//! of its own: it takes the effective width W.
+HardwayWidths HardwayPadWidths(Int c, Int t, Int k, Real W, Real W1, Real W2, Real w, bool redistributor) {
+    HardwayWidths hw{W, W, W};
+    if (c == kHardwayPadDistributor) {
+        Real Wc = W;
+        Real Wd = W;
+        if (redistributor) {
+            Wc = W / (1.0 - w);
+            Wd = 0.5 * (W + Wc);
+        } else {
+            hw.Weff = k == kSectorInletEnd ? W1 : W2;
+        }
+        if (t == kRedistributorA) {
+            hw.Weff = W2;
+            if (k == kSectorOutletEnd) {
+                hw.Wa = Wc;
+                hw.Wb = Wd;
+            } else {
+                hw.Wa = Wd;
+            }
+        } else if (t == kRedistributorB) {
+            hw.Weff = W1;
+            if (k == kSectorOutletEnd) {
+                hw.Wb = Wd;
+            } else {
+                hw.Wa = Wd;
+                hw.Wb = Wc;
+            }
+        }
+    }
+    return hw;
+}
+
+//! The header losses of the distributor at location loc, taken at its end
+//! point: the loss items of the end, and the friction, gravity and
+//! acceleration terms the points of the zone (of length Lk) take.
+void StoreHeaderEndLosses(const PointCorrelationCalls& calls, SectorRecord& sector, const PointRecord& point, Int s,
+                          Int e, Int loc, Int k, Int g, Real A, Real B, Real Lk, bool redistributor) {
+    DistributorEndWork& work = distributorEndWork;
+    auto& endLosses = simulationResults().StreamLossTables.EndLossTable;
+    work.DistributorEndTerms(kEndTermPosition, k) = point.Z_locatn;
+    LossItemTable table{};
+    Real total = 0.0;
+    Real friction = 0.0;
+    calls.headerPressureLoss(kHeaderLossSummaries, e, s, loc, A, B, point.PointFlowState.Pressure,
+                             point.PointFlowState.Temperature, point.PointFlowState.VapourFraction, total, friction,
+                             table);
+    for (Int item = 1; item <= LossItemTableShape::Items; ++item) {
+        endLosses(item, k, g) = table(loc, item);
+        work.LocationLossItems(item, loc) = table(loc, item);
+        if (redistributor) work.LocationLossItems(item, kHeaderBranchLocation) = table(kHeaderBranchLocation, item);
+    }
+    const Real zoneShare = redistributor ? 0.5 : 1.0;
+    work.DistributorEndTerms(kEndTermFriction, k) = zoneShare * endLosses(kLossMeanFriction, k, g) / Lk;
+    work.DistributorEndTerms(kEndTermGravity, k) = zoneShare * endLosses(kLossMeanGravity, k, g) / Lk;
+    work.DistributorEndTerms(kEndTermAcceleration, k) = std::abs(endLosses(kLossAcceleration, k, g));
+    if (!redistributor) {
+        if (k == kSectorInletEnd)
+            sector.InletEndTerms(kSectorEndLoss) = endLosses(kLossAcceleration, k, g);
+        else
+            sector.OutletEndTerms(kSectorEndLoss) = endLosses(kLossAcceleration, k, g);
+    }
+}
+
+//! Stores the point's coefficients and pressure gradients from the latest
+//! evaluation; at a distributor end (k > 0) the end's terms.
+void StorePointCoefficients(const SolverControlBlock& control, PointRecord& point, Int k, Real D, Real F,
+                            Real lengthFactor, Real gravityFactor) {
+    const DistributorEndWork& work = distributorEndWork;
+    const auto& block = localCoefficientBlock.words;
+    Real secondary = block(kLcbEfficiencyDerivativeTerm);
+    if (k > 0) secondary = secondary * D + work.DistributorEndTerms(kEndTermConduction, k) * (1.0 - D);
+    const Real relax = control.Iteration >= kFirstRelaxedIteration ? kCoefficientRelaxation : 0.0;
+    const Real fresh = 0.5 * block(kLcbConductance) * F;
+    point.HTC_stream =
+        std::max(kLeastCoefficient, relax == 0.0 ? fresh : relax * point.HTC_stream + (1.0 - relax) * fresh);
+    point.HTC_secondary = 0.5 * secondary;
+    if (k == 0) {
+        point.DpGradFriction = block(kLcbFrictionGradient) * lengthFactor;
+        point.DpGradGravity = block(kLcbGravityGradient) * gravityFactor;
+        point.DpGradAcceleration = 0.0;  // the local evaluation gives no acceleration gradient
+    } else {
+        point.DpGradFriction = work.DistributorEndTerms(kEndTermFriction, k);
+        point.DpGradGravity = work.DistributorEndTerms(kEndTermGravity, k);
+        point.DpGradAcceleration = work.DistributorEndTerms(kEndTermAcceleration, k);
+    }
+    point.PointCoefficients(kPointCoefficientFilm) = block(kLcbFilmCoefficient);
+    point.PointCoefficients(kPointCoefficientFinEfficiency) = block(kLcbFinEfficiency);
+    point.PointCoefficients(kPointCoefficientFinDerivative) = block(kLcbFinEfficiencyDerivative);
+    point.PointCoefficients(kPointCoefficientLiquidReynolds) = block(kLcbLiquidReynolds);
+    point.PointCoefficients(kPointCoefficientVapourReynolds) = block(kLcbVapourReynolds);
+    point.PointCoefficients(kPointCoefficientVoidFraction) = block(kLcbVoidFraction);
+}
+
+}  // namespace
+
 void EvaluatePointCoefficients(const SolverControlBlock& control, SectorRecord& sector, PointRecord& point,
                                const PointCorrelationCalls& calls) {
     const ArrayModel& am = arrayModel;
     const LayerElementListTables& lists = am.LayerElementLists;
     DistributorEndWork& work = distributorEndWork;
-    auto& endLosses = simulationResults().StreamLossTables.EndLossTable;
 
     // Gather.
     const Int s = sector.Istream;
@@ -192,68 +299,15 @@ void EvaluatePointCoefficients(const SolverControlBlock& control, SectorRecord& 
                 W1 = 0.5 * (W1 + W2);
         }
 
-        // The hard-way form: the widths of the hard-way flow and the width
-        // the main flux is taken over. A redistributor of the plain element
-        // type has no width of its own: it takes the effective width.
-        Real Wa = W;
-        Real Wb = W;
-        Real Weff = W;
-        if (c == kHardwayPadDistributor) {
-            Real Wc = W;
-            Real Wd = W;
-            if (redistributor) {
-                Wc = W / (1.0 - w);
-                Wd = 0.5 * (W + Wc);
-            } else {
-                Weff = k == kSectorInletEnd ? W1 : W2;
-            }
-            if (t == kRedistributorA) {
-                Weff = W2;
-                if (k == kSectorOutletEnd) {
-                    Wa = Wc;
-                    Wb = Wd;
-                } else {
-                    Wa = Wd;
-                }
-            } else if (t == kRedistributorB) {
-                Weff = W1;
-                if (k == kSectorOutletEnd) {
-                    Wb = Wd;
-                } else {
-                    Wa = Wd;
-                    Wb = Wc;
-                }
-            }
-        }
+        // The widths of the hard-way form.
+        const HardwayWidths hw = HardwayPadWidths(c, t, k, W, W1, W2, w, redistributor);
 
         // The end point: the header losses of the distributor.
         Real v = 0.0;
         Real R = k == kSectorInletEnd ? W1 : W2;
         const bool endPoint = point.Ipoint == 0;
         if (endPoint && HasHeaderLosses(c)) {
-            work.DistributorEndTerms(kEndTermPosition, k) = point.Z_locatn;
-            LossItemTable table{};
-            Real total = 0.0;
-            Real friction = 0.0;
-            calls.headerPressureLoss(kHeaderLossSummaries, e, s, loc, A, B, point.PointFlowState.Pressure,
-                                     point.PointFlowState.Temperature, point.PointFlowState.VapourFraction, total,
-                                     friction, table);
-            for (Int item = 1; item <= LossItemTableShape::Items; ++item) {
-                endLosses(item, k, g) = table(loc, item);
-                work.LocationLossItems(item, loc) = table(loc, item);
-                if (redistributor)
-                    work.LocationLossItems(item, kHeaderBranchLocation) = table(kHeaderBranchLocation, item);
-            }
-            const Real zoneShare = redistributor ? 0.5 : 1.0;
-            work.DistributorEndTerms(kEndTermFriction, k) = zoneShare * endLosses(kLossMeanFriction, k, g) / Lk;
-            work.DistributorEndTerms(kEndTermGravity, k) = zoneShare * endLosses(kLossMeanGravity, k, g) / Lk;
-            work.DistributorEndTerms(kEndTermAcceleration, k) = std::abs(endLosses(kLossAcceleration, k, g));
-            if (!redistributor) {
-                if (k == kSectorInletEnd)
-                    sector.InletEndTerms(kSectorEndLoss) = endLosses(kLossAcceleration, k, g);
-                else
-                    sector.OutletEndTerms(kSectorEndLoss) = endLosses(kLossAcceleration, k, g);
-            }
+            StoreHeaderEndLosses(calls, sector, point, s, e, loc, k, g, A, B, Lk, redistributor);
         } else if (endPoint) {
             for (Int item = 1; item <= LossItemTableShape::Items; ++item) work.LocationLossItems(item, loc) = 0.0;
         } else if (c != kNoDistributor && c != kDirectType) {
@@ -266,7 +320,7 @@ void EvaluatePointCoefficients(const SolverControlBlock& control, SectorRecord& 
         // area that transfers heat at this depth, C the reduction of its
         // effective length.
         if (TransfersHeat(c)) {
-            G = c == kHardwayPadDistributor ? B / std::max(kLeastLength_m, Weff) : A / std::max(kLeastLength_m, R);
+            G = c == kHardwayPadDistributor ? B / std::max(kLeastLength_m, hw.Weff) : A / std::max(kLeastLength_m, R);
             const Real share = 0.01 * am.Distrib(kDistribPercentAreaHT, loc, e);
             const Real depth = (1.0 - v) * Lk / std::max(kLeastLength_m, am.Distrib(kDistribLengthA, loc, e));
             D = share >= kLeastGradedShare ? std::max(0.0, 1.0 - 2.0 * depth * (1.0 - share)) : share;
@@ -287,7 +341,7 @@ void EvaluatePointCoefficients(const SolverControlBlock& control, SectorRecord& 
         if (c == kHardwayPadDistributor) {
             blend = redistributor ? 1.0 - 0.5 * w * (1.0 - v) : std::pow(v, 1.5);
             const Real hardwayFlux =
-                redistributor ? A / std::max(kLeastLength_m, v * Wb + (1.0 - v) * Wa) : m / (0.5 * sector.AreaL);
+                redistributor ? A / std::max(kLeastLength_m, v * hw.Wb + (1.0 - v) * hw.Wa) : m / (0.5 * sector.AreaL);
             EvaluateLocal(calls, s, -fin, streamSide, kBuiltInOnly, hardwayFlux, point, doubleBanked, wallThickness);
         }
         F = std::max(F, kLeastCoefficient);
@@ -297,30 +351,7 @@ void EvaluatePointCoefficients(const SolverControlBlock& control, SectorRecord& 
     EvaluateLocal(calls, s, slot, streamSide, choice, G, point, doubleBanked, wallThickness);
     if (c == kHardwayPadDistributor) BlendPointResults(blend);
 
-    // Store.
-    const auto& block = localCoefficientBlock.words;
-    Real secondary = block(kLcbEfficiencyDerivativeTerm);
-    if (k > 0) secondary = secondary * D + work.DistributorEndTerms(kEndTermConduction, k) * (1.0 - D);
-    const Real relax = control.Iteration >= kFirstRelaxedIteration ? kCoefficientRelaxation : 0.0;
-    const Real fresh = 0.5 * block(kLcbConductance) * F;
-    point.HTC_stream =
-        std::max(kLeastCoefficient, relax == 0.0 ? fresh : relax * point.HTC_stream + (1.0 - relax) * fresh);
-    point.HTC_secondary = 0.5 * secondary;
-    if (k == 0) {
-        point.DpGradFriction = block(kLcbFrictionGradient) * lengthFactor;
-        point.DpGradGravity = block(kLcbGravityGradient) * gravityFactor;
-        point.DpGradAcceleration = 0.0;  // the local evaluation gives no acceleration gradient
-    } else {
-        point.DpGradFriction = work.DistributorEndTerms(kEndTermFriction, k);
-        point.DpGradGravity = work.DistributorEndTerms(kEndTermGravity, k);
-        point.DpGradAcceleration = work.DistributorEndTerms(kEndTermAcceleration, k);
-    }
-    point.PointCoefficients(kPointCoefficientFilm) = block(kLcbFilmCoefficient);
-    point.PointCoefficients(kPointCoefficientFinEfficiency) = block(kLcbFinEfficiency);
-    point.PointCoefficients(kPointCoefficientFinDerivative) = block(kLcbFinEfficiencyDerivative);
-    point.PointCoefficients(kPointCoefficientLiquidReynolds) = block(kLcbLiquidReynolds);
-    point.PointCoefficients(kPointCoefficientVapourReynolds) = block(kLcbVapourReynolds);
-    point.PointCoefficients(kPointCoefficientVoidFraction) = block(kLcbVoidFraction);
+    StorePointCoefficients(control, point, k, D, F, lengthFactor, gravityFactor);
 }
 
 Int FirstSectorOfRange(const SolverControlBlock& control) {
