@@ -159,16 +159,16 @@ Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b) {
     Real hX = 0.0;
     IntersectLinearProfiles(sa, sb, hX);
     const Real r = std::clamp((hX - sa.SpecificEnthalpy) / rise, 0.0, 1.0);
+    // Equal end fluxes give the same mean whatever the share.
+    if (std::abs(qa - qb) <= kNegligibleFlux_W_m2) return kTrapezoidShare;
     const Real held = r * qb / ((1.0 - r) * qa + r * qb);
     // Each end's conductance (flux over its difference to the wall) carried to
     // the boundary, where the stream stands at the temperature of its end
     // lines' meeting and the wall at the step's linear share.
+    if (!DiffersFromNotGiven(a.WallTemperature) || !DiffersFromNotGiven(b.WallTemperature)) return held;
     const Real dTa = sa.Temperature - a.WallTemperature;
     const Real dTb = sb.Temperature - b.WallTemperature;
-    if (!std::isfinite(dTa) || !std::isfinite(dTb) || std::abs(dTa) < kSmallestWallDifference_K ||
-        std::abs(dTb) < kSmallestWallDifference_K || !DiffersFromNotGiven(a.WallTemperature) ||
-        !DiffersFromNotGiven(b.WallTemperature))
-        return held;
+    if (!(std::abs(dTa) >= kSmallestWallDifference_K) || !(std::abs(dTb) >= kSmallestWallDifference_K)) return held;
     const Real tX = sa.Temperature + sa.TemperatureEnthalpySlope * (hX - sa.SpecificEnthalpy);
     const Real dTx = tX - ((1.0 - r) * a.WallTemperature + r * b.WallTemperature);
     const Real qXa = qa / dTa * dTx;
@@ -180,7 +180,6 @@ Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b) {
     const Real meanA = 0.5 * (qa + qXa);
     const Real meanB = 0.5 * (qXb + qb);
     const Real mean = 1.0 / (r / meanA + (1.0 - r) / meanB);
-    if (std::abs(qa - qb) <= kNegligibleFlux_W_m2) return kTrapezoidShare;
     return std::clamp((mean - qb) / (qa - qb), 0.0, 1.0);
 }
 
