@@ -175,13 +175,16 @@ bool CoefficientsDue(const SolverControlBlock& control, LoopState& loop, Int inn
 
 void MarchSides(const SolverStepCalls& calls, SolverControlBlock& control, SideTable& sides, PathTable& paths,
                 SectorTable& sectors, PointTable& points, NodeTable& nodes, Int inner) {
+    // No point's state, flux or wall temperature changes while the sides are
+    // marched in turn: every side reads the step shares of the first.
+    StackStepShares shares(points);
     for (Int k = 1; k <= control.SideCount; ++k) {
         SideRecord& side = sides(k);
         if (side.Ifirst == 0) continue;
         side.ActivePressureLimit = 0;
         side.SideFlow = side.InletState.MassFlow;
         calls.copySideValueToSectors(control, side, sectors);
-        calls.marchSideStates(side, paths, sectors, points, nodes);
+        calls.marchSideStates(side, paths, sectors, points, nodes, shares);
         if (control.TraceFlag == kTraceOn && inner <= kProgressInterval) {
             WriteSideProfileTable(kProfileHeatFlux, control, side, sectors, points);
             WriteSideProfileTable(kProfileCumulativeHeatLoad, control, side, sectors, points);

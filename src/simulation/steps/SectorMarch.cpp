@@ -183,21 +183,36 @@ Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b) {
     return std::clamp((mean - qb) / (qa - qb), 0.0, 1.0);
 }
 
-Real StackStepShare(const PointTable& points, Int first, Int second) {
-    const auto inTable = [](Int n) { return n >= 1 && n <= NetworkModel::MaxPoints; };
-    if (!inTable(first) || !inTable(second)) return kTrapezoidShare;
+namespace {
+
+bool InPointTable(Int n) { return n >= 1 && n <= NetworkModel::MaxPoints; }
+
+// The stations of the step's two grid points, or 0 for both when the step
+// is not between two stations of the stacks.
+struct StationPair {
+    Int a = 0;
+    Int b = 0;
+};
+
+StationPair StationsOfStep(const PointTable& points, Int first, Int second) {
+    if (!InPointTable(first) || !InPointTable(second)) return {};
     const Int a = points(first).Info(kPointInfoAxialIndex);
     const Int b = points(second).Info(kPointInfoAxialIndex);
-    if (a < 1 || b < 1 || a == b) return kTrapezoidShare;
+    if (a < 1 || b < 1 || a == b) return {};
+    return {a, b};
+}
+
+// The mean share of the streams of the stacks at stations a and b.
+Real StationStepShare(const PointTable& points, Int a, Int b) {
     Real sum = 0.0;
     Int crossings = 0;
     Int walked = 0;
     // The stack of a station runs from its head, the point numbered by the
     // station, through the layer types' points, each numbered by its layer
     // type's row plus the station.
-    for (Int q = points(a).Iother; inTable(q) && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother) {
+    for (Int q = points(a).Iother; InPointTable(q) && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother) {
         const Int r = q + (b - a);
-        if (!inTable(r)) continue;
+        if (!InPointTable(r)) continue;
         const PointRecord& pa = points(q);
         const PointRecord& pb = points(r);
         if (pa.Isector <= 0 || pb.Isector <= 0 || pb.Info(kPointInfoAxialIndex) != b ||
@@ -211,19 +226,26 @@ Real StackStepShare(const PointTable& points, Int first, Int second) {
     return crossings > 0 ? sum / static_cast<Real>(crossings) : kTrapezoidShare;
 }
 
-void MarchSectorPoints(const SideRecord& side, const PathRecord&, SectorRecord& sector, PointTable& points) {
-    PointRecord work = sector.InletHT;
-    for (Int i = sector.Ipoint1; i <= sector.Ipoint2; ++i) {
-        if (i == 0) continue;
-        const Real share = work.Ipoint > 0 ? StackStepShare(points, work.Ipoint, i) : kTrapezoidShare;
-        ComputeSectorHeatExchange(side, work, points(i), share);
-    }
-    ComputeSectorHeatExchange(side, work, sector.OutletHT);
+}  // namespace
+
+Real StackStepShare(const PointTable& points, Int first, Int second) {
+    const StationPair s = StationsOfStep(points, first, second);
+    return s.a > 0 ? StationStepShare(points, s.a, s.b) : kTrapezoidShare;
 }
 
-void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, PointRecord& next, Real firstEndShare) {
-    const PointRecord& w = previous;
-    PointRecord& p = next;
+Real StackStepShares::Share(Int first, Int second) {
+    const StationPair s = StationsOfStep(points_, first, second);
+    if (s.a < 1) return kTrapezoidShare;
+    Slot& slot = slots_[static_cast<std::size_t>(s.a % Slots)];
+    if (slot.from != s.a || slot.to != s.b) slot = {s.a, s.b, StationStepShare(points_, s.a, s.b)};
+    return slot.share;
+}
+
+namespace {
+
+// One step of the march from W to P: P's state vector from W's; the state at
+// P the step ends in.
+FlowState AddStepExchange(const SideRecord& side, const PointRecord& w, PointRecord& p, Real firstEndShare) {
     const Real m = w.PointFlowState.MassFlow;
     const Step s = StepBetween(w, p);
     const Real dA = s.dz * s.Am;
@@ -256,8 +278,36 @@ void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, Po
     v(kVectorHeatLeakShare) = v0(kVectorHeatLeakShare) + meanShare * dAq;
     v(kVectorTemperatureDifference) = v0(kVectorTemperatureDifference) + meanDifference * dAq;
     v(kVectorWallTemperature) = v0(kVectorWallTemperature) + meanWall * dAq;
+    return state;
+}
 
-    previous = p;
+}  // namespace
+
+void MarchSectorPoints(const SideRecord& side, const PathRecord&, SectorRecord& sector, PointTable& points,
+                       StackStepShares& shares) {
+    // Each step starts from the record it ended at, read in place: a copy of
+    // it only where the march carries its own end state on.
+    const bool carried = side.MarchMode == kMarchIntegratedState;
+    PointRecord work;
+    const PointRecord* previous = &sector.InletHT;
+    const auto step = [&](PointRecord& next, Real share) {
+        const FlowState state = AddStepExchange(side, *previous, next, share);
+        previous = &next;
+        if (!carried) return;
+        work = next;
+        work.PointFlowState = state;
+        previous = &work;
+    };
+    for (Int i = sector.Ipoint1; i <= sector.Ipoint2; ++i) {
+        if (i == 0) continue;
+        step(points(i), previous->Ipoint > 0 ? shares.Share(previous->Ipoint, i) : kTrapezoidShare);
+    }
+    step(sector.OutletHT, kTrapezoidShare);
+}
+
+void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, PointRecord& next, Real firstEndShare) {
+    const FlowState state = AddStepExchange(side, previous, next, firstEndShare);
+    previous = next;
     if (side.MarchMode == kMarchIntegratedState) previous.PointFlowState = state;
 }
 

@@ -8,6 +8,8 @@
 // its two ends (the form in force), or integrated along a wall whose
 // temperature varies linearly over the step. No message is recorded.
 
+#include <array>
+
 #include "stores/simulation/NetworkModel.hpp"
 #include "support/Types.hpp"
 
@@ -25,12 +27,16 @@ inline constexpr Int kMarchIntegratedState = 4;
 //! trapezoid's half, unless a stream changes phase region along the step.
 inline constexpr Real kTrapezoidShare = 0.5;
 
+class StackStepShares;
+
 //! Marches `sector` of `side`: the inlet end point copied into a work record,
 //! then `ComputeSectorHeatExchange` to each point `Ipoint1` to `Ipoint2` in
 //! turn (number 0 skipped), a step between two grid points with the
-//! `StackStepShare` of their stations, and to the outlet end point. The path is the one
-//! the sector belongs to; the march itself does not read it.
-void MarchSectorPoints(const SideRecord& side, const PathRecord& path, SectorRecord& sector, PointTable& points);
+//! `StackStepShare` of their stations (read from `shares`), and to the outlet
+//! end point. The path is the one the sector belongs to; the march itself does
+//! not read it.
+void MarchSectorPoints(const SideRecord& side, const PathRecord& path, SectorRecord& sector, PointTable& points,
+                       StackStepShares& shares);
 
 //! One step of the march from the work record `previous` (W) to `next` (P, a
 //! point or the outlet end point): with dz the step in `Z_path`, Am the mean
@@ -82,6 +88,34 @@ Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b);
 //! the same share keeps the heat of the step the same on both sides of the
 //! wall. Points outside the table or off the stacks give kTrapezoidShare.
 Real StackStepShare(const PointTable& points, Int first, Int second);
+
+//! The `StackStepShare` of each pair of stations a march steps between, worked
+//! out the first time the pair is stepped and read for every later step
+//! between the same stations: in a multi-layer network every layer of a
+//! stream steps between the same stations, and each share walks the whole
+//! stack. The states, fluxes and wall temperatures a share reads must not
+//! change while the shares are in use: one object serves one march of a side
+//! (a march writes only the points' state vectors). A fixed number of slots,
+//! one per station number modulo their count, so any number of stations is
+//! served; a pair whose slot another holds is worked out again.
+class StackStepShares {
+public:
+    //! Slots, each holding the last pair stepped from its station numbers.
+    static constexpr Int Slots = 1024;
+
+    explicit StackStepShares(const PointTable& points) : points_(points) {}
+    //! `StackStepShare(points, first, second)`.
+    Real Share(Int first, Int second);
+
+private:
+    struct Slot {
+        Int from = 0;  //!< station of the step's first end; 0 no pair held
+        Int to = 0;    //!< station of its second end
+        Real share = kTrapezoidShare;
+    };
+    const PointTable& points_;
+    std::array<Slot, Slots> slots_{};
+};
 
 //! The fluid temperature `T` [K] and specific-enthalpy change `dh` [J/kg]
 //! after a length `L` [m] of a stream of flow `m` [kg/s], temperature `T0`

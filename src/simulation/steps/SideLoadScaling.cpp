@@ -62,7 +62,9 @@ void AdjustSideHeatLoadScaling(const SolverControlBlock& control, SideRecord& si
         side.ScalingMode = kScaleMassFlow;
         ScaleSideStateVectors(side, paths, sectors, points);
     }
-    MarchSideStates(side, paths, sectors, points, nodes);
+    // The side's own states were scaled just now: its shares are its own.
+    StackStepShares shares(points);
+    MarchSideStates(side, paths, sectors, points, nodes, shares);
 }
 
 void AdjustSideFlowForPressureLimits(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points,

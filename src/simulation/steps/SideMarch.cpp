@@ -33,14 +33,15 @@ Real AreaRatioOfChange(const StateVector& in, const StateVector& out) {
     return (out(kVectorArea) - in(kVectorArea)) / effective;
 }
 
-void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes) {
+void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes,
+                     StackStepShares& shares) {
     for (Int k = 1; k <= NetworkModel::MaxNodes; ++k)
         if (nodes(k).NodeSide == side.Iside) InitSixUnsetReals(nodes(k).NodeVector);
 
     PathRecord& f = paths(side.Ifirst);
     f.InletVector = side.InletVector;
     if (f.KnetPath == kPathOfSectors) {
-        MarchPathStates(side, f, sectors, points, nodes);
+        MarchPathStates(side, f, sectors, points, nodes, shares);
     } else {
         f.OutletVector = f.InletVector;
         RatioBounds bounds;
@@ -51,7 +52,7 @@ void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, P
         while (q > 0) {
             steps.Take();
             PathRecord& branch = paths(q);
-            MarchPathStates(side, branch, sectors, points, nodes);
+            MarchPathStates(side, branch, sectors, points, nodes, shares);
             bounds.Take(branch.AreaRatio);
             const Int next = branch.InextPath;
             AddSixVectorChange(branch.InletVector, branch.OutletVector, f.OutletVector);
@@ -70,7 +71,7 @@ void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, P
 }
 
 void MarchPathStates(const SideRecord& side, PathRecord& path, SectorTable& sectors, PointTable& points,
-                     NodeTable& nodes) {
+                     NodeTable& nodes, StackStepShares& shares) {
     RatioBounds bounds;
     ChainSteps steps("MarchPathStates", NetworkModel::MaxSectors);
     path.OutletVector = path.InletVector;
@@ -83,7 +84,7 @@ void MarchPathStates(const SideRecord& side, PathRecord& path, SectorTable& sect
         const StateVector& out = sector.OutletHT.PointVector;
         if (sector.InodeIn > 0)
             BlendSixVectors(kBlendAddScaled, in, nodes(sector.InodeIn).NodeVector, sector.FlFracNodeIn, in);
-        MarchSectorPoints(side, path, sector, points);
+        MarchSectorPoints(side, path, sector, points, shares);
         if (sector.InodeOut > 0) {
             StateVector& junction = nodes(sector.InodeOut).NodeVector;
             BlendSixVectors(kBlendAddScaled, junction, out, sector.FlFracNodeOut, junction);

@@ -10,6 +10,7 @@
 // starts a parallel branch at the common inlet, 0 ends the chain. No message
 // is recorded.
 
+#include "simulation/steps/SectorMarch.hpp"
 #include "stores/simulation/NetworkModel.hpp"
 #include "support/Types.hpp"
 
@@ -35,16 +36,20 @@ Real AreaRatioOfChange(const StateVector& in, const StateVector& out);
 //! Marches `side` from its `InletVector` through its first path (a path of
 //! sectors) or through the branch paths of that collector path, into its
 //! `OutletVector`; the side's area-ratio minimum, ratio and maximum are those
-//! of its first path. The side's junctions start with unset vectors.
-void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes);
+//! of its first path. The side's junctions start with unset vectors. The
+//! step shares are read from `shares`, which may serve the marches of
+//! several sides while no point's state, flux or wall temperature changes.
+void MarchSideStates(SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points, NodeTable& nodes,
+                     StackStepShares& shares);
 
 //! Marches the sectors of `path` from its `InletVector`: a sector entering
 //! from a junction adds `FlFracNodeIn` of the junction's vector, one leaving
 //! into a junction adds `FlFracNodeOut` of its outlet vector to the
 //! junction's and passes on only the rest to a sector in series after it; the
-//! change over every sector is added to the path's `OutletVector`.
+//! change over every sector is added to the path's `OutletVector`. The step
+//! shares of the side's march are read from `shares`.
 void MarchPathStates(const SideRecord& side, PathRecord& path, SectorTable& sectors, PointTable& points,
-                     NodeTable& nodes);
+                     NodeTable& nodes, StackStepShares& shares);
 
 //! Every sector 1 to the control block's `SectorCount` of the side's stream
 //! takes the side's `AreaScale` as its `SectorAreaScale`.

@@ -65,7 +65,7 @@ SolverStepCalls ScriptedCalls() {
     c.computeStreamHeaderLosses = [](const SideTable&, PathTable&) {};
     c.solveWallTemperatures = [](const SolverControlBlock&, const SideTable&, SectorTable&, PointTable&) {};
     c.copySideValueToSectors = [](const SolverControlBlock&, const SideRecord&, SectorTable&) {};
-    c.marchSideStates = [](SideRecord&, PathTable&, SectorTable&, PointTable&, NodeTable&) {};
+    c.marchSideStates = [](SideRecord&, PathTable&, SectorTable&, PointTable&, NodeTable&, StackStepShares&) {};
     c.scaleSideWorkingDuty = [](Int, SideRecord&, Real) {};
     c.evaluateHeatBalanceConvergence = Converge;
     c.adjustSideHeatLoadScaling = [](const SolverControlBlock&, SideRecord&, PathTable&, SectorTable&, PointTable&,
@@ -209,7 +209,7 @@ TEST_F(SolverLoop, AUserStopEndsThePhaseSkipsTheNextAndStillReportsTheOutcome) {
 TEST_F(SolverLoop, EachIterationCutsTheLogBackToItsStart) {
     RecordMessage(msg::StreamDirectionDiffers, status);  // before the solver: kept
     SolverStepCalls calls = ScriptedCalls();
-    calls.marchSideStates = [](SideRecord&, PathTable&, SectorTable&, PointTable&, NodeTable&) {
+    calls.marchSideStates = [](SideRecord&, PathTable&, SectorTable&, PointTable&, NodeTable&, StackStepShares&) {
         RunStatus s{};
         RecordMessage(msg::CompositeCrossAtStart, s);
     };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "properties/state/StreamState.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
@@ -300,6 +301,9 @@ protected:
     void SetUp() override { fixtures::ResetPathTables(); }
     void TearDown() override { fixtures::ResetPathTables(); }
 
+    //! The step shares of one march (the states do not change in a test's march).
+    StackStepShares shares{networkModel().Points};
+
     //! Sector 1 from z = 0 to 2 m with points first..last, area per length
     //! 1 + z m2/m, uniform wall flux q and wall temperature 320 + 5 z.
     SectorRecord& UniformFluxSector(Int first, Int last, Real q) {
@@ -328,7 +332,7 @@ TEST_F(SectorMarchTest, UniformFluxAddsUpToFluxTimesArea) {
     constexpr Real q = 1500.0;  // [W/m2]
     SectorRecord& sector = UniformFluxSector(1, 7, q);
     const SideRecord side = AveragedSide();
-    MarchSectorPoints(side, m.Paths(1), sector, m.Points);
+    MarchSectorPoints(side, m.Paths(1), sector, m.Points, shares);
     // The integral of 1 + z over 0..2 m is 4 m2; the trapezoids are exact on
     // a linear area per length.
     const StateVector& out = sector.OutletHT.PointVector;
@@ -345,12 +349,12 @@ TEST_F(SectorMarchTest, PointsNumberedZeroAreSkipped) {
     NetworkModel& m = networkModel();
     SectorRecord& sector = UniformFluxSector(1, 3, 900.0);
     const SideRecord side = AveragedSide();
-    MarchSectorPoints(side, m.Paths(1), sector, m.Points);
+    MarchSectorPoints(side, m.Paths(1), sector, m.Points, shares);
     const StateVector expected = sector.OutletHT.PointVector;
     // The same points reached through a range that holds the number 0.
     sector.Ipoint1 = 0;
     for (Int i = 1; i <= StateVector::Extent1; ++i) sector.OutletHT.PointVector(i) = 0.0;
-    MarchSectorPoints(side, m.Paths(1), sector, m.Points);
+    MarchSectorPoints(side, m.Paths(1), sector, m.Points, shares);
     for (Int i = 1; i <= StateVector::Extent1; ++i) EXPECT_DOUBLE_EQ(sector.OutletHT.PointVector(i), expected(i));
 }
 
@@ -472,44 +476,54 @@ TEST(PhaseBoundaryShare, EachEndsConductanceCarriesItsFluxToTheBoundary) {
     EXPECT_NEAR(PhaseBoundaryShare(withWall(vapour, 355.0), wet), 5.0 / 6.0, 1e-12);
 }
 
-TEST_F(SectorMarchTest, BothSidesOfTheWallTakeTheCrossingStreamsShare) {
+class StackShareTest : public SectorMarchTest {
+protected:
     // Three stations; layer type 1 (points 4 to 6) carries a hot stream
     // that condenses between stations 1 and 2, layer type 2 (points 7 to 9)
-    // a cold liquid whose fluxes balance the hot ones at every station. Each
-    // step must give the cold stream the heat the hot one loses.
-    NetworkModel& m = networkModel();
-    SectorRecord& hot = fixtures::StageSector(1, 1, 0.0, 2.0, 0.0, 4, 6);
-    SectorRecord& cold = fixtures::StageSector(2, 2, 0.0, 2.0, 0.0, 7, 9);
-    const Real hotFlux[3] = {-1000.0, -5000.0, -4000.0};
-    for (Int i = 1; i <= 3; ++i) {
-        m.Points(i).Iother = 3 + i;
-        for (Int lt = 1; lt <= 2; ++lt) {
-            PointRecord& p = m.Points(3 * lt + i);
-            p.Iother = lt == 1 ? 6 + i : 0;
-            p.Info(kPointInfoAxialIndex) = i;
-            p.Info(kPointInfoLayerType) = lt;
-            p.AreaL = 1.0;
-            p.HeatLeakShare = 0.0;
-            p.WallTemperature = 340.0;
-            p.PointFlowState.MassFlow = 1.0;
-            p.HeatFlux = lt == 1 ? hotFlux[i - 1] : -hotFlux[i - 1];
-            p.PointFlowState.RegionCode = lt == 1 ? kRegionTwoPhase : kRegionSubcooledLiquid;
-            p.PointFlowState.TemperatureEnthalpySlope = lt == 1 ? 0.0 : 1.0 / 4000.0;
+    // a cold liquid whose fluxes balance the hot ones at every station.
+    void SetUp() override {
+        SectorMarchTest::SetUp();
+        NetworkModel& m = networkModel();
+        fixtures::StageSector(1, 1, 0.0, 2.0, 0.0, 4, 6);
+        fixtures::StageSector(2, 2, 0.0, 2.0, 0.0, 7, 9);
+        const Real hotFlux[3] = {-1000.0, -5000.0, -4000.0};
+        for (Int i = 1; i <= 3; ++i) {
+            m.Points(i).Iother = 3 + i;
+            for (Int lt = 1; lt <= 2; ++lt) {
+                PointRecord& p = m.Points(3 * lt + i);
+                p.Iother = lt == 1 ? 6 + i : 0;
+                p.Info(kPointInfoAxialIndex) = i;
+                p.Info(kPointInfoLayerType) = lt;
+                p.AreaL = 1.0;
+                p.HeatLeakShare = 0.0;
+                p.WallTemperature = 340.0;
+                p.PointFlowState.MassFlow = 1.0;
+                p.HeatFlux = lt == 1 ? hotFlux[i - 1] : -hotFlux[i - 1];
+                p.PointFlowState.RegionCode = lt == 1 ? kRegionTwoPhase : kRegionSubcooledLiquid;
+                p.PointFlowState.TemperatureEnthalpySlope = lt == 1 ? 0.0 : 1.0 / 4000.0;
+            }
         }
+        // The hot stream's first point is the vapour of the table above.
+        FlowState& vapour = m.Points(4).PointFlowState;
+        vapour.SpecificEnthalpy = 3.0e5;
+        vapour.Temperature = 355.0;
+        vapour.TemperatureEnthalpySlope = 1e-3;
+        vapour.RegionCode = kRegionSuperheatedVapour;
+        m.Points(5).PointFlowState.SpecificEnthalpy = 2.9e5;
+        m.Points(5).PointFlowState.Temperature = 350.0;
+        for (SectorRecord* s : {&m.Sectors(1), &m.Sectors(2)})
+            for (Int i = 1; i <= StateVector::Extent1; ++i) s->InletHT.PointVector(i) = 0.0;
     }
-    // The hot stream's first point is the vapour of the table above.
-    FlowState& vapour = m.Points(4).PointFlowState;
-    vapour.SpecificEnthalpy = 3.0e5;
-    vapour.Temperature = 355.0;
-    vapour.TemperatureEnthalpySlope = 1e-3;
-    vapour.RegionCode = kRegionSuperheatedVapour;
-    m.Points(5).PointFlowState.SpecificEnthalpy = 2.9e5;
-    m.Points(5).PointFlowState.Temperature = 350.0;
-    for (SectorRecord* s : {&hot, &cold})
-        for (Int i = 1; i <= StateVector::Extent1; ++i) s->InletHT.PointVector(i) = 0.0;
+};
+
+TEST_F(StackShareTest, BothSidesOfTheWallTakeTheCrossingStreamsShare) {
+    // Each step must give the cold stream the heat the hot one loses.
+    NetworkModel& m = networkModel();
+    SectorRecord& hot = m.Sectors(1);
+    SectorRecord& cold = m.Sectors(2);
     const SideRecord side = AveragedSide();
-    MarchSectorPoints(side, m.Paths(1), hot, m.Points);
-    MarchSectorPoints(side, m.Paths(2), cold, m.Points);
+    MarchSectorPoints(side, m.Paths(1), hot, m.Points, shares);
+    MarchSectorPoints(side, m.Paths(2), cold, m.Points, shares);
 
     const auto stepHeat = [&m](Int from, Int to) {
         return m.Points(to).PointVector(kVectorHeat) - m.Points(from).PointVector(kVectorHeat);
@@ -523,6 +537,46 @@ TEST_F(SectorMarchTest, BothSidesOfTheWallTakeTheCrossingStreamsShare) {
     // Within one region the trapezoid.
     EXPECT_NEAR(stepHeat(5, 6), -4500.0 * 0.5, 1e-9);
     EXPECT_NEAR(stepHeat(8, 9), -stepHeat(5, 6), 1e-9);
+}
+
+// The shares of a march, each station pair's worked out once, are the
+// shares worked out afresh for every step, whichever pairs held a slot before:
+// another step from the same station, the reverse step, and steps from a
+// station whose number shares the slot.
+TEST_F(StackShareTest, ASharesSlotHoldsOnlyItsOwnStationPair) {
+    NetworkModel& m = networkModel();
+    // Station 3 of the hot stream below its dew point too, so that the step
+    // from station 1 to 3 crosses with a share of its own.
+    m.Points(6).PointFlowState.SpecificEnthalpy = 2.8e5;
+    m.Points(6).PointFlowState.Temperature = 349.0;
+    // A station numbered one slot round from station 1: its stack holds
+    // point 1100, of the hot stream, with steps to point 1101 at the next
+    // station and to point 77 at station 2 (1100 - 1023).
+    const Int far = 1 + StackStepShares::Slots;
+    m.Points(far).Iother = 1100;
+    const auto stage = [&m](Int point, Int from, Int station, Real flux) {
+        PointRecord& p = m.Points(point);
+        p = m.Points(from);
+        p.Iother = 0;
+        p.Isector = 1;
+        p.Info(kPointInfoAxialIndex) = station;
+        p.HeatFlux = flux;
+    };
+    stage(1100, 4, far, -2000.0);
+    stage(1101, 5, far + 1, -3000.0);
+    stage(77, 5, 2, -8000.0);
+
+    const std::pair<Int, Int> steps[] = {{4, 5},     {4, 6}, {4, 5}, {5, 4}, {4, 5}, {1100, 1101}, {4, 5},
+                                         {1100, 77}, {4, 5}, {0, 5}, {4, 5}, {4, 4}, {4, 5}};
+    Real before = kTrapezoidShare;
+    for (const auto& [first, second] : steps) {
+        const Real share = shares.Share(first, second);
+        EXPECT_EQ(share, StackStepShare(m.Points, first, second)) << first << " to " << second;
+        // Each step's share differs from the one before, so a slot read for
+        // the wrong pair shows.
+        EXPECT_NE(share, before) << first << " to " << second;
+        before = share;
+    }
 }
 
 TEST(ComputeSectorOutletState, IntegratedStepSplitsAtThePhaseBoundary) {

@@ -114,13 +114,14 @@ TEST_F(SideEnthalpiesTest, FirstLawOverAMarchedSide) {
     // Sectors 1 -> 2 in series at 1.2 kg/s and -3 in parallel at 0.8 kg/s,
     // marched from the side inlet, then walked without relaxation.
     NetworkModel& m = networkModel();
+    StackStepShares shares(m.Points);
     SectorRecord& s1 = Sector(1, 0.0, 1, 3, 1.2, 800.0, kInletEnthalpy);
     SectorRecord& s2 = Sector(2, 1.0, 4, 5, 1.2, 600.0, kInletEnthalpy);
     SectorRecord& s3 = Sector(3, 0.0, 6, 8, 0.8, 900.0, kInletEnthalpy);
     s1.InextSector = 2;
     s2.InextSector = -3;
     SideRecord& side = m.Sides(1);
-    MarchSideStates(side, m.Paths, m.Sectors, m.Points, m.Nodes);
+    MarchSideStates(side, m.Paths, m.Sectors, m.Points, m.Nodes, shares);
     UpdateSideEnthalpies(side, m.Paths, m.Sectors, m.Points, m.Nodes);
 
     const Real exchanged = side.Qscale * (side.OutletVector(kVectorHeat) - side.InletVector(kVectorHeat));

@@ -16,6 +16,9 @@ protected:
     void SetUp() override { fixtures::StageSideWithOnePath(); }
     void TearDown() override { fixtures::ClearStagedSide(); }
 
+    //! The step shares of a march (no test changes a state between marches).
+    StackStepShares shares{networkModel().Points};
+
     //! Sector s of path `path`, 1 m long from path coordinate z, with one
     //! point (number s) in its middle, area per length `areaL`, uniform flux
     //! `flux` and a flat enthalpy.
@@ -49,7 +52,7 @@ TEST_F(SideMarchTest, SeriesAndParallelSectorsOfAPath) {
     m.Paths(1).Ifirst = 1;
     s1.InextSector = 2;
     s2.InextSector = -3;
-    MarchSideStates(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes);
+    MarchSideStates(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes, shares);
 
     const StateVector& inlet = m.Sides(1).InletVector;
     for (Int i = 1; i <= StateVector::Extent1; ++i) {
@@ -76,7 +79,7 @@ TEST_F(SideMarchTest, JunctionTakesItsShareAndPassesOnTheRest) {
     s4.FlFracNodeIn = 0.5;
     m.Nodes(3).NodeSide = 1;
     for (Int i = 1; i <= StateVector::Extent1; ++i) m.Nodes(3).NodeVector(i) = 1e6;  // left from before
-    MarchSideStates(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes);
+    MarchSideStates(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes, shares);
 
     const StateVector& inlet = m.Sides(1).InletVector;
     for (Int i = 1; i <= StateVector::Extent1; ++i) {
@@ -97,7 +100,7 @@ TEST_F(SideMarchTest, AreaRatioBounds) {
     s1.OutletHT.PointFlowState.SpecificEnthalpy = 1e5 + 800.0;
     m.Points(1).PointFlowState.SpecificEnthalpy = 1e5 + 400.0;
     m.Paths(1).Ifirst = 1;
-    MarchSideStates(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes);
+    MarchSideStates(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes, shares);
     const PathRecord& p = m.Paths(1);
     EXPECT_DOUBLE_EQ(p.AreaRatio, 2.0 / 8.0);
     EXPECT_DOUBLE_EQ(p.AreaRatioMin, p.AreaRatio);
@@ -107,7 +110,7 @@ TEST_F(SideMarchTest, AreaRatioBounds) {
     // A path without sectors keeps the starting bounds; with no effective
     // area its own ratio is 1, not 0 / 0.
     m.Paths(1).Ifirst = 0;
-    MarchSideStates(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes);
+    MarchSideStates(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes, shares);
     EXPECT_EQ(p.AreaRatioMin, kAreaRatioMinStart);
     EXPECT_EQ(p.AreaRatioMax, kAreaRatioMaxStart);
     EXPECT_EQ(p.AreaRatio, 1.0);
@@ -130,7 +133,7 @@ TEST_F(SideMarchTest, CollectorMarchesItsBranchPaths) {
     m.Paths(3).InextPath = -5;
     // The first branch starts at the side inlet, not from what it held before.
     for (Int i = 1; i <= StateVector::Extent1; ++i) m.Paths(2).InletVector(i) = -1e6;
-    MarchSideStates(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes);
+    MarchSideStates(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes, shares);
 
     const StateVector& inlet = m.Sides(1).InletVector;
     Real heat = 0.0;
@@ -149,7 +152,7 @@ TEST_F(SideMarchTest, ABrokenChainRaisesTheInternalError) {
     SectorRecord& s1 = Sector(1, 1, 0.0, 1.0, 1.0);
     m.Paths(1).Ifirst = 1;
     s1.InextSector = 1;  // a loop
-    EXPECT_THROW(MarchSideStates(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes), InternalError);
+    EXPECT_THROW(MarchSideStates(m.Sides(1), m.Paths, m.Sectors, m.Points, m.Nodes, shares), InternalError);
     EXPECT_THROW(UpdateSidePointValues(kPointStepHeats, m.Sides(1), m.Paths, m.Sectors, m.Points), InternalError);
 }
 
