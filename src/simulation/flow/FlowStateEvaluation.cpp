@@ -25,6 +25,21 @@ constexpr Int kRefined = 1;
 constexpr Int kWanted = 1;
 constexpr Int kNotWanted = 0;
 
+//! The density of one phase at the state, read from its tables in straight
+//! lines when `read`, and the status of the phase's look-up either way.
+Int PhaseDensity(Int stream, Int phase, bool read, const FlowState& state, Real& density) {
+    Int status = kPropertiesFound;
+    if (!read) {
+        Int working = phase, level1 = 0, level2 = 0;
+        LocatePressureLevels(stream, state.Pressure, working, level1, level2, status);
+        return status;
+    }
+    Real unused = 0.0;
+    EvaluateStreamProperties(stream, kStraightLines, phase, state.Temperature, state.Pressure, kWanted, kNotWanted,
+                             kNotWanted, kNotWanted, kNotWanted, density, unused, unused, unused, unused, status);
+    return status;
+}
+
 }  // namespace
 
 void UpdateFlowStateFromStream(Int mode, Int stream, Real referencePressure, FlowState& state, Real& flow,
@@ -80,21 +95,28 @@ void EvaluateFlowState(Int stream, Int givenCode, FlowState& state) {
                      state.VapourFraction, state.TemperatureEnthalpySlope, state.TwoPhaseTerm, state.RegionCode,
                      status);
 
-    // The homogeneous density of the two phases at the state.
-    Real rhoL = NotGivenReal, rhoV = NotGivenReal, unused = 0.0;
-    Int liquidStatus = 0, vapourStatus = 0;
-    EvaluateStreamProperties(stream, kStraightLines, kPhaseEffectiveLiquid, state.Temperature, state.Pressure, kWanted,
-                             kNotWanted, kNotWanted, kNotWanted, kNotWanted, rhoL, unused, unused, unused, unused,
-                             liquidStatus);
-    EvaluateStreamProperties(stream, kStraightLines, kPhaseVapour, state.Temperature, state.Pressure, kWanted,
-                             kNotWanted, kNotWanted, kNotWanted, kNotWanted, rhoV, unused, unused, unused, unused,
-                             vapourStatus);
+    // The homogeneous density of the two phases at the state. A stream wholly
+    // liquid (x = 0) or wholly vapour (x = 1) takes nothing of the other
+    // phase's density: that one is not read, only whether its tables are
+    // there (without them the state has no density, as when it is read).
+    const Real x = state.VapourFraction;
+    const bool liquidRead = x != 1.0;
+    const bool vapourRead = x != 0.0;
+    Real rhoL = NotGivenReal, rhoV = NotGivenReal;
+    const Int liquidStatus = PhaseDensity(stream, kPhaseEffectiveLiquid, liquidRead, state, rhoL);
+    const Int vapourStatus = PhaseDensity(stream, kPhaseVapour, vapourRead, state, rhoV);
     if (liquidStatus == kNoPhaseTables || vapourStatus == kNoPhaseTables) {
         state.Density = NotGivenReal;
         return;
     }
-    const Real x = state.VapourFraction;
-    state.Density = 1.0 / ((1.0 - x) / rhoL + x / rhoV);
+    // The same sums as with both densities read: a phase of share 0 adds 0.
+    if (!vapourRead) {
+        state.Density = 1.0 / ((1.0 - x) / rhoL);
+    } else if (!liquidRead) {
+        state.Density = 1.0 / (x / rhoV);
+    } else {
+        state.Density = 1.0 / ((1.0 - x) / rhoL + x / rhoV);
+    }
 }
 
 }  // namespace pf
