@@ -27,41 +27,73 @@ Real Power3Sum(Real a, Real b) { return std::cbrt(a * a * a + b * b * b); }
 
 Real RectangularChannelNusseltH1(Real aspectRatio) { return 8.2 - 16.3 / (aspectRatio + 1.5 + 1.0 / aspectRatio); }
 
-void ComputeFinJFByType(const FinRecord& record, Real prandtl, Real reynolds, Real& friction, Real& colburnJ) {
+namespace {
+
+// Whether the first set gives the fin values: a fin type of the set with its
+// aspect ratio and hydraulic diameter (and a serrated fin with its blockage
+// and strip length).
+bool FirstSetApplies(const FinRecord& record) {
     const Int type = record.finTypeCode;
-    if (type < kFinTypePlain || type > kFinTypeWavy) return;
+    if (type < kFinTypePlain || type > kFinTypeWavy) return false;
+    if (!Positive(record.channelAspectRatio) || !Positive(record.hydraulicDiameter)) return false;
+    return type != kFinTypeSerrated || (IsValueGiven(record.blockageFraction) && Positive(record.serrationLength));
+}
+
+// The first set's terms of one fin at one Reynolds number that do not depend
+// on the Prandtl number.
+struct FirstSetTerms {
+    Real Re = 0.0;
+    Real A1 = 0.0;
+    Real fL = 0.0;   // laminar friction of a rectangular duct
+    Real cT = 0.0;   // turbulent friction coefficient
+    Real Na = 0.0;   // developed-flow Nusselt number
+    Real Nm4 = 0.0;  // the fourth power of the mean developed-flow Nusselt number
+    Real jT = 0.0;   // turbulent j
+    Real jT4 = 0.0;  // its fourth power
+};
+
+FirstSetTerms FirstSetTermsAt(const FinRecord& record, Real reynolds) {
+    const Real alpha = record.channelAspectRatio;
+    FirstSetTerms t;
+    t.Re = std::max(kLowestFinReynolds, reynolds);
+    t.A1 = alpha + 1.0 / alpha;
+    // Laminar friction and developed-flow Nusselt number of a rectangular duct.
+    t.fL = (23.0 - 19.0 / t.A1) / t.Re;
+    t.cT = 0.105 - 0.04 / t.A1;
+    t.Na = RectangularChannelNusseltH1(alpha);
+    const Real Nm = (t.Na + 3.65) / 2.0;
+    t.Nm4 = std::pow(Nm, 4);
+    const Real cJ = 0.01 / t.A1 + 0.017;
+    t.jT = cJ / std::pow(std::max(t.Re, 5000.0), 0.2);
+    t.jT4 = std::pow(t.jT, 4);
+    return t;
+}
+
+// The first set's j at `prandtl` from the terms `t` of the fin, and its
+// friction factor where `friction` is given.
+void FirstSetAt(const FinRecord& record, const FirstSetTerms& t, Real prandtl, Real* friction, Real& colburnJ) {
     const Real alpha = record.channelAspectRatio;
     const Real Dh = record.hydraulicDiameter;
-    if (!Positive(alpha) || !Positive(Dh) || !Positive(prandtl)) return;
-    const Real beta = record.blockageFraction;
-    const Real Ls = record.serrationLength;
-    if (type == kFinTypeSerrated && (!IsValueGiven(beta) || !Positive(Ls))) return;
-
-    const Real Re = std::max(kLowestFinReynolds, reynolds);
-    const Real A1 = alpha + 1.0 / alpha;
+    const Real Re = t.Re;
+    const Real A1 = t.A1;
+    const Real fL = t.fL;
+    const Real cT = t.cT;
     const Real prCube = std::cbrt(prandtl);
-    // Laminar friction and developed-flow Nusselt number of a rectangular duct.
-    const Real fL = (23.0 - 19.0 / A1) / Re;
-    const Real cT = 0.105 - 0.04 / A1;
-    const Real Na = RectangularChannelNusseltH1(alpha);
-    const Real Nm = (Na + 3.65) / 2.0;
     // Entry-length (Graetz) blend.
     const Real Gz = kPiFiveDecimals * Dh * Re * prandtl / 1.2;
-    const Real Nu = std::pow(std::pow(Nm, 4) + 13.03 * std::pow(Gz, 4.0 / 3.0), 0.25);
+    const Real Nu = std::pow(t.Nm4 + 13.03 * std::pow(Gz, 4.0 / 3.0), 0.25);
     const Real jL = Nu / (Re * prCube);
-    const Real cJ = 0.01 / A1 + 0.017;
-    const Real jT = cJ / std::pow(std::max(Re, 5000.0), 0.2);
-    const Real jG = Power4Sum(jL, jT);
+    const Real jG = std::pow(std::pow(jL, 4) + t.jT4, 0.25);
 
-    switch (type) {
+    switch (record.finTypeCode) {
         case kFinTypePlain:
-            friction = Power3Sum(fL, cT / std::pow(Re + 10000.0, 0.25));
+            if (friction) *friction = Power3Sum(fL, cT / std::pow(Re + 10000.0, 0.25));
             colburnJ = jG;
             break;
         case kFinTypePerforated: {
             const Real open = std::min(IsValueGiven(record.porosity) ? record.porosity : 0.0, 0.08);
-            friction = Power4Sum(fL, (0.1 - 0.04 / A1) / std::pow(Re, 0.25));
-            const Real Nm2 = (Na + 3.65 + 10.0 * open) / 2.0;
+            if (friction) *friction = Power4Sum(fL, (0.1 - 0.04 / A1) / std::pow(Re, 0.25));
+            const Real Nm2 = (t.Na + 3.65 + 10.0 * open) / 2.0;
             const Real Nu2 = std::pow(std::pow(Nm2, 4) + 13.03 * std::pow(Gz, 4.0 / 3.0), 0.25);
             const Real jL2 = Nu2 / (Re * prCube);
             const Real jT2 = (0.017 * (3.5 * open + 1.0) + 0.01 / A1) / std::pow(Re, 0.2);
@@ -69,33 +101,54 @@ void ComputeFinJFByType(const FinRecord& record, Real prandtl, Real reynolds, Re
             break;
         }
         case kFinTypeSerrated: {
+            const Real beta = record.blockageFraction;
+            const Real Ls = record.serrationLength;
             const Real m = std::min(0.3, beta);
             const Real r = (2.5 * alpha + 25.0) / Re;
             const Real c = 0.46 * m * beta + 0.028 + 0.001 * alpha;
-            const Real fS = std::pow(std::pow(r, 1.2) + std::pow(c, 1.2), 0.8333333333333334);
-            friction = fS;
+            const Real fS = friction ? std::pow(std::pow(r, 1.2) + std::pow(c, 1.2), 0.8333333333333334) : 0.0;
+            if (friction) *friction = fS;
             const Real jS = 0.01 / std::sqrt(Re / 1000.0) + 0.006 / std::pow(Re / 1000.0, 0.2);
             const Real GzS = kPiFiveDecimals * Dh * Re * prandtl / (4.0 * Ls);
-            const Real NuS = std::pow(std::pow(Nm, 4) + 0.814375 * std::pow(GzS, 4.0 / 3.0), 0.25);
+            const Real NuS = std::pow(t.Nm4 + 0.814375 * std::pow(GzS, 4.0 / 3.0), 0.25);
             const Real jLS = NuS / (Re * prCube);
             colburnJ = std::max(jS, jLS);
             // Strips longer than 3.18 mm: towards the plain fin.
             const Real G = Ls / kStandardStripLength;
             if (G > 1.06) {
-                const Real fP = std::sqrt(fL * fL + std::pow(cT / std::pow(Re, 0.25), 2));
-                friction = fP * (1.0 - 1.0 / G) + fS / G + 0.46 * m * beta * (0.3 / G);
+                if (friction) {
+                    const Real fP = std::sqrt(fL * fL + std::pow(cT / std::pow(Re, 0.25), 2));
+                    *friction = fP * (1.0 - 1.0 / G) + fS / G + 0.46 * m * beta * (0.3 / G);
+                }
                 const Real P = std::pow(G - 0.3 * std::min(1.0, G - 1.0), 0.25);
                 colburnJ = std::max(jLS, jS / P);
             }
             break;
         }
         default: {  // wavy
-            friction = fL + 0.204 / std::pow(Re, 0.25);
+            if (friction) *friction = fL + 0.204 / std::pow(Re, 0.25);
             const Real cW = 0.024 - 0.037 / (alpha + 1.5 + 1.0 / alpha);
             colburnJ = std::max(std::min(cW / std::pow(Re / 500.0, 0.3), 0.52 / std::sqrt(Re)), jG);
             break;
         }
     }
+}
+
+}  // namespace
+
+void ComputeFinJFByType(const FinRecord& record, Real prandtl, Real reynolds, Real& friction, Real& colburnJ) {
+    if (!FirstSetApplies(record) || !Positive(prandtl)) return;
+    FirstSetAt(record, FirstSetTermsAt(record, reynolds), prandtl, &friction, colburnJ);
+}
+
+Real FinJPrandtlRatioByType(const FinRecord& record, Real prandtl, Real reynolds) {
+    if (!FirstSetApplies(record)) return 1.0;
+    const FirstSetTerms t = FirstSetTermsAt(record, reynolds);
+    Real atPrandtl = 1.0;
+    Real atOne = 1.0;
+    if (Positive(prandtl)) FirstSetAt(record, t, prandtl, nullptr, atPrandtl);
+    FirstSetAt(record, t, 1.0, nullptr, atOne);
+    return atPrandtl / atOne;
 }
 
 void ComputeFinJFSecondMethod(const FinRecord& record, Real prandtl, Real reynolds, Real& friction, Real& colburnJ,

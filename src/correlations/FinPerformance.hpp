@@ -28,6 +28,12 @@ inline constexpr Int kFirstFinCorrelations = 1;
 //! without its blockage and strip length) leave f and j untouched.
 void ComputeFinJFByType(const FinRecord& record, Real prandtl, Real reynolds, Real& friction, Real& colburnJ);
 
+//! The first set's j at `prandtl` over its j at Pr = 1, of the fin at
+//! `reynolds`: the quotient of the two j of `ComputeFinJFByType`, the terms
+//! that do not depend on the Prandtl number worked out once. A record the set
+//! gives no values is 1; a Prandtl number not above 0, 1 over the j at Pr = 1.
+Real FinJPrandtlRatioByType(const FinRecord& record, Real prandtl, Real reynolds);
+
 //! Second correlation set: types other than perforated, serrated and wavy
 //! take the plain-channel values; colburnJ is Prandtl-corrected below Re 5000
 //! (when Pr is not within 0.01 of 1), uncorrectedJ never. A record without

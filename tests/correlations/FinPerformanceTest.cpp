@@ -72,8 +72,31 @@ TEST_P(FirstSet, MatchesTheHandComputedValues) {
     EXPECT_NEAR(j, c.j, kRelative * c.j);
 }
 
+// The Prandtl ratio of the first set, its Prandtl-free terms worked out once,
+// is the quotient of the set's two j to the last bit.
+TEST_P(FirstSet, PrandtlRatioIsTheQuotientOfTheTwoJ) {
+    const JFCase& c = GetParam();
+    const FinRecord r = Fin(c.type, NotGivenReal, c.serration);
+    Real f = 0.0, atPrandtl = 0.0, atOne = 0.0;
+    ComputeFinJFByType(r, 0.7, c.reynolds, f, atPrandtl);
+    ComputeFinJFByType(r, 1.0, c.reynolds, f, atOne);
+    EXPECT_EQ(FinJPrandtlRatioByType(r, 0.7, c.reynolds), atPrandtl / atOne);
+    // Without a Prandtl number above 0 only the j at 1 is taken.
+    EXPECT_EQ(FinJPrandtlRatioByType(r, 0.0, c.reynolds), 1.0 / atOne);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, FirstSet, ::testing::ValuesIn(kFirstSet),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST(FirstSetPrandtlRatio, HandComputedValuesAndFinsWithoutValues) {
+    // The plain fin at Re 500: the two hand-computed j of the table above.
+    EXPECT_NEAR(FinJPrandtlRatioByType(Fin(kFinTypePlain), 0.7, 500), 0.01079540903832247 / 0.009682345139413129,
+                kRelative);
+    // A fin the set gives no values (no fin type; a serrated fin without its
+    // strip length) has no correction.
+    EXPECT_EQ(FinJPrandtlRatioByType(Fin(kFinTypeGenericLayer), 0.7, 500), 1.0);
+    EXPECT_EQ(FinJPrandtlRatioByType(Fin(kFinTypeSerrated), 0.7, 500), 1.0);
+}
 
 // Second set. Below Re 5000 with Pr 0.7 the returned j is Prandtl-corrected,
 // the uncorrected j is not; at Pr 1 or above Re 5000 they agree.

@@ -50,15 +50,11 @@ bool FirstCorrelationSet() { return streamLayoutInput.FinCorrelationWord == kFir
 //! j at Pr = 1, by the set the fin correlation option selects; 1 where the
 //! set gives the fin no values.
 Real PrandtlCorrectionRatio(const FinRecord& fin, Real effectivePrandtl, Real reynolds) {
+    if (FirstCorrelationSet()) return FinJPrandtlRatioByType(fin, effectivePrandtl, reynolds);
     Real friction = 0.0;
     Real atPrandtl = 1.0;
     Real atOne = 1.0;
-    if (FirstCorrelationSet()) {
-        ComputeFinJFByType(fin, effectivePrandtl, reynolds, friction, atPrandtl);
-        ComputeFinJFByType(fin, 1.0, reynolds, friction, atOne);
-    } else {
-        ComputeFinJFSecondMethod(fin, effectivePrandtl, reynolds, friction, atPrandtl, atOne);
-    }
+    ComputeFinJFSecondMethod(fin, effectivePrandtl, reynolds, friction, atPrandtl, atOne);
     return atPrandtl / atOne;
 }
 
