@@ -4,7 +4,9 @@
 // (hot 1 kg/s at 400 K, cold 2 kg/s at 300 K, NTU 2) at grid resolutions 1
 // to 4 (about 25 to 200 intervals: the grid has no finer resolution), and
 // ten such streams (five hot, five cold) at resolution 3 (about 100
-// intervals). Then the two-stream core with the layer-by-layer phase (stack
+// intervals), and the generated ten-stream rating of 100 layers that
+// tools/benchmark-runs times, with the multi-stream and the multi-layer
+// program. Then the two-stream core with the layer-by-layer phase (stack
 // "ABABABAB") and a single-pass crossflow core (hot 1 kg/s along the length,
 // cold 1 kg/s across the width) at 2 and 4 steps across the core, each at
 // grid resolutions 2 to 4 (about 50 to 200 intervals), with the growth of
@@ -40,6 +42,7 @@
 #include "tests/cli/CounterflowKeys.hpp"
 #include "tests/cli/CrossflowKeys.hpp"
 #include "tests/cli/LayerByLayerKeys.hpp"
+#include "tools/benchmark/TenStreamRating.hpp"
 
 namespace {
 
@@ -255,6 +258,10 @@ int main() {
     for (int i = 0; i < 5; ++i) ten.push_back({true, 400.0 - 5.0 * i, 1.0});
     for (int i = 0; i < 5; ++i) ten.push_back({false, 300.0 + 5.0 * i, 1.0});
     RunCase("ten streams (5 hot, 5 cold)", dir, ten, 3.0, 3);
+    // The generated ten-stream rating of tools/benchmark-runs (100 layers).
+    for (const bool multiLayer : {false, true})
+        RunKeys(multiLayer ? "ten streams, 100 layers, multi-layer" : "ten streams, 100 layers, multi-stream", dir,
+                pfhx::benchmark::TenStreamRatingKeys(multiLayer), pfhx::benchmark::kTenStreamGridResolution);
 
     RunSeries("two streams, layer by layer", dir, LayerByLayerKeys);
     for (const int steps : {2, 4}) {
