@@ -54,8 +54,10 @@ void InterpolateFinPerformance(Int slot, Real reynolds, Real& friction, Real& co
     Real slope = 0.0;
     Int status = kTableInside;
     const Int method = kInterpolateLimitedCubic + kInterpolateHoldEnds;
-    InterpolateTable1D(first, last, logRe, Column(d.LogFrictionFactors), {}, method, x, logF, slope, status);
-    InterpolateTable1D(first, last, logRe, Column(d.LogColburnFactors), {}, method, x, logJ, slope, status);
+    // The interval of Re, found once for both columns.
+    const TableInterval at = LocateInTable(first, last, logRe, x);
+    InterpolateTableAt(at, logRe, Column(d.LogFrictionFactors), {}, method, x, logF, slope, status);
+    InterpolateTableAt(at, logRe, Column(d.LogColburnFactors), {}, method, x, logJ, slope, status);
 
     // Beyond the table both logarithms run on from the end point's.
     const Real logFirstRe = d.LogReynoldsNumbers.flat(first);
