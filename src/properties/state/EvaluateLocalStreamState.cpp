@@ -142,7 +142,8 @@ void EvaluateLocalStreamState(Int stream, Int endMode, Int stateMode, Int /*rese
     InterpolateLevelQuantitiesAtPressure(s, p, T, state, status);
     StreamIntAnswers codes{};
     StreamRealAnswers unused{};
-    QueryStreamComposition(kQueryPhaseIndicator, Work::Streams, 0, codes, unused);
+    // Streams 1 to s answer; only the stream's own answer is read.
+    QueryStreamComposition(kQueryPhaseIndicator, s, 0, codes, unused);
     state(lss::VapourHeatCapacityQualitySlope) = NotGivenReal;
     if (codes(s) == kTwoPhase)
         state(lss::VapourHeatCapacityQualitySlope) =
