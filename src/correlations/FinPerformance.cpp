@@ -75,9 +75,6 @@ void FirstSetAt(const FinRecord& record, const FirstSetTerms& t, Real prandtl, R
     const Real alpha = record.channelAspectRatio;
     const Real Dh = record.hydraulicDiameter;
     const Real Re = t.Re;
-    const Real A1 = t.A1;
-    const Real fL = t.fL;
-    const Real cT = t.cT;
     const Real prCube = std::cbrt(prandtl);
     // Entry-length (Graetz) blend.
     const Real Gz = kPiFiveDecimals * Dh * Re * prandtl / 1.2;
@@ -87,16 +84,16 @@ void FirstSetAt(const FinRecord& record, const FirstSetTerms& t, Real prandtl, R
 
     switch (record.finTypeCode) {
         case kFinTypePlain:
-            if (friction) *friction = Power3Sum(fL, cT / std::pow(Re + 10000.0, 0.25));
+            if (friction) *friction = Power3Sum(t.fL, t.cT / std::pow(Re + 10000.0, 0.25));
             colburnJ = jG;
             break;
         case kFinTypePerforated: {
             const Real open = std::min(IsValueGiven(record.porosity) ? record.porosity : 0.0, 0.08);
-            if (friction) *friction = Power4Sum(fL, (0.1 - 0.04 / A1) / std::pow(Re, 0.25));
+            if (friction) *friction = Power4Sum(t.fL, (0.1 - 0.04 / t.A1) / std::pow(Re, 0.25));
             const Real Nm2 = (t.Na + 3.65 + 10.0 * open) / 2.0;
             const Real Nu2 = std::pow(std::pow(Nm2, 4) + 13.03 * std::pow(Gz, 4.0 / 3.0), 0.25);
             const Real jL2 = Nu2 / (Re * prCube);
-            const Real jT2 = (0.017 * (3.5 * open + 1.0) + 0.01 / A1) / std::pow(Re, 0.2);
+            const Real jT2 = (0.017 * (3.5 * open + 1.0) + 0.01 / t.A1) / std::pow(Re, 0.2);
             colburnJ = Power3Sum(jL2, jT2);
             break;
         }
@@ -117,7 +114,7 @@ void FirstSetAt(const FinRecord& record, const FirstSetTerms& t, Real prandtl, R
             const Real G = Ls / kStandardStripLength;
             if (G > 1.06) {
                 if (friction) {
-                    const Real fP = std::sqrt(fL * fL + std::pow(cT / std::pow(Re, 0.25), 2));
+                    const Real fP = std::sqrt(t.fL * t.fL + std::pow(t.cT / std::pow(Re, 0.25), 2));
                     *friction = fP * (1.0 - 1.0 / G) + fS / G + 0.46 * m * beta * (0.3 / G);
                 }
                 const Real P = std::pow(G - 0.3 * std::min(1.0, G - 1.0), 0.25);
@@ -126,7 +123,7 @@ void FirstSetAt(const FinRecord& record, const FirstSetTerms& t, Real prandtl, R
             break;
         }
         default: {  // wavy
-            if (friction) *friction = fL + 0.204 / std::pow(Re, 0.25);
+            if (friction) *friction = t.fL + 0.204 / std::pow(Re, 0.25);
             const Real cW = 0.024 - 0.037 / (alpha + 1.5 + 1.0 / alpha);
             colburnJ = std::max(std::min(cW / std::pow(Re / 500.0, 0.3), 0.52 / std::sqrt(Re)), jG);
             break;
