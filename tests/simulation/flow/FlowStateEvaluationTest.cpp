@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "properties/state/StreamPhaseProperties.hpp"
 #include "properties/state/StreamState.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "support/PhysicalConstants.hpp"
@@ -140,6 +141,42 @@ TEST_F(FlowStateEvaluationTest, SinglePhaseSlopeIsTheInverseHeatCapacity) {
     EXPECT_NEAR(fromWork.Temperature, 300.0, 1.0e-9);
     EXPECT_DOUBLE_EQ(fromWork.TemperatureEnthalpySlope, 1.0 / 4179.0);
     EXPECT_EQ(fromWork.TwoPhaseTerm, 0.0);
+}
+
+// A stream wholly of one phase has that phase's density (the other phase's
+// is not read); a stream without phase tables has none, whichever phase it
+// is wholly of.
+TEST_F(FlowStateEvaluationTest, SinglePhaseDensityIsItsOwnPhasesDensity) {
+    struct Case {
+        const char* label;
+        Int stream;
+        Int phase;
+        Real vapourFraction;
+    };
+    const Case cases[] = {{"liquid", kConstantCpLiquid, kPhaseEffectiveLiquid, 0.0},
+                          {"vapour", kIdealGasVapour, kPhaseVapour, 1.0}};
+    for (const Case& c : cases) {
+        FlowState state;
+        state.Pressure = 1.0e5;
+        state.Temperature = 320.0;
+        EvaluateFlowState(c.stream, kStateGivenTemperature, state);
+        ASSERT_EQ(state.VapourFraction, c.vapourFraction) << c.label;
+        Real rho = NotGivenReal, unused = 0.0;
+        Int status = 0;
+        EvaluateStreamProperties(c.stream, 0, c.phase, state.Temperature, state.Pressure, 1, 0, 0, 0, 0, rho, unused,
+                                 unused, unused, unused, status);
+        EXPECT_NEAR(state.Density, rho, 1.0e-12 * rho) << c.label;
+    }
+    constexpr Int kWithoutData = 20;
+    for (const Real x : {0.0, 1.0}) {
+        FlowState state;
+        state.Pressure = 1.0e5;
+        state.Temperature = 320.0;
+        state.VapourFraction = x;
+        state.Density = 1.0;
+        EvaluateFlowState(kWithoutData, kStateGivenTemperature, state);
+        EXPECT_EQ(state.Density, NotGivenReal) << x;
+    }
 }
 
 // A state below half its reference pressure is evaluated at that floor (here
