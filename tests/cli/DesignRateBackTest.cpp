@@ -354,9 +354,10 @@ std::vector<RateBackCase> RateBackCases() {
                          DesignStream(2, false, 5.0, 300.0, 358.0, 5e5, 2e4, Liquid()) +
                          DesignStream(3, true, 3.0, 380.0, 330.0, 5e5, 2e4, Liquid()),
                      false});
-    // The same with 3,950 Pa allowed for stream 1: below the drop its
-    // redistribution adds (about 4.1 kPa at that size), so the allowance sets
-    // its nozzles and layers, and the rating must stay within it.
+    // The same with 4,000 Pa allowed for stream 1: below the 4.02 kPa the
+    // case above designs it to once the loss across its redistribution
+    // counts, so this allowance sets its nozzles (about 1.5 kPa designed);
+    // without that loss counted, its design rated 10 % above its designed drop.
     cases.push_back({"three streams, the redistributed one drop-limited",
                      DesignExchanger(3, 3, 0.005, 0.02) +
                          DesignStream(1, true, 2.0, 400.0, 330.0, 5e5, 4000.0, Liquid()) +
