@@ -326,9 +326,6 @@ struct RateBackCase {
     std::string keys;
     //! Design and rating give the same main-fin, distributor and nozzle drops.
     bool dropParts;
-    //! A redistributed stream: the rating adds its redistributor's header
-    //! losses, which the design does not count (0: none).
-    int redistributed;
 };
 
 std::vector<RateBackCase> RateBackCases() {
@@ -339,7 +336,7 @@ std::vector<RateBackCase> RateBackCases() {
                      DesignExchanger(2, 3, 0.005, 0.02) +
                          DesignStream(1, true, 1.0, 400.0, 304.0, 5e5, 2e4, IdealGas(5e5)) +
                          DesignStream(2, false, 1.0, 300.0, 396.0, 5e5, 2e4, IdealGas(5e5)),
-                     true, 0});
+                     true});
     // A gas at 1.2 bar, 12 kW at a 20 K approach, 2 kPa allowed on a fin of
     // high friction: the drops set a core of about 0.25 m, designed to 98 to
     // 99 % of the allowance.
@@ -347,7 +344,7 @@ std::vector<RateBackCase> RateBackCases() {
                      DesignExchanger(2, 3, 0.02, 0.08) +
                          DesignStream(1, true, 0.3, 400.0, 360.0, 1.2e5, 2000.0, IdealGas(1.2e5)) +
                          DesignStream(2, false, 0.3, 300.0, 340.0, 1.2e5, 2000.0, IdealGas(1.2e5)),
-                     true, 0});
+                     true});
     // Hot 1 (2 kg/s, 400 to 330 K) and hot 3 (3 kg/s, 380 to 330 K) against
     // cold 2 (5 kg/s, 300 to 358 K), 290 kW: stream 1 shares stream 3's
     // layers until it is redistributed into its own, so layer type 3 holds
@@ -356,7 +353,17 @@ std::vector<RateBackCase> RateBackCases() {
                      DesignExchanger(3, 3, 0.005, 0.02) + DesignStream(1, true, 2.0, 400.0, 330.0, 5e5, 2e4, Liquid()) +
                          DesignStream(2, false, 5.0, 300.0, 358.0, 5e5, 2e4, Liquid()) +
                          DesignStream(3, true, 3.0, 380.0, 330.0, 5e5, 2e4, Liquid()),
-                     false, 1});
+                     false});
+    // The same with 4,000 Pa allowed for stream 1: below the 4.02 kPa the
+    // case above designs it to once the loss across its redistribution
+    // counts, so this allowance sets its nozzles (about 1.5 kPa designed);
+    // without that loss counted, its design rated 10 % above its designed drop.
+    cases.push_back({"three streams, the redistributed one drop-limited",
+                     DesignExchanger(3, 3, 0.005, 0.02) +
+                         DesignStream(1, true, 2.0, 400.0, 330.0, 5e5, 4000.0, Liquid()) +
+                         DesignStream(2, false, 5.0, 300.0, 358.0, 5e5, 2e4, Liquid()) +
+                         DesignStream(3, true, 3.0, 380.0, 330.0, 5e5, 2e4, Liquid()),
+                     false});
     // A vapour condensing at 350 K (360 K in, 345 K out, 163.75 kW) in a
     // vertical core against a liquid warmed from 300 to 310 K.
     std::string condensing = DesignExchanger(2, 1, 0.005, 0.02) +
@@ -364,7 +371,7 @@ std::vector<RateBackCase> RateBackCases() {
                              DesignStream(2, false, 16.375, 300.0, 310.0, 5e5, 2e4, Liquid()) +
                              "Strm_InletMassQuality[1] = 1\nStrm_OutletMassQuality[1] = 0\n"
                              "VaporDensity[streams] = 2\nVaporDensity[per set] = 24\n";
-    cases.push_back({"condensing", condensing, false, 0});
+    cases.push_back({"condensing", condensing, false});
     return cases;
 }
 
@@ -397,7 +404,7 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
         const double rated = ResultKeyValue(run.results, "Strm_PressureDrop" + i);
         ASSERT_GT(designed, 0.0) << s;
         EXPECT_LE(rated, ResultKeyValue(c.keys, "Strm_MaxPressureLoss" + i)) << s;
-        if (s != c.redistributed) EXPECT_NEAR(rated, designed, 0.01 * designed) << s;
+        EXPECT_NEAR(rated, designed, 0.01 * designed) << s;
         if (!c.dropParts) continue;
         for (const char* part : {"StrmDp_MainFinFriction", "StrmDp_InletDistributorFriction",
                                  "StrmDp_OutletDistributorFriction", "StrmDp_InletNozzle", "StrmDp_OutletNozzle"}) {

@@ -1,10 +1,13 @@
 #include "design/sizing/DistributorEndLosses.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "correlations/headers/HeaderHydraulics.hpp"
 #include "geometry/ComputeDistributorGeometry.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/Capacities.hpp"
+#include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/HeaderNozzleLossTable.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
@@ -17,6 +20,9 @@ namespace {
 
 constexpr Int kDistributorPositions = 4;
 constexpr Int kHot = 1;
+// The main-fin flow positions at the inlet and the outlet end of the core.
+constexpr Int kInletMainFinPosition = 3;
+constexpr Int kOutletMainFinPosition = 4;
 // The table's ends.
 constexpr Int kTableInlet = 1;
 constexpr Int kTableOutlet = 2;
@@ -66,7 +72,90 @@ void EvaluateEnd(HeaderLossEvaluator evaluate, Int s, const EndColumns& col, Int
         endLosses(s, col.endLoss) + (calculationStreamData.GravityHeadFlag(s) == 1 ? gravity : 0.0);
 }
 
+//! The pressure change across the redistribution of stream s (see
+//! `ComputeRedistributorLossesWith`), with the distributor geometry set up
+//! for its redistributor and intermediate distributor.
+Real RedistributionChange(RedistributorLossEvaluator evaluate, Int s, Int hotCold, Real flow, Real pressure) {
+    const CompositeCurves& cc = compositeCurves;
+    DistributorGeometry& g = distributorGeometry;
+    const Int point = designStreamArrays.RedistributionPoint(s);
+    const Real temperature = hotCold == kHot ? cc.HotCompositeTemperature(point) : cc.ColdCompositeTemperature(point);
+    const Real quality = cc.StreamQuality(point, s);
+    // The branch's share: the partner's layers over all the layers the
+    // stream flows in on the shared side of its point.
+    const Real own = exchangerBlockData.LayersPerStream(s);
+    const Real extra = IsValueGiven(g.ExtraLayers(s)) ? g.ExtraLayers(s) : 0.0;
+    const Real shared = std::fabs(extra);
+    const Real branch = own + shared > 0.0 ? shared / (own + shared) : 0.0;
+
+    // The redistributor passes the flow that stays in the stream's own
+    // layers, its header branch the rest.
+    LossItemTable block{FillWith, 0.0};
+    Real total = 0.0;
+    Real friction = 0.0;
+    evaluate(kHeaderLossSummaries, s, s, kDistributorRedistributor, (1.0 - branch) * flow, branch * flow, pressure,
+             temperature, quality, total, friction, block);
+    const Real through = block(kDistributorRedistributor, kLossMeanFriction);
+    // The intermediate distributor passes the branch's flow; the main fin
+    // beside it is the partner's layers only, where the stream's main-fin
+    // area on the shared side of the point spans its own layers too.
+    const Int sharedSide = extra < 0.0 ? kInletMainFinPosition : kOutletMainFinPosition;
+    g.FlowPositionArea(s, sharedSide) *= branch;
+    evaluate(kHeaderLossSummaries, s, s, kDistributorIntermediate, branch * flow, 0.0, pressure, temperature, quality,
+             total, friction, block);
+    const Real intermediate =
+        block(kDistributorIntermediate, kLossMeanFriction) + block(kDistributorIntermediate, kLossAcceleration);
+    return (1.0 - 0.5 * branch) * through + branch * intermediate;
+}
+
 }  // namespace
+
+void ComputeRedistributorLosses(PrintControl& pc, RunStatus& status, Int streamCount,
+                                const DesignStreamInts& hotCold, const DesignStreamReals& massFlow,
+                                const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
+                                const DesignStreamReals& allowedDrop, DesignStreamReals& redistributorLoss) {
+    ComputeRedistributorLossesWith(ComputeHeaderPressureLoss, pc, status, streamCount, hotCold, massFlow,
+                                   inletPressure, endLosses, allowedDrop, redistributorLoss);
+}
+
+void ComputeRedistributorLossesWith(RedistributorLossEvaluator evaluate, PrintControl& pc, RunStatus& status,
+                                    Int streamCount, const DesignStreamInts& hotCold,
+                                    const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
+                                    const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
+                                    DesignStreamReals& redistributorLoss) {
+    const DesignStreamArrays& ds = designStreamArrays;
+    const CompositeCurves& cc = compositeCurves;
+    DistributorGeometry& g = distributorGeometry;
+    const Int count = std::clamp<Int>(streamCount, 0, kStreamCapacity);
+    for (Int s = 1; s <= kStreamCapacity; ++s) redistributorLoss(s) = 0.0;
+    for (Int s = 1; s <= count; ++s) {
+        const Real length = g.DimensionA(s, kDistributorRedistributor);
+        const Int point = ds.RedistributionPoint(s);
+        if (ds.RedistributionCode(s) <= 0 || !IsValueGiven(length) || !(length > 0.0)) continue;
+        if (point < cc.StreamFirstPoint(s) || point > cc.StreamLastPoint(s) || cc.StreamFirstPoint(s) < 1) continue;
+        // The sizing's own geometry has no redistribution ends: they are set
+        // up as the returned design gives them to a rating (the redistributor
+        // of the diagonal form, the intermediate distributor of the side-length
+        // form, every pad on the stream's distributor fin), evaluated, and
+        // taken away again.
+        const DistributorGeometry kept = g;
+        const Int padFin = g.InletPadFin1(s);
+        g.DistributorType(s, kDistributorRedistributor) = kRedistributorEndType;
+        g.DistributorType(s, kDistributorIntermediate) = kIntermediateRecordType;
+        g.RedistributorFin1(s) = padFin;
+        g.RedistributorFin2(s) = padFin;
+        g.RedistributorFin3(s) = padFin;
+        g.IntermediateFin1(s) = padFin;
+        g.IntermediateFin2(s) = padFin;
+        const Int mainFin = exchangerBlockData.MainFinSlots(s, 1);
+        if (g.InletMainFin(s) == 0) g.InletMainFin(s) = mainFin;
+        if (g.OutletMainFin(s) == 0) g.OutletMainFin(s) = mainFin;
+        ComputeAllDistributorGeometryWith(pc, 0, g.ExtraLayers, status);
+        const Real pressure = DesignLocalPressure(s, point, 0, inletPressure, endLosses, allowedDrop);
+        redistributorLoss(s) = RedistributionChange(evaluate, s, hotCold(s), massFlow(s), pressure);
+        g = kept;
+    }
+}
 
 void ComputeDistributorEndLengths(PrintControl& pc, Int messageFlag, RunStatus& status) {
     DistributorGeometry& g = distributorGeometry;

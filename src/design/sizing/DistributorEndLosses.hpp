@@ -3,7 +3,8 @@
 // diagonals, angles, part widths and region flow areas of every stream's
 // distributors from their types and dimensions, and per stream the header,
 // distributor and nozzle losses at its inlet and outlet end, kept item by item
-// in the design's loss item table and handed to the sizing pass.
+// in the design's loss item table and handed to the sizing pass; and the loss
+// across a redistributed stream's redistribution.
 
 #include "design/DesignArrays.hpp"
 #include "design/sizing/SizeAlongExchanger.hpp"
@@ -52,5 +53,35 @@ void ComputeHeaderNozzleLossesWith(HeaderLossEvaluator evaluate, Int streamCount
                                    const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
                                    const DesignStreamReals& allowedDrop, StreamEndLossTable& endLosses,
                                    StreamGravityLossTable& gravityLosses);
+
+//! The loss items of one distributor location, as `ComputeHeaderPressureLoss`
+//! gives them.
+using RedistributorLossEvaluator = void (*)(Int mode, Int stream, Int propertyStream, Int location, Real flow,
+                                            Real branchFlow, Real pressure, Real temperature, Real quality,
+                                            Real& totalChange, Real& frictionChange, LossItemTable& table);
+
+//! Per stream the pressure change [Pa] (negative a loss) across its
+//! redistribution into `redistributorLoss`: for a redistributed stream whose
+//! redistributor has a length, the loss items of its redistributor and of its
+//! intermediate distributor from `evaluate` (the two as the returned design
+//! gives them to a rating), at the stream's state at its redistribution point
+//! on the latest pressure profile; 0 for every other stream. The flow that
+//! stays in the stream's own layers takes the redistributor's friction over
+//! the half of it before the branch joins (or leaves), the whole flow over
+//! the other half; the branch's share of the flow (the partner's layers over
+//! all the layers it flows in) takes the intermediate distributor's friction
+//! and the acceleration out of (or into) the main fin there, as the rating's
+//! pressure profile has them. The distributor geometry is left as it was.
+void ComputeRedistributorLossesWith(RedistributorLossEvaluator evaluate, PrintControl& pc, RunStatus& status,
+                                    Int streamCount, const DesignStreamInts& hotCold,
+                                    const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
+                                    const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
+                                    DesignStreamReals& redistributorLoss);
+
+//! The same with `ComputeHeaderPressureLoss`.
+void ComputeRedistributorLosses(PrintControl& pc, RunStatus& status, Int streamCount,
+                                const DesignStreamInts& hotCold, const DesignStreamReals& massFlow,
+                                const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
+                                const DesignStreamReals& allowedDrop, DesignStreamReals& redistributorLoss);
 
 }  // namespace pf

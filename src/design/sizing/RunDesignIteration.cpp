@@ -211,6 +211,8 @@ void EndLosses(DesignIterationCall& c) {
     ComputeHeaderNozzleLosses(StreamCount(), exchangerBlockData.FlowDirectionSign, designControl.HotColdFlag,
                               c.massFlow, c.inletPressure, c.allowedPressureDrop, st.StreamEndLosses,
                               st.StreamGravityLosses);
+    ComputeRedistributorLosses(c.pc, c.status, StreamCount(), designControl.HotColdFlag, c.massFlow, c.inletPressure,
+                               st.StreamEndLosses, c.allowedPressureDrop, sizingPassWork.RedistributorLoss);
 }
 
 DesignFactors Factors() {

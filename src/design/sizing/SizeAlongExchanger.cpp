@@ -171,22 +171,25 @@ Real IntervalLayers(Int k, Int s) {
     return layers;
 }
 
-//! The length of the redistributors that join the core at composite point k.
-//! A redistributor transfers no heat: its length is added to the core beside
-//! its stream's redistribution point (ending there for a stream redistributed
-//! before the point, starting there for one redistributed after it), where
-//! the hand-over places it.
-Real RedistributorLengthAt(Int k) {
+//! The composite point at which the redistributor of stream s joins the core,
+//! 0 for a stream without one. A redistributor transfers no heat: its length
+//! is added to the core beside its stream's redistribution point (ending there
+//! for a stream redistributed before the point, starting there for one
+//! redistributed after it), where the hand-over places it; it lies in the
+//! interval that ends at the point returned.
+Int RedistributorPointOf(Int s) {
     const DesignStreamArrays& ds = designStreamArrays;
-    const DistributorGeometry& dg = distributorGeometry;
+    const Int code = ds.RedistributionCode(s);
+    const Real own = distributorGeometry.DimensionA(s, kDistributorRedistributor);
+    if (code <= 0 || !IsValueGiven(own) || !(own > 0.0)) return 0;
+    return code == kRedistributedBefore ? ds.RedistributionPoint(s) : ds.RedistributionPoint(s) + 1;
+}
+
+//! The length of the redistributors that join the core at composite point k.
+Real RedistributorLengthAt(Int k) {
     Real length = 0.0;
-    for (Int s = 1; s <= kStreamCapacity; ++s) {
-        const Int code = ds.RedistributionCode(s);
-        const Real own = dg.DimensionA(s, kDistributorRedistributor);
-        if (code <= 0 || !IsValueGiven(own) || !(own > 0.0)) continue;
-        const Int at = code == kRedistributedBefore ? ds.RedistributionPoint(s) : ds.RedistributionPoint(s) + 1;
-        if (at == k) length += own;
-    }
+    for (Int s = 1; s <= kStreamCapacity; ++s)
+        if (RedistributorPointOf(s) == k) length += distributorGeometry.DimensionA(s, kDistributorRedistributor);
     return length;
 }
 
@@ -692,9 +695,14 @@ void AddEndAndHardwayFriction(Int s, Int N, DesignStreamReals& corePressureDrop)
     const Int startPoint = fromA ? fs : ls;
     const Int endPoint = fromA ? ls : fs;
     const Int dir = fromA ? 1 : -1;
+    // The stream takes the loss across its redistribution on crossing the
+    // interval that holds its redistributor.
+    const Int inserted = RedistributorPointOf(s);
+    const Int beyondRedistributor = inserted == 0 ? 0 : fromA ? inserted : inserted - 1;
     Real previousRaw = 0.0;
     for (Int k = startPoint;; k += dir) {
         const Real raw = PP(k, s);
+        if (k == beyondRedistributor && k != startPoint) acc += w.RedistributorLoss(s);
         if (hardway && k != startPoint) {
             d = std::fabs(Z(k) - Z(k - dir));
             segmentTerm = d * w.HardwayGradient(s);

@@ -3,7 +3,8 @@
 // each stream's latest interval, its sums per design section, and the interval
 // profile of the longitudinal wall conduction. Reset with the design stores at
 // each run start; within a run only the pressure slopes carry over from one
-// pass to the next, everything else is rewritten by every pass.
+// pass to the next, the redistributor losses are written before each pass by
+// the end losses, everything else is rewritten by every pass.
 
 #include "stores/Capacities.hpp"
 #include "support/FixedArray.hpp"
@@ -32,6 +33,10 @@ struct SizingPassWork {
     //! Pressure slope along the length [Pa/m] of the stream's latest profile
     //! step of at least `kPressureStepFloor`; kept from pass to pass.
     PerStream PressureSlope{};
+    //! Pressure change [Pa] (negative a loss) the stream takes across its
+    //! redistribution: written by the end losses before each pass, 0 for a
+    //! stream without a redistributor.
+    PerStream RedistributorLoss{};
 
     // Per design section.
     PerSection SectionLengthFactor{};

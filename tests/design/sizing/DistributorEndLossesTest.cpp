@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "correlations/headers/HeaderHydraulics.hpp"
 #include "design/sizing/DistributorEndLosses.hpp"
 #include "stores/Codes.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/HeaderNozzleLossTable.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
@@ -299,6 +302,145 @@ TEST_F(HeaderNozzleLossesTest, StreamWithoutDirectionIsLeftAlone) {
     EXPECT_TRUE(scripted.locations.empty());
     EXPECT_DOUBLE_EQ(endLosses(1, kEndLossInlet), 555.0);
     EXPECT_DOUBLE_EQ(gravity(1, kEndLossInlet), 0.0);
+}
+
+// The loss across a redistribution: stream 1 (10 own layers) shares its
+// partner's 30 layers before its point 5, so the branch carries 3/4 of its
+// 2 kg/s. The scripted redistributor has 100 Pa of friction and 20 Pa of
+// acceleration, the intermediate distributor 200 Pa and 10 Pa: the own
+// layers' quarter takes the redistributor's friction over its first half, the
+// whole flow over its second, the branch's three quarters the intermediate
+// distributor's friction and acceleration:
+// (1 - 3/8) (-100) + 3/4 (-210) = -220 Pa.
+struct RedistributorCall {
+    Int location;
+    Real flow, branchFlow, pressure, temperature, quality;
+    Int type;
+    Real inletMainArea;
+    Int padFin;
+};
+std::vector<RedistributorCall> redistributorCalls;
+
+void ScriptedRedistributorLoss(Int mode, Int stream, Int propertyStream, Int location, Real flow, Real branchFlow,
+                               Real pressure, Real temperature, Real quality, Real& total, Real& friction,
+                               LossItemTable& table) {
+    EXPECT_EQ(mode, kHeaderLossSummaries);
+    EXPECT_EQ(propertyStream, stream);
+    const DistributorGeometry& g = distributorGeometry;
+    redistributorCalls.push_back({location, flow, branchFlow, pressure, temperature, quality,
+                                  g.DistributorType(stream, location), g.FlowPositionArea(stream, 3),
+                                  location == kDistributorRedistributor ? g.RedistributorFin1(stream)
+                                                                        : g.IntermediateFin2(stream)});
+    const bool redistributor = location == kDistributorRedistributor;
+    table(location, kLossMeanFriction) = redistributor ? -100.0 : -200.0;
+    table(location, kLossAcceleration) = redistributor ? -20.0 : -10.0;
+    total = friction = 0.0;  // the results are not what the loss is built from
+}
+
+class RedistributorLossesTest : public DistributorEndLengthsTest {
+protected:
+    void SetUp() override {
+        DistributorEndLengthsTest::SetUp();
+        redistributorCalls.clear();
+        ResetStore(compositeCurves);
+        ResetStore(designStreamArrays);
+        exchangerBlockData.NumberOfStreams = 2;
+        exchangerBlockData.MainFinSlots(1, 1) = 1;
+        DistributorGeometry& g = distributorGeometry;
+        g.ExtraLayers(1) = -30.0;
+        g.InletPadFin1(1) = 2;  // the distributor fin
+        g.DimensionA(1, kDistributorRedistributor) = 0.05;
+        End(kDistributorInlet, 1, 0.2, 0.1);
+        CompositeCurves& cc = compositeCurves;
+        cc.CompositePointCount = 10;
+        cc.StreamFirstPoint(1) = 1;
+        cc.StreamLastPoint(1) = 10;
+        cc.HotCompositeTemperature(5) = 350.0;
+        cc.StreamQuality(5, 1) = 0.2;
+        cc.StreamPressureProfile(5, 1) = 3000.0;
+        DesignStreamArrays& ds = designStreamArrays;
+        ds.RedistributionCode(1) = kRedistributedBefore;
+        ds.RedistributionPartner(1) = 2;
+        ds.RedistributionPoint(1) = 5;
+        hotCold(1) = 1;
+        flow(1) = 2.0;
+        inlet(1) = 1.0e6;
+        allowed(1) = 2.0e4;
+        endLosses(1, kEndLossInlet) = -1000.0;
+        loss.fill(555.0);
+    }
+    void TearDown() override {
+        DistributorEndLengthsTest::TearDown();
+        ResetStore(compositeCurves);
+        ResetStore(designStreamArrays);
+    }
+    void Run() {
+        ComputeRedistributorLossesWith(ScriptedRedistributorLoss, units_.pc, status_, 2, hotCold, flow, inlet,
+                                       endLosses, allowed, loss);
+    }
+    DesignStreamInts hotCold{};
+    DesignStreamReals flow{}, inlet{}, allowed{}, loss{};
+    StreamEndLossTable endLosses{};
+};
+
+TEST_F(RedistributorLossesTest, TheOwnLayersAndTheBranchTakeTheirSharesAtThePointsState) {
+    Run();
+    ASSERT_EQ(redistributorCalls.size(), 2u);
+    const RedistributorCall& r = redistributorCalls[0];
+    const RedistributorCall& i = redistributorCalls[1];
+    EXPECT_EQ(r.location, kDistributorRedistributor);
+    EXPECT_EQ(i.location, kDistributorIntermediate);
+    // The redistributor passes the own layers' quarter with the branch's
+    // three quarters beside it; the intermediate distributor the branch.
+    EXPECT_DOUBLE_EQ(r.flow, 0.5);
+    EXPECT_DOUBLE_EQ(r.branchFlow, 1.5);
+    EXPECT_DOUBLE_EQ(i.flow, 1.5);
+    EXPECT_DOUBLE_EQ(i.branchFlow, 0.0);
+    // At the point: 1e6 Pa less the inlet end's 1000 Pa and the 3000 Pa of
+    // the profile, 350 K, quality 0.2.
+    for (const RedistributorCall& c : redistributorCalls) {
+        EXPECT_DOUBLE_EQ(c.pressure, 996000.0);
+        EXPECT_DOUBLE_EQ(c.temperature, 350.0);
+        EXPECT_DOUBLE_EQ(c.quality, 0.2);
+        EXPECT_EQ(c.padFin, 2);
+    }
+    // As a rating gets them: a diagonal redistributor, a side-length
+    // intermediate distributor, whose neighbouring main fin is the
+    // partner's 30 of the 40 layers of the inlet side.
+    EXPECT_EQ(r.type, kRedistributorEndType);
+    EXPECT_EQ(i.type, kIntermediateRecordType);
+    ASSERT_GT(r.inletMainArea, 0.0);
+    EXPECT_NEAR(i.inletMainArea, 0.75 * r.inletMainArea, 1e-15);
+    EXPECT_DOUBLE_EQ(loss(1), -220.0);
+    EXPECT_DOUBLE_EQ(loss(2), 0.0);
+}
+
+TEST_F(RedistributorLossesTest, TheGeometryIsLeftAsItWas) {
+    ComputeDistributorEndLengths(units_.pc, 0, status_);
+    const DistributorGeometry before = distributorGeometry;
+    Run();
+    const DistributorGeometry& after = distributorGeometry;
+    for (const Int e : {kDistributorRedistributor, kDistributorIntermediate})
+        EXPECT_EQ(after.DistributorType(1, e), before.DistributorType(1, e));
+    EXPECT_EQ(after.RedistributorFin1(1), before.RedistributorFin1(1));
+    for (Int n = 1; n <= 11; ++n) EXPECT_EQ(after.FlowPositionArea(1, n), before.FlowPositionArea(1, n)) << n;
+}
+
+// No loss, and no evaluation, without a redistribution to build: none, one
+// suspended, or one whose redistributor has no length yet.
+TEST_F(RedistributorLossesTest, NoRedistributorNoLoss) {
+    const std::vector<std::pair<const char*, void (*)()>> cases = {
+        {"none", [] { designStreamArrays.RedistributionCode(1) = 0; }},
+        {"suspended", [] { designStreamArrays.RedistributionCode(1) = -kRedistributedBefore; }},
+        {"no length", [] { distributorGeometry.DimensionA(1, kDistributorRedistributor) = NotGivenReal; }},
+    };
+    for (const auto& [label, change] : cases) {
+        SetUp();
+        change();
+        Run();
+        EXPECT_TRUE(redistributorCalls.empty()) << label;
+        EXPECT_EQ(loss(1), 0.0) << label;
+    }
 }
 
 }  // namespace

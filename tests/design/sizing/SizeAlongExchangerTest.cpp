@@ -522,6 +522,69 @@ TEST(SizeAlongExchanger, ARedistributorsLengthJoinsTheCoreWithoutHeat) {
     }
 }
 
+// The loss across a redistribution: the profile of the redistributed stream
+// steps down by it across the interval that holds its redistributor (ending at
+// the point its length joins), and its core drop takes it; the pass changes
+// nothing else. Stream 3 shares stream 4's layers before point 13 (or after
+// it), flowing from end A or from end B with its partner.
+TEST(SizeAlongExchanger, ARedistributorsLossStepsTheProfileBeyondIt) {
+    constexpr Real kOwnLength = 0.05;  // [m]
+    constexpr Real kLoss = -500.0;     // [Pa]
+    constexpr Int kPartnerEnd = 13;
+    constexpr Int r = 3;
+    for (const Int code : {kRedistributedBefore, kRedistributedAfter})
+        for (const Int direction : {1, -1}) {
+            const std::string label = std::to_string(code) + (direction == 1 ? " from A" : " from B");
+            const auto prepare = [&](Int point, Real loss) {
+                std::vector<Stream> streams = HotAndCold();
+                streams.push_back(Stream{.direction = direction, .hot = 1});
+                if (code == kRedistributedBefore)
+                    streams.push_back(Stream{.first = kPartnerEnd, .direction = direction, .hot = 1});
+                else
+                    streams.push_back(Stream{.last = kPartnerEnd, .direction = direction, .hot = 1});
+                PassArguments a = PreparePass(Curves{}, streams);
+                DesignStreamArrays& ds = designStreamArrays;
+                ds.RedistributionCode(r) = code;
+                ds.RedistributionPartner(r) = r + 1;
+                ds.RedistributionPoint(r) = point;
+                for (const Int e : {kDistributorInlet, kDistributorOutlet}) {
+                    distributorGeometry.DimensionA(r + 1, e) = 0.0;
+                    distributorGeometry.DimensionA(r, e) = kOwnLength;
+                }
+                sizingPassWork.RedistributorLoss(r) = loss;
+                return a;
+            };
+            // The point the pass settles on, from a first pass; then a pass
+            // with the redistributor in place, with and without its loss.
+            prepare(kPartnerEnd, 0.0).Run();
+            const Int point = designStreamArrays.RedistributionPoint(r);
+            PassArguments without = prepare(point, 0.0);
+            without.Run();
+            without.Run();
+            ASSERT_EQ(designStreamArrays.RedistributionPoint(r), point) << label;
+            ASSERT_EQ(distributorGeometry.DimensionA(r, kDistributorRedistributor), kOwnLength) << label;
+            const auto profile = compositeCurves.StreamPressureProfile;
+            const Real outletDrop = compositeCurves.StreamOutletPressureDrop(r);
+            PassArguments with = prepare(point, kLoss);
+            with.Run();
+            with.Run();
+
+            // The redistributor lies between `joins` - 1 and `joins`; the
+            // points the stream reaches after crossing it take the loss.
+            const Int joins = code == kRedistributedBefore ? point : point + 1;
+            for (Int k = compositeCurves.StreamFirstPoint(r); k <= compositeCurves.StreamLastPoint(r); ++k) {
+                const bool beyond = direction == 1 ? k >= joins : k < joins;
+                EXPECT_NEAR(compositeCurves.StreamPressureProfile(k, r), profile(k, r) - (beyond ? kLoss : 0.0), 1e-9)
+                    << label << " point " << k;
+                for (const Int other : {Int{1}, Int{2}, r + 1})
+                    EXPECT_EQ(compositeCurves.StreamPressureProfile(k, other), profile(k, other)) << label;
+            }
+            EXPECT_NEAR(compositeCurves.StreamOutletPressureDrop(r), outletDrop - kLoss, 1e-9) << label;
+            EXPECT_NEAR(with.coreDrop(r), without.coreDrop(r) + kLoss, 1e-9) << label;
+            for (const Int other : {Int{1}, Int{2}, r + 1}) EXPECT_EQ(with.coreDrop(other), without.coreDrop(other));
+        }
+}
+
 // Local pressures: on a new case from the allowed drop, later from the profile.
 struct PressureCase {
     const char* label;
