@@ -10,7 +10,6 @@
 #include "properties/input/PropertyChangeData.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "stores/ResetStore.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/run/AstreamWords.hpp"
@@ -148,13 +147,9 @@ void ClearStreamDataSet(PropertyInputStore& p, Int s) {
 }
 
 void ClearPropertyInput(Int lineNumber, RunStatus& runStatus) {
-    PropertyInputStore& p = propertyInputStore();
-    // The copied component headers, the line counters and the host's composition
-    // block have readers of their own that set them.
-    ResetStoreExcept(p, &PropertyInputStore::ComponentDataSetHeaders, &PropertyInputStore::ComponentDataSetHeaderCount,
-                     &PropertyInputStore::PropertyLineCounters, &PropertyInputStore::StreamCompositionExchange);
+    ResetPropertyInputExceptReaderWords();
     runStatus.fill(0);
-    p.PropertyFieldMode = lineNumber == 0 ? kFixedFieldMode : kFreeFieldMode;
+    propertyInputStore().PropertyFieldMode = lineNumber == 0 ? kFixedFieldMode : kFreeFieldMode;
 }
 
 //! The unit-system letter of a set header (column 10): B or 2 British, M or 3

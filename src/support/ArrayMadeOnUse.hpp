@@ -107,6 +107,13 @@ public:
     const T& Fresh() const { return fresh_; }
     static constexpr Int size() { return Size; }
 
+    //! Equal when every element reads the same, made or not.
+    friend bool operator==(const ArrayMadeOnUse& a, const ArrayMadeOnUse& b) {
+        for (std::size_t k = 0; k < static_cast<std::size_t>(Size); ++k)
+            if (!(a.ReadAt(k) == b.ReadAt(k))) return false;
+        return true;
+    }
+
 private:
     template <typename... I>
     static constexpr std::size_t Offset(const std::source_location& where, I... index) {
@@ -123,6 +130,9 @@ private:
         return data_[offset];
     }
     const T& Read(std::size_t offset, Int slice) const { return slice > made_ ? fresh_ : data_[offset]; }
+    const T& ReadAt(std::size_t offset) const {
+        return offset < static_cast<std::size_t>(made_ * SliceSize) ? data_[offset] : fresh_;
+    }
 
     Int made_ = 0;
     T fresh_;

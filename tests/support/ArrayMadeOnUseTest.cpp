@@ -68,6 +68,24 @@ TEST(ArrayMadeOnUse, AResetUnmakesEverySlice) {
     EXPECT_EQ(read(2, 1, 2), 9.0);
 }
 
+// Two tables compare as their readers see them: a slice made but holding the
+// fresh value equals one not made, over whatever stale memory lies beneath; a
+// difference in any element, made or beyond the made run, is seen.
+TEST(ArrayMadeOnUse, TablesCompareAsTheyRead) {
+    auto a = std::make_unique<OverStaleMemory>();
+    auto b = std::make_unique<OverStaleMemory>();
+    EXPECT_TRUE(a->table == b->table);
+    a->table(1, 1, 3) = NotGivenReal;  // makes slices 1 to 3 with the fresh value
+    EXPECT_TRUE(a->table == b->table);
+    EXPECT_TRUE(b->table == a->table);
+    b->table(2, 3, 4) = 1.0;
+    EXPECT_FALSE(a->table == b->table) << "the last element, beyond a's made run";
+    a->table(2, 3, 4) = 1.0;
+    EXPECT_TRUE(a->table == b->table);
+    a->table(1, 2, 2) = 3.0;
+    EXPECT_FALSE(b->table == a->table) << "an element inside both made runs";
+}
+
 // Tables of one and two indices make element by element and column by column.
 TEST(ArrayMadeOnUse, OneAndTwoIndices) {
     ArrayMadeOnUse<Real, 5> line{FillWith, NotGivenReal};

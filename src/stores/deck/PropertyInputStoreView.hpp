@@ -43,6 +43,10 @@ struct PropertyInputStore {
     static constexpr Int Phases = 3;
     static constexpr Int ExchangeStreams = kStreamCapacity;
 
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    PropertyInputStore() {}
+
     // -- headers, names and units ------------------------------------------
     //! Row 1 (the first line 402) of each component data set, copied on request.
     RealArray2<ItemsPerRow, ComponentSetCapacity> ComponentDataSetHeaders{FillWith, NotGivenReal};
@@ -105,6 +109,8 @@ struct PropertyInputStore {
 
     //! The host's composition exchange block, reset by the property package.
     struct CompositionExchange {
+        //! User-provided, as the store's.
+        CompositionExchange() {}
         Array1<RealArray3<51, 10, ExchangeStreams>, 4> tables{
             FillWith, RealArray3<51, 10, ExchangeStreams>{FillWith, NotGivenReal}};
         IntArray2<3, ExchangeStreams> codes{};

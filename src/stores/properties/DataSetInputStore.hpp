@@ -40,6 +40,10 @@ struct DataSetInputStore {
     static constexpr Int KeyPoints = 6;        //!< 1 the bubble point, the last in use the dew point
     static constexpr Int KeyPointColumns = 3;  //!< temperature, specific enthalpy, quality
 
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    DataSetInputStore() {}
+
     // -- per stream data set -------------------------------------------------
     //! The set's own number when it holds data, else 0.
     IntArray1<DataSetCapacity> DataSetInUse{};

@@ -14,7 +14,10 @@ namespace {
 TEST(PropertyInputStoreResets, EveryStoreIsFreshAfterItsReset) {
     {
         SCOPED_TRACE("property input tables");
-        EXPECT_TRUE(fixtures::ResetGivesFreshStore(propertyInputTables(), ResetPropertyInputTables));
+        // A table made on use keeps its stale memory, unmade.
+        fixtures::DirtyEveryByte(propertyInputTables());
+        ResetPropertyInputTables();
+        EXPECT_TRUE(fixtures::IsFreshOverDirtyBytes(propertyInputTables()));
     }
     {
         SCOPED_TRACE("data set input store");
@@ -46,7 +49,10 @@ TEST(PropertyInputStoreResets, ResetValuesAreNotGivenRealsAndZeroIntegers) {
     for (Int k = 1; k <= t.DataBlockPoints.size(); ++k) ASSERT_EQ(t.DataBlockPoints.flat(k), NotGivenReal);
     for (Int k = 1; k <= t.ComponentConstantTable.size(); ++k)
         ASSERT_EQ(t.ComponentConstantTable.flat(k), NotGivenReal);
-    for (Int k = 1; k <= t.DataBlockCompositions.size(); ++k) ASSERT_EQ(t.DataBlockCompositions.flat(k), NotGivenReal);
+    EXPECT_EQ(t.DataBlockCompositions.MadeSlices(), 0);
+    EXPECT_EQ(t.DataBlockCompositions(PropertyInputTables::PointCount, PropertyInputTables::CompositionColumns,
+                                      PropertyInputTables::DataBlockCapacity),
+              NotGivenReal);
     for (Int k = 1; k <= t.StreamBlockRange.size(); ++k) ASSERT_EQ(t.StreamBlockRange.flat(k), 0);
     for (Int p = 1; p <= PropertyInputTables::DataBlockCapacity; ++p) ASSERT_EQ(t.DataBlockUnitCode(p), 0);
     EXPECT_EQ(t.PropertyInputTableCounts(kTableBlockCount), 0);
