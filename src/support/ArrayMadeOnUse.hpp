@@ -103,8 +103,7 @@ public:
         return Write(Offset(where, i, j, k, l), l);
     }
     const T& operator()(Int i, Int j, Int k, Int l,
-                        const std::source_location& where = std::source_location::current()) const
-        requires(Rank == 4) {
+                        const std::source_location& where = std::source_location::current()) const requires(Rank == 4) {
         return Read(Offset(where, i, j, k, l), l);
     }
 

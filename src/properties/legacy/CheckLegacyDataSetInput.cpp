@@ -510,10 +510,10 @@ void CheckPhaseComponents(Work& w, Pass& p, SetChecker& check, std::vector<Point
             Real& xV = cv.VapourComposition(i, c);
             xL = NotGivenReal;
             xV = NotGivenReal;
-            check(1, kNone, 350 + c, i, table(kLiquidPhase, c, i, k), xL, "Liq.Phase Component Fraction", 0, 1e-5, 0.99999,
-                  1);
-            check(1, kNone, 370 + c, i, table(kVapourPhase, c, i, k), xV, "Vap.Phase Component Fraction", 0, 1e-5, 0.99999,
-                  1);
+            check(1, kNone, 350 + c, i, table(kLiquidPhase, c, i, k), xL, "Liq.Phase Component Fraction", 0, 1e-5,
+                  0.99999, 1);
+            check(1, kNone, 370 + c, i, table(kVapourPhase, c, i, k), xV, "Vap.Phase Component Fraction", 0, 1e-5,
+                  0.99999, 1);
             PointSums& s = sums[static_cast<std::size_t>(i - 1)];
             for (Int phase = 0; phase < 2; ++phase) {
                 const Real x = phase == 0 ? xL : xV;

@@ -11,14 +11,14 @@
 namespace pf {
 
 struct DesignStepArrays {
-    //! User-provided, so that a reset gives the members their initialisers
-    //! without first zeroing the whole store.
-    constexpr DesignStepArrays() {}
-
     //! Steps kept for all cases together.
     static constexpr Int StepCapacity = 2000;
     using PerStep = RealArray1<StepCapacity>;
     using PerStreamCase = RealArray2<kStreamCapacity, kDesignCaseCapacity>;
+
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    constexpr DesignStepArrays() {}
 
     //! Conductance per unit length of one layer [W/(K m)].
     PerStep StepConductance{FillWith, NotGivenReal};

@@ -34,7 +34,6 @@ struct StreamPathResults {
     //! without first zeroing the whole store.
     constexpr StreamPathResults() {}
 
-
     //! Per-stream values and flags of the local evaluation at a point; filled
     //! by no routine of this build.
     RealArray1<41> PointEvaluationValues{FillWith, NotGivenReal};

@@ -45,7 +45,6 @@ struct ArrayModel {
     //! without first zeroing the whole store.
     constexpr ArrayModel() {}
 
-
     // Labelled arrays.
     RealArray1<50> Aoption{FillWith, NotGivenReal};                         //!< run options (reals)
     RealArray1<50> AgeomPF{FillWith, NotGivenReal};                         //!< exchanger-block geometry

@@ -28,7 +28,8 @@ TEST(PropertyInputStoreResets, EveryStoreIsFreshAfterItsReset) {
         fixtures::DirtyEveryByte(dataSetInputStore());
         ResetDataSetInputStore();
         EXPECT_TRUE(fixtures::IsFreshOverDirtyBytes(dataSetInputStore()));
-        EXPECT_TRUE(dataSetInputStore() == *std::make_unique<DataSetInputStore>()) << "a member without its initialiser";
+        EXPECT_TRUE(dataSetInputStore() == *std::make_unique<DataSetInputStore>())
+            << "a member without its initialiser";
     }
     {
         SCOPED_TRACE("component exchange vectors");
