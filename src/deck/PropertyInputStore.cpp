@@ -10,7 +10,6 @@
 #include "properties/input/PropertyChangeData.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "stores/ResetStore.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/run/AstreamWords.hpp"
@@ -141,20 +140,14 @@ void ClearStreamDataSet(PropertyInputStore& p, Int s) {
     for (Int c = 1; c <= PropertyInputStore::ColumnCount; ++c)
         for (Int point = 1; point <= PropertyInputStore::PointCount; ++point)
             p.StreamDataSetColumns(point, c, s) = NotGivenReal;
-    for (Int row = 1; row <= PropertyInputStore::Line350RowSlots; ++row)
-        for (Int i = 1; i <= PropertyInputStore::Line350RowLength; ++i) p.Line350Rows(i, row, s) = NotGivenReal;
-    p.StreamDataSetCompositions(s) = RealArray3<PropertyInputStore::Phases, PropertyInputStore::CompositionComponents,
-                                                PropertyInputStore::PointCount>{FillWith, NotGivenReal};
+    p.Line350Rows.FreshenSlice(s);
+    p.StreamDataSetCompositions.FreshenSlice(s);
 }
 
 void ClearPropertyInput(Int lineNumber, RunStatus& runStatus) {
-    PropertyInputStore& p = propertyInputStore();
-    // The copied component headers, the line counters and the host's composition
-    // block have readers of their own that set them.
-    ResetStoreExcept(p, &PropertyInputStore::ComponentDataSetHeaders, &PropertyInputStore::ComponentDataSetHeaderCount,
-                     &PropertyInputStore::PropertyLineCounters, &PropertyInputStore::StreamCompositionExchange);
+    ResetPropertyInputExceptReaderWords();
     runStatus.fill(0);
-    p.PropertyFieldMode = lineNumber == 0 ? kFixedFieldMode : kFreeFieldMode;
+    propertyInputStore().PropertyFieldMode = lineNumber == 0 ? kFixedFieldMode : kFreeFieldMode;
 }
 
 //! The unit-system letter of a set header (column 10): B or 2 British, M or 3
@@ -489,7 +482,7 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
     } else if (lineNumber >= 351 && lineNumber <= 390) {
         const Int component = lineNumber <= 370 ? lineNumber - 350 : lineNumber - 370;
         const Int phase = lineNumber <= 370 ? 1 : 2;
-        for (Int j = 1; j <= 6; ++j) add(p.StreamDataSetCompositions(s)(phase, component, points + j));
+        for (Int j = 1; j <= 6; ++j) add(p.StreamDataSetCompositions(phase, component, points + j, s));
     } else if (lineNumber != 350) {
         if (!columnOnly && row > 0)
             for (Int j = 1; j <= v.count; ++j) add(p.StreamDataSetRows((j - 1) % 6 + 1, row + (j - 1) / 6, s));

@@ -17,7 +17,6 @@
 #include "services/items/GetPropertyItemLabel.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/Capacities.hpp"
-#include "stores/ResetStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyPackageModes.hpp"
@@ -328,7 +327,7 @@ void ReportComponents(PropertyPrintContext& context, const IntArray1<kComponents
 
 }  // namespace
 
-void ResetPropertyWorkArrays() { ResetStore(propertyWorkArrays()); }
+void ResetPropertyWorkArrays() { ClearPropertyWorkArrays(); }
 
 void CopyPropertyReport(Int unit) {
     if (unit <= 0) return;

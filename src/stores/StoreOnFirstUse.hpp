@@ -32,6 +32,16 @@ public:
             ResetStore(*store_);
     }
 
+    //! Brings the store back to its fresh values except the named members,
+    //! which keep theirs (ResetStoreExcept); a store not built yet is built.
+    template <typename... Member>
+    void ResetExcept(Member Store::*... kept) {
+        if (store_ == nullptr)
+            Get();
+        else
+            ResetStoreExcept(*store_, kept...);
+    }
+
     //! Brings one member of the store back to its fresh values, as `Reset`.
     template <typename Part>
     void ResetPart(Part Store::*part) {

@@ -47,11 +47,18 @@ struct TableExtents<N1, N2, N3> {
     static constexpr Int Extent2 = N2;
     static constexpr Int Extent3 = N3;
 };
+template <Int N1, Int N2, Int N3, Int N4>
+struct TableExtents<N1, N2, N3, N4> {
+    static constexpr Int Extent1 = N1;
+    static constexpr Int Extent2 = N2;
+    static constexpr Int Extent3 = N3;
+    static constexpr Int Extent4 = N4;
+};
 }  // namespace detail
 
 template <typename T, Int... N>
 class ArrayMadeOnUse : public detail::TableExtents<N...> {
-    static_assert(sizeof...(N) >= 1 && sizeof...(N) <= 3 && ((N > 0) && ...));
+    static_assert(sizeof...(N) >= 1 && sizeof...(N) <= 4 && ((N > 0) && ...));
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>,
                   "the table's memory holds plain values before its slices are made");
     static constexpr std::array<Int, sizeof...(N)> kExtents{N...};
@@ -91,12 +98,28 @@ public:
         requires(Rank == 3) {
         return Read(Offset(where, i, j, k), k);
     }
+    T& operator()(Int i, Int j, Int k, Int l,
+                  const std::source_location& where = std::source_location::current()) requires(Rank == 4) {
+        return Write(Offset(where, i, j, k, l), l);
+    }
+    const T& operator()(Int i, Int j, Int k, Int l,
+                        const std::source_location& where = std::source_location::current()) const requires(Rank == 4) {
+        return Read(Offset(where, i, j, k, l), l);
+    }
 
     //! Makes slices 1 to `slice` (those not made yet get the fresh value).
     void MakeThrough(Int slice, const std::source_location& where = std::source_location::current()) {
         if (slice < 0 || slice > Slices) ThrowIndexError(slice, Slices, where);
         for (Int k = made_ * SliceSize; k < slice * SliceSize; ++k) data_[k] = fresh_;
         made_ = std::max(made_, slice);
+    }
+
+    //! Gives slice `slice` its fresh value again where it is made; a slice not
+    //! made yet reads fresh already and stays unmade.
+    void FreshenSlice(Int slice, const std::source_location& where = std::source_location::current()) {
+        if (slice < 1 || slice > Slices) ThrowIndexError(slice, Slices, where);
+        if (slice > made_) return;
+        std::fill_n(data_ + (slice - 1) * SliceSize, SliceSize, fresh_);
     }
 
     //! The storage positions made so far (the first `MadeSlices()` slices).
@@ -106,6 +129,13 @@ public:
     //! The value of every element not written since the table was built.
     const T& Fresh() const { return fresh_; }
     static constexpr Int size() { return Size; }
+
+    //! Equal when every element reads the same, made or not.
+    friend bool operator==(const ArrayMadeOnUse& a, const ArrayMadeOnUse& b) {
+        for (std::size_t k = 0; k < static_cast<std::size_t>(Size); ++k)
+            if (!(a.ReadAt(k) == b.ReadAt(k))) return false;
+        return true;
+    }
 
 private:
     template <typename... I>
@@ -123,6 +153,9 @@ private:
         return data_[offset];
     }
     const T& Read(std::size_t offset, Int slice) const { return slice > made_ ? fresh_ : data_[offset]; }
+    const T& ReadAt(std::size_t offset) const {
+        return offset < static_cast<std::size_t>(made_ * SliceSize) ? data_[offset] : fresh_;
+    }
 
     Int made_ = 0;
     T fresh_;

@@ -67,9 +67,13 @@ struct Pair {
 TEST(RunsInOneProcessSlow, ASmallerCaseAfterALargerGivesWhatAFreshProcessGives) {
     // The network model's records are made and reset by a rating's solver:
     // the multi-layer example numbers many more of them than the two-stream
-    // one.
+    // one. The property input and data-set tables are made data set by data
+    // set: the three-stream design and the multi-stream rating fill more sets
+    // than the two-stream design.
     const Pair pairs[] = {
         {"ratings", "multi-stream-rating.dat", "two-stream-rating.deck"},
+        {"designs", "three-stream-design.keys", "two-stream-design.keys"},
+        {"a rating then a design", "multi-stream-rating.dat", "two-stream-design.keys"},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.label);

@@ -67,15 +67,17 @@ template <typename Store, typename... Member>
 //! building leaves some bytes as they were (it has a user-provided constructor,
 //! so nothing zeroes it first: the memory of its tables made on use, see
 //! ArrayMadeOnUse.hpp, and its padding keep their bytes, which no reader sees).
-//! It must equal a store built over dirty bytes, which has nothing made.
-template <typename Store>
-::testing::AssertionResult IsFreshOverDirtyBytes(const Store& store) {
+//! It must equal a store built over dirty bytes, which has nothing made, whose
+//! `kept` members are dirty.
+template <typename Store, typename... Member>
+::testing::AssertionResult IsFreshOverDirtyBytes(const Store& store, Member Store::*... kept) {
     struct Release {
         void operator()(void* p) const { ::operator delete(p, std::align_val_t(alignof(Store))); }
     };
     const std::unique_ptr<void, Release> memory(::operator new(sizeof(Store), std::align_val_t(alignof(Store))));
     std::memset(memory.get(), kDirtyByte, sizeof(Store));
     Store* fresh = std::construct_at(static_cast<Store*>(memory.get()));
+    (detail::DirtyMember(*fresh, kept), ...);
     ::testing::AssertionResult same = detail::SameBytes(store, *fresh);
     std::destroy_at(fresh);
     return same;

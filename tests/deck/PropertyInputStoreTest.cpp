@@ -61,10 +61,14 @@ protected:
 TEST_F(PropertyLineTest, ResetEmptiesTheStore) {
     using Store = PropertyInputStore;
     // The copied component headers, the line counters and the host's
-    // composition block are set by readers of their own.
-    EXPECT_TRUE(fixtures::ResetGivesFreshStore(p, ResetPropertyInputStore, &Store::ComponentDataSetHeaders,
-                                               &Store::ComponentDataSetHeaderCount, &Store::PropertyLineCounters,
-                                               &Store::StreamCompositionExchange));
+    // composition block are set by readers of their own. The tables made on
+    // use keep their stale memory, unmade.
+    fixtures::DirtyEveryByte(p);
+    ResetPropertyInputStore();
+    EXPECT_TRUE(fixtures::IsFreshOverDirtyBytes(p, &Store::ComponentDataSetHeaders, &Store::ComponentDataSetHeaderCount,
+                                                &Store::PropertyLineCounters, &Store::StreamCompositionExchange));
+    EXPECT_EQ(p.StreamDataSetCompositions.MadeSlices(), 0);
+    EXPECT_EQ(p.Line350Rows.MadeSlices(), 0);
     EXPECT_EQ(p.PropertyFieldMode, kFreeFieldMode);
     ResetStore(p);  // no dirty word is left to the tests that follow
 
@@ -231,9 +235,9 @@ TEST_F(PropertyLineTest, SpecialStreamLines) {
     File("306 4 5");
     EXPECT_EQ(p.StreamDataSetColumns(2, 6, 1), 5.0);
     File("372 1 2 3 4 5 6");
-    EXPECT_EQ(p.StreamDataSetCompositions(1)(2, 2, 6), 6.0);
+    EXPECT_EQ(p.StreamDataSetCompositions(2, 2, 6, 1), 6.0);
     File("351A 7");
-    EXPECT_EQ(p.StreamDataSetCompositions(1)(1, 1, 7), 7.0);
+    EXPECT_EQ(p.StreamDataSetCompositions(1, 1, 7, 1), 7.0);
     File("350 1 2 3 4 5 6");
     EXPECT_EQ(p.Line350Count(1), 1);
     EXPECT_EQ(p.Line350Rows(6, 1, 1), 6.0);

@@ -68,6 +68,48 @@ TEST(ArrayMadeOnUse, AResetUnmakesEverySlice) {
     EXPECT_EQ(read(2, 1, 2), 9.0);
 }
 
+// Two tables compare as their readers see them: a slice made but holding the
+// fresh value equals one not made, over whatever stale memory lies beneath; a
+// difference in any element, made or beyond the made run, is seen.
+TEST(ArrayMadeOnUse, TablesCompareAsTheyRead) {
+    auto a = std::make_unique<OverStaleMemory>();
+    auto b = std::make_unique<OverStaleMemory>();
+    EXPECT_TRUE(a->table == b->table);
+    a->table(1, 1, 3) = NotGivenReal;  // makes slices 1 to 3 with the fresh value
+    EXPECT_TRUE(a->table == b->table);
+    EXPECT_TRUE(b->table == a->table);
+    b->table(2, 3, 4) = 1.0;
+    EXPECT_FALSE(a->table == b->table) << "the last element, beyond a's made run";
+    a->table(2, 3, 4) = 1.0;
+    EXPECT_TRUE(a->table == b->table);
+    a->table(1, 2, 2) = 3.0;
+    EXPECT_FALSE(b->table == a->table) << "an element inside both made runs";
+}
+
+// Freshening a made slice gives it the fresh value and leaves its neighbours;
+// freshening a slice beyond the made run makes nothing (it reads fresh already).
+// Four indices address and make along the last one as three do.
+TEST(ArrayMadeOnUse, FresheningASliceAndFourIndices) {
+    auto built = std::make_unique<OverStaleMemory>();
+    Table& t = built->table;
+    const Table& read = t;
+    for (Int k = 1; k <= 2; ++k) t(2, 3, k) = static_cast<Real>(k);
+    t.FreshenSlice(1);
+    EXPECT_EQ(read(2, 3, 1), NotGivenReal);
+    EXPECT_EQ(read(2, 3, 2), 2.0);
+    t.FreshenSlice(4);
+    EXPECT_EQ(t.MadeSlices(), 2);
+    EXPECT_THROW(t.FreshenSlice(5), InternalError);
+
+    ArrayMadeOnUse<Real, 2, 3, 2, 3> four{FillWith, NotGivenReal};
+    four(2, 3, 2, 2) = 5.0;
+    EXPECT_EQ(four.MadeSlices(), 2);
+    EXPECT_EQ(four.Made().size(), 24u);
+    EXPECT_EQ(four.Made()[23], 5.0);
+    EXPECT_EQ(std::as_const(four)(2, 3, 2, 3), NotGivenReal);
+    EXPECT_THROW(four(1, 4, 1, 1), InternalError);
+}
+
 // Tables of one and two indices make element by element and column by column.
 TEST(ArrayMadeOnUse, OneAndTwoIndices) {
     ArrayMadeOnUse<Real, 5> line{FillWith, NotGivenReal};

@@ -225,7 +225,7 @@ void CheckComponentValue(PropertyPrintContext& context, Int s, Int f, Int c, Int
                          Int kind, Real& target, Real lp, Real le, Real ue, Real up, RunStatus& status) {
     const Int line = value <= kItemsPerLine ? 350 : 351;
     const Int item = itemInLine;
-    Real v = propertyInputStore().Line350Rows(value, c, f);
+    Real v = propertyInputStoreView().Line350Rows(value, c, f);
     if (value == kDipoleValue && IsValueGiven(v)) {
         // The dipole moment is a whole number; the integer marker of "not given" is none.
         v = std::round(v);
@@ -318,9 +318,9 @@ void CheckComponentList(PropertyPrintContext& context, Int s, Int& slots, RunSta
         }
         for (const Int v : kCountedValues)
             if (IsValueGiven(ds.ComponentDetailTable(v, c, slot))) ++ds.ComponentValueCounts(v, s);
-        const auto& amountsOfSet = propertyInputStore().StreamDataSetCompositions(f);
+        const auto& amounts = propertyInputStoreView().StreamDataSetCompositions;
         for (Int phase = 1; phase <= DataSetInputStore::Phases; ++phase)
-            if (amountsOfSet(phase, c, 1) > kPresentAmount) ds.PhaseCompositionGiven(s) = 1;
+            if (amounts(phase, c, 1, f) > kPresentAmount) ds.PhaseCompositionGiven(s) = 1;
     }
 }
 

@@ -69,7 +69,7 @@ Real SourceValue(Int line, Int set, Int p) {
     if (!IsComposition(line)) return in.StreamDataSetColumns(p, line - 300, set);
     const Int phase = line > 500 ? 3 : line > 450 ? 2 : 1;
     const Int component = line - (phase == 3 ? 500 : phase == 2 ? 450 : 400);
-    return in.StreamDataSetCompositions(set)(phase, component, p);
+    return in.StreamDataSetCompositions(phase, component, p, set);
 }
 
 bool HasRange(const DataSetInputStore& ds, Int phase, Int set) {

@@ -503,17 +503,17 @@ void CheckPhaseComponents(Work& w, Pass& p, SetChecker& check, std::vector<Point
         }
         const Real M = cv.CurveComponent(kComponentWeight, c);
         const bool weightKnown = IsValueGiven(M) && M > 0.0;
-        const auto& table = in.StreamDataSetCompositions(k);
+        const auto& table = in.StreamDataSetCompositions;
         for (Int i = 1; i <= p.nC; ++i) {
             if (!p.InWindow(cv.PointTemperature(i))) continue;
             Real& xL = cv.LiquidComposition(i, c);
             Real& xV = cv.VapourComposition(i, c);
             xL = NotGivenReal;
             xV = NotGivenReal;
-            check(1, kNone, 350 + c, i, table(kLiquidPhase, c, i), xL, "Liq.Phase Component Fraction", 0, 1e-5, 0.99999,
-                  1);
-            check(1, kNone, 370 + c, i, table(kVapourPhase, c, i), xV, "Vap.Phase Component Fraction", 0, 1e-5, 0.99999,
-                  1);
+            check(1, kNone, 350 + c, i, table(kLiquidPhase, c, i, k), xL, "Liq.Phase Component Fraction", 0, 1e-5,
+                  0.99999, 1);
+            check(1, kNone, 370 + c, i, table(kVapourPhase, c, i, k), xV, "Vap.Phase Component Fraction", 0, 1e-5,
+                  0.99999, 1);
             PointSums& s = sums[static_cast<std::size_t>(i - 1)];
             for (Int phase = 0; phase < 2; ++phase) {
                 const Real x = phase == 0 ? xL : xV;

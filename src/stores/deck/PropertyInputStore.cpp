@@ -1,18 +1,23 @@
 #include "stores/deck/PropertyInputStore.hpp"
 
 #include "stores/ResetStore.hpp"
+#include "stores/StoreOnFirstUse.hpp"
 
 namespace pf {
 
-// Reset by the property input routines (ResetPropertyInputStore), which leave
-// the component set headers, the line counters and the host's composition
-// exchange block alone.
-PropertyInputStore& propertyInputStore() {
-    static PropertyInputStore store;
-    return store;
-}
+namespace {
+StoreOnFirstUse<PropertyInputStore> store;
+}  // namespace
 
-const PropertyInputStore& propertyInputStoreView() { return propertyInputStore(); }
+// Reset by the property input routines (ResetPropertyInputStore).
+PropertyInputStore& propertyInputStore() { return store.Get(); }
+
+const PropertyInputStore& propertyInputStoreView() { return store.Get(); }
+
+void ResetPropertyInputExceptReaderWords() {
+    store.ResetExcept(&PropertyInputStore::ComponentDataSetHeaders, &PropertyInputStore::ComponentDataSetHeaderCount,
+                      &PropertyInputStore::PropertyLineCounters, &PropertyInputStore::StreamCompositionExchange);
+}
 
 void ResetStreamCompositionExchange() { ResetStore(propertyInputStore().StreamCompositionExchange); }
 

@@ -12,6 +12,11 @@ namespace pf {
 //! loads would cost every process that loads the engine.
 PropertyInputStore& propertyInputStore();
 
+//! The store back to its fresh values except the copied component set
+//! headers, the line counters and the host's composition exchange block, which
+//! have readers of their own that set them.
+void ResetPropertyInputExceptReaderWords();
+
 //! The host's composition exchange block back to its reset state (reals not
 //! given, integers 0); the property package does it at the start of each run.
 void ResetStreamCompositionExchange();

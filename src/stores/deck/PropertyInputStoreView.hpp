@@ -14,6 +14,7 @@
 // reals, item index fastest.
 
 #include "stores/Capacities.hpp"
+#include "support/ArrayMadeOnUse.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
@@ -42,6 +43,10 @@ struct PropertyInputStore {
     static constexpr Int CompositionComponents = kCompositionComponentCapacity;
     static constexpr Int Phases = 3;
     static constexpr Int ExchangeStreams = kStreamCapacity;
+
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    PropertyInputStore() {}
 
     // -- headers, names and units ------------------------------------------
     //! Row 1 (the first line 402) of each component data set, copied on request.
@@ -95,16 +100,20 @@ struct PropertyInputStore {
     //! (point, column, set): column k holds line 300 + k, points 1-6 from the
     //! plain line, 7-12, 13-18, 19-24 from the lines with "A", "B", "C".
     RealArray3<PointCount, ColumnCount, StreamSetCapacity> StreamDataSetColumns{FillWith, NotGivenReal};
+    // The two tables below are made on use (ArrayMadeOnUse.hpp), set by set: a
+    // reset does not write them, and a run fills only the sets it has.
     //! (item, row, set): successive lines 350 of a set, six values each, at most 20 rows.
-    RealArray3<Line350RowLength, Line350RowSlots, StreamSetCapacity> Line350Rows{FillWith, NotGivenReal};
-    //! Per set (phase, component, point): lines 351 to 390.
-    Array1<RealArray3<Phases, CompositionComponents, PointCount>, StreamSetCapacity> StreamDataSetCompositions{
-        FillWith, RealArray3<Phases, CompositionComponents, PointCount>{FillWith, NotGivenReal}};
+    ArrayMadeOnUse<Real, Line350RowLength, Line350RowSlots, StreamSetCapacity> Line350Rows{FillWith, NotGivenReal};
+    //! (phase, component, point, set): lines 351 to 390.
+    ArrayMadeOnUse<Real, Phases, CompositionComponents, PointCount, StreamSetCapacity> StreamDataSetCompositions{
+        FillWith, NotGivenReal};
     //! Lines 350 read per set.
     IntArray1<StreamSetCapacity> Line350Count{};
 
     //! The host's composition exchange block, reset by the property package.
     struct CompositionExchange {
+        //! User-provided, as the store's.
+        CompositionExchange() {}
         Array1<RealArray3<51, 10, ExchangeStreams>, 4> tables{
             FillWith, RealArray3<51, 10, ExchangeStreams>{FillWith, NotGivenReal}};
         IntArray2<3, ExchangeStreams> codes{};

@@ -113,6 +113,10 @@ struct DesignCase {
 };
 
 struct DesignCaseStore {
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    constexpr DesignCaseStore() {}
+
     //! The case saved last; 0 before the first save of the run.
     Int LastSavedCase = 0;
     // The sheet values of the last save, shared by all cases [m].

@@ -16,6 +16,10 @@ struct DesignStepArrays {
     using PerStep = RealArray1<StepCapacity>;
     using PerStreamCase = RealArray2<kStreamCapacity, kDesignCaseCapacity>;
 
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    constexpr DesignStepArrays() {}
+
     //! Conductance per unit length of one layer [W/(K m)].
     PerStep StepConductance{FillWith, NotGivenReal};
     //! (1 - e^-N)/N, N the conductance per length over the heat capacity flow of one layer.

@@ -10,6 +10,11 @@ namespace pf {
 
 struct LayerPatternCodes {
     static constexpr Int Words = 42550;
+
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    constexpr LayerPatternCodes() {}
+
     IntArray1<Words> words{};
     //! Per stream the stream whose layers it shares: 0 its own, 21 empty layers.
     IntArray1<kStreamCapacity> SharedLayerStream{};

@@ -30,6 +30,10 @@ inline constexpr Int kOutletPoint = 2;
 struct StreamPathResults {
     static constexpr Int MaxProfilePoints = 401;
 
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    constexpr StreamPathResults() {}
+
     //! Per-stream values and flags of the local evaluation at a point; filled
     //! by no routine of this build.
     RealArray1<41> PointEvaluationValues{FillWith, NotGivenReal};

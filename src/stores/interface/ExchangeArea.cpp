@@ -10,8 +10,15 @@ namespace pf {
 ExchangeArea exchangeArea;
 
 void ResetExchangeArea() {
-    ResetMembers(exchangeArea, &ExchangeArea::items, &ExchangeArea::runControl, &ExchangeArea::layerPattern,
-                 &ExchangeArea::streamNames, &ExchangeArea::finNames, &ExchangeArea::hostFilePaths);
+    // Each part rebuilt in place: none has an initialiser of its own in the
+    // area, so its fresh value is its type's, and no whole fresh area need be
+    // built beside it.
+    ResetStore(exchangeArea.items);
+    ResetStore(exchangeArea.runControl);
+    ResetStore(exchangeArea.layerPattern);
+    ResetStore(exchangeArea.streamNames);
+    ResetStore(exchangeArea.finNames);
+    ResetStore(exchangeArea.hostFilePaths);
     exchangeArea.stopRequest.store(0, std::memory_order_relaxed);
 }
 

@@ -1,14 +1,15 @@
 #include "stores/properties/DataSetInputStore.hpp"
 
-#include "stores/ResetStore.hpp"
+#include "stores/StoreOnFirstUse.hpp"
 
 namespace pf {
 
-DataSetInputStore& dataSetInputStore() {
-    static DataSetInputStore store;
-    return store;
-}
+namespace {
+StoreOnFirstUse<DataSetInputStore> store;
+}  // namespace
 
-void ResetDataSetInputStore() { ResetStore(dataSetInputStore()); }
+DataSetInputStore& dataSetInputStore() { return store.Get(); }
+
+void ResetDataSetInputStore() { store.Reset(); }
 
 }  // namespace pf

@@ -9,6 +9,7 @@
 
 #include "stores/Capacities.hpp"
 #include "stores/PhaseCodes.hpp"
+#include "support/ArrayMadeOnUse.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -39,6 +40,10 @@ struct DataSetInputStore {
     static constexpr Int CurveWorkColumnCount = 4;
     static constexpr Int KeyPoints = 6;        //!< 1 the bubble point, the last in use the dew point
     static constexpr Int KeyPointColumns = 3;  //!< temperature, specific enthalpy, quality
+
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    DataSetInputStore() {}
 
     // -- per stream data set -------------------------------------------------
     //! The set's own number when it holds data, else 0.
@@ -88,9 +93,12 @@ struct DataSetInputStore {
     //! (slot, phase, set): molecular weight of each phase [kg/kmol].
     RealArray3<CurveSlots, Phases, DataSetCapacity> PhaseMolWeight{FillWith, NotGivenReal};
     //! (slot, component, set): mole fraction of each component in the phase.
-    RealArray3<CurveSlots, ComponentCount, DataSetCapacity> LiquidComposition{FillWith, NotGivenReal};
-    RealArray3<CurveSlots, ComponentCount, DataSetCapacity> VapourComposition{FillWith, NotGivenReal};
-    RealArray3<CurveSlots, ComponentCount, DataSetCapacity> SecondLiquidComposition{FillWith, NotGivenReal};
+    //! Made on use (ArrayMadeOnUse.hpp), set by set: a reset does not write
+    //! them, and a run fills only the sets it has.
+    using CompositionTable = ArrayMadeOnUse<Real, CurveSlots, ComponentCount, DataSetCapacity>;
+    CompositionTable LiquidComposition{FillWith, NotGivenReal};
+    CompositionTable VapourComposition{FillWith, NotGivenReal};
+    CompositionTable SecondLiquidComposition{FillWith, NotGivenReal};
     //! (slot, phase, set): mole fraction of each phase at each point.
     RealArray3<CurveSlots, Phases, DataSetCapacity> PhaseMoleFraction{FillWith, NotGivenReal};
     //! (slot, column, set): kept aligned with the curve when a point is inserted.

@@ -1,14 +1,15 @@
 #include "stores/properties/PropertyInputTables.hpp"
 
-#include "stores/ResetStore.hpp"
+#include "stores/StoreOnFirstUse.hpp"
 
 namespace pf {
 
-PropertyInputTables& propertyInputTables() {
-    static PropertyInputTables store;
-    return store;
-}
+namespace {
+StoreOnFirstUse<PropertyInputTables> store;
+}  // namespace
 
-void ResetPropertyInputTables() { ResetStore(propertyInputTables()); }
+PropertyInputTables& propertyInputTables() { return store.Get(); }
+
+void ResetPropertyInputTables() { store.Reset(); }
 
 }  // namespace pf

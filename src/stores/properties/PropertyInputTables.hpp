@@ -7,6 +7,7 @@
 // Tables are indexed from 1, the first index running fastest.
 
 #include "stores/Capacities.hpp"
+#include "support/ArrayMadeOnUse.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -23,6 +24,10 @@ struct PropertyInputTables {
     static constexpr Int ComponentSetCapacity = kComponentSetCapacity;
     static constexpr Int CompositionColumns = 150;  //!< 3 phases x 50 components
 
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    PropertyInputTables() {}
+
     //! (value, block): values 1-6 line 302 items 1-6 (value 1 the stream number
     //! of the block), 7-12 line 303, 13-18 line 304, 19-24 line 305, 25 and 26
     //! line 306 items 1 and 2.
@@ -33,8 +38,10 @@ struct PropertyInputTables {
     //! (value, component, component set): component constants in table form.
     RealArray3<ComponentValues, ComponentCount, ComponentSetCapacity> ComponentConstantTable{FillWith, NotGivenReal};
     //! (point, column, block): phase-composition columns beside the point lines;
-    //! nothing fills or reads them yet, so they stay not given.
-    RealArray3<PointCount, CompositionColumns, DataBlockCapacity> DataBlockCompositions{FillWith, NotGivenReal};
+    //! nothing fills or reads them yet, so they stay not given. Made on use
+    //! (ArrayMadeOnUse.hpp): a reset does not write them.
+    ArrayMadeOnUse<Real, PointCount, CompositionColumns, DataBlockCapacity> DataBlockCompositions{FillWith,
+                                                                                                  NotGivenReal};
     //! (word, stream): the first (kBlockRangeFirst) and last (kBlockRangeLast)
     //! data block of each stream; 0 none.
     IntArray2<2, StreamCount> StreamBlockRange{};

@@ -1,10 +1,15 @@
 #include "stores/properties/PropertyWorkArrays.hpp"
 
+#include "stores/StoreOnFirstUse.hpp"
+
 namespace pf {
 
-PropertyWorkArrays& propertyWorkArrays() {
-    static PropertyWorkArrays store;
-    return store;
-}
+namespace {
+StoreOnFirstUse<PropertyWorkArrays> store;
+}  // namespace
+
+PropertyWorkArrays& propertyWorkArrays() { return store.Get(); }
+
+void ClearPropertyWorkArrays() { store.Reset(); }
 
 }  // namespace pf

@@ -91,6 +91,10 @@ struct PropertyWorkArrays {
     static constexpr Int OutputDigits = 4;
     static constexpr Int Zak40RecordWords = 4;
 
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    PropertyWorkArrays() {}
+
     // -- per run component ---------------------------------------------------
     //! (row, column, c): the `SaturationTable` at twelve temperatures:
     //! temperature [K] rising, saturated liquid density, specific heat,
@@ -448,5 +452,9 @@ struct PropertyWorkArrays {
 
 //! The store, built on first use.
 PropertyWorkArrays& propertyWorkArrays();
+
+//! Brings the store back to its fresh values (built once where no one has
+//! used it yet).
+void ClearPropertyWorkArrays();
 
 }  // namespace pf

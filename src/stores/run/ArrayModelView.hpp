@@ -41,6 +41,10 @@ struct ArrayModel {
     static constexpr Int MaxAxialPoints = 2001;
     static constexpr Int MaxCompositePoints = kCompositePointCapacity;
 
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    constexpr ArrayModel() {}
+
     // Labelled arrays.
     RealArray1<50> Aoption{FillWith, NotGivenReal};                         //!< run options (reals)
     RealArray1<50> AgeomPF{FillWith, NotGivenReal};                         //!< exchanger-block geometry

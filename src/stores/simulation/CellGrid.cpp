@@ -1,14 +1,15 @@
 #include "stores/simulation/CellGrid.hpp"
 
-#include "stores/ResetStore.hpp"
+#include "stores/StoreOnFirstUse.hpp"
 
 namespace pf {
 
-CellGrid& cellGrid() {
-    static CellGrid store;
-    return store;
-}
+namespace {
+StoreOnFirstUse<CellGrid> store;
+}  // namespace
 
-void ClearCellGrid() { ResetStore(cellGrid()); }
+CellGrid& cellGrid() { return store.Get(); }
+
+void ClearCellGrid() { store.Reset(); }
 
 }  // namespace pf

@@ -29,6 +29,10 @@ struct CellGrid {
     static constexpr Int MaxCells = kCellCapacity;
     static constexpr Int Words = 10;
 
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    CellGrid() {}
+
     Int CellCount = 0;
     IntArray2<Words, MaxCells> Integers{};                      //!< (word, cell)
     RealArray2<Words, MaxCells> Reals{FillWith, NotGivenReal};  //!< (word, cell)

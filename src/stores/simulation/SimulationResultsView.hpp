@@ -9,9 +9,10 @@
 // start-up (`ClearArrayModel`); between start-ups they keep the last run's
 // results, which the host's result exchange reads.
 //
-// The point, axial, layer-point, layer-detail and temperature tables are made
-// on use (ArrayMadeOnUse.hpp): a run touches them as far as it writes them, and
-// whatever it leaves unwritten reads as not given.
+// The point, axial, layer-point, layer-detail, temperature, result-point and
+// iteration-history tables are made on use (ArrayMadeOnUse.hpp): a run touches
+// them as far as it writes them, and whatever it leaves unwritten reads as not
+// given.
 //
 // Two layouts are wider than what the host reads: the saved layer and
 // parting-sheet temperature tables hold a row per axial grid position (2001),
@@ -85,7 +86,7 @@ struct SimulationResults {
     RealArray3<20, 2, 20> StreamEndProperties{FillWith, NotGivenReal};
     RealArray2<20, 21> LayerLoadResults{FillWith, NotGivenReal};
     ArrayMadeOnUse<Real, 15, 2001, 21> LayerPointResults{FillWith, NotGivenReal};
-    RealArray2<40, 2001> ResultPointTable{FillWith, NotGivenReal};
+    ArrayMadeOnUse<Real, 40, 2001> ResultPointTable{FillWith, NotGivenReal};
     ArrayMadeOnUse<Real, 25, 2001, 20> StreamPointResults{FillWith, NotGivenReal};
     ArrayMadeOnUse<Real, 20, 2001, 20> StreamAxialResults{FillWith, NotGivenReal};
     //! Streams 17 to 20 of the point and axial tables (index stream - 16).
@@ -104,7 +105,7 @@ struct SimulationResults {
     IntArray1<ReportPointSetEntries> ReportPointSet{};
     IntArray1<10> ReportPointCounts{};
     ZigZagTables ZigZagResults;
-    RealArray2<3, 5000> IterationHistory{FillWith, NotGivenReal};
+    ArrayMadeOnUse<Real, 3, 5000> IterationHistory{FillWith, NotGivenReal};
     PatternLineTexts PatternLineResults;
     Array1<FixedText<40>, 20> StreamNames{FillWith, NotGivenText<40>()};
     Array1<FixedText<40>, 20> FinNames{FillWith, NotGivenText<40>()};

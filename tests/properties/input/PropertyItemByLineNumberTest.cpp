@@ -138,12 +138,12 @@ TEST_F(ItemCheckTest, SecondLiquidFractionCannotExceedWhatTheVapourLeaves) {
 TEST_F(ItemCheckTest, CompositionsAreFilledAndCheckedButNotWrittenBack) {
     Points({20, 60, 100});
     Range(kLiquid, 1, 3);
-    auto& compositions = propertyInputStore().StreamDataSetCompositions(1);
-    compositions(1, 2, 1) = 0.2;
-    compositions(1, 2, 3) = 0.4;
+    auto& compositions = propertyInputStore().StreamDataSetCompositions;
+    compositions(1, 2, 1, 1) = 0.2;
+    compositions(1, 2, 3, 1) = 0.4;
     Check(402, 0, -3, 0, 0, 1, 1);
     EXPECT_NEAR(results_(2), 0.3, 1e-15);
-    EXPECT_EQ(compositions(1, 2, 2), NG);
+    EXPECT_EQ(compositions(1, 2, 2, 1), NG);
 }
 
 TEST_F(ItemCheckTest, PhaseDataSuppliedLooksAtEveryDataSetOfTheStream) {

@@ -216,8 +216,8 @@ protected:
             cols_(i, 322) = 1.0e5 * static_cast<Real>(i);
             cols_(i, 323) = 0.5 * static_cast<Real>(i - 1);
             for (Int phase = 1; phase <= 2; ++phase) {
-                In().StreamDataSetCompositions(kSet)(phase, 1, i) = n2;
-                In().StreamDataSetCompositions(kSet)(phase, 2, i) = 1.0 - n2;
+                In().StreamDataSetCompositions(phase, 1, i, kSet) = n2;
+                In().StreamDataSetCompositions(phase, 2, i, kSet) = 1.0 - n2;
             }
         }
     }
@@ -249,9 +249,9 @@ TEST_F(CheckLegacyAir, WarningsOnSumsWeightsAndCountsAndAZeroSumStaysUnnormalise
     BuildAir(1);
     // Point 2 vapour sums to 0.9 (P18); point 3 vapour sums to 0: no
     // division by zero, fractions kept, no molecular weight from them.
-    In().StreamDataSetCompositions(kSet)(2, 1, 2) = kMassN2 - 0.1;
-    In().StreamDataSetCompositions(kSet)(2, 1, 3) = 0.0;
-    In().StreamDataSetCompositions(kSet)(2, 2, 3) = 0.0;
+    In().StreamDataSetCompositions(2, 1, 2, kSet) = kMassN2 - 0.1;
+    In().StreamDataSetCompositions(2, 1, 3, kSet) = 0.0;
+    In().StreamDataSetCompositions(2, 2, 3, kSet) = 0.0;
     // Given phase molecular weights: liquid 0.6 above (P19, limit 0.5), 0.4
     // above (none); vapour 0.15 above (P19, limit 0.1).
     In().StreamDataSetColumns(1, 27, kSet) = 28.85 + 0.6;

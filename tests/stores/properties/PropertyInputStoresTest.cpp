@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "properties/input/KeyedValues.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
@@ -14,11 +16,20 @@ namespace {
 TEST(PropertyInputStoreResets, EveryStoreIsFreshAfterItsReset) {
     {
         SCOPED_TRACE("property input tables");
-        EXPECT_TRUE(fixtures::ResetGivesFreshStore(propertyInputTables(), ResetPropertyInputTables));
+        // A table made on use keeps its stale memory, unmade.
+        fixtures::DirtyEveryByte(propertyInputTables());
+        ResetPropertyInputTables();
+        EXPECT_TRUE(fixtures::IsFreshOverDirtyBytes(propertyInputTables()));
+        EXPECT_TRUE(propertyInputTables() == *std::make_unique<PropertyInputTables>())
+            << "a member without its initialiser";
     }
     {
         SCOPED_TRACE("data set input store");
-        EXPECT_TRUE(fixtures::ResetGivesFreshStore(dataSetInputStore(), ResetDataSetInputStore));
+        fixtures::DirtyEveryByte(dataSetInputStore());
+        ResetDataSetInputStore();
+        EXPECT_TRUE(fixtures::IsFreshOverDirtyBytes(dataSetInputStore()));
+        EXPECT_TRUE(dataSetInputStore() == *std::make_unique<DataSetInputStore>())
+            << "a member without its initialiser";
     }
     {
         SCOPED_TRACE("component exchange vectors");
@@ -46,7 +57,10 @@ TEST(PropertyInputStoreResets, ResetValuesAreNotGivenRealsAndZeroIntegers) {
     for (Int k = 1; k <= t.DataBlockPoints.size(); ++k) ASSERT_EQ(t.DataBlockPoints.flat(k), NotGivenReal);
     for (Int k = 1; k <= t.ComponentConstantTable.size(); ++k)
         ASSERT_EQ(t.ComponentConstantTable.flat(k), NotGivenReal);
-    for (Int k = 1; k <= t.DataBlockCompositions.size(); ++k) ASSERT_EQ(t.DataBlockCompositions.flat(k), NotGivenReal);
+    EXPECT_EQ(t.DataBlockCompositions.MadeSlices(), 0);
+    EXPECT_EQ(t.DataBlockCompositions(PropertyInputTables::PointCount, PropertyInputTables::CompositionColumns,
+                                      PropertyInputTables::DataBlockCapacity),
+              NotGivenReal);
     for (Int k = 1; k <= t.StreamBlockRange.size(); ++k) ASSERT_EQ(t.StreamBlockRange.flat(k), 0);
     for (Int p = 1; p <= PropertyInputTables::DataBlockCapacity; ++p) ASSERT_EQ(t.DataBlockUnitCode(p), 0);
     EXPECT_EQ(t.PropertyInputTableCounts(kTableBlockCount), 0);
@@ -55,7 +69,10 @@ TEST(PropertyInputStoreResets, ResetValuesAreNotGivenRealsAndZeroIntegers) {
     ResetDataSetInputStore();
     const DataSetInputStore& d = dataSetInputStore();
     EXPECT_EQ(d.PropertyStreamCount, 0);
-    for (Int k = 1; k <= d.LiquidComposition.size(); ++k) ASSERT_EQ(d.LiquidComposition.flat(k), NotGivenReal);
+    EXPECT_EQ(d.LiquidComposition.MadeSlices(), 0);
+    EXPECT_EQ(d.SecondLiquidComposition(DataSetInputStore::CurveSlots, DataSetInputStore::ComponentCount,
+                                        DataSetInputStore::DataSetCapacity),
+              NotGivenReal);
     for (Int k = 1; k <= d.CurvePointOrder.size(); ++k) ASSERT_EQ(d.CurvePointOrder.flat(k), 0);
     EXPECT_EQ(d.SingleLevelBoundaryData(40).KeyPointSlopes(6, 3), NotGivenReal);
     EXPECT_EQ(d.SingleLevelBoundaryData(40).KeyPointCount, 0);
