@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "correlations/FinData.hpp"
 #include "correlations/FinRecordGeometry.hpp"
@@ -39,6 +41,54 @@ bool FirstSetApplies(const FinRecord& record) {
     return type != kFinTypeSerrated || (IsValueGiven(record.blockageFraction) && Positive(record.serrationLength));
 }
 
+// The first set's terms of a fin that depend on its channel aspect ratio
+// alone, and its turbulent j (with its fourth power) where the Reynolds number
+// is held at the 5,000 floor of that term.
+struct FirstSetFinTerms {
+    Real alpha = 0.0;  // the aspect ratio they belong to; 0 marks an empty entry
+    Real A1 = 0.0;
+    Real fLRe = 0.0;  // laminar friction times Re
+    Real cT = 0.0;
+    Real Na = 0.0;
+    Real Nm4 = 0.0;
+    Real cJ = 0.0;
+    Real jTFloor = 0.0;
+    Real jT4Floor = 0.0;
+};
+
+//! The Reynolds number below which the turbulent j of the first set is held.
+constexpr Real kTurbulentJFloorReynolds = 5000.0;
+
+FirstSetFinTerms FirstSetFinTermsOf(Real alpha) {
+    FirstSetFinTerms f;
+    f.alpha = alpha;
+    f.A1 = alpha + 1.0 / alpha;
+    // Laminar friction and developed-flow Nusselt number of a rectangular duct.
+    f.fLRe = 23.0 - 19.0 / f.A1;
+    f.cT = 0.105 - 0.04 / f.A1;
+    f.Na = RectangularChannelNusseltH1(alpha);
+    const Real Nm = (f.Na + 3.65) / 2.0;
+    f.Nm4 = std::pow(Nm, 4);
+    f.cJ = 0.01 / f.A1 + 0.017;
+    f.jTFloor = f.cJ / std::pow(kTurbulentJFloorReynolds, 0.2);
+    f.jT4Floor = std::pow(f.jTFloor, 4);
+    return f;
+}
+
+//! The fin terms of the aspect ratio `alpha`, worked out once per fin: every
+//! point of every iteration evaluates the same few fins, so the terms are
+//! kept in a small table keyed by the aspect ratio's bits. An entry is a
+//! pure function of its key, so the table is never out of date and needs no
+//! reset; a fin whose entry another fin took is worked out again.
+const FirstSetFinTerms& FinTermsOf(Real alpha) {
+    constexpr std::size_t kEntries = 16;
+    static std::array<FirstSetFinTerms, kEntries> table{};
+    const auto bits = std::bit_cast<std::uint64_t>(alpha);
+    FirstSetFinTerms& entry = table[(bits ^ (bits >> 29) ^ (bits >> 41)) % kEntries];
+    if (std::bit_cast<std::uint64_t>(entry.alpha) != bits) entry = FirstSetFinTermsOf(alpha);
+    return entry;
+}
+
 // The first set's terms of one fin at one Reynolds number that do not depend
 // on the Prandtl number.
 struct FirstSetTerms {
@@ -53,19 +103,21 @@ struct FirstSetTerms {
 };
 
 FirstSetTerms FirstSetTermsAt(const FinRecord& record, Real reynolds) {
-    const Real alpha = record.channelAspectRatio;
+    const FirstSetFinTerms& f = FinTermsOf(record.channelAspectRatio);
     FirstSetTerms t;
     t.Re = std::max(kLowestFinReynolds, reynolds);
-    t.A1 = alpha + 1.0 / alpha;
-    // Laminar friction and developed-flow Nusselt number of a rectangular duct.
-    t.fL = (23.0 - 19.0 / t.A1) / t.Re;
-    t.cT = 0.105 - 0.04 / t.A1;
-    t.Na = RectangularChannelNusseltH1(alpha);
-    const Real Nm = (t.Na + 3.65) / 2.0;
-    t.Nm4 = std::pow(Nm, 4);
-    const Real cJ = 0.01 / t.A1 + 0.017;
-    t.jT = cJ / std::pow(std::max(t.Re, 5000.0), 0.2);
-    t.jT4 = std::pow(t.jT, 4);
+    t.A1 = f.A1;
+    t.fL = f.fLRe / t.Re;
+    t.cT = f.cT;
+    t.Na = f.Na;
+    t.Nm4 = f.Nm4;
+    if (t.Re <= kTurbulentJFloorReynolds) {
+        t.jT = f.jTFloor;
+        t.jT4 = f.jT4Floor;
+    } else {
+        t.jT = f.cJ / std::pow(t.Re, 0.2);
+        t.jT4 = std::pow(t.jT, 4);
+    }
     return t;
 }
 

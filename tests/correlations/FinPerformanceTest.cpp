@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -87,6 +88,59 @@ TEST_P(FirstSet, PrandtlRatioIsTheQuotientOfTheTwoJ) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FirstSet, ::testing::ValuesIn(kFirstSet),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The plain fin of the first set written out term by term, for any aspect
+// ratio alpha and hydraulic diameter Dh: the laminar duct friction and the
+// turbulent friction met in cubes, the Graetz-blended laminar j and the
+// turbulent j (its Reynolds number held at 5,000 and above) met in fourth
+// powers.
+void PlainFinByTheFormulae(Real alpha, Real Dh, Real Pr, Real Re, Real& f, Real& j) {
+    const Real A1 = alpha + 1.0 / alpha;
+    const Real fL = (23.0 - 19.0 / A1) / Re;
+    const Real fT = (0.105 - 0.04 / A1) / std::pow(Re + 10000.0, 0.25);
+    f = std::cbrt(fL * fL * fL + fT * fT * fT);
+    const Real Na = 8.2 - 16.3 / (alpha + 1.5 + 1.0 / alpha);
+    const Real Nm = (Na + 3.65) / 2.0;
+    const Real Gz = 3.14159 * Dh * Re * Pr / 1.2;
+    const Real Nu = std::pow(std::pow(Nm, 4) + 13.03 * std::pow(Gz, 4.0 / 3.0), 0.25);
+    const Real jL = Nu / (Re * std::cbrt(Pr));
+    const Real jT = (0.01 / A1 + 0.017) / std::pow(std::max(Re, 5000.0), 0.2);
+    j = std::pow(std::pow(jL, 4) + std::pow(jT, 4), 0.25);
+}
+
+// The terms of a fin that depend on its aspect ratio alone are worked out
+// once per fin and kept: fins of many aspect ratios evaluated in turn, more
+// than are kept at once, each at Reynolds numbers below, at and above the
+// 5,000 floor of the turbulent j, each get the values of their own formulae,
+// and their Prandtl ratio the quotient of their own two j.
+TEST(FirstSet, EachFinOfManyInTurnGetsItsOwnTerms) {
+    std::vector<FinRecord> fins;
+    for (int i = 0; i < 40; ++i) {
+        FinRecord r{};
+        r.finTypeCode = kFinTypePlain;
+        r.channelAspectRatio = 0.5 + 0.37 * i;
+        r.hydraulicDiameter = 0.001 + 0.0001 * (i % 7);
+        fins.push_back(r);
+    }
+    for (const Real Re : {0.05, 40.0, 500.0, 4999.0, 5000.0, 5001.0, 20000.0}) {
+        for (int pass = 0; pass < 2; ++pass) {
+            for (std::size_t n = 0; n < fins.size(); ++n) {
+                const FinRecord& r = fins[pass == 0 ? n : fins.size() - 1 - n];
+                Real f = 0.0, j = 0.0, fOne = 0.0, jOne = 0.0, fRef = 0.0, jRef = 0.0, jRefOne = 0.0;
+                ComputeFinJFByType(r, 0.7, Re, f, j);
+                ComputeFinJFByType(r, 1.0, Re, fOne, jOne);
+                const Real taken = std::max(kLowestFinReynolds, Re);
+                PlainFinByTheFormulae(r.channelAspectRatio, r.hydraulicDiameter, 0.7, taken, fRef, jRef);
+                PlainFinByTheFormulae(r.channelAspectRatio, r.hydraulicDiameter, 1.0, taken, fRef, jRefOne);
+                SCOPED_TRACE("alpha " + std::to_string(r.channelAspectRatio) + " Re " + std::to_string(Re));
+                EXPECT_NEAR(f, fRef, kRelative * fRef);
+                EXPECT_NEAR(j, jRef, kRelative * jRef);
+                EXPECT_NEAR(jOne, jRefOne, kRelative * jRefOne);
+                EXPECT_EQ(FinJPrandtlRatioByType(r, 0.7, Re), j / jOne);
+            }
+        }
+    }
+}
 
 TEST(FirstSetPrandtlRatio, HandComputedValuesAndFinsWithoutValues) {
     // The plain fin at Re 500: the two hand-computed j of the table above.
