@@ -12,6 +12,7 @@
 #include "correlations/FinRecordGeometry.hpp"
 #include "services/items/CheckInputItem.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "stores/correlations/FinTermsTable.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
 #include "support/PhysicalConstants.hpp"
 
@@ -41,51 +42,32 @@ bool FirstSetApplies(const FinRecord& record) {
     return type != kFinTypeSerrated || (IsValueGiven(record.blockageFraction) && Positive(record.serrationLength));
 }
 
-// The first set's terms of a fin that depend on its channel aspect ratio
-// alone, and its turbulent j (with its fourth power) where the Reynolds number
-// is held at the 5,000 floor of that term.
-struct FirstSetFinTerms {
-    Real alpha = 0.0;  // the aspect ratio they belong to; 0 marks an empty entry
-    Real A1 = 0.0;
-    Real fLRe = 0.0;  // laminar friction times Re
-    Real cT = 0.0;
-    Real Na = 0.0;
-    Real Nm4 = 0.0;
-    Real cJ = 0.0;
-    Real jTFloor = 0.0;
-    Real jT4Floor = 0.0;
-};
-
 //! The Reynolds number below which the turbulent j of the first set is held.
 constexpr Real kTurbulentJFloorReynolds = 5000.0;
 
-FirstSetFinTerms FirstSetFinTermsOf(Real alpha) {
-    FirstSetFinTerms f;
-    f.alpha = alpha;
-    f.A1 = alpha + 1.0 / alpha;
+FinAspectTerms FinAspectTermsOf(Real alpha) {
+    FinAspectTerms f;
+    f.aspectRatio = alpha;
+    f.aspectSum = alpha + 1.0 / alpha;
     // Laminar friction and developed-flow Nusselt number of a rectangular duct.
-    f.fLRe = 23.0 - 19.0 / f.A1;
-    f.cT = 0.105 - 0.04 / f.A1;
-    f.Na = RectangularChannelNusseltH1(alpha);
-    const Real Nm = (f.Na + 3.65) / 2.0;
-    f.Nm4 = std::pow(Nm, 4);
-    f.cJ = 0.01 / f.A1 + 0.017;
-    f.jTFloor = f.cJ / std::pow(kTurbulentJFloorReynolds, 0.2);
-    f.jT4Floor = std::pow(f.jTFloor, 4);
+    f.laminarFrictionRe = 23.0 - 19.0 / f.aspectSum;
+    f.turbulentFriction = 0.105 - 0.04 / f.aspectSum;
+    f.developedNusselt = RectangularChannelNusseltH1(alpha);
+    const Real Nm = (f.developedNusselt + 3.65) / 2.0;
+    f.meanNusselt4 = std::pow(Nm, 4);
+    f.turbulentJFactor = 0.01 / f.aspectSum + 0.017;
+    f.heldTurbulentJ = f.turbulentJFactor / std::pow(kTurbulentJFloorReynolds, 0.2);
+    f.heldTurbulentJ4 = std::pow(f.heldTurbulentJ, 4);
     return f;
 }
 
-//! The fin terms of the aspect ratio `alpha`, worked out once per fin: every
-//! point of every iteration evaluates the same few fins, so the terms are
-//! kept in a small table keyed by the aspect ratio's bits. An entry is a
-//! pure function of its key, so the table is never out of date and needs no
-//! reset; a fin whose entry another fin took is worked out again.
-const FirstSetFinTerms& FinTermsOf(Real alpha) {
-    constexpr std::size_t kEntries = 16;
-    static std::array<FirstSetFinTerms, kEntries> table{};
+//! The terms of the fin of aspect ratio `alpha`, from the fin terms table
+//! (worked out and entered when its entry holds another fin's).
+const FinAspectTerms& FinTermsOf(Real alpha) {
+    constexpr auto kEntries = static_cast<std::uint64_t>(FinTermsTable::Entries);
     const auto bits = std::bit_cast<std::uint64_t>(alpha);
-    FirstSetFinTerms& entry = table[(bits ^ (bits >> 29) ^ (bits >> 41)) % kEntries];
-    if (std::bit_cast<std::uint64_t>(entry.alpha) != bits) entry = FirstSetFinTermsOf(alpha);
+    FinAspectTerms& entry = finTermsTable.entries[(bits ^ (bits >> 29) ^ (bits >> 41)) % kEntries];
+    if (std::bit_cast<std::uint64_t>(entry.aspectRatio) != bits) entry = FinAspectTermsOf(alpha);
     return entry;
 }
 
@@ -103,19 +85,19 @@ struct FirstSetTerms {
 };
 
 FirstSetTerms FirstSetTermsAt(const FinRecord& record, Real reynolds) {
-    const FirstSetFinTerms& f = FinTermsOf(record.channelAspectRatio);
+    const FinAspectTerms& f = FinTermsOf(record.channelAspectRatio);
     FirstSetTerms t;
     t.Re = std::max(kLowestFinReynolds, reynolds);
-    t.A1 = f.A1;
-    t.fL = f.fLRe / t.Re;
-    t.cT = f.cT;
-    t.Na = f.Na;
-    t.Nm4 = f.Nm4;
+    t.A1 = f.aspectSum;
+    t.fL = f.laminarFrictionRe / t.Re;
+    t.cT = f.turbulentFriction;
+    t.Na = f.developedNusselt;
+    t.Nm4 = f.meanNusselt4;
     if (t.Re <= kTurbulentJFloorReynolds) {
-        t.jT = f.jTFloor;
-        t.jT4 = f.jT4Floor;
+        t.jT = f.heldTurbulentJ;
+        t.jT4 = f.heldTurbulentJ4;
     } else {
-        t.jT = f.cJ / std::pow(t.Re, 0.2);
+        t.jT = f.turbulentJFactor / std::pow(t.Re, 0.2);
         t.jT4 = std::pow(t.jT, 4);
     }
     return t;

@@ -2,6 +2,7 @@
 
 #include "stores/ResetStore.hpp"
 #include "stores/correlations/FinRecords.hpp"
+#include "stores/correlations/FinTermsTable.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
@@ -83,6 +84,7 @@ void ResetCalculationInput(Real&, Int&) {
     ResetStore(distributorGeometry);
     ResetStore(localCoefficientBlock);
     ResetStore(localCoefficientRaw);
+    ResetStore(finTermsTable);
     ResetStore(inputListingTables);
     ResetStore(streamHeatBalanceTerms);
     ResetStore(layerPatternCodes);

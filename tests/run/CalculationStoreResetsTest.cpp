@@ -4,6 +4,7 @@
 
 #include "stores/ResetStore.hpp"
 #include "stores/correlations/FinRecords.hpp"
+#include "stores/correlations/FinTermsTable.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
@@ -62,6 +63,7 @@ void ForEveryStore(Apply apply) {
     apply(distributorGeometry);
     apply(localCoefficientBlock);
     apply(localCoefficientRaw);
+    apply(finTermsTable);
     apply(inputListingTables);
     apply(designGeometryRecords);
     apply(streamPathResults);
@@ -119,6 +121,7 @@ TEST_F(CalculationStoreResetsTest, TheSixResetsClearEveryStoreWhole) {
     EXPECT_TRUE(IsFreshExcept(distributorGeometry));
     EXPECT_TRUE(IsFreshExcept(localCoefficientBlock));
     EXPECT_TRUE(IsFreshExcept(localCoefficientRaw));
+    EXPECT_TRUE(IsFreshExcept(finTermsTable));
     EXPECT_TRUE(IsFreshExcept(inputListingTables));
     EXPECT_TRUE(IsFreshExcept(designGeometryRecords));
     EXPECT_TRUE(IsFreshExcept(streamPathResults));

@@ -1,0 +1,7 @@
+#include "stores/correlations/FinTermsTable.hpp"
+
+namespace pf {
+
+FinTermsTable finTermsTable;
+
+}  // namespace pf
