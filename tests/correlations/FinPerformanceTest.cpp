@@ -126,15 +126,16 @@ TEST(FirstSet, EachFinOfManyInTurnGetsItsOwnTerms) {
         for (int pass = 0; pass < 2; ++pass) {
             for (std::size_t n = 0; n < fins.size(); ++n) {
                 const FinRecord& r = fins[pass == 0 ? n : fins.size() - 1 - n];
-                Real f = 0.0, j = 0.0, fOne = 0.0, jOne = 0.0, fRef = 0.0, jRef = 0.0, jRefOne = 0.0;
+                Real f = 0.0, j = 0.0, fOne = 0.0, jOne = 0.0, fRef = 0.0, jRef = 0.0, fRefOne = 0.0, jRefOne = 0.0;
                 ComputeFinJFByType(r, 0.7, Re, f, j);
                 ComputeFinJFByType(r, 1.0, Re, fOne, jOne);
                 const Real taken = std::max(kLowestFinReynolds, Re);
                 PlainFinByTheFormulae(r.channelAspectRatio, r.hydraulicDiameter, 0.7, taken, fRef, jRef);
-                PlainFinByTheFormulae(r.channelAspectRatio, r.hydraulicDiameter, 1.0, taken, fRef, jRefOne);
+                PlainFinByTheFormulae(r.channelAspectRatio, r.hydraulicDiameter, 1.0, taken, fRefOne, jRefOne);
                 SCOPED_TRACE("alpha " + std::to_string(r.channelAspectRatio) + " Re " + std::to_string(Re));
                 EXPECT_NEAR(f, fRef, kRelative * fRef);
                 EXPECT_NEAR(j, jRef, kRelative * jRef);
+                EXPECT_NEAR(fOne, fRefOne, kRelative * fRefOne);
                 EXPECT_NEAR(jOne, jRefOne, kRelative * jRefOne);
                 EXPECT_EQ(FinJPrandtlRatioByType(r, 0.7, Re), j / jOne);
             }
