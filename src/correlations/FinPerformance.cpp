@@ -56,8 +56,8 @@ FinAspectTerms FinAspectTermsOf(Real alpha) {
     const Real Nm = (f.developedNusselt + 3.65) / 2.0;
     f.meanNusselt4 = std::pow(Nm, 4);
     f.turbulentJFactor = 0.01 / f.aspectSum + 0.017;
-    f.heldTurbulentJ = f.turbulentJFactor / std::pow(kTurbulentJFloorReynolds, 0.2);
-    f.heldTurbulentJ4 = std::pow(f.heldTurbulentJ, 4);
+    const Real heldTurbulentJ = f.turbulentJFactor / std::pow(kTurbulentJFloorReynolds, 0.2);
+    f.heldTurbulentJ4 = std::pow(heldTurbulentJ, 4);
     return f;
 }
 
@@ -72,33 +72,24 @@ const FinAspectTerms& FinTermsOf(Real alpha) {
 }
 
 // The first set's terms of one fin at one Reynolds number that do not depend
-// on the Prandtl number.
+// on the Prandtl number: the fin's own terms (a copy, so that no later entry
+// in the fin terms table can change them) and those of the Reynolds number.
 struct FirstSetTerms {
+    FinAspectTerms fin;
     Real Re = 0.0;
-    Real A1 = 0.0;
     Real fL = 0.0;   // laminar friction of a rectangular duct
-    Real cT = 0.0;   // turbulent friction coefficient
-    Real Na = 0.0;   // developed-flow Nusselt number
-    Real Nm4 = 0.0;  // the fourth power of the mean developed-flow Nusselt number
-    Real jT = 0.0;   // turbulent j
-    Real jT4 = 0.0;  // its fourth power
+    Real jT4 = 0.0;  // the fourth power of the turbulent j
 };
 
 FirstSetTerms FirstSetTermsAt(const FinRecord& record, Real reynolds) {
-    const FinAspectTerms& f = FinTermsOf(record.channelAspectRatio);
-    FirstSetTerms t;
+    FirstSetTerms t{FinTermsOf(record.channelAspectRatio)};
     t.Re = std::max(kLowestFinReynolds, reynolds);
-    t.A1 = f.aspectSum;
-    t.fL = f.laminarFrictionRe / t.Re;
-    t.cT = f.turbulentFriction;
-    t.Na = f.developedNusselt;
-    t.Nm4 = f.meanNusselt4;
+    t.fL = t.fin.laminarFrictionRe / t.Re;
     if (t.Re <= kTurbulentJFloorReynolds) {
-        t.jT = f.heldTurbulentJ;
-        t.jT4 = f.heldTurbulentJ4;
+        t.jT4 = t.fin.heldTurbulentJ4;
     } else {
-        t.jT = f.turbulentJFactor / std::pow(t.Re, 0.2);
-        t.jT4 = std::pow(t.jT, 4);
+        const Real jT = t.fin.turbulentJFactor / std::pow(t.Re, 0.2);
+        t.jT4 = std::pow(jT, 4);
     }
     return t;
 }
@@ -112,22 +103,22 @@ void FirstSetAt(const FinRecord& record, const FirstSetTerms& t, Real prandtl, R
     const Real prCube = std::cbrt(prandtl);
     // Entry-length (Graetz) blend.
     const Real Gz = kPiFiveDecimals * Dh * Re * prandtl / 1.2;
-    const Real Nu = std::pow(t.Nm4 + 13.03 * std::pow(Gz, 4.0 / 3.0), 0.25);
+    const Real Nu = std::pow(t.fin.meanNusselt4 + 13.03 * std::pow(Gz, 4.0 / 3.0), 0.25);
     const Real jL = Nu / (Re * prCube);
     const Real jG = std::pow(std::pow(jL, 4) + t.jT4, 0.25);
 
     switch (record.finTypeCode) {
         case kFinTypePlain:
-            if (friction) *friction = Power3Sum(t.fL, t.cT / std::pow(Re + 10000.0, 0.25));
+            if (friction) *friction = Power3Sum(t.fL, t.fin.turbulentFriction / std::pow(Re + 10000.0, 0.25));
             colburnJ = jG;
             break;
         case kFinTypePerforated: {
             const Real open = std::min(IsValueGiven(record.porosity) ? record.porosity : 0.0, 0.08);
-            if (friction) *friction = Power4Sum(t.fL, (0.1 - 0.04 / t.A1) / std::pow(Re, 0.25));
-            const Real Nm2 = (t.Na + 3.65 + 10.0 * open) / 2.0;
+            if (friction) *friction = Power4Sum(t.fL, (0.1 - 0.04 / t.fin.aspectSum) / std::pow(Re, 0.25));
+            const Real Nm2 = (t.fin.developedNusselt + 3.65 + 10.0 * open) / 2.0;
             const Real Nu2 = std::pow(std::pow(Nm2, 4) + 13.03 * std::pow(Gz, 4.0 / 3.0), 0.25);
             const Real jL2 = Nu2 / (Re * prCube);
-            const Real jT2 = (0.017 * (3.5 * open + 1.0) + 0.01 / t.A1) / std::pow(Re, 0.2);
+            const Real jT2 = (0.017 * (3.5 * open + 1.0) + 0.01 / t.fin.aspectSum) / std::pow(Re, 0.2);
             colburnJ = Power3Sum(jL2, jT2);
             break;
         }
@@ -141,14 +132,14 @@ void FirstSetAt(const FinRecord& record, const FirstSetTerms& t, Real prandtl, R
             if (friction) *friction = fS;
             const Real jS = 0.01 / std::sqrt(Re / 1000.0) + 0.006 / std::pow(Re / 1000.0, 0.2);
             const Real GzS = kPiFiveDecimals * Dh * Re * prandtl / (4.0 * Ls);
-            const Real NuS = std::pow(t.Nm4 + 0.814375 * std::pow(GzS, 4.0 / 3.0), 0.25);
+            const Real NuS = std::pow(t.fin.meanNusselt4 + 0.814375 * std::pow(GzS, 4.0 / 3.0), 0.25);
             const Real jLS = NuS / (Re * prCube);
             colburnJ = std::max(jS, jLS);
             // Strips longer than 3.18 mm: towards the plain fin.
             const Real G = Ls / kStandardStripLength;
             if (G > 1.06) {
                 if (friction) {
-                    const Real fP = std::sqrt(t.fL * t.fL + std::pow(t.cT / std::pow(Re, 0.25), 2));
+                    const Real fP = std::sqrt(t.fL * t.fL + std::pow(t.fin.turbulentFriction / std::pow(Re, 0.25), 2));
                     *friction = fP * (1.0 - 1.0 / G) + fS / G + 0.46 * m * beta * (0.3 / G);
                 }
                 const Real P = std::pow(G - 0.3 * std::min(1.0, G - 1.0), 0.25);

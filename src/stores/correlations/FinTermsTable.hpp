@@ -12,17 +12,16 @@
 
 namespace pf {
 
-//! One fin's terms (A1 = alpha + 1/alpha).
+//! One fin's terms.
 struct FinAspectTerms {
-    Real aspectRatio = 0.0;        //!< alpha, the key; 0 marks an empty entry
-    Real aspectSum = 0.0;          //!< A1
-    Real laminarFrictionRe = 0.0;  //!< 23 - 19 / A1: the laminar friction times Re
-    Real turbulentFriction = 0.0;  //!< 0.105 - 0.04 / A1
-    Real developedNusselt = 0.0;   //!< of a rectangular duct
+    Real aspectRatio = 0.0;        //!< the key; 0 marks an empty entry
+    Real aspectSum = 0.0;          //!< the aspect ratio plus its inverse
+    Real laminarFrictionRe = 0.0;  //!< the laminar friction of a rectangular duct times the Reynolds number
+    Real turbulentFriction = 0.0;  //!< the turbulent friction coefficient
+    Real developedNusselt = 0.0;   //!< the developed-flow Nusselt number of a rectangular duct
     Real meanNusselt4 = 0.0;       //!< the fourth power of the mean developed-flow Nusselt number
-    Real turbulentJFactor = 0.0;   //!< 0.01 / A1 + 0.017
-    Real heldTurbulentJ = 0.0;     //!< the turbulent j with Re held at its floor
-    Real heldTurbulentJ4 = 0.0;    //!< its fourth power
+    Real turbulentJFactor = 0.0;   //!< the coefficient of the turbulent j
+    Real heldTurbulentJ4 = 0.0;    //!< the fourth power of the turbulent j with the Reynolds number held at its floor
 };
 
 struct FinTermsTable {
