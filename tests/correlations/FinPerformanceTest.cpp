@@ -59,6 +59,11 @@ const JFCase kFirstSet[] = {
     {"LongStripsBlendRe3000", kFinTypeSerrated, 0.0032, 1.0, 3000, 0.054921384396302654, 0.010469884623617656, 0},
     {"WavyRe500", kFinTypeWavy, NotGivenReal, 1.0, 500, 0.0818408908863998, 0.01848220872610753, 0},
     {"WavyRe20000", kFinTypeWavy, NotGivenReal, 1.0, 20000, 0.018121790454626394, 0.003676955262170047, 0},
+    // Where the entry-length terms win: at Re 50 the serrated fin's laminar
+    // j (0.108) lies above its strip j (0.056), and below the lowest Re the
+    // wavy fin's blended j (47.1) above its own (0.238).
+    {"SerratedRe50Pr07", kFinTypeSerrated, 0.003, 0.7, 50, 0.7720732435656377, 0.10820802918894137, 0},
+    {"WavyBelowLowestRe", kFinTypeWavy, NotGivenReal, 1.0, 0.05, 193.86348568977186, 47.0959598312546, 0},
 };
 
 class FirstSet : public ::testing::TestWithParam<JFCase> {};
