@@ -254,10 +254,8 @@ int main() {
     const std::vector<CounterflowStream> two{{true, 400.0, 1.0}, {false, 300.0, 2.0}};
     for (const int resolution : {1, 2, 3, 4}) RunCase("two streams", dir, two, 2.679239147037595, resolution);
 
-    std::vector<CounterflowStream> ten;
-    for (int i = 0; i < 5; ++i) ten.push_back({true, 400.0 - 5.0 * i, 1.0});
-    for (int i = 0; i < 5; ++i) ten.push_back({false, 300.0 + 5.0 * i, 1.0});
-    RunCase("ten streams (5 hot, 5 cold)", dir, ten, 3.0, 3);
+    RunCase("ten streams (5 hot, 5 cold)", dir, pfhx::benchmark::TenStreams(), pfhx::benchmark::kTenStreamZoneLength,
+            pfhx::benchmark::kTenStreamGridResolution);
     // The generated ten-stream rating of tools/benchmark-runs (100 layers).
     for (const bool multiLayer : {false, true})
         RunKeys(multiLayer ? "ten streams, 100 layers, multi-layer" : "ten streams, 100 layers, multi-stream", dir,

@@ -19,15 +19,24 @@ namespace pfhx::benchmark {
 //! The grid resolution of the ten-stream rating.
 inline constexpr int kTenStreamGridResolution = 3;
 
+//! The zone length of the ten-stream core [m].
+inline constexpr double kTenStreamZoneLength = 3.0;
+
+//! The ten streams: five hot at 400 K down to 380 K, five cold at 300 K up to
+//! 320 K, 1 kg/s each.
+inline std::vector<pfhx::fixtures::CounterflowStream> TenStreams() {
+    constexpr int kHalf = 5;
+    std::vector<pfhx::fixtures::CounterflowStream> streams;
+    for (int i = 0; i < kHalf; ++i) streams.push_back({true, 400.0 - 5.0 * i, 1.0});
+    for (int i = 0; i < kHalf; ++i) streams.push_back({false, 300.0 + 5.0 * i, 1.0});
+    return streams;
+}
+
 inline std::string TenStreamRatingKeys(bool multiLayer) {
-    using pfhx::fixtures::CounterflowStream;
     using pfhx::fixtures::Replaced;
     constexpr int kStreams = 10;
     constexpr int kLayersPerStream = 10;
-    std::vector<CounterflowStream> streams;
-    for (int i = 0; i < kStreams / 2; ++i) streams.push_back({true, 400.0 - 5.0 * i, 1.0});
-    for (int i = 0; i < kStreams / 2; ++i) streams.push_back({false, 300.0 + 5.0 * i, 1.0});
-    std::string keys = pfhx::fixtures::CounterflowKeys(streams, 3.0, kTenStreamGridResolution);
+    std::string keys = pfhx::fixtures::CounterflowKeys(TenStreams(), kTenStreamZoneLength, kTenStreamGridResolution);
     std::string pattern;
     for (int s = 1; s <= kStreams; ++s) {
         const std::string index = "[" + std::to_string(s) + "] = ";
