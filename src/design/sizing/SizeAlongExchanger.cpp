@@ -866,14 +866,9 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
         meanFinEfficiency(s) = span > 0.0 ? w.EfficiencyLength(s) / span : 1.0;
     }
 
-    DesignStreamInts direction{}, first{}, last{};
-    for (Int s = 1; s <= kStreamCapacity; ++s) {
-        direction(s) = eb.FlowDirectionSign(s);
-        first(s) = cc.StreamFirstPoint(s);
-        last(s) = cc.StreamLastPoint(s);
-    }
-    FindSectionDistributorLengths(direction, first, ds.LayerPredecessor, streams, eb.SideBarWidth, Z,
-                                  w.SectionDistributorStream, w.SectionDistributorFrom, w.SectionDistributorLength);
+    FindSectionDistributorLengths(eb.FlowDirectionSign, cc.StreamFirstPoint, ds.LayerPredecessor, streams,
+                                  eb.SideBarWidth, Z, w.SectionDistributorStream, w.SectionDistributorFrom,
+                                  w.SectionDistributorLength);
     SectionStretch stretch = StretchSections(pass);
 
     // The redistributors' lengths need room too.
