@@ -154,21 +154,24 @@ void ClearPass(Int caseNumber, DesignStreamReals& corePressureDrop, StreamGravit
 
 }  // namespace
 
-Real IntervalLayers(Int k, Int s) {
+Real PartnerLayers(Int s) {
     const DesignStreamArrays& ds = designStreamArrays;
     const ExchangerBlockData& eb = exchangerBlockData;
-    Real layers = eb.LayersPerStream(s);
-    const Int code = ds.RedistributionCode(s);
     const Int p = ds.RedistributionPartner(s);
+    if (p < 1 || p > kStreamCapacity) return 0.0;
+    Real layers = eb.LayersPerStream(p);
+    const Int pp = ds.RedistributionPartner(p);
+    if (ds.RedistributionCode(s) == std::abs(ds.RedistributionCode(p)) && pp >= 1 && pp <= kStreamCapacity)
+        layers += eb.LayersPerStream(pp);
+    return layers;
+}
+
+Real IntervalLayers(Int k, Int s) {
+    const DesignStreamArrays& ds = designStreamArrays;
+    const Int code = ds.RedistributionCode(s);
     const bool shares = (code == kRedistributedBefore && k < ds.RedistributionPoint(s)) ||
                         (code == kRedistributedAfter && k >= ds.RedistributionPoint(s));
-    if (shares && p >= 1 && p <= kStreamCapacity) {
-        layers += eb.LayersPerStream(p);
-        const Int pp = ds.RedistributionPartner(p);
-        if (code == std::abs(ds.RedistributionCode(p)) && pp >= 1 && pp <= kStreamCapacity)
-            layers += eb.LayersPerStream(pp);
-    }
-    return layers;
+    return exchangerBlockData.LayersPerStream(s) + (shares ? PartnerLayers(s) : 0.0);
 }
 
 //! The composite point at which the redistributor of stream s joins the core,
