@@ -129,9 +129,8 @@ void ComputeRedistributorLossesWith(RedistributorLossEvaluator evaluate, PrintCo
     const Int count = std::clamp<Int>(streamCount, 0, kStreamCapacity);
     for (Int s = 1; s <= kStreamCapacity; ++s) redistributorLoss(s) = 0.0;
     for (Int s = 1; s <= count; ++s) {
-        const Real length = g.DimensionA(s, kDistributorRedistributor);
+        if (!HasRedistributor(s)) continue;
         const Int point = ds.RedistributionPoint(s);
-        if (ds.RedistributionCode(s) <= 0 || !IsValueGiven(length) || !(length > 0.0)) continue;
         if (point < cc.StreamFirstPoint(s) || point > cc.StreamLastPoint(s) || cc.StreamFirstPoint(s) < 1) continue;
         // The sizing's own geometry has no redistribution ends: they are set
         // up as the returned design gives them to a rating (the redistributor

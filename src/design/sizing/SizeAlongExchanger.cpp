@@ -174,6 +174,11 @@ Real IntervalLayers(Int k, Int s) {
     return exchangerBlockData.LayersPerStream(s) + (shares ? PartnerLayers(s) : 0.0);
 }
 
+bool HasRedistributor(Int s) {
+    const Real length = distributorGeometry.DimensionA(s, kDistributorRedistributor);
+    return designStreamArrays.RedistributionCode(s) > 0 && IsValueGiven(length) && length > 0.0;
+}
+
 //! The composite point at which the redistributor of stream s joins the core,
 //! 0 for a stream without one. A redistributor transfers no heat: its length
 //! is added to the core beside its stream's redistribution point (ending there
@@ -182,10 +187,8 @@ Real IntervalLayers(Int k, Int s) {
 //! interval that ends at the point returned.
 Int RedistributorPointOf(Int s) {
     const DesignStreamArrays& ds = designStreamArrays;
-    const Int code = ds.RedistributionCode(s);
-    const Real own = distributorGeometry.DimensionA(s, kDistributorRedistributor);
-    if (code <= 0 || !IsValueGiven(own) || !(own > 0.0)) return 0;
-    return code == kRedistributedBefore ? ds.RedistributionPoint(s) : ds.RedistributionPoint(s) + 1;
+    if (!HasRedistributor(s)) return 0;
+    return ds.RedistributionCode(s) == kRedistributedBefore ? ds.RedistributionPoint(s) : ds.RedistributionPoint(s) + 1;
 }
 
 //! The length of the redistributors that join the core at composite point k.
