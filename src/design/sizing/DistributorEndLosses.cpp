@@ -40,18 +40,30 @@ constexpr EndColumns kInletColumns{kDistributorInlet, kEndLossInlet, kEndLossInl
 constexpr EndColumns kOutletColumns{kDistributorOutlet, kEndLossOutlet, kEndLossOutletNozzle, kEndLossOutletUsed,
                                     kEndLossOutlet};
 
+//! The state a stream's header or distributor losses are evaluated at: the
+//! hot or cold composite temperature at a point, by the stream's kind, and
+//! the stream's quality there.
+struct PointState {
+    Real temperature;
+    Real quality;
+};
+
+PointState StreamStateAt(Int s, Int point, Int hotCold) {
+    const CompositeCurves& cc = compositeCurves;
+    const Real temperature = hotCold == kHot ? cc.HotCompositeTemperature(point) : cc.ColdCompositeTemperature(point);
+    return {temperature, cc.StreamQuality(point, s)};
+}
+
 void EvaluateEnd(HeaderLossEvaluator evaluate, Int s, const EndColumns& col, Int point, Int hotCold, Real flow,
                  Real pressure, StreamEndLossTable& endLosses, StreamGravityLossTable& gravityLosses,
                  LossItemTable& block) {
-    const CompositeCurves& cc = compositeCurves;
     HeaderNozzleLossTable::EndItems& table = headerNozzleLossTable.Current;
     const Int code = distributorGeometry.DistributorType(s, col.position);
     if (code == kDistributorNoHeader) return;
-    const Real temperature = hotCold == kHot ? cc.HotCompositeTemperature(point) : cc.ColdCompositeTemperature(point);
-    const Real quality = cc.StreamQuality(point, s);
+    const PointState state = StreamStateAt(s, point, hotCold);
     Real total = 0.0;
     Real friction = 0.0;
-    evaluate(s, col.position, flow, pressure, temperature, quality, total, friction, block);
+    evaluate(s, col.position, flow, pressure, state.temperature, state.quality, total, friction, block);
     const Int L = col.position;
     // The end loss the sizing takes off the allowed drop is the static
     // pressure change between the header and the main fin without gravity:
@@ -76,11 +88,8 @@ void EvaluateEnd(HeaderLossEvaluator evaluate, Int s, const EndColumns& col, Int
 //! `ComputeRedistributorLossesWith`), with the distributor geometry set up
 //! for its redistributor and intermediate distributor.
 Real RedistributionChange(RedistributorLossEvaluator evaluate, Int s, Int hotCold, Real flow, Real pressure) {
-    const CompositeCurves& cc = compositeCurves;
     DistributorGeometry& g = distributorGeometry;
-    const Int point = designStreamArrays.RedistributionPoint(s);
-    const Real temperature = hotCold == kHot ? cc.HotCompositeTemperature(point) : cc.ColdCompositeTemperature(point);
-    const Real quality = cc.StreamQuality(point, s);
+    const PointState state = StreamStateAt(s, designStreamArrays.RedistributionPoint(s), hotCold);
     // The branch's share: the partner's layers over all the layers the
     // stream flows in on the shared side of its point.
     const Real own = exchangerBlockData.LayersPerStream(s);
@@ -94,15 +103,15 @@ Real RedistributionChange(RedistributorLossEvaluator evaluate, Int s, Int hotCol
     Real total = 0.0;
     Real friction = 0.0;
     evaluate(kHeaderLossSummaries, s, s, kDistributorRedistributor, (1.0 - branch) * flow, branch * flow, pressure,
-             temperature, quality, total, friction, block);
+             state.temperature, state.quality, total, friction, block);
     const Real through = block(kDistributorRedistributor, kLossMeanFriction);
     // The intermediate distributor passes the branch's flow; the main fin
     // beside it is the partner's layers only, where the stream's main-fin
     // area on the shared side of the point spans its own layers too.
     const Int sharedSide = extra < 0.0 ? kInletMainFinPosition : kOutletMainFinPosition;
     g.FlowPositionArea(s, sharedSide) *= branch;
-    evaluate(kHeaderLossSummaries, s, s, kDistributorIntermediate, branch * flow, 0.0, pressure, temperature, quality,
-             total, friction, block);
+    evaluate(kHeaderLossSummaries, s, s, kDistributorIntermediate, branch * flow, 0.0, pressure, state.temperature,
+             state.quality, total, friction, block);
     const Real intermediate =
         block(kDistributorIntermediate, kLossMeanFriction) + block(kDistributorIntermediate, kLossAcceleration);
     return (1.0 - 0.5 * branch) * through + branch * intermediate;
@@ -129,9 +138,8 @@ void ComputeRedistributorLossesWith(RedistributorLossEvaluator evaluate, PrintCo
     const Int count = std::clamp<Int>(streamCount, 0, kStreamCapacity);
     for (Int s = 1; s <= kStreamCapacity; ++s) redistributorLoss(s) = 0.0;
     for (Int s = 1; s <= count; ++s) {
-        const Real length = g.DimensionA(s, kDistributorRedistributor);
+        if (!HasRedistributor(s)) continue;
         const Int point = ds.RedistributionPoint(s);
-        if (ds.RedistributionCode(s) <= 0 || !IsValueGiven(length) || !(length > 0.0)) continue;
         if (point < cc.StreamFirstPoint(s) || point > cc.StreamLastPoint(s) || cc.StreamFirstPoint(s) < 1) continue;
         // The sizing's own geometry has no redistribution ends: they are set
         // up as the returned design gives them to a rating (the redistributor

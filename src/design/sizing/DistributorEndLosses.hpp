@@ -71,7 +71,9 @@ using RedistributorLossEvaluator = void (*)(Int mode, Int stream, Int propertySt
 //! the other half; the branch's share of the flow (the partner's layers over
 //! all the layers it flows in) takes the intermediate distributor's friction
 //! and the acceleration out of (or into) the main fin there, as the rating's
-//! pressure profile has them. The distributor geometry is left as it was.
+//! pressure profile has them. The distributor geometry is left as it was;
+//! the distributor work area (its pad regions and intermediate flow factor)
+//! is not restored and keeps what the last set-up computed.
 void ComputeRedistributorLossesWith(RedistributorLossEvaluator evaluate, PrintControl& pc, RunStatus& status,
                                     Int streamCount, const DesignStreamInts& hotCold,
                                     const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,

@@ -205,10 +205,7 @@ void StoreStreamCodes(DesignCase& dc, Int s) {
     const bool redistributed = dc.RedistributionCode(s) > 0;
     const Int q = dc.RedistributionPartner(s);
     if (redistributed && q > 0) {
-        dc.RedistributedLayers(s) = eb.LayersPerStream(q);
-        const Int qq = ds.RedistributionPartner(q);
-        if (dc.RedistributionCode(s) == std::abs(ds.RedistributionCode(q)) && qq > 0)
-            dc.RedistributedLayers(s) += eb.LayersPerStream(qq);
+        dc.RedistributedLayers(s) = PartnerLayers(s);
         for (Int e = kDistributorRedistributor; e <= kDistributorIntermediate; ++e) {
             dc.DistributorLength(s, e) = dg.DimensionA(s, e);
             dc.DistributorPortWidth(s, e) = dg.DimensionB(s, e);

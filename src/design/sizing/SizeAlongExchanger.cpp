@@ -154,21 +154,29 @@ void ClearPass(Int caseNumber, DesignStreamReals& corePressureDrop, StreamGravit
 
 }  // namespace
 
-Real IntervalLayers(Int k, Int s) {
+Real PartnerLayers(Int s) {
     const DesignStreamArrays& ds = designStreamArrays;
     const ExchangerBlockData& eb = exchangerBlockData;
-    Real layers = eb.LayersPerStream(s);
-    const Int code = ds.RedistributionCode(s);
     const Int p = ds.RedistributionPartner(s);
+    if (p < 1 || p > kStreamCapacity) return 0.0;
+    Real layers = eb.LayersPerStream(p);
+    const Int pp = ds.RedistributionPartner(p);
+    if (ds.RedistributionCode(s) == std::abs(ds.RedistributionCode(p)) && pp >= 1 && pp <= kStreamCapacity)
+        layers += eb.LayersPerStream(pp);
+    return layers;
+}
+
+Real IntervalLayers(Int k, Int s) {
+    const DesignStreamArrays& ds = designStreamArrays;
+    const Int code = ds.RedistributionCode(s);
     const bool shares = (code == kRedistributedBefore && k < ds.RedistributionPoint(s)) ||
                         (code == kRedistributedAfter && k >= ds.RedistributionPoint(s));
-    if (shares && p >= 1 && p <= kStreamCapacity) {
-        layers += eb.LayersPerStream(p);
-        const Int pp = ds.RedistributionPartner(p);
-        if (code == std::abs(ds.RedistributionCode(p)) && pp >= 1 && pp <= kStreamCapacity)
-            layers += eb.LayersPerStream(pp);
-    }
-    return layers;
+    return exchangerBlockData.LayersPerStream(s) + (shares ? PartnerLayers(s) : 0.0);
+}
+
+bool HasRedistributor(Int s) {
+    const Real length = distributorGeometry.DimensionA(s, kDistributorRedistributor);
+    return designStreamArrays.RedistributionCode(s) > 0 && IsValueGiven(length) && length > 0.0;
 }
 
 //! The composite point at which the redistributor of stream s joins the core,
@@ -179,10 +187,8 @@ Real IntervalLayers(Int k, Int s) {
 //! interval that ends at the point returned.
 Int RedistributorPointOf(Int s) {
     const DesignStreamArrays& ds = designStreamArrays;
-    const Int code = ds.RedistributionCode(s);
-    const Real own = distributorGeometry.DimensionA(s, kDistributorRedistributor);
-    if (code <= 0 || !IsValueGiven(own) || !(own > 0.0)) return 0;
-    return code == kRedistributedBefore ? ds.RedistributionPoint(s) : ds.RedistributionPoint(s) + 1;
+    if (!HasRedistributor(s)) return 0;
+    return ds.RedistributionCode(s) == kRedistributedBefore ? ds.RedistributionPoint(s) : ds.RedistributionPoint(s) + 1;
 }
 
 //! The length of the redistributors that join the core at composite point k.
@@ -866,14 +872,9 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
         meanFinEfficiency(s) = span > 0.0 ? w.EfficiencyLength(s) / span : 1.0;
     }
 
-    DesignStreamInts direction{}, first{}, last{};
-    for (Int s = 1; s <= kStreamCapacity; ++s) {
-        direction(s) = eb.FlowDirectionSign(s);
-        first(s) = cc.StreamFirstPoint(s);
-        last(s) = cc.StreamLastPoint(s);
-    }
-    FindSectionDistributorLengths(direction, first, ds.LayerPredecessor, streams, eb.SideBarWidth, Z,
-                                  w.SectionDistributorStream, w.SectionDistributorFrom, w.SectionDistributorLength);
+    FindSectionDistributorLengths(eb.FlowDirectionSign, cc.StreamFirstPoint, ds.LayerPredecessor, streams,
+                                  eb.SideBarWidth, Z, w.SectionDistributorStream, w.SectionDistributorFrom,
+                                  w.SectionDistributorLength);
     SectionStretch stretch = StretchSections(pass);
 
     // The redistributors' lengths need room too.

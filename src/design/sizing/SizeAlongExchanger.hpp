@@ -117,6 +117,15 @@ LocalEvaluationCall DesignEvaluationCall(Int s, Int k, Int p2, Int hotCold, Real
                                          const DesignStreamReals& massFlow, Real layers, Real pressure, Real hotMean_K,
                                          Real coldMean_K, Real wallExcess);
 
+//! Whether stream s has a redistributor to build: it is redistributed (its
+//! redistribution not suspended) and its redistributor has a length.
+bool HasRedistributor(Int s);
+
+//! The layers stream s gains from its redistribution partner where it shares
+//! them: the partner's, plus the partner's partner's when both are
+//! redistributed in the same sense; 0 without a partner in the stream range.
+Real PartnerLayers(Int s);
+
 //! The layers of stream s in interval k: its own, plus its redistribution
 //! partner's where it shares them there, plus the partner's partner's when
 //! both share in the same sense.

@@ -14,6 +14,7 @@
 #include "stores/design/HeaderNozzleLossTable.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
+#include "stores/geometry/DistributorWork.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
 #include "stores/streams/CompositeCurves.hpp"
@@ -316,7 +317,7 @@ struct RedistributorCall {
     Int location;
     Real flow, branchFlow, pressure, temperature, quality;
     Int type;
-    Real inletMainArea;
+    Real inletMainArea, outletMainArea;
     Int padFin;
 };
 std::vector<RedistributorCall> redistributorCalls;
@@ -327,10 +328,10 @@ void ScriptedRedistributorLoss(Int mode, Int stream, Int propertyStream, Int loc
     EXPECT_EQ(mode, kHeaderLossSummaries);
     EXPECT_EQ(propertyStream, stream);
     const DistributorGeometry& g = distributorGeometry;
-    redistributorCalls.push_back({location, flow, branchFlow, pressure, temperature, quality,
-                                  g.DistributorType(stream, location), g.FlowPositionArea(stream, 3),
-                                  location == kDistributorRedistributor ? g.RedistributorFin1(stream)
-                                                                        : g.IntermediateFin2(stream)});
+    redistributorCalls.push_back(
+        {location, flow, branchFlow, pressure, temperature, quality, g.DistributorType(stream, location),
+         g.FlowPositionArea(stream, 3), g.FlowPositionArea(stream, 4),
+         location == kDistributorRedistributor ? g.RedistributorFin1(stream) : g.IntermediateFin2(stream)});
     const bool redistributor = location == kDistributorRedistributor;
     table(location, kLossMeanFriction) = redistributor ? -100.0 : -200.0;
     table(location, kLossAcceleration) = redistributor ? -20.0 : -10.0;
@@ -344,6 +345,10 @@ protected:
         redistributorCalls.clear();
         ResetStore(compositeCurves);
         ResetStore(designStreamArrays);
+        // The outlet main fin beside a redistributor adds the flow factor of
+        // the intermediate end computed last, which an earlier computation
+        // leaves behind: every case here starts from none.
+        ResetMembers(distributorWork, &DistributorWork::IntermediateFlowFactor);
         exchangerBlockData.NumberOfStreams = 2;
         exchangerBlockData.MainFinSlots(1, 1) = 1;
         DistributorGeometry& g = distributorGeometry;
@@ -373,6 +378,7 @@ protected:
         DistributorEndLengthsTest::TearDown();
         ResetStore(compositeCurves);
         ResetStore(designStreamArrays);
+        ResetMembers(distributorWork, &DistributorWork::IntermediateFlowFactor);
     }
     void Run() {
         ComputeRedistributorLossesWith(ScriptedRedistributorLoss, units_.pc, status_, 2, hotCold, flow, inlet,
@@ -411,8 +417,51 @@ TEST_F(RedistributorLossesTest, TheOwnLayersAndTheBranchTakeTheirSharesAtThePoin
     EXPECT_EQ(i.type, kIntermediateRecordType);
     ASSERT_GT(r.inletMainArea, 0.0);
     EXPECT_NEAR(i.inletMainArea, 0.75 * r.inletMainArea, 1e-15);
+    EXPECT_EQ(i.outletMainArea, r.outletMainArea);  // the outlet side keeps the own layers
     EXPECT_DOUBLE_EQ(loss(1), -220.0);
     EXPECT_DOUBLE_EQ(loss(2), 0.0);
+}
+
+// Gaining the partner's 30 layers after the point instead: the branch is
+// again 30 of the 40 layers, 3/4 of the flow, and the main fin beside the
+// intermediate distributor is the outlet side's; the loss is the same -220 Pa.
+TEST_F(RedistributorLossesTest, AfterThePointTheBranchNarrowsTheOutletMainFin) {
+    designStreamArrays.RedistributionCode(1) = kRedistributedAfter;
+    distributorGeometry.ExtraLayers(1) = 30.0;
+    Run();
+    ASSERT_EQ(redistributorCalls.size(), 2u);
+    const RedistributorCall& r = redistributorCalls[0];
+    const RedistributorCall& i = redistributorCalls[1];
+    EXPECT_DOUBLE_EQ(r.flow, 0.5);
+    EXPECT_DOUBLE_EQ(r.branchFlow, 1.5);
+    EXPECT_DOUBLE_EQ(i.flow, 1.5);
+    ASSERT_GT(r.outletMainArea, 0.0);
+    EXPECT_DOUBLE_EQ(i.outletMainArea, 0.75 * r.outletMainArea);
+    EXPECT_EQ(i.inletMainArea, r.inletMainArea);
+    EXPECT_DOUBLE_EQ(loss(1), -220.0);
+}
+
+// A stream without main fins named beside its distributors has its
+// redistribution set up on its main fin (slot 1, as the named ones here): the
+// main-fin areas beside it are those of named main fins, and the names are
+// left missing afterwards.
+TEST_F(RedistributorLossesTest, MissingMainFinsBesideTheDistributorsAreTheStreamsMainFin) {
+    Run();
+    ASSERT_EQ(redistributorCalls.size(), 2u);
+    const RedistributorCall named = redistributorCalls[0];
+    SetUp();
+    distributorGeometry.InletMainFin(1) = 0;
+    distributorGeometry.OutletMainFin(1) = 0;
+    Run();
+    ASSERT_EQ(redistributorCalls.size(), 2u);
+    const RedistributorCall& r = redistributorCalls[0];
+    ASSERT_GT(r.inletMainArea, 0.0);
+    ASSERT_GT(r.outletMainArea, 0.0);
+    EXPECT_EQ(r.inletMainArea, named.inletMainArea);
+    EXPECT_EQ(r.outletMainArea, named.outletMainArea);
+    EXPECT_DOUBLE_EQ(loss(1), -220.0);
+    EXPECT_EQ(distributorGeometry.InletMainFin(1), 0);
+    EXPECT_EQ(distributorGeometry.OutletMainFin(1), 0);
 }
 
 TEST_F(RedistributorLossesTest, TheGeometryIsLeftAsItWas) {

@@ -151,6 +151,44 @@ TEST_F(CaseStore, RedistributedLayersCountWhereTheyLie) {
     }
 }
 
+// Stream 1 (10 layers) shares the layers of its partner, stream 2 (6 layers),
+// before its point 2, and those of stream 2's partner, stream 3 (4 layers),
+// when stream 2 is redistributed in the same sense. The case keeps what the
+// sizing pass counts in the intervals before the point.
+TEST_F(CaseStore, RedistributedLayersAreThePartnersAndTheirPartnersInTheSameSense) {
+    AddStream(2, 1, 1, 3, 6.0);
+    AddStream(3, 1, 1, 3, 4.0);
+    DesignStreamArrays& ds = designStreamArrays;
+    ds.RedistributionPoint(1) = 2;
+    ds.RedistributionPoint(2) = 2;
+    struct Case {
+        const char* label;
+        Int code1, partner1, code2, partner2;
+        Real layers;
+    };
+    const Case cases[] = {
+        {"partner's partner in the other sense", kRedistributedBefore, 2, kRedistributedAfter, 3, 6.0},
+        {"partner's partner in the same sense", kRedistributedBefore, 2, kRedistributedBefore, 3, 10.0},
+        {"partner's own redistribution suspended", kRedistributedBefore, 2, -kRedistributedBefore, 3, 10.0},
+        {"partner without a partner", kRedistributedBefore, 2, kRedistributedBefore, 0, 6.0},
+        {"partner's partner beyond the streams", kRedistributedBefore, 2, kRedistributedBefore, kStreamCapacity + 1,
+         6.0},
+        {"no partner", kRedistributedBefore, 0, kRedistributedBefore, 3, 0.0},
+        {"partner beyond the streams", kRedistributedBefore, kStreamCapacity + 1, kRedistributedBefore, 3, 0.0},
+        {"suspended", -kRedistributedBefore, 2, kRedistributedBefore, 3, 0.0},
+    };
+    for (const Case& c : cases) {
+        ds.RedistributionCode(1) = c.code1;
+        ds.RedistributionPartner(1) = c.partner1;
+        ds.RedistributionCode(2) = c.code2;
+        ds.RedistributionPartner(2) = c.partner2;
+        Save(1);
+        EXPECT_DOUBLE_EQ(designCaseStore.Cases(1).RedistributedLayers(1), c.layers) << c.label;
+        EXPECT_DOUBLE_EQ(IntervalLayers(1, 1), 10.0 + c.layers) << c.label;
+        EXPECT_DOUBLE_EQ(IntervalLayers(2, 1), 10.0) << c.label;  // on the point's other side
+    }
+}
+
 TEST_F(CaseStore, FractionsAreBoundedAndLayerLoadsShared) {
     pass.fractionOfMaxDp(1) = 1500.0;
     pass.fractions(1, 2) = 12.5;
