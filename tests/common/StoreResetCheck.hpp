@@ -5,8 +5,12 @@
 // every other member) must still hold the dirty bytes.
 //
 // A store holds numbers, fixed texts, flags and lock-free atomics only, so any
-// byte pattern may be written over it, and a freshly built store (zeroed, then
-// given its initialisers) has defined bytes everywhere, padding included.
+// byte pattern may be written over it. A store without a constructor of its
+// own is built zeroed, then given its initialisers, so a fresh one has defined
+// bytes everywhere, padding included (IsFreshExcept). A store with its own
+// constructor is not zeroed first: its padding and the memory of its tables
+// made on use keep whatever bytes they had, so it is compared with one built
+// over the same dirty bytes (IsFreshOverDirtyBytes).
 
 #include <gtest/gtest.h>
 
