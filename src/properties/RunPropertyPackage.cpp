@@ -327,8 +327,6 @@ void ReportComponents(PropertyPrintContext& context, const IntArray1<kComponents
 
 }  // namespace
 
-void ResetPropertyWorkArrays() { ClearPropertyWorkArrays(); }
-
 void CopyPropertyReport(Int unit) {
     if (unit <= 0) return;
     CopyScratchFile(workFileTable.units(kPropertyScratchEntry), unit);

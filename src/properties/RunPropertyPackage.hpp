@@ -53,7 +53,4 @@ void GenerateStreamCurvesByVle(PropertyPrintContext& context, Int stream, RealAr
 //! untouched.
 void CopyPropertyReport(Int unit);
 
-//! The property work arrays back to their reset values.
-void ResetPropertyWorkArrays();
-
 }  // namespace pf

@@ -25,12 +25,7 @@ public:
 
     //! Brings the store back to its fresh values; a store not built yet is
     //! built, which is the same.
-    void Reset() {
-        if (store_ == nullptr)
-            Get();
-        else
-            ResetStore(*store_);
-    }
+    void Reset() { ResetExcept(); }
 
     //! Brings the store back to its fresh values except the named members,
     //! which keep theirs (ResetStoreExcept); a store not built yet is built.

@@ -67,9 +67,8 @@ struct Pair {
 TEST(RunsInOneProcessSlow, ASmallerCaseAfterALargerGivesWhatAFreshProcessGives) {
     // The network model's records are made and reset by a rating's solver:
     // the multi-layer example numbers many more of them than the two-stream
-    // one. The property input and data-set tables are made data set by data
-    // set: the three-stream design and the multi-stream rating fill more sets
-    // than the two-stream design.
+    // one. The other two pairs run a design after a larger design and after a
+    // rating, each checked against the same design in a fresh process.
     const Pair pairs[] = {
         {"ratings", "multi-stream-rating.dat", "two-stream-rating.deck"},
         {"designs", "three-stream-design.keys", "two-stream-design.keys"},

@@ -5,11 +5,16 @@
 // every other member) must still hold the dirty bytes.
 //
 // A store holds numbers, fixed texts, flags and lock-free atomics only, so any
-// byte pattern may be written over it, and a freshly built store (zeroed, then
-// given its initialisers) has defined bytes everywhere, padding included.
+// byte pattern may be written over it. A store without a constructor of its
+// own is built zeroed, then given its initialisers, so a fresh one has defined
+// bytes everywhere, padding included (IsFreshExcept). A store with its own
+// constructor is not zeroed first: its padding and the memory of its tables
+// made on use keep whatever bytes they had, so it is compared with one built
+// over the same dirty bytes (IsFreshOverDirtyBytes).
 
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <cstddef>
 #include <cstring>
 #include <memory>
@@ -21,6 +26,10 @@ namespace pf::fixtures {
 //! The byte every dirtied store is filled with: no reset writes it (as a real
 //! it is about 1.8e127, as an integer about 6.5e18, as a character 'Z').
 inline constexpr unsigned char kDirtyByte = 0x5A;
+
+//! A second dirty byte, for a store built over other bytes than kDirtyByte
+//! (as a real about -2.5e-127, as an integer about -6.5e18).
+inline constexpr unsigned char kOtherDirtyByte = 0xA5;
 
 //! Fills every byte of the store with kDirtyByte.
 template <typename Store>
@@ -52,6 +61,29 @@ void CopyMemberBytes(Store& to, const Store& from, Member Store::*member) {
     std::memcpy(static_cast<void*>(&(to.*member)), static_cast<const void*>(&(from.*member)), sizeof(Member));
 }
 
+//! A store built in heap memory first filled with one byte, as a reset builds
+//! it over the bytes the store held before.
+template <typename Store>
+class BuiltOverBytes {
+public:
+    explicit BuiltOverBytes(unsigned char byte)
+        : memory_(::operator new(sizeof(Store), std::align_val_t(alignof(Store)))) {
+        std::memset(memory_.get(), byte, sizeof(Store));
+        store_ = std::construct_at(static_cast<Store*>(memory_.get()));
+    }
+    BuiltOverBytes(const BuiltOverBytes&) = delete;
+    BuiltOverBytes& operator=(const BuiltOverBytes&) = delete;
+    ~BuiltOverBytes() { std::destroy_at(store_); }
+    Store& operator*() const { return *store_; }
+
+private:
+    struct Release {
+        void operator()(void* p) const { ::operator delete(p, std::align_val_t(alignof(Store))); }
+    };
+    std::unique_ptr<void, Release> memory_;
+    Store* store_ = nullptr;
+};
+
 }  // namespace detail
 
 //! After DirtyEveryByte and a reset: true when the store equals a fresh one,
@@ -67,20 +99,26 @@ template <typename Store, typename... Member>
 //! building leaves some bytes as they were (it has a user-provided constructor,
 //! so nothing zeroes it first: the memory of its tables made on use, see
 //! ArrayMadeOnUse.hpp, and its padding keep their bytes, which no reader sees).
-//! It must equal a store built over dirty bytes, which has nothing made, whose
-//! `kept` members are dirty.
+//! It must equal, byte for byte, a store built over dirty bytes, which has
+//! nothing made, whose `kept` members are dirty. That alone would pass a member
+//! the constructor forgets (it keeps the dirty bytes in both), so a store built
+//! over other bytes must read the same, member by member. Their bytes may
+//! differ by design (padding, unmade memory): the store must be comparable.
 template <typename Store, typename... Member>
 ::testing::AssertionResult IsFreshOverDirtyBytes(const Store& store, Member Store::*... kept) {
-    struct Release {
-        void operator()(void* p) const { ::operator delete(p, std::align_val_t(alignof(Store))); }
-    };
-    const std::unique_ptr<void, Release> memory(::operator new(sizeof(Store), std::align_val_t(alignof(Store))));
-    std::memset(memory.get(), kDirtyByte, sizeof(Store));
-    Store* fresh = std::construct_at(static_cast<Store*>(memory.get()));
+    static_assert(
+        requires(const Store& a, const Store& b) {
+            { a == b } -> std::convertible_to<bool>;
+        },
+        "a store built over dirty bytes is checked member by member: give it a defaulted operator==");
+    const detail::BuiltOverBytes<Store> fresh(kDirtyByte);
+    const detail::BuiltOverBytes<Store> overOther(kOtherDirtyByte);
     (detail::DirtyMember(*fresh, kept), ...);
-    ::testing::AssertionResult same = detail::SameBytes(store, *fresh);
-    std::destroy_at(fresh);
-    return same;
+    (detail::DirtyMember(*overOther, kept), ...);
+    if (!(*fresh == *overOther))
+        return ::testing::AssertionFailure()
+               << "a store built over other bytes reads differently: a member without its initialiser";
+    return detail::SameBytes(store, *fresh);
 }
 
 //! After DirtyEveryByte and a reset of some members: true when exactly the

@@ -6,7 +6,6 @@
 
 #include "deck/PropertyBankLineFiler.hpp"
 #include "geometry/GeometryPreprocessing.hpp"
-#include "properties/RunPropertyPackage.hpp"
 #include "properties/input/KeyedValues.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"

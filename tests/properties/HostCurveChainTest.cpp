@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "properties/RunPropertyPackage.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
+#include "stores/properties/PropertyWorkArrays.hpp"
 #include "tests/common/HostCurveChainFixture.hpp"
 #include "tests/properties/LoggedMessages.hpp"
 

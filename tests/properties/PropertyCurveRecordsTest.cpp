@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "properties/RunPropertyPackage.hpp"
 #include "properties/components/Zak40Interface.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "tests/common/StoreResetCheck.hpp"

@@ -97,6 +97,8 @@ TEST(ArrayMadeOnUse, FresheningASliceAndFourIndices) {
     t.FreshenSlice(1);
     EXPECT_EQ(read(2, 3, 1), NotGivenReal);
     EXPECT_EQ(read(2, 3, 2), 2.0);
+    t.FreshenSlice(2);  // the last made slice
+    EXPECT_EQ(read(2, 3, 2), NotGivenReal);
     t.FreshenSlice(4);
     EXPECT_EQ(t.MadeSlices(), 2);
     EXPECT_THROW(t.FreshenSlice(5), InternalError);

@@ -46,7 +46,7 @@ constexpr Int kGridChoosesSplitPoints = -1;
 //! The distance of composite point p from end A; not given off the table.
 Real PointDistance(Int p) {
     return p >= 1 && p <= SimulationResults::MaxProfilePoints
-               ? simulationResults().ResultPointTable(kResultPointDistanceFromA, p)
+               ? simulationResultsView().ResultPointTable(kResultPointDistanceFromA, p)
                : NotGivenReal;
 }
 

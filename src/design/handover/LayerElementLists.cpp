@@ -24,7 +24,7 @@
 #include "stores/run/IstreamWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
 #include "stores/simulation/ResultPointTableWords.hpp"
-#include "stores/simulation/SimulationResults.hpp"
+#include "stores/simulation/SimulationResultsView.hpp"
 
 namespace pf {
 
@@ -182,7 +182,7 @@ void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
     auto pointDistance = [&](Int s) {
         const Int p = redistributionPoint(s);
         return p >= 1 && p <= SimulationResults::MaxProfilePoints
-                   ? simulationResults().ResultPointTable(kResultPointDistanceFromA, p)
+                   ? simulationResultsView().ResultPointTable(kResultPointDistanceFromA, p)
                    : 0.0;
     };
     for (Int t = 1; t <= work.typeCount; ++t) {

@@ -70,10 +70,12 @@ void CompletePoint(Input& d, Int s, Int nc, Int k, Int i) {
 
     for (Int c = 1; c <= kPhases; ++c) {
         if (!present[c - 1] || IsValueGiven(d.PhaseMolWeight(i, c, k))) continue;
+        // Read only: a set whose compositions were never given stays unmade.
+        const Input& given = d;
         const auto fraction = [&](Int j) {
-            return c == kLiquidPhase   ? d.LiquidComposition(i, j, k)
-                   : c == kVapourPhase ? d.VapourComposition(i, j, k)
-                                       : d.SecondLiquidComposition(i, j, k);
+            return c == kLiquidPhase   ? given.LiquidComposition(i, j, k)
+                   : c == kVapourPhase ? given.VapourComposition(i, j, k)
+                                       : given.SecondLiquidComposition(i, j, k);
         };
         Real sum = 0.0;
         if (WeightedSum(d, s, nc, fraction, sum)) d.PhaseMolWeight(i, c, k) = sum;
@@ -103,6 +105,9 @@ void SetCondensingCodes(Input& d, Int s, Int nc, Int k1) {
         return;
     }
     for (Int j = 1; j <= nc; ++j) d.ComponentPhaseClass(j, s) = kNonCondensingComponent;
+    // The compositions are only read: a set whose compositions were never
+    // given stays unmade.
+    const Input& given = d;
     const Int lastInterior = std::min({b, d.DataSetPointCount(k1), kSlots});
     for (Int i = a; i <= lastInterior; ++i) {
         const Real L = Fraction(d.PhaseMoleFraction(i, kLiquidPhase, k1));
@@ -112,9 +117,9 @@ void SetCondensingCodes(Input& d, Int s, Int nc, Int k1) {
             IsValueGiven(d.SecondLiquidFraction(i, k1)) && d.SecondLiquidFraction(i, k1) > kPresence;
         for (Int j = 1; j <= nc; ++j) {
             if (d.ComponentPresent(j, s) != kComponentInStream) continue;
-            const Real xl = Fraction(d.LiquidComposition(i, j, k1));
-            const Real xv = Fraction(d.VapourComposition(i, j, k1));
-            const Real x2 = Fraction(d.SecondLiquidComposition(i, j, k1));
+            const Real xl = Fraction(given.LiquidComposition(i, j, k1));
+            const Real xv = Fraction(given.VapourComposition(i, j, k1));
+            const Real x2 = Fraction(given.SecondLiquidComposition(i, j, k1));
             const auto condenses = [&](Real liquid, Real share) {
                 return liquid > kFractionShare * xv || liquid * share > kMolesShare * xv * V;
             };

@@ -137,11 +137,12 @@ void ReportIterationStatus(SolverControlBlock& control, LoopState& loop) {
     SendLine(line, kLongLineLength);
 }
 
-//! Every iteration history value not given, at the start of each phase.
+//! Every iteration history value not given, at the start of each phase. The
+//! rows no phase has written yet read as not given already: only the rows
+//! made so far are written.
 void ClearIterationHistory() {
     auto& history = simulationResults().IterationHistory;
-    for (Int r = 1; r <= kHistoryRows; ++r)
-        for (Int w = 1; w <= decltype(SimulationResults::IterationHistory)::Extent1; ++w) history(w, r) = NotGivenReal;
+    for (Int r = 1; r <= history.MadeSlices(); ++r) history.FreshenSlice(r);
 }
 
 void WriteIterationEnd(const SolverControlBlock& control, const LoopState& loop) {

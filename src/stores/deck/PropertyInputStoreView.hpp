@@ -130,6 +130,8 @@ struct PropertyInputStore {
     //! read or take, a line it refused or that came again): the property data
     //! are then not "converted and tidied without warnings".
     Int LinesWithFindings = 0;
+
+    friend bool operator==(const PropertyInputStore&, const PropertyInputStore&) = default;
 };
 
 //! The store as code that only reads it sees it, built on first use as

@@ -22,6 +22,7 @@ struct MetalTemperatureFirstBlock {
     //! Kettle internal diameter, exchanger height in the kettle, maximum entrainment fraction, ...
     RealArray1<4> kettleValues{FillWith, NotGivenReal};
     Int kettleNozzleCount = 0;
+    friend bool operator==(const MetalTemperatureFirstBlock&, const MetalTemperatureFirstBlock&) = default;
 };
 
 //! The blocks after the first: the values of the results file's
@@ -55,6 +56,7 @@ struct MetalTemperatureFurtherBlocks {
     GridValues GridEnthalpy{FillWith, NotGivenReal};                            //!< [J/kg]
     GridValues GridQuality{FillWith, NotGivenReal};                             //!< vapour mass fraction
     RealArray1<kStreamCapacity> GridReferencePressure{FillWith, NotGivenReal};  //!< [Pa]
+    friend bool operator==(const MetalTemperatureFurtherBlocks&, const MetalTemperatureFurtherBlocks&) = default;
 };
 
 struct MetalTemperatureArrays {

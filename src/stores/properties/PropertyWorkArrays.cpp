@@ -10,6 +10,6 @@ StoreOnFirstUse<PropertyWorkArrays> store;
 
 PropertyWorkArrays& propertyWorkArrays() { return store.Get(); }
 
-void ClearPropertyWorkArrays() { store.Reset(); }
+void ResetPropertyWorkArrays() { store.Reset(); }
 
 }  // namespace pf

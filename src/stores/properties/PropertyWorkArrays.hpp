@@ -455,6 +455,6 @@ PropertyWorkArrays& propertyWorkArrays();
 
 //! Brings the store back to its fresh values (built once where no one has
 //! used it yet).
-void ClearPropertyWorkArrays();
+void ResetPropertyWorkArrays();
 
 }  // namespace pf

@@ -54,18 +54,21 @@ struct StreamLossTableSet {
     //! density at the nozzle [kg/m3], by the kNozzleResult... words; the
     //! design's hand-over writes the same table.
     RealArray3<4, 2, 20> HeaderNozzleResults{FillWith, NotGivenReal};
+    friend bool operator==(const StreamLossTableSet&, const StreamLossTableSet&) = default;
 };
 
 //! The main zig-zag values and their detail rows.
 struct ZigZagTables {
     RealArray1<361> values{FillWith, NotGivenReal};
     RealArray2<361, 10> detail{FillWith, NotGivenReal};
+    friend bool operator==(const ZigZagTables&, const ZigZagTables&) = default;
 };
 
 //! The layer-pattern lines of a run and the layer-type lines.
 struct PatternLineTexts {
     Array1<FixedText<360>, 25> patternLines{FillWith, NotGivenText<360>()};
     Array1<FixedText<100>, 21> layerTypeLines{FillWith, NotGivenText<100>()};
+    friend bool operator==(const PatternLineTexts&, const PatternLineTexts&) = default;
 };
 
 struct SimulationResults {
@@ -113,6 +116,8 @@ struct SimulationResults {
     //! 1 when the run's solve ended without converging: its solution values
     //! then go to the host in error.
     Int SolutionNotConverged = 0;
+
+    friend bool operator==(const SimulationResults&, const SimulationResults&) = default;
 };
 
 //! The store as code that only reads it sees it, built on first use as

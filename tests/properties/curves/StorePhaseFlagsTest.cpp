@@ -90,6 +90,16 @@ TEST_F(PhaseFlags, NoCompositionStoresNoMolecularWeight) {
     EXPECT_NEAR(d.PhaseMoleFraction(2, 2, kSet), 0.5, 1e-12);
 }
 
+TEST_F(PhaseFlags, CompositionsNeverGivenAreReadWithoutBeingMade) {
+    StoreSet({0.0, 0.5, 1.0}, 1, 3, 2);
+    ComputeStorePhaseFlags();
+    const DataSetInputStore& d = dataSetInputStore();
+    EXPECT_EQ(d.PhaseMolWeight(2, 1, kSet), NotGivenReal);
+    EXPECT_EQ(d.LiquidComposition.MadeSlices(), 0);
+    EXPECT_EQ(d.VapourComposition.MadeSlices(), 0);
+    EXPECT_EQ(d.SecondLiquidComposition.MadeSlices(), 0);
+}
+
 struct CondensingCase {
     const char* label;
     std::vector<Real> qualities;

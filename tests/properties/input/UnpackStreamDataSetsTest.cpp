@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "properties/RunPropertyPackage.hpp"
 #include "properties/input/UnpackStreamDataSets.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/reports/ProgramIdentification.hpp"

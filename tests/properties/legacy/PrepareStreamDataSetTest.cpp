@@ -10,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "properties/RunPropertyPackage.hpp"
 #include "properties/legacy/LegacyPropertyInput.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"

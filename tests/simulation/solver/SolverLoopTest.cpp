@@ -236,6 +236,27 @@ TEST_F(SolverLoop, TheHistoryKeepsEveryIntervalthIterationOfTheLastPhase) {
     EXPECT_EQ(h(1, 4), NotGivenReal);
 }
 
+TEST_F(SolverLoop, EachPhaseStartsItsHistoryAfreshAndMakesOnlyTheRowsItWrites) {
+    // A preliminary phase of six iterations, then a main phase of three: the
+    // iteration that ends a phase keeps no row, so the first phase writes rows
+    // 1 to 5 and the second rows 1 and 2.
+    SolverStepCalls calls = ScriptedCalls();
+    calls.evaluateHeatBalanceConvergence = [](SolverControlBlock& c, SideTable& sides) {
+        Converge(c, sides);
+        if (c.EndFlag == kEndFlagEndPhase) script.endAt = 3;
+    };
+    script.endAt = 6;
+    NetworkModel& m = networkModel();
+    RunNetworkSolverWith(calls, m.Control, m.Sides, m.Paths, m.Sectors, m.Points, m.Nodes, status);
+    ASSERT_EQ(script.convergenceCalls, 9);
+    const auto& h = simulationResults().IterationHistory;
+    EXPECT_EQ(h(1, 1), 1.0);
+    EXPECT_EQ(h(1, 2), 2.0);
+    for (Int r = 3; r <= 5; ++r)
+        for (Int w = 1; w <= 3; ++w) EXPECT_EQ(h(w, r), NotGivenReal) << "row " << r << " of the first phase";
+    EXPECT_EQ(h.MadeSlices(), 5) << "rows no phase wrote stay unmade";
+}
+
 struct HistoryRowCase {
     std::string label;
     Int iteration;
