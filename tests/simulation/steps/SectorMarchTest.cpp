@@ -478,7 +478,8 @@ TEST(PhaseBoundaryShare, EachEndsConductanceCarriesItsFluxToTheBoundary) {
     EXPECT_NEAR(PhaseBoundaryShare(withWall(vapour, 355.0), wet), 5.0 / 6.0, 1e-12);
     // One flux at both ends (-1000 W/m2) against the 340 K wall: the boundary
     // fluxes differ (666.7 and 1000 W/m2), but any share of equal end fluxes
-    // gives the same mean, and the share solved for would be 0 over 0.
+    // gives the same mean, and the share solved for would divide by their
+    // zero difference.
     const PointRecord wetAtVapourFlux = withWall(PhasePoint(2.9e5, 350.0, 0.0, kRegionTwoPhase, -1000.0), 340.0);
     EXPECT_EQ(PhaseBoundaryShare(vapour, wetAtVapourFlux), kTrapezoidShare);
 }
