@@ -108,6 +108,13 @@ void LocateStripSourcePoints(Int side, Int passIndex, Int direction, Int passes,
 
 namespace {
 
+//! The number of side s's first cell.
+Int FirstCellOf(Int s) { return arrayModel.IgeomSide(kIgeomSideFirstCell, s); }
+
+//! The cell side s's flow enters: its first cell, or its last when a
+//! multi-pass cross-flow side is entered from the far end.
+Int EntryCellOf(Int s) { return arrayModel.IgeomSide(kIgeomSideEntryCell, s); }
+
 //! Numbers the cells of each geometry side after the sectors in use, those of
 //! one side following those of the one before. Returns the sector count with
 //! the cells.
@@ -146,9 +153,6 @@ struct SideChain {
 //! into the same cell of the next side; at the end of the group on to the
 //! next cell's chain, or through the passes of a multi-pass side.
 Int NextSectorOfCell(const SideChain& chain, Int j, Int c, Int row, Int& passCount) {
-    const ArrayModel& am = arrayModel;
-    auto item20 = [&](Int s) { return am.IgeomSide(kIgeomSideFirstCell, s); };
-    auto item22 = [&](Int s) { return am.IgeomSide(kIgeomSideEntryCell, s); };
     const Int link = chain.link;
     const Int head = chain.head;
     const Int n = chain.n;
@@ -158,28 +162,28 @@ Int NextSectorOfCell(const SideChain& chain, Int j, Int c, Int row, Int& passCou
     const Int row0 = chain.row0;
     Int next = 0;
     if (link > 0) {
-        next = item20(link) + j - 1;
+        next = FirstCellOf(link) + j - 1;
     } else if (j == chain.exitIndex) {
-        next = link == 0 ? 0 : -item22(-link);
+        next = link == 0 ? 0 : -EntryCellOf(-link);
         if (passes > 1 && ++passCount == perPass) {
             next = 0;
             passCount = 0;
         }
     } else {
-        next = -(item20(head) + j);
+        next = -(FirstCellOf(head) + j);
         if (passes > 1) {
             ++passCount;
             if (!chain.rev) {
                 next = c + 2 * (perPass - passCount) + 1;
                 if (row - row0 + 1 == passes) {
-                    next = -(item20(head) + passCount);
-                    if (even) next = -(item20(head) + perPass - passCount + 1);
+                    next = -(FirstCellOf(head) + passCount);
+                    if (even) next = -(FirstCellOf(head) + perPass - passCount + 1);
                 }
             } else {
                 next = c - (2 * passCount - 1);
                 if (row == row0) {
-                    next = -(item20(head) + n - perPass + passCount - 2);
-                    if (even) next = -(item20(head) + n - passCount - 1);
+                    next = -(FirstCellOf(head) + n - perPass + passCount - 2);
+                    if (even) next = -(FirstCellOf(head) + n - passCount - 1);
                 }
             }
             if (passCount == perPass) passCount = 0;
@@ -362,8 +366,6 @@ void SplitSectorsIntoCells(SolverControlBlock& control, PathTable& paths, Sector
     control.PointCount = newPointCount;
     MakeNetworkRecords(count, std::max(oldPointCount, newPointCount));
 
-    auto item20 = [&](Int s) { return am.IgeomSide(kIgeomSideFirstCell, s); };
-    auto item22 = [&](Int s) { return am.IgeomSide(kIgeomSideEntryCell, s); };
     IntArray1<kBaseRows> baseRow{};
     Int runMin = kAxialScanStart;
     Int runMax = 0;
@@ -373,7 +375,7 @@ void SplitSectorsIntoCells(SolverControlBlock& control, PathTable& paths, Sector
         PathRecord& path = paths(p);
         const Int start = path.Ifirst;
         if (start == 0) continue;
-        path.Ifirst = item22(start);
+        path.Ifirst = EntryCellOf(start);
         Int head = start;
         if (p == 1) {
             previousType = sectors(start).Info(kSectorInfoLayerType);
@@ -397,9 +399,9 @@ void SplitSectorsIntoCells(SolverControlBlock& control, PathTable& paths, Sector
             const Int t = am.IgeomSide(kIgeomSideLayerType, s);
             lastType = t;
             const Int offset = (lo - 1) * nW + (t - 1) * perLayerType + oldPointCount;
-            const Int first = item20(s);
+            const Int first = FirstCellOf(s);
             const Int n = am.IgeomSide(kIgeomSideCellCount, s);
-            const bool rev = item22(s) != first;
+            const bool rev = EntryCellOf(s) != first;
             const Int code = am.IgeomSide(kIgeomSideInletLocation, s);
             const bool across = IsAcross(code);
             const bool revAx = across && b < a;

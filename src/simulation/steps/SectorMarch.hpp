@@ -29,24 +29,28 @@ inline constexpr Real kTrapezoidShare = 0.5;
 
 class StackStepShares;
 
-//! Marches `sector` of `side`: the inlet end point copied into a work record,
-//! then `ComputeSectorHeatExchange` to each point `Ipoint1` to `Ipoint2` in
-//! turn (number 0 skipped), a step between two grid points with the
-//! `StackStepShare` of their stations (read from `shares`), and to the outlet
-//! end point. The path is the one the sector belongs to; the march itself does
-//! not read it.
+//! Marches `sector` of `side`: a step from its inlet end point to each point
+//! `Ipoint1` to `Ipoint2` in turn (number 0 skipped) and on to its outlet end
+//! point, each as `ComputeSectorHeatExchange` takes it and each starting from
+//! the record the step before ended at, read in place; only in
+//! kMarchIntegratedState is that record copied into a work record, which
+//! carries the integrated end state on. A step between two grid points takes
+//! the `StackStepShare` of their stations (read from `shares`), the others
+//! kTrapezoidShare. The path is the one the sector belongs to; the march
+//! itself does not read it.
 void MarchSectorPoints(const SideRecord& side, const PathRecord& path, SectorRecord& sector, PointTable& points,
                        StackStepShares& shares);
 
-//! One step of the march from the work record `previous` (W) to `next` (P, a
-//! point or the outlet end point): with dz the step in `Z_path`, Am the mean
-//! `AreaL` and qf the step's mean flux, P's state vector becomes W's plus
-//! dz Am (area), the effective area, qf dAq (heat), and the means of the
-//! heat-leak share, of wall less fluid temperature and of wall temperature
-//! times dAq = dz `AreaScale` Am. The effective area is dz Am when |qf| is at
-//! most 0.001 W/m2, else |q / qf| with q = m (h(S) - h(W)) / `Qscale`, at most
-//! 100 dz Am and dz Am again when q / qf is negative. `previous` then
-//! becomes a copy of P (with the integrated end state in kMarchIntegratedState).
+//! The single step on its own: one step of the march from the record
+//! `previous` (W) to `next` (P, a point or the outlet end point): with dz the
+//! step in `Z_path`, Am the mean `AreaL` and qf the step's mean flux, P's
+//! state vector becomes W's plus dz Am (area), the effective area, qf dAq
+//! (heat), and the means of the heat-leak share, of wall less fluid
+//! temperature and of wall temperature times dAq = dz `AreaScale` Am. The
+//! effective area is dz Am when |qf| is at most 0.001 W/m2, else |q / qf|
+//! with q = m (h(S) - h(W)) / `Qscale`, at most 100 dz Am and dz Am again
+//! when q / qf is negative. `previous` then becomes a copy of P (with the
+//! integrated end state in kMarchIntegratedState).
 //! `firstEndShare` is the share of the averaged mean flux W's flux holds.
 void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, PointRecord& next,
                                Real firstEndShare = kTrapezoidShare);
@@ -94,10 +98,11 @@ Real StackStepShare(const PointTable& points, Int first, Int second);
 //! between the same stations: in a multi-layer network every layer of a
 //! stream steps between the same stations, and each share walks the whole
 //! stack. The states, fluxes and wall temperatures a share reads must not
-//! change while the shares are in use: one object serves one march of a side
-//! (a march writes only the points' state vectors). A fixed number of slots,
-//! one per station number modulo their count, so any number of stations is
-//! served; a pair whose slot another holds is worked out again.
+//! change while the shares are in use: one object may serve the marches of
+//! several sides, as when all the sides are marched in turn from one wall
+//! solve (a march writes only the points' state vectors). A fixed number of
+//! slots, one per station number modulo their count, so any number of
+//! stations is served; a pair whose slot another holds is worked out again.
 class StackStepShares {
 public:
     //! Slots, each holding the last pair stepped from its station numbers.

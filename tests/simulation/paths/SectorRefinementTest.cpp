@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "simulation/paths/SectorCellSplit.hpp"
 #include "simulation/paths/SectorLayerReplication.hpp"
@@ -237,6 +238,54 @@ TEST_F(SectorRefinement, ACrossFlowSideOfCodeFourRunsFromTheLastWidthPosition) {
             EXPECT_GT(firstPoint.Z_locatn, lastPoint.Z_locatn);
         }
         EXPECT_NEAR(area, 3.0, 1e-12) << orientation;
+    }
+}
+
+// A cross-flow side of two or three passes, two strips (axial positions) a
+// pass, its cells numbered f = 2 on from its lowest axial position. Its flow
+// crosses the width through the strips of a pass side by side, turns, and
+// each strip's flow goes on, in series, into the strip as far from the turn
+// on its other side; so each branch of parallel flow crosses every pass. The
+// strips of the last pass end the branches: each points to the head of the
+// next branch (a negative number), the last one to nothing. Entered from the
+// lowest axial position:
+//   2 passes: strips 1, 2 | 3, 4: 1 -> 4 and 2 -> 3, branches headed by f
+//             and f+1: strip 4 ends the first (-> -(f+1)), strip 3 the last.
+//   3 passes: strips 1, 2 | 3, 4 | 5, 6: 1 -> 4 -> 5 and 2 -> 3 -> 6:
+//             strip 5 ends the first (-> -(f+1)), strip 6 the last.
+// Entered from the highest, the passes run down the strips and the first
+// branch starts at the last strip, the one the path enters:
+//   2 passes: strips 4, 3 | 2, 1: 4 -> 1 and 3 -> 2: strip 1 ends the
+//             first (-> -(f+2)), strip 2 the last.
+//   3 passes: strips 6, 5 | 4, 3 | 2, 1: 6 -> 3 -> 2 and 5 -> 4 -> 1:
+//             strip 2 ends the first (-> -(f+4)), strip 1 the last.
+TEST_F(SectorRefinement, AMultiPassCrossFlowSideChainsEachStripThroughThePasses) {
+    const struct Case {
+        const char* label;
+        Int passes;
+        Int inlet, outlet;      // axial positions
+        Int entry;              // the path's first cell
+        std::vector<Int> next;  // InextSector of strips 1..n
+    } cases[] = {
+        {"two passes entered forwards", 2, 1, 4, 2, {5, 4, 0, -3}},
+        {"three passes entered forwards", 3, 1, 6, 2, {5, 4, 7, 6, -3, 0}},
+        {"two passes entered from the last cell", 2, 4, 1, 5, {-4, 0, 3, 2}},
+        {"three passes entered from the last cell", 3, 6, 1, 7, {0, -6, 3, 2, 5, 4}},
+    };
+    for (const Case& c : cases) {
+        const Int n = static_cast<Int>(c.next.size());
+        Reset(3, n, 1);
+        // The pass element spans its strips, 0.1 m each.
+        arrayModel.LayerElementLists.Layer_ElementLength(1, 1) = 0.1 * static_cast<Real>(n / c.passes);
+        AddSide(1, 1, c.inlet, c.outlet, kAcrossForward);
+        arrayModel.IgeomSide(kIgeomSideHeaderFedPasses, 1) = c.passes;
+        arrayModel.IgeomSide(kIgeomSideFirstPass, 1) = 1;
+        Split();
+        ASSERT_EQ(m.Control.SectorCount, 1 + n) << c.label;
+        EXPECT_EQ(m.Paths(1).Ifirst, c.entry) << c.label;
+        for (Int j = 1; j <= n; ++j)
+            EXPECT_EQ(m.Sectors(1 + j).InextSector, c.next[static_cast<std::size_t>(j - 1)])
+                << c.label << ", strip " << j;
     }
 }
 

@@ -272,6 +272,66 @@ TEST_F(PointCoefficientFixture, HardwayRedistributorOfThePlainElementHasAFiniteF
     EXPECT_TRUE(std::isfinite(calls.hardwayFlux));
 }
 
+// A hard-way pad (distributor type 7) at each kind of distributor element
+// and each end: the flux of the main evaluation, B over the width the pad's
+// flux is taken over, and the flux of the hard-way evaluation.
+struct HardwayPadCase {
+    const char* label;
+    Int element;      // the element the point stands in
+    Int elementType;  // the type it is given (0: the fixture's own)
+    bool outletEnd;   // the element is the side's outlet element
+    Real flux;
+    Real hardwayFlux;
+};
+
+class HardwayPads : public PointCoefficientFixture, public ::testing::WithParamInterface<HardwayPadCase> {};
+
+TEST_P(HardwayPads, FluxesOverThePadWidths) {
+    const HardwayPadCase& c = GetParam();
+    ArrayModel& am = arrayModel;
+    if (c.elementType != 0) am.LayerElementLists.Layer_ElementType(c.element, 1) = c.elementType;
+    if (c.outletEnd) am.IgeomSide(kIgeomSideOutletElement, 1) = c.element;
+    for (Int loc = 1; loc <= 4; ++loc) {
+        am.Idistrib(kIdistribType, loc, 1) = kHardwayPadDistributor;
+        am.Distrib(kDistribOwnPadLength, loc, 1) = 0.4;    // W1
+        am.Distrib(kDistribOtherPadLength, loc, 1) = 0.8;  // W2
+    }
+    const Int k = c.outletEnd ? kSectorOutletEnd : kSectorInletEnd;
+    distributorEndWork.DistributorEndTerms(kEndTermPosition, k) = 0.0;
+    m.Points(2).Z_locatn = 0.05;  // v = 0.05 / 0.2 = 0.25 into the zone
+    Evaluate(c.element);
+    EXPECT_DOUBLE_EQ(calls.flux, c.flux);
+    EXPECT_DOUBLE_EQ(calls.hardwayFlux, c.hardwayFlux);
+}
+
+// G W = 3 kg/s per metre of layer, W = 1 m, w = 0.25, W1 = 0.4 m, W2 = 0.8 m,
+// v = 0.25.
+// A redistributor: Wc = W / (1 - w) = 4/3, Wd = (W + Wc) / 2 = 7/6. Where the
+// flow leaves through the pad (type A at the outlet end, B at the inlet end)
+// A = G W (1 - w) = 2.25 and B = G W w = 0.75; elsewhere A = G W = 3 and
+// B = G W w / (1 - w) = 1. The main flux is B / W2 for type A, B / W1 for
+// type B; the hard-way flux A / (v Wb + (1 - v) Wa) with
+//   A at the inlet:  Wa = Wd, Wb = W:   A / (1/4 + 7/8)      = 3 / (9/8)      = 8/3
+//   A at the outlet: Wa = Wc, Wb = Wd:  A / (7/24 + 1)       = 2.25 / (31/24) = 54/31
+//   B at the inlet:  Wa = Wd, Wb = Wc:  A / (1/3 + 7/8)      = 2.25 / (29/24) = 54/29
+//   B at the outlet: Wa = W,  Wb = Wd:  A / (7/24 + 3/4)     = 3 / (25/24)    = 72/25
+// A pad at an inlet or outlet distributor: A = B = G W; the main flux is
+// taken over W1 at the inlet end and W2 at the outlet end, the hard-way flux
+// is the plain m / (AreaL / 2) = 3.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HardwayPads,
+    ::testing::Values(HardwayPadCase{"RedistributorAAtTheInletEnd", kElementRedistributor, kRedistributorA, false,
+                                     1.0 / 0.8, 8.0 / 3.0},
+                      HardwayPadCase{"RedistributorAAtTheOutletEnd", kElementRedistributor, kRedistributorA, true,
+                                     0.75 / 0.8, 54.0 / 31.0},
+                      HardwayPadCase{"RedistributorBAtTheInletEnd", kElementRedistributor, kRedistributorB, false,
+                                     0.75 / 0.4, 54.0 / 29.0},
+                      HardwayPadCase{"RedistributorBAtTheOutletEnd", kElementRedistributor, kRedistributorB, true,
+                                     1.0 / 0.4, 72.0 / 25.0},
+                      HardwayPadCase{"InletDistributorPad", kElementInlet, 0, false, 3.0 / 0.4, 3.0},
+                      HardwayPadCase{"OutletDistributorPad", kElementOutlet, 0, true, 3.0 / 0.8, 3.0}),
+    [](const ::testing::TestParamInfo<HardwayPadCase>& info) { return std::string(info.param.label); });
+
 TEST(BlendPointResults, MovesTheEightCoefficientsTowardsTheRawCopy) {
     for (Int i = 1; i <= LocalCoefficientRaw::Words; ++i) {
         localCoefficientBlock.words(kLcrFromBlock[i - 1]) = 100.0;

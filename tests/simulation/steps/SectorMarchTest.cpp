@@ -430,6 +430,8 @@ TEST(PhaseBoundaryShare, EachEndsFluxHoldsUpToTheBoundary) {
         {"dew point crossed", vapour, wet, 5.0 / 6.0, 0.5},
         {"bubble point crossed", condensate, liquid, 1.0 / 16.0, 0.25},
         {"either way round", wet, vapour, 1.0 / 6.0, 0.5},
+        // One flux at both ends: its mean is that flux whatever the share.
+        {"equal end fluxes", vapour, PhasePoint(2.9e5, 350.0, 0.0, kRegionTwoPhase, -1000.0), kTrapezoidShare, 0.5},
         {"one region", wet, condensate, kTrapezoidShare, -1.0},
         {"from the dew line into the vapour", PhasePoint(2.95e5, 350.0, 1e-3, kRegionSaturatedVapour, -5000.0), vapour,
          kTrapezoidShare, -1.0},
@@ -474,6 +476,12 @@ TEST(PhaseBoundaryShare, EachEndsConductanceCarriesItsFluxToTheBoundary) {
     // A wall at a stream's own temperature gives no conductance: each end's
     // flux holds up to the boundary, as without walls.
     EXPECT_NEAR(PhaseBoundaryShare(withWall(vapour, 355.0), wet), 5.0 / 6.0, 1e-12);
+    // One flux at both ends (-1000 W/m2) against the 340 K wall: the boundary
+    // fluxes differ (666.7 and 1000 W/m2), but any share of equal end fluxes
+    // gives the same mean, and the share solved for would divide by their
+    // zero difference.
+    const PointRecord wetAtVapourFlux = withWall(PhasePoint(2.9e5, 350.0, 0.0, kRegionTwoPhase, -1000.0), 340.0);
+    EXPECT_EQ(PhaseBoundaryShare(vapour, wetAtVapourFlux), kTrapezoidShare);
 }
 
 class StackShareTest : public SectorMarchTest {
