@@ -12,6 +12,7 @@
 
 #include "bridge/HostBridge.hpp"
 #include "cli/KeyFile.hpp"
+#include "cli/SolutionSummary.hpp"
 #include "interface/HostValueExchange.hpp"
 #include "interface/InputKeyLookup.hpp"
 #include "interface/PropertyCurveExchange.hpp"
@@ -101,9 +102,11 @@ void PrintListingLine(std::ostream& out, std::int32_t number, std::string_view t
 
 class HostMonitor {
 public:
-    HostMonitor(std::ostream& out, std::ostream& err, Outcome& outcome) {
+    //! `seen`, when given, takes what the summary of a run's solution needs.
+    HostMonitor(std::ostream& out, std::ostream& err, Outcome& outcome, RunSeen* seen = nullptr) {
         pfbridge::Monitor m;
-        m.progress = [&err, &outcome](std::string_view code, std::string_view text) {
+        m.progress = [&err, &outcome, seen](std::string_view code, std::string_view text) {
+            if (seen != nullptr) seen->Progress(code, text);
             // A line may carry the deck's own characters (a title, a line a
             // reader warning names): control characters are shown escaped.
             err << Shown(code, code.size()) << ' ' << Shown(text, text.size()) << '\n';
@@ -122,7 +125,8 @@ public:
             // Engine-object notices: an internal fault, a step not in this build, a refused name.
             if (number == 8 || number == 9 || number == 11) outcome.errorsCounted = true;
         };
-        m.messageRecord = [&out, &outcome](std::int32_t number, std::int32_t category, std::string_view record) {
+        m.messageRecord = [&out, &outcome, seen](std::int32_t number, std::int32_t category, std::string_view record) {
+            if (seen != nullptr) seen->MessageRecord(number, record);
             out << "message " << number << " category " << category << ": " << TrimRight(record) << '\n';
             if (number == pf::msg::DeckValuesLost.number) outcome.valuesLost = true;
             if (number == pf::msg::OutputFileNotOpened.number) outcome.reportNotWritten = true;
@@ -330,10 +334,16 @@ bool NameFits(const std::string& path, std::ostream& err) {
 int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     if (!NameFits(p.file, err) || !ReadableFile(p.file, err, "deck")) return kExitUsage;
     Outcome outcome;
-    HostMonitor monitor(out, err, outcome);
+    RunSeen seen;
+    HostMonitor monitor(out, err, outcome, &seen);
     ROruzaVuvAdozud engine;
     StopOnSignals stop(engine);
-    engine.RunBatch(p.file.c_str());
+    // After each run of the deck, the summary of its solution.
+    int runs = 0;
+    engine.RunBatch(p.file.c_str(), [&] {
+        PrintSolutionOfRun(out, engine, "run " + std::to_string(++runs) + " of the deck", seen);
+        seen = RunSeen{};
+    });
     if (outcome.noTemporaryDirectory) return kExitUsage;
     // The reports are what a batch run is for: one that could not be written at
     // all fails the command, as one cut short does.
@@ -378,8 +388,9 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
     bool refused = false;
     pfbridge::ScalarMap results(true);
     pfbridge::ArrayMap resultArrays(true);
+    RunSeen seen;
     {
-        HostMonitor monitor(out, err, outcome);
+        HostMonitor monitor(out, err, outcome, &seen);
         ROruzaVuvAdozud engine;
         StopOnSignals stop(engine);
         engine.TransferData(&scalars, &arrays);
@@ -389,8 +400,10 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
         // A stop asked during the check ends the command there: the check run
         // has said that it was stopped, and nothing is calculated.
         if (execute && !stopAsked.load()) {
+            seen = RunSeen{};
             engine.Execute();
             engine.TransferResults(&results, &resultArrays);
+            PrintSolutionSummary(out, "", results, resultArrays, seen);
         }
     }
     // The reports of a host's run lie in the private temporary directory; this
