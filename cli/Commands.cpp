@@ -12,6 +12,7 @@
 
 #include "bridge/HostBridge.hpp"
 #include "cli/KeyFile.hpp"
+#include "cli/ReplacedReports.hpp"
 #include "cli/SolutionSummary.hpp"
 #include "interface/HostValueExchange.hpp"
 #include "interface/InputKeyLookup.hpp"
@@ -362,12 +363,16 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
     // structure the engine could place no curve of the deck in them.
     arrays.Array("Temperature").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePoints);
     arrays.Array("PressureReference").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePressures);
+    // The import writes its listings beside the deck, under the names a batch
+    // run gave its reports: it says which it replaced.
+    const ReportsBesideDeck reports(p.file);
     {
         HostMonitor monitor(out, err, outcome);
         ROruzaVuvAdozud engine;
         StopOnSignals stop(engine);
         engine.ImportQEB(p.file.c_str(), &scalars, &arrays);
     }
+    reports.SayReplaced(err, "import");
     // The keys are written either way; a deck whose reader lost values is no
     // complete import.
     return WriteKeysOfRun(p, outcome, scalars, arrays, outcome.valuesLost, out, err);
@@ -414,6 +419,8 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
 
 }  // namespace
 
+std::string VersionText() { return "pfhx " PF_VERSION " (Tirlo plate-fin exchanger engine)\n"; }
+
 std::string HelpText() {
     return "usage: pfhx COMMAND FILE [-o KEYFILE]\n"
            "\n"
@@ -428,6 +435,7 @@ std::string HelpText() {
            "  execute KEYFILE       check and run the input of a key file and write the\n"
            "                        result keys\n"
            "  --help                this text\n"
+           "  --version             the version of pfhx and the engine\n"
            "\n"
            "  -o KEYFILE            write the keys to this file (default: standard output);\n"
            "                        it is put in place when the command completes, and\n"
@@ -461,6 +469,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         out << HelpText();
+        return kExitCompleted;
+    }
+    if (args[0] == "--version") {
+        out << VersionText();
         return kExitCompleted;
     }
     if (args[0] != "run" && args[0] != "import" && args[0] != "check" && args[0] != "execute") {
