@@ -13,7 +13,9 @@ namespace pfhx {
 
 namespace {
 
-//! The calculation mode (`Calc_Mode`) of a design.
+//! The calculation modes (`Calc_Mode`): 1 to 3 a rating (the multi-stream and
+//! the multi-layer program, a checking calculation), 4 a design.
+constexpr double kFirstRatingMode = 1.0;
 constexpr double kDesignMode = 4.0;
 //! Kelvin at 0 deg C.
 constexpr double kKelvinAtZeroCelsius = 273.15;
@@ -212,7 +214,8 @@ void PrintSolutionSummary(std::ostream& out, std::string_view run, const pfbridg
                           const pfbridge::ArrayMap& arrays, const RunSeen& seen) {
     const Held mode = Scalar(scalars, "Calc_Mode");
     const bool design = mode.given && mode.value == kDesignMode;
-    std::string what = !mode.given ? "the run" : design ? "the design" : "the rating";
+    const bool rating = mode.given && mode.value >= kFirstRatingMode && mode.value < kDesignMode;
+    std::string what = design ? "the design" : rating ? "the rating" : "the run";
     if (!run.empty()) what += " (" + std::string(run) + ")";
     const bool solved = Scalar(scalars, "ExchCalc_HeatLoad").given || Element(arrays, "Strm_HeatLoad", 1).given;
     if (!solved) {
