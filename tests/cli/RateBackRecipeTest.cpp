@@ -12,6 +12,7 @@
 
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/cli/ResultKeyValue.hpp"
+#include "tests/cli/TwoStreamRateBack.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -67,16 +68,7 @@ TEST(RateBackRecipeSlow, TheReadmeLinesRateTheDesignBackToItsDutyOutletsAndDrops
     const std::string designed = ReadWholeFile(dir / "build/designed.keys");
     const std::string rated = ReadWholeFile(dir / "build/rated.keys");
     EXPECT_EQ(ResultKeyValue(rated, "Calc_Mode"), 1.0);
-    // Duty within 2 % of 60 kW, the outlets within 1 K of 340 K and 330 K,
-    // each drop within 5 % of the one the design sized for.
-    EXPECT_NEAR(ResultKeyValue(rated, "ExchCalc_HeatLoad"), 60000.0, 0.02 * 60000.0);
-    EXPECT_NEAR(ResultKeyValue(rated, "Strm_OutletTemperature[1]"), 340.0, 1.0);
-    EXPECT_NEAR(ResultKeyValue(rated, "Strm_OutletTemperature[2]"), 330.0, 1.0);
-    for (const char* key : {"Strm_PressureDrop[1]", "Strm_PressureDrop[2]"}) {
-        const double drop = ResultKeyValue(designed, key);
-        ASSERT_GT(drop, 0.0) << key;
-        EXPECT_NEAR(ResultKeyValue(rated, key), drop, 0.05 * drop) << key;
-    }
+    fixtures::ExpectTheTwoStreamDesignRatedBack(rated, designed);
 }
 
 }  // namespace
