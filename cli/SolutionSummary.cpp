@@ -1,5 +1,6 @@
 #include "cli/SolutionSummary.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,8 @@ namespace {
 //! the multi-layer program, a checking calculation), 4 a design.
 constexpr double kFirstRatingMode = 1.0;
 constexpr double kDesignMode = 4.0;
+//! The most streams an exchanger has (`Exch_NumStreams`, 1 to 20).
+constexpr std::int64_t kMostStreams = 20;
 //! Kelvin at 0 deg C.
 constexpr double kKelvinAtZeroCelsius = 273.15;
 //! The first column (1-based) and the width of the first integer parameter of
@@ -115,9 +118,9 @@ std::string Length(std::string_view label, const Held& h) { return Labelled(labe
 //! heat load.
 std::int64_t StreamCount(const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
     const Held n = Scalar(scalars, "Exch_NumStreams");
-    if (n.given && n.value >= 1.0 && n.value <= 20.0) return static_cast<std::int64_t>(n.value);
+    if (n.given && n.value >= 1.0 && n.value <= kMostStreams) return static_cast<std::int64_t>(n.value);
     const pfbridge::HostArray* loads = arrays.Find("Strm_HeatLoad");
-    return loads == nullptr ? 0 : static_cast<std::int64_t>(std::min<std::size_t>(loads->elements.size(), 20));
+    return loads == nullptr ? 0 : std::min(static_cast<std::int64_t>(loads->elements.size()), kMostStreams);
 }
 
 //! "Stream s" with the stream's name when it has one.
