@@ -12,6 +12,8 @@
 
 #include "bridge/HostBridge.hpp"
 #include "cli/KeyFile.hpp"
+#include "cli/ReplacedReports.hpp"
+#include "cli/SolutionSummary.hpp"
 #include "interface/HostValueExchange.hpp"
 #include "interface/InputKeyLookup.hpp"
 #include "interface/PropertyCurveExchange.hpp"
@@ -101,9 +103,11 @@ void PrintListingLine(std::ostream& out, std::int32_t number, std::string_view t
 
 class HostMonitor {
 public:
-    HostMonitor(std::ostream& out, std::ostream& err, Outcome& outcome) {
+    //! `seen`, when given, takes what the summary of a run's solution needs.
+    HostMonitor(std::ostream& out, std::ostream& err, Outcome& outcome, RunSeen* seen = nullptr) {
         pfbridge::Monitor m;
-        m.progress = [&err, &outcome](std::string_view code, std::string_view text) {
+        m.progress = [&err, &outcome, seen](std::string_view code, std::string_view text) {
+            if (seen != nullptr) seen->Progress(code, text);
             // A line may carry the deck's own characters (a title, a line a
             // reader warning names): control characters are shown escaped.
             err << Shown(code, code.size()) << ' ' << Shown(text, text.size()) << '\n';
@@ -122,7 +126,8 @@ public:
             // Engine-object notices: an internal fault, a step not in this build, a refused name.
             if (number == 8 || number == 9 || number == 11) outcome.errorsCounted = true;
         };
-        m.messageRecord = [&out, &outcome](std::int32_t number, std::int32_t category, std::string_view record) {
+        m.messageRecord = [&out, &outcome, seen](std::int32_t number, std::int32_t category, std::string_view record) {
+            if (seen != nullptr) seen->MessageRecord(number, record);
             out << "message " << number << " category " << category << ": " << TrimRight(record) << '\n';
             if (number == pf::msg::DeckValuesLost.number) outcome.valuesLost = true;
             if (number == pf::msg::OutputFileNotOpened.number) outcome.reportNotWritten = true;
@@ -330,10 +335,16 @@ bool NameFits(const std::string& path, std::ostream& err) {
 int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     if (!NameFits(p.file, err) || !ReadableFile(p.file, err, "deck")) return kExitUsage;
     Outcome outcome;
-    HostMonitor monitor(out, err, outcome);
+    RunSeen seen;
+    HostMonitor monitor(out, err, outcome, &seen);
     ROruzaVuvAdozud engine;
     StopOnSignals stop(engine);
-    engine.RunBatch(p.file.c_str());
+    // After each run of the deck, the summary of its solution.
+    int runs = 0;
+    engine.RunBatch(p.file.c_str(), [&] {
+        PrintSolutionOfRun(out, engine, "run " + std::to_string(++runs) + " of the deck", seen);
+        seen = RunSeen{};
+    });
     if (outcome.noTemporaryDirectory) return kExitUsage;
     // The reports are what a batch run is for: one that could not be written at
     // all fails the command, as one cut short does.
@@ -352,12 +363,16 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
     // structure the engine could place no curve of the deck in them.
     arrays.Array("Temperature").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePoints);
     arrays.Array("PressureReference").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePressures);
+    // The import writes its listings beside the deck, under the names a batch
+    // run gave its reports: it says which it replaced.
+    const ReportsBesideDeck reports(p.file);
     {
         HostMonitor monitor(out, err, outcome);
         ROruzaVuvAdozud engine;
         StopOnSignals stop(engine);
         engine.ImportQEB(p.file.c_str(), &scalars, &arrays);
     }
+    reports.SayReplaced(err, "import");
     // The keys are written either way; a deck whose reader lost values is no
     // complete import.
     return WriteKeysOfRun(p, outcome, scalars, arrays, outcome.valuesLost, out, err);
@@ -378,8 +393,9 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
     bool refused = false;
     pfbridge::ScalarMap results(true);
     pfbridge::ArrayMap resultArrays(true);
+    RunSeen seen;
     {
-        HostMonitor monitor(out, err, outcome);
+        HostMonitor monitor(out, err, outcome, &seen);
         ROruzaVuvAdozud engine;
         StopOnSignals stop(engine);
         engine.TransferData(&scalars, &arrays);
@@ -389,8 +405,10 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
         // A stop asked during the check ends the command there: the check run
         // has said that it was stopped, and nothing is calculated.
         if (execute && !stopAsked.load()) {
+            seen = RunSeen{};
             engine.Execute();
             engine.TransferResults(&results, &resultArrays);
+            PrintSolutionSummary(out, "", results, resultArrays, seen);
         }
     }
     // The reports of a host's run lie in the private temporary directory; this
@@ -400,6 +418,8 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
 }
 
 }  // namespace
+
+std::string VersionText() { return "pfhx " PF_VERSION " (Tirlo plate-fin exchanger engine)\n"; }
 
 std::string HelpText() {
     return "usage: pfhx COMMAND FILE [-o KEYFILE]\n"
@@ -415,6 +435,7 @@ std::string HelpText() {
            "  execute KEYFILE       check and run the input of a key file and write the\n"
            "                        result keys\n"
            "  --help                this text\n"
+           "  --version             the version of pfhx and the engine\n"
            "\n"
            "  -o KEYFILE            write the keys to this file (default: standard output);\n"
            "                        it is put in place when the command completes, and\n"
@@ -427,7 +448,12 @@ std::string HelpText() {
            "pressures).\n"
            "Values are in SI units. Written files add each value's source and status.\n"
            "A line with an unknown key, an index outside the key's extent or a value the\n"
-           "engine would not take as given is named with its line, and nothing runs.\n"
+           "engine would not take as given is named with its line, and nothing runs; the\n"
+           "lines of keys the engine only hands back as results are skipped, with one\n"
+           "note (so that a key file of results laid over its input runs again).\n"
+           "\n"
+           "After each run of 'run' and after 'execute', a summary of the solution read\n"
+           "from the result keys follows the run's messages on standard output.\n"
            "\n"
            "Progress lines and the deck reader's warnings go to standard error; listing\n"
            "lines and message records to standard output. Ctrl-C or SIGTERM asks the run\n"
@@ -448,6 +474,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         out << HelpText();
+        return kExitCompleted;
+    }
+    if (args[0] == "--version") {
+        out << VersionText();
         return kExitCompleted;
     }
     if (args[0] != "run" && args[0] != "import" && args[0] != "check" && args[0] != "execute") {

@@ -16,6 +16,7 @@
 
 #include "interface/InputKeyLookup.hpp"
 #include "interface/PropertyCurveExchange.hpp"
+#include "interface/ResultKeys.hpp"
 
 namespace pfhx {
 
@@ -120,6 +121,22 @@ pf::InputKeyShape ShapeOfKey(std::string_view key, bool& propertyCurve) {
     }
     return shape;
 }
+
+//! Whether the engine hands `key` back as a result but takes no value of it
+//! as input: a key file of the engine's own result keys holds such lines.
+bool IsResultOnlyKey(std::string_view key) {
+    bool propertyCurve = false;
+    if (ShapeOfKey(key, propertyCurve).known) return false;
+    return pf::ResultKeyPosition(pf::ResultScalarKeys, key) < pf::ResultScalarKeys.size() ||
+           pf::ResultKeyPosition(pf::ResultArrayKeys, key) < pf::ResultArrayKeys.size();
+}
+
+//! The result-only key lines a read skipped: how many, and the first.
+struct SkippedResultKeys {
+    int count = 0;
+    int firstLine = 0;
+    std::string firstKey;
+};
 
 //! Cuts a text to at most `width` bytes without splitting a UTF-8 character
 //! (one of at most four bytes); a text that is not UTF-8 there is cut at the width.
@@ -352,7 +369,7 @@ std::string CheckKeyLine(KeyLine& parsed, std::string& warning) {
     bool propertyCurve = false;
     const pf::InputKeyShape shape = ShapeOfKey(parsed.key, propertyCurve);
     const std::string name = Shown(parsed.key);
-    if (!shape.known) return "unknown key '" + name + "'";
+    if (!shape.known) return "unknown key '" + name + "': neither an input key nor a result key of the engine";
     if (parsed.word != IndexWord::None) return CheckSetStructure(parsed, shape, propertyCurve);
     const bool indexed = !parsed.indexText.empty();
     if (shape.array && !indexed) return name + " is an array key: give an element, as in " + name + "[1]";
@@ -393,7 +410,20 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
     std::string_view text = bytes;
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
 
+    // The first keys given again are named one by one, the rest counted (a
+    // key file of results laid over its input gives many again).
+    int givenAgainMore = 0;
+    int givenAgainNamed = 0;
+    const auto givenAgain = [&](int line, const KeyLine& parsed, int first) {
+        if (givenAgainNamed == static_cast<int>(kKeyFileErrorLimit)) {
+            ++givenAgainMore;
+            return;
+        }
+        ++givenAgainNamed;
+        warn(line, GivenAgain(parsed, first));
+    };
     KeyLines seen;
+    SkippedResultKeys skipped;
     int number = 0;
     while (!text.empty()) {
         if (findings.refused >= kKeyFileErrorLimit) {
@@ -413,6 +443,15 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
         }
         KeyLine parsed;
         std::string what = ParseKeyLine(line, parsed);
+        // A result the engine handed back is no input: passed over, and
+        // counted in one note.
+        if (what.empty() && !parsed.key.empty() && IsResultOnlyKey(parsed.key)) {
+            if (skipped.count++ == 0) {
+                skipped.firstLine = number;
+                skipped.firstKey = Shown(parsed.key);
+            }
+            continue;
+        }
         std::string warning;
         if (what.empty()) what = CheckKeyLine(parsed, warning);
         if (!what.empty()) {
@@ -426,7 +465,7 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
         // set structure, within bounds.
         if (parsed.word != IndexWord::None) {
             int& first = seen.structures[{parsed.key, parsed.indexText}];
-            if (first != 0) warn(number, GivenAgain(parsed, first));
+            if (first != 0) givenAgain(number, parsed, first);
             first = number;
             pfbridge::HostArray& array = arrays.Array(parsed.key);
             const auto count = static_cast<std::int16_t>(pfbridge::ParseSI(parsed.value));
@@ -435,7 +474,7 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
         }
         const int index = static_cast<int>(parsed.index);
         int& first = parsed.indexText.empty() ? seen.scalars[parsed.key] : seen.elements[{parsed.key, index}];
-        if (first != 0) warn(number, GivenAgain(parsed, first));
+        if (first != 0) givenAgain(number, parsed, first);
         first = number;
         if (parsed.indexText.empty())
             scalars.Set(parsed.key, std::move(parsed.value), 1);
@@ -444,6 +483,16 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
     }
     CheckCurveStructures(seen, arrays, refuse);
     WarnCurvesBeyondStreams(seen, scalars, arrays, warn);
+    if (givenAgainMore > 0)
+        warn(0, std::to_string(givenAgainMore) + " more keys are given again; each later value replaces the earlier");
+    if (skipped.count == 1)
+        warn(skipped.firstLine, skipped.firstKey +
+                                    " is a result-only key and is skipped: a result the engine hands back, which "
+                                    "it takes no value of as input");
+    else if (skipped.count > 1)
+        warn(skipped.firstLine, skipped.firstKey + " and " + std::to_string(skipped.count - 1) +
+                                    " more lines of result-only keys are skipped: results the engine hands back, "
+                                    "which it takes no value of as input");
     // In line order; the finding of the whole file last.
     std::stable_sort(findings.all.begin(), findings.all.end(), [](const KeyFileFinding& a, const KeyFileFinding& b) {
         const auto order = [](int line) { return line == 0 ? std::numeric_limits<int>::max() : line; };

@@ -250,6 +250,13 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
         });
     }
     d.runStage = kRunStageReturned;
+    // A stop asked during the main calculation makes this run a stopped run:
+    // one final status, naming the stop (the solver has said at which
+    // iteration it stopped, message 413), and the deck's later runs unread.
+    if (exchangeArea.stopRequest.load(std::memory_order_relaxed) == 1) {
+        d.runStopped = 1;
+        return RunEnd::Stopped;
+    }
     return RunEnd::EndOfRun;
 }
 
@@ -339,12 +346,12 @@ void RunExecuteMode() {
     RunEngine(kRunModeExecute);
 }
 
-void RunBatchMode() {
+void RunBatchMode(const RunEndedCall& runEnded) {
     CopyEngineNames(engineNameArea.importName, engineNameArea.defaultName);
-    RunEngine(kRunModeBatch);
+    RunEngine(kRunModeBatch, runEnded);
 }
 
-void RunEngine(Int runMode) {
+void RunEngine(Int runMode, const RunEndedCall& runEnded) {
     RunDriverState& d = runDriverState;
     PrintControl& pc = d.printControl;
     RunStatus& st = d.status;
@@ -389,12 +396,15 @@ void RunEngine(Int runMode) {
 
         d.designStreamWords.fill(-1);
 
+        const Int runsBefore = deckRuns;
         const RunEnd end = RunStages(runMode, deckRuns);
         if (end == RunEnd::LeaveLoop) break;
         // A report that has lost records (a full disk) is an error of this run.
         CheckOutputFiles(st);
         EndRun(runMode);
         ListRunMessages(1, d.dumpLevel);
+        // The stores hold this run's results until the next run resets them.
+        if (runEnded && deckRuns > runsBefore) runEnded();
         // A stop ends the deck too: its later runs are not read.
         if (end == RunEnd::Stopped || d.deckControl == kDeckAtStart || d.deckControl == kDeckFinished) break;
     }

@@ -28,6 +28,7 @@
 #include "interface/PropertyCurveExchange.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/cli/ResultKeyValue.hpp"
+#include "tests/cli/TwoStreamRateBack.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -145,16 +146,7 @@ TEST(DesignRateBackSlow, TheMultiStreamRatingOfTheReturnedDesignFindsItsDutyOutl
     const std::string rateKeys = dir / "rate.keys";
     const std::string rated = dir / "rated.keys";
 
-    // Duty within 2 % of 60 kW, the outlets within 1 K of 340 K and 330 K,
-    // each drop within 5 % of the one the design sized for.
-    EXPECT_NEAR(ResultKeyValue(results, "ExchCalc_HeatLoad"), 60000.0, 0.02 * 60000.0);
-    EXPECT_NEAR(ResultKeyValue(results, "Strm_OutletTemperature[1]"), 340.0, 1.0);
-    EXPECT_NEAR(ResultKeyValue(results, "Strm_OutletTemperature[2]"), 330.0, 1.0);
-    for (const char* key : {"Strm_PressureDrop[1]", "Strm_PressureDrop[2]"}) {
-        const double designedDrop = ResultKeyValue(returned, key);
-        ASSERT_GT(designedDrop, 0.0) << key;
-        EXPECT_NEAR(ResultKeyValue(results, key), designedDrop, 0.05 * designedDrop) << key;
-    }
+    fixtures::ExpectTheTwoStreamDesignRatedBack(results, returned);
 
     // The rating calculates its outlets: the outlet temperatures the host's
     // keys carry (the design's, 340 K and 330 K) do not steer it, so the check

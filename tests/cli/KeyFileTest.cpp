@@ -170,7 +170,8 @@ TEST(KeyFile, ReadsTheSetStructureOfACurveKeyAndRefusesItElsewhere) {
          "Strm_FlowRate is an array key without a set structure: it takes no [streams]", 0, 0},
         {"a scalar key", "Calc_AreaFactor[per set] = 2", "Calc_AreaFactor is a scalar key: it takes no [per set]", 0,
          0},
-        {"an unknown key", "Nothing[streams] = 2", "unknown key 'Nothing'", 0, 0},
+        {"an unknown key", "Nothing[streams] = 2",
+         "unknown key 'Nothing': neither an input key nor a result key of the engine", 0, 0},
         {"a word of another case", "Temperature[Streams] = 2", "the index of Temperature is not a whole number", 0, 0},
         {"a word run together", "Temperature[perset] = 2", "the index of Temperature is not a whole number", 0, 0},
     };
