@@ -281,7 +281,8 @@ void LoadFinBankData(Int finCount, const IntArray1<kFinSlotCapacity>& finNumbers
             NameTheBank(number, "is not in this fin data bank; the input's data are used");
             continue;
         } else {
-            RecordMessage(msg::FinNotInBankNoData, status, b, number);
+            // The message says which bank was read: the host's or the engine's own.
+            RecordMessage(FinBankFromHost() ? msg::FinNotInHostBankNoData : msg::FinNotInBankNoData, status, b, number);
             NameTheBank(number, "is not in this fin data bank");
         }
         // A fin the bank cannot give: its slot keeps only its number, nothing

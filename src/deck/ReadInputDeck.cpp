@@ -749,37 +749,46 @@ void DeckReader::PropertyLine(Int lineNumber, Int errorColumn) {
 
 }  // namespace
 
-Int CountRunsLeftInDeck(Int unit) {
-    Int runs = 0;
+namespace {
+
+// Reads the lines of the deck on `unit` from where it stands, the host's stop
+// looked at on each, and hands each line's first code, line number and text to
+// `visit` until it returns false or the file ends.
+template <typename Visit>
+void ScanDeckLines(Int unit, Visit&& visit) {
     InputLineText line{};
     std::array<Real, 1> field{};
     for (;;) {
         HonourStopRequest();
         Int c1 = 0, c2 = 0, c3 = 0, lineNumber = 0, errorColumn = 0;
         ParseInputLine(unit, kFreeFieldMode, 1, line, c1, c2, c3, lineNumber, field, errorColumn);
-        if (errorColumn == kEndOfInput || c1 == kCodeFinish) return runs;
-        if (c1 == kCodeStart || c1 == kCodeChange) ++runs;
+        if (errorColumn == kEndOfInput || !visit(c1, lineNumber, line)) return;
     }
+}
+
+}  // namespace
+
+Int CountRunsLeftInDeck(Int unit) {
+    Int runs = 0;
+    ScanDeckLines(unit, [&](Int code, Int, const InputLineText&) {
+        if (code == kCodeStart || code == kCodeChange) ++runs;
+        return code != kCodeFinish;
+    });
+    return runs;
 }
 
 FixedText<69> FirstRunTitleRecord(Int unit) {
     FixedText<69> record;
-    InputLineText line{};
-    std::array<Real, 1> field{};
-    for (;;) {
-        HonourStopRequest();
-        Int c1 = 0, c2 = 0, c3 = 0, lineNumber = 0, errorColumn = 0;
-        ParseInputLine(unit, kFreeFieldMode, 1, line, c1, c2, c3, lineNumber, field, errorColumn);
-        if (errorColumn == kEndOfInput || c1 == kCodeExec || c1 == kCodeFinish) break;
-        if (c1 >= kCodeStart && c1 <= kCodeFinish) continue;
-        if (lineNumber != 2) continue;
+    ScanDeckLines(unit, [&](Int code, Int lineNumber, const InputLineText& line) {
+        if (code == kCodeExec || code == kCodeFinish) return false;
+        if ((code >= kCodeStart && code <= kCodeFinish) || lineNumber != 2) return true;
         // The record the reader writes for the line: a blank, the job name, the title.
         FixedText<10> jobName;
         FixedText<58> title;
         ParseTitleLine(line, jobName, title);
         record = std::string(" ").append(jobName.str()).append(title.str());
-        break;
-    }
+        return false;
+    });
     numberedUnits.Rewind(unit);
     return record;
 }

@@ -9,13 +9,11 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -84,25 +82,17 @@ std::map<std::string, FileState> Snapshot(const fs::path& root) {
 //! directory under it: the working folder and TMPDIR are put back after.
 class InFolder {
 public:
-    explicit InFolder(const fs::path& dir) : back_(fs::current_path()) {
-        if (const char* tmpdir = std::getenv("TMPDIR")) tmpdir_ = tmpdir;
+    explicit InFolder(const fs::path& dir) : tmpdir_((dir / "tmp").string()), back_(fs::current_path()) {
         fs::create_directories(dir / "tmp");
-        ::setenv("TMPDIR", (dir / "tmp").c_str(), 1);
         fs::current_path(dir);
     }
-    ~InFolder() {
-        fs::current_path(back_);
-        if (tmpdir_)
-            ::setenv("TMPDIR", tmpdir_->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
+    ~InFolder() { fs::current_path(back_); }
     InFolder(const InFolder&) = delete;
     InFolder& operator=(const InFolder&) = delete;
 
 private:
+    fixtures::TemporaryDirectoryAt tmpdir_;
     fs::path back_;
-    std::optional<std::string> tmpdir_;
 };
 
 struct PathCase {

@@ -603,6 +603,10 @@ std::string FinBankFileName() {
     return DefaultNameOf(kSlotFinBank, "", EngineDirectoryName());
 }
 
+bool FinBankFromHost() {
+    return unitControlBlock.UnitTable(kSlotFinBank).UnitOpen == 1 && PathStatus(kHostPathFinBank) == kPathUsed;
+}
+
 std::string UnreadableFileReason(std::string_view name) {
     namespace fs = std::filesystem;
     std::error_code error;

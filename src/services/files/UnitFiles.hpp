@@ -33,6 +33,10 @@ void ApplyHostFilePath(Int position, std::string& name, RunStatus& status);
 //! known.
 std::string FinBankFileName();
 
+//! True when the fin data bank open on its unit is the file the host named
+//! (its path used), false when it is the one beside the engine.
+bool FinBankFromHost();
+
 //! Why a file the engine reads could not be opened, in words for the host:
 //! "does not exist", "is a folder, not a file", "is not a regular file", "is
 //! larger than the engine reads", "cannot be read" with the system's reason.

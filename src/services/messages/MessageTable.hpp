@@ -121,6 +121,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {166, kSeverityError, "FinNotInBankNoData", {0, 0, 0, 0}},
     {167, kSeverityError, "FinBankRecordUnreadable", {0, 0, 0, 0}},
     {168, kSeverityError, "FinBankRecordIncomplete", {0, 0, 0, 0}},
+    {169, kSeverityError, "FinNotInHostBankNoData", {0, 0, 0, 0}},
     {171, kSeverityError, "FinBankNotOpened", {0, 0, 0, 0}},
     {172, kSeverityError, "TooManyFins", {0, 0, 0, 0}},
     {173, kSeverityError, "CoreLengthsDiffer", {12, 12, 0, 0}},
@@ -710,6 +711,7 @@ inline constexpr const MessageRow& TooManyLayerFlowRows = MessageNamed("TooManyL
 inline constexpr const MessageRow& FinHeightsDiffer = MessageNamed("FinHeightsDiffer");
 inline constexpr const MessageRow& FinNotInBank = MessageNamed("FinNotInBank");
 inline constexpr const MessageRow& FinNotInBankNoData = MessageNamed("FinNotInBankNoData");
+inline constexpr const MessageRow& FinNotInHostBankNoData = MessageNamed("FinNotInHostBankNoData");
 inline constexpr const MessageRow& FinBankRecordUnreadable = MessageNamed("FinBankRecordUnreadable");
 inline constexpr const MessageRow& FinBankRecordIncomplete = MessageNamed("FinBankRecordIncomplete");
 inline constexpr const MessageRow& LongEndElement = MessageNamed("LongEndElement");
