@@ -751,15 +751,15 @@ void DeckReader::PropertyLine(Int lineNumber, Int errorColumn) {
 
 namespace {
 
-// Reads the lines of the deck on `unit` from where it stands, the host's stop
-// looked at on each, and hands each line's first code, line number and text to
-// `visit` until it returns false or the file ends.
+// Reads the lines of the deck on `unit` from where it stands and hands each
+// line's first code, line number and text to `visit` until it returns false
+// or the file ends; a stop the host asked ends the reading too (the host's
+// stop is looked at on every line).
 template <typename Visit>
 void ScanDeckLines(Int unit, Visit&& visit) {
     InputLineText line{};
     std::array<Real, 1> field{};
-    for (;;) {
-        HonourStopRequest();
+    while (!StopRequestSet()) {
         Int c1 = 0, c2 = 0, c3 = 0, lineNumber = 0, errorColumn = 0;
         ParseInputLine(unit, kFreeFieldMode, 1, line, c1, c2, c3, lineNumber, field, errorColumn);
         if (errorColumn == kEndOfInput || !visit(c1, lineNumber, line)) return;
@@ -774,6 +774,8 @@ Int CountRunsLeftInDeck(Int unit) {
         if (code == kCodeStart || code == kCodeChange) ++runs;
         return code != kCodeFinish;
     });
+    // A count cut short by a stop is never reported.
+    HonourStopRequest();
     return runs;
 }
 

@@ -42,13 +42,14 @@ inline constexpr Int kDeckInContinued = 5;  //!< in a change run of the continue
 void ReadInputDeck(PrintControl& printControl, Int unit, Int& deckReadState, Int& runType, RunStatus& runStatus);
 
 //! Reads the rest of the deck on `unit` and counts the runs it still holds:
-//! its START and CHANGE lines up to a FINISH line or the end of the file.
+//! its START and CHANGE lines up to a FINISH line or the end of the file. A
+//! stop the host asks meanwhile raises StopRequested.
 Int CountRunsLeftInDeck(Int unit);
 
 //! The run title record (a blank, the job name, the title) that the reader
 //! writes for the first run of the deck on `unit`, from its first title line
-//! (002) before its first EXEC line; blank when it has none. The unit is
-//! rewound.
+//! (002) before its first EXEC line; blank when it has none or a stop the host
+//! asked ends the look (the run's next stage stops then). The unit is rewound.
 FixedText<69> FirstRunTitleRecord(Int unit);
 
 //! Notes a data line of the run whose values the reader could not take in full

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "cli/KeyFile.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/common/ScratchDirectory.hpp"
 
 namespace pf {
 namespace {
@@ -74,6 +76,31 @@ TEST_P(StopRequestTest, EndsTheRunWhereItIs) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, StopRequestTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A stop asked before an import stays in force (only the transfer of the
+// host's input clears it): the import stops before its deck is read, as a
+// stopped run, never as a fault of the engine.
+TEST_F(StopRequestTest, AStopAskedBeforeAnImportStopsIt) {
+    ROruzaVuvAdozud engine;
+    std::vector<std::string> statuses;
+    std::vector<std::int32_t> notices;
+    pfbridge::Monitor monitor;
+    monitor.progress = [&](std::string_view code, std::string_view text) {
+        if (code == "VY9") statuses.emplace_back(text);
+    };
+    monitor.listingLine = [&](std::int32_t number, std::string_view) { notices.push_back(number); };
+    pfbridge::MonitorLink::Install(monitor);
+    engine.Stop(0);
+    fixtures::ScratchDirectory dir;
+    const std::string deck = dir / "deck.dat";
+    fixtures::WriteWholeFile(deck,
+                             fixtures::ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.deck"));
+    engine.ImportQEB(deck.c_str(), nullptr, nullptr);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);  // nothing beside the deck
+    ASSERT_EQ(statuses.size(), 1u);
+    EXPECT_TRUE(statuses.front().starts_with("-- Run stopped at the user's request")) << statuses.front();
+    EXPECT_EQ(std::count(notices.begin(), notices.end(), 8), 0);  // no internal fault
+}
 
 }  // namespace
 }  // namespace pf
