@@ -78,7 +78,8 @@ bool DeckUsable(const std::string& path, std::ostream& err) {
         err << named << ": not a regular file (a pipe, a device or a socket)\n";
         return false;
     }
-    if (std::filesystem::file_size(path, ec) > static_cast<std::uintmax_t>(pf::kLargestReadFile)) {
+    if (const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        !ec && size > static_cast<std::uintmax_t>(pf::kLargestReadFile)) {
         err << named << ": it is larger than the " << pf::kLargestReadFile / (1024 * 1024) << " MiB the engine reads\n";
         return false;
     }

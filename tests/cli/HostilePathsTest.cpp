@@ -114,6 +114,13 @@ const PathCase kCases[] = {
      "/dev/zero: the fin data bank is not a regular file; the input takes fin 101 from it",
      ".",
      {}},
+    {"DeviceAsTheBankOfARun",
+     [] { WriteWholeFile("case.keys", DesignKeys("PFFileName[1] = \"/dev/zero\"\n")); },
+     {"execute", "case.keys", "-o", "out.keys"},
+     1,
+     "171  Fin number 101 (fin slot 2) is to be taken from the fin data bank",
+     ".",
+     {}},
     {"FifoWithAWriterAsTheBank",
      [] {
          ASSERT_EQ(::mkfifo("bank", 0600), 0);
