@@ -5,12 +5,11 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
 #include "bridge/HostBridge.hpp"
+#include "cli/FileChecks.hpp"
 #include "cli/KeyFile.hpp"
 #include "cli/ReplacedReports.hpp"
 #include "cli/SolutionSummary.hpp"
@@ -37,7 +36,7 @@ extern "C" void StopOnSignal(int) {
 }
 
 // While a command drives the engine, Ctrl-C (SIGINT) and SIGTERM ask it to
-// stop: the run ends at its next stage boundary with its reports closed and
+// stop: the run ends within a second with its reports closed and
 // says so. The handler is taken back after the first signal, so a second one
 // ends pfhx as usual; a signal the caller had ignored stays ignored.
 class StopOnSignals {
@@ -143,42 +142,6 @@ struct Parsed {
     std::optional<std::string> output;
 };
 
-// A file the engine is to read must exist and be a readable regular file.
-bool ReadableFile(const std::string& path, std::ostream& err, const char* what) {
-    const std::string named = "pfhx: cannot read the " + std::string(what) + " '" + Shown(path, path.size()) + "'";
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (std::filesystem::is_directory(status)) {
-        err << named << ": it is a directory\n";
-        return false;
-    }
-    if (!std::filesystem::exists(status)) {
-        err << named << ": no such file\n";
-        return false;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        err << named << ": not a regular file (a pipe, a device or a socket)\n";
-        return false;
-    }
-    std::ifstream probe(path);
-    if (!probe) {
-        err << named << "\n";
-        return false;
-    }
-    return true;
-}
-
-// The -o file is never the input file: the keys would replace what they were
-// made from. False (and said) when both names reach one file.
-bool OutputApartFromInput(const Parsed& p, std::ostream& err) {
-    if (!p.output) return true;
-    std::error_code ec;
-    if (*p.output != p.file && !std::filesystem::equivalent(*p.output, p.file, ec)) return true;
-    err << "pfhx: the key file to write '" << Shown(*p.output, p.output->size())
-        << "' is the input file; nothing was run\n";
-    return false;
-}
-
 bool WriteMaps(const std::optional<std::string>& outPath, const pfbridge::ScalarMap& scalars,
                const pfbridge::ArrayMap& arrays, std::ostream& out, std::ostream& err) {
     if (outPath) {
@@ -244,7 +207,7 @@ void NameStatus(const std::string& file, int line, const std::string& name, bool
     if (line > 0) err << ":" << line;
     err << ": " << Shown(name);
     if (text)
-        err << " = \"" << Shown(v.text) << "\"";
+        err << " = \"" << Shown(TrimRight(v.text)) << "\"";
     else if (std::isfinite(pfbridge::ParseSI(v.text)))
         err << " = " << Shown(v.text);
     else if (!v.text.empty())
@@ -303,14 +266,14 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
                 return std::nullopt;
             }
             if (p.output) {
-                err << "pfhx: -o is given twice ('" << *p.output << "' and '" << args[i + 1] << "')\n";
+                err << "pfhx: -o is given twice ('" << Shown(*p.output) << "' and '" << Shown(args[i + 1]) << "')\n";
                 return std::nullopt;
             }
             p.output = args[++i];
         } else if (p.file.empty()) {
             p.file = args[i];
         } else {
-            err << "pfhx: unexpected argument '" << args[i] << "'\n";
+            err << "pfhx: unexpected argument '" << Shown(args[i]) << "'\n";
             return std::nullopt;
         }
     }
@@ -325,15 +288,8 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
     return p;
 }
 
-// The engine's name slots hold 255 characters; a longer name is refused, never cut.
-bool NameFits(const std::string& path, std::ostream& err) {
-    if (path.size() <= 255) return true;
-    err << "pfhx: the file name is longer than 255 characters: " << path.substr(0, 60) << "...\n";
-    return false;
-}
-
 int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
-    if (!NameFits(p.file, err) || !ReadableFile(p.file, err, "deck")) return kExitUsage;
+    if (!DeckUsable(p.file, err)) return kExitUsage;
     Outcome outcome;
     RunSeen seen;
     HostMonitor monitor(out, err, outcome, &seen);
@@ -352,8 +308,7 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
-    if (!NameFits(p.file, err) || !ReadableFile(p.file, err, "deck") || !OutputApartFromInput(p, err))
-        return kExitUsage;
+    if (!DeckUsable(p.file, err)) return kExitUsage;
     Outcome outcome;
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
@@ -379,7 +334,6 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostream& err) {
-    if (!OutputApartFromInput(p, err)) return kExitUsage;
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
     KeyLines lines;
@@ -457,7 +411,7 @@ std::string HelpText() {
            "\n"
            "Progress lines and the deck reader's warnings go to standard error; listing\n"
            "lines and message records to standard output. Ctrl-C or SIGTERM asks the run\n"
-           "to stop at its next stage; it ends with its reports closed and the line\n"
+           "to stop; it ends within a second with its reports closed and the line\n"
            "'-- Run stopped at the user's request', and writes no keys (an earlier -o\n"
            "file stays as it was). A second signal ends pfhx at once.\n"
            "\n"
@@ -481,11 +435,12 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitCompleted;
     }
     if (args[0] != "run" && args[0] != "import" && args[0] != "check" && args[0] != "execute") {
-        err << "pfhx: unknown command '" << args[0] << "' (try pfhx --help)\n";
+        err << "pfhx: unknown command '" << Shown(args[0]) << "' (try pfhx --help)\n";
         return kExitUsage;
     }
     const std::optional<Parsed> p = Parse(args, err);
-    if (!p) return kExitUsage;
+    // The file -o names is looked at before anything runs.
+    if (!p || !OutputFileUsable(p->output, p->file, err)) return kExitUsage;
     if (p->command == "run") return Run(*p, out, err);
     if (p->command == "import") return Import(*p, out, err);
     return CheckOrExecute(*p, p->command == "execute", out, err);

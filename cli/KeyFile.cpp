@@ -36,6 +36,38 @@ bool IsControl(char c) {
     return u < 0x20 || u == 0x7F;
 }
 
+// The length in bytes of the UTF-8 character that `text` starts with when a
+// terminal shows it as a character: 0 for a byte that starts no whole
+// character (a stray or cut-off byte, an overlong form, a surrogate, a code
+// point beyond U+10FFFF) and for the C1 controls U+0080 to U+009F.
+std::size_t PrintableUtf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0u) != 0x80u) return 0;
+        code = (code << 6) | (byte(i) & 0x3Fu);
+    }
+    const char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < lowest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    if (code <= 0x9F) return 0;  // the C1 controls
+    return length;
+}
+
 // Reads a double-quoted text at the start of s ("" stands for one quote);
 // returns false when it is not closed. rest is what follows the closing quote.
 bool ReadQuoted(std::string_view s, std::string& text, std::string_view& rest) {
@@ -290,15 +322,26 @@ std::string Shown(std::string_view text, std::size_t limit) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     const std::string_view head = text.substr(0, limit);
-    for (char c : head) {
-        if (IsControl(c)) {
-            const auto u = static_cast<unsigned char>(c);
-            out += "\\x";
-            out += kHex[u >> 4];
-            out += kHex[u & 0xF];
-        } else {
+    for (std::size_t at = 0; at < head.size();) {
+        const char c = head[at];
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80) {
+            // A character of several bytes is shown as it is when it is whole
+            // UTF-8 and no control; any other byte is escaped.
+            if (const std::size_t length = PrintableUtf8Length(head.substr(at)); length > 0) {
+                out.append(head.substr(at, length));
+                at += length;
+                continue;
+            }
+        } else if (!IsControl(c)) {
             out += c;
+            ++at;
+            continue;
         }
+        out += "\\x";
+        out += kHex[u >> 4];
+        out += kHex[u & 0xF];
+        ++at;
     }
     if (text.size() > limit) out += "...";
     return out;
@@ -536,18 +579,27 @@ void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbr
 }
 
 bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
-    // Never through a link, never into a FIFO or device: only a regular file
-    // (or none yet) takes the keys.
+    // Never through a link, never into a FIFO or device, never over a file
+    // made read-only: only a regular file the user may write (or none yet)
+    // takes the keys.
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    const bool exists = ::lstat(path.c_str(), &st) == 0;
+    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) return false;
     // Written aside and renamed into place, so a failed write (a full disk)
-    // leaves the previous file whole and no half-written one.
-    std::string aside = path + ".XXXXXX";
+    // leaves the previous file whole and no half-written one. The aside name
+    // is short and of its own, so that it fits wherever the file's name fits.
+    const std::size_t slash = path.rfind('/');
+    std::string aside = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".pfhx-XXXXXX";
     const int fd = ::mkstemp(aside.data());
     if (fd < 0) return false;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);  // the permissions a newly created file would have
+    // The access rights of the file replaced, or those a new file would have.
+    mode_t mode = st.st_mode & 0777;
+    if (!exists) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
     ::close(fd);
     bool written = false;
     {

@@ -119,8 +119,9 @@ std::string ParseKeyLine(std::string_view line, KeyLine& parsed);
 //! its key's width is cut to it and `warning` says so. Returns an error text or "".
 std::string CheckKeyLine(KeyLine& parsed, std::string& warning);
 
-//! A text as it may be shown on a terminal: control characters as \xNN, cut
-//! after `limit` bytes with "...".
+//! A text as it may be shown on a terminal: control characters (C0, DEL and
+//! the C1 controls) and bytes that are not whole UTF-8 characters as \xNN,
+//! cut after `limit` bytes with "...".
 std::string Shown(std::string_view text, std::size_t limit = 80);
 
 //! Writes every value the maps hold that is not empty, with its source and status.

@@ -19,6 +19,9 @@
 // for want of a usable private temporary directory; a host counts it as a file
 // error.
 #include "services/messages/HostMonitor.hpp"
+// kLargestReadFile: the largest input deck the engine reads; a host may refuse
+// a larger one before the run.
+#include "services/files/FileLimits.hpp"
 // ExternalCorrelationComponent and RegisterCorrelationComponent: the outside
 // correlation component a host may hand the engine in-process.
 #include "correlations/passages/ExternalCorrelationComponent.hpp"

@@ -18,6 +18,7 @@
 #include "design/sizing/SplitLengthIntoSeriesExchangers.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "services/messages/StopRequest.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/ResetStore.hpp"
@@ -432,6 +433,8 @@ bool Iterate(const DesignIterationSteps& steps, DesignIterationCall& c) {
     ExchangerBlockData& eb = exchangerBlockData;
     DesignControl& dc = designControl;
     const Real mm = kTraceMillimetresPerMetre;
+    // The passes may take many iterations: the host's stop is looked at before each.
+    HonourStopRequest();
     ++st.IterationNumber;
     st.SizingRepeatCount = 0;
     if (st.TraceMode > kNoTrace) WriteRecords(c.traceUnit, "(A,I3)", {" ITERATION NO.", st.IterationNumber});
