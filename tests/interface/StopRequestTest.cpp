@@ -1,7 +1,9 @@
 // The host's stop, asked while the engine is in the middle of a step (the
 // input checks, the design's iterations, the solver's): the run ends there,
-// with error 196 and the status "-- Run stopped at the user's request", and
-// the step's later progress never comes.
+// with the status "-- Run stopped at the user's request", and the step's later
+// progress never comes. A step stopped before it made anything logs error 196
+// (no results); the solver logs 413 instead, as it hands back the values of
+// its last iteration.
 
 #include <gtest/gtest.h>
 
@@ -26,13 +28,14 @@ struct StopCase {
     bool execute;           //!< checked and run; else only checked
     const char* stopAt;     //!< the progress line on which the host asks the stop
     const char* neverSeen;  //!< progress that a stopped step never reaches
+    std::int32_t message;   //!< the error that tells how the step stopped
 };
 
 const StopCase kCases[] = {
-    {"DuringTheChecks", "examples/two-stream-design.keys", false, "-- checking user input data", ""},
+    {"DuringTheChecks", "examples/two-stream-design.keys", false, "-- checking user input data", "", 196},
     {"DuringTheDesign", "examples/two-stream-design.keys", true, "-- main heat transfer calculation begun",
-     "Design completed"},
-    {"DuringTheSolver", "examples/steam-condenser.keys", true, "++ preliminary", "++ main stream by stream"},
+     "Design completed", 196},
+    {"DuringTheSolver", "examples/steam-condenser.keys", true, "++ preliminary", "++ main stream by stream", 413},
 };
 
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.label; }
@@ -71,7 +74,7 @@ TEST_P(StopRequestTest, EndsTheRunWhereItIs) {
         if (*c.neverSeen != '\0') EXPECT_FALSE(text.find(c.neverSeen) != std::string::npos) << text;
     }
     EXPECT_TRUE(finalStatus.starts_with("-- Run stopped at the user's request")) << finalStatus;
-    EXPECT_NE(std::find(records.begin(), records.end(), 196), records.end());
+    EXPECT_NE(std::find(records.begin(), records.end(), c.message), records.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, StopRequestTest, ::testing::ValuesIn(kCases),
