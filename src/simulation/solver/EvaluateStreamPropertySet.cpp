@@ -17,9 +17,8 @@ constexpr Int kWanted = 1;
 
 void EvaluateStreamPropertySet(Int stream, Real temperature, Real pressure, Int& status, RealArray1<5>& results) {
     EvaluateStreamProperties(stream, kStraightLines, kNoParticularPhase, temperature, pressure, kWanted, kWanted,
-                             kWanted, kWanted, kWanted, results(kPropertySetDensity), results(kPropertySetSpecificHeat),
-                             results(kPropertySetViscosity), results(kPropertySetConductivity),
-                             results(kPropertySetSurfaceTension), status);
+                             kWanted, kWanted, kWanted, results(kValueDensity), results(kValueSpecificHeat),
+                             results(kValueViscosity), results(kValueConductivity), results(kValueFifth), status);
 }
 
 }  // namespace pf

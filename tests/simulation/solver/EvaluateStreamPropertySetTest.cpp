@@ -32,11 +32,11 @@ TEST_F(EvaluateStreamPropertySetTest, GivesTheLiquidsFivePropertiesInTheirPlaces
     Int status = -1;
     EvaluateStreamPropertySet(kThreeLevels, 250.0, 1.0e6, status, results);
     EXPECT_EQ(status, kPropertiesFound);
-    EXPECT_NEAR(results(kPropertySetDensity), 1035.0, 1e-9);
-    EXPECT_NEAR(results(kPropertySetSpecificHeat), 2550.0, 1e-9);
-    EXPECT_NEAR(results(kPropertySetViscosity), 2.1213203435596424e-4, 1e-16);
-    EXPECT_NEAR(results(kPropertySetConductivity), 0.135, 1e-12);
-    EXPECT_NEAR(results(kPropertySetSurfaceTension), 0.010, 1e-12);
+    EXPECT_NEAR(results(kValueDensity), 1035.0, 1e-9);
+    EXPECT_NEAR(results(kValueSpecificHeat), 2550.0, 1e-9);
+    EXPECT_NEAR(results(kValueViscosity), 2.1213203435596424e-4, 1e-16);
+    EXPECT_NEAR(results(kValueConductivity), 0.135, 1e-12);
+    EXPECT_NEAR(results(kValueFifth), 0.010, 1e-12);
 }
 
 // A stream without property data: nothing evaluated, every result as it was.
