@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "bridge/HostBridge.hpp"
 #include "interface/HostValueExchange.hpp"
@@ -493,8 +495,11 @@ constexpr PhaseSplitKey kPhaseSplitKeys[] = {
     {"FlowMassVapOut", kSplitVapour, kSplitMassFlowsOut},
     {"FlowMassLiq2Out", kSplitSecondLiquid, kSplitMassFlowsOut},
 };
-//! Values of one phase-split key.
-constexpr Int kPhaseSplitValues = 51;
+//! Values of one phase-split key: a column of a phase-split table.
+using PhaseSplitTable =
+    std::remove_cvref_t<decltype(std::declval<PropertyInputStore::CompositionExchange&>().tables(1))>;
+constexpr Int kPhaseSplitValues = PhaseSplitTable::Extent1;
+static_assert(kPhaseSplitValues == 51);
 
 //! The size per set of a host array key, 0 when the host does not hold it.
 Int SizePerSet(pfbridge::ArrayMap* arrays, const char* key) {
@@ -538,6 +543,8 @@ void ExchangeComponentData(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap* scal
     constexpr Int kRowLength = PropertyInputStore::Line350RowLength;
     constexpr Int kCompositionStride = PropertyInputStore::Phases * PropertyInputStore::CompositionComponents;
 
+    const auto lo32 = [](Int i) { return static_cast<std::int32_t>(i); };
+
     Int d = 0;  // the data sets of the streams' curves, in stream order
     for (Int s = 1; s <= kComponentStreams; ++s) {
         const Int count = std::min(curves[static_cast<std::size_t>(s - 1)], kMaxCurves - d);
@@ -546,7 +553,6 @@ void ExchangeComponentData(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap* scal
         const std::string suffix = kStreamSuffix[s - 1];
         const Int components =
             std::min(symbols[static_cast<std::size_t>(s - 1)], PropertyInputStore::CompositionComponents);
-        const auto lo32 = [](Int lo) { return static_cast<std::int32_t>(lo); };
 
         // Constants: stream s is set s of C elements, one per component.
         const Int constants = std::min(components, C);
