@@ -113,6 +113,7 @@ void ExchangeArrayInteger(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t
 //! i takes stride x width characters from (i - lo) x stride x width on.
 void ExchangeArrayText(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride, const char* key,
                        std::span<char> text, bool direction, bool force);
+
 // Primitives of the host exchange that no routine of the engine calls, kept
 // for hosts and tools that move other kinds of values.
 
