@@ -41,6 +41,7 @@ struct Rules {
     DesignStreamReals margin{};
     DesignStreamReals deltaT{};
     DesignStreamInts trend{};
+    LayerGainMemory gains{};
     DesignStreamReals total{};
     Int outcome = 99;
 
@@ -59,7 +60,8 @@ struct Rules {
     }
     void Run(Int traceUnit = 0) {
         ApplyLayerCountRules(streams, traceUnit, mode, hotCold, layerSet, fixed, fixedCount, balance, widthFixed,
-                             areaFactor, parallel, width, length, layers, drop, margin, deltaT, trend, total, outcome);
+                             areaFactor, parallel, width, length, layers, drop, margin, deltaT, trend, gains, total,
+                             outcome);
     }
     //! The width factor of stream s: its target over its present layers' width.
     Real Factor(Int s) const { return total(s) / (width * layers(s) * parallel); }
