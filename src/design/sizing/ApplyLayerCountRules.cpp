@@ -174,11 +174,10 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMod
     DesignStreamReals shortShare{};
     for (Int s = 1; s <= n; ++s) {
         const Real margin = streamAreaMargin(s);
-        if (!present(s) || margin <= marginLimit || margin > kSetsTheLength) continue;
-        if (largestMargin > kShortForItsShare * margin && designOutcome == kOutcomeConverged)
-            designOutcome = kOutcomeAcceptable;
-        if (fixed(s) || seriesAvoidanceMode >= kWidenByTenPercent) continue;
-        if (largestMargin > kShortForItsShare * margin)
+        const bool setsTheLength = present(s) && margin > marginLimit && margin <= kSetsTheLength;
+        if (!setsTheLength || !(largestMargin > kShortForItsShare * margin)) continue;
+        if (designOutcome == kOutcomeConverged) designOutcome = kOutcomeAcceptable;
+        if (!fixed(s) && seriesAvoidanceMode < kWidenByTenPercent)
             shortShare(s) = ShortShareFactor(s, margin, largestMargin, gains);
     }
 

@@ -35,9 +35,9 @@ inline constexpr Int kWidenByTwentyPercent = 3;
 //! another stream's margin exceeds its own by more than 1 % is short of
 //! surface for its share of the duty: the iteration is not converged, and the
 //! stream gains at least a layer, by up to the ratio of the two margins (at
-//! most 20 %), until a gain is found not to raise its conductance per unit
-//! length (by at least a quarter of the gain's share, on a log scale), which
-//! `gains` remembers for the rest of the pass.
+//! most 20 %), until two gains in a row, while it is more than 10 % short,
+//! have each left it further short than the one before; `gains` remembers
+//! that for the rest of the pass (cleared at the pass's first iteration).
 void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMode, const DesignStreamInts& hotColdFlag,
                           const DesignStreamInts& layerSetAllocation, const DesignStreamInts& streamLayersFixed,
                           Int fixedLayerStreamCount, Int layerBalanceState, Int widthFixed, Real areaDesignFactor,

@@ -67,8 +67,9 @@ constexpr Real kSignificantWeight = 1.3;
 constexpr Real kLargestReviewWeight = 99999.0;
 //! A stream of the chosen design whose area margin is more than this factor
 //! above the margin of the stream that sets the core's length gets more than
-//! its share of the duty in a rating (measured: up to about 1.04 its outlet
-//! stays within about 1 K of the design's).
+//! its share of the duty in a rating. Measured: margins 1.03 to 1.09 above
+//! it rated within 0.8 K of their design outlets, the 1.7 and more the layer
+//! rules left before they let such a stream gain layers 3 to 21 K off.
 constexpr Real kUnbalancedShare = 1.05;
 //! `EndLossState` values.
 constexpr Int kEndLossesSmall = 0;
