@@ -326,6 +326,16 @@ TEST_F(HeaderNozzleLossesTest, AFullEndAgainstTheEndBarAlsoLosesAcrossIt) {
         Run();
         EXPECT_NEAR(endLosses(1, kEndLossInlet), c.endLoss, 1e-9) << c.code << " A " << c.lengthA;
     }
+    // The outlet at end B against end B's length: 212 Pa of friction less
+    // 214 Pa of acceleration, and the end bar only where the distributor
+    // fills end B.
+    g.DistributorType(1, kDistributorOutlet) = kDistributorFullEndType;
+    g.DimensionA(1, kDistributorOutlet) = 0.05;
+    for (const Real endB : {0.06, 0.05}) {
+        designControl.EndLength(2) = endB;
+        Run();
+        EXPECT_NEAR(endLosses(1, kEndLossOutlet), -2.0 + (endB < 0.055 ? 212.0 * 0.3 : 0.0), 1e-9) << endB;
+    }
 }
 
 TEST_F(HeaderNozzleLossesTest, GravityFlagAddsTheDistributorGravity) {
