@@ -39,8 +39,8 @@ using HeaderLossEvaluator = void (*)(Int stream, Int endCode, Real streamFlow, R
 //! the hot or cold composite temperature and the stream's quality there:
 //! end losses (with the friction across the end bar of a distributor fed
 //! through the end face that lies against it, as the rating's profile runs
-//! from the core's end), nozzle losses and the end losses used into `endLosses`, the
-//! distributor's gravity at each end into columns 1 and 2 of
+//! from the core's end), nozzle losses and the end losses used into
+//! `endLosses`, the distributor's gravity at each end into columns 1 and 2 of
 //! `gravityLosses`, the fifteen items of each end into the current slot of
 //! the loss item table. An end of code 8 is not evaluated and gets zeros; one
 //! of code 9 keeps its nozzle items only, its end loss not given and its end
