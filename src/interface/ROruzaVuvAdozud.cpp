@@ -181,7 +181,11 @@ bool ROruzaVuvAdozud::TransferResults(pfbridge::ScalarMap* scalars, pfbridge::Ar
             shortSet ? ExportDesignScalarResults(scalars) : ExportScalarResults(scalars);
             MarkDesignSizeResults(scalars);
         });
-    if (arrays != nullptr) Guarded([&] { shortSet ? ExportDesignStreamResults(arrays) : ExportArrayResults(arrays); });
+    if (arrays != nullptr)
+        Guarded([&] {
+            shortSet ? ExportDesignStreamResults(arrays) : ExportArrayResults(arrays);
+            MarkImpossibleDesignPressures(arrays, shortSet);
+        });
     return true;
 }
 

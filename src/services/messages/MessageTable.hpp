@@ -187,6 +187,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {370, kSeverityWarning, "FinNotStrongEnough", {0, 0, 0, 0}},
     {371, kSeverityWarning, "LayerTypeFull", {0, 0, 0, 0}},
     {372, kSeverityError, "DesignReturnedOverSizeLimits", {12, 12, 12, 12}},
+    {373, kSeverityWarning, "DesignStreamShareUnbalanced", {0, 0, 0, 0}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -769,6 +770,7 @@ inline constexpr const MessageRow& MainFinElementLengthened = MessageNamed("Main
 inline constexpr const MessageRow& FinNotStrongEnough = MessageNamed("FinNotStrongEnough");
 inline constexpr const MessageRow& LayerTypeFull = MessageNamed("LayerTypeFull");
 inline constexpr const MessageRow& DesignReturnedOverSizeLimits = MessageNamed("DesignReturnedOverSizeLimits");
+inline constexpr const MessageRow& DesignStreamShareUnbalanced = MessageNamed("DesignStreamShareUnbalanced");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
     MessageNamed("StreamPhaseNotConvergedThermosiphon");
