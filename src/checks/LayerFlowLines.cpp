@@ -25,7 +25,7 @@ namespace pf {
 
 namespace {
 
-constexpr Int kInletEnd = 1;  // LayerTypeStreams: the type holds the stream's inlet
+constexpr Int kInletEndOnly = 1;  // LayerTypeStreams: the type holds the stream's inlet
 constexpr Int kBothEnds = 3;
 constexpr Int kNoLimit = 1000;  // beyond every layer place of line 117
 
@@ -34,7 +34,7 @@ constexpr ItemBounds kOnlyZero = Quantity(kKindDimensionless, Permitted{0, 0}, E
 
 bool HoldsInlet(Int s, Int lt) {
     const Int ends = arrayModel.LayerTypeStreams(s, lt);
-    return ends == kInletEnd || ends == kBothEnds;
+    return ends == kInletEndOnly || ends == kBothEnds;
 }
 
 ItemAddress LayerFlowItem(Int item, Int row) { return {kInputGroupLayerFlows, 117, item, row}; }

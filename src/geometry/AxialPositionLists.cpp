@@ -31,6 +31,8 @@ namespace pf {
 namespace {
 
 constexpr Int kMaxBoundaries = 120;
+//! Boundaries at least this share of the tolerance apart stay apart.
+constexpr Real kApartShare = 0.99999;
 constexpr Int kMaxGridPoints = ArrayModel::MaxAxialPoints;
 constexpr Int kMaxWidthPositions = 50;
 constexpr Int kMaxCells = kCellCapacity;               // grid points x layer groups x steps across
@@ -256,7 +258,7 @@ void MergeCloseBoundaries(Real tolerance, Real filler, Int& count, AxialWorkCode
     for (; i <= c - 1; ++i) {
         indexMap(i) = j;
         if (j >= count) break;
-        if (std::abs(positions(j + 1) - positions(j)) >= 0.99999 * tolerance) {
+        if (std::abs(positions(j + 1) - positions(j)) >= kApartShare * tolerance) {
             ++j;
             continue;
         }

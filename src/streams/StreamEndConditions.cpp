@@ -40,7 +40,6 @@ constexpr Real kQualitiesApart = 0.001;
 //! Start of the lowest and highest inlet temperature of a pass [K].
 constexpr Real kLowestStart_K = 10000.0;
 constexpr Real kHighestStart_K = 0.0;
-constexpr Real kPercent = 100.0;
 
 //! Load-fraction modes.
 constexpr Int kNoFractions = 0;

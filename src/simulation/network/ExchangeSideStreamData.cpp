@@ -20,7 +20,6 @@ namespace {
 
 //! The largest load a fraction of the maximum load is taken of is at least this [W].
 constexpr Real kLeastMaximumLoad_W = 0.1;
-constexpr Real kPercent = 100.0;
 
 //! Pressure, temperature, specific enthalpy and quality of an end, in `ApThx` order.
 void PutEnd(const FlowState& state, Int end, Int stream, RealArray3<4, 2, ArrayModel::MaxStreams>& table) {

@@ -28,7 +28,6 @@ constexpr Real kMaldistributionFactor = 1.1;
 //! A distributor's second pad region counts only with an area [m2] and a
 //! length B [m] above this.
 constexpr Real kLeastSecondRegion = 1.0e-6;
-constexpr Real kPercent = 100.0;
 
 bool TakesPartInExchange(Int stream) { return arrayModel.Istream(kIstreamFlowDirection, stream) != kFlowNoExchange; }
 

@@ -68,7 +68,6 @@ constexpr Real kOutletDewFraction = 0.9;
 constexpr Real kSpecifiedLoadPercent = 99.0;
 //! The heat balance may be out by this much [%].
 constexpr Real kHeatBalanceLimitPercent = 1.0;
-constexpr Real kPercent = 100.0;
 
 //! What the walk keeps of one stream from start to end.
 struct StreamWork {

@@ -25,7 +25,6 @@ namespace pf {
 namespace {
 
 //! Percent per unit of a measure.
-constexpr Real kPercent = 100.0;
 //! The outcome bounds of the larger measure [%]: below the first nearly
 //! converged, above the second unreliable.
 constexpr Real kNearlyConvergedPercent = 2.0;

@@ -44,7 +44,7 @@ constexpr Real kErrorDamping = 0.5;
 //! The step limit of the flow iteration when the input gives none.
 constexpr Real kDefaultThermosiphonStep = 0.1;
 //! The loop balances when its pressure errors add up to within this share of the static head.
-constexpr Real kBalanceTolerance = 0.01;
+constexpr Real kLoopBalanceShare = 0.01;
 //! The static head may grow by this factor before the liquid height is short.
 constexpr Real kStaticHeadGrowth = 1.001;
 
@@ -383,7 +383,7 @@ void FinishThermosiphonStream(Int stream, const RealArray1<4>& parts, RunStatus&
     cs.InletError = am.ApThx(kEndPressure, kInletEnd, stream) - cs.ExchangerInletState(lss::Pressure);
     cs.OutletError = cs.ExchangerOutletState(lss::Pressure) - am.ApThx(kEndPressure, kOutletEnd, stream);
     const Real error = cs.InletError + cs.OutletError;
-    if (std::abs(error) > kBalanceTolerance * P(kPipeStaticPart))
+    if (std::abs(error) > kLoopBalanceShare * P(kPipeStaticPart))
         RecordMessage(msg::ThermosiphonPressuresUnbalanced, status, stream, 0, 0, 0, error, P(kPipeStaticPart));
 
     const Int option = CircuitOption(c);

@@ -22,7 +22,6 @@ namespace pf {
 
 namespace {
 
-constexpr Real kPercent = 100.0;
 //! An inlet loss part above this [Pa] (less negative) counts as no loss:
 //! the correction of option 2 then went to the static head.
 constexpr Real kNoInletLoss = -0.1;
