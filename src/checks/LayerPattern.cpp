@@ -18,9 +18,9 @@
 #include "stores/Codes.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IgeomLayWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/IgeomLayWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 
 namespace pf {
 

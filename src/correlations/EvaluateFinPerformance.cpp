@@ -10,7 +10,7 @@
 #include "services/items/CheckInputItem.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
 
 namespace pf {
 

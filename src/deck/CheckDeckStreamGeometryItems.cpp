@@ -22,7 +22,7 @@
 #include "stores/geometry/DistributorWork.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
-#include "stores/run/ApThxWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
 
 namespace pf {
 

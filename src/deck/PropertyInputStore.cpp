@@ -12,7 +12,7 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
-#include "stores/run/AstreamWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
 #include "stores/services/WorkFileTable.hpp"  // the property scratch unit
 
 namespace pf {

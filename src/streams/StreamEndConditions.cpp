@@ -6,7 +6,7 @@
 #include "properties/state/StreamState.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "streams/MaximumLoads.hpp"
 
 namespace pf {

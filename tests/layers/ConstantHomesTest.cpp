@@ -46,9 +46,9 @@ constexpr std::string_view kCapacityHome = "src/stores/Capacities.hpp";
 constexpr std::string_view kPhysicalHome = "src/support/PhysicalConstants.hpp";
 constexpr std::string_view kCodesHome = "src/stores/Codes.hpp";
 constexpr std::string_view kUnitEntryHome = "src/stores/services/UnitTables.hpp";
-constexpr std::string_view kStreamTypeHome = "src/stores/run/IstreamWords.hpp";
-constexpr std::string_view kFinSlotUseHome = "src/stores/run/FinCodeTableWords.hpp";
-constexpr std::string_view kFinCurveHome = "src/stores/run/FinPerformanceCurveWords.hpp";
+constexpr std::string_view kStreamTypeHome = "src/stores/run/words/IstreamWords.hpp";
+constexpr std::string_view kFinSlotUseHome = "src/stores/run/words/FinCodeTableWords.hpp";
+constexpr std::string_view kFinCurveHome = "src/stores/run/words/FinPerformanceCurveWords.hpp";
 constexpr std::string_view kMonitorHome = "src/services/messages/HostMonitor.hpp";
 constexpr std::string_view kNumberWordsHome = "src/support/Types.hpp";
 constexpr std::array<std::string_view, 10> kHomes{kPhaseHome,     kCapacityHome,   kPhysicalHome,   kCodesHome,

@@ -9,7 +9,7 @@
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/DistributorWork.hpp"
 #include "stores/geometry/FinTypeData.hpp"
-#include "stores/run/ApThxWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
 #include "support/Record.hpp"
 
 namespace pf {

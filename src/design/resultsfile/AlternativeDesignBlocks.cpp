@@ -13,8 +13,8 @@
 #include "stores/design/DesignCaseStore.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
-#include "stores/run/ApThxWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 
 namespace pf {

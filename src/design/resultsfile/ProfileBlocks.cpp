@@ -19,8 +19,8 @@
 #include "stores/design/StreamPathResults.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
-#include "stores/run/IstreamWords.hpp"
 #include "stores/run/ProgramCodes.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
 

@@ -16,8 +16,8 @@
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/FinPerformanceCurveWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/FinPerformanceCurveWords.hpp"
 #include "stores/services/UnitTables.hpp"
 
 namespace pf {

@@ -14,7 +14,7 @@
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 
 namespace pf {

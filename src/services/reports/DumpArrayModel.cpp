@@ -12,7 +12,7 @@
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/run/ArrayModelView.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/simulation/SimulationResultsView.hpp"
 #include "support/Record.hpp"
 

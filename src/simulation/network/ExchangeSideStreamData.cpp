@@ -7,10 +7,10 @@
 #include "properties/state/LocalStreamState.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
-#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/simulation/RRstreamWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 

@@ -10,7 +10,7 @@
 #include "properties/state/StreamState.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/values/SortWithIndex.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "streams/IssueHeatBalanceMessage.hpp"
 #include "streams/curves/CompositeCurveBuild.hpp"
 #include "streams/curves/CompositePointMoves.hpp"
