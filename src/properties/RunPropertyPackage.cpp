@@ -14,7 +14,7 @@
 #include "properties/legacy/LegacyPropertyInput.hpp"
 #include "properties/reports/PropertyReports.hpp"
 #include "services/files/WorkFiles.hpp"
-#include "services/items/GetPropertyItemLabel.hpp"
+#include "services/messages/GetPropertyItemLabel.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/deck/PropertyInputStore.hpp"

@@ -9,7 +9,7 @@
 #include "properties/input/NormaliseComposition.hpp"
 #include "properties/input/PropertyInputChecks.hpp"
 #include "properties/input/PropertyLineColumnMap.hpp"
-#include "services/items/GetPropertyItemLabel.hpp"
+#include "services/messages/GetPropertyItemLabel.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "properties/input/PropertyInputChecks.hpp"
-#include "services/items/GetPropertyItemLabel.hpp"
+#include "services/messages/GetPropertyItemLabel.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/items/GetPropertyItemLabel.hpp"
+#include "services/messages/GetPropertyItemLabel.hpp"
 #include "stores/Codes.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/services/MessageLog.hpp"

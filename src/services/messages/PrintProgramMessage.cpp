@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "services/items/CheckInputItem.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
+#include "services/values/NearestInteger.hpp"
 #include "stores/design/DesignStatusWords.hpp"
 #include "support/Record.hpp"
 
