@@ -75,10 +75,10 @@ constexpr DesignIterationSteps kSteps{
     .saveOrRestore = Save,
 };
 
+//! The stores the iteration and its steps use.
 void ResetStores() {
     ResetDesignIterationSetting();
     ResetStore(designIterationState);
-    ResetStore(passConclusionState);
     ResetStore(designControl);
     ResetStore(designStreamArrays);
     ResetStore(exchangerBlockData);

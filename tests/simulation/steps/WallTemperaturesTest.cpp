@@ -153,6 +153,32 @@ protected:
         return p;
     }
 
+    //! Point `number` of sector `sector`: a film of 100 W/(m2 K) over areaL
+    //! [m2 per metre of its path], fluid at T [K], at path coordinate z [m].
+    PointRecord& SectorPoint(Int number, Int sector, Real areaL, Real T, Real z) {
+        PointRecord& p = m.Points(number);
+        p.Ipoint = number;
+        p.Isector = sector;
+        p.HTC_stream = 100.0;
+        p.AreaL = areaL;
+        p.PointFlowState.Temperature = T;
+        p.Z_path = z;
+        return p;
+    }
+
+    //! Sector s of stream `stream` over points first..last, its end records
+    //! at path coordinates zIn and zOut [m]; the streams' flux limits far off.
+    void PathSector(Int s, Int stream, Int first, Int last, Real zIn, Real zOut) {
+        SectorRecord& sector = m.Sectors(s);
+        sector.Istream = stream;
+        sector.Ipoint1 = first;
+        sector.Ipoint2 = last;
+        sector.InletHT.Z_path = zIn;
+        sector.OutletHT.Z_path = zOut;
+        m.Sides(stream).AreaHT = 1.0;
+        m.Sides(stream).QLoadTarget = 1e9;
+    }
+
     void Solve() { SolveWallTemperatures(control, m.Sides, m.Sectors, m.Points); }
 };
 
@@ -250,42 +276,19 @@ TEST_F(WallFixture, SplitModelGivesEachCellTheBalanceOfItsOwnFilms) {
     Stack(1, 11, 1, 100.0, 5.0, 900.0);  // the unsplit point: stale
     CellGrid& cells = cellGrid();
     const Real hotT[] = {400.0, 380.0}, coldT[] = {300.0, 340.0};
-    auto point = [&](Int number, Int sector, Real areaL, Real T, Real z) -> PointRecord& {
-        PointRecord& p = m.Points(number);
-        p.Ipoint = number;
-        p.Isector = sector;
-        p.HTC_stream = 100.0;
-        p.AreaL = areaL;
-        p.PointFlowState.Temperature = T;
-        p.Z_path = z;
-        return p;
-    };
     for (Int w = 1; w <= 2; ++w) {
         // Hot sector w (points 20 + 2w - 1 at element 1 and 20 + 2w at element 2).
-        SectorRecord& hot = m.Sectors(w);
-        hot.Istream = 1;
-        hot.Ipoint1 = 20 + 2 * w - 1;
-        hot.Ipoint2 = 20 + 2 * w;
-        hot.InletHT.Z_path = 0.0;
-        hot.OutletHT.Z_path = 1.0;
-        point(hot.Ipoint1, w, 2.0, hotT[w - 1], 0.0).Iother = 30 + w;
-        point(hot.Ipoint2, w, 2.0, hotT[w - 1], 1.0);
-        point(30 + w, 3, 0.4, coldT[w - 1], 0.5 * static_cast<Real>(w - 1));
-        cells.Integers(kCellFirstPoint, w) = hot.Ipoint1;
+        const Int first = 20 + 2 * w - 1;
+        PathSector(w, 1, first, first + 1, 0.0, 1.0);
+        SectorPoint(first, w, 2.0, hotT[w - 1], 0.0).Iother = 30 + w;
+        SectorPoint(first + 1, w, 2.0, hotT[w - 1], 1.0);
+        SectorPoint(30 + w, 3, 0.4, coldT[w - 1], 0.5 * static_cast<Real>(w - 1));
+        cells.Integers(kCellFirstPoint, w) = first;
         cells.Reals(kCellHalfToPrevious, w) = 0.0;
         cells.Reals(kCellHalfToNext, w) = 0.5;
     }
     // The cold strip of element 1: across the width, 0.5 m from point to point.
-    SectorRecord& strip = m.Sectors(3);
-    strip.Istream = 2;
-    strip.Ipoint1 = 31;
-    strip.Ipoint2 = 32;
-    strip.InletHT.Z_path = 0.0;
-    strip.OutletHT.Z_path = 0.5;
-    for (Int s = 1; s <= 2; ++s) {
-        m.Sides(s).AreaHT = 1.0;
-        m.Sides(s).QLoadTarget = 1e9;
-    }
+    PathSector(3, 2, 31, 32, 0.0, 0.5);
     Solve();
     // Per metre of length: hot 100 x 2, cold 100 x 0.4 x (0.25 m / 0.5 m).
     const Real hotFilm = 200.0, coldFilm = 20.0;
@@ -472,44 +475,20 @@ TEST_F(WallFixture, CrossflowCellsShareTheElementByTheirStretchOfStrip) {
     control.CellsPerLayerGroup = 6;
     am.WallElementTable(kWallHeatLeak, 2) = 88.0;
     CellGrid& cells = cellGrid();
-    auto point = [&](Int number, Int sector, Real areaL, Real T, Real z) -> PointRecord& {
-        PointRecord& p = m.Points(number);
-        p.Ipoint = number;
-        p.Isector = sector;
-        p.HTC_stream = 100.0;
-        p.AreaL = areaL;
-        p.PointFlowState.Temperature = T;
-        p.Z_path = z;
-        return p;
-    };
-    const Real hotT[] = {400.0, 380.0}, coldT[] = {300.0, 340.0}, stripZ[] = {0.6, 1.6};
+    const Real hotT[] = {400.0, 380.0}, coldT[] = {300.0, 340.0}, stripZ[] = {0.6, 1.6}, z[] = {0.0, 0.4, 1.0};
     for (Int w = 1; w <= 2; ++w) {
         // Hot sector w: points 20 + 3w - 2 to 20 + 3w at the three elements.
-        SectorRecord& hot = m.Sectors(w);
-        hot.Istream = 1;
-        hot.Ipoint1 = 20 + 3 * w - 2;
-        hot.Ipoint2 = 20 + 3 * w;
-        hot.InletHT.Z_path = 0.0;
-        hot.OutletHT.Z_path = 1.0;
-        const Real z[] = {0.0, 0.4, 1.0};
-        for (Int k = 0; k < 3; ++k) point(hot.Ipoint1 + k, w, 2.0, hotT[w - 1], z[k]);
-        m.Points(hot.Ipoint1 + 1).Iother = 30 + w;
-        point(30 + w, 3, 0.4, coldT[w - 1], stripZ[w - 1]);
+        const Int first = 20 + 3 * w - 2;
+        PathSector(w, 1, first, first + 2, 0.0, 1.0);
+        for (Int k = 0; k < 3; ++k) SectorPoint(first + k, w, 2.0, hotT[w - 1], z[k]);
+        m.Points(first + 1).Iother = 30 + w;
+        SectorPoint(30 + w, 3, 0.4, coldT[w - 1], stripZ[w - 1]);
         const Int cell = 2 + w;  // element 2, width position w
-        cells.Integers(kCellFirstPoint, cell) = hot.Ipoint1 + 1;
+        cells.Integers(kCellFirstPoint, cell) = first + 1;
         cells.Reals(kCellHalfToPrevious, cell) = 0.2;
         cells.Reals(kCellHalfToNext, cell) = 0.3;
     }
-    SectorRecord& strip = m.Sectors(3);
-    strip.Istream = 2;
-    strip.Ipoint1 = 31;
-    strip.Ipoint2 = 32;
-    strip.InletHT.Z_path = 0.0;
-    strip.OutletHT.Z_path = 2.0;
-    for (Int s = 1; s <= 2; ++s) {
-        m.Sides(s).AreaHT = 1.0;
-        m.Sides(s).QLoadTarget = 1e9;
-    }
+    PathSector(3, 2, 31, 32, 0.0, 2.0);
     Solve();
     const Real hotFilm = 200.0, coldFilm[] = {64.0, 56.0}, allFilms = 2.0 * hotFilm + 64.0 + 56.0;
     Real absorbed = 0.0;
