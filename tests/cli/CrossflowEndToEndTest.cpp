@@ -64,9 +64,7 @@ double RunEffectiveness(const CrossflowCase& c, int gridResolution, int stepsAcr
     const auto phase = r.err.find("++ main stream by stream Simulation");
     EXPECT_NE(phase, std::string::npos) << r.err;
     if (phase == std::string::npos) return 0.0;
-    if (mustConverge) {
-        EXPECT_TRUE(Has(r.err.substr(phase), "Stop:  converged")) << r.err;
-    }
+    if (mustConverge) EXPECT_TRUE(Has(r.err.substr(phase), "Stop:  converged")) << r.err;
     const std::string keys = ReadWholeFile(output);
     const double hotLoad = ResultKeyValue(keys, "Strm_HeatLoad[1]");
     const double coldLoad = ResultKeyValue(keys, "Strm_HeatLoad[2]");

@@ -92,9 +92,8 @@ TEST_P(HostileValuesSlow, IsNamedAndFailsTheCommand) {
     EXPECT_FALSE(Has(r.out, "SUCCESSFULLY")) << r.out;
     EXPECT_FALSE(Has("\n" + r.out, "\n8 ")) << r.out;  // the engine object's notice of an internal fault
     // An import writes no key the engine would refuse on reading.
-    if (std::string(c.command) == "import") {
+    if (std::string(c.command) == "import")
         EXPECT_FALSE(Has(pf::fixtures::ReadWholeFile((dir.path() / "out.keys").string()), "e+30"));
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileValuesSlow, ::testing::ValuesIn(kCases),

@@ -60,9 +60,7 @@ TEST(LayerLengths, EveryImportedLayerTypeAddsUpToTheCoreLength) {
         const std::string text = ReadWholeFile(keys);
         const double core = ResultKeyValue(text, "Exch_CoreLength");
         const std::vector<double> sums = LayerTypeLengths(text);
-        if (d.layerTypes > 0) {
-            EXPECT_EQ(static_cast<int>(sums.size()), d.layerTypes) << d.label;
-        }
+        if (d.layerTypes > 0) EXPECT_EQ(static_cast<int>(sums.size()), d.layerTypes) << d.label;
         ASSERT_FALSE(sums.empty()) << d.label;
         for (std::size_t t = 0; t < sums.size(); ++t)
             EXPECT_NEAR(sums[t], core, 1e-6) << d.label << ": layer type " << t + 1;

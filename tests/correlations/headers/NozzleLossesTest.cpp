@@ -95,9 +95,7 @@ TEST(StandardNozzleBores, AreTheStandardWallInsideDiameters) {
             continue;
         }
         EXPECT_NEAR(kStandardNozzleBores[i], inside, 0.05e-3) << "NPS " << pipe.size;
-        if (i > 0) {
-            EXPECT_GT(kStandardNozzleBores[i], kStandardNozzleBores[i - 1]);
-        }
+        if (i > 0) EXPECT_GT(kStandardNozzleBores[i], kStandardNozzleBores[i - 1]);
     }
 }
 
