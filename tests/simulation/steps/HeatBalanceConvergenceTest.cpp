@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "services/values/ValueGiven.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
 namespace {
