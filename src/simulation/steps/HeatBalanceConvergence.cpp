@@ -144,14 +144,23 @@ ClassSums SumByClass(const SideTable& sides, Int n, bool duties) {
 
 //! Whether the heat loads balance within `ToleranceQ`: the hot and cold
 //! loads less the heat leak, over the mean of the two classes' magnitudes.
-//! With two sides the measure of each class holds the balance already (the
-//! march gives both sides the heat their wall passes); with more, one class
-//! can meet its own measure while the other does not add up to it.
+//! Each class can meet its own measure while the other does not add up to
+//! it, with two sides as with more: the sides' marches need not pass the same
+//! heat (as strips of a side split across the core, held within bounds of
+//! their own).
 bool LoadsBalance(const SolverControlBlock& control, const SideTable& sides) {
-    if (control.SideCount <= 2) return true;
     const ClassSums loads = SumByClass(sides, control.SideCount, false);
     const Real mean = 0.5 * (std::abs(loads.hot) + std::abs(loads.cold));
     return mean == 0.0 || std::abs(loads.hot + loads.cold - control.HeatLeak) <= control.ToleranceQ * mean;
+}
+
+//! The load that takes `side` to the inlet temperature of `other`, signed
+//! as its heat load [W].
+Real LoadToInletOf(const SideRecord& side, const SideRecord& other) {
+    FlowState limit = side.OutletState;
+    limit.Temperature = other.InletState.Temperature;
+    EvaluateFlowState(side.Istream, kStateGivenTemperature, limit);
+    return side.InletState.MassFlow * (limit.SpecificEnthalpy - side.InletState.SpecificEnthalpy);
 }
 
 //! The side's maximum load when it bounds the side's load (0 when it does
@@ -168,10 +177,23 @@ Real LoadBoundOf(const SideTable& sides, Int n, Int k) {
     const SideRecord& other = sides(3 - k);
     if (other.KsimulQ != kLoadChangeByFlow) return maximum;
     if ((other.Kind == kHotStream) == (side.Kind == kHotStream)) return 0.0;
-    FlowState limit = side.OutletState;
-    limit.Temperature = other.InletState.Temperature;
-    EvaluateFlowState(side.Istream, kStateGivenTemperature, limit);
-    return side.InletState.MassFlow * (limit.SpecificEnthalpy - side.InletState.SpecificEnthalpy);
+    return LoadToInletOf(side, other);
+}
+
+//! The bound the march of side k is held within, per unit of the flow it
+//! marches (see `BoundedStepHeat`), for a side load bound `bound`. A side
+//! split into cells across the core marches strips in parallel whose duties
+//! differ widely (at a small capacity ratio the strips of the larger stream
+//! by the other stream's inlet take several times their flow's share of the
+//! shared duty): each strip is held at the load that takes its own flow to
+//! the other side's inlet temperature, and only the side's relaxed load at
+//! the shared duty. With more than two sides the side's own maximum already
+//! takes every strip to an inlet temperature.
+Real MarchBoundOf(const SolverControlBlock& control, const SideTable& sides, Int n, Int k, Real bound) {
+    if (bound == 0.0 || n != 2 || control.CellsPerLayerGroup <= 0) return bound;
+    const SideRecord& other = sides(3 - k);
+    if ((other.Kind == kHotStream) == (sides(k).Kind == kHotStream)) return bound;
+    return LoadToInletOf(sides(k), other);
 }
 
 //! With more than two sides, the exchanged heat of the hot and the cold sides
@@ -222,7 +244,7 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
     for (Int k = 1; k <= n; ++k) {
         SideRecord& side = sides(k);
         const Real bound = LoadBoundOf(sides, n, k);
-        side.LoadBound = bound != 0.0 ? bound : NotGivenReal;
+        side.LoadBound = bound != 0.0 ? MarchBoundOf(control, sides, n, k, bound) : NotGivenReal;
         side.RelaxFactor1 = side.RelaxFactor = r;
         const Real step = r * Duty(side) * side.LoadCorrection;
         side.NextHeatLoad = (1.0 - r) * side.HeatLoad + step;
