@@ -239,6 +239,7 @@ void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& contro
         MarchSides(calls, control, sides, paths, sectors, points, nodes, inner);
 
         ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
+        calls.computeLevelTargets(control, sides, sectors, points);
         calls.evaluateHeatBalanceConvergence(control, sides);
         if (tracing) WriteSectorAreaRatioLine(control, sectors);
         PollUserStop(loop.stopFlag);

@@ -12,6 +12,7 @@
 #include "simulation/solver/SolverTrace.hpp"
 #include "simulation/steps/HeatBalanceConvergence.hpp"
 #include "simulation/steps/LayerFlowRedistribution.hpp"
+#include "simulation/steps/LoadLevelStep.hpp"
 #include "simulation/steps/PointCoefficients.hpp"
 #include "simulation/steps/SideEnthalpies.hpp"
 #include "simulation/steps/SideLoadScaling.hpp"
@@ -66,6 +67,7 @@ struct SolverStepCalls {
     decltype(&CopySideValueToSectors) copySideValueToSectors = &CopySideValueToSectors;
     decltype(&MarchSideStates) marchSideStates = &MarchSideStates;
     decltype(&ScaleSideWorkingDuty) scaleSideWorkingDuty = &ScaleSideWorkingDuty;
+    decltype(&ComputeLevelTargets) computeLevelTargets = &ComputeLevelTargets;
     decltype(&EvaluateHeatBalanceConvergence) evaluateHeatBalanceConvergence = &EvaluateHeatBalanceConvergence;
     decltype(&AdjustSideHeatLoadScaling) adjustSideHeatLoadScaling = &AdjustSideHeatLoadScaling;
     decltype(&UpdateSideEnthalpies) updateSideEnthalpies = &UpdateSideEnthalpies;
