@@ -47,6 +47,10 @@ constexpr Real kStepGrowthFactor = 1.25;
 constexpr Real kLargestRelaxation = 0.7;
 //! Below this convergence measure a two-side exchanger takes its level step.
 constexpr Real kLevelStepMeasure = 0.05;
+//! The level step is taken only where its reach (the share of the way from
+//! load to duty) lies beyond this many relaxed steps or below the relaxed
+//! step over it.
+constexpr Real kLevelReach = 2.0;
 //! A load within this share of its maximum load stands at it: no level step,
 //! and a stalled iteration holds the sides at their maximum loads.
 constexpr Real kNearMaximumShare = 1.0e-3;
@@ -337,6 +341,23 @@ void HoldWhereStalledAtMaximum(SolverControlBlock& control, const SideTable& sid
     control.EndFlag = control.Iteration >= control.IterationLimit ? kEndFlagEndPhase : kEndFlagContinue;
 }
 
+//! Whether the level step reaches no further than the relaxed step: each
+//! side's level target lies between its load and its load moved
+//! kLevelReach times the relaxed step towards its duty. The relaxed step of
+//! the load and its profile together then contracts the error as fast, and
+//! faster where the duty answers the load strongly.
+bool LevelStepWithinRelaxedStep(const SolverControlBlock& control, const SideTable& sides, Real step) {
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        const Real move = Duty(side) * side.LoadCorrection - side.HeatLoad;
+        if (move == 0.0) return false;
+        const Real reach = (side.LevelTarget - side.HeatLoad) / move;
+        if (reach < step / kLevelReach || reach > kLevelReach * step) return false;
+    }
+    return true;
+}
+
 //! The step of the accelerated update: the relaxation `r` chosen by the
 //! convergence test, grown by kStepGrowthFactor at each iteration whose
 //! convergence measure fell below the one before, back to `r` the moment it
@@ -381,6 +402,9 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
         n == 2 && control.ConvergenceHistory(kNewest) < kLevelStepMeasure && !SomeLoadAtItsMaximum(control, sides);
     for (Int k = 1; k <= n; ++k)
         if (sides(k).Ifirst != 0 && !DiffersFromNotGiven(sides(k).LevelTarget)) level = false;
+    // A relaxation whose measure falls steadily needs no level step.
+    if (control.IterationStatus == kIterationConverging || LevelStepWithinRelaxedStep(control, sides, step))
+        level = false;
 
     bool passed = false;
     for (Int k = 1; k <= n; ++k) {
