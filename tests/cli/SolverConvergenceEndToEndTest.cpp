@@ -155,5 +155,24 @@ TEST_P(SolverConvergence, ConvergesToTheReferenceWithTheBalanceClosed) {
 INSTANTIATE_TEST_SUITE_P(Cases, SolverConvergence, ::testing::ValuesIn(kReferenceCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A rating stopped by its iteration limit before it converged (message 442)
+// sends its results with status 6, and pfhx says so and exits 1, the keys
+// written all the same. The counterflow core of the effectiveness-NTU tests
+// (NTU 2, Cr 0.5) at 10 iterations.
+TEST(UnconvergedRating, SendsResultsInErrorAndExitsOne) {
+    ScratchDirectory dir;
+    const std::string input = dir / "rating.keys";
+    const std::string output = dir / "written.keys";
+    WriteWholeFile(input, CounterflowKeys({{true, 400.0, 1.0}, {false, 300.0, 2.0}}, 2.679239147037595, Defaults(3)) +
+                              "Conv_MaxIterations = 10\n");
+    const Result r = Pfhx({"execute", input, "-o", output});
+    EXPECT_EQ(r.status, kExitErrors) << r.err << r.out;
+    EXPECT_TRUE(Has(r.out, "message 442 ")) << r.out;
+    EXPECT_TRUE(Has(r.err, "pfhx: results went back in error (status 6)")) << r.err;
+    const std::string keys = ReadWholeFile(output);
+    EXPECT_TRUE(Has(keys, "Strm_HeatLoad[1] = ")) << keys;
+    EXPECT_NE(keys.find("# source 2 status 6"), std::string::npos) << keys;
+}
+
 }  // namespace
 }  // namespace pfhx
