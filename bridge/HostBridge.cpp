@@ -45,7 +45,16 @@ bool ScalarLink::isEmpty() const { return value_.text.empty(); }
 std::int16_t ScalarLink::get_source() const { return value_.source; }
 void ScalarLink::set_source(std::int16_t source) { value_.source = source; }
 void ScalarLink::get_szValuePureSI(double& value) const { value = ParseSI(value_.text); }
-void ScalarLink::get_szValuePureSI(float& value) const { value = static_cast<float>(ParseSI(value_.text)); }
+void ScalarLink::get_szValuePureSI(float& value) const {
+    const double d = ParseSI(value_.text);
+    // Beyond the single-precision range the conversion is undefined: say infinity.
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    if (std::fabs(d) > largest)
+        value = d > 0.0 ? infinity : -infinity;
+    else
+        value = static_cast<float>(d);
+}
 void ScalarLink::get_szValuePureSI(const char*& text) const { text = value_.text.c_str(); }
 void ScalarLink::set_szValuePureSI(double value) { value_.text = FormatSI(value); }
 void ScalarLink::set_szValuePureSI(const char* text) { value_.text = text ? text : ""; }
@@ -123,7 +132,17 @@ std::int16_t ArrayLink::get_streams() const { return array_.streams; }
 void ArrayLink::set_streams(std::int16_t streams) { array_.streams = streams; }
 std::int16_t ArrayLink::get_sizePerSet() const { return array_.sizePerSet; }
 void ArrayLink::set_sets(std::int16_t sets) { array_.sets = sets; }
-std::int16_t ArrayLink::getValidSize() const { return nonEmptySize(); }
+std::int16_t ArrayLink::getValidSize(std::int16_t set) const {
+    const std::int32_t perSet = array_.sizePerSet;
+    if (perSet <= 0) return set == 1 ? nonEmptySize() : 0;
+    if (set < 1) return 0;
+    const std::int32_t first = (set - 1) * perSet + 1;
+    for (std::int32_t k = perSet; k >= 1; --k) {
+        const HostValue* v = Element(first + k - 1);
+        if (v && !v->text.empty()) return static_cast<std::int16_t>(k);
+    }
+    return 0;
+}
 void ArrayLink::Destroy() { delete this; }
 
 // ---------------------------------------------------------------------- maps

@@ -32,6 +32,8 @@ public:
     void set_source(std::int16_t source);
     //! The value as a double in SI; NaN when the text is not a number.
     void get_szValuePureSI(double& value) const;
+    //! The value in single precision: NaN when the text is not a number, an
+    //! infinity when it lies beyond the single-precision range.
     void get_szValuePureSI(float& value) const;
     //! The value's text; valid until the link is destroyed.
     void get_szValuePureSI(const char*& text) const;
@@ -78,7 +80,11 @@ public:
     void set_streams(std::int16_t streams);
     std::int16_t get_sizePerSet() const;
     void set_sets(std::int16_t sets);
-    std::int16_t getValidSize() const;
+    //! The valid size of set `set` (from 1): the place within the set of its
+    //! last element that holds a value, 0 when none does. Set k is elements
+    //! (k-1) x sizePerSet + 1 to k x sizePerSet; without a set structure
+    //! (sizePerSet 0) the whole array is set 1.
+    std::int16_t getValidSize(std::int16_t set) const;
 
     void Destroy();
 

@@ -5,13 +5,14 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 
 #include "bridge/HostBridge.hpp"
+#include "cli/FileChecks.hpp"
 #include "cli/KeyFile.hpp"
+#include "cli/ReplacedReports.hpp"
+#include "cli/SolutionSummary.hpp"
 #include "interface/HostValueExchange.hpp"
 #include "interface/InputKeyLookup.hpp"
 #include "interface/PropertyCurveExchange.hpp"
@@ -35,7 +36,7 @@ extern "C" void StopOnSignal(int) {
 }
 
 // While a command drives the engine, Ctrl-C (SIGINT) and SIGTERM ask it to
-// stop: the run ends at its next stage boundary with its reports closed and
+// stop: the run ends within a second with its reports closed and
 // says so. The handler is taken back after the first signal, so a second one
 // ends pfhx as usual; a signal the caller had ignored stays ignored.
 class StopOnSignals {
@@ -101,9 +102,11 @@ void PrintListingLine(std::ostream& out, std::int32_t number, std::string_view t
 
 class HostMonitor {
 public:
-    HostMonitor(std::ostream& out, std::ostream& err, Outcome& outcome) {
+    //! `seen`, when given, takes what the summary of a run's solution needs.
+    HostMonitor(std::ostream& out, std::ostream& err, Outcome& outcome, RunSeen* seen = nullptr) {
         pfbridge::Monitor m;
-        m.progress = [&err, &outcome](std::string_view code, std::string_view text) {
+        m.progress = [&err, &outcome, seen](std::string_view code, std::string_view text) {
+            if (seen != nullptr) seen->Progress(code, text);
             // A line may carry the deck's own characters (a title, a line a
             // reader warning names): control characters are shown escaped.
             err << Shown(code, code.size()) << ' ' << Shown(text, text.size()) << '\n';
@@ -122,7 +125,8 @@ public:
             // Engine-object notices: an internal fault, a step not in this build, a refused name.
             if (number == 8 || number == 9 || number == 11) outcome.errorsCounted = true;
         };
-        m.messageRecord = [&out, &outcome](std::int32_t number, std::int32_t category, std::string_view record) {
+        m.messageRecord = [&out, &outcome, seen](std::int32_t number, std::int32_t category, std::string_view record) {
+            if (seen != nullptr) seen->MessageRecord(number, record);
             out << "message " << number << " category " << category << ": " << TrimRight(record) << '\n';
             if (number == pf::msg::DeckValuesLost.number) outcome.valuesLost = true;
             if (number == pf::msg::OutputFileNotOpened.number) outcome.reportNotWritten = true;
@@ -137,42 +141,6 @@ struct Parsed {
     std::string file;
     std::optional<std::string> output;
 };
-
-// A file the engine is to read must exist and be a readable regular file.
-bool ReadableFile(const std::string& path, std::ostream& err, const char* what) {
-    const std::string named = "pfhx: cannot read the " + std::string(what) + " '" + Shown(path, path.size()) + "'";
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (std::filesystem::is_directory(status)) {
-        err << named << ": it is a directory\n";
-        return false;
-    }
-    if (!std::filesystem::exists(status)) {
-        err << named << ": no such file\n";
-        return false;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        err << named << ": not a regular file (a pipe, a device or a socket)\n";
-        return false;
-    }
-    std::ifstream probe(path);
-    if (!probe) {
-        err << named << "\n";
-        return false;
-    }
-    return true;
-}
-
-// The -o file is never the input file: the keys would replace what they were
-// made from. False (and said) when both names reach one file.
-bool OutputApartFromInput(const Parsed& p, std::ostream& err) {
-    if (!p.output) return true;
-    std::error_code ec;
-    if (*p.output != p.file && !std::filesystem::equivalent(*p.output, p.file, ec)) return true;
-    err << "pfhx: the key file to write '" << Shown(*p.output, p.output->size())
-        << "' is the input file; nothing was run\n";
-    return false;
-}
 
 bool WriteMaps(const std::optional<std::string>& outPath, const pfbridge::ScalarMap& scalars,
                const pfbridge::ArrayMap& arrays, std::ostream& out, std::ostream& err) {
@@ -239,7 +207,7 @@ void NameStatus(const std::string& file, int line, const std::string& name, bool
     if (line > 0) err << ":" << line;
     err << ": " << Shown(name);
     if (text)
-        err << " = \"" << Shown(v.text) << "\"";
+        err << " = \"" << Shown(TrimRight(v.text)) << "\"";
     else if (std::isfinite(pfbridge::ParseSI(v.text)))
         err << " = " << Shown(v.text);
     else if (!v.text.empty())
@@ -309,14 +277,14 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
                 return std::nullopt;
             }
             if (p.output) {
-                err << "pfhx: -o is given twice ('" << *p.output << "' and '" << args[i + 1] << "')\n";
+                err << "pfhx: -o is given twice ('" << Shown(*p.output) << "' and '" << Shown(args[i + 1]) << "')\n";
                 return std::nullopt;
             }
             p.output = args[++i];
         } else if (p.file.empty()) {
             p.file = args[i];
         } else {
-            err << "pfhx: unexpected argument '" << args[i] << "'\n";
+            err << "pfhx: unexpected argument '" << Shown(args[i]) << "'\n";
             return std::nullopt;
         }
     }
@@ -331,20 +299,19 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
     return p;
 }
 
-// The engine's name slots hold 255 characters; a longer name is refused, never cut.
-bool NameFits(const std::string& path, std::ostream& err) {
-    if (path.size() <= 255) return true;
-    err << "pfhx: the file name is longer than 255 characters: " << path.substr(0, 60) << "...\n";
-    return false;
-}
-
 int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
-    if (!NameFits(p.file, err) || !ReadableFile(p.file, err, "deck")) return kExitUsage;
+    if (!DeckUsable(p.file, err)) return kExitUsage;
     Outcome outcome;
-    HostMonitor monitor(out, err, outcome);
+    RunSeen seen;
+    HostMonitor monitor(out, err, outcome, &seen);
     ROruzaVuvAdozud engine;
     StopOnSignals stop(engine);
-    engine.RunBatch(p.file.c_str());
+    // After each run of the deck, the summary of its solution.
+    int runs = 0;
+    engine.RunBatch(p.file.c_str(), [&] {
+        PrintSolutionOfRun(out, engine, "run " + std::to_string(++runs) + " of the deck", seen);
+        seen = RunSeen{};
+    });
     if (outcome.noTemporaryDirectory) return kExitUsage;
     // The reports are what a batch run is for: one that could not be written at
     // all fails the command, as one cut short does.
@@ -352,8 +319,7 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
-    if (!NameFits(p.file, err) || !ReadableFile(p.file, err, "deck") || !OutputApartFromInput(p, err))
-        return kExitUsage;
+    if (!DeckUsable(p.file, err)) return kExitUsage;
     Outcome outcome;
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
@@ -363,19 +329,22 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
     // structure the engine could place no curve of the deck in them.
     arrays.Array("Temperature").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePoints);
     arrays.Array("PressureReference").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePressures);
+    // The import writes its listings beside the deck, under the names a batch
+    // run gave its reports: it says which it replaced.
+    const ReportsBesideDeck reports(p.file);
     {
         HostMonitor monitor(out, err, outcome);
         ROruzaVuvAdozud engine;
         StopOnSignals stop(engine);
         engine.ImportQEB(p.file.c_str(), &scalars, &arrays);
     }
+    reports.SayReplaced(err, "import");
     // The keys are written either way; a deck whose reader lost values is no
     // complete import.
     return WriteKeysOfRun(p, outcome, scalars, arrays, outcome.valuesLost, out, err);
 }
 
 int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostream& err) {
-    if (!OutputApartFromInput(p, err)) return kExitUsage;
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
     KeyLines lines;
@@ -389,8 +358,9 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
     bool refused = false;
     pfbridge::ScalarMap results(true);
     pfbridge::ArrayMap resultArrays(true);
+    RunSeen seen;
     {
-        HostMonitor monitor(out, err, outcome);
+        HostMonitor monitor(out, err, outcome, &seen);
         ROruzaVuvAdozud engine;
         StopOnSignals stop(engine);
         engine.TransferData(&scalars, &arrays);
@@ -400,8 +370,10 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
         // A stop asked during the check ends the command there: the check run
         // has said that it was stopped, and nothing is calculated.
         if (execute && !stopAsked.load()) {
+            seen = RunSeen{};
             engine.Execute();
             engine.TransferResults(&results, &resultArrays);
+            PrintSolutionSummary(out, "", results, resultArrays, seen);
         }
     }
     // The reports of a host's run lie in the private temporary directory; this
@@ -415,6 +387,8 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
 }
 
 }  // namespace
+
+std::string VersionText() { return "pfhx " PF_VERSION " (Tirlo plate-fin exchanger engine)\n"; }
 
 std::string HelpText() {
     return "usage: pfhx COMMAND FILE [-o KEYFILE]\n"
@@ -430,6 +404,7 @@ std::string HelpText() {
            "  execute KEYFILE       check and run the input of a key file and write the\n"
            "                        result keys\n"
            "  --help                this text\n"
+           "  --version             the version of pfhx and the engine\n"
            "\n"
            "  -o KEYFILE            write the keys to this file (default: standard output);\n"
            "                        it is put in place when the command completes, and\n"
@@ -442,11 +417,16 @@ std::string HelpText() {
            "pressures).\n"
            "Values are in SI units. Written files add each value's source and status.\n"
            "A line with an unknown key, an index outside the key's extent or a value the\n"
-           "engine would not take as given is named with its line, and nothing runs.\n"
+           "engine would not take as given is named with its line, and nothing runs; the\n"
+           "lines of keys the engine only hands back as results are skipped, with one\n"
+           "note (so that a key file of results laid over its input runs again).\n"
+           "\n"
+           "After each run of 'run' and after 'execute', a summary of the solution read\n"
+           "from the result keys follows the run's messages on standard output.\n"
            "\n"
            "Progress lines and the deck reader's warnings go to standard error; listing\n"
            "lines and message records to standard output. Ctrl-C or SIGTERM asks the run\n"
-           "to stop at its next stage; it ends with its reports closed and the line\n"
+           "to stop; it ends within a second with its reports closed and the line\n"
            "'-- Run stopped at the user's request', and writes no keys (an earlier -o\n"
            "file stays as it was). A second signal ends pfhx at once.\n"
            "\n"
@@ -466,12 +446,17 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << HelpText();
         return kExitCompleted;
     }
+    if (args[0] == "--version") {
+        out << VersionText();
+        return kExitCompleted;
+    }
     if (args[0] != "run" && args[0] != "import" && args[0] != "check" && args[0] != "execute") {
-        err << "pfhx: unknown command '" << args[0] << "' (try pfhx --help)\n";
+        err << "pfhx: unknown command '" << Shown(args[0]) << "' (try pfhx --help)\n";
         return kExitUsage;
     }
     const std::optional<Parsed> p = Parse(args, err);
-    if (!p) return kExitUsage;
+    // The file -o names is looked at before anything runs.
+    if (!p || !OutputFileUsable(p->output, p->file, err)) return kExitUsage;
     if (p->command == "run") return Run(*p, out, err);
     if (p->command == "import") return Import(*p, out, err);
     return CheckOrExecute(*p, p->command == "execute", out, err);

@@ -19,5 +19,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
 
 //! The help text.
 std::string HelpText();
+//! The text of `pfhx --version`.
+std::string VersionText();
 
 }  // namespace pfhx

@@ -16,6 +16,7 @@
 
 #include "interface/InputKeyLookup.hpp"
 #include "interface/PropertyCurveExchange.hpp"
+#include "interface/ResultKeys.hpp"
 
 namespace pfhx {
 
@@ -33,6 +34,38 @@ std::string_view Trim(std::string_view s) {
 bool IsControl(char c) {
     const auto u = static_cast<unsigned char>(c);
     return u < 0x20 || u == 0x7F;
+}
+
+// The length in bytes of the UTF-8 character that `text` starts with when a
+// terminal shows it as a character: 0 for a byte that starts no whole
+// character (a stray or cut-off byte, an overlong form, a surrogate, a code
+// point beyond U+10FFFF) and for the C1 controls U+0080 to U+009F.
+std::size_t PrintableUtf8Length(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    char32_t code = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        code = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        code = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        code = lead & 0x07u;
+    } else {
+        return 0;
+    }
+    if (text.size() < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0u) != 0x80u) return 0;
+        code = (code << 6) | (byte(i) & 0x3Fu);
+    }
+    const char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code < lowest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+    if (code <= 0x9F) return 0;  // the C1 controls
+    return length;
 }
 
 // Reads a double-quoted text at the start of s ("" stands for one quote);
@@ -120,6 +153,22 @@ pf::InputKeyShape ShapeOfKey(std::string_view key, bool& propertyCurve) {
     }
     return shape;
 }
+
+//! Whether the engine hands `key` back as a result but takes no value of it
+//! as input: a key file of the engine's own result keys holds such lines.
+bool IsResultOnlyKey(std::string_view key) {
+    bool propertyCurve = false;
+    if (ShapeOfKey(key, propertyCurve).known) return false;
+    return pf::ResultKeyPosition(pf::ResultScalarKeys, key) < pf::ResultScalarKeys.size() ||
+           pf::ResultKeyPosition(pf::ResultArrayKeys, key) < pf::ResultArrayKeys.size();
+}
+
+//! The result-only key lines a read skipped: how many, and the first.
+struct SkippedResultKeys {
+    int count = 0;
+    int firstLine = 0;
+    std::string firstKey;
+};
 
 //! Cuts a text to at most `width` bytes without splitting a UTF-8 character
 //! (one of at most four bytes); a text that is not UTF-8 there is cut at the width.
@@ -273,15 +322,26 @@ std::string Shown(std::string_view text, std::size_t limit) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     const std::string_view head = text.substr(0, limit);
-    for (char c : head) {
-        if (IsControl(c)) {
-            const auto u = static_cast<unsigned char>(c);
-            out += "\\x";
-            out += kHex[u >> 4];
-            out += kHex[u & 0xF];
-        } else {
+    for (std::size_t at = 0; at < head.size();) {
+        const char c = head[at];
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x80) {
+            // A character of several bytes is shown as it is when it is whole
+            // UTF-8 and no control; any other byte is escaped.
+            if (const std::size_t length = PrintableUtf8Length(head.substr(at)); length > 0) {
+                out.append(head.substr(at, length));
+                at += length;
+                continue;
+            }
+        } else if (!IsControl(c)) {
             out += c;
+            ++at;
+            continue;
         }
+        out += "\\x";
+        out += kHex[u >> 4];
+        out += kHex[u & 0xF];
+        ++at;
     }
     if (text.size() > limit) out += "...";
     return out;
@@ -352,7 +412,7 @@ std::string CheckKeyLine(KeyLine& parsed, std::string& warning) {
     bool propertyCurve = false;
     const pf::InputKeyShape shape = ShapeOfKey(parsed.key, propertyCurve);
     const std::string name = Shown(parsed.key);
-    if (!shape.known) return "unknown key '" + name + "'";
+    if (!shape.known) return "unknown key '" + name + "': neither an input key nor a result key of the engine";
     if (parsed.word != IndexWord::None) return CheckSetStructure(parsed, shape, propertyCurve);
     const bool indexed = !parsed.indexText.empty();
     if (shape.array && !indexed) return name + " is an array key: give an element, as in " + name + "[1]";
@@ -393,7 +453,20 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
     std::string_view text = bytes;
     if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
 
+    // The first keys given again are named one by one, the rest counted (a
+    // key file of results laid over its input gives many again).
+    int givenAgainMore = 0;
+    int givenAgainNamed = 0;
+    const auto givenAgain = [&](int line, const KeyLine& parsed, int first) {
+        if (givenAgainNamed == static_cast<int>(kKeyFileErrorLimit)) {
+            ++givenAgainMore;
+            return;
+        }
+        ++givenAgainNamed;
+        warn(line, GivenAgain(parsed, first));
+    };
     KeyLines seen;
+    SkippedResultKeys skipped;
     int number = 0;
     while (!text.empty()) {
         if (findings.refused >= kKeyFileErrorLimit) {
@@ -413,6 +486,15 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
         }
         KeyLine parsed;
         std::string what = ParseKeyLine(line, parsed);
+        // A result the engine handed back is no input: passed over, and
+        // counted in one note.
+        if (what.empty() && !parsed.key.empty() && IsResultOnlyKey(parsed.key)) {
+            if (skipped.count++ == 0) {
+                skipped.firstLine = number;
+                skipped.firstKey = Shown(parsed.key);
+            }
+            continue;
+        }
         std::string warning;
         if (what.empty()) what = CheckKeyLine(parsed, warning);
         if (!what.empty()) {
@@ -426,7 +508,7 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
         // set structure, within bounds.
         if (parsed.word != IndexWord::None) {
             int& first = seen.structures[{parsed.key, parsed.indexText}];
-            if (first != 0) warn(number, GivenAgain(parsed, first));
+            if (first != 0) givenAgain(number, parsed, first);
             first = number;
             pfbridge::HostArray& array = arrays.Array(parsed.key);
             const auto count = static_cast<std::int16_t>(pfbridge::ParseSI(parsed.value));
@@ -435,7 +517,7 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
         }
         const int index = static_cast<int>(parsed.index);
         int& first = parsed.indexText.empty() ? seen.scalars[parsed.key] : seen.elements[{parsed.key, index}];
-        if (first != 0) warn(number, GivenAgain(parsed, first));
+        if (first != 0) givenAgain(number, parsed, first);
         first = number;
         if (parsed.indexText.empty())
             scalars.Set(parsed.key, std::move(parsed.value), 1);
@@ -444,6 +526,16 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
     }
     CheckCurveStructures(seen, arrays, refuse);
     WarnCurvesBeyondStreams(seen, scalars, arrays, warn);
+    if (givenAgainMore > 0)
+        warn(0, std::to_string(givenAgainMore) + " more keys are given again; each later value replaces the earlier");
+    if (skipped.count == 1)
+        warn(skipped.firstLine, skipped.firstKey +
+                                    " is a result-only key and is skipped: a result the engine hands back, which "
+                                    "it takes no value of as input");
+    else if (skipped.count > 1)
+        warn(skipped.firstLine, skipped.firstKey + " and " + std::to_string(skipped.count - 1) +
+                                    " more lines of result-only keys are skipped: results the engine hands back, "
+                                    "which it takes no value of as input");
     // In line order; the finding of the whole file last.
     std::stable_sort(findings.all.begin(), findings.all.end(), [](const KeyFileFinding& a, const KeyFileFinding& b) {
         const auto order = [](int line) { return line == 0 ? std::numeric_limits<int>::max() : line; };
@@ -487,18 +579,27 @@ void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbr
 }
 
 bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
-    // Never through a link, never into a FIFO or device: only a regular file
-    // (or none yet) takes the keys.
+    // Never through a link, never into a FIFO or device, never over a file
+    // made read-only: only a regular file the user may write (or none yet)
+    // takes the keys.
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    const bool exists = ::lstat(path.c_str(), &st) == 0;
+    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) return false;
     // Written aside and renamed into place, so a failed write (a full disk)
-    // leaves the previous file whole and no half-written one.
-    std::string aside = path + ".XXXXXX";
+    // leaves the previous file whole and no half-written one. The aside name
+    // is short and of its own, so that it fits wherever the file's name fits.
+    const std::size_t slash = path.rfind('/');
+    std::string aside = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".pfhx-XXXXXX";
     const int fd = ::mkstemp(aside.data());
     if (fd < 0) return false;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);  // the permissions a newly created file would have
+    // The access rights of the file replaced, or those a new file would have.
+    mode_t mode = st.st_mode & 0777;
+    if (!exists) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
     ::close(fd);
     bool written = false;
     {

@@ -26,6 +26,9 @@
 // engine will read as given (and whole where the key is a count, a code or a
 // flag). Every other line is refused with its line number and nothing is to
 // run; so what a read stores is bounded by the key tables and the file limit.
+// A line of a key the engine only hands back as a result (a key file of its
+// own results laid over its input) is skipped, with one warning that names
+// the first such line and counts them all.
 // `NumberOfCurves[s]` for a stream beyond `Exch_NumStreams` draws a warning.
 
 #include <cstddef>
@@ -45,7 +48,8 @@ namespace pfhx {
 inline constexpr std::size_t kKeyLineLimit = 64 * 1024;
 //! A key file larger than this many bytes is refused whole.
 inline constexpr std::size_t kKeyFileLimit = 16 * 1024 * 1024;
-//! Refused lines a read names before it stops.
+//! Refused lines a read names before it stops; keys given again that it
+//! names one by one before it counts the rest.
 inline constexpr std::size_t kKeyFileErrorLimit = 20;
 
 //! Where each key of a read file stood, so that findings can name the line.
@@ -115,8 +119,9 @@ std::string ParseKeyLine(std::string_view line, KeyLine& parsed);
 //! its key's width is cut to it and `warning` says so. Returns an error text or "".
 std::string CheckKeyLine(KeyLine& parsed, std::string& warning);
 
-//! A text as it may be shown on a terminal: control characters as \xNN, cut
-//! after `limit` bytes with "...".
+//! A text as it may be shown on a terminal: control characters (C0, DEL and
+//! the C1 controls) and bytes that are not whole UTF-8 characters as \xNN,
+//! cut after `limit` bytes with "...".
 std::string Shown(std::string_view text, std::size_t limit = 80);
 
 //! Writes every value the maps hold that is not empty, with its source and status.

@@ -6,6 +6,7 @@
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
+#include "stores/services/RunStatus.hpp"
 
 namespace pf {
 
@@ -30,6 +31,7 @@ void CheckExchangerLines(RunStatus& status) {
     Int& parallel = am.IgeomPF(kIgeomPFExchangersInParallel);
     parallel = 1;
     CheckCount(102, 1, design ? ItemRule::Optional : kPreset, parallel, Permitted{1, 100}, Expected{1, 20}, status);
+    const bool parallelGiven = status(kRunLastCheck) != kCheckNotGiven;
 
     // Orientation: a kettle unit stands in orientation 3 only.
     Int& orientation = am.IgeomPF(kIgeomPFOrientation);
@@ -58,6 +60,10 @@ void CheckExchangerLines(RunStatus& status) {
         const Real most = static_cast<Real>(parallel);
         CheckCount(102, 6, kPreset, perUnit, Permitted{1, most}, Expected{1, most}, status);
     }
+    // A design without a number in parallel leaves it 0, not given: the
+    // sizing then searches for it, where the 1 the per-unit check measures
+    // against would hold the design to one exchanger.
+    if (design && !parallelGiven) parallel = 0;
 
     // Layer groups: only the two-stream unit has more than one.
     Int& groups = am.IgeomPF(kIgeomPFLayerGroups);

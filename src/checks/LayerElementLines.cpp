@@ -270,7 +270,7 @@ Int TypeElement(const RunValues& rv, ListState& ls, Int k, Int P, Int Q, RunStat
 //! Fetches, without recording, the stream, first code, pad fin and length A
 //! of end J of distributor set b; each output keeps its value when its item is
 //! omitted or out of range.
-void PeekEnd(Int b, Int J, Int& stream, Int& code, Int& pad, Real& lengthA) {
+void PeekDistributorEnd(Int b, Int J, Int& stream, Int& code, Int& pad, Real& lengthA) {
     RunStatus own{};
     Real real = NotGivenReal;
     Int integer = 0;
@@ -443,7 +443,7 @@ EndReference NumberElement(const RunValues& rv, ListState& ls, Int k, Int t, Int
     if (ls.s == 0 && b <= rv.N) ls.s = b;
     const Int s0 = ls.s;
     Int pad = 0;
-    PeekEnd(b, J, ls.s, ref.code, pad, ref.lengthA);
+    PeekDistributorEnd(b, J, ls.s, ref.code, pad, ref.lengthA);
     if (ls.p(k) > rv.N && ls.s != s0) ls.p(k) = ls.s;
     am.Idistrib(kIdistribStream, J, b) = ls.s;
     if (am.Idistrib(kIdistribFirstLayerType, J, b) == 0) am.Idistrib(kIdistribFirstLayerType, J, b) = ls.lt;

@@ -24,6 +24,7 @@
 #include "services/files/UnitFiles.hpp"
 #include "services/messages/HostMonitor.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "services/messages/StopRequest.hpp"
 #include "services/values/FinSlotItems.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Capacities.hpp"
@@ -166,6 +167,8 @@ BankSearch LoadSlotFromBank(Int slot, Int number) {
     Int pointLines = 0;  // 710 lines of the block so far
     InputLineText line;
     while (ReadBankLine(line)) {
+        // The bank is read once for every bank fin: the host's stop is looked at on every line.
+        HonourStopRequest();
         if (IsFinBankComment(line)) continue;
         if (IsFinBankNoWarn(line)) arrayModel.Ioption(kIoptionBankNoWarn) = 1;
         const Int code = FinBankLineNumber(line);
@@ -278,7 +281,8 @@ void LoadFinBankData(Int finCount, const IntArray1<kFinSlotCapacity>& finNumbers
             NameTheBank(number, "is not in this fin data bank; the input's data are used");
             continue;
         } else {
-            RecordMessage(msg::FinNotInBankNoData, status, b, number);
+            // The message says which bank was read: the host's or the engine's own.
+            RecordMessage(FinBankFromHost() ? msg::FinNotInHostBankNoData : msg::FinNotInBankNoData, status, b, number);
             NameTheBank(number, "is not in this fin data bank");
         }
         // A fin the bank cannot give: its slot keeps only its number, nothing

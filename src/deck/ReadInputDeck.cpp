@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "deck/StoreChangeData.hpp"
 #include "deck/WriteInputReaderWarning.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "services/messages/StopRequest.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "services/reports/WriteRunSummary.hpp"
@@ -72,6 +74,7 @@ public:
     void Read(Int unit);
 
 private:
+    Int unit_ = 0;
     // -- the lines --------------------------------------------------------
     bool ControlLine(Int firstCode, bool endOfFile);
     //! A data line: an option line, a block header or text line, a line of
@@ -176,9 +179,25 @@ private:
     //! Whether the open run has a START line behind it: true at entry unless the
     //! deck has just begun (a call never returns lines that had none).
     bool runOpened_ = false;
+    //! The data lines of one place each (a line number in its block) that this
+    //! run has given, the second form of a line (133A) after the first.
+    static constexpr Int kLineNumbers = 1000;
+    static constexpr Int kLineForms = 2;
+    static constexpr Int kGivenSlots = kLineNumbers * kLineForms * (kMaxSubBlocks + 1);
+    std::bitset<kGivenSlots> given_;
+    //! Warning 78 when the run has given this line before: the later line
+    //! replaces the earlier one. A change run replaces lines by design.
+    void NoteGiven(Int lineNumber, Int block, Int form = 0) {
+        if (state_ != kDeckInRun || lineNumber < 0 || lineNumber >= kLineNumbers || block < 0 || block > kMaxSubBlocks)
+            return;
+        const auto at = static_cast<std::size_t>((block * kLineForms + form) * kLineNumbers + lineNumber);
+        if (given_.test(at)) RecordMessage(msg::DeckLineRepeated, rs_, lineNumber, block);
+        given_.set(at);
+    }
 };
 
 void DeckReader::Read(Int unit) {
+    unit_ = unit;
     savedPrinter_ = pc_(kPcPrinterUnit);
     savedColumns_ = pc_(kPcColumnUnit);
     // Nothing is echoed before a START or CHANGE line of this call.
@@ -197,6 +216,8 @@ void DeckReader::Read(Int unit) {
     }
 
     while (true) {
+        // A deck may be long: the host's stop is looked at on every line.
+        HonourStopRequest();
         Int c1 = 0, c2 = 0, c3 = 0, lineNumber = 0, errorColumn = 0;
         ParseInputLine(unit, fieldMode_, fieldCount_, line_, c1, c2, c3, lineNumber, fields_, errorColumn);
         parsedCount_ = fieldCount_;
@@ -208,6 +229,7 @@ void DeckReader::Read(Int unit) {
             c1 = kCodeFinish;
         }
         lead_ = line_(1) == ' ' ? 1 : 0;
+        if (!endOfFile && (c1 < kCodeStart || c1 > kCodeFinish)) deckReaderState.RunDataLines += 1;
 
         if ((state_ == kDeckInChange || state_ == kDeckInContinued) && !endOfFile) {
             Int passOn = 0;
@@ -302,10 +324,13 @@ bool DeckReader::ControlLine(Int firstCode, bool endOfFile) {
     // A deck holds at most the driver's number of runs, START lines without
     // EXEC included: a START or CHANGE line beyond them ends the deck unread.
     if ((firstCode == kCodeStart || firstCode == kCodeChange) && pc_(kPcRunNumber) > RunDriverState::MaxRunsPerDeck) {
-        // Said on the listings of the run before, the last the deck holds.
+        // Said on the listings of the run before, the last the deck holds; the
+        // runs not read are counted, this one included, and fail the deck.
         pc_(kPcPrinterUnit) = savedPrinter_;
         pc_(kPcColumnUnit) = savedColumns_;
         ReportRunLimit(pc_, rs_);
+        RecordMessage(msg::DeckRunsBeyondLimit, rs_, 1 + CountRunsLeftInDeck(unit_),
+                      RunDriverState::MaxRunsPerDeck + 1);
         state_ = kDeckFinished;
         return true;
     }
@@ -375,6 +400,8 @@ void DeckReader::Start() {
     if (pc_(kPcColumnUnit) == 0) dr.DeckListingCode = 1;
     fieldCount_ = kRunFieldCount;
     ResetDeckStore();
+    dr.RunDataLines = 0;
+    given_.reset();
     FormatRunDate(deckStore.DeckRunDate);
 
     const Int programCode = ProgramCodeOfLetters(words.sub(1, 4));
@@ -544,6 +571,7 @@ bool DeckReader::OptionLine(Int lineNumber, Int errorColumn) {
     if (optionRow == 0 && !flagLine) return false;
     if (!BlockTakes(DeckBlock::Options, lineNumber)) return true;
     CheckCharacters(lineNumber, errorColumn);
+    NoteGiven(lineNumber, 1);
     if (optionRow > 0) {
         Put([&](Int j) -> Real& { return d.DeckOptionValues(j, optionRow); });
         d.DeckLineCounts(1) += 1;
@@ -562,6 +590,7 @@ bool DeckReader::ValueLine(Int lineNumber, Int errorColumn) {
         if (!BlockTakes(row.block, lineNumber)) return true;
         CheckCharacters(lineNumber, errorColumn);
         const Int b = BlockOf(row.block);
+        NoteGiven(lineNumber, b);
         Put([&](Int j) -> Real& { return row.cell(d, j, lineNumber, b); });
         d.DeckLineCounts(row.countGroup) += 1;
         return true;
@@ -669,6 +698,7 @@ bool DeckReader::OwnFormLine(Int lineNumber, Int errorColumn) {
             CheckCharacters(lineNumber, errorColumn);
             const Int row = line_(4 + lead_) == 'A' ? 4 : 3;
             const Int s = BlockOf(DeckBlock::Stream);
+            NoteGiven(lineNumber, s, row == 4 ? 1 : 0);
             Put([&](Int j) -> Real& { return d.DeckStreamGeometryValues(j, row, s); });
             d.DeckLineCounts(4) += 1;
             return true;
@@ -718,6 +748,52 @@ void DeckReader::PropertyLine(Int lineNumber, Int errorColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reads the lines of the deck on `unit` from where it stands and hands each
+// line's first code, line number and text to `visit` until it returns false
+// or the file ends; a stop the host asked ends the reading too (the host's
+// stop is looked at on every line).
+template <typename Visit>
+void ScanDeckLines(Int unit, Visit&& visit) {
+    InputLineText line{};
+    std::array<Real, 1> field{};
+    while (!StopRequestSet()) {
+        Int c1 = 0, c2 = 0, c3 = 0, lineNumber = 0, errorColumn = 0;
+        ParseInputLine(unit, kFreeFieldMode, 1, line, c1, c2, c3, lineNumber, field, errorColumn);
+        if (errorColumn == kEndOfInput || !visit(c1, lineNumber, line)) return;
+    }
+}
+
+}  // namespace
+
+Int CountRunsLeftInDeck(Int unit) {
+    Int runs = 0;
+    ScanDeckLines(unit, [&](Int code, Int, const InputLineText&) {
+        if (code == kCodeStart || code == kCodeChange) ++runs;
+        return code != kCodeFinish;
+    });
+    // A count cut short by a stop is never reported.
+    HonourStopRequest();
+    return runs;
+}
+
+FixedText<69> FirstRunTitleRecord(Int unit) {
+    FixedText<69> record;
+    ScanDeckLines(unit, [&](Int code, Int lineNumber, const InputLineText& line) {
+        if (code == kCodeExec || code == kCodeFinish) return false;
+        if ((code >= kCodeStart && code <= kCodeFinish) || lineNumber != 2) return true;
+        // The record the reader writes for the line: a blank, the job name, the title.
+        FixedText<10> jobName;
+        FixedText<58> title;
+        ParseTitleLine(line, jobName, title);
+        record = std::string(" ").append(jobName.str()).append(title.str());
+        return false;
+    });
+    numberedUnits.Rewind(unit);
+    return record;
+}
 
 void NoteDeckValuesLost(Int lineNumber) {
     DeckReaderState& dr = deckReaderState;

@@ -7,6 +7,7 @@
 
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
+#include "support/FixedText.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
@@ -31,10 +32,25 @@ inline constexpr Int kDeckInContinued = 5;  //!< in a change run of the continue
 //! CHANGE before the deck's first START) are dropped with their warning I4 and
 //! never returned as a run. A START or CHANGE line that would open a run beyond
 //! RunDriverState::MaxRunsPerDeck + 1 (START lines without EXEC count) ends the
-//! deck unread with the maximum-runs line: state 4, the run number at that limit.
+//! deck unread with the maximum-runs line and error 79, which counts the runs
+//! not read: state 4, the run number at that limit.
+//! A data line of one place (a line number in its block) given twice in a run
+//! draws warning 78; the later line counts. The reader counts the data lines
+//! of the run in `DeckReaderState::RunDataLines`.
 //! A property line's value that does not parse draws warning I2 at its column,
 //! as on every other data line (the names of lines 301 and 401 excepted).
 void ReadInputDeck(PrintControl& printControl, Int unit, Int& deckReadState, Int& runType, RunStatus& runStatus);
+
+//! Reads the rest of the deck on `unit` and counts the runs it still holds:
+//! its START and CHANGE lines up to a FINISH line or the end of the file. A
+//! stop the host asks meanwhile raises StopRequested.
+Int CountRunsLeftInDeck(Int unit);
+
+//! The run title record (a blank, the job name, the title) that the reader
+//! writes for the first run of the deck on `unit`, from its first title line
+//! (002) before its first EXEC line; blank when it has none or a stop the host
+//! asked ends the look (the run's next stage stops then). The unit is rewound.
+FixedText<69> FirstRunTitleRecord(Int unit);
 
 //! Notes a data line of the run whose values the reader could not take in full
 //! (the deck import names the count, message 90).

@@ -48,9 +48,8 @@ constexpr Real kSmallestSerrationLength = 1.0e-4;  // [m]
 constexpr Real kRedistributionMarked = 0.999;
 constexpr Real kDrawOffMismatch = 0.05;
 
-// Per end (row) and position 1 to 3: the flow position and the angle index
-// (0: the position has no angle).
-constexpr Int kFlowPosition[kEnds][3] = {{1, 2, 3}, {6, 5, 4}, {7, 8, 9}, {10, 11, 12}};
+// Per end (row) and position 1 to 3: the angle index (0: the position has no
+// angle).
 constexpr Int kAngleIndex[kEnds][3] = {{1, 2, 0}, {4, 3, 0}, {5, 6, 7}, {8, 9, 0}};
 constexpr Int kInletMainPosition = 3;
 constexpr Int kOutletMainPosition = 4;
@@ -196,7 +195,7 @@ void ComputeEnd(const EndInput& in, Int streamSign, Real& endFlowFactor) {
 
     const Int positions = J == kDistributorIntermediate ? 2 : 3;
     for (Int P = 1; P <= positions; ++P) {
-        const Int n = kFlowPosition[J - 1][P - 1];
+        const Int n = DistributorFlowPosition(J, P);
         const Int a = kAngleIndex[J - 1][P - 1];
         const Real width = S[P - 1];
 

@@ -12,6 +12,13 @@
 
 namespace pf {
 
+//! The flow position of part `part` (1 to 3: pad 1 at the header, pad 2, the
+//! main fin or the redistributor's third pad) of distributor end `end` (1
+//! inlet, 2 outlet, 3 redistributor, 4 intermediate); the intermediate end's
+//! third part is position 12, which has no flow area.
+inline constexpr Int kDistributorFlowPositions[4][3] = {{1, 2, 3}, {6, 5, 4}, {7, 8, 9}, {10, 11, 12}};
+inline constexpr Int DistributorFlowPosition(Int end, Int part) { return kDistributorFlowPositions[end - 1][part - 1]; }
+
 //! Flow-area scaling switch: 1 scales the areas by the scale factor and the
 //! end's flow factor, anything else leaves them unscaled.
 inline constexpr Int kScaleFlowAreas = 1;

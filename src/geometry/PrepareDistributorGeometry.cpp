@@ -51,9 +51,13 @@ constexpr Int kUnscaledFlowAreas = 2;
 
 //! The routine's own working data for one run.
 struct PreparationWork {
-    //! (region 1 or 2, end, record): the pad lengths computed for the
-    //! record's ends [m]; 0 for an end that got no pad regions.
-    RealArray3<2, kEnds, kRecords> padLengths{};
+    //! (region 1 or 2, end, record): the open flow area of one layer of each
+    //! pad, across the pad's flow, as the header losses take it [m2]; 0
+    //! where the pad has no fin of its own.
+    RealArray3<2, kEnds, kRecords> padFlowAreas{};
+    //! (region 1 or 2, end, record): the pad widths across the pad's flow
+    //! [m]; 0 for an end that got no pad regions.
+    RealArray3<2, kEnds, kRecords> padWidths{};
     //! (end, stream): stacked height of the layers of all the distributor
     //! elements of the stream end [m].
     RealArray2<kEnds, ArrayModel::MaxStreams> EndLayerHeights{};
@@ -205,7 +209,10 @@ void LayOutPads(Int t, Real We, PreparationWork& w, RunStatus& status) {
 
         ComputeDistributorGeometry(runDriverState.printControl, kPrintWarnings, kUnscaledFlowAreas, t, e,
                                    SignOf(Direction(s)), 1.0, 1.0, endFlowFactor, status);
-        for (Int j = 1; j <= 2; ++j) w.padLengths(j, e, t) = work.PadLength(j, e);
+        for (Int j = 1; j <= 2; ++j) {
+            w.padWidths(j, e, t) = work.PadMeanWidth(j, e);
+            w.padFlowAreas(j, e, t) = distributorGeometry.FlowPositionArea(t, DistributorFlowPosition(e, j));
+        }
 
         // At an outlet, intermediate outlet or second-kind redistributor element
         // the region on the element's own side is region 2.
@@ -271,8 +278,14 @@ void StackElement(Int L, Int i, Int n, Real We, PreparationWork& w) {
     if (!IsStream(s)) return;
     w.EndLayerHeights(e, s) += h;
     am.Distrib(kDistribLayerShare, e, t) = 1.0;
-    am.Distrib(kDistribPad1FlowArea, e, t) += w.padLengths(1, e, t) * h * (1.0 - Blockage(f1));
-    if (IsFinSlot(f2)) am.Distrib(kDistribPad2FlowArea, e, t) += w.padLengths(2, e, t) * h * (1.0 - Blockage(f2));
+    // The pads' flow areas: across each pad's flow, as its header losses take
+    // them; a pad without a fin of its own takes its stand-in's open fraction.
+    const auto padArea = [&](Int j, Int f) {
+        const Real layer = w.padFlowAreas(j, e, t);
+        return layer > 0.0 ? static_cast<Real>(n) * layer : w.padWidths(j, e, t) * h * (1.0 - Blockage(f));
+    };
+    am.Distrib(kDistribPad1FlowArea, e, t) += padArea(1, f1);
+    if (IsFinSlot(f2)) am.Distrib(kDistribPad2FlowArea, e, t) += padArea(2, f2);
 
     const Int f = am.Idistrib(kIdistribMainFinSlot, e, t);
     if (IsFinSlot(f)) am.Distrib(kDistribMainFinFlowArea, e, t) += MainFinLength(i, L, We) * h * (1.0 - Blockage(f));

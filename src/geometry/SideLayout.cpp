@@ -15,6 +15,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Capacities.hpp"
+#include "stores/geometry/SideLayoutScratch.hpp"
 #include "stores/run/AgeomHeaderWords.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/AgeomPFWords.hpp"
@@ -415,6 +416,7 @@ void PrepareSideLayout(RunStatus& status) {
     am.Ioption(kIoptionSideCount) = sides;
     am.Ioption(kIoptionHeaderCount) = headers;
     estimate += sides + 1;
+    sideLayoutScratch.layerPathEstimate = estimate;
     if (estimate > kLayerPathLimit) {
         am.OptionFlags(kOptionFlagsSolverMode) = kSolverRating;
         RecordMessage(msg::LayerPathEstimateTooLarge, status, am.IgeomPF(kIgeomPFPatternLayers), estimate,
@@ -599,5 +601,7 @@ Int FindMatchingHeader(Int stream, Int headerLocation, Real start, Real end, Int
     }
     return 0;
 }
+
+void ClearSideLayoutScratch() { sideLayoutScratch.layerPathEstimate = 0; }
 
 }  // namespace pf

@@ -26,4 +26,8 @@ void CheckSideInletPositions(RunStatus& status);
 //! `headerLocation` whose span meets [start - 0.01, end + 0.01] [m]; 0 when none.
 Int FindMatchingHeader(Int stream, Int headerLocation, Real start, Real end, Int headerCount);
 
+//! Sets the side layout's scratch word (the last layout's layer-path
+//! estimate) to 0. No routine of the engine calls it.
+void ClearSideLayoutScratch();
+
 }  // namespace pf

@@ -225,8 +225,12 @@ void TransferExchangerBlockData() {
 
     eb.FinMetalCode = am.IgeomPF(kIgeomPFMetal);
     if (auto factor = OrientationFactorOf(am.IgeomPF(kIgeomPFOrientation))) eb.OrientationFactor = *factor;
+    // A design whose number in parallel the input did not give leaves it to
+    // the sizing: not given, so that it is no preset.
     if (am.IgeomPF(kIgeomPFExchangersInParallel) > 0)
         eb.NumberOfExchangers = static_cast<Real>(am.IgeomPF(kIgeomPFExchangersInParallel));
+    else if (design)
+        eb.NumberOfExchangers = NotGivenReal;
     if (!design) {
         eb.DistributorStartOfEffectiveLength.fill(0.0);
         eb.EffectiveLength = 0.0;

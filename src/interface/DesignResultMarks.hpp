@@ -13,4 +13,14 @@ namespace pf {
 //! marked after any other run.
 void MarkDesignSizeResults(pfbridge::ScalarMap* scalars);
 
+//! The pressures of a design that no exchanger can have (a design that failed
+//! its allowed drops by far) get the host status of a value in error: per
+//! stream an absolute outlet pressure of 0 or below, and a drop
+//! (`Strm_PressureDrop`, `Strm_TotalPressureDrop`, or `Strm_PressureChange`
+//! as a fall) above the stream's inlet pressure; and every point of the
+//! stream profiles whose absolute pressure is 0 or below, with its pressure
+//! change. `shortSet` says the short design set was sent: only its keys are
+//! marked. Nothing is marked after a rating.
+void MarkImpossibleDesignPressures(pfbridge::ArrayMap* arrays, bool shortSet);
+
 }  // namespace pf

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace pf {
 
@@ -51,9 +52,6 @@ void Mark(std::span<bool> rejected, std::size_t k, bool value) {
     if (!rejected.empty()) rejected[k] = value;
 }
 
-//! An imported number is taken only when it is finite.
-bool Finite(double value) { return std::isfinite(value); }
-
 //! Export rule for one number of a scalar link or an array element: returns
 //! true when the value is to be written (setting the source first with force).
 template <typename GetSource, typename SetSource>
@@ -65,16 +63,18 @@ bool MayWrite(bool force, GetSource&& getSource, SetSource&& setSource) {
     return getSource() != kSourceUser;
 }
 
-//! Imports a scalar double into `value`; returns true when a value was taken.
-bool ImportScalar(pfbridge::ScalarLink* link, double& value, bool* rejected) {
+//! Imports a scalar (double, or single precision through the host's
+//! single-precision accessor) into `value`; returns true when a value was taken.
+template <typename Number>
+bool ImportScalar(pfbridge::ScalarLink* link, Number& value, bool* rejected) {
     if (link->isEmpty()) return false;
     if (link->get_source() == kSourceNotTaken) {
         link->set_szValuePureSI("");
         return false;
     }
-    double read = 0.0;
+    Number read{};
     link->get_szValuePureSI(read);
-    if (!Finite(read)) {
+    if (!std::isfinite(read)) {
         if (rejected) *rejected = true;
         return false;
     }
@@ -83,11 +83,16 @@ bool ImportScalar(pfbridge::ScalarLink* link, double& value, bool* rejected) {
     return true;
 }
 
-void ExportScalar(pfbridge::ScalarLink* link, double value, bool force) {
-    if (value == NotGivenReal) return;
+//! Sends a held scalar value by the export rule.
+void SendScalar(pfbridge::ScalarLink* link, double value, bool force) {
     if (MayWrite(
             force, [&] { return link->get_source(); }, [&](std::int16_t s) { link->set_source(s); }))
         link->set_szValuePureSI(value);
+}
+
+void ExportScalar(pfbridge::ScalarLink* link, double value, bool force) {
+    if (value == NotGivenReal) return;
+    SendScalar(link, value, force);
 }
 
 //! The import range after clamping to the host's element count; false when
@@ -172,7 +177,7 @@ void ExchangeArrayElementDouble(pfbridge::ArrayMap* map, std::int32_t index, con
         if (!text || *text == '\0') return;
         double read = 0.0;
         link->get_szValuesPureSI(index, read);
-        if (!Finite(read)) {
+        if (!std::isfinite(read)) {
             if (rejected) *rejected = true;
             return;
         }
@@ -199,7 +204,7 @@ void ExchangeArrayDouble(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t 
             if (!text || *text == '\0') continue;
             double read = 0.0;
             link->get_szValuesPureSI(i, read);
-            if (!Finite(read)) {
+            if (!std::isfinite(read)) {
                 Mark(rejected, k, true);
                 continue;
             }
@@ -236,7 +241,7 @@ void ExchangeArrayInteger(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t
             // The host's text must be a number a 32-bit integer can hold.
             double read = 0.0;
             link->get_szValuesPureSI(i, read);
-            if (!Finite(read) || std::fabs(read) >= 2147483647.0) {
+            if (!std::isfinite(read) || std::fabs(read) >= 2147483647.0) {
                 Mark(rejected, k, true);
                 continue;
             }
@@ -294,6 +299,64 @@ void ExchangeArrayText(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi
         if (force) link->set_source(i, kSourceEngine);
         link->set_szValuesPureSI(i, static_cast<const char*>(buffer));
     }
+}
+
+void ExchangeScalarText(pfbridge::ScalarMap* map, const char* key, std::span<char> buffer, bool direction) {
+    auto link = Look(map, key);
+    if (!link) return;
+    if (direction == kHostToEngine) {
+        if (link->isEmpty() || link->get_source() == kSourceNotTaken || buffer.empty()) return;
+        const char* text = nullptr;
+        link->get_szValuePureSI(text);
+        if (!text) text = "";
+        // The host's text, cut to leave room for the terminator.
+        const std::size_t n = std::min(std::strlen(text), buffer.size() - 1);
+        std::copy_n(text, n, buffer.begin());
+        buffer[n] = '\0';
+        return;
+    }
+    const auto end = std::find(buffer.begin(), buffer.end(), '\0');
+    const std::string text(buffer.begin(), end);
+    link->set_szValuePureSI(text.c_str());
+}
+
+void ExchangeScalarSingle(pfbridge::ScalarMap* map, const char* key, float& slot, bool direction, bool force,
+                          bool* rejected) {
+    auto link = Look(map, key);
+    if (!link) return;
+    if (direction == kHostToEngine) {
+        ImportScalar(link.operator->(), slot, rejected);
+        return;
+    }
+    // The not-given marker as a single-precision slot holds it.
+    constexpr float notGiven = static_cast<float>(NotGivenReal);
+    if (slot == notGiven) return;
+    SendScalar(link.operator->(), static_cast<double>(slot), force);
+}
+
+void ExchangeScalarDoubleUnforced(pfbridge::ScalarMap* map, const char* key, Real& slot, bool direction,
+                                  bool* rejected) {
+    ExchangeScalarDouble(map, key, slot, direction, false, rejected);
+}
+
+void ExchangeScalarIntegerUnforced(pfbridge::ScalarMap* map, const char* key, Int& slot, bool direction,
+                                   bool* rejected) {
+    ExchangeScalarInteger(map, key, slot, direction, false, rejected);
+}
+
+void ExchangeArrayDoubleUnforced(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride,
+                                 const char* key, std::span<Real> slots, bool direction, std::span<bool> rejected) {
+    ExchangeArrayDouble(map, lo, hi, stride, key, slots, direction, false, rejected);
+}
+
+void ExchangeArrayDoubleContiguousUnforced(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, const char* key,
+                                           std::span<Real> slots, bool direction, std::span<bool> rejected) {
+    ExchangeArrayDoubleContiguous(map, lo, hi, key, slots, direction, false, rejected);
+}
+
+void ExchangeArrayIntegerUnforced(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride,
+                                  const char* key, std::span<Int> slots, bool direction, std::span<bool> rejected) {
+    ExchangeArrayInteger(map, lo, hi, stride, key, slots, direction, false, rejected);
 }
 
 void ExportScalarStatus(pfbridge::ScalarMap* map, const char* key, Int itemStatus, bool direction, bool rejected) {

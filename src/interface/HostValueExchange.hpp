@@ -31,6 +31,7 @@
 #include <string_view>
 
 #include "bridge/HostBridge.hpp"
+#include "support/ArrayMadeOnUse.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
@@ -66,6 +67,15 @@ template <typename T, Int N1, Int N2, Int N3>
 std::span<T> SlotRun(Array3<T, N1, N2, N3>& array, Int i, Int j, Int k) {
     T* first = &array(i, j, k);
     return {first, static_cast<std::size_t>(array.data() + N1 * N2 * N3 - first)};
+}
+//! The run of slots of a table made on use from element (i, j, ...) to the end
+//! of its slices made so far: the access makes the slices up to the
+//! element's, so that the run is the table's own memory.
+template <typename T, Int... N, typename... Index>
+std::span<T> SlotRun(ArrayMadeOnUse<T, N...>& table, Index... index) {
+    T* first = &table(static_cast<Int>(index)...);
+    const std::span<T> made = table.Made();
+    return {first, static_cast<std::size_t>(made.data() + made.size() - first)};
 }
 //! The characters of texts first..Count of a text array, as one run.
 template <Int N, Int Count>
@@ -103,6 +113,34 @@ void ExchangeArrayInteger(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t
 //! i takes stride x width characters from (i - lo) x stride x width on.
 void ExchangeArrayText(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride, const char* key,
                        std::span<char> text, bool direction, bool force);
+
+// Primitives of the host exchange that no routine of the engine calls, kept
+// for hosts and tools that move other kinds of values.
+
+//! One text. Import: when the host holds a value whose source is not 0, its
+//! text with a terminator into `buffer`, cut to the buffer's capacity (an
+//! empty buffer takes nothing; a value of source 0 is neither taken nor
+//! cleared). Export: the buffer's text up to its terminator (the whole buffer
+//! when it holds none), as it stands: no not-given test, no change of source.
+void ExchangeScalarText(pfbridge::ScalarMap* map, const char* key, std::span<char> buffer, bool direction);
+//! One single-precision number, as ExchangeScalarDouble: read through the
+//! host's single-precision accessor; on export a slot equal to 1e-20 in single
+//! precision is not sent, any other is sent widened to a double.
+void ExchangeScalarSingle(pfbridge::ScalarMap* map, const char* key, float& slot, bool direction, bool force,
+                          bool* rejected = nullptr);
+//! The unforced family: each its namesake with force false, so that an export
+//! never overwrites a number the host marks as the user's.
+void ExchangeScalarDoubleUnforced(pfbridge::ScalarMap* map, const char* key, Real& slot, bool direction,
+                                  bool* rejected = nullptr);
+void ExchangeScalarIntegerUnforced(pfbridge::ScalarMap* map, const char* key, Int& slot, bool direction,
+                                   bool* rejected = nullptr);
+void ExchangeArrayDoubleUnforced(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride,
+                                 const char* key, std::span<Real> slots, bool direction, std::span<bool> rejected = {});
+void ExchangeArrayDoubleContiguousUnforced(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, const char* key,
+                                           std::span<Real> slots, bool direction, std::span<bool> rejected = {});
+void ExchangeArrayIntegerUnforced(pfbridge::ArrayMap* map, std::int32_t lo, std::int32_t hi, std::int32_t stride,
+                                  const char* key, std::span<Int> slots, bool direction, std::span<bool> rejected = {});
+
 //! On export, the `HostStatus` of a scalar key (6 when its value was rejected).
 void ExportScalarStatus(pfbridge::ScalarMap* map, const char* key, Int itemStatus, bool direction,
                         bool rejected = false);

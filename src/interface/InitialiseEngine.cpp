@@ -10,7 +10,9 @@ namespace pf {
 void InitialiseEngine() {
     ResetPropertyInputStore();
     PropertyInputStore& store = propertyInputStore();
-    RegisterCurveDataAddresses(&store.StreamDataSetRows, &store.StreamDataSetCount, &store.StreamDataSetColumns);
+    RegisterCurveDataAddresses(&store.StreamDataSetRows, &store.StreamDataSetCount, &store.StreamDataSetColumns,
+                               &store.Line350Rows, &store.StreamDataSetCompositions,
+                               &store.StreamCompositionExchange.tables);
     InitUnitTables();
 }
 

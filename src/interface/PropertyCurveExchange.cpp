@@ -4,7 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "bridge/HostBridge.hpp"
 #include "interface/HostValueExchange.hpp"
@@ -111,12 +114,13 @@ constexpr CurvePlace kCurvePlaces[] = {
     {"HtLdCumul", 0, 10},
 };
 
-using Counts = std::array<Int, kMaxStreams>;
+using Counts = CurveExchangeCounts;
 
-CurveBlockRegistry& Registry() {
+CurveBlockRegistry& Registry(const char* routine = "ExchangePropertyCurves") {
     CurveBlockRegistry& r = curveBlockRegistry;
-    if (r.dataSetRows == nullptr || r.dataSetCount == nullptr || r.dataSetColumns == nullptr)
-        throw InternalError("ExchangePropertyCurves", "the property input store is not registered");
+    if (r.dataSetRows == nullptr || r.dataSetCount == nullptr || r.dataSetColumns == nullptr ||
+        r.componentRows == nullptr || r.phaseCompositions == nullptr || r.phaseSplitTables == nullptr)
+        throw InternalError(routine, "the property input store is not registered");
     return r;
 }
 
@@ -202,8 +206,17 @@ Counts ExchangeCurveCounts(pfbridge::ArrayMap* arrays, Int n, bool direction, co
     return counts;
 }
 
-//! Export: the per-stream counts to `NumberOfCurves`, a count of 0 sent as 0.
-void SendCurveCounts(pfbridge::ArrayMap* arrays, Int n, const Counts& counts) {
+//! Import: the store's data-set count is the total of the curve counts of
+//! streams 1..n. Export: the counts go to `NumberOfCurves`, with force, a count
+//! of 0 sent as 0.
+void StoreCurveCounts(pfbridge::ArrayMap* arrays, Int n, bool direction, const Counts& counts,
+                      const CurveBlockRegistry& r) {
+    if (direction == kHostToEngine) {
+        Int total = 0;
+        for (Int s = 1; s <= n; ++s) total += counts[static_cast<std::size_t>(s - 1)];
+        *r.dataSetCount = total;
+        return;
+    }
     std::array<Real, kMaxStreams> slots{};
     for (Int s = 1; s <= n; ++s)
         slots[static_cast<std::size_t>(s - 1)] = static_cast<Real>(counts[static_cast<std::size_t>(s - 1)]);
@@ -234,10 +247,16 @@ bool AnyAbove(std::span<const Real> values) {
 }  // namespace
 
 void RegisterCurveDataAddresses(decltype(PropertyInputStore::StreamDataSetRows)* dataSetRows, Int* dataSetCount,
-                                decltype(PropertyInputStore::StreamDataSetColumns)* dataSetColumns) {
+                                decltype(PropertyInputStore::StreamDataSetColumns)* dataSetColumns,
+                                decltype(PropertyInputStore::Line350Rows)* componentRows,
+                                decltype(PropertyInputStore::StreamDataSetCompositions)* phaseCompositions,
+                                decltype(PropertyInputStore::CompositionExchange::tables)* phaseSplitTables) {
     curveBlockRegistry.dataSetRows = dataSetRows;
     curveBlockRegistry.dataSetCount = dataSetCount;
     curveBlockRegistry.dataSetColumns = dataSetColumns;
+    curveBlockRegistry.componentRows = componentRows;
+    curveBlockRegistry.phaseCompositions = phaseCompositions;
+    curveBlockRegistry.phaseSplitTables = phaseSplitTables;
 }
 
 bool IsPropertyCurveKey(std::string_view key) {
@@ -375,12 +394,10 @@ void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bo
                                  " beyond them are not taken (status 6)";
         SendMonitorLine(text.data(), static_cast<Int>(text.size()));
     }
-    // The host learns how many curves each stream has in the store, those
-    // that its arrays could not hold included.
-    if (importing)
-        *r.dataSetCount = d;
-    else
-        SendCurveCounts(arrays, n, stored);
+    // The store counts the curves it took; the host learns how many curves
+    // each stream has in the store, those that its arrays could not hold
+    // included.
+    StoreCurveCounts(arrays, n, direction, importing ? counts : stored, r);
 
     if (!importing) return;
     // What no item and no curve took is refused, element by element, so that
@@ -412,6 +429,172 @@ void ExchangePropertyCurves(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap*, bo
                counts[static_cast<std::size_t>(s - 1)] > 0;
     });
     RefuseUntaken(arrays, "DBToBeUsed", [&](Int s) { return s <= n; });
+}
+
+namespace {
+
+//! The hot and the cold stream: streams 1 and 2 of the component exchange,
+//! under the keys ending in these.
+constexpr const char* kStreamSuffix[] = {"HS", "CS"};
+constexpr Int kComponentStreams = 2;
+
+//! Component symbol keys by package code 1, 2 and 3.
+constexpr const char* kSymbolKeys[] = {"DreuDBSymbol", "TIRLODBSymbol", "VALORNIXDBSymbols"};
+
+//! The component constants a host gives per stream, and their place in a
+//! component row.
+struct ComponentConstant {
+    const char* key;
+    Int value;
+};
+constexpr ComponentConstant kComponentConstants[] = {
+    {"CompMolecularWeight", kComponentMolecularWeight},   {"CompCriticalTemperature", kComponentCriticalTemperature},
+    {"CompCriticalPressure", kComponentCriticalPressure}, {"CompAcentricFactor", kComponentAcentricFactor},
+    {"CompDipoleMoment", kComponentDipoleMoment},         {"CompNormalBoilingPoint", kComponentNormalBoilingPoint},
+    {"CompMolarVolume", kComponentLiquidMolarVolume},
+};
+
+//! The phase composition keys' endings, by phase of the composition table.
+constexpr const char* kPhaseCompositionWords[PropertyInputStore::Phases] = {"LiqMoleFrc", "VapMoleFrc", "Liq2MoleFrc"};
+
+//! Item of line 304 (row 3 of a data set) that holds the composition basis.
+constexpr Int kItemCompositionBasis = 5;
+//! Item of line 304 that holds the package code.
+constexpr Int kItemPackageCode = 3;
+//! A composition basis below this was not given: it is taken as 1.
+constexpr Real kLeastCompositionBasis = 1.0e-19;
+
+//! The phase-split keys of one stream in the order they go to the host (the
+//! key ends in the stream's suffix), with their table and column.
+struct PhaseSplitKey {
+    const char* stem;
+    Int table;
+    Int column;
+};
+constexpr PhaseSplitKey kPhaseSplitKeys[] = {
+    {"FracMoleStream", kSplitWholeStream, kSplitMoleFractionsIn},
+    {"FracMoleLiqIn", kSplitLiquid, kSplitMoleFractionsIn},
+    {"FracMoleVapIn", kSplitVapour, kSplitMoleFractionsIn},
+    {"FracMoleLiq2In", kSplitSecondLiquid, kSplitMoleFractionsIn},
+    {"FracMassStream", kSplitWholeStream, kSplitMassFractionsIn},
+    {"FracMassLiqIn", kSplitLiquid, kSplitMassFractionsIn},
+    {"FracMassVapIn", kSplitVapour, kSplitMassFractionsIn},
+    {"FracMassLiq2In", kSplitSecondLiquid, kSplitMassFractionsIn},
+    {"FlowMassStream", kSplitWholeStream, kSplitMassFlowsIn},
+    {"FlowMassLiqIn", kSplitLiquid, kSplitMassFlowsIn},
+    {"FlowMassVapIn", kSplitVapour, kSplitMassFlowsIn},
+    {"FlowMassLiq2In", kSplitSecondLiquid, kSplitMassFlowsIn},
+    {"FracMoleLiqOut", kSplitLiquid, kSplitMoleFractionsOut},
+    {"FracMoleVapOut", kSplitVapour, kSplitMoleFractionsOut},
+    {"FracMoleLiq2Out", kSplitSecondLiquid, kSplitMoleFractionsOut},
+    {"FracMassLiqOut", kSplitLiquid, kSplitMassFractionsOut},
+    {"FracMassVapOut", kSplitVapour, kSplitMassFractionsOut},
+    {"FracMassLiq2Out", kSplitSecondLiquid, kSplitMassFractionsOut},
+    {"FlowMassStream", kSplitWholeStream, kSplitMassFlowsOut},
+    {"FlowMassLiqOut", kSplitLiquid, kSplitMassFlowsOut},
+    {"FlowMassVapOut", kSplitVapour, kSplitMassFlowsOut},
+    {"FlowMassLiq2Out", kSplitSecondLiquid, kSplitMassFlowsOut},
+};
+//! Values of one phase-split key: a column of a phase-split table.
+using PhaseSplitTable =
+    std::remove_cvref_t<decltype(std::declval<PropertyInputStore::CompositionExchange&>().tables(1))>;
+constexpr Int kPhaseSplitValues = PhaseSplitTable::Extent1;
+static_assert(kPhaseSplitValues == 51);
+
+//! The size per set of a host array key, 0 when the host does not hold it.
+Int SizePerSet(pfbridge::ArrayMap* arrays, const char* key) {
+    pfbridge::ArrayLink* link = (*arrays)[key];
+    if (link == nullptr) return 0;
+    const Int size = std::max<Int>(link->get_sizePerSet(), 0);
+    link->Destroy();
+    return size;
+}
+
+}  // namespace
+
+void GetDataSourceSymbolSizes(pfbridge::ArrayMap* arrays, Int n, CurveExchangeCounts& sizes) {
+    sizes.fill(0);
+    if (arrays == nullptr) return;
+    n = std::clamp<Int>(n, 0, kMaxStreams);
+    const Counts codes = ReadDataSourceCodes(arrays, n);
+    for (Int k = 1; k <= n; ++k) {
+        const Int code = codes[static_cast<std::size_t>(k - 1)];
+        if (code < 1 || code > 3) continue;
+        pfbridge::ArrayLink* link = (*arrays)[kSymbolKeys[code - 1]];
+        if (link == nullptr) return;
+        sizes[static_cast<std::size_t>(k - 1)] = link->getValidSize(static_cast<std::int16_t>(k));
+        link->Destroy();
+    }
+}
+
+void ExchangeComponentData(pfbridge::ArrayMap* arrays, pfbridge::ScalarMap* scalars, bool direction, bool force) {
+    if (arrays == nullptr) return;
+    const CurveBlockRegistry& r = Registry("ExchangeComponentData");
+    const bool importing = direction == kHostToEngine;
+    CurveExchangeCounts symbols{};
+    GetDataSourceSymbolSizes(arrays, kComponentStreams, symbols);
+    const Counts curves = ExchangeCurveCounts(arrays, kComponentStreams, direction, r);
+    // The host's set structure: components per stream of the constants,
+    // pressures per stream and points per curve of the curve keys.
+    const Int C = SizePerSet(arrays, "CompMolecularWeight");
+    const Int P = SizePerSet(arrays, "PressureReference");
+    const Int hostPoints = SizePerSet(arrays, "Temperature");
+    const Int N = std::min(hostPoints, kMaxPoints);
+    constexpr Int kRowLength = PropertyInputStore::Line350RowLength;
+    constexpr Int kCompositionStride = PropertyInputStore::Phases * PropertyInputStore::CompositionComponents;
+
+    const auto lo32 = [](Int i) { return static_cast<std::int32_t>(i); };
+
+    Int d = 0;  // the data sets of the streams' curves, in stream order
+    for (Int s = 1; s <= kComponentStreams; ++s) {
+        const Int count = std::min(curves[static_cast<std::size_t>(s - 1)], kMaxCurves - d);
+        if (count <= 0) continue;
+        const Int first = d + 1;
+        const std::string suffix = kStreamSuffix[s - 1];
+        const Int components =
+            std::min(symbols[static_cast<std::size_t>(s - 1)], PropertyInputStore::CompositionComponents);
+
+        // Constants: stream s is set s of C elements, one per component.
+        const Int constants = std::min(components, C);
+        if (constants > 0)
+            for (const ComponentConstant& k : kComponentConstants)
+                ExchangeArrayDouble(arrays, lo32((s - 1) * C + 1), lo32((s - 1) * C + constants), kRowLength, k.key,
+                                    SlotRun(*r.componentRows, k.value, 1, first), direction, force);
+        if (components > 0)
+            ExchangeArrayDouble(arrays, 1, lo32(components), kRowLength, ("Composition" + suffix).c_str(),
+                                SlotRun(*r.componentRows, kComponentAmount, 1, first), direction, force);
+        Real& basis = (*r.dataSetRows)(kItemCompositionBasis, kRowPackage, first);
+        ExchangeScalarDouble(scalars, ("CompSpc" + suffix).c_str(), basis, direction, force);
+        if (importing && basis < kLeastCompositionBasis) basis = 1.0;
+        ExchangeScalarDouble(scalars, ("DBToBeUsed" + suffix).c_str(),
+                             (*r.dataSetRows)(kItemPackageCode, kRowPackage, first), direction, force);
+
+        // The phase compositions of every curve, over the curve's points.
+        for (Int j = 1; j <= count && N > 0; ++j) {
+            const Int lo = (s - 1) * P * hostPoints + (j - 1) * hostPoints + 1;
+            for (Int c = 1; c <= components; ++c)
+                for (Int phase = 1; phase <= PropertyInputStore::Phases; ++phase) {
+                    char key[24];
+                    std::snprintf(key, sizeof key, "Comp%02u%s", static_cast<unsigned>(c),
+                                  kPhaseCompositionWords[phase - 1]);
+                    ExchangeArrayDouble(arrays, lo32(lo), lo32(lo + N - 1), kCompositionStride, key,
+                                        SlotRun(*r.phaseCompositions, phase, c, 1, d + j), direction, force);
+                }
+        }
+        d += count;
+    }
+}
+
+void ExportPhaseSplitTables(pfbridge::ArrayMap* arrays) {
+    if (arrays == nullptr) return;
+    auto& tables = *Registry("ExportPhaseSplitTables").phaseSplitTables;
+    for (Int s = 1; s <= kComponentStreams; ++s)
+        for (const PhaseSplitKey& k : kPhaseSplitKeys) {
+            const std::string key = std::string(k.stem) + kStreamSuffix[s - 1];
+            ExchangeArrayDoubleContiguous(arrays, 1, kPhaseSplitValues, key.c_str(),
+                                          SlotRun(tables(k.table), 1, k.column, s).first(kPhaseSplitValues),
+                                          kEngineToHost, true);
+        }
 }
 
 }  // namespace pf

@@ -142,10 +142,10 @@ void ROruzaVuvAdozud::ImportQEB(const char* fileName, pfbridge::ScalarMap* scala
     }
 }
 
-void ROruzaVuvAdozud::RunBatch(const char* fileName) {
+void ROruzaVuvAdozud::RunBatch(const char* fileName, const std::function<void()>& runEnded) {
     if (fileName != nullptr &&
         TakeDeckName(fileName, "the deck file name is longer than 255 characters; nothing was run"))
-        Guarded([] { RunBatchMode(); });
+        Guarded([&] { RunBatchMode(runEnded); });
 }
 
 bool ROruzaVuvAdozud::TransferData(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays) {
@@ -181,7 +181,11 @@ bool ROruzaVuvAdozud::TransferResults(pfbridge::ScalarMap* scalars, pfbridge::Ar
             shortSet ? ExportDesignScalarResults(scalars) : ExportScalarResults(scalars);
             MarkDesignSizeResults(scalars);
         });
-    if (arrays != nullptr) Guarded([&] { shortSet ? ExportDesignStreamResults(arrays) : ExportArrayResults(arrays); });
+    if (arrays != nullptr)
+        Guarded([&] {
+            shortSet ? ExportDesignStreamResults(arrays) : ExportArrayResults(arrays);
+            MarkImpossibleDesignPressures(arrays, shortSet);
+        });
     return true;
 }
 

@@ -7,6 +7,8 @@
 // from another thread while Execute runs. All objects of a process share the
 // engine's stores, so one calculation runs at a time per process.
 
+#include <functional>
+
 // kNotBuiltNotice: the end of the monitor line (code of one blank) that names
 // a step not in this build; a host counts such a line as an error of the run.
 #include "services/messages/NotBuilt.hpp"
@@ -17,6 +19,9 @@
 // for want of a usable private temporary directory; a host counts it as a file
 // error.
 #include "services/messages/HostMonitor.hpp"
+// kLargestReadFile: the largest input deck the engine reads; a host may refuse
+// a larger one before the run.
+#include "services/files/FileLimits.hpp"
 // ExternalCorrelationComponent and RegisterCorrelationComponent: the outside
 // correlation component a host may hand the engine in-process.
 #include "correlations/passages/ExternalCorrelationComponent.hpp"
@@ -52,7 +57,10 @@ public:
     //! The stand-alone batch run of every run of the deck fileName, with the
     //! report files beside the deck and the full input listing. Not part of the
     //! host exchange: the pfhx host's way to run a deck as a batch job.
-    void RunBatch(const char* fileName);
+    //! `runEnded`, when given, is called at the end of each run of the deck
+    //! that was read, after its status line and messages: TransferResults
+    //! called from it hands over that run's results.
+    void RunBatch(const char* fileName, const std::function<void()>& runEnded = {});
 
     // Operations without effect on the calculation.
     double GetResultValue(const char* name);

@@ -2,6 +2,7 @@
 
 #include "checks/InputChecks.hpp"
 #include "services/messages/NotBuilt.hpp"
+#include "services/messages/StopRequest.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/IgeomPFWords.hpp"
 #include "stores/run/IoptionWords.hpp"
@@ -12,8 +13,10 @@ namespace pf {
 namespace {
 
 // One check; a check not in this build is counted as an error and the
-// sequence goes on, as it does after any other check's errors.
+// sequence goes on, as it does after any other check's errors. The host's stop
+// is looked at before each.
 void RunCheck(void (*check)(RunStatus&), RunStatus& status) {
+    HonourStopRequest();
     RunStep(status, [&] { check(status); });
 }
 

@@ -2,6 +2,8 @@
 // The entry routines of the run driver: each puts the engine's file names in
 // place and calls the driver in one run mode.
 
+#include <functional>
+
 #include "stores/Codes.hpp"  // the run modes
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedText.hpp"
@@ -12,12 +14,18 @@ namespace pf {
 void RunImportMode();
 void RunCheckMode();
 void RunExecuteMode();
+//! What the run driver calls at the end of each run of a deck that it read
+//! (after the run's status line and message listing, before the next run
+//! resets the stores): the stores hold that run's results.
+using RunEndedCall = std::function<void()>;
+
 //! The stand-alone batch run of the deck named by the import name: every run
 //! of the deck, with report files beside the deck (used by the pfhx host).
-void RunBatchMode();
+//! `runEnded`, when given, is called at the end of each run read.
+void RunBatchMode(const RunEndedCall& runEnded = {});
 
 //! The run driver.
-void RunEngine(Int runMode);
+void RunEngine(Int runMode, const RunEndedCall& runEnded = {});
 
 //! The end of a run: the run summary (with the debug option on), the stage's
 //! error line ("VY2" or "VY4") and the final status ("VY9").

@@ -1,5 +1,6 @@
 // The run driver and its entry routines.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@
 #include "services/messages/ListRunMessages.hpp"
 #include "services/messages/NotBuilt.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "services/messages/StopRequest.hpp"
 #include "services/reports/DumpArrayModel.hpp"
 #include "services/reports/WriteRunSummary.hpp"
 #include "services/units/UnitsOfMeasure.hpp"
@@ -30,7 +32,6 @@
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/FinTypeData.hpp"
 #include "stores/interface/EngineNameArea.hpp"
-#include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/AstreamWords.hpp"
@@ -42,6 +43,7 @@
 #include "stores/run/RunDriverState.hpp"
 #include "stores/services/FileNameSlots.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
+#include "stores/services/UnitControlBlock.hpp"
 #include "stores/simulation/SimulationResultsView.hpp"
 #include "streams/StreamSetUp.hpp"
 
@@ -68,13 +70,67 @@ enum class RunEnd {
     Stopped,    // the host asked the stop: status line and listing, then close down
 };
 
-// The host's stop request (`Stop`, from any thread), looked at between the
-// stages of a run: a stop ends the run there, as an error, so that the host
-// never takes a stopped run for a complete one.
-bool StopRequested(RunStatus& status) {
-    if (exchangeArea.stopRequest.load(std::memory_order_relaxed) != 1) return false;
+// Ends the run as stopped at the user's request, as an error, so that the
+// host never takes a stopped run for a complete one.
+void MarkRunStopped(RunStatus& status) {
     runDriverState.runStopped = 1;
     RecordMessage(msg::RunStopped, status);
+}
+
+// The host's stop request (`Stop`, from any thread), looked at between the
+// stages of a run; the long steps within a stage look at it themselves
+// (`HonourStopRequest`).
+bool StopBetweenStages(RunStatus& status) {
+    if (!StopRequestSet()) return false;
+    MarkRunStopped(status);
+    return true;
+}
+
+// A deck that could not be opened (missing, no regular file, larger than the
+// engine reads) is named with why, and nothing of it is run.
+bool DeckNotOpened(RunStatus& status) {
+    if (unitControlBlock.UnitTable(kSlotInputDeck).UnitOpen == 1) return false;
+    const std::string deck(fileNameSlots.names(kNameInput).trimmed());
+    const std::string line = deck + ": the input deck " + UnreadableFileReason(deck) + "; nothing was run";
+    SendMonitorLine(line.data(), static_cast<Int>(line.size()));
+    RecordMessage(msg::InputDeckNotRead, status);
+    return true;
+}
+
+// Reads the next run of the deck. False when there is none to go on with (the
+// deck could not be read, or ended before any run), the reason logged.
+bool ReadDeckRun(Int runMode, Int& deckRuns) {
+    RunDriverState& d = runDriverState;
+    PrintControl& pc = d.printControl;
+    RunStatus& st = d.status;
+    Int& programCode = programControlBlock.words(kPcbProgramCode);
+    if (deckRuns == 0 && d.deckControl == kDeckAtStart && DeckNotOpened(st)) return false;
+    programControlBlock.words(kPcbInputUnit) = pc(kPcInputUnit);
+    RunStep(st, [&] {
+        ReadInputDeck(pc, programControlBlock.words(kPcbInputUnit), d.deckControl, calculationOptions.RunType, st);
+    });
+    if (!ErrorsCounted(st) && deckReaderState.DeckProgramCode > 0) {
+        programCode = deckReaderState.DeckProgramCode;
+        FillProgramName(programCode, d.programName);
+    }
+    if (d.deckControl == kDeckFinished) {
+        // A deck that ends before any run (empty, no control lines, no
+        // START or no EXEC) is an error, never a run that went well.
+        if (deckRuns > 0) return true;
+        RecordMessage(msg::DeckHoldsNoRun, st);
+        SendMonitorLine(kNoRunNotice.data(), static_cast<Int>(kNoRunNotice.size()));
+        return false;
+    }
+    ++deckRuns;
+    // A run of nothing but its control lines is an error, not a run of defaults.
+    if (deckReaderState.RunDataLines == 0) RecordMessage(msg::DeckRunWithoutData, st, std::llabs(pc(kPcRunNumber)));
+    if (runMode == kRunModeImport) {
+        // An import takes the first run: the runs after it are counted, a
+        // change run that a CHANGE line has opened included.
+        const bool changeOpened = d.deckControl == kDeckInChange || d.deckControl == kDeckInContinued;
+        const Int left = CountRunsLeftInDeck(programControlBlock.words(kPcbInputUnit)) + (changeOpened ? 1 : 0);
+        if (left > 0) RecordMessage(msg::DeckRunsNotImported, st, left, left + 1);
+    }
     return true;
 }
 
@@ -88,28 +144,8 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     Int outputRequest = 2;
     const bool deckMode = runMode == kRunModeBatch || runMode == kRunModeImport;
 
-    if (StopRequested(st)) return RunEnd::Stopped;
-    if (deckMode) {
-        programControlBlock.words(kPcbInputUnit) = pc(kPcInputUnit);
-        RunStep(st, [&] {
-            ReadInputDeck(pc, programControlBlock.words(kPcbInputUnit), d.deckControl, calculationOptions.RunType, st);
-        });
-        if (!ErrorsCounted(st) && deckReaderState.DeckProgramCode > 0) {
-            programCode = deckReaderState.DeckProgramCode;
-            FillProgramName(programCode, d.programName);
-        }
-        if (d.deckControl == kDeckFinished) {
-            // A deck that ends before any run (empty, no control lines, no
-            // START or no EXEC) is an error, never a run that went well.
-            if (deckRuns == 0) {
-                RecordMessage(msg::DeckHoldsNoRun, st);
-                SendMonitorLine(kNoRunNotice.data(), static_cast<Int>(kNoRunNotice.size()));
-                return RunEnd::EndOfRun;
-            }
-        } else {
-            ++deckRuns;
-        }
-    }
+    if (StopBetweenStages(st)) return RunEnd::Stopped;
+    if (deckMode && !ReadDeckRun(runMode, deckRuns)) return RunEnd::EndOfRun;
     // A deck run read with errors is skipped. (Host runs read no deck; what the
     // start-up logged does not keep their input checks from running.)
     if (deckMode && ErrorsCounted(st)) return RunEnd::EndOfRun;
@@ -117,7 +153,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     if (d.deckControl == kDeckFinished) return RunEnd::LeaveLoop;
 
     if (deckMode) {
-        if (StopRequested(st)) return RunEnd::Stopped;
+        if (StopBetweenStages(st)) return RunEnd::Stopped;
         RunStep(st, [&] {
             NormaliseStreamCodes(programCode);
             ImportDeckIntoItemStore(pc, runMode, st);
@@ -132,7 +168,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
             ListRunMessages(1, 0);
             return RunEnd::LeaveLoop;
         }
-        if (StopRequested(st)) return RunEnd::Stopped;
+        if (StopBetweenStages(st)) return RunEnd::Stopped;
     }
 
     WriteRunHeader(pc);
@@ -145,7 +181,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
 
     d.runStage = kRunStageInputChecks;
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
-    if (StopRequested(st)) return RunEnd::Stopped;
+    if (StopBetweenStages(st)) return RunEnd::Stopped;
     d.runStage = kRunStagePreliminary;
     Progress(kMonitorProgress, "-- processing geometry data");
 
@@ -169,7 +205,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
         DumpArrayModel(kArrayModelDumpUnit, kDumpAllInput);
     });
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
-    if (StopRequested(st)) return RunEnd::Stopped;
+    if (StopBetweenStages(st)) return RunEnd::Stopped;
     if (runMode == kRunModeBatch || runMode == kRunModeImport) {
         RunStep(st, [&] {
             WriteInputListing(pc, 0, finTypeData.FinSlotCount, arrayModel.Ioption(kIoptionDistributorOption),
@@ -194,7 +230,7 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     st(kRunErrors) += d.savedErrors;
     st(kRunWarnings) += deckReaderState.SavedWarnings;
     if (ErrorsCounted(st)) return RunEnd::EndOfRun;
-    if (StopRequested(st)) return RunEnd::Stopped;
+    if (StopBetweenStages(st)) return RunEnd::Stopped;
 
     d.dumpLevel = arrayModel.Ioption(kIoptionDebugOption);
     d.deckOption = arrayModel.Ioption(kIoptionOutputFile);
@@ -250,6 +286,13 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
         });
     }
     d.runStage = kRunStageReturned;
+    // A stop asked during the main calculation makes this run a stopped run:
+    // one final status, naming the stop (the solver has said at which
+    // iteration it stopped, message 413), and the deck's later runs unread.
+    if (StopRequestSet()) {
+        d.runStopped = 1;
+        return RunEnd::Stopped;
+    }
     return RunEnd::EndOfRun;
 }
 
@@ -267,8 +310,9 @@ bool StoppedWithoutTemporaryDirectory() {
     return true;
 }
 
-void CopyEngineNames(const FixedText<255>& input, const FixedText<255>& second) {
+void CopyEngineNames(const FixedText<255>& input, const FixedText<255>& second, bool inputIsDefaultName) {
     fileNameSlots.names(kNameInput) = input;
+    fileNameSlots.inputIsDefaultName = inputIsDefaultName ? 1 : 0;
     fileNameSlots.names(kNameSecond) = second;
     fileNameSlots.names(kNameEngineDirectory) = engineNameArea.engineDirectory;
 }
@@ -325,26 +369,26 @@ void EndRun(Int runMode) {
 }
 
 void RunImportMode() {
-    CopyEngineNames(engineNameArea.importName, engineNameArea.defaultName);
+    CopyEngineNames(engineNameArea.importName, engineNameArea.defaultName, false);
     RunEngine(kRunModeImport);
 }
 
 void RunCheckMode() {
-    CopyEngineNames(engineNameArea.defaultName, engineNameArea.defaultName);
+    CopyEngineNames(engineNameArea.defaultName, engineNameArea.defaultName, true);
     RunEngine(kRunModeCheck);
 }
 
 void RunExecuteMode() {
-    CopyEngineNames(engineNameArea.defaultName, engineNameArea.defaultName);
+    CopyEngineNames(engineNameArea.defaultName, engineNameArea.defaultName, true);
     RunEngine(kRunModeExecute);
 }
 
-void RunBatchMode() {
-    CopyEngineNames(engineNameArea.importName, engineNameArea.defaultName);
-    RunEngine(kRunModeBatch);
+void RunBatchMode(const RunEndedCall& runEnded) {
+    CopyEngineNames(engineNameArea.importName, engineNameArea.defaultName, false);
+    RunEngine(kRunModeBatch, runEnded);
 }
 
-void RunEngine(Int runMode) {
+void RunEngine(Int runMode, const RunEndedCall& runEnded) {
     RunDriverState& d = runDriverState;
     PrintControl& pc = d.printControl;
     RunStatus& st = d.status;
@@ -389,14 +433,28 @@ void RunEngine(Int runMode) {
 
         d.designStreamWords.fill(-1);
 
-        const RunEnd end = RunStages(runMode, deckRuns);
+        const Int runsBefore = deckRuns;
+        // A stop the host asked for within a stage ends the run where it was.
+        RunEnd end = RunEnd::Stopped;
+        try {
+            end = RunStages(runMode, deckRuns);
+        } catch (const StopRequested&) {
+            MarkRunStopped(st);
+        }
+        // A stop met where no step looked at it ends the run all the same.
+        if (end == RunEnd::EndOfRun && d.runStopped == 0 && StopBetweenStages(st)) end = RunEnd::Stopped;
         if (end == RunEnd::LeaveLoop) break;
         // A report that has lost records (a full disk) is an error of this run.
         CheckOutputFiles(st);
         EndRun(runMode);
         ListRunMessages(1, d.dumpLevel);
-        // A stop ends the deck too: its later runs are not read.
-        if (end == RunEnd::Stopped || d.deckControl == kDeckAtStart || d.deckControl == kDeckFinished) break;
+        // The stores hold this run's results until the next run resets them.
+        if (runEnded && deckRuns > runsBefore) runEnded();
+        // A stop ends the deck too: its later runs are not read. An import
+        // takes the first run whatever became of it.
+        if (end == RunEnd::Stopped || runMode == kRunModeImport || d.deckControl == kDeckAtStart ||
+            d.deckControl == kDeckFinished)
+            break;
     }
 
     if ((runMode == kRunModeBatch || runMode == kRunModeExecute) && d.dumpLevel == kDebugOutputOn)

@@ -1,6 +1,7 @@
 #include "run/StartRun.hpp"
 
 #include "checks/StartupOutputOptions.hpp"
+#include "deck/ReadInputDeck.hpp"
 #include "run/CalculationStoreResets.hpp"
 #include "services/files/UnitFiles.hpp"
 #include "services/files/WorkFiles.hpp"
@@ -95,6 +96,14 @@ void StartRun(PrintControl& pc, Int outputRequest, Int runMode, RunUnitList& run
     status(kRunWarnings) += startupOptions(kRunWarnings);
 
     ManageUnitFiles(0, 0, status);
+    if (runMode == kRunModeBatch || runMode == kRunModeImport) {
+        // The deck's first run title: a report holding that record alone is
+        // one this engine wrote, which the run may replace.
+        const Int deck = UnitOfSlot(kSlotInputDeck);
+        ManageUnitFiles(1, deck, status);
+        unitControlBlock.FirstRunTitle = FirstRunTitleRecord(deck);
+        ManageUnitFiles(-1, deck, status);
+    }
     for (Int slot : {kSlotPrinter, kSlotShortListing, kSlotAuxiliary, kSlotResults, kSlotScratch, kSlotMessageText})
         ManageUnitFiles(1, UnitOfSlot(slot), status);
     if (outputFileOption == kOutputFileGeneratedDeck) ManageUnitFiles(1, UnitOfSlot(kSlotGeneratedDeck), status);

@@ -107,6 +107,18 @@ inline constexpr Int kDistributorNoHeader = 8;
 inline constexpr Int kDistributorNozzlesOnly = 9;
 inline constexpr Int kDistributorTwinOffset = 10;
 
+//! Whether a stream's flow path starts (or ends) at an end of distributor type
+//! `type` (its magnitude, without the twin offset): the types whose header
+//! lies beside the layers. The full end, whose header covers the end face,
+//! and an end without a distributor of its own let the flow run on through
+//! the end of the core: when the distributor lies against the end bar (within
+//! kDistributorAtEndBar_m), the flow passes the end bar's width too, at the
+//! distributor's friction.
+inline constexpr bool DistributorKeepsItsEnd(Int type) {
+    return type >= kDistributorDiagonalType && type <= kDistributorCrossFinType;
+}
+inline constexpr Real kDistributorAtEndBar_m = 0.001;
+
 // `RedistributionCode` of a design stream: it shares its partner's layers
 // before its redistribution point, or from the point on; a negative code is
 // suspended.

@@ -32,7 +32,8 @@ constexpr Real kLargestCorrectionShare = 0.2;
 
 // Single-set slots (kinds above 10): at most this many corrections of the
 // outlet-side temperatures, each by a factor within these bounds, until the
-// outlet is met within this share (of the enthalpy change, or of quality).
+// outlet is met within this share (of the enthalpy change, or of the outlet
+// quality).
 constexpr Int kMostOutletCorrections = 10;
 constexpr Real kLeastCorrection = 0.9;
 constexpr Real kLargestCorrection = 1.1;
@@ -241,13 +242,21 @@ Real BubbleEnthalpy(Int stream, Real p) {
     return bubble(kEndEnthalpy);
 }
 
+// Both end states of a filled slot, stored with the stream.
+void StoreSlotEnds(Int stream, const EndState& inlet, const EndState& outlet) {
+    Work& w = propertyWorkArrays();
+    for (Int i = 1; i <= kEndQuantities; ++i) {
+        w.SlotFirstEndState(i, stream) = inlet(i);
+        w.SlotSecondEndState(i, stream) = outlet(i);
+    }
+}
+
 // The ends of a filled slot: the inlet mixed with `ratio` parts of the outlet
 // (quality at most 0.999), within the inlet's bubble-point bounds; the load of
 // the mixed stream per unit of the given load; for derived data the shift
 // that brings the outlet to its given temperature.
 void CompleteSlotEnds(Int stream, bool derived, Real ratio, EndState& inlet, EndState& outlet, Real& loadRatio,
                       Real& shift) {
-    Work& w = propertyWorkArrays();
     EndState mixedOutlet = outlet;
     if (mixedOutlet(kEndQuality) > kMostMixingQuality) {
         mixedOutlet(kEndQuality) = kMostMixingQuality;
@@ -270,10 +279,7 @@ void CompleteSlotEnds(Int stream, bool derived, Real ratio, EndState& inlet, End
         inlet(kEndTemperature) += shift;
         outlet(kEndTemperature) = evaluated(kEndTemperature) + shift;
     }
-    for (Int i = 1; i <= kEndQuantities; ++i) {
-        w.SlotFirstEndState(i, stream) = inlet(i);
-        w.SlotSecondEndState(i, stream) = outlet(i);
-    }
+    StoreSlotEnds(stream, inlet, outlet);
 }
 
 }  // namespace
@@ -483,7 +489,8 @@ void BuildSingleSetSlot(Int stream, Int slot, Int set, Int outletMode, const End
             true);
         const EndState reached = at(kStateGivenTemperature, Tout, NotGivenReal, NotGivenReal);
         const bool met = byQuality
-                             ? std::abs(reached(kEndQuality) - outlet(kEndQuality)) <= kOutletBalanceShare
+                             ? std::abs(reached(kEndQuality) - outlet(kEndQuality)) <=
+                                   kOutletBalanceShare * std::abs(outlet(kEndQuality))
                              : std::abs(reached(kEndEnthalpy) - outlet(kEndEnthalpy)) <= kOutletBalanceShare * hScale;
         if (met) return;
         if (correction == kMostOutletCorrections) break;
@@ -562,8 +569,9 @@ void ManageStreamPropertySlot(Int stream, Int action, Int inletMode, Int outletM
         w.StreamParent(stream) = slot;
         setKind(action);
         if (action > kSlotKindLastCopied) {
-            // One data set, and no mixing of the ends.
+            // One data set; the ends are stored as evaluated, not mixed.
             BuildSingleSetSlot(stream, slot, firstSet, outletMode, inlet, outlet, status);
+            StoreSlotEnds(stream, inlet, outlet);
             return;
         }
         CopyStreamDataSets(stream, slot, firstSet, shift, status);

@@ -51,8 +51,9 @@ inline constexpr Int kSlotOutletNotMet = -4;    //!< a single set that did not m
 //! point moved to the stream's there, and its temperatures on the outlet's
 //! side of the bubble point stretched about it, at most 10 times by at most
 //! 10 %, until it gives the outlet's enthalpy (for outletMode 3 its quality)
-//! at the outlet temperature within 0.5 % (kSlotOutletNotMet when it does
-//! not); their ends are not mixed or stored.
+//! at the outlet temperature within 0.5 % (of the enthalpy change, or of the
+//! outlet's quality; kSlotOutletNotMet when it does not); their ends are
+//! stored as evaluated, not mixed.
 void ManageStreamPropertySlot(Int stream, Int action, Int inletMode, Int outletMode, Real ratio, EndState& inlet,
                               EndState& outlet, Real& loadRatio, Real& shift, Int& status);
 

@@ -36,6 +36,7 @@ int ErrorNumber() { return errno != 0 ? errno : EIO; }
 
 constexpr std::string_view kNewFilePrefix = ".tirlo-";
 constexpr std::string_view kNewFileSuffix = ".tmp";
+constexpr std::size_t kNewFileHashDigits = 16;
 // The 64-bit FNV-1a hash (Fowler, Noll, Vo): its offset basis and its prime.
 constexpr std::uint64_t kFnvOffsetBasis = 14695981039346656037ULL;
 constexpr std::uint64_t kFnvPrime = 1099511628211ULL;
@@ -57,9 +58,20 @@ std::string NewReportFileName(const std::string& report) {
         hash ^= static_cast<unsigned char>(report[i]);
         hash *= kFnvPrime;
     }
-    char digits[17];
+    char digits[kNewFileHashDigits + 1];
     std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash));
     return folder + std::string(kNewFilePrefix) + digits + std::string(kNewFileSuffix);
+}
+
+// True when `file` (a name without its folder) has the exact form of a new
+// report file: the prefix, sixteen lowercase hexadecimal digits, the suffix.
+// Only such names are ever taken for the engine's leftovers.
+bool IsNewReportFileName(std::string_view file) {
+    if (file.size() != kNewFilePrefix.size() + kNewFileHashDigits + kNewFileSuffix.size() ||
+        !file.starts_with(kNewFilePrefix) || !file.ends_with(kNewFileSuffix))
+        return false;
+    const std::string_view digits = file.substr(kNewFilePrefix.size(), kNewFileHashDigits);
+    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 // How a lock on a file went.
@@ -146,8 +158,9 @@ const NumberedUnits::Slot* NumberedUnits::Find(Int unit) const {
 }
 
 bool NumberedUnits::Attach(Slot& slot, int descriptor, const char* mode, std::string_view path) {
+    // What the descriptor reached, links followed: only a regular file.
     struct stat st {};
-    if (::fstat(descriptor, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(descriptor, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(descriptor);
         return false;
     }
@@ -218,9 +231,7 @@ void NumberedUnits::RemoveLeftovers(const std::string& report) {
     if (dir == nullptr) return;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view file = entry->d_name;
-        if (file.size() <= kNewFilePrefix.size() + kNewFileSuffix.size() || !file.starts_with(kNewFilePrefix) ||
-            !file.ends_with(kNewFileSuffix))
-            continue;
+        if (!IsNewReportFileName(file)) continue;
         // Where the file system keeps no locks a file in use cannot be told
         // from a leftover: it is left alone.
         RemoveLeftover(folder + std::string(file), false);
@@ -298,6 +309,12 @@ std::optional<NumberedUnits::ReportOpen> NumberedUnits::TryOpenReport(Slot& slot
         if (regular && writtenHere != nullptr && held.st_size > 0) first = FirstTextRecordsOf(report);
         ::close(report);
         if (!regular) return refuse(ReportOpen::NotRegular);
+        // A file made read-only is kept, also for a user whom the system would
+        // let write it.
+        if ((held.st_mode & 0222) == 0) {
+            lastOpenError_ = EACCES;
+            return refuse(ReportOpen::Failed);
+        }
         if (writtenHere != nullptr && held.st_size > 0 && (!first || !writtenHere(first->first, first->second)))
             return refuse(ReportOpen::Foreign);
         mode = held.st_mode & 0777;
@@ -338,13 +355,19 @@ bool NumberedUnits::Open(Int unit, std::string_view path, Follow follow) {
     return Attach(*slot, fd, mode, path);
 }
 
-bool NumberedUnits::OpenExisting(Int unit, std::string_view path, Follow follow) {
+bool NumberedUnits::OpenExisting(Int unit, std::string_view path, Follow follow, std::int64_t largestBytes) {
     Slot* slot = Find(unit);
     if (slot == nullptr) return false;
     Close(unit);
     if (!UsableName(path)) return false;
     const int fd = OpenDescriptor(std::string(path), O_RDONLY, follow);
     if (fd < 0) return false;
+    // The size of the file opened, not of whatever the name leads to later.
+    struct stat st {};
+    if (largestBytes > 0 && (::fstat(fd, &st) != 0 || st.st_size > largestBytes)) {
+        ::close(fd);
+        return false;
+    }
     return Attach(*slot, fd, "r", path);
 }
 

@@ -10,7 +10,9 @@
 // a unit number outside 1..MaxUnit is treated as a unit that is not open.
 //
 // A file that may be read but not written is opened for reading only; writes
-// to it are dropped. A directory is never opened as a unit.
+// to it are dropped. Only a regular file is opened as a unit (after following
+// links, where links are followed): never a directory, FIFO, device or socket,
+// which could hold a read for ever or never end.
 //
 // A report unit (`OpenReport`) writes its records to a new file of its own in
 // the report's folder and puts that file in the report's place only when the
@@ -21,8 +23,10 @@
 // file; while the unit is open it holds an exclusive lock on that file, so that
 // a second run of any process cannot write the same report at the same time. A
 // new file that no run holds is a leftover of a run that was killed: opening a
-// report removes those of its folder.
+// report removes those of its folder, and only names of exactly that form
+// (".tirlo-", sixteen lowercase hexadecimal digits, ".tmp").
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -69,16 +73,19 @@ public:
     //! Opens the unit for a report that takes the place of the file `path` when
     //! the unit is closed; the unit starts empty and is read and written like any
     //! other. Refused, without touching anything under the name: a symbolic
-    //! link, anything but a regular file, a report that another unit holds, and,
+    //! link, anything but a regular file, a file that may not be written or has
+    //! no write permission for anyone (a file made read-only), a report that
+    //! another unit holds, and,
     //! when `writtenHere` is given, a file that is not empty and whose first
     //! records with text it does not accept. Nothing is made under the name until
     //! the close. A unit already open is closed first.
     ReportOpen OpenReport(Int unit, std::string_view path, FirstRecordTest writtenHere);
     //! The system's error number of the last `OpenReport` that failed.
     int LastOpenError() const { return lastOpenError_; }
-    //! Opens the unit on an existing file for reading only; false when absent.
-    //! A unit already open is closed first.
-    bool OpenExisting(Int unit, std::string_view path, Follow follow = Follow::Links);
+    //! Opens the unit on an existing regular file for reading only; false when
+    //! it is absent, is no regular file or, when `largestBytes` is above 0,
+    //! holds more bytes than that. A unit already open is closed first.
+    bool OpenExisting(Int unit, std::string_view path, Follow follow = Follow::Links, std::int64_t largestBytes = 0);
     bool IsOpen(Int unit) const;
     //! True when the unit is open as a report (`OpenReport`).
     bool IsReport(Int unit) const;

@@ -34,10 +34,11 @@ private:
     Int extent_ = 0;
 };
 
-//! A step of the calculation that this build does not have. Raised by the
-//! stand-in of every routine not built yet; the run driver turns it into a
-//! counted error ("not available in this build") and stops the run, so that no
-//! result is ever made up.
+//! A step of the calculation that a build does not have. Every step of this
+//! build is built and nothing raises it: it is the one way a step left out of
+//! a build would fail. The run driver turns it into a counted error ("not
+//! available in this build") and stops the run, so that no result is ever
+//! made up.
 class NotAvailable : public std::runtime_error {
 public:
     explicit NotAvailable(std::string routine)

@@ -87,6 +87,48 @@ TEST(HostBridge, ArrayLinksAddressElementsFromOne) {
     EXPECT_EQ(held->elements[9].source, 2);
 }
 
+// The valid size of a set counts up to its last element that holds a value,
+// gaps included; without a set structure the whole array is the first set.
+TEST(HostBridge, TheValidSizeOfASetEndsAtItsLastValue) {
+    ArrayMap arrays;
+    arrays.Set("DreuDBSymbol", 1, "CH4");
+    arrays.Set("DreuDBSymbol", 3, "C2H6");  // set 1: elements 1-4, last value at 3
+    arrays.Set("DreuDBSymbol", 9, "N2");    // set 3: elements 9-12, first place
+    arrays.Set("DreuDBSymbol", 12, "");     // an empty text is no value
+    arrays.Array("DreuDBSymbol").sizePerSet = 4;
+    ArrayLink* link = arrays["DreuDBSymbol"];
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->getValidSize(1), 3);
+    EXPECT_EQ(link->getValidSize(2), 0);
+    EXPECT_EQ(link->getValidSize(3), 1);
+    EXPECT_EQ(link->getValidSize(4), 0);  // beyond the host's elements
+    EXPECT_EQ(link->getValidSize(0), 0);
+    arrays.Array("DreuDBSymbol").sizePerSet = 0;
+    EXPECT_EQ(link->getValidSize(1), 9);  // element 12 is empty: the last value is element 9
+    EXPECT_EQ(link->getValidSize(2), 0);
+    link->Destroy();
+}
+
+// A single-precision read never converts a number beyond its range: it is an
+// infinity of the number's sign.
+TEST(HostBridge, ASinglePrecisionReadOfAHugeNumberIsInfinite) {
+    struct Case {
+        const char* text;
+        float expected;
+    };
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {{"2.5", 2.5f}, {"-1e300", -inf}, {"1e39", inf}, {"3.4e38", 3.4e38f}, {"1e-20", 1.0e-20f}};
+    for (const Case& c : cases) {
+        ScalarMap scalars;
+        scalars.Set("Key", c.text);
+        ScalarLink* link = scalars["Key"];
+        float value = 0.0f;
+        link->get_szValuePureSI(value);
+        link->Destroy();
+        EXPECT_EQ(value, c.expected) << c.text;
+    }
+}
+
 TEST(HostBridge, TheEngineWritesTheLargestResultArraysWhole) {
     ArrayMap arrays(true);
     ArrayLink* link = arrays["PartingSheet_Temperatures"];

@@ -61,7 +61,10 @@ const Case kCases[] = {
     {"TwoStreamUnitOnePassOnly", 2, 1, {{102, 3, 2}}, 1, 1, 1, 1, 1, {{102, 3, 6}, {107, 1, 3}}, 1, 0},
     {"TwoStreamUnitLayerGroups", 2, 1, {{107, 1, 3}}, 1, 1, 1, 1, 3, {{107, 1, 4}}, 0, 0},
     {"TwoStreamUnitSixLayerGroupsRefused", 2, 1, {{107, 1, 6}}, 1, 1, 1, 1, 1, {{107, 1, 6}}, 1, 0},
-    {"DesignLeavesParallelOpen", 1, 4, {}, 1, 1, 0, 1, 1, {{102, 1, 1}, {102, 6, 3}}, 0, 0},
+    // A design without a number in parallel leaves it not given (0), for the
+    // sizing to search; one given is held.
+    {"DesignLeavesParallelOpen", 1, 4, {}, 0, 1, 0, 1, 1, {{102, 1, 1}, {102, 6, 3}}, 0, 0},
+    {"DesignHoldsAGivenParallelCount", 1, 4, {{102, 1, 3}}, 3, 1, 0, 1, 1, {{102, 1, 4}}, 0, 0},
 };
 
 class ExchangerLinesTest : public InputItemFixture, public ::testing::WithParamInterface<Case> {};

@@ -19,6 +19,7 @@ using fixtures::Has;
 using fixtures::Pfhx;
 using fixtures::Result;
 using fixtures::ResultKeyValue;
+using fixtures::StatusOfKey;
 using pf::fixtures::ReadWholeFile;
 using pf::fixtures::ScratchDirectory;
 
@@ -54,16 +55,6 @@ TEST(DesignEndToEndSlow, TheTwoStreamDesignKeysReturnTheChosenDesign) {
         EXPECT_GT(ResultKeyValue(keys, key), 0.0) << key;
         EXPECT_LE(ResultKeyValue(keys, key), 20000.0) << key;
     }
-}
-
-//! The status a written key file gives key `key` ("key = value  # source s
-//! status n"), -1 when the file does not hold the key.
-int StatusOfKey(const std::string& keys, const std::string& key) {
-    const std::size_t at = keys.find("\n" + key + " = ");
-    if (at == std::string::npos) return -1;
-    const std::string line = keys.substr(at + 1, keys.find('\n', at + 1) - at - 1);
-    const std::size_t status = line.rfind("status ");
-    return status == std::string::npos ? -1 : std::stoi(line.substr(status + 7));
 }
 
 // The same duty with a length limit of 0.3 m: the core needs 0.48 m, so the

@@ -19,7 +19,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,6 +32,7 @@
 #include "interface/PropertyCurveExchange.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/cli/ResultKeyValue.hpp"
+#include "tests/cli/TwoStreamRateBack.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -145,16 +150,7 @@ TEST(DesignRateBackSlow, TheMultiStreamRatingOfTheReturnedDesignFindsItsDutyOutl
     const std::string rateKeys = dir / "rate.keys";
     const std::string rated = dir / "rated.keys";
 
-    // Duty within 2 % of 60 kW, the outlets within 1 K of 340 K and 330 K,
-    // each drop within 5 % of the one the design sized for.
-    EXPECT_NEAR(ResultKeyValue(results, "ExchCalc_HeatLoad"), 60000.0, 0.02 * 60000.0);
-    EXPECT_NEAR(ResultKeyValue(results, "Strm_OutletTemperature[1]"), 340.0, 1.0);
-    EXPECT_NEAR(ResultKeyValue(results, "Strm_OutletTemperature[2]"), 330.0, 1.0);
-    for (const char* key : {"Strm_PressureDrop[1]", "Strm_PressureDrop[2]"}) {
-        const double designedDrop = ResultKeyValue(returned, key);
-        ASSERT_GT(designedDrop, 0.0) << key;
-        EXPECT_NEAR(ResultKeyValue(results, key), designedDrop, 0.05 * designedDrop) << key;
-    }
+    fixtures::ExpectTheTwoStreamDesignRatedBack(results, returned);
 
     // The rating calculates its outlets: the outlet temperatures the host's
     // keys carry (the design's, 340 K and 330 K) do not steer it, so the check
@@ -277,26 +273,47 @@ std::vector<CurvePoint> CondensingAt350K() {
     return curve;
 }
 
-//! The exchanger of a design: one plain fin (591 fins/m, 6.35 mm high) of
-//! constant Colburn and friction factors, the size limits and the curve shape.
-std::string DesignExchanger(int streams, int orientation, double colburn, double friction) {
+//! A fin's Colburn and friction factors at Re 1000 and the powers of the
+//! Reynolds number they fall with (0: flat, constant factors).
+struct FinFactors {
+    double colburn;
+    double friction;
+    double colburnSlope = 0.0;
+    double frictionSlope = 0.0;
+};
+
+//! The size limits of a design [m].
+struct DesignLimits {
+    double length = 6.0;
+    double width = 1.2;
+    double depth = 1.5;
+};
+
+//! The exchanger of a design: one plain fin (591 fins/m, 6.35 mm high) with
+//! the factors of `fin` at 16 Reynolds numbers from 100 to 10,000, the size
+//! limits, further keys and the curve shape.
+std::string DesignExchanger(int streams, int orientation, const FinFactors& fin, const DesignLimits& limits = {},
+                            const std::string& further = "") {
     std::string k =
         "Calc_Mode = 4\nCalc_VYIoutput = 2\nCalc_AreaFactor = 1\nCalc_HeatLeak = 0\n"
         "Design_NumSteps = 200\nDesign_AreaScaling = 1\nDesign_FlowScaling = 1\n"
         "Exch_CapSheetThickness = 0.005\nExch_Metal = 1\nExch_NumStreams = " +
         std::to_string(streams) + "\nExch_Orientation = " + std::to_string(orientation) +
         "\nExch_PartingSheetThickness = 0.0005\nExch_SideBarWidth = 0.015\nExch_Type = 1\n"
-        "Design_MaxLength = 6\nDesign_MaxWidth = 1.2\nDesign_MaxDepth = 1.5\n"
-        "Fin_Type[1] = 1\nFin_Frequency[1] = 591\nFin_Height[1] = 0.00635\n"
+        "Design_MaxLength = " +
+        Number(limits.length) + "\nDesign_MaxWidth = " + Number(limits.width) +
+        "\nDesign_MaxDepth = " + Number(limits.depth) +
+        "\nFin_Type[1] = 1\nFin_Frequency[1] = 591\nFin_Height[1] = 0.00635\n"
         "Fin_Thickness[1] = 0.0002\nFin_Porosity[1] = 0\n";
     for (int i = 1; i <= 16; ++i) {
-        char re[32];
-        std::snprintf(re, sizeof re, "%.6g", 100.0 * std::pow(100.0, (i - 1) / 15.0));
-        const std::string n = "[" + std::to_string(i) + "] = ";
-        k += "Fin_ReynoldsNo" + n + re + "\nFin_ColburnJ" + n + Number(colburn) + "\nFin_FrictionFactor" + n +
-             Number(friction) + "\n";
+        const double re = 100.0 * std::pow(100.0, (i - 1) / 15.0);
+        char text[96];
+        std::snprintf(text, sizeof text, "[%d] = %.6g\nFin_ColburnJ[%d] = %.6g\nFin_FrictionFactor[%d] = %.6g\n", i, re,
+                      i, fin.colburn * std::pow(re / 1000.0, -fin.colburnSlope), i,
+                      fin.friction * std::pow(re / 1000.0, -fin.frictionSlope));
+        k += std::string("Fin_ReynoldsNo") + text;
     }
-    return k + "PressureReference[per set] = 5\nTemperature[streams] = " + std::to_string(streams) +
+    return k + further + "PressureReference[per set] = 5\nTemperature[streams] = " + std::to_string(streams) +
            "\nTemperature[per set] = 24\n";
 }
 
@@ -321,36 +338,78 @@ std::string DesignStream(int s, bool hot, double flow, double inlet, double outl
     return k;
 }
 
+//! A value the returned design must hold, from `least` to `most`.
+struct ReturnedValue {
+    std::string key;
+    double least;
+    double most;
+};
+
 struct RateBackCase {
     const char* label;
     std::string keys;
     //! Design and rating give the same main-fin, distributor and nozzle drops.
     bool dropParts;
+    //! What the returned design must be for the case to test what it names.
+    std::vector<ReturnedValue> returned = {};
+    //! The rated duty's tolerance, a share of the designed duty.
+    double duty = 0.005;
+    //! The tolerance of each part of a rated drop, a share of the design's.
+    double parts = 0.01;
 };
+
+//! Both ends of stream s given as distributor type `inlet` and `outlet` at
+//! header locations `inletAt` and `outletAt`.
+std::string GivenDistributors(int s, int inlet, int inletAt, int outlet, int outletAt) {
+    const std::string i = "[" + std::to_string(s) + "] = ";
+    return "DistIn_Type" + i + std::to_string(inlet) + "\nDistIn_HeaderLocation" + i + std::to_string(inletAt) +
+           "\nDistOut_Type" + i + std::to_string(outlet) + "\nDistOut_HeaderLocation" + i + std::to_string(outletAt) +
+           "\n";
+}
+
+//! The distributor types and header locations of both ends of stream s in
+//! the returned design.
+std::vector<ReturnedValue> ReturnedDistributors(int s, double inlet, double inletAt, double outlet, double outletAt) {
+    const std::string i = "[" + std::to_string(s) + "]";
+    return {{"DistIn_Type" + i, inlet, inlet},
+            {"DistIn_HeaderLocation" + i, inletAt, inletAt},
+            {"DistOut_Type" + i, outlet, outlet},
+            {"DistOut_HeaderLocation" + i, outletAt, outletAt}};
+}
+
+//! A fin whose factors fall with the Reynolds number as measured fins' do:
+//! j 0.01 and f 0.04 at Re 1000, as Re^-0.5 and Re^-0.6.
+constexpr FinFactors kFallingFactors{0.01, 0.04, 0.5, 0.6};
 
 std::vector<RateBackCase> RateBackCases() {
     std::vector<RateBackCase> cases;
     // A gas at 5 bar cooled from 400 to 304 K by one warmed from 300 to 396 K
     // (96 kW, a 4 K approach), 20 kPa allowed: a core of about 4.7 m.
     cases.push_back({"two-stream gas",
-                     DesignExchanger(2, 3, 0.005, 0.02) +
+                     DesignExchanger(2, 3, {0.005, 0.02}) +
                          DesignStream(1, true, 1.0, 400.0, 304.0, 5e5, 2e4, IdealGas(5e5)) +
                          DesignStream(2, false, 1.0, 300.0, 396.0, 5e5, 2e4, IdealGas(5e5)),
                      true});
     // A gas at 1.2 bar, 12 kW at a 20 K approach, 2 kPa allowed on a fin of
-    // high friction: the drops set a core of about 0.25 m, designed to 98 to
-    // 99 % of the allowance.
+    // high friction: the drops set a core of about 0.25 m, designed to 93 to
+    // 98 % of the allowance, with about 30 mm of main fin between its
+    // distributors. The rating lays its grid in whole millimetres: half a
+    // millimetre more main fin is 2 % more of its friction and its heat.
     cases.push_back({"drop-limited short core",
-                     DesignExchanger(2, 3, 0.02, 0.08) +
+                     DesignExchanger(2, 3, {0.02, 0.08}) +
                          DesignStream(1, true, 0.3, 400.0, 360.0, 1.2e5, 2000.0, IdealGas(1.2e5)) +
                          DesignStream(2, false, 0.3, 300.0, 340.0, 1.2e5, 2000.0, IdealGas(1.2e5)),
-                     true});
+                     true,
+                     {},
+                     0.02,
+                     0.03});
     // Hot 1 (2 kg/s, 400 to 330 K) and hot 3 (3 kg/s, 380 to 330 K) against
     // cold 2 (5 kg/s, 300 to 358 K), 290 kW: stream 1 shares stream 3's
     // layers until it is redistributed into its own, so layer type 3 holds
     // stream 1's first stretch, the redistributor's other side and stream 3.
     cases.push_back({"three streams, one redistributed",
-                     DesignExchanger(3, 3, 0.005, 0.02) + DesignStream(1, true, 2.0, 400.0, 330.0, 5e5, 2e4, Liquid()) +
+                     DesignExchanger(3, 3, {0.005, 0.02}) +
+                         DesignStream(1, true, 2.0, 400.0, 330.0, 5e5, 2e4, Liquid()) +
                          DesignStream(2, false, 5.0, 300.0, 358.0, 5e5, 2e4, Liquid()) +
                          DesignStream(3, true, 3.0, 380.0, 330.0, 5e5, 2e4, Liquid()),
                      false});
@@ -359,20 +418,169 @@ std::vector<RateBackCase> RateBackCases() {
     // counts, so this allowance sets its nozzles (about 1.5 kPa designed);
     // without that loss counted, its design rated 10 % above its designed drop.
     cases.push_back({"three streams, the redistributed one drop-limited",
-                     DesignExchanger(3, 3, 0.005, 0.02) +
+                     DesignExchanger(3, 3, {0.005, 0.02}) +
                          DesignStream(1, true, 2.0, 400.0, 330.0, 5e5, 4000.0, Liquid()) +
                          DesignStream(2, false, 5.0, 300.0, 358.0, 5e5, 2e4, Liquid()) +
                          DesignStream(3, true, 3.0, 380.0, 330.0, 5e5, 2e4, Liquid()),
                      false});
     // A vapour condensing at 350 K (360 K in, 345 K out, 163.75 kW) in a
     // vertical core against a liquid warmed from 300 to 310 K.
-    std::string condensing = DesignExchanger(2, 1, 0.005, 0.02) +
+    std::string condensing = DesignExchanger(2, 1, {0.005, 0.02}) +
                              DesignStream(1, true, 1.0, 360.0, 345.0, 5e5, 2e4, CondensingAt350K()) +
                              DesignStream(2, false, 16.375, 300.0, 310.0, 5e5, 2e4, Liquid()) +
                              "Strm_InletMassQuality[1] = 1\nStrm_OutletMassQuality[1] = 0\n"
                              "VaporDensity[streams] = 2\nVaporDensity[per set] = 24\n";
     cases.push_back({"condensing", condensing, false});
+    // A gas at 1.2 bar (0.5 kg/s, 400 to 330 K, 35 kW) against a liquid
+    // (2 kg/s, 290 to 307.5 K): the gas's small allowance gives it full-end
+    // distributors with their headers on the end faces, and it is sized to
+    // its drop, which counts the friction across the end bar the rating's
+    // profile takes from the core's end. Before, such a gas rated 6 to 13 %
+    // over its allowance.
+    for (const double allowed : {20.0, 400.0}) {
+        cases.push_back({allowed < 100.0 ? "low-pressure gas by its drop, full ends, 20 Pa"
+                                         : "low-pressure gas by its drop, full ends, 400 Pa",
+                         DesignExchanger(2, 3, {0.005, 0.02}) +
+                             DesignStream(1, true, 0.5, 400.0, 330.0, 1.2e5, allowed, IdealGas(1.2e5)) +
+                             DesignStream(2, false, 2.0, 290.0, 307.5, 5e5, 5e4, Liquid()),
+                         true, ReturnedDistributors(1, 1, 3, 1, 3)});
+    }
+    // A hot gas (1 kg/s, cp 1000) and a hot liquid (1 kg/s, cp 2200), both
+    // 400 to 330 K, in layer sets of their own against a liquid (2 kg/s, cp
+    // 4000) warmed from 300 to 328 K, 224 kW, on a fin whose factors fall
+    // with Re. The liquid sets the core's length while the gas's drop holds
+    // its layers: before, the liquid lost layers to its unused drop, the
+    // core came back twice the length the duty needs, and its rating gave
+    // 7 % more duty with the gas 11 K below its design outlet.
+    cases.push_back({"three streams, two hot in layer sets of their own",
+                     DesignExchanger(3, 3, kFallingFactors) +
+                         DesignStream(1, true, 1.0, 400.0, 330.0, 5e5, 2e4, IdealGas(5e5)) +
+                         DesignStream(2, true, 1.0, 400.0, 330.0, 5e5, 2e4, Liquid(2200.0)) +
+                         DesignStream(3, false, 2.0, 300.0, 328.0, 5e5, 2e4, Liquid(4000.0)),
+                     false,
+                     {},
+                     0.02});
+    // Two gases of 3 kg/s (270 kW) within 0.4 m of width and depth: the
+    // input gives no number of exchangers in parallel, and the search finds
+    // the cores the duty needs. Before, the check's preset of one blocked the
+    // search and the design ended over its depth limit.
+    cases.push_back({"two gases in cores in parallel",
+                     DesignExchanger(2, 3, kFallingFactors, {6.0, 0.4, 0.4}) +
+                         DesignStream(1, true, 3.0, 400.0, 310.0, 5e5, 2e4, IdealGas(5e5)) +
+                         DesignStream(2, false, 3.0, 300.0, 390.0, 5e5, 2e4, IdealGas(5e5)),
+                     true,
+                     {{"Exch_NumParallel", 2.0, 40.0}}});
+    // Distributor types given: 3 and 4 for the gas, 5 and 6 for the liquid;
+    // then 7 (its headers on both sides) and the full end for the gas, the
+    // full end and 2 for the liquid. A design and the rating of its core
+    // report the same fluxes and velocity heads at every end.
+    const auto typesGiven = [](const std::string& given) {
+        return DesignExchanger(2, 3, kFallingFactors, {}, given) +
+               DesignStream(1, true, 0.6, 400.0, 330.0, 2e5, 5000.0, IdealGas(2e5)) +
+               DesignStream(2, false, 1.0, 300.0, 342.0, 5e5, 3e4, Liquid());
+    };
+    cases.push_back({"distributor types 3 to 6",
+                     typesGiven(GivenDistributors(1, 3, 3, 4, 1) + GivenDistributors(2, 5, 1, 6, 1)), true,
+                     ReturnedDistributors(1, 3, 3, 4, 1)});
+    cases.push_back({"distributor types 7, 1 and 2",
+                     typesGiven(GivenDistributors(1, 7, 4, 1, 3) + GivenDistributors(2, 1, 3, 2, 1)), true,
+                     ReturnedDistributors(1, 7, 4, 1, 3)});
     return cases;
+}
+
+//! The distributor fluxes and velocity heads of stream `i` ("[s]") a design
+//! and its rating report: the same fluxes to rounding, the velocity heads
+//! within 1 % (each at its own density of the stream), and one reported
+//! where the other is.
+void ExpectTheSameDistributorFluxes(const std::string& designed, const std::string& rated, const std::string& i) {
+    for (const char* key : {"StrMflux_InletDistrib1", "StrMflux_InletDistrib2", "StrMflux_OutletDistrib1",
+                            "StrMflux_OutletDistrib2", "StrRhoVSq_InletDistrib1", "StrRhoVSq_InletDistrib2",
+                            "StrRhoVSq_OutletDistrib1", "StrRhoVSq_OutletDistrib2"}) {
+        const std::optional<double> d = fixtures::FindResultKeyValue(designed, key + i);
+        const std::optional<double> r = fixtures::FindResultKeyValue(rated, key + i);
+        EXPECT_EQ(d.has_value(), r.has_value()) << key << i;
+        if (!d || !r) continue;
+        const double share = std::string_view(key).starts_with("StrMflux") ? 1e-9 : 0.01;
+        EXPECT_NEAR(*r, *d, share * std::fabs(*d)) << key << i;
+    }
+}
+
+// The three streams of the table with a fin of flat factors: a stream's
+// conductance then hardly grows with its layers, and no layer count brings
+// the liquid's share of the surface into line with the gas's, which keeps
+// the layers its drop needs. The design ends with the layer rules' answer and
+// names every stream with more than its share (warning 373, which names the
+// liquid as the stream that sets the length); the rating of the core gives
+// more than the design's duty, never less.
+TEST(DesignRateBackSlow, ADesignWhoseSharesStayUnbalancedSaysSo) {
+    ScratchDirectory dir;
+    const std::string keys = dir / "design.keys";
+    WriteWholeFile(keys, DesignExchanger(3, 3, {0.005, 0.02}) +
+                             DesignStream(1, true, 1.0, 400.0, 330.0, 5e5, 2e4, IdealGas(5e5)) +
+                             DesignStream(2, true, 1.0, 400.0, 330.0, 5e5, 2e4, Liquid(2200.0)) +
+                             DesignStream(3, false, 2.0, 300.0, 328.0, 5e5, 2e4, Liquid(4000.0)));
+    const Result design = Execute(keys, dir / "designed.keys");
+    ASSERT_EQ(design.status, kExitCompleted) << design.err;
+    // Warning 373 (four integers: the design, the stream, the stream that
+    // sets the length, 0) for the gas and the cold liquid, not the liquid.
+    for (const char* named : {"     1;     1;     2;     0;", "     1;     3;     2;     0;"})
+        EXPECT_TRUE(Has(design.out, std::string("message 373 category 8:")) && Has(design.out, named))
+            << named << design.out;
+    EXPECT_EQ(fixtures::Count(design.out, "message 373 "), 2) << design.out;
+    EXPECT_FALSE(Has(design.err, "pressure drop targets achieved")) << design.err;
+
+    const DesignAndRating run = DesignThenRate(dir, keys);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_GT(ResultKeyValue(run.results, "ExchCalc_HeatLoad"), ResultKeyValue(run.returned, "ExchCalc_HeatLoad"));
+}
+
+// Two gases at 1.1 and 1.05 bar with 800 Pa allowed, held to one core within
+// 0.1 m of width and depth: the design fails by far (error 372) and its
+// pressures are no exchanger's, a negative absolute outlet pressure and a
+// drop above the inlet pressure. A host reading keys only must tell: those
+// values go back in error (status 6), and the pressures that can be do not.
+TEST(DesignRateBackSlow, AFailedDesignHandsBackItsImpossiblePressuresInError) {
+    ScratchDirectory dir;
+    const std::string keys = dir / "design.keys";
+    WriteWholeFile(keys, DesignExchanger(2, 3, {0.005, 0.02}, {6.0, 0.1, 0.1}, "Exch_NumParallel = 1\n") +
+                             DesignStream(1, true, 2.0, 400.0, 320.0, 1.1e5, 800.0, IdealGas(1.1e5)) +
+                             DesignStream(2, false, 2.0, 300.0, 380.0, 1.05e5, 800.0, IdealGas(1.05e5)));
+    const std::string written = dir / "designed.keys";
+    const Result design = Execute(keys, written);
+    EXPECT_EQ(design.status, kExitErrors) << design.err;
+    const std::string returned = ReadWholeFile(written);
+    for (const std::string i : {"[1]", "[2]"}) {
+        const double inlet = ResultKeyValue(returned, "Strm_InletPressure" + i);
+        EXPECT_EQ(fixtures::StatusOfKey(returned, "Strm_InletPressure" + i), 0) << i;
+        ASSERT_LT(ResultKeyValue(returned, "Strm_OutletPressure" + i), 0.0) << i;
+        ASSERT_GT(ResultKeyValue(returned, "Strm_PressureDrop" + i), inlet) << i;
+        for (const char* key :
+             {"Strm_OutletPressure", "Strm_PressureDrop", "Strm_TotalPressureDrop", "Strm_PressureChange"})
+            EXPECT_EQ(fixtures::StatusOfKey(returned, key + i), 6) << key << i;
+    }
+    // The points of the profiles: in error exactly where the pressure is 0 or
+    // below, with the pressure change of the point.
+    std::map<std::string, std::pair<double, int>> points;  // index: value, status
+    std::istringstream lines(returned);
+    for (std::string line; std::getline(lines, line);) {
+        for (const std::string key : {"StreamPoint_Pressure[", "StreamPoint_PressureChange["}) {
+            if (line.rfind(key, 0) != 0) continue;
+            const std::string index = line.substr(key.size(), line.find(']') - key.size());
+            points[key + index] = {std::stod(line.substr(line.find(" = ") + 3)),
+                                   fixtures::StatusOfKey("\n" + line + "\n", line.substr(0, line.find(" = ")))};
+        }
+    }
+    int negative = 0;
+    for (const auto& [key, point] : points) {
+        if (key.rfind("StreamPoint_Pressure[", 0) != 0) continue;
+        const bool impossible = point.first <= 0.0;
+        negative += impossible ? 1 : 0;
+        const std::string change =
+            "StreamPoint_PressureChange" + key.substr(std::string("StreamPoint_Pressure").size());
+        EXPECT_EQ(point.second, impossible ? 6 : 0) << key;
+        EXPECT_EQ(points[change].second, impossible ? 6 : 0) << change;
+    }
+    EXPECT_GT(negative, 0);
 }
 
 class DesignRateBackTableSlow : public ::testing::TestWithParam<std::size_t> {};
@@ -394,12 +602,23 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
     EXPECT_EQ(checked.status, kExitCompleted) << checked.err;
     EXPECT_FALSE(Has(checked.err, "in error")) << checked.err;
 
+    for (const ReturnedValue& v : c.returned) {
+        EXPECT_GE(ResultKeyValue(run.returned, v.key), v.least) << v.key;
+        EXPECT_LE(ResultKeyValue(run.returned, v.key), v.most) << v.key;
+    }
+
+    // The rating finds the design's duty, its outlets within 1 K and every
+    // drop within its allowance and within 1 % of the design's own.
     const double duty = ResultKeyValue(run.returned, "ExchCalc_HeatLoad");
-    EXPECT_NEAR(ResultKeyValue(run.results, "ExchCalc_HeatLoad"), duty, 0.005 * duty);
+    EXPECT_NEAR(ResultKeyValue(run.results, "ExchCalc_HeatLoad"), duty, c.duty * duty);
     const int streams = static_cast<int>(ResultKeyValue(run.returned, "Exch_NumStreams"));
     ASSERT_GE(streams, 2);
     for (int s = 1; s <= streams; ++s) {
         const std::string i = "[" + std::to_string(s) + "]";
+        EXPECT_NEAR(ResultKeyValue(run.results, "Strm_OutletTemperature" + i),
+                    ResultKeyValue(run.returned, "Strm_OutletTemperature" + i), 1.0)
+            << s;
+        ExpectTheSameDistributorFluxes(run.returned, run.results, i);
         const double designed = ResultKeyValue(run.returned, "Strm_PressureDrop" + i);
         const double rated = ResultKeyValue(run.results, "Strm_PressureDrop" + i);
         ASSERT_GT(designed, 0.0) << s;
@@ -409,7 +628,7 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
         for (const char* part : {"StrmDp_MainFinFriction", "StrmDp_InletDistributorFriction",
                                  "StrmDp_OutletDistributorFriction", "StrmDp_InletNozzle", "StrmDp_OutletNozzle"}) {
             const double d = ResultKeyValue(run.returned, part + i);
-            EXPECT_NEAR(ResultKeyValue(run.results, part + i), d, 0.01 * std::fabs(d)) << part << i;
+            EXPECT_NEAR(ResultKeyValue(run.results, part + i), d, c.parts * std::fabs(d)) << part << i;
         }
     }
 }

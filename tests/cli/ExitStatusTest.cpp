@@ -13,6 +13,7 @@
 #include "cli/Commands.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "tests/cli/PfhxCommand.hpp"
+#include "tests/cli/SignalAtLine.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
 namespace pfhx {
@@ -44,6 +45,7 @@ Result Pfhx(const std::vector<std::string>& args, std::ostream* err = nullptr) {
 
 using fixtures::Count;
 using fixtures::Has;
+using fixtures::SignalAtLine;
 
 std::string Repeat(const std::string& text, int times) {
     std::string all;
@@ -242,44 +244,6 @@ TEST(DeckImport, ADeckWithStreamPropertyLinesImportsWithoutErrors) {
 // Ctrl-C and SIGTERM in the middle of a command. The signal is raised in the
 // process when pfhx prints a given progress line, so it reaches pfhx's own
 // handler at a known point of the run.
-
-//! A stream buffer that keeps what pfhx prints and raises a signal once, at
-//! the end of the first line that holds the trigger text.
-class SignalAtLine : public std::streambuf {
-public:
-    SignalAtLine(std::string trigger, int occurrence, int signal)
-        : trigger_(std::move(trigger)), occurrence_(occurrence), signal_(signal) {}
-
-    std::string text;
-    bool raised = false;
-    bool handlerMissing = false;  //!< the trigger came while pfhx caught no such signal
-
-protected:
-    int_type overflow(int_type ch) override {
-        if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
-        text.push_back(traits_type::to_char_type(ch));
-        if (ch == '\n' && !raised && !handlerMissing) {
-            const std::size_t start = text.rfind('\n', text.size() - 2);
-            const std::string line = text.substr(start == std::string::npos ? 0 : start + 1);
-            if (line.find(trigger_) != std::string::npos && --occurrence_ == 0) {
-                struct sigaction now {};
-                sigaction(signal_, nullptr, &now);
-                if (now.sa_handler == SIG_DFL || now.sa_handler == SIG_IGN) {
-                    handlerMissing = true;  // raising it would end the test program
-                } else {
-                    raised = true;
-                    ::raise(signal_);
-                }
-            }
-        }
-        return ch;
-    }
-
-private:
-    std::string trigger_;
-    int occurrence_;
-    int signal_;
-};
 
 struct StopCase {
     const char* label;

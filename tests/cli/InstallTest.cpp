@@ -1,7 +1,9 @@
 // `cmake --install` into a fresh prefix gives a host that runs from there on
 // its own: it starts, loads the installed libraries rather than the build's,
 // finds the data files beside them, and the engine's public header comes with
-// every header of ours that it includes.
+// every header of ours that it includes. A host program of its own
+// (examples/host/) builds against the install through its CMake package and
+// rates the shipped deck.
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,7 @@ TEST_F(PfhxInstall, TheInstalledEngineFindsItsDataFiles) {
 TEST_F(PfhxInstall, ThePublicHeaderComesWithEveryHeaderItIncludes) {
     const fs::path include = Installed("include/tirlo");
     ASSERT_TRUE(fs::is_regular_file(include / "interface/ROruzaVuvAdozud.hpp"));
+    ASSERT_TRUE(fs::is_regular_file(include / "bridge/HostBridge.hpp"));
     static const std::regex local(R"(^#include [<"]([a-z]+/[^>"]+)[>"])");
     for (const auto& entry : fs::recursive_directory_iterator(include)) {
         if (!entry.is_regular_file()) continue;
@@ -85,6 +88,40 @@ TEST_F(PfhxInstall, ThePublicHeaderComesWithEveryHeaderItIncludes) {
             EXPECT_TRUE(fs::is_regular_file(include / m[1].str())) << entry.path() << " includes " << m[1];
         }
     }
+}
+
+// The example host, built with the build's compiler against the fresh
+// install only (its CMake package), rates the shipped deck through the host
+// exchange: the run converges (message 446 from the installed message texts)
+// to the duty pfhx gives, 298.3 kW, with the warm stream's outlet at
+// -163.75 deg C (109.40 K).
+// A build and a run: among the slow suites.
+class PfhxInstallSlow : public PfhxInstall {};
+
+TEST_F(PfhxInstallSlow, AHostBuiltAgainstTheInstallRatesTheShippedDeck) {
+    pf::fixtures::ScratchDirectory work;
+    const std::string build = work / "host-build";
+    std::string configure = Quoted(PF_CMAKE) + " -S " + Quoted(std::string(PF_SOURCE_DIR) + "/examples/host") + " -B " +
+                            Quoted(build) + " -G Ninja -DCMAKE_CXX_COMPILER=" + Quoted(PF_CXX_COMPILER) +
+                            " -DCMAKE_PREFIX_PATH=" + Quoted(prefix_.path().string());
+    if (std::string(PF_MAKE_PROGRAM).size() > 0) configure += " -DCMAKE_MAKE_PROGRAM=" + Quoted(PF_MAKE_PROGRAM);
+    const Ran configured = RunShell(configure);
+    ASSERT_EQ(configured.status, 0) << configured.said;
+    const Ran built = RunShell(Quoted(PF_CMAKE) + " --build " + Quoted(build));
+    ASSERT_EQ(built.status, 0) << built.said;
+
+    const std::string deck = work / "two-stream-rating.deck";
+    fs::copy_file(fs::path(PF_SOURCE_DIR) / "examples/two-stream-rating.deck", deck);
+    const Ran rated =
+        RunShell("TMPDIR=" + Quoted(work.path().string()) + " " + Quoted(build + "/rate-deck") + " " + Quoted(deck));
+    ASSERT_EQ(rated.status, 0) << rated.said;
+    EXPECT_TRUE(Has(rated.said, "message 446\n")) << rated.said;
+    EXPECT_TRUE(Has(rated.said, "status: -- Run successfully completed\n")) << rated.said;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(rated.said, m, std::regex(R"(duty: (\S+) W)"))) << rated.said;
+    EXPECT_NEAR(std::stod(m[1].str()), 298.3e3, 0.01 * 298.3e3);
+    ASSERT_TRUE(std::regex_search(rated.said, m, std::regex(R"(stream 1 outlet: (\S+) K \(status 0\))"))) << rated.said;
+    EXPECT_NEAR(std::stod(m[1].str()), 109.40, 0.5);
 }
 
 }  // namespace

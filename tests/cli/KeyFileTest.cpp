@@ -170,7 +170,8 @@ TEST(KeyFile, ReadsTheSetStructureOfACurveKeyAndRefusesItElsewhere) {
          "Strm_FlowRate is an array key without a set structure: it takes no [streams]", 0, 0},
         {"a scalar key", "Calc_AreaFactor[per set] = 2", "Calc_AreaFactor is a scalar key: it takes no [per set]", 0,
          0},
-        {"an unknown key", "Nothing[streams] = 2", "unknown key 'Nothing'", 0, 0},
+        {"an unknown key", "Nothing[streams] = 2",
+         "unknown key 'Nothing': neither an input key nor a result key of the engine", 0, 0},
         {"a word of another case", "Temperature[Streams] = 2", "the index of Temperature is not a whole number", 0, 0},
         {"a word run together", "Temperature[perset] = 2", "the index of Temperature is not a whole number", 0, 0},
     };
@@ -254,12 +255,43 @@ TEST(KeyFile, IsWrittenOnlyAsARegularFile) {
     EXPECT_EQ(pf::fixtures::ReadWholeFile(dir / "target"), "kept\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
 
+    // A file made read-only is kept; one the user may write keeps its mode.
+    pf::fixtures::WriteWholeFile(dir / "read-only.keys", "kept\n");
+    std::filesystem::permissions(dir / "read-only.keys", std::filesystem::perms(0444));
+    EXPECT_FALSE(WriteKeyFile(dir / "read-only.keys", scalars, arrays));
+    EXPECT_EQ(pf::fixtures::ReadWholeFile(dir / "read-only.keys"), "kept\n");
     pf::fixtures::WriteWholeFile(dir / "old.keys", "old\n");
+    std::filesystem::permissions(dir / "old.keys", std::filesystem::perms(0600));
     ASSERT_TRUE(WriteKeyFile(dir / "old.keys", scalars, arrays));
     EXPECT_NE(pf::fixtures::ReadWholeFile(dir / "old.keys").find("Calc_AreaFactor = 1.05"), std::string::npos);
+    EXPECT_EQ(std::filesystem::status(dir / "old.keys").permissions(), std::filesystem::perms(0600));
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
-    EXPECT_EQ(files, 6u);  // target, link, dangling, fifo, folder, old.keys: nothing written aside remains
+    EXPECT_EQ(files, 7u);  // target, link, dangling, fifo, folder, the two keys: nothing written aside remains
+}
+
+// What reaches a terminal: whole UTF-8 characters as they are; control
+// characters (C0, DEL, the C1 controls U+0080 to U+009F) and bytes that are no
+// whole character (stray, cut off, overlong, a surrogate) escaped.
+TEST(Shown, EscapesControlsAndBytesThatAreNoWholeCharacter) {
+    struct Case {
+        std::string text;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"deck.dat", "deck.dat"},
+        {"\x1b[2J", "\\x1b[2J"},
+        {"a\x7f", "a\\x7f"},
+        {"caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\xa5", "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x94\xa5"},
+        {"\xc2\x85\xc2\x9b", "\\xc2\\x85\\xc2\\x9b"},
+        {"\xc2\xa0", "\xc2\xa0"},
+        {"\xff\xfe\x80", "\\xff\\xfe\\x80"},
+        {"\xc0\xaf", "\\xc0\\xaf"},
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        {"\xe2\x82", "\\xe2\\x82"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Shown(c.text), c.shown) << c.shown;
+    EXPECT_EQ(Shown("abcdef", 3), "abc...");
 }
 
 TEST(KeyFile, NamesEveryRefusedLineWithFileAndLineAndStoresNoneOfThem) {

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +57,27 @@ inline std::string Replaced(std::string text, const std::string& from, const std
     if (at != std::string::npos) text.replace(at, from.size(), to);
     return text;
 }
+
+//! Points TMPDIR at a directory of the test, so that the private temporary
+//! directory of a host's run, and its reports, lie there; put back after.
+class TemporaryDirectoryAt {
+public:
+    explicit TemporaryDirectoryAt(const std::string& dir) {
+        if (const char* old = std::getenv("TMPDIR")) old_ = old;
+        ::setenv("TMPDIR", dir.c_str(), 1);
+    }
+    ~TemporaryDirectoryAt() {
+        if (old_)
+            ::setenv("TMPDIR", old_->c_str(), 1);
+        else
+            ::unsetenv("TMPDIR");
+    }
+    TemporaryDirectoryAt(const TemporaryDirectoryAt&) = delete;
+    TemporaryDirectoryAt& operator=(const TemporaryDirectoryAt&) = delete;
+
+private:
+    std::optional<std::string> old_;
+};
 
 inline bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 

@@ -9,9 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,27 +64,6 @@ void ExpectLoadedAndEnded(const Result& r, const char* statusLine) {
     for (const std::string& message : kLoadingMessages) EXPECT_FALSE(Has(r.out, message)) << message << r.out;
     EXPECT_FALSE(Has(r.out + r.err, kNoPropertyData));
 }
-
-// Points TMPDIR at a directory of the test, so that the private temporary
-// directory of a host's run, and its reports, lie there.
-class TemporaryDirectoryAt {
-public:
-    explicit TemporaryDirectoryAt(const std::string& dir) {
-        if (const char* old = std::getenv("TMPDIR")) old_ = old;
-        ::setenv("TMPDIR", dir.c_str(), 1);
-    }
-    ~TemporaryDirectoryAt() {
-        if (old_)
-            ::setenv("TMPDIR", old_->c_str(), 1);
-        else
-            ::unsetenv("TMPDIR");
-    }
-    TemporaryDirectoryAt(const TemporaryDirectoryAt&) = delete;
-    TemporaryDirectoryAt& operator=(const TemporaryDirectoryAt&) = delete;
-
-private:
-    std::optional<std::string> old_;
-};
 
 // ---------------------------------------------------------------------------
 // The batch run of each example deck: the banner on its property report, the
@@ -243,7 +220,7 @@ class ExecutePropertyStageSlow : public ::testing::TestWithParam<KeysCase> {};
 TEST_P(ExecutePropertyStageSlow, HostCurvesPassThePropertyStageAndRunToTheirResults) {
     const KeysCase& c = GetParam();
     ScratchDirectory dir;
-    TemporaryDirectoryAt tmp(dir.path().string());
+    fixtures::TemporaryDirectoryAt tmp(dir.path().string());
     const std::string source = dir / c.example;
     WriteWholeFile(source, ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/" + c.example));
     std::string keys = source;

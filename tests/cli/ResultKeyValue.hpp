@@ -25,6 +25,16 @@ inline double ResultKeyValue(const std::string& keys, const std::string& key) {
     return FindResultKeyValue(keys, key).value_or(std::nan(""));
 }
 
+//! The status a written key file gives key `key` ("key = value  # source s
+//! status n"), -1 when the file does not hold the key.
+inline int StatusOfKey(const std::string& keys, const std::string& key) {
+    const std::size_t at = keys.find("\n" + key + " = ");
+    if (at == std::string::npos) return -1;
+    const std::string line = keys.substr(at + 1, keys.find('\n', at + 1) - at - 1);
+    const std::size_t status = line.rfind("status ");
+    return status == std::string::npos ? -1 : std::stoi(line.substr(status + 7));
+}
+
 //! The sum of the element lengths of each layer type in a written key file
 //! (`Layer_ElementLength` of element i of layer type t at (t - 1) x 50 + i).
 inline std::vector<double> LayerTypeLengths(const std::string& keys) {

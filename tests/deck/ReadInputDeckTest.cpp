@@ -5,14 +5,17 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "deck/PropertyInputStore.hpp"
 #include "platform/RunClock.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "services/messages/StopRequest.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/DeckStore.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
+#include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ProgramCodes.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "tests/common/DeckTestFiles.hpp"
@@ -468,6 +471,64 @@ TEST_F(DeckReaderTest, TheFortyFirstStreamDataSetIsWarningP4AndTheStoreKeepsItsF
     EXPECT_TRUE(Has(ColumnRecords(), " ** WARNING P4 ** LINE 301/302  (NEW STREAM) NOW INPUT 41 TIMES."));
 }
 
+// A data line of one place (a line number in its block) given twice in a run
+// is named (warning 78, line and block) and the later line counts; the same
+// line in another block, a line that repeats by design and a change run's
+// lines are no repeat.
+TEST_F(DeckReaderTest, ADataLineGivenTwiceIsNamedAndTheLaterCounts) {
+    OpenListings();
+    OpenDeck(Deck({"START DARV  B1SIMUL", "010 1", "010 2", "201 PROC", "202 100", "201 PROC", "202 200", "202 300",
+                   "131 1", "133 5", "133A 6", "133 7", "106 1", "106 2", "EXEC", "CHANGE", "010 3", "EXEC"}));
+    ClearMessageLog(runStatus_);
+    Read();
+    std::vector<std::pair<Int, Int>> repeats;
+    for (Int k = 1; k <= messageLog.entryCount; ++k)
+        if (messageLog.numbers(k) == msg::DeckLineRepeated.number)
+            repeats.emplace_back(messageLog.integerParameters(1, k), messageLog.integerParameters(2, k));
+    EXPECT_EQ(repeats, (std::vector<std::pair<Int, Int>>{{10, 1}, {202, 2}, {133, 1}}));
+    const DeckStore& d = deckStore;
+    EXPECT_EQ(d.DeckOptionValues(1, 1), 2.0);
+    EXPECT_EQ(d.DeckStreamProcessValues(1, 1, 1), 100.0);
+    EXPECT_EQ(d.DeckStreamProcessValues(1, 1, 2), 300.0);
+    EXPECT_EQ(d.DeckStreamGeometryValues(1, 3, 1), 7.0);
+    EXPECT_EQ(d.DeckStreamGeometryValues(1, 4, 1), 6.0);
+    EXPECT_EQ(deckReaderState.RunDataLines, 13);
+
+    ClearMessageLog(runStatus_);
+    Read();
+    EXPECT_EQ(messageLog.entryCount, 0);
+}
+
+// What a run's driver asks of a deck besides its runs: the data lines of the
+// run read last (none: nothing to run), the runs the rest of the deck holds up
+// to its FINISH line, and the title record of its first run.
+TEST_F(DeckReaderTest, TheRunsDataLinesTheRunsLeftAndTheFirstTitleAreCounted) {
+    OpenListings();
+    OpenDeck(Deck({"START DARV  B1SIMUL", "* comment", "", "EXEC", "START DARV  B1SIMUL", "002 JOB2 SECOND RUN",
+                   "010 1", "EXEC", "START DARV  B1SIMUL", "EXEC", "CHANGE", "010 2", "EXEC", "FINISH",
+                   "START DARV  B1SIMUL", "EXEC"}));
+    // The first run gives no title before its EXEC line; the unit is rewound.
+    EXPECT_EQ(FirstRunTitleRecord(kDeckUnit).str(), std::string(69, ' '));
+    Read();
+    EXPECT_EQ(deckReaderState.RunDataLines, 0);
+    Read();
+    EXPECT_EQ(deckReaderState.RunDataLines, 2);
+    EXPECT_EQ(CountRunsLeftInDeck(kDeckUnit), 2);
+
+    OpenDeck(Deck({"* a deck", "START DARV  B1SIMUL", "010 1", "002 N2COOLER Nitrogen cooler", "EXEC"}));
+    EXPECT_EQ(FirstRunTitleRecord(kDeckUnit).str(), " N2COOLER  Nitrogen cooler" + std::string(43, ' '));
+    EXPECT_EQ(Read().state, kDeckAfterExec);
+}
+
+// The host's stop is looked at on every line: a deck stops being read at once.
+TEST_F(DeckReaderTest, AStopRequestEndsTheReadingAtTheNextLine) {
+    OpenListings();
+    OpenDeck(Deck(kOneRun));
+    exchangeArea.stopRequest.store(1);
+    EXPECT_THROW(Read(), StopRequested);
+    exchangeArea.stopRequest.store(0);
+}
+
 TEST_F(DeckReaderTest, HostileDeckIsReadToTheEnd) {
     OpenListings();
     std::string bytes;
@@ -502,7 +563,8 @@ TEST_F(DeckReaderTest, HostileDeckIsReadToTheEnd) {
     EXPECT_EQ(state_, kDeckFinished);
     EXPECT_LT(calls, 200);
     EXPECT_GT(runStatus_(kRunWarnings), 50);
-    EXPECT_EQ(runStatus_(kRunErrors), 0);
+    // The one error: the runs beyond the deck's 50, counted (error 79).
+    EXPECT_EQ(runStatus_(kRunErrors), 1);
     // The rest of the file after FINISH is read by a further call like a new deck part.
     const Call rest = Read();
     EXPECT_EQ(rest.state, kDeckFinished);
@@ -692,6 +754,7 @@ struct LimitCase {
     const char* label;
     std::string deck;
     std::vector<Int> states;  //!< the state after each call
+    Int notRead;              //!< the runs error 79 counts as not read
 };
 
 std::vector<LimitCase> LimitCases() {
@@ -702,9 +765,10 @@ std::vector<LimitCase> LimitCases() {
     std::vector<Int> thenEnd = fortyNine;
     thenEnd.push_back(kDeckFinished);
     return {
-        {"sixty START lines and one EXEC", starts + "EXEC\nFINISH\n", {kDeckFinished}},
-        {"forty-nine runs, then START lines without EXEC", complete + starts + "EXEC\n", thenEnd},
-        {"forty-nine runs, then changes", complete + "CHANGE\n010 1 2\nCHANGE\n010 1 3\nEXEC\n", thenEnd},
+        {"sixty START lines and one EXEC", starts + "EXEC\nFINISH\n", {kDeckFinished}, 10},
+        {"forty-nine runs, then START lines without EXEC", complete + starts + "EXEC\n", thenEnd, 59},
+        {"forty-nine runs, then changes", complete + "CHANGE\n010 1 2\nCHANGE\n010 1 3\nEXEC\n", thenEnd, 1},
+        {"runs after a FINISH line are none", complete + "CHANGE\nCHANGE\nFINISH\n" + starts, thenEnd, 1},
     };
 }
 
@@ -716,11 +780,17 @@ TEST_F(DeckReaderTest, StartLinesWithoutExecCountAgainstTheRunsOfADeck) {
         OpenDeck(c.deck);
         state_ = kDeckAtStart;
         printControl_(kPcRunNumber) = 0;
+        ClearMessageLog(runStatus_);
         std::vector<Int> states;
         for (std::size_t k = 0; k < c.states.size(); ++k) states.push_back(Read().state);
         EXPECT_EQ(states, c.states);
         EXPECT_EQ(printControl_(kPcRunNumber), 50);
         EXPECT_TRUE(Has(ColumnRecords(), " *** MAXIMUM OF 50 RUNS ALLOWED"));
+        ASSERT_EQ(messageLog.entryCount, 1);
+        EXPECT_EQ(messageLog.numbers(1), msg::DeckRunsBeyondLimit.number);
+        EXPECT_EQ(messageLog.integerParameters(1, 1), c.notRead);
+        EXPECT_EQ(messageLog.integerParameters(2, 1), 50);
+        EXPECT_EQ(runStatus_(kRunErrors), 1);
     }
 }
 

@@ -45,6 +45,12 @@ struct FinRow {
 constexpr FinRow kPad1{0.005, 0.0002, 500.0, 1.2, 0.8, 0.1};
 constexpr FinRow kPad2{0.005, 0.0002, 600.0, 1.0, 0.7, 0.2};
 constexpr FinRow kMain{0.004, 0.0002, 700.0, 0.9, 0.6, 0.05};
+//! The open fraction the header losses take for a pad fin, (1 - t/h)(1 - n t):
+//! 0.96 x 0.9 and 0.96 x 0.88 (the blockage words above are staged apart from
+//! it, so that a flow area shows which of the two it took).
+constexpr Real OpenFraction(const FinRow& r) {
+    return (1.0 - r.thickness / r.height) * (1.0 - r.frequency * r.thickness);
+}
 // The generic layer: height, surface per unit width, flow area per unit
 // width, subchannels per metre, subchannel diameter, blockage.
 struct GenericRow {
@@ -114,6 +120,8 @@ public:
         am().GenericLayerTable(kGenericSubchannelHDiam, f) = kGeneric.diameter;
         am().GenericLayerTable(kGenericBlockageFraction, f) = kGeneric.blockage;
         finTypeData.FinHeight(f) = kGeneric.height;
+        finTypeData.FinType(f) = kFinTypeGenericLayer;
+        finTypeData.FlowAreaPerWidth(f) = kGeneric.flowArea;
     }
     static void Records(Int n) {
         am().IgeomPF(kIgeomPFDistributorSets) = n;
@@ -196,14 +204,17 @@ TEST_F(PrepareDistributorGeometryTest, HandComputedRecord) {
     EXPECT_NEAR(D(kDistribThirdRegion, 3, 1), kThirdWidth, kTolerance);
     EXPECT_NEAR(D(kDistribThirdRegion, 4, 1), 2.0 * kThirdWidth * kSlant / 2.0, kTolerance);
 
-    // Stacked height h = 10 x 5 mm; flow areas length x h x (1 - blockage);
-    // the main fin beside a plain zone over the effective width.
+    // Stacked height h = 10 x 5 mm; the pads' flow areas across their flow:
+    // width x h x the fin's open fraction, the areas the header losses take
+    // (not the pads' lengths along the flow); the main fin beside a plain
+    // zone over the effective width.
     const Real h = kLayers * kPad1.height;
     EXPECT_EQ(I(kIdistribLayers, 1, 1), kLayers);
     EXPECT_NEAR(D(kDistribStackedHeight, 1, 1), h, kTolerance);
-    EXPECT_NEAR(D(kDistribPad1FlowArea, 1, 1), 0.15 * 0.05 * 0.9, kTolerance);     // 0.00675 m2
-    EXPECT_NEAR(D(kDistribPad2FlowArea, 1, 1), 0.25 * 0.05 * 0.8, kTolerance);     // 0.01 m2
-    EXPECT_NEAR(D(kDistribMainFinFlowArea, 1, 1), 0.6 * 0.05 * 0.95, kTolerance);  // 0.0285 m2
+    EXPECT_NEAR(D(kDistribPad1FlowArea, 1, 1), 0.2 * 0.05 * 0.96 * 0.9, kTolerance);    // 0.00864 m2
+    EXPECT_NEAR(D(kDistribPad2FlowArea, 1, 1), 0.36 * 0.05 * 0.96 * 0.88, kTolerance);  // 0.0152064 m2
+    EXPECT_NEAR(D(kDistribPad1FlowArea, 2, 1), 0.2 * 0.05 * 0.96 * 0.9, kTolerance);    // the outlet's region 1
+    EXPECT_NEAR(D(kDistribMainFinFlowArea, 1, 1), 0.6 * 0.05 * 0.95, kTolerance);       // 0.0285 m2
     EXPECT_NEAR(D(kDistribLayerShare, 1, 1), 1.0, kTolerance);
     EXPECT_NEAR(D(kDistribLayerShare, 3, 1), 1.0, kTolerance);
 }
@@ -221,7 +232,8 @@ TEST_F(PrepareDistributorGeometryTest, GenericPadLayer) {
     EXPECT_NEAR(D(kDistribSubchannelFlowArea, 1, 1), kGeneric.flowArea / kGeneric.subchannels, kTolerance);
     const Real h = kLayers * kGeneric.height;
     EXPECT_NEAR(D(kDistribStackedHeight, 1, 1), h, kTolerance);
-    EXPECT_NEAR(D(kDistribPad1FlowArea, 1, 1), kRegion1Length * h * (1.0 - kGeneric.blockage), kTolerance);
+    // Its open flow area per unit width, over the port.
+    EXPECT_NEAR(D(kDistribPad1FlowArea, 1, 1), kLayers * kGeneric.flowArea * kRegion1Width, kTolerance);
     EXPECT_EQ(I(kIdistribLayerInternals, 1, 1), kFirstGenericInternals);
 }
 
@@ -289,22 +301,24 @@ const std::vector<EdgeCase> kEdgeCases = {
       {"no pad regions", [] { return D(kDistribPadAreaBothSides, 1, 1); }, NotGivenReal},
       {"no pad flow area", [] { return D(kDistribPad1FlowArea, 1, 1); }, 0.0},
       {"share from the pattern", [] { return D(kDistribLayerShare, 1, 1); }, 1.0}}},
+    // A pad without a fin of its own takes its width through its stand-in's
+    // open fraction and layer height; a pad with its fin, that fin's.
     {"NoPadFin1UsesMainFin",
      [] { PrepareDistributorGeometryTest::PadSlots(1, kInletEndOfSet, 0, 2); },
      {{"no pad surface", [] { return D(kDistribSurfaceArea, 1, 1); }, NotGivenReal},
       {"main fin height", [] { return D(kDistribStackedHeight, 1, 1); }, kMainH},
       {"region 1 through the main fin", [] { return D(kDistribPad1FlowArea, 1, 1); },
-       kRegion1Length* kMainH*(1.0 - kMain.blockage)},
+       kRegion1Width* kMainH*(1.0 - kMain.blockage)},
       {"region 2 through pad fin 2", [] { return D(kDistribPad2FlowArea, 1, 1); },
-       kRegion2Length* kMainH*(1.0 - kPad2.blockage)}}},
+       kRegion2Width* kH* OpenFraction(kPad2)}}},
     {"NoPadFin2UsesPadFin1",
      [] { PrepareDistributorGeometryTest::PadSlots(1, kInletEndOfSet, 1, 0); },
      {{"region 2 through pad fin 1", [] { return D(kDistribPad2FlowArea, 1, 1); },
-       kRegion2Length* kH*(1.0 - kPad1.blockage)}}},
+       kRegion2Width* kH*(1.0 - kPad1.blockage)}}},
     {"NoPadFinsAtAll",
      [] { PrepareDistributorGeometryTest::PadSlots(1, kInletEndOfSet, 0, 0); },
      {{"region 2 through the main fin", [] { return D(kDistribPad2FlowArea, 1, 1); },
-       kRegion2Length* kMainH*(1.0 - kMain.blockage)}}},
+       kRegion2Width* kMainH*(1.0 - kMain.blockage)}}},
     {"DistributorOptionOff",
      [] { am().Ioption(kIoptionDistributorOption) = 2; },
      {{"inlet", [] { return D(kDistribPercentAreaHT, 1, 1); }, 0.0},

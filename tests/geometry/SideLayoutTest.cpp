@@ -6,6 +6,7 @@
 
 #include "geometry/GeometryPreprocessing.hpp"
 #include "geometry/SideLayout.hpp"
+#include "stores/geometry/SideLayoutScratch.hpp"
 #include "stores/run/AgeomHeaderWords.hpp"
 #include "stores/run/AgeomSideWords.hpp"
 #include "stores/run/IgeomHeaderWords.hpp"
@@ -242,7 +243,8 @@ TEST_F(SideLayoutTest, TheFiftyFirstSideIsRefused) {
 }
 
 // Ten layer types of two sides each: the layer-path estimate is the pattern
-// layers times the sides, plus the sides and one.
+// layers times the sides, plus the sides and one; the layout keeps it in its
+// scratch word.
 struct EstimateCase {
     std::string label;
     Int patternLayers;
@@ -266,6 +268,10 @@ TEST_P(LayerPathEstimate, AboveAThousandSwitchesLayerByLayerOff) {
     if (c.switchedOff) {
         EXPECT_EQ(messageLog.integerParameters(2, messageLog.entryCount), c.estimate);
     }
+    // The layout keeps its estimate in its scratch word, which the clear empties.
+    EXPECT_EQ(sideLayoutScratch.layerPathEstimate, c.estimate);
+    ClearSideLayoutScratch();
+    EXPECT_EQ(sideLayoutScratch.layerPathEstimate, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Estimates, LayerPathEstimate,

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "stores/interface/ExchangeArea.hpp"
 
@@ -357,6 +358,242 @@ TEST(ArrayTextWidth, ComesFromTheKey) {
     EXPECT_EQ(ArrayTextWidth("Exch_PatternLines"), 360);
     EXPECT_EQ(ArrayTextWidth("PFFileName"), 360);
     EXPECT_EQ(ArrayTextWidth("strm_name"), 360) << "the comparison is case-sensitive";
+}
+
+// ---------------------------------------- primitives no routine of the engine calls
+
+// Each primitive of the unforced family beside its forced namesake, moving one
+// value (a scalar key, or element 2 of an array key) between a slot and a
+// host: the table gives the call, the cases the host and the direction.
+struct PairCase {
+    const char* label;
+    //! Moves `value` through the primitive (an integer slot takes it whole).
+    void (*move)(ScalarMap& scalars, ArrayMap& arrays, Real& value, bool direction);
+    bool unforced;
+};
+constexpr const char* kPairKey = "Key";
+
+void Put(ScalarMap& scalars, ArrayMap& arrays, const char* text, std::int16_t source) {
+    scalars.Set(kPairKey, text, source);
+    arrays.Set(kPairKey, 2, text, source);
+}
+pfbridge::HostValue Held(const ScalarMap& scalars, const ArrayMap& arrays, bool array) {
+    if (array) return Element(arrays, kPairKey, 2);
+    const pfbridge::HostValue* v = scalars.Find(kPairKey);
+    return v ? *v : pfbridge::HostValue{};
+}
+
+template <bool Unforced>
+void MoveScalarDouble(ScalarMap& m, ArrayMap&, Real& v, bool d) {
+    if constexpr (Unforced)
+        ExchangeScalarDoubleUnforced(&m, kPairKey, v, d);
+    else
+        ExchangeScalarDouble(&m, kPairKey, v, d, true);
+}
+template <bool Unforced>
+void MoveScalarInteger(ScalarMap& m, ArrayMap&, Real& v, bool d) {
+    Int slot = static_cast<Int>(v);
+    if constexpr (Unforced)
+        ExchangeScalarIntegerUnforced(&m, kPairKey, slot, d);
+    else
+        ExchangeScalarInteger(&m, kPairKey, slot, d, true);
+    v = static_cast<Real>(slot);
+}
+// Element 2 from a run of three slots with stride 2 (lo 1, hi 2: slot 3).
+template <bool Unforced>
+void MoveArrayDouble(ScalarMap&, ArrayMap& m, Real& v, bool d) {
+    std::array<Real, 3> slots{NotGivenReal, NotGivenReal, v};
+    if constexpr (Unforced)
+        ExchangeArrayDoubleUnforced(&m, 1, 2, 2, kPairKey, slots, d);
+    else
+        ExchangeArrayDouble(&m, 1, 2, 2, kPairKey, slots, d, true);
+    v = slots[2];
+}
+template <bool Unforced>
+void MoveArrayContiguous(ScalarMap&, ArrayMap& m, Real& v, bool d) {
+    std::array<Real, 1> slots{v};
+    if constexpr (Unforced)
+        ExchangeArrayDoubleContiguousUnforced(&m, 2, 2, kPairKey, slots, d);
+    else
+        ExchangeArrayDoubleContiguous(&m, 2, 2, kPairKey, slots, d, true);
+    v = slots[0];
+}
+template <bool Unforced>
+void MoveArrayInteger(ScalarMap&, ArrayMap& m, Real& v, bool d) {
+    std::array<Int, 3> slots{0, 0, static_cast<Int>(v)};
+    if constexpr (Unforced)
+        ExchangeArrayIntegerUnforced(&m, 2, 1, 2, kPairKey, slots, d);  // bounds reversed
+    else
+        ExchangeArrayInteger(&m, 2, 1, 2, kPairKey, slots, d, true);
+    v = static_cast<Real>(slots[2]);
+}
+
+const PairCase kPairs[] = {
+    {"ScalarDouble", MoveScalarDouble<false>, false},
+    {"ScalarDoubleUnforced", MoveScalarDouble<true>, true},
+    {"ScalarInteger", MoveScalarInteger<false>, false},
+    {"ScalarIntegerUnforced", MoveScalarInteger<true>, true},
+    {"ArrayDouble", MoveArrayDouble<false>, false},
+    {"ArrayDoubleUnforced", MoveArrayDouble<true>, true},
+    {"ArrayDoubleContiguous", MoveArrayContiguous<false>, false},
+    {"ArrayDoubleContiguousUnforced", MoveArrayContiguous<true>, true},
+    {"ArrayInteger", MoveArrayInteger<false>, false},
+    {"ArrayIntegerUnforced", MoveArrayInteger<true>, true},
+};
+
+bool IsArray(const PairCase& c) { return std::string_view(c.label).starts_with("Array"); }
+
+// Export: the user's value stays under the unforced primitive and is replaced
+// (marked the engine's) under the forced one; an engine value is replaced by
+// both, the unforced keeping its source. Import takes the host's value back,
+// so that a value sent comes back whole.
+TEST(UnforcedExchange, KeepsTheUsersValueWhereItsNamesakeWithForceReplacesIt) {
+    for (const PairCase& c : kPairs) {
+        const bool array = IsArray(c);
+        ScalarMap scalars;
+        ArrayMap arrays;
+        Put(scalars, arrays, "9", kSourceUser);
+        Real value = 7.0;
+        c.move(scalars, arrays, value, kEngineToHost);
+        EXPECT_EQ(Held(scalars, arrays, array).text, c.unforced ? "9" : "7") << c.label;
+        EXPECT_EQ(Held(scalars, arrays, array).source, c.unforced ? kSourceUser : kSourceEngine) << c.label;
+
+        Put(scalars, arrays, "9", kSourceEngine);
+        value = -4.0;
+        c.move(scalars, arrays, value, kEngineToHost);
+        EXPECT_EQ(Held(scalars, arrays, array).text, "-4") << c.label;
+        EXPECT_EQ(Held(scalars, arrays, array).source, kSourceEngine) << c.label;
+
+        Real back = 11.0;
+        c.move(scalars, arrays, back, kHostToEngine);
+        EXPECT_EQ(back, -4.0) << c.label << ": the round trip";
+        Put(scalars, arrays, "5", kSourceNotTaken);
+        c.move(scalars, arrays, back, kHostToEngine);
+        EXPECT_EQ(back, -4.0) << c.label << ": a source-0 value is not taken";
+        EXPECT_EQ(Held(scalars, arrays, array).text, "") << c.label << ": and is cleared";
+    }
+}
+
+TEST(UnforcedExchange, AKeyTheHostDoesNotHoldTouchesNothing) {
+    for (const PairCase& c : kPairs) {
+        ScalarMap scalars;
+        ArrayMap arrays;
+        Real value = 3.0;
+        c.move(scalars, arrays, value, kEngineToHost);
+        c.move(scalars, arrays, value, kHostToEngine);
+        EXPECT_EQ(value, 3.0) << c.label;
+        EXPECT_TRUE(scalars.Values().empty()) << c.label;
+        EXPECT_TRUE(arrays.Values().empty()) << c.label;
+    }
+}
+
+// A single-precision slot: read through the host's single-precision accessor,
+// 1e-20 in single precision never sent, any other value sent widened.
+TEST(ExchangeScalarSingle, MovesASinglePrecisionSlotAsTheDoubleRule) {
+    struct ImportCase {
+        const char* text;
+        std::int16_t source;
+        float expected;  //!< the slot after the import (it starts at 6)
+        bool rejected;
+    };
+    const ImportCase imports[] = {
+        {"2.5", kSourceUser, 2.5f, false},   {"0.1", kSourceEngine, 0.1f, false},
+        {"3", kSourceNotTaken, 6.0f, false}, {"", kSourceUser, 6.0f, false},
+        {"nan", kSourceUser, 6.0f, true},    {"1e39", kSourceUser, 6.0f, true}};  // beyond single precision
+    for (const ImportCase& c : imports) {
+        ScalarMap map;
+        map.Set("Key", c.text, c.source);
+        float slot = 6.0f;
+        bool rejected = false;
+        ExchangeScalarSingle(&map, "Key", slot, kHostToEngine, false, &rejected);
+        EXPECT_EQ(slot, c.expected) << c.text;
+        EXPECT_EQ(rejected, c.rejected) << c.text;
+    }
+
+    struct ExportCase {
+        const char* label;
+        float slot;
+        std::int16_t hostSource;
+        bool force;
+        const char* hostText;  //!< after the export (it starts as "9")
+        std::int16_t sourceAfter;
+    };
+    const ExportCase exports[] = {
+        {"the marker in single precision is not sent", 1.0e-20f, kSourceEngine, true, "9", kSourceEngine},
+        {"a value is sent widened", 0.1f, kSourceEngine, false, "0.10000000149011612", kSourceEngine},
+        {"unforced keeps the user's value", 0.5f, kSourceUser, false, "9", kSourceUser},
+        {"forced replaces it and marks it the engine's", 0.5f, kSourceUser, true, "0.5", kSourceEngine},
+    };
+    for (const ExportCase& c : exports) {
+        ScalarMap map;
+        map.Set("Key", "9", c.hostSource);
+        float slot = c.slot;
+        ExchangeScalarSingle(&map, "Key", slot, kEngineToHost, c.force);
+        EXPECT_EQ(Scalar(map, "Key").text, c.hostText) << c.label;
+        EXPECT_EQ(Scalar(map, "Key").source, c.sourceAfter) << c.label;
+    }
+
+    // The round trip gives the single-precision value back whole; an absent
+    // key touches nothing.
+    ScalarMap map(true);
+    float out = 0.1f;
+    ExchangeScalarSingle(&map, "Key", out, kEngineToHost, true);
+    float back = 0.0f;
+    ExchangeScalarSingle(&map, "Key", back, kHostToEngine, false);
+    EXPECT_EQ(back, 0.1f);
+    ScalarMap empty;
+    ExchangeScalarSingle(&empty, "Key", back, kEngineToHost, true);
+    ExchangeScalarSingle(&empty, "Key", back, kHostToEngine, false);
+    EXPECT_EQ(back, 0.1f);
+    EXPECT_TRUE(empty.Values().empty());
+}
+
+// A text into a buffer of its own capacity and back: cut to leave room for the
+// terminator; a value of source 0 neither taken nor cleared; an export sends
+// the text up to its terminator whatever the host's source, and leaves it.
+TEST(ExchangeScalarText, CopiesTheHostsTextIntoItsBufferAndBack) {
+    struct ImportCase {
+        const char* label;
+        const char* text;
+        std::int16_t source;
+        std::size_t capacity;
+        std::string expected;  //!< the buffer after the import (it starts as "zzzzzzzz")
+    };
+    const ImportCase imports[] = {
+        {"a text that fits", "Hot gas", kSourceUser, 8, std::string("Hot gas\0", 8)},
+        {"cut to the capacity", "Hot gas", kSourceEngine, 4, std::string("Hot\0zzzz", 8)},
+        {"an empty buffer takes nothing", "Hot gas", kSourceUser, 0, "zzzzzzzz"},
+        {"source 0 takes nothing", "Hot gas", kSourceNotTaken, 8, "zzzzzzzz"},
+        {"an empty value takes nothing", "", kSourceUser, 8, "zzzzzzzz"},
+    };
+    for (const ImportCase& c : imports) {
+        ScalarMap map;
+        map.Set("Strm_Text", c.text, c.source);
+        std::array<char, 8> buffer;
+        buffer.fill('z');
+        ExchangeScalarText(&map, "Strm_Text", std::span<char>(buffer.data(), c.capacity), kHostToEngine);
+        EXPECT_EQ(std::string(buffer.data(), buffer.size()), c.expected) << c.label;
+        EXPECT_EQ(Scalar(map, "Strm_Text").text, c.text) << c.label << ": the host's value stays";
+    }
+
+    ScalarMap map;
+    map.Set("Strm_Text", "old", kSourceUser);
+    std::array<char, 8> buffer{'C', 'o', 'l', 'd', '\0', 'x', 'y', 'z'};
+    ExchangeScalarText(&map, "Strm_Text", buffer, kEngineToHost);
+    EXPECT_EQ(Scalar(map, "Strm_Text").text, "Cold");
+    EXPECT_EQ(Scalar(map, "Strm_Text").source, kSourceUser);
+    std::array<char, 3> full{'a', 'b', 'c'};  // no terminator: the whole buffer
+    ExchangeScalarText(&map, "Strm_Text", full, kEngineToHost);
+    EXPECT_EQ(Scalar(map, "Strm_Text").text, "abc");
+    std::array<char, 8> back{};
+    ExchangeScalarText(&map, "Strm_Text", back, kHostToEngine);
+    EXPECT_STREQ(back.data(), "abc");
+
+    ScalarMap empty;
+    ExchangeScalarText(&empty, "Strm_Text", buffer, kEngineToHost);
+    ExchangeScalarText(&empty, "Strm_Text", back, kHostToEngine);
+    EXPECT_STREQ(back.data(), "abc");
+    EXPECT_TRUE(empty.Values().empty());
 }
 
 }  // namespace

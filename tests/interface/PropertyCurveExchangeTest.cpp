@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "bridge/HostBridge.hpp"
 #include "deck/PropertyInputStore.hpp"
+#include "interface/HostValueExchange.hpp"
 #include "interface/InitialiseEngine.hpp"
 #include "services/items/LineGroupMaps.hpp"
 #include "stores/Codes.hpp"
@@ -300,6 +304,230 @@ TEST_F(PropertyCurveExchangeTest, CurvesWithoutSetStructureAreRefused) {
     EXPECT_EQ(Element(map, "Temperature", 1).status, 6);
     EXPECT_EQ(Element(map, "Temperature", 2).status, 6);
     EXPECT_EQ(propertyInputStore().StreamDataSetCount, 0);
+}
+
+// -------------------------------------------- the component side of the exchange
+
+// The symbols a host holds per stream: the set of the stream in the symbol key
+// its package code names, counted to its last symbol; a code without symbols
+// gives 0, and a symbol key the host does not hold ends the count there.
+TEST_F(PropertyCurveExchangeTest, SymbolSizesComeFromTheSymbolKeyOfEachStreamsPackage) {
+    ArrayMap map;
+    Shape(map, "DreuDBSymbol", 0, 4);
+    Shape(map, "VALORNIXDBSymbols", 0, 4);
+    for (const std::int32_t i : {1, 2, 3}) map.Set("DreuDBSymbol", i, "C" + std::to_string(i));  // stream 1
+    map.Set("DreuDBSymbol", 13, "N2");                                                           // stream 4
+    map.Set("DreuDBSymbol", 14, "O2");
+    for (const std::int32_t i : {5, 6, 7, 8}) map.Set("VALORNIXDBSymbols", i, "X");  // stream 2
+    map.Set("VALORNIXDBSymbols", 9, "X");                                            // stream 3 has code 5
+    const char* codes[] = {"1", "3", "5", "1", "2", "1"};
+    for (std::int32_t s = 1; s <= 6; ++s) map.Set("DBToBeUsed", s, codes[s - 1]);
+    map.Set("DreuDBSymbol", 21, "Ar");  // stream 6: not reached, stream 5's key is absent
+
+    CurveExchangeCounts sizes;
+    sizes.fill(-1);
+    GetDataSourceSymbolSizes(&map, 6, sizes);
+    EXPECT_EQ(sizes, (CurveExchangeCounts{3, 4, 0, 2, 0, 0}));
+    GetDataSourceSymbolSizes(&map, 99, sizes);  // at most 20 streams
+    EXPECT_EQ(sizes[0], 3);
+    ArrayMap none;
+    GetDataSourceSymbolSizes(&none, 6, sizes);
+    EXPECT_EQ(sizes, CurveExchangeCounts{});
+}
+
+// Two streams: the hot one with two curves and two components, the cold one
+// with one curve and one component; 3 points a curve, 2 pressures a stream,
+// 3 components a set of the constants.
+class ComponentExchangeTest : public PropertyCurveExchangeTest {
+protected:
+    static ArrayMap Host() {
+        ArrayMap map;
+        Shape(map, "Temperature", 2, 3);
+        Shape(map, "PressureReference", 2, 2);
+        Fill(map, "Temperature", 1, 12, 200.0);
+        Fill(map, "PressureReference", 1, 4, 1.0e5);
+        map.Set("NumberOfCurves", 1, "2");
+        map.Set("NumberOfCurves", 2, "1");
+        map.Set("DBToBeUsed", 1, "1");
+        map.Set("DBToBeUsed", 2, "1");
+        Shape(map, "DreuDBSymbol", 2, 3);
+        for (const std::int32_t i : {1, 2, 4}) map.Set("DreuDBSymbol", i, "S");
+        std::int32_t base = 100;
+        for (const char* key : kConstants) {
+            Shape(map, key, 2, 3);
+            Fill(map, key, 1, 6, base);  // element i holds base + i
+            base += 100;
+        }
+        map.Set("CompositionHS", 1, "0.9");
+        map.Set("CompositionHS", 2, "0.1");
+        map.Set("CompositionCS", 1, "1");
+        // Component c, phase word w, curve point k of host element i: c w i.
+        for (std::int32_t c = 1; c <= 2; ++c)
+            for (std::int32_t w = 0; w < 3; ++w)
+                for (std::int32_t i = 1; i <= 9; ++i)
+                    map.Set(CompositionKey(c, w), i, std::to_string(100 * c + 10 * w + i));
+        return map;
+    }
+    static std::string CompositionKey(Int c, Int w) {
+        const char* words[] = {"LiqMoleFrc", "VapMoleFrc", "Liq2MoleFrc"};
+        return std::string("Comp0") + std::to_string(c) + words[w];
+    }
+    static constexpr const char* kConstants[] = {
+        "CompMolecularWeight", "CompCriticalTemperature", "CompCriticalPressure", "CompAcentricFactor",
+        "CompDipoleMoment",    "CompNormalBoilingPoint",  "CompMolarVolume"};
+    static constexpr Int kConstantValues[] = {
+        kComponentMolecularWeight, kComponentCriticalTemperature, kComponentCriticalPressure, kComponentAcentricFactor,
+        kComponentDipoleMoment,    kComponentNormalBoilingPoint,  kComponentLiquidMolarVolume};
+    static pfbridge::ScalarMap Scalars() {
+        pfbridge::ScalarMap scalars;
+        scalars.Set("CompSpcHS", "2");
+        scalars.Set("DBToBeUsedHS", "1");
+        scalars.Set("DBToBeUsedCS", "4");
+        return scalars;
+    }
+    //! Imports the curves and then the component data of Host().
+    static void Import(ArrayMap& map, pfbridge::ScalarMap& scalars) {
+        ExchangePropertyCurves(&map, &scalars, kHostToEngine, false);
+        ExchangeComponentData(&map, &scalars, kHostToEngine, false);
+    }
+};
+
+// Constants and compositions land in the component rows of each stream's
+// first data set (stream 2's is data set 3), the basis and package code in its
+// line 304 (a basis not given becomes 1), and each curve's phase compositions
+// in its own data set, point by point.
+TEST_F(ComponentExchangeTest, AnImportFillsTheComponentRowsOfEachStreamsFirstDataSet) {
+    ArrayMap map = Host();
+    pfbridge::ScalarMap scalars = Scalars();
+    Import(map, scalars);
+    const PropertyInputStore& p = propertyInputStore();
+    for (std::size_t k = 0; k < std::size(kConstants); ++k) {
+        const Real base = 100.0 * static_cast<Real>(k + 1);
+        const Int v = kConstantValues[k];
+        EXPECT_EQ(p.Line350Rows(v, 1, 1), base + 1) << kConstants[k];
+        EXPECT_EQ(p.Line350Rows(v, 2, 1), base + 2) << kConstants[k];
+        EXPECT_EQ(p.Line350Rows(v, 3, 1), N) << kConstants[k] << ": the stream has two components";
+        EXPECT_EQ(p.Line350Rows(v, 1, 3), base + 4) << kConstants[k] << ": set 2 of the constants";
+        EXPECT_EQ(p.Line350Rows(v, 2, 3), N) << kConstants[k];
+        EXPECT_EQ(p.Line350Rows(v, 1, 2), N) << kConstants[k] << ": the stream's second data set";
+    }
+    EXPECT_EQ(p.Line350Rows(kComponentAmount, 1, 1), 0.9);
+    EXPECT_EQ(p.Line350Rows(kComponentAmount, 2, 1), 0.1);
+    EXPECT_EQ(p.Line350Rows(kComponentAmount, 1, 3), 1.0);
+    EXPECT_EQ(p.StreamDataSetRows(5, 3, 1), 2.0);
+    EXPECT_EQ(p.StreamDataSetRows(5, 3, 3), 1.0) << "a basis not given";
+    EXPECT_EQ(p.StreamDataSetRows(3, 3, 1), 1.0);
+    EXPECT_EQ(p.StreamDataSetRows(3, 3, 3), 4.0);
+    // Curve j of stream s is host elements (s-1)PN + (j-1)N + 1 on.
+    for (Int w = 0; w < 3; ++w)
+        for (Int k = 1; k <= 3; ++k) {
+            const Int phase = w + 1;
+            EXPECT_EQ(p.StreamDataSetCompositions(phase, 1, k, 1), 100.0 + 10 * w + k);
+            EXPECT_EQ(p.StreamDataSetCompositions(phase, 2, k, 1), 200.0 + 10 * w + k);
+            EXPECT_EQ(p.StreamDataSetCompositions(phase, 1, k, 2), 100.0 + 10 * w + 3 + k);
+            EXPECT_EQ(p.StreamDataSetCompositions(phase, 1, k, 3), 100.0 + 10 * w + 6 + k);
+            EXPECT_EQ(p.StreamDataSetCompositions(phase, 2, k, 3), N) << "stream 2 has one component";
+        }
+    EXPECT_EQ(p.StreamDataSetCompositions(1, 1, 4, 1), N) << "three points a curve";
+}
+
+// A forced export sends back what the import took, under the same keys,
+// marked as the engine's; an unforced one keeps the user's values; a host
+// holding no key gets nothing and changes nothing.
+TEST_F(ComponentExchangeTest, TheComponentDataComeBackWhereTheyCameFrom) {
+    ArrayMap given = Host();
+    pfbridge::ScalarMap givenScalars = Scalars();
+    Import(given, givenScalars);
+
+    ArrayMap back(true);
+    for (const char* key : {"DBToBeUsed", "DreuDBSymbol"}) back.Array(key) = *given.Find(key);
+    Shape(back, "Temperature", 2, 3);
+    Shape(back, "PressureReference", 2, 2);
+    for (const char* key : kConstants) Shape(back, key, 2, 3);
+    pfbridge::ScalarMap backScalars(true);
+    ExchangeComponentData(&back, &backScalars, kEngineToHost, true);
+    for (const char* key : kConstants)
+        for (const Int i : {1, 2, 4}) {
+            EXPECT_EQ(Value(back, key, i), Value(given, key, i)) << key << " " << i;
+            EXPECT_EQ(Element(back, key, static_cast<std::size_t>(i)).source, 2);
+        }
+    EXPECT_EQ(Value(back, "CompositionHS", 2), 0.1);
+    EXPECT_EQ(Value(back, "CompositionCS", 1), 1.0);
+    EXPECT_EQ(fixtures::Scalar(backScalars, "CompSpcHS").text, "2");
+    EXPECT_EQ(fixtures::Scalar(backScalars, "CompSpcCS").text, "1");
+    EXPECT_EQ(fixtures::Scalar(backScalars, "DBToBeUsedCS").text, "4");
+    for (Int c = 1; c <= 2; ++c)
+        for (Int w = 0; w < 3; ++w)
+            for (Int i = 1; i <= 9; ++i) {
+                const bool held = c == 1 || i <= 6;  // stream 2 (elements 7-9) has one component
+                if (held)
+                    EXPECT_EQ(Value(back, CompositionKey(c, w).c_str(), i),
+                              Value(given, CompositionKey(c, w).c_str(), i))
+                        << CompositionKey(c, w) << " " << i;
+                else
+                    EXPECT_TRUE(Element(back, CompositionKey(c, w), static_cast<std::size_t>(i)).text.empty());
+            }
+
+    ArrayMap user = Host();
+    pfbridge::ScalarMap userScalars;
+    userScalars.Set("CompSpcHS", "3");
+    user.Set("CompMolecularWeight", 1, "55");
+    ExchangeComponentData(&user, &userScalars, kEngineToHost, false);
+    EXPECT_EQ(Value(user, "CompMolecularWeight", 1), 55.0);
+    EXPECT_EQ(fixtures::Scalar(userScalars, "CompSpcHS").text, "3");
+
+    const auto before = std::make_unique<PropertyInputStore>(propertyInputStore());
+    ArrayMap none;
+    pfbridge::ScalarMap noScalars;
+    ExchangeComponentData(&none, &noScalars, kHostToEngine, false);
+    ExchangeComponentData(&none, &noScalars, kEngineToHost, true);
+    ExchangeComponentData(nullptr, nullptr, kHostToEngine, false);
+    EXPECT_TRUE(*before == propertyInputStore());
+    EXPECT_TRUE(none.Values().empty());
+    EXPECT_TRUE(noScalars.Values().empty());
+}
+
+// 22 keys a stream of 51 values each, from the table of the key's phase and
+// the column of its quantity; the whole stream's mass flow goes out twice,
+// the outlet's last; a value not given is not sent; the export is forced.
+TEST_F(PropertyCurveExchangeTest, ThePhaseSplitTablesGoToTheHostWithForce) {
+    auto& tables = propertyInputStore().StreamCompositionExchange.tables;
+    for (Int t = 1; t <= 4; ++t)
+        for (Int column = 1; column <= 10; ++column)
+            for (Int s = 1; s <= 2; ++s)
+                for (Int v = 1; v <= 51; ++v) tables(t)(v, column, s) = 10000.0 * t + 1000.0 * column + 100.0 * s + v;
+    tables(kSplitVapour)(51, kSplitMassFractionsOut, 2) = NotGivenReal;
+
+    ArrayMap map(true);
+    map.Set("FracMoleStreamHS", 1, "7", 1);  // the user's: overwritten
+    ExportPhaseSplitTables(&map);
+    EXPECT_EQ(map.Values().size(), 42u) << "22 keys a stream, one of them twice";
+    struct Case {
+        const char* key;
+        Int table, column, stream;
+    };
+    const Case cases[] = {
+        {"FracMoleStreamHS", kSplitWholeStream, kSplitMoleFractionsIn, 1},
+        {"FracMassLiq2InHS", kSplitSecondLiquid, kSplitMassFractionsIn, 1},
+        {"FlowMassVapInHS", kSplitVapour, kSplitMassFlowsIn, 1},
+        {"FracMoleLiqOutHS", kSplitLiquid, kSplitMoleFractionsOut, 1},
+        {"FlowMassStreamHS", kSplitWholeStream, kSplitMassFlowsOut, 1},
+        {"FlowMassLiq2OutCS", kSplitSecondLiquid, kSplitMassFlowsOut, 2},
+        {"FracMassVapOutCS", kSplitVapour, kSplitMassFractionsOut, 2},
+        {"FlowMassStreamCS", kSplitWholeStream, kSplitMassFlowsOut, 2},
+    };
+    for (const Case& c : cases)
+        for (Int v = 1; v <= 51; ++v) {
+            if (std::string_view(c.key) == "FracMassVapOutCS" && v == 51) continue;
+            EXPECT_EQ(Value(map, c.key, v), tables(c.table)(v, c.column, c.stream)) << c.key << " " << v;
+            EXPECT_EQ(Element(map, c.key, static_cast<std::size_t>(v)).source, 2) << c.key << " " << v;
+        }
+    EXPECT_TRUE(Element(map, "FracMassVapOutCS", 51).text.empty());
+    EXPECT_EQ(map.Find("FracMoleStreamHS")->elements.size(), 51u);
+    ArrayMap none;
+    ExportPhaseSplitTables(&none);
+    EXPECT_TRUE(none.Values().empty());
+    ResetStreamCompositionExchange();  // the property input store's reset keeps the block
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bridge/HostBridge.hpp"
+#include "interface/DesignResultMarks.hpp"
 #include "interface/HostValueExchange.hpp"
 #include "interface/ResultKeys.hpp"
 #include "stores/run/AgeomPFWords.hpp"
@@ -532,6 +533,53 @@ TEST(ResultKeyTables, KeepTheHostsKeyTextsByteForByte) {
     for (const auto& r : ResultArrayKeys) {
         if (LayoutOf(r.store).kind != ResultKind::Text) continue;
         EXPECT_EQ(LayoutOf(r.store).width, ArrayTextWidth(r.key)) << r.key;
+    }
+}
+
+// ------------------------------------------------------ a design's marks
+
+// The pressures of a design no exchanger can have go to the host in error:
+// stream 1's outlet at -100 Pa absolute and its drop 1 Pa above its inlet
+// pressure; stream 2, 1 Pa within both bounds, keeps its values' status;
+// a profile point of 0 Pa absolute, and its pressure change, in error, the
+// point beside it not. After a rating nothing is marked.
+TEST_F(ResultKeysTest, ADesignsImpossiblePressuresGoInError) {
+    ArrayModel& am = arrayModel;
+    SimulationResults& sr = simulationResults();
+    am.Ioption(kIoptionStreamCount) = 2;
+    const Real inlet = 1.0e5;
+    for (Int s = 1; s <= 2; ++s) {
+        const Real drop = s == 1 ? inlet + 1.0 : inlet - 1.0;
+        sr.RRpThx(kEndPressure, kInletEnd, s) = inlet;
+        sr.RRpThx(kEndPressure, kOutletEnd, s) = inlet - drop - (s == 1 ? 99.0 : 0.0);
+        sr.RRstream(kRRstreamPressureDrop, s) = drop;
+        sr.RRstream(kRRstreamTotalPressureDrop, s) = drop;
+        sr.RRstream(kRRstreamPressureChange, s) = -drop;
+    }
+    constexpr Int kPointPressure = 1;
+    constexpr Int kPointPressureChange = 7;
+    sr.StreamPointResults(kPointPressure, 3, 2) = 0.0;
+    sr.StreamPointResults(kPointPressureChange, 3, 2) = -inlet;
+    sr.StreamPointResults(kPointPressure, 4, 2) = 1.0;
+    sr.StreamPointResults(kPointPressureChange, 4, 2) = 1.0 - inlet;
+    for (const Int mode : {kCalculationModeDesign, Int{1}}) {
+        am.Ioption(kIoptionCalculationMode) = mode;
+        ArrayMap arrays(true);
+        ExportArrayResults(&arrays);
+        MarkImpossibleDesignPressures(&arrays, false);
+        const bool design = mode == kCalculationModeDesign;
+        const std::int16_t error = design ? 6 : 0;
+        for (const char* key :
+             {"Strm_OutletPressure", "Strm_PressureDrop", "Strm_TotalPressureDrop", "Strm_PressureChange"}) {
+            EXPECT_EQ(Element(arrays, key, 1).status, error) << key << " " << mode;
+            EXPECT_EQ(Element(arrays, key, 2).status, 0) << key << " " << mode;
+        }
+        EXPECT_EQ(Element(arrays, "Strm_InletPressure", 1).status, 0);
+        const std::int32_t point = 2001 + 3;  // stream 2's third point
+        EXPECT_EQ(Element(arrays, "StreamPoint_Pressure", point).status, error) << mode;
+        EXPECT_EQ(Element(arrays, "StreamPoint_PressureChange", point).status, error) << mode;
+        EXPECT_EQ(Element(arrays, "StreamPoint_Pressure", point + 1).status, 0) << mode;
+        EXPECT_EQ(Element(arrays, "StreamPoint_PressureChange", point + 1).status, 0) << mode;
     }
 }
 

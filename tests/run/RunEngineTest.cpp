@@ -315,8 +315,8 @@ namespace {
 class RunEngineSlow : public RunEngineTest {};
 
 // A deck holds at most fifty runs, START lines without EXEC counted: the
-// maximum-runs line is written when a run is dropped, not for a deck of fifty
-// runs exactly. A deck that ends before any complete run is an error (message
+// maximum-runs line is written, and error 79 counts the runs dropped, when a
+// run is dropped, not for a deck of fifty runs exactly. A deck that ends before any complete run is an error (message
 // 195), never a silent end without a status line.
 TEST_F(RunEngineSlow, ABatchRunStopsAtTheMaximumRunsPerDeck) {
     const std::string run = "START DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\n";
@@ -333,10 +333,11 @@ TEST_F(RunEngineSlow, ABatchRunStopsAtTheMaximumRunsPerDeck) {
         bool noRun;    //!< message 195 and its host line
         bool dropped;  //!< a run was dropped: the maximum-runs line
     } cases[] = {
-        {"53 complete runs", times(run, 53) + "FINISH\n", 50, false, true},
+        // The runs dropped fail the deck (error 79) with a status line of their own.
+        {"53 complete runs", times(run, 53) + "FINISH\n", 51, false, true},
         {"50 complete runs", times(run, 50) + "FINISH\n", 50, false, false},
         {"50 complete runs without FINISH", times(run, 50), 50, false, false},
-        {"49 runs, then START lines without EXEC", times(run, 49) + times(open, 5) + "EXEC\n", 49, false, true},
+        {"49 runs, then START lines without EXEC", times(run, 49) + times(open, 5) + "EXEC\n", 50, false, true},
         {"60 START lines and one EXEC", times(open, 60) + "EXEC\nFINISH\n", 1, true, true},
     };
     for (const Case& c : cases) {
@@ -359,6 +360,7 @@ TEST_F(RunEngineSlow, ABatchRunStopsAtTheMaximumRunsPerDeck) {
         const std::string limitLine = " |*** MAXIMUM OF 50 RUNS ALLOWED: no further run of the deck is read";
         EXPECT_EQ(std::count(host.progress.begin(), host.progress.end(), limitLine), c.dropped ? 1 : 0);
         EXPECT_EQ(std::count(host.records.begin(), host.records.end(), 195), c.noRun ? 1 : 0);
+        EXPECT_EQ(std::count(host.records.begin(), host.records.end(), 79), c.dropped ? 1 : 0);
     }
 }
 

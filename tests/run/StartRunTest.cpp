@@ -51,6 +51,7 @@ protected:
         fileNameSlots.names(kNameInput) = dir_ / "FNAME.VYI";
         fileNameSlots.names(kNameSecond) = dir_ / "FNAME.VYI";
         fileNameSlots.names(kNameEngineDirectory) = dir_ / "engine";
+        fileNameSlots.inputIsDefaultName = 1;                              // the host's own default name
         programControlBlock.words(kPcbProgramCode) = kProgramMultiStream;  // as the run driver sets it
         ClearMessageLog(status_);
 
@@ -226,6 +227,7 @@ TEST_F(StartRunTest, AnOutputRequestBelowTwoSwitchesThePrintedReportsOff) {
 TEST_F(StartRunTest, AnImportOpensTheInputDeckWhenItExists) {
     WriteWholeFile(dir_ / "RUN.DAT", "001 START\n");
     fileNameSlots.names(kNameInput) = dir_ / "RUN.DAT";
+    fileNameSlots.inputIsDefaultName = 0;
     StartRun(pc_, 2, kRunModeImport, units_, status_);
     EXPECT_EQ(numberedUnits.PathOf(15), dir_ / "RUN.DAT");
     // The short listing of RUN.DAT would be RUN.DAT itself: it is RUN.DATT instead.

@@ -368,7 +368,8 @@ protected:
 // The one set lies at 1.1 MPa, copied from the nearer level in ln p (1.2 MPa),
 // its bubble point at the stream's there (300 + 2 ln 1.1 / ln 1.2 K, the
 // levels' line in ln p), and it gives the outlet's enthalpy at the outlet
-// temperature within 0.5 % of the enthalpy change; its ends are not stored.
+// temperature within 0.5 % of the enthalpy change; its ends are stored as
+// evaluated, not mixed.
 TEST_F(SingleSetSlots, MeetTheOutletsEnthalpyAtTheMeanPressure) {
     EXPECT_EQ(FillOne(kStateGivenTemperature, 305.0), kSlotFilled);
     EXPECT_EQ(w.StreamSlotKind(kGlide), kSlotKindSingleSet);
@@ -385,13 +386,32 @@ TEST_F(SingleSetSlots, MeetTheOutletsEnthalpyAtTheMeanPressure) {
     EXPECT_LE(std::abs(SlotAt(305.0)(kEndEnthalpy) - outlet(kEndEnthalpy)), 0.005 * change);
     EXPECT_EQ(loadRatio, 1.0);
     EXPECT_EQ(shift, 0.0);
-    EXPECT_EQ(w.SlotSecondEndState(kEndTemperature, kGlide), NotGivenReal);
+    for (Int i = 1; i <= kEndQuantities; ++i) {
+        EXPECT_EQ(w.SlotFirstEndState(i, kGlide), inlet(i)) << i;
+        EXPECT_EQ(w.SlotSecondEndState(i, kGlide), outlet(i)) << i;
+    }
+    EXPECT_EQ(w.SlotSecondEndState(kEndTemperature, kGlide), 305.0);
+    EXPECT_NE(w.SlotSecondEndState(kEndEnthalpy, kGlide), NotGivenReal);
 }
 
-// An outlet given by quality is met in quality, within 0.005.
-TEST_F(SingleSetSlots, MeetTheOutletsQuality) {
-    EXPECT_EQ(FillOne(kStateGivenQuality, NotGivenReal, 0.6), kSlotFilled);
-    EXPECT_LE(std::abs(SlotAt(outlet(kEndTemperature))(kEndQuality) - 0.6), 0.005);
+// An outlet given by quality is met in quality within 0.5 % of it, not
+// within 0.005 of quality: a low quality is corrected until it is met (0.13,
+// where a test of 0.005 would stop at 0.1338, some 3 % off) or reported when
+// it cannot be (0.11, where the set ends at 0.1144, 4 % off).
+TEST_F(SingleSetSlots, MeetTheOutletsQualityWithinHalfAPercentOfIt) {
+    struct Case {
+        Real quality;
+        Int status;
+    };
+    for (const Case& c : {Case{0.6, kSlotFilled}, Case{0.13, kSlotFilled}, Case{0.11, kSlotOutletNotMet}}) {
+        EXPECT_EQ(FillOne(kStateGivenQuality, NotGivenReal, c.quality), c.status) << c.quality;
+        const Real off = std::abs(SlotAt(outlet(kEndTemperature))(kEndQuality) - c.quality);
+        if (c.status == kSlotFilled)
+            EXPECT_LE(off, 0.005 * c.quality) << c.quality;
+        else
+            EXPECT_GT(off, 0.005 * c.quality) << c.quality;
+        Fill(kGlide, kSlotRelease);
+    }
 }
 
 // An outlet just past the bubble point at the higher pressure (x = 0.01,
@@ -402,7 +422,7 @@ TEST_F(SingleSetSlots, AnOutletBeyondTenCorrectionsIsReported) {
     EXPECT_EQ(FillOne(kStateGivenQuality, NotGivenReal, 0.01), kSlotOutletNotMet);
     EXPECT_EQ(w.StreamSlotKind(kGlide), kSlotKindSingleSet);
     EXPECT_EQ(w.StreamParent(kGlide), 4);
-    EXPECT_GT(std::abs(SlotAt(outlet(kEndTemperature))(kEndQuality) - 0.01), 0.005);
+    EXPECT_GT(std::abs(SlotAt(outlet(kEndTemperature))(kEndQuality) - 0.01), 0.005 * 0.01);
 }
 
 }  // namespace

@@ -279,6 +279,7 @@ enum class Planted {
     BlankLinesOnly,
     ForeignFile,
     ForeignFileAfterBlankLines,
+    ReadOnlyReport,
     Link,
     DanglingLink,
     Fifo,
@@ -299,6 +300,7 @@ const ReportCase kReportCases[] = {
     {"AFileNotWrittenHere", Planted::ForeignFile, NumberedUnits::ReportOpen::Foreign},
     {"AFileNotWrittenHereThatBeginsWithBlankLines", Planted::ForeignFileAfterBlankLines,
      NumberedUnits::ReportOpen::Foreign},
+    {"AReportMadeReadOnly", Planted::ReadOnlyReport, NumberedUnits::ReportOpen::Failed},
     {"ALinkToAnotherFile", Planted::Link, NumberedUnits::ReportOpen::Link},
     {"ADanglingLink", Planted::DanglingLink, NumberedUnits::ReportOpen::Link},
     {"AFifo", Planted::Fifo, NumberedUnits::ReportOpen::NotRegular},
@@ -333,6 +335,10 @@ TEST_P(ReportUnitTest, ReplacesOnlyAnEarlierReportAndOnlyWhenClosed) {
         case Planted::BlankLinesOnly: Put("run.L", "\n \n"); break;
         case Planted::ForeignFile: Put("run.L", "START DECK\n"); break;
         case Planted::ForeignFileAfterBlankLines: Put("run.L", "\n  \nSTART DECK\n"); break;
+        case Planted::ReadOnlyReport:
+            Put("run.L", " EARLIER REPORT\n");
+            ASSERT_EQ(::chmod(report.c_str(), 0444), 0);
+            break;
         case Planted::Link: ASSERT_EQ(::symlink(PathTo("target.txt").c_str(), report.c_str()), 0); break;
         case Planted::DanglingLink: ASSERT_EQ(::symlink(PathTo("planted.txt").c_str(), report.c_str()), 0); break;
         case Planted::Fifo: ASSERT_EQ(::mkfifo(report.c_str(), 0600), 0); break;
@@ -370,6 +376,11 @@ TEST_P(ReportUnitTest, ReplacesOnlyAnEarlierReportAndOnlyWhenClosed) {
         case Planted::ForeignFile: EXPECT_EQ(Get("run.L"), "START DECK\n"); break;
         case Planted::ForeignFileAfterBlankLines: EXPECT_EQ(Get("run.L"), "\n  \nSTART DECK\n"); break;
         case Planted::HeldByAnotherUnit: EXPECT_EQ(Get("run.L"), " EARLIER REPORT\n"); break;
+        case Planted::ReadOnlyReport:
+            EXPECT_EQ(Get("run.L"), " EARLIER REPORT\n");
+            EXPECT_EQ(units_.LastOpenError(), EACCES);
+            EXPECT_EQ(std::filesystem::status(report).permissions(), std::filesystem::perms(0444));
+            break;
         case Planted::Link:
         case Planted::DanglingLink: EXPECT_TRUE(std::filesystem::is_symlink(status)); break;
         case Planted::Fifo: EXPECT_TRUE(std::filesystem::is_fifo(status)); break;
@@ -472,6 +483,35 @@ TEST_F(NumberedUnitsTest, WhatAKilledRunLeftIsRemovedAndWhatALiveRunWritesIsNot)
     live.WriteRecord(32, " THE OTHER REPORT");
     EXPECT_EQ(live.Close(32), 0);
     EXPECT_EQ(Get("other.L"), " THE OTHER REPORT\n");
+}
+
+// Only names of the exact form of a report unit's new file are taken for a
+// killed run's leftovers: a user's files that look like them stay.
+TEST_F(NumberedUnitsTest, OnlyNamesOfTheExactFormAreTakenForLeftovers) {
+    const std::vector<std::string> users = {".tirlo-mine.tmp", ".tirlo-0123456789ABCDEF.tmp",
+                                            ".tirlo-0123456789abcdef0.tmp", ".tirlo-0123456789abcde.tmp",
+                                            ".tirlo-0123456789abcdef.tmp.bak"};
+    for (const std::string& name : users) Put(name, "mine\n");
+    Put(".tirlo-0123456789abcdef.tmp", " LEFT BY A KILLED RUN\n");
+    ASSERT_EQ(units_.OpenReport(31, PathTo("run.L"), StartsWithBlank), NumberedUnits::ReportOpen::Opened);
+    units_.WriteRecord(31, " A REPORT");
+    EXPECT_EQ(units_.Close(31), 0);
+    for (const std::string& name : users) EXPECT_EQ(Get(name), "mine\n") << name;
+    EXPECT_FALSE(std::filesystem::exists(PathTo(".tirlo-0123456789abcdef.tmp")));
+}
+
+// A unit is opened for reading on a regular file only, links followed, and
+// within the size asked for: a FIFO or a device would hold or never end a read.
+TEST_F(NumberedUnitsTest, OnlyARegularFileWithinItsSizeIsOpenedForReading) {
+    ASSERT_EQ(::mkfifo(PathTo("fifo").c_str(), 0600), 0);
+    EXPECT_FALSE(units_.OpenExisting(8, PathTo("fifo")));
+    EXPECT_FALSE(units_.OpenExisting(8, "/dev/zero"));
+    EXPECT_FALSE(units_.Open(8, "/dev/null"));
+    Put("deck.txt", "0123456789\n");
+    EXPECT_FALSE(units_.OpenExisting(8, PathTo("deck.txt"), NumberedUnits::Follow::Links, 10));
+    ASSERT_EQ(::symlink(PathTo("deck.txt").c_str(), PathTo("link.txt").c_str()), 0);
+    ASSERT_TRUE(units_.OpenExisting(8, PathTo("link.txt"), NumberedUnits::Follow::Links, 11));
+    EXPECT_EQ(Line(8), "0123456789");
 }
 
 TEST_F(NumberedUnitsTest, AReportKeepsTheAccessRightsOfTheFileItReplaces) {

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bridge/HostBridge.hpp"
 #include "cli/KeyFile.hpp"
@@ -37,6 +38,23 @@ inline std::string ScratchDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "pf-fuzz-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) Fail("no scratch directory");
     return pattern;
+}
+
+//! The host's file paths of a key file (`PFFileName`: the fin data bank, the
+//! case file, the process-stream file, the generated deck) confined to the
+//! folder `scratch`: each keeps its own file name only, so that no input makes
+//! the engine read, write or sweep a file elsewhere. What a path does (a file
+//! that exists, one that does not, a case file's extension) is still fuzzed.
+inline void ConfineHostPaths(pfbridge::ArrayMap& arrays, const std::string& scratch) {
+    const pfbridge::HostArray* paths = arrays.Find("PFFileName");
+    if (paths == nullptr) return;
+    const std::vector<pfbridge::HostValue> given = paths->elements;
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        if (given[i].text.empty()) continue;
+        const std::size_t slash = given[i].text.rfind('/');
+        const std::string name = slash == std::string::npos ? given[i].text : given[i].text.substr(slash + 1);
+        arrays.Set("PFFileName", static_cast<std::int32_t>(i + 1), scratch + "/" + name, given[i].source);
+    }
 }
 
 inline void WriteFile(const std::string& path, const std::uint8_t* data, std::size_t size) {
@@ -146,11 +164,13 @@ inline void WatchForStage(const CalculationStage& stage) {
 //! engine object's transfer, check, run and result transfer, as a host calls
 //! them; a file the reader refuses goes no further.
 inline void ExecuteKeyFile(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = ScratchDirectory() + "/case.keys";
+    static const std::string scratch = ScratchDirectory();
+    static const std::string path = scratch + "/case.keys";
     WriteFile(path, data, size);
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
     if (pfhx::ReadKeyFile(path, scalars, arrays).refused > 0) return;
+    ConfineHostPaths(arrays, scratch);
     for (const char* cap : {"Conv_MaxIterations", "Conv_MaxPrelimIterations"}) scalars.Set(cap, kCappedIterations);
     {
         ROruzaVuvAdozud engine;

@@ -18,11 +18,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::string path = pffuzz::ScratchDirectory() + "/case.keys";
+    static const std::string scratch = pffuzz::ScratchDirectory();
+    static const std::string path = scratch + "/case.keys";
     pffuzz::WriteFile(path, data, size);
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
     if (pfhx::ReadKeyFile(path, scalars, arrays).refused > 0) return 0;
+    pffuzz::ConfineHostPaths(arrays, scratch);
     pffuzz::RunThroughPropertyStage([&](ROruzaVuvAdozud& engine) {
         engine.TransferData(&scalars, &arrays);
         engine.CheckData(&scalars, &arrays);

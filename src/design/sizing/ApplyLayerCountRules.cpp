@@ -43,6 +43,15 @@ constexpr Real kWideningMode2 = 1.1;
 constexpr Real kWideningMode3 = 1.2;
 //! Start of the search for the smallest mean temperature difference [K].
 constexpr Real kLargeDifference_K = 1.0e6;
+//! A met margin up to this sets the core's length; another stream's margin
+//! more than this factor above it leaves the stream short for its share.
+constexpr Real kSetsTheLength = 1.001;
+constexpr Real kShortForItsShare = 1.01;
+//! Gains that each leave a stream further short than the gain before, twice
+//! in a row while it is more than this short, are without effect: it gains
+//! no more layers in the pass.
+constexpr Real kGainsJudgedAbove = 1.1;
+constexpr Int kRisesWithoutEffect = 2;
 
 void Trace(Int unit, std::string_view text) {
     if (unit > 0) WriteRecords(unit, "(4X,A)", {text});
@@ -84,6 +93,20 @@ Real NormalFactor(Real margin, Real marginLimit, Real dropFraction, Int trend, R
     return f;
 }
 
+//! The factor by which stream s's layer width is to grow because it sets the
+//! core's length while the largest margin is more than 1 % above its own:
+//! the ratio of the two; 0 once two gains in a row have each left the ratio
+//! higher than the gain before, while above 1.1 (its layers then do not bring
+//! its share of the duty nearer the others'). Updates the stream's memory.
+Real ShortShareFactor(Int s, Real margin, Real largestMargin, LayerGainMemory& gains) {
+    const Real spread = largestMargin / margin;
+    if (gains.Rises(s) >= kRisesWithoutEffect) return 0.0;
+    const bool rose = gains.Spread(s) > 0.0 && spread > gains.Spread(s) && spread > kGainsJudgedAbove;
+    gains.Rises(s) = rose ? gains.Rises(s) + 1 : 0;
+    gains.Spread(s) = spread;
+    return gains.Rises(s) >= kRisesWithoutEffect ? 0.0 : spread;
+}
+
 }  // namespace
 
 void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMode, const DesignStreamInts& hotColdFlag,
@@ -92,7 +115,8 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMod
                           Real parallelCount, Real effectiveWidth, const DesignStreamReals& effectiveMainFin,
                           const DesignStreamReals& streamLayers, const DesignStreamReals& fractionOfMaxDp,
                           const DesignStreamReals& streamAreaMargin, const DesignStreamReals& streamMeanDeltaT,
-                          DesignStreamInts& marginTrend, DesignStreamReals& streamTotalWidth, Int& designOutcome) {
+                          DesignStreamInts& marginTrend, LayerGainMemory& gains, DesignStreamReals& streamTotalWidth,
+                          Int& designOutcome) {
     const Int n = std::clamp<Int>(streamCount, 0, kStreamCapacity);
     const auto present = [&hotColdFlag](Int s) { return hotColdFlag(s) != kCompositeAbsent; };
     const auto fixed = [&streamLayersFixed](Int s) { return streamLayersFixed(s) == 1; };
@@ -141,6 +165,22 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMod
     }
     if (!marginsMet) designOutcome = designOutcome == kOutcomeFailed ? kOutcomeFailedBoth : kOutcomeFailed;
 
+    // A stream that sets the length while another has surface to spare: the
+    // core is longer than the duty of the others needs, and a rating of it
+    // gives them more than their share. It is not converged while so.
+    Real largestMargin = 0.0;
+    for (Int s = 1; s <= n; ++s)
+        if (present(s)) largestMargin = std::max(largestMargin, streamAreaMargin(s));
+    DesignStreamReals shortShare{};
+    for (Int s = 1; s <= n; ++s) {
+        const Real margin = streamAreaMargin(s);
+        const bool setsTheLength = present(s) && margin > marginLimit && margin <= kSetsTheLength;
+        if (!setsTheLength || !(largestMargin > kShortForItsShare * margin)) continue;
+        if (designOutcome == kOutcomeConverged) designOutcome = kOutcomeAcceptable;
+        if (!fixed(s) && seriesAvoidanceMode < kWidenByTenPercent)
+            shortShare(s) = ShortShareFactor(s, margin, largestMargin, gains);
+    }
+
     const auto anyUsed = [&] {
         for (Int s = 1; s <= n; ++s)
             if (dropUse(s) == kDropUsed) return true;
@@ -151,7 +191,8 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMod
         for (Int s = 1; s <= n; ++s) {
             if (!present(s)) continue;
             const Real L = streamLayers(s);
-            const Real f = NormalFactor(streamAreaMargin(s), marginLimit, fractionOfMaxDp(s), marginTrend(s), L);
+            Real f = NormalFactor(streamAreaMargin(s), marginLimit, fractionOfMaxDp(s), marginTrend(s), L);
+            if (shortShare(s) > 0.0) f = std::max(std::min(shortShare(s), kLargestWidening), 1.0 + 1.0 / L);
             streamTotalWidth(s) = f * effectiveWidth * L * parallelCount;
         }
         const bool allFixed = fixedLayerStreamCount == streamCount;

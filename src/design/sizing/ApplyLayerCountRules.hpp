@@ -6,6 +6,7 @@
 // for layer counts and widths fixed by the input.
 
 #include "design/DesignArrays.hpp"
+#include "stores/design/DesignIterationState.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
@@ -30,12 +31,20 @@ inline constexpr Int kWidenByTwentyPercent = 3;
 //! or 20 %; a zero weight total or no spread of differences gives factor 1.
 //! Streams with hotColdFlag -1 are neither judged nor counted by the rules for
 //! fixed layer counts. Trace lines go to `traceUnit` when it is above 0.
+//! A stream that sets the core's length (its margin met, at most 1.001) while
+//! another stream's margin exceeds its own by more than 1 % is short of
+//! surface for its share of the duty: the iteration is not converged, and the
+//! stream gains at least a layer, by up to the ratio of the two margins (at
+//! most 20 %), until two gains in a row, while it is more than 10 % short,
+//! have each left it further short than the one before; `gains` remembers
+//! that for the rest of the pass (cleared at the pass's first iteration).
 void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMode, const DesignStreamInts& hotColdFlag,
                           const DesignStreamInts& layerSetAllocation, const DesignStreamInts& streamLayersFixed,
                           Int fixedLayerStreamCount, Int layerBalanceState, Int widthFixed, Real areaDesignFactor,
                           Real parallelCount, Real effectiveWidth, const DesignStreamReals& effectiveMainFin,
                           const DesignStreamReals& streamLayers, const DesignStreamReals& fractionOfMaxDp,
                           const DesignStreamReals& streamAreaMargin, const DesignStreamReals& streamMeanDeltaT,
-                          DesignStreamInts& marginTrend, DesignStreamReals& streamTotalWidth, Int& designOutcome);
+                          DesignStreamInts& marginTrend, LayerGainMemory& gains, DesignStreamReals& streamTotalWidth,
+                          Int& designOutcome);
 
 }  // namespace pf

@@ -7,6 +7,7 @@
 #include "geometry/ComputeDistributorGeometry.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Capacities.hpp"
+#include "stores/design/DesignControl.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/HeaderNozzleLossTable.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
@@ -54,24 +55,87 @@ PointState StreamStateAt(Int s, Int point, Int hotCold) {
     return {temperature, cc.StreamQuality(point, s)};
 }
 
+//! A length below this is no distributor length to spread its friction over
+//! [m], as the rating takes it.
+constexpr Real kShortestDistributorZone = 0.001;
+
+//! The length between the end bar and the distributor of stream s at its end
+//! position e (1 inlet, 2 outlet), as the latest core sizing lays the stream
+//! out: the exchanger end's length less the distributor and the main fin
+//! beyond the effective length, plus the effective length the stream leaves
+//! free at that end.
+Real GapToEndBar(Int s, Int e) {
+    const CompositeCurves& cc = compositeCurves;
+    const DistributorGeometry& g = distributorGeometry;
+    const auto value = [](Real x) { return IsValueGiven(x) ? x : 0.0; };
+    const bool atEndA = (exchangerBlockData.FlowDirectionSign(s) > 0) == (e == kDistributorInlet);
+    const Int points = std::clamp<Int>(cc.CompositePointCount, 1, CompositeCurves::MaxPoints);
+    const Real free = atEndA ? value(cc.LengthProfile(cc.StreamFirstPoint(s)))
+                             : value(cc.LengthProfile(points)) - value(cc.LengthProfile(cc.StreamLastPoint(s)));
+    const Real endLength = value(designControl.EndLength(atEndA ? 1 : 2));
+    return free + endLength - value(g.DimensionA(s, e)) - value(g.NonEffectiveMainFin(s, e));
+}
+
+//! The friction the rating takes between the end of the core and a
+//! distributor of its own that lets the flow through the core's end face (the
+//! full end) and lies against the end bar: the distributor's friction
+//! `friction` per unit of its length over the end bar's width; 0 for any
+//! other end.
+Real EndBarFriction(Int s, Int e, Int code, Real friction) {
+    Int type = std::abs(code);
+    if (type > kDistributorTwinOffset) type -= kDistributorTwinOffset;
+    const bool pads = type >= kDistributorFullEndType && type <= kDistributorCrossFinType;
+    if (!pads || DistributorKeepsItsEnd(type) || std::fabs(GapToEndBar(s, e)) > kDistributorAtEndBar_m) return 0.0;
+    const Real length = IsValueGiven(distributorGeometry.DimensionA(s, e)) ? distributorGeometry.DimensionA(s, e) : 0.0;
+    return friction * exchangerBlockData.SideBarWidth / std::max(length, kShortestDistributorZone);
+}
+
+//! The nozzle items of an end.
+constexpr Int kNozzleItems[] = {kLossNozzlePressureChange, kLossNozzleVelocityHeadChange, kLossNozzleVelocity};
+
+//! The losses of one stream end, each part at the pressure the rating's
+//! profile meets it with: at an inlet, the nozzle at the header's pressure
+//! `pressure` and the distributor at its header end, beyond the nozzle, the
+//! end bar and the acceleration into the main fin; at an outlet whose main
+//! fin leaves at `pressure` (`fromMainFin`), the distributor at its header
+//! end, beyond its own friction, and the nozzle beyond the end bar and the
+//! acceleration out of the main fin; an outlet known only by its header's
+//! pressure (before any core sizing), all at that.
 void EvaluateEnd(HeaderLossEvaluator evaluate, Int s, const EndColumns& col, Int point, Int hotCold, Real flow,
-                 Real pressure, StreamEndLossTable& endLosses, StreamGravityLossTable& gravityLosses,
+                 Real pressure, bool fromMainFin, StreamEndLossTable& endLosses, StreamGravityLossTable& gravityLosses,
                  LossItemTable& block) {
     HeaderNozzleLossTable::EndItems& table = headerNozzleLossTable.Current;
     const Int code = distributorGeometry.DistributorType(s, col.position);
     if (code == kDistributorNoHeader) return;
     const PointState state = StreamStateAt(s, point, hotCold);
-    Real total = 0.0;
-    Real friction = 0.0;
-    evaluate(s, col.position, flow, pressure, state.temperature, state.quality, total, friction, block);
     const Int L = col.position;
+    const auto frictionAt = [&](Real p, LossItemTable& items) {
+        Real total = 0.0;
+        Real friction = 0.0;
+        evaluate(s, L, flow, p, state.temperature, state.quality, total, friction, items);
+        return friction;
+    };
+    // The pressure change across the end bar and into (or out of) the main fin.
+    const auto endChange = [&](Real friction) {
+        return block(L, kLossAcceleration) + EndBarFriction(s, L, code, friction);
+    };
+    Real friction = frictionAt(pressure, block);
+    LossItemTable nozzle = block;
+    if (L == kDistributorInlet) {
+        friction = frictionAt(pressure + block(L, kLossNozzlePressureChange) + endChange(friction), block);
+    } else if (fromMainFin) {
+        const Real header = pressure + friction;
+        friction = frictionAt(header, block);
+        frictionAt(header + endChange(friction) + block(L, kLossNozzlePressureChange), nozzle);
+    }
+    for (const Int item : kNozzleItems) block(L, item) = nozzle(L, item);
     // The end loss the sizing takes off the allowed drop is the static
     // pressure change between the header and the main fin without gravity:
-    // the friction and the acceleration into (or out of) the main fin, as
-    // the rating's pressure profile has it at the distributor's end.
-    endLosses(s, col.endLoss) = friction + block(L, kLossAcceleration);
-    for (const Int item : {kLossNozzlePressureChange, kLossNozzleVelocityHeadChange, kLossNozzleVelocity})
-        table(s, col.position, item) = block(L, item);
+    // the friction and the acceleration into (or out of) the main fin, and
+    // the friction across the end bar of a distributor fed through the end
+    // face, as the rating's pressure profile has them at the distributor's end.
+    endLosses(s, col.endLoss) = friction + block(L, kLossAcceleration) + EndBarFriction(s, L, code, friction);
+    for (const Int item : kNozzleItems) table(s, col.position, item) = block(L, item);
     endLosses(s, col.nozzleLoss) = block(L, kLossNozzlePressureChange);
     if (code == kDistributorNozzlesOnly) {
         endLosses(s, col.endLoss) = NotGivenReal;
@@ -119,19 +183,18 @@ Real RedistributionChange(RedistributorLossEvaluator evaluate, Int s, Int hotCol
 
 }  // namespace
 
-void ComputeRedistributorLosses(PrintControl& pc, RunStatus& status, Int streamCount,
-                                const DesignStreamInts& hotCold, const DesignStreamReals& massFlow,
-                                const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
-                                const DesignStreamReals& allowedDrop, DesignStreamReals& redistributorLoss) {
-    ComputeRedistributorLossesWith(ComputeHeaderPressureLoss, pc, status, streamCount, hotCold, massFlow,
-                                   inletPressure, endLosses, allowedDrop, redistributorLoss);
+void ComputeRedistributorLosses(PrintControl& pc, RunStatus& status, Int streamCount, const DesignStreamInts& hotCold,
+                                const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
+                                const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
+                                DesignStreamReals& redistributorLoss) {
+    ComputeRedistributorLossesWith(ComputeHeaderPressureLoss, pc, status, streamCount, hotCold, massFlow, inletPressure,
+                                   endLosses, allowedDrop, redistributorLoss);
 }
 
 void ComputeRedistributorLossesWith(RedistributorLossEvaluator evaluate, PrintControl& pc, RunStatus& status,
-                                    Int streamCount, const DesignStreamInts& hotCold,
-                                    const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
-                                    const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
-                                    DesignStreamReals& redistributorLoss) {
+                                    Int streamCount, const DesignStreamInts& hotCold, const DesignStreamReals& massFlow,
+                                    const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
+                                    const DesignStreamReals& allowedDrop, DesignStreamReals& redistributorLoss) {
     const DesignStreamArrays& ds = designStreamArrays;
     const CompositeCurves& cc = compositeCurves;
     DistributorGeometry& g = distributorGeometry;
@@ -208,10 +271,17 @@ void ComputeHeaderNozzleLossesWith(HeaderLossEvaluator evaluate, Int streamCount
         if (first < 1 || last < 1) continue;  // not on the composite curves
         const Int inletPoint = direction > 0 ? first : last;
         const Int outletPoint = direction > 0 ? last : first;
-        EvaluateEnd(evaluate, s, kInletColumns, inletPoint, hotCold(s), massFlow(s), inletPressure(s), endLosses,
+        EvaluateEnd(evaluate, s, kInletColumns, inletPoint, hotCold(s), massFlow(s), inletPressure(s), false, endLosses,
                     gravityLosses, block);
-        EvaluateEnd(evaluate, s, kOutletColumns, outletPoint, hotCold(s), massFlow(s),
-                    inletPressure(s) - allowedDrop(s), endLosses, gravityLosses, block);
+        // The outlet end from the stream's pressure where it leaves the main
+        // fin on the latest core sizing; before the first, at its inlet
+        // pressure less its allowed drop.
+        const bool sized = IsValueGiven(cc.StreamPressureProfile(outletPoint, s));
+        const Real outletPressure = sized
+                                        ? DesignLocalPressure(s, outletPoint, 0, inletPressure, endLosses, allowedDrop)
+                                        : inletPressure(s) - allowedDrop(s);
+        EvaluateEnd(evaluate, s, kOutletColumns, outletPoint, hotCold(s), massFlow(s), outletPressure, sized, endLosses,
+                    gravityLosses, block);
     }
 }
 

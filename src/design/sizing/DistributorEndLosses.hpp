@@ -34,10 +34,13 @@ using HeaderLossEvaluator = void (*)(Int stream, Int endCode, Real streamFlow, R
                                      Real quality, Real& totalChange, Real& frictionChange, LossItemTable& table);
 
 //! Per stream with a flow direction the losses at its inlet end (at its inlet
-//! pressure) and its outlet end (at the inlet pressure less the allowed drop),
-//! at the hot or cold composite temperature and the stream's quality there:
-//! end losses, nozzle losses and the end losses used into `endLosses`, the
-//! distributor's gravity at each end into columns 1 and 2 of
+//! pressure) and its outlet end (at its pressure there on the latest core
+//! sizing's profile, the inlet pressure less the allowed drop before any), at
+//! the hot or cold composite temperature and the stream's quality there:
+//! end losses (with the friction across the end bar of a distributor fed
+//! through the end face that lies against it, as the rating's profile runs
+//! from the core's end), nozzle losses and the end losses used into
+//! `endLosses`, the distributor's gravity at each end into columns 1 and 2 of
 //! `gravityLosses`, the fifteen items of each end into the current slot of
 //! the loss item table. An end of code 8 is not evaluated and gets zeros; one
 //! of code 9 keeps its nozzle items only, its end loss not given and its end
@@ -75,15 +78,14 @@ using RedistributorLossEvaluator = void (*)(Int mode, Int stream, Int propertySt
 //! the distributor work area (its pad regions and intermediate flow factor)
 //! is not restored and keeps what the last set-up computed.
 void ComputeRedistributorLossesWith(RedistributorLossEvaluator evaluate, PrintControl& pc, RunStatus& status,
-                                    Int streamCount, const DesignStreamInts& hotCold,
-                                    const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
-                                    const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
-                                    DesignStreamReals& redistributorLoss);
+                                    Int streamCount, const DesignStreamInts& hotCold, const DesignStreamReals& massFlow,
+                                    const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
+                                    const DesignStreamReals& allowedDrop, DesignStreamReals& redistributorLoss);
 
 //! The same with `ComputeHeaderPressureLoss`.
-void ComputeRedistributorLosses(PrintControl& pc, RunStatus& status, Int streamCount,
-                                const DesignStreamInts& hotCold, const DesignStreamReals& massFlow,
-                                const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
-                                const DesignStreamReals& allowedDrop, DesignStreamReals& redistributorLoss);
+void ComputeRedistributorLosses(PrintControl& pc, RunStatus& status, Int streamCount, const DesignStreamInts& hotCold,
+                                const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
+                                const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
+                                DesignStreamReals& redistributorLoss);
 
 }  // namespace pf

@@ -18,6 +18,7 @@
 #include "design/sizing/SplitLengthIntoSeriesExchangers.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "services/messages/StopRequest.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/ResetStore.hpp"
@@ -65,6 +66,12 @@ constexpr Real kFullWidthShare = 0.999;
 //! lighter by it pays for more.
 constexpr Real kSignificantWeight = 1.3;
 constexpr Real kLargestReviewWeight = 99999.0;
+//! A stream of the chosen design whose area margin is more than this factor
+//! above the margin of the stream that sets the core's length gets more than
+//! its share of the duty in a rating. Measured: margins 1.03 to 1.09 above
+//! it rated within 0.8 K of their design outlets, the 1.7 and more the layer
+//! rules left before they let such a stream gain layers 3 to 21 K off.
+constexpr Real kUnbalancedShare = 1.05;
 //! `EndLossState` values.
 constexpr Int kEndLossesSmall = 0;
 constexpr Int kEndLossesExcess = 1;
@@ -245,7 +252,7 @@ void LayerRules(DesignIterationCall& c) {
                          ds.StreamLayersFixed, ds.FixedLayerStreamCount, st.LayerBalanceState, ds.WidthFixed,
                          calculationStreamData.DesignAreaScaling, eb.NumberOfExchangers, eb.EffectiveWidth,
                          eb.EffectiveMainFin, eb.LayersPerStream, st.FractionOfMaxDp, st.StreamAreaMargin,
-                         st.StreamMeanDeltaT, st.MarginTrend, st.StreamTotalWidth, st.DesignOutcome);
+                         st.StreamMeanDeltaT, st.MarginTrend, st.LayerGains, st.StreamTotalWidth, st.DesignOutcome);
 }
 
 void ConcludePass(DesignIterationCall& c) {
@@ -432,6 +439,8 @@ bool Iterate(const DesignIterationSteps& steps, DesignIterationCall& c) {
     ExchangerBlockData& eb = exchangerBlockData;
     DesignControl& dc = designControl;
     const Real mm = kTraceMillimetresPerMetre;
+    // The passes may take many iterations: the host's stop is looked at before each.
+    HonourStopRequest();
     ++st.IterationNumber;
     st.SizingRepeatCount = 0;
     if (st.TraceMode > kNoTrace) WriteRecords(c.traceUnit, "(A,I3)", {" ITERATION NO.", st.IterationNumber});
@@ -440,6 +449,8 @@ bool Iterate(const DesignIterationSteps& steps, DesignIterationCall& c) {
             st.HeaderFraction(s, 1) = 0.0;
             st.HeaderFraction(s, 2) = 0.0;
             st.MarginTrend(s) = 0;
+            st.LayerGains.Spread(s) = 0.0;
+            st.LayerGains.Rises(s) = 0;
         }
     }
     while (InnerSizingCycle(steps, c)) {}
@@ -536,6 +547,26 @@ void MarkOversizeDesign(Int chosen, RunStatus& status) {
                   dc.StackHeight, limits(kSizeLimitStackHeight));
 }
 
+//! Warning 373 for each stream of the chosen design whose margin lies more
+//! than 5 % above the smallest, the margin of the stream that sets the core's
+//! length: the layer rules could not bring its share of the surface into line.
+void WarnUnbalancedShares(Int chosen, RunStatus& status) {
+    const DesignCase& dc = designCaseStore.Cases(chosen);
+    Int limiting = 0;
+    for (Int s = 1; s <= StreamCount(); ++s) {
+        if (!Present(s) || !IsValueGiven(dc.StreamAreaMargin(s)) || !(dc.StreamAreaMargin(s) > 0.0)) continue;
+        if (limiting == 0 || dc.StreamAreaMargin(s) < dc.StreamAreaMargin(limiting)) limiting = s;
+    }
+    if (limiting == 0) return;
+    const Real least = dc.StreamAreaMargin(limiting);
+    for (Int s = 1; s <= StreamCount(); ++s) {
+        if (!Present(s) || !IsValueGiven(dc.StreamAreaMargin(s))) continue;
+        if (dc.StreamAreaMargin(s) > kUnbalancedShare * least)
+            RecordMessage(msg::DesignStreamShareUnbalanced, status, chosen, s, limiting, 0, dc.StreamAreaMargin(s),
+                          least, 0.0, 0.0);
+    }
+}
+
 //! The review of the saved cases and the choice among those of the best
 //! status: fewer blocks unless much heavier, the lighter of equal blocks,
 //! more blocks only when much lighter.
@@ -607,6 +638,7 @@ Int ChooseCase(DesignIterationCall& c) {
         IssueDesignMessage(c.pc, msg::DesignSizeLimits, chosen, 0, 0.0, 0.0, c.status);
         MarkOversizeDesign(chosen, c.status);
     }
+    if (st.CaseStatus(chosen) > kCaseNotSaved) WarnUnbalancedShares(chosen, c.status);
     if (review && st.GoodCaseFound == 0 && st.LastListedCase > 1) {
         DesignHostLine line("*** revert to Design *, since no good design found");
         PlaceHostField(line, 22, "(I1)", chosen);

@@ -62,12 +62,6 @@ constexpr Int kPresentCounter = 7;
 constexpr Real kPresentAmount = 1.0e-10;
 constexpr Int kComponentPresent = 1;
 constexpr Int kComponentAbsent = 2;
-//! Component values 1 to 6 are line 350, 7 to 12 line 351; value 7 is the
-//! amount, 2 the molecular weight, 9 the dipole moment.
-constexpr Int kAmountValue = 7;
-constexpr Int kMolecularWeightValue = 2;
-constexpr Int kDipoleValue = 9;
-
 //! Where the slot of a stream with a component list goes: two streams have one.
 constexpr Int kComponentDetailSlots = DataSetInputStore::ComponentDetailSlots;
 
@@ -226,7 +220,7 @@ void CheckComponentValue(PropertyPrintContext& context, Int s, Int f, Int c, Int
     const Int line = value <= kItemsPerLine ? 350 : 351;
     const Int item = itemInLine;
     Real v = propertyInputStoreView().Line350Rows(value, c, f);
-    if (value == kDipoleValue && IsValueGiven(v)) {
+    if (value == kComponentDipoleMoment && IsValueGiven(v)) {
         // The dipole moment is a whole number; the integer marker of "not given" is none.
         v = std::round(v);
         if (v == static_cast<Real>(NotGivenInteger)) v = NotGivenReal;
@@ -246,9 +240,9 @@ void CheckComponentList(PropertyPrintContext& context, Int s, Int& slots, RunSta
     RealArray1<kComponents> amounts{};
     for (Int c = 1; c <= n; ++c) {
         if (n == 1) amounts(c) = 1.0;
-        CheckComponentValue(context, s, f, c, kAmountValue, 1, kOptionalNonZero, kPlain, amounts(c), 0, 0, 1e6, 1e10,
-                            status);
-        CheckComponentValue(context, s, f, c, kMolecularWeightValue, 2, kOptional, kPlain,
+        CheckComponentValue(context, s, f, c, kComponentAmount, 1, kOptionalNonZero, kPlain, amounts(c), 0, 0, 1e6,
+                            1e10, status);
+        CheckComponentValue(context, s, f, c, kComponentMolecularWeight, 2, kOptional, kPlain,
                             ds.ComponentMolecularWeight(c, s), 1.9, 1.9, 500, 10000, status);
         ds.ComponentPresent(c, s) = kComponentAbsent;
         if (amounts(c) > kPresentAmount) {
@@ -291,16 +285,18 @@ void CheckComponentList(PropertyPrintContext& context, Int s, Int& slots, RunSta
     };
     constexpr ValueRow kRows[] = {
         {1, kPlain, 1, 1, 10000, 10000, false},
-        {3, kTemperatureKind, 5, 5, 1000, 1e5, false},
-        {4, kPressureKind, 1.5e5, 1e6, 3e7, 1e9, false},
+        {kComponentCriticalTemperature, kTemperatureKind, 5, 5, 1000, 1e5, false},
+        {kComponentCriticalPressure, kPressureKind, 1.5e5, 1e6, 3e7, 1e9, false},
         {5, kPlain, 10000, 500, 150, 10, true},
         {6, kPlain, 0.1, 2, 300, 10000, false},
-        {8, kPlain, -5, -0.5, 2, 5, false},
-        {9, kPlain, 0, 0, 5, 100, false},
-        {10, kTemperatureKind, 3, 3, 773, 2500, false},
-        {11, kPlain, 10000, 2000, 50, 10, true},
+        {kComponentAcentricFactor, kPlain, -5, -0.5, 2, 5, false},
+        {kComponentDipoleMoment, kPlain, 0, 0, 5, 100, false},
+        {kComponentNormalBoilingPoint, kTemperatureKind, 3, 3, 773, 2500, false},
+        {kComponentLiquidMolarVolume, kPlain, 10000, 2000, 50, 10, true},
     };
-    constexpr Int kCountedValues[] = {3, 4, 8, 9, 10, 11};
+    constexpr Int kCountedValues[] = {kComponentCriticalTemperature, kComponentCriticalPressure,
+                                      kComponentAcentricFactor,      kComponentDipoleMoment,
+                                      kComponentNormalBoilingPoint,  kComponentLiquidMolarVolume};
     for (Int c = 1; c <= n; ++c) {
         if (ds.ComponentPresent(c, s) != kComponentPresent) continue;
         const Real M = ds.ComponentMolecularWeight(c, s);

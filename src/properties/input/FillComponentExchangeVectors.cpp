@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "stores/deck/PropertyInputStoreView.hpp"
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/input/ComponentExchangeVectors.hpp"
 
@@ -16,12 +17,12 @@ struct VectorSource {
     Real factor;
 };
 constexpr std::array<VectorSource, ComponentExchangeVectors::VectorCount> kVectorSources{{
-    {3, 1.0},      // critical temperature
-    {4, 1.0},      // critical pressure
-    {8, 1.0},      // acentric factor
-    {9, 1.0},      // dipole moment
-    {10, 1.0},     // normal boiling point
-    {11, 1000.0},  // liquid molar volume, times 1000
+    {kComponentCriticalTemperature, 1.0},
+    {kComponentCriticalPressure, 1.0},
+    {kComponentAcentricFactor, 1.0},
+    {kComponentDipoleMoment, 1.0},
+    {kComponentNormalBoilingPoint, 1.0},
+    {kComponentLiquidMolarVolume, 1000.0},  // times 1000
 }};
 
 }  // namespace

@@ -116,12 +116,15 @@ std::string EngineDirectoryName() {
     return std::string(dir);
 }
 
-// The input name, with the process id put in place of a default "FNAME.VYI"
-// ending (once: the changed name keeps no such ending). A name that the process
-// id would make too long for the slot is left in the slot as it was and
-// returned whole, so that every name made from it is refused, never cut.
+// The input name, with the process id put in place of the "FNAME.VYI" ending
+// of the host's own default name (once: the changed name keeps no such
+// ending); a deck's name is never changed, whatever it ends in. A name that
+// the process id would make too long for the slot is left in the slot as it
+// was and returned whole, so that every name made from it is refused, never
+// cut.
 std::string InputNameWithProcessId() {
     FixedText<255>& slot = fileNameSlots.names(kNameInput);
+    if (fileNameSlots.inputIsDefaultName != 1) return std::string(slot.trimmed());
     const std::string name = WithProcessId(slot.trimmed());
     if (name.size() <= kLongestName) slot = name;
     return name;
@@ -137,7 +140,11 @@ std::string DefaultNameOf(Int slot, std::string_view input, std::string_view eng
         case kSlotResults:
         case kSlotScratch: return std::string(Prefix(input, length - 1)) + std::string(OutputEndingOf(slot));
         case kSlotProcessStream:
-        case kSlotGeneratedDeck: return std::string(Prefix(input, length - 4)) + std::string(OutputEndingOf(slot));
+        case kSlotGeneratedDeck:
+            // The ending takes the place of the input's three-letter extension;
+            // without one there is no name in the input's folder to give.
+            if (!HasThreeLetterExtension(input)) return "";
+            return std::string(Prefix(input, length - 4)) + std::string(OutputEndingOf(slot));
         case kSlotFinBank: return engineDir.empty() ? "" : std::string(engineDir) + std::string(kFinBankFile);
         case kSlotMessageText: return engineDir.empty() ? "" : std::string(engineDir) + std::string(kMessageTextFile);
         case kSlotMask: return engineDir.empty() ? "" : std::string(engineDir) + std::string(kMaskFile);
@@ -148,7 +155,10 @@ std::string DefaultNameOf(Int slot, std::string_view input, std::string_view eng
 
 void OpenReferenceSlot(Int slot, Int unit, std::string_view name) {
     UnitSlot& entry = unitControlBlock.UnitTable(slot);
-    if (!name.empty() && NumberedUnits::Exists(name) && numberedUnits.OpenExisting(unit, name)) {
+    // Only a regular file within the size the engine reads: a device, FIFO or
+    // endless file would hold the run.
+    if (!name.empty() && NumberedUnits::Exists(name) &&
+        numberedUnits.OpenExisting(unit, name, NumberedUnits::Follow::Links, kLargestReadFile)) {
         entry.UnitOpen = 1;
         if (slot == kSlotFinBank) {
             constexpr std::string_view opened = "-- Fin Data Bank Opened";
@@ -166,6 +176,20 @@ void OpenOutputSlot(Int slot, Int unit, const std::string& name, std::string_vie
     if (unitControlBlock.OutputLevel == -2) return;
     if (OpenOutputReport(unit, name, input, OutputEndingOf(slot), FirstRecordTestOf(slot), status))
         unitControlBlock.UnitTable(slot).UnitOpen = 1;
+}
+
+// The host path of `position` was looked up and not used: status 6, kept so
+// through the run's later requests.
+void NoteHostPathNotUsed(Int position) {
+    PathStatus(position) = kPathNotUsed;
+    unitControlBlock.HostPathNotUsed(position) = 1;
+}
+
+// Names a host path that was looked up and not used, with why, on a line to the host.
+void NamePathNotUsed(std::string_view path, std::string_view what, std::string_view instead) {
+    const std::string line =
+        std::string(path) + ": " + std::string(what) + " " + UnreadableFileReason(path) + "; " + std::string(instead);
+    SendMonitorLine(line.data(), static_cast<Int>(line.size()));
 }
 
 // How a lost record is told: the error and what became of the file.
@@ -282,6 +306,19 @@ bool IsPaddedRecord(std::string_view record) {
            (record.size() == kTitleRecordWidth || record.size() == kEchoWidth || record.size() == kCopiedWidth);
 }
 
+// The title record of the first run of the deck being run, alone in a file
+// as an import's listings hold it (or as the 80 characters of its copy). A
+// person's one line of the same width is not it, nor is a title the deck no
+// longer gives.
+bool IsFirstRunTitle(std::string_view record) {
+    const std::string_view title = unitControlBlock.FirstRunTitle.view();
+    constexpr std::size_t kCopiedWidth = 80;
+    if (title.find_first_not_of(' ') == std::string_view::npos) return false;
+    if (record == title) return true;
+    return record.size() == kCopiedWidth && record.starts_with(title) &&
+           record.find_first_not_of(' ', title.size()) == std::string_view::npos;
+}
+
 }  // namespace
 
 bool WrittenByThisEngine(std::string_view first, std::string_view second) {
@@ -292,7 +329,7 @@ bool WrittenByThisEngine(std::string_view first, std::string_view second) {
     // the engine's records follows it (a mark, or a record padded to its
     // width), or alone with its padding (the listings of an import).
     if (!IsPaddedRecord(first)) return false;
-    if (second.empty()) return first.back() == ' ';
+    if (second.empty()) return IsFirstRunTitle(first);
     return IsListingMark(second) || (IsPaddedRecord(second) && second.back() == ' ');
 }
 
@@ -419,6 +456,14 @@ void RemoveLeftoverRunFiles() {
     RemoveRunFilesOf([self](Int id) { return id != self && !ProcessExists(id); });
 }
 
+bool HasThreeLetterExtension(std::string_view name) {
+    constexpr std::size_t kExtension = 4;  // the dot and three letters or digits
+    const std::size_t slash = name.rfind('/');
+    const std::string_view file = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    if (file.size() <= kExtension || file[file.size() - kExtension] != '.') return false;
+    return std::all_of(file.end() - 3, file.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
+
 bool NamesSameFile(std::string_view a, std::string_view b) {
     if (a.empty() || b.empty()) return false;
     if (SameIgnoringCase(a, b)) return true;
@@ -440,6 +485,7 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status) {
     if (code == 0) {
         for (Int s = 1; s <= UnitControlBlock::Slots; ++s) table(s) = UnitSlot{kSlotUnits[s - 1], 0, 0};
         table(kSlotMessageText).UnitAvailable = 1;
+        unitControlBlock.HostPathNotUsed.fill(0);
         return;
     }
     if (code == -1) {
@@ -464,6 +510,7 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status) {
     for (Int p = 1; p <= 4; ++p) {
         const std::string_view path = HostPath(p);
         if (!path.empty() && NumberedUnits::Exists(path)) PathStatus(p) = kPathExists;
+        if (unitControlBlock.HostPathNotUsed(p) == 1) PathStatus(p) = kPathNotUsed;
     }
 
     const std::string input = InputNameWithProcessId();
@@ -480,11 +527,26 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status) {
 
     if (kind == SlotKind::Reference) {
         OpenReferenceSlot(slot, unit, name);
+        // A bank the host named that could not be read (no regular file, too
+        // large) was looked up and not used.
+        if (slot == kSlotFinBank && unitControlBlock.UnitTable(slot).UnitOpen != 1 &&
+            PathStatus(kHostPathFinBank) == kPathUsed)
+            NoteHostPathNotUsed(kHostPathFinBank);
         return;
     }
     if (input.empty()) {
         // Without an input name there is nothing to name the file after.
         if (unitControlBlock.OutputLevel != -2) RecordMessage(msg::OutputFileNotOpened, status, unit);
+        return;
+    }
+    if (name.empty()) {
+        // The process-stream file or generated deck of an input without a
+        // three-letter extension, and no host path or case file to name it.
+        if (unitControlBlock.OutputLevel != -2)
+            ReportOutputFile(msg::OutputFileNotOpened, unit, input,
+                             "has no three-letter extension for the ending \"" + std::string(OutputEndingOf(slot)) +
+                                 "\" to replace; not written",
+                             status);
         return;
     }
     // An output file never takes the place of the input file, nor of the host's case file.
@@ -506,16 +568,31 @@ void ApplyHostFilePath(Int position, std::string& name, RunStatus& status) {
         // Only a path the host gave and that names no file is an error; without
         // one the bank beside the engine is the one meant, and the path is no
         // finding (status 0, as if never looked up).
-        if (!path.empty())
+        if (!path.empty()) {
             RecordMessage(msg::FinBankPathMissing, status);
-        else
+            NamePathNotUsed(path, "the fin data bank named by the host", "the one beside the engine is read instead");
+            NoteHostPathNotUsed(position);
+        } else {
             PathStatus(position) = kPathCleared;
+        }
         return;
     }
+    // The host's case file names the file when it has the three-letter
+    // extension that the new one replaces, so that the file stays beside it.
     const std::string_view caseFile = HostPath(kHostPathCaseFile);
-    if (!caseFile.empty() && NumberedUnits::Exists(caseFile)) {
+    if (!caseFile.empty() && NumberedUnits::Exists(caseFile) && HasThreeLetterExtension(caseFile)) {
         const std::string_view extension = position == kHostPathProcessStream ? "RBQ" : "VYI";
         name = std::string(Prefix(caseFile, static_cast<Int>(caseFile.size()) - 3)) + std::string(extension);
+    }
+    // A path the host gave that names no file is looked up and not used
+    // (status 6): the host learns that the file is not where it asked.
+    if (!path.empty()) {
+        NamePathNotUsed(path,
+                        position == kHostPathProcessStream ? "the process-stream file named by the host"
+                                                           : "the generated deck named by the host",
+                        "not used; the engine names the file itself");
+        NoteHostPathNotUsed(position);
+        return;
     }
     PathStatus(position) = kPathUsed;
 }
@@ -524,6 +601,10 @@ std::string FinBankFileName() {
     const std::string_view path = HostPath(kHostPathFinBank);
     if (!path.empty() && NumberedUnits::Exists(path)) return std::string(path);
     return DefaultNameOf(kSlotFinBank, "", EngineDirectoryName());
+}
+
+bool FinBankFromHost() {
+    return unitControlBlock.UnitTable(kSlotFinBank).UnitOpen == 1 && PathStatus(kHostPathFinBank) == kPathUsed;
 }
 
 std::string UnreadableFileReason(std::string_view name) {
@@ -535,6 +616,9 @@ std::string UnreadableFileReason(std::string_view name) {
     if (found.type() == fs::file_type::directory) return "is a folder, not a file";
     // Only a regular file is opened here: opening a FIFO to read would wait.
     if (found.type() != fs::file_type::regular) return "is not a regular file";
+    if (const std::uintmax_t size = fs::file_size(fs::path(name), error);
+        !error && size > static_cast<std::uintmax_t>(kLargestReadFile))
+        return "is larger than the " + std::to_string(kLargestReadFile / (1024 * 1024)) + " MiB the engine reads";
     errno = 0;
     std::FILE* file = std::fopen(std::string(name).c_str(), "r");
     if (file == nullptr) return std::string("cannot be read (") + std::strerror(errno != 0 ? errno : EIO) + ")";

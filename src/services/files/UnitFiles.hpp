@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "services/files/FileLimits.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/NumberedUnits.hpp"
@@ -20,9 +21,11 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status);
 //! Puts the host path of `position` (1 fin data bank, 3 process-stream file,
 //! 4 generated deck) in place of the name being built when that file exists;
 //! the process-stream file and the generated deck fall back to the host's case
-//! file with its extension replaced. Sets the path statuses; a fin data bank
-//! path that the host gave and that names no existing file is error 188 (no
-//! path at all is none). Names are used in full.
+//! file with its three-letter extension replaced (a case file without one
+//! gives no name), else keep the name being built. Sets the path statuses: 4
+//! used, 6 a path the host gave that names no existing file (named on a line to
+//! the host with why); for the fin data bank that is error 188 too (no path at
+//! all is none). Names are used in full.
 void ApplyHostFilePath(Int position, std::string& name, RunStatus& status);
 
 //! The file the fin data bank is read from: the host's path when it names an
@@ -30,10 +33,21 @@ void ApplyHostFilePath(Int position, std::string& name, RunStatus& status);
 //! known.
 std::string FinBankFileName();
 
+//! True when the fin data bank open on its unit is the file the host named
+//! (its path used), false when it is the one beside the engine.
+bool FinBankFromHost();
+
 //! Why a file the engine reads could not be opened, in words for the host:
-//! "does not exist", "is a folder, not a file", "cannot be read" with the
-//! system's reason.
+//! "does not exist", "is a folder, not a file", "is not a regular file", "is
+//! larger than the engine reads", "cannot be read" with the system's reason.
 std::string UnreadableFileReason(std::string_view name);
+
+//! True when the file name (its folder aside) ends in a three-letter
+//! extension: a dot after at least one character, then three ASCII letters or
+//! digits (".VYI", ".dat"). Only such a name has the extension that the
+//! process-stream file, the generated deck and the property scratch file are
+//! named by replacing.
+bool HasThreeLetterExtension(std::string_view name);
 
 //! True when the two names are one file: the same text ignoring letter case, or
 //! one existing file reached by both.
@@ -56,9 +70,10 @@ void ReportOutputFile(const MessageRow& row, Int unit, std::string_view name, st
 //! short-listing heading; the heading of the echoed input), or a record
 //! blank-padded to the width of the run title or an echoed input line that
 //! `second` shows to be followed by another such record, or that stands alone
-//! ending in its padding. "" (a file without
-//! text) too. A line that merely starts with a blank or with stars, or has a
-//! padded record's width alone, is not enough.
+//! and is the title record of the first run of the deck being run
+//! (`UnitControlBlock::FirstRunTitle`). "" (a file without text) too. A line
+//! that merely starts with a blank or with stars, or has a padded record's
+//! width alone, is not enough.
 bool WrittenByThisEngine(std::string_view first, std::string_view second);
 //! The same for the results file: its control block " %%CONT".
 bool WrittenAsResultsFile(std::string_view first, std::string_view second);

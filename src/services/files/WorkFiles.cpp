@@ -51,12 +51,15 @@ Int TryWorkFile(Int unit, std::string_view name, std::string& why) {
     return ProveWritable(unit, why);
 }
 
-// The name of the second attempt: the process id before the name's last dot
-// (at its end when it has none).
+// The name of the second attempt: the process id before the last dot of the
+// file's own name (at its end when it has none), so that it stays in the
+// file's folder whatever dots the folders' names hold.
 std::string UniqueName(const std::string& plain) {
     const std::string digits = std::to_string(CurrentProcessId());
+    const std::size_t slash = plain.rfind('/');
     const std::size_t dot = plain.rfind('.');
-    return dot == std::string::npos ? plain + digits : plain.substr(0, dot) + digits + plain.substr(dot);
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return plain + digits;
+    return plain.substr(0, dot) + digits + plain.substr(dot);
 }
 
 // Opens one work file under its plain name or, failing that, its unique name;
@@ -127,7 +130,6 @@ void ManageWorkFiles(Int code, Int selector, Int, Int, RunStatus& status) {
     workFileTable.units(2) = kPropertyScratchUnit;
 
     const std::string input = TrimmedName(kNameInput);
-    const Int length = static_cast<Int>(input.size());
     // The scratch file lies in the private temporary directory in every run:
     // the default name there carries the process id, so runs never share it.
     const std::string second = WithProcessId(TrimmedName(kNameSecond));
@@ -136,11 +138,14 @@ void ManageWorkFiles(Int code, Int selector, Int, Int, RunStatus& status) {
         OpenOrCloseWorkFile(code, kPropertyReportUnit, name, input, kReportEnding, status);
     }
     if (selector == 0 || selector == 2) {
-        // The second name, "PROPAD" and the three characters before the input name's last.
-        const std::size_t from = static_cast<std::size_t>(length >= 4 ? length - 4 : 0);
-        const std::string name = second.empty() ? ""
-                                                : second + std::string(kScratchEnding) +
-                                                      input.substr(from, input.empty() ? 0 : input.size() - 1 - from);
+        // The second name, "PROPAD" and the three characters before the input
+        // name's last: the dot and the first two letters of its three-letter
+        // extension. An input without one adds nothing: any other characters
+        // (a folder's "/") could take the name out of the private temporary
+        // directory.
+        const std::string extension =
+            HasThreeLetterExtension(input) ? input.substr(input.size() - 4, 3) : std::string();
+        const std::string name = second.empty() ? "" : second + std::string(kScratchEnding) + extension;
         OpenOrCloseWorkFile(code, kPropertyScratchUnit, name, input, kScratchEnding, status);
     }
 }

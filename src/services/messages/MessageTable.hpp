@@ -93,6 +93,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {10, kSeverityNotLogged, "NoWordingForNumber", {0, 0, 0, 0}},
     {13, kSeverityWarning, "OutputFileNotOpened", {0, 0, 0, 0}},
     {14, kSeverityNote, "OutputNameExtended", {0, 0, 0, 0}},
+    {15, kSeverityError, "InputDeckNotRead", {0, 0, 0, 0}},
     // The deck reader's property lines, and the data lines it could not take.
     {70, kSeverityWarning, "DeckValuesLost", {0, 0, 0, 0}},
     {71, kSeverityWarning, "PropertyLineBeyondCapacity", {0, 0, 0, 0}},
@@ -102,6 +103,10 @@ inline constexpr MessageRow kMessageTable[] = {
     {75, kSeverityWarning, "PropertyPressureNotPositive", {0, 0, 0, 0}},
     {76, kSeverityWarning, "DeckValueReadsAsNotGiven", {0, 0, 0, 0}},
     {77, kSeverityError, "DeckRunWithLostValues", {0, 0, 0, 0}},
+    {78, kSeverityWarning, "DeckLineRepeated", {0, 0, 0, 0}},
+    {79, kSeverityError, "DeckRunsBeyondLimit", {0, 0, 0, 0}},
+    {80, kSeverityWarning, "DeckRunsNotImported", {0, 0, 0, 0}},
+    {81, kSeverityError, "DeckRunWithoutData", {0, 0, 0, 0}},
     // Property data of the input and the deck import.
     {82, kSeverityWarning, "PropertyRowsInterpolated", {8, 0, 0, 0}},
     {83, kSeverityWarning, "StreamPropertiesFromDataBank", {0, 0, 0, 0}},
@@ -116,6 +121,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {166, kSeverityError, "FinNotInBankNoData", {0, 0, 0, 0}},
     {167, kSeverityError, "FinBankRecordUnreadable", {0, 0, 0, 0}},
     {168, kSeverityError, "FinBankRecordIncomplete", {0, 0, 0, 0}},
+    {169, kSeverityError, "FinNotInHostBankNoData", {0, 0, 0, 0}},
     {171, kSeverityError, "FinBankNotOpened", {0, 0, 0, 0}},
     {172, kSeverityError, "TooManyFins", {0, 0, 0, 0}},
     {173, kSeverityError, "CoreLengthsDiffer", {12, 12, 0, 0}},
@@ -181,6 +187,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {370, kSeverityWarning, "FinNotStrongEnough", {0, 0, 0, 0}},
     {371, kSeverityWarning, "LayerTypeFull", {0, 0, 0, 0}},
     {372, kSeverityError, "DesignReturnedOverSizeLimits", {12, 12, 12, 12}},
+    {373, kSeverityWarning, "DesignStreamShareUnbalanced", {0, 0, 0, 0}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -676,6 +683,7 @@ inline constexpr const MessageRow& StepNotAvailable = MessageNamed("StepNotAvail
 inline constexpr const MessageRow& NoWordingForNumber = MessageNamed("NoWordingForNumber");
 inline constexpr const MessageRow& OutputFileNotOpened = MessageNamed("OutputFileNotOpened");
 inline constexpr const MessageRow& OutputNameExtended = MessageNamed("OutputNameExtended");
+inline constexpr const MessageRow& InputDeckNotRead = MessageNamed("InputDeckNotRead");
 inline constexpr const MessageRow& PropertyRowsInterpolated = MessageNamed("PropertyRowsInterpolated");
 inline constexpr const MessageRow& StreamPropertiesFromDataBank = MessageNamed("StreamPropertiesFromDataBank");
 inline constexpr const MessageRow& StreamPropertiesFromComponents = MessageNamed("StreamPropertiesFromComponents");
@@ -690,6 +698,10 @@ inline constexpr const MessageRow& PropertyLineRepeated = MessageNamed("Property
 inline constexpr const MessageRow& PropertyValueReadsAsNotGiven = MessageNamed("PropertyValueReadsAsNotGiven");
 inline constexpr const MessageRow& DeckValueReadsAsNotGiven = MessageNamed("DeckValueReadsAsNotGiven");
 inline constexpr const MessageRow& DeckRunWithLostValues = MessageNamed("DeckRunWithLostValues");
+inline constexpr const MessageRow& DeckLineRepeated = MessageNamed("DeckLineRepeated");
+inline constexpr const MessageRow& DeckRunsBeyondLimit = MessageNamed("DeckRunsBeyondLimit");
+inline constexpr const MessageRow& DeckRunsNotImported = MessageNamed("DeckRunsNotImported");
+inline constexpr const MessageRow& DeckRunWithoutData = MessageNamed("DeckRunWithoutData");
 inline constexpr const MessageRow& TooManyPressureLevels = MessageNamed("TooManyPressureLevels");
 inline constexpr const MessageRow& PropertyPressureNotPositive = MessageNamed("PropertyPressureNotPositive");
 inline constexpr const MessageRow& AllowedLossNotUsed = MessageNamed("AllowedLossNotUsed");
@@ -700,6 +712,7 @@ inline constexpr const MessageRow& TooManyLayerFlowRows = MessageNamed("TooManyL
 inline constexpr const MessageRow& FinHeightsDiffer = MessageNamed("FinHeightsDiffer");
 inline constexpr const MessageRow& FinNotInBank = MessageNamed("FinNotInBank");
 inline constexpr const MessageRow& FinNotInBankNoData = MessageNamed("FinNotInBankNoData");
+inline constexpr const MessageRow& FinNotInHostBankNoData = MessageNamed("FinNotInHostBankNoData");
 inline constexpr const MessageRow& FinBankRecordUnreadable = MessageNamed("FinBankRecordUnreadable");
 inline constexpr const MessageRow& FinBankRecordIncomplete = MessageNamed("FinBankRecordIncomplete");
 inline constexpr const MessageRow& LongEndElement = MessageNamed("LongEndElement");
@@ -757,6 +770,7 @@ inline constexpr const MessageRow& MainFinElementLengthened = MessageNamed("Main
 inline constexpr const MessageRow& FinNotStrongEnough = MessageNamed("FinNotStrongEnough");
 inline constexpr const MessageRow& LayerTypeFull = MessageNamed("LayerTypeFull");
 inline constexpr const MessageRow& DesignReturnedOverSizeLimits = MessageNamed("DesignReturnedOverSizeLimits");
+inline constexpr const MessageRow& DesignStreamShareUnbalanced = MessageNamed("DesignStreamShareUnbalanced");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
     MessageNamed("StreamPhaseNotConvergedThermosiphon");

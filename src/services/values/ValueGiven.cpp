@@ -1,5 +1,6 @@
 #include "services/values/ValueGiven.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pf {
@@ -16,5 +17,7 @@ bool DiffersFromNotGiven(Real x) {
 }
 
 bool ReadsAsNotGiven(Real x) { return !IsValueGiven(std::fabs(x)); }
+
+void ResetSixToNotGiven(std::span<Real, 6> values) { std::fill(values.begin(), values.end(), NotGivenReal); }
 
 }  // namespace pf

@@ -1,6 +1,9 @@
 #pragma once
 // The not-given rule: which values the engine reads as given. Every test of a
-// real against the NotGivenReal marker goes through one of these two.
+// real against the NotGivenReal marker goes through one of these two. And the
+// reset of a group of reals to the marker.
+
+#include <span>
 
 #include "support/Types.hpp"
 
@@ -19,5 +22,8 @@ bool DiffersFromNotGiven(Real x);
 //! given (above 1e15, or between 1e-21 and 1e-19): a value given so would
 //! vanish. The deck's property lines and the host's keys refuse such values alike.
 bool ReadsAsNotGiven(Real x);
+
+//! Sets six consecutive reals to NotGivenReal.
+void ResetSixToNotGiven(std::span<Real, 6> values);
 
 }  // namespace pf

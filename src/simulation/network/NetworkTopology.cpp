@@ -180,6 +180,17 @@ void BuildOneSectorPoints(Int j, SectorRecord& sector, PointTable& points, Stati
     }
 }
 
+//! Links grid point pt to the previous row's point of its station
+//! (`previousAt`: the previous row's first point at each station, 0 none).
+void LinkLayerPoints(Int pt, PointTable& points, const StationMarks& previousAt) {
+    PointRecord& point = points(pt);
+    const Int below = previousAt(point.Info(kPointInfoAxialIndex));
+    if (below > 0) {
+        point.IotherBack = below;
+        points(below).Iother = pt;
+    }
+}
+
 //! The points of the grid row of layer type lt that no sector covers, and the
 //! links of the row's points to the previous row's points of equal station
 //! (`previousAt`: the previous row's first point at each station, 0 none).
@@ -216,13 +227,46 @@ void BuildGridRow(Int lt, PointTable& points, const StationMarks& previousAt, bo
             v.position = z;
             SetGridPoint(point, v);
         }
-        if (lt > 0 && linked) {
-            const Int below = previousAt(point.Info(kPointInfoAxialIndex));
-            if (below > 0) {
-                point.IotherBack = below;
-                points(below).Iother = pt;
-            }
-        }
+        if (lt > 0 && linked) LinkLayerPoints(pt, points, previousAt);
+    }
+}
+
+//! Every sector of the side's stream starts unmatched, with the resistance of
+//! the other side and the wall terms halved.
+void SetSideSectorModelCodes(const SideRecord& side, Int sectorCount, SectorTable& sectors) {
+    if (side.Istream == 0) return;
+    for (Int s = 1; s <= sectorCount; ++s) {
+        SectorRecord& sector = sectors(s);
+        if (sector.Isector == 0 || sector.Istream != side.Istream) continue;
+        sector.Kmatch = kStartMatch;
+        sector.KsecOther = kStartSecondaryOther;
+        sector.KresOther = kStartResistanceOther;
+        sector.KTwall = kWallTermAHalved;
+    }
+}
+
+//! Each given value of the point template into every point of the side's
+//! sectors and into their end points.
+void ApplyPointTemplateToSide(const PointRecord& start, const SideRecord& side, Int sectorCount, SectorTable& sectors,
+                              PointTable& points) {
+    if (side.Istream == 0) return;
+    const auto apply = [&start](PointRecord& point) {
+        const auto copy = [](Real from, Real& to) {
+            if (DiffersFromNotGiven(from)) to = from;
+        };
+        copy(start.DpGradFriction, point.DpGradFriction);
+        copy(start.DpGradGravity, point.DpGradGravity);
+        copy(start.DpGradAcceleration, point.DpGradAcceleration);
+        copy(start.HTC_stream, point.HTC_stream);
+        copy(start.Word37, point.Word37);
+        copy(start.HeatLeakShare, point.HeatLeakShare);
+    };
+    for (Int s = 1; s <= sectorCount; ++s) {
+        SectorRecord& sector = sectors(s);
+        if (sector.Isector == 0 || sector.Istream != side.Istream || sector.Ipoint1 == 0) continue;
+        for (Int pt = sector.Ipoint1; pt <= sector.Ipoint2; ++pt) apply(points(pt));
+        apply(sector.InletHT);
+        apply(sector.OutletHT);
     }
 }
 
@@ -366,20 +410,7 @@ void BuildCellGrid(const SolverControlBlock& block, const SideTable& sides, Sect
     const Int sideCount = block.SideCount;
     const Int sectorCount = std::min<Int>(block.SectorCount, NetworkModel::MaxSectors);
 
-    // Every side's sectors start unmatched, with the resistance of the other
-    // side and the wall terms halved.
-    for (Int k = 1; k <= sideCount; ++k) {
-        const Int stream = sides(k).Istream;
-        if (stream == 0) continue;
-        for (Int s = 1; s <= sectorCount; ++s) {
-            SectorRecord& sector = sectors(s);
-            if (sector.Isector == 0 || sector.Istream != stream) continue;
-            sector.Kmatch = kStartMatch;
-            sector.KsecOther = kStartSecondaryOther;
-            sector.KresOther = kStartResistanceOther;
-            sector.KTwall = kWallTermAHalved;
-        }
-    }
+    for (Int k = 1; k <= sideCount; ++k) SetSideSectorModelCodes(sides(k), sectorCount, sectors);
 
     const Int w = std::max<Int>(am.OptionFlags(kOptionFlagsStepsAcross), 1);
     const Int n = block.AxialPositionCount;
@@ -418,32 +449,14 @@ void BuildCellGrid(const SolverControlBlock& block, const SideTable& sides, Sect
     start.HTC_stream = kStartHeatTransferCoefficient;
     start.Word37 = 0.0;
     start.HeatLeakShare = 0.0;
-    const auto apply = [&start](PointRecord& point) {
-        const auto copy = [](Real from, Real& to) {
-            if (DiffersFromNotGiven(from)) to = from;
-        };
-        copy(start.DpGradFriction, point.DpGradFriction);
-        copy(start.DpGradGravity, point.DpGradGravity);
-        copy(start.DpGradAcceleration, point.DpGradAcceleration);
-        copy(start.HTC_stream, point.HTC_stream);
-        copy(start.Word37, point.Word37);
-        copy(start.HeatLeakShare, point.HeatLeakShare);
-    };
-    for (Int k = 1; k <= sideCount; ++k) {
-        const Int stream = sides(k).Istream;
-        if (stream == 0) continue;
-        for (Int s = 1; s <= sectorCount; ++s) {
-            SectorRecord& sector = sectors(s);
-            if (sector.Isector == 0 || sector.Istream != stream || sector.Ipoint1 == 0) continue;
-            for (Int pt = sector.Ipoint1; pt <= sector.Ipoint2; ++pt) apply(points(pt));
-            apply(sector.InletHT);
-            apply(sector.OutletHT);
-        }
-    }
+    for (Int k = 1; k <= sideCount; ++k) ApplyPointTemplateToSide(start, sides(k), sectorCount, sectors, points);
 }
 
-void BuildNetworkTopology(RunStatus&) {
+void PrepareNetworkBuild(SolverControlBlock&, SideTable&, RunStatus&) {}
+
+void BuildNetworkTopology(RunStatus& status) {
     NetworkModel& m = networkModel();
+    PrepareNetworkBuild(m.Control, m.Sides, status);
     BuildNetworkPaths(m.Sides, m.Paths, m.Sectors, m.Nodes);
     BuildSectorPoints(m.Sectors, m.Points);
     ComputeEmptyLayerFinConduction(m.Control, m.Points);

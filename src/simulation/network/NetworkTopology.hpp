@@ -26,6 +26,9 @@ using StationMarks = IntArray1<ArrayModel::MaxAxialPoints>;
 //! words of the control block, the cell grid and the sides' start codes.
 void BuildNetworkTopology(RunStatus& status);
 
+//! The preparation step of the build, which has nothing to do.
+void PrepareNetworkBuild(SolverControlBlock& block, SideTable& sides, RunStatus& status);
+
 //! One path per stream that takes part (flow-direction code other than 4),
 //! numbered as the stream, with the sectors of its chains of geometry sides
 //! taken in three passes; later chains run in parallel from the path inlet.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "stores/Codes.hpp"
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/AgeomPFWords.hpp"
@@ -35,18 +36,12 @@ constexpr Int kBuiltResistanceOther = 2;
 //! this kind takes no flow from its header.
 constexpr Int kEndWithoutJunction = kSideEndRedistributorA;
 
-//! An end this close to the side bar of a core end lies at that core end [m].
-constexpr Real kCoreEndTolerance_m = 0.001;
-//! Distributor types that keep an end where the element lists put it.
-constexpr Int kFirstDistributorKeepingItsEnd = 2;
-constexpr Int kLastDistributorKeepingItsEnd = 7;
-
 //! The end position z [m from end A], moved to the core end whose side bar it
 //! lies at, unless the stream's distributor at that end keeps its end.
 Real AtCoreEnd(Real z, Int distributorType, Real coreLength, Real sideBar) {
-    if (distributorType >= kFirstDistributorKeepingItsEnd && distributorType <= kLastDistributorKeepingItsEnd) return z;
-    if (std::abs(z - sideBar) <= kCoreEndTolerance_m) return 0.0;
-    if (std::abs(z - (coreLength - sideBar)) <= kCoreEndTolerance_m) return coreLength;
+    if (DistributorKeepsItsEnd(distributorType)) return z;
+    if (std::abs(z - sideBar) <= kDistributorAtEndBar_m) return 0.0;
+    if (std::abs(z - (coreLength - sideBar)) <= kDistributorAtEndBar_m) return coreLength;
     return z;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "services/values/ValueGiven.hpp"
+#include "stores/Codes.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/AstreamWords.hpp"
 #include "stores/run/DistribWords.hpp"
@@ -249,8 +250,12 @@ void BuildNozzleAndDistributorMassFluxes() {
         const Real rhoIn = N(kNozzleResultDensity, kInletNozzleEnd, s);
         const Real rhoOut = N(kNozzleResultDensity, kOutletNozzleEnd, s);
         auto area = [&](Int word, Int end) { return am.Distrib(word, end, d); };
+        // The full-end and side-length types have no second pad region: their
+        // flow passes one pad only, whatever length B the end was given.
         auto hasSecondRegion = [&](Int end) {
-            return area(kDistribPad2FlowArea, end) > kLeastSecondRegion &&
+            const Int type = am.Idistrib(kIdistribType, end, d);
+            return type != kDistributorFullEndType && type != kDistributorSideLengthType &&
+                   area(kDistribPad2FlowArea, end) > kLeastSecondRegion &&
                    am.Distrib(kDistribLengthB, end, d) > kLeastSecondRegion;
         };
 

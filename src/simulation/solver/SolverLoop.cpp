@@ -39,11 +39,13 @@ constexpr std::string_view kLayerStartText = "++ initialise individual layers   
 constexpr std::string_view kLayerByLayerText = "++ main layer by layer Simulation       ";
 constexpr std::string_view kStopText = " * Stop at interrupt by User            ";
 
-//! The pattern of the progress line, and its fields' first columns.
-constexpr std::string_view kProgressPattern = "   iteration        convergence        %   heat balance        % ";
+//! The pattern of the progress line, and its fields' first columns: a blank
+//! stands before each percentage, so that one of 100 or more (seven
+//! characters of its field) keeps apart from its label.
+constexpr std::string_view kProgressPattern = "   iteration        convergence         %  heat balance         %";
 constexpr Int kProgressIterationColumn = 13;
-constexpr Int kProgressConvergenceColumn = 32;
-constexpr Int kProgressBalanceColumn = 56;
+constexpr Int kProgressConvergenceColumn = 33;
+constexpr Int kProgressBalanceColumn = 57;
 
 //! The status line's parts and their first columns.
 constexpr std::string_view kStatusHead = " * iteration";

@@ -275,4 +275,6 @@ void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sid
         RecordMessage(msg::OutletPressuresNotConverged, status, unsettled, worst, 0, 0, tolerancePercent, worstPercent);
 }
 
+void EmptySolverStep(SolverControlBlock&, SideTable&, RunStatus&) {}
+
 }  // namespace pf

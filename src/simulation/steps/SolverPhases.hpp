@@ -76,4 +76,7 @@ std::string ThermosiphonFlowLine(Real flow);
 //! settled (451). Changes no state but the message log.
 void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sides, RunStatus& status);
 
+//! A solver step that does nothing; no step of the solver calls it.
+void EmptySolverStep(SolverControlBlock& control, SideTable& sides, RunStatus& status);
+
 }  // namespace pf

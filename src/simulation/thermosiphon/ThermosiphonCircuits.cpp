@@ -110,6 +110,8 @@ Int ThermosiphonCircuitStream(Int circuit) {
 
 void ClearCircuitWorkArea() { circuitWorkArea = CircuitWorkArea{}; }
 
+void ClearCircuitPipework(Int circuit) { circuitWorkArea.Pipework(circuit) = CircuitPipework{}; }
+
 void SetThermosiphonInletEnthalpies() {
     ArrayModel& am = arrayModel;
     for (Int c = 1; c <= ThermosiphonCircuitCount(); ++c) {
@@ -131,7 +133,7 @@ void TransferCircuitPipework(Int mode, Int circuit) {
     CircuitPipework& w = circuitWorkArea.Pipework(circuit);
     const Int s = am.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, circuit);
     if (mode == kLoadCircuitPipework) {
-        w = CircuitPipework{};
+        ClearCircuitPipework(circuit);
         w.CalculationOption = CircuitOption(circuit);
         w.LiquidHeight = am.ThermosiphonCircuitTable(kThermosiphonLiquidHeight, circuit);
         w.InletHeight = am.ThermosiphonCircuitTable(kThermosiphonInletHeight, circuit);

@@ -22,6 +22,9 @@ Int ThermosiphonCircuitStream(Int circuit);
 
 //! Resets the circuit work area: reals not given, integers 0.
 void ClearCircuitWorkArea();
+//! Resets the pipework half of the work area for circuit `circuit` (the work
+//! area holds a pipework half per circuit).
+void ClearCircuitPipework(Int circuit);
 
 //! `TransferCircuitPipework` modes: load the circuit's pipework into its
 //! pipework half, or copy the element results of its inlet or outlet pipe

@@ -31,6 +31,9 @@ struct DeckReaderState {
     //! taken as omitted.
     Int DataLinesWithLostValues = 0;
     Int FirstDataLineWithLostValues = 0;
+    //! The data lines (not blank, comment or control lines) of the run the
+    //! reader returned last, counted from its START line.
+    Int RunDataLines = 0;
     //! 1 while the reader files a property line of a change run, whose lines
     //! replace the previous run's by design (no line there is "given again").
     Int FilingChangeRunLine = 0;

@@ -26,6 +26,32 @@ inline constexpr Int kLine305ShearRate = 1;
 inline constexpr Int kLine305FirstExponent = 2;
 inline constexpr Int kLine305SecondExponent = 3;
 
+//! Values of a component row (`PropertyInputStore::Line350Rows`, and the
+//! checked copy `DataSetInputStore::ComponentDetailTable`): values 1 to 6 are
+//! items 1 to 6 of line 350, values 7 to 12 items 1 to 6 of line 351.
+inline constexpr Int kComponentMolecularWeight = 2;      //!< [kg/kmol]
+inline constexpr Int kComponentCriticalTemperature = 3;  //!< [K]
+inline constexpr Int kComponentCriticalPressure = 4;     //!< [Pa]
+inline constexpr Int kComponentAmount = 7;               //!< the component's share of the stream's composition
+inline constexpr Int kComponentAcentricFactor = 8;
+inline constexpr Int kComponentDipoleMoment = 9;
+inline constexpr Int kComponentNormalBoilingPoint = 10;  //!< [K]
+inline constexpr Int kComponentLiquidMolarVolume = 11;
+
+//! The phase-split tables of the host's composition exchange block
+//! (`PropertyInputStore::CompositionExchange::tables`): one table per phase,
+//! each (value, column, stream) of 51 values a column, the columns below.
+inline constexpr Int kSplitWholeStream = 1;
+inline constexpr Int kSplitLiquid = 2;
+inline constexpr Int kSplitVapour = 3;
+inline constexpr Int kSplitSecondLiquid = 4;
+inline constexpr Int kSplitMoleFractionsIn = 1;  //!< at the stream's inlet
+inline constexpr Int kSplitMassFractionsIn = 2;
+inline constexpr Int kSplitMassFlowsIn = 3;       //!< [kg/s]
+inline constexpr Int kSplitMoleFractionsOut = 4;  //!< at the stream's outlet
+inline constexpr Int kSplitMassFractionsOut = 5;
+inline constexpr Int kSplitMassFlowsOut = 6;  //!< [kg/s]
+
 struct PropertyInputStore {
     static constexpr Int ItemsPerRow = 6;
     static constexpr Int ComponentSetCapacity = kComponentSetCapacity;

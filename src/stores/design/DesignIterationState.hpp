@@ -23,6 +23,16 @@ inline constexpr Int kEndLossColumns = 6;
 //! Rows of a stream's gravity-loss table: inlet end, outlet end, core.
 inline constexpr Int kGravityLossRows = 3;
 
+//! What the layer-count rules keep, within a pass, of each stream that set
+//! the core's length while another stream had surface to spare: the ratio of
+//! the largest margin to its own when it last gained layers, and how many of
+//! its gains in a row left that ratio higher than the gain before (at two it
+//! gains no more in the pass).
+struct LayerGainMemory {
+    RealArray1<kStreamCapacity> Spread{};
+    IntArray1<kStreamCapacity> Rises{};
+};
+
 struct DesignIterationState {
     using PerStream = RealArray1<kStreamCapacity>;
     using PerStreamInt = IntArray1<kStreamCapacity>;
@@ -49,6 +59,8 @@ struct DesignIterationState {
     PerStreamEnd HeaderDiameter{};
     //! Memory of each stream's area margin (decays by a fifth, moves by 5).
     PerStreamInt MarginTrend{};
+    //! The layer gains of the streams that set the core's length.
+    LayerGainMemory LayerGains{};
     //! Layer-set heat loads [W].
     PerStream StreamHeatLoad{};
     //! (stream, end) nozzles at the inlet and outlet end.

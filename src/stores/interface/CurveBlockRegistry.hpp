@@ -14,6 +14,12 @@ struct CurveBlockRegistry {
     Int* dataSetCount = nullptr;
     //! The column form of the stream data sets (`StreamDataSetColumns`).
     decltype(PropertyInputStore::StreamDataSetColumns)* dataSetColumns = nullptr;
+    //! The component rows of the stream data sets (`Line350Rows`).
+    decltype(PropertyInputStore::Line350Rows)* componentRows = nullptr;
+    //! The phase compositions of the stream data sets (`StreamDataSetCompositions`).
+    decltype(PropertyInputStore::StreamDataSetCompositions)* phaseCompositions = nullptr;
+    //! The phase-split tables of the host's composition exchange block.
+    decltype(PropertyInputStore::CompositionExchange::tables)* phaseSplitTables = nullptr;
 };
 
 extern CurveBlockRegistry curveBlockRegistry;

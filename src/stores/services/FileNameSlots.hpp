@@ -13,6 +13,10 @@ struct FileNameSlots {
     static constexpr Int Slots = 5;
     static constexpr Int NameLength = 255;
     Array1<FixedText<NameLength>, Slots> names{};
+    //! 1 when slot 1 holds the host's own default name in the private temporary
+    //! directory (a check or an execution): the only input name the process id
+    //! is put into. 0 for a deck's name.
+    Int inputIsDefaultName = 0;
 };
 
 inline constexpr Int kNameInput = 1;

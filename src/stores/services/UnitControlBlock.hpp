@@ -3,6 +3,7 @@
 // reached, the page length and the output level.
 
 #include "support/FixedArray.hpp"
+#include "support/FixedText.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
@@ -25,6 +26,16 @@ struct UnitControlBlock {
     //! operation sets them, so listings print SI user units.
     IntArray1<2> listingUnitSystems{};
     Array1<UnitSlot, Slots> UnitTable{};
+    //! The run title record (a blank, the job name, the title: 69 characters)
+    //! of the first run of the deck a run reads; blank when it reads none or the
+    //! run gives no title. A report holding that record and nothing else is one
+    //! this engine wrote (an import's short listing, say).
+    FixedText<69> FirstRunTitle{};
+    //! Per host path (1 fin data bank to 4 generated deck): 1 once a request of
+    //! this run looked the path up and did not use it. Its status stays 6
+    //! through the later requests, which clear the others, so that the host
+    //! learns that a file it named was not used.
+    IntArray1<4> HostPathNotUsed{};
 };
 
 //! The slots of the unit table.

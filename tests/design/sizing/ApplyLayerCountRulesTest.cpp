@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ struct Rules {
     DesignStreamReals margin{};
     DesignStreamReals deltaT{};
     DesignStreamInts trend{};
+    LayerGainMemory gains{};
     DesignStreamReals total{};
     Int outcome = 99;
 
@@ -59,7 +61,8 @@ struct Rules {
     }
     void Run(Int traceUnit = 0) {
         ApplyLayerCountRules(streams, traceUnit, mode, hotCold, layerSet, fixed, fixedCount, balance, widthFixed,
-                             areaFactor, parallel, width, length, layers, drop, margin, deltaT, trend, total, outcome);
+                             areaFactor, parallel, width, length, layers, drop, margin, deltaT, trend, gains, total,
+                             outcome);
     }
     //! The width factor of stream s: its target over its present layers' width.
     Real Factor(Int s) const { return total(s) / (width * layers(s) * parallel); }
@@ -194,6 +197,91 @@ INSTANTIATE_TEST_SUITE_P(ApplyLayerCountRules, RulesWidthFactor,
                              // Trend -10 -> -8 + 5 = -3: narrowing by 1 % at most.
                              FactorCase{"fallingMarginOnePercent", 10.0, 0.64, 1.5, -10, 0.99}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A stream that sets the core's length (its margin met, at most 1.001) while
+// another's margin lies more than 1 % above its own is short for its share
+// of the duty: it gains by the ratio of the two margins, at least a layer and
+// at most 20 %, whatever room its drop has, and the iteration is not
+// converged meanwhile. Streams whose margins agree keep the rules as they
+// are, as do a stream whose margin is short by the limit and a fixed one.
+struct ShortShareCase {
+    const char* label;
+    Real margin;       //!< of stream 1 (10 layers, 0.1 of its drop)
+    Real otherMargin;  //!< of stream 2 (0.97 of its drop)
+    bool fixed;        //!< stream 1's layers fixed
+    Real factor;       //!< stream 1's width factor
+    Int outcome;
+};
+
+class RulesShortShare : public ::testing::TestWithParam<ShortShareCase> {};
+
+TEST_P(RulesShortShare, SetsTheTarget) {
+    const ShortShareCase& c = GetParam();
+    Rules r;
+    r.Add(kHot, 10.0, 0.1, c.margin, c.fixed);
+    r.Add(kHot, 10.0, 0.97, c.otherMargin);
+    r.Add(kCold, 10.0, 0.97, c.margin);
+    r.Run();
+    EXPECT_NEAR(r.Factor(1), c.factor, 1e-12);
+    EXPECT_EQ(r.outcome, c.outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ApplyLayerCountRules, RulesShortShare,
+    ::testing::Values(ShortShareCase{"gainsTheRatioOfTheMargins", 1.0, 1.15, false, 1.15, kOutcomeAcceptable},
+                      ShortShareCase{"gainsAtMostTwentyPercent", 1.0, 1.5, false, 1.2, kOutcomeAcceptable},
+                      // 1.05 is less than one more layer (1 + 1/10).
+                      ShortShareCase{"gainsAtLeastALayer", 1.0005, 1.0505, false, 1.1, kOutcomeAcceptable},
+                      // Within 1 %: the drop's room narrows it (sqrt(0.1) is cut to 0.9).
+                      ShortShareCase{"marginsWithinOnePercent", 1.0, 1.0099, false, 0.9, kOutcomeAcceptable},
+                      // A margin above 1.001 does not set the length.
+                      ShortShareCase{"aMarginAboveTheLengthsDoesNotGain", 1.0015, 1.5, false, 0.9, kOutcomeAcceptable},
+                      // A short margin keeps the shortfall rule: 0.999 / 0.99 -> one more layer.
+                      ShortShareCase{"aShortMarginKeepsItsRule", 0.99, 1.5, false, 1.1, kOutcomeFailed},
+                      // Fixed layers do not gain; the iteration is still not converged.
+                      ShortShareCase{"fixedLayersDoNotGain", 1.0, 1.5, true, 0.9, kOutcomeAcceptable}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ApplyLayerCountRules, AStreamSettingTheLengthDoesNotHoldConvergenceWhenAllAgree) {
+    Rules r;
+    r.Add(kHot, 10.0, 0.97, 1.0);
+    r.Add(kCold, 10.0, 0.97, 1.0005);
+    r.Run();
+    EXPECT_EQ(r.outcome, kOutcomeConverged);
+    EXPECT_NEAR(r.Factor(1), std::sqrt(0.97), 1e-12);  // the drop's rule alone
+}
+
+// The gains of a stream that sets the length stop for the pass once two of
+// them in a row have each left it further short than the one before, while
+// more than 10 % short; a gain that narrows the gap, or rises within 10 %,
+// starts the count afresh.
+TEST(ApplyLayerCountRules, GainsThatLeaveAStreamFurtherShortTwiceInARowStop) {
+    Rules r;
+    r.Add(kHot, 10.0, 0.1, 1.0);
+    r.Add(kHot, 10.0, 0.97, 1.3);
+    const auto gainsAt = [&r](Real otherMargin) {
+        r.margin(2) = otherMargin;
+        r.Run();
+        return r.Factor(1) > 1.0;
+    };
+    EXPECT_TRUE(gainsAt(1.3));
+    EXPECT_TRUE(gainsAt(1.25));   // nearer
+    EXPECT_TRUE(gainsAt(1.35));   // further short, once
+    EXPECT_TRUE(gainsAt(1.3));    // nearer: the count starts afresh
+    EXPECT_TRUE(gainsAt(1.32));   // further, once
+    EXPECT_FALSE(gainsAt(1.34));  // further, twice in a row: no more gains
+    EXPECT_FALSE(gainsAt(1.2));   // for the rest of the pass
+    EXPECT_EQ(r.outcome, kOutcomeAcceptable);
+    // Rises within 10 % are no sign: the layer steps alone move the margins.
+    Rules near;
+    near.Add(kHot, 10.0, 0.1, 1.0);
+    near.Add(kHot, 10.0, 0.97, 1.02);
+    for (const Real m : {1.02, 1.05, 1.08, 1.09}) {
+        near.margin(2) = m;
+        near.Run();
+        EXPECT_GT(near.Factor(1), 1.0) << m;
+    }
+}
 
 TEST(ApplyLayerCountRules, TheBalanceStateIsReportedOnTheTrace) {
     ReportUnits units;

@@ -10,6 +10,7 @@
 #include "design/sizing/DistributorEndLosses.hpp"
 #include "stores/Codes.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/design/DesignControl.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/HeaderNozzleLossTable.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
@@ -206,6 +207,8 @@ protected:
         scripted = {};
         ResetStore(distributorGeometry);
         ResetStore(compositeCurves);
+        ResetStore(exchangerBlockData);
+        ResetStore(designControl);
         ResetMembers(calculationStreamData, &CalculationStreamData::GravityHeadFlag);
         CompositeCurves& cc = compositeCurves;
         cc.CompositePointCount = 5;
@@ -227,9 +230,12 @@ protected:
     void TearDown() override {
         ResetStore(distributorGeometry);
         ResetStore(compositeCurves);
+        ResetStore(exchangerBlockData);
+        ResetStore(designControl);
         ResetMembers(calculationStreamData, &CalculationStreamData::GravityHeadFlag);
     }
     void Run() {
+        scripted = {};
         ComputeHeaderNozzleLossesWith(ScriptedHeaderLoss, 1, direction, hotCold, flow, inlet, allowed, endLosses,
                                       gravity);
     }
@@ -256,17 +262,80 @@ TEST_F(HeaderNozzleLossesTest, EndLossesFromTheItemsOfEachEnd) {
             EXPECT_DOUBLE_EQ(headerNozzleLossTable.Current(1, L, i), Item(L, i)) << L << " item " << i;
     }
     EXPECT_DOUBLE_EQ(gravity(1, kGravityAlongCore), 555.0);  // the sizing pass's column
-    // Inlet at the stream's first point at its inlet pressure, outlet at its
-    // last at the inlet pressure less the allowed drop; the hot composite.
-    EXPECT_EQ(scripted.pressures, (std::vector<Real>{5.0e5, 4.8e5}));
-    EXPECT_EQ(scripted.temperatures, (std::vector<Real>{398.0, 395.0}));
+    // Inlet at the stream's first point: its nozzle at the inlet pressure,
+    // its distributor beyond the nozzle (item 12) and the acceleration into
+    // the main fin (item 14); before any core sizing the outlet at its last
+    // point at the inlet pressure less the allowed drop; the hot composite.
+    EXPECT_EQ(scripted.pressures, (std::vector<Real>{5.0e5, 5.0e5 - 112.0 - 114.0, 4.8e5}));
+    EXPECT_EQ(scripted.temperatures, (std::vector<Real>{398.0, 398.0, 395.0}));
 }
 
 TEST_F(HeaderNozzleLossesTest, ColdStreamFromEndBTakesItsLastPointAsInlet) {
     direction(1) = -1;
     hotCold(1) = 0;
     Run();
-    EXPECT_EQ(scripted.temperatures, (std::vector<Real>{295.0, 298.0}));
+    EXPECT_EQ(scripted.temperatures, (std::vector<Real>{295.0, 295.0, 298.0}));
+}
+
+// Once a core sizing has laid out the stream's profile, the outlet end is
+// met as the rating's profile meets it: the main fin leaves at the inlet
+// pressure with the inlet end loss, less the core's drop (here 500 Pa at the
+// outlet point); the distributor is evaluated at its header end, beyond its
+// own friction (item 12 of location 2: 212 Pa), the nozzle beyond that, the
+// acceleration out of the main fin (item 14: -214 Pa) and its own loss.
+TEST_F(HeaderNozzleLossesTest, AnOutletOfASizedCoreIsMetFromItsMainFin) {
+    CompositeCurves& cc = compositeCurves;
+    for (Int k = 2; k <= 5; ++k) cc.StreamPressureProfile(k, 1) = 125.0 * (k - 1);
+    Run();
+    // The inlet end loss: friction 112 Pa less 114 Pa of acceleration.
+    const Real mainFinExit = 5.0e5 + (112.0 - 114.0) - 500.0;
+    const Real headerEnd = mainFinExit + 212.0;
+    ASSERT_EQ(scripted.pressures.size(), 5U);
+    EXPECT_DOUBLE_EQ(scripted.pressures[2], mainFinExit);
+    EXPECT_DOUBLE_EQ(scripted.pressures[3], headerEnd);
+    EXPECT_DOUBLE_EQ(scripted.pressures[4], headerEnd - 214.0 - 212.0);
+    EXPECT_EQ(scripted.locations, (std::vector<Int>{1, 1, 2, 2, 2}));
+}
+
+// A full-end distributor lying against the end bar lets the flow through the
+// core's end face: the rating's profile runs from the core's end and takes
+// the distributor's friction per metre over the end bar's width too. A
+// distributor whose header lies beside the layers, or one that lies back
+// from the end bar, does not.
+TEST_F(HeaderNozzleLossesTest, AFullEndAgainstTheEndBarAlsoLosesAcrossIt) {
+    exchangerBlockData.SideBarWidth = 0.015;
+    exchangerBlockData.FlowDirectionSign(1) = 1;
+    designControl.EndLength(1) = 0.05;
+    designControl.EndLength(2) = 0.05;
+    compositeCurves.StreamFirstPoint(1) = 1;
+    compositeCurves.LengthProfile.fill(0.0);
+    DistributorGeometry& g = distributorGeometry;
+    const Real friction = 112.0;  // of the scripted inlet end
+    const Real plain = friction - 114.0;
+    struct Case {
+        Int code;
+        Real lengthA;
+        Real endLoss;
+    };
+    for (const Case& c : {Case{kDistributorFullEndType, 0.05, plain + friction * 0.015 / 0.05},
+                          Case{kDistributorTwinOffset + kDistributorFullEndType, 0.05, plain + friction * 0.3},
+                          Case{-kDistributorFullEndType, 0.05, plain + friction * 0.3},
+                          Case{kDistributorDiagonalType, 0.05, plain}, Case{kDistributorFullEndType, 0.04, plain}}) {
+        g.DistributorType(1, kDistributorInlet) = c.code;
+        g.DimensionA(1, kDistributorInlet) = c.lengthA;
+        Run();
+        EXPECT_NEAR(endLosses(1, kEndLossInlet), c.endLoss, 1e-9) << c.code << " A " << c.lengthA;
+    }
+    // The outlet at end B against end B's length: 212 Pa of friction less
+    // 214 Pa of acceleration, and the end bar only where the distributor
+    // fills end B.
+    g.DistributorType(1, kDistributorOutlet) = kDistributorFullEndType;
+    g.DimensionA(1, kDistributorOutlet) = 0.05;
+    for (const Real endB : {0.06, 0.05}) {
+        designControl.EndLength(2) = endB;
+        Run();
+        EXPECT_NEAR(endLosses(1, kEndLossOutlet), -2.0 + (endB < 0.055 ? 212.0 * 0.3 : 0.0), 1e-9) << endB;
+    }
 }
 
 TEST_F(HeaderNozzleLossesTest, GravityFlagAddsTheDistributorGravity) {

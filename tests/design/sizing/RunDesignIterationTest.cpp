@@ -19,6 +19,7 @@
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "stores/ResetStore.hpp"
+#include "stores/design/DesignCaseStore.hpp"
 #include "stores/design/DesignControl.hpp"
 #include "stores/design/DesignIterationSetting.hpp"
 #include "stores/design/DesignIterationState.hpp"
@@ -64,6 +65,9 @@ struct Script {
         Real parallel = 0.0;
     };
     std::vector<PassEnd> passEnds = {PassEnd{}};
+    //! The area margins of streams 1 and 2 each saved case keeps; none kept
+    //! when empty.
+    std::vector<Real> caseMargins;
 
     // What the steps saw.
     std::vector<Int> cyclesPerIteration;  //!< inner cycles of each iteration of every pass
@@ -134,6 +138,8 @@ void Conclude(DesignIterationCall&) {
 
 void Save(DesignIterationCall&, Int caseNumber) {
     script->saved.push_back(caseNumber);
+    for (std::size_t k = 0; k < script->caseMargins.size() && caseNumber > 0; ++k)
+        designCaseStore.Cases(caseNumber).StreamAreaMargin(static_cast<Int>(k) + 1) = script->caseMargins[k];
     designControl.CaseWeight = Pick(script->passEnds, script->iterationsPerPass.size() - 1).weight;
 }
 
@@ -187,6 +193,7 @@ protected:
         ResetStore(designStreamArrays);
         ResetStore(exchangerBlockData);
         ResetStore(calculationStreamData);
+        ResetStore(designCaseStore);
     }
     void Run(Int traceUnit = 0) {
         RunDesignIterationWith(kScripted, pc, traceUnit, allowed, inlet, flow, header, status);
@@ -548,6 +555,34 @@ TEST_F(DesignIteration, TheReviewListsTheCasesAndRevertsWhenNoneIsGood) {
     // counts error 372.
     EXPECT_EQ(Logged(), (std::vector<Int>{msg::DesignSizeLimits.logged, msg::DesignReturnedOverSizeLimits.number}));
     EXPECT_EQ(status(kRunErrors), 1);
+}
+
+// The design handed back names each stream whose area margin lies more than
+// 5 % above the smallest (warning 373: the design, the stream, the stream
+// that sets the length; the two margins); margins within 5 % name none.
+TEST_F(DesignIteration, AStreamWithMoreThanItsShareOfSurfaceIsNamed) {
+    struct Case {
+        std::vector<Real> margins;
+        Int named;  //!< 0 none
+        Int limiting;
+    };
+    for (const Case& c : {Case{{1.0, 1.06}, 2, 1}, Case{{1.3, 1.0}, 1, 2}, Case{{1.0, 1.049}, 0, 0}}) {
+        ResetStore(designCaseStore);
+        ClearMessageLog(status);
+        s.caseMargins = c.margins;
+        Run();
+        if (c.named == 0) {
+            EXPECT_TRUE(Logged().empty()) << c.margins[1];
+            continue;
+        }
+        ASSERT_EQ(Logged(), (std::vector<Int>{msg::DesignStreamShareUnbalanced.number})) << c.margins[0];
+        EXPECT_EQ(messageLog.integerParameters(1, 1), 1);
+        EXPECT_EQ(messageLog.integerParameters(2, 1), c.named);
+        EXPECT_EQ(messageLog.integerParameters(3, 1), c.limiting);
+        EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 1), c.margins[static_cast<std::size_t>(c.named - 1)]);
+        EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 1), 1.0);
+        EXPECT_EQ(status(kRunWarnings), 1);
+    }
 }
 
 TEST_F(DesignIteration, TheTraceHeadsTheIterationAndItsStreamRows) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ protected:
         fileNameSlots.names(kNameEngineDirectory) = dir_ / "engine";
         ManageUnitFiles(0, 0, status_);
         unitControlBlock.OutputLevel = 1;
+        unitControlBlock.FirstRunTitle = "";
+        fileNameSlots.inputIsDefaultName = 0;
     }
     void TearDown() override {
         numberedUnits.CloseAll();
@@ -62,8 +65,9 @@ struct NameCase {
     const char* label;
     const char* input;
     Int unit;
-    const char* expected;  //!< "#" stands for the process id
-    bool extended;         //!< the name had to be kept apart from the input
+    const char* expected;      //!< "#" stands for the process id
+    bool extended;             //!< the name had to be kept apart from the input
+    bool hostDefault = false;  //!< the input is the host's own default name (a check or an execution)
 };
 
 const NameCase kNameCases[] = {
@@ -74,10 +78,13 @@ const NameCase kNameCases[] = {
     {"ScratchFile", "case.VYI", 68, "case.VYE", false},
     {"ProcessStreamFile", "case.VYI", 22, "case.RBQ", false},
     {"GeneratedDeckFile", "case.VYI", 21, "case_.GXD", false},
-    {"DefaultNameTakesTheProcessId", "FNAME.VYI", 16, "FNAME#.VYL", false},
-    {"ProcessIdAlsoInTheDeckNames", "FNAME.VYI", 21, "FNAME#_.GXD", false},
+    {"DefaultNameTakesTheProcessId", "FNAME.VYI", 16, "FNAME#.VYL", false, true},
+    {"ProcessIdAlsoInTheDeckNames", "FNAME.VYI", 21, "FNAME#_.GXD", false, true},
+    {"ADeckNamedLikeTheDefaultTakesNoProcessId", "FNAME.VYI", 16, "FNAME.VYL", false},
     {"OtherLetterCaseTakesNoProcessId", "fname.vyi", 16, "fname.vyL", false},
     {"ShortNameTakesNoProcessId", "NAME.VYI", 16, "NAME.VYL", false},
+    {"ShortNameInASubFolder", "runs/7", 16, "runs/L", false},
+    {"ExtensionlessNameInASubFolder", "a/b/x", 17, "a/b/T", false},
     {"InputEndingInTheListingLetter", "RUN.DAT", 17, "RUN.DATT", true},
     {"InputEndingInTheLetterOfAnotherCase", "case.txt", 17, "case.txtT", true},
     {"InputEndingInTheAuxiliaryLetter", "x.csv", 19, "x.csvV", true},
@@ -93,6 +100,8 @@ class UnitFileNameTest : public UnitFilesTest, public ::testing::WithParamInterf
 TEST_P(UnitFileNameTest, NamesTheFileAfterTheInputAndNeverAsTheInput) {
     const NameCase& c = GetParam();
     SetInput(c.input);
+    fileNameSlots.inputIsDefaultName = c.hostDefault ? 1 : 0;
+    std::filesystem::create_directories(std::filesystem::path(dir_ / c.input).parent_path());
     WriteWholeFile(dir_ / c.input, "001 START\n");
     ManageUnitFiles(1, c.unit, status_);
 
@@ -121,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Names, UnitFileNameTest, ::testing::ValuesIn(kNameCases
 
 TEST_F(UnitFilesTest, TheProcessIdGoesIntoTheInputNameOnce) {
     SetInput("FNAME.VYI");
+    fileNameSlots.inputIsDefaultName = 1;
     ManageUnitFiles(1, 16, status_);
     ManageUnitFiles(1, 17, status_);
     const std::string withId = dir_ / ("FNAME" + std::to_string(CurrentProcessId()) + ".VYI");
@@ -152,6 +162,82 @@ TEST_F(UnitFilesTest, ReferenceFilesOpenOnlyWhenTheyExist) {
     EXPECT_EQ(unitControlBlock.UnitTable(kSlotMessageText).UnitOpen, 1);
     EXPECT_EQ(status_(kRunErrors) + status_(kRunWarnings), 0);
 }
+
+// Only a regular file within the engine's size limit is read, links followed:
+// a device, a FIFO or a folder never holds the run, and says why.
+struct ReferenceCase {
+    const char* label;
+    Int unit;                                       //!< 15 the deck (the input name), 51 the host's fin data bank
+    std::string (*plant)(const ScratchDirectory&);  //!< makes the file, returns its name
+    const char* why;                                //!< UnreadableFileReason, "" when it is read
+};
+
+const ReferenceCase kReferenceCases[] = {
+    {"DeviceAsTheBank", 51, [](const ScratchDirectory&) { return std::string("/dev/zero"); }, "is not a regular file"},
+    {"FolderAsTheBank", 51,
+     [](const ScratchDirectory& d) {
+         std::filesystem::create_directory(d.path() / "bank");
+         return d / "bank";
+     },
+     "is a folder, not a file"},
+    {"FifoAsTheDeck", 15,
+     [](const ScratchDirectory& d) {
+         EXPECT_EQ(::mkfifo((d / "deck.dat").c_str(), 0600), 0);
+         return d / "deck.dat";
+     },
+     "is not a regular file"},
+    {"DeckOverTheSizeLimit", 15,
+     [](const ScratchDirectory& d) {
+         WriteWholeFile(d / "deck.dat", "");
+         std::filesystem::resize_file(d / "deck.dat", static_cast<std::uintmax_t>(kLargestReadFile) + 1);
+         return d / "deck.dat";
+     },
+     "is larger than the 16 MiB the engine reads"},
+    {"DeckAtTheSizeLimit", 15,
+     [](const ScratchDirectory& d) {
+         WriteWholeFile(d / "deck.dat", "");
+         std::filesystem::resize_file(d / "deck.dat", static_cast<std::uintmax_t>(kLargestReadFile));
+         return d / "deck.dat";
+     },
+     ""},
+    {"LinkToADeck", 15,
+     [](const ScratchDirectory& d) {
+         WriteWholeFile(d / "real.dat", "001 START\n");
+         std::filesystem::create_symlink(d / "real.dat", d / "deck.dat");
+         return d / "deck.dat";
+     },
+     ""},
+};
+
+void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.label; }
+
+class ReferenceFileTest : public UnitFilesTest, public ::testing::WithParamInterface<ReferenceCase> {};
+
+TEST_P(ReferenceFileTest, IsReadOnlyWhenARegularFileWithinTheLimit) {
+    const ReferenceCase& c = GetParam();
+    const std::string name = c.plant(dir_);
+    if (c.unit == 15) SetInput(std::filesystem::path(name).filename().string());
+    if (c.unit == 51) SetHostPath(1, name);
+    WriteWholeFile(dir_ / "engine/FinData.txt", "bank\n");
+    ManageUnitFiles(1, c.unit, status_);
+
+    const bool read = *c.why == '\0';
+    EXPECT_EQ(UnreadableFileReason(name) == c.why, !read) << UnreadableFileReason(name);
+    if (c.unit == 15) {
+        EXPECT_EQ(numberedUnits.IsOpen(15), read);
+        EXPECT_EQ(unitControlBlock.UnitTable(kSlotInputDeck).UnitOpen, read ? 1 : 0);
+        return;
+    }
+    // The host's bank was looked up and not used: the one beside the engine is
+    // read when the host's is no file; a device stays unread (error 171 follows).
+    EXPECT_EQ(PathStatus(1), 6);
+    const bool folder = std::filesystem::is_directory(name);
+    EXPECT_EQ(numberedUnits.PathOf(51), folder ? dir_ / "engine/FinData.txt" : "");
+    EXPECT_EQ(Logged(), folder ? std::vector<Int>{msg::FinBankPathMissing.number} : std::vector<Int>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReferenceFileTest, ::testing::ValuesIn(kReferenceCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(UnitFilesTest, TheFinDataBankBesideTheEngineWithoutAHostPath) {
     std::vector<std::string> lines;
@@ -199,11 +285,24 @@ TEST_F(UnitFilesTest, AHostFinDataBankPathThatExistsIsUsed) {
 // ---- Host paths of the process-stream file and the generated deck ----------
 
 TEST_F(UnitFilesTest, ProcessStreamAndDeckFilesFallBackToTheCaseFileThenTheInputName) {
-    // Neither its own path nor a case file: the name from the input name, status 4.
-    SetHostPath(3, dir_ / "missing.rbq");
+    // No path of its own: the name from the input name, status 4.
     ManageUnitFiles(1, 22, status_);
     EXPECT_EQ(numberedUnits.PathOf(22), dir_ / "case.RBQ");
     EXPECT_EQ(PathStatus(3), 4);
+    // A path of its own that names no file is looked up and not used (status
+    // 6), and the host is told so; the file takes the engine's name.
+    std::vector<std::string> lines;
+    pfbridge::Monitor monitor;
+    monitor.progress = [&](std::string_view, std::string_view text) { lines.emplace_back(text); };
+    pfbridge::MonitorLink::Install(monitor);
+    SetHostPath(3, dir_ / "missing.rbq");
+    ManageUnitFiles(1, 22, status_);
+    EXPECT_EQ(numberedUnits.PathOf(22), dir_ / "case.RBQ");
+    EXPECT_EQ(PathStatus(3), 6);
+    EXPECT_EQ(lines, std::vector<std::string>{dir_ / "missing.rbq" +
+                                              ": the process-stream file named by the host does not exist; not used;"
+                                              " the engine names the file itself"});
+    SetHostPath(3, "");
 
     // A case file that exists: its name with the extension replaced.
     std::filesystem::create_directory(dir_.path() / "host");
@@ -222,6 +321,65 @@ TEST_F(UnitFilesTest, ProcessStreamAndDeckFilesFallBackToTheCaseFileThenTheInput
     EXPECT_EQ(PathStatus(3), 4);
     EXPECT_EQ(messageLog.entryCount, 0);
 }
+
+// The process-stream file and the generated deck replace a three-letter
+// extension: of a name without one (a deck "runs/7", a case file "cases/g/ab")
+// no name is made from it, so that no file lands outside its folder ("suVYI"
+// or "gVYI" one folder up).
+struct ExtensionCase {
+    const char* label;
+    const char* input;
+    Int unit;
+    const char* caseFile;  //!< the host's case file, "" for none
+    const char* expected;  //!< the file's name, "" when it is not written (warning 13)
+};
+
+const ExtensionCase kExtensionCases[] = {
+    {"ProcessStreamFileOfAShortDeckName", "runs/7", 22, "", ""},
+    {"GeneratedDeckOfADeckWithoutExtension", "sub/c", 21, "", ""},
+    {"GeneratedDeckOfATwoLetterExtension", "sub/deck.da", 21, "", ""},
+    {"GeneratedDeckOfAHiddenName", "sub/.abc", 21, "", ""},
+    {"GeneratedDeckOfAThreeLetterExtension", "sub/deck.dat", 21, "", "sub/deck_.GXD"},
+    {"CaseFileWithoutExtension", "case.VYI", 21, "cases/g/ab", "case_.GXD"},
+    {"CaseFileWithAThreeLetterExtension", "case.VYI", 22, "cases/g/ab.cas", "cases/g/ab.RBQ"},
+};
+
+void PrintTo(const ExtensionCase& c, std::ostream* os) { *os << c.label; }
+
+class ExtensionNameTest : public UnitFilesTest, public ::testing::WithParamInterface<ExtensionCase> {};
+
+TEST_P(ExtensionNameTest, StaysInTheFolderOfTheNameItIsMadeFrom) {
+    namespace fs = std::filesystem;
+    const ExtensionCase& c = GetParam();
+    SetInput(c.input);
+    fs::create_directories(fs::path(dir_ / c.input).parent_path());
+    WriteWholeFile(dir_ / c.input, "001 START\n");
+    if (*c.caseFile != '\0') {
+        fs::create_directories(fs::path(dir_ / c.caseFile).parent_path());
+        WriteWholeFile(dir_ / c.caseFile, "case\n");
+        SetHostPath(2, dir_ / c.caseFile);
+    }
+    std::vector<std::string> before;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_.path())) before.push_back(entry.path().string());
+
+    ManageUnitFiles(1, c.unit, status_);
+    numberedUnits.WriteRecord(c.unit, "report line");
+    numberedUnits.CloseAll();
+    std::vector<std::string> made;
+    for (const auto& entry : fs::recursive_directory_iterator(dir_.path()))
+        if (std::find(before.begin(), before.end(), entry.path().string()) == before.end())
+            made.push_back(entry.path().string());
+    if (*c.expected == '\0') {
+        EXPECT_EQ(made, std::vector<std::string>{});
+        EXPECT_EQ(Logged(), std::vector<Int>{msg::OutputFileNotOpened.number});
+    } else {
+        EXPECT_EQ(made, std::vector<std::string>{dir_ / c.expected});
+        EXPECT_EQ(messageLog.entryCount, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, ExtensionNameTest, ::testing::ValuesIn(kExtensionCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(UnitFilesTest, TheCaseFileIsNeverTakenForTheProcessStreamFile) {
     WriteWholeFile(dir_ / "plant.RBQ", "host case\n");
@@ -342,7 +500,13 @@ const FirstRecordCase kFirstRecordCases[] = {
     {"RunTitleBeforeTheRunSummary", WrittenByThisEngine, kTitleRecord, " *** RUN  1 - FAILURE DUE TO INPUT ERRORS",
      true},
     {"RunTitleBeforeTheInputHeading", WrittenByThisEngine, kTitleRecord, kInputHeading.substr(0, 80), true},
+    // Alone, only the title record of the deck's first run as this run reads it.
     {"RunTitleAlone", WrittenByThisEngine, kTitleRecord, "", true},
+    {"RunTitleCopiedAloneAsEightyCharacters", WrittenByThisEngine, kTitleRecord + std::string(11, ' '), "", true},
+    {"AnotherRunTitleAlone", WrittenByThisEngine, " N2WARMER  Nitrogen warmer" + std::string(43, ' '), "", false},
+    {"ALineOfNotesBetweenBlanksOfTheTitlesWidth", WrittenByThisEngine, " " + std::string(67, 'x') + " ", "", false},
+    {"ALineOfNotesBetweenBlanksOfAnEchoesWidth", WrittenByThisEngine, " " + std::string(74, 'x') + " ", "", false},
+    {"ALineOfNotesBetweenBlanksOfEightyCharacters", WrittenByThisEngine, " " + std::string(78, 'x') + " ", "", false},
     {"RunTitleWithoutAJobName", WrittenByThisEngine, std::string(11, ' ') + "Nitrogen cooler" + std::string(43, ' '),
      kNoPackageMessages, true},
     {"ScratchRecordCopiedAsEightyCharacters", WrittenByThisEngine, kTitleRecord + std::string(11, ' '),
@@ -394,7 +558,10 @@ void PrintTo(const FirstRecordCase& c, std::ostream* os) { *os << c.label; }
 class FirstRecordTest : public ::testing::TestWithParam<FirstRecordCase> {};
 
 TEST_P(FirstRecordTest, TellsTheEnginesFilesFromOtherFiles) {
+    // The run reads a deck whose first run has the title record kTitleRecord.
+    unitControlBlock.FirstRunTitle = kTitleRecord;
     EXPECT_EQ(GetParam().test(GetParam().record, GetParam().next), GetParam().writtenHere);
+    unitControlBlock.FirstRunTitle = "";
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, FirstRecordTest, ::testing::ValuesIn(kFirstRecordCases),

@@ -156,6 +156,30 @@ TEST_F(WorkFilesTest, TheSecondNameOfANameWithoutADotEndsInTheProcessId) {
     EXPECT_EQ(numberedUnits.PathOf(40), WithProcessId("scratch", ""));
 }
 
+// The second name's process id goes before the last dot of the file's own
+// name: a dot of a folder would take the file out of it.
+TEST_F(WorkFilesTest, TheSecondNameStaysInTheFolderOfADottedFolder) {
+    std::filesystem::create_directories(dir_.path() / "runs.d/scratch");
+    Int result = -1;
+    OpenWorkFile(40, FixedText<255>(dir_ / "runs.d/scratch"), FixedText<7>("UNKNOWN"), result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(numberedUnits.PathOf(40), dir_ / ("runs.d/scratch" + std::to_string(CurrentProcessId())));
+}
+
+// The scratch name takes the dot and two letters of a three-letter extension;
+// of an input without one (a deck "runs/7") it takes nothing, where the "/" of
+// its folder made a name in a folder that does not exist.
+TEST_F(WorkFilesTest, TheScratchNameOfAnInputWithoutAnExtensionTakesNothingOfIt) {
+    std::filesystem::create_directory(dir_.path() / "runs");
+    for (const char* input : {"runs/7", "runs/ab"}) {
+        fileNameSlots.names(kNameInput) = dir_ / input;
+        ManageWorkFiles(1, 2, 3, 0, status_);
+        EXPECT_EQ(numberedUnits.PathOf(kPropertyScratchUnit), WithProcessId("FNAME", ".VYIPROPAD")) << input;
+        ManageWorkFiles(-1, 2, 3, 0, status_);
+    }
+    EXPECT_EQ(messageLog.entryCount, 0);
+}
+
 TEST_F(WorkFilesTest, AWorkFileThatCannotBeOpenedAtAllIsReported) {
     fileNameSlots.names(kNameInput) = dir_ / "missing/FNAME4711.VYI";
     ManageWorkFiles(1, 1, 3, 0, status_);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <span>
 
 namespace pf {
 namespace {
@@ -44,6 +46,14 @@ TEST(ValueGiven, TheGivenTestAndTheExactMarkerTestHoldAtTheirBoundaries) {
 TEST(ReadsAsNotGiven, AppliesTheEnginesRuleToTheMagnitude) {
     for (Real x : {1.0e-20, -1.0e-20, 5.0e-21, 1.1e15, -1.1e15, 1.0e300}) EXPECT_TRUE(ReadsAsNotGiven(x)) << x;
     for (Real x : {0.0, 1.0e-21, 1.0e-19, 1.0e15, -1.0e15, -3.0, 2.5e6}) EXPECT_FALSE(ReadsAsNotGiven(x)) << x;
+}
+
+// Six reals of a longer run become the marker; their neighbours stay.
+TEST(ResetSixToNotGiven, SetsExactlySixRealsToTheMarker) {
+    std::array<Real, 8> values{-1.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0};
+    ResetSixToNotGiven(std::span<Real, 6>(values.data() + 1, 6));
+    EXPECT_EQ(values, (std::array<Real, 8>{-1.0, NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal, NotGivenReal,
+                                           NotGivenReal, 7.0}));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "services/values/ValueGiven.hpp"
+#include "stores/Codes.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/AgeomSideWords.hpp"
@@ -393,7 +394,7 @@ protected:
         am.Astream(kAstreamDrawnOff, 2) = 0.25;
         am.Idistrib(kIdistribStream, kInletEndOfSet, 3) = 2;
         for (Int end : {kInletEndOfSet, kOutletEndOfSet}) {
-            am.Idistrib(kIdistribType, end, 3) = kWholeWidthType;
+            am.Idistrib(kIdistribType, end, 3) = kDistributorDiagonalType;
             am.Distrib(kDistribPad1FlowArea, end, 3) = 0.01;
             am.Distrib(kDistribPad2FlowArea, end, 3) = 0.02;
             am.Distrib(kDistribMainFinFlowArea, end, 3) = 0.04;
@@ -468,6 +469,22 @@ INSTANTIATE_TEST_SUITE_P(Regions, WithoutSecondRegion,
                              {"OutletLengthB", kOutletEndOfSet, kDistribLengthB, 1.0e-6},
                          }),
                          [](const auto& info) { return info.param.label; });
+
+// The full-end and side-length types pass their flow through one pad: no
+// second region is reported, whatever area or length B the end holds; every
+// other distributor type reports both.
+TEST_F(MassFluxes, OnlyTypesWithTwoPadsReportASecondRegion) {
+    for (Int type = kDistributorFullEndType; type <= kDistributorCrossFinType; ++type) {
+        SR().RRstream.fill(NotGivenReal);
+        for (Int end : {kInletEndOfSet, kOutletEndOfSet}) arrayModel.Idistrib(kIdistribType, end, 3) = type;
+        BuildNozzleAndDistributorMassFluxes();
+        const bool onePad = type == kDistributorFullEndType || type == kDistributorSideLengthType;
+        EXPECT_DOUBLE_EQ(R(kRRstreamMassFluxInletDistrib1), 400.0) << type;
+        EXPECT_DOUBLE_EQ(R(kRRstreamMassFluxOutletDistrib1), 300.0) << type;
+        EXPECT_EQ(R(kRRstreamMassFluxInletDistrib2) == NotGivenReal, onePad) << type;
+        EXPECT_EQ(R(kRRstreamRhoVSqOutletDistrib2) == NotGivenReal, onePad) << type;
+    }
+}
 
 // A direct end (type 8) reports the main-fin flux only; a zero flow area
 // leaves its flux unset rather than infinite.

@@ -160,15 +160,18 @@ TEST_F(SolverLoop, ProgressLinesFollowTheIterationNumberEveryFifthIteration) {
     // Heat balance: 200 x (-1000 + 990) / 1990 = -1.005 %.
     const std::vector<std::string> expected{
         "++ main Checking calculation            ",
-        "   iteration     5  convergence  1.234 %   heat balance -1.005 % ",
-        "   iteration    10  convergence  1.234 %   heat balance -1.005 % ",
+        "   iteration     5  convergence   1.234 %  heat balance  -1.005 %",
+        "   iteration    10  convergence   1.234 %  heat balance  -1.005 %",
         Padded(" * iteration    12 Stop:  converging    ", 65),
     };
     EXPECT_EQ(lines, expected);
-    // Columns 13-18, 32-38 and 56-62 of the progress line.
+    // Columns 13-18, 33-39 and 57-63 of the progress line.
     EXPECT_EQ(lines[1].substr(12, 6), "     5");
-    EXPECT_EQ(lines[1].substr(31, 7), "  1.234");
-    EXPECT_EQ(lines[1].substr(55, 7), " -1.005");
+    EXPECT_EQ(lines[1].substr(32, 7), "  1.234");
+    EXPECT_EQ(lines[1].substr(56, 7), " -1.005");
+    // A percentage of 100 or more fills its field and still stands apart.
+    EXPECT_EQ(SolverProgressLine(5, 124.196, -10.5),
+              "   iteration     5  convergence 124.196 %  heat balance -10.500 %");
     EXPECT_EQ(lines[1].size(), 65u);
 }
 

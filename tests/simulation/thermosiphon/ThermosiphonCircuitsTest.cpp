@@ -127,6 +127,22 @@ TEST_F(Circuits, RunWithoutAThermosiphonStreamOnlyResets) {
     EXPECT_NO_THROW(Start());
 }
 
+// Loading a circuit's pipework starts from a cleared pipework half: what an
+// earlier load of pipe elements and their results left is gone.
+TEST_F(Circuits, LoadingAPipeworkClearsWhatTheCircuitHeldBefore) {
+    CircuitPipework& w = circuitWorkArea.Pipework(kCircuit);
+    w.ElementCount(kInletPipe) = 7;
+    w.Elements(1, kOutletPipe)(1) = 3.0;
+    w.Results(1, kOutletPipe).EntryDp = 5.0;
+    HeadLossCircuit(kCircuitCheckOnly, 0.2, 0.1);
+    TransferCircuitPipework(kLoadCircuitPipework, kCircuit);
+    EXPECT_EQ(w.ElementCount(kInletPipe), 0);
+    EXPECT_EQ(w.Elements(1, kOutletPipe)(1), NotGivenReal);
+    EXPECT_EQ(w.Results(1, kOutletPipe).EntryDp, NotGivenReal);
+    EXPECT_EQ(w.HeadLossIn, 0.2);
+    EXPECT_EQ(w.HeadLossMode, kPipesByHeadLoss);
+}
+
 TEST_F(Circuits, StartReducesAnIteratedFlowTwentyTimesAtMostAndKeepsTheStream) {
     // 5 % of the static head drives the exchanger, whatever the flow.
     HeadLossCircuit(kCircuitFlowFollows, 0.95, 0.0);

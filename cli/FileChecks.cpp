@@ -1,0 +1,127 @@
+#include "cli/FileChecks.hpp"
+
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "cli/KeyFile.hpp"
+#include "interface/ROruzaVuvAdozud.hpp"
+
+namespace pfhx {
+
+namespace {
+
+//! The engine's name slots hold 255 characters; a longer name is refused, never cut.
+constexpr std::size_t kLongestEngineName = 255;
+//! The longest name of one file within its folder that the file systems take.
+constexpr std::size_t kLongestFileName = NAME_MAX;
+
+//! The folder part of a name, with its trailing slash ("" for a bare name).
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+//! True when a name is a stream of this process rather than a file of its own
+//! (/dev/stdin, /dev/fd/0, /proc/self/fd/0): its folder lies in /proc, or it is
+//! a link into /proc.
+bool IsProcessStream(const std::string& path) {
+    const std::string folder = FolderOf(path);
+    char resolved[PATH_MAX];
+    if (::realpath(folder.empty() ? "." : folder.c_str(), resolved) != nullptr) {
+        const std::string_view real = resolved;
+        if (real == "/proc" || real.starts_with("/proc/")) return true;
+    }
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
+    return length > 0 && std::string_view(target, static_cast<std::size_t>(length)).starts_with("/proc/");
+}
+
+//! Why the existing file at `path` (lstat in `st`) cannot take the keys; "" when it can.
+std::string ExistingOutputProblem(const std::string& path, const struct stat& st) {
+    if (S_ISLNK(st.st_mode)) return "is a symbolic link, which is not followed";
+    if (S_ISDIR(st.st_mode)) return "is a folder";
+    if (!S_ISREG(st.st_mode)) return "is not a regular file (a pipe, a device or a socket)";
+    // A file made read-only is kept, also for a user whom the system would let write it.
+    if ((st.st_mode & 0222) == 0) return "is read-only";
+    if (::access(path.c_str(), W_OK) != 0) return std::string("may not be written (") + std::strerror(errno) + ")";
+    return "";
+}
+
+}  // namespace
+
+bool DeckUsable(const std::string& path, std::ostream& err) {
+    if (path.size() > kLongestEngineName) {
+        err << "pfhx: the file name is longer than " << kLongestEngineName << " characters: " << Shown(path, 60)
+            << "\n";
+        return false;
+    }
+    const std::string named = "pfhx: cannot read the deck '" + Shown(path, path.size()) + "'";
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
+        err << named << ": it is a directory\n";
+        return false;
+    }
+    if (!std::filesystem::exists(status)) {
+        err << named << ": no such file\n";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        err << named << ": not a regular file (a pipe, a device or a socket)\n";
+        return false;
+    }
+    if (const std::uintmax_t size = std::filesystem::file_size(path, ec);
+        !ec && size > static_cast<std::uintmax_t>(pf::kLargestReadFile)) {
+        err << named << ": it is larger than the " << pf::kLargestReadFile / (1024 * 1024) << " MiB the engine reads\n";
+        return false;
+    }
+    if (IsProcessStream(path)) {
+        err << named << ": it is a stream of this process, not a file of its own; the reports are named after the"
+            << " deck: give the deck's own file name\n";
+        return false;
+    }
+    std::ifstream probe(path);
+    if (!probe) {
+        err << named << "\n";
+        return false;
+    }
+    return true;
+}
+
+bool OutputFileUsable(const std::optional<std::string>& output, const std::string& input, std::ostream& err) {
+    if (!output) return true;
+    const std::string& path = *output;
+    const auto refuse = [&](const std::string& why) {
+        err << "pfhx: the key file to write '" << Shown(path, path.size()) << "' " << why << "; nothing was run\n";
+        return false;
+    };
+    if (path.empty()) return refuse("is no file name");
+    // The keys would replace what they were made from.
+    std::error_code ec;
+    if (path == input || std::filesystem::equivalent(path, input, ec)) return refuse("is the input file");
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (const std::string why = ExistingOutputProblem(path, st); !why.empty()) return refuse(why);
+    } else if (errno != ENOENT) {
+        return refuse(std::string("cannot be reached (") + std::strerror(errno) + ")");
+    }
+    const std::string folder = FolderOf(path);
+    const std::string file = path.substr(folder.size());
+    if (file.empty()) return refuse("names a folder");
+    if (file.size() > kLongestFileName)
+        return refuse("has a name longer than the " + std::to_string(kLongestFileName) + " bytes a file name may have");
+    // The keys are written aside in the same folder and put in place.
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0)
+        return refuse(std::string("is in a folder that pfhx may not write in (") + std::strerror(errno) + ")");
+    return true;
+}
+
+}  // namespace pfhx

@@ -1,0 +1,61 @@
+#include "cli/ReplacedReports.hpp"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+
+#include "cli/KeyFile.hpp"
+
+namespace pfhx {
+
+ReportsBesideDeck::ReportsBesideDeck(const std::string& deck) {
+    namespace fs = std::filesystem;
+    const fs::path path(deck);
+    const std::string name = path.filename().string();
+    if (name.size() < 2) return;
+    const std::string stem = name.substr(0, name.size() - 1);
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string other = it->path().filename().string();
+        if (other == name || !other.starts_with(stem)) continue;
+        Noted noted;
+        if (Note(it->path().string(), noted)) noted_.push_back(std::move(noted));
+    }
+    std::sort(noted_.begin(), noted_.end(), [](const Noted& a, const Noted& b) { return a.path < b.path; });
+}
+
+bool ReportsBesideDeck::Note(const std::string& path, Noted& noted) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    noted.path = path;
+    noted.device = st.st_dev;
+    noted.inode = st.st_ino;
+    noted.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    noted.size = static_cast<std::uintmax_t>(st.st_size);
+    return true;
+}
+
+void ReportsBesideDeck::SayReplaced(std::ostream& err, std::string_view command) const {
+    const std::vector<std::string> replaced = Replaced();
+    if (replaced.empty()) return;
+    err << "pfhx: the " << command << " replaced files of an earlier run beside the deck:";
+    for (const std::string& name : replaced) err << ' ' << Shown(name);
+    err << '\n';
+}
+
+std::vector<std::string> ReportsBesideDeck::Replaced() const {
+    std::vector<std::string> replaced;
+    for (const Noted& before : noted_) {
+        Noted now;
+        // A file gone counts as replaced: what it held is lost as well.
+        if (!Note(before.path, now) || now.device != before.device || now.inode != before.inode ||
+            now.modified != before.modified || now.size != before.size)
+            replaced.push_back(std::filesystem::path(before.path).filename().string());
+    }
+    return replaced;
+}
+
+}  // namespace pfhx

@@ -1,0 +1,251 @@
+#include "cli/SolutionSummary.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+
+#include "cli/KeyFile.hpp"
+#include "interface/HostValueExchange.hpp"
+#include "interface/ROruzaVuvAdozud.hpp"
+
+namespace pfhx {
+
+namespace {
+
+//! The calculation modes (`Calc_Mode`): 1 to 3 a rating (the multi-stream and
+//! the multi-layer program, a checking calculation), 4 a design.
+constexpr double kFirstRatingMode = 1.0;
+constexpr double kDesignMode = 4.0;
+//! The most streams an exchanger has (`Exch_NumStreams`, 1 to 20).
+constexpr std::int64_t kMostStreams = 20;
+//! Kelvin at 0 deg C.
+constexpr double kKelvinAtZeroCelsius = 273.15;
+//! The first column (1-based) and the width of the first integer parameter of
+//! a host message record: four reals of 17 characters, then the integers.
+constexpr std::size_t kRecordFirstIntegerColumn = 69;
+constexpr std::size_t kRecordIntegerWidth = 6;
+
+//! The solver's outcome messages and what the summary says of each.
+struct OutcomeRow {
+    std::int32_t number;
+    const char* says;  //!< followed by " <n> iterations"
+    bool converged;
+};
+const OutcomeRow kOutcomes[] = {
+    {pf::msg::SolutionConverged.number, "the solution converged in", true},
+    {pf::msg::SolutionNotConverging.number, "the solution is not converging after", false},
+    {pf::msg::SolutionNearlyConverged.number, "the solution has not fully converged after", false},
+    {pf::msg::SolutionNotConverged.number, "the solution has not converged after", false},
+    {pf::msg::SolutionUnreliable.number, "the solution has not converged, and is not reliable, after", false},
+};
+
+const OutcomeRow* FindOutcome(std::int32_t number) {
+    for (const OutcomeRow& row : kOutcomes)
+        if (row.number == number) return &row;
+    return nullptr;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    return text;
+}
+
+//! A status line as a sentence: without its leading "-- " and with each run
+//! of blanks as one ("Run completed: 2 errors").
+std::string StatusWords(std::string_view status) {
+    status = Trimmed(status);
+    if (status.starts_with("-- ")) status.remove_prefix(3);
+    std::string words;
+    for (char c : status)
+        if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
+    return words;
+}
+
+//! A number with `decimals` decimals, more for a small one, so that it shows
+//! at least three significant digits.
+std::string Number(double x, int decimals) {
+    for (double bound = std::pow(10.0, 2 - decimals); decimals < 6 && x != 0.0 && std::fabs(x) < bound; bound /= 10.0)
+        ++decimals;
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, x);
+    return text;
+}
+
+//! A value the maps hold: its number and its status.
+struct Held {
+    bool given = false;
+    double value = 0.0;
+    bool inError = false;
+};
+
+Held Of(const pfbridge::HostValue* v) {
+    Held h;
+    if (v == nullptr || v->text.empty()) return h;
+    h.value = pfbridge::ParseSI(v->text);
+    h.given = std::isfinite(h.value);
+    h.inError = v->status == pf::kHostStatusInError;
+    return h;
+}
+
+Held Scalar(const pfbridge::ScalarMap& scalars, std::string_view key) { return Of(scalars.Find(key)); }
+
+Held Element(const pfbridge::ArrayMap& arrays, std::string_view key, std::int64_t index) {
+    const pfbridge::HostArray* a = arrays.Find(key);
+    if (a == nullptr || index < 1 || index > static_cast<std::int64_t>(a->elements.size())) return {};
+    return Of(&a->elements[static_cast<std::size_t>(index - 1)]);
+}
+
+//! "label value unit", the value converted by `scale` and `offset`; "(in
+//! error)" after a value handed back in error; "label not handed back" for
+//! one the maps do not hold.
+std::string Labelled(std::string_view label, const Held& h, double scale, double offset, std::string_view unit,
+                     int decimals) {
+    std::string text(label);
+    if (!h.given) return text + " not handed back";
+    text += ' ' + Number(h.value * scale + offset, decimals) + ' ' + std::string(unit);
+    if (h.inError) text += " (in error)";
+    return text;
+}
+
+std::string HeatLoad(std::string_view label, const Held& h) { return Labelled(label, h, 1e-3, 0.0, "kW", 2); }
+std::string Pressure(std::string_view label, const Held& h) { return Labelled(label, h, 1e-3, 0.0, "kPa", 2); }
+std::string Length(std::string_view label, const Held& h) { return Labelled(label, h, 1.0, 0.0, "m", 3); }
+
+//! The streams of the run: `Exch_NumStreams`, or else the streams that have a
+//! heat load.
+std::int64_t StreamCount(const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
+    const Held n = Scalar(scalars, "Exch_NumStreams");
+    if (n.given && n.value >= 1.0 && n.value <= kMostStreams) return static_cast<std::int64_t>(n.value);
+    const pfbridge::HostArray* loads = arrays.Find("Strm_HeatLoad");
+    return loads == nullptr ? 0 : std::min(static_cast<std::int64_t>(loads->elements.size()), kMostStreams);
+}
+
+//! "Stream s" with the stream's name when it has one.
+std::string StreamName(const pfbridge::ArrayMap& arrays, std::int64_t s) {
+    std::string name = "Stream " + std::to_string(s);
+    const pfbridge::HostArray* names = arrays.Find("Strm_Name");
+    if (names != nullptr && s <= static_cast<std::int64_t>(names->elements.size())) {
+        const std::string_view given = Trimmed(names->elements[static_cast<std::size_t>(s - 1)].text);
+        if (!given.empty()) name += " (" + Shown(given, 24) + ")";
+    }
+    return name;
+}
+
+void PrintRating(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
+                 const RunSeen& seen) {
+    const std::int64_t streams = StreamCount(scalars, arrays);
+    for (std::int64_t s = 1; s <= streams; ++s) {
+        const Held outlet = Element(arrays, "Strm_OutletTemperature", s);
+        out << "   " << StreamName(arrays, s) << ": " << HeatLoad("heat load", Element(arrays, "Strm_HeatLoad", s))
+            << ", " << Labelled("outlet temperature", outlet, 1.0, -kKelvinAtZeroCelsius, "deg C", 2) << ", "
+            << Pressure("outlet pressure", Element(arrays, "Strm_OutletPressure", s)) << ", "
+            << Pressure("frictional pressure drop", Element(arrays, "Strm_PressureDrop", s)) << '\n';
+    }
+    out << "   Exchanger: " << HeatLoad("duty", Scalar(scalars, "ExchCalc_HeatLoad")) << "; ";
+    const OutcomeRow* outcome = FindOutcome(seen.outcome);
+    if (seen.stoppedInSolve) {
+        out << "the solve was stopped at the user's request";
+        if (outcome != nullptr) out << " after " << seen.outcomeIteration << " iterations";
+        out << " (message " << pf::msg::StoppedByUser.number << "): the values are those of its last iteration";
+    } else if (outcome != nullptr) {
+        out << outcome->says << ' ' << seen.outcomeIteration << " iterations (message " << outcome->number << ")";
+        if (!outcome->converged) out << ": its values are in error";
+    } else {
+        out << "the solver gave no outcome";
+    }
+    out << ".\n";
+}
+
+void PrintDesign(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
+    const Held layers = Scalar(scalars, "Exch_NumLayers");
+    out << "   Core: " << Length("length", Scalar(scalars, "Exch_CoreLength")) << ", "
+        << Length("width", Scalar(scalars, "Exch_CoreWidth")) << ", "
+        << Length("stack height", Scalar(scalars, "Exch_StackHeight")) << ", ";
+    if (layers.given)
+        out << static_cast<std::int64_t>(layers.value) << " layers" << (layers.inError ? " (in error)" : "");
+    else
+        out << "layers not handed back";
+    out << "; " << HeatLoad("duty", Scalar(scalars, "ExchCalc_HeatLoad")) << '\n';
+    const std::int64_t streams = StreamCount(scalars, arrays);
+    for (std::int64_t s = 1; s <= streams; ++s) {
+        const Held allowed = Element(arrays, "Strm_MaxPressureLoss", s);
+        out << "   " << StreamName(arrays, s) << ": "
+            << Pressure("frictional pressure drop", Element(arrays, "Strm_PressureDrop", s));
+        if (allowed.given) out << " of " << Number(allowed.value * 1e-3, 2) << " kPa allowed";
+        out << '\n';
+    }
+}
+
+//! The result keys the summary reads.
+constexpr std::string_view kSummaryScalarKeys[] = {"Calc_Mode",       "Exch_NumStreams", "ExchCalc_HeatLoad",
+                                                   "Exch_CoreLength", "Exch_CoreWidth",  "Exch_StackHeight",
+                                                   "Exch_NumLayers"};
+constexpr std::string_view kSummaryArrayKeys[] = {"Strm_Name",           "Strm_HeatLoad",     "Strm_OutletTemperature",
+                                                  "Strm_OutletPressure", "Strm_PressureDrop", "Strm_MaxPressureLoss"};
+
+//! Why a run left no solution.
+std::string NoSolutionReason(const RunSeen& seen) {
+    if (seen.status.starts_with("-- Run stopped at the user's request"))
+        return "the run was stopped at the user's request";
+    if (seen.stageErrors) return "its input has errors (see its messages)";
+    if (!seen.status.empty()) return StatusWords(seen.status) + " (see its messages)";
+    return "the run ended before its calculation";
+}
+
+}  // namespace
+
+void RunSeen::Progress(std::string_view code, std::string_view text) {
+    if (code == "VY9") status = std::string(Trimmed(text));
+    if (code == "VY2" || (code == "VY4" && text.starts_with("-- error"))) stageErrors = true;
+}
+
+void RunSeen::MessageRecord(std::int32_t number, std::string_view record) {
+    if (number == pf::msg::StreamEndResult.number) endConditionsListed = true;
+    if (number == pf::msg::StoppedByUser.number) stoppedInSolve = true;
+    if (FindOutcome(number) == nullptr) return;
+    outcome = number;
+    outcomeIteration = 0;
+    if (record.size() < kRecordFirstIntegerColumn - 1 + kRecordIntegerWidth) return;
+    const std::string_view digits = Trimmed(record.substr(kRecordFirstIntegerColumn - 1, kRecordIntegerWidth));
+    std::from_chars(digits.data(), digits.data() + digits.size(), outcomeIteration);
+}
+
+void PrintSolutionSummary(std::ostream& out, std::string_view run, const pfbridge::ScalarMap& scalars,
+                          const pfbridge::ArrayMap& arrays, const RunSeen& seen) {
+    const Held mode = Scalar(scalars, "Calc_Mode");
+    const bool design = mode.given && mode.value == kDesignMode;
+    const bool rating = mode.given && mode.value >= kFirstRatingMode && mode.value < kDesignMode;
+    std::string what = design ? "the design" : rating ? "the rating" : "the run";
+    if (!run.empty()) what += " (" + std::string(run) + ")";
+    const bool solved = Scalar(scalars, "ExchCalc_HeatLoad").given || Element(arrays, "Strm_HeatLoad", 1).given;
+    if (!solved) {
+        out << "-- No solution from " << what << ": " << NoSolutionReason(seen) << ".\n";
+        return;
+    }
+    out << "-- Solution of " << what << ", from its result keys:\n";
+    if (seen.endConditionsListed)
+        out << "   (message " << pf::msg::StreamEndResult.number
+            << " gives each stream's ends as completed from the input, before the calculation)\n";
+    if (design)
+        PrintDesign(out, scalars, arrays);
+    else
+        PrintRating(out, scalars, arrays, seen);
+    const std::string status = StatusWords(seen.status);
+    if (!status.empty() && status != "Run successfully completed" && status != "Run completed with results warnings")
+        out << "   The run's status: " << status << ".\n";
+}
+
+void PrintSolutionOfRun(std::ostream& out, ROruzaVuvAdozud& engine, std::string_view run, const RunSeen& seen) {
+    // A host that holds these keys only: the engine hands over no others.
+    pfbridge::ScalarMap scalars;
+    pfbridge::ArrayMap arrays;
+    for (std::string_view key : kSummaryScalarKeys) scalars.Set(key, "", 0);
+    for (std::string_view key : kSummaryArrayKeys) arrays.Array(key);
+    engine.TransferResults(&scalars, &arrays);
+    PrintSolutionSummary(out, run, scalars, arrays, seen);
+}
+
+}  // namespace pfhx

@@ -1,0 +1,7 @@
+#include "stores/geometry/SideLayoutScratch.hpp"
+
+namespace pf {
+
+SideLayoutScratch sideLayoutScratch;
+
+}  // namespace pf

@@ -1,0 +1,349 @@
+// The summary of the solution that pfhx prints after each run of `run` and of
+// `execute`. For every shipped rating and design, each value it prints agrees
+// with the result key it names (to the digits printed), a value is marked "(in
+// error)" exactly where its key carries status 6, its labels are the
+// summary's, and its outcome line is the run's own (message 446 and its
+// iterations). A rating stopped during its solve and one that ends
+// unconverged say so, with their values marked; a run without a solution
+// says why, once per run of a deck.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bridge/HostBridge.hpp"
+#include "cli/Commands.hpp"
+#include "cli/KeyFile.hpp"
+#include "cli/SolutionSummary.hpp"
+#include "interface/ROruzaVuvAdozud.hpp"
+#include "stores/services/NumberedUnitFiles.hpp"
+#include "tests/cli/PfhxCommand.hpp"
+#include "tests/cli/SignalAtLine.hpp"
+#include "tests/common/ScratchDirectory.hpp"
+
+namespace pfhx {
+namespace {
+
+using fixtures::Count;
+using fixtures::Has;
+using fixtures::Pfhx;
+using fixtures::Result;
+using fixtures::SignalAtLine;
+using pf::fixtures::ReadWholeFile;
+using pf::fixtures::ScratchDirectory;
+using pf::fixtures::WriteWholeFile;
+
+const std::string kExamples = std::string(PF_SOURCE_DIR) + "/examples/";
+constexpr double kKelvinAtZeroCelsius = 273.15;
+
+//! Every result key the engine hands over now, as a written key file.
+std::string AllResultKeys(ROruzaVuvAdozud& engine) {
+    pfbridge::ScalarMap scalars(true);
+    pfbridge::ArrayMap arrays(true);
+    engine.TransferResults(&scalars, &arrays);
+    std::ostringstream text;
+    WriteKeys(text, scalars, arrays);
+    return text.str();
+}
+
+//! The result keys the stores hold after a run that ended the deck at once
+//! (a stopped run): TransferResults reads what the last run left, and a new
+//! engine object clears only the host's input.
+std::string ResultKeysOfAStoppedRun() {
+    ROruzaVuvAdozud engine;
+    return AllResultKeys(engine);
+}
+
+//! A deck's batch run as `pfhx run` makes it, with the summary pfhx prints at
+//! the end of each run (from what the run's progress lines and messages told
+//! the host, and the result keys it asks for) and every result key of the same
+//! run, both taken in the batch run's call at the end of the run: the next
+//! run of the deck, or its end, resets the stores.
+struct DeckRun {
+    std::string listing;  //!< the message listing: "446  The solution ..."
+    std::string summary;
+    std::string keys;
+};
+
+DeckRun RunDeckAsPfhxDoes(const std::string& deck) {
+    DeckRun run;
+    RunSeen seen;
+    pfbridge::Monitor monitor;
+    monitor.progress = [&seen](std::string_view code, std::string_view text) { seen.Progress(code, text); };
+    monitor.listingLine = [&run](std::int32_t number, std::string_view text) {
+        run.listing += std::to_string(number) + ' ' + std::string(text) + '\n';
+    };
+    monitor.messageRecord = [&seen](std::int32_t number, std::int32_t, std::string_view record) {
+        seen.MessageRecord(number, record);
+    };
+    pfbridge::MonitorLink::Install(std::move(monitor));
+    {
+        ROruzaVuvAdozud engine;
+        engine.RunBatch(deck.c_str(), [&] {
+            std::ostringstream summary;
+            PrintSolutionOfRun(summary, engine, "run 1 of the deck", seen);
+            run.summary += summary.str();
+            run.keys = AllResultKeys(engine);
+        });
+    }
+    pfbridge::MonitorLink::Install(pfbridge::Monitor{});
+    pf::numberedUnits.CloseAll();
+    return run;
+}
+
+//! A result key's value and status in a written key file.
+struct Key {
+    double value = std::nan("");
+    int status = -1;
+};
+
+Key KeyOf(const std::string& keys, const std::string& key) {
+    const std::regex line("(^|\n)" + std::regex_replace(key, std::regex(R"([\[\]])"), R"(\$&)") +
+                          R"( = (\S+)  # source \d+ status (\d+)\n)");
+    std::smatch m;
+    if (!std::regex_search(keys, m, line)) return {};
+    return {std::stod(m[2].str()), std::stoi(m[3].str())};
+}
+
+//! The summary's block: its heading and the indented lines after it.
+std::string SummaryOf(const std::string& out) {
+    std::size_t at = out.rfind("-- Solution of ");
+    if (at == std::string::npos) at = out.rfind("-- No solution from ");
+    if (at == std::string::npos) return "";
+    std::size_t end = out.find('\n', at);
+    while (end != std::string::npos && out.compare(end + 1, 3, "   ") == 0) end = out.find('\n', end + 1);
+    return out.substr(at, end == std::string::npos ? std::string::npos : end + 1 - at);
+}
+
+//! The summary line that starts with `head` ("   Stream 2:"), "" when none.
+std::string LineOf(const std::string& summary, const std::string& head) {
+    for (std::size_t at = 0; at < summary.size();) {
+        const std::size_t end = summary.find('\n', at);
+        const std::string line = summary.substr(at, end - at);
+        if (line.starts_with(head)) return line;
+        at = end == std::string::npos ? summary.size() : end + 1;
+    }
+    return "";
+}
+
+//! "label V unit" in `line` agrees with the key: V is the key's value times
+//! `scale` plus `offset` to half a unit of its last printed digit, and "(in
+//! error)" follows exactly when the key carries status 6.
+void ExpectLabelled(const std::string& line, const std::string& label, const std::string& unit, const Key& key,
+                    double scale = 1.0, double offset = 0.0) {
+    SCOPED_TRACE(line);
+    std::smatch m;
+    const std::regex value("(^|[ (:;,])" + label + R"( (-?\d+)\.(\d+) )" + unit + R"(( \(in error\))?(?=[,;. ]|$))");
+    ASSERT_TRUE(std::regex_search(line, m, value)) << label;
+    ASSERT_FALSE(std::isnan(key.value)) << label << ": the result keys do not hold it";
+    const double printed = std::stod(m[2].str() + "." + m[3].str());
+    const double halfDigit = 0.5 * std::pow(10.0, -static_cast<double>(m[3].length()));
+    EXPECT_NEAR(printed, key.value * scale + offset, halfDigit * 1.0001) << label;
+    EXPECT_EQ(m[4].matched, key.status == 6) << label << ": key status " << key.status;
+}
+
+//! The streams' lines of a rating's summary against its result keys.
+void ExpectRatingStreams(const std::string& summary, const std::string& keys) {
+    const int streams = static_cast<int>(KeyOf(keys, "Exch_NumStreams").value);
+    ASSERT_GE(streams, 2);
+    for (int s = 1; s <= streams; ++s) {
+        const std::string i = "[" + std::to_string(s) + "]";
+        const std::string line = LineOf(summary, "   Stream " + std::to_string(s) + ":");
+        ASSERT_FALSE(line.empty()) << "stream " << s << " in\n" << summary;
+        ExpectLabelled(line, "heat load", "kW", KeyOf(keys, "Strm_HeatLoad" + i), 1e-3);
+        ExpectLabelled(line, "outlet temperature", "deg C", KeyOf(keys, "Strm_OutletTemperature" + i), 1.0,
+                       -kKelvinAtZeroCelsius);
+        ExpectLabelled(line, "outlet pressure", "kPa", KeyOf(keys, "Strm_OutletPressure" + i), 1e-3);
+        ExpectLabelled(line, "frictional pressure drop", "kPa", KeyOf(keys, "Strm_PressureDrop" + i), 1e-3);
+    }
+    ExpectLabelled(LineOf(summary, "   Exchanger:"), "duty", "kW", KeyOf(keys, "ExchCalc_HeatLoad"), 1e-3);
+}
+
+//! A design's summary against its result keys.
+void ExpectDesign(const std::string& summary, const std::string& keys) {
+    const std::string core = LineOf(summary, "   Core:");
+    ExpectLabelled(core, "length", "m", KeyOf(keys, "Exch_CoreLength"));
+    ExpectLabelled(core, "width", "m", KeyOf(keys, "Exch_CoreWidth"));
+    ExpectLabelled(core, "stack height", "m", KeyOf(keys, "Exch_StackHeight"));
+    ExpectLabelled(core, "duty", "kW", KeyOf(keys, "ExchCalc_HeatLoad"), 1e-3);
+    EXPECT_TRUE(Has(core, ", " + std::to_string(static_cast<int>(KeyOf(keys, "Exch_NumLayers").value)) + " layers;"))
+        << core;
+    const int streams = static_cast<int>(KeyOf(keys, "Exch_NumStreams").value);
+    ASSERT_GE(streams, 2);
+    for (int s = 1; s <= streams; ++s) {
+        const std::string i = "[" + std::to_string(s) + "]";
+        const std::string line = LineOf(summary, "   Stream " + std::to_string(s) + ":");
+        ExpectLabelled(line, "frictional pressure drop", "kPa", KeyOf(keys, "Strm_PressureDrop" + i), 1e-3);
+        ExpectLabelled(line, "of", "kPa", KeyOf(keys, "Strm_MaxPressureLoss" + i), 1e-3);
+        EXPECT_TRUE(line.ends_with(" kPa allowed")) << line;
+    }
+}
+
+//! The iterations message `number` of the run's listing names ("446  The
+//! solution converged in 60 iterations.").
+std::optional<int> IterationsOfMessage(const std::string& out, int number) {
+    std::smatch m;
+    if (!std::regex_search(out, m,
+                           std::regex("\n" + std::to_string(number) + R"(  The solution[^\n]* (\d+) iterations)")))
+        return std::nullopt;
+    return std::stoi(m[1].str());
+}
+
+struct ShippedCase {
+    const char* label;
+    const char* command;  //!< "run" a deck, "execute" a key file
+    const char* file;     //!< of examples/
+    bool design;
+};
+
+const ShippedCase kShipped[] = {
+    {"two_stream_rating_deck", "run", "two-stream-rating.deck", false},
+    {"multi_stream_rating_deck", "run", "multi-stream-rating.dat", false},
+    {"steam_condenser_deck", "run", "steam-condenser.dat", false},
+    {"steam_condenser_keys", "execute", "steam-condenser.keys", false},
+    {"two_stream_design_deck", "run", "two-stream-design.dat", true},
+    {"two_stream_design_keys", "execute", "two-stream-design.keys", true},
+    {"three_stream_design_keys", "execute", "three-stream-design.keys", true},
+};
+
+void PrintTo(const ShippedCase& c, std::ostream* os) { *os << c.label; }
+
+class SolutionSummaryShippedSlow : public ::testing::TestWithParam<ShippedCase> {};
+
+TEST_P(SolutionSummaryShippedSlow, AgreesWithTheResultKeysOfItsRun) {
+    const ShippedCase& c = GetParam();
+    ScratchDirectory dir;
+    const bool run = std::string(c.command) == "run";
+    std::string out;
+    std::string keys;
+    std::string summary;
+    if (run) {
+        // A deck's reports go beside it: a copy, not the source tree's.
+        const std::string deck = dir / c.file;
+        WriteWholeFile(deck, ReadWholeFile(kExamples + c.file));
+        const DeckRun r = RunDeckAsPfhxDoes(deck);
+        out = r.listing;
+        keys = r.keys;
+        summary = r.summary;
+    } else {
+        const Result r = Pfhx({c.command, kExamples + c.file, "-o", dir / "results.keys"});
+        ASSERT_EQ(r.status, kExitCompleted) << r.err;
+        out = r.out;
+        keys = ReadWholeFile(dir / "results.keys");
+        summary = SummaryOf(r.out);
+        // It comes last, after the run's messages.
+        EXPECT_TRUE(r.out.ends_with(summary)) << r.out;
+    }
+    EXPECT_TRUE(summary.starts_with(std::string("-- Solution of the ") + (c.design ? "design" : "rating") +
+                                    (run ? " (run 1 of the deck)" : "") + ", from its result keys:\n"))
+        << out << summary;
+    // It says what the 860 lines of the listing are.
+    EXPECT_TRUE(Has(summary,
+                    "   (message 860 gives each stream's ends as completed from the input, before the "
+                    "calculation)\n"))
+        << summary;
+    EXPECT_FALSE(Has(summary, "not handed back")) << summary;
+    EXPECT_FALSE(Has(summary, "The run's status")) << summary;
+    if (c.design) {
+        ExpectDesign(summary, keys);
+        return;
+    }
+    ExpectRatingStreams(summary, keys);
+    const std::optional<int> iterations = IterationsOfMessage(out, 446);
+    ASSERT_TRUE(iterations) << out;
+    EXPECT_TRUE(Has(LineOf(summary, "   Exchanger:"),
+                    "; the solution converged in " + std::to_string(*iterations) + " iterations (message 446)."))
+        << summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, SolutionSummaryShippedSlow, ::testing::ValuesIn(kShipped),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The steam condenser's deck stopped by SIGTERM at its solver's tenth
+// iteration: the run ends with one final status, the stop's, and its summary
+// gives the values of the last iteration, each in error, and says where the
+// solve stopped.
+TEST(SolutionSummarySlow, ARunStoppedDuringItsSolveSaysSoOnce) {
+    ScratchDirectory dir;
+    const std::string deck = dir / "steam-condenser.dat";
+    WriteWholeFile(deck, ReadWholeFile(kExamples + "steam-condenser.dat"));
+    SignalAtLine buffer("iteration    10  convergence", 1, SIGTERM);
+    std::ostream err(&buffer);
+    std::ostringstream out;
+    const int status = RunCommand({"run", deck}, out, err);
+    pf::numberedUnits.CloseAll();
+    ASSERT_TRUE(buffer.raised) << buffer.text;
+    EXPECT_EQ(status, kExitErrors);
+    EXPECT_EQ(Count(buffer.text, "VY9 "), 1) << buffer.text;
+    EXPECT_TRUE(Has(buffer.text, "VY9 -- Run stopped at the user's request")) << buffer.text;
+
+    const std::string keys = ResultKeysOfAStoppedRun();
+    const std::string summary = SummaryOf(out.str());
+    ASSERT_TRUE(summary.starts_with("-- Solution of the rating (run 1 of the deck)")) << out.str();
+    ExpectRatingStreams(summary, keys);
+    EXPECT_EQ(KeyOf(keys, "Strm_HeatLoad[1]").status, 6);  // the marks above are there
+    std::smatch m;
+    const std::string exchanger = LineOf(summary, "   Exchanger:");
+    ASSERT_TRUE(std::regex_search(exchanger, m,
+                                  std::regex(R"(; the solve was stopped at the user's request after (\d+) iterations )"
+                                             R"(\(message 413\): the values are those of its last iteration\.$)")))
+        << summary;
+    EXPECT_GE(std::stoi(m[1].str()), 10);
+    EXPECT_TRUE(summary.ends_with("   The run's status: Run stopped at the user's request.\n")) << summary;
+}
+
+// The steam condenser's keys with the solver's iterations cut to 5 in its
+// preliminary phase and 8 after: the solve ends unconverged, the summary says
+// so with the outcome message of the run and marks the values the keys carry
+// in error.
+TEST(SolutionSummarySlow, AnUnconvergedRatingMarksItsValuesInError) {
+    ScratchDirectory dir;
+    const std::string input = dir / "short.keys";
+    WriteWholeFile(input, ReadWholeFile(kExamples + "steam-condenser.keys") +
+                              "Conv_MaxPrelimIterations = 5\nConv_MaxIterations = 8\n");
+    const Result r = Pfhx({"execute", input, "-o", dir / "results.keys"});
+    ASSERT_NE(r.status, kExitUsage) << r.err;
+    const std::string keys = ReadWholeFile(dir / "results.keys");
+    const std::string summary = SummaryOf(r.out);
+    ASSERT_TRUE(summary.starts_with("-- Solution of the rating, from its result keys:")) << r.out;
+    ExpectRatingStreams(summary, keys);
+    EXPECT_EQ(KeyOf(keys, "ExchCalc_HeatLoad").status, 6);
+
+    int outcome = 0;
+    for (int number = 441; number <= 444 && outcome == 0; ++number)
+        if (IterationsOfMessage(r.out, number)) outcome = number;
+    ASSERT_NE(outcome, 0) << r.out;
+    EXPECT_TRUE(Has(LineOf(summary, "   Exchanger:"), " " + std::to_string(*IterationsOfMessage(r.out, outcome)) +
+                                                          " iterations (message " + std::to_string(outcome) +
+                                                          "): its values are in error."))
+        << summary;
+}
+
+// Runs that leave no solution: a key file whose input the checks refuse, and
+// each run of a deck of two runs refused by theirs.
+TEST(SolutionSummary, ARunWithoutASolutionSaysWhyOncePerRun) {
+    const Result check = Pfhx({"execute", kExamples + "two-stream-check.keys"});
+    EXPECT_EQ(check.status, kExitErrors);
+    EXPECT_TRUE(Has(check.out, "-- No solution from the rating: its input has errors (see its messages).\n"))
+        << check.out;
+
+    ScratchDirectory dir;
+    const std::string deck = dir / "two.dat";
+    const std::string run = "START DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\n";
+    WriteWholeFile(deck, run + run + "FINISH\n");
+    const Result r = Pfhx({"run", deck});
+    EXPECT_EQ(r.status, kExitErrors);
+    EXPECT_EQ(Count(r.out, "-- No solution from "), 2) << r.out;
+    for (const char* which : {"(run 1 of the deck): its input has errors", "(run 2 of the deck): its input has errors"})
+        EXPECT_TRUE(Has(r.out, which)) << r.out;
+}
+
+}  // namespace
+}  // namespace pfhx
