@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "services/values/ValueGiven.hpp"
 #include "simulation/steps/WallTemperatures.hpp"
 #include "stores/run/OptionFlagsWords.hpp"
 #include "stores/simulation/CellGrid.hpp"
@@ -19,7 +20,14 @@ constexpr Int kSides = 2;
 //! side's rise [W].
 struct LevelJacobian {
     Real S[kSides + 1][kSides + 1] = {};
+    //! A point of a side lies between its bubble and dew points.
+    bool twoPhase = false;
 };
+
+//! Whether a fluid state lies between its bubble and dew points.
+bool InTwoPhaseRegion(const FlowState& state) {
+    return DiffersFromNotGiven(state.VapourFraction) && state.VapourFraction > 0.0 && state.VapourFraction < 1.0;
+}
 
 //! The side (1 or 2) point p marches on, or 0.
 Int SideOfPoint(const SectorTable& sectors, const PointTable& points, const SideTable& sides, Int p) {
@@ -55,6 +63,7 @@ void AddStack(const SectorTable& sectors, const PointTable& points, const SideTa
         filmSum += hA;
         const Int k = SideOfPoint(sectors, points, sides, p);
         if (k != 0) shiftSum[k] += hA * ShiftOf(sides(k), point);
+        if (k != 0 && InTwoPhaseRegion(point.PointFlowState)) J.twoPhase = true;
     }
     if (!(filmSum > 0.0)) return;
     for (Int p = first, walked = 0; p != 0 && ++walked <= NetworkModel::MaxPoints; p = points(p).Iother) {
@@ -96,6 +105,10 @@ void ComputeLevelTargets(const SolverControlBlock& control, SideTable& sides, co
     } else {
         for (Int i = 1; i <= N; ++i) AddStack(sectors, points, sides, points(i).Iother, 0.0, J);
     }
+
+    // A side that condenses or boils over the core has no single enthalpy
+    // slope for its rise to scale by: its loads keep the relaxed step.
+    if (J.twoPhase) return;
 
     // Newton on the two scale factors: (S - diag L) g = L - D.
     Real a[kSides + 1][kSides + 1] = {};

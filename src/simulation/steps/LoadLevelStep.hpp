@@ -15,8 +15,9 @@
 namespace pf {
 
 //! Sets each side's `LevelTarget` (not given for every side unless the
-//! exchanger has two active sides with nonzero loads, the main phase runs and
-//! the Newton system can be solved): with u_p = dT/dh (h_p - h_in) the
+//! exchanger has two active sides with nonzero loads and no point of theirs
+//! between its bubble and dew points, the main phase runs and the Newton
+//! system can be solved): with u_p = dT/dh (h_p - h_in) the
 //! temperature change of point p per unit scale of its side's rise, and the
 //! wall of each element (each cell of a core split across its width) at the
 //! film-weighted mean of its points, the change of side k's exchanged heat
