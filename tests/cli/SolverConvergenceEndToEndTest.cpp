@@ -35,9 +35,9 @@ using fixtures::solver_convergence::Defaults;
 using fixtures::solver_convergence::kReferenceCases;
 using fixtures::solver_convergence::ReferenceCase;
 
-class SolverConvergence : public ::testing::TestWithParam<ReferenceCase> {};
+class SolverConvergenceSlow : public ::testing::TestWithParam<ReferenceCase> {};
 
-TEST_P(SolverConvergence, ConvergesToTheReferenceWithTheBalanceClosed) {
+TEST_P(SolverConvergenceSlow, ConvergesToTheReferenceWithTheBalanceClosed) {
     const ReferenceCase& c = GetParam();
     ScratchDirectory dir;
     const std::string input = dir / "rating.keys";
@@ -60,7 +60,7 @@ TEST_P(SolverConvergence, ConvergesToTheReferenceWithTheBalanceClosed) {
     EXPECT_NEAR(balance, 0.0, 1.0e-4 * duty);  // the default heat-load tolerance
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SolverConvergence, ::testing::ValuesIn(kReferenceCases),
+INSTANTIATE_TEST_SUITE_P(Cases, SolverConvergenceSlow, ::testing::ValuesIn(kReferenceCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // A rating stopped by its iteration limit before it converged (message 442)
