@@ -426,13 +426,17 @@ TEST(HostilePathsSlow, ASignalDuringReadingStopsTheRunAtOnce) {
     for (int i = 0; i < 120000; ++i) comments += "* " + std::string(70, 'x') + "\n";
     WriteWholeFile(dir / "big.dat", deck.substr(0, exec) + comments + "999 THE END OF THE DECK\n" + deck.substr(exec));
     // The signal goes as the progress line that begins the reading comes; the
-    // time from it to the final status line is measured in milliseconds.
+    // time from it to the final status line is measured in milliseconds. The
+    // lines are read through a copy of the co-process's output: bash closes
+    // its own as soon as the co-process ends, and a fast run would lose its
+    // last lines to that.
     const fixtures::ShellRun ran = fixtures::RunShell(
         "cd '" + dir.path().string() +
         "' && mkdir -p tmp && TMPDIR=tmp bash -c '"
         "coproc P { \"" PF_PFHX
         "\" run big.dat 2>&1 >out.txt & echo \"pid $!\"; wait $!; echo \"exit status $?\"; }; "
-        "while IFS= read -r line <&\"${P[0]}\"; do echo \"$line\"; case $line in "
+        "exec {out}<&\"${P[0]}\"; "
+        "while IFS= read -r line <&\"$out\"; do echo \"$line\"; case $line in "
         "\"pid \"*) pid=${line#pid } ;; "
         "*\"processing user input data\"*) kill -TERM $pid; sent=$(date +%s%N) ;; "
         "*\"Run stopped\"*) echo \"stopped after $(( ($(date +%s%N) - sent) / 1000000 )) ms\" ;; esac; done'");

@@ -1,16 +1,19 @@
 #pragma once
 // The one way the tests check a reset: dirty every byte of the store, run the
-// reset, and compare the store byte for byte with a freshly built one. Members
-// that the reset keeps (or, for a reset that brings back only some members,
-// every other member) must still hold the dirty bytes.
+// reset, and compare the store with a fresh one. Members that the reset keeps
+// (or, for a reset that brings back only some members, every other member)
+// must still hold the dirty bytes.
 //
 // A store holds numbers, fixed texts, flags and lock-free atomics only, so any
-// byte pattern may be written over it. A store without a constructor of its
-// own is built zeroed, then given its initialisers, so a fresh one has defined
-// bytes everywhere, padding included (IsFreshExcept). A store with its own
+// byte pattern may be written over it. Every byte written is written into a
+// live store: never into memory that a store is then built over, since an
+// optimising compiler may drop writes made before an object's life begins.
+// A store without a constructor of its own is built zeroed, then given its
+// initialisers, so a fresh one has defined bytes everywhere, padding included,
+// and is compared byte for byte (IsFreshExcept). A store with its own
 // constructor is not zeroed first: its padding and the memory of its tables
-// made on use keep whatever bytes they had, so it is compared with one built
-// over the same dirty bytes (IsFreshOverDirtyBytes).
+// made on use keep whatever bytes they had, which no reader sees, so it is
+// compared member by member (IsFreshOverDirtyBytes).
 
 #include <gtest/gtest.h>
 
@@ -18,8 +21,9 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
-#include <new>
 #include <type_traits>
+
+#include "stores/ResetStore.hpp"
 
 namespace pf::fixtures {
 
@@ -27,14 +31,14 @@ namespace pf::fixtures {
 //! it is about 1.8e127, as an integer about 6.5e18, as a character 'Z').
 inline constexpr unsigned char kDirtyByte = 0x5A;
 
-//! A second dirty byte, for a store built over other bytes than kDirtyByte
+//! A second dirty byte, for a reference store dirtied unlike the store checked
 //! (as a real about -2.5e-127, as an integer about -6.5e18).
 inline constexpr unsigned char kOtherDirtyByte = 0xA5;
 
-//! Fills every byte of the store with kDirtyByte.
+//! Fills every byte of the store with `byte` (kDirtyByte unless named).
 template <typename Store>
-void DirtyEveryByte(Store& store) {
-    std::memset(static_cast<void*>(&store), kDirtyByte, sizeof(Store));
+void DirtyEveryByte(Store& store, unsigned char byte = kDirtyByte) {
+    std::memset(static_cast<void*>(&store), byte, sizeof(Store));
 }
 
 namespace detail {
@@ -61,28 +65,20 @@ void CopyMemberBytes(Store& to, const Store& from, Member Store::*member) {
     std::memcpy(static_cast<void*>(&(to.*member)), static_cast<const void*>(&(from.*member)), sizeof(Member));
 }
 
-//! A store built in heap memory first filled with one byte, as a reset builds
-//! it over the bytes the store held before.
+//! Rebuilds the store in place as the engine's resets do.
 template <typename Store>
-class BuiltOverBytes {
-public:
-    explicit BuiltOverBytes(unsigned char byte)
-        : memory_(::operator new(sizeof(Store), std::align_val_t(alignof(Store)))) {
-        std::memset(memory_.get(), byte, sizeof(Store));
-        store_ = std::construct_at(static_cast<Store*>(memory_.get()));
-    }
-    BuiltOverBytes(const BuiltOverBytes&) = delete;
-    BuiltOverBytes& operator=(const BuiltOverBytes&) = delete;
-    ~BuiltOverBytes() { std::destroy_at(store_); }
-    Store& operator*() const { return *store_; }
+void Rebuild(Store& store) {
+    ResetStore(store);
+}
 
-private:
-    struct Release {
-        void operator()(void* p) const { ::operator delete(p, std::align_val_t(alignof(Store))); }
-    };
-    std::unique_ptr<void, Release> memory_;
-    Store* store_ = nullptr;
-};
+//! Rebuilds the store through a routine the compiler cannot see: it must
+//! then write the bytes dirtied before the call, and may not assume that
+//! the rebuilt store's members hold anything but what memory holds.
+template <typename Store>
+void RebuildOutOfSight(Store& store) {
+    void (*volatile rebuild)(Store&) = &Rebuild<Store>;
+    rebuild(store);
+}
 
 }  // namespace detail
 
@@ -99,26 +95,27 @@ template <typename Store, typename... Member>
 //! building leaves some bytes as they were (it has a user-provided constructor,
 //! so nothing zeroes it first: the memory of its tables made on use, see
 //! ArrayMadeOnUse.hpp, and its padding keep their bytes, which no reader sees).
-//! It must equal, byte for byte, a store built over dirty bytes, which has
-//! nothing made, whose `kept` members are dirty. That alone would pass a member
-//! the constructor forgets (it keeps the dirty bytes in both), so a store built
-//! over other bytes must read the same, member by member. Their bytes may
-//! differ by design (padding, unmade memory): the store must be comparable.
+//! It is compared member by member with a reference store: one built, every
+//! byte of it dirtied with kOtherDirtyByte, rebuilt in place out of the
+//! compiler's sight, and its `kept` members dirtied. A member the constructor
+//! forgets keeps the bytes of each: kDirtyByte in the store, kOtherDirtyByte
+//! in the reference, and the two differ. The store must be comparable.
 template <typename Store, typename... Member>
 ::testing::AssertionResult IsFreshOverDirtyBytes(const Store& store, Member Store::*... kept) {
     static_assert(
         requires(const Store& a, const Store& b) {
             { a == b } -> std::convertible_to<bool>;
         },
-        "a store built over dirty bytes is checked member by member: give it a defaulted operator==");
-    const detail::BuiltOverBytes<Store> fresh(kDirtyByte);
-    const detail::BuiltOverBytes<Store> overOther(kOtherDirtyByte);
-    (detail::DirtyMember(*fresh, kept), ...);
-    (detail::DirtyMember(*overOther, kept), ...);
-    if (!(*fresh == *overOther))
+        "a store with a constructor of its own is checked member by member: give it a defaulted operator==");
+    static_assert(std::is_trivially_copyable_v<Store>, "a live store is dirtied byte by byte");
+    const auto reference = std::make_unique<Store>();
+    DirtyEveryByte(*reference, kOtherDirtyByte);
+    detail::RebuildOutOfSight(*reference);
+    (detail::DirtyMember(*reference, kept), ...);
+    if (!(store == *reference))
         return ::testing::AssertionFailure()
-               << "a store built over other bytes reads differently: a member without its initialiser";
-    return detail::SameBytes(store, *fresh);
+               << "the store differs from a fresh one: a member reset wrong, or left without its initialiser";
+    return ::testing::AssertionSuccess();
 }
 
 //! After DirtyEveryByte and a reset of some members: true when exactly the

@@ -15,7 +15,7 @@ constexpr Int kKindLimit = 30;
 
 // Factors of kinds 26 to 29 (user unit to SI), per column SI user units,
 // British, metric-technical: reciprocal length (1/m, 1/ft, 1/m), specific
-// energy in mega-units (MJ/kg, MBtu/lb, Mkcal/kg), small pressure difference
+// energy in mega-units (MJ/kg, MBtu/lb, Mcal/kg), small pressure difference
 // (Pa, inch of water, mm of water: 1000 kg/m3 x g x 1 mm), mass flux (kg/(m2 s), lb/(ft2 h), kg/(m2 s)).
 constexpr Real kExtraFactors[4][3] = {
     {1.0, 3.28084, 1.0},

@@ -162,6 +162,36 @@ TEST_F(PureComponentTest, DenseGasConductivityRangesJoinAndMissingConstantsGiveN
     EXPECT_TRUE(std::isfinite(vapour.k));
 }
 
+// Jossi, Stiel and Thodos (AIChE J. 8 (1962) 59): [(mu - mu0) xi + 1]^(1/4) =
+// 1.0230 + 0.23364 r + 0.58533 r^2 - 0.40758 r^3 + 0.093324 r^4, the excess
+// viscosity in micropoise (1e-7 Pa s), r the reduced density Vc / V and
+// xi = Tc^(1/6) M^(-1/2) Pc^(-2/3) with Pc in atm. For a gas of nitrogen's
+// constants (Tc 126.2 K, Pc 3.398 MPa, Vc 0.0895 m3/kmol, M 28.0134 kg/kmol)
+// xi = 0.0406901, and by hand the excess is 10.92927 uPa s at r = 1 and
+// 42.15637 uPa s at r = 2; below r = 0.1 it falls in proportion to r from its
+// value there, 0.5503823 uPa s. The routine's exponent 0.166667 for 1/6
+// moves xi by 6.4e-6 of itself.
+TEST_F(PureComponentTest, DenseGasViscosityExcessIsThatOfJossiStielAndThodos) {
+    constexpr Int kGas = 2;
+    constexpr Real kVc = 0.0895;
+    w_.ComponentCriticalTemperature(kGas) = 126.2;
+    w_.ComponentCriticalPressure(kGas) = 3.398e6;
+    w_.ComponentCriticalVolume(kGas) = kVc;
+    w_.ComponentMolecularWeight(kGas) = 28.0134;
+    ComponentValues x{FillWith, 0.0};
+    x(kGas) = 1.0;
+    const struct {
+        Real reducedDensity;
+        Real excess_Pa_s;
+    } cases[] = {{1.0, 10.929273e-6}, {2.0, 42.156367e-6}, {0.1, 0.5503823e-6}, {0.05, 0.5 * 0.5503823e-6}};
+    for (const auto& c : cases) {
+        Real r = 0.0, dMu = 0.0, dK = 0.0;
+        ComputeDenseGasTransport(kGas, kGas, kVc / c.reducedDensity, x, r, dMu, dK);
+        EXPECT_NEAR(r, c.reducedDensity, 1e-12);
+        EXPECT_NEAR(dMu, c.excess_Pa_s, 1e-5 * c.excess_Pa_s) << "reduced density " << c.reducedDensity;
+    }
+}
+
 struct MixCase {
     const char* label;
     Int rule;

@@ -225,6 +225,47 @@ TEST_F(StreamStateTest, WaterBubblePointBetweenTwoLevels) {
     EXPECT_NEAR(Tb, 384.90, 0.4);
 }
 
+// Between two levels the bubble point and the dew point each move along
+// their own line in ln p through the two levels' points: with s = ln(p / p1)
+// / ln(p2 / p1), T = T1 + s (T2 - T1) and h = h1 + s (h2 - h1), the bubble
+// point from the levels' bubble points, the dew point from their dew points
+// (by hand from the fixtures' level data). The binary's bubble enthalpy rises
+// by 40 kJ/kg from 1 to 2 MPa, its dew enthalpy by 27.5 kJ/kg; water's
+// saturated liquid by 87.5 kJ/kg from 1 to 2 atm, its saturated vapour by
+// 31.3 kJ/kg.
+TEST_F(StreamStateTest, BubbleAndDewPointsBetweenLevelsFollowTheirOwnLines) {
+    struct SaturationLine {
+        Real T1, T2, h1, h2;
+    };
+    struct Case {
+        std::string label;
+        Int stream;
+        Real p1, p2, p;
+        SaturationLine bubble, dew;
+    };
+    // The binary's dew enthalpy: hb + 2500 (Td - Tb) + 3e5 J/kg at each level.
+    const SaturationLine binaryBubble{250.0, 270.0, 1.0e5, 1.4e5};
+    const SaturationLine binaryDew{280.0, 295.0, 1.0e5 + 2500.0 * 30.0 + 3.0e5, 1.4e5 + 2500.0 * 25.0 + 3.0e5};
+    const SaturationLine waterLiquid{kWater1atm.Ts_K, kWater2atm.Ts_K, kWater1atm.hf, kWater2atm.hf};
+    const SaturationLine waterVapour{kWater1atm.Ts_K, kWater2atm.Ts_K, kWater1atm.hg, kWater2atm.hg};
+    const std::vector<Case> cases{
+        {"binary at 1.5 MPa", kBinaryGlide, 1.0e6, 2.0e6, 1.5e6, binaryBubble, binaryDew},
+        {"binary at 1.2 MPa", kBinaryGlide, 1.0e6, 2.0e6, 1.2e6, binaryBubble, binaryDew},
+        {"water at 1.5 atm", kWaterTwoLevels, kWater1atm.p_Pa, kWater2atm.p_Pa, 1.5 * kWater1atm.p_Pa, waterLiquid,
+         waterVapour},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const Real s = std::log(c.p / c.p1) / std::log(c.p2 / c.p1);
+        const State bubble = Between(c.stream, 0, kStateAtBubblePoint, c.p, 0.0);
+        EXPECT_NEAR(bubble.T, c.bubble.T1 + s * (c.bubble.T2 - c.bubble.T1), 1e-9);
+        EXPECT_NEAR(bubble.h, c.bubble.h1 + s * (c.bubble.h2 - c.bubble.h1), 1e-6);
+        const State dew = Between(c.stream, 0, kStateAtDewPoint, c.p, 0.0);
+        EXPECT_NEAR(dew.T, c.dew.T1 + s * (c.dew.T2 - c.dew.T1), 1e-9);
+        EXPECT_NEAR(dew.h, c.dew.h1 + s * (c.dew.h2 - c.dew.h1), 1e-6);
+    }
+}
+
 // The bubble-point shift fades out below the bubble point: just below it the
 // liquid carries the whole shift, more than the fading span below none.
 TEST_F(StreamStateTest, FadingBelowTheBubblePoint) {

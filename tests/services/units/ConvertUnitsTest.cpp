@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -60,6 +62,60 @@ TEST_P(ConvertUnitsTest, ConvertsByTheFactorsOfBothSystems) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConvertUnitsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The factors of the kinds beyond the unit table (26 to 29), one user unit in
+// SI, from the units' definitions (NIST Special Publication 811, 2008,
+// appendix B: 1 ft = 0.3048 m, 1 lb = 0.45359237 kg, 1 Btu/lb = 2326 J/kg,
+// 1 cal(IT) = 4.1868 J, the conventional inch and millimetre of water a
+// column of 1000 kg/m3 under 9.80665 m/s2: 249.0889 Pa and 9.80665 Pa). The
+// metric column of the mega-unit specific energy is the megacalorie per
+// kilogram (1e6 cal(IT) = 4.1868e6 J), not the mega-kilocalorie. A rounded
+// factor is held to half a unit in its last printed digit.
+struct ExtraFactorCase {
+    const char* label;
+    Int kind, column;
+    Real published, tolerance;
+};
+
+void PrintTo(const ExtraFactorCase& c, std::ostream* os) { *os << c.label; }
+
+const ExtraFactorCase kExtraFactorCases[] = {
+    {"PerMetre", 26, 1, 1.0, 0.0},
+    {"PerFoot", 26, 2, 1.0 / 0.3048, 5e-6},
+    {"PerMetreMetric", 26, 3, 1.0, 0.0},
+    {"MegajoulePerKilogram", 27, 1, 1.0e6, 0.0},
+    {"MegaBtuPerPound", 27, 2, 2326.0e6, 0.0},
+    {"MegacaloriePerKilogram", 27, 3, 4.1868e6, 1e-9},
+    {"Pascal", 28, 1, 1.0, 0.0},
+    {"InchOfWater", 28, 2, 0.0254 * 1000.0 * 9.80665, 5e-4},
+    {"MillimetreOfWater", 28, 3, 0.001 * 1000.0 * 9.80665, 1e-12},
+    {"KilogramPerSquareMetreSecond", 29, 1, 1.0, 0.0},
+    {"PoundPerSquareFootHour", 29, 2, 0.45359237 / (0.3048 * 0.3048 * 3600.0), 5e-9},
+    {"KilogramPerSquareMetreSecondMetric", 29, 3, 1.0, 0.0},
+};
+
+class ExtraFactorTest : public ::testing::TestWithParam<ExtraFactorCase> {
+protected:
+    void SetUp() override { InitUnitTables(); }
+};
+
+TEST_P(ExtraFactorTest, MatchesTheUnitsDefinition) {
+    const ExtraFactorCase& c = GetParam();
+    EXPECT_NEAR(ConvertUnits(c.kind, c.column, 0, 1.0), c.published, c.tolerance);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, ExtraFactorTest, ::testing::ValuesIn(kExtraFactorCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ExtraFactorTest, EveryKindAndColumnHasItsCase) {
+    for (Int kind = 26; kind <= 29; ++kind)
+        for (Int column = 1; column <= 3; ++column) {
+            const auto n =
+                std::count_if(std::begin(kExtraFactorCases), std::end(kExtraFactorCases),
+                              [&](const ExtraFactorCase& c) { return c.kind == kind && c.column == column; });
+            EXPECT_EQ(n, 1) << "kind " << kind << ", column " << column;
+        }
+}
 
 // Values stay below 1e15 in SI, above which a value counts as not given.
 TEST(ConvertUnitsRoundTripTest, SiToUserAndBackIsTheIdentityForEveryKindAndSystem) {

@@ -153,6 +153,32 @@ protected:
         return p;
     }
 
+    //! Point `number` of sector `sector`: a film of 100 W/(m2 K) over areaL
+    //! [m2 per metre of its path], fluid at T [K], at path coordinate z [m].
+    PointRecord& SectorPoint(Int number, Int sector, Real areaL, Real T, Real z) {
+        PointRecord& p = m.Points(number);
+        p.Ipoint = number;
+        p.Isector = sector;
+        p.HTC_stream = 100.0;
+        p.AreaL = areaL;
+        p.PointFlowState.Temperature = T;
+        p.Z_path = z;
+        return p;
+    }
+
+    //! Sector s of stream `stream` over points first..last, its end records
+    //! at path coordinates zIn and zOut [m]; the streams' flux limits far off.
+    void PathSector(Int s, Int stream, Int first, Int last, Real zIn, Real zOut) {
+        SectorRecord& sector = m.Sectors(s);
+        sector.Istream = stream;
+        sector.Ipoint1 = first;
+        sector.Ipoint2 = last;
+        sector.InletHT.Z_path = zIn;
+        sector.OutletHT.Z_path = zOut;
+        m.Sides(stream).AreaHT = 1.0;
+        m.Sides(stream).QLoadTarget = 1e9;
+    }
+
     void Solve() { SolveWallTemperatures(control, m.Sides, m.Sectors, m.Points); }
 };
 
@@ -250,42 +276,19 @@ TEST_F(WallFixture, SplitModelGivesEachCellTheBalanceOfItsOwnFilms) {
     Stack(1, 11, 1, 100.0, 5.0, 900.0);  // the unsplit point: stale
     CellGrid& cells = cellGrid();
     const Real hotT[] = {400.0, 380.0}, coldT[] = {300.0, 340.0};
-    auto point = [&](Int number, Int sector, Real areaL, Real T, Real z) -> PointRecord& {
-        PointRecord& p = m.Points(number);
-        p.Ipoint = number;
-        p.Isector = sector;
-        p.HTC_stream = 100.0;
-        p.AreaL = areaL;
-        p.PointFlowState.Temperature = T;
-        p.Z_path = z;
-        return p;
-    };
     for (Int w = 1; w <= 2; ++w) {
         // Hot sector w (points 20 + 2w - 1 at element 1 and 20 + 2w at element 2).
-        SectorRecord& hot = m.Sectors(w);
-        hot.Istream = 1;
-        hot.Ipoint1 = 20 + 2 * w - 1;
-        hot.Ipoint2 = 20 + 2 * w;
-        hot.InletHT.Z_path = 0.0;
-        hot.OutletHT.Z_path = 1.0;
-        point(hot.Ipoint1, w, 2.0, hotT[w - 1], 0.0).Iother = 30 + w;
-        point(hot.Ipoint2, w, 2.0, hotT[w - 1], 1.0);
-        point(30 + w, 3, 0.4, coldT[w - 1], 0.5 * static_cast<Real>(w - 1));
-        cells.Integers(kCellFirstPoint, w) = hot.Ipoint1;
+        const Int first = 20 + 2 * w - 1;
+        PathSector(w, 1, first, first + 1, 0.0, 1.0);
+        SectorPoint(first, w, 2.0, hotT[w - 1], 0.0).Iother = 30 + w;
+        SectorPoint(first + 1, w, 2.0, hotT[w - 1], 1.0);
+        SectorPoint(30 + w, 3, 0.4, coldT[w - 1], 0.5 * static_cast<Real>(w - 1));
+        cells.Integers(kCellFirstPoint, w) = first;
         cells.Reals(kCellHalfToPrevious, w) = 0.0;
         cells.Reals(kCellHalfToNext, w) = 0.5;
     }
     // The cold strip of element 1: across the width, 0.5 m from point to point.
-    SectorRecord& strip = m.Sectors(3);
-    strip.Istream = 2;
-    strip.Ipoint1 = 31;
-    strip.Ipoint2 = 32;
-    strip.InletHT.Z_path = 0.0;
-    strip.OutletHT.Z_path = 0.5;
-    for (Int s = 1; s <= 2; ++s) {
-        m.Sides(s).AreaHT = 1.0;
-        m.Sides(s).QLoadTarget = 1e9;
-    }
+    PathSector(3, 2, 31, 32, 0.0, 0.5);
     Solve();
     // Per metre of length: hot 100 x 2, cold 100 x 0.4 x (0.25 m / 0.5 m).
     const Real hotFilm = 200.0, coldFilm = 20.0;
@@ -452,6 +455,101 @@ TEST_F(WallFixture, LayerByLayerSharesRestartFromTheLeakAtEverySolve) {
     }
     EXPECT_GT(std::abs(am.WallElementTable(kWallNetHeat, 1) - am.WallElementTable(kWallHeatLeak, 1)), 1e-3);
 }
+
+// The middle element (of three, at 0, 0.4 and 1 m: a cell 0.2 + 0.3 m long)
+// of a model split into two cells across an effective width of 2 m. Each
+// cell has a point of a hot sector along the length (100 W/(m2 K) x 2 m2 per
+// metre, its stretch of path the cell's 0.5 m) and a point of one cold strip
+// across the width (100 W/(m2 K) x 0.4 m2 per metre of width) at 0.6 m and
+// 1.6 m of the strip's 2 m. A strip point's stretch is half the way to each
+// neighbour, the strip's ends at its ends: 0.8 m and 0.7 m, taken back to the
+// cell's 0.5 m of length: cold films of 64 and 56 W/(m K). With a leak Q of
+// 88 W into the element, each cell's wall stands above its own film-weighted
+// fluid temperature by Q over all the element's films (520 W/(m K)), so that
+// the films take up the leak together (by hand from the cell balance).
+TEST_F(WallFixture, CrossflowCellsShareTheElementByTheirStretchOfStrip) {
+    ArrayModel& am = arrayModel;
+    am.AgeomPF(kAgeomPFEffectiveWidth) = 2.0;
+    Grid({0.0, 0.4, 1.0});
+    control.WidthPositionCount = 2;
+    control.CellsPerLayerGroup = 6;
+    am.WallElementTable(kWallHeatLeak, 2) = 88.0;
+    CellGrid& cells = cellGrid();
+    const Real hotT[] = {400.0, 380.0}, coldT[] = {300.0, 340.0}, stripZ[] = {0.6, 1.6}, z[] = {0.0, 0.4, 1.0};
+    for (Int w = 1; w <= 2; ++w) {
+        // Hot sector w: points 20 + 3w - 2 to 20 + 3w at the three elements.
+        const Int first = 20 + 3 * w - 2;
+        PathSector(w, 1, first, first + 2, 0.0, 1.0);
+        for (Int k = 0; k < 3; ++k) SectorPoint(first + k, w, 2.0, hotT[w - 1], z[k]);
+        m.Points(first + 1).Iother = 30 + w;
+        SectorPoint(30 + w, 3, 0.4, coldT[w - 1], stripZ[w - 1]);
+        const Int cell = 2 + w;  // element 2, width position w
+        cells.Integers(kCellFirstPoint, cell) = first + 1;
+        cells.Reals(kCellHalfToPrevious, cell) = 0.2;
+        cells.Reals(kCellHalfToNext, cell) = 0.3;
+    }
+    PathSector(3, 2, 31, 32, 0.0, 2.0);
+    Solve();
+    const Real hotFilm = 200.0, coldFilm[] = {64.0, 56.0}, allFilms = 2.0 * hotFilm + 64.0 + 56.0;
+    Real absorbed = 0.0;
+    for (Int w = 1; w <= 2; ++w) {
+        const Real fluid = (hotFilm * hotT[w - 1] + coldFilm[w - 1] * coldT[w - 1]) / (hotFilm + coldFilm[w - 1]);
+        const Real expected = fluid + 88.0 / allFilms;
+        EXPECT_NEAR(cells.Reals(kCellWallTemperature, 2 + w), expected, 1e-9) << "cell " << w;
+        EXPECT_NEAR(m.Points(20 + 3 * w - 1).WallTemperature, expected, 1e-9) << "cell " << w;
+        EXPECT_NEAR(m.Points(30 + w).WallTemperature, expected, 1e-9) << "cell " << w;
+        EXPECT_NEAR(m.Points(30 + w).HeatFlux, 100.0 * (expected - coldT[w - 1]), 1e-6) << "cell " << w;
+        const Real Tw = m.Points(30 + w).WallTemperature;
+        absorbed += hotFilm * (Tw - hotT[w - 1]) + coldFilm[w - 1] * (Tw - coldT[w - 1]);
+    }
+    EXPECT_NEAR(absorbed, 88.0, 1e-9);
+}
+
+// Conduction alone between three elements 0.5 m apart: each link conducts
+// g = 1 W m/K / 0.5 m = 2 W/K, each row takes its links over its own length
+// (0.25 m at the ends, 0.5 m in the middle), and the end elements are held by
+// films of 8 W/K toward 400 K and 100 K. The end rows read 16 T1 - 8 T2 =
+// 3200 and 16 T3 - 8 T2 = 800, the middle one T2 = (T1 + T3) / 2: 325, 250
+// and 175 K (by hand). The first element loses g (T1 - T2) = 150 W to the
+// second, which passes it on to the third: net heats -150, 0 and +150 W. In
+// the layer-by-layer model each of the two sheets of a stack (one layer) takes
+// half of its element's net heat, per metre of the 2 m width.
+class AxialConduction : public WallFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AxialConduction, MovesHeatFromTheWarmEndElementToTheCold) {
+    const bool layered = GetParam();
+    ArrayModel& am = arrayModel;
+    am.Ioption(kIoptionLongitudinalConduction) = 1;
+    if (layered) {
+        control.LayerByLayerWord = kSolverLayerByLayerActive;
+        am.IgeomPF(kIgeomPFPatternLayers) = 1;
+        am.IgeomPF(kIgeomPFLayers) = 1;
+        am.AgeomPF(kAgeomPFEffectiveWidth) = 2.0;
+    }
+    Grid({0.0, 0.5, 1.0});
+    for (Int i = 1; i <= 3; ++i) {
+        am.WallElementTable(kWallAxialConductance, i) = 1.0;
+        am.WallElementTable(kWallHeatLeak, i) = 0.0;
+        am.WallElementTable(kWallTemperature, i) = 250.0;
+    }
+    Stack(1, 11, 1, 8.0, 1.0, 400.0);
+    Stack(3, 13, 2, 8.0, 1.0, 100.0);
+    Solve();
+    const Real wall[] = {325.0, 250.0, 175.0};
+    const Real net[] = {-150.0, 0.0, 150.0};
+    for (Int i = 1; i <= 3; ++i) {
+        EXPECT_NEAR(am.WallElementTable(kWallTemperature, i), wall[i - 1], 1e-9) << "element " << i;
+        EXPECT_NEAR(am.WallElementTable(kWallNetHeat, i), net[i - 1], 1e-9) << "element " << i;
+    }
+    if (!layered) return;
+    // Each sheet's share per metre of width: net / 2 sheets / 2 m.
+    for (Int i = 1; i <= 3; ++i) EXPECT_NEAR(m.Points(i).HeatLeakShare, net[i - 1] / 4.0, 1e-9) << "element " << i;
+    EXPECT_NEAR(m.Points(11).HeatLeakShare, -37.5, 1e-9);
+    EXPECT_NEAR(m.Points(13).HeatLeakShare, 37.5, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(WallTemperatures, AxialConduction, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "layerByLayer" : "oneWall"); });
 
 }  // namespace
 }  // namespace pf

@@ -715,6 +715,42 @@ TEST_F(CompositeCurvesTest, ASingleStreamWithoutDutyKeepsItsListTemperatures) {
     for (Int k = 1; k < Points(); ++k) EXPECT_TRUE(std::isfinite(cc.IntervalLmtd(k))) << k;
 }
 
+// Water boiling alone on the cold side with a drop in pressure: in at 2 atm
+// a tenth vapour, out at 1 atm nine tenths vapour. Its side's temperature at
+// each point is its own at the pressure that falls from the inlet's to the
+// outlet's in step with its enthalpy: p = p_in + f (p_out - p_in), f the share
+// of its enthalpy rise done there. At its inlet that is the saturation
+// temperature at 2 atm, 393.778 K, at its outlet that at 1 atm, 373.124 K:
+// the stream cools as it boils.
+TEST_F(CompositeCurvesTest, AOneStreamSideIsReadAtThePressureOfEachPoint) {
+    const Real pIn = kWater2atm.p_Pa, pOut = kWater1atm.p_Pa;
+    const Real hIn = kWater2atm.hf + 0.1 * (kWater2atm.hg - kWater2atm.hf);
+    const Real hOut = kWater1atm.hf + 0.9 * (kWater1atm.hg - kWater1atm.hf);
+    constexpr Real kWaterFlow = 0.01;  // [kg/s]: 17.2 kW
+    const Real load = kWaterFlow * (hOut - hIn);
+    Build b({{kIdealGasVapour, 1, 450.0, 420.0, VapourFlow(load / 30.0)},
+             {kWaterTwoLevels, -1, 380.0, 380.0, kWaterFlow, kStepCodeEnthalpy, pIn - pOut, pIn}});
+    b.inletEnthalpy(kWaterTwoLevels) = hIn;
+    b.load(kWaterTwoLevels) = load;
+    b.Run();
+    ASSERT_GE(Points(), 10);
+    ASSERT_EQ(cc.TemperatureCrossFlag, 0);
+    Real coldest = 1e9, warmest = 0.0;
+    for (Int k = 1; k <= Points(); ++k) {
+        const Real h = cc.StreamEnthalpy(k, kWaterTwoLevels);
+        const Real p = pIn + (h - hIn) / (hOut - hIn) * (pOut - pIn);
+        Real T = 0.0, x = 0.0, slope = 0.0;
+        Int status = 0;
+        Real hAt = h;
+        ComputeStreamState(kWaterTwoLevels, 1, kStateGivenEnthalpy, p, T, hAt, x, slope, status);
+        EXPECT_NEAR(Tc(k), T, 1e-9) << "point " << k;
+        coldest = std::min(coldest, Tc(k));
+        warmest = std::max(warmest, Tc(k));
+    }
+    EXPECT_NEAR(warmest, kWater2atm.Ts_K, 1e-4);
+    EXPECT_NEAR(coldest, kWater1atm.Ts_K, 1e-4);
+}
+
 TEST_F(CompositeCurvesTest, NoStreamGivesEmptyCurves) {
     Build b({{kIdealGasVapour, 0, 400.0, 340.0, VapourFlow(1000.0)}});
     b.Run();
