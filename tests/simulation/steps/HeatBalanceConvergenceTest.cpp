@@ -606,8 +606,9 @@ TEST_F(HeatBalanceConvergenceTest, TwoSidesConvergeOnlyWithTheirLoadsBalanced) {
 
 // The change still to come: changes of 0.001, 0.002, 0.004 and 0.008
 // (newest first) over the newest mean 1.0005 contract by 0.5, so twice the
-// larger newest change is left; a change that grew leaves a hundred times
-// it (the rate capped at 0.99); a flat history or a zero mean leaves none.
+// larger newest change is left; a change that grew, or one after none,
+// leaves a hundred times it (the rate capped at 0.99); a flat history or a
+// zero mean leaves none.
 TEST(RemainingChange, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
     RealArray1<5> h{};
     const Real contracting[] = {1.0, 1.001, 1.003, 1.007, 1.015};
@@ -616,6 +617,9 @@ TEST(RemainingChange, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
     const Real growing[] = {1.0, 1.002, 1.003, 1.007, 1.015};  // c = 0.002 after 0.001
     for (Int i = 1; i <= 5; ++i) h(i) = growing[i - 1];
     EXPECT_NEAR(RemainingChange(h), 0.002 / 1.001 / (1.0 - kLargestContractionRate), 1e-9);
+    const Real afterNone[] = {1.0, 1.001, 1.001, 1.001, 1.001};  // a change after none
+    for (Int i = 1; i <= 5; ++i) h(i) = afterNone[i - 1];
+    EXPECT_NEAR(RemainingChange(h), 0.001 / 1.0005 / (1.0 - kLargestContractionRate), 1e-9);
     h.fill(2.0);
     EXPECT_EQ(RemainingChange(h), 0.0);
     const Real zeroMean[] = {1.0, -1.0, 0.5, 0.2, 0.1};

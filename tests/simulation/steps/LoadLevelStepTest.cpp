@@ -85,8 +85,9 @@ TEST_F(LoadLevelStepTest, ScaleFactorsAreClampedToHalfTheLoad) {
     EXPECT_DOUBLE_EQ(std::abs(g1), kLargestLevelScale);
 }
 
-// No target outside the main phase, with more than two sides, or with a
-// side of zero load: every side's target is not given.
+// No target outside the main phase, with more than two sides, with a side
+// of zero load, or with a point of a side between its bubble and dew points:
+// every side's target is not given.
 TEST_F(LoadLevelStepTest, NoTargetOutsideTwoLoadedSidesOfTheMainPhase) {
     const auto noTargets = [this] {
         Compute();
@@ -103,6 +104,10 @@ TEST_F(LoadLevelStepTest, NoTargetOutsideTwoLoadedSidesOfTheMainPhase) {
     m->Sides(3).HeatLoad = 10.0;
     EXPECT_TRUE(noTargets());
     SetUp();
+    m->Points(3).PointFlowState.VapourFraction = 0.5;  // the cold point between its bubble and dew points
+    EXPECT_TRUE(noTargets());
+    SetUp();
+    m->Points(3).PointFlowState.VapourFraction = 1.0;  // a saturated vapour has one slope
     EXPECT_FALSE(noTargets());
 }
 
