@@ -86,7 +86,7 @@ std::int16_t ArrayLink::nonEmptySize() const {
 
 std::int16_t ArrayLink::get_source(std::int32_t index) const {
     const HostValue* v = Element(index);
-    return v ? v->source : 0;
+    return v ? v->source : std::int16_t{0};
 }
 
 void ArrayLink::set_source(std::int32_t index, std::int16_t source) {
@@ -113,7 +113,7 @@ void ArrayLink::get_szValuesPureSI(std::int32_t index, std::int32_t& value) cons
 void ArrayLink::get_szValuesPureSI(std::int32_t index, std::int16_t& value) const {
     double d = 0.0;
     get_szValuesPureSI(index, d);
-    value = (std::isfinite(d) && std::fabs(d) < 32767.0) ? static_cast<std::int16_t>(std::lround(d)) : 0;
+    value = (std::isfinite(d) && std::fabs(d) < 32767.0) ? static_cast<std::int16_t>(std::lround(d)) : std::int16_t{0};
 }
 
 void ArrayLink::set_szValuesPureSI(std::int32_t index, double value) {
@@ -134,7 +134,7 @@ std::int16_t ArrayLink::get_sizePerSet() const { return array_.sizePerSet; }
 void ArrayLink::set_sets(std::int16_t sets) { array_.sets = sets; }
 std::int16_t ArrayLink::getValidSize(std::int16_t set) const {
     const std::int32_t perSet = array_.sizePerSet;
-    if (perSet <= 0) return set == 1 ? nonEmptySize() : 0;
+    if (perSet <= 0) return set == 1 ? nonEmptySize() : std::int16_t{0};
     if (set < 1) return 0;
     const std::int32_t first = (set - 1) * perSet + 1;
     for (std::int32_t k = perSet; k >= 1; --k) {

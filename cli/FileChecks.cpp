@@ -80,7 +80,8 @@ bool DeckUsable(const std::string& path, std::ostream& err) {
     }
     if (const std::uintmax_t size = std::filesystem::file_size(path, ec);
         !ec && size > static_cast<std::uintmax_t>(pf::kLargestReadFile)) {
-        err << named << ": it is larger than the " << pf::kLargestReadFile / (1024 * 1024) << " MiB the engine reads\n";
+        err << named << ": it is larger than the " << pf::kLargestReadFile / (std::int64_t{1024} * 1024)
+            << " MiB the engine reads\n";
         return false;
     }
     if (IsProcessStream(path)) {

@@ -280,9 +280,9 @@ void CheckCurveStructures(const KeyLines& seen, const pfbridge::ArrayMap& arrays
         }
         if (key == "PressureReference" && !streams) continue;
         const pfbridge::HostArray* array = arrays.Find(key);
-        const std::int16_t given = array == nullptr ? 0 : (streams ? array->streams : array->sizePerSet);
+        const std::int16_t given = array == nullptr ? std::int16_t{0} : (streams ? array->streams : array->sizePerSet);
         const std::int16_t read =
-            temperature == nullptr ? 0 : (streams ? temperature->streams : temperature->sizePerSet);
+            temperature == nullptr ? std::int16_t{0} : (streams ? temperature->streams : temperature->sizePerSet);
         if (given == read) continue;
         const std::string temperatureText =
             read > 0 ? "Temperature[" + word + "] = " + std::to_string(read) : "Temperature gives no [" + word + "]";

@@ -9,11 +9,11 @@
 #include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
 #include "stores/run/ProgramCodes.hpp"
-#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
 
 namespace pf {
 

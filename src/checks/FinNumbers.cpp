@@ -19,9 +19,9 @@
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 
 namespace pf {

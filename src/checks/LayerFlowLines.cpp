@@ -12,20 +12,20 @@
 #include "services/items/CheckInputItem.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "stores/Codes.hpp"
-#include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IgeomLayWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/LayerFlowWords.hpp"
+#include "stores/run/words/AgeomLayWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IgeomLayWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/LayerFlowWords.hpp"
 
 namespace pf {
 
 namespace {
 
-constexpr Int kInletEnd = 1;  // LayerTypeStreams: the type holds the stream's inlet
+constexpr Int kInletEndOnly = 1;  // LayerTypeStreams: the type holds the stream's inlet
 constexpr Int kBothEnds = 3;
 constexpr Int kNoLimit = 1000;  // beyond every layer place of line 117
 
@@ -34,7 +34,7 @@ constexpr ItemBounds kOnlyZero = Quantity(kKindDimensionless, Permitted{0, 0}, E
 
 bool HoldsInlet(Int s, Int lt) {
     const Int ends = arrayModel.LayerTypeStreams(s, lt);
-    return ends == kInletEnd || ends == kBothEnds;
+    return ends == kInletEndOnly || ends == kBothEnds;
 }
 
 ItemAddress LayerFlowItem(Int item, Int row) { return {kInputGroupLayerFlows, 117, item, row}; }

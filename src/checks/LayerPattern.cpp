@@ -18,9 +18,9 @@
 #include "stores/Codes.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IgeomLayWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/IgeomLayWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 
 namespace pf {
 
@@ -37,15 +37,15 @@ constexpr std::string_view kAlphabet = "0123456789*ABCDEFGHIJKLMNOPQRSTUVWXYZ/()
 constexpr Int kNotAllowed = -1;
 constexpr Int kDigitNine = 9;
 constexpr Int kStar = 10;
-constexpr Int kStarLayerType = 10;      // "*" is a layer of type 10, the same as "J"
-constexpr Int kFirstLetter = 11;        // "A", layer type 1
-constexpr Int kFirstUnusedLetter = 32;  // "V"
-constexpr Int kLastLetter = 36;         // "Z"
+constexpr Int kStarLayerType = 10;       // "*" is a layer of type 10, the same as "J"
+constexpr Int kPatternFirstLetter = 11;  // "A", layer type 1
+constexpr Int kFirstUnusedLetter = 32;   // "V"
+constexpr Int kLastLetter = 36;          // "Z"
 constexpr Int kSlash = 37;
 constexpr Int kOpenGroup = 38;
 constexpr Int kCloseGroup = 39;
 constexpr Int kSymmetryMark = 40;
-constexpr Int kBlank = 41;
+constexpr Int kBlankLayerCode = 41;
 constexpr Int kFirstLowerCase = 51;
 constexpr Int kLowerCaseShift = 40;  // "a" (51) stands for "A" (11)
 
@@ -83,7 +83,7 @@ public:
         Int p = 1;
         while (p <= kPatternLength) {
             const Int c = codes_[p];
-            if (c == kBlank) {
+            if (c == kBlankLayerCode) {
                 ++p;
                 continue;
             }
@@ -126,7 +126,7 @@ private:
     }
 
     void SkipBlanks(Int& p) const {
-        while (p <= kPatternLength && codes_[p] == kBlank) ++p;
+        while (p <= kPatternLength && codes_[p] == kBlankLayerCode) ++p;
     }
 
     //! A group from its "(" at p: body, repeat mark, count, ")". Only layer
@@ -182,7 +182,7 @@ private:
             ++p;
         }
         for (; p <= kPatternLength; ++p)
-            if (codes_[p] != kBlank) return Failed(p);
+            if (codes_[p] != kBlankLayerCode) return Failed(p);
         return Outcome::Decoded;
     }
 
@@ -236,8 +236,8 @@ void DecodeLayerPattern(RunStatus& status) {
             lineStatus(LineOf(p)) = kLineInError;
             unusedLetter = true;
         }
-        if (c == kBlank || c == kStar) ++blanks;
-        codes[p] = c > kBlank ? kNotAllowed : c;
+        if (c == kBlankLayerCode || c == kStar) ++blanks;
+        codes[p] = c > kBlankLayerCode ? kNotAllowed : c;
     }
     if (unusedLetter) {
         RecordMessage(msg::PatternLetterNotAllowed, status, kLayerTypes, 0, 0, 0, 0.0, 0.0, 0.0, 0.0);
@@ -264,7 +264,7 @@ void DecodeLayerPattern(RunStatus& status) {
     // Letters become their layer types; digits and "*" are theirs already.
     for (Int i = 1; i <= kMaxLayers; ++i) {
         const Int code = decoder.Layer(i);
-        am.LayerTypeSequence(i) = code > kStar ? code - (kFirstLetter - 1) : code;
+        am.LayerTypeSequence(i) = code > kStar ? code - (kPatternFirstLetter - 1) : code;
     }
     Int n = decoder.Layers();
 

@@ -8,15 +8,15 @@
 #include "services/items/CheckInputItem.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
-#include "stores/run/AoptionWords.hpp"
-#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/OptionFlagsWords.hpp"
-#include "stores/run/StreamDesignPresetCodesWords.hpp"
-#include "stores/run/StreamDesignPresetValuesWords.hpp"
+#include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
+#include "stores/run/words/StreamDesignPresetCodesWords.hpp"
+#include "stores/run/words/StreamDesignPresetValuesWords.hpp"
 
 namespace pf {
 

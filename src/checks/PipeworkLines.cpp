@@ -8,11 +8,11 @@
 #include "services/items/CheckInputItem.hpp"
 #include "stores/Codes.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/PipeworkCodesWords.hpp"
-#include "stores/run/PipeworkElementInputWords.hpp"
-#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/PipeworkCodesWords.hpp"
+#include "stores/run/words/PipeworkElementInputWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
 
 namespace pf {
 

@@ -9,14 +9,14 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
-#include "stores/run/AoptionWords.hpp"
-#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
 
 namespace pf {
 

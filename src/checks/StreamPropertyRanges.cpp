@@ -7,10 +7,10 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/Codes.hpp"
-#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
 

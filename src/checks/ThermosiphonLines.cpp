@@ -10,11 +10,11 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
-#include "stores/run/ThermosiphonCircuitTableWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitTableWords.hpp"
 
 namespace pf {
 

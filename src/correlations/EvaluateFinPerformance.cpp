@@ -10,15 +10,15 @@
 #include "services/items/CheckInputItem.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
 
 namespace pf {
 
 namespace {
 
-constexpr Int kPoints = 16;       // the performance tables hold 16 points
-constexpr Int kBlockPoints = 18;  // lines 3 to 11 of a block have room for 18
-constexpr Int kGeometryLine = 2;  // height, thickness, frequency, porosity, serration length, internals
+constexpr Int kPoints = 16;            // the performance tables hold 16 points
+constexpr Int kBlockPoints = 18;       // lines 3 to 11 of a block have room for 18
+constexpr Int kBlockGeometryLine = 2;  // height, thickness, frequency, porosity, serration length, internals
 constexpr Int kItemInternals = 6;
 constexpr Int kLastPointsForAppending = 14;  // a table of more points gains none
 constexpr Real kLowTableStart = 1000.0;      // a table starting above this gains a point at ...
@@ -72,7 +72,7 @@ void EvaluateFinPerformance(Int slot, Int deckFinDataFlag, Int finType, Int, Fin
                             RealArray1<16>& friction, RealArray1<16>& colburnJ) {
     // The fin's record, from the block's geometry or the slot's generic layer.
     FinRecord record{};
-    auto geometry = [&](Int item) { return input.FinLines(item, kGeometryLine, slot); };
+    auto geometry = [&](Int item) { return input.FinLines(item, kBlockGeometryLine, slot); };
     if (NearestInteger(geometry(kItemInternals)) >= kFirstGenericInternals) {
         DeriveGenericFinRecord(slot, 0, 0, record);
     } else {

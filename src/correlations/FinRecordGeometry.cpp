@@ -9,10 +9,10 @@
 #include "correlations/FinRecordGeometry.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/FinDimensionTableWords.hpp"
-#include "stores/run/GenericLayerTableWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/FinDimensionTableWords.hpp"
+#include "stores/run/words/GenericLayerTableWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
 #include "support/PhysicalConstants.hpp"
 
 namespace pf {

@@ -29,9 +29,9 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/FinPerformanceCurveWords.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/FinPerformanceCurveWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/services/UnitControlBlock.hpp"
 

@@ -8,8 +8,8 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/GenericLayerTableWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/GenericLayerTableWords.hpp"
 
 namespace pf {
 

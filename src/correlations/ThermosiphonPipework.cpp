@@ -10,8 +10,8 @@
 #include "properties/state/StreamState.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/PipeworkElementInputWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/PipeworkElementInputWords.hpp"
 #include "support/PhysicalConstants.hpp"
 
 namespace pf {

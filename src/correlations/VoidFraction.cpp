@@ -20,7 +20,7 @@ constexpr Real kLeastDiameter = 0.009;           // [m]
 constexpr Real kLargestDiameter = 0.216;         // [m]
 constexpr Real kLeastMassFluxFitted = 11.0;      // [kg/(m2 s)]
 constexpr Real kLargestMassFluxFitted = 9086.0;  // [kg/(m2 s)]
-constexpr Real kLeastPropertyGroup = -3.77;
+constexpr Real kLeastFittedPropertyGroup = -3.77;
 constexpr Real kLargestPropertyGroup = -0.108;
 
 //! The inclination factor of the correlation: its values for vertical
@@ -70,7 +70,7 @@ void ComputeVoidFraction(Real massFlux, Real quality, Real liquidDensity, Real v
 
     const bool fitted = diameter >= kLeastDiameter && diameter <= kLargestDiameter &&
                         massFlux >= kLeastMassFluxFitted && massFlux <= kLargestMassFluxFitted &&
-                        w >= kLeastPropertyGroup && w <= kLargestPropertyGroup;
+                        w >= kLeastFittedPropertyGroup && w <= kLargestPropertyGroup;
     if (!fitted) rangeFlag = kVoidFractionOutsideRange;
 }
 

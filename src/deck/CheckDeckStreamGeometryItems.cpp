@@ -22,6 +22,7 @@
 #include "stores/geometry/DistributorWork.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
+#include "stores/run/words/ApThxWords.hpp"
 
 namespace pf {
 
@@ -43,8 +44,6 @@ constexpr Int kRow145 = 5;
 constexpr Int kRow105 = 4;  // of `DeckExchangerValues`
 
 // Distributor ends.
-constexpr Int kInletEnd = 1;
-constexpr Int kOutletEnd = 2;
 constexpr Int kRedistributionEnd = 3;
 constexpr Int kReinletEnd = 4;
 
@@ -64,8 +63,8 @@ constexpr Int kRightHandSide = -1;                          // header side -1: t
 constexpr Int kHighestDeckType = kDistributorCrossFinType;  // types 1 to 7 name a distributor
 constexpr Int kPartialDrawOff = 10;                         // a re-inlet of type 10 draws a fraction off
 
-constexpr Real kWordType = 1.0;  // ERROR 28 names the type
-constexpr Real kWordSide = 2.0;  // or the header side
+constexpr Real kTypeParameter = 1.0;  // ERROR 28 names the type
+constexpr Real kWordSide = 2.0;       // or the header side
 
 //! The type of a distributor code: its magnitude, less 10 in the twin form.
 Int TypeOf(Int code) {
@@ -357,7 +356,8 @@ void StreamGeometryCheck::CheckInletAndOutlet(Int n, Int s) {
         } else {
             if (side == kRightHandSide) code = -t;
             if (side == kTwinSide) code = t + kDistributorTwinOffset;
-            if (t > kHighestDeckType) PrintProgramMessage(pc, msg::DistributorNotRecognised, s, end, kWordType, status);
+            if (t > kHighestDeckType)
+                PrintProgramMessage(pc, msg::DistributorNotRecognised, s, end, kTypeParameter, status);
             if (!IsKnownSide(side)) PrintProgramMessage(pc, msg::DistributorNotRecognised, s, end, kWordSide, status);
             check.Code(requiredMode, line, n, 2, Distributor(2, end, n), pad1, "FIN NO. FOR PAD 1",
                        {padLow, padLow, 9999.1, 9999.1});
@@ -428,7 +428,7 @@ Int StreamGeometryCheck::CheckRedistribution(Int n, Int s) {
         dist.RedistributorFin2(s) = dist.RedistributorFin1(s);
         dist.RedistributorFin3(s) = dist.RedistributorFin1(s);
         if (t > kHighestDeckType)
-            PrintProgramMessage(pc, msg::DistributorNotRecognised, s, kRedistributionEnd, kWordType, status);
+            PrintProgramMessage(pc, msg::DistributorNotRecognised, s, kRedistributionEnd, kTypeParameter, status);
         if (!IsKnownSide(side))
             PrintProgramMessage(pc, msg::DistributorNotRecognised, s, kRedistributionEnd, kWordSide, status);
         if (t == kDistributorDiagonalType) {
@@ -476,7 +476,7 @@ Int StreamGeometryCheck::CheckRedistribution(Int n, Int s) {
         }
         reinletType = TypeOf(reinlet);
         if (reinletType > kHighestDeckType && reinletType != kPartialDrawOff)
-            PrintProgramMessage(pc, msg::DistributorNotRecognised, s, kReinletEnd, kWordType, status);
+            PrintProgramMessage(pc, msg::DistributorNotRecognised, s, kReinletEnd, kTypeParameter, status);
         const bool drawOff = reinletType == kPartialDrawOff;
         const Int reinletMode = drawOff ? -2 : 2;
         check.Code(reinletMode, 144, n, 2, Distributor(2, kRow144, n), dist.IntermediateFin1(s), "FIN NO. FOR PAD 1",

@@ -7,20 +7,20 @@
 #include <algorithm>
 
 #include "services/values/ValueGiven.hpp"
-#include "stores/run/AgeomLayWords.hpp"
-#include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/ArrayModelView.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IdistribWords.hpp"
-#include "stores/run/IgeomLayWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
-#include "stores/run/PipeworkCodesWords.hpp"
-#include "stores/run/PipeworkElementInputWords.hpp"
-#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
-#include "stores/run/ThermosiphonCircuitTableWords.hpp"
+#include "stores/run/words/AgeomLayWords.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IdistribWords.hpp"
+#include "stores/run/words/IgeomLayWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/PipeworkCodesWords.hpp"
+#include "stores/run/words/PipeworkElementInputWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitTableWords.hpp"
 
 namespace pf {
 

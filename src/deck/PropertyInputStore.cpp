@@ -12,7 +12,7 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/deck/DeckReaderState.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
-#include "stores/run/AstreamWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
 #include "stores/services/WorkFileTable.hpp"  // the property scratch unit
 
 namespace pf {
@@ -104,7 +104,7 @@ LineValues GatherValues(std::span<const Real> fields, Int first, Int count, Real
 
 //! Point offset of a continuation letter: nothing 0, "A" 6, "B" 12, ... "G" 42.
 Int ContinuationOffset(char letter) {
-    if (letter >= 'A' && letter <= 'G') return 6 * (letter - 'A' + 1);
+    if (letter >= 'A' && letter <= 'G') return Int{6} * (letter - 'A' + 1);
     return 0;
 }
 

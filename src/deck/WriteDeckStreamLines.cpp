@@ -37,7 +37,7 @@ constexpr Real kSourceGivenTables = 1.0;
 constexpr Int kLiquidTemperatureColumn = 1;
 constexpr Int kVapourTemperatureColumn = 11;
 constexpr Int kCurveTemperatureColumn = 21;
-constexpr Int kEnthalpyColumn = 22;
+constexpr Int kCurveEnthalpyColumn = 22;
 constexpr Int kHeatLoadColumn = 23;
 
 //! `QuantityKind` of header values 1 to 18 (lines 302 to 304).
@@ -188,7 +188,7 @@ void CopyHeatLoadColumns() {
         // stay (copying the empty heat-load column lost them).
         if (!CarriesHeatLoads(tables, s)) continue;
         for (Int p = 1; p <= Tables::PointCount; ++p)
-            tables.DataBlockPoints(p, kEnthalpyColumn, s) = tables.DataBlockPoints(p, kHeatLoadColumn, s);
+            tables.DataBlockPoints(p, kCurveEnthalpyColumn, s) = tables.DataBlockPoints(p, kHeatLoadColumn, s);
     }
 }
 

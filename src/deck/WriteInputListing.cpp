@@ -22,7 +22,7 @@
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/run/ArrayModelView.hpp"
-#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
 #include "stores/services/UnitTables.hpp"
 
 namespace pf {

@@ -15,22 +15,24 @@
 #include "services/values/SortWithIndex.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/geometry/GridCounts.hpp"
-#include "stores/run/AgeomPFWords.hpp"
-#include "stores/run/AgeomSideWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AxialListWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IgeomSideWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
-#include "stores/run/OptionFlagsWords.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/AgeomSideWords.hpp"
+#include "stores/run/words/AxialListWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IgeomSideWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
 
 namespace pf {
 
 namespace {
 
 constexpr Int kMaxBoundaries = 120;
+//! Boundaries at least this share of the tolerance apart stay apart.
+constexpr Real kApartShare = 0.99999;
 constexpr Int kMaxGridPoints = ArrayModel::MaxAxialPoints;
 constexpr Int kMaxWidthPositions = 50;
 constexpr Int kMaxCells = kCellCapacity;               // grid points x layer groups x steps across
@@ -256,7 +258,7 @@ void MergeCloseBoundaries(Real tolerance, Real filler, Int& count, AxialWorkCode
     for (; i <= c - 1; ++i) {
         indexMap(i) = j;
         if (j >= count) break;
-        if (std::abs(positions(j + 1) - positions(j)) >= 0.99999 * tolerance) {
+        if (std::abs(positions(j + 1) - positions(j)) >= kApartShare * tolerance) {
             ++j;
             continue;
         }

@@ -3,12 +3,12 @@
 #include "geometry/BlockGeometry.hpp"
 
 #include "geometry/GeometryPreprocessing.hpp"
-#include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/FinDimensionTableWords.hpp"
-#include "stores/run/IgeomLayWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/FinDimensionTableWords.hpp"
+#include "stores/run/words/IgeomLayWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 
 namespace pf {
 

@@ -9,11 +9,11 @@
 #include "stores/Capacities.hpp"
 #include "stores/geometry/DesignStreamCodes.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/StreamDesignPresetCodesWords.hpp"
-#include "stores/run/StreamDesignPresetValuesWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/StreamDesignPresetCodesWords.hpp"
+#include "stores/run/words/StreamDesignPresetValuesWords.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 
 namespace pf {

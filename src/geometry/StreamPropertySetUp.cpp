@@ -10,11 +10,11 @@
 #include "stores/Capacities.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
-#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
 

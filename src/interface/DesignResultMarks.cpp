@@ -11,7 +11,7 @@
 #include "stores/Codes.hpp"
 #include "stores/design/DesignStatusWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 
 namespace pf {
 

@@ -17,7 +17,7 @@
 #include "stores/PhaseCodes.hpp"
 #include "stores/interface/CurveBlockRegistry.hpp"
 #include "stores/interface/ExchangeArea.hpp"
-#include "stores/run/AstreamWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
 
 namespace pf {
 

@@ -23,7 +23,7 @@
 #include <string_view>
 
 #include "stores/deck/PropertyInputStore.hpp"
-#include "stores/run/AstreamWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
 
 namespace pfbridge {
 class ScalarMap;

@@ -20,7 +20,7 @@
 #include "stores/interface/EngineNameArea.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/OptionFlagsWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 
 namespace pf {

@@ -14,7 +14,7 @@
 #include "properties/legacy/LegacyPropertyInput.hpp"
 #include "properties/reports/PropertyReports.hpp"
 #include "services/files/WorkFiles.hpp"
-#include "services/items/GetPropertyItemLabel.hpp"
+#include "services/messages/GetPropertyItemLabel.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/Capacities.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
@@ -67,7 +67,7 @@ constexpr Int kZak40WishReported = 2;
 constexpr Int kZak40WishEvaluate = 1;
 
 //! A working lower limit below this [K] is no temperature (ERROR P17).
-constexpr Real kLowestTemperature_K = 0.1;
+constexpr Real kLeastLowerLimit_K = 0.1;
 //! A saturation temperature of a single liquid component caps the working range
 //! when it lies above this [K] and below the upper limit plus 1 K.
 constexpr Real kLowestSaturation_K = 2.0;
@@ -198,10 +198,10 @@ void PrepareLegacyStream(PropertyPrintContext& context, Int i, Real tLow_K, Real
         if (w.SetStreamDataSource(k) < kBuiltinComponentSource) continue;
         work.lower(k) = std::min(w.DataSetTemperatureLimits(1, k), w.DataSetTemperatureLimits(2, k));
         work.upper(k) = std::max(w.DataSetTemperatureLimits(1, k), w.DataSetTemperatureLimits(2, k));
-        if (work.lower(k) < kLowestTemperature_K) {
+        if (work.lower(k) < kLeastLowerLimit_K) {
             work.upper(k) = std::max({tLow_K, tHigh_K, work.upper(k)});
             work.lower(k) = std::min(tLow_K, tHigh_K);
-            if (work.lower(k) < kLowestTemperature_K) {
+            if (work.lower(k) < kLeastLowerLimit_K) {
                 WritePropertyPackageMessage(context, msg::LowerDefaultTemperatureZero, k, 0.0, "     ", {}, {}, status);
                 return;
             }

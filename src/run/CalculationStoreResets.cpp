@@ -32,8 +32,8 @@
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/geometry/FinTypeData.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IoptionWords.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 
 namespace pf {

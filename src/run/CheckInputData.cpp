@@ -4,9 +4,9 @@
 #include "services/messages/NotBuilt.hpp"
 #include "services/messages/StopRequest.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
 #include "stores/run/ProgramCodes.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 
 namespace pf {
 

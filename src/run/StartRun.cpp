@@ -13,8 +13,8 @@
 #include "services/reports/WriteRecords.hpp"
 #include "stores/Codes.hpp"
 #include "stores/ResetStore.hpp"
-#include "stores/run/IoptionWords.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/services/UnitControlBlock.hpp"
 
 namespace pf {

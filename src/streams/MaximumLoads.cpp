@@ -5,7 +5,7 @@
 
 #include "properties/state/StreamState.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "support/Types.hpp"
 
 namespace pf {

@@ -6,7 +6,7 @@
 #include "properties/state/StreamState.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "streams/MaximumLoads.hpp"
 
 namespace pf {
@@ -40,7 +40,6 @@ constexpr Real kQualitiesApart = 0.001;
 //! Start of the lowest and highest inlet temperature of a pass [K].
 constexpr Real kLowestStart_K = 10000.0;
 constexpr Real kHighestStart_K = 0.0;
-constexpr Real kPercent = 100.0;
 
 //! Load-fraction modes.
 constexpr Int kNoFractions = 0;

@@ -9,8 +9,8 @@
 // given when `IsValueGiven` says so; a cleared value is NotGivenReal. The
 // pressure is used as it stands.
 
-#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/words/ApThxWords.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"

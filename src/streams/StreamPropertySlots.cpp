@@ -15,7 +15,7 @@ namespace {
 using Work = PropertyWorkArrays;
 
 //! Bubble and dew points closer than this are one temperature [K].
-constexpr Real kSameTemperature = 0.1;
+constexpr Real kSameSaturationTemperature = 0.1;
 //! The outlet quality the mixing takes at most, so some liquid stays.
 constexpr Real kMostMixingQuality = 0.999;
 //! An inlet of at most this quality is liquid: its mixed enthalpy stays at or
@@ -545,7 +545,8 @@ void ManageStreamPropertySlot(Int stream, Int action, Int inletMode, Int outletM
     }
     const auto& curve = w.Curves(ownFirst);
     const Real glide = std::abs(curve.Temperature(curve.LevelDewIndex) - curve.Temperature(curve.LevelBubbleIndex));
-    const bool derived = action != kSlotKindOwnData && (glide >= kSameTemperature || action > kSlotKindLastWeighted);
+    const bool derived =
+        action != kSlotKindOwnData && (glide >= kSameSaturationTemperature || action > kSlotKindLastWeighted);
 
     if (!derived) {
         setKind(kSlotKindOwnData);

@@ -95,4 +95,12 @@ private:
     std::array<char, static_cast<std::size_t>(N)> chars_{};
 };
 
+//! A text in the not-given state of a name or path: NUL followed by blanks.
+template <Int Length>
+constexpr FixedText<Length> NotGivenText() {
+    FixedText<Length> text;
+    text.SetNotGiven();
+    return text;
+}
+
 }  // namespace pf

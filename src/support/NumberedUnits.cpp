@@ -101,7 +101,7 @@ bool IsBlankRecord(std::string_view record) { return record.find_first_not_of(' 
 // or all blanks are passed over within the first 64 KiB; a file with no text
 // there but more after it gives nothing, so that no test takes it for a report.
 std::optional<std::pair<std::string, std::string>> FirstTextRecordsOf(int descriptor) {
-    constexpr std::size_t kLookedAt = 64 * 1024;
+    constexpr std::size_t kLookedAt = std::size_t{64} * 1024;
     std::string head(kLookedAt, '\0');
     const ssize_t got = ::pread(descriptor, head.data(), head.size(), 0);
     head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);

@@ -16,9 +16,9 @@ constexpr const char* kRoutine = "FormatRecords";
 // A layout is first parsed whole into a fixed table of items (so that a fault
 // anywhere in it is found on every call, not only when the values reach it),
 // then walked against the values. The table lives on the stack.
-constexpr Int kMaxItems = 200;   // items of one layout
-constexpr Int kMaxDepth = 16;    // nesting of parenthesised groups
-constexpr Int kMaxNumber = 255;  // largest width, digit count or repeat count
+constexpr Int kMaxItems = 200;        // items of one layout
+constexpr Int kMaxGroupNesting = 16;  // nesting of parenthesised groups
+constexpr Int kMaxNumber = 255;       // largest width, digit count or repeat count
 
 enum class Op { Open, Close, Literal, Integer, Fixed, Exponent, General, Text, Skip, Slash, Colon };
 
@@ -50,7 +50,7 @@ public:
     void Parse(Layout& out) {
         SkipBlanks();
         if (!Accept('(')) Malformed(text_, "does not start with '('");
-        Int stack[kMaxDepth + 1];
+        Int stack[kMaxGroupNesting + 1];
         Int depth = 0;
         stack[0] = Add(out, Item{Op::Open});
         Int lastTopGroup = -1;
@@ -98,7 +98,7 @@ public:
             item.repeat = repeat;
             switch (d) {
                 case '(':
-                    if (depth + 1 > kMaxDepth) Malformed(text_, "groups nested too deeply");
+                    if (depth + 1 > kMaxGroupNesting) Malformed(text_, "groups nested too deeply");
                     item.op = Op::Open;
                     stack[++depth] = Add(out, item);
                     atGroupStart = true;
@@ -432,7 +432,7 @@ public:
             Int open;
             Int remaining;
         };
-        Frame frames[kMaxDepth + 1];
+        Frame frames[kMaxGroupNesting + 1];
         Int depth = 0;
         bool usedValue = false;  // a value was written since the layout (re)started
         const Int outerClose = layout.items[0].partner;

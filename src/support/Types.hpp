@@ -16,6 +16,13 @@ inline constexpr Real NotGivenReal = 1.0e-20;
 //! An integer sent to the host as "not given".
 inline constexpr Int NotGivenInteger = -32767;
 
+//! Parts of a hundred in one.
+inline constexpr Real kPercent = 100.0;
+//! The least divisor a ratio of sums that may all be zero divides by: the
+//! same number as the not-given marker, but a guard against a zero
+//! denominator, never a value nobody gave.
+inline constexpr Real kDivideGuard = 1.0e-20;
+
 //! A broken internal invariant: an index that input could not have produced.
 //! The engine object turns it into an error message and a failed status for the
 //! host; the calculation never sees it as a result.

@@ -5,11 +5,11 @@
 #include "checks/InputChecks.hpp"
 #include "checks/StartupOutputOptions.hpp"
 #include "checks/StreamProcessData.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
 #include "stores/run/ProgramCodes.hpp"
-#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "checks/InputChecks.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {

@@ -5,13 +5,13 @@
 
 #include "checks/InputChecks.hpp"
 #include "checks/LayerElements.hpp"
-#include "stores/run/AgeomLayWords.hpp"
-#include "stores/run/AgeomPFWords.hpp"
-#include "stores/run/IdistribWords.hpp"
-#include "stores/run/IgeomLayWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/AgeomLayWords.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/IdistribWords.hpp"
+#include "stores/run/words/IgeomLayWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {

@@ -5,9 +5,9 @@
 
 #include "checks/InputChecks.hpp"
 #include "services/messages/MessageTable.hpp"
-#include "stores/run/IgeomLayWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/IgeomLayWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {

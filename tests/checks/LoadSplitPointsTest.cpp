@@ -7,12 +7,12 @@
 
 #include "checks/InputChecks.hpp"
 #include "stores/Codes.hpp"
-#include "stores/run/AgeomPFWords.hpp"
-#include "stores/run/AoptionWords.hpp"
-#include "stores/run/IgeomLayWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/IgeomLayWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {

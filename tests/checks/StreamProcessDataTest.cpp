@@ -7,13 +7,13 @@
 
 #include "services/messages/RecordMessage.hpp"
 #include "stores/Codes.hpp"
-#include "stores/run/AoptionWords.hpp"
-#include "stores/run/ApThxWords.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {

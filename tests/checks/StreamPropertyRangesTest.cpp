@@ -4,9 +4,9 @@
 
 #include <cmath>
 
-#include "stores/run/ApThxWords.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {

@@ -5,13 +5,13 @@
 
 #include "checks/InputChecks.hpp"
 #include "stores/Codes.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/PipeworkCodesWords.hpp"
-#include "stores/run/PipeworkElementInputWords.hpp"
-#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
-#include "stores/run/ThermosiphonCircuitTableWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/PipeworkCodesWords.hpp"
+#include "stores/run/words/PipeworkElementInputWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitTableWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {

@@ -12,8 +12,8 @@
 #include "stores/ResetStore.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/GenericLayerTableWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/GenericLayerTableWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {

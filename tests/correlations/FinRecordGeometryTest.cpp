@@ -9,10 +9,10 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/correlations/FinRecords.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/FinDimensionTableWords.hpp"
-#include "stores/run/GenericLayerTableWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/FinDimensionTableWords.hpp"
+#include "stores/run/words/GenericLayerTableWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {

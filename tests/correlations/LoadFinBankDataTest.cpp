@@ -10,7 +10,7 @@
 #include "correlations/FinData.hpp"
 #include "services/files/UnitFiles.hpp"
 #include "services/values/FinSlotItems.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/services/FileNameSlots.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/services/UnitControlBlock.hpp"

@@ -6,8 +6,8 @@
 #include "correlations/FinData.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/GenericLayerTableWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/GenericLayerTableWords.hpp"
 #include "tests/common/InputItemFixture.hpp"
 
 namespace pf {

@@ -15,8 +15,8 @@
 #include "stores/ResetStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/PipeworkElementInputWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/PipeworkElementInputWords.hpp"
 #include "support/PhysicalConstants.hpp"
 #include "tests/common/StreamStateFixtures.hpp"
 

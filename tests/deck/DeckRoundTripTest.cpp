@@ -23,8 +23,8 @@
 #include "services/units/ConvertUnits.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
-#include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
 #include "tests/common/DeckImportFixture.hpp"
 
 namespace pf {

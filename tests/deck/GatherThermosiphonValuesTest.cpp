@@ -6,13 +6,13 @@
 #include "deck/GatherDeckValues.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/ResetStore.hpp"
-#include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/PipeworkCodesWords.hpp"
-#include "stores/run/PipeworkElementInputWords.hpp"
-#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
-#include "stores/run/ThermosiphonCircuitTableWords.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/PipeworkCodesWords.hpp"
+#include "stores/run/words/PipeworkElementInputWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitTableWords.hpp"
 
 namespace pf {
 namespace {

@@ -10,13 +10,13 @@
 
 #include "geometry/AxialGrid.hpp"
 #include "stores/geometry/GridCounts.hpp"
-#include "stores/run/AgeomPFWords.hpp"
-#include "stores/run/AoptionWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IgeomLayWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/IgeomLayWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/simulation/ResultPointTableWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 

@@ -7,7 +7,7 @@
 
 #include "geometry/AxialPositionLists.hpp"
 #include "geometry/GeometryPreprocessing.hpp"
-#include "stores/run/AgeomSideWords.hpp"
+#include "stores/run/words/AgeomSideWords.hpp"
 #include "tests/geometry/GridInvariants.hpp"
 #include "tests/geometry/LayoutFixture.hpp"
 

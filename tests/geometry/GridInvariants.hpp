@@ -11,10 +11,10 @@
 #include <string>
 
 #include "stores/geometry/GridCounts.hpp"
-#include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AxialListWords.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/AxialListWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 
 namespace pf::fixtures {
 

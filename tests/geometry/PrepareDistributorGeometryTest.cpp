@@ -9,10 +9,10 @@
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/DistributorWork.hpp"
 #include "stores/geometry/FinTypeData.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/FinDimensionTableWords.hpp"
-#include "stores/run/GenericLayerTableWords.hpp"
 #include "stores/run/RunDriverState.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/FinDimensionTableWords.hpp"
+#include "stores/run/words/GenericLayerTableWords.hpp"
 #include "tests/geometry/LayoutFixture.hpp"
 
 namespace pf {

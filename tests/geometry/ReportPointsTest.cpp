@@ -9,9 +9,9 @@
 #include "stores/ResetStore.hpp"
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AxialListWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/AxialListWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/simulation/ReportPointWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 

@@ -7,10 +7,10 @@
 #include "geometry/GeometryPreprocessing.hpp"
 #include "geometry/SideLayout.hpp"
 #include "stores/geometry/SideLayoutScratch.hpp"
-#include "stores/run/AgeomHeaderWords.hpp"
-#include "stores/run/AgeomSideWords.hpp"
-#include "stores/run/IgeomHeaderWords.hpp"
-#include "stores/run/IgeomStrWords.hpp"
+#include "stores/run/words/AgeomHeaderWords.hpp"
+#include "stores/run/words/AgeomSideWords.hpp"
+#include "stores/run/words/IgeomHeaderWords.hpp"
+#include "stores/run/words/IgeomStrWords.hpp"
 #include "tests/geometry/LayoutFixture.hpp"
 
 namespace pf {

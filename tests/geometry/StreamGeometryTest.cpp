@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "geometry/GeometryPreprocessing.hpp"
-#include "stores/run/AgeomHeaderWords.hpp"
-#include "stores/run/AgeomLayWords.hpp"
-#include "stores/run/AgeomSideWords.hpp"
-#include "stores/run/AgeomStrWords.hpp"
-#include "stores/run/DrawOffTableWords.hpp"
-#include "stores/run/DrawOffValuesWords.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/FinDimensionTableWords.hpp"
-#include "stores/run/IgeomHeaderWords.hpp"
-#include "stores/run/IgeomStrWords.hpp"
-#include "stores/run/LayerElementGeometryWords.hpp"
+#include "stores/run/words/AgeomHeaderWords.hpp"
+#include "stores/run/words/AgeomLayWords.hpp"
+#include "stores/run/words/AgeomSideWords.hpp"
+#include "stores/run/words/AgeomStrWords.hpp"
+#include "stores/run/words/DrawOffTableWords.hpp"
+#include "stores/run/words/DrawOffValuesWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/FinDimensionTableWords.hpp"
+#include "stores/run/words/IgeomHeaderWords.hpp"
+#include "stores/run/words/IgeomStrWords.hpp"
+#include "stores/run/words/LayerElementGeometryWords.hpp"
 #include "tests/geometry/LayoutFixture.hpp"
 
 namespace pf {

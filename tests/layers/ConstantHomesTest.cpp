@@ -5,7 +5,8 @@
 // redistribution codes) in stores/Codes.hpp, the unit-table entries beside the
 // unit tables, the stream types, the fin-slot use codes and the fin
 // performance curve words in their words headers, and the progress monitor
-// code beside the host monitor. This scan of src/ rejects a second definition
+// code beside the host monitor, the number words (a percent, the divide guard)
+// beside the number types. This scan of src/ rejects a second definition
 // of any of them: a name of a home defined again; a local integer named after
 // a phase, a capacity (kSets = 20, PointCount = 24) or one of the codes
 // (kDiagonal = 2, kHotStream = 1, kCurveColburn = 3) and given a number; a
@@ -22,6 +23,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -43,13 +46,14 @@ constexpr std::string_view kCapacityHome = "src/stores/Capacities.hpp";
 constexpr std::string_view kPhysicalHome = "src/support/PhysicalConstants.hpp";
 constexpr std::string_view kCodesHome = "src/stores/Codes.hpp";
 constexpr std::string_view kUnitEntryHome = "src/stores/services/UnitTables.hpp";
-constexpr std::string_view kStreamTypeHome = "src/stores/run/IstreamWords.hpp";
-constexpr std::string_view kFinSlotUseHome = "src/stores/run/FinCodeTableWords.hpp";
-constexpr std::string_view kFinCurveHome = "src/stores/run/FinPerformanceCurveWords.hpp";
+constexpr std::string_view kStreamTypeHome = "src/stores/run/words/IstreamWords.hpp";
+constexpr std::string_view kFinSlotUseHome = "src/stores/run/words/FinCodeTableWords.hpp";
+constexpr std::string_view kFinCurveHome = "src/stores/run/words/FinPerformanceCurveWords.hpp";
 constexpr std::string_view kMonitorHome = "src/services/messages/HostMonitor.hpp";
-constexpr std::array<std::string_view, 9> kHomes{kPhaseHome,      kCapacityHome,  kPhysicalHome,
-                                                 kCodesHome,      kUnitEntryHome, kStreamTypeHome,
-                                                 kFinSlotUseHome, kFinCurveHome,  kMonitorHome};
+constexpr std::string_view kNumberWordsHome = "src/support/Types.hpp";
+constexpr std::array<std::string_view, 10> kHomes{kPhaseHome,     kCapacityHome,   kPhysicalHome,   kCodesHome,
+                                                  kUnitEntryHome, kStreamTypeHome, kFinSlotUseHome, kFinCurveHome,
+                                                  kMonitorHome,   kNumberWordsHome};
 
 // The codes a local integer may not name with a number of its own: the name
 // pattern, its home and what the code is.
@@ -127,8 +131,37 @@ Homes ReadHomes(const fs::path& root) {
     return homes;
 }
 
+// The value of a constant defined by a literal: a number (compared as a
+// number, so 1.0 and 1 agree) or a text; nothing for any other expression.
+struct LiteralValue {
+    bool text = false;
+    double number = 0.0;
+    std::string spelled;
+    bool operator==(const LiteralValue& o) const {
+        return text == o.text && (text ? spelled == o.spelled : number == o.number);
+    }
+};
+std::optional<LiteralValue> LiteralOf(const std::string& value) {
+    static const std::regex numberLiteral(R"(^\s*(-?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)\s*$)");
+    static const std::regex textLiteral(R"(^\s*("[^"]*")\s*$)");
+    std::smatch m;
+    if (std::regex_match(value, m, numberLiteral))
+        return LiteralValue{false, std::strtod(m[1].str().c_str(), nullptr), m[1].str()};
+    if (std::regex_match(value, m, textLiteral)) return LiteralValue{true, 0.0, m[1].str()};
+    return std::nullopt;
+}
+
+// Where a name was first defined by a literal, and its value.
+struct FirstDefinition {
+    std::string file;
+    int line = 0;
+    LiteralValue value;
+};
+
 std::vector<Finding> ScanTree(const fs::path& root) {
     const Homes homes = ReadHomes(root);
+    static const std::regex literalDefinition(R"((?:^|[^\w])constexpr\s+(?:static\s+)?[\w:]+\s+(k\w+)\s*=\s*([^;]+);)");
+    std::map<std::string, FirstDefinition> firstDefinitions;
     static const std::regex intDefinition(R"((?:^|[^\w])constexpr\s+(?:Int|int|std::int64_t)\s+(\w+)\s*=\s*([^;]*);)");
     static const std::regex anyDefinition(R"((?:^|[^\w])constexpr\s+[\w:]+\s+(k\w+)\s*[={])");
     // A name that ends in a phase: what a phase code is called.
@@ -149,16 +182,22 @@ std::vector<Finding> ScanTree(const fs::path& root) {
     static const std::regex number(R"((^|[^\w.])(\d+\.\d*(?:[eE][-+]?\d+)?|\d+[eE][-+]?\d+|\d+)(?![\w.]))");
 
     std::vector<Finding> findings;
+    // In the order of their paths, so that the later of two definitions is
+    // the same on every machine.
+    std::vector<fs::path> paths;
     for (const auto& entry : fs::recursive_directory_iterator(root / "src")) {
         const std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp")) continue;
-        const std::string file = fs::relative(entry.path(), root).generic_string();
+        if (entry.is_regular_file() && (ext == ".cpp" || ext == ".hpp")) paths.push_back(entry.path());
+    }
+    std::sort(paths.begin(), paths.end());
+    for (const fs::path& path : paths) {
+        const std::string file = fs::relative(path, root).generic_string();
         const bool phaseHome = file == kPhaseHome, capacityHome = file == kCapacityHome,
                    physicalHome = file == kPhysicalHome;
         const bool anyHome = std::find(kHomes.begin(), kHomes.end(), file) != kHomes.end();
         const bool otherNines = std::any_of(kOtherNinesFiles.begin(), kOtherNinesFiles.end(),
                                             [&](const auto& e) { return e.first == file; });
-        std::ifstream in(entry.path());
+        std::ifstream in(path);
         bool inBlockComment = false;
         std::string text;
         for (int number_ = 1; std::getline(in, text); ++number_) {
@@ -169,6 +208,17 @@ std::vector<Finding> ScanTree(const fs::path& root) {
             std::smatch m;
             if (!anyHome && std::regex_search(code, m, anyDefinition) && homes.names.count(m[1].str()))
                 found(m[1].str() + " is defined in its home");
+            if (std::regex_search(withLiterals, m, literalDefinition)) {
+                if (const auto value = LiteralOf(m[2].str())) {
+                    const std::string name = m[1].str();
+                    const auto [first, isNew] =
+                        firstDefinitions.try_emplace(name, FirstDefinition{file, number_, *value});
+                    if (!isNew && first->second.file != file && !(first->second.value == *value))
+                        found(name + " = " + value->spelled + ", but " + first->second.value.spelled + " in " +
+                              first->second.file + ":" + std::to_string(first->second.line) +
+                              ": a name means one value; name the local one by what it is");
+                }
+            }
             if (file != kMonitorHome && std::regex_search(withLiterals, progressCode))
                 found("\"VY1\" is the progress monitor code: use kMonitorProgress");
             if (file != kUnitEntryHome && std::regex_search(code, m, unitEntryIndex)) {
@@ -307,6 +357,33 @@ TEST(ConstantHomesSlow, FindsARetypedCodeOfEachKind) {
     write("src/correlations/headers/HeaderPressureLoss.cpp", "constexpr Real kTiltedBelowOrientation = 0.99999;\n");
 
     ExpectFindingsOnFirstLines(root, "src/design/Planted.cpp", 11);
+}
+
+// One value per name: the later of two definitions of one name by different
+// numbers or texts is found; the same number spelled two ways, a name defined
+// by an expression and a name defined twice in one file pass.
+TEST(ConstantHomesSlow, FindsANameDefinedWithTwoValues) {
+    fixtures::ScratchDirectory dir;
+    const fs::path root = dir.path();
+    auto write = [&](std::string_view relative, const std::string& text) {
+        fs::create_directories((root / relative).parent_path());
+        std::ofstream(root / relative) << text;
+    };
+    write("src/properties/Curves.cpp",
+          "constexpr Real kSameTemperature = 0.001;\n"
+          "constexpr std::string_view kBlank = \"\";\n"
+          "constexpr Real kRelaxation = 1.0;\n"
+          "constexpr Int kSlots = Work::CurveSlots;\n"
+          "constexpr Int kLocal = 1;\n"
+          "constexpr Int kLocal = 2;\n");
+    write("src/streams/Slots.cpp",
+          "constexpr Real kSameTemperature = 0.1;\n"  // 1: another number
+          "constexpr Int kBlank = 41;\n"              // 2: a number where the other is a text
+          "constexpr Real kRelaxation = 1;\n"
+          "constexpr Int kSlots = 18;\n"
+          "// constexpr Real kSameTemperature = 5.0; in a comment\n");
+
+    ExpectFindingsOnFirstLines(root, "src/streams/Slots.cpp", 2);
 }
 
 }  // namespace

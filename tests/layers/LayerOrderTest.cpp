@@ -94,6 +94,27 @@ const Case kCases[] = {
      "#include \"design/resultsfile/ResultsRows.hpp\"\n#include \"design/setup/FinPositions.hpp\"\n"
      "#include \"design/DesignArrays.hpp\"\n",
      ""},
+    {"ServicesRoomUpward", "src/services/reports/PageControl.cpp", "#include \"services/messages/HostMonitor.hpp\"\n",
+     "services/messages lies above services/reports"},
+    {"ServicesRoomPeer", "src/services/items/CheckInputItem.cpp", "#include \"services/files/UnitFiles.hpp\"\n",
+     "services/items and services/files are peers"},
+    {"ServicesRoomDown", "src/services/files/UnitFiles.cpp",
+     "#include \"services/messages/RecordMessage.hpp\"\n#include \"services/reports/PageControl.hpp\"\n"
+     "#include \"services/units/ConvertUnits.hpp\"\n#include \"services/values/ValueGiven.hpp\"\n",
+     ""},
+    {"StoreBelowItsOwner", "src/services/messages/Print.cpp", "#include \"stores/design/DesignCaseStore.hpp\"\n",
+     "stores/design belongs to design, above services"},
+    {"StoreIncludingAStoreAboveItsOwner", "src/stores/correlations/Work.hpp",
+     "#include \"stores/run/ProgramControlBlock.hpp\"\n", "stores/run belongs to run, above stores/correlations"},
+    {"SharedStoreToItsReaders", "src/services/messages/Print.cpp",
+     "#include \"stores/design/DesignStatusWords.hpp\"\n#include <stores/run/words/IstreamWords.hpp>\n", ""},
+    {"SharedStoreToAnotherFolder", "src/properties/Messages.cpp", "#include \"stores/design/DesignStatusWords.hpp\"\n",
+     "stores/design belongs to design, above properties"},
+    {"StoreFromItsOwnersRankAndAbove", "src/interface/Keys.cpp",
+     "#include \"stores/deck/DeckStore.hpp\"\n#include \"stores/run/RunDriverState.hpp\"\n"
+     "#include \"stores/checks/X.hpp\"\n",
+     ""},
+    {"StoreOfAnOwnerBelow", "src/stores/run/RunDriverState.hpp", "#include \"stores/services/RunStatus.hpp\"\n", ""},
     {"NewWriterOfAStore", "src/deck/GatherDeckValues.cpp", "#include \"stores/run/ArrayModel.hpp\"\n",
      "deck may not write stores/run/ArrayModel.hpp; it reads stores/run/ArrayModelView.hpp"},
     {"NewWriterInAngleBrackets", "src/services/reports/Dump.cpp",
@@ -176,6 +197,14 @@ const GateCase kGateCases[] = {
      "#include \"stores/run/ArrayModel.hpp\"\n",
      "src/properties/input/Load.cpp:2: #include \"stores/run/ArrayModel.hpp\" (properties may not write "
      "stores/run/ArrayModel.hpp; it reads stores/run/ArrayModelView.hpp)"},
+    {"ServicesRooms", "src/services/reports/WriteRecords.cpp", "#include \"services/values/ValueGiven.hpp\"\n",
+     "#include \"services/items/CheckInputItem.hpp\"\n",
+     "src/services/reports/WriteRecords.cpp:2: #include \"services/items/CheckInputItem.hpp\" "
+     "(services/items lies above services/reports)"},
+    {"StoreOwners", "src/streams/StreamSetUp.cpp", "#include \"stores/streams/HeatLoadCurve.hpp\"\n",
+     "#include \"stores/design/DesignCaseStore.hpp\"\n",
+     "src/streams/StreamSetUp.cpp:2: #include \"stores/design/DesignCaseStore.hpp\" "
+     "(stores/design belongs to design, above streams)"},
 };
 
 class TheBuildsCheck : public testing::TestWithParam<GateCase> {};
@@ -244,8 +273,12 @@ TEST(LayerOrderSlow, EveryFolderOfTheSourcesHasAPlace) {
         return std::any_of(kRooms.begin(), kRooms.end(),
                            [&](const Room& r) { return r.folder == folder && r.room == room; });
     };
-    for (const char* folder : {"properties", "simulation", "design"}) {
+    // A store's subfolder is named after the folder that owns it.
+    for (const auto& entry : fs::directory_iterator(src / "stores"))
+        if (entry.is_directory()) EXPECT_TRUE(RankOf(entry.path().filename().string())) << entry.path();
+    for (const char* folder : {"services", "properties", "simulation", "design"}) {
         for (const fs::path& rooms : {src / folder, src / "stores" / folder}) {
+            if (!fs::exists(rooms)) continue;
             for (const auto& entry : fs::directory_iterator(rooms)) {
                 const std::string name = entry.path().filename().string();
                 if (entry.is_directory()) {
@@ -272,6 +305,26 @@ TEST(LayerOrderSlow, EveryStoreWriterListNamesRealHeadersAndFolders) {
         std::string folder;
         while (folders >> folder) EXPECT_TRUE(RankOf(folder)) << w.writeHeader << ": " << folder;
         EXPECT_FALSE(w.exceptions.empty()) << w.writeHeader;
+    }
+}
+
+// Each shared store names a real header or room, and readers that lie below
+// its owner (a reader at or above the owner needs no entry), with the reason.
+TEST(LayerOrderSlow, EverySharedStoreNamesRealHeadersAndReadersBelowItsOwner) {
+    const fs::path src = fs::path(PF_SOURCE_DIR) / "src";
+    for (const SharedStore& s : kSharedStores) {
+        EXPECT_TRUE(fs::exists(src / s.path)) << s.path;
+        const std::string path(s.path);
+        const std::size_t slash = path.find('/', path.find('/') + 1);
+        const auto ownerRank = RankOf(path.substr(path.find('/') + 1, slash - path.find('/') - 1));
+        ASSERT_TRUE(ownerRank) << s.path;
+        std::istringstream folders{std::string(s.folders)};
+        std::string folder;
+        while (folders >> folder) {
+            const auto rank = RankOf(folder);
+            EXPECT_TRUE(rank && *rank < *ownerRank) << s.path << ": " << folder;
+        }
+        EXPECT_FALSE(s.why.empty()) << s.path;
     }
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "stores/ResetStore.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "tests/streams/EndConditionFixtures.hpp"
 
 namespace pf {

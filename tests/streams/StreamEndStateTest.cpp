@@ -9,7 +9,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/ResetStore.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "tests/streams/EndConditionFixtures.hpp"
 
 namespace pf {

@@ -34,12 +34,27 @@ std::optional<int> RoomRank(std::string_view folder, std::string_view room) {
     return std::nullopt;
 }
 
-bool IsWriter(const StoreWriters& w, std::string_view folder) {
-    std::istringstream folders{std::string(w.folders)};
+bool IsNamedIn(std::string_view folders, std::string_view folder) {
+    std::istringstream names{std::string(folders)};
     std::string listed;
-    while (folders >> listed)
+    while (names >> listed)
         if (listed == folder) return true;
     return false;
+}
+
+bool IsWriter(const StoreWriters& w, std::string_view folder) { return IsNamedIn(w.folders, folder); }
+
+// A read view or a write header of the writer table: held to its writers only.
+bool IsSplitStoreHeader(std::string_view path) {
+    return std::any_of(kStoreWriters.begin(), kStoreWriters.end(),
+                       [&](const StoreWriters& w) { return path == w.writeHeader || path == w.readView; });
+}
+
+bool IsSharedWith(std::string_view path, std::string_view folder) {
+    return std::any_of(kSharedStores.begin(), kSharedStores.end(), [&](const SharedStore& s) {
+        const bool room = s.path.ends_with('/');
+        return (room ? path.starts_with(s.path) : path == s.path) && IsNamedIn(s.folders, folder);
+    });
 }
 
 std::string RoomName(const std::string& folder, const std::string& room) {
@@ -76,10 +91,16 @@ std::vector<std::string> Split(std::string_view path) {
 }
 
 // The place of a scanned file from its path relative to the root.
-Place PlaceOfSource(const fs::path& relative) {
+std::vector<std::string> PartsBelowSrc(const fs::path& relative) {
     std::vector<std::string> parts = Split(relative.generic_string());
     if (!parts.empty() && parts[0] == "src") parts.erase(parts.begin());
-    return PlaceOf(parts);
+    return parts;
+}
+Place PlaceOfSource(const fs::path& relative) { return PlaceOf(PartsBelowSrc(relative)); }
+
+// The owner of a store's path (stores/<owner>/...), "" for none.
+std::string OwnerOf(const std::vector<std::string>& parts) {
+    return parts.size() >= 3 && parts[0] == "stores" ? parts[1] : std::string{};
 }
 
 }  // namespace
@@ -107,6 +128,11 @@ std::vector<Breach> ScanTree(const fs::path& root) {
         for (const fs::path& file : files) {
             const fs::path relative = fs::relative(file, root);
             const Place from = PlaceOfSource(relative);
+            // Whom the file answers to in the stores' order: its folder, or
+            // for a store of stores/<owner>/ that owner.
+            const std::string fromOwner = OwnerOf(PartsBelowSrc(relative));
+            const std::string fromName = fromOwner.empty() ? from.layer : "stores/" + fromOwner;
+            const std::optional<int> fromStoreRank = RankOf(fromOwner.empty() ? from.layer : fromOwner);
             std::ifstream in(file);
             std::string text;
             for (int number = 1; std::getline(in, text); ++number) {
@@ -129,6 +155,15 @@ std::vector<Breach> ScanTree(const fs::path& root) {
                 for (const StoreWriters& w : kStoreWriters) {
                     if (path != w.writeHeader || from.layer == "stores" || IsWriter(w, from.layer)) continue;
                     breach(from.layer + " may not write " + path + "; it reads " + std::string(w.readView));
+                }
+                // A store below its owner's rank: only a split store's headers
+                // and the shared stores named for the including folder.
+                const std::string toOwner = OwnerOf(Split(path));
+                if (!toOwner.empty() && toOwner != fromOwner && !IsSplitStoreHeader(path)) {
+                    const auto ownerRank = RankOf(toOwner);
+                    if (ownerRank && fromStoreRank && *fromStoreRank < *ownerRank &&
+                        !(fromOwner.empty() && IsSharedWith(path, from.layer)))
+                        breach("stores/" + toOwner + " belongs to " + toOwner + ", above " + fromName);
                 }
                 // Between rooms of one folder (a room's store included): the rooms' order.
                 if (from.room && to.room && from.roomFolder == to.roomFolder && *from.room != *to.room) {

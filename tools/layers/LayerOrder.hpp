@@ -2,8 +2,12 @@
 // The layer order of the engine's sources, read from the sources themselves:
 // every include of src/, bridge/ and cli/ goes to the file's own folder or to
 // a layer below it, never up and never sideways to a peer; inside a folder
-// divided into rooms (the property package, the simulation, the design),
-// every include goes to the file's own room or to a room below it. Angle-bracket includes of the
+// divided into rooms (the services, the property package, the simulation, the
+// design), every include goes to the file's own room or to a room below it. A
+// store of stores/<owner>/ ranks with its owner: it is included only from the
+// owner's rank and above (stores of other owners included), but for the read
+// views and write headers of the writer table and the shared stores, each
+// named with the folders below it that read it and why. Angle-bracket includes of the
 // engine's folders are held to the same order as quoted ones. The write
 // header of a store split into a read view and a write header may be included
 // only from the folders listed as its writers. The build runs
@@ -56,7 +60,16 @@ struct Room {
     int rank;
 };
 inline constexpr std::string_view kPropertyDriverRoom = "driver";
-inline constexpr std::array<Room, 23> kRooms{{
+inline constexpr std::array<Room, 29> kRooms{{
+    // The services: the not-given rule and its kin at the bottom, then the
+    // units and the report primitives, the messages, and the input items and
+    // the files, which log and print messages.
+    {"services", "values", 0},
+    {"services", "units", 1},
+    {"services", "reports", 1},
+    {"services", "messages", 2},
+    {"services", "items", 3},
+    {"services", "files", 3},
     {"properties", "", 0},
     {"properties", "state", 1},
     {"properties", "components", 2},
@@ -139,6 +152,55 @@ inline constexpr std::array<StoreWriters, 6> kStoreWriters{{
      "which write them, and its set-up flags the streams whose design pressure drop counts gravitation; the "
      "calculation-input reset clears it but for the words the transfer rewrites, and the design reset its design "
      "words"},
+}};
+
+// The stores that folders below their owner read, each with the folders that
+// may and why; `path` names a header, or with a closing slash a room of
+// headers. Every other store of stores/<owner>/ is included only from the
+// owner's rank and above (a read view or a write header of kStoreWriters aside).
+struct SharedStore {
+    std::string_view path;     //!< include path of the header, or of its room ending in '/'
+    std::string_view folders;  //!< the folders below the owner that include it, separated by blanks
+    std::string_view why;
+};
+inline constexpr std::array<SharedStore, 14> kSharedStores{{
+    {"stores/run/words/", "services properties streams correlations geometry simulation design deck checks",
+     "the words of the array model's labelled arrays: every folder that reads the model through its view names the "
+     "words it reads"},
+    {"stores/run/LayerElementTypes.hpp", "geometry simulation design deck checks",
+     "the element type codes of the layer element lists, one table for the checks that read the lists, the geometry "
+     "and the simulation that lay them out, the design's hand-over that writes them and the deck writer"},
+    {"stores/run/ProgramCodes.hpp", "services geometry design deck checks",
+     "the program codes with their letters and titles: the listings' headers, the geometry, the design, the deck and "
+     "the checks ask which program runs"},
+    {"stores/run/ProgramControlBlock.hpp", "services design",
+     "the page control and the program identification read the program's words; the design's steps and results file "
+     "read and set the result and report units of the program control block"},
+    {"stores/run/RunDriverState.hpp", "geometry design deck",
+     "the driver's print control, status and deck limits: the distributor preparation and the design print through "
+     "its print control, the deck reader holds a deck to the driver's runs"},
+    {"stores/interface/ExchangeArea.hpp", "services simulation deck checks run",
+     "the host's input item store: the item check reads and writes it, the unit files take the host's paths and the "
+     "stop request is its atomic word (the solver loop watches it), the fin slot items, the deck import and the checks "
+     "fill and read its groups and texts, the run driver clears it"},
+    {"stores/interface/EngineNameArea.hpp", "services run",
+     "the engine library's own name: the unit files and the run driver find the data files beside it"},
+    {"stores/deck/DeckStore.hpp", "services design",
+     "the deck's job name and title: the unit files size the work file's header by them and the design trace heads "
+     "its listing with them"},
+    {"stores/deck/InputCatalogue.hpp", "services properties",
+     "the catalogue of the input items: the item check and the message texts name items by it, the property value "
+     "check prints its labels"},
+    {"stores/deck/DeckReaderState.hpp", "design",
+     "the warnings the deck reader saved for the run: the design driver and its results file carry them"},
+    {"stores/design/DesignStatusWords.hpp", "services",
+     "the design status words that the printed program messages mark (the marks column of the message table)"},
+    {"stores/design/StreamLayoutInput.hpp", "correlations",
+     "the fin correlation word of the stream layout input, which chooses the correlations' set"},
+    {"stores/simulation/ReportPointWords.hpp", "geometry", "the geometry numbers the report points of the results"},
+    {"stores/simulation/ResultPointTableWords.hpp", "streams geometry",
+     "the axial grid writes the result points' positions and the composite curve build a design run's temperature "
+     "profile into them"},
 }};
 
 // The command-line host sees the engine object and the host bridge only.

@@ -10,13 +10,13 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/correlations/CorrelationComponentState.hpp"
 #include "stores/correlations/FinRecords.hpp"
-#include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IgeomSideWords.hpp"
-#include "stores/run/IgeomStrWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IgeomSideWords.hpp"
+#include "stores/run/words/IgeomStrWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
 

@@ -10,10 +10,10 @@
 #include "correlations/LayerFinRecord.hpp"
 #include "correlations/passages/LocalThermalHydraulics.hpp"
 #include "properties/MetalConductivity.hpp"
-#include "stores/run/AoptionWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 
 namespace pf {
 

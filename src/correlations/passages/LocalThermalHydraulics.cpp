@@ -18,8 +18,8 @@
 #include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/geometry/CalculationStreamDataView.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "support/PhysicalConstants.hpp"
 
 namespace pf {

@@ -35,8 +35,8 @@
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinGeometryInput.hpp"
 #include "stores/geometry/FinTypeData.hpp"
-#include "stores/run/IoptionWords.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 #include "streams/curves/CompositeCurveBuild.hpp"
 

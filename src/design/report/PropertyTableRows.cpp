@@ -15,8 +15,8 @@ namespace pf {
 
 namespace {
 
-constexpr Int kFieldWidth = 7;
-constexpr Int kStreamWidth = 2 * kFieldWidth;
+constexpr Int kPropertyFieldWidth = 7;
+constexpr Int kStreamWidth = 2 * kPropertyFieldWidth;
 //! Below this a value counts as not evaluated.
 constexpr Real kAbsentBelow = 1.0e-10;
 //! Largest value an integer field shows.
@@ -54,12 +54,12 @@ void FormatPropertyTableRow(Int unit, Int first, Int last, Int property, Int uni
         for (Int end = kTableInlet; end <= kTableOutlet; ++end) {
             const Real v = table(property, s, end) / factor;
             if (!(v >= kAbsentBelow)) continue;
-            const auto at = static_cast<std::size_t>((i - 1) * kStreamWidth + (end - 1) * kFieldWidth);
-            work.replace(at, kFieldWidth, EditByMagnitude(v));
+            const auto at = static_cast<std::size_t>((i - 1) * kStreamWidth + (end - 1) * kPropertyFieldWidth);
+            work.replace(at, kPropertyFieldWidth, EditByMagnitude(v));
         }
         // The separators overwrite the first character of each field.
         work[static_cast<std::size_t>((i - 1) * kStreamWidth)] = ' ';
-        work[static_cast<std::size_t>((i - 1) * kStreamWidth + kFieldWidth)] = '/';
+        work[static_cast<std::size_t>((i - 1) * kStreamWidth + kPropertyFieldWidth)] = '/';
     }
     std::string row = kPropertyRowNames[nameIndex - 1];
     row += unitTables.UnitLabelTable(entry, unitColumn).view();

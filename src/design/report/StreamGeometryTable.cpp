@@ -9,6 +9,7 @@
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/DistributorWork.hpp"
 #include "stores/geometry/FinTypeData.hpp"
+#include "stores/run/words/ApThxWords.hpp"
 #include "support/Record.hpp"
 
 namespace pf {
@@ -16,8 +17,6 @@ namespace pf {
 namespace {
 
 constexpr Int kStreamWidth = 14;
-constexpr Int kInletEnd = 1;
-constexpr Int kOutletEnd = 2;
 // Columns of the case's pressure-drop fractions.
 constexpr Int kDistributorIn = 1;
 constexpr Int kDistributorOut = 2;
@@ -28,7 +27,7 @@ constexpr Int kDistributorOutWithGravity = 6;
 //! The column of the main fin's gravitational change in the case's end values.
 constexpr Int kMainFinGravity = 3;
 //! A fraction of the allowed drop at or below this is too small to scale by.
-constexpr Real kSmallFraction = 0.01;
+constexpr Real kLeastDropFraction = 0.01;
 //! Orientation beyond which the exchanger stands vertical.
 constexpr Real kVerticalBeyond = 0.1;
 //! Fin numbers shown: above 0 and below this.
@@ -203,7 +202,7 @@ void ComputeStreamGeometryWork(const DesignCase& dc, Int streamCount, const Stre
         const auto PF = [&](Int k) { return dc.PressureDropFractions(s, k); };
         w.gravityChange(s) = dc.StreamEndValues(s, 1) + dc.StreamEndValues(s, 2) + dc.StreamEndValues(s, 3);
         w.totalChange(s) = withGravity ? -fr * dpa : -fr * dpa + w.gravityChange(s);
-        const bool scaled = std::fabs(fr) > kSmallFraction;
+        const bool scaled = std::fabs(fr) > kLeastDropFraction;
         const Real c = scaled ? 1.0 / std::fabs(fr) : 1.0;
         if (!scaled) w.actualFractions = false;
         for (Int k = kDistributorIn; k <= kNozzleOut; ++k) w.actualFraction(s, k) = c * PF(k);

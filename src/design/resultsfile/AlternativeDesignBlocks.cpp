@@ -13,7 +13,8 @@
 #include "stores/design/DesignCaseStore.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 
 namespace pf {
@@ -39,8 +40,6 @@ constexpr Real kRightHandForm = 1;
 constexpr Real kLeftHandForm = 2;
 constexpr Real kSideForm = 3;
 //! End positions of the case's distributors.
-constexpr Int kInletEnd = 1;
-constexpr Int kOutletEnd = 2;
 constexpr Int kRedistributorEnd = 3;
 constexpr Int kIntermediateEnd = 4;
 //! Columns of the working `DistributorType` and of `MaximumDimensions`.

@@ -9,11 +9,11 @@
 #include "stores/design/DesignStatusWords.hpp"
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
-#include "stores/run/AoptionWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IoptionWords.hpp"
 #include "stores/run/ProgramCodes.hpp"
 #include "stores/run/ProgramControlBlock.hpp"
+#include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 
 namespace pf {
 

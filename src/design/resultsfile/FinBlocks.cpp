@@ -10,7 +10,7 @@
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
-#include "stores/run/FinPerformanceCurveWords.hpp"
+#include "stores/run/words/FinPerformanceCurveWords.hpp"
 
 namespace pf {
 

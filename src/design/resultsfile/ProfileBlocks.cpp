@@ -19,15 +19,15 @@
 #include "stores/design/StreamPathResults.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
-#include "stores/run/IstreamWords.hpp"
 #include "stores/run/ProgramCodes.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
 
 namespace {
 
 constexpr Int kProfileSizeBase = 30;
-constexpr Int kNumbersPerPoint = 12;
+constexpr Int kNumbersPerProfilePoint = 12;
 //! A redistribution of at most this magnitude is a fraction of the flow
 //! drawn off; above it, a number of extra layers.
 constexpr Real kLargestDrawOff = 0.999;
@@ -130,7 +130,7 @@ void WriteProfileBlocksWith(ProfilePointEvaluator evaluate, Int unit, Int progra
         const Real reference = path.ReferencePressure(s);
         ResultsBlockWriter w(unit);
         w.Tag("RES1 Stream", s);
-        WriteRowOf(w, {Real(kProfileSizeBase + kNumbersPerPoint * (L - F)), Real(s), Real(F), Real(L),
+        WriteRowOf(w, {Real(kProfileSizeBase + kNumbersPerProfilePoint * (L - F)), Real(s), Real(F), Real(L),
                        Real(redistributionStep(s, 1)), Real(redistributionStep(s, 2))});
         const Real inletPressure = path.StationPressure(s, kStationInlet) + reference;
         WriteRowOf(w, {inletPressure, path.StationTemperature(s, kStationInlet), path.StationEnthalpy(s, kStationInlet),

@@ -59,7 +59,7 @@ constexpr Real kSameFinRatio = 0.01;
 constexpr Real kSamePorosity = 0.01;
 constexpr Real kSameSerration_m = 0.001;
 //! The fin design pressure is at least this share of the highest design pressure.
-constexpr Real kLeastPressureShare = 0.7;
+constexpr Real kFinPressureShare = 0.7;
 constexpr Real kRaisedBy_Pa = 1.0;
 //! A quality rise above this is a vaporising stream.
 constexpr Real kVaporisingRise = 0.01;
@@ -313,7 +313,7 @@ void SelectFinTypes(PrintControl& pc, Int traceUnit, Int streamCount, Int exchan
     // the highest.
     Real highest = 0.0;
     for (Int i = 1; i <= streamCount; ++i) highest = std::max(highest, designPressure(i));
-    const Real least = kLeastPressureShare * highest;
+    const Real least = kFinPressureShare * highest;
     DesignStreamReals finPressure{};
     bool raised = false;
     for (Int i = 1; i <= streamCount; ++i) {

@@ -16,7 +16,7 @@
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/DistributorWork.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
-#include "stores/run/IdistribWords.hpp"
+#include "stores/run/words/IdistribWords.hpp"
 
 namespace pf {
 

@@ -36,7 +36,7 @@ constexpr Real kFullEndBothEndsQuality = 0.1;
 //! A vapour fraction strictly between these is two-phase: half weight.
 constexpr Real kTwoPhaseFrom = 1.0e-4;
 constexpr Real kTwoPhaseTo = 0.9999;
-constexpr Real kTwoPhaseWeight = 0.5;
+constexpr Real kTwoPhaseDistributorWeight = 0.5;
 //! Codes of magnitude above this are copied as their magnitude to a far end.
 constexpr Int kLastMirroredType = 7;
 
@@ -372,8 +372,8 @@ void SetDistributorTypes(PrintControl& pc, Int traceUnit, Int streamCount, const
     // stream at half of its own; equal weights in stream-number order.
     DesignStreamReals weight{};
     for (Int i = 1; i <= n; ++i)
-        weight(i) =
-            allowedPressureDrop(i) * (twoPhase(inletQuality(i)) || twoPhase(outletQuality(i)) ? kTwoPhaseWeight : 1.0);
+        weight(i) = allowedPressureDrop(i) *
+                    (twoPhase(inletQuality(i)) || twoPhase(outletQuality(i)) ? kTwoPhaseDistributorWeight : 1.0);
     DesignStreamReals sorted = weight;
     DesignStreamInts place{};
     Int changed = 0;

@@ -16,8 +16,8 @@
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/FinPerformanceCurveWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/FinPerformanceCurveWords.hpp"
 #include "stores/services/UnitTables.hpp"
 
 namespace pf {
@@ -29,7 +29,7 @@ constexpr Int kRecordWords = 66;
 constexpr Int kWordsPerLine = 6;
 // Words of a fin input record.
 constexpr Int kWordFinNumber = 1;
-constexpr Int kWordType = 2;
+constexpr Int kWordFinType = 2;
 constexpr Int kWordUsed = 5;
 constexpr Int kWordHeight = 7;
 constexpr Int kWordThickness = 8;
@@ -52,7 +52,7 @@ constexpr Bounds kColburnBounds{1.0e-10, 0.0009, 0.5, 1.0};
 //! Above this Reynolds number (or with the Prandtl-number correction) a point
 //! is expected within these factors of the fin type's correlation.
 constexpr Real kJudgedAboveReynolds = 1000.0;
-constexpr Real kPrandtlCorrectionOn = 0.5;
+constexpr Real kPrandtlCorrectionFrom = 0.5;
 constexpr Real kBelowCorrelation = 0.5;
 constexpr Real kAboveCorrelation = 2.0;
 
@@ -114,7 +114,7 @@ Int CheckPoints(PrintControl& pc, FinGeometryInput& g, Int r, Int n, bool evalua
         ++c;
         Bounds f = kFrictionBounds;
         Bounds j = kColburnBounds;
-        if (evaluated && (reynolds > kJudgedAboveReynolds || prandtlCorrection > kPrandtlCorrectionOn)) {
+        if (evaluated && (reynolds > kJudgedAboveReynolds || prandtlCorrection > kPrandtlCorrectionFrom)) {
             f.lowerExpected = kBelowCorrelation * fc(c);
             f.upperExpected = kAboveCorrelation * fc(c);
             j.lowerExpected = kBelowCorrelation * jc(c);
@@ -251,7 +251,7 @@ void SetFinPerformanceData(PrintControl& pc, Int traceUnit, Int presetFinCount, 
         if (n <= 0 || Nearest(Word(g, r, kWordUsed)) == kFinSlotNotUsed) continue;
         if (n > kFinSlotCapacity) n = r;
 
-        Word(g, r, kWordType) = static_cast<Real>(ft.FinType(n));
+        Word(g, r, kWordFinType) = static_cast<Real>(ft.FinType(n));
         complete(r, kWordHeight, ft.FinHeight(n), lengthFactor);
         complete(r, kWordThickness, ft.FinThickness(n), lengthFactor);
         complete(r, kWordFrequency, ft.FinFrequency(n), frequencyFactor);

@@ -27,8 +27,8 @@ constexpr Real kPresetHeader_m = 0.001;
 constexpr Real kNozzleToHeader = 1.112;
 //! Vapour fractions: below the upper limit the end holds liquid, above the
 //! lower one vapour.
-constexpr Real kLiquidBelow = 0.9999;
-constexpr Real kVapourAbove = 1.0e-4;
+constexpr Real kLiquidQualityBelow = 0.9999;
+constexpr Real kVapourQualityAbove = 1.0e-4;
 
 constexpr Int kInlet = 1;
 constexpr Int kOutlet = 2;
@@ -52,8 +52,8 @@ Real PhaseDensity(Int stream, Int phase, Real T, Real p) {
 //! The density of the stream at an end of vapour fraction x: the liquid's,
 //! the vapour's, or the homogeneous mixture's.
 Real EndDensity(Int stream, Real T, Real p, Real x) {
-    const bool liquid = x < kLiquidBelow;
-    const bool vapour = x > kVapourAbove;
+    const bool liquid = x < kLiquidQualityBelow;
+    const bool vapour = x > kVapourQualityAbove;
     if (liquid && vapour) {
         const Real rhoL = PhaseDensity(stream, kPhaseEffectiveLiquid, T, p);
         const Real rhoV = PhaseDensity(stream, kPhaseVapour, T, p);

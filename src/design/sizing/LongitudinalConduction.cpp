@@ -14,7 +14,7 @@
 #include "stores/geometry/CalculationOptions.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 
 namespace pf {
@@ -28,7 +28,7 @@ constexpr Real kLargeExponent = 100.0;
 constexpr Real kFirstTrialSizes[4] = {0.1, 1.0, 10.0, 100.0};
 constexpr Real kLargestSize = 1.0e5;
 constexpr Real kSmallestSize = 1.0e-6;
-constexpr Real kSearchTolerance = 1.0e-6;
+constexpr Real kConductionSearchTolerance = 1.0e-6;
 constexpr Int kSearchCycles = 100;
 
 bool PresentAt(Int s, Int k) {
@@ -196,7 +196,7 @@ Real SolveNtuForEffectiveness(Real conductionArea, Real targetIneffectiveness, R
             t[0] = t[0] / 10.0;
         } else if (target < r[0] && target > r[3]) {
             for (Int i = 0; i < 4; ++i)
-                if (e[i] < kSearchTolerance) return t[i];
+                if (e[i] < kConductionSearchTolerance) return t[i];
             if (target > r[1]) {
                 t[3] = t[2];
                 t[2] = t[1];

@@ -21,7 +21,7 @@
 #include "stores/geometry/DesignStreamCodes.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/streams/CompositeCurves.hpp"
 
 namespace pf {
@@ -29,11 +29,11 @@ namespace pf {
 namespace {
 
 // Thresholds below which a quantity counts as none.
-constexpr Real kSmallAmount = 0.001;       // loads [W], conductances, lengths [m]
-constexpr Real kSmallEnthalpy = 1.0e-4;    // enthalpy changes [J/kg]
-constexpr Real kSmallInsertion = 1.0e-4;   // inserted lengths [m]
-constexpr Real kPressureStepFloor = 0.1;   // profile steps that set a slope [Pa]
-constexpr Real kPressureFloorShare = 0.1;  // of the inlet pressure
+constexpr Real kSmallAmount = 0.001;            // loads [W], conductances, lengths [m]
+constexpr Real kSmallEnthalpy = 1.0e-4;         // enthalpy changes [J/kg]
+constexpr Real kSmallInsertion = 1.0e-4;        // inserted lengths [m]
+constexpr Real kPressureStepFloor = 0.1;        // profile steps that set a slope [Pa]
+constexpr Real kInletPressureFloorShare = 0.1;  // of the inlet pressure
 constexpr Real kSectionRatioFloor = 0.1;
 constexpr Real kInitialExtraLength = 0.0004;  // [m]
 constexpr Real kFarTarget = 1000.0;           // [m]
@@ -215,7 +215,7 @@ Real DesignLocalPressure(Int s, Int evaluationPoint, Int newCase, const DesignSt
         const Real f = (cc.StreamEnthalpy(evaluationPoint, s) - cc.StreamEnthalpy(npts, s)) / span;
         return exchangerBlockData.FlowDirectionSign(s) == kSignFromEndA ? start - drop * (1.0 - f) : start - drop * f;
     }
-    return std::max(start - cc.StreamPressureProfile(evaluationPoint, s), kPressureFloorShare * inletPressure(s));
+    return std::max(start - cc.StreamPressureProfile(evaluationPoint, s), kInletPressureFloorShare * inletPressure(s));
 }
 
 void EvaluateDesignPassage(LocalEvaluationCall& c) {

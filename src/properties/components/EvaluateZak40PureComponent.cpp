@@ -27,7 +27,7 @@ constexpr int kEnthalpySteps = 5;
 constexpr Real kSupercriticalStart_K = 400.0;
 //! The neighbouring states: 1 K on either side, and 99 % of the pressure.
 constexpr Real kNeighbour_K = 1.0;
-constexpr Real kSlopePressureRatio = 0.99;
+constexpr Real kPureSlopePressureRatio = 0.99;
 //! Items filled at detail 1 and above it.
 constexpr Int kShortRecord = 30;
 constexpr Int kFullRecord = 50;
@@ -69,7 +69,7 @@ public:
         Int neighbourStatus = 0;
         Call(kZak40VapourState, T_ + kNeighbour_K, p_, warmer, neighbourStatus);
         Call(kZak40LiquidState, T_ - kNeighbour_K, p_, colder, neighbourStatus);
-        Call(kZak40SaturationAtP, 0.0, kSlopePressureRatio * p_, lower, neighbourStatus);
+        Call(kZak40SaturationAtP, 0.0, kPureSlopePressureRatio * p_, lower, neighbourStatus);
         const Real TsLower = lower.liquid(kZak40SaturationTemperatureWord);
 
         const Int n = detail > 1 ? kFullRecord : kShortRecord;
@@ -106,7 +106,7 @@ public:
         state(lss::DewTemperature) = Ts_;
         // dTs/d ln p by the difference to 99 % of the pressure: positive, as
         // the saturation temperature rises with the pressure.
-        if (p_ < Pc) state(lss::BubbleTempPressureSlope) = (TsLower - Ts_) / std::log(kSlopePressureRatio);
+        if (p_ < Pc) state(lss::BubbleTempPressureSlope) = (TsLower - Ts_) / std::log(kPureSlopePressureRatio);
         state(lss::DewTempPressureSlope) = state(lss::BubbleTempPressureSlope);
         if (phase_ == Phase::Liquid) state(lss::TemperatureEnthalpySlope) = 1.0 / L(kZak40SpecificHeatWord);
         if (phase_ == Phase::Vapour) state(lss::TemperatureEnthalpySlope) = 1.0 / V(kZak40SpecificHeatWord);

@@ -101,7 +101,7 @@ void MixComponentProperty(Int first, Int last, const ComponentValues& values, co
                     if (b == 0 || u(k) >= u(b)) b = k;
                 }
                 if (a == 0) break;
-                const Real f = w(a) / (w(b) + w(a) + 1e-20);
+                const Real f = w(a) / (w(b) + w(a) + kDivideGuard);
                 u(a) = u(b) * (1.0 - f) + u(a) * f - (u(b) - u(a)) * f * (1.0 - std::sqrt(f));
                 result = u(a);
                 w(a) += w(b);

@@ -35,7 +35,7 @@ constexpr Real kLeastUnsetPseudoCritical_K = 9999.0;
 //! surface tension at or above kSurfaceTensionShare clears the stream's flag.
 constexpr Real kLeastFraction = 1e-6;
 constexpr Real kSurfaceTensionShare = 0.01;
-constexpr Real kLeastSurfaceTension = 1e-10;
+constexpr Real kSurfaceTensionFloor = 1e-10;
 //! A curve without bubble and dew index is single-phase when its molar vapour
 //! fraction changes by less than this; vapour above kVapourAbove.
 constexpr Real kTwoPhaseVapourChange = 0.001;
@@ -225,7 +225,7 @@ private:
                                                     kPureSaturatedLiquid, 1, 1, 1, 1, 1, 1, rho(c), cp(c), mu(c), k(c),
                                                     sigma(c), h(c));
                 }
-                if (x(c) >= kSurfaceTensionShare && sigma(c) < kLeastSurfaceTension) w_.SurfaceTensionFlag(stream_) = 0;
+                if (x(c) >= kSurfaceTensionShare && sigma(c) < kSurfaceTensionFloor) w_.SurfaceTensionFlag(stream_) = 0;
             }
             w_.LiquidTable(j, kTableDensity, set_) = Mix(rho, x, kMixReciprocal, T);
             w_.LiquidTable(j, kTableSpecificHeat, set_) = Mix(cp, x, kMixMean, T);
@@ -418,7 +418,7 @@ void ComputePseudoCriticalTemperature(Int set, Int pointCount, Int first, Int la
                 S1 += weight * std::sqrt(w.ComponentCriticalTemperature(i) * w.ComponentCriticalTemperature(k));
             }
         }
-        if (S2 > 1e-20) w.PseudoCriticalTemperature(j, set) = S1 / S2;
+        if (S2 > kDivideGuard) w.PseudoCriticalTemperature(j, set) = S1 / S2;
     }
 }
 

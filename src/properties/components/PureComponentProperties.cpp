@@ -30,9 +30,9 @@ constexpr Int kWorkRealGas = 5;
 //! the ideal gas is a real gas, and no surface tension is given.
 constexpr Real kNearCritical_K = 0.1;
 //! A liquid asked for below this fraction of the vapour pressure is a real
-//! gas; a vapour asked for above kVapourAbove of it is a liquid.
-constexpr Real kLiquidBelow = 0.95;
-constexpr Real kVapourAbove = 1.05;
+//! gas; a vapour asked for above kVapourAboveRatio of it is a liquid.
+constexpr Real kLiquidBelowRatio = 0.95;
+constexpr Real kVapourAboveRatio = 1.05;
 //! Exponents of the surface tension and latent heat towards the critical
 //! point for a one-row table, and their limits otherwise.
 constexpr Real kOneRowSurfaceExponent = 1.22;
@@ -168,8 +168,8 @@ void EvaluatePureComponentProperties(Int component, Real T_K, Real& p_Pa, Int mo
     if (mode <= kPureSaturatedVapour) p_Pa = Psat;
 
     Int W = mode;
-    if (mode == kPureLiquid && p_Pa < kLiquidBelow * Psat) W = kWorkRealGas;
-    if (mode == kPureVapour && p_Pa > kVapourAbove * Psat) W = kPureLiquid;
+    if (mode == kPureLiquid && p_Pa < kLiquidBelowRatio * Psat) W = kWorkRealGas;
+    if (mode == kPureVapour && p_Pa > kVapourAboveRatio * Psat) W = kPureLiquid;
     if (W == kPureLiquid) W = kWorkLiquid;
     if (T > Tc - kNearCritical_K && mode != kPureIdealGas) W = kWorkRealGas;
     const Int phase = w.ComponentPhaseIndicator(c);
@@ -308,8 +308,8 @@ void EvaluatePureComponentProperties(Int component, Real T_K, Real& p_Pa, Int mo
     ComponentReals x{FillWith, 0.0};
     x(c) = 1.0;
     const Int detail = (wantSpecificHeat == 1 || wantEnthalpy == 1) ? 2 : kSrkVolumeOnly;
-    const Int root =
-        (mode == kPureLiquid && (p_Pa > kLiquidBelow * Psat || T > Tc)) ? kSrkLiquidRoot : kSrkVapourRootOrIdealGas;
+    const Int root = (mode == kPureLiquid && (p_Pa > kLiquidBelowRatio * Psat || T > Tc)) ? kSrkLiquidRoot
+                                                                                          : kSrkVapourRootOrIdealGas;
     Real V = 0.0, dH = 0.0, dCp = 0.0;
     ComputeSrkDepartures(c, c, root, detail, T, p_Pa, x, V, dH, dCp);
     if (wantDensity == 1) density = M / V;

@@ -33,7 +33,7 @@ constexpr Real kTwoPiOverThree = 2.094395102393195;
 //! Below this pressure [Pa] the vapour may be taken as the ideal gas, which
 //! never divides by less than this.
 constexpr Real kIdealGasPressure_Pa = 100.0;
-constexpr Real kLeastPressure_Pa = 1.0e-6;
+constexpr Real kLeastSrkPressure_Pa = 1.0e-6;
 //! The temperature step [K] of the departure's change.
 constexpr Real kDepartureStep_K = 1.0;
 
@@ -270,7 +270,7 @@ void ComputeSrkDepartures(Int first, Int last, Int rootChoice, Int detail, Real 
     H = 0.0;
     dH = 0.0;
     if (P_Pa < kIdealGasPressure_Pa && rootChoice == kSrkVapourRootOrIdealGas) {
-        V = R * T_K / std::max(P_Pa, kLeastPressure_Pa);
+        V = R * T_K / std::max(P_Pa, kLeastSrkPressure_Pa);
         return;
     }
     Real small = 0.0, large = 0.0, a = 0.0, b = 0.0;

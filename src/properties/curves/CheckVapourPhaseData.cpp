@@ -40,7 +40,7 @@ constexpr Int kReportModelCode = -1;
 //! A dew-point compressibility or a stream molecular weight outside these is WARNING P21.
 constexpr Real kLowestCompressibility = 0.5;
 constexpr Real kHighestCompressibility = 1.3;
-constexpr Real kLowestMolecularWeight = 1.9;
+constexpr Real kLowestGivenMolecularWeight = 1.9;
 constexpr Real kHighestMolecularWeight = 1000.0;
 //! A stream molecular weight below this [kg/kmol] is no value.
 constexpr Real kNoMolecularWeight = 0.1;
@@ -243,10 +243,10 @@ Int PseudoComponentsFromComposition(Work::ThxCurve& c, Work::MassTransferData& m
                 (incondensible ? viSum : vcSum) += wj * c.CurveComponent(6, j);
                 (incondensible ? miSum : mcSum) += wj * c.CurveComponent(2, j);
             }
-            Vi += viSum / std::max(wi, 1e-20);
-            Mi += miSum / std::max(wi, 1e-20);
-            Vc += vcSum / std::max(wc, 1e-20);
-            Mc += mcSum / std::max(wc, 1e-20);
+            Vi += viSum / std::max(wi, kDivideGuard);
+            Mi += miSum / std::max(wi, kDivideGuard);
+            Vc += vcSum / std::max(wc, kDivideGuard);
+            Mc += mcSum / std::max(wc, kDivideGuard);
         }
         const Real points = static_cast<Real>(id - ib + 1);
         m.PseudoDiffusionVolumes(1) = Vi / points;
@@ -309,7 +309,7 @@ void CheckVapourPhaseData(PropertyPrintContext& context, Int set, RunStatus& sta
     if (M < kNoMolecularWeight)
         M = IsValueGiven(c.VapourMolecularWeight(id)) ? c.VapourMolecularWeight(id) : R * Td * rhoDew / p;
     Real Z = p * M / (R * Td * rhoDew);
-    if (Z < kLowestCompressibility || Z > kHighestCompressibility || M < kLowestMolecularWeight ||
+    if (Z < kLowestCompressibility || Z > kHighestCompressibility || M < kLowestGivenMolecularWeight ||
         M > kHighestMolecularWeight) {
         const Real reals[] = {Z, M};
         WritePropertyPackageMessage(context, msg::DewPointCompressibility, s, p, "     ", {}, reals, status);

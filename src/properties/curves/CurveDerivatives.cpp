@@ -23,7 +23,7 @@ constexpr Int kSlots = Work::CurveSlots;
 constexpr Int kFirstSetWord = 1;  //!< of a stream's level range
 
 //! A quality within this of 0 or 1 is a bubble or dew point.
-constexpr Real kQualityTolerance = 1.0e-6;
+constexpr Real kSaturationQualityBand = 1.0e-6;
 //! The least quality step of an interval and of the two-phase range.
 constexpr Real kLeastQualityStep = 1.0e-5;
 //! The least quality step a latent heat is divided by.
@@ -35,9 +35,9 @@ constexpr Real kRepeatedPointShare = 1.0e-4;
 //! the interval counts as saturated.
 constexpr Real kMostSensibleShare = 0.995;
 constexpr Real kSaturatedShare = kMostSensibleShare - 1.0e-5;
-//! The effective latent heat [J/kg] lies between kLeastLatentHeat plus
+//! The effective latent heat [J/kg] lies between kLeastSlopeLatentHeat plus
 //! kLatentPerShare times the sensible share, and kMostLatentHeat.
-constexpr Real kLeastLatentHeat = 1000.0;
+constexpr Real kLeastSlopeLatentHeat = 1000.0;
 constexpr Real kLatentPerShare = 2.0e4;
 constexpr Real kMostLatentHeat = 3.0e6;
 //! The end slopes of the two-phase range are kept above this share of their
@@ -48,7 +48,7 @@ constexpr Real kEndFactorInside = 0.66;
 //! Slopes of an extrapolated end at least this share of the last interval's.
 constexpr Real kLeastEndSlopeShare = 0.51;
 //! Two points closer than this [K] extrapolate by the slopes alone.
-constexpr Real kSameTemperature_K = 0.01;
+constexpr Real kSlopesOnlySpan_K = 0.01;
 //! The previous level's prediction moves the extrapolated boundary by at most
 //! these shares of the curve's own extrapolation, and is refused outside a
 //! window of kWindowNear to kWindowFar times each estimate.
@@ -161,7 +161,7 @@ RangeEnds TwoPhaseSlopes(const Work::ThxCurve& cv, Work::CurveDerivatives& d, co
             anySaturated = true;
         }
         Real L = (1.0 - Z(n)) * dh / std::max(dx, kLatentQualityFloor);
-        L = std::min(std::max(L, kLeastLatentHeat + kLatentPerShare * Z(n)), kMostLatentHeat);
+        L = std::min(std::max(L, kLeastSlopeLatentHeat + kLatentPerShare * Z(n)), kMostLatentHeat);
         d.EffectiveLatentHeat(n) = L;
         if (L0 == 0.0 && Z(n) < kSaturatedShare) L0 = L;
     }
@@ -202,7 +202,7 @@ void AddBubblePoint(Work& w, Int set, Int stream, const RangeEnds& e) {
     const Real x1 = cv.Quality(1);
     const Real dT = cv.Temperature(2) - T1;
     Real Tb = 0.0, hb = 0.0, A = 0.0, B = 0.0;
-    if (dT <= kSameTemperature_K) {
+    if (dT <= kSlopesOnlySpan_K) {
         A = 2.0 * d.TemperatureSlope(1) - e.a1;
         B = 2.0 * d.QualitySlope(1) - e.b1;
         const Real R = A / B;
@@ -282,7 +282,7 @@ void AddDewPoint(Work& w, Int set, Int stream, const RangeEnds& e, RunStatus& st
     const Real xm = cv.Quality(m);
     const Real dT = Tm - cv.Temperature(m - 1);
     Real Td = 0.0, hd = 0.0, A = 0.0, B = 0.0;
-    if (dT <= kSameTemperature_K) {
+    if (dT <= kSlopesOnlySpan_K) {
         A = 2.0 * d.TemperatureSlope(m) - e.a2;
         B = 2.0 * d.QualitySlope(m) - e.b2;
         const Real R = A / B;
@@ -343,7 +343,7 @@ void ComputeCurveDerivatives(Int set, IntArray1<kDataSetCapacity>& setPhases, Ru
     // A curve that starts or ends inside the two-phase region has its bubble
     // or dew point before or after its points.
     const auto& x = cv.Quality;
-    const auto inside = [](Real q) { return q >= kQualityTolerance && q <= 1.0 - kQualityTolerance; };
+    const auto inside = [](Real q) { return q >= kSaturationQualityBand && q <= 1.0 - kSaturationQualityBand; };
     Int IB = cv.LevelBubbleIndex;
     Int ID = cv.LevelDewIndex;
     if (inside(x(1))) IB = 0;

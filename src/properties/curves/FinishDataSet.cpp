@@ -31,14 +31,14 @@ constexpr Int kDewEnd = 2;
 constexpr Real kLeastTemperatureStep_K = 0.001;
 //! A two-phase range narrower than this [K] is a pure fluid's: its
 //! temperatures are not spread.
-constexpr Real kNarrowRange_K = 0.01;
+constexpr Real kNarrowSpread_K = 0.01;
 //! How far a bubble (dew) point is moved from that of the level below [K].
 constexpr Real kPhasePointMove_K = 0.01;
 //! The least bubble or dew slope along ln p [K]; also the one set when two
 //! levels are too close.
 constexpr Real kLeastSlope_K = 0.01;
 //! A quality may fall by this much between points without a warning.
-constexpr Real kQualityTolerance = 1e-5;
+constexpr Real kQualityFallTolerance = 1e-5;
 //! The reference pressure of a normal boiling point [Pa].
 constexpr Real kNormalPressure_Pa = 1.0e5;
 //! Bounds of the estimated critical pressure: 1.05 times the level's
@@ -75,7 +75,7 @@ void TidyCurve(PropertyPrintContext& context, Int set, Int stream, bool narrow, 
         }
         hp = h(k);
         if (h(k) < h(k - 1)) hDown = true;
-        if (x(k) < x(k - 1) - kQualityTolerance) xDown = true;
+        if (x(k) < x(k - 1) - kQualityFallTolerance) xDown = true;
         T(k) += dT;
         if (!narrow && T(k) < Tp + kLeastTemperatureStep_K) {
             // The new shift goes on top of the old one already applied.
@@ -247,7 +247,7 @@ void FinishDataSet(PropertyPrintContext& context, Int set, Int defaultSurfaceTen
     if (w.ThxCode(set) >= kFirstOverrideThxCode && w.SetStreamDataSource(set) >= kFirstGeneratedCurveSource)
         ApplyInputCurveOverride(context, set, Tb, Td, status);
 
-    TidyCurve(context, set, t, bothPoints && std::abs(Td - Tb) < kNarrowRange_K, status);
+    TidyCurve(context, set, t, bothPoints && std::abs(Td - Tb) < kNarrowSpread_K, status);
 
     // The phase the curve actually shows.
     ib = c.LevelBubbleIndex;

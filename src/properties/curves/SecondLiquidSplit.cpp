@@ -161,7 +161,7 @@ void EstimateSlopeBreakFraction(Real a, Real b, Real c, Real& fraction, Real& un
     } else if (std::abs(c - a) < kClose * a) {
         fraction = 0.0;
         uncertainty = kClose;
-    } else if (std::abs(b - c) >= 1.0e-20) {
+    } else if (std::abs(b - c) >= kDivideGuard) {
         fraction = (a - c) / (b - c);
         const Real F1 = (a - 0.99 * c) / (1.01 * b - 0.99 * c);
         const Real F2 = (a - 1.01 * c) / (0.99 * b - 1.01 * c);

@@ -14,8 +14,8 @@ namespace {
 constexpr Real kLowestPressure_Pa = 100.0;
 constexpr Real kHighestPressure_Pa = 1.0e8;
 //! A start outside this range is replaced by kStartTemperature_K.
-constexpr Real kLowestStart_K = 5.0;
-constexpr Real kHighestStart_K = 1000.0;
+constexpr Real kStartRangeLow_K = 5.0;
+constexpr Real kStartRangeHigh_K = 1000.0;
 constexpr Real kStartTemperature_K = 400.0;
 constexpr Int kMostIterations = 20;
 constexpr Int kMostCompositionPasses = 5;
@@ -49,7 +49,9 @@ constexpr Int kDewConvergedCount = 2;
 
 bool PressureOutOfRange(Real P_Pa) { return P_Pa < kLowestPressure_Pa || P_Pa > kHighestPressure_Pa; }
 
-Real StartTemperature(Real T_K) { return T_K < kLowestStart_K || T_K > kHighestStart_K ? kStartTemperature_K : T_K; }
+Real StartTemperature(Real T_K) {
+    return T_K < kStartRangeLow_K || T_K > kStartRangeHigh_K ? kStartTemperature_K : T_K;
+}
 
 bool SumOutOfRange(Int first, Int last, const ComponentReals& v) {
     Real sum = 0.0;

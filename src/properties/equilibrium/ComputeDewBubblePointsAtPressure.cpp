@@ -24,14 +24,14 @@ constexpr Real kFreshStartShare = 0.9;
 //! The most the pressure changes in one step of the walk.
 constexpr Real kLargestPressureStep_Pa = 5.0e5;
 //! The slopes of a fresh start come from estimates at 1.1 times the pressure.
-constexpr Real kSlopePressureRatio = 1.1;
+constexpr Real kFreshStartPressureRatio = 1.1;
 constexpr Real kLogSlopePressureRatio = 0.09531017980432493;  // ln 1.1
 //! A bubble temperature below this at a continued level: the feed has no bubble point.
 constexpr Real kNoBubbleTemperature_K = 1.0;
 
 //! The estimate's search range and the start of the lowest and highest saturation temperature.
 constexpr Real kFarEndStep_K = 1.0;
-constexpr Real kLowestStart_K = 1.0e6;
+constexpr Real kLowestSearchStart_K = 1.0e6;
 //! A feed fraction counts when 1e5 times it is above NotGivenReal (1e-25).
 constexpr Real kCountedFractionFactor = 1.0e5;
 //! ln K' beyond 20 grows only logarithmically.
@@ -64,7 +64,7 @@ void EstimateSaturationStart(Int first, Int last, Real pressure_Pa, const Compon
                              Real& vapourFraction, Int& unsaturableCount) {
     unsaturableCount = 0;
     ComponentReals Tsat{};
-    Real Tmin = kLowestStart_K, Tmax = 0.0;
+    Real Tmin = kLowestSearchStart_K, Tmax = 0.0;
     for (Int i = first; i <= last; ++i) {
         Real p = pressure_Pa;
         EvaluateVapourPressure(i, kSaturationTemperatureAtPressure, Tsat(i), p);
@@ -175,7 +175,7 @@ void ComputeDewBubblePointsAtPressure(Int first, Int last, Int mode, Int vleMeth
 
     Real gap_K = 0.0;
     if (!continued || single) {
-        const Estimate above = EstimateAt(first, last, kSlopePressureRatio * Pw, z);
+        const Estimate above = EstimateAt(first, last, kFreshStartPressureRatio * Pw, z);
         const Estimate at = EstimateAt(first, last, Pw, z);
         f.NoSaturationCount = at.unsaturable;
         if (wantBubble) {

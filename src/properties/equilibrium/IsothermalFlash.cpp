@@ -26,11 +26,11 @@ constexpr Int kEveryStepMethod = 3;
 constexpr Real kFeedSumTolerance = 0.01;
 //! K-values that stay fixed over the balance: converged when the Newton step
 //! is at most kStepTolerance (a tenth of V below V = 0.01), or the balance
-//! itself below kBalanceTolerance.
+//! itself below kFlashBalanceTolerance.
 constexpr Real kStepTolerance = 0.001;
 constexpr Real kSmallVapourFraction = 0.01;
 constexpr Real kSmallStepShare = 0.1;
-constexpr Real kBalanceTolerance = 0.001;
+constexpr Real kFlashBalanceTolerance = 0.001;
 //! K-values substituted from the phases: the balance is closed to this share
 //! of its sums, so that the phases carry y_i/x_i = K_i and the feed's
 //! material, and the substitution stops when no ln K moves by kLogKTolerance.
@@ -111,7 +111,7 @@ void FlashAtTemperatureAndPressure(Int first, Int last, Int method, Real T_K, Re
     auto balanced = [&](const Balance& b) {
         if (substituted) return std::abs(b.g) <= kClosedBalance * b.scale;
         const Real tolerance = V < kSmallVapourFraction ? kSmallStepShare * V : kStepTolerance;
-        return std::abs(b.g) <= tolerance * std::abs(b.Q) || std::abs(b.g) < kBalanceTolerance;
+        return std::abs(b.g) <= tolerance * std::abs(b.Q) || std::abs(b.g) < kFlashBalanceTolerance;
     };
     ComponentReals next{};
     for (Int pass = 1; pass <= kMostSubstitutions; ++pass) {

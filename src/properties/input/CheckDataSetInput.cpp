@@ -9,7 +9,7 @@
 #include "properties/input/NormaliseComposition.hpp"
 #include "properties/input/PropertyInputChecks.hpp"
 #include "properties/input/PropertyLineColumnMap.hpp"
-#include "services/items/GetPropertyItemLabel.hpp"
+#include "services/messages/GetPropertyItemLabel.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
@@ -68,7 +68,7 @@ constexpr Int kComponentDetailSlots = DataSetInputStore::ComponentDetailSlots;
 //! Mode of the check: positive required, negative optional (see CheckPropertyInputValue).
 constexpr Int kRequired = 3;
 constexpr Int kOptional = -3;
-constexpr Int kRequiredNonZero = 2;
+constexpr Int kDataSetRequiredNonZero = 2;
 constexpr Int kOptionalNonZero = -2;
 constexpr Int kOptionalKeep = -1;
 
@@ -202,7 +202,7 @@ void CheckStreamItems(PropertyPrintContext& context, Int s, RunStatus& status) {
     c.CheckCode(304, 3, kOptional, ds.StreamPropertyPackage(s), 0, 0, 7, 7);
     const Int package = ds.StreamPropertyPackage(s);
     if (package == kHeatLoadPackage) {
-        c.CheckReal(303, 2, kRequiredNonZero, kMassFlowKind, ds.StreamPropertyFlow(s), 1e-4, 0.1, 1e6, 1e10);
+        c.CheckReal(303, 2, kDataSetRequiredNonZero, kMassFlowKind, ds.StreamPropertyFlow(s), 1e-4, 0.1, 1e6, 1e10);
         ds.StreamFlowMode(s) = kHeatLoadFlow;
     } else if (package == kPlainPackage) {
         c.CheckReal(303, 2, kOptionalNonZero, kMassFlowKind, ds.StreamPropertyFlow(s), 1e-4, 0.1, 1e6, 1e10);

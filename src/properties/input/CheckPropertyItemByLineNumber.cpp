@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "properties/input/PropertyInputChecks.hpp"
-#include "services/items/GetPropertyItemLabel.hpp"
+#include "services/messages/GetPropertyItemLabel.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
@@ -20,7 +20,7 @@ constexpr Real kTemperatureShift = 100.0;
 constexpr Real kUpperLimitFactor = 1.4;
 constexpr Real kLowerLimitFactor = 0.5;
 constexpr Real kWideLowerLimitFactor = 0.05;
-constexpr Real kLowestMolecularWeight = 1.9;  //!< [kg/kmol]
+constexpr Real kLowestGivenMolecularWeight = 1.9;  //!< [kg/kmol]
 
 constexpr Int kCurveTemperatureColumn = 21;
 
@@ -134,8 +134,8 @@ void FillOmittedPropertyByTemperature(Int count, const PointFlags& flags, Int mo
             const Real f = limitMode == kLimitWide ? kWideLowerLimitFactor : kLowerLimitFactor;
             v = std::min(kUpperLimitFactor * ymax, std::max(f * ymin, v));
         }
-        if (limitMode == kLimitMolecularWeight && ymin >= kLowestMolecularWeight)
-            v = std::max(kLowestMolecularWeight, v);
+        if (limitMode == kLimitMolecularWeight && ymin >= kLowestGivenMolecularWeight)
+            v = std::max(kLowestGivenMolecularWeight, v);
         if (IsValueGiven(upper)) v = std::min(upper, v);
         if (IsValueGiven(lower)) v = std::max(lower, v);
         y(i) = v;

@@ -59,16 +59,16 @@ constexpr Int kLiquidPhaseEnthalpy = 2;
 constexpr Int kLiquidMolecularWeight = 9;
 constexpr Int kVapourTemperature = 11;
 constexpr Int kVapourPhaseEnthalpy = 12;
-constexpr Int kCurveQuality = 13;
+constexpr Int kBlockCurveQuality = 13;
 constexpr Int kVapourDensity = 14;
 constexpr Int kVapourCompressibility = 18;
 constexpr Int kVapourMolecularWeight = 19;
-constexpr Int kCurveTemperature = 21;
-constexpr Int kCurveEnthalpy = 22;
+constexpr Int kBlockCurveTemperature = 21;
+constexpr Int kBlockCurveEnthalpy = 22;
 constexpr Int kCurveHeatLoad = 23;
 //! The columns that hold one value per curve point, moved with the points.
-constexpr std::array<Int, 7> kCurveColumns{kCurveTemperature,     kCurveEnthalpy,       kCurveQuality,
-                                           kLiquidPhaseEnthalpy,  kVapourPhaseEnthalpy, kLiquidMolecularWeight,
+constexpr std::array<Int, 7> kCurveColumns{kBlockCurveTemperature, kBlockCurveEnthalpy,  kBlockCurveQuality,
+                                           kLiquidPhaseEnthalpy,   kVapourPhaseEnthalpy, kLiquidMolecularWeight,
                                            kVapourMolecularWeight};
 constexpr std::array<Int, 5> kLiquidColumns{4, 5, 6, 7, 8};
 constexpr std::array<Int, 4> kVapourColumns{kVapourDensity, 15, 16, 17};
@@ -82,12 +82,12 @@ constexpr Int kSourceNoted = 8;
 //! Universal gas constant [J/(kmol K)], with molecular weights in kg/kmol.
 
 // Tolerances of the tidying.
-constexpr Real kQualityKeyWeight = 1.0e-6;  //!< orders points of one temperature by quality
-constexpr Real kUnsortedKeyBase = 1.0e6;    //!< points without a temperature sort last
-constexpr Real kSameTemperature = 1.0e-4;   //!< [K] repeated curve points
-constexpr Real kPhaseBoundaryGap = 0.001;   //!< [K] a bubble and dew point this close are one point
-constexpr Real kRowMatch = 0.1;             //!< [K] a property row this close is taken as it is
-constexpr Real kRowSeparation = 0.001;      //!< [K] the second row of an interpolation lies at least this far
+constexpr Real kQualityKeyWeight = 1.0e-6;          //!< orders points of one temperature by quality
+constexpr Real kUnsortedKeyBase = 1.0e6;            //!< points without a temperature sort last
+constexpr Real kRepeatedPointTemperature = 1.0e-4;  //!< [K] repeated curve points
+constexpr Real kPhaseBoundaryGap = 0.001;           //!< [K] a bubble and dew point this close are one point
+constexpr Real kRowMatch = 0.1;                     //!< [K] a property row this close is taken as it is
+constexpr Real kRowSeparation = 0.001;              //!< [K] the second row of an interpolation lies at least this far
 constexpr Real kCompressibilityMark = -0.001;
 
 using PointIndex = std::array<Int, kPoints>;
@@ -101,7 +101,7 @@ void ConvertBlockUnits(Tables& t, Int p, Int from, Int to) {
     const bool heatLoads = CarriesHeatLoads(t, p);
     for (Int c = 1; c <= Tables::PropertyColumns; ++c) {
         Int kind = kColumnKinds[static_cast<std::size_t>(c - 1)];
-        if (c == kCurveEnthalpy && heatLoads) kind = kColumnKinds[static_cast<std::size_t>(kCurveHeatLoad - 1)];
+        if (c == kBlockCurveEnthalpy && heatLoads) kind = kColumnKinds[static_cast<std::size_t>(kCurveHeatLoad - 1)];
         for (Int point = 1; point <= kPoints; ++point) {
             Real& x = t.DataBlockPoints(point, c, p);
             if (c == kVapourDensity && x < 0.0) continue;  // a compressibility factor, not a density
@@ -172,18 +172,18 @@ bool TidyBlock(Tables& t, Int p) {
     Int n = 0;
     for (Int point = 1; point <= kPoints; ++point) {
         const auto i = static_cast<std::size_t>(point - 1);
-        const Real T = t.DataBlockPoints(point, kCurveTemperature, p);
+        const Real T = t.DataBlockPoints(point, kBlockCurveTemperature, p);
         if (!IsValueGiven(T)) {
             keys[i] = static_cast<Real>(point) + kUnsortedKeyBase;
             quality[i] = NotGivenReal;
             continue;
         }
         ++n;
-        Real q = t.DataBlockPoints(point, kCurveQuality, p);
+        Real q = t.DataBlockPoints(point, kBlockCurveQuality, p);
         if (!IsValueGiven(q) && phase <= 1.0) {
             // A single-phase set: its points take the phase as their quality.
             q = phase;
-            t.DataBlockPoints(point, kCurveQuality, p) = q;
+            t.DataBlockPoints(point, kBlockCurveQuality, p) = q;
         }
         quality[i] = q;
         keys[i] = T + kQualityKeyWeight * q;
@@ -211,9 +211,9 @@ bool TidyBlock(Tables& t, Int p) {
     // and last point.
     for (Int i = 2; i <= n; ++i) {
         const Real first = keys[static_cast<std::size_t>(i - 2)];
-        if (std::fabs(keys[static_cast<std::size_t>(i - 1)] - first) >= kSameTemperature) continue;
+        if (std::fabs(keys[static_cast<std::size_t>(i - 1)] - first) >= kRepeatedPointTemperature) continue;
         Int last = i;
-        while (last < n && std::fabs(keys[static_cast<std::size_t>(last)] - first) < kSameTemperature) ++last;
+        while (last < n && std::fabs(keys[static_cast<std::size_t>(last)] - first) < kRepeatedPointTemperature) ++last;
         const Int dropped = last - i;  // points i .. last-1 lie inside the run
         if (dropped > 0) {
             for (Int k = i; k <= n; ++k) {
@@ -234,8 +234,8 @@ bool TidyBlock(Tables& t, Int p) {
     std::array<Real, kPoints> T{};
     std::array<Real, kPoints> q{};
     for (Int i = 1; i <= n; ++i) {
-        T[static_cast<std::size_t>(i - 1)] = t.DataBlockPoints(i, kCurveTemperature, p);
-        q[static_cast<std::size_t>(i - 1)] = t.DataBlockPoints(i, kCurveQuality, p);
+        T[static_cast<std::size_t>(i - 1)] = t.DataBlockPoints(i, kBlockCurveTemperature, p);
+        q[static_cast<std::size_t>(i - 1)] = t.DataBlockPoints(i, kBlockCurveQuality, p);
     }
     Int lastLiquid = 0;
     Int firstVapour = 0;
@@ -291,17 +291,18 @@ bool TidyBlock(Tables& t, Int p) {
 void TurnHeatLoadsIntoEnthalpies(Tables& t, Int p) {
     if (!CarriesHeatLoads(t, p)) return;
     const Real flow = t.DataBlockHeader(kHeaderMassFlow, p);
-    const Real T1 = t.DataBlockPoints(1, kCurveTemperature, p);
-    const Real T2 = t.DataBlockPoints(2, kCurveTemperature, p);
-    const bool firstWarmer = T2 < T1 - kPhaseBoundaryGap ||
-                             (std::fabs(T2 - T1) <= kPhaseBoundaryGap &&
-                              t.DataBlockPoints(2, kCurveQuality, p) < t.DataBlockPoints(1, kCurveQuality, p));
+    const Real T1 = t.DataBlockPoints(1, kBlockCurveTemperature, p);
+    const Real T2 = t.DataBlockPoints(2, kBlockCurveTemperature, p);
+    const bool firstWarmer = T2 < T1 - kPhaseBoundaryGap || (std::fabs(T2 - T1) <= kPhaseBoundaryGap &&
+                                                             t.DataBlockPoints(2, kBlockCurveQuality, p) <
+                                                                 t.DataBlockPoints(1, kBlockCurveQuality, p));
     const Int warmer = firstWarmer ? 1 : 2;
     const Int other = 3 - warmer;
     const Real sign =
-        t.DataBlockPoints(warmer, kCurveEnthalpy, p) < t.DataBlockPoints(other, kCurveEnthalpy, p) ? -1.0 : 1.0;
+        t.DataBlockPoints(warmer, kBlockCurveEnthalpy, p) < t.DataBlockPoints(other, kBlockCurveEnthalpy, p) ? -1.0
+                                                                                                             : 1.0;
     for (Int point = 1; point <= kPoints; ++point) {
-        Real& h = t.DataBlockPoints(point, kCurveEnthalpy, p);
+        Real& h = t.DataBlockPoints(point, kBlockCurveEnthalpy, p);
         if (!IsValueGiven(h)) continue;
         const Real load = sign * h;
         t.DataBlockPoints(point, kCurveHeatLoad, p) = load;
@@ -392,7 +393,7 @@ bool ConvertComponentDataUnits(Int direction, Int unitSystemCode, RunStatus& sta
         // package when it loads the set; it is no tidy "without warnings".
         std::array<Real, kPoints> curve{};
         for (Int point = 1; point <= kPoints; ++point)
-            curve[static_cast<std::size_t>(point - 1)] = t.DataBlockPoints(point, kCurveTemperature, p);
+            curve[static_cast<std::size_t>(point - 1)] = t.DataBlockPoints(point, kBlockCurveTemperature, p);
         const StreamEndTemperatures ends = s >= 1 && s <= static_cast<Int>(streamEnds.size())
                                                ? streamEnds[static_cast<std::size_t>(s - 1)]
                                                : StreamEndTemperatures{};

@@ -9,7 +9,7 @@
 #include "properties/input/PropertyInputChecks.hpp"
 #include "properties/input/PropertyInputLoading.hpp"
 #include "properties/input/UnpackStreamDataSets.hpp"
-#include "services/items/GetPropertyItemLabel.hpp"
+#include "services/messages/GetPropertyItemLabel.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "stores/Capacities.hpp"

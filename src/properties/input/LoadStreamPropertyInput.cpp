@@ -21,8 +21,8 @@
 #include "stores/properties/DataSetInputStore.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
 #include "stores/properties/input/ComponentExchangeVectors.hpp"
-#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModelView.hpp"
+#include "stores/run/words/ApThxWords.hpp"
 
 namespace pf {
 

@@ -22,10 +22,10 @@ Int StepsPerInterval(Int n) {
 }
 
 // The columns of the output table.
-constexpr Int kTemperatureColumn = 0;
-constexpr Int kEnthalpyColumn = 1;
-constexpr Int kQualityColumn = 2;
-constexpr Int kColumns = 3;
+constexpr Int kOutputTemperatureColumn = 0;
+constexpr Int kOutputEnthalpyColumn = 1;
+constexpr Int kOutputQualityColumn = 2;
+constexpr Int kOutputColumns = 3;
 
 }  // namespace
 
@@ -37,8 +37,8 @@ void SubdivideTable(Int n, std::span<const Real> temperatures_K, std::span<const
     const Int steps = requestedCount != n ? StepsPerInterval(n) : 1;
     const Int points = n < 1 ? 0 : (n - 1) * steps + 1;
     if (points > columnLength) ThrowIndexError(points, columnLength, here);
-    if (kColumns * columnLength > static_cast<Int>(table.size()))
-        ThrowIndexError(kColumns * columnLength, static_cast<Int>(table.size()), here);
+    if (kOutputColumns * columnLength > static_cast<Int>(table.size()))
+        ThrowIndexError(kOutputColumns * columnLength, static_cast<Int>(table.size()), here);
     if (requestedCount != n) requestedCount = points;
     if (points == 0) return;
 
@@ -46,9 +46,9 @@ void SubdivideTable(Int n, std::span<const Real> temperatures_K, std::span<const
     auto cp = [&](Int i) { return specificHeats[static_cast<std::size_t>(i - 1)]; };
     auto put = [&](Int point, Real T_K, Real h_Jkg) {
         auto slot = [&](Int column) { return static_cast<std::size_t>(column * columnLength + point - 1); };
-        table[slot(kTemperatureColumn)] = T_K;
-        table[slot(kEnthalpyColumn)] = h_Jkg;
-        table[slot(kQualityColumn)] = quality;
+        table[slot(kOutputTemperatureColumn)] = T_K;
+        table[slot(kOutputEnthalpyColumn)] = h_Jkg;
+        table[slot(kOutputQualityColumn)] = quality;
     };
 
     Int point = 1;

@@ -19,13 +19,13 @@ constexpr Int kX = 3;  //!< and quality
 constexpr Real kBoundaryQuality = 0.001;  //!< within this of 0 or 1 a point is next to its boundary
 constexpr Real kShortestStep = 0.1;       //!< [K]: steps this short are not judged
 constexpr Real kFlatterRatio = 0.1;
-constexpr Real kRisingStep = 0.01;   //!< [K]
-constexpr Real kRepairedStep = 0.1;  //!< [K]
+constexpr Real kRisingTemperatureStep = 0.01;  //!< [K]
+constexpr Real kRepairedStep = 0.1;            //!< [K]
 constexpr Real kSameCurveTemperature = 0.001;
 constexpr Real kShiftTolerance = 0.01;
 
 constexpr Int kCurveTemperatureColumn = 21;
-constexpr Int kQualityColumn = 23;
+constexpr Int kDataSetQualityColumn = 23;
 constexpr Int kTableColumns = 6;
 
 //! The first raw column of a table: 11 (line 311) for the liquid, 31 for the vapour.
@@ -111,17 +111,17 @@ void EnforceRisingDataSetTemperatures(Int /*stream*/, Int set) {
     auto vapourT = [&](Int r) -> Real& { return ds.VapourPropertyInput(r, kTableTemperature, set); };
     auto secondT = [&](Int r) -> Real& { return ds.SecondLiquidPropertyInput(r, kTableTemperature, set); };
     // A table that has followed the curve so far moves with it.
-    bool followsL = std::fabs(T(1) - liquidT(1)) <= kRisingStep;
-    bool followsV = std::fabs(T(1) - vapourT(1)) <= kRisingStep;
+    bool followsL = std::fabs(T(1) - liquidT(1)) <= kRisingTemperatureStep;
+    bool followsV = std::fabs(T(1) - vapourT(1)) <= kRisingTemperatureStep;
     // A table of its own is made to rise where it has temperatures; a table
     // without points keeps them not given.
     auto rise = [](Real& t, Real before) {
-        if (IsValueGiven(t) && IsValueGiven(before)) t = std::max(t, before + kRisingStep);
+        if (IsValueGiven(t) && IsValueGiven(before)) t = std::max(t, before + kRisingTemperatureStep);
     };
     for (Int r = 2; r <= n; ++r) {
-        if (std::fabs(T(r) - liquidT(r)) > kRisingStep) followsL = false;
-        if (std::fabs(T(r) - vapourT(r)) > kRisingStep) followsV = false;
-        if (T(r) - T(r - 1) < kRisingStep) {
+        if (std::fabs(T(r) - liquidT(r)) > kRisingTemperatureStep) followsL = false;
+        if (std::fabs(T(r) - vapourT(r)) > kRisingTemperatureStep) followsV = false;
+        if (T(r) - T(r - 1) < kRisingTemperatureStep) {
             T(r) = T(r - 1) + kRepairedStep;
             if (ds.SecondLiquidPresent(set) == 1) secondT(r) = T(r);
             if (followsL) liquidT(r) = T(r);
@@ -140,7 +140,7 @@ void AlignPropertyPointsWithCurve(Int set, Int table, Int m, Int n, Int& flag) {
     PropertyInputStore& in = propertyInputStore();
     const Int c = FirstColumnOf(table);
     auto curveT = [&](Int q) { return in.StreamDataSetColumns(q, kCurveTemperatureColumn, set); };
-    auto quality = [&](Int q) { return in.StreamDataSetColumns(q, kQualityColumn, set); };
+    auto quality = [&](Int q) { return in.StreamDataSetColumns(q, kDataSetQualityColumn, set); };
 
     bool aligned = true;
     for (Int p = 1; p <= m; ++p)

@@ -46,6 +46,9 @@ constexpr Real kSinglePhaseFraction = 0.9999999;
 constexpr Real kDroppedPointShift_K = 10000.0;
 constexpr Real kWindowTolerance_K = 0.001;
 constexpr Real kFractionSumTolerance = 0.001;
+//! The expected range of a phase component fraction, short of a pure phase.
+constexpr Real kLeastExpectedFraction = 1e-5;
+constexpr Real kMostExpectedFraction = 0.99999;
 constexpr Real kLiquidWeightTolerance = 0.5;
 constexpr Real kVapourWeightTolerance = 0.1;
 constexpr Real kNoFlowTolerance = 0.001;
@@ -510,10 +513,10 @@ void CheckPhaseComponents(Work& w, Pass& p, SetChecker& check, std::vector<Point
             Real& xV = cv.VapourComposition(i, c);
             xL = NotGivenReal;
             xV = NotGivenReal;
-            check(1, kNone, 350 + c, i, table(kLiquidPhase, c, i, k), xL, "Liq.Phase Component Fraction", 0, 1e-5,
-                  0.99999, 1);
-            check(1, kNone, 370 + c, i, table(kVapourPhase, c, i, k), xV, "Vap.Phase Component Fraction", 0, 1e-5,
-                  0.99999, 1);
+            check(1, kNone, 350 + c, i, table(kLiquidPhase, c, i, k), xL, "Liq.Phase Component Fraction", 0,
+                  kLeastExpectedFraction, kMostExpectedFraction, 1);
+            check(1, kNone, 370 + c, i, table(kVapourPhase, c, i, k), xV, "Vap.Phase Component Fraction", 0,
+                  kLeastExpectedFraction, kMostExpectedFraction, 1);
             PointSums& s = sums[static_cast<std::size_t>(i - 1)];
             for (Int phase = 0; phase < 2; ++phase) {
                 const Real x = phase == 0 ? xL : xV;

@@ -144,7 +144,7 @@ constexpr Real kEnthalpyStepFraction = 1.0e-5;
 constexpr Real kNoTemperatureYet_K = -1000.0;
 constexpr Real kNoPointYet = 1.0e20;
 //! A reference flow [kg/s] further than this from 1 and above the floor turns heat loads into enthalpies.
-constexpr Real kUnitFlowTolerance = 1.0e-4;
+constexpr Real kHeatLoadFlowTolerance = 1.0e-4;
 constexpr Real kSmallestFlow_kg_s = 1.0e-6;
 //! The fewest T-h-x points of a two-phase set.
 constexpr Int kFewestTwoPhasePoints = 2;
@@ -496,7 +496,7 @@ void CheckDataSet(SharedPageContexts& contexts, const PropertyPackageJob& job, I
     // Heat loads given with a reference flow become specific enthalpies.
     const Real flow = w.HeatLoadReferenceFlow(s);
     const Int points = std::clamp<Int>(curve.LevelPointCount, 0, Work::CurveSlots);
-    if (points > 0 && std::fabs(flow - 1.0) >= kUnitFlowTolerance && flow > kSmallestFlow_kg_s)
+    if (points > 0 && std::fabs(flow - 1.0) >= kHeatLoadFlowTolerance && flow > kSmallestFlow_kg_s)
         for (Int q = 1; q <= points; ++q) curve.SpecificEnthalpy(q) /= flow;
 
     if ((w.SetPhaseIndicator(s) == kTwoPhase || (w.LiquidPointCount(s) > 0 && w.VapourPointCount(s) > 0)) &&

@@ -20,7 +20,7 @@ constexpr Int kTypeLetterOffset = 4;
 constexpr Int kSetNumberOffset = 5;
 constexpr Int kUnitLetterOffset = 9;
 constexpr Int kNameOffset = 11;
-constexpr Int kNameLength = 20;
+constexpr Int kSetNameLength = 20;
 //! A set number of larger magnitude is no set number.
 constexpr Real kLargestSetNumber = 1.0e6;
 //! The filer's mode for lines of the run's set n: -(n + 10).
@@ -123,7 +123,7 @@ void FindAndDecodePropertySet(PropertyPrintContext& context, Int unit, Int kind,
                 runStatus(kRunLastCheck) = kFound;
                 found = true;
                 unitCode = UnitCodeOf(line(o + kUnitLetterOffset));
-                name = line.sub(o + kNameOffset, o + kNameOffset + kNameLength - 1);
+                name = line.sub(o + kNameOffset, o + kNameOffset + kSetNameLength - 1);
             } else if (found) {
                 // The next set's header stays for the next search.
                 BackspaceUnit(unit);

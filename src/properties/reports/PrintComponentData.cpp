@@ -42,10 +42,10 @@ constexpr Int kQudabSource = 7;
 constexpr Int kPetroleumFraction = 9999;
 constexpr Int kStreamDataFromComponents = 3;
 
-constexpr Int kLinesOfBlock = 12;
+constexpr Int kLinesOfComponentBlock = 12;
 constexpr Int kLinesOfEchoBlock = 13;
 constexpr Int kLinesOfPetroleumData = 4;
-constexpr Int kLinesAroundTable = 5;
+constexpr Int kLinesAroundComponentTable = 5;
 constexpr Int kLinesOfInteractionHeading = 7;
 constexpr Int kLinesOfNoInteraction = 2;
 constexpr Int kLinesAroundStreamTable = 3;
@@ -277,7 +277,7 @@ std::vector<Real> Column(const Table& table, Int n, Int column, Int c, const Pro
 void WriteSectionHead(PropertyPrintContext& context, const Pass& p, Int form, Int n, Int cardLines,
                       std::string_view title, std::initializer_list<FieldValue> cards, std::string_view cardLayout,
                       std::string_view heading, const std::string& unitLine) {
-    if (p.pageControl) AdvancePropertyPage(context, form == kCardLines ? cardLines : n + kLinesAroundTable);
+    if (p.pageControl) AdvancePropertyPage(context, form == kCardLines ? cardLines : n + kLinesAroundComponentTable);
     WriteLine(p.unit, "");
     WriteLine(p.unit, title);
     if (form == kCardLines)
@@ -469,7 +469,8 @@ Int LastInteractionPartner(Int c) {
 void WriteBlock(PropertyPrintContext& context, const Pass& p, Int mode, Int form, Int c) {
     const Work& w = propertyWorkArrays();
     const PropertyReportUnits u = PropertyReportUnitsOf(context(kContextUnitSystem));
-    if (p.pageControl) AdvancePropertyPage(context, mode == kEchoWithCards ? kLinesOfEchoBlock : kLinesOfBlock);
+    if (p.pageControl)
+        AdvancePropertyPage(context, mode == kEchoWithCards ? kLinesOfEchoBlock : kLinesOfComponentBlock);
     if (mode != kReportBankCopy) WriteTitle(p.unit, mode, c);
     const std::string name = ComponentName(c);
     if (mode == kEchoWithCards || mode == kEchoWithoutCardCount)

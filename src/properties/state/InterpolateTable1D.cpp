@@ -26,7 +26,7 @@ TableInterval LocateInTable(Int first, Int last, std::span<const Real> x_table, 
     const auto X = [&](Int i) { return At(x_table, i); };
 
     // Direction from the indices as passed: above 0 rising, below 0 falling.
-    w.dir = (X(last) - X(first)) / (std::abs(X(last)) + std::abs(X(first)) + 1.0e-20);
+    w.dir = (X(last) - X(first)) / (std::abs(X(last)) + std::abs(X(first)) + kDivideGuard);
     w.lastPassed = last;
     // A repeated end point is one point: the table starts or ends one further in.
     if (last > first && std::abs(X(first + 1) - X(first)) < kTableTolerance) ++first;

@@ -28,7 +28,7 @@ constexpr Real kLeastBand_K = 1.0e-4;
 //! The end marker of a curve end made by the curve derivatives.
 constexpr Int kDerivedEnd = 2;
 //! Least molecular weight of the held liquid-phase value [kg/kmol].
-constexpr Real kLeastMolecularWeight = 2.0;
+constexpr Real kLeastLiquidMolecularWeight = 2.0;
 //! The mass-transfer factor beyond the two-phase range stays within these
 //! multiples of its end values.
 constexpr Real kFactorLowerMultiple = 0.8;
@@ -104,11 +104,11 @@ LevelReading ReadLevel(Int level, Int method, Real T, const MovedBand& band, boo
         };
         if (T < Tb || T > Tf) {
             const auto [lo, hi] = endsOf(cv.LiquidMolecularWeight);
-            r.liquidM = Hold(r.liquidM, std::max(kLeastMolecularWeight, lo), hi);
+            r.liquidM = Hold(r.liquidM, std::max(kLeastLiquidMolecularWeight, lo), hi);
         }
         if (T < Te || T > Td) {
             const auto [lo, hi] = endsOf(cv.VapourMolecularWeight);
-            r.vapourM = Hold(r.vapourM, std::max(kLeastMolecularWeight, lo), hi);
+            r.vapourM = Hold(r.vapourM, std::max(kLeastLiquidMolecularWeight, lo), hi);
         }
         if (T < Tb || T > Td) {
             const auto [lo, hi] = endsOf(mt.MassTransferFactor);

@@ -28,7 +28,7 @@ constexpr Real kLeastBlendedFraction = 1.0e-10;
 constexpr Real kRefineTolerance_K = 0.01;
 constexpr Int kRefineSteps = 10;
 //! Two levels whose pressures differ relatively by less than this are one pressure.
-constexpr Real kSamePressure = 1.0e-12;
+constexpr Real kSameLevelPressure = 1.0e-12;
 
 //! The curves carry no slope table: methods that read node slopes see zeros.
 constexpr std::array<Real, Work::CurveSlots> kNoSlopes{};
@@ -91,7 +91,7 @@ LevelChoice ChooseLevels(Int stream, Real p) {
     if (c.hi != c.lo) {
         const Real pa = w.LevelPressure(c.lo);
         const Real pb = w.LevelPressure(c.hi);
-        if (std::abs(pb - pa) <= kSamePressure * (std::abs(pa) + std::abs(pb))) c.hi = c.lo;
+        if (std::abs(pb - pa) <= kSameLevelPressure * (std::abs(pa) + std::abs(pb))) c.hi = c.lo;
     }
     // A level without a two-phase region is dropped beside one that has one.
     if (c.hi != c.lo) {

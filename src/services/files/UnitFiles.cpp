@@ -618,7 +618,8 @@ std::string UnreadableFileReason(std::string_view name) {
     if (found.type() != fs::file_type::regular) return "is not a regular file";
     if (const std::uintmax_t size = fs::file_size(fs::path(name), error);
         !error && size > static_cast<std::uintmax_t>(kLargestReadFile))
-        return "is larger than the " + std::to_string(kLargestReadFile / (1024 * 1024)) + " MiB the engine reads";
+        return "is larger than the " + std::to_string(kLargestReadFile / (std::int64_t{1024} * 1024)) +
+               " MiB the engine reads";
     errno = 0;
     std::FILE* file = std::fopen(std::string(name).c_str(), "r");
     if (file == nullptr) return std::string("cannot be read (") + std::strerror(errno != 0 ? errno : EIO) + ")";

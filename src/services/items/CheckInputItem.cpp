@@ -13,14 +13,6 @@
 
 namespace pf {
 
-Int NearestInteger(Real x) {
-    if (std::isnan(x)) return 0;
-    constexpr Real limit = 9.0e18;  // inside the range of Int, far beyond any code
-    if (x >= limit) return static_cast<Int>(limit);
-    if (x <= -limit) return -static_cast<Int>(limit);
-    return static_cast<Int>(std::round(x));  // std::round takes halves away from zero
-}
-
 namespace {
 
 constexpr Int kLine117 = 117;  // layer flow rows: addressed by row, eleven items on one row

@@ -1,6 +1,7 @@
 #pragma once
 // The item check: the one check through which every input item of a run passes.
 
+#include "services/values/NearestInteger.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
 
@@ -10,10 +11,6 @@ namespace pf {
 inline constexpr Int kIntegerRange = -3;
 inline constexpr Int kCodeList = -2;
 inline constexpr Int kCharacterCodeList = -1;
-
-//! The nearest integer, halves away from zero (2.5 gives 3, -2.5 gives -3).
-//! Values beyond the range of Int are held to its ends; NaN gives 0.
-Int NearestInteger(Real x);
 
 //! Where an input item sits: item `item` of line `line` in set `set` (the
 //! stream, fin, layer type, ...; 0 where the line has one set) of input group

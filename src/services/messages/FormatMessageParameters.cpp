@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/items/GetPropertyItemLabel.hpp"
+#include "services/messages/GetPropertyItemLabel.hpp"
 #include "stores/Codes.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/services/MessageLog.hpp"
@@ -15,7 +15,7 @@ namespace pf {
 
 namespace {
 
-constexpr Int kFieldWidth = 10;
+constexpr Int kParameterFieldWidth = 10;
 constexpr Int kLastUnitKind = 25;  //!< kinds 3..25 are entries of the unit factor table
 
 //! Layer letters 0..39 (a letter n is character n + 1).
@@ -62,7 +62,7 @@ std::string FormatPlainNumber(Real r, bool temperature, Int& length) {
         layout = "(E10.4)";
     }
     std::string field = FormatRecord(layout, {r});
-    length = kFieldWidth;
+    length = kParameterFieldWidth;
     const bool decimals = layout.starts_with("(F10.") && layout != "(F10.0)";
     if (decimals) {
         Int zeros = 0;
@@ -102,10 +102,10 @@ void FormatMessageParameters(Int labelMode, Int entry, Int unitSystem, Parameter
         std::string text;
         if (kind < -1) {
             Int n = 0;
-            text = NearestWhole(r, n) ? FormatRecord("(I10)", {n}) : std::string(kFieldWidth, '*');
+            text = NearestWhole(r, n) ? FormatRecord("(I10)", {n}) : std::string(kParameterFieldWidth, '*');
         } else if (kind == -1) {
             Int n = -1;
-            text = std::string(kFieldWidth - 1, ' ');
+            text = std::string(kParameterFieldWidth - 1, ' ');
             text.push_back((NearestWhole(r, n) && n >= 0 && n <= 39) ? kLayerLetterAlphabet[static_cast<std::size_t>(n)]
                                                                      : '?');
         } else {
@@ -119,7 +119,7 @@ void FormatMessageParameters(Int labelMode, Int entry, Int unitSystem, Parameter
             } else if (converted) {
                 r /= UnitFactor(kind, column);
             }
-            Int length = kFieldWidth;
+            Int length = kParameterFieldWidth;
             text = FormatPlainNumber(r, temperature, length);
             text.resize(static_cast<std::size_t>(length));
 
@@ -134,7 +134,7 @@ void FormatMessageParameters(Int labelMode, Int entry, Int unitSystem, Parameter
                 std::string label(UnitLabel(temperature ? kKindTemperature : kind, column));
                 std::size_t leading = 0;
                 while (leading < label.size() && label[leading] == ' ') ++leading;
-                if (length < kFieldWidth || leading > 0) {
+                if (length < kParameterFieldWidth || leading > 0) {
                     text.push_back(' ');
                 } else if (text.front() == ' ') {
                     text.erase(0, 1);

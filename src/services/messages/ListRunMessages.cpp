@@ -10,7 +10,7 @@
 #include "services/messages/SendMessagesToHost.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/run/ArrayModelView.hpp"
-#include "stores/run/OptionFlagsWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/services/ResultCategoryList.hpp"

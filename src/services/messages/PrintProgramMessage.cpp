@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "services/items/CheckInputItem.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
+#include "services/values/NearestInteger.hpp"
 #include "stores/design/DesignStatusWords.hpp"
 #include "support/Record.hpp"
 
@@ -25,7 +25,7 @@ constexpr Int kLinesOfNote = 6;     // and for a note
 // The characters that a layer or layer-type code selects by its position.
 constexpr std::string_view kCodeAlphabet = "0123456789*ABCDEFGHIJKLMNOPQRSTUVWXYZ/()| ";
 static_assert(kCodeAlphabet.size() == 42);
-constexpr Int kFirstLetter = 10;  // layer type 1 is A
+constexpr Int kAlphabetFirstLetter = 10;  // layer type 1 is A
 
 //! The character at position p of the code alphabet; a position outside it is
 //! a fault of the caller, which passes layer codes it has checked.
@@ -35,7 +35,7 @@ std::string CodeCharacter(Int p) {
     return std::string(1, kCodeAlphabet[static_cast<std::size_t>(p)]);
 }
 std::string Code(Real v) { return CodeCharacter(NearestInteger(v)); }
-std::string Letter(Int n) { return CodeCharacter(kFirstLetter + n); }
+std::string Letter(Int n) { return CodeCharacter(kAlphabetFirstLetter + n); }
 
 // The distributor end named by an ERROR 28.
 std::string_view Position(Int b) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "services/items/GetPropertyItemLabel.hpp"
+#include "services/messages/GetPropertyItemLabel.hpp"
 #include "services/messages/HostMonitor.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "stores/deck/InputCatalogue.hpp"

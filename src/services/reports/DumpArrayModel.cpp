@@ -12,7 +12,7 @@
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/run/ArrayModelView.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/simulation/SimulationResultsView.hpp"
 #include "support/Record.hpp"
 
@@ -20,9 +20,9 @@ namespace pf {
 
 namespace {
 
-constexpr Int kValuesPerLine = 10;
-constexpr Int kFieldWidth = 8;
-constexpr std::size_t kLineLength = 100;
+constexpr Int kDumpValuesPerLine = 10;
+constexpr Int kDumpFieldWidth = 8;
+constexpr std::size_t kDumpLineLength = 100;
 constexpr std::size_t kFirstField = 5;  //!< 0-based column of the first value, after "nnn :"
 constexpr Real kThousandsAbove = 1.0e6;
 
@@ -33,13 +33,13 @@ std::string RealField(Real x, Int formatCode) {
     if (a > kThousandsAbove) {
         std::string wide = FormatRecord("(F11.0)", {x});
         wide[7] = 'k';
-        return wide.substr(0, kFieldWidth);
+        return wide.substr(0, kDumpFieldWidth);
     }
     static constexpr std::array<Real, 6> kLimits{990000.0, 99000.0, 9900.0, 990.0, 99.0, 9.9};
     Int d = std::clamp<Int>(formatCode, 0, 5);
     for (int k = 0; k < 3; ++k)
         if (a > kLimits[static_cast<std::size_t>(d)]) d = std::max<Int>(d - 2, 0);
-    if (!IsValueGiven(x)) return std::string(kFieldWidth, ' ');
+    if (!IsValueGiven(x)) return std::string(kDumpFieldWidth, ' ');
     return FormatRecord("(F8." + std::to_string(d) + ")", {x});
 }
 
@@ -61,13 +61,14 @@ void DumpArray(Int unit, std::string_view label, Int rows, Int columns, std::spa
     for (Int j = 1; j <= columns; ++j)
         for (Int i = 1; i <= rows; ++i)
             if (given(at(i, j))) limit = std::max(limit, i);
-    for (Int b = 1; b <= limit; b += kValuesPerLine)
+    for (Int b = 1; b <= limit; b += kDumpValuesPerLine)
         for (Int j = 1; j <= columns; ++j) {
-            std::string line(kLineLength, ' ');
+            std::string line(kDumpLineLength, ' ');
             if (columns > 1) line.replace(0, 3, FormatRecord("(I3)", {j}));
             line[4] = ':';
-            for (Int k = 0; k < kValuesPerLine && b + k <= limit; ++k)
-                line.replace(kFirstField + static_cast<std::size_t>(kFieldWidth * k), kFieldWidth, field(at(b + k, j)));
+            for (Int k = 0; k < kDumpValuesPerLine && b + k <= limit; ++k)
+                line.replace(kFirstField + static_cast<std::size_t>(kDumpFieldWidth * k), kDumpFieldWidth,
+                             field(at(b + k, j)));
             WriteLine(unit, line);
         }
 }

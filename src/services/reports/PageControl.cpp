@@ -17,7 +17,7 @@ namespace {
 constexpr Int kHeaderWithoutTitle = -100;
 
 // The fixed words of the two page headers and where they stand (from 0).
-constexpr std::string_view kNewPage = "1 ";
+constexpr std::string_view kNewPageControl = "1 ";
 constexpr std::string_view kProgramHeaderWord = " version";
 constexpr std::size_t kProgramHeaderWordAt = 6;  // after "1 " and the four letters
 constexpr std::string_view kPackageHeaderWord = ": MOD ";
@@ -60,7 +60,7 @@ bool IsPageHeaderRecord(std::string_view record) {
     auto wordAt = [record](std::size_t at, std::string_view word) {
         return record.size() >= at + word.size() && record.substr(at, word.size()) == word;
     };
-    return record.starts_with(kNewPage) &&
+    return record.starts_with(kNewPageControl) &&
            (wordAt(kProgramHeaderWordAt, kProgramHeaderWord) || wordAt(kPackageHeaderWordAt, kPackageHeaderWord));
 }
 

@@ -5,7 +5,7 @@
 
 #include "stores/Codes.hpp"
 #include "stores/interface/ExchangeArea.hpp"
-#include "stores/run/FinPerformanceCurveWords.hpp"
+#include "stores/run/words/FinPerformanceCurveWords.hpp"
 #include "support/Types.hpp"
 
 namespace pf {

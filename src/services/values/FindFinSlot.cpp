@@ -1,7 +1,7 @@
 #include "services/values/FindFinSlot.hpp"
 
 #include "stores/run/ArrayModelView.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
 
 namespace pf {
 

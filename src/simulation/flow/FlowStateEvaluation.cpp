@@ -16,9 +16,9 @@ namespace {
 constexpr Real kLeastPressureShare = 0.5;
 //! A liquid this close below its bubble point is saturated, a vapour this
 //! close above its dew point too [K].
-constexpr Real kSaturationBand_K = 0.001;
+constexpr Real kDewPointBand_K = 0.001;
 //! A bubble or dew temperature below this is none [K].
-constexpr Real kNoSaturationTemperature_K = 0.1;
+constexpr Real kNoBubbleDewTemperature_K = 0.1;
 //! Phase property tables are read with straight lines; curves with the limited cubic.
 constexpr Int kStraightLines = 0;
 constexpr Int kRefined = 1;
@@ -68,7 +68,7 @@ void UpdateFlowStateFromStream(Int mode, Int stream, Real referencePressure, Flo
     const Real T = state.Temperature;
     if (x < kLiquidQualityLimit) {
         const Real Tb = work(lss::BubbleTemperature);
-        if (T >= Tb - kSaturationBand_K && Tb >= kNoSaturationTemperature_K) {
+        if (T >= Tb - kDewPointBand_K && Tb >= kNoBubbleDewTemperature_K) {
             state.RegionCode = kRegionSaturatedLiquid;
         } else {
             state.RegionCode = kRegionSubcooledLiquid;
@@ -79,7 +79,7 @@ void UpdateFlowStateFromStream(Int mode, Int stream, Real referencePressure, Flo
         state.RegionCode = kRegionTwoPhase;
     } else {
         const Real Td = work(lss::DewTemperature);
-        if (T > Td + kSaturationBand_K || Td < kNoSaturationTemperature_K) {
+        if (T > Td + kDewPointBand_K || Td < kNoBubbleDewTemperature_K) {
             state.RegionCode = kRegionSuperheatedVapour;
             state.TemperatureEnthalpySlope = 1.0 / work(lss::VapourSpecificHeat);
             state.TwoPhaseTerm = 0.0;

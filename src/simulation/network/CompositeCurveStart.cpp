@@ -8,8 +8,8 @@
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AxialTemperatureEnvelopeWords.hpp"
-#include "stores/run/CompositeCurveResultsWords.hpp"
+#include "stores/run/words/AxialTemperatureEnvelopeWords.hpp"
+#include "stores/run/words/CompositeCurveResultsWords.hpp"
 
 namespace pf {
 

@@ -7,10 +7,10 @@
 #include "properties/state/LocalStreamState.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
-#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/simulation/RRstreamWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 
@@ -20,7 +20,6 @@ namespace {
 
 //! The largest load a fraction of the maximum load is taken of is at least this [W].
 constexpr Real kLeastMaximumLoad_W = 0.1;
-constexpr Real kPercent = 100.0;
 
 //! Pressure, temperature, specific enthalpy and quality of an end, in `ApThx` order.
 void PutEnd(const FlowState& state, Int end, Int stream, RealArray3<4, 2, ArrayModel::MaxStreams>& table) {

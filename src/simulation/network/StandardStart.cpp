@@ -8,8 +8,8 @@
 #include "properties/state/StreamState.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "simulation/network/PathStartStates.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
 

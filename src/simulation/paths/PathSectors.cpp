@@ -8,17 +8,17 @@
 
 #include "stores/Codes.hpp"
 #include "stores/geometry/GridCounts.hpp"
-#include "stores/run/AgeomLayWords.hpp"
-#include "stores/run/AgeomPFWords.hpp"
-#include "stores/run/AgeomSideWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AxialListWords.hpp"
-#include "stores/run/DistribWords.hpp"
-#include "stores/run/IdistribWords.hpp"
-#include "stores/run/IgeomHeaderWords.hpp"
-#include "stores/run/IgeomLayWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IgeomSideWords.hpp"
+#include "stores/run/words/AgeomLayWords.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/AgeomSideWords.hpp"
+#include "stores/run/words/AxialListWords.hpp"
+#include "stores/run/words/DistribWords.hpp"
+#include "stores/run/words/IdistribWords.hpp"
+#include "stores/run/words/IgeomHeaderWords.hpp"
+#include "stores/run/words/IgeomLayWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IgeomSideWords.hpp"
 
 namespace pf {
 

@@ -9,15 +9,15 @@
 
 #include "simulation/paths/ChainSteps.hpp"
 #include "stores/geometry/GridCounts.hpp"
-#include "stores/run/AgeomPFWords.hpp"
-#include "stores/run/AgeomSideWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AxialListWords.hpp"
-#include "stores/run/IgeomLayWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IgeomSideWords.hpp"
-#include "stores/run/IgeomStrWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/AgeomSideWords.hpp"
+#include "stores/run/words/AxialListWords.hpp"
+#include "stores/run/words/IgeomLayWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IgeomSideWords.hpp"
+#include "stores/run/words/IgeomStrWords.hpp"
 #include "stores/simulation/CellGrid.hpp"
 
 namespace pf {

@@ -6,15 +6,15 @@
 
 #include "simulation/paths/ChainSteps.hpp"
 #include "simulation/paths/SectorCellSplit.hpp"
-#include "stores/run/AgeomLayWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IgeomLayWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IgeomSideWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/LayerFlowWords.hpp"
+#include "stores/run/words/AgeomLayWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IgeomLayWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IgeomSideWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/LayerFlowWords.hpp"
 
 namespace pf {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 
 namespace pf {

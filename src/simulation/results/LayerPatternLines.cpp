@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IgeomLayWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
 #include "stores/run/LayerElementTypes.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/IgeomLayWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 
 namespace pf {

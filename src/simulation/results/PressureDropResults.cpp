@@ -6,12 +6,12 @@
 #include "services/values/ValueGiven.hpp"
 #include "stores/Codes.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/DistribWords.hpp"
-#include "stores/run/IdistribWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/DistribWords.hpp"
+#include "stores/run/words/IdistribWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/simulation/DistributorEndWork.hpp"
 #include "stores/simulation/RRpressureWords.hpp"
 #include "stores/simulation/RRstreamWords.hpp"
@@ -28,7 +28,6 @@ constexpr Real kMaldistributionFactor = 1.1;
 //! A distributor's second pad region counts only with an area [m2] and a
 //! length B [m] above this.
 constexpr Real kLeastSecondRegion = 1.0e-6;
-constexpr Real kPercent = 100.0;
 
 bool TakesPartInExchange(Int stream) { return arrayModel.Istream(kIstreamFlowDirection, stream) != kFlowNoExchange; }
 

@@ -17,20 +17,20 @@
 #include "stores/Capacities.hpp"
 #include "stores/PhaseCodes.hpp"
 #include "stores/geometry/GridCounts.hpp"
-#include "stores/run/AgeomPFWords.hpp"
-#include "stores/run/AoptionWords.hpp"
-#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/AxialListWords.hpp"
-#include "stores/run/DrawOffTableWords.hpp"
-#include "stores/run/IgeomHeaderWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IgeomSideWords.hpp"
-#include "stores/run/IgeomStrWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/OptionFlagsWords.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/AxialListWords.hpp"
+#include "stores/run/words/DrawOffTableWords.hpp"
+#include "stores/run/words/IgeomHeaderWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IgeomSideWords.hpp"
+#include "stores/run/words/IgeomStrWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
 #include "stores/simulation/CellGrid.hpp"
 #include "stores/simulation/LayerResultWords.hpp"
 #include "stores/simulation/NetworkModel.hpp"
@@ -68,7 +68,6 @@ constexpr Real kOutletDewFraction = 0.9;
 constexpr Real kSpecifiedLoadPercent = 99.0;
 //! The heat balance may be out by this much [%].
 constexpr Real kHeatBalanceLimitPercent = 1.0;
-constexpr Real kPercent = 100.0;
 
 //! What the walk keeps of one stream from start to end.
 struct StreamWork {

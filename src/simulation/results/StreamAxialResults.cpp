@@ -9,8 +9,8 @@
 #include "simulation/paths/ChainSteps.hpp"
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "stores/simulation/StreamAxialWords.hpp"
 

@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "stores/run/ApThxWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
 #include "support/Types.hpp"
 
 namespace pf {

@@ -10,7 +10,7 @@
 #include "simulation/solver/NetworkSolver.hpp"
 #include "simulation/solver/SolverTrace.hpp"
 #include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
 

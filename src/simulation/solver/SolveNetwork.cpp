@@ -6,7 +6,7 @@
 #include "simulation/solver/NetworkSolver.hpp"
 #include "simulation/solver/SolverLoop.hpp"
 #include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
 

@@ -7,8 +7,8 @@
 #include "properties/state/StreamState.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
 

@@ -35,7 +35,7 @@ constexpr Real kLeastLayerShare = 0.001;
 // The cap of the enthalpy stretch: 1.011 / (x + 0.001) keeps the outlet
 // below slightly superheated.
 constexpr Real kStretchCapNumerator = 1.011;
-constexpr Real kStretchCapOffset = 0.001;
+constexpr Real kRedistributionCapOffset = 0.001;
 
 // The group of a sector of the first path: the slot of its outlet junction,
 // 0 when it ends a chain without one, else none.
@@ -246,7 +246,7 @@ void RedistributeThermosiphonLayerFlows(Int, const SolverControlBlock&, SideReco
     Real loadSum = 0.0;
     walk([&](SectorRecord& sector) {
         sector.BalancedFlow *= normalise;
-        const Real cap = kStretchCapNumerator / (sector.OutletState.VapourFraction + kStretchCapOffset);
+        const Real cap = kStretchCapNumerator / (sector.OutletState.VapourFraction + kRedistributionCapOffset);
         const Real next = StepThermosiphonLayerFlow(apply, cap, side, sector, points);
         loadSum += next * (sector.OutletState.SpecificEnthalpy - sector.InletState.SpecificEnthalpy);
     });

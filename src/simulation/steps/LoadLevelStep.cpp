@@ -6,7 +6,7 @@
 
 #include "services/values/ValueGiven.hpp"
 #include "simulation/steps/WallTemperatures.hpp"
-#include "stores/run/OptionFlagsWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
 #include "stores/simulation/CellGrid.hpp"
 
 namespace pf {

@@ -9,7 +9,7 @@
 #include "simulation/paths/ChainSteps.hpp"
 #include "simulation/paths/PathPositions.hpp"
 #include "simulation/steps/SolverFloors.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
 

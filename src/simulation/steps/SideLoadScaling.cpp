@@ -9,7 +9,7 @@
 #include "simulation/paths/ChainSteps.hpp"
 #include "simulation/steps/SideMarch.hpp"
 #include "simulation/steps/SidePressureProfile.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
 

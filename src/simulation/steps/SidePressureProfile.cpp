@@ -11,11 +11,11 @@
 #include "simulation/flow/MixStreamStates.hpp"
 #include "simulation/paths/ChainSteps.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/DistribWords.hpp"
-#include "stores/run/IdistribWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/DistribWords.hpp"
+#include "stores/run/words/IdistribWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 
 namespace pf {

@@ -10,12 +10,12 @@
 #include "simulation/steps/HeatBalanceConvergence.hpp"
 #include "simulation/steps/SideLoadScaling.hpp"
 #include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
-#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/OptionFlagsWords.hpp"
-#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "support/FixedText.hpp"
 #include "support/Record.hpp"
@@ -25,7 +25,6 @@ namespace pf {
 namespace {
 
 //! Percent per unit of a measure.
-constexpr Real kPercent = 100.0;
 //! The outcome bounds of the larger measure [%]: below the first nearly
 //! converged, above the second unreliable.
 constexpr Real kNearlyConvergedPercent = 2.0;

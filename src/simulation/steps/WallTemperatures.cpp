@@ -6,14 +6,14 @@
 
 #include "correlations/passages/LocalThermalHydraulics.hpp"
 #include "stores/geometry/GridCounts.hpp"
-#include "stores/run/AgeomPFWords.hpp"
-#include "stores/run/AoptionWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AxialTemperatureEnvelopeWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/OptionFlagsWords.hpp"
-#include "stores/run/WallElementTableWords.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/AxialTemperatureEnvelopeWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
+#include "stores/run/words/WallElementTableWords.hpp"
 #include "stores/simulation/CellGrid.hpp"
 
 namespace pf {

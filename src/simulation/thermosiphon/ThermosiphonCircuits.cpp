@@ -11,16 +11,16 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "services/values/ValueGiven.hpp"
-#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/OptionFlagsWords.hpp"
-#include "stores/run/PipeworkCodesWords.hpp"
-#include "stores/run/PipeworkElementInputWords.hpp"
-#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
-#include "stores/run/ThermosiphonCircuitTableWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
+#include "stores/run/words/PipeworkCodesWords.hpp"
+#include "stores/run/words/PipeworkElementInputWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitTableWords.hpp"
 #include "stores/services/UnitControlBlock.hpp"
 #include "stores/simulation/PipeworkElementResultWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
@@ -44,7 +44,7 @@ constexpr Real kErrorDamping = 0.5;
 //! The step limit of the flow iteration when the input gives none.
 constexpr Real kDefaultThermosiphonStep = 0.1;
 //! The loop balances when its pressure errors add up to within this share of the static head.
-constexpr Real kBalanceTolerance = 0.01;
+constexpr Real kLoopBalanceShare = 0.01;
 //! The static head may grow by this factor before the liquid height is short.
 constexpr Real kStaticHeadGrowth = 1.001;
 
@@ -383,7 +383,7 @@ void FinishThermosiphonStream(Int stream, const RealArray1<4>& parts, RunStatus&
     cs.InletError = am.ApThx(kEndPressure, kInletEnd, stream) - cs.ExchangerInletState(lss::Pressure);
     cs.OutletError = cs.ExchangerOutletState(lss::Pressure) - am.ApThx(kEndPressure, kOutletEnd, stream);
     const Real error = cs.InletError + cs.OutletError;
-    if (std::abs(error) > kBalanceTolerance * P(kPipeStaticPart))
+    if (std::abs(error) > kLoopBalanceShare * P(kPipeStaticPart))
         RecordMessage(msg::ThermosiphonPressuresUnbalanced, status, stream, 0, 0, 0, error, P(kPipeStaticPart));
 
     const Int option = CircuitOption(c);

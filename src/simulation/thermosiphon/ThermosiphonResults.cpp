@@ -5,13 +5,13 @@
 #include "properties/state/LocalStreamState.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "simulation/thermosiphon/ThermosiphonCircuits.hpp"
-#include "stores/run/AoptionWords.hpp"
-#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IstreamWords.hpp"
-#include "stores/run/ThermosiphonCircuitCodesWords.hpp"
-#include "stores/run/ThermosiphonCircuitTableWords.hpp"
+#include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
+#include "stores/run/words/ThermosiphonCircuitTableWords.hpp"
 #include "stores/simulation/RRpressureWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "stores/simulation/ThermosiphonResultWords.hpp"
@@ -22,7 +22,6 @@ namespace pf {
 
 namespace {
 
-constexpr Real kPercent = 100.0;
 //! An inlet loss part above this [Pa] (less negative) counts as no loss:
 //! the correction of option 2 then went to the static head.
 constexpr Real kNoInletLoss = -0.1;

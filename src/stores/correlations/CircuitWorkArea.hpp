@@ -10,7 +10,7 @@
 // or three circuits balances each with its own pipes. Reals are reset to the
 // not-given value, integers to 0. Pressures in Pa, heights in m.
 
-#include "stores/run/ArrayModel.hpp"
+#include "stores/run/ArrayModelView.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 

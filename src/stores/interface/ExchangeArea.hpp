@@ -78,14 +78,6 @@ struct InputItemStore {
     InputGroupArrays<6, 10, 20> group22;  //!< 191-199, 190 per stream: coil-wound data
 };
 
-//! A text in the not-given state of a name or path: NUL followed by blanks.
-template <Int Length>
-constexpr FixedText<Length> NotGivenText() {
-    FixedText<Length> text;
-    text.SetNotGiven();
-    return text;
-}
-
 //! Fixed-length texts with one status word each. `ResetNotGiven` selects the
 //! reset text (NUL followed by blanks, or all blanks); `ResetStatus` the reset
 //! status word.

@@ -21,7 +21,6 @@
 // `LargestLayerDifference` and its integers in words 4 to 7 of
 // `ReportPointCounts`.
 
-#include "stores/interface/ExchangeArea.hpp"  // NotGivenText
 #include "support/ArrayMadeOnUse.hpp"
 #include "support/FixedArray.hpp"
 #include "support/FixedText.hpp"

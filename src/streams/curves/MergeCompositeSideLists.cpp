@@ -10,7 +10,7 @@
 #include "properties/state/StreamState.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/values/SortWithIndex.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "streams/IssueHeatBalanceMessage.hpp"
 #include "streams/curves/CompositeCurveBuild.hpp"
 #include "streams/curves/CompositePointMoves.hpp"
@@ -35,7 +35,7 @@ constexpr Real kTwoPhaseHigh = 0.9999;
 // Thinning limits on the load fraction and the temperature.
 constexpr Real kThinKindFraction = 0.001;
 constexpr Real kThinTemperature = 0.1;  // [K]
-constexpr Real kThinFraction = 0.02;
+constexpr Real kThinTemperatureShare = 0.02;
 constexpr Real kThinStepShare = 1.1;
 
 //! Puts the cold list on the axis of the hot one and interpolates each side's
@@ -270,8 +270,8 @@ void ThinCompositePoints(CompositeBuildWork& w) {
         if (w.cold.kind(k) == kPointStreamEnd)
             remove = remove &&
                      std::abs(cc.ColdCompositeTemperature(k) - cc.ColdCompositeTemperature(k - 1)) <= kThinTemperature;
-        remove = remove && (d1 <= kThinFraction || d2 <= kThinFraction);
-        remove = remove && (d3 >= d1 || d1 <= kThinFraction || anyEnd(k + 1));
+        remove = remove && (d1 <= kThinTemperatureShare || d2 <= kThinTemperatureShare);
+        remove = remove && (d3 >= d1 || d1 <= kThinTemperatureShare || anyEnd(k + 1));
         remove = remove && (k == count || d1 + d2 <= kThinStepShare * step);
         if (!remove) {
             ++k;

@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "stores/run/AgeomPFWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/simulation/ResultPointTableWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "streams/curves/CompositeCurveBuild.hpp"

@@ -12,10 +12,10 @@
 
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
-#include "stores/run/AgeomPFWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IgeomSideWords.hpp"
-#include "stores/run/IgeomStrWords.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IgeomSideWords.hpp"
+#include "stores/run/words/IgeomStrWords.hpp"
 #include "stores/services/MessageLog.hpp"
 #include "tests/correlations/passages/LocalPassageFixture.hpp"
 

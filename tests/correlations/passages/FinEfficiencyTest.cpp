@@ -13,10 +13,10 @@
 #include "stores/Codes.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/correlations/FinRecords.hpp"
-#include "stores/run/AoptionWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 
 namespace pf {
 namespace {

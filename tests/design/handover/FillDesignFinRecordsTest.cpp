@@ -11,11 +11,11 @@
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/FinDimensionTableWords.hpp"
-#include "stores/run/FinPerformanceCurveWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/FinDimensionTableWords.hpp"
+#include "stores/run/words/FinPerformanceCurveWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 
 namespace pf {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "properties/input/PropertyInputChecks.hpp"
-#include "services/items/GetPropertyItemLabel.hpp"
+#include "services/messages/GetPropertyItemLabel.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/properties/PropertyPackageModes.hpp"

@@ -11,7 +11,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "stores/deck/InputCatalogue.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/OptionFlagsWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
 #include "stores/services/ResultCategoryList.hpp"
 #include "stores/services/UnitControlBlock.hpp"
 #include "tests/common/MessageFileFixture.hpp"

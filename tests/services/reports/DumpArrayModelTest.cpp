@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "stores/ResetStore.hpp"
-#include "stores/run/ApThxWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "tests/common/ScratchDirectory.hpp"

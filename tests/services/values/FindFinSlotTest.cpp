@@ -5,7 +5,7 @@
 #include <string>
 
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
 
 namespace pf {
 namespace {

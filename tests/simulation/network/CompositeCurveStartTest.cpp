@@ -7,8 +7,8 @@
 
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AxialTemperatureEnvelopeWords.hpp"
-#include "stores/run/CompositeCurveResultsWords.hpp"
+#include "stores/run/words/AxialTemperatureEnvelopeWords.hpp"
+#include "stores/run/words/CompositeCurveResultsWords.hpp"
 #include "tests/simulation/network/StartEstimateFixtures.hpp"
 
 namespace pf {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "stores/geometry/GridCounts.hpp"
-#include "stores/run/AgeomPFWords.hpp"
-#include "stores/run/AoptionWords.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/AxialListWords.hpp"
-#include "stores/run/AxialTemperatureEnvelopeWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
+#include "stores/run/words/AgeomPFWords.hpp"
+#include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/AxialListWords.hpp"
+#include "stores/run/words/AxialTemperatureEnvelopeWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
 
 namespace pf {
 namespace {

@@ -9,9 +9,9 @@
 
 #include "interface/ResultKeys.hpp"
 #include "stores/PhaseCodes.hpp"
-#include "stores/run/ApThxWords.hpp"
-#include "stores/run/AstreamWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/ApThxWords.hpp"
+#include "stores/run/words/AstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/simulation/RRstreamWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "support/PhysicalConstants.hpp"

@@ -7,11 +7,11 @@
 
 #include "geometry/GeometryPreprocessing.hpp"
 #include "simulation/network/InitialiseNetworkModel.hpp"
-#include "stores/run/AgeomLayWords.hpp"
-#include "stores/run/AoptionWords.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
-#include "stores/run/FinDimensionTableWords.hpp"
-#include "stores/run/GenericLayerTableWords.hpp"
+#include "stores/run/words/AgeomLayWords.hpp"
+#include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
+#include "stores/run/words/FinDimensionTableWords.hpp"
+#include "stores/run/words/GenericLayerTableWords.hpp"
 #include "stores/simulation/CellGrid.hpp"
 #include "tests/geometry/LayoutFixture.hpp"
 

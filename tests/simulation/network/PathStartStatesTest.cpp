@@ -7,7 +7,7 @@
 #include "geometry/GeometryPreprocessing.hpp"
 #include "simulation/network/InitialiseNetworkModel.hpp"
 #include "simulation/network/NetworkTopology.hpp"
-#include "stores/run/AgeomLayWords.hpp"
+#include "stores/run/words/AgeomLayWords.hpp"
 #include "tests/geometry/LayoutFixture.hpp"
 #include "tests/simulation/network/StartEstimateFixtures.hpp"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "simulation/network/PathStartStates.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "tests/simulation/network/StartEstimateFixtures.hpp"
 
 namespace pf {

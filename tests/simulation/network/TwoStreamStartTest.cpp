@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "tests/simulation/network/StartEstimateFixtures.hpp"
 
 namespace pf {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "geometry/GeometryPreprocessing.hpp"
-#include "stores/run/AgeomLayWords.hpp"
-#include "stores/run/AgeomSideWords.hpp"
-#include "stores/run/IgeomHeaderWords.hpp"
+#include "stores/run/words/AgeomLayWords.hpp"
+#include "stores/run/words/AgeomSideWords.hpp"
+#include "stores/run/words/IgeomHeaderWords.hpp"
 #include "tests/geometry/LayoutFixture.hpp"
 #include "tests/simulation/paths/PathTestFixtures.hpp"
 

@@ -7,7 +7,7 @@
 #include "bridge/HostBridge.hpp"
 #include "interface/ResultKeys.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IoptionWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "tests/common/HostMaps.hpp"
 

@@ -11,7 +11,7 @@
 
 #include "services/messages/RecordMessage.hpp"
 #include "stores/run/ArrayModel.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/services/MessageLog.hpp"
 
 namespace pf {

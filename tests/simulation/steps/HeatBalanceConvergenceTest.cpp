@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "services/values/ValueGiven.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
 namespace {

@@ -11,7 +11,7 @@
 #include "simulation/steps/LayerFlowRedistribution.hpp"
 #include "simulation/steps/SideLoadScaling.hpp"
 #include "stores/PhaseCodes.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "support/PhysicalConstants.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"
 #include "tests/simulation/steps/SideTestFixtures.hpp"

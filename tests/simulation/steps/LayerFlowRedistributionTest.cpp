@@ -8,7 +8,7 @@
 #include "simulation/steps/LayerFlowRedistribution.hpp"
 #include "simulation/steps/SideLoadScaling.hpp"
 #include "stores/PhaseCodes.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "tests/simulation/steps/SideTestFixtures.hpp"
 
 namespace pf {

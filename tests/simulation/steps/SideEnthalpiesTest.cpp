@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "simulation/steps/SideMarch.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "tests/simulation/steps/SideTestFixtures.hpp"
 
 namespace pf {

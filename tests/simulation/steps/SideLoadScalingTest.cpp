@@ -9,7 +9,7 @@
 
 #include <cmath>
 
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "support/PhysicalConstants.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"
 #include "tests/simulation/steps/SideTestFixtures.hpp"

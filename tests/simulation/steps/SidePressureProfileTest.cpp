@@ -8,11 +8,11 @@
 
 #include <cmath>
 
-#include "stores/run/DistribWords.hpp"
-#include "stores/run/IdistribWords.hpp"
-#include "stores/run/IgeomPFWords.hpp"
-#include "stores/run/IoptionWords.hpp"
-#include "stores/run/IstreamWords.hpp"
+#include "stores/run/words/DistribWords.hpp"
+#include "stores/run/words/IdistribWords.hpp"
+#include "stores/run/words/IgeomPFWords.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "support/PhysicalConstants.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"

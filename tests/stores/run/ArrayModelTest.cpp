@@ -7,8 +7,8 @@
 #include <type_traits>
 
 #include "stores/geometry/GridCounts.hpp"
-#include "stores/run/DistribWords.hpp"
-#include "stores/run/FinCodeTableWords.hpp"
+#include "stores/run/words/DistribWords.hpp"
+#include "stores/run/words/FinCodeTableWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "tests/common/StoreResetCheck.hpp"
 

@@ -1,4 +1,4 @@
-#include "services/reports/WriteRunSummary.hpp"
+#include "services/messages/WriteRunSummary.hpp"
 
 #include <cstdlib>
 #include <string>

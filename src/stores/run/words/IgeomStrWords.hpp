@@ -2,7 +2,7 @@
 // Named words of `IgeomStr`(word, stream), the per-stream geometry codes of the
 // array model. Only the words the engine reads or writes are named.
 
-#include "stores/run/AxialListWords.hpp"
+#include "stores/run/words/AxialListWords.hpp"
 #include "support/Types.hpp"
 
 namespace pf {

@@ -1,4 +1,4 @@
-#include "services/items/GetPropertyItemLabel.hpp"
+#include "services/messages/GetPropertyItemLabel.hpp"
 
 #include <gtest/gtest.h>
 
