@@ -256,6 +256,17 @@ bool ReportKeyStatuses(const std::string& file, const KeyLines& lines, const pfb
     return any;
 }
 
+// Whether any result went back in error (status 6): the run did not converge,
+// or ended with its heat balance open, and its values are not a solution.
+bool SomeResultInError(const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
+    for (const auto& [key, v] : scalars.Values())
+        if (v.status == pf::kHostStatusInError) return true;
+    for (const auto& [key, a] : arrays.Values())
+        for (const pfbridge::HostValue& v : a.elements)
+            if (v.status == pf::kHostStatusInError) return true;
+    return false;
+}
+
 std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& err) {
     Parsed p;
     p.command = args.at(0);
@@ -367,7 +378,11 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
     }
     // The reports of a host's run lie in the private temporary directory; this
     // host shows their messages and keeps no file of them.
-    if (execute) return WriteKeysOfRun(p, outcome, results, resultArrays, refused, out, err);
+    if (execute) {
+        const bool resultsInError = SomeResultInError(results, resultArrays);
+        if (resultsInError) err << "pfhx: results went back in error (status 6)\n";
+        return WriteKeysOfRun(p, outcome, results, resultArrays, refused || resultsInError, out, err);
+    }
     return WriteKeysOfRun(p, outcome, scalars, arrays, refused, out, err);
 }
 
@@ -418,7 +433,8 @@ std::string HelpText() {
            "exit status: 0 the run completed without errors, 1 it counted errors (a step\n"
            "not in this build, a deck without a complete run, a stopped run, a report of\n"
            "'run' that could not be written, an import whose deck reader could not take a\n"
-           "data line's values), 2 a usage or file error.\n";
+           "data line's values, an execute whose results went back in error, status 6),\n"
+           "2 a usage or file error.\n";
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {

@@ -5,9 +5,13 @@
 // given length, distributors without length or header (direct type), no heat
 // leak, no axial wall conduction, aluminium of 200 W/(m K). Every stream has
 // constant transport properties at 5 bar and a given film coefficient, by
-// default 100 W/(m2 K), in each of its phases; a hot stream enters at end A,
-// a cold one at end B. A stream is one of three model fluids:
+// default 100 W/(m2 K) (or one of its own), in each of its phases; a hot
+// stream enters at end A, a cold one at end B. A stream is one of four model
+// fluids:
 // - a vapour of constant cp 1000 J/(kg K), h = 1000 (T - 300) J/kg;
+// - a vapour whose cp rises with its temperature, cp = 1000 + 4 (T - 300)
+//   J/(kg K), h = 1000 (T - 300) + 2 (T - 300)^2 J/kg at the curve's points
+//   and linear between them (the engine interpolates the curve so);
 // - a liquid of constant cp 4200 J/(kg K), h = 4200 (T - 300) J/kg;
 // - a condensing pure fluid of 0.1 K glide (bubble point 373.12 K, dew point
 //   373.22 K): a liquid of cp 4200 J/(kg K) as above below the bubble point,
@@ -24,7 +28,7 @@
 
 namespace pfhx::fixtures {
 
-enum class ModelFluid { Vapour, Liquid, Condensing };
+enum class ModelFluid { Vapour, Liquid, Condensing, RisingCpVapour };
 
 struct CounterflowStream {
     bool hot;
@@ -35,6 +39,8 @@ struct CounterflowStream {
     //! the stream's own zone, which is shorter by as much: the stream begins
     //! or ends inside the core.
     double emptyLength = 0.0;
+    //! [W/(m2 K)] Its own film coefficient; 0 takes the options' one.
+    double filmCoefficient = 0.0;
 };
 
 struct CounterflowOptions {
@@ -82,6 +88,12 @@ inline std::vector<CurvePoint> CurveOf(ModelFluid fluid) {
             }
             break;
         }
+        case ModelFluid::RisingCpVapour:
+            for (int i = 1; i <= 24; ++i) {
+                const double T = 240.0 + 10.0 * i;
+                points.push_back({T, 1000.0 * (T - 300.0) + 2.0 * (T - 300.0) * (T - 300.0), 1.0});
+            }
+            break;
         case ModelFluid::Condensing: {
             // The phase boundaries are points of the curve, so that it is
             // exact between its points.
@@ -105,7 +117,7 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
     bool anyLiquid = false;
     bool anyVapour = false;
     for (const CounterflowStream& st : streams) {
-        anyLiquid = anyLiquid || st.fluid != ModelFluid::Vapour;
+        anyLiquid = anyLiquid || st.fluid == ModelFluid::Liquid || st.fluid == ModelFluid::Condensing;
         anyVapour = anyVapour || st.fluid != ModelFluid::Liquid;
     }
     std::ostringstream k;
@@ -124,17 +136,18 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
         const CounterflowStream& st = streams[static_cast<std::size_t>(s - 1)];
         const bool liquid = st.fluid == ModelFluid::Liquid;
         const bool condensing = st.fluid == ModelFluid::Condensing;
+        const bool risingCp = st.fluid == ModelFluid::RisingCpVapour;
+        const double film = st.filmCoefficient > 0.0 ? st.filmCoefficient : options.filmCoefficient;
         k << "StrSpec_StreamType[" << s << "] = " << (st.hot ? 1 : 2) << "\nStrSpec_FlowDirection[" << s
           << "] = " << (st.hot ? 1 : 2) << "\nStrm_FlowRate[" << s << "] = " << st.flow << "\nStrm_InletTemperature["
           << s << "] = " << st.inletTemperature << "\nStrm_InletPressure[" << s << "] = 500000\nStrm_MaxPressureLoss["
           << s << "] = 20000\nStrSpec_DesignPressure[" << s << "] = 1000000\nLayer_NumLayers[" << s
           << "] = 4\nStrDesign_NumLayers[" << s << "] = 4\nLayer_NumStreams[" << s << "] = 1\nLayer_FracDoubleBanked["
           << s << "] = 0\nStrDesign_MainFin[" << s << "] = 1\n";
-        if (liquid || condensing) k << "StrCalc_LiquidHeatTrCoeff[" << s << "] = " << options.filmCoefficient << "\n";
+        if (liquid || condensing) k << "StrCalc_LiquidHeatTrCoeff[" << s << "] = " << film << "\n";
         if (condensing)
-            k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << options.filmCoefficient << "\nStrm_InletMassQuality["
-              << s << "] = 1\n";
-        if (!liquid) k << "StrCalc_VaporHeatTrCoeff[" << s << "] = " << options.filmCoefficient << "\n";
+            k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << film << "\nStrm_InletMassQuality[" << s << "] = 1\n";
+        if (!liquid) k << "StrCalc_VaporHeatTrCoeff[" << s << "] = " << film << "\n";
         k << "DistIn_Type[" << s << "] = 8\nDistOut_Type[" << s << "] = 8\nDistIn_HeaderLocation[" << s
           << "] = 1\nDistOut_HeaderLocation[" << s << "] = 2\n";
         // From end A: end bar, the empty zone if any, the distributor met
@@ -164,9 +177,13 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
                 k << "LiquidDensity[" << e << "] = 1000\nLiquidSpecificHeat[" << e << "] = 4200\nLiquidViscosity[" << e
                   << "] = 0.0005\nLiquidThermalConductivity[" << e << "] = 0.6\nLiquidSurfaceTension[" << e
                   << "] = 0.06\n";
-            if (!liquid)
-                k << "VaporDensity[" << e << "] = 5\nVaporSpecificHeat[" << e << "] = " << (condensing ? 2000 : 1000)
-                  << "\nVaporViscosity[" << e << "] = 2e-05\nVaporThermalConductivity[" << e << "] = 0.03\n";
+            if (!liquid) {
+                const double cp = condensing ? 2000.0
+                                  : risingCp ? 1000.0 + 4.0 * (curve[i].temperature - 300.0)
+                                             : 1000.0;
+                k << "VaporDensity[" << e << "] = 5\nVaporSpecificHeat[" << e << "] = " << cp << "\nVaporViscosity["
+                  << e << "] = 2e-05\nVaporThermalConductivity[" << e << "] = 0.03\n";
+            }
         }
         k << "PressureReference[" << (s - 1) * 5 + 1 << "] = 500000\nNumberOfCurves[" << s << "] = 1\n";
     }

@@ -278,7 +278,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, FourStreamBalanceSlow, ::testing::ValuesIn(kFour
 // A run stopped at its iteration limit before converging (NTU 20 at Cr 0.5,
 // 20 iterations) sends the values of its solution in error (status 6), so
 // that a host reading only the keys can tell; the same run carried to
-// convergence sends them without. Its temperatures stay within the inlets.
+// convergence sends them without, its temperatures within the inlets (the
+// hot outlet pinched at the cold inlet within the tolerance's reach). The
+// values of an iteration short of convergence are not a solution: on the
+// accelerated road this pinched core's hot outlet passes the cold inlet
+// by a few kelvin on the way.
 TEST(UnconvergedRunSlow, SendsItsSolutionValuesInError) {
     CounterflowOptions options;
     options.gridResolution = 2;
@@ -294,13 +298,13 @@ TEST(UnconvergedRunSlow, SendsItsSolutionValuesInError) {
         const std::string line = unconverged.substr(at, unconverged.find('\n', at) - at);
         EXPECT_TRUE(Has(line, "status 6")) << line;
     }
-    EXPECT_GE(ResultKeyValue(unconverged, "Strm_OutletTemperature[1]"), 300.0);
-    EXPECT_LE(ResultKeyValue(unconverged, "Strm_OutletTemperature[2]"), 400.0);
 
     Result converged;
     const std::string done = Execute(keys, converged);
     ExpectConverged(converged);
     EXPECT_FALSE(Has(done, "status 6")) << done;
+    EXPECT_GE(ResultKeyValue(done, "Strm_OutletTemperature[1]"), 300.0 - 0.01);
+    EXPECT_LE(ResultKeyValue(done, "Strm_OutletTemperature[2]"), 400.0);
 }
 
 }  // namespace

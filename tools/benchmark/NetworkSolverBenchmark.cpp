@@ -18,8 +18,13 @@
 // one stream leaving inside the core (the cores of the end-to-end tests). Each
 // case runs as a host's run on an engine object; printed: the solver's time,
 // its iterations over all phases, the time per iteration and per iteration
-// and point, and how the last phase stopped. Built and run by
-// tools/benchmark-network-solver; a figure to read, not a test.
+// and point, and how the last phase stopped. Last the ratings of the
+// solver's end-to-end convergence tests (crossflow at small capacity
+// ratios, co-current two-pass crossflow, close-approach counterflow, six
+// streams with two small liquids) at the engine's default limits. Under each
+// case its figures before the accelerated load update, as measured then.
+// Built and run by tools/benchmark-network-solver; a figure to read, not a
+// test.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -42,6 +47,7 @@
 #include "tests/cli/CounterflowKeys.hpp"
 #include "tests/cli/CrossflowKeys.hpp"
 #include "tests/cli/LayerByLayerKeys.hpp"
+#include "tests/cli/SolverConvergenceCases.hpp"
 #include "tools/benchmark/TenStreamRating.hpp"
 
 namespace {
@@ -70,6 +76,66 @@ void Observe(Timing& t, std::string_view text) {
         t.stop.erase(0, t.stop.find_first_not_of(' '));
         t.stop.erase(t.stop.find_last_not_of(' ') + 1);
     }
+}
+
+//! A case's figures before the accelerated load update and the stop test on
+//! the change still to come: the relaxation as chosen, stopping on the last
+//! change, measured once with this program on the engine of that time
+//! (Release build, one core of the development machine; the times are of
+//! that machine, the iterations of the engine).
+struct Before {
+    const char* label;
+    int gridResolution;
+    long iterations;
+    double ms;
+    const char* stop;
+};
+
+const Before kBefore[] = {
+    {"two streams", 1, 311, 20.4, "converged"},
+    {"two streams", 2, 311, 34.8, "converged"},
+    {"two streams", 3, 311, 64.3, "converged"},
+    {"two streams", 4, 311, 122.2, "converged"},
+    {"ten streams (5 hot, 5 cold)", 3, 433, 443.8, "converged"},
+    {"two streams, layer by layer", 2, 508, 74.4, "converged"},
+    {"two streams, layer by layer", 3, 508, 150.7, "converged"},
+    {"two streams, layer by layer", 4, 508, 271.6, "converged"},
+    {"crossflow, 2 steps across", 2, 329, 20.2, "converged"},
+    {"crossflow, 2 steps across", 3, 334, 27.6, "converged"},
+    {"crossflow, 2 steps across", 4, 334, 37.2, "converged"},
+    {"crossflow, 4 steps across", 2, 410, 35.9, "converged"},
+    {"crossflow, 4 steps across", 3, 412, 48.9, "converged"},
+    {"crossflow, 4 steps across", 4, 411, 65.9, "converged"},
+    {"liquid NTU 10 Cr 0.1", 2, 268, 27.5, "converged"},
+    {"liquid NTU 20 Cr 0.1", 2, 323, 33.3, "converged"},
+    {"liquid NTU 50 Cr 0.5", 2, 369, 39.1, "converged"},
+    {"gas NTU 20 Cr 0.1", 2, 347, 37.8, "converged"},
+    {"gas NTU 50 Cr 0.5", 2, 369, 40.9, "converged"},
+    {"condenser, 5 x its UA", 3, 371, 73.9, "converged"},
+    {"condenser, 20 x its UA", 3, 353, 72.5, "converged"},
+    {"steam-condenser example", 2, 263, 33.0, "converged"},
+    {"reboiler, gas flow free", 2, 188, 25.7, "converged"},
+    {"reboiler, gas flow held", 2, 158, 21.1, "converged"},
+    {"four streams", 2, 328, 68.4, "converged"},
+    {"four streams, one ends in", 2, 328, 66.2, "converged"},
+    {"CrossflowNtu8Cr015HotMin", 3, 211, 127.6, "converged"},
+    {"CrossflowNtu8Cr015ColdMin", 3, 210, 132.9, "converged"},
+    {"CrossflowNtu16Cr015HotMin", 3, 262, 163.6, "converged"},
+    {"CrossflowNtu16Cr015ColdMin", 3, 261, 181.0, "converged"},
+    {"CrossflowNtu30Cr03HotMin", 3, 409, 212.4, "converged"},
+    {"TwoPassCoCurrentNtu2", 3, 369, 190.4, "near converged"},
+    {"TwoPassCoCurrentNtu4", 3, 418, 231.8, "not converging"},
+    {"CounterflowGasNtu80Cr095", 2, 506, 54.5, "converging"},
+    {"CounterflowLiquidNtu120Cr1", 2, 506, 53.2, "converging"},
+    {"CounterflowRisingCpNtu80Cr1", 2, 20, 2.2, "converged"},
+    {"SixStreamsTwoSmallLiquids", 3, 185, 108.9, "converged"},
+};
+
+//! The figures before of a case; nullptr for a case that had none.
+const Before* BeforeOf(std::string_view label, int gridResolution) {
+    for (const Before& b : kBefore)
+        if (label == b.label && gridResolution == b.gridResolution) return &b;
+    return nullptr;
 }
 
 //! The solver's time of a case and its intervals; 0 ms when it did not
@@ -113,6 +179,8 @@ CaseTime RunKeys(const char* label, const std::string& dir, const std::string& k
         "%-27s grid %d, %4ld intervals: %8.1f ms %6ld iterations %8.3f ms/iteration "
         "%7.1f ns/(iteration point) (%ld points) %s\n",
         label, gridResolution, positions - 1, ms, t.iterations, perIteration, perPoint, points, t.stop.c_str());
+    if (const Before* b = BeforeOf(label, gridResolution))
+        std::printf("%-27s before: %8.1f ms %6ld iterations %s\n", "", b->ms, b->iterations, b->stop);
     return {ms, positions - 1};
 }
 
@@ -226,6 +294,15 @@ void RunReboiler(const char* label, const std::string& dir, bool gasFlowHeld) {
     RunKeys(label, dir, keys, GridResolutionOf(keys));
 }
 
+//! The ratings of the solver's end-to-end convergence tests, at the
+//! engine's default limits and tolerance.
+void RunConvergenceCases(const std::string& dir) {
+    for (const auto& c : pfhx::fixtures::solver_convergence::kReferenceCases) {
+        const std::string keys = c.keys();
+        RunKeys(c.label, dir, keys, GridResolutionOf(keys));
+    }
+}
+
 void RunHardRatings(const std::string& dir) {
     RunCounterflowRating("liquid NTU 10 Cr 0.1", dir, true, true, 10.0, 0.1);
     RunCounterflowRating("liquid NTU 20 Cr 0.1", dir, true, true, 20.0, 0.1);
@@ -269,6 +346,7 @@ int main() {
     }
 
     RunHardRatings(dir);
+    RunConvergenceCases(dir);
 
     // The keys and the engine's private temporary directory go with the folder.
     std::filesystem::remove_all(dir);

@@ -19,6 +19,7 @@
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
 #include "stores/services/PrintControl.hpp"
+#include "stores/simulation/NetworkModel.hpp"
 #include "stores/simulation/RRexchangerWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "stores/streams/CompositeCurves.hpp"
@@ -50,6 +51,27 @@ Real AtLeastLeastDifference(Real d) {
 }
 
 }  // namespace
+
+Real CompositeCrossDepth() {
+    const CompositeCurves& cc = compositeCurves;
+    const Int points = std::clamp<Int>(cc.CompositePointCount, 0, CompositeCurves::MaxPoints);
+    Real depth = 0.0;
+    for (Int k = 1; k <= points; ++k)
+        depth = std::max(depth, cc.ColdCompositeTemperature(k) - cc.HotCompositeTemperature(k));
+    return depth;
+}
+
+Real CompositeCrossTolerance(Real toleranceQ) {
+    const CompositeCurves& cc = compositeCurves;
+    const Int points = std::clamp<Int>(cc.CompositePointCount, 0, CompositeCurves::MaxPoints);
+    Real hottest = 0.0;
+    Real coldest = 0.0;
+    for (Int k = 1; k <= points; ++k) {
+        hottest = k == 1 ? cc.HotCompositeTemperature(k) : std::max(hottest, cc.HotCompositeTemperature(k));
+        coldest = k == 1 ? cc.ColdCompositeTemperature(k) : std::min(coldest, cc.ColdCompositeTemperature(k));
+    }
+    return std::max(kLeastCrossDepth_K, toleranceQ * std::max(hottest - coldest, 0.0));
+}
 
 void ComputeRequiredUAFromCurves(Int mode) {
     ArrayModel& am = arrayModel;
@@ -165,7 +187,8 @@ void BuildSimulationCompositeCurves(Int mode, RunStatus& status) {
                                        streamSide, atCurveEnd, status);
     if (mode == kCompositeAtResults && CountLoggedMessages(msg::TemperatureCross, status) > 0) {
         WithdrawMessages(msg::TemperatureCross, status);
-        RecordMessage(msg::CompositeCrossInResults, status);
+        if (CompositeCrossDepth() > CompositeCrossTolerance(networkModel().Control.ToleranceQ))
+            RecordMessage(msg::CompositeCrossInResults, status);
     }
 
     ComputeRequiredUAFromCurves(mode);

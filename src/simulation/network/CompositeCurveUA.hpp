@@ -27,9 +27,25 @@ inline constexpr Real kLeastCompositeDifference_K = 0.001;
 void ComputeRequiredUAFromCurves(Int mode);
 
 //! Builds the composite curves from the stream rows, withdraws a temperature
-//! cross as warning 329 at the results (mode 2), computes the required UA and
+//! cross and at the results (mode 2) turns one deeper than
+//! `CompositeCrossTolerance` into warning 329, computes the required UA and
 //! lays out the coverage codes, overlap coordinates and stream-end table.
 void BuildSimulationCompositeCurves(Int mode, RunStatus& status);
+
+//! The depth of the deepest temperature cross of the `CompositeCurves`: the
+//! largest cold less hot composite temperature, 0 without a cross [K].
+Real CompositeCrossDepth();
+
+//! The depth of cross a result may show without crossing [K]: `toleranceQ`
+//! times the span of the composite temperatures (hottest hot less coldest
+//! cold), at least kLeastCrossDepth_K. A pinched result, an outlet brought to
+//! the other stream's inlet with its load within `toleranceQ` of its
+//! maximum, touches the other curve by about as much.
+Real CompositeCrossTolerance(Real toleranceQ);
+
+//! The least depth of cross the results take for one [K] (the composite
+//! build flags a hot composite less than this above the cold one).
+inline constexpr Real kLeastCrossDepth_K = 0.001;
 
 //! The part of `BuildSimulationCompositeCurves` after the required UA: adds
 //! each taking-part stream's code to the coverage of the axial positions of

@@ -250,8 +250,12 @@ void FormHeatBalance(RunStatus& status) {
     if (!IsValueGiven(mean) || !(mean > 0.0)) return;
     const Real balance = (hot + cold - arrayModel.Aoption(kAoptionHeatLeak)) * kPercent / mean;
     sr.RRexchanger(kRRexchangerHeatBalance) = balance;
-    if (std::abs(balance) > kHeatBalanceLimitPercent)
+    if (std::abs(balance) > kHeatBalanceLimitPercent) {
         RecordMessage(msg::ResultHeatBalanceOut, status, 0, 0, 0, 0, balance);
+        // Loads that do not balance are no solution: its values go to the
+        // host in error, as those of a solve that did not converge.
+        sr.SolutionNotConverged = 1;
+    }
 }
 
 //! Adds `point` of stream s (sector `sector`) to the cell sums; A is its

@@ -40,9 +40,10 @@ struct ResultGridCalls {
 
 //! Fills the simulation results from the solved network model:
 //! - `RRexchanger`: the hot, cold and mean heat loads, the heat balance
-//!   (error 414 above 1 %), the mean temperature difference (sum of the
-//!   two-sided cells' loads over the sum of load / hot-less-cold difference),
-//!   the UA, the solver's area ratio and convergence measures;
+//!   (error 414 above 1 %, after which the solution's values go to the host
+//!   in error, as `SolutionNotConverged`), the mean temperature difference
+//!   (sum of the two-sided cells' loads over the sum of load / hot-less-cold
+//!   difference), the UA, the solver's area ratio and convergence measures;
 //! - `RRstream` of each stream that takes part: the load per layer, the
 //!   load-weighted film coefficient, fin efficiency and stream-to-wall
 //!   difference, the bubble and dew points met along it and the smallest

@@ -241,6 +241,7 @@ void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& contro
         MarchSides(calls, control, sides, paths, sectors, points, nodes, inner);
 
         ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
+        calls.computeLevelTargets(control, sides, sectors, points);
         calls.evaluateHeatBalanceConvergence(control, sides);
         if (tracing) WriteSectorAreaRatioLine(control, sectors);
         PollUserStop(loop.stopFlag);
@@ -380,14 +381,12 @@ void ClampPointTemperatures(const SolverControlBlock& control, const SideTable& 
 
     // Per stream: its outlet temperature, its length and whether its end is blended.
     constexpr Int kMaxStreams = ArrayModel::MaxStreams;
-    RealArray1<kMaxStreams> inletT{};
     RealArray1<kMaxStreams> outletT{};
     RealArray1<kMaxStreams> length{};
     IntArray1<kMaxStreams> blendEnd{};
     const Int streams = std::min(control.SideCount, kMaxStreams);
     const bool early = control.CalcMode == kCalculationModeChecking || phase == kSolverPhasePreliminary;
     for (Int s = 1; s <= streams; ++s) {
-        inletT(s) = sides(s).InletState.Temperature;
         outletT(s) = sides(s).OutletState.Temperature;
         length(s) = am.AgeomStr(kAgeomStrReferenceDistance, s);
         const Int j = am.IgeomStr(kIgeomStrOutletReferencePoint, s);
@@ -409,7 +408,12 @@ void ClampPointTemperatures(const SolverControlBlock& control, const SideTable& 
         if (sector.Ipoint1 == 0 || sector.Ipoint2 == 0) continue;
         const Int s = sector.Istream;
         if (s < 1 || s > streams) continue;
-        Real previous = inletT(s);
+        // A point may stand as far out as the point before it along its
+        // flow, starting from the temperature the sector's flow arrives with:
+        // a strip of a later cross-flow pass may be hotter (or colder) than
+        // every point of the other class at its station, having been heated
+        // (or cooled) in an earlier pass elsewhere in the core.
+        Real previous = sector.InletHT.PointFlowState.Temperature;
         for (Int p = sector.Ipoint1; p <= sector.Ipoint2; ++p) {
             PointRecord& point = points(p);
             const Int j = point.Info(kPointInfoAxialIndex);

@@ -12,6 +12,7 @@
 #include "simulation/solver/SolverTrace.hpp"
 #include "simulation/steps/HeatBalanceConvergence.hpp"
 #include "simulation/steps/LayerFlowRedistribution.hpp"
+#include "simulation/steps/LoadLevelStep.hpp"
 #include "simulation/steps/PointCoefficients.hpp"
 #include "simulation/steps/SideEnthalpies.hpp"
 #include "simulation/steps/SideLoadScaling.hpp"
@@ -66,6 +67,7 @@ struct SolverStepCalls {
     decltype(&CopySideValueToSectors) copySideValueToSectors = &CopySideValueToSectors;
     decltype(&MarchSideStates) marchSideStates = &MarchSideStates;
     decltype(&ScaleSideWorkingDuty) scaleSideWorkingDuty = &ScaleSideWorkingDuty;
+    decltype(&ComputeLevelTargets) computeLevelTargets = &ComputeLevelTargets;
     decltype(&EvaluateHeatBalanceConvergence) evaluateHeatBalanceConvergence = &EvaluateHeatBalanceConvergence;
     decltype(&AdjustSideHeatLoadScaling) adjustSideHeatLoadScaling = &AdjustSideHeatLoadScaling;
     decltype(&UpdateSideEnthalpies) updateSideEnthalpies = &UpdateSideEnthalpies;
@@ -106,12 +108,14 @@ void ComputeHeatBalance(const SolverControlBlock& control, const SideTable& side
 //! along the hot flow and the lowest cold along the cold flow.
 void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTable& points);
 
-//! Raises a hot point below the coldest cold temperature at its station (or
-//! its wall temperature early in a phase) and lowers a cold point above the
-//! hottest hot one, counting each correction in its stream's `Istream` word
-//! kIstreamClampBalance; in the preliminary phase a stream whose outlet lies
-//! past the envelope has its last 5 % blended towards its outlet temperature.
-//! A stream of no length has no such blending.
+//! Raises a hot point below both the coldest cold temperature at its station
+//! (or its wall temperature early in a phase) and the point before it along
+//! its sector (the sector's inlet end point for its first), and lowers a cold
+//! point above both the hottest hot one and the point before it, counting
+//! each correction in its stream's `Istream` word kIstreamClampBalance; in
+//! the preliminary phase a stream whose outlet lies past the envelope has its
+//! last 5 % blended towards its outlet temperature. A stream of no length has
+//! no such blending.
 void ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
                             PointTable& points, Int phase);
 

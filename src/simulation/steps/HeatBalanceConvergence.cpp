@@ -7,6 +7,7 @@
 #include "properties/state/StreamState.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
@@ -38,6 +39,26 @@ constexpr Real kLeastMeasure = 0.01;
 constexpr Real kRelaxationFloorShare = 0.2;
 //! The working duty moves this share towards the maximum load (two-side test).
 constexpr Real kWorkingDutyStep = 0.01;
+
+// The accelerated update of the relaxed loads.
+//! The relaxation grows by this factor at each iteration whose convergence
+//! measure fell, up to kLargestRelaxation (never below the relaxation chosen).
+constexpr Real kStepGrowthFactor = 1.25;
+constexpr Real kLargestRelaxation = 0.7;
+//! Below this convergence measure a two-side exchanger takes its level step.
+constexpr Real kLevelStepMeasure = 0.05;
+//! The level step is taken only where its reach (the share of the way from
+//! load to duty) lies beyond this many relaxed steps or below the relaxed
+//! step over it.
+constexpr Real kLevelReach = 2.0;
+//! A load within this share of its maximum load stands at it: no level step,
+//! and a stalled iteration holds the sides at their maximum loads.
+constexpr Real kNearMaximumShare = 1.0e-3;
+//! A hold that has not converged after this many iterations, nor brought the
+//! convergence measure below kHoldProgress of the one it began with, is
+//! released.
+constexpr Int kHoldIterations = 100;
+constexpr Real kHoldProgress = 0.1;
 
 //! Moves entries 1 to 4 into 2 to 5 (entry 5 dropped) and writes entry 1.
 void Enter(History& history, Real value) {
@@ -144,14 +165,23 @@ ClassSums SumByClass(const SideTable& sides, Int n, bool duties) {
 
 //! Whether the heat loads balance within `ToleranceQ`: the hot and cold
 //! loads less the heat leak, over the mean of the two classes' magnitudes.
-//! With two sides the measure of each class holds the balance already (the
-//! march gives both sides the heat their wall passes); with more, one class
-//! can meet its own measure while the other does not add up to it.
+//! Each class can meet its own measure while the other does not add up to
+//! it, with two sides as with more: the sides' marches need not pass the same
+//! heat (as strips of a side split across the core, held within bounds of
+//! their own).
 bool LoadsBalance(const SolverControlBlock& control, const SideTable& sides) {
-    if (control.SideCount <= 2) return true;
     const ClassSums loads = SumByClass(sides, control.SideCount, false);
     const Real mean = 0.5 * (std::abs(loads.hot) + std::abs(loads.cold));
     return mean == 0.0 || std::abs(loads.hot + loads.cold - control.HeatLeak) <= control.ToleranceQ * mean;
+}
+
+//! The load that takes `side` to the inlet temperature of `other`, signed
+//! as its heat load [W].
+Real LoadToInletOf(const SideRecord& side, const SideRecord& other) {
+    FlowState limit = side.OutletState;
+    limit.Temperature = other.InletState.Temperature;
+    EvaluateFlowState(side.Istream, kStateGivenTemperature, limit);
+    return side.InletState.MassFlow * (limit.SpecificEnthalpy - side.InletState.SpecificEnthalpy);
 }
 
 //! The side's maximum load when it bounds the side's load (0 when it does
@@ -168,10 +198,23 @@ Real LoadBoundOf(const SideTable& sides, Int n, Int k) {
     const SideRecord& other = sides(3 - k);
     if (other.KsimulQ != kLoadChangeByFlow) return maximum;
     if ((other.Kind == kHotStream) == (side.Kind == kHotStream)) return 0.0;
-    FlowState limit = side.OutletState;
-    limit.Temperature = other.InletState.Temperature;
-    EvaluateFlowState(side.Istream, kStateGivenTemperature, limit);
-    return side.InletState.MassFlow * (limit.SpecificEnthalpy - side.InletState.SpecificEnthalpy);
+    return LoadToInletOf(side, other);
+}
+
+//! The bound the march of side k is held within, per unit of the flow it
+//! marches (see `BoundedStepHeat`), for a side load bound `bound`. A side
+//! split into cells across the core marches strips in parallel whose duties
+//! differ widely (at a small capacity ratio the strips of the larger stream
+//! by the other stream's inlet take several times their flow's share of the
+//! shared duty): each strip is held at the load that takes its own flow to
+//! the other side's inlet temperature, and only the side's relaxed load at
+//! the shared duty. With more than two sides the side's own maximum already
+//! takes every strip to an inlet temperature.
+Real MarchBoundOf(const SolverControlBlock& control, const SideTable& sides, Int n, Int k, Real bound) {
+    if (bound == 0.0 || n != 2 || control.CellsPerLayerGroup <= 0) return bound;
+    const SideRecord& other = sides(3 - k);
+    if ((other.Kind == kHotStream) == (sides(k).Kind == kHotStream)) return bound;
+    return LoadToInletOf(sides(k), other);
 }
 
 //! With more than two sides, the exchanged heat of the hot and the cold sides
@@ -222,7 +265,7 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
     for (Int k = 1; k <= n; ++k) {
         SideRecord& side = sides(k);
         const Real bound = LoadBoundOf(sides, n, k);
-        side.LoadBound = bound != 0.0 ? bound : NotGivenReal;
+        side.LoadBound = bound != 0.0 ? MarchBoundOf(control, sides, n, k, bound) : NotGivenReal;
         side.RelaxFactor1 = side.RelaxFactor = r;
         const Real step = r * Duty(side) * side.LoadCorrection;
         side.NextHeatLoad = (1.0 - r) * side.HeatLoad + step;
@@ -237,10 +280,193 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
     }
 }
 
+//! Whether a side's maximum load is given, so that its load can stand near it.
+bool MaximumGiven(const SideRecord& side) {
+    return DiffersFromNotGiven(side.MaxLoadEstimate) && std::isfinite(side.MaxLoadEstimate) &&
+           side.MaxLoadEstimate != 0.0;
+}
+
+//! Whether some active side's load stands within kNearMaximumShare of its
+//! maximum load.
+bool SomeLoadAtItsMaximum(const SolverControlBlock& control, const SideTable& sides) {
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst != 0 && MaximumGiven(side) &&
+            std::abs(side.HeatLoad) > (1.0 - kNearMaximumShare) * std::abs(side.MaxLoadEstimate))
+            return true;
+    }
+    return false;
+}
+
+//! Whether some active side's load lies past its maximum load by more than
+//! `ToleranceQ` of it.
+bool SomeLoadPastItsMaximum(const SolverControlBlock& control, const SideTable& sides) {
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst != 0 && MaximumGiven(side) &&
+            std::abs(side.HeatLoad) > (1.0 + control.ToleranceQ) * std::abs(side.MaxLoadEstimate))
+            return true;
+    }
+    return false;
+}
+
+//! Holds the sides at their maximum loads from this iteration on (the hold
+//! of `HoldAtMaximumLoads`), noting the iteration.
+void BeginHold(SolverControlBlock& control) {
+    control.HistorySelector = kHistoryMaximumLoad;
+    control.HoldIteration = control.Iteration;
+    control.HoldMeasure = control.ConvergenceHistory(kNewest);
+}
+
+//! A stalled iteration (status not converging) of the accelerated road with
+//! a load at its maximum goes on held at the maximum loads, instead of ending
+//! the phase: the loads of a pinched exchanger (an outlet at the other
+//! stream's inlet within the tolerance) meet their duties only with each
+//! side's march held within its bound.
+void HoldWhereStalledAtMaximum(SolverControlBlock& control, const SideTable& sides) {
+    // A load past its maximum by more than the tolerance is no solution: the
+    // iteration has stalled there once the measure is small.
+    if (LoadsTakeAcceleratedUpdate(control, sides) && control.HistorySelector == kHistoryDefault &&
+        (control.IterationStatus == kIterationConverged || control.ConvergenceHistory(kNewest) < kNearMaximumShare) &&
+        SomeLoadPastItsMaximum(control, sides)) {
+        control.IterationStatus = kIterationNotConverging;
+        if (control.EndFlag == kEndFlagFinishing) control.EndFlag = kEndFlagContinue;
+    }
+    if (!LoadsTakeAcceleratedUpdate(control, sides) || control.HistorySelector != kHistoryDefault ||
+        control.HoldReleased == 1 || control.IterationStatus != kIterationNotConverging ||
+        !SomeLoadAtItsMaximum(control, sides))
+        return;
+    BeginHold(control);
+    control.IterationStatus = kIterationNotConverged;
+    control.EndFlag = control.Iteration >= control.IterationLimit ? kEndFlagEndPhase : kEndFlagContinue;
+}
+
+//! Whether the level step reaches no further than the relaxed step: each
+//! side's level target lies between its load and its load moved
+//! kLevelReach times the relaxed step towards its duty. The relaxed step of
+//! the load and its profile together then contracts the error as fast, and
+//! faster where the duty answers the load strongly.
+bool LevelStepWithinRelaxedStep(const SolverControlBlock& control, const SideTable& sides, Real step) {
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        const Real move = Duty(side) * side.LoadCorrection - side.HeatLoad;
+        if (move == 0.0) return false;
+        const Real reach = (side.LevelTarget - side.HeatLoad) / move;
+        if (reach < step / kLevelReach || reach > kLevelReach * step) return false;
+    }
+    return true;
+}
+
+//! The step of the accelerated update: the relaxation `r` chosen by the
+//! convergence test, grown by kStepGrowthFactor at each iteration whose
+//! convergence measure fell below the one before, back to `r` the moment it
+//! did not; at most kLargestRelaxation.
+Real GrownRelaxation(SolverControlBlock& control, Real r) {
+    const Real measure = control.ConvergenceHistory(kNewest);
+    const bool falls = DiffersFromNotGiven(control.GrowthMeasure) && measure < control.GrowthMeasure;
+    control.StepGrowth = falls ? control.StepGrowth * kStepGrowthFactor : 1.0;
+    control.GrowthMeasure = measure;
+    return std::max(r, std::min(r * control.StepGrowth, kLargestRelaxation));
+}
+
+//! The accelerated update of the relaxed loads (see
+//! `LoadsTakeAcceleratedUpdate`); false when the sides are held at their
+//! maximum loads, whose hold then sets the loads. Each side's profile moves
+//! the grown relaxation towards what its march found, and its load as far;
+//! a two-side exchanger whose measure is below kLevelStepMeasure, with no
+//! load at its maximum, instead takes its level step (`LevelTarget`, never
+//! past the side's load bound by more than half the way to it) and moves
+//! its profile, both scaled to that level, the grown relaxation towards its
+//! march's. A relaxed load past its maximum load while the iteration stalls
+//! (status not converging or diverging) holds the sides at their maximum
+//! loads; a hold not converged after kHoldIterations is released, and the
+//! sides are not held again in the phase.
+bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r) {
+    if (!LoadsTakeAcceleratedUpdate(control, sides)) return false;
+    const Int n = control.SideCount;
+    if (control.HistorySelector == kHistoryMaximumLoad) {
+        const bool progressed = DiffersFromNotGiven(control.HoldMeasure) &&
+                                control.ConvergenceHistory(kNewest) < kHoldProgress * control.HoldMeasure;
+        if (control.Iteration - control.HoldIteration <= kHoldIterations ||
+            control.IterationStatus == kIterationConverged || progressed)
+            return false;
+        control.HistorySelector = kHistoryDefault;
+        control.HoldReleased = 1;
+        for (Int k = 1; k <= n; ++k) sides(k).LoadBound = NotGivenReal;
+    }
+    if (control.HistorySelector != kHistoryDefault) return false;
+
+    const Real step = GrownRelaxation(control, r);
+    bool level =
+        n == 2 && control.ConvergenceHistory(kNewest) < kLevelStepMeasure && !SomeLoadAtItsMaximum(control, sides);
+    for (Int k = 1; k <= n; ++k)
+        if (sides(k).Ifirst != 0 && !DiffersFromNotGiven(sides(k).LevelTarget)) level = false;
+    // A relaxation whose measure falls steadily needs no level step.
+    if (control.IterationStatus == kIterationConverging || LevelStepWithinRelaxedStep(control, sides, step))
+        level = false;
+
+    bool passed = false;
+    for (Int k = 1; k <= n; ++k) {
+        SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        const Real load = side.HeatLoad;
+        const Real duty = Duty(side) * side.LoadCorrection;
+        side.RelaxFactor1 = side.RelaxFactor = step;
+        side.NextHeatLoad = (1.0 - step) * load + step * duty;
+        if (level && load != 0.0 && duty != 0.0) {
+            Real target = side.LevelTarget;
+            const Real bound = LoadBoundOf(sides, n, k);
+            if (bound != 0.0 && std::abs(target) > std::abs(bound) && target * bound > 0.0)
+                target = load + 0.5 * (bound - load);
+            // The profile scaled to the target, and the march's scaled to it too.
+            side.RelaxFactor1 = 1.0 - (1.0 - step) * target / load;
+            side.RelaxFactor = step * target / duty;
+            side.NextHeatLoad = target;
+        }
+        if (MaximumGiven(side) && std::abs(side.NextHeatLoad) > std::abs(side.MaxLoadEstimate) && duty != 0.0)
+            passed = true;
+    }
+    const bool stalled =
+        control.IterationStatus == kIterationNotConverging || control.IterationStatus == kIterationDiverging;
+    if (passed && stalled && control.HoldReleased == 0) {
+        BeginHold(control);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool LoadsTakeAcceleratedUpdate(const SolverControlBlock& control, const SideTable& sides) {
+    if (control.RunWord != kRunWordPhaseTwo) return false;
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        if (side.KsimulQ != kLoadChangeByOutletEnthalpy || side.Kind == kThermosiphonStream) return false;
+    }
+    return true;
+}
 
 bool SidesHeldAtMaximumLoads(const SolverControlBlock& control) {
     return control.RunWord == kRunWordPhaseTwo && control.HistorySelector == kHistoryMaximumLoad;
+}
+
+Real RemainingChange(const RealArray1<5>& history) {
+    const Real mean = 0.5 * (history(1) + history(2));
+    if (mean == 0.0) return 0.0;
+    // The changes, newest first, relative to the newest mean.
+    RealArray1<4> change{};
+    for (Int i = 1; i <= 4; ++i) change(i) = std::abs(history(i) - history(i + 1)) / std::abs(mean);
+    // The slowest contraction seen between neighbouring changes; a change that
+    // grew, or a change after none, contracts not at all.
+    Real rate = 0.0;
+    for (Int i = 1; i <= 3; ++i) {
+        const Real q = change(i + 1) > 0.0 ? change(i) / change(i + 1) : (change(i) > 0.0 ? 1.0 : 0.0);
+        rate = std::max(rate, q);
+    }
+    rate = std::min(rate, kLargestContractionRate);
+    return std::max(change(1), change(2)) / (1.0 - rate);
 }
 
 Real RelativeChange(Real a, Real b) {
@@ -251,6 +477,14 @@ Real RelativeChange(Real a, Real b) {
 void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& sides) {
     ++control.Iteration;
     const Int n = control.SideCount;
+    if (control.Iteration == 1) {
+        // A phase starts its accelerated update afresh.
+        control.StepGrowth = 1.0;
+        control.GrowthMeasure = NotGivenReal;
+        control.HoldIteration = 0;
+        control.HoldReleased = 0;
+        control.HoldMeasure = NotGivenReal;
+    }
     // The step of the last iteration when the sides are already held.
     Real heldStep = 0.0;
     if (SidesHeldAtMaximumLoads(control))
@@ -291,7 +525,9 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         Enter(side.SideAreaRatioHistory, side.AreaRatio);
         if (!PressureWithinTolerance(control, side)) pressureOk = 0;
     }
-    DecideConvergence(pressureOk, LoadsBalance(control, sides) ? 1 : 0, control);
+    DecideConvergence(pressureOk, LoadsBalance(control, sides) ? 1 : 0, control,
+                      LoadsTakeAcceleratedUpdate(control, sides));
+    HoldWhereStalledAtMaximum(control, sides);
 
     if (control.Iteration <= kFinishCountFrom) control.FinishCount = 0;
 
@@ -316,6 +552,11 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
 
     if (std::abs(control.ConvergenceHistory(kNewest)) > kRunawayMeasure && control.Iteration > kFinishCountFrom)
         control.EndFlag = kEndFlagEndPhase;
+    // The preliminary phase hands its state on to the main phase rather than
+    // run to its limit diverging (a checking calculation has no main phase).
+    if (control.PhaseFollowWord == kPhaseFollowFirst && control.CalcMode != kCalculationModeChecking &&
+        control.IterationStatus == kIterationDiverging && control.Iteration > kFinishCountFrom)
+        control.EndFlag = kEndFlagEndPhase;
     if (control.EndFlag == kEndFlagEndPhase) return;
 
     LoadFraction f;
@@ -337,6 +578,10 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         side.NextHeatLoad = (1.0 - r) * side.HeatLoad + r * Duty(side);
     }
     BalanceClassDuties(control, sides, r);
+    if (AcceleratedLoadUpdate(control, sides, r)) {
+        for (Int k = 1; k <= n; ++k) sides(k).MaxVarianceQ = 0.0;
+        return;
+    }
 
     if (control.RunWord == kRunWordPhaseTwo) {
         // A relaxed load past its maximum load holds every side at its
@@ -352,7 +597,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
     for (Int k = 1; k <= n; ++k) sides(k).MaxVarianceQ = 0.0;
 }
 
-void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& control) {
+void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& control, bool estimateRemaining) {
     const bool tested = control.Iteration > kFirstTestedIteration;
     bool slopeOk = false;
     if (tested) {
@@ -367,7 +612,8 @@ void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& contro
             const Real s1 = (h(1) - h(2)) / mean;
             const Real s2 = (h(2) - h(3)) / mean;
             control.SlopeMeasure = std::max(std::abs(s1), std::abs(s2));
-            slopeOk = control.SlopeMeasure < control.ToleranceQ;
+            const Real slope = estimateRemaining ? RemainingChange(h) : control.SlopeMeasure;
+            slopeOk = slope < control.ToleranceQ;
         }
     }
     const bool measureOk = control.ConvergenceHistory(kNewest) < control.ToleranceQ && balanceOk == 1;

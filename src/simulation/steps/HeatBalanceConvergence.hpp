@@ -43,6 +43,13 @@ inline constexpr Real kMaximumLoadAreaScale = 5.0;
 //! `HistorySelector` after a relaxed load passed its maximum load).
 bool SidesHeldAtMaximumLoads(const SolverControlBlock& control);
 
+//! Whether the loads take the accelerated update of `EvaluateHeatBalanceConvergence`:
+//! in the main phases (`RunWord` 2) when every active side's load follows its
+//! outlet enthalpy (`KsimulQ` 3) and no side is a thermosiphon side. Sides
+//! whose inlet enthalpy or flow carries their load change, and the
+//! preliminary phase, keep the relaxed update as chosen.
+bool LoadsTakeAcceleratedUpdate(const SolverControlBlock& control, const SideTable& sides);
+
 //! Compares each side's exchanged heat with its heat load, enters the
 //! histories (newest first), decides the status and end flag and, unless the
 //! phase ends, sets every side's relaxation factors and `NextHeatLoad`. A side
@@ -54,11 +61,30 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
 //! Sets `SlopeMeasure`, `IterationStatus` and `EndFlag` from the histories;
 //! `pressureOk` 1 when every side's pressure change is within `ToleranceP`,
 //! `balanceOk` 1 when the heat loads balance within `ToleranceQ` (taken with
-//! the convergence measure).
-void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& control);
+//! the convergence measure). With `estimateRemaining` (the loads of the
+//! accelerated update, whose steps change the rate of contraction) the slope
+//! test holds the change still to come (`RemainingChange` of the tested
+//! history) to `ToleranceQ`, not the last change alone; `SlopeMeasure` stays
+//! the larger of the two newest slopes.
+void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& control, bool estimateRemaining = false);
 
 //! |a - b| / max(|a|, |b|); 0 when both are 0.
 Real RelativeChange(Real a, Real b);
+
+//! The change still to come of a history (newest first), relative to the
+//! mean of its two newest entries, were it to go on contracting at the
+//! slowest rate it showed: with c1 to c4 the magnitudes of its four changes
+//! per iteration and q the largest of c1/c2, c2/c3 and c3/c4 (1 where a change
+//! follows none; at most kLargestContractionRate), max(c1, c2) / (1 - q), the
+//! sum of the geometric series. A change per iteration below the tolerance
+//! still leaves 1 / (1 - q) times as much to go: about twenty times at the
+//! 0.95 a relaxation of 0.05 contracts by. 0 for a history whose newest
+//! mean is 0.
+Real RemainingChange(const RealArray1<5>& history);
+
+//! The rate of contraction `RemainingChange` takes at most: a history that
+//! stops contracting leaves a hundred times its change to go.
+inline constexpr Real kLargestContractionRate = 0.99;
 
 //! The same test for exactly two sides given directly (no solver step calls
 //! it): the measures are the means of the two sides' values, the finishing

@@ -63,29 +63,12 @@ void SetStackShares(const SolverControlBlock& control, Int i, Real extraPerSheet
         points(p).HeatLeakShare = (shares(++sheet) + extraPerSheet) / W;
 }
 
-//! The number of the cell of layer group g, element i and width position w.
-Int CellNumber(Int group, Int i, Int w, Int elements, Int cells) {
-    return ((group - 1) * elements + i - 1) * cells + w;
-}
-
 //! The film conductance per unit width of a chain of fluid points and its
 //! temperature sum (W/(m K) and W/m).
 struct FilmSums {
     Real Sw = 0.0;
     Real Swt = 0.0;
 };
-
-//! The length of a sector point's own stretch of its path: half the way to
-//! each neighbour (the sector's end records at its ends) [m].
-Real PathStretch(const SectorTable& sectors, const PointTable& points, Int p) {
-    const PointRecord& point = points(p);
-    if (point.Isector <= 0) return 0.0;
-    const SectorRecord& sector = sectors(point.Isector);
-    if (p < sector.Ipoint1 || p > sector.Ipoint2) return 0.0;
-    const Real before = p == sector.Ipoint1 ? sector.InletHT.Z_path : points(p - 1).Z_path;
-    const Real after = p == sector.Ipoint2 ? sector.OutletHT.Z_path : points(p + 1).Z_path;
-    return 0.5 * std::abs(after - before);
-}
 
 //! The film sums of a cell's chain, from the cell's first point, per unit
 //! length of the exchanger like those of an unsplit element. A point's
@@ -98,7 +81,7 @@ FilmSums CellFilmSums(const SectorTable& sectors, const PointTable& points, cons
     Int walked = 0;
     for (Int p = grid.Integers(kCellFirstPoint, cell); p != 0; p = NextInStack(points, p, walked)) {
         const PointRecord& point = points(p);
-        const Real stretch = PathStretch(sectors, points, p);
+        const Real stretch = PointPathStretch(sectors, points, p);
         const Real perLength = stretch > 0.0 && cellLength > 0.0 ? stretch / cellLength : 1.0;
         const Real hA = point.HTC_stream * point.AreaL * perLength;
         sums.Sw += hA / W;
@@ -128,6 +111,16 @@ Real WithinRange(Real x, Real y1, Real y2, Real margin) {
 }
 
 }  // namespace
+
+Real PointPathStretch(const SectorTable& sectors, const PointTable& points, Int p) {
+    const PointRecord& point = points(p);
+    if (point.Isector <= 0) return 0.0;
+    const SectorRecord& sector = sectors(point.Isector);
+    if (p < sector.Ipoint1 || p > sector.Ipoint2) return 0.0;
+    const Real before = p == sector.Ipoint1 ? sector.InletHT.Z_path : points(p - 1).Z_path;
+    const Real after = p == sector.Ipoint2 ? sector.OutletHT.Z_path : points(p + 1).Z_path;
+    return 0.5 * std::abs(after - before);
+}
 
 void SolveTridiagonal(const TridiagonalVector& a, TridiagonalVector& b, const TridiagonalVector& c,
                       TridiagonalVector& d, Int first, Int last, Real eps, TridiagonalVector& x, Int& status) {
@@ -344,7 +337,8 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
             if (split) {
                 for (Int group = 1; group <= groups; ++group) {
                     for (Int w = 1; w <= cells; ++w) {
-                        const FilmSums cell = CellFilmSums(sectors, points, grid, CellNumber(group, i, w, N, cells), W);
+                        const FilmSums cell =
+                            CellFilmSums(sectors, points, grid, WallCellNumber(group, i, w, N, cells), W);
                         Sw += cell.Sw;
                         Swt += cell.Swt;
                     }
@@ -384,7 +378,7 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
                 const Real elementFluid = Sw > 0.0 ? Swt / Sw : Tw;
                 for (Int group = 1; group <= groups; ++group) {
                     for (Int w = 1; w <= cells; ++w) {
-                        const Int number = CellNumber(group, i, w, N, cells);
+                        const Int number = WallCellNumber(group, i, w, N, cells);
                         const FilmSums cell = CellFilmSums(sectors, points, grid, number, W);
                         const Real cellWall = cell.Sw > 0.0 ? Tw + (cell.Swt / cell.Sw - elementFluid) : Tw;
                         grid.Reals(kCellWallTemperature, number) = cellWall;
@@ -403,7 +397,7 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
             } else {
                 for (Int group = 1; group <= groups; ++group)
                     for (Int w = 1; w <= cells; ++w)
-                        grid.Reals(kCellWallTemperature, CellNumber(group, i, w, N, cells)) = Tw;
+                        grid.Reals(kCellWallTemperature, WallCellNumber(group, i, w, N, cells)) = Tw;
             }
             if (pass == 1) {
                 Wall(kWallFilmTemperatureSum, i) = Swt * W;

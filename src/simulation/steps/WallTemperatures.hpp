@@ -32,6 +32,18 @@ inline constexpr Int kTridiagonalSingular = 1;  //!< a pivot at or below eps, or
 void SolveTridiagonal(const TridiagonalVector& a, TridiagonalVector& b, const TridiagonalVector& c,
                       TridiagonalVector& d, Int first, Int last, Real eps, TridiagonalVector& x, Int& status);
 
+//! The length of a sector point's own stretch of its path: half the way to
+//! each neighbour (the sector's end records at its ends) [m]; 0 for a point
+//! of no sector or outside its sector's points.
+Real PointPathStretch(const SectorTable& sectors, const PointTable& points, Int p);
+
+//! The number of the cell of layer group g, axial element i and width
+//! position w in a core split into `cells` width positions over `elements`
+//! axial elements.
+inline Int WallCellNumber(Int group, Int i, Int w, Int elements, Int cells) {
+    return ((group - 1) * elements + i - 1) * cells + w;
+}
+
 //! The heat leak of wall element `element` [W]: the heat leak per unit length
 //! of its axial position times the element's length, half the distance to
 //! each neighbouring position.

@@ -43,7 +43,7 @@ namespace pf {
 constexpr Int WordAt(std::size_t byteOffset) { return static_cast<Int>(byteOffset / sizeof(Int)) + 1; }
 
 // ---------------------------------------------------------------------------
-// The solver control block (72 words): the run's solver settings and counters.
+// The solver control block (77 words): the run's solver settings and counters.
 
 //! The run word (RunWord): the design mode, the solver's phase 2, any other run.
 inline constexpr Int kRunWordDesign = 1;
@@ -132,10 +132,25 @@ struct SolverControlBlock {
     RealArray1<5> HeatLoadHistory{FillWith, NotGivenReal};   //!< 58-62 total heat loads [W]
     RealArray1<5> DutyHistory{FillWith, NotGivenReal};       //!< 63-67
     RealArray1<5> AreaRatioHistory{FillWith, NotGivenReal};  //!< 68-72
+    // 73-77 the accelerated update of the relaxed loads (the main phases of
+    // sides whose loads follow their outlets).
+    //! 73 the factor the relaxation is grown by; 1 is the relaxation as chosen
+    Real StepGrowth = 1.0;
+    //! 74 the convergence measure the growth compared with, of the last
+    //! iteration; not given at a phase's start
+    Real GrowthMeasure = NotGivenReal;
+    //! 75 the iteration at which the sides were last held at their maximum
+    //! loads on the accelerated road; 0 none
+    Int HoldIteration = 0;
+    //! 76 1 once such a hold was released in this phase: the sides are not
+    //! held again
+    Int HoldReleased = 0;
+    //! 77 the convergence measure when that hold began
+    Real HoldMeasure = NotGivenReal;
 };
 
 // ---------------------------------------------------------------------------
-// A side (185 words): one per stream; side k carries stream k.
+// A side (186 words): one per stream; side k carries stream k.
 
 //! A side's `Kfixed` when it is built from a stream, as every side is.
 inline constexpr Int kSideBuiltFromStream = 1;
@@ -227,6 +242,9 @@ struct SideRecord {
     //! holds its sides at their maximum loads, signed as its heat load [W];
     //! not given when no such bound is in force.
     Real LoadBound = NotGivenReal;
+    //! 186 the load the level step of a two-side exchanger moves the side to,
+    //! signed as its heat load [W]; not given when none was worked out
+    Real LevelTarget = NotGivenReal;
 };
 
 // ---------------------------------------------------------------------------
@@ -557,15 +575,15 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SolverControlBlock) == 72 * sizeof(Int));
-static_assert(sizeof(SideRecord) == 185 * sizeof(Int));
+static_assert(sizeof(SolverControlBlock) == 77 * sizeof(Int));
+static_assert(sizeof(SideRecord) == 186 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
 static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (72 + 30 * 185 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              (77 + 30 * 186 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -607,6 +625,7 @@ static_assert(WordAt(offsetof(SideRecord, MaxLoad)) == 142);
 static_assert(WordAt(offsetof(SideRecord, WallTermTotal)) == 144);
 static_assert(WordAt(offsetof(SideRecord, StepList)) == 146);
 static_assert(WordAt(offsetof(SideRecord, LoadBound)) == 185);
+static_assert(WordAt(offsetof(SideRecord, LevelTarget)) == 186);
 
 static_assert(WordAt(offsetof(PathRecord, NodeList)) == 5);
 static_assert(WordAt(offsetof(PathRecord, PathDirection)) == 11);

@@ -18,6 +18,7 @@
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
 #include "stores/services/MessageLog.hpp"
+#include "stores/simulation/NetworkModel.hpp"
 #include "stores/simulation/RRexchangerWords.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 #include "stores/streams/CompositeCurves.hpp"
@@ -337,24 +338,33 @@ TEST_F(CompositeFromStreams, RequiredUAOfWater) {
 
 // A cold stream leaving above the hot inlet crosses the curves: at the start
 // the cross stays an error (325); in the results it is withdrawn and
-// warning 329 says the results' curves cross.
+// warning 329 says the results' curves cross, where the cross is deeper
+// than the heat-load tolerance times the span of the composite temperatures
+// (about 60 K here): a cold outlet just past the hot inlet, whose curves
+// cross by 0.33 K, is a pinched result at a tolerance of 1e-2 (0.6 K) and a
+// cross at 1e-3 (0.06 K).
 TEST_F(CompositeFromStreams, CrossInTheResultsIsWarning329) {
     const struct Case {
         const char* label;
         Int mode;
+        Real coldOut, coldOutEnthalpy, toleranceQ;
         Int crossErrors;
         Int warnings;
     } cases[] = {
-        {"at the start", kCompositeAtStart, 1, 0},
-        {"in the results", kCompositeAtResults, 0, 1},
+        {"at the start", kCompositeAtStart, 370.0, 407240.0, 1.0e-4, 1, 0},
+        {"in the results", kCompositeAtResults, 370.0, 407240.0, 1.0e-4, 0, 1},
+        {"pinched within the tolerance", kCompositeAtResults, 360.02, 365224.0, 1.0e-2, 0, 0},
+        {"pinched beyond the tolerance", kCompositeAtResults, 360.02, 365224.0, 1.0e-3, 0, 1},
     };
     for (const Case& c : cases) {
         SetUp();
-        Water(370.0, 407240.0);
+        Water(c.coldOut, c.coldOutEnthalpy);
+        networkModel().Control.ToleranceQ = c.toleranceQ;
         RunStatus status{};
         BuildSimulationCompositeCurves(c.mode, status);
         EXPECT_EQ(CountLoggedMessages(msg::TemperatureCross, status), c.crossErrors) << c.label;
         EXPECT_EQ(CountLoggedMessages(msg::CompositeCrossInResults, status), c.warnings) << c.label;
+        if (c.mode == kCompositeAtResults && c.coldOut < 361.0) EXPECT_NEAR(CompositeCrossDepth(), 0.331, 0.001);
         TearDown();
     }
 }

@@ -570,6 +570,7 @@ TEST_P(ResultHeatBalance, MeanLoadBalanceAndError414) {
     am.Astream(kAstreamHeatLoad, kHot) = c.hot;
     am.Astream(kAstreamHeatLoad, kCold) = c.cold;
     am.Aoption(kAoptionHeatLeak) = c.leak;
+    sr.SolutionNotConverged = 0;  // the solve converged
     Run();
     if (IsValueGiven(c.mean)) {
         EXPECT_DOUBLE_EQ(Exchanger(kRRexchangerHeatLoad), c.mean);
@@ -580,6 +581,8 @@ TEST_P(ResultHeatBalance, MeanLoadBalanceAndError414) {
     }
     EXPECT_EQ(Logged(msg::ResultHeatBalanceOut), c.errors);
     EXPECT_EQ(status(kRunErrors), c.errors);
+    // An open balance sends the solution's values in error.
+    EXPECT_EQ(sr.SolutionNotConverged, c.errors);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultHeatBalance,

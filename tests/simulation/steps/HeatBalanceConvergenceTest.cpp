@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "services/values/ValueGiven.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
@@ -579,6 +580,255 @@ TEST_F(HeatBalanceConvergenceTest, SlopeMeasureIsTheLargerOfUnequalSteps) {
         control.RunWord = kRunWordPhaseTwo;
         DecideConvergence(1, 1, control);
         EXPECT_NEAR(control.SlopeMeasure, c.slope, 1e-14) << c.label;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The stop test of two sides, the change still to come, the preliminary
+// phase's hand-over and the accelerated update of the loads.
+
+// Two sides converge only with their loads balanced within the tolerance,
+// as more than two do: a crossflow side split into strips need not take
+// the heat its wall passes to the other side.
+TEST_F(HeatBalanceConvergenceTest, TwoSidesConvergeOnlyWithTheirLoadsBalanced) {
+    for (const Real cold : {1000.0, 1010.0}) {
+        Stage({{kHotStream, -1000.0, -1000.0}, {kColdStream, cold, cold}});
+        for (Int k = 1; k <= 2; ++k) Side(k).Ifirst = k;
+        FillControlHistories(0.5 * (1000.0 + cold));
+        control.AreaRatioHistory.fill(1.0);
+        control.RunWord = kMain;
+        control.Iteration = 50;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.ConvergenceHistory(1), 0.0) << cold;
+        EXPECT_EQ(control.IterationStatus, cold == 1000.0 ? kIterationConverged : kIterationNotConverged) << cold;
+    }
+}
+
+// The change still to come: changes of 0.001, 0.002, 0.004 and 0.008
+// (newest first) over the newest mean 1.0005 contract by 0.5, so twice the
+// larger newest change is left; a change that grew, or one after none,
+// leaves a hundred times it (the rate capped at 0.99); a flat history or a
+// zero mean leaves none.
+TEST(RemainingChange, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
+    RealArray1<5> h{};
+    const Real contracting[] = {1.0, 1.001, 1.003, 1.007, 1.015};
+    for (Int i = 1; i <= 5; ++i) h(i) = contracting[i - 1];
+    EXPECT_NEAR(RemainingChange(h), 0.002 / 1.0005 / 0.5, 1e-12);
+    const Real growing[] = {1.0, 1.002, 1.003, 1.007, 1.015};  // c = 0.002 after 0.001
+    for (Int i = 1; i <= 5; ++i) h(i) = growing[i - 1];
+    EXPECT_NEAR(RemainingChange(h), 0.002 / 1.001 / (1.0 - kLargestContractionRate), 1e-9);
+    const Real afterNone[] = {1.0, 1.001, 1.001, 1.001, 1.001};  // a change after none
+    for (Int i = 1; i <= 5; ++i) h(i) = afterNone[i - 1];
+    EXPECT_NEAR(RemainingChange(h), 0.001 / 1.0005 / (1.0 - kLargestContractionRate), 1e-9);
+    h.fill(2.0);
+    EXPECT_EQ(RemainingChange(h), 0.0);
+    const Real zeroMean[] = {1.0, -1.0, 0.5, 0.2, 0.1};
+    for (Int i = 1; i <= 5; ++i) h(i) = zeroMean[i - 1];
+    EXPECT_EQ(RemainingChange(h), 0.0);
+}
+
+// With `estimateRemaining` the slope test takes the change still to come: a
+// history whose newest changes (1e-5 relative) are below the tolerance but
+// contract by only 0.9 leaves 1e-4 and more to go, and does not converge.
+TEST_F(HeatBalanceConvergenceTest, TheEstimatedRemainingChangeHoldsTheStop) {
+    for (const bool estimate : {false, true}) {
+        FillControlHistories(0.5 * kTolerance);
+        Real value = 1.0, change = 1.0e-5;
+        for (Int i = 1; i <= 5; ++i) {
+            control.HeatLoadHistory(i) = value;
+            value += change;
+            change /= 0.9;
+        }
+        control.Iteration = 20;
+        control.RunWord = kMain;
+        DecideConvergence(1, 1, control, estimate);
+        EXPECT_EQ(control.IterationStatus == kIterationConverged, !estimate) << estimate;
+        EXPECT_NEAR(control.SlopeMeasure, 1.0e-5 / 0.9, 1e-9) << estimate;
+    }
+}
+
+// The preliminary phase of a rating hands its state to the main phase once
+// it diverges after its tenth iteration, rather than run to its limit; a
+// checking calculation (no main phase follows) and the main phase run on.
+TEST_F(HeatBalanceConvergenceTest, PreliminaryPhaseHandsOverWhenItDiverges) {
+    struct Case {
+        const char* label;
+        Int phaseFollow, calcMode, before;
+        Int endFlag;
+    };
+    const Case cases[] = {
+        {"preliminary", kPhaseFollowFirst, 1, 10, kEndFlagEndPhase},
+        {"tooEarly", kPhaseFollowFirst, 1, 9, kEndFlagContinue},
+        {"checking", kPhaseFollowFirst, kCalculationModeChecking, 10, kEndFlagContinue},
+        {"mainPhase", kPhaseFollowLast, 1, 10, kEndFlagContinue},
+    };
+    for (const Case& c : cases) {
+        Stage({{kColdStream, 1000.0, 1500.0}});  // measure 0.5
+        const Real older[] = {0.4, 0.3, 0.35, 0.2};
+        for (Int i = 1; i <= 4; ++i) control.ConvergenceHistory(i) = older[i - 1];
+        control.PhaseFollowWord = c.phaseFollow;
+        control.CalcMode = c.calcMode;
+        control.Iteration = c.before;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.IterationStatus, c.before + 1 > 5 ? kIterationDiverging : kIterationNotConverged) << c.label;
+        EXPECT_EQ(control.EndFlag, c.endFlag) << c.label;
+    }
+}
+
+class AcceleratedUpdate : public HeatBalanceConvergenceTest {
+protected:
+    //! Two sides of the main phase whose loads follow their outlet
+    //! enthalpies: hot -1000 W and cold 1000 W, both exchanging `duty` W,
+    //! from a fresh control block and fresh sides (no hold, no growth).
+    void StageTwo(Real duty) {
+        control = SolverControlBlock{};
+        *sides = SideTable{};
+        SetUp();
+        Stage({{kHotStream, -1000.0, -duty}, {kColdStream, 1000.0, duty}});
+        for (Int k = 1; k <= 2; ++k) {
+            Side(k).Ifirst = k;
+            Side(k).KsimulQ = kLoadChangeByOutletEnthalpy;
+        }
+        control.RunWord = kMain;
+        control.Iteration = 20;
+    }
+    //! The cold side's step after one evaluation from the staged state,
+    //! with the growth and the previous measure given.
+    Real StepAfter(Real duty, Real growth, Real previousMeasure) {
+        StageTwo(duty);
+        control.StepGrowth = growth;
+        control.GrowthMeasure = previousMeasure;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        return Side(2).RelaxFactor;
+    }
+};
+
+// Only the main phases, and only loads that follow their outlet enthalpies
+// with no thermosiphon side, take the accelerated update.
+TEST_F(AcceleratedUpdate, IsTakenByOutletEnthalpyLoadsOfTheMainPhase) {
+    StageTwo(1010.0);
+    EXPECT_TRUE(LoadsTakeAcceleratedUpdate(control, *sides));
+    Side(1).KsimulQ = kLoadChangeByInletEnthalpy;
+    EXPECT_FALSE(LoadsTakeAcceleratedUpdate(control, *sides));
+    Side(1).Ifirst = 0;  // an inactive side takes no part
+    EXPECT_TRUE(LoadsTakeAcceleratedUpdate(control, *sides));
+    Side(2).Kind = kThermosiphonStream;
+    EXPECT_FALSE(LoadsTakeAcceleratedUpdate(control, *sides));
+    StageTwo(1010.0);
+    control.RunWord = kRate;
+    EXPECT_FALSE(LoadsTakeAcceleratedUpdate(control, *sides));
+}
+
+// The step grows by 1.25 at each iteration whose measure fell below the one
+// before, up to 0.7, and drops back to the convergence test's own step the
+// moment it did not; the load and its profile move by it towards the duty.
+TEST_F(AcceleratedUpdate, StepGrowsWhileTheMeasureFallsAndDropsBackWhenItRises) {
+    // Duty 1010 W: measure 0.01.
+    const Real own = StepAfter(1010.0, 1.0, NotGivenReal);
+    EXPECT_EQ(control.StepGrowth, 1.0);
+    EXPECT_EQ(control.GrowthMeasure, control.ConvergenceHistory(1));
+    ASSERT_GT(own, 0.0);
+    ASSERT_LT(own * 1.5625, 0.7);
+    EXPECT_DOUBLE_EQ(StepAfter(1010.0, 1.25, 0.02), own * 1.5625);
+    EXPECT_EQ(control.StepGrowth, 1.5625);
+    EXPECT_DOUBLE_EQ(Side(2).RelaxFactor1, own * 1.5625);
+    EXPECT_DOUBLE_EQ(Side(2).NextHeatLoad, 1000.0 + own * 1.5625 * 10.0);
+    EXPECT_DOUBLE_EQ(StepAfter(1010.0, 1.25, 0.005), own);  // the measure rose
+    EXPECT_EQ(control.StepGrowth, 1.0);
+    EXPECT_DOUBLE_EQ(StepAfter(1010.0, 1.0e6, 0.02), 0.7);
+    // A phase starts afresh.
+    StageTwo(1010.0);
+    control.Iteration = 0;
+    control.StepGrowth = 100.0;
+    control.HoldReleased = 1;
+    EvaluateHeatBalanceConvergence(control, *sides);
+    EXPECT_EQ(control.StepGrowth, 1.0);
+    EXPECT_EQ(control.HoldReleased, 0);
+}
+
+// A two-side exchanger whose measure is below 0.05 takes its level step
+// where the relaxed step stalls (its measure not falling steadily) and the
+// level target lies beyond twice the relaxed step (or short of half of it):
+// each load goes to its target and both profiles are scaled to it, the
+// current one by 1 - RelaxFactor1 and the march's by RelaxFactor, with the
+// relaxed step s between them: (1 - s) T / L and s T / D. A target within
+// reach of the relaxed step, or a measure falling steadily, leaves the
+// relaxed step.
+TEST_F(AcceleratedUpdate, LevelStepWhereTheRelaxedStepFallsShort) {
+    const auto run = [this](Real coldTarget, Int trend) {
+        StageTwo(1010.0);
+        Side(1).LevelTarget = -coldTarget;
+        Side(2).LevelTarget = coldTarget;
+        // Entries 2 to 5 after the new measure 0.01 enters (newest first).
+        const Real falling[] = {0.02, 0.03, 0.04, 0.05};
+        const Real swinging[] = {0.005, 0.02, 0.005, 0.02};
+        for (Int i = 1; i <= 4; ++i) control.ConvergenceHistory(i) = trend == 1 ? falling[i - 1] : swinging[i - 1];
+        EvaluateHeatBalanceConvergence(control, *sides);
+        return Side(2).NextHeatLoad;
+    };
+    // Far beyond the relaxed step (half the way to the duty): the target.
+    EXPECT_DOUBLE_EQ(run(1005.0, 0), 1005.0);
+    EXPECT_NE(control.IterationStatus, kIterationConverging);
+    const Real s = Side(2).RelaxFactor * 1010.0 / 1005.0;
+    EXPECT_GT(s, 0.0);
+    EXPECT_NEAR(1.0 - Side(2).RelaxFactor1, (1.0 - s) * 1005.0 / 1000.0, 1e-12);
+    // Within reach of it: the relaxed step.
+    const Real near = 1000.0 + 10.0 * s;
+    EXPECT_DOUBLE_EQ(run(near, 0), near);
+    EXPECT_DOUBLE_EQ(Side(2).RelaxFactor, Side(2).RelaxFactor1);
+    // A measure falling steadily: the relaxed step.
+    EXPECT_LT(run(1005.0, 1), 1005.0);
+    EXPECT_EQ(control.IterationStatus, kIterationConverging);
+    EXPECT_DOUBLE_EQ(Side(2).RelaxFactor, Side(2).RelaxFactor1);
+}
+
+// A stalled iteration (a flat measure, status 4) with a load within 1e-3 of
+// its maximum load holds the sides at their maximum loads and goes on,
+// noting the iteration and the measure; away from the maximum, or once a
+// hold was released in the phase, it finishes as the stop test says.
+TEST_F(AcceleratedUpdate, StallAtTheMaximumLoadHoldsTheSides) {
+    const Real kMeasure = std::abs(1003.0 / 1000.0 - 1.0);  // the measure of a duty of 1003 W
+    for (const Real maximum : {1000.5, 2000.0}) {
+        for (const Int released : {0, 1}) {
+            StageTwo(1003.0);
+            Side(1).MaxLoadEstimate = -maximum;
+            Side(2).MaxLoadEstimate = maximum;
+            control.ConvergenceHistory.fill(kMeasure);
+            control.HoldReleased = released;
+            EvaluateHeatBalanceConvergence(control, *sides);
+            const bool held = maximum == 1000.5 && released == 0;
+            EXPECT_EQ(control.HistorySelector, held ? kHistoryMaximumLoad : kHistoryDefault) << maximum << released;
+            EXPECT_EQ(control.IterationStatus, held ? kIterationNotConverged : kIterationNotConverging);
+            EXPECT_EQ(control.EndFlag, held ? kEndFlagContinue : kEndFlagFinishing);
+            if (held) {
+                EXPECT_EQ(control.HoldIteration, 21);
+                EXPECT_DOUBLE_EQ(control.HoldMeasure, kMeasure);
+            }
+        }
+    }
+}
+
+// A hold that has neither converged nor brought the measure below a tenth of
+// the one it began with after 100 iterations is released for the rest of
+// the phase: the bounds go and the loads take the accelerated update again.
+TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) {
+    struct Case {
+        Int heldFor;       //!< iterations since the hold began, after this one
+        Real holdMeasure;  //!< the measure it began with
+        bool released;
+    };
+    for (const Case& c : {Case{101, 0.01, true}, Case{100, 0.01, false}, Case{101, 0.05, false}}) {
+        StageTwo(1003.0);  // measure 0.003
+        Side(1).MaxLoadEstimate = -1.0e5;
+        Side(2).MaxLoadEstimate = 1.0e5;
+        control.HistorySelector = kHistoryMaximumLoad;
+        control.HoldIteration = 21 - c.heldFor;
+        control.HoldMeasure = c.holdMeasure;
+        for (Int k = 1; k <= 2; ++k) Side(k).LoadBound = 1.0e5 * (k == 1 ? -1.0 : 1.0);
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.HoldReleased, c.released ? 1 : 0) << c.heldFor << " " << c.holdMeasure;
+        EXPECT_EQ(control.HistorySelector, c.released ? kHistoryDefault : kHistoryMaximumLoad);
+        EXPECT_EQ(DiffersFromNotGiven(Side(2).LoadBound), !c.released);
     }
 }
 

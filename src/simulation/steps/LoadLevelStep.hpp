@@ -1,0 +1,36 @@
+#pragma once
+// The level step of a two-side exchanger's accelerated load update: the
+// loads at which both sides' exchanged heat meets their loads, were both
+// enthalpy rises scaled as one, by Newton's method on the two scale factors
+// with the derivatives of the march taken from the wall balance of the
+// latest wall solve. At a capacity ratio near 1 the rises scaled together
+// are the one stiff direction of the relaxed iteration (their temperature
+// difference moves uniformly, and the march answers with NTU times the
+// change); the level step takes it in one step, and the relaxation is left
+// with the shape of the profiles. No message is recorded.
+
+#include "stores/simulation/NetworkModel.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! Sets each side's `LevelTarget` (not given for every side unless the
+//! exchanger has two active sides with nonzero loads and no point of theirs
+//! between its bubble and dew points, the main phase runs and the Newton
+//! system can be solved): with u_p = dT/dh (h_p - h_in) the
+//! temperature change of point p per unit scale of its side's rise, and the
+//! wall of each element (each cell of a core split across its width) at the
+//! film-weighted mean of its points, the change of side k's exchanged heat
+//! per unit scale of side j's rise is
+//! S_kj = sum over k's points of h A_p (w_j - [k = j] u_p), w_j the wall's
+//! change, sum over j's points of the element of h A u / sum h A, and A_p the
+//! point's area over its stretch of path; the scale factors g solve
+//! sum_j (S_kj - L_k [k = j]) g_j = L_k - D_k and each target is L_k (1 + g_k)
+//! with |g_k| at most kLargestLevelScale.
+void ComputeLevelTargets(const SolverControlBlock& control, SideTable& sides, const SectorTable& sectors,
+                         const PointTable& points);
+
+//! The largest relative level step.
+inline constexpr Real kLargestLevelScale = 0.5;
+
+}  // namespace pf

@@ -1,0 +1,112 @@
+#pragma once
+// The ratings the solver once stopped on unconverged or reported as
+// converged with their heat balance open, as host keys at the engine's
+// default limits and heat-load tolerance (1e-4), with each stream's
+// reference load: crossflow at small capacity ratios, co-current two-pass
+// crossflow, counterflow close approaches of a gas, a liquid and a vapour
+// of rising cp, and six streams with two small liquids of opposite class.
+// Used by the solver's end-to-end convergence tests and the network solver
+// benchmark.
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/cli/CounterflowKeys.hpp"
+#include "tests/cli/CrossflowKeys.hpp"
+
+namespace pfhx::fixtures::solver_convergence {
+
+// The references are printed by tools/solver-reference-values, each from a
+// model of its own (the script tells them): Mason's series for single-pass
+// crossflow with both streams unmixed, a strip-keeping cell march for the
+// two-pass core, the effectiveness-NTU closed form for counterflow, an RK4
+// integration of the counterflow equations for the vapours of rising cp, and
+// the exact common-wall model (eigenmodes) for the six streams. The cores
+// are those of CounterflowKeys (UA 746.48 W/K per metre of zone for two
+// streams at h = 100 W/(m2 K)); hot streams enter at 400 K and cold ones at
+// 300 K unless told otherwise.
+
+//! The engine's own heat-load tolerance and iteration limit at the given
+//! grid resolution.
+inline CounterflowOptions Defaults(int gridResolution) {
+    CounterflowOptions options;
+    options.gridResolution = gridResolution;
+    options.toleranceQ.clear();
+    return options;
+}
+
+struct ReferenceCase {
+    const char* label;
+    std::string (*keys)();
+    std::vector<double> loads;  //!< [W] each stream's reference load (hot ones negative)
+    double tolerance;           //!< of each load, relative to the duty
+    friend void PrintTo(const ReferenceCase& c, std::ostream* os) { *os << c.label; }
+};
+
+// Single-pass crossflow over a 1 m zone at the default steps across, the
+// Cmin stream at UA / NTU / 1000 kg/s: Mason's effectiveness 0.9954174254
+// (NTU 8, Cr 0.15), 0.9999045370 (NTU 16, Cr 0.15), 0.9999636167 (NTU 30,
+// Cr 0.3), duty = eps x Cmin x 100 K.
+inline std::string Ntu8Cr015HotMin() { return CrossflowKeys(0.09331007285, 0.6220671524, 1.0, Defaults(3), 0); }
+inline std::string Ntu8Cr015ColdMin() { return CrossflowKeys(0.6220671524, 0.09331007285, 1.0, Defaults(3), 0); }
+inline std::string Ntu16Cr015HotMin() { return CrossflowKeys(0.04665503643, 0.3110335762, 1.0, Defaults(3), 0); }
+inline std::string Ntu16Cr015ColdMin() { return CrossflowKeys(0.3110335762, 0.04665503643, 1.0, Defaults(3), 0); }
+inline std::string Ntu30Cr03HotMin() { return CrossflowKeys(0.02488268609, 0.08294228698, 1.0, Defaults(3), 0); }
+// Two passes over a 1 m zone, the cold stream entering at the pass by the
+// hot inlet, Cr 0.5 with the hot stream the Cmin one: the cell march's
+// effectiveness 0.6356904360 (NTU 2) and 0.6213220983 (NTU 4).
+inline std::string TwoPassCoCurrentNtu2() {
+    return MultiPassCrossflowKeys(0.3732402914, 0.7464805828, 1.0, Defaults(3), 2, true);
+}
+inline std::string TwoPassCoCurrentNtu4() {
+    return MultiPassCrossflowKeys(0.1866201457, 0.3732402914, 1.0, Defaults(3), 2, true);
+}
+// Counterflow: gas at NTU 80.0003 (zone 10.717 m), Cr 0.95, the hot stream
+// the Cmin one, eps 0.9990680168; liquid (cp 4200) from 380 K and 293.15 K
+// at NTU 119.9997 (zone 20.255 m), Cr 1, eps 0.9917355178; the vapours of
+// rising cp at 0.1 kg/s each way over 12.86 m (NTU 80 at the mean cp).
+inline std::string GasNtu80Cr095() {
+    return CounterflowKeys({{true, 400.0, 0.1}, {false, 300.0, 0.1052631579}}, 10.717, Defaults(2));
+}
+inline std::string LiquidNtu120Cr1() {
+    return CounterflowKeys({{true, 380.0, 0.03, ModelFluid::Liquid}, {false, 293.15, 0.03, ModelFluid::Liquid}}, 20.255,
+                           Defaults(2));
+}
+inline std::string RisingCpNtu80Cr1() {
+    return CounterflowKeys(
+        {{true, 400.0, 0.1, ModelFluid::RisingCpVapour}, {false, 300.0, 0.1, ModelFluid::RisingCpVapour}}, 12.86,
+        Defaults(2));
+}
+// Six streams over 3.6 m: hot gases at 470 K (0.5 kg/s) and 440 K (0.4
+// kg/s), a small hot liquid at 360 K (0.07 kg/s, h 400), cold gases at 280 K
+// (0.6 kg/s) and 310 K (0.5 kg/s), and a small cold liquid entering at 400 K
+// (0.05 kg/s, h 300), hotter than the hot liquid: it is warmed, then cooled.
+inline std::string SixStreamsTwoSmallLiquids() {
+    return CounterflowKeys({{true, 470.0, 0.5},
+                            {true, 440.0, 0.4},
+                            {true, 360.0, 0.07, ModelFluid::Liquid, 0.0, 400.0},
+                            {false, 280.0, 0.6},
+                            {false, 310.0, 0.5},
+                            {false, 400.0, 0.05, ModelFluid::Liquid, 0.0, 300.0}},
+                           3.6, Defaults(3));
+}
+
+inline const ReferenceCase kReferenceCases[] = {
+    {"CrossflowNtu8Cr015HotMin", Ntu8Cr015HotMin, {-9288.247248, 9288.247248}, 2.0e-4},
+    {"CrossflowNtu8Cr015ColdMin", Ntu8Cr015ColdMin, {-9288.247248, 9288.247248}, 2.0e-4},
+    {"CrossflowNtu16Cr015HotMin", Ntu16Cr015HotMin, {-4665.05826, 4665.05826}, 2.0e-4},
+    {"CrossflowNtu16Cr015ColdMin", Ntu16Cr015ColdMin, {-4665.05826, 4665.05826}, 2.0e-4},
+    {"CrossflowNtu30Cr03HotMin", Ntu30Cr03HotMin, {-2488.178078, 2488.178078}, 2.0e-4},
+    {"TwoPassCoCurrentNtu2", TwoPassCoCurrentNtu2, {-23726.52836, 23726.52836}, 2.0e-4},
+    {"TwoPassCoCurrentNtu4", TwoPassCoCurrentNtu4, {-11595.12205, 11595.12205}, 2.0e-4},
+    {"CounterflowGasNtu80Cr095", GasNtu80Cr095, {-9990.680168, 9990.680168}, 1.0e-4},
+    {"CounterflowLiquidNtu120Cr1", LiquidNtu120Cr1, {-10852.66094, 10852.66094}, 1.0e-4},
+    {"CounterflowRisingCpNtu80Cr1", RisingCpNtu80Cr1, {-11850.49292, 11850.49292}, 1.0e-4},
+    {"SixStreamsTwoSmallLiquids",
+     SixStreamsTwoSmallLiquids,
+     {-72937.90885, -46622.88535, -8875.045666, 76812.82229, 49893.41941, 1729.598165},
+     1.0e-4},
+};
+
+}  // namespace pfhx::fixtures::solver_convergence

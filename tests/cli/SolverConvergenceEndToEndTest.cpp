@@ -1,0 +1,86 @@
+// Ratings the solver once stopped on unconverged or reported as converged
+// with their heat balance open, through `pfhx execute` at the engine's
+// default limits and heat-load tolerance (1e-4): crossflow at small capacity
+// ratios, co-current two-pass crossflow, counterflow close approaches of a
+// gas, a liquid and a vapour of rising cp, and six streams with two small
+// liquids of opposite class. Each must converge (message 446, none of 414 or
+// 441 to 444), close its heat balance within the tolerance, and give every
+// stream's load within 1e-4 of the duty of its reference (2e-4 for
+// crossflow at the default steps across the core).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tests/cli/CounterflowKeys.hpp"
+#include "tests/cli/PfhxCommand.hpp"
+#include "tests/cli/ResultKeyValue.hpp"
+#include "tests/cli/SolverConvergenceCases.hpp"
+#include "tests/common/ScratchDirectory.hpp"
+
+namespace pfhx {
+namespace {
+
+using fixtures::CounterflowKeys;
+using fixtures::Has;
+using fixtures::Pfhx;
+using fixtures::Result;
+using fixtures::ResultKeyValue;
+using pf::fixtures::ReadWholeFile;
+using pf::fixtures::ScratchDirectory;
+using pf::fixtures::WriteWholeFile;
+
+using fixtures::solver_convergence::Defaults;
+using fixtures::solver_convergence::kReferenceCases;
+using fixtures::solver_convergence::ReferenceCase;
+
+class SolverConvergenceSlow : public ::testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(SolverConvergenceSlow, ConvergesToTheReferenceWithTheBalanceClosed) {
+    const ReferenceCase& c = GetParam();
+    ScratchDirectory dir;
+    const std::string input = dir / "rating.keys";
+    const std::string output = dir / "written.keys";
+    WriteWholeFile(input, c.keys());
+    const Result r = Pfhx({"execute", input, "-o", output});
+    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    EXPECT_TRUE(Has(r.out, "message 446 ")) << r.out;
+    for (const char* stalled : {"message 414 ", "message 441 ", "message 442 ", "message 443 ", "message 444 "})
+        EXPECT_FALSE(Has(r.out, stalled)) << stalled << r.out;
+    const std::string keys = ReadWholeFile(output);
+    double duty = 0.0;
+    for (const double q : c.loads) duty += q > 0.0 ? q : 0.0;
+    double balance = 0.0;
+    for (std::size_t i = 0; i < c.loads.size(); ++i) {
+        const double load = ResultKeyValue(keys, "Strm_HeatLoad[" + std::to_string(i + 1) + "]");
+        EXPECT_NEAR(load, c.loads[i], c.tolerance * duty) << "stream " << i + 1;
+        balance += load;
+    }
+    EXPECT_NEAR(balance, 0.0, 1.0e-4 * duty);  // the default heat-load tolerance
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolverConvergenceSlow, ::testing::ValuesIn(kReferenceCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// A rating stopped by its iteration limit before it converged (message 442)
+// sends its results with status 6, and pfhx says so and exits 1, the keys
+// written all the same. The counterflow core of the effectiveness-NTU tests
+// (NTU 2, Cr 0.5) at 10 iterations.
+TEST(UnconvergedRating, SendsResultsInErrorAndExitsOne) {
+    ScratchDirectory dir;
+    const std::string input = dir / "rating.keys";
+    const std::string output = dir / "written.keys";
+    WriteWholeFile(input, CounterflowKeys({{true, 400.0, 1.0}, {false, 300.0, 2.0}}, 2.679239147037595, Defaults(3)) +
+                              "Conv_MaxIterations = 10\n");
+    const Result r = Pfhx({"execute", input, "-o", output});
+    EXPECT_EQ(r.status, kExitErrors) << r.err << r.out;
+    EXPECT_TRUE(Has(r.out, "message 442 ")) << r.out;
+    EXPECT_TRUE(Has(r.err, "pfhx: results went back in error (status 6)")) << r.err;
+    const std::string keys = ReadWholeFile(output);
+    EXPECT_TRUE(Has(keys, "Strm_HeatLoad[1] = ")) << keys;
+    EXPECT_NE(keys.find("# source 2 status 6"), std::string::npos) << keys;
+}
+
+}  // namespace
+}  // namespace pfhx
