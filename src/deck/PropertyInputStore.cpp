@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "deck/ReadInputDeck.hpp"
+#include "deck/NoteDeckValuesLost.hpp"
 #include "properties/PropertyPackageMessages.hpp"
 #include "properties/input/PropertyChangeData.hpp"
 #include "services/messages/RecordMessage.hpp"

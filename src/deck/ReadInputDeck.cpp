@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "deck/ControlLines.hpp"
+#include "deck/NoteDeckValuesLost.hpp"
 #include "deck/ParseInputLine.hpp"
 #include "deck/PropertyInputStore.hpp"
 #include "deck/StoreChangeData.hpp"
@@ -793,12 +794,6 @@ FixedText<69> FirstRunTitleRecord(Int unit) {
     });
     numberedUnits.Rewind(unit);
     return record;
-}
-
-void NoteDeckValuesLost(Int lineNumber) {
-    DeckReaderState& dr = deckReaderState;
-    if (dr.LinesWithLostValues == 0) dr.FirstLineWithLostValues = lineNumber;
-    dr.LinesWithLostValues += 1;
 }
 
 void ReadInputDeck(PrintControl& printControl, Int unit, Int& deckReadState, Int& runType, RunStatus& runStatus) {

@@ -52,8 +52,4 @@ Int CountRunsLeftInDeck(Int unit);
 //! asked ends the look (the run's next stage stops then). The unit is rewound.
 FixedText<69> FirstRunTitleRecord(Int unit);
 
-//! Notes a data line of the run whose values the reader could not take in full
-//! (the deck import names the count, message 90).
-void NoteDeckValuesLost(Int lineNumber);
-
 }  // namespace pf

@@ -18,39 +18,6 @@ namespace {
 constexpr Int kLinesOfMessage = 5;          // reserved on the page
 constexpr Real kFahrenheitPerKelvin = 1.8;  // an overlap is a temperature difference
 
-//! The printed text of each message of the family.
-constexpr PrintedText kTexts[] = {
-    {&msg::TooManyDesignFins,
-     "(/' ERROR 61 : NUMBER OF FIN BLOCKS SPECIFIED IN INPUT,',' PLUS NUMBER OF'/"
-     "'            OTHER FINS DEDUCED BY PROGRAM,',' EXCEEDS PERMITTED LIMIT OF',I3)"},
-    {&msg::FlowDirectionReset,
-     "(/' WARNING 61: SPECIFIED FLOW DIRECTION OF STREAM',I3,'  IS INCOMPATIBLE WITH THAT'/"
-     "'             OF OTHER ',A,' STREAMS SUCH AS',I3,' : STREAM',I3,' FLOW DIRECTION RESET.')"},
-    {&msg::TooManyDistributors,
-     "(/' WARNING 62: TOO MANY DISTRIBUTORS NEEDED AT ',A,':'/"
-     "'             THE EXCHANGER DESIGNED CANNOT BE MADE.')"},
-    {&msg::DesignNotConverged,
-     "(/' WARNING 63: DESIGN NUMBER',I2,' HAS NOT CONVERGED:'/"
-     "'             SOME STREAM PRESSURE DROPS ARE TOO HIGH.')"},
-    {&msg::DesignSizeLimits,
-     "(/' WARNING 64: DESIGN NUMBER',I2,' DOES NOT MEET THE',' MAXIMUM SIZE LIMITS:'/"
-     "'             SEE MESSAGES FOR MORE INFORMATION.')"},
-    {&msg::TooManyDesignCases,
-     "(/' WARNING 65: MORE THAN',I3,'  DESIGN CASES IDENTIFIED:'/'             CALCULATION TERMINATED.')"},
-    {&msg::TooManyExchangersInSeries,
-     "(/' WARNING 66: MORE THAN',I3,'  EXCHANGERS IN SERIES ARE',' NEEDED:'/'             CALCULATION TERMINATED')"},
-    {&msg::HeaderGravityDropTooLarge,
-     "(/' WARNING 67: GRAVITATIONAL PRESSURE DROP IN HEADERS',' EXCEEDS 3/4 MAXIMUM PERMITTED'/"
-     "'             TOTAL DROP FOR STREAM',I3,' :  CALCULATION TERMINATED')"},
-    {&msg::TemperatureRangesOverlap,
-     "(/' WARNING 68: TEMPERATURE RANGE OVERLAP OF',F6.2,'K',F6.2,'F BETWEEN STREAMS',I2,' AND',I2/"
-     "'             WHICH ARE IN THE SAME LAYERS.',' OVERLAP ABOVE 0.1K IS NOT PERMITTED.'/"
-     "'             POSSIBLE DESIGN PROBLEMS WITH OVERLAPS BELOW 0.1K')"},
-};
-
-static_assert(TextsFollowTheFamily(kTexts, kFamilyDesign),
-              "one printed text for each design message, in the table's order");
-
 //! The printed records of the message; none where its parameters choose no text.
 std::vector<std::string> MessageRecords(const MessageRow& message, std::string_view layout, Int i1, Int i2, Real r1) {
     if (&message == &msg::FlowDirectionReset) {
@@ -72,7 +39,7 @@ std::vector<std::string> MessageRecords(const MessageRow& message, std::string_v
 
 void IssueDesignMessage(PrintControl& pc, const MessageRow& message, Int i1, Int i2, Real r1, Real r2,
                         RunStatus& status) {
-    const std::string_view layout = PrintedLayout(kTexts, message, "IssueDesignMessage");
+    const std::string_view layout = PrintedLayout(message, kFamilyDesign, "IssueDesignMessage");
 
     // The log takes the message under its number; the count in the run status
     // is this routine's own.

@@ -7,6 +7,7 @@
 
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/PrintProgramMessage.hpp"
+#include "services/messages/PrintedMessageTexts.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
@@ -122,124 +123,53 @@ std::string_view PointKind(Real code) { return code < 0.5 ? "BUBBLE" : "   DEW";
 Lines ErrorLines(const MessageRow& message, const Call& c, const ReportUnits& u) {
     switch (message.number) {
         case msg::NoUsablePropertyData.number:
-            return FormatRecords(
-                "(/' *** ERROR P10 *** NO PROPERTY DATA GIVEN FOR',' STREAM',I2,':'/19X,A,"
-                "'DATA EXPECTED.')",
-                {c.ip, c.text});
+            return FormatRecords(PrintedWording(msg::NoUsablePropertyData), {c.ip, c.text});
         case msg::ComponentDataNotInInput.number:
-            return FormatRecords(
-                "(/' *** ERROR P11 *** DATA FOR COMPONENT ',I2,', OF STREAM ',I2,"
-                "', NOT IN INPUT.'/)",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::ComponentDataNotInInput), {c.ip, c.I(1)});
         case msg::VapourPressuresDoNotIncrease.number:
-            return FormatRecords(
-                "(/' *** ERROR P12 *** SET',I2,' OF COMPONENT DATA:'/18X,"
-                "' VAPOUR PRESSURES DO NOT INCREASE WITH TEMPERATURE.')",
-                {c.ip});
+            return FormatRecords(PrintedWording(msg::VapourPressuresDoNotIncrease), {c.ip});
         case msg::LiquidOnlyComponentIncompatible.number:
-            return FormatRecords(
-                "(/' *** ERROR P13 *** COMPONENT ',I2,' OF STREAM ',I2,' IS',' LIQUID ONLY:'/19X,"
-                "'INCOMPATIBLE WITH OTHER COMPONENTS.')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::LiquidOnlyComponentIncompatible), {c.ip, c.I(1)});
         case msg::DataSetNameNotRecognised.number:
-            return FormatRecords(
-                "(/' *** ERROR P14 *** LINE ',I3,', ITEM 5, IN ',A,'DATA SET ',I2,' OMITTED,'/18X,"
-                "' AND NAME ON LINE ',I3,' NOT RECOGNISED.')",
-                {c.ip, c.text, c.I(1), c.ip - 1});
-        case msg::CompositionsAllZero.number:
-            return FormatRecords("(/' *** ERROR P15 *** COMPOSITIONS FOR STREAM',I2,' ARE ALL ZERO'/)", {c.ip});
-        case msg::SystemPressureZero.number:
-            return FormatRecords(
-                "(/' *** ERROR P16 *** SYSTEM PRESSURE FOR STREAM',I2,' IS ZERO'/18X,"
-                "' (AS DEFINED BY CALLING PROGRAM)')",
-                {c.ip});
+            return FormatRecords(PrintedWording(msg::DataSetNameNotRecognised), {c.ip, c.text, c.I(1), c.ip - 1});
+        case msg::CompositionsAllZero.number: return FormatRecords(PrintedWording(msg::CompositionsAllZero), {c.ip});
+        case msg::SystemPressureZero.number: return FormatRecords(PrintedWording(msg::SystemPressureZero), {c.ip});
         case msg::LowerDefaultTemperatureZero.number:
-            return FormatRecords(
-                "(/' *** ERROR P17 *** LOWER DEFAULT TEMPERATURE IS ZERO'/18X,"
-                "' (AS PASSED BY CALLING PROGRAM)')",
-                {});
+            return FormatRecords(PrintedWording(msg::LowerDefaultTemperatureZero), {});
         case msg::EnthalpiesDoNotIncrease.number:
-            return FormatRecords(
-                "(/' *** ERROR P18 *** ENTHALPIES FOR STREAM',I2,' DO NOT',"
-                "' INCREASE WITH TEMPERATURE, OR'/18X,"
-                "' CHANGE BY A ONLY MINIMAL AMOUNT (STREAM DATA SET',I2,')')",
-                {c.ip, c.I(1)});
-        case msg::CodeNotInStreamBank.number:
-            return FormatRecords("(/' *** ERROR P21 *** NO DATA FOR CODE',I5,' FOUND IN',' STREAM DATA BANK.'/)",
-                                 {c.ip});
+            return FormatRecords(PrintedWording(msg::EnthalpiesDoNotIncrease), {c.ip, c.I(1)});
+        case msg::CodeNotInStreamBank.number: return FormatRecords(PrintedWording(msg::CodeNotInStreamBank), {c.ip});
         case msg::CodeNotInComponentBank.number:
-            return FormatRecords("(/' *** ERROR P22 *** NO DATA FOR CODE',I5,' FOUND IN',' COMPONENT DATA BANK.'/)",
-                                 {c.ip});
+            return FormatRecords(PrintedWording(msg::CodeNotInComponentBank), {c.ip});
         case msg::DataBankNotLinked.number: {
             const Int source = c.word() == FixedText<5>("QUDAB") ? kSourceQudab : kSourceOtherBank;
-            if (c.I(1) == 1)
-                return FormatRecords(
-                    "(/' *** ERROR P32 *** PROGRAM NOT LINKED TO ',A5,':'/18X,"
-                    "' LINE 302 ITEM 4 IS ',I1,' FOR SET',I3,' OF STRE DATA')",
-                    {c.text, source, c.ip});
-            if (c.I(1) == 2)
-                return FormatRecords(
-                    "(/' *** ERROR P32 *** PROGRAM NOT LINKED TO ',A5,':'/18X,"
-                    "' LINE 402 ITEM 4 IS ',I1,' FOR SET',I3,' OF COMP DATA')",
-                    {c.text, source, c.ip});
+            if (c.I(1) == 1) return FormatRecords(PrintedWording(msg::DataBankNotLinked), {c.text, source, c.ip});
+            if (c.I(1) == 2) return FormatRecords(PrintedWording(msg::DataBankNotLinked, 1), {c.text, source, c.ip});
             return {};
         }
         case msg::CodeNotInDataBank.number:
-            return FormatRecords(
-                "(/' *** ERROR P33 *** NO DATA FOR CODE',I5,' IN ',A5,':'/18X,"
-                "' LINE 402 ITEM 5 FOR SET',I3,' OF COMPONENT DATA')",
-                {c.ip, c.text, c.I(1)});
+            return FormatRecords(PrintedWording(msg::CodeNotInDataBank), {c.ip, c.text, c.I(1)});
         case msg::ComponentDataErrors.number:
-            return FormatRecords(
-                "(/' *** ERROR P34 *** DATA ERRORS FROM ',A5,':'/18X,"
-                "' COMPONENT CODE',I5,'  (SET',I2,' OF COMPONENT DATA)')",
-                {c.text, c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::ComponentDataErrors), {c.text, c.ip, c.I(1)});
         case msg::StreamPropertyErrors.number:
-            return FormatRecords(
-                "(/' *** ERROR P35 *** PROPERTY ERRORS FROM ',A5,':'/18X,"
-                "' STREAM',I2,'  (SET',I2,' OF STREAM DATA)')",
-                {c.text, c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::StreamPropertyErrors), {c.text, c.ip, c.I(1)});
         case msg::DapsNotLinkedForStream.number:
-            return FormatRecords(
-                "(/' *** ERROR P41 *** PROGRAM NOT LINKED TO DAPS:'/18X,"
-                "' LINE 302 ITEM 4 IS 4, FOR STREAM',I2)",
-                {c.ip});
+            return FormatRecords(PrintedWording(msg::DapsNotLinkedForStream), {c.ip});
         case msg::DapsNotLinkedForComponent.number:
-            return FormatRecords(
-                "(/' *** ERROR P42 *** PROGRAM NOT LINKED TO DAPS:'/18X,"
-                "' LINE 402 ITEM 4 IS 4, FOR SET',I3,' OF COMP DATA')",
-                {c.ip});
-        case msg::CodeNotInDaps.number:
-            return FormatRecords(
-                "(/' *** ERROR P43 *** NO DATA FOR CODE',I3,' IN DAPS:'/18X,"
-                "' LINE 402 ITEM 5 FOR SET',I3,' OF COMPONENT DATA')",
-                {c.ip, c.I(1)});
-        case msg::DapsDataErrors.number:
-            return FormatRecords(
-                "(/' *** ERROR P44 *** DATA ERRORS FROM DAPS:'/18X,"
-                "' COMPONENT CODE',I3,' (SET',I2,' OF COMPONENT DATA)')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::DapsNotLinkedForComponent), {c.ip});
+        case msg::CodeNotInDaps.number: return FormatRecords(PrintedWording(msg::CodeNotInDaps), {c.ip, c.I(1)});
+        case msg::DapsDataErrors.number: return FormatRecords(PrintedWording(msg::DapsDataErrors), {c.ip, c.I(1)});
         case msg::PressureLevelsMixed.number:
-            return FormatRecords(
-                "(/' *** ERROR P51 *** PRESSURE LEVELS FOR STREAMS ',I2,' AND',I2,' MIXED UP:'/18X,"
-                "' LEVELS FOR EACH STREAM SHOULD BE GROUPED TOGETHER.')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::PressureLevelsMixed), {c.ip, c.I(1)});
         case msg::PressureLevelOutOfOrder.number:
-            return FormatRecords(
-                "(/' *** ERROR P52 *** PRESSURE LEVEL',F7.3,A6,', FOR STREAM',I2,"
-                "' IN INCORRECT ORDER:'/18X,' PRESSURES MUST INCREASE OR DECREASE.')",
-                {u.Pressure(c.rp), u.pressureLabel, c.ip});
+            return FormatRecords(PrintedWording(msg::PressureLevelOutOfOrder),
+                                 {u.Pressure(c.rp), u.pressureLabel, c.ip});
         case msg::PressureLevelsTooClose.number:
-            return FormatRecords(
-                "(/' *** ERROR P53 *** TWO PRESSURE LEVELS FOR STREAM ',I2/18X,"
-                "' DIFFER BY LESS THAN 0.01 PERCENT.')",
-                {c.ip});
+            return FormatRecords(PrintedWording(msg::PressureLevelsTooClose), {c.ip});
         case msg::PhasePointsTooClose.number:
-            return FormatRecords(
-                "(/' *** ERROR P54 *** ',A,' POINTS AT PRESSURE LEVELS',I2,' AND',I2,"
-                "' FOR STREAM ',I2,','/18X,F8.2,' AND',F8.2,A,': THESE ARE IMPLAUSIBLY CLOSE')",
-                {PointKind(c.rp), c.I(1), c.I(2), c.ip, u.Temperature(c.R(1)), u.Temperature(c.R(2)),
-                 u.temperatureLetter});
+            return FormatRecords(PrintedWording(msg::PhasePointsTooClose),
+                                 {PointKind(c.rp), c.I(1), c.I(2), c.ip, u.Temperature(c.R(1)), u.Temperature(c.R(2)),
+                                  u.temperatureLetter});
         default: return {};
     }
 }
@@ -280,114 +210,48 @@ Lines ComponentAndLevelWarningLines(const MessageRow& message, const Call& c, co
 Lines WarningLines(const MessageRow& message, const Call& c, const ReportUnits& u, Int unitSystem) {
     switch (message.number) {
         case msg::StreamLineNotRecognised.number:
-            return FormatRecords(
-                "(/' ** WARNING P1 ** LINE ',I3,' SET ',I2,' OF STREAM DATA.'/17X,"
-                "' LINE NOT RECOGNISED: DATA IGNORED.')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::StreamLineNotRecognised), {c.ip, c.I(1)});
         case msg::ComponentLineNotRecognised.number:
-            return FormatRecords(
-                "(/' ** WARNING P2 ** LINE ',I3,', IN  SET ',I2,'  OF COMPONENT DATA.'/17X,"
-                "' LINE NOT RECOGNISED: DATA IGNORED.')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::ComponentLineNotRecognised), {c.ip, c.I(1)});
         case msg::ChangeNotRecognised.number:
-            return FormatRecords(
-                "(/' ** WARNING P3 ** CHANGE DATA LINE ',I3,', IN SET ',I2,"
-                "' FOR COMP OR STRE DATA.'/17X,' DATA ITEM (',E10.3,"
-                "') NOT RECOGNISED: REST OF LINE IGNORED.')",
-                {c.ip, c.I(1), c.rp});
+            return FormatRecords(PrintedWording(msg::ChangeNotRecognised), {c.ip, c.I(1), c.rp});
         case msg::TooManyStreamSets.number:
-            return FormatRecords(
-                "(/' ** WARNING P4 ** LINE 301/302  (NEW STREAM) NOW INPUT ',I2,' TIMES.'/17X,"
-                "' MAX. PERMITTED IS',I3,'. SOME STREAM DATA INPUT IS IGNORED.')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::TooManyStreamSets), {c.ip, c.I(1)});
         case msg::TooManyComponentSets.number:
-            return FormatRecords(
-                "(/' ** WARNING P5 ** LINE 401 COMP  NOW INPUT',I3,' TIMES.'/17X,"
-                "' MAX. PERMITTED IS',I3,'. SOME COMPONENT DATA INPUT IGNORED.')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::TooManyComponentSets), {c.ip, c.I(1)});
         case msg::TooManyInteractionRows.number:
-            return FormatRecords(
-                "(/' ** WARNING P6 ** LINE 441  NOW INPUT ',I2,' TIMES.'/17X,"
-                "' MAXIMUM PERMITTED IS',I3,'. FURTHER SUCH INPUT DATA ARE IGNORED.')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::TooManyInteractionRows), {c.ip, c.I(1)});
         case msg::SingleComponentStream.number:
-            return FormatRecords(
-                "(/' ** WARNING P7 ** STREAM ',I2,' IS A SINGLE COMPONENT.'/17X,"
-                "' OLD STYLE DATA IN THE INPUT FOR ',I2,' COMPONENTS MAY BE IGNORED.')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::SingleComponentStream), {c.ip, c.I(1)});
         case msg::ComponentConstantReset.number: {
             const std::string_view quantity = P12Quantity(c.I(1));
             if (quantity.empty()) return {};
-            return FormatRecords(
-                "(/' ** WARNING P12 ** SET',I2,' OF COMPONENT DATA:',' CALCULATED ',A/18X,"
-                "' UNLIKELY, SO WAS RESET. CHECK VAPOUR PRESSURES +',' OTHER INPUT')",
-                {c.ip, quantity});
+            return FormatRecords(PrintedWording(msg::ComponentConstantReset), {c.ip, quantity});
         }
-        case msg::LatentHeatsRevised.number:
-            return FormatRecords(
-                "(/' ** WARNING P13 ** SET',I2,' OF COMPONENT DATA:',"
-                "' ENTHALPY/SP.HEAT AND LATENT HEAT'/18X,"
-                "' ARE INCONSISTENT. LATENT HEATS HAVE BEEN REVISED')",
-                {c.ip});
-        case msg::DataSourceReset.number:
-            return FormatRecords(
-                "(/' ** WARNING P14 ** STREAM DATA SET',I2,': DATA SOURCE',' (LINE 302 ITEM 4)'/18X,"
-                "' NOT COMPATIBLE WITH OTHER DATA INPUT: - RESET TO',I2)",
-                {c.ip, c.I(1)});
+        case msg::LatentHeatsRevised.number: return FormatRecords(PrintedWording(msg::LatentHeatsRevised), {c.ip});
+        case msg::DataSourceReset.number: return FormatRecords(PrintedWording(msg::DataSourceReset), {c.ip, c.I(1)});
         case msg::ThxOverrideIgnored.number:
-            return FormatRecords(
-                "(/' ** WARNING P15 ** T-H-X OVERIDE FOR STREAM',I2,' (STREAM DATA SET',I2,"
-                "') HAVE BEEN'/18X,' IGNORED, BECAUSE T-H-X DATA IS ABSENT OR INADEQUATE')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::ThxOverrideIgnored), {c.ip, c.I(1)});
         case msg::PhaseEnthalpiesMissing.number:
-            return FormatRecords(
-                "(/' ** WARNING P16 ** STREAM',I2,':',I3,' PHASE ENTHALPIES',' ARE MISSING (',I2,"
-                "' LIQ.,',I2,' VAP.)'/18X,' INPUT IS IGNORED AND ALL PHASE ENTHALPIES ESTIMATED.')",
-                {c.ip, c.I(1) + c.I(2), c.I(1), c.I(2)});
+            return FormatRecords(PrintedWording(msg::PhaseEnthalpiesMissing), {c.ip, c.I(1) + c.I(2), c.I(1), c.I(2)});
         case msg::PhaseMolecularWeightsMissing.number:
-            return FormatRecords(
-                "(/' ** WARNING P17 ** STREAM',I2,':',I3,' MOL.WEIGHTS',' ARE MISSING (',I2,"
-                "' LIQ.,',I2,' VAP.)'/18X,' OMITTED VALUES WILL BE ESTIMATED.')",
-                {c.ip, c.I(1) + c.I(2), c.I(1), c.I(2)});
+            return FormatRecords(PrintedWording(msg::PhaseMolecularWeightsMissing),
+                                 {c.ip, c.I(1) + c.I(2), c.I(1), c.I(2)});
         case msg::CompositionNormalised.number:
-            return FormatRecords(
-                "(/' ** WARNING P18 ** STREAM',I2,A,'PHASE COMPOSITION',' AT',F7.2,' C /',F7.2,"
-                "' F SUMS TO'/10X,F13.3,' : FRACTIONS WILL BE NORMALISED TO UNITY.')",
-                {c.ip, c.text, Celsius(c.rp), Fahrenheit(c.rp), c.R(1)});
+            return FormatRecords(PrintedWording(msg::CompositionNormalised),
+                                 {c.ip, c.text, Celsius(c.rp), Fahrenheit(c.rp), c.R(1)});
         case msg::MolecularWeightDiffers.number:
-            return FormatRecords(
-                "(/' ** WARNING P19 ** STREAM',I2,A,'MOL.WT. INPUT AT',' AT',F7.2,' C /',F7.2,"
-                "' F IS',F6.1/18X,' MOL.WT. CALCULATED FROM COMPOSITION IS',F6.1,"
-                "' : INPUT IS USED.')",
-                {c.ip, c.text, Celsius(c.rp), Fahrenheit(c.rp), c.R(1), c.R(2)});
+            return FormatRecords(PrintedWording(msg::MolecularWeightDiffers),
+                                 {c.ip, c.text, Celsius(c.rp), Fahrenheit(c.rp), c.R(1), c.R(2)});
         case msg::ComponentCountMismatch.number:
-            return FormatRecords(
-                "(/' ** WARNING P20 ** STREAM',I2,' COMPONENTS FOR PHASE',' COMPOSITIONS:',I3,"
-                "' SPECIFIED.'/18X,' INPUT SHOWS',I3,' OF WHICH',I3,' IS/ARE VALID.')",
-                {c.ip, c.I(1), c.I(2), c.I(3)});
+            return FormatRecords(PrintedWording(msg::ComponentCountMismatch), {c.ip, c.I(1), c.I(2), c.I(3)});
         case msg::DewPointCompressibility.number:
-            return PressureWarningWithVapourValues(
-                "(/' ** WARNING P21 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
-                "' PSIA, COMPRESSIBILITY=',F6.2/18X,"
-                "' BASED ON VAPOUR DENSITY AT THE DEW PT, AND MOL.WT=',F7.1)",
-                c);
+            return PressureWarningWithVapourValues(PrintedWording(msg::DewPointCompressibility), c);
         case msg::MolecularWeightsUnreliable.number:
-            return PressureWarning(
-                "(/' ** WARNING P22 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,' PSIA,'/18X,"
-                "' ESTIMATED MOLECULAR WEIGHTS ARE UNRELIABLE')",
-                c);
+            return PressureWarning(PrintedWording(msg::MolecularWeightsUnreliable), c);
         case msg::PartMolecularWeightsUnreliable.number:
-            return PressureWarning(
-                "(/' ** WARNING P23 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
-                "' PSIA. ESTIMATED MOLECULAR'/18X,"
-                "' WEIGHTS OF CONDENSIBLE AND INCONDENSIBLE ARE UNRELIABLE')",
-                c);
-        case msg::RetrogradeQuality.number:
-            return PressureWarning(
-                "(/' ** WARNING P24 ** STREAM',I2,' AT',F7.3,' BAR /',F7.2,"
-                "' PSIA.  RETROGRADE EFFECT'/18X,"
-                "' OR INPUT ERROR: QUALITY GOES DOWN AS TEMPERATURE GOES UP')",
-                c);
+            return PressureWarning(PrintedWording(msg::PartMolecularWeightsUnreliable), c);
+        case msg::RetrogradeQuality.number: return PressureWarning(PrintedWording(msg::RetrogradeQuality), c);
         default: return ComponentAndLevelWarningLines(message, c, u, unitSystem);
     }
 }
@@ -395,98 +259,46 @@ Lines WarningLines(const MessageRow& message, const Call& c, const ReportUnits& 
 Lines ComponentAndLevelWarningLines(const MessageRow& message, const Call& c, const ReportUnits& u, Int unitSystem) {
     switch (message.number) {
         case msg::TooManyZak40Components.number:
-            return FormatRecords(
-                "(/' ** WARNING P31 ** STREAM',I2,' CONTAINS MORE THAN 20',' ZAK40 COMPONENTS'/18X,"
-                "' (COMPONENT DATA SETS',I2,' TO ',I2,'). QOLM MIXING RULES USED')",
-                {c.ip, c.I(1), c.I(2)});
+            return FormatRecords(PrintedWording(msg::TooManyZak40Components), {c.ip, c.I(1), c.I(2)});
         case msg::NonZak40Component.number:
-            return FormatRecords(
-                "(/' ** WARNING P32 ** STREAM',I2,' CONTAINS A NON-ZAK40',' COMPONENT (DATA SET ',"
-                "I2,').'/18X,' QOLM MIXING RULES USED')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::NonZak40Component), {c.ip, c.I(1)});
         case msg::ComponentAboveCritical.number:
-            return FormatRecords(
-                "(/' ** WARNING P33 ** COMPONENT (',A,' CODE',I3,"
-                "' ) COULD BE SET AS AN INCONDENSIBLE.'/18X,"
-                "' TEMPERATURE RANGE IS WELL ABOVE CRITICAL POINT',F6.1,A)",
-                {c.text, c.ip, u.Temperature(c.rp), P33Letter(unitSystem)});
+            return FormatRecords(PrintedWording(msg::ComponentAboveCritical),
+                                 {c.text, c.ip, u.Temperature(c.rp), P33Letter(unitSystem)});
         case msg::ComponentDataExtrapolated.number:
-            return FormatRecords(
-                "(/' ** WARNING P34 ** EXTRAPOLATED DATA FROM ZAK40:'/18X,"
-                "' COMPONENT CODE',I3,' (SET',I2,' OF COMPONENT DATA)')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::ComponentDataExtrapolated), {c.ip, c.I(1)});
         case msg::StreamPropertyWarnings.number:
-            return FormatRecords(
-                "(/' ** WARNING P35 ** PROPERTY WARNING FROM ZAK40:'/18X,"
-                "' STREAM',I2,'  (SET',I2,' OF STREAM DATA)')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::StreamPropertyWarnings), {c.ip, c.I(1)});
         case msg::QolmMixingRulesUsed.number:
-            return FormatRecords(
-                "(/' ** WARNING P36 ** QOLM MIXING RULES USED FOR STREAM',I2,' (SET',I2,"
-                "' OF STREAM DATA)'/18X,' TO AVOID POSSIBLE PROBLEMS WITH ZAK40 MIXING RULES')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::QolmMixingRulesUsed), {c.ip, c.I(1)});
         case msg::UpperTemperatureLimitSet.number:
-            return FormatRecords(
-                "(/' ** WARNING P37 ** STREAM',I2,' IS A PURE LIQUID FROM',"
-                "' ZAK40. THE UPPER TEMP.LIMIT'/18X,' HAS BEEN SET TO NEAR THE BOILING POINT',"
-                "F6.1,'C /',F6.1,'F')",
-                {c.ip, Celsius(c.rp), Fahrenheit(c.rp)});
+            return FormatRecords(PrintedWording(msg::UpperTemperatureLimitSet),
+                                 {c.ip, Celsius(c.rp), Fahrenheit(c.rp)});
         case msg::ThxInterpolationError.number:
-            return FormatRecords(
-                "(/' ** WARNING P38 ** FOR STREAM',I2,' (SET',I2,' OF STREAM DATA) THE ESTIMATED'/"
-                "18X,' MEAN ERROR IN INTERPOLATING T-H DATA IS',F5.1,'K /',F5.1,'F.')",
-                {c.ip, c.I(1), c.rp, kFahrenheitPerKelvin * c.rp});
-        case msg::NonDapsComponent.number:
-            return FormatRecords(
-                "(/' ** WARNING P41 ** STREAM',I2,' CONTAINS A NON-DAPS',' COMPONENT (COMP NO. ',I2,"
-                "').'/18X,' STREAM DATA SOURCE RESET = 3 (QOLM VLE + MIXING RULES)')",
-                {c.ip, c.I(1)});
-        case msg::VleMethodReset.number:
-            return FormatRecords(
-                "(/' ** WARNING P43 ** STREAM',I2,' (DATA SET ',I2,"
-                "'):  VLE METHOD  0  IS NOT VALID.'/18X,' VLE METHOD RESET TO  1  (R.K.S)')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::ThxInterpolationError),
+                                 {c.ip, c.I(1), c.rp, kFahrenheitPerKelvin * c.rp});
+        case msg::NonDapsComponent.number: return FormatRecords(PrintedWording(msg::NonDapsComponent), {c.ip, c.I(1)});
+        case msg::VleMethodReset.number: return FormatRecords(PrintedWording(msg::VleMethodReset), {c.ip, c.I(1)});
         case msg::StreamPhaseFromComponents.number:
-            return FormatRecords(
-                "(/' ** WARNING P51 ** ALL COMPONENT DATA FOR STREAM',I2,' HAVE PHASE =',I2,':'/18X,"
-                "' STREAM PHASE RESET TO SAME VALUE.')",
-                {c.ip, c.I(1)});
-        case msg::StreamPhaseReset.number:
-            return FormatRecords(
-                "(/' ** WARNING P52 ** PROPERTY DATA FOR STREAM',I2,' INPUT FOR ONE PHASE ONLY:'/18X,"
-                "' STREAM PHASE RESET TO',I2)",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::StreamPhaseFromComponents), {c.ip, c.I(1)});
+        case msg::StreamPhaseReset.number: return FormatRecords(PrintedWording(msg::StreamPhaseReset), {c.ip, c.I(1)});
         case msg::DefaultSurfaceTension.number:
-            return FormatRecords(
-                "(/' ** WARNING P53 ** NO SURFACE TENSION DATA INPUT FOR',' STREAM',I2/18X,"
-                "' A DEFAULT VALUE OF',I4,' dyne/cm WILL BE USED IF NEEDED')",
-                {c.ip, c.I(1)});
+            return FormatRecords(PrintedWording(msg::DefaultSurfaceTension), {c.ip, c.I(1)});
         case msg::PressureOutsideData.number: {
             Lines lines = FormatRecords(
-                "(/' ** WARNING P54 ** STREAM',I2,' DATA INPUT/CALCULATED',' AT',F7.2,"
-                "' bar /',F7.1,' psi.'/18X,' THE EXCHANGER PRESSURE IS',F7.2,' bar /',F7.1,"
-                "' psi.')",
+                PrintedWording(msg::PressureOutsideData),
                 {c.ip, c.R(1) / kPascalPerBar, c.R(1) / kPascalPerPsi, c.R(2) / kPascalPerBar, c.R(2) / kPascalPerPsi});
             if (c.I(1) == 1) lines.push_back(std::string(18, ' ') + " CHECK INPUT DATA CAREFULLY.");
             if (c.I(1) == 2) lines.push_back(std::string(18, ' ') + " SIGNIFICANT EXTRAPOLATION ERRORS ARE LIKELY.");
             return lines;
         }
         case msg::MixedPhasePressureLevels.number:
-            return FormatRecords(
-                "(/' ** WARNING P55 ** STREAM',I2,' SOME PRESSURE LEVELS',' ARE TWO PHASE, OTHERS ARE'"
-                "/18X,' SINGLE PHASE.  INPUT TWO PHASE T-H-X DATA AT ALL',' PRESSURES')",
-                {c.ip});
-        case msg::SaturationLineReset.number:
-            return FormatRecords(
-                "(/' ** WARNING P56 ** SET',I2,' OF COMPONENT DATA:',' SATURATION LINE TEMPS AND/OR'"
-                "/18X,'VAPOUR PRESSURES HAVE BEEN RESET TO GIVE A PLAUSIBLE',' GRADIENT')",
-                {c.ip});
+            return FormatRecords(PrintedWording(msg::MixedPhasePressureLevels), {c.ip});
+        case msg::SaturationLineReset.number: return FormatRecords(PrintedWording(msg::SaturationLineReset), {c.ip});
         case msg::PhasePointsReversed.number:
-            return FormatRecords(
-                "(/' ** WARNING P57 ** ',A,' POINTS AT PRESSURE LEVELS',I2,' AND',I2,"
-                "' FOR STREAM ',I2,','/18X,F8.2,',',F8.2,A,': LOWER TEMPERATURE AT HIGHER PRESSURE')",
-                {PointKind(c.rp), c.I(1), c.I(2), c.ip, u.Temperature(c.R(1)), u.Temperature(c.R(2)),
-                 u.temperatureLetter});
+            return FormatRecords(PrintedWording(msg::PhasePointsReversed),
+                                 {PointKind(c.rp), c.I(1), c.I(2), c.ip, u.Temperature(c.R(1)), u.Temperature(c.R(2)),
+                                  u.temperatureLetter});
         default: return {};
     }
 }
@@ -511,19 +323,10 @@ Lines FailedPointLines(const Call& c, const ReportUnits& u, Int d) {
     const Real T = u.Temperature(c.R(d));
     const MessageRow& message = FailedPointMessage(c, d);
     if (&message == &msg::BubblePointFailed)
-        return FormatRecords(
-            "(/' ** WARNING P61 ** ',A,'BUBBLE POINT FAILURE.'/18X,' TEMPERATURE',F7.1,A,"
-            "' IS AN APPROXIMATION.')",
-            {c.text, T, u.temperatureLetter});
+        return FormatRecords(PrintedWording(msg::BubblePointFailed), {c.text, T, u.temperatureLetter});
     if (&message == &msg::DewPointFailed)
-        return FormatRecords(
-            "(/' ** WARNING P62 ** ',A,'DEW POINT FAILURE.'/18X,' TEMPERATURE',F7.1,A,"
-            "' IS AN APPROXIMATION.')",
-            {c.text, T, u.temperatureLetter});
-    return FormatRecords(
-        "(/' ** WARNING P63 ** ',A,'FLASH CALCULATION FAILURE.'/18X,' COMPOSITIONS AT TEMPERATURE',"
-        "F7.1,A,' ARE APPROXIMATIONS.')",
-        {c.text, T, u.temperatureLetter});
+        return FormatRecords(PrintedWording(msg::DewPointFailed), {c.text, T, u.temperatureLetter});
+    return FormatRecords(PrintedWording(msg::FlashFailed), {c.text, T, u.temperatureLetter});
 }
 
 //! The replacement a T-h-x override heading names, by `ThxCode`; empty for a

@@ -19,42 +19,6 @@ namespace {
 
 constexpr Int kLinesOfMessage = 5;  // reserved on the page for an error or a warning
 
-//! The printed text of each message of the family.
-constexpr PrintedText kTexts[] = {
-    {&msg::EndQualityDiffers,
-     "(/' WARNING 10: VALUE OF ',A,' QUALITY FOR STREAM ',I2,' (',F6.3,' )'/"
-     "'             DIFFERS FROM CALCULATED VALUE OF ',F6.4)"},
-    {&msg::NoEndConditions,
-     "(/' ERROR 11 : NEITHER INLET NOR OUTLET CONDITIONS',' SPECIFIED'/'            FOR STREAM',I3)"},
-    {&msg::ThxDataInconsistent,
-     "(/' WARNING 11: TEMPERATURE-ENTHALPY DATA FOR STREAM ',I2,' MAY BE INADEQUATE.'/"
-     "'             INCONSISTENCY OF',F6.1,' K AT ',A,' TEMPERATURE')"},
-    {&msg::HeatLoadDataMissing,
-     "(/' ERROR 12 : HEAT LOAD DATA NOT AVAILABLE FOR STREAMS',I3,' AND',I3/"
-     "'            (AND MAYBE OTHERS): HEAT BALANCE NOT POSSIBLE')"},
-    {&msg::HeatLoadSignChanged,
-     "(/' WARNING 12: SIGN OF HEAT LOAD FOR STREAM ',I2,' HAS',' BEEN CHANGED'/"
-     "'             TO MATCH INLET AND OUTLET TEMPERATURES')"},
-    {&msg::HeatLoadsDifferUnacceptably,
-     "(/' ERROR 13: HOT AND COLD STREAM HEAT LOADS DIFFER BY',F6.1,' PERCENT:'/"
-     "'           THIS IS UNACCEPTABLE.')"},
-    {&msg::HeatLoadsDifferLargerUsed,
-     "(/' WARNING 13: HOT AND COLD STREAM HEAT LOADS DIFFER BY',F6.1,' PERCENT:'/"
-     "'             CALCULATION CONTINUES USING LARGER LOAD')"},
-    {&msg::OutletTemperatureOutOfRange,
-     "(/' ERROR 14 : INPUT OR CALCULATED OUTLET TEMPERATURE OF',' STREAM',I3/"
-     "'            (',F6.1,'K, ',F6.1,'C, ',F6.1,'F) IS BEYOND',' PERMISSIBLE RANGE')"},
-    {&msg::TemperatureCross,
-     "(/' ERROR 15 : TEMPERATURE CROSS BETWEEN HOT STREAM AT',F8.2,A/"
-     "'            AND COLD STREAM AT',F8.2,A,': THIS IS NOT',' PHYSICALLY POSSIBLE')"},
-    {&msg::NoFlowRate,
-     "(/' ERROR 16 : NO FLOW RATE SPECIFIED FOR STREAM',I3,' :'/"
-     "'            INLET AND OUTLET CONDITIONS MUST BOTH BE INPUT.')"},
-};
-
-static_assert(TextsFollowTheFamily(kTexts, kFamilyHeatBalance),
-              "one printed text for each heat-balance message, in the table's order");
-
 Real Celsius(Real T_K) { return T_K - kZeroCelsius_K; }
 Real Fahrenheit(Real T_K) { return Celsius(T_K) * 1.8 + 32.0; }
 
@@ -86,7 +50,7 @@ std::vector<std::string> MessageRecords(const MessageRow& message, std::string_v
 
 void IssueHeatBalanceMessage(PrintControl& pc, const MessageRow& message, Int i1, Int i2, Real r1, Real r2,
                              RunStatus& status) {
-    const std::string_view layout = PrintedLayout(kTexts, message, "IssueHeatBalanceMessage");
+    const std::string_view layout = PrintedLayout(message, kFamilyHeatBalance, "IssueHeatBalanceMessage");
     if (message.logged > 0)
         RecordMessage(message, status, i1, i2, 0, 0, r1, r2, 0.0, 0.0);
     else

@@ -7,8 +7,9 @@
 // log, how it counts in the run status, and the design status word it marks.
 // The wordings of the logged messages are in the message-text file; the sweep
 // test holds the file and this table together (every logged number has a
-// wording, every wording a logged number). The printed texts live with their
-// printers. Code names a message by its row (msg::...), never by a bare number.
+// wording, every wording a logged number). The printed families' layouts are
+// in PrintedMessageTexts.hpp, keyed by their rows of this table. Code names a
+// message by its row (msg::...), never by a bare number.
 
 #include <algorithm>
 #include <array>

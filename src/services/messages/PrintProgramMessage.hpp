@@ -1,10 +1,10 @@
 #pragma once
 // The program messages: numbered ERROR, WARNING and MESSAGE texts that the
-// engine writes straight into the listings (unlike the logged messages, whose
-// wordings live in the message-text file); and the counting and the design
-// status words that every printed message shares.
+// engine writes straight into the listings (their layouts, as those of every
+// printed message, are in PrintedMessageTexts.hpp; the logged messages'
+// wordings are in the message-text file); and the counting, the design status
+// words and the layout look-up that every printed message shares.
 
-#include <span>
 #include <string_view>
 
 #include "services/messages/MessageTable.hpp"
@@ -37,25 +37,8 @@ void CountPrintedMessage(const MessageRow& row, RunStatus& status);
 //! Sets the design status word that printed message `row` marks, if any.
 void MarkDesignStatus(const MessageRow& row);
 
-//! The printed layout of one message of a family whose texts are a table.
-struct PrintedText {
-    const MessageRow* message;
-    std::string_view layout;
-};
-
-//! The texts hold one entry for each row of `family`, in the table's order.
-consteval bool TextsFollowTheFamily(std::span<const PrintedText> texts, Int family) {
-    std::size_t k = 0;
-    for (const MessageRow& row : kMessageTable) {
-        if (row.family != family) continue;
-        if (k >= texts.size() || texts[k].message != &row) return false;
-        ++k;
-    }
-    return k == texts.size();
-}
-
-//! The layout of `message` among `texts`; a message without one is an
-//! InternalError of `routine`, whose callers are code.
-std::string_view PrintedLayout(std::span<const PrintedText> texts, const MessageRow& message, std::string_view routine);
+//! The first printed layout of `message`, a row of `family`; a row of another
+//! family is an InternalError of `routine`, whose callers are code.
+std::string_view PrintedLayout(const MessageRow& message, Int family, std::string_view routine);
 
 }  // namespace pf
