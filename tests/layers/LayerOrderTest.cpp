@@ -102,6 +102,18 @@ const Case kCases[] = {
      "#include \"services/messages/RecordMessage.hpp\"\n#include \"services/reports/PageControl.hpp\"\n"
      "#include \"services/units/ConvertUnits.hpp\"\n#include \"services/values/ValueGiven.hpp\"\n",
      ""},
+    {"StreamsBaseIntoTheCurves", "src/streams/SetUpStreams.cpp", "#include \"streams/curves/CompositeCurves.hpp\"\n",
+     "streams/curves lies above the streams base"},
+    {"StreamsCurvesDown", "src/streams/curves/CompositeCurves.cpp",
+     "#include \"streams/IssueHeatBalanceMessage.hpp\"\n", ""},
+    {"CorrelationsRoomPeer", "src/correlations/headers/HeaderPressureLoss.cpp",
+     "#include \"correlations/passages/PassageThermalHydraulics.hpp\"\n",
+     "correlations/headers and correlations/passages are peers"},
+    {"CorrelationsBaseIntoARoom", "src/correlations/PipeFlow.cpp",
+     "#include \"correlations/headers/HeaderPressureLoss.hpp\"\n",
+     "correlations/headers lies above the correlations base"},
+    {"CorrelationsRoomDown", "src/correlations/passages/Passage.cpp",
+     "#include \"correlations/FinPerformance.hpp\"\n#include \"correlations/PipeFlow.hpp\"\n", ""},
     {"StoreBelowItsOwner", "src/services/messages/Print.cpp", "#include \"stores/design/DesignCaseStore.hpp\"\n",
      "stores/design belongs to design, above services"},
     {"StoreIncludingAStoreAboveItsOwner", "src/stores/correlations/Work.hpp",
@@ -276,7 +288,21 @@ TEST(LayerOrderSlow, EveryFolderOfTheSourcesHasAPlace) {
     // A store's subfolder is named after the folder that owns it.
     for (const auto& entry : fs::directory_iterator(src / "stores"))
         if (entry.is_directory()) EXPECT_TRUE(RankOf(entry.path().filename().string())) << entry.path();
-    for (const char* folder : {"services", "properties", "simulation", "design"}) {
+    // Every folder with subfolders is divided into rooms (stores/ is divided
+    // by owner instead).
+    std::vector<std::string> divided;
+    for (const auto& entry : fs::directory_iterator(src)) {
+        const std::string folder = entry.path().filename().string();
+        if (!entry.is_directory() || folder == "stores") continue;
+        for (const auto& inner : fs::directory_iterator(entry.path()))
+            if (inner.is_directory()) {
+                divided.push_back(folder);
+                break;
+            }
+    }
+    for (const std::string& folder : divided) {
+        EXPECT_TRUE(std::any_of(kRooms.begin(), kRooms.end(), [&](const Room& r) { return r.folder == folder; }))
+            << folder << " has subfolders but no room order";
         for (const fs::path& rooms : {src / folder, src / "stores" / folder}) {
             if (!fs::exists(rooms)) continue;
             for (const auto& entry : fs::directory_iterator(rooms)) {
@@ -284,7 +310,7 @@ TEST(LayerOrderSlow, EveryFolderOfTheSourcesHasAPlace) {
                 if (entry.is_directory()) {
                     EXPECT_TRUE(listed(folder, name)) << entry.path();
                 } else if (rooms == src / folder) {
-                    const bool driver = std::string_view(folder) == "properties" &&
+                    const bool driver = folder == "properties" &&
                                         std::find(kPropertyDriverFiles.begin(), kPropertyDriverFiles.end(), name) !=
                                             kPropertyDriverFiles.end();
                     EXPECT_TRUE(driver || listed(folder, "")) << entry.path();

@@ -60,7 +60,7 @@ struct Room {
     int rank;
 };
 inline constexpr std::string_view kPropertyDriverRoom = "driver";
-inline constexpr std::array<Room, 29> kRooms{{
+inline constexpr std::array<Room, 34> kRooms{{
     // The services: the not-given rule and its kin at the bottom, then the
     // units and the report primitives, the messages, and the input items and
     // the files, which log and print messages.
@@ -70,6 +70,16 @@ inline constexpr std::array<Room, 29> kRooms{{
     {"services", "messages", 2},
     {"services", "items", 3},
     {"services", "files", 3},
+    // The streams: the set-up and end conditions at the base, the heat-load
+    // and composite curves above them.
+    {"streams", "", 0},
+    {"streams", "curves", 1},
+    // The correlations: the fin data and the correlations at the base; the
+    // local thermal-hydraulics of a fin passage and the header, distributor
+    // and nozzle losses above them, apart from each other.
+    {"correlations", "", 0},
+    {"correlations", "passages", 1},
+    {"correlations", "headers", 1},
     {"properties", "", 0},
     {"properties", "state", 1},
     {"properties", "components", 2},
