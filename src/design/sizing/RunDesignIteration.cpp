@@ -263,10 +263,23 @@ DesignFactors Factors() {
 
 void SizeCore(DesignIterationCall& c) {
     DesignIterationState& st = designIterationState;
-    SizeAlongExchanger(st.NextCaseNumber, designControl.HotColdFlag, c.massFlow, c.inletPressure, st.StreamEndLosses,
-                       c.allowedPressureDrop, Factors(), st.AvailableEffectiveLength, designControl.EndPositionCode,
-                       st.ProfileChanged, st.CorePressureDrop, st.StreamGravityLosses, st.StreamMeanFinEfficiency,
-                       st.StreamMeanDeltaT, st.StreamAreaMargin, st.OverallAreaMargin);
+    const DesignFactors factors = Factors();
+    const CoreSizingStreams in{.hotColdFlag = designControl.HotColdFlag,
+                               .massFlow = c.massFlow,
+                               .inletPressure = c.inletPressure,
+                               .endLosses = st.StreamEndLosses,
+                               .allowedDrop = c.allowedPressureDrop,
+                               .factors = factors};
+    SizeAlongExchanger(in, st.AvailableEffectiveLength,
+                       {.caseNumber = st.NextCaseNumber,
+                        .endPositionCode = designControl.EndPositionCode,
+                        .profileChanged = st.ProfileChanged,
+                        .corePressureDrop = st.CorePressureDrop,
+                        .gravityLosses = st.StreamGravityLosses,
+                        .meanFinEfficiency = st.StreamMeanFinEfficiency,
+                        .meanDeltaT = st.StreamMeanDeltaT,
+                        .areaMargin = st.StreamAreaMargin,
+                        .overallAreaMargin = st.OverallAreaMargin});
 }
 
 void SplitSeries(DesignIterationCall& c) {
