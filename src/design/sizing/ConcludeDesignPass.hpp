@@ -5,7 +5,7 @@
 // exchanger is too deep or needs more layers, a wider exchanger instead of
 // exchangers in series when it is too long, or the end of the search. One
 // exchanger in series is the limit: a pass that would need more ends the
-// search with `nextSeriesCount` -1.
+// search with `NextSeriesCount` -1.
 
 #include "design/sizing/LayerCounts.hpp"
 #include "stores/design/DesignIterationState.hpp"
@@ -22,7 +22,7 @@ inline constexpr Int kCaseUnconverged = 2;
 inline constexpr Int kCaseOversize = 3;
 inline constexpr Int kCaseGood = 4;
 
-//! `nextSeriesCount` when more exchangers in series would be needed than allowed.
+//! `NextSeriesCount` when more exchangers in series would be needed than allowed.
 inline constexpr Int kSeriesLimitReached = -1;
 
 //! The exchanger a pass sized, and the words of the search it is judged by:
