@@ -49,15 +49,9 @@ constexpr Int kPackageRecordsMessages = 1;
 }  // namespace
 
 void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName,
-                               Int& propertyOutputMode, Int& reportUnitSystem, Int& streamCount,
-                               IntArray1<kStreamCapacity>& directionFlags, IntArray1<kStreamCapacity>& presentFlags,
-                               RealArray2<kComponentSetCapacity, kStreamCapacity>& compositionTable,
-                               RealArray1<kStreamCapacity>& inletPressures,
-                               RealArray1<kStreamCapacity>& allowedPressureDrops,
-                               RealArray1<kStreamCapacity>& inletTemperatures,
-                               RealArray1<kStreamCapacity>& propertyPressures, Real& temperatureHigh_K,
-                               Real& temperatureLow_K, PropertyLineFiler& bankFiler, RunStatus& status) {
-    const Int n = streamCount;
+                               Int& propertyOutputMode, Int& reportUnitSystem, PropertyRunStreams streams,
+                               PropertyTableConditions out, PropertyLineFiler& bankFiler, RunStatus& status) {
+    const Int n = streams.streamCount;
     const Int slots = std::clamp<Int>(n, 0, kStreamSlots);
     PropertyPackageJob job{};
     job(kJobPrinterUnit) = pc(kPcPrinterUnit);
@@ -73,11 +67,12 @@ void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedTe
     job(kJobInputPath) = 0;  // the package chooses its own
 
     // Each stream's tables at its inlet pressure less half the allowed drop.
-    propertyPressures.fill(0.0);
+    out.propertyPressures.fill(0.0);
     for (Int i = 1; i <= slots; ++i) {
-        Real& p = propertyPressures(i);
-        p = inletPressures(i) - 0.5 * allowedPressureDrops(i);
-        if (p < kLowestPressureFraction * inletPressures(i)) p = kLowestPressureFraction * inletPressures(i);
+        Real& p = out.propertyPressures(i);
+        p = streams.inletPressures(i) - 0.5 * streams.allowedPressureDrops(i);
+        if (p < kLowestPressureFraction * streams.inletPressures(i))
+            p = kLowestPressureFraction * streams.inletPressures(i);
         if (p < kLowestTablePressure_Pa) p = kDefaultTablePressure_Pa;
     }
 
@@ -88,8 +83,8 @@ void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedTe
     Real tMin = kRangeSearchLow_K;
     Int hottest = 0;
     for (Int i = 1; i <= slots; ++i) {
-        if (directionFlags(i) == 0 && !design) continue;
-        const Real t = inletTemperatures(i);
+        if (streams.directionFlags(i) == 0 && !design) continue;
+        const Real t = streams.inletTemperatures(i);
         if (t > tMax) hottest = i;
         tMax = std::max(tMax, t);
         tMin = std::min(tMin, t);
@@ -98,12 +93,12 @@ void PreparePropertyPackageRun(PrintControl& pc, Int& scratchUnit, const FixedTe
         tMax = kWideningFactor * tMax;
         tMin = 0.5 * tMax;
     }
-    temperatureHigh_K = tMax;
-    temperatureLow_K = tMin;
-    if (hottest > 0 && directionFlags(hottest) == -1) std::swap(temperatureHigh_K, temperatureLow_K);
+    out.temperatureHigh_K = tMax;
+    out.temperatureLow_K = tMin;
+    if (hottest > 0 && streams.directionFlags(hottest) == -1) std::swap(out.temperatureHigh_K, out.temperatureLow_K);
 
-    RunPropertyPackage(job, kStreamSlots, presentFlags, compositionTable, propertyPressures, temperatureLow_K,
-                       temperatureHigh_K, programName, bankFiler, status);
+    RunPropertyPackage(job, kStreamSlots, streams.presentFlags, streams.compositionTable, out.propertyPressures,
+                       out.temperatureLow_K, out.temperatureHigh_K, programName, bankFiler, status);
 
     if (job(kJobPrintMode) != kPrintOnRunPrinter) CopyPropertyReport(pc(kPcPrinterUnit));
     CopyPropertyReport(pc(kPcColumnUnit));
@@ -116,10 +111,18 @@ void PreparePropertyPackageRunFromStores(PrintControl& pc, Int& scratchUnit, con
                                          RealArray1<kStreamCapacity>& propertyPressures, PropertyLineFiler& bankFiler,
                                          RunStatus& status) {
     CalculationStreamData& d = calculationStreamData;
-    PreparePropertyPackageRun(
-        pc, scratchUnit, programName, propertyOutputMode, reportUnitSystem, exchangerBlockData.NumberOfStreams,
-        exchangerBlockData.FlowDirectionSign, d.FlowBasisCode, d.ComponentFlows, d.InletPressure, d.AllowedPressureDrop,
-        d.InletTemperature, propertyPressures, d.PropertyTemperatureHigh, d.PropertyTemperatureLow, bankFiler, status);
+    PreparePropertyPackageRun(pc, scratchUnit, programName, propertyOutputMode, reportUnitSystem,
+                              {.streamCount = exchangerBlockData.NumberOfStreams,
+                               .directionFlags = exchangerBlockData.FlowDirectionSign,
+                               .presentFlags = d.FlowBasisCode,
+                               .compositionTable = d.ComponentFlows,
+                               .inletPressures = d.InletPressure,
+                               .allowedPressureDrops = d.AllowedPressureDrop,
+                               .inletTemperatures = d.InletTemperature},
+                              {.propertyPressures = propertyPressures,
+                               .temperatureHigh_K = d.PropertyTemperatureHigh,
+                               .temperatureLow_K = d.PropertyTemperatureLow},
+                              bankFiler, status);
 }
 
 void SetUpStreamProperties(PrintControl& pc, Int& scratchUnit, const FixedText<5>& programName, Int& propertyOutputMode,
@@ -152,9 +155,18 @@ void SetUpStreamProperties(PrintControl& pc, Int& scratchUnit, const FixedText<5
         count = kPressureLevels;
         StoreOrFetchKeyedValues(kKeyedStreamPressures, s, 0, count, levels);
     }
-    PreparePropertyPackageRun(pc, scratchUnit, programName, propertyOutputMode, reportUnitSystem, n, directionFlags,
-                              presentFlags, compositionTable, inletPressures, allowedPressureDrops, inletTemperatures,
-                              propertyPressures, temperatureHigh_K, temperatureLow_K, bankFiler, status);
+    PreparePropertyPackageRun(pc, scratchUnit, programName, propertyOutputMode, reportUnitSystem,
+                              {.streamCount = n,
+                               .directionFlags = directionFlags,
+                               .presentFlags = presentFlags,
+                               .compositionTable = compositionTable,
+                               .inletPressures = inletPressures,
+                               .allowedPressureDrops = allowedPressureDrops,
+                               .inletTemperatures = inletTemperatures},
+                              {.propertyPressures = propertyPressures,
+                               .temperatureHigh_K = temperatureHigh_K,
+                               .temperatureLow_K = temperatureLow_K},
+                              bankFiler, status);
 }
 
 }  // namespace pf

@@ -447,16 +447,15 @@ void CheckDirections(const Work& w) {
 
 }  // namespace
 
-void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCount, const StreamCodes& targetLink,
-                                 const StreamCodes& streamType, const StreamCodes& loadChange,
-                                 const StreamCodes& balanceMethod, Real heatLeak, StreamEndTable& endConditions,
-                                 StreamReals& flow, StreamReals& load, StreamReals& loadFraction, StreamReals& maxLoad,
-                                 Int& result, RunStatus& runStatus) {
+void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCount, Real heatLeak,
+                                 StreamEndTable& endConditions, StreamBalanceTables& tables, Int& result,
+                                 RunStatus& runStatus) {
     if (streamCount < 0 || streamCount > ArrayModel::MaxStreams)
         throw InternalError("CompleteStreamEndConditions", streamCount, ArrayModel::MaxStreams);
     const Int errorsAtEntry = runStatus(kRunErrors);
-    const Arguments a{balanceMode, dutyOption,    streamCount, targetLink, streamType,   loadChange, balanceMethod,
-                      heatLeak,    endConditions, flow,        load,       loadFraction, maxLoad,    runStatus};
+    const Arguments a{balanceMode,       dutyOption,           streamCount,    tables.targetLink, tables.type,
+                      tables.loadChange, tables.balanceMethod, heatLeak,       endConditions,     tables.flow,
+                      tables.load,       tables.loadFraction,  tables.maxLoad, runStatus};
     Work w(a);
     PrepareStreams(w);
 
@@ -498,18 +497,18 @@ void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCoun
             endConditions(k, kInletEnd, s) = w.inlet(s)(k);
             endConditions(k, kOutletEnd, s) = w.outlet(s)(k);
         }
-        flow(s) = w.flow(s);
-        load(s) = w.load(s);
+        tables.flow(s) = w.flow(s);
+        tables.load(s) = w.load(s);
         // The fraction of its maximum load a stream reached: of its own
         // maximum in a pair, which has none without the duty estimate.
         if (streamCount != 2)
-            loadFraction(s) = std::abs(load(s)) / std::max(1.0, std::abs(maxLoad(s)));
+            tables.loadFraction(s) = std::abs(tables.load(s)) / std::max(1.0, std::abs(tables.maxLoad(s)));
         else if (w.pairMarker == kPairEstimated)
-            loadFraction(s) = std::abs(load(s)) / std::max(1.0, std::abs(w.pairMax(s)));
+            tables.loadFraction(s) = std::abs(tables.load(s)) / std::max(1.0, std::abs(w.pairMax(s)));
         else
-            loadFraction(s) = NotGivenReal;
-        RecordMessage(msg::StreamEndResult, runStatus, s, 0, 0, 0, load(s), flow(s), w.outlet(s)(kEndTemperature),
-                      w.outlet(s)(kEndQuality));
+            tables.loadFraction(s) = NotGivenReal;
+        RecordMessage(msg::StreamEndResult, runStatus, s, 0, 0, 0, tables.load(s), tables.flow(s),
+                      w.outlet(s)(kEndTemperature), w.outlet(s)(kEndQuality));
     }
 }
 
@@ -517,11 +516,13 @@ void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCoun
                                  const StreamCodes& loadChange, const StreamCodes& balanceMethod, Real heatLeak,
                                  StreamEndTable& endConditions, StreamReals& flow, StreamReals& load, Int& result,
                                  RunStatus& runStatus) {
-    const StreamCodes targetLink{};
-    StreamReals loadFraction{FillWith, NotGivenReal};
-    StreamReals maxLoad{};
-    CompleteStreamEndConditions(balanceMode, dutyOption, streamCount, targetLink, streamType, loadChange, balanceMethod,
-                                heatLeak, endConditions, flow, load, loadFraction, maxLoad, result, runStatus);
+    StreamBalanceTables tables{.type = streamType, .loadChange = loadChange, .balanceMethod = balanceMethod};
+    tables.flow = flow;
+    tables.load = load;
+    CompleteStreamEndConditions(balanceMode, dutyOption, streamCount, heatLeak, endConditions, tables, result,
+                                runStatus);
+    flow = tables.flow;
+    load = tables.load;
 }
 
 }  // namespace pf

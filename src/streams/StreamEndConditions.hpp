@@ -28,6 +28,21 @@ inline constexpr Int kEndConditionsIncomplete = 0;
 inline constexpr Int kEndConditionsComplete = 1;
 inline constexpr Int kEndConditionsCompleteWithErrors = 2;
 
+//! A run's stream tables as the completion takes them, per stream: the codes
+//! it reads (type, `KsimulQ`, balance method, and the target link: 0 every
+//! maximum load runs to the extreme inlet temperature), and the flow [kg/s],
+//! load [W], load fraction and maximum load [W] it completes.
+struct StreamBalanceTables {
+    StreamCodes type{};
+    StreamCodes loadChange{};  //!< `KsimulQ`
+    StreamCodes balanceMethod{};
+    StreamCodes targetLink{};
+    StreamReals flow{FillWith, NotGivenReal};
+    StreamReals load{FillWith, NotGivenReal};
+    StreamReals loadFraction{FillWith, NotGivenReal};
+    StreamReals maxLoad{FillWith, 0.0};
+};
+
 //! Completes streams 1 to streamCount (at most 20) in place: each by itself
 //! with flow, load and both ends from one another (`CompleteStreamFlowLoadAndEnds`),
 //! a single missing load from the balance, load fractions (loadFraction: the
@@ -44,11 +59,9 @@ inline constexpr Int kEndConditionsCompleteWithErrors = 2;
 //! stream gets note 860. result: kEndConditionsComplete, or
 //! kEndConditionsCompleteWithErrors when errors were counted during the call,
 //! or kEndConditionsIncomplete (with error 870 unless other errors were counted).
-void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCount, const StreamCodes& targetLink,
-                                 const StreamCodes& streamType, const StreamCodes& loadChange,
-                                 const StreamCodes& balanceMethod, Real heatLeak, StreamEndTable& endConditions,
-                                 StreamReals& flow, StreamReals& load, StreamReals& loadFraction, StreamReals& maxLoad,
-                                 Int& result, RunStatus& runStatus);
+void CompleteStreamEndConditions(Int balanceMode, Int dutyOption, Int streamCount, Real heatLeak,
+                                 StreamEndTable& endConditions, StreamBalanceTables& tables, Int& result,
+                                 RunStatus& runStatus);
 
 //! The same with every maximum load bounded by the extreme inlet temperature
 //! of the run (target links 0) and no load fraction required; the maximum

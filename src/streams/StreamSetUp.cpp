@@ -28,18 +28,6 @@ constexpr Real kNegligibleShare = 0.01;
 //! Draw-offs that take this share of their parent's flow or more leave it nothing.
 constexpr Real kWholeFlow = 1.0;
 
-//! The set-up's own stream tables.
-struct StreamTables {
-    StreamCodes type{};
-    StreamCodes loadChange{};  //!< `KsimulQ`
-    StreamCodes balanceMethod{};
-    StreamCodes targetLink{};  //!< 0: every maximum load runs to the extreme inlet temperature
-    StreamReals flow{FillWith, NotGivenReal};
-    StreamReals load{FillWith, NotGivenReal};
-    StreamReals loadFraction{FillWith, NotGivenReal};
-    StreamReals maxLoad{FillWith, 0.0};
-};
-
 Real FractionOf(Int d) {
     const Real f = arrayModel.DrawOffValues(kDrawOffFraction, d);
     return IsValueGiven(f) ? f : 0.0;
@@ -48,7 +36,7 @@ Real FractionOf(Int d) {
 //! Appends a calculation stream for each draw-off of the streams 1 to
 //! `given`, in parent order and draw-off order, among the draw-off entries
 //! 1 to `entries`. Returns the number of streams.
-Int AppendDrawOffStreams(Int given, Int entries, StreamTables& t, RunStatus& status) {
+Int AppendDrawOffStreams(Int given, Int entries, StreamBalanceTables& t, RunStatus& status) {
     ArrayModel& am = arrayModel;
     for (Int d = 1; d <= entries; ++d) am.DrawOffTable(kDrawOffStream, d) = 0;
     Int count = given;
@@ -99,7 +87,7 @@ Int AppendDrawOffStreams(Int given, Int entries, StreamTables& t, RunStatus& sta
 //! The completed flows and loads into `Astream`: the given streams', and each
 //! draw-off stream's into its entry, added back onto its parent's, so that a
 //! parent reports its whole flow and load.
-void ReturnCompletedStreams(Int given, Int entries, const StreamTables& t) {
+void ReturnCompletedStreams(Int given, Int entries, const StreamBalanceTables& t) {
     ArrayModel& am = arrayModel;
     for (Int s = 1; s <= given; ++s) {
         am.Astream(kAstreamMassFlow, s) = t.flow(s);
@@ -131,7 +119,7 @@ Real OrZero(Real v) { return IsValueGiven(v) ? v : 0.0; }
 
 //! Every given stream without a chosen solution method gets the standard one,
 //! or that of a negligible stream.
-void ChooseSolutionMethods(Int given, const StreamTables& t) {
+void ChooseSolutionMethods(Int given, const StreamBalanceTables& t) {
     ArrayModel& am = arrayModel;
     Real hotSum = 0.0;
     Real coldSum = 0.0;
@@ -159,7 +147,7 @@ void SetUpStreams(RunStatus& status) {
     const Int given = std::clamp<Int>(am.Ioption(kIoptionStreamCount), 0, kStreams);
     const bool design = am.Ioption(kIoptionCalculationMode) == kCalculationModeDesign;
 
-    StreamTables t;
+    StreamBalanceTables t;
     for (Int s = 1; s <= given; ++s) {
         t.type(s) = am.Istream(kIstreamType, s);
         t.loadChange(s) = am.Istream(kIstreamSimulationType, s);
@@ -179,8 +167,7 @@ void SetUpStreams(RunStatus& status) {
 
     am.SavedEndConditions = am.ApThx;
     Int result = kEndConditionsIncomplete;
-    CompleteStreamEndConditions(balanceMode, kDutyLargest, count, t.targetLink, t.type, t.loadChange, t.balanceMethod,
-                                heatLeak, am.ApThx, t.flow, t.load, t.loadFraction, t.maxLoad, result, status);
+    CompleteStreamEndConditions(balanceMode, kDutyLargest, count, heatLeak, am.ApThx, t, result, status);
     // The specified end conditions keep every value given and take the
     // completed one where none was.
     for (Int s = 1; s <= given; ++s)

@@ -62,8 +62,17 @@ protected:
         RealArray1<20> pressures{FillWith, -1.0};
         // No property lines are filed: the package's loader finds no data for
         // stream 1 (message 801) and the package ends there.
-        PreparePropertyPackageRun(pc_, scratchUnit_, program, mode_, unitSystem_, n, directions, present, compositions,
-                                  inlet, drop, temperature, pressures, high_K_, low_K_, bankFiler_, status_);
+        PreparePropertyPackageRun(
+            pc_, scratchUnit_, program, mode_, unitSystem_,
+            {.streamCount = n,
+             .directionFlags = directions,
+             .presentFlags = present,
+             .compositionTable = compositions,
+             .inletPressures = inlet,
+             .allowedPressureDrops = drop,
+             .inletTemperatures = temperature},
+            {.propertyPressures = pressures, .temperatureHigh_K = high_K_, .temperatureLow_K = low_K_}, bankFiler_,
+            status_);
         EXPECT_GT(status_(kRunErrors), 0);
         return pressures;
     }

@@ -52,6 +52,24 @@ struct Streams {
     Real x(Int end, Int s) const { return ends(kEndQuality, end, s); }
 };
 
+//! The completion of `t`'s streams, its tables copied in and the completed
+//! flows, loads, load fractions and maximum loads copied back.
+void CompleteTables(Streams& t, Int balanceMode, Int dutyOption, Int& result, RunStatus& status) {
+    StreamBalanceTables tables{.type = t.type,
+                               .loadChange = t.loadChange,
+                               .balanceMethod = t.method,
+                               .targetLink = t.link,
+                               .flow = t.flow,
+                               .load = t.load,
+                               .loadFraction = t.fraction,
+                               .maxLoad = t.maxLoad};
+    CompleteStreamEndConditions(balanceMode, dutyOption, t.count, t.heatLeak, t.ends, tables, result, status);
+    t.flow = tables.flow;
+    t.load = tables.load;
+    t.fraction = tables.loadFraction;
+    t.maxLoad = tables.maxLoad;
+}
+
 class StreamEndConditionsTest : public ::testing::Test {
 protected:
     void SetUp() override { ClearMessageLog(status); }
@@ -61,8 +79,7 @@ protected:
     }
     Int Complete(Streams& t, Int balanceMode = kBalanceSimulation, Int dutyOption = kDutyLargest) {
         Int result = -99;
-        CompleteStreamEndConditions(balanceMode, dutyOption, t.count, t.link, t.type, t.loadChange, t.method,
-                                    t.heatLeak, t.ends, t.flow, t.load, t.fraction, t.maxLoad, result, status);
+        CompleteTables(t, balanceMode, dutyOption, result, status);
         EXPECT_EQ(TimesLogged(860), t.count);
         return result;
     }
@@ -570,10 +587,7 @@ TEST_F(StreamEndConditionsTest, AStreamCountPastTheTablesIsAnInternalError) {
     Streams t;
     t.count = ArrayModel::MaxStreams + 1;
     Int result = 0;
-    EXPECT_THROW(
-        CompleteStreamEndConditions(kBalanceSimulation, kDutyLargest, t.count, t.link, t.type, t.loadChange, t.method,
-                                    0.0, t.ends, t.flow, t.load, t.fraction, t.maxLoad, result, status),
-        InternalError);
+    EXPECT_THROW(CompleteTables(t, kBalanceSimulation, kDutyLargest, result, status), InternalError);
 }
 
 }  // namespace

@@ -130,14 +130,13 @@ void Zones(DesignRun&) {
 }
 
 void HeaderDiameters(DesignRun&) {
-    CalculationStreamData& cs = Streams();
     DesignControl& dc = Control();
-    SetHeaderDiameters(TraceUnit(), StreamCount(), Block().FinMetalCode, designStreamArrays.NozzleBoreGiven,
-                       distributorGeometry.NozzleCount, cs.MassFlow, cs.InletPressure, cs.AllowedPressureDrop,
-                       cs.InletTemperature, cs.OutletTemperature, cs.InletQuality, cs.OutletQuality, cs.DesignPressure,
-                       cs.InletNozzleVelocityHeads, cs.OutletNozzleVelocityHeads, cs.NozzlePressureDropShare,
-                       dc.BasicHeaderDiameter, dc.MaxHeaderDiameter, dc.HeaderWallThickness,
-                       distributorGeometry.NozzleDiameter);
+    SetHeaderDiameters(TraceUnit(), StreamCount(), Block().FinMetalCode, Streams(), designStreamArrays.NozzleBoreGiven,
+                       distributorGeometry.NozzleCount,
+                       {.basicHeaderDiameter = dc.BasicHeaderDiameter,
+                        .maxHeaderDiameter = dc.MaxHeaderDiameter,
+                        .headerWallThickness = dc.HeaderWallThickness,
+                        .nozzleDiameter = distributorGeometry.NozzleDiameter});
 }
 
 void DistributorTypes(DesignRun& r) {

@@ -69,15 +69,9 @@ void TraceWall(Int traceUnit, Real thickness, Real maxDiameter) {
 
 }  // namespace
 
-void SetHeaderDiameters(Int traceUnit, Int streamCount, Int exchangerMetal, const StreamEndInts& nozzleBoreGiven,
-                        const DistributorEndInts& nozzleCount, const DesignStreamReals& massFlow,
-                        const DesignStreamReals& inletPressure, const DesignStreamReals& allowedPressureDrop,
-                        const DesignStreamReals& inletTemperature, const DesignStreamReals& outletTemperature,
-                        const DesignStreamReals& inletQuality, const DesignStreamReals& outletQuality,
-                        const DesignStreamReals& designPressure, const DesignStreamReals& inletVelocityHeads,
-                        const DesignStreamReals& outletVelocityHeads, const DesignStreamReals& nozzleShare,
-                        StreamEndReals& basicHeaderDiameter, DesignStreamReals& maxHeaderDiameter,
-                        DesignStreamReals& headerWallThickness, DistributorEndReals& nozzleDiameter) {
+void SetHeaderDiameters(Int traceUnit, Int streamCount, Int exchangerMetal, const CalculationStreamData& streams,
+                        const StreamEndInts& nozzleBoreGiven, const DistributorEndInts& nozzleCount,
+                        HeaderDiameterResults out) {
     const Real S = HeaderAllowableStress(exchangerMetal);
     constexpr Real pi = kPiFiveDecimals;
     WriteRecords(traceUnit, "(/1X,'*** SET HEADER DIAMETERS'/)", {});
@@ -87,10 +81,10 @@ void SetHeaderDiameters(Int traceUnit, Int streamCount, Int exchangerMetal, cons
 
     bool anyBasic = false;
     for (Int i = 1; i <= streamCount; ++i) {
-        const Real W = massFlow(i);
-        const Real dp = allowedPressureDrop(i);
+        const Real W = streams.MassFlow(i);
+        const Real dp = streams.AllowedPressureDrop(i);
         WriteRecords(traceUnit, "(1X,'STREAM',I3,' : ','FLOW (KG/S)=',F8.2,' : ','DESIGN PRESSURE (BAR)=',F7.1)",
-                     {i, W, designPressure(i) / kTracePascalsPerBar});
+                     {i, W, streams.DesignPressure(i) / kTracePascalsPerBar});
         // A stream allowed little pressure drop gets a wider header.
         Real X = kDynamicHeadLimit_Pa;
         if (kHeaderShare * dp < kDynamicHeadLimit_Pa) {
@@ -105,12 +99,12 @@ void SetHeaderDiameters(Int traceUnit, Int streamCount, Int exchangerMetal, cons
             if (nozzleCount(i, e) == 0) continue;
             const bool atInlet = e == kInlet;
             const std::string label = atInlet ? "INLET: " : "OUTLET:";
-            const Real p = atInlet ? inletPressure(i) : inletPressure(i) - dp;
-            const Real T = atInlet ? inletTemperature(i) : outletTemperature(i);
-            const Real x = atInlet ? inletQuality(i) : outletQuality(i);
+            const Real p = atInlet ? streams.InletPressure(i) : streams.InletPressure(i) - dp;
+            const Real T = atInlet ? streams.InletTemperature(i) : streams.OutletTemperature(i);
+            const Real x = atInlet ? streams.InletQuality(i) : streams.OutletQuality(i);
             const Real rho = EndDensity(i, T, p, x);
 
-            Real& header = basicHeaderDiameter(i, e);
+            Real& header = out.basicHeaderDiameter(i, e);
             const bool presetHeader = header > kPresetHeader_m;
             if (presetHeader) {
                 WriteRecords(traceUnit, "(11X,A,F5.0,' MM, FROM PRESET DISTRIBUTOR')",
@@ -126,9 +120,9 @@ void SetHeaderDiameters(Int traceUnit, Int streamCount, Int exchangerMetal, cons
 
             // The smallest standard bore whose loss stays below the share.
             const bool presetNozzle = nozzleBoreGiven(i, e) == 1;
-            Real& nozzle = nozzleDiameter(i, e);
-            const Real heads = atInlet ? inletVelocityHeads(i) : outletVelocityHeads(i);
-            const Real allowed = nozzleShare(i) * dp;
+            Real& nozzle = out.nozzleDiameter(i, e);
+            const Real heads = atInlet ? streams.InletNozzleVelocityHeads(i) : streams.OutletNozzleVelocityHeads(i);
+            const Real allowed = streams.NozzlePressureDropShare(i) * dp;
             bool passed = false;
             for (const Real bore : kStandardNozzleBores) {
                 if (!presetNozzle) nozzle = bore;
@@ -167,20 +161,20 @@ void SetHeaderDiameters(Int traceUnit, Int streamCount, Int exchangerMetal, cons
 
         // The wall: Barlow's hoop stress P D / (2 t) of a thin cylinder
         // below the allowable stress.
-        const Real Dmax = std::max(basicHeaderDiameter(i, kInlet), basicHeaderDiameter(i, kOutlet));
-        const Real P = designPressure(i);
+        const Real Dmax = std::max(out.basicHeaderDiameter(i, kInlet), out.basicHeaderDiameter(i, kOutlet));
+        const Real P = streams.DesignPressure(i);
         for (const Real t : kHeaderWallSteps) {
             const bool holds = t * S > 0.5 * Dmax * P;
             if (!holds && t != kHeaderWallSteps.back()) continue;
-            maxHeaderDiameter(i) = 2.0 * t * S / P;
-            headerWallThickness(i) = t;
-            TraceWall(traceUnit, t, maxHeaderDiameter(i));
+            out.maxHeaderDiameter(i) = 2.0 * t * S / P;
+            out.headerWallThickness(i) = t;
+            TraceWall(traceUnit, t, out.maxHeaderDiameter(i));
             if (!holds) {
                 // The thickest wall scaled to hold the larger header.
-                maxHeaderDiameter(i) = Dmax;
-                headerWallThickness(i) = t * Dmax / (2.0 * t * S / P);
+                out.maxHeaderDiameter(i) = Dmax;
+                out.headerWallThickness(i) = t * Dmax / (2.0 * t * S / P);
                 WriteRecords(traceUnit, "(11X,'***REVISE MAXIMUM DIAMETER AND THICKNESS TO MATCH HEADERS')", {});
-                TraceWall(traceUnit, headerWallThickness(i), maxHeaderDiameter(i));
+                TraceWall(traceUnit, out.headerWallThickness(i), out.maxHeaderDiameter(i));
             }
             break;
         }

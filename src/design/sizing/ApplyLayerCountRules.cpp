@@ -109,39 +109,33 @@ Real ShortShareFactor(Int s, Real margin, Real largestMargin, LayerGainMemory& g
 
 }  // namespace
 
-void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMode, const DesignStreamInts& hotColdFlag,
-                          const DesignStreamInts& layerSetAllocation, const DesignStreamInts& streamLayersFixed,
-                          Int fixedLayerStreamCount, Int layerBalanceState, Int widthFixed, Real areaDesignFactor,
-                          Real parallelCount, Real effectiveWidth, const DesignStreamReals& effectiveMainFin,
-                          const DesignStreamReals& streamLayers, const DesignStreamReals& fractionOfMaxDp,
-                          const DesignStreamReals& streamAreaMargin, const DesignStreamReals& streamMeanDeltaT,
-                          DesignStreamInts& marginTrend, LayerGainMemory& gains, DesignStreamReals& streamTotalWidth,
-                          Int& designOutcome) {
+void ApplyLayerCountRules(Int streamCount, Int traceUnit, const LayerFixing& fixing, const LayerRuleBlock& block,
+                          DesignIterationState& st) {
     const Int n = std::clamp<Int>(streamCount, 0, kStreamCapacity);
-    const auto present = [&hotColdFlag](Int s) { return hotColdFlag(s) != kCompositeAbsent; };
-    const auto fixed = [&streamLayersFixed](Int s) { return streamLayersFixed(s) == 1; };
+    const auto present = [&fixing](Int s) { return fixing.hotCold(s) != kCompositeAbsent; };
+    const auto fixed = [&fixing](Int s) { return fixing.layersFixed(s) == 1; };
 
     // Each layer set is judged at the largest drop fraction of its members.
-    DesignStreamReals setFraction = fractionOfMaxDp;
-    const Real marginLimit = kMarginMet * std::min(areaDesignFactor, 1.0);
+    DesignStreamReals setFraction = st.FractionOfMaxDp;
+    const Real marginLimit = kMarginMet * std::min(block.areaDesignFactor, 1.0);
     for (Int h = 1; h <= n; ++h) {
-        if (layerSetAllocation(h) != h) continue;
+        if (fixing.layerSet(h) != h) continue;
         Real largest = setFraction(h);
         for (Int k = h; k <= n; ++k)
-            if (layerSetAllocation(k) == h) largest = std::max(largest, setFraction(k));
+            if (fixing.layerSet(k) == h) largest = std::max(largest, setFraction(k));
         for (Int k = h; k <= n; ++k)
-            if (layerSetAllocation(k) == h) setFraction(k) = largest;
+            if (fixing.layerSet(k) == h) setFraction(k) = largest;
     }
 
-    if (layerBalanceState != kLayersBalanced) Trace(traceUnit, BalanceText(layerBalanceState));
+    if (st.LayerBalanceState != kLayersBalanced) Trace(traceUnit, BalanceText(st.LayerBalanceState));
 
     // Outcome: every drop used and every margin met converges.
     DesignStreamInts dropUse{FillWith, kDropNotJudged};
-    designOutcome = kOutcomeConverged;
+    st.DesignOutcome = kOutcomeConverged;
     bool marginsMet = true;
     for (Int s = 1; s <= n; ++s) {
         if (!present(s)) continue;
-        const Real L = streamLayers(s);
+        const Real L = block.streamLayers(s);
         const Real W = setFraction(s);
         // c x c x W estimates the drop fraction with one layer fewer.
         Real c = kSingleLayerFactor;
@@ -149,36 +143,38 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMod
         if (fixed(s)) c = 1.0;
         if (W > 1.0) {
             dropUse(s) = kDropExceeded;
-            designOutcome = kOutcomeFailed;
+            st.DesignOutcome = kOutcomeFailed;
         } else if (W > kDropUsedShare || c * c * W > 1.0) {
             dropUse(s) = kDropUsed;
         } else {
             dropUse(s) = kDropHasRoom;
             // A side whose layers the balance raised cannot give its room back.
-            const bool hot = hotColdFlag(s) == kCompositeHotSide;
-            const bool raised = hot ? layerBalanceState == kHotLayersRaised : layerBalanceState == kColdLayersRaised;
-            if (designOutcome == kOutcomeConverged && marginTrend(s) >= 0 && !raised)
-                designOutcome = kOutcomeAcceptable;
+            const bool hot = fixing.hotCold(s) == kCompositeHotSide;
+            const bool raised =
+                hot ? st.LayerBalanceState == kHotLayersRaised : st.LayerBalanceState == kColdLayersRaised;
+            if (st.DesignOutcome == kOutcomeConverged && st.MarginTrend(s) >= 0 && !raised)
+                st.DesignOutcome = kOutcomeAcceptable;
         }
-        if (streamAreaMargin(s) <= marginLimit) marginsMet = false;
-        marginTrend(s) = 4 * marginTrend(s) / 5 + (streamAreaMargin(s) > kMarginMet ? kTrendStep : -kTrendStep);
+        if (st.StreamAreaMargin(s) <= marginLimit) marginsMet = false;
+        st.MarginTrend(s) =
+            4 * st.MarginTrend(s) / 5 + (st.StreamAreaMargin(s) > kMarginMet ? kTrendStep : -kTrendStep);
     }
-    if (!marginsMet) designOutcome = designOutcome == kOutcomeFailed ? kOutcomeFailedBoth : kOutcomeFailed;
+    if (!marginsMet) st.DesignOutcome = st.DesignOutcome == kOutcomeFailed ? kOutcomeFailedBoth : kOutcomeFailed;
 
     // A stream that sets the length while another has surface to spare: the
     // core is longer than the duty of the others needs, and a rating of it
     // gives them more than their share. It is not converged while so.
     Real largestMargin = 0.0;
     for (Int s = 1; s <= n; ++s)
-        if (present(s)) largestMargin = std::max(largestMargin, streamAreaMargin(s));
+        if (present(s)) largestMargin = std::max(largestMargin, st.StreamAreaMargin(s));
     DesignStreamReals shortShare{};
     for (Int s = 1; s <= n; ++s) {
-        const Real margin = streamAreaMargin(s);
+        const Real margin = st.StreamAreaMargin(s);
         const bool setsTheLength = present(s) && margin > marginLimit && margin <= kSetsTheLength;
         if (!setsTheLength || !(largestMargin > kShortForItsShare * margin)) continue;
-        if (designOutcome == kOutcomeConverged) designOutcome = kOutcomeAcceptable;
-        if (!fixed(s) && seriesAvoidanceMode < kWidenByTenPercent)
-            shortShare(s) = ShortShareFactor(s, margin, largestMargin, gains);
+        if (st.DesignOutcome == kOutcomeConverged) st.DesignOutcome = kOutcomeAcceptable;
+        if (!fixed(s) && st.SeriesAvoidanceMode < kWidenByTenPercent)
+            shortShare(s) = ShortShareFactor(s, margin, largestMargin, st.LayerGains);
     }
 
     const auto anyUsed = [&] {
@@ -187,22 +183,22 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMod
         return false;
     };
 
-    if (seriesAvoidanceMode < kWidenByTenPercent) {
+    if (st.SeriesAvoidanceMode < kWidenByTenPercent) {
         for (Int s = 1; s <= n; ++s) {
             if (!present(s)) continue;
-            const Real L = streamLayers(s);
-            Real f = NormalFactor(streamAreaMargin(s), marginLimit, fractionOfMaxDp(s), marginTrend(s), L);
+            const Real L = block.streamLayers(s);
+            Real f = NormalFactor(st.StreamAreaMargin(s), marginLimit, st.FractionOfMaxDp(s), st.MarginTrend(s), L);
             if (shortShare(s) > 0.0) f = std::max(std::min(shortShare(s), kLargestWidening), 1.0 + 1.0 / L);
-            streamTotalWidth(s) = f * effectiveWidth * L * parallelCount;
+            st.StreamTotalWidth(s) = f * block.effectiveWidth * L * block.parallelCount;
         }
-        const bool allFixed = fixedLayerStreamCount == streamCount;
-        if (allFixed && designOutcome == kOutcomeAcceptable && anyUsed()) {
-            designOutcome = kOutcomeConverged;
+        const bool allFixed = fixing.fixedLayerStreamCount == streamCount;
+        if (allFixed && st.DesignOutcome == kOutcomeAcceptable && anyUsed()) {
+            st.DesignOutcome = kOutcomeConverged;
             Trace(traceUnit, "FIXED NUMBER OF LAYERS - ONE STREAM CONVERGED IS ADEQUATE");
         }
-        if (allFixed && widthFixed == 1) {
+        if (allFixed && fixing.widthFixed == 1) {
             Trace(traceUnit, "WIDTH AND ALL LAYERS FIXED - LIMIT FURTHER ITERATIONS");
-        } else if (fixedLayerStreamCount > 0 && widthFixed == 1) {
+        } else if (fixing.fixedLayerStreamCount > 0 && fixing.widthFixed == 1) {
             bool fixedExceeded = false;
             for (Int s = 1; s <= n; ++s)
                 if (fixed(s) && dropUse(s) == kDropExceeded) fixedExceeded = true;
@@ -210,13 +206,13 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMod
                 Trace(traceUnit, "WIDTH AND SOME LAYERS FIXED - ADD EXTRA LAYERS IN OTHER STREAMS");
                 for (Int s = 1; s <= n; ++s) {
                     if (fixed(s) || dropUse(s) <= kDropExceeded) continue;
-                    const Real L = streamLayers(s);
+                    const Real L = block.streamLayers(s);
                     const Real e = std::max(kExtraLayerShare * L, 1.0);
-                    streamTotalWidth(s) = (L + e) * effectiveWidth * parallelCount;
+                    st.StreamTotalWidth(s) = (L + e) * block.effectiveWidth * block.parallelCount;
                 }
             } else {
-                if (designOutcome == kOutcomeAcceptable && anyUsed()) designOutcome = kOutcomeConverged;
-                Trace(traceUnit, designOutcome != kOutcomeConverged
+                if (st.DesignOutcome == kOutcomeAcceptable && anyUsed()) st.DesignOutcome = kOutcomeConverged;
+                Trace(traceUnit, st.DesignOutcome != kOutcomeConverged
                                      ? "WIDTH AND SOME LAYERS FIXED - SET FEWER LAYERS IN OTHER STREAMS"
                                      : "WIDTH AND SOME LAYERS FIXED - ONE STREAM CONVERGED IS ADEQUATE");
             }
@@ -234,13 +230,13 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMod
     Real totalWeighted = 0.0;
     Real dmin = kLargeDifference_K;
     for (Int s = 1; s <= n; ++s) {
-        const Real d = std::fabs(streamMeanDeltaT(s));
-        const Real w = streamLayers(s) * effectiveMainFin(s);
+        const Real d = std::fabs(st.StreamMeanDeltaT(s));
+        const Real w = block.streamLayers(s) * block.effectiveMainFin(s);
         totalWeight += w;
         totalWeighted += w * d;
         setWeight(s) = 0.0;
         setWeighted(s) = 0.0;
-        const Int set = layerSetAllocation(s);
+        const Int set = fixing.layerSet(s);
         if (set != 0) {
             setWeight(set) += w;
             setWeighted(set) += w * d;
@@ -249,18 +245,19 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMod
         // hold the smallest one at 0 and shift every factor.
         if (present(s)) dmin = std::min(dmin, d);
     }
-    const Real H = seriesAvoidanceMode == kWidenByTenPercent ? kWideningMode2 : kWideningMode3;
+    const Real H = st.SeriesAvoidanceMode == kWidenByTenPercent ? kWideningMode2 : kWideningMode3;
     const bool spread = totalWeight > 0.0 && totalWeighted / totalWeight != dmin;
     const Real dmean = totalWeight > 0.0 ? totalWeighted / totalWeight : dmin;
     for (Int s = 1; s <= n; ++s) {
-        const Int set = layerSetAllocation(s);
+        const Int set = fixing.layerSet(s);
         Real factor = 1.0;
         if (spread) {
             const bool ownDifference = set == 0 || setWeight(set) <= 0.0;
-            const Real d = ownDifference ? std::fabs(streamMeanDeltaT(s)) : setWeighted(set) / setWeight(set);
+            const Real d = ownDifference ? std::fabs(st.StreamMeanDeltaT(s)) : setWeighted(set) / setWeight(set);
             factor = (H - 1.0) * (d - dmin) / (dmean - dmin) + 1.0;
         }
-        streamTotalWidth(s) = effectiveWidth * streamLayers(s) * parallelCount * (fixed(s) ? 1.0 : factor);
+        st.StreamTotalWidth(s) =
+            block.effectiveWidth * block.streamLayers(s) * block.parallelCount * (fixed(s) ? 1.0 : factor);
     }
 }
 

@@ -6,6 +6,7 @@
 // for layer counts and widths fixed by the input.
 
 #include "design/DesignArrays.hpp"
+#include "design/sizing/LayerCounts.hpp"
 #include "stores/design/DesignIterationState.hpp"
 #include "support/Types.hpp"
 
@@ -22,29 +23,39 @@ inline constexpr Int kSeriesAvoidanceOff = 1;
 inline constexpr Int kWidenByTenPercent = 2;
 inline constexpr Int kWidenByTwentyPercent = 3;
 
-//! Judges the iteration into `designOutcome` and sets `streamTotalWidth` [m]
-//! for the next sizing. fractionOfMaxDp is each stream's whole drop over its
-//! allowed drop; a layer set is judged at the largest fraction of its members.
-//! marginTrend carries each stream's area-margin memory from call to call.
-//! While widening (seriesAvoidanceMode 2 or 3) the targets grow with each
+//! The exchanger the rules judge: the area design factor, the exchangers in
+//! parallel, the effective width [m], and each stream's effective main-fin
+//! length [m] and layers in one exchanger.
+struct LayerRuleBlock {
+    Real areaDesignFactor = 1.0;
+    Real parallelCount = 1.0;
+    Real effectiveWidth = 0.0;
+    const DesignStreamReals& effectiveMainFin;
+    const DesignStreamReals& streamLayers;
+};
+
+//! Judges the iteration into `st.DesignOutcome` and sets `st.StreamTotalWidth`
+//! [m] for the next sizing. Reads the iteration's series avoidance mode,
+//! layer balance state, drop fractions, area margins and mean temperature
+//! differences of `st`; `st.FractionOfMaxDp` is each stream's whole drop over
+//! its allowed drop, and a layer set is judged at the largest fraction of its
+//! members. `st.MarginTrend` carries each stream's area-margin memory from
+//! call to call.
+//! While widening (series avoidance mode 2 or 3) the targets grow with each
 //! stream's (or its set's weighted) mean temperature difference, by up to 10
 //! or 20 %; a zero weight total or no spread of differences gives factor 1.
-//! Streams with hotColdFlag -1 are neither judged nor counted by the rules for
-//! fixed layer counts. Trace lines go to `traceUnit` when it is above 0.
+//! Streams that take no part (hotCold -1) are neither judged nor counted by
+//! the rules for fixed layer counts. Trace lines go to `traceUnit` when it is
+//! above 0.
 //! A stream that sets the core's length (its margin met, at most 1.001) while
 //! another stream's margin exceeds its own by more than 1 % is short of
 //! surface for its share of the duty: the iteration is not converged, and the
 //! stream gains at least a layer, by up to the ratio of the two margins (at
 //! most 20 %), until two gains in a row, while it is more than 10 % short,
-//! have each left it further short than the one before; `gains` remembers
-//! that for the rest of the pass (cleared at the pass's first iteration).
-void ApplyLayerCountRules(Int streamCount, Int traceUnit, Int seriesAvoidanceMode, const DesignStreamInts& hotColdFlag,
-                          const DesignStreamInts& layerSetAllocation, const DesignStreamInts& streamLayersFixed,
-                          Int fixedLayerStreamCount, Int layerBalanceState, Int widthFixed, Real areaDesignFactor,
-                          Real parallelCount, Real effectiveWidth, const DesignStreamReals& effectiveMainFin,
-                          const DesignStreamReals& streamLayers, const DesignStreamReals& fractionOfMaxDp,
-                          const DesignStreamReals& streamAreaMargin, const DesignStreamReals& streamMeanDeltaT,
-                          DesignStreamInts& marginTrend, LayerGainMemory& gains, DesignStreamReals& streamTotalWidth,
-                          Int& designOutcome);
+//! have each left it further short than the one before; `st.LayerGains`
+//! remembers that for the rest of the pass (cleared at the pass's first
+//! iteration).
+void ApplyLayerCountRules(Int streamCount, Int traceUnit, const LayerFixing& fixing, const LayerRuleBlock& block,
+                          DesignIterationState& st);
 
 }  // namespace pf

@@ -120,84 +120,81 @@ void SendHostTexts(const PassSize& z, Int designOutcome, Int seriesAvoidanceMode
 
 }  // namespace
 
-void ConcludeDesignPass(PrintControl& pc, Int traceUnit, Int nextCaseNumber, Int endLossState, Int seriesLengthsFit,
-                        const IntArray1<2>& nozzleSelectionState, Int designOutcome, Int parallelCountPreset,
-                        Int /*mostInSeries*/, Int seriesCount, const DesignSizeLimits& sizeLimits, Real unitLength,
-                        Real layerWidth, Real stackHeight, Real parallelCount, Int& seriesAvoidanceMode,
-                        Int& exploreSeriesFlag, Int& caseSaveStatus, Int& designSearchDone, Int& nextParallelCount,
-                        Int& nextSeriesCount) {
+void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& block, DesignIterationState& st) {
     PassConclusionState& own = passConclusionState;
     PassSize z;
-    z.p = static_cast<Int>(std::round(parallelCount));
-    z.seriesCount = seriesCount;
-    z.unitLength = unitLength;
-    z.layerWidth = layerWidth;
-    z.stackHeight = stackHeight;
-    z.maxLength = sizeLimits(kSizeLimitLength);
-    z.maxWidth = sizeLimits(kSizeLimitWidth);
-    z.maxHeight = sizeLimits(kSizeLimitStackHeight);
+    z.p = static_cast<Int>(std::round(block.parallelCount));
+    z.seriesCount = block.seriesCount;
+    z.unitLength = block.unitLength;
+    z.layerWidth = st.LayerWidth;
+    z.stackHeight = block.stackHeight;
+    z.maxLength = block.sizeLimits(kSizeLimitLength);
+    z.maxWidth = block.sizeLimits(kSizeLimitWidth);
+    z.maxHeight = block.sizeLimits(kSizeLimitStackHeight);
 
-    const Int nozzles = nozzleSelectionState(1);
-    WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, seriesLengthsFit, designOutcome, seriesAvoidanceMode,
-                            nozzles);
-    WriteCompletionMessages(pc, pc(kPcColumnUnit), false, z, seriesLengthsFit, designOutcome, seriesAvoidanceMode,
-                            nozzles);
-    SendHostTexts(z, designOutcome, seriesAvoidanceMode);
+    const Int nozzles = st.NozzleSelectionState(1);
+    WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, st.SeriesLengthsFit, st.DesignOutcome,
+                            st.SeriesAvoidanceMode, nozzles);
+    WriteCompletionMessages(pc, pc(kPcColumnUnit), false, z, st.SeriesLengthsFit, st.DesignOutcome,
+                            st.SeriesAvoidanceMode, nozzles);
+    SendHostTexts(z, st.DesignOutcome, st.SeriesAvoidanceMode);
 
     // The decision of the next pass.
-    nextParallelCount = z.p;
-    nextSeriesCount = seriesCount;
-    own.EntrySeriesAvoidanceMode = seriesAvoidanceMode;
-    if (z.tooLong() || seriesLengthsFit == 0) exploreSeriesFlag = 1;
-    if (nextCaseNumber == 1) {
+    st.NextParallelCount = z.p;
+    st.NextSeriesCount = block.seriesCount;
+    own.EntrySeriesAvoidanceMode = st.SeriesAvoidanceMode;
+    if (z.tooLong() || st.SeriesLengthsFit == 0) st.ExploreSeriesFlag = 1;
+    if (st.NextCaseNumber == 1) {
         own.MaxParallelCount = PassConclusionState::UnlimitedParallelCount;
         own.ParallelLimitReset = 0;
     }
-    const bool preset = parallelCountPreset == 1;
+    const bool preset = block.parallelCountPreset == 1;
     bool seriesDecision = false;
-    const bool acceptable = designOutcome > 0 && !z.tooLong() && seriesLengthsFit == 1 && !z.tooDeep();
+    const bool acceptable = st.DesignOutcome > 0 && !z.tooLong() && st.SeriesLengthsFit == 1 && !z.tooDeep();
     bool decided = false;
     if (acceptable) {
         TraceLine(traceUnit, " *** DESIGN IS ACCEPTABLE");
-        if (seriesAvoidanceMode == kSeriesAvoidanceOff) exploreSeriesFlag = 0;
-        decided = exploreSeriesFlag == 0;
+        if (st.SeriesAvoidanceMode == kSeriesAvoidanceOff) st.ExploreSeriesFlag = 0;
+        decided = st.ExploreSeriesFlag == 0;
     }
     if (!decided && z.tooDeep()) {
         if (preset) {
-            TraceCount(traceUnit, " *** EXCHANGER TOO DEEP: BUT NUMBER IN PARALLEL PRESET TO", nextParallelCount);
+            TraceCount(traceUnit, " *** EXCHANGER TOO DEEP: BUT NUMBER IN PARALLEL PRESET TO", st.NextParallelCount);
             seriesDecision = true;
-        } else if (nextParallelCount < own.MaxParallelCount) {
-            nextParallelCount += 1;
-            if (endLossState == 0) {
+        } else if (st.NextParallelCount < own.MaxParallelCount) {
+            st.NextParallelCount += 1;
+            if (st.EndLossState == 0) {
                 // Estimate from the depth and go half way toward it.
-                const Int e = static_cast<Int>(parallelCount * stackHeight / z.maxHeight) + 1;
-                nextParallelCount = (e + nextParallelCount) / 2;
+                const Int e = static_cast<Int>(block.parallelCount * block.stackHeight / z.maxHeight) + 1;
+                st.NextParallelCount = (e + st.NextParallelCount) / 2;
             }
-            nextParallelCount = std::min(nextParallelCount, own.MaxParallelCount);
-            TraceCount(traceUnit, " *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO", nextParallelCount);
+            st.NextParallelCount = std::min(st.NextParallelCount, own.MaxParallelCount);
+            TraceCount(traceUnit, " *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO", st.NextParallelCount);
         } else {
             TraceCount(traceUnit, " *** EXCHANGER TOO DEEP: BUT MAXIMUM", own.MaxParallelCount, " IN PARALLEL ALLOWED");
             seriesDecision = true;
         }
     } else if (!decided) {
-        if (designOutcome < kOutcomeAcceptable) {
+        if (st.DesignOutcome < kOutcomeAcceptable) {
             if (preset) {
                 TraceCount(traceUnit, " *** MORE LAYERS NEEDED: BUT EXCHANGERS IN PARALLEL PRESET TO",
-                           nextParallelCount);
+                           st.NextParallelCount);
                 seriesDecision = true;
-            } else if (nextParallelCount < own.MaxParallelCount) {
-                nextParallelCount += 1;
-                TraceCount(traceUnit, " *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO", nextParallelCount);
+            } else if (st.NextParallelCount < own.MaxParallelCount) {
+                st.NextParallelCount += 1;
+                TraceCount(traceUnit, " *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO",
+                           st.NextParallelCount);
             } else {
                 TraceCount(traceUnit, " *** MORE LAYERS NEEDED: BUT MAXIMUM", own.MaxParallelCount,
                            " EXCHANGERS IN PARALLEL ALLOWED");
                 seriesDecision = true;
             }
-        } else if (seriesAvoidanceMode == kSeriesAvoidanceOff && z.tooLong()) {
-            seriesAvoidanceMode = unitLength > kMuchTooLong * z.maxLength ? kWidenByTwentyPercent : kWidenByTenPercent;
+        } else if (st.SeriesAvoidanceMode == kSeriesAvoidanceOff && z.tooLong()) {
+            st.SeriesAvoidanceMode =
+                block.unitLength > kMuchTooLong * z.maxLength ? kWidenByTwentyPercent : kWidenByTenPercent;
             TraceLine(traceUnit, " *** EXCHANGER(S) TOO LONG: INCREASE FLOW AREAS TO REDUCE LENGTH");
             if (own.ParallelLimitReset == 0) {
-                own.MaxParallelCount = std::min(2 * nextParallelCount, PassConclusionState::UnlimitedParallelCount);
+                own.MaxParallelCount = std::min(2 * st.NextParallelCount, PassConclusionState::UnlimitedParallelCount);
                 own.ParallelLimitReset = 1;
                 TraceCount(traceUnit, "     ALSO RESET MAX. PERMITTED EXCHANGERS IN PARALLEL TO", own.MaxParallelCount);
             }
@@ -206,43 +203,44 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, Int nextCaseNumber, Int
         }
     }
     // One exchanger in series is the limit: needing more ends the search.
-    if (seriesDecision) nextSeriesCount = kSeriesLimitReached;
+    if (seriesDecision) st.NextSeriesCount = kSeriesLimitReached;
 
-    designSearchDone = (nextSeriesCount == seriesCount && nextParallelCount == z.p &&
-                        seriesAvoidanceMode == own.EntrySeriesAvoidanceMode) ||
-                               nextSeriesCount == kSeriesLimitReached
-                           ? 1
-                           : 0;
+    st.DesignSearchDone = (st.NextSeriesCount == block.seriesCount && st.NextParallelCount == z.p &&
+                           st.SeriesAvoidanceMode == own.EntrySeriesAvoidanceMode) ||
+                                  st.NextSeriesCount == kSeriesLimitReached
+                              ? 1
+                              : 0;
 
-    if (!z.tooDeep() && designOutcome >= kOutcomeAcceptable) {
-        caseSaveStatus = z.tooLong() ? kCaseOversize : kCaseGood;
-    } else if (nextCaseNumber == 1 || nextSeriesCount != seriesCount || designSearchDone == 1) {
-        caseSaveStatus = kCaseUnconverged;
+    if (!z.tooDeep() && st.DesignOutcome >= kOutcomeAcceptable) {
+        st.CaseSaveStatus = z.tooLong() ? kCaseOversize : kCaseGood;
+    } else if (st.NextCaseNumber == 1 || st.NextSeriesCount != block.seriesCount || st.DesignSearchDone == 1) {
+        st.CaseSaveStatus = kCaseUnconverged;
         if (z.tooLong() || z.tooDeep())
-            caseSaveStatus = designOutcome < kOutcomeAcceptable ? kCaseOversizeUnconverged : kCaseOversize;
+            st.CaseSaveStatus = st.DesignOutcome < kOutcomeAcceptable ? kCaseOversizeUnconverged : kCaseOversize;
     } else {
-        caseSaveStatus = kCaseNotSaved;
+        st.CaseSaveStatus = kCaseNotSaved;
     }
 
-    if (nextSeriesCount > seriesCount || nextParallelCount != z.p) seriesAvoidanceMode = kSeriesAvoidanceOff;
+    if (st.NextSeriesCount > block.seriesCount || st.NextParallelCount != z.p)
+        st.SeriesAvoidanceMode = kSeriesAvoidanceOff;
 
     for (const Int word : {kPcPrinterUnit, kPcColumnUnit}) {
         const Int unit = pc(word);
         if (unit <= 0) continue;
         if (word == kPcPrinterUnit) WriteLine(unit, " ");
-        if (caseSaveStatus == kCaseNotSaved)
+        if (st.CaseSaveStatus == kCaseNotSaved)
             WriteLine(unit, " *** DESIGN NOT SAVED: MORE EXCHANGERS IN PARALLEL NEEDED");
         else
-            WriteRecords(unit, "(A,I3)", {" *** DESIGN SAVED AS DESIGN NUMBER", nextCaseNumber});
+            WriteRecords(unit, "(A,I3)", {" *** DESIGN SAVED AS DESIGN NUMBER", st.NextCaseNumber});
         WriteLine(unit, "");
         WriteLine(unit, " " + std::string(79, '*'));
     }
-    if (designSearchDone == 1) TraceLine(traceUnit, " *** STOP DESIGN CALCULATIONS");
+    if (st.DesignSearchDone == 1) TraceLine(traceUnit, " *** STOP DESIGN CALCULATIONS");
 
     DesignHostLine text;
-    if (caseSaveStatus > kCaseNotSaved) {
+    if (st.CaseSaveStatus > kCaseNotSaved) {
         text = "  design saved as Design number   ";
-        PlaceHostField(text, 32, "(I3)", nextCaseNumber);
+        PlaceHostField(text, 32, "(I3)", st.NextCaseNumber);
     } else {
         text = "  design not saved: need more in parallel";
     }

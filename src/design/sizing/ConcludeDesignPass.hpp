@@ -5,9 +5,10 @@
 // exchanger is too deep or needs more layers, a wider exchanger instead of
 // exchangers in series when it is too long, or the end of the search. One
 // exchanger in series is the limit: a pass that would need more ends the
-// search with `nextSeriesCount` -1.
+// search with `NextSeriesCount` -1.
 
 #include "design/sizing/LayerCounts.hpp"
+#include "stores/design/DesignIterationState.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -21,19 +22,29 @@ inline constexpr Int kCaseUnconverged = 2;
 inline constexpr Int kCaseOversize = 3;
 inline constexpr Int kCaseGood = 4;
 
-//! `nextSeriesCount` when more exchangers in series would be needed than allowed.
+//! `NextSeriesCount` when more exchangers in series would be needed than allowed.
 inline constexpr Int kSeriesLimitReached = -1;
 
-//! Judges the pass and decides the next. `nextCaseNumber` is the number the
-//! pass would be saved under (1: nothing saved yet); `mostInSeries` (the
-//! iteration passes 3) is not used, since one exchanger in series is the limit.
-//! Messages go to the printer and 80-column units of `pc`, trace lines to
-//! `traceUnit`, each when above 0; four or five texts go to the host.
-void ConcludeDesignPass(PrintControl& pc, Int traceUnit, Int nextCaseNumber, Int endLossState, Int seriesLengthsFit,
-                        const IntArray1<2>& nozzleSelectionState, Int designOutcome, Int parallelCountPreset,
-                        Int mostInSeries, Int seriesCount, const DesignSizeLimits& sizeLimits, Real unitLength,
-                        Real layerWidth, Real stackHeight, Real parallelCount, Int& seriesAvoidanceMode,
-                        Int& exploreSeriesFlag, Int& caseSaveStatus, Int& designSearchDone, Int& nextParallelCount,
-                        Int& nextSeriesCount);
+//! The exchanger a pass sized, and the words of the search it is judged by:
+//! 1 in `parallelCountPreset` when the input fixes the exchangers in parallel.
+struct PassBlockSize {
+    Int parallelCountPreset = 0;
+    Int seriesCount = 1;
+    DesignSizeLimits sizeLimits{};
+    Real unitLength = 0.0;     //!< [m]
+    Real stackHeight = 0.0;    //!< [m]
+    Real parallelCount = 1.0;  //!< exchangers in parallel
+};
+
+//! Judges the pass and decides the next. Reads the pass's words of `st`: the
+//! number it would be saved under (`NextCaseNumber`, 1: nothing saved yet),
+//! the end-loss state, whether the series lengths fit, the nozzle selection
+//! state, the design outcome and the layer width; writes the series avoidance
+//! mode, the explore-series flag, the case save status, whether the search is
+//! done and the next pass's exchangers in parallel and in series. One
+//! exchanger in series is the limit. Messages go to the printer and 80-column
+//! units of `pc`, trace lines to `traceUnit`, each when above 0; four or five
+//! texts go to the host.
+void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& block, DesignIterationState& st);
 
 }  // namespace pf

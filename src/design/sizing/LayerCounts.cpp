@@ -118,49 +118,44 @@ void CountLayers(const LayerPass& p, Real W, DesignStreamReals& layers, Int& sta
 
 }  // namespace
 
-void CombineLinkedStreamValues(Int streamCount, Real parallelCount, Real sheetThickness, Real capSheetThickness,
-                               Real sideBarWidth, Real crossSectionRatio, const DesignStreamReals& finHeight,
-                               const DesignSizeLimits& sizeLimits, const DesignStreamReals& totalWidth,
-                               const DesignStreamInts& layerSet, const DesignStreamInts& hotCold, Int widthFixed,
-                               Int fixedLayerStreamCount, const DesignStreamInts& layersFixed,
-                               Real headerWidthRequirement, Real& effectiveWidth, DesignStreamReals& streamLayers,
-                               Real& layersPerExchanger, Real& stackHeight, Int& balanceState) {
+void CombineLinkedStreamValues(Int streamCount, const LayerStackSpec& stack, const LayerFixing& fixing,
+                               const DesignStreamReals& totalWidth, LayerCountResults out) {
     const Int count = std::clamp<Int>(streamCount, 0, kStreamCapacity);
-    const Real n = parallelCount;
-    const Real t = sheetThickness;
-    const bool widthFree = widthFixed != 1;
-    Real& W = effectiveWidth;
+    const Real n = stack.parallelCount;
+    const Real t = stack.sheetThickness;
+    const bool widthFree = fixing.widthFixed != 1;
+    Real& W = out.effectiveWidth;
 
     // The width each stream needs; a stream whose layers and width are both
     // fixed needs what it has.
     DesignStreamReals w{};
     for (Int s = 1; s <= count; ++s) {
         w(s) = totalWidth(s);
-        if (!widthFree && layersFixed(s) == 1) w(s) = n * streamLayers(s) * W;
+        if (!widthFree && fixing.layersFixed(s) == 1) w(s) = n * out.streamLayers(s) * W;
     }
 
     // The streams of a layer set share its widest requirement.
     Int freeHot = 0;
     Int freeCold = 0;
     for (Int h = 1; h <= count; ++h) {
-        if (layersFixed(h) == 0 && hotCold(h) == kHot) ++freeHot;
-        if (layersFixed(h) == 0 && hotCold(h) == kCold) ++freeCold;
-        if (layerSet(h) != h || (layersFixed(h) != 0 && !widthFree)) continue;
+        if (fixing.layersFixed(h) == 0 && fixing.hotCold(h) == kHot) ++freeHot;
+        if (fixing.layersFixed(h) == 0 && fixing.hotCold(h) == kCold) ++freeCold;
+        if (fixing.layerSet(h) != h || (fixing.layersFixed(h) != 0 && !widthFree)) continue;
         Real widest = w(h);
         for (Int m = h + 1; m <= count; ++m)
-            if (layerSet(m) == h) widest = std::max(widest, w(m));
+            if (fixing.layerSet(m) == h) widest = std::max(widest, w(m));
         w(h) = widest;
         for (Int m = h + 1; m <= count; ++m)
-            if (layerSet(m) == h) w(m) = widest;
+            if (fixing.layerSet(m) == h) w(m) = widest;
     }
 
     // Hot and cold totals within a factor of two of each other.
     Real Wh = 0.0;
     Real Wc = 0.0;
     for (Int s = 1; s <= count; ++s) {
-        if (!IsHead(layerSet, s)) continue;
-        if (hotCold(s) == kHot) Wh += w(s);
-        if (hotCold(s) == kCold) Wc += w(s);
+        if (!IsHead(fixing.layerSet, s)) continue;
+        if (fixing.hotCold(s) == kHot) Wh += w(s);
+        if (fixing.hotCold(s) == kCold) Wc += w(s);
     }
     Int state = kLayersBalanced;
     Real hotFactor = 1.0;
@@ -172,61 +167,61 @@ void CombineLinkedStreamValues(Int streamCount, Real parallelCount, Real sheetTh
         hotFactor = Wc / (2.0 * Wh);
         state = kHotLayersRaised;
     }
-    if (state != kLayersBalanced && fixedLayerStreamCount == 0) {
+    if (state != kLayersBalanced && fixing.fixedLayerStreamCount == 0) {
         for (Int s = 1; s <= count; ++s) {
-            if (!widthFree && layersFixed(s) == 1) continue;
-            if (hotCold(s) == kHot) w(s) *= hotFactor;
-            if (hotCold(s) == kCold) w(s) *= coldFactor;
+            if (!widthFree && fixing.layersFixed(s) == 1) continue;
+            if (fixing.hotCold(s) == kHot) w(s) *= hotFactor;
+            if (fixing.hotCold(s) == kCold) w(s) *= coldFactor;
         }
     }
 
     // The cross-section of one exchanger's layers.
     Real X = 0.0;
     for (Int s = 1; s <= count; ++s)
-        if (IsHead(layerSet, s)) X += w(s) * (finHeight(s) + t) / n;
+        if (IsHead(fixing.layerSet, s)) X += w(s) * (stack.finHeight(s) + t) / n;
 
-    const Real maxStack = sizeLimits(kSizeLimitStackHeight);
-    const Real Wmax = sizeLimits(kSizeLimitWidth) - 2.0 * sideBarWidth;
+    const Real maxStack = stack.sizeLimits(kSizeLimitStackHeight);
+    const Real Wmax = stack.sizeLimits(kSizeLimitWidth) - 2.0 * stack.sideBarWidth;
     if (widthFree) {
-        const Real Hmax = maxStack - 2.0 * capSheetThickness + t;
-        if (fixedLayerStreamCount < 1) {
-            W = std::sqrt(X / crossSectionRatio);
+        const Real Hmax = maxStack - 2.0 * stack.capSheetThickness + t;
+        if (fixing.fixedLayerStreamCount < 1) {
+            W = std::sqrt(X / stack.crossSectionRatio);
         } else {
             W = 0.0;
             for (Int s = 1; s <= count; ++s)
-                if (layersFixed(s) == 1) W = std::max(W, totalWidth(s) / (streamLayers(s) * n));
+                if (fixing.layersFixed(s) == 1) W = std::max(W, totalWidth(s) / (out.streamLayers(s) * n));
         }
-        W = std::max(W, headerWidthRequirement);
+        W = std::max(W, stack.headerWidthRequirement);
         W = std::max(W, X / Hmax);
         W = std::min(W, Wmax);
     }
 
-    const LayerPass pass{count, n, layerSet, hotCold, layersFixed, w, freeHot, freeCold};
+    const LayerPass pass{count, n, fixing.layerSet, fixing.hotCold, fixing.layersFixed, w, freeHot, freeCold};
     for (Int round = 1; round <= 2; ++round) {
-        CountLayers(pass, W, streamLayers, state);
+        CountLayers(pass, W, out.streamLayers, state);
 
         // The stack of one exchanger; with the width free, the width the
         // layers take from each stream's own (unbalanced) requirement.
         if (widthFree) W = 0.0;
-        stackHeight = 2.0 * capSheetThickness - t;
-        layersPerExchanger = 0.0;
+        out.stackHeight = 2.0 * stack.capSheetThickness - t;
+        out.layersPerExchanger = 0.0;
         for (Int s = 1; s <= count; ++s) {
-            if (streamLayers(s) > kMaximumLayerCount) {
-                streamLayers(s) = kMaximumLayerCount;
+            if (out.streamLayers(s) > kMaximumLayerCount) {
+                out.streamLayers(s) = kMaximumLayerCount;
                 state = kLayerCountCapped;
             }
-            if (IsHead(layerSet, s)) {
-                stackHeight += streamLayers(s) * (finHeight(s) + t);
-                layersPerExchanger += streamLayers(s);
+            if (IsHead(fixing.layerSet, s)) {
+                out.stackHeight += out.streamLayers(s) * (stack.finHeight(s) + t);
+                out.layersPerExchanger += out.streamLayers(s);
             }
-            if (widthFree) W = std::min(std::max(W, totalWidth(s) / (streamLayers(s) * n)), Wmax);
+            if (widthFree) W = std::min(std::max(W, totalWidth(s) / (out.streamLayers(s) * n)), Wmax);
         }
 
         // A stack too high once: widen in proportion, and count again.
-        if (!(widthFree && round == 1 && stackHeight > maxStack && W < kWidthRoomShare * Wmax)) break;
-        W = std::min(W * stackHeight / maxStack, Wmax);
+        if (!(widthFree && round == 1 && out.stackHeight > maxStack && W < kWidthRoomShare * Wmax)) break;
+        W = std::min(W * out.stackHeight / maxStack, Wmax);
     }
-    balanceState = state;
+    out.balanceState = state;
 }
 
 void SumGroupHeatLoads(Int streamCount, const DesignStreamInts& hotCold, const DesignStreamInts& layerSet,

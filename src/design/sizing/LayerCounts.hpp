@@ -29,6 +29,46 @@ inline constexpr Int kLayerCountCapped = 10;
 //! The largest layer count of a stream.
 inline constexpr Real kMaximumLayerCount = 99999.0;
 
+//! The input's rules on the streams' layers, which the layer counts and the
+//! layer-count rules obey: each stream's composite side (1 hot, 0 cold, -1
+//! taking no part), the head of its layer set (0 or itself for a head), 1
+//! where its layer count is fixed, how many streams have theirs fixed, and 1
+//! in `widthFixed` when the effective width is fixed.
+struct LayerFixing {
+    const DesignStreamInts& hotCold;
+    const DesignStreamInts& layerSet;
+    const DesignStreamInts& layersFixed;
+    Int fixedLayerStreamCount = 0;
+    Int widthFixed = 0;
+};
+
+//! The stack the layer counts build: the exchangers in parallel, the parting
+//! and cap sheet thicknesses and the side bar width [m], the stack height over
+//! the width sought when the width is free, each stream's fin height [m], the
+//! size limits and the width the headers need [m].
+struct LayerStackSpec {
+    Real parallelCount = 1.0;
+    Real sheetThickness = 0.0;
+    Real capSheetThickness = 0.0;
+    Real sideBarWidth = 0.0;
+    Real crossSectionRatio = 1.0;
+    const DesignStreamReals& finHeight;
+    const DesignSizeLimits& sizeLimits;
+    Real headerWidthRequirement = 0.0;
+};
+
+//! Where the layer counts go: the effective width [m] (read as well when it is
+//! fixed), each stream's layers (read as well where fixed), the layers per
+//! exchanger, the stack height [m] and the balance state. A view: its members
+//! refer to the caller's words.
+struct LayerCountResults {
+    Real& effectiveWidth;
+    DesignStreamReals& streamLayers;
+    Real& layersPerExchanger;
+    Real& stackHeight;
+    Int& balanceState;
+};
+
 //! Turns each stream's total layer width `totalWidth` [m] (over all its layers
 //! and exchangers in parallel) into the effective width [m] and each free
 //! stream's layers in one exchanger, set heads alone counting in the layer
@@ -39,13 +79,8 @@ inline constexpr Real kMaximumLayerCount = 99999.0;
 //! The effective width is free unless widthFixed is 1; with it free, it is
 //! sought at crossSectionRatio (stack height over width), at least the header
 //! width requirement and at most the size limit less the side bars.
-void CombineLinkedStreamValues(Int streamCount, Real parallelCount, Real sheetThickness, Real capSheetThickness,
-                               Real sideBarWidth, Real crossSectionRatio, const DesignStreamReals& finHeight,
-                               const DesignSizeLimits& sizeLimits, const DesignStreamReals& totalWidth,
-                               const DesignStreamInts& layerSet, const DesignStreamInts& hotCold, Int widthFixed,
-                               Int fixedLayerStreamCount, const DesignStreamInts& layersFixed,
-                               Real headerWidthRequirement, Real& effectiveWidth, DesignStreamReals& streamLayers,
-                               Real& layersPerExchanger, Real& stackHeight, Int& balanceState);
+void CombineLinkedStreamValues(Int streamCount, const LayerStackSpec& stack, const LayerFixing& fixing,
+                               const DesignStreamReals& totalWidth, LayerCountResults out);
 
 //! Each stream's layer-set heat load [W] (|m dh| over its range, a
 //! redistributed stream's shared part split with its partner's set in

@@ -72,9 +72,7 @@ void BuildIntervalStreamTable(RealArray2<kCompositePointCapacity, kStreamCapacit
 }
 
 Real ComputeIntervalStreamCoefficients(LocalEvaluator evaluate, Int p1, Int p2, Int newCase,
-                                       const DesignStreamInts& hotColdFlag, const DesignStreamReals& massFlow,
-                                       const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
-                                       const DesignStreamReals& allowedDrop, const DesignFactors& factors,
+                                       const CoreSizingStreams& in,
                                        const RealArray2<kCompositePointCapacity, kStreamCapacity>& intervalLayers) {
     const CompositeCurves& cc = compositeCurves;
     const ExchangerBlockData& eb = exchangerBlockData;
@@ -87,15 +85,15 @@ Real ComputeIntervalStreamCoefficients(LocalEvaluator evaluate, Int p1, Int p2, 
         const Int k = p1 + 1 == cc.StreamFirstPoint(s) ? p1 + 1 : p1;
         if (!PresentAt(s, k)) continue;
         const Real layers = intervalLayers(k, s);
-        const Real pressure = DesignLocalPressure(s, p2, newCase, inletPressure, endLosses, allowedDrop);
+        const Real pressure = DesignLocalPressure(s, p2, newCase, in.inletPressure, in.endLosses, in.allowedDrop);
         const auto& Tw = cc.WallTemperatureProfile;
         const Real wallExcess =
             std::fabs(Tw(k) + Tw(p2) - cc.ColdCompositeTemperature(p1) - cc.ColdCompositeTemperature(p2)) / 2.0;
-        LocalEvaluationCall call = DesignEvaluationCall(s, k, p2, hotColdFlag(s), factors(kFlowDesignFactor), massFlow,
-                                                        layers, pressure, hotMean, coldMean, wallExcess);
+        LocalEvaluationCall call = DesignEvaluationCall(s, k, p2, in.hotColdFlag(s), in.factors(kFlowDesignFactor),
+                                                        in.massFlow, layers, pressure, hotMean, coldMean, wallExcess);
         evaluate(call);
         const Real hA = localCoefficientBlock.words(kLcbConductance) * layers;
-        if (hotColdFlag(s) == kHotStream)
+        if (in.hotColdFlag(s) == kHotStream)
             Sh += hA;
         else
             Sc += hA;
@@ -106,10 +104,7 @@ Real ComputeIntervalStreamCoefficients(LocalEvaluator evaluate, Int p1, Int p2, 
     return R > 0.0 ? 1.0 / R : 0.0;
 }
 
-void ComputeIntervalCoefficients(LocalEvaluator evaluate, Int newCase, const DesignStreamInts& hotColdFlag,
-                                 const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
-                                 const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
-                                 const DesignFactors& factors,
+void ComputeIntervalCoefficients(LocalEvaluator evaluate, Int newCase, const CoreSizingStreams& in,
                                  const RealArray2<kCompositePointCapacity, kStreamCapacity>& intervalLayers,
                                  Real conductionCrossSection, RealArray1<kCompositePointCapacity>& intervalFactor) {
     const CompositeCurves& cc = compositeCurves;
@@ -121,9 +116,7 @@ void ComputeIntervalCoefficients(LocalEvaluator evaluate, Int newCase, const Des
     for (Int z = 1; z <= zones; ++z) {
         const Int p1 = dz.ZoneBoundary(z);
         const Int p2 = dz.ZoneBoundary(z + 1);
-        const Real U =
-            ComputeIntervalStreamCoefficients(evaluate, p1, p2, newCase, hotColdFlag, massFlow, inletPressure,
-                                              endLosses, allowedDrop, factors, intervalLayers);
+        const Real U = ComputeIntervalStreamCoefficients(evaluate, p1, p2, newCase, in, intervalLayers);
         const Real Th1 = cc.HotCompositeTemperature(p1), Th2 = cc.HotCompositeTemperature(p2);
         const Real Tc1 = cc.ColdCompositeTemperature(p1), Tc2 = cc.ColdCompositeTemperature(p2);
         const Real hotSpan = Th1 - Th2;

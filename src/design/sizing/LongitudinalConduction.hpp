@@ -25,19 +25,14 @@ void BuildIntervalStreamTable(RealArray2<kCompositePointCapacity, kStreamCapacit
 //! Sets `IntervalConductionFactor` of every interval from its zone's factor
 //! (the layer conduction factor); `newCase` 1 estimates the local pressures
 //! from the allowed drops, else they come from the previous pressure profile.
-void ComputeIntervalCoefficients(LocalEvaluator evaluate, Int newCase, const DesignStreamInts& hotColdFlag,
-                                 const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
-                                 const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
-                                 const DesignFactors& factors,
+void ComputeIntervalCoefficients(LocalEvaluator evaluate, Int newCase, const CoreSizingStreams& in,
                                  const RealArray2<kCompositePointCapacity, kStreamCapacity>& intervalLayers,
                                  Real conductionCrossSection, RealArray1<kCompositePointCapacity>& intervalFactor);
 
 //! Overall conductance per unit length [W/(K m)] of zone [p1, p2]: the hot
 //! and the cold streams' conductances in series.
 Real ComputeIntervalStreamCoefficients(LocalEvaluator evaluate, Int p1, Int p2, Int newCase,
-                                       const DesignStreamInts& hotColdFlag, const DesignStreamReals& massFlow,
-                                       const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
-                                       const DesignStreamReals& allowedDrop, const DesignFactors& factors,
+                                       const CoreSizingStreams& in,
                                        const RealArray2<kCompositePointCapacity, kStreamCapacity>& intervalLayers);
 
 //! The factor on a zone's length from conduction along cross-section A [m2] of

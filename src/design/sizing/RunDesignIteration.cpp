@@ -57,9 +57,8 @@ constexpr Int kExcessLossCycles = 3;
 constexpr Int kNoticeableLossCycles = 6;
 //! Iterations before the limit at which a near-optimum pass stops.
 constexpr Int kNearLimitIterations = 5;
-//! Passes of one search, and the most exchangers in series of a pass.
+//! Passes of one search.
 constexpr Int kPassLimit = 100;
-constexpr Int kMostInSeries = 3;
 //! A layer width above this share of the maximum leaves nothing to widen.
 constexpr Real kFullWidthShare = 0.999;
 //! A case heavier by this factor does not pay for fewer blocks, and one
@@ -179,17 +178,35 @@ void SendText(std::string_view text) {
 
 DesignSizeLimits& SizeLimits() { return calculationStreamData.MaximumDimensions; }
 
+//! The input's rules on the streams' layers, from the design control and the
+//! design's stream arrays.
+LayerFixing DesignLayerFixing() {
+    const DesignControl& dc = designControl;
+    const DesignStreamArrays& ds = designStreamArrays;
+    return {.hotCold = dc.HotColdFlag,
+            .layerSet = dc.LayerSetAllocation,
+            .layersFixed = ds.StreamLayersFixed,
+            .fixedLayerStreamCount = ds.FixedLayerStreamCount,
+            .widthFixed = ds.WidthFixed};
+}
+
 void CombineLayers(DesignIterationCall&) {
     ExchangerBlockData& eb = exchangerBlockData;
-    DesignControl& dc = designControl;
-    const DesignStreamArrays& ds = designStreamArrays;
-    DesignIterationState& st = designIterationState;
-    CombineLinkedStreamValues(StreamCount(), eb.NumberOfExchangers, eb.PartingSheetThickness, dc.CapSheetThickness,
-                              eb.SideBarWidth, calculationStreamData.DepthWidthRatio, dc.StreamFinHeight, SizeLimits(),
-                              st.StreamTotalWidth, dc.LayerSetAllocation, dc.HotColdFlag, ds.WidthFixed,
-                              ds.FixedLayerStreamCount, ds.StreamLayersFixed, dc.HeaderWidthRequirement,
-                              eb.EffectiveWidth, eb.LayersPerStream, eb.LayersPerExchanger, eb.StackHeight,
-                              st.LayerBalanceState);
+    const DesignControl& dc = designControl;
+    const LayerStackSpec stack{.parallelCount = eb.NumberOfExchangers,
+                               .sheetThickness = eb.PartingSheetThickness,
+                               .capSheetThickness = dc.CapSheetThickness,
+                               .sideBarWidth = eb.SideBarWidth,
+                               .crossSectionRatio = calculationStreamData.DepthWidthRatio,
+                               .finHeight = dc.StreamFinHeight,
+                               .sizeLimits = SizeLimits(),
+                               .headerWidthRequirement = dc.HeaderWidthRequirement};
+    CombineLinkedStreamValues(StreamCount(), stack, DesignLayerFixing(), designIterationState.StreamTotalWidth,
+                              {.effectiveWidth = eb.EffectiveWidth,
+                               .streamLayers = eb.LayersPerStream,
+                               .layersPerExchanger = eb.LayersPerExchanger,
+                               .stackHeight = eb.StackHeight,
+                               .balanceState = designIterationState.LayerBalanceState});
 }
 
 void SumHeatLoads(DesignIterationCall& c) {
@@ -199,16 +216,31 @@ void SumHeatLoads(DesignIterationCall& c) {
 }
 
 void SizeNozzles(DesignIterationCall&) {
-    ExchangerBlockData& eb = exchangerBlockData;
+    const ExchangerBlockData& eb = exchangerBlockData;
     DesignControl& dc = designControl;
     const DesignStreamArrays& ds = designStreamArrays;
     DesignIterationState& st = designIterationState;
-    SizeStreamNozzles(StreamCount(), eb.FlowDirectionSign, ds.DistributorLengthGiven, ds.PortWidthGiven,
-                      ds.NozzleBoreGiven, dc.EndPositionCode, dc.EndDistributorSlots, eb.NumberOfExchangers,
-                      eb.EffectiveWidth, eb.SideBarWidth, eb.LayersPerStream, dc.BasicHeaderDiameter,
-                      dc.MaxHeaderDiameter, st.HeaderFraction, st.PressureDropFractions, st.HeaderDiameter,
-                      dc.HeaderWidthRequirement, dc.EndLength, st.HeaderReduced, st.NozzleSelectionState,
-                      st.NozzleCountCopy);
+    const NozzleSizingInput in{.streamDirection = eb.FlowDirectionSign,
+                               .distributorLengthGiven = ds.DistributorLengthGiven,
+                               .portWidthGiven = ds.PortWidthGiven,
+                               .nozzleBoreGiven = ds.NozzleBoreGiven,
+                               .endPositionCode = dc.EndPositionCode,
+                               .endSlots = dc.EndDistributorSlots,
+                               .parallelCount = eb.NumberOfExchangers,
+                               .effectiveWidth = eb.EffectiveWidth,
+                               .sideBarWidth = eb.SideBarWidth,
+                               .streamLayers = eb.LayersPerStream,
+                               .basicHeaderDiameter = dc.BasicHeaderDiameter,
+                               .maxHeaderDiameter = dc.MaxHeaderDiameter,
+                               .headerFraction = st.HeaderFraction,
+                               .pressureDropFractions = st.PressureDropFractions};
+    SizeStreamNozzles(StreamCount(), in,
+                      {.headerDiameter = st.HeaderDiameter,
+                       .headerSpaceEstimate = dc.HeaderWidthRequirement,
+                       .endLength = dc.EndLength,
+                       .headerReduced = st.HeaderReduced,
+                       .nozzleSelectionState = st.NozzleSelectionState,
+                       .nozzleCountCopy = st.NozzleCountCopy});
 }
 
 void DistributorLengths(DesignIterationCall& c) { ComputeDistributorEndLengths(c.pc, 0, c.status); }
@@ -231,10 +263,23 @@ DesignFactors Factors() {
 
 void SizeCore(DesignIterationCall& c) {
     DesignIterationState& st = designIterationState;
-    SizeAlongExchanger(st.NextCaseNumber, designControl.HotColdFlag, c.massFlow, c.inletPressure, st.StreamEndLosses,
-                       c.allowedPressureDrop, Factors(), st.AvailableEffectiveLength, designControl.EndPositionCode,
-                       st.ProfileChanged, st.CorePressureDrop, st.StreamGravityLosses, st.StreamMeanFinEfficiency,
-                       st.StreamMeanDeltaT, st.StreamAreaMargin, st.OverallAreaMargin);
+    const DesignFactors factors = Factors();
+    const CoreSizingStreams in{.hotColdFlag = designControl.HotColdFlag,
+                               .massFlow = c.massFlow,
+                               .inletPressure = c.inletPressure,
+                               .endLosses = st.StreamEndLosses,
+                               .allowedDrop = c.allowedPressureDrop,
+                               .factors = factors};
+    SizeAlongExchanger(in, st.AvailableEffectiveLength,
+                       {.caseNumber = st.NextCaseNumber,
+                        .endPositionCode = designControl.EndPositionCode,
+                        .profileChanged = st.ProfileChanged,
+                        .corePressureDrop = st.CorePressureDrop,
+                        .gravityLosses = st.StreamGravityLosses,
+                        .meanFinEfficiency = st.StreamMeanFinEfficiency,
+                        .meanDeltaT = st.StreamMeanDeltaT,
+                        .areaMargin = st.StreamAreaMargin,
+                        .overallAreaMargin = st.OverallAreaMargin});
 }
 
 void SplitSeries(DesignIterationCall& c) {
@@ -245,24 +290,23 @@ void SplitSeries(DesignIterationCall& c) {
 
 void LayerRules(DesignIterationCall& c) {
     const ExchangerBlockData& eb = exchangerBlockData;
-    const DesignControl& dc = designControl;
-    const DesignStreamArrays& ds = designStreamArrays;
-    DesignIterationState& st = designIterationState;
-    ApplyLayerCountRules(StreamCount(), c.traceUnit, st.SeriesAvoidanceMode, dc.HotColdFlag, dc.LayerSetAllocation,
-                         ds.StreamLayersFixed, ds.FixedLayerStreamCount, st.LayerBalanceState, ds.WidthFixed,
-                         calculationStreamData.DesignAreaScaling, eb.NumberOfExchangers, eb.EffectiveWidth,
-                         eb.EffectiveMainFin, eb.LayersPerStream, st.FractionOfMaxDp, st.StreamAreaMargin,
-                         st.StreamMeanDeltaT, st.MarginTrend, st.LayerGains, st.StreamTotalWidth, st.DesignOutcome);
+    const LayerRuleBlock block{.areaDesignFactor = calculationStreamData.DesignAreaScaling,
+                               .parallelCount = eb.NumberOfExchangers,
+                               .effectiveWidth = eb.EffectiveWidth,
+                               .effectiveMainFin = eb.EffectiveMainFin,
+                               .streamLayers = eb.LayersPerStream};
+    ApplyLayerCountRules(StreamCount(), c.traceUnit, DesignLayerFixing(), block, designIterationState);
 }
 
 void ConcludePass(DesignIterationCall& c) {
     const ExchangerBlockData& eb = exchangerBlockData;
-    DesignIterationState& st = designIterationState;
-    ConcludeDesignPass(c.pc, c.traceUnit, st.NextCaseNumber, st.EndLossState, st.SeriesLengthsFit,
-                       st.NozzleSelectionState, st.DesignOutcome, designStreamArrays.ParallelCountPreset, kMostInSeries,
-                       designControl.ExchangersInSeries, SizeLimits(), designControl.UnitLength, st.LayerWidth,
-                       eb.StackHeight, eb.NumberOfExchangers, st.SeriesAvoidanceMode, st.ExploreSeriesFlag,
-                       st.CaseSaveStatus, st.DesignSearchDone, st.NextParallelCount, st.NextSeriesCount);
+    const PassBlockSize block{.parallelCountPreset = designStreamArrays.ParallelCountPreset,
+                              .seriesCount = designControl.ExchangersInSeries,
+                              .sizeLimits = SizeLimits(),
+                              .unitLength = designControl.UnitLength,
+                              .stackHeight = eb.StackHeight,
+                              .parallelCount = eb.NumberOfExchangers};
+    ConcludeDesignPass(c.pc, c.traceUnit, block, designIterationState);
 }
 
 void SaveOrRestore(DesignIterationCall&, Int caseNumber) {

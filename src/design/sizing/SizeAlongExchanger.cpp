@@ -124,15 +124,14 @@ void StoreStep(Int k, Int s, Int caseNumber) {
 }
 
 //! Clears the results and the pass's sums.
-void ClearPass(Int caseNumber, DesignStreamReals& corePressureDrop, StreamGravityLossTable& gravityLosses,
-               DesignStreamReals& meanFinEfficiency, DesignStreamReals& meanDeltaT, DesignStreamReals& areaMargin) {
+void ClearPass(Int caseNumber, const CoreSizingResults& out) {
     SizingPassWork& w = sizingPassWork;
     for (Int s = 1; s <= kStreamCapacity; ++s) {
-        corePressureDrop(s) = 0.0;
-        gravityLosses(s, kGravityAlongCore) = 0.0;
-        meanFinEfficiency(s) = 0.0;
-        meanDeltaT(s) = 0.0;
-        areaMargin(s) = 0.0;
+        out.corePressureDrop(s) = 0.0;
+        out.gravityLosses(s, kGravityAlongCore) = 0.0;
+        out.meanFinEfficiency(s) = 0.0;
+        out.meanDeltaT(s) = 0.0;
+        out.areaMargin(s) = 0.0;
         exchangerBlockData.EffectiveMainFin(s) = 0.0;
         w.EfficiencyLength(s) = 0.0;
         w.Conductance(s) = 0.0;
@@ -737,9 +736,7 @@ void AddEndAndHardwayFriction(Int s, Int N, DesignStreamReals& corePressureDrop)
 
 //! The results of stream s: its duty over its load, its mean temperature
 //! difference, its gravity loss along the core and its core pressure drop.
-void SetStreamResults(const SizingPass& p, Int s, DesignStreamReals& corePressureDrop,
-                      StreamGravityLossTable& gravityLosses, DesignStreamReals& meanDeltaT,
-                      DesignStreamReals& areaMargin) {
+void SetStreamResults(const SizingPass& p, Int s, const CoreSizingResults& out) {
     const CompositeCurves& cc = compositeCurves;
     const DesignSections& sec = designSections;
     const SizingPassWork& w = sizingPassWork;
@@ -751,15 +748,15 @@ void SetStreamResults(const SizingPass& p, Int s, DesignStreamReals& corePressur
          ++m) {
         duty += w.SectionTransferDuty(m, s) * w.SectionTransferFactor(m);
         conductanceLength += w.SectionConductanceLength(m, s) * w.SectionTransferFactor(m);
-        gravityLosses(s, kGravityAlongCore) += w.SectionGravityDrop(m, s) * w.SectionLengthFactor(m);
+        out.gravityLosses(s, kGravityAlongCore) += w.SectionGravityDrop(m, s) * w.SectionLengthFactor(m);
     }
     const Real load = std::fabs(p.massFlow(s) * p.F1 * (cc.StreamEnthalpy(ls, s) - cc.StreamEnthalpy(fs, s)));
     // Without load or conductance the margin is 1 and the difference 0.
-    areaMargin(s) = load > kSmallAmount ? duty / load : 1.0;
-    meanDeltaT(s) = conductanceLength > kSmallAmount ? load / conductanceLength : 0.0;
-    if (p.hot(s)) meanDeltaT(s) = -meanDeltaT(s);
-    corePressureDrop(s) = PP(fs, s) - PP(ls, s);
-    AddEndAndHardwayFriction(s, p.N, corePressureDrop);
+    out.areaMargin(s) = load > kSmallAmount ? duty / load : 1.0;
+    out.meanDeltaT(s) = conductanceLength > kSmallAmount ? load / conductanceLength : 0.0;
+    if (p.hot(s)) out.meanDeltaT(s) = -out.meanDeltaT(s);
+    out.corePressureDrop(s) = PP(fs, s) - PP(ls, s);
+    AddEndAndHardwayFriction(s, p.N, out.corePressureDrop);
 }
 
 //! The redistribution point of stream s for the next pass: where the
@@ -825,13 +822,8 @@ bool PlaceRedistributionPoint(Int s, Int npts) {
 
 }  // namespace
 
-void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const DesignStreamInts& hotColdFlag,
-                            const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
-                            const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
-                            const DesignFactors& factors, Real availableEffectiveLength,
-                            DesignStreamEnds& endPositionCode, Int& profileChanged, DesignStreamReals& corePressureDrop,
-                            StreamGravityLossTable& gravityLosses, DesignStreamReals& meanFinEfficiency,
-                            DesignStreamReals& meanDeltaT, DesignStreamReals& areaMargin, Real& overallAreaMargin) {
+void SizeAlongExchangerWith(LocalEvaluator evaluate, const CoreSizingStreams& in, Real availableEffectiveLength,
+                            CoreSizingResults out) {
     CompositeCurves& cc = compositeCurves;
     ExchangerBlockData& eb = exchangerBlockData;
     DesignStepArrays& st = designStepArrays;
@@ -839,24 +831,23 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
     const DesignSections& sec = designSections;
     DesignStreamArrays& ds = designStreamArrays;
     auto& Z = cc.LengthProfile;
-    const Real F1 = factors(kFlowDesignFactor);
-    const Real F2 = factors(kAreaDesignFactor);
+    const Real F1 = in.factors(kFlowDesignFactor);
+    const Real F2 = in.factors(kAreaDesignFactor);
     const Int npts = std::clamp<Int>(cc.CompositePointCount, 0, CompositeCurves::MaxPoints);
     const Int streams = std::clamp<Int>(eb.NumberOfStreams, 0, kStreamCapacity);
     const Int sections = std::clamp<Int>(sec.SectionCount, 0, kMaxSections - 1);
 
-    const Int newCase = StartCaseSteps(caseNumber);
-    const Int N = caseNumber;
-    ClearPass(N, corePressureDrop, gravityLosses, meanFinEfficiency, meanDeltaT, areaMargin);
-    const SizingPass pass{evaluate,    newCase, N,  hotColdFlag, massFlow, inletPressure, endLosses,
-                          allowedDrop, F1,      F2, npts,        streams,  sections};
+    const Int newCase = StartCaseSteps(out.caseNumber);
+    const Int N = out.caseNumber;
+    ClearPass(N, out);
+    const SizingPass pass{evaluate,       newCase, N,  in.hotColdFlag, in.massFlow, in.inletPressure, in.endLosses,
+                          in.allowedDrop, F1,      F2, npts,           streams,     sections};
 
     // Longitudinal wall conduction stretches the intervals of each zone.
     auto& C = w.IntervalConductionFactor;
     if (calculationOptions.LongitudinalConduction >= kConductionSheets) {
         BuildIntervalStreamTable(w.IntervalStreamLayers, w.ConductionCrossSection);
-        ComputeIntervalCoefficients(evaluate, newCase, hotColdFlag, massFlow, inletPressure, endLosses, allowedDrop,
-                                    factors, w.IntervalStreamLayers, w.ConductionCrossSection, C);
+        ComputeIntervalCoefficients(evaluate, newCase, in, w.IntervalStreamLayers, w.ConductionCrossSection, C);
     } else {
         C.fill(1.0);
     }
@@ -869,7 +860,7 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
     for (Int s = 1; s <= streams; ++s) {
         if (!OnCurves(s)) continue;
         const Real span = Z(cc.StreamLastPoint(s)) - Z(cc.StreamFirstPoint(s));
-        meanFinEfficiency(s) = span > 0.0 ? w.EfficiencyLength(s) / span : 1.0;
+        out.meanFinEfficiency(s) = span > 0.0 ? w.EfficiencyLength(s) / span : 1.0;
     }
 
     FindSectionDistributorLengths(eb.FlowDirectionSign, cc.StreamFirstPoint, ds.LayerPredecessor, streams,
@@ -891,33 +882,24 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const Desi
     const Real U = compositeTotal > 0.0 ? available / compositeTotal : 1.0;
     FitSectionFactors(available, stretch.factoredLength, U, sections);
 
-    const Real extraSum = RescaleLengths(npts, sections, redistributorLength, endPositionCode);
+    const Real extraSum = RescaleLengths(npts, sections, redistributorLength, out.endPositionCode);
     eb.EffectiveLength = npts >= 1 ? Z(npts) : 0.0;
     for (Int s = 1; s <= streams; ++s)
         if (OnCurves(s)) eb.EffectiveMainFin(s) = Z(cc.StreamLastPoint(s)) - Z(cc.StreamFirstPoint(s));
     // Without a raw length the margin is neutral.
-    overallAreaMargin = rawLength > 0.0 ? F2 * (eb.EffectiveLength - extraSum) / rawLength : 1.0;
+    out.overallAreaMargin = rawLength > 0.0 ? F2 * (eb.EffectiveLength - extraSum) / rawLength : 1.0;
 
     StretchPressureProfiles(npts, sections, streams, redistributorLength);
     for (Int s = 1; s <= streams; ++s)
-        if (OnCurves(s)) SetStreamResults(pass, s, corePressureDrop, gravityLosses, meanDeltaT, areaMargin);
+        if (OnCurves(s)) SetStreamResults(pass, s, out);
 
-    profileChanged = 0;
+    out.profileChanged = 0;
     for (Int s = 1; s <= streams; ++s)
-        if (ds.RedistributionCode(s) != 0 && PlaceRedistributionPoint(s, npts)) profileChanged = 1;
+        if (ds.RedistributionCode(s) != 0 && PlaceRedistributionPoint(s, npts)) out.profileChanged = 1;
 }
 
-void SizeAlongExchanger(Int& caseNumber, const DesignStreamInts& hotColdFlag, const DesignStreamReals& massFlow,
-                        const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
-                        const DesignStreamReals& allowedDrop, const DesignFactors& factors,
-                        Real availableEffectiveLength, DesignStreamEnds& endPositionCode, Int& profileChanged,
-                        DesignStreamReals& corePressureDrop, StreamGravityLossTable& gravityLosses,
-                        DesignStreamReals& meanFinEfficiency, DesignStreamReals& meanDeltaT,
-                        DesignStreamReals& areaMargin, Real& overallAreaMargin) {
-    SizeAlongExchangerWith(&EvaluateDesignPassage, caseNumber, hotColdFlag, massFlow, inletPressure, endLosses,
-                           allowedDrop, factors, availableEffectiveLength, endPositionCode, profileChanged,
-                           corePressureDrop, gravityLosses, meanFinEfficiency, meanDeltaT, areaMargin,
-                           overallAreaMargin);
+void SizeAlongExchanger(const CoreSizingStreams& in, Real availableEffectiveLength, CoreSizingResults out) {
+    SizeAlongExchangerWith(&EvaluateDesignPassage, in, availableEffectiveLength, out);
 }
 
 }  // namespace pf

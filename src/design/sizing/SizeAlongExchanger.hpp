@@ -70,27 +70,48 @@ using LocalEvaluator = void (*)(LocalEvaluationCall& call);
 //! over a unit length.
 void EvaluateDesignPassage(LocalEvaluationCall& call);
 
-//! One sizing pass of design case `caseNumber` (above 6: case 1, written
-//! back). Reads the composite curves, sections, zones, block, stream codes,
-//! stream data and distributor geometry; writes the three profiles of the
-//! composite curves, the block's effective length and main fins, the inserted
-//! lengths, the redistribution distributors and the step arrays.
-void SizeAlongExchanger(Int& caseNumber, const DesignStreamInts& hotColdFlag, const DesignStreamReals& massFlow,
-                        const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
-                        const DesignStreamReals& allowedDrop, const DesignFactors& factors,
-                        Real availableEffectiveLength, DesignStreamEnds& endPositionCode, Int& profileChanged,
-                        DesignStreamReals& corePressureDrop, StreamGravityLossTable& gravityLosses,
-                        DesignStreamReals& meanFinEfficiency, DesignStreamReals& meanDeltaT,
-                        DesignStreamReals& areaMargin, Real& overallAreaMargin);
+//! The stream data a core sizing pass reads: each stream's composite side,
+//! flow [kg/s], inlet pressure [Pa], end losses and allowed pressure drop
+//! [Pa], and the flow and area design factors.
+struct CoreSizingStreams {
+    const DesignStreamInts& hotColdFlag;
+    const DesignStreamReals& massFlow;
+    const DesignStreamReals& inletPressure;
+    const StreamEndLossTable& endLosses;
+    const DesignStreamReals& allowedDrop;
+    const DesignFactors& factors;
+};
+
+//! Where a core sizing pass writes, besides the stores: the design case it
+//! sizes (read; above 6 it sizes case 1 and writes that back), the stream end
+//! position codes (an end next to an inserted intermediate distributor
+//! marked), 1 in `profileChanged` when a redistribution point moved, and each
+//! stream's core pressure drop, gravity loss along the core, mean fin
+//! efficiency, mean temperature difference and area margin, and the overall
+//! area margin. A view: its members refer to the caller's words.
+struct CoreSizingResults {
+    Int& caseNumber;
+    DesignStreamEnds& endPositionCode;
+    Int& profileChanged;
+    DesignStreamReals& corePressureDrop;
+    StreamGravityLossTable& gravityLosses;
+    DesignStreamReals& meanFinEfficiency;
+    DesignStreamReals& meanDeltaT;
+    DesignStreamReals& areaMargin;
+    Real& overallAreaMargin;
+};
+
+//! One sizing pass of design case `out.caseNumber` within the effective
+//! length available [m]. Reads the composite curves, sections, zones, block,
+//! stream codes, stream data and distributor geometry; writes the three
+//! profiles of the composite curves, the block's effective length and main
+//! fins, the inserted lengths, the redistribution distributors, the step
+//! arrays and `out`.
+void SizeAlongExchanger(const CoreSizingStreams& in, Real availableEffectiveLength, CoreSizingResults out);
 
 //! The same pass with the local evaluations made by `evaluate`.
-void SizeAlongExchangerWith(LocalEvaluator evaluate, Int& caseNumber, const DesignStreamInts& hotColdFlag,
-                            const DesignStreamReals& massFlow, const DesignStreamReals& inletPressure,
-                            const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop,
-                            const DesignFactors& factors, Real availableEffectiveLength,
-                            DesignStreamEnds& endPositionCode, Int& profileChanged, DesignStreamReals& corePressureDrop,
-                            StreamGravityLossTable& gravityLosses, DesignStreamReals& meanFinEfficiency,
-                            DesignStreamReals& meanDeltaT, DesignStreamReals& areaMargin, Real& overallAreaMargin);
+void SizeAlongExchangerWith(LocalEvaluator evaluate, const CoreSizingStreams& in, Real availableEffectiveLength,
+                            CoreSizingResults out);
 
 //! Per design section the intermediate distributor that needs the most room
 //! where a stream starts at the section's end: the stream, the section from

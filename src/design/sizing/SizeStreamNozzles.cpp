@@ -67,33 +67,25 @@ Int NozzleStep(Real parallelCount, Real groupDivisor) {
     return step < 1.0 ? 1 : static_cast<Int>(std::min(step, 1.0e9));
 }
 
-void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
-                       const StreamPositionInts& distributorLengthGiven, const StreamPositionInts& portWidthGiven,
-                       const StreamPositionInts& nozzleBoreGiven, const DesignStreamEnds& endPositionCode,
-                       const EndSlotTable& endSlots, Real parallelCount, Real effectiveWidth, Real sideBarWidth,
-                       const DesignStreamReals& streamLayers, const StreamPositionReals& basicHeaderDiameter,
-                       const DesignStreamReals& maxHeaderDiameter, const StreamPositionReals& headerFraction,
-                       const PressureDropFractionTable& pressureDropFractions, StreamPositionReals& headerDiameter,
-                       Real& headerSpaceEstimate, RealArray1<2>& endLength, IntArray1<2>& headerReduced,
-                       IntArray1<2>& nozzleSelectionState, StreamPositionInts& nozzleCountCopy) {
+void SizeStreamNozzles(Int streamCount, const NozzleSizingInput& in, NozzleSizingResults out) {
     DistributorGeometry& g = distributorGeometry;
     const CalculationStreamData& cs = calculationStreamData;
     const DesignStreamArrays& ds = designStreamArrays;
     RealArray2<kStreamCapacity, 2>& H = nozzleSizingWork.HeaderSize;
     const Int count = std::clamp<Int>(streamCount, 0, kStreamCapacity);
-    const Real W = effectiveWidth;
-    const Real b = sideBarWidth;
-    const Real P = parallelCount;
+    const Real W = in.effectiveWidth;
+    const Real b = in.sideBarWidth;
+    const Real P = in.parallelCount;
 
-    endLength.fill(0.0);
-    headerReduced.fill(0);
-    nozzleSelectionState.fill(0);
+    out.endLength.fill(0.0);
+    out.headerReduced.fill(0);
+    out.nozzleSelectionState.fill(0);
     RealArray1<2> S{};
     IntArray1<2> active{};
     IntArray1<2> sideFlag{};
     for (Int k = kEndA; k <= kEndB; ++k)
-        sideFlag(k) = endSlots(kBehindSlot6, k) != 0 || endSlots(kBehindSlot7, k) != 0 ? 1 : 0;
-    const bool firstCall = count < 1 || headerDiameter(count, kDistributorInlet) < kNoSize;
+        sideFlag(k) = in.endSlots(kBehindSlot6, k) != 0 || in.endSlots(kBehindSlot7, k) != 0 ? 1 : 0;
+    const bool firstCall = count < 1 || out.headerDiameter(count, kDistributorInlet) < kNoSize;
     const Int baseStep = NozzleStep(P, distributorWork.ExchangersPerUnit);
     IntArray2<kStreamCapacity, 2> step{};
     IntArray2<kStreamCapacity, 2> given{};
@@ -102,28 +94,28 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
     for (Int s = 1; s <= count; ++s) {
         g.NonEffectiveMainFin(s, kDistributorInlet) = 0.0;
         g.NonEffectiveMainFin(s, kDistributorOutlet) = 0.0;
-        const Int direction = streamDirection(s);
+        const Int direction = in.streamDirection(s);
         if (direction == 0) continue;
         for (Int k = kEndA; k <= kEndB; ++k) {
             const Int m = PositionAt(k, direction);
-            if (distributorLengthGiven(s, m) == 1 && endPositionCode(s, k) == kReachesEnd)
-                endLength(k) = std::max(endLength(k), g.DimensionA(s, m));
+            if (in.distributorLengthGiven(s, m) == 1 && in.endPositionCode(s, k) == kReachesEnd)
+                out.endLength(k) = std::max(out.endLength(k), g.DimensionA(s, m));
         }
         for (Int k = kEndA; k <= kEndB; ++k) {
             const Int m = PositionAt(k, direction);
             const Int c = std::abs(g.DistributorType(s, m));
             if (c == kDistributorNoHeader) continue;
-            if (c != kDistributorNozzlesOnly && endPositionCode(s, k) == kReachesEnd) active(k) = 1;
-            given(s, k) = distributorLengthGiven(s, m) == 1 ? m : 0;
+            if (c != kDistributorNozzlesOnly && in.endPositionCode(s, k) == kReachesEnd) active(k) = 1;
+            given(s, k) = in.distributorLengthGiven(s, m) == 1 ? m : 0;
 
-            const Real r = basicHeaderDiameter(s, m) / std::sqrt(P);
-            const Real f = headerFraction(s, m);
-            Real& HD = headerDiameter(s, m);
+            const Real r = in.basicHeaderDiameter(s, m) / std::sqrt(P);
+            const Real f = in.headerFraction(s, m);
+            Real& HD = out.headerDiameter(s, m);
             Real& h = H(s, k);
             if (firstCall || f < kNoSize) {
                 h = r;
                 HD = r;
-            } else if (endPositionCode(s, k) == kEndAtIntermediateDistributor && f < kIntermediateKeepBelow) {
+            } else if (in.endPositionCode(s, k) == kEndAtIntermediateDistributor && f < kIntermediateKeepBelow) {
                 // Beside an intermediate distributor the header only shrinks.
                 if (f < kGrowAbove) h = (kIntermediateBase + kIntermediateSlope * f) * HD;
             } else if (f > kGrowAbove) {
@@ -135,10 +127,10 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
             }
             if (h < HD) h = std::max(h, kHeaderOverBore * g.NozzleDiameter(s, m));
             const bool stackedSide =
-                sideFlag(k) == 1 && (endSlots(kSideSlot4, k) == s || endSlots(kSideSlot5, k) == s ||
-                                     endSlots(kBehindSlot6, k) == s || endSlots(kBehindSlot7, k) == s);
+                sideFlag(k) == 1 && (in.endSlots(kSideSlot4, k) == s || in.endSlots(kSideSlot5, k) == s ||
+                                     in.endSlots(kBehindSlot6, k) == s || in.endSlots(kBehindSlot7, k) == s);
             if (!stackedSide) h = std::max(h, kLeastHeaderShare * W);
-            h = std::min({h, maxHeaderDiameter(s), W});
+            h = std::min({h, in.maxHeaderDiameter(s), W});
 
             const Int nozzlesGiven = cs.NozzlesPerUnit(m, s);
             Int u = baseStep;
@@ -148,18 +140,18 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
             const Int countFixed = firstCall || nozzlesGiven > 0 ? 1 : 0;
             if (firstCall) g.NozzleCount(s, m) = u;
             const Int share = m == kDistributorInlet ? kInletNozzleShare : kOutletNozzleShare;
-            SelectNozzleBore(kNozzleFirstSizing, nozzleBoreGiven(s, m), countFixed, u, pressureDropFractions(s, share),
-                             cs.NozzlePressureDropShare(s), h, g.NozzleDiameter(s, m), g.NozzleCount(s, m),
-                             nozzleSelectionState);
+            SelectNozzleBore(kNozzleFirstSizing, in.nozzleBoreGiven(s, m), countFixed, u,
+                             in.pressureDropFractions(s, share), cs.NozzlePressureDropShare(s), h,
+                             g.NozzleDiameter(s, m), g.NozzleCount(s, m), out.nozzleSelectionState);
 
             if (c != kDistributorFullEndType && c != kDistributorNozzlesOnly)
                 for (Int j = kFirstFaceSlot; j <= kLastFaceSlot; ++j)
-                    if (endSlots(j, k) == s) S(k) += h + b;
+                    if (in.endSlots(j, k) == s) S(k) += h + b;
         }
     }
 
     const Real widest = std::max(S(kEndA), S(kEndB));
-    headerSpaceEstimate = headerSpaceEstimate < kNoSize ? widest : 0.5 * (headerSpaceEstimate + widest);
+    out.headerSpaceEstimate = out.headerSpaceEstimate < kNoSize ? widest : 0.5 * (out.headerSpaceEstimate + widest);
 
     // The end-face headers fitted into the width.
     for (Int k = kEndA; k <= kEndB; ++k) {
@@ -167,19 +159,19 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
         const Real q = W / S(k);
         if (q >= 1.0) continue;
         for (Int j = kFirstFaceSlot; j <= kLastFaceSlot; ++j) {
-            const Int s = endSlots(j, k);
-            if (s < 1 || s > count || streamDirection(s) == 0) continue;
+            const Int s = in.endSlots(j, k);
+            if (s < 1 || s > count || in.streamDirection(s) == 0) continue;
             bool seen = false;
-            for (Int i = kFirstFaceSlot; i < j; ++i) seen = seen || endSlots(i, k) == s;
+            for (Int i = kFirstFaceSlot; i < j; ++i) seen = seen || in.endSlots(i, k) == s;
             if (seen) continue;
-            const Int m = PositionAt(k, streamDirection(s));
+            const Int m = PositionAt(k, in.streamDirection(s));
             if (std::abs(g.DistributorType(s, m)) == kDistributorFullEndType && j != kLeftFaceSlot) continue;
             H(s, k) *= q;
-            headerReduced(k) = 1;
+            out.headerReduced(k) = 1;
             const Int share = m == kDistributorInlet ? kInletNozzleShare : kOutletNozzleShare;
-            SelectNozzleBore(kNozzleRecheck, nozzleBoreGiven(s, m), 1, step(s, k), pressureDropFractions(s, share),
-                             cs.NozzlePressureDropShare(s), H(s, k), g.NozzleDiameter(s, m), g.NozzleCount(s, m),
-                             nozzleSelectionState);
+            SelectNozzleBore(kNozzleRecheck, in.nozzleBoreGiven(s, m), 1, step(s, k),
+                             in.pressureDropFractions(s, share), cs.NozzlePressureDropShare(s), H(s, k),
+                             g.NozzleDiameter(s, m), g.NozzleCount(s, m), out.nozzleSelectionState);
         }
     }
 
@@ -191,14 +183,14 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
     for (Int k = kEndA; k <= kEndB; ++k) {
         Real E = 0.0;
         for (Int j = kFirstFaceSlot; j <= kLastFaceSlot; ++j) {
-            const Int s = endSlots(j, k);
+            const Int s = in.endSlots(j, k);
             if (s >= 1 && s <= count && given(s, k) != 0) E = std::max(E, givenLength(s, k));
         }
         const bool oneStreamFace =
-            endSlots(1, k) != 0 && endSlots(1, k) == endSlots(2, k) && endSlots(1, k) == endSlots(3, k);
+            in.endSlots(1, k) != 0 && in.endSlots(1, k) == in.endSlots(2, k) && in.endSlots(1, k) == in.endSlots(3, k);
         if (E < kLeastLength && active(k) == 1 && !oneStreamFace) E = kDefaultEndShare * W;
         for (Int j = kSideSlot4; j <= kBehindSlot7; ++j) {
-            const Int s = endSlots(j, k);
+            const Int s = in.endSlots(j, k);
             if (s >= 1 && s <= count) {
                 extent(j, k) = given(s, k) != 0 ? givenLength(s, k) : H(s, k);
                 if (j == kSideSlot4 || j == kSideSlot5) E = std::max(E, extent(j, k));
@@ -207,42 +199,42 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
             }
             if (j == kSideSlot5) De(k) = E < kLeastLength ? kDefaultEndShare * W : E;
         }
-        endLength(k) = std::max(endLength(k), E);
-        if (endLength(k) < kLeastLength && active(k) == 1) endLength(k) = kDefaultEndShare * W;
+        out.endLength(k) = std::max(out.endLength(k), E);
+        if (out.endLength(k) < kLeastLength && active(k) == 1) out.endLength(k) = kDefaultEndShare * W;
     }
 
     // The main fin beyond the effective length at each stream end.
     for (Int k = kEndA; k <= kEndB; ++k) {
         for (Int j = 1; j <= kEndDistributorPositions; ++j) {
-            const Int s = endSlots(j, k);
-            if (s < 1 || s > count || streamDirection(s) == 0) continue;
-            const Int m = PositionAt(k, streamDirection(s));
+            const Int s = in.endSlots(j, k);
+            if (s < 1 || s > count || in.streamDirection(s) == 0) continue;
+            const Int m = PositionAt(k, in.streamDirection(s));
             Real D = extent(j, k);
             if (j <= kLastFaceSlot) D = given(s, k) != 0 ? givenLength(s, k) : De(k);
-            g.NonEffectiveMainFin(s, m) = j >= kBehindSlot6 ? 0.0 : endLength(k) - D;
+            g.NonEffectiveMainFin(s, m) = j >= kBehindSlot6 ? 0.0 : out.endLength(k) - D;
         }
     }
 
     // Distributor dimensions where free, and the header diameter they record.
     for (Int s = 1; s <= count; ++s) {
-        const Int direction = streamDirection(s);
+        const Int direction = in.streamDirection(s);
         if (direction == 0) continue;
         for (Int k = kEndA; k <= kEndB; ++k) {
             const Int m = PositionAt(k, direction);
             const Int c = std::abs(g.DistributorType(s, m));
             if (c == kDistributorNoHeader || c == kDistributorNozzlesOnly) continue;
             const Int form = c > kDistributorTwinOffset ? c - kDistributorTwinOffset : c;
-            Real& HD = headerDiameter(s, m);
+            Real& HD = out.headerDiameter(s, m);
             if (c == 0 || c == kDistributorTwinOffset || form <= kEndFaceLast) {
-                if (distributorLengthGiven(s, m) != 1) g.DimensionA(s, m) = De(k);
-                if (portWidthGiven(s, m) != 1) g.DimensionB(s, m) = H(s, k);
+                if (in.distributorLengthGiven(s, m) != 1) g.DimensionA(s, m) = De(k);
+                if (in.portWidthGiven(s, m) != 1) g.DimensionB(s, m) = H(s, k);
                 HD = g.DimensionB(s, m);
                 if (c == kDistributorFullEndType) HD = W;
                 if (c == kTwinFullEnd) HD = W / 2.0;
             } else {
-                if (distributorLengthGiven(s, m) != 1) g.DimensionA(s, m) = H(s, k);
+                if (in.distributorLengthGiven(s, m) != 1) g.DimensionA(s, m) = H(s, k);
                 HD = g.DimensionA(s, m);
-                if (portWidthGiven(s, m) != 1) {
+                if (in.portWidthGiven(s, m) != 1) {
                     if (c == kDistributorSideHalfWidthType) g.DimensionB(s, m) = W / 2.0;
                     if (c == kTwinSideHalfWidth) g.DimensionB(s, m) = W / 4.0;
                     if (form == kSideAlongPort || form == kDistributorCrossFinType)
@@ -259,22 +251,22 @@ void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
         const Int code = ds.RedistributionCode(s);
         const Int p = ds.RedistributionPartner(s);
         g.ExtraLayers(s) = 0.0;
-        if (streamDirection(s) == 0 || code <= 0 || p < 1 || p > count) continue;
-        Real X = streamLayers(p);
+        if (in.streamDirection(s) == 0 || code <= 0 || p < 1 || p > count) continue;
+        Real X = in.streamLayers(p);
         const Int pp = ds.RedistributionPartner(p);
-        if (code == std::abs(ds.RedistributionCode(p)) && pp >= 1 && pp <= count) X += streamLayers(pp);
-        const Int direction = streamDirection(s);
+        if (code == std::abs(ds.RedistributionCode(p)) && pp >= 1 && pp <= count) X += in.streamLayers(pp);
+        const Int direction = in.streamDirection(s);
         if ((code == kRedistributedBefore && direction > 0) || (code == kRedistributedAfter && direction < 0)) X = -X;
         g.ExtraLayers(s) = X;
     }
 
     for (Int s = 1; s <= count; ++s) {
-        if (streamDirection(s) == 0) continue;
-        nozzleCountCopy(s, kDistributorInlet) = g.NozzleCount(s, kDistributorInlet);
-        nozzleCountCopy(s, kDistributorOutlet) = g.NozzleCount(s, kDistributorOutlet);
+        if (in.streamDirection(s) == 0) continue;
+        out.nozzleCountCopy(s, kDistributorInlet) = g.NozzleCount(s, kDistributorInlet);
+        out.nozzleCountCopy(s, kDistributorOutlet) = g.NozzleCount(s, kDistributorOutlet);
     }
-    g.EndZoneWorking(kEndA) = endLength(kEndA) + b;
-    g.EndZoneWorking(kEndB) = endLength(kEndB) + b;
+    g.EndZoneWorking(kEndA) = out.endLength(kEndA) + b;
+    g.EndZoneWorking(kEndB) = out.endLength(kEndB) + b;
 }
 
 }  // namespace pf

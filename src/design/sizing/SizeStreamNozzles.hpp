@@ -28,24 +28,51 @@ inline constexpr Int kOutletNozzleShare = 4;
 //! (position, end) streams placed at the ends of the exchanger.
 using EndSlotTable = IntArray2<kEndDistributorPositions, 2>;
 
+//! What the nozzle sizing reads: each stream's flow direction (0: it takes no
+//! part), 1 where the input gives a distributor's length, port width or nozzle
+//! bore, each stream's end position codes, the streams placed at the ends, the
+//! exchangers in parallel, the effective width and side bar width [m], each
+//! stream's layers, basic and largest header diameters [m], and the pass's
+//! header fractions and pressure-drop fractions.
+struct NozzleSizingInput {
+    const DesignStreamInts& streamDirection;
+    const StreamPositionInts& distributorLengthGiven;
+    const StreamPositionInts& portWidthGiven;
+    const StreamPositionInts& nozzleBoreGiven;
+    const DesignStreamEnds& endPositionCode;
+    const EndSlotTable& endSlots;
+    Real parallelCount = 1.0;
+    Real effectiveWidth = 0.0;
+    Real sideBarWidth = 0.0;
+    const DesignStreamReals& streamLayers;
+    const StreamPositionReals& basicHeaderDiameter;
+    const DesignStreamReals& maxHeaderDiameter;
+    const StreamPositionReals& headerFraction;
+    const PressureDropFractionTable& pressureDropFractions;
+};
+
+//! Where the nozzle sizing writes, besides the distributor geometry: the
+//! working header diameters [m] and the header space estimate [m] (both carried
+//! from call to call), the two end lengths [m], the ends whose headers the
+//! width limited, the nozzle selection state and each stream end's nozzle
+//! count. A view: its members refer to the caller's words.
+struct NozzleSizingResults {
+    StreamPositionReals& headerDiameter;
+    Real& headerSpaceEstimate;
+    RealArray1<2>& endLength;
+    IntArray1<2>& headerReduced;
+    IntArray1<2>& nozzleSelectionState;
+    StreamPositionInts& nozzleCountCopy;
+};
+
 //! Sizes the headers, nozzles and end lengths of every stream with a flow
 //! direction. Reads the distributor geometry (types, given dimensions, bores
 //! and counts), the nozzle counts given and the nozzle loss allowances of the
 //! stream data, the exchangers per unit and the redistribution fields; writes
 //! the distributor dimensions, bores, counts, non-effective main fins, extra
-//! layers and end zones of the distributor geometry, and the end lengths.
-//! headerDiameter, headerSpaceEstimate and the working header sizes carry
-//! over from one call to the next; a call is a first call when the last
-//! stream's inlet header diameter is below 1e-6 m.
-void SizeStreamNozzles(Int streamCount, const DesignStreamInts& streamDirection,
-                       const StreamPositionInts& distributorLengthGiven, const StreamPositionInts& portWidthGiven,
-                       const StreamPositionInts& nozzleBoreGiven, const DesignStreamEnds& endPositionCode,
-                       const EndSlotTable& endSlots, Real parallelCount, Real effectiveWidth, Real sideBarWidth,
-                       const DesignStreamReals& streamLayers, const StreamPositionReals& basicHeaderDiameter,
-                       const DesignStreamReals& maxHeaderDiameter, const StreamPositionReals& headerFraction,
-                       const PressureDropFractionTable& pressureDropFractions, StreamPositionReals& headerDiameter,
-                       Real& headerSpaceEstimate, RealArray1<2>& endLength, IntArray1<2>& headerReduced,
-                       IntArray1<2>& nozzleSelectionState, StreamPositionInts& nozzleCountCopy);
+//! layers and end zones of the distributor geometry, and `out`. A call is a
+//! first call when the last stream's inlet header diameter is below 1e-6 m.
+void SizeStreamNozzles(Int streamCount, const NozzleSizingInput& in, NozzleSizingResults out);
 
 //! The nozzle step: the nearest integers of the exchangers in parallel over
 //! those per nozzle group (held at 1 or more), at least 1.

@@ -349,34 +349,32 @@ void LocatePressureLevels(Int stream, Real p, Int& phase, Int& level1, Int& leve
 }
 
 void InterpolateDataSetProperties(Int /*stream*/, Int method, Int phase, Real T, Real pAbs, const PropertyWants& wants,
-                                  Int level1, Int level2, const SetCounts& liquidCounts, const SetCounts& vapourCounts,
-                                  const RealArray1<Work::DataSets>& levelPressures, const LiquidTables& liquidTables,
-                                  const VapourTables& vapourTables, Real& density, Real& specificHeat, Real& viscosity,
-                                  Real& conductivity, Real& surfaceTension) {
+                                  Int level1, Int level2, const DataSetTables& tables, Real& density,
+                                  Real& specificHeat, Real& viscosity, Real& conductivity, Real& surfaceTension) {
     Results r = Gather(density, specificHeat, viscosity, conductivity, surfaceTension);
     if (phase != kPhaseVapour) {
         Int c = level1;
-        if (liquidCounts(level1) == 0 && liquidCounts(level2) > 0) c = level2;
-        if (liquidCounts(c) > 0) {
-            ReadLiquid(liquidTables, c, liquidCounts(c), method, T, wants, r);
-            if (c != level2 && liquidCounts(level2) > 0) {
+        if (tables.liquidCounts(level1) == 0 && tables.liquidCounts(level2) > 0) c = level2;
+        if (tables.liquidCounts(c) > 0) {
+            ReadLiquid(tables.liquidTables, c, tables.liquidCounts(c), method, T, wants, r);
+            if (c != level2 && tables.liquidCounts(level2) > 0) {
                 const Results saved = r;
-                const Real wP = PressureWeight(levelPressures, c, level2, pAbs);
-                ReadLiquid(liquidTables, level2, liquidCounts(level2), method, T, wants, r);
+                const Real wP = PressureWeight(tables.levelPressures, c, level2, pAbs);
+                ReadLiquid(tables.liquidTables, level2, tables.liquidCounts(level2), method, T, wants, r);
                 BlendInPressure(saved, wP, wants, r);
             }
         }
     }
     if (phase != kPhaseEffectiveLiquid) {
         const Int c = level1;
-        if (vapourCounts(c) > 0) {
-            ReadVapour(vapourTables, liquidTables, liquidCounts, levelPressures, c, vapourCounts(c), method, T, pAbs,
-                       wants, r);
-            if (c != level2 && vapourCounts(level2) > 0) {
+        if (tables.vapourCounts(c) > 0) {
+            ReadVapour(tables.vapourTables, tables.liquidTables, tables.liquidCounts, tables.levelPressures, c,
+                       tables.vapourCounts(c), method, T, pAbs, wants, r);
+            if (c != level2 && tables.vapourCounts(level2) > 0) {
                 const Results saved = r;
-                const Real wP = PressureWeight(levelPressures, c, level2, pAbs);
-                ReadVapour(vapourTables, liquidTables, liquidCounts, levelPressures, level2, vapourCounts(level2),
-                           method, T, pAbs, wants, r);
+                const Real wP = PressureWeight(tables.levelPressures, c, level2, pAbs);
+                ReadVapour(tables.vapourTables, tables.liquidTables, tables.liquidCounts, tables.levelPressures, level2,
+                           tables.vapourCounts(level2), method, T, pAbs, wants, r);
                 BlendInPressure(saved, wP, wants, r);
             }
         }
@@ -408,8 +406,12 @@ void EvaluateStreamProperties(Int stream, Int method, Int phase, Real T, Real p,
     Int level1 = 0, level2 = 0;
     LocatePressureLevels(stream, p, working, level1, level2, status);
     if (status != kNoPhaseTables) {
-        InterpolateDataSetProperties(stream, method, working, T, pAbs, wants, level1, level2, w.LiquidPointCount,
-                                     w.VapourPointCount, w.LevelPressure, w.LiquidTable, w.VapourTable, density,
+        const DataSetTables firstLiquid{.liquidCounts = w.LiquidPointCount,
+                                        .vapourCounts = w.VapourPointCount,
+                                        .levelPressures = w.LevelPressure,
+                                        .liquidTables = w.LiquidTable,
+                                        .vapourTables = w.VapourTable};
+        InterpolateDataSetProperties(stream, method, working, T, pAbs, wants, level1, level2, firstLiquid, density,
                                      specificHeat, viscosity, conductivity, surfaceTension);
         // A level flagged for a second liquid without its table has none.
         const bool secondLiquid = w.SecondLiquidFlag(level1) == 1 && w.SecondLiquidPointCount(level1) > 0;
@@ -424,10 +426,14 @@ void EvaluateStreamProperties(Int stream, Int method, Int phase, Real T, Real p,
             const Real f1 = split(1);
             const Real f2 = split(2);
             if (!(f2 < kLeastPhaseFraction)) {
+                const DataSetTables secondLiquid{.liquidCounts = w.SecondLiquidPointCount,
+                                                 .vapourCounts = w.VapourPointCount,
+                                                 .levelPressures = w.LevelPressure,
+                                                 .liquidTables = w.SecondLiquidTable,
+                                                 .vapourTables = w.VapourTable};
                 InterpolateDataSetProperties(stream, method, kPhaseEffectiveLiquid, T, pAbs, wants, level1, level2,
-                                             w.SecondLiquidPointCount, w.VapourPointCount, w.LevelPressure,
-                                             w.SecondLiquidTable, w.VapourTable, density, specificHeat, viscosity,
-                                             conductivity, surfaceTension);
+                                             secondLiquid, density, specificHeat, viscosity, conductivity,
+                                             surfaceTension);
                 if (phase != kPhaseSecondLiquid && !(f1 < kLeastPhaseFraction)) {
                     first(kValueFraction) = f1;
                     const PhaseValueRecord second =

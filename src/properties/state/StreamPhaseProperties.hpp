@@ -68,21 +68,28 @@ void EvaluateStreamProperties(Int stream, Int method, Int phase, Real T, Real p,
 //! without. status is written only on a switch or a failure.
 void LocatePressureLevels(Int stream, Real p, Int& phase, Int& level1, Int& level2, Int& status);
 
-//! Reads the tables of level1 and level2 (phase 1 the liquid tables given,
-//! 2 the vapour tables) at T and blends them linearly in pAbs. The counts,
-//! pressures and tables are whole-store arrays, so that the second liquid's
-//! tables can stand in for the first's. A set with no points in the counts
-//! given contributes nothing: its pass leaves the results as they stand.
+//! The tables a data-set interpolation reads: the liquid and vapour point
+//! counts of each data set, the level pressures [Pa] and the liquid and vapour
+//! tables. They are whole-store arrays, so that the second liquid's counts and
+//! tables can stand in for the first's. A view: its members refer to the
+//! caller's words.
+struct DataSetTables {
+    const IntArray1<PropertyWorkArrays::DataSets>& liquidCounts;
+    const IntArray1<PropertyWorkArrays::DataSets>& vapourCounts;
+    const RealArray1<PropertyWorkArrays::DataSets>& levelPressures;
+    const RealArray3<PropertyWorkArrays::TablePoints, PropertyWorkArrays::LiquidColumns, PropertyWorkArrays::DataSets>&
+        liquidTables;
+    const RealArray3<PropertyWorkArrays::TablePoints, PropertyWorkArrays::VapourColumns, PropertyWorkArrays::DataSets>&
+        vapourTables;
+};
+
+//! Reads `tables` at level1 and level2 (phase 1 the liquid tables, 2 the
+//! vapour tables) at T and blends them linearly in pAbs. A set with no points
+//! in the counts given contributes nothing: its pass leaves the results as
+//! they stand.
 void InterpolateDataSetProperties(Int stream, Int method, Int phase, Real T, Real pAbs, const PropertyWants& wants,
-                                  Int level1, Int level2, const IntArray1<PropertyWorkArrays::DataSets>& liquidCounts,
-                                  const IntArray1<PropertyWorkArrays::DataSets>& vapourCounts,
-                                  const RealArray1<PropertyWorkArrays::DataSets>& levelPressures,
-                                  const RealArray3<PropertyWorkArrays::TablePoints, PropertyWorkArrays::LiquidColumns,
-                                                   PropertyWorkArrays::DataSets>& liquidTables,
-                                  const RealArray3<PropertyWorkArrays::TablePoints, PropertyWorkArrays::VapourColumns,
-                                                   PropertyWorkArrays::DataSets>& vapourTables,
-                                  Real& density, Real& specificHeat, Real& viscosity, Real& conductivity,
-                                  Real& surfaceTension);
+                                  Int level1, Int level2, const DataSetTables& tables, Real& density,
+                                  Real& specificHeat, Real& viscosity, Real& conductivity, Real& surfaceTension);
 
 //! One effective liquid from two: density and conductivity and surface tension
 //! by volume, specific heat by mass, viscosity by the stream's two-liquid model

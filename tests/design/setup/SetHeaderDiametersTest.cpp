@@ -54,18 +54,41 @@ protected:
     }
     void TearDown() override { ResetStore(propertyWorkArrays()); }
 
+    static CalculationStreamData ZeroStreams() {
+        CalculationStreamData s;
+        for (DesignStreamReals* a :
+             {&s.MassFlow, &s.InletPressure, &s.AllowedPressureDrop, &s.InletTemperature, &s.OutletTemperature,
+              &s.InletQuality, &s.OutletQuality, &s.DesignPressure, &s.InletNozzleVelocityHeads,
+              &s.OutletNozzleVelocityHeads, &s.NozzlePressureDropShare})
+            a->fill(0.0);
+        return s;
+    }
+
     Lines Size() {
         ReportUnits units;
-        SetHeaderDiameters(ReportUnits::kColumns, 1, kMetalAluminium, nozzleGiven, nozzleCount, flow, inletPressure,
-                           pressureDrop, inletT, outletT, inletQuality, outletQuality, designPressure, inletHeads,
-                           outletHeads, share, header, maxHeader, wall, nozzle);
+        SetHeaderDiameters(ReportUnits::kColumns, 1, kMetalAluminium, streams, nozzleGiven, nozzleCount,
+                           {.basicHeaderDiameter = header,
+                            .maxHeaderDiameter = maxHeader,
+                            .headerWallThickness = wall,
+                            .nozzleDiameter = nozzle});
         return units.Lines(ReportUnits::kColumns);
     }
 
     StreamEndInts nozzleGiven{};
     DistributorEndInts nozzleCount{};
-    DesignStreamReals flow{}, inletPressure{}, pressureDrop{}, inletT{}, outletT{}, inletQuality{}, outletQuality{},
-        designPressure{}, inletHeads{}, outletHeads{}, share{};
+    //! The stream data the sizing reads, every word of it 0 but for the case's.
+    CalculationStreamData streams = ZeroStreams();
+    DesignStreamReals& flow = streams.MassFlow;
+    DesignStreamReals& inletPressure = streams.InletPressure;
+    DesignStreamReals& pressureDrop = streams.AllowedPressureDrop;
+    DesignStreamReals& inletT = streams.InletTemperature;
+    DesignStreamReals& outletT = streams.OutletTemperature;
+    DesignStreamReals& inletQuality = streams.InletQuality;
+    DesignStreamReals& outletQuality = streams.OutletQuality;
+    DesignStreamReals& designPressure = streams.DesignPressure;
+    DesignStreamReals& inletHeads = streams.InletNozzleVelocityHeads;
+    DesignStreamReals& outletHeads = streams.OutletNozzleVelocityHeads;
+    DesignStreamReals& share = streams.NozzlePressureDropShare;
     StreamEndReals header{};
     DesignStreamReals maxHeader{}, wall{};
     DistributorEndReals nozzle{FillWith, NotGivenReal};

@@ -60,9 +60,32 @@ struct Rules {
         return streams;
     }
     void Run(Int traceUnit = 0) {
-        ApplyLayerCountRules(streams, traceUnit, mode, hotCold, layerSet, fixed, fixedCount, balance, widthFixed,
-                             areaFactor, parallel, width, length, layers, drop, margin, deltaT, trend, gains, total,
-                             outcome);
+        DesignIterationState st;
+        st.SeriesAvoidanceMode = mode;
+        st.LayerBalanceState = balance;
+        st.FractionOfMaxDp = drop;
+        st.StreamAreaMargin = margin;
+        st.StreamMeanDeltaT = deltaT;
+        st.MarginTrend = trend;
+        st.LayerGains = gains;
+        st.StreamTotalWidth = total;
+        st.DesignOutcome = outcome;
+        ApplyLayerCountRules(streams, traceUnit,
+                             {.hotCold = hotCold,
+                              .layerSet = layerSet,
+                              .layersFixed = fixed,
+                              .fixedLayerStreamCount = fixedCount,
+                              .widthFixed = widthFixed},
+                             {.areaDesignFactor = areaFactor,
+                              .parallelCount = parallel,
+                              .effectiveWidth = width,
+                              .effectiveMainFin = length,
+                              .streamLayers = layers},
+                             st);
+        trend = st.MarginTrend;
+        gains = st.LayerGains;
+        total = st.StreamTotalWidth;
+        outcome = st.DesignOutcome;
     }
     //! The width factor of stream s: its target over its present layers' width.
     Real Factor(Int s) const { return total(s) / (width * layers(s) * parallel); }

@@ -46,16 +46,32 @@ struct Decision {
 };
 
 Decision Conclude(PrintControl& pc, Int traceUnit, Pass p) {
-    DesignSizeLimits limits;
-    limits(kSizeLimitLength) = 5.0;
-    limits(kSizeLimitWidth) = 1.5;
-    limits(kSizeLimitStackHeight) = 1.0;
+    PassBlockSize block{.seriesCount = 1, .unitLength = p.length, .stackHeight = p.height, .parallelCount = p.parallel};
+    block.parallelCountPreset = p.preset;
+    block.sizeLimits(kSizeLimitLength) = 5.0;
+    block.sizeLimits(kSizeLimitWidth) = 1.5;
+    block.sizeLimits(kSizeLimitStackHeight) = 1.0;
+    DesignIterationState st;
+    st.NextCaseNumber = p.nextCase;
+    st.EndLossState = p.endLossState;
+    st.SeriesLengthsFit = p.fit;
+    st.NozzleSelectionState = p.nozzles;
+    st.DesignOutcome = p.outcome;
+    st.LayerWidth = p.width;
+    st.SeriesAvoidanceMode = p.mode;
+    st.ExploreSeriesFlag = p.explore;
     Decision d;
-    ConcludeDesignPass(pc, traceUnit, p.nextCase, p.endLossState, p.fit, p.nozzles, p.outcome, p.preset, 3, 1, limits,
-                       p.length, p.width, p.height, p.parallel, p.mode, p.explore, d.status, d.done, d.nextParallel,
-                       d.nextSeries);
-    d.mode = p.mode;
-    d.explore = p.explore;
+    st.CaseSaveStatus = d.status;
+    st.DesignSearchDone = d.done;
+    st.NextParallelCount = d.nextParallel;
+    st.NextSeriesCount = d.nextSeries;
+    ConcludeDesignPass(pc, traceUnit, block, st);
+    d.status = st.CaseSaveStatus;
+    d.done = st.DesignSearchDone;
+    d.nextParallel = st.NextParallelCount;
+    d.nextSeries = st.NextSeriesCount;
+    d.mode = st.SeriesAvoidanceMode;
+    d.explore = st.ExploreSeriesFlag;
     return d;
 }
 

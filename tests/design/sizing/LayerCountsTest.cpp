@@ -56,9 +56,26 @@ struct LayerCase {
         }
     }
     void Run() {
-        CombineLinkedStreamValues(streams, n, t, cap, bar, ratio, finHeight, limits, totalWidth, layerSet, hotCold,
-                                  widthFixed, fixedCount, layersFixed, headerWidth, W, layers, perExchanger, stack,
-                                  state);
+        CombineLinkedStreamValues(streams,
+                                  {.parallelCount = n,
+                                   .sheetThickness = t,
+                                   .capSheetThickness = cap,
+                                   .sideBarWidth = bar,
+                                   .crossSectionRatio = ratio,
+                                   .finHeight = finHeight,
+                                   .sizeLimits = limits,
+                                   .headerWidthRequirement = headerWidth},
+                                  {.hotCold = hotCold,
+                                   .layerSet = layerSet,
+                                   .layersFixed = layersFixed,
+                                   .fixedLayerStreamCount = fixedCount,
+                                   .widthFixed = widthFixed},
+                                  totalWidth,
+                                  {.effectiveWidth = W,
+                                   .streamLayers = layers,
+                                   .layersPerExchanger = perExchanger,
+                                   .stackHeight = stack,
+                                   .balanceState = state});
     }
 };
 

@@ -45,8 +45,25 @@ TEST_P(WidthBalance, RaisesTheNarrowerSideToHalfTheWider) {
     totalWidth(2) = c.coldWidth_m;
     Real W = 0.5, perExchanger = 0.0, stack = 0.0;
     Int state = 99;
-    CombineLinkedStreamValues(2, 1.0, 0.001, 0.005, 0.01, 1.1, finHeight, limits, totalWidth, layerSet, hotCold, 1, 0,
-                              layersFixed, 0.0, W, layers, perExchanger, stack, state);
+    const LayerStackSpec spec{.parallelCount = 1.0,
+                              .sheetThickness = 0.001,
+                              .capSheetThickness = 0.005,
+                              .sideBarWidth = 0.01,
+                              .crossSectionRatio = 1.1,
+                              .finHeight = finHeight,
+                              .sizeLimits = limits,
+                              .headerWidthRequirement = 0.0};
+    const LayerFixing fixing{.hotCold = hotCold,
+                             .layerSet = layerSet,
+                             .layersFixed = layersFixed,
+                             .fixedLayerStreamCount = 0,
+                             .widthFixed = 1};
+    CombineLinkedStreamValues(2, spec, fixing, totalWidth,
+                              {.effectiveWidth = W,
+                               .streamLayers = layers,
+                               .layersPerExchanger = perExchanger,
+                               .stackHeight = stack,
+                               .balanceState = state});
     EXPECT_EQ(layers(1), c.hotLayers);
     EXPECT_EQ(layers(2), c.coldLayers);
     EXPECT_EQ(state, c.state);

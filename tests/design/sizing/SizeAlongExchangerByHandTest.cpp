@@ -73,9 +73,7 @@ TEST(SizeAlongExchangerEvaluation, AsksFlowPerWidthAndLayerAndTheIntervalMeans) 
     CompositeCurves& cc = compositeCurves;
     for (Int k = 1; k <= 11; ++k) cc.StreamQuality(k, 1) = 0.01 * static_cast<Real>(k * k);
     calls.clear();
-    SizeAlongExchangerWith(&RecordAndEvaluate, a.caseNumber, a.hotCold, a.flow, a.inlet, a.endLosses, a.allowed,
-                           a.factors, a.available_m, a.endCode, a.changed, a.coreDrop, a.gravity, a.efficiency,
-                           a.deltaT, a.margin, a.overallMargin);
+    a.RunWith(&RecordAndEvaluate);
     Int k = 0;
     for (const LocalEvaluationCall& call : calls) {
         if (call.stream != 1) continue;

@@ -47,9 +47,27 @@ protected:
         calculationStreamData.NozzlePressureDropShare(s) = 0.1;
     }
     void Run() {
-        SizeStreamNozzles(streams, direction, lengthGiven, portGiven, boreGiven, endPosition, slots, P, W, b, layers,
-                          basicHeader, maxHeader, fraction, dpFractions, headerDiameter, spaceEstimate, endLength,
-                          reduced, selection, countCopy);
+        const NozzleSizingInput in{.streamDirection = direction,
+                                   .distributorLengthGiven = lengthGiven,
+                                   .portWidthGiven = portGiven,
+                                   .nozzleBoreGiven = boreGiven,
+                                   .endPositionCode = endPosition,
+                                   .endSlots = slots,
+                                   .parallelCount = P,
+                                   .effectiveWidth = W,
+                                   .sideBarWidth = b,
+                                   .streamLayers = layers,
+                                   .basicHeaderDiameter = basicHeader,
+                                   .maxHeaderDiameter = maxHeader,
+                                   .headerFraction = fraction,
+                                   .pressureDropFractions = dpFractions};
+        SizeStreamNozzles(streams, in,
+                          {.headerDiameter = headerDiameter,
+                           .headerSpaceEstimate = spaceEstimate,
+                           .endLength = endLength,
+                           .headerReduced = reduced,
+                           .nozzleSelectionState = selection,
+                           .nozzleCountCopy = countCopy});
     }
     Real H(Int s, Int m) const { return distributorGeometry.DimensionB(s, m); }
 

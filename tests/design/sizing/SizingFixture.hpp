@@ -102,10 +102,25 @@ struct PassArguments {
     DesignStreamReals margin{};
     Real overallMargin = 0.0;
 
-    void Run() {
-        SizeAlongExchangerWith(&EvaluateDouble, caseNumber, hotCold, flow, inlet, endLosses, allowed, factors,
-                               available_m, endCode, changed, coreDrop, gravity, efficiency, deltaT, margin,
-                               overallMargin);
+    void Run() { RunWith(&EvaluateDouble); }
+    void RunWith(LocalEvaluator evaluate) {
+        SizeAlongExchangerWith(evaluate,
+                               {.hotColdFlag = hotCold,
+                                .massFlow = flow,
+                                .inletPressure = inlet,
+                                .endLosses = endLosses,
+                                .allowedDrop = allowed,
+                                .factors = factors},
+                               available_m,
+                               {.caseNumber = caseNumber,
+                                .endPositionCode = endCode,
+                                .profileChanged = changed,
+                                .corePressureDrop = coreDrop,
+                                .gravityLosses = gravity,
+                                .meanFinEfficiency = efficiency,
+                                .meanDeltaT = deltaT,
+                                .areaMargin = margin,
+                                .overallAreaMargin = overallMargin});
     }
 };
 

@@ -38,16 +38,25 @@ protected:
 
 TEST_P(TooDeep, EstimatesTheExchangersInParallel) {
     const DepthCase& c = GetParam();
-    DesignSizeLimits limits;
-    limits(kSizeLimitLength) = 5.0;
-    limits(kSizeLimitWidth) = 1.5;
-    limits(kSizeLimitStackHeight) = 0.8;
+    PassBlockSize block{
+        .seriesCount = 1, .unitLength = 4.0, .stackHeight = c.depthRatio * 0.8, .parallelCount = c.parallel};
+    block.sizeLimits(kSizeLimitLength) = 5.0;
+    block.sizeLimits(kSizeLimitWidth) = 1.5;
+    block.sizeLimits(kSizeLimitStackHeight) = 0.8;
     PrintControl pc{};
     HostTextCapture host;
-    IntArray1<2> nozzles{};
-    Int mode = kSeriesAvoidanceOff, explore = 0, status = -9, done = -9, nextParallel = -9, nextSeries = -9;
-    ConcludeDesignPass(pc, 0, 1, c.endLossState, 1, nozzles, kOutcomeConverged, 0, 3, 1, limits, 4.0, 1.0,
-                       c.depthRatio * 0.8, c.parallel, mode, explore, status, done, nextParallel, nextSeries);
+    DesignIterationState st;
+    st.NextCaseNumber = 1;
+    st.EndLossState = c.endLossState;
+    st.SeriesLengthsFit = 1;
+    st.DesignOutcome = kOutcomeConverged;
+    st.LayerWidth = 1.0;
+    st.SeriesAvoidanceMode = kSeriesAvoidanceOff;
+    st.ExploreSeriesFlag = 0;
+    st.CaseSaveStatus = st.DesignSearchDone = st.NextParallelCount = st.NextSeriesCount = -9;
+    ConcludeDesignPass(pc, 0, block, st);
+    const Int status = st.CaseSaveStatus, done = st.DesignSearchDone, nextParallel = st.NextParallelCount,
+              nextSeries = st.NextSeriesCount;
     EXPECT_EQ(nextParallel, c.next);
     EXPECT_EQ(nextSeries, 1);
     EXPECT_EQ(done, 0);
