@@ -64,8 +64,10 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
 //! the convergence measure). With `estimateRemaining` (the loads of the
 //! accelerated update, whose steps change the rate of contraction) the slope
 //! test holds the change still to come (`RemainingChange` of the tested
-//! history) to `ToleranceQ`, not the last change alone; `SlopeMeasure` stays
-//! the larger of the two newest slopes.
+//! history) to `ToleranceQ`, not the last change alone, and so the profile
+//! mismatch still to fall (`RemainingMismatch`): loads that turn while the
+//! point profile still drifts stand still for a few iterations;
+//! `SlopeMeasure` stays the larger of the two newest slopes.
 void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& control, bool estimateRemaining = false);
 
 //! |a - b| / max(|a|, |b|); 0 when both are 0.
@@ -81,6 +83,19 @@ Real RelativeChange(Real a, Real b);
 //! 0.95 a relaxation of 0.05 contracts by. 0 for a history whose newest
 //! mean is 0.
 Real RemainingChange(const RealArray1<5>& history);
+
+//! True when each of the five entries of a profile-mismatch history (newest
+//! first) is given and below the one before it.
+bool MismatchFallsSteadily(const RealArray1<5>& history);
+
+//! The part of the profile mismatch still to fall, from a history of it
+//! (newest first, absolute): with d1 = |m1 - m3| and d2 = |m3 - m5| (steps of
+//! two iterations, since the grown relaxation alternates between two steps)
+//! and q = d1 / d2 (1 where a fall follows none; at most
+//! kLargestContractionRate), d1 / (1 - q), the sum of the geometric series.
+//! A mismatch falling steadily towards zero gives about itself; one settled
+//! on a floor (clamped points, a kinked profile), about 0.
+Real RemainingMismatch(const RealArray1<5>& history);
 
 //! The rate of contraction `RemainingChange` takes at most: a history that
 //! stops contracting leaves a hundred times its change to go.
