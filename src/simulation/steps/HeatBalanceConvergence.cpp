@@ -469,6 +469,16 @@ Real RemainingChange(const RealArray1<5>& history) {
     return std::max(change(1), change(2)) / (1.0 - rate);
 }
 
+bool SidesKeepOnePhase(const SideTable& sides, Int n) {
+    for (Int k = 1; k <= n; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        const Real in = side.InletState.VapourFraction, out = side.OutletState.VapourFraction;
+        if (in != out || (DiffersFromNotGiven(in) && in > 0.0 && in < 1.0)) return false;
+    }
+    return true;
+}
+
 bool MismatchFallsSteadily(const RealArray1<5>& history) {
     for (Int i = 1; i < 5; ++i)
         if (!(history(i) < history(i + 1)) || !DiffersFromNotGiven(history(i + 1))) return false;
@@ -535,7 +545,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
     Real mismatch = 0.0;
     for (Int k = 1; k <= n; ++k)
         if (sides(k).Ifirst != 0) mismatch = std::max(mismatch, sides(k).MaxVarianceQ);
-    Enter(control.ProfileMismatchHistory, mismatch);
+    Enter(control.ProfileMismatchHistory, SidesKeepOnePhase(sides, n) ? mismatch : NotGivenReal);
 
     Int pressureOk = 1;
     for (Int k = 1; k <= n; ++k) {
@@ -637,7 +647,8 @@ void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& contro
             control.SlopeMeasure = std::max(std::abs(s1), std::abs(s2));
             const Real slope = estimateRemaining ? RemainingChange(h) : control.SlopeMeasure;
             slopeOk = slope < control.ToleranceQ;
-            if (profileFalling && RemainingMismatch(control.ProfileMismatchHistory) >= control.ToleranceQ)
+            if (profileFalling &&
+                RemainingMismatch(control.ProfileMismatchHistory) >= kMismatchToleranceFactor * control.ToleranceQ)
                 slopeOk = false;
         }
     }

@@ -64,8 +64,9 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
 //! the convergence measure). With `estimateRemaining` (the loads of the
 //! accelerated update, whose steps change the rate of contraction) the slope
 //! test holds the change still to come (`RemainingChange` of the tested
-//! history) to `ToleranceQ`, not the last change alone, and so the profile
-//! mismatch still to fall (`RemainingMismatch`): loads that turn while the
+//! history) to `ToleranceQ`, not the last change alone, and the profile
+//! mismatch still to fall (`RemainingMismatch`) to kMismatchToleranceFactor
+//! times it while that mismatch falls steadily: loads that turn while the
 //! point profile still drifts stand still for a few iterations;
 //! `SlopeMeasure` stays the larger of the two newest slopes.
 void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& control, bool estimateRemaining = false);
@@ -84,6 +85,10 @@ Real RelativeChange(Real a, Real b);
 //! mean is 0.
 Real RemainingChange(const RealArray1<5>& history);
 
+//! True when no side taking part crosses its two-phase region: each enters
+//! and leaves with one vapour fraction, 0 or 1 (or none given).
+bool SidesKeepOnePhase(const SideTable& sides, Int n);
+
 //! True when each of the five entries of a profile-mismatch history (newest
 //! first) is given and below the one before it.
 bool MismatchFallsSteadily(const RealArray1<5>& history);
@@ -96,6 +101,12 @@ bool MismatchFallsSteadily(const RealArray1<5>& history);
 //! A mismatch falling steadily towards zero gives about itself; one settled
 //! on a floor (clamped points, a kinked profile), about 0.
 Real RemainingMismatch(const RealArray1<5>& history);
+
+//! The profile mismatch still to fall that the stop allows, in tolerances:
+//! the mismatch is the largest over the points, and the loads move by a
+//! fraction of it (about a quarter where the whole profile lags, as in
+//! low-NTU counterflow of a small stream against a large one).
+inline constexpr Real kMismatchToleranceFactor = 2.0;
 
 //! The rate of contraction `RemainingChange` takes at most: a history that
 //! stops contracting leaves a hundred times its change to go.

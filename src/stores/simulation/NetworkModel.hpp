@@ -149,7 +149,9 @@ struct SolverControlBlock {
     Real HoldMeasure = NotGivenReal;
     //! 78-82 the largest mismatch between a side's point profile and its
     //! march (the sides' `MaxVarianceQ`) of the latest five iterations of the
-    //! phase, newest first; not given before a phase's first iterations
+    //! phase, newest first; not given before a phase's first iterations and
+    //! where a side crosses its two-phase region (a condensing or boiling
+    //! profile's mismatch says little of its load)
     RealArray1<5> ProfileMismatchHistory{FillWith, NotGivenReal};
 };
 

@@ -676,7 +676,8 @@ TEST(RemainingMismatch, IsTheNewestFallOverOneLessItsRate) {
 }
 
 // Loads that stand still while their profile still falls towards its march
-// (a mismatch of 1e-3 falling by 0.9 per iteration) do not converge, nor are
+// (a mismatch falling by 0.9 per iteration, more than twice the tolerance
+// still to fall) do not converge, nor are
 // they taken as not converging when their measure is flat; a mismatch
 // settled on a floor, or the road without the estimate, leaves the stop to
 // the loads.
@@ -685,18 +686,23 @@ TEST_F(HeatBalanceConvergenceTest, AProfileStillFallingHoldsTheStop) {
         const char* label;
         bool estimate;
         bool floor;
+        Real newest;  //!< the newest mismatch
         Int status;
     };
+    // Falling by 0.9 per iteration from m, 1.2346 m is still to fall: from
+    // 1e-3 far more than twice the tolerance, from 1.2e-4 within it.
     const Case cases[] = {
-        {"falling", true, false, kIterationNotConverged},
-        {"floor", true, true, kIterationConverged},
-        {"withoutEstimate", false, false, kIterationConverged},
+        {"falling", true, false, 1.0e-3, kIterationNotConverged},
+        {"fallingWithinTwiceTheTolerance", true, false, 1.2e-4, kIterationConverged},
+        {"fallingBeyondTwiceTheTolerance", true, false, 1.7e-4, kIterationNotConverged},
+        {"floor", true, true, 1.0e-3, kIterationConverged},
+        {"withoutEstimate", false, false, 1.0e-3, kIterationConverged},
     };
     for (const Case& c : cases) {
         FillControlHistories(1.0);
         for (Int i = 1; i <= 5; ++i) {
             control.ConvergenceHistory(i) = 0.5 * kTolerance;
-            control.ProfileMismatchHistory(i) = c.floor ? 1.0e-3 : 1.0e-3 / std::pow(0.9, static_cast<Real>(i - 1));
+            control.ProfileMismatchHistory(i) = c.floor ? c.newest : c.newest / std::pow(0.9, static_cast<Real>(i - 1));
         }
         control.Iteration = 20;
         control.RunWord = kMain;
@@ -793,6 +799,41 @@ TEST_F(AcceleratedUpdate, EntersTheLargestProfileMismatchOfTheSidesTakingPart) {
         Side(2).Ifirst = 0;
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_EQ(control.ProfileMismatchHistory(1), 2.0e-4) << iteration;
+    }
+    // A side crossing its two-phase region enters none.
+    StageTwo(1000.0);
+    Side(1).MaxVarianceQ = 2.0e-4;
+    Side(1).InletState.VapourFraction = 1.0;
+    Side(1).OutletState.VapourFraction = 0.0;
+    EvaluateHeatBalanceConvergence(control, *sides);
+    EXPECT_EQ(control.ProfileMismatchHistory(1), NotGivenReal);
+}
+
+// A side crosses its two-phase region where it enters and leaves with
+// different vapour fractions, or with one between 0 and 1; a side taking no
+// part is left out.
+TEST_F(AcceleratedUpdate, SidesKeepOnePhaseUnlessOneCrossesItsTwoPhaseRegion) {
+    struct Case {
+        const char* label;
+        Real in, out;
+        Int first;
+        bool onePhase;
+    };
+    const Case cases[] = {
+        {"liquid", 0.0, 0.0, 1, true},
+        {"vapour", 1.0, 1.0, 1, true},
+        {"notGiven", NotGivenReal, NotGivenReal, 1, true},
+        {"condensing", 1.0, 0.0, 1, false},
+        {"boiling", 0.0, 1.0, 1, false},
+        {"wetThroughout", 0.4, 0.4, 1, false},
+        {"condensingNotTakingPart", 1.0, 0.0, 0, true},
+    };
+    for (const Case& c : cases) {
+        StageTwo(1000.0);
+        Side(1).InletState.VapourFraction = c.in;
+        Side(1).OutletState.VapourFraction = c.out;
+        Side(1).Ifirst = c.first;
+        EXPECT_EQ(SidesKeepOnePhase(*sides, 2), c.onePhase) << c.label;
     }
 }
 
