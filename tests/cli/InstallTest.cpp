@@ -94,7 +94,7 @@ TEST_F(PfhxInstall, ThePublicHeaderComesWithEveryHeaderItIncludes) {
 // install only (its CMake package), rates the shipped deck through the host
 // exchange: the run converges (message 446 from the installed message texts)
 // to the duty pfhx gives, 298.3 kW, with the warm stream's outlet at
-// -163.75 deg C (109.40 K).
+// -163.74 deg C (109.41 K).
 // A build and a run: among the slow suites.
 class PfhxInstallSlow : public PfhxInstall {};
 

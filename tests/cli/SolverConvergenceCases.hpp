@@ -65,12 +65,19 @@ inline std::string TwoPassCoCurrentNtu4() {
 // Counterflow: gas at NTU 80.0003 (zone 10.717 m), Cr 0.95, the hot stream
 // the Cmin one, eps 0.9990680168; liquid (cp 4200) from 380 K and 293.15 K
 // at NTU 119.9997 (zone 20.255 m), Cr 1, eps 0.9917355178; the vapours of
-// rising cp at 0.1 kg/s each way over 12.86 m (NTU 80 at the mean cp).
+// rising cp at 0.1 kg/s each way over 12.86 m (NTU 80 at the mean cp);
+// liquid at NTU 2.9978 (zone 0.506 m), Cr 0.05, the hot stream the Cmin one,
+// eps 0.9447713483, whose loads turn and stand still for a few iterations
+// while the point profile still drifts.
 inline std::string GasNtu80Cr095() {
     return CounterflowKeys({{true, 400.0, 0.1}, {false, 300.0, 0.1052631579}}, 10.717, Defaults(2));
 }
 inline std::string LiquidNtu120Cr1() {
     return CounterflowKeys({{true, 380.0, 0.03, ModelFluid::Liquid}, {false, 293.15, 0.03, ModelFluid::Liquid}}, 20.255,
+                           Defaults(2));
+}
+inline std::string LiquidNtu3Cr005() {
+    return CounterflowKeys({{true, 380.0, 0.03, ModelFluid::Liquid}, {false, 293.15, 0.6, ModelFluid::Liquid}}, 0.506,
                            Defaults(2));
 }
 inline std::string RisingCpNtu80Cr1() {
@@ -103,6 +110,7 @@ inline const ReferenceCase kReferenceCases[] = {
     {"CounterflowGasNtu80Cr095", GasNtu80Cr095, {-9990.680168, 9990.680168}, 1.0e-4},
     {"CounterflowLiquidNtu120Cr1", LiquidNtu120Cr1, {-10852.66094, 10852.66094}, 1.0e-4},
     {"CounterflowRisingCpNtu80Cr1", RisingCpNtu80Cr1, {-11850.49292, 11850.49292}, 1.0e-4},
+    {"CounterflowLiquidNtu3Cr005", LiquidNtu3Cr005, {-10338.727342, 10338.727342}, 1.0e-4},
     {"SixStreamsTwoSmallLiquids",
      SixStreamsTwoSmallLiquids,
      {-72937.90885, -46622.88535, -8875.045666, 76812.82229, 49893.41941, 1729.598165},

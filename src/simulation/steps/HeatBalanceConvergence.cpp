@@ -469,6 +469,30 @@ Real RemainingChange(const RealArray1<5>& history) {
     return std::max(change(1), change(2)) / (1.0 - rate);
 }
 
+bool SidesKeepOnePhase(const SideTable& sides, Int n) {
+    for (Int k = 1; k <= n; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        const Real in = side.InletState.VapourFraction, out = side.OutletState.VapourFraction;
+        if (in != out || (DiffersFromNotGiven(in) && in > 0.0 && in < 1.0)) return false;
+    }
+    return true;
+}
+
+bool MismatchFallsSteadily(const RealArray1<5>& history) {
+    for (Int i = 1; i < 5; ++i)
+        if (!(history(i) < history(i + 1)) || !DiffersFromNotGiven(history(i + 1))) return false;
+    return true;
+}
+
+Real RemainingMismatch(const RealArray1<5>& history) {
+    const Real d1 = std::abs(history(1) - history(3));
+    const Real d2 = std::abs(history(3) - history(5));
+    Real rate = d2 > 0.0 ? d1 / d2 : (d1 > 0.0 ? 1.0 : 0.0);
+    rate = std::min(rate, kLargestContractionRate);
+    return d1 / (1.0 - rate);
+}
+
 Real RelativeChange(Real a, Real b) {
     const Real scale = std::max(std::abs(a), std::abs(b));
     return scale == 0.0 ? 0.0 : std::abs(a - b) / scale;
@@ -484,6 +508,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         control.HoldIteration = 0;
         control.HoldReleased = 0;
         control.HoldMeasure = NotGivenReal;
+        control.ProfileMismatchHistory = RealArray1<5>{FillWith, NotGivenReal};
     }
     // The step of the last iteration when the sides are already held.
     Real heldStep = 0.0;
@@ -516,6 +541,11 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
     Enter(control.DutyHistory, 0.5 * (std::abs(hot.duty) + std::abs(cold.duty)));
     control.AreaRatioMean = 0.5 * (hot.AreaRatio() + cold.AreaRatio());
     Enter(control.AreaRatioHistory, control.AreaRatioMean);
+
+    Real mismatch = 0.0;
+    for (Int k = 1; k <= n; ++k)
+        if (sides(k).Ifirst != 0) mismatch = std::max(mismatch, sides(k).MaxVarianceQ);
+    Enter(control.ProfileMismatchHistory, SidesKeepOnePhase(sides, n) ? mismatch : NotGivenReal);
 
     Int pressureOk = 1;
     for (Int k = 1; k <= n; ++k) {
@@ -599,6 +629,9 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
 
 void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& control, bool estimateRemaining) {
     const bool tested = control.Iteration > kFirstTestedIteration;
+    // A point profile still falling towards its march is progress the
+    // loads need not show: they may stand still while they turn.
+    const bool profileFalling = estimateRemaining && MismatchFallsSteadily(control.ProfileMismatchHistory);
     bool slopeOk = false;
     if (tested) {
         const History* w = &control.HeatLoadHistory;
@@ -614,6 +647,9 @@ void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& contro
             control.SlopeMeasure = std::max(std::abs(s1), std::abs(s2));
             const Real slope = estimateRemaining ? RemainingChange(h) : control.SlopeMeasure;
             slopeOk = slope < control.ToleranceQ;
+            if (profileFalling &&
+                RemainingMismatch(control.ProfileMismatchHistory) >= kMismatchToleranceFactor * control.ToleranceQ)
+                slopeOk = false;
         }
     }
     const bool measureOk = control.ConvergenceHistory(kNewest) < control.ToleranceQ && balanceOk == 1;
@@ -641,7 +677,8 @@ void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& contro
         }
         if (rises >= 3 && h(1) > h(kHistoryLength)) control.IterationStatus = kIterationDiverging;
         if (falls >= 3 && h(1) < h(kHistoryLength)) control.IterationStatus = kIterationConverging;
-        if (flats == kHistoryLength - 1 && control.Iteration > kFinishCountFrom && control.RunWord == kRunWordPhaseTwo)
+        if (flats == kHistoryLength - 1 && control.Iteration > kFinishCountFrom &&
+            control.RunWord == kRunWordPhaseTwo && !profileFalling)
             control.IterationStatus = kIterationNotConverging;
     }
 

@@ -64,8 +64,11 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
 //! the convergence measure). With `estimateRemaining` (the loads of the
 //! accelerated update, whose steps change the rate of contraction) the slope
 //! test holds the change still to come (`RemainingChange` of the tested
-//! history) to `ToleranceQ`, not the last change alone; `SlopeMeasure` stays
-//! the larger of the two newest slopes.
+//! history) to `ToleranceQ`, not the last change alone, and the profile
+//! mismatch still to fall (`RemainingMismatch`) to kMismatchToleranceFactor
+//! times it while that mismatch falls steadily: loads that turn while the
+//! point profile still drifts stand still for a few iterations;
+//! `SlopeMeasure` stays the larger of the two newest slopes.
 void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& control, bool estimateRemaining = false);
 
 //! |a - b| / max(|a|, |b|); 0 when both are 0.
@@ -81,6 +84,29 @@ Real RelativeChange(Real a, Real b);
 //! 0.95 a relaxation of 0.05 contracts by. 0 for a history whose newest
 //! mean is 0.
 Real RemainingChange(const RealArray1<5>& history);
+
+//! True when no side taking part crosses its two-phase region: each enters
+//! and leaves with one vapour fraction, 0 or 1 (or none given).
+bool SidesKeepOnePhase(const SideTable& sides, Int n);
+
+//! True when each of the five entries of a profile-mismatch history (newest
+//! first) is given and below the one before it.
+bool MismatchFallsSteadily(const RealArray1<5>& history);
+
+//! The part of the profile mismatch still to fall, from a history of it
+//! (newest first, absolute): with d1 = |m1 - m3| and d2 = |m3 - m5| (steps of
+//! two iterations, since the grown relaxation alternates between two steps)
+//! and q = d1 / d2 (1 where a fall follows none; at most
+//! kLargestContractionRate), d1 / (1 - q), the sum of the geometric series.
+//! A mismatch falling steadily towards zero gives about itself; one settled
+//! on a floor (clamped points, a kinked profile), about 0.
+Real RemainingMismatch(const RealArray1<5>& history);
+
+//! The profile mismatch still to fall that the stop allows, in tolerances:
+//! the mismatch is the largest over the points, and the loads move by a
+//! fraction of it (about a quarter where the whole profile lags, as in
+//! low-NTU counterflow of a small stream against a large one).
+inline constexpr Real kMismatchToleranceFactor = 2.0;
 
 //! The rate of contraction `RemainingChange` takes at most: a history that
 //! stops contracting leaves a hundred times its change to go.

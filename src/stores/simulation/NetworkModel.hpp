@@ -147,6 +147,12 @@ struct SolverControlBlock {
     Int HoldReleased = 0;
     //! 77 the convergence measure when that hold began
     Real HoldMeasure = NotGivenReal;
+    //! 78-82 the largest mismatch between a side's point profile and its
+    //! march (the sides' `MaxVarianceQ`) of the latest five iterations of the
+    //! phase, newest first; not given before a phase's first iterations and
+    //! where a side crosses its two-phase region (a condensing or boiling
+    //! profile's mismatch says little of its load)
+    RealArray1<5> ProfileMismatchHistory{FillWith, NotGivenReal};
 };
 
 // ---------------------------------------------------------------------------
@@ -575,7 +581,7 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SolverControlBlock) == 77 * sizeof(Int));
+static_assert(sizeof(SolverControlBlock) == 82 * sizeof(Int));
 static_assert(sizeof(SideRecord) == 186 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
@@ -583,7 +589,7 @@ static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (77 + 30 * 186 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              (82 + 30 * 186 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -595,6 +601,7 @@ static_assert(WordAt(offsetof(SolverControlBlock, StartWallTerm)) == 42);
 static_assert(WordAt(offsetof(SolverControlBlock, EndFlag)) == 46);
 static_assert(WordAt(offsetof(SolverControlBlock, HeatLeak)) == 52);
 static_assert(WordAt(offsetof(SolverControlBlock, AreaRatioHistory)) == 68);
+static_assert(WordAt(offsetof(SolverControlBlock, ProfileMismatchHistory)) == 78);
 
 static_assert(WordAt(offsetof(SideRecord, MixLink)) == 5);
 static_assert(WordAt(offsetof(SideRecord, MarchMode)) == 14);

@@ -647,6 +647,84 @@ TEST_F(HeatBalanceConvergenceTest, TheEstimatedRemainingChangeHoldsTheStop) {
     }
 }
 
+// The profile mismatch still to fall, over steps of two iterations: a
+// mismatch falling by 0.9 per iteration (0.81 per two) leaves about itself;
+// one settled on a floor leaves nothing; a fall after none leaves a hundred
+// times it (the rate capped at 0.99). Only a history falling at each entry
+// falls steadily.
+TEST(RemainingMismatch, IsTheNewestFallOverOneLessItsRate) {
+    struct Case {
+        const char* label;
+        Real h[5];
+        Real remaining;
+        bool falling;
+    };
+    const Real g[] = {1.0e-3, 1.0e-3 / 0.9, 1.0e-3 / 0.81, 1.0e-3 / 0.729, 1.0e-3 / 0.6561};
+    const Case cases[] = {
+        {"geometric", {g[0], g[1], g[2], g[3], g[4]}, (g[2] - g[0]) / (1.0 - 0.81), true},
+        {"onItsFloor", {5.0e-4, 5.0e-4, 5.0e-4, 5.0e-4, 5.0e-4}, 0.0, false},
+        {"fallAfterNone", {4.0e-4, 4.5e-4, 5.0e-4, 5.0e-4, 5.0e-4}, 1.0e-4 / (1.0 - kLargestContractionRate), false},
+        {"oneRise", {1.0e-4, 2.0e-4, 1.5e-4, 4.0e-4, 5.0e-4}, 5.0e-5 / (1.0 - 5.0e-5 / 3.5e-4), false},
+        {"beforeFiveEntries", {1.0e-4, 2.0e-4, 3.0e-4, 4.0e-4, NotGivenReal}, 2.0e-4 / (1.0 - 2.0e-4 / 3.0e-4), false},
+    };
+    for (const Case& c : cases) {
+        RealArray1<5> h{};
+        for (Int i = 1; i <= 5; ++i) h(i) = c.h[i - 1];
+        EXPECT_NEAR(RemainingMismatch(h), c.remaining, 1e-12) << c.label;
+        EXPECT_EQ(MismatchFallsSteadily(h), c.falling) << c.label;
+    }
+}
+
+// Loads that stand still while their profile still falls towards its march
+// (a mismatch falling by 0.9 per iteration, more than twice the tolerance
+// still to fall) do not converge, nor are
+// they taken as not converging when their measure is flat; a mismatch
+// settled on a floor, or the road without the estimate, leaves the stop to
+// the loads.
+TEST_F(HeatBalanceConvergenceTest, AProfileStillFallingHoldsTheStop) {
+    struct Case {
+        const char* label;
+        bool estimate;
+        bool floor;
+        Real newest;  //!< the newest mismatch
+        Int status;
+    };
+    // Falling by 0.9 per iteration from m, 1.2346 m is still to fall: from
+    // 1e-3 far more than twice the tolerance, from 1.2e-4 within it.
+    const Case cases[] = {
+        {"falling", true, false, 1.0e-3, kIterationNotConverged},
+        {"fallingWithinTwiceTheTolerance", true, false, 1.2e-4, kIterationConverged},
+        {"fallingBeyondTwiceTheTolerance", true, false, 1.7e-4, kIterationNotConverged},
+        {"floor", true, true, 1.0e-3, kIterationConverged},
+        {"withoutEstimate", false, false, 1.0e-3, kIterationConverged},
+    };
+    for (const Case& c : cases) {
+        FillControlHistories(1.0);
+        for (Int i = 1; i <= 5; ++i) {
+            control.ConvergenceHistory(i) = 0.5 * kTolerance;
+            control.ProfileMismatchHistory(i) = c.floor ? c.newest : c.newest / std::pow(0.9, static_cast<Real>(i - 1));
+        }
+        control.Iteration = 20;
+        control.RunWord = kMain;
+        DecideConvergence(1, 1, control, c.estimate);
+        EXPECT_EQ(control.IterationStatus, c.status) << c.label;
+    }
+    // A flat measure that would end the phase as not converging goes on
+    // while the profile falls.
+    for (const bool floor : {false, true}) {
+        FillControlHistories(1.0);
+        for (Int i = 1; i <= 5; ++i) {
+            control.HeatLoadHistory(i) = static_cast<Real>(i);  // no slope
+            control.ConvergenceHistory(i) = 0.3;
+            control.ProfileMismatchHistory(i) = floor ? 1.0e-3 : 1.0e-3 / std::pow(0.9, static_cast<Real>(i - 1));
+        }
+        control.Iteration = 20;
+        control.RunWord = kMain;
+        DecideConvergence(1, 1, control, true);
+        EXPECT_EQ(control.IterationStatus, floor ? kIterationNotConverging : kIterationNotConverged) << floor;
+    }
+}
+
 // The preliminary phase of a rating hands its state to the main phase once
 // it diverges after its tenth iteration, rather than run to its limit; a
 // checking calculation (no main phase follows) and the main phase run on.
@@ -702,6 +780,62 @@ protected:
         return Side(2).RelaxFactor;
     }
 };
+
+// Each evaluation enters the largest profile mismatch of the sides taking
+// part; a phase's first iteration starts the history afresh.
+TEST_F(AcceleratedUpdate, EntersTheLargestProfileMismatchOfTheSidesTakingPart) {
+    for (const Int iteration : {20, 0}) {
+        StageTwo(1000.0);
+        control.ProfileMismatchHistory.fill(7.0e-4);
+        control.Iteration = iteration;
+        Side(1).MaxVarianceQ = 2.0e-4;
+        Side(2).MaxVarianceQ = 3.0e-4;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.ProfileMismatchHistory(1), 3.0e-4) << iteration;
+        EXPECT_EQ(control.ProfileMismatchHistory(2), iteration == 0 ? NotGivenReal : 7.0e-4) << iteration;
+        StageTwo(1000.0);
+        Side(1).MaxVarianceQ = 2.0e-4;
+        Side(2).MaxVarianceQ = 3.0e-4;
+        Side(2).Ifirst = 0;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.ProfileMismatchHistory(1), 2.0e-4) << iteration;
+    }
+    // A side crossing its two-phase region enters none.
+    StageTwo(1000.0);
+    Side(1).MaxVarianceQ = 2.0e-4;
+    Side(1).InletState.VapourFraction = 1.0;
+    Side(1).OutletState.VapourFraction = 0.0;
+    EvaluateHeatBalanceConvergence(control, *sides);
+    EXPECT_EQ(control.ProfileMismatchHistory(1), NotGivenReal);
+}
+
+// A side crosses its two-phase region where it enters and leaves with
+// different vapour fractions, or with one between 0 and 1; a side taking no
+// part is left out.
+TEST_F(AcceleratedUpdate, SidesKeepOnePhaseUnlessOneCrossesItsTwoPhaseRegion) {
+    struct Case {
+        const char* label;
+        Real in, out;
+        Int first;
+        bool onePhase;
+    };
+    const Case cases[] = {
+        {"liquid", 0.0, 0.0, 1, true},
+        {"vapour", 1.0, 1.0, 1, true},
+        {"notGiven", NotGivenReal, NotGivenReal, 1, true},
+        {"condensing", 1.0, 0.0, 1, false},
+        {"boiling", 0.0, 1.0, 1, false},
+        {"wetThroughout", 0.4, 0.4, 1, false},
+        {"condensingNotTakingPart", 1.0, 0.0, 0, true},
+    };
+    for (const Case& c : cases) {
+        StageTwo(1000.0);
+        Side(1).InletState.VapourFraction = c.in;
+        Side(1).OutletState.VapourFraction = c.out;
+        Side(1).Ifirst = c.first;
+        EXPECT_EQ(SidesKeepOnePhase(*sides, 2), c.onePhase) << c.label;
+    }
+}
 
 // Only the main phases, and only loads that follow their outlet enthalpies
 // with no thermosiphon side, take the accelerated update.
