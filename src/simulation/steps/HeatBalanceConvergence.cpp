@@ -480,7 +480,7 @@ bool SidesKeepOnePhase(const SideTable& sides, Int n) {
 }
 
 bool MismatchFallsSteadily(const RealArray1<5>& history) {
-    for (Int i = 1; i < 5; ++i)
+    for (Int i = 1; i < kHistoryLength; ++i)
         if (!(history(i) < history(i + 1)) || !DiffersFromNotGiven(history(i + 1))) return false;
     return true;
 }
