@@ -152,7 +152,13 @@ void PrintRating(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
         out << " (message " << pf::msg::StoppedByUser.number << "): the values are those of its last iteration";
     } else if (outcome != nullptr) {
         out << outcome->says << ' ' << seen.outcomeIteration << " iterations (message " << outcome->number << ")";
-        if (!outcome->converged) out << ": its values are in error";
+        // A solve that met its tolerance with its loads still open (error
+        // 414) sends its values in error as well.
+        if (!outcome->converged)
+            out << ": its values are in error";
+        else if (seen.balanceOpen)
+            out << ", but its heat balance is open (message " << pf::msg::ResultHeatBalanceOut.number
+                << "): its values are in error";
     } else {
         out << "the solver gave no outcome";
     }
@@ -205,6 +211,7 @@ void RunSeen::Progress(std::string_view code, std::string_view text) {
 void RunSeen::MessageRecord(std::int32_t number, std::string_view record) {
     if (number == pf::msg::StreamEndResult.number) endConditionsListed = true;
     if (number == pf::msg::StoppedByUser.number) stoppedInSolve = true;
+    if (number == pf::msg::ResultHeatBalanceOut.number) balanceOpen = true;
     if (FindOutcome(number) == nullptr) return;
     outcome = number;
     outcomeIteration = 0;

@@ -29,6 +29,7 @@ struct RunSeen {
     std::int32_t outcome = 0;           //!< the solver's outcome message (441 to 446), 0 when none came
     std::int32_t outcomeIteration = 0;  //!< the iteration that message names
     bool stoppedInSolve = false;        //!< message 413: the solver stopped at the user's request
+    bool balanceOpen = false;           //!< message 414: the result's loads do not balance
     bool endConditionsListed = false;   //!< message 860 (the ends completed from the input) came
 
     //! Takes one progress line.

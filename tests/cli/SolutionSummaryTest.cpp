@@ -326,6 +326,35 @@ TEST(SolutionSummarySlow, AnUnconvergedRatingMarksItsValuesInError) {
         << summary;
 }
 
+// A solve that met its tolerance (446) but whose result's loads do not
+// balance (414, possible at a heat-load tolerance above 1e-2) says so, and
+// that its values are in error; without 414 it says it converged.
+TEST(SolutionSummary, AConvergedSolveWithItsBalanceOpenSaysItsValuesAreInError) {
+    for (const bool open : {true, false}) {
+        pfbridge::ScalarMap scalars;
+        pfbridge::ArrayMap arrays;
+        scalars.Set("Calc_Mode", "1");
+        scalars.Set("Exch_NumStreams", "2");
+        scalars.Set("ExchCalc_HeatLoad", "1000");
+        for (const std::int32_t s : {1, 2}) {
+            arrays.Set("Strm_HeatLoad", s, s == 1 ? "-1100" : "900");
+            arrays.Set("Strm_OutletTemperature", s, "300");
+            arrays.Set("Strm_OutletPressure", s, "100000");
+            arrays.Set("Strm_PressureDrop", s, "1000");
+        }
+        RunSeen seen;
+        // A host message record: four reals of 17 characters, then the iteration.
+        seen.MessageRecord(pf::msg::SolutionConverged.number, std::string(68, ' ') + "    42");
+        if (open) seen.MessageRecord(pf::msg::ResultHeatBalanceOut.number, "");
+        std::ostringstream out;
+        PrintSolutionSummary(out, "", scalars, arrays, seen);
+        const std::string said = open ? "the solution converged in 42 iterations (message 446), but its heat balance "
+                                        "is open (message 414): its values are in error.\n"
+                                      : "the solution converged in 42 iterations (message 446).\n";
+        EXPECT_TRUE(Has(out.str(), said)) << out.str();
+    }
+}
+
 // Runs that leave no solution: a key file whose input the checks refuse, and
 // each run of a deck of two runs refused by theirs.
 TEST(SolutionSummary, ARunWithoutASolutionSaysWhyOncePerRun) {
