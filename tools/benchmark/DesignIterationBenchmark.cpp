@@ -46,11 +46,22 @@ void CountedCore(pf::DesignIterationCall& c) {
     pf::DesignFactors f;
     f(pf::kFlowDesignFactor) = pf::calculationStreamData.DesignFlowScaling;
     f(pf::kAreaDesignFactor) = pf::calculationStreamData.DesignAreaScaling;
-    pf::SizeAlongExchangerWith(CountedEvaluation, st.NextCaseNumber, pf::designControl.HotColdFlag, c.massFlow,
-                               c.inletPressure, st.StreamEndLosses, c.allowedPressureDrop, f,
-                               st.AvailableEffectiveLength, pf::designControl.EndPositionCode, st.ProfileChanged,
-                               st.CorePressureDrop, st.StreamGravityLosses, st.StreamMeanFinEfficiency,
-                               st.StreamMeanDeltaT, st.StreamAreaMargin, st.OverallAreaMargin);
+    const pf::CoreSizingStreams in{.hotColdFlag = pf::designControl.HotColdFlag,
+                                   .massFlow = c.massFlow,
+                                   .inletPressure = c.inletPressure,
+                                   .endLosses = st.StreamEndLosses,
+                                   .allowedDrop = c.allowedPressureDrop,
+                                   .factors = f};
+    pf::SizeAlongExchangerWith(CountedEvaluation, in, st.AvailableEffectiveLength,
+                               {.caseNumber = st.NextCaseNumber,
+                                .endPositionCode = pf::designControl.EndPositionCode,
+                                .profileChanged = st.ProfileChanged,
+                                .corePressureDrop = st.CorePressureDrop,
+                                .gravityLosses = st.StreamGravityLosses,
+                                .meanFinEfficiency = st.StreamMeanFinEfficiency,
+                                .meanDeltaT = st.StreamMeanDeltaT,
+                                .areaMargin = st.StreamAreaMargin,
+                                .overallAreaMargin = st.OverallAreaMargin});
 }
 
 void CountedRules(pf::DesignIterationCall& c) {
