@@ -17,16 +17,12 @@
 #include "cli/Commands.hpp"
 #include "design/sizing/RunDesignIteration.hpp"
 #include "design/sizing/SizeAlongExchanger.hpp"
-#include "stores/design/DesignControl.hpp"
 #include "stores/design/DesignIterationState.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "tests/common/DesignDutyKeys.hpp"
 
 namespace {
-
-using pf::Int;
-using pf::Real;
 
 constexpr int kRepeats = 3;
 
@@ -42,26 +38,7 @@ void CountedEvaluation(pf::LocalEvaluationCall& call) {
 //! The engine's core sizing, counted, with its local evaluations counted.
 void CountedCore(pf::DesignIterationCall& c) {
     ++sizingPasses;
-    pf::DesignIterationState& st = pf::designIterationState;
-    pf::DesignFactors f;
-    f(pf::kFlowDesignFactor) = pf::calculationStreamData.DesignFlowScaling;
-    f(pf::kAreaDesignFactor) = pf::calculationStreamData.DesignAreaScaling;
-    const pf::CoreSizingStreams in{.hotColdFlag = pf::designControl.HotColdFlag,
-                                   .massFlow = c.massFlow,
-                                   .inletPressure = c.inletPressure,
-                                   .endLosses = st.StreamEndLosses,
-                                   .allowedDrop = c.allowedPressureDrop,
-                                   .factors = f};
-    pf::SizeAlongExchangerWith(CountedEvaluation, in, st.AvailableEffectiveLength,
-                               {.caseNumber = st.NextCaseNumber,
-                                .endPositionCode = pf::designControl.EndPositionCode,
-                                .profileChanged = st.ProfileChanged,
-                                .corePressureDrop = st.CorePressureDrop,
-                                .gravityLosses = st.StreamGravityLosses,
-                                .meanFinEfficiency = st.StreamMeanFinEfficiency,
-                                .meanDeltaT = st.StreamMeanDeltaT,
-                                .areaMargin = st.StreamAreaMargin,
-                                .overallAreaMargin = st.OverallAreaMargin});
+    pf::SizeDesignCoreWith(CountedEvaluation, c);
 }
 
 void CountedRules(pf::DesignIterationCall& c) {

@@ -261,26 +261,7 @@ DesignFactors Factors() {
     return f;
 }
 
-void SizeCore(DesignIterationCall& c) {
-    DesignIterationState& st = designIterationState;
-    const DesignFactors factors = Factors();
-    const CoreSizingStreams in{.hotColdFlag = designControl.HotColdFlag,
-                               .massFlow = c.massFlow,
-                               .inletPressure = c.inletPressure,
-                               .endLosses = st.StreamEndLosses,
-                               .allowedDrop = c.allowedPressureDrop,
-                               .factors = factors};
-    SizeAlongExchanger(in, st.AvailableEffectiveLength,
-                       {.caseNumber = st.NextCaseNumber,
-                        .endPositionCode = designControl.EndPositionCode,
-                        .profileChanged = st.ProfileChanged,
-                        .corePressureDrop = st.CorePressureDrop,
-                        .gravityLosses = st.StreamGravityLosses,
-                        .meanFinEfficiency = st.StreamMeanFinEfficiency,
-                        .meanDeltaT = st.StreamMeanDeltaT,
-                        .areaMargin = st.StreamAreaMargin,
-                        .overallAreaMargin = st.OverallAreaMargin});
-}
+void SizeCore(DesignIterationCall& c) { SizeDesignCoreWith(&EvaluateDesignPassage, c); }
 
 void SplitSeries(DesignIterationCall& c) {
     DesignIterationState& st = designIterationState;
@@ -692,6 +673,27 @@ Int ChooseCase(DesignIterationCall& c) {
 }
 
 }  // namespace
+
+void SizeDesignCoreWith(LocalEvaluator evaluate, DesignIterationCall& c) {
+    DesignIterationState& st = designIterationState;
+    const DesignFactors factors = Factors();
+    const CoreSizingStreams in{.hotColdFlag = designControl.HotColdFlag,
+                               .massFlow = c.massFlow,
+                               .inletPressure = c.inletPressure,
+                               .endLosses = st.StreamEndLosses,
+                               .allowedDrop = c.allowedPressureDrop,
+                               .factors = factors};
+    SizeAlongExchangerWith(evaluate, in, st.AvailableEffectiveLength,
+                           {.caseNumber = st.NextCaseNumber,
+                            .endPositionCode = designControl.EndPositionCode,
+                            .profileChanged = st.ProfileChanged,
+                            .corePressureDrop = st.CorePressureDrop,
+                            .gravityLosses = st.StreamGravityLosses,
+                            .meanFinEfficiency = st.StreamMeanFinEfficiency,
+                            .meanDeltaT = st.StreamMeanDeltaT,
+                            .areaMargin = st.StreamAreaMargin,
+                            .overallAreaMargin = st.OverallAreaMargin});
+}
 
 const DesignIterationSteps& BuiltDesignIterationSteps() { return kBuiltSteps; }
 

@@ -9,6 +9,7 @@
 
 #include "design/DesignArrays.hpp"
 #include "design/DesignRunHeader.hpp"
+#include "design/sizing/SizeAlongExchanger.hpp"
 #include "stores/services/PrintControl.hpp"
 #include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
@@ -46,6 +47,11 @@ struct DesignIterationSteps {
 
 //! The engine's own sub-steps.
 const DesignIterationSteps& BuiltDesignIterationSteps();
+
+//! The engine's core sizing step (`sizeCore`) with the local evaluations
+//! made by `evaluate`: one sizing pass along the exchanger of the iteration
+//! state's next case, with the design's flow and area factors.
+void SizeDesignCoreWith(LocalEvaluator evaluate, DesignIterationCall& c);
 
 //! Sizes the exchanger and writes the chosen design case into the header.
 void RunDesignIteration(PrintControl& pc, Int traceUnit, const DesignStreamReals& allowedPressureDrop,
