@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "correlations/passages/LocalThermalHydraulics.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/geometry/GridCounts.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/words/AgeomPFWords.hpp"
@@ -90,15 +91,38 @@ FilmSums CellFilmSums(const SectorTable& sectors, const PointTable& points, cons
     return sums;
 }
 
-//! A sector point's heat flux and wall superheat from its wall temperature,
-//! the flux limited to kFluxLimitFactor times the side's target flux.
-void SetPointFlux(const SideTable& sides, const SectorTable& sectors, PointRecord& point) {
+//! The span of the inlet temperatures of the sides taking part [K]; 0 with
+//! fewer than two inlets known.
+Real InletTemperatureSpan(const SolverControlBlock& control, const SideTable& sides) {
+    Real highest = 0.0;
+    Real lowest = 0.0;
+    Int known = 0;
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        const SideRecord& side = sides(k);
+        const Real T = side.InletState.Temperature;
+        if (side.Ifirst == 0 || !DiffersFromNotGiven(T)) continue;
+        highest = known == 0 ? T : std::max(highest, T);
+        lowest = known == 0 ? T : std::min(lowest, T);
+        ++known;
+    }
+    return known >= 2 ? highest - lowest : 0.0;
+}
+
+//! A sector point's heat flux and wall superheat from its wall temperature.
+//! The flux is held within kFluxLimitFactor times the side's target flux,
+//! but never below what its film passes across the span of the inlet
+//! temperatures (`inletSpan`): a stream whose net load is small against the
+//! heat it takes in and gives back along the core (a small liquid entering
+//! hotter than the wall it meets) must keep its flux, or the wall's balance
+//! at the point is broken and the hot and cold duties part.
+void SetPointFlux(const SideTable& sides, const SectorTable& sectors, Real inletSpan, PointRecord& point) {
     if (point.Isector <= 0) return;
     const SideRecord& side = sides(sectors(point.Isector).Istream);
     const Real difference = point.WallTemperature - point.PointFlowState.Temperature;
     Real flux = point.HTC_stream * difference;
     if (side.AreaHT > 0.0) {
-        const Real limit = kFluxLimitFactor * std::abs(side.QLoadTarget / side.AreaHT);
+        const Real limit = std::max(kFluxLimitFactor * std::abs(side.QLoadTarget / side.AreaHT),
+                                    std::abs(point.HTC_stream) * inletSpan);
         flux = std::clamp(flux, -limit, limit);
     }
     point.HeatFlux = flux;
@@ -318,6 +342,7 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
     // Split into cells (the layer-by-layer model is never split): every
     // cell of an element has a wall temperature of its own.
     const bool split = control.CellsPerLayerGroup > 0 && !layered;
+    const Real inletSpan = InletTemperatureSpan(control, sides);
 
     TridiagonalVector H{};
     TridiagonalVector S{};
@@ -389,7 +414,7 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
                                 PointRecord& point = points(p);
                                 point.WallTemperature = cellWall;
                                 point.WallFaceTemperatureDifference = 0.0;
-                                SetPointFlux(sides, sectors, point);
+                                SetPointFlux(sides, sectors, inletSpan, point);
                             }
                         }
                     }
@@ -429,7 +454,7 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
                     point.WallTemperature = Tw;
                     point.WallFaceTemperatureDifference = 0.0;
                 }
-                SetPointFlux(sides, sectors, point);
+                SetPointFlux(sides, sectors, inletSpan, point);
             }
         }
         if (pass == 1) SolveAxialWallConduction(control, points);

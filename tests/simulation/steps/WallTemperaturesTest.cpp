@@ -214,6 +214,42 @@ TEST_F(WallFixture, HeatFluxIsCutAtAHundredTimesTheSidesTargetFlux) {
     EXPECT_DOUBLE_EQ(m.Points(12).HeatFlux, 25000.0);
 }
 
+TEST_F(WallFixture, HeatFluxIsNeverCutBelowWhatItsFilmPassesAcrossTheInletSpan) {
+    // A stream whose net load is small (a tenth of a watt per square metre
+    // here) still takes h (Tw - T) wherever the difference lies within the
+    // span of the inlets: cutting it would leave the wall's balance at the
+    // point open, and the hot and cold duties apart.
+    struct Case {
+        const char* what;
+        Real inlet1, inlet2, inlet3;  // [K]; side 3 takes no part
+        Real expectedFlux;            // point 11 [W/m2]
+    };
+    const Case cases[] = {
+        {"inlets 100 K apart: the uncut flux", 300.0, 200.0, 1000.0, -25000.0},
+        {"inlets 20 K apart: cut at the film across 20 K", 290.0, 270.0, 100.0, -10000.0},
+        {"one inlet known: the target's cut", 290.0, NotGivenReal, 100.0, -10.0},
+    };
+    Grid({0.0});
+    Stack(1, 11, 1, 500.0, 1.0, 300.0);
+    Stack(1, 12, 2, 500.0, 1.0, 200.0);
+    InitSideRecord(m.Sides(3));
+    control.SideCount = 3;
+    for (const Case& c : cases) {
+        const Real inlets[] = {c.inlet1, c.inlet2, c.inlet3};
+        for (Int k = 1; k <= 3; ++k) {
+            m.Sides(k).Ifirst = k <= 2 ? 1 : 0;
+            m.Sides(k).InletState.Temperature = inlets[k - 1];
+        }
+        m.Sides(1).QLoadTarget = -0.2;  // target flux 0.1 W/m2 over 2 m2: a cut at 10 W/m2
+        m.Sides(1).AreaHT = 2.0;
+        m.Sides(2).QLoadTarget = 2000.0;  // a cut at 100000 W/m2
+        m.Sides(2).AreaHT = 2.0;
+        Solve();  // Tw = 250 K
+        EXPECT_DOUBLE_EQ(m.Points(11).HeatFlux, c.expectedFlux) << c.what;
+        EXPECT_DOUBLE_EQ(m.Points(12).HeatFlux, 25000.0) << c.what;  // within its own target's cut
+    }
+}
+
 TEST_F(WallFixture, ConductionOnlyWallIsLinearAndConservesEnergy) {
     // Fourier: without films or leaks inside, the steady temperature along a
     // uniform wall is linear in position, whatever the spacing of the grid;
