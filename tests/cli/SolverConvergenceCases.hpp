@@ -99,6 +99,20 @@ inline std::string SixStreamsTwoSmallLiquids() {
                            3.6, Defaults(3));
 }
 
+// The same core with stiffer small liquids (the hot one at h 1000, the
+// cold one at h 700): the two liquids' films hold four fifths of the wall's,
+// some 170 transfer units over the zone, and the cold liquid gives back
+// about all it takes in on the way (its load some 220 W).
+inline std::string SixStreamsTwoStiffLiquids() {
+    return CounterflowKeys({{true, 470.0, 0.5},
+                            {true, 440.0, 0.4},
+                            {true, 360.0, 0.07, ModelFluid::Liquid, 0.0, 1000.0},
+                            {false, 280.0, 0.6},
+                            {false, 310.0, 0.5},
+                            {false, 400.0, 0.05, ModelFluid::Liquid, 0.0, 700.0}},
+                           3.6, Defaults(2));
+}
+
 inline const ReferenceCase kReferenceCases[] = {
     {"CrossflowNtu8Cr015HotMin", Ntu8Cr015HotMin, {-9288.247248, 9288.247248}, 2.0e-4},
     {"CrossflowNtu8Cr015ColdMin", Ntu8Cr015ColdMin, {-9288.247248, 9288.247248}, 2.0e-4},
@@ -114,6 +128,10 @@ inline const ReferenceCase kReferenceCases[] = {
     {"SixStreamsTwoSmallLiquids",
      SixStreamsTwoSmallLiquids,
      {-72937.90885, -46622.88535, -8875.045666, 76812.82229, 49893.41941, 1729.598165},
+     1.0e-4},
+    {"SixStreamsTwoStiffLiquids",
+     SixStreamsTwoStiffLiquids,
+     {-74133.23465, -47616.29239, -6401.107704, 77710.1409, 50662.89945, -222.4056098},
      1.0e-4},
 };
 

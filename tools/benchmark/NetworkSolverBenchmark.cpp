@@ -129,6 +129,10 @@ const Before kBefore[] = {
     {"CounterflowLiquidNtu120Cr1", 2, 506, 53.2, "converging"},
     {"CounterflowRisingCpNtu80Cr1", 2, 20, 2.2, "converged"},
     {"SixStreamsTwoSmallLiquids", 3, 185, 108.9, "converged"},
+    // Measured later on the same engine, on a day the machine ran the
+    // ten-stream 100-layer case in 624.0 ms against its 448.2 above: the
+    // 235.4 ms measured are taken to that machine's day (x 0.718).
+    {"SixStreamsTwoStiffLiquids", 2, 511, 169.1, "diverging"},
 };
 
 //! The figures before of a case; nullptr for a case that had none.

@@ -255,7 +255,8 @@ void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& contro
             loop.coefficientRequest = 1;
             ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
         }
-        if (control.SideCount > 1) ClampPointTemperatures(control, sides, sectors, points, loop.phase);
+        control.WallClampMoves =
+            control.SideCount > 1 ? ClampPointTemperatures(control, sides, sectors, points, loop.phase) : 0;
         if (tracing && inner % kProgressInterval == 0)
             WriteIterationTrace(kIterationTraceLoadsAndAreas, control, sides(1));
         WriteIterationEnd(control, loop);
@@ -373,8 +374,8 @@ void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTab
     }
 }
 
-void ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
-                            PointTable& points, Int phase) {
+Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
+                           PointTable& points, Int phase) {
     ArrayModel& am = arrayModel;
     const auto& env = am.AxialTemperatureEnvelope;
     for (Int s = 1; s <= ArrayModel::MaxStreams; ++s) am.Istream(kIstreamClampBalance, s) = 0;
@@ -399,7 +400,9 @@ void ClampPointTemperatures(const SolverControlBlock& control, const SideTable& 
 
     const bool layerByLayer = control.LayerByLayerWord == kSolverLayerByLayerActive;
     const Int firstSector = layerByLayer ? am.Ioption(kIoptionSideCount) + 1 : 1;
-    const bool toWall = control.LayerByLayerWord <= kSolverMultiLayer && control.Iteration < kWallClampIterations;
+    const bool toWall = control.LayerByLayerWord <= kSolverMultiLayer && control.Iteration < kWallClampIterations &&
+                        control.WallClampReleased == 0;
+    Int wallMoves = 0;
     // Sides held at their maximum loads bring their outlets to the other
     // streams' inlet temperatures: a point may then reach its limit.
     const Real margin = SidesHeldAtMaximumLoads(control) ? 0.0 : kClampMargin;
@@ -453,6 +456,7 @@ void ClampPointTemperatures(const SolverControlBlock& control, const SideTable& 
                 }
             }
             if (moved) {
+                if (toWall) ++wallMoves;
                 EvaluateFlowState(s, kStateGivenTemperatureKeepQuality, state);
                 if (p == sector.Ipoint1) sector.InletHT.PointFlowState = state;
                 if (p == sector.Ipoint2) sector.OutletHT.PointFlowState = state;
@@ -460,6 +464,7 @@ void ClampPointTemperatures(const SolverControlBlock& control, const SideTable& 
             previous = state.Temperature;
         }
     }
+    return wallMoves;
 }
 
 void RunNetworkSolverWith(const SolverStepCalls& calls, SolverControlBlock& control, SideTable& sides, PathTable& paths,

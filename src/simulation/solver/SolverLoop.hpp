@@ -115,9 +115,11 @@ void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTab
 //! each correction in its stream's `Istream` word kIstreamClampBalance; in
 //! the preliminary phase a stream whose outlet lies past the envelope has its
 //! last 5 % blended towards its outlet temperature. A stream of no length has
-//! no such blending.
-void ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
-                            PointTable& points, Int phase);
+//! no such blending. The wall temperature bounds no point once the control
+//! block's `WallClampReleased` is set. Returns the points held to their wall
+//! temperatures.
+Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
+                           PointTable& points, Int phase);
 
 //! The 65-character progress line of an iteration: its number, the
 //! convergence measure x 100 and the heat-balance error [%].

@@ -412,8 +412,9 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
         if (side.Ifirst == 0) continue;
         const Real load = side.HeatLoad;
         const Real duty = Duty(side) * side.LoadCorrection;
-        side.RelaxFactor1 = side.RelaxFactor = step;
-        side.NextHeatLoad = (1.0 - step) * load + step * duty;
+        const Real own = StiffSideStep(n, side, step);
+        side.RelaxFactor1 = side.RelaxFactor = own;
+        side.NextHeatLoad = (1.0 - own) * load + own * duty;
         if (level && load != 0.0 && duty != 0.0) {
             Real target = side.LevelTarget;
             const Real bound = LoadBoundOf(sides, n, k);
@@ -450,6 +451,11 @@ bool LoadsTakeAcceleratedUpdate(const SolverControlBlock& control, const SideTab
 
 bool SidesHeldAtMaximumLoads(const SolverControlBlock& control) {
     return control.RunWord == kRunWordPhaseTwo && control.HistorySelector == kHistoryMaximumLoad;
+}
+
+Real StiffSideStep(Int sideCount, const SideRecord& side, Real step) {
+    if (sideCount <= 2 || !DiffersFromNotGiven(side.Stiffness) || !(side.Stiffness > kStiffSide)) return step;
+    return std::min(step, kStiffStepShare / (1.0 + side.Stiffness));
 }
 
 Real RemainingChange(const RealArray1<5>& history) {
@@ -509,6 +515,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         control.HoldReleased = 0;
         control.HoldMeasure = NotGivenReal;
         control.ProfileMismatchHistory = RealArray1<5>{FillWith, NotGivenReal};
+        control.WallClampReleased = 0;
     }
     // The step of the last iteration when the sides are already held.
     Real heldStep = 0.0;
@@ -682,9 +689,20 @@ void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& contro
             control.IterationStatus = kIterationNotConverging;
     }
 
+    // Loads settled while the clamp held points to their wall temperatures
+    // are not the model's answer (a small stream of one class may stand on
+    // the other side of the wall where it enters): the main phase frees
+    // those points and goes on, where the profile test can follow the freed
+    // profile (no side crosses its two-phase region: a condensing profile
+    // would move on after loads pinned at their maximum had settled).
+    bool done = control.IterationStatus == kIterationConverged || control.IterationStatus == kIterationNotConverging;
+    if (done && control.RunWord == kRunWordPhaseTwo && control.WallClampMoves > 0 && control.WallClampReleased == 0 &&
+        DiffersFromNotGiven(control.ProfileMismatchHistory(kNewest))) {
+        control.WallClampReleased = 1;
+        control.IterationStatus = kIterationConverging;
+        done = false;
+    }
     control.EndFlag = kEndFlagContinue;
-    const bool done =
-        control.IterationStatus == kIterationConverged || control.IterationStatus == kIterationNotConverging;
     if (done && (control.PhaseFollowWord == kPhaseFollowFurther || control.Criterion != kCriterionRunToLimit))
         control.EndFlag = kEndFlagFinishing;
     if (control.Iteration >= control.IterationLimit) control.EndFlag = kEndFlagEndPhase;

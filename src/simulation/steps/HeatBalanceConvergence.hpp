@@ -68,7 +68,12 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
 //! mismatch still to fall (`RemainingMismatch`) to kMismatchToleranceFactor
 //! times it while that mismatch falls steadily: loads that turn while the
 //! point profile still drifts stand still for a few iterations;
-//! `SlopeMeasure` stays the larger of the two newest slopes.
+//! `SlopeMeasure` stays the larger of the two newest slopes. In the main
+//! phase, an iteration that would end it (converged or not converging) while
+//! the clamp held points to their wall temperatures (`WallClampMoves`) is
+//! converging instead, and sets `WallClampReleased`, where the profile
+//! mismatch is followed (its newest entry given): loads settled under that
+//! clamp are not the model's answer.
 void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& control, bool estimateRemaining = false);
 
 //! |a - b| / max(|a|, |b|); 0 when both are 0.
@@ -84,6 +89,20 @@ Real RelativeChange(Real a, Real b);
 //! 0.95 a relaxation of 0.05 contracts by. 0 for a history whose newest
 //! mean is 0.
 Real RemainingChange(const RealArray1<5>& history);
+
+//! The step a side's load and profile take out of the accelerated update's
+//! `step`: with more than two sides (no level step), a side stiffer than
+//! kStiffSide takes at most kStiffStepShare / (1 + its `Stiffness`), within
+//! the stable step 2 / (1 + stiffness) of its relaxation; a small liquid
+//! whose film holds most of its wall would otherwise swing from one
+//! iteration to the next at the step the other sides grow to.
+Real StiffSideStep(Int sideCount, const SideRecord& side, Real step);
+
+//! A side stiffer than this takes a step within its stable step: this share
+//! of it over 2 (a step of 1.5 / (1 + stiffness) contracts the side's error
+//! by at least a half at each iteration, alternating).
+inline constexpr Real kStiffSide = 20.0;
+inline constexpr Real kStiffStepShare = 1.5;
 
 //! True when no side taking part crosses its two-phase region: each enters
 //! and leaves with one vapour fraction, 0 or 1 (or none given).

@@ -43,6 +43,67 @@ Real ShiftOf(const SideRecord& side, const PointRecord& point) {
     return state.TemperatureEnthalpySlope * (state.SpecificEnthalpy - side.InletState.SpecificEnthalpy);
 }
 
+//! The share of point p's film area per unit length of the exchanger:
+//! `cellLength` is the length of the cell of a core split across its width,
+//! whose points' film areas are taken per unit length of the exchanger as
+//! the wall solve takes them; 0 for an unsplit element.
+Real PerLength(const SectorTable& sectors, const PointTable& points, Int p, Real cellLength) {
+    if (!(cellLength > 0.0)) return 1.0;
+    const Real stretch = PointPathStretch(sectors, points, p);
+    return stretch > 0.0 ? stretch / cellLength : 1.0;
+}
+
+//! Calls add(first, cellLength) for every stack of the network: each
+//! element's, or each cell's in a core split across its width.
+template <typename AddStackFn>
+void ForEachStack(const SolverControlBlock& control, const PointTable& points, AddStackFn&& add) {
+    const Int N = control.AxialPositionCount;
+    if (control.CellsPerLayerGroup > 0) {
+        const Int groups = std::max<Int>(control.LayerGroupCount, 1);
+        const Int cells = std::max<Int>(control.WidthPositionCount, 1);
+        const CellGrid& grid = cellGrid();
+        for (Int g = 1; g <= groups; ++g)
+            for (Int i = 1; i <= N; ++i)
+                for (Int w = 1; w <= cells; ++w) {
+                    const Int c = WallCellNumber(g, i, w, N, cells);
+                    add(grid.Integers(kCellFirstPoint, c),
+                        grid.Reals(kCellHalfToPrevious, c) + grid.Reals(kCellHalfToNext, c));
+                }
+    } else {
+        for (Int i = 1; i <= N; ++i) add(points(i).Iother, 0.0);
+    }
+}
+
+//! Adds the transfer units of the points of the stack chained from `first`
+//! to their sides' stiffness, each counting the share of the stack's film
+//! conductance the other points hold.
+void AddStackStiffness(const SectorTable& sectors, const PointTable& points, SideTable& sides, Int count, Int first,
+                       Real cellLength) {
+    Real filmSum = 0.0;  // sum of h A over the stack [W/(K m)]
+    for (Int p = first, walked = 0; p != 0 && ++walked <= NetworkModel::MaxPoints; p = points(p).Iother) {
+        const PointRecord& point = points(p);
+        const Real hA = point.HTC_stream * point.AreaL * PerLength(sectors, points, p, cellLength);
+        if (hA > 0.0) filmSum += hA;
+    }
+    if (!(filmSum > 0.0)) return;
+    for (Int p = first, walked = 0; p != 0 && ++walked <= NetworkModel::MaxPoints; p = points(p).Iother) {
+        const PointRecord& point = points(p);
+        const Int sector = point.Isector;
+        if (sector <= 0) continue;
+        const Int k = sectors(sector).Istream;
+        if (k < 1 || k > count || sides(k).Ifirst == 0) continue;
+        SideRecord& side = sides(k);
+        const Real hA = point.HTC_stream * point.AreaL * PerLength(sectors, points, p, cellLength);
+        const Real slope = point.PointFlowState.TemperatureEnthalpySlope;
+        const Real flow = side.InletState.MassFlow;
+        if (!(hA > 0.0) || !DiffersFromNotGiven(slope) || !(slope > 0.0) || !(flow > 0.0)) continue;
+        // The point's conductance over its stretch of path [W/K]; half its
+        // units, as the profile's change grows from none at the inlet.
+        const Real conductance = point.HTC_stream * point.AreaL * PointPathStretch(sectors, points, p) * side.AreaScale;
+        side.Stiffness += 0.5 * conductance * (1.0 - hA / filmSum) * slope / flow;
+    }
+}
+
 //! Adds the stack of points chained from `first` (one wall temperature) to
 //! the derivatives. `cellLength` is the length of the cell of a core split
 //! across its width, whose points' film areas are taken per unit length of
@@ -53,12 +114,7 @@ void AddStack(const SectorTable& sectors, const PointTable& points, const SideTa
     Real shiftSum[kSides + 1] = {};  // sum of h A u by side [W/m]
     for (Int p = first, walked = 0; p != 0 && ++walked <= NetworkModel::MaxPoints; p = points(p).Iother) {
         const PointRecord& point = points(p);
-        Real perLength = 1.0;
-        if (cellLength > 0.0) {
-            const Real stretch = PointPathStretch(sectors, points, p);
-            perLength = stretch > 0.0 ? stretch / cellLength : 1.0;
-        }
-        const Real hA = point.HTC_stream * point.AreaL * perLength;
+        const Real hA = point.HTC_stream * point.AreaL * PerLength(sectors, points, p, cellLength);
         if (!(hA > 0.0)) continue;
         filmSum += hA;
         const Int k = SideOfPoint(sectors, points, sides, p);
@@ -80,8 +136,20 @@ void AddStack(const SectorTable& sectors, const PointTable& points, const SideTa
 
 }  // namespace
 
+void ComputeSideStiffness(const SolverControlBlock& control, SideTable& sides, const SectorTable& sectors,
+                          const PointTable& points) {
+    const Int n = control.SideCount;
+    for (Int k = 1; k <= n; ++k) sides(k).Stiffness = NotGivenReal;
+    if (control.RunWord != kRunWordPhaseTwo || control.LayerByLayerWord == kSolverLayerByLayerActive) return;
+    for (Int k = 1; k <= n; ++k)
+        if (sides(k).Ifirst != 0) sides(k).Stiffness = 0.0;
+    ForEachStack(control, points,
+                 [&](Int first, Real cellLength) { AddStackStiffness(sectors, points, sides, n, first, cellLength); });
+}
+
 void ComputeLevelTargets(const SolverControlBlock& control, SideTable& sides, const SectorTable& sectors,
                          const PointTable& points) {
+    ComputeSideStiffness(control, sides, sectors, points);
     for (Int k = 1; k <= control.SideCount; ++k) sides(k).LevelTarget = NotGivenReal;
     if (control.SideCount != kSides || control.RunWord != kRunWordPhaseTwo ||
         control.LayerByLayerWord == kSolverLayerByLayerActive)
@@ -90,21 +158,8 @@ void ComputeLevelTargets(const SolverControlBlock& control, SideTable& sides, co
         if (sides(k).Ifirst == 0 || sides(k).HeatLoad == 0.0) return;
 
     LevelJacobian J;
-    const Int N = control.AxialPositionCount;
-    if (control.CellsPerLayerGroup > 0) {
-        const Int groups = std::max<Int>(control.LayerGroupCount, 1);
-        const Int cells = std::max<Int>(control.WidthPositionCount, 1);
-        const CellGrid& grid = cellGrid();
-        for (Int g = 1; g <= groups; ++g)
-            for (Int i = 1; i <= N; ++i)
-                for (Int w = 1; w <= cells; ++w) {
-                    const Int c = WallCellNumber(g, i, w, N, cells);
-                    AddStack(sectors, points, sides, grid.Integers(kCellFirstPoint, c),
-                             grid.Reals(kCellHalfToPrevious, c) + grid.Reals(kCellHalfToNext, c), J);
-                }
-    } else {
-        for (Int i = 1; i <= N; ++i) AddStack(sectors, points, sides, points(i).Iother, 0.0, J);
-    }
+    ForEachStack(control, points,
+                 [&](Int first, Real cellLength) { AddStack(sectors, points, sides, first, cellLength, J); });
 
     // A side that condenses or boils over the core has no single enthalpy
     // slope for its rise to scale by: its loads keep the relaxed step.

@@ -26,9 +26,21 @@ namespace pf {
 //! change, sum over j's points of the element of h A u / sum h A, and A_p the
 //! point's area over its stretch of path; the scale factors g solve
 //! sum_j (S_kj - L_k [k = j]) g_j = L_k - D_k and each target is L_k (1 + g_k)
-//! with |g_k| at most kLargestLevelScale.
+//! with |g_k| at most kLargestLevelScale. Sets each side's `Stiffness` first
+//! (`ComputeSideStiffness`).
 void ComputeLevelTargets(const SolverControlBlock& control, SideTable& sides, const SectorTable& sectors,
                          const PointTable& points);
+
+//! Sets each active side's `Stiffness` in the main phase (not given
+//! otherwise, and in the layer-by-layer model): half the sum over its points
+//! of h A_p (1 - h A_p / sum h A) dT/dh / m, the point's film conductance
+//! over its stretch of path, the share of its stack's film conductance the
+//! other points of the wall element (cell) hold, the point's temperature
+//! slope and the side's inlet flow. A side's duty answers a change of its
+//! own profile about this many times over: the relaxed step of its load is
+//! stable only below 2 / (1 + stiffness).
+void ComputeSideStiffness(const SolverControlBlock& control, SideTable& sides, const SectorTable& sectors,
+                          const PointTable& points);
 
 //! The largest relative level step.
 inline constexpr Real kLargestLevelScale = 0.5;

@@ -342,7 +342,9 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
     // Split into cells (the layer-by-layer model is never split): every
     // cell of an element has a wall temperature of its own.
     const bool split = control.CellsPerLayerGroup > 0 && !layered;
-    const Real inletSpan = InletTemperatureSpan(control, sides);
+    // The main phase's answer needs every point's own flux; the preliminary
+    // phase keeps the target's cut alone, a brake on its first wild profiles.
+    const Real inletSpan = control.RunWord == kRunWordPhaseTwo ? InletTemperatureSpan(control, sides) : 0.0;
 
     TridiagonalVector H{};
     TridiagonalVector S{};

@@ -43,7 +43,7 @@ namespace pf {
 constexpr Int WordAt(std::size_t byteOffset) { return static_cast<Int>(byteOffset / sizeof(Int)) + 1; }
 
 // ---------------------------------------------------------------------------
-// The solver control block (82 words): the run's solver settings and counters.
+// The solver control block (84 words): the run's solver settings and counters.
 
 //! The run word (RunWord): the design mode, the solver's phase 2, any other run.
 inline constexpr Int kRunWordDesign = 1;
@@ -153,10 +153,16 @@ struct SolverControlBlock {
     //! where a side crosses its two-phase region (a condensing or boiling
     //! profile's mismatch says little of its load)
     RealArray1<5> ProfileMismatchHistory{FillWith, NotGivenReal};
+    //! 83 the points the clamp held to their wall temperatures at the end of
+    //! the latest iteration
+    Int WallClampMoves = 0;
+    //! 84 1 once the main phase's loads settled while that clamp still held
+    //! points: the clamp holds no point to its wall for the rest of the phase
+    Int WallClampReleased = 0;
 };
 
 // ---------------------------------------------------------------------------
-// A side (186 words): one per stream; side k carries stream k.
+// A side (187 words): one per stream; side k carries stream k.
 
 //! A side's `Kfixed` when it is built from a stream, as every side is.
 inline constexpr Int kSideBuiltFromStream = 1;
@@ -251,6 +257,11 @@ struct SideRecord {
     //! 186 the load the level step of a two-side exchanger moves the side to,
     //! signed as its heat load [W]; not given when none was worked out
     Real LevelTarget = NotGivenReal;
+    //! 187 how strongly the side's march answers its own profile: half its
+    //! number of transfer units, counting at each point only the share of
+    //! the wall's film conductance the other sides hold; not given before
+    //! the main phase's first march
+    Real Stiffness = NotGivenReal;
 };
 
 // ---------------------------------------------------------------------------
@@ -581,15 +592,15 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SolverControlBlock) == 82 * sizeof(Int));
-static_assert(sizeof(SideRecord) == 186 * sizeof(Int));
+static_assert(sizeof(SolverControlBlock) == 84 * sizeof(Int));
+static_assert(sizeof(SideRecord) == 187 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
 static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (82 + 30 * 186 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              (84 + 30 * 187 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -602,6 +613,8 @@ static_assert(WordAt(offsetof(SolverControlBlock, EndFlag)) == 46);
 static_assert(WordAt(offsetof(SolverControlBlock, HeatLeak)) == 52);
 static_assert(WordAt(offsetof(SolverControlBlock, AreaRatioHistory)) == 68);
 static_assert(WordAt(offsetof(SolverControlBlock, ProfileMismatchHistory)) == 78);
+static_assert(WordAt(offsetof(SolverControlBlock, WallClampMoves)) == 83);
+static_assert(WordAt(offsetof(SolverControlBlock, WallClampReleased)) == 84);
 
 static_assert(WordAt(offsetof(SideRecord, MixLink)) == 5);
 static_assert(WordAt(offsetof(SideRecord, MarchMode)) == 14);
@@ -633,6 +646,7 @@ static_assert(WordAt(offsetof(SideRecord, WallTermTotal)) == 144);
 static_assert(WordAt(offsetof(SideRecord, StepList)) == 146);
 static_assert(WordAt(offsetof(SideRecord, LoadBound)) == 185);
 static_assert(WordAt(offsetof(SideRecord, LevelTarget)) == 186);
+static_assert(WordAt(offsetof(SideRecord, Stiffness)) == 187);
 
 static_assert(WordAt(offsetof(PathRecord, NodeList)) == 5);
 static_assert(WordAt(offsetof(PathRecord, PathDirection)) == 11);

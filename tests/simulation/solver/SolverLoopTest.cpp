@@ -450,7 +450,8 @@ TEST_F(Clamp, RaisesAHotPointBelowTheColdEnvelopeAndCountsIt) {
     // The hot point at station 3 falls under the coldest cold there (325).
     m.Points(kStations + 3).PointFlowState.Temperature = 320.0;
     arrayModel.Istream(kIstreamClampBalance, 5) = 7;  // every stream's balance starts at 0
-    ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
+    // Held to the envelope, not to its wall: no wall move.
+    EXPECT_EQ(ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream), 0);
     EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, 325.001);
     EXPECT_EQ(Balance(1), 1);
     EXPECT_EQ(Balance(2), 0);
@@ -476,10 +477,17 @@ TEST_F(Clamp, EarlyInAPhaseTheWallTemperatureBounds) {
     m.Control.Iteration = 10;
     BuildTemperatureEnvelopes(m.Control, m.Points);
     for (Int p = kStations + 1; p <= 3 * kStations; ++p) m.Points(p).WallTemperature = 345.0;
-    ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
+    EXPECT_EQ(ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream), 2);
     // Hot points under their wall: the limit is min(345.001, the previous point).
     EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, 345.001);
     EXPECT_EQ(Balance(1), 2);  // stations 3 and 4
+    // Released, the wall bounds nothing: the envelopes do, and hold no point.
+    Temperatures(1, {365.0, 350.0, 340.0, 335.0});
+    Temperatures(2, {305.0, 315.0, 325.0, 333.0});
+    for (Int p = kStations + 1; p <= 3 * kStations; ++p) m.Points(p).WallTemperature = 345.0;
+    m.Control.WallClampReleased = 1;
+    EXPECT_EQ(ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream), 0);
+    EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, 340.0);
 }
 
 TEST_F(Clamp, BlendsTheLastStretchOfAStreamTowardsItsOutletInThePreliminaryPhase) {

@@ -647,6 +647,70 @@ TEST_F(HeatBalanceConvergenceTest, TheEstimatedRemainingChangeHoldsTheStop) {
     }
 }
 
+// Loads settled while the clamp held points to their wall temperatures are
+// not the answer: the main phase goes on with the clamp released, once; the
+// preliminary phase and an iteration the clamp left alone end as before.
+TEST_F(HeatBalanceConvergenceTest, LoadsSettledUnderTheWallClampReleaseItAndGoOn) {
+    struct Case {
+        const char* what;
+        Int runWord, moves, released;
+        bool twoPhase;  //!< a side crosses its two-phase region: no profile mismatch entered
+        Int status, endFlag, releasedAfter;
+    };
+    const Case cases[] = {
+        {"main phase, points held", kMain, 3, 0, false, kIterationConverging, kEndFlagContinue, 1},
+        {"main phase, no point held", kMain, 0, 0, false, kIterationConverged, kEndFlagFinishing, 0},
+        {"main phase, released before", kMain, 3, 1, false, kIterationConverged, kEndFlagFinishing, 1},
+        {"preliminary phase", kRate, 3, 0, false, kIterationConverged, kEndFlagFinishing, 0},
+        {"a side crossing its two-phase region", kMain, 3, 0, true, kIterationConverged, kEndFlagFinishing, 0},
+    };
+    for (const Case& c : cases) {
+        FillControlHistories(0.5 * kTolerance);
+        control.Iteration = 20;
+        control.RunWord = c.runWord;
+        control.PhaseFollowWord = kPhaseFollowFurther;
+        control.WallClampMoves = c.moves;
+        control.WallClampReleased = c.released;
+        control.ProfileMismatchHistory.fill(c.twoPhase ? NotGivenReal : 1.0e-6);
+        DecideConvergence(1, 1, control, true);
+        EXPECT_EQ(control.IterationStatus, c.status) << c.what;
+        EXPECT_EQ(control.EndFlag, c.endFlag) << c.what;
+        EXPECT_EQ(control.WallClampReleased, c.releasedAfter) << c.what;
+    }
+    // A stalled main phase (flat measure above the tolerance) goes on too.
+    FillControlHistories(0.5 * kTolerance);
+    control.ConvergenceHistory.fill(10.0 * kTolerance);
+    control.Iteration = 20;
+    control.RunWord = kMain;
+    control.WallClampMoves = 1;
+    control.WallClampReleased = 0;
+    control.ProfileMismatchHistory.fill(1.0e-6);
+    DecideConvergence(1, 1, control, true);
+    EXPECT_EQ(control.IterationStatus, kIterationConverging);
+    EXPECT_EQ(control.WallClampReleased, 1);
+}
+
+// The step of a stiff side, 1.5 / (1 + stiffness): only with more than two
+// sides, only beyond a stiffness of 20, and never above the others' step.
+TEST(StiffSideStep, HoldsAStiffSideOfAManySideCoreWithinItsStableStep) {
+    struct Case {
+        Int sides;
+        Real stiffness, step, expected;
+    };
+    const Case cases[] = {
+        {2, 40.0, 0.5, 0.5},                                 // two sides: the level step's road
+        {3, NotGivenReal, 0.5, 0.5},                         // not worked out
+        {3, 20.0, 0.5, 0.5},                                 // at the threshold
+        {3, 25.0, 0.5, 1.5 / 26.0},                          // past it
+        {6, 40.0, 0.5, 1.5 / 41.0},  {6, 40.0, 0.01, 0.01},  // the step is smaller already
+    };
+    for (const Case& c : cases) {
+        SideRecord side;
+        side.Stiffness = c.stiffness;
+        EXPECT_DOUBLE_EQ(StiffSideStep(c.sides, side, c.step), c.expected) << c.sides << " " << c.stiffness;
+    }
+}
+
 // The profile mismatch still to fall, over steps of two iterations: a
 // mismatch falling by 0.9 per iteration (0.81 per two) leaves about itself;
 // one settled on a floor leaves nothing; a fall after none leaves a hundred
@@ -878,6 +942,27 @@ TEST_F(AcceleratedUpdate, StepGrowsWhileTheMeasureFallsAndDropsBackWhenItRises) 
     EvaluateHeatBalanceConvergence(control, *sides);
     EXPECT_EQ(control.StepGrowth, 1.0);
     EXPECT_EQ(control.HoldReleased, 0);
+}
+
+// Of three sides, the stiff one moves its load and profile by its own
+// stable step; the others by the grown step.
+TEST_F(AcceleratedUpdate, AStiffSideOfThreeTakesItsOwnStep) {
+    const Real own = StepAfter(1010.0, 1.25, 0.02);
+    StageTwo(1010.0);
+    Stage({{kHotStream, -1000.0, -1010.0}, {kColdStream, 900.0, 909.0}, {kColdStream, 100.0, 101.0}});
+    for (Int k = 1; k <= 3; ++k) {
+        Side(k).Ifirst = k;
+        Side(k).KsimulQ = kLoadChangeByOutletEnthalpy;
+        Side(k).Stiffness = k == 3 ? 59.0 : 5.0;
+    }
+    control.StepGrowth = 1.25;
+    control.GrowthMeasure = 0.02;
+    EvaluateHeatBalanceConvergence(control, *sides);
+    EXPECT_DOUBLE_EQ(Side(1).RelaxFactor, own);
+    EXPECT_DOUBLE_EQ(Side(2).RelaxFactor1, own);
+    EXPECT_DOUBLE_EQ(Side(3).RelaxFactor, kStiffStepShare / 60.0);
+    EXPECT_DOUBLE_EQ(Side(3).RelaxFactor1, kStiffStepShare / 60.0);
+    EXPECT_DOUBLE_EQ(Side(3).NextHeatLoad, 100.0 + kStiffStepShare / 60.0 * 1.0);
 }
 
 // A two-side exchanger whose measure is below 0.05 takes its level step

@@ -77,6 +77,27 @@ TEST_F(LoadLevelStepTest, NewtonStepOnTheTwoScaleFactors) {
     EXPECT_NEAR(m->Sides(2).LevelTarget, 2000.0 * (1.0 - 287500.0 / 8.5e6), 1e-9);
 }
 
+// The stiffness of each side: half of h A x stretch x (1 - its share of the
+// stack's h A) x dT/dh / m. Hot: 0.5 x 50 x 2 (area scale) x 0.75 x 0.001 /
+// 0.5 = 0.075; cold (h 300): 0.5 x 150 x 0.25 x 0.001 / 0.3 = 0.0625.
+TEST_F(LoadLevelStepTest, StiffnessIsHalfTheUnitsTheOtherFilmsLeaveTheSide) {
+    m->Points(3).HTC_stream = 300.0;
+    m->Sides(1).InletState.MassFlow = 0.5;
+    m->Sides(1).AreaScale = 2.0;
+    m->Sides(2).InletState.MassFlow = 0.3;
+    Compute();
+    EXPECT_NEAR(m->Sides(1).Stiffness, 0.5 * 50.0 * 2.0 * 0.75 * 0.001 / 0.5, 1e-12);
+    EXPECT_NEAR(m->Sides(2).Stiffness, 0.5 * 150.0 * 0.25 * 0.001 / 0.3, 1e-12);
+    // A side taking no part has none; nor has any outside the main phase.
+    m->Sides(2).Ifirst = 0;
+    Compute();
+    EXPECT_FALSE(DiffersFromNotGiven(m->Sides(2).Stiffness));
+    EXPECT_NEAR(m->Sides(1).Stiffness, 0.5 * 50.0 * 2.0 * 0.75 * 0.001 / 0.5, 1e-12);
+    m->Control.RunWord = kRunWordRating;
+    Compute();
+    EXPECT_FALSE(DiffersFromNotGiven(m->Sides(1).Stiffness));
+}
+
 // A residual far beyond the derivatives' reach is clamped to half the load.
 TEST_F(LoadLevelStepTest, ScaleFactorsAreClampedToHalfTheLoad) {
     m->Sides(1).OutletVector(kVectorHeat) = -2.0e6;
