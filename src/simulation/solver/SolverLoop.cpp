@@ -236,7 +236,8 @@ void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& contro
             calls.computeStreamHeaderLosses(sides, paths);
             loop.coefficientRequest = 0;
         }
-        calls.solveWallTemperatures(control, sides, sectors, points);
+        const Int cuts = calls.solveWallTemperatures(control, sides, sectors, points);
+        control.FluxLimitCuts = cuts > 0 ? control.FluxLimitCuts + 1 : 0;
         BuildTemperatureEnvelopes(control, points);
         MarchSides(calls, control, sides, paths, sectors, points, nodes, inner);
 
@@ -401,7 +402,7 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
     const bool layerByLayer = control.LayerByLayerWord == kSolverLayerByLayerActive;
     const Int firstSector = layerByLayer ? am.Ioption(kIoptionSideCount) + 1 : 1;
     const bool toWall = control.LayerByLayerWord <= kSolverMultiLayer && control.Iteration < kWallClampIterations &&
-                        control.WallClampReleased == 0;
+                        control.BrakesReleased == 0;
     Int wallMoves = 0;
     // Sides held at their maximum loads bring their outlets to the other
     // streams' inlet temperatures: a point may then reach its limit.

@@ -116,7 +116,7 @@ void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTab
 //! the preliminary phase a stream whose outlet lies past the envelope has its
 //! last 5 % blended towards its outlet temperature. A stream of no length has
 //! no such blending. The wall temperature bounds no point once the control
-//! block's `WallClampReleased` is set. Returns the points held to their wall
+//! block's `BrakesReleased` is set. Returns the points held to their wall
 //! temperatures.
 Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
                            PointTable& points, Int phase);

@@ -515,7 +515,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         control.HoldReleased = 0;
         control.HoldMeasure = NotGivenReal;
         control.ProfileMismatchHistory = RealArray1<5>{FillWith, NotGivenReal};
-        control.WallClampReleased = 0;
+        control.BrakesReleased = 0;
     }
     // The step of the last iteration when the sides are already held.
     Real heldStep = 0.0;
@@ -689,16 +689,22 @@ void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& contro
             control.IterationStatus = kIterationNotConverging;
     }
 
-    // Loads settled while the clamp held points to their wall temperatures
-    // are not the model's answer (a small stream of one class may stand on
-    // the other side of the wall where it enters): the main phase frees
-    // those points and goes on, where the profile test can follow the freed
-    // profile (no side crosses its two-phase region: a condensing profile
-    // would move on after loads pinned at their maximum had settled).
+    // Loads settled while the brakes of the first iterations held points
+    // (the clamp to their wall temperatures, the flux limit of their side's
+    // target) are not the model's answer: a small stream of one class may
+    // stand on the other side of the wall where it enters, and take or give
+    // far more than its net load there. The main phase frees those points
+    // and goes on, where the profile test can follow the freed profile (no
+    // side crosses its two-phase region: a condensing profile would move on
+    // after loads pinned at their maximum had settled). A flux cut that
+    // lasts kPersistentCutIterations is part of the profile the loads are
+    // heading for, not a transient: the brakes go at once.
     bool done = control.IterationStatus == kIterationConverged || control.IterationStatus == kIterationNotConverging;
-    if (done && control.RunWord == kRunWordPhaseTwo && control.WallClampMoves > 0 && control.WallClampReleased == 0 &&
+    const bool braked = control.WallClampMoves > 0 || control.FluxLimitCuts > 0;
+    const bool persistent = control.FluxLimitCuts >= kPersistentCutIterations;
+    if ((done || persistent) && control.RunWord == kRunWordPhaseTwo && braked && control.BrakesReleased == 0 &&
         DiffersFromNotGiven(control.ProfileMismatchHistory(kNewest))) {
-        control.WallClampReleased = 1;
+        control.BrakesReleased = 1;
         control.IterationStatus = kIterationConverging;
         done = false;
     }

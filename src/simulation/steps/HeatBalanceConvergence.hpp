@@ -70,10 +70,12 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
 //! point profile still drifts stand still for a few iterations;
 //! `SlopeMeasure` stays the larger of the two newest slopes. In the main
 //! phase, an iteration that would end it (converged or not converging) while
-//! the clamp held points to their wall temperatures (`WallClampMoves`) is
-//! converging instead, and sets `WallClampReleased`, where the profile
-//! mismatch is followed (its newest entry given): loads settled under that
-//! clamp are not the model's answer.
+//! the clamp held points to their wall temperatures (`WallClampMoves`) or the
+//! wall solve cut fluxes at their limit (`FluxLimitCuts`) is converging
+//! instead, and sets `BrakesReleased`, where the profile mismatch is followed
+//! (its newest entry given): loads settled under those brakes are not the
+//! model's answer. Fluxes cut in each of the latest kPersistentCutIterations
+//! wall solves release the brakes whatever the status.
 void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& control, bool estimateRemaining = false);
 
 //! |a - b| / max(|a|, |b|); 0 when both are 0.
@@ -103,6 +105,11 @@ Real StiffSideStep(Int sideCount, const SideRecord& side, Real step);
 //! by at least a half at each iteration, alternating).
 inline constexpr Real kStiffSide = 20.0;
 inline constexpr Real kStiffStepShare = 1.5;
+
+//! Wall solves in a row that cut a point's flux at its limit before the cut
+//! counts as part of the profile the loads head for (a transient of the
+//! steam condenser example's main phase lasts 35).
+inline constexpr Int kPersistentCutIterations = 50;
 
 //! True when no side taking part crosses its two-phase region: each enters
 //! and leaves with one vapour fraction, 0 or 1 (or none given).

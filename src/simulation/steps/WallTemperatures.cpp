@@ -108,25 +108,30 @@ Real InletTemperatureSpan(const SolverControlBlock& control, const SideTable& si
     return known >= 2 ? highest - lowest : 0.0;
 }
 
-//! A sector point's heat flux and wall superheat from its wall temperature.
-//! The flux is held within kFluxLimitFactor times the side's target flux,
-//! but never below what its film passes across the span of the inlet
-//! temperatures (`inletSpan`): a stream whose net load is small against the
-//! heat it takes in and gives back along the core (a small liquid entering
-//! hotter than the wall it meets) must keep its flux, or the wall's balance
-//! at the point is broken and the hot and cold duties part.
-void SetPointFlux(const SideTable& sides, const SectorTable& sectors, Real inletSpan, PointRecord& point) {
-    if (point.Isector <= 0) return;
+//! A sector point's heat flux and wall superheat from its wall temperature;
+//! 1 where the flux was cut at its limit, else 0. The flux is held within
+//! kFluxLimitFactor times the side's target flux, but never below what its
+//! film passes across `inletSpan` (the span of the inlet temperatures once
+//! the brakes are released, else 0): a stream whose net load is small
+//! against the heat it takes in and gives back along the core (a small
+//! liquid entering hotter than the wall it meets) must keep its flux in the
+//! answer, or the wall's balance at the point is broken and the hot and cold
+//! duties part.
+Int SetPointFlux(const SideTable& sides, const SectorTable& sectors, Real inletSpan, PointRecord& point) {
+    if (point.Isector <= 0) return 0;
     const SideRecord& side = sides(sectors(point.Isector).Istream);
     const Real difference = point.WallTemperature - point.PointFlowState.Temperature;
     Real flux = point.HTC_stream * difference;
+    Int cut = 0;
     if (side.AreaHT > 0.0) {
         const Real limit = std::max(kFluxLimitFactor * std::abs(side.QLoadTarget / side.AreaHT),
                                     std::abs(point.HTC_stream) * inletSpan);
+        cut = std::abs(flux) > limit ? 1 : 0;
         flux = std::clamp(flux, -limit, limit);
     }
     point.HeatFlux = flux;
     point.WallSuperheat = difference;
+    return cut;
 }
 
 //! Limits x to [low - margin, high + margin] of the range of y1 and y2.
@@ -328,8 +333,8 @@ void ExtrapolateEndWallValues(const PointRecord& a, const PointRecord& b, PointR
     }
 }
 
-void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
-                           PointTable& points) {
+Int SolveWallTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
+                          PointTable& points) {
     const ArrayModel& am = arrayModel;
     const Real W = am.AgeomPF(kAgeomPFEffectiveWidth);
     const bool layered = LayerByLayer(control);
@@ -342,9 +347,10 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
     // Split into cells (the layer-by-layer model is never split): every
     // cell of an element has a wall temperature of its own.
     const bool split = control.CellsPerLayerGroup > 0 && !layered;
-    // The main phase's answer needs every point's own flux; the preliminary
-    // phase keeps the target's cut alone, a brake on its first wild profiles.
-    const Real inletSpan = control.RunWord == kRunWordPhaseTwo ? InletTemperatureSpan(control, sides) : 0.0;
+    // The target's cut alone brakes the first wild profiles; once the loads
+    // settled under it, every point within the inlets takes its own flux.
+    const Real inletSpan = control.BrakesReleased == 1 ? InletTemperatureSpan(control, sides) : 0.0;
+    Int cuts = 0;
 
     TridiagonalVector H{};
     TridiagonalVector S{};
@@ -416,7 +422,7 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
                                 PointRecord& point = points(p);
                                 point.WallTemperature = cellWall;
                                 point.WallFaceTemperatureDifference = 0.0;
-                                SetPointFlux(sides, sectors, inletSpan, point);
+                                cuts += SetPointFlux(sides, sectors, inletSpan, point);
                             }
                         }
                     }
@@ -456,7 +462,7 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
                     point.WallTemperature = Tw;
                     point.WallFaceTemperatureDifference = 0.0;
                 }
-                SetPointFlux(sides, sectors, inletSpan, point);
+                cuts += SetPointFlux(sides, sectors, inletSpan, point);
             }
         }
         if (pass == 1) SolveAxialWallConduction(control, points);
@@ -472,6 +478,7 @@ void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& s
         ExtrapolateEndWallValues(points(sector.Ipoint2), points(onePoint ? sector.Ipoint2 : sector.Ipoint2 - 1),
                                  sector.OutletHT, layered);
     }
+    return cuts;
 }
 
 }  // namespace pf

@@ -65,9 +65,13 @@ void ComputeWallElementConductances(const SolverControlBlock& control, PointTabl
 
 //! The wall temperature of every element in two passes (the local balance,
 //! with axial conduction between them; then the points' values), and the
-//! sectors' end points extrapolated from their two nearest points.
-void SolveWallTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
-                           PointTable& points);
+//! sectors' end points extrapolated from their two nearest points. Each
+//! point's heat flux is held within 100 times its side's target flux, and,
+//! once the control block's `BrakesReleased` is set, never below its film
+//! across the span of the inlet temperatures. Returns the points whose flux
+//! was cut.
+Int SolveWallTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
+                          PointTable& points);
 
 //! The wall temperatures with axial conduction between the elements (items 5
 //! and 6); in the layer-by-layer model each stacked point's heat-leak share

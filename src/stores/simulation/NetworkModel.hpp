@@ -43,7 +43,7 @@ namespace pf {
 constexpr Int WordAt(std::size_t byteOffset) { return static_cast<Int>(byteOffset / sizeof(Int)) + 1; }
 
 // ---------------------------------------------------------------------------
-// The solver control block (84 words): the run's solver settings and counters.
+// The solver control block (85 words): the run's solver settings and counters.
 
 //! The run word (RunWord): the design mode, the solver's phase 2, any other run.
 inline constexpr Int kRunWordDesign = 1;
@@ -156,9 +156,15 @@ struct SolverControlBlock {
     //! 83 the points the clamp held to their wall temperatures at the end of
     //! the latest iteration
     Int WallClampMoves = 0;
-    //! 84 1 once the main phase's loads settled while that clamp still held
-    //! points: the clamp holds no point to its wall for the rest of the phase
-    Int WallClampReleased = 0;
+    //! 84 the wall solves in a row, up to the latest, that cut a point's heat
+    //! flux at its limit; 0 when the latest cut none
+    Int FluxLimitCuts = 0;
+    //! 85 1 once the main phase's loads settled while the brakes of the
+    //! first iterations (that clamp, the flux limit of the side's target)
+    //! still held points: for the rest of the phase the clamp holds no point
+    //! to its wall, and a point's flux is cut no lower than its film passes
+    //! across the span of the inlet temperatures
+    Int BrakesReleased = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -592,7 +598,7 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SolverControlBlock) == 84 * sizeof(Int));
+static_assert(sizeof(SolverControlBlock) == 85 * sizeof(Int));
 static_assert(sizeof(SideRecord) == 187 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
@@ -600,7 +606,7 @@ static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (84 + 30 * 187 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              (85 + 30 * 187 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -614,7 +620,8 @@ static_assert(WordAt(offsetof(SolverControlBlock, HeatLeak)) == 52);
 static_assert(WordAt(offsetof(SolverControlBlock, AreaRatioHistory)) == 68);
 static_assert(WordAt(offsetof(SolverControlBlock, ProfileMismatchHistory)) == 78);
 static_assert(WordAt(offsetof(SolverControlBlock, WallClampMoves)) == 83);
-static_assert(WordAt(offsetof(SolverControlBlock, WallClampReleased)) == 84);
+static_assert(WordAt(offsetof(SolverControlBlock, FluxLimitCuts)) == 84);
+static_assert(WordAt(offsetof(SolverControlBlock, BrakesReleased)) == 85);
 
 static_assert(WordAt(offsetof(SideRecord, MixLink)) == 5);
 static_assert(WordAt(offsetof(SideRecord, MarchMode)) == 14);

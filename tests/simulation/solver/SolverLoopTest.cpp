@@ -41,12 +41,15 @@ struct LoopScript {
     Real convergence = 0.01234;
     Int outcomes = 0;
     Int convergenceCalls = 0;
+    std::vector<Int> cutsReturned;  //!< points the wall solve cuts, by iteration from 1 (none beyond)
+    std::vector<Int> cutStreaks;    //!< the control block's streak of cutting solves, by iteration
 };
 LoopScript script;
 std::vector<std::string> lines;
 
 void Converge(SolverControlBlock& c, SideTable&) {
     ++script.convergenceCalls;
+    script.cutStreaks.push_back(c.FluxLimitCuts);
     ++c.Iteration;
     c.ConvergenceHistory(1) = script.convergence;
     c.IterationStatus = kIterationConverging;
@@ -63,7 +66,11 @@ SolverStepCalls ScriptedCalls() {
                                       const PointCorrelationCalls&) {};
     c.computeWallElementConductances = [](const SolverControlBlock&, PointTable&) {};
     c.computeStreamHeaderLosses = [](const SideTable&, PathTable&) {};
-    c.solveWallTemperatures = [](const SolverControlBlock&, const SideTable&, SectorTable&, PointTable&) {};
+    c.solveWallTemperatures = [](const SolverControlBlock& control, const SideTable&, SectorTable&, PointTable&) {
+        // The wall solve of iteration i runs before its convergence test.
+        const auto i = static_cast<std::size_t>(control.Iteration);
+        return i < script.cutsReturned.size() ? script.cutsReturned[i] : Int{0};
+    };
     c.copySideValueToSectors = [](const SolverControlBlock&, const SideRecord&, SectorTable&) {};
     c.marchSideStates = [](SideRecord&, PathTable&, SectorTable&, PointTable&, NodeTable&, StackStepShares&) {};
     c.scaleSideWorkingDuty = [](Int, SideRecord&, Real) {};
@@ -141,6 +148,17 @@ TEST_F(SolverLoop, ACheckingCalculationStopsAfterItsFirstPhase) {
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(script.convergenceCalls, 3);
     EXPECT_EQ(script.outcomes, 1);
+}
+
+// The convergence test sees how many wall solves in a row, up to its own
+// iteration's, cut a point's flux: a solve cutting none starts it again.
+TEST_F(SolverLoop, CountsTheWallSolvesInARowThatCutAFlux) {
+    networkModel().Control.CalcMode = kCalculationModeChecking;
+    script.endAt = 6;
+    script.cutsReturned = {2, 1, 5, 0, 3, 1};
+    Run();
+    const std::vector<Int> expected{1, 2, 3, 0, 1, 2};
+    EXPECT_EQ(script.cutStreaks, expected);
 }
 
 TEST_F(SolverLoop, ARatingRunsThePreliminaryAndTheStreamByStreamPhase) {
@@ -485,7 +503,7 @@ TEST_F(Clamp, EarlyInAPhaseTheWallTemperatureBounds) {
     Temperatures(1, {365.0, 350.0, 340.0, 335.0});
     Temperatures(2, {305.0, 315.0, 325.0, 333.0});
     for (Int p = kStations + 1; p <= 3 * kStations; ++p) m.Points(p).WallTemperature = 345.0;
-    m.Control.WallClampReleased = 1;
+    m.Control.BrakesReleased = 1;
     EXPECT_EQ(ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream), 0);
     EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, 340.0);
 }

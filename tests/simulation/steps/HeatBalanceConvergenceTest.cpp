@@ -647,22 +647,25 @@ TEST_F(HeatBalanceConvergenceTest, TheEstimatedRemainingChangeHoldsTheStop) {
     }
 }
 
-// Loads settled while the clamp held points to their wall temperatures are
-// not the answer: the main phase goes on with the clamp released, once; the
-// preliminary phase and an iteration the clamp left alone end as before.
-TEST_F(HeatBalanceConvergenceTest, LoadsSettledUnderTheWallClampReleaseItAndGoOn) {
+// Loads settled while the brakes held points (the clamp to their wall
+// temperatures, the flux limit) are not the answer: the main phase goes on
+// with the brakes released, once; the preliminary phase, an iteration the
+// brakes left alone and a core with a side crossing its two-phase region end
+// as before.
+TEST_F(HeatBalanceConvergenceTest, LoadsSettledUnderTheBrakesReleaseThemAndGoOn) {
     struct Case {
         const char* what;
-        Int runWord, moves, released;
+        Int runWord, moves, cuts, released;
         bool twoPhase;  //!< a side crosses its two-phase region: no profile mismatch entered
         Int status, endFlag, releasedAfter;
     };
     const Case cases[] = {
-        {"main phase, points held", kMain, 3, 0, false, kIterationConverging, kEndFlagContinue, 1},
-        {"main phase, no point held", kMain, 0, 0, false, kIterationConverged, kEndFlagFinishing, 0},
-        {"main phase, released before", kMain, 3, 1, false, kIterationConverged, kEndFlagFinishing, 1},
-        {"preliminary phase", kRate, 3, 0, false, kIterationConverged, kEndFlagFinishing, 0},
-        {"a side crossing its two-phase region", kMain, 3, 0, true, kIterationConverged, kEndFlagFinishing, 0},
+        {"main phase, points held to the wall", kMain, 3, 0, 0, false, kIterationConverging, kEndFlagContinue, 1},
+        {"main phase, fluxes cut", kMain, 0, 1, 0, false, kIterationConverging, kEndFlagContinue, 1},
+        {"main phase, no point held", kMain, 0, 0, 0, false, kIterationConverged, kEndFlagFinishing, 0},
+        {"main phase, released before", kMain, 3, 1, 1, false, kIterationConverged, kEndFlagFinishing, 1},
+        {"preliminary phase", kRate, 3, 1, 0, false, kIterationConverged, kEndFlagFinishing, 0},
+        {"a side crossing its two-phase region", kMain, 3, 1, 0, true, kIterationConverged, kEndFlagFinishing, 0},
     };
     for (const Case& c : cases) {
         FillControlHistories(0.5 * kTolerance);
@@ -670,12 +673,13 @@ TEST_F(HeatBalanceConvergenceTest, LoadsSettledUnderTheWallClampReleaseItAndGoOn
         control.RunWord = c.runWord;
         control.PhaseFollowWord = kPhaseFollowFurther;
         control.WallClampMoves = c.moves;
-        control.WallClampReleased = c.released;
+        control.FluxLimitCuts = c.cuts;
+        control.BrakesReleased = c.released;
         control.ProfileMismatchHistory.fill(c.twoPhase ? NotGivenReal : 1.0e-6);
         DecideConvergence(1, 1, control, true);
         EXPECT_EQ(control.IterationStatus, c.status) << c.what;
         EXPECT_EQ(control.EndFlag, c.endFlag) << c.what;
-        EXPECT_EQ(control.WallClampReleased, c.releasedAfter) << c.what;
+        EXPECT_EQ(control.BrakesReleased, c.releasedAfter) << c.what;
     }
     // A stalled main phase (flat measure above the tolerance) goes on too.
     FillControlHistories(0.5 * kTolerance);
@@ -683,11 +687,28 @@ TEST_F(HeatBalanceConvergenceTest, LoadsSettledUnderTheWallClampReleaseItAndGoOn
     control.Iteration = 20;
     control.RunWord = kMain;
     control.WallClampMoves = 1;
-    control.WallClampReleased = 0;
+    control.FluxLimitCuts = 0;
+    control.BrakesReleased = 0;
     control.ProfileMismatchHistory.fill(1.0e-6);
     DecideConvergence(1, 1, control, true);
     EXPECT_EQ(control.IterationStatus, kIterationConverging);
-    EXPECT_EQ(control.WallClampReleased, 1);
+    EXPECT_EQ(control.BrakesReleased, 1);
+    // Fluxes cut in 50 wall solves in a row release the brakes while the
+    // loads still move; 49 do not.
+    for (const Int streak : {49, 50}) {
+        FillControlHistories(0.5 * kTolerance);
+        // Far from settled, with no trend: alternately up and down.
+        for (Int i = 1; i <= 5; ++i) control.ConvergenceHistory(i) = 0.5 * (i % 2 == 1 ? 1.0 : 1.1);
+        control.Iteration = 60;
+        control.RunWord = kMain;
+        control.WallClampMoves = 0;
+        control.FluxLimitCuts = streak;
+        control.BrakesReleased = 0;
+        control.ProfileMismatchHistory.fill(1.0e-6);
+        DecideConvergence(1, 1, control, true);
+        EXPECT_EQ(control.BrakesReleased, streak == 50 ? 1 : 0) << streak;
+        EXPECT_EQ(control.IterationStatus, streak == 50 ? kIterationConverging : kIterationNotConverged) << streak;
+    }
 }
 
 // The step of a stiff side, 1.5 / (1 + stiffness): only with more than two

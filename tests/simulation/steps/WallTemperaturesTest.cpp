@@ -215,22 +215,23 @@ TEST_F(WallFixture, HeatFluxIsCutAtAHundredTimesTheSidesTargetFlux) {
 }
 
 TEST_F(WallFixture, HeatFluxIsNeverCutBelowWhatItsFilmPassesAcrossTheInletSpan) {
-    // In the main phase a stream whose net load is small (a tenth of a watt
-    // per square metre here) still takes h (Tw - T) wherever the difference
-    // lies within the span of the inlets: cutting it would leave the wall's
-    // balance at the point open, and the hot and cold duties apart.
-    // The preliminary phase keeps the target's cut alone.
+    // Once the brakes are released, a stream whose net load is small (a tenth
+    // of a watt per square metre here) takes h (Tw - T) wherever the
+    // difference lies within the span of the inlets: cutting it would leave
+    // the wall's balance at the point open, and the hot and cold duties
+    // apart. The solve returns the points it cut.
     struct Case {
         const char* what;
         Real inlet1, inlet2, inlet3;  // [K]; side 3 takes no part
-        Int runWord;
+        Int released;
         Real expectedFlux;  // point 11 [W/m2]
+        Int cuts;
     };
     const Case cases[] = {
-        {"inlets 100 K apart: the uncut flux", 300.0, 200.0, 1000.0, kRunWordPhaseTwo, -25000.0},
-        {"inlets 20 K apart: cut at the film across 20 K", 290.0, 270.0, 100.0, kRunWordPhaseTwo, -10000.0},
-        {"one inlet known: the target's cut", 290.0, NotGivenReal, 100.0, kRunWordPhaseTwo, -10.0},
-        {"preliminary phase: the target's cut", 300.0, 200.0, 1000.0, kRunWordRating, -10.0},
+        {"inlets 100 K apart: the uncut flux", 300.0, 200.0, 1000.0, 1, -25000.0, 0},
+        {"inlets 20 K apart: cut at the film across 20 K", 290.0, 270.0, 100.0, 1, -10000.0, 1},
+        {"one inlet known: the target's cut", 290.0, NotGivenReal, 100.0, 1, -10.0, 1},
+        {"brakes on: the target's cut", 300.0, 200.0, 1000.0, 0, -10.0, 1},
     };
     Grid({0.0});
     Stack(1, 11, 1, 500.0, 1.0, 300.0);
@@ -238,7 +239,7 @@ TEST_F(WallFixture, HeatFluxIsNeverCutBelowWhatItsFilmPassesAcrossTheInletSpan) 
     InitSideRecord(m.Sides(3));
     control.SideCount = 3;
     for (const Case& c : cases) {
-        control.RunWord = c.runWord;
+        control.BrakesReleased = c.released;
         const Real inlets[] = {c.inlet1, c.inlet2, c.inlet3};
         for (Int k = 1; k <= 3; ++k) {
             m.Sides(k).Ifirst = k <= 2 ? 1 : 0;
@@ -248,7 +249,7 @@ TEST_F(WallFixture, HeatFluxIsNeverCutBelowWhatItsFilmPassesAcrossTheInletSpan) 
         m.Sides(1).AreaHT = 2.0;
         m.Sides(2).QLoadTarget = 2000.0;  // a cut at 100000 W/m2
         m.Sides(2).AreaHT = 2.0;
-        Solve();  // Tw = 250 K
+        EXPECT_EQ(SolveWallTemperatures(control, m.Sides, m.Sectors, m.Points), c.cuts) << c.what;  // Tw = 250 K
         EXPECT_DOUBLE_EQ(m.Points(11).HeatFlux, c.expectedFlux) << c.what;
         EXPECT_DOUBLE_EQ(m.Points(12).HeatFlux, 25000.0) << c.what;  // within its own target's cut
     }
