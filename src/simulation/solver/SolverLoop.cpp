@@ -496,6 +496,9 @@ void RunNetworkSolverWith(const SolverStepCalls& calls, SolverControlBlock& cont
             if (tracing) WriteSectorTable(1, control.SectorCount, sectors);
         }
         ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
+        // The brakes' counts are the phase's own.
+        control.FluxLimitCuts = 0;
+        control.WallClampMoves = 0;
         RunPhaseIterations(calls, control, sides, paths, sectors, points, nodes, loop, status);
         if (tracing) WriteIterationTrace(kIterationTraceLoadsAndAreas, control, sides(1));
         if (control.ThermosiphonOption > kThermosiphonNone)

@@ -156,8 +156,8 @@ struct SolverControlBlock {
     //! 83 the points the clamp held to their wall temperatures at the end of
     //! the latest iteration
     Int WallClampMoves = 0;
-    //! 84 the wall solves in a row, up to the latest, that cut a point's heat
-    //! flux at its limit; 0 when the latest cut none
+    //! 84 the wall solves of the phase in a row, up to the latest, that cut
+    //! a point's heat flux at its limit; 0 when the latest cut none
     Int FluxLimitCuts = 0;
     //! 85 1 once the main phase's loads settled while the brakes of the
     //! first iterations (that clamp, the flux limit of the side's target)

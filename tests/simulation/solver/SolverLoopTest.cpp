@@ -161,6 +161,16 @@ TEST_F(SolverLoop, CountsTheWallSolvesInARowThatCutAFlux) {
     EXPECT_EQ(script.cutStreaks, expected);
 }
 
+// Each phase counts its own: the main phase does not inherit the
+// preliminary phase's streak.
+TEST_F(SolverLoop, EachPhaseCountsItsOwnStreakOfCuttingWallSolves) {
+    script.endAt = 2;
+    script.cutsReturned.assign(10, 1);
+    Run();
+    const std::vector<Int> expected{1, 2, 1, 2};
+    EXPECT_EQ(script.cutStreaks, expected);
+}
+
 TEST_F(SolverLoop, ARatingRunsThePreliminaryAndTheStreamByStreamPhase) {
     script.endAt = 2;
     Run();
