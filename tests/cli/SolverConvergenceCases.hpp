@@ -86,32 +86,26 @@ inline std::string RisingCpNtu80Cr1() {
         Defaults(2));
 }
 // Six streams over 3.6 m: hot gases at 470 K (0.5 kg/s) and 440 K (0.4
-// kg/s), a small hot liquid at 360 K (0.07 kg/s, h 400), cold gases at 280 K
+// kg/s), a small hot liquid at 360 K (0.07 kg/s), cold gases at 280 K
 // (0.6 kg/s) and 310 K (0.5 kg/s), and a small cold liquid entering at 400 K
-// (0.05 kg/s, h 300), hotter than the hot liquid: it is warmed, then cooled.
-inline std::string SixStreamsTwoSmallLiquids() {
+// (0.05 kg/s), hotter than the hot liquid: it is warmed, then cooled. The
+// liquids' film coefficients are given [W/(m2 K)].
+inline std::string SixStreams(double hotLiquidFilm, double coldLiquidFilm, int gridResolution) {
     return CounterflowKeys({{true, 470.0, 0.5},
                             {true, 440.0, 0.4},
-                            {true, 360.0, 0.07, ModelFluid::Liquid, 0.0, 400.0},
+                            {true, 360.0, 0.07, ModelFluid::Liquid, 0.0, hotLiquidFilm},
                             {false, 280.0, 0.6},
                             {false, 310.0, 0.5},
-                            {false, 400.0, 0.05, ModelFluid::Liquid, 0.0, 300.0}},
-                           3.6, Defaults(3));
+                            {false, 400.0, 0.05, ModelFluid::Liquid, 0.0, coldLiquidFilm}},
+                           3.6, Defaults(gridResolution));
 }
-
-// The same core with stiffer small liquids (the hot one at h 1000, the
-// cold one at h 700): the two liquids' films hold four fifths of the wall's,
-// some 170 transfer units over the zone, and the cold liquid gives back
-// about all it takes in on the way (its load some 220 W).
-inline std::string SixStreamsTwoStiffLiquids() {
-    return CounterflowKeys({{true, 470.0, 0.5},
-                            {true, 440.0, 0.4},
-                            {true, 360.0, 0.07, ModelFluid::Liquid, 0.0, 1000.0},
-                            {false, 280.0, 0.6},
-                            {false, 310.0, 0.5},
-                            {false, 400.0, 0.05, ModelFluid::Liquid, 0.0, 700.0}},
-                           3.6, Defaults(2));
-}
+// The liquids at h 400 and 300.
+inline std::string SixStreamsTwoSmallLiquids() { return SixStreams(400.0, 300.0, 3); }
+// Stiffer small liquids (the hot one at h 1000, the cold one at h 700): the
+// two liquids' films hold four fifths of the wall's, some 170 transfer units
+// over the zone, and the cold liquid gives back about all it takes in on the
+// way (its load some 220 W).
+inline std::string SixStreamsTwoStiffLiquids() { return SixStreams(1000.0, 700.0, 2); }
 
 inline const ReferenceCase kReferenceCases[] = {
     {"CrossflowNtu8Cr015HotMin", Ntu8Cr015HotMin, {-9288.247248, 9288.247248}, 2.0e-4},

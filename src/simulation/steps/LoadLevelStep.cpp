@@ -43,14 +43,18 @@ Real ShiftOf(const SideRecord& side, const PointRecord& point) {
     return state.TemperatureEnthalpySlope * (state.SpecificEnthalpy - side.InletState.SpecificEnthalpy);
 }
 
-//! The share of point p's film area per unit length of the exchanger:
-//! `cellLength` is the length of the cell of a core split across its width,
-//! whose points' film areas are taken per unit length of the exchanger as
-//! the wall solve takes them; 0 for an unsplit element.
-Real PerLength(const SectorTable& sectors, const PointTable& points, Int p, Real cellLength) {
+//! The share of a point's film area per unit length of the exchanger, from
+//! its stretch of path: `cellLength` is the length of the cell of a core
+//! split across its width, whose points' film areas are taken per unit
+//! length of the exchanger as the wall solve takes them; 0 for an unsplit
+//! element.
+Real PerLength(Real stretch, Real cellLength) {
     if (!(cellLength > 0.0)) return 1.0;
-    const Real stretch = PointPathStretch(sectors, points, p);
     return stretch > 0.0 ? stretch / cellLength : 1.0;
+}
+
+Real PerLength(const SectorTable& sectors, const PointTable& points, Int p, Real cellLength) {
+    return cellLength > 0.0 ? PerLength(PointPathStretch(sectors, points, p), cellLength) : 1.0;
 }
 
 //! Calls add(first, cellLength) for every stack of the network: each
@@ -93,13 +97,14 @@ void AddStackStiffness(const SectorTable& sectors, const PointTable& points, Sid
         const Int k = sectors(sector).Istream;
         if (k < 1 || k > count || sides(k).Ifirst == 0) continue;
         SideRecord& side = sides(k);
-        const Real hA = point.HTC_stream * point.AreaL * PerLength(sectors, points, p, cellLength);
+        const Real stretch = PointPathStretch(sectors, points, p);
+        const Real hA = point.HTC_stream * point.AreaL * PerLength(stretch, cellLength);
         const Real slope = point.PointFlowState.TemperatureEnthalpySlope;
         const Real flow = side.InletState.MassFlow;
         if (!(hA > 0.0) || !DiffersFromNotGiven(slope) || !(slope > 0.0) || !(flow > 0.0)) continue;
         // The point's conductance over its stretch of path [W/K]; half its
         // units, as the profile's change grows from none at the inlet.
-        const Real conductance = point.HTC_stream * point.AreaL * PointPathStretch(sectors, points, p) * side.AreaScale;
+        const Real conductance = point.HTC_stream * point.AreaL * stretch * side.AreaScale;
         side.Stiffness += 0.5 * conductance * (1.0 - hA / filmSum) * slope / flow;
     }
 }
@@ -140,7 +145,8 @@ void ComputeSideStiffness(const SolverControlBlock& control, SideTable& sides, c
                           const PointTable& points) {
     const Int n = control.SideCount;
     for (Int k = 1; k <= n; ++k) sides(k).Stiffness = NotGivenReal;
-    if (control.RunWord != kRunWordPhaseTwo || control.LayerByLayerWord == kSolverLayerByLayerActive) return;
+    // Only a core of more than two sides takes a stiff side's own step.
+    if (n <= 2 || control.RunWord != kRunWordPhaseTwo || control.LayerByLayerWord == kSolverLayerByLayerActive) return;
     for (Int k = 1; k <= n; ++k)
         if (sides(k).Ifirst != 0) sides(k).Stiffness = 0.0;
     ForEachStack(control, points,

@@ -31,8 +31,9 @@ namespace pf {
 void ComputeLevelTargets(const SolverControlBlock& control, SideTable& sides, const SectorTable& sectors,
                          const PointTable& points);
 
-//! Sets each active side's `Stiffness` in the main phase (not given
-//! otherwise, and in the layer-by-layer model): half the sum over its points
+//! Sets each active side's `Stiffness` in the main phase of a core of more
+//! than two sides (not given otherwise, nor in the layer-by-layer model,
+//! where no side takes a step of its own): half the sum over its points
 //! of h A_p (1 - h A_p / sum h A) dT/dh / m, the point's film conductance
 //! over its stretch of path, the share of its stack's film conductance the
 //! other points of the wall element (cell) hold, the point's temperature

@@ -81,6 +81,8 @@ TEST_F(LoadLevelStepTest, NewtonStepOnTheTwoScaleFactors) {
 // stack's h A) x dT/dh / m. Hot: 0.5 x 50 x 2 (area scale) x 0.75 x 0.001 /
 // 0.5 = 0.075; cold (h 300): 0.5 x 150 x 0.25 x 0.001 / 0.3 = 0.0625.
 TEST_F(LoadLevelStepTest, StiffnessIsHalfTheUnitsTheOtherFilmsLeaveTheSide) {
+    // A third side, taking no part, makes a core of more than two sides.
+    m->Control.SideCount = 3;
     m->Points(3).HTC_stream = 300.0;
     m->Sides(1).InletState.MassFlow = 0.5;
     m->Sides(1).AreaScale = 2.0;
@@ -94,6 +96,12 @@ TEST_F(LoadLevelStepTest, StiffnessIsHalfTheUnitsTheOtherFilmsLeaveTheSide) {
     EXPECT_FALSE(DiffersFromNotGiven(m->Sides(2).Stiffness));
     EXPECT_NEAR(m->Sides(1).Stiffness, 0.5 * 50.0 * 2.0 * 0.75 * 0.001 / 0.5, 1e-12);
     m->Control.RunWord = kRunWordRating;
+    Compute();
+    EXPECT_FALSE(DiffersFromNotGiven(m->Sides(1).Stiffness));
+    // Two sides take no step of their own: none is worked out.
+    m->Control.RunWord = kRunWordPhaseTwo;
+    m->Sides(2).Ifirst = 2;
+    m->Control.SideCount = 2;
     Compute();
     EXPECT_FALSE(DiffersFromNotGiven(m->Sides(1).Stiffness));
 }
