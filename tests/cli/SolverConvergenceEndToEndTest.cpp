@@ -2,11 +2,11 @@
 // with their heat balance open, through `pfhx execute` at the engine's
 // default limits and heat-load tolerance (1e-4): crossflow at small capacity
 // ratios, co-current two-pass crossflow, counterflow close approaches of a
-// gas, a liquid and a vapour of rising cp, and six streams with two small
-// liquids of opposite class. Each must converge (message 446, none of 414 or
-// 441 to 444), close its heat balance within the tolerance, and give every
-// stream's load within 1e-4 of the duty of its reference (2e-4 for
-// crossflow at the default steps across the core).
+// gas, a liquid and a vapour of rising cp, six streams with two small
+// liquids of opposite class, and six gases. Each must converge (message
+// 446, none of 414 or 441 to 444), close its heat balance within the
+// tolerance, and give every stream's load within 1e-4 of the duty of its
+// reference (2e-4 for crossflow at the default steps across the core).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -25,6 +25,7 @@ namespace {
 using fixtures::CounterflowKeys;
 using fixtures::Has;
 using fixtures::Pfhx;
+using fixtures::Replaced;
 using fixtures::Result;
 using fixtures::ResultKeyValue;
 using pf::fixtures::ReadWholeFile;
@@ -35,33 +36,65 @@ using fixtures::solver_convergence::Defaults;
 using fixtures::solver_convergence::kReferenceCases;
 using fixtures::solver_convergence::ReferenceCase;
 
+//! The result keys written by `pfhx execute` of the rating `keys`, which
+//! must complete and converge (message 446, none of 414 or 441 to 444);
+//! none when it did not complete.
+std::string ConvergedResultKeys(const std::string& keys) {
+    ScratchDirectory dir;
+    const std::string input = dir / "rating.keys";
+    const std::string output = dir / "written.keys";
+    WriteWholeFile(input, keys);
+    const Result r = Pfhx({"execute", input, "-o", output});
+    EXPECT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    if (r.status != kExitCompleted) return {};
+    EXPECT_TRUE(Has(r.out, "message 446 ")) << r.out;
+    for (const char* stalled : {"message 414 ", "message 441 ", "message 442 ", "message 443 ", "message 444 "})
+        EXPECT_FALSE(Has(r.out, stalled)) << stalled << r.out;
+    return ReadWholeFile(output);
+}
+
+//! Expects each stream's load within `tolerance` of the duty of its
+//! reference load; returns the sum of the loads [W].
+double ExpectLoadsNear(const std::string& keys, const std::vector<double>& loads, double tolerance) {
+    double duty = 0.0;
+    for (const double q : loads) duty += q > 0.0 ? q : 0.0;
+    double balance = 0.0;
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        const double load = ResultKeyValue(keys, "Strm_HeatLoad[" + std::to_string(i + 1) + "]");
+        EXPECT_NEAR(load, loads[i], tolerance * duty) << "stream " << i + 1;
+        balance += load;
+    }
+    return balance;
+}
+
 class SolverConvergenceSlow : public ::testing::TestWithParam<ReferenceCase> {};
 
 TEST_P(SolverConvergenceSlow, ConvergesToTheReferenceWithTheBalanceClosed) {
     const ReferenceCase& c = GetParam();
-    ScratchDirectory dir;
-    const std::string input = dir / "rating.keys";
-    const std::string output = dir / "written.keys";
-    WriteWholeFile(input, c.keys());
-    const Result r = Pfhx({"execute", input, "-o", output});
-    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
-    EXPECT_TRUE(Has(r.out, "message 446 ")) << r.out;
-    for (const char* stalled : {"message 414 ", "message 441 ", "message 442 ", "message 443 ", "message 444 "})
-        EXPECT_FALSE(Has(r.out, stalled)) << stalled << r.out;
-    const std::string keys = ReadWholeFile(output);
+    const std::string keys = ConvergedResultKeys(c.keys());
+    if (keys.empty()) return;
     double duty = 0.0;
     for (const double q : c.loads) duty += q > 0.0 ? q : 0.0;
-    double balance = 0.0;
-    for (std::size_t i = 0; i < c.loads.size(); ++i) {
-        const double load = ResultKeyValue(keys, "Strm_HeatLoad[" + std::to_string(i + 1) + "]");
-        EXPECT_NEAR(load, c.loads[i], c.tolerance * duty) << "stream " << i + 1;
-        balance += load;
-    }
-    EXPECT_NEAR(balance, 0.0, 1.0e-4 * duty);  // the default heat-load tolerance
+    EXPECT_NEAR(ExpectLoadsNear(keys, c.loads, c.tolerance), 0.0, 1.0e-4 * duty);  // the default heat-load tolerance
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolverConvergenceSlow, ::testing::ValuesIn(kReferenceCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The six gases fully converged (heat-load tolerance 1e-8, the full result
+// set): still within 1e-4 of the duty of the common-wall model, and each
+// stream's point profile its own march's, so that the exchanger's area
+// ratio (heat-transfer area over the area the profile's changes take at the
+// fluxes of the wall) stands at 1. A point held at the other class's
+// temperature, which a stream of its own class took it past, left the
+// profile off its march and the ratio at 1.008.
+TEST(SolverSelfConsistentSlow, SixGasesMeetTheirModelWithTheProfileOnItsMarch) {
+    const std::string keys = ConvergedResultKeys(
+        Replaced(fixtures::solver_convergence::SixGases(2, "1e-8"), "Calc_FullOutput = 2\n", "Calc_FullOutput = 1\n"));
+    if (keys.empty()) return;
+    ExpectLoadsNear(keys, fixtures::solver_convergence::kSixGasLoads, 1.0e-4);
+    EXPECT_NEAR(ResultKeyValue(keys, "ExchCalc_AreaRatio"), 1.0, 1.0e-5);
+}
 
 // A rating stopped by its iteration limit before it converged (message 442)
 // sends its results with status 6, and pfhx says so and exits 1, the keys
