@@ -79,6 +79,52 @@ TEST_P(EffectivenessNtuSlow, CounterflowRatingMatchesTheAnalyticDuty) {
 INSTANTIATE_TEST_SUITE_P(Cases, EffectivenessNtuSlow, ::testing::ValuesIn(kNtuCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A main fin of 1 to 3 mm between distributors of 0.2 m that carry no heat:
+// the rating must resolve the fin, however short, and rate it as the
+// effectiveness-NTU relations above say for the fin's area alone. The flows
+// are small enough for an NTU of 1.493 (UA = 746.48 W/(K m) x the fin's
+// length over Cmin), and the duty is eps Cmin (400 - 300) K, computed once:
+// 1 mm, 0.5 g/s each (Cmin 0.5 W/K, Cr 1): eps 0.598870, 29.9435 W;
+// 2 mm, 1 g/s hot, 2 g/s cold (Cmin 1 W/K, Cr 0.5): eps 0.689357, 68.9357 W;
+// 3 mm, 1.5 g/s each (Cmin 1.5 W/K, Cr 1): eps 0.598870, 89.8306 W.
+// Before, the grid merged the fin's edges into one boundary: the 1 mm fin
+// passed no heat, the others 43 and 61 % too much.
+struct ShortFinCase {
+    const char* label;
+    double finLength;  //!< [m]
+    double hotFlow;    //!< [kg/s]
+    double coldFlow;   //!< [kg/s]
+    double duty;       //!< [W]
+    friend void PrintTo(const ShortFinCase& c, std::ostream* os) { *os << c.label; }
+};
+
+const ShortFinCase kShortFinCases[] = {
+    {"OneMillimetre", 0.001, 0.0005, 0.0005, 29.9435},
+    {"TwoMillimetresCr05", 0.002, 0.001, 0.002, 68.9357},
+    {"ThreeMillimetres", 0.003, 0.0015, 0.0015, 89.8306},
+};
+
+class ShortMainFinSlow : public ::testing::TestWithParam<ShortFinCase> {};
+
+TEST_P(ShortMainFinSlow, RatesAsEffectivenessNtuSaysForTheFinsArea) {
+    const ShortFinCase& c = GetParam();
+    ScratchDirectory dir;
+    const std::string input = dir / "short-fin.keys";
+    const std::string output = dir / "written.keys";
+    fixtures::CounterflowOptions options;
+    options.distributorLength = 0.2;
+    WriteWholeFile(input,
+                   CounterflowKeys({{true, 400.0, c.hotFlow}, {false, 300.0, c.coldFlow}}, c.finLength, options));
+    const Result r = Pfhx({"execute", input, "-o", output});
+    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    const std::string keys = ReadWholeFile(output);
+    EXPECT_NEAR(-ResultKeyValue(keys, "Strm_HeatLoad[1]"), c.duty, 0.01 * c.duty);
+    EXPECT_NEAR(ResultKeyValue(keys, "Strm_HeatLoad[2]"), c.duty, 0.01 * c.duty);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShortMainFinSlow, ::testing::ValuesIn(kShortFinCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 // The shipped two-stream example, imported and run by a calling program with
 // the short result set, converges and returns both loads, balanced within
 // the default heat-load tolerance (1e-4).
