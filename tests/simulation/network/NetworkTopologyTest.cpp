@@ -221,6 +221,7 @@ struct ShortZoneCase {
     const char* label;
     Real zone;    //!< [m] the main fin of both streams
     Real offset;  //!< [m] by which the cold stream's fin lies further from end A
+    friend void PrintTo(const ShortZoneCase& c, std::ostream* os) { *os << c.label; }
 };
 
 class ShortZoneNetwork : public fixtures::LayoutFixture, public ::testing::WithParamInterface<ShortZoneCase> {
