@@ -357,8 +357,7 @@ void HoldShortZoneEdges(const ShortZones& zones, BoundaryList& list, Int& cut) {
 
 bool IsShortHeatZone(Int e, Int L) {
     const auto& lists = arrayModel.LayerElementLists;
-    if (e < 1 || e > decltype(lists.Layer_ElementType)::Extent1 || L < 1 || L > ArrayModel::MaxLayerTypes)
-        return false;
+    if (e < 1 || e > decltype(lists.Layer_ElementType)::Extent1 || L < 1 || L > ArrayModel::MaxLayerTypes) return false;
     const Int type = lists.Layer_ElementType(e, L);
     const Real length = lists.Layer_ElementLength(e, L);
     return (type == kZone || type == kHardwayZone) && length >= kLeastResolvedLength_m && length < kShortZoneLength_m;

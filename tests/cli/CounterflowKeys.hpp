@@ -153,9 +153,8 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
             k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << film << "\nStrm_InletMassQuality[" << s << "] = 1\n";
         if (!liquid) k << "StrCalc_VaporHeatTrCoeff[" << s << "] = " << film << "\n";
         const double d = options.distributorLength;
-        k << "DistIn_Type[" << s << "] = " << (d > 0.0 ? 2 : 8) << "\nDistOut_Type[" << s
-          << "] = " << (d > 0.0 ? 2 : 8) << "\nDistIn_HeaderLocation[" << s << "] = 1\nDistOut_HeaderLocation[" << s
-          << "] = 2\n";
+        k << "DistIn_Type[" << s << "] = " << (d > 0.0 ? 2 : 8) << "\nDistOut_Type[" << s << "] = " << (d > 0.0 ? 2 : 8)
+          << "\nDistIn_HeaderLocation[" << s << "] = 1\nDistOut_HeaderLocation[" << s << "] = 2\n";
         if (d > 0.0)
             for (const char* end : {"DistIn_", "DistOut_"})
                 k << end << "FinNoPad1[" << s << "] = 1\n"

@@ -493,13 +493,13 @@ std::vector<RateBackCase> RateBackCases() {
     // fin's edges away: the 5 Pa design rated 73 % above its duty, the 2 Pa
     // one passed no heat at all.
     for (const double allowed : {5.0, 2.0}) {
-        cases.push_back({allowed > 3.0 ? "gas against a liquid, 5 Pa each" : "gas against a liquid, 2 Pa each",
-                         DesignExchanger(2, 3, kFallingFactors) +
-                             DesignStream(1, true, 0.25, 390.0, 330.0, 1.05e5, allowed, IdealGas(1.05e5)) +
-                             DesignStream(2, false, 0.5, 285.0, 285.0 + 15000.0 / (0.5 * 4180.0), 2e5, allowed,
-                                          Liquid(4180.0)),
-                         true,
-                         {{"Layer_ElementLength[3]", 0.0005, 0.003}, {"Exch_NumParallel", 2.0, 20.0}}});
+        cases.push_back(
+            {allowed > 3.0 ? "gas against a liquid, 5 Pa each" : "gas against a liquid, 2 Pa each",
+             DesignExchanger(2, 3, kFallingFactors) +
+                 DesignStream(1, true, 0.25, 390.0, 330.0, 1.05e5, allowed, IdealGas(1.05e5)) +
+                 DesignStream(2, false, 0.5, 285.0, 285.0 + 15000.0 / (0.5 * 4180.0), 2e5, allowed, Liquid(4180.0)),
+             true,
+             {{"Layer_ElementLength[3]", 0.0005, 0.003}, {"Exch_NumParallel", 2.0, 20.0}}});
     }
     return cases;
 }
