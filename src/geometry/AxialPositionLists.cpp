@@ -73,12 +73,19 @@ struct BoundaryList {
 
 Real ToMillimetre(Real x) { return std::round(x / kMillimetre) * kMillimetre; }
 
-void Append(BoundaryList& list, Real position, Int kind, Int mark, Int& cut) {
-    if (list.count >= kAxialWorkEntries) {
+//! Counts one more entry of a working list: false, with the cut flag, when
+//! the list is full.
+bool TakeEntry(Int& count, Int& cut) {
+    if (count >= kAxialWorkEntries) {
         cut = 1;
-        return;
+        return false;
     }
-    ++list.count;
+    ++count;
+    return true;
+}
+
+void Append(BoundaryList& list, Real position, Int kind, Int mark, Int& cut) {
+    if (!TakeEntry(list.count, cut)) return;
     list.positions(list.count) = position;
     list.kinds(list.count) = kind;
     list.marks(list.count) = mark;
@@ -313,11 +320,7 @@ void CollectShortZones(Int sides, ShortZones& zones, Int& cut) {
                 known = std::abs(zones.nearEdges(i) - nearEdge) <= kSamePosition_m &&
                         std::abs(zones.farEdges(i) - farEdge) <= kSamePosition_m;
             if (known) continue;
-            if (zones.count >= kAxialWorkEntries) {
-                cut = 1;
-                return;
-            }
-            ++zones.count;
+            if (!TakeEntry(zones.count, cut)) return;
             zones.nearEdges(zones.count) = nearEdge;
             zones.farEdges(zones.count) = farEdge;
         }
