@@ -8,6 +8,7 @@
 // engine's stores, so one calculation runs at a time per process.
 
 #include <functional>
+#include <string_view>
 
 // kNotBuiltNotice: the end of the monitor line (code of one blank) that names
 // a step not in this build; a host counts such a line as an error of the run.
@@ -84,6 +85,21 @@ private:
 };
 
 namespace pf {
+
+//! What the engine does with a host key (`LookUpHostKey`). The engine asks
+//! the host's maps for its own keys only: a key it neither takes nor hands
+//! back (a misspelt `Calc_AreaFactr`, say) is never read, and a key held in
+//! the other map than its own is not found there.
+struct HostKeyUse {
+    bool input = false;   //!< TransferData takes it (ImportQEB and CheckData hand it back)
+    bool result = false;  //!< TransferResults hands it back
+    bool array = false;   //!< it belongs in the ArrayMap (false: in the ScalarMap)
+    bool known() const { return input || result; }
+};
+
+//! What the engine does with the key spelt exactly `key`: an input key
+//! (a property-curve key among them), a result key, both, or neither.
+HostKeyUse LookUpHostKey(std::string_view key);
 
 //! Copies source into target (length characters) and pads with pad; no terminator.
 void CopyBlankPadded(std::string_view source, char* target, Int length, char pad);
