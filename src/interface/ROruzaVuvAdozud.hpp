@@ -10,16 +10,14 @@
 #include <functional>
 #include <string_view>
 
-// kNotBuiltNotice: the end of the monitor line (code of one blank) that names
-// a step not in this build; a host counts such a line as an error of the run.
-#include "services/messages/NotBuilt.hpp"
-// msg::DeckValuesLost: the message record of an import whose deck reader could
-// not take every data line's values; a host counts it against the import.
+// kNotBuiltNotice and kNoTemporaryDirectoryStatus: the words of the host
+// channel that a host acts on.
+#include "services/messages/HostNotices.hpp"
+// msg::...: the engine's messages by name, each with the number its message
+// record carries to the host (msg::DeckValuesLost: the record of an import
+// whose deck reader could not take every data line's values; a host counts it
+// against the import).
 #include "services/messages/MessageTable.hpp"
-// kNoTemporaryDirectoryStatus: the final status of a run that could not start
-// for want of a usable private temporary directory; a host counts it as a file
-// error.
-#include "services/messages/HostMonitor.hpp"
 // kLargestReadFile: the largest input deck the engine reads; a host may refuse
 // a larger one before the run.
 #include "services/files/FileLimits.hpp"
@@ -27,6 +25,7 @@
 // correlation component a host may hand the engine in-process.
 #include "correlations/passages/ExternalCorrelationComponent.hpp"
 #include "support/FixedText.hpp"
+#include "support/Types.hpp"
 
 namespace pfbridge {
 class ScalarMap;
