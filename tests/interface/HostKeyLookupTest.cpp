@@ -57,22 +57,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, LookUpHostKeyTest, ::testing::ValuesIn(kCases), [
 // key that one table holds as a scalar and another as an array would send a
 // host to the wrong map.
 TEST(LookUpHostKey, PutsEveryKeyOfTheTablesInItsTablesMap) {
-    for (const InputScalarKeyRow& row : InputScalarKeys) {
-        const HostKeyUse use = LookUpHostKey(row.key);
-        EXPECT_TRUE(use.input && !use.array) << row.key;
-    }
-    for (const InputArrayKeyRow& row : InputArrayKeys) {
-        const HostKeyUse use = LookUpHostKey(row.key);
-        EXPECT_TRUE(use.input && use.array) << row.key;
-    }
-    for (const ResultKeyRow& row : ResultScalarKeys) {
-        const HostKeyUse use = LookUpHostKey(row.key);
-        EXPECT_TRUE(use.result && !use.array) << row.key;
-    }
-    for (const ResultKeyRow& row : ResultArrayKeys) {
-        const HostKeyUse use = LookUpHostKey(row.key);
-        EXPECT_TRUE(use.result && use.array) << row.key;
-    }
+    // Every row of `table` is taken as input (or handed back) through the
+    // map `array` names.
+    const auto expectEvery = [](const auto& table, bool input, bool array) {
+        for (const auto& row : table) {
+            const HostKeyUse use = LookUpHostKey(row.key);
+            EXPECT_TRUE((input ? use.input : use.result) && use.array == array) << row.key;
+        }
+    };
+    expectEvery(InputScalarKeys, true, false);
+    expectEvery(InputArrayKeys, true, true);
+    expectEvery(ResultScalarKeys, false, false);
+    expectEvery(ResultArrayKeys, false, true);
 }
 
 }  // namespace
