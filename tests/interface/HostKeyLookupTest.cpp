@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "interface/InputArrayKeys.hpp"
@@ -35,6 +36,8 @@ const Case kCases[] = {
     {"with a blank after it", "Calc_AreaFactor ", false, false, false},
     {"empty", "", false, false, false},
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
 
 class LookUpHostKeyTest : public ::testing::TestWithParam<Case> {};
 
