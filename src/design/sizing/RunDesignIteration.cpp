@@ -11,6 +11,7 @@
 #include "design/sizing/ConcludeDesignPass.hpp"
 #include "design/sizing/DesignHostText.hpp"
 #include "design/sizing/DistributorEndLosses.hpp"
+#include "design/sizing/EstimateRatingShifts.hpp"
 #include "design/sizing/LayerCounts.hpp"
 #include "design/sizing/SaveOrRestoreDesignCase.hpp"
 #include "design/sizing/SizeAlongExchanger.hpp"
@@ -290,12 +291,22 @@ void ConcludePass(DesignIterationCall& c) {
     ConcludeDesignPass(c.pc, c.traceUnit, block, designIterationState);
 }
 
-void SaveOrRestore(DesignIterationCall&, Int caseNumber) {
+void SaveOrRestore(DesignIterationCall& c, Int caseNumber) {
     DesignIterationState& st = designIterationState;
     SaveOrRestoreDesignCase(st.DesignOutcome, caseNumber, calculationStreamData.DesignFlowScaling, st.StreamEndLosses,
                             st.StreamGravityLosses, st.StreamMeanFinEfficiency, st.StreamMeanDeltaT, st.FractionOfMaxDp,
                             st.PressureDropFractions, st.StreamAreaMargin, st.OverallAreaMargin, st.StreamHeatLoad,
                             st.StreamTotalWidth);
+    if (caseNumber < 1) return;
+    // The saved case is the core of the latest sizing pass.
+    const RatingShifts shifts =
+        EstimateSizedCoreShifts(designControl.HotColdFlag, c.massFlow, calculationStreamData.DesignFlowScaling,
+                                calculationStreamData.DesignAreaScaling);
+    DesignCase& saved = designCaseStore.Cases(caseNumber);
+    for (Int s = 1; s <= StreamCount(); ++s) {
+        saved.RatedOutletShift(s) = shifts.estimated && Present(s) ? shifts.outletShift(s) : NotGivenReal;
+        saved.RatedDutyShift(s) = shifts.estimated && Present(s) ? shifts.dutyShift(s) : NotGivenReal;
+    }
 }
 
 constexpr DesignIterationSteps kBuiltSteps{

@@ -142,6 +142,11 @@ LocalEvaluationCall DesignEvaluationCall(Int s, Int k, Int p2, Int hotCold, Real
 //! redistribution not suspended) and its redistributor has a length.
 bool HasRedistributor(Int s);
 
+//! The composite point at which the redistributor of stream s joins the
+//! core (its length lies in the interval that ends there), 0 for a stream
+//! without one.
+Int RedistributorPointOf(Int s);
+
 //! The layers stream s gains from its redistribution partner where it shares
 //! them: the partner's, plus the partner's partner's when both are
 //! redistributed in the same sense; 0 without a partner in the stream range.
