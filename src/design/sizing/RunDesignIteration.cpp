@@ -70,8 +70,15 @@ constexpr Real kLargestReviewWeight = 99999.0;
 //! above the margin of the stream that sets the core's length gets more than
 //! its share of the duty in a rating. Measured: margins 1.03 to 1.09 above
 //! it rated within 0.8 K of their design outlets, the 1.7 and more the layer
-//! rules left before they let such a stream gain layers 3 to 21 K off.
+//! rules left before they let such a stream gain layers 3 to 21 K off. The
+//! rule where no estimate of the rating was made.
 constexpr Real kUnbalancedShare = 1.05;
+//! The estimated shifts of a rating that name a stream: its outlet [K], its
+//! duty (a share of its design duty); and a margin this factor above the
+//! least, beyond which the estimate is not trusted to name the streams.
+constexpr Real kNamedOutletShift_K = 0.5;
+constexpr Real kNamedDutyShare = 0.01;
+constexpr Real kFarFromItsShare = 2.0;
 //! `EndLossState` values.
 constexpr Int kEndLossesSmall = 0;
 constexpr Int kEndLossesExcess = 1;
@@ -583,23 +590,42 @@ void MarkOversizeDesign(Int chosen, RunStatus& status) {
                   dc.StackHeight, limits(kSizeLimitStackHeight));
 }
 
-//! Warning 373 for each stream of the chosen design whose margin lies more
-//! than 5 % above the smallest, the margin of the stream that sets the core's
-//! length: the layer rules could not bring its share of the surface into line.
+//! Warning 373 for each stream of the chosen design whose outlet a rating of
+//! its core would move by 0.5 K or more, or its duty by 1 % or more, as the
+//! estimate made at its save gives them: half of the 1 K and 2 % that matter,
+//! for the estimate's own error (measured against the ratings of some 300
+//! designs of four and five streams: within 0.1 K mostly, up to 0.6 K, and
+//! worse only where a stream has several times the surface its duty needs).
+//! Where any stream has more than twice the least margin every stream is
+//! named. Without an estimate, each stream whose margin lies more than 5 %
+//! above the least is named, as the layer rules could not bring its share
+//! into line. The message gives the stream's margin, the least (that of the
+//! stream that sets the core's length) and the estimated shifts.
 void WarnUnbalancedShares(Int chosen, RunStatus& status) {
     const DesignCase& dc = designCaseStore.Cases(chosen);
     Int limiting = 0;
+    bool estimated = true;
     for (Int s = 1; s <= StreamCount(); ++s) {
         if (!Present(s) || !IsValueGiven(dc.StreamAreaMargin(s)) || !(dc.StreamAreaMargin(s) > 0.0)) continue;
         if (limiting == 0 || dc.StreamAreaMargin(s) < dc.StreamAreaMargin(limiting)) limiting = s;
+        if (!IsValueGiven(dc.RatedOutletShift(s)) || !IsValueGiven(dc.RatedDutyShift(s))) estimated = false;
     }
     if (limiting == 0) return;
     const Real least = dc.StreamAreaMargin(limiting);
+    bool farOff = false;
+    for (Int s = 1; s <= StreamCount(); ++s)
+        if (Present(s) && IsValueGiven(dc.StreamAreaMargin(s)) && dc.StreamAreaMargin(s) > kFarFromItsShare * least)
+            farOff = true;
     for (Int s = 1; s <= StreamCount(); ++s) {
         if (!Present(s) || !IsValueGiven(dc.StreamAreaMargin(s))) continue;
-        if (dc.StreamAreaMargin(s) > kUnbalancedShare * least)
+        const Real outlet = estimated ? dc.RatedOutletShift(s) : 0.0;
+        const Real duty = estimated ? dc.RatedDutyShift(s) : 0.0;
+        const bool moves =
+            estimated ? farOff || std::fabs(outlet) >= kNamedOutletShift_K || std::fabs(duty) >= kNamedDutyShare
+                      : dc.StreamAreaMargin(s) > kUnbalancedShare * least;
+        if (moves)
             RecordMessage(msg::DesignStreamShareUnbalanced, status, chosen, s, limiting, 0, dc.StreamAreaMargin(s),
-                          least, 0.0, 0.0);
+                          least, outlet, kPercent * duty);
     }
 }
 
