@@ -388,8 +388,31 @@ constexpr FinFactors kFallingFactors{0.01, 0.04, 0.5, 0.6};
 //! The lowest temperature of the cold boxes' property curves [K].
 constexpr double kColdBoxCurvesFrom = 200.0;
 
+//! Cold boxes whose layer rules balance the streams' shares of the surface.
+//! Four streams, two hot and two cold with double banking on the cold side
+//! spread over both cold streams (`Design_BankingPriority` 2): a hot liquid
+//! (0.3 kg/s, cp 2200, 330 to 230 K) sets the core's length against three
+//! gases held to their allowed drops. Before its gains of layers were judged
+//! by its own conductance, the gains stopped early (each moved the double
+//! banking and the others' margins with it), the liquid fell back to 5
+//! layers and the gases kept 1.45 to 1.87 times the surface their duties
+//! need (1.05 under the default banking): the core rated 3 % over its duty
+//! with outlets 4.1 K off. Now 1.11, 0.2 % and 0.6 K.
+std::vector<RateBackCase> BalancedShareCases() {
+    const double from = kColdBoxCurvesFrom;
+    std::vector<ReturnedValue> shares;
+    for (const char* i : {"[1]", "[2]", "[3]", "[4]"}) shares.push_back({std::string("Strm_AreaRatio") + i, 0.99, 1.2});
+    return {{"four streams, banking priority 2",
+             DesignExchanger(4, 3, kFallingFactors, {}, "Design_BankingPriority = 2\n") +
+                 DesignStream(1, true, 0.3, 330.0, 230.0, 5e5, 2e4, Liquid(2200.0, from)) +
+                 DesignStream(2, false, 0.3, 220.0, 300.0, 1e6, 3000.0, IdealGas(1e6, from)) +
+                 DesignStream(3, true, 0.8, 320.0, 230.0, 3e5, 1e4, IdealGas(3e5, from)) +
+                 DesignStream(4, false, 1.2, 220.0, 315.0, 3e5, 1e4, IdealGas(3e5, from)),
+             false, shares}};
+}
+
 std::vector<RateBackCase> RateBackCases() {
-    std::vector<RateBackCase> cases;
+    std::vector<RateBackCase> cases = BalancedShareCases();
     // A gas at 5 bar cooled from 400 to 304 K by one warmed from 300 to 396 K
     // (96 kW, a 4 K approach), 20 kPa allowed: a core of about 4.7 m.
     cases.push_back({"two-stream gas",

@@ -494,6 +494,8 @@ bool Iterate(const DesignIterationSteps& steps, DesignIterationCall& c) {
             st.MarginTrend(s) = 0;
             st.LayerGains.Spread(s) = 0.0;
             st.LayerGains.Rises(s) = 0;
+            st.LayerGains.Conductance(s) = 0.0;
+            st.LayerGains.Layers(s) = 0.0;
         }
     }
     while (InnerSizingCycle(steps, c)) {}

@@ -25,12 +25,14 @@ inline constexpr Int kGravityLossRows = 3;
 
 //! What the layer-count rules keep, within a pass, of each stream that set
 //! the core's length while another stream had surface to spare: the ratio of
-//! the largest margin to its own when it last gained layers, and how many of
-//! its gains in a row left that ratio higher than the gain before (at two it
-//! gains no more in the pass).
+//! the largest margin to its own when it last gained layers, how many of its
+//! gains in a row were without effect (at two it gains no more in the pass),
+//! and its conductance per unit length (to a factor) and layers then.
 struct LayerGainMemory {
     RealArray1<kStreamCapacity> Spread{};
     IntArray1<kStreamCapacity> Rises{};
+    RealArray1<kStreamCapacity> Conductance{};
+    RealArray1<kStreamCapacity> Layers{};
 };
 
 struct DesignIterationState {
