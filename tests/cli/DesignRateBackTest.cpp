@@ -371,6 +371,13 @@ std::string GivenDistributors(int s, int inlet, int inletAt, int outlet, int out
            "\n";
 }
 
+//! One nozzle of `bore` [m] at each end of stream s.
+std::string GivenNozzles(int s, double bore) {
+    const std::string i = "[" + std::to_string(s) + "] = ";
+    return "DistIn_NozzleIntDiameter" + i + Number(bore) + "\nDistOut_NozzleIntDiameter" + i + Number(bore) +
+           "\nDistIn_NumNozzlesPerUnit" + i + "1\nDistOut_NumNozzlesPerUnit" + i + "1\n";
+}
+
 //! The distributor types and header locations of both ends of stream s in
 //! the returned design.
 std::vector<ReturnedValue> ReturnedDistributors(int s, double inlet, double inletAt, double outlet, double outletAt) {
@@ -661,6 +668,31 @@ INSTANTIATE_TEST_SUITE_P(ColdBoxes, DesignShiftWarningSlow,
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return label;
                          });
+
+// A gas whose nozzles are given (one of 80 mm bore at each end) against a
+// gas of its own flow: through one core its nozzle loss alone is above its
+// 2 kPa, so the one-core pass stops there and the search goes on to two
+// cores, each with nozzles of its own, which meet the duty. The one-core
+// pass says that it goes on, not that it failed, and so does the review; the
+// design handed back is the two cores', without a warning.
+TEST(DesignRateBackSlow, APassStoppedByItsNozzlesGoesOnToCoresInParallel) {
+    ScratchDirectory dir;
+    const std::string keys = dir / "design.keys";
+    WriteWholeFile(keys, DesignExchanger(2, 3, kFallingFactors, {}, GivenNozzles(1, 0.08)) +
+                             DesignStream(1, true, 0.5, 400.0, 330.0, 1.2e5, 2000.0, IdealGas(1.2e5)) +
+                             DesignStream(2, false, 0.5, 300.0, 370.0, 5e5, 5e4, IdealGas(5e5)));
+    const std::string designed = dir / "designed.keys";
+    const Result design = Execute(keys, designed);
+    ASSERT_EQ(design.status, kExitCompleted) << design.err;
+    EXPECT_TRUE(Has(design.err, "Stop iteration.Nozzle loss alone above max dp for stream")) << design.err;
+    EXPECT_TRUE(Has(design.err, "  nozzle loss over allowed dp: more cores in parallel next")) << design.err;
+    EXPECT_TRUE(Has(design.err, "   Design 1,  1 parallel cores, nozzle loss over allowed dp")) << design.err;
+    EXPECT_TRUE(Has(design.err, "   Design 2,  2 parallel cores, is OK")) << design.err;
+    EXPECT_FALSE(Has(design.err, "failure: pressure drops high")) << design.err;
+    EXPECT_FALSE(Has(design.err, "has not converged")) << design.err;
+    EXPECT_FALSE(Has(design.out, "message 3")) << design.out;
+    EXPECT_EQ(ResultKeyValue(ReadWholeFile(designed), "Exch_NumParallel"), 2.0);
+}
 
 // Two gases at 1.1 and 1.05 bar with 800 Pa allowed, held to one core within
 // 0.1 m of width and depth: the design fails by far (error 372) and its

@@ -79,11 +79,6 @@ constexpr Real kUnbalancedShare = 1.05;
 constexpr Real kNamedOutletShift_K = 0.5;
 constexpr Real kNamedDutyShare = 0.01;
 constexpr Real kFarFromItsShare = 2.0;
-//! `EndLossState` values.
-constexpr Int kEndLossesSmall = 0;
-constexpr Int kEndLossesExcess = 1;
-constexpr Int kEndLossesNoticeable = 2;
-constexpr Int kNozzleLossesExcess = 3;
 //! `TraceMode` values.
 constexpr Int kNoTrace = 0;
 constexpr Int kTraceOnPrinter = 1;
@@ -540,6 +535,7 @@ bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
         st.CaseBlockCount(N) = Nearest(eb.NumberOfExchangers) * dc.ExchangersInSeries;
         st.CaseDryWeight(N) = dc.CaseWeight;
         st.CaseStatus(N) = st.CaseSaveStatus;
+        st.CaseNozzlesAboveDrop(N) = st.PassNozzlesAboveDrop;
         st.BestCaseStatus = std::max(st.BestCaseStatus, st.CaseSaveStatus);
         ++st.NextCaseNumber;
     }
@@ -566,7 +562,12 @@ std::string_view ReviewStatusText(Int status) {
     }
 }
 
-std::string_view ReviewHostText(Int status) {
+//! The review's line of a saved case; one whose pass ended on a nozzle loss
+//! alone above a stream's allowed drop, the search going on to more
+//! exchangers in parallel, says so rather than that it did not converge.
+std::string_view ReviewHostText(Int status, bool nozzlesAboveDrop) {
+    if (nozzlesAboveDrop && (status == kCaseUnconverged || status == kCaseOversizeUnconverged))
+        return "   Design *, ** parallel cores, nozzle loss over allowed dp";
     switch (status) {
         case kCaseGood: return "   Design *, ** parallel cores, is OK";
         case kCaseOversize: return "   Design *, ** parallel cores, is oversize";
@@ -658,7 +659,7 @@ Int ChooseCase(DesignIterationCall& c) {
             if (st.CaseBlockCount(k) == 0) continue;
             st.LastListedCase = k;
             if (st.CaseStatus(k) == kCaseGood) st.GoodCaseFound = 1;
-            DesignHostLine line(ReviewHostText(st.CaseStatus(k)));
+            DesignHostLine line(ReviewHostText(st.CaseStatus(k), st.CaseNozzlesAboveDrop(k) == 1));
             PlaceHostField(line, 11, "(I1)", k);
             PlaceHostField(line, 13, "(I3)", st.CaseBlockCount(k));
             SendDesignHostText(line);

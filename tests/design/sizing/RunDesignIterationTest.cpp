@@ -63,6 +63,9 @@ struct Script {
         Int nextSeries = 1;
         //! Exchangers in parallel the pass runs with; 0 leaves the driver's.
         Real parallel = 0.0;
+        //! 1 when the pass ended on a nozzle loss alone above a stream's
+        //! allowed drop, more exchangers in parallel to follow.
+        Int nozzlesAboveDrop = 0;
     };
     std::vector<PassEnd> passEnds = {PassEnd{}};
     //! The area margins of streams 1 and 2 each saved case keeps; none kept
@@ -138,6 +141,7 @@ void Conclude(DesignIterationCall&) {
     st.NextParallelCount = e.nextParallel;
     st.NextSeriesCount = e.nextSeries;
     st.SeriesAvoidanceMode = e.mode;
+    st.PassNozzlesAboveDrop = e.nozzlesAboveDrop;
 }
 
 void Save(DesignIterationCall&, Int caseNumber) {
@@ -563,6 +567,23 @@ TEST_F(DesignIteration, TheReviewListsTheCasesAndRevertsWhenNoneIsGood) {
     // counts error 372.
     EXPECT_EQ(Logged(), (std::vector<Int>{msg::DesignSizeLimits.logged, msg::DesignReturnedOverSizeLimits.number}));
     EXPECT_EQ(status(kRunErrors), 1);
+}
+
+// A first pass stopped by a nozzle loss alone above a stream's allowed drop,
+// the search going on to two exchangers in parallel that converge: the
+// review says what stopped it, not that it did not converge, and the design
+// handed back is the good one, with no message.
+TEST_F(DesignIteration, TheReviewNamesACaseStoppedByItsNozzles) {
+    s.passEnds = {Script::PassEnd{.status = kCaseUnconverged, .done = 0, .nextParallel = 2, .nozzlesAboveDrop = 1},
+                  Script::PassEnd{.status = kCaseGood, .done = 1, .nextParallel = 2}};
+    HostTextCapture host;
+    Run();
+    EXPECT_EQ(header.ChosenCase, 2);
+    EXPECT_EQ(host.texts, (std::vector<std::string>{
+                              HostTextCapture::Padded("*** Design Review ***"),
+                              HostTextCapture::Padded("   Design 1,  1 parallel cores, nozzle loss over allowed dp"),
+                              HostTextCapture::Padded("   Design 2,  2 parallel cores, is OK")}));
+    EXPECT_TRUE(Logged().empty());
 }
 
 // The design handed back names each stream whose outlet the estimate of its
