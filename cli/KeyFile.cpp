@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "interface/InputKeyLookup.hpp"
 #include "interface/PropertyCurveExchange.hpp"
@@ -578,20 +578,43 @@ void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbr
     }
 }
 
-bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
+KeyFileWrite WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
+                          const KeyFileWriteHooks& hooks) {
+    KeyFileWrite result;
     // Never through a link, never into a FIFO or device, never over a file
     // made read-only: only a regular file the user may write (or none yet)
     // takes the keys.
     struct stat st {};
     const bool exists = ::lstat(path.c_str(), &st) == 0;
-    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) return false;
+    if (!exists && errno != ENOENT) {
+        result.why = std::strerror(errno);
+        return result;
+    }
+    if (exists) {
+        if (S_ISLNK(st.st_mode))
+            result.why = "it is now a symbolic link, which is not followed";
+        else if (!S_ISREG(st.st_mode))
+            result.why = "it is now no regular file";
+        else if ((st.st_mode & 0222) == 0)
+            result.why = "it is now read-only";
+        else if (::access(path.c_str(), W_OK) != 0)
+            result.why = std::strerror(errno);
+        if (!result.why.empty()) return result;
+    }
+    std::ostringstream text;
+    WriteKeys(text, scalars, arrays);
+    const std::string keys = text.str();
     // Written aside and renamed into place, so a failed write (a full disk)
     // leaves the previous file whole and no half-written one. The aside name
     // is short and of its own, so that it fits wherever the file's name fits.
     const std::size_t slash = path.rfind('/');
     std::string aside = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".pfhx-XXXXXX";
     const int fd = ::mkstemp(aside.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        result.why = std::strerror(errno);
+        return result;
+    }
+    if (hooks.asideMade != nullptr) hooks.asideMade(aside);
     // The access rights of the file replaced, or those a new file would have.
     mode_t mode = st.st_mode & 0777;
     if (!exists) {
@@ -599,22 +622,30 @@ bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, c
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    ::fchmod(fd, mode);
-    ::close(fd);
-    bool written = false;
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        if (out) {
-            WriteKeys(out, scalars, arrays);
-            out.flush();
-            written = static_cast<bool>(out);
-        }
+    int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
+    for (std::size_t done = 0; error == 0 && done < keys.size();) {
+        const ssize_t n = ::write(fd, keys.data() + done, keys.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            error = n < 0 ? errno : EIO;
+        else
+            done += static_cast<std::size_t>(n);
     }
-    if (!written || std::rename(aside.c_str(), path.c_str()) != 0) {
-        ::unlink(aside.c_str());
-        return false;
+    // A full disk may show only when the file system places what was written.
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    // The keys are complete aside: the caller may still drop them (a stop).
+    if (error == 0 && hooks.abandon != nullptr && hooks.abandon()) {
+        result.abandoned = true;
+    } else if (error == 0 && std::rename(aside.c_str(), path.c_str()) != 0) {
+        error = errno;
+    } else if (error == 0) {
+        result.written = true;
     }
-    return true;
+    if (!result.written) ::unlink(aside.c_str());
+    if (hooks.asideMade != nullptr) hooks.asideMade("");
+    if (error != 0) result.why = std::strerror(error);
+    return result;
 }
 
 }  // namespace pfhx

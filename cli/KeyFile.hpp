@@ -126,7 +126,28 @@ std::string Shown(std::string_view text, std::size_t limit = 80);
 
 //! Writes every value the maps hold that is not empty, with its source and status.
 void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays);
-//! The same into a file; false when the file cannot be written.
-bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays);
+//! What a caller of WriteKeyFile learns while the keys are written.
+struct KeyFileWriteHooks {
+    //! Told the name of the file the keys are written to aside, and "" once
+    //! that file is in place or gone.
+    void (*asideMade)(std::string_view name) = nullptr;
+    //! Asked when the keys are complete aside: true drops them, and the file
+    //! stays as it was.
+    bool (*abandon)() = nullptr;
+};
+
+//! How a write of a key file ended.
+struct KeyFileWrite {
+    bool written = false;    //!< the keys are in the file's place
+    bool abandoned = false;  //!< complete aside, and dropped as the caller asked
+    std::string why;         //!< why they could not be written (the system's reason); "" otherwise
+};
+
+//! The keys as WriteKeys gives them, into a file: written aside in its folder
+//! and put in its place when complete, so that the file is never half
+//! written. Only a regular file the user may write, and not made read-only,
+//! is replaced; it keeps its access rights.
+KeyFileWrite WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
+                          const KeyFileWriteHooks& hooks = {});
 
 }  // namespace pfhx
