@@ -105,22 +105,26 @@ void SayStopped(std::ostream& err, std::string_view when) {
     err << "pfhx: " << kStoppedStatus << " (" << when << ")\n";
 }
 
-// A stop asked before the engine ran: nothing runs, and no keys are written.
-int StoppedBeforeTheRun(const Parsed& p, std::ostream& err) {
-    SayStopped(err, "before the engine ran: nothing was run");
-    if (p.output)
-        err << "pfhx: no keys were written ('" << Shown(*p.output, p.output->size()) << "' is left as it was)\n";
-    return kExitErrors;
-}
-
-// A stop asked while the engine ran, or before the keys were in place: a
-// stopped run writes none, so that an earlier -o file stays whole (its keys
-// would be incomplete).
-int NoKeysAfterStop(const Parsed& p, const Outcome& outcome, std::ostream& err) {
-    if (!outcome.stopReported) SayStopped(err, "after the engine's run, before its keys were written");
+// The line that ends a stopped command of keys: it wrote none, so that an
+// earlier -o file stays whole (the keys would be incomplete).
+void SayNoKeys(const Parsed& p, std::ostream& err) {
     err << "pfhx: the run was stopped; no keys were written";
     if (p.output) err << " ('" << Shown(*p.output, p.output->size()) << "' is left as it was)";
     err << '\n';
+}
+
+// A stop asked before the engine ran: nothing runs, and no keys are written.
+int StoppedBeforeTheRun(const Parsed& p, std::ostream& err) {
+    SayStopped(err, "before the engine ran: nothing was run");
+    if (p.command != "run") SayNoKeys(p, err);
+    return kExitErrors;
+}
+
+// A stop asked while the engine ran, or after it but before the keys were in
+// place: no keys are written.
+int NoKeysAfterStop(const Parsed& p, const Outcome& outcome, std::ostream& err) {
+    if (!outcome.stopReported) SayStopped(err, "after the engine's run, before its keys were written");
+    SayNoKeys(p, err);
     return kExitErrors;
 }
 
