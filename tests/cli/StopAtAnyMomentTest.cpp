@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -146,45 +147,67 @@ std::vector<std::string> LeftBehind(const ScratchDirectory& dir) {
     return left;
 }
 
-TEST(StopAtAnyMomentSlow, EveryEndingHasADocumentedStatusAndLeavesNoFileAside) {
-    ScratchDirectory dir;
+//! A folder of its own for one process: the key file, an earlier -o file and
+//! the private temporary directory.
+void Prepare(const ScratchDirectory& dir) {
     WriteWholeFile(dir / "case.keys", pf::fixtures::SourceFile("examples/two-stream-design.keys"));
+    WriteWholeFile(dir / "out.keys", kEarlierKeys);
     fs::create_directory(dir.path() / "tmp");
-    const Ending whole = RunExecute(dir, nullptr);
+}
+
+TEST(StopAtAnyMomentSlow, EveryEndingHasADocumentedStatusAndLeavesNoFileAside) {
+    ScratchDirectory first;
+    Prepare(first);
+    const Ending whole = RunExecute(first, nullptr);
     ASSERT_TRUE(whole.exited && whole.status == 0) << whole.status << whole.err;
-    const std::string keys = ReadWholeFile(dir / "out.keys");
+    const std::string keys = ReadWholeFile(first / "out.keys");
     ASSERT_TRUE(Has(keys, "Exch_CoreLength = ")) << keys;
 
     std::vector<Moment> moments;
     for (double share : {0.0, 0.05, 0.15, 0.3, 0.5, 0.75, 0.95}) moments.push_back({share * whole.seconds});
     // The final status line comes just before the solution and the keys.
-    for (double after : {0.0, 0.003}) moments.push_back({after, "VY9 -- Run completed"});
-    for (const Moment& moment : moments) {
-        WriteWholeFile(dir / "out.keys", kEarlierKeys);
-        const Ending e = RunExecute(dir, &moment);
-        const std::string when =
-            std::to_string(moment.after) + " s after " + (moment.line ? moment.line : "the signal was caught");
-        ASSERT_TRUE(e.exited) << when << ": ended by signal " << -e.status << "\n" << e.err;
-        const std::string written = ReadWholeFile(dir / "out.keys");
-        if (e.status == 0) {
-            // The signal came after pfhx had done its work.
-            EXPECT_FALSE(Has(e.err, kStopped)) << when << "\n" << e.err;
-            EXPECT_EQ(written, keys) << when;
-        } else {
-            EXPECT_EQ(e.status, 1) << when << "\n" << e.err;
-            EXPECT_TRUE(Has(e.err, kStopped)) << when << "\n" << e.err;
-            if (written == kEarlierKeys) {
-                EXPECT_TRUE(Has(e.err, "no keys were written ('" + (dir / "out.keys") + "' is left as it was)"))
-                    << when << "\n"
-                    << e.err;
-            } else {
-                EXPECT_EQ(written, keys) << when;
-                EXPECT_TRUE(Has(e.err, "after the keys were written in full to '" + (dir / "out.keys") + "'"))
-                    << when << "\n"
-                    << e.err;
-            }
+    for (double after : {0.0, 0.005, 0.015, 0.03, 0.05}) moments.push_back({after, "VY9 -- Run completed"});
+    // A few processes at a time, each in a folder of its own; each moment is
+    // taken from its own process's start or line.
+    constexpr std::size_t kAtOnce = 4;
+    for (std::size_t from = 0; from < moments.size(); from += kAtOnce) {
+        const std::size_t to = std::min(moments.size(), from + kAtOnce);
+        std::vector<ScratchDirectory> dirs(to - from);
+        std::vector<Ending> endings(to - from);
+        std::vector<std::thread> running;
+        for (std::size_t i = from; i < to; ++i) {
+            Prepare(dirs[i - from]);
+            running.emplace_back([&, i] { endings[i - from] = RunExecute(dirs[i - from], &moments[i]); });
         }
-        EXPECT_EQ(LeftBehind(dir), std::vector<std::string>{}) << when;
+        for (std::thread& t : running) t.join();
+        for (std::size_t i = from; i < to; ++i) {
+            const Moment& moment = moments[i];
+            const Ending& e = endings[i - from];
+            const ScratchDirectory& dir = dirs[i - from];
+            const std::string when =
+                std::to_string(moment.after) + " s after " + (moment.line ? moment.line : "the signal was caught");
+            EXPECT_TRUE(e.exited) << when << ": ended by signal " << -e.status << "\n" << e.err;
+            const std::string written = ReadWholeFile(dir / "out.keys");
+            if (e.status == 0) {
+                // The signal came after pfhx had done its work.
+                EXPECT_FALSE(Has(e.err, kStopped)) << when << "\n" << e.err;
+                EXPECT_EQ(written, keys) << when;
+            } else {
+                EXPECT_EQ(e.status, 1) << when << "\n" << e.err;
+                EXPECT_TRUE(Has(e.err, kStopped)) << when << "\n" << e.err;
+                if (written == kEarlierKeys) {
+                    EXPECT_TRUE(Has(e.err, "no keys were written ('" + (dir / "out.keys") + "' is left as it was)"))
+                        << when << "\n"
+                        << e.err;
+                } else {
+                    EXPECT_EQ(written, keys) << when;
+                    EXPECT_TRUE(Has(e.err, "after the keys were written in full to '" + (dir / "out.keys") + "'"))
+                        << when << "\n"
+                        << e.err;
+                }
+            }
+            EXPECT_EQ(LeftBehind(dir), std::vector<std::string>{}) << when;
+        }
     }
 }
 
