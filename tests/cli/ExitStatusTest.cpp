@@ -346,6 +346,31 @@ TEST_P(StopBySignal, EndsTheRunAtItsNextStageWithItsReportsClosed) {
 INSTANTIATE_TEST_SUITE_P(Commands, StopBySignal, ::testing::ValuesIn(kStopCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// A stop after the engine's run, before the keys are written (here as the
+// import names the listings it replaced, its engine gone): pfhx still catches
+// it, says the stop, writes no keys and exits 1.
+TEST(StopBySignalReports, AStopAfterTheEnginesRunWritesNoKeys) {
+    ScratchDirectory dir;
+    const std::string deck = dir / "case.dat";
+    WriteWholeFile(deck, kRun + "FINISH\n");
+    ASSERT_EQ(Pfhx({"import", deck, "-o", dir / "first.keys"}).status, kExitCompleted);
+    const std::string earlierKeys = "Calc_AreaFactor = 1.05  # source 1 status 4\n";
+    WriteWholeFile(dir / "written.keys", earlierKeys);
+
+    SignalAtLine buffer("the import replaced files of an earlier run", 1, SIGTERM);
+    std::ostream err(&buffer);
+    const Result r = Pfhx({"import", deck, "-o", dir / "written.keys"}, &err);
+    ASSERT_FALSE(buffer.handlerMissing) << "pfhx did not catch the signal after the engine's run";
+    ASSERT_TRUE(buffer.raised) << buffer.text;
+    EXPECT_EQ(r.status, kExitErrors);
+    EXPECT_TRUE(Has(buffer.text,
+                    "pfhx: -- Run stopped at the user's request (after the engine's run, before its keys"
+                    " were written)"))
+        << buffer.text;
+    EXPECT_TRUE(Has(buffer.text, "pfhx: the run was stopped; no keys were written")) << buffer.text;
+    EXPECT_EQ(ReadWholeFile(dir / "written.keys"), earlierKeys);
+}
+
 // The reports of a stopped run are incomplete: the complete reports of the
 // run before keep their names, untouched.
 TEST(StopBySignalReports, AStoppedRunKeepsThePreviousCompleteReports) {
