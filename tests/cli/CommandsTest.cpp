@@ -1,12 +1,18 @@
 #include "cli/Commands.hpp"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/FileChecks.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
@@ -71,6 +77,62 @@ TEST(PfhxCommands, AnOutputKeyFileThatIsTheInputIsRefused) {
     }
     EXPECT_EQ(pf::fixtures::ReadWholeFile(deck), deckText);
     EXPECT_EQ(pf::fixtures::ReadWholeFile(keys), keyText);
+}
+
+// In a sticky folder (as /tmp) another user's file cannot be replaced even
+// where its mode lets anyone write it: -o naming one is refused before
+// anything runs, not after the whole run. The check is made as an ordinary
+// user (a child process that gives up the superuser's rights); that user's
+// own file in the same folder is taken.
+TEST(PfhxCommands, AnotherUsersKeyFileInAStickyFolderIsRefusedUpFront) {
+    if (::geteuid() != 0) GTEST_SKIP() << "making another user's file needs the superuser";
+    namespace fs = std::filesystem;
+    constexpr uid_t kNobody = 65534;
+    pf::fixtures::ScratchDirectory dir;
+    fs::permissions(dir.path(), fs::perms(0755));
+    const std::string shared = dir / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string keys = shared + "/case.keys";
+    const std::string others = shared + "/others.keys";
+    const std::string own = shared + "/own.keys";
+    for (const std::string& file : {keys, others, own}) pf::fixtures::WriteWholeFile(file, "Exch_NumStreams = 2\n");
+    ASSERT_EQ(::chmod(others.c_str(), 0666), 0);
+    ASSERT_EQ(::chown(own.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(keys.c_str(), 0644), 0);
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ends[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        std::ostringstream out, err;
+        const int status = RunCommand({"check", keys, "-o", others}, out, err);
+        std::ostringstream ownErr;
+        const bool ownTaken = OutputFileUsable(own, keys, ownErr);
+        const std::string said = std::to_string(status) + (ownTaken ? " own" : " not-own") + "\n" + out.str() + "|" +
+                                 err.str() + ownErr.str();
+        const ssize_t wrote = ::write(ends[1], said.data(), said.size());
+        ::_exit(wrote == static_cast<ssize_t>(said.size()) ? 0 : 4);
+    }
+    ::close(ends[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << said;
+    EXPECT_TRUE(said.starts_with("2 own\n|")) << said;
+    EXPECT_NE(said.find("pfhx: the key file to write '" + others +
+                        "' is another user's file in a folder where only its owner may replace it (a sticky folder, "
+                        "as /tmp is); nothing was run"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(pf::fixtures::ReadWholeFile(others), "Exch_NumStreams = 2\n");
 }
 
 TEST(PfhxCommands, AMalformedKeyLineStopsWithItsFileAndLine) {
