@@ -100,9 +100,10 @@ struct PathCase {
     void (*plant)();                //!< the case's files, in the working folder
     std::vector<std::string> args;  //!< the command line
     int exitStatus;
-    const char* said;                   //!< a piece of what pfhx said, on either stream
-    const char* madeIn;                 //!< the folder new files may lie in ("." the case's own), "" none
-    std::vector<std::string> replaced;  //!< files of the user the command may replace
+    const char* said;                     //!< a piece of what pfhx said, on either stream
+    const char* madeIn;                   //!< the folder new files may lie in ("." the case's own), "" none
+    std::vector<std::string> replaced;    //!< files of the user the command may replace
+    const char* standardInput = nullptr;  //!< a file of the case that the command reads as its standard input
 };
 
 const PathCase kCases[] = {
@@ -325,6 +326,32 @@ const PathCase kCases[] = {
      "78  Data line 202 (set 1) is given again in this run",
      ".",
      {}},
+    // A stream of the process is no deck, even when it reads a deck: the
+    // reports would be named after /proc/self/fd/ or /dev/fd/.
+    {"ProcessStreamAsTheDeck",
+     [] { WriteWholeFile("deck.dat", RatingDeck()); },
+     {"run", "/proc/self/fd/0"},
+     2,
+     "cannot read the deck '/proc/self/fd/0': it is a stream of this process",
+     "",
+     {},
+     "deck.dat"},
+    {"ProcessStreamAsTheDeckThroughDevFd",
+     [] { WriteWholeFile("deck.dat", RatingDeck()); },
+     {"run", "/dev/fd/0"},
+     2,
+     "cannot read the deck '/dev/fd/0': it is a stream of this process",
+     "",
+     {},
+     "deck.dat"},
+    {"ProcessStreamAsTheDeckOfAnImport",
+     [] { WriteWholeFile("deck.dat", RatingDeck()); },
+     {"import", "/proc/self/fd/0", "-o", "out.keys"},
+     2,
+     "cannot read the deck '/proc/self/fd/0': it is a stream of this process",
+     "",
+     {},
+     "deck.dat"},
     // Bytes that are no whole UTF-8 character, and C1 controls, are shown escaped.
     {"NameWithStrayBytes",
      [] {},
@@ -354,7 +381,19 @@ TEST_P(HostilePathsTest, SaysWhyKeepsTheUsersFilesAndMakesFilesOnlyInTheirFolder
         int writer = -1;
         if (fs::is_fifo(fs::symlink_status("bank")) || fs::is_fifo(fs::symlink_status("deck.dat")))
             writer = ::open(fs::is_fifo(fs::symlink_status("bank")) ? "bank" : "deck.dat", O_RDWR | O_NONBLOCK);
+        // Standard input read from a file of the case meanwhile.
+        const int savedInput = c.standardInput != nullptr ? ::dup(0) : -1;
+        if (c.standardInput != nullptr) {
+            const int input = ::open(c.standardInput, O_RDONLY);
+            ASSERT_GE(input, 0);
+            ASSERT_EQ(::dup2(input, 0), 0);
+            ::close(input);
+        }
         r = fixtures::Pfhx(c.args);
+        if (savedInput >= 0) {
+            ::dup2(savedInput, 0);
+            ::close(savedInput);
+        }
         if (writer >= 0) ::close(writer);
         after = Snapshot(dir.path());
     }
