@@ -1,7 +1,6 @@
 #include "cli/Commands.hpp"
 
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <iostream>
@@ -204,15 +203,10 @@ const char* StatusMeaning(std::int16_t status) {
     return status == pf::kHostStatusMissing ? "status 9, missing but required" : "status 6, in error";
 }
 
-// Why the engine refused a value that is not a finite number.
+// Why the engine refused a value that is not a finite number (one beyond the
+// range of a number is refused before the run).
 std::string NotANumber(std::string_view text) {
-    if (std::isinf(pfbridge::ParseSI(text))) return "is not a finite number";
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double read = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
-    if (ec == std::errc::result_out_of_range && end == text.data() + text.size())
-        return "is beyond the range of a number";
-    return "is not a number";
+    return std::isinf(pfbridge::ParseSI(text)) ? "is not a finite number" : "is not a number";
 }
 
 // Whether element `index` of `key` is a text (a layer pattern line, a name).

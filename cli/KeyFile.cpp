@@ -191,8 +191,11 @@ std::string CheckNumber(const KeyLine& line, pf::InputKeyValueKind kind) {
     // An empty text is no value at all: the engine would pass the key over.
     if (line.value.empty()) return "no value for " + ElementName(line);
     const double x = pfbridge::ParseSI(line.value);
-    if (!std::isfinite(x)) return "";
     const std::string shown = "'" + Shown(line.value) + "'";
+    // A number beyond what a double holds (1e400) would reach the engine as
+    // no number at all: refused here, as a value read as not given is.
+    if (BeyondNumberRange(line.value)) return ElementName(line) + ": " + shown + " is beyond the range of a number";
+    if (!std::isfinite(x)) return "";
     if (kind == pf::InputKeyValueKind::WholeNumber) {
         if (x != std::trunc(x)) return ElementName(line) + " takes a whole number; " + shown + " is not one";
         // The host's integers are 32-bit.
@@ -312,6 +315,18 @@ void WarnCurvesBeyondStreams(const KeyLines& seen, const pfbridge::ScalarMap& sc
 }
 
 }  // namespace
+
+bool BeyondNumberRange(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    // One sign only, as the bridge reads a number ("+-2" is none).
+    const bool plus = text.starts_with('+');
+    if (plus) text.remove_prefix(1);
+    if (text.empty() || text.front() == '+' || (plus && text.front() == '-')) return false;
+    double read = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
+    return ec == std::errc::result_out_of_range && end == text.data() + text.size();
+}
 
 std::string KeyFileFinding::Message() const {
     const std::string where = line == 0 ? file : file + ":" + std::to_string(line);

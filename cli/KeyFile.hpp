@@ -119,6 +119,10 @@ std::string ParseKeyLine(std::string_view line, KeyLine& parsed);
 //! its key's width is cut to it and `warning` says so. Returns an error text or "".
 std::string CheckKeyLine(KeyLine& parsed, std::string& warning);
 
+//! True when `text` is written as a number whose magnitude a double cannot
+//! hold (1e400, 1e-400), so that it reads as no number at all.
+bool BeyondNumberRange(std::string_view text);
+
 //! A text as it may be shown on a terminal: control characters (C0, DEL and
 //! the C1 controls) and bytes that are not whole UTF-8 characters as \xNN,
 //! cut after `limit` bytes with "...".
