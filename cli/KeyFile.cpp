@@ -36,11 +36,24 @@ bool IsControl(char c) {
     return u < 0x20 || u == 0x7F;
 }
 
-// The length in bytes of the UTF-8 character that `text` starts with when a
-// terminal shows it as a character: 0 for a byte that starts no whole
-// character (a stray or cut-off byte, an overlong form, a surrogate, a code
-// point beyond U+10FFFF) and for the C1 controls U+0080 to U+009F.
-std::size_t PrintableUtf8Length(std::string_view text) {
+// The bidirectional controls: marks and embeddings, overrides and isolates
+// that reorder the text after them on a terminal (U+202E shows what follows
+// it backwards).
+bool IsBidirectionalControl(char32_t code) {
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+// The code point of the whole UTF-8 character `text` starts with, and its
+// length in bytes; length 0 for a byte that starts no whole character (a stray
+// or cut-off byte, an overlong form, a surrogate, a code point beyond
+// U+10FFFF).
+struct Utf8Character {
+    char32_t code = 0;
+    std::size_t length = 0;
+};
+
+Utf8Character FirstUtf8Character(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
@@ -55,17 +68,39 @@ std::size_t PrintableUtf8Length(std::string_view text) {
         length = 4;
         code = lead & 0x07u;
     } else {
-        return 0;
+        return {};
     }
-    if (text.size() < length) return 0;
+    if (text.size() < length) return {};
     for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0u) != 0x80u) return 0;
+        if ((byte(i) & 0xC0u) != 0x80u) return {};
         code = (code << 6) | (byte(i) & 0x3Fu);
     }
     const char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < lowest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    if (code <= 0x9F) return 0;  // the C1 controls
-    return length;
+    if (code < lowest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+    return {code, length};
+}
+
+// True for the C1 controls U+0080 to U+009F, written in UTF-8.
+bool IsC1Control(const Utf8Character& c) { return c.length > 0 && c.code <= 0x9F; }
+
+// The length in bytes of the UTF-8 character that `text` starts with when a
+// terminal shows it as a character: 0 for a byte that starts no whole
+// character, for the C1 controls and for the bidirectional controls.
+std::size_t PrintableUtf8Length(std::string_view text) {
+    const Utf8Character c = FirstUtf8Character(text);
+    if (IsC1Control(c) || IsBidirectionalControl(c.code)) return 0;
+    return c.length;
+}
+
+// The first control character of a value (C0, DEL, or a C1 control written
+// in UTF-8), as it is written; "" when it holds none.
+std::string FirstControlCharacter(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (IsControl(text[at])) return std::string(1, text[at]);
+        if (const Utf8Character c = FirstUtf8Character(text.substr(at)); IsC1Control(c))
+            return std::string(text.substr(at, c.length));
+    }
+    return "";
 }
 
 // Reads a double-quoted text at the start of s ("" stands for one quote);
@@ -88,9 +123,25 @@ bool ReadQuoted(std::string_view s, std::string& text, std::string_view& rest) {
     return false;
 }
 
+// A text in double quotes ("" for a quote). A control character (C0, DEL, a
+// C1 control), which a read of the file would refuse and which a terminal
+// would act on, is written escaped (\x85); only a deck's text can hold one.
 std::string Quote(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "\"";
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        const Utf8Character character = FirstUtf8Character(text.substr(at));
+        if (IsControl(c) || IsC1Control(character)) {
+            for (std::size_t i = 0; i < std::max<std::size_t>(character.length, 1); ++i) {
+                const auto u = static_cast<unsigned char>(text[at + i]);
+                out += "\\x";
+                out += kHex[u >> 4];
+                out += kHex[u & 0xF];
+            }
+            at += std::max<std::size_t>(character.length, 1) - 1;
+            continue;
+        }
         out += c;
         if (c == '"') out += '"';
     }
@@ -435,10 +486,8 @@ std::string CheckKeyLine(KeyLine& parsed, std::string& warning) {
     if (indexed && (parsed.index < 1 || parsed.index > shape.extent))
         return "the index " + parsed.indexText + " of " + name + " is outside 1.." + std::to_string(shape.extent);
 
-    for (char c : parsed.value)
-        if (IsControl(c))
-            return "the value of " + ElementName(parsed) + " holds a control character (" + Shown(std::string(1, c)) +
-                   ")";
+    if (const std::string control = FirstControlCharacter(parsed.value); !control.empty())
+        return "the value of " + ElementName(parsed) + " holds a control character (" + Shown(control) + ")";
     const pf::InputKeyValueKind kind =
         propertyCurve ? pf::InputKeyValueKind::Number : pf::InputKeyElementKind(shape, indexed ? parsed.index : 1);
     if (kind != pf::InputKeyValueKind::Text) return CheckNumber(parsed, kind);

@@ -76,6 +76,10 @@ std::vector<Case> Cases() {
          "{file}:2: Calc_AreaFactor: '-1e-400' is beyond the range of a number", false, ""},
         {"control character in a text", Input::Text, Line("Strm_Name[1] = \"Hot\x07gas\""), kExitUsage,
          "{file}:2: the value of Strm_Name[1] holds a control character (\\x07)", false, ""},
+        {"C1 control character in a text", Input::Text,
+         Line("Strm_Name[1] = \"Hot\xc2\x9b"
+              "2Jgas\""),
+         kExitUsage, "{file}:2: the value of Strm_Name[1] holds a control character (\\xc2\\x9b)", false, ""},
         {"escape sequence in a key", Input::Text, Line("\x1b]0;owned\x07 = 1"), kExitUsage,
          "{file}:2: unknown key '\\x1b]0;owned\\x07'", false, ""},
         {"line beyond the limit", Input::Text, Line("Strm_Name[1] = \"" + std::string(kKeyLineLimit, 'x') + "\""),

@@ -352,12 +352,13 @@ const PathCase kCases[] = {
      "",
      {},
      "deck.dat"},
-    // Bytes that are no whole UTF-8 character, and C1 controls, are shown escaped.
+    // Bytes that are no whole UTF-8 character, C1 and bidirectional controls
+    // (U+202E would show the rest of the line backwards) are shown escaped.
     {"NameWithStrayBytes",
      [] {},
-     {"run", "bad\xc2\x85\xff\xc3\xa9.dat"},
+     {"run", "bad\xc2\x85\xff\xc3\xa9\xe2\x80\xae.dat"},
      2,
-     "'bad\\xc2\\x85\\xff\xc3\xa9.dat'",
+     "'bad\\xc2\\x85\\xff\xc3\xa9\\xe2\\x80\\xae.dat'",
      "",
      {}},
 };

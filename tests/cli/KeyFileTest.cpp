@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -322,7 +323,8 @@ TEST(KeyFile, ALateFailureSaysWhyAndADroppedWriteLeavesTheFile) {
 }
 
 // What reaches a terminal: whole UTF-8 characters as they are; control
-// characters (C0, DEL, the C1 controls U+0080 to U+009F) and bytes that are no
+// characters (C0, DEL, the C1 controls U+0080 to U+009F), the bidirectional
+// controls (U+202E shows what follows it backwards) and bytes that are no
 // whole character (stray, cut off, overlong, a surrogate) escaped.
 TEST(Shown, EscapesControlsAndBytesThatAreNoWholeCharacter) {
     struct Case {
@@ -340,9 +342,27 @@ TEST(Shown, EscapesControlsAndBytesThatAreNoWholeCharacter) {
         {"\xc0\xaf", "\\xc0\\xaf"},
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
         {"\xe2\x82", "\\xe2\\x82"},
+        {"stream\xe2\x80\xae"
+         "exe.txt",
+         "stream\\xe2\\x80\\xaeexe.txt"},
+        {"\xe2\x80\x8f\xe2\x81\xa6\xe2\x81\xa9\xd8\x9c", "\\xe2\\x80\\x8f\\xe2\\x81\\xa6\\xe2\\x81\\xa9\\xd8\\x9c"},
+        {"\xe2\x80\x94\xe2\x80\xaf", "\xe2\x80\x94\xe2\x80\xaf"},
     };
     for (const Case& c : cases) EXPECT_EQ(Shown(c.text), c.shown) << c.shown;
     EXPECT_EQ(Shown("abcdef", 3), "abc...");
+}
+
+// A text holding a control character (a deck's, which an import hands on) is
+// written with it escaped: a written key file holds no raw control character.
+TEST(KeyFile, WritesAControlCharacterOfATextEscaped) {
+    pfbridge::ScalarMap scalars;
+    pfbridge::ArrayMap arrays;
+    arrays.Set("Strm_Name", 1,
+               "Hot\x07gas\xc2\x85"
+               "end \xc3\xa9\"");
+    std::ostringstream out;
+    WriteKeys(out, scalars, arrays);
+    EXPECT_EQ(out.str(), "Strm_Name[1] = \"Hot\\x07gas\\xc2\\x85end \xc3\xa9\"\"\"  # source 1 status 0\n");
 }
 
 TEST(KeyFile, NamesEveryRefusedLineWithFileAndLineAndStoresNoneOfThem) {
