@@ -122,6 +122,18 @@ const PathCase kCases[] = {
      "171  Fin number 101 (fin slot 2) is to be taken from the fin data bank",
      ".",
      {}},
+    // A bank path that names no file is error 188 of the execution too, which
+    // takes the fins its check loaded: its status never says it went well.
+    {"DanglingLinkAsTheBankOfARun",
+     [] {
+         fs::create_symlink("nowhere", "bank");
+         WriteWholeFile("case.keys", DesignKeys("PFFileName[1] = \"bank\"\n"));
+     },
+     {"execute", "case.keys", "-o", "out.keys"},
+     1,
+     "VY9 -- Run completed:   1 errors",
+     ".",
+     {}},
     {"FifoWithAWriterAsTheBank",
      [] {
          ASSERT_EQ(::mkfifo("bank", 0600), 0);
@@ -306,14 +318,16 @@ const PathCase kCases[] = {
      },
      {"import", "deck.dat", "-o", "out.keys"},
      0,
-     "80  An import takes the first run of the input deck only. Runs after it, not\n    imported: 299 (the last of them is run 300).",
+     "80  An import takes the first run of the input deck only. Runs after it, not\n    imported: 299 (the last of "
+     "them is run 300).",
      ".",
      {}},
     {"RunOfThreeHundredRuns",
      [] { WriteWholeFile("deck.dat", EmptyRuns(300)); },
      {"run", "deck.dat"},
      1,
-     "79  Runs of the input deck beyond the 50 that the engine reads from one deck, not\n    read or run: 250. Please split the deck.",
+     "79  Runs of the input deck beyond the 50 that the engine reads from one deck, not\n    read or run: 250. Please "
+     "split the deck.",
      ".",
      {}},
     {"DataLineGivenTwice",

@@ -600,6 +600,11 @@ void ApplyHostFilePath(Int position, std::string& name, RunStatus& status) {
     PathStatus(position) = kPathUsed;
 }
 
+void CheckFinBankPathOfEarlierLoad(RunStatus& status) {
+    std::string unused;
+    ApplyHostFilePath(kHostPathFinBank, unused, status);
+}
+
 std::string FinBankFileName() {
     const std::string_view path = HostPath(kHostPathFinBank);
     if (!path.empty() && NumberedUnits::Exists(path)) return std::string(path);
