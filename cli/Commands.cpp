@@ -1,5 +1,6 @@
 #include "cli/Commands.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -56,11 +57,12 @@ public:
     //! `seen`, when given, takes what the summary of a run's solution needs.
     HostMonitor(std::ostream& out, std::ostream& err, Outcome& outcome, RunSeen* seen = nullptr) {
         pfbridge::Monitor m;
-        m.progress = [&err, &outcome, seen](std::string_view code, std::string_view text) {
+        m.progress = [this, &err, &outcome, seen](std::string_view code, std::string_view text) {
             // A call that cleared the engine's stop request as it began (a
             // batch run) is asked again before it reaches its first stage.
             EngineStopLink::Renew();
             if (seen != nullptr) seen->Progress(code, text);
+            if (BannerShownBefore(code, text)) return;
             // A line may carry the deck's own characters (a title, a line a
             // reader warning names): control characters are shown escaped.
             err << Shown(code, code.size()) << ' ' << Shown(text, text.size()) << '\n';
@@ -89,6 +91,24 @@ public:
         pfbridge::MonitorLink::Install(std::move(m));
     }
     ~HostMonitor() { pfbridge::MonitorLink::Install(pfbridge::Monitor{}); }
+    HostMonitor(const HostMonitor&) = delete;
+    HostMonitor& operator=(const HostMonitor&) = delete;
+
+private:
+    // Every call of the engine begins with its banner (its lines of one blank
+    // code before the status report heading, "VY0"): a command that makes
+    // several calls (execute: the check, then the run) shows it once.
+    bool BannerShownBefore(std::string_view code, std::string_view text) {
+        if (code == "VY0") statusReportSeen_ = true;
+        if (code != " ") return false;
+        if (!statusReportSeen_) {
+            banner_.emplace_back(text);
+            return false;
+        }
+        return std::find(banner_.begin(), banner_.end(), text) != banner_.end();
+    }
+    std::vector<std::string> banner_;
+    bool statusReportSeen_ = false;
 };
 
 struct Parsed {

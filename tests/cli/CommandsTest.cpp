@@ -135,6 +135,18 @@ TEST(PfhxCommands, AnotherUsersKeyFileInAStickyFolderIsRefusedUpFront) {
     EXPECT_EQ(pf::fixtures::ReadWholeFile(others), "Exch_NumStreams = 2\n");
 }
 
+// execute calls the engine twice (its check, then its run), each beginning
+// with the engine's banner: pfhx shows the banner once, each call's status
+// report heading as it comes.
+TEST(PfhxCommands, ExecuteShowsTheBannerOnce) {
+    pf::fixtures::ScratchDirectory dir;
+    pf::fixtures::WriteWholeFile(dir / "case.keys", "Exch_NumStreams = 2\n");
+    const Result r = Pfhx({"execute", dir / "case.keys", "-o", dir / "out.keys"});
+    EXPECT_EQ(fixtures::Count(r.err, "Tirlo ZazurOvu with QOLM methods"), 1) << r.err;
+    EXPECT_EQ(fixtures::Count(r.err, "      ========"), 1) << r.err;
+    EXPECT_EQ(fixtures::Count(r.err, "VY0 == Runtime Status Report"), 2) << r.err;
+}
+
 TEST(PfhxCommands, AMalformedKeyLineStopsWithItsFileAndLine) {
     pf::fixtures::ScratchDirectory dir;
     const std::string keys = dir / "case.keys";
