@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "cli/FileChecks.hpp"
+#include "cli/KeyFile.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
@@ -34,6 +35,38 @@ TEST(PfhxCommands, HelpAndUsageErrors) {
     EXPECT_EQ(Pfhx({"check"}).status, kExitUsage);
     EXPECT_EQ(Pfhx({"check", "a", "-o"}).status, kExitUsage);
     EXPECT_EQ(Pfhx({"check", "a", "b"}).status, kExitUsage);
+
+    // Each command's own help, and "--" before a file name that begins with '-'.
+    for (const char* command : {"run", "import", "check", "execute"}) {
+        const Result own = Pfhx({command, "--help"});
+        EXPECT_EQ(own.status, kExitCompleted) << command;
+        EXPECT_TRUE(own.out.starts_with(std::string("usage: pfhx ") + command + " ")) << own.out;
+        EXPECT_EQ(own.out.find("-o KEYFILE") != std::string::npos, std::string(command) != "run") << own.out;
+    }
+    const Result option = Pfhx({"check", "-x.keys"});
+    EXPECT_EQ(option.status, kExitUsage);
+    EXPECT_NE(option.err.find("unknown option '-x.keys'"), std::string::npos) << option.err;
+    const Result named = Pfhx({"check", "--", "-o"});
+    EXPECT_EQ(named.status, kExitUsage);
+    EXPECT_NE(named.err.find("-o: cannot open the key file: no such file"), std::string::npos) << named.err;
+}
+
+// Without -o the keys follow the listing on standard output, whose lines are
+// then comments: the whole reads back as a key file (`pfhx execute case.keys
+// > results.keys`), the result-only keys skipped with their note.
+TEST(PfhxCommands, WithoutAnOutputFileStandardOutputReadsBackAsAKeyFile) {
+    pf::fixtures::ScratchDirectory dir;
+    pf::fixtures::WriteWholeFile(dir / "case.keys", "Exch_NumStreams = 2\nExch_CoreWidth = 1.0\n");
+    const Result r = Pfhx({"execute", dir / "case.keys"});
+    EXPECT_NE(r.out.find("\n# message "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n# -- No solution from the rating"), std::string::npos) << r.out;
+    pf::fixtures::WriteWholeFile(dir / "out.keys", r.out);
+    pfbridge::ScalarMap scalars;
+    pfbridge::ArrayMap arrays;
+    const KeyFileFindings findings = ReadKeyFile(dir / "out.keys", scalars, arrays);
+    EXPECT_EQ(findings.refused, 0u);
+    for (const KeyFileFinding& finding : findings.all) EXPECT_TRUE(finding.warning) << finding.Message();
+    EXPECT_NE(scalars.Find("Exch_CoreWidth"), nullptr);
 }
 
 TEST(PfhxCommands, AMissingDeckOrKeyFileIsAFileError) {
