@@ -2,8 +2,9 @@
 // Host keys of an authored counterflow core of constant-cp streams: each
 // stream in four layers of its own layer type, 0.5 m effective width, one
 // plain fin (height 5 mm, thickness 0.2 mm, 600 fins/m) over a zone of the
-// given length, distributors without length or header (direct type), no heat
-// leak, no axial wall conduction, aluminium of 200 W/(m K). Every stream has
+// given length, distributors without length or header (direct type) unless
+// given a length (then type 2, pads of the fin, 0.1 m port, carrying no heat),
+// no heat leak, no axial wall conduction, aluminium of 200 W/(m K). Every stream has
 // constant transport properties at 5 bar and a given film coefficient, by
 // default 100 W/(m2 K) (or one of its own), in each of its phases; a hot
 // stream enters at end A, a cold one at end B. A stream is one of four model
@@ -50,6 +51,9 @@ struct CounterflowOptions {
     //! The heat-load tolerance as written; none (the engine's default) when empty.
     std::string toleranceQ = "1e-8";
     double filmCoefficient = 100.0;  //!< [W/(m2 K)]
+    //! [m] Each stream's distributors (type 2) this long at both ends of the
+    //! zone, the element lists then giving every element's far edge; 0: direct.
+    double distributorLength = 0.0;
 };
 
 namespace counterflow {
@@ -130,7 +134,7 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
       << "\nExch_NumParallel = 1\nExch_NumXpasses = 0\nExch_Orientation = 1\nExch_Type = 1\nExch_Metal = 1\n"
          "Exch_ThConA = 200\nExch_ThConB = 200\nExch_EffectiveWidth = 0.5\nExch_PartingSheetThickness = 0.001\n"
          "Exch_SideBarWidth = 0.015\nExch_CapSheetThickness = 0.005\n"
-      << "Exch_CoreLength = " << zoneLength + 0.03 << "\n"
+      << "Exch_CoreLength = " << zoneLength + 0.03 + 2.0 * options.distributorLength << "\n"
       << "Fin_Type[1] = 1\nFin_Height[1] = 0.005\nFin_Thickness[1] = 0.0002\nFin_Frequency[1] = 600\n";
     for (int s = 1; s <= n; ++s) {
         const CounterflowStream& st = streams[static_cast<std::size_t>(s - 1)];
@@ -148,8 +152,14 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
         if (condensing)
             k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << film << "\nStrm_InletMassQuality[" << s << "] = 1\n";
         if (!liquid) k << "StrCalc_VaporHeatTrCoeff[" << s << "] = " << film << "\n";
-        k << "DistIn_Type[" << s << "] = 8\nDistOut_Type[" << s << "] = 8\nDistIn_HeaderLocation[" << s
-          << "] = 1\nDistOut_HeaderLocation[" << s << "] = 2\n";
+        const double d = options.distributorLength;
+        k << "DistIn_Type[" << s << "] = " << (d > 0.0 ? 2 : 8) << "\nDistOut_Type[" << s << "] = " << (d > 0.0 ? 2 : 8)
+          << "\nDistIn_HeaderLocation[" << s << "] = 1\nDistOut_HeaderLocation[" << s << "] = 2\n";
+        if (d > 0.0)
+            for (const char* end : {"DistIn_", "DistOut_"})
+                k << end << "FinNoPad1[" << s << "] = 1\n"
+                  << end << "LengthA[" << s << "] = " << d << "\n"
+                  << end << "LengthB[" << s << "] = 0.1\n";
         // From end A: end bar, the empty zone if any, the distributor met
         // first (the inlet one of a hot stream), the zone, the other
         // distributor, end bar.
@@ -161,12 +171,16 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
         if (st.emptyLength > 0.0) elements.push_back({17, 1, st.emptyLength});
         elements.insert(
             elements.end(),
-            {{st.hot ? 1 : 2, s, 0.0}, {3, 1, zoneLength - st.emptyLength}, {st.hot ? 2 : 1, s, 0.0}, {4, 0, 0.015}});
+            {{st.hot ? 1 : 2, s, d}, {3, 1, zoneLength - st.emptyLength}, {st.hot ? 2 : 1, s, d}, {4, 0, 0.015}});
+        double farEdge = 0.0;
         for (std::size_t i = 0; i < elements.size(); ++i) {
             const std::size_t e = static_cast<std::size_t>(s - 1) * 50 + i + 1;
+            farEdge += elements[i].length;
             k << "Layer_ElementType[" << e << "] = " << elements[i].type << "\n";
             if (elements[i].number != 0) k << "Layer_ElementNo[" << e << "] = " << elements[i].number << "\n";
             k << "Layer_ElementLength[" << e << "] = " << elements[i].length << "\n";
+            // A zone under 5 mm is taken from its far edge only.
+            if (d > 0.0) k << "Layer_ElementDistance[" << e << "] = " << farEdge << "\n";
         }
         const std::vector<counterflow::CurvePoint> curve = counterflow::CurveOf(st.fluid);
         for (std::size_t i = 0; i < curve.size(); ++i) {
