@@ -9,7 +9,7 @@
 // are no result keys, stay as the host gave them. `pfhx execute` writes the
 // result keys only, so the host's maps are rebuilt here: the design's key file
 // with the returned keys laid over it, keeping every key the engine takes as
-// input (its input key tables and the property-curve keys) and dropping the
+// input (`pf::LookUpHostKey`, as docs/MODEL.md tells a host) and dropping the
 // result-only keys, which a host never sends.
 
 #include <gtest/gtest.h>
@@ -28,8 +28,7 @@
 #include <vector>
 
 #include "cli/KeyFile.hpp"
-#include "interface/InputKeyLookup.hpp"
-#include "interface/PropertyCurveExchange.hpp"
+#include "interface/ROruzaVuvAdozud.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/cli/ResultKeyValue.hpp"
 #include "tests/cli/TwoStreamRateBack.hpp"
@@ -76,8 +75,8 @@ std::vector<HostKey> KeysOf(const std::string& text) {
     return keys;
 }
 
-//! Whether the engine takes `key` as input from a host.
-bool TakenAsInput(const std::string& key) { return pf::LookUpInputKey(key).known || pf::IsPropertyCurveKey(key); }
+//! Whether the engine takes `key` as input from a host: the host's own query.
+bool TakenAsInput(const std::string& key) { return pf::LookUpHostKey(key).input; }
 
 //! Sets `where` to `value`, appending it when the keys do not hold it yet.
 void Set(std::vector<HostKey>& keys, const std::string& name, const std::string& where, const std::string& value) {
