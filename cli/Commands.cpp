@@ -121,7 +121,7 @@ struct Parsed {
 // Says that a stop the engine did not see (asked before its run, or after
 // its last stage) ended the command, in the words of the engine's status.
 void SayStopped(std::ostream& err, std::string_view when) {
-    err << "pfhx: " << kStoppedStatus << " (" << when << ")\n";
+    err << "pfhx: " << pf::kStoppedStatus << " (" << when << ")\n";
 }
 
 // The line that ends a stopped command of keys: it wrote none, so that an

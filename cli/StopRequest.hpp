@@ -49,7 +49,4 @@ public:
 //! second signal removes it before it ends pfhx. "" when there is none.
 void NoteAsideFile(std::string_view name);
 
-//! The final status of a stopped run, as the engine words it.
-inline constexpr std::string_view kStoppedStatus = "-- Run stopped at the user's request";
-
 }  // namespace pfhx

@@ -62,7 +62,6 @@ bool ErrorsCounted(const RunStatus& status) { return status(kRunErrors) > 0; }
 
 constexpr std::string_view kNoRunNotice =
     "the input deck holds no complete run (a START line, its data lines and an EXEC line)";
-constexpr std::string_view kStoppedStatus = "-- Run stopped at the user's request";
 
 // How the stages of one run ended.
 enum class RunEnd {
