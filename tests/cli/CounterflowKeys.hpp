@@ -41,6 +41,7 @@ struct CounterflowStream {
     double emptyLength = 0.0;
     //! [W/(m2 K)] Its own film coefficient; 0 takes the options' one.
     double filmCoefficient = 0.0;
+    int layers = 4;  //!< its layers
 };
 
 struct CounterflowOptions {
@@ -50,6 +51,7 @@ struct CounterflowOptions {
     //! The heat-load tolerance as written; none (the engine's default) when empty.
     std::string toleranceQ = "1e-8";
     double filmCoefficient = 100.0;  //!< [W/(m2 K)]
+    double width = 0.5;              //!< [m] the effective width
 };
 
 namespace counterflow {
@@ -128,7 +130,8 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
     k << "Conv_GridResolution = " << options.gridResolution << "\nExch_NumStreams = " << n
       << "\nExch_NumLayerTypes = " << n
       << "\nExch_NumParallel = 1\nExch_NumXpasses = 0\nExch_Orientation = 1\nExch_Type = 1\nExch_Metal = 1\n"
-         "Exch_ThConA = 200\nExch_ThConB = 200\nExch_EffectiveWidth = 0.5\nExch_PartingSheetThickness = 0.001\n"
+         "Exch_ThConA = 200\nExch_ThConB = 200\nExch_EffectiveWidth = "
+      << options.width << "\nExch_PartingSheetThickness = 0.001\n"
          "Exch_SideBarWidth = 0.015\nExch_CapSheetThickness = 0.005\n"
       << "Exch_CoreLength = " << zoneLength + 0.03 << "\n"
       << "Fin_Type[1] = 1\nFin_Height[1] = 0.005\nFin_Thickness[1] = 0.0002\nFin_Frequency[1] = 600\n";
@@ -142,7 +145,7 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
           << "] = " << (st.hot ? 1 : 2) << "\nStrm_FlowRate[" << s << "] = " << st.flow << "\nStrm_InletTemperature["
           << s << "] = " << st.inletTemperature << "\nStrm_InletPressure[" << s << "] = 500000\nStrm_MaxPressureLoss["
           << s << "] = 20000\nStrSpec_DesignPressure[" << s << "] = 1000000\nLayer_NumLayers[" << s
-          << "] = 4\nStrDesign_NumLayers[" << s << "] = 4\nLayer_NumStreams[" << s << "] = 1\nLayer_FracDoubleBanked["
+          << "] = " << st.layers << "\nStrDesign_NumLayers[" << s << "] = " << st.layers << "\nLayer_NumStreams[" << s << "] = 1\nLayer_FracDoubleBanked["
           << s << "] = 0\nStrDesign_MainFin[" << s << "] = 1\n";
         if (liquid || condensing) k << "StrCalc_LiquidHeatTrCoeff[" << s << "] = " << film << "\n";
         if (condensing)

@@ -33,16 +33,19 @@ using pf::fixtures::WriteWholeFile;
 
 using fixtures::solver_convergence::Defaults;
 using fixtures::solver_convergence::kReferenceCases;
+using fixtures::solver_convergence::kStiffProfileCases;
 using fixtures::solver_convergence::ReferenceCase;
 
 class SolverConvergenceSlow : public ::testing::TestWithParam<ReferenceCase> {};
 
-TEST_P(SolverConvergenceSlow, ConvergesToTheReferenceWithTheBalanceClosed) {
-    const ReferenceCase& c = GetParam();
+//! Runs the case through `pfhx execute` with `extraKeys` after its own and
+//! checks that it converged, its balance closed within `balance` of the
+//! duty and every stream within the case's tolerance of its reference.
+void ExpectConvergedToTheReference(const ReferenceCase& c, const std::string& extraKeys, double balanceTolerance) {
     ScratchDirectory dir;
     const std::string input = dir / "rating.keys";
     const std::string output = dir / "written.keys";
-    WriteWholeFile(input, c.keys());
+    WriteWholeFile(input, c.keys() + extraKeys);
     const Result r = Pfhx({"execute", input, "-o", output});
     ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
     EXPECT_TRUE(Has(r.out, "message 446 ")) << r.out;
@@ -57,10 +60,28 @@ TEST_P(SolverConvergenceSlow, ConvergesToTheReferenceWithTheBalanceClosed) {
         EXPECT_NEAR(load, c.loads[i], c.tolerance * duty) << "stream " << i + 1;
         balance += load;
     }
-    EXPECT_NEAR(balance, 0.0, 1.0e-4 * duty);  // the default heat-load tolerance
+    EXPECT_NEAR(balance, 0.0, balanceTolerance * duty);
+}
+
+TEST_P(SolverConvergenceSlow, ConvergesToTheReferenceWithTheBalanceClosed) {
+    ExpectConvergedToTheReference(GetParam(), "", 1.0e-4);  // the default heat-load tolerance
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolverConvergenceSlow, ::testing::ValuesIn(kReferenceCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(StiffProfiles, SolverConvergenceSlow, ::testing::ValuesIn(kStiffProfileCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The close approaches and the many-stream core of stiff point profiles
+// converge at the tightest heat-load tolerance too, within the default
+// iteration limit, the written loads balanced to it.
+class SolverConvergenceTightSlow : public ::testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(SolverConvergenceTightSlow, StaysConvergedAtTheTightestTolerance) {
+    ExpectConvergedToTheReference(GetParam(), "Conv_ToleranceQ = 1e-8\n", 1.0e-8);
+}
+
+INSTANTIATE_TEST_SUITE_P(StiffProfiles, SolverConvergenceTightSlow, ::testing::ValuesIn(kStiffProfileCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // A rating stopped by its iteration limit before it converged (message 442)
