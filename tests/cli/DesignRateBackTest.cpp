@@ -485,6 +485,28 @@ std::vector<RateBackCase> RateBackCases() {
     cases.push_back({"distributor types 7, 1 and 2",
                      typesGiven(GivenDistributors(1, 7, 4, 1, 3) + GivenDistributors(2, 1, 3, 2, 1)), true,
                      ReturnedDistributors(1, 7, 4, 1, 3)});
+
+    // A redistribution into two layer sets. Gases at 20 bar: hot 1 (1.44
+    // kg/s) and hot 3 (0.96 kg/s), both 450 to 300 K, against cold 2 (1.5
+    // kg/s, 295 to 440 K), cold 4 (1 kg/s, 295 to 400 K) and cold 5 (0.5
+    // kg/s, 295 to 370 K), 360 kW. Stream 2 shares stream 4's layers beyond
+    // stream 4's outlet, and stream 4 is redistributed in the same sense
+    // into stream 5's (its redistribution suspended for want of room), so
+    // the sizing counts stream 2 in the layers of all three at its outlet
+    // end. Before, stream 5's element list left that stretch empty: the
+    // rating counted stream 2 in 18 of its 24 layers there and found its
+    // drop 16 % above the design's.
+    cases.push_back({"five streams, one redistributed into two layer sets",
+                     DesignExchanger(5, 3, {0.005, 0.02}) +
+                         DesignStream(1, true, 1.44, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
+                         DesignStream(2, false, 1.5, 295.0, 440.0, 2e6, 2e4, IdealGas(2e6)) +
+                         DesignStream(3, true, 0.96, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
+                         DesignStream(4, false, 1.0, 295.0, 400.0, 2e6, 2e4, IdealGas(2e6)) +
+                         DesignStream(5, false, 0.5, 295.0, 370.0, 2e6, 2e4, IdealGas(2e6)),
+                     false,
+                     {{"StrGeom_Redistributed[2]", 1.0, 1000.0},
+                      {"Layer_NumStreams[4]", 2.0, 2.0},
+                      {"Layer_NumStreams[5]", 2.0, 2.0}}});
     return cases;
 }
 
@@ -608,7 +630,8 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
     }
 
     // The rating finds the design's duty, its outlets within 1 K and every
-    // drop within its allowance and within 1 % of the design's own.
+    // drop within its allowance and within 1 % of the design's own, and
+    // counts every stream in the layers the design counts it in at each end.
     const double duty = ResultKeyValue(run.returned, "ExchCalc_HeatLoad");
     EXPECT_NEAR(ResultKeyValue(run.results, "ExchCalc_HeatLoad"), duty, c.duty * duty);
     const int streams = static_cast<int>(ResultKeyValue(run.returned, "Exch_NumStreams"));
@@ -618,6 +641,10 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
         EXPECT_NEAR(ResultKeyValue(run.results, "Strm_OutletTemperature" + i),
                     ResultKeyValue(run.returned, "Strm_OutletTemperature" + i), 1.0)
             << s;
+        for (const char* key : {"StrGeom_NumLayers", "StrGeom_Redistributed"})
+            EXPECT_EQ(fixtures::FindResultKeyValue(run.results, key + i).value_or(0.0),
+                      fixtures::FindResultKeyValue(run.returned, key + i).value_or(0.0))
+                << key << i;
         ExpectTheSameDistributorFluxes(run.returned, run.results, i);
         const double designed = ResultKeyValue(run.returned, "Strm_PressureDrop" + i);
         const double rated = ResultKeyValue(run.results, "Strm_PressureDrop" + i);

@@ -209,7 +209,7 @@ void InsertRedistributors(const DesignStreamInts& firstPoint, LayerTypeWork& wor
 //! The section duties and the point values of the layer types along the
 //! composite curves: each present stream's heat per layer and unit between
 //! successive points goes to its layer type (and, while redistributed, to its
-//! partner's), and the sums are closed at the split points, the last section
+//! partners'), and the sums are closed at the split points, the last section
 //! at the last point. At most `kMaxLoadSections` sections are kept: the last
 //! one kept runs to the last point.
 void FillSectionDuties(const DesignStreamInts& firstPoint, const LayerTypeWork& work) {
@@ -257,6 +257,7 @@ void FillSectionDuties(const DesignStreamInts& firstPoint, const LayerTypeWork& 
             const Int R = da.RedistributionPoint(s);
             const bool inPartner = (code == kRedistributedBefore && p <= R) || (code == kRedistributedAfter && p > R);
             const Int t2 = inPartner ? work.partnerLayerType(s) : 0;
+            const Int t3 = inPartner ? work.furtherPartnerLayerType(s) : 0;
             const Real T = am.Istream(kIstreamType, s) == kHotStream ? cc.HotCompositeTemperature(p)
                                                                      : cc.ColdCompositeTemperature(p);
             Real q = 0.0;
@@ -264,7 +265,7 @@ void FillSectionDuties(const DesignStreamInts& firstPoint, const LayerTypeWork& 
                 q = w1(s) * (cc.StreamEnthalpy(p - 1, s) - cc.StreamEnthalpy(p, s));
                 if (am.Istream(kIstreamFlowDirection, s) == kFlowFromEndA) q = -q;
             }
-            for (const Int u : {t, t2}) {
+            for (const Int u : {t, t2, t3}) {
                 if (u == 0) continue;
                 sr.LayerPointResults(kLayerPointStream, p, u) = static_cast<Real>(s);
                 sr.LayerPointResults(kLayerPointTemperature, p, u) = T;

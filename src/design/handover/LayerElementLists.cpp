@@ -152,6 +152,20 @@ void GroupStreamsIntoLayerTypes(const IntArray1<kStreamCapacity>& firstPoint,
         if (redistributionCode(s) != kRedistributedBefore && redistributionCode(s) != kRedistributedAfter) continue;
         if (InsertMember(s, t, place, work, status)) work.partnerLayerType(s) = t;
     }
+
+    // A stream whose partner is redistributed in the same sense shares the
+    // layers of the partner's partner too: the sizing counts them, so it is a
+    // member of that layer type as well, placed as in its partner's type. It
+    // lies beyond its partner there, which this pass finds already placed.
+    for (Int s = 1; s <= kStreamCapacity; ++s) {
+        if (firstPoint(s) == 0 || work.partnerLayerType(s) == 0) continue;
+        const Int r = PartnerOfPartner(redistributionCode, redistributionPartner, s);
+        if (r == 0 || work.layerType(r) == 0) continue;
+        const Int t = work.layerType(r);
+        if (t == work.layerType(s) || t == work.partnerLayerType(s)) continue;
+        const Int place = redistributionCode(s) == kRedistributedBefore ? 1 : work.memberCount(t) + 1;
+        if (InsertMember(s, t, place, work, status)) work.furtherPartnerLayerType(s) = t;
+    }
 }
 
 namespace {
@@ -199,7 +213,8 @@ void BuildElementLists(const IntArray2<kStreamCapacity, 6>& streamFinSlots,
                 if (!last) ReportFull(t, s, status);
                 continue;
             }
-            const bool redistributedHere = !last && work.partnerLayerType(s) == t;
+            const bool redistributedHere =
+                !last && (work.partnerLayerType(s) == t || work.furtherPartnerLayerType(s) == t);
             const Real x1 = last ? core : am.AgeomStr(kAgeomStrLengthBefore, s);
             Real gap = x1 - position;
             if (redistributedHere && redistributionCode(s) == kRedistributedAfter) gap = pointDistance(s) - position;

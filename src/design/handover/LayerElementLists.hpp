@@ -24,7 +24,10 @@ struct LayerTypeWork {
     IntArray1<kLayerTypeCapacity> fillerFinSlot{};
     IntArray1<kStreamCapacity> layerType{};         //!< per stream its own layer type
     IntArray1<kStreamCapacity> partnerLayerType{};  //!< the type a redistributed stream also belongs to
-    IntArray1<kStreamCapacity> mainFinElement{};    //!< index of its main-fin element
+    //! the type of its partner's partner, whose layers a redistributed stream
+    //! shares too where both are redistributed in the same sense
+    IntArray1<kStreamCapacity> furtherPartnerLayerType{};
+    IntArray1<kStreamCapacity> mainFinElement{};  //!< index of its main-fin element
     IntArray1<kStreamCapacity> redistributionZone{};
 };
 
@@ -50,7 +53,10 @@ void ShiftLayerElements(Int k, Int n, Int t, Int s, LayerTypeWork& work, RunStat
 //! order: a stream opens a new type unless its layer set is headed by an
 //! earlier stream, whose type it joins, placed by its distance from end A
 //! before its layers (`StrGeom_LengthBefore`). Then each redistributed stream
-//! also joins its partner's type, first for code 1 and last for code 2. A
+//! also joins its partner's type, first for code 1 and last for code 2, and
+//! then, where its partner is redistributed in the same sense, the type of the
+//! partner's partner in the same way: the layers the sizing counts for it
+//! (`PartnerOfPartner`). A
 //! type holds at most 12 streams: a 13th is refused with warning 371 (a
 //! refused stream keeps layer type 0 or no partner type). Sets the layer
 //! counts and double-banked fractions of the types, their filler fin slots
@@ -67,7 +73,7 @@ void GroupStreamsIntoLayerTypes(const IntArray1<kStreamCapacity>& firstPoint,
 //! overlap joins the element before, no element stays shorter than the cap
 //! length min(6.35 mm, side bar)), the member's four elements, and after the last a
 //! filler to the core length, with an end bar when more than two side bars
-//! remain. A redistributed stream's appearance in its partner's type ends or
+//! remain. A redistributed stream's appearance in a partner's type ends or
 //! starts at its redistribution point, with the element at that side marked
 //! as an intermediate distributor. The distances from end A are the running
 //! sums of the lengths.

@@ -153,15 +153,23 @@ void ClearPass(Int caseNumber, const CoreSizingResults& out) {
 
 }  // namespace
 
+Int PartnerOfPartner(const DesignStreamInts& code, const DesignStreamInts& partner, Int s) {
+    if (s < 1 || s > kStreamCapacity) return 0;
+    const Int p = partner(s);
+    if (p < 1 || p > kStreamCapacity) return 0;
+    const Int pp = partner(p);
+    if (code(s) != std::abs(code(p)) || pp < 1 || pp > kStreamCapacity) return 0;
+    return pp;
+}
+
 Real PartnerLayers(Int s) {
     const DesignStreamArrays& ds = designStreamArrays;
     const ExchangerBlockData& eb = exchangerBlockData;
     const Int p = ds.RedistributionPartner(s);
     if (p < 1 || p > kStreamCapacity) return 0.0;
     Real layers = eb.LayersPerStream(p);
-    const Int pp = ds.RedistributionPartner(p);
-    if (ds.RedistributionCode(s) == std::abs(ds.RedistributionCode(p)) && pp >= 1 && pp <= kStreamCapacity)
-        layers += eb.LayersPerStream(pp);
+    const Int pp = PartnerOfPartner(ds.RedistributionCode, ds.RedistributionPartner, s);
+    if (pp != 0) layers += eb.LayersPerStream(pp);
     return layers;
 }
 

@@ -142,6 +142,13 @@ LocalEvaluationCall DesignEvaluationCall(Int s, Int k, Int p2, Int hotCold, Real
 //! redistribution not suspended) and its redistributor has a length.
 bool HasRedistributor(Int s);
 
+//! The stream whose layers stream s shares through its redistribution
+//! partner: the partner's own partner when both are redistributed in the same
+//! sense (the partner's own redistribution suspended or not), else 0. The
+//! sizing counts that stream's layers for s and the hand-over puts s into its
+//! layer type, from the redistribution codes and partners given.
+Int PartnerOfPartner(const DesignStreamInts& code, const DesignStreamInts& partner, Int s);
+
 //! The layers stream s gains from its redistribution partner where it shares
 //! them: the partner's, plus the partner's partner's when both are
 //! redistributed in the same sense; 0 without a partner in the stream range.

@@ -9,6 +9,7 @@
 
 #include "design/handover/DesignFinRecordsAndLayerTypes.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "stores/Codes.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/geometry/DesignStreamCodes.hpp"
@@ -361,6 +362,125 @@ TEST_F(RedistributedLayerTypes, TheRedistributorSplitsTheMainFinBehindADistribut
                    {kEndBar, 0, 0, kSideBar},
                    {kEmptyZone, 701, 0, 0.134},
                    {kEndBar, 0, 0, kSideBar}});
+}
+
+// A chain of redistributions in one sense: stream 3 (5 layers of its own)
+// shares the layers of stream 2 up to point 2 (0.6 m), and stream 2 (10 of
+// its own) those of stream 1 (20) up to point 4 (1.2 m). The sizing counts
+// stream 3 in stream 1's layers too, before stream 2 starts there: its
+// first stretch, up to a 0.05 m intermediate distributor, lies in all three
+// layer types, and its heat there is shared by all 35 of its layers.
+class ChainedLayerTypes : public LayerTypes {
+protected:
+    void SetUp() override {
+        LayerTypes::SetUp();
+        ArrayModel& am = arrayModel;
+        DesignStreamArrays& ds = designStreamArrays;
+        struct Stream {
+            Int s;
+            Real x1, distA, mainFin, distB;
+            Int layers, redistributed, partner, point;
+            Real redistributor;
+        };
+        const Stream streams[] = {{1, 1.3, 0.1, 0.25, 0.1, 20, 0, 0, 0, 0.0},
+                                  {2, 0.7, 0.1, 0.7, 0.15, 30, 20, 1, 4, 0.1},
+                                  {3, 0.02, 0.1, 1.35, 0.15, 35, 30, 2, 2, 0.05}};
+        for (const Stream& k : streams) {
+            AddStream(k.s, k.x1, k.layers);
+            am.AgeomStr(kAgeomStrLengthDistA, k.s) = k.distA;
+            am.AgeomStr(kAgeomStrLengthMainFin, k.s) = k.mainFin;
+            am.AgeomStr(kAgeomStrLengthDistB, k.s) = k.distB;
+            am.IgeomStr(kIgeomStrRedistributed, k.s) = k.redistributed;
+            if (k.partner == 0) continue;
+            ds.RedistributionCode(k.s) = kRedistributedBefore;
+            ds.RedistributionPartner(k.s) = k.partner;
+            ds.RedistributionPoint(k.s) = k.point;
+            am.Distrib(kDistribLengthA, kRedistributorEnd, k.s) = k.redistributor;
+        }
+    }
+};
+
+TEST_F(ChainedLayerTypes, TheStreamHasItsStretchInThePartnersPartnersLayersToo) {
+    ArrayModel& am = arrayModel;
+    BuildLayerTypeElements(first, allocation, status);
+
+    ASSERT_EQ(am.Ioption(kIoptionLayerTypeCount), 3);
+    const std::vector<Element> stream3Shared = {
+        {kEndBar, 0, 0, kSideBar},   {kEmptyZone, 701, 0, 0.012},       {kInletDistributor, 3, 3, 0.1},
+        {kZone, 701, 3, 0.43},       {kIntermediateOutlet, 3, 3, 0.05}, {kEndBar, 0, 0, kSideBar},
+        {kEmptyZone, 701, 0, 0.092},
+    };
+    // Stream 1's type: stream 3's stretch, stream 2's, then stream 1.
+    std::vector<Element> type1 = stream3Shared;
+    type1.insert(type1.end(), {{kInletDistributor, 2, 2, 0.1},
+                               {kZone, 701, 2, 0.3},
+                               {kIntermediateOutlet, 2, 2, 0.1},
+                               {kEndBar, 0, 0, kSideBar},
+                               {kEmptyZone, 701, 0, 0.092},
+                               {kInletDistributor, 1, 1, 0.1},
+                               {kZone, 701, 1, 0.25},
+                               {kOutletDistributor, 1, 1, 0.1},
+                               {kEndBar, 0, 0, kSideBar},
+                               {kEmptyZone, 701, 0, 0.034},
+                               {kEndBar, 0, 0, kSideBar}});
+    ExpectList(1, type1);
+    // Stream 2's own type: stream 3's stretch, then stream 2 with its
+    // redistributor ending at its point.
+    std::vector<Element> type2 = stream3Shared;
+    type2.insert(type2.end(), {{kInletDistributor, 2, 2, 0.1},
+                               {kZone, 701, 2, 0.3},
+                               {kRedistributorB, 2, 2, 0.1},
+                               {kZone, 701, 2, 0.3},
+                               {kOutletDistributor, 2, 2, 0.15},
+                               {kEndBar, 0, 0, kSideBar},
+                               {kEmptyZone, 701, 0, 0.134},
+                               {kEndBar, 0, 0, kSideBar}});
+    ExpectList(2, type2);
+    ExpectList(3, {{kEndBar, 0, 0, kSideBar},
+                   {kEmptyZone, 701, 0, 0.012},
+                   {kInletDistributor, 3, 3, 0.1},
+                   {kZone, 701, 3, 0.43},
+                   {kRedistributorB, 3, 3, 0.05},
+                   {kZone, 701, 3, 0.87},
+                   {kOutletDistributor, 3, 3, 0.15},
+                   {kEndBar, 0, 0, kSideBar},
+                   {kEmptyZone, 701, 0, 0.164},
+                   {kEndBar, 0, 0, kSideBar}});
+    EXPECT_EQ(am.IgeomLay(kIgeomLayStreams, 1), 3);
+    EXPECT_EQ(am.IgeomLay(kIgeomLayStreams, 2), 2);
+    // The layers of the types stream 3 runs in add up to the 35 it is counted in.
+    EXPECT_EQ(am.IgeomLay(kIgeomLayLayers, 1) + am.IgeomLay(kIgeomLayLayers, 2) + am.IgeomLay(kIgeomLayLayers, 3), 35);
+    EXPECT_EQ(messageLog.entryCount, 0);
+}
+
+// Stream 3 (3.5 kg/s, enthalpy falling 100 kJ/kg) runs in all 35 of its
+// layers up to point 2 and in its own 5 after it; streams 1 and 2 carry
+// nothing. Each of the three types takes its heat per layer up to the point,
+// and the layers of all three take its whole heat, m dh = 350 kW.
+TEST_F(ChainedLayerTypes, TheHeatOfTheStreamIsSharedByItsLayersOfAllThreeTypes) {
+    ArrayModel& am = arrayModel;
+    am.Astream(kAstreamMassFlow, 1) = 0.0;
+    am.Astream(kAstreamMassFlow, 2) = 0.0;
+    am.Astream(kAstreamMassFlow, 3) = 3.5;
+    const Real h[kPoints] = {400.0e3, 380.0e3, 350.0e3, 330.0e3, 300.0e3};
+    for (Int p = 1; p <= kPoints; ++p) {
+        compositeCurves.StreamEnthalpy(p, 1) = 100.0e3;
+        compositeCurves.StreamEnthalpy(p, 2) = 100.0e3;
+        compositeCurves.StreamEnthalpy(p, 3) = h[p - 1];
+    }
+
+    BuildLayerTypeElements(first, allocation, status);
+
+    const SimulationResults& sr = simulationResults();
+    Real total = 0.0;
+    for (Int t = 1; t <= 3; ++t) {
+        const Real shared = 3.5 / 35.0 * (h[1] - h[0]);  // -2000 W per layer up to the point
+        const Real perLayer = t == 3 ? shared + 3.5 / 5.0 * (h[4] - h[1]) : shared;
+        EXPECT_NEAR(sr.LayerLoadResults(kLayerLoadPerLayer, t), perLayer, 1e-9) << "layer type " << t;
+        total += sr.LayerLoadResults(kLayerLoadAllLayers, t);
+        EXPECT_EQ(sr.LayerPointResults(kLayerPointStream, 2, t), 3.0) << "layer type " << t;
+    }
+    EXPECT_NEAR(total, -350.0e3, 1e-6);
 }
 
 // Streams 1 (main fin 0.12 m to 0.72 m) and 3 (main fin 1.0 m to 1.6 m, with

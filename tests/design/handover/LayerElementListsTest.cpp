@@ -8,7 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "design/sizing/SizeAlongExchanger.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "stores/Codes.hpp"
+#include "stores/ResetStore.hpp"
+#include "stores/design/DesignStreamArrays.hpp"
+#include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/LayerElementTypes.hpp"
 #include "stores/run/words/AgeomLayWords.hpp"
@@ -186,6 +191,67 @@ TEST_F(LayerTypeGrouping, MembersByDistanceFromEndAAndRedistributedStreams) {
     EXPECT_EQ(messageLog.integerParameters(1, 1), 1);
     EXPECT_EQ(messageLog.integerParameters(2, 1), 13);
     EXPECT_EQ(messageLog.integerParameters(2, 2), 14);
+}
+
+// Streams 1, 2 and 3 head layer types 1, 2 and 3 (20, 10 and 5 layers of
+// their own); stream 3 is redistributed into stream 2's layers and stream 2
+// into stream 1's. Stream 3 joins stream 1's type too exactly where the
+// sizing counts stream 1's layers for it (`PartnerLayers`): where stream 2
+// is redistributed in the same sense, its redistribution suspended or not.
+TEST(LayerTypeChains, AStreamJoinsItsPartnersPartnersTypeWhereTheSizingCountsItsLayers) {
+    struct Case {
+        const char* label;
+        Int code3, code2;
+        std::vector<Int> type1;  // the members of stream 1's type, from end A
+        Int further;             // stream 3's further partner type
+    };
+    const Case cases[] = {
+        {"both before their points", kRedistributedBefore, kRedistributedBefore, {3, 2, 1}, 1},
+        {"both after their points", kRedistributedAfter, kRedistributedAfter, {1, 2, 3}, 1},
+        {"in opposite senses", kRedistributedBefore, kRedistributedAfter, {1, 2}, 0},
+        {"stream 2's redistribution suspended", kRedistributedBefore, -kRedistributedBefore, {3, 1}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ClearArrayModel();
+        ResetStore(designStreamArrays);
+        ResetStore(exchangerBlockData);
+        RunStatus status{};
+        ClearMessageLog(status);
+        IntArray1<kStreamCapacity> first{}, allocation{}, code{}, partner{};
+        RealArray1<kStreamCapacity> fraction{FillWith, 0.0};
+        const Int own[] = {20, 10, 5};
+        for (Int s = 1; s <= 3; ++s) {
+            first(s) = 1;
+            allocation(s) = s;
+            arrayModel.IgeomStr(kIgeomStrLayers, s) = own[s - 1];
+            exchangerBlockData.LayersPerStream(s) = static_cast<Real>(own[s - 1]);
+        }
+        code(3) = c.code3;
+        partner(3) = 2;
+        code(2) = c.code2;
+        partner(2) = 1;
+        designStreamArrays.RedistributionCode = code;
+        designStreamArrays.RedistributionPartner = partner;
+        LayerTypeWork work{};
+
+        GroupStreamsIntoLayerTypes(first, allocation, code, partner, fraction, work, status);
+
+        std::vector<Int> type1;
+        for (Int k = 1; k <= work.memberCount(1); ++k) type1.push_back(work.members(k, 1));
+        EXPECT_EQ(type1, c.type1);
+        EXPECT_EQ(work.partnerLayerType(3), 2);
+        EXPECT_EQ(work.furtherPartnerLayerType(3), c.further);
+        Int shared = 0;
+        for (Int t = 1; t <= work.typeCount; ++t)
+            for (Int k = 1; k <= work.memberCount(t); ++k)
+                if (work.members(k, t) == 3 && t != work.layerType(3))
+                    shared += arrayModel.IgeomLay(kIgeomLayLayers, t);
+        EXPECT_DOUBLE_EQ(static_cast<Real>(shared), PartnerLayers(3));
+        EXPECT_EQ(messageLog.entryCount, 0);
+    }
+    ResetStore(designStreamArrays);
+    ResetStore(exchangerBlockData);
 }
 
 }  // namespace

@@ -301,7 +301,9 @@ TEST_F(HeaderNozzleLossesTest, AnOutletOfASizedCoreIsMetFromItsMainFin) {
 // core's end face: the rating's profile runs from the core's end and takes
 // the distributor's friction per metre over the end bar's width too. A
 // distributor whose header lies beside the layers, or one that lies back
-// from the end bar, does not.
+// from the end bar, does not. Main fin beyond the effective length at that
+// end lies between the distributor and the effective main fin: a 0.04 m
+// distributor with 0.01 m of it fills the 0.05 m end.
 TEST_F(HeaderNozzleLossesTest, AFullEndAgainstTheEndBarAlsoLosesAcrossIt) {
     exchangerBlockData.SideBarWidth = 0.015;
     exchangerBlockData.FlowDirectionSign(1) = 1;
@@ -315,16 +317,21 @@ TEST_F(HeaderNozzleLossesTest, AFullEndAgainstTheEndBarAlsoLosesAcrossIt) {
     struct Case {
         Int code;
         Real lengthA;
+        Real nonEffective;
         Real endLoss;
     };
-    for (const Case& c : {Case{kDistributorFullEndType, 0.05, plain + friction * 0.015 / 0.05},
-                          Case{kDistributorTwinOffset + kDistributorFullEndType, 0.05, plain + friction * 0.3},
-                          Case{-kDistributorFullEndType, 0.05, plain + friction * 0.3},
-                          Case{kDistributorDiagonalType, 0.05, plain}, Case{kDistributorFullEndType, 0.04, plain}}) {
+    for (const Case& c :
+         {Case{kDistributorFullEndType, 0.05, 0.0, plain + friction * 0.015 / 0.05},
+          Case{kDistributorTwinOffset + kDistributorFullEndType, 0.05, 0.0, plain + friction * 0.3},
+          Case{-kDistributorFullEndType, 0.05, 0.0, plain + friction * 0.3},
+          Case{kDistributorDiagonalType, 0.05, 0.0, plain}, Case{kDistributorFullEndType, 0.04, 0.0, plain},
+          Case{kDistributorFullEndType, 0.04, 0.01, plain + friction * 0.015 / 0.04}}) {
         g.DistributorType(1, kDistributorInlet) = c.code;
         g.DimensionA(1, kDistributorInlet) = c.lengthA;
+        g.NonEffectiveMainFin(1, kDistributorInlet) = c.nonEffective;
         Run();
-        EXPECT_NEAR(endLosses(1, kEndLossInlet), c.endLoss, 1e-9) << c.code << " A " << c.lengthA;
+        EXPECT_NEAR(endLosses(1, kEndLossInlet), c.endLoss, 1e-9)
+            << c.code << " A " << c.lengthA << " beyond the effective length " << c.nonEffective;
     }
     // The outlet at end B against end B's length: 212 Pa of friction less
     // 214 Pa of acceleration, and the end bar only where the distributor
