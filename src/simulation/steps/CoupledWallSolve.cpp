@@ -229,7 +229,12 @@ Real SetStepsAndUnits(CoupledMarchWork& work, const SideTable& sides, SectorTabl
         const Real flow =
             std::max(sectors(record.sector).InletState.MassFlow * side.SideFlow / inletFlow, kLeastMassFlow_kg_s);
         const Real dAq = (p.Z_path - w.Z_path) * side.AreaScale * 0.5 * (p.AreaL + w.AreaL);
-        record.gain = side.Qscale * dAq / flow;
+        // The walk takes the march's heat times the side's load correction
+        // (the class's duties brought to balance): so does the system, whose
+        // answer is then the walk's own fixed point.
+        const Real correction =
+            side.LoadCorrection > 0.0 && std::isfinite(side.LoadCorrection) ? side.LoadCorrection : 1.0;
+        record.gain = side.Qscale * dAq * correction / flow;
         record.share = StepShare(points, w, p);
         if (record.end != kCoupledGridPoint) continue;
         const Real filmSum = StackFilmSum(points, p.Info(kPointInfoAxialIndex));

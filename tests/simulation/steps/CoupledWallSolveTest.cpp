@@ -171,6 +171,8 @@ protected:
         return static_cast<std::size_t>(p <= 2 * kStations ? p - kStations : p - 2 * kStations + perSide);
     }
 
+    void ExpectTheWallPassesTheCoupledFluxes(Real correction);
+
     Int Couple() { return CoupleSideFluxes(m->Control, m->Sides, m->Paths, m->Sectors, m->Points); }
 
     NetworkModel* m = &networkModel();
@@ -189,6 +191,20 @@ Real LargestMagnitude(const std::vector<Real>& q) {
 // its cut), and a profile that is its own march keeps the fluxes of its
 // wall solve: a few such steps reach it, and the solve then changes nothing.
 TEST_F(CoupledWallSolveTest, FluxesAreWhatTheWallPassesAtTheProfilesTheirMarchReaches) {
+    for (const Real correction : {1.0, 1.05}) {
+        SetUp();
+        ExpectTheWallPassesTheCoupledFluxes(correction);
+        TearDown();
+    }
+}
+
+// With each side's load correction (the walk takes its march's heat times
+// it), the march and walk of the coupled fluxes reach the profiles at which
+// the wall passes them; with none the hot side gives what the cold side
+// takes.
+void CoupledWallSolveTest::ExpectTheWallPassesTheCoupledFluxes(Real correction) {
+    m->Sides(1).LoadCorrection = correction;
+    m->Sides(2).LoadCorrection = 2.0 - correction;
     const std::vector<Real> plain = Fluxes();
     const Real scale = LargestMagnitude(plain);
     ASSERT_EQ(Couple(), 1);
@@ -217,8 +233,8 @@ TEST_F(CoupledWallSolveTest, FluxesAreWhatTheWallPassesAtTheProfilesTheirMarchRe
     for (Int p = kStations + 1; p <= 3 * kStations; ++p)
         EXPECT_NEAR(m->Points(p).HeatFlux, coupled[p], 1e-9 * scale) << p;
     EXPECT_NEAR(hot + cold, 0.0, 1e-9 * scale);
-    // The hot side gives what the cold side takes.
-    EXPECT_NEAR(m->Sides(1).HeatLoad + m->Sides(2).HeatLoad, 0.0, 1e-9 * m->Sides(2).HeatLoad);
+    if (correction == 1.0)
+        EXPECT_NEAR(m->Sides(1).HeatLoad + m->Sides(2).HeatLoad, 0.0, 1e-9 * m->Sides(2).HeatLoad);
 
     for (Int step = 1; step <= 5; ++step) {
         ASSERT_EQ(Couple(), 1);
