@@ -1,9 +1,10 @@
 #pragma once
 // Host keys of an authored counterflow core of constant-cp streams: each
-// stream in four layers of its own layer type, 0.5 m effective width, one
-// plain fin (height 5 mm, thickness 0.2 mm, 600 fins/m) over a zone of the
-// given length, distributors without length or header (direct type), no heat
-// leak, no axial wall conduction, aluminium of 200 W/(m K). Every stream has
+// stream in four layers of its own layer type (or as many as it says), 0.5 m
+// effective width (or the options' width), one plain fin (height 5 mm,
+// thickness 0.2 mm, 600 fins/m) over a zone of the given length,
+// distributors without length or header (direct type), no heat leak, no
+// axial wall conduction, aluminium of 200 W/(m K). Every stream has
 // constant transport properties at 5 bar and a given film coefficient, by
 // default 100 W/(m2 K) (or one of its own), in each of its phases; a hot
 // stream enters at end A, a cold one at end B. A stream is one of four model
@@ -131,7 +132,8 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
       << "\nExch_NumLayerTypes = " << n
       << "\nExch_NumParallel = 1\nExch_NumXpasses = 0\nExch_Orientation = 1\nExch_Type = 1\nExch_Metal = 1\n"
          "Exch_ThConA = 200\nExch_ThConB = 200\nExch_EffectiveWidth = "
-      << options.width << "\nExch_PartingSheetThickness = 0.001\n"
+      << options.width
+      << "\nExch_PartingSheetThickness = 0.001\n"
          "Exch_SideBarWidth = 0.015\nExch_CapSheetThickness = 0.005\n"
       << "Exch_CoreLength = " << zoneLength + 0.03 << "\n"
       << "Fin_Type[1] = 1\nFin_Height[1] = 0.005\nFin_Thickness[1] = 0.0002\nFin_Frequency[1] = 600\n";
@@ -145,8 +147,8 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
           << "] = " << (st.hot ? 1 : 2) << "\nStrm_FlowRate[" << s << "] = " << st.flow << "\nStrm_InletTemperature["
           << s << "] = " << st.inletTemperature << "\nStrm_InletPressure[" << s << "] = 500000\nStrm_MaxPressureLoss["
           << s << "] = 20000\nStrSpec_DesignPressure[" << s << "] = 1000000\nLayer_NumLayers[" << s
-          << "] = " << st.layers << "\nStrDesign_NumLayers[" << s << "] = " << st.layers << "\nLayer_NumStreams[" << s << "] = 1\nLayer_FracDoubleBanked["
-          << s << "] = 0\nStrDesign_MainFin[" << s << "] = 1\n";
+          << "] = " << st.layers << "\nStrDesign_NumLayers[" << s << "] = " << st.layers << "\nLayer_NumStreams[" << s
+          << "] = 1\nLayer_FracDoubleBanked[" << s << "] = 0\nStrDesign_MainFin[" << s << "] = 1\n";
         if (liquid || condensing) k << "StrCalc_LiquidHeatTrCoeff[" << s << "] = " << film << "\n";
         if (condensing)
             k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << film << "\nStrm_InletMassQuality[" << s << "] = 1\n";

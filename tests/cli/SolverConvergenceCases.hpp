@@ -4,7 +4,10 @@
 // default limits and heat-load tolerance (1e-4), with each stream's
 // reference load: crossflow at small capacity ratios, co-current two-pass
 // crossflow, counterflow close approaches of a gas, a liquid and a vapour
-// of rising cp, and six streams with two small liquids of opposite class.
+// of rising cp, and six streams with two small liquids of opposite class;
+// and the stiff point profiles the coupled march settles: liquid and gas
+// counterflow at NTU 100 to 160 and Cr 0.8 to 0.95, and five streams with
+// two small stiff liquids.
 // Used by the solver's end-to-end convergence tests and the network solver
 // benchmark.
 
@@ -117,9 +120,7 @@ inline std::string SixStreamsTwoStiffLiquids() { return SixStreams(1000.0, 700.0
 // 0.9999993856); NTU 160.0016 at Cr 0.95 (hot Cmin, eps 0.9999832229); gas
 // NTU 99.99854 (13.396 m) at Cr 0.9 (hot Cmin, eps 0.9999954592). The
 // stream of Cmin leaves within e^-10 or less of the other's inlet.
-inline CounterflowStream Liquid(bool hot, double flow) {
-    return {hot, hot ? 380.0 : 293.15, flow, ModelFluid::Liquid};
-}
+inline CounterflowStream Liquid(bool hot, double flow) { return {hot, hot ? 380.0 : 293.15, flow, ModelFluid::Liquid}; }
 inline std::string LiquidNtu100Cr08() {
     return CounterflowKeys({Liquid(true, 0.03), Liquid(false, 0.0375)}, 16.879, Defaults(2));
 }

@@ -2,11 +2,13 @@
 // with their heat balance open, through `pfhx execute` at the engine's
 // default limits and heat-load tolerance (1e-4): crossflow at small capacity
 // ratios, co-current two-pass crossflow, counterflow close approaches of a
-// gas, a liquid and a vapour of rising cp, and six streams with two small
-// liquids of opposite class. Each must converge (message 446, none of 414 or
-// 441 to 444), close its heat balance within the tolerance, and give every
-// stream's load within 1e-4 of the duty of its reference (2e-4 for
-// crossflow at the default steps across the core).
+// gas, a liquid and a vapour of rising cp, six streams with two small
+// liquids of opposite class, and the stiff point profiles of liquid and gas
+// counterflow at NTU 100 to 160 and a five-stream core with two small stiff
+// liquids, these also at the tightest tolerance. Each must converge (message
+// 446, none of 414 or 441 to 444), close its heat balance within the
+// tolerance, and give every stream's load within 1e-4 of the duty of its
+// reference (2e-4 for crossflow at the default steps across the core).
 #include <gtest/gtest.h>
 
 #include <cmath>

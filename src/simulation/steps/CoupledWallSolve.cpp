@@ -118,7 +118,7 @@ bool GatherSide(CoupledMarchWork& work, const SideRecord& side, Int k, const Pat
         const bool hasPoints = sector.Ipoint1 > 0 && sector.Ipoint2 >= sector.Ipoint1;
         const Int first = sector.Ipoint1;
         const Int final = sector.Ipoint2;
-        const Int firstStation = hasPoints ? points(first).Info(kPointInfoAxialIndex)
+        const Int firstStation = hasPoints  ? points(first).Info(kPointInfoAxialIndex)
                                  : last > 0 ? work.Records(last).station
                                             : 0;
         CoupledRecord inlet{k, s, kCoupledInletEnd, 0, firstStation, last > 0 ? kCoupledLink : kCoupledSideInlet, last};
@@ -132,8 +132,13 @@ bool GatherSide(CoupledMarchWork& work, const SideRecord& side, Int k, const Pat
             if (!Take(work, point, {k, s, kCoupledGridPoint, p, station, kCoupledStep, last})) return false;
             last = work.RecordCount;
         }
-        CoupledRecord outlet{k, s, kCoupledOutletEnd, 0, hasPoints ? points(final).Info(kPointInfoAxialIndex) : firstStation,
-                             kCoupledStep, last};
+        CoupledRecord outlet{k,
+                             s,
+                             kCoupledOutletEnd,
+                             0,
+                             hasPoints ? points(final).Info(kPointInfoAxialIndex) : firstStation,
+                             kCoupledStep,
+                             last};
         if (hasPoints) SetEndWeights(points, final, first == final ? final : final - 1, sector.OutletHT, outlet);
         if (!Take(work, sector.OutletHT, outlet)) return false;
         last = work.RecordCount;
@@ -239,8 +244,7 @@ Real SetStepsAndUnits(CoupledMarchWork& work, const SideTable& sides, SectorTabl
         if (record.end != kCoupledGridPoint) continue;
         const Real filmSum = StackFilmSum(points, p.Info(kPointInfoAxialIndex));
         if (filmSum > 0.0)
-            units(record.side) +=
-                record.gain * p.HTC_stream * record.slope * (1.0 - p.HTC_stream * p.AreaL / filmSum);
+            units(record.side) += record.gain * p.HTC_stream * record.slope * (1.0 - p.HTC_stream * p.AreaL / filmSum);
     }
     Real largest = 0.0;
     for (Int k = 1; k <= NetworkModel::MaxSides; ++k) largest = std::max(largest, std::abs(units(k)));
@@ -291,8 +295,7 @@ void FillSystem(CoupledMarchWork& work, SectorTable& sectors, PointTable& points
         const PointRecord& p = PointOf(record, sectors, points);
         const PointRecord& w = PointOf(from, sectors, points);
         const Real qf = record.share * w.HeatFlux + (1.0 - record.share) * p.HeatFlux;
-        system.Rhs(row) =
-            record.gain * qf - (p.PointFlowState.SpecificEnthalpy - w.PointFlowState.SpecificEnthalpy);
+        system.Rhs(row) = record.gain * qf - (p.PointFlowState.SpecificEnthalpy - w.PointFlowState.SpecificEnthalpy);
     }
 }
 

@@ -139,9 +139,8 @@ protected:
             MarchSideStates(m->Sides(k), m->Paths, m->Sectors, m->Points, m->Nodes, shares);
             UpdateSideEnthalpies(m->Sides(k), m->Paths, m->Sectors, m->Points, m->Nodes);
         }
-        ForEachRecord([](PointRecord& p) {
-            p.PointFlowState.Temperature = 300.0 + p.PointFlowState.SpecificEnthalpy / kCp;
-        });
+        ForEachRecord(
+            [](PointRecord& p) { p.PointFlowState.Temperature = 300.0 + p.PointFlowState.SpecificEnthalpy / kCp; });
     }
 
     void ForEachRecord(const std::function<void(PointRecord&)>& f) {
@@ -233,8 +232,7 @@ void CoupledWallSolveTest::ExpectTheWallPassesTheCoupledFluxes(Real correction) 
     for (Int p = kStations + 1; p <= 3 * kStations; ++p)
         EXPECT_NEAR(m->Points(p).HeatFlux, coupled[p], 1e-9 * scale) << p;
     EXPECT_NEAR(hot + cold, 0.0, 1e-9 * scale);
-    if (correction == 1.0)
-        EXPECT_NEAR(m->Sides(1).HeatLoad + m->Sides(2).HeatLoad, 0.0, 1e-9 * m->Sides(2).HeatLoad);
+    if (correction == 1.0) EXPECT_NEAR(m->Sides(1).HeatLoad + m->Sides(2).HeatLoad, 0.0, 1e-9 * m->Sides(2).HeatLoad);
 
     for (Int step = 1; step <= 5; ++step) {
         ASSERT_EQ(Couple(), 1);
@@ -268,20 +266,26 @@ TEST_F(CoupledWallSolveTest, RoadsNotTakenLeaveTheWallSolveFluxes) {
     const Case cases[] = {
         {"stiff films, the main phase", [](NetworkModel&) {}, 1},
         // The hot side's own film passes 8 x (8/9 m / 0.03 kg/s) x h / 4200 x 1/2 units.
-        {"films of 14 units", [](NetworkModel& n) {
+        {"films of 14 units",
+         [](NetworkModel& n) {
              for (Int p = kStations + 1; p <= 3 * kStations; ++p) n.Points(p).HTC_stream = 500.0;
-         }, 0},
-        {"films of 28 units", [](NetworkModel& n) {
+         },
+         0},
+        {"films of 28 units",
+         [](NetworkModel& n) {
              for (Int p = kStations + 1; p <= 3 * kStations; ++p) n.Points(p).HTC_stream = 1000.0;
-         }, 1},
+         },
+         1},
         {"the preliminary phase", [](NetworkModel& n) { n.Control.RunWord = kRunWordRating; }, 0},
         {"axial wall conduction", [](NetworkModel&) { arrayModel.Ioption(kIoptionLongitudinalConduction) = 1; }, 0},
         {"cells across the core", [](NetworkModel& n) { n.Control.CellsPerLayerGroup = 2; }, 0},
         {"the flux cut holding", [](NetworkModel& n) { n.Control.FluxLimitCuts = 1; }, 0},
-        {"the flux cut released", [](NetworkModel& n) {
+        {"the flux cut released",
+         [](NetworkModel& n) {
              n.Control.FluxLimitCuts = 1;
              n.Control.BrakesReleased = 1;
-         }, 1},
+         },
+         1},
         {"a point between its bubble and dew points",
          [](NetworkModel& n) { n.Points(HotPoint(3)).PointFlowState.VapourFraction = 0.5; }, 0},
         {"a side condensing across the core", [](NetworkModel& n) { n.Sides(1).InletState.VapourFraction = 1.0; }, 0},
