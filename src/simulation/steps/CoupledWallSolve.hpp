@@ -28,9 +28,11 @@ namespace pf {
 //! core makes the marches coupled: the sum over its steps ending at a point
 //! of the step's heat per unit flux over the sector's flow, times the
 //! point's film coefficient, dT/dh and the share of its element's film
-//! conductance the other points hold. Below it the plain relaxation is
-//! stable at the steps it takes.
-inline constexpr Real kCoupledMarchUnits = 20.0;
+//! conductance the other points hold (about the NTU of a two-stream
+//! counterflow core of equal films). Below it the plain relaxation, with its
+//! level step and stiff-side step, settles the profiles in the iterations it
+//! takes, and keeps to its road.
+inline constexpr Real kCoupledMarchUnits = 40.0;
 
 //! Sets the heat flux of every point and sector end point of the active
 //! sides to the flux of the coupled solve and returns 1, when: the main

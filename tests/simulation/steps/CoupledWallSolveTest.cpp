@@ -266,14 +266,14 @@ TEST_F(CoupledWallSolveTest, RoadsNotTakenLeaveTheWallSolveFluxes) {
     const Case cases[] = {
         {"stiff films, the main phase", [](NetworkModel&) {}, 1},
         // The hot side's own film passes 8 x (8/9 m / 0.03 kg/s) x h / 4200 x 1/2 units.
-        {"films of 14 units",
+        {"films of 37 units",
          [](NetworkModel& n) {
-             for (Int p = kStations + 1; p <= 3 * kStations; ++p) n.Points(p).HTC_stream = 500.0;
+             for (Int p = kStations + 1; p <= 3 * kStations; ++p) n.Points(p).HTC_stream = 1300.0;
          },
          0},
-        {"films of 28 units",
+        {"films of 45 units",
          [](NetworkModel& n) {
-             for (Int p = kStations + 1; p <= 3 * kStations; ++p) n.Points(p).HTC_stream = 1000.0;
+             for (Int p = kStations + 1; p <= 3 * kStations; ++p) n.Points(p).HTC_stream = 1600.0;
          },
          1},
         {"the preliminary phase", [](NetworkModel& n) { n.Control.RunWord = kRunWordRating; }, 0},
