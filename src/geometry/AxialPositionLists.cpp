@@ -4,7 +4,12 @@
 // their zones. Between the boundaries an axial grid is laid within the run's
 // point budget (the step grows until the grid fits), each interior boundary
 // straddled by two grid points; then the width positions across the core and,
-// per side, the boundaries and grid points at its ends.
+// per side, the boundaries and grid points at its ends. The grid is laid in
+// whole millimetres, except around a short heat-transfer zone: the merges and
+// the rounding would move or lose the places where its heat transfer starts
+// and ends, so its edges are put back exactly and it gets steps of its own,
+// each edge straddled by points half a step away, so that the steps across
+// an edge pass heat over the zone's own length.
 #include "geometry/AxialPositionLists.hpp"
 
 #include <algorithm>
@@ -53,6 +58,8 @@ constexpr Real kLeastPointSpacing = 0.0015;
 //! and a spacing between them; they are merged [m].
 constexpr Real kLeastBoundaryGap = 2 * kGridOffset + kLeastPointSpacing;
 constexpr Int kNoSidePoints = 10000;
+//! Positions closer than this are one [m].
+constexpr Real kSamePosition_m = 1.0e-9;
 
 //! A working list of boundaries: positions, kinds and the marks of the
 //! reference positions at stream ends.
@@ -66,12 +73,19 @@ struct BoundaryList {
 
 Real ToMillimetre(Real x) { return std::round(x / kMillimetre) * kMillimetre; }
 
-void Append(BoundaryList& list, Real position, Int kind, Int mark, Int& cut) {
-    if (list.count >= kAxialWorkEntries) {
+//! Counts one more entry of a working list: false, with the cut flag, when
+//! the list is full.
+bool TakeEntry(Int& count, Int& cut) {
+    if (count >= kAxialWorkEntries) {
         cut = 1;
-        return;
+        return false;
     }
-    ++list.count;
+    ++count;
+    return true;
+}
+
+void Append(BoundaryList& list, Real position, Int kind, Int mark, Int& cut) {
+    if (!TakeEntry(list.count, cut)) return;
     list.positions(list.count) = position;
     list.kinds(list.count) = kind;
     list.marks(list.count) = mark;
@@ -138,10 +152,34 @@ bool TakesPart(Int side) {
     return !(k >= 1 && k <= ArrayModel::MaxStreams && am.Istream(kIstreamFlowDirection, k) == kFlowNoExchange);
 }
 
-//! The grid being laid: its count and the cut flag every capacity test shares.
+//! The grid being laid: its count, the cut flag every capacity test shares,
+//! and per point whether it keeps its exact place (1) or is rounded to the
+//! millimetre (0).
 struct Grid {
     Int count = 0;
     Int& cut;
+    IntArray1<kMaxGridPoints> exact{};
+};
+
+//! The short heat-transfer zones of the sides: the near and far edge of each [m].
+struct ShortZones {
+    AxialWorkPositions nearEdges{FillWith, 0.0};
+    AxialWorkPositions farEdges{FillWith, 0.0};
+    Int count = 0;
+
+    //! Whether z lies strictly inside one of the zones.
+    bool Inside(Real z) const {
+        for (Int i = 1; i <= count; ++i)
+            if (z > nearEdges(i) && z < farEdges(i)) return true;
+        return false;
+    }
+};
+
+//! How the grid resolves the short zones: the boundaries held at a zone's
+//! edge and the intervals inside a zone (1, else 0).
+struct ShortZoneGrid {
+    IntArray1<kMaxBoundaries> held{};
+    IntArray1<kMaxBoundaries> inside{};
 };
 
 //! Inserts a grid point midway after grid point i; points above move up.
@@ -154,17 +192,19 @@ void InsertAxialMidpoint(Grid& grid, Int i) {
     ++grid.count;
     for (Int p = grid.count; p >= i + 2; --p) {
         am.AxialGridPositions(p) = am.AxialGridPositions(p - 1);
+        grid.exact(p) = grid.exact(p - 1);
         for (Int r = kGridPointBoundary; r <= kGridPointSection; ++r)
             am.AxialGridPointRecords(r, p) = am.AxialGridPointRecords(r, p - 1);
     }
     am.AxialGridPositions(i + 1) = 0.5 * (am.AxialGridPositions(i) + am.AxialGridPositions(i + 2));
+    grid.exact(i + 1) = 0;
     am.AxialGridPointRecords(kGridPointBoundary, i + 1) = 0;
     am.AxialGridPointRecords(kGridPointInterval, i + 1) = am.AxialGridPointRecords(kGridPointInterval, i + 2);
     am.AxialGridPointRecords(kGridPointSection, i + 1) = am.AxialGridPointRecords(kGridPointSection, i + 2);
 }
 
 //! Places one grid point; false when the grid is full.
-bool PlacePoint(Grid& grid, Real position, Int boundary, Int interval, Int section) {
+bool PlacePoint(Grid& grid, Real position, Int boundary, Int interval, Int section, bool exact) {
     ArrayModel& am = arrayModel;
     if (grid.count >= kMaxGridPoints) {
         grid.cut = 1;
@@ -172,17 +212,49 @@ bool PlacePoint(Grid& grid, Real position, Int boundary, Int interval, Int secti
     }
     ++grid.count;
     am.AxialGridPositions(grid.count) = position;
+    grid.exact(grid.count) = exact ? 1 : 0;
     am.AxialGridPointRecords(kGridPointBoundary, grid.count) = boundary;
     am.AxialGridPointRecords(kGridPointInterval, grid.count) = interval;
     am.AxialGridPointRecords(kGridPointSection, grid.count) = section;
     return true;
 }
 
+//! The steps of the interval from boundary k to k + 1 inside a short zone.
+Int ShortZoneSteps(Int k, Real step) {
+    const Real length = arrayModel.AxialBoundaries(k + 1) - arrayModel.AxialBoundaries(k);
+    return std::max<Int>(kShortZoneSteps, static_cast<Int>(std::ceil(length / step)));
+}
+
+//! Whether the points straddling boundary k keep their exact places: it is
+//! held at a short zone's edge or borders an interval inside one.
+bool StraddledExactly(Int k, Int boundaries, const ShortZoneGrid& zones) {
+    return zones.held(k) == 1 || (k > 1 && zones.inside(k - 1) == 1) || (k < boundaries && zones.inside(k) == 1);
+}
+
+//! How far from interior boundary k the two points that straddle it lie [m]:
+//! kGridOffset, or within half a step of an interval inside a short zone,
+//! so that the step across the boundary passes heat over the zone's part of
+//! it only; a boundary held at a zone's edge also within a quarter of either
+//! interval. The first and the last boundary carry a point of their own.
+Real BoundaryOffset(Int k, Int boundaries, Real step, const ShortZoneGrid& zones) {
+    const ArrayModel& am = arrayModel;
+    if (k <= 1 || k >= boundaries) return 0.0;
+    Real offset = kGridOffset;
+    for (const Int j : {k - 1, k}) {
+        const Real length = am.AxialBoundaries(j + 1) - am.AxialBoundaries(j);
+        if (zones.inside(j) == 1) offset = std::min(offset, 0.5 * length / static_cast<Real>(ShortZoneSteps(j, step)));
+        if (zones.held(k) == 1) offset = std::min(offset, 0.25 * length);
+    }
+    return offset;
+}
+
 //! Lays the axial grid over the boundaries with the target step.
-void LayGrid(Grid& grid, Int boundaries, Real step, Int refinedFirst, Int refinedLast, bool standardCore) {
+void LayGrid(Grid& grid, Int boundaries, Real step, Int refinedFirst, Int refinedLast, bool standardCore,
+             const ShortZoneGrid& zones) {
     ArrayModel& am = arrayModel;
     for (Int p = 1; p <= grid.count; ++p) {
         am.AxialGridPositions(p) = NotGivenReal;
+        grid.exact(p) = 0;
         for (Int r = kGridPointBoundary; r <= kGridPointSection; ++r) am.AxialGridPointRecords(r, p) = 0;
     }
     grid.count = 0;
@@ -192,29 +264,36 @@ void LayGrid(Grid& grid, Int boundaries, Real step, Int refinedFirst, Int refine
         if (am.AxialBoundaryRecords(kBoundaryKind, k) == kBoundaryStreamEnd) ++section;
         const Real lo = am.AxialBoundaries(k);
         const Real hi = am.AxialBoundaries(k + 1);
-        Real width = hi - lo;
-        if (intervals > 1) width -= (k == 1 || k == intervals) ? kGridOffset : 2 * kGridOffset;
+        const Real offsetLo = BoundaryOffset(k, boundaries, step, zones);
+        const Real width = hi - lo - (offsetLo + BoundaryOffset(k + 1, boundaries, step, zones));
         const Int perPass = am.AxialBoundaryRecords(kBoundaryPointsPerPass, k);
+        const bool inside = zones.inside(k) == 1 && perPass <= 1;
         Int points = static_cast<Int>(width / step) + 2;
         if (k < refinedFirst || k > refinedLast) points = 2;
         if (perPass > 1) points = perPass;
-        // No two points closer than the grid's resolution.
+        // No two points closer than the grid's resolution, except inside a
+        // short zone, whose points keep their exact places.
         points = std::max<Int>(2, std::min<Int>(points, static_cast<Int>(width / kLeastPointSpacing) + 1));
+        if (inside) points = ShortZoneSteps(k, step);
         const Real subStep = width / static_cast<Real>(points - 1);
+        const bool exactFirst = inside || StraddledExactly(k, boundaries, zones);
+        const bool exactLast = inside || StraddledExactly(k + 1, boundaries, zones);
 
         const Int firstIndex = grid.count + 1;
-        bool placed = k == 1 ? PlacePoint(grid, lo, 1, 1, 1) : PlacePoint(grid, lo + kGridOffset, k, k, section);
+        bool placed = k == 1 ? PlacePoint(grid, lo, 1, 1, 1, exactFirst)
+                             : PlacePoint(grid, lo + offsetLo, k, k, section, exactFirst);
         if (!placed) break;
         am.AxialBoundaryRecords(kBoundaryGridPoint, k) = grid.count;
         const Real start = am.AxialGridPositions(grid.count);
         for (Int p = 2; p <= points && placed; ++p)
-            placed = PlacePoint(grid, start + static_cast<Real>(p - 1) * subStep, 0, k, section);
+            placed = PlacePoint(grid, start + static_cast<Real>(p - 1) * subStep, 0, k, section,
+                                p == points ? exactLast : inside);
         if (!placed) break;
         am.AxialGridPointRecords(kGridPointBoundary, grid.count) = k + 1;
 
         // A standard core's coarse interval gets a point after its first point
         // and one before its last.
-        if (standardCore && subStep > 0.5 * step && 0.5 * subStep >= kLeastPointSpacing) {
+        if (!inside && standardCore && subStep > 0.5 * step && 0.5 * subStep >= kLeastPointSpacing) {
             InsertAxialMidpoint(grid, firstIndex);
             if (points > 2) InsertAxialMidpoint(grid, grid.count - 1);
         }
@@ -222,7 +301,70 @@ void LayGrid(Grid& grid, Int boundaries, Real step, Int refinedFirst, Int refine
     if (boundaries >= 1) am.AxialBoundaryRecords(kBoundaryGridPoint, boundaries) = grid.count;
 }
 
+//! The short heat-transfer zones of the sides that take part, each once.
+void CollectShortZones(Int sides, ShortZones& zones, Int& cut) {
+    const ArrayModel& am = arrayModel;
+    const auto& lists = am.LayerElementLists;
+    for (Int s = 1; s <= sides; ++s) {
+        if (!TakesPart(s)) continue;
+        const Int L = am.IgeomSide(kIgeomSideLayerType, s);
+        const Int z1 = am.IgeomSide(kIgeomSideFirstZone, s);
+        const Int z2 = am.IgeomSide(kIgeomSideLastZone, s);
+        if (L < 1 || L > ArrayModel::MaxLayerTypes || std::min(z1, z2) < 1) continue;
+        for (Int e = std::min(z1, z2); e <= std::min<Int>(50, std::max(z1, z2)); ++e) {
+            if (!IsShortHeatZone(e, L)) continue;
+            const Real farEdge = lists.Layer_ElementDistance(e, L);
+            const Real nearEdge = farEdge - lists.Layer_ElementLength(e, L);
+            bool known = false;
+            for (Int i = 1; i <= zones.count && !known; ++i)
+                known = std::abs(zones.nearEdges(i) - nearEdge) <= kSamePosition_m &&
+                        std::abs(zones.farEdges(i) - farEdge) <= kSamePosition_m;
+            if (known) continue;
+            if (!TakeEntry(zones.count, cut)) return;
+            zones.nearEdges(zones.count) = nearEdge;
+            zones.farEdges(zones.count) = farEdge;
+        }
+    }
+}
+
+//! Puts the edges of the short zones into the merged list at their exact
+//! places, marked held (mark 1): the list's boundaries too close to an edge
+//! for the points that straddle it (one rounded from it, one it was merged
+//! into) go, each passing its kind to the nearest edge. Held boundaries never
+//! merge with one another.
+void HoldShortZoneEdges(const ShortZones& zones, BoundaryList& list, Int& cut) {
+    if (zones.count == 0) return;
+    BoundaryList all;
+    for (Int i = 1; i <= zones.count; ++i)
+        for (const Real edge : {zones.nearEdges(i), zones.farEdges(i)}) {
+            bool known = false;
+            for (Int j = 1; j <= all.count && !known; ++j) known = std::abs(all.positions(j) - edge) <= kSamePosition_m;
+            if (!known) Append(all, edge, kBoundaryZoneEdge, 1, cut);
+        }
+    const Int edges = all.count;
+    for (Int i = 1; i <= list.count; ++i) {
+        Int nearest = 1;
+        for (Int j = 2; j <= edges; ++j)
+            if (std::abs(all.positions(j) - list.positions(i)) < std::abs(all.positions(nearest) - list.positions(i)))
+                nearest = j;
+        if (std::abs(all.positions(nearest) - list.positions(i)) < kLeastBoundaryGap - 1.0e-9)
+            all.kinds(nearest) = std::max(all.kinds(nearest), list.kinds(i));
+        else
+            Append(all, list.positions(i), list.kinds(i), 0, cut);
+    }
+    SortList(all);
+    list = all;
+}
+
 }  // namespace
+
+bool IsShortHeatZone(Int e, Int L) {
+    const auto& lists = arrayModel.LayerElementLists;
+    if (e < 1 || e > decltype(lists.Layer_ElementType)::Extent1 || L < 1 || L > ArrayModel::MaxLayerTypes) return false;
+    const Int type = lists.Layer_ElementType(e, L);
+    const Real length = lists.Layer_ElementLength(e, L);
+    return (type == kZone || type == kHardwayZone) && length >= kLeastResolvedLength_m && length < kShortZoneLength_m;
+}
 
 void ClampCount(Int& count, Int maximum, Int& cutFlag) {
     if (count <= maximum) return;
@@ -370,11 +512,18 @@ void BuildAxialPositionLists(RunStatus& status) {
         list.kinds(i) += 1;
     }
     MergeBoundariesTooCloseForGrid(list.count, list.kinds, list.positions);
+    ShortZones shortZones;
+    CollectShortZones(sides, shortZones, cut);
+    HoldShortZoneEdges(shortZones, list, cut);
     Int boundaries = list.count;
     ClampCount(boundaries, kMaxBoundaries, cut);
+    ShortZoneGrid zoneGrid;
     for (Int i = 1; i <= boundaries; ++i) {
         am.AxialBoundaries(i) = list.positions(i);
         am.AxialBoundaryRecords(kBoundaryKind, i) = list.kinds(i);
+        zoneGrid.held(i) = list.marks(i) == 1 ? 1 : 0;
+        if (i < boundaries && shortZones.Inside(0.5 * (list.positions(i) + list.positions(i + 1))))
+            zoneGrid.inside(i) = 1;
     }
     gridCounts.words(kGridAxialBoundaries) = boundaries;
 
@@ -467,15 +616,16 @@ void BuildAxialPositionLists(RunStatus& status) {
     }
 
     // The axial grid: the step grows until the grid fits the point limit.
-    Grid grid{0, cut};
+    Grid grid{0, cut, {}};
     for (Int attempt = 1; attempt <= kAttempts; ++attempt) {
-        LayGrid(grid, boundaries, step, refinedFirst, refinedLast, exchangerType == kStandardCore);
+        LayGrid(grid, boundaries, step, refinedFirst, refinedLast, exchangerType == kStandardCore, zoneGrid);
         if (grid.count < limit) break;
         if (attempt < kAttempts) step *= kStepGrowth;
     }
     if (step > stepBefore)
         RecordMessage(msg::GridStepEnlarged, status, highestType, patternLayers, limit, 0, stepBefore, step);
-    for (Int p = 1; p <= grid.count; ++p) am.AxialGridPositions(p) = ToMillimetre(am.AxialGridPositions(p));
+    for (Int p = 1; p <= grid.count; ++p)
+        if (grid.exact(p) == 0) am.AxialGridPositions(p) = ToMillimetre(am.AxialGridPositions(p));
 
     // Per side: the grid points at its boundaries, each inside the side's span.
     for (Int s = 1; s <= sides; ++s) {

@@ -2,6 +2,8 @@
 // The axial position lists of a simulation run and the list operations they
 // are built with: the boundaries along the core length (merged where they lie
 // too close), the axial grid between them, the width positions across the core.
+// A short heat-transfer zone is resolved exactly: its edges keep their places,
+// unmerged and unrounded, and it gets steps of its own.
 
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -12,6 +14,21 @@ namespace pf {
 inline constexpr Int kAxialWorkEntries = 2001;
 using AxialWorkPositions = RealArray1<kAxialWorkEntries>;  //!< [m]
 using AxialWorkCodes = IntArray1<kAxialWorkEntries>;
+
+//! Heat-transfer zones shorter than this are resolved exactly by the axial
+//! grid [m]. Longer ones are laid on the grid of whole millimetres, whose
+//! rounding moves a zone's length by at most a millimetre.
+inline constexpr Real kShortZoneLength_m = 0.05;
+//! A short zone gets at least this many steps of its own.
+inline constexpr Int kShortZoneSteps = 10;
+//! Zones shorter than this have no length to resolve [m].
+inline constexpr Real kLeastResolvedLength_m = 1.0e-6;
+
+//! Whether element e of layer type L is a heat-transfer zone (plain or
+//! hardway) from kLeastResolvedLength_m to kShortZoneLength_m long: the grid
+//! keeps its edges in place and gives it steps of its own, and a station
+//! belongs to it exactly when it lies between its edges.
+bool IsShortHeatZone(Int e, Int L);
 
 //! Merges close neighbours of the ascending list positions(1..count) in place:
 //! neighbours less than `tolerance` [m] apart are merged by RemoveBoundary

@@ -1,14 +1,15 @@
 #pragma once
 // Host keys of an authored counterflow core of constant-cp streams: each
-// stream in four layers of its own layer type (or as many as it says), 0.5 m
+// stream in four layers (or as many as told) of its own layer type, 0.5 m
 // effective width (or the options' width), one plain fin (height 5 mm,
 // thickness 0.2 mm, 600 fins/m) over a zone of the given length,
-// distributors without length or header (direct type), no heat leak, no
-// axial wall conduction, aluminium of 200 W/(m K). Every stream has
-// constant transport properties at 5 bar and a given film coefficient, by
-// default 100 W/(m2 K) (or one of its own), in each of its phases; a hot
-// stream enters at end A, a cold one at end B. A stream is one of four model
-// fluids:
+// distributors without length or header
+// (direct type) unless given a length (then type 2, pads of the fin, 0.1 m
+// port, carrying no heat), no heat leak, no axial wall conduction, aluminium
+// of 200 W/(m K). Every stream has constant transport properties at 5 bar
+// and a given film coefficient, by default 100 W/(m2 K) (or one of its own),
+// in each of its phases; a hot stream enters at end A, a cold one at end B.
+// A stream is one of four model fluids:
 // - a vapour of constant cp 1000 J/(kg K), h = 1000 (T - 300) J/kg;
 // - a vapour whose cp rises with its temperature, cp = 1000 + 4 (T - 300)
 //   J/(kg K), h = 1000 (T - 300) + 2 (T - 300)^2 J/kg at the curve's points
@@ -42,7 +43,7 @@ struct CounterflowStream {
     double emptyLength = 0.0;
     //! [W/(m2 K)] Its own film coefficient; 0 takes the options' one.
     double filmCoefficient = 0.0;
-    int layers = 4;  //!< its layers
+    int layers = 4;  //!< its layers in the stack
 };
 
 struct CounterflowOptions {
@@ -53,6 +54,9 @@ struct CounterflowOptions {
     std::string toleranceQ = "1e-8";
     double filmCoefficient = 100.0;  //!< [W/(m2 K)]
     double width = 0.5;              //!< [m] the effective width
+    //! [m] Each stream's distributors (type 2) this long at both ends of the
+    //! zone, the element lists then giving every element's far edge; 0: direct.
+    double distributorLength = 0.0;
 };
 
 namespace counterflow {
@@ -135,7 +139,7 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
       << options.width
       << "\nExch_PartingSheetThickness = 0.001\n"
          "Exch_SideBarWidth = 0.015\nExch_CapSheetThickness = 0.005\n"
-      << "Exch_CoreLength = " << zoneLength + 0.03 << "\n"
+      << "Exch_CoreLength = " << zoneLength + 0.03 + 2.0 * options.distributorLength << "\n"
       << "Fin_Type[1] = 1\nFin_Height[1] = 0.005\nFin_Thickness[1] = 0.0002\nFin_Frequency[1] = 600\n";
     for (int s = 1; s <= n; ++s) {
         const CounterflowStream& st = streams[static_cast<std::size_t>(s - 1)];
@@ -153,8 +157,14 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
         if (condensing)
             k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << film << "\nStrm_InletMassQuality[" << s << "] = 1\n";
         if (!liquid) k << "StrCalc_VaporHeatTrCoeff[" << s << "] = " << film << "\n";
-        k << "DistIn_Type[" << s << "] = 8\nDistOut_Type[" << s << "] = 8\nDistIn_HeaderLocation[" << s
-          << "] = 1\nDistOut_HeaderLocation[" << s << "] = 2\n";
+        const double d = options.distributorLength;
+        k << "DistIn_Type[" << s << "] = " << (d > 0.0 ? 2 : 8) << "\nDistOut_Type[" << s << "] = " << (d > 0.0 ? 2 : 8)
+          << "\nDistIn_HeaderLocation[" << s << "] = 1\nDistOut_HeaderLocation[" << s << "] = 2\n";
+        if (d > 0.0)
+            for (const char* end : {"DistIn_", "DistOut_"})
+                k << end << "FinNoPad1[" << s << "] = 1\n"
+                  << end << "LengthA[" << s << "] = " << d << "\n"
+                  << end << "LengthB[" << s << "] = 0.1\n";
         // From end A: end bar, the empty zone if any, the distributor met
         // first (the inlet one of a hot stream), the zone, the other
         // distributor, end bar.
@@ -166,12 +176,16 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
         if (st.emptyLength > 0.0) elements.push_back({17, 1, st.emptyLength});
         elements.insert(
             elements.end(),
-            {{st.hot ? 1 : 2, s, 0.0}, {3, 1, zoneLength - st.emptyLength}, {st.hot ? 2 : 1, s, 0.0}, {4, 0, 0.015}});
+            {{st.hot ? 1 : 2, s, d}, {3, 1, zoneLength - st.emptyLength}, {st.hot ? 2 : 1, s, d}, {4, 0, 0.015}});
+        double farEdge = 0.0;
         for (std::size_t i = 0; i < elements.size(); ++i) {
             const std::size_t e = static_cast<std::size_t>(s - 1) * 50 + i + 1;
+            farEdge += elements[i].length;
             k << "Layer_ElementType[" << e << "] = " << elements[i].type << "\n";
             if (elements[i].number != 0) k << "Layer_ElementNo[" << e << "] = " << elements[i].number << "\n";
             k << "Layer_ElementLength[" << e << "] = " << elements[i].length << "\n";
+            // A zone under 5 mm is taken from its far edge only.
+            if (d > 0.0) k << "Layer_ElementDistance[" << e << "] = " << farEdge << "\n";
         }
         const std::vector<counterflow::CurvePoint> curve = counterflow::CurveOf(st.fluid);
         for (std::size_t i = 0; i < curve.size(); ++i) {

@@ -9,7 +9,7 @@
 // are no result keys, stay as the host gave them. `pfhx execute` writes the
 // result keys only, so the host's maps are rebuilt here: the design's key file
 // with the returned keys laid over it, keeping every key the engine takes as
-// input (its input key tables and the property-curve keys) and dropping the
+// input (`pf::LookUpHostKey`, as docs/MODEL.md tells a host) and dropping the
 // result-only keys, which a host never sends.
 
 #include <gtest/gtest.h>
@@ -28,8 +28,7 @@
 #include <vector>
 
 #include "cli/KeyFile.hpp"
-#include "interface/InputKeyLookup.hpp"
-#include "interface/PropertyCurveExchange.hpp"
+#include "interface/ROruzaVuvAdozud.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/cli/ResultKeyValue.hpp"
 #include "tests/cli/TwoStreamRateBack.hpp"
@@ -76,8 +75,8 @@ std::vector<HostKey> KeysOf(const std::string& text) {
     return keys;
 }
 
-//! Whether the engine takes `key` as input from a host.
-bool TakenAsInput(const std::string& key) { return pf::LookUpInputKey(key).known || pf::IsPropertyCurveKey(key); }
+//! Whether the engine takes `key` as input from a host: the host's own query.
+bool TakenAsInput(const std::string& key) { return pf::LookUpHostKey(key).input; }
 
 //! Sets `where` to `value`, appending it when the keys do not hold it yet.
 void Set(std::vector<HostKey>& keys, const std::string& name, const std::string& where, const std::string& value) {
@@ -485,7 +484,6 @@ std::vector<RateBackCase> RateBackCases() {
     cases.push_back({"distributor types 7, 1 and 2",
                      typesGiven(GivenDistributors(1, 7, 4, 1, 3) + GivenDistributors(2, 1, 3, 2, 1)), true,
                      ReturnedDistributors(1, 7, 4, 1, 3)});
-
     // A redistribution into two layer sets. Gases at 20 bar: hot 1 (1.44
     // kg/s) and hot 3 (0.96 kg/s), both 450 to 300 K, against cold 2 (1.5
     // kg/s, 295 to 440 K), cold 4 (1 kg/s, 295 to 400 K) and cold 5 (0.5
@@ -507,6 +505,23 @@ std::vector<RateBackCase> RateBackCases() {
                      {{"StrGeom_Redistributed[2]", 1.0, 1000.0},
                       {"Layer_NumStreams[4]", 2.0, 2.0},
                       {"Layer_NumStreams[5]", 2.0, 2.0}}});
+
+    // Allowances far below the usual range: a gas at 1.05 bar (0.25 kg/s,
+    // 390 to 330 K, 15 kW) against a liquid (0.5 kg/s from 285 K), both
+    // allowed 5 Pa, then 2 Pa. The drops set cores in parallel whose main
+    // fin is a millimetre or two between distributors of about 0.4 m; the
+    // rating resolves that fin however short. Before, its grid merged the
+    // fin's edges away: the 5 Pa design rated 73 % above its duty, the 2 Pa
+    // one passed no heat at all.
+    for (const double allowed : {5.0, 2.0}) {
+        cases.push_back(
+            {allowed > 3.0 ? "gas against a liquid, 5 Pa each" : "gas against a liquid, 2 Pa each",
+             DesignExchanger(2, 3, kFallingFactors) +
+                 DesignStream(1, true, 0.25, 390.0, 330.0, 1.05e5, allowed, IdealGas(1.05e5)) +
+                 DesignStream(2, false, 0.5, 285.0, 285.0 + 15000.0 / (0.5 * 4180.0), 2e5, allowed, Liquid(4180.0)),
+             true,
+             {{"Layer_ElementLength[3]", 0.0005, 0.003}, {"Exch_NumParallel", 2.0, 20.0}}});
+    }
     return cases;
 }
 

@@ -38,13 +38,22 @@ using pf::fixtures::WriteWholeFile;
 // exchanger is (1 - e^(-NTU(1-Cr))) / (1 - Cr e^(-NTU(1-Cr))), NTU / (1 + NTU)
 // at Cr = 1 (Incropera and DeWitt, Fundamentals of Heat and Mass Transfer,
 // table 11.3); duty = eps Cmin (400 - 300) K.
+//
+// The last cases put a main fin of 1 to 3 mm between distributors of 0.2 m
+// that carry no heat: the rating must resolve the fin, however short, and
+// rate it for the fin's area alone. Their flows are small enough for an NTU
+// of 1.493 (Cmin 0.5, 1 and 1.5 W/K): eps 0.598870 at Cr 1, 0.689357 at
+// Cr 0.5. Before, the grid merged the fin's edges into one boundary: the
+// 1 mm fin passed no heat, the 2 and 3 mm ones 43 and 61 % too much.
 struct NtuCase {
     const char* label;
-    double coldFlow;    //!< [kg/s]: Cr = 1 / coldFlow
-    double zoneLength;  //!< [m]: NTU x 1000 / 746.48
-    double duty;        //!< [W]
-    double hotOutlet;   //!< [K]
-    double coldOutlet;  //!< [K]
+    double coldFlow;                 //!< [kg/s]: Cr = hot flow / coldFlow
+    double zoneLength;               //!< [m]: NTU x Cmin / 746.48
+    double duty;                     //!< [W]
+    double hotOutlet;                //!< [K]
+    double coldOutlet;               //!< [K]
+    double hotFlow = 1.0;            //!< [kg/s]
+    double distributorLength = 0.0;  //!< [m] each distributor; 0: direct
     friend void PrintTo(const NtuCase& c, std::ostream* os) { *os << c.label; }
 };
 
@@ -52,6 +61,9 @@ const NtuCase kNtuCases[] = {
     {"Cr05Ntu2", 2.0, 2.679239147037595, 77460.03, 322.540, 338.730},
     {"Cr1Ntu2", 1.0, 2.679239147037595, 66666.67, 333.333, 366.667},
     {"Cr09Ntu5", 1.0 / 0.9, 6.698097867593987, 86643.89, 313.356, 377.980},
+    {"OneMillimetreFin", 0.0005, 0.001, 29.9435, 340.113, 359.887, 0.0005, 0.2},
+    {"TwoMillimetreFinCr05", 0.002, 0.002, 68.9357, 331.064, 334.468, 0.001, 0.2},
+    {"ThreeMillimetreFin", 0.0015, 0.003, 89.8306, 340.113, 359.887, 0.0015, 0.2},
 };
 
 class EffectivenessNtuSlow : public ::testing::TestWithParam<NtuCase> {};
@@ -61,8 +73,11 @@ TEST_P(EffectivenessNtuSlow, CounterflowRatingMatchesTheAnalyticDuty) {
     ScratchDirectory dir;
     const std::string input = dir / "counterflow.keys";
     const std::string output = dir / "written.keys";
-    // Hot 1 kg/s at 400 K, cold at 300 K, 100 intervals (grid resolution 3).
-    WriteWholeFile(input, CounterflowKeys({{true, 400.0, 1.0}, {false, 300.0, c.coldFlow}}, c.zoneLength, 3));
+    // Hot at 400 K, cold at 300 K, 100 intervals (grid resolution 3).
+    fixtures::CounterflowOptions options;
+    options.distributorLength = c.distributorLength;
+    WriteWholeFile(input,
+                   CounterflowKeys({{true, 400.0, c.hotFlow}, {false, 300.0, c.coldFlow}}, c.zoneLength, options));
     const Result r = Pfhx({"execute", input, "-o", output});
     ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
     EXPECT_TRUE(Has(r.err, "Stop:  converged")) << r.err;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -200,6 +201,43 @@ TEST_F(AxialListsTest, FixedBoundariesTooCloseForTheGridMerge) {
     for (Int i = 1; i <= Boundaries(); ++i) near += std::abs(arrayModel.AxialBoundaries(i) - 0.501) < 0.0015 ? 1 : 0;
     EXPECT_EQ(near, 1);
     fixtures::ExpectGridInvariants("close fixed boundaries");
+}
+
+// A main fin of 1.2 mm whose edges lie off the whole millimetre, between
+// distributors of about 0.2 m, and in a second layer type a fin of 0.1 m whose
+// inlet edge lies 0.7 mm beyond the short one's: the short fin's edges stay
+// boundaries at their exact places (the merges would have joined them, and
+// the rounding moved them), the nearby edge gives way to them, every other
+// boundary lies on a whole millimetre, and the fin gets its ten steps.
+TEST_F(AxialListsTest, AShortFinKeepsItsEdgesInPlace) {
+    Stream(1, kHotStream, kFlowFromEndA);
+    Stream(2, kColdStream, kFlowFromEndA);
+    const Real nearEdge = 0.2003;
+    const Real farEdge = nearEdge + 0.0012;
+    List(1, 1, {{kInletDistributor, 1, nearEdge}, {kZone, 1, 0.0012}, {kOutletDistributor, 1, 0.2}});
+    List(2, 1, {{kInletDistributor, 2, nearEdge + 0.0007}, {kZone, 1, 0.1}, {kOutletDistributor, 2, 0.1005}});
+    Build();
+    EXPECT_EQ(status(kRunErrors), 0);
+    const ArrayModel& am = arrayModel;
+
+    Int atEdges = 0;
+    for (Int i = 1; i <= Boundaries(); ++i) {
+        const Real b = am.AxialBoundaries(i);
+        if (b == nearEdge || b == farEdge) {
+            ++atEdges;
+            continue;
+        }
+        EXPECT_GE(std::min(std::abs(b - nearEdge), std::abs(b - farEdge)), 0.0037) << "boundary " << i;
+        EXPECT_NEAR(b, std::round(b * 1000.0) / 1000.0, 1e-12) << "boundary " << i;
+    }
+    EXPECT_EQ(atEdges, 2);
+    Int inside = 0;
+    for (Int p = 1; p <= Points(); ++p) {
+        const Real z = am.AxialGridPositions(p);
+        inside += z > nearEdge && z < farEdge ? 1 : 0;
+    }
+    EXPECT_EQ(inside, kShortZoneSteps);
+    fixtures::ExpectGridInvariants("short fin");
 }
 
 // The point budget: layer by layer the pattern's layers share it; without

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "geometry/AxialPositionLists.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "simulation/paths/PathSectors.hpp"
 #include "stores/geometry/GridCounts.hpp"
@@ -31,8 +32,12 @@ namespace {
 //! is left out of the range [m].
 constexpr Real kNegligibleEndElement_m = 1.0e-4;
 //! The element search steps over elements shorter than this, and moves on
-//! once a station lies this far beyond the element's end [m].
+//! once a station lies this far beyond the element's end [m]: the grid's
+//! stations lie on whole millimetres. A short heat-transfer zone is laid
+//! exactly: the search never steps over it, and moves on at its edges once
+//! a station lies beyond them by more than kExactEdge_m.
 constexpr Real kElementSearchTolerance_m = 4.99e-4;
+constexpr Real kExactEdge_m = 1.0e-9;
 //! The test of a short element at the far end of the range is made twice, so
 //! that two short elements there are both left out.
 constexpr Int kShortEndElementTests = 2;
@@ -108,6 +113,17 @@ Real ElementFarEnd(Int element, Int layerType) {
 }
 Int ElementFin(Int element, Int layerType) { return arrayModel.LayerElementLists.Layer_ElementFin(element, layerType); }
 
+//! How far beyond the edge between elements a and b a station may lie and
+//! still belong to the element before it [m].
+Real EdgeTolerance(Int a, Int b, Int layerType) {
+    return IsShortHeatZone(a, layerType) || IsShortHeatZone(b, layerType) ? kExactEdge_m : kElementSearchTolerance_m;
+}
+
+//! Whether the element search steps over the element whatever the station.
+bool SteppedOver(Int element, Int layerType) {
+    return ElementLength(element, layerType) < kElementSearchTolerance_m && !IsShortHeatZone(element, layerType);
+}
+
 //! The points and end points of the sector of geometry side j.
 void BuildOneSectorPoints(Int j, SectorRecord& sector, PointTable& points, StationMarks& marks) {
     const ArrayModel& am = arrayModel;
@@ -149,9 +165,10 @@ void BuildOneSectorPoints(Int j, SectorRecord& sector, PointTable& points, Stati
             before = c;
             const Real len = ElementLength(c, layerType);
             const Real zFar = ElementFarEnd(c, layerType);
-            if (e1 < e2 && (len < kElementSearchTolerance_m || z > zFar + kElementSearchTolerance_m))
+            const bool over = SteppedOver(c, layerType);
+            if (e1 < e2 && (over || z > zFar + EdgeTolerance(c, c + 1, layerType)))
                 c = std::min(c + 1, hi);
-            else if (e2 < e1 && (len < kElementSearchTolerance_m || z < zFar - len - kElementSearchTolerance_m))
+            else if (e2 < e1 && (over || z < zFar - len - EdgeTolerance(c - 1, c, layerType)))
                 c = std::max(c - 1, lo);
             if (c != before && flowDirection <= kFlowFromEndB)
                 MarkDistributorChannels(c, layerType, flowDirection, marks);

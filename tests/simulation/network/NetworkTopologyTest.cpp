@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <string>
 #include <vector>
 
+#include "geometry/AxialPositionLists.hpp"
 #include "geometry/GeometryPreprocessing.hpp"
 #include "simulation/network/InitialiseNetworkModel.hpp"
 #include "stores/run/words/AgeomLayWords.hpp"
@@ -210,6 +213,72 @@ TEST_F(GeneratedNetwork, NoPathForAStreamWithoutExchange) {
         if (arrayModel.IgeomSide(kIgeomSideStream, s) == 2) EXPECT_EQ(m.Sectors(s).Isector, 0);
     EXPECT_EQ(m.Sides(1).Ifirst, 1);
 }
+
+// ---------------------------------------------------------------------------
+// A short main fin between long distributors.
+
+struct ShortZoneCase {
+    const char* label;
+    Real zone;    //!< [m] the main fin of both streams
+    Real offset;  //!< [m] by which the cold stream's fin lies further from end A
+    friend void PrintTo(const ShortZoneCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class ShortZoneNetwork : public fixtures::LayoutFixture, public ::testing::WithParamInterface<ShortZoneCase> {
+protected:
+    void TearDown() override { ClearArrayModel(); }
+};
+
+// Stream 1 (hot, from end A, layer type 1) and stream 2 (cold, from end B,
+// layer type 2), each with a short main fin (element 2) between distributors
+// of about 0.2 m, its edges off the whole millimetre. The march takes each
+// step at the mean of its two points: the points the element search puts in
+// the fin, so taken, must cover the fin's own length, for either direction
+// of flow. Before, the grid merged the fin's edges away (the fin had no point
+// of its own, or one point whose steps reached 0.2 m into the distributors)
+// and the search stepped over a fin under 0.5 mm.
+TEST_P(ShortZoneNetwork, TheFinsPointsCoverItsOwnLength) {
+    const ShortZoneCase& c = GetParam();
+    ArrayModel& am = arrayModel;
+    am.IgeomPF(kIgeomPFExchangersInParallel) = 1;
+    Stream(1, kHotStream, kFlowFromEndA);
+    Stream(2, kColdStream, kFlowFromEndB);
+    List(1, 4, {{kInletDistributor, 1, 0.2003}, {kZone, 1, c.zone}, {kOutletDistributor, 1, 0.2 + c.offset}});
+    List(2, 3, {{kOutletDistributor, 2, 0.2003 + c.offset}, {kZone, 1, c.zone}, {kInletDistributor, 2, 0.2}});
+    for (Int L = 1; L <= 2; ++L) am.AgeomLay(kAgeomLayLayerHeight, L) = 0.006;
+    PrepareSideLayout(status);
+    BuildAxialPositionLists(status);
+    PrepareStreamGeometry(status);
+    ASSERT_EQ(status(kRunErrors), 0);
+    InitialiseNetworkModel(0, status);
+    BuildNetworkTopology(status);
+    ASSERT_EQ(status(kRunErrors), 0);
+
+    const NetworkModel& m = networkModel();
+    for (Int s = 1; s <= 2; ++s) {
+        SCOPED_TRACE(s);
+        const SectorRecord& sector = m.Sectors(s);
+        ASSERT_EQ(sector.Isector, s);
+        const auto inFin = [&](Int pt) { return m.Points(pt).Info(kPointInfoElementPosition) == 2 ? 1.0 : 0.0; };
+        Real covered = 0.0;
+        Int finPoints = 0;
+        for (Int pt = sector.Ipoint1; pt <= sector.Ipoint2; ++pt) {
+            finPoints += inFin(pt) > 0.0 ? 1 : 0;
+            if (pt == sector.Ipoint1) continue;
+            covered += 0.5 * (inFin(pt - 1) + inFin(pt)) * std::abs(m.Points(pt).Z_locatn - m.Points(pt - 1).Z_locatn);
+        }
+        EXPECT_NEAR(covered, c.zone, 1.0e-12);
+        EXPECT_GE(finPoints, kShortZoneSteps);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fins, ShortZoneNetwork,
+                         ::testing::Values(ShortZoneCase{"UnderHalfAMillimetre", 0.0004, 0.0},
+                                           ShortZoneCase{"OneAndAHalfMillimetres", 0.0015, 0.0},
+                                           ShortZoneCase{"FourMillimetres", 0.004, 0.0},
+                                           ShortZoneCase{"ThirtyMillimetres", 0.03, 0.0},
+                                           ShortZoneCase{"TwoFinsAMillimetreApart", 0.002, 0.001}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // ---------------------------------------------------------------------------
 // Staged grids.
