@@ -149,6 +149,7 @@ void ClearPass(Int caseNumber, const CoreSizingResults& out) {
         w.SectionTransferFactor(n) = 1.0;
         w.SectionExtraLength(n) = 0.0;
     }
+    w.IntervalConductance.fill(0.0);
 }
 
 }  // namespace
@@ -464,6 +465,7 @@ void AddIntervalToProfiles(const SizingPass& p, Int k, Int n, Real dL, Real comp
     const Real Sh = sums.Sh;
     const Real Sc = sums.Sc;
     for (Int s = 1; s <= p.streams; ++s) {
+        w.IntervalConductance(k, s) = Present(s, k) ? w.Conductance(s) : 0.0;
         if (eb.FlowDirectionSign(s) == 0) continue;
         if (k == cc.StreamFirstPoint(s)) w.FirstGradient(s) = w.Gradient(s);
         if (k == cc.StreamLastPoint(s) - 1) w.LastGradient(s) = w.Gradient(s);

@@ -188,7 +188,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {370, kSeverityWarning, "FinNotStrongEnough", {0, 0, 0, 0}},
     {371, kSeverityWarning, "LayerTypeFull", {0, 0, 0, 0}},
     {372, kSeverityError, "DesignReturnedOverSizeLimits", {12, 12, 12, 12}},
-    {373, kSeverityWarning, "DesignStreamShareUnbalanced", {0, 0, 0, 0}},
+    {373, kSeverityWarning, "DesignStreamShareUnbalanced", {0, 0, 2, 0}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},

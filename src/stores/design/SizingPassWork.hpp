@@ -49,6 +49,11 @@ struct SizingPassWork {
     PerSectionStream SectionConductanceLength{};      //!< [W/K]
     PerSectionStream SectionTransferDuty{};           //!< [W]
 
+    //! (interval, stream) conductance per length of all the stream's layers
+    //! in the latest pass, 0 where it is absent [W/(K m)]: what the estimate
+    //! of the core's rating reads.
+    RealArray2<kCompositePointCapacity, kStreamCapacity> IntervalConductance{};
+
     // The interval profile of the longitudinal wall conduction.
     //! (interval, stream): own layers plus the layers shared through redistribution.
     RealArray2<kCompositePointCapacity, kStreamCapacity> IntervalStreamLayers{};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -126,6 +127,21 @@ const ConclusionCase kConclusions[] = {
      {" Design completed:  1 exchangers in parallel, 1 in series",
       "  length is 0.8 times maximum, depth is  1.5 times maximum",
       "  failure: pressure drops high and/or area too low", "  design saved as Design number  1"}},
+    // A pass stopped by a nozzle loss alone above a stream's allowed drop
+    // goes on to more exchangers in parallel, each with its own nozzles, and
+    // says so rather than that it failed; with the count preset it fails.
+    {"nozzleLossAloneGoesOnInParallel",
+     Pass{.endLossState = kNozzleLossesExcess, .outcome = kOutcomeFailed},
+     Decision{kCaseUnconverged, 0, 2, 1, kSeriesAvoidanceOff, 0},
+     {" *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO  2"},
+     {" Design completed:  1 exchangers in parallel, 1 in series",
+      "  nozzle loss over allowed dp: more cores in parallel next", "  design saved as Design number  1"}},
+    {"nozzleLossAloneWithTheParallelCountPresetFails",
+     Pass{.nextCase = 2, .endLossState = kNozzleLossesExcess, .outcome = kOutcomeFailed, .preset = 1, .parallel = 2.0},
+     Decision{kCaseUnconverged, 1, 2, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
+     {" *** MORE LAYERS NEEDED: BUT EXCHANGERS IN PARALLEL PRESET TO  2", kDone},
+     {" Design completed:  2 exchangers in parallel, 1 in series", "  failure: pressure drops high and/or area too low",
+      "  design saved as Design number  2"}},
     {"parallelPresetNeedsSeries",
      Pass{.nextCase = 2, .outcome = kOutcomeFailed, .preset = 1, .parallel = 2.0},
      Decision{kCaseUnconverged, 1, 2, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
@@ -207,6 +223,20 @@ TEST(ConcludeDesignPass, WritesTheCompletionMessagesOnBothListings) {
     printer.push_back(" ");
     printer.insert(printer.end(), saved.begin(), saved.end());
     EXPECT_EQ(units.Lines(ReportUnits::kPrinter), printer);
+}
+
+// On the listings too, the pass stopped by its nozzles says what follows.
+TEST(ConcludeDesignPass, ANozzleLossAloneAboveTheDropNamesTheNextPass) {
+    ResetStore(passConclusionState);
+    ReportUnits units;
+    HostTextCapture host;
+    Conclude(units.pc, 0, Pass{.endLossState = kNozzleLossesExcess, .outcome = kOutcomeFailedBoth});
+    const std::vector<std::string> lines = units.Lines(ReportUnits::kColumns);
+    const std::string message = " MESSAGE 12E: NOZZLE LOSS ABOVE MAX. DROP: MORE EXCHANGERS IN PARALLEL NEXT";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), message), lines.end());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("12C") != std::string::npos; }),
+              0);
 }
 
 TEST(ConcludeDesignPass, TheParallelLimitIsLoweredOncePerSearch) {
