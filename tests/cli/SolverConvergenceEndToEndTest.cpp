@@ -3,11 +3,13 @@
 // default limits and heat-load tolerance (1e-4): crossflow at small capacity
 // ratios, co-current two-pass crossflow, counterflow close approaches of a
 // gas, a liquid and a vapour of rising cp, six streams with two small
-// liquids of opposite class, the multi-layer program on a pinched core
-// (also at a heat-load tolerance of 1e-8), and six gases. Each must
+// liquids of opposite class, the multi-layer program on a pinched core (also
+// at a heat-load tolerance of 1e-8), six gases, and the stiff point profiles
+// of liquid and gas counterflow at NTU 100 to 160 and a five-stream core with
+// two small stiff liquids, these also at the tightest tolerance. Each must
 // converge (message 446, none of 414 or 441 to 444), close its heat balance
-// within the tolerance, and give every stream's load within 1e-4 of the
-// duty of its reference (2e-4 for crossflow at the default steps across the
+// within the tolerance, and give every stream's load within 1e-4 of the duty
+// of its reference (2e-4 for crossflow at the default steps across the
 // core).
 #include <gtest/gtest.h>
 
@@ -37,6 +39,7 @@ using pf::fixtures::WriteWholeFile;
 
 using fixtures::solver_convergence::Defaults;
 using fixtures::solver_convergence::kReferenceCases;
+using fixtures::solver_convergence::kStiffProfileCases;
 using fixtures::solver_convergence::ReferenceCase;
 
 //! The result keys written by `pfhx execute` of the rating `keys`, which
@@ -72,16 +75,37 @@ double ExpectLoadsNear(const std::string& keys, const std::vector<double>& loads
 
 class SolverConvergenceSlow : public ::testing::TestWithParam<ReferenceCase> {};
 
-TEST_P(SolverConvergenceSlow, ConvergesToTheReferenceWithTheBalanceClosed) {
-    const ReferenceCase& c = GetParam();
-    const std::string keys = ConvergedResultKeys(c.keys());
+//! Runs the case through `pfhx execute` with `extraKeys` after its own and
+//! checks that it converged, its balance closed within `balanceTolerance`
+//! of the duty and every stream within the case's tolerance of its
+//! reference.
+void ExpectConvergedToTheReference(const ReferenceCase& c, const std::string& extraKeys, double balanceTolerance) {
+    const std::string keys = ConvergedResultKeys(c.keys() + extraKeys);
     if (keys.empty()) return;
     double duty = 0.0;
     for (const double q : c.loads) duty += q > 0.0 ? q : 0.0;
-    EXPECT_NEAR(ExpectLoadsNear(keys, c.loads, c.tolerance), 0.0, 1.0e-4 * duty);  // the default heat-load tolerance
+    EXPECT_NEAR(ExpectLoadsNear(keys, c.loads, c.tolerance), 0.0, balanceTolerance * duty);
+}
+
+TEST_P(SolverConvergenceSlow, ConvergesToTheReferenceWithTheBalanceClosed) {
+    ExpectConvergedToTheReference(GetParam(), "", 1.0e-4);  // the default heat-load tolerance
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolverConvergenceSlow, ::testing::ValuesIn(kReferenceCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(StiffProfiles, SolverConvergenceSlow, ::testing::ValuesIn(kStiffProfileCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The close approaches and the many-stream core of stiff point profiles
+// converge at the tightest heat-load tolerance too, within the default
+// iteration limit, the written loads balanced to it.
+class SolverConvergenceTightSlow : public ::testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(SolverConvergenceTightSlow, StaysConvergedAtTheTightestTolerance) {
+    ExpectConvergedToTheReference(GetParam(), "Conv_ToleranceQ = 1e-8\n", 1.0e-8);
+}
+
+INSTANTIATE_TEST_SUITE_P(StiffProfiles, SolverConvergenceTightSlow, ::testing::ValuesIn(kStiffProfileCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // The six gases fully converged (heat-load tolerance 1e-8, the full result
