@@ -8,6 +8,7 @@
 #include "design/DesignTraceUnits.hpp"
 #include "design/sizing/ApplyLayerCountRules.hpp"
 #include "design/sizing/DesignHostText.hpp"
+#include "design/sizing/UncountedSurface.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/design/DesignIterationState.hpp"
@@ -40,6 +41,11 @@ struct PassSize {
     bool tooWide() const { return layerWidth > maxWidth; }
     bool tooDeep() const { return stackHeight > maxHeight; }
 };
+
+//! The outcome the pass may claim: one its core does not bear out (a stream
+//! passes heat where the pass counts none) claims neither its targets nor
+//! its drops.
+constexpr Int kOutcomeNotBorneOut = kOutcomeConverged + 1;
 
 //! MESSAGE 10 to 12D and the nozzle line on one listing unit.
 void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const PassSize& z, Int seriesLengthsFit,
@@ -86,6 +92,9 @@ void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const Pas
         case kOutcomeFailedBoth:
             WriteLine(unit, " MESSAGE 12C: MAX. PRESS. DROP EXCEEDED AND AREA MARGIN TOO LOW: DESIGN FAILURE");
             break;
+        case kOutcomeNotBorneOut:
+            WriteLine(unit, " *** NOT BORNE OUT BY ITS CORE: HEAT PASSES WHERE THE DESIGN COUNTS NONE");
+            break;
         default: break;
     }
     if (seriesAvoidanceMode > kSeriesAvoidanceOff)
@@ -109,6 +118,8 @@ void SendHostTexts(const PassSize& z, Int designOutcome, Int seriesAvoidanceMode
         text = "  pressure drop targets achieved";
     else if (designOutcome == kOutcomeAcceptable)
         text = "  pressure drops OK, but design may not be optimum";
+    else if (designOutcome == kOutcomeNotBorneOut)
+        text = "  not borne out: heat passes where none is counted";
     else
         text = "  failure: pressure drops high and/or area too low";
     SendDesignHostText(text);
@@ -133,11 +144,13 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
     z.maxHeight = block.sizeLimits(kSizeLimitStackHeight);
 
     const Int nozzles = st.NozzleSelectionState(1);
-    WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, st.SeriesLengthsFit, st.DesignOutcome,
-                            st.SeriesAvoidanceMode, nozzles);
-    WriteCompletionMessages(pc, pc(kPcColumnUnit), false, z, st.SeriesLengthsFit, st.DesignOutcome,
-                            st.SeriesAvoidanceMode, nozzles);
-    SendHostTexts(z, st.DesignOutcome, st.SeriesAvoidanceMode);
+    const Int claimed =
+        st.DesignOutcome >= kOutcomeAcceptable && StreamNotBorneOut() != 0 ? kOutcomeNotBorneOut : st.DesignOutcome;
+    WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, st.SeriesLengthsFit, claimed, st.SeriesAvoidanceMode,
+                            nozzles);
+    WriteCompletionMessages(pc, pc(kPcColumnUnit), false, z, st.SeriesLengthsFit, claimed, st.SeriesAvoidanceMode,
+                            nozzles);
+    SendHostTexts(z, claimed, st.SeriesAvoidanceMode);
 
     // The decision of the next pass.
     st.NextParallelCount = z.p;

@@ -16,6 +16,7 @@
 #include "design/sizing/SizeAlongExchanger.hpp"
 #include "design/sizing/SizeStreamNozzles.hpp"
 #include "design/sizing/SplitLengthIntoSeriesExchangers.hpp"
+#include "design/sizing/UncountedSurface.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/messages/StopRequest.hpp"
@@ -619,7 +620,9 @@ Int ChooseCase(DesignIterationCall& c) {
             if (st.CaseBlockCount(k) == 0) continue;
             st.LastListedCase = k;
             if (st.CaseStatus(k) == kCaseGood) st.GoodCaseFound = 1;
-            DesignHostLine line(ReviewHostText(st.CaseStatus(k)));
+            const bool notBorneOut = st.CaseStatus(k) == kCaseGood && CaseNotBorneOut(k);
+            DesignHostLine line(notBorneOut ? "   Design *, ** parallel cores, is not borne out"
+                                            : ReviewHostText(st.CaseStatus(k)));
             PlaceHostField(line, 11, "(I1)", k);
             PlaceHostField(line, 13, "(I3)", st.CaseBlockCount(k));
             SendDesignHostText(line);
@@ -664,6 +667,7 @@ Int ChooseCase(DesignIterationCall& c) {
         MarkOversizeDesign(chosen, c.status);
     }
     if (st.CaseStatus(chosen) > kCaseNotSaved) WarnUnbalancedShares(chosen, c.status);
+    if (st.CaseStatus(chosen) > kCaseNotSaved) WarnSurfaceNotCounted(chosen, c.status);
     if (review && st.GoodCaseFound == 0 && st.LastListedCase > 1) {
         DesignHostLine line("*** revert to Design *, since no good design found");
         PlaceHostField(line, 22, "(I1)", chosen);

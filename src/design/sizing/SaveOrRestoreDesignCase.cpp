@@ -11,6 +11,7 @@
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/HeaderNozzleLossTable.hpp"
 #include "stores/design/SeriesExchangerEnds.hpp"
+#include "stores/design/SizingPassWork.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
@@ -372,16 +373,26 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
 
         // Main-fin layer length: a redistributed stream has X more layers
         // after the redistribution point (X > 0) or -X more before it (X < 0).
+        // Its redistributor, within the effective main fin, is no main fin in
+        // any of its layers: its own hold the redistributor, those it shares
+        // the intermediate distributor.
         const Real Le = dc.EffectiveMainFin(s);
         Real Am = Le * L;
+        Real Ar = 0.0;
         if (redistributed) {
             const Int p0 = fromA ? first : last;
             const Real d = std::fabs(Lp(dc.RedistributionPoint(s)) - Lp(p0));
             const Real r = Le - d;
-            if (X > kGainedLayers)
+            Real shared = 0.0;
+            if (X > kGainedLayers) {
                 Am = d * L + r * (L + X);
-            else if (X < 0.0)
+                shared = X;
+            } else if (X < 0.0) {
                 Am = r * L + d * (L - X);
+                shared = -X;
+            }
+            if (HasRedistributor(s)) Ar = std::min(dg.DimensionA(s, kDistributorRedistributor) * (L + shared), Am);
+            Am -= Ar;
         }
         A += Am;
         const SlotFin fm = FinOf(dc.MainFinSlot(s));
@@ -391,8 +402,9 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
         const Real Hm = Pm * fm.freeArea;
         V += Pm * fm.metal();
 
-        // Distributor layer length, with the redistributor's extra layers.
-        Real Ad = (dg.DimensionA(s, kDistributorInlet) + dg.DimensionA(s, kDistributorOutlet)) * L;
+        // Distributor layer length, with the redistributor's extra layers and
+        // the redistributor's own length.
+        Real Ad = (dg.DimensionA(s, kDistributorInlet) + dg.DimensionA(s, kDistributorOutlet)) * L + Ar;
         if (redistributed) {
             if (X > kGainedLayers) Ad += X * dg.DimensionA(s, kDistributorOutlet);
             if (X < 0.0) Ad -= X * dg.DimensionA(s, kDistributorInlet);
@@ -459,6 +471,8 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
         dc.StreamMeanFinEfficiency(s) = meanFinEfficiency(s);
         for (Int c = 1; c <= 3; ++c) dc.StreamEndValues(s, c) = gravityLosses(s, c);
         dc.StreamAreaMargin(s) = areaMargin(s);
+        dc.UncountedLength(s) = sizingPassWork.UncountedLength(s);
+        dc.UncountedShare(s) = sizingPassWork.UncountedShare(s);
         const Real layerLoad = Q * dc.StreamLayers(s);
         dc.RelativeLayerLoad(s) = layerLoad != 0.0 ? std::fabs(heatLoad(s) / layerLoad) : 0.0;
         dc.MeanLayerLoad(s) = Q;

@@ -8,6 +8,7 @@
 
 #include "correlations/passages/LocalThermalHydraulics.hpp"
 #include "design/sizing/LongitudinalConduction.hpp"
+#include "design/sizing/UncountedSurface.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/design/DesignControl.hpp"
@@ -138,6 +139,7 @@ void ClearPass(Int caseNumber, const CoreSizingResults& out) {
         w.HardwayGradient(s) = 0.0;
         w.LatestLayers(s) = 0.0;
         designStepArrays.CaseRedistributionPoint(s, caseNumber) = designStreamArrays.RedistributionPoint(s);
+        for (Int k = 1; k <= kCompositePointCapacity; ++k) w.IntervalConductance(k, s) = 0.0;
     }
     for (Int n = 1; n <= kMaxSections; ++n) {
         for (Int s = 1; s <= kStreamCapacity; ++s) {
@@ -186,12 +188,10 @@ bool HasRedistributor(Int s) {
     return designStreamArrays.RedistributionCode(s) > 0 && IsValueGiven(length) && length > 0.0;
 }
 
-//! The composite point at which the redistributor of stream s joins the core,
-//! 0 for a stream without one. A redistributor transfers no heat: its length
-//! is added to the core beside its stream's redistribution point (ending there
-//! for a stream redistributed before the point, starting there for one
-//! redistributed after it), where the hand-over places it; it lies in the
-//! interval that ends at the point returned.
+// A redistributor transfers no heat: its length is added to the core beside
+// its stream's redistribution point (ending there for a stream redistributed
+// before the point, starting there for one redistributed after it), where the
+// hand-over places it; it lies in the interval that ends at the point returned.
 Int RedistributorPointOf(Int s) {
     const DesignStreamArrays& ds = designStreamArrays;
     if (!HasRedistributor(s)) return 0;
@@ -401,6 +401,7 @@ IntervalSums EvaluateIntervalStreams(const SizingPass& p, Int k) {
         if (calculationStreamData.GravityHeadFlag(s) == 1) w.Gradient(s) += b.words(kLcbGravityGradient);
         w.GravityGradient(s) = b.words(kLcbGravityGradient);
         w.Conductance(s) = hA;
+        w.IntervalConductance(k, s) = hA;
         w.FinEfficiency(s) = b.words(kLcbFinEfficiency);
     }
     return sums;
@@ -900,6 +901,7 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, const CoreSizingStreams& in
     StretchPressureProfiles(npts, sections, streams, redistributorLength);
     for (Int s = 1; s <= streams; ++s)
         if (OnCurves(s)) SetStreamResults(pass, s, out);
+    FindUncountedSurface(in.hotColdFlag, redistributorLength);
 
     out.profileChanged = 0;
     for (Int s = 1; s <= streams; ++s)

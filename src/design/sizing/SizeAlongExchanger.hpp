@@ -142,6 +142,11 @@ LocalEvaluationCall DesignEvaluationCall(Int s, Int k, Int p2, Int hotCold, Real
 //! redistribution not suspended) and its redistributor has a length.
 bool HasRedistributor(Int s);
 
+//! The composite point at which the redistributor of stream s joins the
+//! core, 0 for a stream without one: its length transfers no heat and is
+//! added to the core in the interval that ends at that point.
+Int RedistributorPointOf(Int s);
+
 //! The stream whose layers stream s shares through its redistribution
 //! partner: the partner's own partner when both are redistributed in the same
 //! sense (the partner's own redistribution suspended or not), else 0. The

@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "design/sizing/ApplyLayerCountRules.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/design/DesignIterationState.hpp"
+#include "stores/design/SizingPassWork.hpp"
+#include "stores/geometry/ExchangerBlockData.hpp"
 #include "tests/common/ReportUnitsFixture.hpp"
 #include "tests/design/sizing/HostTextCapture.hpp"
 
@@ -34,6 +37,8 @@ struct Pass {
     Real parallel = 1.0;
     Int mode = kSeriesAvoidanceOff;
     Int explore = 0;
+    //! The share of stream 1's surface the pass counts no heat in.
+    Real uncounted = 0.0;
 };
 
 struct Decision {
@@ -60,6 +65,10 @@ Decision Conclude(PrintControl& pc, Int traceUnit, Pass p) {
     st.LayerWidth = p.width;
     st.SeriesAvoidanceMode = p.mode;
     st.ExploreSeriesFlag = p.explore;
+    ResetStore(exchangerBlockData);
+    ResetStore(sizingPassWork);
+    exchangerBlockData.NumberOfStreams = 1;
+    sizingPassWork.UncountedShare(1) = p.uncounted;
     Decision d;
     st.CaseSaveStatus = d.status;
     st.DesignSearchDone = d.done;
@@ -126,6 +135,33 @@ const ConclusionCase kConclusions[] = {
      {" Design completed:  1 exchangers in parallel, 1 in series",
       "  length is 0.8 times maximum, depth is  1.5 times maximum",
       "  failure: pressure drops high and/or area too low", "  design saved as Design number  1"}},
+    // A core that gives a stream more than 5 % of its surface where the pass
+    // counts no heat does not bear the pass out: the pass claims neither its
+    // targets nor its drops, and the search goes on as before.
+    {"convergedWithTheMostUncountedSurfaceClaimsItsTargets",
+     Pass{.uncounted = 0.05},
+     Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
+     {" *** DESIGN IS ACCEPTABLE", kDone},
+     {" Design completed:  1 exchangers in parallel, 1 in series", "  pressure drop targets achieved",
+      "  design saved as Design number  1"}},
+    {"convergedButNotBorneOutClaimsNothing",
+     Pass{.uncounted = 0.0501},
+     Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
+     {" *** DESIGN IS ACCEPTABLE", kDone},
+     {" Design completed:  1 exchangers in parallel, 1 in series", "  not borne out: heat passes where none is counted",
+      "  design saved as Design number  1"}},
+    {"acceptableButNotBorneOutClaimsNothing",
+     Pass{.outcome = kOutcomeAcceptable, .uncounted = 0.3},
+     Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
+     {" *** DESIGN IS ACCEPTABLE", kDone},
+     {" Design completed:  1 exchangers in parallel, 1 in series", "  not borne out: heat passes where none is counted",
+      "  design saved as Design number  1"}},
+    {"aFailureNotBorneOutStaysAFailure",
+     Pass{.nextCase = 2, .outcome = kOutcomeFailed, .parallel = 3.0, .uncounted = 0.3},
+     Decision{kCaseNotSaved, 0, 4, 1, kSeriesAvoidanceOff, 0},
+     {" *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO  4"},
+     {" Design completed:  3 exchangers in parallel, 1 in series", "  failure: pressure drops high and/or area too low",
+      "  design not saved: need more in parallel"}},
     {"parallelPresetNeedsSeries",
      Pass{.nextCase = 2, .outcome = kOutcomeFailed, .preset = 1, .parallel = 2.0},
      Decision{kCaseUnconverged, 1, 2, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
@@ -207,6 +243,25 @@ TEST(ConcludeDesignPass, WritesTheCompletionMessagesOnBothListings) {
     printer.push_back(" ");
     printer.insert(printer.end(), saved.begin(), saved.end());
     EXPECT_EQ(units.Lines(ReportUnits::kPrinter), printer);
+}
+
+// A pass its core does not bear out says so on the listings where it would
+// claim its targets (12A) or its drops (12B).
+TEST(ConcludeDesignPass, APassNotBorneOutSaysSoInPlaceOfItsClaim) {
+    for (const Int outcome : {kOutcomeConverged, kOutcomeAcceptable}) {
+        ResetStore(passConclusionState);
+        ReportUnits units;
+        HostTextCapture host;
+        Conclude(units.pc, 0, Pass{.outcome = outcome, .uncounted = 0.2});
+        for (const Int unit : {ReportUnits::kColumns, ReportUnits::kPrinter}) {
+            const std::vector<std::string> lines = units.Lines(unit);
+            EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                                 " *** NOT BORNE OUT BY ITS CORE: HEAT PASSES WHERE THE DESIGN COUNTS NONE"),
+                      1)
+                << outcome;
+            for (const std::string& line : lines) EXPECT_EQ(line.find("MESSAGE 12"), std::string::npos) << line;
+        }
+    }
 }
 
 TEST(ConcludeDesignPass, TheParallelLimitIsLoweredOncePerSearch) {
