@@ -115,17 +115,23 @@ struct DesignAndRating {
     std::vector<HostKey> host;  //!< the host's input of the rating
     std::string returned;       //!< the keys the design returned
     std::string results;        //!< the keys the rating returned
+    std::string designOut;      //!< what the design printed: its messages
+    std::string designErr;      //!< the design's texts to the host
 };
 
 //! Designs from `designKeys`, then rates the returned design with the program
 //! code changed to the multi-stream rating and the distributors carrying no
-//! heat; every other key is as the design returned it.
-DesignAndRating DesignThenRate(const ScratchDirectory& dir, const std::string& designKeys) {
+//! heat; every other key is as the design returned it. The rating must
+//! complete without results in error unless `ratingMayFail` (a core that does
+//! not bear its design out need not be one a rating can solve).
+DesignAndRating DesignThenRate(const ScratchDirectory& dir, const std::string& designKeys, bool ratingMayFail = false) {
     DesignAndRating run;
     const std::string designed = dir / "designed.keys";
     const Result design = Execute(designKeys, designed);
     EXPECT_EQ(design.status, kExitCompleted) << design.err;
     run.returned = ReadWholeFile(designed);
+    run.designOut = design.out;
+    run.designErr = design.err;
 
     run.host = HostInputAfterDesign(ReadWholeFile(designKeys), run.returned);
     Set(run.host, "Calc_Mode", "Calc_Mode", "1");
@@ -134,8 +140,10 @@ DesignAndRating DesignThenRate(const ScratchDirectory& dir, const std::string& d
     WriteWholeFile(rateKeys, KeyFileText(run.host));
     const std::string rated = dir / "rated.keys";
     const Result rating = Execute(rateKeys, rated);
-    EXPECT_EQ(rating.status, kExitCompleted) << rating.err;
-    EXPECT_FALSE(Has(rating.err, "in error")) << rating.err;
+    if (!ratingMayFail) {
+        EXPECT_EQ(rating.status, kExitCompleted) << rating.err;
+        EXPECT_FALSE(Has(rating.err, "in error")) << rating.err;
+    }
     run.results = ReadWholeFile(rated);
     return run;
 }
@@ -356,6 +364,9 @@ struct RateBackCase {
     double duty = 0.005;
     //! The tolerance of each part of a rated drop, a share of the design's.
     double parts = 0.01;
+    //! The core does not bear the design out: it ends with warning 374 and
+    //! without claiming its targets or its drops, and its rating differs.
+    bool notBorneOut = false;
 };
 
 //! Both ends of stream s given as distributor type `inlet` and `outlet` at
@@ -523,6 +534,46 @@ std::vector<RateBackCase> RateBackCases() {
              true,
              {{"Layer_ElementLength[3]", 0.0005, 0.003}, {"Exch_NumParallel", 2.0, 20.0}}});
     }
+
+    // Cores that do not bear their design out. Two gases at 1.05 and 1.1 bar
+    // (0.2 kg/s from 390 K and 0.15 kg/s from 380 K, both to 330 K) against a
+    // liquid (0.5 kg/s from 285 K), each allowed 5 Pa: the second gas's
+    // distributors, 0.8 m long, need room the first section does not give,
+    // and the 0.4 m added for them carries no heat in the design; but the
+    // first gas and the liquid have main fin beside it, 250 times what the
+    // design counts for them. Before, the design said its drops were OK; its
+    // rating gave 51 % more duty, the first gas 40 K colder and 113 % of its
+    // allowed drop.
+    cases.push_back({"two gases against a liquid, 5 Pa each",
+                     DesignExchanger(3, 3, kFallingFactors) +
+                         DesignStream(1, true, 0.2, 390.0, 330.0, 1.05e5, 5.0, IdealGas(1.05e5)) +
+                         DesignStream(2, true, 0.15, 380.0, 330.0, 1.1e5, 5.0, IdealGas(1.1e5)) +
+                         DesignStream(3, false, 0.5, 285.0, 285.0 + 19500.0 / (0.5 * 4180.0), 2e5, 5.0, Liquid(4180.0)),
+                     false,
+                     {},
+                     0.005,
+                     0.01,
+                     true});
+    // The five gases at 20 bar with cold stream 5 (0.5 kg/s) leaving at 340 K:
+    // stream 2 shares stream 4's layers (and so stream 5's) beyond stream 4's
+    // outlet, and stream 4 stream 5's beyond stream 5's outlet, both
+    // redistributions active. Beside stream 4's redistributor, 0.2 m that
+    // carries no heat in the design, the hot streams and the cold stream 2
+    // have main fin, about a tenth of their surface. Before, its rating put
+    // stream 4 3 K above its design outlet and stream 5 4.3 K below, and the
+    // design said its drops were OK.
+    cases.push_back({"five streams, main fin beside a redistributor",
+                     DesignExchanger(5, 3, {0.005, 0.02}) +
+                         DesignStream(1, true, 1.38, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
+                         DesignStream(2, false, 1.5, 295.0, 440.0, 2e6, 2e4, IdealGas(2e6)) +
+                         DesignStream(3, true, 0.92, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
+                         DesignStream(4, false, 1.0, 295.0, 400.0, 2e6, 2e4, IdealGas(2e6)) +
+                         DesignStream(5, false, 0.5, 295.0, 340.0, 2e6, 2e4, IdealGas(2e6)),
+                     false,
+                     {{"StrGeom_Redistributed[2]", 1.0, 1000.0}, {"StrGeom_Redistributed[4]", 1.0, 1000.0}},
+                     0.005,
+                     0.01,
+                     true});
     return cases;
 }
 
@@ -628,7 +679,7 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
     ScratchDirectory dir;
     const std::string keys = dir / "design.keys";
     WriteWholeFile(keys, c.keys);
-    const DesignAndRating run = DesignThenRate(dir, keys);
+    const DesignAndRating run = DesignThenRate(dir, keys, c.notBorneOut);
     ASSERT_FALSE(HasFailure());
 
     // The returned design: every layer type adds up to the core length, and
@@ -643,6 +694,28 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
     for (const ReturnedValue& v : c.returned) {
         EXPECT_GE(ResultKeyValue(run.returned, v.key), v.least) << v.key;
         EXPECT_LE(ResultKeyValue(run.returned, v.key), v.most) << v.key;
+    }
+
+    // A design whose core does not bear it out says so and claims nothing,
+    // and its rating shows why: a duty 2 % off, an outlet 1 K off or a drop
+    // past its allowance. Every other design is borne out.
+    EXPECT_EQ(Has(run.designOut, "message 374 "), c.notBorneOut) << run.designOut;
+    if (c.notBorneOut) {
+        for (const char* claim : {"pressure drop targets achieved", "pressure drops OK", "parallel cores, is OK"})
+            EXPECT_FALSE(Has(run.designErr, claim)) << claim << run.designErr;
+        EXPECT_TRUE(Has(run.designErr, "not borne out: heat passes where none is counted")) << run.designErr;
+        const double duty = ResultKeyValue(run.returned, "ExchCalc_HeatLoad");
+        bool off = std::fabs(ResultKeyValue(run.results, "ExchCalc_HeatLoad") - duty) > 0.02 * duty;
+        const int n = static_cast<int>(ResultKeyValue(run.returned, "Exch_NumStreams"));
+        for (int s = 1; s <= n; ++s) {
+            const std::string i = "[" + std::to_string(s) + "]";
+            off = off || std::fabs(ResultKeyValue(run.results, "Strm_OutletTemperature" + i) -
+                                   ResultKeyValue(run.returned, "Strm_OutletTemperature" + i)) > 1.0;
+            off = off || ResultKeyValue(run.results, "Strm_PressureDrop" + i) >
+                             ResultKeyValue(c.keys, "Strm_MaxPressureLoss" + i);
+        }
+        EXPECT_TRUE(off);
+        return;
     }
 
     // The rating finds the design's duty, its outlets within 1 K and every
@@ -661,6 +734,12 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
             EXPECT_EQ(fixtures::FindResultKeyValue(run.results, key + i).value_or(0.0),
                       fixtures::FindResultKeyValue(run.returned, key + i).value_or(0.0))
                 << key << i;
+        // A redistributed stream's main-fin surface leaves out its
+        // redistributor, as its rating does.
+        if (fixtures::FindResultKeyValue(run.returned, "StrGeom_Redistributed" + i).value_or(0.0) > 0.0) {
+            const double area = ResultKeyValue(run.returned, "StrGeom_SurfaceArea" + i);
+            EXPECT_NEAR(ResultKeyValue(run.results, "StrGeom_SurfaceArea" + i), area, 1e-6 * area) << s;
+        }
         ExpectTheSameDistributorFluxes(run.returned, run.results, i);
         const double designed = ResultKeyValue(run.returned, "Strm_PressureDrop" + i);
         const double rated = ResultKeyValue(run.results, "Strm_PressureDrop" + i);
