@@ -16,7 +16,7 @@
 
 #include "interface/InputKeyLookup.hpp"
 #include "interface/PropertyCurveExchange.hpp"
-#include "interface/ResultKeys.hpp"
+#include "interface/ROruzaVuvAdozud.hpp"
 
 namespace pfhx {
 
@@ -157,10 +157,8 @@ pf::InputKeyShape ShapeOfKey(std::string_view key, bool& propertyCurve) {
 //! Whether the engine hands `key` back as a result but takes no value of it
 //! as input: a key file of the engine's own result keys holds such lines.
 bool IsResultOnlyKey(std::string_view key) {
-    bool propertyCurve = false;
-    if (ShapeOfKey(key, propertyCurve).known) return false;
-    return pf::ResultKeyPosition(pf::ResultScalarKeys, key) < pf::ResultScalarKeys.size() ||
-           pf::ResultKeyPosition(pf::ResultArrayKeys, key) < pf::ResultArrayKeys.size();
+    const pf::HostKeyUse use = pf::LookUpHostKey(key);
+    return use.result && !use.input;
 }
 
 //! The result-only key lines a read skipped: how many, and the first.

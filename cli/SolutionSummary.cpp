@@ -114,6 +114,26 @@ std::string HeatLoad(std::string_view label, const Held& h) { return Labelled(la
 std::string Pressure(std::string_view label, const Held& h) { return Labelled(label, h, 1e-3, 0.0, "kPa", 2); }
 std::string Length(std::string_view label, const Held& h) { return Labelled(label, h, 1.0, 0.0, "m", 3); }
 
+//! The share of its allowed drop (`Strm_MaxPressureLoss`) that a stream's
+//! frictional drop takes, as the engine gives it (`Strm_PercentAllowedDP`,
+//! handed back only where an allowance is given): ", 57.1 % of the 20.00 kPa
+//! allowed", marked " (over its allowance)" above 100 %. Without a share, the
+//! allowance alone (", 20.00 kPa allowed"); without either, nothing.
+std::string ShareOfAllowance(const Held& percent, const Held& allowed) {
+    const std::string allowance = allowed.given ? Number(allowed.value * 1e-3, 2) + " kPa allowed" : "";
+    if (!percent.given) return allowance.empty() ? "" : ", " + allowance;
+    std::string text =
+        ", " + Number(percent.value, 1) + " % of " + (allowed.given ? "the " + allowance : "its allowed drop");
+    if (percent.value > pf::kPercent) text += " (over its allowance)";
+    return text;
+}
+
+//! Stream s's frictional pressure drop with its share of its allowance.
+std::string DropAgainstAllowance(const pfbridge::ArrayMap& arrays, std::int64_t s) {
+    return Pressure("frictional pressure drop", Element(arrays, "Strm_PressureDrop", s)) +
+           ShareOfAllowance(Element(arrays, "Strm_PercentAllowedDP", s), Element(arrays, "Strm_MaxPressureLoss", s));
+}
+
 //! The streams of the run: `Exch_NumStreams`, or else the streams that have a
 //! heat load.
 std::int64_t StreamCount(const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
@@ -142,7 +162,7 @@ void PrintRating(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
         out << "   " << StreamName(arrays, s) << ": " << HeatLoad("heat load", Element(arrays, "Strm_HeatLoad", s))
             << ", " << Labelled("outlet temperature", outlet, 1.0, -kKelvinAtZeroCelsius, "deg C", 2) << ", "
             << Pressure("outlet pressure", Element(arrays, "Strm_OutletPressure", s)) << ", "
-            << Pressure("frictional pressure drop", Element(arrays, "Strm_PressureDrop", s)) << '\n';
+            << DropAgainstAllowance(arrays, s) << '\n';
     }
     out << "   Exchanger: " << HeatLoad("duty", Scalar(scalars, "ExchCalc_HeatLoad")) << "; ";
     const OutcomeRow* outcome = FindOutcome(seen.outcome);
@@ -176,21 +196,17 @@ void PrintDesign(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
         out << "layers not handed back";
     out << "; " << HeatLoad("duty", Scalar(scalars, "ExchCalc_HeatLoad")) << '\n';
     const std::int64_t streams = StreamCount(scalars, arrays);
-    for (std::int64_t s = 1; s <= streams; ++s) {
-        const Held allowed = Element(arrays, "Strm_MaxPressureLoss", s);
-        out << "   " << StreamName(arrays, s) << ": "
-            << Pressure("frictional pressure drop", Element(arrays, "Strm_PressureDrop", s));
-        if (allowed.given) out << " of " << Number(allowed.value * 1e-3, 2) << " kPa allowed";
-        out << '\n';
-    }
+    for (std::int64_t s = 1; s <= streams; ++s)
+        out << "   " << StreamName(arrays, s) << ": " << DropAgainstAllowance(arrays, s) << '\n';
 }
 
 //! The result keys the summary reads.
 constexpr std::string_view kSummaryScalarKeys[] = {"Calc_Mode",       "Exch_NumStreams", "ExchCalc_HeatLoad",
                                                    "Exch_CoreLength", "Exch_CoreWidth",  "Exch_StackHeight",
                                                    "Exch_NumLayers"};
-constexpr std::string_view kSummaryArrayKeys[] = {"Strm_Name",           "Strm_HeatLoad",     "Strm_OutletTemperature",
-                                                  "Strm_OutletPressure", "Strm_PressureDrop", "Strm_MaxPressureLoss"};
+constexpr std::string_view kSummaryArrayKeys[] = {
+    "Strm_Name",         "Strm_HeatLoad",        "Strm_OutletTemperature", "Strm_OutletPressure",
+    "Strm_PressureDrop", "Strm_MaxPressureLoss", "Strm_PercentAllowedDP"};
 
 //! Why a run left no solution.
 std::string NoSolutionReason(const RunSeen& seen) {

@@ -4,11 +4,12 @@
 // (TransferResults), so that the answer can be read without the listings.
 //
 // A rating gives, per stream, its heat load, outlet temperature, outlet
-// pressure and frictional pressure drop (`Strm_PressureDrop`), and the exchanger's duty with the
-// solver's outcome; a design gives the core's length, width, stack height,
-// layers and duty, and each stream's drop against its allowance. A value the
-// engine handed back in error (status 6) is marked so; a run that left no
-// solution says why.
+// pressure and frictional pressure drop (`Strm_PressureDrop`), and the
+// exchanger's duty with the solver's outcome; a design gives the core's
+// length, width, stack height, layers and duty, and each stream's drop. Each
+// drop comes with the share of its allowance it takes where one is given
+// (`Strm_PercentAllowedDP`), marked when it is over. A value the engine handed
+// back in error (status 6) is marked so; a run that left no solution says why.
 
 #include <cstdint>
 #include <iosfwd>

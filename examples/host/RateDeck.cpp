@@ -2,7 +2,8 @@
 // order. It imports the deck's first run into its own maps, hands them to the
 // engine, has them checked, runs them and reads back the duty and each
 // stream's outlet temperature. Exit status 0 when the run completed without
-// errors, 1 when it did not, 2 on a usage error.
+// errors, 1 when it did not, 2 on a usage error or a result key the engine
+// does not hand back.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -10,11 +11,23 @@
 #include "bridge/HostBridge.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
 
+//! Whether the engine hands `key` back in the map this host holds it in: a
+//! key the engine does not know, or holds in the other map, is never filled.
+static bool HandedBack(const char* key, bool array) {
+    const pf::HostKeyUse use = pf::LookUpHostKey(key);
+    if (use.result && use.array == array) return true;
+    std::fprintf(stderr, "rate-deck: the engine hands back no %s key '%s'\n", array ? "array" : "scalar", key);
+    return false;
+}
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: rate-deck DECK\n");
         return 2;
     }
+    // The result keys this host reads, each in its map.
+    if (!HandedBack("ExchCalc_HeatLoad", false) || !HandedBack("Strm_OutletTemperature", true)) return 2;
+
     // The engine's progress lines and messages: the final status and the
     // message numbers are all this host shows.
     std::string status;

@@ -8,17 +8,16 @@
 // engine's stores, so one calculation runs at a time per process.
 
 #include <functional>
+#include <string_view>
 
-// kNotBuiltNotice: the end of the monitor line (code of one blank) that names
-// a step not in this build; a host counts such a line as an error of the run.
-#include "services/messages/NotBuilt.hpp"
-// msg::DeckValuesLost: the message record of an import whose deck reader could
-// not take every data line's values; a host counts it against the import.
+// kNotBuiltNotice and kNoTemporaryDirectoryStatus: the words of the host
+// channel that a host acts on.
+#include "services/messages/HostNotices.hpp"
+// msg::...: the engine's messages by name, each with the number its message
+// record carries to the host (msg::DeckValuesLost: the record of an import
+// whose deck reader could not take every data line's values; a host counts it
+// against the import).
 #include "services/messages/MessageTable.hpp"
-// kNoTemporaryDirectoryStatus: the final status of a run that could not start
-// for want of a usable private temporary directory; a host counts it as a file
-// error.
-#include "services/messages/HostMonitor.hpp"
 // kLargestReadFile: the largest input deck the engine reads; a host may refuse
 // a larger one before the run.
 #include "services/files/FileLimits.hpp"
@@ -26,6 +25,7 @@
 // correlation component a host may hand the engine in-process.
 #include "correlations/passages/ExternalCorrelationComponent.hpp"
 #include "support/FixedText.hpp"
+#include "support/Types.hpp"
 
 namespace pfbridge {
 class ScalarMap;
@@ -84,6 +84,21 @@ private:
 };
 
 namespace pf {
+
+//! What the engine does with a host key (`LookUpHostKey`). The engine asks
+//! the host's maps for its own keys only: a key it neither takes nor hands
+//! back (a misspelt `Calc_AreaFactr`, say) is never read, and a key held in
+//! the other map than its own is not found there.
+struct HostKeyUse {
+    bool input = false;   //!< TransferData takes it (ImportQEB and CheckData hand it back)
+    bool result = false;  //!< TransferResults hands it back
+    bool array = false;   //!< it belongs in the ArrayMap (false: in the ScalarMap)
+    bool known() const { return input || result; }
+};
+
+//! What the engine does with the key spelt exactly `key`: an input key
+//! (a property-curve key among them), a result key, both, or neither.
+HostKeyUse LookUpHostKey(std::string_view key);
 
 //! Copies source into target (length characters) and pads with pad; no terminator.
 void CopyBlankPadded(std::string_view source, char* target, Int length, char pad);

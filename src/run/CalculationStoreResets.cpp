@@ -18,6 +18,7 @@
 #include "stores/design/LayerPatternCodes.hpp"
 #include "stores/design/LegacyOptionItems.hpp"
 #include "stores/design/MetalTemperatureArrays.hpp"
+#include "stores/design/RatingShiftWork.hpp"
 #include "stores/design/SizingPassWork.hpp"
 #include "stores/design/StreamHeatBalanceTerms.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
@@ -124,6 +125,7 @@ void ResetDesignStores(Real&, Int&) {
     ResetStore(designStepArrays);
     // The sizing pass's carried pressure slopes restart with every design run.
     ResetStore(sizingPassWork);
+    ResetStore(ratingShiftWork);
     ResetStore(designSections);
     ResetStore(designStreamCodes);
 }

@@ -19,6 +19,7 @@
 #include "services/files/UnitFiles.hpp"
 #include "services/files/WorkFiles.hpp"
 #include "services/messages/HostMonitor.hpp"
+#include "services/messages/HostNotices.hpp"
 #include "services/messages/ListRunMessages.hpp"
 #include "services/messages/NotBuilt.hpp"
 #include "services/messages/RecordMessage.hpp"

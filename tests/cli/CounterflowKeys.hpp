@@ -1,14 +1,14 @@
 #pragma once
 // Host keys of an authored counterflow core of constant-cp streams: each
-// stream in four layers of its own layer type, 0.5 m effective width, one
-// plain fin (height 5 mm, thickness 0.2 mm, 600 fins/m) over a zone of the
-// given length, distributors without length or header (direct type) unless
-// given a length (then type 2, pads of the fin, 0.1 m port, carrying no heat),
-// no heat leak, no axial wall conduction, aluminium of 200 W/(m K). Every stream has
-// constant transport properties at 5 bar and a given film coefficient, by
-// default 100 W/(m2 K) (or one of its own), in each of its phases; a hot
-// stream enters at end A, a cold one at end B. A stream is one of four model
-// fluids:
+// stream in four layers (or as many as told) of its own layer type, 0.5 m
+// effective width, one plain fin (height 5 mm, thickness 0.2 mm, 600 fins/m)
+// over a zone of the given length, distributors without length or header
+// (direct type) unless given a length (then type 2, pads of the fin, 0.1 m
+// port, carrying no heat), no heat leak, no axial wall conduction, aluminium
+// of 200 W/(m K). Every stream has constant transport properties at 5 bar
+// and a given film coefficient, by default 100 W/(m2 K) (or one of its own),
+// in each of its phases; a hot stream enters at end A, a cold one at end B.
+// A stream is one of four model fluids:
 // - a vapour of constant cp 1000 J/(kg K), h = 1000 (T - 300) J/kg;
 // - a vapour whose cp rises with its temperature, cp = 1000 + 4 (T - 300)
 //   J/(kg K), h = 1000 (T - 300) + 2 (T - 300)^2 J/kg at the curve's points
@@ -42,6 +42,7 @@ struct CounterflowStream {
     double emptyLength = 0.0;
     //! [W/(m2 K)] Its own film coefficient; 0 takes the options' one.
     double filmCoefficient = 0.0;
+    int layers = 4;  //!< its layers in the stack
 };
 
 struct CounterflowOptions {
@@ -146,8 +147,8 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
           << "] = " << (st.hot ? 1 : 2) << "\nStrm_FlowRate[" << s << "] = " << st.flow << "\nStrm_InletTemperature["
           << s << "] = " << st.inletTemperature << "\nStrm_InletPressure[" << s << "] = 500000\nStrm_MaxPressureLoss["
           << s << "] = 20000\nStrSpec_DesignPressure[" << s << "] = 1000000\nLayer_NumLayers[" << s
-          << "] = 4\nStrDesign_NumLayers[" << s << "] = 4\nLayer_NumStreams[" << s << "] = 1\nLayer_FracDoubleBanked["
-          << s << "] = 0\nStrDesign_MainFin[" << s << "] = 1\n";
+          << "] = " << st.layers << "\nStrDesign_NumLayers[" << s << "] = " << st.layers << "\nLayer_NumStreams[" << s
+          << "] = 1\nLayer_FracDoubleBanked[" << s << "] = 0\nStrDesign_MainFin[" << s << "] = 1\n";
         if (liquid || condensing) k << "StrCalc_LiquidHeatTrCoeff[" << s << "] = " << film << "\n";
         if (condensing)
             k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << film << "\nStrm_InletMassQuality[" << s << "] = 1\n";

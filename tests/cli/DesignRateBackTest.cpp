@@ -9,7 +9,7 @@
 // are no result keys, stay as the host gave them. `pfhx execute` writes the
 // result keys only, so the host's maps are rebuilt here: the design's key file
 // with the returned keys laid over it, keeping every key the engine takes as
-// input (its input key tables and the property-curve keys) and dropping the
+// input (`pf::LookUpHostKey`, as docs/MODEL.md tells a host) and dropping the
 // result-only keys, which a host never sends.
 
 #include <gtest/gtest.h>
@@ -28,8 +28,7 @@
 #include <vector>
 
 #include "cli/KeyFile.hpp"
-#include "interface/InputKeyLookup.hpp"
-#include "interface/PropertyCurveExchange.hpp"
+#include "interface/ROruzaVuvAdozud.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/cli/ResultKeyValue.hpp"
 #include "tests/cli/TwoStreamRateBack.hpp"
@@ -76,8 +75,8 @@ std::vector<HostKey> KeysOf(const std::string& text) {
     return keys;
 }
 
-//! Whether the engine takes `key` as input from a host.
-bool TakenAsInput(const std::string& key) { return pf::LookUpInputKey(key).known || pf::IsPropertyCurveKey(key); }
+//! Whether the engine takes `key` as input from a host: the host's own query.
+bool TakenAsInput(const std::string& key) { return pf::LookUpHostKey(key).input; }
 
 //! Sets `where` to `value`, appending it when the keys do not hold it yet.
 void Set(std::vector<HostKey>& keys, const std::string& name, const std::string& where, const std::string& value) {
@@ -115,7 +114,7 @@ struct DesignAndRating {
     std::vector<HostKey> host;  //!< the host's input of the rating
     std::string returned;       //!< the keys the design returned
     std::string results;        //!< the keys the rating returned
-    std::string designOut;      //!< what the design printed: its messages
+    std::string designOut;      //!< what the design wrote on standard output
     std::string designErr;      //!< the design's texts to the host
 };
 
@@ -232,11 +231,12 @@ struct CurvePoint {
     std::vector<std::pair<const char*, double>> properties;
 };
 
-//! An ideal gas (cp 1000 J/(kg K), R 287 J/(kg K)) at pressure p, 250 to 480 K.
-std::vector<CurvePoint> IdealGas(double p) {
+//! An ideal gas (cp 1000 J/(kg K), R 287 J/(kg K)) at pressure p, from
+//! `lowest` (250 K unless given) to 480 K.
+std::vector<CurvePoint> IdealGas(double p, double lowest = 250.0) {
     std::vector<CurvePoint> curve;
     for (int i = 0; i < 24; ++i) {
-        const double T = 250.0 + 230.0 * i / 23.0;
+        const double T = lowest + (480.0 - lowest) * i / 23.0;
         curve.push_back({T,
                          1000.0 * (T - 300.0),
                          1.0,
@@ -248,11 +248,12 @@ std::vector<CurvePoint> IdealGas(double p) {
     return curve;
 }
 
-//! A liquid of constant properties (cp 1000 J/(kg K), 800 kg/m3), 250 to 480 K.
-std::vector<CurvePoint> Liquid(double cp = 1000.0) {
+//! A liquid of constant properties (cp 1000 J/(kg K) unless given, 800
+//! kg/m3), from `lowest` (250 K unless given) to 480 K.
+std::vector<CurvePoint> Liquid(double cp = 1000.0, double lowest = 250.0) {
     std::vector<CurvePoint> curve;
     for (int i = 0; i < 7; ++i) {
-        const double T = 250.0 + 230.0 * i / 6.0;
+        const double T = lowest + (480.0 - lowest) * i / 6.0;
         curve.push_back({T,
                          cp * T,
                          0.0,
@@ -364,7 +365,7 @@ struct RateBackCase {
     double duty = 0.005;
     //! The tolerance of each part of a rated drop, a share of the design's.
     double parts = 0.01;
-    //! The core does not bear the design out: it ends with warning 374 and
+    //! The core does not bear the design out: it ends with warning 373 and
     //! without claiming its targets or its drops, and its rating differs.
     bool notBorneOut = false;
 };
@@ -376,6 +377,13 @@ std::string GivenDistributors(int s, int inlet, int inletAt, int outlet, int out
     return "DistIn_Type" + i + std::to_string(inlet) + "\nDistIn_HeaderLocation" + i + std::to_string(inletAt) +
            "\nDistOut_Type" + i + std::to_string(outlet) + "\nDistOut_HeaderLocation" + i + std::to_string(outletAt) +
            "\n";
+}
+
+//! One nozzle of `bore` [m] at each end of stream s.
+std::string GivenNozzles(int s, double bore) {
+    const std::string i = "[" + std::to_string(s) + "] = ";
+    return "DistIn_NozzleIntDiameter" + i + Number(bore) + "\nDistOut_NozzleIntDiameter" + i + Number(bore) +
+           "\nDistIn_NumNozzlesPerUnit" + i + "1\nDistOut_NumNozzlesPerUnit" + i + "1\n";
 }
 
 //! The distributor types and header locations of both ends of stream s in
@@ -392,8 +400,34 @@ std::vector<ReturnedValue> ReturnedDistributors(int s, double inlet, double inle
 //! j 0.01 and f 0.04 at Re 1000, as Re^-0.5 and Re^-0.6.
 constexpr FinFactors kFallingFactors{0.01, 0.04, 0.5, 0.6};
 
+//! The lowest temperature of the cold boxes' property curves [K].
+constexpr double kColdBoxCurvesFrom = 200.0;
+
+//! Cold boxes whose layer rules balance the streams' shares of the surface.
+//! Four streams, two hot and two cold with double banking on the cold side
+//! spread over both cold streams (`Design_BankingPriority` 2): a hot liquid
+//! (0.3 kg/s, cp 2200, 330 to 230 K) sets the core's length against three
+//! gases held to their allowed drops. Before its gains of layers were judged
+//! by its own conductance, the gains stopped early (each moved the double
+//! banking and the others' margins with it), the liquid fell back to 5
+//! layers and the gases kept 1.45 to 1.87 times the surface their duties
+//! need (1.05 under the default banking): the core rated 3 % over its duty
+//! with outlets 4.1 K off. Now 1.11, 0.2 % and 0.6 K.
+std::vector<RateBackCase> BalancedShareCases() {
+    const double from = kColdBoxCurvesFrom;
+    std::vector<ReturnedValue> shares;
+    for (const char* i : {"[1]", "[2]", "[3]", "[4]"}) shares.push_back({std::string("Strm_AreaRatio") + i, 0.99, 1.2});
+    return {{"four streams, banking priority 2",
+             DesignExchanger(4, 3, kFallingFactors, {}, "Design_BankingPriority = 2\n") +
+                 DesignStream(1, true, 0.3, 330.0, 230.0, 5e5, 2e4, Liquid(2200.0, from)) +
+                 DesignStream(2, false, 0.3, 220.0, 300.0, 1e6, 3000.0, IdealGas(1e6, from)) +
+                 DesignStream(3, true, 0.8, 320.0, 230.0, 3e5, 1e4, IdealGas(3e5, from)) +
+                 DesignStream(4, false, 1.2, 220.0, 315.0, 3e5, 1e4, IdealGas(3e5, from)),
+             false, shares}};
+}
+
 std::vector<RateBackCase> RateBackCases() {
-    std::vector<RateBackCase> cases;
+    std::vector<RateBackCase> cases = BalancedShareCases();
     // A gas at 5 bar cooled from 400 to 304 K by one warmed from 300 to 396 K
     // (96 kW, a 4 K approach), 20 kPa allowed: a core of about 4.7 m.
     cases.push_back({"two-stream gas",
@@ -540,10 +574,10 @@ std::vector<RateBackCase> RateBackCases() {
     // liquid (0.5 kg/s from 285 K), each allowed 5 Pa: the second gas's
     // distributors, 0.8 m long, need room the first section does not give,
     // and the 0.4 m added for them carries no heat in the design; but the
-    // first gas and the liquid have main fin beside it, 250 times what the
-    // design counts for them. Before, the design said its drops were OK; its
-    // rating gave 51 % more duty, the first gas 40 K colder and 113 % of its
-    // allowed drop.
+    // first gas and the liquid have main fin beside it, 250 times the 1.6 mm
+    // the design counts for them. Before, the design said its drops were OK;
+    // its rating gave 51 % more duty, the first gas 40 K colder and 113 % of
+    // its allowed drop.
     cases.push_back({"two gases against a liquid, 5 Pa each",
                      DesignExchanger(3, 3, kFallingFactors) +
                          DesignStream(1, true, 0.2, 390.0, 330.0, 1.05e5, 5.0, IdealGas(1.05e5)) +
@@ -559,9 +593,9 @@ std::vector<RateBackCase> RateBackCases() {
     // outlet, and stream 4 stream 5's beyond stream 5's outlet, both
     // redistributions active. Beside stream 4's redistributor, 0.2 m that
     // carries no heat in the design, the hot streams and the cold stream 2
-    // have main fin, about a tenth of their surface. Before, its rating put
-    // stream 4 3 K above its design outlet and stream 5 4.3 K below, and the
-    // design said its drops were OK.
+    // have main fin, about a tenth of their surface. Its rating puts stream 4
+    // 3 K above its design outlet and stream 5 4.3 K below; before, the design
+    // said its drops were OK.
     cases.push_back({"five streams, main fin beside a redistributor",
                      DesignExchanger(5, 3, {0.005, 0.02}) +
                          DesignStream(1, true, 1.38, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
@@ -594,13 +628,41 @@ void ExpectTheSameDistributorFluxes(const std::string& designed, const std::stri
     }
 }
 
+//! What a warning 373 states of a stream: the shift of its outlet a rating
+//! of the core gives [K], and the stream that sets the core's length.
+struct StatedShift {
+    double outlet;
+    int limiting;
+};
+
+//! The warnings 373 of a design's output, by the stream each names.
+std::map<int, StatedShift> StatedShifts(const std::string& out) {
+    std::map<int, StatedShift> named;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("message 373 ", 0) != 0) continue;
+        // Four reals, each with its kind, then the four integers: the
+        // design, the stream, the stream that sets the length, 0.
+        std::vector<std::string> fields;
+        std::istringstream parts(line.substr(line.find(':') + 1));
+        for (std::string field; std::getline(parts, field, ';');) fields.push_back(field);
+        EXPECT_GE(fields.size(), 12u) << line;
+        if (fields.size() < 12) continue;
+        named[std::stoi(fields[9])] = {std::stod(fields[4]), std::stoi(fields[10])};
+    }
+    return named;
+}
+
 // The three streams of the table with a fin of flat factors: a stream's
 // conductance then hardly grows with its layers, and no layer count brings
 // the liquid's share of the surface into line with the gas's, which keeps
 // the layers its drop needs. The design ends with the layer rules' answer and
-// names every stream with more than its share (warning 373, which names the
-// liquid as the stream that sets the length); the rating of the core gives
-// more than the design's duty, never less.
+// warning 373 names every stream, with the shift of its outlet a rating of
+// the core gives: the gas and the cold liquid, which have more than their
+// share of the surface (21 and 5 K), and the hot liquid, which sets the
+// length and gives more heat to the cold liquid's surplus (8.7 K); before,
+// only the first two were named. The rating of the core gives more than the
+// design's duty, never less.
 TEST(DesignRateBackSlow, ADesignWhoseSharesStayUnbalancedSaysSo) {
     ScratchDirectory dir;
     const std::string keys = dir / "design.keys";
@@ -610,17 +672,112 @@ TEST(DesignRateBackSlow, ADesignWhoseSharesStayUnbalancedSaysSo) {
                              DesignStream(3, false, 2.0, 300.0, 328.0, 5e5, 2e4, Liquid(4000.0)));
     const Result design = Execute(keys, dir / "designed.keys");
     ASSERT_EQ(design.status, kExitCompleted) << design.err;
-    // Warning 373 (four integers: the design, the stream, the stream that
-    // sets the length, 0) for the gas and the cold liquid, not the liquid.
-    for (const char* named : {"     1;     1;     2;     0;", "     1;     3;     2;     0;"})
-        EXPECT_TRUE(Has(design.out, std::string("message 373 category 8:")) && Has(design.out, named))
-            << named << design.out;
-    EXPECT_EQ(fixtures::Count(design.out, "message 373 "), 2) << design.out;
     EXPECT_FALSE(Has(design.err, "pressure drop targets achieved")) << design.err;
 
     const DesignAndRating run = DesignThenRate(dir, keys);
     ASSERT_FALSE(HasFailure());
     EXPECT_GT(ResultKeyValue(run.results, "ExchCalc_HeatLoad"), ResultKeyValue(run.returned, "ExchCalc_HeatLoad"));
+    const std::map<int, StatedShift> named = StatedShifts(design.out);
+    ASSERT_EQ(named.size(), 3u) << design.out;
+    for (const auto& [s, stated] : named) {
+        const std::string i = "[" + std::to_string(s) + "]";
+        const double rated = ResultKeyValue(run.results, "Strm_OutletTemperature" + i) -
+                             ResultKeyValue(run.returned, "Strm_OutletTemperature" + i);
+        EXPECT_NEAR(stated.outlet, rated, 0.3 + 0.05 * std::fabs(rated)) << s;
+        EXPECT_EQ(stated.limiting, 2) << s;  // the hot liquid sets the length
+    }
+}
+
+// Cold boxes whose rating moves streams off their design: warning 373 names
+// every stream whose rated outlet moves by more than 1 K or whose duty by
+// more than 2 %, and states the outlet's shift, within 0.3 K and 5 % of the
+// rated one. Five streams, each in layers of its own, the cold liquid setting
+// the core's length against gases held to their drops (three streams have
+// 1.5 to 1.8 times the surface their duties need, the hot liquid 1.04, which
+// the margins alone did not name though it rates 3.7 K colder); four streams
+// whose margins agree within 1 %, the liquids with distributors shorter than
+// the gases' and the main fin beside the gases' distributors, where the
+// design counts no heat, passing 1.5 kW between them: none was named, and the
+// hot liquid rates 2.4 K colder.
+struct ShiftWarningCase {
+    const char* label;
+    std::string keys;
+};
+
+std::vector<ShiftWarningCase> ShiftWarningCases() {
+    const double from = kColdBoxCurvesFrom;
+    return {{"five streams", DesignExchanger(5, 3, kFallingFactors) +
+                                 DesignStream(1, true, 0.8, 350.0, 230.0, 3e5, 3000.0, IdealGas(3e5, from)) +
+                                 DesignStream(2, false, 0.275, 220.0, 300.0, 5e5, 2e4, Liquid(4000.0, from)) +
+                                 DesignStream(3, true, 0.5, 330.0, 240.0, 5e5, 2e4, Liquid(2200.0, from)) +
+                                 DesignStream(4, false, 0.7, 225.0, 310.0, 1.3e5, 1e4, IdealGas(1.3e5, from)) +
+                                 DesignStream(5, false, 0.5, 220.0, 315.0, 1e6, 3000.0, IdealGas(1e6, from))},
+            {"four streams, heat beside the distributors",
+             DesignExchanger(4, 3, kFallingFactors) +
+                 DesignStream(1, true, 1.0, 400.0, 310.0, 5e5, 2e4, IdealGas(5e5, from)) +
+                 DesignStream(2, false, 0.6, 300.0, 390.0, 3e5, 1e4, IdealGas(3e5, from)) +
+                 DesignStream(3, false, 1.0, 300.0, 390.0, 5e5, 2e4, Liquid(1000.0, from)) +
+                 DesignStream(4, true, 0.6, 400.0, 310.0, 5e5, 2e4, Liquid(1000.0, from))}};
+}
+
+class DesignShiftWarningSlow : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(DesignShiftWarningSlow, NamesEveryStreamTheRatingMoves) {
+    const ShiftWarningCase c = ShiftWarningCases()[GetParam()];
+    ScratchDirectory dir;
+    const std::string keys = dir / "design.keys";
+    WriteWholeFile(keys, c.keys);
+    const DesignAndRating run = DesignThenRate(dir, keys);
+    ASSERT_FALSE(HasFailure());
+    const std::map<int, StatedShift> named = StatedShifts(run.designOut);
+    const int streams = static_cast<int>(ResultKeyValue(run.returned, "Exch_NumStreams"));
+    int moved = 0;
+    for (int s = 1; s <= streams; ++s) {
+        const std::string i = "[" + std::to_string(s) + "]";
+        const double outlet = ResultKeyValue(run.results, "Strm_OutletTemperature" + i) -
+                              ResultKeyValue(run.returned, "Strm_OutletTemperature" + i);
+        const double duty = std::fabs(ResultKeyValue(run.results, "Strm_HeatLoad" + i)) /
+                                std::fabs(ResultKeyValue(run.returned, "Strm_HeatLoad" + i)) -
+                            1.0;
+        const bool moves = std::fabs(outlet) > 1.0 || std::fabs(duty) > 0.02;
+        moved += moves ? 1 : 0;
+        EXPECT_TRUE(!moves || named.contains(s)) << s << ": " << outlet << " K" << run.designOut;
+        if (named.contains(s)) EXPECT_NEAR(named.at(s).outlet, outlet, 0.3 + 0.05 * std::fabs(outlet)) << s;
+    }
+    EXPECT_GE(moved, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ColdBoxes, DesignShiftWarningSlow,
+                         ::testing::Range<std::size_t>(0, ShiftWarningCases().size()), [](const auto& info) {
+                             std::string label = ShiftWarningCases()[info.param].label;
+                             for (char& ch : label)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return label;
+                         });
+
+// A gas whose nozzles are given (one of 80 mm bore at each end) against a
+// gas of its own flow: through one core its nozzle loss alone is above its
+// 2 kPa, so the one-core pass stops there and the search goes on to two
+// cores, each with nozzles of its own, which meet the duty. The one-core
+// pass says that it goes on, not that it failed, and so does the review; the
+// design handed back is the two cores', without a warning.
+TEST(DesignRateBackSlow, APassStoppedByItsNozzlesGoesOnToCoresInParallel) {
+    ScratchDirectory dir;
+    const std::string keys = dir / "design.keys";
+    WriteWholeFile(keys, DesignExchanger(2, 3, kFallingFactors, {}, GivenNozzles(1, 0.08)) +
+                             DesignStream(1, true, 0.5, 400.0, 330.0, 1.2e5, 2000.0, IdealGas(1.2e5)) +
+                             DesignStream(2, false, 0.5, 300.0, 370.0, 5e5, 5e4, IdealGas(5e5)));
+    const std::string designed = dir / "designed.keys";
+    const Result design = Execute(keys, designed);
+    ASSERT_EQ(design.status, kExitCompleted) << design.err;
+    EXPECT_TRUE(Has(design.err, "Stop iteration.Nozzle loss alone above max dp for stream")) << design.err;
+    EXPECT_TRUE(Has(design.err, "  nozzle loss over allowed dp: more cores in parallel next")) << design.err;
+    EXPECT_TRUE(Has(design.err, "   Design 1,  1 parallel cores, nozzle loss over allowed dp")) << design.err;
+    EXPECT_TRUE(Has(design.err, "   Design 2,  2 parallel cores, is OK")) << design.err;
+    EXPECT_FALSE(Has(design.err, "failure: pressure drops high")) << design.err;
+    EXPECT_FALSE(Has(design.err, "has not converged")) << design.err;
+    EXPECT_FALSE(Has(design.out, "message 3")) << design.out;
+    EXPECT_EQ(ResultKeyValue(ReadWholeFile(designed), "Exch_NumParallel"), 2.0);
 }
 
 // Two gases at 1.1 and 1.05 bar with 800 Pa allowed, held to one core within
@@ -696,14 +853,19 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
         EXPECT_LE(ResultKeyValue(run.returned, v.key), v.most) << v.key;
     }
 
-    // A design whose core does not bear it out says so and claims nothing,
-    // and its rating shows why: a duty 2 % off, an outlet 1 K off or a drop
-    // past its allowance. Every other design is borne out.
-    EXPECT_EQ(Has(run.designOut, "message 374 "), c.notBorneOut) << run.designOut;
+    // A design whose core does not bear it out says so, names the streams
+    // that move (warning 373) and claims nothing, and its rating shows why:
+    // a duty 2 % off, an outlet 1 K off or a drop past its allowance. Every
+    // other design is borne out.
+    EXPECT_EQ(Has(run.designErr, "core does not bear out outlets/duties"), c.notBorneOut) << run.designErr;
     if (c.notBorneOut) {
         for (const char* claim : {"pressure drop targets achieved", "pressure drops OK", "parallel cores, is OK"})
             EXPECT_FALSE(Has(run.designErr, claim)) << claim << run.designErr;
-        EXPECT_TRUE(Has(run.designErr, "not borne out: heat passes where none is counted")) << run.designErr;
+        // The review of several saved designs calls the one handed back so.
+        EXPECT_TRUE(!Has(run.designErr, "*** Design Review ***") ||
+                    Has(run.designErr, "parallel cores, is not borne out"))
+            << run.designErr;
+        EXPECT_TRUE(Has(run.designOut, "message 373 ")) << run.designOut;
         const double duty = ResultKeyValue(run.returned, "ExchCalc_HeatLoad");
         bool off = std::fabs(ResultKeyValue(run.results, "ExchCalc_HeatLoad") - duty) > 0.02 * duty;
         const int n = static_cast<int>(ResultKeyValue(run.returned, "Exch_NumStreams"));

@@ -1,10 +1,12 @@
-// `cmake --install` into a fresh prefix gives a host that runs from there on
-// its own: it starts, loads the installed libraries rather than the build's,
-// finds the data files beside them, and the engine's public header comes with
-// every header of ours that it includes. A host program of its own
-// (examples/host/) builds against the install through its CMake package and
-// rates the shipped deck.
+// `cmake --install` into a fresh prefix gives a pfhx in bin/ that runs from
+// there on its own: it starts, loads the installed libraries rather than the
+// build's, finds the data files beside them, the engine's public header comes
+// with every header of ours that it includes, and the tree is the one the
+// README lists. A host program of its own built against the install
+// (examples/host/) is the README's recipe, which tests/cli/DocRecipesTest.cpp
+// runs as written.
 
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,7 +14,9 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "tests/cli/DocBlocks.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
@@ -39,7 +43,7 @@ protected:
 };
 
 TEST_F(PfhxInstall, TheInstalledHostStartsOnTheInstalledLibraries) {
-    const std::string pfhx = Installed("lib/tirlo/pfhx").string();
+    const std::string pfhx = Installed("bin/pfhx").string();
     const Ran help = RunShell(Quoted(pfhx) + " --help");
     EXPECT_EQ(help.status, 0) << help.said;
     EXPECT_TRUE(Has(help.said, "usage: pfhx COMMAND FILE")) << help.said;
@@ -55,7 +59,7 @@ TEST_F(PfhxInstall, TheInstalledHostStartsOnTheInstalledLibraries) {
         std::smatch m;
         if (!std::regex_search(line, m, ours)) continue;
         ++libraries;
-        EXPECT_EQ(fs::path(m[3].str()), Installed("lib/tirlo") / m[1].str()) << line;
+        EXPECT_EQ(fs::weakly_canonical(m[3].str()), fs::weakly_canonical(Installed("lib/tirlo") / m[1].str())) << line;
     }
     EXPECT_GT(libraries, 0) << loaded.said;
 }
@@ -66,8 +70,8 @@ TEST_F(PfhxInstall, TheInstalledEngineFindsItsDataFiles) {
     pf::fixtures::ScratchDirectory work;
     const std::string deck = work / "two-stream-rating.deck";
     fs::copy_file(fs::path(PF_SOURCE_DIR) / "examples/two-stream-rating.deck", deck);
-    const Ran run = RunShell("TMPDIR=" + Quoted(work.path().string()) + " " +
-                             Quoted(Installed("lib/tirlo/pfhx").string()) + " run " + Quoted(deck));
+    const Ran run = RunShell("TMPDIR=" + Quoted(work.path().string()) + " " + Quoted(Installed("bin/pfhx").string()) +
+                             " run " + Quoted(deck));
     EXPECT_EQ(run.status, 0) << run.said;
     EXPECT_TRUE(Has(run.said, "446  The solution converged in")) << run.said;
     for (const auto& entry : fs::directory_iterator(fs::path(PF_SOURCE_DIR) / "data"))
@@ -90,38 +94,31 @@ TEST_F(PfhxInstall, ThePublicHeaderComesWithEveryHeaderItIncludes) {
     }
 }
 
-// The example host, built with the build's compiler against the fresh
-// install only (its CMake package), rates the shipped deck through the host
-// exchange: the run converges (message 446 from the installed message texts)
-// to the duty pfhx gives, 298.3 kW, with the warm stream's outlet at
-// -163.74 deg C (109.41 K).
-// A build and a run: among the slow suites.
-class PfhxInstallSlow : public PfhxInstall {};
-
-TEST_F(PfhxInstallSlow, AHostBuiltAgainstTheInstallRatesTheShippedDeck) {
-    pf::fixtures::ScratchDirectory work;
-    const std::string build = work / "host-build";
-    std::string configure = Quoted(PF_CMAKE) + " -S " + Quoted(std::string(PF_SOURCE_DIR) + "/examples/host") + " -B " +
-                            Quoted(build) + " -G Ninja -DCMAKE_CXX_COMPILER=" + Quoted(PF_CXX_COMPILER) +
-                            " -DCMAKE_PREFIX_PATH=" + Quoted(prefix_.path().string());
-    if (std::string(PF_MAKE_PROGRAM).size() > 0) configure += " -DCMAKE_MAKE_PROGRAM=" + Quoted(PF_MAKE_PROGRAM);
-    const Ran configured = RunShell(configure);
-    ASSERT_EQ(configured.status, 0) << configured.said;
-    const Ran built = RunShell(Quoted(PF_CMAKE) + " --build " + Quoted(build));
-    ASSERT_EQ(built.status, 0) << built.said;
-
-    const std::string deck = work / "two-stream-rating.deck";
-    fs::copy_file(fs::path(PF_SOURCE_DIR) / "examples/two-stream-rating.deck", deck);
-    const Ran rated =
-        RunShell("TMPDIR=" + Quoted(work.path().string()) + " " + Quoted(build + "/rate-deck") + " " + Quoted(deck));
-    ASSERT_EQ(rated.status, 0) << rated.said;
-    EXPECT_TRUE(Has(rated.said, "message 446\n")) << rated.said;
-    EXPECT_TRUE(Has(rated.said, "status: -- Run successfully completed\n")) << rated.said;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(rated.said, m, std::regex(R"(duty: (\S+) W)"))) << rated.said;
-    EXPECT_NEAR(std::stod(m[1].str()), 298.3e3, 0.01 * 298.3e3);
-    ASSERT_TRUE(std::regex_search(rated.said, m, std::regex(R"(stream 1 outlet: (\S+) K \(status 0\))"))) << rated.said;
-    EXPECT_NEAR(std::stod(m[1].str()), 109.40, 0.5);
+// The installed tree is the README's list of it: every file the install lays
+// out stands in the list (a name or a pattern of names), and every entry of
+// the list stands for a file laid out.
+TEST_F(PfhxInstall, TheTreeIsTheOneTheReadmeLists) {
+    const fixtures::DocBlock listed = fixtures::BlockStartingWith(
+        "README.md", "bin/pfhx                                                   the command-line host");
+    ASSERT_FALSE(listed.text.empty());
+    std::vector<std::string> patterns;
+    std::istringstream lines(listed.text);
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line.front() != ' ') patterns.push_back(line.substr(0, line.find(' ')));
+    std::vector<int> matched(patterns.size(), 0);
+    for (const auto& entry : fs::recursive_directory_iterator(prefix_.path())) {
+        if (entry.is_directory()) continue;
+        const std::string file = fs::relative(entry.path(), prefix_.path()).generic_string();
+        int matches = 0;
+        for (std::size_t i = 0; i < patterns.size(); ++i)
+            if (::fnmatch(patterns[i].c_str(), file.c_str(), FNM_PATHNAME) == 0) {
+                ++matches;
+                ++matched[i];
+            }
+        EXPECT_EQ(matches, 1) << file << " is not in the README's list of the installed tree (or twice)";
+    }
+    for (std::size_t i = 0; i < patterns.size(); ++i)
+        EXPECT_GT(matched[i], 0) << patterns[i] << " of the README's list is not installed";
 }
 
 }  // namespace

@@ -149,6 +149,22 @@ void ExpectLabelled(const std::string& line, const std::string& label, const std
     EXPECT_EQ(m[4].matched, key.status == 6) << label << ": key status " << key.status;
 }
 
+//! The end of a stream's line against its result keys: where the keys give
+//! the share of its allowed drop, ", P % of the A kPa allowed" with P and A
+//! as the keys give them, marked " (over its allowance)" exactly when P is
+//! above 100; where they do not, no share.
+void ExpectShareOfAllowance(const std::string& line, const Key& percent, const Key& allowed) {
+    SCOPED_TRACE(line);
+    std::smatch m;
+    const bool shown = std::regex_search(
+        line, m, std::regex(R"(, (\d+\.\d+) % of the (\d+\.\d+) kPa allowed( \(over its allowance\))?$)"));
+    ASSERT_EQ(shown, !std::isnan(percent.value));
+    if (!shown) return;
+    EXPECT_NEAR(std::stod(m[1].str()), percent.value, 0.05 * 1.0001);
+    EXPECT_NEAR(std::stod(m[2].str()), allowed.value * 1e-3, 0.005 * 1.0001);
+    EXPECT_EQ(m[3].matched, percent.value > 100.0);
+}
+
 //! The streams' lines of a rating's summary against its result keys.
 void ExpectRatingStreams(const std::string& summary, const std::string& keys) {
     const int streams = static_cast<int>(KeyOf(keys, "Exch_NumStreams").value);
@@ -162,6 +178,7 @@ void ExpectRatingStreams(const std::string& summary, const std::string& keys) {
                        -kKelvinAtZeroCelsius);
         ExpectLabelled(line, "outlet pressure", "kPa", KeyOf(keys, "Strm_OutletPressure" + i), 1e-3);
         ExpectLabelled(line, "frictional pressure drop", "kPa", KeyOf(keys, "Strm_PressureDrop" + i), 1e-3);
+        ExpectShareOfAllowance(line, KeyOf(keys, "Strm_PercentAllowedDP" + i), KeyOf(keys, "Strm_MaxPressureLoss" + i));
     }
     ExpectLabelled(LineOf(summary, "   Exchanger:"), "duty", "kW", KeyOf(keys, "ExchCalc_HeatLoad"), 1e-3);
 }
@@ -181,8 +198,7 @@ void ExpectDesign(const std::string& summary, const std::string& keys) {
         const std::string i = "[" + std::to_string(s) + "]";
         const std::string line = LineOf(summary, "   Stream " + std::to_string(s) + ":");
         ExpectLabelled(line, "frictional pressure drop", "kPa", KeyOf(keys, "Strm_PressureDrop" + i), 1e-3);
-        ExpectLabelled(line, "of", "kPa", KeyOf(keys, "Strm_MaxPressureLoss" + i), 1e-3);
-        EXPECT_TRUE(line.ends_with(" kPa allowed")) << line;
+        ExpectShareOfAllowance(line, KeyOf(keys, "Strm_PercentAllowedDP" + i), KeyOf(keys, "Strm_MaxPressureLoss" + i));
     }
 }
 
@@ -201,16 +217,17 @@ struct ShippedCase {
     const char* command;  //!< "run" a deck, "execute" a key file
     const char* file;     //!< of examples/
     bool design;
+    const char* over;  //!< the streams whose drops are over their allowances ("23": streams 2 and 3)
 };
 
 const ShippedCase kShipped[] = {
-    {"two_stream_rating_deck", "run", "two-stream-rating.deck", false},
-    {"multi_stream_rating_deck", "run", "multi-stream-rating.dat", false},
-    {"steam_condenser_deck", "run", "steam-condenser.dat", false},
-    {"steam_condenser_keys", "execute", "steam-condenser.keys", false},
-    {"two_stream_design_deck", "run", "two-stream-design.dat", true},
-    {"two_stream_design_keys", "execute", "two-stream-design.keys", true},
-    {"three_stream_design_keys", "execute", "three-stream-design.keys", true},
+    {"two_stream_rating_deck", "run", "two-stream-rating.deck", false, ""},
+    {"multi_stream_rating_deck", "run", "multi-stream-rating.dat", false, "23"},
+    {"steam_condenser_deck", "run", "steam-condenser.dat", false, ""},
+    {"steam_condenser_keys", "execute", "steam-condenser.keys", false, ""},
+    {"two_stream_design_deck", "run", "two-stream-design.dat", true, ""},
+    {"two_stream_design_keys", "execute", "two-stream-design.keys", true, ""},
+    {"three_stream_design_keys", "execute", "three-stream-design.keys", true, ""},
 };
 
 void PrintTo(const ShippedCase& c, std::ostream* os) { *os << c.label; }
@@ -251,6 +268,12 @@ TEST_P(SolutionSummaryShippedSlow, AgreesWithTheResultKeysOfItsRun) {
         << summary;
     EXPECT_FALSE(Has(summary, "not handed back")) << summary;
     EXPECT_FALSE(Has(summary, "The run's status")) << summary;
+    // Each stream's drop against its allowance, marked where it is over.
+    for (int s = 1; s <= static_cast<int>(KeyOf(keys, "Exch_NumStreams").value); ++s) {
+        const std::string line = LineOf(summary, "   Stream " + std::to_string(s) + ":");
+        EXPECT_TRUE(Has(line, " kPa allowed")) << line;
+        EXPECT_EQ(Has(line, "(over its allowance)"), Has(c.over, std::to_string(s))) << line;
+    }
     if (c.design) {
         ExpectDesign(summary, keys);
         return;
@@ -324,6 +347,42 @@ TEST(SolutionSummarySlow, AnUnconvergedRatingMarksItsValuesInError) {
                                                           " iterations (message " + std::to_string(outcome) +
                                                           "): its values are in error."))
         << summary;
+}
+
+// The share of its allowance that a stream's drop takes, as the engine gives
+// it: with the allowance, marked only above 100 %; the allowance alone where
+// no share came back; nothing where neither did.
+TEST(SolutionSummary, GivesEachDropAsAShareOfItsAllowanceMarkedWhenOver) {
+    const struct {
+        const char* percent;  // Strm_PercentAllowedDP ("": not handed back)
+        const char* allowed;  // Strm_MaxPressureLoss [Pa]
+        const char* ends;     // the end of the stream's line
+    } cases[] = {
+        {"57.1258", "20000", "drop 11.43 kPa, 57.1 % of the 20.00 kPa allowed\n"},
+        {"202.63", "10000", "drop 11.43 kPa, 202.6 % of the 10.00 kPa allowed (over its allowance)\n"},
+        {"100", "11430", "drop 11.43 kPa, 100.0 % of the 11.43 kPa allowed\n"},
+        {"100.04", "11425", "drop 11.43 kPa, 100.0 % of the 11.43 kPa allowed (over its allowance)\n"},
+        {"2.1224", "20000", "drop 11.43 kPa, 2.12 % of the 20.00 kPa allowed\n"},
+        {"150", "", "drop 11.43 kPa, 150.0 % of its allowed drop (over its allowance)\n"},
+        {"", "20000", "drop 11.43 kPa, 20.00 kPa allowed\n"},
+        {"", "", "drop 11.43 kPa\n"},
+    };
+    for (const bool design : {false, true})
+        for (const auto& c : cases) {
+            pfbridge::ScalarMap scalars;
+            pfbridge::ArrayMap arrays;
+            scalars.Set("Calc_Mode", design ? "4" : "1");
+            scalars.Set("Exch_NumStreams", "1");
+            scalars.Set("ExchCalc_HeatLoad", "1000");
+            arrays.Set("Strm_HeatLoad", 1, "1000");
+            arrays.Set("Strm_PressureDrop", 1, "11430");
+            if (*c.percent != '\0') arrays.Set("Strm_PercentAllowedDP", 1, c.percent);
+            if (*c.allowed != '\0') arrays.Set("Strm_MaxPressureLoss", 1, c.allowed);
+            std::ostringstream out;
+            PrintSolutionSummary(out, "", scalars, arrays, RunSeen{});
+            const std::string line = LineOf(out.str(), "   Stream 1:") + "\n";
+            EXPECT_TRUE(line.ends_with(c.ends)) << (design ? "design: " : "rating: ") << line;
+        }
 }
 
 // A solve that met its tolerance (446) but whose result's loads do not

@@ -4,7 +4,8 @@
 // default limits and heat-load tolerance (1e-4), with each stream's
 // reference load: crossflow at small capacity ratios, co-current two-pass
 // crossflow, counterflow close approaches of a gas, a liquid and a vapour
-// of rising cp, and six streams with two small liquids of opposite class.
+// of rising cp, six streams with two small liquids of opposite class, and
+// the multi-layer program on a pinched core.
 // Used by the solver's end-to-end convergence tests and the network solver
 // benchmark.
 
@@ -14,6 +15,7 @@
 
 #include "tests/cli/CounterflowKeys.hpp"
 #include "tests/cli/CrossflowKeys.hpp"
+#include "tests/cli/LayerByLayerKeys.hpp"
 
 namespace pfhx::fixtures::solver_convergence {
 
@@ -22,7 +24,8 @@ namespace pfhx::fixtures::solver_convergence {
 // crossflow with both streams unmixed, a strip-keeping cell march for the
 // two-pass core, the effectiveness-NTU closed form for counterflow, an RK4
 // integration of the counterflow equations for the vapours of rising cp, and
-// the exact common-wall model (eigenmodes) for the six streams. The cores
+// the exact common-wall model (eigenmodes) for the six streams, and the
+// exact layer-stack model (matrix exponential) for the multi-layer core. The cores
 // are those of CounterflowKeys (UA 746.48 W/K per metre of zone for two
 // streams at h = 100 W/(m2 K)); hot streams enter at 400 K and cold ones at
 // 300 K unless told otherwise.
@@ -107,6 +110,30 @@ inline std::string SixStreamsTwoSmallLiquids() { return SixStreams(400.0, 300.0,
 // way (its load some 220 W).
 inline std::string SixStreamsTwoStiffLiquids() { return SixStreams(1000.0, 700.0, 2); }
 
+// The multi-layer program (the layer-by-layer phase after the stream-by-
+// stream one) on nine layers, the Cmin stream (0.1 kg/s) in five of them,
+// the outer ones among them, against 0.145 kg/s in four, over 2.8 m: NTU
+// 23.2 by the two streams' conductances, Cr 0.69, the Cmin stream leaving
+// 0.025 K from the other inlet. Either stream as Cmin: the hot stream's
+// layers are A and the cold one's B, stacked "ABABABABA" or "BABABABAB".
+inline std::string MultiLayerPinched(bool hotIsCmin, const CounterflowOptions& options) {
+    CounterflowStream hot{true, 400.0, hotIsCmin ? 0.1 : 0.145};
+    CounterflowStream cold{false, 300.0, hotIsCmin ? 0.145 : 0.1};
+    hot.layers = hotIsCmin ? 5 : 4;
+    cold.layers = hotIsCmin ? 4 : 5;
+    return WithLayerByLayer(CounterflowKeys({hot, cold}, 2.8, options), hotIsCmin ? "ABABABABA" : "BABABABAB");
+}
+//! The heat-load tolerance 1e-8 at the engine's iteration limit.
+inline CounterflowOptions Tight(int gridResolution) {
+    CounterflowOptions options = Defaults(gridResolution);
+    options.toleranceQ = "1e-8";
+    return options;
+}
+inline std::string MultiLayerPinchedHotMin() { return MultiLayerPinched(true, Defaults(2)); }
+inline std::string MultiLayerPinchedColdMin() { return MultiLayerPinched(false, Defaults(2)); }
+inline std::string MultiLayerPinchedHotMinAt1e8() { return MultiLayerPinched(true, Tight(2)); }
+inline std::string MultiLayerPinchedColdMinAt1e8() { return MultiLayerPinched(false, Tight(2)); }
+
 inline const ReferenceCase kReferenceCases[] = {
     {"CrossflowNtu8Cr015HotMin", Ntu8Cr015HotMin, {-9288.247248, 9288.247248}, 2.0e-4},
     {"CrossflowNtu8Cr015ColdMin", Ntu8Cr015ColdMin, {-9288.247248, 9288.247248}, 2.0e-4},
@@ -127,6 +154,10 @@ inline const ReferenceCase kReferenceCases[] = {
      SixStreamsTwoStiffLiquids,
      {-74133.23465, -47616.29239, -6401.107704, 77710.1409, 50662.89945, -222.4056098},
      1.0e-4},
+    {"MultiLayerPinchedHotMin", MultiLayerPinchedHotMin, {-9997.487563, 9997.487563}, 1.0e-4},
+    {"MultiLayerPinchedColdMin", MultiLayerPinchedColdMin, {-9997.487563, 9997.487563}, 1.0e-4},
+    {"MultiLayerPinchedHotMinAt1e8", MultiLayerPinchedHotMinAt1e8, {-9997.487563, 9997.487563}, 1.0e-4},
+    {"MultiLayerPinchedColdMinAt1e8", MultiLayerPinchedColdMinAt1e8, {-9997.487563, 9997.487563}, 1.0e-4},
 };
 
 }  // namespace pfhx::fixtures::solver_convergence

@@ -2,14 +2,16 @@
 // with their heat balance open, through `pfhx execute` at the engine's
 // default limits and heat-load tolerance (1e-4): crossflow at small capacity
 // ratios, co-current two-pass crossflow, counterflow close approaches of a
-// gas, a liquid and a vapour of rising cp, and six streams with two small
-// liquids of opposite class. Each must converge (message 446, none of 414 or
-// 441 to 444), close its heat balance within the tolerance, and give every
-// stream's load within 1e-4 of the duty of its reference (2e-4 for
-// crossflow at the default steps across the core).
+// gas, a liquid and a vapour of rising cp, six streams with two small
+// liquids of opposite class, and the multi-layer program on a pinched core
+// (also at a heat-load tolerance of 1e-8). Each must converge (message 446,
+// none of 414 or 441 to 444), close its heat balance within the tolerance,
+// and give every stream's load within 1e-4 of the duty of its reference
+// (2e-4 for crossflow at the default steps across the core).
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,44 @@ TEST_P(SolverConvergenceSlow, ConvergesToTheReferenceWithTheBalanceClosed) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolverConvergenceSlow, ::testing::ValuesIn(kReferenceCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The verdict of a run at limits around the iteration it stops at, the
+// multi-layer core pinched with its hot stream the Cmin one: at the
+// engine's limit (above it), at the iteration its layer-by-layer phase
+// stops at (read from its message 446), converged with the same loads; one
+// below, not converged (442), as the run then was. No limit gives a verdict
+// that a larger one takes back, as one falling inside the finishing stage
+// did.
+TEST(SolverVerdictSlow, LimitsAroundTheStopGiveTheVerdictOfTheirIteration) {
+    const auto run = [](const std::string& keys, Result& r) {
+        ScratchDirectory dir;
+        const std::string input = dir / "rating.keys";
+        const std::string output = dir / "written.keys";
+        WriteWholeFile(input, keys);
+        r = Pfhx({"execute", input, "-o", output});
+        return ResultKeyValue(ReadWholeFile(output), "Strm_HeatLoad[2]");
+    };
+    const std::string keys = fixtures::solver_convergence::MultiLayerPinchedHotMin();
+    Result r;
+    const double load = run(keys, r);
+    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    const std::smatch m = [&r] {
+        std::smatch found;
+        std::regex_search(r.out, found, std::regex("converged in ([0-9]+) iterations"));
+        return found;
+    }();
+    ASSERT_EQ(m.size(), 2u) << r.out;
+    const int stop = std::stoi(m[1].str());
+    for (const int limit : {stop - 1, stop}) {
+        Result at;
+        const double atLoad = run(keys + "Conv_MaxIterations = " + std::to_string(limit) + "\n", at);
+        const bool converged = limit >= stop;
+        EXPECT_EQ(at.status, converged ? kExitCompleted : kExitErrors) << limit << at.out;
+        EXPECT_EQ(Has(at.out, "message 446 "), converged) << limit << at.out;
+        EXPECT_EQ(Has(at.out, "message 442 "), !converged) << limit << at.out;
+        if (converged) EXPECT_EQ(atLoad, load) << limit;
+    }
+}
 
 // A rating stopped by its iteration limit before it converged (message 442)
 // sends its results with status 6, and pfhx says so and exits 1, the keys

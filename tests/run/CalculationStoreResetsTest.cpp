@@ -20,6 +20,7 @@
 #include "stores/design/LayerPatternCodes.hpp"
 #include "stores/design/LegacyOptionItems.hpp"
 #include "stores/design/MetalTemperatureArrays.hpp"
+#include "stores/design/RatingShiftWork.hpp"
 #include "stores/design/SizingPassWork.hpp"
 #include "stores/design/StreamHeatBalanceTerms.hpp"
 #include "stores/design/StreamLayoutInput.hpp"
@@ -85,6 +86,7 @@ void ForEveryStore(Apply apply) {
     apply(designSections);
     apply(designStreamCodes);
     apply(sizingPassWork);
+    apply(ratingShiftWork);
 }
 
 void DirtyEveryStore() {
@@ -143,6 +145,7 @@ TEST_F(CalculationStoreResetsTest, TheSixResetsClearEveryStoreWhole) {
     EXPECT_TRUE(IsFreshExcept(designStreamCodes));
     // The sizing pass's carried pressure slopes restart with each run.
     EXPECT_TRUE(IsFreshExcept(sizingPassWork));
+    EXPECT_TRUE(IsFreshExcept(ratingShiftWork));
     EXPECT_EQ(designCaseStore.LastSavedCase, 0);  // no design case survives a start-up
 }
 

@@ -133,6 +133,14 @@ const Before kBefore[] = {
     // ten-stream 100-layer case in 624.0 ms against its 448.2 above: the
     // 235.4 ms measured are taken to that machine's day (x 0.718).
     {"SixStreamsTwoStiffLiquids", 2, 511, 169.1, "diverging"},
+    // The multi-layer core pinched, measured on the engine whose hold at the
+    // maximum loads took a flat measure for progress with its balance open
+    // (the main line of 58e2310), on a day the machine ran the ten-stream
+    // 100-layer multi-layer case in 781.8 ms.
+    {"MultiLayerPinchedHotMin", 2, 610, 119.7, "near converged"},
+    {"MultiLayerPinchedColdMin", 2, 603, 117.7, "near converged"},
+    {"MultiLayerPinchedHotMinAt1e8", 2, 747, 126.3, "converged"},
+    {"MultiLayerPinchedColdMinAt1e8", 2, 726, 113.2, "converged"},
 };
 
 //! The figures before of a case; nullptr for a case that had none.

@@ -52,6 +52,9 @@ constexpr Real kShortForItsShare = 1.01;
 //! no more layers in the pass.
 constexpr Real kGainsJudgedAbove = 1.1;
 constexpr Int kRisesWithoutEffect = 2;
+//! A gain of layers is effective when the stream's conductance per unit
+//! length grows by at least this share of the gain, on a log scale.
+constexpr Real kEffectiveGainShare = 0.25;
 
 void Trace(Int unit, std::string_view text) {
     if (unit > 0) WriteRecords(unit, "(4X,A)", {text});
@@ -95,16 +98,37 @@ Real NormalFactor(Real margin, Real marginLimit, Real dropFraction, Int trend, R
 
 //! The factor by which stream s's layer width is to grow because it sets the
 //! core's length while the largest margin is more than 1 % above its own:
-//! the ratio of the two; 0 once two gains in a row have each left the ratio
-//! higher than the gain before, while above 1.1 (its layers then do not bring
-//! its share of the duty nearer the others'). Updates the stream's memory.
-Real ShortShareFactor(Int s, Real margin, Real largestMargin, LayerGainMemory& gains) {
+//! the ratio of the two; 0 once two gains in a row have each been without
+//! effect. A gain is without effect when, while the stream is more than 10 %
+//! short, it leaves the ratio higher than the gain before and its conductance
+//! per unit length grew by less than a quarter of the gain's share of layers
+//! on a log scale (a fin whose coefficient falls as fast as its layers grow:
+//! its layers do not bring its share of the duty nearer the others'). Either
+//! alone is no proof: the ratio also moves with the other streams' layers and
+//! double banking, and double banking taken on by the stream's own gain can
+//! hold its conductance back. Updates the stream's memory.
+Real ShortShareFactor(Int s, Real margin, Real largestMargin, Real conductancePerLength, Real layers,
+                      LayerGainMemory& gains) {
     const Real spread = largestMargin / margin;
     if (gains.Rises(s) >= kRisesWithoutEffect) return 0.0;
     const bool rose = gains.Spread(s) > 0.0 && spread > gains.Spread(s) && spread > kGainsJudgedAbove;
-    gains.Rises(s) = rose ? gains.Rises(s) + 1 : 0;
+    const bool gained =
+        gains.Layers(s) > 0.0 && layers > gains.Layers(s) && gains.Conductance(s) > 0.0 && conductancePerLength > 0.0;
+    const bool conductanceHeldBack = gained && std::log(conductancePerLength / gains.Conductance(s)) <
+                                                   kEffectiveGainShare * std::log(layers / gains.Layers(s));
+    gains.Rises(s) = rose && conductanceHeldBack ? gains.Rises(s) + 1 : 0;
     gains.Spread(s) = spread;
+    gains.Conductance(s) = conductancePerLength;
+    gains.Layers(s) = layers;
     return gains.Rises(s) >= kRisesWithoutEffect ? 0.0 : spread;
+}
+
+//! Stream s's conductance per unit length, to a factor the same from one
+//! iteration to the next (its load over its mean temperature difference, its
+//! load fixed, over its effective length); 0 where either is 0.
+Real ConductancePerLength(Real meanDeltaT, Real effectiveLength) {
+    const Real d = std::fabs(meanDeltaT) * effectiveLength;
+    return d > 0.0 ? 1.0 / d : 0.0;
 }
 
 }  // namespace
@@ -174,7 +198,9 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, const LayerFixing& fix
         if (!setsTheLength || !(largestMargin > kShortForItsShare * margin)) continue;
         if (st.DesignOutcome == kOutcomeConverged) st.DesignOutcome = kOutcomeAcceptable;
         if (!fixed(s) && st.SeriesAvoidanceMode < kWidenByTenPercent)
-            shortShare(s) = ShortShareFactor(s, margin, largestMargin, st.LayerGains);
+            shortShare(s) = ShortShareFactor(s, margin, largestMargin,
+                                             ConductancePerLength(st.StreamMeanDeltaT(s), block.effectiveMainFin(s)),
+                                             block.streamLayers(s), st.LayerGains);
     }
 
     const auto anyUsed = [&] {

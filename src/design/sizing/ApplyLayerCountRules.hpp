@@ -52,9 +52,10 @@ struct LayerRuleBlock {
 //! surface for its share of the duty: the iteration is not converged, and the
 //! stream gains at least a layer, by up to the ratio of the two margins (at
 //! most 20 %), until two gains in a row, while it is more than 10 % short,
-//! have each left it further short than the one before; `st.LayerGains`
-//! remembers that for the rest of the pass (cleared at the pass's first
-//! iteration).
+//! have each been without effect: each left it further short than the one
+//! before, and raised its conductance per unit length by less than a quarter
+//! of the gain's share of layers on a log scale; `st.LayerGains` remembers
+//! that for the rest of the pass (cleared at the pass's first iteration).
 void ApplyLayerCountRules(Int streamCount, Int traceUnit, const LayerFixing& fixing, const LayerRuleBlock& block,
                           DesignIterationState& st);
 

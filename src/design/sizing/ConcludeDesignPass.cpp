@@ -7,8 +7,8 @@
 
 #include "design/DesignTraceUnits.hpp"
 #include "design/sizing/ApplyLayerCountRules.hpp"
+#include "design/sizing/CoreBearsOut.hpp"
 #include "design/sizing/DesignHostText.hpp"
-#include "design/sizing/UncountedSurface.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
 #include "stores/design/DesignIterationState.hpp"
@@ -42,14 +42,14 @@ struct PassSize {
     bool tooDeep() const { return stackHeight > maxHeight; }
 };
 
-//! The outcome the pass may claim: one its core does not bear out (a stream
-//! passes heat where the pass counts none) claims neither its targets nor
-//! its drops.
+//! The outcome the pass may claim: one its core does not bear out (a rating
+//! of it would move a stream's outlet or duty) claims neither its targets
+//! nor its drops.
 constexpr Int kOutcomeNotBorneOut = kOutcomeConverged + 1;
 
 //! MESSAGE 10 to 12D and the nozzle line on one listing unit.
 void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const PassSize& z, Int seriesLengthsFit,
-                             Int designOutcome, Int seriesAvoidanceMode, Int nozzlesPerHeader) {
+                             Int designOutcome, bool nozzlesAboveDrop, Int seriesAvoidanceMode, Int nozzlesPerHeader) {
     if (unit <= 0) return;
     if (printer)
         AdvancePage(pc, kCompletionLines + (z.tooLong() ? 1 : 0) + (z.tooWide() ? 1 : 0) + (z.tooDeep() ? 1 : 0));
@@ -87,13 +87,16 @@ void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const Pas
             WriteLine(unit, " MESSAGE 12B: PRESSURE DROPS ACCEPTABLE, BUT DESIGN MAY NOT BE OPTIMUM");
             break;
         case kOutcomeFailed:
-            WriteLine(unit, " MESSAGE 12C: MAX. PRESS. DROP EXCEEDED, OR AREA MARGIN TOO LOW: DESIGN FAILURE");
-            break;
         case kOutcomeFailedBoth:
-            WriteLine(unit, " MESSAGE 12C: MAX. PRESS. DROP EXCEEDED AND AREA MARGIN TOO LOW: DESIGN FAILURE");
+            if (nozzlesAboveDrop)
+                WriteLine(unit, " MESSAGE 12E: NOZZLE LOSS ABOVE MAX. DROP: MORE EXCHANGERS IN PARALLEL NEXT");
+            else if (designOutcome == kOutcomeFailed)
+                WriteLine(unit, " MESSAGE 12C: MAX. PRESS. DROP EXCEEDED, OR AREA MARGIN TOO LOW: DESIGN FAILURE");
+            else
+                WriteLine(unit, " MESSAGE 12C: MAX. PRESS. DROP EXCEEDED AND AREA MARGIN TOO LOW: DESIGN FAILURE");
             break;
         case kOutcomeNotBorneOut:
-            WriteLine(unit, " *** NOT BORNE OUT BY ITS CORE: HEAT PASSES WHERE THE DESIGN COUNTS NONE");
+            WriteLine(unit, " MESSAGE 12F: OUTLETS AND DUTIES NOT BORNE OUT BY THE CORE: SEE WARNING 373");
             break;
         default: break;
     }
@@ -103,7 +106,7 @@ void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const Pas
         WriteRecords(unit, "(A,I4,A)", {" *** DESIGN USES UP TO", nozzlesPerHeader, "  NOZZLES PER HEADER"});
 }
 
-void SendHostTexts(const PassSize& z, Int designOutcome, Int seriesAvoidanceMode) {
+void SendHostTexts(const PassSize& z, Int designOutcome, bool nozzlesAboveDrop, Int seriesAvoidanceMode) {
     DesignHostLine text(" Design completed:    exchangers in parallel,   in series");
     PlaceHostField(text, 19, "(I3)", z.p);
     PlaceHostField(text, 47, "(I1)", z.seriesCount);
@@ -114,12 +117,14 @@ void SendHostTexts(const PassSize& z, Int designOutcome, Int seriesAvoidanceMode
         PlaceHostField(text, 40, "(F5.1)", z.stackHeight / z.maxHeight);
         SendDesignHostText(text);
     }
-    if (designOutcome == kOutcomeConverged)
+    if (nozzlesAboveDrop)
+        text = "  nozzle loss over allowed dp: more cores in parallel next";
+    else if (designOutcome == kOutcomeConverged)
         text = "  pressure drop targets achieved";
     else if (designOutcome == kOutcomeAcceptable)
         text = "  pressure drops OK, but design may not be optimum";
     else if (designOutcome == kOutcomeNotBorneOut)
-        text = "  not borne out: heat passes where none is counted";
+        text = "  core does not bear out outlets/duties: see warning 373";
     else
         text = "  failure: pressure drops high and/or area too low";
     SendDesignHostText(text);
@@ -143,25 +148,35 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
     z.maxWidth = block.sizeLimits(kSizeLimitWidth);
     z.maxHeight = block.sizeLimits(kSizeLimitStackHeight);
 
+    if (st.NextCaseNumber == 1) {
+        own.MaxParallelCount = PassConclusionState::UnlimitedParallelCount;
+        own.ParallelLimitReset = 0;
+    }
+    const bool preset = block.parallelCountPreset == 1;
+    // A pass stopped by a nozzle loss alone above a stream's allowed drop has
+    // not failed where more exchangers in parallel may follow, each with
+    // nozzles of its own: the next pass has them (the decision below).
+    st.PassNozzlesAboveDrop = st.EndLossState == kNozzleLossesExcess && st.DesignOutcome < kOutcomeAcceptable &&
+                                      !preset && z.p < own.MaxParallelCount
+                                  ? 1
+                                  : 0;
+    const bool nozzlesAboveDrop = st.PassNozzlesAboveDrop == 1;
+
     const Int nozzles = st.NozzleSelectionState(1);
-    const Int claimed =
-        st.DesignOutcome >= kOutcomeAcceptable && StreamNotBorneOut() != 0 ? kOutcomeNotBorneOut : st.DesignOutcome;
-    WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, st.SeriesLengthsFit, claimed, st.SeriesAvoidanceMode,
-                            nozzles);
-    WriteCompletionMessages(pc, pc(kPcColumnUnit), false, z, st.SeriesLengthsFit, claimed, st.SeriesAvoidanceMode,
-                            nozzles);
-    SendHostTexts(z, claimed, st.SeriesAvoidanceMode);
+    const bool borneOut =
+        StreamNotBorneOut(st.PassShiftsEstimated == 1, st.PassOutletShift, st.PassDutyShift, st.StreamAreaMargin) == 0;
+    const Int claimed = st.DesignOutcome >= kOutcomeAcceptable && !borneOut ? kOutcomeNotBorneOut : st.DesignOutcome;
+    WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop,
+                            st.SeriesAvoidanceMode, nozzles);
+    WriteCompletionMessages(pc, pc(kPcColumnUnit), false, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop,
+                            st.SeriesAvoidanceMode, nozzles);
+    SendHostTexts(z, claimed, nozzlesAboveDrop, st.SeriesAvoidanceMode);
 
     // The decision of the next pass.
     st.NextParallelCount = z.p;
     st.NextSeriesCount = block.seriesCount;
     own.EntrySeriesAvoidanceMode = st.SeriesAvoidanceMode;
     if (z.tooLong() || st.SeriesLengthsFit == 0) st.ExploreSeriesFlag = 1;
-    if (st.NextCaseNumber == 1) {
-        own.MaxParallelCount = PassConclusionState::UnlimitedParallelCount;
-        own.ParallelLimitReset = 0;
-    }
-    const bool preset = block.parallelCountPreset == 1;
     bool seriesDecision = false;
     const bool acceptable = st.DesignOutcome > 0 && !z.tooLong() && st.SeriesLengthsFit == 1 && !z.tooDeep();
     bool decided = false;

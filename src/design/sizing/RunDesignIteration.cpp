@@ -9,14 +9,15 @@
 #include "design/IssueDesignMessage.hpp"
 #include "design/sizing/ApplyLayerCountRules.hpp"
 #include "design/sizing/ConcludeDesignPass.hpp"
+#include "design/sizing/CoreBearsOut.hpp"
 #include "design/sizing/DesignHostText.hpp"
 #include "design/sizing/DistributorEndLosses.hpp"
+#include "design/sizing/EstimateRatingShifts.hpp"
 #include "design/sizing/LayerCounts.hpp"
 #include "design/sizing/SaveOrRestoreDesignCase.hpp"
 #include "design/sizing/SizeAlongExchanger.hpp"
 #include "design/sizing/SizeStreamNozzles.hpp"
 #include "design/sizing/SplitLengthIntoSeriesExchangers.hpp"
-#include "design/sizing/UncountedSurface.hpp"
 #include "services/messages/MessageTable.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/messages/StopRequest.hpp"
@@ -70,13 +71,14 @@ constexpr Real kLargestReviewWeight = 99999.0;
 //! above the margin of the stream that sets the core's length gets more than
 //! its share of the duty in a rating. Measured: margins 1.03 to 1.09 above
 //! it rated within 0.8 K of their design outlets, the 1.7 and more the layer
-//! rules left before they let such a stream gain layers 3 to 21 K off.
+//! rules left before they let such a stream gain layers 3 to 21 K off. The
+//! rule where no estimate of the rating was made.
 constexpr Real kUnbalancedShare = 1.05;
-//! `EndLossState` values.
-constexpr Int kEndLossesSmall = 0;
-constexpr Int kEndLossesExcess = 1;
-constexpr Int kEndLossesNoticeable = 2;
-constexpr Int kNozzleLossesExcess = 3;
+//! The estimated shifts of a rating that name a stream: its outlet [K], its
+//! duty (a share of its design duty); a margin `kEstimateTrustedMarginSpread`
+//! above the least leaves the estimate untrusted to name the streams.
+constexpr Real kNamedOutletShift_K = 0.5;
+constexpr Real kNamedDutyShare = 0.01;
 //! `TraceMode` values.
 constexpr Int kNoTrace = 0;
 constexpr Int kTraceOnPrinter = 1;
@@ -280,7 +282,19 @@ void LayerRules(DesignIterationCall& c) {
     ApplyLayerCountRules(StreamCount(), c.traceUnit, DesignLayerFixing(), block, designIterationState);
 }
 
+//! The estimate of what a rating of the core of the latest sizing pass
+//! would do to each stream.
+RatingShifts EstimateLatestCoreShifts(const DesignIterationCall& c) {
+    return EstimateSizedCoreShifts(designControl.HotColdFlag, c.massFlow, calculationStreamData.DesignFlowScaling,
+                                   calculationStreamData.DesignAreaScaling);
+}
+
 void ConcludePass(DesignIterationCall& c) {
+    DesignIterationState& st = designIterationState;
+    const RatingShifts shifts = EstimateLatestCoreShifts(c);
+    st.PassShiftsEstimated = shifts.estimated ? 1 : 0;
+    st.PassOutletShift = shifts.outletShift;
+    st.PassDutyShift = shifts.dutyShift;
     const ExchangerBlockData& eb = exchangerBlockData;
     const PassBlockSize block{.parallelCountPreset = designStreamArrays.ParallelCountPreset,
                               .seriesCount = designControl.ExchangersInSeries,
@@ -291,12 +305,20 @@ void ConcludePass(DesignIterationCall& c) {
     ConcludeDesignPass(c.pc, c.traceUnit, block, designIterationState);
 }
 
-void SaveOrRestore(DesignIterationCall&, Int caseNumber) {
+void SaveOrRestore(DesignIterationCall& c, Int caseNumber) {
     DesignIterationState& st = designIterationState;
     SaveOrRestoreDesignCase(st.DesignOutcome, caseNumber, calculationStreamData.DesignFlowScaling, st.StreamEndLosses,
                             st.StreamGravityLosses, st.StreamMeanFinEfficiency, st.StreamMeanDeltaT, st.FractionOfMaxDp,
                             st.PressureDropFractions, st.StreamAreaMargin, st.OverallAreaMargin, st.StreamHeatLoad,
                             st.StreamTotalWidth);
+    if (caseNumber < 1) return;
+    // The saved case is the core of the latest sizing pass.
+    const RatingShifts shifts = EstimateLatestCoreShifts(c);
+    DesignCase& saved = designCaseStore.Cases(caseNumber);
+    for (Int s = 1; s <= StreamCount(); ++s) {
+        saved.RatedOutletShift(s) = shifts.estimated && Present(s) ? shifts.outletShift(s) : NotGivenReal;
+        saved.RatedDutyShift(s) = shifts.estimated && Present(s) ? shifts.dutyShift(s) : NotGivenReal;
+    }
 }
 
 constexpr DesignIterationSteps kBuiltSteps{
@@ -477,6 +499,8 @@ bool Iterate(const DesignIterationSteps& steps, DesignIterationCall& c) {
             st.MarginTrend(s) = 0;
             st.LayerGains.Spread(s) = 0.0;
             st.LayerGains.Rises(s) = 0;
+            st.LayerGains.Conductance(s) = 0.0;
+            st.LayerGains.Layers(s) = 0.0;
         }
     }
     while (InnerSizingCycle(steps, c)) {}
@@ -521,6 +545,7 @@ bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
         st.CaseBlockCount(N) = Nearest(eb.NumberOfExchangers) * dc.ExchangersInSeries;
         st.CaseDryWeight(N) = dc.CaseWeight;
         st.CaseStatus(N) = st.CaseSaveStatus;
+        st.CaseNozzlesAboveDrop(N) = st.PassNozzlesAboveDrop;
         st.BestCaseStatus = std::max(st.BestCaseStatus, st.CaseSaveStatus);
         ++st.NextCaseNumber;
     }
@@ -547,7 +572,12 @@ std::string_view ReviewStatusText(Int status) {
     }
 }
 
-std::string_view ReviewHostText(Int status) {
+//! The review's line of a saved case; one whose pass ended on a nozzle loss
+//! alone above a stream's allowed drop, the search going on to more
+//! exchangers in parallel, says so rather than that it did not converge.
+std::string_view ReviewHostText(Int status, bool nozzlesAboveDrop) {
+    if (nozzlesAboveDrop && (status == kCaseUnconverged || status == kCaseOversizeUnconverged))
+        return "   Design *, ** parallel cores, nozzle loss over allowed dp";
     switch (status) {
         case kCaseGood: return "   Design *, ** parallel cores, is OK";
         case kCaseOversize: return "   Design *, ** parallel cores, is oversize";
@@ -573,23 +603,43 @@ void MarkOversizeDesign(Int chosen, RunStatus& status) {
                   dc.StackHeight, limits(kSizeLimitStackHeight));
 }
 
-//! Warning 373 for each stream of the chosen design whose margin lies more
-//! than 5 % above the smallest, the margin of the stream that sets the core's
-//! length: the layer rules could not bring its share of the surface into line.
+//! Warning 373 for each stream of the chosen design whose outlet a rating of
+//! its core would move by 0.5 K or more, or its duty by 1 % or more, as the
+//! estimate made at its save gives them: half of the 1 K and 2 % that matter,
+//! for the estimate's own error (measured against the ratings of some 300
+//! designs of four and five streams: within 0.1 K mostly, up to 0.6 K, and
+//! worse only where a stream has several times the surface its duty needs).
+//! Where any stream has more than twice the least margin every stream is
+//! named. Without an estimate, each stream whose margin lies more than 5 %
+//! above the least is named, as the layer rules could not bring its share
+//! into line. The message gives the stream's margin, the least (that of the
+//! stream that sets the core's length) and the estimated shifts.
 void WarnUnbalancedShares(Int chosen, RunStatus& status) {
     const DesignCase& dc = designCaseStore.Cases(chosen);
     Int limiting = 0;
+    bool estimated = true;
     for (Int s = 1; s <= StreamCount(); ++s) {
         if (!Present(s) || !IsValueGiven(dc.StreamAreaMargin(s)) || !(dc.StreamAreaMargin(s) > 0.0)) continue;
         if (limiting == 0 || dc.StreamAreaMargin(s) < dc.StreamAreaMargin(limiting)) limiting = s;
+        if (!IsValueGiven(dc.RatedOutletShift(s)) || !IsValueGiven(dc.RatedDutyShift(s))) estimated = false;
     }
     if (limiting == 0) return;
     const Real least = dc.StreamAreaMargin(limiting);
+    bool farOff = false;
+    for (Int s = 1; s <= StreamCount(); ++s)
+        if (Present(s) && IsValueGiven(dc.StreamAreaMargin(s)) &&
+            dc.StreamAreaMargin(s) > kEstimateTrustedMarginSpread * least)
+            farOff = true;
     for (Int s = 1; s <= StreamCount(); ++s) {
         if (!Present(s) || !IsValueGiven(dc.StreamAreaMargin(s))) continue;
-        if (dc.StreamAreaMargin(s) > kUnbalancedShare * least)
+        const Real outlet = estimated ? dc.RatedOutletShift(s) : 0.0;
+        const Real duty = estimated ? dc.RatedDutyShift(s) : 0.0;
+        const bool moves =
+            estimated ? farOff || std::fabs(outlet) >= kNamedOutletShift_K || std::fabs(duty) >= kNamedDutyShare
+                      : dc.StreamAreaMargin(s) > kUnbalancedShare * least;
+        if (moves)
             RecordMessage(msg::DesignStreamShareUnbalanced, status, chosen, s, limiting, 0, dc.StreamAreaMargin(s),
-                          least, 0.0, 0.0);
+                          least, outlet, kPercent * duty);
     }
 }
 
@@ -620,9 +670,16 @@ Int ChooseCase(DesignIterationCall& c) {
             if (st.CaseBlockCount(k) == 0) continue;
             st.LastListedCase = k;
             if (st.CaseStatus(k) == kCaseGood) st.GoodCaseFound = 1;
-            const bool notBorneOut = st.CaseStatus(k) == kCaseGood && CaseNotBorneOut(k);
+            const DesignCase& dc = designCaseStore.Cases(k);
+            bool estimated = true;
+            for (Int s = 1; s <= StreamCount(); ++s)
+                if (Present(s) && (!IsValueGiven(dc.RatedOutletShift(s)) || !IsValueGiven(dc.RatedDutyShift(s))))
+                    estimated = false;
+            const bool notBorneOut =
+                st.CaseStatus(k) == kCaseGood &&
+                StreamNotBorneOut(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin) != 0;
             DesignHostLine line(notBorneOut ? "   Design *, ** parallel cores, is not borne out"
-                                            : ReviewHostText(st.CaseStatus(k)));
+                                            : ReviewHostText(st.CaseStatus(k), st.CaseNozzlesAboveDrop(k) == 1));
             PlaceHostField(line, 11, "(I1)", k);
             PlaceHostField(line, 13, "(I3)", st.CaseBlockCount(k));
             SendDesignHostText(line);
@@ -667,7 +724,6 @@ Int ChooseCase(DesignIterationCall& c) {
         MarkOversizeDesign(chosen, c.status);
     }
     if (st.CaseStatus(chosen) > kCaseNotSaved) WarnUnbalancedShares(chosen, c.status);
-    if (st.CaseStatus(chosen) > kCaseNotSaved) WarnSurfaceNotCounted(chosen, c.status);
     if (review && st.GoodCaseFound == 0 && st.LastListedCase > 1) {
         DesignHostLine line("*** revert to Design *, since no good design found");
         PlaceHostField(line, 22, "(I1)", chosen);

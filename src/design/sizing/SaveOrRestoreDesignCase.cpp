@@ -11,7 +11,6 @@
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/HeaderNozzleLossTable.hpp"
 #include "stores/design/SeriesExchangerEnds.hpp"
-#include "stores/design/SizingPassWork.hpp"
 #include "stores/geometry/DistributorGeometry.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/geometry/FinTypeData.hpp"
@@ -471,8 +470,6 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
         dc.StreamMeanFinEfficiency(s) = meanFinEfficiency(s);
         for (Int c = 1; c <= 3; ++c) dc.StreamEndValues(s, c) = gravityLosses(s, c);
         dc.StreamAreaMargin(s) = areaMargin(s);
-        dc.UncountedLength(s) = sizingPassWork.UncountedLength(s);
-        dc.UncountedShare(s) = sizingPassWork.UncountedShare(s);
         const Real layerLoad = Q * dc.StreamLayers(s);
         dc.RelativeLayerLoad(s) = layerLoad != 0.0 ? std::fabs(heatLoad(s) / layerLoad) : 0.0;
         dc.MeanLayerLoad(s) = Q;

@@ -8,7 +8,6 @@
 
 #include "correlations/passages/LocalThermalHydraulics.hpp"
 #include "design/sizing/LongitudinalConduction.hpp"
-#include "design/sizing/UncountedSurface.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/correlations/LocalCoefficientBlock.hpp"
 #include "stores/design/DesignControl.hpp"
@@ -139,7 +138,6 @@ void ClearPass(Int caseNumber, const CoreSizingResults& out) {
         w.HardwayGradient(s) = 0.0;
         w.LatestLayers(s) = 0.0;
         designStepArrays.CaseRedistributionPoint(s, caseNumber) = designStreamArrays.RedistributionPoint(s);
-        for (Int k = 1; k <= kCompositePointCapacity; ++k) w.IntervalConductance(k, s) = 0.0;
     }
     for (Int n = 1; n <= kMaxSections; ++n) {
         for (Int s = 1; s <= kStreamCapacity; ++s) {
@@ -151,6 +149,7 @@ void ClearPass(Int caseNumber, const CoreSizingResults& out) {
         w.SectionTransferFactor(n) = 1.0;
         w.SectionExtraLength(n) = 0.0;
     }
+    w.IntervalConductance.fill(0.0);
 }
 
 }  // namespace
@@ -188,10 +187,12 @@ bool HasRedistributor(Int s) {
     return designStreamArrays.RedistributionCode(s) > 0 && IsValueGiven(length) && length > 0.0;
 }
 
-// A redistributor transfers no heat: its length is added to the core beside
-// its stream's redistribution point (ending there for a stream redistributed
-// before the point, starting there for one redistributed after it), where the
-// hand-over places it; it lies in the interval that ends at the point returned.
+//! The composite point at which the redistributor of stream s joins the core,
+//! 0 for a stream without one. A redistributor transfers no heat: its length
+//! is added to the core beside its stream's redistribution point (ending there
+//! for a stream redistributed before the point, starting there for one
+//! redistributed after it), where the hand-over places it; it lies in the
+//! interval that ends at the point returned.
 Int RedistributorPointOf(Int s) {
     const DesignStreamArrays& ds = designStreamArrays;
     if (!HasRedistributor(s)) return 0;
@@ -401,7 +402,6 @@ IntervalSums EvaluateIntervalStreams(const SizingPass& p, Int k) {
         if (calculationStreamData.GravityHeadFlag(s) == 1) w.Gradient(s) += b.words(kLcbGravityGradient);
         w.GravityGradient(s) = b.words(kLcbGravityGradient);
         w.Conductance(s) = hA;
-        w.IntervalConductance(k, s) = hA;
         w.FinEfficiency(s) = b.words(kLcbFinEfficiency);
     }
     return sums;
@@ -465,6 +465,7 @@ void AddIntervalToProfiles(const SizingPass& p, Int k, Int n, Real dL, Real comp
     const Real Sh = sums.Sh;
     const Real Sc = sums.Sc;
     for (Int s = 1; s <= p.streams; ++s) {
+        w.IntervalConductance(k, s) = Present(s, k) ? w.Conductance(s) : 0.0;
         if (eb.FlowDirectionSign(s) == 0) continue;
         if (k == cc.StreamFirstPoint(s)) w.FirstGradient(s) = w.Gradient(s);
         if (k == cc.StreamLastPoint(s) - 1) w.LastGradient(s) = w.Gradient(s);
@@ -901,7 +902,6 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, const CoreSizingStreams& in
     StretchPressureProfiles(npts, sections, streams, redistributorLength);
     for (Int s = 1; s <= streams; ++s)
         if (OnCurves(s)) SetStreamResults(pass, s, out);
-    FindUncountedSurface(in.hotColdFlag, redistributorLength);
 
     out.profileChanged = 0;
     for (Int s = 1; s <= streams; ++s)

@@ -143,8 +143,8 @@ LocalEvaluationCall DesignEvaluationCall(Int s, Int k, Int p2, Int hotCold, Real
 bool HasRedistributor(Int s);
 
 //! The composite point at which the redistributor of stream s joins the
-//! core, 0 for a stream without one: its length transfers no heat and is
-//! added to the core in the interval that ends at that point.
+//! core (its length lies in the interval that ends there), 0 for a stream
+//! without one.
 Int RedistributorPointOf(Int s);
 
 //! The stream whose layers stream s shares through its redistribution

@@ -9,11 +9,6 @@
 
 namespace pf {
 
-//! The final status ("VY9") of a run that stopped before anything was opened
-//! because the private temporary directory cannot be used: a file error, not
-//! an error of the input.
-inline constexpr std::string_view kNoTemporaryDirectoryStatus = "-- Run stopped: no temporary directory";
-
 //! The monitor code of the progress lines of a run's stages and iterations:
 //! the checks, the solver, the thermosiphon flows and the design iteration.
 inline constexpr char kMonitorProgress[] = "VY1";

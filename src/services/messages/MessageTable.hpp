@@ -188,8 +188,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {370, kSeverityWarning, "FinNotStrongEnough", {0, 0, 0, 0}},
     {371, kSeverityWarning, "LayerTypeFull", {0, 0, 0, 0}},
     {372, kSeverityError, "DesignReturnedOverSizeLimits", {12, 12, 12, 12}},
-    {373, kSeverityWarning, "DesignStreamShareUnbalanced", {0, 0, 0, 0}},
-    {374, kSeverityWarning, "SurfaceNotCountedInDesign", {12, 0, 0, 0}},
+    {373, kSeverityWarning, "DesignStreamShareUnbalanced", {0, 0, 2, 0}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -773,7 +772,6 @@ inline constexpr const MessageRow& FinNotStrongEnough = MessageNamed("FinNotStro
 inline constexpr const MessageRow& LayerTypeFull = MessageNamed("LayerTypeFull");
 inline constexpr const MessageRow& DesignReturnedOverSizeLimits = MessageNamed("DesignReturnedOverSizeLimits");
 inline constexpr const MessageRow& DesignStreamShareUnbalanced = MessageNamed("DesignStreamShareUnbalanced");
-inline constexpr const MessageRow& SurfaceNotCountedInDesign = MessageNamed("SurfaceNotCountedInDesign");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
     MessageNamed("StreamPhaseNotConvergedThermosiphon");

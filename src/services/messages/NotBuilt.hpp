@@ -4,13 +4,11 @@
 #include <string_view>
 #include <utility>
 
+#include "services/messages/HostNotices.hpp"  // kNotBuiltNotice: the end of the line that names the missing step
 #include "stores/services/RunStatus.hpp"
 #include "support/Types.hpp"
 
 namespace pf {
-
-//! The end of the line that names the missing step to the host.
-inline constexpr std::string_view kNotBuiltNotice = " is not available in this build";
 
 //! Logs error 9 (a step not available in this build, no parameters), counted in
 //! the run status, and tells the host which step is missing with the line

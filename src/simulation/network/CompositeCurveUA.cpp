@@ -176,8 +176,17 @@ void BuildSimulationCompositeCurves(Int mode, RunStatus& status) {
         pressureDrop(s) = inletPressure(s) - am.ApThx(kEndPressure, kOutletEnd, s);
         const Int in = am.IgeomStr(kIgeomStrInletReferencePoint, s);
         const Int out = am.IgeomStr(kIgeomStrOutletReferencePoint, s);
-        // A stream that exchanges no heat stays off the curves.
-        direction(s) = !TakesPart(s) ? 0 : in < out ? 1 : in > out ? -1 : 0;
+        // A stream that exchanges no heat stays off the curves. In the
+        // results one that crosses the core has no direction along it: its
+        // side runs counter-current to the other, as no arrangement can
+        // better, so that a crossflow result crosses the curves only where
+        // none could give it. (The start estimate keeps its own order.)
+        if (!TakesPart(s))
+            direction(s) = 0;
+        else if (mode == kCompositeAtResults && am.Istream(kIstreamFlowDirection, s) == kFlowAcross)
+            direction(s) = kCompositeUndirected;
+        else
+            direction(s) = in < out ? 1 : in > out ? -1 : 0;
         stepCode(s) = am.Istream(kIstreamUAPressureVariation, s);
     }
     // A print control of its own: a cross is logged and counted, not printed.

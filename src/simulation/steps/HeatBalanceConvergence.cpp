@@ -60,6 +60,12 @@ constexpr Real kNearMaximumShare = 1.0e-3;
 constexpr Int kHoldIterations = 100;
 constexpr Real kHoldProgress = 0.1;
 
+//! Whether a converged or stalled phase goes on to its finishing stage:
+//! always but where criterion 5 holds the last phase to its limit.
+bool FinishingStageOpens(const SolverControlBlock& control) {
+    return control.PhaseFollowWord == kPhaseFollowFurther || control.Criterion != kCriterionRunToLimit;
+}
+
 //! Moves entries 1 to 4 into 2 to 5 (entry 5 dropped) and writes entry 1.
 void Enter(History& history, Real value) {
     for (Int i = kHistoryLength; i > kNewest; --i) history(i) = history(i - 1);
@@ -163,6 +169,14 @@ ClassSums SumByClass(const SideTable& sides, Int n, bool duties) {
     return sums;
 }
 
+//! The heat loads' balance residual: the hot and cold loads less the heat
+//! leak, over the mean of the two classes' magnitudes (0 for no load).
+Real BalanceResidual(const SolverControlBlock& control, const SideTable& sides) {
+    const ClassSums loads = SumByClass(sides, control.SideCount, false);
+    const Real mean = 0.5 * (std::abs(loads.hot) + std::abs(loads.cold));
+    return mean == 0.0 ? 0.0 : std::abs(loads.hot + loads.cold - control.HeatLeak) / mean;
+}
+
 //! Whether the heat loads balance within `ToleranceQ`: the hot and cold
 //! loads less the heat leak, over the mean of the two classes' magnitudes.
 //! Each class can meet its own measure while the other does not add up to
@@ -170,9 +184,16 @@ ClassSums SumByClass(const SideTable& sides, Int n, bool duties) {
 //! heat (as strips of a side split across the core, held within bounds of
 //! their own).
 bool LoadsBalance(const SolverControlBlock& control, const SideTable& sides) {
-    const ClassSums loads = SumByClass(sides, control.SideCount, false);
-    const Real mean = 0.5 * (std::abs(loads.hot) + std::abs(loads.cold));
-    return mean == 0.0 || std::abs(loads.hot + loads.cold - control.HeatLeak) <= control.ToleranceQ * mean;
+    return BalanceResidual(control, sides) <= control.ToleranceQ;
+}
+
+//! How far a hold at the maximum loads stands from an answer: the larger of
+//! the convergence measure and the loads' balance residual. Each side can
+//! meet its own march while the marches, held within their bounds, do not
+//! pass the same heat: the measure then falls to nothing with the balance
+//! open.
+Real HoldDistance(const SolverControlBlock& control, const SideTable& sides) {
+    return std::max(control.ConvergenceHistory(kNewest), BalanceResidual(control, sides));
 }
 
 //! The load that takes `side` to the inlet temperature of `other`, signed
@@ -312,10 +333,10 @@ bool SomeLoadPastItsMaximum(const SolverControlBlock& control, const SideTable& 
 
 //! Holds the sides at their maximum loads from this iteration on (the hold
 //! of `HoldAtMaximumLoads`), noting the iteration.
-void BeginHold(SolverControlBlock& control) {
+void BeginHold(SolverControlBlock& control, const SideTable& sides) {
     control.HistorySelector = kHistoryMaximumLoad;
     control.HoldIteration = control.Iteration;
-    control.HoldMeasure = control.ConvergenceHistory(kNewest);
+    control.HoldMeasure = HoldDistance(control, sides);
 }
 
 //! A stalled iteration (status not converging) of the accelerated road with
@@ -336,7 +357,7 @@ void HoldWhereStalledAtMaximum(SolverControlBlock& control, const SideTable& sid
         control.HoldReleased == 1 || control.IterationStatus != kIterationNotConverging ||
         !SomeLoadAtItsMaximum(control, sides))
         return;
-    BeginHold(control);
+    BeginHold(control, sides);
     control.IterationStatus = kIterationNotConverged;
     control.EndFlag = control.Iteration >= control.IterationLimit ? kEndFlagEndPhase : kEndFlagContinue;
 }
@@ -387,7 +408,7 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
     const Int n = control.SideCount;
     if (control.HistorySelector == kHistoryMaximumLoad) {
         const bool progressed = DiffersFromNotGiven(control.HoldMeasure) &&
-                                control.ConvergenceHistory(kNewest) < kHoldProgress * control.HoldMeasure;
+                                HoldDistance(control, sides) < kHoldProgress * control.HoldMeasure;
         if (control.Iteration - control.HoldIteration <= kHoldIterations ||
             control.IterationStatus == kIterationConverged || progressed)
             return false;
@@ -431,7 +452,7 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
     const bool stalled =
         control.IterationStatus == kIterationNotConverging || control.IterationStatus == kIterationDiverging;
     if (passed && stalled && control.HoldReleased == 0) {
-        BeginHold(control);
+        BeginHold(control, sides);
         return false;
     }
     return true;
@@ -568,7 +589,13 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
 
     if (control.Iteration <= kFinishCountFrom) control.FinishCount = 0;
 
-    if (control.EndFlag == kEndFlagFinishing) {
+    // A converged iteration at the phase's limit takes the finishing stage's
+    // test as it would without the limit: the phase ends converged only if
+    // it would have ended so here anyway, so that no limit gives a verdict
+    // that a larger one takes back.
+    const bool convergedAtLimit = control.Iteration >= control.IterationLimit &&
+                                  control.IterationStatus == kIterationConverged && FinishingStageOpens(control);
+    if (control.EndFlag == kEndFlagFinishing || convergedAtLimit) {
         ++control.FinishCount;
         const Real tolerance =
             std::max(1.0, kFinishWidening * static_cast<Real>(control.FinishCount)) * control.ToleranceQ;
@@ -585,6 +612,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
             if (weight * largest > tolerance) settled = false;
         }
         if (settled) control.EndFlag = kEndFlagEndPhase;
+        if (!settled && convergedAtLimit) control.IterationStatus = kIterationNotConverged;
     }
 
     if (std::abs(control.ConvergenceHistory(kNewest)) > kRunawayMeasure && control.Iteration > kFinishCountFrom)
@@ -709,8 +737,7 @@ void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& contro
         done = false;
     }
     control.EndFlag = kEndFlagContinue;
-    if (done && (control.PhaseFollowWord == kPhaseFollowFurther || control.Criterion != kCriterionRunToLimit))
-        control.EndFlag = kEndFlagFinishing;
+    if (done && FinishingStageOpens(control)) control.EndFlag = kEndFlagFinishing;
     if (control.Iteration >= control.IterationLimit) control.EndFlag = kEndFlagEndPhase;
 }
 

@@ -90,11 +90,11 @@ struct DesignCase {
     PerStream RelativeLayerLoad{FillWith, NotGivenReal};
     PerStream MeanLayerLoad{FillWith, NotGivenReal};  //!< [W]
     PerStream StreamAreaMargin{FillWith, NotGivenReal};
-    //! The length [m] of the stream's main fin where the design counts no
-    //! heat but a rating of the case's core does, and its surface over the
-    //! surface the design counts.
-    PerStream UncountedLength{FillWith, NotGivenReal};
-    PerStream UncountedShare{FillWith, NotGivenReal};
+    //! What a rating of the case would do to each stream, estimated at its
+    //! save: the change of its outlet temperature [K] and of its duty (a
+    //! fraction of its design duty); not given where no estimate was made.
+    PerStream RatedOutletShift{FillWith, NotGivenReal};
+    PerStream RatedDutyShift{FillWith, NotGivenReal};
     PerStreamEnd MainFinVelocity{FillWith, NotGivenReal};  //!< stream's inlet end, outlet end [m/s]
     PerStreamEnd NozzleVelocity{FillWith, NotGivenReal};   //!< inlet, outlet [m/s]
     //! (stream, main-fin end, group): Prandtl and Reynolds numbers of each

@@ -23,14 +23,23 @@ inline constexpr Int kEndLossColumns = 6;
 //! Rows of a stream's gravity-loss table: inlet end, outlet end, core.
 inline constexpr Int kGravityLossRows = 3;
 
+//! `EndLossState` values: a stream's end losses are small, above its allowed
+//! drop, above 0.4 of it, or its nozzle losses alone above it.
+inline constexpr Int kEndLossesSmall = 0;
+inline constexpr Int kEndLossesExcess = 1;
+inline constexpr Int kEndLossesNoticeable = 2;
+inline constexpr Int kNozzleLossesExcess = 3;
+
 //! What the layer-count rules keep, within a pass, of each stream that set
 //! the core's length while another stream had surface to spare: the ratio of
-//! the largest margin to its own when it last gained layers, and how many of
-//! its gains in a row left that ratio higher than the gain before (at two it
-//! gains no more in the pass).
+//! the largest margin to its own when it last gained layers, how many of its
+//! gains in a row were without effect (at two it gains no more in the pass),
+//! and its conductance per unit length (to a factor) and layers then.
 struct LayerGainMemory {
     RealArray1<kStreamCapacity> Spread{};
     IntArray1<kStreamCapacity> Rises{};
+    RealArray1<kStreamCapacity> Conductance{};
+    RealArray1<kStreamCapacity> Layers{};
 };
 
 struct DesignIterationState {
@@ -86,6 +95,10 @@ struct DesignIterationState {
     PerCaseInt CaseBlockCount{};
     PerCaseInt CaseStatus{};
     PerCase CaseDryWeight{};
+    //! Per saved case 1 when its pass ended on a nozzle loss alone above a
+    //! stream's allowed drop and the search went on to more exchangers in
+    //! parallel.
+    PerCaseInt CaseNozzlesAboveDrop{};
     //! 1 when the nozzle sizing limited the header sizes at end A (1) or B (2).
     IntArray1<2> HeaderReduced{};
     //! Word 1 the most nozzles per header, word 2 1 when a count changed.
@@ -106,6 +119,7 @@ struct DesignIterationState {
     Int LayerBalanceState = 0;
     //! Effective width plus both side bars [m].
     Real LayerWidth = 0.0;
+    //! An `EndLossState` value, of the latest inner sizing cycle.
     Int EndLossState = 0;
     Int GravityDropStream = 0;
     Int EndLossStream = 0;
@@ -118,6 +132,16 @@ struct DesignIterationState {
     Int LayersChangedFourBack = 0;
     Int DesignOutcome = 0;
     Int CaseSaveStatus = 0;
+    //! 1 when the pass just concluded ended on a nozzle loss alone above a
+    //! stream's allowed drop and the next pass has more exchangers in parallel.
+    Int PassNozzlesAboveDrop = 0;
+    //! What a rating of the core of the pass just concluded would do to each
+    //! stream, estimated as the pass ends: the change of its outlet [K] and
+    //! of its duty (a share of its design duty); 0, and `PassShiftsEstimated`
+    //! 0, where no estimate was made.
+    PerStream PassOutletShift{};
+    PerStream PassDutyShift{};
+    Int PassShiftsEstimated = 0;
     Int DesignSearchDone = 0;
     Int NextParallelCount = 0;
     Int NextSeriesCount = 0;

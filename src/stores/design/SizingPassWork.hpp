@@ -37,14 +37,6 @@ struct SizingPassWork {
     //! redistribution: written by the end losses before each pass, 0 for a
     //! stream without a redistributor.
     PerStream RedistributorLoss{};
-    //! The length [m] of the stream's main fin in the pass's core where the
-    //! pass counts no heat but a rating does: beside the lengths the pass adds
-    //! to the core without heat and beyond the effective length at the core's
-    //! ends, wherever main fin of the other side lies beside it.
-    PerStream UncountedLength{};
-    //! The surface of `UncountedLength` over the surface the pass counts for
-    //! the stream (each at its interval's conductance).
-    PerStream UncountedShare{};
 
     // Per design section.
     PerSection SectionLengthFactor{};
@@ -57,8 +49,9 @@ struct SizingPassWork {
     PerSectionStream SectionConductanceLength{};      //!< [W/K]
     PerSectionStream SectionTransferDuty{};           //!< [W]
 
-    //! (interval, stream): the conductance per length of the stream's layers
-    //! in the interval [W/(K m)], 0 where it is absent.
+    //! (interval, stream) conductance per length of all the stream's layers
+    //! in the latest pass, 0 where it is absent [W/(K m)]: what the estimate
+    //! of the core's rating reads.
     RealArray2<kCompositePointCapacity, kStreamCapacity> IntervalConductance{};
 
     // The interval profile of the longitudinal wall conduction.

@@ -24,6 +24,11 @@ inline constexpr Int kCompositeHotSide = 1;
 inline constexpr Int kCompositeColdSide = 0;
 inline constexpr Int kCompositeAbsent = -1;
 
+//! The direction of a stream that is on the curves without a direction
+//! along the exchanger (any value but 0, 1 and -1): its side runs
+//! counter-current to the other's.
+inline constexpr Int kCompositeUndirected = 2;
+
 //! `CurveStepCode` of a stream: the step mode of its heat-load curve, or 3 for
 //! temperature steps (returned as 1); a code other than 1 as passed lets the
 //! single stream of a side set that side's composite temperatures.

@@ -275,35 +275,56 @@ TEST(ApplyLayerCountRules, AStreamSettingTheLengthDoesNotHoldConvergenceWhenAllA
 }
 
 // The gains of a stream that sets the length stop for the pass once two of
-// them in a row have each left it further short than the one before, while
-// more than 10 % short; a gain that narrows the gap, or rises within 10 %,
-// starts the count afresh.
-TEST(ApplyLayerCountRules, GainsThatLeaveAStreamFurtherShortTwiceInARowStop) {
+// them in a row have each been without effect: each left it further short
+// than the one before, while more than 10 % short, and raised its conductance
+// per unit length (1 / (mean difference x length), its load fixed) by less
+// than a quarter of the gain's share of layers on a log scale, as on a fin of
+// flat factors. A gain that narrows the gap, or rises within 10 %, starts the
+// count afresh; so does one that raises the conductance, whatever the others'
+// margins do (they move with their own layers and the double banking).
+struct GainRules {
     Rules r;
-    r.Add(kHot, 10.0, 0.1, 1.0);
-    r.Add(kHot, 10.0, 0.97, 1.3);
-    const auto gainsAt = [&r](Real otherMargin) {
+    //! Each step follows a gain of one layer; the conductance per length
+    //! grows by the layers' ratio to the power `share`.
+    bool GainsAt(Real otherMargin, Real share = 0.0) {
+        const Real before = r.layers(1);
+        r.layers(1) = before + 1.0;
+        r.deltaT(1) /= std::pow(r.layers(1) / before, share);
         r.margin(2) = otherMargin;
         r.Run();
         return r.Factor(1) > 1.0;
-    };
-    EXPECT_TRUE(gainsAt(1.3));
-    EXPECT_TRUE(gainsAt(1.25));   // nearer
-    EXPECT_TRUE(gainsAt(1.35));   // further short, once
-    EXPECT_TRUE(gainsAt(1.3));    // nearer: the count starts afresh
-    EXPECT_TRUE(gainsAt(1.32));   // further, once
-    EXPECT_FALSE(gainsAt(1.34));  // further, twice in a row: no more gains
-    EXPECT_FALSE(gainsAt(1.2));   // for the rest of the pass
-    EXPECT_EQ(r.outcome, kOutcomeAcceptable);
-    // Rises within 10 % are no sign: the layer steps alone move the margins.
-    Rules near;
-    near.Add(kHot, 10.0, 0.1, 1.0);
-    near.Add(kHot, 10.0, 0.97, 1.02);
-    for (const Real m : {1.02, 1.05, 1.08, 1.09}) {
-        near.margin(2) = m;
-        near.Run();
-        EXPECT_GT(near.Factor(1), 1.0) << m;
     }
+    GainRules(Real otherMargin) {
+        r.Add(kHot, 10.0, 0.1, 1.0);
+        r.Add(kHot, 10.0, 0.97, otherMargin);
+        r.deltaT(1) = 5.0;
+    }
+};
+
+TEST(ApplyLayerCountRules, GainsWithoutEffectTwiceInARowStop) {
+    GainRules flat(1.3);
+    EXPECT_TRUE(flat.GainsAt(1.3));
+    EXPECT_TRUE(flat.GainsAt(1.25));   // nearer
+    EXPECT_TRUE(flat.GainsAt(1.35));   // further short, once
+    EXPECT_TRUE(flat.GainsAt(1.3));    // nearer: the count starts afresh
+    EXPECT_TRUE(flat.GainsAt(1.32));   // further, once
+    EXPECT_FALSE(flat.GainsAt(1.34));  // further, twice in a row: no more gains
+    EXPECT_FALSE(flat.GainsAt(1.2));   // for the rest of the pass
+    EXPECT_EQ(flat.r.outcome, kOutcomeAcceptable);
+
+    // Further short at every gain, but each raised the stream's conductance
+    // by more than a quarter of its share of layers: it goes on gaining.
+    GainRules effective(1.3);
+    for (const Real m : {1.3, 1.32, 1.34, 1.36, 1.38}) EXPECT_TRUE(effective.GainsAt(m, 0.3)) << m;
+    // By less than a quarter: held back, as a flat fin.
+    GainRules heldBack(1.3);
+    EXPECT_TRUE(heldBack.GainsAt(1.3, 0.2));
+    EXPECT_TRUE(heldBack.GainsAt(1.32, 0.2));
+    EXPECT_FALSE(heldBack.GainsAt(1.34, 0.2));
+
+    // Rises within 10 % are no sign: the layer steps alone move the margins.
+    GainRules near(1.02);
+    for (const Real m : {1.02, 1.05, 1.08, 1.09}) EXPECT_TRUE(near.GainsAt(m)) << m;
 }
 
 TEST(ApplyLayerCountRules, TheBalanceStateIsReportedOnTheTrace) {

@@ -12,8 +12,6 @@
 #include "design/sizing/ApplyLayerCountRules.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/design/DesignIterationState.hpp"
-#include "stores/design/SizingPassWork.hpp"
-#include "stores/geometry/ExchangerBlockData.hpp"
 #include "tests/common/ReportUnitsFixture.hpp"
 #include "tests/design/sizing/HostTextCapture.hpp"
 
@@ -37,8 +35,11 @@ struct Pass {
     Real parallel = 1.0;
     Int mode = kSeriesAvoidanceOff;
     Int explore = 0;
-    //! The share of stream 1's surface the pass counts no heat in.
-    Real uncounted = 0.0;
+    //! What the estimate of its core's rating gives stream 1 (its outlet
+    //! [K], its duty as a share); `estimated` false: no estimate made.
+    Real outletShift = 0.0;
+    Real dutyShift = 0.0;
+    bool estimated = true;
 };
 
 struct Decision {
@@ -65,10 +66,10 @@ Decision Conclude(PrintControl& pc, Int traceUnit, Pass p) {
     st.LayerWidth = p.width;
     st.SeriesAvoidanceMode = p.mode;
     st.ExploreSeriesFlag = p.explore;
-    ResetStore(exchangerBlockData);
-    ResetStore(sizingPassWork);
-    exchangerBlockData.NumberOfStreams = 1;
-    sizingPassWork.UncountedShare(1) = p.uncounted;
+    st.StreamAreaMargin(1) = 1.0;
+    st.PassShiftsEstimated = p.estimated ? 1 : 0;
+    st.PassOutletShift(1) = p.outletShift;
+    st.PassDutyShift(1) = p.dutyShift;
     Decision d;
     st.CaseSaveStatus = d.status;
     st.DesignSearchDone = d.done;
@@ -135,33 +136,55 @@ const ConclusionCase kConclusions[] = {
      {" Design completed:  1 exchangers in parallel, 1 in series",
       "  length is 0.8 times maximum, depth is  1.5 times maximum",
       "  failure: pressure drops high and/or area too low", "  design saved as Design number  1"}},
-    // A core that gives a stream more than 5 % of its surface where the pass
-    // counts no heat does not bear the pass out: the pass claims neither its
-    // targets nor its drops, and the search goes on as before.
-    {"convergedWithTheMostUncountedSurfaceClaimsItsTargets",
-     Pass{.uncounted = 0.05},
+    // A core a rating of which would move a stream's outlet by more than 1 K,
+    // or its duty by more than 2 %, does not bear the pass out: the pass
+    // claims neither its targets nor its drops, and the search goes on as
+    // before. Without an estimate nothing changes.
+    {"convergedMovedBy1KClaimsItsTargets",
+     Pass{.outletShift = -1.0, .dutyShift = 0.02},
      Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
      {" *** DESIGN IS ACCEPTABLE", kDone},
      {" Design completed:  1 exchangers in parallel, 1 in series", "  pressure drop targets achieved",
       "  design saved as Design number  1"}},
     {"convergedButNotBorneOutClaimsNothing",
-     Pass{.uncounted = 0.0501},
+     Pass{.outletShift = -1.01},
      Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
      {" *** DESIGN IS ACCEPTABLE", kDone},
-     {" Design completed:  1 exchangers in parallel, 1 in series", "  not borne out: heat passes where none is counted",
-      "  design saved as Design number  1"}},
+     {" Design completed:  1 exchangers in parallel, 1 in series",
+      "  core does not bear out outlets/duties: see warning 373", "  design saved as Design number  1"}},
     {"acceptableButNotBorneOutClaimsNothing",
-     Pass{.outcome = kOutcomeAcceptable, .uncounted = 0.3},
+     Pass{.outcome = kOutcomeAcceptable, .dutyShift = 0.021},
      Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
      {" *** DESIGN IS ACCEPTABLE", kDone},
-     {" Design completed:  1 exchangers in parallel, 1 in series", "  not borne out: heat passes where none is counted",
+     {" Design completed:  1 exchangers in parallel, 1 in series",
+      "  core does not bear out outlets/duties: see warning 373", "  design saved as Design number  1"}},
+    {"withoutAnEstimateTheClaimStands",
+     Pass{.outletShift = 5.0, .estimated = false},
+     Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
+     {" *** DESIGN IS ACCEPTABLE", kDone},
+     {" Design completed:  1 exchangers in parallel, 1 in series", "  pressure drop targets achieved",
       "  design saved as Design number  1"}},
     {"aFailureNotBorneOutStaysAFailure",
-     Pass{.nextCase = 2, .outcome = kOutcomeFailed, .parallel = 3.0, .uncounted = 0.3},
+     Pass{.nextCase = 2, .outcome = kOutcomeFailed, .parallel = 3.0, .outletShift = 3.0},
      Decision{kCaseNotSaved, 0, 4, 1, kSeriesAvoidanceOff, 0},
      {" *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO  4"},
      {" Design completed:  3 exchangers in parallel, 1 in series", "  failure: pressure drops high and/or area too low",
       "  design not saved: need more in parallel"}},
+    // A pass stopped by a nozzle loss alone above a stream's allowed drop
+    // goes on to more exchangers in parallel, each with its own nozzles, and
+    // says so rather than that it failed; with the count preset it fails.
+    {"nozzleLossAloneGoesOnInParallel",
+     Pass{.endLossState = kNozzleLossesExcess, .outcome = kOutcomeFailed},
+     Decision{kCaseUnconverged, 0, 2, 1, kSeriesAvoidanceOff, 0},
+     {" *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO  2"},
+     {" Design completed:  1 exchangers in parallel, 1 in series",
+      "  nozzle loss over allowed dp: more cores in parallel next", "  design saved as Design number  1"}},
+    {"nozzleLossAloneWithTheParallelCountPresetFails",
+     Pass{.nextCase = 2, .endLossState = kNozzleLossesExcess, .outcome = kOutcomeFailed, .preset = 1, .parallel = 2.0},
+     Decision{kCaseUnconverged, 1, 2, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
+     {" *** MORE LAYERS NEEDED: BUT EXCHANGERS IN PARALLEL PRESET TO  2", kDone},
+     {" Design completed:  2 exchangers in parallel, 1 in series", "  failure: pressure drops high and/or area too low",
+      "  design saved as Design number  2"}},
     {"parallelPresetNeedsSeries",
      Pass{.nextCase = 2, .outcome = kOutcomeFailed, .preset = 1, .parallel = 2.0},
      Decision{kCaseUnconverged, 1, 2, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
@@ -252,16 +275,31 @@ TEST(ConcludeDesignPass, APassNotBorneOutSaysSoInPlaceOfItsClaim) {
         ResetStore(passConclusionState);
         ReportUnits units;
         HostTextCapture host;
-        Conclude(units.pc, 0, Pass{.outcome = outcome, .uncounted = 0.2});
+        Conclude(units.pc, 0, Pass{.outcome = outcome, .outletShift = 2.0});
         for (const Int unit : {ReportUnits::kColumns, ReportUnits::kPrinter}) {
             const std::vector<std::string> lines = units.Lines(unit);
             EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                                 " *** NOT BORNE OUT BY ITS CORE: HEAT PASSES WHERE THE DESIGN COUNTS NONE"),
+                                 " MESSAGE 12F: OUTLETS AND DUTIES NOT BORNE OUT BY THE CORE: SEE WARNING 373"),
                       1)
                 << outcome;
-            for (const std::string& line : lines) EXPECT_EQ(line.find("MESSAGE 12"), std::string::npos) << line;
+            for (const char* claim : {"MESSAGE 12A", "MESSAGE 12B"})
+                for (const std::string& line : lines) EXPECT_EQ(line.find(claim), std::string::npos) << line;
         }
     }
+}
+
+// On the listings too, the pass stopped by its nozzles says what follows.
+TEST(ConcludeDesignPass, ANozzleLossAloneAboveTheDropNamesTheNextPass) {
+    ResetStore(passConclusionState);
+    ReportUnits units;
+    HostTextCapture host;
+    Conclude(units.pc, 0, Pass{.endLossState = kNozzleLossesExcess, .outcome = kOutcomeFailedBoth});
+    const std::vector<std::string> lines = units.Lines(ReportUnits::kColumns);
+    const std::string message = " MESSAGE 12E: NOZZLE LOSS ABOVE MAX. DROP: MORE EXCHANGERS IN PARALLEL NEXT";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), message), lines.end());
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.find("12C") != std::string::npos; }),
+              0);
 }
 
 TEST(ConcludeDesignPass, TheParallelLimitIsLoweredOncePerSearch) {

@@ -63,11 +63,18 @@ struct Script {
         Int nextSeries = 1;
         //! Exchangers in parallel the pass runs with; 0 leaves the driver's.
         Real parallel = 0.0;
+        //! 1 when the pass ended on a nozzle loss alone above a stream's
+        //! allowed drop, more exchangers in parallel to follow.
+        Int nozzlesAboveDrop = 0;
     };
     std::vector<PassEnd> passEnds = {PassEnd{}};
     //! The area margins of streams 1 and 2 each saved case keeps; none kept
     //! when empty.
     std::vector<Real> caseMargins;
+    //! The estimated shifts of the rating of streams 1 and 2 each saved case
+    //! keeps, outlet [K] and duty (a share); none kept when empty.
+    std::vector<Real> caseOutletShifts;
+    std::vector<Real> caseDutyShifts;
 
     // What the steps saw.
     std::vector<Int> cyclesPerIteration;  //!< inner cycles of each iteration of every pass
@@ -134,12 +141,17 @@ void Conclude(DesignIterationCall&) {
     st.NextParallelCount = e.nextParallel;
     st.NextSeriesCount = e.nextSeries;
     st.SeriesAvoidanceMode = e.mode;
+    st.PassNozzlesAboveDrop = e.nozzlesAboveDrop;
 }
 
 void Save(DesignIterationCall&, Int caseNumber) {
     script->saved.push_back(caseNumber);
     for (std::size_t k = 0; k < script->caseMargins.size() && caseNumber > 0; ++k)
         designCaseStore.Cases(caseNumber).StreamAreaMargin(static_cast<Int>(k) + 1) = script->caseMargins[k];
+    for (std::size_t k = 0; k < script->caseOutletShifts.size() && caseNumber > 0; ++k) {
+        designCaseStore.Cases(caseNumber).RatedOutletShift(static_cast<Int>(k) + 1) = script->caseOutletShifts[k];
+        designCaseStore.Cases(caseNumber).RatedDutyShift(static_cast<Int>(k) + 1) = script->caseDutyShifts[k];
+    }
     designControl.CaseWeight = Pick(script->passEnds, script->iterationsPerPass.size() - 1).weight;
 }
 
@@ -557,10 +569,61 @@ TEST_F(DesignIteration, TheReviewListsTheCasesAndRevertsWhenNoneIsGood) {
     EXPECT_EQ(status(kRunErrors), 1);
 }
 
-// The design handed back names each stream whose area margin lies more than
-// 5 % above the smallest (warning 373: the design, the stream, the stream
-// that sets the length; the two margins); margins within 5 % name none.
-TEST_F(DesignIteration, AStreamWithMoreThanItsShareOfSurfaceIsNamed) {
+// A first pass stopped by a nozzle loss alone above a stream's allowed drop,
+// the search going on to two exchangers in parallel that converge: the
+// review says what stopped it, not that it did not converge, and the design
+// handed back is the good one, with no message.
+TEST_F(DesignIteration, TheReviewNamesACaseStoppedByItsNozzles) {
+    s.passEnds = {Script::PassEnd{.status = kCaseUnconverged, .done = 0, .nextParallel = 2, .nozzlesAboveDrop = 1},
+                  Script::PassEnd{.status = kCaseGood, .done = 1, .nextParallel = 2}};
+    HostTextCapture host;
+    Run();
+    EXPECT_EQ(header.ChosenCase, 2);
+    EXPECT_EQ(host.texts, (std::vector<std::string>{
+                              HostTextCapture::Padded("*** Design Review ***"),
+                              HostTextCapture::Padded("   Design 1,  1 parallel cores, nozzle loss over allowed dp"),
+                              HostTextCapture::Padded("   Design 2,  2 parallel cores, is OK")}));
+    EXPECT_TRUE(Logged().empty());
+}
+
+// The design handed back names each stream whose outlet the estimate of its
+// rating moves by 0.5 K or more, or its duty by 1 % or more (warning 373:
+// the design, the stream, the stream that sets the length; the two margins
+// and the two shifts, the duty's in %); every stream where a margin is more
+// than twice the least.
+TEST_F(DesignIteration, AStreamWhoseRatingWouldMoveIsNamed) {
+    struct Case {
+        std::vector<Real> margins;
+        std::vector<Real> outlets;
+        std::vector<Real> duties;
+        std::vector<Int> named;
+    };
+    for (const Case& c :
+         {Case{{1.0, 1.06}, {0.2, 0.49}, {0.002, 0.0099}, {}}, Case{{1.0, 1.0}, {-0.5, 0.1}, {0.005, 0.001}, {1}},
+          Case{{1.0, 1.0}, {0.1, 0.2}, {0.001, -0.01}, {2}}, Case{{1.0, 2.01}, {0.1, 0.2}, {0.001, 0.002}, {1, 2}}}) {
+        ResetStore(designCaseStore);
+        ClearMessageLog(status);
+        s.caseMargins = c.margins;
+        s.caseOutletShifts = c.outlets;
+        s.caseDutyShifts = c.duties;
+        Run();
+        ASSERT_EQ(Logged(), std::vector<Int>(c.named.size(), msg::DesignStreamShareUnbalanced.number)) << c.outlets[0];
+        for (std::size_t k = 0; k < c.named.size(); ++k) {
+            const Int entry = static_cast<Int>(k) + 1;
+            const auto n = static_cast<std::size_t>(c.named[k] - 1);
+            EXPECT_EQ(messageLog.integerParameters(2, entry), c.named[k]);
+            EXPECT_EQ(messageLog.integerParameters(3, entry), 1);
+            EXPECT_DOUBLE_EQ(messageLog.realParameters(1, entry), c.margins[n]);
+            EXPECT_DOUBLE_EQ(messageLog.realParameters(3, entry), c.outlets[n]);
+            EXPECT_DOUBLE_EQ(messageLog.realParameters(4, entry), 100.0 * c.duties[n]);
+        }
+    }
+}
+
+// Without an estimate of its rating, the design handed back names each stream
+// whose area margin lies more than 5 % above the smallest; margins within 5 %
+// name none.
+TEST_F(DesignIteration, WithoutAnEstimateAStreamWithMoreThanItsShareOfSurfaceIsNamed) {
     struct Case {
         std::vector<Real> margins;
         Int named;  //!< 0 none

@@ -369,5 +369,37 @@ TEST_F(CompositeFromStreams, CrossInTheResultsIsWarning329) {
     }
 }
 
+// In the results a stream that crosses the core has no direction along it:
+// the curves run counter-current, the best any arrangement can do, and warn
+// only of a result that no arrangement could give. The cold water laid from
+// end A as the hot water is, leaving at 345 K (the middle of its curve's
+// 330-360 K stretch, 363830.957 J/kg at 360 K by tools/water-curve-values),
+// above the hot outlet (330 K): co-current curves cross by 15 K, as a
+// crossflow core may well give; across the core none is warned of, while a
+// cold outlet above the hot inlet (370 K) still is.
+TEST_F(CompositeFromStreams, AStreamAcrossTheCoreRunsCounterCurrentInTheResults) {
+    const struct Case {
+        const char* label;
+        Int coldDirection;
+        Real coldOut, coldOutEnthalpy;
+        Int warnings;
+    } cases[] = {
+        {"along from end A", kFlowFromEndA, 345.0, 0.5 * (kCold330 + 363830.957), 1},
+        {"across", kFlowAcross, 345.0, 0.5 * (kCold330 + 363830.957), 0},
+        {"across, past the hot inlet", kFlowAcross, 370.0, 407240.0, 1},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Water(c.coldOut, c.coldOutEnthalpy);
+        Ends(2, 1, 6, 1, 6);
+        arrayModel.Istream(kIstreamFlowDirection, 2) = c.coldDirection;
+        networkModel().Control.ToleranceQ = 1.0e-4;
+        RunStatus status{};
+        BuildSimulationCompositeCurves(kCompositeAtResults, status);
+        EXPECT_EQ(CountLoggedMessages(msg::CompositeCrossInResults, status), c.warnings) << c.label;
+        TearDown();
+    }
+}
+
 }  // namespace
 }  // namespace pf

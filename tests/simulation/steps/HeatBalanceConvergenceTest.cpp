@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "properties/state/StreamState.hpp"
 #include "services/values/ValueGiven.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
+#include "tests/simulation/network/NetworkStreamFixtures.hpp"
 
 namespace pf {
 namespace {
@@ -270,6 +273,46 @@ TEST_F(HeatBalanceConvergenceTest, FinishingToleranceDoublesAfterFortyIterations
         EXPECT_EQ(control.IterationStatus, kIterationConverged) << finished;
         EXPECT_EQ(control.FinishCount, finished + 1);
         EXPECT_EQ(control.EndFlag, finished + 1 >= 40 ? kEndFlagEndPhase : kEndFlagFinishing) << finished;
+    }
+}
+
+// A converged iteration at the phase's limit takes the finishing stage's
+// test: the phase ends converged only where it would have ended so without
+// the limit, and is not converged where a side still moves by more than the
+// tolerance (its load by 1.99 x it here); before the limit such a phase
+// goes on finishing. Criterion 5, holding the last phase to its limit,
+// opens no finishing stage: its limit ends it converged.
+TEST_F(HeatBalanceConvergenceTest, AtItsLimitAPhaseEndsConvergedOnlyWhereItsFinishingTestHolds) {
+    const struct Case {
+        const char* label;
+        Int limit;
+        Real move;  //!< the side's load change, in tolerances
+        Int criterion;
+        Int status;
+        Int endFlag;
+    } cases[] = {
+        {"settled at the limit", 50, 0.5, 4, kIterationConverged, kEndFlagEndPhase},
+        {"moving at the limit", 50, 1.99, 4, kIterationNotConverged, kEndFlagEndPhase},
+        {"moving before the limit", 51, 1.99, 4, kIterationConverged, kEndFlagFinishing},
+        {"criterion 5 at the limit", 50, 1.99, 5, kIterationConverged, kEndFlagEndPhase},
+    };
+    for (const Case& c : cases) {
+        Stage({{kColdStream, 1000.0, 1000.0}});
+        FillControlHistories(1000.0);
+        control.AreaRatioHistory.fill(1.0);
+        control.ConvergenceHistory.fill(0.0);
+        control.RunWord = kRunWordPhaseTwo;
+        control.PhaseFollowWord = kPhaseFollowLast;
+        control.Criterion = c.criterion;
+        control.Iteration = 49;
+        control.IterationLimit = c.limit;
+        control.FinishCount = 0;
+        Side(1).SideHeatLoadHistory(1) = 1000.0 * (1.0 - c.move * kTolerance);
+        Side(1).SideDutyHistory(1) = 1000.0;
+        Side(1).SideAreaRatioHistory(1) = 1.0;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.IterationStatus, c.status) << c.label;
+        EXPECT_EQ(control.EndFlag, c.endFlag) << c.label;
     }
 }
 
@@ -1022,6 +1065,23 @@ TEST_F(AcceleratedUpdate, LevelStepWhereTheRelaxedStepFallsShort) {
     EXPECT_DOUBLE_EQ(Side(2).RelaxFactor, Side(2).RelaxFactor1);
 }
 
+// A level target past a side's load bound goes half the way from the load
+// to the bound instead: loads of 1000 W, bounds of 1004 W, targets of
+// 1006 W.
+TEST_F(AcceleratedUpdate, ALevelTargetPastTheBoundGoesHalfWayToIt) {
+    StageTwo(1010.0);
+    for (Int k = 1; k <= 2; ++k) {
+        const Real sign = k == 1 ? -1.0 : 1.0;
+        Side(k).MaxLoadEstimate = 1004.0 * sign;
+        Side(k).LevelTarget = 1006.0 * sign;
+    }
+    const Real swinging[] = {0.005, 0.02, 0.005, 0.02};
+    for (Int i = 1; i <= 4; ++i) control.ConvergenceHistory(i) = swinging[i - 1];
+    EvaluateHeatBalanceConvergence(control, *sides);
+    EXPECT_DOUBLE_EQ(Side(1).NextHeatLoad, -1002.0);
+    EXPECT_DOUBLE_EQ(Side(2).NextHeatLoad, 1002.0);
+}
+
 // A stalled iteration (a flat measure, status 4) with a load within 1e-3 of
 // its maximum load holds the sides at their maximum loads and goes on,
 // noting the iteration and the measure; away from the maximum, or once a
@@ -1048,6 +1108,23 @@ TEST_F(AcceleratedUpdate, StallAtTheMaximumLoadHoldsTheSides) {
     }
 }
 
+// A hold begins from the larger of the measure and the balance residual of
+// the loads: the cold load 1030 W against the hot 1000 W (each meeting its
+// own duty within 0.003) stands 30 / 1015 open.
+TEST_F(AcceleratedUpdate, AHoldBeginsFromTheOpenBalanceWhereItExceedsTheMeasure) {
+    for (const Real coldLoad : {1000.0, 1030.0}) {
+        StageTwo(1003.0);
+        Side(2).HeatLoad = Side(2).OutletVector(kVectorHeat) = coldLoad;
+        Side(1).MaxLoadEstimate = -1000.5;
+        Side(2).MaxLoadEstimate = 1000.5;
+        const Real measure = 0.5 * std::abs(1003.0 / 1000.0 - 1.0);
+        control.ConvergenceHistory.fill(measure);
+        EvaluateHeatBalanceConvergence(control, *sides);
+        ASSERT_EQ(control.HistorySelector, kHistoryMaximumLoad) << coldLoad;
+        EXPECT_DOUBLE_EQ(control.HoldMeasure, coldLoad == 1000.0 ? measure : 30.0 / 1015.0) << coldLoad;
+    }
+}
+
 // A hold that has neither converged nor brought the measure below a tenth of
 // the one it began with after 100 iterations is released for the rest of
 // the phase: the bounds go and the loads take the accelerated update again.
@@ -1056,9 +1133,16 @@ TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) 
         Int heldFor;       //!< iterations since the hold began, after this one
         Real holdMeasure;  //!< the measure it began with
         bool released;
+        Real coldLoad = 1000.0;  //!< [W] against the hot side's 1000 W
     };
-    for (const Case& c : {Case{101, 0.01, true}, Case{100, 0.01, false}, Case{101, 0.05, false}}) {
-        StageTwo(1003.0);  // measure 0.003
+    // Measure 0.003 with the loads balanced. With the cold load at 1030 W
+    // (and its duty too) the measure is 0.0015, a tenth of 0.05 and better,
+    // but the balance stands 30 / 1015 open: a measure fallen with the
+    // balance open is no progress.
+    for (const Case& c : {Case{101, 0.01, true}, Case{100, 0.01, false}, Case{101, 0.05, false},
+                          Case{101, 0.05, true, 1030.0}, Case{101, 0.3, false, 1030.0}}) {
+        StageTwo(1003.0);
+        Side(2).HeatLoad = Side(2).OutletVector(kVectorHeat) = c.coldLoad;
         Side(1).MaxLoadEstimate = -1.0e5;
         Side(2).MaxLoadEstimate = 1.0e5;
         control.HistorySelector = kHistoryMaximumLoad;
@@ -1066,9 +1150,56 @@ TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) 
         control.HoldMeasure = c.holdMeasure;
         for (Int k = 1; k <= 2; ++k) Side(k).LoadBound = 1.0e5 * (k == 1 ? -1.0 : 1.0);
         EvaluateHeatBalanceConvergence(control, *sides);
-        EXPECT_EQ(control.HoldReleased, c.released ? 1 : 0) << c.heldFor << " " << c.holdMeasure;
+        EXPECT_EQ(control.HoldReleased, c.released ? 1 : 0) << c.heldFor << " " << c.holdMeasure << " " << c.coldLoad;
         EXPECT_EQ(control.HistorySelector, c.released ? kHistoryDefault : kHistoryMaximumLoad);
         EXPECT_EQ(DiffersFromNotGiven(Side(2).LoadBound), !c.released);
+    }
+}
+
+// A two-stream core split into cells across its width holds the march of
+// each strip of a side within the load that takes its own flow to the other
+// stream's inlet temperature: the strips by the other inlet take several
+// times their flow's share of the shared duty. The fixtures' ideal-gas
+// vapour (cp 1040 J/(kg K)) at 0.2 kg/s and 400 K against their constant-cp
+// liquid (cp 4000 J/(kg K)) at 0.05 kg/s and 300 K, with a shared duty of
+// 19000 W (as if another limit held it there): the vapour's march is held
+// within 0.2 x 1040 x (300 - 400) = -20800 W, the liquid's within
+// 0.05 x 4000 x (400 - 300) = 20000 W. A core not split into cells holds
+// both at the shared duty, and either way the relaxed loads stop there.
+class StripBound : public HeatBalanceConvergenceTest {
+protected:
+    void SetUp() override {
+        HeatBalanceConvergenceTest::SetUp();
+        fixtures::BuildNetworkStreamFixtures();
+    }
+    void TearDown() override { fixtures::ClearNetworkStreamFixtures(); }
+};
+
+TEST_F(StripBound, EachStripIsHeldAtTheLoadThatTakesItsFlowToTheOtherInlet) {
+    for (const Int cells : {0, 2}) {
+        Stage({{kHotStream, -19000.0, -21000.0}, {kColdStream, 19000.0, 21000.0}});
+        const Int streams[] = {fixtures::kIdealGasVapour, fixtures::kConstantCpLiquid};
+        const Real flows[] = {0.2, 0.05};
+        const Real inlets[] = {400.0, 300.0};
+        for (Int k = 1; k <= 2; ++k) {
+            SideRecord& side = Side(k);
+            side.Ifirst = k;
+            side.Istream = streams[k - 1];
+            side.MaxLoadEstimate = k == 1 ? -19000.0 : 19000.0;
+            side.InletState.MassFlow = side.OutletState.MassFlow = flows[k - 1];
+            side.InletState.Pressure = side.OutletState.Pressure = 1.0e5;
+            side.InletState.Temperature = inlets[k - 1];
+            EvaluateFlowState(side.Istream, kStateGivenTemperature, side.InletState);
+        }
+        control.RunWord = kMain;
+        control.Iteration = 6;
+        control.CellsPerLayerGroup = cells;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        ASSERT_EQ(control.HistorySelector, kHistoryMaximumLoad) << cells;
+        EXPECT_NEAR(Side(1).LoadBound, cells > 0 ? -20800.0 : -19000.0, 1.0e-6) << cells;
+        EXPECT_NEAR(Side(2).LoadBound, cells > 0 ? 20000.0 : 19000.0, 1.0e-6) << cells;
+        EXPECT_DOUBLE_EQ(Side(1).NextHeatLoad, -19000.0) << cells;
+        EXPECT_DOUBLE_EQ(Side(2).NextHeatLoad, 19000.0) << cells;
     }
 }
 

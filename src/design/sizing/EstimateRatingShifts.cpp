@@ -1,0 +1,341 @@
+#include "design/sizing/EstimateRatingShifts.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "design/sizing/SizeAlongExchanger.hpp"
+#include "services/values/ValueGiven.hpp"
+#include "stores/design/RatingShiftWork.hpp"
+#include "stores/design/SeriesExchangerEnds.hpp"
+#include "stores/design/SizingPassWork.hpp"
+#include "stores/geometry/DistributorGeometryView.hpp"
+#include "stores/geometry/ExchangerBlockData.hpp"
+#include "stores/streams/CompositeCurves.hpp"
+#include "streams/curves/CompositeCurveBuild.hpp"
+
+namespace pf {
+
+namespace {
+
+//! An enthalpy change below this carries no temperature slope [J/kg].
+constexpr Real kFlatEnthalpy = 1.0e-6;
+//! A pivot below this share of the largest coefficient of its column leaves
+//! the system unsolved.
+constexpr Real kSingularShare = 1.0e-13;
+//! A length of main fin shorter than this makes no zone of the grid [m].
+constexpr Real kNoZone = 1.0e-6;
+
+//! The banded system of `ratingShiftWork`: `size` unknowns, `half` columns
+//! either side of the diagonal in the equations as built; the elimination's
+//! row exchanges fill in up to `half` columns more on the right.
+class BandedSystem {
+public:
+    BandedSystem(Int size, Int half) : size_(size), half_(half) {
+        RatingShiftWork& w = ratingShiftWork;
+        for (Int i = 1; i <= size_; ++i) {
+            for (Int p = 1; p <= 3 * half_ + 1; ++p) w.Band(p, i) = 0.0;
+            w.Solution(i) = 0.0;
+        }
+    }
+
+    //! Adds `value` to the coefficient of row i at column j.
+    void Add(Int i, Int j, Real value) { At(i, j) += value; }
+    void AddRight(Int i, Real value) { ratingShiftWork.Solution(i) += value; }
+    Real Solution(Int i) const { return ratingShiftWork.Solution(i); }
+
+    //! Gaussian elimination with partial pivoting, then back substitution:
+    //! the solution replaces the right-hand sides. False where a pivot is
+    //! negligible against its column.
+    bool Solve() {
+        RealArray1<RatingShiftWork::MaxUnknowns>& x = ratingShiftWork.Solution;
+        for (Int c = 1; c <= size_; ++c) {
+            const Int last = std::min(size_, c + half_);
+            Int pivot = c;
+            for (Int r = c + 1; r <= last; ++r)
+                if (std::fabs(At(r, c)) > std::fabs(At(pivot, c))) pivot = r;
+            Real largest = 0.0;
+            for (Int r = c; r <= last; ++r) largest = std::max(largest, std::fabs(At(r, c)));
+            if (!(largest > 0.0) || !(std::fabs(At(pivot, c)) > kSingularShare * largest)) return false;
+            // Rows c to c + half hold nothing left of column c, nor right of
+            // column c + 2 half.
+            const Int reach = std::min(size_, c + 2 * half_);
+            if (pivot != c) {
+                for (Int j = c; j <= reach; ++j) std::swap(At(pivot, j), At(c, j));
+                std::swap(x(pivot), x(c));
+            }
+            for (Int r = c + 1; r <= last; ++r) {
+                const Real f = At(r, c) / At(c, c);
+                if (f == 0.0) continue;
+                for (Int j = c; j <= reach; ++j) At(r, j) -= f * At(c, j);
+                x(r) -= f * x(c);
+            }
+        }
+        for (Int i = size_; i >= 1; --i) {
+            Real sum = x(i);
+            for (Int j = i + 1; j <= std::min(size_, i + 2 * half_); ++j) sum -= At(i, j) * x(j);
+            x(i) = sum / At(i, i);
+        }
+        return true;
+    }
+
+private:
+    Real& At(Int i, Int j) { return ratingShiftWork.Band(j - i + half_ + 1, i); }
+    Int size_;
+    Int half_;
+};
+
+bool TakesPart(const RatingShiftGrid& g, Int s) {
+    return g.directionSign(s) != 0 && g.firstPoint(s) >= 1 && g.firstPoint(s) < g.lastPoint(s) &&
+           g.lastPoint(s) <= g.points && g.massFlow(s) > 0.0;
+}
+
+bool PresentIn(const RatingShiftGrid& g, Int s, Int i) { return g.firstPoint(s) <= i && i < g.lastPoint(s); }
+
+}  // namespace
+
+RatingShifts EstimateRatingShifts(const RatingShiftGrid& g) {
+    RatingShifts out;
+    const Int streams = std::clamp<Int>(g.streams, 0, kStreamCapacity);
+    const Int points = std::clamp<Int>(g.points, 0, kShiftGridPoints);
+    // The streams taking part, numbered 1..n among the unknowns of each point.
+    IntArray1<kStreamCapacity> place{};
+    Int n = 0;
+    for (Int s = 1; s <= streams; ++s)
+        if (TakesPart(g, s)) place(s) = ++n;
+    if (n == 0 || points < 2) return out;
+    const auto unknown = [n, &place](Int i, Int s) { return (i - 1) * n + place(s); };
+    BandedSystem system(points * n, 2 * n - 1);
+
+    for (Int s = 1; s <= streams; ++s) {
+        if (place(s) == 0) continue;
+        const Int inlet = g.directionSign(s) > 0 ? g.firstPoint(s) : g.lastPoint(s);
+        // Where the stream is absent, and at its inlet, its change is 0.
+        for (Int i = 1; i <= points; ++i)
+            if (i < g.firstPoint(s) || i > g.lastPoint(s) || i == inlet) system.Add(unknown(i, s), unknown(i, s), 1.0);
+    }
+    for (Int i = 1; i < points; ++i) {
+        Real all = 0.0;
+        for (Int s = 1; s <= streams; ++s)
+            if (place(s) != 0 && PresentIn(g, s, i)) all += g.conductance(i, s);
+        for (Int s = 1; s <= streams; ++s) {
+            if (place(s) == 0 || !PresentIn(g, s, i)) continue;
+            const Real sign = g.directionSign(s) > 0 ? 1.0 : -1.0;
+            // Each stream's equation stands at the point it flows into.
+            const Int row = unknown(sign > 0.0 ? i + 1 : i, s);
+            const Real M = g.massFlow(s);
+            const Real G = g.conductance(i, s);
+            const Real own = 0.5 * G * g.slope(i, s);
+            system.Add(row, unknown(i + 1, s), sign * M + own);
+            system.Add(row, unknown(i, s), -sign * M + own);
+            if (all > 0.0) {
+                for (Int j = 1; j <= streams; ++j) {
+                    if (place(j) == 0 || !PresentIn(g, j, i)) continue;
+                    const Real wall = -G * 0.5 * g.conductance(i, j) * g.slope(i, j) / all;
+                    system.Add(row, unknown(i, j), wall);
+                    system.Add(row, unknown(i + 1, j), wall);
+                }
+            }
+            system.AddRight(row, g.excess(i, s));
+        }
+    }
+    if (!system.Solve()) return out;
+
+    for (Int s = 1; s <= streams; ++s) {
+        if (place(s) == 0) continue;
+        const bool fromFirst = g.directionSign(s) > 0;
+        const Int outlet = fromFirst ? g.lastPoint(s) : g.firstPoint(s);
+        const Real dH = system.Solution(unknown(outlet, s));
+        out.outletShift(s) = g.slope(fromFirst ? outlet - 1 : outlet, s) * dH;
+        out.dutyShift(s) = std::fabs(g.designChange(s)) > kFlatEnthalpy ? dH / g.designChange(s) : 0.0;
+    }
+    out.estimated = true;
+    return out;
+}
+
+namespace {
+
+//! The lengths of main fin beyond the effective length at one end of the
+//! core, longest first, each once, and per stream how many of them its own
+//! reaches (0 for a stream without any there).
+struct EndZone {
+    RealArray1<kStreamCapacity> reach{};
+    Int count = 0;
+    IntArray1<kStreamCapacity> covered{};
+};
+
+EndZone EndZoneOf(const DesignStreamReals& length, Int streams) {
+    EndZone z;
+    for (Int s = 1; s <= streams; ++s) {
+        if (!(length(s) > kNoZone)) continue;
+        bool known = false;
+        for (Int k = 1; k <= z.count; ++k) known = known || length(s) == z.reach(k);
+        if (!known) z.reach(++z.count) = length(s);
+    }
+    std::sort(z.reach.data(), z.reach.data() + z.count, [](Real a, Real b) { return a > b; });
+    for (Int s = 1; s <= streams; ++s)
+        for (Int k = 1; k <= z.count; ++k)
+            if (length(s) >= z.reach(k)) ++z.covered(s);
+    return z;
+}
+
+//! The grid of a sized core: its composite points, with a zone before a
+//! point where the core holds a length inserted for a distributor or a
+//! redistributor, and the end zones before the first and after the last.
+struct CoreGrid {
+    //! Per composite point the grid point where the interval before it ends,
+    //! and the one where the interval after it starts (further on by the zone
+    //! of a length inserted there).
+    IntArray1<kCompositePointCapacity> arrive{};
+    IntArray1<kCompositePointCapacity> leave{};
+    Int points = 0;
+};
+
+}  // namespace
+
+RatingShifts EstimateSizedCoreShifts(const DesignStreamInts& hotColdFlag, const DesignStreamReals& massFlow,
+                                     Real flowDesignFactor, Real areaDesignFactor) {
+    const CompositeCurves& cc = compositeCurves;
+    const ExchangerBlockData& eb = exchangerBlockData;
+    const SizingPassWork& w = sizingPassWork;
+    const auto& Z = cc.LengthProfile;
+    const auto& inserted = seriesExchangerEnds.InsertedLength;
+    RatingShiftWork& work = ratingShiftWork;
+    const Int streams = std::clamp<Int>(eb.NumberOfStreams, 0, kStreamCapacity);
+    const Int npts = std::clamp<Int>(cc.CompositePointCount, 0, kCompositePointCapacity);
+    const Real area = areaDesignFactor > 0.0 ? areaDesignFactor : 1.0;
+    const auto onCurves = [&](Int s) {
+        return hotColdFlag(s) != kCompositeAbsent && eb.FlowDirectionSign(s) != 0 && cc.StreamFirstPoint(s) >= 1 &&
+               cc.StreamFirstPoint(s) < cc.StreamLastPoint(s) && cc.StreamLastPoint(s) <= npts;
+    };
+    const auto temperature = [&](Int s, Int k) {
+        return hotColdFlag(s) == kCompositeHotSide ? cc.HotCompositeTemperature(k) : cc.ColdCompositeTemperature(k);
+    };
+    const auto slope = [&](Int s, Int k) {
+        const Real dH = cc.StreamEnthalpy(k + 1, s) - cc.StreamEnthalpy(k, s);
+        return std::fabs(dH) > kFlatEnthalpy ? (temperature(s, k + 1) - temperature(s, k)) / dH : 0.0;
+    };
+    const auto insertedAt = [&](Int k) { return k > 1 && k < npts && inserted(k) > kNoZone ? inserted(k) : 0.0; };
+
+    // The main fin beyond the effective length of each stream reaching an end.
+    DesignStreamReals beyondA{};
+    DesignStreamReals beyondB{};
+    for (Int s = 1; s <= streams; ++s) {
+        if (!onCurves(s)) continue;
+        const bool fromA = eb.FlowDirectionSign(s) > 0;
+        const Real atA = distributorGeometryView.NonEffectiveMainFin(s, fromA ? kDistributorInlet : kDistributorOutlet);
+        const Real atB = distributorGeometryView.NonEffectiveMainFin(s, fromA ? kDistributorOutlet : kDistributorInlet);
+        if (cc.StreamFirstPoint(s) == 1 && IsValueGiven(atA)) beyondA(s) = atA;
+        if (cc.StreamLastPoint(s) == npts && IsValueGiven(atB)) beyondB(s) = atB;
+    }
+    const EndZone zoneA = EndZoneOf(beyondA, streams);
+    const EndZone zoneB = EndZoneOf(beyondB, streams);
+
+    CoreGrid grid;
+    grid.points = zoneA.count;
+    for (Int k = 1; k <= npts; ++k) {
+        grid.arrive(k) = ++grid.points;
+        if (insertedAt(k) > 0.0) ++grid.points;
+        grid.leave(k) = grid.points;
+    }
+    const Int afterLast = grid.points;
+    grid.points += zoneB.count;
+    RatingShifts none;
+    if (npts < 2 || grid.points > kShiftGridPoints) return none;
+
+    DesignStreamInts sign{};
+    DesignStreamInts first{};
+    DesignStreamInts last{};
+    DesignStreamReals flow{};
+    DesignStreamReals change{};
+    work.Conductance.fill(0.0);
+    work.Slope.fill(0.0);
+    work.Excess.fill(0.0);
+    for (Int s = 1; s <= streams; ++s) {
+        if (!onCurves(s)) continue;
+        sign(s) = eb.FlowDirectionSign(s) > 0 ? 1 : -1;
+        first(s) = grid.leave(cc.StreamFirstPoint(s)) - zoneA.covered(s);
+        last(s) = grid.arrive(cc.StreamLastPoint(s)) + zoneB.covered(s);
+        flow(s) = flowDesignFactor * massFlow(s);
+        const Int in = sign(s) > 0 ? cc.StreamFirstPoint(s) : cc.StreamLastPoint(s);
+        const Int out = sign(s) > 0 ? cc.StreamLastPoint(s) : cc.StreamFirstPoint(s);
+        change(s) = cc.StreamEnthalpy(out, s) - cc.StreamEnthalpy(in, s);
+    }
+
+    // The composite intervals, over the main fin the core gives them (less
+    // the lengths inserted, less what wall conduction takes): each stream's
+    // surface at the design's difference to the wall, the interval's
+    // log-mean difference shared by the two sides' conductances, against its
+    // design load.
+    for (Int k = 1; k < npts; ++k) {
+        const Int i = grid.leave(k);
+        const Real conduction = std::max(w.IntervalConductionFactor(k), 1.0);
+        const Real length = std::max(0.0, Z(k + 1) - Z(k) - insertedAt(k + 1)) / conduction / area;
+        Real hot = 0.0;
+        Real cold = 0.0;
+        for (Int s = 1; s <= streams; ++s) {
+            if (!onCurves(s) || k < cc.StreamFirstPoint(s) || k >= cc.StreamLastPoint(s)) continue;
+            work.Conductance(i, s) = w.IntervalConductance(k, s) * length;
+            work.Slope(i, s) = slope(s, k);
+            (hotColdFlag(s) == kCompositeHotSide ? hot : cold) += work.Conductance(i, s);
+        }
+        const Real lmtd = IsValueGiven(cc.IntervalLmtd(k)) ? cc.IntervalLmtd(k) : 0.0;
+        for (Int s = 1; s <= streams; ++s) {
+            if (!onCurves(s) || k < cc.StreamFirstPoint(s) || k >= cc.StreamLastPoint(s)) continue;
+            const bool isHot = hotColdFlag(s) == kCompositeHotSide;
+            const Real toWall = hot + cold > 0.0 ? lmtd * (isHot ? cold : hot) / (hot + cold) : 0.0;
+            const Real passed = (isHot ? -1.0 : 1.0) * work.Conductance(i, s) * toWall;
+            work.Excess(i, s) = passed - sign(s) * flow(s) * (cc.StreamEnthalpy(k + 1, s) - cc.StreamEnthalpy(k, s));
+        }
+    }
+
+    // A zone of main fin that the design gives no load: each stream there at
+    // the state of composite point k, with the conductance per length of its
+    // composite interval `near`, passing heat to the wall of the streams
+    // beside it, where the design counts none.
+    const auto zone = [&](Int i, Real length, Int k, Int near, auto present) {
+        Real all = 0.0;
+        Real weighted = 0.0;
+        for (Int s = 1; s <= streams; ++s) {
+            if (!onCurves(s) || first(s) > i || last(s) <= i) continue;
+            work.Slope(i, s) = slope(s, near);
+            if (!present(s)) continue;
+            work.Conductance(i, s) = w.IntervalConductance(near, s) * length / area;
+            all += work.Conductance(i, s);
+            weighted += work.Conductance(i, s) * temperature(s, k);
+        }
+        if (!(all > 0.0)) return;
+        for (Int s = 1; s <= streams; ++s)
+            if (onCurves(s) && first(s) <= i && last(s) > i && present(s))
+                work.Excess(i, s) = work.Conductance(i, s) * (weighted / all - temperature(s, k));
+    };
+    // The end zones: a stream's fin reaches the zone interval j places from
+    // the composite points when it covers j or more of the zone's lengths.
+    for (Int j = 1; j <= zoneA.count; ++j) {
+        const Real inner = j < zoneA.count ? zoneA.reach(j + 1) : 0.0;
+        zone(j, zoneA.reach(j) - inner, 1, 1, [](Int) { return true; });
+    }
+    for (Int j = 1; j <= zoneB.count; ++j) {
+        const Int r = zoneB.count + 1 - j;
+        const Real inner = r < zoneB.count ? zoneB.reach(r + 1) : 0.0;
+        zone(afterLast + j - 1, zoneB.reach(r) - inner, npts, npts - 1, [](Int) { return true; });
+    }
+    // The inserted lengths: the streams passing through beside the
+    // distributor, less a stream whose redistributor takes its layers there.
+    for (Int k = 2; k < npts; ++k) {
+        if (!(insertedAt(k) > 0.0)) continue;
+        zone(grid.arrive(k), insertedAt(k), k, k - 1, [k](Int s) { return RedistributorPointOf(s) != k; });
+    }
+
+    return EstimateRatingShifts({.streams = streams,
+                                 .points = grid.points,
+                                 .directionSign = sign,
+                                 .firstPoint = first,
+                                 .lastPoint = last,
+                                 .massFlow = flow,
+                                 .conductance = work.Conductance,
+                                 .slope = work.Slope,
+                                 .excess = work.Excess,
+                                 .designChange = change});
+}
+
+}  // namespace pf

@@ -1,0 +1,7 @@
+#include "stores/design/RatingShiftWork.hpp"
+
+namespace pf {
+
+RatingShiftWork ratingShiftWork;
+
+}  // namespace pf
