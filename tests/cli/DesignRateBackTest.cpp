@@ -530,23 +530,27 @@ std::vector<RateBackCase> RateBackCases() {
     cases.push_back({"distributor types 7, 1 and 2",
                      typesGiven(GivenDistributors(1, 7, 4, 1, 3) + GivenDistributors(2, 1, 3, 2, 1)), true,
                      ReturnedDistributors(1, 7, 4, 1, 3)});
-    // A redistribution into two layer sets. Gases at 20 bar: hot 1 (1.44
-    // kg/s) and hot 3 (0.96 kg/s), both 450 to 300 K, against cold 2 (1.5
-    // kg/s, 295 to 440 K), cold 4 (1 kg/s, 295 to 400 K) and cold 5 (0.5
-    // kg/s, 295 to 370 K), 360 kW. Stream 2 shares stream 4's layers beyond
-    // stream 4's outlet, and stream 4 is redistributed in the same sense
-    // into stream 5's (its redistribution suspended for want of room), so
-    // the sizing counts stream 2 in the layers of all three at its outlet
-    // end. Before, stream 5's element list left that stretch empty: the
-    // rating counted stream 2 in 18 of its 24 layers there and found its
-    // drop 16 % above the design's.
+    // Five gases at 20 bar: hot 1 and hot 3 (`hot1` and `hot3` kg/s), both
+    // 450 to 300 K, against cold 2 (1.5 kg/s, 295 to 440 K), cold 4 (1 kg/s,
+    // 295 to 400 K) and cold 5 (0.5 kg/s from 295 K to `outlet5`).
+    const auto fiveGases = [](double hot1, double hot3, double outlet5) {
+        return DesignExchanger(5, 3, {0.005, 0.02}) +
+               DesignStream(1, true, hot1, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
+               DesignStream(2, false, 1.5, 295.0, 440.0, 2e6, 2e4, IdealGas(2e6)) +
+               DesignStream(3, true, hot3, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
+               DesignStream(4, false, 1.0, 295.0, 400.0, 2e6, 2e4, IdealGas(2e6)) +
+               DesignStream(5, false, 0.5, 295.0, outlet5, 2e6, 2e4, IdealGas(2e6));
+    };
+    // A redistribution into two layer sets. The five gases with hot 1 (1.44
+    // kg/s) and hot 3 (0.96 kg/s) against cold 5 to 370 K, 360 kW. Stream 2
+    // shares stream 4's layers beyond stream 4's outlet, and stream 4 is
+    // redistributed in the same sense into stream 5's (its redistribution
+    // suspended for want of room), so the sizing counts stream 2 in the
+    // layers of all three at its outlet end. Before, stream 5's element list
+    // left that stretch empty: the rating counted stream 2 in 18 of its 24
+    // layers there and found its drop 16 % above the design's.
     cases.push_back({"five streams, one redistributed into two layer sets",
-                     DesignExchanger(5, 3, {0.005, 0.02}) +
-                         DesignStream(1, true, 1.44, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
-                         DesignStream(2, false, 1.5, 295.0, 440.0, 2e6, 2e4, IdealGas(2e6)) +
-                         DesignStream(3, true, 0.96, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
-                         DesignStream(4, false, 1.0, 295.0, 400.0, 2e6, 2e4, IdealGas(2e6)) +
-                         DesignStream(5, false, 0.5, 295.0, 370.0, 2e6, 2e4, IdealGas(2e6)),
+                     fiveGases(1.44, 0.96, 370.0),
                      false,
                      {{"StrGeom_Redistributed[2]", 1.0, 1000.0},
                       {"Layer_NumStreams[4]", 2.0, 2.0},
@@ -588,8 +592,8 @@ std::vector<RateBackCase> RateBackCases() {
                      0.005,
                      0.01,
                      true});
-    // The five gases at 20 bar with cold stream 5 (0.5 kg/s) leaving at 340 K:
-    // stream 2 shares stream 4's layers (and so stream 5's) beyond stream 4's
+    // The five gases with hot 1 (1.38 kg/s) and hot 3 (0.92 kg/s) against
+    // cold 5 to 340 K, 345 kW: stream 2 shares stream 4's layers (and so stream 5's) beyond stream 4's
     // outlet, and stream 4 stream 5's beyond stream 5's outlet, both
     // redistributions active. Beside stream 4's redistributor, 0.2 m that
     // carries no heat in the design, the hot streams and the cold stream 2
@@ -597,12 +601,7 @@ std::vector<RateBackCase> RateBackCases() {
     // 3 K above its design outlet and stream 5 4.3 K below; before, the design
     // said its drops were OK.
     cases.push_back({"five streams, main fin beside a redistributor",
-                     DesignExchanger(5, 3, {0.005, 0.02}) +
-                         DesignStream(1, true, 1.38, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
-                         DesignStream(2, false, 1.5, 295.0, 440.0, 2e6, 2e4, IdealGas(2e6)) +
-                         DesignStream(3, true, 0.92, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
-                         DesignStream(4, false, 1.0, 295.0, 400.0, 2e6, 2e4, IdealGas(2e6)) +
-                         DesignStream(5, false, 0.5, 295.0, 340.0, 2e6, 2e4, IdealGas(2e6)),
+                     fiveGases(1.38, 0.92, 340.0),
                      false,
                      {{"StrGeom_Redistributed[2]", 1.0, 1000.0}, {"StrGeom_Redistributed[4]", 1.0, 1000.0}},
                      0.005,
