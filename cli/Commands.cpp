@@ -1,18 +1,20 @@
 #include "cli/Commands.hpp"
 
-#include <signal.h>
-
-#include <atomic>
-#include <charconv>
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <iostream>
 #include <optional>
+#include <streambuf>
 
 #include "bridge/HostBridge.hpp"
+#include "cli/DeckLock.hpp"
 #include "cli/FileChecks.hpp"
 #include "cli/KeyFile.hpp"
 #include "cli/ReplacedReports.hpp"
 #include "cli/SolutionSummary.hpp"
+#include "cli/StopRequest.hpp"
 #include "interface/HostValueExchange.hpp"
 #include "interface/InputKeyLookup.hpp"
 #include "interface/PropertyCurveExchange.hpp"
@@ -22,63 +24,13 @@ namespace pfhx {
 
 namespace {
 
-std::atomic<ROruzaVuvAdozud*> runningEngine{nullptr};
-//! A stop was asked during this command; kept by the host so that it can be
-//! asked again after a call that clears the engine's stop request.
-std::atomic<bool> stopAsked{false};
-static_assert(std::atomic<ROruzaVuvAdozud*>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
-              "the signal handler may only touch lock-free atomics");
-
-extern "C" void StopOnSignal(int) {
-    // Only lock-free atomic stores (Stop is one too): safe in a signal handler.
-    stopAsked.store(true);
-    if (ROruzaVuvAdozud* engine = runningEngine.load()) engine->Stop(0);
-}
-
-// While a command drives the engine, Ctrl-C (SIGINT) and SIGTERM ask it to
-// stop: the run ends within a second with its reports closed and
-// says so. The handler is taken back after the first signal, so a second one
-// ends pfhx as usual; a signal the caller had ignored stays ignored.
-class StopOnSignals {
-public:
-    explicit StopOnSignals(ROruzaVuvAdozud& engine) {
-        stopAsked.store(false);
-        runningEngine.store(&engine);
-        struct sigaction action {};
-        action.sa_handler = StopOnSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND;
-        Catch(SIGINT, action, previousInt_);
-        Catch(SIGTERM, action, previousTerm_);
-    }
-    ~StopOnSignals() {
-        sigaction(SIGINT, &previousInt_, nullptr);
-        sigaction(SIGTERM, &previousTerm_, nullptr);
-        runningEngine.store(nullptr);
-    }
-    StopOnSignals(const StopOnSignals&) = delete;
-    StopOnSignals& operator=(const StopOnSignals&) = delete;
-
-    //! Asks the stop again when it was asked before a call that cleared it.
-    static void Renew(ROruzaVuvAdozud& engine) {
-        if (stopAsked.load()) engine.Stop(0);
-    }
-
-private:
-    static void Catch(int signal, const struct sigaction& action, struct sigaction& previous) {
-        sigaction(signal, nullptr, &previous);
-        if (previous.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
-    }
-    struct sigaction previousInt_ {};
-    struct sigaction previousTerm_ {};
-};
-
 // What the engine told the host during one command.
 struct Outcome {
     bool errorsCounted = false;         // a "-- Run completed:  n errors" status, an error record or a notice
     bool valuesLost = false;            // the deck reader could not take the values of a data line
     bool noTemporaryDirectory = false;  // nothing ran: the private temporary directory cannot be used
     bool reportNotWritten = false;      // a report was refused outright (a link, a FIFO, a folder not writable)
+    bool stopReported = false;          // the engine ended a run at the user's request and said so
 };
 
 std::string_view TrimRight(std::string_view text) {
@@ -105,8 +57,12 @@ public:
     //! `seen`, when given, takes what the summary of a run's solution needs.
     HostMonitor(std::ostream& out, std::ostream& err, Outcome& outcome, RunSeen* seen = nullptr) {
         pfbridge::Monitor m;
-        m.progress = [&err, &outcome, seen](std::string_view code, std::string_view text) {
+        m.progress = [this, &err, &outcome, seen](std::string_view code, std::string_view text) {
+            // A call that cleared the engine's stop request as it began (a
+            // batch run) is asked again before it reaches its first stage.
+            EngineStopLink::Renew();
             if (seen != nullptr) seen->Progress(code, text);
+            if (BannerShownBefore(code, text)) return;
             // A line may carry the deck's own characters (a title, a line a
             // reader warning names): control characters are shown escaped.
             err << Shown(code, code.size()) << ' ' << Shown(text, text.size()) << '\n';
@@ -130,66 +86,147 @@ public:
             out << "message " << number << " category " << category << ": " << TrimRight(record) << '\n';
             if (number == pf::msg::DeckValuesLost.number) outcome.valuesLost = true;
             if (number == pf::msg::OutputFileNotOpened.number) outcome.reportNotWritten = true;
+            if (number == pf::msg::RunStopped.number) outcome.stopReported = true;
         };
         pfbridge::MonitorLink::Install(std::move(m));
     }
     ~HostMonitor() { pfbridge::MonitorLink::Install(pfbridge::Monitor{}); }
+    HostMonitor(const HostMonitor&) = delete;
+    HostMonitor& operator=(const HostMonitor&) = delete;
+
+private:
+    // Every call of the engine begins with its banner (its lines of one blank
+    // code before the status report heading, "VY0"): a command that makes
+    // several calls (execute: the check, then the run) shows it once.
+    bool BannerShownBefore(std::string_view code, std::string_view text) {
+        if (code == "VY0") statusReportSeen_ = true;
+        if (code != " ") return false;
+        if (!statusReportSeen_) {
+            banner_.emplace_back(text);
+            return false;
+        }
+        return std::find(banner_.begin(), banner_.end(), text) != banner_.end();
+    }
+    std::vector<std::string> banner_;
+    bool statusReportSeen_ = false;
 };
 
 struct Parsed {
     std::string command;
     std::string file;
     std::optional<std::string> output;
+    bool help = false;  //!< the command's own help was asked for
 };
 
-bool WriteMaps(const std::optional<std::string>& outPath, const pfbridge::ScalarMap& scalars,
-               const pfbridge::ArrayMap& arrays, std::ostream& out, std::ostream& err) {
-    if (outPath) {
-        if (!WriteKeyFile(*outPath, scalars, arrays)) {
-            err << "pfhx: cannot write the key file '" << Shown(*outPath, outPath->size()) << "'\n";
-            return false;
-        }
-        return true;
-    }
-    // No output file: the keys go to standard output after the listing.
-    WriteKeys(out, scalars, arrays);
-    return true;
+// Says that a stop the engine did not see (asked before its run, or after
+// its last stage) ended the command, in the words of the engine's status.
+void SayStopped(std::ostream& err, std::string_view when) {
+    err << "pfhx: " << pf::kStoppedStatus << " (" << when << ")\n";
+}
+
+// The line that ends a stopped command of keys: it wrote none, so that an
+// earlier -o file stays whole (the keys would be incomplete).
+void SayNoKeys(const Parsed& p, std::ostream& err) {
+    err << "pfhx: the run was stopped; no keys were written";
+    if (p.output) err << " ('" << Shown(*p.output, p.output->size()) << "' is left as it was)";
+    err << '\n';
+}
+
+// A stop asked before the engine ran: nothing runs, and no keys are written.
+int StoppedBeforeTheRun(const Parsed& p, std::ostream& err) {
+    SayStopped(err, "before the engine ran: nothing was run");
+    if (p.command != "run") SayNoKeys(p, err);
+    return kExitErrors;
+}
+
+// A stop asked while the engine ran, or after it but before the keys were in
+// place: no keys are written.
+int NoKeysAfterStop(const Parsed& p, const Outcome& outcome, std::ostream& err) {
+    if (!outcome.stopReported) SayStopped(err, "after the engine's run, before its keys were written");
+    SayNoKeys(p, err);
+    return kExitErrors;
 }
 
 // What a command does with the keys once the engine is done: a run that
 // could not start for want of its temporary directory is a file error and
-// writes none; a stopped run writes none either, so that an earlier -o file
-// stays whole (its keys would be incomplete).
+// writes none; a stopped run writes none either. A stop asked once the keys
+// are in place ends the command as stopped, saying that they were written.
 int WriteKeysOfRun(const Parsed& p, const Outcome& outcome, const pfbridge::ScalarMap& scalars,
                    const pfbridge::ArrayMap& arrays, bool refused, std::ostream& out, std::ostream& err) {
     if (outcome.noTemporaryDirectory) {
         err << "pfhx: no keys were written\n";
         return kExitUsage;
     }
-    if (stopAsked.load()) {
-        err << "pfhx: the run was stopped; no keys were written";
-        if (p.output) err << " ('" << Shown(*p.output, p.output->size()) << "' is left as it was)";
-        err << '\n';
+    if (StopAsked()) return NoKeysAfterStop(p, outcome, err);
+    std::string written = "to standard output";
+    if (p.output) {
+        const KeyFileWrite write = WriteKeyFile(*p.output, scalars, arrays, {NoteAsideFile, StopAsked});
+        if (write.abandoned) return NoKeysAfterStop(p, outcome, err);
+        if (!write.written) {
+            err << "pfhx: cannot write the key file '" << Shown(*p.output, p.output->size()) << "': " << write.why
+                << "; no keys were written\n";
+            return kExitUsage;
+        }
+        written = "to '" + Shown(*p.output, p.output->size()) + "'";
+    } else {
+        // No output file: the keys go to standard output after the listing.
+        WriteKeys(out, scalars, arrays);
+        out.flush();
+    }
+    if (StopAsked()) {
+        SayStopped(err, "after the keys were written in full " + written);
         return kExitErrors;
     }
-    if (!WriteMaps(p.output, scalars, arrays, out, err)) return kExitUsage;
     return (outcome.errorsCounted || refused) ? kExitErrors : kExitCompleted;
 }
+
+// A stream buffer that puts "# " before every line it passes on: without -o
+// the listing lines, message records and the summary of the solution share
+// standard output with the keys, as comment lines, so that the whole reads
+// back as a key file (`pfhx execute case.keys > results.keys`).
+class CommentedLines : public std::streambuf {
+public:
+    explicit CommentedLines(std::streambuf* target) : target_(target) {}
+
+protected:
+    int_type overflow(int_type ch) override {
+        if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+        if (atLineStart_ && target_->sputn("# ", 2) != 2) return traits_type::eof();
+        const char c = traits_type::to_char_type(ch);
+        atLineStart_ = c == '\n';
+        return target_->sputc(c);
+    }
+    int sync() override { return target_->pubsync(); }
+
+private:
+    std::streambuf* target_;
+    bool atLineStart_ = true;
+};
+
+// Where a command's listing lines, message records and summary go: standard
+// output, as comment lines where the keys follow them there.
+class ListingOutput {
+public:
+    ListingOutput(const Parsed& p, std::ostream& out)
+        : keysFollow_(!p.output), commented_(out.rdbuf()), commentedStream_(&commented_), out_(out) {}
+    std::ostream& get() { return keysFollow_ ? commentedStream_ : out_; }
+
+private:
+    bool keysFollow_;
+    CommentedLines commented_;
+    std::ostream commentedStream_;
+    std::ostream& out_;
+};
 
 // What a host status says, as the check names it.
 const char* StatusMeaning(std::int16_t status) {
     return status == pf::kHostStatusMissing ? "status 9, missing but required" : "status 6, in error";
 }
 
-// Why the engine refused a value that is not a finite number.
+// Why the engine refused a value that is not a finite number (one beyond the
+// range of a number is refused before the run).
 std::string NotANumber(std::string_view text) {
-    if (std::isinf(pfbridge::ParseSI(text))) return "is not a finite number";
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double read = 0.0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
-    if (ec == std::errc::result_out_of_range && end == text.data() + text.size())
-        return "is beyond the range of a number";
-    return "is not a number";
+    return std::isinf(pfbridge::ParseSI(text)) ? "is not a finite number" : "is not a number";
 }
 
 // Whether element `index` of `key` is a text (a layer pattern line, a name).
@@ -270,8 +307,17 @@ bool SomeResultInError(const pfbridge::ScalarMap& scalars, const pfbridge::Array
 std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& err) {
     Parsed p;
     p.command = args.at(0);
+    // Options stand before "--"; what follows it is a file name, whatever it
+    // begins with.
+    bool options = true;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "-o") {
+        const std::string& arg = args[i];
+        if (options && arg == "--") {
+            options = false;
+        } else if (options && (arg == "--help" || arg == "-h")) {
+            p.help = true;
+            return p;
+        } else if (options && arg == "-o") {
             if (i + 1 >= args.size()) {
                 err << "pfhx: -o needs a file name\n";
                 return std::nullopt;
@@ -281,15 +327,19 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
                 return std::nullopt;
             }
             p.output = args[++i];
+        } else if (options && arg.size() > 1 && arg.front() == '-') {
+            err << "pfhx: unknown option '" << Shown(arg) << "' (try pfhx " << p.command
+                << " --help; a file name that begins with '-' follows '--')\n";
+            return std::nullopt;
         } else if (p.file.empty()) {
-            p.file = args[i];
+            p.file = arg;
         } else {
-            err << "pfhx: unexpected argument '" << Shown(args[i]) << "'\n";
+            err << "pfhx: unexpected argument '" << Shown(arg) << "'\n";
             return std::nullopt;
         }
     }
     if (p.file.empty()) {
-        err << "pfhx: " << p.command << " needs a file (try pfhx --help)\n";
+        err << "pfhx: " << p.command << " needs a file (try pfhx " << p.command << " --help)\n";
         return std::nullopt;
     }
     if (p.command == "run" && p.output) {
@@ -299,13 +349,27 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
     return p;
 }
 
+// Another run of the deck writes its reports: this one writes nothing.
+int RefuseDeckInUse(const Parsed& p, const DeckLock& lock, std::ostream& err) {
+    err << "pfhx: the reports of the deck '" << Shown(p.file, p.file.size())
+        << "' are being written by another run of it";
+    if (lock.Holder() > 0) err << " (process " << lock.Holder() << ")";
+    err << "; nothing was run: run it again when that run has ended\n";
+    return kExitUsage;
+}
+
 int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     if (!DeckUsable(p.file, err)) return kExitUsage;
+    // One run at a time writes the deck's reports, from before the first is
+    // opened until the last is closed.
+    const DeckLock lock(p.file);
+    if (lock.HeldElsewhere()) return RefuseDeckInUse(p, lock, err);
+    if (StopAsked()) return StoppedBeforeTheRun(p, err);
     Outcome outcome;
     RunSeen seen;
     HostMonitor monitor(out, err, outcome, &seen);
     ROruzaVuvAdozud engine;
-    StopOnSignals stop(engine);
+    const EngineStopLink stop(engine);
     // After each run of the deck, the summary of its solution.
     int runs = 0;
     engine.RunBatch(p.file.c_str(), [&] {
@@ -313,6 +377,10 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
         seen = RunSeen{};
     });
     if (outcome.noTemporaryDirectory) return kExitUsage;
+    if (StopAsked() && !outcome.stopReported) {
+        SayStopped(err, "after the deck's runs had ended: their reports are written");
+        return kExitErrors;
+    }
     // The reports are what a batch run is for: one that could not be written at
     // all fails the command, as one cut short does.
     return outcome.errorsCounted || outcome.reportNotWritten ? kExitErrors : kExitCompleted;
@@ -320,6 +388,11 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
 
 int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
     if (!DeckUsable(p.file, err)) return kExitUsage;
+    // The import writes its listings beside the deck, under the names a batch
+    // run gave its reports: one command at a time writes them.
+    const DeckLock lock(p.file);
+    if (lock.HeldElsewhere()) return RefuseDeckInUse(p, lock, err);
+    if (StopAsked()) return StoppedBeforeTheRun(p, err);
     Outcome outcome;
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
@@ -329,13 +402,13 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
     // structure the engine could place no curve of the deck in them.
     arrays.Array("Temperature").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePoints);
     arrays.Array("PressureReference").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePressures);
-    // The import writes its listings beside the deck, under the names a batch
-    // run gave its reports: it says which it replaced.
+    // It says which files of an earlier run it replaced.
     const ReportsBesideDeck reports(p.file);
+    ListingOutput listing(p, out);
     {
-        HostMonitor monitor(out, err, outcome);
+        HostMonitor monitor(listing.get(), err, outcome);
         ROruzaVuvAdozud engine;
-        StopOnSignals stop(engine);
+        const EngineStopLink stop(engine);
         engine.ImportQEB(p.file.c_str(), &scalars, &arrays);
     }
     reports.SayReplaced(err, "import");
@@ -354,26 +427,28 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
         err << "pfhx: nothing was run\n";
         return kExitUsage;
     }
+    if (StopAsked()) return StoppedBeforeTheRun(p, err);
     Outcome outcome;
     bool refused = false;
     pfbridge::ScalarMap results(true);
     pfbridge::ArrayMap resultArrays(true);
     RunSeen seen;
+    ListingOutput listing(p, out);
     {
-        HostMonitor monitor(out, err, outcome, &seen);
+        HostMonitor monitor(listing.get(), err, outcome, &seen);
         ROruzaVuvAdozud engine;
-        StopOnSignals stop(engine);
+        const EngineStopLink stop(engine);
         engine.TransferData(&scalars, &arrays);
-        StopOnSignals::Renew(engine);  // the transfer clears the engine's stop request
+        EngineStopLink::Renew();  // the transfer clears the engine's stop request
         engine.CheckData(&scalars, &arrays);
         refused = ReportKeyStatuses(p.file, lines, scalars, arrays, err);
         // A stop asked during the check ends the command there: the check run
         // has said that it was stopped, and nothing is calculated.
-        if (execute && !stopAsked.load()) {
+        if (execute && !StopAsked()) {
             seen = RunSeen{};
             engine.Execute();
             engine.TransferResults(&results, &resultArrays);
-            PrintSolutionSummary(out, "", results, resultArrays, seen);
+            PrintSolutionSummary(listing.get(), "", results, resultArrays, seen);
         }
     }
     // The reports of a host's run lie in the private temporary directory; this
@@ -384,6 +459,68 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
         return WriteKeysOfRun(p, outcome, results, resultArrays, refused || resultsInError, out, err);
     }
     return WriteKeysOfRun(p, outcome, scalars, arrays, refused, out, err);
+}
+
+// The help of one command: its usage line and what it does.
+struct CommandHelp {
+    std::string_view command;
+    std::string_view text;
+};
+
+constexpr CommandHelp kCommandHelp[] = {
+    {"run",
+     "usage: pfhx run [--] DECK\n"
+     "\n"
+     "Runs every run of the input deck DECK as a stand-alone batch job. The report\n"
+     "files are written beside the deck, named after it (its name with the last\n"
+     "letter replaced: deck.daL, deck.daE, ...), and are put in place when the\n"
+     "run closes them; after each run a summary of its solution follows its\n"
+     "messages on standard output. While one command runs or imports a deck, a\n"
+     "second one of the same deck is refused (exit 2), naming the process that\n"
+     "holds it.\n"},
+    {"import",
+     "usage: pfhx import [-o KEYFILE] [--] DECK\n"
+     "\n"
+     "Imports the first run of the input deck DECK and writes the host keys it\n"
+     "gives. Its listings are written beside the deck, as a run's reports are.\n"},
+    {"check",
+     "usage: pfhx check [-o KEYFILE] [--] KEYFILE\n"
+     "\n"
+     "Checks the input of a key file and writes the keys back with the engine's\n"
+     "values, sources and statuses; names each key in error or missing on\n"
+     "standard error.\n"},
+    {"execute",
+     "usage: pfhx execute [-o KEYFILE] [--] KEYFILE\n"
+     "\n"
+     "Checks and runs the input of a key file and writes the result keys; a\n"
+     "summary of the solution follows the run's messages.\n"},
+};
+
+constexpr std::string_view kKeysHelp =
+    "\n"
+    "  -o KEYFILE   write the keys to this file; it is looked at before anything\n"
+    "               runs, written aside and put in place when complete, and is\n"
+    "               never the input file. Without -o the keys go to standard\n"
+    "               output after the listing, whose lines are then comments\n"
+    "               ('# '), so that the output reads back as a key file.\n";
+
+constexpr std::string_view kCommonHelp =
+    "  --           ends the options: a file name that begins with '-' follows it\n"
+    "  -h, --help   this text\n"
+    "\n"
+    "Ctrl-C or SIGTERM asks the command to stop (exit 1, the line '-- Run stopped\n"
+    "at the user's request'); a second signal ends pfhx at once. See pfhx --help\n"
+    "for the exit statuses.\n";
+
+std::string CommandHelpText(std::string_view command) {
+    for (const CommandHelp& help : kCommandHelp) {
+        if (help.command != command) continue;
+        std::string text(help.text);
+        if (command != "run") text += kKeysHelp;
+        text += "\n";
+        return text + std::string(kCommonHelp);
+    }
+    return HelpText();
 }
 
 }  // namespace
@@ -403,12 +540,14 @@ std::string HelpText() {
            "                        with the engine's values, sources and statuses\n"
            "  execute KEYFILE       check and run the input of a key file and write the\n"
            "                        result keys\n"
-           "  --help                this text\n"
+           "  --help                this text (pfhx COMMAND --help: the command's own)\n"
            "  --version             the version of pfhx and the engine\n"
            "\n"
-           "  -o KEYFILE            write the keys to this file (default: standard output);\n"
+           "  -o KEYFILE            write the keys to this file (default: standard output,\n"
+           "                        after the listing, whose lines are then comments);\n"
            "                        it is put in place when the command completes, and\n"
            "                        is never the input file\n"
+           "  --                    ends the options: a file name beginning with '-' follows\n"
            "\n"
            "Key files hold one value per line: 'Key = value' for a scalar, 'Key[i] = value'\n"
            "for element i (from 1) of an array, texts in double quotes, '#' comments.\n"
@@ -425,19 +564,23 @@ std::string HelpText() {
            "from the result keys follows the run's messages on standard output.\n"
            "\n"
            "Progress lines and the deck reader's warnings go to standard error; listing\n"
-           "lines and message records to standard output. Ctrl-C or SIGTERM asks the run\n"
-           "to stop; it ends within a second with its reports closed and the line\n"
-           "'-- Run stopped at the user's request', and writes no keys (an earlier -o\n"
-           "file stays as it was). A second signal ends pfhx at once.\n"
+           "lines and message records to standard output. Ctrl-C or SIGTERM asks the\n"
+           "command to stop, at any moment: it ends within a second with its reports\n"
+           "closed and the line '-- Run stopped at the user's request', and writes no\n"
+           "keys it had not put in place (an earlier -o file stays as it was). A second\n"
+           "signal ends pfhx at once.\n"
            "\n"
            "exit status: 0 the run completed without errors, 1 it counted errors (a step\n"
            "not in this build, a deck without a complete run, a stopped run, a report of\n"
            "'run' that could not be written, an import whose deck reader could not take a\n"
            "data line's values, an execute whose results went back in error, status 6),\n"
-           "2 a usage or file error.\n";
+           "2 a usage or file error (a deck whose reports another run is writing, keys\n"
+           "or standard output that could not be written among them).\n";
 }
 
 int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // A stop is honoured however early or late it comes.
+    const StopSignalsCaught stopSignals;
     if (args.empty()) {
         err << HelpText();
         return kExitUsage;
@@ -455,6 +598,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitUsage;
     }
     const std::optional<Parsed> p = Parse(args, err);
+    if (p && p->help) {
+        out << CommandHelpText(p->command);
+        return kExitCompleted;
+    }
     // The file -o names is looked at before anything runs.
     if (!p || !OutputFileUsable(p->output, p->file, err)) return kExitUsage;
     if (p->command == "run") return Run(*p, out, err);

@@ -55,6 +55,19 @@ std::string ExistingOutputProblem(const std::string& path, const struct stat& st
     return "";
 }
 
+//! Why the user may not put a new file in the place of the existing one
+//! (lstat in `file`) in `folder`; "" when they may. In a folder that keeps
+//! others' files (the sticky bit, as /tmp has it) only the file's owner, the
+//! folder's owner and the superuser may rename another file over it.
+std::string ReplaceProblem(const std::string& folder, const struct stat& file) {
+    struct stat dir {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &dir) != 0) return "";
+    const uid_t user = ::geteuid();
+    if ((dir.st_mode & S_ISVTX) != 0 && user != 0 && file.st_uid != user && dir.st_uid != user)
+        return "is another user's file in a folder where only its owner may replace it (a sticky folder, as /tmp is)";
+    return "";
+}
+
 }  // namespace
 
 bool DeckUsable(const std::string& path, std::ostream& err) {
@@ -109,7 +122,8 @@ bool OutputFileUsable(const std::optional<std::string>& output, const std::strin
     std::error_code ec;
     if (path == input || std::filesystem::equivalent(path, input, ec)) return refuse("is the input file");
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0) {
+    const bool exists = ::lstat(path.c_str(), &st) == 0;
+    if (exists) {
         if (const std::string why = ExistingOutputProblem(path, st); !why.empty()) return refuse(why);
     } else if (errno != ENOENT) {
         return refuse(std::string("cannot be reached (") + std::strerror(errno) + ")");
@@ -122,6 +136,9 @@ bool OutputFileUsable(const std::optional<std::string>& output, const std::strin
     // The keys are written aside in the same folder and put in place.
     if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0)
         return refuse(std::string("is in a folder that pfhx may not write in (") + std::strerror(errno) + ")");
+    if (exists) {
+        if (const std::string why = ReplaceProblem(folder, st); !why.empty()) return refuse(why);
+    }
     return true;
 }
 

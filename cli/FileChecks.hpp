@@ -20,7 +20,8 @@ bool DeckUsable(const std::string& path, std::ostream& err);
 //! folder, symbolic link, FIFO, device or socket, a name the file system takes
 //! (its own name within 255 bytes), in a folder the user may write in, and,
 //! when it exists, a file the user may write that is not read-only (the
-//! reports refuse such a file too). False, and said on `err`, otherwise.
+//! reports refuse such a file too) and may replace (not another user's file
+//! in a sticky folder). False, and said on `err`, otherwise.
 bool OutputFileUsable(const std::optional<std::string>& output, const std::string& input, std::ostream& err);
 
 }  // namespace pfhx

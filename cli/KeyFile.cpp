@@ -11,8 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <limits>
+#include <sstream>
 
 #include "interface/InputKeyLookup.hpp"
 #include "interface/PropertyCurveExchange.hpp"
@@ -36,11 +36,24 @@ bool IsControl(char c) {
     return u < 0x20 || u == 0x7F;
 }
 
-// The length in bytes of the UTF-8 character that `text` starts with when a
-// terminal shows it as a character: 0 for a byte that starts no whole
-// character (a stray or cut-off byte, an overlong form, a surrogate, a code
-// point beyond U+10FFFF) and for the C1 controls U+0080 to U+009F.
-std::size_t PrintableUtf8Length(std::string_view text) {
+// The bidirectional controls: marks and embeddings, overrides and isolates
+// that reorder the text after them on a terminal (U+202E shows what follows
+// it backwards).
+bool IsBidirectionalControl(char32_t code) {
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+// The code point of the whole UTF-8 character `text` starts with, and its
+// length in bytes; length 0 for a byte that starts no whole character (a stray
+// or cut-off byte, an overlong form, a surrogate, a code point beyond
+// U+10FFFF).
+struct Utf8Character {
+    char32_t code = 0;
+    std::size_t length = 0;
+};
+
+Utf8Character FirstUtf8Character(std::string_view text) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
@@ -55,17 +68,39 @@ std::size_t PrintableUtf8Length(std::string_view text) {
         length = 4;
         code = lead & 0x07u;
     } else {
-        return 0;
+        return {};
     }
-    if (text.size() < length) return 0;
+    if (text.size() < length) return {};
     for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0u) != 0x80u) return 0;
+        if ((byte(i) & 0xC0u) != 0x80u) return {};
         code = (code << 6) | (byte(i) & 0x3Fu);
     }
     const char32_t lowest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < lowest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-    if (code <= 0x9F) return 0;  // the C1 controls
-    return length;
+    if (code < lowest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+    return {code, length};
+}
+
+// True for the C1 controls U+0080 to U+009F, written in UTF-8.
+bool IsC1Control(const Utf8Character& c) { return c.length > 0 && c.code <= 0x9F; }
+
+// The length in bytes of the UTF-8 character that `text` starts with when a
+// terminal shows it as a character: 0 for a byte that starts no whole
+// character, for the C1 controls and for the bidirectional controls.
+std::size_t PrintableUtf8Length(std::string_view text) {
+    const Utf8Character c = FirstUtf8Character(text);
+    if (IsC1Control(c) || IsBidirectionalControl(c.code)) return 0;
+    return c.length;
+}
+
+// The first control character of a value (C0, DEL, or a C1 control written
+// in UTF-8), as it is written; "" when it holds none.
+std::string FirstControlCharacter(std::string_view text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (IsControl(text[at])) return std::string(1, text[at]);
+        if (const Utf8Character c = FirstUtf8Character(text.substr(at)); IsC1Control(c))
+            return std::string(text.substr(at, c.length));
+    }
+    return "";
 }
 
 // Reads a double-quoted text at the start of s ("" stands for one quote);
@@ -88,9 +123,25 @@ bool ReadQuoted(std::string_view s, std::string& text, std::string_view& rest) {
     return false;
 }
 
+// A text in double quotes ("" for a quote). A control character (C0, DEL, a
+// C1 control), which a read of the file would refuse and which a terminal
+// would act on, is written escaped (\x85); only a deck's text can hold one.
 std::string Quote(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string out = "\"";
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        const Utf8Character character = FirstUtf8Character(text.substr(at));
+        if (IsControl(c) || IsC1Control(character)) {
+            for (std::size_t i = 0; i < std::max<std::size_t>(character.length, 1); ++i) {
+                const auto u = static_cast<unsigned char>(text[at + i]);
+                out += "\\x";
+                out += kHex[u >> 4];
+                out += kHex[u & 0xF];
+            }
+            at += std::max<std::size_t>(character.length, 1) - 1;
+            continue;
+        }
         out += c;
         if (c == '"') out += '"';
     }
@@ -189,8 +240,11 @@ std::string CheckNumber(const KeyLine& line, pf::InputKeyValueKind kind) {
     // An empty text is no value at all: the engine would pass the key over.
     if (line.value.empty()) return "no value for " + ElementName(line);
     const double x = pfbridge::ParseSI(line.value);
-    if (!std::isfinite(x)) return "";
     const std::string shown = "'" + Shown(line.value) + "'";
+    // A number beyond what a double holds (1e400) would reach the engine as
+    // no number at all: refused here, as a value read as not given is.
+    if (BeyondNumberRange(line.value)) return ElementName(line) + ": " + shown + " is beyond the range of a number";
+    if (!std::isfinite(x)) return "";
     if (kind == pf::InputKeyValueKind::WholeNumber) {
         if (x != std::trunc(x)) return ElementName(line) + " takes a whole number; " + shown + " is not one";
         // The host's integers are 32-bit.
@@ -311,6 +365,18 @@ void WarnCurvesBeyondStreams(const KeyLines& seen, const pfbridge::ScalarMap& sc
 
 }  // namespace
 
+bool BeyondNumberRange(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    // One sign only, as the bridge reads a number ("+-2" is none).
+    const bool plus = text.starts_with('+');
+    if (plus) text.remove_prefix(1);
+    if (text.empty() || text.front() == '+' || (plus && text.front() == '-')) return false;
+    double read = 0.0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), read);
+    return ec == std::errc::result_out_of_range && end == text.data() + text.size();
+}
+
 std::string KeyFileFinding::Message() const {
     const std::string where = line == 0 ? file : file + ":" + std::to_string(line);
     return where + (warning ? ": warning: " : ": ") + what;
@@ -418,10 +484,8 @@ std::string CheckKeyLine(KeyLine& parsed, std::string& warning) {
     if (indexed && (parsed.index < 1 || parsed.index > shape.extent))
         return "the index " + parsed.indexText + " of " + name + " is outside 1.." + std::to_string(shape.extent);
 
-    for (char c : parsed.value)
-        if (IsControl(c))
-            return "the value of " + ElementName(parsed) + " holds a control character (" + Shown(std::string(1, c)) +
-                   ")";
+    if (const std::string control = FirstControlCharacter(parsed.value); !control.empty())
+        return "the value of " + ElementName(parsed) + " holds a control character (" + Shown(control) + ")";
     const pf::InputKeyValueKind kind =
         propertyCurve ? pf::InputKeyValueKind::Number : pf::InputKeyElementKind(shape, indexed ? parsed.index : 1);
     if (kind != pf::InputKeyValueKind::Text) return CheckNumber(parsed, kind);
@@ -576,20 +640,43 @@ void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbr
     }
 }
 
-bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
+KeyFileWrite WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
+                          const KeyFileWriteHooks& hooks) {
+    KeyFileWrite result;
     // Never through a link, never into a FIFO or device, never over a file
     // made read-only: only a regular file the user may write (or none yet)
     // takes the keys.
     struct stat st {};
     const bool exists = ::lstat(path.c_str(), &st) == 0;
-    if (exists && (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0)) return false;
+    if (!exists && errno != ENOENT) {
+        result.why = std::strerror(errno);
+        return result;
+    }
+    if (exists) {
+        if (S_ISLNK(st.st_mode))
+            result.why = "it is now a symbolic link, which is not followed";
+        else if (!S_ISREG(st.st_mode))
+            result.why = "it is now no regular file";
+        else if ((st.st_mode & 0222) == 0)
+            result.why = "it is now read-only";
+        else if (::access(path.c_str(), W_OK) != 0)
+            result.why = std::strerror(errno);
+        if (!result.why.empty()) return result;
+    }
+    std::ostringstream text;
+    WriteKeys(text, scalars, arrays);
+    const std::string keys = text.str();
     // Written aside and renamed into place, so a failed write (a full disk)
     // leaves the previous file whole and no half-written one. The aside name
     // is short and of its own, so that it fits wherever the file's name fits.
     const std::size_t slash = path.rfind('/');
     std::string aside = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".pfhx-XXXXXX";
     const int fd = ::mkstemp(aside.data());
-    if (fd < 0) return false;
+    if (fd < 0) {
+        result.why = std::strerror(errno);
+        return result;
+    }
+    if (hooks.asideMade != nullptr) hooks.asideMade(aside);
     // The access rights of the file replaced, or those a new file would have.
     mode_t mode = st.st_mode & 0777;
     if (!exists) {
@@ -597,22 +684,30 @@ bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, c
         ::umask(mask);
         mode = 0666 & ~mask;
     }
-    ::fchmod(fd, mode);
-    ::close(fd);
-    bool written = false;
-    {
-        std::ofstream out(aside, std::ios::binary | std::ios::trunc);
-        if (out) {
-            WriteKeys(out, scalars, arrays);
-            out.flush();
-            written = static_cast<bool>(out);
-        }
+    int error = ::fchmod(fd, mode) == 0 ? 0 : errno;
+    for (std::size_t done = 0; error == 0 && done < keys.size();) {
+        const ssize_t n = ::write(fd, keys.data() + done, keys.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            error = n < 0 ? errno : EIO;
+        else
+            done += static_cast<std::size_t>(n);
     }
-    if (!written || std::rename(aside.c_str(), path.c_str()) != 0) {
-        ::unlink(aside.c_str());
-        return false;
+    // A full disk may show only when the file system places what was written.
+    if (error == 0 && ::fsync(fd) != 0) error = errno;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    // The keys are complete aside: the caller may still drop them (a stop).
+    if (error == 0 && hooks.abandon != nullptr && hooks.abandon()) {
+        result.abandoned = true;
+    } else if (error == 0 && std::rename(aside.c_str(), path.c_str()) != 0) {
+        error = errno;
+    } else if (error == 0) {
+        result.written = true;
     }
-    return true;
+    if (!result.written) ::unlink(aside.c_str());
+    if (hooks.asideMade != nullptr) hooks.asideMade("");
+    if (error != 0) result.why = std::strerror(error);
+    return result;
 }
 
 }  // namespace pfhx

@@ -119,6 +119,10 @@ std::string ParseKeyLine(std::string_view line, KeyLine& parsed);
 //! its key's width is cut to it and `warning` says so. Returns an error text or "".
 std::string CheckKeyLine(KeyLine& parsed, std::string& warning);
 
+//! True when `text` is written as a number whose magnitude a double cannot
+//! hold (1e400, 1e-400), so that it reads as no number at all.
+bool BeyondNumberRange(std::string_view text);
+
 //! A text as it may be shown on a terminal: control characters (C0, DEL and
 //! the C1 controls) and bytes that are not whole UTF-8 characters as \xNN,
 //! cut after `limit` bytes with "...".
@@ -126,7 +130,28 @@ std::string Shown(std::string_view text, std::size_t limit = 80);
 
 //! Writes every value the maps hold that is not empty, with its source and status.
 void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays);
-//! The same into a file; false when the file cannot be written.
-bool WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays);
+//! What a caller of WriteKeyFile learns while the keys are written.
+struct KeyFileWriteHooks {
+    //! Told the name of the file the keys are written to aside, and "" once
+    //! that file is in place or gone.
+    void (*asideMade)(std::string_view name) = nullptr;
+    //! Asked when the keys are complete aside: true drops them, and the file
+    //! stays as it was.
+    bool (*abandon)() = nullptr;
+};
+
+//! How a write of a key file ended.
+struct KeyFileWrite {
+    bool written = false;    //!< the keys are in the file's place
+    bool abandoned = false;  //!< complete aside, and dropped as the caller asked
+    std::string why;         //!< why they could not be written (the system's reason); "" otherwise
+};
+
+//! The keys as WriteKeys gives them, into a file: written aside in its folder
+//! and put in its place when complete, so that the file is never half
+//! written. Only a regular file the user may write, and not made read-only,
+//! is replaced; it keeps its access rights.
+KeyFileWrite WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
+                          const KeyFileWriteHooks& hooks = {});
 
 }  // namespace pfhx

@@ -11,6 +11,7 @@
 #include "checks/InputChecks.hpp"
 #include "checks/LayerElements.hpp"
 #include "correlations/FinData.hpp"
+#include "services/files/UnitFiles.hpp"
 #include "services/items/CheckInputItem.hpp"
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/SortWithIndex.hpp"
@@ -254,6 +255,9 @@ void CheckFinNumbers(RunStatus& status) {
         } else {
             // Every bank slot holds its fin from an earlier load already (the
             // host gave back what the check returned): a referenced fin, in use.
+            // A bank path of the host that names no file is this run's error
+            // as it was the load's.
+            CheckFinBankPathOfEarlierLoad(status);
             for (Int i = inputSlots + 1; i <= inUse; ++i) SetFinItem(702, 5, i, kFinSlotUsed);
         }
     }

@@ -215,12 +215,16 @@ void CheckFlowAndPressureItems(Int s, Int m, Int exchangerType, RunStatus& statu
     CheckInputItem(ProcessItem(219, 4, s), kPreset, CodeRange(1, 14), am.Istream(kIstreamCoefficientOption, s), status);
 
     // Minimum pressure [Pa]: checked where the pressure calculation uses it.
+    // Without both end pressures (an error the end checks have counted) it
+    // stays not given: a default scaled from the not-given marker would go
+    // back to the host as a value.
     const Real pIn = am.ApThx(kEndPressure, kInletEnd, s);
     const Real pOut = am.ApThx(kEndPressure, kOutletEnd, s);
+    const bool endsGiven = IsValueGiven(pIn) && IsValueGiven(pOut);
     const Real allowed = am.Astream(kAstreamAllowedPressureLoss, s);
     Real& minimum = am.Astream(kAstreamMinimumPressure, s);
-    minimum = std::min({0.75 * pIn, pOut, std::max(0.5 * pIn, pIn - 2.0 * allowed)});
-    if (!design && am.Istream(kIstreamPressureCalculation, s) > 4) {
+    minimum = endsGiven ? std::min({0.75 * pIn, pOut, std::max(0.5 * pIn, pIn - 2.0 * allowed)}) : NotGivenReal;
+    if (endsGiven && !design && am.Istream(kIstreamPressureCalculation, s) > 4) {
         const Real t = std::min(pOut, 0.5 * (pIn - allowed));
         const ItemBounds bounds =
             Number(Permitted{std::min(0.01 * pIn, t), 0.99 * pIn}, Expected{std::min(0.2 * pIn, t), 0.99 * pIn});

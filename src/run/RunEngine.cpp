@@ -62,7 +62,6 @@ bool ErrorsCounted(const RunStatus& status) { return status(kRunErrors) > 0; }
 
 constexpr std::string_view kNoRunNotice =
     "the input deck holds no complete run (a START line, its data lines and an EXEC line)";
-constexpr std::string_view kStoppedStatus = "-- Run stopped at the user's request";
 
 // How the stages of one run ended.
 enum class RunEnd {
@@ -462,8 +461,10 @@ void RunEngine(Int runMode, const RunEndedCall& runEnded) {
         WriteRunSummary(pc, kSummaryEndOfInput, st, d.runSummaryCounter);
     const Int errorsBeforeClosing = st(kRunErrors);
     // The reports of a stopped run are incomplete: the previous complete
-    // reports under their names are kept, and the new ones are dropped.
-    if (d.runStopped == 1) numberedUnits.AbandonAll();
+    // reports under their names are kept, and the new ones are dropped. So
+    // are those of a run that another run kept off one of its reports: the
+    // set under the reports' names stays one run's.
+    if (d.runStopped == 1 || unitControlBlock.ReportsHeldElsewhere == 1) numberedUnits.AbandonAll();
     ManageUnitFiles(-1, 0, st);
     ManageWorkFiles(-1, 0, 3, 0, st);
     // Records lost when the files were closed change the outcome the host was

@@ -127,6 +127,20 @@ std::optional<std::pair<std::string, std::string>> FirstTextRecordsOf(int descri
     return records;
 }
 
+// Whether the file open on the descriptor (its status in `st`) bears every
+// mark of a new report file this engine made: it belongs to the user the
+// engine runs as, its owner may write it (the engine never makes one
+// read-only: it takes the mode of a report it may replace, or the mode the
+// user's mask gives), and its first records with text are those the report
+// being opened begins with, or it holds none. A user's file that merely has
+// the name's form lacks one of them and is never taken for a leftover.
+bool MadeByThisEngine(int descriptor, const struct stat& st, NumberedUnits::FirstRecordTest writtenHere) {
+    if (st.st_uid != ::geteuid() || (st.st_mode & S_IWUSR) == 0) return false;
+    if (writtenHere == nullptr || st.st_size == 0) return true;
+    const std::optional<std::pair<std::string, std::string>> first = FirstTextRecordsOf(descriptor);
+    return first && writtenHere(first->first, first->second);
+}
+
 // Reads one record from the file, handing each character to put; a CR just
 // before the line end (or the end of the file) is dropped. False when the
 // file was at its end before any character.
@@ -191,7 +205,7 @@ NumberedUnits::ReportOpen NumberedUnits::OpenReport(Int unit, std::string_view p
         return ReportOpen::Failed;
     }
     const std::string name(path);
-    RemoveLeftovers(name);
+    RemoveLeftovers(name, writtenHere);
     // Another run may take the new file between the look and the lock, or
     // leave it behind; the report is then looked at again.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -200,7 +214,8 @@ NumberedUnits::ReportOpen NumberedUnits::OpenReport(Int unit, std::string_view p
     return ReportOpen::InUse;
 }
 
-NumberedUnits::Leftover NumberedUnits::RemoveLeftover(const std::string& name, bool withoutLocks) {
+NumberedUnits::Leftover NumberedUnits::RemoveLeftover(const std::string& name, bool withoutLocks,
+                                                      FirstRecordTest writtenHere) {
     // Only a regular file is opened: no device or FIFO planted under such a name.
     struct stat seen {};
     if (::lstat(name.c_str(), &seen) != 0) return errno == ENOENT ? Leftover::Gone : Leftover::Failed;
@@ -213,6 +228,8 @@ NumberedUnits::Leftover NumberedUnits::RemoveLeftover(const std::string& name, b
         const Lock lock = LockWithoutWaiting(descriptor);
         if (lock == Lock::HeldElsewhere) {
             result = Leftover::Held;
+        } else if (!MadeByThisEngine(descriptor, st, writtenHere)) {
+            result = Leftover::NotMadeHere;
         } else if (lock == Lock::Taken || (lock == Lock::NotKept && withoutLocks)) {
             // Removed only while it is still the file that was locked.
             result =
@@ -225,7 +242,7 @@ NumberedUnits::Leftover NumberedUnits::RemoveLeftover(const std::string& name, b
     return result;
 }
 
-void NumberedUnits::RemoveLeftovers(const std::string& report) {
+void NumberedUnits::RemoveLeftovers(const std::string& report, FirstRecordTest writtenHere) {
     const std::string folder = FolderOf(report);
     DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
     if (dir == nullptr) return;
@@ -234,7 +251,7 @@ void NumberedUnits::RemoveLeftovers(const std::string& report) {
         if (!IsNewReportFileName(file)) continue;
         // Where the file system keeps no locks a file in use cannot be told
         // from a leftover: it is left alone.
-        RemoveLeftover(folder + std::string(file), false);
+        RemoveLeftover(folder + std::string(file), false, writtenHere);
     }
     ::closedir(dir);
 }
@@ -264,8 +281,9 @@ std::optional<NumberedUnits::ReportOpen> NumberedUnits::TryOpenReport(Slot& slot
         // Another unit writes the report, or a run that was killed left its
         // file; without locks, a run still writing cannot be told from one
         // that was killed, and the report is taken without the guard.
-        switch (RemoveLeftover(fresh, true)) {
+        switch (RemoveLeftover(fresh, true, writtenHere)) {
             case Leftover::Held: return ReportOpen::InUse;
+            case Leftover::NotMadeHere:
             case Leftover::Failed: lastOpenError_ = EEXIST; return ReportOpen::Failed;
             case Leftover::Removed:
             case Leftover::Gone: return std::nullopt;

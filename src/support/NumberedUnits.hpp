@@ -24,7 +24,10 @@
 // a second run of any process cannot write the same report at the same time. A
 // new file that no run holds is a leftover of a run that was killed: opening a
 // report removes those of its folder, and only names of exactly that form
-// (".tirlo-", sixteen lowercase hexadecimal digits, ".tmp").
+// (".tirlo-", sixteen lowercase hexadecimal digits, ".tmp") that bear the
+// marks of a file the engine made: the user's own, writable by its owner, and
+// beginning as the report being opened begins (or empty). A user's file of
+// that name's form and nothing more is never removed.
 
 #include <cstdint>
 #include <cstdio>
@@ -140,12 +143,15 @@ private:
         bool written = false;     //!< a record was written
     };
     //! What became of a new report file found under the name of another.
-    enum class Leftover { Removed, Held, Gone, Failed };
-    //! Removes the file at `name` when no unit of any run holds its lock;
+    enum class Leftover { Removed, Held, Gone, NotMadeHere, Failed };
+    //! Removes the file at `name` when no unit of any run holds its lock and it
+    //! bears the marks of a file this engine made (its owner, its owner's
+    //! write permission, first records that `writtenHere` accepts);
     //! `withoutLocks` says what to do where the file system keeps no locks.
-    static Leftover RemoveLeftover(const std::string& name, bool withoutLocks);
-    //! Removes the leftover new report files in the folder of `report`.
-    static void RemoveLeftovers(const std::string& report);
+    static Leftover RemoveLeftover(const std::string& name, bool withoutLocks, FirstRecordTest writtenHere);
+    //! Removes the leftover new report files in the folder of `report` that
+    //! bear those marks for a report of its kind.
+    static void RemoveLeftovers(const std::string& report, FirstRecordTest writtenHere);
     static bool Attach(Slot& slot, int descriptor, const char* mode, std::string_view path);
     //! One look at the report; nothing when another run replaced it meanwhile.
     std::optional<ReportOpen> TryOpenReport(Slot& slot, const std::string& name, FirstRecordTest writtenHere);

@@ -318,6 +318,19 @@ TEST_F(StreamProcessLinesTest, MinimumPressureDefaultsFromTheEndPressuresAndTheA
     }
 }
 
+TEST_F(StreamProcessLinesTest, MinimumPressureStaysNotGivenWithoutBothEndPressures) {
+    // A missing end pressure is an error of its own check; the minimum must not
+    // become a value scaled from the not-given marker (5e-21 Pa).
+    for (const Int missingEnd : {kInletEnd, kOutletEnd}) {
+        SetUp();
+        Run(1, 1, 2);
+        arrayModel.ApThx(kEndPressure, missingEnd, 2) = NotGivenReal;
+        Check();
+        EXPECT_EQ(arrayModel.Astream(kAstreamMinimumPressure, 2), NotGivenReal) << missingEnd;
+        EXPECT_EQ(arrayModel.Astream(kAstreamMinimumPressure, 1), 3.75e5) << missingEnd;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Draw-offs.
 

@@ -1,12 +1,19 @@
 #include "cli/Commands.hpp"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/FileChecks.hpp"
+#include "cli/KeyFile.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
@@ -28,6 +35,38 @@ TEST(PfhxCommands, HelpAndUsageErrors) {
     EXPECT_EQ(Pfhx({"check"}).status, kExitUsage);
     EXPECT_EQ(Pfhx({"check", "a", "-o"}).status, kExitUsage);
     EXPECT_EQ(Pfhx({"check", "a", "b"}).status, kExitUsage);
+
+    // Each command's own help, and "--" before a file name that begins with '-'.
+    for (const char* command : {"run", "import", "check", "execute"}) {
+        const Result own = Pfhx({command, "--help"});
+        EXPECT_EQ(own.status, kExitCompleted) << command;
+        EXPECT_TRUE(own.out.starts_with(std::string("usage: pfhx ") + command + " ")) << own.out;
+        EXPECT_EQ(own.out.find("-o KEYFILE") != std::string::npos, std::string(command) != "run") << own.out;
+    }
+    const Result option = Pfhx({"check", "-x.keys"});
+    EXPECT_EQ(option.status, kExitUsage);
+    EXPECT_NE(option.err.find("unknown option '-x.keys'"), std::string::npos) << option.err;
+    const Result named = Pfhx({"check", "--", "-o"});
+    EXPECT_EQ(named.status, kExitUsage);
+    EXPECT_NE(named.err.find("-o: cannot open the key file: no such file"), std::string::npos) << named.err;
+}
+
+// Without -o the keys follow the listing on standard output, whose lines are
+// then comments: the whole reads back as a key file (`pfhx execute case.keys
+// > results.keys`), the result-only keys skipped with their note.
+TEST(PfhxCommands, WithoutAnOutputFileStandardOutputReadsBackAsAKeyFile) {
+    pf::fixtures::ScratchDirectory dir;
+    pf::fixtures::WriteWholeFile(dir / "case.keys", "Exch_NumStreams = 2\nExch_CoreWidth = 1.0\n");
+    const Result r = Pfhx({"execute", dir / "case.keys"});
+    EXPECT_NE(r.out.find("\n# message "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n# -- No solution from the rating"), std::string::npos) << r.out;
+    pf::fixtures::WriteWholeFile(dir / "out.keys", r.out);
+    pfbridge::ScalarMap scalars;
+    pfbridge::ArrayMap arrays;
+    const KeyFileFindings findings = ReadKeyFile(dir / "out.keys", scalars, arrays);
+    EXPECT_EQ(findings.refused, 0u);
+    for (const KeyFileFinding& finding : findings.all) EXPECT_TRUE(finding.warning) << finding.Message();
+    EXPECT_NE(scalars.Find("Exch_CoreWidth"), nullptr);
 }
 
 TEST(PfhxCommands, AMissingDeckOrKeyFileIsAFileError) {
@@ -71,6 +110,74 @@ TEST(PfhxCommands, AnOutputKeyFileThatIsTheInputIsRefused) {
     }
     EXPECT_EQ(pf::fixtures::ReadWholeFile(deck), deckText);
     EXPECT_EQ(pf::fixtures::ReadWholeFile(keys), keyText);
+}
+
+// In a sticky folder (as /tmp) another user's file cannot be replaced even
+// where its mode lets anyone write it: -o naming one is refused before
+// anything runs, not after the whole run. The check is made as an ordinary
+// user (a child process that gives up the superuser's rights); that user's
+// own file in the same folder is taken.
+TEST(PfhxCommands, AnotherUsersKeyFileInAStickyFolderIsRefusedUpFront) {
+    if (::geteuid() != 0) GTEST_SKIP() << "making another user's file needs the superuser";
+    namespace fs = std::filesystem;
+    constexpr uid_t kNobody = 65534;
+    pf::fixtures::ScratchDirectory dir;
+    fs::permissions(dir.path(), fs::perms(0755));
+    const std::string shared = dir / "shared";
+    fs::create_directory(shared);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    const std::string keys = shared + "/case.keys";
+    const std::string others = shared + "/others.keys";
+    const std::string own = shared + "/own.keys";
+    for (const std::string& file : {keys, others, own}) pf::fixtures::WriteWholeFile(file, "Exch_NumStreams = 2\n");
+    ASSERT_EQ(::chmod(others.c_str(), 0666), 0);
+    ASSERT_EQ(::chown(own.c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chmod(keys.c_str(), 0644), 0);
+
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ends[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(3);
+        std::ostringstream out, err;
+        const int status = RunCommand({"check", keys, "-o", others}, out, err);
+        std::ostringstream ownErr;
+        const bool ownTaken = OutputFileUsable(own, keys, ownErr);
+        const std::string said = std::to_string(status) + (ownTaken ? " own" : " not-own") + "\n" + out.str() + "|" +
+                                 err.str() + ownErr.str();
+        const ssize_t wrote = ::write(ends[1], said.data(), said.size());
+        ::_exit(wrote == static_cast<ssize_t>(said.size()) ? 0 : 4);
+    }
+    ::close(ends[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(ends[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(got));
+    ::close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << said;
+    EXPECT_TRUE(said.starts_with("2 own\n|")) << said;
+    EXPECT_NE(said.find("pfhx: the key file to write '" + others +
+                        "' is another user's file in a folder where only its owner may replace it (a sticky folder, "
+                        "as /tmp is); nothing was run"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(pf::fixtures::ReadWholeFile(others), "Exch_NumStreams = 2\n");
+}
+
+// execute calls the engine twice (its check, then its run), each beginning
+// with the engine's banner: pfhx shows the banner once, each call's status
+// report heading as it comes.
+TEST(PfhxCommands, ExecuteShowsTheBannerOnce) {
+    pf::fixtures::ScratchDirectory dir;
+    pf::fixtures::WriteWholeFile(dir / "case.keys", "Exch_NumStreams = 2\n");
+    const Result r = Pfhx({"execute", dir / "case.keys", "-o", dir / "out.keys"});
+    EXPECT_EQ(fixtures::Count(r.err, "Tirlo ZazurOvu with QOLM methods"), 1) << r.err;
+    EXPECT_EQ(fixtures::Count(r.err, "      ========"), 1) << r.err;
+    EXPECT_EQ(fixtures::Count(r.err, "VY0 == Runtime Status Report"), 2) << r.err;
 }
 
 TEST(PfhxCommands, AMalformedKeyLineStopsWithItsFileAndLine) {

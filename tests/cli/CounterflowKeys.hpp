@@ -1,8 +1,9 @@
 #pragma once
 // Host keys of an authored counterflow core of constant-cp streams: each
 // stream in four layers (or as many as told) of its own layer type, 0.5 m
-// effective width, one plain fin (height 5 mm, thickness 0.2 mm, 600 fins/m)
-// over a zone of the given length, distributors without length or header
+// effective width (or the options' width), one plain fin (height 5 mm,
+// thickness 0.2 mm, 600 fins/m) over a zone of the given length,
+// distributors without length or header
 // (direct type) unless given a length (then type 2, pads of the fin, 0.1 m
 // port, carrying no heat), no heat leak, no axial wall conduction, aluminium
 // of 200 W/(m K). Every stream has constant transport properties at 5 bar
@@ -52,6 +53,7 @@ struct CounterflowOptions {
     //! The heat-load tolerance as written; none (the engine's default) when empty.
     std::string toleranceQ = "1e-8";
     double filmCoefficient = 100.0;  //!< [W/(m2 K)]
+    double width = 0.5;              //!< [m] the effective width
     //! [m] Each stream's distributors (type 2) this long at both ends of the
     //! zone, the element lists then giving every element's far edge; 0: direct.
     double distributorLength = 0.0;
@@ -133,7 +135,9 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
     k << "Conv_GridResolution = " << options.gridResolution << "\nExch_NumStreams = " << n
       << "\nExch_NumLayerTypes = " << n
       << "\nExch_NumParallel = 1\nExch_NumXpasses = 0\nExch_Orientation = 1\nExch_Type = 1\nExch_Metal = 1\n"
-         "Exch_ThConA = 200\nExch_ThConB = 200\nExch_EffectiveWidth = 0.5\nExch_PartingSheetThickness = 0.001\n"
+         "Exch_ThConA = 200\nExch_ThConB = 200\nExch_EffectiveWidth = "
+      << options.width
+      << "\nExch_PartingSheetThickness = 0.001\n"
          "Exch_SideBarWidth = 0.015\nExch_CapSheetThickness = 0.005\n"
       << "Exch_CoreLength = " << zoneLength + 0.03 + 2.0 * options.distributorLength << "\n"
       << "Fin_Type[1] = 1\nFin_Height[1] = 0.005\nFin_Thickness[1] = 0.0002\nFin_Frequency[1] = 600\n";

@@ -79,10 +79,11 @@ void ExpectTheCheckNamesItsFaults(const RecipeFolder&, const ShellRun& ran) {
     EXPECT_TRUE(Has(ran.said, "Strm_OutletPressure[2] (status 9, missing but required)")) << ran.said;
 }
 
-//! A number the solution prints after `label` on the line that starts with `head`.
+//! A number the solution prints after `label` on the line that starts with
+//! `head` (after "# " where the keys follow on standard output, without -o).
 double SolutionNumber(const std::string& said, const std::string& head, const std::string& label) {
     std::smatch m;
-    if (!std::regex_search(said, m, std::regex("\n" + head + "[^\n]*[ ;,]" + label + R"( (-?\d+\.\d+) )")))
+    if (!std::regex_search(said, m, std::regex("\n(?:# )?" + head + "[^\n]*[ ;,]" + label + R"( (-?\d+\.\d+) )")))
         return std::nan("");
     return std::stod(m[1].str());
 }

@@ -255,6 +255,9 @@ struct StopCase {
     int occurrence;          //!< ... at its n-th appearance
     int completedRuns;       //!< runs that ended before the stop, with their own status line
     const char* notReached;  //!< a progress line that never follows the signal
+    //! When the stop came while no engine run could see it: what pfhx says of
+    //! it after the stopped status; nullptr when the engine ended a run for it.
+    const char* outsideTheRun = nullptr;
 };
 
 const StopCase kStopCases[] = {
@@ -271,6 +274,11 @@ const StopCase kStopCases[] = {
      0, "VY0 == Runtime Status Report"},
     {"execute_during_its_run", "execute", "case.keys", kAcceptedKeys, SIGINT, "VY0 == Runtime Status Report", 2, 0,
      "-- checking user input data"},
+    // Before the engine runs (while the key file is read) and after its run.
+    {"check_while_its_key_file_is_read", "check", "case.keys", std::string(kAcceptedKeys) + "Exch_CoreWidth = 1.2\n",
+     SIGTERM, "is given again", 1, 0, "VY0", "(before the engine ran: nothing was run)"},
+    {"execute_after_its_run", "execute", "case.keys", kAcceptedKeys, SIGINT, "VY9 -- Run completed", 1, 1, nullptr,
+     "(after the engine's run, before its keys were written)"},
 };
 
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.label; }
@@ -298,9 +306,15 @@ TEST_P(StopBySignal, EndsTheRunAtItsNextStageWithItsReportsClosed) {
     ASSERT_FALSE(buffer.handlerMissing) << "pfhx did not catch the signal during " << c.command;
     ASSERT_TRUE(buffer.raised) << printed;
     EXPECT_EQ(r.status, kExitErrors);
-    EXPECT_EQ(Count(printed, kStopped), 1) << printed;
-    EXPECT_EQ(Count(printed, "VY9 "), c.completedRuns + 1) << printed;
-    EXPECT_TRUE(Has(r.out, kStoppedRecord));
+    EXPECT_EQ(Count(printed, "-- Run stopped at the user's request"), 1) << printed;
+    const bool engineSaw = c.outsideTheRun == nullptr;
+    EXPECT_EQ(Count(printed, kStopped), engineSaw ? 1 : 0) << printed;
+    if (!engineSaw) {
+        EXPECT_TRUE(Has(printed, std::string("pfhx: -- Run stopped at the user's request ") + c.outsideTheRun))
+            << printed;
+    }
+    EXPECT_EQ(Count(printed, "VY9 "), c.completedRuns + (engineSaw ? 1 : 0)) << printed;
+    EXPECT_EQ(Has(r.out, kStoppedRecord), engineSaw);
     // What follows the signal: the stop line names the stop, not the errors of
     // the stage it ended in, and the run goes no further.
     std::size_t at = 0;
@@ -331,6 +345,31 @@ TEST_P(StopBySignal, EndsTheRunAtItsNextStageWithItsReportsClosed) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, StopBySignal, ::testing::ValuesIn(kStopCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// A stop after the engine's run, before the keys are written (here as the
+// import names the listings it replaced, its engine gone): pfhx still catches
+// it, says the stop, writes no keys and exits 1.
+TEST(StopBySignalReports, AStopAfterTheEnginesRunWritesNoKeys) {
+    ScratchDirectory dir;
+    const std::string deck = dir / "case.dat";
+    WriteWholeFile(deck, kRun + "FINISH\n");
+    ASSERT_EQ(Pfhx({"import", deck, "-o", dir / "first.keys"}).status, kExitCompleted);
+    const std::string earlierKeys = "Calc_AreaFactor = 1.05  # source 1 status 4\n";
+    WriteWholeFile(dir / "written.keys", earlierKeys);
+
+    SignalAtLine buffer("the import replaced files of an earlier run", 1, SIGTERM);
+    std::ostream err(&buffer);
+    const Result r = Pfhx({"import", deck, "-o", dir / "written.keys"}, &err);
+    ASSERT_FALSE(buffer.handlerMissing) << "pfhx did not catch the signal after the engine's run";
+    ASSERT_TRUE(buffer.raised) << buffer.text;
+    EXPECT_EQ(r.status, kExitErrors);
+    EXPECT_TRUE(Has(buffer.text,
+                    "pfhx: -- Run stopped at the user's request (after the engine's run, before its keys"
+                    " were written)"))
+        << buffer.text;
+    EXPECT_TRUE(Has(buffer.text, "pfhx: the run was stopped; no keys were written")) << buffer.text;
+    EXPECT_EQ(ReadWholeFile(dir / "written.keys"), earlierKeys);
+}
 
 // The reports of a stopped run are incomplete: the complete reports of the
 // run before keep their names, untouched.

@@ -35,13 +35,14 @@ std::vector<CurveKeyCase> CurveKeyCases() {
          "VaporMassFraction[10]: the value 'nan' is not a number (status 6, in error)"},
         {"infinity", "LiquidDensity[10] = inf", kExitErrors,
          "LiquidDensity[10]: the value 'inf' is not a finite number (status 6, in error)"},
-        {"beyond a double", "LiquidViscosity[10] = 1e400", kExitErrors,
-         "LiquidViscosity[10]: the value '1e400' is beyond the range of a number (status 6, in error)"},
         // A point beyond every curve: one line, never one per element not given.
         {"the bridge's last element", "Temperature[32767] = 300", kExitErrors,
          "Temperature[32767] = 300 (status 6, in error)"},
         {"a flow rate without package code 5", "FlowRateRef[1] = 0.05", kExitErrors,
          "FlowRateRef[1] = 0.05 (status 6, in error)"},
+        // Refused before anything runs, as a value read as not given is.
+        {"beyond a double", "LiquidViscosity[10] = 1e400", kExitUsage,
+         "LiquidViscosity[10]: '1e400' is beyond the range of a number"},
         // A set structure the engine does not read, or that disagrees with it.
         {"per set against Temperature's", "SpecificEnthalpy[per set] = 10", kExitUsage,
          "SpecificEnthalpy[per set] = 10 disagrees with Temperature[per set] = 24"},

@@ -153,7 +153,7 @@ const Case kCases[] = {
          EXPECT_EQ(NamesStarting(s.dir, "deck.da"), std::vector<std::string>{s.deck});
      }},
     {"ReportWrittenByAnotherRun", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kEarlierReport); }, "import", "",
-     true, 0, 0, 1, "deck.daL: being written by another run; not written (unit 16)",
+     true, 0, 0, 1, "deck.daL: being written by another run; not written, nor any other report of this run (unit 16)",
      [](const Scene& s) { EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kEarlierReport); }},
     {"FullDisk", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kEarlierReport); }, "import", "ulimit -f 4;",
      false, 0, 0, 1, "deck.daL: could not be written (File too large); the file under this name is left as it was",

@@ -100,9 +100,10 @@ struct PathCase {
     void (*plant)();                //!< the case's files, in the working folder
     std::vector<std::string> args;  //!< the command line
     int exitStatus;
-    const char* said;                   //!< a piece of what pfhx said, on either stream
-    const char* madeIn;                 //!< the folder new files may lie in ("." the case's own), "" none
-    std::vector<std::string> replaced;  //!< files of the user the command may replace
+    const char* said;                     //!< a piece of what pfhx said, on either stream
+    const char* madeIn;                   //!< the folder new files may lie in ("." the case's own), "" none
+    std::vector<std::string> replaced;    //!< files of the user the command may replace
+    const char* standardInput = nullptr;  //!< a file of the case that the command reads as its standard input
 };
 
 const PathCase kCases[] = {
@@ -119,6 +120,18 @@ const PathCase kCases[] = {
      {"execute", "case.keys", "-o", "out.keys"},
      1,
      "171  Fin number 101 (fin slot 2) is to be taken from the fin data bank",
+     ".",
+     {}},
+    // A bank path that names no file is error 188 of the execution too, which
+    // takes the fins its check loaded: its status never says it went well.
+    {"DanglingLinkAsTheBankOfARun",
+     [] {
+         fs::create_symlink("nowhere", "bank");
+         WriteWholeFile("case.keys", DesignKeys("PFFileName[1] = \"bank\"\n"));
+     },
+     {"execute", "case.keys", "-o", "out.keys"},
+     1,
+     "VY9 -- Run completed:   1 errors",
      ".",
      {}},
     {"FifoWithAWriterAsTheBank",
@@ -305,14 +318,16 @@ const PathCase kCases[] = {
      },
      {"import", "deck.dat", "-o", "out.keys"},
      0,
-     "80  The input deck holds 299 runs after the first; an import takes the first run",
+     "80  An import takes the first run of the input deck only. Runs after it, not\n    imported: 299 (the last of "
+     "them is run 300).",
      ".",
      {}},
     {"RunOfThreeHundredRuns",
      [] { WriteWholeFile("deck.dat", EmptyRuns(300)); },
      {"run", "deck.dat"},
      1,
-     "79  The input deck holds 250 runs beyond the 50 that the engine reads from one",
+     "79  Runs of the input deck beyond the 50 that the engine reads from one deck, not\n    read or run: 250. Please "
+     "split the deck.",
      ".",
      {}},
     {"DataLineGivenTwice",
@@ -325,12 +340,39 @@ const PathCase kCases[] = {
      "78  Data line 202 (set 1) is given again in this run",
      ".",
      {}},
-    // Bytes that are no whole UTF-8 character, and C1 controls, are shown escaped.
+    // A stream of the process is no deck, even when it reads a deck: the
+    // reports would be named after /proc/self/fd/ or /dev/fd/.
+    {"ProcessStreamAsTheDeck",
+     [] { WriteWholeFile("deck.dat", RatingDeck()); },
+     {"run", "/proc/self/fd/0"},
+     2,
+     "cannot read the deck '/proc/self/fd/0': it is a stream of this process",
+     "",
+     {},
+     "deck.dat"},
+    {"ProcessStreamAsTheDeckThroughDevFd",
+     [] { WriteWholeFile("deck.dat", RatingDeck()); },
+     {"run", "/dev/fd/0"},
+     2,
+     "cannot read the deck '/dev/fd/0': it is a stream of this process",
+     "",
+     {},
+     "deck.dat"},
+    {"ProcessStreamAsTheDeckOfAnImport",
+     [] { WriteWholeFile("deck.dat", RatingDeck()); },
+     {"import", "/proc/self/fd/0", "-o", "out.keys"},
+     2,
+     "cannot read the deck '/proc/self/fd/0': it is a stream of this process",
+     "",
+     {},
+     "deck.dat"},
+    // Bytes that are no whole UTF-8 character, C1 and bidirectional controls
+    // (U+202E would show the rest of the line backwards) are shown escaped.
     {"NameWithStrayBytes",
      [] {},
-     {"run", "bad\xc2\x85\xff\xc3\xa9.dat"},
+     {"run", "bad\xc2\x85\xff\xc3\xa9\xe2\x80\xae.dat"},
      2,
-     "'bad\\xc2\\x85\\xff\xc3\xa9.dat'",
+     "'bad\\xc2\\x85\\xff\xc3\xa9\\xe2\\x80\\xae.dat'",
      "",
      {}},
 };
@@ -354,7 +396,19 @@ TEST_P(HostilePathsTest, SaysWhyKeepsTheUsersFilesAndMakesFilesOnlyInTheirFolder
         int writer = -1;
         if (fs::is_fifo(fs::symlink_status("bank")) || fs::is_fifo(fs::symlink_status("deck.dat")))
             writer = ::open(fs::is_fifo(fs::symlink_status("bank")) ? "bank" : "deck.dat", O_RDWR | O_NONBLOCK);
+        // Standard input read from a file of the case meanwhile.
+        const int savedInput = c.standardInput != nullptr ? ::dup(0) : -1;
+        if (c.standardInput != nullptr) {
+            const int input = ::open(c.standardInput, O_RDONLY);
+            ASSERT_GE(input, 0);
+            ASSERT_EQ(::dup2(input, 0), 0);
+            ::close(input);
+        }
         r = fixtures::Pfhx(c.args);
+        if (savedInput >= 0) {
+            ::dup2(savedInput, 0);
+            ::close(savedInput);
+        }
         if (writer >= 0) ::close(writer);
         after = Snapshot(dir.path());
     }

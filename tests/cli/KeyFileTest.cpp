@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,7 +127,7 @@ TEST(KeyFile, ReadsWritesAndReadsBackTheSameValues) {
     EXPECT_EQ(lines.scalars.at("Calc_AreaFactor"), 2);
     EXPECT_EQ((lines.elements.at({"Strm_FlowRate", 2})), 3);
 
-    ASSERT_TRUE(WriteKeyFile(out, scalars, arrays));
+    ASSERT_TRUE(WriteKeyFile(out, scalars, arrays).written);
     pfbridge::ScalarMap scalars2;
     pfbridge::ArrayMap arrays2;
     ASSERT_EQ(ReadKeyFile(out, scalars2, arrays2).all.size(), 0u);
@@ -209,7 +214,7 @@ TEST(KeyFile, WritesTheSetStructureAndReadsItBack) {
     arrays.Array("PressureReference").sizePerSet = 10;
     arrays.Set("PressureReference", 11, "300000");
     arrays.Array("SpecificEnthalpy").streams = 2;  // a structure without elements
-    ASSERT_TRUE(WriteKeyFile(dir / "written.keys", scalars, arrays));
+    ASSERT_TRUE(WriteKeyFile(dir / "written.keys", scalars, arrays).written);
     const std::string written = pf::fixtures::ReadWholeFile(dir / "written.keys");
     EXPECT_NE(written.find("Temperature[streams] = 2\nTemperature[per set] = 24\nTemperature[25] = 373.124"),
               std::string::npos)
@@ -250,7 +255,9 @@ TEST(KeyFile, IsWrittenOnlyAsARegularFile) {
     ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
     std::filesystem::create_directory(dir.path() / "folder");
     for (const char* name : {"link", "dangling", "fifo", "folder"}) {
-        EXPECT_FALSE(WriteKeyFile(dir / name, scalars, arrays)) << name;
+        const KeyFileWrite write = WriteKeyFile(dir / name, scalars, arrays);
+        EXPECT_FALSE(write.written) << name;
+        EXPECT_FALSE(write.why.empty()) << name;
     }
     EXPECT_EQ(pf::fixtures::ReadWholeFile(dir / "target"), "kept\n");
     EXPECT_FALSE(std::filesystem::exists(dir / "nowhere"));
@@ -258,11 +265,11 @@ TEST(KeyFile, IsWrittenOnlyAsARegularFile) {
     // A file made read-only is kept; one the user may write keeps its mode.
     pf::fixtures::WriteWholeFile(dir / "read-only.keys", "kept\n");
     std::filesystem::permissions(dir / "read-only.keys", std::filesystem::perms(0444));
-    EXPECT_FALSE(WriteKeyFile(dir / "read-only.keys", scalars, arrays));
+    EXPECT_EQ(WriteKeyFile(dir / "read-only.keys", scalars, arrays).why, "it is now read-only");
     EXPECT_EQ(pf::fixtures::ReadWholeFile(dir / "read-only.keys"), "kept\n");
     pf::fixtures::WriteWholeFile(dir / "old.keys", "old\n");
     std::filesystem::permissions(dir / "old.keys", std::filesystem::perms(0600));
-    ASSERT_TRUE(WriteKeyFile(dir / "old.keys", scalars, arrays));
+    ASSERT_TRUE(WriteKeyFile(dir / "old.keys", scalars, arrays).written);
     EXPECT_NE(pf::fixtures::ReadWholeFile(dir / "old.keys").find("Calc_AreaFactor = 1.05"), std::string::npos);
     EXPECT_EQ(std::filesystem::status(dir / "old.keys").permissions(), std::filesystem::perms(0600));
     std::size_t files = 0;
@@ -270,8 +277,54 @@ TEST(KeyFile, IsWrittenOnlyAsARegularFile) {
     EXPECT_EQ(files, 7u);  // target, link, dangling, fifo, folder, the two keys: nothing written aside remains
 }
 
+// A write that fails late (here the file-size limit, as a full disk would)
+// says the system's reason and leaves the file as it was; keys complete aside
+// that the caller drops (a stop) are not put in place either. Nothing is left
+// aside, and the caller is told the aside name while it exists.
+TEST(KeyFile, ALateFailureSaysWhyAndADroppedWriteLeavesTheFile) {
+    pf::fixtures::ScratchDirectory dir;
+    pfbridge::ScalarMap scalars;
+    pfbridge::ArrayMap arrays;
+    for (int i = 1; i <= 200; ++i) arrays.Set("Strm_FlowRate", i, std::to_string(i) + ".5");
+    pf::fixtures::WriteWholeFile(dir / "out.keys", "kept\n");
+
+    struct rlimit before {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    struct rlimit small = before;
+    small.rlim_cur = 1024;
+    void (*xfsz)(int) = ::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const KeyFileWrite tooLarge = WriteKeyFile(dir / "out.keys", scalars, arrays);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    ::signal(SIGXFSZ, xfsz);
+    EXPECT_FALSE(tooLarge.written);
+    EXPECT_EQ(tooLarge.why, std::strerror(EFBIG));
+    EXPECT_EQ(pf::fixtures::ReadWholeFile(dir / "out.keys"), "kept\n");
+
+    static std::vector<std::string> told;
+    told.clear();
+    KeyFileWriteHooks hooks;
+    hooks.asideMade = [](std::string_view name) { told.emplace_back(name); };
+    hooks.abandon = [] { return true; };
+    const KeyFileWrite dropped = WriteKeyFile(dir / "out.keys", scalars, arrays, hooks);
+    EXPECT_TRUE(dropped.abandoned);
+    EXPECT_FALSE(dropped.written);
+    EXPECT_EQ(pf::fixtures::ReadWholeFile(dir / "out.keys"), "kept\n");
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_TRUE(told[0].starts_with(dir.path().string() + "/.pfhx-")) << told[0];
+    EXPECT_EQ(told[1], "");
+
+    hooks.abandon = [] { return false; };
+    EXPECT_TRUE(WriteKeyFile(dir / "out.keys", scalars, arrays, hooks).written);
+    EXPECT_NE(pf::fixtures::ReadWholeFile(dir / "out.keys").find("Strm_FlowRate[200] = 200.5"), std::string::npos);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++files;
+    EXPECT_EQ(files, 1u);
+}
+
 // What reaches a terminal: whole UTF-8 characters as they are; control
-// characters (C0, DEL, the C1 controls U+0080 to U+009F) and bytes that are no
+// characters (C0, DEL, the C1 controls U+0080 to U+009F), the bidirectional
+// controls (U+202E shows what follows it backwards) and bytes that are no
 // whole character (stray, cut off, overlong, a surrogate) escaped.
 TEST(Shown, EscapesControlsAndBytesThatAreNoWholeCharacter) {
     struct Case {
@@ -289,9 +342,27 @@ TEST(Shown, EscapesControlsAndBytesThatAreNoWholeCharacter) {
         {"\xc0\xaf", "\\xc0\\xaf"},
         {"\xed\xa0\x80", "\\xed\\xa0\\x80"},
         {"\xe2\x82", "\\xe2\\x82"},
+        {"stream\xe2\x80\xae"
+         "exe.txt",
+         "stream\\xe2\\x80\\xaeexe.txt"},
+        {"\xe2\x80\x8f\xe2\x81\xa6\xe2\x81\xa9\xd8\x9c", "\\xe2\\x80\\x8f\\xe2\\x81\\xa6\\xe2\\x81\\xa9\\xd8\\x9c"},
+        {"\xe2\x80\x94\xe2\x80\xaf", "\xe2\x80\x94\xe2\x80\xaf"},
     };
     for (const Case& c : cases) EXPECT_EQ(Shown(c.text), c.shown) << c.shown;
     EXPECT_EQ(Shown("abcdef", 3), "abc...");
+}
+
+// A text holding a control character (a deck's, which an import hands on) is
+// written with it escaped: a written key file holds no raw control character.
+TEST(KeyFile, WritesAControlCharacterOfATextEscaped) {
+    pfbridge::ScalarMap scalars;
+    pfbridge::ArrayMap arrays;
+    arrays.Set("Strm_Name", 1,
+               "Hot\x07gas\xc2\x85"
+               "end \xc3\xa9\"");
+    std::ostringstream out;
+    WriteKeys(out, scalars, arrays);
+    EXPECT_EQ(out.str(), "Strm_Name[1] = \"Hot\\x07gas\\xc2\\x85end \xc3\xa9\"\"\"  # source 1 status 0\n");
 }
 
 TEST(KeyFile, NamesEveryRefusedLineWithFileAndLineAndStoresNoneOfThem) {

@@ -5,7 +5,9 @@
 // reference load: crossflow at small capacity ratios, co-current two-pass
 // crossflow, counterflow close approaches of a gas, a liquid and a vapour
 // of rising cp, six streams with two small liquids of opposite class, and
-// the multi-layer program on a pinched core.
+// the multi-layer program on a pinched core; and the stiff point profiles
+// the coupled march settles: liquid and gas counterflow at NTU 100 to 160
+// and Cr 0.8 to 0.95, and five streams with two small stiff liquids.
 // Used by the solver's end-to-end convergence tests and the network solver
 // benchmark.
 
@@ -110,6 +112,51 @@ inline std::string SixStreamsTwoSmallLiquids() { return SixStreams(400.0, 300.0,
 // way (its load some 220 W).
 inline std::string SixStreamsTwoStiffLiquids() { return SixStreams(1000.0, 700.0, 2); }
 
+// Close approaches of counterflow (constant cp, grid 2): liquids from
+// 380 K and 293.15 K, the Cmin stream at 0.03 kg/s, and a gas from 400 K
+// and 300 K, the Cmin stream at 0.1 kg/s; each zone the NTU's length
+// rounded to the millimetre. Liquid NTU 99.99878 (16.879 m) at Cr 0.8, the
+// hot stream the Cmin one, eps 0.9999999996; NTU 160.0016 (27.007 m) at Cr
+// 0.8, the cold stream the Cmin one, eps 1.0000000000; NTU 119.9997 (20.255
+// m) at Cr 0.85 (hot Cmin, eps 0.9999999977) and 0.9 (cold Cmin, eps
+// 0.9999993856); NTU 160.0016 at Cr 0.95 (hot Cmin, eps 0.9999832229); gas
+// NTU 99.99854 (13.396 m) at Cr 0.9 (hot Cmin, eps 0.9999954592). The
+// stream of Cmin leaves within e^-10 or less of the other's inlet.
+inline CounterflowStream Liquid(bool hot, double flow) { return {hot, hot ? 380.0 : 293.15, flow, ModelFluid::Liquid}; }
+inline std::string LiquidNtu100Cr08() {
+    return CounterflowKeys({Liquid(true, 0.03), Liquid(false, 0.0375)}, 16.879, Defaults(2));
+}
+inline std::string LiquidNtu160Cr08() {
+    return CounterflowKeys({Liquid(true, 0.0375), Liquid(false, 0.03)}, 27.007, Defaults(2));
+}
+inline std::string LiquidNtu120Cr085() {
+    return CounterflowKeys({Liquid(true, 0.03), Liquid(false, 0.03529411765)}, 20.255, Defaults(2));
+}
+inline std::string LiquidNtu120Cr09() {
+    return CounterflowKeys({Liquid(true, 0.03333333333), Liquid(false, 0.03)}, 20.255, Defaults(2));
+}
+inline std::string LiquidNtu160Cr095() {
+    return CounterflowKeys({Liquid(true, 0.03), Liquid(false, 0.03157894737)}, 27.007, Defaults(2));
+}
+inline std::string GasNtu100Cr09() {
+    return CounterflowKeys({{true, 400.0, 0.1}, {false, 300.0, 0.1111111111}}, 13.396, Defaults(2));
+}
+// Five streams over 3.3 m, 0.55 m wide, grid 2: gases in four layers at
+// h 100 (hot 470 K 0.5 kg/s; cold 280 K 0.6 kg/s and 310 K 0.5 kg/s), and
+// two small liquids in two layers each: a hot one at 360 K (0.04 kg/s,
+// h 1500) and a cold one entering at 400 K (0.03 kg/s, h 1200), hotter than
+// the hot liquid, which it heats before the gases cool it: the liquids'
+// films hold most of the wall's.
+inline std::string FiveStreamsTwoStiffLiquids() {
+    CounterflowOptions options = Defaults(2);
+    options.width = 0.55;
+    return CounterflowKeys({{true, 470.0, 0.5},
+                            {true, 360.0, 0.04, ModelFluid::Liquid, 0.0, 1500.0, 2},
+                            {false, 280.0, 0.6},
+                            {false, 310.0, 0.5},
+                            {false, 400.0, 0.03, ModelFluid::Liquid, 0.0, 1200.0, 2}},
+                           3.3, options);
+}
 // The multi-layer program (the layer-by-layer phase after the stream-by-
 // stream one) on nine layers, the Cmin stream (0.1 kg/s) in five of them,
 // the outer ones among them, against 0.145 kg/s in four, over 2.8 m: NTU
@@ -158,6 +205,22 @@ inline const ReferenceCase kReferenceCases[] = {
     {"MultiLayerPinchedColdMin", MultiLayerPinchedColdMin, {-9997.487563, 9997.487563}, 1.0e-4},
     {"MultiLayerPinchedHotMinAt1e8", MultiLayerPinchedHotMinAt1e8, {-9997.487563, 9997.487563}, 1.0e-4},
     {"MultiLayerPinchedColdMinAt1e8", MultiLayerPinchedColdMinAt1e8, {-9997.487563, 9997.487563}, 1.0e-4},
+};
+
+//! The close approaches and the many-stream core whose stiff point profiles
+//! the coupled march settles: each converges at the default limits and
+//! stays converged at the tightest heat-load tolerance, 1e-8.
+inline const ReferenceCase kStiffProfileCases[] = {
+    {"CounterflowLiquidNtu100Cr08", LiquidNtu100Cr08, {-10943.1, 10943.1}, 1.0e-4},
+    {"CounterflowLiquidNtu160Cr08", LiquidNtu160Cr08, {-10943.1, 10943.1}, 1.0e-4},
+    {"CounterflowLiquidNtu120Cr085", LiquidNtu120Cr085, {-10943.09997, 10943.09997}, 1.0e-4},
+    {"CounterflowLiquidNtu120Cr09", LiquidNtu120Cr09, {-10943.09328, 10943.09328}, 1.0e-4},
+    {"CounterflowLiquidNtu160Cr095", LiquidNtu160Cr095, {-10942.91641, 10942.91641}, 1.0e-4},
+    {"CounterflowGasNtu100Cr09", GasNtu100Cr09, {-9999.954592, 9999.954592}, 1.0e-4},
+    {"FiveStreamsTwoStiffLiquids",
+     FiveStreamsTwoStiffLiquids,
+     {-82489.39849, -4588.378266, 55799.86859, 33266.3696, -1988.461433},
+     1.0e-4},
 };
 
 }  // namespace pfhx::fixtures::solver_convergence

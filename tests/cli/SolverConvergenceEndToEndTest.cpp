@@ -3,11 +3,14 @@
 // default limits and heat-load tolerance (1e-4): crossflow at small capacity
 // ratios, co-current two-pass crossflow, counterflow close approaches of a
 // gas, a liquid and a vapour of rising cp, six streams with two small
-// liquids of opposite class, and the multi-layer program on a pinched core
-// (also at a heat-load tolerance of 1e-8). Each must converge (message 446,
-// none of 414 or 441 to 444), close its heat balance within the tolerance,
-// and give every stream's load within 1e-4 of the duty of its reference
-// (2e-4 for crossflow at the default steps across the core).
+// liquids of opposite class, the multi-layer program on a pinched core (also
+// at a heat-load tolerance of 1e-8), and the stiff point profiles of liquid
+// and gas counterflow at NTU 100 to 160 and a five-stream core with two
+// small stiff liquids, these also at the tightest tolerance. Each must
+// converge (message 446, none of 414 or 441 to 444), close its heat balance
+// within the tolerance, and give every stream's load within 1e-4 of the duty
+// of its reference (2e-4 for crossflow at the default steps across the
+// core).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,16 +38,19 @@ using pf::fixtures::WriteWholeFile;
 
 using fixtures::solver_convergence::Defaults;
 using fixtures::solver_convergence::kReferenceCases;
+using fixtures::solver_convergence::kStiffProfileCases;
 using fixtures::solver_convergence::ReferenceCase;
 
 class SolverConvergenceSlow : public ::testing::TestWithParam<ReferenceCase> {};
 
-TEST_P(SolverConvergenceSlow, ConvergesToTheReferenceWithTheBalanceClosed) {
-    const ReferenceCase& c = GetParam();
+//! Runs the case through `pfhx execute` with `extraKeys` after its own and
+//! checks that it converged, its balance closed within `balance` of the
+//! duty and every stream within the case's tolerance of its reference.
+void ExpectConvergedToTheReference(const ReferenceCase& c, const std::string& extraKeys, double balanceTolerance) {
     ScratchDirectory dir;
     const std::string input = dir / "rating.keys";
     const std::string output = dir / "written.keys";
-    WriteWholeFile(input, c.keys());
+    WriteWholeFile(input, c.keys() + extraKeys);
     const Result r = Pfhx({"execute", input, "-o", output});
     ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
     EXPECT_TRUE(Has(r.out, "message 446 ")) << r.out;
@@ -59,10 +65,28 @@ TEST_P(SolverConvergenceSlow, ConvergesToTheReferenceWithTheBalanceClosed) {
         EXPECT_NEAR(load, c.loads[i], c.tolerance * duty) << "stream " << i + 1;
         balance += load;
     }
-    EXPECT_NEAR(balance, 0.0, 1.0e-4 * duty);  // the default heat-load tolerance
+    EXPECT_NEAR(balance, 0.0, balanceTolerance * duty);
+}
+
+TEST_P(SolverConvergenceSlow, ConvergesToTheReferenceWithTheBalanceClosed) {
+    ExpectConvergedToTheReference(GetParam(), "", 1.0e-4);  // the default heat-load tolerance
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SolverConvergenceSlow, ::testing::ValuesIn(kReferenceCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(StiffProfiles, SolverConvergenceSlow, ::testing::ValuesIn(kStiffProfileCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The close approaches and the many-stream core of stiff point profiles
+// converge at the tightest heat-load tolerance too, within the default
+// iteration limit, the written loads balanced to it.
+class SolverConvergenceTightSlow : public ::testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(SolverConvergenceTightSlow, StaysConvergedAtTheTightestTolerance) {
+    ExpectConvergedToTheReference(GetParam(), "Conv_ToleranceQ = 1e-8\n", 1.0e-8);
+}
+
+INSTANTIATE_TEST_SUITE_P(StiffProfiles, SolverConvergenceTightSlow, ::testing::ValuesIn(kStiffProfileCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // The verdict of a run at limits around the iteration it stops at, the

@@ -500,6 +500,54 @@ TEST_F(NumberedUnitsTest, OnlyNamesOfTheExactFormAreTakenForLeftovers) {
     EXPECT_FALSE(std::filesystem::exists(PathTo(".tirlo-0123456789abcdef.tmp")));
 }
 
+// A file of the exact form is taken for a killed run's leftover only when it
+// bears every mark of one the engine made: the user's own, writable by its
+// owner, and empty or beginning as the report being opened begins. Without
+// one of them it stays, under another report's name as under the name of the
+// very report being opened, which is then not written.
+TEST_F(NumberedUnitsTest, AFileOfTheLeftoversFormIsRemovedOnlyWithTheEnginesMarks) {
+    // The name of run.L's own new file, as a unit writing it makes it.
+    ASSERT_EQ(units_.OpenReport(31, PathTo("run.L"), StartsWithBlank), NumberedUnits::ReportOpen::Opened);
+    const std::vector<std::string> made = NewReportFiles(dir_);
+    units_.Abandon(31);
+    ASSERT_EQ(made.size(), 1u);
+    struct Case {
+        const char* label;
+        std::string text;
+        mode_t mode;
+        bool anotherUsers;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"a report's beginning", " HALF A REPORT\n", 0644, false, true},
+        {"empty", "", 0600, false, true},
+        {"text no report of its kind begins with", "mine\n", 0644, false, false},
+        {"made read-only", " HALF A REPORT\n", 0444, false, false},
+        {"another user's", " HALF A REPORT\n", 0666, true, false},
+    };
+    for (const Case& c : cases) {
+        // Only the superuser can make another user's file.
+        if (c.anotherUsers && ::geteuid() != 0) continue;
+        for (const std::string& name : {std::string(".tirlo-0123456789abcdef.tmp"), made.front()}) {
+            const bool ownName = name == made.front();
+            Put(name, c.text);
+            ASSERT_EQ(::chmod(PathTo(name).c_str(), c.mode), 0);
+            if (c.anotherUsers) ASSERT_EQ(::chown(PathTo(name).c_str(), 65534, 65534), 0);
+            const NumberedUnits::ReportOpen opened = units_.OpenReport(31, PathTo("run.L"), StartsWithBlank);
+            if (ownName && !c.removed) {
+                EXPECT_EQ(opened, NumberedUnits::ReportOpen::Failed) << c.label;
+                EXPECT_EQ(units_.LastOpenError(), EEXIST) << c.label;
+            } else {
+                EXPECT_EQ(opened, NumberedUnits::ReportOpen::Opened) << c.label << (ownName ? ", own name" : "");
+            }
+            units_.Abandon(31);
+            EXPECT_EQ(std::filesystem::exists(PathTo(name)), !c.removed) << c.label << (ownName ? ", own name" : "");
+            if (!c.removed) EXPECT_EQ(Get(name), c.text) << c.label;
+            std::filesystem::remove(PathTo(name));
+        }
+    }
+}
+
 // A unit is opened for reading on a regular file only, links followed, and
 // within the size asked for: a FIFO or a device would hold or never end a read.
 TEST_F(NumberedUnitsTest, OnlyARegularFileWithinItsSizeIsOpenedForReading) {

@@ -21,7 +21,9 @@
 // and point, and how the last phase stopped. Last the ratings of the
 // solver's end-to-end convergence tests (crossflow at small capacity
 // ratios, co-current two-pass crossflow, close-approach counterflow, six
-// streams with two small liquids) at the engine's default limits. Under each
+// streams with two small liquids, and the stiff point profiles of liquid
+// and gas close approaches at NTU 100 to 160 and of a five-stream core) at
+// the engine's default limits. Under each
 // case its figures before the accelerated load update, as measured then.
 // Built and run by tools/benchmark-network-solver; a figure to read, not a
 // test.
@@ -310,6 +312,10 @@ void RunReboiler(const char* label, const std::string& dir, bool gasFlowHeld) {
 //! engine's default limits and tolerance.
 void RunConvergenceCases(const std::string& dir) {
     for (const auto& c : pfhx::fixtures::solver_convergence::kReferenceCases) {
+        const std::string keys = c.keys();
+        RunKeys(c.label, dir, keys, GridResolutionOf(keys));
+    }
+    for (const auto& c : pfhx::fixtures::solver_convergence::kStiffProfileCases) {
         const std::string keys = c.keys();
         RunKeys(c.label, dir, keys, GridResolutionOf(keys));
     }

@@ -563,7 +563,12 @@ bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
     return false;
 }
 
-std::string_view ReviewStatusText(Int status) {
+//! The trace's word for a saved case; one stopped by a nozzle loss alone above
+//! a stream's allowed drop, the search going on to more exchangers in
+//! parallel, says so rather than that it did not converge.
+std::string_view ReviewStatusText(Int status, bool nozzlesAboveDrop) {
+    if (nozzlesAboveDrop && (status == kCaseUnconverged || status == kCaseOversizeUnconverged))
+        return "  NOZZLE LOSS OVER ALLOWED DP";
     switch (status) {
         case kCaseGood: return " ";
         case kCaseOversize: return "  OVERSIZE";
@@ -659,8 +664,9 @@ Int ChooseCase(DesignIterationCall& c) {
                 const Int s = st.CaseStatus(k);
                 if (s < kCaseOversizeUnconverged || s > kCaseGood) continue;
                 WriteRecords(t, "(A,I2,A,I2,A,F6.0,A,A)",
-                             {"  DESIGN", k, ": ", st.CaseBlockCount(k), " BLOCK(S): TOTAL DRY WEIGHT=",
-                              std::min(st.CaseDryWeight(k), kLargestReviewWeight), "kg:", ReviewStatusText(s)});
+                             {"  DESIGN", k, ": ", st.CaseBlockCount(k),
+                              " BLOCK(S): TOTAL DRY WEIGHT=", std::min(st.CaseDryWeight(k), kLargestReviewWeight),
+                              "kg:", ReviewStatusText(s, st.CaseNozzlesAboveDrop(k) == 1)});
             }
         }
         SendText("*** Design Review ***");

@@ -212,9 +212,11 @@ bool OpenOutputReport(Int unit, std::string name, std::string_view input, std::s
             name = other;
             continue;
         }
-        // Another run writing the same report refuses this run's file outright.
-        const MessageRow& row =
-            result == NumberedUnits::ReportOpen::InUse ? msg::OutputFileFailed : msg::OutputFileNotOpened;
+        // Another run writing the same report refuses this run's file outright,
+        // and the run's other reports with it.
+        const bool heldElsewhere = result == NumberedUnits::ReportOpen::InUse;
+        if (heldElsewhere) unitControlBlock.ReportsHeldElsewhere = 1;
+        const MessageRow& row = heldElsewhere ? msg::OutputFileFailed : msg::OutputFileNotOpened;
         ReportOutputFile(row, unit, name, ReportRefusal(result, name), status);
         return false;
     }
@@ -371,7 +373,7 @@ std::string ReportRefusal(NumberedUnits::ReportOpen result, std::string_view nam
         case R::Link: return "a symbolic link, not followed; not written";
         case R::NotRegular: return "not a regular file; not written";
         case R::Foreign: return "a file this engine did not write, kept; not written";
-        case R::InUse: return "being written by another run; not written";
+        case R::InUse: return "being written by another run; not written, nor any other report of this run";
         case R::Failed: break;
     }
     return std::string("cannot be opened (") + std::strerror(numberedUnits.LastOpenError()) + "); not written";
@@ -486,6 +488,7 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status) {
         for (Int s = 1; s <= UnitControlBlock::Slots; ++s) table(s) = UnitSlot{kSlotUnits[s - 1], 0, 0};
         table(kSlotMessageText).UnitAvailable = 1;
         unitControlBlock.HostPathNotUsed.fill(0);
+        unitControlBlock.ReportsHeldElsewhere = 0;
         return;
     }
     if (code == -1) {
@@ -595,6 +598,11 @@ void ApplyHostFilePath(Int position, std::string& name, RunStatus& status) {
         return;
     }
     PathStatus(position) = kPathUsed;
+}
+
+void CheckFinBankPathOfEarlierLoad(RunStatus& status) {
+    std::string unused;
+    ApplyHostFilePath(kHostPathFinBank, unused, status);
 }
 
 std::string FinBankFileName() {

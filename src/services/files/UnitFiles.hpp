@@ -28,6 +28,13 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status);
 //! all is none). Names are used in full.
 void ApplyHostFilePath(Int position, std::string& name, RunStatus& status);
 
+//! For a run whose bank fins are those an earlier load of the same input put
+//! in their slots (a check before the execution): looks at the host's fin data
+//! bank path as a load does, so that a path that names no file is this run's
+//! error 188 too, named on its line, and the run does not pass for one that
+//! read the host's bank.
+void CheckFinBankPathOfEarlierLoad(RunStatus& status);
+
 //! The file the fin data bank is read from: the host's path when it names an
 //! existing file, else "FinData.txt" beside the engine; "" when neither is
 //! known.

@@ -1,5 +1,6 @@
 #include "services/files/WorkFiles.hpp"
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -31,9 +32,9 @@ std::string TrimmedName(Int slot) { return std::string(fileNameSlots.names(slot)
 // rewinds it; else lets the unit go and says why.
 Int ProveWritable(Int unit, std::string& why) {
     numberedUnits.WriteRecord(unit, " ");
-    if (numberedUnits.Flush(unit) != 0) {
+    if (const int error = numberedUnits.Flush(unit); error != 0) {
         numberedUnits.Abandon(unit);
-        why = "could not be written; not used";
+        why = std::string("could not be written (") + std::strerror(error) + "); not used";
         return kWriteFailed;
     }
     numberedUnits.Rewind(unit);

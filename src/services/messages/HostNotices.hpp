@@ -17,4 +17,8 @@ inline constexpr std::string_view kNotBuiltNotice = " is not available in this b
 //! an error of the input.
 inline constexpr std::string_view kNoTemporaryDirectoryStatus = "-- Run stopped: no temporary directory";
 
+//! The final status ("VY9") of a run that a stop request ended; a host that
+//! honours a stop outside the engine's run says it in the same words.
+inline constexpr std::string_view kStoppedStatus = "-- Run stopped at the user's request";
+
 }  // namespace pf

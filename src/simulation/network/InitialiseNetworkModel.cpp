@@ -17,6 +17,7 @@
 #include "stores/run/words/OptionFlagsWords.hpp"
 #include "stores/run/words/ThermosiphonCircuitCodesWords.hpp"
 #include "stores/simulation/CellGrid.hpp"
+#include "stores/simulation/CoupledMarchWork.hpp"
 #include "stores/simulation/SimulationResults.hpp"
 
 namespace pf {
@@ -51,6 +52,7 @@ void InitialiseNetworkModel(Int traceFlag, RunStatus& status) {
     for (Int k = 1; k <= made.Points; ++k) InitPointRecord(m.Points(k));
     for (Int k = 1; k <= NetworkModel::MaxNodes; ++k) InitNodeRecord(m.Nodes(k));
     ClearCellGrid();
+    ClearCoupledMarchWork();
 
     FillSolverControlBlock(m.Control);
     // The sectors of the geometry sides and the points of the grid rows,

@@ -239,6 +239,7 @@ void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& contro
         const Int cuts = calls.solveWallTemperatures(control, sides, sectors, points);
         control.FluxLimitCuts = cuts > 0 ? control.FluxLimitCuts + 1 : 0;
         BuildTemperatureEnvelopes(control, points);
+        control.CoupledMarch = calls.coupleSideFluxes(control, sides, paths, sectors, points);
         MarchSides(calls, control, sides, paths, sectors, points, nodes, inner);
 
         ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
@@ -406,7 +407,7 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
     Int wallMoves = 0;
     // Sides held at their maximum loads bring their outlets to the other
     // streams' inlet temperatures: a point may then reach its limit.
-    const Real margin = SidesHeldAtMaximumLoads(control) ? 0.0 : kClampMargin;
+    const Real margin = SidesHeldAtMaximumLoads(control) || control.CoupledMarch == 1 ? 0.0 : kClampMargin;
     for (Int k = firstSector; k <= control.SectorCount; ++k) {
         SectorRecord& sector = sectors(k);
         if (sector.Ipoint1 == 0 || sector.Ipoint2 == 0) continue;

@@ -10,6 +10,7 @@
 #include "simulation/paths/SectorCellSplit.hpp"
 #include "simulation/paths/SectorLayerReplication.hpp"
 #include "simulation/solver/SolverTrace.hpp"
+#include "simulation/steps/CoupledWallSolve.hpp"
 #include "simulation/steps/HeatBalanceConvergence.hpp"
 #include "simulation/steps/LayerFlowRedistribution.hpp"
 #include "simulation/steps/LoadLevelStep.hpp"
@@ -64,6 +65,7 @@ struct SolverStepCalls {
     decltype(&ComputeWallElementConductances) computeWallElementConductances = &ComputeWallElementConductances;
     decltype(&ComputeStreamHeaderLosses) computeStreamHeaderLosses = &ComputeStreamHeaderLosses;
     decltype(&SolveWallTemperatures) solveWallTemperatures = &SolveWallTemperatures;
+    decltype(&CoupleSideFluxes) coupleSideFluxes = &CoupleSideFluxes;
     decltype(&CopySideValueToSectors) copySideValueToSectors = &CopySideValueToSectors;
     decltype(&MarchSideStates) marchSideStates = &MarchSideStates;
     decltype(&ScaleSideWorkingDuty) scaleSideWorkingDuty = &ScaleSideWorkingDuty;

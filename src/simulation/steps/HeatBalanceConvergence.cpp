@@ -355,7 +355,7 @@ void HoldWhereStalledAtMaximum(SolverControlBlock& control, const SideTable& sid
     }
     if (!LoadsTakeAcceleratedUpdate(control, sides) || control.HistorySelector != kHistoryDefault ||
         control.HoldReleased == 1 || control.IterationStatus != kIterationNotConverging ||
-        !SomeLoadAtItsMaximum(control, sides))
+        !SomeLoadAtItsMaximum(control, sides) || control.CoupledMarch == 1)
         return;
     BeginHold(control, sides);
     control.IterationStatus = kIterationNotConverged;
@@ -409,8 +409,10 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
     if (control.HistorySelector == kHistoryMaximumLoad) {
         const bool progressed = DiffersFromNotGiven(control.HoldMeasure) &&
                                 HoldDistance(control, sides) < kHoldProgress * control.HoldMeasure;
-        if (control.Iteration - control.HoldIteration <= kHoldIterations ||
-            control.IterationStatus == kIterationConverged || progressed)
+        // The coupled march finds the maximum loads by itself: its steps,
+        // not held within a bound, then close the balance there.
+        if (control.CoupledMarch == 0 && (control.Iteration - control.HoldIteration <= kHoldIterations ||
+                                          control.IterationStatus == kIterationConverged || progressed))
             return false;
         control.HistorySelector = kHistoryDefault;
         control.HoldReleased = 1;
@@ -433,7 +435,7 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
         if (side.Ifirst == 0) continue;
         const Real load = side.HeatLoad;
         const Real duty = Duty(side) * side.LoadCorrection;
-        const Real own = StiffSideStep(n, side, step);
+        const Real own = control.CoupledMarch == 1 ? step : StiffSideStep(n, side, step);
         side.RelaxFactor1 = side.RelaxFactor = own;
         side.NextHeatLoad = (1.0 - own) * load + own * duty;
         if (level && load != 0.0 && duty != 0.0) {
@@ -451,7 +453,7 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
     }
     const bool stalled =
         control.IterationStatus == kIterationNotConverging || control.IterationStatus == kIterationDiverging;
-    if (passed && stalled && control.HoldReleased == 0) {
+    if (passed && stalled && control.HoldReleased == 0 && control.CoupledMarch == 0) {
         BeginHold(control, sides);
         return false;
     }

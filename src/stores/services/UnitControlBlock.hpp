@@ -36,6 +36,10 @@ struct UnitControlBlock {
     //! through the later requests, which clear the others, so that the host
     //! learns that a file it named was not used.
     IntArray1<4> HostPathNotUsed{};
+    //! 1 once a report of this run was refused because another run writes it:
+    //! the run then puts none of its reports in place, so that the reports of
+    //! one run never stand beside those of another.
+    Int ReportsHeldElsewhere = 0;
 };
 
 //! The slots of the unit table.

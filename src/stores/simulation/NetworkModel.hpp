@@ -43,7 +43,7 @@ namespace pf {
 constexpr Int WordAt(std::size_t byteOffset) { return static_cast<Int>(byteOffset / sizeof(Int)) + 1; }
 
 // ---------------------------------------------------------------------------
-// The solver control block (85 words): the run's solver settings and counters.
+// The solver control block (86 words): the run's solver settings and counters.
 
 //! The run word (RunWord): the design mode, the solver's phase 2, any other run.
 inline constexpr Int kRunWordDesign = 1;
@@ -165,6 +165,9 @@ struct SolverControlBlock {
     //! to its wall, and a point's flux is cut no lower than its film passes
     //! across the span of the inlet temperatures
     Int BrakesReleased = 0;
+    //! 86 1 when the latest iteration's marches took the fluxes of the
+    //! coupled wall solve of stiff sides, else 0
+    Int CoupledMarch = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -598,7 +601,7 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SolverControlBlock) == 85 * sizeof(Int));
+static_assert(sizeof(SolverControlBlock) == 86 * sizeof(Int));
 static_assert(sizeof(SideRecord) == 187 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
@@ -606,7 +609,7 @@ static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (85 + 30 * 187 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              (86 + 30 * 187 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -622,6 +625,7 @@ static_assert(WordAt(offsetof(SolverControlBlock, ProfileMismatchHistory)) == 78
 static_assert(WordAt(offsetof(SolverControlBlock, WallClampMoves)) == 83);
 static_assert(WordAt(offsetof(SolverControlBlock, FluxLimitCuts)) == 84);
 static_assert(WordAt(offsetof(SolverControlBlock, BrakesReleased)) == 85);
+static_assert(WordAt(offsetof(SolverControlBlock, CoupledMarch)) == 86);
 
 static_assert(WordAt(offsetof(SideRecord, MixLink)) == 5);
 static_assert(WordAt(offsetof(SideRecord, MarchMode)) == 14);

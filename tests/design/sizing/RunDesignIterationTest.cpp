@@ -571,18 +571,23 @@ TEST_F(DesignIteration, TheReviewListsTheCasesAndRevertsWhenNoneIsGood) {
 
 // A first pass stopped by a nozzle loss alone above a stream's allowed drop,
 // the search going on to two exchangers in parallel that converge: the
-// review says what stopped it, not that it did not converge, and the design
-// handed back is the good one, with no message.
+// review and the trace say what stopped it, not that it did not converge, and
+// the design handed back is the good one, with no message.
 TEST_F(DesignIteration, TheReviewNamesACaseStoppedByItsNozzles) {
     s.passEnds = {Script::PassEnd{.status = kCaseUnconverged, .done = 0, .nextParallel = 2, .nozzlesAboveDrop = 1},
                   Script::PassEnd{.status = kCaseGood, .done = 1, .nextParallel = 2}};
+    ReportUnits units;
     HostTextCapture host;
-    Run();
+    Run(ReportUnits::kScratch);
     EXPECT_EQ(header.ChosenCase, 2);
     EXPECT_EQ(host.texts, (std::vector<std::string>{
                               HostTextCapture::Padded("*** Design Review ***"),
                               HostTextCapture::Padded("   Design 1,  1 parallel cores, nozzle loss over allowed dp"),
                               HostTextCapture::Padded("   Design 2,  2 parallel cores, is OK")}));
+    const std::vector<std::string> trace = units.Lines(ReportUnits::kScratch);
+    EXPECT_NE(std::find(trace.begin(), trace.end(),
+                        "  DESIGN 1:  1 BLOCK(S): TOTAL DRY WEIGHT=  100.kg:  NOZZLE LOSS OVER ALLOWED DP"),
+              trace.end());
     EXPECT_TRUE(Logged().empty());
 }
 

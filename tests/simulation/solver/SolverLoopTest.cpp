@@ -486,6 +486,12 @@ TEST_F(Clamp, RaisesAHotPointBelowTheColdEnvelopeAndCountsIt) {
     EXPECT_EQ(Balance(5), 0);
     // The state is completed again at the new temperature.
     EXPECT_GT(m.Points(kStations + 3).PointFlowState.SpecificEnthalpy, 1.0e5);
+    // Under the coupled march the envelope bounds without a margin: a
+    // pinched profile may reach the other stream's temperature.
+    m.Points(kStations + 3).PointFlowState.Temperature = 320.0;
+    m.Control.CoupledMarch = 1;
+    ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
+    EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, 325.0);
 }
 
 TEST_F(Clamp, LowersAColdPointAboveTheHotEnvelopeAndCopiesItIntoTheSectorEnd) {

@@ -1027,6 +1027,16 @@ TEST_F(AcceleratedUpdate, AStiffSideOfThreeTakesItsOwnStep) {
     EXPECT_DOUBLE_EQ(Side(3).RelaxFactor, kStiffStepShare / 60.0);
     EXPECT_DOUBLE_EQ(Side(3).RelaxFactor1, kStiffStepShare / 60.0);
     EXPECT_DOUBLE_EQ(Side(3).NextHeatLoad, 100.0 + kStiffStepShare / 60.0 * 1.0);
+    // Under the coupled march a stiff side takes the step of the others.
+    Side(3).MaxVarianceQ = 0.0;
+    control.StepGrowth = 1.25;
+    control.GrowthMeasure = 0.02;
+    control.Iteration = 20;
+    control.CoupledMarch = 1;
+    for (Int k = 1; k <= 3; ++k) Side(k).Stiffness = k == 3 ? 59.0 : 5.0;
+    EvaluateHeatBalanceConvergence(control, *sides);
+    EXPECT_DOUBLE_EQ(Side(3).RelaxFactor, Side(1).RelaxFactor);
+    EXPECT_GT(Side(3).RelaxFactor, kStiffStepShare / 60.0);
 }
 
 // A two-side exchanger whose measure is below 0.05 takes its level step
@@ -1089,12 +1099,15 @@ TEST_F(AcceleratedUpdate, ALevelTargetPastTheBoundGoesHalfWayToIt) {
 TEST_F(AcceleratedUpdate, StallAtTheMaximumLoadHoldsTheSides) {
     const Real kMeasure = std::abs(1003.0 / 1000.0 - 1.0);  // the measure of a duty of 1003 W
     for (const Real maximum : {1000.5, 2000.0}) {
-        for (const Int released : {0, 1}) {
+        for (const Int released : {0, 1, 2}) {
             StageTwo(1003.0);
             Side(1).MaxLoadEstimate = -maximum;
             Side(2).MaxLoadEstimate = maximum;
             control.ConvergenceHistory.fill(kMeasure);
-            control.HoldReleased = released;
+            // 2: no hold released, but the marches coupled, which find the
+            // maximum loads by themselves.
+            control.HoldReleased = released == 1 ? 1 : 0;
+            control.CoupledMarch = released == 2 ? 1 : 0;
             EvaluateHeatBalanceConvergence(control, *sides);
             const bool held = maximum == 1000.5 && released == 0;
             EXPECT_EQ(control.HistorySelector, held ? kHistoryMaximumLoad : kHistoryDefault) << maximum << released;
@@ -1128,21 +1141,25 @@ TEST_F(AcceleratedUpdate, AHoldBeginsFromTheOpenBalanceWhereItExceedsTheMeasure)
 // A hold that has neither converged nor brought the measure below a tenth of
 // the one it began with after 100 iterations is released for the rest of
 // the phase: the bounds go and the loads take the accelerated update again.
+// Under the coupled march a hold goes at once.
 TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) {
     struct Case {
         Int heldFor;       //!< iterations since the hold began, after this one
         Real holdMeasure;  //!< the measure it began with
         bool released;
         Real coldLoad = 1000.0;  //!< [W] against the hot side's 1000 W
+        Int coupled = 0;         //!< the marches coupled: the hold goes at once
     };
     // Measure 0.003 with the loads balanced. With the cold load at 1030 W
     // (and its duty too) the measure is 0.0015, a tenth of 0.05 and better,
     // but the balance stands 30 / 1015 open: a measure fallen with the
     // balance open is no progress.
-    for (const Case& c : {Case{101, 0.01, true}, Case{100, 0.01, false}, Case{101, 0.05, false},
-                          Case{101, 0.05, true, 1030.0}, Case{101, 0.3, false, 1030.0}}) {
+    for (const Case& c :
+         {Case{101, 0.01, true}, Case{100, 0.01, false}, Case{101, 0.05, false}, Case{101, 0.05, true, 1030.0},
+          Case{101, 0.3, false, 1030.0}, Case{10, 0.05, true, 1000.0, 1}}) {
         StageTwo(1003.0);
         Side(2).HeatLoad = Side(2).OutletVector(kVectorHeat) = c.coldLoad;
+        control.CoupledMarch = c.coupled;
         Side(1).MaxLoadEstimate = -1.0e5;
         Side(2).MaxLoadEstimate = 1.0e5;
         control.HistorySelector = kHistoryMaximumLoad;

@@ -1,0 +1,83 @@
+#pragma once
+// The work of the coupled wall solve of stiff sides (the solver's
+// `CoupleSideFluxes`): the march records of the active sides in the order
+// of their chains, each point's record, and the banded linear system of the
+// profiles' changes. Rebuilt by every solve that uses it; cleared with the
+// network model at the start of every simulation run.
+
+#include "stores/simulation/NetworkModel.hpp"
+#include "support/FixedArray.hpp"
+#include "support/Types.hpp"
+
+namespace pf {
+
+//! The role of a record in its side's chain: the side's inlet (its
+//! enthalpy held), a sector's inlet end after another sector (the enthalpy
+//! of the outlet end before it), or the end of a march step.
+inline constexpr Int kCoupledSideInlet = 1;
+inline constexpr Int kCoupledLink = 2;
+inline constexpr Int kCoupledStep = 3;
+
+//! Which record of a sector a march record is.
+inline constexpr Int kCoupledGridPoint = 0;
+inline constexpr Int kCoupledInletEnd = 1;
+inline constexpr Int kCoupledOutletEnd = 2;
+
+struct CoupledRecord {
+    Int side = 0;
+    Int sector = 0;
+    Int end = kCoupledGridPoint;  //!< a grid point, or the sector's inlet or outlet end point
+    Int point = 0;                //!< the grid point's number; 0 for an end point
+    Int station = 0;              //!< the axial station it is ordered by
+    Int role = kCoupledStep;
+    Int previous = 0;  //!< the record the step (or link) starts from; 0 none
+    //! An end point's flux is taken from its sector's two nearest points,
+    //! with these weights (0 for none).
+    Int nearA = 0;
+    Int nearB = 0;
+    Real weightA = 0.0;
+    Real weightB = 0.0;
+    Real slope = 0.0;  //!< dT/dh [K kg/J]
+    //! The heat of the step ending here per unit of its mean flux, over the
+    //! sector's flow [J/kg per W/m2]
+    Real gain = 0.0;
+    Real share = 0.5;  //!< the first end's share of the step's mean flux
+    Int position = 0;  //!< its row and column in the system
+};
+
+//! A banded linear system: `Band`(c - r + width + 1, r) is the coefficient
+//! of row r and column c for r - width <= c <= r + 2 width (the upper part
+//! is room for the row interchanges of partial pivoting).
+struct BandedSystem {
+    static constexpr Int MaxRows = 2048;
+    static constexpr Int MaxWidth = 40;
+    static constexpr Int Columns = 3 * MaxWidth + 1;
+    Int Rows = 0;
+    Int Width = 0;
+    RealArray2<Columns, MaxRows> Band{};
+    RealArray1<MaxRows> Rhs{};  //!< the right-hand sides, then the solution
+    //! The coefficient of row r and column c (1-based).
+    Real& At(Int r, Int c) { return Band(c - r + Width + 1, r); }
+};
+
+struct CoupledMarchWork {
+    static constexpr Int MaxRecords = BandedSystem::MaxRows;
+
+    //! User-provided, so that a reset gives the members their initialisers
+    //! without first zeroing the whole store.
+    CoupledMarchWork() {}
+
+    Int RecordCount = 0;
+    Array1<CoupledRecord, MaxRecords> Records{};
+    //! The record of each grid point of the point table, 0 none.
+    IntArray1<NetworkModel::MaxPoints> RecordOfPoint{};
+    BandedSystem System;
+};
+
+//! The store, built on first use.
+CoupledMarchWork& coupledMarchWork();
+
+//! Every record and word back to its initial value.
+void ClearCoupledMarchWork();
+
+}  // namespace pf

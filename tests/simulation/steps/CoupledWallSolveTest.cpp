@@ -1,0 +1,338 @@
+// Tests of the coupled wall solve of stiff sides over a hand-built
+// counterflow core of eight stations: a hot and a cold liquid side of one
+// sector each, stiff films on one wall. The fluxes it sets are those the
+// wall passes at the profiles their march then reaches (by the engine's own
+// march, walk and extrapolation of the end points, and a wall balance by
+// hand), a profile that is its own march keeps its fluxes, a flux cut at its
+// limit keeps its cut, the roads it does not take leave the fluxes alone,
+// and the banded solve pivots and refuses a singular system.
+#include "simulation/steps/CoupledWallSolve.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "simulation/steps/SectorMarch.hpp"
+#include "simulation/steps/SideEnthalpies.hpp"
+#include "simulation/steps/SideMarch.hpp"
+#include "simulation/steps/WallTemperatures.hpp"
+#include "stores/run/words/IoptionWords.hpp"
+#include "stores/run/words/IstreamWords.hpp"
+#include "tests/simulation/paths/PathTestFixtures.hpp"
+
+namespace pf {
+namespace {
+
+constexpr Int kStations = 8;
+constexpr Real kLength_m = 8.0;
+constexpr Real kCp = 4200.0;  // [J/(kg K)], h = cp (T - 300 K)
+
+class CoupledWallSolveTest : public ::testing::Test {
+protected:
+    // Stations 1 to 8 (stack heads, points 1 to 8); the hot side's points 9
+    // to 16 at stations 1 to 8 along its flow from end A, the cold side's
+    // points 17 to 24 at stations 8 to 1 along its flow from end B. Films
+    // of h W/(m2 K) over 1 m2 per metre; hot 0.03 kg/s from 380 K, cold
+    // 0.0375 kg/s from 293.15 K; each profile linear from its inlet.
+    void SetUp() override {
+        fixtures::ResetPathTables(3 * kStations);
+        arrayModel.Ioption(kIoptionLongitudinalConduction) = kNoLongitudinalConduction;
+        SolverControlBlock& c = m->Control;
+        c.SideCount = 2;
+        c.RunWord = kRunWordPhaseTwo;
+        c.AxialPositionCount = kStations;
+        c.CellsPerLayerGroup = 0;
+        StageSide(1, kHotStream, 0.03, 380.0, 300.0, 2000.0);
+        StageSide(2, kColdStream, 0.0375, 293.15, 360.0, 2000.0);
+        for (Int i = 1; i <= kStations; ++i) {
+            m->Points(i).Iother = HotPoint(i);
+            m->Points(HotPoint(i)).Iother = ColdPoint(i);
+            m->Points(ColdPoint(i)).Iother = 0;
+        }
+        BalanceWall();
+    }
+    void TearDown() override {
+        fixtures::ResetPathTables();
+        for (Int k = 1; k <= 2; ++k) InitSideRecord(m->Sides(k));
+    }
+
+    static Int HotPoint(Int station) { return kStations + station; }
+    static Int ColdPoint(Int station) { return 3 * kStations + 1 - station; }
+
+    void StageSide(Int k, Int kind, Real flow, Real inletT, Real outletT, Real film) {
+        SideRecord& side = m->Sides(k);
+        InitSideRecord(side);
+        side.Iside = side.Istream = side.Ifirst = k;
+        side.Kind = kind;
+        side.Kfixed = kSideBuiltFromStream;
+        side.KsimulQ = kLoadChangeByOutletEnthalpy;
+        side.MarchMode = kMarchAveraged;
+        side.Qscale = side.AreaScale = side.LoadCorrection = 1.0;
+        side.RelaxFactor1 = side.RelaxFactor = 1.0;
+        side.InletState.MassFlow = side.SideFlow = flow;
+        side.InletState.SpecificEnthalpy = kCp * (inletT - 300.0);
+        for (Int i = 1; i <= StateVector::Extent1; ++i) side.InletVector(i) = 0.0;
+        PathRecord& path = m->Paths(k);
+        path.Ipath = path.Iside = k;
+        path.KnetPath = kPathOfSectors;
+        path.Ifirst = k;
+        path.InletState.MassFlow = path.StartInletState.MassFlow = path.StartOutletState.MassFlow = flow;
+        for (Int t = 1; t <= 4; ++t) path.PathEnergyTerms(t) = 0.0;
+        const bool hot = kind == kHotStream;
+        SectorRecord& sector = hot ? fixtures::StageSector(k, k, 0.0, kLength_m, 0.0, kStations + 1, 2 * kStations)
+                                   : fixtures::StageSector(k, k, kLength_m, 0.0, 0.0, 2 * kStations + 1, 3 * kStations);
+        sector.Ipath = k;
+        sector.InletState.MassFlow = flow;
+        for (Int t = 1; t <= 4; ++t) sector.SectorEnergyTerms(t) = 0.0;
+        const auto dress = [&](PointRecord& p) {
+            const Real T = inletT + (outletT - inletT) * p.Z_path / kLength_m;
+            p.AreaL = 1.0;
+            p.HTC_stream = film;
+            p.HeatLeakShare = 0.0;
+            p.PointFlowState.MassFlow = flow;
+            p.PointFlowState.Temperature = T;
+            p.PointFlowState.SpecificEnthalpy = kCp * (T - 300.0);
+            p.PointFlowState.TemperatureEnthalpySlope = 1.0 / kCp;
+            p.PointFlowState.VapourFraction = 0.0;
+        };
+        dress(sector.InletHT);
+        dress(sector.OutletHT);
+        for (Int i = sector.Ipoint1; i <= sector.Ipoint2; ++i) {
+            PointRecord& p = m->Points(i);
+            dress(p);
+            p.Info(kPointInfoAxialIndex) = hot ? i - kStations : 3 * kStations + 1 - i;
+            p.Info(kPointInfoLayerType) = k;
+            p.Info(kPointInfoStreamKind) = kind;
+        }
+    }
+
+    //! The wall solve by hand: each station's wall at the film-weighted mean
+    //! of its two points, each point's flux its film's across it, and the
+    //! end points' fluxes extrapolated as the engine does.
+    void BalanceWall() {
+        for (Int i = 1; i <= kStations; ++i) {
+            PointRecord& hot = m->Points(HotPoint(i));
+            PointRecord& cold = m->Points(ColdPoint(i));
+            const Real a = hot.HTC_stream * hot.AreaL;
+            const Real b = cold.HTC_stream * cold.AreaL;
+            const Real wall = (a * hot.PointFlowState.Temperature + b * cold.PointFlowState.Temperature) / (a + b);
+            for (PointRecord* p : {&hot, &cold}) {
+                p->WallTemperature = wall;
+                p->HeatFlux = p->HTC_stream * (wall - p->PointFlowState.Temperature);
+            }
+        }
+        for (Int k = 1; k <= 2; ++k) {
+            SectorRecord& s = m->Sectors(k);
+            ExtrapolateEndWallValues(m->Points(s.Ipoint1), m->Points(s.Ipoint1 + 1), s.InletHT, false);
+            ExtrapolateEndWallValues(m->Points(s.Ipoint2), m->Points(s.Ipoint2 - 1), s.OutletHT, false);
+        }
+    }
+
+    //! Each side marched with the fluxes it has and its profile walked the
+    //! whole way to its march; the temperatures follow.
+    void MarchAndWalk() {
+        StackStepShares shares(m->Points);
+        for (Int k = 1; k <= 2; ++k) {
+            MarchSideStates(m->Sides(k), m->Paths, m->Sectors, m->Points, m->Nodes, shares);
+            UpdateSideEnthalpies(m->Sides(k), m->Paths, m->Sectors, m->Points, m->Nodes);
+        }
+        ForEachRecord(
+            [](PointRecord& p) { p.PointFlowState.Temperature = 300.0 + p.PointFlowState.SpecificEnthalpy / kCp; });
+    }
+
+    void ForEachRecord(const std::function<void(PointRecord&)>& f) {
+        for (Int k = 1; k <= 2; ++k) {
+            SectorRecord& s = m->Sectors(k);
+            f(s.InletHT);
+            for (Int i = s.Ipoint1; i <= s.Ipoint2; ++i) f(m->Points(i));
+            f(s.OutletHT);
+        }
+    }
+
+    //! The fluxes of every record, in the order of ForEachRecord.
+    std::vector<Real> Fluxes() {
+        std::vector<Real> q;
+        ForEachRecord([&q](PointRecord& p) { q.push_back(p.HeatFlux); });
+        return q;
+    }
+
+    //! The place in `Fluxes()` of point p, or of an end point: -k the inlet
+    //! end of side k's sector, -2 - k its outlet end.
+    static std::size_t Index(Int p) {
+        const Int perSide = kStations + 2;
+        if (p == -1) return 0;
+        if (p == -2) return perSide;
+        if (p == -3) return perSide - 1;
+        if (p == -4) return 2 * perSide - 1;
+        return static_cast<std::size_t>(p <= 2 * kStations ? p - kStations : p - 2 * kStations + perSide);
+    }
+
+    void ExpectTheWallPassesTheCoupledFluxes(Real correction);
+
+    Int Couple() { return CoupleSideFluxes(m->Control, m->Sides, m->Paths, m->Sectors, m->Points); }
+
+    NetworkModel* m = &networkModel();
+};
+
+Real LargestMagnitude(const std::vector<Real>& q) {
+    Real largest = 0.0;
+    for (const Real v : q) largest = std::max(largest, std::abs(v));
+    return largest;
+}
+
+// The defining property: the march of the coupled fluxes reaches the
+// profiles at which the wall passes exactly those fluxes at every point (the
+// slopes are constant, so the linearised system is the march's own; an end
+// point's flux follows its points as long as its extrapolation keeps within
+// its cut), and a profile that is its own march keeps the fluxes of its
+// wall solve: a few such steps reach it, and the solve then changes nothing.
+TEST_F(CoupledWallSolveTest, FluxesAreWhatTheWallPassesAtTheProfilesTheirMarchReaches) {
+    for (const Real correction : {1.0, 1.05}) {
+        SetUp();
+        ExpectTheWallPassesTheCoupledFluxes(correction);
+        TearDown();
+    }
+}
+
+// With each side's load correction (the walk takes its march's heat times
+// it), the march and walk of the coupled fluxes reach the profiles at which
+// the wall passes them; with none the hot side gives what the cold side
+// takes.
+void CoupledWallSolveTest::ExpectTheWallPassesTheCoupledFluxes(Real correction) {
+    m->Sides(1).LoadCorrection = correction;
+    m->Sides(2).LoadCorrection = 2.0 - correction;
+    const std::vector<Real> plain = Fluxes();
+    const Real scale = LargestMagnitude(plain);
+    ASSERT_EQ(Couple(), 1);
+    const Real hot = m->Points(HotPoint(5)).HeatFlux;
+    const Real cold = m->Points(ColdPoint(5)).HeatFlux;
+    // The linear start is far from its march: the fluxes move.
+    EXPECT_GT(std::abs(hot - plain[Index(HotPoint(5))]), 0.1 * scale);
+    std::vector<Real> coupled(3 * kStations + 1);
+    for (Int p = kStations + 1; p <= 3 * kStations; ++p) coupled[p] = m->Points(p).HeatFlux;
+    // Each end point's flux moves as its extrapolation from its sector's two
+    // nearest points (linear from the even fluxes of the start).
+    for (Int k = 1; k <= 2; ++k) {
+        const SectorRecord& sector = m->Sectors(k);
+        for (Int e = 0; e < 2; ++e) {
+            const PointRecord& end = e == 0 ? sector.InletHT : sector.OutletHT;
+            const Int a = e == 0 ? sector.Ipoint1 : sector.Ipoint2;
+            const Int b = e == 0 ? a + 1 : a - 1;
+            const Real f = (end.Z_path - m->Points(a).Z_path) / (m->Points(b).Z_path - m->Points(a).Z_path);
+            const Real expected = (1.0 - f) * (coupled[a] - plain[Index(a)]) + f * (coupled[b] - plain[Index(b)]);
+            EXPECT_NEAR(end.HeatFlux - plain[Index(e == 0 ? -k : -2 - k)], expected, 1e-9 * scale) << k << " " << e;
+        }
+    }
+
+    MarchAndWalk();
+    BalanceWall();
+    for (Int p = kStations + 1; p <= 3 * kStations; ++p)
+        EXPECT_NEAR(m->Points(p).HeatFlux, coupled[p], 1e-9 * scale) << p;
+    EXPECT_NEAR(hot + cold, 0.0, 1e-9 * scale);
+    if (correction == 1.0) EXPECT_NEAR(m->Sides(1).HeatLoad + m->Sides(2).HeatLoad, 0.0, 1e-9 * m->Sides(2).HeatLoad);
+
+    for (Int step = 1; step <= 5; ++step) {
+        ASSERT_EQ(Couple(), 1);
+        MarchAndWalk();
+        BalanceWall();
+    }
+    const std::vector<Real> reached = Fluxes();
+    ASSERT_EQ(Couple(), 1);
+    const std::vector<Real> again = Fluxes();
+    for (std::size_t r = 0; r < again.size(); ++r) EXPECT_NEAR(again[r], reached[r], 1e-9 * scale) << r;
+}
+
+// A flux the wall solve cut at its limit keeps its cut; the others move.
+TEST_F(CoupledWallSolveTest, AFluxCutAtItsLimitKeepsItsCut) {
+    PointRecord& cut = m->Points(HotPoint(4));
+    cut.HeatFlux *= 0.5;
+    const Real held = cut.HeatFlux;
+    const Real neighbour = m->Points(HotPoint(5)).HeatFlux;
+    ASSERT_EQ(Couple(), 1);
+    EXPECT_EQ(cut.HeatFlux, held);
+    EXPECT_NE(m->Points(HotPoint(5)).HeatFlux, neighbour);
+}
+
+// Where the coupled road is not taken the fluxes of the wall solve stand.
+TEST_F(CoupledWallSolveTest, RoadsNotTakenLeaveTheWallSolveFluxes) {
+    struct Case {
+        const char* label;
+        std::function<void(NetworkModel&)> change;
+        Int expected;
+    };
+    const Case cases[] = {
+        {"stiff films, the main phase", [](NetworkModel&) {}, 1},
+        // The hot side's own film passes 8 x (8/9 m / 0.03 kg/s) x h / 4200 x 1/2 units.
+        {"films of 37 units",
+         [](NetworkModel& n) {
+             for (Int p = kStations + 1; p <= 3 * kStations; ++p) n.Points(p).HTC_stream = 1300.0;
+         },
+         0},
+        {"films of 45 units",
+         [](NetworkModel& n) {
+             for (Int p = kStations + 1; p <= 3 * kStations; ++p) n.Points(p).HTC_stream = 1600.0;
+         },
+         1},
+        {"the preliminary phase", [](NetworkModel& n) { n.Control.RunWord = kRunWordRating; }, 0},
+        {"axial wall conduction", [](NetworkModel&) { arrayModel.Ioption(kIoptionLongitudinalConduction) = 1; }, 0},
+        {"cells across the core", [](NetworkModel& n) { n.Control.CellsPerLayerGroup = 2; }, 0},
+        {"the flux cut holding", [](NetworkModel& n) { n.Control.FluxLimitCuts = 1; }, 0},
+        {"the flux cut released",
+         [](NetworkModel& n) {
+             n.Control.FluxLimitCuts = 1;
+             n.Control.BrakesReleased = 1;
+         },
+         1},
+        {"a point between its bubble and dew points",
+         [](NetworkModel& n) { n.Points(HotPoint(3)).PointFlowState.VapourFraction = 0.5; }, 0},
+        {"a side condensing across the core", [](NetworkModel& n) { n.Sides(1).InletState.VapourFraction = 1.0; }, 0},
+        {"a side whose flow carries its load", [](NetworkModel& n) { n.Sides(2).KsimulQ = kLoadChangeByFlow; }, 0},
+        {"a side marched in the integrated mode", [](NetworkModel& n) { n.Sides(2).MarchMode = kMarchIntegrated; }, 0},
+        {"a junction in a side's chain", [](NetworkModel& n) { n.Sectors(1).InodeOut = 1; }, 0},
+        {"one side taking part", [](NetworkModel& n) { n.Sides(2).Ifirst = 0; }, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.change(*m);
+        BalanceWall();
+        const std::vector<Real> plain = Fluxes();
+        EXPECT_EQ(Couple(), c.expected) << c.label;
+        if (c.expected == 0) EXPECT_EQ(Fluxes(), plain) << c.label;
+        TearDown();
+    }
+}
+
+// Gaussian elimination within the band: a pentadiagonal system whose first
+// pivot is zero (the rows change places) against its solution by hand, and
+// a singular one.
+TEST(BandedSystem, SolvesWithRowInterchangesAndRefusesASingularSystem) {
+    BandedSystem& s = coupledMarchWork().System;
+    // x = (1, 2, 3, 4, 5): rows [0 1 2 . .], [1 0 1 1 .], [2 1 3 0 1],
+    // [. 1 1 4 2], [. . 1 2 5].
+    const Real rows[5][5] = {{0, 1, 2, 0, 0}, {1, 0, 1, 1, 0}, {2, 1, 3, 0, 1}, {0, 1, 1, 4, 2}, {0, 0, 1, 2, 5}};
+    StartBandedSystem(s, 5, 2);
+    for (Int r = 1; r <= 5; ++r) {
+        Real sum = 0.0;
+        for (Int c = 1; c <= 5; ++c) {
+            if (std::abs(c - r) <= 2) s.At(r, c) = rows[r - 1][c - 1];
+            sum += rows[r - 1][c - 1] * static_cast<Real>(c);
+        }
+        s.Rhs(r) = sum;
+    }
+    ASSERT_TRUE(SolveBandedSystem(s));
+    for (Int r = 1; r <= 5; ++r) EXPECT_NEAR(s.Rhs(r), static_cast<Real>(r), 1e-12) << r;
+
+    StartBandedSystem(s, 3, 1);
+    s.At(1, 1) = 1.0;
+    s.At(1, 2) = 2.0;
+    s.At(2, 1) = 2.0;
+    s.At(2, 2) = 4.0;
+    s.At(3, 3) = 1.0;
+    EXPECT_FALSE(SolveBandedSystem(s));
+}
+
+}  // namespace
+}  // namespace pf
