@@ -115,18 +115,22 @@ struct DesignAndRating {
     std::string returned;       //!< the keys the design returned
     std::string results;        //!< the keys the rating returned
     std::string designOut;      //!< what the design wrote on standard output
+    std::string designErr;      //!< the design's texts to the host
 };
 
 //! Designs from `designKeys`, then rates the returned design with the program
 //! code changed to the multi-stream rating and the distributors carrying no
-//! heat; every other key is as the design returned it.
-DesignAndRating DesignThenRate(const ScratchDirectory& dir, const std::string& designKeys) {
+//! heat; every other key is as the design returned it. The rating must
+//! complete without results in error unless `ratingMayFail` (a core that does
+//! not bear its design out need not be one a rating can solve).
+DesignAndRating DesignThenRate(const ScratchDirectory& dir, const std::string& designKeys, bool ratingMayFail = false) {
     DesignAndRating run;
     const std::string designed = dir / "designed.keys";
     const Result design = Execute(designKeys, designed);
     EXPECT_EQ(design.status, kExitCompleted) << design.err;
     run.returned = ReadWholeFile(designed);
     run.designOut = design.out;
+    run.designErr = design.err;
 
     run.host = HostInputAfterDesign(ReadWholeFile(designKeys), run.returned);
     Set(run.host, "Calc_Mode", "Calc_Mode", "1");
@@ -135,8 +139,10 @@ DesignAndRating DesignThenRate(const ScratchDirectory& dir, const std::string& d
     WriteWholeFile(rateKeys, KeyFileText(run.host));
     const std::string rated = dir / "rated.keys";
     const Result rating = Execute(rateKeys, rated);
-    EXPECT_EQ(rating.status, kExitCompleted) << rating.err;
-    EXPECT_FALSE(Has(rating.err, "in error")) << rating.err;
+    if (!ratingMayFail) {
+        EXPECT_EQ(rating.status, kExitCompleted) << rating.err;
+        EXPECT_FALSE(Has(rating.err, "in error")) << rating.err;
+    }
     run.results = ReadWholeFile(rated);
     return run;
 }
@@ -359,6 +365,9 @@ struct RateBackCase {
     double duty = 0.005;
     //! The tolerance of each part of a rated drop, a share of the design's.
     double parts = 0.01;
+    //! The core does not bear the design out: it ends with warning 373 and
+    //! without claiming its targets or its drops, and its rating differs.
+    bool notBorneOut = false;
 };
 
 //! Both ends of stream s given as distributor type `inlet` and `outlet` at
@@ -521,23 +530,27 @@ std::vector<RateBackCase> RateBackCases() {
     cases.push_back({"distributor types 7, 1 and 2",
                      typesGiven(GivenDistributors(1, 7, 4, 1, 3) + GivenDistributors(2, 1, 3, 2, 1)), true,
                      ReturnedDistributors(1, 7, 4, 1, 3)});
-    // A redistribution into two layer sets. Gases at 20 bar: hot 1 (1.44
-    // kg/s) and hot 3 (0.96 kg/s), both 450 to 300 K, against cold 2 (1.5
-    // kg/s, 295 to 440 K), cold 4 (1 kg/s, 295 to 400 K) and cold 5 (0.5
-    // kg/s, 295 to 370 K), 360 kW. Stream 2 shares stream 4's layers beyond
-    // stream 4's outlet, and stream 4 is redistributed in the same sense
-    // into stream 5's (its redistribution suspended for want of room), so
-    // the sizing counts stream 2 in the layers of all three at its outlet
-    // end. Before, stream 5's element list left that stretch empty: the
-    // rating counted stream 2 in 18 of its 24 layers there and found its
-    // drop 16 % above the design's.
+    // Five gases at 20 bar: hot 1 and hot 3 (`hot1` and `hot3` kg/s), both
+    // 450 to 300 K, against cold 2 (1.5 kg/s, 295 to 440 K), cold 4 (1 kg/s,
+    // 295 to 400 K) and cold 5 (0.5 kg/s from 295 K to `outlet5`).
+    const auto fiveGases = [](double hot1, double hot3, double outlet5) {
+        return DesignExchanger(5, 3, {0.005, 0.02}) +
+               DesignStream(1, true, hot1, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
+               DesignStream(2, false, 1.5, 295.0, 440.0, 2e6, 2e4, IdealGas(2e6)) +
+               DesignStream(3, true, hot3, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
+               DesignStream(4, false, 1.0, 295.0, 400.0, 2e6, 2e4, IdealGas(2e6)) +
+               DesignStream(5, false, 0.5, 295.0, outlet5, 2e6, 2e4, IdealGas(2e6));
+    };
+    // A redistribution into two layer sets. The five gases with hot 1 (1.44
+    // kg/s) and hot 3 (0.96 kg/s) against cold 5 to 370 K, 360 kW. Stream 2
+    // shares stream 4's layers beyond stream 4's outlet, and stream 4 is
+    // redistributed in the same sense into stream 5's (its redistribution
+    // suspended for want of room), so the sizing counts stream 2 in the
+    // layers of all three at its outlet end. Before, stream 5's element list
+    // left that stretch empty: the rating counted stream 2 in 18 of its 24
+    // layers there and found its drop 16 % above the design's.
     cases.push_back({"five streams, one redistributed into two layer sets",
-                     DesignExchanger(5, 3, {0.005, 0.02}) +
-                         DesignStream(1, true, 1.44, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
-                         DesignStream(2, false, 1.5, 295.0, 440.0, 2e6, 2e4, IdealGas(2e6)) +
-                         DesignStream(3, true, 0.96, 450.0, 300.0, 2e6, 2e4, IdealGas(2e6)) +
-                         DesignStream(4, false, 1.0, 295.0, 400.0, 2e6, 2e4, IdealGas(2e6)) +
-                         DesignStream(5, false, 0.5, 295.0, 370.0, 2e6, 2e4, IdealGas(2e6)),
+                     fiveGases(1.44, 0.96, 370.0),
                      false,
                      {{"StrGeom_Redistributed[2]", 1.0, 1000.0},
                       {"Layer_NumStreams[4]", 2.0, 2.0},
@@ -559,6 +572,41 @@ std::vector<RateBackCase> RateBackCases() {
              true,
              {{"Layer_ElementLength[3]", 0.0005, 0.003}, {"Exch_NumParallel", 2.0, 20.0}}});
     }
+
+    // Cores that do not bear their design out. Two gases at 1.05 and 1.1 bar
+    // (0.2 kg/s from 390 K and 0.15 kg/s from 380 K, both to 330 K) against a
+    // liquid (0.5 kg/s from 285 K), each allowed 5 Pa: the second gas's
+    // distributors, 0.8 m long, need room the first section does not give,
+    // and the 0.4 m added for them carries no heat in the design; but the
+    // first gas and the liquid have main fin beside it, 250 times the 1.6 mm
+    // the design counts for them. Before, the design said its drops were OK;
+    // its rating gave 51 % more duty, the first gas 40 K colder and 113 % of
+    // its allowed drop.
+    cases.push_back({"two gases against a liquid, 5 Pa each",
+                     DesignExchanger(3, 3, kFallingFactors) +
+                         DesignStream(1, true, 0.2, 390.0, 330.0, 1.05e5, 5.0, IdealGas(1.05e5)) +
+                         DesignStream(2, true, 0.15, 380.0, 330.0, 1.1e5, 5.0, IdealGas(1.1e5)) +
+                         DesignStream(3, false, 0.5, 285.0, 285.0 + 19500.0 / (0.5 * 4180.0), 2e5, 5.0, Liquid(4180.0)),
+                     false,
+                     {},
+                     0.005,
+                     0.01,
+                     true});
+    // The five gases with hot 1 (1.38 kg/s) and hot 3 (0.92 kg/s) against
+    // cold 5 to 340 K, 345 kW: stream 2 shares stream 4's layers (and so stream 5's) beyond stream 4's
+    // outlet, and stream 4 stream 5's beyond stream 5's outlet, both
+    // redistributions active. Beside stream 4's redistributor, 0.2 m that
+    // carries no heat in the design, the hot streams and the cold stream 2
+    // have main fin, about a tenth of their surface. Its rating puts stream 4
+    // 3 K above its design outlet and stream 5 4.3 K below; before, the design
+    // said its drops were OK.
+    cases.push_back({"five streams, main fin beside a redistributor",
+                     fiveGases(1.38, 0.92, 340.0),
+                     false,
+                     {{"StrGeom_Redistributed[2]", 1.0, 1000.0}, {"StrGeom_Redistributed[4]", 1.0, 1000.0}},
+                     0.005,
+                     0.01,
+                     true});
     return cases;
 }
 
@@ -787,7 +835,7 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
     ScratchDirectory dir;
     const std::string keys = dir / "design.keys";
     WriteWholeFile(keys, c.keys);
-    const DesignAndRating run = DesignThenRate(dir, keys);
+    const DesignAndRating run = DesignThenRate(dir, keys, c.notBorneOut);
     ASSERT_FALSE(HasFailure());
 
     // The returned design: every layer type adds up to the core length, and
@@ -802,6 +850,33 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
     for (const ReturnedValue& v : c.returned) {
         EXPECT_GE(ResultKeyValue(run.returned, v.key), v.least) << v.key;
         EXPECT_LE(ResultKeyValue(run.returned, v.key), v.most) << v.key;
+    }
+
+    // A design whose core does not bear it out says so, names the streams
+    // that move (warning 373) and claims nothing, and its rating shows why:
+    // a duty 2 % off, an outlet 1 K off or a drop past its allowance. Every
+    // other design is borne out.
+    EXPECT_EQ(Has(run.designErr, "core does not bear out outlets/duties"), c.notBorneOut) << run.designErr;
+    if (c.notBorneOut) {
+        for (const char* claim : {"pressure drop targets achieved", "pressure drops OK", "parallel cores, is OK"})
+            EXPECT_FALSE(Has(run.designErr, claim)) << claim << run.designErr;
+        // The review of several saved designs calls the one handed back so.
+        EXPECT_TRUE(!Has(run.designErr, "*** Design Review ***") ||
+                    Has(run.designErr, "parallel cores, is not borne out"))
+            << run.designErr;
+        EXPECT_TRUE(Has(run.designOut, "message 373 ")) << run.designOut;
+        const double duty = ResultKeyValue(run.returned, "ExchCalc_HeatLoad");
+        bool off = std::fabs(ResultKeyValue(run.results, "ExchCalc_HeatLoad") - duty) > 0.02 * duty;
+        const int n = static_cast<int>(ResultKeyValue(run.returned, "Exch_NumStreams"));
+        for (int s = 1; s <= n; ++s) {
+            const std::string i = "[" + std::to_string(s) + "]";
+            off = off || std::fabs(ResultKeyValue(run.results, "Strm_OutletTemperature" + i) -
+                                   ResultKeyValue(run.returned, "Strm_OutletTemperature" + i)) > 1.0;
+            off = off || ResultKeyValue(run.results, "Strm_PressureDrop" + i) >
+                             ResultKeyValue(c.keys, "Strm_MaxPressureLoss" + i);
+        }
+        EXPECT_TRUE(off);
+        return;
     }
 
     // The rating finds the design's duty, its outlets within 1 K and every
@@ -820,6 +895,12 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
             EXPECT_EQ(fixtures::FindResultKeyValue(run.results, key + i).value_or(0.0),
                       fixtures::FindResultKeyValue(run.returned, key + i).value_or(0.0))
                 << key << i;
+        // A redistributed stream's main-fin surface leaves out its
+        // redistributor, as its rating does.
+        if (fixtures::FindResultKeyValue(run.returned, "StrGeom_Redistributed" + i).value_or(0.0) > 0.0) {
+            const double area = ResultKeyValue(run.returned, "StrGeom_SurfaceArea" + i);
+            EXPECT_NEAR(ResultKeyValue(run.results, "StrGeom_SurfaceArea" + i), area, 1e-6 * area) << s;
+        }
         ExpectTheSameDistributorFluxes(run.returned, run.results, i);
         const double designed = ResultKeyValue(run.returned, "Strm_PressureDrop" + i);
         const double rated = ResultKeyValue(run.results, "Strm_PressureDrop" + i);

@@ -7,6 +7,7 @@
 
 #include "design/DesignTraceUnits.hpp"
 #include "design/sizing/ApplyLayerCountRules.hpp"
+#include "design/sizing/CoreBearsOut.hpp"
 #include "design/sizing/DesignHostText.hpp"
 #include "services/reports/PageControl.hpp"
 #include "services/reports/WriteRecords.hpp"
@@ -40,6 +41,11 @@ struct PassSize {
     bool tooWide() const { return layerWidth > maxWidth; }
     bool tooDeep() const { return stackHeight > maxHeight; }
 };
+
+//! The outcome the pass may claim: one its core does not bear out (a rating
+//! of it would move a stream's outlet or duty) claims neither its targets
+//! nor its drops.
+constexpr Int kOutcomeNotBorneOut = kOutcomeConverged + 1;
 
 //! MESSAGE 10 to 12D and the nozzle line on one listing unit.
 void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const PassSize& z, Int seriesLengthsFit,
@@ -89,6 +95,9 @@ void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const Pas
             else
                 WriteLine(unit, " MESSAGE 12C: MAX. PRESS. DROP EXCEEDED AND AREA MARGIN TOO LOW: DESIGN FAILURE");
             break;
+        case kOutcomeNotBorneOut:
+            WriteLine(unit, " MESSAGE 12F: OUTLETS AND DUTIES NOT BORNE OUT BY THE CORE: SEE WARNING 373");
+            break;
         default: break;
     }
     if (seriesAvoidanceMode > kSeriesAvoidanceOff)
@@ -114,6 +123,8 @@ void SendHostTexts(const PassSize& z, Int designOutcome, bool nozzlesAboveDrop, 
         text = "  pressure drop targets achieved";
     else if (designOutcome == kOutcomeAcceptable)
         text = "  pressure drops OK, but design may not be optimum";
+    else if (designOutcome == kOutcomeNotBorneOut)
+        text = "  core does not bear out outlets/duties: see warning 373";
     else
         text = "  failure: pressure drops high and/or area too low";
     SendDesignHostText(text);
@@ -152,11 +163,14 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
     const bool nozzlesAboveDrop = st.PassNozzlesAboveDrop == 1;
 
     const Int nozzles = st.NozzleSelectionState(1);
-    WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, st.SeriesLengthsFit, st.DesignOutcome, nozzlesAboveDrop,
+    const bool borneOut =
+        StreamNotBorneOut(st.PassShiftsEstimated == 1, st.PassOutletShift, st.PassDutyShift, st.StreamAreaMargin) == 0;
+    const Int claimed = st.DesignOutcome >= kOutcomeAcceptable && !borneOut ? kOutcomeNotBorneOut : st.DesignOutcome;
+    WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop,
                             st.SeriesAvoidanceMode, nozzles);
-    WriteCompletionMessages(pc, pc(kPcColumnUnit), false, z, st.SeriesLengthsFit, st.DesignOutcome, nozzlesAboveDrop,
+    WriteCompletionMessages(pc, pc(kPcColumnUnit), false, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop,
                             st.SeriesAvoidanceMode, nozzles);
-    SendHostTexts(z, st.DesignOutcome, nozzlesAboveDrop, st.SeriesAvoidanceMode);
+    SendHostTexts(z, claimed, nozzlesAboveDrop, st.SeriesAvoidanceMode);
 
     // The decision of the next pass.
     st.NextParallelCount = z.p;

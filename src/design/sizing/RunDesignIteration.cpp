@@ -9,6 +9,7 @@
 #include "design/IssueDesignMessage.hpp"
 #include "design/sizing/ApplyLayerCountRules.hpp"
 #include "design/sizing/ConcludeDesignPass.hpp"
+#include "design/sizing/CoreBearsOut.hpp"
 #include "design/sizing/DesignHostText.hpp"
 #include "design/sizing/DistributorEndLosses.hpp"
 #include "design/sizing/EstimateRatingShifts.hpp"
@@ -74,11 +75,10 @@ constexpr Real kLargestReviewWeight = 99999.0;
 //! rule where no estimate of the rating was made.
 constexpr Real kUnbalancedShare = 1.05;
 //! The estimated shifts of a rating that name a stream: its outlet [K], its
-//! duty (a share of its design duty); and a margin this factor above the
-//! least, beyond which the estimate is not trusted to name the streams.
+//! duty (a share of its design duty); a margin `kEstimateTrustedMarginSpread`
+//! above the least leaves the estimate untrusted to name the streams.
 constexpr Real kNamedOutletShift_K = 0.5;
 constexpr Real kNamedDutyShare = 0.01;
-constexpr Real kFarFromItsShare = 2.0;
 //! `TraceMode` values.
 constexpr Int kNoTrace = 0;
 constexpr Int kTraceOnPrinter = 1;
@@ -282,7 +282,19 @@ void LayerRules(DesignIterationCall& c) {
     ApplyLayerCountRules(StreamCount(), c.traceUnit, DesignLayerFixing(), block, designIterationState);
 }
 
+//! The estimate of what a rating of the core of the latest sizing pass
+//! would do to each stream.
+RatingShifts EstimateLatestCoreShifts(const DesignIterationCall& c) {
+    return EstimateSizedCoreShifts(designControl.HotColdFlag, c.massFlow, calculationStreamData.DesignFlowScaling,
+                                   calculationStreamData.DesignAreaScaling);
+}
+
 void ConcludePass(DesignIterationCall& c) {
+    DesignIterationState& st = designIterationState;
+    const RatingShifts shifts = EstimateLatestCoreShifts(c);
+    st.PassShiftsEstimated = shifts.estimated ? 1 : 0;
+    st.PassOutletShift = shifts.outletShift;
+    st.PassDutyShift = shifts.dutyShift;
     const ExchangerBlockData& eb = exchangerBlockData;
     const PassBlockSize block{.parallelCountPreset = designStreamArrays.ParallelCountPreset,
                               .seriesCount = designControl.ExchangersInSeries,
@@ -301,9 +313,7 @@ void SaveOrRestore(DesignIterationCall& c, Int caseNumber) {
                             st.StreamTotalWidth);
     if (caseNumber < 1) return;
     // The saved case is the core of the latest sizing pass.
-    const RatingShifts shifts =
-        EstimateSizedCoreShifts(designControl.HotColdFlag, c.massFlow, calculationStreamData.DesignFlowScaling,
-                                calculationStreamData.DesignAreaScaling);
+    const RatingShifts shifts = EstimateLatestCoreShifts(c);
     DesignCase& saved = designCaseStore.Cases(caseNumber);
     for (Int s = 1; s <= StreamCount(); ++s) {
         saved.RatedOutletShift(s) = shifts.estimated && Present(s) ? shifts.outletShift(s) : NotGivenReal;
@@ -622,7 +632,8 @@ void WarnUnbalancedShares(Int chosen, RunStatus& status) {
     const Real least = dc.StreamAreaMargin(limiting);
     bool farOff = false;
     for (Int s = 1; s <= StreamCount(); ++s)
-        if (Present(s) && IsValueGiven(dc.StreamAreaMargin(s)) && dc.StreamAreaMargin(s) > kFarFromItsShare * least)
+        if (Present(s) && IsValueGiven(dc.StreamAreaMargin(s)) &&
+            dc.StreamAreaMargin(s) > kEstimateTrustedMarginSpread * least)
             farOff = true;
     for (Int s = 1; s <= StreamCount(); ++s) {
         if (!Present(s) || !IsValueGiven(dc.StreamAreaMargin(s))) continue;
@@ -665,7 +676,16 @@ Int ChooseCase(DesignIterationCall& c) {
             if (st.CaseBlockCount(k) == 0) continue;
             st.LastListedCase = k;
             if (st.CaseStatus(k) == kCaseGood) st.GoodCaseFound = 1;
-            DesignHostLine line(ReviewHostText(st.CaseStatus(k), st.CaseNozzlesAboveDrop(k) == 1));
+            const DesignCase& dc = designCaseStore.Cases(k);
+            bool estimated = true;
+            for (Int s = 1; s <= StreamCount(); ++s)
+                if (Present(s) && (!IsValueGiven(dc.RatedOutletShift(s)) || !IsValueGiven(dc.RatedDutyShift(s))))
+                    estimated = false;
+            const bool notBorneOut =
+                st.CaseStatus(k) == kCaseGood &&
+                StreamNotBorneOut(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin) != 0;
+            DesignHostLine line(notBorneOut ? "   Design *, ** parallel cores, is not borne out"
+                                            : ReviewHostText(st.CaseStatus(k), st.CaseNozzlesAboveDrop(k) == 1));
             PlaceHostField(line, 11, "(I1)", k);
             PlaceHostField(line, 13, "(I3)", st.CaseBlockCount(k));
             SendDesignHostText(line);

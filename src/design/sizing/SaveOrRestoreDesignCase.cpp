@@ -372,16 +372,26 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
 
         // Main-fin layer length: a redistributed stream has X more layers
         // after the redistribution point (X > 0) or -X more before it (X < 0).
+        // Its redistributor, within the effective main fin, is no main fin in
+        // any of its layers: its own hold the redistributor, those it shares
+        // the intermediate distributor.
         const Real Le = dc.EffectiveMainFin(s);
         Real Am = Le * L;
+        Real Ar = 0.0;
         if (redistributed) {
             const Int p0 = fromA ? first : last;
             const Real d = std::fabs(Lp(dc.RedistributionPoint(s)) - Lp(p0));
             const Real r = Le - d;
-            if (X > kGainedLayers)
+            Real shared = 0.0;
+            if (X > kGainedLayers) {
                 Am = d * L + r * (L + X);
-            else if (X < 0.0)
+                shared = X;
+            } else if (X < 0.0) {
                 Am = r * L + d * (L - X);
+                shared = -X;
+            }
+            if (HasRedistributor(s)) Ar = std::min(dg.DimensionA(s, kDistributorRedistributor) * (L + shared), Am);
+            Am -= Ar;
         }
         A += Am;
         const SlotFin fm = FinOf(dc.MainFinSlot(s));
@@ -391,8 +401,9 @@ void SaveCase(PhasePropertyEvaluator evaluate, Int outcomeCode, Int N, Real flow
         const Real Hm = Pm * fm.freeArea;
         V += Pm * fm.metal();
 
-        // Distributor layer length, with the redistributor's extra layers.
-        Real Ad = (dg.DimensionA(s, kDistributorInlet) + dg.DimensionA(s, kDistributorOutlet)) * L;
+        // Distributor layer length, with the redistributor's extra layers and
+        // the redistributor's own length.
+        Real Ad = (dg.DimensionA(s, kDistributorInlet) + dg.DimensionA(s, kDistributorOutlet)) * L + Ar;
         if (redistributed) {
             if (X > kGainedLayers) Ad += X * dg.DimensionA(s, kDistributorOutlet);
             if (X < 0.0) Ad -= X * dg.DimensionA(s, kDistributorInlet);

@@ -135,6 +135,13 @@ struct DesignIterationState {
     //! 1 when the pass just concluded ended on a nozzle loss alone above a
     //! stream's allowed drop and the next pass has more exchangers in parallel.
     Int PassNozzlesAboveDrop = 0;
+    //! What a rating of the core of the pass just concluded would do to each
+    //! stream, estimated as the pass ends: the change of its outlet [K] and
+    //! of its duty (a share of its design duty); 0, and `PassShiftsEstimated`
+    //! 0, where no estimate was made.
+    PerStream PassOutletShift{};
+    PerStream PassDutyShift{};
+    Int PassShiftsEstimated = 0;
     Int DesignSearchDone = 0;
     Int NextParallelCount = 0;
     Int NextSeriesCount = 0;

@@ -35,6 +35,11 @@ struct Pass {
     Real parallel = 1.0;
     Int mode = kSeriesAvoidanceOff;
     Int explore = 0;
+    //! What the estimate of its core's rating gives stream 1 (its outlet
+    //! [K], its duty as a share); `estimated` false: no estimate made.
+    Real outletShift = 0.0;
+    Real dutyShift = 0.0;
+    bool estimated = true;
 };
 
 struct Decision {
@@ -61,6 +66,10 @@ Decision Conclude(PrintControl& pc, Int traceUnit, Pass p) {
     st.LayerWidth = p.width;
     st.SeriesAvoidanceMode = p.mode;
     st.ExploreSeriesFlag = p.explore;
+    st.StreamAreaMargin(1) = 1.0;
+    st.PassShiftsEstimated = p.estimated ? 1 : 0;
+    st.PassOutletShift(1) = p.outletShift;
+    st.PassDutyShift(1) = p.dutyShift;
     Decision d;
     st.CaseSaveStatus = d.status;
     st.DesignSearchDone = d.done;
@@ -127,6 +136,40 @@ const ConclusionCase kConclusions[] = {
      {" Design completed:  1 exchangers in parallel, 1 in series",
       "  length is 0.8 times maximum, depth is  1.5 times maximum",
       "  failure: pressure drops high and/or area too low", "  design saved as Design number  1"}},
+    // A core a rating of which would move a stream's outlet by more than 1 K,
+    // or its duty by more than 2 %, does not bear the pass out: the pass
+    // claims neither its targets nor its drops, and the search goes on as
+    // before. Without an estimate nothing changes.
+    {"convergedMovedBy1KClaimsItsTargets",
+     Pass{.outletShift = -1.0, .dutyShift = 0.02},
+     Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
+     {" *** DESIGN IS ACCEPTABLE", kDone},
+     {" Design completed:  1 exchangers in parallel, 1 in series", "  pressure drop targets achieved",
+      "  design saved as Design number  1"}},
+    {"convergedButNotBorneOutClaimsNothing",
+     Pass{.outletShift = -1.01},
+     Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
+     {" *** DESIGN IS ACCEPTABLE", kDone},
+     {" Design completed:  1 exchangers in parallel, 1 in series",
+      "  core does not bear out outlets/duties: see warning 373", "  design saved as Design number  1"}},
+    {"acceptableButNotBorneOutClaimsNothing",
+     Pass{.outcome = kOutcomeAcceptable, .dutyShift = 0.021},
+     Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
+     {" *** DESIGN IS ACCEPTABLE", kDone},
+     {" Design completed:  1 exchangers in parallel, 1 in series",
+      "  core does not bear out outlets/duties: see warning 373", "  design saved as Design number  1"}},
+    {"withoutAnEstimateTheClaimStands",
+     Pass{.outletShift = 5.0, .estimated = false},
+     Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
+     {" *** DESIGN IS ACCEPTABLE", kDone},
+     {" Design completed:  1 exchangers in parallel, 1 in series", "  pressure drop targets achieved",
+      "  design saved as Design number  1"}},
+    {"aFailureNotBorneOutStaysAFailure",
+     Pass{.nextCase = 2, .outcome = kOutcomeFailed, .parallel = 3.0, .outletShift = 3.0},
+     Decision{kCaseNotSaved, 0, 4, 1, kSeriesAvoidanceOff, 0},
+     {" *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO  4"},
+     {" Design completed:  3 exchangers in parallel, 1 in series", "  failure: pressure drops high and/or area too low",
+      "  design not saved: need more in parallel"}},
     // A pass stopped by a nozzle loss alone above a stream's allowed drop
     // goes on to more exchangers in parallel, each with its own nozzles, and
     // says so rather than that it failed; with the count preset it fails.
@@ -223,6 +266,26 @@ TEST(ConcludeDesignPass, WritesTheCompletionMessagesOnBothListings) {
     printer.push_back(" ");
     printer.insert(printer.end(), saved.begin(), saved.end());
     EXPECT_EQ(units.Lines(ReportUnits::kPrinter), printer);
+}
+
+// A pass its core does not bear out says so on the listings where it would
+// claim its targets (12A) or its drops (12B).
+TEST(ConcludeDesignPass, APassNotBorneOutSaysSoInPlaceOfItsClaim) {
+    for (const Int outcome : {kOutcomeConverged, kOutcomeAcceptable}) {
+        ResetStore(passConclusionState);
+        ReportUnits units;
+        HostTextCapture host;
+        Conclude(units.pc, 0, Pass{.outcome = outcome, .outletShift = 2.0});
+        for (const Int unit : {ReportUnits::kColumns, ReportUnits::kPrinter}) {
+            const std::vector<std::string> lines = units.Lines(unit);
+            EXPECT_EQ(std::count(lines.begin(), lines.end(),
+                                 " MESSAGE 12F: OUTLETS AND DUTIES NOT BORNE OUT BY THE CORE: SEE WARNING 373"),
+                      1)
+                << outcome;
+            for (const char* claim : {"MESSAGE 12A", "MESSAGE 12B"})
+                for (const std::string& line : lines) EXPECT_EQ(line.find(claim), std::string::npos) << line;
+        }
+    }
 }
 
 // On the listings too, the pass stopped by its nozzles says what follows.

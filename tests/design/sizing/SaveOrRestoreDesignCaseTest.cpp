@@ -137,17 +137,28 @@ TEST_F(CaseStore, UnfilledLayersAddFillerMetal) {
 TEST_F(CaseStore, RedistributedLayersCountWhereTheyLie) {
     // Redistribution at point 2 (0.5 m) of a stream from end A in 10 layers:
     // d = r = 0.5 m; the main-fin length and so the surface change by X x 0.5.
+    // A redistributor of 0.05 m within the effective main fin is main fin in
+    // none of the stream's layers, its own 10 and the X it shares (a rating
+    // counts no main-fin surface there): its layer length counts with the
+    // distributor fin.
     designStreamArrays.RedistributionCode(1) = 2;
     designStreamArrays.RedistributionPoint(1) = 2;
     compositeCurves.LengthProfile(2) = 0.25;  // d = 0.25, r = 0.75
     struct Case {
         Real X;
         Real mainFinLength;
+        Real redistributor;  // [m], NotGivenReal: none
     };
-    for (const Case k : {Case{2.0, 0.25 * 10 + 0.75 * 12}, Case{-2.0, 0.75 * 10 + 0.25 * 12}, Case{0.3, 10.0}}) {
+    const Real none = NotGivenReal;
+    for (const Case k : {Case{2.0, 0.25 * 10 + 0.75 * 12, none}, Case{-2.0, 0.75 * 10 + 0.25 * 12, none},
+                         Case{0.3, 10.0, none}, Case{2.0, 0.25 * 10 + 0.75 * 12 - 0.05 * 12, 0.05},
+                         Case{-2.0, 0.75 * 10 + 0.25 * 12 - 0.05 * 12, 0.05}, Case{0.3, 10.0 - 0.05 * 10, 0.05}}) {
         distributorGeometry.ExtraLayers(1) = k.X;
+        distributorGeometry.DimensionA(1, kDistributorRedistributor) = k.redistributor;
         Save(1);
-        EXPECT_NEAR(designCaseStore.Cases(1).StreamSurfaceArea(1), k.mainFinLength * 0.5 * 5.0, 1e-12) << k.X;
+        const DesignCase& dc = designCaseStore.Cases(1);
+        EXPECT_NEAR(dc.StreamSurfaceArea(1), k.mainFinLength * 0.5 * 5.0, 1e-12) << k.X << " " << k.redistributor;
+        EXPECT_NEAR(dc.TotalSurfaceArea, dc.StreamSurfaceArea(1), 1e-12);
     }
 }
 
