@@ -4,10 +4,11 @@
 // default limits and heat-load tolerance (1e-4), with each stream's
 // reference load: crossflow at small capacity ratios, co-current two-pass
 // crossflow, counterflow close approaches of a gas, a liquid and a vapour
-// of rising cp, six streams with two small liquids of opposite class, and
-// the multi-layer program on a pinched core; and the stiff point profiles
-// the coupled march settles: liquid and gas counterflow at NTU 100 to 160
-// and Cr 0.8 to 0.95, and five streams with two small stiff liquids.
+// of rising cp, six streams with two small liquids of opposite class, the
+// multi-layer program on a pinched core, and six gases, one hot gas cooled
+// by another below every cold one; and the stiff point profiles the coupled
+// march settles: liquid and gas counterflow at NTU 100 to 160 and Cr 0.8 to
+// 0.95, and five streams with two small stiff liquids.
 // Used by the solver's end-to-end convergence tests and the network solver
 // benchmark.
 
@@ -26,11 +27,11 @@ namespace pfhx::fixtures::solver_convergence {
 // crossflow with both streams unmixed, a strip-keeping cell march for the
 // two-pass core, the effectiveness-NTU closed form for counterflow, an RK4
 // integration of the counterflow equations for the vapours of rising cp, and
-// the exact common-wall model (eigenmodes) for the six streams, and the
-// exact layer-stack model (matrix exponential) for the multi-layer core. The cores
-// are those of CounterflowKeys (UA 746.48 W/K per metre of zone for two
-// streams at h = 100 W/(m2 K)); hot streams enter at 400 K and cold ones at
-// 300 K unless told otherwise.
+// the exact common-wall model (eigenmodes) for the six streams and the six
+// gases, and the exact layer-stack model (matrix exponential) for the
+// multi-layer core. The cores are those of CounterflowKeys (UA 746.48 W/K
+// per metre of zone for two streams at h = 100 W/(m2 K)); hot streams
+// enter at 400 K and cold ones at 300 K unless told otherwise.
 
 //! The engine's own heat-load tolerance and iteration limit at the given
 //! grid resolution.
@@ -181,6 +182,26 @@ inline std::string MultiLayerPinchedColdMin() { return MultiLayerPinched(false, 
 inline std::string MultiLayerPinchedHotMinAt1e8() { return MultiLayerPinched(true, Tight(2)); }
 inline std::string MultiLayerPinchedColdMinAt1e8() { return MultiLayerPinched(false, Tight(2)); }
 
+// Six gases over 3.6 m: hot at 440 K (0.8 kg/s), 420 K (0.5 kg/s, h 300)
+// and 380 K (0.25 kg/s); cold at 280 K (0.35 kg/s), 330 K (0.2 kg/s, h 150)
+// and 410 K (0.4 kg/s, h 300). The cold streams leave by the hot inlets near
+// 420 K; there the colder hot gas draws the common wall down and cools the
+// 420 K hot gas below every cold stream, and further on that hot gas is
+// warmed again.
+inline std::string SixGases(const CounterflowOptions& options) {
+    return CounterflowKeys({{true, 440.0, 0.8},
+                            {true, 420.0, 0.5, ModelFluid::Vapour, 0.0, 300.0},
+                            {true, 380.0, 0.25},
+                            {false, 280.0, 0.35},
+                            {false, 330.0, 0.2, ModelFluid::Vapour, 0.0, 150.0},
+                            {false, 410.0, 0.4, ModelFluid::Vapour, 0.0, 300.0}},
+                           3.6, options);
+}
+inline std::string SixGasesOneCooledBelowTheColdOnes() { return SixGases(Defaults(2)); }
+//! [W] Their loads by the common-wall model.
+inline const std::vector<double> kSixGasLoads{-44550.12506, -25027.33293, -2052.107759,
+                                              49590.89569,  18010.81818,  4027.85187};
+
 inline const ReferenceCase kReferenceCases[] = {
     {"CrossflowNtu8Cr015HotMin", Ntu8Cr015HotMin, {-9288.247248, 9288.247248}, 2.0e-4},
     {"CrossflowNtu8Cr015ColdMin", Ntu8Cr015ColdMin, {-9288.247248, 9288.247248}, 2.0e-4},
@@ -205,6 +226,7 @@ inline const ReferenceCase kReferenceCases[] = {
     {"MultiLayerPinchedColdMin", MultiLayerPinchedColdMin, {-9997.487563, 9997.487563}, 1.0e-4},
     {"MultiLayerPinchedHotMinAt1e8", MultiLayerPinchedHotMinAt1e8, {-9997.487563, 9997.487563}, 1.0e-4},
     {"MultiLayerPinchedColdMinAt1e8", MultiLayerPinchedColdMinAt1e8, {-9997.487563, 9997.487563}, 1.0e-4},
+    {"SixGasesOneCooledBelowTheColdOnes", SixGasesOneCooledBelowTheColdOnes, kSixGasLoads, 1.0e-4},
 };
 
 //! The close approaches and the many-stream core whose stiff point profiles

@@ -4,9 +4,9 @@
 // ratios, co-current two-pass crossflow, counterflow close approaches of a
 // gas, a liquid and a vapour of rising cp, six streams with two small
 // liquids of opposite class, the multi-layer program on a pinched core (also
-// at a heat-load tolerance of 1e-8), and the stiff point profiles of liquid
-// and gas counterflow at NTU 100 to 160 and a five-stream core with two
-// small stiff liquids, these also at the tightest tolerance. Each must
+// at a heat-load tolerance of 1e-8), six gases, and the stiff point profiles
+// of liquid and gas counterflow at NTU 100 to 160 and a five-stream core with
+// two small stiff liquids, these also at the tightest tolerance. Each must
 // converge (message 446, none of 414 or 441 to 444), close its heat balance
 // within the tolerance, and give every stream's load within 1e-4 of the duty
 // of its reference (2e-4 for crossflow at the default steps across the
@@ -30,6 +30,7 @@ namespace {
 using fixtures::CounterflowKeys;
 using fixtures::Has;
 using fixtures::Pfhx;
+using fixtures::Replaced;
 using fixtures::Result;
 using fixtures::ResultKeyValue;
 using pf::fixtures::ReadWholeFile;
@@ -41,31 +42,49 @@ using fixtures::solver_convergence::kReferenceCases;
 using fixtures::solver_convergence::kStiffProfileCases;
 using fixtures::solver_convergence::ReferenceCase;
 
-class SolverConvergenceSlow : public ::testing::TestWithParam<ReferenceCase> {};
-
-//! Runs the case through `pfhx execute` with `extraKeys` after its own and
-//! checks that it converged, its balance closed within `balance` of the
-//! duty and every stream within the case's tolerance of its reference.
-void ExpectConvergedToTheReference(const ReferenceCase& c, const std::string& extraKeys, double balanceTolerance) {
+//! The result keys written by `pfhx execute` of the rating `keys`, which
+//! must complete and converge (message 446, none of 414 or 441 to 444);
+//! none when it did not complete.
+std::string ConvergedResultKeys(const std::string& keys) {
     ScratchDirectory dir;
     const std::string input = dir / "rating.keys";
     const std::string output = dir / "written.keys";
-    WriteWholeFile(input, c.keys() + extraKeys);
+    WriteWholeFile(input, keys);
     const Result r = Pfhx({"execute", input, "-o", output});
-    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    EXPECT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    if (r.status != kExitCompleted) return {};
     EXPECT_TRUE(Has(r.out, "message 446 ")) << r.out;
     for (const char* stalled : {"message 414 ", "message 441 ", "message 442 ", "message 443 ", "message 444 "})
         EXPECT_FALSE(Has(r.out, stalled)) << stalled << r.out;
-    const std::string keys = ReadWholeFile(output);
+    return ReadWholeFile(output);
+}
+
+//! Expects each stream's load within `tolerance` of the duty of its
+//! reference load; returns the sum of the loads [W].
+double ExpectLoadsNear(const std::string& keys, const std::vector<double>& loads, double tolerance) {
     double duty = 0.0;
-    for (const double q : c.loads) duty += q > 0.0 ? q : 0.0;
+    for (const double q : loads) duty += q > 0.0 ? q : 0.0;
     double balance = 0.0;
-    for (std::size_t i = 0; i < c.loads.size(); ++i) {
+    for (std::size_t i = 0; i < loads.size(); ++i) {
         const double load = ResultKeyValue(keys, "Strm_HeatLoad[" + std::to_string(i + 1) + "]");
-        EXPECT_NEAR(load, c.loads[i], c.tolerance * duty) << "stream " << i + 1;
+        EXPECT_NEAR(load, loads[i], tolerance * duty) << "stream " << i + 1;
         balance += load;
     }
-    EXPECT_NEAR(balance, 0.0, balanceTolerance * duty);
+    return balance;
+}
+
+class SolverConvergenceSlow : public ::testing::TestWithParam<ReferenceCase> {};
+
+//! Runs the case through `pfhx execute` with `extraKeys` after its own and
+//! checks that it converged, its balance closed within `balanceTolerance`
+//! of the duty and every stream within the case's tolerance of its
+//! reference.
+void ExpectConvergedToTheReference(const ReferenceCase& c, const std::string& extraKeys, double balanceTolerance) {
+    const std::string keys = ConvergedResultKeys(c.keys() + extraKeys);
+    if (keys.empty()) return;
+    double duty = 0.0;
+    for (const double q : c.loads) duty += q > 0.0 ? q : 0.0;
+    EXPECT_NEAR(ExpectLoadsNear(keys, c.loads, c.tolerance), 0.0, balanceTolerance * duty);
 }
 
 TEST_P(SolverConvergenceSlow, ConvergesToTheReferenceWithTheBalanceClosed) {
@@ -88,6 +107,22 @@ TEST_P(SolverConvergenceTightSlow, StaysConvergedAtTheTightestTolerance) {
 
 INSTANTIATE_TEST_SUITE_P(StiffProfiles, SolverConvergenceTightSlow, ::testing::ValuesIn(kStiffProfileCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The six gases fully converged (heat-load tolerance 1e-8, the full result
+// set): still within 1e-4 of the duty of the common-wall model, and each
+// stream's point profile its own march's, so that the exchanger's area
+// ratio (heat-transfer area over the area the profile's changes take at the
+// fluxes of the wall) stands at 1. A point held at the other class's
+// temperature, which a stream of its own class took it past, left the
+// profile off its march and the ratio at 1.008.
+TEST(SolverSelfConsistentSlow, SixGasesMeetTheirModelWithTheProfileOnItsMarch) {
+    const std::string keys =
+        ConvergedResultKeys(Replaced(fixtures::solver_convergence::SixGases(fixtures::solver_convergence::Tight(2)),
+                                     "Calc_FullOutput = 2\n", "Calc_FullOutput = 1\n"));
+    if (keys.empty()) return;
+    ExpectLoadsNear(keys, fixtures::solver_convergence::kSixGasLoads, 1.0e-4);
+    EXPECT_NEAR(ResultKeyValue(keys, "ExchCalc_AreaRatio"), 1.0, 1.0e-5);
+}
 
 // The verdict of a run at limits around the iteration it stops at, the
 // multi-layer core pinched with its hot stream the Cmin one: at the

@@ -265,6 +265,62 @@ void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& contro
     }
 }
 
+//! At each axial station, the lowest temperature of a hot stream's point
+//! and the highest of a cold one, each with its stream, and the same over
+//! the other streams of that class: how far a point may stand beyond the
+//! other class where a stream of its own class, through the common wall,
+//! takes it there.
+struct OwnClassExtremes {
+    static constexpr Int kStations = ArrayModel::MaxAxialPoints;
+    RealArray1<kStations> lowestHot{FillWith, kEnvelopeEmptyHigh};
+    IntArray1<kStations> lowestHotStream{};
+    RealArray1<kStations> othersLowestHot{FillWith, kEnvelopeEmptyHigh};
+    RealArray1<kStations> highestCold{FillWith, kEnvelopeEmptyLow};
+    IntArray1<kStations> highestColdStream{};
+    RealArray1<kStations> othersHighestCold{FillWith, kEnvelopeEmptyLow};
+
+    //! The lowest (hot) or highest (cold) temperature at station `j` of the
+    //! streams of the class other than `s`.
+    Real OfOthers(Int j, Int s, bool hot) const {
+        if (hot) return lowestHotStream(j) == s ? othersLowestHot(j) : lowestHot(j);
+        return highestColdStream(j) == s ? othersHighestCold(j) : highestCold(j);
+    }
+};
+
+//! The extremes of each class at each station over the points of the
+//! sectors from `firstSector` on whose streams lie within `streams`: the
+//! extreme and its stream first, then the extreme of the other streams.
+void FindOwnClassExtremes(const SolverControlBlock& control, const SectorTable& sectors, const PointTable& points,
+                          Int firstSector, Int streams, OwnClassExtremes& e) {
+    // Calls take(station, stream, hot, temperature) at every point of a stream.
+    const auto everyPoint = [&](const auto& take) {
+        for (Int k = firstSector; k <= control.SectorCount; ++k) {
+            const SectorRecord& sector = sectors(k);
+            const Int s = sector.Istream;
+            if (sector.Ipoint1 == 0 || sector.Ipoint2 == 0 || s < 1 || s > streams) continue;
+            for (Int p = sector.Ipoint1; p <= sector.Ipoint2; ++p) {
+                const PointRecord& point = points(p);
+                const Int j = point.Info(kPointInfoAxialIndex);
+                const Int kind = point.Info(kPointInfoStreamKind);
+                if (j != 0 && kind != 0) take(j, s, kind == kHotStream, point.PointFlowState.Temperature);
+            }
+        }
+    };
+    everyPoint([&e](Int j, Int s, bool hot, Real T) {
+        if (hot && T < e.lowestHot(j)) {
+            e.lowestHot(j) = T;
+            e.lowestHotStream(j) = s;
+        } else if (!hot && T > e.highestCold(j)) {
+            e.highestCold(j) = T;
+            e.highestColdStream(j) = s;
+        }
+    });
+    everyPoint([&e](Int j, Int s, bool hot, Real T) {
+        if (hot && s != e.lowestHotStream(j)) e.othersLowestHot(j) = std::min(e.othersLowestHot(j), T);
+        if (!hot && s != e.highestColdStream(j)) e.othersHighestCold(j) = std::max(e.othersHighestCold(j), T);
+    });
+}
+
 }  // namespace
 
 Int IterationHistoryRow(Int iteration, Int interval) {
@@ -408,6 +464,12 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
     // Sides held at their maximum loads bring their outlets to the other
     // streams' inlet temperatures: a point may then reach its limit.
     const Real margin = SidesHeldAtMaximumLoads(control) || control.CoupledMarch == 1 ? 0.0 : kClampMargin;
+    // With more than two streams a stream of one class may stand beyond the
+    // other class: a colder hot stream cools a hot one below every cold
+    // stream through the common wall (a hotter cold stream warms a cold one
+    // above every hot one). Only the streams other than its own bound a point.
+    OwnClassExtremes ownClass;
+    FindOwnClassExtremes(control, sectors, points, firstSector, streams, ownClass);
     for (Int k = firstSector; k <= control.SectorCount; ++k) {
         SectorRecord& sector = sectors(k);
         if (sector.Ipoint1 == 0 || sector.Ipoint2 == 0) continue;
@@ -425,8 +487,8 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
             const Int kind = point.Info(kPointInfoStreamKind);
             if (j == 0 || kind == 0) continue;
             FlowState& state = point.PointFlowState;
-            Real lower = env(kAxialStationLowestCold, j) + margin;
-            Real upper = env(kAxialStationHighestHot, j) - margin;
+            Real lower = std::min(env(kAxialStationLowestCold, j), ownClass.OfOthers(j, s, true)) + margin;
+            Real upper = std::max(env(kAxialStationHighestHot, j), ownClass.OfOthers(j, s, false)) - margin;
             if (toWall) {
                 lower = point.WallTemperature + margin;
                 upper = point.WallTemperature - margin;

@@ -110,16 +110,17 @@ void ComputeHeatBalance(const SolverControlBlock& control, const SideTable& side
 //! along the hot flow and the lowest cold along the cold flow.
 void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTable& points);
 
-//! Raises a hot point below both the coldest cold temperature at its station
-//! (or its wall temperature early in a phase) and the point before it along
-//! its sector (the sector's inlet end point for its first), and lowers a cold
-//! point above both the hottest hot one and the point before it, counting
-//! each correction in its stream's `Istream` word kIstreamClampBalance; in
-//! the preliminary phase a stream whose outlet lies past the envelope has its
-//! last 5 % blended towards its outlet temperature. A stream of no length has
-//! no such blending. The wall temperature bounds no point once the control
-//! block's `BrakesReleased` is set. Returns the points held to their wall
-//! temperatures.
+//! Raises a hot point below both the coldest temperature at its station of
+//! the cold streams and of the other hot streams (or its wall temperature
+//! early in a phase) and the point before it along its sector (the sector's
+//! inlet end point for its first), and lowers a cold point above both the
+//! hottest of the hot streams and of the other cold streams and the point
+//! before it, counting each correction in its stream's `Istream` word
+//! kIstreamClampBalance; in the preliminary phase a stream whose outlet lies
+//! past the envelope has its last 5 % blended towards its outlet
+//! temperature. A stream of no length has no such blending. The wall
+//! temperature bounds no point once the control block's `BrakesReleased` is
+//! set. Returns the points held to their wall temperatures.
 Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
                            PointTable& points, Int phase);
 

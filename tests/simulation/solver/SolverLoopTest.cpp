@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <span>
 #include <string>
 #include <vector>
@@ -523,6 +524,92 @@ TEST_F(Clamp, EarlyInAPhaseTheWallTemperatureBounds) {
     EXPECT_EQ(ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream), 0);
     EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, 340.0);
 }
+
+// A third row of points (13-16), its sector the third: a stream of either
+// class beside the hot stream 1 (row 1) and the cold stream 2 (row 2). Where
+// it is of the class of the point tested, a colder hot (or hotter cold)
+// stream takes that point beyond the other class through the common wall;
+// a row of the point's own stream (a further strip of it) does not.
+struct ThirdRowCase {
+    const char* label;
+    Int stream;             //!< the third row's stream
+    bool hot;               //!< its class
+    std::vector<Real> row;  //!< its temperatures along its flow [K]
+    Int testedRow;          //!< 1 the hot point, 2 the cold one, at station 3
+    Real tested;            //!< the tested point's temperature [K]
+    Real expected;          //!< after the clamp [K]
+    friend void PrintTo(const ThirdRowCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class ClampBesideAThirdRow : public Clamp, public ::testing::WithParamInterface<ThirdRowCase> {
+protected:
+    void SetUp() override {
+        Clamp::SetUp();
+        const ThirdRowCase& c = GetParam();
+        NetworkModel& m = networkModel();
+        m.Control.PointCount = 4 * kStations;
+        m.Control.SectorCount = 3;
+        m.Control.SideCount = 3;
+        for (Int j = 1; j <= kStations; ++j) {
+            PointRecord& point = m.Points(3 * kStations + j);
+            InitPointRecord(point);
+            point.Info(kPointInfoAxialIndex) = j;
+            point.Info(kPointInfoStreamKind) = c.hot ? kHotStream : kColdStream;
+            point.PointFlowState.Pressure = 101325.0;
+        }
+        Temperatures(3, c.row);
+        SideRecord& side = m.Sides(3);
+        InitSideRecord(side);
+        side.Ifirst = 3;
+        side.Kind = c.hot ? kHotStream : kColdStream;
+        SectorRecord& sector = m.Sectors(3);
+        InitSectorRecord(sector);
+        sector.Istream = c.stream;
+        sector.Ipoint1 = 3 * kStations + 1;
+        sector.Ipoint2 = 4 * kStations;
+        sector.InletHT.PointFlowState.Temperature = c.row.front();
+    }
+    void TearDown() override {
+        NetworkModel& m = networkModel();
+        for (Int p = 3 * kStations + 1; p <= 4 * kStations; ++p) InitPointRecord(m.Points(p));
+        InitSectorRecord(m.Sectors(3));
+        InitSideRecord(m.Sides(3));
+        Clamp::TearDown();
+    }
+};
+
+TEST_P(ClampBesideAThirdRow, OnlyTheOtherStreamsBoundAPoint) {
+    const ThirdRowCase& c = GetParam();
+    NetworkModel& m = networkModel();
+    BuildTemperatureEnvelopes(m.Control, m.Points);
+    const Int tested = c.testedRow * kStations + 3;
+    m.Points(tested).PointFlowState.Temperature = c.tested;
+    ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
+    EXPECT_DOUBLE_EQ(m.Points(tested).PointFlowState.Temperature, c.expected);
+    // The third row, along its flow from its first point, is never moved.
+    for (Int j = 1; j <= kStations; ++j)
+        EXPECT_DOUBLE_EQ(m.Points(3 * kStations + j).PointFlowState.Temperature, c.row[static_cast<std::size_t>(j - 1)])
+            << "station " << j;
+}
+
+// At station 3 the coldest cold is 325 K and the hottest hot 340 K (rows 1
+// and 2 of the fixture); the clamp keeps a point 0.001 K inside its bound.
+INSTANTIATE_TEST_SUITE_P(
+    Streams, ClampBesideAThirdRow,
+    ::testing::ValuesIn(std::vector<ThirdRowCase>{
+        // A hot stream warming from 300 K stands at 310 K there: the hot
+        // point at 320 K, under the cold envelope, is left alone ...
+        {"ColderHotStreamLetsAHotPointPassTheColdOnes", 3, true, {300.0, 305.0, 310.0, 315.0}, 1, 320.0, 320.0},
+        // ... and one under every other stream is raised to the lowest of them.
+        {"AHotPointUnderAllTheOthersIsRaisedToTheLowest", 3, true, {300.0, 305.0, 310.0, 315.0}, 1, 305.0, 310.001},
+        // A further strip of the hot point's own stream bounds nothing.
+        {"ItsOwnStreamBoundsNoHotPoint", 1, true, {300.0, 305.0, 310.0, 315.0}, 1, 320.0, 325.001},
+        // The cold side's mirror: a cold stream cooling from 370 K.
+        {"HotterColdStreamLetsAColdPointPassTheHotOnes", 3, false, {370.0, 360.0, 350.0, 345.0}, 2, 345.0, 345.0},
+        {"AColdPointOverAllTheOthersIsLoweredToTheHighest", 3, false, {370.0, 360.0, 350.0, 345.0}, 2, 355.0, 349.999},
+        {"ItsOwnStreamBoundsNoColdPoint", 2, false, {370.0, 360.0, 350.0, 345.0}, 2, 345.0, 339.999},
+    }),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(Clamp, BlendsTheLastStretchOfAStreamTowardsItsOutletInThePreliminaryPhase) {
     NetworkModel& m = networkModel();
