@@ -46,8 +46,11 @@ DeckLock::DeckLock(const std::string& deck) {
     if (descriptor_ < 0) return;  // the engine says why it cannot read the deck
     if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
     if (errno == EWOULDBLOCK) {
-        heldElsewhere_ = true;
         holder_ = HolderOfLock(descriptor_);
+        // A table that names no holder may mean the other run has just ended:
+        // the lock is tried once more before the command is refused.
+        if (holder_ == 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+        heldElsewhere_ = true;
     }
     // Any other failure: the file system keeps no such locks.
     ::close(descriptor_);

@@ -125,7 +125,9 @@ TEST(DeckReportsSlow, TwoRunsOfOneDeckAtOnceNeverBreakTheSet) {
                 ++whole;
             } else {
                 EXPECT_EQ(status, "2\n") << "run " << run << " starting " << later << " s later: " << err;
-                EXPECT_TRUE(Has(err, "are being written by another run of it (process ")) << err;
+                // The other run is named when the system's table of locks
+                // still lists it as the refusal is written.
+                EXPECT_TRUE(Has(err, "are being written by another run of it")) << err;
                 EXPECT_FALSE(Has(err, "VY0")) << err;
                 EXPECT_EQ(ReadWholeFile(dir / (std::string("out") + run)), "");
             }
