@@ -19,70 +19,8 @@ namespace {
 
 //! An enthalpy change below this carries no temperature slope [J/kg].
 constexpr Real kFlatEnthalpy = 1.0e-6;
-//! A pivot below this share of the largest coefficient of its column leaves
-//! the system unsolved.
-constexpr Real kSingularShare = 1.0e-13;
 //! A length of main fin shorter than this makes no zone of the grid [m].
 constexpr Real kNoZone = 1.0e-6;
-
-//! The banded system of `ratingShiftWork`: `size` unknowns, `half` columns
-//! either side of the diagonal in the equations as built; the elimination's
-//! row exchanges fill in up to `half` columns more on the right.
-class BandedSystem {
-public:
-    BandedSystem(Int size, Int half) : size_(size), half_(half) {
-        RatingShiftWork& w = ratingShiftWork;
-        for (Int i = 1; i <= size_; ++i) {
-            for (Int p = 1; p <= 3 * half_ + 1; ++p) w.Band(p, i) = 0.0;
-            w.Solution(i) = 0.0;
-        }
-    }
-
-    //! Adds `value` to the coefficient of row i at column j.
-    void Add(Int i, Int j, Real value) { At(i, j) += value; }
-    void AddRight(Int i, Real value) { ratingShiftWork.Solution(i) += value; }
-    Real Solution(Int i) const { return ratingShiftWork.Solution(i); }
-
-    //! Gaussian elimination with partial pivoting, then back substitution:
-    //! the solution replaces the right-hand sides. False where a pivot is
-    //! negligible against its column.
-    bool Solve() {
-        RealArray1<RatingShiftWork::MaxUnknowns>& x = ratingShiftWork.Solution;
-        for (Int c = 1; c <= size_; ++c) {
-            const Int last = std::min(size_, c + half_);
-            Int pivot = c;
-            for (Int r = c + 1; r <= last; ++r)
-                if (std::fabs(At(r, c)) > std::fabs(At(pivot, c))) pivot = r;
-            Real largest = 0.0;
-            for (Int r = c; r <= last; ++r) largest = std::max(largest, std::fabs(At(r, c)));
-            if (!(largest > 0.0) || !(std::fabs(At(pivot, c)) > kSingularShare * largest)) return false;
-            // Rows c to c + half hold nothing left of column c, nor right of
-            // column c + 2 half.
-            const Int reach = std::min(size_, c + 2 * half_);
-            if (pivot != c) {
-                for (Int j = c; j <= reach; ++j) std::swap(At(pivot, j), At(c, j));
-                std::swap(x(pivot), x(c));
-            }
-            for (Int r = c + 1; r <= last; ++r) {
-                const Real f = At(r, c) / At(c, c);
-                if (f == 0.0) continue;
-                for (Int j = c; j <= reach; ++j) At(r, j) -= f * At(c, j);
-                x(r) -= f * x(c);
-            }
-        }
-        for (Int i = size_; i >= 1; --i) {
-            Real sum = x(i);
-            for (Int j = i + 1; j <= std::min(size_, i + 2 * half_); ++j) sum -= At(i, j) * x(j);
-            x(i) = sum / At(i, i);
-        }
-        return true;
-    }
-
-private:
-    Real& At(Int i, Int j) { return ratingShiftWork.Band(j - i + half_ + 1, i); }
-    Int size_;
-    Int half_;
-};
 
 bool TakesPart(const RatingShiftGrid& g, Int s) {
     return g.directionSign(s) != 0 && g.firstPoint(s) >= 1 && g.firstPoint(s) < g.lastPoint(s) &&
@@ -104,14 +42,15 @@ RatingShifts EstimateRatingShifts(const RatingShiftGrid& g) {
         if (TakesPart(g, s)) place(s) = ++n;
     if (n == 0 || points < 2) return out;
     const auto unknown = [n, &place](Int i, Int s) { return (i - 1) * n + place(s); };
-    BandedSystem system(points * n, 2 * n - 1);
+    auto& system = ratingShiftWork.System;
+    if (!StartBandedSystem(system, points * n, 2 * n - 1)) return out;
 
     for (Int s = 1; s <= streams; ++s) {
         if (place(s) == 0) continue;
         const Int inlet = g.directionSign(s) > 0 ? g.firstPoint(s) : g.lastPoint(s);
         // Where the stream is absent, and at its inlet, its change is 0.
         for (Int i = 1; i <= points; ++i)
-            if (i < g.firstPoint(s) || i > g.lastPoint(s) || i == inlet) system.Add(unknown(i, s), unknown(i, s), 1.0);
+            if (i < g.firstPoint(s) || i > g.lastPoint(s) || i == inlet) system.At(unknown(i, s), unknown(i, s)) += 1.0;
     }
     for (Int i = 1; i < points; ++i) {
         Real all = 0.0;
@@ -125,26 +64,26 @@ RatingShifts EstimateRatingShifts(const RatingShiftGrid& g) {
             const Real M = g.massFlow(s);
             const Real G = g.conductance(i, s);
             const Real own = 0.5 * G * g.slope(i, s);
-            system.Add(row, unknown(i + 1, s), sign * M + own);
-            system.Add(row, unknown(i, s), -sign * M + own);
+            system.At(row, unknown(i + 1, s)) += sign * M + own;
+            system.At(row, unknown(i, s)) += -sign * M + own;
             if (all > 0.0) {
                 for (Int j = 1; j <= streams; ++j) {
                     if (place(j) == 0 || !PresentIn(g, j, i)) continue;
                     const Real wall = -G * 0.5 * g.conductance(i, j) * g.slope(i, j) / all;
-                    system.Add(row, unknown(i, j), wall);
-                    system.Add(row, unknown(i + 1, j), wall);
+                    system.At(row, unknown(i, j)) += wall;
+                    system.At(row, unknown(i + 1, j)) += wall;
                 }
             }
-            system.AddRight(row, g.excess(i, s));
+            system.Rhs(row) += g.excess(i, s);
         }
     }
-    if (!system.Solve()) return out;
+    if (!SolveBandedSystem(system)) return out;
 
     for (Int s = 1; s <= streams; ++s) {
         if (place(s) == 0) continue;
         const bool fromFirst = g.directionSign(s) > 0;
         const Int outlet = fromFirst ? g.lastPoint(s) : g.firstPoint(s);
-        const Real dH = system.Solution(unknown(outlet, s));
+        const Real dH = system.Rhs(unknown(outlet, s));
         out.outletShift(s) = g.slope(fromFirst ? outlet - 1 : outlet, s) * dH;
         out.dutyShift(s) = std::fabs(g.designChange(s)) > kFlatEnthalpy ? dH / g.designChange(s) : 0.0;
     }

@@ -282,16 +282,13 @@ void LayerRules(DesignIterationCall& c) {
     ApplyLayerCountRules(StreamCount(), c.traceUnit, DesignLayerFixing(), block, designIterationState);
 }
 
-//! The estimate of what a rating of the core of the latest sizing pass
-//! would do to each stream.
-RatingShifts EstimateLatestCoreShifts(const DesignIterationCall& c) {
-    return EstimateSizedCoreShifts(designControl.HotColdFlag, c.massFlow, calculationStreamData.DesignFlowScaling,
-                                   calculationStreamData.DesignAreaScaling);
-}
-
 void ConcludePass(DesignIterationCall& c) {
     DesignIterationState& st = designIterationState;
-    const RatingShifts shifts = EstimateLatestCoreShifts(c);
+    // What a rating of the core of the pass would do to each stream: the
+    // conclusion's claim follows it, and the case saved next keeps it.
+    const RatingShifts shifts =
+        EstimateSizedCoreShifts(designControl.HotColdFlag, c.massFlow, calculationStreamData.DesignFlowScaling,
+                                calculationStreamData.DesignAreaScaling);
     st.PassShiftsEstimated = shifts.estimated ? 1 : 0;
     st.PassOutletShift = shifts.outletShift;
     st.PassDutyShift = shifts.dutyShift;
@@ -305,20 +302,29 @@ void ConcludePass(DesignIterationCall& c) {
     ConcludeDesignPass(c.pc, c.traceUnit, block, designIterationState);
 }
 
-void SaveOrRestore(DesignIterationCall& c, Int caseNumber) {
+void SaveOrRestore(DesignIterationCall&, Int caseNumber) {
     DesignIterationState& st = designIterationState;
     SaveOrRestoreDesignCase(st.DesignOutcome, caseNumber, calculationStreamData.DesignFlowScaling, st.StreamEndLosses,
                             st.StreamGravityLosses, st.StreamMeanFinEfficiency, st.StreamMeanDeltaT, st.FractionOfMaxDp,
                             st.PressureDropFractions, st.StreamAreaMargin, st.OverallAreaMargin, st.StreamHeatLoad,
                             st.StreamTotalWidth);
     if (caseNumber < 1) return;
-    // The saved case is the core of the latest sizing pass.
-    const RatingShifts shifts = EstimateLatestCoreShifts(c);
+    // The saved case is the core of the pass just concluded, with the
+    // estimate of its rating the conclusion made.
+    const bool estimated = st.PassShiftsEstimated == 1;
     DesignCase& saved = designCaseStore.Cases(caseNumber);
     for (Int s = 1; s <= StreamCount(); ++s) {
-        saved.RatedOutletShift(s) = shifts.estimated && Present(s) ? shifts.outletShift(s) : NotGivenReal;
-        saved.RatedDutyShift(s) = shifts.estimated && Present(s) ? shifts.dutyShift(s) : NotGivenReal;
+        saved.RatedOutletShift(s) = estimated && Present(s) ? st.PassOutletShift(s) : NotGivenReal;
+        saved.RatedDutyShift(s) = estimated && Present(s) ? st.PassDutyShift(s) : NotGivenReal;
     }
+}
+
+//! Whether the saved case holds the estimate of its rating for every stream
+//! present.
+bool CaseShiftsEstimated(const DesignCase& dc) {
+    for (Int s = 1; s <= StreamCount(); ++s)
+        if (Present(s) && (!IsValueGiven(dc.RatedOutletShift(s)) || !IsValueGiven(dc.RatedDutyShift(s)))) return false;
+    return true;
 }
 
 constexpr DesignIterationSteps kBuiltSteps{
@@ -622,12 +628,11 @@ void MarkOversizeDesign(Int chosen, RunStatus& status) {
 void WarnUnbalancedShares(Int chosen, RunStatus& status) {
     const DesignCase& dc = designCaseStore.Cases(chosen);
     Int limiting = 0;
-    bool estimated = true;
     for (Int s = 1; s <= StreamCount(); ++s) {
         if (!Present(s) || !IsValueGiven(dc.StreamAreaMargin(s)) || !(dc.StreamAreaMargin(s) > 0.0)) continue;
         if (limiting == 0 || dc.StreamAreaMargin(s) < dc.StreamAreaMargin(limiting)) limiting = s;
-        if (!IsValueGiven(dc.RatedOutletShift(s)) || !IsValueGiven(dc.RatedDutyShift(s))) estimated = false;
     }
+    const bool estimated = CaseShiftsEstimated(dc);
     if (limiting == 0) return;
     const Real least = dc.StreamAreaMargin(limiting);
     bool farOff = false;
@@ -677,13 +682,9 @@ Int ChooseCase(DesignIterationCall& c) {
             st.LastListedCase = k;
             if (st.CaseStatus(k) == kCaseGood) st.GoodCaseFound = 1;
             const DesignCase& dc = designCaseStore.Cases(k);
-            bool estimated = true;
-            for (Int s = 1; s <= StreamCount(); ++s)
-                if (Present(s) && (!IsValueGiven(dc.RatedOutletShift(s)) || !IsValueGiven(dc.RatedDutyShift(s))))
-                    estimated = false;
             const bool notBorneOut =
-                st.CaseStatus(k) == kCaseGood &&
-                StreamNotBorneOut(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin) != 0;
+                st.CaseStatus(k) == kCaseGood && StreamNotBorneOut(CaseShiftsEstimated(dc), dc.RatedOutletShift,
+                                                                   dc.RatedDutyShift, dc.StreamAreaMargin) != 0;
             DesignHostLine line(notBorneOut ? "   Design *, ** parallel cores, is not borne out"
                                             : ReviewHostText(st.CaseStatus(k), st.CaseNozzlesAboveDrop(k) == 1));
             PlaceHostField(line, 11, "(I1)", k);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "services/values/ValueGiven.hpp"
 #include "simulation/steps/HeatBalanceConvergence.hpp"
@@ -279,7 +278,7 @@ Int PlaceRecords(CoupledMarchWork& work, const PointTable& points) {
 //! of its mean flux at the changed profiles:
 //! d_P - d_W - g (f dq_W + (1 - f) dq_P) = g (f q_W + (1 - f) q_P) - (h_P - h_W).
 void FillSystem(CoupledMarchWork& work, SectorTable& sectors, PointTable& points) {
-    BandedSystem& system = work.System;
+    CoupledSystem& system = work.System;
     FluxTerms terms;
     for (Int r = 1; r <= work.RecordCount; ++r) {
         const CoupledRecord& record = work.Records(r);
@@ -308,47 +307,6 @@ void ForgetRecords(CoupledMarchWork& work) {
 
 }  // namespace
 
-void StartBandedSystem(BandedSystem& system, Int rows, Int width) {
-    system.Rows = rows;
-    system.Width = width;
-    for (Int r = 1; r <= rows; ++r) {
-        for (Int c = 1; c <= 3 * width + 1; ++c) system.Band(c, r) = 0.0;
-        system.Rhs(r) = 0.0;
-    }
-}
-
-bool SolveBandedSystem(BandedSystem& system) {
-    const Int n = system.Rows;
-    const Int w = system.Width;
-    for (Int k = 1; k <= n; ++k) {
-        // The pivot: the largest coefficient of column k in rows k to k + w.
-        const Int lastRow = std::min(n, k + w);
-        Int pivot = k;
-        for (Int r = k + 1; r <= lastRow; ++r)
-            if (std::abs(system.At(r, k)) > std::abs(system.At(pivot, k))) pivot = r;
-        if (!(std::abs(system.At(pivot, k)) > 0.0) || !std::isfinite(system.At(pivot, k))) return false;
-        const Int lastColumn = std::min(n, k + 2 * w);
-        if (pivot != k) {
-            for (Int c = k; c <= lastColumn; ++c) std::swap(system.At(k, c), system.At(pivot, c));
-            std::swap(system.Rhs(k), system.Rhs(pivot));
-        }
-        for (Int r = k + 1; r <= lastRow; ++r) {
-            const Real m = system.At(r, k) / system.At(k, k);
-            if (m == 0.0) continue;
-            for (Int c = k; c <= lastColumn; ++c) system.At(r, c) -= m * system.At(k, c);
-            system.Rhs(r) -= m * system.Rhs(k);
-        }
-    }
-    for (Int r = n; r >= 1; --r) {
-        Real sum = system.Rhs(r);
-        const Int lastColumn = std::min(n, r + 2 * w);
-        for (Int c = r + 1; c <= lastColumn; ++c) sum -= system.At(r, c) * system.Rhs(c);
-        system.Rhs(r) = sum / system.At(r, r);
-        if (!std::isfinite(system.Rhs(r))) return false;
-    }
-    return true;
-}
-
 Int CoupleSideFluxes(const SolverControlBlock& control, const SideTable& sides, const PathTable& paths,
                      SectorTable& sectors, PointTable& points) {
     if (!CoupledRoad(control, sides)) return 0;
@@ -362,11 +320,10 @@ Int CoupleSideFluxes(const SolverControlBlock& control, const SideTable& sides, 
         return 0;
     }
     const Int width = PlaceRecords(work, points);
-    if (width < 0 || width > BandedSystem::MaxWidth) {
+    if (width < 0 || !StartBandedSystem(work.System, work.RecordCount, width)) {
         ForgetRecords(work);
         return 0;
     }
-    StartBandedSystem(work.System, work.RecordCount, width);
     FillSystem(work, sectors, points);
     if (!SolveBandedSystem(work.System)) {
         ForgetRecords(work);

@@ -49,12 +49,4 @@ inline constexpr Real kCoupledMarchUnits = 40.0;
 Int CoupleSideFluxes(const SolverControlBlock& control, const SideTable& sides, const PathTable& paths,
                      SectorTable& sectors, PointTable& points);
 
-//! Zeroes the first `rows` rows of `system`, with half bandwidth `width`.
-void StartBandedSystem(BandedSystem& system, Int rows, Int width);
-
-//! Solves `system` by Gaussian elimination with partial pivoting within the
-//! band; its right-hand sides become the solution. False for a singular
-//! system (or a value not finite), the solution then not given.
-bool SolveBandedSystem(BandedSystem& system);
-
 }  // namespace pf

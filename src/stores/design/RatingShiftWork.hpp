@@ -7,6 +7,7 @@
 // whole by each estimate; reset with the design stores at each run start.
 
 #include "stores/Capacities.hpp"
+#include "support/BandedSystem.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -21,10 +22,8 @@ struct RatingShiftWork {
     //! Unknowns: a grid point for each stream.
     static constexpr Int MaxUnknowns = MaxPoints * kStreamCapacity;
     //! Each interval couples the unknowns of two points: at most 2 x 20 - 1
-    //! columns either side of the diagonal, and as many again of fill-in from
-    //! the row exchanges of the elimination.
+    //! columns either side of the diagonal.
     static constexpr Int MaxBandHalfWidth = 2 * kStreamCapacity - 1;
-    static constexpr Int MaxBandWidth = 3 * MaxBandHalfWidth + 1;
     using PerIntervalStream = RealArray2<MaxPoints, kStreamCapacity>;
 
     //! User-provided, so that a reset gives the members their initialisers
@@ -38,11 +37,9 @@ struct RatingShiftWork {
     //! (interval, stream) heat into the stream at the design's temperatures
     //! less its design load there [W].
     PerIntervalStream Excess{};
-    //! (place in the band, row): the coefficient of row i at column
-    //! i - half width - 1 + place.
-    RealArray2<MaxBandWidth, MaxUnknowns> Band{};
-    //! The right-hand sides, then the solution [J/kg].
-    RealArray1<MaxUnknowns> Solution{};
+    //! The linearised rating: its right-hand sides, then its solution, the
+    //! changes of the enthalpies [J/kg].
+    BandedSystem<MaxUnknowns, MaxBandHalfWidth> System{};
 };
 
 extern RatingShiftWork ratingShiftWork;

@@ -6,6 +6,7 @@
 // network model at the start of every simulation run.
 
 #include "stores/simulation/NetworkModel.hpp"
+#include "support/BandedSystem.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -45,23 +46,12 @@ struct CoupledRecord {
     Int position = 0;  //!< its row and column in the system
 };
 
-//! A banded linear system: `Band`(c - r + width + 1, r) is the coefficient
-//! of row r and column c for r - width <= c <= r + 2 width (the upper part
-//! is room for the row interchanges of partial pivoting).
-struct BandedSystem {
-    static constexpr Int MaxRows = 2048;
-    static constexpr Int MaxWidth = 40;
-    static constexpr Int Columns = 3 * MaxWidth + 1;
-    Int Rows = 0;
-    Int Width = 0;
-    RealArray2<Columns, MaxRows> Band{};
-    RealArray1<MaxRows> Rhs{};  //!< the right-hand sides, then the solution
-    //! The coefficient of row r and column c (1-based).
-    Real& At(Int r, Int c) { return Band(c - r + Width + 1, r); }
-};
+//! The banded system of the profiles' changes: one row a record, its half
+//! bandwidth at most 40.
+using CoupledSystem = BandedSystem<2048, 40>;
 
 struct CoupledMarchWork {
-    static constexpr Int MaxRecords = BandedSystem::MaxRows;
+    static constexpr Int MaxRecords = CoupledSystem::MaxRows;
 
     //! User-provided, so that a reset gives the members their initialisers
     //! without first zeroing the whole store.
@@ -71,7 +61,7 @@ struct CoupledMarchWork {
     Array1<CoupledRecord, MaxRecords> Records{};
     //! The record of each grid point of the point table, 0 none.
     IntArray1<NetworkModel::MaxPoints> RecordOfPoint{};
-    BandedSystem System;
+    CoupledSystem System;
 };
 
 //! The store, built on first use.

@@ -4,8 +4,8 @@
 // wall passes at the profiles their march then reaches (by the engine's own
 // march, walk and extrapolation of the end points, and a wall balance by
 // hand), a profile that is its own march keeps its fluxes, a flux cut at its
-// limit keeps its cut, the roads it does not take leave the fluxes alone,
-// and the banded solve pivots and refuses a singular system.
+// limit keeps its cut, and the roads it does not take leave the fluxes
+// alone.
 #include "simulation/steps/CoupledWallSolve.hpp"
 
 #include <gtest/gtest.h>
@@ -303,35 +303,6 @@ TEST_F(CoupledWallSolveTest, RoadsNotTakenLeaveTheWallSolveFluxes) {
         if (c.expected == 0) EXPECT_EQ(Fluxes(), plain) << c.label;
         TearDown();
     }
-}
-
-// Gaussian elimination within the band: a pentadiagonal system whose first
-// pivot is zero (the rows change places) against its solution by hand, and
-// a singular one.
-TEST(BandedSystem, SolvesWithRowInterchangesAndRefusesASingularSystem) {
-    BandedSystem& s = coupledMarchWork().System;
-    // x = (1, 2, 3, 4, 5): rows [0 1 2 . .], [1 0 1 1 .], [2 1 3 0 1],
-    // [. 1 1 4 2], [. . 1 2 5].
-    const Real rows[5][5] = {{0, 1, 2, 0, 0}, {1, 0, 1, 1, 0}, {2, 1, 3, 0, 1}, {0, 1, 1, 4, 2}, {0, 0, 1, 2, 5}};
-    StartBandedSystem(s, 5, 2);
-    for (Int r = 1; r <= 5; ++r) {
-        Real sum = 0.0;
-        for (Int c = 1; c <= 5; ++c) {
-            if (std::abs(c - r) <= 2) s.At(r, c) = rows[r - 1][c - 1];
-            sum += rows[r - 1][c - 1] * static_cast<Real>(c);
-        }
-        s.Rhs(r) = sum;
-    }
-    ASSERT_TRUE(SolveBandedSystem(s));
-    for (Int r = 1; r <= 5; ++r) EXPECT_NEAR(s.Rhs(r), static_cast<Real>(r), 1e-12) << r;
-
-    StartBandedSystem(s, 3, 1);
-    s.At(1, 1) = 1.0;
-    s.At(1, 2) = 2.0;
-    s.At(2, 1) = 2.0;
-    s.At(2, 2) = 4.0;
-    s.At(3, 3) = 1.0;
-    EXPECT_FALSE(SolveBandedSystem(s));
 }
 
 }  // namespace
