@@ -199,11 +199,14 @@ Int RedistributorPointOf(Int s) {
     return ds.RedistributionCode(s) == kRedistributedBefore ? ds.RedistributionPoint(s) : ds.RedistributionPoint(s) + 1;
 }
 
-//! The length of the redistributors that join the core at composite point k.
+//! The length the redistributors that join the core at composite point k
+//! need: each lies in its own stream's layers, so those of one point lie side
+//! by side, as the hand-over places them, and the longest sets the length.
 Real RedistributorLengthAt(Int k) {
     Real length = 0.0;
     for (Int s = 1; s <= kStreamCapacity; ++s)
-        if (RedistributorPointOf(s) == k) length += distributorGeometry.DimensionA(s, kDistributorRedistributor);
+        if (RedistributorPointOf(s) == k)
+            length = std::max(length, distributorGeometry.DimensionA(s, kDistributorRedistributor));
     return length;
 }
 

@@ -309,5 +309,25 @@ TEST_F(SizedCore, ALengthInsertedInsideTheCorePassesHeat) {
     EXPECT_NEAR(Gained(r, 1), Gained(r, 2), 1e-9 * Gained(r, 1));
 }
 
+// Redistributors of one point lie side by side and the longest sets the
+// length inserted: a stream whose own redistributor there is shorter has main
+// fin beside the rest, which passes heat; the longer its redistributor, the
+// less (0.5 m inserted: its redistributor of 0.5 m passes none, see
+// AsDesignedMovesNothing).
+TEST_F(SizedCore, BesideALongerRedistributorAShorterOneLeavesMainFin) {
+    InsertAtThePointThree();
+    designStreamArrays.RedistributionCode(2) = kRedistributedBefore;
+    designStreamArrays.RedistributionPoint(2) = 3;
+    Real previous = 0.0;
+    for (const Real own : {0.4, 0.2, 0.0}) {  // 0: no redistributor there
+        distributorGeometry.DimensionA(2, kDistributorRedistributor) = own;
+        const RatingShifts r = Estimate();
+        ASSERT_TRUE(r.estimated) << own;
+        EXPECT_GT(Gained(r, 1), previous) << own;
+        EXPECT_NEAR(Gained(r, 1), Gained(r, 2), 1e-9 * Gained(r, 1)) << own;
+        previous = Gained(r, 1);
+    }
+}
+
 }  // namespace
 }  // namespace pf

@@ -522,6 +522,42 @@ TEST(SizeAlongExchanger, ARedistributorsLengthJoinsTheCoreWithoutHeat) {
     }
 }
 
+// Two redistributors at one point lie side by side, each in its own stream's
+// layers, as the hand-over places them: the longer sets the length the core
+// gains there, not the two end to end. Streams 3 and 5 share the layers of
+// streams 4 and 6 before point 13, with redistributors of 0.05 and 0.08 m.
+TEST(SizeAlongExchanger, RedistributorsAtOnePointLieSideBySide) {
+    constexpr Int kPoint = 13;
+    constexpr Real kShorter = 0.05;  // [m]
+    constexpr Real kLonger = 0.08;   // [m]
+    std::vector<Stream> streams = HotAndCold();
+    for (Int pair = 0; pair < 2; ++pair) {
+        streams.push_back(Stream{.direction = 1, .hot = 1});
+        streams.push_back(Stream{.first = kPoint, .direction = 1, .hot = 1});
+    }
+    PassArguments a = PreparePass(Curves{}, streams);
+    DesignStreamArrays& ds = designStreamArrays;
+    for (const Int r : {Int{3}, Int{5}}) {
+        ds.RedistributionCode(r) = kRedistributedBefore;
+        ds.RedistributionPartner(r) = r + 1;
+        for (const Int e : {kDistributorInlet, kDistributorOutlet}) {
+            distributorGeometry.DimensionA(r + 1, e) = 0.0;
+            distributorGeometry.DimensionA(r, e) = r == 3 ? kShorter : kLonger;
+        }
+    }
+    // The first pass sets the redistributors' lengths, the second inserts
+    // them; both at one point.
+    for (const Int r : {Int{3}, Int{5}}) ds.RedistributionPoint(r) = kPoint;
+    a.Run();
+    ASSERT_EQ(distributorGeometry.DimensionA(3, kDistributorRedistributor), kShorter);
+    ASSERT_EQ(distributorGeometry.DimensionA(5, kDistributorRedistributor), kLonger);
+    for (const Int r : {Int{3}, Int{5}}) ds.RedistributionPoint(r) = kPoint;
+    const Real before = exchangerBlockData.EffectiveLength;
+    a.Run();
+    EXPECT_NEAR(seriesExchangerEnds.InsertedLength(kPoint), kLonger, 1e-12);
+    EXPECT_NEAR(exchangerBlockData.EffectiveLength, before + kLonger, 1e-12);
+}
+
 // The loss across a redistribution: the profile of the redistributed stream
 // steps down by it across the interval that holds its redistributor (ending at
 // the point its length joins), and its core drop takes it; the pass changes
