@@ -38,8 +38,8 @@ const BorneOutCase kCases[] = {
     {"a stream taking no part", {{1, 0.2, 0.0}, {2, 8.0, 0.5, 0.0}}, 0},
     {"a shift not given", {{1, 0.2, 0.0}, {2, NotGivenReal, NotGivenReal}}, 0},
     {"no estimate", {{1, 9.0, 0.5}}, 0, false},
-    {"no estimate, margins apart", {{1, 9.0, 0.5, 1.0}, {2, 0.0, 0.0, 1.051}, {3, 0.0, 0.0, 1.03}}, 2, false},
-    {"no estimate, margins together", {{1, 9.0, 0.5, 1.0}, {2, 0.0, 0.0, 1.049}}, 0, false},
+    {"no estimate and margins apart", {{1, 9.0, 0.5, 1.0}, {2, 0.0, 0.0, 1.051}, {3, 0.0, 0.0, 1.03}}, 2, false},
+    {"no estimate and margins together", {{1, 9.0, 0.5, 1.0}, {2, 0.0, 0.0, 1.049}}, 0, false},
     {"margins too far apart to trust it", {{1, 0.0, 0.0, 1.0}, {3, 0.0, 0.0, 2.01}}, 3},
     {"margins just near enough", {{1, 0.0, 0.0, 1.0}, {3, 0.0, 0.0, 2.0}}, 0},
 };
