@@ -5,9 +5,15 @@
 // reaches Width either side of the diagonal, and the row interchanges of the
 // pivoting fill in up to Width more on the right. The right-hand sides
 // become the solution.
+//
+// The rows lie one after another, each 3 Width + 1 long at the system's own
+// width, so that a system touches only the storage it uses; the storage is
+// left unwritten at construction (a store's reset touches none of it), and
+// `StartBandedSystem` zeroes the rows a system uses.
 
 #include <algorithm>
 #include <cmath>
+#include <source_location>
 #include <utility>
 
 #include "support/FixedArray.hpp"
@@ -23,12 +29,17 @@ struct BandedSystem {
 
     Int Rows = 0;
     Int Width = 0;  //!< the half bandwidth of the system as built
-    //! `Band`(c - r + Width + 1, r) is the coefficient of row r, column c.
-    RealArray2<Columns, MaxRows> Band{};
-    RealArray1<MaxRows> Rhs{};  //!< the right-hand sides, then the solution
+    //! Element (r - 1)(3 Width + 1) + c - r + Width + 1 is the coefficient of
+    //! row r, column c.
+    RealArray1<Columns * MaxRows> Band{LeftUnwritten};
+    RealArray1<MaxRows> Rhs{LeftUnwritten};  //!< the right-hand sides, then the solution
 
-    //! The coefficient of row r and column c (1-based), within the band.
-    Real& At(Int r, Int c) { return Band(c - r + Width + 1, r); }
+    //! The coefficient of row r and column c (1-based), within the band; a
+    //! column outside row r's band is an internal error.
+    Real& At(Int r, Int c, const std::source_location& where = std::source_location::current()) {
+        if (c < r - Width || c > r + 2 * Width) ThrowIndexError(c - r + Width + 1, 3 * Width + 1, where);
+        return Band((r - 1) * (3 * Width + 1) + c - r + Width + 1, where);
+    }
 };
 
 //! Zeroes the first `rows` rows of `system`, with half bandwidth `width`;
@@ -43,7 +54,7 @@ bool StartBandedSystem(BandedSystem<R, W>& system, Int rows, Int width) {
     system.Rows = rows;
     system.Width = width;
     for (Int r = 1; r <= rows; ++r) {
-        for (Int c = 1; c <= 3 * width + 1; ++c) system.Band(c, r) = 0.0;
+        for (Int c = r - width; c <= r + 2 * width; ++c) system.At(r, c) = 0.0;
         system.Rhs(r) = 0.0;
     }
     return true;

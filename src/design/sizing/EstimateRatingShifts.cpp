@@ -186,9 +186,15 @@ RatingShifts EstimateSizedCoreShifts(const DesignStreamInts& hotColdFlag, const 
     DesignStreamInts last{};
     DesignStreamReals flow{};
     DesignStreamReals change{};
-    work.Conductance.fill(0.0);
-    work.Slope.fill(0.0);
-    work.Excess.fill(0.0);
+    // The tables are cleared as far as the grid reaches: the estimate reads
+    // no further.
+    for (Int s = 1; s <= streams; ++s) {
+        for (Int i = 1; i <= grid.points; ++i) {
+            work.Conductance(i, s) = 0.0;
+            work.Slope(i, s) = 0.0;
+            work.Excess(i, s) = 0.0;
+        }
+    }
     for (Int s = 1; s <= streams; ++s) {
         if (!onCurves(s)) continue;
         sign(s) = eb.FlowDirectionSign(s) > 0 ? 1 : -1;
