@@ -494,6 +494,8 @@ bool Iterate(const DesignIterationSteps& steps, DesignIterationCall& c) {
     const Real mm = kTraceMillimetresPerMetre;
     // The passes may take many iterations: the host's stop is looked at before each.
     HonourStopRequest();
+    // The redistributions the previous sizing placed hold from here on.
+    ApplyPlacedRedistributions();
     ++st.IterationNumber;
     st.SizingRepeatCount = 0;
     if (st.TraceMode > kNoTrace) WriteRecords(c.traceUnit, "(A,I3)", {" ITERATION NO.", st.IterationNumber});

@@ -5,6 +5,7 @@
 
 #include "correlations/headers/HeaderHydraulics.hpp"
 #include "design/sizing/SizeAlongExchanger.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/NozzleSizingWork.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
@@ -258,6 +259,17 @@ void SizeStreamNozzles(Int streamCount, const NozzleSizingInput& in, NozzleSizin
         const Int direction = in.streamDirection(s);
         if ((code == kRedistributedBefore && direction > 0) || (code == kRedistributedAfter && direction < 0)) X = -X;
         g.ExtraLayers(s) = X;
+        // The redistributor's port passes the flow of the stream's own
+        // layers: its share of every layer it flows in beyond its point (its
+        // partner's partner's among them), at this iteration's layers and
+        // width, as the hand-over gives them to a rating and as the loss
+        // across the redistribution counts them; the intermediate
+        // distributor of its own takes half the width.
+        if (!HasRedistributor(s)) continue;
+        const Real own = in.streamLayers(s);
+        g.DimensionB(s, kDistributorRedistributor) = in.effectiveWidth * own / (own + std::fabs(X));
+        if (IsValueGiven(g.DimensionB(s, kDistributorIntermediate)))
+            g.DimensionB(s, kDistributorIntermediate) = in.effectiveWidth / 2.0;
     }
 
     for (Int s = 1; s <= count; ++s) {
