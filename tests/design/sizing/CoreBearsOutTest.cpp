@@ -1,7 +1,7 @@
 // Whether the estimate of a core's rating bears its design out: no stream's
 // outlet more than 1 K and no duty more than 2 % off once the estimate's
-// error (0.3 K and 0.5 % of the duty, plus 5 % of the shift) is added, so
-// that shifts of up to 0.6667 K and 1.4286 % are borne out; the estimate
+// error (0.2 K and 0.4 % of the duty, plus 5 % of the shift) is added, so
+// that shifts of up to 0.7619 K and 1.5238 % are borne out; the estimate
 // trusted only while no margin lies more than twice the least; without an
 // estimate, no margin more than 5 % above the least.
 #include "design/sizing/CoreBearsOut.hpp"
@@ -31,9 +31,9 @@ struct BorneOutCase {
 };
 
 const BorneOutCase kCases[] = {
-    {"within both limits", {{1, 0.6666, 0.01428}, {2, -0.6666, -0.01428}, {3, 0.3, 0.01}}, 0},
-    {"an outlet just beyond", {{1, 0.2, 0.0}, {2, -0.6668, 0.0}}, 2},
-    {"a duty just beyond", {{1, 0.2, 0.0}, {2, 0.1, -0.01429}}, 2},
+    {"within both limits", {{1, 0.7618, 0.01523}, {2, -0.7618, -0.01523}, {3, 0.3, 0.01}}, 0},
+    {"an outlet just beyond", {{1, 0.2, 0.0}, {2, -0.7620, 0.0}}, 2},
+    {"a duty just beyond", {{1, 0.2, 0.0}, {2, 0.1, -0.01524}}, 2},
     {"the outlet that moves most", {{1, 0.5, 0.05}, {2, -4.3, -0.06}, {3, 3.0, 0.03}}, 2},
     {"a stream taking no part", {{1, 0.2, 0.0}, {2, 8.0, 0.5, 0.0}}, 0},
     {"a shift not given", {{1, 0.2, 0.0}, {2, NotGivenReal, NotGivenReal}}, 0},
