@@ -205,6 +205,25 @@ TEST(DesignRateBackSlow, AStreamHeldAtItsPressureFloorReportsOneDropAndSaysSo) {
 // follow one another in one layer set against the cold stream 2 (300 to
 // 330 K), 30 + 30 kW against 60 kW. The rating of the returned design must
 // find the total duty within 3 %.
+// The shipped two-stream design at a flow design factor of 1.2: its core is
+// sized for the larger flows, and the estimate of its rating takes them, so
+// it moves no stream and the design claims its drops without warning 373.
+// Taken at the streams' own flows, the estimate put the outlets 2.8 and 5.7 K on
+// and named both streams.
+TEST(DesignRateBackSlow, AFlowDesignFactorMovesNoStreamOfASoundDesign) {
+    ScratchDirectory dir;
+    std::vector<HostKey> keys = KeysOf(ReadWholeFile(kDesignKeys));
+    Set(keys, "Design_FlowScaling", "Design_FlowScaling", "1.2");
+    const std::string scaled = dir / "scaled.keys";
+    WriteWholeFile(scaled, KeyFileText(keys));
+    const Result design = Execute(scaled, dir / "designed.keys");
+    EXPECT_EQ(design.status, kExitCompleted) << design.err;
+    EXPECT_FALSE(Has(design.out, "message 373 ")) << design.out;
+    EXPECT_FALSE(Has(design.err, "core does not bear out")) << design.err;
+    EXPECT_TRUE(Has(design.err, "pressure drop targets achieved") || Has(design.err, "pressure drops OK"))
+        << design.err;
+}
+
 TEST(DesignRateBackSlow, TheRatingOfTheReturnedThreeStreamDesignFindsItsDuty) {
     ScratchDirectory dir;
     const DesignAndRating run = DesignThenRate(dir, kThreeStreamDesignKeys);
