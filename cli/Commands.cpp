@@ -67,8 +67,8 @@ public:
             // reader warning names): control characters are shown escaped.
             err << Shown(code, code.size()) << ' ' << Shown(text, text.size()) << '\n';
             if (code == "VY9" && text.starts_with(pf::kNoTemporaryDirectoryStatus)) outcome.noTemporaryDirectory = true;
-            if (code == "VY9" && text.substr(0, 17) != "-- Run successful" &&
-                text.substr(0, 38) != "-- Run completed with results warnings")
+            if (code == "VY9" && !text.starts_with(pf::kSucceededStatus) &&
+                !text.starts_with(pf::kResultsWarningsStatus))
                 outcome.errorsCounted = true;
             // "VY4" also marks the design's geometry step, which is no error.
             if (code == "VY2" || (code == "VY4" && text.starts_with("-- error"))) outcome.errorsCounted = true;
@@ -512,6 +512,12 @@ constexpr std::string_view kCommonHelp =
     "at the user's request'); a second signal ends pfhx at once. See pfhx --help\n"
     "for the exit statuses.\n";
 
+bool IsCommand(std::string_view word) {
+    for (const CommandHelp& help : kCommandHelp)
+        if (help.command == word) return true;
+    return false;
+}
+
 std::string CommandHelpText(std::string_view command) {
     for (const CommandHelp& help : kCommandHelp) {
         if (help.command != command) continue;
@@ -586,6 +592,15 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitUsage;
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        // "pfhx help COMMAND" is the command's own help, as "pfhx COMMAND --help".
+        if (args.size() == 2 && IsCommand(args[1])) {
+            out << CommandHelpText(args[1]);
+            return kExitCompleted;
+        }
+        if (args.size() > 1) {
+            err << "pfhx: no help for '" << Shown(args.back()) << "' (try pfhx --help)\n";
+            return kExitUsage;
+        }
         out << HelpText();
         return kExitCompleted;
     }
@@ -593,7 +608,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << VersionText();
         return kExitCompleted;
     }
-    if (args[0] != "run" && args[0] != "import" && args[0] != "check" && args[0] != "execute") {
+    if (!IsCommand(args[0])) {
         err << "pfhx: unknown command '" << Shown(args[0]) << "' (try pfhx --help)\n";
         return kExitUsage;
     }
