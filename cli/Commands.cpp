@@ -359,10 +359,11 @@ int RefuseDeckInUse(const Parsed& p, const DeckLock& lock, std::ostream& err) {
 }
 
 int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
-    if (!DeckUsable(p.file, err)) return kExitUsage;
+    const int deck = OpenUsableDeck(p.file, err);
+    if (deck < 0) return kExitUsage;
     // One run at a time writes the deck's reports, from before the first is
-    // opened until the last is closed.
-    const DeckLock lock(p.file);
+    // opened until the last is closed: the lock is taken on the deck opened.
+    const DeckLock lock(deck);
     if (lock.HeldElsewhere()) return RefuseDeckInUse(p, lock, err);
     if (StopAsked()) return StoppedBeforeTheRun(p, err);
     Outcome outcome;
@@ -387,10 +388,11 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
-    if (!DeckUsable(p.file, err)) return kExitUsage;
+    const int deck = OpenUsableDeck(p.file, err);
+    if (deck < 0) return kExitUsage;
     // The import writes its listings beside the deck, under the names a batch
     // run gave its reports: one command at a time writes them.
-    const DeckLock lock(p.file);
+    const DeckLock lock(deck);
     if (lock.HeldElsewhere()) return RefuseDeckInUse(p, lock, err);
     if (StopAsked()) return StoppedBeforeTheRun(p, err);
     Outcome outcome;
