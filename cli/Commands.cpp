@@ -14,6 +14,7 @@
 #include "cli/KeyFile.hpp"
 #include "cli/ReplacedReports.hpp"
 #include "cli/SolutionSummary.hpp"
+#include "cli/StandardOutput.hpp"
 #include "cli/StopRequest.hpp"
 #include "interface/HostValueExchange.hpp"
 #include "interface/InputKeyLookup.hpp"
@@ -580,9 +581,21 @@ std::string HelpText() {
            "or standard output that could not be written among them).\n";
 }
 
-int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    // A stop is honoured however early or late it comes.
-    const StopSignalsCaught stopSignals;
+namespace {
+
+// What standard output could not take. Without -o it carries the keys, and
+// what it lost is a file error, said with the system's reason; so is a
+// listing lost to a full disk. A reader that went away (a pipe closed, as
+// `| head` does) while the keys went to their file leaves the command its
+// own status.
+int WithStandardOutput(int status, bool keysThere, std::ostream& out, std::ostream& err) {
+    const int error = LostWriteError(out);
+    if (error == 0 || (error == EPIPE && !keysThere)) return status;
+    err << "pfhx: standard output could not be written (" << std::strerror(error) << ")\n";
+    return kExitUsage;
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool& keysThere) {
     if (args.empty()) {
         err << HelpText();
         return kExitUsage;
@@ -606,9 +619,20 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     // The file -o names is looked at before anything runs.
     if (!p || !OutputFileUsable(p->output, p->file, err)) return kExitUsage;
+    keysThere = !p->output && p->command != "run";
     if (p->command == "run") return Run(*p, out, err);
     if (p->command == "import") return Import(*p, out, err);
     return CheckOrExecute(*p, p->command == "execute", out, err);
+}
+
+}  // namespace
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // A stop is honoured however early or late it comes.
+    const StopSignalsCaught stopSignals;
+    bool keysThere = false;
+    const int status = RunCommandLine(args, out, err, keysThere);
+    return WithStandardOutput(status, keysThere, out, err);
 }
 
 }  // namespace pfhx
