@@ -32,6 +32,8 @@ struct Outcome {
     bool noTemporaryDirectory = false;  // nothing ran: the private temporary directory cannot be used
     bool reportNotWritten = false;      // a report was refused outright (a link, a FIFO, a folder not writable)
     bool stopReported = false;          // the engine ended a run at the user's request and said so
+    int runsEnded = 0;                  // runs of a deck whose end the host was told of (their solutions)
+    int runsEndedAtStop = 0;            // ... when the engine said that it stopped a run
 };
 
 std::string_view TrimRight(std::string_view text) {
@@ -68,6 +70,12 @@ public:
             // reader warning names): control characters are shown escaped.
             err << Shown(code, code.size()) << ' ' << Shown(text, text.size()) << '\n';
             if (code == "VY9" && text.starts_with(pf::kNoTemporaryDirectoryStatus)) outcome.noTemporaryDirectory = true;
+            // The status of a stopped run: a stop met in the solver is message
+            // 413 there, one met elsewhere message 196; the status names both.
+            if (code == "VY9" && text.starts_with(pf::kStoppedStatus)) {
+                outcome.stopReported = true;
+                outcome.runsEndedAtStop = outcome.runsEnded;
+            }
             if (code == "VY9" && text.substr(0, 17) != "-- Run successful" &&
                 text.substr(0, 38) != "-- Run completed with results warnings")
                 outcome.errorsCounted = true;
@@ -350,6 +358,16 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
     return p;
 }
 
+// Which run of a deck the engine stopped. Its status comes before its end
+// (its solution): a run read in full ends after the status; a stop met
+// before the next run was read in full ends none.
+std::string WhichRunStopped(const Outcome& outcome) {
+    const int before = outcome.runsEndedAtStop;
+    if (outcome.runsEnded > before) return "in run " + std::to_string(before + 1) + " of the deck";
+    if (before == 0) return "while the deck's first run was read";
+    return "after run " + std::to_string(before) + " of the deck, before another was read";
+}
+
 // Another run of the deck writes its reports: this one writes nothing.
 int RefuseDeckInUse(const Parsed& p, const DeckLock& lock, std::ostream& err) {
     err << "pfhx: the reports of the deck '" << Shown(p.file, p.file.size())
@@ -373,13 +391,18 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     ROruzaVuvAdozud engine;
     const EngineStopLink stop(engine);
     // After each run of the deck, the summary of its solution.
-    int runs = 0;
     engine.RunBatch(p.file.c_str(), [&] {
-        PrintSolutionOfRun(out, engine, "run " + std::to_string(++runs) + " of the deck", seen);
+        PrintSolutionOfRun(out, engine, "run " + std::to_string(++outcome.runsEnded) + " of the deck", seen);
         seen = RunSeen{};
     });
     if (outcome.noTemporaryDirectory) return kExitUsage;
-    if (StopAsked() && !outcome.stopReported) {
+    if (outcome.stopReported) {
+        SayStopped(err, WhichRunStopped(outcome) +
+                            ": the reports of this command were not written; those beside the deck are left as they"
+                            " were");
+        return kExitErrors;
+    }
+    if (StopAsked()) {
         SayStopped(err, "after the deck's runs had ended: their reports are written");
         return kExitErrors;
     }
