@@ -458,9 +458,13 @@ void RemoveTemporaryRunFiles() {
 
 void RemoveLeftoverRunFiles() {
     // The private temporary directory is this user's alone: a file named after
-    // a process that no longer runs was left by a run that was killed.
+    // a process that no longer runs was left by a run that was killed, and so
+    // was a report's new file that no run holds.
     const Int self = CurrentProcessId();
     RemoveRunFilesOf([self](Int id) { return id != self && !ProcessExists(id); });
+    const std::string_view name = engineNameArea.defaultName.trimmed();
+    if (name.ends_with(kDefaultInputName))
+        NumberedUnits::RemoveLeftoverReportFiles(std::filesystem::path(WithProcessId(name)).parent_path().string());
 }
 
 bool HasThreeLetterExtension(std::string_view name) {
