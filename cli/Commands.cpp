@@ -447,7 +447,9 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
     KeyLines lines;
-    const KeyFileFindings findings = ReadKeyFile(p.file, scalars, arrays, &lines);
+    // A stop while the file is read (16 MiB take seconds) ends the read there.
+    const KeyFileFindings findings = ReadKeyFile(p.file, scalars, arrays, &lines, StopAsked);
+    if (findings.stopped) return StoppedBeforeTheRun(p, err);
     for (const KeyFileFinding& finding : findings.all) err << "pfhx: " << finding.Message() << '\n';
     if (findings.refused > 0) {
         err << "pfhx: nothing was run\n";

@@ -501,7 +501,7 @@ std::string CheckKeyLine(KeyLine& parsed, std::string& warning) {
 }
 
 KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalars, pfbridge::ArrayMap& arrays,
-                            KeyLines* lines) {
+                            KeyLines* lines, bool (*stopAsked)()) {
     KeyFileFindings findings;
     const auto refuse = [&](int line, std::string what) {
         findings.all.push_back({path, line, std::move(what), false});
@@ -533,6 +533,10 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
     SkippedResultKeys skipped;
     int number = 0;
     while (!text.empty()) {
+        if (stopAsked != nullptr && stopAsked()) {
+            findings.stopped = true;
+            return findings;
+        }
         if (findings.refused >= kKeyFileErrorLimit) {
             refuse(0,
                    "the rest of the file is not read after " + std::to_string(kKeyFileErrorLimit) + " refused lines");
