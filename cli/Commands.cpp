@@ -536,9 +536,9 @@ constexpr std::string_view kCommonHelp =
     "  --           ends the options: a file name that begins with '-' follows it\n"
     "  -h, --help   this text\n"
     "\n"
-    "Ctrl-C or SIGTERM asks the command to stop (exit 1, the line '-- Run stopped\n"
-    "at the user's request'); a second signal ends pfhx at once. See pfhx --help\n"
-    "for the exit statuses.\n";
+    "Ctrl-C, SIGTERM, a hang-up (SIGHUP) or Ctrl-\\ (SIGQUIT) asks the command to\n"
+    "stop (exit 1, the line '-- Run stopped at the user's request'); a second\n"
+    "signal ends pfhx at once. See pfhx --help for the exit statuses.\n";
 
 std::string CommandHelpText(std::string_view command) {
     for (const CommandHelp& help : kCommandHelp) {
@@ -592,11 +592,11 @@ std::string HelpText() {
            "from the result keys follows the run's messages on standard output.\n"
            "\n"
            "Progress lines and the deck reader's warnings go to standard error; listing\n"
-           "lines and message records to standard output. Ctrl-C or SIGTERM asks the\n"
-           "command to stop, at any moment: it ends within a second with its reports\n"
-           "closed and the line '-- Run stopped at the user's request', and writes no\n"
-           "keys it had not put in place (an earlier -o file stays as it was). A second\n"
-           "signal ends pfhx at once.\n"
+           "lines and message records to standard output. Ctrl-C, SIGTERM, a hang-up\n"
+           "(SIGHUP) or Ctrl-\\ (SIGQUIT) asks the command to stop, at any moment: it\n"
+           "ends within a second with its reports closed and the line '-- Run stopped\n"
+           "at the user's request', and writes no keys it had not put in place (an\n"
+           "earlier -o file stays as it was). A second signal ends pfhx at once.\n"
            "\n"
            "exit status: 0 the run completed without errors, 1 it counted errors (a step\n"
            "not in this build, a deck without a complete run, a stopped run, a report of\n"
