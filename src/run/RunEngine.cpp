@@ -480,11 +480,16 @@ void RunEngine(Int runMode, const RunEndedCall& runEnded) {
     if ((runMode == kRunModeBatch || runMode == kRunModeExecute) && d.dumpLevel == kDebugOutputOn)
         WriteRunSummary(pc, kSummaryEndOfInput, st, d.runSummaryCounter);
     const Int errorsBeforeClosing = st(kRunErrors);
+    // What the reports still hold reaches their files before any is put in
+    // place, so that a loss shows now rather than with some reports placed.
+    if (d.runStopped == 0) CheckOutputFiles(st);
     // The reports of a stopped run are incomplete: the previous complete
     // reports under their names are kept, and the new ones are dropped. So
-    // are those of a run that another run kept off one of its reports: the
-    // set under the reports' names stays one run's.
-    if (d.runStopped == 1 || unitControlBlock.ReportsHeldElsewhere == 1) numberedUnits.AbandonAll();
+    // are those of a run that another run kept off one of its reports, or
+    // that lost records of one: the set under the reports' names stays one
+    // run's.
+    if (d.runStopped == 1 || unitControlBlock.ReportsHeldElsewhere == 1 || unitControlBlock.ReportsLost == 1)
+        numberedUnits.AbandonAll();
     ManageUnitFiles(-1, 0, st);
     ManageWorkFiles(-1, 0, 3, 0, st);
     // Records lost when the files were closed change the outcome the host was
