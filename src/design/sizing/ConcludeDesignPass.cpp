@@ -289,10 +289,10 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
                                    st.StreamAreaMargin) != 0)
             claimed = kOutcomeNotBorneOut;
     }
-    WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop,
-                            entryMode, nozzles);
-    WriteCompletionMessages(pc, pc(kPcColumnUnit), false, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop,
-                            entryMode, nozzles);
+    WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop, entryMode,
+                            nozzles);
+    WriteCompletionMessages(pc, pc(kPcColumnUnit), false, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop, entryMode,
+                            nozzles);
     SendHostTexts(z, claimed, nozzlesAboveDrop, entryMode);
     trace.Write(traceUnit);
 

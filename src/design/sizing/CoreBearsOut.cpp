@@ -62,8 +62,8 @@ Int StreamNotBorneOut(bool estimated, const DesignStreamReals& outletShift, cons
     Int worst = 0;
     for (Int s = 1; s <= kStreamCapacity; ++s) {
         if (!StreamMovesInRating(estimated, outletShift, dutyShift, areaMargin, s)) continue;
-        if (worst == 0 || (byOutlet ? std::fabs(outletShift(s)) > std::fabs(outletShift(worst))
-                                    : areaMargin(s) > areaMargin(worst)))
+        if (worst == 0 ||
+            (byOutlet ? std::fabs(outletShift(s)) > std::fabs(outletShift(worst)) : areaMargin(s) > areaMargin(worst)))
             worst = s;
     }
     return worst;

@@ -827,9 +827,9 @@ bool PlaceRedistributionPoint(Int s) {
     // cannot be built, and is suspended like one whose point has reached
     // the stream's end.
     const Real sharedStretch = code == kRedistributedBefore ? bare(point) - bare(first) : bare(last) - bare(point);
-    const bool suspended =
-        (point == cc.StreamFirstPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndB) ||
-        (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndA) || sharedStretch <= ownLength;
+    const bool suspended = (point == cc.StreamFirstPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndB) ||
+                           (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndA) ||
+                           sharedStretch <= ownLength;
     w.PlacedRedistributionCode(s) = suspended ? -code : code;
     w.PlacedRedistributorLength(s) = NotGivenReal;
     w.PlacedRedistributorWidth(s) = NotGivenReal;
@@ -838,7 +838,8 @@ bool PlaceRedistributionPoint(Int s) {
         w.PlacedRedistributorLength(s) = ownLength;
         // The widths as at this pass; each iteration's nozzle sizing sets
         // them again at its own layers and width.
-        w.PlacedRedistributorWidth(s) = eb.EffectiveWidth * eb.LayersPerStream(s) / (PartnerLayers(s) + eb.LayersPerStream(s));
+        w.PlacedRedistributorWidth(s) =
+            eb.EffectiveWidth * eb.LayersPerStream(s) / (PartnerLayers(s) + eb.LayersPerStream(s));
         if (!shared) w.PlacedIntermediateWidth(s) = eb.EffectiveWidth / 2.0;
     }
     // The core changes where a redistribution comes or goes, or one that
