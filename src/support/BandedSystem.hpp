@@ -8,8 +8,9 @@
 //
 // The rows lie one after another, each 3 Width + 1 long at the system's own
 // width, so that a system touches only the storage it uses; the storage is
-// left unwritten at construction (a store's reset touches none of it), and
-// `StartBandedSystem` zeroes the rows a system uses.
+// left unwritten at construction (a store's reset touches none of it):
+// `StartBandedSystem` sizes a system and zeroes the rows it uses, before any
+// other use.
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +28,10 @@ struct BandedSystem {
     static constexpr Int MaxWidth = WidthCapacity;
     static constexpr Int Columns = 3 * MaxWidth + 1;
 
-    Int Rows = 0;
-    Int Width = 0;  //!< the half bandwidth of the system as built
+    //! The rows and the half bandwidth of the system as built; like the
+    //! band, not written before `StartBandedSystem`.
+    Int Rows;
+    Int Width;
     //! Element (r - 1)(3 Width + 1) + c - r + Width + 1 is the coefficient of
     //! row r, column c.
     RealArray1<Columns * MaxRows> Band{LeftUnwritten};

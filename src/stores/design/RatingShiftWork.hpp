@@ -42,7 +42,7 @@ struct RatingShiftWork {
     PerIntervalStream Excess{LeftUnwritten};
     //! The linearised rating: its right-hand sides, then its solution, the
     //! changes of the enthalpies [J/kg].
-    BandedSystem<MaxUnknowns, MaxBandHalfWidth> System{};
+    BandedSystem<MaxUnknowns, MaxBandHalfWidth> System;
 };
 
 extern RatingShiftWork ratingShiftWork;
