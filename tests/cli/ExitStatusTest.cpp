@@ -92,22 +92,31 @@ void PrintTo(const NoRunCase& c, std::ostream* os) { *os << c.label; }
 
 class DeckWithoutRun : public ::testing::TestWithParam<NoRunCase> {};
 
-TEST_P(DeckWithoutRun, IsAnErrorOfEveryDeckCommand) {
-    const NoRunCase& c = GetParam();
+//! Runs and imports a deck of the text given, each command's result to
+//! `expect(command, result)`; neither may leave a unit open.
+template <typename Expect>
+void RunAndImport(const std::string& text, Expect expect) {
     ScratchDirectory dir;
     const std::string deck = dir / "case.dat";
-    WriteWholeFile(deck, c.deck);
-    for (const char* command : {"run", "import"}) {
+    WriteWholeFile(deck, text);
+    for (const std::string command : {"run", "import"}) {
         SCOPED_TRACE(command);
         const Result r = Pfhx({command, deck});
+        expect(command, r);
+        EXPECT_EQ(r.unitsLeftOpen, 0);
+    }
+}
+
+TEST_P(DeckWithoutRun, IsAnErrorOfEveryDeckCommand) {
+    const NoRunCase& c = GetParam();
+    RunAndImport(c.deck, [&](const std::string& command, const Result& r) {
         EXPECT_EQ(Has(r.err, kNoRun), !c.holdsARun) << r.err;
         EXPECT_EQ(Has(r.out, kNoRunRecord), !c.holdsARun);
         // A deck without a run never exits 0. The control case imports cleanly;
         // its run, of a deck that gives almost no input, fails its input checks.
-        const bool clean = c.holdsARun && std::string(command) == "import";
+        const bool clean = c.holdsARun && command == "import";
         EXPECT_EQ(r.status, clean ? kExitCompleted : kExitErrors) << r.err;
-        EXPECT_EQ(r.unitsLeftOpen, 0);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, DeckWithoutRun, ::testing::ValuesIn(kNoRunCases),
@@ -140,22 +149,16 @@ class MisspeltControlWord : public ::testing::TestWithParam<ControlWordCase> {};
 
 TEST_P(MisspeltControlWord, NamesItsLineAndMakesNoRun) {
     const ControlWordCase& c = GetParam();
-    ScratchDirectory dir;
-    const std::string deck = dir / "case.dat";
-    WriteWholeFile(deck, c.deck);
-    for (const char* command : {"run", "import"}) {
-        SCOPED_TRACE(command);
-        const Result r = Pfhx({command, deck});
-        const bool read = std::string(command) == "run" || c.imported;
+    RunAndImport(c.deck, [&](const std::string& command, const Result& r) {
+        const bool read = command == "run" || c.imported;
         EXPECT_EQ(Has(r.out, "message 69 "), c.shown != nullptr && read) << r.out;
         if (c.shown != nullptr && read) {
             EXPECT_TRUE(Has(r.err, "** WARNING I2 **  LINE   0 ,") && Has(r.err, ": '" + std::string(c.shown) + "'\n"))
                 << r.err;
             EXPECT_EQ(r.status, kExitErrors) << r.err;
         }
-        if (std::string(command) == "run") EXPECT_EQ(Has(r.err, "-- checking user input data"), c.checked) << r.err;
-        EXPECT_EQ(r.unitsLeftOpen, 0);
-    }
+        if (command == "run") EXPECT_EQ(Has(r.err, "-- checking user input data"), c.checked) << r.err;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, MisspeltControlWord, ::testing::ValuesIn(kControlWordCases),
