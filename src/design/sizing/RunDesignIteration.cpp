@@ -33,6 +33,7 @@
 #include "stores/design/SizingPassWork.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
+#include "streams/curves/CompositeCurveBuild.hpp"
 
 namespace pf {
 
@@ -559,6 +560,7 @@ bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
         st.CaseStatus(N) = st.CaseSaveStatus;
         st.CaseNozzlesAboveDrop(N) = st.PassNozzlesAboveDrop;
         st.CaseStopRule(N) = st.PassStopRule;
+        st.CaseLayerBalance(N) = st.LayerBalanceState;
         st.CaseGainsStoppedStream(N) = 0;
         for (Int s = StreamCount(); s >= 1; --s)
             if (Present(s) && LayerGainsStopped(st.LayerGains, s)) st.CaseGainsStoppedStream(N) = s;
@@ -690,13 +692,23 @@ Int LayerSetNeedingLayers(const DesignCase& dc, Int s, Real least) {
     return needs;
 }
 
+//! Whether the hot and cold layer balance `balance` raised the layers of
+//! stream s's side to half those of the other side.
+bool SideLayersRaised(Int balance, Int s) {
+    const Int side = designControl.HotColdFlag(s);
+    return (side == kCompositeHotSide && balance == kHotLayersRaised) ||
+           (side == kCompositeColdSide && balance == kColdLayersRaised);
+}
+
 //! After the streams warning 373 names, what left the design of the chosen
 //! case no way to bring their shares into line, from what its pass knew: a
 //! stream with surface to spare whose layers a drop holds (376), the input
-//! fixes (377) or another stream of its layer set needs (381); the stream that sets the length, its layer gains stopped
+//! fixes (377), another stream of its layer set needs (381) or the hot and
+//! cold layer balance raised (382); the stream that sets the length, its layer gains stopped
 //! as without effect (378); the pass ended near its iteration limit (374) or oscillating (375) while the margins lay
-//! more than 5 % apart; a redistribution suspended for lack of room (379). Where none of these holds, the layer rules
-//! had balanced the shares: the shifts are heat the sizing does not count (380).
+//! more than 5 % apart; a redistribution suspended for lack of room (379). Where none of these holds and the
+//! margins agree within 5 %, the layer rules had balanced the shares: the shifts are heat the sizing does not count
+//! (380); where they lie further apart, the design knows of no limit that held them (383).
 void SayWhatHeldTheShares(Int chosen, Int limiting, RunStatus& status) {
     const DesignIterationState& st = designIterationState;
     const DesignCase& dc = designCaseStore.Cases(chosen);
@@ -723,6 +735,9 @@ void SayWhatHeldTheShares(Int chosen, Int limiting, RunStatus& status) {
             RecordMessage(msg::DesignStreamTiedByLayerSet, status, chosen, s, needs, 0, margin,
                           dc.StreamAreaMargin(needs));
             said = true;
+        } else if (SideLayersRaised(st.CaseLayerBalance(chosen), s)) {
+            RecordMessage(msg::DesignSideLayersRaised, status, chosen, s, 0, 0, margin);
+            said = true;
         }
     }
     const Int stopped = st.CaseGainsStoppedStream(chosen);
@@ -744,7 +759,9 @@ void SayWhatHeldTheShares(Int chosen, Int limiting, RunStatus& status) {
         RecordMessage(msg::DesignRedistributionSuspended, status, chosen, s, dc.RedistributionPartner(s));
         said = true;
     }
-    if (!said) RecordMessage(msg::DesignSharesBalanced, status, chosen, 0, 0, 0, least, largest);
+    if (!said)
+        RecordMessage(apart ? msg::DesignSharesApartUnexplained : msg::DesignSharesBalanced, status, chosen, 0, 0, 0,
+                      least, largest);
 }
 
 //! The review of the saved cases and the choice among those of the best

@@ -197,6 +197,8 @@ inline constexpr MessageRow kMessageTable[] = {
     {379, kSeverityWarning, "DesignRedistributionSuspended", {0, 0, 0, 0}},
     {380, kSeverityWarning, "DesignSharesBalanced", {0, 0, 0, 0}},
     {381, kSeverityWarning, "DesignStreamTiedByLayerSet", {0, 0, 0, 0}},
+    {382, kSeverityWarning, "DesignSideLayersRaised", {0, 0, 0, 0}},
+    {383, kSeverityWarning, "DesignSharesApartUnexplained", {0, 0, 0, 0}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -788,6 +790,8 @@ inline constexpr const MessageRow& DesignLayerGainsWithoutEffect = MessageNamed(
 inline constexpr const MessageRow& DesignRedistributionSuspended = MessageNamed("DesignRedistributionSuspended");
 inline constexpr const MessageRow& DesignSharesBalanced = MessageNamed("DesignSharesBalanced");
 inline constexpr const MessageRow& DesignStreamTiedByLayerSet = MessageNamed("DesignStreamTiedByLayerSet");
+inline constexpr const MessageRow& DesignSideLayersRaised = MessageNamed("DesignSideLayersRaised");
+inline constexpr const MessageRow& DesignSharesApartUnexplained = MessageNamed("DesignSharesApartUnexplained");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
     MessageNamed("StreamPhaseNotConvergedThermosiphon");

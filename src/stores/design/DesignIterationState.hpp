@@ -109,11 +109,13 @@ struct DesignIterationState {
     //! stream's allowed drop and the search went on to more exchangers in
     //! parallel.
     PerCaseInt CaseNozzlesAboveDrop{};
-    //! Per saved case the `PassStopRule` that ended its pass, and the stream
+    //! Per saved case the `PassStopRule` that ended its pass, the stream
     //! whose layer gains the layer-count rules stopped in it as without
-    //! effect (0 none).
+    //! effect (0 none), and the hot and cold layer balance of its last
+    //! sizing (a `LayerBalanceState` value).
     PerCaseInt CaseStopRule{};
     PerCaseInt CaseGainsStoppedStream{};
+    PerCaseInt CaseLayerBalance{};
     //! 1 when the nozzle sizing limited the header sizes at end A (1) or B (2).
     IntArray1<2> HeaderReduced{};
     //! Word 1 the most nozzles per header, word 2 1 when a count changed.

@@ -668,12 +668,14 @@ TEST_F(DesignIteration, WithoutAnEstimateAStreamWithMoreThanItsShareOfSurfaceIsN
 // A design not borne out says what left it no way to bring the streams'
 // shares into line, after the streams warning 373 names: stream 2 with 1.3
 // times the surface its duty needs, which a rating would move by 3 K, held
-// by its own drop or its layer set's (376), by the input (377) or by the
-// layer set it shares with stream 1 (381); stream 1, which sets the length,
+// by its own drop or its layer set's (376), by the input (377), by the
+// layer set it shares with stream 1 (381) or by the hot and cold layer
+// balance (382); stream 1, which sets the length,
 // with its layer gains stopped (378); the pass stopped near its iteration
 // limit (374) or oscillating (375); a redistribution suspended (379). Where
 // the margins agree and nothing held them, the shifts are the heat the
-// sizing does not count (380).
+// sizing does not count (380); where they lie apart and nothing held them,
+// it says it knows of no limit (383).
 TEST_F(DesignIteration, ADesignNotBorneOutSaysWhatHeldItsShares) {
     struct Case {
         const char* label;
@@ -740,6 +742,27 @@ TEST_F(DesignIteration, ADesignNotBorneOutSaysWhatHeldItsShares) {
          2,
          0,
          0.0},
+        // Stream 2 is cold.
+        {"heldUpByTheLayerBalance",
+         1.3,
+         0.5,
+         0.3,
+         converged,
+         [](DesignCase&) { designIterationState.LayerBalanceState = kColdLayersRaised; },
+         {msg::DesignSideLayersRaised.number},
+         2,
+         0,
+         0.0},
+        {"theOtherSidesBalanceHoldsNothing",
+         1.3,
+         0.5,
+         0.3,
+         converged,
+         [](DesignCase&) { designIterationState.LayerBalanceState = kHotLayersRaised; },
+         {msg::DesignSharesApartUnexplained.number},
+         0,
+         0,
+         1.3},
         {"gainsStoppedAndOscillating",
          1.3,
          0.5,
