@@ -5,11 +5,18 @@
 // reaches Width either side of the diagonal, and the row interchanges of the
 // pivoting fill in up to Width more on the right. The right-hand sides
 // become the solution.
+//
+// The rows lie one after the other, 3 Width + 1 coefficients to a row, and
+// the storage is made on use (ArrayMadeOnUse.hpp): a system costs the memory
+// of its own rows at its own width, and building or resetting the store
+// holding it touches none of its capacity.
 
 #include <algorithm>
 #include <cmath>
+#include <source_location>
 #include <utility>
 
+#include "support/ArrayMadeOnUse.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -19,20 +26,30 @@ template <Int RowCapacity, Int WidthCapacity>
 struct BandedSystem {
     static constexpr Int MaxRows = RowCapacity;
     static constexpr Int MaxWidth = WidthCapacity;
-    static constexpr Int Columns = 3 * MaxWidth + 1;
+    //! The coefficients the store holds: every row at the widest band.
+    static constexpr Int Capacity = (3 * MaxWidth + 1) * MaxRows;
 
     Int Rows = 0;
     Int Width = 0;  //!< the half bandwidth of the system as built
-    //! `Band`(c - r + Width + 1, r) is the coefficient of row r, column c.
-    RealArray2<Columns, MaxRows> Band{};
-    RealArray1<MaxRows> Rhs{};  //!< the right-hand sides, then the solution
+    //! Row r's coefficient of column c at (r - 1)(3 Width + 1) + c - r + Width + 1.
+    ArrayMadeOnUse<Real, Capacity> Band{FillWith, 0.0};
+    ArrayMadeOnUse<Real, MaxRows> Rhs{FillWith, 0.0};  //!< the right-hand sides, then the solution
 
-    //! The coefficient of row r and column c (1-based), within the band.
-    Real& At(Int r, Int c) { return Band(c - r + Width + 1, r); }
+    //! The coefficient of row r and column c (1-based), within the band of
+    //! the system as started; any other is an internal error.
+    Real& At(Int r, Int c, const std::source_location& where = std::source_location::current()) {
+        const Int d = c - r + Width;
+        if (r < 1 || r > Rows) ThrowIndexError(r, Rows, where);
+        if (d < 0 || d > 3 * Width) ThrowIndexError(c, r + 2 * Width, where);
+        return Band((r - 1) * (3 * Width + 1) + d + 1, where);
+    }
+
+    friend bool operator==(const BandedSystem&, const BandedSystem&) = default;
 };
 
-//! Zeroes the first `rows` rows of `system`, with half bandwidth `width`;
-//! false, and the system left empty, where they do not fit its capacity.
+//! Zeroes the first `rows` rows of `system`, with half bandwidth `width`,
+//! fill-in room included; false, and the system left empty, where they do
+//! not fit its capacity.
 template <Int R, Int W>
 bool StartBandedSystem(BandedSystem<R, W>& system, Int rows, Int width) {
     if (rows < 0 || rows > R || width < 0 || width > W) {
@@ -42,10 +59,8 @@ bool StartBandedSystem(BandedSystem<R, W>& system, Int rows, Int width) {
     }
     system.Rows = rows;
     system.Width = width;
-    for (Int r = 1; r <= rows; ++r) {
-        for (Int c = 1; c <= 3 * width + 1; ++c) system.Band(c, r) = 0.0;
-        system.Rhs(r) = 0.0;
-    }
+    for (Int k = 1; k <= rows * (3 * width + 1); ++k) system.Band(k) = 0.0;
+    for (Int r = 1; r <= rows; ++r) system.Rhs(r) = 0.0;
     return true;
 }
 

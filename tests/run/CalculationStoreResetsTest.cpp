@@ -145,7 +145,7 @@ TEST_F(CalculationStoreResetsTest, TheSixResetsClearEveryStoreWhole) {
     EXPECT_TRUE(IsFreshExcept(designStreamCodes));
     // The sizing pass's carried pressure slopes restart with each run.
     EXPECT_TRUE(IsFreshExcept(sizingPassWork));
-    EXPECT_TRUE(IsFreshExcept(ratingShiftWork));
+    EXPECT_TRUE(IsFreshOverDirtyBytes(ratingShiftWork));
     EXPECT_EQ(designCaseStore.LastSavedCase, 0);  // no design case survives a start-up
 }
 

@@ -27,8 +27,9 @@ struct RatingShiftWork {
     using PerIntervalStream = RealArray2<MaxPoints, kStreamCapacity>;
 
     //! User-provided, so that a reset gives the members their initialisers
-    //! without first zeroing the whole store.
-    constexpr RatingShiftWork() {}
+    //! without first zeroing the whole store (the system's band, made on use,
+    //! is not touched at all).
+    RatingShiftWork() {}
 
     //! (interval, stream) conductance over the interval [W/K].
     PerIntervalStream Conductance{};
@@ -40,6 +41,8 @@ struct RatingShiftWork {
     //! The linearised rating: its right-hand sides, then its solution, the
     //! changes of the enthalpies [J/kg].
     BandedSystem<MaxUnknowns, MaxBandHalfWidth> System{};
+
+    friend bool operator==(const RatingShiftWork&, const RatingShiftWork&) = default;
 };
 
 extern RatingShiftWork ratingShiftWork;

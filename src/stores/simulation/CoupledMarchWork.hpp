@@ -3,9 +3,12 @@
 // `CoupleSideFluxes`): the march records of the active sides in the order
 // of their chains, each point's record, and the banded linear system of the
 // profiles' changes. Rebuilt by every solve that uses it; cleared with the
-// network model at the start of every simulation run.
+// network model at the start of every simulation run. Its tables are made on
+// use (ArrayMadeOnUse.hpp): a run that never takes the coupled solve touches
+// none of them, and one that does touches its own records, points and band.
 
 #include "stores/simulation/NetworkModel.hpp"
+#include "support/ArrayMadeOnUse.hpp"
 #include "support/BandedSystem.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
@@ -44,6 +47,8 @@ struct CoupledRecord {
     Real gain = 0.0;
     Real share = 0.5;  //!< the first end's share of the step's mean flux
     Int position = 0;  //!< its row and column in the system
+
+    friend bool operator==(const CoupledRecord&, const CoupledRecord&) = default;
 };
 
 //! The banded system of the profiles' changes: one row a record, its half
@@ -58,10 +63,12 @@ struct CoupledMarchWork {
     CoupledMarchWork() {}
 
     Int RecordCount = 0;
-    Array1<CoupledRecord, MaxRecords> Records{};
+    ArrayMadeOnUse<CoupledRecord, MaxRecords> Records{FillWith, CoupledRecord{}};
     //! The record of each grid point of the point table, 0 none.
-    IntArray1<NetworkModel::MaxPoints> RecordOfPoint{};
+    ArrayMadeOnUse<Int, NetworkModel::MaxPoints> RecordOfPoint{FillWith, 0};
     CoupledSystem System;
+
+    friend bool operator==(const CoupledMarchWork&, const CoupledMarchWork&) = default;
 };
 
 //! The store, built on first use.
