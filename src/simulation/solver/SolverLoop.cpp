@@ -521,7 +521,7 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
             }
             if (moved) {
                 if (toWall) ++wallMoves;
-                EvaluateFlowState(s, kStateGivenTemperatureKeepQuality, state);
+                EvaluateFlowStateAtTemperature(s, state);
                 if (p == sector.Ipoint1) sector.InletHT.PointFlowState = state;
                 if (p == sector.Ipoint2) sector.OutletHT.PointFlowState = state;
             }

@@ -8,6 +8,7 @@
 #include "simulation/steps/HeatBalanceConvergence.hpp"
 #include "simulation/steps/SectorMarch.hpp"
 #include "simulation/steps/SolverFloors.hpp"
+#include "simulation/steps/WallTemperatures.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
@@ -121,7 +122,11 @@ bool GatherSide(CoupledMarchWork& work, const SideRecord& side, Int k, const Pat
                                  : last > 0 ? work.Records(last).station
                                             : 0;
         CoupledRecord inlet{k, s, kCoupledInletEnd, 0, firstStation, last > 0 ? kCoupledLink : kCoupledSideInlet, last};
-        if (hasPoints) SetEndWeights(points, first, first == final ? first : first + 1, sector.InletHT, inlet);
+        if (hasPoints) {
+            const EndValueSources from =
+                EndValuesFrom(points, first, first == final ? first : first + 1, sector.InletHT);
+            SetEndWeights(points, from.a, from.b, sector.InletHT, inlet);
+        }
         if (!Take(work, sector.InletHT, inlet)) return false;
         last = work.RecordCount;
         for (Int p = hasPoints ? first : 1; hasPoints && p <= final; ++p) {
@@ -138,7 +143,11 @@ bool GatherSide(CoupledMarchWork& work, const SideRecord& side, Int k, const Pat
                              hasPoints ? points(final).Info(kPointInfoAxialIndex) : firstStation,
                              kCoupledStep,
                              last};
-        if (hasPoints) SetEndWeights(points, final, first == final ? final : final - 1, sector.OutletHT, outlet);
+        if (hasPoints) {
+            const EndValueSources from =
+                EndValuesFrom(points, final, first == final ? final : final - 1, sector.OutletHT);
+            SetEndWeights(points, from.a, from.b, sector.OutletHT, outlet);
+        }
         if (!Take(work, sector.OutletHT, outlet)) return false;
         last = work.RecordCount;
     }
@@ -339,7 +348,12 @@ Int CoupleSideFluxes(const SolverControlBlock& control, const SideTable& sides, 
         for (Int t = 1; t <= terms.count; ++t)
             change(r) += terms.coefficient(t) * work.System.Rhs(work.Records(terms.record(t)).position);
     }
-    for (Int r = 1; r <= work.RecordCount; ++r) PointOf(work.Records(r), sectors, points).HeatFlux += change(r);
+    work.LargestTemperatureChange = 0.0;
+    for (Int r = 1; r <= work.RecordCount; ++r) {
+        PointOf(work.Records(r), sectors, points).HeatFlux += change(r);
+        const Real dT = work.Records(r).slope * work.System.Rhs(work.Records(r).position);
+        work.LargestTemperatureChange = std::max(work.LargestTemperatureChange, std::abs(dT));
+    }
     ForgetRecords(work);
     return 1;
 }

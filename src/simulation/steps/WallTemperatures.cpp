@@ -333,6 +333,12 @@ void ExtrapolateEndWallValues(const PointRecord& a, const PointRecord& b, PointR
     }
 }
 
+EndValueSources EndValuesFrom(const PointTable& points, Int nearest, Int next, const PointRecord& end) {
+    const Real toEnd = end.Z_path - points(nearest).Z_path;
+    const Real toNext = points(next).Z_path - points(nearest).Z_path;
+    return {nearest, toEnd * toNext < 0.0 ? nearest : next};
+}
+
 Int SolveWallTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
                           PointTable& points) {
     const ArrayModel& am = arrayModel;
@@ -473,10 +479,12 @@ Int SolveWallTemperatures(const SolverControlBlock& control, const SideTable& si
         SectorRecord& sector = sectors(s);
         if (sector.Ipoint1 == 0) continue;
         const bool onePoint = sector.Ipoint1 == sector.Ipoint2;
-        ExtrapolateEndWallValues(points(sector.Ipoint1), points(onePoint ? sector.Ipoint1 : sector.Ipoint1 + 1),
-                                 sector.InletHT, layered);
-        ExtrapolateEndWallValues(points(sector.Ipoint2), points(onePoint ? sector.Ipoint2 : sector.Ipoint2 - 1),
-                                 sector.OutletHT, layered);
+        const EndValueSources in =
+            EndValuesFrom(points, sector.Ipoint1, onePoint ? sector.Ipoint1 : sector.Ipoint1 + 1, sector.InletHT);
+        const EndValueSources out =
+            EndValuesFrom(points, sector.Ipoint2, onePoint ? sector.Ipoint2 : sector.Ipoint2 - 1, sector.OutletHT);
+        ExtrapolateEndWallValues(points(in.a), points(in.b), sector.InletHT, layered);
+        ExtrapolateEndWallValues(points(out.a), points(out.b), sector.OutletHT, layered);
     }
     return cuts;
 }

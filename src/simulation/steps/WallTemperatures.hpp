@@ -93,4 +93,19 @@ void SolveLayerTemperatures(Int layers, Int mirrored, const TridiagonalVector& H
 //! heat flux; in the layer-by-layer model also the two sheet temperatures.
 void ExtrapolateEndWallValues(const PointRecord& a, const PointRecord& b, PointRecord& end, bool layerByLayer);
 
+//! The two points an end point of a sector takes its wall values from:
+//! `nearest`, the sector's point nearest the end, and `next`, the one after
+//! it (itself in a sector of one point); `nearest` twice where the end lies
+//! beyond it, away from `next`. Such an end lies at the boundary its sector
+//! begins or ends at inside the core, half the grid's step across that
+//! boundary outside its nearest point, and the streams running on across
+//! the boundary pass the nearest point's flux over that half step (their
+//! other end, outside the sector, exchanges nothing with it): the end takes
+//! that flux, and the heat of the step stays balanced across the wall.
+struct EndValueSources {
+    Int a = 0;
+    Int b = 0;
+};
+EndValueSources EndValuesFrom(const PointTable& points, Int nearest, Int next, const PointRecord& end);
+
 }  // namespace pf

@@ -63,6 +63,10 @@ struct CoupledMarchWork {
     CoupledMarchWork() {}
 
     Int RecordCount = 0;
+    //! The largest change of a point's temperature (its dT/dh times the
+    //! change of its enthalpy) the latest solve predicted [K]: the step of
+    //! the loads and profiles along the prediction is held by it.
+    Real LargestTemperatureChange = 0.0;
     ArrayMadeOnUse<CoupledRecord, MaxRecords> Records{FillWith, CoupledRecord{}};
     //! The record of each grid point of the point table, 0 none.
     ArrayMadeOnUse<Int, NetworkModel::MaxPoints> RecordOfPoint{FillWith, 0};

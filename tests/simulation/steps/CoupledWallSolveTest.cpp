@@ -126,8 +126,10 @@ protected:
         }
         for (Int k = 1; k <= 2; ++k) {
             SectorRecord& s = m->Sectors(k);
-            ExtrapolateEndWallValues(m->Points(s.Ipoint1), m->Points(s.Ipoint1 + 1), s.InletHT, false);
-            ExtrapolateEndWallValues(m->Points(s.Ipoint2), m->Points(s.Ipoint2 - 1), s.OutletHT, false);
+            const EndValueSources in = EndValuesFrom(m->Points, s.Ipoint1, s.Ipoint1 + 1, s.InletHT);
+            const EndValueSources out = EndValuesFrom(m->Points, s.Ipoint2, s.Ipoint2 - 1, s.OutletHT);
+            ExtrapolateEndWallValues(m->Points(in.a), m->Points(in.b), s.InletHT, false);
+            ExtrapolateEndWallValues(m->Points(out.a), m->Points(out.b), s.OutletHT, false);
         }
     }
 
@@ -214,14 +216,16 @@ void CoupledWallSolveTest::ExpectTheWallPassesTheCoupledFluxes(Real correction) 
     std::vector<Real> coupled(3 * kStations + 1);
     for (Int p = kStations + 1; p <= 3 * kStations; ++p) coupled[p] = m->Points(p).HeatFlux;
     // Each end point's flux moves as its extrapolation from its sector's two
-    // nearest points (linear from the even fluxes of the start).
+    // nearest points (linear from the even fluxes of the start), or as its
+    // nearest point's where it lies beyond it.
     for (Int k = 1; k <= 2; ++k) {
         const SectorRecord& sector = m->Sectors(k);
         for (Int e = 0; e < 2; ++e) {
             const PointRecord& end = e == 0 ? sector.InletHT : sector.OutletHT;
-            const Int a = e == 0 ? sector.Ipoint1 : sector.Ipoint2;
-            const Int b = e == 0 ? a + 1 : a - 1;
-            const Real f = (end.Z_path - m->Points(a).Z_path) / (m->Points(b).Z_path - m->Points(a).Z_path);
+            const Int nearest = e == 0 ? sector.Ipoint1 : sector.Ipoint2;
+            const auto [a, b] = EndValuesFrom(m->Points, nearest, e == 0 ? nearest + 1 : nearest - 1, end);
+            const Real f =
+                a == b ? 0.0 : (end.Z_path - m->Points(a).Z_path) / (m->Points(b).Z_path - m->Points(a).Z_path);
             const Real expected = (1.0 - f) * (coupled[a] - plain[Index(a)]) + f * (coupled[b] - plain[Index(b)]);
             EXPECT_NEAR(end.HeatFlux - plain[Index(e == 0 ? -k : -2 - k)], expected, 1e-9 * scale) << k << " " << e;
         }
