@@ -14,6 +14,7 @@
 #include "cli/KeyFile.hpp"
 #include "cli/ReplacedReports.hpp"
 #include "cli/SolutionSummary.hpp"
+#include "cli/StandardOutput.hpp"
 #include "cli/StopRequest.hpp"
 #include "interface/HostValueExchange.hpp"
 #include "interface/InputKeyLookup.hpp"
@@ -31,6 +32,8 @@ struct Outcome {
     bool noTemporaryDirectory = false;  // nothing ran: the private temporary directory cannot be used
     bool reportNotWritten = false;      // a report was refused outright (a link, a FIFO, a folder not writable)
     bool stopReported = false;          // the engine ended a run at the user's request and said so
+    int runsEnded = 0;                  // runs of a deck whose end the host was told of (their solutions)
+    int runsEndedAtStop = 0;            // ... when the engine said that it stopped a run
 };
 
 std::string_view TrimRight(std::string_view text) {
@@ -67,8 +70,14 @@ public:
             // reader warning names): control characters are shown escaped.
             err << Shown(code, code.size()) << ' ' << Shown(text, text.size()) << '\n';
             if (code == "VY9" && text.starts_with(pf::kNoTemporaryDirectoryStatus)) outcome.noTemporaryDirectory = true;
-            if (code == "VY9" && text.substr(0, 17) != "-- Run successful" &&
-                text.substr(0, 38) != "-- Run completed with results warnings")
+            // The status of a stopped run: a stop met in the solver is message
+            // 413 there, one met elsewhere message 196; the status names both.
+            if (code == "VY9" && text.starts_with(pf::kStoppedStatus)) {
+                outcome.stopReported = true;
+                outcome.runsEndedAtStop = outcome.runsEnded;
+            }
+            if (code == "VY9" && !text.starts_with(pf::kSucceededStatus) &&
+                !text.starts_with(pf::kResultsWarningsStatus))
                 outcome.errorsCounted = true;
             // "VY4" also marks the design's geometry step, which is no error.
             if (code == "VY2" || (code == "VY4" && text.starts_with("-- error"))) outcome.errorsCounted = true;
@@ -349,6 +358,16 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
     return p;
 }
 
+// Which run of a deck the engine stopped. Its status comes before its end
+// (its solution): a run read in full ends after the status; a stop met
+// before the next run was read in full ends none.
+std::string WhichRunStopped(const Outcome& outcome) {
+    const int before = outcome.runsEndedAtStop;
+    if (outcome.runsEnded > before) return "in run " + std::to_string(before + 1) + " of the deck";
+    if (before == 0) return "while the deck's first run was read";
+    return "after run " + std::to_string(before) + " of the deck, before another was read";
+}
+
 // Another run of the deck writes its reports: this one writes nothing.
 int RefuseDeckInUse(const Parsed& p, const DeckLock& lock, std::ostream& err) {
     err << "pfhx: the reports of the deck '" << Shown(p.file, p.file.size())
@@ -359,10 +378,11 @@ int RefuseDeckInUse(const Parsed& p, const DeckLock& lock, std::ostream& err) {
 }
 
 int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
-    if (!DeckUsable(p.file, err)) return kExitUsage;
+    const int deck = OpenUsableDeck(p.file, err);
+    if (deck < 0) return kExitUsage;
     // One run at a time writes the deck's reports, from before the first is
-    // opened until the last is closed.
-    const DeckLock lock(p.file);
+    // opened until the last is closed: the lock is taken on the deck opened.
+    const DeckLock lock(deck);
     if (lock.HeldElsewhere()) return RefuseDeckInUse(p, lock, err);
     if (StopAsked()) return StoppedBeforeTheRun(p, err);
     Outcome outcome;
@@ -371,13 +391,18 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     ROruzaVuvAdozud engine;
     const EngineStopLink stop(engine);
     // After each run of the deck, the summary of its solution.
-    int runs = 0;
     engine.RunBatch(p.file.c_str(), [&] {
-        PrintSolutionOfRun(out, engine, "run " + std::to_string(++runs) + " of the deck", seen);
+        PrintSolutionOfRun(out, engine, "run " + std::to_string(++outcome.runsEnded) + " of the deck", seen);
         seen = RunSeen{};
     });
     if (outcome.noTemporaryDirectory) return kExitUsage;
-    if (StopAsked() && !outcome.stopReported) {
+    if (outcome.stopReported) {
+        SayStopped(err, WhichRunStopped(outcome) +
+                            ": the reports of this command were not written; those beside the deck are left as they"
+                            " were");
+        return kExitErrors;
+    }
+    if (StopAsked()) {
         SayStopped(err, "after the deck's runs had ended: their reports are written");
         return kExitErrors;
     }
@@ -387,10 +412,11 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
-    if (!DeckUsable(p.file, err)) return kExitUsage;
+    const int deck = OpenUsableDeck(p.file, err);
+    if (deck < 0) return kExitUsage;
     // The import writes its listings beside the deck, under the names a batch
     // run gave its reports: one command at a time writes them.
-    const DeckLock lock(p.file);
+    const DeckLock lock(deck);
     if (lock.HeldElsewhere()) return RefuseDeckInUse(p, lock, err);
     if (StopAsked()) return StoppedBeforeTheRun(p, err);
     Outcome outcome;
@@ -421,7 +447,9 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
     pfbridge::ScalarMap scalars(true);
     pfbridge::ArrayMap arrays(true);
     KeyLines lines;
-    const KeyFileFindings findings = ReadKeyFile(p.file, scalars, arrays, &lines);
+    // A stop while the file is read (16 MiB take seconds) ends the read there.
+    const KeyFileFindings findings = ReadKeyFile(p.file, scalars, arrays, &lines, StopAsked);
+    if (findings.stopped) return StoppedBeforeTheRun(p, err);
     for (const KeyFileFinding& finding : findings.all) err << "pfhx: " << finding.Message() << '\n';
     if (findings.refused > 0) {
         err << "pfhx: nothing was run\n";
@@ -508,9 +536,15 @@ constexpr std::string_view kCommonHelp =
     "  --           ends the options: a file name that begins with '-' follows it\n"
     "  -h, --help   this text\n"
     "\n"
-    "Ctrl-C or SIGTERM asks the command to stop (exit 1, the line '-- Run stopped\n"
-    "at the user's request'); a second signal ends pfhx at once. See pfhx --help\n"
-    "for the exit statuses.\n";
+    "Ctrl-C, SIGTERM, a hang-up (SIGHUP) or Ctrl-\\ (SIGQUIT) asks the command to\n"
+    "stop (exit 1, the line '-- Run stopped at the user's request'); a second\n"
+    "signal ends pfhx at once. See pfhx --help for the exit statuses.\n";
+
+bool IsCommand(std::string_view word) {
+    for (const CommandHelp& help : kCommandHelp)
+        if (help.command == word) return true;
+    return false;
+}
 
 std::string CommandHelpText(std::string_view command) {
     for (const CommandHelp& help : kCommandHelp) {
@@ -564,11 +598,11 @@ std::string HelpText() {
            "from the result keys follows the run's messages on standard output.\n"
            "\n"
            "Progress lines and the deck reader's warnings go to standard error; listing\n"
-           "lines and message records to standard output. Ctrl-C or SIGTERM asks the\n"
-           "command to stop, at any moment: it ends within a second with its reports\n"
-           "closed and the line '-- Run stopped at the user's request', and writes no\n"
-           "keys it had not put in place (an earlier -o file stays as it was). A second\n"
-           "signal ends pfhx at once.\n"
+           "lines and message records to standard output. Ctrl-C, SIGTERM, a hang-up\n"
+           "(SIGHUP) or Ctrl-\\ (SIGQUIT) asks the command to stop, at any moment: it\n"
+           "ends within a second with its reports closed and the line '-- Run stopped\n"
+           "at the user's request', and writes no keys it had not put in place (an\n"
+           "earlier -o file stays as it was). A second signal ends pfhx at once.\n"
            "\n"
            "exit status: 0 the run completed without errors, 1 it counted errors (a step\n"
            "not in this build, a deck without a complete run, a stopped run, a report of\n"
@@ -578,14 +612,35 @@ std::string HelpText() {
            "or standard output that could not be written among them).\n";
 }
 
-int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    // A stop is honoured however early or late it comes.
-    const StopSignalsCaught stopSignals;
+namespace {
+
+// What standard output could not take. Without -o it carries the keys, and
+// what it lost is a file error, said with the system's reason; so is a
+// listing lost to a full disk. A reader that went away (a pipe closed, as
+// `| head` does) while the keys went to their file leaves the command its
+// own status.
+int WithStandardOutput(int status, bool keysThere, std::ostream& out, std::ostream& err) {
+    const int error = LostWriteError(out);
+    if (error == 0 || (error == EPIPE && !keysThere)) return status;
+    err << "pfhx: standard output could not be written (" << std::strerror(error) << ")\n";
+    return kExitUsage;
+}
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool& keysThere) {
     if (args.empty()) {
         err << HelpText();
         return kExitUsage;
     }
     if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        // "pfhx help COMMAND" is the command's own help, as "pfhx COMMAND --help".
+        if (args.size() == 2 && IsCommand(args[1])) {
+            out << CommandHelpText(args[1]);
+            return kExitCompleted;
+        }
+        if (args.size() > 1) {
+            err << "pfhx: no help for '" << Shown(args.back()) << "' (try pfhx --help)\n";
+            return kExitUsage;
+        }
         out << HelpText();
         return kExitCompleted;
     }
@@ -593,7 +648,7 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         out << VersionText();
         return kExitCompleted;
     }
-    if (args[0] != "run" && args[0] != "import" && args[0] != "check" && args[0] != "execute") {
+    if (!IsCommand(args[0])) {
         err << "pfhx: unknown command '" << Shown(args[0]) << "' (try pfhx --help)\n";
         return kExitUsage;
     }
@@ -604,9 +659,20 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     // The file -o names is looked at before anything runs.
     if (!p || !OutputFileUsable(p->output, p->file, err)) return kExitUsage;
+    keysThere = !p->output && p->command != "run";
     if (p->command == "run") return Run(*p, out, err);
     if (p->command == "import") return Import(*p, out, err);
     return CheckOrExecute(*p, p->command == "execute", out, err);
+}
+
+}  // namespace
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // A stop is honoured however early or late it comes.
+    const StopSignalsCaught stopSignals;
+    bool keysThere = false;
+    const int status = RunCommandLine(args, out, err, keysThere);
+    return WithStandardOutput(status, keysThere, out, err);
 }
 
 }  // namespace pfhx

@@ -1,6 +1,5 @@
 #include "cli/DeckLock.hpp"
 
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -39,12 +38,10 @@ std::int64_t HolderOfLock(int descriptor) {
 
 }  // namespace
 
-DeckLock::DeckLock(const std::string& deck) {
-    // Read only: the deck is never written, and a deck the user may only read
-    // is locked all the same.
-    descriptor_ = ::open(deck.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor_ < 0) return;  // the engine says why it cannot read the deck
-    if (::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+DeckLock::DeckLock(int descriptor) : descriptor_(descriptor) {
+    // The deck is open read-only: it is never written, and a deck the user may
+    // only read is locked all the same.
+    if (descriptor_ < 0 || ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
     if (errno == EWOULDBLOCK) {
         holder_ = HolderOfLock(descriptor_);
         // A table that names no holder may mean the other run has just ended:
@@ -53,8 +50,6 @@ DeckLock::DeckLock(const std::string& deck) {
         heldElsewhere_ = true;
     }
     // Any other failure: the file system keeps no such locks.
-    ::close(descriptor_);
-    descriptor_ = -1;
 }
 
 DeckLock::~DeckLock() {

@@ -10,14 +10,14 @@
 // without it (the engine's lock on each report still holds).
 
 #include <cstdint>
-#include <string>
 
 namespace pfhx {
 
 class DeckLock {
 public:
-    //! Takes the lock of `deck` without waiting.
-    explicit DeckLock(const std::string& deck);
+    //! Takes the lock of the deck open on `descriptor` without waiting; the
+    //! descriptor is its own from then on, and closed with it.
+    explicit DeckLock(int descriptor);
     ~DeckLock();
     DeckLock(const DeckLock&) = delete;
     DeckLock& operator=(const DeckLock&) = delete;

@@ -1,14 +1,15 @@
 #include "cli/FileChecks.hpp"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
 
 #include "cli/KeyFile.hpp"
@@ -68,46 +69,52 @@ std::string ReplaceProblem(const std::string& folder, const struct stat& file) {
     return "";
 }
 
+//! Why a file that is no regular file (its status in `st`) is no deck.
+std::string NotADeck(const struct stat& st) {
+    return S_ISDIR(st.st_mode) ? "it is a directory" : "not a regular file (a pipe, a device or a socket)";
+}
+
 }  // namespace
 
-bool DeckUsable(const std::string& path, std::ostream& err) {
+int OpenUsableDeck(const std::string& path, std::ostream& err) {
     if (path.size() > kLongestEngineName) {
         err << "pfhx: the file name is longer than " << kLongestEngineName << " characters: " << Shown(path, 60)
             << "\n";
-        return false;
+        return -1;
     }
     const std::string named = "pfhx: cannot read the deck '" + Shown(path, path.size()) + "'";
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path, ec);
-    if (std::filesystem::is_directory(status)) {
-        err << named << ": it is a directory\n";
-        return false;
-    }
-    if (!std::filesystem::exists(status)) {
-        err << named << ": no such file\n";
-        return false;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        err << named << ": not a regular file (a pipe, a device or a socket)\n";
-        return false;
-    }
-    if (const std::uintmax_t size = std::filesystem::file_size(path, ec);
-        !ec && size > static_cast<std::uintmax_t>(pf::kLargestReadFile)) {
-        err << named << ": it is larger than the " << pf::kLargestReadFile / (std::int64_t{1024} * 1024)
-            << " MiB the engine reads\n";
-        return false;
+    // What the name shows before it is opened: a folder, FIFO, device or
+    // socket found there is refused without being opened at all.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        err << named << ": " << NotADeck(st) << "\n";
+        return -1;
     }
     if (IsProcessStream(path)) {
         err << named << ": it is a stream of this process, not a file of its own; the reports are named after the"
             << " deck: give the deck's own file name\n";
-        return false;
+        return -1;
     }
-    std::ifstream probe(path);
-    if (!probe) {
-        err << named << "\n";
-        return false;
+    if (beforeDeckOpen != nullptr) beforeDeckOpen(path);
+    const int deck = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (deck < 0) {
+        const int error = errno;
+        err << named << ": " << (error == ENOENT ? "no such file" : std::strerror(error)) << "\n";
+        return -1;
     }
-    return true;
+    // What was opened, whatever stands under the name by now.
+    std::string why;
+    if (::fstat(deck, &st) != 0)
+        why = std::strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        why = NotADeck(st);
+    else if (st.st_size > pf::kLargestReadFile)
+        why = "it is larger than the " + std::to_string(pf::kLargestReadFile / (std::int64_t{1024} * 1024)) +
+              " MiB the engine reads";
+    if (why.empty()) return deck;
+    ::close(deck);
+    err << named << ": " << why << "\n";
+    return -1;
 }
 
 bool OutputFileUsable(const std::optional<std::string>& output, const std::string& input, std::ostream& err) {

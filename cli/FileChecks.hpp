@@ -9,12 +9,20 @@
 
 namespace pfhx {
 
-//! The deck of `run` or `import`: a name within the engine's 255 characters
-//! that leads (links followed) to a regular file the user may read, within the
-//! size the engine reads, and a file of its own (not a stream of this process
-//! such as /dev/stdin, after whose name no report could be named). False, and
-//! said on `err`, otherwise.
-bool DeckUsable(const std::string& path, std::ostream& err);
+//! The deck of `run` or `import`, opened once for reading: a name within the
+//! engine's 255 characters that leads (links followed) to a regular file the
+//! user may read, within the size the engine reads, and a file of its own (not
+//! a stream of this process such as /dev/stdin, after whose name no report
+//! could be named). The open never waits (a FIFO put under the name meanwhile
+//! holds nothing up), and what it reached is checked on the open descriptor:
+//! a file swapped for a FIFO, a device or a folder after a first look is
+//! refused all the same. Returns the descriptor, which the caller closes (the
+//! deck's lock is taken on it), or -1, said on `err` with the reason.
+int OpenUsableDeck(const std::string& path, std::ostream& err);
+
+//! Called, when set, with the deck's name just before OpenUsableDeck opens
+//! it: a test puts something else under the name at that very moment.
+inline void (*beforeDeckOpen)(const std::string& path) = nullptr;
 
 //! The file `-o` names, when one is named: not empty, not the input file, no
 //! folder, symbolic link, FIFO, device or socket, a name the file system takes

@@ -1,6 +1,8 @@
 #include "cli/KeyFile.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -499,7 +501,7 @@ std::string CheckKeyLine(KeyLine& parsed, std::string& warning) {
 }
 
 KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalars, pfbridge::ArrayMap& arrays,
-                            KeyLines* lines) {
+                            KeyLines* lines, bool (*stopAsked)()) {
     KeyFileFindings findings;
     const auto refuse = [&](int line, std::string what) {
         findings.all.push_back({path, line, std::move(what), false});
@@ -531,6 +533,10 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
     SkippedResultKeys skipped;
     int number = 0;
     while (!text.empty()) {
+        if (stopAsked != nullptr && stopAsked()) {
+            findings.stopped = true;
+            return findings;
+        }
         if (findings.refused >= kKeyFileErrorLimit) {
             refuse(0,
                    "the rest of the file is not read after " + std::to_string(kKeyFileErrorLimit) + " refused lines");
@@ -671,12 +677,20 @@ KeyFileWrite WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& sc
     // is short and of its own, so that it fits wherever the file's name fits.
     const std::size_t slash = path.rfind('/');
     std::string aside = (slash == std::string::npos ? std::string() : path.substr(0, slash + 1)) + ".pfhx-XXXXXX";
+    // No signal comes between the making of the file aside and the caller's
+    // note of it, so that a signal's handler always knows what to remove.
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &before);
     const int fd = ::mkstemp(aside.data());
+    const int made = errno;
+    if (fd >= 0 && hooks.asideMade != nullptr) hooks.asideMade(aside);
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (fd < 0) {
-        result.why = std::strerror(errno);
+        result.why = std::strerror(made);
         return result;
     }
-    if (hooks.asideMade != nullptr) hooks.asideMade(aside);
     // The access rights of the file replaced, or those a new file would have.
     mode_t mode = st.st_mode & 0777;
     if (!exists) {
@@ -697,6 +711,10 @@ KeyFileWrite WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& sc
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     // The keys are complete aside: the caller may still drop them (a stop).
+    // From that look to the caller's note that no file is aside, a signal
+    // waits: its handler never removes a name that another file may have
+    // taken by then.
+    ::pthread_sigmask(SIG_BLOCK, &all, &before);
     if (error == 0 && hooks.abandon != nullptr && hooks.abandon()) {
         result.abandoned = true;
     } else if (error == 0 && std::rename(aside.c_str(), path.c_str()) != 0) {
@@ -706,6 +724,7 @@ KeyFileWrite WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& sc
     }
     if (!result.written) ::unlink(aside.c_str());
     if (hooks.asideMade != nullptr) hooks.asideMade("");
+    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (error != 0) result.why = std::strerror(error);
     return result;
 }

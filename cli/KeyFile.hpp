@@ -94,13 +94,16 @@ struct KeyFileFinding {
 struct KeyFileFindings {
     std::vector<KeyFileFinding> all;
     std::size_t refused = 0;  //!< findings that are not warnings
+    bool stopped = false;     //!< the read ended early at a stop the caller asked: nothing is to run
 };
 
 //! Reads the key file into the maps (values marked as the user's). The file
 //! must be a regular file within the size limit; each line is parsed and
 //! checked against the key tables before anything of it is stored.
+//! `stopAsked`, when given, is asked on every line: a stop ends the read
+//! there (a file of 16 MiB takes seconds to read), its findings unfinished.
 KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalars, pfbridge::ArrayMap& arrays,
-                            KeyLines* lines = nullptr);
+                            KeyLines* lines = nullptr, bool (*stopAsked)() = nullptr);
 
 //! One key line as written.
 struct KeyLine {

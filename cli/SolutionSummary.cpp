@@ -26,6 +26,13 @@ constexpr double kKelvinAtZeroCelsius = 273.15;
 //! a host message record: four reals of 17 characters, then the integers.
 constexpr std::size_t kRecordFirstIntegerColumn = 69;
 constexpr std::size_t kRecordIntegerWidth = 6;
+//! The vapour fractions between which a stream end is two-phase, as the
+//! engine's flow states take them: below the first all liquid, above the
+//! second all vapour.
+constexpr double kAllLiquidBelow = 1e-5;
+constexpr double kAllVapourAbove = 0.99999;
+//! The first words of the design's line that ends each sizing pass.
+constexpr std::string_view kDesignPassEnd = "Design completed:";
 
 //! The solver's outcome messages and what the summary says of each.
 struct OutcomeRow {
@@ -53,15 +60,30 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
+//! A line of the host channel as words: trimmed, each run of blanks as one.
+std::string Words(std::string_view line) {
+    std::string words;
+    for (char c : Trimmed(line))
+        if (c != ' ' || words.back() != ' ') words += c;
+    return words;
+}
+
 //! A status line as a sentence: without its leading "-- " and with each run
 //! of blanks as one ("Run completed: 2 errors").
 std::string StatusWords(std::string_view status) {
     status = Trimmed(status);
     if (status.starts_with("-- ")) status.remove_prefix(3);
-    std::string words;
-    for (char c : status)
-        if (c != ' ' || (!words.empty() && words.back() != ' ')) words += c;
-    return words;
+    return Words(status);
+}
+
+//! The integer parameter of a host message record that the iterations of
+//! the solver's outcome and the stream of message 453 take: the first.
+std::int32_t FirstInteger(std::string_view record) {
+    std::int32_t value = 0;
+    if (record.size() < kRecordFirstIntegerColumn - 1 + kRecordIntegerWidth) return value;
+    const std::string_view digits = Trimmed(record.substr(kRecordFirstIntegerColumn - 1, kRecordIntegerWidth));
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
 }
 
 //! A number with `decimals` decimals, more for a small one, so that it shows
@@ -154,6 +176,31 @@ std::string StreamName(const pfbridge::ArrayMap& arrays, std::int64_t s) {
     return name;
 }
 
+//! Whether a stream end with vapour fraction x is all liquid or all vapour.
+bool SinglePhase(double x) { return x < kAllLiquidBelow || x > kAllVapourAbove; }
+
+//! ", outlet vapour fraction x" for a stream that is two-phase at either end,
+//! or whose ends lie in different phases; nothing for a stream of one phase
+//! throughout, or whose fractions were not handed back.
+std::string OutletPhase(const pfbridge::ArrayMap& arrays, std::int64_t s) {
+    const Held in = Element(arrays, "Strm_InletMassQuality", s);
+    const Held out = Element(arrays, "Strm_OutletMassQuality", s);
+    if (!in.given || !out.given) return "";
+    const bool sameSinglePhase = SinglePhase(in.value) && SinglePhase(out.value) &&
+                                 (in.value > kAllVapourAbove) == (out.value > kAllVapourAbove);
+    if (sameSinglePhase) return "";
+    return ", outlet vapour fraction " + Number(out.value, 3) + (out.inError ? " (in error)" : "");
+}
+
+//! The rated duty as a share of the duty the input's ends specify
+//! (`ExchCalc_HeatLoadSpecified`): ", 108.8 % of the 274.31 kW specified";
+//! nothing where no specified duty came back.
+std::string ShareOfSpecifiedDuty(const Held& duty, const Held& specified) {
+    if (!duty.given || !specified.given || !(specified.value > 0.0)) return "";
+    return ", " + Number(pf::kPercent * duty.value / specified.value, 1) + " % of the " +
+           Number(specified.value * 1e-3, 2) + " kW specified";
+}
+
 void PrintRating(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
                  const RunSeen& seen) {
     const std::int64_t streams = StreamCount(scalars, arrays);
@@ -161,10 +208,14 @@ void PrintRating(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
         const Held outlet = Element(arrays, "Strm_OutletTemperature", s);
         out << "   " << StreamName(arrays, s) << ": " << HeatLoad("heat load", Element(arrays, "Strm_HeatLoad", s))
             << ", " << Labelled("outlet temperature", outlet, 1.0, -kKelvinAtZeroCelsius, "deg C", 2) << ", "
-            << Pressure("outlet pressure", Element(arrays, "Strm_OutletPressure", s)) << ", "
-            << DropAgainstAllowance(arrays, s) << '\n';
+            << Pressure("outlet pressure", Element(arrays, "Strm_OutletPressure", s));
+        if (seen.heldAtFloor.contains(static_cast<std::int32_t>(s)))
+            out << " (held at its pressure floor, message " << pf::msg::PressureLimitReached.number << ")";
+        out << OutletPhase(arrays, s) << ", " << DropAgainstAllowance(arrays, s) << '\n';
     }
-    out << "   Exchanger: " << HeatLoad("duty", Scalar(scalars, "ExchCalc_HeatLoad")) << "; ";
+    const Held duty = Scalar(scalars, "ExchCalc_HeatLoad");
+    out << "   Exchanger: " << HeatLoad("duty", duty)
+        << ShareOfSpecifiedDuty(duty, Scalar(scalars, "ExchCalc_HeatLoadSpecified")) << "; ";
     const OutcomeRow* outcome = FindOutcome(seen.outcome);
     if (seen.stoppedInSolve) {
         out << "the solve was stopped at the user's request";
@@ -185,7 +236,8 @@ void PrintRating(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
     out << ".\n";
 }
 
-void PrintDesign(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
+void PrintDesign(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
+                 const RunSeen& seen) {
     const Held layers = Scalar(scalars, "Exch_NumLayers");
     out << "   Core: " << Length("length", Scalar(scalars, "Exch_CoreLength")) << ", "
         << Length("width", Scalar(scalars, "Exch_CoreWidth")) << ", "
@@ -198,20 +250,31 @@ void PrintDesign(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
     const std::int64_t streams = StreamCount(scalars, arrays);
     for (std::int64_t s = 1; s <= streams; ++s)
         out << "   " << StreamName(arrays, s) << ": " << DropAgainstAllowance(arrays, s) << '\n';
+    // What the design said of its last pass on the host channel: its claim.
+    if (seen.designWords.empty()) return;
+    out << "   The design says: ";
+    for (std::size_t i = 0; i < seen.designWords.size(); ++i)
+        out << (i == 0 ? "" : "; ") << Shown(seen.designWords[i], seen.designWords[i].size());
+    out << ".\n";
 }
 
 //! The result keys the summary reads.
-constexpr std::string_view kSummaryScalarKeys[] = {"Calc_Mode",       "Exch_NumStreams", "ExchCalc_HeatLoad",
-                                                   "Exch_CoreLength", "Exch_CoreWidth",  "Exch_StackHeight",
-                                                   "Exch_NumLayers"};
-constexpr std::string_view kSummaryArrayKeys[] = {
-    "Strm_Name",         "Strm_HeatLoad",        "Strm_OutletTemperature", "Strm_OutletPressure",
-    "Strm_PressureDrop", "Strm_MaxPressureLoss", "Strm_PercentAllowedDP"};
+constexpr std::string_view kSummaryScalarKeys[] = {
+    "Calc_Mode",       "Exch_NumStreams", "ExchCalc_HeatLoad", "ExchCalc_HeatLoadSpecified",
+    "Exch_CoreLength", "Exch_CoreWidth",  "Exch_StackHeight",  "Exch_NumLayers"};
+constexpr std::string_view kSummaryArrayKeys[] = {"Strm_Name",
+                                                  "Strm_HeatLoad",
+                                                  "Strm_OutletTemperature",
+                                                  "Strm_OutletPressure",
+                                                  "Strm_PressureDrop",
+                                                  "Strm_MaxPressureLoss",
+                                                  "Strm_PercentAllowedDP",
+                                                  "Strm_InletMassQuality",
+                                                  "Strm_OutletMassQuality"};
 
 //! Why a run left no solution.
 std::string NoSolutionReason(const RunSeen& seen) {
-    if (seen.status.starts_with("-- Run stopped at the user's request"))
-        return "the run was stopped at the user's request";
+    if (seen.status.starts_with(pf::kStoppedStatus)) return "the run was stopped at the user's request";
     if (seen.stageErrors) return "its input has errors (see its messages)";
     if (!seen.status.empty()) return StatusWords(seen.status) + " (see its messages)";
     return "the run ended before its calculation";
@@ -222,18 +285,23 @@ std::string NoSolutionReason(const RunSeen& seen) {
 void RunSeen::Progress(std::string_view code, std::string_view text) {
     if (code == "VY9") status = std::string(Trimmed(text));
     if (code == "VY2" || (code == "VY4" && text.starts_with("-- error"))) stageErrors = true;
+    // The design's sizing passes each end with their "Design completed" line
+    // and claim; its output step ends them all.
+    if (code == "VY6") designOutputStarted = true;
+    if (code != "VY1" || designOutputStarted) return;
+    std::string words = Words(text);
+    if (words.starts_with(kDesignPassEnd)) designWords.clear();
+    if (!designWords.empty() || words.starts_with(kDesignPassEnd)) designWords.push_back(std::move(words));
 }
 
 void RunSeen::MessageRecord(std::int32_t number, std::string_view record) {
     if (number == pf::msg::StreamEndResult.number) endConditionsListed = true;
     if (number == pf::msg::StoppedByUser.number) stoppedInSolve = true;
     if (number == pf::msg::ResultHeatBalanceOut.number) balanceOpen = true;
+    if (number == pf::msg::PressureLimitReached.number) heldAtFloor.insert(FirstInteger(record));
     if (FindOutcome(number) == nullptr) return;
     outcome = number;
-    outcomeIteration = 0;
-    if (record.size() < kRecordFirstIntegerColumn - 1 + kRecordIntegerWidth) return;
-    const std::string_view digits = Trimmed(record.substr(kRecordFirstIntegerColumn - 1, kRecordIntegerWidth));
-    std::from_chars(digits.data(), digits.data() + digits.size(), outcomeIteration);
+    outcomeIteration = FirstInteger(record);
 }
 
 void PrintSolutionSummary(std::ostream& out, std::string_view run, const pfbridge::ScalarMap& scalars,
@@ -253,12 +321,14 @@ void PrintSolutionSummary(std::ostream& out, std::string_view run, const pfbridg
         out << "   (message " << pf::msg::StreamEndResult.number
             << " gives each stream's ends as completed from the input, before the calculation)\n";
     if (design)
-        PrintDesign(out, scalars, arrays);
+        PrintDesign(out, scalars, arrays, seen);
     else
         PrintRating(out, scalars, arrays, seen);
-    const std::string status = StatusWords(seen.status);
-    if (!status.empty() && status != "Run successfully completed" && status != "Run completed with results warnings")
-        out << "   The run's status: " << status << ".\n";
+    // A design's status says whether its claim stands as a success; a
+    // rating's is said where it is no success.
+    const bool success = seen.status == pf::kSucceededStatus || seen.status == pf::kResultsWarningsStatus;
+    if (!seen.status.empty() && (design || !success))
+        out << "   The run's status: " << StatusWords(seen.status) << ".\n";
 }
 
 void PrintSolutionOfRun(std::ostream& out, ROruzaVuvAdozud& engine, std::string_view run, const RunSeen& seen) {

@@ -4,17 +4,22 @@
 // (TransferResults), so that the answer can be read without the listings.
 //
 // A rating gives, per stream, its heat load, outlet temperature, outlet
-// pressure and frictional pressure drop (`Strm_PressureDrop`), and the
-// exchanger's duty with the solver's outcome; a design gives the core's
-// length, width, stack height, layers and duty, and each stream's drop. Each
-// drop comes with the share of its allowance it takes where one is given
+// pressure (marked where the stream is held at its pressure floor, message
+// 453), its outlet vapour fraction where it is two-phase at an end or changes
+// phase, and its frictional pressure drop (`Strm_PressureDrop`), and the
+// exchanger's duty, its share of the specified duty and the solver's outcome;
+// a design gives the core's length, width, stack height, layers and duty, each
+// stream's drop, the claim of its last pass and the run's status. Each drop
+// comes with the share of its allowance it takes where one is given
 // (`Strm_PercentAllowedDP`), marked when it is over. A value the engine handed
 // back in error (status 6) is marked so; a run that left no solution says why.
 
 #include <cstdint>
 #include <iosfwd>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bridge/HostBridge.hpp"
 
@@ -25,13 +30,19 @@ namespace pfhx {
 //! What the engine told the host about one run besides its result keys, from
 //! its progress lines and message records.
 struct RunSeen {
-    std::string status;                 //!< the final status line ("VY9"), blanks trimmed
-    bool stageErrors = false;           //!< a "VY2" or "VY4" line: errors before the calculation
-    std::int32_t outcome = 0;           //!< the solver's outcome message (441 to 446), 0 when none came
-    std::int32_t outcomeIteration = 0;  //!< the iteration that message names
-    bool stoppedInSolve = false;        //!< message 413: the solver stopped at the user's request
-    bool balanceOpen = false;           //!< message 414: the result's loads do not balance
-    bool endConditionsListed = false;   //!< message 860 (the ends completed from the input) came
+    std::string status;                  //!< the final status line ("VY9"), blanks trimmed
+    bool stageErrors = false;            //!< a "VY2" or "VY4" line: errors before the calculation
+    std::int32_t outcome = 0;            //!< the solver's outcome message (441 to 446), 0 when none came
+    std::int32_t outcomeIteration = 0;   //!< the iteration that message names
+    bool stoppedInSolve = false;         //!< message 413: the solver stopped at the user's request
+    bool balanceOpen = false;            //!< message 414: the result's loads do not balance
+    bool endConditionsListed = false;    //!< message 860 (the ends completed from the input) came
+    std::set<std::int32_t> heldAtFloor;  //!< the streams message 453 held at their pressure floor
+    //! The design's words from the last "Design completed" line of its
+    //! sizing passes to its output (its claim, whether it was saved, the
+    //! review of the designs it kept), blanks trimmed, in the order sent.
+    std::vector<std::string> designWords;
+    bool designOutputStarted = false;  //!< the design's output step ("VY6") has begun
 
     //! Takes one progress line.
     void Progress(std::string_view code, std::string_view text);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <iterator>
 
 #include "interface/ROruzaVuvAdozud.hpp"
 
@@ -25,9 +26,29 @@ std::atomic<bool> asideNoted{false};
 static_assert(std::atomic<ROruzaVuvAdozud*>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "the signal handler may only touch lock-free atomics");
 
-//! What the stop signals did before pfhx caught them.
-struct sigaction previousInt {};
-struct sigaction previousTerm {};
+//! What pfhx does with a signal it takes over.
+enum class Taken {
+    Stop,    //!< asks the command to stop; a second one ends pfhx by its own action
+    Ignore,  //!< ignored: what it reports comes back as a failed call, said with its reason
+};
+struct TakenSignal {
+    int signal;
+    Taken taken;
+};
+//! An interrupt from the keyboard (Ctrl-C), a termination, the hang-up of the
+//! terminal or remote session that started pfhx and a quit from the keyboard
+//! (Ctrl-\) each ask it to stop, so that none of them ends it with a file left
+//! aside. A write over the file-size limit (`ulimit -f`) fails as a write
+//! ("File too large"), and one to a pipe whose reader has gone ("Broken
+//! pipe"), rather than end pfhx where it stands.
+constexpr TakenSignal kTakenSignals[] = {
+    {SIGINT, Taken::Stop},  {SIGTERM, Taken::Stop},   {SIGHUP, Taken::Stop},
+    {SIGQUIT, Taken::Stop}, {SIGXFSZ, Taken::Ignore}, {SIGPIPE, Taken::Ignore},
+};
+constexpr std::size_t kTaken = std::size(kTakenSignals);
+
+//! What those signals did before pfhx took them over, row by row.
+struct sigaction previousActions[kTaken] = {};
 
 extern "C" void StopOnSignal(int signal) {
     // Only lock-free atomics, unlink, sigaction and raise: each safe in a
@@ -45,37 +66,40 @@ extern "C" void StopOnSignal(int signal) {
     ::raise(signal);
 }
 
-void Catch(int signal, struct sigaction& previous) {
+void TakeOver(const TakenSignal& row, struct sigaction& previous) {
     struct sigaction action {};
-    action.sa_handler = StopOnSignal;
+    action.sa_handler = row.taken == Taken::Stop ? StopOnSignal : SIG_IGN;
     sigemptyset(&action.sa_mask);
+    // Every stop signal waits while the handler runs for another, so that a
+    // second one of another kind is seen as the second.
+    for (const TakenSignal& other : kTakenSignals)
+        if (other.taken == Taken::Stop) sigaddset(&action.sa_mask, other.signal);
     // A write to a pipe that the signal interrupts goes on, rather than fail.
     action.sa_flags = SA_RESTART;
-    sigaction(signal, nullptr, &previous);
-    if (previous.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+    sigaction(row.signal, nullptr, &previous);
+    // A signal the caller had ignored (nohup's hang-up) stays ignored.
+    if (previous.sa_handler != SIG_IGN) sigaction(row.signal, &action, nullptr);
 }
 
-void CatchBoth() {
+void TakeOverAll() {
     stopAsked.store(false);
-    Catch(SIGINT, previousInt);
-    Catch(SIGTERM, previousTerm);
+    for (std::size_t i = 0; i < kTaken; ++i) TakeOver(kTakenSignals[i], previousActions[i]);
     caught.store(true);
 }
 
 }  // namespace
 
-void CatchStopSignalsForLife() { CatchBoth(); }
+void CatchStopSignalsForLife() { TakeOverAll(); }
 
 StopSignalsCaught::StopSignalsCaught() {
     if (caught.load()) return;
-    CatchBoth();
+    TakeOverAll();
     installed_ = true;
 }
 
 StopSignalsCaught::~StopSignalsCaught() {
     if (!installed_) return;
-    sigaction(SIGINT, &previousInt, nullptr);
-    sigaction(SIGTERM, &previousTerm, nullptr);
+    for (std::size_t i = 0; i < kTaken; ++i) sigaction(kTakenSignals[i].signal, &previousActions[i], nullptr);
     caught.store(false);
 }
 

@@ -1,11 +1,15 @@
 #pragma once
-// Ctrl-C (SIGINT) and SIGTERM ask pfhx to stop. pfhx catches them from the
+// Ctrl-C (SIGINT), SIGTERM, the hang-up of pfhx's terminal or remote session
+// (SIGHUP) and Ctrl-\ (SIGQUIT) ask pfhx to stop. pfhx catches them from the
 // first line of its main to its return: a stop asked while an engine object
 // runs is handed to it (the run ends at its next stage), one asked before or
 // after the engine's run is honoured by the command itself (it runs nothing
 // more and writes no keys it had not put in place). A second signal ends
-// pfhx at once, as the signal's own action would, after removing the key file
-// it was writing aside. A signal the caller had ignored stays ignored.
+// pfhx at once, as the signal's own action would (SIGQUIT's with its core
+// dump), after removing the key file it was writing aside. A write over the
+// file-size limit (SIGXFSZ) and one to a pipe without a reader (SIGPIPE) are
+// ignored as signals: the write fails and is said with the system's reason.
+// A signal the caller had ignored stays ignored.
 
 #include <string_view>
 
@@ -13,11 +17,12 @@ class ROruzaVuvAdozud;
 
 namespace pfhx {
 
-//! Catches the stop signals for the rest of the process (pfhx's main).
+//! Catches the stop signals, and ignores the file-size and broken-pipe
+//! signals, for the rest of the process (pfhx's main).
 void CatchStopSignalsForLife();
 
-//! Catches the stop signals while it lives, unless they are caught already
-//! (by CatchStopSignalsForLife), and then hands them back as it found them.
+//! Takes the signals over as CatchStopSignalsForLife does while it lives,
+//! unless they are taken already, and then hands them back as it found them.
 class StopSignalsCaught {
 public:
     StopSignalsCaught();

@@ -1,9 +1,9 @@
 // rate-deck DECK: a host of the plate-fin exchanger engine in the host's call
 // order. It imports the deck's first run into its own maps, hands them to the
-// engine, has them checked, runs them and reads back the duty and each
-// stream's outlet temperature. Exit status 0 when the run completed without
-// errors, 1 when it did not, 2 on a usage error or a result key the engine
-// does not hand back.
+// engine, has them checked, runs them, reads how the run ended and reads back
+// the duty and each stream's outlet temperature. Exit status 0 when the run
+// completed without errors and its solution is one, 1 when not, 2 on a usage
+// error or a result key the engine does not hand back.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
     // The result keys this host reads, each in its map.
     if (!HandedBack("ExchCalc_HeatLoad", false) || !HandedBack("Strm_OutletTemperature", true)) return 2;
 
-    // The engine's progress lines and messages: the final status and the
-    // message numbers are all this host shows.
+    // The engine's progress lines and messages: the final status line and
+    // the message numbers are all this host shows of them.
     std::string status;
     pfbridge::Monitor monitor;
     monitor.progress = [&status](std::string_view code, std::string_view text) {
@@ -55,8 +55,11 @@ int main(int argc, char** argv) {
         engine.CheckData(&scalars, &arrays);
         engine.Execute();
         std::printf("status: %s\n", status.c_str());
-        if (status != "-- Run successfully completed" && status != "-- Run completed with results warnings")
-            exitStatus = 1;
+        // How the run ended, as a value: completed (without errors, with or
+        // without results warnings), and a solution whose values are not in
+        // error (a solve that converged).
+        const pf::RunOutcome outcome = engine.LastRunOutcome();
+        if (!outcome.completed() || outcome.solutionInError) exitStatus = 1;
 
         // The results this host reads: it holds these keys only.
         pfbridge::ScalarMap results;

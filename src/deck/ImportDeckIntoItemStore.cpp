@@ -235,9 +235,9 @@ void ImportDeckIntoItemStore(PrintControl& /*pc*/, Int runMode, RunStatus& statu
     ConvertDeckUnits(kDeckToSI, 0, status);
     // The lines whose values the reader could not take, named once more as
     // one count, so that the host knows the import is not the whole deck.
-    if (deckReaderState.LinesWithLostValues > 0)
-        RecordMessage(msg::DeckValuesLost, status, deckReaderState.LinesWithLostValues,
-                      deckReaderState.FirstLineWithLostValues);
+    if (deckReaderState.Findings.LinesWithLostValues > 0)
+        RecordMessage(msg::DeckValuesLost, status, deckReaderState.Findings.LinesWithLostValues,
+                      deckReaderState.Findings.FirstLineWithLostValues);
     CopyDeckLines();
     const bool patternGiven = CopyLayerPattern();
 

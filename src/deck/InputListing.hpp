@@ -44,6 +44,10 @@ inline constexpr Int kListLayerSequence = 11;  //!< lines 115 and 116 of entry `
 
 //! Quantity code of a unit-label line for an item shown as a percentage.
 inline constexpr Int kListPercent = -1;
+//! Quantity code of a unit-label line for a pressure difference (an allowed
+//! drop): the pressure's factor, and in British units the label of a
+//! difference, psi, not the absolute psia.
+inline constexpr Int kListPressureDifference = -2;
 
 //! Fills the defaults table (`inputListingTables`) for the program ("DARV2",
 //! "TAVU2", "WOTH2" or "ZEBL1") from the calculation stores: every entry first

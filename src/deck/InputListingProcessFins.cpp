@@ -190,7 +190,7 @@ void WriteConditionLines(ListingPass& p) {
     p.Reserve(p.streamCount + 4);
     p.Headings(58, 59);
     p.UnitLabels(deckStore.DeckUnitCodes(kProcUnitCode),
-                 {kTemperatureCode, kTemperatureCode, kPressureCode, kPressureCode, kFoulingCode, 0});
+                 {kTemperatureCode, kTemperatureCode, kPressureCode, kListPressureDifference, kFoulingCode, 0});
     for (Int b = 1; b <= p.streamCount; ++b) {
         const RealArray1<6> v = RowItems(proc, 6, b);
         std::vector<FieldValue> values;

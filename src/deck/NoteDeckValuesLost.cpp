@@ -6,8 +6,8 @@ namespace pf {
 
 void NoteDeckValuesLost(Int lineNumber) {
     DeckReaderState& dr = deckReaderState;
-    if (dr.LinesWithLostValues == 0) dr.FirstLineWithLostValues = lineNumber;
-    dr.LinesWithLostValues += 1;
+    if (dr.Findings.LinesWithLostValues == 0) dr.Findings.FirstLineWithLostValues = lineNumber;
+    dr.Findings.LinesWithLostValues += 1;
 }
 
 }  // namespace pf

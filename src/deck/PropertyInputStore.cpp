@@ -363,7 +363,7 @@ void StorePropertyInputLine(PrintControl& printControl, Int mode, Int lineNumber
     // or table, over the first ones: it is refused whole.
     const bool pointLine = lineNumber >= 306 && lineNumber != 350;
     if (pointLine && ContinuesBeyondPoints(marker)) {
-        RecordMessage(msg::PropertyLineBeyondCapacity, runStatus, lineNumber, s, 0);
+        RecordMessage(msg::PropertyLineBeyondCapacity, runStatus, lineNumber, s, PropertyInputStore::PointCount);
         NoteFinding(lineNumber, true);
         return;
     }

@@ -207,6 +207,9 @@ void DeckReader::Read(Int unit) {
     deckReaderState.DeckListingCode = 3;
     deckReaderState.DeckEchoCode = 0;
     deckReaderState.DeckFieldFormat = kFreeFields;
+    // A value lost or a control word misspelt in one run of a deck never
+    // keeps a later run from being made.
+    deckReaderState.Findings = DeckReaderState::RunFindings{};
     if (state_ == kDeckAtStart) ResetDeckStore();
     oldState_ = state_;
     runOpened_ = state_ != kDeckAtStart;
@@ -519,8 +522,8 @@ void DeckReader::CheckCharacters(Int lineNumber, Int errorColumn) {
     if (RefuseValuesReadAsNotGiven(lineNumber, !lost)) lost = true;
     if (lost) {
         DeckReaderState& dr = deckReaderState;
-        if (dr.DataLinesWithLostValues == 0) dr.FirstDataLineWithLostValues = lineNumber;
-        dr.DataLinesWithLostValues += 1;
+        if (dr.Findings.DataLinesWithLostValues == 0) dr.Findings.FirstDataLineWithLostValues = lineNumber;
+        dr.Findings.DataLinesWithLostValues += 1;
     }
 }
 

@@ -263,11 +263,13 @@ void WriteInputListingLines(Int unit, Int unitSystem, const IntArray1<6>& q, Rea
         Int entry = std::max<Int>(q(k), 0);
         // A temperature difference takes the temperature's label and factor.
         if (entry == kKindTemperatureDifference) entry = kUnitEntryTemperature;
+        if (q(k) == kListPressureDifference) entry = kUnitEntryPressure;
         if (entry > 0) labels(k) = tables.UnitLabelTable(entry, s);
         if (q(k) == kListPercent) labels(k) = "   percent";
+        if (q(k) == kListPressureDifference && s == kUnitSystemBritish) labels(k) = "       psi";
         if (entry == kUnitEntryTemperature && u > 3) labels(k)(10) = 'K';
         if (entry == kUnitEntryTemperature && u == 3) labels(k)(10) = 'C';
-        factors(k) = u < 1 && q(k) > 0 ? tables.UnitFactorTable(entry, s) : 1.0;
+        factors(k) = u < 1 && entry > 0 ? tables.UnitFactorTable(entry, s) : 1.0;
         offsets(k) = u < 1 && q(k) == kKindTemperature ? -tables.UnitFactorTable(kUnitEntryTemperatureOffset, s) /
                                                              tables.UnitFactorTable(kUnitEntryTemperature, s)
                                                        : 0.0;

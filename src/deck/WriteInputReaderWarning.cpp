@@ -109,6 +109,13 @@ void WriteInputReaderWarning(PrintControl& printControl, Int warningCode, Int li
             if (notice.back() != '-') notice += " -";
             notice += text.secondLine;
         }
+        // A line of number 0 (a control line, a line before any START) has
+        // no number to name it by: the host gets the line itself, as the
+        // listings echo it.
+        if (echo && lineNumber == 0) {
+            const std::string_view shown = lineText.sub(1, 72);
+            notice += ": '" + std::string(shown.substr(0, shown.find_last_not_of(' ') + 1)) + "'";
+        }
         SendMonitorLine(notice.data(), static_cast<Int>(notice.size()));
     }
 

@@ -20,8 +20,10 @@
 #include "stores/interface/EngineNameArea.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
+#include "stores/run/RunDriverState.hpp"
 #include "stores/run/words/OptionFlagsWords.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
+#include "stores/simulation/SimulationResultsView.hpp"
 
 namespace pf {
 
@@ -58,6 +60,17 @@ void NotifyHost(Int number, const std::string& text) {
 // a step not in this build and an internal fault are reported as messages;
 // after an internal fault every unit is let go without putting its report in
 // place, so no file is left half written and earlier reports stay whole.
+// An internal fault ends the call: every unit is let go, the host is told
+// why, and the call's final status says that nothing it left is a result.
+void StopOnInternalFault(const std::string& why) {
+    numberedUnits.AbandonAll();
+    NotifyHost(kNoticeInternalFault, why);
+    RunDriverState& d = runDriverState;
+    d.runStatusText = kInternalFaultStatus;
+    d.runEnding = static_cast<Int>(RunEnding::InternalFault);
+    SendMonitorMessage("VY9", kMonitorCodeLength, d.runStatusText.data(), 40);
+}
+
 template <typename Step>
 void Guarded(Step&& step) {
     try {
@@ -65,15 +78,9 @@ void Guarded(Step&& step) {
     } catch (const NotAvailable& e) {
         NotifyHost(kNoticeNotAvailable, e.what());
     } catch (const std::exception& e) {
-        numberedUnits.AbandonAll();
-        NotifyHost(kNoticeInternalFault, std::string("the engine stopped on an internal fault: ") + e.what());
-        const char status[] = "-- Run stopped by an internal fault     ";
-        SendMonitorMessage("VY9", kMonitorCodeLength, status, 40);
+        StopOnInternalFault(std::string("the engine stopped on an internal fault: ") + e.what());
     } catch (...) {
-        numberedUnits.AbandonAll();
-        NotifyHost(kNoticeInternalFault, "the engine stopped on an unknown internal fault");
-        const char status[] = "-- Run stopped by an internal fault     ";
-        SendMonitorMessage("VY9", kMonitorCodeLength, status, 40);
+        StopOnInternalFault("the engine stopped on an unknown internal fault");
     }
 }
 
@@ -101,11 +108,11 @@ ROruzaVuvAdozud::ROruzaVuvAdozud() {
         CopyBlankPadded(std::string_view(directory, static_cast<std::size_t>(length)), engineDirectory_.data(), 255,
                         ' ');
 
-        engineNameArea.defaultName = defaultName_;
-        engineNameArea.engineDirectory = engineDirectory_;
+        engineNameArea.defaultName = std::string_view(defaultName_.data(), defaultName_.size());
+        engineNameArea.engineDirectory = std::string_view(engineDirectory_.data(), engineDirectory_.size());
         RemoveLeftoverRunFiles();
         // The import name starts as the default name until a deck is named.
-        engineNameArea.importName = defaultName_;
+        engineNameArea.importName = engineNameArea.defaultName;
     });
 }
 
@@ -170,6 +177,16 @@ bool ROruzaVuvAdozud::CheckData(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap
 
 void ROruzaVuvAdozud::Execute() {
     Guarded([] { RunExecuteMode(); });
+}
+
+RunOutcome ROruzaVuvAdozud::LastRunOutcome() const {
+    const RunDriverState& d = runDriverState;
+    RunOutcome outcome;
+    outcome.ending = static_cast<RunEnding>(d.runEnding);
+    if (outcome.ending == RunEnding::NotEnded) return outcome;
+    outcome.errors = d.status(kRunErrors);
+    outcome.solutionInError = simulationResults().SolutionNotConverged == 1;
+    return outcome;
 }
 
 void ROruzaVuvAdozud::Stop(int) { exchangeArea.stopRequest.store(1, std::memory_order_relaxed); }

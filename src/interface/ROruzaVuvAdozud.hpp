@@ -3,15 +3,17 @@
 //
 // The host creates one object, optionally imports an input deck (ImportQEB),
 // moves its input in (TransferData), has it checked (CheckData), runs it
-// (Execute) and reads the results back (TransferResults). Stop may be called
-// from another thread while Execute runs. All objects of a process share the
-// engine's stores, so one calculation runs at a time per process.
+// (Execute), reads how the run ended (LastRunOutcome) and reads the results
+// back (TransferResults). Stop may be called from another thread while
+// Execute runs. All objects of a process share the engine's stores, so one
+// calculation runs at a time per process.
 
+#include <array>
 #include <functional>
 #include <string_view>
 
-// kNotBuiltNotice and kNoTemporaryDirectoryStatus: the words of the host
-// channel that a host acts on.
+// RunOutcome and RunEnding: how a run ended, as a value; kNotBuiltNotice and
+// the final status lines: the words of the host channel that a host acts on.
 #include "services/messages/HostNotices.hpp"
 // msg::...: the engine's messages by name, each with the number its message
 // record carries to the host (msg::DeckValuesLost: the record of an import
@@ -24,7 +26,6 @@
 // ExternalCorrelationComponent and RegisterCorrelationComponent: the outside
 // correlation component a host may hand the engine in-process.
 #include "correlations/passages/ExternalCorrelationComponent.hpp"
-#include "support/FixedText.hpp"
 #include "support/Types.hpp"
 
 namespace pfbridge {
@@ -44,15 +45,24 @@ public:
     //! everything the stores hold to the host, marked as supplied by the engine.
     void ImportQEB(const char* fileName, pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays);
     //! Clears the input store and takes every input key from the host.
+    //! Returns true always: a value refused shows in its status after CheckData.
     bool TransferData(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays);
     //! Checks the input and returns checked values, defaults and statuses.
+    //! Returns true always: each value's status (6 in error, 9 missing) says what the check found.
     bool CheckData(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays);
-    //! Runs the full calculation.
+    //! Runs the full calculation. Returns nothing: LastRunOutcome gives how the run ended.
     void Execute();
     //! Asks a running calculation to stop (the argument is not read).
     void Stop(int);
     //! Hands the last run's results to the host.
+    //! Returns true always: a value of a solution in error carries status 6.
     bool TransferResults(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays);
+    //! How the last run ended (Execute, or the run of a deck ImportQEB read
+    //! with errors, or each run of RunBatch when asked from `runEnded`): its
+    //! ending as its final status line gives it, its error count, and whether
+    //! the values of its solution go back in error. A check (CheckData) and an
+    //! import that read its run whole end no run: `RunEnding::NotEnded`.
+    pf::RunOutcome LastRunOutcome() const;
 
     //! The stand-alone batch run of every run of the deck fileName, with the
     //! report files beside the deck and the full input listing. Not part of the
@@ -73,14 +83,21 @@ public:
     //! A newly allocated empty text (malloc; the caller frees it).
     char* GetErrorMsg();
 
-    //! The names this object built: the default input name twice and the engine directory.
-    const pf::FixedText<255>& DefaultInputName() const { return defaultName_; }
-    const pf::FixedText<255>& EngineDirectoryName() const { return engineDirectory_; }
+    //! The names this object built, without their blank padding: the default
+    //! input name (its second copy is the same) and the engine directory.
+    std::string_view DefaultInputName() const { return WithoutPadding(defaultName_); }
+    std::string_view EngineDirectoryName() const { return WithoutPadding(engineDirectory_); }
 
 private:
-    pf::FixedText<255> defaultName_;
-    pf::FixedText<255> secondName_;
-    pf::FixedText<255> engineDirectory_;
+    //! A name of 255 characters, blank-padded, unterminated.
+    using Name = std::array<char, 255>;
+    static std::string_view WithoutPadding(const Name& name) {
+        std::string_view text(name.data(), name.size());
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    }
+    Name defaultName_{};
+    Name secondName_{};
+    Name engineDirectory_{};
 };
 
 namespace pf {

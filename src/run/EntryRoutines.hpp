@@ -4,7 +4,8 @@
 
 #include <functional>
 
-#include "stores/Codes.hpp"  // the run modes
+#include "services/messages/HostNotices.hpp"  // RunEnding
+#include "stores/Codes.hpp"                   // the run modes
 #include "stores/services/RunStatus.hpp"
 #include "support/FixedText.hpp"
 #include "support/Types.hpp"
@@ -30,6 +31,10 @@ void RunEngine(Int runMode, const RunEndedCall& runEnded = {});
 //! The end of a run: the run summary (with the debug option on), the stage's
 //! error line ("VY2" or "VY4") and the final status ("VY9").
 void EndRun(Int runMode);
+
+//! How a run with these counts ended: errors, results warnings (warnings
+//! beyond savedWarnings) or success.
+RunEnding RunEndingOf(const RunStatus& status, Int savedWarnings);
 
 //! The 40-character final status of a run: the error count (three digits,
 //! asterisks above 999), results warnings (warnings beyond savedWarnings), or success.

@@ -109,6 +109,10 @@ bool ReadDeckRun(Int runMode, Int& deckRuns) {
     RunStep(st, [&] {
         ReadInputDeck(pc, programControlBlock.words(kPcbInputUnit), d.deckControl, calculationOptions.RunType, st);
     });
+    // A misspelt control word leaves the deck's runs a guess: the run read
+    // with one is not made (nor is a deck's end taken quietly at one).
+    if (deckReaderState.Findings.MisspeltControlLines > 0)
+        RecordMessage(msg::DeckControlWordMisspelt, st, deckReaderState.Findings.MisspeltControlLines);
     if (!ErrorsCounted(st) && deckReaderState.DeckProgramCode > 0) {
         programCode = deckReaderState.DeckProgramCode;
         FillProgramName(programCode, d.programName);
@@ -162,8 +166,9 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
         // take: they would be taken as omitted (an import hands the host what
         // it has, with message 70 naming the lines).
         const DeckReaderState& dr = deckReaderState;
-        if (runMode == kRunModeBatch && dr.DataLinesWithLostValues > 0)
-            RecordMessage(msg::DeckRunWithLostValues, st, dr.DataLinesWithLostValues, dr.FirstDataLineWithLostValues);
+        if (runMode == kRunModeBatch && dr.Findings.DataLinesWithLostValues > 0)
+            RecordMessage(msg::DeckRunWithLostValues, st, dr.Findings.DataLinesWithLostValues,
+                          dr.Findings.FirstDataLineWithLostValues);
         if (runMode == kRunModeImport) {
             ListRunMessages(1, 0);
             return RunEnd::LeaveLoop;
@@ -296,6 +301,15 @@ RunEnd RunStages(Int runMode, Int& deckRuns) {
     return RunEnd::EndOfRun;
 }
 
+// Sends the run's final status ("VY9") and keeps it, with how the run ended,
+// as the last run's: the engine object hands the ending to the host.
+void SendRunStatus(RunEnding ending, std::string_view text) {
+    RunDriverState& d = runDriverState;
+    d.runStatusText = text;
+    d.runEnding = static_cast<Int>(ending);
+    SendMonitorMessage("VY9", kMonitorCodeLength, d.runStatusText.data(), 40);
+}
+
 // Without its name in the private temporary directory the engine has nowhere
 // to keep its work files and (for the host's runs) its reports: the run stops
 // before anything is opened, never falling back to the current folder.
@@ -306,7 +320,7 @@ bool StoppedWithoutTemporaryDirectory() {
     if (problem.empty()) problem = "the engine was given no name in the private temporary directory";
     problem += "; nothing was run";
     SendMonitorLine(problem.data(), static_cast<Int>(problem.size()));
-    Progress("VY9", kNoTemporaryDirectoryStatus);
+    SendRunStatus(RunEnding::NoTemporaryDirectory, kNoTemporaryDirectoryStatus);
     return true;
 }
 
@@ -319,20 +333,26 @@ void CopyEngineNames(const FixedText<255>& input, const FixedText<255>& second, 
 
 }  // namespace
 
+RunEnding RunEndingOf(const RunStatus& status, Int savedWarnings) {
+    if (status(kRunErrors) > 0) return RunEnding::Errors;
+    return status(kRunWarnings) > savedWarnings ? RunEnding::ResultsWarnings : RunEnding::Succeeded;
+}
+
 FixedText<40> BuildRunStatusText(const RunStatus& status, Int savedWarnings) {
     FixedText<40> text;
-    if (status(kRunErrors) > 0) {
-        text = "-- Run completed:     errors";
-        char digits[8];
-        if (status(kRunErrors) > 999)
-            std::snprintf(digits, sizeof digits, "***");
-        else
-            std::snprintf(digits, sizeof digits, "%3lld", static_cast<long long>(status(kRunErrors)));
-        text.place(19, std::string_view(digits, 3));
-    } else if (status(kRunWarnings) > savedWarnings) {
-        text = "-- Run completed with results warnings";
-    } else {
-        text = "-- Run successfully completed";
+    switch (RunEndingOf(status, savedWarnings)) {
+        case RunEnding::Errors: {
+            text = std::string(kErrorsStatus) + "     errors";
+            char digits[8];
+            if (status(kRunErrors) > 999)
+                std::snprintf(digits, sizeof digits, "***");
+            else
+                std::snprintf(digits, sizeof digits, "%3lld", static_cast<long long>(status(kRunErrors)));
+            text.place(19, std::string_view(digits, 3));
+            break;
+        }
+        case RunEnding::ResultsWarnings: text = kResultsWarningsStatus; break;
+        default: text = kSucceededStatus; break;
     }
     return text;
 }
@@ -357,15 +377,14 @@ void EndRun(Int runMode) {
 
     // A stopped run names the stop, not the errors of the stage it ended in.
     if (d.runStopped == 1) {
-        d.runStatusText = kStoppedStatus;
-        SendMonitorMessage("VY9", kMonitorCodeLength, d.runStatusText.data(), 40);
+        SendRunStatus(RunEnding::Stopped, kStoppedStatus);
         return;
     }
     if (d.runStage == kRunStageInputChecks) Progress("VY2", "-- error(s) in input data");
     if (d.runStage == kRunStagePreliminary) Progress("VY4", "-- error(s) in preliminary calculations");
 
-    d.runStatusText = BuildRunStatusText(st, deckReaderState.SavedWarnings);
-    SendMonitorMessage("VY9", kMonitorCodeLength, d.runStatusText.data(), 40);
+    SendRunStatus(RunEndingOf(st, deckReaderState.SavedWarnings),
+                  BuildRunStatusText(st, deckReaderState.SavedWarnings).view());
 }
 
 void RunImportMode() {
@@ -393,6 +412,7 @@ void RunEngine(Int runMode, const RunEndedCall& runEnded) {
     PrintControl& pc = d.printControl;
     RunStatus& st = d.status;
 
+    d.runEnding = static_cast<Int>(RunEnding::NotEnded);
     if (StoppedWithoutTemporaryDirectory()) return;
 
     const Int outputRequest = 2;
@@ -460,19 +480,23 @@ void RunEngine(Int runMode, const RunEndedCall& runEnded) {
     if ((runMode == kRunModeBatch || runMode == kRunModeExecute) && d.dumpLevel == kDebugOutputOn)
         WriteRunSummary(pc, kSummaryEndOfInput, st, d.runSummaryCounter);
     const Int errorsBeforeClosing = st(kRunErrors);
+    // What the reports still hold reaches their files before any is put in
+    // place, so that a loss shows now rather than with some reports placed.
+    if (d.runStopped == 0) CheckOutputFiles(st);
     // The reports of a stopped run are incomplete: the previous complete
     // reports under their names are kept, and the new ones are dropped. So
-    // are those of a run that another run kept off one of its reports: the
-    // set under the reports' names stays one run's.
-    if (d.runStopped == 1 || unitControlBlock.ReportsHeldElsewhere == 1) numberedUnits.AbandonAll();
+    // are those of a run that another run kept off one of its reports, or
+    // that lost records of one: the set under the reports' names stays one
+    // run's.
+    if (d.runStopped == 1 || unitControlBlock.ReportsHeldElsewhere == 1 || unitControlBlock.ReportsLost == 1)
+        numberedUnits.AbandonAll();
     ManageUnitFiles(-1, 0, st);
     ManageWorkFiles(-1, 0, 3, 0, st);
     // Records lost when the files were closed change the outcome the host was
     // told: it gets the status again.
-    if (st(kRunErrors) > errorsBeforeClosing) {
-        d.runStatusText = BuildRunStatusText(st, deckReaderState.SavedWarnings);
-        SendMonitorMessage("VY9", kMonitorCodeLength, d.runStatusText.data(), 40);
-    }
+    if (st(kRunErrors) > errorsBeforeClosing)
+        SendRunStatus(RunEndingOf(st, deckReaderState.SavedWarnings),
+                      BuildRunStatusText(st, deckReaderState.SavedWarnings).view());
 }
 
 }  // namespace pf

@@ -25,6 +25,7 @@
 #include <type_traits>
 
 #include "support/FixedArray.hpp"  // FillTag
+#include "support/IndexError.hpp"
 #include "support/Types.hpp"
 
 namespace pf {

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <source_location>
 
+#include "support/IndexError.hpp"
 #include "support/Types.hpp"
 
 namespace pf {

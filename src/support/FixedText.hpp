@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "support/IndexError.hpp"
 #include "support/Types.hpp"
 
 namespace pf {

@@ -256,6 +256,13 @@ void NumberedUnits::RemoveLeftovers(const std::string& report, FirstRecordTest w
     ::closedir(dir);
 }
 
+void NumberedUnits::RemoveLeftoverReportFiles(std::string_view folder) {
+    if (!UsableName(folder)) return;
+    std::string within(folder);
+    if (!within.ends_with('/')) within += '/';
+    RemoveLeftovers(within, nullptr);
+}
+
 std::optional<NumberedUnits::ReportOpen> NumberedUnits::TryOpenReport(Slot& slot, const std::string& name,
                                                                       FirstRecordTest writtenHere) {
     // Look before opening: a link is never followed and a FIFO or device never

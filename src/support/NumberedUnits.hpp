@@ -96,6 +96,12 @@ public:
     std::string_view PathOf(Int unit) const;
     //! True when something other than a directory exists under the name.
     static bool Exists(std::string_view path);
+    //! Removes the new report files in `folder` that no unit of any run holds
+    //! and that are the user's own and writable by their owner, whatever they
+    //! begin with: only for a folder that is the user's alone (the private
+    //! temporary directory), where nothing but the engine makes such names.
+    //! Where the file system keeps no locks, nothing is removed.
+    static void RemoveLeftoverReportFiles(std::string_view folder);
 
     //! Reads the next record into buffer[0..length): blank-padded when shorter,
     //! cut when longer (the rest of the line is skipped). A CR before the line

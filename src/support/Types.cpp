@@ -1,5 +1,7 @@
 #include "support/Types.hpp"
 
+#include "support/IndexError.hpp"
+
 namespace pf {
 
 InternalError::InternalError(std::string routine, Int index, Int extent)

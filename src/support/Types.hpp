@@ -2,7 +2,6 @@
 // Number types, not-given markers and the one internal error type of the engine.
 
 #include <cstdint>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 
@@ -55,9 +54,5 @@ public:
 private:
     std::string routine_;
 };
-
-//! Raises the internal error for index `index` outside 1..extent, naming the
-//! routine that made the access.
-[[noreturn]] void ThrowIndexError(Int index, Int extent, const std::source_location& where);
 
 }  // namespace pf

@@ -36,13 +36,20 @@ TEST(PfhxCommands, HelpAndUsageErrors) {
     EXPECT_EQ(Pfhx({"check", "a", "-o"}).status, kExitUsage);
     EXPECT_EQ(Pfhx({"check", "a", "b"}).status, kExitUsage);
 
-    // Each command's own help, and "--" before a file name that begins with '-'.
+    // Each command's own help, asked either way round ("pfhx help run" as
+    // "pfhx run --help"), and "--" before a file name that begins with '-'.
     for (const char* command : {"run", "import", "check", "execute"}) {
         const Result own = Pfhx({command, "--help"});
         EXPECT_EQ(own.status, kExitCompleted) << command;
         EXPECT_TRUE(own.out.starts_with(std::string("usage: pfhx ") + command + " ")) << own.out;
         EXPECT_EQ(own.out.find("-o KEYFILE") != std::string::npos, std::string(command) != "run") << own.out;
+        const Result asked = Pfhx({"help", command});
+        EXPECT_EQ(asked.status, kExitCompleted) << command;
+        EXPECT_EQ(asked.out, own.out) << command;
     }
+    const Result noHelp = Pfhx({"help", "frobnicate"});
+    EXPECT_EQ(noHelp.status, kExitUsage);
+    EXPECT_NE(noHelp.err.find("no help for 'frobnicate'"), std::string::npos) << noHelp.err;
     const Result option = Pfhx({"check", "-x.keys"});
     EXPECT_EQ(option.status, kExitUsage);
     EXPECT_NE(option.err.find("unknown option '-x.keys'"), std::string::npos) << option.err;

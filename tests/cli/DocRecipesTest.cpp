@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -111,12 +112,58 @@ void ExpectTheDesignRatedBack(const RecipeFolder& folder, const ShellRun& ran) {
     fixtures::ExpectTheTwoStreamDesignRatedBack(rated, designed);
 }
 
+//! What the example host prints of its rating of the shipped deck: the run
+//! converges (message 446 from the installed message texts) and completes, to
+//! the duty pfhx gives, 298.3 kW, with the warm stream's outlet at -163.74
+//! deg C (109.41 K).
+void ExpectTheHostsRating(const ShellRun& ran) {
+    ASSERT_EQ(ran.status, 0) << ran.said;
+    EXPECT_TRUE(Has(ran.said, "message 446\n")) << ran.said;
+    EXPECT_TRUE(Has(ran.said, "status: -- Run successfully completed\n")) << ran.said;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(ran.said, m, std::regex(R"(duty: (\S+) W)"))) << ran.said;
+    EXPECT_NEAR(std::stod(m[1].str()), 298.3e3, 0.01 * 298.3e3);
+    ASSERT_TRUE(std::regex_search(ran.said, m, std::regex(R"(stream 1 outlet: (\S+) K \(status 0\))"))) << ran.said;
+    EXPECT_NEAR(std::stod(m[1].str()), 109.40, 0.5);
+}
+
+//! The C++ compilers on the PATH (g++ and clang++, under their plain and
+//! versioned names, each once: a name that leads to the same program as an
+//! earlier one is left out) that take C++20: a host of the engine must build
+//! with each of them. Each is named as found on the PATH (clang++-14, not the
+//! clang it leads to, which would compile C).
+std::vector<fs::path> Cxx20Compilers() {
+    static const std::regex name(R"((g\+\+|clang\+\+)(-[0-9]+)?)");
+    std::vector<fs::path> found;
+    std::vector<fs::path> programs;
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "";
+    for (std::size_t at = 0; at <= folders.size();) {
+        std::size_t end = folders.find(':', at);
+        if (end == std::string::npos) end = folders.size();
+        const fs::path folder = folders.substr(at, end - at);
+        at = end + 1;
+        std::error_code ec;
+        if (folder.empty() || !fs::is_directory(folder, ec)) continue;
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            if (!std::regex_match(entry.path().filename().string(), name)) continue;
+            const fs::path program = fs::canonical(entry.path(), ec);
+            if (ec || std::find(programs.begin(), programs.end(), program) != programs.end()) continue;
+            programs.push_back(program);
+            const ShellRun probe =
+                fixtures::RunShell(Quoted(entry.path().string()) + " -std=c++20 -x c++ -fsyntax-only /dev/null");
+            if (probe.status == 0) found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
 //! The install and the example host: a host that sets no C++ standard and
 //! links only the package's targets builds against the fresh install alone
-//! and rates the shipped deck through the host exchange: the run converges
-//! (message 446 from the installed message texts) to the duty pfhx gives,
-//! 298.3 kW, with the warm stream's outlet at -163.74 deg C (109.41 K).
-void ExpectTheHostToRateTheDeck(const RecipeFolder&, const ShellRun& ran) {
+//! and rates the shipped deck through the host exchange, as the recipe built
+//! it (with this build's compiler) and as every other C++20 compiler on the
+//! machine builds it from the same install.
+void ExpectTheHostToRateTheDeck(const RecipeFolder& folder, const ShellRun& ran) {
     const std::string project = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/host/CMakeLists.txt");
     for (const char* standard : {"CMAKE_CXX_STANDARD", "cxx_std_", "-std="}) EXPECT_FALSE(Has(project, standard));
     EXPECT_TRUE(Has(project, "target_link_libraries(rate-deck PRIVATE Tirlo::TirloPlateFin Tirlo::PlateFinBridge)\n"))
@@ -127,13 +174,20 @@ void ExpectTheHostToRateTheDeck(const RecipeFolder&, const ShellRun& ran) {
     const ShellRun version = fixtures::RunShell(Quoted(PF_PFHX) + " --version");
     ASSERT_EQ(version.status, 0) << version.said;
     EXPECT_TRUE(Has(ran.said, version.said)) << ran.said;
-    EXPECT_TRUE(Has(ran.said, "message 446\n")) << ran.said;
-    EXPECT_TRUE(Has(ran.said, "status: -- Run successfully completed\n")) << ran.said;
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(ran.said, m, std::regex(R"(duty: (\S+) W)"))) << ran.said;
-    EXPECT_NEAR(std::stod(m[1].str()), 298.3e3, 0.01 * 298.3e3);
-    ASSERT_TRUE(std::regex_search(ran.said, m, std::regex(R"(stream 1 outlet: (\S+) K \(status 0\))"))) << ran.said;
-    EXPECT_NEAR(std::stod(m[1].str()), 109.40, 0.5);
+    ExpectTheHostsRating(ran);
+
+    const fs::path recipeCompiler = fs::canonical(PF_CXX_COMPILER);
+    int built = 0;
+    for (const fs::path& compiler : Cxx20Compilers()) {
+        if (fs::canonical(compiler) == recipeCompiler) continue;
+        SCOPED_TRACE(compiler.string());
+        const std::string host = "build/host-" + std::to_string(++built);
+        ExpectTheHostsRating(
+            folder.Run("cmake -S examples/host -B " + host +
+                       " -DCMAKE_PREFIX_PATH=\"$PWD/build/tirlo\" -DCMAKE_CXX_COMPILER=" + Quoted(compiler.string()) +
+                       "\ncmake --build " + host + "\n" + host + "/rate-deck build/example/two-stream-rating.deck\n"));
+    }
+    ::testing::Test::RecordProperty("other_cxx20_compilers", built);
 }
 
 //! A recipe, by its first line, and what it must give.

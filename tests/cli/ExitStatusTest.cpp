@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -111,6 +112,79 @@ TEST_P(DeckWithoutRun, IsAnErrorOfEveryDeckCommand) {
 
 INSTANTIATE_TEST_SUITE_P(Decks, DeckWithoutRun, ::testing::ValuesIn(kNoRunCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// ---------------------------------------------------------------------------
+// A misspelt control word is taken for the line its first letter names, and
+// named with the line itself (a control line has no number: warning I2 says
+// "LINE 0"); the run read with it is not made (error 69), nor is a deck's end
+// at a misspelt FINISH taken quietly. Header keywords are no control words.
+
+struct ControlWordCase {
+    const char* label;
+    std::string deck;
+    const char* shown;  //!< the line the warning shows; nullptr: no misspelt word
+    bool checked;       //!< the run was made: its input was checked
+    bool imported;      //!< the import reads the line (it takes the first run only)
+};
+
+const ControlWordCase kControlWordCases[] = {
+    {"START_as_STRAT", "STRAT DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\nFINISH\n", "STRAT DARV  B1SIMUL", false, true},
+    {"EXEC_as_EXCE", "START DARV  B1SIMUL\n001 OPTS\n010 1\nEXCE\nFINISH\n", "EXCE", false, true},
+    {"FINISH_as_FINSH", kRun + "FINSH\n", "FINSH", true, false},
+    {"spelt_right", kRun + "FINISH\n", nullptr, true, true},
+};
+
+void PrintTo(const ControlWordCase& c, std::ostream* os) { *os << c.label; }
+
+class MisspeltControlWord : public ::testing::TestWithParam<ControlWordCase> {};
+
+TEST_P(MisspeltControlWord, NamesItsLineAndMakesNoRun) {
+    const ControlWordCase& c = GetParam();
+    ScratchDirectory dir;
+    const std::string deck = dir / "case.dat";
+    WriteWholeFile(deck, c.deck);
+    for (const char* command : {"run", "import"}) {
+        SCOPED_TRACE(command);
+        const Result r = Pfhx({command, deck});
+        const bool read = std::string(command) == "run" || c.imported;
+        EXPECT_EQ(Has(r.out, "message 69 "), c.shown != nullptr && read) << r.out;
+        if (c.shown != nullptr && read) {
+            EXPECT_TRUE(Has(r.err, "** WARNING I2 **  LINE   0 ,") && Has(r.err, ": '" + std::string(c.shown) + "'\n"))
+                << r.err;
+            EXPECT_EQ(r.status, kExitErrors) << r.err;
+        }
+        if (std::string(command) == "run") EXPECT_EQ(Has(r.err, "-- checking user input data"), c.checked) << r.err;
+        EXPECT_EQ(r.unitsLeftOpen, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Decks, MisspeltControlWord, ::testing::ValuesIn(kControlWordCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// What the reader finds in one run of a deck (a value it could not take, error
+// 77; a misspelt control word, error 69) counts against that run only: the
+// runs after it are judged on their own lines.
+TEST(MisspeltControlWordOfADeck, CountsAgainstItsOwnRunOnly) {
+    ScratchDirectory dir;
+    const std::string deck = dir / "case.dat";
+    WriteWholeFile(deck,
+                   "START DARV  B1SIMUL\n001 OPTS\n010 1 2X\nEXEC\n"
+                   "STRAT DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\n" +
+                       kRun + "FINISH\n");
+    const Result r = Pfhx({"run", deck});
+    EXPECT_EQ(r.status, kExitErrors);
+    // Each run's messages, up to the line that ends its summary.
+    std::vector<std::string> runs;
+    for (std::size_t at = 0, end; (end = r.out.find("-- No solution from ", at)) != std::string::npos; at = end + 1)
+        runs.push_back(r.out.substr(at, end - at));
+    ASSERT_EQ(runs.size(), 3u) << r.out;
+    const char* errors[] = {"message 77 ", "message 69 ", nullptr};
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        SCOPED_TRACE("run " + std::to_string(k + 1));
+        EXPECT_EQ(Has(runs[k], "message 77 "), errors[k] != nullptr && Has(errors[k], "77")) << runs[k];
+        EXPECT_EQ(Has(runs[k], "message 69 "), errors[k] != nullptr && Has(errors[k], "69")) << runs[k];
+    }
+}
 
 // ---------------------------------------------------------------------------
 // The reader's warnings and the run limit reach standard error as well as the
@@ -241,9 +315,14 @@ TEST(DeckImport, ADeckWithStreamPropertyLinesImportsWithoutErrors) {
 }
 
 // ---------------------------------------------------------------------------
-// Ctrl-C and SIGTERM in the middle of a command. The signal is raised in the
-// process when pfhx prints a given progress line, so it reaches pfhx's own
-// handler at a known point of the run.
+// Ctrl-C, SIGTERM, a hang-up and Ctrl-\ in the middle of a command. The signal
+// is raised in the process when pfhx prints a given progress line, so it
+// reaches pfhx's own handler at a known point of the run.
+
+//! What pfhx says of a run of a deck that the engine stopped, after the
+//! engine's status: nothing of that run was written.
+constexpr const char* kDeckRunNotWritten =
+    ": the reports of this command were not written; those beside the deck are left as they were)";
 
 struct StopCase {
     const char* label;
@@ -255,35 +334,61 @@ struct StopCase {
     int occurrence;          //!< ... at its n-th appearance
     int completedRuns;       //!< runs that ended before the stop, with their own status line
     const char* notReached;  //!< a progress line that never follows the signal
-    //! When the stop came while no engine run could see it: what pfhx says of
-    //! it after the stopped status; nullptr when the engine ended a run for it.
-    const char* outsideTheRun = nullptr;
+    //! What pfhx says of the stop after "pfhx: -- Run stopped at the user's
+    //! request ", to the end of its line: after the engine's stopped status
+    //! when the engine ended a run of a deck for it, alone when no engine run
+    //! could see it; nullptr when the engine's status says all.
+    std::string pfhxSays = "";
+    bool engineSaw = true;
+    //! The record that names the stop: 196, or the solver's 413.
+    const char* stopRecord = kStoppedRecord;
 };
+
+std::string MultiStreamRating() {
+    return ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/multi-stream-rating.dat");
+}
 
 const StopCase kStopCases[] = {
     {"run_before_the_deck_is_read", "run", "case.dat", kRun + kRun + "FINISH\n", SIGINT,
-     "VY1 -- processing user input data", 1, 0, "-- checking user input data"},
+     "VY1 -- processing user input data", 1, 0, "-- checking user input data",
+     std::string("(while the deck's first run was read") + kDeckRunNotWritten},
     {"run_after_a_reader_warning", "run", "case.dat", "START DARV  B1SIMUL\n024 1\n010 1\nEXEC\nFINISH\n", SIGTERM,
-     "WARNING I1", 1, 0, "-- checking user input data"},
+     "WARNING I1", 1, 0, "-- checking user input data",
+     std::string("(while the deck's first run was read") + kDeckRunNotWritten},
     {"run_between_two_runs_of_a_deck", "run", "case.dat", kRun + kRun + kRun + "FINISH\n", SIGINT,
-     "VY9 -- Run completed", 1, 1, "-- checking user input data"},
+     "VY9 -- Run completed", 1, 1, "-- checking user input data",
+     std::string("(after run 1 of the deck, before another was read") + kDeckRunNotWritten},
+    // A hang-up in the solver of a multi-stream rating: the solver stops at
+    // its next iteration (message 413), and pfhx names the run it was in.
+    {"run_hung_up_in_its_solver", "run", "case.dat", MultiStreamRating(), SIGHUP, "iteration     5  convergence", 1, 0,
+     "++ main layer by layer Simulation", std::string("(in run 1 of the deck") + kDeckRunNotWritten, true,
+     "message 413 "},
     {"import", "import", "case.dat", kRun + "FINISH\n", SIGTERM, "VY1 -- processing user input data", 1, 0, nullptr},
+    {"import_quit", "import", "case.dat", kRun + "FINISH\n", SIGQUIT, "VY1 -- processing user input data", 1, 0,
+     nullptr},
     {"check", "check", "case.keys", kAcceptedKeys, SIGINT, "VY1 -- processing user input data", 1, 0,
      "-- checking user input data"},
     {"execute_during_its_check", "execute", "case.keys", kAcceptedKeys, SIGTERM, "VY1 -- processing user input data", 1,
      0, "VY0 == Runtime Status Report"},
     {"execute_during_its_run", "execute", "case.keys", kAcceptedKeys, SIGINT, "VY0 == Runtime Status Report", 2, 0,
      "-- checking user input data"},
+    {"execute_hung_up_during_its_run", "execute", "case.keys", kAcceptedKeys, SIGHUP, "VY0 == Runtime Status Report", 2,
+     0, "-- checking user input data"},
     // Before the engine runs (while the key file is read) and after its run.
     {"check_while_its_key_file_is_read", "check", "case.keys", std::string(kAcceptedKeys) + "Exch_CoreWidth = 1.2\n",
-     SIGTERM, "is given again", 1, 0, "VY0", "(before the engine ran: nothing was run)"},
+     SIGTERM, "is given again", 1, 0, "VY0", "(before the engine ran: nothing was run)", false},
     {"execute_after_its_run", "execute", "case.keys", kAcceptedKeys, SIGINT, "VY9 -- Run completed", 1, 1, nullptr,
-     "(after the engine's run, before its keys were written)"},
+     "(after the engine's run, before its keys were written)", false},
+    {"execute_quit_after_its_run", "execute", "case.keys", kAcceptedKeys, SIGQUIT, "VY9 -- Run completed", 1, 1,
+     nullptr, "(after the engine's run, before its keys were written)", false},
 };
 
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.label; }
 
 class StopBySignal : public ::testing::TestWithParam<StopCase> {};
+
+//! The signals pfhx takes over while a command runs, which it hands back.
+constexpr int kTakenSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGXFSZ, SIGPIPE};
 
 TEST_P(StopBySignal, EndsTheRunAtItsNextStageWithItsReportsClosed) {
     const StopCase& c = GetParam();
@@ -297,6 +402,12 @@ TEST_P(StopBySignal, EndsTheRunAtItsNextStageWithItsReportsClosed) {
         WriteWholeFile(dir / "written.keys", earlierKeys);
         args.insert(args.end(), {"-o", dir / "written.keys"});
     }
+    std::vector<void (*)(int)> before;
+    for (int signal : kTakenSignals) {
+        struct sigaction now {};
+        sigaction(signal, nullptr, &now);
+        before.push_back(now.sa_handler);
+    }
 
     SignalAtLine buffer(c.trigger, c.occurrence, c.signal);
     std::ostream err(&buffer);
@@ -306,15 +417,15 @@ TEST_P(StopBySignal, EndsTheRunAtItsNextStageWithItsReportsClosed) {
     ASSERT_FALSE(buffer.handlerMissing) << "pfhx did not catch the signal during " << c.command;
     ASSERT_TRUE(buffer.raised) << printed;
     EXPECT_EQ(r.status, kExitErrors);
-    EXPECT_EQ(Count(printed, "-- Run stopped at the user's request"), 1) << printed;
-    const bool engineSaw = c.outsideTheRun == nullptr;
-    EXPECT_EQ(Count(printed, kStopped), engineSaw ? 1 : 0) << printed;
-    if (!engineSaw) {
-        EXPECT_TRUE(Has(printed, std::string("pfhx: -- Run stopped at the user's request ") + c.outsideTheRun))
-            << printed;
+    EXPECT_EQ(Count(printed, "-- Run stopped at the user's request"),
+              (c.engineSaw ? 1 : 0) + (c.pfhxSays.empty() ? 0 : 1))
+        << printed;
+    EXPECT_EQ(Count(printed, kStopped), c.engineSaw ? 1 : 0) << printed;
+    if (!c.pfhxSays.empty()) {
+        EXPECT_TRUE(Has(printed, "pfhx: -- Run stopped at the user's request " + c.pfhxSays + "\n")) << printed;
     }
-    EXPECT_EQ(Count(printed, "VY9 "), c.completedRuns + (engineSaw ? 1 : 0)) << printed;
-    EXPECT_EQ(Has(r.out, kStoppedRecord), engineSaw);
+    EXPECT_EQ(Count(printed, "VY9 "), c.completedRuns + (c.engineSaw ? 1 : 0)) << printed;
+    EXPECT_EQ(Has(r.out, c.stopRecord), c.engineSaw) << r.out;
     // What follows the signal: the stop line names the stop, not the errors of
     // the stage it ended in, and the run goes no further.
     std::size_t at = 0;
@@ -336,10 +447,10 @@ TEST_P(StopBySignal, EndsTheRunAtItsNextStageWithItsReportsClosed) {
         EXPECT_GT(std::filesystem::file_size(entry.path()), 0u) << entry.path();
     }
     // The command hands the signals back as it found them.
-    for (int signal : {SIGINT, SIGTERM}) {
+    for (std::size_t i = 0; i < std::size(kTakenSignals); ++i) {
         struct sigaction now {};
-        sigaction(signal, nullptr, &now);
-        EXPECT_EQ(now.sa_handler, SIG_DFL) << signal;
+        sigaction(kTakenSignals[i], nullptr, &now);
+        EXPECT_EQ(now.sa_handler, before[i]) << kTakenSignals[i];
     }
 }
 

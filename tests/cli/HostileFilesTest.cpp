@@ -2,11 +2,14 @@
 // a run writes, runs the pfhx program as a user would, and checks what it said,
 // its exit status, and that nothing it must not touch was touched.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -65,6 +68,15 @@ std::vector<std::string> NamesStarting(const std::string& root, const std::strin
     return found;
 }
 
+// Runs pfhx in the case's folder with the case's temporary directory; the
+// output of both streams and the exit status (124 when it had to be stopped).
+using Ran = pfhx::fixtures::ShellRun;
+
+Ran RunPfhx(const Scene& s, const std::string& limit, const std::string& arguments) {
+    return pfhx::fixtures::RunShell("cd '" + s.dir + "' && TMPDIR='" + s.tmpdir + "' timeout 60 bash -c \"" + limit +
+                                    " exec '" + PF_PFHX + "' " + arguments + "\"");
+}
+
 struct Case {
     const char* label;
     void (*plant)(const Scene&);  //!< puts the hostile thing in place before the run
@@ -76,7 +88,43 @@ struct Case {
     int exitStatus;
     const char* said;            //!< a piece of what pfhx said
     void (*kept)(const Scene&);  //!< what must be as it was
+    //! The key file to write: "-o out.keys" by default, standard output under
+    //! a file-size limit (out of the limit's way), none for a run.
+    const char* output = nullptr;
 };
+
+//! The files a command must not leave under the case's folder, its private
+//! temporary directory included: keys and reports written aside, work files.
+void NothingLeftAside(const Scene& s) {
+    for (const char* start : {".pfhx-", ".tirlo-", "FNAME"})
+        EXPECT_EQ(NamesStarting(s.dir, start), std::vector<std::string>{}) << start;
+}
+
+//! The reports beside the deck as a run left them, kept in before/ so that a
+//! case can tell that they are unchanged.
+void KeepEarlierReports(const Scene& s) {
+    fs::create_directory(s / "before");
+    for (const auto& entry : fs::directory_iterator(s.dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("deck.da") && name != "deck.dat") fs::copy_file(entry.path(), s / ("before/" + name));
+    }
+}
+
+void EarlierReportsKept(const Scene& s) {
+    std::size_t reports = 0;
+    for (const auto& entry : fs::directory_iterator(s / "before")) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_EQ(ReadWholeFile(s / name), ReadWholeFile(entry.path().string())) << name;
+        ++reports;
+    }
+    std::size_t now = 0;
+    for (const auto& entry : fs::directory_iterator(s.dir)) {
+        const std::string name = entry.path().filename().string();
+        now += name.starts_with("deck.da") && name != "deck.dat" ? 1 : 0;
+    }
+    EXPECT_EQ(now, reports) << "a report of the failed run stands beside the earlier ones";
+    EXPECT_GE(reports, 5u);
+}
 
 void Nothing(const Scene&) {}
 
@@ -155,12 +203,36 @@ const Case kCases[] = {
     {"ReportWrittenByAnotherRun", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kEarlierReport); }, "import", "",
      true, 0, 0, 1, "deck.daL: being written by another run; not written, nor any other report of this run (unit 16)",
      [](const Scene& s) { EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kEarlierReport); }},
+    // Over a file-size limit (pfhx ignores SIGXFSZ), a write fails as a
+    // write, said with the file and the reason, and nothing is left aside.
     {"FullDisk", [](const Scene& s) { WriteWholeFile(s / "deck.daL", kEarlierReport); }, "import", "ulimit -f 4;",
      false, 0, 0, 1, "deck.daL: could not be written (File too large); the file under this name is left as it was",
      [](const Scene& s) {
          EXPECT_EQ(ReadWholeFile(s / "deck.daL"), kEarlierReport);
-         EXPECT_EQ(NamesStarting(s.dir, ".tirlo-"), std::vector<std::string>{});
+         NothingLeftAside(s);
      }},
+    // A run over the limit keeps the earlier run's set whole: none of its
+    // reports, its short error report neither, stands beside them.
+    {"FileSizeLimitOnARun",
+     [](const Scene& s) {
+         RunPfhx(s, "", "run deck.dat");
+         KeepEarlierReports(s);
+     },
+     "run", "ulimit -f 4;", false, 0, 0, 1,
+     "deck.daL: could not be written (File too large); the file under this name is left as it was, and no other "
+     "report of this run is written (unit 16)",
+     [](const Scene& s) {
+         EarlierReportsKept(s);
+         NothingLeftAside(s);
+     },
+     ""},
+    {"FileSizeLimitOnTheKeys", [](const Scene& s) { WriteWholeFile(s / "out.keys", kKeys); }, "execute", "ulimit -f 1;",
+     false, 0, 0, 2, "pfhx: cannot write the key file 'out.keys': File too large; no keys were written",
+     [](const Scene& s) {
+         EXPECT_EQ(ReadWholeFile(s / "out.keys"), kKeys);
+         NothingLeftAside(s);
+     },
+     " -o out.keys"},
     // An unusable temporary directory is a file error: nothing runs and no keys are written.
     {"LongTemporaryDirectory", Nothing, "check", "", false, 0, 240, 2,
      "is too long for the engine's file names (255 characters); nothing was run",
@@ -201,16 +273,6 @@ const Case kCases[] = {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
 
-// Runs pfhx in the case's folder with the case's temporary directory; the
-// output of both streams and the exit status (124 when it had to be stopped).
-using Ran = pfhx::fixtures::ShellRun;
-
-Ran RunPfhx(const Scene& s, const std::string& limit, const std::string& arguments) {
-    return pfhx::fixtures::RunShell("cd '" + s.dir + "' && TMPDIR='" + s.tmpdir +
-                                    "' timeout 60 bash -c \"trap '' XFSZ; " + limit + " exec '" + PF_PFHX + "' " +
-                                    arguments + "\"");
-}
-
 class HostileFilesTest : public ::testing::TestWithParam<Case> {
 protected:
     Scene Prepare(const Case& c) {
@@ -239,10 +301,9 @@ TEST_P(HostileFilesTest, KeepsWhatIsInTheWayAndSaysSo) {
     if (c.reportHeld) {
         ASSERT_EQ(otherRun.OpenReport(16, s / "deck.daL", nullptr), pf::NumberedUnits::ReportOpen::Opened);
     }
-    const std::string file = std::string(c.command) == "import" ? "'" + s.deck + "'" : "case.keys";
-    // The keys go to a file (a case with a file size limit writes them to
-    // standard output, out of the limit's way).
-    const std::string output = *c.limit == '\0' ? " -o out.keys" : "";
+    const bool deck = std::string(c.command) == "import" || std::string(c.command) == "run";
+    const std::string file = deck ? "'" + s.deck + "'" : "case.keys";
+    const std::string output = c.output != nullptr ? c.output : (*c.limit == '\0' ? " -o out.keys" : "");
     const Ran ran = RunPfhx(s, c.limit, std::string(c.command) + " " + file + output);
     otherRun.AbandonAll();
 
@@ -299,10 +360,27 @@ TEST(HostileFiles, LeftoversOfAKilledRunAreSweptByTheNextRun) {
     // Process 1 always runs; an id with another digit after it is another process.
     const std::string running = s.PrivateTemporaryDirectory() + "/FNAME1.VYL";
     WriteWholeFile(running, kEarlierReport);
+    // A report's new file that a killed run left, whatever it begins with, is
+    // swept too; one that a run holds, one made read-only and a name of
+    // another form are not.
+    const std::string aside = s.PrivateTemporaryDirectory() + "/.tirlo-";
+    WriteWholeFile(aside + "0123456789abcdef.tmp", "half a record of a run that was killed mid-line\n");
+    WriteWholeFile(aside + "00000000000000ff.tmp", kEarlierReport);
+    const std::vector<std::string> kept{aside + "0000000000000001.tmp", aside + "0000000000000002.tmp",
+                                        aside + "mine.tmp"};
+    for (const std::string& name : kept) WriteWholeFile(name, kSomeonesData);
+    const int held = ::open(kept[0].c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ASSERT_EQ(::chmod(kept[1].c_str(), 0444), 0);
 
     const Ran ran = RunPfhx(s, "", "check case.keys -o out.keys");
+    ::close(held);
     EXPECT_EQ(ran.status, 1) << ran.said;
     EXPECT_EQ(NamesStarting(s.PrivateTemporaryDirectory(), "FNAME"), std::vector<std::string>{running});
+    std::vector<std::string> left = NamesStarting(s.PrivateTemporaryDirectory(), ".tirlo-");
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, kept);
 }
 
 // Runs of a deck through `run`, with what stands under the reports' names.

@@ -12,11 +12,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "cli/FileChecks.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/DeckImportFixture.hpp"
 #include "tests/common/ScratchDirectory.hpp"
@@ -340,6 +345,14 @@ const PathCase kCases[] = {
      "78  Data line 202 (set 1) is given again in this run",
      ".",
      {}},
+    // A deck that cannot be opened is named with the system's reason.
+    {"DeckBeneathAFile",
+     [] { WriteWholeFile("notes.txt", "a file, not a folder\n"); },
+     {"import", "notes.txt/deck.dat", "-o", "out.keys"},
+     2,
+     "pfhx: cannot read the deck 'notes.txt/deck.dat': Not a directory\n",
+     "",
+     {}},
     // A stream of the process is no deck, even when it reads a deck: the
     // reports would be named after /proc/self/fd/ or /dev/fd/.
     {"ProcessStreamAsTheDeck",
@@ -446,6 +459,74 @@ TEST(HostilePaths, StandardInputIsNoDeck) {
     EXPECT_EQ(ran.status, 2) << ran.said;
     EXPECT_TRUE(Has(ran.said, "cannot read the deck '/dev/stdin': it is a stream of this process")) << ran.said;
 }
+
+// A deck that becomes a FIFO, a folder or a device (a link to one) just
+// before pfhx opens it is refused at once, as one found so at the first look:
+// an open of a FIFO without a writer would otherwise wait for ever.
+struct SwapCase {
+    const char* label;
+    void (*swap)(const std::string& deck);
+    const char* command;
+    const char* said;
+};
+
+const SwapCase kSwaps[] = {
+    {"Fifo", [](const std::string& deck) { ASSERT_EQ(::mkfifo(deck.c_str(), 0600), 0); }, "run",
+     "not a regular file (a pipe, a device or a socket)"},
+    {"Folder", [](const std::string& deck) { fs::create_directory(deck); }, "import", "it is a directory"},
+    {"Device", [](const std::string& deck) { fs::create_symlink("/dev/zero", deck); }, "run",
+     "not a regular file (a pipe, a device or a socket)"},
+};
+
+void PrintTo(const SwapCase& c, std::ostream* os) { *os << c.label; }
+
+//! The swap of the case under way, for the hook that takes no other argument.
+const SwapCase* swapUnderWay = nullptr;
+
+class DeckSwappedBeforeItsOpen : public ::testing::TestWithParam<SwapCase> {};
+
+TEST_P(DeckSwappedBeforeItsOpen, IsRefusedAtOnceAndNothingIsWritten) {
+    const SwapCase& c = GetParam();
+    ScratchDirectory dir;
+    const InFolder in(dir.path());
+    WriteWholeFile("deck.dat", RatingDeck());
+    WriteWholeFile("out.keys", "Calc_AreaFactor = 1.05\n");
+    swapUnderWay = &c;
+    beforeDeckOpen = [](const std::string& deck) {
+        fs::remove(deck);
+        swapUnderWay->swap(deck);
+    };
+    // Should the open wait on the FIFO after all, a writer ends the wait
+    // after five seconds, so that the case fails rather than hangs.
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 500 && !done; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (done) return;
+        const int writer = ::open((dir / "deck.dat").c_str(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    std::vector<std::string> args{c.command, "deck.dat"};
+    if (std::string(c.command) == "import") args.insert(args.end(), {"-o", "out.keys"});
+    const fixtures::Result r = fixtures::Pfhx(args);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    done = true;
+    watchdog.join();
+    beforeDeckOpen = nullptr;
+
+    EXPECT_EQ(r.status, kExitUsage) << r.err;
+    EXPECT_LT(seconds, 1.0) << r.err;
+    EXPECT_TRUE(Has(r.err, std::string("pfhx: cannot read the deck 'deck.dat': ") + c.said + "\n")) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"deck.dat", "out.keys", "tmp"}));
+    EXPECT_TRUE(fs::is_empty(dir / "tmp"));
+    EXPECT_EQ(ReadWholeFile("out.keys"), "Calc_AreaFactor = 1.05\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Swaps, DeckSwappedBeforeItsOpen, ::testing::ValuesIn(kSwaps),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // The listings an import wrote hold its first run's title alone: a second
 // import of the deck replaces them, as its own.

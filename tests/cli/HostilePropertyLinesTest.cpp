@@ -108,7 +108,7 @@ std::vector<LineCase> LineCases() {
         {"curve past 24 points",
          Replaced("321A 70\n", "321A 70\n321D 80 90 100\n"),
          kExitErrors,
-         {"message 71 ", "message 70 "},
+         {"message 71 ", "message 70 ", "(24 points, continuation lines A to C)"},
          0,
          {kFirstPoint, kSecondPoint, kLastPoint}},
         {"point line given twice",

@@ -16,6 +16,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/HostBridge.hpp"
@@ -267,7 +268,18 @@ TEST_P(SolutionSummaryShippedSlow, AgreesWithTheResultKeysOfItsRun) {
                     "calculation)\n"))
         << summary;
     EXPECT_FALSE(Has(summary, "not handed back")) << summary;
-    EXPECT_FALSE(Has(summary, "The run's status")) << summary;
+    // A design gives the claim of its pass and its status, as standard error
+    // does; a rating that succeeds gives no status.
+    if (c.design) {
+        EXPECT_TRUE(Has(summary,
+                        "\n   The design says: Design completed: 1 exchangers in parallel, 1 in series; "
+                        "pressure drops OK, but design may not be optimum; design saved as Design number "
+                        "1.\n"))
+            << summary;
+        EXPECT_TRUE(summary.ends_with("   The run's status: Run completed with results warnings.\n")) << summary;
+    } else {
+        EXPECT_FALSE(Has(summary, "The run's status")) << summary;
+    }
     // Each stream's drop against its allowance, marked where it is over.
     for (int s = 1; s <= static_cast<int>(KeyOf(keys, "Exch_NumStreams").value); ++s) {
         const std::string line = LineOf(summary, "   Stream " + std::to_string(s) + ":");
@@ -287,6 +299,61 @@ TEST_P(SolutionSummaryShippedSlow, AgreesWithTheResultKeysOfItsRun) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, SolutionSummaryShippedSlow, ::testing::ValuesIn(kShipped),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// What decides a two-phase or off-design rating, word for word: the outlet
+// vapour fraction of a stream two-phase at an end, the rated duty as a share
+// of the duty the input's ends specify, and the pressure floor a stream is
+// held at (message 453). The shipped condenser leaves all liquid; with ten
+// times the steam it leaves at 79 % vapour, held at its floor; the main job's
+// gases stay single-phase.
+struct PhaseAndDutyCase {
+    const char* label;
+    const char* command;  //!< "run" a deck, "execute" a key file, of examples/
+    const char* file;
+    const char* extra;    //!< key lines laid over the key file
+    const char* stream1;  //!< what stream 1's line says from its outlet pressure to its drop
+    bool phaseOf2;        //!< stream 2's line gives an outlet vapour fraction
+    const char* duty;     //!< the exchanger line's duty and its share
+};
+
+const PhaseAndDutyCase kPhaseAndDuty[] = {
+    {"ten_times_the_steam", "execute", "steam-condenser.keys", "Strm_FlowRate[1] = 0.555556\n",
+     "outlet pressure 75.99 kPa (held at its pressure floor, message 453), outlet vapour fraction 0.794, "
+     "frictional pressure drop",
+     false, "duty 269.38 kW, 115.0 % of the 234.24 kW specified; "},
+    {"shipped_condenser", "execute", "steam-condenser.keys", "",
+     "outlet pressure 123.31 kPa, outlet vapour fraction 0.000, frictional pressure drop", false,
+     "duty 145.16 kW, 112.7 % of the 128.84 kW specified; "},
+    {"main_job", "run", "two-stream-rating.deck", "", "outlet pressure 993.07 kPa, frictional pressure drop", false,
+     "duty 298.31 kW, 108.8 % of the 274.30 kW specified; "},
+};
+
+void PrintTo(const PhaseAndDutyCase& c, std::ostream* os) { *os << c.label; }
+
+class SolutionSummaryPhaseAndDutySlow : public ::testing::TestWithParam<PhaseAndDutyCase> {};
+
+TEST_P(SolutionSummaryPhaseAndDutySlow, SaysTheOutletPhaseTheShareOfTheSpecifiedDutyAndTheFloor) {
+    const PhaseAndDutyCase& c = GetParam();
+    ScratchDirectory dir;
+    const std::string input = dir / c.file;
+    WriteWholeFile(input, ReadWholeFile(kExamples + c.file) + c.extra);
+    // The keys of `execute` go to a file, so that the summary stands alone on
+    // standard output, as after `run`.
+    std::vector<std::string> args{c.command, input};
+    if (std::string(c.command) == "execute") args.insert(args.end(), {"-o", dir / "results.keys"});
+    const Result r = Pfhx(args);
+    ASSERT_EQ(r.status, kExitCompleted) << r.err;
+    const std::string summary = SummaryOf(r.out);
+    const std::string line1 = LineOf(summary, "   Stream 1:");
+    const std::string line2 = LineOf(summary, "   Stream 2:");
+    EXPECT_TRUE(Has(line1, ", " + std::string(c.stream1) + " ")) << summary;
+    EXPECT_EQ(Has(line2, "vapour fraction"), c.phaseOf2) << summary;
+    EXPECT_FALSE(Has(line2, "pressure floor")) << summary;
+    EXPECT_TRUE(Has(LineOf(summary, "   Exchanger:"), c.duty)) << summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratings, SolutionSummaryPhaseAndDutySlow, ::testing::ValuesIn(kPhaseAndDuty),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // The steam condenser's deck stopped by SIGTERM at its solver's tenth
@@ -383,6 +450,84 @@ TEST(SolutionSummary, GivesEachDropAsAShareOfItsAllowanceMarkedWhenOver) {
             const std::string line = LineOf(out.str(), "   Stream 1:") + "\n";
             EXPECT_TRUE(line.ends_with(c.ends)) << (design ? "design: " : "rating: ") << line;
         }
+}
+
+// A stream's outlet vapour fraction is given where the stream is two-phase
+// at either end or its ends lie in different phases (the engine's flow
+// states take a fraction below 1e-5 as all liquid, above 0.99999 as all
+// vapour), marked where it went back in error; a stream of one phase
+// throughout, or without fractions, has none.
+TEST(SolutionSummary, GivesTheOutletVapourFractionOfAStreamThatIsTwoPhaseOrChangesPhase) {
+    const struct {
+        const char* in;
+        const char* out;
+        std::int16_t status;  // of the outlet fraction
+        const char* says;     // after the outlet pressure ("": no fraction)
+    } cases[] = {
+        {"1", "1", 0, ""},
+        {"0", "0", 0, ""},
+        {"0.999995", "1", 0, ""},
+        {"0.000005", "0", 0, ""},
+        {"", "0.5", 0, ""},
+        {"0.8223", "0.794", 0, ", outlet vapour fraction 0.794,"},
+        {"0.8223", "0", 0, ", outlet vapour fraction 0.000,"},
+        {"0", "0.25", 0, ", outlet vapour fraction 0.250,"},
+        {"1", "0", 0, ", outlet vapour fraction 0.000,"},
+        {"0", "1", 0, ", outlet vapour fraction 1.000,"},
+        {"0.5", "0.00012", 6, ", outlet vapour fraction 0.000120 (in error),"},
+    };
+    for (const auto& c : cases) {
+        pfbridge::ScalarMap scalars;
+        pfbridge::ArrayMap arrays;
+        scalars.Set("Calc_Mode", "1");
+        scalars.Set("Exch_NumStreams", "1");
+        arrays.Set("Strm_HeatLoad", 1, "1000");
+        arrays.Set("Strm_OutletPressure", 1, "100000");
+        if (*c.in != '\0') arrays.Set("Strm_InletMassQuality", 1, c.in);
+        arrays.Set("Strm_OutletMassQuality", 1, c.out);
+        arrays.Array("Strm_OutletMassQuality").elements[0].status = c.status;
+        std::ostringstream out;
+        PrintSolutionSummary(out, "", scalars, arrays, RunSeen{});
+        const std::string line = LineOf(out.str(), "   Stream 1:");
+        SCOPED_TRACE(std::string(c.in) + " to " + c.out);
+        if (*c.says == '\0')
+            EXPECT_FALSE(Has(line, "vapour fraction")) << line;
+        else
+            EXPECT_TRUE(Has(line, "outlet pressure 100.00 kPa" + std::string(c.says))) << line;
+    }
+}
+
+// The design's claim is what it said of its last sizing pass, with the review
+// of the designs it kept, up to its output step; a rating's words say none.
+TEST(SolutionSummary, ADesignGivesTheClaimOfItsLastPassAndItsStatus) {
+    RunSeen seen;
+    for (const auto& [code, text] : std::vector<std::pair<const char*, const char*>>{
+             {"VY5", "-- main heat transfer calculation begun"},
+             {"VY1", " Design completed:    2 exchangers in parallel,  1 in series"},
+             {"VY1", "  failure: pressure drops high and/or area too low"},
+             {"VY1", "  design not saved: need more in parallel"},
+             {"VY1", "  stream  1 stops the pass"},
+             {"VY1", " Design completed:    3 exchangers in parallel,  1 in series"},
+             {"VY1", "  pressure drop targets achieved"},
+             {"VY1", "  design saved as Design number   1"},
+             {"VY1", "   Design 1,   3 parallel cores, is OK"},
+             {"VY6", "-- output generation started"},
+             {"VY1", "-- generating output data"},
+             {"VY9", "-- Run completed with results warnings  "},
+         })
+        seen.Progress(code, text);
+    pfbridge::ScalarMap scalars;
+    pfbridge::ArrayMap arrays;
+    scalars.Set("Calc_Mode", "4");
+    scalars.Set("Exch_NumStreams", "1");
+    scalars.Set("ExchCalc_HeatLoad", "1000");
+    std::ostringstream out;
+    PrintSolutionSummary(out, "", scalars, arrays, seen);
+    EXPECT_TRUE(out.str().ends_with(
+        "   The design says: Design completed: 3 exchangers in parallel, 1 in series; pressure drop targets "
+        "achieved; design saved as Design number 1; Design 1, 3 parallel cores, is OK.\n"
+        "   The run's status: Run completed with results warnings.\n"))
+        << out.str();
 }
 
 // A solve that met its tolerance (446) but whose result's loads do not

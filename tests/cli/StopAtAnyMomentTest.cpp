@@ -1,10 +1,12 @@
-// SIGTERM sent to a pfhx process at moments spread over its whole life, from
-// the first line of its main (the moment it catches the signal) to its exit,
+// SIGTERM, SIGHUP (a terminal or remote session that went away) and SIGQUIT
+// sent to a pfhx process at moments spread over its whole life, from the
+// first line of its main (the moment it catches the signal) to its exit,
 // and just after its final status line, while it writes its keys: every
 // ending is an exit with a documented status, never the signal's own; a
 // stopped command says so and leaves the -o file either as it was or with
 // the complete keys (and then says they were written); no file written aside
-// and no report or work file is left.
+// and no report or work file is left. A second signal soon after the first
+// may end pfhx by its own action, and leaves no keys aside either.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -42,18 +45,24 @@ constexpr const char* kEarlierKeys = "Calc_AreaFactor = 1.05  # source 1 status 
 constexpr const char* kStopped = "-- Run stopped at the user's request";
 
 //! When the signal is sent: a time after the process caught it, or a time
-//! after it printed a line holding `line`.
+//! after it printed a line holding `line`; which signal, and a second one
+//! `secondAfter` seconds after the first (none when 0).
 struct Moment {
     double after;  //!< seconds
     const char* line = nullptr;
+    int signal = SIGTERM;
+    int second = 0;
+    double secondAfter = 0.0;
 };
 
 //! How one pfhx process ended.
 struct Ending {
     bool exited = false;  //!< it exited (rather than being ended by a signal)
     int status = -1;
+    int killedBy = 0;  //!< the signal that ended it, when it did not exit
     std::string err;
-    double seconds = 0;  //!< from its start to its end
+    double seconds = 0;        //!< from its start to its end
+    double afterSignal = 0.0;  //!< from the (first) signal to its end
 };
 
 //! True once the process catches SIGTERM (its table of caught signals says so).
@@ -78,9 +87,9 @@ bool ReadSome(int fd, std::string& text, int ms) {
     return true;
 }
 
-//! Runs `pfhx execute case.keys -o out.keys` in `dir`, its private temporary
-//! directory under `dir`/tmp, and sends SIGTERM at `moment` (none when null).
-Ending RunExecute(const ScratchDirectory& dir, const Moment* moment) {
+//! Runs `pfhx COMMAND case.keys -o out.keys` in `dir`, its private temporary
+//! directory under `dir`/tmp, and sends the signals of `moment` (none when null).
+Ending RunPfhx(const ScratchDirectory& dir, const Moment* moment, const char* command = "execute") {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return {};
     posix_spawn_file_actions_t actions;
@@ -98,13 +107,14 @@ Ending RunExecute(const ScratchDirectory& dir, const Moment* moment) {
     envp.push_back(nullptr);
     const std::string keys = dir / "case.keys";
     const std::string out = dir / "out.keys";
-    std::vector<std::string> args{PF_PFHX, "execute", keys, "-o", out};
+    std::vector<std::string> args{PF_PFHX, command, keys, "-o", out};
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
 
     Ending ending;
     const Clock::time_point start = Clock::now();
+    Clock::time_point sent = start;
     pid_t pid = 0;
     const int spawned = ::posix_spawn(&pid, PF_PFHX, &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -122,15 +132,23 @@ Ending RunExecute(const ScratchDirectory& dir, const Moment* moment) {
             while (open && !Has(ending.err, moment->line)) open = ReadSome(pipeEnds[0], ending.err, 100);
         }
         std::this_thread::sleep_for(std::chrono::duration<double>(moment->after));
-        ::kill(pid, SIGTERM);
+        ::kill(pid, moment->signal);
+        sent = Clock::now();
+        if (moment->second != 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(moment->secondAfter));
+            ::kill(pid, moment->second);
+        }
     }
     while (open) open = ReadSome(pipeEnds[0], ending.err, 1000);
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    ending.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    const Clock::time_point end = Clock::now();
+    ending.seconds = std::chrono::duration<double>(end - start).count();
+    ending.afterSignal = std::chrono::duration<double>(end - sent).count();
     ending.exited = WIFEXITED(status);
-    ending.status = ending.exited ? WEXITSTATUS(status) : -WTERMSIG(status);
+    ending.status = ending.exited ? WEXITSTATUS(status) : -1;
+    ending.killedBy = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return ending;
 }
 
@@ -155,18 +173,69 @@ void Prepare(const ScratchDirectory& dir) {
     fs::create_directory(dir.path() / "tmp");
 }
 
+//! What a moment is, for a failure's message.
+std::string Describe(const Moment& moment) {
+    std::string text = std::string(strsignal(moment.signal)) + " " + std::to_string(moment.after) + " s after " +
+                       (moment.line ? moment.line : "the signal was caught");
+    if (moment.second != 0) text += ", then " + std::string(strsignal(moment.second));
+    return text;
+}
+
+//! Checks how one process ended: `keys` are the complete keys of a whole run.
+void CheckEnding(const Moment& moment, const Ending& e, const ScratchDirectory& dir, const std::string& keys) {
+    const std::string when = Describe(moment);
+    const std::string written = ReadWholeFile(dir / "out.keys");
+    // A second signal may end pfhx by its own action; nothing else does.
+    if (!e.exited) {
+        EXPECT_TRUE(moment.second != 0 && e.killedBy == moment.second)
+            << when << ": ended by signal " << e.killedBy << "\n"
+            << e.err;
+        EXPECT_TRUE(written == kEarlierKeys || written == keys) << when << ": the key file is neither old nor new";
+        // The keys written aside are removed; the engine's files of the run
+        // are left to the next engine object's sweep, which takes them all.
+        for (const std::string& name : LeftBehind(dir))
+            EXPECT_FALSE(fs::path(name).filename().string().starts_with(".pfhx-")) << when << ": " << name;
+        RunPfhx(dir, nullptr, "check");
+    } else if (e.status == 0) {
+        // The signal came after pfhx had done its work.
+        EXPECT_FALSE(Has(e.err, kStopped)) << when << "\n" << e.err;
+        EXPECT_EQ(written, keys) << when;
+    } else {
+        EXPECT_EQ(e.status, 1) << when << "\n" << e.err;
+        EXPECT_TRUE(Has(e.err, kStopped)) << when << "\n" << e.err;
+        if (written == kEarlierKeys) {
+            EXPECT_TRUE(Has(e.err, "no keys were written ('" + (dir / "out.keys") + "' is left as it was)"))
+                << when << "\n"
+                << e.err;
+        } else {
+            EXPECT_EQ(written, keys) << when;
+            EXPECT_TRUE(Has(e.err, "after the keys were written in full to '" + (dir / "out.keys") + "'"))
+                << when << "\n"
+                << e.err;
+        }
+    }
+    EXPECT_EQ(LeftBehind(dir), std::vector<std::string>{}) << when;
+}
+
 TEST(StopAtAnyMomentSlow, EveryEndingHasADocumentedStatusAndLeavesNoFileAside) {
     ScratchDirectory first;
     Prepare(first);
-    const Ending whole = RunExecute(first, nullptr);
+    const Ending whole = RunPfhx(first, nullptr);
     ASSERT_TRUE(whole.exited && whole.status == 0) << whole.status << whole.err;
     const std::string keys = ReadWholeFile(first / "out.keys");
     ASSERT_TRUE(Has(keys, "Exch_CoreLength = ")) << keys;
 
     std::vector<Moment> moments;
     for (double share : {0.0, 0.05, 0.15, 0.3, 0.5, 0.75, 0.95}) moments.push_back({share * whole.seconds});
+    for (int signal : {SIGHUP, SIGQUIT})
+        for (double share : {0.0, 0.3, 0.7}) moments.push_back({share * whole.seconds, nullptr, signal});
     // The final status line comes just before the solution and the keys.
-    for (double after : {0.0, 0.005, 0.015, 0.03, 0.05}) moments.push_back({after, "VY9 -- Run completed"});
+    const char* status = "VY9 -- Run completed";
+    for (double after : {0.0, 0.005, 0.015, 0.03, 0.05}) moments.push_back({after, status});
+    // A second stop soon after the first, while the keys are written (a
+    // hang-up first in one of them).
+    moments.push_back({0.005, status, SIGTERM, SIGHUP, 0.001});
+    moments.push_back({0.015, status, SIGHUP, SIGTERM, 0.002});
     // A few processes at a time, each in a folder of its own; each moment is
     // taken from its own process's start or line.
     constexpr std::size_t kAtOnce = 4;
@@ -177,38 +246,32 @@ TEST(StopAtAnyMomentSlow, EveryEndingHasADocumentedStatusAndLeavesNoFileAside) {
         std::vector<std::thread> running;
         for (std::size_t i = from; i < to; ++i) {
             Prepare(dirs[i - from]);
-            running.emplace_back([&, i] { endings[i - from] = RunExecute(dirs[i - from], &moments[i]); });
+            running.emplace_back([&, i] { endings[i - from] = RunPfhx(dirs[i - from], &moments[i]); });
         }
         for (std::thread& t : running) t.join();
-        for (std::size_t i = from; i < to; ++i) {
-            const Moment& moment = moments[i];
-            const Ending& e = endings[i - from];
-            const ScratchDirectory& dir = dirs[i - from];
-            const std::string when =
-                std::to_string(moment.after) + " s after " + (moment.line ? moment.line : "the signal was caught");
-            EXPECT_TRUE(e.exited) << when << ": ended by signal " << -e.status << "\n" << e.err;
-            const std::string written = ReadWholeFile(dir / "out.keys");
-            if (e.status == 0) {
-                // The signal came after pfhx had done its work.
-                EXPECT_FALSE(Has(e.err, kStopped)) << when << "\n" << e.err;
-                EXPECT_EQ(written, keys) << when;
-            } else {
-                EXPECT_EQ(e.status, 1) << when << "\n" << e.err;
-                EXPECT_TRUE(Has(e.err, kStopped)) << when << "\n" << e.err;
-                if (written == kEarlierKeys) {
-                    EXPECT_TRUE(Has(e.err, "no keys were written ('" + (dir / "out.keys") + "' is left as it was)"))
-                        << when << "\n"
-                        << e.err;
-                } else {
-                    EXPECT_EQ(written, keys) << when;
-                    EXPECT_TRUE(Has(e.err, "after the keys were written in full to '" + (dir / "out.keys") + "'"))
-                        << when << "\n"
-                        << e.err;
-                }
-            }
-            EXPECT_EQ(LeftBehind(dir), std::vector<std::string>{}) << when;
-        }
+        for (std::size_t i = from; i < to; ++i) CheckEnding(moments[i], endings[i - from], dirs[i - from], keys);
     }
+}
+
+// A stop half a second into the check of a key file of 16 MiB (whose read
+// takes tens of seconds in the sanitized build) ends the command within a
+// second: the read looks at the stop on every line.
+TEST(StopAtAnyMomentSlow, AStopDuringTheReadOfALargeKeyFileEndsItWithinASecond) {
+    ScratchDirectory dir;
+    Prepare(dir);
+    const std::string example = ReadWholeFile(dir / "case.keys");
+    std::string large;
+    while (large.size() + example.size() <= 16 * 1024 * 1024) large += example;
+    WriteWholeFile(dir / "case.keys", large);
+
+    const Moment halfASecond{0.5};
+    const Ending e = RunPfhx(dir, &halfASecond, "check");
+    EXPECT_TRUE(e.exited && e.status == 1) << e.status << "\n" << e.err;
+    EXPECT_TRUE(Has(e.err, "pfhx: -- Run stopped at the user's request (before the engine ran: nothing was run)\n"))
+        << e.err;
+    EXPECT_LT(e.afterSignal, 1.0) << e.err;
+    EXPECT_EQ(ReadWholeFile(dir / "out.keys"), kEarlierKeys);
+    EXPECT_EQ(LeftBehind(dir), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -193,6 +193,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnitLabelLine,
                                                      0.0, 12, 1, 0}),
                          [](const auto& info) { return "case" + std::to_string(info.index); });
 
+// An allowed pressure drop (line 204, item 4) is a difference: in British
+// units psi, never the absolute psia of the inlet pressure beside it; it
+// takes the pressure's factor and no offset.
+TEST_F(InputListingTest, APressureDifferenceIsLabelledAsADifference) {
+    OpenListings(false, true, false);
+    const struct {
+        Int unitSystem;
+        const char* pressure;  //!< the label of the inlet pressure beside it
+        const char* drop;
+        Real factor;
+    } cases[] = {
+        {2, "      psia", "       psi", 1.0},
+        {5, "      psia", "       psi", 1.0},
+        {1, "       bar", "       bar", 1.0},
+        {3, "   kgf/cm2", "   kgf/cm2", 1.0},
+        {0, "       bar", "       bar", unitTables.UnitFactorTable(8, 1)},
+    };
+    for (const auto& c : cases) {
+        IntArray1<6> q{};
+        q(3) = 8;
+        q(4) = kListPressureDifference;
+        RealArray1<6> factors{FillWith, -9.0};
+        RealArray1<6> offsets{FillWith, -9.0};
+        WriteInputListingLines(fixtures::kColumnUnit, c.unitSystem, q, factors, offsets);
+        EXPECT_DOUBLE_EQ(factors(4), c.factor) << c.unitSystem;
+        EXPECT_DOUBLE_EQ(factors(4), factors(3)) << c.unitSystem;
+        EXPECT_DOUBLE_EQ(offsets(4), 0.0) << c.unitSystem;
+    }
+    const std::vector<std::string> lines = ColumnRecords();
+    ASSERT_EQ(lines.size(), std::size(cases));
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        EXPECT_EQ(Columns(lines[k], 28, 37), cases[k].pressure) << lines[k];
+        EXPECT_EQ(Columns(lines[k], 40, 49), cases[k].drop) << lines[k] << ": label 4 ends in column 49";
+    }
+}
+
 TEST_F(InputListingTest, AUnitLabelLineOnAUnitThatIsOffStillGivesItsFactors) {
     IntArray1<6> q{FillWith, 8};
     RealArray1<6> factors{};

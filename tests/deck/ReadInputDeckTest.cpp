@@ -691,8 +691,8 @@ TEST_P(PropertyLineTypo, IsWarnedAtItsColumnAndLosesOnlyWhatFollows) {
         EXPECT_TRUE(Has(ColumnRecords(), c.warning)) << Joined(ColumnRecords());
     }
     const Int lost = c.warning ? 1 : 0;
-    EXPECT_EQ(deckReaderState.LinesWithLostValues, lost);
-    EXPECT_EQ(deckReaderState.FirstLineWithLostValues, c.warning ? 321 : 0);
+    EXPECT_EQ(deckReaderState.Findings.LinesWithLostValues, lost);
+    EXPECT_EQ(deckReaderState.Findings.FirstLineWithLostValues, c.warning ? 321 : 0);
     EXPECT_EQ(propertyInputStore().LinesWithFindings, lost);
     for (std::size_t k = 0; k < c.points.size(); ++k)
         EXPECT_EQ(propertyInputStore().StreamDataSetRows(static_cast<Int>(k) + 1, 28, 1), c.points[k])

@@ -234,10 +234,10 @@ TEST_F(RunEngineTest, TransferResultsChoosesTheShortDesignSetOnlyInResultsModeTw
 TEST_F(RunEngineTest, TheEngineObjectBuildsItsNames) {
     ROruzaVuvAdozud engine;
     const std::string expected = dir_.path().string() + "/tirlo-" + std::to_string(::geteuid()) + "/FNAME.VYI";
-    EXPECT_EQ(engine.DefaultInputName().trimmed(), expected);
+    EXPECT_EQ(engine.DefaultInputName(), expected);
     EXPECT_EQ(engineNameArea.defaultName.trimmed(), expected);
     // The engine directory is where the engine library lies.
-    EXPECT_EQ(engine.EngineDirectoryName().trimmed(), std::string(PF_ENGINE_DIR));
+    EXPECT_EQ(engine.EngineDirectoryName(), std::string(PF_ENGINE_DIR));
     EXPECT_EQ(engine.GetResultValue("anything"), 1.0);
     EXPECT_EQ(engine.EngineFunction(3, nullptr), nullptr);
     EXPECT_STREQ(engine.ThermoInit(), "");

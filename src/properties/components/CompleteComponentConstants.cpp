@@ -20,6 +20,7 @@
 #include "stores/PhaseCodes.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
+#include "support/IndexError.hpp"
 #include "support/PhysicalConstants.hpp"
 
 namespace pf {

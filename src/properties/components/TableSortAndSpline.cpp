@@ -8,6 +8,7 @@
 #include "properties/state/InterpolateTable1D.hpp"
 #include "services/values/SortWithIndex.hpp"
 #include "support/FixedArray.hpp"
+#include "support/IndexError.hpp"
 
 namespace pf {
 

@@ -3,6 +3,7 @@
 #include <source_location>
 
 #include "services/values/ValueGiven.hpp"
+#include "support/IndexError.hpp"
 
 namespace pf {
 

@@ -12,6 +12,7 @@
 #include "stores/deck/PropertyInputStore.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
 #include "stores/services/ComponentDataConversionWork.hpp"
+#include "support/IndexError.hpp"
 
 namespace pf {
 

@@ -6,6 +6,8 @@
 
 #include <source_location>
 
+#include "support/IndexError.hpp"
+
 namespace pf {
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "services/files/ReadUnitLine.hpp"
 #include "services/files/UnitLayer.hpp"
+#include "services/messages/StopRequest.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
 
 namespace pf {
@@ -101,6 +102,9 @@ void FindAndDecodePropertySet(PropertyPrintContext& context, Int unit, Int kind,
     Int ends = 0;
     std::array<char, kBankLineLength> buffer{};
     while (true) {
+        // A bank may be long, and is read up to twice a set: the host's stop
+        // is looked at on every line.
+        HonourStopRequest();
         if (ReadUnitLine(unit, buffer) == 0) {
             RewindUnit(unit);
             ++ends;

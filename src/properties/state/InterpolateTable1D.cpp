@@ -4,6 +4,8 @@
 #include <cmath>
 #include <source_location>
 
+#include "support/IndexError.hpp"
+
 namespace pf {
 
 namespace {

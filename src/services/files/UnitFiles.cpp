@@ -193,9 +193,13 @@ void NamePathNotUsed(std::string_view path, std::string_view what, std::string_v
 }
 
 // How a lost record is told: the error and what became of the file.
-std::string LostRecordsText(int error) {
+// What became of a report that lost records: the file under its name stays
+// as it was, and, when the loss is found before the reports are put in place,
+// no other report of the call is put in place either.
+std::string LostRecordsText(int error, bool othersDropped) {
     return std::string("could not be written (") + std::strerror(error) +
-           "); the file under this name is left as it was";
+           "); the file under this name is left as it was" +
+           (othersDropped ? ", and no other report of this run is written" : "");
 }
 
 }  // namespace
@@ -386,7 +390,8 @@ bool CheckOutputFiles(RunStatus& status) {
         const int error = numberedUnits.Flush(unit);
         if (error == 0) continue;
         whole = false;
-        ReportOutputFile(msg::OutputFileFailed, unit, numberedUnits.PathOf(unit), LostRecordsText(error), status);
+        ReportOutputFile(msg::OutputFileFailed, unit, numberedUnits.PathOf(unit), LostRecordsText(error, true), status);
+        unitControlBlock.ReportsLost = 1;
         numberedUnits.Abandon(unit);
         for (Int s = 1; s <= UnitControlBlock::Slots; ++s)
             if (unitControlBlock.UnitTable(s).UnitNumber == unit) unitControlBlock.UnitTable(s).UnitOpen = 0;
@@ -397,7 +402,7 @@ bool CheckOutputFiles(RunStatus& status) {
 void CloseOutputUnit(Int unit, RunStatus& status) {
     const std::string name(numberedUnits.PathOf(unit));
     if (const int error = numberedUnits.Close(unit))
-        ReportOutputFile(msg::OutputFileFailed, unit, name, LostRecordsText(error), status);
+        ReportOutputFile(msg::OutputFileFailed, unit, name, LostRecordsText(error, false), status);
 }
 
 std::string WithProcessId(std::string_view name) {
@@ -453,9 +458,13 @@ void RemoveTemporaryRunFiles() {
 
 void RemoveLeftoverRunFiles() {
     // The private temporary directory is this user's alone: a file named after
-    // a process that no longer runs was left by a run that was killed.
+    // a process that no longer runs was left by a run that was killed, and so
+    // was a report's new file that no run holds.
     const Int self = CurrentProcessId();
     RemoveRunFilesOf([self](Int id) { return id != self && !ProcessExists(id); });
+    const std::string_view name = engineNameArea.defaultName.trimmed();
+    if (name.ends_with(kDefaultInputName))
+        NumberedUnits::RemoveLeftoverReportFiles(std::filesystem::path(WithProcessId(name)).parent_path().string());
 }
 
 bool HasThreeLetterExtension(std::string_view name) {
@@ -489,6 +498,7 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status) {
         table(kSlotMessageText).UnitAvailable = 1;
         unitControlBlock.HostPathNotUsed.fill(0);
         unitControlBlock.ReportsHeldElsewhere = 0;
+        unitControlBlock.ReportsLost = 0;
         return;
     }
     if (code == -1) {

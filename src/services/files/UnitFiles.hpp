@@ -133,7 +133,8 @@ std::string TemporaryInputName(std::string& problem);
 void RemoveTemporaryRunFiles();
 
 //! Removes the same files of processes that no longer run (runs that were
-//! killed left them), so that they do not pile up.
+//! killed left them), and the new files of reports there that no run holds
+//! (a killed run's), so that they do not pile up.
 void RemoveLeftoverRunFiles();
 
 //! ok = 1 when a record can be written to the unit (the unit is then rewound,

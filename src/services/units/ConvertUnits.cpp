@@ -4,6 +4,7 @@
 #include "stores/Codes.hpp"
 #include "stores/services/UnitTables.hpp"
 #include "support/FixedArray.hpp"
+#include "support/IndexError.hpp"
 #include "support/PhysicalConstants.hpp"
 
 namespace pf {

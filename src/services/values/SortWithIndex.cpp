@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "support/FixedArray.hpp"
+#include "support/IndexError.hpp"
 
 namespace pf {
 

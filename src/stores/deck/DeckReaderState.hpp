@@ -21,16 +21,25 @@ struct DeckReaderState {
     Int DeckProgramCode = 0;        //!< the START line's `ProgramCode`, 0 when not recognised
     Int DeckRunType = 0;            //!< the START line's `RunType`
     Int NormalisedProgramCode = 0;  //!< the `ProgramCode` the stream codes were normalised for
-    //! Data lines of the run whose values the reader could not take in full (a
-    //! character it could not read, or a property line or value it refused),
-    //! and the first of them.
-    Int LinesWithLostValues = 0;
-    Int FirstLineWithLostValues = 0;
-    //! The same for the data lines that give input items (the property lines
-    //! left out, whose values the property checks name): their items would be
-    //! taken as omitted.
-    Int DataLinesWithLostValues = 0;
-    Int FirstDataLineWithLostValues = 0;
+    //! What the reader found in the lines of the run it reads: fresh at each
+    //! call of the reader, so that each counts against its own run only.
+    struct RunFindings {
+        //! Data lines whose values the reader could not take in full (a
+        //! character it could not read, or a property line or value it
+        //! refused), and the first of them.
+        Int LinesWithLostValues = 0;
+        Int FirstLineWithLostValues = 0;
+        //! The same for the data lines that give input items (the property
+        //! lines left out, whose values the property checks name): their items
+        //! would be taken as omitted.
+        Int DataLinesWithLostValues = 0;
+        Int FirstDataLineWithLostValues = 0;
+        //! Control lines whose word is misspelt (START, EXEC, CHANGE or FINISH
+        //! with a wrong letter, or a word none of them begins with): the reader
+        //! takes each for what its first letter names, and the run is not made.
+        Int MisspeltControlLines = 0;
+    };
+    RunFindings Findings{};
     //! The data lines (not blank, comment or control lines) of the run the
     //! reader returned last, counted from its START line.
     Int RunDataLines = 0;

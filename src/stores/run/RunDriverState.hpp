@@ -39,6 +39,11 @@ struct RunDriverState {
     //! temperature, specific enthalpy, quality) of the inlet and of the outlet.
     RealArray2<10, kStreamCapacity> processStreamTable{};
     FixedText<40> runStatusText;
+    //! How the last run that sent its final status ended: the code of a
+    //! `RunEnding` (services/messages/HostNotices.hpp), which the engine
+    //! object hands a host; 0 (not ended) at the start of every call of the
+    //! driver, so that a check or an import leaves no ending of an earlier run.
+    Int runEnding = 0;
     //! "DARV2", "TAVU2", "WOTH2" or "ZEBL1"; five zero characters until filled.
     FixedText<5> programName{std::string_view("\0\0\0\0\0", 5)};
     //! The run's status: errors, last check, warnings.

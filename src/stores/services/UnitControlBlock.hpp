@@ -40,6 +40,10 @@ struct UnitControlBlock {
     //! the run then puts none of its reports in place, so that the reports of
     //! one run never stand beside those of another.
     Int ReportsHeldElsewhere = 0;
+    //! 1 once a report of this call lost records (a full disk, a file-size
+    //! limit): the call then puts none of its reports in place either, so that
+    //! the reports of a failed run never stand beside those of the run before.
+    Int ReportsLost = 0;
 };
 
 //! The slots of the unit table.

@@ -11,7 +11,9 @@
 #include "properties/components/EvaluateVapourPressure.hpp"
 #include "properties/legacy/FindAndDecodePropertySet.hpp"
 #include "services/files/ReadUnitLine.hpp"
+#include "services/messages/StopRequest.hpp"
 #include "stores/deck/PropertyInputStore.hpp"
+#include "stores/interface/ExchangeArea.hpp"
 #include "stores/properties/PropertyWorkArrays.hpp"
 #include "stores/services/NumberedUnitFiles.hpp"
 
@@ -317,6 +319,19 @@ TEST_F(LegacyStorageTest, AMissingSetGivesCheckWordOneAndFilesNothing) {
     PropertyBankLineFiler filer(printControl_);
     FindAndDecodePropertySet(context_, 0, kBankStreamDataSet, 1, 3, unitCode_, name_, status_, filer);
     EXPECT_EQ(status_(kRunLastCheck), -5);
+}
+
+// A stop the host asks while a bank is searched ends the search at its next
+// line, with nothing of the set filed.
+TEST_F(LegacyStorageTest, AStopEndsTheSearchOfTheBankAtItsNextLine) {
+    OpenBank("stream-bank.dat");
+    const auto before = std::make_unique<PropertyInputStore>(p_);
+    exchangeArea.stopRequest.store(1);
+    EXPECT_THROW(Search(kBankStreamDataSet, 1, 3), StopRequested);
+    exchangeArea.stopRequest.store(0);
+    EXPECT_EQ(p_.StreamDataSetRows, before->StreamDataSetRows);
+    EXPECT_EQ(p_.StreamDataSetColumns, before->StreamDataSetColumns);
+    EXPECT_EQ(Search(kBankStreamDataSet, 1, 3), 0);
 }
 
 TEST_F(LegacyStorageTest, ComponentSetsFromTheComponentBank) {
