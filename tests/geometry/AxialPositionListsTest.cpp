@@ -257,13 +257,15 @@ TEST_F(AxialListsTest, AStreamEndMergedIntoAShortFinsEdgeKeepsItsKind) {
         Stream(1, kHotStream, kFlowFromEndA);
         Stream(2, kColdStream, kFlowFromEndB);
         List(1, 1, {{kInletDistributor, 1, 0.2003}, {kZone, 1, hotZone}, {kOutletDistributor, 1, 0.3015 - hotZone}});
-        List(2, 1, {{kEmptyZone, 1, 0.2025}, {kOutletDistributor, 2, 0.0}, {kZone, 1, 0.199}, {kInletDistributor, 2, 0.0}});
+        List(2, 1,
+             {{kEmptyZone, 1, 0.2025}, {kOutletDistributor, 2, 0.0}, {kZone, 1, 0.199}, {kInletDistributor, 2, 0.0}});
         Build();
         ASSERT_EQ(status(kRunErrors), 0);
     };
     const auto kindAt = [](Real z) {
         for (Int i = 1; i <= Boundaries(); ++i)
-            if (std::abs(arrayModel.AxialBoundaries(i) - z) < 1e-9) return arrayModel.AxialBoundaryRecords(kBoundaryKind, i);
+            if (std::abs(arrayModel.AxialBoundaries(i) - z) < 1e-9)
+                return arrayModel.AxialBoundaryRecords(kBoundaryKind, i);
         return Int{-1};
     };
     stage(0.1);  // a long fin: the stream's end stands on its own
