@@ -5,8 +5,8 @@
 // thickness 0.2 mm, 600 fins/m) over a zone of the given length,
 // distributors without length or header
 // (direct type) unless given a length (then type 2, pads of the fin, 0.1 m
-// port, carrying no heat), no heat leak, no axial wall conduction, aluminium
-// of 200 W/(m K). Every stream has constant transport properties at 5 bar
+// port, carrying no heat), no heat leak, no axial wall conduction unless
+// asked, aluminium of 200 W/(m K). Every stream has constant transport properties at 5 bar
 // and a given film coefficient, by default 100 W/(m2 K) (or one of its own),
 // in each of its phases; a hot stream enters at end A, a cold one at end B.
 // A stream is one of four model fluids:
@@ -73,6 +73,9 @@ struct CounterflowOptions {
     //! [m] Each stream's distributors (type 2) this long at both ends of the
     //! zone, the element lists then giving every element's far edge; 0: direct.
     double distributorLength = 0.0;
+    //! Axial conduction along the parting sheets, cap sheets and side bars
+    //! (`Calc_LongCond` 1); none by default.
+    bool wallConduction = false;
 };
 
 namespace counterflow {
@@ -165,8 +168,8 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
     }
     std::ostringstream k;
     k.precision(17);
-    k << "CallingProgram = 1\nCalc_FullOutput = 2\nCalc_Mode = 1\nCalc_HeatLeak = 0\nCalc_LongCond = 3\n"
-         "Calc_Distributors = 2\nCalc_AreaFactor = 1\n";
+    k << "CallingProgram = 1\nCalc_FullOutput = 2\nCalc_Mode = 1\nCalc_HeatLeak = 0\nCalc_LongCond = "
+      << (options.wallConduction ? 1 : 3) << "\nCalc_Distributors = 2\nCalc_AreaFactor = 1\n";
     if (!options.toleranceQ.empty()) k << "Conv_ToleranceQ = " << options.toleranceQ << "\n";
     k << "Conv_GridResolution = " << options.gridResolution << "\nExch_NumStreams = " << n
       << "\nExch_NumLayerTypes = " << n

@@ -9,7 +9,8 @@
 // by another below every cold one; and the stiff point profiles the coupled
 // march settles: liquid and gas counterflow at NTU 100 to 160 and Cr 0.8 to
 // 0.95, and five streams with two small stiff liquids; two streams, one set
-// in from an end; and liquids whose cp varies.
+// in from an end; liquids whose cp varies; and liquids on a wall that
+// conducts along the core.
 // Used by the solver's end-to-end convergence tests and the network solver
 // benchmark.
 
@@ -31,8 +32,9 @@ namespace pfhx::fixtures::solver_convergence {
 // the exact common-wall model (eigenmodes) for the six streams and the six
 // gases, the exact layer-stack model (matrix exponential) for the
 // multi-layer core, the sectioned common-wall model for a stream set in
-// from an end, and an RK4 integration on the curves as the engine reads them
-// for the liquids whose cp varies. The cores are those of CounterflowKeys (UA 746.48 W/K
+// from an end, an RK4 integration on the curves as the engine reads them
+// for the liquids whose cp varies, and a linear model of the streams and a
+// conducting wall for axial conduction. The cores are those of CounterflowKeys (UA 746.48 W/K
 // per metre of zone for two streams at h = 100 W/(m2 K)); hot streams
 // enter at 400 K and cold ones at 300 K unless told otherwise.
 
@@ -325,6 +327,27 @@ inline const ReferenceCase kVaryingCpCases[] = {
     {"SlopedCpLiquidNtu200", SlopedCpLiquidNtu200, {-10198.89105, 10198.89105}, 1.0e-4},
     {"CpBump30Ntu200", CpBump30Ntu200, {-11877.9366, 11877.9366}, 1.0e-4},
     {"CpBump50Ntu200", CpBump50Ntu200, {-12501.16099, 12501.16099}, 1.0e-4},
+};
+
+// Liquid counterflow at close approach (the cores of the stiff profiles)
+// with axial conduction along the parting sheets, cap sheets and side bars
+// (`Calc_LongCond` 1): NTU 100 at Cr 0.95 and NTU 120 at Cr 0.9. The
+// references are the linear model of the two liquids and the conducting
+// wall, adiabatic at its ends, by matrix exponential.
+inline CounterflowOptions WithWallConduction(CounterflowOptions options) {
+    options.wallConduction = true;
+    return options;
+}
+inline std::string ConductingLiquidNtu100Cr095() {
+    return CounterflowKeys({Liquid(true, 0.03), Liquid(false, 0.03157894737)}, 16.879, WithWallConduction(Defaults(2)));
+}
+inline std::string ConductingLiquidNtu120Cr09() {
+    return CounterflowKeys({Liquid(true, 0.03333333333), Liquid(false, 0.03)}, 20.255, WithWallConduction(Defaults(2)));
+}
+
+inline const ReferenceCase kWallConductionCases[] = {
+    {"ConductingLiquidNtu100Cr095", ConductingLiquidNtu100Cr095, {-10937.45087, 10937.45087}, 1.0e-4},
+    {"ConductingLiquidNtu120Cr09", ConductingLiquidNtu120Cr09, {-10943.08253, 10943.08253}, 1.0e-4},
 };
 
 }  // namespace pfhx::fixtures::solver_convergence

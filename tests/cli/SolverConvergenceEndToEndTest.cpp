@@ -8,8 +8,8 @@
 // of liquid and gas counterflow at NTU 100 to 160 and a five-stream core with
 // two small stiff liquids, these also at the tightest tolerance; and sound
 // ratings of simple shape that once ended without an answer (a stream set
-// in from an end, liquids whose cp varies), also at the tightest tolerance
-// within 5,000 iterations.
+// in from an end, liquids whose cp varies, axial wall conduction), also at
+// the tightest tolerance within 5,000 iterations.
 // Each must
 // converge (message 446, none of 414 or 441 to 444), close its heat balance
 // within the tolerance, and give every stream's load within 1e-4 of the duty
@@ -46,6 +46,7 @@ using fixtures::solver_convergence::kReferenceCases;
 using fixtures::solver_convergence::kStiffProfileCases;
 using fixtures::solver_convergence::kStreamSetInCases;
 using fixtures::solver_convergence::kVaryingCpCases;
+using fixtures::solver_convergence::kWallConductionCases;
 using fixtures::solver_convergence::ReferenceCase;
 
 //! The result keys written by `pfhx execute` of the rating `keys`, which
@@ -130,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(StreamSetIn, SolverConvergenceTightestSlow, ::testing::
 INSTANTIATE_TEST_SUITE_P(VaryingCp, SolverConvergenceSlow, ::testing::ValuesIn(kVaryingCpCases),
                          [](const auto& info) { return std::string(info.param.label); });
 INSTANTIATE_TEST_SUITE_P(VaryingCp, SolverConvergenceTightestSlow, ::testing::ValuesIn(kVaryingCpCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(WallConduction, SolverConvergenceSlow, ::testing::ValuesIn(kWallConductionCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(WallConduction, SolverConvergenceTightestSlow, ::testing::ValuesIn(kWallConductionCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // The six gases fully converged (heat-load tolerance 1e-8, the full result

@@ -165,6 +165,9 @@ bool AddPointFluxTerms(const CoupledMarchWork& work, const PointTable& points, I
     const Int own = work.RecordOfPoint(p);
     if (own == 0 || std::abs(point.HeatFlux - free) > kCutShare * (std::abs(free) + 1.0)) return true;
     const Int head = point.Info(kPointInfoAxialIndex);
+    // With axial conduction the wall's change is an unknown of its own.
+    const Int wall = work.RecordOfPoint(head);
+    if (wall > 0) return terms.Add(wall, scale * film) && terms.Add(own, -scale * film * work.Records(own).slope);
     const Real filmSum = StackFilmSum(points, head);
     if (!(filmSum > 0.0)) return true;
     Int walked = 0;
@@ -207,8 +210,7 @@ Real StepShare(const PointTable& points, const PointRecord& w, const PointRecord
 //! Whether the network and its phase take the coupled solve at all.
 bool CoupledRoad(const SolverControlBlock& control, const SideTable& sides) {
     if (control.RunWord != kRunWordPhaseTwo || control.LayerByLayerWord == kSolverLayerByLayerActive ||
-        control.CellsPerLayerGroup > 0 ||
-        arrayModel.Ioption(kIoptionLongitudinalConduction) != kNoLongitudinalConduction)
+        control.CellsPerLayerGroup > 0)
         return false;
     // The first iterations' flux cut holds a profile far from its answer:
     // the system, linear in the fluxes, would extrapolate the cut.
@@ -259,10 +261,48 @@ Real SetStepsAndUnits(CoupledMarchWork& work, const SideTable& sides, SectorTabl
     return largest;
 }
 
+//! With axial wall conduction, a record for each of the n wall elements,
+//! each at its station; false when the store is full.
+bool TakeWalls(CoupledMarchWork& work, Int n) {
+    for (Int i = 1; i <= n; ++i) {
+        if (work.RecordCount >= CoupledMarchWork::MaxRecords) return false;
+        work.Records(++work.RecordCount) = CoupledRecord{0, 0, kCoupledGridPoint, i, i, kCoupledWall, 0};
+        work.RecordOfPoint(i) = work.RecordCount;
+    }
+    return true;
+}
+
+//! The off-diagonal terms of wall element i's row, as the conduction solve
+//! of the wall takes it, in the changes: the conduction to the elements
+//! beside it and each film's fluid change, -h A' dT/dh d; its diagonal, the
+//! films and the conduction, in `diagonal`.
+bool WallRowTerms(const CoupledMarchWork& work, const PointTable& points, Int i, Int n, Real& diagonal,
+                  FluxTerms& terms) {
+    terms.count = 0;
+    const AxialConductionTerms c = AxialConductionOf(i, n);
+    diagonal = StackFilmSum(points, i) + (c.previous + c.next) / c.length;
+    if (i > 1 && !terms.Add(work.RecordOfPoint(i - 1), -c.previous / c.length)) return false;
+    if (i < n && !terms.Add(work.RecordOfPoint(i + 1), -c.next / c.length)) return false;
+    Int walked = 0;
+    for (Int q = points(i).Iother; q != 0 && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother) {
+        const Int r = work.RecordOfPoint(q);
+        if (r > 0 && !terms.Add(r, -points(q).HTC_stream * points(q).AreaL * work.Records(r).slope)) return false;
+    }
+    return true;
+}
+
+//! The terms of a record's row: a step's flux terms, a wall element's row.
+bool RowTerms(const CoupledMarchWork& work, const PointTable& points, const CoupledRecord& record, Int n,
+              Real& diagonal, FluxTerms& terms) {
+    diagonal = 1.0;
+    if (record.role == kCoupledWall) return WallRowTerms(work, points, record.station, n, diagonal, terms);
+    return StepFluxTerms(work, points, record, terms);
+}
+
 //! Numbers the records by station, each station's records in the order of
 //! their chains, and returns the half bandwidth of the system; -1 where a
 //! flux has more terms than its store holds.
-Int PlaceRecords(CoupledMarchWork& work, const PointTable& points) {
+Int PlaceRecords(CoupledMarchWork& work, const PointTable& points, Int n) {
     Int lastStation = 0;
     for (Int r = 1; r <= work.RecordCount; ++r) lastStation = std::max(lastStation, work.Records(r).station);
     Int next = 0;
@@ -271,9 +311,10 @@ Int PlaceRecords(CoupledMarchWork& work, const PointTable& points) {
             if (work.Records(r).station == station) work.Records(r).position = ++next;
     Int width = 0;
     FluxTerms terms;
+    Real diagonal = 0.0;
     for (Int r = 1; r <= work.RecordCount; ++r) {
         const CoupledRecord& record = work.Records(r);
-        if (!StepFluxTerms(work, points, record, terms)) return -1;
+        if (!RowTerms(work, points, record, n, diagonal, terms)) return -1;
         if (record.previous > 0)
             width = std::max(width, std::abs(work.Records(record.previous).position - record.position));
         for (Int t = 1; t <= terms.count; ++t)
@@ -285,13 +326,23 @@ Int PlaceRecords(CoupledMarchWork& work, const PointTable& points) {
 //! The rows: the side inlet holds its enthalpy, a sector's inlet end takes
 //! the enthalpy of the outlet end before it, and a step's rise is the heat
 //! of its mean flux at the changed profiles:
-//! d_P - d_W - g (f dq_W + (1 - f) dq_P) = g (f q_W + (1 - f) q_P) - (h_P - h_W).
-void FillSystem(CoupledMarchWork& work, SectorTable& sectors, PointTable& points) {
+//! d_P - d_W - g (f dq_W + (1 - f) dq_P) = g (f q_W + (1 - f) q_P) - (h_P - h_W);
+//! with axial conduction each wall element's change balances its films'
+//! changes and its conduction to the elements beside it.
+void FillSystem(CoupledMarchWork& work, SectorTable& sectors, PointTable& points, Int n) {
     CoupledSystem& system = work.System;
     FluxTerms terms;
     for (Int r = 1; r <= work.RecordCount; ++r) {
         const CoupledRecord& record = work.Records(r);
         const Int row = record.position;
+        if (record.role == kCoupledWall) {
+            Real diagonal = 0.0;
+            WallRowTerms(work, points, record.station, n, diagonal, terms);
+            system.At(row, row) += diagonal;
+            for (Int t = 1; t <= terms.count; ++t)
+                system.At(row, work.Records(terms.record(t)).position) += terms.coefficient(t);
+            continue;
+        }
         system.At(row, row) += 1.0;
         if (record.role == kCoupledSideInlet) continue;
         const CoupledRecord& from = work.Records(record.previous);
@@ -328,12 +379,17 @@ Int CoupleSideFluxes(const SolverControlBlock& control, const SideTable& sides, 
         ForgetRecords(work);
         return 0;
     }
-    const Int width = PlaceRecords(work, points);
+    const Int n = control.AxialPositionCount;
+    if (arrayModel.Ioption(kIoptionLongitudinalConduction) != kNoLongitudinalConduction && !TakeWalls(work, n)) {
+        ForgetRecords(work);
+        return 0;
+    }
+    const Int width = PlaceRecords(work, points, n);
     if (width < 0 || !StartBandedSystem(work.System, work.RecordCount, width)) {
         ForgetRecords(work);
         return 0;
     }
-    FillSystem(work, sectors, points);
+    FillSystem(work, sectors, points, n);
     if (!SolveBandedSystem(work.System)) {
         ForgetRecords(work);
         return 0;
@@ -343,6 +399,7 @@ Int CoupleSideFluxes(const SolverControlBlock& control, const SideTable& sides, 
     // flux is set.
     RealArray1<CoupledMarchWork::MaxRecords> change{};
     for (Int r = 1; r <= work.RecordCount; ++r) {
+        if (work.Records(r).role == kCoupledWall) continue;
         FluxTerms terms;
         if (!AddFluxTerms(work, points, work.Records(r), 1.0, terms)) continue;
         for (Int t = 1; t <= terms.count; ++t)
@@ -350,6 +407,7 @@ Int CoupleSideFluxes(const SolverControlBlock& control, const SideTable& sides, 
     }
     work.LargestTemperatureChange = 0.0;
     for (Int r = 1; r <= work.RecordCount; ++r) {
+        if (work.Records(r).role == kCoupledWall) continue;
         PointOf(work.Records(r), sectors, points).HeatFlux += change(r);
         const Real dT = work.Records(r).slope * work.System.Rhs(work.Records(r).position);
         work.LargestTemperatureChange = std::max(work.LargestTemperatureChange, std::abs(dT));

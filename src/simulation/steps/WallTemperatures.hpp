@@ -79,6 +79,20 @@ Int SolveWallTemperatures(const SolverControlBlock& control, const SideTable& si
 //! solve's net conduction. A singular system keeps the local balance.
 void SolveAxialWallConduction(const SolverControlBlock& control, PointTable& points);
 
+//! The axial conduction of wall element i (of n): the conductances to the
+//! element before and the element after [W/K x m] (`WallElementTable` item 2
+//! over the distance; none across less than 0.1 mm, before the first or
+//! after the last) and the length they act over, the mean of the two half
+//! distances (at least 1 mm) [m]. The element's row of the conduction system
+//! is -(previous / length) Tw(i - 1) + (films + (previous + next) / length)
+//! Tw(i) - (next / length) Tw(i + 1).
+struct AxialConductionTerms {
+    Real previous = 0.0;
+    Real next = 0.0;
+    Real length = 0.0;
+};
+AxialConductionTerms AxialConductionOf(Int i, Int n);
+
 //! The temperatures T(1) to T(layers + 1) of the parting sheets of a stack
 //! from each layer's film term H, fin term S and fluid temperature Tf and
 //! each sheet's heat leak A; `mirrored` (the mirror pattern less 1) 1 makes

@@ -17,10 +17,13 @@ namespace pf {
 
 //! The role of a record in its side's chain: the side's inlet (its
 //! enthalpy held), a sector's inlet end after another sector (the enthalpy
-//! of the outlet end before it), or the end of a march step.
+//! of the outlet end before it), or the end of a march step; or, with axial
+//! wall conduction, a wall element, whose unknown is the change of its
+//! temperature.
 inline constexpr Int kCoupledSideInlet = 1;
 inline constexpr Int kCoupledLink = 2;
 inline constexpr Int kCoupledStep = 3;
+inline constexpr Int kCoupledWall = 4;
 
 //! Which record of a sector a march record is.
 inline constexpr Int kCoupledGridPoint = 0;
@@ -28,7 +31,7 @@ inline constexpr Int kCoupledInletEnd = 1;
 inline constexpr Int kCoupledOutletEnd = 2;
 
 struct CoupledRecord {
-    Int side = 0;
+    Int side = 0;  //!< 0 for a wall element
     Int sector = 0;
     Int end = kCoupledGridPoint;  //!< a grid point, or the sector's inlet or outlet end point
     Int point = 0;                //!< the grid point's number; 0 for an end point
@@ -68,7 +71,9 @@ struct CoupledMarchWork {
     //! the loads and profiles along the prediction is held by it.
     Real LargestTemperatureChange = 0.0;
     ArrayMadeOnUse<CoupledRecord, MaxRecords> Records{FillWith, CoupledRecord{}};
-    //! The record of each grid point of the point table, 0 none.
+    //! The record of each grid point of the point table, 0 none; with axial
+    //! wall conduction, wall element i's record at point i, which heads its
+    //! stack and carries no stream.
     ArrayMadeOnUse<Int, NetworkModel::MaxPoints> RecordOfPoint{FillWith, 0};
     CoupledSystem System;
 

@@ -21,6 +21,7 @@
 #include "simulation/steps/WallTemperatures.hpp"
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/WallElementTableWords.hpp"
 #include "tests/simulation/paths/PathTestFixtures.hpp"
 
 namespace pf {
@@ -110,20 +111,32 @@ protected:
     }
 
     //! The wall solve by hand: each station's wall at the film-weighted mean
-    //! of its two points, each point's flux its film's across it, and the
-    //! end points' fluxes extrapolated as the engine does.
+    //! of its two points (with axial conduction, the tridiagonal balance of
+    //! the films and the conduction to the stations beside it), each point's
+    //! flux its film's across it, and the end points' fluxes extrapolated as
+    //! the engine does.
     void BalanceWall() {
+        TridiagonalVector a{}, b{}, c{}, d{}, wall{};
         for (Int i = 1; i <= kStations; ++i) {
-            PointRecord& hot = m->Points(HotPoint(i));
-            PointRecord& cold = m->Points(ColdPoint(i));
-            const Real a = hot.HTC_stream * hot.AreaL;
-            const Real b = cold.HTC_stream * cold.AreaL;
-            const Real wall = (a * hot.PointFlowState.Temperature + b * cold.PointFlowState.Temperature) / (a + b);
-            for (PointRecord* p : {&hot, &cold}) {
-                p->WallTemperature = wall;
-                p->HeatFlux = p->HTC_stream * (wall - p->PointFlowState.Temperature);
-            }
+            const PointRecord& hot = m->Points(HotPoint(i));
+            const PointRecord& cold = m->Points(ColdPoint(i));
+            const Real films = hot.HTC_stream * hot.AreaL + cold.HTC_stream * cold.AreaL;
+            const AxialConductionTerms t =
+                conduction ? AxialConductionOf(i, kStations) : AxialConductionTerms{0.0, 0.0, 1.0};
+            a(i) = -t.previous / t.length;
+            b(i) = films + (t.previous + t.next) / t.length;
+            c(i) = -t.next / t.length;
+            d(i) = hot.HTC_stream * hot.AreaL * hot.PointFlowState.Temperature +
+                   cold.HTC_stream * cold.AreaL * cold.PointFlowState.Temperature;
         }
+        Int status = kTridiagonalSolved;
+        SolveTridiagonal(a, b, c, d, 1, kStations, 1e-12, wall, status);
+        ASSERT_EQ(status, kTridiagonalSolved);
+        for (Int i = 1; i <= kStations; ++i)
+            for (PointRecord* p : {&m->Points(HotPoint(i)), &m->Points(ColdPoint(i))}) {
+                p->WallTemperature = wall(i);
+                p->HeatFlux = p->HTC_stream * (wall(i) - p->PointFlowState.Temperature);
+            }
         for (Int k = 1; k <= 2; ++k) {
             SectorRecord& s = m->Sectors(k);
             const EndValueSources in = EndValuesFrom(m->Points, s.Ipoint1, s.Ipoint1 + 1, s.InletHT);
@@ -177,6 +190,7 @@ protected:
     Int Couple() { return CoupleSideFluxes(m->Control, m->Sides, m->Paths, m->Sectors, m->Points); }
 
     NetworkModel* m = &networkModel();
+    bool conduction = false;  //!< axial conduction along the wall
 };
 
 Real LargestMagnitude(const std::vector<Real>& q) {
@@ -235,8 +249,10 @@ void CoupledWallSolveTest::ExpectTheWallPassesTheCoupledFluxes(Real correction) 
     BalanceWall();
     for (Int p = kStations + 1; p <= 3 * kStations; ++p)
         EXPECT_NEAR(m->Points(p).HeatFlux, coupled[p], 1e-9 * scale) << p;
-    EXPECT_NEAR(hot + cold, 0.0, 1e-9 * scale);
-    if (correction == 1.0) EXPECT_NEAR(m->Sides(1).HeatLoad + m->Sides(2).HeatLoad, 0.0, 1e-9 * m->Sides(2).HeatLoad);
+    // Without conduction the wall passes each station's heat across.
+    if (!conduction) EXPECT_NEAR(hot + cold, 0.0, 1e-9 * scale);
+    if (correction == 1.0 && !conduction)
+        EXPECT_NEAR(m->Sides(1).HeatLoad + m->Sides(2).HeatLoad, 0.0, 1e-9 * m->Sides(2).HeatLoad);
 
     for (Int step = 1; step <= 5; ++step) {
         ASSERT_EQ(Couple(), 1);
@@ -247,6 +263,24 @@ void CoupledWallSolveTest::ExpectTheWallPassesTheCoupledFluxes(Real correction) 
     ASSERT_EQ(Couple(), 1);
     const std::vector<Real> again = Fluxes();
     for (std::size_t r = 0; r < again.size(); ++r) EXPECT_NEAR(again[r], reached[r], 1e-9 * scale) << r;
+}
+
+// With axial conduction along the wall (a conductance of 2,000 W m/K
+// between stations 8/9 m apart, against films of 4,000 W/(K m)) the walls'
+// changes are unknowns of the system, each balancing its films' changes and
+// its conduction to the stations beside it: the march of the coupled fluxes
+// reaches the profiles at which the conducting wall passes them, where the
+// two sides' fluxes at a station no longer cancel.
+TEST_F(CoupledWallSolveTest, WithAxialConductionTheWallsChangeAsTheirConductionSolveHasThem) {
+    arrayModel.Ioption(kIoptionLongitudinalConduction) = 1;
+    for (Int i = 1; i <= kStations; ++i) {
+        arrayModel.AxialGridPositions(i) = kLength_m * static_cast<Real>(i) / static_cast<Real>(kStations + 1);
+        arrayModel.WallElementTable(kWallAxialConductance, i) = 2000.0;
+    }
+    conduction = true;
+    BalanceWall();
+    ASSERT_GT(std::abs(m->Points(HotPoint(5)).HeatFlux + m->Points(ColdPoint(5)).HeatFlux), 1.0);
+    ExpectTheWallPassesTheCoupledFluxes(1.0);
 }
 
 // A flux the wall solve cut at its limit keeps its cut; the others move.
@@ -281,7 +315,7 @@ TEST_F(CoupledWallSolveTest, RoadsNotTakenLeaveTheWallSolveFluxes) {
          },
          1},
         {"the preliminary phase", [](NetworkModel& n) { n.Control.RunWord = kRunWordRating; }, 0},
-        {"axial wall conduction", [](NetworkModel&) { arrayModel.Ioption(kIoptionLongitudinalConduction) = 1; }, 0},
+        {"axial wall conduction", [](NetworkModel&) { arrayModel.Ioption(kIoptionLongitudinalConduction) = 1; }, 1},
         {"cells across the core", [](NetworkModel& n) { n.Control.CellsPerLayerGroup = 2; }, 0},
         {"the flux cut holding", [](NetworkModel& n) { n.Control.FluxLimitCuts = 1; }, 0},
         {"the flux cut released",
