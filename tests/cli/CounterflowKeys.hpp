@@ -18,8 +18,9 @@
 // - a condensing pure fluid of 0.1 K glide (bubble point 373.12 K, dew point
 //   373.22 K): a liquid of cp 4200 J/(kg K) as above below the bubble point,
 //   a latent heat of 2256.5 kJ/kg spread evenly over the glide, a vapour of
-//   cp 2000 J/(kg K) above the dew point; it enters as a saturated or
-//   superheated vapour (quality 1);
+//   cp 2000 J/(kg K) above the dew point; a hot stream of it enters as a
+//   saturated or superheated vapour (quality 1), a cold one as a liquid
+//   (quality 0);
 // - a liquid whose cp varies with its temperature (its `LiquidCp`): a base
 //   cp, a slope and a Gaussian bump, cp = c0 + a (T - 300) + b c0
 //   exp(-((T - Tb) / w)^2) J/(kg K), h its integral from 300 K, given at 24
@@ -194,7 +195,8 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
           << "] = 1\nLayer_FracDoubleBanked[" << s << "] = 0\nStrDesign_MainFin[" << s << "] = 1\n";
         if (liquid || condensing) k << "StrCalc_LiquidHeatTrCoeff[" << s << "] = " << film << "\n";
         if (condensing)
-            k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << film << "\nStrm_InletMassQuality[" << s << "] = 1\n";
+            k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << film << "\nStrm_InletMassQuality[" << s
+              << "] = " << (st.hot ? 1 : 0) << "\n";
         if (!liquid) k << "StrCalc_VaporHeatTrCoeff[" << s << "] = " << film << "\n";
         const double d = options.distributorLength;
         k << "DistIn_Type[" << s << "] = " << (d > 0.0 ? 2 : 8) << "\nDistOut_Type[" << s << "] = " << (d > 0.0 ? 2 : 8)

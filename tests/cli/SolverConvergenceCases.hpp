@@ -9,8 +9,8 @@
 // by another below every cold one; and the stiff point profiles the coupled
 // march settles: liquid and gas counterflow at NTU 100 to 160 and Cr 0.8 to
 // 0.95, and five streams with two small stiff liquids; two streams, one set
-// in from an end; liquids whose cp varies; and liquids on a wall that
-// conducts along the core.
+// in from an end; liquids whose cp varies; liquids on a wall that conducts
+// along the core; and a stream boiling at its outlet.
 // Used by the solver's end-to-end convergence tests and the network solver
 // benchmark.
 
@@ -33,8 +33,9 @@ namespace pfhx::fixtures::solver_convergence {
 // gases, the exact layer-stack model (matrix exponential) for the
 // multi-layer core, the sectioned common-wall model for a stream set in
 // from an end, an RK4 integration on the curves as the engine reads them
-// for the liquids whose cp varies, and a linear model of the streams and a
-// conducting wall for axial conduction. The cores are those of CounterflowKeys (UA 746.48 W/K
+// for the liquids whose cp varies, a linear model of the streams and a
+// conducting wall for axial conduction, and the counterflow enthalpy
+// balance's UA integral for a boiling outlet. The cores are those of CounterflowKeys (UA 746.48 W/K
 // per metre of zone for two streams at h = 100 W/(m2 K)); hot streams
 // enter at 400 K and cold ones at 300 K unless told otherwise.
 
@@ -348,6 +349,26 @@ inline std::string ConductingLiquidNtu120Cr09() {
 inline const ReferenceCase kWallConductionCases[] = {
     {"ConductingLiquidNtu100Cr095", ConductingLiquidNtu100Cr095, {-10937.45087, 10937.45087}, 1.0e-4},
     {"ConductingLiquidNtu120Cr09", ConductingLiquidNtu120Cr09, {-10943.08253, 10943.08253}, 1.0e-4},
+};
+
+// A cold stream boiling at its outlet against a liquid (grid 2, h 100, the
+// fixture's condensing fluid heated from 293.15 K, the liquid from 380 K),
+// NTU 100: the liquid the Cmin stream, pinched at the cold inlet, with the
+// cold stream just past its bubble point at its outlet; and the cold stream
+// the Cmin one in its liquid stretch, pinched against the liquid at its
+// bubble point, boiling from there to its outlet. The references are the
+// counterflow enthalpy balance, the duty whose UA integral the core holds.
+inline CounterflowStream Boiling(double flow) { return {false, 293.15, flow, ModelFluid::Condensing}; }
+inline std::string BoilingOutletLiquidPinched() {
+    return CounterflowKeys({Liquid(true, 0.03), Boiling(0.0318)}, 16.88, Defaults(2));
+}
+inline std::string BoilingOutletPinchedAtItsBubblePoint() {
+    return CounterflowKeys({Liquid(true, 0.04), Boiling(0.035)}, 19.7, Defaults(2));
+}
+
+inline const ReferenceCase kBoilingOutletCases[] = {
+    {"BoilingOutletLiquidPinched", BoilingOutletLiquidPinched, {-10940.94534, 10940.94534}, 1.0e-4},
+    {"BoilingOutletPinchedAtItsBubblePoint", BoilingOutletPinchedAtItsBubblePoint, {-12911.40162, 12911.40162}, 1.0e-4},
 };
 
 }  // namespace pfhx::fixtures::solver_convergence

@@ -8,8 +8,9 @@
 // of liquid and gas counterflow at NTU 100 to 160 and a five-stream core with
 // two small stiff liquids, these also at the tightest tolerance; and sound
 // ratings of simple shape that once ended without an answer (a stream set
-// in from an end, liquids whose cp varies, axial wall conduction), also at
-// the tightest tolerance within 5,000 iterations.
+// in from an end, liquids whose cp varies, axial wall conduction, a stream
+// boiling at its outlet), also at the tightest tolerance within 5,000
+// iterations.
 // Each must
 // converge (message 446, none of 414 or 441 to 444), close its heat balance
 // within the tolerance, and give every stream's load within 1e-4 of the duty
@@ -42,6 +43,7 @@ using pf::fixtures::ScratchDirectory;
 using pf::fixtures::WriteWholeFile;
 
 using fixtures::solver_convergence::Defaults;
+using fixtures::solver_convergence::kBoilingOutletCases;
 using fixtures::solver_convergence::kReferenceCases;
 using fixtures::solver_convergence::kStiffProfileCases;
 using fixtures::solver_convergence::kStreamSetInCases;
@@ -135,6 +137,10 @@ INSTANTIATE_TEST_SUITE_P(VaryingCp, SolverConvergenceTightestSlow, ::testing::Va
 INSTANTIATE_TEST_SUITE_P(WallConduction, SolverConvergenceSlow, ::testing::ValuesIn(kWallConductionCases),
                          [](const auto& info) { return std::string(info.param.label); });
 INSTANTIATE_TEST_SUITE_P(WallConduction, SolverConvergenceTightestSlow, ::testing::ValuesIn(kWallConductionCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(BoilingOutlet, SolverConvergenceSlow, ::testing::ValuesIn(kBoilingOutletCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(BoilingOutlet, SolverConvergenceTightestSlow, ::testing::ValuesIn(kBoilingOutletCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // The six gases fully converged (heat-load tolerance 1e-8, the full result

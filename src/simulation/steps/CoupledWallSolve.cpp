@@ -55,10 +55,6 @@ PointRecord& PointOf(const CoupledRecord& r, SectorTable& sectors, PointTable& p
     return points(r.point);
 }
 
-bool InTwoPhaseRegion(const FlowState& state) {
-    return DiffersFromNotGiven(state.VapourFraction) && state.VapourFraction > 0.0 && state.VapourFraction < 1.0;
-}
-
 //! The film conductance per unit length of the points of element i's stack
 //! [W/(m K)], as the wall solve sums it.
 Real StackFilmSum(const PointTable& points, Int i) {
@@ -70,11 +66,11 @@ Real StackFilmSum(const PointTable& points, Int i) {
 }
 
 //! Takes a record of side k's chain; false when the store is full or the
-//! record's state has no single slope of temperature by enthalpy.
+//! record's state has no positive, finite slope of temperature by enthalpy.
 bool Take(CoupledMarchWork& work, const PointRecord& point, CoupledRecord record) {
     const FlowState& state = point.PointFlowState;
-    if (work.RecordCount >= CoupledMarchWork::MaxRecords || InTwoPhaseRegion(state) ||
-        !(state.TemperatureEnthalpySlope > 0.0) || !std::isfinite(state.TemperatureEnthalpySlope))
+    if (work.RecordCount >= CoupledMarchWork::MaxRecords || !(state.TemperatureEnthalpySlope > 0.0) ||
+        !std::isfinite(state.TemperatureEnthalpySlope))
         return false;
     record.slope = state.TemperatureEnthalpySlope;
     work.Records(++work.RecordCount) = record;
@@ -207,6 +203,28 @@ Real StepShare(const PointTable& points, const PointRecord& w, const PointRecord
     return w.Ipoint > 0 && p.Ipoint > 0 ? StackStepShare(points, w.Ipoint, p.Ipoint) : kTrapezoidShare;
 }
 
+//! Whether no active side crosses its two-phase region: each keeps one
+//! phase, or enters in one (vapour fraction 0 or 1) and leaves within its
+//! two-phase region, a stream boiling or condensing towards its outlet.
+//! Along a side that condenses (or boils) across the core the temperature
+//! hardly follows the enthalpy over a long stretch, and the linearised
+//! march takes a profile far from its answer further off; a two-phase
+//! stretch at the outlet, short where the stream is pinched against the
+//! other, is followed by the slopes of its points.
+bool NoSideCrossesItsTwoPhaseRegion(const SideTable& sides, Int n) {
+    const auto single = [](Real x) { return x == 0.0 || x == 1.0; };
+    for (Int k = 1; k <= n; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        const Real in = side.InletState.VapourFraction;
+        const Real out = side.OutletState.VapourFraction;
+        if (in == out && (single(in) || !DiffersFromNotGiven(in))) continue;
+        if (single(in) && out > 0.0 && out < 1.0) continue;
+        return false;
+    }
+    return true;
+}
+
 //! Whether the network and its phase take the coupled solve at all.
 bool CoupledRoad(const SolverControlBlock& control, const SideTable& sides) {
     if (control.RunWord != kRunWordPhaseTwo || control.LayerByLayerWord == kSolverLayerByLayerActive ||
@@ -224,9 +242,7 @@ bool CoupledRoad(const SolverControlBlock& control, const SideTable& sides) {
             return false;
         ++active;
     }
-    // A side that condenses or boils across the core has no one slope of
-    // temperature by enthalpy along it.
-    return active >= 2 && SidesKeepOnePhase(sides, control.SideCount);
+    return active >= 2 && NoSideCrossesItsTwoPhaseRegion(sides, control.SideCount);
 }
 
 //! Sets each step's gain and share, and returns the largest units any

@@ -44,7 +44,8 @@ inline constexpr Real kCoupledMarchUnits = 40.0;
 //! released; every active side's load follows its outlet enthalpy (none a
 //! thermosiphon side) and it marches in the averaged mode along one chain
 //! of sectors in series, without junctions; no side crosses its two-phase
-//! region and no point lies between its bubble and dew points; some side's
+//! region (each keeps one phase, or enters in one and leaves within its
+//! two-phase region, each point followed by its slope); some side's
 //! own film passes more than kCoupledMarchUnits; and the system fits its
 //! store and its band. Otherwise returns 0 and the fluxes of the wall solve
 //! stand. A flux the wall solve cut at its limit does not change, and an

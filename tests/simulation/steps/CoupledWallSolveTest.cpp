@@ -324,9 +324,20 @@ TEST_F(CoupledWallSolveTest, RoadsNotTakenLeaveTheWallSolveFluxes) {
              n.Control.BrakesReleased = 1;
          },
          1},
+        // A two-phase point is followed by its slope, and a side that
+        // enters in one phase may leave within its two-phase region; one
+        // that condenses across the core (enters as vapour, leaves liquid)
+        // or enters two-phase keeps off the road.
         {"a point between its bubble and dew points",
-         [](NetworkModel& n) { n.Points(HotPoint(3)).PointFlowState.VapourFraction = 0.5; }, 0},
+         [](NetworkModel& n) { n.Points(HotPoint(3)).PointFlowState.VapourFraction = 0.5; }, 1},
+        {"a side boiling at its outlet",
+         [](NetworkModel& n) {
+             n.Sides(2).InletState.VapourFraction = 0.0;
+             n.Sides(2).OutletState.VapourFraction = 0.3;
+         },
+         1},
         {"a side condensing across the core", [](NetworkModel& n) { n.Sides(1).InletState.VapourFraction = 1.0; }, 0},
+        {"a side entering two-phase", [](NetworkModel& n) { n.Sides(1).InletState.VapourFraction = 0.4; }, 0},
         {"a side whose flow carries its load", [](NetworkModel& n) { n.Sides(2).KsimulQ = kLoadChangeByFlow; }, 0},
         {"a side marched in the integrated mode", [](NetworkModel& n) { n.Sides(2).MarchMode = kMarchIntegrated; }, 0},
         {"a junction in a side's chain", [](NetworkModel& n) { n.Sectors(1).InodeOut = 1; }, 0},
