@@ -219,7 +219,7 @@ bool NoSideCrossesItsTwoPhaseRegion(const SideTable& sides, Int n) {
         const Real in = side.InletState.VapourFraction;
         const Real out = side.OutletState.VapourFraction;
         if (in == out && (single(in) || !DiffersFromNotGiven(in))) continue;
-        if (single(in) && out > 0.0 && out < 1.0) continue;
+        if (single(in) && DiffersFromNotGiven(out) && out > 0.0 && out < 1.0) continue;
         return false;
     }
     return true;
