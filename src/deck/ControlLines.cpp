@@ -5,7 +5,6 @@
 
 #include "deck/WriteInputReaderWarning.hpp"
 #include "platform/RunClock.hpp"
-#include "stores/deck/DeckReaderState.hpp"
 
 namespace pf {
 
@@ -14,9 +13,8 @@ namespace {
 char ColumnOf(const InputLineText& line, Int c) { return (c >= 1 && c <= InputLineText::Length) ? line(c) : ' '; }
 
 //! Compares columns first.. with the letters; warning I2 (line 0 for control
-//! lines, the header's number for block headers) at the last column that
-//! differs. True when one differs.
-bool CheckLetters(PrintControl& printControl, Int lineNumber, const InputLineText& line, Int first,
+//! lines, the header's number for block headers) at the last column that differs.
+void CheckLetters(PrintControl& printControl, Int lineNumber, const InputLineText& line, Int first,
                   std::string_view letters, RunStatus& runStatus) {
     Int lastWrong = 0;
     for (std::size_t i = 0; i < letters.size(); ++i) {
@@ -25,16 +23,6 @@ bool CheckLetters(PrintControl& printControl, Int lineNumber, const InputLineTex
     }
     if (lastWrong > 0)
         WriteInputReaderWarning(printControl, kWarningIncorrectCharacter, lineNumber, lastWrong, line, runStatus);
-    return lastWrong > 0;
-}
-
-//! Counts a misspelt control word against the run it is read in: the reader
-//! takes the line for what its first letter names, but the run is not made
-//! on a guess at what the deck meant.
-void CheckControlWord(PrintControl& printControl, const InputLineText& line, Int first, std::string_view letters,
-                      RunStatus& runStatus) {
-    if (CheckLetters(printControl, 0, line, first, letters, runStatus))
-        deckReaderState.Findings.MisspeltControlLines += 1;
 }
 
 //! Moves p past up to `times` blanks.
@@ -50,7 +38,7 @@ void ParseControlLine(PrintControl& printControl, const InputLineText& lineText,
     const Int c0 = lineText(1) == ' ' ? 2 : 1;
     switch (ColumnOf(lineText, c0)) {
         case 'S': {
-            CheckControlWord(printControl, lineText, c0 + 1, "TART", runStatus);
+            CheckLetters(printControl, 0, lineText, c0 + 1, "TART", runStatus);
             Int p = c0 + 6;
             SkipBlanks(lineText, p, 3);
             for (Int i = 0; i < 5; ++i) startWords(1 + i) = ColumnOf(lineText, p + i);
@@ -83,11 +71,11 @@ void ParseControlLine(PrintControl& printControl, const InputLineText& lineText,
             return;
         }
         case 'E':
-            CheckControlWord(printControl, lineText, c0 + 1, "XEC", runStatus);
+            CheckLetters(printControl, 0, lineText, c0 + 1, "XEC", runStatus);
             controlCode = kControlExec;
             return;
         case 'C':
-            CheckControlWord(printControl, lineText, c0 + 1, "HAN", runStatus);
+            CheckLetters(printControl, 0, lineText, c0 + 1, "HAN", runStatus);
             printControl(kPcRunNumber) += 1;
             controlCode = kControlChange;
             echoCode = 3;
@@ -95,12 +83,11 @@ void ParseControlLine(PrintControl& printControl, const InputLineText& lineText,
             if (printControl(kPcColumnUnit) <= 0) echoCode -= 2;
             return;
         case 'F':
-            CheckControlWord(printControl, lineText, c0 + 1, "INI", runStatus);
+            CheckLetters(printControl, 0, lineText, c0 + 1, "INI", runStatus);
             controlCode = kControlFinish;
             return;
         default:
             WriteInputReaderWarning(printControl, kWarningIncorrectCharacter, 0, c0, lineText, runStatus);
-            deckReaderState.Findings.MisspeltControlLines += 1;
             controlCode = kControlFinish;
             return;
     }

@@ -24,8 +24,7 @@ inline constexpr Int kFreeFields = 1;
 inline constexpr Int kFixedFields = 2;
 
 //! Reads a control line; only its first letter decides what it is, a misspelt
-//! word drawing warning I2 at the last wrong column and counting in the deck
-//! reader's state against its run (`MisspeltControlLines` of its findings).
+//! word drawing warning I2 at the last wrong column.
 //! START: `startWords` gets the program word (characters 1-5) and the run word
 //! (6-10), `fieldFormat` 1 free or 2 fixed ("FIX"), the output letter may switch
 //! a listing off (L: the 80-column unit, T: the line-printer unit), `echoCode`

@@ -109,10 +109,6 @@ bool ReadDeckRun(Int runMode, Int& deckRuns) {
     RunStep(st, [&] {
         ReadInputDeck(pc, programControlBlock.words(kPcbInputUnit), d.deckControl, calculationOptions.RunType, st);
     });
-    // A misspelt control word leaves the deck's runs a guess: the run read
-    // with one is not made (nor is a deck's end taken quietly at one).
-    if (deckReaderState.Findings.MisspeltControlLines > 0)
-        RecordMessage(msg::DeckControlWordMisspelt, st, deckReaderState.Findings.MisspeltControlLines);
     if (!ErrorsCounted(st) && deckReaderState.DeckProgramCode > 0) {
         programCode = deckReaderState.DeckProgramCode;
         FillProgramName(programCode, d.programName);

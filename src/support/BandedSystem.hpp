@@ -6,17 +6,17 @@
 // pivoting fill in up to Width more on the right. The right-hand sides
 // become the solution.
 //
-// The rows lie one after the other, 3 Width + 1 coefficients to a row, and
-// the storage is made on use (ArrayMadeOnUse.hpp): a system costs the memory
-// of its own rows at its own width, and building or resetting the store
-// holding it touches none of its capacity.
+// The rows lie one after another, each 3 Width + 1 long at the system's own
+// width, so that a system touches only the storage it uses; the storage is
+// left unwritten at construction (a store's reset touches none of it):
+// `StartBandedSystem` sizes a system and zeroes the rows it uses, before any
+// other use.
 
 #include <algorithm>
 #include <cmath>
 #include <source_location>
 #include <utility>
 
-#include "support/ArrayMadeOnUse.hpp"
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"
 
@@ -26,30 +26,29 @@ template <Int RowCapacity, Int WidthCapacity>
 struct BandedSystem {
     static constexpr Int MaxRows = RowCapacity;
     static constexpr Int MaxWidth = WidthCapacity;
-    //! The coefficients the store holds: every row at the widest band.
-    static constexpr Int Capacity = (3 * MaxWidth + 1) * MaxRows;
+    static constexpr Int Columns = 3 * MaxWidth + 1;
 
-    Int Rows = 0;
-    Int Width = 0;  //!< the half bandwidth of the system as built
-    //! Row r's coefficient of column c at (r - 1)(3 Width + 1) + c - r + Width + 1.
-    ArrayMadeOnUse<Real, Capacity> Band{FillWith, 0.0};
-    ArrayMadeOnUse<Real, MaxRows> Rhs{FillWith, 0.0};  //!< the right-hand sides, then the solution
+    //! The rows and the half bandwidth of the system as built; like the
+    //! band, not written before `StartBandedSystem`.
+    Int Rows;
+    Int Width;
+    //! Element (r - 1)(3 Width + 1) + c - r + Width + 1 is the coefficient of
+    //! row r, column c.
+    RealArray1<Columns * MaxRows> Band{LeftUnwritten};
+    RealArray1<MaxRows> Rhs{LeftUnwritten};  //!< the right-hand sides, then the solution
 
-    //! The coefficient of row r and column c (1-based), within the band of
-    //! the system as started; any other is an internal error.
+    //! The coefficient of row r and column c (1-based), within the band; a
+    //! column outside row r's band is an internal error.
     Real& At(Int r, Int c, const std::source_location& where = std::source_location::current()) {
-        const Int d = c - r + Width;
-        if (r < 1 || r > Rows) ThrowIndexError(r, Rows, where);
-        if (d < 0 || d > 3 * Width) ThrowIndexError(c, r + 2 * Width, where);
-        return Band((r - 1) * (3 * Width + 1) + d + 1, where);
+        if (c < r - Width || c > r + 2 * Width) ThrowIndexError(c - r + Width + 1, 3 * Width + 1, where);
+        return Band((r - 1) * (3 * Width + 1) + c - r + Width + 1, where);
     }
 
     friend bool operator==(const BandedSystem&, const BandedSystem&) = default;
 };
 
-//! Zeroes the first `rows` rows of `system`, with half bandwidth `width`,
-//! fill-in room included; false, and the system left empty, where they do
-//! not fit its capacity.
+//! Zeroes the first `rows` rows of `system`, with half bandwidth `width`;
+//! false, and the system left empty, where they do not fit its capacity.
 template <Int R, Int W>
 bool StartBandedSystem(BandedSystem<R, W>& system, Int rows, Int width) {
     if (rows < 0 || rows > R || width < 0 || width > W) {
@@ -59,8 +58,10 @@ bool StartBandedSystem(BandedSystem<R, W>& system, Int rows, Int width) {
     }
     system.Rows = rows;
     system.Width = width;
-    for (Int k = 1; k <= rows * (3 * width + 1); ++k) system.Band(k) = 0.0;
-    for (Int r = 1; r <= rows; ++r) system.Rhs(r) = 0.0;
+    for (Int r = 1; r <= rows; ++r) {
+        for (Int c = r - width; c <= r + 2 * width; ++c) system.At(r, c) = 0.0;
+        system.Rhs(r) = 0.0;
+    }
     return true;
 }
 

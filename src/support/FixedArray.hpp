@@ -18,6 +18,11 @@ namespace pf {
 //! Tag for constructing an array filled with one value (in place, no temporary).
 struct FillTag {};
 inline constexpr FillTag FillWith{};
+//! Tag for constructing an array whose elements are left unwritten: a large
+//! work table each use of which writes the part it reads first is then not
+//! touched (nor given memory) by a store's construction or reset.
+struct UnwrittenTag {};
+inline constexpr UnwrittenTag LeftUnwritten{};
 
 template <typename T, Int N1>
 class Array1 {
@@ -29,6 +34,7 @@ public:
 
     constexpr Array1() : data_{} {}
     constexpr Array1(FillTag, const T& value) { data_.fill(value); }
+    constexpr explicit Array1(UnwrittenTag) {}
 
     constexpr T& operator()(Int i, const std::source_location& where = std::source_location::current()) {
         return data_[Offset(i, where)];
@@ -67,6 +73,7 @@ public:
 
     constexpr Array2() : data_{} {}
     constexpr Array2(FillTag, const T& value) { data_.fill(value); }
+    constexpr explicit Array2(UnwrittenTag) {}
 
     constexpr T& operator()(Int i, Int j, const std::source_location& where = std::source_location::current()) {
         return data_[Offset(i, j, where)];

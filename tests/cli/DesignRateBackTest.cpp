@@ -122,7 +122,8 @@ struct DesignAndRating {
 //! code changed to the multi-stream rating and the distributors carrying no
 //! heat; every other key is as the design returned it. The rating must
 //! complete without results in error unless `ratingMayFail` (a core that does
-//! not bear its design out need not be one a rating can solve).
+//! not bear its design out need not be one a rating can solve), and without
+//! warnings 213 and 219 on the redistributors handed over.
 DesignAndRating DesignThenRate(const ScratchDirectory& dir, const std::string& designKeys, bool ratingMayFail = false) {
     DesignAndRating run;
     const std::string designed = dir / "designed.keys";
@@ -143,6 +144,10 @@ DesignAndRating DesignThenRate(const ScratchDirectory& dir, const std::string& d
         EXPECT_EQ(rating.status, kExitCompleted) << rating.err;
         EXPECT_FALSE(Has(rating.err, "in error")) << rating.err;
     }
+    // The rating takes the design's redistributors as handed over: their
+    // fractions are the layers' (213) and their spans the same in every layer
+    // type (219).
+    for (const char* warning : {"message 213 ", "message 219 "}) EXPECT_FALSE(Has(rating.out, warning)) << rating.out;
     run.results = ReadWholeFile(rated);
     return run;
 }
@@ -200,6 +205,25 @@ TEST(DesignRateBackSlow, AStreamHeldAtItsPressureFloorReportsOneDropAndSaysSo) {
 // follow one another in one layer set against the cold stream 2 (300 to
 // 330 K), 30 + 30 kW against 60 kW. The rating of the returned design must
 // find the total duty within 3 %.
+// The shipped two-stream design at a flow design factor of 1.2: its core is
+// sized for the larger flows, and the estimate of its rating takes them, so
+// it moves no stream and the design claims its drops without warning 373.
+// Taken at the streams' own flows, the estimate put the outlets 2.8 and 5.7 K on
+// and named both streams.
+TEST(DesignRateBackSlow, AFlowDesignFactorMovesNoStreamOfASoundDesign) {
+    ScratchDirectory dir;
+    std::vector<HostKey> keys = KeysOf(ReadWholeFile(kDesignKeys));
+    Set(keys, "Design_FlowScaling", "Design_FlowScaling", "1.2");
+    const std::string scaled = dir / "scaled.keys";
+    WriteWholeFile(scaled, KeyFileText(keys));
+    const Result design = Execute(scaled, dir / "designed.keys");
+    EXPECT_EQ(design.status, kExitCompleted) << design.err;
+    EXPECT_FALSE(Has(design.out, "message 373 ")) << design.out;
+    EXPECT_FALSE(Has(design.err, "core does not bear out")) << design.err;
+    EXPECT_TRUE(Has(design.err, "pressure drop targets achieved") || Has(design.err, "pressure drops OK"))
+        << design.err;
+}
+
 TEST(DesignRateBackSlow, TheRatingOfTheReturnedThreeStreamDesignFindsItsDuty) {
     ScratchDirectory dir;
     const DesignAndRating run = DesignThenRate(dir, kThreeStreamDesignKeys);
@@ -541,16 +565,19 @@ std::vector<RateBackCase> RateBackCases() {
                DesignStream(4, false, 1.0, 295.0, 400.0, 2e6, 2e4, IdealGas(2e6)) +
                DesignStream(5, false, 0.5, 295.0, outlet5, 2e6, 2e4, IdealGas(2e6));
     };
-    // A redistribution into two layer sets. The five gases with hot 1 (1.44
-    // kg/s) and hot 3 (0.96 kg/s) against cold 5 to 370 K, 360 kW. Stream 2
+    // A redistribution into two layer sets. The five gases with hot 1 (1.3
+    // kg/s) and hot 3 (1.05 kg/s) against cold 5 to 355 K, 352.5 kW. Stream 2
     // shares stream 4's layers beyond stream 4's outlet, and stream 4 is
     // redistributed in the same sense into stream 5's (its redistribution
     // suspended for want of room), so the sizing counts stream 2 in the
     // layers of all three at its outlet end. Before, stream 5's element list
     // left that stretch empty: the rating counted stream 2 in 18 of its 24
-    // layers there and found its drop 16 % above the design's.
+    // layers there and found its drop 16 % above the design's. (With cold 5
+    // to 370 K stream 2's redistribution has no room beside stream 4's
+    // distributor: it was built with its other side cut short there, and
+    // is now suspended.)
     cases.push_back({"five streams, one redistributed into two layer sets",
-                     fiveGases(1.44, 0.96, 370.0),
+                     fiveGases(1.3, 1.05, 355.0),
                      false,
                      {{"StrGeom_Redistributed[2]", 1.0, 1000.0},
                       {"Layer_NumStreams[4]", 2.0, 2.0},

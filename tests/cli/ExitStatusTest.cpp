@@ -92,79 +92,76 @@ void PrintTo(const NoRunCase& c, std::ostream* os) { *os << c.label; }
 
 class DeckWithoutRun : public ::testing::TestWithParam<NoRunCase> {};
 
-TEST_P(DeckWithoutRun, IsAnErrorOfEveryDeckCommand) {
-    const NoRunCase& c = GetParam();
+//! Runs and imports a deck of the text given, each command's result to
+//! `expect(command, result)`; neither may leave a unit open.
+template <typename Expect>
+void RunAndImport(const std::string& text, Expect expect) {
     ScratchDirectory dir;
     const std::string deck = dir / "case.dat";
-    WriteWholeFile(deck, c.deck);
-    for (const char* command : {"run", "import"}) {
+    WriteWholeFile(deck, text);
+    for (const std::string command : {"run", "import"}) {
         SCOPED_TRACE(command);
         const Result r = Pfhx({command, deck});
+        expect(command, r);
+        EXPECT_EQ(r.unitsLeftOpen, 0);
+    }
+}
+
+TEST_P(DeckWithoutRun, IsAnErrorOfEveryDeckCommand) {
+    const NoRunCase& c = GetParam();
+    RunAndImport(c.deck, [&](const std::string& command, const Result& r) {
         EXPECT_EQ(Has(r.err, kNoRun), !c.holdsARun) << r.err;
         EXPECT_EQ(Has(r.out, kNoRunRecord), !c.holdsARun);
         // A deck without a run never exits 0. The control case imports cleanly;
         // its run, of a deck that gives almost no input, fails its input checks.
-        const bool clean = c.holdsARun && std::string(command) == "import";
+        const bool clean = c.holdsARun && command == "import";
         EXPECT_EQ(r.status, clean ? kExitCompleted : kExitErrors) << r.err;
-        EXPECT_EQ(r.unitsLeftOpen, 0);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, DeckWithoutRun, ::testing::ValuesIn(kNoRunCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // ---------------------------------------------------------------------------
-// A misspelt control word is taken for the line its first letter names, and
-// named with the line itself (a control line has no number: warning I2 says
-// "LINE 0"); the run read with it is not made (error 69), nor is a deck's end
-// at a misspelt FINISH taken quietly. Header keywords are no control words.
+// A misspelt control word is taken for the line its first letter names, with
+// warning I2 naming the line itself (a control line has no number: the
+// warning says "LINE 0"); the run read with it is made as the deck's words
+// say. Header keywords are no control words.
 
 struct ControlWordCase {
     const char* label;
     std::string deck;
     const char* shown;  //!< the line the warning shows; nullptr: no misspelt word
-    bool checked;       //!< the run was made: its input was checked
     bool imported;      //!< the import reads the line (it takes the first run only)
 };
 
 const ControlWordCase kControlWordCases[] = {
-    {"START_as_STRAT", "STRAT DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\nFINISH\n", "STRAT DARV  B1SIMUL", false, true},
-    {"EXEC_as_EXCE", "START DARV  B1SIMUL\n001 OPTS\n010 1\nEXCE\nFINISH\n", "EXCE", false, true},
-    {"FINISH_as_FINSH", kRun + "FINSH\n", "FINSH", true, false},
-    {"spelt_right", kRun + "FINISH\n", nullptr, true, true},
+    {"START_as_STRAT", "STRAT DARV  B1SIMUL\n001 OPTS\n010 1\nEXEC\nFINISH\n", "STRAT DARV  B1SIMUL", true},
+    {"EXEC_as_EXCE", "START DARV  B1SIMUL\n001 OPTS\n010 1\nEXCE\nFINISH\n", "EXCE", true},
+    {"FINISH_as_FINSH", kRun + "FINSH\n", "FINSH", false},
+    {"spelt_right", kRun + "FINISH\n", nullptr, true},
 };
 
 void PrintTo(const ControlWordCase& c, std::ostream* os) { *os << c.label; }
 
 class MisspeltControlWord : public ::testing::TestWithParam<ControlWordCase> {};
 
-TEST_P(MisspeltControlWord, NamesItsLineAndMakesNoRun) {
+TEST_P(MisspeltControlWord, NamesItsLineAndMakesTheRun) {
     const ControlWordCase& c = GetParam();
-    ScratchDirectory dir;
-    const std::string deck = dir / "case.dat";
-    WriteWholeFile(deck, c.deck);
-    for (const char* command : {"run", "import"}) {
-        SCOPED_TRACE(command);
-        const Result r = Pfhx({command, deck});
-        const bool read = std::string(command) == "run" || c.imported;
-        EXPECT_EQ(Has(r.out, "message 69 "), c.shown != nullptr && read) << r.out;
-        if (c.shown != nullptr && read) {
-            EXPECT_TRUE(Has(r.err, "** WARNING I2 **  LINE   0 ,") && Has(r.err, ": '" + std::string(c.shown) + "'\n"))
-                << r.err;
-            EXPECT_EQ(r.status, kExitErrors) << r.err;
-        }
-        if (std::string(command) == "run") EXPECT_EQ(Has(r.err, "-- checking user input data"), c.checked) << r.err;
-        EXPECT_EQ(r.unitsLeftOpen, 0);
-    }
+    RunAndImport(c.deck, [&](const std::string& command, const Result& r) {
+        const bool read = command == "run" || c.imported;
+        EXPECT_EQ(Has(r.err, "** WARNING I2 **  LINE   0 ,"), c.shown != nullptr && read) << r.err;
+        if (c.shown != nullptr && read) EXPECT_TRUE(Has(r.err, ": '" + std::string(c.shown) + "'\n")) << r.err;
+        if (command == "run") EXPECT_TRUE(Has(r.err, "-- checking user input data")) << r.err;
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, MisspeltControlWord, ::testing::ValuesIn(kControlWordCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
-// What the reader finds in one run of a deck (a value it could not take, error
-// 77; a misspelt control word, error 69) counts against that run only: the
-// runs after it are judged on their own lines.
-TEST(MisspeltControlWordOfADeck, CountsAgainstItsOwnRunOnly) {
+// A value the reader could not take in one run of a deck (error 77) counts
+// against that run only: the runs after it are judged on their own lines.
+TEST(LostValuesOfADeck, CountAgainstTheirOwnRunOnly) {
     ScratchDirectory dir;
     const std::string deck = dir / "case.dat";
     WriteWholeFile(deck,
@@ -178,12 +175,8 @@ TEST(MisspeltControlWordOfADeck, CountsAgainstItsOwnRunOnly) {
     for (std::size_t at = 0, end; (end = r.out.find("-- No solution from ", at)) != std::string::npos; at = end + 1)
         runs.push_back(r.out.substr(at, end - at));
     ASSERT_EQ(runs.size(), 3u) << r.out;
-    const char* errors[] = {"message 77 ", "message 69 ", nullptr};
-    for (std::size_t k = 0; k < runs.size(); ++k) {
-        SCOPED_TRACE("run " + std::to_string(k + 1));
-        EXPECT_EQ(Has(runs[k], "message 77 "), errors[k] != nullptr && Has(errors[k], "77")) << runs[k];
-        EXPECT_EQ(Has(runs[k], "message 69 "), errors[k] != nullptr && Has(errors[k], "69")) << runs[k];
-    }
+    for (std::size_t k = 0; k < runs.size(); ++k)
+        EXPECT_EQ(Has(runs[k], "message 77 "), k == 0) << "run " << k + 1 << "\n" << runs[k];
 }
 
 // ---------------------------------------------------------------------------

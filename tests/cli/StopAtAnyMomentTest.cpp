@@ -185,9 +185,12 @@ std::string Describe(const Moment& moment) {
 void CheckEnding(const Moment& moment, const Ending& e, const ScratchDirectory& dir, const std::string& keys) {
     const std::string when = Describe(moment);
     const std::string written = ReadWholeFile(dir / "out.keys");
-    // A second signal may end pfhx by its own action; nothing else does.
+    // A second signal may end pfhx by its own action; nothing else does. Two
+    // signals sent a millisecond apart may both be pending when pfhx next
+    // runs, and the system then hands them over lowest number first: either
+    // may be the one taken as the second.
     if (!e.exited) {
-        EXPECT_TRUE(moment.second != 0 && e.killedBy == moment.second)
+        EXPECT_TRUE(moment.second != 0 && (e.killedBy == moment.second || e.killedBy == moment.signal))
             << when << ": ended by signal " << e.killedBy << "\n"
             << e.err;
         EXPECT_TRUE(written == kEarlierKeys || written == keys) << when << ": the key file is neither old nor new";

@@ -145,7 +145,10 @@ TEST_F(CalculationStoreResetsTest, TheSixResetsClearEveryStoreWhole) {
     EXPECT_TRUE(IsFreshExcept(designStreamCodes));
     // The sizing pass's carried pressure slopes restart with each run.
     EXPECT_TRUE(IsFreshExcept(sizingPassWork));
-    EXPECT_TRUE(IsFreshOverDirtyBytes(ratingShiftWork));
+    // The estimate's work is written by each estimate before it is read: a
+    // reset writes none of it.
+    EXPECT_TRUE(IsFreshExcept(ratingShiftWork, &RatingShiftWork::Conductance, &RatingShiftWork::Slope,
+                              &RatingShiftWork::Excess, &RatingShiftWork::System));
     EXPECT_EQ(designCaseStore.LastSavedCase, 0);  // no design case survives a start-up
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace pf {
@@ -65,17 +66,29 @@ TEST(BandedSystem, StartsAfreshOnAStoreAPivotingSolveFilledIn) {
     for (Int r = 1; r <= 3; ++r) EXPECT_NEAR(s.Rhs(r), 1.0, 1e-12) << r;
 }
 
-// A coefficient outside the band of the system as started is an internal
-// error, not another row's coefficient: the rows lie packed at the width
-// the system was started with.
-TEST(BandedSystem, ACoefficientOutsideTheBandIsAnInternalError) {
+// The rows of a system lie packed at its own width: a narrower system after
+// a wider one, whose coefficients fill the storage, starts from zeroes and
+// solves as a fresh store does (the tridiagonal [2 1], [1 2 1], [1 2] with
+// x = (1, 1, 1)); a coefficient outside a row's band is refused.
+TEST(BandedSystem, ANarrowerSystemAfterAWiderOneStartsAfresh) {
     BandedSystem<8, 3> s;
-    ASSERT_TRUE(StartBandedSystem(s, 4, 1));
-    EXPECT_NO_THROW(s.At(1, 3));  // the fill-in room: 2 w right of the diagonal
-    EXPECT_THROW(s.At(1, 4), InternalError);
+    ASSERT_TRUE(StartBandedSystem(s, 8, 3));
+    for (Int r = 1; r <= 8; ++r)
+        for (Int c = std::max<Int>(1, r - 3); c <= std::min<Int>(8, r + 6); ++c) s.At(r, c) = 7.0;
+    ASSERT_TRUE(StartBandedSystem(s, 3, 1));
+    s.At(1, 1) = 2.0;
+    s.At(1, 2) = 1.0;
+    s.At(2, 1) = 1.0;
+    s.At(2, 2) = 2.0;
+    s.At(2, 3) = 1.0;
+    s.At(3, 2) = 1.0;
+    s.At(3, 3) = 2.0;
+    s.Rhs(1) = 3.0;
+    s.Rhs(2) = 4.0;
+    s.Rhs(3) = 3.0;
+    ASSERT_TRUE(SolveBandedSystem(s));
+    for (Int r = 1; r <= 3; ++r) EXPECT_NEAR(s.Rhs(r), 1.0, 1e-12) << r;
     EXPECT_THROW(s.At(3, 1), InternalError);
-    EXPECT_THROW(s.At(5, 5), InternalError);
-    EXPECT_THROW(s.At(0, 1), InternalError);
 }
 
 // A system beyond the store's rows or band is refused, not written past it.

@@ -1,6 +1,7 @@
 #include "design/sizing/ConcludeDesignPass.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -24,13 +25,42 @@ constexpr Int kCompletionLines = 10;
 //! A pass longer than this share of the maximum length widens by 20 %.
 constexpr Real kMuchTooLong = 1.2;
 
-void TraceCount(Int unit, std::string_view text, Int count, std::string_view closing = {}) {
-    if (unit > 0) WriteRecords(unit, "(A,I3,A)", {text, count, closing});
-}
-
 void TraceLine(Int unit, std::string_view text) {
     if (unit > 0) WriteLine(unit, text);
 }
+
+//! The trace lines of the decision of the next pass, written after the
+//! completion messages it follows from: a text, and a count with its closing
+//! text where the line carries one. At most two lines a decision.
+class DecisionTrace {
+public:
+    void Line(std::string_view text) { Add(text, 0, {}, false); }
+    void Count(std::string_view text, Int count, std::string_view closing = {}) { Add(text, count, closing, true); }
+    void Write(Int unit) const {
+        if (unit <= 0) return;
+        for (Int i = 0; i < used_; ++i) {
+            const Entry& e = entries_[static_cast<std::size_t>(i)];
+            if (e.counted)
+                WriteRecords(unit, "(A,I3,A)", {e.text, e.count, e.closing});
+            else
+                WriteLine(unit, e.text);
+        }
+    }
+
+private:
+    struct Entry {
+        std::string_view text;
+        Int count = 0;
+        std::string_view closing;
+        bool counted = false;
+    };
+    void Add(std::string_view text, Int count, std::string_view closing, bool counted) {
+        if (used_ < kMostLines) entries_[static_cast<std::size_t>(used_++)] = {text, count, closing, counted};
+    }
+    static constexpr Int kMostLines = 2;
+    std::array<Entry, kMostLines> entries_{};
+    Int used_ = 0;
+};
 
 struct PassSize {
     Int p = 0;
@@ -46,6 +76,9 @@ struct PassSize {
 //! of it would move a stream's outlet or duty) claims neither its targets
 //! nor its drops.
 constexpr Int kOutcomeNotBorneOut = kOutcomeConverged + 1;
+//! The outcome of a pass that is not saved: whatever its drops and margins,
+//! it claims nothing, as no design is kept from it.
+constexpr Int kOutcomeNotClaimed = kOutcomeConverged + 2;
 
 //! MESSAGE 10 to 12D and the nozzle line on one listing unit.
 void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const PassSize& z, Int seriesLengthsFit,
@@ -106,6 +139,16 @@ void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const Pas
         WriteRecords(unit, "(A,I4,A)", {" *** DESIGN USES UP TO", nozzlesPerHeader, "  NOZZLES PER HEADER"});
 }
 
+std::string_view OutcomeHostText(Int designOutcome, bool nozzlesAboveDrop) {
+    if (nozzlesAboveDrop) return "  nozzle loss over allowed dp: more cores in parallel next";
+    switch (designOutcome) {
+        case kOutcomeConverged: return "  pressure drop targets achieved";
+        case kOutcomeAcceptable: return "  pressure drops OK, but design may not be optimum";
+        case kOutcomeNotBorneOut: return "  core does not bear out outlets/duties: see warning 373";
+        default: return "  failure: pressure drops high and/or area too low";
+    }
+}
+
 void SendHostTexts(const PassSize& z, Int designOutcome, bool nozzlesAboveDrop, Int seriesAvoidanceMode) {
     DesignHostLine text(" Design completed:    exchangers in parallel,   in series");
     PlaceHostField(text, 19, "(I3)", z.p);
@@ -117,17 +160,12 @@ void SendHostTexts(const PassSize& z, Int designOutcome, bool nozzlesAboveDrop, 
         PlaceHostField(text, 40, "(F5.1)", z.stackHeight / z.maxHeight);
         SendDesignHostText(text);
     }
-    if (nozzlesAboveDrop)
-        text = "  nozzle loss over allowed dp: more cores in parallel next";
-    else if (designOutcome == kOutcomeConverged)
-        text = "  pressure drop targets achieved";
-    else if (designOutcome == kOutcomeAcceptable)
-        text = "  pressure drops OK, but design may not be optimum";
-    else if (designOutcome == kOutcomeNotBorneOut)
-        text = "  core does not bear out outlets/duties: see warning 373";
-    else
-        text = "  failure: pressure drops high and/or area too low";
-    SendDesignHostText(text);
+    // A pass that keeps no design has no outcome line (a nozzle-stopped pass
+    // never claims, so it has one).
+    if (designOutcome != kOutcomeNotClaimed) {
+        text = OutcomeHostText(designOutcome, nozzlesAboveDrop);
+        SendDesignHostText(text);
+    }
     if (seriesAvoidanceMode > kSeriesAvoidanceOff) {
         text = "  pressure drops not used,to avoid exchangers in series";
         SendDesignHostText(text);
@@ -162,17 +200,10 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
                                   : 0;
     const bool nozzlesAboveDrop = st.PassNozzlesAboveDrop == 1;
 
-    const Int nozzles = st.NozzleSelectionState(1);
-    const bool borneOut =
-        StreamNotBorneOut(st.PassShiftsEstimated == 1, st.PassOutletShift, st.PassDutyShift, st.StreamAreaMargin) == 0;
-    const Int claimed = st.DesignOutcome >= kOutcomeAcceptable && !borneOut ? kOutcomeNotBorneOut : st.DesignOutcome;
-    WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop,
-                            st.SeriesAvoidanceMode, nozzles);
-    WriteCompletionMessages(pc, pc(kPcColumnUnit), false, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop,
-                            st.SeriesAvoidanceMode, nozzles);
-    SendHostTexts(z, claimed, nozzlesAboveDrop, st.SeriesAvoidanceMode);
-
-    // The decision of the next pass.
+    // The decision of the next pass; its trace lines follow the completion
+    // messages, which are written once the pass's status is known.
+    const Int entryMode = st.SeriesAvoidanceMode;
+    DecisionTrace trace;
     st.NextParallelCount = z.p;
     st.NextSeriesCount = block.seriesCount;
     own.EntrySeriesAvoidanceMode = st.SeriesAvoidanceMode;
@@ -181,13 +212,13 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
     const bool acceptable = st.DesignOutcome > 0 && !z.tooLong() && st.SeriesLengthsFit == 1 && !z.tooDeep();
     bool decided = false;
     if (acceptable) {
-        TraceLine(traceUnit, " *** DESIGN IS ACCEPTABLE");
+        trace.Line(" *** DESIGN IS ACCEPTABLE");
         if (st.SeriesAvoidanceMode == kSeriesAvoidanceOff) st.ExploreSeriesFlag = 0;
         decided = st.ExploreSeriesFlag == 0;
     }
     if (!decided && z.tooDeep()) {
         if (preset) {
-            TraceCount(traceUnit, " *** EXCHANGER TOO DEEP: BUT NUMBER IN PARALLEL PRESET TO", st.NextParallelCount);
+            trace.Count(" *** EXCHANGER TOO DEEP: BUT NUMBER IN PARALLEL PRESET TO", st.NextParallelCount);
             seriesDecision = true;
         } else if (st.NextParallelCount < own.MaxParallelCount) {
             st.NextParallelCount += 1;
@@ -197,34 +228,32 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
                 st.NextParallelCount = (e + st.NextParallelCount) / 2;
             }
             st.NextParallelCount = std::min(st.NextParallelCount, own.MaxParallelCount);
-            TraceCount(traceUnit, " *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO", st.NextParallelCount);
+            trace.Count(" *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO", st.NextParallelCount);
         } else {
-            TraceCount(traceUnit, " *** EXCHANGER TOO DEEP: BUT MAXIMUM", own.MaxParallelCount, " IN PARALLEL ALLOWED");
+            trace.Count(" *** EXCHANGER TOO DEEP: BUT MAXIMUM", own.MaxParallelCount, " IN PARALLEL ALLOWED");
             seriesDecision = true;
         }
     } else if (!decided) {
         if (st.DesignOutcome < kOutcomeAcceptable) {
             if (preset) {
-                TraceCount(traceUnit, " *** MORE LAYERS NEEDED: BUT EXCHANGERS IN PARALLEL PRESET TO",
-                           st.NextParallelCount);
+                trace.Count(" *** MORE LAYERS NEEDED: BUT EXCHANGERS IN PARALLEL PRESET TO", st.NextParallelCount);
                 seriesDecision = true;
             } else if (st.NextParallelCount < own.MaxParallelCount) {
                 st.NextParallelCount += 1;
-                TraceCount(traceUnit, " *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO",
-                           st.NextParallelCount);
+                trace.Count(" *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO", st.NextParallelCount);
             } else {
-                TraceCount(traceUnit, " *** MORE LAYERS NEEDED: BUT MAXIMUM", own.MaxParallelCount,
-                           " EXCHANGERS IN PARALLEL ALLOWED");
+                trace.Count(" *** MORE LAYERS NEEDED: BUT MAXIMUM", own.MaxParallelCount,
+                            " EXCHANGERS IN PARALLEL ALLOWED");
                 seriesDecision = true;
             }
         } else if (st.SeriesAvoidanceMode == kSeriesAvoidanceOff && z.tooLong()) {
             st.SeriesAvoidanceMode =
                 block.unitLength > kMuchTooLong * z.maxLength ? kWidenByTwentyPercent : kWidenByTenPercent;
-            TraceLine(traceUnit, " *** EXCHANGER(S) TOO LONG: INCREASE FLOW AREAS TO REDUCE LENGTH");
+            trace.Line(" *** EXCHANGER(S) TOO LONG: INCREASE FLOW AREAS TO REDUCE LENGTH");
             if (own.ParallelLimitReset == 0) {
                 own.MaxParallelCount = std::min(2 * st.NextParallelCount, PassConclusionState::UnlimitedParallelCount);
                 own.ParallelLimitReset = 1;
-                TraceCount(traceUnit, "     ALSO RESET MAX. PERMITTED EXCHANGERS IN PARALLEL TO", own.MaxParallelCount);
+                trace.Count("     ALSO RESET MAX. PERMITTED EXCHANGERS IN PARALLEL TO", own.MaxParallelCount);
             }
         } else {
             seriesDecision = true;
@@ -248,6 +277,24 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
     } else {
         st.CaseSaveStatus = kCaseNotSaved;
     }
+
+    // The pass claims its targets or its drops only where its core bears
+    // them out and the design is kept: a pass not saved claims nothing.
+    const Int nozzles = st.NozzleSelectionState(1);
+    Int claimed = st.DesignOutcome;
+    if (st.DesignOutcome >= kOutcomeAcceptable) {
+        if (st.CaseSaveStatus == kCaseNotSaved)
+            claimed = kOutcomeNotClaimed;
+        else if (StreamNotBorneOut(st.PassShiftsEstimated == 1, st.PassOutletShift, st.PassDutyShift,
+                                   st.StreamAreaMargin) != 0)
+            claimed = kOutcomeNotBorneOut;
+    }
+    WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop, entryMode,
+                            nozzles);
+    WriteCompletionMessages(pc, pc(kPcColumnUnit), false, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop, entryMode,
+                            nozzles);
+    SendHostTexts(z, claimed, nozzlesAboveDrop, entryMode);
+    trace.Write(traceUnit);
 
     if (st.NextSeriesCount > block.seriesCount || st.NextParallelCount != z.p)
         st.SeriesAvoidanceMode = kSeriesAvoidanceOff;

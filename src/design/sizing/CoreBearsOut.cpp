@@ -1,5 +1,6 @@
 #include "design/sizing/CoreBearsOut.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "services/values/ValueGiven.hpp"
@@ -13,30 +14,57 @@ bool TakesPart(const DesignStreamReals& areaMargin, Int s) {
     return IsValueGiven(areaMargin(s)) && areaMargin(s) > 0.0;
 }
 
+//! The least and the largest area margin of the streams taking part, 0 where
+//! none does.
+struct MarginRange {
+    Real least = 0.0;
+    Real largest = 0.0;
+};
+
+MarginRange MarginsOf(const DesignStreamReals& areaMargin) {
+    MarginRange r;
+    for (Int s = 1; s <= kStreamCapacity; ++s) {
+        if (!TakesPart(areaMargin, s)) continue;
+        if (r.least == 0.0 || areaMargin(s) < r.least) r.least = areaMargin(s);
+        r.largest = std::max(r.largest, areaMargin(s));
+    }
+    return r;
+}
+
+//! Whether an estimate was made and the margins leave it trusted.
+bool EstimateTrusted(bool estimated, const MarginRange& r) {
+    return estimated && !(r.largest > kEstimateTrustedMarginSpread * r.least);
+}
+
 }  // namespace
+
+bool StreamShiftBorneOut(Real outletShift, Real dutyShift) {
+    if (!IsValueGiven(outletShift) || !IsValueGiven(dutyShift)) return false;
+    const Real outlet = (1.0 + kEstimateErrorShare) * std::fabs(outletShift) + kEstimateOutletError_K;
+    const Real duty = (1.0 + kEstimateErrorShare) * std::fabs(dutyShift) + kEstimateDutyError;
+    return outlet <= kBorneOutOutletShift_K && duty <= kBorneOutDutyShare;
+}
+
+bool StreamMovesInRating(bool estimated, const DesignStreamReals& outletShift, const DesignStreamReals& dutyShift,
+                         const DesignStreamReals& areaMargin, Int s) {
+    if (s < 1 || s > kStreamCapacity || !TakesPart(areaMargin, s)) return false;
+    const MarginRange r = MarginsOf(areaMargin);
+    if (!estimated) return areaMargin(s) > kUnbalancedShare * r.least;
+    if (!EstimateTrusted(estimated, r)) return true;
+    // A stream the estimate gives no shift is not named by it.
+    if (!IsValueGiven(outletShift(s)) || !IsValueGiven(dutyShift(s))) return false;
+    return !StreamShiftBorneOut(outletShift(s), dutyShift(s));
+}
 
 Int StreamNotBorneOut(bool estimated, const DesignStreamReals& outletShift, const DesignStreamReals& dutyShift,
                       const DesignStreamReals& areaMargin) {
-    if (!estimated) return 0;
-    Int least = 0;
-    Int largest = 0;
-    for (Int s = 1; s <= kStreamCapacity; ++s) {
-        if (!TakesPart(areaMargin, s)) continue;
-        if (least == 0 || areaMargin(s) < areaMargin(least)) least = s;
-        if (largest == 0 || areaMargin(s) > areaMargin(largest)) largest = s;
-    }
-    if (least == 0) return 0;
-    if (areaMargin(largest) > kEstimateTrustedMarginSpread * areaMargin(least)) return largest;
+    const bool byOutlet = EstimateTrusted(estimated, MarginsOf(areaMargin));
     Int worst = 0;
-    Real worstShift = 0.0;
     for (Int s = 1; s <= kStreamCapacity; ++s) {
-        if (!TakesPart(areaMargin, s) || !IsValueGiven(outletShift(s)) || !IsValueGiven(dutyShift(s))) continue;
-        const Real outlet = std::fabs(outletShift(s));
-        if (!(outlet > kBorneOutOutletShift_K) && !(std::fabs(dutyShift(s)) > kBorneOutDutyShare)) continue;
-        if (worst == 0 || outlet > worstShift) {
+        if (!StreamMovesInRating(estimated, outletShift, dutyShift, areaMargin, s)) continue;
+        if (worst == 0 ||
+            (byOutlet ? std::fabs(outletShift(s)) > std::fabs(outletShift(worst)) : areaMargin(s) > areaMargin(worst)))
             worst = s;
-            worstShift = outlet;
-        }
     }
     return worst;
 }

@@ -1,9 +1,12 @@
 #pragma once
-// Whether the core of a design bears the design out: a rating of it, as the
-// estimate of what a rating would do to each stream gives it, keeps every
-// stream's outlet within 1 K and its duty within 2 % of the design's. A pass
-// whose core does not claims neither its targets nor its drops; the design
-// handed back names the streams that move with warning 373.
+// Whether the core of a design bears the design out: a rating of it keeps
+// every stream's outlet within 1 K and its duty within 2 % of the design's.
+// The estimate of what a rating would do to each stream is itself off the
+// rating by up to its measured error, so a stream is borne out only where
+// its estimated shift plus that error stays within the limits. A pass whose
+// core does not bear it out claims neither its targets nor its drops; the
+// design handed back names the streams that move with warning 373, by the
+// same rule.
 
 #include "design/DesignArrays.hpp"
 #include "support/Types.hpp"
@@ -15,17 +18,44 @@ namespace pf {
 inline constexpr Real kBorneOutOutletShift_K = 1.0;
 //! ... nor its duty by more than this share of its design duty.
 inline constexpr Real kBorneOutDutyShare = 0.02;
+//! The estimate's error against the ratings of generated cold boxes of four
+//! to six streams: within this much of each outlet [K] and of each duty (a
+//! share of the design duty), plus this share of the shift itself. Measured
+//! over 162 boxes: where no estimated shift exceeds 1.2 K and 2.5 %, each
+//! outlet within 0.14 K and each duty within 0.3 % of its rating (175
+//! streams, the median 0.01 K).
+inline constexpr Real kEstimateOutletError_K = 0.2;
+inline constexpr Real kEstimateDutyError = 0.004;
+inline constexpr Real kEstimateErrorShare = 0.05;
 //! A stream's area margin more than this factor above the least leaves the
 //! estimate of the rating untrusted: such a core is taken as not bearing its
 //! design out, and every stream moves.
 inline constexpr Real kEstimateTrustedMarginSpread = 2.0;
+//! Without an estimate, a stream whose area margin lies more than this
+//! factor above the least gets more than its share of the duty in a rating
+//! (margins 1.03 to 1.09 above the least rated within 0.8 K of their design
+//! outlets, 1.7 and more 3 to 21 K off).
+inline constexpr Real kUnbalancedShare = 1.05;
 
-//! The stream a rating of a core moves most beyond the limits above, from
+//! Whether a stream whose outlet an estimate of a rating moves by
+//! `outletShift` [K] and its duty by `dutyShift` (a share of its design duty)
+//! is borne out: each shift with the estimate's error within its limit. A
+//! shift not given is not borne out.
+bool StreamShiftBorneOut(Real outletShift, Real dutyShift);
+
+//! Whether a rating of a core moves stream s beyond the limits above, from
 //! each stream's estimated outlet shift [K], duty shift (a share of its
 //! design duty) and area margin; a stream takes part where its margin is
-//! given and above 0. Where `estimated` is false no stream is named, and
-//! where the margins lie too far apart for the estimate the one with the
-//! largest margin is. 0 where the core bears the design out.
+//! given and above 0. Where the margins lie too far apart for the estimate
+//! every stream moves; where `estimated` is false, each whose margin lies
+//! more than `kUnbalancedShare` above the least.
+bool StreamMovesInRating(bool estimated, const DesignStreamReals& outletShift, const DesignStreamReals& dutyShift,
+                         const DesignStreamReals& areaMargin, Int s);
+
+//! The stream a rating of a core moves most beyond the limits above (see
+//! `StreamMovesInRating`): of those it moves, the one whose estimated outlet
+//! moves most, or where the estimate is not trusted or not made the one
+//! with the largest margin. 0 where the core bears the design out.
 Int StreamNotBorneOut(bool estimated, const DesignStreamReals& outletShift, const DesignStreamReals& dutyShift,
                       const DesignStreamReals& areaMargin);
 

@@ -186,9 +186,15 @@ RatingShifts EstimateSizedCoreShifts(const DesignStreamInts& hotColdFlag, const 
     DesignStreamInts last{};
     DesignStreamReals flow{};
     DesignStreamReals change{};
-    work.Conductance.fill(0.0);
-    work.Slope.fill(0.0);
-    work.Excess.fill(0.0);
+    // The tables are cleared as far as the grid reaches: the estimate reads
+    // no further.
+    for (Int s = 1; s <= streams; ++s) {
+        for (Int i = 1; i <= grid.points; ++i) {
+            work.Conductance(i, s) = 0.0;
+            work.Slope(i, s) = 0.0;
+            work.Excess(i, s) = 0.0;
+        }
+    }
     for (Int s = 1; s <= streams; ++s) {
         if (!onCurves(s)) continue;
         sign(s) = eb.FlowDirectionSign(s) > 0 ? 1 : -1;
@@ -231,38 +237,47 @@ RatingShifts EstimateSizedCoreShifts(const DesignStreamInts& hotColdFlag, const 
     // the state of composite point k, with the conductance per length of its
     // composite interval `near`, passing heat to the wall of the streams
     // beside it, where the design counts none.
-    const auto zone = [&](Int i, Real length, Int k, Int near, auto present) {
+    // `share(s)` is the share of the zone's length over which stream s has
+    // main fin.
+    const auto zone = [&](Int i, Real length, Int k, Int near, auto share) {
         Real all = 0.0;
         Real weighted = 0.0;
         for (Int s = 1; s <= streams; ++s) {
             if (!onCurves(s) || first(s) > i || last(s) <= i) continue;
             work.Slope(i, s) = slope(s, near);
-            if (!present(s)) continue;
-            work.Conductance(i, s) = w.IntervalConductance(near, s) * length / area;
+            work.Conductance(i, s) = w.IntervalConductance(near, s) * share(s) * length / area;
             all += work.Conductance(i, s);
             weighted += work.Conductance(i, s) * temperature(s, k);
         }
         if (!(all > 0.0)) return;
         for (Int s = 1; s <= streams; ++s)
-            if (onCurves(s) && first(s) <= i && last(s) > i && present(s))
+            if (onCurves(s) && first(s) <= i && last(s) > i)
                 work.Excess(i, s) = work.Conductance(i, s) * (weighted / all - temperature(s, k));
     };
+    const auto whole = [](Int) { return 1.0; };
     // The end zones: a stream's fin reaches the zone interval j places from
     // the composite points when it covers j or more of the zone's lengths.
     for (Int j = 1; j <= zoneA.count; ++j) {
         const Real inner = j < zoneA.count ? zoneA.reach(j + 1) : 0.0;
-        zone(j, zoneA.reach(j) - inner, 1, 1, [](Int) { return true; });
+        zone(j, zoneA.reach(j) - inner, 1, 1, whole);
     }
     for (Int j = 1; j <= zoneB.count; ++j) {
         const Int r = zoneB.count + 1 - j;
         const Real inner = r < zoneB.count ? zoneB.reach(r + 1) : 0.0;
-        zone(afterLast + j - 1, zoneB.reach(r) - inner, npts, npts - 1, [](Int) { return true; });
+        zone(afterLast + j - 1, zoneB.reach(r) - inner, npts, npts - 1, whole);
     }
     // The inserted lengths: the streams passing through beside the
-    // distributor, less a stream whose redistributor takes its layers there.
+    // distributor. The redistributors of one point lie side by side, the
+    // longest setting the length: a stream whose own redistributor lies
+    // there has main fin only where a longer one reaches on.
     for (Int k = 2; k < npts; ++k) {
-        if (!(insertedAt(k) > 0.0)) continue;
-        zone(grid.arrive(k), insertedAt(k), k, k - 1, [k](Int s) { return RedistributorPointOf(s) != k; });
+        const Real length = insertedAt(k);
+        if (!(length > 0.0)) continue;
+        zone(grid.arrive(k), length, k, k - 1, [k, length](Int s) {
+            if (RedistributorPointOf(s) != k) return 1.0;
+            const Real own = distributorGeometryView.DimensionA(s, kDistributorRedistributor);
+            return std::clamp(1.0 - own / length, 0.0, 1.0);
+        });
     }
 
     return EstimateRatingShifts({.streams = streams,

@@ -67,18 +67,6 @@ constexpr Real kFullWidthShare = 0.999;
 //! lighter by it pays for more.
 constexpr Real kSignificantWeight = 1.3;
 constexpr Real kLargestReviewWeight = 99999.0;
-//! A stream of the chosen design whose area margin is more than this factor
-//! above the margin of the stream that sets the core's length gets more than
-//! its share of the duty in a rating. Measured: margins 1.03 to 1.09 above
-//! it rated within 0.8 K of their design outlets, the 1.7 and more the layer
-//! rules left before they let such a stream gain layers 3 to 21 K off. The
-//! rule where no estimate of the rating was made.
-constexpr Real kUnbalancedShare = 1.05;
-//! The estimated shifts of a rating that name a stream: its outlet [K], its
-//! duty (a share of its design duty); a margin `kEstimateTrustedMarginSpread`
-//! above the least leaves the estimate untrusted to name the streams.
-constexpr Real kNamedOutletShift_K = 0.5;
-constexpr Real kNamedDutyShare = 0.01;
 //! `TraceMode` values.
 constexpr Int kNoTrace = 0;
 constexpr Int kTraceOnPrinter = 1;
@@ -282,16 +270,24 @@ void LayerRules(DesignIterationCall& c) {
     ApplyLayerCountRules(StreamCount(), c.traceUnit, DesignLayerFixing(), block, designIterationState);
 }
 
-void ConcludePass(DesignIterationCall& c) {
+//! What a rating of the core of the pass just sized would do to each stream.
+void EstimatePassShifts(const DesignIterationCall& c) {
     DesignIterationState& st = designIterationState;
-    // What a rating of the core of the pass would do to each stream: the
-    // conclusion's claim follows it, and the case saved next keeps it.
     const RatingShifts shifts =
         EstimateSizedCoreShifts(designControl.HotColdFlag, c.massFlow, calculationStreamData.DesignFlowScaling,
                                 calculationStreamData.DesignAreaScaling);
     st.PassShiftsEstimated = shifts.estimated ? 1 : 0;
     st.PassOutletShift = shifts.outletShift;
     st.PassDutyShift = shifts.dutyShift;
+}
+
+void ConcludePass(DesignIterationCall& c) {
+    DesignIterationState& st = designIterationState;
+    // The estimate of the pass's rating is made where it can move an
+    // outcome: here for a pass that may claim its targets or its drops, whose
+    // claim follows it; for a case saved without a claim, at its save.
+    st.PassShiftsEstimated = 0;
+    if (st.DesignOutcome >= kOutcomeAcceptable) EstimatePassShifts(c);
     const ExchangerBlockData& eb = exchangerBlockData;
     const PassBlockSize block{.parallelCountPreset = designStreamArrays.ParallelCountPreset,
                               .seriesCount = designControl.ExchangersInSeries,
@@ -302,8 +298,11 @@ void ConcludePass(DesignIterationCall& c) {
     ConcludeDesignPass(c.pc, c.traceUnit, block, designIterationState);
 }
 
-void SaveOrRestore(DesignIterationCall&, Int caseNumber) {
+void SaveOrRestore(DesignIterationCall& c, Int caseNumber) {
     DesignIterationState& st = designIterationState;
+    // The core of the pass just concluded is still in the stores: a case
+    // saved without a claim is estimated now.
+    if (caseNumber >= 1 && st.PassShiftsEstimated == 0) EstimatePassShifts(c);
     SaveOrRestoreDesignCase(st.DesignOutcome, caseNumber, calculationStreamData.DesignFlowScaling, st.StreamEndLosses,
                             st.StreamGravityLosses, st.StreamMeanFinEfficiency, st.StreamMeanDeltaT, st.FractionOfMaxDp,
                             st.PressureDropFractions, st.StreamAreaMargin, st.OverallAreaMargin, st.StreamHeatLoad,
@@ -495,6 +494,8 @@ bool Iterate(const DesignIterationSteps& steps, DesignIterationCall& c) {
     const Real mm = kTraceMillimetresPerMetre;
     // The passes may take many iterations: the host's stop is looked at before each.
     HonourStopRequest();
+    // The redistributions the previous sizing placed hold from here on.
+    ApplyPlacedRedistributions();
     ++st.IterationNumber;
     st.SizingRepeatCount = 0;
     if (st.TraceMode > kNoTrace) WriteRecords(c.traceUnit, "(A,I3)", {" ITERATION NO.", st.IterationNumber});
@@ -614,17 +615,16 @@ void MarkOversizeDesign(Int chosen, RunStatus& status) {
                   dc.StackHeight, limits(kSizeLimitStackHeight));
 }
 
-//! Warning 373 for each stream of the chosen design whose outlet a rating of
-//! its core would move by 0.5 K or more, or its duty by 1 % or more, as the
-//! estimate made at its save gives them: half of the 1 K and 2 % that matter,
-//! for the estimate's own error (measured against the ratings of some 300
-//! designs of four and five streams: within 0.1 K mostly, up to 0.6 K, and
-//! worse only where a stream has several times the surface its duty needs).
-//! Where any stream has more than twice the least margin every stream is
-//! named. Without an estimate, each stream whose margin lies more than 5 %
-//! above the least is named, as the layer rules could not bring its share
-//! into line. The message gives the stream's margin, the least (that of the
-//! stream that sets the core's length) and the estimated shifts.
+//! Warning 373 for each stream of the chosen design that a rating of its
+//! core would move beyond 1 K or 2 % as the estimate made at its save gives
+//! it, with the estimate's measured error allowed for: the rule by which a
+//! pass is borne out (`StreamMovesInRating`), so that a design claims its
+//! targets exactly where it names no stream. Where any stream has more than
+//! twice the least margin every stream is named. Without an estimate, each
+//! stream whose margin lies more than 5 % above the least is named, as the
+//! layer rules could not bring its share into line. The message gives the
+//! stream's margin, the least (that of the stream that sets the core's
+//! length) and the estimated shifts.
 void WarnUnbalancedShares(Int chosen, RunStatus& status) {
     const DesignCase& dc = designCaseStore.Cases(chosen);
     Int limiting = 0;
@@ -635,21 +635,14 @@ void WarnUnbalancedShares(Int chosen, RunStatus& status) {
     const bool estimated = CaseShiftsEstimated(dc);
     if (limiting == 0) return;
     const Real least = dc.StreamAreaMargin(limiting);
-    bool farOff = false;
-    for (Int s = 1; s <= StreamCount(); ++s)
-        if (Present(s) && IsValueGiven(dc.StreamAreaMargin(s)) &&
-            dc.StreamAreaMargin(s) > kEstimateTrustedMarginSpread * least)
-            farOff = true;
     for (Int s = 1; s <= StreamCount(); ++s) {
-        if (!Present(s) || !IsValueGiven(dc.StreamAreaMargin(s))) continue;
+        if (!Present(s) ||
+            !StreamMovesInRating(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin, s))
+            continue;
         const Real outlet = estimated ? dc.RatedOutletShift(s) : 0.0;
         const Real duty = estimated ? dc.RatedDutyShift(s) : 0.0;
-        const bool moves =
-            estimated ? farOff || std::fabs(outlet) >= kNamedOutletShift_K || std::fabs(duty) >= kNamedDutyShare
-                      : dc.StreamAreaMargin(s) > kUnbalancedShare * least;
-        if (moves)
-            RecordMessage(msg::DesignStreamShareUnbalanced, status, chosen, s, limiting, 0, dc.StreamAreaMargin(s),
-                          least, outlet, kPercent * duty);
+        RecordMessage(msg::DesignStreamShareUnbalanced, status, chosen, s, limiting, 0, dc.StreamAreaMargin(s), least,
+                      outlet, kPercent * duty);
     }
 }
 

@@ -36,7 +36,6 @@ constexpr Real kPressureStepFloor = 0.1;        // profile steps that set a slop
 constexpr Real kInletPressureFloorShare = 0.1;  // of the inlet pressure
 constexpr Real kSectionRatioFloor = 0.1;
 constexpr Real kInitialExtraLength = 0.0004;  // [m]
-constexpr Real kFarTarget = 1000.0;           // [m]
 //! `FlowDirectionSign`s: from end A, from end B.
 constexpr Int kSignFromEndA = 1;
 constexpr Int kSignFromEndB = -1;
@@ -199,11 +198,14 @@ Int RedistributorPointOf(Int s) {
     return ds.RedistributionCode(s) == kRedistributedBefore ? ds.RedistributionPoint(s) : ds.RedistributionPoint(s) + 1;
 }
 
-//! The length of the redistributors that join the core at composite point k.
+//! The length the redistributors that join the core at composite point k
+//! need: each lies in its own stream's layers, so those of one point lie side
+//! by side, as the hand-over places them, and the longest sets the length.
 Real RedistributorLengthAt(Int k) {
     Real length = 0.0;
     for (Int s = 1; s <= kStreamCapacity; ++s)
-        if (RedistributorPointOf(s) == k) length += distributorGeometry.DimensionA(s, kDistributorRedistributor);
+        if (RedistributorPointOf(s) == k)
+            length = std::max(length, distributorGeometry.DimensionA(s, kDistributorRedistributor));
     return length;
 }
 
@@ -769,19 +771,20 @@ void SetStreamResults(const SizingPass& p, Int s, const CoreSizingResults& out) 
     AddEndAndHardwayFriction(s, p.N, out.corePressureDrop);
 }
 
-//! The redistribution point of stream s for the next pass: where the
-//! partner's distributor and the stream's own leave room. Returns whether the
-//! point moved.
-bool PlaceRedistributionPoint(Int s, Int npts) {
+//! The redistribution point of stream s for the next iteration: where the
+//! partner's distributor and the stream's own leave room. Placed aside in the
+//! pass's work until that iteration takes it up. Returns whether the core
+//! changes with it.
+bool PlaceRedistributionPoint(Int s) {
     const CompositeCurves& cc = compositeCurves;
     const ExchangerBlockData& eb = exchangerBlockData;
-    DistributorGeometry& dg = distributorGeometry;
-    DesignStreamArrays& ds = designStreamArrays;
+    const DistributorGeometry& dg = distributorGeometry;
+    const DesignStreamArrays& ds = designStreamArrays;
+    SizingPassWork& w = sizingPassWork;
     const auto& Z = cc.LengthProfile;
     const Int old = ds.RedistributionPoint(s);
     const Int p = ds.RedistributionPartner(s);
     const Int code = std::abs(ds.RedistributionCode(s));
-    ds.RedistributionCode(s) = code;
     const Int e = (code == kRedistributedBefore && eb.FlowDirectionSign(p) == kSignFromEndB) ||
                           (code == kRedistributedAfter && eb.FlowDirectionSign(p) == kSignFromEndA)
                       ? kDistributorOutlet
@@ -789,45 +792,60 @@ bool PlaceRedistributionPoint(Int s, Int npts) {
     const Real partnerLength = dg.DimensionA(p, e);
     Real ownLength = std::min(dg.DimensionA(s, kDistributorInlet), dg.DimensionA(s, kDistributorOutlet));
     const bool shared = std::abs(dg.DistributorType(p, e)) == kSharedDistributorType;
-    Real gap = partnerLength + ownLength;
-    if (shared) {
-        ownLength = partnerLength;
-        gap = partnerLength;
+    // A redistributor sharing the partner's distributor type takes its
+    // length. Between the redistributor's other side, in the partner's
+    // layers, and the partner's main fin lie the partner's distributor and an
+    // end bar.
+    if (shared) ownLength = partnerLength;
+    const Real room = partnerLength + eb.SideBarWidth;
+    // The lengths without this pass's redistributor of the stream: its own
+    // length joins the core at the point the next pass takes, beside it.
+    const Int inserted = RedistributorPointOf(s);
+    const Real insertedLength = inserted != 0 ? dg.DimensionA(s, kDistributorRedistributor) : 0.0;
+    const auto bare = [&](Int k) { return Z(k) - (inserted != 0 && k >= inserted ? insertedLength : 0.0); };
+    // The point nearest the partner that leaves that room: one nearer would
+    // put the redistributor's other side, in the partner's layers, against
+    // the partner's distributor, and the hand-over would cut it short there.
+    // Without such a point in the stream's range the redistribution is
+    // suspended below.
+    const Int first = cc.StreamFirstPoint(s);
+    const Int last = std::max(first, cc.StreamLastPoint(s));
+    Int point = code == kRedistributedBefore ? first : last;
+    if (code == kRedistributedBefore) {
+        const Real limit = bare(cc.StreamFirstPoint(p)) - room;
+        for (Int k = first; k <= last; ++k)
+            if (bare(k) <= limit) point = k;
+    } else {
+        const Real limit = bare(cc.StreamLastPoint(p)) + room;
+        for (Int k = last; k >= first; --k)
+            if (bare(k) >= limit) point = k;
     }
-    gap += eb.SideBarWidth;
-    const Real target = code == kRedistributedBefore ? Z(cc.StreamFirstPoint(p)) - gap : Z(cc.StreamLastPoint(p)) + gap;
-    Int point = old;
-    Real nearest = kFarTarget;
-    for (Int k = 1; k <= npts; ++k) {
-        if (std::fabs(Z(k) - target) < nearest) {
-            nearest = std::fabs(Z(k) - target);
-            point = k;
-        }
-    }
-    point = std::clamp(point, cc.StreamFirstPoint(s), std::max(cc.StreamFirstPoint(s), cc.StreamLastPoint(s)));
-    ds.RedistributionPoint(s) = point;
+    w.PlacedRedistributionPoint(s) = point;
     // The stretch the stream would share: before the point (code 1) or
     // from it on (code 2). One no longer than the redistributor that ends
     // it leaves no main fin in the partner's layers: such a redistribution
     // cannot be built, and is suspended like one whose point has reached
     // the stream's end.
-    const Real sharedStretch =
-        code == kRedistributedBefore ? Z(point) - Z(cc.StreamFirstPoint(s)) : Z(cc.StreamLastPoint(s)) - Z(point);
-    if ((point == cc.StreamFirstPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndB) ||
-        (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndA) || sharedStretch <= ownLength)
-        ds.RedistributionCode(s) = -code;
-    dg.DimensionA(s, kDistributorRedistributor) = NotGivenReal;
-    dg.DimensionA(s, kDistributorIntermediate) = NotGivenReal;
-    dg.DimensionB(s, kDistributorRedistributor) = NotGivenReal;
-    dg.DimensionB(s, kDistributorIntermediate) = NotGivenReal;
-    if (ds.RedistributionCode(s) > 0) {
-        dg.DimensionA(s, kDistributorRedistributor) = ownLength;
-        dg.DimensionA(s, kDistributorIntermediate) = ownLength;
-        dg.DimensionB(s, kDistributorRedistributor) =
-            eb.EffectiveWidth * eb.LayersPerStream(s) / (eb.LayersPerStream(p) + eb.LayersPerStream(s));
-        if (!shared) dg.DimensionB(s, kDistributorIntermediate) = eb.EffectiveWidth / 2.0;
+    const Real sharedStretch = code == kRedistributedBefore ? bare(point) - bare(first) : bare(last) - bare(point);
+    const bool suspended = (point == cc.StreamFirstPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndB) ||
+                           (point == cc.StreamLastPoint(s) && eb.FlowDirectionSign(s) == kSignFromEndA) ||
+                           sharedStretch <= ownLength;
+    w.PlacedRedistributionCode(s) = suspended ? -code : code;
+    w.PlacedRedistributorLength(s) = NotGivenReal;
+    w.PlacedRedistributorWidth(s) = NotGivenReal;
+    w.PlacedIntermediateWidth(s) = NotGivenReal;
+    if (!suspended) {
+        w.PlacedRedistributorLength(s) = ownLength;
+        // The widths as at this pass; each iteration's nozzle sizing sets
+        // them again at its own layers and width.
+        w.PlacedRedistributorWidth(s) =
+            eb.EffectiveWidth * eb.LayersPerStream(s) / (PartnerLayers(s) + eb.LayersPerStream(s));
+        if (!shared) w.PlacedIntermediateWidth(s) = eb.EffectiveWidth / 2.0;
     }
-    return point != old;
+    // The core changes where a redistribution comes or goes, or one that
+    // holds moves; a suspended one may move without changing it.
+    const bool active = ds.RedistributionCode(s) > 0;
+    return active != !suspended || (!suspended && point != old);
 }
 
 }  // namespace
@@ -905,7 +923,26 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, const CoreSizingStreams& in
 
     out.profileChanged = 0;
     for (Int s = 1; s <= streams; ++s)
-        if (ds.RedistributionCode(s) != 0 && PlaceRedistributionPoint(s, npts)) out.profileChanged = 1;
+        if (ds.RedistributionCode(s) != 0 && PlaceRedistributionPoint(s)) out.profileChanged = 1;
+    w.RedistributionsPlaced = 1;
+}
+
+void ApplyPlacedRedistributions() {
+    SizingPassWork& w = sizingPassWork;
+    DesignStreamArrays& ds = designStreamArrays;
+    DistributorGeometry& dg = distributorGeometry;
+    if (w.RedistributionsPlaced != 1) return;
+    w.RedistributionsPlaced = 0;
+    const Int streams = std::clamp<Int>(exchangerBlockData.NumberOfStreams, 0, kStreamCapacity);
+    for (Int s = 1; s <= streams; ++s) {
+        if (ds.RedistributionCode(s) == 0) continue;
+        ds.RedistributionCode(s) = w.PlacedRedistributionCode(s);
+        ds.RedistributionPoint(s) = w.PlacedRedistributionPoint(s);
+        dg.DimensionA(s, kDistributorRedistributor) = w.PlacedRedistributorLength(s);
+        dg.DimensionA(s, kDistributorIntermediate) = w.PlacedRedistributorLength(s);
+        dg.DimensionB(s, kDistributorRedistributor) = w.PlacedRedistributorWidth(s);
+        dg.DimensionB(s, kDistributorIntermediate) = w.PlacedIntermediateWidth(s);
+    }
 }
 
 void SizeAlongExchanger(const CoreSizingStreams& in, Real availableEffectiveLength, CoreSizingResults out) {

@@ -105,9 +105,17 @@ struct CoreSizingResults {
 //! length available [m]. Reads the composite curves, sections, zones, block,
 //! stream codes, stream data and distributor geometry; writes the three
 //! profiles of the composite curves, the block's effective length and main
-//! fins, the inserted lengths, the redistribution distributors, the step
-//! arrays and `out`.
+//! fins, the inserted lengths, the step arrays and `out`, and places each
+//! redistribution for the next iteration (`ApplyPlacedRedistributions`).
 void SizeAlongExchanger(const CoreSizingStreams& in, Real availableEffectiveLength, CoreSizingResults out);
+
+//! Takes up the redistributions the latest pass placed (each redistributed
+//! stream's point, its code, suspended or not, and its redistributor's
+//! lengths and widths) at the start of the design iteration after it: the
+//! pass that sized a core and every step until the next iteration, the case
+//! saved from it and its hand-over among them, work with the redistributions
+//! the core was sized with. Nothing when none wait.
+void ApplyPlacedRedistributions();
 
 //! The same pass with the local evaluations made by `evaluate`.
 void SizeAlongExchangerWith(LocalEvaluator evaluate, const CoreSizingStreams& in, Real availableEffectiveLength,

@@ -5,6 +5,7 @@
 
 #include "correlations/headers/HeaderHydraulics.hpp"
 #include "design/sizing/SizeAlongExchanger.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/design/DesignStreamArrays.hpp"
 #include "stores/design/NozzleSizingWork.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
@@ -57,6 +58,38 @@ Int PositionAt(Int k, Int direction) {
                       : (fromA ? kDistributorOutlet : kDistributorInlet);
 }
 
+//! The layers each redistributed stream gains after its point or has before
+//! it only, and its redistributor's port widths.
+void SetRedistributedLayersAndPorts(Int count, const NozzleSizingInput& in) {
+    DistributorGeometry& g = distributorGeometry;
+    const DesignStreamArrays& ds = designStreamArrays;
+    // A suspended redistribution (a negative code) shares no layers: its
+    // stream keeps its own layers from end to end.
+    for (Int s = 1; s <= count; ++s) {
+        const Int code = ds.RedistributionCode(s);
+        const Int p = ds.RedistributionPartner(s);
+        g.ExtraLayers(s) = 0.0;
+        if (in.streamDirection(s) == 0 || code <= 0 || p < 1 || p > count) continue;
+        Real X = in.streamLayers(p);
+        const Int pp = ds.RedistributionPartner(p);
+        if (code == std::abs(ds.RedistributionCode(p)) && pp >= 1 && pp <= count) X += in.streamLayers(pp);
+        const Int direction = in.streamDirection(s);
+        if ((code == kRedistributedBefore && direction > 0) || (code == kRedistributedAfter && direction < 0)) X = -X;
+        g.ExtraLayers(s) = X;
+        // The redistributor's port passes the flow of the stream's own
+        // layers: its share of every layer it flows in beyond its point (its
+        // partner's partner's among them), at this iteration's layers and
+        // width, as the hand-over gives them to a rating and as the loss
+        // across the redistribution counts them; the intermediate
+        // distributor of its own takes half the width.
+        if (!HasRedistributor(s)) continue;
+        const Real own = in.streamLayers(s);
+        g.DimensionB(s, kDistributorRedistributor) = in.effectiveWidth * own / (own + std::fabs(X));
+        if (IsValueGiven(g.DimensionB(s, kDistributorIntermediate)))
+            g.DimensionB(s, kDistributorIntermediate) = in.effectiveWidth / 2.0;
+    }
+}
+
 }  // namespace
 
 Int NozzleStep(Real parallelCount, Real groupDivisor) {
@@ -70,7 +103,6 @@ Int NozzleStep(Real parallelCount, Real groupDivisor) {
 void SizeStreamNozzles(Int streamCount, const NozzleSizingInput& in, NozzleSizingResults out) {
     DistributorGeometry& g = distributorGeometry;
     const CalculationStreamData& cs = calculationStreamData;
-    const DesignStreamArrays& ds = designStreamArrays;
     RealArray2<kStreamCapacity, 2>& H = nozzleSizingWork.HeaderSize;
     const Int count = std::clamp<Int>(streamCount, 0, kStreamCapacity);
     const Real W = in.effectiveWidth;
@@ -244,21 +276,7 @@ void SizeStreamNozzles(Int streamCount, const NozzleSizingInput& in, NozzleSizin
         }
     }
 
-    // The layers a redistributed stream gains after its point or has before it
-    // only. A suspended redistribution (a negative code) shares no layers: its
-    // stream keeps its own layers from end to end.
-    for (Int s = 1; s <= count; ++s) {
-        const Int code = ds.RedistributionCode(s);
-        const Int p = ds.RedistributionPartner(s);
-        g.ExtraLayers(s) = 0.0;
-        if (in.streamDirection(s) == 0 || code <= 0 || p < 1 || p > count) continue;
-        Real X = in.streamLayers(p);
-        const Int pp = ds.RedistributionPartner(p);
-        if (code == std::abs(ds.RedistributionCode(p)) && pp >= 1 && pp <= count) X += in.streamLayers(pp);
-        const Int direction = in.streamDirection(s);
-        if ((code == kRedistributedBefore && direction > 0) || (code == kRedistributedAfter && direction < 0)) X = -X;
-        g.ExtraLayers(s) = X;
-    }
+    SetRedistributedLayersAndPorts(count, in);
 
     for (Int s = 1; s <= count; ++s) {
         if (in.streamDirection(s) == 0) continue;

@@ -95,9 +95,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {13, kSeverityWarning, "OutputFileNotOpened", {0, 0, 0, 0}},
     {14, kSeverityNote, "OutputNameExtended", {0, 0, 0, 0}},
     {15, kSeverityError, "InputDeckNotRead", {0, 0, 0, 0}},
-    // The deck reader's control lines and property lines, and the data lines
-    // it could not take.
-    {69, kSeverityError, "DeckControlWordMisspelt", {0, 0, 0, 0}},
+    // The deck reader's property lines, and the data lines it could not take.
     {70, kSeverityWarning, "DeckValuesLost", {0, 0, 0, 0}},
     {71, kSeverityWarning, "PropertyLineBeyondCapacity", {0, 0, 0, 0}},
     {72, kSeverityWarning, "PropertyLineRepeated", {0, 0, 0, 0}},
@@ -700,7 +698,6 @@ inline constexpr const MessageRow& PropertyLineBeyondCapacity = MessageNamed("Pr
 inline constexpr const MessageRow& PropertyLineRepeated = MessageNamed("PropertyLineRepeated");
 inline constexpr const MessageRow& PropertyValueReadsAsNotGiven = MessageNamed("PropertyValueReadsAsNotGiven");
 inline constexpr const MessageRow& DeckValueReadsAsNotGiven = MessageNamed("DeckValueReadsAsNotGiven");
-inline constexpr const MessageRow& DeckControlWordMisspelt = MessageNamed("DeckControlWordMisspelt");
 inline constexpr const MessageRow& DeckRunWithLostValues = MessageNamed("DeckRunWithLostValues");
 inline constexpr const MessageRow& DeckLineRepeated = MessageNamed("DeckLineRepeated");
 inline constexpr const MessageRow& DeckRunsBeyondLimit = MessageNamed("DeckRunsBeyondLimit");

@@ -34,10 +34,6 @@ struct DeckReaderState {
         //! would be taken as omitted.
         Int DataLinesWithLostValues = 0;
         Int FirstDataLineWithLostValues = 0;
-        //! Control lines whose word is misspelt (START, EXEC, CHANGE or FINISH
-        //! with a wrong letter, or a word none of them begins with): the reader
-        //! takes each for what its first letter names, and the run is not made.
-        Int MisspeltControlLines = 0;
     };
     RunFindings Findings{};
     //! The data lines (not blank, comment or control lines) of the run the

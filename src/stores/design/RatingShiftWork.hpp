@@ -3,8 +3,11 @@
 // its grid (the composite points, the zones of main fin the design gives no
 // load)
 // and its banded system, one unknown per grid point and stream taking part,
-// the coefficients of each equation kept by its row within the band. Written
-// whole by each estimate; reset with the design stores at each run start.
+// the coefficients of each equation kept by its row within the band. Each
+// estimate writes the part of the tables its grid covers before it reads
+// them, and no more: the tables are left unwritten at construction, so that a
+// reset (with the design stores at each run start) touches none of them and
+// an estimate only what it uses.
 
 #include "stores/Capacities.hpp"
 #include "support/BandedSystem.hpp"
@@ -27,22 +30,19 @@ struct RatingShiftWork {
     using PerIntervalStream = RealArray2<MaxPoints, kStreamCapacity>;
 
     //! User-provided, so that a reset gives the members their initialisers
-    //! without first zeroing the whole store (the system's band, made on use,
-    //! is not touched at all).
-    RatingShiftWork() {}
+    //! without first zeroing the whole store.
+    constexpr RatingShiftWork() {}
 
     //! (interval, stream) conductance over the interval [W/K].
-    PerIntervalStream Conductance{};
+    PerIntervalStream Conductance{LeftUnwritten};
     //! (interval, stream) slope of the temperature in the enthalpy [K kg/J].
-    PerIntervalStream Slope{};
+    PerIntervalStream Slope{LeftUnwritten};
     //! (interval, stream) heat into the stream at the design's temperatures
     //! less its design load there [W].
-    PerIntervalStream Excess{};
+    PerIntervalStream Excess{LeftUnwritten};
     //! The linearised rating: its right-hand sides, then its solution, the
     //! changes of the enthalpies [J/kg].
-    BandedSystem<MaxUnknowns, MaxBandHalfWidth> System{};
-
-    friend bool operator==(const RatingShiftWork&, const RatingShiftWork&) = default;
+    BandedSystem<MaxUnknowns, MaxBandHalfWidth> System;
 };
 
 extern RatingShiftWork ratingShiftWork;

@@ -38,6 +38,20 @@ struct SizingPassWork {
     //! stream without a redistributor.
     PerStream RedistributorLoss{};
 
+    //! The redistributions the latest pass placed for the next iteration,
+    //! taken up at its start (`ApplyPlacedRedistributions`): until then
+    //! every step works with the redistributions the core was sized with.
+    //! Per stream its code and point, its redistributor's (and intermediate
+    //! distributor's) length, its port width and the intermediate
+    //! distributor's [m], each not given where it has none.
+    IntArray1<kStreamCapacity> PlacedRedistributionCode{};
+    IntArray1<kStreamCapacity> PlacedRedistributionPoint{};
+    PerStream PlacedRedistributorLength{};
+    PerStream PlacedRedistributorWidth{};
+    PerStream PlacedIntermediateWidth{};
+    //! 1 while placements wait to be taken up.
+    Int RedistributionsPlaced = 0;
+
     // Per design section.
     PerSection SectionLengthFactor{};
     PerSection SectionTransferFactor{};

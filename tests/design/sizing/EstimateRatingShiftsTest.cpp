@@ -281,6 +281,28 @@ TEST_F(SizedCore, AsDesignedMovesNothing) {
     EXPECT_NEAR(inserted.outletShift(2), 0.0, 1e-9);
 }
 
+// A design sized for its flows times a flow design factor: the core passes
+// the duty of the larger flows, and the estimate takes each stream at its
+// flow times the factor, so that a core sized for them moves nothing. Here
+// the core of the fixture, sized for 1 kg/s, holds streams of 1/1.25 kg/s
+// designed at a factor of 1.25. Taken at their own flows, the streams would
+// pass their duty's heat at a fifth less flow: each outlet some 4 K on,
+// and the design would name them.
+TEST_F(SizedCore, TheFlowDesignFactorMovesNothing) {
+    constexpr Real kFactor = 1.25;
+    DesignStreamReals smaller{};
+    for (const Int s : {1, 2}) smaller(s) = flow(s) / kFactor;
+    const RatingShifts r = EstimateSizedCoreShifts(side, smaller, kFactor, 1.0);
+    ASSERT_TRUE(r.estimated);
+    for (const Int s : {1, 2}) {
+        EXPECT_NEAR(r.outletShift(s), 0.0, 1e-9) << s;
+        EXPECT_NEAR(r.dutyShift(s), 0.0, 1e-12) << s;
+    }
+    const RatingShifts unscaled = EstimateSizedCoreShifts(side, smaller, 1.0, 1.0);
+    ASSERT_TRUE(unscaled.estimated);
+    EXPECT_GT(std::fabs(unscaled.outletShift(1)), 1.0);
+}
+
 TEST_F(SizedCore, MainFinBesideTheDistributorsPassesHeat) {
     // At end A: stream 1's inlet, stream 2's outlet, 0.5 m of main fin each.
     distributorGeometry.NonEffectiveMainFin(1, kDistributorInlet) = 0.5;
@@ -307,6 +329,26 @@ TEST_F(SizedCore, ALengthInsertedInsideTheCorePassesHeat) {
     EXPECT_GT(Gained(r, 1), 0.0);
     EXPECT_LT(Gained(r, 1), 5000.0);
     EXPECT_NEAR(Gained(r, 1), Gained(r, 2), 1e-9 * Gained(r, 1));
+}
+
+// Redistributors of one point lie side by side and the longest sets the
+// length inserted: a stream whose own redistributor there is shorter has main
+// fin beside the rest, which passes heat; the longer its redistributor, the
+// less (0.5 m inserted: its redistributor of 0.5 m passes none, see
+// AsDesignedMovesNothing).
+TEST_F(SizedCore, BesideALongerRedistributorAShorterOneLeavesMainFin) {
+    InsertAtThePointThree();
+    designStreamArrays.RedistributionCode(2) = kRedistributedBefore;
+    designStreamArrays.RedistributionPoint(2) = 3;
+    Real previous = 0.0;
+    for (const Real own : {0.4, 0.2, 0.0}) {  // 0: no redistributor there
+        distributorGeometry.DimensionA(2, kDistributorRedistributor) = own;
+        const RatingShifts r = Estimate();
+        ASSERT_TRUE(r.estimated) << own;
+        EXPECT_GT(Gained(r, 1), previous) << own;
+        EXPECT_NEAR(Gained(r, 1), Gained(r, 2), 1e-9 * Gained(r, 1)) << own;
+        previous = Gained(r, 1);
+    }
 }
 
 }  // namespace

@@ -592,10 +592,11 @@ TEST_F(DesignIteration, TheReviewNamesACaseStoppedByItsNozzles) {
 }
 
 // The design handed back names each stream whose outlet the estimate of its
-// rating moves by 0.5 K or more, or its duty by 1 % or more (warning 373:
-// the design, the stream, the stream that sets the length; the two margins
-// and the two shifts, the duty's in %); every stream where a margin is more
-// than twice the least.
+// rating moves, with the estimate's error (0.2 K and 0.4 % plus 5 %) allowed
+// for, by more than 1 K, or its duty by more than 2 %: the rule that withholds
+// a pass's claim (warning 373: the design, the stream, the stream that sets
+// the length; the two margins and the two shifts, the duty's in %); every
+// stream where a margin is more than twice the least.
 TEST_F(DesignIteration, AStreamWhoseRatingWouldMoveIsNamed) {
     struct Case {
         std::vector<Real> margins;
@@ -604,8 +605,8 @@ TEST_F(DesignIteration, AStreamWhoseRatingWouldMoveIsNamed) {
         std::vector<Int> named;
     };
     for (const Case& c :
-         {Case{{1.0, 1.06}, {0.2, 0.49}, {0.002, 0.0099}, {}}, Case{{1.0, 1.0}, {-0.5, 0.1}, {0.005, 0.001}, {1}},
-          Case{{1.0, 1.0}, {0.1, 0.2}, {0.001, -0.01}, {2}}, Case{{1.0, 2.01}, {0.1, 0.2}, {0.001, 0.002}, {1, 2}}}) {
+         {Case{{1.0, 1.06}, {0.2, 0.761}, {0.002, 0.0152}, {}}, Case{{1.0, 1.0}, {-0.763, 0.1}, {0.005, 0.001}, {1}},
+          Case{{1.0, 1.0}, {0.1, 0.2}, {0.001, -0.0153}, {2}}, Case{{1.0, 2.01}, {0.1, 0.2}, {0.001, 0.002}, {1, 2}}}) {
         ResetStore(designCaseStore);
         ClearMessageLog(status);
         s.caseMargins = c.margins;

@@ -382,7 +382,6 @@ TEST(SizeAlongExchanger, ARedistributionPointAtTheStreamsEndSuspendsItsCodeUntil
     distributorGeometry.DimensionA(3, kDistributorOutlet) = 10.0;
     a.available_m = 1.0;
     a.Run();
-    EXPECT_EQ(ds.RedistributionPoint(3), 1);
     EXPECT_EQ(ds.RedistributionCode(3), -kRedistributedBefore);
     EXPECT_EQ(a.changed, 1);
     EXPECT_EQ(distributorGeometry.DimensionA(3, kDistributorRedistributor), NotGivenReal);
@@ -398,13 +397,89 @@ TEST(SizeAlongExchanger, ARedistributionPointAtTheStreamsEndSuspendsItsCodeUntil
     EXPECT_DOUBLE_EQ(distributorGeometry.DimensionB(3, kDistributorIntermediate), 0.5);
 }
 
+// The redistribution point leaves room for the partner's distributor and a
+// side bar between the redistributor, whose length joins the core there,
+// and the partner's main fin: the last composite point that does. Before,
+// the point nearest a target was taken, and one just past the room put the
+// redistributor's other side, in the partner's layers, against the
+// partner's distributor; the hand-over cut it short there (warning 219 in a
+// rating of the design). Here point 20 lies a fifth of a step past the room.
+// The point then holds pass after pass: the lengths it is judged on leave
+// out the redistributor the pass inserted.
+TEST(SizeAlongExchanger, ARedistributionPointLeavesRoomForThePartnersDistributor) {
+    constexpr Real kOwn = 0.001;  // [m]
+    const auto prepare = [](Real partnerLength) {
+        std::vector<Stream> streams = HotAndCold();
+        streams.push_back(Stream{.direction = 1, .hot = 1});
+        streams.push_back(Stream{.first = 26, .direction = 1, .hot = 1});
+        PassArguments a = PreparePass(Curves{}, streams);
+        DesignStreamArrays& ds = designStreamArrays;
+        ds.RedistributionCode(3) = kRedistributedBefore;
+        ds.RedistributionPartner(3) = 4;
+        ds.RedistributionPoint(3) = 26;
+        distributorGeometry.DimensionA(4, kDistributorInlet) = partnerLength;
+        distributorGeometry.DimensionA(3, kDistributorInlet) = kOwn;
+        distributorGeometry.DimensionA(3, kDistributorOutlet) = kOwn;
+        // The partner's layers, shared before the point, add next to nothing
+        // to stream 3's conductance: the lengths do not move with the point.
+        exchangerBlockData.LayersPerStream(4) = 1.0e-6;
+        return a;
+    };
+    prepare(0.0).Run();
+    const auto Z = compositeCurves.LengthProfile;
+    const Real bar = exchangerBlockData.SideBarWidth;
+    const Real partner = Z(26) - Z(20) + 0.2 * (Z(20) - Z(19)) - bar;
+    ASSERT_GT(partner, 0.0);
+    PassArguments a = prepare(partner);
+    for (Int pass = 1; pass <= 4; ++pass) {
+        a.Run();
+        EXPECT_EQ(designStreamArrays.RedistributionPoint(3), 19) << pass;
+        EXPECT_EQ(designStreamArrays.RedistributionCode(3), kRedistributedBefore) << pass;
+    }
+    // The core holds the redistributor before point 19 and the room after it.
+    const auto& L = compositeCurves.LengthProfile;
+    EXPECT_NEAR(seriesExchangerEnds.InsertedLength(19), kOwn, 1e-12);
+    EXPECT_GE(L(26) - L(19), partner + bar);
+}
+
+// The redistributor's port passes the flow of the stream's own layers: its
+// share of every layer it flows in beyond its point, its partner's partner's
+// among them. Stream 3 (2 layers) shares stream 4's layers (3) before stream 4
+// starts, and stream 4 stream 5's (5) before stream 5 starts, and with them
+// stream 3 too: of a width of 1 m the port takes
+// 2 / (2 + 3 + 5). Before, the partner's partner was left out (2 / 5), and
+// a rating of the design found a fraction other than its layers give it
+// (warning 213).
+TEST(SizeAlongExchanger, ARedistributorsPortTakesItsShareOfEveryLayerItFlowsIn) {
+    std::vector<Stream> streams = HotAndCold();
+    streams.push_back(Stream{.direction = 1, .hot = 1});
+    streams.push_back(Stream{.first = 20, .direction = 1, .hot = 1});
+    streams.push_back(Stream{.first = 40, .direction = 1, .hot = 1});
+    PassArguments a = PreparePass(Curves{}, streams);
+    exchangerBlockData.LayersPerStream(3) = 2.0;
+    exchangerBlockData.LayersPerStream(4) = 3.0;
+    exchangerBlockData.LayersPerStream(5) = 5.0;
+    DesignStreamArrays& ds = designStreamArrays;
+    for (const Int r : {Int{3}, Int{4}}) {
+        ds.RedistributionCode(r) = kRedistributedBefore;
+        ds.RedistributionPartner(r) = r + 1;
+        ds.RedistributionPoint(r) = r == 3 ? 15 : 35;
+        distributorGeometry.DimensionA(r, kDistributorInlet) = 0.01;
+        distributorGeometry.DimensionA(r, kDistributorOutlet) = 0.01;
+    }
+    distributorGeometry.DimensionA(5, kDistributorInlet) = 0.01;
+    a.Run();
+    ASSERT_EQ(ds.RedistributionCode(3), kRedistributedBefore);
+    EXPECT_DOUBLE_EQ(distributorGeometry.DimensionB(3, kDistributorRedistributor), 0.2);
+}
+
 // A stream from end A sharing, before its point, the layers of a stream that
 // starts halfway along (at point 26 of 51, a distance Z26 from point 1): the
-// point lies the stream's own distributor Ls and a side bar before the
-// partner's first point. A stretch before the point no longer than Ls leaves
-// no main fin in the partner's layers (the redistributor would fill it and
-// more): such a redistribution is suspended, whichever end the stream enters
-// at.
+// point lies a side bar before the partner's first point (the partner's
+// distributor has no length here). A stretch before the point no longer than
+// the stream's own distributor Ls is taken to leave too little main fin in
+// the partner's layers: such a redistribution is suspended, whichever end the
+// stream enters at.
 TEST(SizeAlongExchanger, ARedistributionWithoutRoomForItsMainFinIsSuspended) {
     const auto run = [](Real ownLength) {
         std::vector<Stream> streams = HotAndCold();
@@ -426,7 +501,7 @@ TEST(SizeAlongExchanger, ARedistributionWithoutRoomForItsMainFinIsSuspended) {
     const struct {
         Real ownLength;  // [m]
         bool suspended;
-    } cases[] = {{10.0, true}, {0.6 * Z26, true}, {0.3 * Z26, false}, {0.05, false}};
+    } cases[] = {{10.0, true}, {1.2 * Z26, true}, {0.6 * Z26, false}, {0.05, false}};
     for (const auto& c : cases) {
         run(c.ownLength);
         const DesignStreamArrays& ds = designStreamArrays;
@@ -520,6 +595,42 @@ TEST(SizeAlongExchanger, ARedistributorsLengthJoinsTheCoreWithoutHeat) {
         for (Int s = 1; s <= r + 1; ++s) EXPECT_NEAR(a.margin(s), margin1(s), 1e-12) << label << " stream " << s;
         EXPECT_NEAR(std::fabs(a.coreDrop(2)) - std::fabs(drop1), kThroughFriction * kOwnLength, 1e-9) << label;
     }
+}
+
+// Two redistributors at one point lie side by side, each in its own stream's
+// layers, as the hand-over places them: the longer sets the length the core
+// gains there, not the two end to end. Streams 3 and 5 share the layers of
+// streams 4 and 6 before point 13, with redistributors of 0.05 and 0.08 m.
+TEST(SizeAlongExchanger, RedistributorsAtOnePointLieSideBySide) {
+    constexpr Int kPoint = 13;
+    constexpr Real kShorter = 0.05;  // [m]
+    constexpr Real kLonger = 0.08;   // [m]
+    std::vector<Stream> streams = HotAndCold();
+    for (Int pair = 0; pair < 2; ++pair) {
+        streams.push_back(Stream{.direction = 1, .hot = 1});
+        streams.push_back(Stream{.first = kPoint, .direction = 1, .hot = 1});
+    }
+    PassArguments a = PreparePass(Curves{}, streams);
+    DesignStreamArrays& ds = designStreamArrays;
+    for (const Int r : {Int{3}, Int{5}}) {
+        ds.RedistributionCode(r) = kRedistributedBefore;
+        ds.RedistributionPartner(r) = r + 1;
+        for (const Int e : {kDistributorInlet, kDistributorOutlet}) {
+            distributorGeometry.DimensionA(r + 1, e) = 0.0;
+            distributorGeometry.DimensionA(r, e) = r == 3 ? kShorter : kLonger;
+        }
+    }
+    // The first pass sets the redistributors' lengths, the second inserts
+    // them; both at one point.
+    for (const Int r : {Int{3}, Int{5}}) ds.RedistributionPoint(r) = kPoint;
+    a.Run();
+    ASSERT_EQ(distributorGeometry.DimensionA(3, kDistributorRedistributor), kShorter);
+    ASSERT_EQ(distributorGeometry.DimensionA(5, kDistributorRedistributor), kLonger);
+    for (const Int r : {Int{3}, Int{5}}) ds.RedistributionPoint(r) = kPoint;
+    const Real before = exchangerBlockData.EffectiveLength;
+    a.Run();
+    EXPECT_NEAR(seriesExchangerEnds.InsertedLength(kPoint), kLonger, 1e-12);
+    EXPECT_NEAR(exchangerBlockData.EffectiveLength, before + kLonger, 1e-12);
 }
 
 // The loss across a redistribution: the profile of the redistributed stream

@@ -102,7 +102,12 @@ struct PassArguments {
     DesignStreamReals margin{};
     Real overallMargin = 0.0;
 
-    void Run() { RunWith(&EvaluateDouble); }
+    //! A pass, and the redistributions it places taken up as the design's
+    //! next iteration takes them up.
+    void Run() {
+        RunWith(&EvaluateDouble);
+        ApplyPlacedRedistributions();
+    }
     void RunWith(LocalEvaluator evaluate) {
         SizeAlongExchangerWith(evaluate,
                                {.hotColdFlag = hotCold,

@@ -117,15 +117,15 @@ TEST(NetworkModelTest, ClearingTheCellGridGivesAFreshGrid) {
 }
 
 // The coupled march's work, cleared at every run's start: a fresh store,
-// its tables made on use unmade again (their memory is not touched).
+// its tables made on use unmade again and its banded system left unwritten
+// (started by each solve before it is read): their memory is not touched.
 TEST(NetworkModelTest, ClearingTheCoupledMarchWorkGivesAFreshStore) {
     CoupledMarchWork& work = coupledMarchWork();
     fixtures::DirtyEveryByte(work);
     ClearCoupledMarchWork();
-    EXPECT_TRUE(fixtures::IsFreshOverDirtyBytes(work));
+    EXPECT_TRUE(fixtures::IsFreshOverDirtyBytes(work, &CoupledMarchWork::System));
     EXPECT_EQ(work.Records.MadeSlices(), 0);
     EXPECT_EQ(work.RecordOfPoint.MadeSlices(), 0);
-    EXPECT_EQ(work.System.Band.MadeSlices(), 0);
 }
 
 }  // namespace
