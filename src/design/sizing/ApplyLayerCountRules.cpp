@@ -110,7 +110,7 @@ Real NormalFactor(Real margin, Real marginLimit, Real dropFraction, Int trend, R
 Real ShortShareFactor(Int s, Real margin, Real largestMargin, Real conductancePerLength, Real layers,
                       LayerGainMemory& gains) {
     const Real spread = largestMargin / margin;
-    if (gains.Rises(s) >= kRisesWithoutEffect) return 0.0;
+    if (LayerGainsStopped(gains, s)) return 0.0;
     const bool rose = gains.Spread(s) > 0.0 && spread > gains.Spread(s) && spread > kGainsJudgedAbove;
     const bool gained =
         gains.Layers(s) > 0.0 && layers > gains.Layers(s) && gains.Conductance(s) > 0.0 && conductancePerLength > 0.0;
@@ -120,7 +120,7 @@ Real ShortShareFactor(Int s, Real margin, Real largestMargin, Real conductancePe
     gains.Spread(s) = spread;
     gains.Conductance(s) = conductancePerLength;
     gains.Layers(s) = layers;
-    return gains.Rises(s) >= kRisesWithoutEffect ? 0.0 : spread;
+    return LayerGainsStopped(gains, s) ? 0.0 : spread;
 }
 
 //! Stream s's conductance per unit length, to a factor the same from one
@@ -132,6 +132,16 @@ Real ConductancePerLength(Real meanDeltaT, Real effectiveLength) {
 }
 
 }  // namespace
+
+bool DropHoldsLayers(Real layers, Real dropFraction, bool layersFixed) {
+    // c x c x W estimates the drop fraction with one layer fewer.
+    Real c = kSingleLayerFactor;
+    if (layers > kSeveralLayers) c = layers / (layers - 1.0);
+    if (layersFixed) c = 1.0;
+    return dropFraction > kDropUsedShare || c * c * dropFraction > 1.0;
+}
+
+bool LayerGainsStopped(const LayerGainMemory& gains, Int s) { return gains.Rises(s) >= kRisesWithoutEffect; }
 
 void ApplyLayerCountRules(Int streamCount, Int traceUnit, const LayerFixing& fixing, const LayerRuleBlock& block,
                           DesignIterationState& st) {
@@ -159,16 +169,11 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, const LayerFixing& fix
     bool marginsMet = true;
     for (Int s = 1; s <= n; ++s) {
         if (!present(s)) continue;
-        const Real L = block.streamLayers(s);
         const Real W = setFraction(s);
-        // c x c x W estimates the drop fraction with one layer fewer.
-        Real c = kSingleLayerFactor;
-        if (L > kSeveralLayers) c = L / (L - 1.0);
-        if (fixed(s)) c = 1.0;
         if (W > 1.0) {
             dropUse(s) = kDropExceeded;
             st.DesignOutcome = kOutcomeFailed;
-        } else if (W > kDropUsedShare || c * c * W > 1.0) {
+        } else if (DropHoldsLayers(block.streamLayers(s), W, fixed(s))) {
             dropUse(s) = kDropUsed;
         } else {
             dropUse(s) = kDropHasRoom;

@@ -34,6 +34,18 @@ struct LayerRuleBlock {
     const DesignStreamReals& streamLayers;
 };
 
+//! Whether a stream's drop holds its layers: with `dropFraction` of its
+//! allowed drop used (its layer set's largest), it uses more than 95 % of it,
+//! or one layer fewer of its `layers` would take it over (a layer fewer
+//! raises the drop as the square of the flow per layer; a single layer
+//! counts any drop above a millionth of the allowed, layers fixed by the
+//! input none beyond 95 %).
+bool DropHoldsLayers(Real layers, Real dropFraction, bool layersFixed);
+
+//! Whether the layer-count rules have stopped stream s's layer gains in the
+//! pass, two gains in a row having been without effect.
+bool LayerGainsStopped(const LayerGainMemory& gains, Int s);
+
 //! Judges the iteration into `st.DesignOutcome` and sets `st.StreamTotalWidth`
 //! [m] for the next sizing. Reads the iteration's series avoidance mode,
 //! layer balance state, drop fractions, area margins and mean temperature

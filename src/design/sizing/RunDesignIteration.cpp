@@ -438,14 +438,16 @@ void SendStreamStop(std::string_view text, Int column, Int stream) {
     SendDesignHostText(line);
 }
 
-//! The stop rules in their order; true when the pass ends.
+//! The stop rules in their order; true when the pass ends. The rule that
+//! ends it is kept in `PassStopRule`.
 bool PassEnds(DesignIterationCall& c) {
-    const DesignIterationState& st = designIterationState;
+    DesignIterationState& st = designIterationState;
     const DesignStreamArrays& ds = designStreamArrays;
     const Int series = designControl.ExchangersInSeries;
     const Int it = st.IterationNumber;
     const bool allFixed = ds.FixedLayerStreamCount == StreamCount();
     const bool widening = st.SeriesAvoidanceMode >= kWidenByTenPercent;
+    st.PassStopRule = kPassStoppedOtherwise;
     if (allFixed && (ds.WidthFixed == 1 || st.LayerWidth > kFullWidthShare * SizeLimits()(kSizeLimitWidth)) &&
         (it > 1 || st.ProfileChanged == 0))
         return true;
@@ -455,12 +457,14 @@ bool PassEnds(DesignIterationCall& c) {
     }
     if (widening && st.SeriesLengthsFit == 1 && designControl.UnitLength <= SizeLimits()(kSizeLimitLength)) return true;
     if (it > st.DesignIterationLimit - kNearLimitIterations && st.DesignOutcome == kOutcomeAcceptable) {
+        st.PassStopRule = kPassStoppedNearIterationLimit;
         TraceLine(c.traceUnit, " *** NO FURTHER ATTEMPTS TO OPTIMISE: NEAR MAXIMUM NUMBER OF ITERATIONS");
         SendText("  no further attempts to optimise: near maximum iterations");
         return true;
     }
     if (!allFixed && st.LayersChangedTwoBack == 0 && st.LayersChangedFourBack == 0 &&
         st.DesignOutcome == kOutcomeAcceptable) {
+        st.PassStopRule = kPassStoppedOscillating;
         TraceLine(c.traceUnit, " *** NO FURTHER ATTEMPTS TO OPTIMISE: ITERATION IS OSCILLATING");
         SendText("  no further attempts to optimise: iteration is oscillating");
         return true;
@@ -483,6 +487,7 @@ bool PassEnds(DesignIterationCall& c) {
     const bool more = (it < st.DesignIterationLimit &&
                        (st.DesignOutcome < kOutcomeConverged || (widening && st.SeriesLengthsFit == 0))) ||
                       (series >= 2 && it == 1) || (st.ProfileChanged == 1 && it == 1);
+    st.PassStopRule = kPassRanItsCourse;
     return !more;
 }
 
@@ -553,6 +558,10 @@ bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
         st.CaseDryWeight(N) = dc.CaseWeight;
         st.CaseStatus(N) = st.CaseSaveStatus;
         st.CaseNozzlesAboveDrop(N) = st.PassNozzlesAboveDrop;
+        st.CaseStopRule(N) = st.PassStopRule;
+        st.CaseGainsStoppedStream(N) = 0;
+        for (Int s = StreamCount(); s >= 1; --s)
+            if (Present(s) && LayerGainsStopped(st.LayerGains, s)) st.CaseGainsStoppedStream(N) = s;
         st.BestCaseStatus = std::max(st.BestCaseStatus, st.CaseSaveStatus);
         ++st.NextCaseNumber;
     }
@@ -625,16 +634,19 @@ void MarkOversizeDesign(Int chosen, RunStatus& status) {
 //! layer rules could not bring its share into line. The message gives the
 //! stream's margin, the least (that of the stream that sets the core's
 //! length) and the estimated shifts.
-void WarnUnbalancedShares(Int chosen, RunStatus& status) {
+//! Returns how many streams it named, and the stream that sets the length in
+//! `limiting` (0 where no stream takes part).
+Int WarnUnbalancedShares(Int chosen, Int& limiting, RunStatus& status) {
     const DesignCase& dc = designCaseStore.Cases(chosen);
-    Int limiting = 0;
+    limiting = 0;
     for (Int s = 1; s <= StreamCount(); ++s) {
         if (!Present(s) || !IsValueGiven(dc.StreamAreaMargin(s)) || !(dc.StreamAreaMargin(s) > 0.0)) continue;
         if (limiting == 0 || dc.StreamAreaMargin(s) < dc.StreamAreaMargin(limiting)) limiting = s;
     }
     const bool estimated = CaseShiftsEstimated(dc);
-    if (limiting == 0) return;
+    if (limiting == 0) return 0;
     const Real least = dc.StreamAreaMargin(limiting);
+    Int named = 0;
     for (Int s = 1; s <= StreamCount(); ++s) {
         if (!Present(s) ||
             !StreamMovesInRating(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin, s))
@@ -643,7 +655,96 @@ void WarnUnbalancedShares(Int chosen, RunStatus& status) {
         const Real duty = estimated ? dc.RatedDutyShift(s) : 0.0;
         RecordMessage(msg::DesignStreamShareUnbalanced, status, chosen, s, limiting, 0, dc.StreamAreaMargin(s), least,
                       outlet, kPercent * duty);
+        ++named;
     }
+    return named;
+}
+
+//! The stream of s's layer set (s itself where it is in none) whose drop
+//! holds the set's layers, the one using most of its allowed drop, as the
+//! layer-count rules judge a set; 0 where no drop holds them.
+Int DropHoldingLayers(const DesignCase& dc, Int s) {
+    const Int set = designControl.LayerSetAllocation(s);
+    Int holder = s;
+    for (Int k = 1; k <= StreamCount(); ++k)
+        if (set != 0 && designControl.LayerSetAllocation(k) == set && Present(k) &&
+            dc.CaseFractionOfMaxDp(k) > dc.CaseFractionOfMaxDp(holder))
+            holder = k;
+    const bool fixed = designStreamArrays.StreamLayersFixed(s) == 1;
+    return DropHoldsLayers(dc.StreamLayers(s), dc.CaseFractionOfMaxDp(holder), fixed) ? holder : 0;
+}
+
+//! The stream of s's layer set, other than s, whose duty needs the set's
+//! layers most (the least margin), where its margin is within 5 % of the
+//! least of all; 0 where there is none.
+Int LayerSetNeedingLayers(const DesignCase& dc, Int s, Real least) {
+    const Int set = designControl.LayerSetAllocation(s);
+    Int needs = 0;
+    for (Int k = 1; k <= StreamCount(); ++k) {
+        if (set == 0 || k == s || designControl.LayerSetAllocation(k) != set || !Present(k)) continue;
+        const Real margin = dc.StreamAreaMargin(k);
+        if (IsValueGiven(margin) && margin <= kUnbalancedShare * least &&
+            (needs == 0 || margin < dc.StreamAreaMargin(needs)))
+            needs = k;
+    }
+    return needs;
+}
+
+//! After the streams warning 373 names, what left the design of the chosen
+//! case no way to bring their shares into line, from what its pass knew: a
+//! stream with surface to spare whose layers a drop holds (376), the input
+//! fixes (377) or another stream of its layer set needs (381); the stream that sets the length, its layer gains stopped
+//! as without effect (378); the pass ended near its iteration limit (374) or oscillating (375) while the margins lay
+//! more than 5 % apart; a redistribution suspended for lack of room (379). Where none of these holds, the layer rules
+//! had balanced the shares: the shifts are heat the sizing does not count (380).
+void SayWhatHeldTheShares(Int chosen, Int limiting, RunStatus& status) {
+    const DesignIterationState& st = designIterationState;
+    const DesignCase& dc = designCaseStore.Cases(chosen);
+    const Real least = dc.StreamAreaMargin(limiting);
+    Real largest = least;
+    for (Int s = 1; s <= StreamCount(); ++s)
+        if (Present(s) && IsValueGiven(dc.StreamAreaMargin(s))) largest = std::max(largest, dc.StreamAreaMargin(s));
+    const bool apart = largest > kUnbalancedShare * least;
+    const bool estimated = CaseShiftsEstimated(dc);
+    bool said = false;
+    for (Int s = 1; s <= StreamCount(); ++s) {
+        const Real margin = dc.StreamAreaMargin(s);
+        if (!Present(s) || !(margin > kUnbalancedShare * least) ||
+            !StreamMovesInRating(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin, s))
+            continue;
+        if (designStreamArrays.StreamLayersFixed(s) == 1) {
+            RecordMessage(msg::DesignStreamLayersFixed, status, chosen, s, 0, 0, margin);
+            said = true;
+        } else if (const Int holder = DropHoldingLayers(dc, s); holder != 0) {
+            RecordMessage(msg::DesignStreamHeldByDrop, status, chosen, s, holder, 0, margin,
+                          kPercent * dc.CaseFractionOfMaxDp(holder));
+            said = true;
+        } else if (const Int needs = LayerSetNeedingLayers(dc, s, least); needs != 0) {
+            RecordMessage(msg::DesignStreamTiedByLayerSet, status, chosen, s, needs, 0, margin,
+                          dc.StreamAreaMargin(needs));
+            said = true;
+        }
+    }
+    const Int stopped = st.CaseGainsStoppedStream(chosen);
+    if (apart && stopped != 0) {
+        RecordMessage(msg::DesignLayerGainsWithoutEffect, status, chosen, stopped, 0, 0, dc.StreamAreaMargin(stopped),
+                      largest);
+        said = true;
+    }
+    if (apart && st.CaseStopRule(chosen) == kPassStoppedNearIterationLimit) {
+        RecordMessage(msg::DesignLayerRulesStoppedNearLimit, status, chosen, st.DesignIterationLimit, 0, 0, least,
+                      largest);
+        said = true;
+    } else if (apart && st.CaseStopRule(chosen) == kPassStoppedOscillating) {
+        RecordMessage(msg::DesignLayerRulesOscillating, status, chosen, 0, 0, 0, least, largest);
+        said = true;
+    }
+    for (Int s = 1; s <= StreamCount(); ++s) {
+        if (!Present(s) || dc.RedistributionCode(s) >= 0) continue;
+        RecordMessage(msg::DesignRedistributionSuspended, status, chosen, s, dc.RedistributionPartner(s));
+        said = true;
+    }
+    if (!said) RecordMessage(msg::DesignSharesBalanced, status, chosen, 0, 0, 0, least, largest);
 }
 
 //! The review of the saved cases and the choice among those of the best
@@ -723,7 +824,10 @@ Int ChooseCase(DesignIterationCall& c) {
         IssueDesignMessage(c.pc, msg::DesignSizeLimits, chosen, 0, 0.0, 0.0, c.status);
         MarkOversizeDesign(chosen, c.status);
     }
-    if (st.CaseStatus(chosen) > kCaseNotSaved) WarnUnbalancedShares(chosen, c.status);
+    if (st.CaseStatus(chosen) > kCaseNotSaved) {
+        Int limiting = 0;
+        if (WarnUnbalancedShares(chosen, limiting, c.status) > 0) SayWhatHeldTheShares(chosen, limiting, c.status);
+    }
     if (review && st.GoodCaseFound == 0 && st.LastListedCase > 1) {
         DesignHostLine line("*** revert to Design *, since no good design found");
         PlaceHostField(line, 22, "(I1)", chosen);

@@ -189,6 +189,14 @@ inline constexpr MessageRow kMessageTable[] = {
     {371, kSeverityWarning, "LayerTypeFull", {0, 0, 0, 0}},
     {372, kSeverityError, "DesignReturnedOverSizeLimits", {12, 12, 12, 12}},
     {373, kSeverityWarning, "DesignStreamShareUnbalanced", {0, 0, 2, 0}},
+    {374, kSeverityWarning, "DesignLayerRulesStoppedNearLimit", {0, 0, 0, 0}},
+    {375, kSeverityWarning, "DesignLayerRulesOscillating", {0, 0, 0, 0}},
+    {376, kSeverityWarning, "DesignStreamHeldByDrop", {0, 0, 0, 0}},
+    {377, kSeverityWarning, "DesignStreamLayersFixed", {0, 0, 0, 0}},
+    {378, kSeverityWarning, "DesignLayerGainsWithoutEffect", {0, 0, 0, 0}},
+    {379, kSeverityWarning, "DesignRedistributionSuspended", {0, 0, 0, 0}},
+    {380, kSeverityWarning, "DesignSharesBalanced", {0, 0, 0, 0}},
+    {381, kSeverityWarning, "DesignStreamTiedByLayerSet", {0, 0, 0, 0}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -772,6 +780,14 @@ inline constexpr const MessageRow& FinNotStrongEnough = MessageNamed("FinNotStro
 inline constexpr const MessageRow& LayerTypeFull = MessageNamed("LayerTypeFull");
 inline constexpr const MessageRow& DesignReturnedOverSizeLimits = MessageNamed("DesignReturnedOverSizeLimits");
 inline constexpr const MessageRow& DesignStreamShareUnbalanced = MessageNamed("DesignStreamShareUnbalanced");
+inline constexpr const MessageRow& DesignLayerRulesStoppedNearLimit = MessageNamed("DesignLayerRulesStoppedNearLimit");
+inline constexpr const MessageRow& DesignLayerRulesOscillating = MessageNamed("DesignLayerRulesOscillating");
+inline constexpr const MessageRow& DesignStreamHeldByDrop = MessageNamed("DesignStreamHeldByDrop");
+inline constexpr const MessageRow& DesignStreamLayersFixed = MessageNamed("DesignStreamLayersFixed");
+inline constexpr const MessageRow& DesignLayerGainsWithoutEffect = MessageNamed("DesignLayerGainsWithoutEffect");
+inline constexpr const MessageRow& DesignRedistributionSuspended = MessageNamed("DesignRedistributionSuspended");
+inline constexpr const MessageRow& DesignSharesBalanced = MessageNamed("DesignSharesBalanced");
+inline constexpr const MessageRow& DesignStreamTiedByLayerSet = MessageNamed("DesignStreamTiedByLayerSet");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
     MessageNamed("StreamPhaseNotConvergedThermosiphon");

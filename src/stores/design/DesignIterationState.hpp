@@ -30,6 +30,16 @@ inline constexpr Int kEndLossesExcess = 1;
 inline constexpr Int kEndLossesNoticeable = 2;
 inline constexpr Int kNozzleLossesExcess = 3;
 
+//! `PassStopRule` values: the stop rule that ended a pass. Its drops used and
+//! its margins met (or its iterations run out); near the most iterations a
+//! pass may take; its layer counts back to those of two and four iterations
+//! before; any other rule (fixed layers and width, implausible layer counts,
+//! a widened core that fits, end or nozzle losses above a stream's drop).
+inline constexpr Int kPassRanItsCourse = 0;
+inline constexpr Int kPassStoppedNearIterationLimit = 1;
+inline constexpr Int kPassStoppedOscillating = 2;
+inline constexpr Int kPassStoppedOtherwise = 3;
+
 //! What the layer-count rules keep, within a pass, of each stream that set
 //! the core's length while another stream had surface to spare: the ratio of
 //! the largest margin to its own when it last gained layers, how many of its
@@ -99,6 +109,11 @@ struct DesignIterationState {
     //! stream's allowed drop and the search went on to more exchangers in
     //! parallel.
     PerCaseInt CaseNozzlesAboveDrop{};
+    //! Per saved case the `PassStopRule` that ended its pass, and the stream
+    //! whose layer gains the layer-count rules stopped in it as without
+    //! effect (0 none).
+    PerCaseInt CaseStopRule{};
+    PerCaseInt CaseGainsStoppedStream{};
     //! 1 when the nozzle sizing limited the header sizes at end A (1) or B (2).
     IntArray1<2> HeaderReduced{};
     //! Word 1 the most nozzles per header, word 2 1 when a count changed.
@@ -135,6 +150,8 @@ struct DesignIterationState {
     //! 1 when the pass just concluded ended on a nozzle loss alone above a
     //! stream's allowed drop and the next pass has more exchangers in parallel.
     Int PassNozzlesAboveDrop = 0;
+    //! The `PassStopRule` that ended the pass just concluded.
+    Int PassStopRule = kPassRanItsCourse;
     //! What a rating of the core of the pass just concluded would do to each
     //! stream, estimated as the pass ends: the change of its outlet [K] and
     //! of its duty (a share of its design duty); 0, and `PassShiftsEstimated`

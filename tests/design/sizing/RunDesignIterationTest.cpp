@@ -75,6 +75,9 @@ struct Script {
     //! keeps, outlet [K] and duty (a share); none kept when empty.
     std::vector<Real> caseOutletShifts;
     std::vector<Real> caseDutyShifts;
+    //! What else a case save does to the case saved and to the iteration's
+    //! state; nothing when empty.
+    std::function<void(DesignCase&)> atSave;
 
     // What the steps saw.
     std::vector<Int> cyclesPerIteration;  //!< inner cycles of each iteration of every pass
@@ -153,6 +156,7 @@ void Save(DesignIterationCall&, Int caseNumber) {
         designCaseStore.Cases(caseNumber).RatedDutyShift(static_cast<Int>(k) + 1) = script->caseDutyShifts[k];
     }
     designControl.CaseWeight = Pick(script->passEnds, script->iterationsPerPass.size() - 1).weight;
+    if (script->atSave && caseNumber > 0) script->atSave(designCaseStore.Cases(caseNumber));
 }
 
 constexpr DesignIterationSteps kScripted{
@@ -613,7 +617,12 @@ TEST_F(DesignIteration, AStreamWhoseRatingWouldMoveIsNamed) {
         s.caseOutletShifts = c.outlets;
         s.caseDutyShifts = c.duties;
         Run();
-        ASSERT_EQ(Logged(), std::vector<Int>(c.named.size(), msg::DesignStreamShareUnbalanced.number)) << c.outlets[0];
+        // What held the shares follows the streams named (none where none is).
+        const std::vector<Int> logged = Logged();
+        ASSERT_EQ(std::vector<Int>(logged.begin(), logged.begin() + std::min(logged.size(), c.named.size())),
+                  std::vector<Int>(c.named.size(), msg::DesignStreamShareUnbalanced.number))
+            << c.outlets[0];
+        EXPECT_EQ(logged.size(), c.named.empty() ? 0u : c.named.size() + 1) << c.outlets[0];
         for (std::size_t k = 0; k < c.named.size(); ++k) {
             const Int entry = static_cast<Int>(k) + 1;
             const auto n = static_cast<std::size_t>(c.named[k] - 1);
@@ -644,14 +653,174 @@ TEST_F(DesignIteration, WithoutAnEstimateAStreamWithMoreThanItsShareOfSurfaceIsN
             EXPECT_TRUE(Logged().empty()) << c.margins[1];
             continue;
         }
-        ASSERT_EQ(Logged(), (std::vector<Int>{msg::DesignStreamShareUnbalanced.number})) << c.margins[0];
+        ASSERT_FALSE(Logged().empty());
+        EXPECT_EQ(Logged().front(), msg::DesignStreamShareUnbalanced.number) << c.margins[0];
         EXPECT_EQ(messageLog.integerParameters(1, 1), 1);
         EXPECT_EQ(messageLog.integerParameters(2, 1), c.named);
         EXPECT_EQ(messageLog.integerParameters(3, 1), c.limiting);
         EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 1), c.margins[static_cast<std::size_t>(c.named - 1)]);
         EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 1), 1.0);
-        EXPECT_EQ(status(kRunWarnings), 1);
+        // The 373 and what held the shares.
+        EXPECT_EQ(status(kRunWarnings), 2);
     }
+}
+
+// A design not borne out says what left it no way to bring the streams'
+// shares into line, after the streams warning 373 names: stream 2 with 1.3
+// times the surface its duty needs, which a rating would move by 3 K, held
+// by its own drop or its layer set's (376), by the input (377) or by the
+// layer set it shares with stream 1 (381); stream 1, which sets the length,
+// with its layer gains stopped (378); the pass stopped near its iteration
+// limit (374) or oscillating (375); a redistribution suspended (379). Where
+// the margins agree and nothing held them, the shifts are the heat the
+// sizing does not count (380).
+TEST_F(DesignIteration, ADesignNotBorneOutSaysWhatHeldItsShares) {
+    struct Case {
+        const char* label;
+        Real margin2;  //!< stream 1's is 1
+        //! The whole drops of streams 1 and 2 over their allowed, each of ten
+        //! layers.
+        Real drop1;
+        Real drop2;
+        //! The outcome of each iteration (the last repeats).
+        std::vector<Int> outcomes;
+        //! What else the case save finds.
+        std::function<void(DesignCase&)> atSave;
+        std::vector<Int> logged;  //!< after the 373
+        Int i2;                   //!< the first message's second and third integers
+        Int i3;
+        Real r2;  //!< and its second real
+    };
+    const std::vector<Int> converged{kOutcomeConverged};
+    const std::vector<Int> oscillating{kOutcomeAcceptable};
+    std::vector<Int> nearLimit(20, kOutcomeFailed);
+    nearLimit.push_back(kOutcomeAcceptable);
+    const auto nothing = [](DesignCase&) {};
+    const auto oneLayerSet = [](DesignCase&) { designControl.LayerSetAllocation.fill(1); };
+    const std::vector<Case> cases{
+        {"heldByItsOwnDrop", 1.3, 0.5, 0.97, converged, nothing, {msg::DesignStreamHeldByDrop.number}, 2, 2, 97.0},
+        // With ten layers, one fewer raises a drop by (10/9)^2: 0.82 of it holds them.
+        {"heldByItsDropWithALayerFewer",
+         1.3,
+         0.5,
+         0.82,
+         converged,
+         nothing,
+         {msg::DesignStreamHeldByDrop.number},
+         2,
+         2,
+         82.0},
+        {"heldByItsLayerSetsDrop",
+         1.3,
+         0.97,
+         0.3,
+         converged,
+         oneLayerSet,
+         {msg::DesignStreamHeldByDrop.number},
+         2,
+         1,
+         97.0},
+        {"tiedByItsLayerSet",
+         1.3,
+         0.5,
+         0.3,
+         converged,
+         oneLayerSet,
+         {msg::DesignStreamTiedByLayerSet.number},
+         2,
+         1,
+         1.0},
+        {"layersFixed",
+         1.3,
+         0.5,
+         0.97,
+         converged,
+         [](DesignCase&) { designStreamArrays.StreamLayersFixed(2) = 1; },
+         {msg::DesignStreamLayersFixed.number},
+         2,
+         0,
+         0.0},
+        {"gainsStoppedAndOscillating",
+         1.3,
+         0.5,
+         0.3,
+         oscillating,
+         [](DesignCase&) { designIterationState.LayerGains.Rises(1) = 2; },
+         {msg::DesignLayerGainsWithoutEffect.number, msg::DesignLayerRulesOscillating.number},
+         1,
+         0,
+         1.3},
+        {"stoppedNearTheIterationLimit",
+         1.3,
+         0.5,
+         0.8,
+         nearLimit,
+         nothing,
+         {msg::DesignLayerRulesStoppedNearLimit.number},
+         25,
+         0,
+         1.3},
+        // Margins within 5 %: the pass's stop did not leave them apart.
+        {"oscillatingWithMarginsThatAgree",
+         1.04,
+         0.5,
+         0.3,
+         oscillating,
+         nothing,
+         {msg::DesignSharesBalanced.number},
+         0,
+         0,
+         1.04},
+        {"redistributionSuspended",
+         1.04,
+         0.5,
+         0.3,
+         converged,
+         [](DesignCase& dc) {
+             dc.RedistributionCode(2) = -kRedistributedAfter;
+             dc.RedistributionPartner(2) = 1;
+         },
+         {msg::DesignRedistributionSuspended.number},
+         2,
+         1,
+         0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        TearDown();
+        s = Script{};
+        SetUp();
+        s.outcomes = c.outcomes;
+        s.caseMargins = {1.0, c.margin2};
+        s.caseOutletShifts = {0.1, 3.0};
+        s.caseDutyShifts = {0.001, 0.05};
+        s.atSave = [&c](DesignCase& dc) {
+            dc.StreamLayers.fill(10.0);
+            dc.CaseFractionOfMaxDp(1) = c.drop1;
+            dc.CaseFractionOfMaxDp(2) = c.drop2;
+            c.atSave(dc);
+        };
+        Run();
+        std::vector<Int> expected{msg::DesignStreamShareUnbalanced.number};
+        expected.insert(expected.end(), c.logged.begin(), c.logged.end());
+        ASSERT_EQ(Logged(), expected);
+        EXPECT_EQ(messageLog.integerParameters(1, 2), 1);
+        EXPECT_EQ(messageLog.integerParameters(2, 2), c.i2);
+        EXPECT_EQ(messageLog.integerParameters(3, 2), c.i3);
+        // A real not given is logged as the sentinel.
+        EXPECT_NEAR(messageLog.realParameters(2, 2), c.r2, 1.0e-12);
+    }
+}
+
+// A design borne out says nothing of what held it.
+TEST_F(DesignIteration, ADesignBorneOutSaysNothingOfItsLimits) {
+    s.caseMargins = {1.0, 1.3};
+    s.caseOutletShifts = {0.1, 0.3};
+    s.caseDutyShifts = {0.001, 0.005};
+    s.outcomes = {kOutcomeAcceptable};
+    s.atSave = [](DesignCase& dc) { dc.RedistributionCode(2) = -kRedistributedAfter; };
+    Run();
+    EXPECT_TRUE(Logged().empty());
 }
 
 TEST_F(DesignIteration, TheTraceHeadsTheIterationAndItsStreamRows) {
