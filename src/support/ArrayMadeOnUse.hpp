@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <source_location>
 #include <span>
 #include <type_traits>
@@ -60,8 +61,8 @@ struct TableExtents<N1, N2, N3, N4> {
 template <typename T, Int... N>
 class ArrayMadeOnUse : public detail::TableExtents<N...> {
     static_assert(sizeof...(N) >= 1 && sizeof...(N) <= 4 && ((N > 0) && ...));
-    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>,
-                  "the table's memory holds plain values before its slices are made");
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>,
+                  "the table's memory holds plain values, each made as a copy of the fresh one");
     static constexpr std::array<Int, sizeof...(N)> kExtents{N...};
 
 public:
@@ -111,7 +112,7 @@ public:
     //! Makes slices 1 to `slice` (those not made yet get the fresh value).
     void MakeThrough(Int slice, const std::source_location& where = std::source_location::current()) {
         if (slice < 0 || slice > Slices) ThrowIndexError(slice, Slices, where);
-        for (Int k = made_ * SliceSize; k < slice * SliceSize; ++k) data_[k] = fresh_;
+        for (Int k = made_ * SliceSize; k < slice * SliceSize; ++k) std::construct_at(storage_.data + k, fresh_);
         made_ = std::max(made_, slice);
     }
 
@@ -120,12 +121,12 @@ public:
     void FreshenSlice(Int slice, const std::source_location& where = std::source_location::current()) {
         if (slice < 1 || slice > Slices) ThrowIndexError(slice, Slices, where);
         if (slice > made_) return;
-        std::fill_n(data_ + (slice - 1) * SliceSize, SliceSize, fresh_);
+        std::fill_n(storage_.data + (slice - 1) * SliceSize, SliceSize, fresh_);
     }
 
     //! The storage positions made so far (the first `MadeSlices()` slices).
-    std::span<T> Made() { return {data_, static_cast<std::size_t>(made_ * SliceSize)}; }
-    std::span<const T> Made() const { return {data_, static_cast<std::size_t>(made_ * SliceSize)}; }
+    std::span<T> Made() { return {storage_.data, static_cast<std::size_t>(made_ * SliceSize)}; }
+    std::span<const T> Made() const { return {storage_.data, static_cast<std::size_t>(made_ * SliceSize)}; }
     Int MadeSlices() const { return made_; }
     //! The value of every element not written since the table was built.
     const T& Fresh() const { return fresh_; }
@@ -151,16 +152,24 @@ private:
     }
     T& Write(std::size_t offset, Int slice) {
         if (slice > made_) MakeThrough(slice);
-        return data_[offset];
+        return storage_.data[offset];
     }
-    const T& Read(std::size_t offset, Int slice) const { return slice > made_ ? fresh_ : data_[offset]; }
+    const T& Read(std::size_t offset, Int slice) const { return slice > made_ ? fresh_ : storage_.data[offset]; }
     const T& ReadAt(std::size_t offset) const {
-        return offset < static_cast<std::size_t>(made_ * SliceSize) ? data_[offset] : fresh_;
+        return offset < static_cast<std::size_t>(made_ * SliceSize) ? storage_.data[offset] : fresh_;
     }
+
+    //! The elements' memory. Building the table builds none of them, even of
+    //! a type whose members have initialisers: an element's life begins when
+    //! its slice is made.
+    union Storage {
+        Storage() {}  // user-provided: builds no element
+        T data[Size];
+    };
 
     Int made_ = 0;
     T fresh_;
-    T data_[Size];
+    Storage storage_;
 };
 
 }  // namespace pf

@@ -43,6 +43,8 @@ struct BandedSystem {
         if (c < r - Width || c > r + 2 * Width) ThrowIndexError(c - r + Width + 1, 3 * Width + 1, where);
         return Band((r - 1) * (3 * Width + 1) + c - r + Width + 1, where);
     }
+
+    friend bool operator==(const BandedSystem&, const BandedSystem&) = default;
 };
 
 //! Zeroes the first `rows` rows of `system`, with half bandwidth `width`;

@@ -5,8 +5,8 @@
 // thickness 0.2 mm, 600 fins/m) over a zone of the given length,
 // distributors without length or header
 // (direct type) unless given a length (then type 2, pads of the fin, 0.1 m
-// port, carrying no heat), no heat leak, no axial wall conduction, aluminium
-// of 200 W/(m K). Every stream has constant transport properties at 5 bar
+// port, carrying no heat), no heat leak, no axial wall conduction unless
+// asked, aluminium of 200 W/(m K). Every stream has constant transport properties at 5 bar
 // and a given film coefficient, by default 100 W/(m2 K) (or one of its own),
 // in each of its phases; a hot stream enters at end A, a cold one at end B.
 // A stream is one of four model fluids:
@@ -18,19 +18,35 @@
 // - a condensing pure fluid of 0.1 K glide (bubble point 373.12 K, dew point
 //   373.22 K): a liquid of cp 4200 J/(kg K) as above below the bubble point,
 //   a latent heat of 2256.5 kJ/kg spread evenly over the glide, a vapour of
-//   cp 2000 J/(kg K) above the dew point; it enters as a saturated or
-//   superheated vapour (quality 1).
+//   cp 2000 J/(kg K) above the dew point; a hot stream of it enters as a
+//   saturated or superheated vapour (quality 1), a cold one as a liquid
+//   (quality 0);
+// - a liquid whose cp varies with its temperature (its `LiquidCp`): a base
+//   cp, a slope and a Gaussian bump, cp = c0 + a (T - 300) + b c0
+//   exp(-((T - Tb) / w)^2) J/(kg K), h its integral from 300 K, given at 24
+//   points from 285 K to 388.5 K (4.5 K apart) with cp itself as the liquid
+//   specific heat there.
 // The run is a calling program's with the short result set and a heat-load
 // tolerance of 1e-8 unless told otherwise. Used by the end-to-end rating
 // tests and the solver benchmark.
 
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace pfhx::fixtures {
 
-enum class ModelFluid { Vapour, Liquid, Condensing, RisingCpVapour };
+enum class ModelFluid { Vapour, Liquid, Condensing, RisingCpVapour, VaryingCpLiquid };
+
+//! The cp of a liquid whose cp varies: c0 + a (T - 300) + b c0 exp(-((T - Tb) / w)^2).
+struct LiquidCp {
+    double base = 4200.0;  //!< c0 [J/(kg K)]
+    double slope = 0.0;    //!< a [J/(kg K2)]
+    double bump = 0.0;     //!< b, a share of c0
+    double centre = 0.0;   //!< Tb [K]
+    double width = 1.0;    //!< w [K]
+};
 
 struct CounterflowStream {
     bool hot;
@@ -44,6 +60,7 @@ struct CounterflowStream {
     //! [W/(m2 K)] Its own film coefficient; 0 takes the options' one.
     double filmCoefficient = 0.0;
     int layers = 4;  //!< its layers in the stack
+    LiquidCp cp{};   //!< of a liquid whose cp varies
 };
 
 struct CounterflowOptions {
@@ -57,6 +74,9 @@ struct CounterflowOptions {
     //! [m] Each stream's distributors (type 2) this long at both ends of the
     //! zone, the element lists then giving every element's far edge; 0: direct.
     double distributorLength = 0.0;
+    //! Axial conduction along the parting sheets, cap sheets and side bars
+    //! (`Calc_LongCond` 1); none by default.
+    bool wallConduction = false;
 };
 
 namespace counterflow {
@@ -80,10 +100,29 @@ struct CurvePoint {
     double temperature, enthalpy, quality;
 };
 
+//! The cp [J/(kg K)] and the enthalpy from 300 K [J/kg] of a liquid whose cp
+//! varies, at T [K].
+inline double VaryingCp(const LiquidCp& c, double T) {
+    const double x = (T - c.centre) / c.width;
+    return c.base + c.slope * (T - 300.0) + c.bump * c.base * std::exp(-x * x);
+}
+inline double VaryingCpEnthalpy(const LiquidCp& c, double T) {
+    const double u = T - 300.0;
+    const double bump = 0.5 * std::sqrt(std::acos(-1.0)) * c.bump * c.base * c.width *
+                        (std::erf((T - c.centre) / c.width) - std::erf((300.0 - c.centre) / c.width));
+    return c.base * u + 0.5 * c.slope * u * u + bump;
+}
+
 //! The points of a stream's property curve (at most 24).
-inline std::vector<CurvePoint> CurveOf(ModelFluid fluid) {
+inline std::vector<CurvePoint> CurveOf(ModelFluid fluid, const LiquidCp& cp = {}) {
     std::vector<CurvePoint> points;
     switch (fluid) {
+        case ModelFluid::VaryingCpLiquid:
+            for (int i = 0; i < 24; ++i) {
+                const double T = 285.0 + 4.5 * i;
+                points.push_back({T, VaryingCpEnthalpy(cp, T), 0.0});
+            }
+            break;
         case ModelFluid::Vapour:
         case ModelFluid::Liquid: {
             // 24 points, 250 K to 480 K.
@@ -124,13 +163,14 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
     bool anyLiquid = false;
     bool anyVapour = false;
     for (const CounterflowStream& st : streams) {
-        anyLiquid = anyLiquid || st.fluid == ModelFluid::Liquid || st.fluid == ModelFluid::Condensing;
-        anyVapour = anyVapour || st.fluid != ModelFluid::Liquid;
+        const bool liquid = st.fluid == ModelFluid::Liquid || st.fluid == ModelFluid::VaryingCpLiquid;
+        anyLiquid = anyLiquid || liquid || st.fluid == ModelFluid::Condensing;
+        anyVapour = anyVapour || !liquid;
     }
     std::ostringstream k;
     k.precision(17);
-    k << "CallingProgram = 1\nCalc_FullOutput = 2\nCalc_Mode = 1\nCalc_HeatLeak = 0\nCalc_LongCond = 3\n"
-         "Calc_Distributors = 2\nCalc_AreaFactor = 1\n";
+    k << "CallingProgram = 1\nCalc_FullOutput = 2\nCalc_Mode = 1\nCalc_HeatLeak = 0\nCalc_LongCond = "
+      << (options.wallConduction ? 1 : 3) << "\nCalc_Distributors = 2\nCalc_AreaFactor = 1\n";
     if (!options.toleranceQ.empty()) k << "Conv_ToleranceQ = " << options.toleranceQ << "\n";
     k << "Conv_GridResolution = " << options.gridResolution << "\nExch_NumStreams = " << n
       << "\nExch_NumLayerTypes = " << n
@@ -143,7 +183,7 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
       << "Fin_Type[1] = 1\nFin_Height[1] = 0.005\nFin_Thickness[1] = 0.0002\nFin_Frequency[1] = 600\n";
     for (int s = 1; s <= n; ++s) {
         const CounterflowStream& st = streams[static_cast<std::size_t>(s - 1)];
-        const bool liquid = st.fluid == ModelFluid::Liquid;
+        const bool liquid = st.fluid == ModelFluid::Liquid || st.fluid == ModelFluid::VaryingCpLiquid;
         const bool condensing = st.fluid == ModelFluid::Condensing;
         const bool risingCp = st.fluid == ModelFluid::RisingCpVapour;
         const double film = st.filmCoefficient > 0.0 ? st.filmCoefficient : options.filmCoefficient;
@@ -155,7 +195,8 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
           << "] = 1\nLayer_FracDoubleBanked[" << s << "] = 0\nStrDesign_MainFin[" << s << "] = 1\n";
         if (liquid || condensing) k << "StrCalc_LiquidHeatTrCoeff[" << s << "] = " << film << "\n";
         if (condensing)
-            k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << film << "\nStrm_InletMassQuality[" << s << "] = 1\n";
+            k << "StrCalc_TwoPhaseHeatTrCoeff[" << s << "] = " << film << "\nStrm_InletMassQuality[" << s
+              << "] = " << (st.hot ? 1 : 0) << "\n";
         if (!liquid) k << "StrCalc_VaporHeatTrCoeff[" << s << "] = " << film << "\n";
         const double d = options.distributorLength;
         k << "DistIn_Type[" << s << "] = " << (d > 0.0 ? 2 : 8) << "\nDistOut_Type[" << s << "] = " << (d > 0.0 ? 2 : 8)
@@ -187,15 +228,17 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
             // A zone under 5 mm is taken from its far edge only.
             if (d > 0.0) k << "Layer_ElementDistance[" << e << "] = " << farEdge << "\n";
         }
-        const std::vector<counterflow::CurvePoint> curve = counterflow::CurveOf(st.fluid);
+        const std::vector<counterflow::CurvePoint> curve = counterflow::CurveOf(st.fluid, st.cp);
         for (std::size_t i = 0; i < curve.size(); ++i) {
             const std::size_t e = static_cast<std::size_t>(s - 1) * 120 + i + 1;
             k << "Temperature[" << e << "] = " << curve[i].temperature << "\nSpecificEnthalpy[" << e
               << "] = " << curve[i].enthalpy << "\nVaporMassFraction[" << e << "] = " << curve[i].quality << "\n";
+            const double liquidCp =
+                st.fluid == ModelFluid::VaryingCpLiquid ? counterflow::VaryingCp(st.cp, curve[i].temperature) : 4200.0;
             if (liquid || condensing)
-                k << "LiquidDensity[" << e << "] = 1000\nLiquidSpecificHeat[" << e << "] = 4200\nLiquidViscosity[" << e
-                  << "] = 0.0005\nLiquidThermalConductivity[" << e << "] = 0.6\nLiquidSurfaceTension[" << e
-                  << "] = 0.06\n";
+                k << "LiquidDensity[" << e << "] = 1000\nLiquidSpecificHeat[" << e << "] = " << liquidCp
+                  << "\nLiquidViscosity[" << e << "] = 0.0005\nLiquidThermalConductivity[" << e
+                  << "] = 0.6\nLiquidSurfaceTension[" << e << "] = 0.06\n";
             if (!liquid) {
                 const double cp = condensing ? 2000.0
                                   : risingCp ? 1000.0 + 4.0 * (curve[i].temperature - 300.0)

@@ -8,7 +8,9 @@
 // multi-layer program on a pinched core, and six gases, one hot gas cooled
 // by another below every cold one; and the stiff point profiles the coupled
 // march settles: liquid and gas counterflow at NTU 100 to 160 and Cr 0.8 to
-// 0.95, and five streams with two small stiff liquids.
+// 0.95, and five streams with two small stiff liquids; two streams, one set
+// in from an end; liquids whose cp varies; liquids on a wall that conducts
+// along the core; and a stream boiling at its outlet.
 // Used by the solver's end-to-end convergence tests and the network solver
 // benchmark.
 
@@ -28,8 +30,12 @@ namespace pfhx::fixtures::solver_convergence {
 // two-pass core, the effectiveness-NTU closed form for counterflow, an RK4
 // integration of the counterflow equations for the vapours of rising cp, and
 // the exact common-wall model (eigenmodes) for the six streams and the six
-// gases, and the exact layer-stack model (matrix exponential) for the
-// multi-layer core. The cores are those of CounterflowKeys (UA 746.48 W/K
+// gases, the exact layer-stack model (matrix exponential) for the
+// multi-layer core, the sectioned common-wall model for a stream set in
+// from an end, an RK4 integration on the curves as the engine reads them
+// for the liquids whose cp varies, a linear model of the streams and a
+// conducting wall for axial conduction, and the counterflow enthalpy
+// balance's UA integral for a boiling outlet. The cores are those of CounterflowKeys (UA 746.48 W/K
 // per metre of zone for two streams at h = 100 W/(m2 K)); hot streams
 // enter at 400 K and cold ones at 300 K unless told otherwise.
 
@@ -243,6 +249,126 @@ inline const ReferenceCase kStiffProfileCases[] = {
      FiveStreamsTwoStiffLiquids,
      {-82489.39849, -4588.378266, 55799.86859, 33266.3696, -1988.461433},
      1.0e-4},
+};
+
+// Two streams of constant cp, one set in from end A: its layers begin with
+// an empty zone, so that it enters or leaves inside the core (grid 2, each
+// stream in four layers at h 100, liquids from 380 K and 293.15 K, gases
+// from 400 K and 300 K). Either stream as Cmin, pinched (NTU 59 to 89 over
+// the stretch the two share) or not (NTU 1.8 to 15), a short empty zone (50
+// mm) or a long one (1.2 m). The references are the sectioned common-wall
+// model (the effectiveness-NTU duty of the shared stretch).
+inline CounterflowStream SetIn(CounterflowStream stream, double emptyLength) {
+    stream.emptyLength = emptyLength;
+    return stream;
+}
+inline CounterflowStream Gas(bool hot, double flow) { return {hot, hot ? 400.0 : 300.0, flow}; }
+inline std::string LiquidColdSetInPinched() {
+    return CounterflowKeys({Liquid(true, 0.03), SetIn(Liquid(false, 0.0375), 0.05)}, 10.0, Defaults(2));
+}
+inline std::string LiquidColdSetInColdMin() {
+    return CounterflowKeys({Liquid(true, 0.0375), SetIn(Liquid(false, 0.03), 1.2)}, 1.5, Defaults(2));
+}
+inline std::string LiquidHotSetInPinched() {
+    return CounterflowKeys({SetIn(Liquid(true, 0.03), 1.2), Liquid(false, 0.0375)}, 11.2, Defaults(2));
+}
+inline std::string GasHotSetInColdMinPinched() {
+    return CounterflowKeys({SetIn(Gas(true, 0.125), 0.05), Gas(false, 0.1)}, 12.0, Defaults(2));
+}
+inline std::string GasHotSetInHotMin() {
+    return CounterflowKeys({SetIn(Gas(true, 0.1), 1.2), Gas(false, 0.125)}, 2.0, Defaults(2));
+}
+inline std::string GasColdSetInColdMin() {
+    return CounterflowKeys({Gas(true, 0.125), SetIn(Gas(false, 0.1), 0.05)}, 2.0, Defaults(2));
+}
+
+//! Ratings that once ended without an answer though sound: each converges
+//! at the default limits and again at the tightest heat-load tolerance,
+//! 1e-8, within 5,000 iterations.
+inline const ReferenceCase kStreamSetInCases[] = {
+    {"LiquidColdSetInPinched", LiquidColdSetInPinched, {-10943.0834, 10943.0834}, 1.0e-4},
+    {"LiquidColdSetInColdMin", LiquidColdSetInColdMin, {-7451.624648, 7451.624648}, 1.0e-4},
+    {"LiquidHotSetInPinched", LiquidHotSetInPinched, {-10943.08436, 10943.08436}, 1.0e-4},
+    {"GasHotSetInColdMinPinched", GasHotSetInColdMinPinched, {-9999.999964, 9999.999964}, 1.0e-4},
+    {"GasHotSetInHotMin", GasHotSetInHotMin, {-9200.471293, 9200.471293}, 1.0e-4},
+    {"GasColdSetInColdMin", GasColdSetInColdMin, {-9886.235684, 9886.235684}, 1.0e-4},
+};
+
+// Liquids whose cp varies, in counterflow against the constant-cp liquid
+// (grid 2, h 100 each, from 380 K and 293.15 K): a hot liquid of cp 3000 +
+// 25 (T - 300) J/(kg K) at 0.03 kg/s against 0.031 kg/s, Cr 0.9 by the mean
+// cp over the span of the inlets, NTU 38 and 200; and a cold liquid of cp
+// 4200 with a Gaussian bump of 30 % and 50 % at 320 K, 14 K wide, at 0.03
+// kg/s against 0.0362 and 0.038 kg/s, Cr 0.9 and NTU 200 by the mean cp.
+// The references are an RK4 integration of the counterflow equations on
+// the curves as the engine reads them.
+inline CounterflowStream VaryingCpLiquid(bool hot, double flow, fixtures::LiquidCp cp) {
+    CounterflowStream stream = Liquid(hot, flow);
+    stream.fluid = ModelFluid::VaryingCpLiquid;
+    stream.cp = cp;
+    return stream;
+}
+inline constexpr fixtures::LiquidCp kSlopedCp{3000.0, 25.0};
+inline std::string SlopedCpLiquid(double zone) {
+    return CounterflowKeys({VaryingCpLiquid(true, 0.03, kSlopedCp), Liquid(false, 0.031)}, zone, Defaults(2));
+}
+inline std::string SlopedCpLiquidNtu38() { return SlopedCpLiquid(5.98); }
+inline std::string SlopedCpLiquidNtu200() { return SlopedCpLiquid(31.47); }
+inline std::string CpBump30Ntu200() {
+    return CounterflowKeys({Liquid(true, 0.0362), VaryingCpLiquid(false, 0.03, {4200.0, 0.0, 0.3, 320.0, 14.0})}, 36.65,
+                           Defaults(2));
+}
+inline std::string CpBump50Ntu200() {
+    return CounterflowKeys({Liquid(true, 0.038), VaryingCpLiquid(false, 0.03, {4200.0, 0.0, 0.5, 320.0, 14.0})}, 38.55,
+                           Defaults(2));
+}
+
+inline const ReferenceCase kVaryingCpCases[] = {
+    {"SlopedCpLiquidNtu38", SlopedCpLiquidNtu38, {-10198.89066, 10198.89066}, 1.0e-4},
+    {"SlopedCpLiquidNtu200", SlopedCpLiquidNtu200, {-10198.89105, 10198.89105}, 1.0e-4},
+    {"CpBump30Ntu200", CpBump30Ntu200, {-11877.9366, 11877.9366}, 1.0e-4},
+    {"CpBump50Ntu200", CpBump50Ntu200, {-12501.16099, 12501.16099}, 1.0e-4},
+};
+
+// Liquid counterflow at close approach (the cores of the stiff profiles)
+// with axial conduction along the parting sheets, cap sheets and side bars
+// (`Calc_LongCond` 1): NTU 100 at Cr 0.95 and NTU 120 at Cr 0.9. The
+// references are the linear model of the two liquids and the conducting
+// wall, adiabatic at its ends, by matrix exponential.
+inline CounterflowOptions WithWallConduction(CounterflowOptions options) {
+    options.wallConduction = true;
+    return options;
+}
+inline std::string ConductingLiquidNtu100Cr095() {
+    return CounterflowKeys({Liquid(true, 0.03), Liquid(false, 0.03157894737)}, 16.879, WithWallConduction(Defaults(2)));
+}
+inline std::string ConductingLiquidNtu120Cr09() {
+    return CounterflowKeys({Liquid(true, 0.03333333333), Liquid(false, 0.03)}, 20.255, WithWallConduction(Defaults(2)));
+}
+
+inline const ReferenceCase kWallConductionCases[] = {
+    {"ConductingLiquidNtu100Cr095", ConductingLiquidNtu100Cr095, {-10937.45087, 10937.45087}, 1.0e-4},
+    {"ConductingLiquidNtu120Cr09", ConductingLiquidNtu120Cr09, {-10943.08253, 10943.08253}, 1.0e-4},
+};
+
+// A cold stream boiling at its outlet against a liquid (grid 2, h 100, the
+// fixture's condensing fluid heated from 293.15 K, the liquid from 380 K),
+// NTU 100: the liquid the Cmin stream, pinched at the cold inlet, with the
+// cold stream just past its bubble point at its outlet; and the cold stream
+// the Cmin one in its liquid stretch, pinched against the liquid at its
+// bubble point, boiling from there to its outlet. The references are the
+// counterflow enthalpy balance, the duty whose UA integral the core holds.
+inline CounterflowStream Boiling(double flow) { return {false, 293.15, flow, ModelFluid::Condensing}; }
+inline std::string BoilingOutletLiquidPinched() {
+    return CounterflowKeys({Liquid(true, 0.03), Boiling(0.0318)}, 16.88, Defaults(2));
+}
+inline std::string BoilingOutletPinchedAtItsBubblePoint() {
+    return CounterflowKeys({Liquid(true, 0.04), Boiling(0.035)}, 19.7, Defaults(2));
+}
+
+inline const ReferenceCase kBoilingOutletCases[] = {
+    {"BoilingOutletLiquidPinched", BoilingOutletLiquidPinched, {-10940.94534, 10940.94534}, 1.0e-4},
+    {"BoilingOutletPinchedAtItsBubblePoint", BoilingOutletPinchedAtItsBubblePoint, {-12911.40162, 12911.40162}, 1.0e-4},
 };
 
 }  // namespace pfhx::fixtures::solver_convergence

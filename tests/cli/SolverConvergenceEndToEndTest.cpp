@@ -6,7 +6,12 @@
 // liquids of opposite class, the multi-layer program on a pinched core (also
 // at a heat-load tolerance of 1e-8), six gases, and the stiff point profiles
 // of liquid and gas counterflow at NTU 100 to 160 and a five-stream core with
-// two small stiff liquids, these also at the tightest tolerance. Each must
+// two small stiff liquids, these also at the tightest tolerance; and sound
+// ratings of simple shape that once ended without an answer (a stream set
+// in from an end, liquids whose cp varies, axial wall conduction, a stream
+// boiling at its outlet), also at the tightest tolerance within 5,000
+// iterations.
+// Each must
 // converge (message 446, none of 414 or 441 to 444), close its heat balance
 // within the tolerance, and give every stream's load within 1e-4 of the duty
 // of its reference (2e-4 for crossflow at the default steps across the
@@ -38,8 +43,12 @@ using pf::fixtures::ScratchDirectory;
 using pf::fixtures::WriteWholeFile;
 
 using fixtures::solver_convergence::Defaults;
+using fixtures::solver_convergence::kBoilingOutletCases;
 using fixtures::solver_convergence::kReferenceCases;
 using fixtures::solver_convergence::kStiffProfileCases;
+using fixtures::solver_convergence::kStreamSetInCases;
+using fixtures::solver_convergence::kVaryingCpCases;
+using fixtures::solver_convergence::kWallConductionCases;
 using fixtures::solver_convergence::ReferenceCase;
 
 //! The result keys written by `pfhx execute` of the rating `keys`, which
@@ -106,6 +115,32 @@ TEST_P(SolverConvergenceTightSlow, StaysConvergedAtTheTightestTolerance) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StiffProfiles, SolverConvergenceTightSlow, ::testing::ValuesIn(kStiffProfileCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Sound ratings of simple shape that once ended without an answer converge
+// at the tightest heat-load tolerance within 5,000 iterations, the written
+// loads balanced to it.
+class SolverConvergenceTightestSlow : public ::testing::TestWithParam<ReferenceCase> {};
+
+TEST_P(SolverConvergenceTightestSlow, ConvergesAtTheTightestTolerance) {
+    ExpectConvergedToTheReference(GetParam(), "Conv_ToleranceQ = 1e-8\nConv_MaxIterations = 5000\n", 1.0e-8);
+}
+
+INSTANTIATE_TEST_SUITE_P(StreamSetIn, SolverConvergenceSlow, ::testing::ValuesIn(kStreamSetInCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(StreamSetIn, SolverConvergenceTightestSlow, ::testing::ValuesIn(kStreamSetInCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(VaryingCp, SolverConvergenceSlow, ::testing::ValuesIn(kVaryingCpCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(VaryingCp, SolverConvergenceTightestSlow, ::testing::ValuesIn(kVaryingCpCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(WallConduction, SolverConvergenceSlow, ::testing::ValuesIn(kWallConductionCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(WallConduction, SolverConvergenceTightestSlow, ::testing::ValuesIn(kWallConductionCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(BoilingOutlet, SolverConvergenceSlow, ::testing::ValuesIn(kBoilingOutletCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(BoilingOutlet, SolverConvergenceTightestSlow, ::testing::ValuesIn(kBoilingOutletCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 // The six gases fully converged (heat-load tolerance 1e-8, the full result

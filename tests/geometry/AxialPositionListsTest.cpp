@@ -209,12 +209,15 @@ TEST_F(AxialListsTest, FixedBoundariesTooCloseForTheGridMerge) {
 // boundaries at their exact places (the merges would have joined them, and
 // the rounding moved them), the nearby edge gives way to them, every other
 // boundary lies on a whole millimetre, and the fin gets its ten steps.
-TEST_F(AxialListsTest, AShortFinKeepsItsEdgesInPlace) {
+// A fin used hardway is held as a plain one.
+class ShortFin : public AxialListsTest, public ::testing::WithParamInterface<Int> {};
+
+TEST_P(ShortFin, KeepsItsEdgesInPlace) {
     Stream(1, kHotStream, kFlowFromEndA);
     Stream(2, kColdStream, kFlowFromEndA);
     const Real nearEdge = 0.2003;
     const Real farEdge = nearEdge + 0.0012;
-    List(1, 1, {{kInletDistributor, 1, nearEdge}, {kZone, 1, 0.0012}, {kOutletDistributor, 1, 0.2}});
+    List(1, 1, {{kInletDistributor, 1, nearEdge}, {GetParam(), 1, 0.0012}, {kOutletDistributor, 1, 0.2}});
     List(2, 1, {{kInletDistributor, 2, nearEdge + 0.0007}, {kZone, 1, 0.1}, {kOutletDistributor, 2, 0.1005}});
     Build();
     EXPECT_EQ(status(kRunErrors), 0);
@@ -238,6 +241,42 @@ TEST_F(AxialListsTest, AShortFinKeepsItsEdgesInPlace) {
     }
     EXPECT_EQ(inside, kShortZoneSteps);
     fixtures::ExpectGridInvariants("short fin");
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, ShortFin, ::testing::Values(kZone, kHardwayZone),
+                         [](const auto& info) { return std::string(info.param == kZone ? "Plain" : "Hardway"); });
+
+// A boundary too close to a short fin's edge for the points that straddle
+// it gives way to the edge, and the edge takes its kind: the cold stream's
+// end, 1 mm from the far edge of the hot stream's fin of 1.2 mm, is a
+// boundary of the kind that starts a new load section, and so is the edge
+// it merges into (the fin's near edge, alone, a plain zone edge).
+TEST_F(AxialListsTest, AStreamEndMergedIntoAShortFinsEdgeKeepsItsKind) {
+    const auto stage = [this](Real hotZone) {
+        SetUp();
+        Stream(1, kHotStream, kFlowFromEndA);
+        Stream(2, kColdStream, kFlowFromEndB);
+        List(1, 1, {{kInletDistributor, 1, 0.2003}, {kZone, 1, hotZone}, {kOutletDistributor, 1, 0.3015 - hotZone}});
+        List(2, 1,
+             {{kEmptyZone, 1, 0.2025}, {kOutletDistributor, 2, 0.0}, {kZone, 1, 0.199}, {kInletDistributor, 2, 0.0}});
+        Build();
+        ASSERT_EQ(status(kRunErrors), 0);
+    };
+    const auto kindAt = [](Real z) {
+        for (Int i = 1; i <= Boundaries(); ++i)
+            if (std::abs(arrayModel.AxialBoundaries(i) - z) < 1e-9)
+                return arrayModel.AxialBoundaryRecords(kBoundaryKind, i);
+        return Int{-1};
+    };
+    stage(0.1);  // a long fin: the stream's end stands on its own
+    ASSERT_FALSE(HasFatalFailure());
+    const Int endKind = kindAt(0.203);
+    ASSERT_GT(endKind, kBoundaryZoneEdge + 1);
+    stage(0.0012);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(kindAt(0.203), -1) << "merged";
+    EXPECT_EQ(kindAt(0.2015), endKind);
+    EXPECT_EQ(kindAt(0.2003), kBoundaryZoneEdge);
 }
 
 // The point budget: layer by layer the pattern's layers share it; without

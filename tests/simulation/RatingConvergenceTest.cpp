@@ -216,11 +216,14 @@ TEST(SteamCondenserSlow, ConvergesToTheWaterOutletOfTheEnergyBalance) {
 // streams present, C_i dT_i/dz = -/+ K (T_i - Tw); a linear system of
 // constant coefficients over each stretch, solved with the matrix
 // exponential and the inlet temperatures at both ends (computed once with
-// numpy and scipy). Where a stream leaves inside the core, the others' steps
-// over the 2 mm astride its end see the wall with and without it, and the
-// sides do not exchange quite the same heat: the run closes the balance by
-// correcting each class of sides alike, which leaves the leaving stream
-// 4.5e-4 short of the model.
+// numpy and scipy; the sectioned common-wall model of
+// tools/solver-reference-values gives them again). Where a stream leaves
+// inside the core, each stream meets its own load within 1e-4: the others'
+// steps over the 2 mm astride its end pass heat over the millimetre beside
+// it, and so does it, from its end at the boundary. Before, its end lay at
+// the station inside its span, the sides exchanged not quite the same heat,
+// and the run closed the balance by correcting each class of sides alike,
+// which left the leaving stream 4.5e-4 short of the model.
 struct FourStreamCase {
     const char* label;
     const char* toleranceQ;  //!< as written; empty for the default
@@ -236,8 +239,8 @@ constexpr double kLateStart[4] = {-68682.71031947961, -33908.52750483646, 71164.
 const FourStreamCase kFourStreamCases[] = {
     {"WholeZoneTolerance1e8", "1e-8", 1.0e-8, 0.0, kWholeZone, 1e-5},
     {"WholeZoneDefault", "", 1.0e-4, 0.0, kWholeZone, 5e-4},
-    {"LateStartTolerance1e8", "1e-8", 1.0e-8, 1.0, kLateStart, 1e-3},
-    {"LateStartDefault", "", 1.0e-4, 1.0, kLateStart, 1e-3},
+    {"LateStartTolerance1e8", "1e-8", 1.0e-8, 1.0, kLateStart, 1e-4},
+    {"LateStartDefault", "", 1.0e-4, 1.0, kLateStart, 1e-4},
 };
 
 class FourStreamBalanceSlow : public ::testing::TestWithParam<FourStreamCase> {};

@@ -37,6 +37,35 @@ TEST(BandedSystem, SolvesWithRowInterchangesAndRefusesASingularSystem) {
     EXPECT_FALSE(SolveBandedSystem(s));
 }
 
+// A system started again on a store that a pivoting solve filled in: the
+// first solve's row interchanges left coefficients in the fill-in room of
+// its rows (the third w columns right of the band as built), and the second
+// system, whose rows need no interchange, carries them through its
+// elimination unless the start clears every column a row holds. Its rows
+// [4 1 .], [1 4 1], [. 1 4] with x = (1, 1, 1).
+TEST(BandedSystem, StartsAfreshOnAStoreAPivotingSolveFilledIn) {
+    BandedSystem<8, 3> s;
+    ASSERT_TRUE(StartBandedSystem(s, 3, 1));
+    s.At(1, 2) = 1.0;  // a zero first pivot: rows 1 and 2 change places
+    s.At(2, 1) = 1.0;
+    s.At(2, 2) = 1.0;
+    s.At(2, 3) = 5.0;
+    s.At(3, 2) = 2.0;
+    s.At(3, 3) = 3.0;
+    for (Int r = 1; r <= 3; ++r) s.Rhs(r) = 1.0;
+    ASSERT_TRUE(SolveBandedSystem(s));
+    ASSERT_NE(s.At(1, 3), 0.0) << "the interchange filled in the first row";
+    ASSERT_TRUE(StartBandedSystem(s, 3, 1));
+    for (Int r = 1; r <= 3; ++r) {
+        s.At(r, r) = 4.0;
+        if (r > 1) s.At(r, r - 1) = 1.0;
+        if (r < 3) s.At(r, r + 1) = 1.0;
+        s.Rhs(r) = r == 2 ? 6.0 : 5.0;
+    }
+    ASSERT_TRUE(SolveBandedSystem(s));
+    for (Int r = 1; r <= 3; ++r) EXPECT_NEAR(s.Rhs(r), 1.0, 1e-12) << r;
+}
+
 // The rows of a system lie packed at its own width: a narrower system after
 // a wider one, whose coefficients fill the storage, starts from zeroes and
 // solves as a fresh store does (the tridiagonal [2 1], [1 2 1], [1 2] with

@@ -22,8 +22,9 @@
 // solver's end-to-end convergence tests (crossflow at small capacity
 // ratios, co-current two-pass crossflow, close-approach counterflow, six
 // streams with two small liquids, and the stiff point profiles of liquid
-// and gas close approaches at NTU 100 to 160 and of a five-stream core) at
-// the engine's default limits. Under each
+// and gas close approaches at NTU 100 to 160 and of a five-stream core, a
+// stream set in from an end, liquids whose cp varies, axial wall conduction
+// and a stream boiling at its outlet) at the engine's default limits. Under each
 // case its figures before the accelerated load update, as measured then.
 // Built and run by tools/benchmark-network-solver; a figure to read, not a
 // test.
@@ -311,14 +312,19 @@ void RunReboiler(const char* label, const std::string& dir, bool gasFlowHeld) {
 //! The ratings of the solver's end-to-end convergence tests, at the
 //! engine's default limits and tolerance.
 void RunConvergenceCases(const std::string& dir) {
-    for (const auto& c : pfhx::fixtures::solver_convergence::kReferenceCases) {
-        const std::string keys = c.keys();
-        RunKeys(c.label, dir, keys, GridResolutionOf(keys));
-    }
-    for (const auto& c : pfhx::fixtures::solver_convergence::kStiffProfileCases) {
-        const std::string keys = c.keys();
-        RunKeys(c.label, dir, keys, GridResolutionOf(keys));
-    }
+    const auto run = [&dir](const auto& table) {
+        for (const auto& c : table) {
+            const std::string keys = c.keys();
+            RunKeys(c.label, dir, keys, GridResolutionOf(keys));
+        }
+    };
+    namespace sc = pfhx::fixtures::solver_convergence;
+    run(sc::kReferenceCases);
+    run(sc::kStiffProfileCases);
+    run(sc::kStreamSetInCases);
+    run(sc::kVaryingCpCases);
+    run(sc::kWallConductionCases);
+    run(sc::kBoilingOutletCases);
 }
 
 void RunHardRatings(const std::string& dir) {

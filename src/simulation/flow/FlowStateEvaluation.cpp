@@ -2,6 +2,7 @@
 #include "simulation/flow/FlowStateEvaluation.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "properties/state/EvaluateLocalStreamState.hpp"
 #include "properties/state/StreamPhaseProperties.hpp"
@@ -11,6 +12,11 @@
 namespace pf {
 
 namespace {
+
+//! Newton steps, and the miss at which a temperature is met [K], of
+//! `EvaluateFlowStateAtTemperature`.
+constexpr Int kTemperatureMatchSteps = 8;
+constexpr Real kTemperatureMatch_K = 1.0e-10;
 
 //! No state is evaluated below this share of its reference pressure.
 constexpr Real kLeastPressureShare = 0.5;
@@ -117,6 +123,30 @@ void EvaluateFlowState(Int stream, Int givenCode, FlowState& state) {
     } else {
         state.Density = 1.0 / ((1.0 - x) / rhoL + x / rhoV);
     }
+}
+
+void EvaluateFlowStateAtTemperature(Int stream, FlowState& state) {
+    const Real T = state.Temperature;
+    EvaluateFlowState(stream, kStateGivenTemperatureKeepQuality, state);
+    const Real x = state.VapourFraction;
+    if (x != 0.0 && x != 1.0) return;
+    // Newton steps on the enthalpy evaluation's own slope, where it does not
+    // give the temperature back already.
+    FlowState trial = state;
+    bool moved = false;
+    for (Int step = 1; step <= kTemperatureMatchSteps; ++step) {
+        EvaluateFlowState(stream, kStateGivenEnthalpy, trial);
+        const Real miss = T - trial.Temperature;
+        const Real slope = trial.TemperatureEnthalpySlope;
+        if (std::abs(miss) <= kTemperatureMatch_K || !(slope > 0.0) || !std::isfinite(slope) ||
+            trial.VapourFraction != x)
+            break;
+        trial.SpecificEnthalpy += miss / slope;
+        moved = true;
+    }
+    if (!moved || trial.VapourFraction != x || !(std::abs(trial.Temperature - T) <= kTemperatureMatch_K)) return;
+    state = trial;
+    state.Temperature = T;
 }
 
 }  // namespace pf

@@ -32,4 +32,19 @@ void UpdateFlowStateFromStream(Int mode, Int stream, Real referencePressure, Flo
 //! flow is not touched.
 void EvaluateFlowState(Int stream, Int givenCode, FlowState& state);
 
+//! Completes `state` of `stream` at its pressure and temperature as the
+//! enthalpy evaluation gives it back: the specific enthalpy whose state has
+//! that temperature within 1e-10 K (kStateGivenEnthalpy), not the enthalpy
+//! at the temperature (kStateGivenTemperatureKeepQuality); the temperature
+//! stays as given. The property curve is
+//! read by two interpolants, temperature by enthalpy and enthalpy by
+//! temperature, which agree at the curve's points and where the curve is
+//! straight, but elsewhere differ by a little where its cp varies: a point
+//! held at a temperature then came back from its next evaluation by
+//! enthalpy a little off it, and a profile held at the other stream's
+//! temperature by the clamp never met its march. A state within its
+//! two-phase region, where the temperature does not follow the enthalpy
+//! alone, keeps the evaluation at its temperature and quality.
+void EvaluateFlowStateAtTemperature(Int stream, FlowState& state);
+
 }  // namespace pf

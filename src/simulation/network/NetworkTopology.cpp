@@ -13,6 +13,7 @@
 #include "stores/run/LayerElementTypes.hpp"
 #include "stores/run/words/AgeomPFWords.hpp"
 #include "stores/run/words/AoptionWords.hpp"
+#include "stores/run/words/AxialListWords.hpp"
 #include "stores/run/words/FinCodeTableWords.hpp"
 #include "stores/run/words/FinDimensionTableWords.hpp"
 #include "stores/run/words/GenericLayerTableWords.hpp"
@@ -38,6 +39,10 @@ constexpr Real kNegligibleEndElement_m = 1.0e-4;
 //! a station lies beyond them by more than kExactEdge_m.
 constexpr Real kElementSearchTolerance_m = 4.99e-4;
 constexpr Real kExactEdge_m = 1.0e-9;
+//! The farthest an end station lies from its side's boundary where the grid
+//! straddles the boundary (its straddling points, rounded to the
+//! millimetre, lie 1 mm from it, or half a short zone's step) [m].
+constexpr Real kBoundaryStraddle_m = 0.002;
 //! The test of a short element at the far end of the range is made twice, so
 //! that two short elements there are both left out.
 constexpr Int kShortEndElementTests = 2;
@@ -124,6 +129,34 @@ bool SteppedOver(Int element, Int layerType) {
     return ElementLength(element, layerType) < kElementSearchTolerance_m && !IsShortHeatZone(element, layerType);
 }
 
+//! Where a sector's end points lie [m from end A].
+struct SectorEndPositions {
+    Real inlet = 0.0;
+    Real outlet = 0.0;
+};
+
+//! The end points of geometry side j, whose end stations lie at zIn and
+//! zOut: at the boundaries of its ends. A side that begins or ends inside
+//! the core (a stream set in from an end, or leaving before it, a
+//! redistribution) has its end station a step of the grid's straddle
+//! inside its span, the boundary between that station and the one outside;
+//! a stream that runs on across the boundary passes heat over the half of
+//! its step across it that lies within the side's span, and so must the
+//! side, from its end point at the boundary. At the core's ends the
+//! boundaries are the stations themselves. A side across the core keeps
+//! its stations: its strips are laid out along the width.
+SectorEndPositions SectorEnds(Int j, Int flowDirection, Real zIn, Real zOut) {
+    if (flowDirection != kFlowFromEndA && flowDirection != kFlowFromEndB) return {zIn, zOut};
+    const ArrayModel& am = arrayModel;
+    const auto boundary = [&](Int word, Real station) {
+        const Int b = am.SideGridRecords(word, j);
+        if (b < 1 || b > gridCounts.words(kGridAxialBoundaries)) return station;
+        const Real z = am.AxialBoundaries(b);
+        return std::abs(z - station) <= kBoundaryStraddle_m ? z : station;
+    };
+    return {boundary(kSideGridInletReferenceBoundary, zIn), boundary(kSideGridOutletReferenceBoundary, zOut)};
+}
+
 //! The points and end points of the sector of geometry side j.
 void BuildOneSectorPoints(Int j, SectorRecord& sector, PointTable& points, StationMarks& marks) {
     const ArrayModel& am = arrayModel;
@@ -136,8 +169,7 @@ void BuildOneSectorPoints(Int j, SectorRecord& sector, PointTable& points, Stati
     const Int e1 = sector.Info(kSectorInfoInletAxialIndex);
     const Int e2 = sector.Info(kSectorInfoOutletAxialIndex);
     const Int step = e2 >= e1 ? 1 : -1;
-    const Real zIn = am.AxialGridPositions(e1);
-    const Real zOut = am.AxialGridPositions(e2);
+    const SectorEndPositions ends = SectorEnds(j, flowDirection, am.AxialGridPositions(e1), am.AxialGridPositions(e2));
 
     Int lo = std::min(am.IgeomSide(kIgeomSideInletElement, j), am.IgeomSide(kIgeomSideOutletElement, j));
     Int hi = std::max(am.IgeomSide(kIgeomSideInletElement, j), am.IgeomSide(kIgeomSideOutletElement, j));
@@ -154,7 +186,7 @@ void BuildOneSectorPoints(Int j, SectorRecord& sector, PointTable& points, Stati
     v.layerType = layerType;
     v.streamType = am.Istream(kIstreamType, stream);
     v.areaPerLength = sector.AreaL;
-    v.inletPosition = zIn;
+    v.inletPosition = ends.inlet;
 
     Int station = e1;
     for (Int pt = sector.Ipoint1; pt <= sector.Ipoint2; ++pt, station += step) {
@@ -187,11 +219,11 @@ void BuildOneSectorPoints(Int j, SectorRecord& sector, PointTable& points, Stati
         end.station = 0;
         end.channelMark = 0;
         if (pt == sector.Ipoint1) {
-            end.position = zIn;
+            end.position = ends.inlet;
             SetGridPoint(sector.InletHT, end);
         }
         if (pt == sector.Ipoint2) {
-            end.position = zOut;
+            end.position = ends.outlet;
             SetGridPoint(sector.OutletHT, end);
         }
     }

@@ -521,7 +521,14 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
             }
             if (moved) {
                 if (toWall) ++wallMoves;
-                EvaluateFlowState(s, kStateGivenTemperatureKeepQuality, state);
+                // Held at the other class's temperature with no margin, as
+                // under the coupled march, the point must read back that
+                // temperature by its enthalpy; the margin of the plain road
+                // lies beyond the difference of the curve's interpolants.
+                if (control.CoupledMarch == 1)
+                    EvaluateFlowStateAtTemperature(s, state);
+                else
+                    EvaluateFlowState(s, kStateGivenTemperatureKeepQuality, state);
                 if (p == sector.Ipoint1) sector.InletHT.PointFlowState = state;
                 if (p == sector.Ipoint2) sector.OutletHT.PointFlowState = state;
             }

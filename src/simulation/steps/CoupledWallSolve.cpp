@@ -8,6 +8,7 @@
 #include "simulation/steps/HeatBalanceConvergence.hpp"
 #include "simulation/steps/SectorMarch.hpp"
 #include "simulation/steps/SolverFloors.hpp"
+#include "simulation/steps/WallTemperatures.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
@@ -54,10 +55,6 @@ PointRecord& PointOf(const CoupledRecord& r, SectorTable& sectors, PointTable& p
     return points(r.point);
 }
 
-bool InTwoPhaseRegion(const FlowState& state) {
-    return DiffersFromNotGiven(state.VapourFraction) && state.VapourFraction > 0.0 && state.VapourFraction < 1.0;
-}
-
 //! The film conductance per unit length of the points of element i's stack
 //! [W/(m K)], as the wall solve sums it.
 Real StackFilmSum(const PointTable& points, Int i) {
@@ -69,11 +66,11 @@ Real StackFilmSum(const PointTable& points, Int i) {
 }
 
 //! Takes a record of side k's chain; false when the store is full or the
-//! record's state has no single slope of temperature by enthalpy.
+//! record's state has no positive, finite slope of temperature by enthalpy.
 bool Take(CoupledMarchWork& work, const PointRecord& point, CoupledRecord record) {
     const FlowState& state = point.PointFlowState;
-    if (work.RecordCount >= CoupledMarchWork::MaxRecords || InTwoPhaseRegion(state) ||
-        !(state.TemperatureEnthalpySlope > 0.0) || !std::isfinite(state.TemperatureEnthalpySlope))
+    if (work.RecordCount >= CoupledMarchWork::MaxRecords || !(state.TemperatureEnthalpySlope > 0.0) ||
+        !std::isfinite(state.TemperatureEnthalpySlope))
         return false;
     record.slope = state.TemperatureEnthalpySlope;
     work.Records(++work.RecordCount) = record;
@@ -121,7 +118,11 @@ bool GatherSide(CoupledMarchWork& work, const SideRecord& side, Int k, const Pat
                                  : last > 0 ? work.Records(last).station
                                             : 0;
         CoupledRecord inlet{k, s, kCoupledInletEnd, 0, firstStation, last > 0 ? kCoupledLink : kCoupledSideInlet, last};
-        if (hasPoints) SetEndWeights(points, first, first == final ? first : first + 1, sector.InletHT, inlet);
+        if (hasPoints) {
+            const EndValueSources from =
+                EndValuesFrom(points, first, first == final ? first : first + 1, sector.InletHT);
+            SetEndWeights(points, from.a, from.b, sector.InletHT, inlet);
+        }
         if (!Take(work, sector.InletHT, inlet)) return false;
         last = work.RecordCount;
         for (Int p = hasPoints ? first : 1; hasPoints && p <= final; ++p) {
@@ -138,7 +139,11 @@ bool GatherSide(CoupledMarchWork& work, const SideRecord& side, Int k, const Pat
                              hasPoints ? points(final).Info(kPointInfoAxialIndex) : firstStation,
                              kCoupledStep,
                              last};
-        if (hasPoints) SetEndWeights(points, final, first == final ? final : final - 1, sector.OutletHT, outlet);
+        if (hasPoints) {
+            const EndValueSources from =
+                EndValuesFrom(points, final, first == final ? final : final - 1, sector.OutletHT);
+            SetEndWeights(points, from.a, from.b, sector.OutletHT, outlet);
+        }
         if (!Take(work, sector.OutletHT, outlet)) return false;
         last = work.RecordCount;
     }
@@ -156,6 +161,9 @@ bool AddPointFluxTerms(const CoupledMarchWork& work, const PointTable& points, I
     const Int own = work.RecordOfPoint(p);
     if (own == 0 || std::abs(point.HeatFlux - free) > kCutShare * (std::abs(free) + 1.0)) return true;
     const Int head = point.Info(kPointInfoAxialIndex);
+    // With axial conduction the wall's change is an unknown of its own.
+    const Int wall = work.RecordOfPoint(head);
+    if (wall > 0) return terms.Add(wall, scale * film) && terms.Add(own, -scale * film * work.Records(own).slope);
     const Real filmSum = StackFilmSum(points, head);
     if (!(filmSum > 0.0)) return true;
     Int walked = 0;
@@ -195,11 +203,32 @@ Real StepShare(const PointTable& points, const PointRecord& w, const PointRecord
     return w.Ipoint > 0 && p.Ipoint > 0 ? StackStepShare(points, w.Ipoint, p.Ipoint) : kTrapezoidShare;
 }
 
+//! Whether no active side crosses its two-phase region: each keeps one
+//! phase, or enters in one (vapour fraction 0 or 1) and leaves within its
+//! two-phase region, a stream boiling or condensing towards its outlet.
+//! Along a side that condenses (or boils) across the core the temperature
+//! hardly follows the enthalpy over a long stretch, and the linearised
+//! march takes a profile far from its answer further off; a two-phase
+//! stretch at the outlet, short where the stream is pinched against the
+//! other, is followed by the slopes of its points.
+bool NoSideCrossesItsTwoPhaseRegion(const SideTable& sides, Int n) {
+    const auto single = [](Real x) { return x == 0.0 || x == 1.0; };
+    for (Int k = 1; k <= n; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        const Real in = side.InletState.VapourFraction;
+        const Real out = side.OutletState.VapourFraction;
+        if (in == out && (single(in) || !DiffersFromNotGiven(in))) continue;
+        if (single(in) && DiffersFromNotGiven(out) && out > 0.0 && out < 1.0) continue;
+        return false;
+    }
+    return true;
+}
+
 //! Whether the network and its phase take the coupled solve at all.
 bool CoupledRoad(const SolverControlBlock& control, const SideTable& sides) {
     if (control.RunWord != kRunWordPhaseTwo || control.LayerByLayerWord == kSolverLayerByLayerActive ||
-        control.CellsPerLayerGroup > 0 ||
-        arrayModel.Ioption(kIoptionLongitudinalConduction) != kNoLongitudinalConduction)
+        control.CellsPerLayerGroup > 0)
         return false;
     // The first iterations' flux cut holds a profile far from its answer:
     // the system, linear in the fluxes, would extrapolate the cut.
@@ -213,9 +242,7 @@ bool CoupledRoad(const SolverControlBlock& control, const SideTable& sides) {
             return false;
         ++active;
     }
-    // A side that condenses or boils across the core has no one slope of
-    // temperature by enthalpy along it.
-    return active >= 2 && SidesKeepOnePhase(sides, control.SideCount);
+    return active >= 2 && NoSideCrossesItsTwoPhaseRegion(sides, control.SideCount);
 }
 
 //! Sets each step's gain and share, and returns the largest units any
@@ -250,10 +277,48 @@ Real SetStepsAndUnits(CoupledMarchWork& work, const SideTable& sides, SectorTabl
     return largest;
 }
 
+//! With axial wall conduction, a record for each of the n wall elements,
+//! each at its station; false when the store is full.
+bool TakeWalls(CoupledMarchWork& work, Int n) {
+    for (Int i = 1; i <= n; ++i) {
+        if (work.RecordCount >= CoupledMarchWork::MaxRecords) return false;
+        work.Records(++work.RecordCount) = CoupledRecord{0, 0, kCoupledGridPoint, i, i, kCoupledWall, 0};
+        work.RecordOfPoint(i) = work.RecordCount;
+    }
+    return true;
+}
+
+//! The off-diagonal terms of wall element i's row, as the conduction solve
+//! of the wall takes it, in the changes: the conduction to the elements
+//! beside it and each film's fluid change, -h A' dT/dh d; its diagonal, the
+//! films and the conduction, in `diagonal`.
+bool WallRowTerms(const CoupledMarchWork& work, const PointTable& points, Int i, Int n, Real& diagonal,
+                  FluxTerms& terms) {
+    terms.count = 0;
+    const AxialConductionTerms c = AxialConductionOf(i, n);
+    diagonal = StackFilmSum(points, i) + (c.previous + c.next) / c.length;
+    if (i > 1 && !terms.Add(work.RecordOfPoint(i - 1), -c.previous / c.length)) return false;
+    if (i < n && !terms.Add(work.RecordOfPoint(i + 1), -c.next / c.length)) return false;
+    Int walked = 0;
+    for (Int q = points(i).Iother; q != 0 && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother) {
+        const Int r = work.RecordOfPoint(q);
+        if (r > 0 && !terms.Add(r, -points(q).HTC_stream * points(q).AreaL * work.Records(r).slope)) return false;
+    }
+    return true;
+}
+
+//! The terms of a record's row: a step's flux terms, a wall element's row.
+bool RowTerms(const CoupledMarchWork& work, const PointTable& points, const CoupledRecord& record, Int n,
+              Real& diagonal, FluxTerms& terms) {
+    diagonal = 1.0;
+    if (record.role == kCoupledWall) return WallRowTerms(work, points, record.station, n, diagonal, terms);
+    return StepFluxTerms(work, points, record, terms);
+}
+
 //! Numbers the records by station, each station's records in the order of
 //! their chains, and returns the half bandwidth of the system; -1 where a
 //! flux has more terms than its store holds.
-Int PlaceRecords(CoupledMarchWork& work, const PointTable& points) {
+Int PlaceRecords(CoupledMarchWork& work, const PointTable& points, Int n) {
     Int lastStation = 0;
     for (Int r = 1; r <= work.RecordCount; ++r) lastStation = std::max(lastStation, work.Records(r).station);
     Int next = 0;
@@ -262,9 +327,10 @@ Int PlaceRecords(CoupledMarchWork& work, const PointTable& points) {
             if (work.Records(r).station == station) work.Records(r).position = ++next;
     Int width = 0;
     FluxTerms terms;
+    Real diagonal = 0.0;
     for (Int r = 1; r <= work.RecordCount; ++r) {
         const CoupledRecord& record = work.Records(r);
-        if (!StepFluxTerms(work, points, record, terms)) return -1;
+        if (!RowTerms(work, points, record, n, diagonal, terms)) return -1;
         if (record.previous > 0)
             width = std::max(width, std::abs(work.Records(record.previous).position - record.position));
         for (Int t = 1; t <= terms.count; ++t)
@@ -276,13 +342,23 @@ Int PlaceRecords(CoupledMarchWork& work, const PointTable& points) {
 //! The rows: the side inlet holds its enthalpy, a sector's inlet end takes
 //! the enthalpy of the outlet end before it, and a step's rise is the heat
 //! of its mean flux at the changed profiles:
-//! d_P - d_W - g (f dq_W + (1 - f) dq_P) = g (f q_W + (1 - f) q_P) - (h_P - h_W).
-void FillSystem(CoupledMarchWork& work, SectorTable& sectors, PointTable& points) {
+//! d_P - d_W - g (f dq_W + (1 - f) dq_P) = g (f q_W + (1 - f) q_P) - (h_P - h_W);
+//! with axial conduction each wall element's change balances its films'
+//! changes and its conduction to the elements beside it.
+void FillSystem(CoupledMarchWork& work, SectorTable& sectors, PointTable& points, Int n) {
     CoupledSystem& system = work.System;
     FluxTerms terms;
     for (Int r = 1; r <= work.RecordCount; ++r) {
         const CoupledRecord& record = work.Records(r);
         const Int row = record.position;
+        if (record.role == kCoupledWall) {
+            Real diagonal = 0.0;
+            WallRowTerms(work, points, record.station, n, diagonal, terms);
+            system.At(row, row) += diagonal;
+            for (Int t = 1; t <= terms.count; ++t)
+                system.At(row, work.Records(terms.record(t)).position) += terms.coefficient(t);
+            continue;
+        }
         system.At(row, row) += 1.0;
         if (record.role == kCoupledSideInlet) continue;
         const CoupledRecord& from = work.Records(record.previous);
@@ -319,12 +395,17 @@ Int CoupleSideFluxes(const SolverControlBlock& control, const SideTable& sides, 
         ForgetRecords(work);
         return 0;
     }
-    const Int width = PlaceRecords(work, points);
+    const Int n = control.AxialPositionCount;
+    if (arrayModel.Ioption(kIoptionLongitudinalConduction) != kNoLongitudinalConduction && !TakeWalls(work, n)) {
+        ForgetRecords(work);
+        return 0;
+    }
+    const Int width = PlaceRecords(work, points, n);
     if (width < 0 || !StartBandedSystem(work.System, work.RecordCount, width)) {
         ForgetRecords(work);
         return 0;
     }
-    FillSystem(work, sectors, points);
+    FillSystem(work, sectors, points, n);
     if (!SolveBandedSystem(work.System)) {
         ForgetRecords(work);
         return 0;
@@ -334,12 +415,19 @@ Int CoupleSideFluxes(const SolverControlBlock& control, const SideTable& sides, 
     // flux is set.
     RealArray1<CoupledMarchWork::MaxRecords> change{};
     for (Int r = 1; r <= work.RecordCount; ++r) {
+        if (work.Records(r).role == kCoupledWall) continue;
         FluxTerms terms;
         if (!AddFluxTerms(work, points, work.Records(r), 1.0, terms)) continue;
         for (Int t = 1; t <= terms.count; ++t)
             change(r) += terms.coefficient(t) * work.System.Rhs(work.Records(terms.record(t)).position);
     }
-    for (Int r = 1; r <= work.RecordCount; ++r) PointOf(work.Records(r), sectors, points).HeatFlux += change(r);
+    work.LargestTemperatureChange = 0.0;
+    for (Int r = 1; r <= work.RecordCount; ++r) {
+        if (work.Records(r).role == kCoupledWall) continue;
+        PointOf(work.Records(r), sectors, points).HeatFlux += change(r);
+        const Real dT = work.Records(r).slope * work.System.Rhs(work.Records(r).position);
+        work.LargestTemperatureChange = std::max(work.LargestTemperatureChange, std::abs(dT));
+    }
     ForgetRecords(work);
     return 1;
 }

@@ -36,12 +36,16 @@ inline constexpr Real kCoupledMarchUnits = 40.0;
 
 //! Sets the heat flux of every point and sector end point of the active
 //! sides to the flux of the coupled solve and returns 1, when: the main
-//! phase runs without axial wall conduction, cells or the layer-by-layer
-//! model; the wall solve cut no flux at its limit, or the brakes are
+//! phase runs without cells or the layer-by-layer model (with axial wall
+//! conduction the change of each wall element's temperature joins the
+//! system, balancing its films and its conduction to the elements beside
+//! it, as the wall's conduction solve has it); the wall solve cut no flux at
+//! its limit, or the brakes are
 //! released; every active side's load follows its outlet enthalpy (none a
 //! thermosiphon side) and it marches in the averaged mode along one chain
 //! of sectors in series, without junctions; no side crosses its two-phase
-//! region and no point lies between its bubble and dew points; some side's
+//! region (each keeps one phase, or enters in one and leaves within its
+//! two-phase region, each point followed by its slope); some side's
 //! own film passes more than kCoupledMarchUnits; and the system fits its
 //! store and its band. Otherwise returns 0 and the fluxes of the wall solve
 //! stand. A flux the wall solve cut at its limit does not change, and an

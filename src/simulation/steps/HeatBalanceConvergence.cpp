@@ -9,6 +9,7 @@
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
+#include "stores/simulation/CoupledMarchWork.hpp"
 
 namespace pf {
 
@@ -54,6 +55,14 @@ constexpr Real kLevelReach = 2.0;
 //! A load within this share of its maximum load stands at it: no level step,
 //! and a stalled iteration holds the sides at their maximum loads.
 constexpr Real kNearMaximumShare = 1.0e-3;
+//! The coupled march's prediction is linear in each point's dT/dh: where a
+//! cp varies within some kelvins (a bump of half the base cp over 14 K), a
+//! longer step takes it far off, and the profiles swing beyond the answer
+//! (diverging from the start profile of the main phase). The step of the
+//! loads and profiles moves no point's temperature further than this along
+//! the prediction [K]; the constant-cp cores of close approach never step
+//! so far once their first iterations have passed.
+constexpr Real kCoupledStepReach_K = 10.0;
 //! A hold that has not converged after this many iterations, nor brought the
 //! convergence measure below kHoldProgress of the one it began with, is
 //! released.
@@ -346,8 +355,13 @@ void BeginHold(SolverControlBlock& control, const SideTable& sides) {
 //! side's march held within its bound.
 void HoldWhereStalledAtMaximum(SolverControlBlock& control, const SideTable& sides) {
     // A load past its maximum by more than the tolerance is no solution: the
-    // iteration has stalled there once the measure is small.
+    // iteration has stalled there once the measure is small, and goes on held
+    // at the maximum loads. The coupled march finds a pinched exchanger's
+    // maximum by itself and is never held: the maximum loads are estimates
+    // on profiles of 101 states, which a pinch the march resolves may pass
+    // by more than a tight tolerance (a cp bump at NTU 200: 4e-8).
     if (LoadsTakeAcceleratedUpdate(control, sides) && control.HistorySelector == kHistoryDefault &&
+        control.CoupledMarch == 0 &&
         (control.IterationStatus == kIterationConverged || control.ConvergenceHistory(kNewest) < kNearMaximumShare) &&
         SomeLoadPastItsMaximum(control, sides)) {
         control.IterationStatus = kIterationNotConverging;
@@ -377,6 +391,14 @@ bool LevelStepWithinRelaxedStep(const SolverControlBlock& control, const SideTab
         if (reach < step / kLevelReach || reach > kLevelReach * step) return false;
     }
     return true;
+}
+
+//! The largest step the coupled march's prediction takes: the one that
+//! moves no point's temperature further than kCoupledStepReach_K along it
+//! (1 where the latest solve predicted no larger change).
+Real CoupledStepWithinReach() {
+    const Real largest = coupledMarchWork().LargestTemperatureChange;
+    return largest > kCoupledStepReach_K ? kCoupledStepReach_K / largest : 1.0;
 }
 
 //! The step of the accelerated update: the relaxation `r` chosen by the
@@ -420,7 +442,8 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
     }
     if (control.HistorySelector != kHistoryDefault) return false;
 
-    const Real step = GrownRelaxation(control, r);
+    Real step = GrownRelaxation(control, r);
+    if (control.CoupledMarch == 1) step = std::min(step, CoupledStepWithinReach());
     bool level =
         n == 2 && control.ConvergenceHistory(kNewest) < kLevelStepMeasure && !SomeLoadAtItsMaximum(control, sides);
     for (Int k = 1; k <= n; ++k)

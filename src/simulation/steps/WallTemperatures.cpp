@@ -268,29 +268,32 @@ void SolveLayerTemperatures(Int layers, Int mirrored, const TridiagonalVector& H
         for (Int k = 1; k <= M; ++k) T(k) = x(k);
 }
 
-void SolveAxialWallConduction(const SolverControlBlock& control, PointTable& points) {
+AxialConductionTerms AxialConductionOf(Int i, Int n) {
     const ArrayModel& am = arrayModel;
+    const auto z = [&](Int k) { return am.AxialGridPositions(k); };
+    // The distance from element k to the next, and the conductance across it.
+    const auto dz = [&](Int k) { return k >= 1 && k < n ? z(k + 1) - z(k) : 0.0; };
+    const auto g = [&](Int k) {
+        return k >= 1 && k < n && dz(k) > kLeastConductionStep_m ? Wall(kWallAxialConductance, k) / dz(k) : 0.0;
+    };
+    return {g(i - 1), g(i), std::max(kLeastHalfInterval_m, 0.5 * (dz(i) + dz(i - 1)))};
+}
+
+void SolveAxialWallConduction(const SolverControlBlock& control, PointTable& points) {
     const Int N = control.AxialPositionCount;
     if (N < 1) return;
-    const auto z = [&](Int i) { return am.AxialGridPositions(i); };
-    TridiagonalVector dz{};
-    TridiagonalVector g{};  // conductance to the next element [W/K]; 0 for the last
-    for (Int i = 1; i <= N; ++i) {
-        dz(i) = i < N ? z(i + 1) - z(i) : 0.0;
-        g(i) = i < N && dz(i) > kLeastConductionStep_m ? Wall(kWallAxialConductance, i) / dz(i) : 0.0;
-    }
     TridiagonalVector a{};
     TridiagonalVector b{};
     TridiagonalVector c{};
     TridiagonalVector d{};
     TridiagonalVector x{};
+    TridiagonalVector g{};  // conductance to the next element [W/K]; 0 for the last
     for (Int i = 1; i <= N; ++i) {
-        const Real dzPrevious = i > 1 ? dz(i - 1) : 0.0;
-        const Real gPrevious = i > 1 ? g(i - 1) : 0.0;
-        const Real dzm = std::max(kLeastHalfInterval_m, 0.5 * (dz(i) + dzPrevious));
-        a(i) = -gPrevious / dzm;
-        b(i) = Wall(kWallFilmConductanceSum, i) + (gPrevious + g(i)) / dzm;
-        c(i) = -g(i) / dzm;
+        const AxialConductionTerms t = AxialConductionOf(i, N);
+        g(i) = t.next;
+        a(i) = -t.previous / t.length;
+        b(i) = Wall(kWallFilmConductanceSum, i) + (t.previous + t.next) / t.length;
+        c(i) = -t.next / t.length;
         d(i) = Wall(kWallFilmTemperatureSum, i) + Wall(kWallHeatLeak, i);
         x(i) = Wall(kWallTemperature, i);
     }
@@ -331,6 +334,12 @@ void ExtrapolateEndWallValues(const PointRecord& a, const PointRecord& b, PointR
         end.WallFaceTemperature1 = Tw + offset;
         end.WallFaceTemperature2 = Tw - offset;
     }
+}
+
+EndValueSources EndValuesFrom(const PointTable& points, Int nearest, Int next, const PointRecord& end) {
+    const Real toEnd = end.Z_path - points(nearest).Z_path;
+    const Real toNext = points(next).Z_path - points(nearest).Z_path;
+    return {nearest, toEnd * toNext < 0.0 ? nearest : next};
 }
 
 Int SolveWallTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
@@ -473,10 +482,12 @@ Int SolveWallTemperatures(const SolverControlBlock& control, const SideTable& si
         SectorRecord& sector = sectors(s);
         if (sector.Ipoint1 == 0) continue;
         const bool onePoint = sector.Ipoint1 == sector.Ipoint2;
-        ExtrapolateEndWallValues(points(sector.Ipoint1), points(onePoint ? sector.Ipoint1 : sector.Ipoint1 + 1),
-                                 sector.InletHT, layered);
-        ExtrapolateEndWallValues(points(sector.Ipoint2), points(onePoint ? sector.Ipoint2 : sector.Ipoint2 - 1),
-                                 sector.OutletHT, layered);
+        const EndValueSources in =
+            EndValuesFrom(points, sector.Ipoint1, onePoint ? sector.Ipoint1 : sector.Ipoint1 + 1, sector.InletHT);
+        const EndValueSources out =
+            EndValuesFrom(points, sector.Ipoint2, onePoint ? sector.Ipoint2 : sector.Ipoint2 - 1, sector.OutletHT);
+        ExtrapolateEndWallValues(points(in.a), points(in.b), sector.InletHT, layered);
+        ExtrapolateEndWallValues(points(out.a), points(out.b), sector.OutletHT, layered);
     }
     return cuts;
 }

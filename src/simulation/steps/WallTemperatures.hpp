@@ -79,6 +79,20 @@ Int SolveWallTemperatures(const SolverControlBlock& control, const SideTable& si
 //! solve's net conduction. A singular system keeps the local balance.
 void SolveAxialWallConduction(const SolverControlBlock& control, PointTable& points);
 
+//! The axial conduction of wall element i (of n): the conductances to the
+//! element before and the element after [W/K x m] (`WallElementTable` item 2
+//! over the distance; none across less than 0.1 mm, before the first or
+//! after the last) and the length they act over, the mean of the two half
+//! distances (at least 1 mm) [m]. The element's row of the conduction system
+//! is -(previous / length) Tw(i - 1) + (films + (previous + next) / length)
+//! Tw(i) - (next / length) Tw(i + 1).
+struct AxialConductionTerms {
+    Real previous = 0.0;
+    Real next = 0.0;
+    Real length = 0.0;
+};
+AxialConductionTerms AxialConductionOf(Int i, Int n);
+
 //! The temperatures T(1) to T(layers + 1) of the parting sheets of a stack
 //! from each layer's film term H, fin term S and fluid temperature Tf and
 //! each sheet's heat leak A; `mirrored` (the mirror pattern less 1) 1 makes
@@ -92,5 +106,20 @@ void SolveLayerTemperatures(Int layers, Int mirrored, const TridiagonalVector& H
 //! 1 K outside the range of their wall temperatures and within 20 % of a's
 //! heat flux; in the layer-by-layer model also the two sheet temperatures.
 void ExtrapolateEndWallValues(const PointRecord& a, const PointRecord& b, PointRecord& end, bool layerByLayer);
+
+//! The two points an end point of a sector takes its wall values from:
+//! `nearest`, the sector's point nearest the end, and `next`, the one after
+//! it (itself in a sector of one point); `nearest` twice where the end lies
+//! beyond it, away from `next`. Such an end lies at the boundary its sector
+//! begins or ends at inside the core, half the grid's step across that
+//! boundary outside its nearest point, and the streams running on across
+//! the boundary pass the nearest point's flux over that half step (their
+//! other end, outside the sector, exchanges nothing with it): the end takes
+//! that flux, and the heat of the step stays balanced across the wall.
+struct EndValueSources {
+    Int a = 0;
+    Int b = 0;
+};
+EndValueSources EndValuesFrom(const PointTable& points, Int nearest, Int next, const PointRecord& end);
 
 }  // namespace pf

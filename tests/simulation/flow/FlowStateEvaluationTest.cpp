@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "properties/state/StreamPhaseProperties.hpp"
 #include "properties/state/StreamState.hpp"
 #include "stores/PhaseCodes.hpp"
@@ -141,6 +143,68 @@ TEST_F(FlowStateEvaluationTest, SinglePhaseSlopeIsTheInverseHeatCapacity) {
     EXPECT_NEAR(fromWork.Temperature, 300.0, 1.0e-9);
     EXPECT_DOUBLE_EQ(fromWork.TemperatureEnthalpySlope, 1.0 / 4179.0);
     EXPECT_EQ(fromWork.TwoPhaseTerm, 0.0);
+}
+
+// A liquid whose cp rises, 3000 + 25 (T - 300) J/(kg K), read from 24 points
+// 4.5 K apart: the curve's two interpolants, enthalpy by temperature and
+// temperature by enthalpy, disagree between its points. A state held at a
+// temperature is the one whose enthalpy gives that temperature back, as the
+// march reads it; at a point of the curve, on a constant-cp stream and
+// within a two-phase region it is the evaluation at the temperature.
+TEST_F(FlowStateEvaluationTest, AtATemperatureTheStateIsTheOneItsEnthalpyGivesBack) {
+    constexpr Int kSlopedStream = 9;
+    constexpr Int kSlopedSet = 12;
+    LevelSpec sloped;
+    sloped.pressure_Pa = 1.0e5;
+    for (Int i = 0; i < 24; ++i) {
+        const Real u = 285.0 + 4.5 * static_cast<Real>(i) - 300.0;
+        sloped.points.push_back({300.0 + u, 3000.0 * u + 12.5 * u * u, 0.0});
+    }
+    sloped.cpFirst = 3000.0 - 25.0 * 15.0;
+    sloped.cpLast = 3000.0 + 25.0 * 88.5;
+    StoreLevel(kSlopedSet, kSlopedStream, sloped);
+    StoreStream(kSlopedStream, kSlopedSet, kSlopedSet, 2);
+    StorePhaseTable(kSlopedSet, PhaseTable::Liquid,
+                    {{280.0, 1000.0, 3000.0, 5e-4, 0.6, 0.06}, {400.0, 1000.0, 3000.0, 5e-4, 0.6, 0.06}});
+    StorePhaseRanges(kSlopedStream);
+
+    const auto atTemperature = [](Int stream, Real T, Real x, bool matched) {
+        FlowState state;
+        state.Pressure = 1.0e5;
+        state.Temperature = T;
+        state.VapourFraction = x;
+        if (matched)
+            EvaluateFlowStateAtTemperature(stream, state);
+        else
+            EvaluateFlowState(stream, kStateGivenTemperatureKeepQuality, state);
+        return state;
+    };
+    const auto temperatureBack = [](Int stream, const FlowState& at) {
+        FlowState back = at;
+        EvaluateFlowState(stream, kStateGivenEnthalpy, back);
+        return back.Temperature;
+    };
+    const FlowState plain = atTemperature(kSlopedStream, 293.15, 0.0, false);
+    ASSERT_GT(std::abs(temperatureBack(kSlopedStream, plain) - 293.15), 1.0e-6) << "the interpolants agree here";
+    const FlowState held = atTemperature(kSlopedStream, 293.15, 0.0, true);
+    EXPECT_NEAR(held.Temperature, 293.15, 1.0e-10);
+    EXPECT_NEAR(temperatureBack(kSlopedStream, held), 293.15, 1.0e-10);
+    EXPECT_NEAR(held.SpecificEnthalpy, plain.SpecificEnthalpy, 1.0);  // a little off the other interpolant
+    EXPECT_GT(held.TemperatureEnthalpySlope, 0.0);
+
+    struct Case {
+        const char* label;
+        Int stream;
+        Real T, x;
+    };
+    for (const Case& c : {Case{"at a point of the curve", kSlopedStream, 294.0, 0.0},
+                          Case{"constant cp", kConstantCpLiquid, 313.15, 0.0},
+                          Case{"two-phase", kWaterOneLevel, kWaterSaturation_K, 0.3}}) {
+        const FlowState a = atTemperature(c.stream, c.T, c.x, false);
+        const FlowState b = atTemperature(c.stream, c.T, c.x, true);
+        EXPECT_NEAR(b.SpecificEnthalpy, a.SpecificEnthalpy, 1.0e-6 * std::abs(a.SpecificEnthalpy) + 1.0e-9) << c.label;
+        EXPECT_EQ(b.VapourFraction, a.VapourFraction) << c.label;
+    }
 }
 
 // A stream wholly of one phase has that phase's density (the other phase's

@@ -214,6 +214,49 @@ TEST_F(GeneratedNetwork, NoPathForAStreamWithoutExchange) {
     EXPECT_EQ(m.Sides(1).Ifirst, 1);
 }
 
+// A stream set in from an end: the cold stream's layers begin with an empty
+// zone of 0.3 m, so its side leaves inside the core, from its outlet
+// distributor after the empty zone. The
+// grid straddles that boundary with two stations 1 mm either side; the side's
+// last station is the one inside its span, and its outlet end point lies at
+// the boundary itself, half the straddling step beyond it: the hot side runs
+// on across the boundary and passes heat over the half of its step that lies
+// within the cold side's span, and so must the cold side. The ends at the
+// core's ends are stations.
+TEST_F(GeneratedNetwork, AnEndInsideTheCoreLiesAtItsBoundary) {
+    ArrayModel& am = arrayModel;
+    am.IgeomPF(kIgeomPFExchangersInParallel) = 1;
+    Stream(1, kHotStream, kFlowFromEndA);
+    Stream(2, kColdStream, kFlowFromEndB);
+    List(1, 4, fixtures::PlainList(1, {1.0}));
+    List(2, 4, {{kEmptyZone, 1, 0.3}, {kOutletDistributor, 2, 0.1}, {kZone, 1, 0.7}, {kInletDistributor, 2, 0.1}});
+    for (Int L = 1; L <= 2; ++L) am.AgeomLay(kAgeomLayLayerHeight, L) = 0.006;
+    PrepareSideLayout(status);
+    BuildAxialPositionLists(status);
+    PrepareStreamGeometry(status);
+    ASSERT_EQ(status(kRunErrors), 0);
+    Build();
+    ASSERT_FALSE(HasFatalFailure());
+    const NetworkModel& m = networkModel();
+    const SectorRecord& cold = m.Sectors(2);
+    ASSERT_EQ(cold.Istream, 2);
+    const Real edge = am.AxialBoundaries(am.SideGridRecords(kSideGridOutletReferenceBoundary, 2));
+    const Real last = m.Points(cold.Ipoint2).Z_locatn;
+    EXPECT_NEAR(edge, 0.35, 1e-12) << "the reference position of its outlet distributor";
+    EXPECT_NEAR(last, edge + 0.001, 1e-12) << "the station inside the span";
+    EXPECT_NEAR(cold.OutletHT.Z_locatn, edge, 1e-12);
+    EXPECT_NEAR(cold.OutletHT.Z_path - m.Points(cold.Ipoint2).Z_path, 0.001, 1e-12);
+    EXPECT_EQ(cold.InletHT.Z_locatn, m.Points(cold.Ipoint1).Z_locatn);
+    EXPECT_EQ(cold.InletHT.Z_path, 0.0);
+    const SectorRecord& hot = m.Sectors(1);
+    EXPECT_EQ(hot.InletHT.Z_locatn, m.Points(hot.Ipoint1).Z_locatn);
+    EXPECT_EQ(hot.OutletHT.Z_path, m.Points(hot.Ipoint2).Z_path);
+    // The hot side's step across the boundary: from the station outside the
+    // cold side's span to the one inside, 1 mm either side of it.
+    const Int inside = m.Points(cold.Ipoint2).Info(kPointInfoAxialIndex);
+    EXPECT_NEAR(am.AxialGridPositions(inside - 1), edge - 0.001, 1e-12);
+}
+
 // ---------------------------------------------------------------------------
 // A short main fin between long distributors.
 

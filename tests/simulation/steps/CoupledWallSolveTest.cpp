@@ -21,6 +21,7 @@
 #include "simulation/steps/WallTemperatures.hpp"
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/WallElementTableWords.hpp"
 #include "tests/simulation/paths/PathTestFixtures.hpp"
 
 namespace pf {
@@ -110,24 +111,38 @@ protected:
     }
 
     //! The wall solve by hand: each station's wall at the film-weighted mean
-    //! of its two points, each point's flux its film's across it, and the
-    //! end points' fluxes extrapolated as the engine does.
+    //! of its two points (with axial conduction, the tridiagonal balance of
+    //! the films and the conduction to the stations beside it), each point's
+    //! flux its film's across it, and the end points' fluxes extrapolated as
+    //! the engine does.
     void BalanceWall() {
+        TridiagonalVector a{}, b{}, c{}, d{}, wall{};
         for (Int i = 1; i <= kStations; ++i) {
-            PointRecord& hot = m->Points(HotPoint(i));
-            PointRecord& cold = m->Points(ColdPoint(i));
-            const Real a = hot.HTC_stream * hot.AreaL;
-            const Real b = cold.HTC_stream * cold.AreaL;
-            const Real wall = (a * hot.PointFlowState.Temperature + b * cold.PointFlowState.Temperature) / (a + b);
-            for (PointRecord* p : {&hot, &cold}) {
-                p->WallTemperature = wall;
-                p->HeatFlux = p->HTC_stream * (wall - p->PointFlowState.Temperature);
-            }
+            const PointRecord& hot = m->Points(HotPoint(i));
+            const PointRecord& cold = m->Points(ColdPoint(i));
+            const Real films = hot.HTC_stream * hot.AreaL + cold.HTC_stream * cold.AreaL;
+            const AxialConductionTerms t =
+                conduction ? AxialConductionOf(i, kStations) : AxialConductionTerms{0.0, 0.0, 1.0};
+            a(i) = -t.previous / t.length;
+            b(i) = films + (t.previous + t.next) / t.length;
+            c(i) = -t.next / t.length;
+            d(i) = hot.HTC_stream * hot.AreaL * hot.PointFlowState.Temperature +
+                   cold.HTC_stream * cold.AreaL * cold.PointFlowState.Temperature;
         }
+        Int status = kTridiagonalSolved;
+        SolveTridiagonal(a, b, c, d, 1, kStations, 1e-12, wall, status);
+        ASSERT_EQ(status, kTridiagonalSolved);
+        for (Int i = 1; i <= kStations; ++i)
+            for (PointRecord* p : {&m->Points(HotPoint(i)), &m->Points(ColdPoint(i))}) {
+                p->WallTemperature = wall(i);
+                p->HeatFlux = p->HTC_stream * (wall(i) - p->PointFlowState.Temperature);
+            }
         for (Int k = 1; k <= 2; ++k) {
             SectorRecord& s = m->Sectors(k);
-            ExtrapolateEndWallValues(m->Points(s.Ipoint1), m->Points(s.Ipoint1 + 1), s.InletHT, false);
-            ExtrapolateEndWallValues(m->Points(s.Ipoint2), m->Points(s.Ipoint2 - 1), s.OutletHT, false);
+            const EndValueSources in = EndValuesFrom(m->Points, s.Ipoint1, s.Ipoint1 + 1, s.InletHT);
+            const EndValueSources out = EndValuesFrom(m->Points, s.Ipoint2, s.Ipoint2 - 1, s.OutletHT);
+            ExtrapolateEndWallValues(m->Points(in.a), m->Points(in.b), s.InletHT, false);
+            ExtrapolateEndWallValues(m->Points(out.a), m->Points(out.b), s.OutletHT, false);
         }
     }
 
@@ -175,6 +190,7 @@ protected:
     Int Couple() { return CoupleSideFluxes(m->Control, m->Sides, m->Paths, m->Sectors, m->Points); }
 
     NetworkModel* m = &networkModel();
+    bool conduction = false;  //!< axial conduction along the wall
 };
 
 Real LargestMagnitude(const std::vector<Real>& q) {
@@ -214,14 +230,16 @@ void CoupledWallSolveTest::ExpectTheWallPassesTheCoupledFluxes(Real correction) 
     std::vector<Real> coupled(3 * kStations + 1);
     for (Int p = kStations + 1; p <= 3 * kStations; ++p) coupled[p] = m->Points(p).HeatFlux;
     // Each end point's flux moves as its extrapolation from its sector's two
-    // nearest points (linear from the even fluxes of the start).
+    // nearest points (linear from the even fluxes of the start), or as its
+    // nearest point's where it lies beyond it.
     for (Int k = 1; k <= 2; ++k) {
         const SectorRecord& sector = m->Sectors(k);
         for (Int e = 0; e < 2; ++e) {
             const PointRecord& end = e == 0 ? sector.InletHT : sector.OutletHT;
-            const Int a = e == 0 ? sector.Ipoint1 : sector.Ipoint2;
-            const Int b = e == 0 ? a + 1 : a - 1;
-            const Real f = (end.Z_path - m->Points(a).Z_path) / (m->Points(b).Z_path - m->Points(a).Z_path);
+            const Int nearest = e == 0 ? sector.Ipoint1 : sector.Ipoint2;
+            const auto [a, b] = EndValuesFrom(m->Points, nearest, e == 0 ? nearest + 1 : nearest - 1, end);
+            const Real f =
+                a == b ? 0.0 : (end.Z_path - m->Points(a).Z_path) / (m->Points(b).Z_path - m->Points(a).Z_path);
             const Real expected = (1.0 - f) * (coupled[a] - plain[Index(a)]) + f * (coupled[b] - plain[Index(b)]);
             EXPECT_NEAR(end.HeatFlux - plain[Index(e == 0 ? -k : -2 - k)], expected, 1e-9 * scale) << k << " " << e;
         }
@@ -231,8 +249,10 @@ void CoupledWallSolveTest::ExpectTheWallPassesTheCoupledFluxes(Real correction) 
     BalanceWall();
     for (Int p = kStations + 1; p <= 3 * kStations; ++p)
         EXPECT_NEAR(m->Points(p).HeatFlux, coupled[p], 1e-9 * scale) << p;
-    EXPECT_NEAR(hot + cold, 0.0, 1e-9 * scale);
-    if (correction == 1.0) EXPECT_NEAR(m->Sides(1).HeatLoad + m->Sides(2).HeatLoad, 0.0, 1e-9 * m->Sides(2).HeatLoad);
+    // Without conduction the wall passes each station's heat across.
+    if (!conduction) EXPECT_NEAR(hot + cold, 0.0, 1e-9 * scale);
+    if (correction == 1.0 && !conduction)
+        EXPECT_NEAR(m->Sides(1).HeatLoad + m->Sides(2).HeatLoad, 0.0, 1e-9 * m->Sides(2).HeatLoad);
 
     for (Int step = 1; step <= 5; ++step) {
         ASSERT_EQ(Couple(), 1);
@@ -243,6 +263,24 @@ void CoupledWallSolveTest::ExpectTheWallPassesTheCoupledFluxes(Real correction) 
     ASSERT_EQ(Couple(), 1);
     const std::vector<Real> again = Fluxes();
     for (std::size_t r = 0; r < again.size(); ++r) EXPECT_NEAR(again[r], reached[r], 1e-9 * scale) << r;
+}
+
+// With axial conduction along the wall (a conductance of 2,000 W m/K
+// between stations 8/9 m apart, against films of 4,000 W/(K m)) the walls'
+// changes are unknowns of the system, each balancing its films' changes and
+// its conduction to the stations beside it: the march of the coupled fluxes
+// reaches the profiles at which the conducting wall passes them, where the
+// two sides' fluxes at a station no longer cancel.
+TEST_F(CoupledWallSolveTest, WithAxialConductionTheWallsChangeAsTheirConductionSolveHasThem) {
+    arrayModel.Ioption(kIoptionLongitudinalConduction) = 1;
+    for (Int i = 1; i <= kStations; ++i) {
+        arrayModel.AxialGridPositions(i) = kLength_m * static_cast<Real>(i) / static_cast<Real>(kStations + 1);
+        arrayModel.WallElementTable(kWallAxialConductance, i) = 2000.0;
+    }
+    conduction = true;
+    BalanceWall();
+    ASSERT_GT(std::abs(m->Points(HotPoint(5)).HeatFlux + m->Points(ColdPoint(5)).HeatFlux), 1.0);
+    ExpectTheWallPassesTheCoupledFluxes(1.0);
 }
 
 // A flux the wall solve cut at its limit keeps its cut; the others move.
@@ -277,7 +315,7 @@ TEST_F(CoupledWallSolveTest, RoadsNotTakenLeaveTheWallSolveFluxes) {
          },
          1},
         {"the preliminary phase", [](NetworkModel& n) { n.Control.RunWord = kRunWordRating; }, 0},
-        {"axial wall conduction", [](NetworkModel&) { arrayModel.Ioption(kIoptionLongitudinalConduction) = 1; }, 0},
+        {"axial wall conduction", [](NetworkModel&) { arrayModel.Ioption(kIoptionLongitudinalConduction) = 1; }, 1},
         {"cells across the core", [](NetworkModel& n) { n.Control.CellsPerLayerGroup = 2; }, 0},
         {"the flux cut holding", [](NetworkModel& n) { n.Control.FluxLimitCuts = 1; }, 0},
         {"the flux cut released",
@@ -286,9 +324,20 @@ TEST_F(CoupledWallSolveTest, RoadsNotTakenLeaveTheWallSolveFluxes) {
              n.Control.BrakesReleased = 1;
          },
          1},
+        // A two-phase point is followed by its slope, and a side that
+        // enters in one phase may leave within its two-phase region; one
+        // that condenses across the core (enters as vapour, leaves liquid)
+        // or enters two-phase keeps off the road.
         {"a point between its bubble and dew points",
-         [](NetworkModel& n) { n.Points(HotPoint(3)).PointFlowState.VapourFraction = 0.5; }, 0},
+         [](NetworkModel& n) { n.Points(HotPoint(3)).PointFlowState.VapourFraction = 0.5; }, 1},
+        {"a side boiling at its outlet",
+         [](NetworkModel& n) {
+             n.Sides(2).InletState.VapourFraction = 0.0;
+             n.Sides(2).OutletState.VapourFraction = 0.3;
+         },
+         1},
         {"a side condensing across the core", [](NetworkModel& n) { n.Sides(1).InletState.VapourFraction = 1.0; }, 0},
+        {"a side entering two-phase", [](NetworkModel& n) { n.Sides(1).InletState.VapourFraction = 0.4; }, 0},
         {"a side whose flow carries its load", [](NetworkModel& n) { n.Sides(2).KsimulQ = kLoadChangeByFlow; }, 0},
         {"a side marched in the integrated mode", [](NetworkModel& n) { n.Sides(2).MarchMode = kMarchIntegrated; }, 0},
         {"a junction in a side's chain", [](NetworkModel& n) { n.Sectors(1).InodeOut = 1; }, 0},

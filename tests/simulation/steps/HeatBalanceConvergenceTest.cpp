@@ -17,6 +17,7 @@
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
+#include "stores/simulation/CoupledMarchWork.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"
 
 namespace pf {
@@ -1037,6 +1038,50 @@ TEST_F(AcceleratedUpdate, AStiffSideOfThreeTakesItsOwnStep) {
     EvaluateHeatBalanceConvergence(control, *sides);
     EXPECT_DOUBLE_EQ(Side(3).RelaxFactor, Side(1).RelaxFactor);
     EXPECT_GT(Side(3).RelaxFactor, kStiffStepShare / 60.0);
+}
+
+// Under the coupled march the step moves no point's temperature further
+// than 10 K along the latest solve's prediction (its largest change 1000 K:
+// a step of 0.01); a prediction within reach leaves the grown step, and so
+// does the plain march whatever the last prediction.
+TEST_F(AcceleratedUpdate, UnderTheCoupledMarchNoPointStepsFurtherThanTenKelvin) {
+    const Real own = StepAfter(1010.0, 1.25, 0.02);
+    ASSERT_GT(own, 0.01);
+    struct Case {
+        Int coupled;
+        Real predicted;  //!< [K]
+        Real step;
+    };
+    for (const Case& c : {Case{1, 1000.0, 0.01}, Case{1, 5.0, own}, Case{0, 1000.0, own}}) {
+        StageTwo(1010.0);
+        control.StepGrowth = 1.25;
+        control.GrowthMeasure = 0.02;
+        control.CoupledMarch = c.coupled;
+        coupledMarchWork().LargestTemperatureChange = c.predicted;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_DOUBLE_EQ(Side(2).RelaxFactor, c.step) << c.coupled << " " << c.predicted;
+        EXPECT_DOUBLE_EQ(Side(1).RelaxFactor1, c.step) << c.coupled << " " << c.predicted;
+        EXPECT_DOUBLE_EQ(Side(2).NextHeatLoad, 1000.0 + c.step * 10.0);
+    }
+    ClearCoupledMarchWork();
+}
+
+// Loads settled past their maximum (estimated on profiles of 101 states) by
+// more than the tolerance are no solution on the plain road: not converging,
+// and held there. The coupled march finds the maximum by itself and may pass
+// the estimate: it converges.
+TEST_F(AcceleratedUpdate, OnlyThePlainRoadTakesLoadsPastTheirMaximumForNoSolution) {
+    for (const Int coupled : {0, 1}) {
+        StageTwo(1000.0);
+        FillControlHistories(0.0);
+        control.HeatLoadHistory.fill(1000.0);
+        Side(1).MaxLoadEstimate = -999.0;
+        Side(2).MaxLoadEstimate = 999.0;
+        control.CoupledMarch = coupled;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.IterationStatus, coupled == 1 ? kIterationConverged : kIterationNotConverged) << coupled;
+        EXPECT_EQ(control.HistorySelector, coupled == 1 ? kHistoryDefault : kHistoryMaximumLoad) << coupled;
+    }
 }
 
 // A two-side exchanger whose measure is below 0.05 takes its level step

@@ -203,6 +203,43 @@ TEST_F(WallFixture, OneElementBetweenTwoFluidsIsTheSeriesResistanceResult) {
     EXPECT_NEAR(m.Points(11).WallTemperature, (500.0 * 2.0 * 300.0 + 200.0 * 1.5 * 250.0 + 130.0) / 1300.0, 1e-9);
 }
 
+// A side that ends inside the core (stream 2, from station 3 to station 2)
+// has its outlet end point at its boundary, half the grid's step across it
+// beyond its last point; stream 1 runs on across the boundary, from station
+// 1, where it is alone on its wall and passes nothing, to station 2. The end
+// point takes its last point's wall values, not a linear extrapolation of
+// its two points: the heat stream 1 passes over its step across the
+// boundary (the trapezoid of its two fluxes over 2 mm) is then what stream 2
+// takes over its half of it (1 mm at the end's flux and the point's), and
+// the wall stays balanced. An end point between its points (or at its
+// nearest one) keeps the extrapolation.
+TEST_F(WallFixture, AnEndBeyondItsNearestPointTakesItsValuesAndKeepsTheStepBalanced) {
+    Grid({0.0, 0.002, 0.05});
+    Stack(1, 11, 1, 100.0, 1.0, 380.0).Z_path = 0.0;
+    Stack(2, 12, 1, 100.0, 1.0, 379.0).Z_path = 0.002;
+    Stack(3, 13, 1, 100.0, 1.0, 370.0).Z_path = 0.05;
+    Stack(3, 22, 2, 100.0, 1.0, 340.0).Z_path = 0.0;
+    Stack(2, 23, 2, 100.0, 1.0, 360.0).Z_path = 0.048;
+    PathSector(1, 1, 11, 13, 0.0, 0.05);
+    PathSector(2, 2, 22, 23, 0.0, 0.049);
+    control.SectorCount = 2;
+    Solve();
+    const SectorRecord& cold = m.Sectors(2);
+    const PointRecord& last = m.Points(23);
+    EXPECT_EQ(m.Points(11).HeatFlux, 0.0);
+    EXPECT_EQ(cold.OutletHT.HeatFlux, last.HeatFlux);
+    EXPECT_EQ(cold.OutletHT.WallTemperature, last.WallTemperature);
+    const Real hotStep = 0.5 * (m.Points(11).HeatFlux + m.Points(12).HeatFlux) * 0.002;
+    const Real coldStep = 0.5 * (last.HeatFlux + cold.OutletHT.HeatFlux) * 0.001;
+    EXPECT_NEAR(hotStep + coldStep, 0.0, 1e-12 * std::abs(hotStep));
+    EXPECT_NE(m.Points(22).HeatFlux, last.HeatFlux);
+    EXPECT_EQ(cold.InletHT.HeatFlux, m.Points(22).HeatFlux);  // at its nearest point
+
+    m.Sectors(2).OutletHT.Z_path = 0.04;  // between the two points: linear
+    Solve();
+    EXPECT_NEAR(cold.OutletHT.HeatFlux, last.HeatFlux + (m.Points(22).HeatFlux - last.HeatFlux) / 6.0, 1e-9);
+}
+
 TEST_F(WallFixture, HeatFluxIsCutAtAHundredTimesTheSidesTargetFlux) {
     Grid({0.0});
     Stack(1, 11, 1, 500.0, 1.0, 300.0);

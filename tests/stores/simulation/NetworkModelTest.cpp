@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "stores/simulation/CellGrid.hpp"
+#include "stores/simulation/CoupledMarchWork.hpp"
 #include "tests/common/StoreResetCheck.hpp"
 
 namespace pf {
@@ -113,6 +114,18 @@ TEST(NetworkModelTest, ClearingTheCellGridGivesAFreshGrid) {
     EXPECT_EQ(cellGrid().CellCount, 0);
     EXPECT_EQ(cellGrid().Integers(kCellFirstPoint, CellGrid::MaxCells), 0);
     EXPECT_EQ(cellGrid().Reals(CellGrid::Words, CellGrid::MaxCells), NotGivenReal);
+}
+
+// The coupled march's work, cleared at every run's start: a fresh store,
+// its tables made on use unmade again and its banded system left unwritten
+// (started by each solve before it is read): their memory is not touched.
+TEST(NetworkModelTest, ClearingTheCoupledMarchWorkGivesAFreshStore) {
+    CoupledMarchWork& work = coupledMarchWork();
+    fixtures::DirtyEveryByte(work);
+    ClearCoupledMarchWork();
+    EXPECT_TRUE(fixtures::IsFreshOverDirtyBytes(work, &CoupledMarchWork::System));
+    EXPECT_EQ(work.Records.MadeSlices(), 0);
+    EXPECT_EQ(work.RecordOfPoint.MadeSlices(), 0);
 }
 
 }  // namespace
