@@ -8,9 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <thread>
 #include <utility>
 
 namespace pf {
@@ -84,6 +86,23 @@ Lock LockWithoutWaiting(int descriptor) {
     if (errno == EWOULDBLOCK) return Lock::HeldElsewhere;
     if (errno == ENOLCK || errno == EOPNOTSUPP) return Lock::NotKept;
     return Lock::Failed;
+}
+
+// Takes an exclusive lock on a file this unit has just made, waiting a little
+// while another run holds it. Every run that opens a report looks over the
+// report's folder for leftovers and holds each new report file's lock while
+// it looks; in a folder that concurrent runs share (the private temporary
+// folder) that look may fall between the making of the file and its lock. The
+// looker lets go at once or removes the file, which the caller then finds.
+Lock LockOwnNewFile(int descriptor) {
+    constexpr int kLooks = 200;
+    constexpr auto kPause = std::chrono::milliseconds(1);
+    Lock lock = LockWithoutWaiting(descriptor);
+    for (int look = 1; look < kLooks && lock == Lock::HeldElsewhere; ++look) {
+        std::this_thread::sleep_for(kPause);
+        lock = LockWithoutWaiting(descriptor);
+    }
+    return lock;
 }
 
 // True when the name still leads to the file open on the descriptor.
@@ -296,14 +315,15 @@ std::optional<NumberedUnits::ReportOpen> NumberedUnits::TryOpenReport(Slot& slot
             case Leftover::Gone: return std::nullopt;
         }
     }
+    if (afterNewReportFileMade != nullptr) afterNewReportFileMade(fresh);
     auto refuse = [&](ReportOpen why) {
         ::unlink(fresh.c_str());
         ::close(descriptor);
         return why;
     };
-    const Lock lock = LockWithoutWaiting(descriptor);
+    const Lock lock = LockOwnNewFile(descriptor);
     if (lock == Lock::HeldElsewhere) {
-        // Another run took it for a leftover and removes it: it writes the report.
+        // Another run took it for a leftover and keeps it: it writes the report.
         ::close(descriptor);
         return ReportOpen::InUse;
     }

@@ -102,6 +102,10 @@ public:
     //! temporary directory), where nothing but the engine makes such names.
     //! Where the file system keeps no locks, nothing is removed.
     static void RemoveLeftoverReportFiles(std::string_view folder);
+    //! Test hook, null in production: called with a report's new file just
+    //! after the unit made it and before it takes the file's lock, so that a
+    //! test can stand in for another run looking at the file just then.
+    static inline void (*afterNewReportFileMade)(const std::string& file) = nullptr;
 
     //! Reads the next record into buffer[0..length): blank-padded when shorter,
     //! cut when longer (the rest of the line is skipped). A CR before the line

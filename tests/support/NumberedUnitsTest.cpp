@@ -1,7 +1,9 @@
 #include "support/NumberedUnits.hpp"
 #include "tests/common/ScratchDirectory.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -9,12 +11,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace pf {
@@ -484,6 +488,74 @@ TEST_F(NumberedUnitsTest, WhatAKilledRunLeftIsRemovedAndWhatALiveRunWritesIsNot)
     EXPECT_EQ(live.Close(32), 0);
     EXPECT_EQ(Get("other.L"), " THE OTHER REPORT\n");
 }
+
+// Every run that opens a report looks over its folder for leftovers and holds
+// each new report file's lock while it looks; in the private temporary folder,
+// shared by every run of the user, that look may fall between the making of a
+// unit's new file and its lock. A looker that lets go or removes the file
+// costs the unit its report no more than a pause; one that keeps it holds the
+// report, as before.
+struct LookerCase {
+    const char* label;
+    int heldForMs;       //!< how long the looker holds the new file's lock
+    bool removes;        //!< the looker takes the file for a leftover and removes it
+    bool reportWritten;  //!< the unit opens its report
+};
+
+const LookerCase kLookerCases[] = {
+    {"lets_go", 20, false, true},
+    {"removes_it", 20, true, true},
+    {"keeps_it", 500, false, false},
+};
+
+class ReportLookedAtAsItIsMade : public NumberedUnitsTest, public ::testing::WithParamInterface<LookerCase> {
+protected:
+    static inline const LookerCase* looker = nullptr;
+    static inline std::thread letGo;
+
+    // Stands in for the other run: takes the lock on the unit's new file at
+    // once, and lets go (or removes the file) on its own time.
+    static void LookAt(const std::string& file) {
+        if (looker == nullptr) return;
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(descriptor, 0);
+        ASSERT_EQ(::flock(descriptor, LOCK_EX | LOCK_NB), 0);
+        const LookerCase c = *looker;
+        looker = nullptr;  // the retries after a removal are looked at by no one
+        letGo = std::thread([descriptor, file, c] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(c.heldForMs));
+            if (c.removes) ::unlink(file.c_str());
+            ::close(descriptor);
+        });
+    }
+    void TearDown() override {
+        NumberedUnits::afterNewReportFileMade = nullptr;
+        if (letGo.joinable()) letGo.join();
+        NumberedUnitsTest::TearDown();
+    }
+};
+
+TEST_P(ReportLookedAtAsItIsMade, PausesTheUnitOnlyWhileTheLookerHoldsIt) {
+    const LookerCase& c = GetParam();
+    looker = &c;
+    NumberedUnits::afterNewReportFileMade = &LookAt;
+    const NumberedUnits::ReportOpen opened = units_.OpenReport(31, PathTo("run.L"), StartsWithBlank);
+    NumberedUnits::afterNewReportFileMade = nullptr;
+    if (letGo.joinable()) letGo.join();
+    if (!c.reportWritten) {
+        EXPECT_EQ(opened, NumberedUnits::ReportOpen::InUse);
+        EXPECT_FALSE(std::filesystem::exists(PathTo("run.L")));
+        return;
+    }
+    ASSERT_EQ(opened, NumberedUnits::ReportOpen::Opened);
+    units_.WriteRecord(31, " A REPORT");
+    EXPECT_EQ(units_.Close(31), 0);
+    EXPECT_EQ(Get("run.L"), " A REPORT\n");
+    EXPECT_TRUE(NewReportFiles(dir_).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lookers, ReportLookedAtAsItIsMade, ::testing::ValuesIn(kLookerCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // Only names of the exact form of a report unit's new file are taken for a
 // killed run's leftovers: a user's files that look like them stay.
