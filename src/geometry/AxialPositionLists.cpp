@@ -9,7 +9,11 @@
 // the rounding would move or lose the places where its heat transfer starts
 // and ends, so its edges are put back exactly and it gets steps of its own,
 // each edge straddled by points half a step away, so that the steps across
-// an edge pass heat over the zone's own length.
+// an edge pass heat over the zone's own length. Two fin edges of different
+// layer types closer than the grid's straddling points allow are kept apart
+// the same way, each at its exact place, rather than merged: merged, one
+// layer type's fin would start or end at the other's edge, and the step
+// across it would pass heat over millimetres of fin the core does not have.
 #include "geometry/AxialPositionLists.hpp"
 
 #include <algorithm>
@@ -57,6 +61,15 @@ constexpr Real kLeastPointSpacing = 0.0015;
 //! Boundaries closer than this leave no room for the two straddling points
 //! and a spacing between them; they are merged [m].
 constexpr Real kLeastBoundaryGap = 2 * kGridOffset + kLeastPointSpacing;
+//! The element search of the network takes a station less than half a
+//! millimetre from an element's edge (the rounding of the grid) as on it:
+//! the points straddling an edge held at its exact place lie further away
+//! than this [m].
+constexpr Real kHeldEdgeStraddle = 0.0006;
+//! Two close fin edges are held apart when at least this far apart: their
+//! straddling points, a quarter of the gap from each, then lie beyond the
+//! element search's half millimetre [m].
+constexpr Real kLeastHeldEdgeGap = 4 * kHeldEdgeStraddle;
 constexpr Int kNoSidePoints = 10000;
 //! Positions closer than this are one [m].
 constexpr Real kSamePosition_m = 1.0e-9;
@@ -106,31 +119,6 @@ void SortList(BoundaryList& list) {
     }
 }
 
-//! Merges neighbours that leave too little room for the grid's straddling
-//! points, whatever their kinds. The outermost boundaries keep their places
-//! (the grid ends there); elsewhere the higher kind survives, on equal kinds
-//! the upper one, as in RemoveBoundary.
-void MergeBoundariesTooCloseForGrid(Int& count, AxialWorkCodes& kinds, AxialWorkPositions& positions) {
-    Int j = 1;
-    while (j < count) {
-        if (positions(j + 1) - positions(j) >= kLeastBoundaryGap - 1.0e-9) {
-            ++j;
-            continue;
-        }
-        const Int kind = std::max(kinds(j), kinds(j + 1));
-        Real keep = kinds(j) > kinds(j + 1) ? positions(j) : positions(j + 1);
-        if (j == 1) keep = positions(1);
-        if (j + 1 == count && j != 1) keep = positions(count);
-        positions(j) = keep;
-        kinds(j) = kind;
-        for (Int i = j + 1; i < count; ++i) {
-            positions(i) = positions(i + 1);
-            kinds(i) = kinds(i + 1);
-        }
-        --count;
-    }
-}
-
 //! The boundary nearest x; ties keep the lower index.
 Int NearestBoundary(Real x, Int count) {
     const ArrayModel& am = arrayModel;
@@ -150,6 +138,151 @@ bool TakesPart(Int side) {
     const ArrayModel& am = arrayModel;
     const Int k = am.IgeomSide(kIgeomSideStream, side);
     return !(k >= 1 && k <= ArrayModel::MaxStreams && am.Istream(kIstreamFlowDirection, k) == kFlowNoExchange);
+}
+
+//! The edges of the sides that take part at their exact places: the
+//! reference positions, the inner edges and the edges of the zone elements,
+//! each once per layer type; fin edges bound a heat-transfer zone.
+struct SideEdges {
+    AxialWorkPositions positions{FillWith, 0.0};
+    AxialWorkCodes layerTypes{};
+    AxialWorkCodes finEdges{};
+    Int count = 0;
+
+    void Add(Real position, Int layerType, bool finEdge, Int& cut) {
+        for (Int i = 1; i <= count; ++i)
+            if (layerTypes(i) == layerType && std::abs(positions(i) - position) <= kSamePosition_m) {
+                finEdges(i) = std::max<Int>(finEdges(i), finEdge ? 1 : 0);
+                return;
+            }
+        if (!TakeEntry(count, cut)) return;
+        positions(count) = position;
+        layerTypes(count) = layerType;
+        finEdges(count) = finEdge ? 1 : 0;
+    }
+};
+
+//! The side edges a boundary of the rounded list stands for: those that round
+//! to its place, at one exact place (`place`, else `single` false).
+struct EdgesAtBoundary {
+    Real place = 0.0;
+    bool any = false;
+    bool single = true;
+    bool fin = false;
+};
+
+EdgesAtBoundary EdgesAt(const SideEdges& edges, Real boundary) {
+    EdgesAtBoundary at;
+    const Real rounded = ToMillimetre(boundary);
+    for (Int i = 1; i <= edges.count; ++i) {
+        if (std::abs(ToMillimetre(edges.positions(i)) - rounded) > kSamePosition_m) continue;
+        if (at.any && std::abs(edges.positions(i) - at.place) > kSamePosition_m) at.single = false;
+        at.place = edges.positions(i);
+        at.any = true;
+        at.fin = at.fin || edges.finEdges(i) == 1;
+    }
+    return at;
+}
+
+//! Whether any layer type has an edge at both rounded boundaries a and b.
+bool LayerTypeAtBoth(const SideEdges& edges, Real a, Real b) {
+    const auto at = [&](Int i, Real boundary) {
+        return std::abs(ToMillimetre(edges.positions(i)) - ToMillimetre(boundary)) <= kSamePosition_m;
+    };
+    for (Int i = 1; i <= edges.count; ++i) {
+        if (!at(i, a)) continue;
+        for (Int k = 1; k <= edges.count; ++k)
+            if (edges.layerTypes(k) == edges.layerTypes(i) && at(k, b)) return true;
+    }
+    return false;
+}
+
+//! The edges of the sides that take part.
+void CollectSideEdges(Int sides, SideEdges& edges, Int& cut) {
+    const ArrayModel& am = arrayModel;
+    const auto& lists = am.LayerElementLists;
+    for (Int s = 1; s <= sides; ++s) {
+        if (!TakesPart(s)) continue;
+        const Int L = am.IgeomSide(kIgeomSideLayerType, s);
+        if (L < 1 || L > ArrayModel::MaxLayerTypes) continue;
+        for (const Int word :
+             {kAgeomSideInletReference, kAgeomSideOutletReference, kAgeomSideInletInnerEdge, kAgeomSideOutletInnerEdge})
+            edges.Add(am.AgeomSide(word, s), L, false, cut);
+        const Int z1 = am.IgeomSide(kIgeomSideFirstZone, s);
+        const Int z2 = am.IgeomSide(kIgeomSideLastZone, s);
+        if (std::min(z1, z2) < 1) continue;
+        for (Int e = std::min(z1, z2); e <= std::min<Int>(50, std::max(z1, z2)); ++e) {
+            const Int type = lists.Layer_ElementType(e, L);
+            const bool zone = type == kZone || type == kHardwayZone || type == kRepeatedZone;
+            const Real farEdge = lists.Layer_ElementDistance(e, L);
+            edges.Add(farEdge - lists.Layer_ElementLength(e, L), L, zone, cut);
+            edges.Add(farEdge, L, zone, cut);
+        }
+    }
+}
+
+//! Whether the interior neighbours j and j + 1, too close for the grid's
+//! straddling points, are fin edges to hold apart at their exact places:
+//! each stands for side edges at one exact place, at least one is a fin edge,
+//! no layer type has an edge at both (one layer type's close edges merge as
+//! before), and their exact places leave room for points the element search
+//! tells apart.
+bool HoldApart(const SideEdges& edges, const BoundaryList& list, Int j) {
+    if (j <= 1 || j + 1 >= list.count) return false;
+    const EdgesAtBoundary lo = EdgesAt(edges, list.positions(j));
+    const EdgesAtBoundary hi = EdgesAt(edges, list.positions(j + 1));
+    return lo.any && hi.any && lo.single && hi.single && (lo.fin || hi.fin) &&
+           hi.place - lo.place >= kLeastHeldEdgeGap - kSamePosition_m &&
+           !LayerTypeAtBoth(edges, list.positions(j), list.positions(j + 1));
+}
+
+//! Merges neighbours that leave too little room for the grid's straddling
+//! points, unless they are close fin edges of different layer types: those
+//! are put back at their exact places and marked held (mark 1). The
+//! outermost boundaries keep their places (the grid ends there); a held
+//! boundary keeps its place; elsewhere the higher kind survives, on equal
+//! kinds the upper one, as in RemoveBoundary.
+void MergeBoundariesTooCloseForGrid(const SideEdges& edges, BoundaryList& list) {
+    Int& count = list.count;
+    auto& positions = list.positions;
+    auto& kinds = list.kinds;
+    auto& marks = list.marks;
+    Int j = 1;
+    while (j < count) {
+        if (ToMillimetre(positions(j + 1)) - ToMillimetre(positions(j)) >= kLeastBoundaryGap - 1.0e-9) {
+            ++j;
+            continue;
+        }
+        if (HoldApart(edges, list, j)) {
+            positions(j) = EdgesAt(edges, positions(j)).place;
+            positions(j + 1) = EdgesAt(edges, positions(j + 1)).place;
+            marks(j) = 1;
+            marks(j + 1) = 1;
+            ++j;
+            continue;
+        }
+        const Int kind = std::max(kinds(j), kinds(j + 1));
+        Real keep = kinds(j) > kinds(j + 1) ? positions(j) : positions(j + 1);
+        Int mark = 0;
+        if (marks(j) == 1) {
+            keep = positions(j);
+            mark = 1;
+        }
+        if (j == 1) keep = positions(1);
+        if (j + 1 == count && j != 1) {
+            keep = positions(count);
+            mark = 0;
+        }
+        positions(j) = keep;
+        kinds(j) = kind;
+        marks(j) = mark;
+        for (Int i = j + 1; i < count; ++i) {
+            positions(i) = positions(i + 1);
+            kinds(i) = kinds(i + 1);
+            marks(i) = marks(i + 1);
+        }
+        --count;
+    }
 }
 
 //! The grid being laid: its count, the cut flag every capacity test shares,
@@ -175,8 +308,9 @@ struct ShortZones {
     }
 };
 
-//! How the grid resolves the short zones: the boundaries held at a zone's
-//! edge and the intervals inside a zone (1, else 0).
+//! How the grid resolves the short zones and the close fin edges: the
+//! boundaries held at their exact places (a short zone's edge, a close fin
+//! edge), and the intervals inside a short zone (1, else 0).
 struct ShortZoneGrid {
     IntArray1<kMaxBoundaries> held{};
     IntArray1<kMaxBoundaries> inside{};
@@ -226,7 +360,7 @@ Int ShortZoneSteps(Int k, Real step) {
 }
 
 //! Whether the points straddling boundary k keep their exact places: it is
-//! held at a short zone's edge or borders an interval inside one.
+//! held at its exact place or borders an interval inside a short zone.
 bool StraddledExactly(Int k, Int boundaries, const ShortZoneGrid& zones) {
     return zones.held(k) == 1 || (k > 1 && zones.inside(k - 1) == 1) || (k < boundaries && zones.inside(k) == 1);
 }
@@ -234,8 +368,8 @@ bool StraddledExactly(Int k, Int boundaries, const ShortZoneGrid& zones) {
 //! How far from interior boundary k the two points that straddle it lie [m]:
 //! kGridOffset, or within half a step of an interval inside a short zone,
 //! so that the step across the boundary passes heat over the zone's part of
-//! it only; a boundary held at a zone's edge also within a quarter of either
-//! interval. The first and the last boundary carry a point of their own.
+//! it only; a held boundary also within a quarter of either interval. The
+//! first and the last boundary carry a point of their own.
 Real BoundaryOffset(Int k, Int boundaries, Real step, const ShortZoneGrid& zones) {
     const ArrayModel& am = arrayModel;
     if (k <= 1 || k >= boundaries) return 0.0;
@@ -330,8 +464,8 @@ void CollectShortZones(Int sides, ShortZones& zones, Int& cut) {
 //! Puts the edges of the short zones into the merged list at their exact
 //! places, marked held (mark 1): the list's boundaries too close to an edge
 //! for the points that straddle it (one rounded from it, one it was merged
-//! into) go, each passing its kind to the nearest edge. Held boundaries never
-//! merge with one another.
+//! into) go, each passing its kind to the nearest edge; the others keep
+//! their marks. Held boundaries never merge with one another.
 void HoldShortZoneEdges(const ShortZones& zones, BoundaryList& list, Int& cut) {
     if (zones.count == 0) return;
     BoundaryList all;
@@ -350,7 +484,7 @@ void HoldShortZoneEdges(const ShortZones& zones, BoundaryList& list, Int& cut) {
         if (std::abs(all.positions(nearest) - list.positions(i)) < kLeastBoundaryGap - 1.0e-9)
             all.kinds(nearest) = std::max(all.kinds(nearest), list.kinds(i));
         else
-            Append(all, list.positions(i), list.kinds(i), 0, cut);
+            Append(all, list.positions(i), list.kinds(i), list.marks(i), cut);
     }
     SortList(all);
     list = all;
@@ -511,7 +645,12 @@ void BuildAxialPositionLists(RunStatus& status) {
         list.positions(i) = ToMillimetre(list.positions(i));
         list.kinds(i) += 1;
     }
-    MergeBoundariesTooCloseForGrid(list.count, list.kinds, list.positions);
+    // Close fin edges are held apart in a standard core only: the grids of
+    // the other units count a side's boundaries as its passes.
+    SideEdges sideEdges;
+    if (exchangerType == kStandardCore) CollectSideEdges(sides, sideEdges, cut);
+    list.marks.fill(0);
+    MergeBoundariesTooCloseForGrid(sideEdges, list);
     ShortZones shortZones;
     CollectShortZones(sides, shortZones, cut);
     HoldShortZoneEdges(shortZones, list, cut);

@@ -3,7 +3,9 @@
 // are built with: the boundaries along the core length (merged where they lie
 // too close), the axial grid between them, the width positions across the core.
 // A short heat-transfer zone is resolved exactly: its edges keep their places,
-// unmerged and unrounded, and it gets steps of its own.
+// unmerged and unrounded, and it gets steps of its own. So are two fin edges
+// of different layer types closer than the grid's straddling points allow:
+// they keep their places rather than merge.
 
 #include "support/FixedArray.hpp"
 #include "support/Types.hpp"

@@ -203,6 +203,61 @@ TEST_F(AxialListsTest, FixedBoundariesTooCloseForTheGridMerge) {
     fixtures::ExpectGridInvariants("close fixed boundaries");
 }
 
+// Main fins of two layer types whose inlet edges lie closer than the grid's
+// straddling points allow: 3.3 mm apart, both edges stay boundaries at their
+// exact places, each the inner boundary of its own side, straddled by exact
+// points more than the element search's half millimetre away, with a point
+// between them, so that neither side's fin is counted over the other's
+// step; 2 mm apart, the straddling points could not lie so far from both
+// edges, and the edges merge as before.
+struct CloseEdgesCase {
+    std::string label;
+    Real secondEdge;  //!< the second layer type's fin edge; the first's is at 0.1 m
+    bool apart;
+};
+class CloseFinEdges : public AxialListsTest, public ::testing::WithParamInterface<CloseEdgesCase> {};
+
+TEST_P(CloseFinEdges, StayApartWhereTheGridCanTellThem) {
+    const CloseEdgesCase& c = GetParam();
+    Stream(1, kHotStream, kFlowFromEndA);
+    Stream(2, kColdStream, kFlowFromEndA);
+    List(1, 1, {{kInletDistributor, 1, 0.1}, {kZone, 1, 0.5}, {kOutletDistributor, 1, 0.1}});
+    List(2, 1, {{kInletDistributor, 2, c.secondEdge}, {kZone, 1, 0.6 - c.secondEdge}, {kOutletDistributor, 2, 0.1}});
+    Build();
+    EXPECT_EQ(status(kRunErrors), 0);
+    const ArrayModel& am = arrayModel;
+
+    Int near = 0;
+    for (Int i = 1; i <= Boundaries(); ++i) {
+        const Real b = am.AxialBoundaries(i);
+        if (b > 0.099 && b < c.secondEdge + 0.001) ++near;
+    }
+    if (!c.apart) {
+        EXPECT_EQ(near, 1);
+        fixtures::ExpectGridInvariants(c.label);
+        return;
+    }
+    EXPECT_EQ(near, 2);
+    for (Int s = 1; s <= 2; ++s) {
+        const Real edge = Side(kIgeomSideLayerType, s) == 1 ? 0.1 : c.secondEdge;
+        EXPECT_NEAR(am.AxialBoundaries(am.SideGridRecords(kSideGridInletInnerBoundary, s)), edge, 1e-12)
+            << "side " << s;
+    }
+    Int between = 0;
+    for (Int p = 1; p <= Points(); ++p) {
+        const Real z = am.AxialGridPositions(p);
+        EXPECT_GT(std::min(std::abs(z - 0.1), std::abs(z - c.secondEdge)), 0.0006) << "grid point " << p;
+        between += z > 0.1 && z < c.secondEdge ? 1 : 0;
+    }
+    EXPECT_GE(between, 1);
+    fixtures::ExpectGridInvariants(c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, CloseFinEdges,
+                         ::testing::Values(CloseEdgesCase{"ThreeAndAThirdMillimetresApart", 0.1033, true},
+                                           CloseEdgesCase{"TwoMillimetresApart", 0.102, false}),
+                         [](const auto& info) { return info.param.label; });
+
 // A main fin of 1.2 mm whose edges lie off the whole millimetre, between
 // distributors of about 0.2 m, and in a second layer type a fin of 0.1 m whose
 // inlet edge lies 0.7 mm beyond the short one's: the short fin's edges stay
