@@ -704,11 +704,14 @@ bool SideLayersRaised(Int balance, Int s) {
 //! case no way to bring their shares into line, from what its pass knew: a
 //! stream with surface to spare whose layers a drop holds (376), the input
 //! fixes (377), another stream of its layer set needs (381) or the hot and
-//! cold layer balance raised (382); the stream that sets the length, its layer gains stopped
-//! as without effect (378); the pass ended near its iteration limit (374) or oscillating (375) while the margins lay
-//! more than 5 % apart; a redistribution suspended for lack of room (379). Where none of these holds and the
-//! margins agree within 5 %, the layer rules had balanced the shares: the shifts are heat the sizing does not count
-//! (380); where they lie further apart, the design knows of no limit that held them (383).
+//! cold layer balance raised (382); the stream that sets the length, its
+//! layer gains stopped as without effect (378); the pass ended near its
+//! iteration limit (374) or oscillating (375) while the margins lay more than
+//! 5 % apart; a redistribution suspended for lack of room (379). Where none
+//! of these holds and the margins agree within 5 %, the layer rules had
+//! balanced the shares: the shifts are heat the sizing does not count (380);
+//! where they lie further apart, the design knows of no limit that held them
+//! (383).
 void SayWhatHeldTheShares(Int chosen, Int limiting, RunStatus& status) {
     const DesignIterationState& st = designIterationState;
     const DesignCase& dc = designCaseStore.Cases(chosen);
