@@ -203,16 +203,20 @@ TEST_F(AxialListsTest, FixedBoundariesTooCloseForTheGridMerge) {
     fixtures::ExpectGridInvariants("close fixed boundaries");
 }
 
-// Main fins of two layer types whose inlet edges lie closer than the grid's
-// straddling points allow: 3.3 mm apart, both edges stay boundaries at their
-// exact places, each the inner boundary of its own side, straddled by exact
-// points more than the element search's half millimetre away, with a point
-// between them, so that neither side's fin is counted over the other's
-// step; 2 mm apart, the straddling points could not lie so far from both
-// edges, and the edges merge as before.
+// Fin edges closer than the grid's straddling points allow. The main fins of
+// two layer types starting 3.3 mm apart stay boundaries at their exact
+// places, each the inner boundary of its own side, straddled by exact points
+// more than the element search's half millimetre away, with a point between
+// them, so that neither side's fin is counted over the other's step. Merged
+// as before: the same fins 2 mm apart, where the straddling points could not
+// lie so far from both edges; and two edges of one layer type 3.3 mm apart
+// (a short plain element between hardway zones, whose edges the lists keep).
 struct CloseEdgesCase {
     std::string label;
-    Real secondEdge;  //!< the second layer type's fin edge; the first's is at 0.1 m
+    std::vector<ListElement> first;
+    std::vector<ListElement> second;
+    Real lo;  //!< the two close edges [m]
+    Real hi;
     bool apart;
 };
 class CloseFinEdges : public AxialListsTest, public ::testing::WithParamInterface<CloseEdgesCase> {};
@@ -221,8 +225,8 @@ TEST_P(CloseFinEdges, StayApartWhereTheGridCanTellThem) {
     const CloseEdgesCase& c = GetParam();
     Stream(1, kHotStream, kFlowFromEndA);
     Stream(2, kColdStream, kFlowFromEndA);
-    List(1, 1, {{kInletDistributor, 1, 0.1}, {kZone, 1, 0.5}, {kOutletDistributor, 1, 0.1}});
-    List(2, 1, {{kInletDistributor, 2, c.secondEdge}, {kZone, 1, 0.6 - c.secondEdge}, {kOutletDistributor, 2, 0.1}});
+    List(1, 1, c.first);
+    List(2, 1, c.second);
     Build();
     EXPECT_EQ(status(kRunErrors), 0);
     const ArrayModel& am = arrayModel;
@@ -230,7 +234,7 @@ TEST_P(CloseFinEdges, StayApartWhereTheGridCanTellThem) {
     Int near = 0;
     for (Int i = 1; i <= Boundaries(); ++i) {
         const Real b = am.AxialBoundaries(i);
-        if (b > 0.099 && b < c.secondEdge + 0.001) ++near;
+        if (b > c.lo - 0.001 && b < c.hi + 0.001) ++near;
     }
     if (!c.apart) {
         EXPECT_EQ(near, 1);
@@ -239,23 +243,40 @@ TEST_P(CloseFinEdges, StayApartWhereTheGridCanTellThem) {
     }
     EXPECT_EQ(near, 2);
     for (Int s = 1; s <= 2; ++s) {
-        const Real edge = Side(kIgeomSideLayerType, s) == 1 ? 0.1 : c.secondEdge;
+        const Real edge = Side(kIgeomSideLayerType, s) == 1 ? c.lo : c.hi;
         EXPECT_NEAR(am.AxialBoundaries(am.SideGridRecords(kSideGridInletInnerBoundary, s)), edge, 1e-12)
             << "side " << s;
     }
     Int between = 0;
     for (Int p = 1; p <= Points(); ++p) {
         const Real z = am.AxialGridPositions(p);
-        EXPECT_GT(std::min(std::abs(z - 0.1), std::abs(z - c.secondEdge)), 0.0006) << "grid point " << p;
-        between += z > 0.1 && z < c.secondEdge ? 1 : 0;
+        EXPECT_GT(std::min(std::abs(z - c.lo), std::abs(z - c.hi)), 0.0006) << "grid point " << p;
+        between += z > c.lo && z < c.hi ? 1 : 0;
     }
     EXPECT_GE(between, 1);
     fixtures::ExpectGridInvariants(c.label);
 }
 
+//! A main fin from `edge` to 0.6 m between distributors of the set.
+std::vector<ListElement> FinFrom(Int set, Real edge) {
+    return {{kInletDistributor, set, edge}, {kZone, 1, 0.6 - edge}, {kOutletDistributor, set, 0.1}};
+}
+
 INSTANTIATE_TEST_SUITE_P(Edges, CloseFinEdges,
-                         ::testing::Values(CloseEdgesCase{"ThreeAndAThirdMillimetresApart", 0.1033, true},
-                                           CloseEdgesCase{"TwoMillimetresApart", 0.102, false}),
+                         ::testing::Values(CloseEdgesCase{"ThreeAndAThirdMillimetresApart", FinFrom(1, 0.1),
+                                                          FinFrom(2, 0.1033), 0.1, 0.1033, true},
+                                           CloseEdgesCase{"TwoMillimetresApart", FinFrom(1, 0.1), FinFrom(2, 0.102),
+                                                          0.1, 0.102, false},
+                                           CloseEdgesCase{"OneLayerType",
+                                                          {{kInletDistributor, 1, 0.1},
+                                                           {kHardwayZone, 1, 0.2},
+                                                           {kPlainElement, 0, 0.0033},
+                                                           {kHardwayZone, 1, 0.2967},
+                                                           {kOutletDistributor, 1, 0.1}},
+                                                          FinFrom(2, 0.1),
+                                                          0.3,
+                                                          0.3033,
+                                                          false}),
                          [](const auto& info) { return info.param.label; });
 
 // A main fin of 1.2 mm whose edges lie off the whole millimetre, between
