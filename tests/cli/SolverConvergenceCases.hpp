@@ -254,10 +254,13 @@ inline const ReferenceCase kStiffProfileCases[] = {
 // Two streams of constant cp, one set in from end A: its layers begin with
 // an empty zone, so that it enters or leaves inside the core (grid 2, each
 // stream in four layers at h 100, liquids from 380 K and 293.15 K, gases
-// from 400 K and 300 K). Either stream as Cmin, pinched (NTU 59 to 89 over
+// from 400 K and 300 K). Either stream as Cmin, pinched (NTU 45 to 89 over
 // the stretch the two share) or not (NTU 1.8 to 15), a short empty zone (50
 // mm) or a long one (1.2 m). The references are the sectioned common-wall
-// model (the effectiveness-NTU duty of the shared stretch).
+// model (the effectiveness-NTU duty of the shared stretch). The hot gas set
+// in by 50 mm as the Cmin stream, pinched, once crawled at 0.022 % and ended
+// unconverged: the wall clamp of the first iterations held the cold outlet's
+// points in the empty zone at the cold stream's own temperature.
 inline CounterflowStream SetIn(CounterflowStream stream, double emptyLength) {
     stream.emptyLength = emptyLength;
     return stream;
@@ -278,6 +281,9 @@ inline std::string GasHotSetInColdMinPinched() {
 inline std::string GasHotSetInHotMin() {
     return CounterflowKeys({SetIn(Gas(true, 0.1), 1.2), Gas(false, 0.125)}, 2.0, Defaults(2));
 }
+inline std::string GasHotSetInHotMinPinched() {
+    return CounterflowKeys({SetIn(Gas(true, 0.1), 0.05), Gas(false, 0.125)}, 6.05, Defaults(2));
+}
 inline std::string GasColdSetInColdMin() {
     return CounterflowKeys({Gas(true, 0.125), SetIn(Gas(false, 0.1), 0.05)}, 2.0, Defaults(2));
 }
@@ -291,6 +297,7 @@ inline const ReferenceCase kStreamSetInCases[] = {
     {"LiquidHotSetInPinched", LiquidHotSetInPinched, {-10943.08436, 10943.08436}, 1.0e-4},
     {"GasHotSetInColdMinPinched", GasHotSetInColdMinPinched, {-9999.999964, 9999.999964}, 1.0e-4},
     {"GasHotSetInHotMin", GasHotSetInHotMin, {-9200.471293, 9200.471293}, 1.0e-4},
+    {"GasHotSetInHotMinPinched", GasHotSetInHotMinPinched, {-9999.742507, 9999.742507}, 1.0e-4},
     {"GasColdSetInColdMin", GasColdSetInColdMin, {-9886.235684, 9886.235684}, 1.0e-4},
 };
 

@@ -489,7 +489,17 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
             FlowState& state = point.PointFlowState;
             Real lower = std::min(env(kAxialStationLowestCold, j), ownClass.OfOthers(j, s, true)) + margin;
             Real upper = std::max(env(kAxialStationHighestHot, j), ownClass.OfOthers(j, s, false)) - margin;
-            if (toWall) {
+            // The wall holds a point back only where a stream of the other
+            // class stands across it: where the other class is absent (the
+            // empty zone of a stream set in from an end), the wall takes
+            // the temperatures of the point's own class alone, and a point
+            // the march heats (or cools) over the step that straddles the
+            // other stream's end would be held at its own last temperature,
+            // iteration after iteration.
+            const bool acrossWall = kind == kHotStream ? ownClass.highestCold(j) > kEnvelopeEmptyLow
+                                                       : ownClass.lowestHot(j) < kEnvelopeEmptyHigh;
+            const bool heldToWall = toWall && acrossWall;
+            if (heldToWall) {
                 lower = point.WallTemperature + margin;
                 upper = point.WallTemperature - margin;
             }
@@ -520,7 +530,7 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
                 }
             }
             if (moved) {
-                if (toWall) ++wallMoves;
+                if (heldToWall) ++wallMoves;
                 // Held at the other class's temperature with no margin, as
                 // under the coupled march, the point must read back that
                 // temperature by its enthalpy; the margin of the plain road

@@ -112,7 +112,8 @@ void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTab
 
 //! Raises a hot point below both the coldest temperature at its station of
 //! the cold streams and of the other hot streams (or its wall temperature
-//! early in a phase) and the point before it along its sector (the sector's
+//! early in a phase, where a point of the other class stands at its
+//! station) and the point before it along its sector (the sector's
 //! inlet end point for its first), and lowers a cold point above both the
 //! hottest of the hot streams and of the other cold streams and the point
 //! before it, counting each correction in its stream's `Istream` word

@@ -525,6 +525,30 @@ TEST_F(Clamp, EarlyInAPhaseTheWallTemperatureBounds) {
     EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, 340.0);
 }
 
+TEST_F(Clamp, EarlyInAPhaseTheWallBoundsOnlyWhereTheOtherClassStandsAcrossIt) {
+    NetworkModel& m = networkModel();
+    m.Control.Iteration = 10;
+    // The hot stream set in from the end of station 4: no hot point there,
+    // and the cold stream runs on past its end to its outlet.
+    m.Sectors(1).Ipoint2 = kStations + 3;
+    m.Points(kStations + 4).Info(kPointInfoStreamKind) = 0;
+    BuildTemperatureEnvelopes(m.Control, m.Points);
+    for (Int j = 1; j <= kStations; ++j) {
+        m.Points(kStations + j).WallTemperature = 330.0;
+        m.Points(2 * kStations + j).WallTemperature = 345.0;
+    }
+    m.Points(2 * kStations + 3).PointFlowState.Temperature = 348.0;
+    m.Points(2 * kStations + 4).PointFlowState.Temperature = 350.0;
+    // Station 3, across from the hot stream: held at its wall.
+    EXPECT_EQ(ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream), 1);
+    EXPECT_DOUBLE_EQ(m.Points(2 * kStations + 3).PointFlowState.Temperature, 344.999);
+    EXPECT_EQ(Balance(2), -1);
+    // Station 4, in the hot stream's empty zone: its wall carries the cold
+    // stream alone and holds nothing back (held there, the heat the march
+    // gives the outlet would be taken back at every iteration).
+    EXPECT_DOUBLE_EQ(m.Points(2 * kStations + 4).PointFlowState.Temperature, 350.0);
+}
+
 // A third row of points (13-16), its sector the third: a stream of either
 // class beside the hot stream 1 (row 1) and the cold stream 2 (row 2). Where
 // it is of the class of the point tested, a colder hot (or hotter cold)
