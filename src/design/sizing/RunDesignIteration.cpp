@@ -60,6 +60,10 @@ constexpr Int kExcessLossCycles = 3;
 constexpr Int kNoticeableLossCycles = 6;
 //! Iterations before the limit at which a near-optimum pass stops.
 constexpr Int kNearLimitIterations = 5;
+//! The most iterations of a pass whose area margins still lie more than 5 %
+//! apart: cut off at the rules' 25, such a pass saved a core whose rating
+//! moved its outlets, where further iterations bring the margins together.
+constexpr Int kApartIterationLimit = 40;
 //! Passes of one search.
 constexpr Int kPassLimit = 100;
 //! A layer width above this share of the maximum leaves nothing to widen.
@@ -439,6 +443,25 @@ void SendStreamStop(std::string_view text, Int column, Int stream) {
     SendDesignHostText(line);
 }
 
+//! The present streams' area margins lie more than 5 % apart.
+bool MarginsApart(const DesignStreamReals& margin) {
+    Real least = 0.0;
+    Real largest = 0.0;
+    for (Int s = 1; s <= StreamCount(); ++s) {
+        if (!Present(s)) continue;
+        least = least == 0.0 ? margin(s) : std::min(least, margin(s));
+        largest = std::max(largest, margin(s));
+    }
+    return largest > kUnbalancedShare * least;
+}
+
+//! The most iterations of a pass: the longer limit while its margins lie
+//! apart, unless a driving program lowered the pass's limit.
+Int PassIterationLimit(bool marginsApart) {
+    const Int limit = designIterationState.DesignIterationLimit;
+    return marginsApart && limit >= kDesignRuleIterationLimit ? std::max(limit, kApartIterationLimit) : limit;
+}
+
 //! The stop rules in their order; true when the pass ends. The rule that
 //! ends it is kept in `PassStopRule`.
 bool PassEnds(DesignIterationCall& c) {
@@ -457,7 +480,8 @@ bool PassEnds(DesignIterationCall& c) {
         return true;
     }
     if (widening && st.SeriesLengthsFit == 1 && designControl.UnitLength <= SizeLimits()(kSizeLimitLength)) return true;
-    if (it > st.DesignIterationLimit - kNearLimitIterations && st.DesignOutcome == kOutcomeAcceptable) {
+    const Int limit = PassIterationLimit(MarginsApart(st.StreamAreaMargin));
+    if (it > limit - kNearLimitIterations && st.DesignOutcome == kOutcomeAcceptable) {
         st.PassStopRule = kPassStoppedNearIterationLimit;
         TraceLine(c.traceUnit, " *** NO FURTHER ATTEMPTS TO OPTIMISE: NEAR MAXIMUM NUMBER OF ITERATIONS");
         SendText("  no further attempts to optimise: near maximum iterations");
@@ -485,9 +509,9 @@ bool PassEnds(DesignIterationCall& c) {
         SendStreamStop("  Stop iteration.Nozzle+distrib loss > max dp for stream   ", 57, st.EndLossStream);
         return true;
     }
-    const bool more = (it < st.DesignIterationLimit &&
-                       (st.DesignOutcome < kOutcomeConverged || (widening && st.SeriesLengthsFit == 0))) ||
-                      (series >= 2 && it == 1) || (st.ProfileChanged == 1 && it == 1);
+    const bool more =
+        (it < limit && (st.DesignOutcome < kOutcomeConverged || (widening && st.SeriesLengthsFit == 0))) ||
+        (series >= 2 && it == 1) || (st.ProfileChanged == 1 && it == 1);
     st.PassStopRule = kPassRanItsCourse;
     return !more;
 }
@@ -750,7 +774,7 @@ void SayWhatHeldTheShares(Int chosen, Int limiting, RunStatus& status) {
         said = true;
     }
     if (apart && st.CaseStopRule(chosen) == kPassStoppedNearIterationLimit) {
-        RecordMessage(msg::DesignLayerRulesStoppedNearLimit, status, chosen, st.DesignIterationLimit, 0, 0, least,
+        RecordMessage(msg::DesignLayerRulesStoppedNearLimit, status, chosen, PassIterationLimit(apart), 0, 0, least,
                       largest);
         said = true;
     } else if (apart && st.CaseStopRule(chosen) == kPassStoppedOscillating) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ struct Script {
     Real effectiveLength = 2.0;
     //! Core drop of each stream as a fraction of its allowed drop.
     Real coreDrop = 0.97;
+    //! The area margins of streams 1 and 2 at every sizing of the core.
+    std::array<Real, 2> coreMargins = {1.01, 1.01};
     //! The outcome of each iteration (the last repeats); empty: the real rules.
     std::vector<Int> outcomes = {kOutcomeConverged};
     //! Per pass: status, whether the search ends, the next parallel count,
@@ -119,7 +122,7 @@ void Core(DesignIterationCall&) {
     st.ProfileChanged = script->profileChanged;
     for (Int s = 1; s <= 2; ++s) {
         st.CorePressureDrop(s) = -script->coreDrop * kAllowed_Pa;
-        st.StreamAreaMargin(s) = 1.01;
+        st.StreamAreaMargin(s) = script->coreMargins[static_cast<std::size_t>(s - 1)];
     }
 }
 
@@ -293,6 +296,30 @@ INSTANTIATE_TEST_SUITE_P(
                  21, "  no further attempts to optimise: near maximum iterations",
                  " *** NO FURTHER ATTEMPTS TO OPTIMISE: NEAR MAXIMUM NUMBER OF ITERATIONS"},
         StopCase{"unconvergedRunsToTheLimit", [](Script& s) { s.outcomes = {kOutcomeFailed}; }, 25, "", ""},
+        // Margins more than 5 % apart: the pass goes on to the longer limit,
+        // 40, and stops near it as it would near 25 (an acceptable outcome
+        // from the 21st iteration would stop it there, as oscillating).
+        StopCase{"nearMaximumWithMarginsApartGoesOn",
+                 [](Script& s) {
+                     s.coreMargins = {1.0, 1.3};
+                     s.outcomes.assign(35, kOutcomeFailed);
+                     s.outcomes.push_back(kOutcomeAcceptable);
+                 },
+                 36, "  no further attempts to optimise: near maximum iterations",
+                 " *** NO FURTHER ATTEMPTS TO OPTIMISE: NEAR MAXIMUM NUMBER OF ITERATIONS"},
+        StopCase{"unconvergedWithMarginsApartRunsToTheLongerLimit",
+                 [](Script& s) {
+                     s.coreMargins = {1.3, 1.0};
+                     s.outcomes = {kOutcomeFailed};
+                 },
+                 40, "", ""},
+        // Within 5 %, the limit is 25.
+        StopCase{"marginsWithinFivePercentKeepTheLimit",
+                 [](Script& s) {
+                     s.coreMargins = {1.0, 1.049};
+                     s.outcomes = {kOutcomeFailed};
+                 },
+                 25, "", ""},
         StopCase{"nozzleLossAlone",
                  [](Script& s) {
                      s.outcomes = {kOutcomeFailed};
@@ -695,7 +722,8 @@ TEST_F(DesignIteration, ADesignNotBorneOutSaysWhatHeldItsShares) {
     };
     const std::vector<Int> converged{kOutcomeConverged};
     const std::vector<Int> oscillating{kOutcomeAcceptable};
-    std::vector<Int> nearLimit(20, kOutcomeFailed);
+    // Margins apart keep a pass going to the longer limit, 40.
+    std::vector<Int> nearLimit(35, kOutcomeFailed);
     nearLimit.push_back(kOutcomeAcceptable);
     const auto nothing = [](DesignCase&) {};
     const auto oneLayerSet = [](DesignCase&) { designControl.LayerSetAllocation.fill(1); };
@@ -780,7 +808,7 @@ TEST_F(DesignIteration, ADesignNotBorneOutSaysWhatHeldItsShares) {
          nearLimit,
          nothing,
          {msg::DesignLayerRulesStoppedNearLimit.number},
-         25,
+         40,
          0,
          1.3},
         // Margins within 5 %: the pass's stop did not leave them apart.
@@ -814,6 +842,7 @@ TEST_F(DesignIteration, ADesignNotBorneOutSaysWhatHeldItsShares) {
         s = Script{};
         SetUp();
         s.outcomes = c.outcomes;
+        s.coreMargins = {1.0, c.margin2};
         s.caseMargins = {1.0, c.margin2};
         s.caseOutletShifts = {0.1, 3.0};
         s.caseDutyShifts = {0.001, 0.05};
