@@ -140,6 +140,30 @@ bool TakesPart(Int side) {
     return !(k >= 1 && k <= ArrayModel::MaxStreams && am.Istream(kIstreamFlowDirection, k) == kFlowNoExchange);
 }
 
+//! The zone elements of side s: its layer type (0 where the side takes no
+//! part or its layer type is not one of the core's) and the elements of its
+//! layer type's list it runs over, none (first above last) where its zones
+//! are not set.
+struct SideZoneElements {
+    Int layerType = 0;
+    Int first = 1;
+    Int last = 0;
+};
+
+SideZoneElements ZoneElementsOf(Int s) {
+    const ArrayModel& am = arrayModel;
+    SideZoneElements r;
+    const Int L = am.IgeomSide(kIgeomSideLayerType, s);
+    if (!TakesPart(s) || L < 1 || L > ArrayModel::MaxLayerTypes) return r;
+    r.layerType = L;
+    const Int z1 = am.IgeomSide(kIgeomSideFirstZone, s);
+    const Int z2 = am.IgeomSide(kIgeomSideLastZone, s);
+    if (std::min(z1, z2) < 1) return r;
+    r.first = std::min(z1, z2);
+    r.last = std::min(kLayerElementCapacity, std::max(z1, z2));
+    return r;
+}
+
 //! The edges of the sides that take part at their exact places: the
 //! reference positions, the inner edges and the edges of the zone elements,
 //! each once per layer type; fin edges bound a heat-transfer zone.
@@ -202,16 +226,13 @@ void CollectSideEdges(Int sides, SideEdges& edges, Int& cut) {
     const ArrayModel& am = arrayModel;
     const auto& lists = am.LayerElementLists;
     for (Int s = 1; s <= sides; ++s) {
-        if (!TakesPart(s)) continue;
-        const Int L = am.IgeomSide(kIgeomSideLayerType, s);
-        if (L < 1 || L > ArrayModel::MaxLayerTypes) continue;
+        const SideZoneElements z = ZoneElementsOf(s);
+        const Int L = z.layerType;
+        if (L == 0) continue;
         for (const Int word :
              {kAgeomSideInletReference, kAgeomSideOutletReference, kAgeomSideInletInnerEdge, kAgeomSideOutletInnerEdge})
             edges.Add(am.AgeomSide(word, s), L, false, cut);
-        const Int z1 = am.IgeomSide(kIgeomSideFirstZone, s);
-        const Int z2 = am.IgeomSide(kIgeomSideLastZone, s);
-        if (std::min(z1, z2) < 1) continue;
-        for (Int e = std::min(z1, z2); e <= std::min<Int>(50, std::max(z1, z2)); ++e) {
+        for (Int e = z.first; e <= z.last; ++e) {
             const Int type = lists.Layer_ElementType(e, L);
             const bool zone = type == kZone || type == kHardwayZone || type == kRepeatedZone;
             const Real farEdge = lists.Layer_ElementDistance(e, L);
@@ -440,12 +461,9 @@ void CollectShortZones(Int sides, ShortZones& zones, Int& cut) {
     const ArrayModel& am = arrayModel;
     const auto& lists = am.LayerElementLists;
     for (Int s = 1; s <= sides; ++s) {
-        if (!TakesPart(s)) continue;
-        const Int L = am.IgeomSide(kIgeomSideLayerType, s);
-        const Int z1 = am.IgeomSide(kIgeomSideFirstZone, s);
-        const Int z2 = am.IgeomSide(kIgeomSideLastZone, s);
-        if (L < 1 || L > ArrayModel::MaxLayerTypes || std::min(z1, z2) < 1) continue;
-        for (Int e = std::min(z1, z2); e <= std::min<Int>(50, std::max(z1, z2)); ++e) {
+        const SideZoneElements z = ZoneElementsOf(s);
+        const Int L = z.layerType;
+        for (Int e = z.first; e <= z.last; ++e) {
             if (!IsShortHeatZone(e, L)) continue;
             const Real farEdge = lists.Layer_ElementDistance(e, L);
             const Real nearEdge = farEdge - lists.Layer_ElementLength(e, L);
@@ -616,22 +634,16 @@ void BuildAxialPositionLists(RunStatus& status) {
     // subdivision points of zones repeated over several passes.
     const auto& lists = am.LayerElementLists;
     for (Int s = 1; s <= sides; ++s) {
-        if (!TakesPart(s)) continue;
-        const Int L = am.IgeomSide(kIgeomSideLayerType, s);
-        if (L < 1 || L > ArrayModel::MaxLayerTypes) continue;
-        const Int z1 = am.IgeomSide(kIgeomSideFirstZone, s);
-        const Int z2 = am.IgeomSide(kIgeomSideLastZone, s);
-        const Int from = std::max<Int>(1, std::min(z1, z2));
-        const Int to = std::min<Int>(50, std::max(z1, z2));
-        if (std::min(z1, z2) < 1) continue;
-        auto typeAt = [&](Int e) { return e >= 1 && e <= 50 ? lists.Layer_ElementType(e, L) : 0; };
-        for (Int e = from; e <= to; ++e) {
+        const SideZoneElements z = ZoneElementsOf(s);
+        const Int L = z.layerType;
+        auto typeAt = [&](Int e) { return e >= 1 && e <= kLayerElementCapacity ? lists.Layer_ElementType(e, L) : 0; };
+        for (Int e = z.first; e <= z.last; ++e) {
             const Real farEdge = lists.Layer_ElementDistance(e, L);
             const bool hardway =
                 typeAt(e - 1) == kHardwayZone || typeAt(e) == kHardwayZone || typeAt(e + 1) == kHardwayZone;
             Append(list, farEdge, hardway ? 1 : 0, 0, cut);
             if (typeAt(e) != kRepeatedZone) continue;
-            Int m = e + 1 <= 50 ? lists.Layer_ElementNo(e + 1, L) : 1;
+            Int m = e + 1 <= kLayerElementCapacity ? lists.Layer_ElementNo(e + 1, L) : 1;
             if (m < 2) m = 1;
             const Real nearEdge =
                 e > 1 ? lists.Layer_ElementDistance(e - 1, L) : farEdge - lists.Layer_ElementLength(e, L);

@@ -27,6 +27,9 @@ inline constexpr Int kCompositionComponentCapacity = 50;
 inline constexpr Int kFinSlotCapacity = 20;
 //! Layer types of an exchanger (the letters A to U of a layer pattern).
 inline constexpr Int kLayerTypeCapacity = 21;
+//! Elements of one layer type's element list (its zones, distributors and
+//! end bars along the core).
+inline constexpr Int kLayerElementCapacity = 50;
 //! Layer positions of a layer pattern.
 inline constexpr Int kLayerPositionCapacity = 360;
 //! Distributor sets of an exchanger.

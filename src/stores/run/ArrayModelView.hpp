@@ -23,12 +23,13 @@ namespace pf {
 
 //! Per layer type (column) up to 50 elements (row): the element lists of line 151.
 struct LayerElementListTables {
-    RealArray2<50, kLayerTypeCapacity> Layer_ElementLength{FillWith, NotGivenReal};    //!< [m]
-    RealArray2<50, kLayerTypeCapacity> Layer_ElementDistance{FillWith, NotGivenReal};  //!< far edge from end A [m]
-    IntArray2<50, kLayerTypeCapacity> Layer_ElementNo{};                               //!< element number
-    IntArray2<50, kLayerTypeCapacity> Layer_ElementFin{};                              //!< fin of the element (0 none)
-    IntArray2<50, kLayerTypeCapacity> Layer_StreamNo{};                                //!< stream of the element
-    IntArray2<50, kLayerTypeCapacity> Layer_ElementType{};                             //!< a `SideElementType` 1..19
+    RealArray2<kLayerElementCapacity, kLayerTypeCapacity> Layer_ElementLength{FillWith, NotGivenReal};  //!< [m]
+    //! Far edge from end A [m].
+    RealArray2<kLayerElementCapacity, kLayerTypeCapacity> Layer_ElementDistance{FillWith, NotGivenReal};
+    IntArray2<kLayerElementCapacity, kLayerTypeCapacity> Layer_ElementNo{};    //!< element number
+    IntArray2<kLayerElementCapacity, kLayerTypeCapacity> Layer_ElementFin{};   //!< fin of the element (0 none)
+    IntArray2<kLayerElementCapacity, kLayerTypeCapacity> Layer_StreamNo{};     //!< stream of the element
+    IntArray2<kLayerElementCapacity, kLayerTypeCapacity> Layer_ElementType{};  //!< a `SideElementType` 1..19
 };
 
 struct ArrayModel {
