@@ -81,10 +81,21 @@ void TakeOver(const TakenSignal& row, struct sigaction& previous) {
     if (previous.sa_handler != SIG_IGN) sigaction(row.signal, &action, nullptr);
 }
 
+//! Takes the signals over as one step: the stop signals wait while the
+//! handlers go in, so that one sent meanwhile (a SIGQUIT just after SIGTERM
+//! was taken over, before its own turn) reaches pfhx's handler rather than
+//! its default action, which would end pfhx where it stands.
 void TakeOverAll() {
+    sigset_t stops;
+    sigset_t before;
+    sigemptyset(&stops);
+    for (const TakenSignal& row : kTakenSignals)
+        if (row.taken == Taken::Stop) sigaddset(&stops, row.signal);
+    pthread_sigmask(SIG_BLOCK, &stops, &before);
     stopAsked.store(false);
     for (std::size_t i = 0; i < kTaken; ++i) TakeOver(kTakenSignals[i], previousActions[i]);
     caught.store(true);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 }  // namespace
