@@ -625,6 +625,12 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         const Real tolerance =
             std::max(1.0, kFinishWidening * static_cast<Real>(control.FinishCount)) * control.ToleranceQ;
         bool settled = true;
+        // Sides held at their maximum loads march within their bounds up to
+        // a pinch, where each step exchanges next to nothing: the area ratio
+        // sums those steps' areas over their heat at their flux, and swings
+        // by tenths from one iteration to the next on a solution that no
+        // longer moves. Their loads and duties tell whether it settled.
+        const bool areaRatioTells = !SidesHeldAtMaximumLoads(control);
         for (Int k = 1; k <= n; ++k) {
             const SideRecord& side = sides(k);
             // A side against a zero total load leaves its share out: it counts as settled.
@@ -632,8 +638,9 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
             const Real w = std::abs(side.HeatLoad) / control.HeatLoadHistory(kNewest);
             const Real weight = std::sqrt(std::min(1.0, 2.0 * std::abs(w)));
             const auto change = [](const History& h) { return RelativeChange(h(kNewest), h(kPrevious)); };
-            const Real largest = std::max(
-                {change(side.SideHeatLoadHistory), change(side.SideDutyHistory), change(side.SideAreaRatioHistory)});
+            const Real largest =
+                std::max({change(side.SideHeatLoadHistory), change(side.SideDutyHistory),
+                          areaRatioTells ? change(side.SideAreaRatioHistory) : 0.0});
             if (weight * largest > tolerance) settled = false;
         }
         if (settled) control.EndFlag = kEndFlagEndPhase;
@@ -737,8 +744,11 @@ void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& contro
         }
         if (rises >= 3 && h(1) > h(kHistoryLength)) control.IterationStatus = kIterationDiverging;
         if (falls >= 3 && h(1) < h(kHistoryLength)) control.IterationStatus = kIterationConverging;
+        // A measure flat within the tolerance, the loads balanced, has met
+        // its own test: what the phase waits for (the outlet pressures, the
+        // loads' slope) is still settling, not stalled.
         if (flats == kHistoryLength - 1 && control.Iteration > kFinishCountFrom &&
-            control.RunWord == kRunWordPhaseTwo && !profileFalling)
+            control.RunWord == kRunWordPhaseTwo && !profileFalling && !measureOk)
             control.IterationStatus = kIterationNotConverging;
     }
 
