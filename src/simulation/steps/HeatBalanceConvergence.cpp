@@ -247,6 +247,24 @@ Real MarchBoundOf(const SolverControlBlock& control, const SideTable& sides, Int
     return LoadToInletOf(sides(k), other);
 }
 
+//! Whether the two sides are held at their maximum loads at an end of the
+//! exchanger: one side's load takes it within `ToleranceQ` to the other's
+//! inlet temperature, the bound exact there. (A pinch inside the exchanger,
+//! at a bubble or dew point, is found on the start's profiles, whose
+//! pressures the solution moves: there the bound is an estimate.)
+bool HeldAtAnEndPinch(const SolverControlBlock& control, const SideTable& sides) {
+    if (!SidesHeldAtMaximumLoads(control) || control.SideCount != 2) return false;
+    for (Int k = 1; k <= 2; ++k) {
+        const SideRecord& side = sides(k);
+        const SideRecord& other = sides(3 - k);
+        if (side.Ifirst == 0 || other.Ifirst == 0 || (other.Kind == kHotStream) == (side.Kind == kHotStream))
+            return false;
+        if (std::abs(LoadToInletOf(side, other) - side.HeatLoad) <= control.ToleranceQ * std::abs(side.HeatLoad))
+            return true;
+    }
+    return false;
+}
+
 //! With more than two sides, the exchanged heat of the hot and the cold sides
 //! need not add up exactly (where the sides' march steps do not cross the
 //! same wall elements, as sides that begin or end inside the exchanger): each
@@ -504,14 +522,13 @@ Real StiffSideStep(Int sideCount, const SideRecord& side, Real step) {
     return std::min(step, kStiffStepShare / (1.0 + side.Stiffness));
 }
 
-Real RemainingChange(const RealArray1<5>& history) {
-    const Real mean = 0.5 * (history(1) + history(2));
-    if (mean == 0.0) return 0.0;
-    // The changes, newest first, relative to the newest mean.
-    RealArray1<4> change{};
-    for (Int i = 1; i <= 4; ++i) change(i) = std::abs(history(i) - history(i + 1)) / std::abs(mean);
-    // The slowest contraction seen between neighbouring changes; a change that
-    // grew, or a change after none, contracts not at all.
+namespace {
+
+//! The sum of the geometric series of four changes per iteration (newest
+//! first, magnitudes): the larger of the two newest over one less the
+//! slowest contraction seen between neighbouring changes; a change that
+//! grew, or a change after none, contracts not at all.
+Real RemainingOfFourChanges(const RealArray1<4>& change) {
     Real rate = 0.0;
     for (Int i = 1; i <= 3; ++i) {
         const Real q = change(i + 1) > 0.0 ? change(i) / change(i + 1) : (change(i) > 0.0 ? 1.0 : 0.0);
@@ -519,6 +536,26 @@ Real RemainingChange(const RealArray1<5>& history) {
     }
     rate = std::min(rate, kLargestContractionRate);
     return std::max(change(1), change(2)) / (1.0 - rate);
+}
+
+}  // namespace
+
+Real RemainingChange(const RealArray1<5>& history) {
+    const Real mean = 0.5 * (history(1) + history(2));
+    if (mean == 0.0) return 0.0;
+    // The changes, newest first, relative to the newest mean.
+    RealArray1<4> change{};
+    for (Int i = 1; i <= 4; ++i) change(i) = std::abs(history(i) - history(i + 1)) / std::abs(mean);
+    return RemainingOfFourChanges(change);
+}
+
+Real RemainingOfChanges(const RealArray1<5>& changes) {
+    RealArray1<4> change{};
+    for (Int i = 1; i <= 4; ++i) {
+        if (!DiffersFromNotGiven(changes(i))) return std::abs(changes(1));
+        change(i) = std::abs(changes(i));
+    }
+    return RemainingOfFourChanges(change);
 }
 
 bool SidesKeepOnePhase(const SideTable& sides, Int n) {
@@ -562,6 +599,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         control.HoldMeasure = NotGivenReal;
         control.ProfileMismatchHistory = RealArray1<5>{FillWith, NotGivenReal};
         control.BrakesReleased = 0;
+        for (Int k = 1; k <= n; ++k) sides(k).PressureChangeHistory = RealArray1<5>{FillWith, NotGivenReal};
     }
     // The step of the last iteration when the sides are already held.
     Real heldStep = 0.0;
@@ -600,16 +638,24 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         if (sides(k).Ifirst != 0) mismatch = std::max(mismatch, sides(k).MaxVarianceQ);
     Enter(control.ProfileMismatchHistory, SidesKeepOnePhase(sides, n) ? mismatch : NotGivenReal);
 
+    const bool accelerated = LoadsTakeAcceleratedUpdate(control, sides);
     Int pressureOk = 1;
     for (Int k = 1; k <= n; ++k) {
         SideRecord& side = sides(k);
         Enter(side.SideHeatLoadHistory, side.HeatLoad);
         Enter(side.SideDutyHistory, Duty(side));
         Enter(side.SideAreaRatioHistory, side.AreaRatio);
+        Enter(side.PressureChangeHistory, side.ConvergenceP);
         if (!PressureWithinTolerance(control, side)) pressureOk = 0;
+        // On the accelerated road the outlet pressure's change still to come
+        // is held to the tolerance, as the loads' is: a pressure that
+        // follows a profile settling at 0.97 an iteration moves 30 times its
+        // last change yet.
+        if (accelerated && control.Iteration > kFirstTestedIteration &&
+            RemainingOfChanges(side.PressureChangeHistory) > control.ToleranceP)
+            pressureOk = 0;
     }
-    DecideConvergence(pressureOk, LoadsBalance(control, sides) ? 1 : 0, control,
-                      LoadsTakeAcceleratedUpdate(control, sides));
+    DecideConvergence(pressureOk, LoadsBalance(control, sides) ? 1 : 0, control, accelerated);
     HoldWhereStalledAtMaximum(control, sides);
 
     if (control.Iteration <= kFinishCountFrom) control.FinishCount = 0;
@@ -629,8 +675,10 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         // a pinch, where each step exchanges next to nothing: the area ratio
         // sums those steps' areas over their heat at their flux, and swings
         // by tenths from one iteration to the next on a solution that no
-        // longer moves. Their loads and duties tell whether it settled.
-        const bool areaRatioTells = !SidesHeldAtMaximumLoads(control);
+        // longer moves. Held at an end, whose bound is exact, their loads,
+        // duties and pressures tell whether it settled; held at an estimated
+        // bound, the area ratio's swing is the profile not meeting its march.
+        const bool areaRatioTells = !HeldAtAnEndPinch(control, sides);
         for (Int k = 1; k <= n; ++k) {
             const SideRecord& side = sides(k);
             // A side against a zero total load leaves its share out: it counts as settled.

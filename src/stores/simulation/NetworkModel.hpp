@@ -171,7 +171,7 @@ struct SolverControlBlock {
 };
 
 // ---------------------------------------------------------------------------
-// A side (187 words): one per stream; side k carries stream k.
+// A side (192 words): one per stream; side k carries stream k.
 
 //! A side's `Kfixed` when it is built from a stream, as every side is.
 inline constexpr Int kSideBuiltFromStream = 1;
@@ -271,6 +271,10 @@ struct SideRecord {
     //! the wall's film conductance the other sides hold; not given before
     //! the main phase's first march
     Real Stiffness = NotGivenReal;
+    //! 188-192 the side's pressure measure (`ConvergenceP`) of the latest
+    //! five iterations of the phase, newest first; not given before a
+    //! phase's first iterations
+    RealArray1<5> PressureChangeHistory{FillWith, NotGivenReal};
 };
 
 // ---------------------------------------------------------------------------
@@ -602,14 +606,14 @@ void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
 static_assert(sizeof(SolverControlBlock) == 86 * sizeof(Int));
-static_assert(sizeof(SideRecord) == 187 * sizeof(Int));
+static_assert(sizeof(SideRecord) == 192 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
 static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (86 + 30 * 187 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              (86 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -658,6 +662,7 @@ static_assert(WordAt(offsetof(SideRecord, StepList)) == 146);
 static_assert(WordAt(offsetof(SideRecord, LoadBound)) == 185);
 static_assert(WordAt(offsetof(SideRecord, LevelTarget)) == 186);
 static_assert(WordAt(offsetof(SideRecord, Stiffness)) == 187);
+static_assert(WordAt(offsetof(SideRecord, PressureChangeHistory)) == 188);
 
 static_assert(WordAt(offsetof(PathRecord, NodeList)) == 5);
 static_assert(WordAt(offsetof(PathRecord, PathDirection)) == 11);
