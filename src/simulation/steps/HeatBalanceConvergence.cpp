@@ -63,6 +63,9 @@ constexpr Real kNearMaximumShare = 1.0e-3;
 //! the prediction [K]; the constant-cp cores of close approach never step
 //! so far once their first iterations have passed.
 constexpr Real kCoupledStepReach_K = 10.0;
+//! A relaxed load past its maximum load by more than this share of it lies
+//! beyond any error of the maximum's estimate (steps of 1 % of the duty).
+constexpr Real kFarPastShare = 0.1;
 //! A hold that has not converged after this many iterations, nor brought the
 //! convergence measure below kHoldProgress of the one it began with, is
 //! released.
@@ -307,9 +310,10 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
     bool swinging = false;
     for (Int k = 1; k <= n; ++k)
         if (sides(k).Ifirst != 0 && ResidualSwingsUp(sides(k))) swinging = true;
-    Real r = previous > 0.0 ? (swinging ? 0.5 * previous : std::min(base, 1.1 * previous)) : std::min(entry, base);
-    if (Alternates(control.AreaRatioHistory, 1)) r *= 0.5;
-    if (Alternates(control.AreaRatioHistory, 2)) r *= 0.5;
+    // The area ratio of held sides swings with their pinched steps, which
+    // exchange next to nothing: it damps no held step.
+    const Real r =
+        previous > 0.0 ? (swinging ? 0.5 * previous : std::min(base, 1.1 * previous)) : std::min(entry, base);
     for (Int k = 1; k <= n; ++k) {
         SideRecord& side = sides(k);
         const Real bound = LoadBoundOf(sides, n, k);
@@ -447,12 +451,17 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
     if (!LoadsTakeAcceleratedUpdate(control, sides)) return false;
     const Int n = control.SideCount;
     if (control.HistorySelector == kHistoryMaximumLoad) {
-        const bool progressed = DiffersFromNotGiven(control.HoldMeasure) &&
-                                HoldDistance(control, sides) < kHoldProgress * control.HoldMeasure;
+        // A hold that has brought its distance below a tenth of its start
+        // has its hundred iterations from there: one iteration's setback
+        // (the wall clamp of a phase's first iterations letting go) does
+        // not release a hold that converges.
+        if (DiffersFromNotGiven(control.HoldMeasure) &&
+            HoldDistance(control, sides) < kHoldProgress * control.HoldMeasure)
+            control.HoldIteration = control.Iteration;
         // The coupled march finds the maximum loads by itself: its steps,
         // not held within a bound, then close the balance there.
         if (control.CoupledMarch == 0 && (control.Iteration - control.HoldIteration <= kHoldIterations ||
-                                          control.IterationStatus == kIterationConverged || progressed))
+                                          control.IterationStatus == kIterationConverged))
             return false;
         control.HistorySelector = kHistoryDefault;
         control.HoldReleased = 1;
@@ -471,6 +480,7 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
         level = false;
 
     bool passed = false;
+    bool farPast = false;
     for (Int k = 1; k <= n; ++k) {
         SideRecord& side = sides(k);
         if (side.Ifirst == 0) continue;
@@ -489,11 +499,20 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
             side.RelaxFactor = step * target / duty;
             side.NextHeatLoad = target;
         }
-        if (MaximumGiven(side) && std::abs(side.NextHeatLoad) > std::abs(side.MaxLoadEstimate) && duty != 0.0)
+        if (MaximumGiven(side) && std::abs(side.NextHeatLoad) > std::abs(side.MaxLoadEstimate) && duty != 0.0) {
             passed = true;
+            if (std::abs(side.NextHeatLoad) > (1.0 + kFarPastShare) * std::abs(side.MaxLoadEstimate)) farPast = true;
+        }
     }
-    const bool stalled =
-        control.IterationStatus == kIterationNotConverging || control.IterationStatus == kIterationDiverging;
+    // A load far past its maximum after the phase's first iterations, its
+    // measure not falling steadily, is stalled too: the two sides of an
+    // oversized condenser settle each at its own end (the steam condensed
+    // and cooled to the water's inlet, the water heated to the steam's),
+    // their loads twice apart, and their measure swings without a trend.
+    const bool stalled = control.IterationStatus == kIterationNotConverging ||
+                         control.IterationStatus == kIterationDiverging ||
+                         (farPast && control.Iteration > kFinishCountFrom &&
+                          control.IterationStatus != kIterationConverging);
     if (passed && stalled && control.HoldReleased == 0 && control.CoupledMarch == 0) {
         BeginHold(control, sides);
         return false;
