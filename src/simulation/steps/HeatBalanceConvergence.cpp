@@ -310,10 +310,9 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
     bool swinging = false;
     for (Int k = 1; k <= n; ++k)
         if (sides(k).Ifirst != 0 && ResidualSwingsUp(sides(k))) swinging = true;
-    // The area ratio of held sides swings with their pinched steps, which
-    // exchange next to nothing: it damps no held step.
-    const Real r =
-        previous > 0.0 ? (swinging ? 0.5 * previous : std::min(base, 1.1 * previous)) : std::min(entry, base);
+    Real r = previous > 0.0 ? (swinging ? 0.5 * previous : std::min(base, 1.1 * previous)) : std::min(entry, base);
+    if (Alternates(control.AreaRatioHistory, 1)) r *= 0.5;
+    if (Alternates(control.AreaRatioHistory, 2)) r *= 0.5;
     for (Int k = 1; k <= n; ++k) {
         SideRecord& side = sides(k);
         const Real bound = LoadBoundOf(sides, n, k);
@@ -504,15 +503,17 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
             if (std::abs(side.NextHeatLoad) > (1.0 + kFarPastShare) * std::abs(side.MaxLoadEstimate)) farPast = true;
         }
     }
-    // A load far past its maximum after the phase's first iterations, its
-    // measure not falling steadily, is stalled too: the two sides of an
-    // oversized condenser settle each at its own end (the steam condensed
-    // and cooled to the water's inlet, the water heated to the steam's),
-    // their loads twice apart, and their measure swings without a trend.
+    // Where a side crosses its two-phase region, a load far past its
+    // maximum after the phase's first iterations, its measure not falling
+    // steadily, is stalled too: the two sides of an oversized condenser
+    // settle each at its own end (the steam condensed and cooled to the
+    // water's inlet, the water heated to the steam's), their loads twice
+    // apart, and their measure swings without a trend. (One-phase sides
+    // pass their maximum on the way and come back by themselves.)
     const bool stalled = control.IterationStatus == kIterationNotConverging ||
                          control.IterationStatus == kIterationDiverging ||
                          (farPast && control.Iteration > kFinishCountFrom &&
-                          control.IterationStatus != kIterationConverging);
+                          control.IterationStatus != kIterationConverging && !SidesKeepOnePhase(sides, n));
     if (passed && stalled && control.HoldReleased == 0 && control.CoupledMarch == 0) {
         BeginHold(control, sides);
         return false;
