@@ -706,9 +706,8 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
             const Real w = std::abs(side.HeatLoad) / control.HeatLoadHistory(kNewest);
             const Real weight = std::sqrt(std::min(1.0, 2.0 * std::abs(w)));
             const auto change = [](const History& h) { return RelativeChange(h(kNewest), h(kPrevious)); };
-            const Real largest =
-                std::max({change(side.SideHeatLoadHistory), change(side.SideDutyHistory),
-                          areaRatioTells ? change(side.SideAreaRatioHistory) : 0.0});
+            const Real largest = std::max({change(side.SideHeatLoadHistory), change(side.SideDutyHistory),
+                                           areaRatioTells ? change(side.SideAreaRatioHistory) : 0.0});
             if (weight * largest > tolerance) settled = false;
         }
         if (settled) control.EndFlag = kEndFlagEndPhase;

@@ -1385,9 +1385,9 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
         bool held;
         Int endFlag;
     };
-    for (const Case& c : {Case{"held at the end", 20800.0, true, kEndFlagEndPhase},
-                          Case{"held inside", 19000.0, true, kEndFlagFinishing},
-                          Case{"not held", 20800.0, false, kEndFlagFinishing}}) {
+    for (const Case& c :
+         {Case{"held at the end", 20800.0, true, kEndFlagEndPhase},
+          Case{"held inside", 19000.0, true, kEndFlagFinishing}, Case{"not held", 20800.0, false, kEndFlagFinishing}}) {
         Stage({{kHotStream, -c.load, -c.load}, {kColdStream, c.load, c.load}});
         const Int streams[] = {fixtures::kIdealGasVapour, fixtures::kConstantCpLiquid};
         const Real flows[] = {0.2, 0.05};
