@@ -48,6 +48,11 @@ constexpr Real kStepGrowthFactor = 1.25;
 constexpr Real kLargestRelaxation = 0.7;
 //! Below this convergence measure a two-side exchanger takes its level step.
 constexpr Real kLevelStepMeasure = 0.05;
+//! With more than two sides, the rises of the measure after a grown step
+//! that pass as transients in a phase (the fifth sets a ceiling), and the
+//! share of the step that rose that the ceiling allows.
+constexpr Int kFreeCollapses = 5;
+constexpr Real kCeilingShare = 0.5;
 //! The level step is taken only where its reach (the share of the way from
 //! load to duty) lies beyond this many relaxed steps or below the relaxed
 //! step over it.
@@ -425,13 +430,26 @@ Real CoupledStepWithinReach() {
 //! The step of the accelerated update: the relaxation `r` chosen by the
 //! convergence test, grown by kStepGrowthFactor at each iteration whose
 //! convergence measure fell below the one before, back to `r` the moment it
-//! did not; at most kLargestRelaxation.
+//! did not; at most kLargestRelaxation. With more than two sides (no level
+//! step) a grown step the measure turned up after, once the measure is
+//! below kLevelStepMeasure and for the kFreeCollapses-th time in the phase
+//! and after, sets the ceiling the step grows to at kCeilingShare of it:
+//! the growth otherwise climbs back into the same rise, and the loads cycle
+//! (the multi-layer example with 1.5 times its feed gas, its measure
+//! between 0.005 and 0.12 % to any limit).
 Real GrownRelaxation(SolverControlBlock& control, Real r) {
     const Real measure = control.ConvergenceHistory(kNewest);
-    const bool falls = DiffersFromNotGiven(control.GrowthMeasure) && measure < control.GrowthMeasure;
+    const bool given = DiffersFromNotGiven(control.GrowthMeasure);
+    const bool falls = given && measure < control.GrowthMeasure;
+    if (control.SideCount > 2 && given && !falls && measure < kLevelStepMeasure &&
+        DiffersFromNotGiven(control.LatestStep) && control.LatestStep > r &&
+        ++control.StepCollapses >= kFreeCollapses)
+        control.StepCeiling = std::max(r, kCeilingShare * control.LatestStep);
     control.StepGrowth = falls ? control.StepGrowth * kStepGrowthFactor : 1.0;
     control.GrowthMeasure = measure;
-    return std::max(r, std::min(r * control.StepGrowth, kLargestRelaxation));
+    const Real ceiling = DiffersFromNotGiven(control.StepCeiling) ? control.StepCeiling : kLargestRelaxation;
+    control.LatestStep = std::max(r, std::min({r * control.StepGrowth, kLargestRelaxation, ceiling}));
+    return control.LatestStep;
 }
 
 //! The accelerated update of the relaxed loads (see
@@ -619,6 +637,8 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         control.HoldMeasure = NotGivenReal;
         control.ProfileMismatchHistory = RealArray1<5>{FillWith, NotGivenReal};
         control.BrakesReleased = 0;
+        control.LatestStep = control.StepCeiling = NotGivenReal;
+        control.StepCollapses = 0;
         for (Int k = 1; k <= n; ++k) sides(k).PressureChangeHistory = RealArray1<5>{FillWith, NotGivenReal};
     }
     // The step of the last iteration when the sides are already held.
