@@ -53,6 +53,9 @@ constexpr Real kLevelStepMeasure = 0.05;
 //! share of the step that rose that the ceiling allows.
 constexpr Int kFreeCollapses = 5;
 constexpr Real kCeilingShare = 0.5;
+//! A rise whose measure stands at most this share of the one at the rise
+//! before shows progress between them: no cycle.
+constexpr Real kCycleProgress = 0.9;
 //! The level step is taken only where its reach (the share of the way from
 //! load to duty) lies beyond this many relaxed steps or below the relaxed
 //! step over it.
@@ -431,20 +434,25 @@ Real CoupledStepWithinReach() {
 //! convergence test, grown by kStepGrowthFactor at each iteration whose
 //! convergence measure fell below the one before, back to `r` the moment it
 //! did not; at most kLargestRelaxation. With more than two sides (no level
-//! step) a grown step the measure turned up after, once the measure is
-//! below kLevelStepMeasure and for the kFreeCollapses-th time in the phase
-//! and after, sets the ceiling the step grows to at kCeilingShare of it:
-//! the growth otherwise climbs back into the same rise, and the loads cycle
-//! (the multi-layer example with 1.5 times its feed gas, its measure
-//! between 0.005 and 0.12 % to any limit).
+//! step) a grown step the measure turned up after, below kLevelStepMeasure,
+//! from the kFreeCollapses-th time in the phase on, where the measure stands
+//! above kCycleProgress of the one at the rise before, sets the ceiling the
+//! step grows to at kCeilingShare of it: the growth otherwise climbs back
+//! into the same rise, and the loads cycle (the multi-layer example with
+//! 1.5 times its feed gas, its measure between 0.005 and 0.12 % to any
+//! limit). Rises with progress between them are the growth's own cost.
 Real GrownRelaxation(SolverControlBlock& control, Real r) {
     const Real measure = control.ConvergenceHistory(kNewest);
     const bool given = DiffersFromNotGiven(control.GrowthMeasure);
     const bool falls = given && measure < control.GrowthMeasure;
     if (control.SideCount > 2 && given && !falls && measure < kLevelStepMeasure &&
-        DiffersFromNotGiven(control.LatestStep) && control.LatestStep > r &&
-        ++control.StepCollapses >= kFreeCollapses)
-        control.StepCeiling = std::max(r, kCeilingShare * control.LatestStep);
+        DiffersFromNotGiven(control.LatestStep) && control.LatestStep > r) {
+        const bool progress =
+            DiffersFromNotGiven(control.CollapseMeasure) && measure <= kCycleProgress * control.CollapseMeasure;
+        control.CollapseMeasure = measure;
+        if (++control.StepCollapses >= kFreeCollapses && !progress)
+            control.StepCeiling = std::max(r, kCeilingShare * control.LatestStep);
+    }
     control.StepGrowth = falls ? control.StepGrowth * kStepGrowthFactor : 1.0;
     control.GrowthMeasure = measure;
     const Real ceiling = DiffersFromNotGiven(control.StepCeiling) ? control.StepCeiling : kLargestRelaxation;
@@ -590,7 +598,9 @@ Real RemainingChange(const RealArray1<5>& history) {
 Real RemainingOfChanges(const RealArray1<5>& changes) {
     RealArray1<4> change{};
     for (Int i = 1; i <= 4; ++i) {
-        if (!DiffersFromNotGiven(changes(i))) return std::abs(changes(1));
+        // Changes of both signs swing about the value rather than carry it
+        // on: no more than the newest change is to come.
+        if (!DiffersFromNotGiven(changes(i)) || changes(i) * changes(1) <= 0.0) return std::abs(changes(1));
         change(i) = std::abs(changes(i));
     }
     return RemainingOfFourChanges(change);
@@ -637,7 +647,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         control.HoldMeasure = NotGivenReal;
         control.ProfileMismatchHistory = RealArray1<5>{FillWith, NotGivenReal};
         control.BrakesReleased = 0;
-        control.LatestStep = control.StepCeiling = NotGivenReal;
+        control.LatestStep = control.StepCeiling = control.CollapseMeasure = NotGivenReal;
         control.StepCollapses = 0;
         for (Int k = 1; k <= n; ++k) sides(k).PressureChangeHistory = RealArray1<5>{FillWith, NotGivenReal};
     }

@@ -43,7 +43,7 @@ namespace pf {
 constexpr Int WordAt(std::size_t byteOffset) { return static_cast<Int>(byteOffset / sizeof(Int)) + 1; }
 
 // ---------------------------------------------------------------------------
-// The solver control block (89 words): the run's solver settings and counters.
+// The solver control block (90 words): the run's solver settings and counters.
 
 //! The run word (RunWord): the design mode, the solver's phase 2, any other run.
 inline constexpr Int kRunWordDesign = 1;
@@ -177,6 +177,9 @@ struct SolverControlBlock {
     //! 89 the largest step the accelerated update of more than two sides
     //! grows to; not given while none was set in the phase
     Real StepCeiling = NotGivenReal;
+    //! 90 the convergence measure at the latest of those rises; not given
+    //! before the first
+    Real CollapseMeasure = NotGivenReal;
 };
 
 // ---------------------------------------------------------------------------
@@ -614,7 +617,7 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SolverControlBlock) == 89 * sizeof(Int));
+static_assert(sizeof(SolverControlBlock) == 90 * sizeof(Int));
 static_assert(sizeof(SideRecord) == 192 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
@@ -622,7 +625,7 @@ static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (89 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              (90 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -640,6 +643,7 @@ static_assert(WordAt(offsetof(SolverControlBlock, FluxLimitCuts)) == 84);
 static_assert(WordAt(offsetof(SolverControlBlock, BrakesReleased)) == 85);
 static_assert(WordAt(offsetof(SolverControlBlock, CoupledMarch)) == 86);
 static_assert(WordAt(offsetof(SolverControlBlock, StepCeiling)) == 89);
+static_assert(WordAt(offsetof(SolverControlBlock, CollapseMeasure)) == 90);
 
 static_assert(WordAt(offsetof(SideRecord, MixLink)) == 5);
 static_assert(WordAt(offsetof(SideRecord, MarchMode)) == 14);

@@ -676,21 +676,23 @@ TEST(RemainingChange, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
 }
 
 // The change still to come from changes per iteration themselves (a side's
-// pressure measure, signed): 1e-5 after 2e-5, 4e-5 and 8e-5 contract by 0.5
-// and leave twice the larger newest one, whatever their signs; a change
-// that grew leaves a hundred times it; fewer than four given leave the
-// newest alone.
+// pressure measure, signed): 1e-5 after 2e-5, 4e-5 and 8e-5, one sign,
+// contract by 0.5 and leave twice the larger newest one; a change that grew
+// leaves a hundred times it. Changes of both signs swing about the value,
+// and fewer than four given tell no rate: the newest change alone.
 TEST(RemainingOfChanges, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
     RealArray1<5> c{FillWith, NotGivenReal};
-    const Real contracting[] = {1e-5, -2e-5, 4e-5, -8e-5, 1.6e-4};
+    const Real contracting[] = {-1e-5, -2e-5, -4e-5, -8e-5, 1.6e-4};
     for (Int i = 1; i <= 5; ++i) c(i) = contracting[i - 1];
     EXPECT_NEAR(RemainingOfChanges(c), 2e-5 / 0.5, 1e-15);
-    c(2) = 0.5e-5;  // 1e-5 after 0.5e-5: grew
+    c(2) = -0.5e-5;  // 1e-5 after 0.5e-5: grew
     EXPECT_NEAR(RemainingOfChanges(c), 1e-5 / (1.0 - kLargestContractionRate), 1e-12);
+    c(3) = 4e-5;  // a swing
+    EXPECT_EQ(RemainingOfChanges(c), 1e-5);
     c = RealArray1<5>{FillWith, NotGivenReal};
     c(1) = -3e-5;
-    c(2) = 1e-4;
-    c(3) = 1e-4;
+    c(2) = -1e-4;
+    c(3) = -1e-4;
     EXPECT_EQ(RemainingOfChanges(c), 3e-5);
 }
 
@@ -1283,6 +1285,48 @@ TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) 
         if (!c.released) EXPECT_EQ(control.HoldIteration, progressed ? 21 : 21 - c.heldFor) << c.heldFor;
         EXPECT_EQ(control.HistorySelector, c.released ? kHistoryDefault : kHistoryMaximumLoad);
         EXPECT_EQ(DiffersFromNotGiven(Side(2).LoadBound), !c.released);
+    }
+}
+
+// With more than two sides, the fifth rise of the measure (below 5 %) in a
+// phase after a grown step, the measure no lower than 0.9 of the one at the
+// rise before (a cycle), sets the ceiling of the growth at half the step
+// that rose (0.4 here): the next falling iteration, its growth far past
+// 0.7, steps 0.2. The first four rises pass as transients, a rise after
+// progress (from 0.01 to 0.003) is the growth's own cost, and two sides
+// (which have the level step) take no ceiling: the step grows to 0.7.
+TEST_F(AcceleratedUpdate, AStepThatRoseCapsTheGrowthOfManySides) {
+    struct Case {
+        const char* label;
+        Int sideCount;
+        Int collapses;       //!< rises after a grown step before this one
+        Real measureBefore;  //!< at the rise before
+        Real step;           //!< of the falling iteration after it
+    };
+    for (const Case& c :
+         {Case{"fifth rise of three sides", 3, 4, 0.003, 0.2}, Case{"fourth rise of three sides", 3, 3, 0.003, 0.7},
+          Case{"fifth rise after progress", 3, 4, 0.01, 0.7}, Case{"fifth rise of two sides", 2, 4, 0.003, 0.7}}) {
+        StageTwo(1003.0);
+        if (c.sideCount == 3) {
+            Stage({{kHotStream, -1000.0, -1003.0}, {kColdStream, 600.0, 601.8}, {kColdStream, 400.0, 401.2}});
+            for (Int k = 1; k <= 3; ++k) {
+                Side(k).Ifirst = k;
+                Side(k).KsimulQ = kLoadChangeByOutletEnthalpy;
+            }
+        }
+        // The measure of 0.003 rises from 0.002 after a step of 0.4.
+        control.ConvergenceHistory.fill(0.002);
+        control.GrowthMeasure = 0.002;
+        control.StepGrowth = 8.0;
+        control.LatestStep = 0.4;
+        control.StepCollapses = c.collapses;
+        control.CollapseMeasure = c.measureBefore;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        // The next iteration's measure falls, with the growth far past 0.7.
+        control.GrowthMeasure = 0.01;
+        control.StepGrowth = 100.0;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_DOUBLE_EQ(Side(2).RelaxFactor1, c.step) << c.label;
     }
 }
 
