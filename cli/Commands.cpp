@@ -424,8 +424,7 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     }
     // The reports are what a batch run is for: one that could not be written at
     // all fails the command, as one cut short does.
-    return outcome.errorsCounted || outcome.reportNotWritten || outcome.runsInError > 0 ? kExitErrors
-                                                                                         : kExitCompleted;
+    return outcome.errorsCounted || outcome.reportNotWritten || outcome.runsInError > 0 ? kExitErrors : kExitCompleted;
 }
 
 int Import(const Parsed& p, std::ostream& out, std::ostream& err) {

@@ -223,9 +223,9 @@ std::string ShareOfSpecifiedDuty(const Held& duty, const Held& specified) {
 //! of its convergence and slope measures (below 2 %, 2 to 10 %, above 10 %).
 std::string Verdict(const OutcomeRow& outcome, const RunSeen& seen) {
     if (!seen.measuresGiven) return "";
-    const std::string measures = "convergence measure " + Number(seen.measurePercent, 3) + " % against a tolerance of " +
-                                 Number(seen.tolerancePercent, 3) + " %, slope measure " +
-                                 Number(seen.slopePercent, 3) + " %";
+    const std::string measures = "convergence measure " + Number(seen.measurePercent, 3) +
+                                 " % against a tolerance of " + Number(seen.tolerancePercent, 3) +
+                                 " %, slope measure " + Number(seen.slopePercent, 3) + " %";
     if (outcome.number == pf::msg::SolutionNotConverging.number)
         return " (judged by the trend of its iterations, whatever the size of its measures: " + measures + ")";
     return " (graded by the larger of its convergence and slope measures: " + measures + ")";

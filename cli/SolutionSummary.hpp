@@ -30,10 +30,10 @@ namespace pfhx {
 //! What the engine told the host about one run besides its result keys, from
 //! its progress lines and message records.
 struct RunSeen {
-    std::string status;                  //!< the final status line ("VY9"), blanks trimmed
-    bool stageErrors = false;            //!< a "VY2" or "VY4" line: errors before the calculation
-    std::int32_t outcome = 0;            //!< the solver's outcome message (441 to 446), 0 when none came
-    std::int32_t outcomeIteration = 0;   //!< the iteration that message names
+    std::string status;                 //!< the final status line ("VY9"), blanks trimmed
+    bool stageErrors = false;           //!< a "VY2" or "VY4" line: errors before the calculation
+    std::int32_t outcome = 0;           //!< the solver's outcome message (441 to 446), 0 when none came
+    std::int32_t outcomeIteration = 0;  //!< the iteration that message names
     //! Message 445 (a solve that did not converge): its convergence measure,
     //! the tolerance it is held to and its slope measure [percent].
     bool measuresGiven = false;

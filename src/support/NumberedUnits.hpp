@@ -53,10 +53,10 @@ public:
         NotRegular,  //!< the name is a directory, FIFO, device or socket
         Foreign,     //!< the file there was not written by this program (its first record says so)
         InUse,       //!< another open unit, of this or another process, holds the report
+        Failed,      //!< the report or its new file could not be opened (see `LastOpenError`)
         //! a file this program did not make (or cannot remove) holds the name
         //! of the report's new file (see `LastBlockingFile`)
         NewFileTaken,
-        Failed,      //!< the report or its new file could not be opened (see `LastOpenError`)
     };
     //! Decides from a file's first two records that hold text (without their
     //! line ends; records that are empty or all blanks are passed over) whether

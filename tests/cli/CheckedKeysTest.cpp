@@ -49,7 +49,8 @@ TEST_P(CheckedKeysSlow, ExecuteAsTheKeysTheCheckRead) {
     const fixtures::TemporaryDirectoryAt tmp(dir.path().string());
     const std::string read = dir / "read.keys";
     if (c.deck) {
-        const std::string deck = dir / (std::string("case") + std::string(c.file).substr(std::string(c.file).rfind('.')));
+        const std::string deck =
+            dir / (std::string("case") + std::string(c.file).substr(std::string(c.file).rfind('.')));
         WriteWholeFile(deck, SourceFile(std::string("examples/") + c.file));
         ASSERT_EQ(fixtures::Pfhx({"import", deck, "-o", read}).status, kExitCompleted);
     } else {

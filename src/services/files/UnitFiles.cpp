@@ -159,8 +159,8 @@ void OpenReferenceSlot(Int slot, Int unit, std::string_view name) {
     // endless file would hold the run.
     // The deck the host opened and checked is read through its descriptor:
     // a file renamed over it since (an editor's save) is not run instead.
-    const bool hostDeck = slot == kSlotInputDeck && engineNameArea.deckDescriptor >= 0 &&
-                          name == engineNameArea.importName.trimmed();
+    const bool hostDeck =
+        slot == kSlotInputDeck && engineNameArea.deckDescriptor >= 0 && name == engineNameArea.importName.trimmed();
     if (hostDeck ? numberedUnits.OpenOnDescriptor(unit, static_cast<int>(engineNameArea.deckDescriptor), name,
                                                   kLargestReadFile)
                  : !name.empty() && NumberedUnits::Exists(name) &&
