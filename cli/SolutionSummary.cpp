@@ -256,7 +256,7 @@ void PrintRating(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
         // A solve that met its tolerance with its loads still open (error
         // 414) sends its values in error as well.
         if (!outcome->converged)
-            out << Verdict(*outcome, seen) << ": its values are in error";
+            out << ": its values are in error" << Verdict(*outcome, seen);
         else if (seen.balanceOpen)
             out << ", but its heat balance is open (message " << pf::msg::ResultHeatBalanceOut.number
                 << "): its values are in error";
