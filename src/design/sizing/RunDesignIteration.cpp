@@ -526,8 +526,8 @@ DesignStreamReals MainFinOutletPressures(const DesignIterationCall& c) {
     DesignStreamReals pressure{FillWith, NotGivenReal};
     for (Int s = 1; s <= StreamCount(); ++s)
         if (Present(s))
-            pressure(s) = MainFinOutletPressure(s, c.inletPressure, designIterationState.StreamEndLosses,
-                                                c.allowedPressureDrop);
+            pressure(s) =
+                MainFinOutletPressure(s, c.inletPressure, designIterationState.StreamEndLosses, c.allowedPressureDrop);
     return pressure;
 }
 
