@@ -8,9 +8,9 @@
 // of liquid and gas counterflow at NTU 100 to 160 and a five-stream core with
 // two small stiff liquids, these also at the tightest tolerance; and sound
 // ratings of simple shape that once ended without an answer (a stream set
-// in from an end, liquids whose cp varies, axial wall conduction, a stream
-// boiling at its outlet), also at the tightest tolerance within 5,000
-// iterations.
+// in from an end, liquids whose cp varies, axial wall conduction, condensers
+// and boilers under it, a stream boiling at its outlet), also at the
+// tightest tolerance within 5,000 iterations.
 // Each must
 // converge (message 446, none of 414 or 441 to 444), close its heat balance
 // within the tolerance, and give every stream's load within 1e-4 of the duty
@@ -47,6 +47,7 @@ using fixtures::solver_convergence::kBoilingOutletCases;
 using fixtures::solver_convergence::kReferenceCases;
 using fixtures::solver_convergence::kStiffProfileCases;
 using fixtures::solver_convergence::kStreamSetInCases;
+using fixtures::solver_convergence::kTwoPhaseConductionCases;
 using fixtures::solver_convergence::kVaryingCpCases;
 using fixtures::solver_convergence::kWallConductionCases;
 using fixtures::solver_convergence::ReferenceCase;
@@ -137,6 +138,11 @@ INSTANTIATE_TEST_SUITE_P(VaryingCp, SolverConvergenceTightestSlow, ::testing::Va
 INSTANTIATE_TEST_SUITE_P(WallConduction, SolverConvergenceSlow, ::testing::ValuesIn(kWallConductionCases),
                          [](const auto& info) { return std::string(info.param.label); });
 INSTANTIATE_TEST_SUITE_P(WallConduction, SolverConvergenceTightestSlow, ::testing::ValuesIn(kWallConductionCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(TwoPhaseConduction, SolverConvergenceSlow, ::testing::ValuesIn(kTwoPhaseConductionCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(TwoPhaseConduction, SolverConvergenceTightestSlow,
+                         ::testing::ValuesIn(kTwoPhaseConductionCases),
                          [](const auto& info) { return std::string(info.param.label); });
 INSTANTIATE_TEST_SUITE_P(BoilingOutlet, SolverConvergenceSlow, ::testing::ValuesIn(kBoilingOutletCases),
                          [](const auto& info) { return std::string(info.param.label); });
