@@ -59,13 +59,13 @@ struct LiquidCp {
 
 //! A mixture condensing over a glide.
 struct Glide {
-    double bubble = 330.0;      //!< [K]
-    double dew = 340.0;         //!< [K]
-    double latent = 2.0e5;      //!< [J/kg]
-    double liquidCp = 3950.0;   //!< [J/(kg K)]
-    double vapourCp = 2000.0;   //!< [J/(kg K)]
-    double lowest = 270.0;      //!< [K] the curve's first point
-    double highest = 400.0;     //!< [K] its last point
+    double bubble = 330.0;     //!< [K]
+    double dew = 340.0;        //!< [K]
+    double latent = 2.0e5;     //!< [J/kg]
+    double liquidCp = 3950.0;  //!< [J/(kg K)]
+    double vapourCp = 2000.0;  //!< [J/(kg K)]
+    double lowest = 270.0;     //!< [K] the curve's first point
+    double highest = 400.0;    //!< [K] its last point
 };
 
 struct CounterflowStream {
@@ -281,8 +281,8 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
             if (!liquid) {
                 const double cp = gliding      ? st.glide.vapourCp
                                   : condensing ? 2000.0
-                                  : risingCp ? 1000.0 + 4.0 * (curve[i].temperature - 300.0)
-                                             : 1000.0;
+                                  : risingCp   ? 1000.0 + 4.0 * (curve[i].temperature - 300.0)
+                                               : 1000.0;
                 k << "VaporDensity[" << e << "] = 5\nVaporSpecificHeat[" << e << "] = " << cp << "\nVaporViscosity["
                   << e << "] = 2e-05\nVaporThermalConductivity[" << e << "] = 0.03\n";
             }

@@ -253,9 +253,7 @@ Real ConductedExcess(const PointTable& points, Int a) {
     return films > 0.0 ? heat / films : 0.0;
 }
 
-bool WithAxialConduction() {
-    return arrayModel.Ioption(kIoptionLongitudinalConduction) != kNoLongitudinalConduction;
-}
+bool WithAxialConduction() { return arrayModel.Ioption(kIoptionLongitudinalConduction) != kNoLongitudinalConduction; }
 
 }  // namespace
 

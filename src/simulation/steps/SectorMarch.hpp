@@ -68,8 +68,7 @@ void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, Po
 //! `fluxShift` [W/m2] is added to the averaged mean flux (see
 //! `StackStepShares::ConductionShift`).
 void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previous, const PointRecord& next,
-                              FlowState& state, Real& flux, Real firstEndShare = kTrapezoidShare,
-                              Real fluxShift = 0.0);
+                              FlowState& state, Real& flux, Real firstEndShare = kTrapezoidShare, Real fluxShift = 0.0);
 
 //! The weight f of a's flux in the mean flux f q(a) + (1 - f) q(b) of the step
 //! from point `a` to point `b` of one stream, when the stream changes phase
