@@ -21,6 +21,15 @@
 //   cp 2000 J/(kg K) above the dew point; a hot stream of it enters as a
 //   saturated or superheated vapour (quality 1), a cold one as a liquid
 //   (quality 0);
+// - a mixture condensing over a glide (its `Glide`): a liquid of constant
+//   cp below the bubble point, the latent heat spread evenly over the glide
+//   (the vapour fraction rising linearly from 0 to 1), a vapour of constant
+//   cp above the dew point; h = cp_liquid (T - 300) J/kg in the liquid. Its
+//   curve has five liquid points from its lowest temperature up to the
+//   bubble point, five points over the glide from the bubble to the dew
+//   point, and five vapour points up to its highest temperature, equally
+//   spaced in each region; a hot stream of it enters as a vapour (quality
+//   1), a cold one as a liquid (quality 0);
 // - a liquid whose cp varies with its temperature (its `LiquidCp`): a base
 //   cp, a slope and a Gaussian bump, cp = c0 + a (T - 300) + b c0
 //   exp(-((T - Tb) / w)^2) J/(kg K), h its integral from 300 K, given at 24
@@ -37,7 +46,7 @@
 
 namespace pfhx::fixtures {
 
-enum class ModelFluid { Vapour, Liquid, Condensing, RisingCpVapour, VaryingCpLiquid };
+enum class ModelFluid { Vapour, Liquid, Condensing, RisingCpVapour, VaryingCpLiquid, GlidingMixture };
 
 //! The cp of a liquid whose cp varies: c0 + a (T - 300) + b c0 exp(-((T - Tb) / w)^2).
 struct LiquidCp {
@@ -46,6 +55,17 @@ struct LiquidCp {
     double bump = 0.0;     //!< b, a share of c0
     double centre = 0.0;   //!< Tb [K]
     double width = 1.0;    //!< w [K]
+};
+
+//! A mixture condensing over a glide.
+struct Glide {
+    double bubble = 330.0;     //!< [K]
+    double dew = 340.0;        //!< [K]
+    double latent = 2.0e5;     //!< [J/kg]
+    double liquidCp = 3950.0;  //!< [J/(kg K)]
+    double vapourCp = 2000.0;  //!< [J/(kg K)]
+    double lowest = 270.0;     //!< [K] the curve's first point
+    double highest = 400.0;    //!< [K] its last point
 };
 
 struct CounterflowStream {
@@ -61,6 +81,7 @@ struct CounterflowStream {
     double filmCoefficient = 0.0;
     int layers = 4;  //!< its layers in the stack
     LiquidCp cp{};   //!< of a liquid whose cp varies
+    Glide glide{};   //!< of a mixture condensing over a glide
 };
 
 struct CounterflowOptions {
@@ -114,9 +135,24 @@ inline double VaryingCpEnthalpy(const LiquidCp& c, double T) {
 }
 
 //! The points of a stream's property curve (at most 24).
-inline std::vector<CurvePoint> CurveOf(ModelFluid fluid, const LiquidCp& cp = {}) {
+inline std::vector<CurvePoint> CurveOf(ModelFluid fluid, const LiquidCp& cp = {}, const Glide& glide = {}) {
     std::vector<CurvePoint> points;
     switch (fluid) {
+        case ModelFluid::GlidingMixture: {
+            const Glide& g = glide;
+            for (int i = 0; i < 5; ++i) {
+                const double T = g.lowest + (g.bubble - g.lowest) * i / 5.0;
+                points.push_back({T, g.liquidCp * (T - 300.0), 0.0});
+            }
+            const double bubble = g.liquidCp * (g.bubble - 300.0);
+            for (int i = 0; i <= 4; ++i)
+                points.push_back({g.bubble + (g.dew - g.bubble) * i / 4.0, bubble + g.latent * i / 4.0, i / 4.0});
+            for (int i = 1; i <= 5; ++i) {
+                const double T = g.dew + (g.highest - g.dew) * i / 5.0;
+                points.push_back({T, bubble + g.latent + g.vapourCp * (T - g.dew), 1.0});
+            }
+            break;
+        }
         case ModelFluid::VaryingCpLiquid:
             for (int i = 0; i < 24; ++i) {
                 const double T = 285.0 + 4.5 * i;
@@ -164,7 +200,7 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
     bool anyVapour = false;
     for (const CounterflowStream& st : streams) {
         const bool liquid = st.fluid == ModelFluid::Liquid || st.fluid == ModelFluid::VaryingCpLiquid;
-        anyLiquid = anyLiquid || liquid || st.fluid == ModelFluid::Condensing;
+        anyLiquid = anyLiquid || liquid || st.fluid == ModelFluid::Condensing || st.fluid == ModelFluid::GlidingMixture;
         anyVapour = anyVapour || !liquid;
     }
     std::ostringstream k;
@@ -184,7 +220,8 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
     for (int s = 1; s <= n; ++s) {
         const CounterflowStream& st = streams[static_cast<std::size_t>(s - 1)];
         const bool liquid = st.fluid == ModelFluid::Liquid || st.fluid == ModelFluid::VaryingCpLiquid;
-        const bool condensing = st.fluid == ModelFluid::Condensing;
+        const bool gliding = st.fluid == ModelFluid::GlidingMixture;
+        const bool condensing = st.fluid == ModelFluid::Condensing || gliding;
         const bool risingCp = st.fluid == ModelFluid::RisingCpVapour;
         const double film = st.filmCoefficient > 0.0 ? st.filmCoefficient : options.filmCoefficient;
         k << "StrSpec_StreamType[" << s << "] = " << (st.hot ? 1 : 2) << "\nStrSpec_FlowDirection[" << s
@@ -228,21 +265,24 @@ inline std::string CounterflowKeys(const std::vector<CounterflowStream>& streams
             // A zone under 5 mm is taken from its far edge only.
             if (d > 0.0) k << "Layer_ElementDistance[" << e << "] = " << farEdge << "\n";
         }
-        const std::vector<counterflow::CurvePoint> curve = counterflow::CurveOf(st.fluid, st.cp);
+        const std::vector<counterflow::CurvePoint> curve = counterflow::CurveOf(st.fluid, st.cp, st.glide);
         for (std::size_t i = 0; i < curve.size(); ++i) {
             const std::size_t e = static_cast<std::size_t>(s - 1) * 120 + i + 1;
             k << "Temperature[" << e << "] = " << curve[i].temperature << "\nSpecificEnthalpy[" << e
               << "] = " << curve[i].enthalpy << "\nVaporMassFraction[" << e << "] = " << curve[i].quality << "\n";
-            const double liquidCp =
-                st.fluid == ModelFluid::VaryingCpLiquid ? counterflow::VaryingCp(st.cp, curve[i].temperature) : 4200.0;
+            const double liquidCp = st.fluid == ModelFluid::VaryingCpLiquid
+                                        ? counterflow::VaryingCp(st.cp, curve[i].temperature)
+                                    : gliding ? st.glide.liquidCp
+                                              : 4200.0;
             if (liquid || condensing)
                 k << "LiquidDensity[" << e << "] = 1000\nLiquidSpecificHeat[" << e << "] = " << liquidCp
                   << "\nLiquidViscosity[" << e << "] = 0.0005\nLiquidThermalConductivity[" << e
                   << "] = 0.6\nLiquidSurfaceTension[" << e << "] = 0.06\n";
             if (!liquid) {
-                const double cp = condensing ? 2000.0
-                                  : risingCp ? 1000.0 + 4.0 * (curve[i].temperature - 300.0)
-                                             : 1000.0;
+                const double cp = gliding      ? st.glide.vapourCp
+                                  : condensing ? 2000.0
+                                  : risingCp   ? 1000.0 + 4.0 * (curve[i].temperature - 300.0)
+                                               : 1000.0;
                 k << "VaporDensity[" << e << "] = 5\nVaporSpecificHeat[" << e << "] = " << cp << "\nVaporViscosity["
                   << e << "] = 2e-05\nVaporThermalConductivity[" << e << "] = 0.03\n";
             }

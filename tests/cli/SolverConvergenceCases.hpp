@@ -378,4 +378,91 @@ inline const ReferenceCase kBoilingOutletCases[] = {
     {"BoilingOutletPinchedAtItsBubblePoint", BoilingOutletPinchedAtItsBubblePoint, {-12911.40162, 12911.40162}, 1.0e-4},
 };
 
+// Condensers and boilers on a wall that conducts along the core
+// (`Calc_LongCond` 1, grid 3, h 100 in every phase): a hot mixture of 10 K
+// glide (330-340 K, latent 200 kJ/kg, liquid cp 3950, vapour cp 2000) from
+// 360 K at 0.03 kg/s, condensing to an outlet inside its glide against a
+// liquid of cp 3950 entering at 332 K (0.25 kg/s), at zones of 0.5, 1.5 and
+// 10 m (1, 3 and 20 times the first core's UA); a 50 K glide (310-360 K)
+// from 380 K against the liquid from 320 K, 0.5 and 1.5 m; a 5 K glide
+// (335-340 K) cooled by a gas from 300 K (0.6 kg/s), 0.5 m; the 10 K glide
+// at 0.01 kg/s condensed through to a subcooled liquid by the liquid of cp
+// 4200 from 300 K (0.2 kg/s), 0.5 and 1.5 m; the 50 K glide at 0.005 kg/s
+// condensed through by the gas from 280 K (1 kg/s), 0.5 m; a near-pure
+// fluid (350-350.5 K, latent 300 kJ/kg, liquid cp 4000, vapour cp 1800)
+// boiled from 320 K (0.02 kg/s) by the gas from 420 K (0.5 kg/s), 0.5 and
+// 10 m; and the 10 K glide boiled from 300 K (0.02 kg/s) by the liquid from
+// 370 K (0.1 kg/s), 0.5 and 1.5 m. Once the hot and cold duties parted by
+// 0.02-0.3 % while each side's march met its load, and each ended 441. The
+// references are the conducting-wall model in enthalpy form of
+// tools/solver-reference-values: the streams' enthalpies and the wall's
+// temperature along the zone on the curves straight between their points,
+// the wall adiabatic at its ends, by a box scheme on 1,500 and 3,000
+// intervals extrapolated.
+inline constexpr Glide kGlide10{330.0, 340.0};
+inline constexpr Glide kGlide50{310.0, 360.0, 2.0e5, 3950.0, 2000.0, 260.0, 400.0};
+inline constexpr Glide kGlide5{335.0, 340.0, 2.0e5, 3950.0, 2000.0, 275.0, 400.0};
+inline constexpr Glide kNearlyPure{350.0, 350.5, 3.0e5, 4000.0, 1800.0, 290.0, 420.0};
+inline CounterflowStream Mixture(bool hot, double inlet, double flow, const Glide& glide) {
+    CounterflowStream stream{hot, inlet, flow, ModelFluid::GlidingMixture};
+    stream.glide = glide;
+    return stream;
+}
+inline CounterflowStream LiquidOfCp3950(double inlet, double flow) {
+    CounterflowStream stream = VaryingCpLiquid(false, flow, {3950.0});
+    stream.inletTemperature = inlet;
+    return stream;
+}
+inline std::string Conducting(const std::vector<CounterflowStream>& streams, double zone) {
+    return CounterflowKeys(streams, zone, WithWallConduction(Defaults(3)));
+}
+inline std::string Partial10K(double zone) {
+    return Conducting({Mixture(true, 360.0, 0.03, kGlide10), LiquidOfCp3950(332.0, 0.25)}, zone);
+}
+inline std::string Partial50K(double zone) {
+    return Conducting({Mixture(true, 380.0, 0.03, kGlide50), {false, 320.0, 0.25, ModelFluid::Liquid}}, zone);
+}
+inline std::string Full10K(double zone) {
+    return Conducting({Mixture(true, 360.0, 0.01, kGlide10), {false, 300.0, 0.2, ModelFluid::Liquid}}, zone);
+}
+inline std::string Boiler10K(double zone) {
+    return Conducting({{true, 370.0, 0.1, ModelFluid::Liquid}, Mixture(false, 300.0, 0.02, kGlide10)}, zone);
+}
+inline std::string NearlyPureBoiler(double zone) {
+    return Conducting({{true, 420.0, 0.5}, Mixture(false, 320.0, 0.02, kNearlyPure)}, zone);
+}
+inline std::string Partial10KAt1x() { return Partial10K(0.5); }
+inline std::string Partial10KAt3x() { return Partial10K(1.5); }
+inline std::string Partial10KAt20x() { return Partial10K(10.0); }
+inline std::string Partial50KAt1x() { return Partial50K(0.5); }
+inline std::string Partial50KAt3x() { return Partial50K(1.5); }
+inline std::string Partial5KByGas() {
+    return Conducting({Mixture(true, 360.0, 0.01, kGlide5), {false, 300.0, 0.6}}, 0.5);
+}
+inline std::string Full10KAt1x() { return Full10K(0.5); }
+inline std::string Full10KAt3x() { return Full10K(1.5); }
+inline std::string Full50KByGas() {
+    return Conducting({Mixture(true, 380.0, 0.005, kGlide50), {false, 280.0, 1.0}}, 0.5);
+}
+inline std::string NearlyPureBoilerAt1x() { return NearlyPureBoiler(0.5); }
+inline std::string NearlyPureBoilerAt20x() { return NearlyPureBoiler(10.0); }
+inline std::string Boiler10KAt1x() { return Boiler10K(0.5); }
+inline std::string Boiler10KAt3x() { return Boiler10K(1.5); }
+
+inline const ReferenceCase kTwoPhaseConductionCases[] = {
+    {"Partial10KAt1x", Partial10KAt1x, {-2815.286761, 2815.286761}, 1.0e-4},
+    {"Partial10KAt3x", Partial10KAt3x, {-4573.603575, 4573.603575}, 1.0e-4},
+    {"Partial10KAt20x", Partial10KAt20x, {-5984.112609, 5984.112609}, 1.0e-4},
+    {"Partial50KAt1x", Partial50KAt1x, {-5637.417472, 5637.417472}, 1.0e-4},
+    {"Partial50KAt3x", Partial50KAt3x, {-5998.265552, 5998.265552}, 1.0e-4},
+    {"Partial5KByGas", Partial5KByGas, {-3778.435323, 3778.435323}, 1.0e-4},
+    {"Full10KAt1x", Full10KAt1x, {-3581.803842, 3581.803842}, 1.0e-4},
+    {"Full10KAt3x", Full10KAt3x, {-3584.999998, 3584.999998}, 1.0e-4},
+    {"Full50KByGas", Full50KByGas, {-1792.461717, 1792.461717}, 1.0e-4},
+    {"NearlyPureBoilerAt1x", NearlyPureBoilerAt1x, {-10880.05499, 10880.05499}, 1.0e-4},
+    {"NearlyPureBoilerAt20x", NearlyPureBoilerAt20x, {-10902.0, 10902.0}, 1.0e-4},
+    {"Boiler10KAt1x", Boiler10KAt1x, {-7513.897066, 7513.897066}, 1.0e-4},
+    {"Boiler10KAt3x", Boiler10KAt3x, {-7569.999898, 7569.999898}, 1.0e-4},
+};
+
 }  // namespace pfhx::fixtures::solver_convergence

@@ -8,9 +8,9 @@
 // of liquid and gas counterflow at NTU 100 to 160 and a five-stream core with
 // two small stiff liquids, these also at the tightest tolerance; and sound
 // ratings of simple shape that once ended without an answer (a stream set
-// in from an end, liquids whose cp varies, axial wall conduction, a stream
-// boiling at its outlet), also at the tightest tolerance within 5,000
-// iterations.
+// in from an end, liquids whose cp varies, axial wall conduction, condensers
+// and boilers under it, a stream boiling at its outlet), also at the
+// tightest tolerance within 5,000 iterations.
 // Each must
 // converge (message 446, none of 414 or 441 to 444), close its heat balance
 // within the tolerance, and give every stream's load within 1e-4 of the duty
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "tests/cli/CounterflowKeys.hpp"
+#include "tests/cli/LayerByLayerKeys.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/cli/ResultKeyValue.hpp"
 #include "tests/cli/SolverConvergenceCases.hpp"
@@ -47,6 +48,7 @@ using fixtures::solver_convergence::kBoilingOutletCases;
 using fixtures::solver_convergence::kReferenceCases;
 using fixtures::solver_convergence::kStiffProfileCases;
 using fixtures::solver_convergence::kStreamSetInCases;
+using fixtures::solver_convergence::kTwoPhaseConductionCases;
 using fixtures::solver_convergence::kVaryingCpCases;
 using fixtures::solver_convergence::kWallConductionCases;
 using fixtures::solver_convergence::ReferenceCase;
@@ -138,10 +140,72 @@ INSTANTIATE_TEST_SUITE_P(WallConduction, SolverConvergenceSlow, ::testing::Value
                          [](const auto& info) { return std::string(info.param.label); });
 INSTANTIATE_TEST_SUITE_P(WallConduction, SolverConvergenceTightestSlow, ::testing::ValuesIn(kWallConductionCases),
                          [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(TwoPhaseConduction, SolverConvergenceSlow, ::testing::ValuesIn(kTwoPhaseConductionCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(TwoPhaseConduction, SolverConvergenceTightestSlow,
+                         ::testing::ValuesIn(kTwoPhaseConductionCases),
+                         [](const auto& info) { return std::string(info.param.label); });
 INSTANTIATE_TEST_SUITE_P(BoilingOutlet, SolverConvergenceSlow, ::testing::ValuesIn(kBoilingOutletCases),
                          [](const auto& info) { return std::string(info.param.label); });
 INSTANTIATE_TEST_SUITE_P(BoilingOutlet, SolverConvergenceTightestSlow, ::testing::ValuesIn(kBoilingOutletCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The multi-layer program on a wall that conducts along the core: two gases
+// (400 K and 300 K) over 2.8 m at grid 2, stacked "ABABABABA" (hot 0.1 kg/s
+// in five layers, cold 0.145 kg/s in four), "ABBABBA" (0.1 kg/s in three,
+// 0.12 kg/s in four) and "BAABBAAB" (0.1 and 0.11 kg/s in four each). Each
+// converges at the default heat-load tolerance and at 1e-8 within 5,000
+// iterations, its balance closed, and conduction lowers its duty as it
+// lowers the duty of the same core in the stream-by-stream program (3e-4,
+// 2.9e-3 and 4.9e-3 of it), within 2e-4 of the duty. The conduction the
+// sheets took in once went in per element, not per unit of its length: the
+// duties parted by 4e-5 to 1.3e-3 and every stacking ended 441.
+struct ConductingStack {
+    const char* pattern;
+    double hotFlow, coldFlow;  //!< [kg/s]
+    int hotLayers, coldLayers;
+    friend void PrintTo(const ConductingStack& c, std::ostream* os) { *os << c.pattern; }
+};
+
+class LayerByLayerConductionSlow : public ::testing::TestWithParam<ConductingStack> {};
+
+TEST_P(LayerByLayerConductionSlow, ConvergesAndConductionCostsWhatItCostsStreamByStream) {
+    const ConductingStack& c = GetParam();
+    const auto core = [&c](bool layered, bool conducting, const std::string& tolerance) {
+        fixtures::CounterflowOptions options = Defaults(2);
+        options.toleranceQ = tolerance;
+        options.wallConduction = conducting;
+        fixtures::CounterflowStream hot{true, 400.0, c.hotFlow};
+        fixtures::CounterflowStream cold{false, 300.0, c.coldFlow};
+        hot.layers = c.hotLayers;
+        cold.layers = c.coldLayers;
+        const std::string keys = CounterflowKeys({hot, cold}, 2.8, options) + "Conv_MaxIterations = 5000\n";
+        return layered ? fixtures::WithLayerByLayer(keys, c.pattern) : keys;
+    };
+    const auto duty = [](const std::string& keys) {
+        const std::string written = ConvergedResultKeys(keys);
+        if (written.empty()) return 0.0;
+        return ResultKeyValue(written, "Strm_HeatLoad[2]");
+    };
+    for (const std::string tolerance : {"", "1e-8"}) {
+        const std::string written = ConvergedResultKeys(core(true, true, tolerance));
+        if (written.empty()) continue;
+        const double hot = ResultKeyValue(written, "Strm_HeatLoad[1]");
+        const double cold = ResultKeyValue(written, "Strm_HeatLoad[2]");
+        EXPECT_NEAR(hot + cold, 0.0, (tolerance.empty() ? 1.0e-4 : 1.0e-8) * cold) << tolerance;
+        if (tolerance.empty()) continue;
+        const double layered = duty(core(true, false, tolerance));
+        const double streamByStream = duty(core(false, false, tolerance));
+        const double conductingStreamByStream = duty(core(false, true, tolerance));
+        EXPECT_NEAR(cold - layered, conductingStreamByStream - streamByStream, 2.0e-4 * cold);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stackings, LayerByLayerConductionSlow,
+                         ::testing::Values(ConductingStack{"ABABABABA", 0.1, 0.145, 5, 4},
+                                           ConductingStack{"ABBABBA", 0.1, 0.12, 3, 4},
+                                           ConductingStack{"BAABBAAB", 0.1, 0.11, 4, 4}),
+                         [](const auto& info) { return std::string(info.param.pattern); });
 
 // The six gases fully converged (heat-load tolerance 1e-8, the full result
 // set): still within 1e-4 of the duty of the common-wall model, and each

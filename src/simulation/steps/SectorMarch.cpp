@@ -8,6 +8,8 @@
 #include "services/values/ValueGiven.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/PhaseCodes.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 
 namespace pf {
 
@@ -233,26 +235,66 @@ Real StackStepShare(const PointTable& points, Int first, Int second) {
     return s.a > 0 ? StationStepShare(points, s.a, s.b) : kTrapezoidShare;
 }
 
-Real StackStepShares::Share(Int first, Int second) {
+namespace {
+
+// The conducted excess of the stack at station a [K]: the sum of its points'
+// AreaL x HeatFlux over the sum of their HTC_stream x AreaL, the wall's
+// temperature above the one its films alone would give it.
+Real ConductedExcess(const PointTable& points, Int a) {
+    Real heat = 0.0;
+    Real films = 0.0;
+    Int walked = 0;
+    for (Int q = points(a).Iother; InPointTable(q) && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother) {
+        const PointRecord& point = points(q);
+        if (point.Isector <= 0) continue;
+        heat += point.AreaL * point.HeatFlux;
+        films += point.HTC_stream * point.AreaL;
+    }
+    return films > 0.0 ? heat / films : 0.0;
+}
+
+bool WithAxialConduction() { return arrayModel.Ioption(kIoptionLongitudinalConduction) != kNoLongitudinalConduction; }
+
+}  // namespace
+
+const StackStepShares::Slot* StackStepShares::SlotOf(Int first, Int second) {
     const StationPair s = StationsOfStep(points_, first, second);
-    if (s.a < 1) return kTrapezoidShare;
+    if (s.a < 1) return nullptr;
     Slot& slot = slots_[static_cast<std::size_t>(s.a % Slots)];
-    if (slot.from != s.a || slot.to != s.b) slot = {s.a, s.b, StationStepShare(points_, s.a, s.b)};
-    return slot.share;
+    if (slot.from != s.a || slot.to != s.b) {
+        slot = {s.a, s.b, StationStepShare(points_, s.a, s.b)};
+        if (slot.share != kTrapezoidShare && WithAxialConduction()) {
+            slot.excessFrom_K = ConductedExcess(points_, s.a);
+            slot.excessTo_K = ConductedExcess(points_, s.b);
+        }
+    }
+    return &slot;
+}
+
+Real StackStepShares::Share(Int first, Int second) {
+    const Slot* slot = SlotOf(first, second);
+    return slot != nullptr ? slot->share : kTrapezoidShare;
+}
+
+Real StackStepShares::ConductionShift(Int first, Int second, const PointRecord& w, const PointRecord& p) {
+    const Slot* slot = SlotOf(first, second);
+    if (slot == nullptr || slot->share == kTrapezoidShare) return 0.0;
+    return -(slot->share - kTrapezoidShare) * (w.HTC_stream * slot->excessFrom_K - p.HTC_stream * slot->excessTo_K);
 }
 
 namespace {
 
 // One step of the march from W to P: P's state vector from W's; the state at
 // P the step ends in.
-FlowState AddStepExchange(const SideRecord& side, const PointRecord& w, PointRecord& p, Real firstEndShare) {
+FlowState AddStepExchange(const SideRecord& side, const PointRecord& w, PointRecord& p, Real firstEndShare,
+                          Real fluxShift = 0.0) {
     const Real m = w.PointFlowState.MassFlow;
     const Step s = StepBetween(w, p);
     const Real dA = s.dz * s.Am;
 
     FlowState state;
     Real qf = 0.0;
-    ComputeSectorOutletState(side, w, p, state, qf, firstEndShare);
+    ComputeSectorOutletState(side, w, p, state, qf, firstEndShare, fluxShift);
     const Real dAq = s.dz * side.AreaScale * s.Am;
     const Real q = m * (state.SpecificEnthalpy - w.PointFlowState.SpecificEnthalpy) / side.Qscale;
     // A step held within the side's load bound exchanges at the flux its held
@@ -290,8 +332,8 @@ void MarchSectorPoints(const SideRecord& side, const PathRecord&, SectorRecord& 
     const bool carried = side.MarchMode == kMarchIntegratedState;
     PointRecord work;
     const PointRecord* previous = &sector.InletHT;
-    const auto step = [&](PointRecord& next, Real share) {
-        const FlowState state = AddStepExchange(side, *previous, next, share);
+    const auto step = [&](PointRecord& next, Real share, Real shift) {
+        const FlowState state = AddStepExchange(side, *previous, next, share, shift);
         previous = &next;
         if (!carried) return;
         work = next;
@@ -300,9 +342,11 @@ void MarchSectorPoints(const SideRecord& side, const PathRecord&, SectorRecord& 
     };
     for (Int i = sector.Ipoint1; i <= sector.Ipoint2; ++i) {
         if (i == 0) continue;
-        step(points(i), previous->Ipoint > 0 ? shares.Share(previous->Ipoint, i) : kTrapezoidShare);
+        const bool stacked = previous->Ipoint > 0;
+        step(points(i), stacked ? shares.Share(previous->Ipoint, i) : kTrapezoidShare,
+             stacked ? shares.ConductionShift(previous->Ipoint, i, *previous, points(i)) : 0.0);
     }
-    step(sector.OutletHT, kTrapezoidShare);
+    step(sector.OutletHT, kTrapezoidShare, 0.0);
 }
 
 void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, PointRecord& next, Real firstEndShare) {
@@ -312,7 +356,7 @@ void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, Po
 }
 
 void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previous, const PointRecord& next,
-                              FlowState& state, Real& flux, Real firstEndShare) {
+                              FlowState& state, Real& flux, Real firstEndShare, Real fluxShift) {
     const PointRecord& w = previous;
     const PointRecord& p = next;
     const FlowState& a = w.PointFlowState;
@@ -328,7 +372,7 @@ void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previou
     }
 
     if (!IntegratedMode(side.MarchMode) || std::abs(s.dz) < kShortestIntegratedStep_m) {
-        flux = AveragedFlux(w, p, firstEndShare);
+        flux = AveragedFlux(w, p, firstEndShare) + fluxShift;
         return;
     }
     const Real dh = IntegratedEnthalpyChange(side, w, p, s, state);

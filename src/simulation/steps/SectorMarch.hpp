@@ -65,8 +65,10 @@ void ComputeSectorHeatExchange(const SideRecord& side, PointRecord& previous, Po
 //! flux. Integrated form: the step
 //! split at the phase boundary (found by bisection) or halved, each part
 //! integrated by `IntegrateExponentialProfile`, and qf = m dh / (dz Am).
+//! `fluxShift` [W/m2] is added to the averaged mean flux (see
+//! `StackStepShares::ConductionShift`).
 void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previous, const PointRecord& next,
-                              FlowState& state, Real& flux, Real firstEndShare = kTrapezoidShare);
+                              FlowState& state, Real& flux, Real firstEndShare = kTrapezoidShare, Real fluxShift = 0.0);
 
 //! The weight f of a's flux in the mean flux f q(a) + (1 - f) q(b) of the step
 //! from point `a` to point `b` of one stream, when the stream changes phase
@@ -111,13 +113,34 @@ public:
     explicit StackStepShares(const PointTable& points) : points_(points) {}
     //! `StackStepShare(points, first, second)`.
     Real Share(Int first, Int second);
+    //! With axial wall conduction, what the mean flux [W/m2] of the step from
+    //! the grid point `first` (w) to `second` (p) of one stream gains beside
+    //! its shared average, so that the steps of the stack exchange the
+    //! trapezoid of what the wall elements take in by conduction; 0 for a
+    //! step of the trapezoid's shares or without conduction. The fluxes of
+    //! a stack sum to the net heat its element conducts in (per unit of
+    //! length, S); the wall's conduction solve spreads S over the films as
+    //! their conductances, a point's part h e with e = S / sum h A' [K].
+    //! The shared share weighs the stack's film parts, which sum to nothing
+    //! at a station, and the conducted parts keep the trapezoid's halves:
+    //! the shift is -(f - 1/2) (h(w) e(a) - h(p) e(b)). The elements' net
+    //! conduction adds up to nothing over the wall as the trapezoid weighs
+    //! it, so that the hot and cold duties stay equal.
+    Real ConductionShift(Int first, Int second, const PointRecord& w, const PointRecord& p);
 
 private:
     struct Slot {
         Int from = 0;  //!< station of the step's first end; 0 no pair held
         Int to = 0;    //!< station of its second end
         Real share = kTrapezoidShare;
+        //! The stations' conducted excess e [K], with conduction and a share
+        //! other than the trapezoid's.
+        Real excessFrom_K = 0.0;
+        Real excessTo_K = 0.0;
     };
+    //! The slot of the pair of stations of the step, worked out if not held;
+    //! none off the stacks.
+    const Slot* SlotOf(Int first, Int second);
     const PointTable& points_;
     std::array<Slot, Slots> slots_{};
 };

@@ -312,8 +312,12 @@ void SolveAxialWallConduction(const SolverControlBlock& control, PointTable& poi
         Wall(kWallTemperature, i) = x(i);
         Wall(kWallNetHeat, i) = Wall(kWallHeatLeak, i) + net;
         // The stack's shares start again from the element's heat leak at
-        // every solve, with this solve's net conduction spread evenly.
-        if (LayerByLayer(control)) SetStackShares(control, i, net / static_cast<Real>(sheets), points);
+        // every solve, with this solve's net conduction spread evenly: per
+        // unit of the element's length, as the films' sums of its row and
+        // of the sheets' balances are, so that the conduction the sheets
+        // take in adds up to nothing over the wall as the march weighs it.
+        if (LayerByLayer(control))
+            SetStackShares(control, i, net / (AxialConductionOf(i, N).length * static_cast<Real>(sheets)), points);
         previousFlow = flow;
     }
 }

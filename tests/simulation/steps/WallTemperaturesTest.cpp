@@ -498,8 +498,11 @@ TEST_F(WallFixture, ElementLeaksAddUpToTheExchangersHeatLeak) {
 
 TEST_F(WallFixture, LayerByLayerSharesRestartFromTheLeakAtEverySolve) {
     // Twenty solves of a conducting layered wall: the shares of each stack are
-    // its leak's shares plus that solve's net conduction, not an ever-growing
-    // sum, and their total over the wall stays the exchanger's leak.
+    // its leak's shares plus that solve's net conduction per unit of the
+    // element's length (as the films' terms of the sheets' balances are), not
+    // an ever-growing sum; over the wall, each element's length weighing its
+    // conduction, the conduction adds up to nothing and the leaks to the
+    // exchanger's.
     ArrayModel& am = arrayModel;
     am.Ioption(kIoptionLongitudinalConduction) = 1;
     am.IgeomPF(kIgeomPFLayers) = 2;
@@ -522,14 +525,21 @@ TEST_F(WallFixture, LayerByLayerSharesRestartFromTheLeakAtEverySolve) {
         for (Int p = m.Points(i).Iother; p != 0; p = m.Points(p).Iother) sum += m.Points(p).HeatLeakShare;
         return sum;  // W = 1
     };
+    const Real lengths[] = {0.15, 0.3, 0.35, 0.2};  // half the intervals beside each element [m]
     for (Int iteration = 1; iteration <= 20; ++iteration) {
         Solve();
-        Real total = 0.0;
+        Real leaks = 0.0;
+        Real conducted = 0.0;
         for (Int i = 1; i <= N; ++i) {
-            total += stackSum(i);
-            EXPECT_NEAR(stackSum(i), am.WallElementTable(kWallNetHeat, i), 1e-9) << i << " at " << iteration;
+            const Real leak = am.WallElementTable(kWallHeatLeak, i);
+            const Real net = am.WallElementTable(kWallNetHeat, i) - leak;
+            const Real length = lengths[static_cast<std::size_t>(i - 1)];
+            EXPECT_NEAR(stackSum(i), leak + net / length, 1e-9) << i << " at " << iteration;
+            leaks += leak;
+            conducted += (stackSum(i) - leak) * length;
         }
-        EXPECT_NEAR(total, 90.0, 1e-9) << iteration;
+        EXPECT_NEAR(leaks, 90.0, 1e-9) << iteration;
+        EXPECT_NEAR(conducted, 0.0, 1e-9) << iteration;
     }
     EXPECT_GT(std::abs(am.WallElementTable(kWallNetHeat, 1) - am.WallElementTable(kWallHeatLeak, 1)), 1e-3);
 }
@@ -591,7 +601,8 @@ TEST_F(WallFixture, CrossflowCellsShareTheElementByTheirStretchOfStrip) {
 // and 175 K (by hand). The first element loses g (T1 - T2) = 150 W to the
 // second, which passes it on to the third: net heats -150, 0 and +150 W. In
 // the layer-by-layer model each of the two sheets of a stack (one layer) takes
-// half of its element's net heat, per metre of the 2 m width.
+// half of its element's net heat, per metre of the element's length (0.25 m
+// at the ends) and of the 2 m width.
 class AxialConduction : public WallFixture, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(AxialConduction, MovesHeatFromTheWarmEndElementToTheCold) {
@@ -620,10 +631,10 @@ TEST_P(AxialConduction, MovesHeatFromTheWarmEndElementToTheCold) {
         EXPECT_NEAR(am.WallElementTable(kWallNetHeat, i), net[i - 1], 1e-9) << "element " << i;
     }
     if (!layered) return;
-    // Each sheet's share per metre of width: net / 2 sheets / 2 m.
-    for (Int i = 1; i <= 3; ++i) EXPECT_NEAR(m.Points(i).HeatLeakShare, net[i - 1] / 4.0, 1e-9) << "element " << i;
-    EXPECT_NEAR(m.Points(11).HeatLeakShare, -37.5, 1e-9);
-    EXPECT_NEAR(m.Points(13).HeatLeakShare, 37.5, 1e-9);
+    // Each sheet's share per metre of length and width: net / 0.25 m / 2 sheets / 2 m.
+    for (Int i = 1; i <= 3; ++i) EXPECT_NEAR(m.Points(i).HeatLeakShare, net[i - 1], 1e-9) << "element " << i;
+    EXPECT_NEAR(m.Points(11).HeatLeakShare, -150.0, 1e-9);
+    EXPECT_NEAR(m.Points(13).HeatLeakShare, 150.0, 1e-9);
 }
 
 INSTANTIATE_TEST_SUITE_P(WallTemperatures, AxialConduction, ::testing::Bool(),
