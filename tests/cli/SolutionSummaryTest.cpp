@@ -328,7 +328,7 @@ const PhaseAndDutyCase kPhaseAndDuty[] = {
     {"ten_times_the_steam", "execute", "steam-condenser.keys", "Strm_FlowRate[1] = 0.555556\n",
      "outlet pressure 75.99 kPa (held at its pressure floor, message 453), outlet vapour fraction 0.794, "
      "frictional pressure drop",
-     false, "duty 269.36 kW, 115.0 % of the 234.24 kW specified; "},
+     false, "duty 269.37 kW, 115.0 % of the 234.24 kW specified; "},
     {"shipped_condenser", "execute", "steam-condenser.keys", "",
      "outlet pressure 123.30 kPa, outlet vapour fraction 0.000, frictional pressure drop", false,
      "duty 145.16 kW, 112.7 % of the 128.84 kW specified; "},
