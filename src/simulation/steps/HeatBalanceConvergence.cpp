@@ -48,10 +48,12 @@ constexpr Real kStepGrowthFactor = 1.25;
 constexpr Real kLargestRelaxation = 0.7;
 //! Below this convergence measure a two-side exchanger takes its level step.
 constexpr Real kLevelStepMeasure = 0.05;
-//! With more than two sides, the rises of the measure after a grown step
-//! that pass as transients in a phase (the fifth sets a ceiling), and the
-//! share of the step that rose that the ceiling allows.
-constexpr Int kFreeCollapses = 5;
+//! With more than two sides, a rise of the measure after a step grown to
+//! more than kGrownStep times the relaxation chosen counts towards a cycle;
+//! from the kCycleRises-th in a phase it sets a ceiling at kCeilingShare of
+//! the step that rose.
+constexpr Real kGrownStep = 3.0;
+constexpr Int kCycleRises = 3;
 constexpr Real kCeilingShare = 0.5;
 //! A rise whose measure stands at most this share of the one at the rise
 //! before shows progress between them: no cycle.
@@ -434,23 +436,24 @@ Real CoupledStepWithinReach() {
 //! convergence test, grown by kStepGrowthFactor at each iteration whose
 //! convergence measure fell below the one before, back to `r` the moment it
 //! did not; at most kLargestRelaxation. With more than two sides (no level
-//! step) a grown step the measure turned up after, below kLevelStepMeasure,
-//! from the kFreeCollapses-th time in the phase on, where the measure stands
-//! above kCycleProgress of the one at the rise before, sets the ceiling the
-//! step grows to at kCeilingShare of it: the growth otherwise climbs back
-//! into the same rise, and the loads cycle (the multi-layer example with
-//! 1.5 times its feed gas, its measure between 0.005 and 0.12 % to any
-//! limit). Rises with progress between them are the growth's own cost.
+//! step) a step grown past kGrownStep times `r` that the measure turned up
+//! after, below kLevelStepMeasure, from the kCycleRises-th time in the phase
+//! on, where the measure stands above kCycleProgress of the one at the rise
+//! before, sets the ceiling the step grows to at kCeilingShare of it: the
+//! growth otherwise climbs back into the same rise, and the loads cycle
+//! (the multi-layer example with 1.5 times its feed gas, its measure
+//! between 0.005 and 0.12 % to any limit). Rises with progress between
+//! them, and rises after a step hardly grown, are the growth's own cost.
 Real GrownRelaxation(SolverControlBlock& control, Real r) {
     const Real measure = control.ConvergenceHistory(kNewest);
     const bool given = DiffersFromNotGiven(control.GrowthMeasure);
     const bool falls = given && measure < control.GrowthMeasure;
     if (control.SideCount > 2 && given && !falls && measure < kLevelStepMeasure &&
-        DiffersFromNotGiven(control.LatestStep) && control.LatestStep > r) {
+        DiffersFromNotGiven(control.LatestStep) && control.LatestStep > kGrownStep * r) {
         const bool progress =
             DiffersFromNotGiven(control.CollapseMeasure) && measure <= kCycleProgress * control.CollapseMeasure;
         control.CollapseMeasure = measure;
-        if (++control.StepCollapses >= kFreeCollapses && !progress)
+        if (++control.StepCollapses >= kCycleRises && !progress)
             control.StepCeiling = std::max(r, kCeilingShare * control.LatestStep);
     }
     control.StepGrowth = falls ? control.StepGrowth * kStepGrowthFactor : 1.0;

@@ -171,8 +171,8 @@ struct SolverControlBlock {
     //! 87 the step of the accelerated update of the latest iteration; not
     //! given at a phase's start
     Real LatestStep = NotGivenReal;
-    //! 88 the times in the phase the grown step of more than two sides was
-    //! followed by a rise of the measure
+    //! 88 the times in the phase a step of more than two sides grown past
+    //! three times its relaxation was followed by a rise of the measure
     Int StepCollapses = 0;
     //! 89 the largest step the accelerated update of more than two sides
     //! grows to; not given while none was set in the phase

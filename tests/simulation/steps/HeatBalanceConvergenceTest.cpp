@@ -1288,24 +1288,28 @@ TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) 
     }
 }
 
-// With more than two sides, the fifth rise of the measure (below 5 %) in a
-// phase after a grown step, the measure no lower than 0.9 of the one at the
-// rise before (a cycle), sets the ceiling of the growth at half the step
-// that rose (0.4 here): the next falling iteration, its growth far past
-// 0.7, steps 0.2. The first four rises pass as transients, a rise after
-// progress (from 0.01 to 0.003) is the growth's own cost, and two sides
-// (which have the level step) take no ceiling: the step grows to 0.7.
+// With more than two sides, the third rise of the measure (below 5 %) in a
+// phase after a step grown past three times the relaxation chosen (0.05),
+// the measure no lower than 0.9 of the one at the rise before (a cycle),
+// sets the ceiling of the growth at half the step that rose (0.4 here): the
+// next falling iteration, its growth far past 0.7, steps 0.2. The first two
+// such rises pass as transients, a rise after progress (from 0.01 to 0.003)
+// or after a step hardly grown (0.12) is the growth's own cost, and two
+// sides (which have the level step) take no ceiling: the step grows to 0.7.
 TEST_F(AcceleratedUpdate, AStepThatRoseCapsTheGrowthOfManySides) {
     struct Case {
         const char* label;
         Int sideCount;
         Int collapses;       //!< rises after a grown step before this one
         Real measureBefore;  //!< at the rise before
+        Real rose;           //!< the step the measure rose after
         Real step;           //!< of the falling iteration after it
     };
-    for (const Case& c :
-         {Case{"fifth rise of three sides", 3, 4, 0.003, 0.2}, Case{"fourth rise of three sides", 3, 3, 0.003, 0.7},
-          Case{"fifth rise after progress", 3, 4, 0.01, 0.7}, Case{"fifth rise of two sides", 2, 4, 0.003, 0.7}}) {
+    for (const Case& c : {Case{"third rise of three sides", 3, 2, 0.003, 0.4, 0.2},
+                          Case{"second rise of three sides", 3, 1, 0.003, 0.4, 0.7},
+                          Case{"third rise after progress", 3, 2, 0.01, 0.4, 0.7},
+                          Case{"third rise after a step hardly grown", 3, 2, 0.003, 0.12, 0.7},
+                          Case{"third rise of two sides", 2, 2, 0.003, 0.4, 0.7}}) {
         StageTwo(1003.0);
         if (c.sideCount == 3) {
             Stage({{kHotStream, -1000.0, -1003.0}, {kColdStream, 600.0, 601.8}, {kColdStream, 400.0, 401.2}});
@@ -1314,11 +1318,11 @@ TEST_F(AcceleratedUpdate, AStepThatRoseCapsTheGrowthOfManySides) {
                 Side(k).KsimulQ = kLoadChangeByOutletEnthalpy;
             }
         }
-        // The measure of 0.003 rises from 0.002 after a step of 0.4.
+        // The measure of 0.003 rises from 0.002 after the step.
         control.ConvergenceHistory.fill(0.002);
         control.GrowthMeasure = 0.002;
         control.StepGrowth = 8.0;
-        control.LatestStep = 0.4;
+        control.LatestStep = c.rose;
         control.StepCollapses = c.collapses;
         control.CollapseMeasure = c.measureBefore;
         EvaluateHeatBalanceConvergence(control, *sides);
