@@ -9,6 +9,7 @@
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
 #include "stores/simulation/CoupledMarchWork.hpp"
 
 namespace pf {
@@ -435,21 +436,22 @@ Real CoupledStepWithinReach() {
 //! The step of the accelerated update: the relaxation `r` chosen by the
 //! convergence test, grown by kStepGrowthFactor at each iteration whose
 //! convergence measure fell below the one before, back to `r` the moment it
-//! did not; at most kLargestRelaxation. With more than two sides (no level
-//! step) a step grown past kGrownStep times `r` that the measure turned up
-//! after, below kLevelStepMeasure, from the kCycleRises-th time in the phase
-//! on, where the measure stands above kCycleProgress of the one at the rise
-//! before, sets the ceiling the step grows to at kCeilingShare of it: the
-//! growth otherwise climbs back into the same rise, and the loads cycle
-//! (the multi-layer example with 1.5 times its feed gas, its measure
-//! between 0.005 and 0.12 % to any limit). Rises with progress between
-//! them, and rises after a step hardly grown, are the growth's own cost.
+//! did not; at most kLargestRelaxation. In the layer-by-layer phase of more
+//! than two sides (no level step, no coupled march) a step grown past
+//! kGrownStep times `r` that the measure turned up after, below
+//! kLevelStepMeasure, from the kCycleRises-th time in the phase on, where
+//! the measure stands above kCycleProgress of the one at the rise before,
+//! sets the ceiling the step grows to at kCeilingShare of it: the growth
+//! otherwise climbs back into the same rise, and the loads cycle (the
+//! multi-layer example with 1.5 times its feed gas, its measure between
+//! 0.005 and 0.12 % to any limit). Rises with progress between them, and
+//! rises after a step hardly grown, are the growth's own cost.
 Real GrownRelaxation(SolverControlBlock& control, Real r) {
     const Real measure = control.ConvergenceHistory(kNewest);
     const bool given = DiffersFromNotGiven(control.GrowthMeasure);
     const bool falls = given && measure < control.GrowthMeasure;
-    if (control.SideCount > 2 && given && !falls && measure < kLevelStepMeasure &&
-        DiffersFromNotGiven(control.LatestStep) && control.LatestStep > kGrownStep * r) {
+    if (control.SideCount > 2 && control.LayerByLayerWord == kSolverLayerByLayerActive && given && !falls &&
+        measure < kLevelStepMeasure && DiffersFromNotGiven(control.LatestStep) && control.LatestStep > kGrownStep * r) {
         const bool progress =
             DiffersFromNotGiven(control.CollapseMeasure) && measure <= kCycleProgress * control.CollapseMeasure;
         control.CollapseMeasure = measure;

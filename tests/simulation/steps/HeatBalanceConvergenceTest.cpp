@@ -17,6 +17,7 @@
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
 #include "stores/simulation/CoupledMarchWork.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"
 
@@ -1288,14 +1289,16 @@ TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) 
     }
 }
 
-// With more than two sides, the third rise of the measure (below 5 %) in a
-// phase after a step grown past three times the relaxation chosen (0.05),
+// In the layer-by-layer phase of more than two sides, the third rise of the
+// measure (below 5 %) after a step grown past three times the relaxation
+// chosen (0.05),
 // the measure no lower than 0.9 of the one at the rise before (a cycle),
 // sets the ceiling of the growth at half the step that rose (0.4 here): the
 // next falling iteration, its growth far past 0.7, steps 0.2. The first two
 // such rises pass as transients, a rise after progress (from 0.01 to 0.003)
-// or after a step hardly grown (0.12) is the growth's own cost, and two
-// sides (which have the level step) take no ceiling: the step grows to 0.7.
+// or after a step hardly grown (0.12) is the growth's own cost, and the
+// stream-by-stream phase (which has the coupled march) and two sides (which
+// have the level step) take no ceiling: the step grows to 0.7.
 TEST_F(AcceleratedUpdate, AStepThatRoseCapsTheGrowthOfManySides) {
     struct Case {
         const char* label;
@@ -1304,12 +1307,14 @@ TEST_F(AcceleratedUpdate, AStepThatRoseCapsTheGrowthOfManySides) {
         Real measureBefore;  //!< at the rise before
         Real rose;           //!< the step the measure rose after
         Real step;           //!< of the falling iteration after it
+        Int solverWord = kSolverLayerByLayerActive;
     };
     for (const Case& c : {Case{"third rise of three sides", 3, 2, 0.003, 0.4, 0.2},
                           Case{"second rise of three sides", 3, 1, 0.003, 0.4, 0.7},
                           Case{"third rise after progress", 3, 2, 0.01, 0.4, 0.7},
                           Case{"third rise after a step hardly grown", 3, 2, 0.003, 0.12, 0.7},
-                          Case{"third rise of two sides", 2, 2, 0.003, 0.4, 0.7}}) {
+                          Case{"third rise of two sides", 2, 2, 0.003, 0.4, 0.7},
+                          Case{"third rise stream by stream", 3, 2, 0.003, 0.4, 0.7, kSolverMultiLayer}}) {
         StageTwo(1003.0);
         if (c.sideCount == 3) {
             Stage({{kHotStream, -1000.0, -1003.0}, {kColdStream, 600.0, 601.8}, {kColdStream, 400.0, 401.2}});
@@ -1325,6 +1330,7 @@ TEST_F(AcceleratedUpdate, AStepThatRoseCapsTheGrowthOfManySides) {
         control.LatestStep = c.rose;
         control.StepCollapses = c.collapses;
         control.CollapseMeasure = c.measureBefore;
+        control.LayerByLayerWord = c.solverWord;
         EvaluateHeatBalanceConvergence(control, *sides);
         // The next iteration's measure falls, with the growth far past 0.7.
         control.GrowthMeasure = 0.01;
