@@ -328,7 +328,7 @@ bool MaximumGiven(const SideRecord& side) {
 //! that the bound follows the march's reach down in steps no smaller than
 //! the tolerance and the loads settle where the march meets them.
 void LowerEstimatedMaximum(const SolverControlBlock& control, SideTable& sides) {
-    if (control.SideCount != 2 || HeldAtAnEndPinch(control, sides)) return;
+    if (control.SideCount != 2) return;
     Real share = 0.0;
     for (Int k = 1; k <= 2; ++k) {
         const SideRecord& side = sides(k);
@@ -344,6 +344,7 @@ void LowerEstimatedMaximum(const SolverControlBlock& control, SideTable& sides) 
             return;
         share = std::max(share, load / std::abs(side.MaxLoadEstimate));
     }
+    if (HeldAtAnEndPinch(control, sides)) return;
     const Real g = (1.0 - control.ToleranceQ) * share;
     for (Int k = 1; k <= 2; ++k) {
         sides(k).MaxLoadEstimate *= g;

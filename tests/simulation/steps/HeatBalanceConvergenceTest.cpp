@@ -1478,5 +1478,67 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
     }
 }
 
+// Sides held at an estimated maximum (a pinch inside the exchanger, 19000 W
+// here, short of the 20000 W that takes the liquid to the vapour's inlet)
+// whose marches both fall short of loads within their bounds: the march
+// reaches no further, and both maxima go to 1 - ToleranceQ of the loads'
+// share of them (18900 W: 18900 x (1 - 1e-4)). A march that reaches its
+// load, a fall one iteration after another (the profile still carries the
+// first), loads past their bound (they come down by themselves), one side
+// alone short, and a hold at the end pinch, whose bound is exact, keep the
+// maximum.
+TEST_F(StripBound, AHeldMarchShortOfItsLoadsLowersAnEstimatedMaximum) {
+    struct Case {
+        const char* label;
+        Real maximum;       //!< [W] of the cold side; the hot side's is its negative
+        Real load;          //!< [W] likewise
+        Real hotDuty;       //!< [W] magnitude of the hot side's exchanged heat
+        Real coldDuty;      //!< [W]
+        Real previousDuty;  //!< [W] magnitude of both sides' exchanged heat the iteration before
+        Real expected;      //!< [W] the cold side's maximum after the iteration
+    };
+    const Real lowered = 18900.0 * (1.0 - kTolerance);
+    for (const Case& c : {
+             Case{"both short", 19000.0, 18900.0, 18800.0, 18800.0, 18900.0, lowered},
+             Case{"both reach", 19000.0, 18900.0, 18900.0, 18900.0, 18900.0, 19000.0},
+             Case{"short again", 19000.0, 18900.0, 18800.0, 18800.0, 18800.0, 19000.0},
+             Case{"past the bound", 19000.0, 19100.0, 18800.0, 18800.0, 19100.0, 19000.0},
+             Case{"one side short", 19000.0, 18900.0, 18900.0, 18800.0, 18900.0, 19000.0},
+             Case{"at the end pinch", 20000.0, 20000.0, 19800.0, 19800.0, 20000.0, 20000.0},
+         }) {
+        Stage({{kHotStream, -c.load, -c.hotDuty}, {kColdStream, c.load, c.coldDuty}});
+        const Int streams[] = {fixtures::kIdealGasVapour, fixtures::kConstantCpLiquid};
+        const Real flows[] = {0.2, 0.05};
+        const Real inlets[] = {400.0, 300.0};
+        for (Int k = 1; k <= 2; ++k) {
+            SideRecord& side = Side(k);
+            const Real sign = k == 1 ? -1.0 : 1.0;
+            side.Ifirst = k;
+            side.Istream = streams[k - 1];
+            side.KsimulQ = kLoadChangeByOutletEnthalpy;
+            side.MaxLoadEstimate = side.MaxLoad = side.LoadBound = sign * c.maximum;
+            side.InletState.MassFlow = side.OutletState.MassFlow = flows[k - 1];
+            side.InletState.Pressure = side.OutletState.Pressure = 1.0e5;
+            side.InletState.Temperature = inlets[k - 1];
+            EvaluateFlowState(side.Istream, kStateGivenTemperature, side.InletState);
+            side.SideHeatLoadHistory.fill(side.HeatLoad);
+            side.SideDutyHistory.fill(sign * c.previousDuty);
+            side.PressureChangeHistory.fill(0.0);
+        }
+        FillControlHistories(c.load);
+        control.RunWord = kMain;
+        control.PhaseFollowWord = kPhaseFollowLast;
+        control.HistorySelector = kHistoryMaximumLoad;
+        control.Iteration = 50;
+        control.HoldIteration = 40;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        ASSERT_EQ(control.HistorySelector, kHistoryMaximumLoad) << c.label;
+        EXPECT_NEAR(Side(2).MaxLoadEstimate, c.expected, 1.0e-9 * c.expected) << c.label;
+        EXPECT_NEAR(Side(1).MaxLoadEstimate, -c.expected, 1.0e-9 * c.expected) << c.label;
+        // The march's bound follows.
+        EXPECT_NEAR(Side(2).LoadBound, c.expected, 1.0e-9 * c.expected) << c.label;
+    }
+}
+
 }  // namespace
 }  // namespace pf
