@@ -316,8 +316,9 @@ bool MaximumGiven(const SideRecord& side) {
 }
 
 //! Lowers the maximum loads of two sides held at an estimated bound (not at
-//! an end pinch: a pinch inside the exchanger, at a dew or bubble point,
-//! found on the start's profiles at the start's pressures) whose marches
+//! an end pinch: a pinch inside the exchanger, at a dew or bubble point of a
+//! side crossing its two-phase region, found on the start's profiles at the
+//! start's pressures) whose marches
 //! both fall short of loads that stand within their bounds by more than
 //! `ToleranceQ`: the march reaches no further at the solution's pressures,
 //! its true maximum lies below the estimate, and loads held at the estimate
@@ -328,7 +329,7 @@ bool MaximumGiven(const SideRecord& side) {
 //! that the bound follows the march's reach down in steps no smaller than
 //! the tolerance and the loads settle where the march meets them.
 void LowerEstimatedMaximum(const SolverControlBlock& control, SideTable& sides) {
-    if (control.SideCount != 2) return;
+    if (control.SideCount != 2 || SidesKeepOnePhase(sides, 2)) return;
     Real share = 0.0;
     for (Int k = 1; k <= 2; ++k) {
         const SideRecord& side = sides(k);

@@ -1363,10 +1363,9 @@ TEST_F(AcceleratedUpdate, ALoadFarPastItsMaximumWhereASideCondensesHoldsTheSides
                           Case{"condenser 5 % past", 950.0, true, 20, false, false}}) {
         StageTwo(1003.0);
         for (Int k = 1; k <= 2; ++k) Side(k).MaxLoadEstimate = k == 1 ? -c.maximum : c.maximum;
-        if (c.condensing) {
-            Side(1).InletState.VapourFraction = 1.0;
-            Side(1).OutletState.VapourFraction = 0.0;
-        }
+        Side(1).InletState.VapourFraction = 1.0;
+        Side(1).OutletState.VapourFraction = c.condensing ? 0.0 : 1.0;
+        Side(2).InletState.VapourFraction = Side(2).OutletState.VapourFraction = 0.0;
         control.Iteration = c.iteration;
         // The entries before the new measure 0.003, newest first: falling
         // steadily, or swinging.
@@ -1485,8 +1484,9 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
 // share of them (18900 W: 18900 x (1 - 1e-4)). A march that reaches its
 // load, a fall one iteration after another (the profile still carries the
 // first), loads past their bound (they come down by themselves), one side
-// alone short, and a hold at the end pinch, whose bound is exact, keep the
-// maximum.
+// alone short, a hold at the end pinch, whose bound is exact, and sides
+// that keep one phase (their estimate has no pressure-borne pinch) keep the
+// maximum. The vapour is marked as condensing through.
 TEST_F(StripBound, AHeldMarchShortOfItsLoadsLowersAnEstimatedMaximum) {
     struct Case {
         const char* label;
@@ -1496,6 +1496,7 @@ TEST_F(StripBound, AHeldMarchShortOfItsLoadsLowersAnEstimatedMaximum) {
         Real coldDuty;      //!< [W]
         Real previousDuty;  //!< [W] magnitude of both sides' exchanged heat the iteration before
         Real expected;      //!< [W] the cold side's maximum after the iteration
+        bool condensing = true;
     };
     const Real lowered = 18900.0 * (1.0 - kTolerance);
     for (const Case& c : {
@@ -1505,6 +1506,7 @@ TEST_F(StripBound, AHeldMarchShortOfItsLoadsLowersAnEstimatedMaximum) {
              Case{"past the bound", 19000.0, 19100.0, 18800.0, 18800.0, 19100.0, 19000.0},
              Case{"one side short", 19000.0, 18900.0, 18900.0, 18800.0, 18900.0, 19000.0},
              Case{"at the end pinch", 20000.0, 20000.0, 19800.0, 19800.0, 20000.0, 20000.0},
+             Case{"one phase", 19000.0, 18900.0, 18800.0, 18800.0, 18900.0, 19000.0, false},
          }) {
         Stage({{kHotStream, -c.load, -c.hotDuty}, {kColdStream, c.load, c.coldDuty}});
         const Int streams[] = {fixtures::kIdealGasVapour, fixtures::kConstantCpLiquid};
@@ -1525,6 +1527,9 @@ TEST_F(StripBound, AHeldMarchShortOfItsLoadsLowersAnEstimatedMaximum) {
             side.SideDutyHistory.fill(sign * c.previousDuty);
             side.PressureChangeHistory.fill(0.0);
         }
+        Side(1).InletState.VapourFraction = 1.0;
+        Side(1).OutletState.VapourFraction = c.condensing ? 0.0 : 1.0;
+        Side(2).InletState.VapourFraction = Side(2).OutletState.VapourFraction = 0.0;
         FillControlHistories(c.load);
         control.RunWord = kMain;
         control.PhaseFollowWord = kPhaseFollowLast;
