@@ -315,19 +315,20 @@ bool MaximumGiven(const SideRecord& side) {
            side.MaxLoadEstimate != 0.0;
 }
 
-//! Lowers the maximum loads of two sides held at an estimated bound (not at
-//! an end pinch: a pinch inside the exchanger, at a dew or bubble point of a
-//! side crossing its two-phase region, found on the start's profiles at the
-//! start's pressures) whose marches
-//! both fall short of loads that stand within their bounds by more than
-//! `ToleranceQ`: the march reaches no further at the solution's pressures,
-//! its true maximum lies below the estimate, and loads held at the estimate
-//! swing about a pinch the march falls off (the shipped steam condenser at
-//! 1.6 times its steam and 0.64 times its water, its loads between 0.1 and
-//! 0.8 % below the estimate to any limit). Each maximum is taken to
-//! 1 - `ToleranceQ` of the largest share of it a side's load stands at, so
-//! that the bound follows the march's reach down in steps no smaller than
-//! the tolerance and the loads settle where the march meets them.
+//! Lowers the maximum loads of two sides held at an estimated bound (a pinch
+//! inside the exchanger, at a dew or bubble point of a side crossing its
+//! two-phase region, found on the start's profiles at the start's
+//! pressures) whose marches both fall short of loads that stand within
+//! their bounds by more than `ToleranceQ`: the march reaches no further at
+//! the solution's pressures, its true maximum lies below the estimate, and
+//! loads held at the estimate swing about a pinch the march falls off (the
+//! shipped steam condenser at 1.6 times its steam and 0.64 times its water,
+//! its loads between 0.1 and 0.8 % below the estimate to any limit). Each
+//! maximum is taken to 1 - `ToleranceQ` of the largest share of it a side's
+//! load stands at, so that the bound follows the march's reach down in
+//! steps no smaller than the tolerance and the loads settle where the march
+//! meets them. A fall the iteration after a fall, and a maximum at an end
+//! of the exchanger, lower nothing.
 void LowerEstimatedMaximum(const SolverControlBlock& control, SideTable& sides) {
     if (control.SideCount != 2 || SidesKeepOnePhase(sides, 2)) return;
     Real share = 0.0;
@@ -345,7 +346,16 @@ void LowerEstimatedMaximum(const SolverControlBlock& control, SideTable& sides) 
             return;
         share = std::max(share, load / std::abs(side.MaxLoadEstimate));
     }
-    if (HeldAtAnEndPinch(control, sides)) return;
+    // A maximum within kNearMaximumShare of the load that takes a side to
+    // the other's inlet temperature is that end's bound, exact but for the
+    // start's profiles: a fall there is the march's own (a tight tolerance
+    // sees a gas-heated boiler's fall short by 1e-8).
+    for (Int k = 1; k <= 2; ++k) {
+        const SideRecord& side = sides(k);
+        if (std::abs(LoadToInletOf(side, sides(3 - k)) - side.MaxLoadEstimate) <=
+            kNearMaximumShare * std::abs(side.MaxLoadEstimate))
+            return;
+    }
     const Real g = (1.0 - control.ToleranceQ) * share;
     for (Int k = 1; k <= 2; ++k) {
         sides(k).MaxLoadEstimate *= g;
