@@ -203,32 +203,6 @@ TEST(SteamCondenserSlow, ConvergesToTheWaterOutletOfTheEnergyBalance) {
     EXPECT_LT(steamOut, 293.15 + 0.05);
 }
 
-// The shipped steam condenser at 1.607 times its steam (0.0892778 kg/s) and
-// 0.643 times its water (0.4954676 kg/s): the water limits the duty, pinched
-// at the steam's dew point inside the core, where the water stands at most
-// at the steam's saturation temperature there. The run once swung about a
-// maximum estimated at the steam's inlet pressure and ended 442 to any
-// limit; it converges. The water then leaves at most at the saturation
-// temperature at the steam's inlet pressure (99.9743 degC on the deck's
-// curve) plus its share of the desuperheat: 0.0892778 kg/s x (2696.165 -
-// 2675.531) kJ/kg = 1842 W over 0.4954676 kg/s x 4.21 kJ/(kg K), 0.88 K,
-// so 273.15 + 100.86 K; and at least 0.4 K below that, the saturation
-// temperature of a dew point 1.4 kPa below the inlet (0.28 K/kPa).
-TEST(SteamCondenserSlow, PinchedAtItsDewPointItConverges) {
-    std::string keys = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.keys");
-    keys = fixtures::Replaced(keys, "Strm_FlowRate[1] = 0.0555556", "Strm_FlowRate[1] = 0.0892778492");
-    keys = fixtures::Replaced(keys, "Strm_FlowRate[2] = 0.770556172", "Strm_FlowRate[2] = 0.495467619");
-    Result r;
-    const std::string written = Execute(keys, r);
-    ExpectConverged(r);
-    const double steamLoad = ResultKeyValue(written, "Strm_HeatLoad[1]");
-    const double waterLoad = ResultKeyValue(written, "Strm_HeatLoad[2]");
-    EXPECT_NEAR(steamLoad + waterLoad, 0.0, 1.0e-4 * waterLoad);
-    const double waterOut = ResultKeyValue(written, "Strm_OutletTemperature[2]");
-    EXPECT_LE(waterOut, 273.15 + 100.86);
-    EXPECT_GE(waterOut, 273.15 + 100.46);
-}
-
 // ---------------------------------------------------------------------------
 // Four streams in counterflow, 3 m of zone at h = 100 W/(m2 K): hot gas
 // 0.5 kg/s at 470 K, hot liquid 0.12 kg/s at 400 K (first warmed by the

@@ -309,60 +309,6 @@ bool ResidualSwingsUp(const SideRecord& side) {
     return r1 * r2 < 0.0 && r2 * r3 < 0.0 && std::abs(r1) > std::abs(r2) && std::abs(r2) > std::abs(r3);
 }
 
-//! Whether a side's maximum load is given, so that its load can stand near it.
-bool MaximumGiven(const SideRecord& side) {
-    return DiffersFromNotGiven(side.MaxLoadEstimate) && std::isfinite(side.MaxLoadEstimate) &&
-           side.MaxLoadEstimate != 0.0;
-}
-
-//! Lowers the maximum loads of two sides held at an estimated bound (a pinch
-//! inside the exchanger, at a dew or bubble point of a side crossing its
-//! two-phase region, found on the start's profiles at the start's
-//! pressures) whose marches both fall short of loads that stand within
-//! their bounds by more than `ToleranceQ`: the march reaches no further at
-//! the solution's pressures, its true maximum lies below the estimate, and
-//! loads held at the estimate swing about a pinch the march falls off (the
-//! shipped steam condenser at 1.6 times its steam and 0.64 times its water,
-//! its loads between 0.1 and 0.8 % below the estimate to any limit). Each
-//! maximum is taken to 1 - `ToleranceQ` of the largest share of it a side's
-//! load stands at, so that the bound follows the march's reach down in
-//! steps no smaller than the tolerance and the loads settle where the march
-//! meets them. A fall the iteration after a fall, and a maximum at an end
-//! of the exchanger, lower nothing.
-void LowerEstimatedMaximum(const SolverControlBlock& control, SideTable& sides) {
-    if (control.SideCount != 2 || SidesKeepOnePhase(sides, 2)) return;
-    Real share = 0.0;
-    for (Int k = 1; k <= 2; ++k) {
-        const SideRecord& side = sides(k);
-        if (side.Ifirst == 0 || !MaximumGiven(side) || side.HeatLoad * side.MaxLoadEstimate <= 0.0) return;
-        const Real load = std::abs(side.HeatLoad);
-        if (load > std::abs(side.MaxLoadEstimate) ||
-            !(std::abs(Duty(side) * side.LoadCorrection) < (1.0 - control.ToleranceQ) * load))
-            return;
-        // A march that fell short the iteration before still carries that
-        // fall in its profile: one lowering a fall.
-        if (std::abs(side.SideDutyHistory(kPrevious)) <
-            (1.0 - control.ToleranceQ) * std::abs(side.SideHeatLoadHistory(kPrevious)))
-            return;
-        share = std::max(share, load / std::abs(side.MaxLoadEstimate));
-    }
-    // A maximum within kNearMaximumShare of the load that takes a side to
-    // the other's inlet temperature is that end's bound, exact but for the
-    // start's profiles: a fall there is the march's own (a tight tolerance
-    // sees a gas-heated boiler's fall short by 1e-8).
-    for (Int k = 1; k <= 2; ++k) {
-        const SideRecord& side = sides(k);
-        if (std::abs(LoadToInletOf(side, sides(3 - k)) - side.MaxLoadEstimate) <=
-            kNearMaximumShare * std::abs(side.MaxLoadEstimate))
-            return;
-    }
-    const Real g = (1.0 - control.ToleranceQ) * share;
-    for (Int k = 1; k <= 2; ++k) {
-        sides(k).MaxLoadEstimate *= g;
-        sides(k).MaxLoad *= g;
-    }
-}
-
 //! Holds every side at its maximum load: the march of each bounded side stays
 //! within its bound, and the relaxation is not throttled by the load fraction
 //! while the balance closes. Starting from the convergence test's own step
@@ -375,7 +321,6 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
     bool swinging = false;
     for (Int k = 1; k <= n; ++k)
         if (sides(k).Ifirst != 0 && ResidualSwingsUp(sides(k))) swinging = true;
-    LowerEstimatedMaximum(control, sides);
     Real r = previous > 0.0 ? (swinging ? 0.5 * previous : std::min(base, 1.1 * previous)) : std::min(entry, base);
     if (Alternates(control.AreaRatioHistory, 1)) r *= 0.5;
     if (Alternates(control.AreaRatioHistory, 2)) r *= 0.5;
@@ -395,6 +340,12 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
             side.RelaxFactor = r * g;
         }
     }
+}
+
+//! Whether a side's maximum load is given, so that its load can stand near it.
+bool MaximumGiven(const SideRecord& side) {
+    return DiffersFromNotGiven(side.MaxLoadEstimate) && std::isfinite(side.MaxLoadEstimate) &&
+           side.MaxLoadEstimate != 0.0;
 }
 
 //! Whether some active side's load stands within kNearMaximumShare of its
