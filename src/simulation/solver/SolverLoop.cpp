@@ -321,7 +321,6 @@ void FindOwnClassExtremes(const SolverControlBlock& control, const SectorTable& 
     });
 }
 
-
 //! Whether the clamp holds the points of a core split into cells to the
 //! other class's temperatures themselves, without the margin: in the main
 //! phase.
