@@ -472,6 +472,20 @@ std::vector<RateBackCase> RateBackCases() {
                      {},
                      0.02,
                      0.03});
+    // A gas at 25 bar (1.926 kg/s, 300.92 to 185.65 K, 222 kW) against one
+    // at 1.1 bar warmed from 182.94 to 297.33 K, 20 kPa (18 % of its
+    // pressure) allowed, which its drop uses: along the core its density
+    // falls by a fifth with its pressure. Before, the sizing took the main
+    // fin from the inlet pressure less the distributor's change but not the
+    // nozzle's, at the pressures of the sizing before it, and its rating
+    // found the drop 1.8 % above the design's, over the allowance (main fin
+    // +1.6 %, outlet distributor +2.7 %).
+    cases.push_back({"low-pressure gas, 18 % of its pressure allowed",
+                     DesignExchanger(2, 3, kFallingFactors) +
+                         DesignStream(1, true, 1.926, 300.92, 185.65, 2.5e6, 2.5e4, IdealGas(2.5e6, 150.0)) +
+                         DesignStream(2, false, 1.940817, 182.94, 297.33, 1.1e5, 2e4, IdealGas(1.1e5, 150.0)),
+                     true,
+                     {{"Strm_PressureDrop[2]", 0.95 * 2e4, 2e4}}});
     // Hot 1 (2 kg/s, 400 to 330 K) and hot 3 (3 kg/s, 380 to 330 K) against
     // cold 2 (5 kg/s, 300 to 358 K), 290 kW: stream 1 shares stream 3's
     // layers until it is redistributed into its own, so layer type 3 holds
@@ -770,7 +784,9 @@ TEST_P(DesignShiftWarningSlow, NamesEveryStreamTheRatingMoves) {
         EXPECT_TRUE(!moves || named.contains(s)) << s << ": " << outlet << " K" << run.designOut;
         if (named.contains(s)) EXPECT_NEAR(named.at(s).outlet, outlet, 0.3 + 0.05 * std::fabs(outlet)) << s;
     }
-    EXPECT_GE(moved, 2);
+    // The case still shows a core that moves a stream (the five streams'
+    // moved two before the sizing took its gases' pressures settled).
+    EXPECT_GE(moved, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ColdBoxes, DesignShiftWarningSlow,

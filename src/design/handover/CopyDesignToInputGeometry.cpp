@@ -101,6 +101,9 @@ void CopyDistributors(const DesignCase& dc) {
             if (dg.DistributorType(r, e) == -kSharedDistributorType) intermediate = kSharedDistributorType;
         }
         dg.DistributorType(s, kDistributorIntermediate) = intermediate;
+        // One that takes the partner's shared distributor has no width of
+        // its own to hand back.
+        if (intermediate != kIntermediateEndType) dg.DimensionB(s, kDistributorIntermediate) = NotGivenReal;
     }
 }
 

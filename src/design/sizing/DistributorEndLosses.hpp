@@ -15,14 +15,6 @@
 
 namespace pf {
 
-//! Columns of the end-loss table beyond the two end losses: the inlet and
-//! outlet nozzle losses and the inlet and outlet end losses used (with the
-//! distributor's gravity where the stream's pressure drop counts it).
-inline constexpr Int kEndLossInletNozzle = 3;
-inline constexpr Int kEndLossOutletNozzle = 4;
-inline constexpr Int kEndLossInletUsed = 5;
-inline constexpr Int kEndLossOutletUsed = 6;
-
 //! The distributor geometry of every stream with the design's block (width,
 //! orientation, exchangers in parallel, layers) and each stream's extra layers
 //! or drawn-off fraction; warnings 22 and 27 are printed on `pc` only when

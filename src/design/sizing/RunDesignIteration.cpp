@@ -66,6 +66,11 @@ constexpr Int kNearLimitIterations = 5;
 constexpr Int kApartIterationLimit = 40;
 //! Passes of one search.
 constexpr Int kPassLimit = 100;
+// A sizing is taken again while it moves a stream's pressure at the end of
+// its main fin by more than this share of it, at most this many times more:
+// each retake moves it by about the stream's drop share of the move before.
+constexpr Real kSettledPressureShare = 1.0e-3;
+constexpr Int kMostSettlingSizings = 3;
 //! A layer width above this share of the maximum leaves nothing to widen.
 constexpr Real kFullWidthShare = 0.999;
 //! A case heavier by this factor does not pay for fewer blocks, and one
@@ -516,6 +521,42 @@ bool PassEnds(DesignIterationCall& c) {
     return !more;
 }
 
+//! Each stream's pressure where it leaves the main fin on the latest sizing.
+DesignStreamReals MainFinOutletPressures(const DesignIterationCall& c) {
+    DesignStreamReals pressure{FillWith, NotGivenReal};
+    for (Int s = 1; s <= StreamCount(); ++s)
+        if (Present(s))
+            pressure(s) =
+                MainFinOutletPressure(s, c.inletPressure, designIterationState.StreamEndLosses, c.allowedPressureDrop);
+    return pressure;
+}
+
+//! The core sizing of an iteration, settled in its pressures: the sizing
+//! evaluates each stream along the core at the pressures of the sizing
+//! before it (and the end losses at the outlet where that left the main
+//! fin), so where the new sizing moves a stream's pressure at the end of
+//! its main fin by more than a share of it (a gas whose drop is a large
+//! share of its pressure, whose layers have just changed), the end losses
+//! and the core are taken again at the new profile. Unsettled, a design
+//! held a low-pressure gas to its allowance at a density too high and its
+//! rating found the drop over it.
+void SizeSettledCore(const DesignIterationSteps& steps, DesignIterationCall& c) {
+    DesignStreamReals used = MainFinOutletPressures(c);
+    steps.sizeCore(c);
+    for (Int again = 0; again < kMostSettlingSizings; ++again) {
+        const DesignStreamReals sized = MainFinOutletPressures(c);
+        bool moved = false;
+        for (Int s = 1; s <= StreamCount(); ++s)
+            if (IsValueGiven(used(s)) && IsValueGiven(sized(s)) &&
+                std::fabs(sized(s) - used(s)) > kSettledPressureShare * std::fabs(sized(s)))
+                moved = true;
+        if (!moved) return;
+        used = sized;
+        steps.endLosses(c);
+        steps.sizeCore(c);
+    }
+}
+
 //! One iteration of a pass; true when the pass ends after it.
 bool Iterate(const DesignIterationSteps& steps, DesignIterationCall& c) {
     DesignIterationState& st = designIterationState;
@@ -546,7 +587,7 @@ bool Iterate(const DesignIterationSteps& steps, DesignIterationCall& c) {
     const Real bars = 2.0 * eb.SideBarWidth;
     st.AvailableEffectiveLength =
         static_cast<Real>(series) * (SizeLimits()(kSizeLimitLength) - dc.EndLength(1) - dc.EndLength(2) - bars);
-    steps.sizeCore(c);
+    SizeSettledCore(steps, c);
     steps.splitSeries(c);
     dc.UnitLength = eb.EffectiveLength / static_cast<Real>(series) + dc.EndLength(1) + dc.EndLength(2) + bars;
     eb.StackHeight = std::min(eb.StackHeight, kLargestStackHeight);

@@ -212,12 +212,13 @@ Real RedistributorLengthAt(Int k) {
 Real DesignLocalPressure(Int s, Int evaluationPoint, Int newCase, const DesignStreamReals& inletPressure,
                          const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop) {
     const CompositeCurves& cc = compositeCurves;
-    const Real start = inletPressure(s) + endLosses(s, kEndLossInlet);
+    const Real start = inletPressure(s) + endLosses(s, kEndLossInletNozzle) + endLosses(s, kEndLossInlet);
     if (newCase != 0) {
         // Falls linearly in the stream's enthalpy from its inlet to the allowed
-        // drop left after its end losses at its outlet.
-        const Real drop =
-            std::max(0.0, allowedDrop(s) - std::fabs(endLosses(s, kEndLossInlet) + endLosses(s, kEndLossOutlet)));
+        // drop left after its end and nozzle losses at its outlet.
+        const Real ends = endLosses(s, kEndLossInlet) + endLosses(s, kEndLossOutlet) +
+                          endLosses(s, kEndLossInletNozzle) + endLosses(s, kEndLossOutletNozzle);
+        const Real drop = std::max(0.0, allowedDrop(s) - std::fabs(ends));
         const Int npts = cc.CompositePointCount;
         const Real span = cc.StreamEnthalpy(1, s) - cc.StreamEnthalpy(npts, s);
         // A stream without enthalpy change stays at its inlet pressure.
@@ -226,6 +227,16 @@ Real DesignLocalPressure(Int s, Int evaluationPoint, Int newCase, const DesignSt
         return exchangerBlockData.FlowDirectionSign(s) == kSignFromEndA ? start - drop * (1.0 - f) : start - drop * f;
     }
     return std::max(start - cc.StreamPressureProfile(evaluationPoint, s), kInletPressureFloorShare * inletPressure(s));
+}
+
+Real MainFinOutletPressure(Int s, const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
+                           const DesignStreamReals& allowedDrop) {
+    const CompositeCurves& cc = compositeCurves;
+    if (!OnCurves(s)) return NotGivenReal;
+    const Int outletPoint =
+        exchangerBlockData.FlowDirectionSign(s) == kSignFromEndA ? cc.StreamLastPoint(s) : cc.StreamFirstPoint(s);
+    if (!IsValueGiven(cc.StreamPressureProfile(outletPoint, s))) return NotGivenReal;
+    return DesignLocalPressure(s, outletPoint, 0, inletPressure, endLosses, allowedDrop);
 }
 
 void EvaluateDesignPassage(LocalEvaluationCall& c) {

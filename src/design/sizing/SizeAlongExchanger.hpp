@@ -24,6 +24,13 @@ using StreamGravityLossTable = RealArray2<kStreamCapacity, 3>;
 //! Columns of the end-loss and gravity tables the pass reads and writes.
 inline constexpr Int kEndLossInlet = 1;
 inline constexpr Int kEndLossOutlet = 2;
+//! Columns of the end-loss table beyond the two end losses: the inlet and
+//! outlet nozzle losses and the inlet and outlet end losses used (with the
+//! distributor's gravity where the stream's pressure drop counts it).
+inline constexpr Int kEndLossInletNozzle = 3;
+inline constexpr Int kEndLossOutletNozzle = 4;
+inline constexpr Int kEndLossInletUsed = 5;
+inline constexpr Int kEndLossOutletUsed = 6;
 inline constexpr Int kGravityAlongCore = 3;
 
 //! The flow design factor followed by the area design factor.
@@ -133,12 +140,19 @@ void FindSectionDistributorLengths(const DesignStreamInts& streamDirection, cons
                                    RealArray1<2 * kStreamCapacity>& distributorLength);
 
 //! The pressure [Pa] stream s is evaluated at toward point `evaluationPoint`:
-//! on a new case falling with the stream's enthalpy from its inlet pressure
-//! plus the inlet end change to that less the allowed drop left after both end
-//! losses; on later passes the inlet pressure plus the inlet end change less
+//! on a new case falling with the stream's enthalpy from its pressure where
+//! it enters the main fin (its inlet pressure plus the inlet nozzle and end
+//! changes) to that less the allowed drop left after both ends' nozzle and
+//! end losses; on later passes the pressure where it enters the main fin less
 //! the previous pass's profile, at least a tenth of the inlet pressure.
 Real DesignLocalPressure(Int s, Int evaluationPoint, Int newCase, const DesignStreamReals& inletPressure,
                          const StreamEndLossTable& endLosses, const DesignStreamReals& allowedDrop);
+
+//! The pressure [Pa] at which stream s leaves its main fin on the latest core
+//! sizing's profile (`DesignLocalPressure` at its outlet point); not given for
+//! a stream off the curves or before any sizing.
+Real MainFinOutletPressure(Int s, const DesignStreamReals& inletPressure, const StreamEndLossTable& endLosses,
+                           const DesignStreamReals& allowedDrop);
 
 //! The local evaluation of stream s over points k to p2 at `pressure`, its
 //! layers `layers` and the hot or cold composite mean temperature.

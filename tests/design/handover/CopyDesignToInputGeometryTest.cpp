@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/handover/EndRegions.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "stores/ResetStore.hpp"
 #include "stores/design/DesignCaseStore.hpp"
 #include "stores/design/DesignGeometryRecords.hpp"
@@ -236,7 +237,10 @@ TEST_P(RedistributedHandOver, TheStreamGetsItsRedistributorSplitFinAndIntermedia
     EXPECT_EQ(dg.DistributorType(1, 3), 2);
     EXPECT_EQ(dg.DistributorType(1, 4), GetParam().expected);
     EXPECT_EQ(dg.DimensionA(1, 3), dc.DistributorLength(1, 3));
-    EXPECT_EQ(dg.DimensionB(1, 4), dc.DistributorPortWidth(1, 4));
+    // An intermediate side of its own has its width; one on the partner's
+    // shared distributor has none of its own.
+    ASSERT_TRUE(IsValueGiven(dc.DistributorPortWidth(1, 4)));
+    EXPECT_EQ(dg.DimensionB(1, 4), GetParam().expected == 6 ? dc.DistributorPortWidth(1, 4) : NotGivenReal);
     EXPECT_EQ(dg.RedistributionStep(1, 1), 3);
     EXPECT_EQ(dg.RedistributionStep(1, 2), 4);
     EXPECT_EQ(dg.ExtraLayers(1), -4.0);  // code 1 from end A: layers before the point only

@@ -279,16 +279,16 @@ TEST_F(HeaderNozzleLossesTest, ColdStreamFromEndBTakesItsLastPointAsInlet) {
 
 // Once a core sizing has laid out the stream's profile, the outlet end is
 // met as the rating's profile meets it: the main fin leaves at the inlet
-// pressure with the inlet end loss, less the core's drop (here 500 Pa at the
-// outlet point); the distributor is evaluated at its header end, beyond its
-// own friction (item 12 of location 2: 212 Pa), the nozzle beyond that, the
-// acceleration out of the main fin (item 14: -214 Pa) and its own loss.
+// pressure with the inlet nozzle's change (item 12: -112 Pa) and the inlet
+// end loss, less the core's drop (here 500 Pa at the outlet point); the distributor is evaluated at its header end,
+// beyond its own friction (item 12 of location 2: 212 Pa), the nozzle beyond that, the acceleration out of the main fin
+// (item 14: -214 Pa) and its own loss.
 TEST_F(HeaderNozzleLossesTest, AnOutletOfASizedCoreIsMetFromItsMainFin) {
     CompositeCurves& cc = compositeCurves;
     for (Int k = 2; k <= 5; ++k) cc.StreamPressureProfile(k, 1) = 125.0 * (k - 1);
     Run();
     // The inlet end loss: friction 112 Pa less 114 Pa of acceleration.
-    const Real mainFinExit = 5.0e5 + (112.0 - 114.0) - 500.0;
+    const Real mainFinExit = 5.0e5 - 112.0 + (112.0 - 114.0) - 500.0;
     const Real headerEnd = mainFinExit + 212.0;
     ASSERT_EQ(scripted.pressures.size(), 5U);
     EXPECT_DOUBLE_EQ(scripted.pressures[2], mainFinExit);

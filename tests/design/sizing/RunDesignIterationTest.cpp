@@ -28,6 +28,7 @@
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/services/MessageLog.hpp"
+#include "streams/curves/CompositeCurveBuild.hpp"
 #include "tests/common/ReportUnitsFixture.hpp"
 #include "tests/design/sizing/HostTextCapture.hpp"
 
@@ -787,6 +788,35 @@ TEST_F(DesignIteration, ADesignNotBorneOutSaysWhatHeldItsShares) {
          0.3,
          converged,
          [](DesignCase&) { designIterationState.LayerBalanceState = kHotLayersRaised; },
+         {msg::DesignSharesApartUnexplained.number},
+         0,
+         0,
+         1.3},
+        // Stream 2 is hot, stream 1 cold: the hot side's balance holds it.
+        {"aHotStreamHeldUpByTheLayerBalance",
+         1.3,
+         0.5,
+         0.3,
+         converged,
+         [](DesignCase&) {
+             designControl.HotColdFlag(1) = kCompositeColdSide;
+             designControl.HotColdFlag(2) = kCompositeHotSide;
+             designIterationState.LayerBalanceState = kHotLayersRaised;
+         },
+         {msg::DesignSideLayersRaised.number},
+         2,
+         0,
+         0.0},
+        {"aHotStreamIsNotHeldByTheColdSidesBalance",
+         1.3,
+         0.5,
+         0.3,
+         converged,
+         [](DesignCase&) {
+             designControl.HotColdFlag(1) = kCompositeColdSide;
+             designControl.HotColdFlag(2) = kCompositeHotSide;
+             designIterationState.LayerBalanceState = kColdLayersRaised;
+         },
          {msg::DesignSharesApartUnexplained.number},
          0,
          0,

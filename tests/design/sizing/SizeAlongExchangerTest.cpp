@@ -405,10 +405,11 @@ TEST(SizeAlongExchanger, ARedistributionPointAtTheStreamsEndSuspendsItsCodeUntil
 // partner's distributor; the hand-over cut it short there (warning 219 in a
 // rating of the design). Here point 20 lies a fifth of a step past the room.
 // The point then holds pass after pass: the lengths it is judged on leave
-// out the redistributor the pass inserted.
+// out the redistributor the pass inserted, at its own point too (judged with
+// it, a redistributor longer than the point's 0.8 of a step to spare moves
+// the point on the next pass).
 TEST(SizeAlongExchanger, ARedistributionPointLeavesRoomForThePartnersDistributor) {
-    constexpr Real kOwn = 0.001;  // [m]
-    const auto prepare = [](Real partnerLength) {
+    const auto prepare = [](Real partnerLength, Real ownLength) {
         std::vector<Stream> streams = HotAndCold();
         streams.push_back(Stream{.direction = 1, .hot = 1});
         streams.push_back(Stream{.first = 26, .direction = 1, .hot = 1});
@@ -418,28 +419,31 @@ TEST(SizeAlongExchanger, ARedistributionPointLeavesRoomForThePartnersDistributor
         ds.RedistributionPartner(3) = 4;
         ds.RedistributionPoint(3) = 26;
         distributorGeometry.DimensionA(4, kDistributorInlet) = partnerLength;
-        distributorGeometry.DimensionA(3, kDistributorInlet) = kOwn;
-        distributorGeometry.DimensionA(3, kDistributorOutlet) = kOwn;
+        distributorGeometry.DimensionA(3, kDistributorInlet) = ownLength;
+        distributorGeometry.DimensionA(3, kDistributorOutlet) = ownLength;
         // The partner's layers, shared before the point, add next to nothing
         // to stream 3's conductance: the lengths do not move with the point.
         exchangerBlockData.LayersPerStream(4) = 1.0e-6;
         return a;
     };
-    prepare(0.0).Run();
+    prepare(0.0, 0.001).Run();
     const auto Z = compositeCurves.LengthProfile;
     const Real bar = exchangerBlockData.SideBarWidth;
-    const Real partner = Z(26) - Z(20) + 0.2 * (Z(20) - Z(19)) - bar;
+    const Real step = Z(20) - Z(19);
+    const Real partner = Z(26) - Z(20) + 0.2 * step - bar;
     ASSERT_GT(partner, 0.0);
-    PassArguments a = prepare(partner);
-    for (Int pass = 1; pass <= 4; ++pass) {
-        a.Run();
-        EXPECT_EQ(designStreamArrays.RedistributionPoint(3), 19) << pass;
-        EXPECT_EQ(designStreamArrays.RedistributionCode(3), kRedistributedBefore) << pass;
+    for (const Real own : {0.001, 0.9 * step, 2.0 * step}) {
+        PassArguments a = prepare(partner, own);
+        for (Int pass = 1; pass <= 4; ++pass) {
+            a.Run();
+            EXPECT_EQ(designStreamArrays.RedistributionPoint(3), 19) << own << " m, pass " << pass;
+            EXPECT_EQ(designStreamArrays.RedistributionCode(3), kRedistributedBefore) << own << " m, pass " << pass;
+        }
+        // The core holds the redistributor before point 19 and the room after it.
+        const auto& L = compositeCurves.LengthProfile;
+        EXPECT_NEAR(seriesExchangerEnds.InsertedLength(19), own, 1e-12) << own;
+        EXPECT_GE(L(26) - L(19), partner + bar) << own;
     }
-    // The core holds the redistributor before point 19 and the room after it.
-    const auto& L = compositeCurves.LengthProfile;
-    EXPECT_NEAR(seriesExchangerEnds.InsertedLength(19), kOwn, 1e-12);
-    EXPECT_GE(L(26) - L(19), partner + bar);
 }
 
 // The redistributor's port passes the flow of the stream's own layers: its
