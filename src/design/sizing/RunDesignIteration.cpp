@@ -270,13 +270,23 @@ void SplitSeries(DesignIterationCall& c) {
                                     SizeLimits()(kSizeLimitLength), st.StreamSeriesCount, st.SeriesLengthsFit);
 }
 
+//! Each stream's drop margin: the share by which a rating may find its drop
+//! above the sizing's, larger for a stream redistributed in the pass.
+DesignStreamReals DropMargins() {
+    DesignStreamReals margin{};
+    for (Int s = 1; s <= StreamCount(); ++s)
+        margin(s) = designStreamArrays.RedistributionCode(s) > 0 ? kRedistributedRatedDropGap : kRatedDropGap;
+    return margin;
+}
+
 void LayerRules(DesignIterationCall& c) {
     const ExchangerBlockData& eb = exchangerBlockData;
     const LayerRuleBlock block{.areaDesignFactor = calculationStreamData.DesignAreaScaling,
                                .parallelCount = eb.NumberOfExchangers,
                                .effectiveWidth = eb.EffectiveWidth,
                                .effectiveMainFin = eb.EffectiveMainFin,
-                               .streamLayers = eb.LayersPerStream};
+                               .streamLayers = eb.LayersPerStream,
+                               .dropMargin = DropMargins()};
     ApplyLayerCountRules(StreamCount(), c.traceUnit, DesignLayerFixing(), block, designIterationState);
 }
 
