@@ -407,7 +407,9 @@ TEST(SizeAlongExchanger, ARedistributionPointAtTheStreamsEndSuspendsItsCodeUntil
 // The point then holds pass after pass: the lengths it is judged on leave
 // out the redistributor the pass inserted, at its own point too (judged with
 // it, a redistributor longer than the point's 0.8 of a step to spare moves
-// the point on the next pass).
+// the point on the next pass). The first pass's core, sized with the point at
+// the partner's start, leaves no room: the pass says so, and the later ones
+// do not.
 TEST(SizeAlongExchanger, ARedistributionPointLeavesRoomForThePartnersDistributor) {
     const auto prepare = [](Real partnerLength, Real ownLength) {
         std::vector<Stream> streams = HotAndCold();
@@ -438,6 +440,7 @@ TEST(SizeAlongExchanger, ARedistributionPointLeavesRoomForThePartnersDistributor
             a.Run();
             EXPECT_EQ(designStreamArrays.RedistributionPoint(3), 19) << own << " m, pass " << pass;
             EXPECT_EQ(designStreamArrays.RedistributionCode(3), kRedistributedBefore) << own << " m, pass " << pass;
+            EXPECT_EQ(sizingPassWork.RedistributorWithoutRoom(3), pass == 1 ? 1 : 0) << own << " m, pass " << pass;
         }
         // The core holds the redistributor before point 19 and the room after it.
         const auto& L = compositeCurves.LengthProfile;
