@@ -80,9 +80,9 @@ constexpr Int kOutcomeNotBorneOut = kOutcomeConverged + 1;
 //! whatever its drops and margins, it claims nothing, as no design within
 //! the limits is kept from it.
 constexpr Int kOutcomeNotClaimed = kOutcomeConverged + 2;
-//! The outcome of a pass that may claim, whose core cuts a redistributor short (its
-//! partner's distributor left no room beside it): a rating finds the
-//! redistributed stream's drop above the design's.
+//! The outcome of a pass that may claim, whose core cuts a redistributor
+//! short (its partner's distributor left no room beside it): a rating finds
+//! the redistributed stream's drop above the design's.
 constexpr Int kOutcomeRedistributorWithoutRoom = kOutcomeConverged + 3;
 
 //! MESSAGE 10 to 12D and the nozzle line on one listing unit.
