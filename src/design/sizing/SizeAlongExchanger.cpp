@@ -790,6 +790,10 @@ void SetStreamResults(const SizingPass& p, Int s, const CoreSizingResults& out) 
 //! overlaps before it cuts the distributor before the bar short [m]: a
 //! quarter inch.
 constexpr Real kLeastEndBar = 0.00635;
+//! The share of a redistributor's length the hand-over may cut without
+//! moving its stream's drop beyond the drop margin: its loss grows about as
+//! the share, and a redistributor takes at most about a fifth of the drop.
+constexpr Real kHarmlessRedistributorCut = 0.05;
 
 bool PlaceRedistributionPoint(Int s) {
     const CompositeCurves& cc = compositeCurves;
@@ -839,8 +843,11 @@ bool PlaceRedistributionPoint(Int s) {
     w.PlacedRedistributionPoint(s) = point;
     // The point the core was sized with leaves that room or not: where not,
     // the hand-over cuts the redistributor short in the partner's layers
-    // once the end bar between them is down to its least length.
-    const Real slack = eb.SideBarWidth - std::min(kLeastEndBar, eb.SideBarWidth);
+    // once the end bar between them is down to its least length. A cut of
+    // up to a small share of the redistributor's length raises its loss by
+    // about that share, within the stream's drop margin.
+    const Real slack =
+        eb.SideBarWidth - std::min(kLeastEndBar, eb.SideBarWidth) + kHarmlessRedistributorCut * ownLength;
     const bool roomAtOld = code == kRedistributedBefore ? bare(old) <= limit + slack : bare(old) >= limit - slack;
     w.RedistributorWithoutRoom(s) = ds.RedistributionCode(s) > 0 && old >= first && old <= last && !roomAtOld ? 1 : 0;
     // The stretch the stream would share: before the point (code 1) or
