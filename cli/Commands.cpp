@@ -33,6 +33,7 @@ struct Outcome {
     bool reportNotWritten = false;      // a report was refused outright (a link, a FIFO, a folder not writable)
     bool stopReported = false;          // the engine ended a run at the user's request and said so
     int runsEnded = 0;                  // runs of a deck whose end the host was told of (their solutions)
+    int runsInError = 0;                // ... whose solution the engine handed back in error (status 6)
     int runsEndedAtStop = 0;            // ... when the engine said that it stopped a run
 };
 
@@ -161,7 +162,8 @@ int NoKeysAfterStop(const Parsed& p, const Outcome& outcome, std::ostream& err) 
 // writes none; a stopped run writes none either. A stop asked once the keys
 // are in place ends the command as stopped, saying that they were written.
 int WriteKeysOfRun(const Parsed& p, const Outcome& outcome, const pfbridge::ScalarMap& scalars,
-                   const pfbridge::ArrayMap& arrays, bool refused, std::ostream& out, std::ostream& err) {
+                   const pfbridge::ArrayMap& arrays, bool refused, std::ostream& out, std::ostream& err,
+                   EngineValues engineValues = EngineValues::AsKeys) {
     if (outcome.noTemporaryDirectory) {
         err << "pfhx: no keys were written\n";
         return kExitUsage;
@@ -169,7 +171,7 @@ int WriteKeysOfRun(const Parsed& p, const Outcome& outcome, const pfbridge::Scal
     if (StopAsked()) return NoKeysAfterStop(p, outcome, err);
     std::string written = "to standard output";
     if (p.output) {
-        const KeyFileWrite write = WriteKeyFile(*p.output, scalars, arrays, {NoteAsideFile, StopAsked});
+        const KeyFileWrite write = WriteKeyFile(*p.output, scalars, arrays, {NoteAsideFile, StopAsked}, engineValues);
         if (write.abandoned) return NoKeysAfterStop(p, outcome, err);
         if (!write.written) {
             err << "pfhx: cannot write the key file '" << Shown(*p.output, p.output->size()) << "': " << write.why
@@ -179,7 +181,7 @@ int WriteKeysOfRun(const Parsed& p, const Outcome& outcome, const pfbridge::Scal
         written = "to '" + Shown(*p.output, p.output->size()) + "'";
     } else {
         // No output file: the keys go to standard output after the listing.
-        WriteKeys(out, scalars, arrays);
+        WriteKeys(out, scalars, arrays, engineValues);
         out.flush();
     }
     if (StopAsked()) {
@@ -355,6 +357,8 @@ std::optional<Parsed> Parse(const std::vector<std::string>& args, std::ostream& 
         err << "pfhx: run writes its reports beside the deck; -o is not taken\n";
         return std::nullopt;
     }
+    // "-o -" names standard output, the keys' place without -o.
+    if (p.output && *p.output == "-") p.output.reset();
     return p;
 }
 
@@ -384,16 +388,28 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     // opened until the last is closed: the lock is taken on the deck opened.
     const DeckLock lock(deck);
     if (lock.HeldElsewhere()) return RefuseDeckInUse(p, lock, err);
+    if (afterDeckLocked != nullptr) afterDeckLocked(p.file);
     if (StopAsked()) return StoppedBeforeTheRun(p, err);
     Outcome outcome;
     RunSeen seen;
     HostMonitor monitor(out, err, outcome, &seen);
     ROruzaVuvAdozud engine;
     const EngineStopLink stop(engine);
+    // The deck run is the file checked and locked, whatever its name leads
+    // to by now (an editor's save renames another file over it).
+    engine.ReadDeckFrom(lock.Descriptor());
     // After each run of the deck, the summary of its solution.
     engine.RunBatch(p.file.c_str(), [&] {
-        PrintSolutionOfRun(out, engine, "run " + std::to_string(++outcome.runsEnded) + " of the deck", seen);
+        const std::string run = "run " + std::to_string(++outcome.runsEnded) + " of the deck";
+        PrintSolutionOfRun(out, engine, run, seen);
         seen = RunSeen{};
+        // A rating that did not converge (or ended with its heat balance
+        // open) hands back values that are no solution: the command fails,
+        // as an execution of the same case does.
+        if (engine.LastRunOutcome().solutionInError) {
+            ++outcome.runsInError;
+            err << "pfhx: " << run << ": results went back in error (status 6)\n";
+        }
     });
     if (outcome.noTemporaryDirectory) return kExitUsage;
     if (outcome.stopReported) {
@@ -408,7 +424,7 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     }
     // The reports are what a batch run is for: one that could not be written at
     // all fails the command, as one cut short does.
-    return outcome.errorsCounted || outcome.reportNotWritten ? kExitErrors : kExitCompleted;
+    return outcome.errorsCounted || outcome.reportNotWritten || outcome.runsInError > 0 ? kExitErrors : kExitCompleted;
 }
 
 int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
@@ -418,6 +434,7 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
     // run gave its reports: one command at a time writes them.
     const DeckLock lock(deck);
     if (lock.HeldElsewhere()) return RefuseDeckInUse(p, lock, err);
+    if (afterDeckLocked != nullptr) afterDeckLocked(p.file);
     if (StopAsked()) return StoppedBeforeTheRun(p, err);
     Outcome outcome;
     pfbridge::ScalarMap scalars(true);
@@ -435,6 +452,7 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
         HostMonitor monitor(listing.get(), err, outcome);
         ROruzaVuvAdozud engine;
         const EngineStopLink stop(engine);
+        engine.ReadDeckFrom(lock.Descriptor());
         engine.ImportQEB(p.file.c_str(), &scalars, &arrays);
     }
     reports.SayReplaced(err, "import");
@@ -486,7 +504,10 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
         if (resultsInError) err << "pfhx: results went back in error (status 6)\n";
         return WriteKeysOfRun(p, outcome, results, resultArrays, refused || resultsInError, out, err);
     }
-    return WriteKeysOfRun(p, outcome, scalars, arrays, refused, out, err);
+    // The checked keys read back and run give the run of the keys read: the
+    // engine's defaults and derived values go as comments, for it to supply
+    // again, rather than as values of the user's.
+    return WriteKeysOfRun(p, outcome, scalars, arrays, refused, out, err, EngineValues::AsComments);
 }
 
 // The help of one command: its usage line and what it does.
@@ -505,7 +526,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "run closes them; after each run a summary of its solution follows its\n"
      "messages on standard output. While one command runs or imports a deck, a\n"
      "second one of the same deck is refused (exit 2), naming the process that\n"
-     "holds it.\n"},
+     "holds it. A run whose results went back in error (a rating that did not\n"
+     "converge) makes it exit 1, naming the run.\n"},
     {"import",
      "usage: pfhx import [-o KEYFILE] [--] DECK\n"
      "\n"
@@ -516,7 +538,8 @@ constexpr CommandHelp kCommandHelp[] = {
      "\n"
      "Checks the input of a key file and writes the keys back with the engine's\n"
      "values, sources and statuses; names each key in error or missing on\n"
-     "standard error.\n"},
+     "standard error. The engine's defaults and derived values are written as\n"
+     "comment lines, so that the keys written run as the keys read.\n"},
     {"execute",
      "usage: pfhx execute [-o KEYFILE] [--] KEYFILE\n"
      "\n"
@@ -528,9 +551,9 @@ constexpr std::string_view kKeysHelp =
     "\n"
     "  -o KEYFILE   write the keys to this file; it is looked at before anything\n"
     "               runs, written aside and put in place when complete, and is\n"
-    "               never the input file. Without -o the keys go to standard\n"
-    "               output after the listing, whose lines are then comments\n"
-    "               ('# '), so that the output reads back as a key file.\n";
+    "               never the input file. Without -o (or with -o -) the keys go\n"
+    "               to standard output after the listing, whose lines are then\n"
+    "               comments ('# '), so that the output reads back as a key file.\n";
 
 constexpr std::string_view kCommonHelp =
     "  --           ends the options: a file name that begins with '-' follows it\n"
@@ -578,10 +601,10 @@ std::string HelpText() {
            "                        the command's own)\n"
            "  --version             the version of pfhx and the engine\n"
            "\n"
-           "  -o KEYFILE            write the keys to this file (default: standard output,\n"
-           "                        after the listing, whose lines are then comments);\n"
-           "                        it is put in place when the command completes, and\n"
-           "                        is never the input file\n"
+           "  -o KEYFILE            write the keys to this file (default, or '-o -':\n"
+           "                        standard output, after the listing, whose lines are\n"
+           "                        then comments); it is put in place when the command\n"
+           "                        completes, and is never the input file\n"
            "  --                    ends the options: a file name beginning with '-' follows\n"
            "\n"
            "Key files hold one value per line: 'Key = value' for a scalar, 'Key[i] = value'\n"
@@ -603,14 +626,18 @@ std::string HelpText() {
            "(SIGHUP) or Ctrl-\\ (SIGQUIT) asks the command to stop, at any moment: it\n"
            "ends within a second with its reports closed and the line '-- Run stopped\n"
            "at the user's request', and writes no keys it had not put in place (an\n"
-           "earlier -o file stays as it was). A second signal ends pfhx at once.\n"
+           "earlier -o file stays as it was), also while a reader of its output has\n"
+           "stopped reading (the rest of that output is then dropped). A second signal\n"
+           "ends pfhx at once.\n"
            "\n"
            "exit status: 0 the run completed without errors, 1 it counted errors (a step\n"
            "not in this build, a deck without a complete run, a stopped run, a report of\n"
            "'run' that could not be written, an import whose deck reader could not take a\n"
-           "data line's values, an execute whose results went back in error, status 6),\n"
-           "2 a usage or file error (a deck whose reports another run is writing, keys\n"
-           "or standard output that could not be written among them).\n";
+           "data line's values, a run of 'run' or an execute whose results went back in\n"
+           "error, status 6: a rating that did not converge, messages 441 to 444, or\n"
+           "whose heat balance is open), 2 a usage or file error (a deck whose reports\n"
+           "another run is writing, keys or standard output that could not be written\n"
+           "among them).\n";
 }
 
 namespace {
@@ -623,6 +650,9 @@ namespace {
 int WithStandardOutput(int status, bool keysThere, std::ostream& out, std::ostream& err) {
     const int error = LostWriteError(out);
     if (error == 0 || (error == EPIPE && !keysThere)) return status;
+    // Output that its reader held up when a stop came was dropped: the
+    // command ends as stopped, and has said so.
+    if (error == kDroppedAtStop) return status == kExitCompleted ? kExitErrors : status;
     err << "pfhx: standard output could not be written (" << std::strerror(error) << ")\n";
     return kExitUsage;
 }
@@ -638,14 +668,23 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             out << CommandHelpText(args[1]);
             return kExitCompleted;
         }
-        if (args.size() > 1) {
-            err << "pfhx: no help for '" << Shown(args.back()) << "' (try pfhx --help)\n";
+        if (args.size() > 2) {
+            err << "pfhx: unexpected argument '" << Shown(args[2]) << "' (" << Shown(args[0])
+                << " takes one command name)\n";
+            return kExitUsage;
+        }
+        if (args.size() == 2) {
+            err << "pfhx: no help for '" << Shown(args[1]) << "' (try pfhx --help)\n";
             return kExitUsage;
         }
         out << HelpText();
         return kExitCompleted;
     }
     if (args[0] == "--version") {
+        if (args.size() > 1) {
+            err << "pfhx: unexpected argument '" << Shown(args[1]) << "' (--version takes none)\n";
+            return kExitUsage;
+        }
         out << VersionText();
         return kExitCompleted;
     }

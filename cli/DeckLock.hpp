@@ -10,8 +10,13 @@
 // without it (the engine's lock on each report still holds).
 
 #include <cstdint>
+#include <string>
 
 namespace pfhx {
+
+//! Called, when set, with the deck's name once its lock is taken: a test
+//! renames another file over the deck at that very moment.
+inline void (*afterDeckLocked)(const std::string& path) = nullptr;
 
 class DeckLock {
 public:
@@ -27,6 +32,8 @@ public:
     //! The process that holds it, as the system's table of locks names it; 0
     //! when that table does not say.
     std::int64_t Holder() const { return holder_; }
+    //! The descriptor open on the deck: the engine reads the deck through it.
+    int Descriptor() const { return descriptor_; }
 
 private:
     int descriptor_ = -1;

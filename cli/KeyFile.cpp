@@ -16,6 +16,7 @@
 #include <limits>
 #include <sstream>
 
+#include "interface/HostValueExchange.hpp"
 #include "interface/InputKeyLookup.hpp"
 #include "interface/PropertyCurveExchange.hpp"
 #include "interface/ROruzaVuvAdozud.hpp"
@@ -613,19 +614,22 @@ KeyFileFindings ReadKeyFile(const std::string& path, pfbridge::ScalarMap& scalar
     return findings;
 }
 
-void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
+void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
+               EngineValues engineValues) {
     auto keyText = [](const std::string& key) { return NeedsQuotes(key) ? Quote(key) : key; };
     auto valueText = [](const std::string& text) { return IsNumberText(text) ? text : Quote(text); };
     // A value the host does not hold is written only when the engine gave it a
-    // status (9: missing but required), as a comment line that reads back as nothing.
-    for (const auto& [key, v] : scalars.Values()) {
+    // status (9: missing but required), as a comment line that reads back as
+    // nothing; so is a value that is not the user's, where asked.
+    auto write = [&](const std::string& name, const pfbridge::HostValue& v) {
         if (v.text.empty()) {
-            if (v.status != 0) out << "# " << keyText(key) << " has no value  # status " << v.status << '\n';
-            continue;
+            if (v.status != 0) out << "# " << name << " has no value  # status " << v.status << '\n';
+            return;
         }
-        out << keyText(key) << " = " << valueText(v.text) << "  # source " << v.source << " status " << v.status
-            << '\n';
-    }
+        if (engineValues == EngineValues::AsComments && v.source != pf::kSourceUser) out << "# ";
+        out << name << " = " << valueText(v.text) << "  # source " << v.source << " status " << v.status << '\n';
+    };
+    for (const auto& [key, v] : scalars.Values()) write(keyText(key), v);
     for (const auto& [key, a] : arrays.Values()) {
         // The set structure first, where the array carries one: without it a
         // property curve read back could not be placed.
@@ -633,21 +637,13 @@ void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbr
             const std::int16_t count = row.word == IndexWord::Streams ? a.streams : a.sizePerSet;
             if (count > 0) out << keyText(key) << '[' << row.text << "] = " << count << '\n';
         }
-        for (std::size_t i = 0; i < a.elements.size(); ++i) {
-            const auto& v = a.elements[i];
-            if (v.text.empty()) {
-                if (v.status != 0)
-                    out << "# " << keyText(key) << '[' << i + 1 << "] has no value  # status " << v.status << '\n';
-                continue;
-            }
-            out << keyText(key) << '[' << i + 1 << "] = " << valueText(v.text) << "  # source " << v.source
-                << " status " << v.status << '\n';
-        }
+        for (std::size_t i = 0; i < a.elements.size(); ++i)
+            write(keyText(key) + '[' + std::to_string(i + 1) + ']', a.elements[i]);
     }
 }
 
 KeyFileWrite WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
-                          const KeyFileWriteHooks& hooks) {
+                          const KeyFileWriteHooks& hooks, EngineValues engineValues) {
     KeyFileWrite result;
     // Never through a link, never into a FIFO or device, never over a file
     // made read-only: only a regular file the user may write (or none yet)
@@ -670,7 +666,7 @@ KeyFileWrite WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& sc
         if (!result.why.empty()) return result;
     }
     std::ostringstream text;
-    WriteKeys(text, scalars, arrays);
+    WriteKeys(text, scalars, arrays, engineValues);
     const std::string keys = text.str();
     // Written aside and renamed into place, so a failed write (a full disk)
     // leaves the previous file whole and no half-written one. The aside name

@@ -131,8 +131,19 @@ bool BeyondNumberRange(std::string_view text);
 //! cut after `limit` bytes with "...".
 std::string Shown(std::string_view text, std::size_t limit = 80);
 
+//! How WriteKeys writes a value that is not the user's: one the engine
+//! supplied (source 2: a default, a value derived from others) or one it does
+//! not take (source 0).
+enum class EngineValues {
+    AsKeys,      //!< as key lines, as every other value (an import's keys, results)
+    AsComments,  //!< as comment lines ("# Key = value  # source 2 status 0"), so that
+                 //!< the file read back gives the engine the user's values alone, and
+                 //!< it supplies the others again as it did (a check's keys)
+};
+
 //! Writes every value the maps hold that is not empty, with its source and status.
-void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays);
+void WriteKeys(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
+               EngineValues engineValues = EngineValues::AsKeys);
 //! What a caller of WriteKeyFile learns while the keys are written.
 struct KeyFileWriteHooks {
     //! Told the name of the file the keys are written to aside, and "" once
@@ -155,6 +166,6 @@ struct KeyFileWrite {
 //! written. Only a regular file the user may write, and not made read-only,
 //! is replaced; it keeps its access rights.
 KeyFileWrite WriteKeyFile(const std::string& path, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
-                          const KeyFileWriteHooks& hooks = {});
+                          const KeyFileWriteHooks& hooks = {}, EngineValues engineValues = EngineValues::AsKeys);
 
 }  // namespace pfhx

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 
 #include "cli/KeyFile.hpp"
@@ -90,6 +91,17 @@ std::int32_t FirstInteger(std::string_view record) {
     return value;
 }
 
+//! Real parameter k (1 to 4) of a host message record: twelve characters
+//! from column 1 + 17 (k - 1); 0 when the record is shorter.
+double RealParameter(std::string_view record, std::size_t k) {
+    constexpr std::size_t kRealStride = 17;
+    constexpr std::size_t kRealWidth = 12;
+    const std::size_t at = kRealStride * (k - 1);
+    if (record.size() < at + kRealWidth) return 0.0;
+    const std::string field(Trimmed(record.substr(at, kRealWidth)));
+    return std::strtod(field.c_str(), nullptr);
+}
+
 //! A number with `decimals` decimals, more for a small one, so that it shows
 //! at least three significant digits.
 std::string Number(double x, int decimals) {
@@ -145,19 +157,23 @@ std::string Length(std::string_view label, const Held& h) { return Labelled(labe
 //! handed back only where an allowance is given): ", 57.1 % of the 20.00 kPa
 //! allowed", marked " (over its allowance)" above 100 %. Without a share, the
 //! allowance alone (", 20.00 kPa allowed"); without either, nothing.
-std::string ShareOfAllowance(const Held& percent, const Held& allowed) {
+std::string ShareOfAllowance(const Held& percent, const Held& allowed, bool dropInError) {
     const std::string allowance = allowed.given ? Number(allowed.value * 1e-3, 2) + " kPa allowed" : "";
     if (!percent.given) return allowance.empty() ? "" : ", " + allowance;
     std::string text =
         ", " + Number(percent.value, 1) + " % of " + (allowed.given ? "the " + allowance : "its allowed drop");
+    // A share of a drop in error is in error too, however it was handed back.
+    if (percent.inError || dropInError) text += " (in error)";
     if (percent.value > pf::kPercent) text += " (over its allowance)";
     return text;
 }
 
 //! Stream s's frictional pressure drop with its share of its allowance.
 std::string DropAgainstAllowance(const pfbridge::ArrayMap& arrays, std::int64_t s) {
-    return Pressure("frictional pressure drop", Element(arrays, "Strm_PressureDrop", s)) +
-           ShareOfAllowance(Element(arrays, "Strm_PercentAllowedDP", s), Element(arrays, "Strm_MaxPressureLoss", s));
+    const Held drop = Element(arrays, "Strm_PressureDrop", s);
+    return Pressure("frictional pressure drop", drop) + ShareOfAllowance(Element(arrays, "Strm_PercentAllowedDP", s),
+                                                                         Element(arrays, "Strm_MaxPressureLoss", s),
+                                                                         drop.inError);
 }
 
 //! The streams of the run: `Exch_NumStreams`, or else the streams that have a
@@ -205,6 +221,20 @@ std::string ShareOfSpecifiedDuty(const Held& duty, const Held& specified) {
            Number(specified.value * 1e-3, 2) + " kW specified";
 }
 
+//! Which test gave an unconverged solve's verdict, with its measures (message
+//! 445): "not converging" (441) is the solver's reading of the trend of its
+//! iterations, whatever the size of its measure; the others grade the larger
+//! of its convergence and slope measures (below 2 %, 2 to 10 %, above 10 %).
+std::string Verdict(const OutcomeRow& outcome, const RunSeen& seen) {
+    if (!seen.measuresGiven) return "";
+    const std::string measures = "convergence measure " + Number(seen.measurePercent, 3) +
+                                 " % against a tolerance of " + Number(seen.tolerancePercent, 3) +
+                                 " %, slope measure " + Number(seen.slopePercent, 3) + " %";
+    if (outcome.number == pf::msg::SolutionNotConverging.number)
+        return " (judged by the trend of its iterations, whatever the size of its measures: " + measures + ")";
+    return " (graded by the larger of its convergence and slope measures: " + measures + ")";
+}
+
 void PrintRating(std::ostream& out, const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays,
                  const RunSeen& seen) {
     const std::int64_t streams = StreamCount(scalars, arrays);
@@ -230,7 +260,7 @@ void PrintRating(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
         // A solve that met its tolerance with its loads still open (error
         // 414) sends its values in error as well.
         if (!outcome->converged)
-            out << ": its values are in error";
+            out << ": its values are in error" << Verdict(*outcome, seen);
         else if (seen.balanceOpen)
             out << ", but its heat balance is open (message " << pf::msg::ResultHeatBalanceOut.number
                 << "): its values are in error";
@@ -350,6 +380,12 @@ void RunSeen::MessageRecord(std::int32_t number, std::string_view record) {
     if (number == pf::msg::StoppedByUser.number) stoppedInSolve = true;
     if (number == pf::msg::ResultHeatBalanceOut.number) balanceOpen = true;
     if (number == pf::msg::PressureLimitReached.number) heldAtFloor.insert(FirstInteger(record));
+    if (number == pf::msg::ConvergenceMeasures.number) {
+        measuresGiven = true;
+        measurePercent = RealParameter(record, 1);
+        tolerancePercent = RealParameter(record, 2);
+        slopePercent = RealParameter(record, 3);
+    }
     if (FindOutcome(number) == nullptr) return;
     outcome = number;
     outcomeIteration = FirstInteger(record);
@@ -376,9 +412,9 @@ void PrintSolutionSummary(std::ostream& out, std::string_view run, const pfbridg
     else
         PrintRating(out, scalars, arrays, seen);
     // A design's status says whether its claim stands as a success; a
-    // rating's is said where it is no success.
-    const bool success = seen.status == pf::kSucceededStatus || seen.status == pf::kResultsWarningsStatus;
-    if (!seen.status.empty() && (design || !success))
+    // rating's is said where it is not a plain success (its results
+    // warnings too, which otherwise only standard error would show).
+    if (!seen.status.empty() && (design || seen.status != pf::kSucceededStatus))
         out << "   The run's status: " << StatusWords(seen.status) << ".\n";
 }
 

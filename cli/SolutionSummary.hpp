@@ -31,10 +31,16 @@ namespace pfhx {
 //! What the engine told the host about one run besides its result keys, from
 //! its progress lines and message records.
 struct RunSeen {
-    std::string status;                  //!< the final status line ("VY9"), blanks trimmed
-    bool stageErrors = false;            //!< a "VY2" or "VY4" line: errors before the calculation
-    std::int32_t outcome = 0;            //!< the solver's outcome message (441 to 446), 0 when none came
-    std::int32_t outcomeIteration = 0;   //!< the iteration that message names
+    std::string status;                 //!< the final status line ("VY9"), blanks trimmed
+    bool stageErrors = false;           //!< a "VY2" or "VY4" line: errors before the calculation
+    std::int32_t outcome = 0;           //!< the solver's outcome message (441 to 446), 0 when none came
+    std::int32_t outcomeIteration = 0;  //!< the iteration that message names
+    //! Message 445 (a solve that did not converge): its convergence measure,
+    //! the tolerance it is held to and its slope measure [percent].
+    bool measuresGiven = false;
+    double measurePercent = 0.0;
+    double tolerancePercent = 0.0;
+    double slopePercent = 0.0;
     bool stoppedInSolve = false;         //!< message 413: the solver stopped at the user's request
     bool balanceOpen = false;            //!< message 414: the result's loads do not balance
     bool endConditionsListed = false;    //!< message 860 (the ends completed from the input) came

@@ -1,14 +1,42 @@
 #include "cli/StandardOutput.hpp"
 
+#include <limits.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ostream>
 
 namespace pfhx {
 
-DescriptorOutput::DescriptorOutput(int descriptor) : descriptor_(descriptor) {
+namespace {
+
+//! How long one wait for room lasts before the stop is looked at again [ms]:
+//! a stop that came between the look and the wait is seen this late at most.
+constexpr int kWaitMilliseconds = 100;
+
+}  // namespace
+
+DescriptorOutput::DescriptorOutput(int descriptor, bool (*stopAsked)())
+    : descriptor_(descriptor), stopAsked_(stopAsked) {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+bool DescriptorOutput::WaitForRoom() const {
+    for (;;) {
+        if (stopAsked_ != nullptr && stopAsked_()) {
+            // A reader that reads still takes what is written after a stop
+            // (the stopped run's lines); only a wait is cut short.
+            pollfd now{descriptor_, POLLOUT, 0};
+            return ::poll(&now, 1, 0) != 0;
+        }
+        pollfd p{descriptor_, POLLOUT, 0};
+        // Room, an error or a reader gone: the write says which. A signal
+        // (the stop) ends the wait early.
+        const int ready = ::poll(&p, 1, kWaitMilliseconds);
+        if (ready > 0 || (ready < 0 && errno != EINTR)) return true;
+    }
 }
 
 DescriptorOutput::~DescriptorOutput() { Drain(); }
@@ -17,8 +45,15 @@ bool DescriptorOutput::Drain() {
     const char* from = pbase();
     const char* const end = pptr();
     while (firstError_ == 0 && from < end) {
-        const ssize_t n = ::write(descriptor_, from, static_cast<std::size_t>(end - from));
-        if (n < 0 && errno == EINTR) continue;
+        if (!WaitForRoom()) {
+            firstError_ = kDroppedAtStop;
+            break;
+        }
+        // A pipe with room takes a piece of PIPE_BUF bytes whole, without
+        // waiting: the stop is looked at again before the next.
+        const auto piece = std::min<std::size_t>(static_cast<std::size_t>(end - from), PIPE_BUF);
+        const ssize_t n = ::write(descriptor_, from, piece);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (n <= 0)
             firstError_ = n < 0 ? errno : EIO;
         else

@@ -4,17 +4,31 @@
 // that something failed, and every write after the first failure fails
 // without a reason of its own: a full disk under `pfhx execute ... > file`
 // would be said as an input/output error.
+//
+// A write never waits on a reader that has stopped reading (`| less` left
+// open, a pipe never read) once the command is asked to stop: it waits for
+// room in pieces a pipe takes whole, looking at the stop between them, and
+// drops the rest of the output when the stop comes while it waits.
 
 #include <array>
+#include <cerrno>
 #include <iosfwd>
 #include <streambuf>
 
 namespace pfhx {
 
+//! The error number a DescriptorOutput keeps for output it dropped at a stop
+//! while its reader did not read.
+inline constexpr int kDroppedAtStop = ECANCELED;
+
 class DescriptorOutput : public std::streambuf {
 public:
-    //! Writes to `descriptor`, which stays open (standard output).
-    explicit DescriptorOutput(int descriptor);
+    //! Writes to `descriptor`, which stays open (standard output). While a
+    //! write waits for its reader, `stopAsked` (when given) is looked at
+    //! every tenth of a second and on every signal: once it says yes, what is
+    //! still to be written is dropped, and so is all that follows
+    //! (`FirstError` is then kDroppedAtStop).
+    explicit DescriptorOutput(int descriptor, bool (*stopAsked)() = nullptr);
     //! Writes what it still holds.
     ~DescriptorOutput() override;
     DescriptorOutput(const DescriptorOutput&) = delete;
@@ -30,15 +44,18 @@ protected:
 private:
     //! Writes what the buffer holds; false once a write has failed.
     bool Drain();
+    //! Waits until the descriptor takes a write; false when a stop came first.
+    bool WaitForRoom() const;
     int descriptor_;
+    bool (*stopAsked_)();
     int firstError_ = 0;
     std::array<char, 8192> buffer_{};
 };
 
 //! The system's error number of the first write that `out` lost: its
-//! buffer's own when that is a DescriptorOutput, an input/output error for a
-//! stream of another kind that failed; 0 when nothing was lost. `out` is
-//! flushed first.
+//! buffer's own when that is a DescriptorOutput (kDroppedAtStop for output
+//! dropped at a stop), an input/output error for a stream of another kind
+//! that failed; 0 when nothing was lost. `out` is flushed first.
 int LostWriteError(std::ostream& out);
 
 }  // namespace pfhx

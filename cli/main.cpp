@@ -16,9 +16,12 @@ int main(int argc, char** argv) {
     pfhx::CatchStopSignalsForLife();
     std::vector<std::string> args(argv + 1, argv + argc);
     // Standard output keeps the reason of a write it lost, which the command
-    // says (a full disk under `pfhx execute ... > file`).
-    pfhx::DescriptorOutput standardOutput(STDOUT_FILENO);
+    // says (a full disk under `pfhx execute ... > file`). Neither it nor
+    // standard error holds off a stop while their reader does not read.
+    pfhx::DescriptorOutput standardOutput(STDOUT_FILENO, pfhx::StopAsked);
     std::ostream out(&standardOutput);
+    pfhx::DescriptorOutput standardError(STDERR_FILENO, pfhx::StopAsked);
+    std::streambuf* const errorBuffer = std::cerr.rdbuf(&standardError);
     int status = pfhx::kExitErrors;
     try {
         status = pfhx::RunCommand(args, out, std::cerr);
@@ -27,5 +30,6 @@ int main(int argc, char** argv) {
         // host itself runs directly (the batch run) so that a fault is named.
         std::cerr << "pfhx: the run stopped on an internal fault: " << e.what() << '\n';
     }
+    std::cerr.rdbuf(errorBuffer);
     return status;
 }

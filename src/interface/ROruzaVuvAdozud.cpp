@@ -113,6 +113,7 @@ ROruzaVuvAdozud::ROruzaVuvAdozud() {
         RemoveLeftoverRunFiles();
         // The import name starts as the default name until a deck is named.
         engineNameArea.importName = engineNameArea.defaultName;
+        engineNameArea.deckDescriptor = -1;
     });
 }
 
@@ -154,6 +155,8 @@ void ROruzaVuvAdozud::RunBatch(const char* fileName, const std::function<void()>
         TakeDeckName(fileName, "the deck file name is longer than 255 characters; nothing was run"))
         Guarded([&] { RunBatchMode(runEnded); });
 }
+
+void ROruzaVuvAdozud::ReadDeckFrom(int descriptor) { engineNameArea.deckDescriptor = descriptor < 0 ? -1 : descriptor; }
 
 bool ROruzaVuvAdozud::TransferData(pfbridge::ScalarMap* scalars, pfbridge::ArrayMap* arrays) {
     Guarded([] { ClearInputItemStore(); });

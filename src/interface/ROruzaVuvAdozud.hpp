@@ -71,6 +71,12 @@ public:
     //! that was read, after its status line and messages: TransferResults
     //! called from it hands over that run's results.
     void RunBatch(const char* fileName, const std::function<void()>& runEnded = {});
+    //! The deck that ImportQEB and RunBatch name is read from `descriptor`,
+    //! open on it for reading (the host's, which it keeps open and closes):
+    //! the file the host opened, checked and locked, whatever its name leads
+    //! to by the time the engine reads it. -1 (as at construction): the deck
+    //! is opened by its name.
+    void ReadDeckFrom(int descriptor);
 
     // Operations without effect on the calculation.
     double GetResultValue(const char* name);

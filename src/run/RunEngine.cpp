@@ -484,7 +484,7 @@ void RunEngine(Int runMode, const RunEndedCall& runEnded) {
     // are those of a run that another run kept off one of its reports, or
     // that lost records of one: the set under the reports' names stays one
     // run's.
-    if (d.runStopped == 1 || unitControlBlock.ReportsHeldElsewhere == 1 || unitControlBlock.ReportsLost == 1)
+    if (d.runStopped == 1 || unitControlBlock.ReportsBlocked == 1 || unitControlBlock.ReportsLost == 1)
         numberedUnits.AbandonAll();
     ManageUnitFiles(-1, 0, st);
     ManageWorkFiles(-1, 0, 3, 0, st);

@@ -213,6 +213,7 @@ bool NumberedUnits::Attach(Slot& slot, int descriptor, const char* mode, std::st
 
 NumberedUnits::ReportOpen NumberedUnits::OpenReport(Int unit, std::string_view path, FirstRecordTest writtenHere) {
     lastOpenError_ = 0;
+    lastBlockingFile_.clear();
     Slot* slot = Find(unit);
     if (slot == nullptr) {
         lastOpenError_ = EBADF;
@@ -310,7 +311,12 @@ std::optional<NumberedUnits::ReportOpen> NumberedUnits::TryOpenReport(Slot& slot
         switch (RemoveLeftover(fresh, true, writtenHere)) {
             case Leftover::Held: return ReportOpen::InUse;
             case Leftover::NotMadeHere:
-            case Leftover::Failed: lastOpenError_ = EEXIST; return ReportOpen::Failed;
+            case Leftover::Failed:
+                // A user's file (or a FIFO, a link) that merely has the name's
+                // form is never removed: it keeps the report from being written.
+                lastOpenError_ = EEXIST;
+                lastBlockingFile_ = fresh;
+                return ReportOpen::NewFileTaken;
             case Leftover::Removed:
             case Leftover::Gone: return std::nullopt;
         }
@@ -410,6 +416,24 @@ bool NumberedUnits::OpenExisting(Int unit, std::string_view path, Follow follow,
     // The size of the file opened, not of whatever the name leads to later.
     struct stat st {};
     if (largestBytes > 0 && (::fstat(fd, &st) != 0 || st.st_size > largestBytes)) {
+        ::close(fd);
+        return false;
+    }
+    return Attach(*slot, fd, "r", path);
+}
+
+bool NumberedUnits::OpenOnDescriptor(Int unit, int descriptor, std::string_view path, std::int64_t largestBytes) {
+    Slot* slot = Find(unit);
+    if (slot == nullptr) return false;
+    Close(unit);
+    if (!UsableName(path) || descriptor < 0) return false;
+    const int fd = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return false;
+    // The copy shares its offset with the caller's descriptor: the unit reads
+    // from the start each time it is opened.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || (largestBytes > 0 && st.st_size > largestBytes) ||
+        ::lseek(fd, 0, SEEK_SET) != 0) {
         ::close(fd);
         return false;
     }

@@ -54,6 +54,9 @@ public:
         Foreign,     //!< the file there was not written by this program (its first record says so)
         InUse,       //!< another open unit, of this or another process, holds the report
         Failed,      //!< the report or its new file could not be opened (see `LastOpenError`)
+        //! a file this program did not make (or cannot remove) holds the name
+        //! of the report's new file (see `LastBlockingFile`)
+        NewFileTaken,
     };
     //! Decides from a file's first two records that hold text (without their
     //! line ends; records that are empty or all blanks are passed over) whether
@@ -85,10 +88,18 @@ public:
     ReportOpen OpenReport(Int unit, std::string_view path, FirstRecordTest writtenHere);
     //! The system's error number of the last `OpenReport` that failed.
     int LastOpenError() const { return lastOpenError_; }
+    //! The file that kept the last `OpenReport` off the report
+    //! (`ReportOpen::NewFileTaken`); "" when none did.
+    const std::string& LastBlockingFile() const { return lastBlockingFile_; }
     //! Opens the unit on an existing regular file for reading only; false when
     //! it is absent, is no regular file or, when `largestBytes` is above 0,
     //! holds more bytes than that. A unit already open is closed first.
     bool OpenExisting(Int unit, std::string_view path, Follow follow = Follow::Links, std::int64_t largestBytes = 0);
+    //! Opens the unit for reading, from its start, on a copy of `descriptor`
+    //! (open on the file `path` named when it was opened; the caller keeps it
+    //! open and its own): the file read is that one, whatever stands under the
+    //! name by now. False as `OpenExisting`.
+    bool OpenOnDescriptor(Int unit, int descriptor, std::string_view path, std::int64_t largestBytes = 0);
     bool IsOpen(Int unit) const;
     //! True when the unit is open as a report (`OpenReport`).
     bool IsReport(Int unit) const;
@@ -172,6 +183,7 @@ private:
     const Slot* Find(Int unit) const;
     Slot slots_[MaxUnit + 1];
     int lastOpenError_ = 0;
+    std::string lastBlockingFile_;
 };
 
 }  // namespace pf

@@ -50,6 +50,15 @@ TEST(PfhxCommands, HelpAndUsageErrors) {
     const Result noHelp = Pfhx({"help", "frobnicate"});
     EXPECT_EQ(noHelp.status, kExitUsage);
     EXPECT_NE(noHelp.err.find("no help for 'frobnicate'"), std::string::npos) << noHelp.err;
+    // A word more than a request takes is refused, not passed over.
+    const Result extraHelp = Pfhx({"help", "run", "extra"});
+    EXPECT_EQ(extraHelp.status, kExitUsage);
+    EXPECT_NE(extraHelp.err.find("unexpected argument 'extra' (help takes one command name)"), std::string::npos)
+        << extraHelp.err;
+    const Result extraVersion = Pfhx({"--version", "extra"});
+    EXPECT_EQ(extraVersion.status, kExitUsage);
+    EXPECT_TRUE(extraVersion.out.empty()) << extraVersion.out;
+    EXPECT_NE(extraVersion.err.find("unexpected argument 'extra'"), std::string::npos) << extraVersion.err;
     const Result option = Pfhx({"check", "-x.keys"});
     EXPECT_EQ(option.status, kExitUsage);
     EXPECT_NE(option.err.find("unknown option '-x.keys'"), std::string::npos) << option.err;
@@ -74,6 +83,20 @@ TEST(PfhxCommands, WithoutAnOutputFileStandardOutputReadsBackAsAKeyFile) {
     EXPECT_EQ(findings.refused, 0u);
     for (const KeyFileFinding& finding : findings.all) EXPECT_TRUE(finding.warning) << finding.Message();
     EXPECT_NE(scalars.Find("Exch_CoreWidth"), nullptr);
+}
+
+// "-o -" is standard output, as no -o is: no file named "-" is made.
+TEST(PfhxCommands, OutputNamedDashIsStandardOutput) {
+    pf::fixtures::ScratchDirectory dir;
+    pf::fixtures::WriteWholeFile(dir / "case.keys", "Exch_NumStreams = 2\nExch_CoreWidth = 1.0\n");
+    const std::string cwd = std::filesystem::current_path().string();
+    std::filesystem::current_path(dir.path());
+    const Result dash = Pfhx({"check", "-o", "-", "case.keys"});
+    const bool made = std::filesystem::exists("-");
+    std::filesystem::current_path(cwd);
+    EXPECT_FALSE(made);
+    EXPECT_NE(dash.out.find("\nExch_CoreWidth = 1.0  # source 1 status "), std::string::npos) << dash.out;
+    EXPECT_EQ(Pfhx({"run", "-o", "-", "case.dat"}).status, kExitUsage);
 }
 
 TEST(PfhxCommands, AMissingDeckOrKeyFileIsAFileError) {

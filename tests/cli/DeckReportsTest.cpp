@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/DeckLock.hpp"
 #include "support/NumberedUnits.hpp"
 #include "tests/cli/PfhxCommand.hpp"
 #include "tests/common/DeckImportFixture.hpp"
@@ -28,12 +30,13 @@ using pf::fixtures::ScratchDirectory;
 using pf::fixtures::SourceFile;
 using pf::fixtures::WriteWholeFile;
 
-//! Every file of the folder but the deck, by name, with its bytes.
+//! Every regular file of the folder but the deck, by name, with its bytes.
 std::map<std::string, std::string> FilesBeside(const fs::path& dir, const std::string& deck) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (name != deck) files[name] = ReadWholeFile(entry.path().string());
+        if (name != deck && entry.is_regular_file() && !entry.is_symlink())
+            files[name] = ReadWholeFile(entry.path().string());
     }
     return files;
 }
@@ -96,6 +99,111 @@ TEST(DeckReports, ARunKeptOffOneReportReplacesNoneOfTheEarlierSet) {
         << r.err;
     EXPECT_TRUE(Has(r.out, "message 197 ")) << r.out;
     EXPECT_EQ(FilesBeside(dir.path(), "case.dat"), earlier);
+}
+
+// A file under the name of one report's new file that is not the engine's to
+// remove (a user's file of other text, a FIFO, a link, as a killed run in a
+// shared folder or a hostile user may leave) keeps that report from being
+// written: the run puts none of its reports in place, so that the earlier
+// set stays whole (every file the same one, untouched), and names the file
+// that blocks it. The blocker itself is left as it was.
+enum class Blocker { OtherText, Fifo, Link };
+
+struct BlockerCase {
+    const char* label;
+    Blocker blocker;
+};
+
+const BlockerCase kBlockerCases[] = {
+    {"AFileOfOtherText", Blocker::OtherText},
+    {"AFifo", Blocker::Fifo},
+    {"ALink", Blocker::Link},
+};
+
+void PrintTo(const BlockerCase& c, std::ostream* os) { *os << c.label; }
+
+class NewFileNameTaken : public ::testing::TestWithParam<BlockerCase> {};
+
+TEST_P(NewFileNameTaken, KeepsTheEarlierSetWholeAndNamesTheFile) {
+    const BlockerCase& c = GetParam();
+    ScratchDirectory dir;
+    const std::string deck = dir / "case.dat";
+    WriteWholeFile(deck, kQuickDeck);
+    ASSERT_EQ(fixtures::Pfhx({"run", deck}).status, kExitErrors);
+    // The name of the new file a run writes case.daE under, as a unit makes it.
+    std::string taken;
+    {
+        pf::NumberedUnits probe;
+        ASSERT_EQ(probe.OpenReport(1, dir / "case.daE", nullptr), pf::NumberedUnits::ReportOpen::Opened);
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            if (entry.path().filename().string().starts_with(".tirlo-")) taken = entry.path().string();
+        probe.AbandonAll();
+    }
+    ASSERT_FALSE(taken.empty());
+    switch (c.blocker) {
+        case Blocker::OtherText: WriteWholeFile(taken, "mine\n"); break;
+        case Blocker::Fifo: ASSERT_EQ(::mkfifo(taken.c_str(), 0600), 0); break;
+        case Blocker::Link: fs::create_symlink(dir / "elsewhere", taken); break;
+    }
+    // The earlier set, each file by its inode and bytes; then the deck changes.
+    std::map<std::string, std::pair<ino_t, std::string>> earlier;
+    for (const auto& [name, bytes] : FilesBeside(dir.path(), "case.dat")) {
+        if (dir / name == taken) continue;
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / name).c_str(), &st), 0);
+        earlier[name] = {st.st_ino, bytes};
+    }
+    ASSERT_GE(earlier.size(), 4u);
+    WriteWholeFile(deck, fixtures::Replaced(kQuickDeck, "010 1\n", "002 CHANGED   a changed deck\n010 1\n"));
+
+    const fixtures::Result r = fixtures::Pfhx({"run", deck});
+    EXPECT_EQ(r.status, kExitErrors);
+    EXPECT_TRUE(Has(r.err, dir / "case.daE" + ": cannot be opened: the name of its new file, " + taken +
+                               ", is taken by a file this engine did not make; not written, nor any other report of "
+                               "this run"))
+        << r.err;
+    EXPECT_TRUE(Has(r.out, "message 197 ")) << r.out;
+    for (const auto& [name, was] : earlier) {
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / name).c_str(), &st), 0) << name;
+        EXPECT_EQ(st.st_ino, was.first) << name << " was replaced";
+        EXPECT_EQ(ReadWholeFile(dir / name), was.second) << name;
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(taken.c_str(), &st), 0);
+    if (c.blocker == Blocker::OtherText) EXPECT_EQ(ReadWholeFile(taken), "mine\n");
+    EXPECT_EQ(S_ISFIFO(st.st_mode), c.blocker == Blocker::Fifo);
+    EXPECT_EQ(S_ISLNK(st.st_mode), c.blocker == Blocker::Link);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockers, NewFileNameTaken, ::testing::ValuesIn(kBlockerCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The deck a command runs or imports is the file it opened, checked and
+// locked: another file renamed over the deck's name after the lock (an
+// editor's save) is not read instead; the next command reads it.
+TEST(DeckReports, ADeckRenamedOverAfterTheLockIsReadAsLocked) {
+    ScratchDirectory dir;
+    const std::string deck = dir / "case.dat";
+    const auto titled = [](const std::string& title) {
+        return fixtures::Replaced(kQuickDeck, "010 1\n", "002 " + title + "\n010 1\n");
+    };
+    static std::string replacement;
+    replacement = dir / "saved.tmp";
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"run", deck}, {"import", deck, "-o", dir / "case.keys"}}) {
+        SCOPED_TRACE(args[0]);
+        WriteWholeFile(deck, titled("LOCKED    the text the lock holds"));
+        WriteWholeFile(replacement, titled("RENAMED   the text saved over it"));
+        afterDeckLocked = [](const std::string& path) { fs::rename(replacement, path); };
+        const fixtures::Result r = fixtures::Pfhx(args);
+        afterDeckLocked = nullptr;
+        EXPECT_EQ(ReadWholeFile(deck), titled("RENAMED   the text saved over it"));
+        const std::string listing = ReadWholeFile(dir / "case.daL");
+        EXPECT_TRUE(Has(listing, "the text the lock holds")) << listing;
+        EXPECT_FALSE(Has(listing, "the text saved over it")) << listing;
+        EXPECT_FALSE(Has(r.out + r.err, "the text saved over it")) << r.out << r.err;
+    }
 }
 
 // Two runs of one deck started together, round after round, beside a complete

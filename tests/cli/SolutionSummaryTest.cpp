@@ -152,18 +152,21 @@ void ExpectLabelled(const std::string& line, const std::string& label, const std
 
 //! The end of a stream's line against its result keys: where the keys give
 //! the share of its allowed drop, ", P % of the A kPa allowed" with P and A
-//! as the keys give them, marked " (over its allowance)" exactly when P is
-//! above 100; where they do not, no share.
-void ExpectShareOfAllowance(const std::string& line, const Key& percent, const Key& allowed) {
+//! as the keys give them, marked " (in error)" exactly when it or the drop
+//! it is a share of went back in error, and " (over its allowance)" exactly
+//! when P is above 100; where they do not, no share.
+void ExpectShareOfAllowance(const std::string& line, const Key& percent, const Key& allowed, const Key& drop) {
     SCOPED_TRACE(line);
     std::smatch m;
     const bool shown = std::regex_search(
-        line, m, std::regex(R"(, (\d+\.\d+) % of the (\d+\.\d+) kPa allowed( \(over its allowance\))?$)"));
+        line, m,
+        std::regex(R"(, (\d+\.\d+) % of the (\d+\.\d+) kPa allowed( \(in error\))?( \(over its allowance\))?$)"));
     ASSERT_EQ(shown, !std::isnan(percent.value));
     if (!shown) return;
     EXPECT_NEAR(std::stod(m[1].str()), percent.value, 0.05 * 1.0001);
     EXPECT_NEAR(std::stod(m[2].str()), allowed.value * 1e-3, 0.005 * 1.0001);
-    EXPECT_EQ(m[3].matched, percent.value > 100.0);
+    EXPECT_EQ(m[3].matched, percent.status == 6 || drop.status == 6);
+    EXPECT_EQ(m[4].matched, percent.value > 100.0);
 }
 
 //! The streams' lines of a rating's summary against its result keys.
@@ -179,7 +182,8 @@ void ExpectRatingStreams(const std::string& summary, const std::string& keys) {
                        -kKelvinAtZeroCelsius);
         ExpectLabelled(line, "outlet pressure", "kPa", KeyOf(keys, "Strm_OutletPressure" + i), 1e-3);
         ExpectLabelled(line, "frictional pressure drop", "kPa", KeyOf(keys, "Strm_PressureDrop" + i), 1e-3);
-        ExpectShareOfAllowance(line, KeyOf(keys, "Strm_PercentAllowedDP" + i), KeyOf(keys, "Strm_MaxPressureLoss" + i));
+        ExpectShareOfAllowance(line, KeyOf(keys, "Strm_PercentAllowedDP" + i), KeyOf(keys, "Strm_MaxPressureLoss" + i),
+                               KeyOf(keys, "Strm_PressureDrop" + i));
     }
     ExpectLabelled(LineOf(summary, "   Exchanger:"), "duty", "kW", KeyOf(keys, "ExchCalc_HeatLoad"), 1e-3);
 }
@@ -199,7 +203,8 @@ void ExpectDesign(const std::string& summary, const std::string& keys) {
         const std::string i = "[" + std::to_string(s) + "]";
         const std::string line = LineOf(summary, "   Stream " + std::to_string(s) + ":");
         ExpectLabelled(line, "frictional pressure drop", "kPa", KeyOf(keys, "Strm_PressureDrop" + i), 1e-3);
-        ExpectShareOfAllowance(line, KeyOf(keys, "Strm_PercentAllowedDP" + i), KeyOf(keys, "Strm_MaxPressureLoss" + i));
+        ExpectShareOfAllowance(line, KeyOf(keys, "Strm_PercentAllowedDP" + i), KeyOf(keys, "Strm_MaxPressureLoss" + i),
+                               KeyOf(keys, "Strm_PressureDrop" + i));
     }
 }
 
@@ -410,10 +415,17 @@ TEST(SolutionSummarySlow, AnUnconvergedRatingMarksItsValuesInError) {
     for (int number = 441; number <= 444 && outcome == 0; ++number)
         if (IterationsOfMessage(r.out, number)) outcome = number;
     ASSERT_NE(outcome, 0) << r.out;
-    EXPECT_TRUE(Has(LineOf(summary, "   Exchanger:"), " " + std::to_string(*IterationsOfMessage(r.out, outcome)) +
-                                                          " iterations (message " + std::to_string(outcome) +
-                                                          "): its values are in error."))
+    const std::string exchanger = LineOf(summary, "   Exchanger:");
+    EXPECT_TRUE(Has(exchanger, " " + std::to_string(*IterationsOfMessage(r.out, outcome)) + " iterations (message " +
+                                   std::to_string(outcome) + "): its values are in error ("))
         << summary;
+    // Which test gave the verdict, with the measures of message 445.
+    EXPECT_TRUE(Has(exchanger, outcome == 441 ? "(judged by the trend of its iterations, whatever the size of its "
+                                                "measures: convergence measure "
+                                              : "(graded by the larger of its convergence and slope measures: "
+                                                "convergence measure "))
+        << exchanger;
+    EXPECT_TRUE(Has(exchanger, " % against a tolerance of 0.0100 %, slope measure ")) << exchanger;
 }
 
 // The share of its allowance that a stream's drop takes, as the engine gives

@@ -607,8 +607,9 @@ TEST_F(NumberedUnitsTest, AFileOfTheLeftoversFormIsRemovedOnlyWithTheEnginesMark
             if (c.anotherUsers) ASSERT_EQ(::chown(PathTo(name).c_str(), 65534, 65534), 0);
             const NumberedUnits::ReportOpen opened = units_.OpenReport(31, PathTo("run.L"), StartsWithBlank);
             if (ownName && !c.removed) {
-                EXPECT_EQ(opened, NumberedUnits::ReportOpen::Failed) << c.label;
+                EXPECT_EQ(opened, NumberedUnits::ReportOpen::NewFileTaken) << c.label;
                 EXPECT_EQ(units_.LastOpenError(), EEXIST) << c.label;
+                EXPECT_EQ(units_.LastBlockingFile(), PathTo(name)) << c.label;
             } else {
                 EXPECT_EQ(opened, NumberedUnits::ReportOpen::Opened) << c.label << (ownName ? ", own name" : "");
             }

@@ -157,8 +157,14 @@ void OpenReferenceSlot(Int slot, Int unit, std::string_view name) {
     UnitSlot& entry = unitControlBlock.UnitTable(slot);
     // Only a regular file within the size the engine reads: a device, FIFO or
     // endless file would hold the run.
-    if (!name.empty() && NumberedUnits::Exists(name) &&
-        numberedUnits.OpenExisting(unit, name, NumberedUnits::Follow::Links, kLargestReadFile)) {
+    // The deck the host opened and checked is read through its descriptor:
+    // a file renamed over it since (an editor's save) is not run instead.
+    const bool hostDeck =
+        slot == kSlotInputDeck && engineNameArea.deckDescriptor >= 0 && name == engineNameArea.importName.trimmed();
+    if (hostDeck ? numberedUnits.OpenOnDescriptor(unit, static_cast<int>(engineNameArea.deckDescriptor), name,
+                                                  kLargestReadFile)
+                 : !name.empty() && NumberedUnits::Exists(name) &&
+                       numberedUnits.OpenExisting(unit, name, NumberedUnits::Follow::Links, kLargestReadFile)) {
         entry.UnitOpen = 1;
         if (slot == kSlotFinBank) {
             constexpr std::string_view opened = "-- Fin Data Bank Opened";
@@ -217,10 +223,13 @@ bool OpenOutputReport(Int unit, std::string name, std::string_view input, std::s
             continue;
         }
         // Another run writing the same report refuses this run's file outright,
-        // and the run's other reports with it.
-        const bool heldElsewhere = result == NumberedUnits::ReportOpen::InUse;
-        if (heldElsewhere) unitControlBlock.ReportsHeldElsewhere = 1;
-        const MessageRow& row = heldElsewhere ? msg::OutputFileFailed : msg::OutputFileNotOpened;
+        // and the run's other reports with it; so does a file under the name
+        // of the report's new file that is not this engine's to remove (a
+        // user's, another user's, a FIFO): the earlier set stays whole.
+        const bool blocked =
+            result == NumberedUnits::ReportOpen::InUse || result == NumberedUnits::ReportOpen::NewFileTaken;
+        if (blocked) unitControlBlock.ReportsBlocked = 1;
+        const MessageRow& row = blocked ? msg::OutputFileFailed : msg::OutputFileNotOpened;
         ReportOutputFile(row, unit, name, ReportRefusal(result, name), status);
         return false;
     }
@@ -378,6 +387,9 @@ std::string ReportRefusal(NumberedUnits::ReportOpen result, std::string_view nam
         case R::NotRegular: return "not a regular file; not written";
         case R::Foreign: return "a file this engine did not write, kept; not written";
         case R::InUse: return "being written by another run; not written, nor any other report of this run";
+        case R::NewFileTaken:
+            return "cannot be opened: the name of its new file, " + numberedUnits.LastBlockingFile() +
+                   ", is taken by a file this engine did not make; not written, nor any other report of this run";
         case R::Failed: break;
     }
     return std::string("cannot be opened (") + std::strerror(numberedUnits.LastOpenError()) + "); not written";
@@ -497,7 +509,7 @@ void ManageUnitFiles(Int code, Int unit, RunStatus& status) {
         for (Int s = 1; s <= UnitControlBlock::Slots; ++s) table(s) = UnitSlot{kSlotUnits[s - 1], 0, 0};
         table(kSlotMessageText).UnitAvailable = 1;
         unitControlBlock.HostPathNotUsed.fill(0);
-        unitControlBlock.ReportsHeldElsewhere = 0;
+        unitControlBlock.ReportsBlocked = 0;
         unitControlBlock.ReportsLost = 0;
         return;
     }

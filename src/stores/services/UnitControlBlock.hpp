@@ -36,10 +36,11 @@ struct UnitControlBlock {
     //! through the later requests, which clear the others, so that the host
     //! learns that a file it named was not used.
     IntArray1<4> HostPathNotUsed{};
-    //! 1 once a report of this run was refused because another run writes it:
+    //! 1 once a report of this run was refused because another run writes it,
+    //! or because a file that is not this engine's holds its new file's name:
     //! the run then puts none of its reports in place, so that the reports of
     //! one run never stand beside those of another.
-    Int ReportsHeldElsewhere = 0;
+    Int ReportsBlocked = 0;
     //! 1 once a report of this call lost records (a full disk, a file-size
     //! limit): the call then puts none of its reports in place either, so that
     //! the reports of a failed run never stand beside those of the run before.

@@ -1,0 +1,262 @@
+// Stops of a pfhx process that its own signal handling could hold off or
+// mistake. A reader that stops reading (`| less` left open, a pipe never
+// read) fills the pipe and holds pfhx in a write: a stop then still ends it
+// within a second, with the rest of that output dropped and no file left
+// aside. A hang-up that pfhx's caller ignored (nohup) stays ignored: the run
+// goes on to its end and writes its reports.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/cli/PfhxCommand.hpp"
+#include "tests/common/DeckImportFixture.hpp"
+#include "tests/common/ScratchDirectory.hpp"
+
+extern char** environ;
+
+namespace pfhx {
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using fixtures::Has;
+using pf::fixtures::ReadWholeFile;
+using pf::fixtures::ScratchDirectory;
+using pf::fixtures::WriteWholeFile;
+
+constexpr const char* kEarlierKeys = "Calc_AreaFactor = 1.05  # source 1 status 4\n";
+
+//! The environment of a spawned pfhx: its private temporary directory under
+//! `dir`/tmp, and no leak report at its exit.
+std::vector<std::string> Environment(const ScratchDirectory& dir) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e)
+        if (!std::string_view(*e).starts_with("TMPDIR=") && !std::string_view(*e).starts_with("ASAN_OPTIONS="))
+            env.emplace_back(*e);
+    env.push_back("TMPDIR=" + (dir / "tmp"));
+    env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+    return env;
+}
+
+//! Spawns pfhx with `args`, its standard output on `out` and its standard
+//! error on `err` (descriptors of the test). Returns its process id, or -1.
+pid_t Spawn(const ScratchDirectory& dir, std::vector<std::string> args, int out, int err) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out, 1);
+    posix_spawn_file_actions_adddup2(&actions, err, 2);
+    std::vector<std::string> env = Environment(dir);
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    args.insert(args.begin(), PF_PFHX);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = ::posix_spawn(&pid, PF_PFHX, &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned == 0 ? pid : -1;
+}
+
+//! How a spawned pfhx ended: its exit status (-1 when it did not exit within
+//! `limit`, and was killed) and the seconds from `from` to its end.
+struct Ended {
+    int status = -1;
+    double seconds = 0.0;
+};
+
+Ended AwaitEnd(pid_t pid, Clock::time_point from, std::chrono::seconds limit) {
+    Ended ended;
+    int status = 0;
+    for (;;) {
+        const pid_t done = ::waitpid(pid, &status, WNOHANG);
+        if (done == pid) break;
+        if (Clock::now() - from > limit) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+            return ended;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ended.seconds = std::chrono::duration<double>(Clock::now() - from).count();
+    ended.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return ended;
+}
+
+//! What the masks of /proc/PID/status say of `signal`: whether the process
+//! catches it ("SigCgt") or ignores it ("SigIgn").
+bool SignalMaskHas(pid_t pid, const char* mask, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (!line.starts_with(mask)) continue;
+        return (std::stoull(line.substr(std::string_view(mask).size()), nullptr, 16) & (1ULL << (signal - 1))) != 0;
+    }
+    return false;
+}
+
+//! Waits until pfhx has taken its signals over (it catches SIGTERM).
+bool AwaitSignalsTaken(pid_t pid) {
+    const Clock::time_point start = Clock::now();
+    while (!SignalMaskHas(pid, "SigCgt:", SIGTERM))
+        if (Clock::now() - start > std::chrono::seconds(10)) return false;
+    return true;
+}
+
+//! The files a command must not leave: keys aside, reports not put in place,
+//! the work files of its runs.
+std::vector<std::string> LeftBehind(const ScratchDirectory& dir) {
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(".pfhx-") || name.starts_with(".tirlo-") || name.starts_with("FNAME"))
+            left.push_back(entry.path().string());
+    }
+    return left;
+}
+
+// ---------------------------------------------------------------------------
+// A stop while standard output is stalled.
+
+struct StalledCase {
+    const char* label;
+    bool keyFile;      //!< the keys go to -o out.keys (else to standard output)
+    bool errorToPipe;  //!< standard error shares the stalled pipe (`2>&1 | less`)
+};
+
+const StalledCase kStalledCases[] = {
+    {"KeysToStandardOutput", false, false},
+    {"KeysToTheirFile", true, false},
+    {"StandardErrorOnTheSamePipe", false, true},
+};
+
+void PrintTo(const StalledCase& c, std::ostream* os) { *os << c.label; }
+
+class StalledOutput : public ::testing::TestWithParam<StalledCase> {};
+
+TEST_P(StalledOutput, AStopEndsPfhxWithinASecondAndLeavesNoFile) {
+    const StalledCase& c = GetParam();
+    ScratchDirectory dir;
+    fs::create_directory(dir.path() / "tmp");
+    WriteWholeFile(dir / "case.keys", pf::fixtures::SourceFile("examples/three-stream-design.keys"));
+    WriteWholeFile(dir / "out.keys", kEarlierKeys);
+    // A pipe of one page, never read: full after its first few kilobytes.
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    const int capacity = ::fcntl(ends[1], F_SETPIPE_SZ, 4096);
+    ASSERT_GT(capacity, 0);
+    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    std::vector<std::string> args{"execute", dir / "case.keys"};
+    if (c.keyFile) args.insert(args.end(), {"-o", dir / "out.keys"});
+    const pid_t pid = Spawn(dir, args, ends[1], c.errorToPipe ? ends[1] : devNull);
+    ::close(ends[1]);
+    ::close(devNull);
+    ASSERT_GT(pid, 0);
+
+    // The pipe is full, and pfhx waits to write, once what it holds stays
+    // the same for a while (a page holds up to its capacity: a write that
+    // does not fit in what is left of it waits).
+    const Clock::time_point start = Clock::now();
+    int held = 0;
+    Clock::time_point heldSince = start;
+    for (int last = -1; Clock::now() - start < std::chrono::seconds(60); last = held) {
+        ::ioctl(ends[0], FIONREAD, &held);
+        if (held != last) heldSince = Clock::now();
+        if (held > 0 && Clock::now() - heldSince > std::chrono::milliseconds(300)) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_GT(held, 0);
+    ASSERT_LE(held, capacity);
+    ASSERT_EQ(::waitpid(pid, nullptr, WNOHANG), 0) << "pfhx ended before its output filled the pipe";
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    const Ended ended = AwaitEnd(pid, Clock::now(), std::chrono::seconds(5));
+    ::close(ends[0]);
+
+    EXPECT_EQ(ended.status, kExitErrors) << "pfhx did not end within 5 s of the stop (-1) or ended otherwise";
+    EXPECT_LT(ended.seconds, 1.0);
+    // Keys already in place when the stop came are whole (the listing may
+    // fill the pipe only after they are written); else the file is as it was.
+    const std::string written = ReadWholeFile(dir / "out.keys");
+    EXPECT_TRUE(written == kEarlierKeys || (c.keyFile && Has(written, "\nExch_CoreLength = ")))
+        << written.substr(0, 200);
+    EXPECT_EQ(LeftBehind(dir), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StalledOutput, ::testing::ValuesIn(kStalledCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// ---------------------------------------------------------------------------
+// A hang-up the caller ignored.
+
+struct HangUpCase {
+    const char* label;
+    bool ignoredByTheCaller;  //!< pfhx starts with SIGHUP ignored, as under nohup
+    int exitStatus;
+    bool stopped;  //!< pfhx says the run was stopped
+};
+
+const HangUpCase kHangUpCases[] = {
+    {"IgnoredByTheCallerStaysIgnored", true, kExitCompleted, false},
+    {"TakenOverOtherwiseStopsTheRun", false, kExitErrors, true},
+};
+
+void PrintTo(const HangUpCase& c, std::ostream* os) { *os << c.label; }
+
+class HangUp : public ::testing::TestWithParam<HangUpCase> {};
+
+TEST_P(HangUp, OfARunOfTheShippedDeck) {
+    const HangUpCase& c = GetParam();
+    ScratchDirectory dir;
+    fs::create_directory(dir.path() / "tmp");
+    const std::string deck = dir / "case.deck";
+    WriteWholeFile(deck, pf::fixtures::SourceFile("examples/two-stream-rating.deck"));
+    int errEnds[2];
+    ASSERT_EQ(::pipe2(errEnds, O_CLOEXEC), 0);
+    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    // An ignored signal stays ignored across the start of a program: the
+    // test ignores it while it starts pfhx, as nohup does.
+    struct sigaction ignore {};
+    struct sigaction before {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    if (c.ignoredByTheCaller) ::sigaction(SIGHUP, &ignore, &before);
+    const pid_t pid = Spawn(dir, {"run", deck}, devNull, errEnds[1]);
+    if (c.ignoredByTheCaller) ::sigaction(SIGHUP, &before, nullptr);
+    ::close(errEnds[1]);
+    ::close(devNull);
+    ASSERT_GT(pid, 0);
+
+    ASSERT_TRUE(AwaitSignalsTaken(pid));
+    EXPECT_EQ(SignalMaskHas(pid, "SigIgn:", SIGHUP), c.ignoredByTheCaller);
+    ASSERT_EQ(::kill(pid, SIGHUP), 0);
+    std::string err;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(errEnds[0], buffer, sizeof buffer)) > 0;)
+        err.append(buffer, static_cast<std::size_t>(got));
+    ::close(errEnds[0]);
+    const Ended ended = AwaitEnd(pid, Clock::now(), std::chrono::seconds(60));
+
+    EXPECT_EQ(ended.status, c.exitStatus) << err;
+    EXPECT_EQ(Has(err, "-- Run stopped at the user's request"), c.stopped) << err;
+    // The reports are in place only when the run went on to its end.
+    EXPECT_EQ(fs::exists(dir / "case.decL"), !c.stopped);
+    EXPECT_EQ(LeftBehind(dir), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HangUp, ::testing::ValuesIn(kHangUpCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+}  // namespace
+}  // namespace pfhx
