@@ -290,16 +290,18 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
     // The pass claims its targets or its drops only where its core bears
     // them out and the design is kept within its size limits: a pass not
     // saved claims nothing, nor one saved oversize (the review calls it so).
+    // Where the estimate moves streams, its line is the one given (warning
+    // 373 names them); a redistributor without room is named all the same.
     const Int nozzles = st.NozzleSelectionState(1);
     Int claimed = st.DesignOutcome;
     if (st.DesignOutcome >= kOutcomeAcceptable) {
         if (st.CaseSaveStatus == kCaseNotSaved || st.CaseSaveStatus == kCaseOversize)
             claimed = kOutcomeNotClaimed;
-        else if (st.PassRedistributorWithoutRoom != 0)
-            claimed = kOutcomeRedistributorWithoutRoom;
         else if (StreamNotBorneOut(st.PassShiftsEstimated == 1, st.PassOutletShift, st.PassDutyShift,
                                    st.StreamAreaMargin) != 0)
             claimed = kOutcomeNotBorneOut;
+        else if (st.PassRedistributorWithoutRoom != 0)
+            claimed = kOutcomeRedistributorWithoutRoom;
     }
     WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop, entryMode,
                             nozzles);
