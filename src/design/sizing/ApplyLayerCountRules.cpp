@@ -223,7 +223,11 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, const LayerFixing& fix
         for (Int s = 1; s <= n; ++s) {
             if (!present(s)) continue;
             const Real L = block.streamLayers(s);
-            Real f = NormalFactor(st.StreamAreaMargin(s), marginLimit, judgedFraction(s), st.MarginTrend(s), L);
+            // The targets take the raised fraction where it counts the drop
+            // as used: further from the allowance a stream's width keeps to
+            // its own fraction.
+            const Real target = judgedFraction(s) > kDropUsedShare ? judgedFraction(s) : st.FractionOfMaxDp(s);
+            Real f = NormalFactor(st.StreamAreaMargin(s), marginLimit, target, st.MarginTrend(s), L);
             if (shortShare(s) > 0.0) f = std::max(std::min(shortShare(s), kLargestWidening), 1.0 + 1.0 / L);
             st.StreamTotalWidth(s) = f * block.effectiveWidth * L * block.parallelCount;
         }

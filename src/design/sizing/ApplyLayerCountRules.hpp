@@ -55,7 +55,9 @@ bool LayerGainsStopped(const LayerGainMemory& gains, Int s);
 //! layer balance state, drop fractions, area margins and mean temperature
 //! differences of `st`; `st.FractionOfMaxDp` is each stream's whole drop over
 //! its allowed drop, judged raised by its drop margin, and a layer set is
-//! judged at the largest such fraction of its members. `st.MarginTrend` carries each stream's area-margin memory from
+//! judged at the largest such fraction of its members. The width targets
+//! take the raised fraction where it is above the used share (95 %), the
+//! stream's own below. `st.MarginTrend` carries each stream's area-margin memory from
 //! call to call.
 //! While widening (series avoidance mode 2 or 3) the targets grow with each
 //! stream's (or its set's weighted) mean temperature difference, by up to 10

@@ -271,11 +271,19 @@ void SplitSeries(DesignIterationCall& c) {
 }
 
 //! Each stream's drop margin: the share by which a rating may find its drop
-//! above the sizing's, larger for a stream redistributed in the pass.
+//! above the sizing's, larger for a stream redistributed in the pass. A
+//! rating takes the nozzle losses as the sizing does: the share applies to
+//! the rest of the drop.
 DesignStreamReals DropMargins() {
+    const DesignIterationState& st = designIterationState;
     DesignStreamReals margin{};
-    for (Int s = 1; s <= StreamCount(); ++s)
-        margin(s) = designStreamArrays.RedistributionCode(s) > 0 ? kRedistributedRatedDropGap : kRatedDropGap;
+    for (Int s = 1; s <= StreamCount(); ++s) {
+        const Real gap = designStreamArrays.RedistributionCode(s) > 0 ? kRedistributedRatedDropGap : kRatedDropGap;
+        const Real whole = st.FractionOfMaxDp(s);
+        const Real nozzles =
+            st.PressureDropFractions(s, kEndLossInletNozzle) + st.PressureDropFractions(s, kEndLossOutletNozzle);
+        margin(s) = whole > 0.0 ? gap * std::clamp(1.0 - nozzles / whole, 0.0, 1.0) : gap;
+    }
     return margin;
 }
 

@@ -152,6 +152,8 @@ TEST(ApplyLayerCountRules, ADropIsJudgedRaisedByItsMargin) {
     // A rating may find a drop above the sizing's by the stream's margin: a
     // drop within its allowance by less than that has exceeded it, and the
     // stream's 100 layers grow by sqrt of the raised fraction (at least 1 %).
+    // Where even the raised fraction leaves room, the width keeps to the
+    // stream's own fraction.
     struct Case {
         Real fraction;
         Real margin;
@@ -160,7 +162,8 @@ TEST(ApplyLayerCountRules, ADropIsJudgedRaisedByItsMargin) {
     };
     for (const Case c : {Case{0.998, 0.0, kOutcomeConverged, 0.99}, Case{0.998, 0.0025, kOutcomeFailed, 1.01},
                          Case{0.985, 0.01, kOutcomeConverged, 0.99}, Case{0.995, 0.01, kOutcomeFailed, 1.01},
-                         Case{1.02, 0.01, kOutcomeFailed, std::sqrt(1.02 * 1.01)}}) {
+                         Case{1.02, 0.01, kOutcomeFailed, std::sqrt(1.02 * 1.01)},
+                         Case{0.93, 0.0125, kOutcomeAcceptable, std::sqrt(0.93)}}) {
         Rules r;
         r.Add(kHot, 100.0, c.fraction);
         r.Add(kCold, 10.0, 0.97);
