@@ -9,6 +9,7 @@
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
 #include "stores/simulation/CoupledMarchWork.hpp"
 
 namespace pf {
@@ -48,6 +49,16 @@ constexpr Real kStepGrowthFactor = 1.25;
 constexpr Real kLargestRelaxation = 0.7;
 //! Below this convergence measure a two-side exchanger takes its level step.
 constexpr Real kLevelStepMeasure = 0.05;
+//! With more than two sides, a rise of the measure after a step grown to
+//! more than kGrownStep times the relaxation chosen counts towards a cycle;
+//! from the kCycleRises-th in a phase it sets a ceiling at kCeilingShare of
+//! the step that rose.
+constexpr Real kGrownStep = 3.0;
+constexpr Int kCycleRises = 3;
+constexpr Real kCeilingShare = 0.5;
+//! A rise whose measure stands at most this share of the one at the rise
+//! before shows progress between them: no cycle.
+constexpr Real kCycleProgress = 0.9;
 //! The level step is taken only where its reach (the share of the way from
 //! load to duty) lies beyond this many relaxed steps or below the relaxed
 //! step over it.
@@ -63,6 +74,9 @@ constexpr Real kNearMaximumShare = 1.0e-3;
 //! the prediction [K]; the constant-cp cores of close approach never step
 //! so far once their first iterations have passed.
 constexpr Real kCoupledStepReach_K = 10.0;
+//! A relaxed load past its maximum load by more than this share of it lies
+//! beyond any error of the maximum's estimate (steps of 1 % of the duty).
+constexpr Real kFarPastShare = 0.1;
 //! A hold that has not converged after this many iterations, nor brought the
 //! convergence measure below kHoldProgress of the one it began with, is
 //! released.
@@ -247,6 +261,24 @@ Real MarchBoundOf(const SolverControlBlock& control, const SideTable& sides, Int
     return LoadToInletOf(sides(k), other);
 }
 
+//! Whether the two sides are held at their maximum loads at an end of the
+//! exchanger: one side's load takes it within `ToleranceQ` to the other's
+//! inlet temperature, the bound exact there. (A pinch inside the exchanger,
+//! at a bubble or dew point, is found on the start's profiles, whose
+//! pressures the solution moves: there the bound is an estimate.)
+bool HeldAtAnEndPinch(const SolverControlBlock& control, const SideTable& sides) {
+    if (!SidesHeldAtMaximumLoads(control) || control.SideCount != 2) return false;
+    for (Int k = 1; k <= 2; ++k) {
+        const SideRecord& side = sides(k);
+        const SideRecord& other = sides(3 - k);
+        if (side.Ifirst == 0 || other.Ifirst == 0 || (other.Kind == kHotStream) == (side.Kind == kHotStream))
+            return false;
+        if (std::abs(LoadToInletOf(side, other) - side.HeatLoad) <= control.ToleranceQ * std::abs(side.HeatLoad))
+            return true;
+    }
+    return false;
+}
+
 //! With more than two sides, the exchanged heat of the hot and the cold sides
 //! need not add up exactly (where the sides' march steps do not cross the
 //! same wall elements, as sides that begin or end inside the exchanger): each
@@ -404,13 +436,33 @@ Real CoupledStepWithinReach() {
 //! The step of the accelerated update: the relaxation `r` chosen by the
 //! convergence test, grown by kStepGrowthFactor at each iteration whose
 //! convergence measure fell below the one before, back to `r` the moment it
-//! did not; at most kLargestRelaxation.
+//! did not; at most kLargestRelaxation. In the layer-by-layer phase of more
+//! than two sides (no level step, no coupled march) a step grown past
+//! kGrownStep times `r` that the measure turned up after, below
+//! kLevelStepMeasure, from the kCycleRises-th time in the phase on, where
+//! the measure stands above kCycleProgress of the one at the rise before,
+//! sets the ceiling the step grows to at kCeilingShare of it: the growth
+//! otherwise climbs back into the same rise, and the loads cycle (the
+//! multi-layer example with 1.5 times its feed gas, its measure between
+//! 0.005 and 0.12 % to any limit). Rises with progress between them, and
+//! rises after a step hardly grown, are the growth's own cost.
 Real GrownRelaxation(SolverControlBlock& control, Real r) {
     const Real measure = control.ConvergenceHistory(kNewest);
-    const bool falls = DiffersFromNotGiven(control.GrowthMeasure) && measure < control.GrowthMeasure;
+    const bool given = DiffersFromNotGiven(control.GrowthMeasure);
+    const bool falls = given && measure < control.GrowthMeasure;
+    if (control.SideCount > 2 && control.LayerByLayerWord == kSolverLayerByLayerActive && given && !falls &&
+        measure < kLevelStepMeasure && DiffersFromNotGiven(control.LatestStep) && control.LatestStep > kGrownStep * r) {
+        const bool progress =
+            DiffersFromNotGiven(control.CollapseMeasure) && measure <= kCycleProgress * control.CollapseMeasure;
+        control.CollapseMeasure = measure;
+        if (++control.StepCollapses >= kCycleRises && !progress)
+            control.StepCeiling = std::max(r, kCeilingShare * control.LatestStep);
+    }
     control.StepGrowth = falls ? control.StepGrowth * kStepGrowthFactor : 1.0;
     control.GrowthMeasure = measure;
-    return std::max(r, std::min(r * control.StepGrowth, kLargestRelaxation));
+    const Real ceiling = DiffersFromNotGiven(control.StepCeiling) ? control.StepCeiling : kLargestRelaxation;
+    control.LatestStep = std::max(r, std::min({r * control.StepGrowth, kLargestRelaxation, ceiling}));
+    return control.LatestStep;
 }
 
 //! The accelerated update of the relaxed loads (see
@@ -429,12 +481,17 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
     if (!LoadsTakeAcceleratedUpdate(control, sides)) return false;
     const Int n = control.SideCount;
     if (control.HistorySelector == kHistoryMaximumLoad) {
-        const bool progressed = DiffersFromNotGiven(control.HoldMeasure) &&
-                                HoldDistance(control, sides) < kHoldProgress * control.HoldMeasure;
+        // A hold that has brought its distance below a tenth of its start
+        // has its hundred iterations from there: one iteration's setback
+        // (the wall clamp of a phase's first iterations letting go) does
+        // not release a hold that converges.
+        if (DiffersFromNotGiven(control.HoldMeasure) &&
+            HoldDistance(control, sides) < kHoldProgress * control.HoldMeasure)
+            control.HoldIteration = control.Iteration;
         // The coupled march finds the maximum loads by itself: its steps,
         // not held within a bound, then close the balance there.
         if (control.CoupledMarch == 0 && (control.Iteration - control.HoldIteration <= kHoldIterations ||
-                                          control.IterationStatus == kIterationConverged || progressed))
+                                          control.IterationStatus == kIterationConverged))
             return false;
         control.HistorySelector = kHistoryDefault;
         control.HoldReleased = 1;
@@ -453,6 +510,7 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
         level = false;
 
     bool passed = false;
+    bool farPast = false;
     for (Int k = 1; k <= n; ++k) {
         SideRecord& side = sides(k);
         if (side.Ifirst == 0) continue;
@@ -471,11 +529,22 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
             side.RelaxFactor = step * target / duty;
             side.NextHeatLoad = target;
         }
-        if (MaximumGiven(side) && std::abs(side.NextHeatLoad) > std::abs(side.MaxLoadEstimate) && duty != 0.0)
+        if (MaximumGiven(side) && std::abs(side.NextHeatLoad) > std::abs(side.MaxLoadEstimate) && duty != 0.0) {
             passed = true;
+            if (std::abs(side.NextHeatLoad) > (1.0 + kFarPastShare) * std::abs(side.MaxLoadEstimate)) farPast = true;
+        }
     }
-    const bool stalled =
-        control.IterationStatus == kIterationNotConverging || control.IterationStatus == kIterationDiverging;
+    // Where a side crosses its two-phase region, a load far past its
+    // maximum after the phase's first iterations, its measure not falling
+    // steadily, is stalled too: the two sides of an oversized condenser
+    // settle each at its own end (the steam condensed and cooled to the
+    // water's inlet, the water heated to the steam's), their loads twice
+    // apart, and their measure swings without a trend. (One-phase sides
+    // pass their maximum on the way and come back by themselves.)
+    const bool stalled = control.IterationStatus == kIterationNotConverging ||
+                         control.IterationStatus == kIterationDiverging ||
+                         (farPast && control.Iteration > kFinishCountFrom &&
+                          control.IterationStatus != kIterationConverging && !SidesKeepOnePhase(sides, n));
     if (passed && stalled && control.HoldReleased == 0 && control.CoupledMarch == 0) {
         BeginHold(control, sides);
         return false;
@@ -504,14 +573,13 @@ Real StiffSideStep(Int sideCount, const SideRecord& side, Real step) {
     return std::min(step, kStiffStepShare / (1.0 + side.Stiffness));
 }
 
-Real RemainingChange(const RealArray1<5>& history) {
-    const Real mean = 0.5 * (history(1) + history(2));
-    if (mean == 0.0) return 0.0;
-    // The changes, newest first, relative to the newest mean.
-    RealArray1<4> change{};
-    for (Int i = 1; i <= 4; ++i) change(i) = std::abs(history(i) - history(i + 1)) / std::abs(mean);
-    // The slowest contraction seen between neighbouring changes; a change that
-    // grew, or a change after none, contracts not at all.
+namespace {
+
+//! The sum of the geometric series of four changes per iteration (newest
+//! first, magnitudes): the larger of the two newest over one less the
+//! slowest contraction seen between neighbouring changes; a change that
+//! grew, or a change after none, contracts not at all.
+Real RemainingOfFourChanges(const RealArray1<4>& change) {
     Real rate = 0.0;
     for (Int i = 1; i <= 3; ++i) {
         const Real q = change(i + 1) > 0.0 ? change(i) / change(i + 1) : (change(i) > 0.0 ? 1.0 : 0.0);
@@ -519,6 +587,28 @@ Real RemainingChange(const RealArray1<5>& history) {
     }
     rate = std::min(rate, kLargestContractionRate);
     return std::max(change(1), change(2)) / (1.0 - rate);
+}
+
+}  // namespace
+
+Real RemainingChange(const RealArray1<5>& history) {
+    const Real mean = 0.5 * (history(1) + history(2));
+    if (mean == 0.0) return 0.0;
+    // The changes, newest first, relative to the newest mean.
+    RealArray1<4> change{};
+    for (Int i = 1; i <= 4; ++i) change(i) = std::abs(history(i) - history(i + 1)) / std::abs(mean);
+    return RemainingOfFourChanges(change);
+}
+
+Real RemainingOfChanges(const RealArray1<5>& changes) {
+    RealArray1<4> change{};
+    for (Int i = 1; i <= 4; ++i) {
+        // Changes of both signs swing about the value rather than carry it
+        // on: no more than the newest change is to come.
+        if (!DiffersFromNotGiven(changes(i)) || changes(i) * changes(1) <= 0.0) return std::abs(changes(1));
+        change(i) = std::abs(changes(i));
+    }
+    return RemainingOfFourChanges(change);
 }
 
 bool SidesKeepOnePhase(const SideTable& sides, Int n) {
@@ -562,6 +652,9 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         control.HoldMeasure = NotGivenReal;
         control.ProfileMismatchHistory = RealArray1<5>{FillWith, NotGivenReal};
         control.BrakesReleased = 0;
+        control.LatestStep = control.StepCeiling = control.CollapseMeasure = NotGivenReal;
+        control.StepCollapses = 0;
+        for (Int k = 1; k <= n; ++k) sides(k).PressureChangeHistory = RealArray1<5>{FillWith, NotGivenReal};
     }
     // The step of the last iteration when the sides are already held.
     Real heldStep = 0.0;
@@ -600,16 +693,24 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         if (sides(k).Ifirst != 0) mismatch = std::max(mismatch, sides(k).MaxVarianceQ);
     Enter(control.ProfileMismatchHistory, SidesKeepOnePhase(sides, n) ? mismatch : NotGivenReal);
 
+    const bool accelerated = LoadsTakeAcceleratedUpdate(control, sides);
     Int pressureOk = 1;
     for (Int k = 1; k <= n; ++k) {
         SideRecord& side = sides(k);
         Enter(side.SideHeatLoadHistory, side.HeatLoad);
         Enter(side.SideDutyHistory, Duty(side));
         Enter(side.SideAreaRatioHistory, side.AreaRatio);
+        Enter(side.PressureChangeHistory, side.ConvergenceP);
         if (!PressureWithinTolerance(control, side)) pressureOk = 0;
+        // On the accelerated road the outlet pressure's change still to come
+        // is held to the tolerance, as the loads' is: a pressure that
+        // follows a profile settling at 0.97 an iteration moves 30 times its
+        // last change yet.
+        if (accelerated && control.Iteration > kFirstTestedIteration &&
+            RemainingOfChanges(side.PressureChangeHistory) > control.ToleranceP)
+            pressureOk = 0;
     }
-    DecideConvergence(pressureOk, LoadsBalance(control, sides) ? 1 : 0, control,
-                      LoadsTakeAcceleratedUpdate(control, sides));
+    DecideConvergence(pressureOk, LoadsBalance(control, sides) ? 1 : 0, control, accelerated);
     HoldWhereStalledAtMaximum(control, sides);
 
     if (control.Iteration <= kFinishCountFrom) control.FinishCount = 0;
@@ -625,6 +726,14 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         const Real tolerance =
             std::max(1.0, kFinishWidening * static_cast<Real>(control.FinishCount)) * control.ToleranceQ;
         bool settled = true;
+        // Sides held at their maximum loads march within their bounds up to
+        // a pinch, where each step exchanges next to nothing: the area ratio
+        // sums those steps' areas over their heat at their flux, and swings
+        // by tenths from one iteration to the next on a solution that no
+        // longer moves. Held at an end, whose bound is exact, their loads,
+        // duties and pressures tell whether it settled; held at an estimated
+        // bound, the area ratio's swing is the profile not meeting its march.
+        const bool areaRatioTells = !HeldAtAnEndPinch(control, sides);
         for (Int k = 1; k <= n; ++k) {
             const SideRecord& side = sides(k);
             // A side against a zero total load leaves its share out: it counts as settled.
@@ -632,8 +741,8 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
             const Real w = std::abs(side.HeatLoad) / control.HeatLoadHistory(kNewest);
             const Real weight = std::sqrt(std::min(1.0, 2.0 * std::abs(w)));
             const auto change = [](const History& h) { return RelativeChange(h(kNewest), h(kPrevious)); };
-            const Real largest = std::max(
-                {change(side.SideHeatLoadHistory), change(side.SideDutyHistory), change(side.SideAreaRatioHistory)});
+            const Real largest = std::max({change(side.SideHeatLoadHistory), change(side.SideDutyHistory),
+                                           areaRatioTells ? change(side.SideAreaRatioHistory) : 0.0});
             if (weight * largest > tolerance) settled = false;
         }
         if (settled) control.EndFlag = kEndFlagEndPhase;
@@ -737,8 +846,11 @@ void DecideConvergence(Int pressureOk, Int balanceOk, SolverControlBlock& contro
         }
         if (rises >= 3 && h(1) > h(kHistoryLength)) control.IterationStatus = kIterationDiverging;
         if (falls >= 3 && h(1) < h(kHistoryLength)) control.IterationStatus = kIterationConverging;
+        // A measure flat within the tolerance, the loads balanced, has met
+        // its own test: what the phase waits for (the outlet pressures, the
+        // loads' slope) is still settling, not stalled.
         if (flats == kHistoryLength - 1 && control.Iteration > kFinishCountFrom &&
-            control.RunWord == kRunWordPhaseTwo && !profileFalling)
+            control.RunWord == kRunWordPhaseTwo && !profileFalling && !measureOk)
             control.IterationStatus = kIterationNotConverging;
     }
 

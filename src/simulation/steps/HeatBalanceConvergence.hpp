@@ -92,6 +92,16 @@ Real RelativeChange(Real a, Real b);
 //! mean is 0.
 Real RemainingChange(const RealArray1<5>& history);
 
+//! The change still to come of a quantity from its latest changes per
+//! iteration (newest first, signed: a side's `PressureChangeHistory`), were
+//! they to go on contracting at the slowest rate they showed, as
+//! `RemainingChange`: with c1 to c4 their magnitudes and q the largest of
+//! c1/c2, c2/c3 and c3/c4 (at most kLargestContractionRate), max(c1, c2) /
+//! (1 - q), where the four carry one sign (a drift). Changes of both signs
+//! swing about the value (a condensate front moving by a step of the grid
+//! and back), and while fewer than four are given: the newest change alone.
+Real RemainingOfChanges(const RealArray1<5>& changes);
+
 //! The step a side's load and profile take out of the accelerated update's
 //! `step`: with more than two sides (no level step), a side stiffer than
 //! kStiffSide takes at most kStiffStepShare / (1 + its `Stiffness`), within

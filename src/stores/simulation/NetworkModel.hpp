@@ -43,7 +43,7 @@ namespace pf {
 constexpr Int WordAt(std::size_t byteOffset) { return static_cast<Int>(byteOffset / sizeof(Int)) + 1; }
 
 // ---------------------------------------------------------------------------
-// The solver control block (86 words): the run's solver settings and counters.
+// The solver control block (90 words): the run's solver settings and counters.
 
 //! The run word (RunWord): the design mode, the solver's phase 2, any other run.
 inline constexpr Int kRunWordDesign = 1;
@@ -168,10 +168,22 @@ struct SolverControlBlock {
     //! 86 1 when the latest iteration's marches took the fluxes of the
     //! coupled wall solve of stiff sides, else 0
     Int CoupledMarch = 0;
+    //! 87 the step of the accelerated update of the latest iteration; not
+    //! given at a phase's start
+    Real LatestStep = NotGivenReal;
+    //! 88 the times in the phase a step of more than two sides grown past
+    //! three times its relaxation was followed by a rise of the measure
+    Int StepCollapses = 0;
+    //! 89 the largest step the accelerated update of more than two sides
+    //! grows to; not given while none was set in the phase
+    Real StepCeiling = NotGivenReal;
+    //! 90 the convergence measure at the latest of those rises; not given
+    //! before the first
+    Real CollapseMeasure = NotGivenReal;
 };
 
 // ---------------------------------------------------------------------------
-// A side (187 words): one per stream; side k carries stream k.
+// A side (192 words): one per stream; side k carries stream k.
 
 //! A side's `Kfixed` when it is built from a stream, as every side is.
 inline constexpr Int kSideBuiltFromStream = 1;
@@ -271,6 +283,10 @@ struct SideRecord {
     //! the wall's film conductance the other sides hold; not given before
     //! the main phase's first march
     Real Stiffness = NotGivenReal;
+    //! 188-192 the side's pressure measure (`ConvergenceP`) of the latest
+    //! five iterations of the phase, newest first; not given before a
+    //! phase's first iterations
+    RealArray1<5> PressureChangeHistory{FillWith, NotGivenReal};
 };
 
 // ---------------------------------------------------------------------------
@@ -601,15 +617,15 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SolverControlBlock) == 86 * sizeof(Int));
-static_assert(sizeof(SideRecord) == 187 * sizeof(Int));
+static_assert(sizeof(SolverControlBlock) == 90 * sizeof(Int));
+static_assert(sizeof(SideRecord) == 192 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
 static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (86 + 30 * 187 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              (90 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -626,6 +642,8 @@ static_assert(WordAt(offsetof(SolverControlBlock, WallClampMoves)) == 83);
 static_assert(WordAt(offsetof(SolverControlBlock, FluxLimitCuts)) == 84);
 static_assert(WordAt(offsetof(SolverControlBlock, BrakesReleased)) == 85);
 static_assert(WordAt(offsetof(SolverControlBlock, CoupledMarch)) == 86);
+static_assert(WordAt(offsetof(SolverControlBlock, StepCeiling)) == 89);
+static_assert(WordAt(offsetof(SolverControlBlock, CollapseMeasure)) == 90);
 
 static_assert(WordAt(offsetof(SideRecord, MixLink)) == 5);
 static_assert(WordAt(offsetof(SideRecord, MarchMode)) == 14);
@@ -658,6 +676,7 @@ static_assert(WordAt(offsetof(SideRecord, StepList)) == 146);
 static_assert(WordAt(offsetof(SideRecord, LoadBound)) == 185);
 static_assert(WordAt(offsetof(SideRecord, LevelTarget)) == 186);
 static_assert(WordAt(offsetof(SideRecord, Stiffness)) == 187);
+static_assert(WordAt(offsetof(SideRecord, PressureChangeHistory)) == 188);
 
 static_assert(WordAt(offsetof(PathRecord, NodeList)) == 5);
 static_assert(WordAt(offsetof(PathRecord, PathDirection)) == 11);

@@ -22,6 +22,7 @@
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
 #include "stores/run/words/WallElementTableWords.hpp"
+#include "stores/simulation/CoupledMarchWork.hpp"
 #include "tests/simulation/paths/PathTestFixtures.hpp"
 
 namespace pf {
@@ -263,6 +264,28 @@ void CoupledWallSolveTest::ExpectTheWallPassesTheCoupledFluxes(Real correction) 
     ASSERT_EQ(Couple(), 1);
     const std::vector<Real> again = Fluxes();
     for (std::size_t r = 0; r < again.size(); ++r) EXPECT_NEAR(again[r], reached[r], 1e-9 * scale) << r;
+}
+
+// The coupled solve's largest predicted change of a point's temperature,
+// which bounds the step of the loads and profiles to 10 K, is the largest
+// in magnitude, a fall as much as a rise: the march of the coupled fluxes
+// reaches the predicted profiles (the slopes are constant), and the largest
+// change there is the hot profile's fall from its linear start.
+TEST_F(CoupledWallSolveTest, TheLargestPredictedChangeCountsAFallAsARise) {
+    std::vector<Real> before;
+    ForEachRecord([&before](PointRecord& p) { before.push_back(p.PointFlowState.Temperature); });
+    ASSERT_EQ(Couple(), 1);
+    const Real predicted = coupledMarchWork().LargestTemperatureChange;
+    MarchAndWalk();
+    Real rise = 0.0, fall = 0.0;
+    std::size_t r = 0;
+    ForEachRecord([&](PointRecord& p) {
+        const Real change = p.PointFlowState.Temperature - before[r++];
+        rise = std::max(rise, change);
+        fall = std::min(fall, change);
+    });
+    ASSERT_GT(-fall, rise + 1.0);  // the fixture's largest change is a fall
+    EXPECT_NEAR(predicted, -fall, 1e-9 * -fall);
 }
 
 // With axial conduction along the wall (a conductance of 2,000 W m/K

@@ -17,6 +17,7 @@
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/run/words/IoptionWords.hpp"
 #include "stores/run/words/IstreamWords.hpp"
+#include "stores/run/words/OptionFlagsWords.hpp"
 #include "stores/simulation/CoupledMarchWork.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"
 
@@ -211,8 +212,8 @@ const CriterionCase kCriterionCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, Criteria, ::testing::ValuesIn(kCriterionCases),
                          [](const auto& info) { return info.param.label; });
 
-// The trend of an unconverged measure: rising, falling, or flat in the main
-// phases after 10 iterations (which overrides).
+// The trend of an unconverged measure: rising, falling, or flat outside the
+// tolerance in the main phases after 10 iterations (which overrides).
 TEST_F(HeatBalanceConvergenceTest, TrendsOfTheMeasureGiveStatus234) {
     struct Case {
         const char* label;
@@ -225,6 +226,10 @@ TEST_F(HeatBalanceConvergenceTest, TrendsOfTheMeasureGiveStatus234) {
         {"rising", {0.5, 0.4, 0.3, 0.35, 0.2}, 6, kMain, kIterationDiverging},
         {"falling", {0.2, 0.3, 0.4, 0.35, 0.5}, 6, kMain, kIterationConverging},
         {"flat", {0.3, 0.3, 0.3, 0.3, 0.3}, 11, kMain, kIterationNotConverging},
+        // Flat within the tolerance with the loads balanced: the measure has
+        // met its test, and what the phase waits for (here the slope) is
+        // still settling, not stalled.
+        {"flatWithinTolerance", {1e-6, 1e-6, 1e-6, 1e-6, 1e-6}, 11, kMain, kIterationNotConverged},
         {"flatTooEarly", {0.3, 0.3, 0.3, 0.3, 0.3}, 10, kMain, kIterationNotConverged},
         {"flatFirstPhase", {0.3, 0.3, 0.3, 0.3, 0.3}, 11, kRate, kIterationNotConverged},
         {"risingBeforeTests", {0.5, 0.4, 0.3, 0.35, 0.2}, 5, kMain, kIterationNotConverged},
@@ -669,6 +674,65 @@ TEST(RemainingChange, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
     const Real zeroMean[] = {1.0, -1.0, 0.5, 0.2, 0.1};
     for (Int i = 1; i <= 5; ++i) h(i) = zeroMean[i - 1];
     EXPECT_EQ(RemainingChange(h), 0.0);
+}
+
+// The change still to come from changes per iteration themselves (a side's
+// pressure measure, signed): 1e-5 after 2e-5, 4e-5 and 8e-5, one sign,
+// contract by 0.5 and leave twice the larger newest one; a change that grew
+// leaves a hundred times it. Changes of both signs swing about the value,
+// and fewer than four given tell no rate: the newest change alone.
+TEST(RemainingOfChanges, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
+    RealArray1<5> c{FillWith, NotGivenReal};
+    const Real contracting[] = {-1e-5, -2e-5, -4e-5, -8e-5, 1.6e-4};
+    for (Int i = 1; i <= 5; ++i) c(i) = contracting[i - 1];
+    EXPECT_NEAR(RemainingOfChanges(c), 2e-5 / 0.5, 1e-15);
+    c(2) = -0.5e-5;  // 1e-5 after 0.5e-5: grew
+    EXPECT_NEAR(RemainingOfChanges(c), 1e-5 / (1.0 - kLargestContractionRate), 1e-12);
+    c(3) = 4e-5;  // a swing
+    EXPECT_EQ(RemainingOfChanges(c), 1e-5);
+    c = RealArray1<5>{FillWith, NotGivenReal};
+    c(1) = -3e-5;
+    c(2) = -1e-4;
+    c(3) = -1e-4;
+    EXPECT_EQ(RemainingOfChanges(c), 3e-5);
+}
+
+// On the accelerated road the pressure test holds a side's outlet pressure
+// change still to come to the tolerance: changes of 1e-5 an iteration,
+// each below the tolerance, contracting by 0.97 (a pressure following a
+// profile that settles slowly) leave 3e-4 to go, and the stop waits; with
+// changes contracting by 0.5 it does not. The plain road tests the newest
+// change alone.
+TEST_F(HeatBalanceConvergenceTest, ThePressureChangeStillToComeHoldsTheStop) {
+    struct Case {
+        const char* label;
+        Int loadChange;  //!< the sides' load change code
+        Real rate;       //!< of the pressure changes, newest to oldest
+        bool converged;
+    };
+    for (const Case& c : {Case{"slow on the accelerated road", kLoadChangeByOutletEnthalpy, 0.97, false},
+                          Case{"fast on the accelerated road", kLoadChangeByOutletEnthalpy, 0.5, true},
+                          Case{"slow on the plain road", kLoadChangeByInletEnthalpy, 0.97, true}}) {
+        Stage({{kHotStream, -1000.0, -1000.0}, {kColdStream, 1000.0, 1000.0}});
+        FillControlHistories(1000.0);
+        control.AreaRatioHistory.fill(1.0);
+        control.ConvergenceHistory.fill(0.0);
+        control.RunWord = kMain;
+        control.Iteration = 20;
+        for (Int k = 1; k <= 2; ++k) {
+            SideRecord& side = Side(k);
+            side.Ifirst = k;
+            side.KsimulQ = c.loadChange;
+            side.SideHeatLoadHistory.fill(side.HeatLoad);
+            side.SideDutyHistory.fill(side.HeatLoad);
+            side.SideAreaRatioHistory.fill(1.0);
+            // The newest change enters with this evaluation.
+            side.ConvergenceP = 1.0e-5;
+            for (Int i = 1; i <= 4; ++i) side.PressureChangeHistory(i) = 1.0e-5 / std::pow(c.rate, i);
+        }
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.IterationStatus == kIterationConverged, c.converged) << c.label;
+    }
 }
 
 // With `estimateRemaining` the slope test takes the change still to come: a
@@ -1184,9 +1248,12 @@ TEST_F(AcceleratedUpdate, AHoldBeginsFromTheOpenBalanceWhereItExceedsTheMeasure)
 }
 
 // A hold that has neither converged nor brought the measure below a tenth of
-// the one it began with after 100 iterations is released for the rest of
-// the phase: the bounds go and the loads take the accelerated update again.
-// Under the coupled march a hold goes at once.
+// the one it began with in the last 100 iterations is released for the rest
+// of the phase: the bounds go and the loads take the accelerated update
+// again. A hold that has brought it there counts its 100 iterations from
+// the latest such iteration: a setback of one iteration (the wall clamp of
+// the phase's first 200 iterations letting go) does not release a hold that
+// converges. Under the coupled march a hold goes at once.
 TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) {
     struct Case {
         Int heldFor;       //!< iterations since the hold began, after this one
@@ -1213,8 +1280,101 @@ TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) 
         for (Int k = 1; k <= 2; ++k) Side(k).LoadBound = 1.0e5 * (k == 1 ? -1.0 : 1.0);
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_EQ(control.HoldReleased, c.released ? 1 : 0) << c.heldFor << " " << c.holdMeasure << " " << c.coldLoad;
+        // A hold that progressed has its hundred iterations from here.
+        const Real distance = c.coldLoad == 1000.0 ? 0.003 : 30.0 / 1015.0;  // the balance residual beats 0.0015
+        const bool progressed = distance < 0.1 * c.holdMeasure;
+        if (!c.released) EXPECT_EQ(control.HoldIteration, progressed ? 21 : 21 - c.heldFor) << c.heldFor;
         EXPECT_EQ(control.HistorySelector, c.released ? kHistoryDefault : kHistoryMaximumLoad);
         EXPECT_EQ(DiffersFromNotGiven(Side(2).LoadBound), !c.released);
+    }
+}
+
+// In the layer-by-layer phase of more than two sides, the third rise of the
+// measure (below 5 %) after a step grown past three times the relaxation
+// chosen (0.05),
+// the measure no lower than 0.9 of the one at the rise before (a cycle),
+// sets the ceiling of the growth at half the step that rose (0.4 here): the
+// next falling iteration, its growth far past 0.7, steps 0.2. The first two
+// such rises pass as transients, a rise after progress (from 0.01 to 0.003)
+// or after a step hardly grown (0.12) is the growth's own cost, and the
+// stream-by-stream phase (which has the coupled march) and two sides (which
+// have the level step) take no ceiling: the step grows to 0.7.
+TEST_F(AcceleratedUpdate, AStepThatRoseCapsTheGrowthOfManySides) {
+    struct Case {
+        const char* label;
+        Int sideCount;
+        Int collapses;       //!< rises after a grown step before this one
+        Real measureBefore;  //!< at the rise before
+        Real rose;           //!< the step the measure rose after
+        Real step;           //!< of the falling iteration after it
+        Int solverWord = kSolverLayerByLayerActive;
+    };
+    for (const Case& c : {Case{"third rise of three sides", 3, 2, 0.003, 0.4, 0.2},
+                          Case{"second rise of three sides", 3, 1, 0.003, 0.4, 0.7},
+                          Case{"third rise after progress", 3, 2, 0.01, 0.4, 0.7},
+                          Case{"third rise after a step hardly grown", 3, 2, 0.003, 0.12, 0.7},
+                          Case{"third rise of two sides", 2, 2, 0.003, 0.4, 0.7},
+                          Case{"third rise stream by stream", 3, 2, 0.003, 0.4, 0.7, kSolverMultiLayer}}) {
+        StageTwo(1003.0);
+        if (c.sideCount == 3) {
+            Stage({{kHotStream, -1000.0, -1003.0}, {kColdStream, 600.0, 601.8}, {kColdStream, 400.0, 401.2}});
+            for (Int k = 1; k <= 3; ++k) {
+                Side(k).Ifirst = k;
+                Side(k).KsimulQ = kLoadChangeByOutletEnthalpy;
+            }
+        }
+        // The measure of 0.003 rises from 0.002 after the step.
+        control.ConvergenceHistory.fill(0.002);
+        control.GrowthMeasure = 0.002;
+        control.StepGrowth = 8.0;
+        control.LatestStep = c.rose;
+        control.StepCollapses = c.collapses;
+        control.CollapseMeasure = c.measureBefore;
+        control.LayerByLayerWord = c.solverWord;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        // The next iteration's measure falls, with the growth far past 0.7.
+        control.GrowthMeasure = 0.01;
+        control.StepGrowth = 100.0;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_DOUBLE_EQ(Side(2).RelaxFactor1, c.step) << c.label;
+    }
+}
+
+// Where a side crosses its two-phase region, a relaxed load more than 10 %
+// past its maximum after the phase's tenth iteration begins the hold even
+// while the measure swings without a trend (the two sides of an oversized
+// condenser, each settled at its own end, their loads twice apart): not
+// for one-phase sides, which pass their maximum on the way, nor in the
+// first ten iterations, nor while the measure falls steadily, nor 5 %
+// past.
+TEST_F(AcceleratedUpdate, ALoadFarPastItsMaximumWhereASideCondensesHoldsTheSides) {
+    struct Case {
+        const char* label;
+        Real maximum;  //!< [W], against loads of 1000 W
+        bool condensing;
+        Int iteration;
+        bool falling;
+        bool held;
+    };
+    for (const Case& c : {Case{"condenser 25 % past", 800.0, true, 20, false, true},
+                          Case{"one phase 25 % past", 800.0, false, 20, false, false},
+                          Case{"condenser early", 800.0, true, 9, false, false},
+                          Case{"condenser converging", 800.0, true, 20, true, false},
+                          Case{"condenser 5 % past", 950.0, true, 20, false, false}}) {
+        StageTwo(1003.0);
+        for (Int k = 1; k <= 2; ++k) Side(k).MaxLoadEstimate = k == 1 ? -c.maximum : c.maximum;
+        if (c.condensing) {
+            Side(1).InletState.VapourFraction = 1.0;
+            Side(1).OutletState.VapourFraction = 0.0;
+        }
+        control.Iteration = c.iteration;
+        // The entries before the new measure 0.003, newest first: falling
+        // steadily, or swinging.
+        const Real falling[] = {0.004, 0.005, 0.006, 0.007};
+        const Real swinging[] = {0.03, 0.003, 0.03, 0.003};
+        for (Int i = 1; i <= 4; ++i) control.ConvergenceHistory(i) = c.falling ? falling[i - 1] : swinging[i - 1];
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.HistorySelector, c.held ? kHistoryMaximumLoad : kHistoryDefault) << c.label;
     }
 }
 
@@ -1262,6 +1422,59 @@ TEST_F(StripBound, EachStripIsHeldAtTheLoadThatTakesItsFlowToTheOtherInlet) {
         EXPECT_NEAR(Side(2).LoadBound, cells > 0 ? 20000.0 : 19000.0, 1.0e-6) << cells;
         EXPECT_DOUBLE_EQ(Side(1).NextHeatLoad, -19000.0) << cells;
         EXPECT_DOUBLE_EQ(Side(2).NextHeatLoad, 19000.0) << cells;
+    }
+}
+
+// The finishing stage of sides held at their maximum loads: where the hot
+// vapour's load takes it to the liquid's inlet temperature (0.2 kg/s x 1040
+// J/(kg K) x (300 - 400) K = -20800 W), the bound is exact and the area
+// ratio, which swings with the pinched steps, has no say: the phase ends
+// on its settled loads and duties. Held at a bound short of that end (an
+// estimate of a pinch inside the exchanger), and not held at all, the
+// swinging area ratio keeps the phase finishing.
+TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
+    struct Case {
+        const char* label;
+        Real load;  //!< [W] of the cold side; the hot side's is its negative
+        bool held;
+        Int endFlag;
+    };
+    for (const Case& c :
+         {Case{"held at the end", 20800.0, true, kEndFlagEndPhase},
+          Case{"held inside", 19000.0, true, kEndFlagFinishing}, Case{"not held", 20800.0, false, kEndFlagFinishing}}) {
+        Stage({{kHotStream, -c.load, -c.load}, {kColdStream, c.load, c.load}});
+        const Int streams[] = {fixtures::kIdealGasVapour, fixtures::kConstantCpLiquid};
+        const Real flows[] = {0.2, 0.05};
+        const Real inlets[] = {400.0, 300.0};
+        for (Int k = 1; k <= 2; ++k) {
+            SideRecord& side = Side(k);
+            side.Ifirst = k;
+            side.Istream = streams[k - 1];
+            side.KsimulQ = kLoadChangeByOutletEnthalpy;
+            side.MaxLoadEstimate = side.LoadBound = side.HeatLoad;
+            side.InletState.MassFlow = side.OutletState.MassFlow = flows[k - 1];
+            side.InletState.Pressure = side.OutletState.Pressure = 1.0e5;
+            side.InletState.Temperature = inlets[k - 1];
+            EvaluateFlowState(side.Istream, kStateGivenTemperature, side.InletState);
+            side.SideHeatLoadHistory.fill(side.HeatLoad);
+            side.SideDutyHistory.fill(side.HeatLoad);
+            side.PressureChangeHistory.fill(0.0);
+            // The area ratio swings by a third from one iteration to the next.
+            side.AreaRatio = 0.6;
+            side.SideAreaRatioHistory.fill(0.9);
+        }
+        FillControlHistories(c.load);
+        control.ConvergenceHistory.fill(0.0);
+        control.AreaRatioHistory.fill(0.9);
+        control.RunWord = kMain;
+        control.PhaseFollowWord = kPhaseFollowLast;
+        control.HistorySelector = c.held ? kHistoryMaximumLoad : kHistoryDefault;
+        control.Iteration = 50;
+        control.EndFlag = kEndFlagFinishing;
+        control.FinishCount = 20;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.IterationStatus, kIterationConverged) << c.label;
+        EXPECT_EQ(control.EndFlag, c.endFlag) << c.label;
     }
 }
 
