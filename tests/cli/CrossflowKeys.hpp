@@ -14,11 +14,12 @@
 
 namespace pfhx::fixtures {
 
-//! The crossflow core with the counterflow core's options; `stepsAcross` 0
-//! leaves the steps across the core to the engine's default.
-inline std::string CrossflowKeys(double hotFlow, double coldFlow, double zoneLength, const CounterflowOptions& options,
-                                 int stepsAcross) {
-    std::string k = CounterflowKeys({{true, 400.0, hotFlow}, {false, 300.0, coldFlow}}, zoneLength, options);
+//! The crossflow core of the streams `hot` (along the core) and `cold`
+//! (across it) with the counterflow core's options; `stepsAcross` 0 leaves
+//! the steps across the core to the engine's default.
+inline std::string CrossflowKeys(const CounterflowStream& hot, const CounterflowStream& cold, double zoneLength,
+                                 const CounterflowOptions& options, int stepsAcross) {
+    std::string k = CounterflowKeys({hot, cold}, zoneLength, options);
     const auto swap = [&k](const std::string& from, const std::string& to) { k = Replaced(k, from, to); };
     swap("Exch_Type = 1\n", "Exch_Type = 3\n");
     swap("Exch_NumXpasses = 0\n", "Exch_NumXpasses = 1\n");
@@ -30,6 +31,12 @@ inline std::string CrossflowKeys(double hotFlow, double coldFlow, double zoneLen
     return stepsAcross > 0 ? k + "Conv_NumXsteps = " + std::to_string(stepsAcross) + "\n" : k;
 }
 
+//! Two gases, from 400 K and 300 K.
+inline std::string CrossflowKeys(double hotFlow, double coldFlow, double zoneLength, const CounterflowOptions& options,
+                                 int stepsAcross) {
+    return CrossflowKeys({true, 400.0, hotFlow}, {false, 300.0, coldFlow}, zoneLength, options, stepsAcross);
+}
+
 inline std::string CrossflowKeys(double hotFlow, double coldFlow, double zoneLength, int gridResolution,
                                  int stepsAcross) {
     return CrossflowKeys(hotFlow, coldFlow, zoneLength, CounterflowOptions{gridResolution}, stepsAcross);
@@ -38,9 +45,10 @@ inline std::string CrossflowKeys(double hotFlow, double coldFlow, double zoneLen
 //! The crossflow core with the cold stream in `passes` crossflow passes of
 //! equal length over the zone, turning between them: entering at the pass
 //! by end A (the hot inlet) when `coCurrent`, else at the pass by end B.
-inline std::string MultiPassCrossflowKeys(double hotFlow, double coldFlow, double zoneLength,
-                                          const CounterflowOptions& options, int passes, bool coCurrent) {
-    std::string k = CrossflowKeys(hotFlow, coldFlow, zoneLength, options, 0);
+inline std::string MultiPassCrossflowKeys(const CounterflowStream& hot, const CounterflowStream& cold,
+                                          double zoneLength, const CounterflowOptions& options, int passes,
+                                          bool coCurrent) {
+    std::string k = CrossflowKeys(hot, cold, zoneLength, options, 0);
     k = Replaced(k, "Exch_NumXpasses = 1\n", "Exch_NumXpasses = " + std::to_string(passes) + "\n");
     // The cold layer type's elements from 51: end bar, the crossflow inlet
     // (11) or outlet (12) by end A, the passes, the other one, end bar.
@@ -62,6 +70,13 @@ inline std::string MultiPassCrossflowKeys(double hotFlow, double coldFlow, doubl
     element(53 + passes, coCurrent ? 12 : 11, 2, 0.0);
     element(54 + passes, 4, 0, 0.015);
     return k.replace(from, to - from, e.str());
+}
+
+//! Two gases, from 400 K and 300 K.
+inline std::string MultiPassCrossflowKeys(double hotFlow, double coldFlow, double zoneLength,
+                                          const CounterflowOptions& options, int passes, bool coCurrent) {
+    return MultiPassCrossflowKeys({true, 400.0, hotFlow}, {false, 300.0, coldFlow}, zoneLength, options, passes,
+                                  coCurrent);
 }
 
 }  // namespace pfhx::fixtures

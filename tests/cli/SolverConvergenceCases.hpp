@@ -337,6 +337,51 @@ inline const ReferenceCase kVaryingCpCases[] = {
     {"CpBump50Ntu200", CpBump50Ntu200, {-12501.16099, 12501.16099}, 1.0e-4},
 };
 
+// Crossflow and multi-pass crossflow of liquids whose cp varies, over a 1 m
+// zone at grid 3 (h 100 each, from 380 K and 293.15 K, the hot liquid along
+// the core, the cold one across it), NTU and Cr by the base cp 4200 J/(kg K):
+// a single pass, a 60 % peak on the cold liquid, the Cmax one (NTU 38, Cr
+// 0.74), whose strips by the cold inlet the clamp once held off that inlet's
+// temperature in a limit cycle; two co-current passes, a cp falling 30 %
+// over the span on the hot liquid, Cmin (NTU 25.6, Cr 0.22), and a 20 % peak
+// on the cold, Cmax (NTU 22.2, Cr 0.58), whose second pass gives back more
+// than half the heat the first took and which swung under the level step;
+// and three counter-ordered passes at Cr 0.975 (NTU 45, a 10 % peak on the
+// cold), whose turns bring strips back a few per cent hotter than the hot
+// liquid and which needs the level step. The references are a strip-keeping
+// cell march of its own in the enthalpies on the curves as the engine reads
+// them; the multi-pass cores stand up to 1e-3 from it (the pass turns of
+// the axial grid, docs/MODEL.md).
+inline std::string CrossflowPeakOnCmaxNtu38() {
+    return CrossflowKeys(Liquid(true, 0.004677196634),
+                         VaryingCpLiquid(false, 0.006320535992, {4200.0, 0.0, 0.6, 348.2, 14.0}), 1.0, Defaults(3), 0);
+}
+inline std::string TwoPassCoCurrentSlopeNtu26() {
+    return MultiPassCrossflowKeys(VaryingCpLiquid(true, 0.006942713754, {4200.0, -14.318181818181818}),
+                                  Liquid(false, 0.03127348538), 1.0, Defaults(3), 2, true);
+}
+inline std::string TwoPassCoCurrentPeakNtu22() {
+    return MultiPassCrossflowKeys(Liquid(true, 0.008006012257),
+                                  VaryingCpLiquid(false, 0.01375603481, {4200.0, 0.0, 0.2, 349.9, 14.0}), 1.0,
+                                  Defaults(3), 2, true);
+}
+inline std::string ThreePassCounterPeakNtu45() {
+    return MultiPassCrossflowKeys(Liquid(true, 0.003932156462),
+                                  VaryingCpLiquid(false, 0.004032980987, {4200.0, 0.0, 0.1, 342.5, 10.0}), 1.0,
+                                  Defaults(3), 3, false);
+}
+
+inline const ReferenceCase kCrossflowVaryingCpCases[] = {
+    {"CrossflowPeakOnCmaxNtu38", CrossflowPeakOnCmaxNtu38, {-1683.896342, 1683.896342}, 5.0e-4},
+    {"TwoPassCoCurrentSlopeNtu26", TwoPassCoCurrentSlopeNtu26, {-967.1229769, 967.1229769}, 1.5e-3},
+    {"TwoPassCoCurrentPeakNtu22", TwoPassCoCurrentPeakNtu22, {-893.16086, 893.16086}, 5.0e-4},
+    {"ThreePassCounterPeakNtu45", ThreePassCounterPeakNtu45, {-1364.537339, 1364.537339}, 1.0e-3},
+};
+//! The single pass whose clamp cycled, at the tightest tolerance too.
+inline const ReferenceCase kCrossflowClampCases[] = {
+    {"CrossflowPeakOnCmaxNtu38", CrossflowPeakOnCmaxNtu38, {-1683.896342, 1683.896342}, 5.0e-4},
+};
+
 // Liquid counterflow at close approach (the cores of the stiff profiles)
 // with axial conduction along the parting sheets, cap sheets and side bars
 // (`Calc_LongCond` 1): NTU 100 at Cr 0.95 and NTU 120 at Cr 0.9. The

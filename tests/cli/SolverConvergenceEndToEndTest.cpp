@@ -8,7 +8,8 @@
 // of liquid and gas counterflow at NTU 100 to 160 and a five-stream core with
 // two small stiff liquids, these also at the tightest tolerance; and sound
 // ratings of simple shape that once ended without an answer (a stream set
-// in from an end, liquids whose cp varies, axial wall conduction, condensers
+// in from an end, liquids whose cp varies, in counterflow and in single-pass
+// and multi-pass crossflow, axial wall conduction, condensers
 // and boilers under it, a stream boiling at its outlet), also at the
 // tightest tolerance within 5,000 iterations.
 // Each must
@@ -45,6 +46,8 @@ using pf::fixtures::WriteWholeFile;
 
 using fixtures::solver_convergence::Defaults;
 using fixtures::solver_convergence::kBoilingOutletCases;
+using fixtures::solver_convergence::kCrossflowClampCases;
+using fixtures::solver_convergence::kCrossflowVaryingCpCases;
 using fixtures::solver_convergence::kReferenceCases;
 using fixtures::solver_convergence::kStiffProfileCases;
 using fixtures::solver_convergence::kStreamSetInCases;
@@ -135,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(StreamSetIn, SolverConvergenceTightestSlow, ::testing::
 INSTANTIATE_TEST_SUITE_P(VaryingCp, SolverConvergenceSlow, ::testing::ValuesIn(kVaryingCpCases),
                          [](const auto& info) { return std::string(info.param.label); });
 INSTANTIATE_TEST_SUITE_P(VaryingCp, SolverConvergenceTightestSlow, ::testing::ValuesIn(kVaryingCpCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(CrossflowVaryingCp, SolverConvergenceSlow, ::testing::ValuesIn(kCrossflowVaryingCpCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(CrossflowVaryingCp, SolverConvergenceTightestSlow, ::testing::ValuesIn(kCrossflowClampCases),
                          [](const auto& info) { return std::string(info.param.label); });
 INSTANTIATE_TEST_SUITE_P(WallConduction, SolverConvergenceSlow, ::testing::ValuesIn(kWallConductionCases),
                          [](const auto& info) { return std::string(info.param.label); });

@@ -321,6 +321,13 @@ void FindOwnClassExtremes(const SolverControlBlock& control, const SectorTable& 
     });
 }
 
+//! Whether the clamp holds the points of a core split into cells to the
+//! other class's temperatures themselves, without the margin: in the main
+//! phase.
+bool CellsToTheirLimit(const SolverControlBlock& control) {
+    return control.CellsPerLayerGroup > 0 && control.RunWord == kRunWordPhaseTwo;
+}
+
 }  // namespace
 
 Int IterationHistoryRow(Int iteration, Int interval) {
@@ -462,8 +469,13 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
                         control.BrakesReleased == 0;
     Int wallMoves = 0;
     // Sides held at their maximum loads bring their outlets to the other
-    // streams' inlet temperatures: a point may then reach its limit.
-    const Real margin = SidesHeldAtMaximumLoads(control) || control.CoupledMarch == 1 ? 0.0 : kClampMargin;
+    // streams' inlet temperatures: a point may then reach its limit. So may
+    // the points of a core split into cells in the main phase: a strip by
+    // the other stream's inlet comes within a hair of that inlet's
+    // temperature at a high NTU, and a margin there would hold the profile
+    // off the one its march keeps coming back to, iteration after iteration.
+    const bool toLimit = SidesHeldAtMaximumLoads(control) || control.CoupledMarch == 1 || CellsToTheirLimit(control);
+    const Real margin = toLimit ? 0.0 : kClampMargin;
     // With more than two streams a stream of one class may stand beyond the
     // other class: a colder hot stream cools a hot one below every cold
     // stream through the common wall (a hotter cold stream warms a cold one
@@ -535,7 +547,7 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
                 // under the coupled march, the point must read back that
                 // temperature by its enthalpy; the margin of the plain road
                 // lies beyond the difference of the curve's interpolants.
-                if (control.CoupledMarch == 1)
+                if (control.CoupledMarch == 1 || CellsToTheirLimit(control))
                     EvaluateFlowStateAtTemperature(s, state);
                 else
                     EvaluateFlowState(s, kStateGivenTemperatureKeepQuality, state);

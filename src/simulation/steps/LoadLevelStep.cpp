@@ -22,6 +22,18 @@ struct LevelJacobian {
     Real S[kSides + 1][kSides + 1] = {};
     //! A point of a side lies between its bubble and dew points.
     bool twoPhase = false;
+    //! The heat [W] each side's points pass the way its load runs, and the
+    //! other way (a hot point heated, a cold one cooled).
+    Real forward[kSides + 1] = {};
+    Real reverse[kSides + 1] = {};
+
+    //! Whether a side's points pass more than kLevelReverseShare of the heat
+    //! they pass with its load against it.
+    bool ExchangesBothWays() const {
+        for (Int k = 1; k <= kSides; ++k)
+            if (reverse[k] > kLevelReverseShare * forward[k]) return true;
+        return false;
+    }
 };
 
 //! Whether a fluid state lies between its bubble and dew points.
@@ -136,6 +148,10 @@ void AddStack(const SectorTable& sectors, const PointTable& points, const SideTa
                             side.Qscale;  // [W/K]
         for (Int j = 1; j <= kSides; ++j) J.S[k][j] += weight * shiftSum[j] / filmSum;
         J.S[k][k] -= weight * ShiftOf(side, point);
+        // The point's heat over its stretch of path [W], signed as a load.
+        if (!DiffersFromNotGiven(point.HeatFlux)) continue;
+        const Real heat = point.HeatFlux * point.AreaL * PointPathStretch(sectors, points, p) * side.AreaScale;
+        (heat * side.HeatLoad < 0.0 ? J.reverse[k] : J.forward[k]) += std::abs(heat);
     }
 }
 
@@ -168,8 +184,10 @@ void ComputeLevelTargets(const SolverControlBlock& control, SideTable& sides, co
                  [&](Int first, Real cellLength) { AddStack(sectors, points, sides, first, cellLength, J); });
 
     // A side that condenses or boils over the core has no single enthalpy
-    // slope for its rise to scale by: its loads keep the relaxed step.
-    if (J.twoPhase) return;
+    // slope for its rise to scale by: its loads keep the relaxed step. Nor
+    // has a side that gives back much of the heat it took (the later pass of
+    // a co-current multi-pass core): its rise is no one scale of its profile.
+    if (J.twoPhase || J.ExchangesBothWays()) return;
 
     // Newton on the two scale factors: (S - diag L) g = L - D.
     Real a[kSides + 1][kSides + 1] = {};

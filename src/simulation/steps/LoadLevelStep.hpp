@@ -15,9 +15,10 @@
 namespace pf {
 
 //! Sets each side's `LevelTarget` (not given for every side unless the
-//! exchanger has two active sides with nonzero loads and no point of theirs
-//! between its bubble and dew points, the main phase runs and the Newton
-//! system can be solved): with u_p = dT/dh (h_p - h_in) the
+//! exchanger has two active sides with nonzero loads, no point of theirs
+//! between its bubble and dew points, neither side passing more than
+//! kLevelReverseShare of its heat against its load, the main phase runs and
+//! the Newton system can be solved): with u_p = dT/dh (h_p - h_in) the
 //! temperature change of point p per unit scale of its side's rise, and the
 //! wall of each element (each cell of a core split across its width) at the
 //! film-weighted mean of its points, the change of side k's exchanged heat
@@ -45,5 +46,15 @@ void ComputeSideStiffness(const SolverControlBlock& control, SideTable& sides, c
 
 //! The largest relative level step.
 inline constexpr Real kLargestLevelScale = 0.5;
+
+//! The share of the heat a side's points pass with its load that they may
+//! pass against it (a hot point heated, a cold one cooled) for the sides
+//! still to take a level step. A side that gives back much of what it took
+//! (the later pass of a co-current multi-pass core, half and more) has no
+//! one scale of its rise: scaled, its pinched stretches turn over and the
+//! level steps throw the profiles about. A pass turn that brings a strip
+//! back a little hotter than the stream it meets (a few per cent in a
+//! counter-ordered core) keeps the step its capacity ratio near 1 needs.
+inline constexpr Real kLevelReverseShare = 0.2;
 
 }  // namespace pf

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bridge/HostBridge.hpp"
@@ -493,6 +494,22 @@ TEST_F(Clamp, RaisesAHotPointBelowTheColdEnvelopeAndCountsIt) {
     m.Control.CoupledMarch = 1;
     ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
     EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, 325.0);
+}
+
+// The strips of a crossflow core by the other stream's inlet come within a
+// hair of its temperature at a high NTU: in the main phase of a core split
+// into cells the envelope bounds without a margin, which would hold them
+// off the profile their march returns to.
+TEST_F(Clamp, InTheMainPhaseOfACoreSplitIntoCellsTheEnvelopeBoundsWithoutAMargin) {
+    NetworkModel& m = networkModel();
+    BuildTemperatureEnvelopes(m.Control, m.Points);
+    m.Control.CellsPerLayerGroup = 8;
+    for (const auto& [runWord, bound] : {std::pair{kRunWordPhaseTwo, 325.0}, std::pair{Int{0}, 325.001}}) {
+        m.Control.RunWord = runWord;
+        m.Points(kStations + 3).PointFlowState.Temperature = 320.0;
+        ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
+        EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, bound) << "run word " << runWord;
+    }
 }
 
 TEST_F(Clamp, LowersAColdPointAboveTheHotEnvelopeAndCopiesItIntoTheSectorEnd) {

@@ -13,6 +13,8 @@
 #include "properties/state/StreamState.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/PhaseCodes.hpp"
+#include "stores/run/ArrayModel.hpp"
+#include "stores/run/words/IoptionWords.hpp"
 #include "tests/simulation/network/NetworkStreamFixtures.hpp"
 #include "tests/simulation/paths/PathTestFixtures.hpp"
 
@@ -545,6 +547,39 @@ TEST_F(StackShareTest, BothSidesOfTheWallTakeTheCrossingStreamsShare) {
     // Within one region the trapezoid.
     EXPECT_NEAR(stepHeat(5, 6), -4500.0 * 0.5, 1e-9);
     EXPECT_NEAR(stepHeat(8, 9), -stepHeat(5, 6), 1e-9);
+}
+
+// With axial wall conduction the fluxes of a stack sum to the heat its
+// element conducts in (per unit length), S = sum A' q, which the wall's
+// solve spreads over the films as h e, e = S / sum h A'. The steps of the
+// stack must exchange the trapezoid of it, 1/2 (S(a) + S(b)) dz Am, whatever
+// share the crossing stream takes, so that the hot and cold duties add up
+// to the conduction's trapezoid, nothing over the wall.
+TEST_F(StackShareTest, UnderConductionTheStepsExchangeTheTrapezoidOfTheConductedHeat) {
+    NetworkModel& m = networkModel();
+    const Int option = arrayModel.Ioption(kIoptionLongitudinalConduction);
+    constexpr Int kWithConduction = 1;  // `Calc_LongCond` 1
+    arrayModel.Ioption(kIoptionLongitudinalConduction) = kWithConduction;
+    const Real conducted[3] = {300.0, 900.0, -600.0};  // S at each station [W/m]
+    const Real film[2] = {50.0, 150.0};                // h of the hot and the cold stream [W/(m2 K)]
+    for (Int i = 1; i <= 3; ++i)
+        for (Int lt = 1; lt <= 2; ++lt) {
+            PointRecord& p = m.Points(3 * lt + i);
+            p.HTC_stream = film[lt - 1];
+            p.HeatFlux += film[lt - 1] * conducted[i - 1] / (film[0] + film[1]);
+        }
+    ASSERT_NE(shares.Share(4, 5), kTrapezoidShare);
+    const SideRecord side = AveragedSide();
+    MarchSectorPoints(side, m.Paths(1), m.Sectors(1), m.Points, shares);
+    MarchSectorPoints(side, m.Paths(2), m.Sectors(2), m.Points, shares);
+    arrayModel.Ioption(kIoptionLongitudinalConduction) = option;
+
+    const auto stepHeat = [&m](Int from, Int to) {
+        return m.Points(to).PointVector(kVectorHeat) - m.Points(from).PointVector(kVectorHeat);
+    };
+    // Each step passes 0.5 m2 (dz Am), as in the test above.
+    EXPECT_NEAR(stepHeat(4, 5) + stepHeat(7, 8), 0.5 * 0.5 * (300.0 + 900.0), 1e-9);  // across the dew point
+    EXPECT_NEAR(stepHeat(5, 6) + stepHeat(8, 9), 0.5 * 0.5 * (900.0 - 600.0), 1e-9);  // within one region
 }
 
 // The shares of a march, each station pair's worked out once, are the
