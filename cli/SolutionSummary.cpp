@@ -34,6 +34,10 @@ constexpr double kAllLiquidBelow = 1e-5;
 constexpr double kAllVapourAbove = 0.99999;
 //! The first words of the design's line that ends each sizing pass.
 constexpr std::string_view kDesignPassEnd = "Design completed:";
+//! The design's review of the designs it kept starts so; a design it calls
+//! OK ends so.
+constexpr std::string_view kDesignReview = "*** Design Review ***";
+constexpr std::string_view kDesignReviewedOk = "is OK";
 
 //! The solver's outcome messages and what the summary says of each.
 struct OutcomeRow {
@@ -280,18 +284,22 @@ void PrintDesign(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
     const std::int64_t streams = StreamCount(scalars, arrays);
     for (std::int64_t s = 1; s <= streams; ++s)
         out << "   " << StreamName(arrays, s) << ": " << DropAgainstAllowance(arrays, s) << '\n';
-    // What the design said of its last pass on the host channel: its claim.
-    if (seen.designWords.empty()) return;
+    // What the design said on the host channel of the pass whose core it
+    // handed back: its claim, and the review.
+    const Held parallel = Scalar(scalars, "Exch_NumParallel");
+    const std::vector<std::string> words =
+        seen.DesignWords(parallel.given ? static_cast<std::int64_t>(std::lround(parallel.value)) : 0);
+    if (words.empty()) return;
     out << "   The design says: ";
-    for (std::size_t i = 0; i < seen.designWords.size(); ++i)
-        out << (i == 0 ? "" : "; ") << Shown(seen.designWords[i], seen.designWords[i].size());
+    for (std::size_t i = 0; i < words.size(); ++i) out << (i == 0 ? "" : "; ") << Shown(words[i], words[i].size());
     out << ".\n";
 }
 
 //! The result keys the summary reads.
 constexpr std::string_view kSummaryScalarKeys[] = {
     "Calc_Mode",       "Exch_NumStreams", "ExchCalc_HeatLoad", "ExchCalc_HeatLoadSpecified",
-    "Exch_CoreLength", "Exch_CoreWidth",  "Exch_StackHeight",  "Exch_NumLayers"};
+    "Exch_CoreLength", "Exch_CoreWidth",  "Exch_StackHeight",  "Exch_NumLayers",
+    "Exch_NumParallel"};
 constexpr std::string_view kSummaryArrayKeys[] = {"Strm_Name",
                                                   "Strm_HeatLoad",
                                                   "Strm_OutletTemperature",
@@ -320,8 +328,51 @@ void RunSeen::Progress(std::string_view code, std::string_view text) {
     if (code == "VY6") designOutputStarted = true;
     if (code != "VY1" || designOutputStarted) return;
     std::string words = Words(text);
-    if (words.starts_with(kDesignPassEnd)) designWords.clear();
-    if (!designWords.empty() || words.starts_with(kDesignPassEnd)) designWords.push_back(std::move(words));
+    if (words.starts_with(kDesignReview) || !designReviewWords.empty()) {
+        designReviewWords.push_back(std::move(words));
+        return;
+    }
+    if (words.starts_with(kDesignPassEnd)) {
+        designPassWords.emplace_back();
+        designPassSaved.push_back(0);
+    }
+    if (designPassWords.empty()) return;
+    int number = 0;
+    if (std::sscanf(words.c_str(), "design saved as Design number %d", &number) == 1) designPassSaved.back() = number;
+    designPassWords.back().push_back(std::move(words));
+}
+
+std::vector<std::string> RunSeen::DesignWords(std::int64_t parallelCores) const {
+    if (designPassWords.empty()) return designReviewWords;
+    // The design handed back: the one the review reverts to, else the one it
+    // lists with the cores in parallel handed back (the one it calls OK where
+    // several are); where that leaves it open, the last pass.
+    int chosen = 0;
+    int listed = 0;
+    int listedCount = 0;
+    int ok = 0;
+    int okCount = 0;
+    for (const std::string& w : designReviewWords) {
+        int k = 0;
+        int cores = 0;
+        if (std::sscanf(w.c_str(), "*** revert to Design %d", &k) == 1) {
+            chosen = k;
+        } else if (std::sscanf(w.c_str(), "Design %d, %d parallel cores", &k, &cores) == 2 && cores == parallelCores) {
+            listed = k;
+            ++listedCount;
+            if (w.ends_with(kDesignReviewedOk)) {
+                ok = k;
+                ++okCount;
+            }
+        }
+    }
+    if (chosen == 0) chosen = listedCount == 1 ? listed : okCount == 1 ? ok : 0;
+    std::size_t pass = designPassWords.size() - 1;
+    for (std::size_t i = 0; i < designPassSaved.size(); ++i)
+        if (chosen != 0 && designPassSaved[i] == chosen) pass = i;
+    std::vector<std::string> words = designPassWords[pass];
+    words.insert(words.end(), designReviewWords.begin(), designReviewWords.end());
+    return words;
 }
 
 void RunSeen::MessageRecord(std::int32_t number, std::string_view record) {

@@ -9,7 +9,8 @@
 // phase, and its frictional pressure drop (`Strm_PressureDrop`), and the
 // exchanger's duty, its share of the specified duty and the solver's outcome;
 // a design gives the core's length, width, stack height, layers and duty, each
-// stream's drop, the claim of its last pass and the run's status. Each drop
+// stream's drop, the claim of the pass whose design it handed back (with the
+// review of the designs it kept) and the run's status. Each drop
 // comes with the share of its allowance it takes where one is given
 // (`Strm_PercentAllowedDP`), marked when it is over. A value the engine handed
 // back in error (status 6) is marked so; a run that left no solution says why.
@@ -44,14 +45,23 @@ struct RunSeen {
     bool balanceOpen = false;            //!< message 414: the result's loads do not balance
     bool endConditionsListed = false;    //!< message 860 (the ends completed from the input) came
     std::set<std::int32_t> heldAtFloor;  //!< the streams message 453 held at their pressure floor
-    //! The design's words from the last "Design completed" line of its
-    //! sizing passes to its output (its claim, whether it was saved, the
-    //! review of the designs it kept), blanks trimmed, in the order sent.
-    std::vector<std::string> designWords;
+    //! The design's words of each of its sizing passes, from its "Design
+    //! completed" line on (its claim and whether it was saved), and the
+    //! design number each pass was saved as (0 not saved); then the review
+    //! of the designs it kept, up to its output; blanks trimmed, in the order
+    //! sent.
+    std::vector<std::vector<std::string>> designPassWords;
+    std::vector<std::int32_t> designPassSaved;
+    std::vector<std::string> designReviewWords;
     bool designOutputStarted = false;  //!< the design's output step ("VY6") has begun
 
     //! Takes one progress line.
     void Progress(std::string_view code, std::string_view text);
+    //! The design's words of the pass whose design it handed back, with the
+    //! review: the design the review reverts to, else the one it lists with
+    //! `parallelCores` in parallel (the one it calls OK where several are),
+    //! else the last pass.
+    std::vector<std::string> DesignWords(std::int64_t parallelCores) const;
     //! Takes one message record (the host's record of a logged message).
     void MessageRecord(std::int32_t number, std::string_view record);
 };

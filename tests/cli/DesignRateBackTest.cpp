@@ -486,6 +486,22 @@ std::vector<RateBackCase> RateBackCases() {
                          DesignStream(2, false, 1.940817, 182.94, 297.33, 1.1e5, 2e4, IdealGas(1.1e5, 150.0)),
                      true,
                      {{"Strm_PressureDrop[2]", 0.95 * 2e4, 2e4}}});
+    // A four-stream cold box without banking, at most 8 x 1.2 x 1.5 m: a gas
+    // at 30 bar (3.254 kg/s, 299.28 to 124.99 K, 40 kPa allowed) and a hot
+    // liquid (0.859 kg/s, cp 2500, 286.32 to 227.64 K, 20 kPa) against a gas
+    // at 2 bar (121.09 to 294.30 K, 15 kPa) and a cold liquid (0.706 kg/s,
+    // cp 2200, 208.92 to 292.30 K, 40 kPa). Its design claims, and its
+    // rate-back converges with every outlet within 1 K, its duty within 2 %
+    // and every drop within its allowance and 1 % of the design's.
+    cases.push_back({"four streams without banking",
+                     DesignExchanger(4, 3, kFallingFactors, {.length = 8.0}) +
+                         DesignStream(1, true, 3.254, 299.28, 124.99, 3e6, 4e4, IdealGas(3e6, 100.0)) +
+                         DesignStream(2, false, 3.254137429, 121.09, 294.30, 2e5, 1.5e4, IdealGas(2e5, 100.0)) +
+                         DesignStream(3, true, 0.859, 286.32, 227.64, 3e6, 2e4, Liquid(2500.0, 100.0)) +
+                         DesignStream(4, false, 0.706, 208.92, 292.30, 1.5e6, 4e4, Liquid(2200.0, 100.0)),
+                     false,
+                     {},
+                     0.02});
     // Hot 1 (2 kg/s, 400 to 330 K) and hot 3 (3 kg/s, 380 to 330 K) against
     // cold 2 (5 kg/s, 300 to 358 K), 290 kW: stream 1 shares stream 3's
     // layers until it is redistributed into its own, so layer type 3 holds

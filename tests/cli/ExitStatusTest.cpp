@@ -287,21 +287,27 @@ TEST(CompletedRun, TheShippedExampleEndsWithExitStatusZero) {
 // A rating whose solve ends with its values in error (messages 441 to 444:
 // not converged; or its heat balance open) fails `run` as it fails an
 // execution of the same case: exit 1, the run named on standard error. Each
-// case is the shipped steam condenser with one edit; the outcome each ends in
-// is the solver's (today 442 for the first two, 444 for the third), so each
-// is judged by what its summary says: values in error give exit 1, a
-// converged solve exit 0.
+// case is the shipped steam condenser with one edit. Where the outcome is
+// the solver's to find (the loads and the area factor), the case is judged
+// by what its summary says: values in error give exit 1, a converged solve
+// exit 0. Steam at 25 times its flow cannot pass the core at all (its
+// unscaled drop is more than twice its inlet pressure, message 453): that
+// solve never converges, whatever the solver, and must fail the command.
+enum class Expected { FromTheSummary, InError, Converged };
+
 struct RatingOutcomeCase {
     const char* label;
     const char* from;  //!< the line of the shipped deck to replace
     const char* to;
+    Expected expected;
 };
 
 const RatingOutcomeCase kRatingOutcomeCases[] = {
-    {"area_factor_2", "022 0 0 0 1.0", "022 0 0 0 2.0"},
-    {"steam_at_30_kg_per_h", "202 1 200 1 0", "202 1 30 1 0"},
-    {"area_factor_5", "022 0 0 0 1.0", "022 0 0 0 5.0"},
-    {"as_shipped", "022 0 0 0 1.0", "022 0 0 0 1.0"},
+    {"area_factor_2", "022 0 0 0 1.0", "022 0 0 0 2.0", Expected::FromTheSummary},
+    {"steam_at_30_kg_per_h", "202 1 200 1 0", "202 1 30 1 0", Expected::FromTheSummary},
+    {"area_factor_5", "022 0 0 0 1.0", "022 0 0 0 5.0", Expected::FromTheSummary},
+    {"steam_the_core_cannot_pass", "202 1 200 1 0", "202 1 5000 1 0", Expected::InError},
+    {"as_shipped", "022 0 0 0 1.0", "022 0 0 0 1.0", Expected::Converged},
 };
 
 void PrintTo(const RatingOutcomeCase& c, std::ostream* os) { *os << c.label; }
@@ -320,7 +326,8 @@ TEST_P(RatingOutcomeOfARun, ValuesInErrorExitOne) {
     ASSERT_NE(inError, converged) << r.out;
     EXPECT_EQ(r.status, inError ? kExitErrors : kExitCompleted) << r.err;
     EXPECT_EQ(Has(r.err, "pfhx: run 1 of the deck: results went back in error (status 6)\n"), inError) << r.err;
-    if (std::string(c.label) == "as_shipped") EXPECT_TRUE(converged) << r.out;
+    if (c.expected == Expected::Converged) EXPECT_TRUE(converged) << r.out;
+    if (c.expected == Expected::InError) EXPECT_TRUE(inError) << r.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Decks, RatingOutcomeOfARun, ::testing::ValuesIn(kRatingOutcomeCases),
@@ -331,16 +338,17 @@ INSTANTIATE_TEST_SUITE_P(Decks, RatingOutcomeOfARun, ::testing::ValuesIn(kRating
 TEST(RatingOutcomeOfARun, EachRunOfADeckIsJudgedOnItsOwnSolve) {
     ScratchDirectory dir;
     const std::string shipped = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.dat");
-    const std::string unconverged = fixtures::Replaced(shipped, "022 0 0 0 1.0", "022 0 0 0 2.0");
+    const std::string unconverged = fixtures::Replaced(shipped, "202 1 200 1 0", "202 1 5000 1 0");
     const std::string deck = dir / "case.deck";
     WriteWholeFile(deck, fixtures::Replaced(unconverged, "FINISH\n", "") + shipped);
     const Result r = Pfhx({"run", deck});
     const std::size_t second = r.out.find("-- Solution of the rating (run 2 of the deck)");
     ASSERT_NE(second, std::string::npos) << r.out;
-    const bool firstInError = Has(r.out.substr(0, second), "its values are in error");
-    EXPECT_EQ(Has(r.err, "pfhx: run 1 of the deck: results went back in error"), firstInError) << r.err;
+    EXPECT_TRUE(Has(r.out.substr(0, second), "its values are in error")) << r.out;
+    EXPECT_TRUE(Has(r.out.substr(second), "(message 446)")) << r.out;
+    EXPECT_TRUE(Has(r.err, "pfhx: run 1 of the deck: results went back in error")) << r.err;
     EXPECT_FALSE(Has(r.err, "pfhx: run 2 of the deck: results went back in error")) << r.err;
-    EXPECT_EQ(r.status, firstInError ? kExitErrors : kExitCompleted) << r.err;
+    EXPECT_EQ(r.status, kExitErrors) << r.err;
 }
 
 // Every check is built: a check of keys they all accept completes.

@@ -544,6 +544,58 @@ TEST(SolutionSummary, ADesignGivesTheClaimOfItsLastPassAndItsStatus) {
         << out.str();
 }
 
+// Where the design kept several designs, its words are those of the pass
+// whose core it handed back, then its review: the design it reverts to, else
+// the one listed with the cores in parallel handed back. Before, the last
+// pass's "length is 3.0 times maximum" stood beside design 1's core.
+TEST(SolutionSummary, ADesignGivesTheWordsOfThePassItHandedBack) {
+    const std::vector<std::pair<const char*, const char*>> passes = {
+        {"VY1", " Design completed:    1 exchangers in parallel,  1 in series"},
+        {"VY1", "  length is  1.6 times maximum, depth is   0.4 times maximum"},
+        {"VY1", "  design saved as Design number   1"},
+        {"VY1", " Design completed:    2 exchangers in parallel,  1 in series"},
+        {"VY1", "  length is  3.0 times maximum, depth is   0.2 times maximum"},
+        {"VY1", "  design saved as Design number   2"},
+        {"VY1", "*** Design Review ***"}};
+    const std::string first =
+        "Design completed: 1 exchangers in parallel, 1 in series; length is 1.6 times maximum, "
+        "depth is 0.4 times maximum; design saved as Design number 1; *** Design Review ***; ";
+    const std::string second =
+        "Design completed: 2 exchangers in parallel, 1 in series; length is 3.0 times maximum, "
+        "depth is 0.2 times maximum; design saved as Design number 2; *** Design Review ***; ";
+    struct Case {
+        std::vector<const char*> review;
+        const char* parallel;
+        std::string says;
+    };
+    for (const Case& c :
+         {Case{{"   Design 1,  1 parallel cores, is oversize", "   Design 2,  2 parallel cores, is oversize",
+                "*** revert to Design 1, since no good design found"},
+               "1",
+               first + "Design 1, 1 parallel cores, is oversize; Design 2, 2 parallel cores, is oversize; *** revert "
+                       "to Design 1, since no good design found"},
+          Case{{"   Design 1,  1 parallel cores, is OK", "   Design 2,  2 parallel cores, is OK"},
+               "1",
+               first + "Design 1, 1 parallel cores, is OK; Design 2, 2 parallel cores, is OK"},
+          Case{{"   Design 1,  1 parallel cores, is OK", "   Design 2,  2 parallel cores, is OK"},
+               "2",
+               second + "Design 1, 1 parallel cores, is OK; Design 2, 2 parallel cores, is OK"}}) {
+        RunSeen seen;
+        for (const auto& [code, text] : passes) seen.Progress(code, text);
+        for (const char* text : c.review) seen.Progress("VY1", text);
+        seen.Progress("VY6", "-- output generation started");
+        pfbridge::ScalarMap scalars;
+        pfbridge::ArrayMap arrays;
+        scalars.Set("Calc_Mode", "4");
+        scalars.Set("Exch_NumStreams", "1");
+        scalars.Set("ExchCalc_HeatLoad", "1000");
+        scalars.Set("Exch_NumParallel", c.parallel);
+        std::ostringstream out;
+        PrintSolutionSummary(out, "", scalars, arrays, seen);
+        EXPECT_TRUE(Has(out.str(), "   The design says: " + c.says + ".\n")) << out.str();
+    }
+}
+
 // A solve that met its tolerance (446) but whose result's loads do not
 // balance (414, possible at a heat-load tolerance above 1e-2) says so, and
 // that its values are in error; without 414 it says it converged.

@@ -149,8 +149,13 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, const LayerFixing& fix
     const auto present = [&fixing](Int s) { return fixing.hotCold(s) != kCompositeAbsent; };
     const auto fixed = [&fixing](Int s) { return fixing.layersFixed(s) == 1; };
 
+    // A rating of the core may find a drop above the sizing's by up to the
+    // stream's drop margin: each drop is judged raised by it, so that a claim
+    // of the drops holds when rated.
+    DesignStreamReals judgedFraction = st.FractionOfMaxDp;
+    for (Int s = 1; s <= n; ++s) judgedFraction(s) *= 1.0 + block.dropMargin(s);
     // Each layer set is judged at the largest drop fraction of its members.
-    DesignStreamReals setFraction = st.FractionOfMaxDp;
+    DesignStreamReals setFraction = judgedFraction;
     const Real marginLimit = kMarginMet * std::min(block.areaDesignFactor, 1.0);
     for (Int h = 1; h <= n; ++h) {
         if (fixing.layerSet(h) != h) continue;
@@ -218,7 +223,11 @@ void ApplyLayerCountRules(Int streamCount, Int traceUnit, const LayerFixing& fix
         for (Int s = 1; s <= n; ++s) {
             if (!present(s)) continue;
             const Real L = block.streamLayers(s);
-            Real f = NormalFactor(st.StreamAreaMargin(s), marginLimit, st.FractionOfMaxDp(s), st.MarginTrend(s), L);
+            // The targets take the raised fraction where it counts the drop
+            // as used: further from the allowance a stream's width keeps to
+            // its own fraction.
+            const Real target = judgedFraction(s) > kDropUsedShare ? judgedFraction(s) : st.FractionOfMaxDp(s);
+            Real f = NormalFactor(st.StreamAreaMargin(s), marginLimit, target, st.MarginTrend(s), L);
             if (shortShare(s) > 0.0) f = std::max(std::min(shortShare(s), kLargestWidening), 1.0 + 1.0 / L);
             st.StreamTotalWidth(s) = f * block.effectiveWidth * L * block.parallelCount;
         }

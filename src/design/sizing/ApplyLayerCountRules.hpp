@@ -25,13 +25,17 @@ inline constexpr Int kWidenByTwentyPercent = 3;
 
 //! The exchanger the rules judge: the area design factor, the exchangers in
 //! parallel, the effective width [m], and each stream's effective main-fin
-//! length [m] and layers in one exchanger.
+//! length [m] and layers in one exchanger; and each stream's drop margin,
+//! the share by which a rating of the core may find its drop above the
+//! sizing's: the rules hold its drop within its allowance less that share
+//! (0 holds it within the allowance).
 struct LayerRuleBlock {
     Real areaDesignFactor = 1.0;
     Real parallelCount = 1.0;
     Real effectiveWidth = 0.0;
     const DesignStreamReals& effectiveMainFin;
     const DesignStreamReals& streamLayers;
+    DesignStreamReals dropMargin{};
 };
 
 //! Whether a stream's drop holds its layers: with `dropFraction` of its
@@ -50,8 +54,10 @@ bool LayerGainsStopped(const LayerGainMemory& gains, Int s);
 //! [m] for the next sizing. Reads the iteration's series avoidance mode,
 //! layer balance state, drop fractions, area margins and mean temperature
 //! differences of `st`; `st.FractionOfMaxDp` is each stream's whole drop over
-//! its allowed drop, and a layer set is judged at the largest fraction of its
-//! members. `st.MarginTrend` carries each stream's area-margin memory from
+//! its allowed drop, judged raised by its drop margin, and a layer set is
+//! judged at the largest such fraction of its members. The width targets
+//! take the raised fraction where it is above the used share (95 %), the
+//! stream's own below. `st.MarginTrend` carries each stream's area-margin memory from
 //! call to call.
 //! While widening (series avoidance mode 2 or 3) the targets grow with each
 //! stream's (or its set's weighted) mean temperature difference, by up to 10

@@ -76,9 +76,14 @@ struct PassSize {
 //! of it would move a stream's outlet or duty) claims neither its targets
 //! nor its drops.
 constexpr Int kOutcomeNotBorneOut = kOutcomeConverged + 1;
-//! The outcome of a pass that is not saved: whatever its drops and margins,
-//! it claims nothing, as no design is kept from it.
+//! The outcome of a pass that is not saved, or saved over its size limits:
+//! whatever its drops and margins, it claims nothing, as no design within
+//! the limits is kept from it.
 constexpr Int kOutcomeNotClaimed = kOutcomeConverged + 2;
+//! The outcome of a pass that may claim, whose core cuts a redistributor
+//! short (its partner's distributor left no room beside it): a rating finds
+//! the redistributed stream's drop above the design's.
+constexpr Int kOutcomeRedistributorWithoutRoom = kOutcomeConverged + 3;
 
 //! MESSAGE 10 to 12D and the nozzle line on one listing unit.
 void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const PassSize& z, Int seriesLengthsFit,
@@ -131,6 +136,9 @@ void WriteCompletionMessages(PrintControl& pc, Int unit, bool printer, const Pas
         case kOutcomeNotBorneOut:
             WriteLine(unit, " MESSAGE 12F: OUTLETS AND DUTIES NOT BORNE OUT BY THE CORE: SEE WARNING 373");
             break;
+        case kOutcomeRedistributorWithoutRoom:
+            WriteLine(unit, " MESSAGE 12G: DROPS NOT BORNE OUT: A REDISTRIBUTOR WITHOUT ROOM: SEE WARNING 384");
+            break;
         default: break;
     }
     if (seriesAvoidanceMode > kSeriesAvoidanceOff)
@@ -145,6 +153,7 @@ std::string_view OutcomeHostText(Int designOutcome, bool nozzlesAboveDrop) {
         case kOutcomeConverged: return "  pressure drop targets achieved";
         case kOutcomeAcceptable: return "  pressure drops OK, but design may not be optimum";
         case kOutcomeNotBorneOut: return "  core does not bear out outlets/duties: see warning 373";
+        case kOutcomeRedistributorWithoutRoom: return "  core does not bear out drops: see warning 384";
         default: return "  failure: pressure drops high and/or area too low";
     }
 }
@@ -160,8 +169,8 @@ void SendHostTexts(const PassSize& z, Int designOutcome, bool nozzlesAboveDrop, 
         PlaceHostField(text, 40, "(F5.1)", z.stackHeight / z.maxHeight);
         SendDesignHostText(text);
     }
-    // A pass that keeps no design has no outcome line (a nozzle-stopped pass
-    // never claims, so it has one).
+    // A pass that keeps no design within its limits has no outcome line (a
+    // nozzle-stopped pass never claims, so it has one).
     if (designOutcome != kOutcomeNotClaimed) {
         text = OutcomeHostText(designOutcome, nozzlesAboveDrop);
         SendDesignHostText(text);
@@ -279,15 +288,20 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
     }
 
     // The pass claims its targets or its drops only where its core bears
-    // them out and the design is kept: a pass not saved claims nothing.
+    // them out and the design is kept within its size limits: a pass not
+    // saved claims nothing, nor one saved oversize (the review calls it so).
+    // Where the estimate moves streams, its line is the one given (warning
+    // 373 names them); a redistributor without room is named all the same.
     const Int nozzles = st.NozzleSelectionState(1);
     Int claimed = st.DesignOutcome;
     if (st.DesignOutcome >= kOutcomeAcceptable) {
-        if (st.CaseSaveStatus == kCaseNotSaved)
+        if (st.CaseSaveStatus == kCaseNotSaved || st.CaseSaveStatus == kCaseOversize)
             claimed = kOutcomeNotClaimed;
         else if (StreamNotBorneOut(st.PassShiftsEstimated == 1, st.PassOutletShift, st.PassDutyShift,
                                    st.StreamAreaMargin) != 0)
             claimed = kOutcomeNotBorneOut;
+        else if (st.PassRedistributorWithoutRoom != 0)
+            claimed = kOutcomeRedistributorWithoutRoom;
     }
     WriteCompletionMessages(pc, pc(kPcPrinterUnit), true, z, st.SeriesLengthsFit, claimed, nozzlesAboveDrop, entryMode,
                             nozzles);

@@ -27,6 +27,17 @@ inline constexpr Real kBorneOutDutyShare = 0.02;
 inline constexpr Real kEstimateOutletError_K = 0.2;
 inline constexpr Real kEstimateDutyError = 0.004;
 inline constexpr Real kEstimateErrorShare = 0.05;
+//! A rating of a design's core finds a stream's drop above the sizing's by
+//! up to this share of it: the drop margin the layer-count rules hold each
+//! drop within, so that a claim of the drops holds when rated. Measured
+//! over the claimed designs of 792 generated cold boxes of four to six
+//! streams and 183 two- and three-stream boxes whose gas enters at 1.05 to
+//! 1.5 bar with 2 to 20 % of it allowed, of the streams within 10 % of
+//! their allowance: at most +0.41 % for a stream that is not redistributed
+//! (+0.29 % in a design without redistributions), and up to +1.09 % for a
+//! redistributed one (its redistributor and intermediate distributor).
+inline constexpr Real kRatedDropGap = 0.005;
+inline constexpr Real kRedistributedRatedDropGap = 0.0125;
 //! A stream's area margin more than this factor above the least leaves the
 //! estimate of the rating untrusted: such a core is taken as not bearing its
 //! design out, and every stream moves.

@@ -270,13 +270,31 @@ void SplitSeries(DesignIterationCall& c) {
                                     SizeLimits()(kSizeLimitLength), st.StreamSeriesCount, st.SeriesLengthsFit);
 }
 
+//! Each stream's drop margin: the share by which a rating may find its drop
+//! above the sizing's, larger for a stream redistributed in the pass. A
+//! rating takes the nozzle losses as the sizing does: the share applies to
+//! the rest of the drop.
+DesignStreamReals DropMargins() {
+    const DesignIterationState& st = designIterationState;
+    DesignStreamReals margin{};
+    for (Int s = 1; s <= StreamCount(); ++s) {
+        const Real gap = designStreamArrays.RedistributionCode(s) > 0 ? kRedistributedRatedDropGap : kRatedDropGap;
+        const Real whole = st.FractionOfMaxDp(s);
+        const Real nozzles =
+            st.PressureDropFractions(s, kEndLossInletNozzle) + st.PressureDropFractions(s, kEndLossOutletNozzle);
+        margin(s) = whole > 0.0 ? gap * std::clamp(1.0 - nozzles / whole, 0.0, 1.0) : gap;
+    }
+    return margin;
+}
+
 void LayerRules(DesignIterationCall& c) {
     const ExchangerBlockData& eb = exchangerBlockData;
     const LayerRuleBlock block{.areaDesignFactor = calculationStreamData.DesignAreaScaling,
                                .parallelCount = eb.NumberOfExchangers,
                                .effectiveWidth = eb.EffectiveWidth,
                                .effectiveMainFin = eb.EffectiveMainFin,
-                               .streamLayers = eb.LayersPerStream};
+                               .streamLayers = eb.LayersPerStream,
+                               .dropMargin = DropMargins()};
     ApplyLayerCountRules(StreamCount(), c.traceUnit, DesignLayerFixing(), block, designIterationState);
 }
 
@@ -298,6 +316,9 @@ void ConcludePass(DesignIterationCall& c) {
     // claim follows it; for a case saved without a claim, at its save.
     st.PassShiftsEstimated = 0;
     if (st.DesignOutcome >= kOutcomeAcceptable) EstimatePassShifts(c);
+    st.PassRedistributorWithoutRoom = 0;
+    for (Int s = StreamCount(); s >= 1; --s)
+        if (sizingPassWork.RedistributorWithoutRoom(s) == 1) st.PassRedistributorWithoutRoom = s;
     const ExchangerBlockData& eb = exchangerBlockData;
     const PassBlockSize block{.parallelCountPreset = designStreamArrays.ParallelCountPreset,
                               .seriesCount = designControl.ExchangersInSeries,
@@ -626,6 +647,7 @@ bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
         st.CaseNozzlesAboveDrop(N) = st.PassNozzlesAboveDrop;
         st.CaseStopRule(N) = st.PassStopRule;
         st.CaseLayerBalance(N) = st.LayerBalanceState;
+        st.CaseRedistributorWithoutRoom(N) = st.PassRedistributorWithoutRoom;
         st.CaseGainsStoppedStream(N) = 0;
         for (Int s = StreamCount(); s >= 1; --s)
             if (Present(s) && LayerGainsStopped(st.LayerGains, s)) st.CaseGainsStoppedStream(N) = s;
@@ -862,8 +884,9 @@ Int ChooseCase(DesignIterationCall& c) {
             if (st.CaseStatus(k) == kCaseGood) st.GoodCaseFound = 1;
             const DesignCase& dc = designCaseStore.Cases(k);
             const bool notBorneOut =
-                st.CaseStatus(k) == kCaseGood && StreamNotBorneOut(CaseShiftsEstimated(dc), dc.RatedOutletShift,
-                                                                   dc.RatedDutyShift, dc.StreamAreaMargin) != 0;
+                st.CaseStatus(k) == kCaseGood && (st.CaseRedistributorWithoutRoom(k) != 0 ||
+                                                  StreamNotBorneOut(CaseShiftsEstimated(dc), dc.RatedOutletShift,
+                                                                    dc.RatedDutyShift, dc.StreamAreaMargin) != 0);
             DesignHostLine line(notBorneOut ? "   Design *, ** parallel cores, is not borne out"
                                             : ReviewHostText(st.CaseStatus(k), st.CaseNozzlesAboveDrop(k) == 1));
             PlaceHostField(line, 11, "(I1)", k);
@@ -912,6 +935,9 @@ Int ChooseCase(DesignIterationCall& c) {
     if (st.CaseStatus(chosen) > kCaseNotSaved) {
         Int limiting = 0;
         if (WarnUnbalancedShares(chosen, limiting, c.status) > 0) SayWhatHeldTheShares(chosen, limiting, c.status);
+        if (const Int s = st.CaseRedistributorWithoutRoom(chosen); s != 0)
+            RecordMessage(msg::DesignRedistributorWithoutRoom, c.status, chosen, s,
+                          designCaseStore.Cases(chosen).RedistributionPartner(s));
     }
     if (review && st.GoodCaseFound == 0 && st.LastListedCase > 1) {
         DesignHostLine line("*** revert to Design *, since no good design found");

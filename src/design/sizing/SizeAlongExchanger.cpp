@@ -786,6 +786,15 @@ void SetStreamResults(const SizingPass& p, Int s, const CoreSizingResults& out) 
 //! partner's distributor and the stream's own leave room. Placed aside in the
 //! pass's work until that iteration takes it up. Returns whether the core
 //! changes with it.
+//! The least length the hand-over leaves an end bar that the next section
+//! overlaps before it cuts the distributor before the bar short [m]: a
+//! quarter inch.
+constexpr Real kLeastEndBar = 0.00635;
+//! The share of a redistributor's length the hand-over may cut without
+//! moving its stream's drop beyond the drop margin: its loss grows about as
+//! the share, and a redistributor takes at most about a fifth of the drop.
+constexpr Real kHarmlessRedistributorCut = 0.05;
+
 bool PlaceRedistributionPoint(Int s) {
     const CompositeCurves& cc = compositeCurves;
     const ExchangerBlockData& eb = exchangerBlockData;
@@ -822,16 +831,25 @@ bool PlaceRedistributionPoint(Int s) {
     const Int first = cc.StreamFirstPoint(s);
     const Int last = std::max(first, cc.StreamLastPoint(s));
     Int point = code == kRedistributedBefore ? first : last;
+    const Real limit =
+        code == kRedistributedBefore ? bare(cc.StreamFirstPoint(p)) - room : bare(cc.StreamLastPoint(p)) + room;
     if (code == kRedistributedBefore) {
-        const Real limit = bare(cc.StreamFirstPoint(p)) - room;
         for (Int k = first; k <= last; ++k)
             if (bare(k) <= limit) point = k;
     } else {
-        const Real limit = bare(cc.StreamLastPoint(p)) + room;
         for (Int k = last; k >= first; --k)
             if (bare(k) >= limit) point = k;
     }
     w.PlacedRedistributionPoint(s) = point;
+    // The point the core was sized with leaves that room or not: where not,
+    // the hand-over cuts the redistributor short in the partner's layers
+    // once the end bar between them is down to its least length. A cut of
+    // up to a small share of the redistributor's length raises its loss by
+    // about that share, within the stream's drop margin.
+    const Real slack =
+        eb.SideBarWidth - std::min(kLeastEndBar, eb.SideBarWidth) + kHarmlessRedistributorCut * ownLength;
+    const bool roomAtOld = code == kRedistributedBefore ? bare(old) <= limit + slack : bare(old) >= limit - slack;
+    w.RedistributorWithoutRoom(s) = ds.RedistributionCode(s) > 0 && old >= first && old <= last && !roomAtOld ? 1 : 0;
     // The stretch the stream would share: before the point (code 1) or
     // from it on (code 2). One no longer than the redistributor that ends
     // it leaves no main fin in the partner's layers: such a redistribution
@@ -933,6 +951,7 @@ void SizeAlongExchangerWith(LocalEvaluator evaluate, const CoreSizingStreams& in
         if (OnCurves(s)) SetStreamResults(pass, s, out);
 
     out.profileChanged = 0;
+    w.RedistributorWithoutRoom.fill(0);
     for (Int s = 1; s <= streams; ++s)
         if (ds.RedistributionCode(s) != 0 && PlaceRedistributionPoint(s)) out.profileChanged = 1;
     w.RedistributionsPlaced = 1;

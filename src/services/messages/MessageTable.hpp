@@ -199,6 +199,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {381, kSeverityWarning, "DesignStreamTiedByLayerSet", {0, 0, 0, 0}},
     {382, kSeverityWarning, "DesignSideLayersRaised", {0, 0, 0, 0}},
     {383, kSeverityWarning, "DesignSharesApartUnexplained", {0, 0, 0, 0}},
+    {384, kSeverityWarning, "DesignRedistributorWithoutRoom", {0, 0, 0, 0}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -792,6 +793,7 @@ inline constexpr const MessageRow& DesignSharesBalanced = MessageNamed("DesignSh
 inline constexpr const MessageRow& DesignStreamTiedByLayerSet = MessageNamed("DesignStreamTiedByLayerSet");
 inline constexpr const MessageRow& DesignSideLayersRaised = MessageNamed("DesignSideLayersRaised");
 inline constexpr const MessageRow& DesignSharesApartUnexplained = MessageNamed("DesignSharesApartUnexplained");
+inline constexpr const MessageRow& DesignRedistributorWithoutRoom = MessageNamed("DesignRedistributorWithoutRoom");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
     MessageNamed("StreamPhaseNotConvergedThermosiphon");

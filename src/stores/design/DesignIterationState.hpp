@@ -116,6 +116,9 @@ struct DesignIterationState {
     PerCaseInt CaseStopRule{};
     PerCaseInt CaseGainsStoppedStream{};
     PerCaseInt CaseLayerBalance{};
+    //! Per saved case the first stream whose redistributor leaves no room for
+    //! its partner's distributor in the case's core (0 none).
+    PerCaseInt CaseRedistributorWithoutRoom{};
     //! 1 when the nozzle sizing limited the header sizes at end A (1) or B (2).
     IntArray1<2> HeaderReduced{};
     //! Word 1 the most nozzles per header, word 2 1 when a count changed.
@@ -161,6 +164,10 @@ struct DesignIterationState {
     PerStream PassOutletShift{};
     PerStream PassDutyShift{};
     Int PassShiftsEstimated = 0;
+    //! The first stream whose redistributor leaves no room for its partner's
+    //! distributor in the core of the pass just concluded (0 none): such a
+    //! core does not bear out the pass's drops.
+    Int PassRedistributorWithoutRoom = 0;
     Int DesignSearchDone = 0;
     Int NextParallelCount = 0;
     Int NextSeriesCount = 0;

@@ -51,6 +51,11 @@ struct SizingPassWork {
     PerStream PlacedIntermediateWidth{};
     //! 1 while placements wait to be taken up.
     Int RedistributionsPlaced = 0;
+    //! Per stream 1 where the point its redistribution holds in the latest
+    //! sizing leaves no room between its redistributor and the partner's
+    //! distributor: the core as sized cannot be built, and the hand-over cuts
+    //! the redistributor's other side short.
+    IntArray1<kStreamCapacity> RedistributorWithoutRoom{};
 
     // Per design section.
     PerSection SectionLengthFactor{};

@@ -44,6 +44,7 @@ struct Rules {
     DesignStreamInts trend{};
     LayerGainMemory gains{};
     DesignStreamReals total{};
+    DesignStreamReals dropMargin{};
     Int outcome = 99;
 
     Int Add(Int hot, Real L, Real fraction, Real areaMargin = 1.5, bool layersFixed = false) {
@@ -80,7 +81,8 @@ struct Rules {
                               .parallelCount = parallel,
                               .effectiveWidth = width,
                               .effectiveMainFin = length,
-                              .streamLayers = layers},
+                              .streamLayers = layers,
+                              .dropMargin = dropMargin},
                              st);
         trend = st.MarginTrend;
         gains = st.LayerGains;
@@ -143,6 +145,32 @@ TEST(ApplyLayerCountRules, ALayerSetIsJudgedAtItsLargestFraction) {
         EXPECT_EQ(r.outcome, inOneSet ? kOutcomeConverged : kOutcomeAcceptable) << inOneSet;
         // The targets keep each stream's own fraction: sqrt(0.5) is cut to 0.9.
         EXPECT_NEAR(r.Factor(1), 0.9, 1e-12);
+    }
+}
+
+TEST(ApplyLayerCountRules, ADropIsJudgedRaisedByItsMargin) {
+    // A rating may find a drop above the sizing's by the stream's margin: a
+    // drop within its allowance by less than that has exceeded it, and the
+    // stream's 100 layers grow by sqrt of the raised fraction (at least 1 %).
+    // Where even the raised fraction leaves room, the width keeps to the
+    // stream's own fraction.
+    struct Case {
+        Real fraction;
+        Real margin;
+        Int outcome;
+        Real factor;
+    };
+    for (const Case c : {Case{0.998, 0.0, kOutcomeConverged, 0.99}, Case{0.998, 0.0025, kOutcomeFailed, 1.01},
+                         Case{0.985, 0.01, kOutcomeConverged, 0.99}, Case{0.995, 0.01, kOutcomeFailed, 1.01},
+                         Case{1.02, 0.01, kOutcomeFailed, std::sqrt(1.02 * 1.01)},
+                         Case{0.93, 0.0125, kOutcomeAcceptable, std::sqrt(0.93)}}) {
+        Rules r;
+        r.Add(kHot, 100.0, c.fraction);
+        r.Add(kCold, 10.0, 0.97);
+        r.dropMargin(1) = c.margin;
+        r.Run();
+        EXPECT_EQ(r.outcome, c.outcome) << c.fraction << " " << c.margin;
+        EXPECT_NEAR(r.Factor(1), c.factor, 1e-12) << c.fraction << " " << c.margin;
     }
 }
 

@@ -40,6 +40,9 @@ struct Pass {
     Real outletShift = 0.0;
     Real dutyShift = 0.0;
     bool estimated = true;
+    //! The stream whose redistributor leaves no room for its partner's
+    //! distributor in the pass's core (0 none).
+    Int redistributorWithoutRoom = 0;
 };
 
 struct Decision {
@@ -70,6 +73,7 @@ Decision Conclude(PrintControl& pc, Int traceUnit, Pass p) {
     st.PassShiftsEstimated = p.estimated ? 1 : 0;
     st.PassOutletShift(1) = p.outletShift;
     st.PassDutyShift(1) = p.dutyShift;
+    st.PassRedistributorWithoutRoom = p.redistributorWithoutRoom;
     Decision d;
     st.CaseSaveStatus = d.status;
     st.DesignSearchDone = d.done;
@@ -102,14 +106,15 @@ const ConclusionCase kConclusions[] = {
      {" *** DESIGN IS ACCEPTABLE", kDone},
      {" Design completed:  1 exchangers in parallel, 1 in series", "  pressure drop targets achieved",
       "  design saved as Design number  1"}},
+    // A pass saved over its size limits claims nothing: the review calls it
+    // oversize.
     {"convergedButTooLongWidens",
      Pass{.length = 6.5},
      Decision{kCaseOversize, 0, 1, 1, kWidenByTwentyPercent, 1},
      {" *** EXCHANGER(S) TOO LONG: INCREASE FLOW AREAS TO REDUCE LENGTH",
       "     ALSO RESET MAX. PERMITTED EXCHANGERS IN PARALLEL TO  2"},
      {" Design completed:  1 exchangers in parallel, 1 in series",
-      "  length is 1.3 times maximum, depth is  0.8 times maximum", "  pressure drop targets achieved",
-      "  design saved as Design number  1"}},
+      "  length is 1.3 times maximum, depth is  0.8 times maximum", "  design saved as Design number  1"}},
     {"widenedAndFittingEndsInSeriesDecision",
      Pass{.nextCase = 2, .length = 4.5, .mode = kWidenByTenPercent, .explore = 1},
      Decision{kCaseGood, 1, 1, kSeriesLimitReached, kWidenByTenPercent, 1},
@@ -121,8 +126,7 @@ const ConclusionCase kConclusions[] = {
      Decision{kCaseOversize, 0, 2, 1, kSeriesAvoidanceOff, 0},
      {" *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO  2"},
      {" Design completed:  1 exchangers in parallel, 1 in series",
-      "  length is 0.8 times maximum, depth is  2.5 times maximum", "  pressure drop targets achieved",
-      "  design saved as Design number  1"}},
+      "  length is 0.8 times maximum, depth is  2.5 times maximum", "  design saved as Design number  1"}},
     // A pass within its drops but too deep that is not kept claims nothing:
     // the next pass has more cores in parallel.
     {"tooDeepLaterPassIsNotSavedAndClaimsNothing",
@@ -138,8 +142,7 @@ const ConclusionCase kConclusions[] = {
      Decision{kCaseOversize, 1, 40, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
      {" *** EXCHANGER TOO DEEP: BUT MAXIMUM 40 IN PARALLEL ALLOWED", kDone},
      {" Design completed: 40 exchangers in parallel, 1 in series",
-      "  length is 0.8 times maximum, depth is  1.2 times maximum", "  pressure drop targets achieved",
-      "  design saved as Design number  3"}},
+      "  length is 0.8 times maximum, depth is  1.2 times maximum", "  design saved as Design number  3"}},
     {"moreLayersNeededAtTheMostInParallel",
      Pass{.nextCase = 3, .outcome = kOutcomeFailed, .parallel = 40.0},
      Decision{kCaseUnconverged, 1, 40, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
@@ -188,6 +191,14 @@ const ConclusionCase kConclusions[] = {
      {" *** DESIGN IS ACCEPTABLE", kDone},
      {" Design completed:  1 exchangers in parallel, 1 in series",
       "  core does not bear out outlets/duties: see warning 373", "  design saved as Design number  1"}},
+    // A redistributor without room beside its partner's distributor: the
+    // hand-over cuts it short, and a rating finds the drop above the design's.
+    {"redistributorWithoutRoomClaimsNothing",
+     Pass{.redistributorWithoutRoom = 3},
+     Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
+     {" *** DESIGN IS ACCEPTABLE", kDone},
+     {" Design completed:  1 exchangers in parallel, 1 in series", "  core does not bear out drops: see warning 384",
+      "  design saved as Design number  1"}},
     {"withoutAnEstimateTheClaimStands",
      Pass{.outletShift = 5.0, .estimated = false},
      Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
@@ -276,8 +287,8 @@ TEST(ConcludeDesignPass, WritesTheCompletionMessagesOnBothListings) {
         " MESSAGE 11B: MAXIMUM WIDTH (  1500. MM ) EXCEEDED",
         " MESSAGE 11C: MAXIMUM HEIGHT (  1000. MM ) EXCEEDED",
     };
+    // Saved over its size limits, the pass claims nothing: no 12B.
     const std::vector<std::string> outcome = {
-        " MESSAGE 12B: PRESSURE DROPS ACCEPTABLE, BUT DESIGN MAY NOT BE OPTIMUM",
         " MESSAGE 12D: AVAILABLE PRESSURE DROPS NOT USED, TO AVOID EXCHANGERS IN SERIES",
         " *** DESIGN USES UP TO   3  NOZZLES PER HEADER",
     };
@@ -299,21 +310,31 @@ TEST(ConcludeDesignPass, WritesTheCompletionMessagesOnBothListings) {
 }
 
 // A pass its core does not bear out says so on the listings where it would
-// claim its targets (12A) or its drops (12B).
+// claim its targets (12A) or its drops (12B): a rating would move an outlet
+// (12F), or a redistributor left without room beside its partner's
+// distributor would take its stream's drop over the design's (12G).
 TEST(ConcludeDesignPass, APassNotBorneOutSaysSoInPlaceOfItsClaim) {
-    for (const Int outcome : {kOutcomeConverged, kOutcomeAcceptable}) {
-        ResetStore(passConclusionState);
-        ReportUnits units;
-        HostTextCapture host;
-        Conclude(units.pc, 0, Pass{.outcome = outcome, .outletShift = 2.0});
-        for (const Int unit : {ReportUnits::kColumns, ReportUnits::kPrinter}) {
-            const std::vector<std::string> lines = units.Lines(unit);
-            EXPECT_EQ(std::count(lines.begin(), lines.end(),
-                                 " MESSAGE 12F: OUTLETS AND DUTIES NOT BORNE OUT BY THE CORE: SEE WARNING 373"),
-                      1)
-                << outcome;
-            for (const char* claim : {"MESSAGE 12A", "MESSAGE 12B"})
-                for (const std::string& line : lines) EXPECT_EQ(line.find(claim), std::string::npos) << line;
+    struct Case {
+        Pass pass;
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{Pass{.outletShift = 2.0}, " MESSAGE 12F: OUTLETS AND DUTIES NOT BORNE OUT BY THE CORE: SEE WARNING 373"},
+          Case{Pass{.redistributorWithoutRoom = 2},
+               " MESSAGE 12G: DROPS NOT BORNE OUT: A REDISTRIBUTOR WITHOUT ROOM: SEE WARNING 384"}}) {
+        for (const Int outcome : {kOutcomeConverged, kOutcomeAcceptable}) {
+            ResetStore(passConclusionState);
+            ReportUnits units;
+            HostTextCapture host;
+            Pass p = c.pass;
+            p.outcome = outcome;
+            Conclude(units.pc, 0, p);
+            for (const Int unit : {ReportUnits::kColumns, ReportUnits::kPrinter}) {
+                const std::vector<std::string> lines = units.Lines(unit);
+                EXPECT_EQ(std::count(lines.begin(), lines.end(), c.says), 1) << outcome << c.says;
+                for (const char* claim : {"MESSAGE 12A", "MESSAGE 12B"})
+                    for (const std::string& line : lines) EXPECT_EQ(line.find(claim), std::string::npos) << line;
+            }
         }
     }
 }

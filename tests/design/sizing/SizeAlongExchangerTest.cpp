@@ -407,7 +407,9 @@ TEST(SizeAlongExchanger, ARedistributionPointAtTheStreamsEndSuspendsItsCodeUntil
 // The point then holds pass after pass: the lengths it is judged on leave
 // out the redistributor the pass inserted, at its own point too (judged with
 // it, a redistributor longer than the point's 0.8 of a step to spare moves
-// the point on the next pass).
+// the point on the next pass). The first pass's core, sized with the point at
+// the partner's start, leaves no room: the pass says so, and the later ones
+// do not.
 TEST(SizeAlongExchanger, ARedistributionPointLeavesRoomForThePartnersDistributor) {
     const auto prepare = [](Real partnerLength, Real ownLength) {
         std::vector<Stream> streams = HotAndCold();
@@ -438,12 +440,47 @@ TEST(SizeAlongExchanger, ARedistributionPointLeavesRoomForThePartnersDistributor
             a.Run();
             EXPECT_EQ(designStreamArrays.RedistributionPoint(3), 19) << own << " m, pass " << pass;
             EXPECT_EQ(designStreamArrays.RedistributionCode(3), kRedistributedBefore) << own << " m, pass " << pass;
+            EXPECT_EQ(sizingPassWork.RedistributorWithoutRoom(3), pass == 1 ? 1 : 0) << own << " m, pass " << pass;
         }
         // The core holds the redistributor before point 19 and the room after it.
         const auto& L = compositeCurves.LengthProfile;
         EXPECT_NEAR(seriesExchangerEnds.InsertedLength(19), own, 1e-12) << own;
         EXPECT_GE(L(26) - L(19), partner + bar) << own;
     }
+}
+
+// A core sized with its point a fifth of a step short of the room (point 20
+// of the case above) has its redistributor cut short by the hand-over: the
+// pass is told so, unless the cut, past the end bar down to a quarter inch,
+// is within 5 % of the redistributor's length (its loss grows about as much).
+TEST(SizeAlongExchanger, ARedistributorCutByMoreThanAHarmlessShareHasNoRoom) {
+    const auto run = [](Real partnerLength, Real ownLength) {
+        std::vector<Stream> streams = HotAndCold();
+        streams.push_back(Stream{.direction = 1, .hot = 1});
+        streams.push_back(Stream{.first = 26, .direction = 1, .hot = 1});
+        PassArguments a = PreparePass(Curves{}, streams);
+        DesignStreamArrays& ds = designStreamArrays;
+        ds.RedistributionCode(3) = kRedistributedBefore;
+        ds.RedistributionPartner(3) = 4;
+        ds.RedistributionPoint(3) = 20;
+        distributorGeometry.DimensionA(4, kDistributorInlet) = partnerLength;
+        distributorGeometry.DimensionA(3, kDistributorInlet) = ownLength;
+        distributorGeometry.DimensionA(3, kDistributorOutlet) = ownLength;
+        exchangerBlockData.LayersPerStream(4) = 1.0e-6;
+        a.Run();
+        return sizingPassWork.RedistributorWithoutRoom(3);
+    };
+    run(0.0, 0.001);
+    const auto Z = compositeCurves.LengthProfile;
+    const Real bar = exchangerBlockData.SideBarWidth;
+    const Real step = Z(20) - Z(19);
+    const Real partner = Z(26) - Z(20) + 0.2 * step - bar;
+    // Short by a fifth of a step, more than the bar gives up.
+    ASSERT_GT(0.2 * step, bar - 0.00635 + 0.05 * step);
+    EXPECT_EQ(run(partner, step), 1);
+    EXPECT_EQ(run(partner, 5.0 * step), 0);
+    // With the room, none.
+    EXPECT_EQ(run(partner - 0.3 * step, step), 0);
 }
 
 // The redistributor's port passes the flow of the stream's own layers: its
