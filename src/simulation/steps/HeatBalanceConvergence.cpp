@@ -82,6 +82,9 @@ constexpr Real kFarPastShare = 0.1;
 //! released.
 constexpr Int kHoldIterations = 100;
 constexpr Real kHoldProgress = 0.1;
+//! A held march that reached its bound and falls short of it by more than
+//! this share the next iteration has collapsed (see `HoldAtMaximumLoads`).
+constexpr Real kFallShare = 10.0;
 
 //! Whether a converged or stalled phase goes on to its finishing stage:
 //! always but where criterion 5 holds the last phase to its limit.
@@ -266,14 +269,17 @@ Real MarchBoundOf(const SolverControlBlock& control, const SideTable& sides, Int
 //! inlet temperature, the bound exact there. (A pinch inside the exchanger,
 //! at a bubble or dew point, is found on the start's profiles, whose
 //! pressures the solution moves: there the bound is an estimate.)
-bool HeldAtAnEndPinch(const SolverControlBlock& control, const SideTable& sides) {
+//! With `byBound`, the side's load bound is taken in place of its load:
+//! whether the hold is at an end pinch, wherever the loads stand.
+bool HeldAtAnEndPinch(const SolverControlBlock& control, const SideTable& sides, bool byBound = false) {
     if (!SidesHeldAtMaximumLoads(control) || control.SideCount != 2) return false;
     for (Int k = 1; k <= 2; ++k) {
         const SideRecord& side = sides(k);
         const SideRecord& other = sides(3 - k);
         if (side.Ifirst == 0 || other.Ifirst == 0 || (other.Kind == kHotStream) == (side.Kind == kHotStream))
             return false;
-        if (std::abs(LoadToInletOf(side, other) - side.HeatLoad) <= control.ToleranceQ * std::abs(side.HeatLoad))
+        const Real load = byBound ? LoadBoundOf(sides, 2, k) : side.HeatLoad;
+        if (load != 0.0 && std::abs(LoadToInletOf(side, other) - load) <= control.ToleranceQ * std::abs(load))
             return true;
     }
     return false;
@@ -309,6 +315,15 @@ bool ResidualSwingsUp(const SideRecord& side) {
     return r1 * r2 < 0.0 && r2 * r3 < 0.0 && std::abs(r1) > std::abs(r2) && std::abs(r2) > std::abs(r3);
 }
 
+//! Whether the side's march, at its bound within `ToleranceQ` the iteration
+//! before, falls short of it by more than kFallShare now.
+bool FellFromItsBound(const SolverControlBlock& control, const SideRecord& side, Real bound) {
+    const Real before = side.SideDutyHistory(kPrevious) * side.LoadCorrection;
+    return DiffersFromNotGiven(side.SideDutyHistory(kPrevious)) &&
+           std::abs(before - bound) <= control.ToleranceQ * std::abs(bound) &&
+           std::abs(Duty(side) * side.LoadCorrection) < (1.0 - kFallShare * control.ToleranceQ) * std::abs(bound);
+}
+
 //! Holds every side at its maximum load: the march of each bounded side stays
 //! within its bound, and the relaxation is not throttled by the load fraction
 //! while the balance closes. Starting from the convergence test's own step
@@ -322,13 +337,21 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
     for (Int k = 1; k <= n; ++k)
         if (sides(k).Ifirst != 0 && ResidualSwingsUp(sides(k))) swinging = true;
     Real r = previous > 0.0 ? (swinging ? 0.5 * previous : std::min(base, 1.1 * previous)) : std::min(entry, base);
-    if (Alternates(control.AreaRatioHistory, 1)) r *= 0.5;
-    if (Alternates(control.AreaRatioHistory, 2)) r *= 0.5;
+    const bool endPinch = HeldAtAnEndPinch(control, sides, true);
+    if (!endPinch) {
+        if (Alternates(control.AreaRatioHistory, 1)) r *= 0.5;
+        if (Alternates(control.AreaRatioHistory, 2)) r *= 0.5;
+    }
     for (Int k = 1; k <= n; ++k) {
         SideRecord& side = sides(k);
         const Real bound = LoadBoundOf(sides, n, k);
         side.LoadBound = bound != 0.0 ? MarchBoundOf(control, sides, n, k, bound) : NotGivenReal;
         side.RelaxFactor1 = side.RelaxFactor = r;
+        if (endPinch && bound != 0.0 && FellFromItsBound(control, side, bound)) {
+            side.RelaxFactor1 = side.RelaxFactor = 0.0;
+            side.NextHeatLoad = side.HeatLoad;
+            continue;
+        }
         const Real step = r * Duty(side) * side.LoadCorrection;
         side.NextHeatLoad = (1.0 - r) * side.HeatLoad + step;
         // A march made before the bound was in force may still pass it: the
