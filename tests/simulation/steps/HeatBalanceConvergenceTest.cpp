@@ -1498,11 +1498,11 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
 TEST_F(StripBound, AtAnEndPinchAOneIterationCollapseOfTheHeldMarchIsNotFollowed) {
     struct Case {
         const char* label;
-        Real load;          //!< [W] of the cold side, its bound; the hot side's is its negative
-        Real dutyBefore;    //!< [W] the cold side's exchanged heat the iteration before
-        Real duty;          //!< [W] its exchanged heat now
-        bool followed;      //!< the loads move towards the duty
-        Real step;          //!< the held step taken
+        Real load;        //!< [W] of the cold side, its bound; the hot side's is its negative
+        Real dutyBefore;  //!< [W] the cold side's exchanged heat the iteration before
+        Real duty;        //!< [W] its exchanged heat now
+        bool followed;    //!< the loads move towards the duty
+        Real step;        //!< the held step taken
     };
     for (const Case& c : {Case{"collapse at the end", 20800.0, 20800.0, 14000.0, false, 0.0},
                           Case{"short twice at the end", 20800.0, 14000.0, 14000.0, true, 0.05},
