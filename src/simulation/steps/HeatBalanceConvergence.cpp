@@ -83,8 +83,9 @@ constexpr Real kFarPastShare = 0.1;
 constexpr Int kHoldIterations = 100;
 constexpr Real kHoldProgress = 0.1;
 //! A held march that reached its bound and falls short of it by more than
-//! this share the next iteration has collapsed (see `HoldAtMaximumLoads`).
-constexpr Real kFallShare = 10.0;
+//! this many times `ToleranceQ` of it the next iteration has collapsed (see
+//! `HoldAtMaximumLoads`).
+constexpr Real kFallTolerances = 10.0;
 
 //! Whether a converged or stalled phase goes on to its finishing stage:
 //! always but where criterion 5 holds the last phase to its limit.
@@ -316,12 +317,13 @@ bool ResidualSwingsUp(const SideRecord& side) {
 }
 
 //! Whether the side's march, at its bound within `ToleranceQ` the iteration
-//! before, falls short of it by more than kFallShare now.
+//! before, falls short of it by more than kFallTolerances times `ToleranceQ`
+//! now.
 bool FellFromItsBound(const SolverControlBlock& control, const SideRecord& side, Real bound) {
     const Real before = side.SideDutyHistory(kPrevious) * side.LoadCorrection;
     return DiffersFromNotGiven(side.SideDutyHistory(kPrevious)) &&
            std::abs(before - bound) <= control.ToleranceQ * std::abs(bound) &&
-           std::abs(Duty(side) * side.LoadCorrection) < (1.0 - kFallShare * control.ToleranceQ) * std::abs(bound);
+           std::abs(Duty(side) * side.LoadCorrection) < (1.0 - kFallTolerances * control.ToleranceQ) * std::abs(bound);
 }
 
 //! Holds every side at its maximum load: the march of each bounded side stays
@@ -330,18 +332,19 @@ bool FellFromItsBound(const SolverControlBlock& control, const SideRecord& side,
 //! `entry` it grows towards the base step `base` by a tenth an iteration, and
 //! halves when a balance residual swings up (the loads of a stiff exchanger
 //! overshooting): `previous` is the step of the last held iteration, 0 when
-//! the hold begins. Area ratios swinging around 1 damp it as always.
+//! the hold begins. Area ratios swinging around 1 damp it as always. Held
+//! at an end pinch, whose bound is exact, where a side crosses its two-phase
+//! region, a side whose march collapses for an iteration
+//! (`FellFromItsBound`) keeps its load and profile for it.
 void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Real base, Real entry, Real previous) {
     const Int n = control.SideCount;
     bool swinging = false;
     for (Int k = 1; k <= n; ++k)
         if (sides(k).Ifirst != 0 && ResidualSwingsUp(sides(k))) swinging = true;
     Real r = previous > 0.0 ? (swinging ? 0.5 * previous : std::min(base, 1.1 * previous)) : std::min(entry, base);
-    const bool endPinch = HeldAtAnEndPinch(control, sides, true);
-    if (!endPinch) {
-        if (Alternates(control.AreaRatioHistory, 1)) r *= 0.5;
-        if (Alternates(control.AreaRatioHistory, 2)) r *= 0.5;
-    }
+    if (Alternates(control.AreaRatioHistory, 1)) r *= 0.5;
+    if (Alternates(control.AreaRatioHistory, 2)) r *= 0.5;
+    const bool endPinch = HeldAtAnEndPinch(control, sides, true) && !SidesKeepOnePhase(sides, n);
     for (Int k = 1; k <= n; ++k) {
         SideRecord& side = sides(k);
         const Real bound = LoadBoundOf(sides, n, k);

@@ -1487,27 +1487,29 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
 // five times its area, held at the end pinch (steam cooled to the water's
 // inlet), reaches its bound for a hundred iterations and then exchanges 30 %
 // less for one (the wall clamp of the first iterations letting go); the
-// loads that followed it took a hundred iterations to come back, and their
-// area ratios, swinging with the pinched steps, halved the held step to
-// nothing, so that at 5,000 iterations the steam's load stood 3.6 % short.
-// At the end pinch (20800 W here) a march that was at its bound the
-// iteration before and falls short of it by more than ten times the
-// tolerance moves neither load nor profile; one that stays short, and any
-// march held at an estimated bound (19000 W, a pinch inside), is followed.
-// The swinging area ratio halves the held step only at an estimated bound.
+// loads that followed it crept back for hundreds of iterations (the area
+// ratios of the pinched steps, swinging, halving the held step), and at
+// 5,000 iterations the steam's load stood 3.6 % short. At the end pinch
+// (20800 W here), the hot side condensing, a march that was at its bound
+// the iteration before and falls short of it by more than ten times the
+// tolerance moves neither load nor profile; one that stays short, one short
+// by less, any march held at an estimated bound (19000 W, a pinch inside)
+// and the marches of sides that keep one phase are followed.
 TEST_F(StripBound, AtAnEndPinchAOneIterationCollapseOfTheHeldMarchIsNotFollowed) {
     struct Case {
         const char* label;
-        Real load;        //!< [W] of the cold side, its bound; the hot side's is its negative
-        Real dutyBefore;  //!< [W] the cold side's exchanged heat the iteration before
-        Real duty;        //!< [W] its exchanged heat now
-        bool followed;    //!< the loads move towards the duty
-        Real step;        //!< the held step taken
+        Real load;               //!< [W] of the cold side, its bound; the hot side's is its negative
+        Real dutyBefore;         //!< [W] the cold side's exchanged heat the iteration before
+        Real duty;               //!< [W] its exchanged heat now
+        bool followed;           //!< the loads move towards the duty
+        Real step;               //!< the held step taken
+        bool condensing = true;  //!< the hot side enters as vapour and leaves as liquid
     };
     for (const Case& c : {Case{"collapse at the end", 20800.0, 20800.0, 14000.0, false, 0.0},
                           Case{"short twice at the end", 20800.0, 14000.0, 14000.0, true, 0.05},
                           Case{"short by five tolerances", 20800.0, 20800.0, 20790.0, true, 0.05},
-                          Case{"collapse inside", 19000.0, 19000.0, 14000.0, true, 0.0125}}) {
+                          Case{"collapse inside", 19000.0, 19000.0, 14000.0, true, 0.05},
+                          Case{"one phase", 20800.0, 20800.0, 14000.0, true, 0.05, false}}) {
         Stage({{kHotStream, -c.load, -c.duty}, {kColdStream, c.load, c.duty}});
         const Int streams[] = {fixtures::kIdealGasVapour, fixtures::kConstantCpLiquid};
         const Real flows[] = {0.2, 0.05};
@@ -1527,12 +1529,15 @@ TEST_F(StripBound, AtAnEndPinchAOneIterationCollapseOfTheHeldMarchIsNotFollowed)
             side.SideDutyHistory.fill(sign * c.dutyBefore);
             side.PressureChangeHistory.fill(0.0);
             side.RelaxFactor1 = side.RelaxFactor = 0.05;
+            side.OutletState.VapourFraction = side.InletState.VapourFraction;
+        }
+        if (c.condensing) {
+            Side(1).InletState.VapourFraction = 1.0;
+            Side(1).OutletState.VapourFraction = 0.0;
         }
         FillControlHistories(c.load);
         control.ConvergenceHistory.fill(0.0);
-        // The area ratio alternates about 1 over the newest five iterations.
-        const Real ratios[] = {1.1, 0.9, 1.1, 0.9, 1.1};
-        for (Int i = 1; i <= 5; ++i) control.AreaRatioHistory(i) = ratios[i - 1];
+        control.AreaRatioHistory.fill(1.0);
         control.RunWord = kMain;
         control.PhaseFollowWord = kPhaseFollowLast;
         control.HistorySelector = kHistoryMaximumLoad;
