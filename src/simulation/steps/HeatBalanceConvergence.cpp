@@ -344,13 +344,13 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
     Real r = previous > 0.0 ? (swinging ? 0.5 * previous : std::min(base, 1.1 * previous)) : std::min(entry, base);
     if (Alternates(control.AreaRatioHistory, 1)) r *= 0.5;
     if (Alternates(control.AreaRatioHistory, 2)) r *= 0.5;
-    const bool endPinch = HeldAtAnEndPinch(control, sides, true) && !SidesKeepOnePhase(sides, n);
     for (Int k = 1; k <= n; ++k) {
         SideRecord& side = sides(k);
         const Real bound = LoadBoundOf(sides, n, k);
         side.LoadBound = bound != 0.0 ? MarchBoundOf(control, sides, n, k, bound) : NotGivenReal;
         side.RelaxFactor1 = side.RelaxFactor = r;
-        if (endPinch && bound != 0.0 && FellFromItsBound(control, side, bound)) {
+        if (bound != 0.0 && FellFromItsBound(control, side, bound) && !SidesKeepOnePhase(sides, n) &&
+            HeldAtAnEndPinch(control, sides, true)) {
             side.RelaxFactor1 = side.RelaxFactor = 0.0;
             side.NextHeatLoad = side.HeatLoad;
             continue;
