@@ -187,13 +187,64 @@ bool AddFluxTerms(const CoupledMarchWork& work, const PointTable& points, const 
            AddPointFluxTerms(work, points, record.nearB, scale * record.weightB, terms);
 }
 
+//! Whether the march shifts the mean flux of the step ending at `record` by
+//! the heat its wall elements conduct in (`StackStepShares::ConductionShift`):
+//! with axial wall conduction, a step between two grid points whose share is
+//! not the trapezoid's.
+bool ShiftedStep(const CoupledMarchWork& work, const CoupledRecord& record) {
+    return record.role == kCoupledStep && record.end == kCoupledGridPoint && record.share != kTrapezoidShare &&
+           work.Records(record.previous).end == kCoupledGridPoint &&
+           arrayModel.Ioption(kIoptionLongitudinalConduction) != kNoLongitudinalConduction;
+}
+
+//! Adds `scale` times the change of the conducted excess of the stack at
+//! station a to `terms`: its sector points' area times their fluxes'
+//! changes over their films.
+bool AddExcessTerms(const CoupledMarchWork& work, const PointTable& points, Int a, Real scale, FluxTerms& terms) {
+    const Real films = StackFilmsOfSectors(points, a);
+    if (!(films > 0.0)) return true;
+    Int walked = 0;
+    for (Int q = points(a).Iother; q != 0 && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother)
+        if (points(q).Isector > 0 && !AddPointFluxTerms(work, points, q, scale * points(q).AreaL / films, terms))
+            return false;
+    return true;
+}
+
+//! The shift the march adds to the mean flux of a shifted step (`ShiftedStep`),
+//! -(f - 1/2) (h(w) e(a) - h(p) e(b)) with e the conducted excess of the
+//! step's stations, at the fluxes of the wall solve; 0 for any other step.
+//! The system takes it and its change: without them its fixed point is not
+//! the march's, which exchanged the shift's heat beyond the profiles the
+//! system settled, and a pinched core's loads passed what its inlets allow.
+Real ConductionShiftOf(const CoupledMarchWork& work, const PointTable& points, const CoupledRecord& record) {
+    if (!ShiftedStep(work, record)) return 0.0;
+    const PointRecord& w = points(work.Records(record.previous).point);
+    const PointRecord& p = points(record.point);
+    return -(record.share - kTrapezoidShare) * (w.HTC_stream * ConductedExcess(points, w.Info(kPointInfoAxialIndex)) -
+                                                p.HTC_stream * ConductedExcess(points, p.Info(kPointInfoAxialIndex)));
+}
+
+//! Adds the change of a shifted step's shift (`ConductionShiftOf`) to
+//! `terms`: the changes of its stations' conducted excess, each by its end's
+//! film.
+bool AddConductionShiftTerms(const CoupledMarchWork& work, const PointTable& points, const CoupledRecord& record,
+                             FluxTerms& terms) {
+    if (!ShiftedStep(work, record)) return true;
+    const PointRecord& w = points(work.Records(record.previous).point);
+    const PointRecord& p = points(record.point);
+    const Real f = -(record.share - kTrapezoidShare);
+    return AddExcessTerms(work, points, w.Info(kPointInfoAxialIndex), f * w.HTC_stream, terms) &&
+           AddExcessTerms(work, points, p.Info(kPointInfoAxialIndex), -f * p.HTC_stream, terms);
+}
+
 //! The terms of the change of the mean flux of the step ending at `record`.
 bool StepFluxTerms(const CoupledMarchWork& work, const PointTable& points, const CoupledRecord& record,
                    FluxTerms& terms) {
     terms.count = 0;
     if (record.role != kCoupledStep) return true;
     return AddFluxTerms(work, points, work.Records(record.previous), record.share, terms) &&
-           AddFluxTerms(work, points, record, 1.0 - record.share, terms);
+           AddFluxTerms(work, points, record, 1.0 - record.share, terms) &&
+           AddConductionShiftTerms(work, points, record, terms);
 }
 
 //! The first end's share of a step's mean flux, as the march averages it.
@@ -369,7 +420,8 @@ void FillSystem(CoupledMarchWork& work, SectorTable& sectors, PointTable& points
             system.At(row, work.Records(terms.record(t)).position) -= record.gain * terms.coefficient(t);
         const PointRecord& p = PointOf(record, sectors, points);
         const PointRecord& w = PointOf(from, sectors, points);
-        const Real qf = record.share * w.HeatFlux + (1.0 - record.share) * p.HeatFlux;
+        const Real qf =
+            record.share * w.HeatFlux + (1.0 - record.share) * p.HeatFlux + ConductionShiftOf(work, points, record);
         system.Rhs(row) = record.gain * qf - (p.PointFlowState.SpecificEnthalpy - w.PointFlowState.SpecificEnthalpy);
     }
 }

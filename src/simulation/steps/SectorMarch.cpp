@@ -239,25 +239,26 @@ Real StackStepShare(const PointTable& points, Int first, Int second) {
 
 namespace {
 
-// The conducted excess of the stack at station a [K]: the sum of its points'
-// AreaL x HeatFlux over the sum of their HTC_stream x AreaL, the wall's
-// temperature above the one its films alone would give it.
-Real ConductedExcess(const PointTable& points, Int a) {
-    Real heat = 0.0;
-    Real films = 0.0;
-    Int walked = 0;
-    for (Int q = points(a).Iother; InPointTable(q) && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother) {
-        const PointRecord& point = points(q);
-        if (point.Isector <= 0) continue;
-        heat += point.AreaL * point.HeatFlux;
-        films += point.HTC_stream * point.AreaL;
-    }
-    return films > 0.0 ? heat / films : 0.0;
-}
-
 bool WithAxialConduction() { return arrayModel.Ioption(kIoptionLongitudinalConduction) != kNoLongitudinalConduction; }
 
 }  // namespace
+
+Real StackFilmsOfSectors(const PointTable& points, Int a) {
+    Real films = 0.0;
+    Int walked = 0;
+    for (Int q = points(a).Iother; InPointTable(q) && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother)
+        if (points(q).Isector > 0) films += points(q).HTC_stream * points(q).AreaL;
+    return films;
+}
+
+Real ConductedExcess(const PointTable& points, Int a) {
+    Real heat = 0.0;
+    Int walked = 0;
+    for (Int q = points(a).Iother; InPointTable(q) && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother)
+        if (points(q).Isector > 0) heat += points(q).AreaL * points(q).HeatFlux;
+    const Real films = StackFilmsOfSectors(points, a);
+    return films > 0.0 ? heat / films : 0.0;
+}
 
 const StackStepShares::Slot* StackStepShares::SlotOf(Int first, Int second) {
     const StationPair s = StationsOfStep(points_, first, second);
