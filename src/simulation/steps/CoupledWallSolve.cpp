@@ -197,25 +197,15 @@ bool ShiftedStep(const CoupledMarchWork& work, const CoupledRecord& record) {
            arrayModel.Ioption(kIoptionLongitudinalConduction) != kNoLongitudinalConduction;
 }
 
-//! Adds `scale` times the change of the conducted excess of the stack at
-//! station a to `terms`: its sector points' area times their fluxes'
-//! changes over their films.
-bool AddExcessTerms(const CoupledMarchWork& work, const PointTable& points, Int a, Real scale, FluxTerms& terms) {
-    const Real films = StackFilmsOfSectors(points, a);
-    if (!(films > 0.0)) return true;
-    Int walked = 0;
-    for (Int q = points(a).Iother; q != 0 && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother)
-        if (points(q).Isector > 0 && !AddPointFluxTerms(work, points, q, scale * points(q).AreaL / films, terms))
-            return false;
-    return true;
-}
-
 //! The shift the march adds to the mean flux of a shifted step (`ShiftedStep`),
 //! -(f - 1/2) (h(w) e(a) - h(p) e(b)) with e the conducted excess of the
 //! step's stations, at the fluxes of the wall solve; 0 for any other step.
-//! The system takes it and its change: without them its fixed point is not
-//! the march's, which exchanged the shift's heat beyond the profiles the
-//! system settled, and a pinched core's loads passed what its inlets allow.
+//! The system takes it beside the step's shared mean flux: without it the
+//! system's fixed point was not the march's, which exchanged the shift's
+//! heat beyond the profiles the system settled, and a pinched core's loads
+//! passed what its inlets allow. Its change with the changes of the fluxes
+//! is left to the next solve: taken in the system too, it brought no steady
+//! saving of iterations.
 Real ConductionShiftOf(const CoupledMarchWork& work, const PointTable& points, const CoupledRecord& record) {
     if (!ShiftedStep(work, record)) return 0.0;
     const PointRecord& w = points(work.Records(record.previous).point);
@@ -224,27 +214,13 @@ Real ConductionShiftOf(const CoupledMarchWork& work, const PointTable& points, c
                                                 p.HTC_stream * ConductedExcess(points, p.Info(kPointInfoAxialIndex)));
 }
 
-//! Adds the change of a shifted step's shift (`ConductionShiftOf`) to
-//! `terms`: the changes of its stations' conducted excess, each by its end's
-//! film.
-bool AddConductionShiftTerms(const CoupledMarchWork& work, const PointTable& points, const CoupledRecord& record,
-                             FluxTerms& terms) {
-    if (!ShiftedStep(work, record)) return true;
-    const PointRecord& w = points(work.Records(record.previous).point);
-    const PointRecord& p = points(record.point);
-    const Real f = -(record.share - kTrapezoidShare);
-    return AddExcessTerms(work, points, w.Info(kPointInfoAxialIndex), f * w.HTC_stream, terms) &&
-           AddExcessTerms(work, points, p.Info(kPointInfoAxialIndex), -f * p.HTC_stream, terms);
-}
-
 //! The terms of the change of the mean flux of the step ending at `record`.
 bool StepFluxTerms(const CoupledMarchWork& work, const PointTable& points, const CoupledRecord& record,
                    FluxTerms& terms) {
     terms.count = 0;
     if (record.role != kCoupledStep) return true;
     return AddFluxTerms(work, points, work.Records(record.previous), record.share, terms) &&
-           AddFluxTerms(work, points, record, 1.0 - record.share, terms) &&
-           AddConductionShiftTerms(work, points, record, terms);
+           AddFluxTerms(work, points, record, 1.0 - record.share, terms);
 }
 
 //! The first end's share of a step's mean flux, as the march averages it.

@@ -243,20 +243,16 @@ bool WithAxialConduction() { return arrayModel.Ioption(kIoptionLongitudinalCondu
 
 }  // namespace
 
-Real StackFilmsOfSectors(const PointTable& points, Int a) {
-    Real films = 0.0;
-    Int walked = 0;
-    for (Int q = points(a).Iother; InPointTable(q) && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother)
-        if (points(q).Isector > 0) films += points(q).HTC_stream * points(q).AreaL;
-    return films;
-}
-
 Real ConductedExcess(const PointTable& points, Int a) {
     Real heat = 0.0;
+    Real films = 0.0;
     Int walked = 0;
-    for (Int q = points(a).Iother; InPointTable(q) && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother)
-        if (points(q).Isector > 0) heat += points(q).AreaL * points(q).HeatFlux;
-    const Real films = StackFilmsOfSectors(points, a);
+    for (Int q = points(a).Iother; InPointTable(q) && ++walked <= NetworkModel::MaxPoints; q = points(q).Iother) {
+        const PointRecord& point = points(q);
+        if (point.Isector <= 0) continue;
+        heat += point.AreaL * point.HeatFlux;
+        films += point.HTC_stream * point.AreaL;
+    }
     return films > 0.0 ? heat / films : 0.0;
 }
 

@@ -95,14 +95,10 @@ Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b);
 //! wall. Points outside the table or off the stacks give kTrapezoidShare.
 Real StackStepShare(const PointTable& points, Int first, Int second);
 
-//! The film conductance per unit length [W/(m K)] of the points of the stack
-//! at station `a` that belong to a sector: the sum of their HTC_stream x
-//! AreaL.
-Real StackFilmsOfSectors(const PointTable& points, Int a);
-
 //! The conducted excess of the stack at station `a` [K]: the sum of its
-//! sector points' AreaL x HeatFlux over `StackFilmsOfSectors`, the wall's
-//! temperature above the one its films alone would give it; 0 without films.
+//! sector points' AreaL x HeatFlux over the sum of their HTC_stream x AreaL,
+//! the wall's temperature above the one its films alone would give it; 0
+//! without films.
 Real ConductedExcess(const PointTable& points, Int a);
 
 //! The `StackStepShare` of each pair of stations a march steps between, worked
