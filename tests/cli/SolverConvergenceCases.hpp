@@ -430,9 +430,9 @@ inline const ReferenceCase kBoilingOutletCases[] = {
 // liquid of cp 3950 entering at 332 K (0.25 kg/s), at zones of 0.5, 1.5 and
 // 10 m (1, 3 and 20 times the first core's UA); a 50 K glide (310-360 K)
 // from 380 K against the liquid from 320 K, 0.5, 1.5 and 7.5 m (at 7.5 m
-// pinched: the hot cooled to the liquid's inlet, 6,000 W; once both
-// marches exchanged 6,089.8 W, the coupled march missing the shift the
-// march gives a step across the dew point, and it ended 441); a 5 K glide
+// pinched: the hot cooled to the liquid's inlet, 6,000 W; once its
+// marches exchanged 6,017 W, the coupled march missing the shift the march
+// gives a step across the dew point, and it ended 441); a 5 K glide
 // (335-340 K) cooled by a gas from 300 K (0.6 kg/s), 0.5 m; the 10 K glide
 // at 0.01 kg/s condensed through to a subcooled liquid by the liquid of cp
 // 4200 from 300 K (0.2 kg/s), 0.5 and 1.5 m; the 50 K glide at 0.005 kg/s
