@@ -77,9 +77,9 @@ constexpr Real kCoupledStepReach_K = 10.0;
 //! A relaxed load past its maximum load by more than this share of it lies
 //! beyond any error of the maximum's estimate (steps of 1 % of the duty).
 constexpr Real kFarPastShare = 0.1;
-//! A hold that has not converged after this many iterations, nor brought the
-//! convergence measure below kHoldProgress of the one it began with, is
-//! released.
+//! A hold that has not converged after this many iterations, nor progressed
+//! (its distance below kHoldProgress of the one it began with, see
+//! `HoldProgresses`) in as many, is released.
 constexpr Int kHoldIterations = 100;
 constexpr Real kHoldProgress = 0.1;
 //! A held march that reached its bound and falls short of it by more than
@@ -221,6 +221,21 @@ bool LoadsBalance(const SolverControlBlock& control, const SideTable& sides) {
 //! open.
 Real HoldDistance(const SolverControlBlock& control, const SideTable& sides) {
     return std::max(control.ConvergenceHistory(kNewest), BalanceResidual(control, sides));
+}
+
+//! Whether a hold at the maximum loads progresses: its distance stands
+//! below kHoldProgress of the one it began with, unless each side meets its
+//! own march (the measure within `ToleranceQ`) while the balance stays open.
+//! Held within bounds whose marches do not pass the same heat (one side's
+//! bound, estimated on profiles of 101 states, beyond what the other
+//! side's strips can take), the sides then stay where they are, and the
+//! hold is released after its hundred iterations like any other that does
+//! not move.
+bool HoldProgresses(const SolverControlBlock& control, const SideTable& sides) {
+    if (!DiffersFromNotGiven(control.HoldMeasure) ||
+        !(HoldDistance(control, sides) < kHoldProgress * control.HoldMeasure))
+        return false;
+    return control.ConvergenceHistory(kNewest) > control.ToleranceQ || LoadsBalance(control, sides);
 }
 
 //! The load that takes `side` to the inlet temperature of `other`, signed
@@ -507,13 +522,10 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
     if (!LoadsTakeAcceleratedUpdate(control, sides)) return false;
     const Int n = control.SideCount;
     if (control.HistorySelector == kHistoryMaximumLoad) {
-        // A hold that has brought its distance below a tenth of its start
-        // has its hundred iterations from there: one iteration's setback
-        // (the wall clamp of a phase's first iterations letting go) does
-        // not release a hold that converges.
-        if (DiffersFromNotGiven(control.HoldMeasure) &&
-            HoldDistance(control, sides) < kHoldProgress * control.HoldMeasure)
-            control.HoldIteration = control.Iteration;
+        // A hold that progresses has its hundred iterations from there: one
+        // iteration's setback (the wall clamp of a phase's first iterations
+        // letting go) does not release a hold that converges.
+        if (HoldProgresses(control, sides)) control.HoldIteration = control.Iteration;
         // The coupled march finds the maximum loads by itself: its steps,
         // not held within a bound, then close the balance there.
         if (control.CoupledMarch == 0 && (control.Iteration - control.HoldIteration <= kHoldIterations ||

@@ -1557,5 +1557,68 @@ TEST_F(StripBound, AtAnEndPinchAOneIterationCollapseOfTheHeldMarchIsNotFollowed)
     }
 }
 
+// A hold whose sides each meet their own march while the balance stays open
+// does not progress, however far below its start it stands: a four-pass
+// co-current core, held from a distance of 0.119 at a hot bound its cold
+// strips cannot take, stood so (measure nothing, balance 0.31 % open) to its
+// limit, the hold refreshed at every iteration. Here the hot vapour's load
+// and duty are 1000 W, the cold liquid's 1003 W: the balance 3 / 1001.5
+// stands open below a tenth of 0.119, and the hold goes after its hundred
+// iterations; so too with the hot duty 1000.1 W (measure 5e-5, within the
+// tolerance). With the hot duty at 1000.6 or 1003 W the hot side is still
+// moving (measure 3e-4 or 0.0015, over the tolerance): that hold
+// progresses and has its hundred iterations from here, as has one at its
+// answer (balance 5e-5) whose outlet pressures still move.
+TEST_F(StripBound, AHoldAtItsOwnMarchesWithTheBalanceOpenIsReleased) {
+    struct Case {
+        const char* label;
+        Real hotDuty;  //!< [W] against its load of 1000 W
+        Int heldFor;   //!< iterations since the hold's latest progress, after this one
+        bool released;
+        bool progresses;
+        Real cold = 1003.0;   //!< [W] the cold side's load and duty
+        Real pressure = 0.0;  //!< each side's outlet pressure change, relative
+    };
+    for (const Case& c : {Case{"own marches, at the window", 1000.0, 100, false, false},
+                          Case{"at its answer, its pressures settling", 1000.0, 101, false, true, 1000.05, 1.0e-3},
+                          Case{"own marches, past it", 1000.0, 101, true, false},
+                          Case{"own marches within the tolerance", 1000.1, 101, true, false},
+                          Case{"moving by three tolerances", 1000.6, 101, false, true},
+                          Case{"still moving, past it", 1003.0, 101, false, true}}) {
+        control = SolverControlBlock{};
+        *sides = SideTable{};
+        HeatBalanceConvergenceTest::SetUp();
+        Stage({{kHotStream, -1000.0, -c.hotDuty}, {kColdStream, c.cold, c.cold}});
+        const Int streams[] = {fixtures::kIdealGasVapour, fixtures::kConstantCpLiquid};
+        const Real flows[] = {0.2, 0.05};
+        const Real inlets[] = {400.0, 300.0};
+        for (Int k = 1; k <= 2; ++k) {
+            SideRecord& side = Side(k);
+            side.Ifirst = k;
+            side.Istream = streams[k - 1];
+            side.KsimulQ = kLoadChangeByOutletEnthalpy;
+            side.MaxLoadEstimate = side.LoadBound = k == 1 ? -1.0e5 : 1.0e5;
+            side.InletState.MassFlow = side.OutletState.MassFlow = flows[k - 1];
+            side.InletState.Pressure = side.OutletState.Pressure = 1.0e5;
+            side.InletState.Temperature = inlets[k - 1];
+            EvaluateFlowState(side.Istream, kStateGivenTemperature, side.InletState);
+            side.ConvergenceP = c.pressure;
+        }
+        control.ConvergenceHistory.fill(0.0);
+        control.RunWord = kMain;
+        control.PhaseFollowWord = kPhaseFollowLast;
+        control.HistorySelector = kHistoryMaximumLoad;
+        control.HoldReleased = 0;
+        control.HoldMeasure = 0.119;
+        control.Iteration = 20;
+        control.HoldIteration = 21 - c.heldFor;
+        control.EndFlag = kEndFlagContinue;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.HoldReleased, c.released ? 1 : 0) << c.label;
+        EXPECT_EQ(control.HistorySelector, c.released ? kHistoryDefault : kHistoryMaximumLoad) << c.label;
+        if (!c.released) EXPECT_EQ(control.HoldIteration, c.progresses ? 21 : 21 - c.heldFor) << c.label;
+    }
+}
+
 }  // namespace
 }  // namespace pf
