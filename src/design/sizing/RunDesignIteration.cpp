@@ -316,6 +316,8 @@ void ConcludePass(DesignIterationCall& c) {
     // claim follows it; for a case saved without a claim, at its save.
     st.PassShiftsEstimated = 0;
     if (st.DesignOutcome >= kOutcomeAcceptable) EstimatePassShifts(c);
+    st.PassTwoSetStreams =
+        TwoSetRedistributionStreams(designStreamArrays.RedistributionCode, designStreamArrays.RedistributionPartner);
     st.PassRedistributorWithoutRoom = 0;
     for (Int s = StreamCount(); s >= 1; --s)
         if (sizingPassWork.RedistributorWithoutRoom(s) == 1) st.PassRedistributorWithoutRoom = s;
@@ -735,10 +737,11 @@ Int WarnUnbalancedShares(Int chosen, Int& limiting, RunStatus& status) {
     const bool estimated = CaseShiftsEstimated(dc);
     if (limiting == 0) return 0;
     const Real least = dc.StreamAreaMargin(limiting);
+    const DesignStreamInts twoSets = TwoSetRedistributionStreams(dc.RedistributionCode, dc.RedistributionPartner);
     Int named = 0;
     for (Int s = 1; s <= StreamCount(); ++s) {
         if (!Present(s) ||
-            !StreamMovesInRating(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin, s))
+            !StreamMovesInRating(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin, s, twoSets))
             continue;
         const Real outlet = estimated ? dc.RatedOutletShift(s) : 0.0;
         const Real duty = estimated ? dc.RatedDutyShift(s) : 0.0;
@@ -808,11 +811,12 @@ void SayWhatHeldTheShares(Int chosen, Int limiting, RunStatus& status) {
         if (Present(s) && IsValueGiven(dc.StreamAreaMargin(s))) largest = std::max(largest, dc.StreamAreaMargin(s));
     const bool apart = largest > kUnbalancedShare * least;
     const bool estimated = CaseShiftsEstimated(dc);
+    const DesignStreamInts twoSets = TwoSetRedistributionStreams(dc.RedistributionCode, dc.RedistributionPartner);
     bool said = false;
     for (Int s = 1; s <= StreamCount(); ++s) {
         const Real margin = dc.StreamAreaMargin(s);
         if (!Present(s) || !(margin > kUnbalancedShare * least) ||
-            !StreamMovesInRating(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin, s))
+            !StreamMovesInRating(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin, s, twoSets))
             continue;
         if (designStreamArrays.StreamLayersFixed(s) == 1) {
             RecordMessage(msg::DesignStreamLayersFixed, status, chosen, s, 0, 0, margin);
@@ -884,9 +888,10 @@ Int ChooseCase(DesignIterationCall& c) {
             if (st.CaseStatus(k) == kCaseGood) st.GoodCaseFound = 1;
             const DesignCase& dc = designCaseStore.Cases(k);
             const bool notBorneOut =
-                st.CaseStatus(k) == kCaseGood && (st.CaseRedistributorWithoutRoom(k) != 0 ||
-                                                  StreamNotBorneOut(CaseShiftsEstimated(dc), dc.RatedOutletShift,
-                                                                    dc.RatedDutyShift, dc.StreamAreaMargin) != 0);
+                st.CaseStatus(k) == kCaseGood &&
+                (st.CaseRedistributorWithoutRoom(k) != 0 ||
+                 StreamNotBorneOut(CaseShiftsEstimated(dc), dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin,
+                                   TwoSetRedistributionStreams(dc.RedistributionCode, dc.RedistributionPartner)) != 0);
             DesignHostLine line(notBorneOut ? "   Design *, ** parallel cores, is not borne out"
                                             : ReviewHostText(st.CaseStatus(k), st.CaseNozzlesAboveDrop(k) == 1));
             PlaceHostField(line, 11, "(I1)", k);

@@ -663,6 +663,41 @@ TEST_F(DesignIteration, AStreamWhoseRatingWouldMoveIsNamed) {
     }
 }
 
+// Where a stream of the case handed back is redistributed into the layers of
+// two side streams, the three streams of that redistribution carry the
+// estimate's wider error there: a partner estimated 0.6 K off is named, the
+// same shifts without that redistribution name none.
+TEST_F(DesignIteration, AStreamOfARedistributionIntoTwoSideStreamsIsNamedAtTheWiderError) {
+    exchangerBlockData.NumberOfStreams = 3;
+    exchangerBlockData.FlowDirectionSign(3) = -1;
+    designControl.HotColdFlag(3) = 0;
+    for (const bool twoSets : {false, true}) {
+        ResetStore(designCaseStore);
+        ClearMessageLog(status);
+        s.caseMargins = {1.0, 1.0, 1.0};
+        s.caseOutletShifts = {0.0, -0.6, 0.05};
+        s.caseDutyShifts = {0.0, 0.007, 0.0005};
+        s.atSave = [twoSets](DesignCase& dc) {
+            if (!twoSets) return;
+            dc.RedistributionCode(1) = kRedistributedAfter;
+            dc.RedistributionPartner(1) = 2;
+            dc.RedistributionCode(2) = -kRedistributedAfter;
+            dc.RedistributionPartner(2) = 3;
+        };
+        Run();
+        const std::vector<Int> logged = Logged();
+        if (!twoSets) {
+            EXPECT_TRUE(logged.empty());
+            continue;
+        }
+        ASSERT_FALSE(logged.empty());
+        EXPECT_EQ(logged.front(), msg::DesignStreamShareUnbalanced.number);
+        EXPECT_EQ(messageLog.integerParameters(2, 1), 2);
+        EXPECT_DOUBLE_EQ(messageLog.realParameters(3, 1), -0.6);
+        EXPECT_EQ(std::count(logged.begin(), logged.end(), msg::DesignStreamShareUnbalanced.number), 1);
+    }
+}
+
 // Without an estimate of its rating, the design handed back names each stream
 // whose area margin lies more than 5 % above the smallest; margins within 5 %
 // name none.
