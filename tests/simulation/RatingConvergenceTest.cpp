@@ -278,6 +278,34 @@ TEST_P(FourStreamBalanceSlow, BalancesWithinTheToleranceAndMeetsTheCommonWallMod
 INSTANTIATE_TEST_SUITE_P(Cases, FourStreamBalanceSlow, ::testing::ValuesIn(kFourStreamCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
+// The multi-layer example at a flow change that pinches its return streams
+// (1.113/0.465/0.448 times its three flows): a phase holds the sides at
+// their maximum loads and releases the hold, and the sides stay pinched
+// where they were held, their area ratios swinging by percents on loads
+// settled within 1e-6. The run ended 442 at 500 iterations; it converges,
+// its three loads in balance. (Twice the feed gas with the returns at 0.3
+// times theirs did the same.)
+TEST(MultiLayerExampleSlow, ConvergesWithItsReturnStreamsPinched) {
+    ScratchDirectory dir;
+    std::string deck = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/multi-stream-rating.dat");
+    deck = fixtures::Replaced(deck, "202 1 12000 1 1", "202 1 13356 1 1");
+    deck = fixtures::Replaced(deck, "202 2 7000 1 1", "202 2 3255 1 1");
+    deck = fixtures::Replaced(deck, "202 3 5000 1 1", "202 3 2240 1 1");
+    const std::string path = dir / "case.dat";
+    WriteWholeFile(path, deck);
+    const Result r = Pfhx({"run", path});
+    EXPECT_TRUE(Has(r.out, "(message 446)")) << r.out;
+    double sum = 0.0;
+    for (int s = 1; s <= 3; ++s) {
+        const std::string key = "Stream " + std::to_string(s) + ": heat load ";
+        const std::size_t at = r.out.rfind(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        sum += std::stod(r.out.substr(at + key.size()));
+    }
+    // The loads as printed, to a tenth of a kilowatt of about 280.
+    EXPECT_LE(std::abs(sum), 0.1) << sum << " kW";
+}
+
 // A run stopped at its iteration limit before converging (NTU 20 at Cr 0.5,
 // 20 iterations) sends the values of its solution in error (status 6), so
 // that a host reading only the keys can tell; the same run carried to

@@ -733,7 +733,10 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         // longer moves. Held at an end, whose bound is exact, their loads,
         // duties and pressures tell whether it settled; held at an estimated
         // bound, the area ratio's swing is the profile not meeting its march.
-        const bool areaRatioTells = !HeldAtAnEndPinch(control, sides);
+        // Sides whose hold was released in the phase stay where they were
+        // held, pinched, their steps' area ratio as noisy as held at an end:
+        // their loads and duties tell too.
+        const bool areaRatioTells = !HeldAtAnEndPinch(control, sides) && control.HoldReleased == 0;
         for (Int k = 1; k <= n; ++k) {
             const SideRecord& side = sides(k);
             // A side against a zero total load leaves its share out: it counts as settled.

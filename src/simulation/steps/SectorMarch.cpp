@@ -129,12 +129,14 @@ Real IntegratedEnthalpyChange(const SideRecord& side, const PointRecord& w, cons
 }
 
 // The flux at or below which a step counts its whole area as effective: a
-// fixed 1 mW/m2, and while the side is held at its maximum load also a small
-// share of its mean flux. Held, the side's outlet end is pinched: there the
-// steps exchange next to nothing, and the ratio of their state change to
-// their flux, noise, would otherwise make the side's area ratio.
+// fixed 1 mW/m2, and a small share of the side's mean flux at its target
+// load. Where the side is pinched (held at its maximum load, or left there
+// free, or a stream of a multi-layer core at another's inlet temperature)
+// its steps exchange next to nothing, and the ratio of their state change
+// to their flux, noise, would otherwise make the side's area ratio, which
+// then swings by percents on loads settled within 1e-6.
 Real NegligibleFlux(const SideRecord& side) {
-    if (!DiffersFromNotGiven(side.LoadBound) || !(side.AreaHT > 0.0)) return kNegligibleFlux_W_m2;
+    if (!(side.AreaHT > 0.0) || !DiffersFromNotGiven(side.QLoadTarget)) return kNegligibleFlux_W_m2;
     return std::max(kNegligibleFlux_W_m2, kNegligibleHeldFluxShare * std::abs(side.QLoadTarget / side.AreaHT));
 }
 

@@ -1363,10 +1363,9 @@ TEST_F(AcceleratedUpdate, ALoadFarPastItsMaximumWhereASideCondensesHoldsTheSides
                           Case{"condenser 5 % past", 950.0, true, 20, false, false}}) {
         StageTwo(1003.0);
         for (Int k = 1; k <= 2; ++k) Side(k).MaxLoadEstimate = k == 1 ? -c.maximum : c.maximum;
-        if (c.condensing) {
-            Side(1).InletState.VapourFraction = 1.0;
-            Side(1).OutletState.VapourFraction = 0.0;
-        }
+        Side(1).InletState.VapourFraction = 1.0;
+        Side(1).OutletState.VapourFraction = c.condensing ? 0.0 : 1.0;
+        Side(2).InletState.VapourFraction = Side(2).OutletState.VapourFraction = 0.0;
         control.Iteration = c.iteration;
         // The entries before the new measure 0.003, newest first: falling
         // steadily, or swinging.
@@ -1429,19 +1428,24 @@ TEST_F(StripBound, EachStripIsHeldAtTheLoadThatTakesItsFlowToTheOtherInlet) {
 // vapour's load takes it to the liquid's inlet temperature (0.2 kg/s x 1040
 // J/(kg K) x (300 - 400) K = -20800 W), the bound is exact and the area
 // ratio, which swings with the pinched steps, has no say: the phase ends
-// on its settled loads and duties. Held at a bound short of that end (an
-// estimate of a pinch inside the exchanger), and not held at all, the
-// swinging area ratio keeps the phase finishing.
+// on its settled loads and duties; so too once a hold was released in the
+// phase, its sides left free where they were held (the multi-layer example
+// at 1.11/0.47/0.45 times its flows, its loads and duties settled within
+// 1e-6 for 350 iterations while the area ratios swung by 1-7 %). Held at a
+// bound short of that end (an estimate of a pinch inside the exchanger),
+// and never held, the swinging area ratio keeps the phase finishing.
 TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
     struct Case {
         const char* label;
         Real load;  //!< [W] of the cold side; the hot side's is its negative
         bool held;
         Int endFlag;
+        Int released = 0;
     };
     for (const Case& c :
          {Case{"held at the end", 20800.0, true, kEndFlagEndPhase},
-          Case{"held inside", 19000.0, true, kEndFlagFinishing}, Case{"not held", 20800.0, false, kEndFlagFinishing}}) {
+          Case{"held inside", 19000.0, true, kEndFlagFinishing}, Case{"not held", 20800.0, false, kEndFlagFinishing},
+          Case{"released", 19000.0, false, kEndFlagEndPhase, 1}}) {
         Stage({{kHotStream, -c.load, -c.load}, {kColdStream, c.load, c.load}});
         const Int streams[] = {fixtures::kIdealGasVapour, fixtures::kConstantCpLiquid};
         const Real flows[] = {0.2, 0.05};
@@ -1469,6 +1473,7 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
         control.RunWord = kMain;
         control.PhaseFollowWord = kPhaseFollowLast;
         control.HistorySelector = c.held ? kHistoryMaximumLoad : kHistoryDefault;
+        control.HoldReleased = c.released;
         control.Iteration = 50;
         control.EndFlag = kEndFlagFinishing;
         control.FinishCount = 20;

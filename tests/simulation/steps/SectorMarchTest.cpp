@@ -245,16 +245,18 @@ TEST(ComputeSectorHeatExchange, IncrementsAndEffectiveArea) {
 // a step of 0.5 kg/s that starts with 120 W of its 150 W room and whose flux
 // gives 200 W exchanges 30 W, at the flux that heat gives (its effective area
 // follows that flux); heat against the bound and a side without a bound are
-// not held. While held, a flux of at most 1e-4 of the side's mean flux (here
-// 1000 W / 10 m2: 0.01 W/m2) counts the whole step as effective.
+// not held. A flux of at most 1e-4 of the side's mean flux at its target
+// load (here 1000 W / 10 m2: 0.01 W/m2), held or not, counts the whole step
+// as effective; without a target load only 1 mW/m2 does.
 TEST(ComputeSectorHeatExchange, HeldWithinTheLoadBound) {
     const struct Case {
         const char* label;
-        Real bound;      // [W], not given: none
-        Real flux;       // at both ends [W/m2]
-        Real dh;         // the step's enthalpy rise [J/kg]
-        Real heat;       // expected increment [W]
-        Real effective;  // [m2]
+        Real bound;            // [W], not given: none
+        Real flux;             // at both ends [W/m2]
+        Real dh;               // the step's enthalpy rise [J/kg]
+        Real heat;             // expected increment [W]
+        Real effective;        // [m2]
+        Real target = 1000.0;  // the side's target load [W]
     } cases[] = {
         // dA = 0.2 m2: 1000 W/m2 gives 200 W; held at 30 W (150 W/m2), q = 0.5 x 100 = 50 W.
         {"held at the bound", 300.0, 1000.0, 100.0, 30.0, 50.0 / 150.0},
@@ -262,14 +264,15 @@ TEST(ComputeSectorHeatExchange, HeldWithinTheLoadBound) {
         {"against the bound", 300.0, -1000.0, -100.0, -200.0, 50.0 / 1000.0},
         // 0.005 W/m2 <= 0.01 W/m2: negligible when held, the whole 0.2 m2.
         {"negligible when held", 300.0, 0.005, 1.0, 0.001, 0.2},
+        {"negligible without a bound", NotGivenReal, 0.005, 1.0, 0.001, 0.2},
         // 0.5 W over 0.005 W/m2 is 100 m2: held at 100 dA.
-        {"counted without a bound", NotGivenReal, 0.005, 1.0, 0.001, 20.0},
+        {"counted without a target load", NotGivenReal, 0.005, 1.0, 0.001, 20.0, NotGivenReal},
     };
     for (const Case& c : cases) {
         SideRecord side = AveragedSide();
         side.LoadBound = c.bound;
         side.InletState.MassFlow = 1.0;
-        side.QLoadTarget = 1000.0;
+        side.QLoadTarget = c.target;
         side.AreaHT = 10.0;
         for (Int i = 1; i <= StateVector::Extent1; ++i) side.InletVector(i) = 5.0;
         PointRecord w = StepPoint(0, 1.0, c.flux, 1e5, 300.0, 320.0);
