@@ -48,12 +48,13 @@ bool StreamShiftBorneOut(Real outletShift, Real dutyShift, bool twoSets) {
     return outlet <= kBorneOutOutletShift_K && duty <= kBorneOutDutyShare;
 }
 
-DesignStreamInts TwoSetRedistributionStreams(const DesignStreamInts& code, const DesignStreamInts& partner) {
+DesignStreamInts TwoSetRedistributionStreams(const DesignStreamInts& code, const DesignStreamInts& partner,
+                                             const DesignStreamInts& liquid) {
     DesignStreamInts marked{};
     for (Int s = 1; s <= kStreamCapacity; ++s) {
         if (code(s) <= 0) continue;
         const Int further = PartnerOfPartner(code, partner, s);
-        if (further == 0) continue;
+        if (further == 0 || liquid(partner(s)) != 1 || liquid(further) != 1) continue;
         marked(s) = 1;
         marked(partner(s)) = 1;
         marked(further) = 1;

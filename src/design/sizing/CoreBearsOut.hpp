@@ -28,12 +28,14 @@ inline constexpr Real kEstimateOutletError_K = 0.2;
 inline constexpr Real kEstimateDutyError = 0.004;
 inline constexpr Real kEstimateErrorShare = 0.05;
 //! The estimate's error, in the same terms, for the three streams of a core
-//! where a stream is redistributed into the layers of two side streams (its
-//! partner's and its partner's partner's): that stream, its partner and the
-//! partner's partner. Measured over 576 generated cold boxes of four to six
-//! streams, 56 of them with such a redistribution (171 streams): mostly
-//! within 0.18 K and 0.4 %, but up to 0.88 K and 1.7 % (a partner estimated
-//! at -0.60 K rated -1.43 K off). Only shifts of up to 0.095 K and 0.29 %
+//! where a stream is redistributed into the layers of two side streams that
+//! are both liquids over their whole range (its partner's and its partner's
+//! partner's): that stream, its partner and the partner's partner. Measured
+//! over 576 generated cold boxes of four to six streams: of the 56 with a
+//! redistribution into two side streams' layers, where both side streams
+//! are liquids (96 streams) up to 0.88 K and 1.7 % (a side liquid estimated
+//! at -0.60 K rated -1.43 K off); where they are not (75 streams) within
+//! 0.14 K and 0.41 %, as elsewhere. Only shifts of up to 0.095 K and 0.29 %
 //! are borne out there.
 inline constexpr Real kTwoSetsOutletError_K = 0.9;
 inline constexpr Real kTwoSetsDutyError = 0.017;
@@ -66,11 +68,13 @@ inline constexpr Real kUnbalancedShare = 1.05;
 bool StreamShiftBorneOut(Real outletShift, Real dutyShift, bool twoSets = false);
 
 //! The streams whose estimate carries the wider error of a redistribution
-//! into the layers of two side streams (1, else 0), from each stream's
-//! redistribution code and partner: a stream redistributed (not suspended)
-//! whose partner's partner shares its layers (`PartnerOfPartner`), that
-//! partner and the partner's partner.
-DesignStreamInts TwoSetRedistributionStreams(const DesignStreamInts& code, const DesignStreamInts& partner);
+//! into the layers of two side liquids (1, else 0), from each stream's
+//! redistribution code and partner and whether it is a liquid over its whole
+//! range (`liquid` 1): a stream redistributed (not suspended) whose partner's
+//! partner shares its layers (`PartnerOfPartner`), both of them liquids,
+//! that partner and the partner's partner.
+DesignStreamInts TwoSetRedistributionStreams(const DesignStreamInts& code, const DesignStreamInts& partner,
+                                             const DesignStreamInts& liquid);
 
 //! No stream of a redistribution into two side streams' layers.
 inline const DesignStreamInts kNoTwoSetStreams{};

@@ -33,6 +33,7 @@
 #include "stores/design/SizingPassWork.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
+#include "stores/streams/CompositeCurves.hpp"
 #include "streams/curves/CompositeCurveBuild.hpp"
 
 namespace pf {
@@ -89,6 +90,28 @@ constexpr Int kRestoreFirstCase = -1;
 Int StreamCount() { return std::clamp<Int>(exchangerBlockData.NumberOfStreams, 0, kStreamCapacity); }
 bool Present(Int s) { return exchangerBlockData.FlowDirectionSign(s) != 0; }
 Int Nearest(Real x) { return static_cast<Int>(std::round(x)); }
+
+//! The streams that are liquids over their whole range on the composite
+//! curves (1): no vapour at their first and at their last point.
+DesignStreamInts LiquidStreams() {
+    const CompositeCurves& cc = compositeCurves;
+    DesignStreamInts liquid{};
+    for (Int s = 1; s <= StreamCount(); ++s) {
+        const Int first = cc.StreamFirstPoint(s);
+        const Int last = cc.StreamLastPoint(s);
+        if (first < 1 || last < first || last > cc.CompositePointCount) continue;
+        const Real in = cc.StreamQuality(first, s);
+        const Real out = cc.StreamQuality(last, s);
+        liquid(s) = IsValueGiven(in) && IsValueGiven(out) && in <= 0.0 && out <= 0.0 ? 1 : 0;
+    }
+    return liquid;
+}
+
+//! The streams of a core, from its redistributions, whose estimate carries
+//! the wider error of a redistribution into two side liquids' layers.
+DesignStreamInts TwoSetStreams(const DesignStreamInts& code, const DesignStreamInts& partner) {
+    return TwoSetRedistributionStreams(code, partner, LiquidStreams());
+}
 
 // Trace output.
 
@@ -317,7 +340,7 @@ void ConcludePass(DesignIterationCall& c) {
     st.PassShiftsEstimated = 0;
     if (st.DesignOutcome >= kOutcomeAcceptable) EstimatePassShifts(c);
     st.PassTwoSetStreams =
-        TwoSetRedistributionStreams(designStreamArrays.RedistributionCode, designStreamArrays.RedistributionPartner);
+        TwoSetStreams(designStreamArrays.RedistributionCode, designStreamArrays.RedistributionPartner);
     st.PassRedistributorWithoutRoom = 0;
     for (Int s = StreamCount(); s >= 1; --s)
         if (sizingPassWork.RedistributorWithoutRoom(s) == 1) st.PassRedistributorWithoutRoom = s;
@@ -737,7 +760,7 @@ Int WarnUnbalancedShares(Int chosen, Int& limiting, RunStatus& status) {
     const bool estimated = CaseShiftsEstimated(dc);
     if (limiting == 0) return 0;
     const Real least = dc.StreamAreaMargin(limiting);
-    const DesignStreamInts twoSets = TwoSetRedistributionStreams(dc.RedistributionCode, dc.RedistributionPartner);
+    const DesignStreamInts twoSets = TwoSetStreams(dc.RedistributionCode, dc.RedistributionPartner);
     Int named = 0;
     for (Int s = 1; s <= StreamCount(); ++s) {
         if (!Present(s) ||
@@ -811,7 +834,7 @@ void SayWhatHeldTheShares(Int chosen, Int limiting, RunStatus& status) {
         if (Present(s) && IsValueGiven(dc.StreamAreaMargin(s))) largest = std::max(largest, dc.StreamAreaMargin(s));
     const bool apart = largest > kUnbalancedShare * least;
     const bool estimated = CaseShiftsEstimated(dc);
-    const DesignStreamInts twoSets = TwoSetRedistributionStreams(dc.RedistributionCode, dc.RedistributionPartner);
+    const DesignStreamInts twoSets = TwoSetStreams(dc.RedistributionCode, dc.RedistributionPartner);
     bool said = false;
     for (Int s = 1; s <= StreamCount(); ++s) {
         const Real margin = dc.StreamAreaMargin(s);
@@ -891,7 +914,7 @@ Int ChooseCase(DesignIterationCall& c) {
                 st.CaseStatus(k) == kCaseGood &&
                 (st.CaseRedistributorWithoutRoom(k) != 0 ||
                  StreamNotBorneOut(CaseShiftsEstimated(dc), dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin,
-                                   TwoSetRedistributionStreams(dc.RedistributionCode, dc.RedistributionPartner)) != 0);
+                                   TwoSetStreams(dc.RedistributionCode, dc.RedistributionPartner)) != 0);
             DesignHostLine line(notBorneOut ? "   Design *, ** parallel cores, is not borne out"
                                             : ReviewHostText(st.CaseStatus(k), st.CaseNozzlesAboveDrop(k) == 1));
             PlaceHostField(line, 11, "(I1)", k);

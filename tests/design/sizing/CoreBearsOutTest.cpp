@@ -4,7 +4,7 @@
 // that shifts of up to 0.7619 K and 1.5238 % are borne out; the estimate
 // trusted only while no margin lies more than twice the least; without an
 // estimate, no margin more than 5 % above the least. For the streams of a
-// redistribution into two side streams' layers the error is 0.9 K and 1.7 %:
+// redistribution into two side liquids' layers the error is 0.9 K and 1.7 %:
 // shifts of up to 0.0952 K and 0.2857 % are borne out there.
 #include "design/sizing/CoreBearsOut.hpp"
 
@@ -74,24 +74,28 @@ INSTANTIATE_TEST_SUITE_P(Estimates, CoreBearsOut, ::testing::ValuesIn(kCases), [
     return label;
 });
 
-//! Redistribution codes and partners of six streams, and the streams whose
-//! estimate carries the wider error.
+//! Redistribution codes, partners and liquids of six streams, and the
+//! streams whose estimate carries the wider error.
 struct TwoSetCase {
     const char* label;
     std::vector<Int> code;
     std::vector<Int> partner;
+    std::vector<Int> liquid;
     std::vector<Int> marked;
 };
 
 const TwoSetCase kTwoSetCases[] = {
-    {"into its partner's layers and its partner's suspended partner's",
+    {"into two side liquids, its partner's redistribution suspended",
      {2, 0, 0, -2, 0, 0},
      {4, 0, 0, 3, 0, 0},
+     {0, 0, 1, 1, 0, 0},
      {1, 3, 4}},
-    {"both redistributed before the point", {0, 1, 0, 0, 1, 0}, {0, 5, 0, 0, 6, 0}, {2, 5, 6}},
-    {"its partner redistributed the other way", {2, 0, 1, 0, 0, 0}, {3, 0, 5, 0, 0, 0}, {}},
-    {"its own redistribution suspended", {-2, 0, 2, 0, 0, 0}, {3, 0, 5, 0, 0, 0}, {}},
-    {"into one side stream's layers", {2, 2, 0, 0, 0, 0}, {3, 4, 0, 0, 0, 0}, {}},
+    {"both redistributed before the point", {0, 1, 0, 0, 1, 0}, {0, 5, 0, 0, 6, 0}, {0, 0, 0, 0, 1, 1}, {2, 5, 6}},
+    {"its partner's partner a gas", {2, 0, 0, -2, 0, 0}, {4, 0, 0, 3, 0, 0}, {0, 0, 0, 1, 0, 0}, {}},
+    {"its partner a gas", {2, 0, 0, -2, 0, 0}, {4, 0, 0, 3, 0, 0}, {0, 0, 1, 0, 0, 0}, {}},
+    {"its partner redistributed the other way", {2, 0, 1, 0, 0, 0}, {3, 0, 5, 0, 0, 0}, {1, 1, 1, 1, 1, 1}, {}},
+    {"its own redistribution suspended", {-2, 0, 2, 0, 0, 0}, {3, 0, 5, 0, 0, 0}, {1, 1, 1, 1, 1, 1}, {}},
+    {"into one side stream's layers", {2, 2, 0, 0, 0, 0}, {3, 4, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1}, {}},
 };
 
 TEST(TwoSetRedistributionStreams, MarksTheStreamItsPartnerAndItsPartnersPartner) {
@@ -99,11 +103,13 @@ TEST(TwoSetRedistributionStreams, MarksTheStreamItsPartnerAndItsPartnersPartner)
         SCOPED_TRACE(c.label);
         DesignStreamInts code{};
         DesignStreamInts partner{};
+        DesignStreamInts liquid{};
         for (std::size_t k = 0; k < c.code.size(); ++k) {
             code(static_cast<Int>(k) + 1) = c.code[k];
             partner(static_cast<Int>(k) + 1) = c.partner[k];
+            liquid(static_cast<Int>(k) + 1) = c.liquid[k];
         }
-        const DesignStreamInts marked = TwoSetRedistributionStreams(code, partner);
+        const DesignStreamInts marked = TwoSetRedistributionStreams(code, partner, liquid);
         std::vector<Int> got;
         for (Int s = 1; s <= kStreamCapacity; ++s)
             if (marked(s) == 1) got.push_back(s);
