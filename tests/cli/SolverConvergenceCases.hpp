@@ -429,7 +429,10 @@ inline const ReferenceCase kBoilingOutletCases[] = {
 // 360 K at 0.03 kg/s, condensing to an outlet inside its glide against a
 // liquid of cp 3950 entering at 332 K (0.25 kg/s), at zones of 0.5, 1.5 and
 // 10 m (1, 3 and 20 times the first core's UA); a 50 K glide (310-360 K)
-// from 380 K against the liquid from 320 K, 0.5 and 1.5 m; a 5 K glide
+// from 380 K against the liquid from 320 K, 0.5, 1.5 and 7.5 m (at 7.5 m
+// pinched: the hot cooled to the liquid's inlet, 6,000 W; once its
+// marches exchanged 6,017 W, the coupled march missing the shift the march
+// gives a step across the dew point, and it ended 441); a 5 K glide
 // (335-340 K) cooled by a gas from 300 K (0.6 kg/s), 0.5 m; the 10 K glide
 // at 0.01 kg/s condensed through to a subcooled liquid by the liquid of cp
 // 4200 from 300 K (0.2 kg/s), 0.5 and 1.5 m; the 50 K glide at 0.005 kg/s
@@ -481,6 +484,7 @@ inline std::string Partial10KAt3x() { return Partial10K(1.5); }
 inline std::string Partial10KAt20x() { return Partial10K(10.0); }
 inline std::string Partial50KAt1x() { return Partial50K(0.5); }
 inline std::string Partial50KAt3x() { return Partial50K(1.5); }
+inline std::string Partial50KAt15x() { return Partial50K(7.5); }
 inline std::string Partial5KByGas() {
     return Conducting({Mixture(true, 360.0, 0.01, kGlide5), {false, 300.0, 0.6}}, 0.5);
 }
@@ -500,6 +504,7 @@ inline const ReferenceCase kTwoPhaseConductionCases[] = {
     {"Partial10KAt20x", Partial10KAt20x, {-5984.112609, 5984.112609}, 1.0e-4},
     {"Partial50KAt1x", Partial50KAt1x, {-5637.417472, 5637.417472}, 1.0e-4},
     {"Partial50KAt3x", Partial50KAt3x, {-5998.265552, 5998.265552}, 1.0e-4},
+    {"Partial50KAt15x", Partial50KAt15x, {-6000.0, 6000.0}, 1.0e-4},
     {"Partial5KByGas", Partial5KByGas, {-3778.435323, 3778.435323}, 1.0e-4},
     {"Full10KAt1x", Full10KAt1x, {-3581.803842, 3581.803842}, 1.0e-4},
     {"Full10KAt3x", Full10KAt3x, {-3584.999998, 3584.999998}, 1.0e-4},

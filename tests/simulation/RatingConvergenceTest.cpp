@@ -306,6 +306,32 @@ TEST(MultiLayerExampleSlow, ConvergesWithItsReturnStreamsPinched) {
     EXPECT_LE(std::abs(sum), 0.1) << sum << " kW";
 }
 
+// The steam condenser example with five to ten times its heat transfer area
+// (line 022): held at the end pinch, the steam condensed and cooled to the
+// water's inlet (145.16 kW), its held march collapses for one iteration where
+// the wall clamp of the first iterations lets go, and the swinging area
+// ratios of the pinched steps halved the held step to nothing. At 5, 7 and
+// 10 times its area the run ended 442 at 500 iterations, the steam's load up
+// to 3.6 % short after 5,000; it converges, both loads at the end pinch.
+TEST(SteamCondenserExampleSlow, ConvergesWithExcessArea) {
+    for (const char* factor : {"5", "7", "10"}) {
+        ScratchDirectory dir;
+        std::string deck = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.dat");
+        deck = fixtures::Replaced(deck, "022 0 0 0 1.0", std::string("022 0 0 0 ") + factor);
+        const std::string path = dir / "case.dat";
+        WriteWholeFile(path, deck);
+        const Result r = Pfhx({"run", path});
+        EXPECT_TRUE(Has(r.out, "(message 446)")) << factor << "\n" << r.out;
+        for (int s = 1; s <= 2; ++s) {
+            const std::string key = "Stream " + std::to_string(s) + ": heat load ";
+            const std::size_t at = r.out.rfind(key);
+            ASSERT_NE(at, std::string::npos) << key;
+            // The end pinch to the load as printed, 0.01 kW.
+            EXPECT_NEAR(std::abs(std::stod(r.out.substr(at + key.size()))), 145.16, 0.011) << factor << " " << key;
+        }
+    }
+}
+
 // A run stopped at its iteration limit before converging (NTU 20 at Cr 0.5,
 // 20 iterations) sends the values of its solution in error (status 6), so
 // that a host reading only the keys can tell; the same run carried to

@@ -187,6 +187,33 @@ bool AddFluxTerms(const CoupledMarchWork& work, const PointTable& points, const 
            AddPointFluxTerms(work, points, record.nearB, scale * record.weightB, terms);
 }
 
+//! Whether the march shifts the mean flux of the step ending at `record` by
+//! the heat its wall elements conduct in (`StackStepShares::ConductionShift`):
+//! with axial wall conduction, a step between two grid points whose share is
+//! not the trapezoid's.
+bool ShiftedStep(const CoupledMarchWork& work, const CoupledRecord& record) {
+    return record.role == kCoupledStep && record.end == kCoupledGridPoint && record.share != kTrapezoidShare &&
+           work.Records(record.previous).end == kCoupledGridPoint &&
+           arrayModel.Ioption(kIoptionLongitudinalConduction) != kNoLongitudinalConduction;
+}
+
+//! The shift the march adds to the mean flux of a shifted step (`ShiftedStep`),
+//! -(f - 1/2) (h(w) e(a) - h(p) e(b)) with e the conducted excess of the
+//! step's stations, at the fluxes of the wall solve; 0 for any other step.
+//! The system takes it beside the step's shared mean flux: without it the
+//! system's fixed point was not the march's, which exchanged the shift's
+//! heat beyond the profiles the system settled, and a pinched core's loads
+//! passed what its inlets allow. Its change with the changes of the fluxes
+//! is left to the next solve: taken in the system too, it brought no steady
+//! saving of iterations.
+Real ConductionShiftOf(const CoupledMarchWork& work, const PointTable& points, const CoupledRecord& record) {
+    if (!ShiftedStep(work, record)) return 0.0;
+    const PointRecord& w = points(work.Records(record.previous).point);
+    const PointRecord& p = points(record.point);
+    return -(record.share - kTrapezoidShare) * (w.HTC_stream * ConductedExcess(points, w.Info(kPointInfoAxialIndex)) -
+                                                p.HTC_stream * ConductedExcess(points, p.Info(kPointInfoAxialIndex)));
+}
+
 //! The terms of the change of the mean flux of the step ending at `record`.
 bool StepFluxTerms(const CoupledMarchWork& work, const PointTable& points, const CoupledRecord& record,
                    FluxTerms& terms) {
@@ -369,7 +396,8 @@ void FillSystem(CoupledMarchWork& work, SectorTable& sectors, PointTable& points
             system.At(row, work.Records(terms.record(t)).position) -= record.gain * terms.coefficient(t);
         const PointRecord& p = PointOf(record, sectors, points);
         const PointRecord& w = PointOf(from, sectors, points);
-        const Real qf = record.share * w.HeatFlux + (1.0 - record.share) * p.HeatFlux;
+        const Real qf =
+            record.share * w.HeatFlux + (1.0 - record.share) * p.HeatFlux + ConductionShiftOf(work, points, record);
         system.Rhs(row) = record.gain * qf - (p.PointFlowState.SpecificEnthalpy - w.PointFlowState.SpecificEnthalpy);
     }
 }

@@ -82,6 +82,10 @@ constexpr Real kFarPastShare = 0.1;
 //! released.
 constexpr Int kHoldIterations = 100;
 constexpr Real kHoldProgress = 0.1;
+//! A held march that reached its bound and falls short of it by more than
+//! this many times `ToleranceQ` of it the next iteration has collapsed (see
+//! `HoldAtMaximumLoads`).
+constexpr Real kFallTolerances = 10.0;
 
 //! Whether a converged or stalled phase goes on to its finishing stage:
 //! always but where criterion 5 holds the last phase to its limit.
@@ -266,14 +270,17 @@ Real MarchBoundOf(const SolverControlBlock& control, const SideTable& sides, Int
 //! inlet temperature, the bound exact there. (A pinch inside the exchanger,
 //! at a bubble or dew point, is found on the start's profiles, whose
 //! pressures the solution moves: there the bound is an estimate.)
-bool HeldAtAnEndPinch(const SolverControlBlock& control, const SideTable& sides) {
+//! With `byBound`, the side's load bound is taken in place of its load:
+//! whether the hold is at an end pinch, wherever the loads stand.
+bool HeldAtAnEndPinch(const SolverControlBlock& control, const SideTable& sides, bool byBound = false) {
     if (!SidesHeldAtMaximumLoads(control) || control.SideCount != 2) return false;
     for (Int k = 1; k <= 2; ++k) {
         const SideRecord& side = sides(k);
         const SideRecord& other = sides(3 - k);
         if (side.Ifirst == 0 || other.Ifirst == 0 || (other.Kind == kHotStream) == (side.Kind == kHotStream))
             return false;
-        if (std::abs(LoadToInletOf(side, other) - side.HeatLoad) <= control.ToleranceQ * std::abs(side.HeatLoad))
+        const Real load = byBound ? LoadBoundOf(sides, 2, k) : side.HeatLoad;
+        if (load != 0.0 && std::abs(LoadToInletOf(side, other) - load) <= control.ToleranceQ * std::abs(load))
             return true;
     }
     return false;
@@ -309,13 +316,26 @@ bool ResidualSwingsUp(const SideRecord& side) {
     return r1 * r2 < 0.0 && r2 * r3 < 0.0 && std::abs(r1) > std::abs(r2) && std::abs(r2) > std::abs(r3);
 }
 
+//! Whether the side's march, at its bound within `ToleranceQ` the iteration
+//! before, falls short of it by more than kFallTolerances times `ToleranceQ`
+//! now.
+bool FellFromItsBound(const SolverControlBlock& control, const SideRecord& side, Real bound) {
+    const Real before = side.SideDutyHistory(kPrevious) * side.LoadCorrection;
+    return DiffersFromNotGiven(side.SideDutyHistory(kPrevious)) &&
+           std::abs(before - bound) <= control.ToleranceQ * std::abs(bound) &&
+           std::abs(Duty(side) * side.LoadCorrection) < (1.0 - kFallTolerances * control.ToleranceQ) * std::abs(bound);
+}
+
 //! Holds every side at its maximum load: the march of each bounded side stays
 //! within its bound, and the relaxation is not throttled by the load fraction
 //! while the balance closes. Starting from the convergence test's own step
 //! `entry` it grows towards the base step `base` by a tenth an iteration, and
 //! halves when a balance residual swings up (the loads of a stiff exchanger
 //! overshooting): `previous` is the step of the last held iteration, 0 when
-//! the hold begins. Area ratios swinging around 1 damp it as always.
+//! the hold begins. Area ratios swinging around 1 damp it as always. Held
+//! at an end pinch, whose bound is exact, where a side crosses its two-phase
+//! region, a side whose march collapses for an iteration
+//! (`FellFromItsBound`) keeps its load and profile for it.
 void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Real base, Real entry, Real previous) {
     const Int n = control.SideCount;
     bool swinging = false;
@@ -329,6 +349,12 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
         const Real bound = LoadBoundOf(sides, n, k);
         side.LoadBound = bound != 0.0 ? MarchBoundOf(control, sides, n, k, bound) : NotGivenReal;
         side.RelaxFactor1 = side.RelaxFactor = r;
+        if (bound != 0.0 && FellFromItsBound(control, side, bound) && !SidesKeepOnePhase(sides, n) &&
+            HeldAtAnEndPinch(control, sides, true)) {
+            side.RelaxFactor1 = side.RelaxFactor = 0.0;
+            side.NextHeatLoad = side.HeatLoad;
+            continue;
+        }
         const Real step = r * Duty(side) * side.LoadCorrection;
         side.NextHeatLoad = (1.0 - r) * side.HeatLoad + step;
         // A march made before the bound was in force may still pass it: the

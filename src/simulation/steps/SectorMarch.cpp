@@ -239,9 +239,10 @@ Real StackStepShare(const PointTable& points, Int first, Int second) {
 
 namespace {
 
-// The conducted excess of the stack at station a [K]: the sum of its points'
-// AreaL x HeatFlux over the sum of their HTC_stream x AreaL, the wall's
-// temperature above the one its films alone would give it.
+bool WithAxialConduction() { return arrayModel.Ioption(kIoptionLongitudinalConduction) != kNoLongitudinalConduction; }
+
+}  // namespace
+
 Real ConductedExcess(const PointTable& points, Int a) {
     Real heat = 0.0;
     Real films = 0.0;
@@ -254,10 +255,6 @@ Real ConductedExcess(const PointTable& points, Int a) {
     }
     return films > 0.0 ? heat / films : 0.0;
 }
-
-bool WithAxialConduction() { return arrayModel.Ioption(kIoptionLongitudinalConduction) != kNoLongitudinalConduction; }
-
-}  // namespace
 
 const StackStepShares::Slot* StackStepShares::SlotOf(Int first, Int second) {
     const StationPair s = StationsOfStep(points_, first, second);

@@ -95,6 +95,12 @@ Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b);
 //! wall. Points outside the table or off the stacks give kTrapezoidShare.
 Real StackStepShare(const PointTable& points, Int first, Int second);
 
+//! The conducted excess of the stack at station `a` [K]: the sum of its
+//! sector points' AreaL x HeatFlux over the sum of their HTC_stream x AreaL,
+//! the wall's temperature above the one its films alone would give it; 0
+//! without films.
+Real ConductedExcess(const PointTable& points, Int a);
+
 //! The `StackStepShare` of each pair of stations a march steps between, worked
 //! out the first time the pair is stepped and read for every later step
 //! between the same stations: in a multi-layer network every layer of a

@@ -1483,5 +1483,79 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
     }
 }
 
+// A held march that collapses for one iteration: the steam condenser with
+// five times its area, held at the end pinch (steam cooled to the water's
+// inlet), reaches its bound for a hundred iterations and then exchanges 30 %
+// less for one (the wall clamp of the first iterations letting go); the
+// loads that followed it crept back for hundreds of iterations (the area
+// ratios of the pinched steps, swinging, halving the held step), and at
+// 5,000 iterations the steam's load stood 3.6 % short. At the end pinch
+// (20800 W here), the hot side condensing, a march that was at its bound
+// the iteration before and falls short of it by more than ten times the
+// tolerance moves neither load nor profile; one that stays short, one short
+// by less, any march held at an estimated bound (19000 W, a pinch inside)
+// and the marches of sides that keep one phase are followed.
+TEST_F(StripBound, AtAnEndPinchAOneIterationCollapseOfTheHeldMarchIsNotFollowed) {
+    struct Case {
+        const char* label;
+        Real load;               //!< [W] of the cold side, its bound; the hot side's is its negative
+        Real dutyBefore;         //!< [W] the cold side's exchanged heat the iteration before
+        Real duty;               //!< [W] its exchanged heat now
+        bool followed;           //!< the loads move towards the duty
+        Real step;               //!< the held step taken
+        bool condensing = true;  //!< the hot side enters as vapour and leaves as liquid
+    };
+    for (const Case& c : {Case{"collapse at the end", 20800.0, 20800.0, 14000.0, false, 0.0},
+                          Case{"short twice at the end", 20800.0, 14000.0, 14000.0, true, 0.05},
+                          Case{"short by five tolerances", 20800.0, 20800.0, 20790.0, true, 0.05},
+                          Case{"collapse inside", 19000.0, 19000.0, 14000.0, true, 0.05},
+                          Case{"one phase", 20800.0, 20800.0, 14000.0, true, 0.05, false}}) {
+        Stage({{kHotStream, -c.load, -c.duty}, {kColdStream, c.load, c.duty}});
+        const Int streams[] = {fixtures::kIdealGasVapour, fixtures::kConstantCpLiquid};
+        const Real flows[] = {0.2, 0.05};
+        const Real inlets[] = {400.0, 300.0};
+        for (Int k = 1; k <= 2; ++k) {
+            SideRecord& side = Side(k);
+            const Real sign = k == 1 ? -1.0 : 1.0;
+            side.Ifirst = k;
+            side.Istream = streams[k - 1];
+            side.KsimulQ = kLoadChangeByOutletEnthalpy;
+            side.MaxLoadEstimate = side.LoadBound = side.HeatLoad;
+            side.InletState.MassFlow = side.OutletState.MassFlow = flows[k - 1];
+            side.InletState.Pressure = side.OutletState.Pressure = 1.0e5;
+            side.InletState.Temperature = inlets[k - 1];
+            EvaluateFlowState(side.Istream, kStateGivenTemperature, side.InletState);
+            side.SideHeatLoadHistory.fill(side.HeatLoad);
+            side.SideDutyHistory.fill(sign * c.dutyBefore);
+            side.PressureChangeHistory.fill(0.0);
+            side.RelaxFactor1 = side.RelaxFactor = 0.05;
+            side.OutletState.VapourFraction = side.InletState.VapourFraction;
+        }
+        if (c.condensing) {
+            Side(1).InletState.VapourFraction = 1.0;
+            Side(1).OutletState.VapourFraction = 0.0;
+        }
+        FillControlHistories(c.load);
+        control.ConvergenceHistory.fill(0.0);
+        control.AreaRatioHistory.fill(1.0);
+        control.RunWord = kMain;
+        control.PhaseFollowWord = kPhaseFollowLast;
+        control.HistorySelector = kHistoryMaximumLoad;
+        control.HoldIteration = 100;
+        control.Iteration = 150;
+        control.EndFlag = kEndFlagContinue;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        ASSERT_EQ(control.HistorySelector, kHistoryMaximumLoad) << c.label;
+        for (Int k = 1; k <= 2; ++k) {
+            const SideRecord& side = Side(k);
+            EXPECT_NEAR(side.RelaxFactor, c.step, 1.0e-12) << c.label << " side " << k;
+            if (c.followed)
+                EXPECT_LT(std::abs(side.NextHeatLoad), c.load) << c.label << " side " << k;
+            else
+                EXPECT_DOUBLE_EQ(side.NextHeatLoad, side.HeatLoad) << c.label << " side " << k;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace pf
