@@ -298,7 +298,7 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
         if (st.CaseSaveStatus == kCaseNotSaved || st.CaseSaveStatus == kCaseOversize)
             claimed = kOutcomeNotClaimed;
         else if (StreamNotBorneOut(st.PassShiftsEstimated == 1, st.PassOutletShift, st.PassDutyShift,
-                                   st.StreamAreaMargin) != 0)
+                                   st.StreamAreaMargin, st.PassTwoSetStreams) != 0)
             claimed = kOutcomeNotBorneOut;
         else if (st.PassRedistributorWithoutRoom != 0)
             claimed = kOutcomeRedistributorWithoutRoom;

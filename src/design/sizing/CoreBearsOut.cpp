@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "design/sizing/SizeAlongExchanger.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/Capacities.hpp"
 
@@ -38,30 +39,46 @@ bool EstimateTrusted(bool estimated, const MarginRange& r) {
 
 }  // namespace
 
-bool StreamShiftBorneOut(Real outletShift, Real dutyShift) {
+bool StreamShiftBorneOut(Real outletShift, Real dutyShift, bool twoSets) {
     if (!IsValueGiven(outletShift) || !IsValueGiven(dutyShift)) return false;
-    const Real outlet = (1.0 + kEstimateErrorShare) * std::fabs(outletShift) + kEstimateOutletError_K;
-    const Real duty = (1.0 + kEstimateErrorShare) * std::fabs(dutyShift) + kEstimateDutyError;
+    const Real outletError = twoSets ? kTwoSetsOutletError_K : kEstimateOutletError_K;
+    const Real dutyError = twoSets ? kTwoSetsDutyError : kEstimateDutyError;
+    const Real outlet = (1.0 + kEstimateErrorShare) * std::fabs(outletShift) + outletError;
+    const Real duty = (1.0 + kEstimateErrorShare) * std::fabs(dutyShift) + dutyError;
     return outlet <= kBorneOutOutletShift_K && duty <= kBorneOutDutyShare;
 }
 
+DesignStreamInts TwoSetRedistributionStreams(const DesignStreamInts& code, const DesignStreamInts& partner,
+                                             const DesignStreamInts& liquid) {
+    DesignStreamInts marked{};
+    for (Int s = 1; s <= kStreamCapacity; ++s) {
+        if (code(s) <= 0) continue;
+        const Int further = PartnerOfPartner(code, partner, s);
+        if (further == 0 || liquid(partner(s)) != 1 || liquid(further) != 1) continue;
+        marked(s) = 1;
+        marked(partner(s)) = 1;
+        marked(further) = 1;
+    }
+    return marked;
+}
+
 bool StreamMovesInRating(bool estimated, const DesignStreamReals& outletShift, const DesignStreamReals& dutyShift,
-                         const DesignStreamReals& areaMargin, Int s) {
+                         const DesignStreamReals& areaMargin, Int s, const DesignStreamInts& twoSets) {
     if (s < 1 || s > kStreamCapacity || !TakesPart(areaMargin, s)) return false;
     const MarginRange r = MarginsOf(areaMargin);
     if (!estimated) return areaMargin(s) > kUnbalancedShare * r.least;
     if (!EstimateTrusted(estimated, r)) return true;
     // A stream the estimate gives no shift is not named by it.
     if (!IsValueGiven(outletShift(s)) || !IsValueGiven(dutyShift(s))) return false;
-    return !StreamShiftBorneOut(outletShift(s), dutyShift(s));
+    return !StreamShiftBorneOut(outletShift(s), dutyShift(s), twoSets(s) == 1);
 }
 
 Int StreamNotBorneOut(bool estimated, const DesignStreamReals& outletShift, const DesignStreamReals& dutyShift,
-                      const DesignStreamReals& areaMargin) {
+                      const DesignStreamReals& areaMargin, const DesignStreamInts& twoSets) {
     const bool byOutlet = EstimateTrusted(estimated, MarginsOf(areaMargin));
     Int worst = 0;
     for (Int s = 1; s <= kStreamCapacity; ++s) {
-        if (!StreamMovesInRating(estimated, outletShift, dutyShift, areaMargin, s)) continue;
+        if (!StreamMovesInRating(estimated, outletShift, dutyShift, areaMargin, s, twoSets)) continue;
         if (worst == 0 ||
             (byOutlet ? std::fabs(outletShift(s)) > std::fabs(outletShift(worst)) : areaMargin(s) > areaMargin(worst)))
             worst = s;

@@ -27,6 +27,18 @@ inline constexpr Real kBorneOutDutyShare = 0.02;
 inline constexpr Real kEstimateOutletError_K = 0.2;
 inline constexpr Real kEstimateDutyError = 0.004;
 inline constexpr Real kEstimateErrorShare = 0.05;
+//! The estimate's error, in the same terms, for the three streams of a core
+//! where a stream is redistributed into the layers of two side streams that
+//! are both liquids over their whole range (its partner's and its partner's
+//! partner's): that stream, its partner and the partner's partner. Measured
+//! over 576 generated cold boxes of four to six streams: of the 56 with a
+//! redistribution into two side streams' layers, where both side streams
+//! are liquids (96 streams) up to 0.88 K and 1.7 % (a side liquid estimated
+//! at -0.60 K rated -1.43 K off); where they are not (75 streams) within
+//! 0.14 K and 0.41 %, as elsewhere. Only shifts of up to 0.095 K and 0.29 %
+//! are borne out there.
+inline constexpr Real kTwoSetsOutletError_K = 0.9;
+inline constexpr Real kTwoSetsDutyError = 0.017;
 //! A rating of a design's core finds a stream's drop above the sizing's by
 //! up to this share of it: the drop margin the layer-count rules hold each
 //! drop within, so that a claim of the drops holds when rated. Measured
@@ -51,23 +63,38 @@ inline constexpr Real kUnbalancedShare = 1.05;
 //! Whether a stream whose outlet an estimate of a rating moves by
 //! `outletShift` [K] and its duty by `dutyShift` (a share of its design duty)
 //! is borne out: each shift with the estimate's error within its limit. A
-//! shift not given is not borne out.
-bool StreamShiftBorneOut(Real outletShift, Real dutyShift);
+//! shift not given is not borne out. `twoSets`: the stream is one of those
+//! of a redistribution into two side streams' layers, with the wider error.
+bool StreamShiftBorneOut(Real outletShift, Real dutyShift, bool twoSets = false);
+
+//! The streams whose estimate carries the wider error of a redistribution
+//! into the layers of two side liquids (1, else 0), from each stream's
+//! redistribution code and partner and whether it is a liquid over its whole
+//! range (`liquid` 1): a stream redistributed (not suspended) whose partner's
+//! partner shares its layers (`PartnerOfPartner`), both of them liquids,
+//! that partner and the partner's partner.
+DesignStreamInts TwoSetRedistributionStreams(const DesignStreamInts& code, const DesignStreamInts& partner,
+                                             const DesignStreamInts& liquid);
+
+//! No stream of a redistribution into two side streams' layers.
+inline const DesignStreamInts kNoTwoSetStreams{};
 
 //! Whether a rating of a core moves stream s beyond the limits above, from
 //! each stream's estimated outlet shift [K], duty shift (a share of its
 //! design duty) and area margin; a stream takes part where its margin is
 //! given and above 0. Where the margins lie too far apart for the estimate
 //! every stream moves; where `estimated` is false, each whose margin lies
-//! more than `kUnbalancedShare` above the least.
+//! more than `kUnbalancedShare` above the least. `twoSets` marks the streams
+//! whose estimate carries the wider error (`TwoSetRedistributionStreams`).
 bool StreamMovesInRating(bool estimated, const DesignStreamReals& outletShift, const DesignStreamReals& dutyShift,
-                         const DesignStreamReals& areaMargin, Int s);
+                         const DesignStreamReals& areaMargin, Int s,
+                         const DesignStreamInts& twoSets = kNoTwoSetStreams);
 
 //! The stream a rating of a core moves most beyond the limits above (see
 //! `StreamMovesInRating`): of those it moves, the one whose estimated outlet
 //! moves most, or where the estimate is not trusted or not made the one
 //! with the largest margin. 0 where the core bears the design out.
 Int StreamNotBorneOut(bool estimated, const DesignStreamReals& outletShift, const DesignStreamReals& dutyShift,
-                      const DesignStreamReals& areaMargin);
+                      const DesignStreamReals& areaMargin, const DesignStreamInts& twoSets = kNoTwoSetStreams);
 
 }  // namespace pf

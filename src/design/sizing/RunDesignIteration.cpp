@@ -33,6 +33,7 @@
 #include "stores/design/SizingPassWork.hpp"
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
+#include "stores/streams/CompositeCurves.hpp"
 #include "streams/curves/CompositeCurveBuild.hpp"
 
 namespace pf {
@@ -89,6 +90,28 @@ constexpr Int kRestoreFirstCase = -1;
 Int StreamCount() { return std::clamp<Int>(exchangerBlockData.NumberOfStreams, 0, kStreamCapacity); }
 bool Present(Int s) { return exchangerBlockData.FlowDirectionSign(s) != 0; }
 Int Nearest(Real x) { return static_cast<Int>(std::round(x)); }
+
+//! The streams that are liquids over their whole range on the composite
+//! curves (1): no vapour at their first and at their last point.
+DesignStreamInts LiquidStreams() {
+    const CompositeCurves& cc = compositeCurves;
+    DesignStreamInts liquid{};
+    for (Int s = 1; s <= StreamCount(); ++s) {
+        const Int first = cc.StreamFirstPoint(s);
+        const Int last = cc.StreamLastPoint(s);
+        if (first < 1 || last < first || last > cc.CompositePointCount) continue;
+        const Real in = cc.StreamQuality(first, s);
+        const Real out = cc.StreamQuality(last, s);
+        liquid(s) = IsValueGiven(in) && IsValueGiven(out) && in <= 0.0 && out <= 0.0 ? 1 : 0;
+    }
+    return liquid;
+}
+
+//! The streams of a core, from its redistributions, whose estimate carries
+//! the wider error of a redistribution into two side liquids' layers.
+DesignStreamInts TwoSetStreams(const DesignStreamInts& code, const DesignStreamInts& partner) {
+    return TwoSetRedistributionStreams(code, partner, LiquidStreams());
+}
 
 // Trace output.
 
@@ -316,6 +339,8 @@ void ConcludePass(DesignIterationCall& c) {
     // claim follows it; for a case saved without a claim, at its save.
     st.PassShiftsEstimated = 0;
     if (st.DesignOutcome >= kOutcomeAcceptable) EstimatePassShifts(c);
+    st.PassTwoSetStreams =
+        TwoSetStreams(designStreamArrays.RedistributionCode, designStreamArrays.RedistributionPartner);
     st.PassRedistributorWithoutRoom = 0;
     for (Int s = StreamCount(); s >= 1; --s)
         if (sizingPassWork.RedistributorWithoutRoom(s) == 1) st.PassRedistributorWithoutRoom = s;
@@ -735,10 +760,11 @@ Int WarnUnbalancedShares(Int chosen, Int& limiting, RunStatus& status) {
     const bool estimated = CaseShiftsEstimated(dc);
     if (limiting == 0) return 0;
     const Real least = dc.StreamAreaMargin(limiting);
+    const DesignStreamInts twoSets = TwoSetStreams(dc.RedistributionCode, dc.RedistributionPartner);
     Int named = 0;
     for (Int s = 1; s <= StreamCount(); ++s) {
         if (!Present(s) ||
-            !StreamMovesInRating(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin, s))
+            !StreamMovesInRating(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin, s, twoSets))
             continue;
         const Real outlet = estimated ? dc.RatedOutletShift(s) : 0.0;
         const Real duty = estimated ? dc.RatedDutyShift(s) : 0.0;
@@ -808,11 +834,12 @@ void SayWhatHeldTheShares(Int chosen, Int limiting, RunStatus& status) {
         if (Present(s) && IsValueGiven(dc.StreamAreaMargin(s))) largest = std::max(largest, dc.StreamAreaMargin(s));
     const bool apart = largest > kUnbalancedShare * least;
     const bool estimated = CaseShiftsEstimated(dc);
+    const DesignStreamInts twoSets = TwoSetStreams(dc.RedistributionCode, dc.RedistributionPartner);
     bool said = false;
     for (Int s = 1; s <= StreamCount(); ++s) {
         const Real margin = dc.StreamAreaMargin(s);
         if (!Present(s) || !(margin > kUnbalancedShare * least) ||
-            !StreamMovesInRating(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin, s))
+            !StreamMovesInRating(estimated, dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin, s, twoSets))
             continue;
         if (designStreamArrays.StreamLayersFixed(s) == 1) {
             RecordMessage(msg::DesignStreamLayersFixed, status, chosen, s, 0, 0, margin);
@@ -884,9 +911,10 @@ Int ChooseCase(DesignIterationCall& c) {
             if (st.CaseStatus(k) == kCaseGood) st.GoodCaseFound = 1;
             const DesignCase& dc = designCaseStore.Cases(k);
             const bool notBorneOut =
-                st.CaseStatus(k) == kCaseGood && (st.CaseRedistributorWithoutRoom(k) != 0 ||
-                                                  StreamNotBorneOut(CaseShiftsEstimated(dc), dc.RatedOutletShift,
-                                                                    dc.RatedDutyShift, dc.StreamAreaMargin) != 0);
+                st.CaseStatus(k) == kCaseGood &&
+                (st.CaseRedistributorWithoutRoom(k) != 0 ||
+                 StreamNotBorneOut(CaseShiftsEstimated(dc), dc.RatedOutletShift, dc.RatedDutyShift, dc.StreamAreaMargin,
+                                   TwoSetStreams(dc.RedistributionCode, dc.RedistributionPartner)) != 0);
             DesignHostLine line(notBorneOut ? "   Design *, ** parallel cores, is not borne out"
                                             : ReviewHostText(st.CaseStatus(k), st.CaseNozzlesAboveDrop(k) == 1));
             PlaceHostField(line, 11, "(I1)", k);

@@ -164,6 +164,10 @@ struct DesignIterationState {
     PerStream PassOutletShift{};
     PerStream PassDutyShift{};
     Int PassShiftsEstimated = 0;
+    //! 1 for each stream of the core of the pass just concluded whose
+    //! estimate carries the wider error of a redistribution into the layers
+    //! of two side streams, else 0.
+    PerStreamInt PassTwoSetStreams{};
     //! The first stream whose redistributor leaves no room for its partner's
     //! distributor in the core of the pass just concluded (0 none): such a
     //! core does not bear out the pass's drops.

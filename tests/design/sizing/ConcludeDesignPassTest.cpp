@@ -43,6 +43,9 @@ struct Pass {
     //! The stream whose redistributor leaves no room for its partner's
     //! distributor in the pass's core (0 none).
     Int redistributorWithoutRoom = 0;
+    //! Stream 1 is one of a redistribution into two side streams' layers,
+    //! whose estimate carries the wider error.
+    bool twoSets = false;
 };
 
 struct Decision {
@@ -74,6 +77,7 @@ Decision Conclude(PrintControl& pc, Int traceUnit, Pass p) {
     st.PassOutletShift(1) = p.outletShift;
     st.PassDutyShift(1) = p.dutyShift;
     st.PassRedistributorWithoutRoom = p.redistributorWithoutRoom;
+    st.PassTwoSetStreams(1) = p.twoSets ? 1 : 0;
     Decision d;
     st.CaseSaveStatus = d.status;
     st.DesignSearchDone = d.done;
@@ -181,6 +185,14 @@ const ConclusionCase kConclusions[] = {
       "  design saved as Design number  1"}},
     {"convergedButNotBorneOutClaimsNothing",
      Pass{.outletShift = -0.77},
+     Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
+     {" *** DESIGN IS ACCEPTABLE", kDone},
+     {" Design completed:  1 exchangers in parallel, 1 in series",
+      "  core does not bear out outlets/duties: see warning 373", "  design saved as Design number  1"}},
+    // The same shift on a stream redistributed into two side streams'
+    // layers, where the estimate's error is wider, is not borne out.
+    {"aShiftWithinTheErrorBeyondTheWiderErrorOfTwoSetsClaimsNothing",
+     Pass{.outletShift = -0.6, .dutyShift = 0.007, .twoSets = true},
      Decision{kCaseGood, 1, 1, 1, kSeriesAvoidanceOff, 0},
      {" *** DESIGN IS ACCEPTABLE", kDone},
      {" Design completed:  1 exchangers in parallel, 1 in series",

@@ -3,7 +3,9 @@
 // error (0.2 K and 0.4 % of the duty, plus 5 % of the shift) is added, so
 // that shifts of up to 0.7619 K and 1.5238 % are borne out; the estimate
 // trusted only while no margin lies more than twice the least; without an
-// estimate, no margin more than 5 % above the least.
+// estimate, no margin more than 5 % above the least. For the streams of a
+// redistribution into two side liquids' layers the error is 0.9 K and 1.7 %:
+// shifts of up to 0.0952 K and 0.2857 % are borne out there.
 #include "design/sizing/CoreBearsOut.hpp"
 
 #include <gtest/gtest.h>
@@ -21,6 +23,7 @@ struct StreamShift {
     Real outlet_K;
     Real duty;
     Real margin = 1.0;
+    bool twoSets = false;  //!< one of a redistribution into two side streams' layers
 };
 
 struct BorneOutCase {
@@ -42,6 +45,9 @@ const BorneOutCase kCases[] = {
     {"no estimate and margins together", {{1, 9.0, 0.5, 1.0}, {2, 0.0, 0.0, 1.049}}, 0, false},
     {"margins too far apart to trust it", {{1, 0.0, 0.0, 1.0}, {3, 0.0, 0.0, 2.01}}, 3},
     {"margins just near enough", {{1, 0.0, 0.0, 1.0}, {3, 0.0, 0.0, 2.0}}, 0},
+    {"two sets within the wider error", {{1, 0.7, 0.015}, {2, -0.0952, 0.002857, 1.0, true}}, 0},
+    {"two sets an outlet beyond the wider error", {{1, 0.7, 0.015}, {2, -0.0953, 0.0, 1.0, true}}, 2},
+    {"two sets a duty beyond the wider error", {{1, 0.0, 0.0}, {3, 0.0, -0.002858, 1.0, true}}, 3},
 };
 
 class CoreBearsOut : public ::testing::TestWithParam<BorneOutCase> {};
@@ -51,12 +57,14 @@ TEST_P(CoreBearsOut, NamesTheStreamARatingMovesBeyondItsLimits) {
     DesignStreamReals outlet{FillWith, NotGivenReal};
     DesignStreamReals duty{FillWith, NotGivenReal};
     DesignStreamReals margin{FillWith, NotGivenReal};
+    DesignStreamInts twoSets{};
     for (const StreamShift& s : c.streams) {
         outlet(s.stream) = s.outlet_K;
         duty(s.stream) = s.duty;
         margin(s.stream) = s.margin;
+        twoSets(s.stream) = s.twoSets ? 1 : 0;
     }
-    EXPECT_EQ(StreamNotBorneOut(c.estimated, outlet, duty, margin), c.named);
+    EXPECT_EQ(StreamNotBorneOut(c.estimated, outlet, duty, margin, twoSets), c.named);
 }
 
 INSTANTIATE_TEST_SUITE_P(Estimates, CoreBearsOut, ::testing::ValuesIn(kCases), [](const auto& info) {
@@ -65,6 +73,49 @@ INSTANTIATE_TEST_SUITE_P(Estimates, CoreBearsOut, ::testing::ValuesIn(kCases), [
         if (ch == ' ') ch = '_';
     return label;
 });
+
+//! Redistribution codes, partners and liquids of six streams, and the
+//! streams whose estimate carries the wider error.
+struct TwoSetCase {
+    const char* label;
+    std::vector<Int> code;
+    std::vector<Int> partner;
+    std::vector<Int> liquid;
+    std::vector<Int> marked;
+};
+
+const TwoSetCase kTwoSetCases[] = {
+    {"into two side liquids, its partner's redistribution suspended",
+     {2, 0, 0, -2, 0, 0},
+     {4, 0, 0, 3, 0, 0},
+     {0, 0, 1, 1, 0, 0},
+     {1, 3, 4}},
+    {"both redistributed before the point", {0, 1, 0, 0, 1, 0}, {0, 5, 0, 0, 6, 0}, {0, 0, 0, 0, 1, 1}, {2, 5, 6}},
+    {"its partner's partner a gas", {2, 0, 0, -2, 0, 0}, {4, 0, 0, 3, 0, 0}, {0, 0, 0, 1, 0, 0}, {}},
+    {"its partner a gas", {2, 0, 0, -2, 0, 0}, {4, 0, 0, 3, 0, 0}, {0, 0, 1, 0, 0, 0}, {}},
+    {"its partner redistributed the other way", {2, 0, 1, 0, 0, 0}, {3, 0, 5, 0, 0, 0}, {1, 1, 1, 1, 1, 1}, {}},
+    {"its own redistribution suspended", {-2, 0, 2, 0, 0, 0}, {3, 0, 5, 0, 0, 0}, {1, 1, 1, 1, 1, 1}, {}},
+    {"into one side stream's layers", {2, 2, 0, 0, 0, 0}, {3, 4, 0, 0, 0, 0}, {1, 1, 1, 1, 1, 1}, {}},
+};
+
+TEST(TwoSetRedistributionStreams, MarksTheStreamItsPartnerAndItsPartnersPartner) {
+    for (const TwoSetCase& c : kTwoSetCases) {
+        SCOPED_TRACE(c.label);
+        DesignStreamInts code{};
+        DesignStreamInts partner{};
+        DesignStreamInts liquid{};
+        for (std::size_t k = 0; k < c.code.size(); ++k) {
+            code(static_cast<Int>(k) + 1) = c.code[k];
+            partner(static_cast<Int>(k) + 1) = c.partner[k];
+            liquid(static_cast<Int>(k) + 1) = c.liquid[k];
+        }
+        const DesignStreamInts marked = TwoSetRedistributionStreams(code, partner, liquid);
+        std::vector<Int> got;
+        for (Int s = 1; s <= kStreamCapacity; ++s)
+            if (marked(s) == 1) got.push_back(s);
+        EXPECT_EQ(got, c.marked);
+    }
+}
 
 }  // namespace
 }  // namespace pf

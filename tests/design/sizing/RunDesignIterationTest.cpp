@@ -28,6 +28,7 @@
 #include "stores/geometry/CalculationStreamData.hpp"
 #include "stores/geometry/ExchangerBlockData.hpp"
 #include "stores/services/MessageLog.hpp"
+#include "stores/streams/CompositeCurves.hpp"
 #include "streams/curves/CompositeCurveBuild.hpp"
 #include "tests/common/ReportUnitsFixture.hpp"
 #include "tests/design/sizing/HostTextCapture.hpp"
@@ -213,6 +214,7 @@ protected:
         ResetStore(designStreamArrays);
         ResetStore(exchangerBlockData);
         ResetStore(calculationStreamData);
+        ResetStore(compositeCurves);
         ResetStore(designCaseStore);
     }
     void Run(Int traceUnit = 0) {
@@ -661,6 +663,53 @@ TEST_F(DesignIteration, AStreamWhoseRatingWouldMoveIsNamed) {
             EXPECT_DOUBLE_EQ(messageLog.realParameters(4, entry), 100.0 * c.duties[n]);
         }
     }
+}
+
+// Where a stream of the case handed back is redistributed into the layers of
+// two side liquids, the three streams of that redistribution carry the
+// estimate's wider error there: a partner estimated 0.6 K off is named; the
+// same shifts without that redistribution, or with a side gas, name none.
+TEST_F(DesignIteration, AStreamOfARedistributionIntoTwoSideLiquidsIsNamedAtTheWiderError) {
+    exchangerBlockData.NumberOfStreams = 3;
+    exchangerBlockData.FlowDirectionSign(3) = -1;
+    designControl.HotColdFlag(3) = 0;
+    CompositeCurves& cc = compositeCurves;
+    cc.CompositePointCount = 4;
+    for (Int k = 1; k <= 3; ++k) {
+        cc.StreamFirstPoint(k) = 1;
+        cc.StreamLastPoint(k) = 4;
+    }
+    for (const Real gasQuality : {0.0, 1.0})
+        for (const bool twoSets : {false, true}) {
+            for (Int k = 1; k <= 4; ++k) {
+                cc.StreamQuality(k, 1) = 1.0;
+                cc.StreamQuality(k, 2) = 0.0;
+                cc.StreamQuality(k, 3) = gasQuality;
+            }
+            ResetStore(designCaseStore);
+            ClearMessageLog(status);
+            s.caseMargins = {1.0, 1.0, 1.0};
+            s.caseOutletShifts = {0.0, -0.6, 0.05};
+            s.caseDutyShifts = {0.0, 0.007, 0.0005};
+            s.atSave = [twoSets](DesignCase& dc) {
+                if (!twoSets) return;
+                dc.RedistributionCode(1) = kRedistributedAfter;
+                dc.RedistributionPartner(1) = 2;
+                dc.RedistributionCode(2) = -kRedistributedAfter;
+                dc.RedistributionPartner(2) = 3;
+            };
+            Run();
+            const std::vector<Int> logged = Logged();
+            if (!twoSets || gasQuality > 0.0) {
+                EXPECT_TRUE(logged.empty()) << gasQuality;
+                continue;
+            }
+            ASSERT_FALSE(logged.empty());
+            EXPECT_EQ(logged.front(), msg::DesignStreamShareUnbalanced.number);
+            EXPECT_EQ(messageLog.integerParameters(2, 1), 2);
+            EXPECT_DOUBLE_EQ(messageLog.realParameters(3, 1), -0.6);
+            EXPECT_EQ(std::count(logged.begin(), logged.end(), msg::DesignStreamShareUnbalanced.number), 1);
+        }
 }
 
 // Without an estimate of its rating, the design handed back names each stream
