@@ -21,10 +21,9 @@
 #include <vector>
 
 #include "tests/cli/PfhxCommand.hpp"
+#include "tests/cli/SpawnedPfhx.hpp"
 #include "tests/common/DeckImportFixture.hpp"
 #include "tests/common/ScratchDirectory.hpp"
-
-extern char** environ;
 
 namespace pfhx {
 namespace {
@@ -38,18 +37,6 @@ using pf::fixtures::WriteWholeFile;
 
 constexpr const char* kEarlierKeys = "Calc_AreaFactor = 1.05  # source 1 status 4\n";
 
-//! The environment of a spawned pfhx: its private temporary directory under
-//! `dir`/tmp, and no leak report at its exit.
-std::vector<std::string> Environment(const ScratchDirectory& dir) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (!std::string_view(*e).starts_with("TMPDIR=") && !std::string_view(*e).starts_with("ASAN_OPTIONS="))
-            env.emplace_back(*e);
-    env.push_back("TMPDIR=" + (dir / "tmp"));
-    env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
-    return env;
-}
-
 //! Spawns pfhx with `args`, its standard output on `out` and its standard
 //! error on `err` (descriptors of the test). Returns its process id, or -1.
 pid_t Spawn(const ScratchDirectory& dir, std::vector<std::string> args, int out, int err) {
@@ -57,16 +44,8 @@ pid_t Spawn(const ScratchDirectory& dir, std::vector<std::string> args, int out,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out, 1);
     posix_spawn_file_actions_adddup2(&actions, err, 2);
-    std::vector<std::string> env = Environment(dir);
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    args.insert(args.begin(), PF_PFHX);
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     pid_t pid = -1;
-    const int spawned = ::posix_spawn(&pid, PF_PFHX, &actions, nullptr, argv.data(), envp.data());
+    const int spawned = fixtures::SpawnPfhx(pid, actions, std::move(args), dir / "tmp");
     posix_spawn_file_actions_destroy(&actions);
     return spawned == 0 ? pid : -1;
 }

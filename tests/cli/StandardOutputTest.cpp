@@ -15,9 +15,8 @@
 #include <vector>
 
 #include "tests/cli/PfhxCommand.hpp"
+#include "tests/cli/SpawnedPfhx.hpp"
 #include "tests/common/ScratchDirectory.hpp"
-
-extern char** environ;
 
 namespace pfhx {
 namespace {
@@ -72,24 +71,12 @@ Ran RunWithOutput(const ScratchDirectory& dir, const OutputCase& c) {
     else
         posix_spawn_file_actions_adddup2(&actions, outEnds[1], 1);
     posix_spawn_file_actions_adddup2(&actions, errEnds[1], 2);
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (!std::string_view(*e).starts_with("TMPDIR=") && !std::string_view(*e).starts_with("ASAN_OPTIONS="))
-            env.emplace_back(*e);
-    env.push_back("TMPDIR=" + dir.path().string());
-    env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> args{PF_PFHX, "execute", dir / "case.keys"};
+    std::vector<std::string> args{"execute", dir / "case.keys"};
     if (c.keyFile) args.insert(args.end(), {"-o", dir / "out.keys"});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
 
     Ran ran;
     pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, PF_PFHX, &actions, nullptr, argv.data(), envp.data());
+    const int spawned = fixtures::SpawnPfhx(pid, actions, std::move(args), dir.path().string());
     posix_spawn_file_actions_destroy(&actions);
     ::close(errEnds[1]);
     ::close(outEnds[1]);

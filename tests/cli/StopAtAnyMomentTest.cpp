@@ -26,10 +26,9 @@
 #include <vector>
 
 #include "tests/cli/PfhxCommand.hpp"
+#include "tests/cli/SpawnedPfhx.hpp"
 #include "tests/common/DeckImportFixture.hpp"
 #include "tests/common/ScratchDirectory.hpp"
-
-extern char** environ;
 
 namespace pfhx {
 namespace {
@@ -96,27 +95,13 @@ Ending RunPfhx(const ScratchDirectory& dir, const Moment* moment, const char* co
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 2);
-    std::vector<std::string> env;
-    for (char** e = environ; *e != nullptr; ++e)
-        if (!std::string_view(*e).starts_with("TMPDIR=") && !std::string_view(*e).starts_with("ASAN_OPTIONS="))
-            env.emplace_back(*e);
-    env.push_back("TMPDIR=" + (dir / "tmp"));
-    env.emplace_back("ASAN_OPTIONS=detect_leaks=0");
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    const std::string keys = dir / "case.keys";
-    const std::string out = dir / "out.keys";
-    std::vector<std::string> args{PF_PFHX, command, keys, "-o", out};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
 
     Ending ending;
     const Clock::time_point start = Clock::now();
     Clock::time_point sent = start;
     pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, PF_PFHX, &actions, nullptr, argv.data(), envp.data());
+    const int spawned =
+        fixtures::SpawnPfhx(pid, actions, {command, dir / "case.keys", "-o", dir / "out.keys"}, dir / "tmp");
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeEnds[1]);
     if (spawned != 0) {

@@ -397,6 +397,27 @@ TEST(SizeAlongExchanger, ARedistributionPointAtTheStreamsEndSuspendsItsCodeUntil
     EXPECT_DOUBLE_EQ(distributorGeometry.DimensionB(3, kDistributorIntermediate), 0.5);
 }
 
+// Streams 3 and 4, both hot, stream 4 entering at point 26: stream 3 is
+// redistributed into stream 4's layers before `point`, stream 4's inlet
+// distributor `partnerLength` long, stream 3's distributors `ownLength`.
+// Stream 4's layers add next to nothing to stream 3's conductance, so the
+// lengths do not move with the point.
+PassArguments RedistributedIntoAPartner(Int point, Real partnerLength, Real ownLength) {
+    std::vector<Stream> streams = HotAndCold();
+    streams.push_back(Stream{.direction = 1, .hot = 1});
+    streams.push_back(Stream{.first = 26, .direction = 1, .hot = 1});
+    PassArguments a = PreparePass(Curves{}, streams);
+    DesignStreamArrays& ds = designStreamArrays;
+    ds.RedistributionCode(3) = kRedistributedBefore;
+    ds.RedistributionPartner(3) = 4;
+    ds.RedistributionPoint(3) = point;
+    distributorGeometry.DimensionA(4, kDistributorInlet) = partnerLength;
+    distributorGeometry.DimensionA(3, kDistributorInlet) = ownLength;
+    distributorGeometry.DimensionA(3, kDistributorOutlet) = ownLength;
+    exchangerBlockData.LayersPerStream(4) = 1.0e-6;
+    return a;
+}
+
 // The redistribution point leaves room for the partner's distributor and a
 // side bar between the redistributor, whose length joins the core there,
 // and the partner's main fin: the last composite point that does. Before,
@@ -411,31 +432,14 @@ TEST(SizeAlongExchanger, ARedistributionPointAtTheStreamsEndSuspendsItsCodeUntil
 // the partner's start, leaves no room: the pass says so, and the later ones
 // do not.
 TEST(SizeAlongExchanger, ARedistributionPointLeavesRoomForThePartnersDistributor) {
-    const auto prepare = [](Real partnerLength, Real ownLength) {
-        std::vector<Stream> streams = HotAndCold();
-        streams.push_back(Stream{.direction = 1, .hot = 1});
-        streams.push_back(Stream{.first = 26, .direction = 1, .hot = 1});
-        PassArguments a = PreparePass(Curves{}, streams);
-        DesignStreamArrays& ds = designStreamArrays;
-        ds.RedistributionCode(3) = kRedistributedBefore;
-        ds.RedistributionPartner(3) = 4;
-        ds.RedistributionPoint(3) = 26;
-        distributorGeometry.DimensionA(4, kDistributorInlet) = partnerLength;
-        distributorGeometry.DimensionA(3, kDistributorInlet) = ownLength;
-        distributorGeometry.DimensionA(3, kDistributorOutlet) = ownLength;
-        // The partner's layers, shared before the point, add next to nothing
-        // to stream 3's conductance: the lengths do not move with the point.
-        exchangerBlockData.LayersPerStream(4) = 1.0e-6;
-        return a;
-    };
-    prepare(0.0, 0.001).Run();
+    RedistributedIntoAPartner(26, 0.0, 0.001).Run();
     const auto Z = compositeCurves.LengthProfile;
     const Real bar = exchangerBlockData.SideBarWidth;
     const Real step = Z(20) - Z(19);
     const Real partner = Z(26) - Z(20) + 0.2 * step - bar;
     ASSERT_GT(partner, 0.0);
     for (const Real own : {0.001, 0.9 * step, 2.0 * step}) {
-        PassArguments a = prepare(partner, own);
+        PassArguments a = RedistributedIntoAPartner(26, partner, own);
         for (Int pass = 1; pass <= 4; ++pass) {
             a.Run();
             EXPECT_EQ(designStreamArrays.RedistributionPoint(3), 19) << own << " m, pass " << pass;
@@ -455,19 +459,7 @@ TEST(SizeAlongExchanger, ARedistributionPointLeavesRoomForThePartnersDistributor
 // is within 5 % of the redistributor's length (its loss grows about as much).
 TEST(SizeAlongExchanger, ARedistributorCutByMoreThanAHarmlessShareHasNoRoom) {
     const auto run = [](Real partnerLength, Real ownLength) {
-        std::vector<Stream> streams = HotAndCold();
-        streams.push_back(Stream{.direction = 1, .hot = 1});
-        streams.push_back(Stream{.first = 26, .direction = 1, .hot = 1});
-        PassArguments a = PreparePass(Curves{}, streams);
-        DesignStreamArrays& ds = designStreamArrays;
-        ds.RedistributionCode(3) = kRedistributedBefore;
-        ds.RedistributionPartner(3) = 4;
-        ds.RedistributionPoint(3) = 20;
-        distributorGeometry.DimensionA(4, kDistributorInlet) = partnerLength;
-        distributorGeometry.DimensionA(3, kDistributorInlet) = ownLength;
-        distributorGeometry.DimensionA(3, kDistributorOutlet) = ownLength;
-        exchangerBlockData.LayersPerStream(4) = 1.0e-6;
-        a.Run();
+        RedistributedIntoAPartner(20, partnerLength, ownLength).Run();
         return sizingPassWork.RedistributorWithoutRoom(3);
     };
     run(0.0, 0.001);

@@ -1394,11 +1394,10 @@ protected:
         fixtures::BuildNetworkStreamFixtures();
     }
     void TearDown() override { fixtures::ClearNetworkStreamFixtures(); }
-};
 
-TEST_F(StripBound, EachStripIsHeldAtTheLoadThatTakesItsFlowToTheOtherInlet) {
-    for (const Int cells : {0, 2}) {
-        Stage({{kHotStream, -19000.0, -21000.0}, {kColdStream, 19000.0, 21000.0}});
+    //! Side 1 the hot vapour and side 2 the cold liquid above, at 1 bar, their
+    //! inlet states evaluated.
+    void SetVapourAndLiquid() {
         const Int streams[] = {fixtures::kIdealGasVapour, fixtures::kConstantCpLiquid};
         const Real flows[] = {0.2, 0.05};
         const Real inlets[] = {400.0, 300.0};
@@ -1406,11 +1405,21 @@ TEST_F(StripBound, EachStripIsHeldAtTheLoadThatTakesItsFlowToTheOtherInlet) {
             SideRecord& side = Side(k);
             side.Ifirst = k;
             side.Istream = streams[k - 1];
-            side.MaxLoadEstimate = k == 1 ? -19000.0 : 19000.0;
             side.InletState.MassFlow = side.OutletState.MassFlow = flows[k - 1];
             side.InletState.Pressure = side.OutletState.Pressure = 1.0e5;
             side.InletState.Temperature = inlets[k - 1];
             EvaluateFlowState(side.Istream, kStateGivenTemperature, side.InletState);
+        }
+    }
+};
+
+TEST_F(StripBound, EachStripIsHeldAtTheLoadThatTakesItsFlowToTheOtherInlet) {
+    for (const Int cells : {0, 2}) {
+        Stage({{kHotStream, -19000.0, -21000.0}, {kColdStream, 19000.0, 21000.0}});
+        SetVapourAndLiquid();
+        for (Int k = 1; k <= 2; ++k) {
+            SideRecord& side = Side(k);
+            side.MaxLoadEstimate = k == 1 ? -19000.0 : 19000.0;
         }
         control.RunWord = kMain;
         control.Iteration = 6;
@@ -1447,19 +1456,11 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
           Case{"held inside", 19000.0, true, kEndFlagFinishing}, Case{"not held", 20800.0, false, kEndFlagFinishing},
           Case{"released", 19000.0, false, kEndFlagEndPhase, 1}}) {
         Stage({{kHotStream, -c.load, -c.load}, {kColdStream, c.load, c.load}});
-        const Int streams[] = {fixtures::kIdealGasVapour, fixtures::kConstantCpLiquid};
-        const Real flows[] = {0.2, 0.05};
-        const Real inlets[] = {400.0, 300.0};
+        SetVapourAndLiquid();
         for (Int k = 1; k <= 2; ++k) {
             SideRecord& side = Side(k);
-            side.Ifirst = k;
-            side.Istream = streams[k - 1];
             side.KsimulQ = kLoadChangeByOutletEnthalpy;
             side.MaxLoadEstimate = side.LoadBound = side.HeatLoad;
-            side.InletState.MassFlow = side.OutletState.MassFlow = flows[k - 1];
-            side.InletState.Pressure = side.OutletState.Pressure = 1.0e5;
-            side.InletState.Temperature = inlets[k - 1];
-            EvaluateFlowState(side.Istream, kStateGivenTemperature, side.InletState);
             side.SideHeatLoadHistory.fill(side.HeatLoad);
             side.SideDutyHistory.fill(side.HeatLoad);
             side.PressureChangeHistory.fill(0.0);
@@ -1511,20 +1512,12 @@ TEST_F(StripBound, AtAnEndPinchAOneIterationCollapseOfTheHeldMarchIsNotFollowed)
                           Case{"collapse inside", 19000.0, 19000.0, 14000.0, true, 0.05},
                           Case{"one phase", 20800.0, 20800.0, 14000.0, true, 0.05, false}}) {
         Stage({{kHotStream, -c.load, -c.duty}, {kColdStream, c.load, c.duty}});
-        const Int streams[] = {fixtures::kIdealGasVapour, fixtures::kConstantCpLiquid};
-        const Real flows[] = {0.2, 0.05};
-        const Real inlets[] = {400.0, 300.0};
+        SetVapourAndLiquid();
         for (Int k = 1; k <= 2; ++k) {
             SideRecord& side = Side(k);
             const Real sign = k == 1 ? -1.0 : 1.0;
-            side.Ifirst = k;
-            side.Istream = streams[k - 1];
             side.KsimulQ = kLoadChangeByOutletEnthalpy;
             side.MaxLoadEstimate = side.LoadBound = side.HeatLoad;
-            side.InletState.MassFlow = side.OutletState.MassFlow = flows[k - 1];
-            side.InletState.Pressure = side.OutletState.Pressure = 1.0e5;
-            side.InletState.Temperature = inlets[k - 1];
-            EvaluateFlowState(side.Istream, kStateGivenTemperature, side.InletState);
             side.SideHeatLoadHistory.fill(side.HeatLoad);
             side.SideDutyHistory.fill(sign * c.dutyBefore);
             side.PressureChangeHistory.fill(0.0);
@@ -1589,19 +1582,11 @@ TEST_F(StripBound, AHoldAtItsOwnMarchesWithTheBalanceOpenIsReleased) {
         *sides = SideTable{};
         HeatBalanceConvergenceTest::SetUp();
         Stage({{kHotStream, -1000.0, -c.hotDuty}, {kColdStream, c.cold, c.cold}});
-        const Int streams[] = {fixtures::kIdealGasVapour, fixtures::kConstantCpLiquid};
-        const Real flows[] = {0.2, 0.05};
-        const Real inlets[] = {400.0, 300.0};
+        SetVapourAndLiquid();
         for (Int k = 1; k <= 2; ++k) {
             SideRecord& side = Side(k);
-            side.Ifirst = k;
-            side.Istream = streams[k - 1];
             side.KsimulQ = kLoadChangeByOutletEnthalpy;
             side.MaxLoadEstimate = side.LoadBound = k == 1 ? -1.0e5 : 1.0e5;
-            side.InletState.MassFlow = side.OutletState.MassFlow = flows[k - 1];
-            side.InletState.Pressure = side.OutletState.Pressure = 1.0e5;
-            side.InletState.Temperature = inlets[k - 1];
-            EvaluateFlowState(side.Istream, kStateGivenTemperature, side.InletState);
             side.ConvergenceP = c.pressure;
         }
         control.ConvergenceHistory.fill(0.0);
