@@ -14,8 +14,6 @@ namespace pf {
 
 namespace {
 
-//! A hot-minus-cold difference below minus this is a temperature cross [K].
-constexpr Real kCrossTolerance_K = 0.001;
 //! The smallest temperature step or difference divided by [K].
 constexpr Real kLeastDifference_K = 0.001;
 //! A side whose flow carries its load change is limited only at this many
@@ -24,6 +22,10 @@ constexpr Real kUnlimitedDutyFactor = 1000.0;
 //! Each interval of a crossed stretch adds this to the sum of reciprocal
 //! differences of the mean-difference estimate [1/K].
 constexpr Real kCrossedIntervalPenalty = 500.0;
+//! The least share of the profiles' duty taken as the duty without a cross.
+constexpr Real kLeastUncrossedShare = 2.0 / static_cast<Real>(kTwoStreamProfileSteps);
+//! Slopes of temperature against enthalpy closer than this are parallel [K kg/J].
+constexpr Real kParallelSlopes = 1e-10;
 
 using Profile = std::array<FlowState, kTwoStreamProfileSteps + 1>;
 using ProfileTemperatures = std::array<Real, kTwoStreamProfileSteps + 1>;
@@ -56,6 +58,65 @@ void BuildProfile(Int stream, const FlowState& first, const FlowState& last, Pro
     states[0] = first;
     states[kTwoStreamProfileSteps] = last;
     InterpolateStateProfile(stream, kTwoStreamProfileSteps, states, temperatures);
+}
+
+//! The position and temperature of the phase boundary a profile crosses
+//! between states a and b at positions i and i + 1 (where their regions
+//! differ): the meeting of the two states' lines of temperature against
+//! enthalpy.
+struct BoundaryPoint {
+    Real x = 0.0;
+    Real T = 0.0;
+};
+
+bool BoundaryBetween(const FlowState& a, const FlowState& b, Int i, BoundaryPoint& point) {
+    if (a.RegionCode == b.RegionCode || a.RegionCode == 0 || b.RegionCode == 0) return false;
+    const Real rise = b.SpecificEnthalpy - a.SpecificEnthalpy;
+    const Real s1 = a.TemperatureEnthalpySlope;
+    const Real s2 = b.TemperatureEnthalpySlope;
+    if (rise == 0.0 || !std::isfinite(s1) || !std::isfinite(s2) || std::abs(s1 - s2) < kParallelSlopes) return false;
+    Real hX = ((a.SpecificEnthalpy * s1 - b.SpecificEnthalpy * s2) - (a.Temperature - b.Temperature)) / (s1 - s2);
+    hX = std::clamp(hX, std::min(a.SpecificEnthalpy, b.SpecificEnthalpy),
+                    std::max(a.SpecificEnthalpy, b.SpecificEnthalpy));
+    point.x = static_cast<Real>(i) + (hX - a.SpecificEnthalpy) / rise;
+    point.T = a.Temperature + s1 * (hX - a.SpecificEnthalpy);
+    return true;
+}
+
+//! The largest share of the profiles' duty the two sides exchange without a
+//! cross (1 or more when they do not cross). Both profiles run along the duty
+//! from the cold end (position 0) to the hot end (position n). A cold point
+//! at position x and temperature T takes the duty to it, x, and leaves the
+//! hot the duty from its inlet down to T, n less the hot position at T; a hot
+//! point at x and T leaves n - x and the cold duty up to T. The least of
+//! these over both profiles' states, and over the phase boundaries between
+//! them, where a profile's slope changes (a boiling side's bubble point, a
+//! condensing side's dew point), is the duty without a cross: the pinch of
+//! two profiles linear between those points.
+Real UncrossedShare(const Profile& cold, const ProfileTemperatures& tC, const Profile& hot,
+                    const ProfileTemperatures& tH) {
+    constexpr Int n = kTwoStreamProfileSteps;
+    Real least = static_cast<Real>(n);
+    // The hot position is the first at which the hot reaches T (the cold end
+    // of a stretch at T), the cold position the last at which the cold
+    // stands at T (the hot end of such a stretch).
+    const auto coldPoint = [&](Real x, Real T) {
+        const Real below = std::nextafter(T, -std::numeric_limits<Real>::infinity());
+        least = std::min(least, static_cast<Real>(n) + x - LocateTemperatureInProfile(n, tH, below));
+    };
+    const auto hotPoint = [&](Real x, Real T) {
+        least = std::min(least, static_cast<Real>(n) - x + LocateTemperatureInProfile(n, tC, T));
+    };
+    BoundaryPoint point;
+    for (Int i = 0; i <= n; ++i) {
+        const std::size_t j = static_cast<std::size_t>(i);
+        coldPoint(static_cast<Real>(i), tC[j]);
+        hotPoint(static_cast<Real>(i), tH[j]);
+        if (i == n) continue;
+        if (BoundaryBetween(cold[j], cold[j + 1], i, point)) coldPoint(point.x, point.T);
+        if (BoundaryBetween(hot[j], hot[j + 1], i, point)) hotPoint(point.x, point.T);
+    }
+    return least / static_cast<Real>(n);
 }
 
 }  // namespace
@@ -100,34 +161,14 @@ void StartTwoStreamExchanger(const SolverControlBlock& /*control*/, SideRecord& 
     ProfileTemperatures tC{};
     BuildProfile(H.Istream, XH, H.InletState, hot, tH);
     BuildProfile(C.Istream, C.InletState, XC, cold, tC);
-    const Real dQ = Qlim / static_cast<Real>(kTwoStreamProfileSteps);
 
-    // Cross removal: while the hot profile falls below the cold one, shift it
-    // one step of duty against the cold profile and drop the last index.
-    Int n = kTwoStreamProfileSteps;
-    bool crossed = true;
-    Real d = 0.0;
-    Real e = 0.0;
-    while (crossed && n > 2) {
-        crossed = false;
-        for (Int j = 0; j <= n; ++j) {
-            d = tH[static_cast<std::size_t>(j)] - tC[static_cast<std::size_t>(j)];
-            if (d < -kCrossTolerance_K) {
-                crossed = true;
-                e = -d;
-            }
-        }
-        if (crossed) {
-            for (Int j = 1; j <= n; ++j) tH[static_cast<std::size_t>(j - 1)] = tH[static_cast<std::size_t>(j)];
-            --n;
-        }
-    }
-    // The uncrossed duty ends where the difference passes zero between the
-    // last clear index and the first crossed one (d >= -1 mK < e there).
-    if (n < kTwoStreamProfileSteps) {
-        const Real r = crossed ? 0.0 : d / (d + e);
-        Qlim = dQ * (static_cast<Real>(n) + r);
-    }
+    // The largest duty without a cross, as a share of the profiles' duty:
+    // each point of one profile (its states and the phase boundaries between
+    // them) against the position at which the other profile reaches its
+    // temperature; never below two steps of the profiles, so that crossed
+    // profiles still leave a load to start from.
+    const Real share = UncrossedShare(cold, tC, hot, tH);
+    if (share < 1.0) Qlim *= std::max(share, kLeastUncrossedShare);
 
     hotSide.MaxLoadEstimate = -Qlim * fH;
     coldSide.MaxLoadEstimate = Qlim * fC;

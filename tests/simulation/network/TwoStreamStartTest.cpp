@@ -96,6 +96,32 @@ TEST_F(TwoStreamStart, CrossRemovalLowersTheDuty) {
     EXPECT_LT(cold.MaxLoad, 0.92 * Q0);
 }
 
+// Water boiling at 1 atm (0.1 kg/s from liquid at 300 K to saturated vapour)
+// against the gas (3000 W/K) cooled from 400 K: the duty is bounded by the gas
+// reaching the saturation temperature where the water reaches its bubble
+// point, Q = 0.1 (hf - h(300 K)) + 3000 (400 - Ts) = 111.26 kW (hf, h(300 K),
+// Ts: IAPWS-IF97 through python3-iapws). The profiles run over the water
+// heated to 400 K, 261.8 kW, so the bubble point lies at 11.7 % of them,
+// between two of their states: the grid state past it, already boiling,
+// would let the gas 0.7 K below the saturation temperature (0.8 % more duty).
+TEST_F(TwoStreamStart, PinchAtABubblePointBetweenProfileStates) {
+    constexpr Real mC = 0.1;
+    constexpr Real h300 = 112665.043;
+    SideRecord cold;
+    cold.Istream = kWaterOneLevel;
+    cold.KsimulQ = kLoadChangeByOutletEnthalpy;
+    cold.InletState = StateAtEnthalpy(kWaterOneLevel, h300, 101325.0, mC);
+    cold.OutletState = StateAtEnthalpy(kWaterOneLevel, kWaterVapourEnthalpy, 101325.0, mC);
+    cold.HeatLoad = mC * (kWaterVapourEnthalpy - h300);
+    SideRecord hot = GasSide(3000.0, 400.0, 360.0, kLoadChangeByOutletEnthalpy);
+    ASSERT_NEAR(cold.InletState.Temperature, 300.0, 1.0e-3);
+
+    StartTwoStreamExchanger(SolverControlBlock{}, hot, cold);
+    const Real expected = mC * (kWaterLiquidEnthalpy - h300) + 3000.0 * (400.0 - kWaterSaturation_K);
+    EXPECT_NEAR(cold.MaxLoad, expected, 1.0e-4 * expected);
+    EXPECT_NEAR(hot.MaxLoad, -expected, 1.0e-4 * expected);
+}
+
 // The profile is linear in specific enthalpy and pressure between its ends,
 // with the first state's flow: on the ideal gas its temperatures are linear.
 TEST_F(TwoStreamStart, ProfileIsLinearBetweenItsEnds) {
