@@ -312,8 +312,11 @@ INSTANTIATE_TEST_SUITE_P(Examples, SolutionSummaryShippedSlow, ::testing::Values
 // held at (message 453). The shipped condenser leaves all liquid; with ten
 // times the steam it leaves at 79 % vapour, held at its floor; the main job's
 // gases stay single-phase. (Converged to a heat-load tolerance of 1e-7 the
-// condenser's steam leaves at 123.310 kPa, and ten times the steam gives
-// 269.349 kW: the default tolerance's answers lie within 1e-4 of both.)
+// condenser's steam leaves at 123.310 kPa, within 1e-4 of the default
+// tolerance's answer. Ten times the steam is held at its maximum duty, the
+// water heated to the saturation temperature where the steam reaches its dew
+// point: 269.26 kW from the deck's tables by hand, 269.24 on the engine's
+// profiles.)
 struct PhaseAndDutyCase {
     const char* label;
     const char* command;  //!< "run" a deck, "execute" a key file, of examples/
@@ -328,7 +331,7 @@ const PhaseAndDutyCase kPhaseAndDuty[] = {
     {"ten_times_the_steam", "execute", "steam-condenser.keys", "Strm_FlowRate[1] = 0.555556\n",
      "outlet pressure 75.99 kPa (held at its pressure floor, message 453), outlet vapour fraction 0.794, "
      "frictional pressure drop",
-     false, "duty 269.37 kW, 115.0 % of the 234.24 kW specified; "},
+     false, "duty 269.24 kW, 114.9 % of the 234.24 kW specified; "},
     {"shipped_condenser", "execute", "steam-condenser.keys", "",
      "outlet pressure 123.30 kPa, outlet vapour fraction 0.000, frictional pressure drop", false,
      "duty 145.16 kW, 112.7 % of the 128.84 kW specified; "},

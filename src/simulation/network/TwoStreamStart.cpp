@@ -8,6 +8,7 @@
 
 #include "properties/state/StreamState.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/run/words/IstreamWords.hpp"
 
 namespace pf {
@@ -61,24 +62,31 @@ void BuildProfile(Int stream, const FlowState& first, const FlowState& last, Pro
 }
 
 //! The position and temperature of the phase boundary a profile crosses
-//! between states a and b at positions i and i + 1 (where their regions
-//! differ): the meeting of the two states' lines of temperature against
-//! enthalpy.
+//! between states a and b at positions i and i + 1: where the two states'
+//! lines of temperature against enthalpy meet, when their regions differ,
+//! one of them lies in or at the edge of the two-phase region, and the
+//! lines meet within the step (a step across the whole two-phase region has
+//! two boundaries, which its end states' lines do not give).
 struct BoundaryPoint {
     Real x = 0.0;
     Real T = 0.0;
 };
 
 bool BoundaryBetween(const FlowState& a, const FlowState& b, Int i, BoundaryPoint& point) {
-    if (a.RegionCode == b.RegionCode || a.RegionCode == 0 || b.RegionCode == 0) return false;
+    const auto singlePhase = [](Int code) {
+        return code == kRegionSubcooledLiquid || code == kRegionSuperheatedVapour;
+    };
+    if (a.RegionCode == b.RegionCode || a.RegionCode == 0 || b.RegionCode == 0 ||
+        (singlePhase(a.RegionCode) && singlePhase(b.RegionCode)))
+        return false;
     const Real rise = b.SpecificEnthalpy - a.SpecificEnthalpy;
     const Real s1 = a.TemperatureEnthalpySlope;
     const Real s2 = b.TemperatureEnthalpySlope;
     if (rise == 0.0 || !std::isfinite(s1) || !std::isfinite(s2) || std::abs(s1 - s2) < kParallelSlopes) return false;
-    Real hX = ((a.SpecificEnthalpy * s1 - b.SpecificEnthalpy * s2) - (a.Temperature - b.Temperature)) / (s1 - s2);
-    hX = std::clamp(hX, std::min(a.SpecificEnthalpy, b.SpecificEnthalpy),
-                    std::max(a.SpecificEnthalpy, b.SpecificEnthalpy));
-    point.x = static_cast<Real>(i) + (hX - a.SpecificEnthalpy) / rise;
+    const Real hX = ((a.SpecificEnthalpy * s1 - b.SpecificEnthalpy * s2) - (a.Temperature - b.Temperature)) / (s1 - s2);
+    const Real share = (hX - a.SpecificEnthalpy) / rise;
+    if (!(share >= 0.0 && share <= 1.0)) return false;
+    point.x = static_cast<Real>(i) + share;
     point.T = a.Temperature + s1 * (hX - a.SpecificEnthalpy);
     return true;
 }
