@@ -454,8 +454,8 @@ TEST(PhaseBoundaryShare, EachEndsFluxHoldsUpToTheBoundary) {
         // From vapour to liquid in one step the weighing stays; these two
         // ends' lines meet at the vapour end (r = 0), so the liquid's flux
         // holds the whole step.
-        {"vapour to a pinched liquid", vapour, PhasePoint(0.2e5, 330.0, 1.0 / 3000.0, kRegionSubcooledLiquid, -1e-9), 0.0,
-         -1.0},
+        {"vapour to a pinched liquid", vapour, PhasePoint(0.2e5, 330.0, 1.0 / 3000.0, kRegionSubcooledLiquid, -1e-9),
+         0.0, -1.0},
     };
     for (const Case& c : cases) {
         const Real f = PhaseBoundaryShare(c.a, c.b);
