@@ -59,6 +59,12 @@ constexpr Real kCeilingShare = 0.5;
 //! A rise whose measure stands at most this share of the one at the rise
 //! before shows progress between them: no cycle.
 constexpr Real kCycleProgress = 0.9;
+//! The watch for a slowly growing mode: blocks of this many iterations
+//! whose measure stays below kLevelStepMeasure; from the kModeRises-th block
+//! in a row whose mean logarithm of the measure rose over the one before,
+//! the step grows no more in the phase.
+constexpr Int kModeBlock = 20;
+constexpr Int kModeRises = 3;
 //! The level step is taken only where its reach (the share of the way from
 //! load to duty) lies beyond this many relaxed steps or below the relaxed
 //! step over it.
@@ -474,6 +480,41 @@ Real CoupledStepWithinReach() {
     return largest > kCoupledStepReach_K ? kCoupledStepReach_K / largest : 1.0;
 }
 
+//! Starts the watch for a slowly growing mode afresh.
+void RestartModeWatch(SolverControlBlock& control) {
+    control.ModeBlockCount = control.ModeBlockRises = 0;
+    control.ModeBlockLogSum = 0.0;
+    control.ModePreviousLogSum = NotGivenReal;
+}
+
+//! Watches for a mode of the loads and profiles that grows slowly under the
+//! grown step, and sets the step's ceiling at `r` once it is seen (see
+//! kModeBlock). Such a mode need not swing the area ratios around 1, so the
+//! halving on alternating histories never damps it: a single crossflow pass
+//! at NTU 40 with a cp slope on its Cmin stream came within 4e-6 of
+//! converging, then grew back under steps grown from 0.05 to 0.1 each time
+//! the measure fell. Held at one step, that mode decays about 5 % per
+//! iteration at 0.05 and grows 4 % at 0.06, 15 % at 0.1. The mean of the
+//! logarithms over a block does not take a passing dip or spike of the
+//! measure for a trend, and a single setback raises no three blocks in a row.
+void WatchForGrowingMode(SolverControlBlock& control, Real r) {
+    const Real measure = control.ConvergenceHistory(kNewest);
+    // Above kLevelStepMeasure the iteration still finds its level.
+    if (!(measure > 0.0 && measure < kLevelStepMeasure)) {
+        RestartModeWatch(control);
+        return;
+    }
+    control.ModeBlockLogSum += std::log(measure);
+    if (++control.ModeBlockCount < kModeBlock) return;
+    const bool rose =
+        DiffersFromNotGiven(control.ModePreviousLogSum) && control.ModeBlockLogSum > control.ModePreviousLogSum;
+    control.ModeBlockRises = rose ? control.ModeBlockRises + 1 : 0;
+    control.ModePreviousLogSum = control.ModeBlockLogSum;
+    control.ModeBlockLogSum = 0.0;
+    control.ModeBlockCount = 0;
+    if (control.ModeBlockRises >= kModeRises) control.StepCeiling = r;
+}
+
 //! The step of the accelerated update: the relaxation `r` chosen by the
 //! convergence test, grown by kStepGrowthFactor at each iteration whose
 //! convergence measure fell below the one before, back to `r` the moment it
@@ -537,6 +578,7 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
     }
     if (control.HistorySelector != kHistoryDefault) return false;
 
+    WatchForGrowingMode(control, r);
     Real step = GrownRelaxation(control, r);
     if (control.CoupledMarch == 1) step = std::min(step, CoupledStepWithinReach());
     bool level =
@@ -692,6 +734,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         control.BrakesReleased = 0;
         control.LatestStep = control.StepCeiling = control.CollapseMeasure = NotGivenReal;
         control.StepCollapses = 0;
+        RestartModeWatch(control);
         for (Int k = 1; k <= n; ++k) sides(k).PressureChangeHistory = RealArray1<5>{FillWith, NotGivenReal};
     }
     // The step of the last iteration when the sides are already held.

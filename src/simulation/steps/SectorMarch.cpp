@@ -87,6 +87,10 @@ bool ChangesPhaseRegion(Int a, Int b) {
     return phase(a) != phase(b);
 }
 
+// Whether a step that changes phase region crosses one boundary: an end
+// two-phase. A step from vapour to liquid crosses both in one.
+bool CrossesOneBoundary(Int a, Int b) { return a == kRegionTwoPhase || b == kRegionTwoPhase; }
+
 // The integrated form over a step of length dz >= kShortestIntegratedStep_m:
 // the enthalpy change, with `state` completed from its end temperature in
 // kMarchIntegratedState.
@@ -160,6 +164,17 @@ Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b) {
     const Real qb = b.HeatFlux;
     const Real rise = sb.SpecificEnthalpy - sa.SpecificEnthalpy;
     if (!ChangesPhaseRegion(sa.RegionCode, sb.RegionCode) || !(qa * qb > 0.0) || rise == 0.0) return kTrapezoidShare;
+    // A pinched end, its stream at the wall, has a negligible flux whose sign
+    // is the noise of a zero difference. Weighed, it would take the step's
+    // mean flux to itself (no heat for a step whose states change) for one
+    // sign of the noise and leave the mean for the other: the march would jump
+    // between the two from one iteration to the next. It gives the mean, as
+    // an end flux of the other sign does. A step from vapour to liquid, the
+    // whole condensation in one step (a condenser with much excess area,
+    // pinched at its end), keeps the weighing: given the mean there, fewer of
+    // those cores finished.
+    const bool pinchedEnd = std::min(std::abs(qa), std::abs(qb)) <= kNegligibleFlux_W_m2;
+    if (pinchedEnd && CrossesOneBoundary(sa.RegionCode, sb.RegionCode)) return kTrapezoidShare;
     Real hX = 0.0;
     IntersectLinearProfiles(sa, sb, hX);
     const Real r = std::clamp((hX - sa.SpecificEnthalpy) / rise, 0.0, 1.0);

@@ -83,7 +83,9 @@ void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previou
 //! wall at a stream's temperature, or a boundary flux of the other sign)
 //! each end's flux holds from its end to the boundary:
 //! f = r q(b) / ((1 - r) q(a) + r q(b)). kTrapezoidShare without a change
-//! of region, with end fluxes not of one sign, or without enthalpy change.
+//! of region, with end fluxes not of one sign, without enthalpy change, or
+//! with a pinched end (its flux at most 1 mW/m2, of no sign but its noise's)
+//! on a step that crosses one boundary (an end two-phase).
 Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b);
 
 //! The share of the step between the grid points `first` and `second` that

@@ -43,7 +43,7 @@ namespace pf {
 constexpr Int WordAt(std::size_t byteOffset) { return static_cast<Int>(byteOffset / sizeof(Int)) + 1; }
 
 // ---------------------------------------------------------------------------
-// The solver control block (90 words): the run's solver settings and counters.
+// The solver control block (94 words): the run's solver settings and counters.
 
 //! The run word (RunWord): the design mode, the solver's phase 2, any other run.
 inline constexpr Int kRunWordDesign = 1;
@@ -174,12 +174,22 @@ struct SolverControlBlock {
     //! 88 the times in the phase a step of more than two sides grown past
     //! three times its relaxation was followed by a rise of the measure
     Int StepCollapses = 0;
-    //! 89 the largest step the accelerated update of more than two sides
-    //! grows to; not given while none was set in the phase
+    //! 89 the largest step the accelerated update grows to; not given while
+    //! none was set in the phase
     Real StepCeiling = NotGivenReal;
     //! 90 the convergence measure at the latest of those rises; not given
     //! before the first
     Real CollapseMeasure = NotGivenReal;
+    //! 91 the iterations in the current block of the watch for a slowly
+    //! growing mode (`WatchForGrowingMode`)
+    Int ModeBlockCount = 0;
+    //! 92 the sum of the natural logarithms of the convergence measures of
+    //! those iterations
+    Real ModeBlockLogSum = 0.0;
+    //! 93 that sum of the last full block; not given before the first
+    Real ModePreviousLogSum = NotGivenReal;
+    //! 94 the full blocks in a row whose sum rose over the one before
+    Int ModeBlockRises = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -617,7 +627,7 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SolverControlBlock) == 90 * sizeof(Int));
+static_assert(sizeof(SolverControlBlock) == 94 * sizeof(Int));
 static_assert(sizeof(SideRecord) == 192 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
@@ -625,7 +635,7 @@ static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (90 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              (94 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);

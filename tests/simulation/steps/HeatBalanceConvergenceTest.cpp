@@ -1340,6 +1340,39 @@ TEST_F(AcceleratedUpdate, AStepThatRoseCapsTheGrowthOfManySides) {
     }
 }
 
+// A measure that zigzags (each fall grows the step 1.25 times) on a trend
+// that rises 3 % per iteration, below 5 %, for three blocks of 20
+// iterations in a row is a mode the grown step feeds: the step grows no
+// more, and the falling iteration after steps the relaxation chosen. A
+// zigzag falling 2 % per iteration keeps its growth, and so do one growing
+// above 5 % (still finding its level) and a single setback of ten times
+// that then falls again (its blocks rise twice, not three times).
+TEST_F(AcceleratedUpdate, AMeasureGrowingForThreeBlocksStopsTheGrowth) {
+    struct Case {
+        const char* label;
+        Real first;    //!< the measure of the first iteration
+        Real trend;    //!< its factor per iteration
+        Int setback;   //!< from this iteration on ten times higher; 0 none
+        bool growing;  //!< the falling iteration's step is grown
+    };
+    for (const Case& c :
+         {Case{"rising 3 %", 2.0e-3, 1.03, 0, false}, Case{"falling 2 %", 2.0e-3, 0.98, 0, true},
+          Case{"rising above 5 %", 0.1, 1.005, 0, true}, Case{"a single setback", 2.0e-3, 0.98, 30, true}}) {
+        StageTwo(1000.0);
+        Real chosen = 0.0;
+        Real afterFall = 0.0;
+        for (Int i = 1; i <= 82; ++i) {
+            Real measure = c.first * std::pow(c.trend, i) * (i % 2 == 1 ? 0.6 : 1.0);
+            if (c.setback != 0 && i >= c.setback) measure *= 10.0;
+            for (Int k = 1; k <= 2; ++k)
+                Side(k).OutletVector(kVectorHeat) = (k == 1 ? -1000.0 : 1000.0) * (1.0 + measure);
+            EvaluateHeatBalanceConvergence(control, *sides);
+            (i % 2 == 1 ? afterFall : chosen) = Side(2).RelaxFactor;
+        }
+        EXPECT_DOUBLE_EQ(afterFall, c.growing ? 1.25 * chosen : chosen) << c.label;
+    }
+}
+
 // Where a side crosses its two-phase region, a relaxed load more than 10 %
 // past its maximum after the phase's tenth iteration begins the hold even
 // while the measure swings without a trend (the two sides of an oversized

@@ -445,6 +445,17 @@ TEST(PhaseBoundaryShare, EachEndsFluxHoldsUpToTheBoundary) {
          kTrapezoidShare, -1.0},
         {"no enthalpy change", PhasePoint(2.9e5, 355.0, 1e-3, kRegionSuperheatedVapour, -1000.0), wet, kTrapezoidShare,
          -1.0},
+        // A pinched end (the stream at the wall) carries the noise of a zero
+        // difference, here of the other end's sign: weighed, it would take
+        // the step's flux to 2e-12 of the vapour's.
+        {"pinched two-phase end", vapour, PhasePoint(2.9e5, 350.0, 0.0, kRegionTwoPhase, -1e-9), kTrapezoidShare, -1.0},
+        {"pinched vapour end", PhasePoint(3.0e5, 355.0, 1e-3, kRegionSuperheatedVapour, -1e-9), wet, kTrapezoidShare,
+         -1.0},
+        // From vapour to liquid in one step the weighing stays; these two
+        // ends' lines meet at the vapour end (r = 0), so the liquid's flux
+        // holds the whole step.
+        {"vapour to a pinched liquid", vapour, PhasePoint(0.2e5, 330.0, 1.0 / 3000.0, kRegionSubcooledLiquid, -1e-9),
+         0.0, -1.0},
     };
     for (const Case& c : cases) {
         const Real f = PhaseBoundaryShare(c.a, c.b);
