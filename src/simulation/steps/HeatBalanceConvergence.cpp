@@ -307,6 +307,23 @@ bool HeldAtAnEndPinch(const SolverControlBlock& control, const SideTable& sides,
     return false;
 }
 
+//! Whether the two sides stand at their maximum loads, within `ToleranceQ`
+//! of their bounds, held at a pinch inside the exchanger where a side
+//! crosses its two-phase region (a boiling side's bubble point, a condensing
+//! side's dew point).
+bool HeldAtAnInnerPinch(const SolverControlBlock& control, const SideTable& sides) {
+    if (!SidesHeldAtMaximumLoads(control) || control.SideCount != 2 || SidesKeepOnePhase(sides, 2) ||
+        HeldAtAnEndPinch(control, sides))
+        return false;
+    for (Int k = 1; k <= 2; ++k) {
+        const SideRecord& side = sides(k);
+        const Real bound = LoadBoundOf(sides, 2, k);
+        if (side.Ifirst == 0 || bound == 0.0 || std::abs(side.HeatLoad - bound) > control.ToleranceQ * std::abs(bound))
+            return false;
+    }
+    return true;
+}
+
 //! With more than two sides, the exchanged heat of the hot and the cold sides
 //! need not add up exactly (where the sides' march steps do not cross the
 //! same wall elements, as sides that begin or end inside the exchanger): each
@@ -691,6 +708,20 @@ Real RemainingOfChanges(const RealArray1<5>& changes) {
     return RemainingOfFourChanges(change);
 }
 
+bool PressureStillMoves(const RealArray1<5>& changes, Real tolerance) {
+    RealArray1<4> change{};
+    Real net = 0.0;
+    bool turned = false;
+    for (Int i = 1; i <= 4; ++i) {
+        if (!DiffersFromNotGiven(changes(i))) return true;
+        change(i) = std::abs(changes(i));
+        net += changes(i);
+        if (changes(i) * changes(1) < 0.0) turned = true;
+    }
+    if (turned && change(1) > change(2)) return true;
+    return RemainingOfFourChanges(change) > tolerance || std::abs(net) / (1.0 - kLargestContractionRate) > tolerance;
+}
+
 bool SidesKeepOnePhase(const SideTable& sides, Int n) {
     for (Int k = 1; k <= n; ++k) {
         const SideRecord& side = sides(k);
@@ -816,8 +847,17 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         // bound, the area ratio's swing is the profile not meeting its march.
         // Sides whose hold was released in the phase stay where they were
         // held, pinched, their steps' area ratio as noisy as held at an end:
-        // their loads and duties tell too.
+        // their loads and duties tell too. Held at a pinch inside, at the
+        // bubble or dew point of a side crossing its two-phase region, the
+        // bound is exact on the start's profiles; the sides' steps along the
+        // stretch at saturation exchange next to nothing, and the front at
+        // its end moves by a step of the grid: the area ratio swings by
+        // tenths with no end, while the loads stand at their bounds and the
+        // outlet pressures, which follow the front's place, settle. There
+        // the loads, duties and outlet pressures (`PressureStillMoves`) tell
+        // as well, the area ratio left out.
         const bool areaRatioTells = !HeldAtAnEndPinch(control, sides) && control.HoldReleased == 0;
+        bool settledByPressures = HeldAtAnInnerPinch(control, sides);
         for (Int k = 1; k <= n; ++k) {
             const SideRecord& side = sides(k);
             // A side against a zero total load leaves its share out: it counts as settled.
@@ -825,10 +865,12 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
             const Real w = std::abs(side.HeatLoad) / control.HeatLoadHistory(kNewest);
             const Real weight = std::sqrt(std::min(1.0, 2.0 * std::abs(w)));
             const auto change = [](const History& h) { return RelativeChange(h(kNewest), h(kPrevious)); };
-            const Real largest = std::max({change(side.SideHeatLoadHistory), change(side.SideDutyHistory),
-                                           areaRatioTells ? change(side.SideAreaRatioHistory) : 0.0});
-            if (weight * largest > tolerance) settled = false;
+            const Real largest = std::max(change(side.SideHeatLoadHistory), change(side.SideDutyHistory));
+            if (weight * largest > tolerance) settled = settledByPressures = false;
+            if (areaRatioTells && weight * change(side.SideAreaRatioHistory) > tolerance) settled = false;
+            if (PressureStillMoves(side.PressureChangeHistory, control.ToleranceP)) settledByPressures = false;
         }
+        settled = settled || settledByPressures;
         if (settled) control.EndFlag = kEndFlagEndPhase;
         if (!settled && convergedAtLimit) control.IterationStatus = kIterationNotConverged;
     }

@@ -102,6 +102,17 @@ Real RemainingChange(const RealArray1<5>& history);
 //! and back), and while fewer than four are given: the newest change alone.
 Real RemainingOfChanges(const RealArray1<5>& changes);
 
+//! Whether a side's outlet pressure may still move by more than `tolerance`
+//! from its latest changes per iteration (newest first, signed: the side's
+//! `PressureChangeHistory`), told by a window of four that a slow swing may
+//! span: yes while fewer than four are given; when the changes turned sign
+//! and the newest is larger than the one before (the pressure gathering
+//! speed past a turn); when their magnitudes, contracting at the slowest rate
+//! they showed, leave more than `tolerance` to come (`RemainingOfChanges` of
+//! a drift); and when their signed sum, a drift beneath a swing, would leave
+//! more than `tolerance` at kLargestContractionRate.
+bool PressureStillMoves(const RealArray1<5>& changes, Real tolerance);
+
 //! The step a side's load and profile take out of the accelerated update's
 //! `step`: with more than two sides (no level step), a side stiffer than
 //! kStiffSide takes at most kStiffStepShare / (1 + its `Stiffness`), within

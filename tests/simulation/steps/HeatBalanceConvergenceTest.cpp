@@ -697,6 +697,34 @@ TEST(RemainingOfChanges, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
     EXPECT_EQ(RemainingOfChanges(c), 3e-5);
 }
 
+// Whether an outlet pressure still moves, from its four newest changes
+// (newest first; tolerance 1e-4). The turn and the smooth approach are a
+// condenser's steam outlet pressure in a slow swing (shipped steam condenser,
+// 2 and 0.3 times its flows): read alone, the newest change or the
+// magnitudes' contraction would stop it 4e-4 off its fixed point.
+TEST(PressureStillMoves, HoldsATurnAndADriftAndPassesASettledPressure) {
+    struct Case {
+        const char* what;
+        Real c[5];
+        bool moves;
+    };
+    const Case cases[] = {
+        {"gathering speed past a turn", {-7.41e-7, -2.94e-7, 1.96e-7, 7.4e-7, 1.08e-6}, true},
+        {"a slow approach, contracting at 0.89", {9.5e-6, 1.08e-5, 1.21e-5, 1.36e-5, 1.52e-5}, true},
+        {"a large change contracting at 0.5", {-1e-4, -2e-4, -4e-4, -8e-4, -1.6e-3}, true},
+        {"settling at 0.92", {-1e-7, -1.1e-7, -1.2e-7, -1.3e-7, -1.4e-7}, false},
+        {"a standing swing of 1e-7", {1e-7, -1e-7, 1e-7, -1e-7, 1e-7}, false},
+        {"a contracting swing about a drift", {1e-6, -2e-6, 4e-6, -8e-6, 1.6e-5}, true},
+        {"no change at all", {0.0, 0.0, 0.0, 0.0, 0.0}, false},
+        {"three changes given", {1e-9, 1e-9, 1e-9, NotGivenReal, NotGivenReal}, true},
+    };
+    for (const Case& k : cases) {
+        RealArray1<5> c{FillWith, NotGivenReal};
+        for (Int i = 1; i <= 5; ++i) c(i) = k.c[i - 1];
+        EXPECT_EQ(PressureStillMoves(c, 1e-4), k.moves) << k.what;
+    }
+}
+
 // On the accelerated road the pressure test holds a side's outlet pressure
 // change still to come to the tolerance: changes of 1e-5 an iteration,
 // each below the tolerance, contracting by 0.97 (a pressure following a
