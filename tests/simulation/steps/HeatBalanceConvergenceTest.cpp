@@ -698,11 +698,12 @@ TEST(RemainingOfChanges, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
 }
 
 // Whether an outlet pressure still moves, from its four newest changes
-// (newest first; tolerance 1e-4). The turn and the smooth approach are a
-// condenser's steam outlet pressure in a slow swing (shipped steam condenser,
-// 2 and 0.3 times its flows): read alone, the newest change or the
-// magnitudes' contraction would stop it 4e-4 off its fixed point.
-TEST(PressureStillMoves, HoldsATurnAndADriftAndPassesASettledPressure) {
+// (newest first; tolerance 1e-4). The turn is a condenser's steam outlet
+// pressure in a slow swing (the shipped steam condenser at 2 and 0.3 times
+// its flows): read by the magnitudes' contraction alone, it stopped there
+// 4e-4 off its fixed point. Each rule has a case only it holds: the turn,
+// the drifts (their sum) and the standing swing of 5e-5 (its magnitudes).
+TEST(PressureStillMoves, HoldsATurnADriftAndASwingAndPassesASettledPressure) {
     struct Case {
         const char* what;
         Real c[5];
@@ -710,11 +711,11 @@ TEST(PressureStillMoves, HoldsATurnAndADriftAndPassesASettledPressure) {
     };
     const Case cases[] = {
         {"gathering speed past a turn", {-7.41e-7, -2.94e-7, 1.96e-7, 7.4e-7, 1.08e-6}, true},
-        {"a slow approach, contracting at 0.89", {9.5e-6, 1.08e-5, 1.21e-5, 1.36e-5, 1.52e-5}, true},
-        {"a large change contracting at 0.5", {-1e-4, -2e-4, -4e-4, -8e-4, -1.6e-3}, true},
-        {"settling at 0.92", {-1e-7, -1.1e-7, -1.2e-7, -1.3e-7, -1.4e-7}, false},
-        {"a standing swing of 1e-7", {1e-7, -1e-7, 1e-7, -1e-7, 1e-7}, false},
+        {"a drift of 2e-6 an iteration", {2e-6, 2.5e-6, 3e-6, 3.5e-6, 4e-6}, true},
         {"a contracting swing about a drift", {1e-6, -2e-6, 4e-6, -8e-6, 1.6e-5}, true},
+        {"a standing swing of 5e-5", {5e-5, -5e-5, 5e-5, -5e-5, 5e-5}, true},
+        {"a standing swing of 1e-7", {1e-7, -1e-7, 1e-7, -1e-7, 1e-7}, false},
+        {"settling at 0.92", {-1e-7, -1.1e-7, -1.2e-7, -1.3e-7, -1.4e-7}, false},
         {"no change at all", {0.0, 0.0, 0.0, 0.0, 0.0}, false},
         {"three changes given", {1e-9, 1e-9, 1e-9, NotGivenReal, NotGivenReal}, true},
     };
