@@ -715,6 +715,7 @@ TEST(PressureStillMoves, HoldsATurnADriftAndASwingAndPassesASettledPressure) {
         {"a contracting swing about a drift", {1e-6, -2e-6, 4e-6, -8e-6, 1.6e-5}, true},
         {"a standing swing of 5e-5", {5e-5, -5e-5, 5e-5, -5e-5, 5e-5}, true},
         {"a standing swing of 1e-7", {1e-7, -1e-7, 1e-7, -1e-7, 1e-7}, false},
+        {"a start of 2e-8 after 1e-8, one sign", {2e-8, 1e-8, 5e-9, 2.5e-9, 1.25e-9}, false},
         {"settling at 0.92", {-1e-7, -1.1e-7, -1.2e-7, -1.3e-7, -1.4e-7}, false},
         {"no change at all", {0.0, 0.0, 0.0, 0.0, 0.0}, false},
         {"three changes given", {1e-9, 1e-9, 1e-9, NotGivenReal, NotGivenReal}, true},
@@ -1503,8 +1504,10 @@ TEST_F(StripBound, EachStripIsHeldAtTheLoadThatTakesItsFlowToTheOtherInlet) {
 // phase, its sides left free where they were held (the multi-layer example
 // at 1.11/0.47/0.45 times its flows, its loads and duties settled within
 // 1e-6 for 350 iterations while the area ratios swung by 1-7 %). Held at a
-// bound short of that end (an estimate of a pinch inside the exchanger),
-// and never held, the swinging area ratio keeps the phase finishing.
+// pinch inside the exchanger, the loads at their bounds, the outlet
+// pressures tell in its place: settled, the phase ends; still drifting by
+// 1e-5 an iteration, or the loads 0.1 % short of their bounds, the swinging
+// area ratio keeps it finishing, as it does a core never held.
 TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
     struct Case {
         const char* label;
@@ -1512,20 +1515,24 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
         bool held;
         Int endFlag;
         Int released = 0;
+        Real pressureChange = 0.0;  //!< each side's outlet pressure change per iteration
+        Real boundShare = 1.0;      //!< the load bound over the load
     };
     for (const Case& c :
          {Case{"held at the end", 20800.0, true, kEndFlagEndPhase},
-          Case{"held inside", 19000.0, true, kEndFlagFinishing}, Case{"not held", 20800.0, false, kEndFlagFinishing},
-          Case{"released", 19000.0, false, kEndFlagEndPhase, 1}}) {
+          Case{"held inside, pressures settled", 19000.0, true, kEndFlagEndPhase},
+          Case{"held inside, a pressure drifting", 19000.0, true, kEndFlagFinishing, 0, 1e-5},
+          Case{"held inside, loads short of their bounds", 19000.0, true, kEndFlagFinishing, 0, 0.0, 1.001},
+          Case{"not held", 20800.0, false, kEndFlagFinishing}, Case{"released", 19000.0, false, kEndFlagEndPhase, 1}}) {
         Stage({{kHotStream, -c.load, -c.load}, {kColdStream, c.load, c.load}});
         SetVapourAndLiquid();
         for (Int k = 1; k <= 2; ++k) {
             SideRecord& side = Side(k);
             side.KsimulQ = kLoadChangeByOutletEnthalpy;
-            side.MaxLoadEstimate = side.LoadBound = side.HeatLoad;
+            side.MaxLoadEstimate = side.LoadBound = side.HeatLoad * c.boundShare;
             side.SideHeatLoadHistory.fill(side.HeatLoad);
             side.SideDutyHistory.fill(side.HeatLoad);
-            side.PressureChangeHistory.fill(0.0);
+            side.PressureChangeHistory.fill(c.pressureChange);
             // The area ratio swings by a third from one iteration to the next.
             side.AreaRatio = 0.6;
             side.SideAreaRatioHistory.fill(0.9);
