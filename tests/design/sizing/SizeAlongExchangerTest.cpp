@@ -514,20 +514,7 @@ TEST(SizeAlongExchanger, ARedistributorsPortTakesItsShareOfEveryLayerItFlowsIn) 
 // the partner's layers: such a redistribution is suspended, whichever end the
 // stream enters at.
 TEST(SizeAlongExchanger, ARedistributionWithoutRoomForItsMainFinIsSuspended) {
-    const auto run = [](Real ownLength) {
-        std::vector<Stream> streams = HotAndCold();
-        streams.push_back(Stream{.direction = 1, .hot = 1});
-        streams.push_back(Stream{.first = 26, .direction = 1, .hot = 1});
-        PassArguments a = PreparePass(Curves{}, streams);
-        DesignStreamArrays& ds = designStreamArrays;
-        ds.RedistributionCode(3) = kRedistributedBefore;
-        ds.RedistributionPartner(3) = 4;
-        ds.RedistributionPoint(3) = 26;
-        distributorGeometry.DimensionA(4, kDistributorInlet) = 0.0;
-        distributorGeometry.DimensionA(3, kDistributorInlet) = ownLength;
-        distributorGeometry.DimensionA(3, kDistributorOutlet) = ownLength;
-        a.Run();
-    };
+    const auto run = [](Real ownLength) { RedistributedIntoAPartner(26, 0.0, ownLength).Run(); };
     run(0.01);
     const Real Z26 = compositeCurves.LengthProfile(26);
     ASSERT_GT(Z26, 0.5);

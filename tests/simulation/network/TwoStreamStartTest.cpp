@@ -30,6 +30,18 @@ protected:
         side.HeatLoad = C * (tOut - tIn);
         return side;
     }
+
+    //! A side of water at 1 atm, m [kg/s] from specific enthalpy hIn to hOut
+    //! [J/kg], its load change by its outlet enthalpy, duty m (hOut - hIn).
+    static SideRecord WaterSide(Real m, Real hIn, Real hOut) {
+        SideRecord side;
+        side.Istream = kWaterOneLevel;
+        side.KsimulQ = kLoadChangeByOutletEnthalpy;
+        side.InletState = StateAtEnthalpy(kWaterOneLevel, hIn, 101325.0, m);
+        side.OutletState = StateAtEnthalpy(kWaterOneLevel, hOut, 101325.0, m);
+        side.HeatLoad = m * (hOut - hIn);
+        return side;
+    }
 };
 
 // Hot 1000 W/K from 400 K, cold 2000 W/K from 300 K (counter-current):
@@ -71,19 +83,13 @@ TEST_F(TwoStreamStart, LimitWithoutCross) {
 // heated from 300 K whose flow carries its load change, so that it leaves at
 // its own 380 K: the hot side cooled to 300 K allows
 // Q0 = 0.1 (hg - h(300 K)), but the cold profile, rising 0.8 K per 1 % of
-// duty, passes the saturation temperature at the fraction (Ts - 300) / 80.
-// The cross removal drops whole 1 % steps and interpolates the last one
-// (hg, h(300 K), Ts: IAPWS-IF97 through python3-iapws).
+// duty, passes the saturation temperature at the fraction (Ts - 300) / 80,
+// where the duty without a cross ends (hg, h(300 K), Ts: IAPWS-IF97 through
+// python3-iapws).
 TEST_F(TwoStreamStart, CrossRemovalLowersTheDuty) {
     constexpr Real mH = 0.1;
     constexpr Real h300 = 112665.043;
-    SideRecord hot;
-    hot.Istream = kWaterOneLevel;
-    hot.KsimulQ = kLoadChangeByOutletEnthalpy;
-    hot.InletState = StateAtEnthalpy(kWaterOneLevel, kWaterVapourEnthalpy, 101325.0, mH);
-    hot.OutletState =
-        StateAtEnthalpy(kWaterOneLevel, 0.5 * (kWaterLiquidEnthalpy + kWaterVapourEnthalpy), 101325.0, mH);
-    hot.HeatLoad = mH * (hot.OutletState.SpecificEnthalpy - kWaterVapourEnthalpy);
+    SideRecord hot = WaterSide(mH, kWaterVapourEnthalpy, 0.5 * (kWaterLiquidEnthalpy + kWaterVapourEnthalpy));
     SideRecord cold = GasSide(1000.0, 300.0, 380.0, kLoadChangeByFlow);
     cold.HeatLoad = -hot.HeatLoad;
     ASSERT_NEAR(hot.InletState.Temperature, kWaterSaturation_K, 1.0e-4);
@@ -107,12 +113,7 @@ TEST_F(TwoStreamStart, CrossRemovalLowersTheDuty) {
 TEST_F(TwoStreamStart, PinchAtABubblePointBetweenProfileStates) {
     constexpr Real mC = 0.1;
     constexpr Real h300 = 112665.043;
-    SideRecord cold;
-    cold.Istream = kWaterOneLevel;
-    cold.KsimulQ = kLoadChangeByOutletEnthalpy;
-    cold.InletState = StateAtEnthalpy(kWaterOneLevel, h300, 101325.0, mC);
-    cold.OutletState = StateAtEnthalpy(kWaterOneLevel, kWaterVapourEnthalpy, 101325.0, mC);
-    cold.HeatLoad = mC * (kWaterVapourEnthalpy - h300);
+    SideRecord cold = WaterSide(mC, h300, kWaterVapourEnthalpy);
     SideRecord hot = GasSide(3000.0, 400.0, 360.0, kLoadChangeByOutletEnthalpy);
     ASSERT_NEAR(cold.InletState.Temperature, 300.0, 1.0e-3);
 

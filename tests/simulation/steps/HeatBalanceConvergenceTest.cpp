@@ -1474,6 +1474,17 @@ protected:
             EvaluateFlowState(side.Istream, kStateGivenTemperature, side.InletState);
         }
     }
+
+    //! The sides held at their maximum loads since `holdIteration`, in the
+    //! last phase of the main run at `iteration`, the phase going on.
+    void HeldInTheLastPhase(Int iteration, Int holdIteration) {
+        control.RunWord = kMain;
+        control.PhaseFollowWord = kPhaseFollowLast;
+        control.HistorySelector = kHistoryMaximumLoad;
+        control.Iteration = iteration;
+        control.HoldIteration = holdIteration;
+        control.EndFlag = kEndFlagContinue;
+    }
 };
 
 TEST_F(StripBound, EachStripIsHeldAtTheLoadThatTakesItsFlowToTheOtherInlet) {
@@ -1600,12 +1611,7 @@ TEST_F(StripBound, AtAnEndPinchAOneIterationCollapseOfTheHeldMarchIsNotFollowed)
         FillControlHistories(c.load);
         control.ConvergenceHistory.fill(0.0);
         control.AreaRatioHistory.fill(1.0);
-        control.RunWord = kMain;
-        control.PhaseFollowWord = kPhaseFollowLast;
-        control.HistorySelector = kHistoryMaximumLoad;
-        control.HoldIteration = 100;
-        control.Iteration = 150;
-        control.EndFlag = kEndFlagContinue;
+        HeldInTheLastPhase(150, 100);
         EvaluateHeatBalanceConvergence(control, *sides);
         ASSERT_EQ(control.HistorySelector, kHistoryMaximumLoad) << c.label;
         for (Int k = 1; k <= 2; ++k) {
@@ -1659,14 +1665,9 @@ TEST_F(StripBound, AHoldAtItsOwnMarchesWithTheBalanceOpenIsReleased) {
             side.ConvergenceP = c.pressure;
         }
         control.ConvergenceHistory.fill(0.0);
-        control.RunWord = kMain;
-        control.PhaseFollowWord = kPhaseFollowLast;
-        control.HistorySelector = kHistoryMaximumLoad;
+        HeldInTheLastPhase(20, 21 - c.heldFor);
         control.HoldReleased = 0;
         control.HoldMeasure = 0.119;
-        control.Iteration = 20;
-        control.HoldIteration = 21 - c.heldFor;
-        control.EndFlag = kEndFlagContinue;
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_EQ(control.HoldReleased, c.released ? 1 : 0) << c.label;
         EXPECT_EQ(control.HistorySelector, c.released ? kHistoryDefault : kHistoryMaximumLoad) << c.label;
