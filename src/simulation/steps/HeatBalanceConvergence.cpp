@@ -364,24 +364,38 @@ bool FellFromItsBound(const SolverControlBlock& control, const SideRecord& side,
            std::abs(Duty(side) * side.LoadCorrection) < (1.0 - kFallTolerances * control.ToleranceQ) * std::abs(bound);
 }
 
+//! Whether the four area ratios of the history from its `first`-newest entry
+//! on lie on one side of the entry of the sides' hold (`HoldBegan`): all
+//! made before the sides were held (up to the hold's first iteration, whose
+//! march ran on the free loads) or all made while held.
+bool OnOneSideOfTheHoldsEntry(const SolverControlBlock& control, Int first) {
+    const Int newest = control.Iteration - first + 1;
+    return control.HoldBegan < newest - 3 || control.HoldBegan >= newest;
+}
+
 //! Holds every side at its maximum load: the march of each bounded side stays
 //! within its bound, and the relaxation is not throttled by the load fraction
 //! while the balance closes. Starting from the convergence test's own step
 //! `entry` it grows towards the base step `base` by a tenth an iteration, and
 //! halves when a balance residual swings up (the loads of a stiff exchanger
 //! overshooting): `previous` is the step of the last held iteration, 0 when
-//! the hold begins. Area ratios swinging around 1 damp it as always. Held
-//! at an end pinch, whose bound is exact, where a side crosses its two-phase
-//! region, a side whose march collapses for an iteration
-//! (`FellFromItsBound`) keeps its load and profile for it.
+//! the hold begins. Area ratios swinging around 1 damp it as always, but
+//! only four of one side of the hold's entry (`HoldBegan`): the loads jump
+//! to their bounds there and the area ratio with them, once; read with the
+//! ratios of the free iterations before, rising through 1 towards the
+//! bounds, that jump made a swing of a single crossflow pass (NTU 16, Cr
+//! 0.15), halved its step three iterations running (0.05 to 0.004) and
+//! cost it 20 iterations. Held at an end pinch, whose bound is exact, where
+//! a side crosses its two-phase region, a side whose march collapses for an
+//! iteration (`FellFromItsBound`) keeps its load and profile for it.
 void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Real base, Real entry, Real previous) {
     const Int n = control.SideCount;
     bool swinging = false;
     for (Int k = 1; k <= n; ++k)
         if (sides(k).Ifirst != 0 && ResidualSwingsUp(sides(k))) swinging = true;
     Real r = previous > 0.0 ? (swinging ? 0.5 * previous : std::min(base, 1.1 * previous)) : std::min(entry, base);
-    if (Alternates(control.AreaRatioHistory, 1)) r *= 0.5;
-    if (Alternates(control.AreaRatioHistory, 2)) r *= 0.5;
+    for (const Int first : {1, 2})
+        if (OnOneSideOfTheHoldsEntry(control, first) && Alternates(control.AreaRatioHistory, first)) r *= 0.5;
     for (Int k = 1; k <= n; ++k) {
         SideRecord& side = sides(k);
         const Real bound = LoadBoundOf(sides, n, k);
@@ -765,12 +779,14 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         control.BrakesReleased = 0;
         control.LatestStep = control.StepCeiling = control.CollapseMeasure = NotGivenReal;
         control.StepCollapses = 0;
+        control.HoldBegan = 0;
         RestartModeWatch(control);
         for (Int k = 1; k <= n; ++k) sides(k).PressureChangeHistory = RealArray1<5>{FillWith, NotGivenReal};
     }
     // The step of the last iteration when the sides are already held.
     Real heldStep = 0.0;
-    if (SidesHeldAtMaximumLoads(control))
+    const bool heldBefore = SidesHeldAtMaximumLoads(control);
+    if (heldBefore)
         for (Int k = n; k >= 1; --k)
             if (sides(k).Ifirst != 0) heldStep = sides(k).RelaxFactor1;
 
@@ -917,7 +933,10 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
             if (std::abs(side.NextHeatLoad) > std::abs(side.MaxLoadEstimate) && Duty(side) != 0.0) passed = true;
         }
         if (passed) control.HistorySelector = kHistoryMaximumLoad;
-        if (control.HistorySelector == kHistoryMaximumLoad) HoldAtMaximumLoads(control, sides, relax.base, r, heldStep);
+        if (control.HistorySelector == kHistoryMaximumLoad) {
+            if (!heldBefore) control.HoldBegan = control.Iteration;
+            HoldAtMaximumLoads(control, sides, relax.base, r, heldStep);
+        }
     }
     for (Int k = 1; k <= n; ++k) sides(k).MaxVarianceQ = 0.0;
 }

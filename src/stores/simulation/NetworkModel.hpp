@@ -43,7 +43,7 @@ namespace pf {
 constexpr Int WordAt(std::size_t byteOffset) { return static_cast<Int>(byteOffset / sizeof(Int)) + 1; }
 
 // ---------------------------------------------------------------------------
-// The solver control block (94 words): the run's solver settings and counters.
+// The solver control block (95 words): the run's solver settings and counters.
 
 //! The run word (RunWord): the design mode, the solver's phase 2, any other run.
 inline constexpr Int kRunWordDesign = 1;
@@ -190,6 +190,9 @@ struct SolverControlBlock {
     Real ModePreviousLogSum = NotGivenReal;
     //! 94 the full blocks in a row whose sum rose over the one before
     Int ModeBlockRises = 0;
+    //! 95 the iteration of the phase at which the sides' latest hold at
+    //! their maximum loads began; 0 before the first
+    Int HoldBegan = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -627,7 +630,7 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SolverControlBlock) == 94 * sizeof(Int));
+static_assert(sizeof(SolverControlBlock) == 95 * sizeof(Int));
 static_assert(sizeof(SideRecord) == 192 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
@@ -635,7 +638,7 @@ static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (94 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              (95 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -654,6 +657,7 @@ static_assert(WordAt(offsetof(SolverControlBlock, BrakesReleased)) == 85);
 static_assert(WordAt(offsetof(SolverControlBlock, CoupledMarch)) == 86);
 static_assert(WordAt(offsetof(SolverControlBlock, StepCeiling)) == 89);
 static_assert(WordAt(offsetof(SolverControlBlock, CollapseMeasure)) == 90);
+static_assert(WordAt(offsetof(SolverControlBlock, HoldBegan)) == 95);
 
 static_assert(WordAt(offsetof(SideRecord, MixLink)) == 5);
 static_assert(WordAt(offsetof(SideRecord, MarchMode)) == 14);

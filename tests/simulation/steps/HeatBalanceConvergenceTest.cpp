@@ -469,6 +469,50 @@ TEST_F(HeatBalanceConvergenceTest, MaximumLoadHoldBoundsEverySideAndFreesItsRela
     EXPECT_DOUBLE_EQ(Side(3).LoadBound, -800.0);
 }
 
+// The held step halves on area ratios swinging around 1 only where the four
+// it reads lie on one side of the hold's entry. The free iterations' ratios
+// rise through 1 towards the bounds (0.85 to 0.99, then 1.03 at the hold's
+// first iteration, whose march ran on the free loads), the loads jump to
+// their bounds and the ratio with them once (0.97): read across that jump,
+// 1.01, 0.97, 1.03, 0.99 would halve the step, which otherwise grows by a
+// tenth an iteration from the floor 0.01; four held ratios swinging, 1.01,
+// 0.97, 1.01, 0.97, halve it. Free ratios swinging before the hold halve
+// its first step twice, as they did the free road's step it starts from
+// (0.01 / 4 / 4).
+TEST_F(HeatBalanceConvergenceTest, AreaRatiosAcrossTheHoldsEntryDoNotHalveItsStep) {
+    struct Step {
+        Real areaRatio;
+        Real step;
+    };
+    struct Case {
+        Real before[5];  //!< the free iterations' area ratios, newest first
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {{0.99, 0.95, 0.9, 0.85, 0.8},
+         {{1.03, 0.01}, {0.97, 0.011}, {1.01, 0.0121}, {0.97, 0.01331}, {1.01, 0.5 * 0.014641}}},
+        {{1.02, 0.98, 1.02, 0.98, 1.02}, {{0.97, 0.01 / 16.0}}},
+    };
+    for (const Case& c : cases) {
+        control = SolverControlBlock{};
+        SetUp();
+        Stage({{kColdStream, 1000.0, 7000.0}, {kHotStream, -1000.0, -1000.0}});
+        for (Int k = 1; k <= 2; ++k) Side(k).Ifirst = k;
+        Side(1).MaxLoadEstimate = 1000.0;
+        Side(2).MaxLoadEstimate = -1000.0;
+        control.RunWord = kMain;
+        control.Iteration = 5;
+        for (Int i = 1; i <= 5; ++i) control.AreaRatioHistory(i) = c.before[i - 1];
+        for (const Step& s : c.steps) {
+            for (Int k = 1; k <= 2; ++k) Side(k).AreaRatio = s.areaRatio;
+            EvaluateHeatBalanceConvergence(control, *sides);
+            EXPECT_TRUE(SidesHeldAtMaximumLoads(control));
+            EXPECT_EQ(control.HoldBegan, 6);
+            EXPECT_NEAR(Side(2).RelaxFactor1, s.step, 1e-15) << control.Iteration;
+        }
+    }
+}
+
 // Within the maximum loads the main phases hold nothing: no bound, and the
 // relaxation the convergence test chose stays.
 TEST_F(HeatBalanceConvergenceTest, LoadsWithinTheirMaximumAreNotHeld) {
