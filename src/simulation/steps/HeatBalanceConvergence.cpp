@@ -765,6 +765,44 @@ Real RelativeChange(Real a, Real b) {
     return scale == 0.0 ? 0.0 : std::abs(a - b) / scale;
 }
 
+namespace {
+
+//! Notes, for sides held at their maximum loads since the iteration before
+//! (`heldBefore`), an iteration at which a side's outlet pressure changed by
+//! more than `ToleranceP` (a jump: a condensing side's front passing a point
+//! of its profile, the point's pressure drop changing with its phase), and
+//! the longest interval between two jumps of the hold; sides not held
+//! forget both.
+void NotePressureJumps(SolverControlBlock& control, const SideTable& sides, bool heldBefore) {
+    if (!heldBefore) {
+        control.PressureJumpAt = control.PressureJumpInterval = 0;
+        return;
+    }
+    bool jumped = false;
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst != 0 && DiffersFromNotGiven(side.ConvergenceP) &&
+            std::abs(side.ConvergenceP) > control.ToleranceP)
+            jumped = true;
+    }
+    if (!jumped) return;
+    if (control.PressureJumpAt > 0)
+        control.PressureJumpInterval =
+            std::max(control.PressureJumpInterval, control.Iteration - control.PressureJumpAt);
+    control.PressureJumpAt = control.Iteration;
+}
+
+//! Whether a held core's outlet pressures, which jumped at least twice in
+//! the hold, have stood still for fewer iterations since their latest jump
+//! than the longest interval between two of them: the front that moved them
+//! may be on its way to its next point yet.
+bool FrontMayStillMove(const SolverControlBlock& control) {
+    return SidesHeldAtMaximumLoads(control) && control.PressureJumpInterval > 0 &&
+           control.Iteration - control.PressureJumpAt < control.PressureJumpInterval;
+}
+
+}  // namespace
+
 void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& sides) {
     ++control.Iteration;
     const Int n = control.SideCount;
@@ -780,6 +818,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         control.LatestStep = control.StepCeiling = control.CollapseMeasure = NotGivenReal;
         control.StepCollapses = 0;
         control.HoldBegan = 0;
+        control.PressureJumpAt = control.PressureJumpInterval = 0;
         RestartModeWatch(control);
         for (Int k = 1; k <= n; ++k) sides(k).PressureChangeHistory = RealArray1<5>{FillWith, NotGivenReal};
     }
@@ -838,6 +877,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
             RemainingOfChanges(side.PressureChangeHistory) > control.ToleranceP)
             pressureOk = 0;
     }
+    NotePressureJumps(control, sides, heldBefore);
     DecideConvergence(pressureOk, LoadsBalance(control, sides) ? 1 : 0, control, accelerated);
     HoldWhereStalledAtMaximum(control, sides);
 
@@ -886,7 +926,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
             if (areaRatioTells && weight * change(side.SideAreaRatioHistory) > tolerance) settled = false;
             if (PressureStillMoves(side.PressureChangeHistory, control.ToleranceP)) settledByPressures = false;
         }
-        settled = settled || settledByPressures;
+        settled = (settled || settledByPressures) && !FrontMayStillMove(control);
         if (settled) control.EndFlag = kEndFlagEndPhase;
         if (!settled && convergedAtLimit) control.IterationStatus = kIterationNotConverged;
     }

@@ -43,7 +43,7 @@ namespace pf {
 constexpr Int WordAt(std::size_t byteOffset) { return static_cast<Int>(byteOffset / sizeof(Int)) + 1; }
 
 // ---------------------------------------------------------------------------
-// The solver control block (95 words): the run's solver settings and counters.
+// The solver control block (97 words): the run's solver settings and counters.
 
 //! The run word (RunWord): the design mode, the solver's phase 2, any other run.
 inline constexpr Int kRunWordDesign = 1;
@@ -193,6 +193,13 @@ struct SolverControlBlock {
     //! 95 the iteration of the phase at which the sides' latest hold at
     //! their maximum loads began; 0 before the first
     Int HoldBegan = 0;
+    //! 96 the iteration of the phase at which a side's outlet pressure last
+    //! changed by more than `ToleranceP` in the sides' current hold at their
+    //! maximum loads; 0 before the first and while not held
+    Int PressureJumpAt = 0;
+    //! 97 the longest interval in iterations between two such changes of
+    //! the current hold; 0 before the second and while not held
+    Int PressureJumpInterval = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -630,7 +637,7 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SolverControlBlock) == 95 * sizeof(Int));
+static_assert(sizeof(SolverControlBlock) == 97 * sizeof(Int));
 static_assert(sizeof(SideRecord) == 192 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
@@ -638,7 +645,7 @@ static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (95 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              (97 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -658,6 +665,7 @@ static_assert(WordAt(offsetof(SolverControlBlock, CoupledMarch)) == 86);
 static_assert(WordAt(offsetof(SolverControlBlock, StepCeiling)) == 89);
 static_assert(WordAt(offsetof(SolverControlBlock, CollapseMeasure)) == 90);
 static_assert(WordAt(offsetof(SolverControlBlock, HoldBegan)) == 95);
+static_assert(WordAt(offsetof(SolverControlBlock, PressureJumpInterval)) == 97);
 
 static_assert(WordAt(offsetof(SideRecord, MixLink)) == 5);
 static_assert(WordAt(offsetof(SideRecord, MarchMode)) == 14);

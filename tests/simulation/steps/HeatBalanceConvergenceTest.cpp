@@ -1562,7 +1562,10 @@ TEST_F(StripBound, EachStripIsHeldAtTheLoadThatTakesItsFlowToTheOtherInlet) {
 // pinch inside the exchanger, the loads at their bounds, the outlet
 // pressures tell in its place: settled, the phase ends; still drifting by
 // 1e-5 an iteration, or the loads 0.1 % short of their bounds, the swinging
-// area ratio keeps it finishing, as it does a core never held.
+// area ratio keeps it finishing, as it does a core never held. Held at
+// either pinch, outlet pressures that jumped (a condensate front passing a
+// point) 10 iterations ago, where jumps came up to 20 apart in the hold,
+// keep it finishing however settled they look since; 20 after, it ends.
 TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
     struct Case {
         const char* label;
@@ -1572,9 +1575,14 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
         Int released = 0;
         Real pressureChange = 0.0;  //!< each side's outlet pressure change per iteration
         Real boundShare = 1.0;      //!< the load bound over the load
+        Int sinceJump = 0;          //!< iterations since the outlet pressures' latest jump
+        Int jumpInterval = 0;       //!< the longest interval between two jumps of the hold
     };
     for (const Case& c :
          {Case{"held at the end", 20800.0, true, kEndFlagEndPhase},
+          Case{"held at the end, a jump 10 ago, 20 between", 20800.0, true, kEndFlagFinishing, 0, 0.0, 1.0, 10, 20},
+          Case{"held inside, a jump 10 ago, 20 between", 19000.0, true, kEndFlagFinishing, 0, 0.0, 1.0, 10, 20},
+          Case{"held at the end, a jump 20 ago, 20 between", 20800.0, true, kEndFlagEndPhase, 0, 0.0, 1.0, 20, 20},
           Case{"held inside, pressures settled", 19000.0, true, kEndFlagEndPhase},
           Case{"held inside, a pressure drifting", 19000.0, true, kEndFlagFinishing, 0, 1e-5},
           Case{"held inside, loads short of their bounds", 19000.0, true, kEndFlagFinishing, 0, 0.0, 1.001},
@@ -1602,6 +1610,8 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
         control.Iteration = 50;
         control.EndFlag = kEndFlagFinishing;
         control.FinishCount = 20;
+        control.PressureJumpAt = c.jumpInterval > 0 ? 51 - c.sinceJump : 0;
+        control.PressureJumpInterval = c.jumpInterval;
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_EQ(control.IterationStatus, kIterationConverged) << c.label;
         EXPECT_EQ(control.EndFlag, c.endFlag) << c.label;
