@@ -62,6 +62,17 @@ protected:
             side.MaxLoadEstimate = 100.0 * spec.load;
         }
     }
+    //! A cold side loaded 1000 W that exchanges 7000 W against a hot side at
+    //! -1000 W, each with a maximum load of 1000 W, in a main phase at
+    //! `iteration`: the next call holds them at their maximum loads.
+    void StagePairPastItsMaximum(Int iteration) {
+        Stage({{kColdStream, 1000.0, 7000.0}, {kHotStream, -1000.0, -1000.0}});
+        for (Int k = 1; k <= 2; ++k) Side(k).Ifirst = k;
+        Side(1).MaxLoadEstimate = 1000.0;
+        Side(2).MaxLoadEstimate = -1000.0;
+        control.RunWord = kRunWordPhaseTwo;  // a main phase
+        control.Iteration = iteration;
+    }
     //! Every control history filled with `value`.
     void FillControlHistories(Real value) {
         for (Int i = 1; i <= 5; ++i)
@@ -421,12 +432,7 @@ TEST_F(HeatBalanceConvergenceTest, AlternatingAreaRatiosDampTheRelaxation) {
 // convergence test's own step, then grows by a tenth an iteration towards the
 // base step, and halves when a balance residual swings up.
 TEST_F(HeatBalanceConvergenceTest, MaximumLoadHoldBoundsEverySideAndFreesItsRelaxation) {
-    Stage({{kColdStream, 1000.0, 7000.0}, {kHotStream, -1000.0, -1000.0}});
-    for (Int k = 1; k <= 2; ++k) Side(k).Ifirst = k;
-    Side(1).MaxLoadEstimate = 1000.0;
-    Side(2).MaxLoadEstimate = -1000.0;
-    control.RunWord = kMain;
-    control.Iteration = 6;
+    StagePairPastItsMaximum(6);
     // Both loads at their maximum: the convergence test's own step is its
     // floor 0.01, and 0.99 x 1000 + 0.01 x 7000 = 1060 passes 1000; the
     // step of side 1 is cut to g = (1000 - 990) / 70.
@@ -496,12 +502,7 @@ TEST_F(HeatBalanceConvergenceTest, AreaRatiosAcrossTheHoldsEntryDoNotHalveItsSte
     for (const Case& c : cases) {
         control = SolverControlBlock{};
         SetUp();
-        Stage({{kColdStream, 1000.0, 7000.0}, {kHotStream, -1000.0, -1000.0}});
-        for (Int k = 1; k <= 2; ++k) Side(k).Ifirst = k;
-        Side(1).MaxLoadEstimate = 1000.0;
-        Side(2).MaxLoadEstimate = -1000.0;
-        control.RunWord = kMain;
-        control.Iteration = 5;
+        StagePairPastItsMaximum(5);
         for (Int i = 1; i <= 5; ++i) control.AreaRatioHistory(i) = c.before[i - 1];
         for (const Step& s : c.steps) {
             for (Int k = 1; k <= 2; ++k) Side(k).AreaRatio = s.areaRatio;
@@ -1615,6 +1616,41 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_EQ(control.IterationStatus, kIterationConverged) << c.label;
         EXPECT_EQ(control.EndFlag, c.endFlag) << c.label;
+    }
+}
+
+// The record the finish above reads: held since the iteration before, an
+// iteration whose outlet pressure changed by more than the tolerance is a
+// jump, and the longest interval between two jumps of the hold is kept (a
+// shorter one leaves it); the first jump of a hold has no interval, a change
+// within the tolerance is none, and sides not held forget both.
+TEST_F(StripBound, AHoldNotesItsOutletPressuresJumps) {
+    struct Case {
+        const char* label;
+        bool held;
+        Real change;   //!< side 1's outlet pressure change this iteration, over the tolerance
+        Int jumpAt;    //!< the latest jump before the call
+        Int interval;  //!< the longest interval before the call
+        Int jumpAtAfter;
+        Int intervalAfter;
+    };
+    // The call is iteration 51.
+    for (const Case& c :
+         {Case{"a jump after a longer interval", true, 2.0, 40, 5, 51, 11},
+          Case{"a jump after a shorter interval", true, -2.0, 48, 20, 51, 20},
+          Case{"the hold's first jump", true, 2.0, 0, 0, 51, 0},
+          Case{"a change within the tolerance", true, 0.5, 40, 5, 40, 5}, Case{"not held", false, 2.0, 40, 5, 0, 0}}) {
+        Stage({{kHotStream, -19000.0, -19000.0}, {kColdStream, 19000.0, 19000.0}});
+        SetVapourAndLiquid();
+        for (Int k = 1; k <= 2; ++k) Side(k).MaxLoadEstimate = Side(k).LoadBound = Side(k).HeatLoad;
+        HeldInTheLastPhase(50, 10);
+        if (!c.held) control.HistorySelector = kHistoryDefault;
+        control.PressureJumpAt = c.jumpAt;
+        control.PressureJumpInterval = c.interval;
+        Side(1).ConvergenceP = c.change * control.ToleranceP;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.PressureJumpAt, c.jumpAtAfter) << c.label;
+        EXPECT_EQ(control.PressureJumpInterval, c.intervalAfter) << c.label;
     }
 }
 
