@@ -686,18 +686,23 @@ Real StiffSideStep(Int sideCount, const SideRecord& side, Real step) {
 
 namespace {
 
-//! The sum of the geometric series of four changes per iteration (newest
-//! first, magnitudes): the larger of the two newest over one less the
-//! slowest contraction seen between neighbouring changes; a change that
-//! grew, or a change after none, contracts not at all.
-Real RemainingOfFourChanges(const RealArray1<4>& change) {
+//! The slowest contraction seen between neighbouring changes of four per
+//! iteration (newest first, magnitudes), at most kLargestContractionRate: a
+//! change that grew, or a change after none, contracts not at all.
+Real SlowestContraction(const RealArray1<4>& change) {
     Real rate = 0.0;
     for (Int i = 1; i <= 3; ++i) {
         const Real q = change(i + 1) > 0.0 ? change(i) / change(i + 1) : (change(i) > 0.0 ? 1.0 : 0.0);
         rate = std::max(rate, q);
     }
-    rate = std::min(rate, kLargestContractionRate);
-    return std::max(change(1), change(2)) / (1.0 - rate);
+    return std::min(rate, kLargestContractionRate);
+}
+
+//! The sum of the geometric series of four changes per iteration (newest
+//! first, magnitudes): the larger of the two newest over one less their
+//! slowest contraction.
+Real RemainingOfFourChanges(const RealArray1<4>& change) {
+    return std::max(change(1), change(2)) / (1.0 - SlowestContraction(change));
 }
 
 }  // namespace
@@ -711,6 +716,19 @@ Real RemainingChange(const RealArray1<5>& history) {
     return RemainingOfFourChanges(change);
 }
 
+namespace {
+
+//! The changes with those within kPressureRounding taken as none (a change
+//! not given stays so).
+RealArray1<5> Rounded(const RealArray1<5>& changes) {
+    RealArray1<5> c = changes;
+    for (Int i = 1; i <= 5; ++i)
+        if (DiffersFromNotGiven(c(i)) && std::abs(c(i)) <= kPressureRounding) c(i) = 0.0;
+    return c;
+}
+
+}  // namespace
+
 Real RemainingOfChanges(const RealArray1<5>& changes) {
     RealArray1<4> change{};
     for (Int i = 1; i <= 4; ++i) {
@@ -722,18 +740,39 @@ Real RemainingOfChanges(const RealArray1<5>& changes) {
     return RemainingOfFourChanges(change);
 }
 
-bool PressureStillMoves(const RealArray1<5>& changes, Real tolerance) {
+bool PressureGathersSpeed(const RealArray1<5>& changes, Real tolerance) {
+    for (Int i = 1; i <= 4; ++i)
+        if (!DiffersFromNotGiven(changes(i))) return false;
+    for (Int i = 1; i <= 3; ++i)
+        if (!(changes(i) * changes(i + 1) > 0.0 && std::abs(changes(i)) > std::abs(changes(i + 1)))) return false;
+    return std::abs(changes(1)) > kGatheringFloorShare * tolerance;
+}
+
+bool PressureDriftsOn(const RealArray1<5>& changes, Real tolerance) {
+    const RealArray1<5> c = Rounded(changes);
     RealArray1<4> change{};
+    Real largest = 0.0;
+    for (Int i = 1; i <= 4; ++i) {
+        if (!DiffersFromNotGiven(c(i))) return true;
+        change(i) = std::abs(c(i));
+        largest = std::max(largest, change(i));
+    }
+    // The largest of the four, not of the two newest: after a held march's
+    // collapse the pressure pauses an iteration or two, and its drift goes
+    // on at the pace it had before.
+    return PressureGathersSpeed(c, tolerance) || largest / (1.0 - SlowestContraction(change)) > tolerance;
+}
+
+bool PressureStillMoves(const RealArray1<5>& changes, Real tolerance) {
+    if (PressureDriftsOn(changes, tolerance)) return true;
+    const RealArray1<5> c = Rounded(changes);
     Real net = 0.0;
     bool turned = false;
     for (Int i = 1; i <= 4; ++i) {
-        if (!DiffersFromNotGiven(changes(i))) return true;
-        change(i) = std::abs(changes(i));
-        net += changes(i);
-        if (changes(i) * changes(1) < 0.0) turned = true;
+        net += c(i);
+        if (c(i) * c(1) < 0.0) turned = true;
     }
-    if (turned && change(1) > change(2)) return true;
-    return RemainingOfFourChanges(change) > tolerance || std::abs(net) / (1.0 - kLargestContractionRate) > tolerance;
+    return (turned && std::abs(c(1)) > std::abs(c(2))) || std::abs(net) / (1.0 - kLargestContractionRate) > tolerance;
 }
 
 bool SidesKeepOnePhase(const SideTable& sides, Int n) {
@@ -914,6 +953,14 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         // as well, the area ratio left out.
         const bool areaRatioTells = !HeldAtAnEndPinch(control, sides) && control.HoldReleased == 0;
         bool settledByPressures = HeldAtAnInnerPinch(control, sides);
+        // Held where a side crosses its two-phase region, the condensation
+        // front crawls on after the loads have settled at their bounds, and
+        // the outlet pressures follow it: a drift of 1e-5 an iteration
+        // jittered by a held march's collapse (`PressureDriftsOn` reads its
+        // changes' magnitudes, whatever their signs), or a pressure
+        // gathering speed towards its next jump, is no settled solution,
+        // whichever way the loads tell.
+        const bool pressuresTell = SidesHeldAtMaximumLoads(control) && !SidesKeepOnePhase(sides, n);
         for (Int k = 1; k <= n; ++k) {
             const SideRecord& side = sides(k);
             // A side against a zero total load leaves its share out: it counts as settled.
@@ -925,6 +972,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
             if (weight * largest > tolerance) settled = settledByPressures = false;
             if (areaRatioTells && weight * change(side.SideAreaRatioHistory) > tolerance) settled = false;
             if (PressureStillMoves(side.PressureChangeHistory, control.ToleranceP)) settledByPressures = false;
+            if (pressuresTell && PressureDriftsOn(side.PressureChangeHistory, control.ToleranceP)) settled = false;
         }
         settled = (settled || settledByPressures) && !FrontMayStillMove(control);
         if (settled) control.EndFlag = kEndFlagEndPhase;

@@ -92,6 +92,12 @@ Real RelativeChange(Real a, Real b);
 //! mean is 0.
 Real RemainingChange(const RealArray1<5>& history);
 
+//! The rounding of a side's outlet pressure change per iteration (relative)
+//! in a march held at a pinch: its steps' fluxes there are the noise of a
+//! zero difference, and a held condenser settled to a measure of 1e-14 still
+//! moves its steam outlet pressure by 1e-10 to 4e-10 an iteration.
+inline constexpr Real kPressureRounding = 1.0e-9;
+
 //! The change still to come of a quantity from its latest changes per
 //! iteration (newest first, signed: a side's `PressureChangeHistory`), were
 //! they to go on contracting at the slowest rate they showed, as
@@ -102,15 +108,37 @@ Real RemainingChange(const RealArray1<5>& history);
 //! and back), and while fewer than four are given: the newest change alone.
 Real RemainingOfChanges(const RealArray1<5>& changes);
 
+//! Changes per iteration below this share of the tolerance tell no pace when
+//! they grow (see `PressureGathersSpeed`).
+inline constexpr Real kGatheringFloorShare = 1.0e-3;
+
+//! Whether a side's outlet pressure gathers speed: its four newest changes
+//! per iteration (newest first, signed) carry one sign and each is larger
+//! than the one before, the newest above kGatheringFloorShare of
+//! `tolerance`. Such changes contract not at all, and no rate of theirs
+//! bounds what is to come: a held condenser's outlet pressure speeds up so
+//! for a hundred iterations as its condensation front nears a profile point,
+//! then jumps by the condensate's head there (about 500 Pa).
+bool PressureGathersSpeed(const RealArray1<5>& changes, Real tolerance);
+
+//! Whether a side's outlet pressure drifts on by more than `tolerance`, from
+//! its four latest changes per iteration (newest first, signed), whatever
+//! their signs: yes while fewer than four are given; when the largest of
+//! their magnitudes, contracting at the slowest rate they showed, leaves more
+//! than `tolerance` to come; and when it gathers speed
+//! (`PressureGathersSpeed`). A drift jittered by a held march's collapse for
+//! an iteration turns sign without swinging about its value, and pauses an
+//! iteration or two after it. Changes within kPressureRounding count as none.
+bool PressureDriftsOn(const RealArray1<5>& changes, Real tolerance);
+
 //! Whether a side's outlet pressure may still move by more than `tolerance`
 //! from its latest changes per iteration (newest first, signed: the side's
 //! `PressureChangeHistory`), told by a window of four that a slow swing may
-//! span: yes while fewer than four are given; when the changes turned sign
-//! and the newest is larger than the one before (the pressure gathering
-//! speed past a turn); when their magnitudes, contracting at the slowest rate
-//! they showed, leave more than `tolerance` to come (`RemainingOfChanges` of
-//! a drift); and when their signed sum, a drift beneath a swing, would leave
-//! more than `tolerance` at kLargestContractionRate.
+//! span: when it drifts on (`PressureDriftsOn`); when the changes turned
+//! sign and the newest is larger than the one before (the pressure gathering
+//! speed past a turn); and when their signed sum, a drift beneath a swing,
+//! would leave more than `tolerance` at kLargestContractionRate. Changes
+//! within kPressureRounding count as none.
 bool PressureStillMoves(const RealArray1<5>& changes, Real tolerance);
 
 //! The step a side's load and profile take out of the accelerated update's

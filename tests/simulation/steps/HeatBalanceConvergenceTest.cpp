@@ -747,7 +747,11 @@ TEST(RemainingOfChanges, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
 // pressure in a slow swing (the shipped steam condenser at 2 and 0.3 times
 // its flows): read by the magnitudes' contraction alone, it stopped there
 // 4e-4 off its fixed point. Each rule has a case only it holds: the turn,
-// the drifts (their sum) and the standing swing of 5e-5 (its magnitudes).
+// the drifts (their sum), the standing swing of 5e-5 (its magnitudes) and
+// the gathering speed (a held condenser's steam outlet pressure as its
+// condensation front nears a profile point, 3.9 % from its fixed point
+// where it ended before; growing changes below 1e-3 of the tolerance are
+// too small to tell a pace, as the start of 2e-8 shows).
 TEST(PressureStillMoves, HoldsATurnADriftAndASwingAndPassesASettledPressure) {
     struct Case {
         const char* what;
@@ -761,6 +765,8 @@ TEST(PressureStillMoves, HoldsATurnADriftAndASwingAndPassesASettledPressure) {
         {"a standing swing of 5e-5", {5e-5, -5e-5, 5e-5, -5e-5, 5e-5}, true},
         {"a standing swing of 1e-7", {1e-7, -1e-7, 1e-7, -1e-7, 1e-7}, false},
         {"a start of 2e-8 after 1e-8, one sign", {2e-8, 1e-8, 5e-9, 2.5e-9, 1.25e-9}, false},
+        {"gathering speed towards a jump", {1.34e-7, 1.21e-7, 1.09e-7, 9.83e-8, 8.88e-8}, true},
+        {"gathering speed, the newest within 1e-3 of it", {9.83e-8, 8.88e-8, 8.62e-8, 7.86e-8, 7.11e-8}, false},
         {"settling at 0.92", {-1e-7, -1.1e-7, -1.2e-7, -1.3e-7, -1.4e-7}, false},
         {"no change at all", {0.0, 0.0, 0.0, 0.0, 0.0}, false},
         {"three changes given", {1e-9, 1e-9, 1e-9, NotGivenReal, NotGivenReal}, true},
@@ -770,6 +776,15 @@ TEST(PressureStillMoves, HoldsATurnADriftAndASwingAndPassesASettledPressure) {
         for (Int i = 1; i <= 5; ++i) c(i) = k.c[i - 1];
         EXPECT_EQ(PressureStillMoves(c, 1e-4), k.moves) << k.what;
     }
+    // At a tolerance of 1e-8, a held condenser settled to a measure of 1e-14
+    // still moves its outlet pressure by the rounding of its pinched march:
+    // no change at all; a change of 2e-9 beside it is one.
+    RealArray1<5> rounding{FillWith, NotGivenReal};
+    const Real noise[] = {3.7e-10, -4.0e-10, 2.0e-10, 3.9e-10, -1.0e-10};
+    for (Int i = 1; i <= 5; ++i) rounding(i) = noise[i - 1];
+    EXPECT_FALSE(PressureStillMoves(rounding, 1e-8));
+    rounding(2) = -2.0e-9;
+    EXPECT_TRUE(PressureStillMoves(rounding, 1e-8));
 }
 
 // On the accelerated road the pressure test holds a side's outlet pressure
@@ -1567,17 +1582,34 @@ TEST_F(StripBound, EachStripIsHeldAtTheLoadThatTakesItsFlowToTheOtherInlet) {
 // either pinch, outlet pressures that jumped (a condensate front passing a
 // point) 10 iterations ago, where jumps came up to 20 apart in the hold,
 // keep it finishing however settled they look since; 20 after, it ends.
+// Held at the end with the vapour condensing, the outlet pressures tell too:
+// the steam condenser at four times its area, its loads exact, drifted
+// 1e-5 an iteration with a held march's collapse jittering the changes
+// (newest -7.26e-6, 5.71e-6, -2.77e-5, 1.1e-9, -2.2e-5) and ended there,
+// 7.2e-4 below its fixed point; a pressure gathering speed towards its next
+// jump (a condenser at 1.8 times its steam, 3.9 % off) keeps it finishing
+// as well, and so does a drift that paused for two iterations after a
+// collapse (nine times the area: its two newest changes, 8.4e-7 and 9e-8,
+// would have ended it 2.3e-4 off); a drift contracting by 0.8 an
+// iteration, 6e-6 to come by its rate, ends. Sides that keep one phase end
+// on their loads as before.
 TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
+    static constexpr Real kJittered[] = {-7.26e-6, 5.71e-6, -2.77e-5, 1.11e-9, -2.2e-5};
+    static constexpr Real kGathering[] = {1.34e-7, 1.21e-7, 1.09e-7, 9.83e-8, 8.88e-8};
+    static constexpr Real kContracting[] = {-1e-6, -1.25e-6, -1.5625e-6, -1.953125e-6, -2.44140625e-6};
+    static constexpr Real kPaused[] = {-8.41e-7, 9.06e-8, -4.57e-6, -2.5e-6, -3.82e-6};
     struct Case {
         const char* label;
         Real load;  //!< [W] of the cold side; the hot side's is its negative
         bool held;
         Int endFlag;
         Int released = 0;
-        Real pressureChange = 0.0;  //!< each side's outlet pressure change per iteration
-        Real boundShare = 1.0;      //!< the load bound over the load
-        Int sinceJump = 0;          //!< iterations since the outlet pressures' latest jump
-        Int jumpInterval = 0;       //!< the longest interval between two jumps of the hold
+        Real pressureChange = 0.0;      //!< each side's outlet pressure change per iteration
+        Real boundShare = 1.0;          //!< the load bound over the load
+        Int sinceJump = 0;              //!< iterations since the outlet pressures' latest jump
+        Int jumpInterval = 0;           //!< the longest interval between two jumps of the hold
+        const Real* changes = nullptr;  //!< the pressure changes, newest first, in place of the fill
+        bool onePhase = false;          //!< the vapour leaves as vapour
     };
     for (const Case& c :
          {Case{"held at the end", 20800.0, true, kEndFlagEndPhase},
@@ -1587,7 +1619,17 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
           Case{"held inside, pressures settled", 19000.0, true, kEndFlagEndPhase},
           Case{"held inside, a pressure drifting", 19000.0, true, kEndFlagFinishing, 0, 1e-5},
           Case{"held inside, loads short of their bounds", 19000.0, true, kEndFlagFinishing, 0, 0.0, 1.001},
-          Case{"not held", 20800.0, false, kEndFlagFinishing}, Case{"released", 19000.0, false, kEndFlagEndPhase, 1}}) {
+          Case{"not held", 20800.0, false, kEndFlagFinishing}, Case{"released", 19000.0, false, kEndFlagEndPhase, 1},
+          Case{"held at the end, a drift jittered by a collapse", 20800.0, true, kEndFlagFinishing, 0, 0.0, 1.0, 0, 0,
+               kJittered},
+          Case{"held at the end, a pressure gathering speed", 20800.0, true, kEndFlagFinishing, 0, 0.0, 1.0, 0, 0,
+               kGathering},
+          Case{"held at the end, one phase, a drift jittered", 20800.0, true, kEndFlagEndPhase, 0, 0.0, 1.0, 0, 0,
+               kJittered, true},
+          Case{"held at the end, a drift leaving 6e-6", 20800.0, true, kEndFlagEndPhase, 0, 0.0, 1.0, 0, 0,
+               kContracting},
+          Case{"held at the end, a drift paused after a collapse", 20800.0, true, kEndFlagFinishing, 0, 0.0, 1.0, 0, 0,
+               kPaused}}) {
         Stage({{kHotStream, -c.load, -c.load}, {kColdStream, c.load, c.load}});
         SetVapourAndLiquid();
         for (Int k = 1; k <= 2; ++k) {
@@ -1597,6 +1639,13 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
             side.SideHeatLoadHistory.fill(side.HeatLoad);
             side.SideDutyHistory.fill(side.HeatLoad);
             side.PressureChangeHistory.fill(c.pressureChange);
+            // The call enters the newest change, the side's measure, before the older four.
+            if (c.changes != nullptr) {
+                side.ConvergenceP = c.changes[0];
+                for (Int i = 1; i <= 4; ++i) side.PressureChangeHistory(i) = c.changes[i];
+            }
+            // The vapour condenses (leaves as liquid) unless it keeps one phase.
+            side.OutletState.VapourFraction = c.onePhase ? side.InletState.VapourFraction : 0.0;
             // The area ratio swings by a third from one iteration to the next.
             side.AreaRatio = 0.6;
             side.SideAreaRatioHistory.fill(0.9);
