@@ -247,6 +247,12 @@ void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sid
     Int worst = 0;
     Real worstPercent = 0.0;
     const Real tolerancePercent = kPercent * control.ToleranceP;
+    // A core held across phases that ends unconverged with every measure
+    // at nothing has its outlet pressures still drifting (`PressureDriftsOn`,
+    // each change within the tolerance, what is to come not): they are
+    // named too.
+    const bool drifts = control.IterationStatus != kIterationConverged && SidesHeldAtMaximumLoads(control) &&
+                        !SidesKeepOnePhase(sides, control.SideCount);
     for (Int k = 1; k <= control.SideCount; ++k) {
         const SideRecord& side = sides(k);
         if (side.ActivePressureLimit == kPressureLimitSpecified) {
@@ -261,7 +267,8 @@ void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sid
                           drop / side.PressureDropScale);
         }
         const Real percent = kPercent * std::abs(side.ConvergenceP);
-        if (percent > tolerancePercent) {
+        if (percent > tolerancePercent ||
+            (drifts && side.Ifirst != 0 && PressureDriftsOn(side.PressureChangeHistory, control.ToleranceP))) {
             ++unsettled;
             if (worst == 0 || percent > worstPercent) {
                 worst = k;

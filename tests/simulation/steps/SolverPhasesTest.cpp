@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -223,6 +224,37 @@ TEST_F(Outcome, PressureWarningsNameTheirSides) {
     EXPECT_EQ(messageLog.integerParameters(2, 4), 1);
     EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 4), 0.01);
     EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 4), 5.0);
+}
+
+// A condenser held at its maximum loads that ends unconverged while its
+// steam outlet pressure drifts 1e-5 an iteration (each change a tenth of
+// the tolerance, every measure at nothing: the condenser at ten times its
+// area) has that side named by 451; the water, settled, is not; a
+// converged run is not held to the drift.
+TEST_F(Outcome, AHeldCondenserNamesItsDriftingPressure) {
+    for (const Int verdict : {kIterationNotConverged, kIterationConverged}) {
+        ClearMessageLog(status);
+        control.SideCount = 2;
+        control.IterationStatus = verdict;
+        control.RunWord = kRunWordPhaseTwo;
+        control.HistorySelector = kHistoryMaximumLoad;
+        for (Int k = 1; k <= 2; ++k) {
+            SideRecord& side = (*sides)(k);
+            side.Ifirst = k;
+            side.InletState.VapourFraction = k == 1 ? 1.0 : 0.0;
+            side.OutletState.VapourFraction = 0.0;
+            side.ConvergenceP = k == 1 ? -1.0e-5 : 0.0;
+            side.PressureChangeHistory.fill(side.ConvergenceP);
+        }
+        ReportSolverOutcome(control, *sides, status);
+        const Numbers logged = LoggedNumbers();
+        const bool named = std::find(logged.begin(), logged.end(), 451) != logged.end();
+        EXPECT_EQ(named, verdict != kIterationConverged) << verdict;
+        if (!named) continue;
+        const Int at = static_cast<Int>(logged.size());
+        EXPECT_EQ(messageLog.integerParameters(1, at), 1);
+        EXPECT_EQ(messageLog.integerParameters(2, at), 1);
+    }
 }
 
 // A side held at its pressure floor by a scale below 1 gets warning 453 even
