@@ -1688,6 +1688,9 @@ TEST_F(StripBound, AFrontDriftingAtAnInnerPinchGrowsTheHeldStep) {
     for (const Case& c :
          {Case{"held inside, two jumps up", 19000.0, 2, 0.198}, Case{"held inside, two jumps down", 19000.0, -2, 0.198},
           Case{"held inside, a single jump", 19000.0, 1, 0.05}, Case{"held at the end, two jumps", 20800.0, 2, 0.05}}) {
+        control = SolverControlBlock{};
+        HeatBalanceConvergenceTest::SetUp();
+        sides = std::make_unique<SideTable>();
         Stage({{kHotStream, -c.load, -c.load}, {kColdStream, c.load, c.load}});
         SetVapourAndLiquid();
         for (Int k = 1; k <= 2; ++k) {
@@ -1696,17 +1699,18 @@ TEST_F(StripBound, AFrontDriftingAtAnInnerPinchGrowsTheHeldStep) {
             side.MaxLoadEstimate = side.LoadBound = side.HeatLoad;
             side.SideHeatLoadHistory.fill(side.HeatLoad);
             side.SideDutyHistory.fill(side.HeatLoad);
-            // A pressure still drifting keeps the phase going.
-            side.PressureChangeHistory.fill(1e-5);
             side.RelaxFactor1 = side.RelaxFactor = 0.18;
         }
         FillControlHistories(c.load);
         control.ConvergenceHistory.fill(0.0);
         control.AreaRatioHistory.fill(1.0);
         HeldInTheLastPhase(50, 10);
-        control.Relaxation = 0.1;
         control.HoldBegan = 10;
         control.FrontDriftJumps = c.row;
+        // A jump five iterations ago, where jumps came 20 apart, keeps the
+        // phase going.
+        control.PressureJumpAt = 46;
+        control.PressureJumpInterval = 20;
         EvaluateHeatBalanceConvergence(control, *sides);
         ASSERT_NE(control.EndFlag, kEndFlagEndPhase) << c.label;
         for (Int k = 1; k <= 2; ++k) EXPECT_NEAR(Side(k).RelaxFactor1, c.step, 1e-12) << c.label << " side " << k;
