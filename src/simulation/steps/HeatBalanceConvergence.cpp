@@ -779,8 +779,9 @@ namespace {
 //! (`heldBefore`), an iteration at which a side's outlet pressure changed by
 //! more than `ToleranceP` (a jump: a condensing side's front passing a point
 //! of its profile, the point's pressure drop changing with its phase), and
-//! the longest interval between two jumps of the hold; sides not held
-//! forget both.
+//! the longest interval between two jumps of the hold, and the row of jumps
+//! one way that came after a stillness (`FrontDriftJumps`); sides not held
+//! forget all three.
 void NotePressureJumps(SolverControlBlock& control, const SideTable& sides, bool heldBefore) {
     if (!heldBefore) {
         control.PressureJumpAt = control.PressureJumpInterval = control.FrontDriftJumps = 0;
