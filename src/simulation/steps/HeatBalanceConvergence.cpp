@@ -92,6 +92,14 @@ constexpr Real kHoldProgress = 0.1;
 //! this many times `ToleranceQ` of it the next iteration has collapsed (see
 //! `HoldAtMaximumLoads`).
 constexpr Real kFallTolerances = 10.0;
+//! Outlet pressure changes of a hold within this many iterations of the
+//! change before (or of the hold's entry) make one jump; a jump after a
+//! longer stillness marks a front drifting (see `HeldStepBase`).
+constexpr Int kDriftQuiet = 5;
+//! Jumps after stillness that came one way in a row mark a drifting front
+//! from this many on, and the held step's base grows by kDriftStepGrowth.
+constexpr Int kDriftJumps = 2;
+constexpr Real kDriftStepGrowth = 4.0;
 
 //! Whether a converged or stalled phase goes on to its finishing stage:
 //! always but where criterion 5 holds the last phase to its limit.
@@ -810,21 +818,33 @@ namespace {
 //! (`heldBefore`), an iteration at which a side's outlet pressure changed by
 //! more than `ToleranceP` (a jump: a condensing side's front passing a point
 //! of its profile, the point's pressure drop changing with its phase), and
-//! the longest interval between two jumps of the hold; sides not held
-//! forget both.
+//! the longest interval between two jumps of the hold, and the row of jumps
+//! one way that came after a stillness (`FrontDriftJumps`); sides not held
+//! forget all three.
 void NotePressureJumps(SolverControlBlock& control, const SideTable& sides, bool heldBefore) {
     if (!heldBefore) {
-        control.PressureJumpAt = control.PressureJumpInterval = 0;
+        control.PressureJumpAt = control.PressureJumpInterval = control.FrontDriftJumps = 0;
         return;
     }
-    bool jumped = false;
+    Real largest = 0.0;  // the largest change over the tolerance, signed
     for (Int k = 1; k <= control.SideCount; ++k) {
         const SideRecord& side = sides(k);
         if (side.Ifirst != 0 && DiffersFromNotGiven(side.ConvergenceP) &&
-            std::abs(side.ConvergenceP) > control.ToleranceP)
-            jumped = true;
+            std::abs(side.ConvergenceP) > std::max(control.ToleranceP, std::abs(largest)))
+            largest = side.ConvergenceP;
     }
-    if (!jumped) return;
+    if (largest == 0.0) return;
+    // Changes that follow the hold's entry or the change before within
+    // kDriftQuiet iterations are the loads' own jump to their bounds, or the
+    // pressure settling after a jump; one after a longer stillness is a front
+    // passing a point, counted by its way.
+    const bool afterStillness =
+        control.Iteration - control.HoldBegan > kDriftQuiet &&
+        (control.PressureJumpAt == 0 || control.Iteration - control.PressureJumpAt > kDriftQuiet);
+    if (afterStillness) {
+        const Int way = largest > 0.0 ? 1 : -1;
+        control.FrontDriftJumps = control.FrontDriftJumps * way > 0 ? control.FrontDriftJumps + way : way;
+    }
     if (control.PressureJumpAt > 0)
         control.PressureJumpInterval =
             std::max(control.PressureJumpInterval, control.Iteration - control.PressureJumpAt);
@@ -838,6 +858,26 @@ void NotePressureJumps(SolverControlBlock& control, const SideTable& sides, bool
 bool FrontMayStillMove(const SolverControlBlock& control) {
     return SidesHeldAtMaximumLoads(control) && control.PressureJumpInterval > 0 &&
            control.Iteration - control.PressureJumpAt < control.PressureJumpInterval;
+}
+
+//! The base of the held step (`HoldAtMaximumLoads`). Held at a pinch inside
+//! the exchanger (`HeldAtAnInnerPinch`), the loads stand at their bounds and
+//! only the point profiles move: a condensing side's front, sharp in
+//! enthalpy, crawls towards the end where the march puts it, at the step of
+//! 0.05 one point of the grid in some forty iterations, each point it
+//! passes moving the outlet pressure by a jump (the condensate's head); the
+//! steam condenser at 1.5 times its steam and 0.8 times its water took
+//! some 750 iterations to bring it there. Once the hold's outlet pressures
+//! jumped after standing still kDriftJumps times one way in a row
+//! (`FrontDriftJumps`), the base grows by kDriftStepGrowth, the held step
+//! growing to it by a tenth an iteration and halving as ever on residuals
+//! or area ratios that swing; a jump the other way takes the base back.
+//! Held at an end pinch the base stays: there the held front's resting
+//! place moves with the step (at 0.2, the condenser at 1.4/0.8 times its
+//! flows ended 0.8 % off its steam outlet pressure at 0.05 and at 1e-8).
+Real HeldStepBase(const SolverControlBlock& control, const SideTable& sides, Real base) {
+    if (std::abs(control.FrontDriftJumps) < kDriftJumps || !HeldAtAnInnerPinch(control, sides)) return base;
+    return kDriftStepGrowth * base;
 }
 
 }  // namespace
@@ -857,7 +897,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         control.LatestStep = control.StepCeiling = control.CollapseMeasure = NotGivenReal;
         control.StepCollapses = 0;
         control.HoldBegan = 0;
-        control.PressureJumpAt = control.PressureJumpInterval = 0;
+        control.PressureJumpAt = control.PressureJumpInterval = control.FrontDriftJumps = 0;
         RestartModeWatch(control);
         for (Int k = 1; k <= n; ++k) sides(k).PressureChangeHistory = RealArray1<5>{FillWith, NotGivenReal};
     }
@@ -1023,7 +1063,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         if (passed) control.HistorySelector = kHistoryMaximumLoad;
         if (control.HistorySelector == kHistoryMaximumLoad) {
             if (!heldBefore) control.HoldBegan = control.Iteration;
-            HoldAtMaximumLoads(control, sides, relax.base, r, heldStep);
+            HoldAtMaximumLoads(control, sides, HeldStepBase(control, sides, relax.base), r, heldStep);
         }
     }
     for (Int k = 1; k <= n; ++k) sides(k).MaxVarianceQ = 0.0;

@@ -43,7 +43,7 @@ namespace pf {
 constexpr Int WordAt(std::size_t byteOffset) { return static_cast<Int>(byteOffset / sizeof(Int)) + 1; }
 
 // ---------------------------------------------------------------------------
-// The solver control block (97 words): the run's solver settings and counters.
+// The solver control block (98 words): the run's solver settings and counters.
 
 //! The run word (RunWord): the design mode, the solver's phase 2, any other run.
 inline constexpr Int kRunWordDesign = 1;
@@ -200,6 +200,12 @@ struct SolverControlBlock {
     //! 97 the longest interval in iterations between two such changes of
     //! the current hold; 0 before the second and while not held
     Int PressureJumpInterval = 0;
+    //! 98 the outlet pressures' jumps in a row of the current hold that came
+    //! after a stillness (more than kDriftQuiet iterations after the hold
+    //! began and after the change before: a condensate front passing a
+    //! point of the grid) and one way, signed by that way; 0 before the first
+    //! and while not held
+    Int FrontDriftJumps = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -637,7 +643,7 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SolverControlBlock) == 97 * sizeof(Int));
+static_assert(sizeof(SolverControlBlock) == 98 * sizeof(Int));
 static_assert(sizeof(SideRecord) == 192 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
@@ -645,7 +651,7 @@ static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (97 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              (98 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -666,6 +672,7 @@ static_assert(WordAt(offsetof(SolverControlBlock, StepCeiling)) == 89);
 static_assert(WordAt(offsetof(SolverControlBlock, CollapseMeasure)) == 90);
 static_assert(WordAt(offsetof(SolverControlBlock, HoldBegan)) == 95);
 static_assert(WordAt(offsetof(SolverControlBlock, PressureJumpInterval)) == 97);
+static_assert(WordAt(offsetof(SolverControlBlock, FrontDriftJumps)) == 98);
 
 static_assert(WordAt(offsetof(SideRecord, MixLink)) == 5);
 static_assert(WordAt(offsetof(SideRecord, MarchMode)) == 14);

@@ -1672,7 +1672,13 @@ TEST_F(StripBound, AHoldAtAnEndPinchFinishesWithoutItsAreaRatio) {
 // iteration whose outlet pressure changed by more than the tolerance is a
 // jump, and the longest interval between two jumps of the hold is kept (a
 // shorter one leaves it); the first jump of a hold has no interval, a change
-// within the tolerance is none, and sides not held forget both.
+// within the tolerance is none, and sides not held forget both. A jump more
+// than five iterations after the change before it and after the hold's entry
+// (the pressures stood still, then a front passed a point) counts, signed by
+// its way, in a row of jumps one way: one the other way starts a new row; a
+// change three after the one before (the pressure settling after a jump) or
+// three after the hold's entry (the loads' own jump to their bounds) does
+// not count, and sides not held forget the row.
 TEST_F(StripBound, AHoldNotesItsOutletPressuresJumps) {
     struct Case {
         const char* label;
@@ -1682,24 +1688,81 @@ TEST_F(StripBound, AHoldNotesItsOutletPressuresJumps) {
         Int interval;  //!< the longest interval before the call
         Int jumpAtAfter;
         Int intervalAfter;
+        Int rowAfter;       //!< the jumps one way in a row after the call
+        Int holdBegan = 0;  //!< the iteration the hold began
+        Int row = 0;        //!< the jumps one way in a row before the call
     };
     // The call is iteration 51.
-    for (const Case& c :
-         {Case{"a jump after a longer interval", true, 2.0, 40, 5, 51, 11},
-          Case{"a jump after a shorter interval", true, -2.0, 48, 20, 51, 20},
-          Case{"the hold's first jump", true, 2.0, 0, 0, 51, 0},
-          Case{"a change within the tolerance", true, 0.5, 40, 5, 40, 5}, Case{"not held", false, 2.0, 40, 5, 0, 0}}) {
+    for (const Case& c : {Case{"a jump after a longer interval", true, 2.0, 40, 5, 51, 11, 1},
+                          Case{"a jump after a shorter interval", true, -2.0, 48, 20, 51, 20, 0},
+                          Case{"the hold's first jump", true, 2.0, 0, 0, 51, 0, 1},
+                          Case{"the hold's first jump, at its entry", true, 2.0, 0, 0, 51, 0, 0, 48},
+                          Case{"a second jump one way", true, -2.0, 40, 5, 51, 11, -2, 0, -1},
+                          Case{"a jump the other way", true, 2.0, 40, 5, 51, 11, 1, 0, -2},
+                          Case{"a change within the tolerance", true, 0.5, 40, 5, 40, 5, 1, 0, 1},
+                          Case{"not held", false, 2.0, 40, 5, 0, 0, 0, 0, 2}}) {
         Stage({{kHotStream, -19000.0, -19000.0}, {kColdStream, 19000.0, 19000.0}});
         SetVapourAndLiquid();
         for (Int k = 1; k <= 2; ++k) Side(k).MaxLoadEstimate = Side(k).LoadBound = Side(k).HeatLoad;
         HeldInTheLastPhase(50, 10);
         if (!c.held) control.HistorySelector = kHistoryDefault;
+        control.HoldBegan = c.holdBegan;
+        control.FrontDriftJumps = c.row;
         control.PressureJumpAt = c.jumpAt;
         control.PressureJumpInterval = c.interval;
         Side(1).ConvergenceP = c.change * control.ToleranceP;
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_EQ(control.PressureJumpAt, c.jumpAtAfter) << c.label;
         EXPECT_EQ(control.PressureJumpInterval, c.intervalAfter) << c.label;
+        EXPECT_EQ(control.FrontDriftJumps, c.rowAfter) << c.label;
+    }
+}
+
+// The held step where a front drifts: the steam condenser at 1.5 times its
+// steam and 0.8 times its water, held at its steam's dew point inside the
+// core, its loads at their bounds, crawled its condensate front a grid
+// point in some forty iterations at the step of 0.05 and ended 442 after
+// 500. Once the hold's pressures jumped after standing still twice one way
+// in a row (either way), the held step's base grows fourfold, to 0.2: a held
+// step of 0.18 grows by a tenth, to 0.198, where after a single jump, or
+// held at an end pinch (the vapour taken to the liquid's inlet, 20800 W),
+// it falls to the base 0.05 (0.5 x the relaxation 0.1).
+TEST_F(StripBound, AFrontDriftingAtAnInnerPinchGrowsTheHeldStep) {
+    struct Case {
+        const char* label;
+        Real load;  //!< [W] of the cold side; the hot side's is its negative
+        Int row;    //!< the jumps one way in a row
+        Real step;
+    };
+    for (const Case& c :
+         {Case{"held inside, two jumps up", 19000.0, 2, 0.198}, Case{"held inside, two jumps down", 19000.0, -2, 0.198},
+          Case{"held inside, a single jump", 19000.0, 1, 0.05}, Case{"held at the end, two jumps", 20800.0, 2, 0.05}}) {
+        control = SolverControlBlock{};
+        HeatBalanceConvergenceTest::SetUp();
+        sides = std::make_unique<SideTable>();
+        Stage({{kHotStream, -c.load, -c.load}, {kColdStream, c.load, c.load}});
+        SetVapourAndLiquid();
+        for (Int k = 1; k <= 2; ++k) {
+            SideRecord& side = Side(k);
+            side.KsimulQ = kLoadChangeByOutletEnthalpy;
+            side.MaxLoadEstimate = side.LoadBound = side.HeatLoad;
+            side.SideHeatLoadHistory.fill(side.HeatLoad);
+            side.SideDutyHistory.fill(side.HeatLoad);
+            side.RelaxFactor1 = side.RelaxFactor = 0.18;
+        }
+        FillControlHistories(c.load);
+        control.ConvergenceHistory.fill(0.0);
+        control.AreaRatioHistory.fill(1.0);
+        HeldInTheLastPhase(50, 10);
+        control.HoldBegan = 10;
+        control.FrontDriftJumps = c.row;
+        // A jump five iterations ago, where jumps came 20 apart, keeps the
+        // phase going.
+        control.PressureJumpAt = 46;
+        control.PressureJumpInterval = 20;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        ASSERT_NE(control.EndFlag, kEndFlagEndPhase) << c.label;
+        for (Int k = 1; k <= 2; ++k) EXPECT_NEAR(Side(k).RelaxFactor1, c.step, 1e-12) << c.label << " side " << k;
     }
 }
 
