@@ -500,6 +500,59 @@ TEST(PhaseBoundaryShare, EachEndsConductanceCarriesItsFluxToTheBoundary) {
     EXPECT_EQ(PhaseBoundaryShare(vapour, wetAtVapourFlux), kTrapezoidShare);
 }
 
+// A point of one stream against its wall: its flux from its film coefficient.
+PointRecord FilmPoint(Real h, Real T, Real slope, Int region, Real wall, Real film) {
+    PointRecord p = PhasePoint(h, T, slope, region, film * (wall - T));
+    p.WallTemperature = wall;
+    p.HTC_stream = film;
+    return p;
+}
+
+// The mean flux of the step from a to b that its share gives.
+Real StepMeanFlux(const PointRecord& a, const PointRecord& b) {
+    const Real f = PhaseBoundaryShare(a, b);
+    return f * a.HeatFlux + (1.0 - f) * b.HeatFlux;
+}
+
+// Water at 1 atm heated from 90 deg C across its bubble point along one step,
+// the wall linear along the step, films of 1500 W/(m2 K) in the liquid and
+// 12000 in the boiling part, 0.3 kg/s over 2 m2/m. The exact mean flux
+// m (h(b) - h(a)) / (A L) is from an independent march of the same physics
+// (the liquid's temperature and the boiling enthalpy integrated along the
+// step by fourth-order Runge-Kutta in 40,000 steps); the states are IAPWS-97
+// (saturation 373.1243 K and 418,990.7 J/kg, liquid at 363.15 K 376,992.5
+// J/kg). The weighing carries each film to the boundary and takes each
+// part's flux linear; it stays within a quarter of the exact flux where the
+// plain mean of the end fluxes is up to 38 % off (first and last rows), the
+// wall near saturation at the two-phase end included. (A step whose exact
+// flux lies beyond both end fluxes, as 385 K to 376 K over 1 m gives with
+// 58,934 W/m2, cannot be met by any share of them.)
+TEST(PhaseBoundaryShare, TheMeanFluxFollowsAnIndependentMarchAcrossTheBubblePoint) {
+    constexpr Real Tsat = 373.1243;
+    constexpr Real liquidH = 376992.5;
+    constexpr Real liquidT = 363.15;
+    constexpr Real cp = 4210.64;  // (h_f - h) / (Tsat - T) [J/(kg K)]
+    const struct Case {
+        Real length;        // [m]
+        Real wallA, wallB;  // [K]
+        Real boilingH;      // h(b) from the exact march [J/kg]
+        Real exactMean;     // [W/m2]
+    } cases[] = {
+        {0.6, 380.0, 378.0, 498546.179, 30388.41},
+        {1.0, 378.0, 374.0, 479020.082, 15304.13},
+        {0.6, 382.0, 373.2, 428415.595, 12855.76},
+        {0.8, 382.0, 373.2, 492687.901, 21692.88},
+    };
+    for (const Case& c : cases) {
+        const PointRecord a = FilmPoint(liquidH, liquidT, 1.0 / cp, kRegionSubcooledLiquid, c.wallA, 1500.0);
+        const PointRecord b = FilmPoint(c.boilingH, Tsat, 0.0, kRegionTwoPhase, c.wallB, 12000.0);
+        EXPECT_NEAR(StepMeanFlux(a, b) / c.exactMean, 1.0, 0.25)
+            << c.length << " m, walls " << c.wallA << " K to " << c.wallB << " K";
+        // Marched the other way round the step has the same mean flux.
+        EXPECT_NEAR(StepMeanFlux(b, a), StepMeanFlux(a, b), 1e-9 * c.exactMean) << c.length;
+    }
+}
+
 class StackShareTest : public SectorMarchTest {
 protected:
     // Three stations; layer type 1 (points 4 to 6) carries a hot stream
