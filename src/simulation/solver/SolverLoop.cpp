@@ -8,6 +8,7 @@
 #include "properties/state/StreamState.hpp"
 #include "services/messages/HostMonitor.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "services/values/ValueGiven.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -439,6 +440,18 @@ void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTab
     }
 }
 
+namespace {
+
+//! Whether the heat a bounded side exchanges up to the point has reached
+//! its load bound.
+bool PastItsBound(const SideRecord& side, const PointRecord& point) {
+    if (!DiffersFromNotGiven(side.LoadBound) || side.LoadBound == 0.0) return false;
+    const Real heat = side.Qscale * (point.PointVector(kVectorHeat) - side.InletVector(kVectorHeat));
+    return std::abs(heat) >= (1.0 - kPastBoundShare) * std::abs(side.LoadBound);
+}
+
+}  // namespace
+
 Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
                            PointTable& points, Int phase) {
     ArrayModel& am = arrayModel;
@@ -468,6 +481,16 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
     const bool toWall = control.LayerByLayerWord <= kSolverMultiLayer && control.Iteration < kWallClampIterations &&
                         control.BrakesReleased == 0;
     Int wallMoves = 0;
+    // Two sides held at their maximum loads away from an end pinch: the
+    // points past a side's bound, which its march gives no more heat and
+    // pulls towards its outlet enthalpy, keep to their wall temperatures
+    // after the switch, as before it. Held by the other stream's
+    // temperatures of the iteration before with no margin, both streams
+    // move onto each other in one iteration, each is set to the other's old
+    // temperature and they cross: heat flows back into the held stream and
+    // its march falls short of its bound (the steam condenser at 1.1/0.6
+    // times its flows by 15 % two iterations after the switch).
+    const bool pastBoundToWall = !toWall && SidesHeldAtMaximumLoads(control) && !SidesHeldAtAnEndPinch(control, sides);
     // Sides held at their maximum loads bring their outlets to the other
     // streams' inlet temperatures: a point may then reach its limit. So may
     // the points of a core split into cells in the main phase: a strip by
@@ -510,7 +533,7 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
             // iteration after iteration.
             const bool acrossWall = kind == kHotStream ? ownClass.highestCold(j) > kEnvelopeEmptyLow
                                                        : ownClass.lowestHot(j) < kEnvelopeEmptyHigh;
-            const bool heldToWall = toWall && acrossWall;
+            const bool heldToWall = (toWall || (pastBoundToWall && PastItsBound(sides(s), point))) && acrossWall;
             if (heldToWall) {
                 lower = point.WallTemperature + margin;
                 upper = point.WallTemperature - margin;

@@ -43,6 +43,9 @@ inline constexpr Real kClampMargin = 0.001;
 //! Below this iteration number the clamp holds a point to its wall
 //! temperature rather than to the envelopes.
 inline constexpr Int kWallClampIterations = 200;
+//! A point whose side's heat up to it lies within this share of the side's
+//! load bound stands past the bound (the march gives it no more heat).
+inline constexpr Real kPastBoundShare = 1.0e-9;
 //! The envelope values that mean "no point seen" [K].
 inline constexpr Real kEnvelopeEmptyLow = 0.0;
 inline constexpr Real kEnvelopeEmptyHigh = 10000.0;

@@ -1228,4 +1228,8 @@ void EvaluateTwoSideHeatBalanceConvergence(SolverControlBlock& control, SideReco
     for (SideRecord* side : both) side->MaxVarianceQ = 0.0;
 }
 
+bool SidesHeldAtAnEndPinch(const SolverControlBlock& control, const SideTable& sides) {
+    return HeldAtAnEndPinch(control, sides, true);
+}
+
 }  // namespace pf

@@ -43,6 +43,11 @@ inline constexpr Real kMaximumLoadAreaScale = 5.0;
 //! `HistorySelector` after a relaxed load passed its maximum load).
 bool SidesHeldAtMaximumLoads(const SolverControlBlock& control);
 
+//! Whether two sides held at their maximum loads stand at an end pinch: a
+//! side's bound is the heat it gives or takes between its inlet and the
+//! other side's inlet temperature.
+bool SidesHeldAtAnEndPinch(const SolverControlBlock& control, const SideTable& sides);
+
 //! Whether the loads take the accelerated update of `EvaluateHeatBalanceConvergence`:
 //! in the main phases (`RunWord` 2) when every active side's load follows its
 //! outlet enthalpy (`KsimulQ` 3) and no side is a thermosiphon side. Sides

@@ -14,8 +14,11 @@
 
 #include "bridge/HostBridge.hpp"
 #include "correlations/passages/CorrelationComponent.hpp"
+#include "properties/state/StreamState.hpp"
 #include "services/messages/RecordMessage.hpp"
+#include "simulation/flow/FlowStateEvaluation.hpp"
 #include "simulation/solver/NetworkSolver.hpp"
+#include "simulation/steps/HeatBalanceConvergence.hpp"
 #include "stores/correlations/CorrelationComponentState.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -564,6 +567,64 @@ TEST_F(Clamp, EarlyInAPhaseTheWallBoundsOnlyWhereTheOtherClassStandsAcrossIt) {
     // stream alone and holds nothing back (held there, the heat the march
     // gives the outlet would be taken back at every iteration).
     EXPECT_DOUBLE_EQ(m.Points(2 * kStations + 4).PointFlowState.Temperature, 350.0);
+}
+
+// Two sides held at their maximum loads after the wall clamp's switch: a
+// hot point whose side's march has reached its load bound is held by its
+// wall (it would otherwise be set to the cold stream's temperature of the
+// iteration before, while the cold stream moves onto it and the two
+// cross); a point short of the bound, a core not held, or a hold at an end
+// pinch keep the envelope.
+TEST_F(Clamp, APointPastItsHeldBoundKeepsToItsWallAwayFromAnEndPinch) {
+    NetworkModel& m = networkModel();
+    m.Control.RunWord = kRunWordPhaseTwo;
+    m.Control.CellsPerLayerGroup = 0;  // one core, not split into cells
+    m.Control.ToleranceQ = 1.0e-4;
+    // The hot side (water, 0.01 kg/s from 370 K) down to the cold inlet's
+    // 300 K exchanges endPinchLoad, the bound of an end pinch.
+    SideRecord& hot = m.Sides(1);
+    hot.Istream = 1;
+    hot.InletState.MassFlow = 0.01;
+    hot.InletState.Pressure = hot.OutletState.Pressure = 101325.0;
+    EvaluateFlowState(1, kStateGivenTemperature, hot.InletState);
+    FlowState cooled = hot.OutletState;
+    cooled.Temperature = 300.0;
+    EvaluateFlowState(1, kStateGivenTemperature, cooled);
+    const Real endPinchLoad = 0.01 * (cooled.SpecificEnthalpy - hot.InletState.SpecificEnthalpy);
+    hot.Qscale = 1.0;
+    hot.InletVector(kVectorHeat) = 0.0;
+    hot.LoadBound = -1000.0;
+    SideRecord& cold = m.Sides(2);
+    cold.Istream = 2;
+    cold.InletState.MassFlow = 0.0;
+    cold.InletState.Pressure = cold.OutletState.Pressure = 101325.0;
+    cold.MaxLoadEstimate = -0.5 * endPinchLoad;
+    struct Row {
+        const char* label;
+        Int selector;
+        Real maximum;  // the hot side's maximum load
+        Real heat;     // the hot side's heat up to the point
+        Real held;     // the point's temperature after the clamp
+    };
+    const Row rows[] = {
+        {"held past its bound", kHistoryMaximumLoad, 0.5 * endPinchLoad, -1000.0, 345.0},
+        {"held short of its bound", kHistoryMaximumLoad, 0.5 * endPinchLoad, -999.0, 325.0},
+        {"not held", 0, 0.5 * endPinchLoad, -1000.0, 325.001},
+        {"held at an end pinch", kHistoryMaximumLoad, endPinchLoad, -1000.0, 325.0},
+    };
+    for (const Row& row : rows) {
+        m.Control.HistorySelector = row.selector;
+        hot.MaxLoadEstimate = row.maximum;
+        Temperatures(1, {365.0, 350.0, 340.0, 335.0});
+        Temperatures(2, {305.0, 315.0, 325.0, 333.0});
+        BuildTemperatureEnvelopes(m.Control, m.Points);
+        for (Int p = kStations + 1; p <= 3 * kStations; ++p) m.Points(p).WallTemperature = 345.0;
+        // The hot point at station 3 falls under the coldest cold there (325).
+        m.Points(kStations + 3).PointFlowState.Temperature = 320.0;
+        m.Points(kStations + 3).PointVector(kVectorHeat) = row.heat;
+        ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
+        EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, row.held) << row.label;
+    }
 }
 
 // A third row of points (13-16), its sector the third: a stream of either
