@@ -313,8 +313,9 @@ TEST(MultiLayerExampleSlow, ConvergesWithItsReturnStreamsPinched) {
 // ratios of the pinched steps halved the held step to nothing. At 5, 7 and
 // 10 times its area the run ended 442 at 500 iterations, the steam's load up
 // to 3.6 % short after 5,000. Its loads now stand at the end pinch at once,
-// but the condensation front crawls on and the steam's outlet pressure with
-// it, drifting 1e-5 an iteration: at 5 and 7 times its area the run
+// but the subcooled condensate along the pinched stretch settles its
+// temperature slowly, and the steam's outlet pressure (the condensate's
+// head) with it, drifting 1e-5 an iteration: at 5 and 7 times its area the run
 // converges with that pressure within 0.025 kPa of 123.31 kPa (the same runs
 // at `Conv_ToleranceQ` 1e-8 with 5,000 iterations: 123.310 kPa at 4 to 10
 // times the area), where before it ended "converged" 0.14 and 0.19 kPa
