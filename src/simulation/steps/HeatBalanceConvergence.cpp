@@ -994,8 +994,9 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         const bool areaRatioTells = !HeldAtAnEndPinch(control, sides) && control.HoldReleased == 0;
         bool settledByPressures = HeldAtAnInnerPinch(control, sides);
         // Held where a side crosses its two-phase region, the condensation
-        // front crawls on after the loads have settled at their bounds, and
-        // the outlet pressures follow it: a drift of 1e-5 an iteration
+        // front, or the temperature of the condensate along a pinched
+        // stretch, moves on after the loads have settled at their bounds,
+        // and the outlet pressures follow it: a drift of 1e-5 an iteration
         // jittered by a held march's collapse (`PressureDriftsOn` reads its
         // changes' magnitudes, whatever their signs), or a pressure
         // gathering speed towards its next jump, is no settled solution,
