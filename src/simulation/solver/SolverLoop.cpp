@@ -10,6 +10,7 @@
 #include "services/messages/RecordMessage.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "simulation/flow/FlowStateEvaluation.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
 #include "stores/run/words/AgeomStrWords.hpp"
@@ -258,6 +259,7 @@ void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& contro
             loop.coefficientRequest = 1;
             ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
         }
+        NoteFreshClamp(control, sides, points);
         control.WallClampMoves =
             control.SideCount > 1 ? ClampPointTemperatures(control, sides, sectors, points, loop.phase) : 0;
         if (tracing && inner % kProgressInterval == 0)
@@ -450,11 +452,72 @@ bool PastItsBound(const SideRecord& side, const PointRecord& point) {
     return std::abs(heat) >= (1.0 - kPastBoundShare) * std::abs(side.LoadBound);
 }
 
+//! Whether a point of a stream stands at its bubble or dew point or between.
+bool AtAFront(const PointRecord& point) {
+    const Int region = point.PointFlowState.RegionCode;
+    return point.Info(kPointInfoStreamKind) != 0 &&
+           (region == kRegionSaturatedLiquid || region == kRegionTwoPhase || region == kRegionSaturatedVapour);
+}
+
+//! Whether every active side's four latest outlet pressure changes are
+//! given and within kFreshClampSettled.
+bool PressuresRest(const SolverControlBlock& control, const SideTable& sides) {
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        for (Int i = 1; i <= 4; ++i) {
+            const Real change = side.PressureChangeHistory(i);
+            if (!DiffersFromNotGiven(change) || std::abs(change) > kFreshClampSettled) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+// Two sides held at their maximum loads at an end pinch, one crossing its
+// two-phase region (a condenser with much excess area): along the pinched
+// one-phase stretch the held side's march gives no more heat and pulls its
+// points towards its outlet, below the other stream, and the clamp sets
+// them back onto it. Set onto the other stream's temperatures of the
+// iteration's start, one relaxation step above where that stream now
+// stands, they hand it heat in proportion to its own fall: the faster the
+// stretch's level falls, the more heat it takes and the less it wants to
+// fall. That mode is nearly neutral (the condenser at 8 times its area: its
+// profile's change per iteration shrinking by 0.999, the 1e-8 run 1,918
+// iterations); so is the wall temperature the first iterations hold the
+// points to. Read from the profiles as they stand, both streams settle on
+// one level at the pace of the held step. Only with no front among the
+// points: a front moving between two points of the grid swings the held
+// march, and read so the loads cycle (the condenser at 1.6/0.9 times its
+// flows); and only from early in the phase: a hold nearly settled on the
+// start's envelope is thrown back by the change (0.5/0.3 times its flows,
+// its front leaving the profile after 270 iterations: 313 -> 494). Once the
+// level rests within millikelvins the start's envelope finishes it: read
+// from the profiles as they stand the level wanders by that much, and a
+// run at `Conv_ToleranceQ` 1e-8 would not end.
+void NoteFreshClamp(SolverControlBlock& control, const SideTable& sides, const PointTable& points) {
+    const bool held = control.Iteration > 1 && SidesHeldAtMaximumLoads(control) &&
+                      SidesHeldAtAnEndPinch(control, sides) && !SidesKeepOnePhase(sides, control.SideCount);
+    if (!held) {
+        control.FreshClamp = kFreshClampOff;
+        return;
+    }
+    if (control.FreshClamp == kFreshClampDone) return;
+    bool front = false;
+    for (Int p = 1; p <= control.PointCount && !front; ++p) front = AtAFront(points(p));
+    if (control.FreshClamp == kFreshClampOff) {
+        if (!front && control.Iteration < kWallClampIterations) control.FreshClamp = kFreshClampOn;
+        return;
+    }
+    if (front || PressuresRest(control, sides)) control.FreshClamp = kFreshClampDone;
+}
 
 Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
                            PointTable& points, Int phase) {
     ArrayModel& am = arrayModel;
+    const bool freshEnvelope = control.FreshClamp == kFreshClampOn;
+    if (freshEnvelope) BuildTemperatureEnvelopes(control, points);
     const auto& env = am.AxialTemperatureEnvelope;
     for (Int s = 1; s <= ArrayModel::MaxStreams; ++s) am.Istream(kIstreamClampBalance, s) = 0;
 
@@ -479,7 +542,7 @@ Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& s
     const bool layerByLayer = control.LayerByLayerWord == kSolverLayerByLayerActive;
     const Int firstSector = layerByLayer ? am.Ioption(kIoptionSideCount) + 1 : 1;
     const bool toWall = control.LayerByLayerWord <= kSolverMultiLayer && control.Iteration < kWallClampIterations &&
-                        control.BrakesReleased == 0;
+                        control.BrakesReleased == 0 && !freshEnvelope;
     Int wallMoves = 0;
     // Two sides held at their maximum loads away from an end pinch: the
     // points past a side's bound, which its march gives no more heat and

@@ -113,6 +113,28 @@ void ComputeHeatBalance(const SolverControlBlock& control, const SideTable& side
 //! along the hot flow and the lowest cold along the cold flow.
 void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTable& points);
 
+//! The clamp's readings of two sides held at their maximum loads at an end
+//! pinch, one crossing its two-phase region (`FreshClamp`): the envelope of
+//! the iteration's start as always, the profiles as they stand, and the
+//! start's envelope again for the rest of the hold.
+inline constexpr Int kFreshClampOff = 0;
+inline constexpr Int kFreshClampOn = 1;
+inline constexpr Int kFreshClampDone = 2;
+//! Outlet pressures changing by less than this (relative) an iteration,
+//! four iterations running on every side: the held stretch's level rests
+//! within a few millikelvins.
+inline constexpr Real kFreshClampSettled = 1.0e-6;
+
+//! Sets `FreshClamp` before the clamp of an iteration. Held so and with no
+//! condensation or boiling front among the points (none at its bubble or dew
+//! point or between: the steam of a condenser with much excess area
+//! condenses within its first step), the clamp reads the profiles as they
+//! stand, from the hold's start up to the wall clamp's switch at
+//! kWallClampIterations; a front that appears, or outlet pressures settled
+//! within kFreshClampSettled, end that for the rest of the hold. Not so
+//! held: off.
+void NoteFreshClamp(SolverControlBlock& control, const SideTable& sides, const PointTable& points);
+
 //! Raises a hot point below both the coldest temperature at its station of
 //! the cold streams and of the other hot streams (or its wall temperature
 //! early in a phase, where a point of the other class stands at its
@@ -124,7 +146,9 @@ void BuildTemperatureEnvelopes(const SolverControlBlock& control, const PointTab
 //! past the envelope has its last 5 % blended towards its outlet
 //! temperature. A stream of no length has no such blending. The wall
 //! temperature bounds no point once the control block's `BrakesReleased` is
-//! set. Returns the points held to their wall temperatures.
+//! set. With `FreshClamp` on (`NoteFreshClamp`) the envelopes are built
+//! afresh from the points as they stand, and the wall bounds no point.
+//! Returns the points held to their wall temperatures.
 Int ClampPointTemperatures(const SolverControlBlock& control, const SideTable& sides, SectorTable& sectors,
                            PointTable& points, Int phase);
 

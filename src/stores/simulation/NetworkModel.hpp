@@ -43,7 +43,7 @@ namespace pf {
 constexpr Int WordAt(std::size_t byteOffset) { return static_cast<Int>(byteOffset / sizeof(Int)) + 1; }
 
 // ---------------------------------------------------------------------------
-// The solver control block (98 words): the run's solver settings and counters.
+// The solver control block (99 words): the run's solver settings and counters.
 
 //! The run word (RunWord): the design mode, the solver's phase 2, any other run.
 inline constexpr Int kRunWordDesign = 1;
@@ -206,6 +206,10 @@ struct SolverControlBlock {
     //! point of the grid) and one way, signed by that way; 0 before the first
     //! and while not held
     Int FrontDriftJumps = 0;
+    //! 99 how the clamp reads the profiles of two sides held at their
+    //! maximum loads at an end pinch, one crossing its two-phase region
+    //! (`NoteFreshClamp`): a kFreshClamp... code
+    Int FreshClamp = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -643,7 +647,7 @@ void InitPointRecord(PointRecord& point);
 void InitNodeRecord(NodeRecord& node);
 
 // The layout: record sizes and the word numbers of the fields.
-static_assert(sizeof(SolverControlBlock) == 98 * sizeof(Int));
+static_assert(sizeof(SolverControlBlock) == 99 * sizeof(Int));
 static_assert(sizeof(SideRecord) == 192 * sizeof(Int));
 static_assert(sizeof(ReservedRecord) == 35 * sizeof(Int));
 static_assert(sizeof(PathRecord) == 102 * sizeof(Int));
@@ -651,7 +655,7 @@ static_assert(sizeof(SectorRecord) == 355 * sizeof(Int));
 static_assert(sizeof(PointRecord) == 101 * sizeof(Int));
 static_assert(sizeof(NodeRecord) == 23 * sizeof(Int));
 static_assert(sizeof(NetworkModel) ==
-              (98 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
+              (99 + 30 * 192 + 16 * 35 + 50 * 102 + 1000 * 355 + 50000 * 101 + 50 * 23) * sizeof(Int));
 
 static_assert(WordAt(offsetof(SolverControlBlock, DutyControlWord)) == 7);
 static_assert(WordAt(offsetof(SolverControlBlock, IterationLimit)) == 10);
@@ -673,6 +677,7 @@ static_assert(WordAt(offsetof(SolverControlBlock, CollapseMeasure)) == 90);
 static_assert(WordAt(offsetof(SolverControlBlock, HoldBegan)) == 95);
 static_assert(WordAt(offsetof(SolverControlBlock, PressureJumpInterval)) == 97);
 static_assert(WordAt(offsetof(SolverControlBlock, FrontDriftJumps)) == 98);
+static_assert(WordAt(offsetof(SolverControlBlock, FreshClamp)) == 99);
 
 static_assert(WordAt(offsetof(SideRecord, MixLink)) == 5);
 static_assert(WordAt(offsetof(SideRecord, MarchMode)) == 14);

@@ -19,6 +19,7 @@
 #include "simulation/flow/FlowStateEvaluation.hpp"
 #include "simulation/solver/NetworkSolver.hpp"
 #include "simulation/steps/HeatBalanceConvergence.hpp"
+#include "stores/PhaseCodes.hpp"
 #include "stores/correlations/CorrelationComponentState.hpp"
 #include "stores/interface/ExchangeArea.hpp"
 #include "stores/run/ArrayModel.hpp"
@@ -624,6 +625,99 @@ TEST_F(Clamp, APointPastItsHeldBoundKeepsToItsWallAwayFromAnEndPinch) {
         m.Points(kStations + 3).PointVector(kVectorHeat) = row.heat;
         ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
         EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, row.held) << row.label;
+    }
+}
+
+// Two sides held at their maximum loads at an end pinch, the hot one
+// condensing (it enters as vapour, leaves as liquid): past its bound its
+// march pulls its points below the cold stream, and the clamp sets them
+// back. Set onto the cold stream's temperatures of the iteration's start
+// (the envelope built then), one relaxation step above where the cold
+// stream now stands, they hand it heat in proportion to its own fall, a
+// nearly neutral mode; so does the wall the first iterations hold them to.
+// With no front among the points, from early in the phase, the clamp reads
+// the profiles as they stand and holds no point to its wall, until a front
+// appears or the outlet pressures rest; a core of one-phase sides, or held
+// away from an end pinch, keeps the envelope of the start and the wall.
+TEST_F(Clamp, HeldAtAnEndPinchAcrossPhasesTheClampReadsTheProfilesAsTheyStand) {
+    NetworkModel& m = networkModel();
+    m.Control.RunWord = kRunWordPhaseTwo;
+    m.Control.CellsPerLayerGroup = 0;  // one core, not split into cells
+    m.Control.ToleranceQ = 1.0e-4;
+    m.Control.HistorySelector = kHistoryMaximumLoad;
+    // The hot side (water, 0.01 kg/s from 370 K) down to the cold inlet's
+    // 300 K exchanges endPinchLoad, the bound of an end pinch.
+    SideRecord& hot = m.Sides(1);
+    hot.Istream = 1;
+    hot.InletState.MassFlow = 0.01;
+    hot.InletState.Pressure = hot.OutletState.Pressure = 101325.0;
+    EvaluateFlowState(1, kStateGivenTemperature, hot.InletState);
+    FlowState cooled = hot.OutletState;
+    cooled.Temperature = 300.0;
+    EvaluateFlowState(1, kStateGivenTemperature, cooled);
+    const Real endPinchLoad = 0.01 * (cooled.SpecificEnthalpy - hot.InletState.SpecificEnthalpy);
+    hot.Qscale = 1.0;
+    hot.InletVector(kVectorHeat) = 0.0;
+    hot.LoadBound = -1000.0;
+    SideRecord& cold = m.Sides(2);
+    cold.Istream = 2;
+    cold.InletState.MassFlow = 0.0;
+    cold.InletState.Pressure = cold.OutletState.Pressure = 101325.0;
+    cold.MaxLoadEstimate = -0.5 * endPinchLoad;
+    struct Row {
+        const char* label;
+        Real vapourIn;   // the hot side's vapour fraction at its inlet (at its outlet 0)
+        Real maximum;    // its maximum load
+        Int iteration;   // of the phase
+        Int before;      // `FreshClamp` before the iteration
+        bool front;      // a hot point at station 1 between its bubble and dew points
+        Real pressures;  // each side's four latest outlet pressure changes
+        Int after;       // `FreshClamp` for the clamp
+        Real held;       // the hot point's temperature after the clamp
+    };
+    constexpr Real moving = 1.0e-5;
+    constexpr Real resting = 1.0e-7;
+    const Row rows[] = {
+        {"across phases, early", 1.0, endPinchLoad, 10, kFreshClampOff, false, moving, kFreshClampOn, 322.0},
+        {"across phases, on since early", 1.0, endPinchLoad, 300, kFreshClampOn, false, moving, kFreshClampOn, 322.0},
+        {"across phases, first seen late", 1.0, endPinchLoad, 300, kFreshClampOff, false, moving, kFreshClampOff,
+         325.0},
+        {"across phases, a front appears", 1.0, endPinchLoad, 300, kFreshClampOn, true, moving, kFreshClampDone, 325.0},
+        {"across phases, a front early", 1.0, endPinchLoad, 10, kFreshClampOff, true, moving, kFreshClampOff, 345.0},
+        {"across phases, pressures resting", 1.0, endPinchLoad, 300, kFreshClampOn, false, resting, kFreshClampDone,
+         325.0},
+        {"across phases, done stays done", 1.0, endPinchLoad, 10, kFreshClampDone, false, moving, kFreshClampDone,
+         345.0},
+        {"one phase, early", 0.0, endPinchLoad, 10, kFreshClampOn, false, moving, kFreshClampOff, 345.0},
+        {"across phases away from an end pinch", 1.0, 0.5 * endPinchLoad, 300, kFreshClampOn, false, moving,
+         kFreshClampOff, 345.0},
+    };
+    for (const Row& row : rows) {
+        m.Control.Iteration = row.iteration;
+        m.Control.FreshClamp = row.before;
+        hot.MaxLoadEstimate = row.maximum;
+        hot.InletState.VapourFraction = row.vapourIn;
+        hot.OutletState.VapourFraction = 0.0;
+        cold.InletState.VapourFraction = cold.OutletState.VapourFraction = 0.0;
+        for (Int k = 1; k <= 2; ++k) m.Sides(k).PressureChangeHistory = RealArray1<5>{FillWith, row.pressures};
+        Temperatures(1, {365.0, 350.0, 340.0, 335.0});
+        Temperatures(2, {305.0, 315.0, 325.0, 333.0});
+        for (Int p = kStations + 1; p <= 3 * kStations; ++p)
+            m.Points(p).PointFlowState.RegionCode = kRegionSubcooledLiquid;
+        if (row.front) m.Points(kStations + 1).PointFlowState.RegionCode = kRegionTwoPhase;
+        BuildTemperatureEnvelopes(m.Control, m.Points);
+        for (Int p = kStations + 1; p <= 3 * kStations; ++p) m.Points(p).WallTemperature = 345.0;
+        // The iteration's update: the cold point at station 3 falls from
+        // 325 to 322, the hot one past its bound to 320, below it.
+        m.Points(2 * kStations + 3).PointFlowState.Temperature = 322.0;
+        m.Points(kStations + 3).PointFlowState.Temperature = 320.0;
+        m.Points(kStations + 3).PointVector(kVectorHeat) = -1000.0;
+        NoteFreshClamp(m.Control, m.Sides, m.Points);
+        EXPECT_EQ(m.Control.FreshClamp, row.after) << row.label;
+        ClampPointTemperatures(m.Control, m.Sides, m.Sectors, m.Points, kSolverPhaseStreamByStream);
+        EXPECT_DOUBLE_EQ(m.Points(kStations + 3).PointFlowState.Temperature, row.held) << row.label;
+        // The cold point stands below every hot one: nothing lowers it.
+        EXPECT_DOUBLE_EQ(m.Points(2 * kStations + 3).PointFlowState.Temperature, 322.0) << row.label;
     }
 }
 
