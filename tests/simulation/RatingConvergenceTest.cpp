@@ -312,42 +312,39 @@ TEST(MultiLayerExampleSlow, ConvergesWithItsReturnStreamsPinched) {
 // the wall clamp of the first iterations lets go, and the swinging area
 // ratios of the pinched steps halved the held step to nothing. At 5, 7 and
 // 10 times its area the run ended 442 at 500 iterations, the steam's load up
-// to 3.6 % short after 5,000. Its loads now stand at the end pinch at once,
-// but the subcooled condensate along the pinched stretch settles its
-// temperature slowly, and the steam's outlet pressure (the condensate's
-// head) with it, drifting 1e-5 an iteration: at 5 and 7 times its area the run
-// converges with that pressure within 0.025 kPa of 123.31 kPa (the same runs
-// at `Conv_ToleranceQ` 1e-8 with 5,000 iterations: 123.310 kPa at 4 to 10
-// times the area), where before it ended "converged" 0.14 and 0.19 kPa
-// below; at 10 times the pressure still drifts after 500 iterations and the
-// run says so (442; it ended "converged" 0.35 kPa below before), its loads
-// at the end pinch all the same.
+// to 3.6 % short after 5,000. Its loads then stood at the end pinch at once,
+// but the subcooled condensate along the pinched stretch settled its
+// temperature by a nearly neutral mode of the clamp, and the steam's outlet
+// pressure (the condensate's head) with it, drifting 1e-5 an iteration: 5
+// and 7 times took 387 and 471 iterations, 10 times ended 442. Clamped to the
+// profiles as they stand, each converges within 300 iterations (141, 154 and
+// 188), with that pressure within 0.025 kPa of 123.31 kPa (the same runs at
+// `Conv_ToleranceQ` 1e-8 with 5,000 iterations: 123.310 kPa at 4 to 10
+// times the area).
 TEST(SteamCondenserExampleSlow, ConvergesWithExcessArea) {
-    struct Case {
-        const char* factor;
-        bool converges;
-    };
-    for (const Case& c : {Case{"5", true}, Case{"7", true}, Case{"10", false}}) {
+    for (const std::string factor : {"5", "7", "10"}) {
         ScratchDirectory dir;
         std::string deck = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.dat");
-        deck = fixtures::Replaced(deck, "022 0 0 0 1.0", std::string("022 0 0 0 ") + c.factor);
+        deck = fixtures::Replaced(deck, "022 0 0 0 1.0", "022 0 0 0 " + factor);
         const std::string path = dir / "case.dat";
         WriteWholeFile(path, deck);
         const Result r = Pfhx({"run", path});
-        EXPECT_TRUE(Has(r.out, c.converges ? "(message 446)" : "(message 442)")) << c.factor << "\n" << r.out;
+        EXPECT_TRUE(Has(r.out, "(message 446)")) << factor << "\n" << r.out;
         for (int s = 1; s <= 2; ++s) {
             const std::string key = "Stream " + std::to_string(s) + ": heat load ";
             const std::size_t at = r.out.rfind(key);
             ASSERT_NE(at, std::string::npos) << key;
             // The end pinch to the load as printed, 0.01 kW.
-            EXPECT_NEAR(std::abs(std::stod(r.out.substr(at + key.size()))), 145.16, 0.011) << c.factor << " " << key;
+            EXPECT_NEAR(std::abs(std::stod(r.out.substr(at + key.size()))), 145.16, 0.011) << factor << " " << key;
         }
-        if (!c.converges) continue;
+        const std::size_t in = r.out.find("The solution converged in ");
+        ASSERT_NE(in, std::string::npos);
+        EXPECT_LE(std::stoi(r.out.substr(in + 26)), 300) << factor;
         const std::string key = "Stream 1: heat load ";
         const std::size_t line = r.out.rfind(key);
         const std::size_t at = r.out.find("outlet pressure ", line);
         ASSERT_NE(at, std::string::npos);
-        EXPECT_NEAR(std::stod(r.out.substr(at + 16)), 123.31, 0.025) << c.factor;
+        EXPECT_NEAR(std::stod(r.out.substr(at + 16)), 123.31, 0.025) << factor;
     }
 }
 
