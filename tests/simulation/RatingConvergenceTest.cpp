@@ -348,6 +348,46 @@ TEST(SteamCondenserExampleSlow, ConvergesWithExcessArea) {
     }
 }
 
+// The steam condenser example turned boiler: its water set 100 K up as the
+// hot stream (5000 kg/h, 165 -> 125 deg C) against the steam set boiling at
+// 1 atm from liquid at 90 deg C. With about 35 times the area it needs, both
+// streams stand at saturation over metres, the loads held at the most the
+// streams can exchange (the exact pinch of their profiles, by hand from the
+// deck's property tables: 384.75 kW at 600 kg/h of steam, 391.747 kW at
+// 1200). The heat of the steam's step across its bubble point jumped as its
+// two-phase end came to its wall, and the step across the dew point dropped
+// as its vapour end fell back into the two-phase region: at 600 kg/h the held
+// march collapsed every 30-60 iterations and the run ended 442 at 500.
+TEST(WaterBoilerSlow, ConvergesAtTheMostItsStreamsCanExchange) {
+    struct Case {
+        const char* steam;
+        double most;  // [kW]
+    };
+    for (const Case& c : {Case{"600", 384.75}, Case{"1200", 391.747}}) {
+        ScratchDirectory dir;
+        std::string deck = ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/steam-condenser.dat");
+        deck = fixtures::Replaced(deck, "202 1 200 1 0", std::string("202 1 ") + c.steam + " 0 1");
+        deck = fixtures::Replaced(deck, "204 110 90 1.01325 0.05", "204 90 110 1.01325 0.05");
+        deck = fixtures::Replaced(deck, "202 2 2774 0 0", "202 2 5000 0 0");
+        deck = fixtures::Replaced(deck, "204 20 60 3 0.2", "204 165 125 3 0.2");
+        deck = fixtures::Replaced(deck, "303 3 0 18.015268 15 70", "303 3 0 18.015268 115 170");
+        for (const char* table : {"321", "311"}) {
+            deck = fixtures::Replaced(deck, std::string(table) + " 15 20 30 40 50 60",
+                                      std::string(table) + " 115 120 130 140 150 160");
+            deck = fixtures::Replaced(deck, std::string(table) + "A 70", std::string(table) + "A 170");
+        }
+        const std::string path = dir / "case.dat";
+        WriteWholeFile(path, deck);
+        const Result r = Pfhx({"run", path});
+        EXPECT_TRUE(Has(r.out, "(message 446)")) << c.steam << "\n" << r.out;
+        const std::string key = "Exchanger: duty ";
+        const std::size_t at = r.out.rfind(key);
+        ASSERT_NE(at, std::string::npos) << c.steam;
+        // The duty as printed, to 0.01 kW.
+        EXPECT_NEAR(std::stod(r.out.substr(at + key.size())), c.most, 0.011) << c.steam;
+    }
+}
+
 // A run stopped at its iteration limit before converging (NTU 20 at Cr 0.5,
 // 20 iterations) sends the values of its solution in error (status 6), so
 // that a host reading only the keys can tell; the same run carried to

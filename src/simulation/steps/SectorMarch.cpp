@@ -91,6 +91,19 @@ bool ChangesPhaseRegion(Int a, Int b) {
 // two-phase. A step from vapour to liquid crosses both in one.
 bool CrossesOneBoundary(Int a, Int b) { return a == kRegionTwoPhase || b == kRegionTwoPhase; }
 
+// Whether the stream of a step that crosses one phase boundary boils along
+// it: its phase region rises (liquid to two-phase to vapour) in its flow's
+// direction, the direction of rising path position. The states say it, not
+// the end fluxes, whose sign at a pinch is noise.
+bool Boils(const PointRecord& a, const PointRecord& b) {
+    const auto phase = [](Int code) {
+        return code == kRegionSubcooledLiquid ? -1 : code == kRegionSuperheatedVapour ? 1 : 0;
+    };
+    const bool downstreamB = b.Z_path > a.Z_path;
+    const bool risesToB = phase(b.PointFlowState.RegionCode) > phase(a.PointFlowState.RegionCode);
+    return downstreamB == risesToB;
+}
+
 // The integrated form over a step of length dz >= kShortestIntegratedStep_m:
 // the enthalpy change, with `state` completed from its end temperature in
 // kMarchIntegratedState.
@@ -157,29 +170,30 @@ Real BoundedStepHeat(const SideRecord& side, Real m, Real heatBefore, Real heat)
 
 }  // namespace
 
-Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b) {
+namespace {
+
+// The weighing of a step whose stream crosses a phase boundary, from the end
+// fluxes alone or with each end's conductance (flux over its difference to
+// the wall) carried to the boundary: the form of a condensing step, of a step
+// from vapour to liquid in one and of ends without wall temperatures or film
+// coefficients.
+Real EndFluxWeighing(const PointRecord& a, const PointRecord& b) {
     const FlowState& sa = a.PointFlowState;
     const FlowState& sb = b.PointFlowState;
     const Real qa = a.HeatFlux;
     const Real qb = b.HeatFlux;
     const Real rise = sb.SpecificEnthalpy - sa.SpecificEnthalpy;
-    if (!ChangesPhaseRegion(sa.RegionCode, sb.RegionCode) || !(qa * qb > 0.0) || rise == 0.0) return kTrapezoidShare;
+    if (!(qa * qb > 0.0)) return kTrapezoidShare;
     // A pinched end, its stream at the wall, has a negligible flux whose sign
-    // is the noise of a zero difference. Weighed, it would take the step's
-    // mean flux to itself (no heat for a step whose states change) for one
-    // sign of the noise and leave the mean for the other: the march would jump
-    // between the two from one iteration to the next. It gives the mean, as
-    // an end flux of the other sign does. A step from vapour to liquid, the
-    // whole condensation in one step (a condenser with much excess area,
-    // pinched at its end), keeps the weighing: given the mean there, fewer of
-    // those cores finished.
+    // is the noise of a zero difference: weighed, it would take the step's
+    // mean flux to itself for one sign of the noise and leave the mean for the
+    // other. It gives the mean, as an end flux of the other sign does; a step
+    // from vapour to liquid in one keeps the weighing.
     const bool pinchedEnd = std::min(std::abs(qa), std::abs(qb)) <= kNegligibleFlux_W_m2;
     if (pinchedEnd && CrossesOneBoundary(sa.RegionCode, sb.RegionCode)) return kTrapezoidShare;
     Real hX = 0.0;
     IntersectLinearProfiles(sa, sb, hX);
     const Real r = std::clamp((hX - sa.SpecificEnthalpy) / rise, 0.0, 1.0);
-    // Equal end fluxes give the same mean whatever the share.
-    if (std::abs(qa - qb) <= kNegligibleFlux_W_m2) return kTrapezoidShare;
     const Real held = r * qb / ((1.0 - r) * qa + r * qb);
     // Each end's conductance (flux over its difference to the wall) carried to
     // the boundary, where the stream stands at the temperature of its end
@@ -199,6 +213,90 @@ Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b) {
     const Real meanA = 0.5 * (qa + qXa);
     const Real meanB = 0.5 * (qXb + qb);
     const Real mean = 1.0 / (r / meanA + (1.0 - r) / meanB);
+    return std::clamp((mean - qb) / (qa - qb), 0.0, 1.0);
+}
+
+// The bisection for the boundary's position along a step takes this many
+// trials (to 1e-12 of the step).
+constexpr Int kBoundaryPositionTrials = 40;
+// The floor of each part's mean flux where the boundary's position is
+// solved for, as a share of the larger end flux: a part that takes no heat
+// (its wall at the boundary's temperature) would otherwise put the boundary
+// at the step's end and take the whole step's heat to nothing. Measured over
+// the water boilers of 400-1600 kg/h: 0.05 and 0.1 leave the 1200 kg/h one
+// without a checked fixed point at 1e-8; 0.2, 0.25 and 0.3 converge the same
+// 14 of 16, and the smallest keeps a step nearest its exact march.
+constexpr Real kPartFluxFloorShare = 0.2;
+
+// The mean flux [W/m2] of a boiling step (heat into the stream) that
+// crosses one phase boundary, split where the stream reaches it. Along the
+// step the wall runs linear from Tw(a) to Tw(b); the part of each end's
+// region runs from its end to the boundary, its flux linear from its end's
+// flux to its film coefficient times the wall's difference to the boundary
+// temperature tX there, and counts only as heat into the stream (a part whose
+// wall stands below the boundary's temperature passes nothing). The boundary
+// stands at the position xi (share of the step from a) where a's part holds
+// the share r of the step's heat that reaching the boundary takes (r from the
+// end enthalpies). The heat so moves smoothly with the end states: as the
+// boundary nears an end, as an end's stream comes to its wall (its flux only
+// shortens its part) and as the wall there passes the stream's temperature.
+Real SplitStepMeanFlux(const PointRecord& a, const PointRecord& b, Real r, Real tX, Real filmA, Real filmB) {
+    const Real qa = a.HeatFlux;
+    const Real qb = b.HeatFlux;
+    const Real floor = kPartFluxFloorShare * std::max(std::abs(qa), std::abs(qb));
+    Real partA = 0.0;
+    Real partB = 0.0;
+    const auto parts = [&](Real xi) {
+        const Real wall = a.WallTemperature + xi * (b.WallTemperature - a.WallTemperature);
+        partA = std::max(0.5 * xi * (qa + filmA * (wall - tX)), 0.0);
+        partB = std::max(0.5 * (1.0 - xi) * (filmB * (wall - tX) + qb), 0.0);
+    };
+    Real lower = 0.0;
+    Real upper = 1.0;
+    for (Int trial = 1; trial <= kBoundaryPositionTrials; ++trial) {
+        const Real xi = 0.5 * (lower + upper);
+        parts(xi);
+        // Past the boundary when a's part holds more than its share.
+        const bool past = (1.0 - r) * (partA + floor * xi) - r * (partB + floor * (1.0 - xi)) > 0.0;
+        (past ? upper : lower) = xi;
+    }
+    parts(0.5 * (lower + upper));
+    return partA + partB;
+}
+
+}  // namespace
+
+Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b) {
+    const FlowState& sa = a.PointFlowState;
+    const FlowState& sb = b.PointFlowState;
+    const Real qa = a.HeatFlux;
+    const Real qb = b.HeatFlux;
+    const Real rise = sb.SpecificEnthalpy - sa.SpecificEnthalpy;
+    if (!ChangesPhaseRegion(sa.RegionCode, sb.RegionCode) || rise == 0.0) return kTrapezoidShare;
+    // Equal end fluxes give the same mean whatever the share.
+    if (std::abs(qa - qb) <= kNegligibleFlux_W_m2) return kTrapezoidShare;
+    const bool walls = DiffersFromNotGiven(a.WallTemperature) && DiffersFromNotGiven(b.WallTemperature) &&
+                       DiffersFromNotGiven(a.HTC_stream) && DiffersFromNotGiven(b.HTC_stream);
+    if (!walls || !CrossesOneBoundary(sa.RegionCode, sb.RegionCode)) return EndFluxWeighing(a, b);
+    // A condensing front keeps the end-flux weighing: split, it cost the
+    // condensers four runs at their end pinch and moved their outlet pressure.
+    if (!Boils(a, b)) return EndFluxWeighing(a, b);
+    Real hX = 0.0;
+    IntersectLinearProfiles(sa, sb, hX);
+    const Real r = std::clamp((hX - sa.SpecificEnthalpy) / rise, 0.0, 1.0);
+    // The boundary's temperature on the two-phase end's line.
+    const bool twoPhaseA = sa.RegionCode == kRegionTwoPhase;
+    const FlowState& wet = twoPhaseA ? sa : sb;
+    const Real tX = wet.Temperature + wet.TemperatureEnthalpySlope * (hX - wet.SpecificEnthalpy);
+    // Each part takes its end's film coefficient to the boundary, but at a dew
+    // point the two-phase part takes the vapour's: the two-phase coefficient
+    // blends into the vapour's above quality 0.9, so a step's heat does not
+    // drop as its two-phase end passes the dew point.
+    Real filmA = a.HTC_stream;
+    Real filmB = b.HTC_stream;
+    const bool dewPoint = sa.RegionCode == kRegionSuperheatedVapour || sb.RegionCode == kRegionSuperheatedVapour;
+    if (dewPoint) (twoPhaseA ? filmA : filmB) = twoPhaseA ? filmB : filmA;
+    const Real mean = SplitStepMeanFlux(a, b, r, tX, filmA, filmB);
     return std::clamp((mean - qb) / (qa - qb), 0.0, 1.0);
 }
 

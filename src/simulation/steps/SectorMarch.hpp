@@ -74,18 +74,28 @@ void ComputeSectorOutletState(const SideRecord& side, const PointRecord& previou
 //! from point `a` to point `b` of one stream, when the stream changes phase
 //! region between them (see `ChangesPhaseRegion` in the source). The phase
 //! boundary is the enthalpy hX where the two ends' temperature-enthalpy lines
-//! meet, r = (hX - h(a)) / (h(b) - h(a)) of the way. Each end's conductance,
-//! its flux over its difference to the wall, carries its flux to the boundary
-//! (the stream at the lines' meeting temperature, the wall at (1 - r) Tw(a) +
-//! r Tw(b)); each part holds the mean of its end and boundary fluxes, and its
-//! length is its heat over that mean, so the step's mean flux is
-//! 1 / (r / mean(a) + (1 - r) / mean(b)). Without the wall temperatures (or a
-//! wall at a stream's temperature, or a boundary flux of the other sign)
-//! each end's flux holds from its end to the boundary:
-//! f = r q(b) / ((1 - r) q(a) + r q(b)). kTrapezoidShare without a change
-//! of region, with end fluxes not of one sign, without enthalpy change, or
-//! with a pinched end (its flux at most 1 mW/m2, of no sign but its noise's)
-//! on a step that crosses one boundary (an end two-phase).
+//! meet, r = (hX - h(a)) / (h(b) - h(a)) of the way.
+//! A boiling stream (its region rising along its flow, `Z_path`) crossing one
+//! boundary, with both ends' wall temperatures and film coefficients: the
+//! step is split at the position where a's part holds the share r of its
+//! heat, the wall linear along the step; each part's flux runs linear from
+//! its end's to its film coefficient (at a dew point the vapour's for both
+//! parts) times the wall's difference to the boundary temperature there, and
+//! counts only as heat into the stream; the parts' mean fluxes are floored at
+//! 0.2 of the larger end flux where the position is solved for. f is the
+//! weight that gives the parts' summed heat, within [0, 1].
+//! Otherwise each end's conductance, its flux over its difference to the
+//! wall, carries its flux to the boundary (the stream at the lines' meeting
+//! temperature, the wall at (1 - r) Tw(a) + r Tw(b)); each part holds the
+//! mean of its end and boundary fluxes, and its length is its heat over that
+//! mean, so the step's mean flux is 1 / (r / mean(a) + (1 - r) / mean(b)).
+//! Without the wall temperatures (or a wall at a stream's temperature, or a
+//! boundary flux of the other sign) each end's flux holds from its end to the
+//! boundary: f = r q(b) / ((1 - r) q(a) + r q(b)). There kTrapezoidShare with
+//! end fluxes not of one sign, or with a pinched end (its flux at most
+//! 1 mW/m2, of no sign but its noise's) on a step that crosses one boundary.
+//! Always kTrapezoidShare without a change of region, without enthalpy
+//! change, or with end fluxes within 1 mW/m2 of each other.
 Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b);
 
 //! The share of the step between the grid points `first` and `second` that

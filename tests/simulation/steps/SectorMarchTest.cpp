@@ -521,12 +521,11 @@ Real StepMeanFlux(const PointRecord& a, const PointRecord& b) {
 // (the liquid's temperature and the boiling enthalpy integrated along the
 // step by fourth-order Runge-Kutta in 40,000 steps); the states are IAPWS-97
 // (saturation 373.1243 K and 418,990.7 J/kg, liquid at 363.15 K 376,992.5
-// J/kg). The weighing carries each film to the boundary and takes each
-// part's flux linear; it stays within a quarter of the exact flux where the
-// plain mean of the end fluxes is up to 38 % off (first and last rows), the
-// wall near saturation at the two-phase end included. (A step whose exact
-// flux lies beyond both end fluxes, as 385 K to 376 K over 1 m gives with
-// 58,934 W/m2, cannot be met by any share of them.)
+// J/kg). The step split at the boundary stays within a fifth of the exact
+// flux (11-20 %) where the plain mean of the end fluxes is up to 38 % off
+// (first and last rows), the wall near saturation at the two-phase end
+// included. (A step whose exact flux lies beyond both end fluxes, as 385 K to
+// 376 K over 1 m gives with 58,934 W/m2, cannot be met by any share of them.)
 TEST(PhaseBoundaryShare, TheMeanFluxFollowsAnIndependentMarchAcrossTheBubblePoint) {
     constexpr Real Tsat = 373.1243;
     constexpr Real liquidH = 376992.5;
@@ -545,12 +544,90 @@ TEST(PhaseBoundaryShare, TheMeanFluxFollowsAnIndependentMarchAcrossTheBubblePoin
     };
     for (const Case& c : cases) {
         const PointRecord a = FilmPoint(liquidH, liquidT, 1.0 / cp, kRegionSubcooledLiquid, c.wallA, 1500.0);
-        const PointRecord b = FilmPoint(c.boilingH, Tsat, 0.0, kRegionTwoPhase, c.wallB, 12000.0);
-        EXPECT_NEAR(StepMeanFlux(a, b) / c.exactMean, 1.0, 0.25)
+        PointRecord b = FilmPoint(c.boilingH, Tsat, 0.0, kRegionTwoPhase, c.wallB, 12000.0);
+        b.Z_path = c.length;
+        EXPECT_NEAR(StepMeanFlux(a, b) / c.exactMean, 1.0, 0.2)
             << c.length << " m, walls " << c.wallA << " K to " << c.wallB << " K";
         // Marched the other way round the step has the same mean flux.
         EXPECT_NEAR(StepMeanFlux(b, a), StepMeanFlux(a, b), 1e-9 * c.exactMean) << c.length;
     }
+}
+
+// The heat of a boiling step that crosses a phase boundary moves smoothly
+// with its end states: each row gives the step just before and just after an
+// event, 1e-4 K or 1 J/kg apart, and their mean fluxes must agree within
+// 0.1 %. Water at 1 atm (IAPWS-97 states as above); the boiling part's film
+// 12000 W/(m2 K), the liquid's 1500; near dry-out the two-phase film blends
+// into the vapour's (the vapour 600 W/(m2 K), steam cp 2080 J/(kg K)). The
+// walls are such that the step's mean flux lies between its end fluxes: a
+// mean beyond both cannot be met by a share and is held at the nearer end.
+TEST(PhaseBoundaryShare, ABoilingStepsHeatMovesSmoothlyWithItsEndStates) {
+    constexpr Real Tsat = 373.1243;
+    constexpr Real hf = 418990.7;   // saturated liquid [J/kg]
+    constexpr Real hg = 2675570.0;  // saturated vapour [J/kg]
+    constexpr Real cp = 4210.64;
+    constexpr Real cpV = 2080.0;
+    const auto at = [](PointRecord p, Real z) {
+        p.Z_path = z;
+        return p;
+    };
+    const auto liquid = [&](Real h, Real wall, Real z) {
+        return at(FilmPoint(h, Tsat + (h - hf) / cp, 1.0 / cp, kRegionSubcooledLiquid, wall, 1500.0), z);
+    };
+    const auto wet = [&](Real h, Real wall, Real film, Real z) {
+        return at(FilmPoint(h, Tsat, 0.0, kRegionTwoPhase, wall, film), z);
+    };
+    const auto vapour = [&](Real h, Real wall, Real z) {
+        return at(FilmPoint(h, Tsat + (h - hg) / cpV, 1.0 / cpV, kRegionSuperheatedVapour, wall, 600.0), z);
+    };
+    const PointRecord subcooled = liquid(376992.5, 380.0, 0.0);
+    const struct Case {
+        const char* label;
+        PointRecord a1, b1;  // before
+        PointRecord a2, b2;  // after
+    } cases[] = {
+        // The step's two-phase end comes to its wall (the old weighing jumped
+        // sixfold here: the plain mean at the wall, an end-flux weighing just
+        // off it).
+        {"the wall at the two-phase end passes saturation", subcooled, wet(4.3e5, Tsat - 1e-4, 12000.0, 0.5), subcooled,
+         wet(4.3e5, Tsat + 1e-4, 12000.0, 0.5)},
+        {"the liquid end reaches the bubble point", liquid(hf - 1.0, 376.0, 0.0), wet(4.3e5, 380.0, 12000.0, 0.5),
+         wet(hf + 1.0, 376.0, 12000.0, 0.0), wet(4.3e5, 380.0, 12000.0, 0.5)},
+        {"the two-phase end falls back to the bubble point", subcooled, wet(hf + 1.0, Tsat + 1.0, 12000.0, 0.5),
+         subcooled, liquid(hf - 1.0, Tsat + 1.0, 0.5)},
+        // A boiling two-phase end against a vapour end: the two-phase film
+        // at x = 0.9999 is the vapour's (the old weighing carried the boiling
+        // film to the dew point and dropped 25-30 % as the end crossed).
+        {"the vapour end falls back to the dew point", wet(2.45e6, 380.0, 12000.0, 0.0), vapour(hg + 1.0, 376.0, 0.5),
+         wet(2.45e6, 380.0, 12000.0, 0.0), wet(hg - 1.0, 376.0, 600.0, 0.5)},
+    };
+    for (const Case& c : cases) {
+        const Real before = StepMeanFlux(c.a1, c.b1);
+        const Real after = StepMeanFlux(c.a2, c.b2);
+        EXPECT_GT(before, 0.0) << c.label;
+        EXPECT_NEAR(before / after, 1.0, 1e-3) << c.label << ": " << before << " against " << after << " W/m2";
+    }
+}
+
+// A boiling step whose two-phase end stands below its wall's temperature (its
+// flux against the heat, as a pinched end's noise may be) still passes the
+// liquid's heat up to the boundary: left to itself the boundary would sit at
+// the step's start and the step would pass nothing. The liquid end of the
+// water boiler's bubble-point step as a run gave it (9,700 W/m2, film 2316.5
+// W/(m2 K), wall 367.34 K), the two-phase end at 373.1242 K, wall 373.1174 K,
+// film 8867.1, -60 W/m2. The liquid part alone, its flux linear from the
+// liquid end to the film times the wall's difference to saturation, passes
+// 0.5 (9699.6 + 2316.5 (373.1174 - 373.1243)) = 4841.8 W/m2 over the whole
+// step: the split's mean flux lies between half and all of that.
+TEST(PhaseBoundaryShare, ATwoPhaseEndBelowItsWallLeavesTheLiquidsHeat) {
+    PointRecord a = FilmPoint(376993.0, 363.15, 1.0 / 4210.64, kRegionSubcooledLiquid, 367.3372, 2316.5);
+    PointRecord b = FilmPoint(419232.8, 373.1242, 0.0, kRegionTwoPhase, 373.1174, 8867.1);
+    a.HeatFlux = 9699.58;
+    b.HeatFlux = -60.01;
+    b.Z_path = 0.2;
+    const Real mean = StepMeanFlux(a, b);
+    EXPECT_GT(mean, 0.5 * 4841.8);
+    EXPECT_LT(mean, 4841.8);
 }
 
 class StackShareTest : public SectorMarchTest {
