@@ -497,8 +497,8 @@ bool PressuresRest(const SolverControlBlock& control, const SideTable& sides) {
 // from the profiles as they stand the level wanders by that much, and a
 // run at `Conv_ToleranceQ` 1e-8 would not end.
 void NoteFreshClamp(SolverControlBlock& control, const SideTable& sides, const PointTable& points) {
-    const bool held = control.Iteration > 1 && SidesHeldAtMaximumLoads(control) &&
-                      SidesHeldAtAnEndPinch(control, sides) && !SidesKeepOnePhase(sides, control.SideCount);
+    const bool held =
+        control.Iteration > 1 && SidesHeldAcrossPhases(control, sides) && SidesHeldAtAnEndPinch(control, sides);
     if (!held) {
         control.FreshClamp = kFreshClampOff;
         return;

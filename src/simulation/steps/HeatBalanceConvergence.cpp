@@ -793,6 +793,10 @@ bool SidesKeepOnePhase(const SideTable& sides, Int n) {
     return true;
 }
 
+bool SidesHeldAcrossPhases(const SolverControlBlock& control, const SideTable& sides) {
+    return SidesHeldAtMaximumLoads(control) && !SidesKeepOnePhase(sides, control.SideCount);
+}
+
 bool MismatchFallsSteadily(const RealArray1<5>& history) {
     for (Int i = 1; i < kHistoryLength; ++i)
         if (!(history(i) < history(i + 1)) || !DiffersFromNotGiven(history(i + 1))) return false;
@@ -1001,7 +1005,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         // changes' magnitudes, whatever their signs), or a pressure
         // gathering speed towards its next jump, is no settled solution,
         // whichever way the loads tell.
-        const bool pressuresTell = SidesHeldAtMaximumLoads(control) && !SidesKeepOnePhase(sides, n);
+        const bool pressuresTell = SidesHeldAcrossPhases(control, sides);
         for (Int k = 1; k <= n; ++k) {
             const SideRecord& side = sides(k);
             // A side against a zero total load leaves its share out: it counts as settled.

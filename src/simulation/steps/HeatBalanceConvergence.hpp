@@ -169,6 +169,12 @@ inline constexpr Int kPersistentCutIterations = 50;
 //! and leaves with one vapour fraction, 0 or 1 (or none given).
 bool SidesKeepOnePhase(const SideTable& sides, Int n);
 
+//! Whether the sides are held at their maximum loads
+//! (`SidesHeldAtMaximumLoads`) while some side crosses its two-phase region
+//! (not `SidesKeepOnePhase`): a hold whose condensation or boiling front,
+//! and the outlet pressures with it, may move on after the loads settle.
+bool SidesHeldAcrossPhases(const SolverControlBlock& control, const SideTable& sides);
+
 //! True when each of the five entries of a profile-mismatch history (newest
 //! first) is given and below the one before it.
 bool MismatchFallsSteadily(const RealArray1<5>& history);

@@ -168,21 +168,17 @@ Real BoundedStepHeat(const SideRecord& side, Real m, Real heatBefore, Real heat)
     return limit > 0.0 ? std::min(heat, std::max(room, 0.0)) : std::max(heat, std::min(room, 0.0));
 }
 
-}  // namespace
-
-namespace {
-
 // The weighing of a step whose stream crosses a phase boundary, from the end
 // fluxes alone or with each end's conductance (flux over its difference to
 // the wall) carried to the boundary: the form of a condensing step, of a step
 // from vapour to liquid in one and of ends without wall temperatures or film
 // coefficients.
-Real EndFluxWeighing(const PointRecord& a, const PointRecord& b) {
+// The boundary's enthalpy hX lies r of the step's rise from a.
+Real EndFluxWeighing(const PointRecord& a, const PointRecord& b, Real hX, Real r) {
     const FlowState& sa = a.PointFlowState;
     const FlowState& sb = b.PointFlowState;
     const Real qa = a.HeatFlux;
     const Real qb = b.HeatFlux;
-    const Real rise = sb.SpecificEnthalpy - sa.SpecificEnthalpy;
     if (!(qa * qb > 0.0)) return kTrapezoidShare;
     // A pinched end, its stream at the wall, has a negligible flux whose sign
     // is the noise of a zero difference: weighed, it would take the step's
@@ -191,9 +187,6 @@ Real EndFluxWeighing(const PointRecord& a, const PointRecord& b) {
     // from vapour to liquid in one keeps the weighing.
     const bool pinchedEnd = std::min(std::abs(qa), std::abs(qb)) <= kNegligibleFlux_W_m2;
     if (pinchedEnd && CrossesOneBoundary(sa.RegionCode, sb.RegionCode)) return kTrapezoidShare;
-    Real hX = 0.0;
-    IntersectLinearProfiles(sa, sb, hX);
-    const Real r = std::clamp((hX - sa.SpecificEnthalpy) / rise, 0.0, 1.0);
     const Real held = r * qb / ((1.0 - r) * qa + r * qb);
     // Each end's conductance (flux over its difference to the wall) carried to
     // the boundary, where the stream stands at the temperature of its end
@@ -275,15 +268,15 @@ Real PhaseBoundaryShare(const PointRecord& a, const PointRecord& b) {
     if (!ChangesPhaseRegion(sa.RegionCode, sb.RegionCode) || rise == 0.0) return kTrapezoidShare;
     // Equal end fluxes give the same mean whatever the share.
     if (std::abs(qa - qb) <= kNegligibleFlux_W_m2) return kTrapezoidShare;
-    const bool walls = DiffersFromNotGiven(a.WallTemperature) && DiffersFromNotGiven(b.WallTemperature) &&
-                       DiffersFromNotGiven(a.HTC_stream) && DiffersFromNotGiven(b.HTC_stream);
-    if (!walls || !CrossesOneBoundary(sa.RegionCode, sb.RegionCode)) return EndFluxWeighing(a, b);
-    // A condensing front keeps the end-flux weighing: split, it cost the
-    // condensers four runs at their end pinch and moved their outlet pressure.
-    if (!Boils(a, b)) return EndFluxWeighing(a, b);
     Real hX = 0.0;
     IntersectLinearProfiles(sa, sb, hX);
     const Real r = std::clamp((hX - sa.SpecificEnthalpy) / rise, 0.0, 1.0);
+    const bool walls = DiffersFromNotGiven(a.WallTemperature) && DiffersFromNotGiven(b.WallTemperature) &&
+                       DiffersFromNotGiven(a.HTC_stream) && DiffersFromNotGiven(b.HTC_stream);
+    if (!walls || !CrossesOneBoundary(sa.RegionCode, sb.RegionCode)) return EndFluxWeighing(a, b, hX, r);
+    // A condensing front keeps the end-flux weighing: split, it cost the
+    // condensers four runs at their end pinch and moved their outlet pressure.
+    if (!Boils(a, b)) return EndFluxWeighing(a, b, hX, r);
     // The boundary's temperature on the two-phase end's line.
     const bool twoPhaseA = sa.RegionCode == kRegionTwoPhase;
     const FlowState& wet = twoPhaseA ? sa : sb;

@@ -251,8 +251,7 @@ void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sid
     // at nothing has its outlet pressures still drifting (`PressureDriftsOn`,
     // each change within the tolerance, what is to come not): they are
     // named too.
-    const bool drifts = control.IterationStatus != kIterationConverged && SidesHeldAtMaximumLoads(control) &&
-                        !SidesKeepOnePhase(sides, control.SideCount);
+    const bool drifts = control.IterationStatus != kIterationConverged && SidesHeldAcrossPhases(control, sides);
     for (Int k = 1; k <= control.SideCount; ++k) {
         const SideRecord& side = sides(k);
         if (side.ActivePressureLimit == kPressureLimitSpecified) {

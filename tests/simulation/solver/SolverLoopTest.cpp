@@ -476,6 +476,31 @@ protected:
         Temperatures(2, {305.0, 315.0, 325.0, 333.0});
     }
     static Int Balance(Int stream) { return arrayModel.Istream(kIstreamClampBalance, stream); }
+    // Sides for a hold at their maximum loads: the hot side (water,
+    // 0.01 kg/s from 370 K) at its load bound of -1000 W, the cold side's
+    // maximum half the hot side's down to the cold inlet's 300 K. Returns
+    // that exchange, the bound of an end pinch [W].
+    static Real HoldAtLoadBound() {
+        NetworkModel& m = networkModel();
+        SideRecord& hot = m.Sides(1);
+        hot.Istream = 1;
+        hot.InletState.MassFlow = 0.01;
+        hot.InletState.Pressure = hot.OutletState.Pressure = 101325.0;
+        EvaluateFlowState(1, kStateGivenTemperature, hot.InletState);
+        FlowState cooled = hot.OutletState;
+        cooled.Temperature = 300.0;
+        EvaluateFlowState(1, kStateGivenTemperature, cooled);
+        const Real endPinchLoad = 0.01 * (cooled.SpecificEnthalpy - hot.InletState.SpecificEnthalpy);
+        hot.Qscale = 1.0;
+        hot.InletVector(kVectorHeat) = 0.0;
+        hot.LoadBound = -1000.0;
+        SideRecord& cold = m.Sides(2);
+        cold.Istream = 2;
+        cold.InletState.MassFlow = 0.0;
+        cold.InletState.Pressure = cold.OutletState.Pressure = 101325.0;
+        cold.MaxLoadEstimate = -0.5 * endPinchLoad;
+        return endPinchLoad;
+    }
 };
 
 TEST_F(Clamp, RaisesAHotPointBelowTheColdEnvelopeAndCountsIt) {
@@ -581,25 +606,8 @@ TEST_F(Clamp, APointPastItsHeldBoundKeepsToItsWallAwayFromAnEndPinch) {
     m.Control.RunWord = kRunWordPhaseTwo;
     m.Control.CellsPerLayerGroup = 0;  // one core, not split into cells
     m.Control.ToleranceQ = 1.0e-4;
-    // The hot side (water, 0.01 kg/s from 370 K) down to the cold inlet's
-    // 300 K exchanges endPinchLoad, the bound of an end pinch.
+    const Real endPinchLoad = HoldAtLoadBound();
     SideRecord& hot = m.Sides(1);
-    hot.Istream = 1;
-    hot.InletState.MassFlow = 0.01;
-    hot.InletState.Pressure = hot.OutletState.Pressure = 101325.0;
-    EvaluateFlowState(1, kStateGivenTemperature, hot.InletState);
-    FlowState cooled = hot.OutletState;
-    cooled.Temperature = 300.0;
-    EvaluateFlowState(1, kStateGivenTemperature, cooled);
-    const Real endPinchLoad = 0.01 * (cooled.SpecificEnthalpy - hot.InletState.SpecificEnthalpy);
-    hot.Qscale = 1.0;
-    hot.InletVector(kVectorHeat) = 0.0;
-    hot.LoadBound = -1000.0;
-    SideRecord& cold = m.Sides(2);
-    cold.Istream = 2;
-    cold.InletState.MassFlow = 0.0;
-    cold.InletState.Pressure = cold.OutletState.Pressure = 101325.0;
-    cold.MaxLoadEstimate = -0.5 * endPinchLoad;
     struct Row {
         const char* label;
         Int selector;
@@ -645,25 +653,9 @@ TEST_F(Clamp, HeldAtAnEndPinchAcrossPhasesTheClampReadsTheProfilesAsTheyStand) {
     m.Control.CellsPerLayerGroup = 0;  // one core, not split into cells
     m.Control.ToleranceQ = 1.0e-4;
     m.Control.HistorySelector = kHistoryMaximumLoad;
-    // The hot side (water, 0.01 kg/s from 370 K) down to the cold inlet's
-    // 300 K exchanges endPinchLoad, the bound of an end pinch.
+    const Real endPinchLoad = HoldAtLoadBound();
     SideRecord& hot = m.Sides(1);
-    hot.Istream = 1;
-    hot.InletState.MassFlow = 0.01;
-    hot.InletState.Pressure = hot.OutletState.Pressure = 101325.0;
-    EvaluateFlowState(1, kStateGivenTemperature, hot.InletState);
-    FlowState cooled = hot.OutletState;
-    cooled.Temperature = 300.0;
-    EvaluateFlowState(1, kStateGivenTemperature, cooled);
-    const Real endPinchLoad = 0.01 * (cooled.SpecificEnthalpy - hot.InletState.SpecificEnthalpy);
-    hot.Qscale = 1.0;
-    hot.InletVector(kVectorHeat) = 0.0;
-    hot.LoadBound = -1000.0;
     SideRecord& cold = m.Sides(2);
-    cold.Istream = 2;
-    cold.InletState.MassFlow = 0.0;
-    cold.InletState.Pressure = cold.OutletState.Pressure = 101325.0;
-    cold.MaxLoadEstimate = -0.5 * endPinchLoad;
     struct Row {
         const char* label;
         Real vapourIn;   // the hot side's vapour fraction at its inlet (at its outlet 0)
