@@ -75,16 +75,17 @@ Real AveragedFlux(const PointRecord& w, const PointRecord& p, Real firstEndShare
     return firstEndShare * q0 + (1.0 - firstEndShare) * q1;
 }
 
+// The rank of a phase region from liquid up to vapour: -1 subcooled liquid,
+// 1 superheated vapour, 0 two-phase or on a saturation line.
+Int PhaseRank(Int code) { return code == kRegionSubcooledLiquid ? -1 : code == kRegionSuperheatedVapour ? 1 : 0; }
+
 // A stream changes phase region along a step when one end is single phase
 // and the other two-phase, or one liquid and the other vapour; an end on a
 // saturation line is at the boundary already, and 0 is a region not set.
 bool ChangesPhaseRegion(Int a, Int b) {
     const auto saturated = [](Int code) { return code == kRegionSaturatedLiquid || code == kRegionSaturatedVapour; };
-    const auto phase = [](Int code) {
-        return code == kRegionSubcooledLiquid ? -1 : code == kRegionSuperheatedVapour ? 1 : 0;
-    };
     if (a == 0 || b == 0 || saturated(a) || saturated(b)) return false;
-    return phase(a) != phase(b);
+    return PhaseRank(a) != PhaseRank(b);
 }
 
 // Whether a step that changes phase region crosses one boundary: an end
@@ -96,11 +97,8 @@ bool CrossesOneBoundary(Int a, Int b) { return a == kRegionTwoPhase || b == kReg
 // direction, the direction of rising path position. The states say it, not
 // the end fluxes, whose sign at a pinch is noise.
 bool Boils(const PointRecord& a, const PointRecord& b) {
-    const auto phase = [](Int code) {
-        return code == kRegionSubcooledLiquid ? -1 : code == kRegionSuperheatedVapour ? 1 : 0;
-    };
     const bool downstreamB = b.Z_path > a.Z_path;
-    const bool risesToB = phase(b.PointFlowState.RegionCode) > phase(a.PointFlowState.RegionCode);
+    const bool risesToB = PhaseRank(b.PointFlowState.RegionCode) > PhaseRank(a.PointFlowState.RegionCode);
     return downstreamB == risesToB;
 }
 
