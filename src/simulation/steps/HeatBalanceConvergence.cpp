@@ -100,6 +100,19 @@ constexpr Int kDriftQuiet = 5;
 //! from this many on, and the held step's base grows by kDriftStepGrowth.
 constexpr Int kDriftJumps = 2;
 constexpr Real kDriftStepGrowth = 4.0;
+//! A side's heat held back by its bound (`HeldDutiesBorneOut`) tells a trend
+//! from this many marches made in the hold, and one that shrinks by more than
+//! kHeldBackShrink times `ToleranceQ` of its load an iteration is still on
+//! its way. Measured: the partial condensers held at a maximum 1-4 % above
+//! their answers shrank theirs by 1-2 % of their loads an iteration; the
+//! right holds of the shipped decks' surveys by at most 2.5e-3 (the steam
+//! condenser with six times its area, 8 to 11 kW held back of 145 kW, its
+//! changes wavering) and 2.4e-5 (the gas cooler at its end pinch, its
+//! held-back heat within two tolerances of its load). Judged by what is
+//! still to come alone, from the fifth march of each hold, 46 of the grid
+//! survey's runs took up to 43 iterations more; so, 6 took 1 to 3 more.
+constexpr Int kLeastHeldMarches = 3;
+constexpr Real kHeldBackShrink = 10.0;
 
 //! Whether a converged or stalled phase goes on to its finishing stage:
 //! always but where criterion 5 holds the last phase to its limit.
@@ -864,6 +877,53 @@ bool FrontMayStillMove(const SolverControlBlock& control) {
            control.Iteration - control.PressureJumpAt < control.PressureJumpInterval;
 }
 
+//! The change still to come of a side's held-back heat from the changes of
+//! its `marches` newest held marches (at least three, at most five, newest
+//! first): `RemainingOfChanges` of those changes, the older ones it lacks
+//! taken as its oldest (no contraction seen there).
+Real HeldBackStillToCome(const SideRecord& side, Int marches) {
+    RealArray1<5> changes{FillWith, NotGivenReal};
+    for (Int i = kNewest; i < kHistoryLength; ++i) {
+        const Int j = std::min(i, marches - 1);
+        changes(i) = side.HeldBackHistory(j) - side.HeldBackHistory(j + 1);
+    }
+    return RemainingOfChanges(changes);
+}
+
+//! Whether the core's area bears out the duties of the sides held at their
+//! maximum loads: each side whose latest march its bound held back (its
+//! `HeldBackHeat`) would pass more than its bound on the profiles the hold
+//! settles. A hold entered from loads past the maximum carries their
+//! profiles in, and its march meets the bound on them while they relax: a
+//! partial condenser held at its dew-point pinch (3,774 W) had 365, 304,
+//! 249, 199 and 155 W held back over its first held iterations, its march
+//! fell below the bound at the tenth and its loads settled at 3,624 W, its
+//! exact answer, 4 % lower; it had ended converged at the bound on settled
+//! loads, duties and outlet pressures after five. A side whose held-back
+//! heat shrank over the newest iteration by more than kHeldBackShrink
+//! tolerances of its load, and less what is still to come of that shrinking
+//! (`HeldBackStillToCome`) falls short of nothing by more than `ToleranceQ`
+//! of its load, bears nothing out; nor does one held for fewer than three
+//! marches, which show no trend. A march that collapses below its bound for
+//! an iteration holds back nothing then and swings the history about its
+//! value, no trend.
+bool HeldDutiesBorneOut(const SolverControlBlock& control, const SideTable& sides) {
+    if (!SidesHeldAtMaximumLoads(control)) return true;
+    // The marches of the hold: its bound is set at the iteration it began.
+    const Int marches = std::min(kHistoryLength, control.Iteration - control.HoldBegan);
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        const SideRecord& side = sides(k);
+        const Real heldBack = side.HeldBackHistory(kNewest);
+        if (side.Ifirst == 0 || !(heldBack > 0.0)) continue;
+        if (marches < kLeastHeldMarches) return false;
+        const Real tolerance = control.ToleranceQ * std::abs(side.HeatLoad);
+        const Real shrink = side.HeldBackHistory(kPrevious) - heldBack;
+        if (shrink > kHeldBackShrink * tolerance && heldBack - HeldBackStillToCome(side, marches) < -tolerance)
+            return false;
+    }
+    return true;
+}
+
 //! The base of the held step (`HoldAtMaximumLoads`). Held at a pinch inside
 //! the exchanger (`HeldAtAnInnerPinch`), the loads stand at their bounds and
 //! only the point profiles move: a condensing side's front, sharp in
@@ -903,7 +963,10 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         control.HoldBegan = 0;
         control.PressureJumpAt = control.PressureJumpInterval = control.FrontDriftJumps = 0;
         RestartModeWatch(control);
-        for (Int k = 1; k <= n; ++k) sides(k).PressureChangeHistory = RealArray1<5>{FillWith, NotGivenReal};
+        for (Int k = 1; k <= n; ++k) {
+            sides(k).PressureChangeHistory = RealArray1<5>{FillWith, NotGivenReal};
+            sides(k).HeldBackHistory = RealArray1<5>{FillWith, NotGivenReal};
+        }
     }
     // The step of the last iteration when the sides are already held.
     Real heldStep = 0.0;
@@ -951,6 +1014,7 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         Enter(side.SideDutyHistory, Duty(side));
         Enter(side.SideAreaRatioHistory, side.AreaRatio);
         Enter(side.PressureChangeHistory, side.ConvergenceP);
+        Enter(side.HeldBackHistory, side.HeldBackHeat);
         if (!PressureWithinTolerance(control, side)) pressureOk = 0;
         // On the accelerated road the outlet pressure's change still to come
         // is held to the tolerance, as the loads' is: a pressure that
@@ -1020,6 +1084,8 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
             if (pressuresTell && PressureDriftsOn(side.PressureChangeHistory, control.ToleranceP)) settled = false;
         }
         settled = (settled || settledByPressures) && !FrontMayStillMove(control);
+        // A duty held at its bound is an answer only where the core's area bears it out.
+        if (!HeldDutiesBorneOut(control, sides)) settled = false;
         if (settled) control.EndFlag = kEndFlagEndPhase;
         if (!settled && convergedAtLimit) control.IterationStatus = kIterationNotConverged;
     }
