@@ -113,6 +113,12 @@ constexpr Real kDriftStepGrowth = 4.0;
 //! survey's runs took up to 43 iterations more; so, 6 took 1 to 3 more.
 constexpr Int kLeastHeldMarches = 3;
 constexpr Real kHeldBackShrink = 10.0;
+//! Held marches that stay this many times `ToleranceQ` below their bounds
+//! have left them (`MarchesLeftTheirBounds`): the gas cooler held at its end
+//! pinch at 1.9/1.2 times its flows dips 6 W (1.6e-5 of its load) below its
+//! bound for twenty iterations and comes back to it; the partial condensers
+//! held at a maximum above their answers fall 1-4 % below.
+constexpr Real kLeftBound = 10.0;
 
 //! Whether a converged or stalled phase goes on to its finishing stage:
 //! always but where criterion 5 holds the last phase to its limit.
@@ -441,6 +447,33 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
     }
 }
 
+//! Whether the marches of the two sides of an exchanger held at their
+//! maximum loads have left their bounds: none of the five marches of each
+//! side's history, all made in the hold, reached its bound (`HeldBackHeat`),
+//! and each side passes less than its load bound by more than kLeftBound
+//! times `ToleranceQ` of it. The hold then holds nothing, and the loads go on
+//! by the accelerated update: held, they would follow their marches down at
+//! the held step (the partial condenser held at 3,774 W whose march fell
+//! below its bound at the 28th iteration took to the 131st to its answer at
+//! 3,624 W; let go, to the 54th). With more sides, each held at its own
+//! maximum, the loads let go came back to the hold and were let go again,
+//! three times in a phase of the multi-layer example: they stay held.
+bool MarchesLeftTheirBounds(const SolverControlBlock& control, const SideTable& sides) {
+    const Int n = control.SideCount;
+    if (n != 2 || control.Iteration < control.HoldBegan + kHistoryLength) return false;
+    for (Int k = 1; k <= n; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        for (Int i = kNewest; i <= kHistoryLength; ++i)
+            if (!(side.HeldBackHistory(i) == 0.0)) return false;
+        const Real bound = LoadBoundOf(sides, n, k);
+        if (bound != 0.0 &&
+            !(std::abs(Duty(side) * side.LoadCorrection) < (1.0 - kLeftBound * control.ToleranceQ) * std::abs(bound)))
+            return false;
+    }
+    return true;
+}
+
 //! Whether a side's maximum load is given, so that its load can stand near it.
 bool MaximumGiven(const SideRecord& side) {
     return DiffersFromNotGiven(side.MaxLoadEstimate) && std::isfinite(side.MaxLoadEstimate) &&
@@ -619,13 +652,16 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
         // iteration's setback (the wall clamp of a phase's first iterations
         // letting go) does not release a hold that converges.
         if (HoldProgresses(control, sides)) control.HoldIteration = control.Iteration;
+        const bool left = MarchesLeftTheirBounds(control, sides);
         // The coupled march finds the maximum loads by itself: its steps,
         // not held within a bound, then close the balance there.
-        if (control.CoupledMarch == 0 && (control.Iteration - control.HoldIteration <= kHoldIterations ||
-                                          control.IterationStatus == kIterationConverged))
+        if (!left && control.CoupledMarch == 0 &&
+            (control.Iteration - control.HoldIteration <= kHoldIterations ||
+             control.IterationStatus == kIterationConverged))
             return false;
         control.HistorySelector = kHistoryDefault;
-        control.HoldReleased = 1;
+        // Marches that left their bounds go on free, and may be held again.
+        if (!left) control.HoldReleased = 1;
         for (Int k = 1; k <= n; ++k) sides(k).LoadBound = NotGivenReal;
     }
     if (control.HistorySelector != kHistoryDefault) return false;

@@ -1379,6 +1379,53 @@ TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) 
     }
 }
 
+// A hold of two sides whose marches have left their bounds holds nothing:
+// the partial condenser held at its dew-point pinch (3,774 W) whose march
+// fell below its bound followed it down at the held step to its answer
+// (3,624 W) in a hundred iterations; let go, the accelerated update took it
+// there in twenty-two. Here the bounds stand at 1000 W and the sides
+// exchange 950 W: five marches made in the hold that held nothing back let
+// the loads go, to be held again should they pass their maximum. A march
+// among the five that reached its bound, duties within ten tolerances of
+// the bounds (999.5 W), four marches made in the hold, or three sides (each
+// held at its own maximum) keep the hold.
+TEST_F(AcceleratedUpdate, AHoldWhoseMarchesLeftTheirBoundsLetsTheLoadsGo) {
+    struct Case {
+        const char* label;
+        Real duty = 950.0;       //!< [W] each side's exchanged heat
+        Real heldBack = 0.0;     //!< [W] held back from the third newest march
+        Int holdBegan = 15;      //!< the call is iteration 21
+        bool threeSides = false;
+        bool letGo = false;
+    };
+    for (const Case& c : {Case{"left", 950.0, 0.0, 15, false, true}, Case{"one march at its bound", 950.0, 50.0},
+                          Case{"within ten tolerances", 999.5}, Case{"four marches in the hold", 950.0, 0.0, 17},
+                          Case{"three sides", 950.0, 0.0, 15, true}}) {
+        StageTwo(c.duty);
+        if (c.threeSides) {
+            Stage({{kHotStream, -1000.0, -c.duty}, {kColdStream, 500.0, 0.5 * c.duty}, {kColdStream, 500.0, 0.5 * c.duty}});
+            for (Int k = 1; k <= 3; ++k) {
+                Side(k).Ifirst = k;
+                Side(k).KsimulQ = kLoadChangeByOutletEnthalpy;
+            }
+        }
+        for (Int k = 1; k <= control.SideCount; ++k) {
+            SideRecord& side = Side(k);
+            side.MaxLoadEstimate = side.LoadBound = side.HeatLoad;
+            side.HeldBackHeat = 0.0;
+            side.HeldBackHistory.fill(0.0);
+            side.HeldBackHistory(2) = c.heldBack;
+        }
+        control.HistorySelector = kHistoryMaximumLoad;
+        control.HoldBegan = c.holdBegan;
+        control.HoldIteration = 20;
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(control.HistorySelector, c.letGo ? kHistoryDefault : kHistoryMaximumLoad) << c.label;
+        EXPECT_EQ(control.HoldReleased, 0) << c.label;
+        EXPECT_EQ(DiffersFromNotGiven(Side(2).LoadBound), !c.letGo) << c.label;
+    }
+}
+
 // In the layer-by-layer phase of more than two sides, the third rise of the
 // measure (below 5 %) after a step grown past three times the relaxation
 // chosen (0.05),
@@ -1863,6 +1910,8 @@ TEST_F(StripBound, AtAnEndPinchAOneIterationCollapseOfTheHeldMarchIsNotFollowed)
             side.SideHeatLoadHistory.fill(side.HeatLoad);
             side.SideDutyHistory.fill(sign * c.dutyBefore);
             side.PressureChangeHistory.fill(0.0);
+            // The hold's earlier marches reached the bound: it still holds them.
+            side.HeldBackHistory.fill(100.0);
             side.RelaxFactor1 = side.RelaxFactor = 0.05;
             side.OutletState.VapourFraction = side.InletState.VapourFraction;
         }
