@@ -113,12 +113,13 @@ constexpr Real kDriftStepGrowth = 4.0;
 //! survey's runs took up to 43 iterations more; so, 6 took 1 to 3 more.
 constexpr Int kLeastHeldMarches = 3;
 constexpr Real kHeldBackShrink = 10.0;
-//! Held marches that stay this many times `ToleranceQ` below their bounds
-//! have left them (`MarchesLeftTheirBounds`): the gas cooler held at its end
-//! pinch at 1.9/1.2 times its flows dips 6 W (1.6e-5 of its load) below its
-//! bound for twenty iterations and comes back to it; the partial condensers
-//! held at a maximum above their answers fall 1-4 % below.
-constexpr Real kLeftBound = 10.0;
+//! Held marches that stay this share of their bounds below them have left
+//! them (`MarchesLeftTheirBounds`): the gas cooler held at its end pinch at
+//! 1.9/1.2 times its flows dips 6 W (1.6e-5 of its load) below its bound for
+//! twenty iterations and comes back to it; the partial condensers held at a
+//! maximum above their answers fall 1-4 % below. A share of the tolerance
+//! would let a tight tolerance's holds go at every dip.
+constexpr Real kLeftBoundShare = 1.0e-3;
 
 //! Whether a converged or stalled phase goes on to its finishing stage:
 //! always but where criterion 5 holds the last phase to its limit.
@@ -450,8 +451,8 @@ void HoldAtMaximumLoads(const SolverControlBlock& control, SideTable& sides, Rea
 //! Whether the marches of the two sides of an exchanger held at their
 //! maximum loads have left their bounds: none of the five marches of each
 //! side's history, all made in the hold, reached its bound (`HeldBackHeat`),
-//! and each side passes less than its load bound by more than kLeftBound
-//! times `ToleranceQ` of it. The hold then holds nothing, and the loads go on
+//! and each side passes less than its load bound by more than
+//! kLeftBoundShare of it. The hold then holds nothing, and the loads go on
 //! by the accelerated update: held, they would follow their marches down at
 //! the held step (the partial condenser held at 3,774 W whose march fell
 //! below its bound at the 28th iteration took to the 131st to its answer at
@@ -468,7 +469,7 @@ bool MarchesLeftTheirBounds(const SolverControlBlock& control, const SideTable& 
             if (!(side.HeldBackHistory(i) == 0.0)) return false;
         const Real bound = LoadBoundOf(sides, n, k);
         if (bound != 0.0 &&
-            !(std::abs(Duty(side) * side.LoadCorrection) < (1.0 - kLeftBound * control.ToleranceQ) * std::abs(bound)))
+            !(std::abs(Duty(side) * side.LoadCorrection) < (1.0 - kLeftBoundShare) * std::abs(bound)))
             return false;
     }
     return true;

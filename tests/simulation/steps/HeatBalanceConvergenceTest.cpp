@@ -1386,9 +1386,9 @@ TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) 
 // there in twenty-two. Here the bounds stand at 1000 W and the sides
 // exchange 950 W: five marches made in the hold that held nothing back let
 // the loads go, to be held again should they pass their maximum. A march
-// among the five that reached its bound, duties within ten tolerances of
-// the bounds (999.5 W), four marches made in the hold, or three sides (each
-// held at its own maximum) keep the hold.
+// among the five that reached its bound, duties within 1e-3 of the bounds
+// (999.5 W), four marches made in the hold, or three sides (each held at
+// its own maximum) keep the hold.
 TEST_F(AcceleratedUpdate, AHoldWhoseMarchesLeftTheirBoundsLetsTheLoadsGo) {
     struct Case {
         const char* label;
@@ -1399,7 +1399,7 @@ TEST_F(AcceleratedUpdate, AHoldWhoseMarchesLeftTheirBoundsLetsTheLoadsGo) {
         bool letGo = false;
     };
     for (const Case& c : {Case{"left", 950.0, 0.0, 15, false, true}, Case{"one march at its bound", 950.0, 50.0},
-                          Case{"within ten tolerances", 999.5}, Case{"four marches in the hold", 950.0, 0.0, 17},
+                          Case{"within 1e-3 of the bounds", 999.5}, Case{"four marches in the hold", 950.0, 0.0, 17},
                           Case{"three sides", 950.0, 0.0, 15, true}}) {
         StageTwo(c.duty);
         if (c.threeSides) {
