@@ -108,7 +108,7 @@ constexpr NumberRange kCategoryRanges[] = {
     {832, 834, 4},
     {876, 877, 4},
     // category 6
-    {453, 455, 6},
+    {453, 456, 6},
     {474, 474, 6},
     {482, 482, 6},
     // category 7
