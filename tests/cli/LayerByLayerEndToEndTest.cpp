@@ -159,9 +159,8 @@ TEST(LayerLoadsSlow, AreTheLayerByLayerSolutionOfEachStacking) {
 // the states before the division into cells, against a duty of 41.3 kW).
 TEST(LayerLoadsSlow, OfACrossflowCoreAreThoseOfItsCells) {
     ScratchDirectory dir;
-    const std::string keys = ExecutedKeys(
-        dir, fixtures::Replaced(fixtures::CrossflowKeys(1.0, 1.0, 1.0, 2, 5), "Calc_FullOutput = 2\n",
-                                "Calc_FullOutput = 1\n"));
+    const std::string keys = ExecutedKeys(dir, fixtures::Replaced(fixtures::CrossflowKeys(1.0, 1.0, 1.0, 2, 5),
+                                                                  "Calc_FullOutput = 2\n", "Calc_FullOutput = 1\n"));
     const LayerTypeLoads loads = LayerLoadsOf(keys, 2);
     for (int s = 1; s <= 2; ++s) {
         const double load = ResultKeyValue(keys, "Strm_HeatLoad[" + std::to_string(s) + "]");

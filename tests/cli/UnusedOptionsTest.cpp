@@ -79,13 +79,12 @@ TEST(UnusedOptions, TheConditionOfTheStepsAcrossTheCoreIsSaid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cores, UnusedOptions,
-    ::testing::Values(
-        CoreCase{"StandardCore",
-                 fixtures::CounterflowKeys({{true, 400.0, 1.0}, {false, 300.0, 1.0}}, 1.0, 1),
-                 {"Conv_NumXsteps = 5", "Calc_FlowDistribution = 1", "StrSpec_FlowBalance[1] = 1",
-                  "StrSpec_FlowBalance[2] = 2"}},
-        // Longitudinal conduction is an option of a standard core's.
-        CoreCase{"CrossflowCore", fixtures::CrossflowKeys(1.0, 1.0, 1.0, 1, 0), {"Calc_LongCond = 3"}}),
+    ::testing::Values(CoreCase{"StandardCore",
+                               fixtures::CounterflowKeys({{true, 400.0, 1.0}, {false, 300.0, 1.0}}, 1.0, 1),
+                               {"Conv_NumXsteps = 5", "Calc_FlowDistribution = 1", "StrSpec_FlowBalance[1] = 1",
+                                "StrSpec_FlowBalance[2] = 2"}},
+                      // Longitudinal conduction is an option of a standard core's.
+                      CoreCase{"CrossflowCore", fixtures::CrossflowKeys(1.0, 1.0, 1.0, 1, 0), {"Calc_LongCond = 3"}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

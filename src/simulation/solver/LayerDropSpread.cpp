@@ -27,7 +27,7 @@ void LayerDropRange::Take(Real drop) {
 }
 
 Real LayerDropRange::Spread() const {
-    if (count < 2 || !(largest > 0.0)) return 0.0;
+    if (!(largest > 0.0)) return 0.0;
     return (largest - least) / largest;
 }
 
@@ -39,8 +39,7 @@ LayerDropRange WidestLayerDropRange(const PathRecord& path, const SectorTable& s
         const SectorRecord& sector = sectors(s);
         const Int node = sector.InodeOut;
         const bool chainEnd = node == 0 && sector.InextSector < 1;
-        if ((node >= 1 && node <= NetworkModel::MaxNodes) || chainEnd)
-            groups(node + 1).Take(-sector.CumFrictionLoss);
+        if ((node >= 1 && node <= NetworkModel::MaxNodes) || chainEnd) groups(node + 1).Take(-sector.CumFrictionLoss);
         s = std::abs(sector.InextSector);
     }
     LayerDropRange widest;

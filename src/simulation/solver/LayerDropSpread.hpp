@@ -27,7 +27,7 @@ struct LayerDropRange {
     Real largest = 0.0;
     void Take(Real drop);
     //! The share by which the smallest drop falls short of the largest; 0
-    //! for fewer than two sectors or no drop.
+    //! without a drop (and for one sector, whose drops are the same).
     Real Spread() const;
 };
 

@@ -66,8 +66,8 @@ protected:
         }
     }
     void TearDown() override { fixtures::ResetPathTables(); }
-    void Sector(Int s, Int stream, Int type, Int first, Int last, Real flow, Real hIn, Real hOut,
-                std::array<Real, 3> h, bool againstAxis) {
+    void Sector(Int s, Int stream, Int type, Int first, Int last, Real flow, Real hIn, Real hOut, std::array<Real, 3> h,
+                bool againstAxis) {
         SectorRecord& sector = m.Sectors(s);
         sector.Isector = s, sector.Istream = stream, sector.Ipoint1 = first, sector.Ipoint2 = last;
         sector.Info(kSectorInfoLayerType) = type;
@@ -161,6 +161,18 @@ TEST_F(LayerLoads, LoadsAreThoseOfTheSectorsThePathsReach) {
     EXPECT_DOUBLE_EQ(Load(1, 1), -(168.0 + 88.0) / 2.0);
     EXPECT_DOUBLE_EQ(Load(2, 1), -(216.0 + 112.0) / 2.0);
     EXPECT_DOUBLE_EQ(Load(kLayerLoadAllLayers, 2), 600.0);
+}
+
+// A sector without points (none of the builds makes one) counts its whole
+// load, 1.5 x (500 - 100) = 600 W, in the section of its outlet position.
+TEST_F(LayerLoads, ASectorWithoutPointsCountsAtItsOutlet) {
+    SectorRecord& sector = m.Sectors(2);
+    sector.Ipoint1 = sector.Ipoint2 = 0;
+    sector.Info(kSectorInfoOutletAxialIndex) = 3;
+    Split(0.5);
+    Build();
+    EXPECT_DOUBLE_EQ(Load(1, 2), 0.0);
+    EXPECT_DOUBLE_EQ(Load(2, 2), 600.0);
 }
 
 // No heat load at all, or a type without layers: the values that would
