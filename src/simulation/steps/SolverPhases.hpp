@@ -53,6 +53,15 @@ void IterateThermosiphonFlows(SolverControlBlock& control, SideTable& sides, Pat
 void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverControlBlock& control, SideTable& sides,
                                   PathTable& paths, SectorTable& sectors, PointTable& points, RunStatus& status);
 
+//! In the thermosiphon iteration a phase whose heat balance has converged
+//! goes on while a circuit's iterated flow has not settled
+//! (`ThermosiphonFlowsSettled`): it is converging, and ends at its iteration
+//! limit unconverged. The flow steps after the heat balance is judged, so
+//! a phase ended on the heat balance alone reports a flow its last march
+//! never saw (the repository's reboiler ended with its loop out of balance
+//! by 8e-6 of its head, the gas held; by 5e-5, the gas free).
+void HoldPhaseForThermosiphonFlows(SolverControlBlock& control);
+
 //! The circuit balance of one thermosiphon side (`Kind` 3; any other side is
 //! left alone) with the other stream's flow following the circuit: the side
 //! is written back to its stream, its circuit balanced against its

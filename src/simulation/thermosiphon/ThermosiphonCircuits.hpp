@@ -65,6 +65,11 @@ inline constexpr Int kCircuitOtherLoadFollows = 3;
 void BalanceThermosiphonCircuit(Int circuit, Int mode, const RealArray1<4>& parts, Real scaleReciprocal,
                                 RunStatus& status);
 
+//! Whether every circuit whose flow is iterated found its loop balanced at
+//! its last balance, its losses within a share of 1e-7 of its static head:
+//! until then the flow moves on, and the thermosiphon phase with it.
+bool ThermosiphonFlowsSettled();
+
 //! For an exchanger of two streams, one value per stream from its circuit.
 void ComputeTwoStreamCircuitResult(RealArray1<2>& result);
 
