@@ -167,8 +167,8 @@ void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverC
         // (the rise held while the other stream's flow follows, or half of
         // the change taken, moves both loads with every step of the flow;
         // the exchanger's profile then settles after the loads, and the flow
-        // after the profile: the repository's reboiler took 200 to 300
-        // iterations in this phase, 20 to 60 with the load kept).
+        // after the profile: the survey's reboilers took 58 to 345
+        // iterations in this phase, 6 to 136 with the load kept).
         const Int circuit = am.Istream(kIstreamThermosiphonCircuit, stream);
         calls.balance(circuit, kCircuitAlone, parts, k1, status);
 
@@ -248,7 +248,7 @@ void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sid
     const Int iteration = control.Iteration;
     // A measure that is no number grades as unreliable: the solution it
     // measures holds values that are no numbers either.
-    const bool unreliable = !(m <= kUnreliablePercent) || std::isnan(measure) || std::isnan(slope);
+    const bool unreliable = std::isnan(measure) || std::isnan(slope) || m > kUnreliablePercent;
 
     if (control.IterationStatus == kIterationConverged) {
         RecordMessage(msg::SolutionConverged, status, iteration);

@@ -43,10 +43,12 @@ struct ThermosiphonCircuitCalls {
 ThermosiphonCircuitCalls BuiltThermosiphonCircuitCalls();
 
 //! Balances the circuit of every thermosiphon side against its pressure
-//! drop, tells the host a changed flow ("VY1") and, for a side whose flow
-//! follows its circuit, rescales its flows and enthalpy rise to the balanced
-//! ones; in an exchanger of two streams then stretches the other side to the
-//! thermosiphon side and takes both maximum loads from the circuit.
+//! drop (its load kept across a flow change), tells the host a changed flow
+//! ("VY1") and, for a side whose flow follows its circuit, rescales its
+//! flows and enthalpy rise to the balanced ones; in an exchanger of two
+//! streams then brings the other side to the thermosiphon side's load,
+//! writes it back to its stream's rows and takes both maximum loads from
+//! the circuit.
 void IterateThermosiphonFlows(SolverControlBlock& control, SideTable& sides, PathTable& paths, SectorTable& sectors,
                               PointTable& points, RunStatus& status);
 //! The same with the given circuit calculations.

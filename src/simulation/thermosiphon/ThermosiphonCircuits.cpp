@@ -48,9 +48,10 @@ constexpr Real kLoopBalanceShare = 0.01;
 //! A stream whose flow is iterated leaves the exchanger nearly dry from
 //! this outlet quality on, or is taken to have done so when it left at its
 //! dew point within the last kDryOutWatch balances: a circuit that balances
-//! at the edge of dry-out swings about it (the survey's circuits there ended
-//! their 500 iterations between qualities of 0.95 and 1), where a sound
-//! reboiler settles well below it (none of the survey's above 0.9).
+//! at the edge of dry-out may swing about it (the survey's that did not
+//! converge ended their 500 iterations between qualities of 0.95 and 1),
+//! and a stream leaving that dry is no sound reboiler's, converged or not
+//! (the survey's sound ones leave at 0.9 or less).
 constexpr Real kNearlyDryQuality = 0.95;
 constexpr Int kDryOutWatch = 50;
 //! An iterated flow has settled when the last balance found the loop's

@@ -53,7 +53,9 @@ void StartThermosiphonCircuits(RunStatus& status);
 //! Modes of the circuit balance: on its own, with the other stream's flow
 //! following it, with the other stream's load stretched to it. With the flow
 //! iterated, the outlet enthalpy rise follows the flow change by the ratio
-//! (alone), not at all (the other flow follows) or by half of it.
+//! (alone: the load kept), not at all (the other flow follows) or by half of
+//! it, growing no further than the stream's dew point and kept once it has
+//! reached it. The flow iteration balances every circuit alone.
 inline constexpr Int kCircuitAlone = 1;
 inline constexpr Int kCircuitOtherFlowFollows = 2;
 inline constexpr Int kCircuitOtherLoadFollows = 3;

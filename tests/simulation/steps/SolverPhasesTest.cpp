@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -630,6 +631,8 @@ struct HoldCase {
     Int statusAfter;
     Int endFlagAfter;
 };
+
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.label; }
 
 class HoldPhase : public ::testing::TestWithParam<HoldCase> {
 protected:
