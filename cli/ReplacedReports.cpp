@@ -10,6 +10,18 @@
 
 namespace pfhx {
 
+std::string ImportListingsName(const std::string& deck) {
+    namespace fs = std::filesystem;
+    const fs::path path(deck);
+    const std::string name = path.filename().string();
+    // The extension: from the name's last dot, one that does not begin it.
+    const std::size_t dot = name.rfind('.');
+    const bool extension = dot != std::string::npos && dot > 0;
+    const std::string stem = extension ? name.substr(0, dot) : name;
+    const std::string ending = extension ? name.substr(dot) : "";
+    return (path.parent_path() / (stem + "-import" + ending)).string();
+}
+
 ReportsBesideDeck::ReportsBesideDeck(const std::string& deck) {
     namespace fs = std::filesystem;
     const fs::path path(deck);

@@ -1,7 +1,7 @@
 #pragma once
 // The report files a command finds beside a deck before it runs, so that the
-// files it replaced can be named after it: an import writes its listings
-// under the names a batch run of the same deck gave its own.
+// files it replaced can be named after it; and the name an import's listings
+// are named from, which is none of a batch run's of the same deck.
 
 #include <cstdint>
 #include <iosfwd>
@@ -10,6 +10,12 @@
 #include <vector>
 
 namespace pfhx {
+
+//! The name an import of `deck` names its listings from, as a batch run names
+//! its reports from the deck's name: the deck's name with "-import" before its
+//! extension (deck.dat: deck-import.dat, so deck-import.daL, deck-import.daE,
+//! ...), in the deck's folder. A run's reports of the deck keep their names.
+std::string ImportListingsName(const std::string& deck);
 
 class ReportsBesideDeck {
 public:

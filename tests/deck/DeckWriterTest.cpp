@@ -129,8 +129,10 @@ protected:
         ClearArrayModel();
     }
 
+    //! Writes the input items as they stand as the run's input as given.
     std::vector<std::string> WriteDeck(Int programCode) {
         EXPECT_TRUE(numberedUnits.Open(kWrittenDeckUnit, PathTo("written.VYI")));
+        TakeInputAsGiven();
         WriteInputDeck(programCode, kUnitSystemSI, kWrittenDeckUnit);
         auto records = Records(kWrittenDeckUnit, "written.VYI");
         numberedUnits.Close(kWrittenDeckUnit);
