@@ -149,7 +149,9 @@ void DeckWriter::StartLine() {
     }
     // The run word of a thermosiphon flow calculation.
     if (thermosiphon_.runWordFlag == 1) start.replace(start.size() - 5, 5, "TSFLO");
-    Record(start);
+    // Padded to the 64 columns by which a later run knows the file as a deck
+    // this engine wrote, and may write it again.
+    Record(FixedText<64>(start).view());
 }
 
 void DeckWriter::TitleLines() {

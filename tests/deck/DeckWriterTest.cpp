@@ -16,6 +16,7 @@
 #include "deck/DeckWriters.hpp"
 #include "deck/GatherDeckValues.hpp"
 #include "deck/PropertyInputStore.hpp"
+#include "services/files/UnitFiles.hpp"
 #include "services/items/CheckInputItem.hpp"
 #include "services/values/ValueGiven.hpp"
 #include "stores/properties/PropertyInputTables.hpp"
@@ -222,7 +223,10 @@ TEST_F(DeckWriterTest, ADesignDeckOpensEachStreamAndWritesTheInputAsGiven) {
     const auto records = Records(kWrittenDeckUnit, "written.VYI");
     numberedUnits.Close(kWrittenDeckUnit);
     const std::string deck = Joined(records);
-    EXPECT_NE(deck.find("START ZEBL  B1DESIG"), std::string::npos) << deck;
+    // The START line padded, as a later run knows the file for a deck it may write again.
+    ASSERT_GE(records.size(), 2u);
+    EXPECT_EQ(records[1], std::string("START ZEBL  B1DESIG") + std::string(64 - 19, ' '));
+    EXPECT_TRUE(WrittenAsGeneratedDeck(records[1], ""));
     EXPECT_NE(deck.find("002 TWOSTRDES Two-stream design - counterflow core sized by hand\n"), std::string::npos)
         << deck;
     EXPECT_NE(deck.find("003 Example deck: hot liquid cooled by cold liquid, 60 kW each way\n"), std::string::npos)
