@@ -971,8 +971,7 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
                               ResultKeyValue(run.returned, "StrmDp_TotalGravity" + i) +
                               ResultKeyValue(run.returned, "StrmDp_TotalAcceleration" + i);
         EXPECT_NEAR(ResultKeyValue(run.returned, "Strm_PressureChange" + i), change, 1e-9 * std::fabs(change)) << s;
-        EXPECT_NEAR(ResultKeyValue(run.returned, "Strm_TotalPressureDrop" + i), -change, 1e-9 * std::fabs(change))
-            << s;
+        EXPECT_NEAR(ResultKeyValue(run.returned, "Strm_TotalPressureDrop" + i), -change, 1e-9 * std::fabs(change)) << s;
         EXPECT_NEAR(ResultKeyValue(run.returned, "Strm_OutletPressure" + i),
                     ResultKeyValue(run.returned, "Strm_InletPressure" + i) + change, 1e-6)
             << s;

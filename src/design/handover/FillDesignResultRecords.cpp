@@ -393,22 +393,22 @@ Real Acceleration(Int s, Real entryHead, Real exitHead) {
 //! One row of the walk along a stream: at its first point, per interval
 //! with the interval's means, at its last point.
 struct WalkRow {
-    Int k = 0;             //!< the row
-    Int p = 0;             //!< the point the row starts from
-    Int q = 0;             //!< the point it reaches
-    Real P = 0.0;          //!< pressure [Pa]
-    Real c = 0.0;          //!< pressure change from the inlet [Pa]
-    Real T = 0.0;          //!< temperature [K]
-    Real h = 0.0;          //!< specific enthalpy [J/kg]
-    Real x = 0.0;          //!< vapour mass fraction
-    Real xBefore = 1.0;    //!< that of the row before
-    Real Tw = 0.0;         //!< wall temperature [K]
-    Real flux = 0.0;       //!< heat flux of the interval [W/m2]
-    Real W = 0.0;          //!< layer width term [m]
-    Int j = 0;             //!< the design step of the interval, 0 for none
-    Real eta = 0.0;        //!< the step's fin efficiency
+    Int k = 0;               //!< the row
+    Int p = 0;               //!< the point the row starts from
+    Int q = 0;               //!< the point it reaches
+    Real P = 0.0;            //!< pressure [Pa]
+    Real c = 0.0;            //!< pressure change from the inlet [Pa]
+    Real T = 0.0;            //!< temperature [K]
+    Real h = 0.0;            //!< specific enthalpy [J/kg]
+    Real x = 0.0;            //!< vapour mass fraction
+    Real xBefore = 1.0;      //!< that of the row before
+    Real Tw = 0.0;           //!< wall temperature [K]
+    Real flux = 0.0;         //!< heat flux of the interval [W/m2]
+    Real W = 0.0;            //!< layer width term [m]
+    Int j = 0;               //!< the design step of the interval, 0 for none
+    Real eta = 0.0;          //!< the step's fin efficiency
     Real coefficient = 0.0;  //!< the step's film coefficient [W/(m2 K)]
-    Real E = 0.0;          //!< the step's effective surface per layer width
+    Real E = 0.0;            //!< the step's effective surface per layer width
 };
 
 //! The walk along stream s of case `caseNumber`: calls `onRow` for each row

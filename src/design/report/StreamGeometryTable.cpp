@@ -379,9 +379,8 @@ void WriteStreamGeometryTable(Int unit, bool thirdUnit, const ColumnGroup& g, co
     WriteRowFirstApart(unit, g, " FRACTION OF MAX.DP USED ", [&](Int s, bool first) {
         return FormatRecord(first ? "(F12.3)" : "(F14.3)", {dc.CaseFractionOfMaxDp(s)});
     });
-    WriteRow(unit, g, "    IN DISTRIBS.IN/OUT ", [&](Int s) {
-        return FractionPair(w.distributorShare(s, kInletEnd), w.distributorShare(s, kOutletEnd));
-    });
+    WriteRow(unit, g, "    IN DISTRIBS.IN/OUT ",
+             [&](Int s) { return FractionPair(w.distributorShare(s, kInletEnd), w.distributorShare(s, kOutletEnd)); });
     WriteRow(unit, g, "    IN NOZZLES  IN/OUT ", [&](Int s) {
         return FractionPair(dc.PressureDropFractions(s, kNozzleIn), dc.PressureDropFractions(s, kNozzleOut));
     });
