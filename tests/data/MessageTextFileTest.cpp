@@ -168,8 +168,8 @@ TEST(MessageTextFile, KeepsToItsFormat) {
 
     // The placeholders, and the opening and closing marks of a part kept by
     // integer parameter 1 to 4.
-    const std::set<std::string> codes = {"ST", "SI", "IO", "NL", "I1", "I2", "I3", "I4", "R1", "R2", "R3", "R4",
-                                         "[1", "[2", "[3", "[4", "]1", "]2", "]3", "]4"};
+    const std::set<std::string> codes = {"ST", "SI", "IO", "NL", "I1", "I2", "I3", "I4", "R1", "R2",
+                                         "R3", "R4", "[1", "[2", "[3", "[4", "]1", "]2", "]3", "]4"};
     for (const auto& [number, count] : HeaderNumbers(records, marker)) {
         EXPECT_EQ(count, 1) << "message " << number << " is held " << count << " times";
     }
