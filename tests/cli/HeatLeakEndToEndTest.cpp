@@ -56,14 +56,14 @@ struct LeakCase {
 };
 
 // The crossflow core's cold load without a leak [W].
-constexpr double kCrossflowWithoutLeak = 52242.0081028;
+constexpr double kCrossflowWithoutLeak = 52242.0081;
 
 const LeakCase kLeakCases[] = {
-    {"HalfAWatt", 0.5, 1.0, 33119.7968594, 32532.7764324, 52242.2847087},
-    {"LostAllAtEndB", -2000.0, 0.0, 32149.2699785, 31561.5002111, 51246.6093077},
-    {"EvenKilowatt", 1000.0, 1.0, 33650.6434298, 33062.7459483, 52795.2199137},
-    {"TwoKilowattsAllAtEndA", 2000.0, 2.0, 34273.7184841, 33682.438744, 53459.4565515},
-    {"ReversingAlongTheCore", 5000.0, 3.0, 36234.906575, 35630.9752934, 55563.1912915},
+    {"HalfAWatt", 0.5, 1.0, 33119.79686, 32532.77643, 52242.28471},
+    {"LostAllAtEndB", -2000.0, 0.0, 32149.26998, 31561.50021, 51246.60931},
+    {"EvenKilowatt", 1000.0, 1.0, 33650.64343, 33062.74595, 52795.21991},
+    {"TwoKilowattsAllAtEndA", 2000.0, 2.0, 34273.71848, 33682.43874, 53459.45655},
+    {"ReversingAlongTheCore", 5000.0, 3.0, 36234.90658, 35630.97529, 55563.19129},
 };
 
 enum class Program { MultiStream, MultiLayer, Crossflow };
