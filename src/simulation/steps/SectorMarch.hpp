@@ -144,8 +144,7 @@ public:
     //! at a station, and the conducted parts keep the trapezoid's halves:
     //! the shift is -(f - 1/2) (h(w) e(a) - h(p) e(b)). The elements' net
     //! conduction adds up to nothing over the wall as the trapezoid weighs
-    //! it, so that the hot and cold duties stay equal (and their sum the
-    //! leak, which the trapezoid adds up).
+    //! it, so that the hot and cold duties stay equal.
     Real ConductionShift(Int first, Int second, const PointRecord& w, const PointRecord& p);
 
 private:
