@@ -979,6 +979,7 @@ Int ChooseCase(DesignIterationCall& c) {
         if (const Int s = st.CaseRedistributorWithoutRoom(chosen); s != 0)
             RecordMessage(msg::DesignRedistributorWithoutRoom, c.status, chosen, s,
                           designCaseStore.Cases(chosen).RedistributionPartner(s));
+        WarnNozzlesOverTheirAllowance(StreamCount(), chosen, designCaseStore.Cases(chosen), c.status);
     }
     if (review && st.GoodCaseFound == 0 && st.LastListedCase > 1) {
         DesignHostLine line("*** revert to Design *, since no good design found");

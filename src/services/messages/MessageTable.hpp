@@ -200,6 +200,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {382, kSeverityWarning, "DesignSideLayersRaised", {0, 0, 0, 0}},
     {383, kSeverityWarning, "DesignSharesApartUnexplained", {0, 0, 0, 0}},
     {384, kSeverityWarning, "DesignRedistributorWithoutRoom", {0, 0, 0, 0}},
+    {385, kSeverityWarning, "DesignNozzlesOverAllowance", {0, 0, 12, 12}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -806,6 +807,7 @@ inline constexpr const MessageRow& DesignStreamTiedByLayerSet = MessageNamed("De
 inline constexpr const MessageRow& DesignSideLayersRaised = MessageNamed("DesignSideLayersRaised");
 inline constexpr const MessageRow& DesignSharesApartUnexplained = MessageNamed("DesignSharesApartUnexplained");
 inline constexpr const MessageRow& DesignRedistributorWithoutRoom = MessageNamed("DesignRedistributorWithoutRoom");
+inline constexpr const MessageRow& DesignNozzlesOverAllowance = MessageNamed("DesignNozzlesOverAllowance");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
     MessageNamed("StreamPhaseNotConvergedThermosiphon");
