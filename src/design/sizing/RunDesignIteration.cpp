@@ -78,6 +78,10 @@ constexpr Real kFullWidthShare = 0.999;
 //! lighter by it pays for more.
 constexpr Real kSignificantWeight = 1.3;
 constexpr Real kLargestReviewWeight = 99999.0;
+//! A redistributor cut short by more than this share of its length is
+//! judged as cut by it: the loss across its other side then stands at
+//! twenty times its own, past any allowance it was sized to.
+constexpr Real kMostJudgedCutShare = 0.95;
 //! `TraceMode` values.
 constexpr Int kNoTrace = 0;
 constexpr Int kTraceOnPrinter = 1;
@@ -332,6 +336,29 @@ void EstimatePassShifts(const DesignIterationCall& c) {
     st.PassDutyShift = shifts.dutyShift;
 }
 
+//! The first stream of the core just sized whose redistributor the
+//! hand-over cuts short (`RedistributorWithoutRoom`) by enough to take its
+//! drop past its allowance, less its drop margin; 0 none. A redistributor
+//! cut to a share 1 - c of its length passes the flow across its other side
+//! at up to 1 / (1 - c) times its loss: the drop is judged raised by c / (1
+//! - c) of the loss across the redistribution. A stream whose drop stays
+//! within its allowance all the same keeps the pass's claim of its drops: a
+//! rating finds it within (the cut of its intermediate distributor's zone
+//! leaves the loss evaluated on the distributor the same).
+Int RedistributorCutPastItsDrop(const DesignIterationCall& c) {
+    const SizingPassWork& w = sizingPassWork;
+    const DesignIterationState& st = designIterationState;
+    const DesignStreamReals margin = DropMargins();
+    for (Int s = 1; s <= StreamCount(); ++s) {
+        if (w.RedistributorWithoutRoom(s) != 1 || !(c.allowedPressureDrop(s) > 0.0)) continue;
+        const Real cut = std::min(w.RedistributorCutShare(s), kMostJudgedCutShare);
+        const Real raised = st.FractionOfMaxDp(s) + std::fabs(w.RedistributorLoss(s)) * cut / (1.0 - cut) /
+                                                        c.allowedPressureDrop(s);
+        if (raised * (1.0 + margin(s)) > 1.0) return s;
+    }
+    return 0;
+}
+
 void ConcludePass(DesignIterationCall& c) {
     DesignIterationState& st = designIterationState;
     // The estimate of the pass's rating is made where it can move an
@@ -341,9 +368,9 @@ void ConcludePass(DesignIterationCall& c) {
     if (st.DesignOutcome >= kOutcomeAcceptable) EstimatePassShifts(c);
     st.PassTwoSetStreams =
         TwoSetStreams(designStreamArrays.RedistributionCode, designStreamArrays.RedistributionPartner);
-    st.PassRedistributorWithoutRoom = 0;
-    for (Int s = StreamCount(); s >= 1; --s)
-        if (sizingPassWork.RedistributorWithoutRoom(s) == 1) st.PassRedistributorWithoutRoom = s;
+    st.PassRedistributorWithoutRoom = RedistributorCutPastItsDrop(c);
+    st.PassRedistributorCutBeside =
+        st.PassRedistributorWithoutRoom != 0 ? sizingPassWork.RedistributorCutBeside(st.PassRedistributorWithoutRoom) : 0;
     const ExchangerBlockData& eb = exchangerBlockData;
     const PassBlockSize block{.parallelCountPreset = designStreamArrays.ParallelCountPreset,
                               .seriesCount = designControl.ExchangersInSeries,
@@ -673,6 +700,7 @@ bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
         st.CaseStopRule(N) = st.PassStopRule;
         st.CaseLayerBalance(N) = st.LayerBalanceState;
         st.CaseRedistributorWithoutRoom(N) = st.PassRedistributorWithoutRoom;
+        st.CaseRedistributorCutBeside(N) = st.PassRedistributorCutBeside;
         st.CaseGainsStoppedStream(N) = 0;
         for (Int s = StreamCount(); s >= 1; --s)
             if (Present(s) && LayerGainsStopped(st.LayerGains, s)) st.CaseGainsStoppedStream(N) = s;
@@ -965,7 +993,7 @@ Int ChooseCase(DesignIterationCall& c) {
         if (WarnUnbalancedShares(chosen, limiting, c.status) > 0) SayWhatHeldTheShares(chosen, limiting, c.status);
         if (const Int s = st.CaseRedistributorWithoutRoom(chosen); s != 0)
             RecordMessage(msg::DesignRedistributorWithoutRoom, c.status, chosen, s,
-                          designCaseStore.Cases(chosen).RedistributionPartner(s));
+                          st.CaseRedistributorCutBeside(chosen));
     }
     if (review && st.GoodCaseFound == 0 && st.LastListedCase > 1) {
         DesignHostLine line("*** revert to Design *, since no good design found");
