@@ -159,7 +159,7 @@ constexpr Real kRatingStepFloorShare = 0.5;
 //! through is found to this share of the point's pressure, in at most this
 //! many steps.
 constexpr Real kEndPressureTolerance = 1.0e-7;
-constexpr Int kMostEndPressureSteps = 60;
+constexpr Int kMostEndPressureSteps = 200;
 
 //! The friction of the intermediate distributor of a redistributed stream at
 //! the pressure a rating evaluates it at, from the branch's pressure

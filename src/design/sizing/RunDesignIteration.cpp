@@ -78,10 +78,6 @@ constexpr Real kFullWidthShare = 0.999;
 //! lighter by it pays for more.
 constexpr Real kSignificantWeight = 1.3;
 constexpr Real kLargestReviewWeight = 99999.0;
-//! A redistributor cut short by more than this share of its length is
-//! judged as cut by it: the loss across its other side then stands at
-//! twenty times its own, past any allowance it was sized to.
-constexpr Real kMostJudgedCutShare = 0.95;
 //! `TraceMode` values.
 constexpr Int kNoTrace = 0;
 constexpr Int kTraceOnPrinter = 1;
@@ -338,24 +334,17 @@ void EstimatePassShifts(const DesignIterationCall& c) {
 
 //! The first stream of the core just sized whose redistributor the
 //! hand-over cuts short (`RedistributorWithoutRoom`) by enough to take its
-//! drop past its allowance, less its drop margin; 0 none. A redistributor
-//! cut to a share 1 - c of its length passes the flow across its other side
-//! at up to 1 / (1 - c) times its loss: the drop is judged raised by c / (1
-//! - c) of the loss across the redistribution. A stream whose drop stays
-//! within its allowance all the same keeps the pass's claim of its drops: a
-//! rating finds it within (the cut of its intermediate distributor's zone
-//! leaves the loss evaluated on the distributor the same).
+//! drop past its allowance (`RedistributorCutTakesDropPast`); 0 none. A
+//! stream whose drop stays within its allowance all the same keeps the
+//! pass's claim: a rating finds it within.
 Int RedistributorCutPastItsDrop(const DesignIterationCall& c) {
     const SizingPassWork& w = sizingPassWork;
-    const DesignIterationState& st = designIterationState;
     const DesignStreamReals margin = DropMargins();
-    for (Int s = 1; s <= StreamCount(); ++s) {
-        if (w.RedistributorWithoutRoom(s) != 1 || !(c.allowedPressureDrop(s) > 0.0)) continue;
-        const Real cut = std::min(w.RedistributorCutShare(s), kMostJudgedCutShare);
-        const Real raised = st.FractionOfMaxDp(s) + std::fabs(w.RedistributorLoss(s)) * cut / (1.0 - cut) /
-                                                        c.allowedPressureDrop(s);
-        if (raised * (1.0 + margin(s)) > 1.0) return s;
-    }
+    for (Int s = 1; s <= StreamCount(); ++s)
+        if (w.RedistributorWithoutRoom(s) == 1 &&
+            RedistributorCutTakesDropPast(designIterationState.FractionOfMaxDp(s), w.RedistributorLoss(s),
+                                          c.allowedPressureDrop(s), w.RedistributorCutShare(s), margin(s)))
+            return s;
     return 0;
 }
 

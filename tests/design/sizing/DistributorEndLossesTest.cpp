@@ -565,10 +565,12 @@ TEST_F(RedistributorLossesTest, MissingMainFinsBesideTheDistributorsAreTheStream
 // Pa^2, 20 kPa at the point's 100 kPa. A rating takes it at the end of its
 // zone, where p = 100 kPa - c/p: p = (1e5 + sqrt(1e10 - 4c)) / 2 =
 // 72,360.68 Pa, a friction of 27,639.32 Pa, 38 % more than at the point.
-// The loss is (1 - 3/8)(-100) + 3/4 (-27,639.32 - 10) = -20,799.49 Pa. With
-// c = 3e9 Pa^2 no pressure balances (c > p^2 / 4): the branch cannot pass
-// its flow, and its loss is the point's whole 100 kPa over its share 3/4:
-// (1 - 3/8)(-100) + 3/4 (-133,333.33 - 10) = -100,070 Pa.
+// The loss is (1 - 3/8)(-100) + 3/4 (-27,639.32 - 10) = -20,799.49 Pa.
+// Nearer the fold, c = 2.4e9 Pa^2 balances at 60 kPa, 40 kPa of friction:
+// -62.5 + 3/4 (-40,010) = -30,070 Pa. With c = 3e9 Pa^2 no pressure balances
+// (c > p^2 / 4): the branch cannot pass its flow, and its loss is the
+// point's whole 100 kPa over its share 3/4: (1 - 3/8)(-100) + 3/4
+// (-133,333.33 - 10) = -100,070 Pa.
 TEST_F(RedistributorLossesTest, ALeavingBranchIsMetAtItsIntermediateDistributorsFarEnd) {
     inlet(1) = 104000.0;  // 1000 Pa at the inlet end and 3000 Pa of profile to the point
     intermediateFrictionAt = [](Real p) { return -2.0e9 / p; };
@@ -577,6 +579,12 @@ TEST_F(RedistributorLossesTest, ALeavingBranchIsMetAtItsIntermediateDistributors
     ASSERT_GE(redistributorCalls.size(), 3u);
     EXPECT_DOUBLE_EQ(redistributorCalls[1].pressure, 100000.0);
     EXPECT_NEAR(redistributorCalls.back().pressure, 72360.68, 0.05);
+
+    SetUp();
+    inlet(1) = 104000.0;
+    intermediateFrictionAt = [](Real p) { return -2.4e9 / p; };
+    Run();
+    EXPECT_NEAR(loss(1), -30070.0, 0.05);
 
     SetUp();
     inlet(1) = 104000.0;
