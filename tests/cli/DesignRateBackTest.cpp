@@ -348,7 +348,8 @@ std::string DesignExchanger(int streams, CorrelatedFin kind, const std::string& 
         if (line == "Fin_Type[1] = 1") line = "Fin_Type[1] = " + std::to_string(static_cast<int>(kind));
         if (line == "Fin_Porosity[1] = 0" && kind == CorrelatedFin::kPerforated) line = "Fin_Porosity[1] = 0.05";
         out += line + "\n";
-        if (line.starts_with("Fin_Type[1]") && kind == CorrelatedFin::kSerrated) out += "Fin_SerrationLength[1] = 0.003175\n";
+        if (line.starts_with("Fin_Type[1]") && kind == CorrelatedFin::kSerrated)
+            out += "Fin_SerrationLength[1] = 0.003175\n";
     }
     return out;
 }

@@ -47,7 +47,10 @@ inline constexpr Real kTwoSetsDutyError = 0.017;
 //! 1.5 bar with 2 to 20 % of it allowed, of the streams within 10 % of
 //! their allowance: at most +0.41 % for a stream that is not redistributed
 //! (+0.29 % in a design without redistributions), and up to +1.09 % for a
-//! redistributed one (its redistributor and intermediate distributor).
+//! redistributed one (its redistributor and intermediate distributor). With
+//! the loss across a redistribution counted as a rating meets it, over 180
+//! claimed designs whose low-pressure gas is redistributed into a side
+//! liquid's layers, up to +1.28 % of the whole drop (-2.14 % at the least).
 inline constexpr Real kRatedDropGap = 0.005;
 inline constexpr Real kRedistributedRatedDropGap = 0.0125;
 //! A redistributor cut short by more than this share of its length is

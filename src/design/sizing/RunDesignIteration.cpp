@@ -358,8 +358,9 @@ void ConcludePass(DesignIterationCall& c) {
     st.PassTwoSetStreams =
         TwoSetStreams(designStreamArrays.RedistributionCode, designStreamArrays.RedistributionPartner);
     st.PassRedistributorWithoutRoom = RedistributorCutPastItsDrop(c);
-    st.PassRedistributorCutBeside =
-        st.PassRedistributorWithoutRoom != 0 ? sizingPassWork.RedistributorCutBeside(st.PassRedistributorWithoutRoom) : 0;
+    st.PassRedistributorCutBeside = st.PassRedistributorWithoutRoom != 0
+                                        ? sizingPassWork.RedistributorCutBeside(st.PassRedistributorWithoutRoom)
+                                        : 0;
     const ExchangerBlockData& eb = exchangerBlockData;
     const PassBlockSize block{.parallelCountPreset = designStreamArrays.ParallelCountPreset,
                               .seriesCount = designControl.ExchangersInSeries,

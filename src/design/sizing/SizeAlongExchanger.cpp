@@ -814,7 +814,8 @@ constexpr Real kHarmlessRedistributorCut = 0.05;
 //! redistributed into its layers with code `code`.
 Int FacingEnd(Int n, Int code) {
     const Int sign = exchangerBlockData.FlowDirectionSign(n);
-    return (code == kRedistributedBefore && sign == kSignFromEndB) || (code == kRedistributedAfter && sign == kSignFromEndA)
+    return (code == kRedistributedBefore && sign == kSignFromEndB) ||
+                   (code == kRedistributedAfter && sign == kSignFromEndA)
                ? kDistributorOutlet
                : kDistributorInlet;
 }

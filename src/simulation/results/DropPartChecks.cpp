@@ -44,7 +44,8 @@ void WarnUnphysicalDropParts(RunStatus& status) {
     const ArrayModel& am = arrayModel;
     const auto& RP = simulationResults().RRpressure;
     const Int streams = std::clamp<Int>(am.Ioption(kIoptionStreamCount), 0, std::remove_cvref_t<decltype(RP)>::Extent2);
-    const Int sets = std::clamp<Int>(am.IgeomPF(kIgeomPFDistributorSets), 0, std::remove_cvref_t<decltype(RP)>::Extent2);
+    const Int sets =
+        std::clamp<Int>(am.IgeomPF(kIgeomPFDistributorSets), 0, std::remove_cvref_t<decltype(RP)>::Extent2);
     for (Int s = 1; s <= streams; ++s) {
         if (am.Istream(kIstreamFlowDirection, s) == kFlowNoExchange) continue;
         const Real inlet = simulationResults().RRpThx(kEndPressure, kInletEnd, s);

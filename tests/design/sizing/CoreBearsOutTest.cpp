@@ -145,8 +145,7 @@ TEST(RedistributorCutTakesDropPast, OnlyWhereTheRaisedDropLeavesTheAllowance) {
              Case{"no cut", 0.999, -2000.0, 2.5e4, 0.0, 0.0, false},
              Case{"no allowance", 0.5, -2000.0, 0.0, 0.5, 0.0, false},
          })
-        EXPECT_EQ(RedistributorCutTakesDropPast(c.dropFraction, c.loss, c.allowed, c.cut, c.margin), c.past)
-            << c.label;
+        EXPECT_EQ(RedistributorCutTakesDropPast(c.dropFraction, c.loss, c.allowed, c.cut, c.margin), c.past) << c.label;
 }
 
 }  // namespace

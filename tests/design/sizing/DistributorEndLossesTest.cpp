@@ -413,7 +413,7 @@ void ScriptedRedistributorLoss(Int mode, Int stream, Int propertyStream, Int loc
          g.FlowPositionArea(stream, 3), g.FlowPositionArea(stream, 4),
          location == kDistributorRedistributor ? g.RedistributorFin1(stream) : g.IntermediateFin2(stream)});
     const bool redistributor = location == kDistributorRedistributor;
-    table(location, kLossMeanFriction) = redistributor           ? -100.0
+    table(location, kLossMeanFriction) = redistributor            ? -100.0
                                          : intermediateFrictionAt ? intermediateFrictionAt(pressure)
                                                                   : -200.0;
     table(location, kLossAcceleration) = redistributor ? -20.0 : -10.0;

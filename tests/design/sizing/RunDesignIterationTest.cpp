@@ -96,7 +96,7 @@ struct Script {
     std::vector<Int> iterationsPerPass;
     std::vector<Real> widthTargetAtCore;  //!< stream 1's width target when the core is sized
     Int endLossEvaluations = 0;
-    std::vector<Int> saved;               //!< case numbers saved (-1 a restore)
+    std::vector<Int> saved;  //!< case numbers saved (-1 a restore)
 };
 
 Script* script = nullptr;
@@ -698,9 +698,10 @@ TEST_F(DesignIteration, ACaseWhoseRedistributorIsCutPastItsDropIsNamedAndNotBorn
     HostTextCapture host;
     Run();
     ASSERT_EQ(header.ChosenCase, 1);
-    EXPECT_EQ(host.texts, (std::vector<std::string>{HostTextCapture::Padded("*** Design Review ***"),
-                                                    HostTextCapture::Padded("   Design 1,  1 parallel cores, is not borne out"),
-                                                    HostTextCapture::Padded("   Design 2,  2 parallel cores, is OK")}));
+    EXPECT_EQ(host.texts,
+              (std::vector<std::string>{HostTextCapture::Padded("*** Design Review ***"),
+                                        HostTextCapture::Padded("   Design 1,  1 parallel cores, is not borne out"),
+                                        HostTextCapture::Padded("   Design 2,  2 parallel cores, is OK")}));
     ASSERT_EQ(Logged(), std::vector<Int>{msg::DesignRedistributorWithoutRoom.number});
     EXPECT_EQ(messageLog.integerParameters(1, 1), 1);
     EXPECT_EQ(messageLog.integerParameters(2, 1), 1);
@@ -768,7 +769,7 @@ TEST_F(DesignIteration, ARedistributedStreamsDropIsJudgedWithTheWiderMargin) {
         s.iterationsPerPass.clear();
         s.cyclesPerIteration.assign(1, 0);
         Run();
-        EXPECT_EQ(designIterationState.DesignOutcome < kOutcomeAcceptable, code > 0) << code;
+        EXPECT_EQ(designIterationState.DesignOutcome<kOutcomeAcceptable, code> 0) << code;
     }
 }
 

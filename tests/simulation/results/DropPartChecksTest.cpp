@@ -85,11 +85,11 @@ TEST_F(DropParts, APhysicalBreakdownSaysNothing) {
 
 TEST_F(DropParts, TheFirstUnphysicalPartOfEachStreamIsNamed) {
     auto& RP = simulationResults().RRpressure;
-    RP(kRRpressureMainFinFriction, 1) = 264.0;                 // stream 1: a rise
-    RP(kRRpressureIntermediateFriction, 3) = -1.769529e6;      // stream 2's set 3
-    RP(kRRpressureRedistributorThruFriction, 3) = -2.0e5;      // an earlier item of the set
-    RP(kRRpressureInletDistributorFriction, 3) = 30.0;         // stream 3: a rise ...
-    RP(kRRpressureOutletDistributorFriction, 3) = -2.0e5;      // ... and a later part beyond its pressure
+    RP(kRRpressureMainFinFriction, 1) = 264.0;             // stream 1: a rise
+    RP(kRRpressureIntermediateFriction, 3) = -1.769529e6;  // stream 2's set 3
+    RP(kRRpressureRedistributorThruFriction, 3) = -2.0e5;  // an earlier item of the set
+    RP(kRRpressureInletDistributorFriction, 3) = 30.0;     // stream 3: a rise ...
+    RP(kRRpressureOutletDistributorFriction, 3) = -2.0e5;  // ... and a later part beyond its pressure
     WarnUnphysicalDropParts(status);
     ASSERT_EQ(Logged(), (std::vector<Int>{456, 456, 456}));
     const struct {
