@@ -275,6 +275,7 @@ TEST(CompletedRun, TheShippedExampleEndsWithExitStatusZero) {
     EXPECT_FALSE(Has(run.out, "message 801 ")) << run.out;
     EXPECT_TRUE(Has(run.err, "VY9 -- Run successfully completed")) << run.err;
     EXPECT_FALSE(Has(run.out, "message 14 ")) << run.out;
+    EXPECT_FALSE(Has(run.out, "message 90 ")) << run.out;
     EXPECT_EQ(run.status, kExitCompleted);
 
     const std::string clashing = dir / "case.dat";
@@ -282,6 +283,18 @@ TEST(CompletedRun, TheShippedExampleEndsWithExitStatusZero) {
     const Result renamed = Pfhx({"run", clashing});
     EXPECT_TRUE(Has(renamed.out, "message 14 ")) << renamed.out;
     EXPECT_EQ(renamed.status, kExitCompleted);
+}
+
+// A deck that asks for its output in British units (item 010.1 = 2) is told
+// that its reports and results stay in SI units (warning 90), and runs.
+TEST(OutputUnits, ADeckAskingForBritishUnitsIsToldTheyStaySI) {
+    ScratchDirectory dir;
+    const std::string deck = dir / "case.deck";
+    WriteWholeFile(deck, fixtures::Replaced(ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.deck"),
+                                            "\n010 1 0\n", "\n010 2 0\n"));
+    const Result run = Pfhx({"run", deck});
+    EXPECT_TRUE(Has(run.out, "message 90 category 8:")) << run.out;
+    EXPECT_EQ(run.status, kExitCompleted) << run.err;
 }
 
 // A rating whose solve ends with its values in error (messages 441 to 444:
