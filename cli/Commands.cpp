@@ -436,7 +436,8 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
     }
     const bool dropped = StandardOutputDropped(out);
     if (StopAsked()) {
-        SayStopped(err, "after the deck's runs had ended: their reports are written" + std::string(RestDropped(dropped)));
+        SayStopped(err,
+                   "after the deck's runs had ended: their reports are written" + std::string(RestDropped(dropped)));
         return kExitErrors;
     }
     // The reports are what a batch run is for: one that could not be written at

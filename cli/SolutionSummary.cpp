@@ -315,8 +315,7 @@ void PrintDesign(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
         out << static_cast<std::int64_t>(layers.value) << " layers" << (layers.inError ? " (in error)" : "");
     else
         out << "layers not handed back";
-    out << "; " << HeatLoad("duty", Scalar(scalars, "ExchCalc_HeatLoad")) << ExchangerMeasures(scalars, arrays)
-        << '\n';
+    out << "; " << HeatLoad("duty", Scalar(scalars, "ExchCalc_HeatLoad")) << ExchangerMeasures(scalars, arrays) << '\n';
     const std::int64_t streams = StreamCount(scalars, arrays);
     for (std::int64_t s = 1; s <= streams; ++s)
         out << "   " << StreamName(arrays, s) << ": " << DropAgainstAllowance(arrays, s) << '\n';
@@ -332,16 +331,11 @@ void PrintDesign(std::ostream& out, const pfbridge::ScalarMap& scalars, const pf
 }
 
 //! The result keys the summary reads.
-constexpr std::string_view kSummaryScalarKeys[] = {"Calc_Mode",
-                                                   "Exch_NumStreams",
-                                                   "ExchCalc_HeatLoad",
-                                                   "ExchCalc_HeatLoadSpecified",
-                                                   "ExchCalc_UAvalue",
-                                                   "ExchCalc_MeanTemperatureDifference",
-                                                   "Exch_CoreLength",
-                                                   "Exch_CoreWidth",
-                                                   "Exch_StackHeight",
-                                                   "Exch_NumLayers",
+constexpr std::string_view kSummaryScalarKeys[] = {"Calc_Mode",         "Exch_NumStreams",
+                                                   "ExchCalc_HeatLoad", "ExchCalc_HeatLoadSpecified",
+                                                   "ExchCalc_UAvalue",  "ExchCalc_MeanTemperatureDifference",
+                                                   "Exch_CoreLength",   "Exch_CoreWidth",
+                                                   "Exch_StackHeight",  "Exch_NumLayers",
                                                    "Exch_NumParallel"};
 constexpr std::string_view kSummaryArrayKeys[] = {"Strm_Name",
                                                   "Point_MeanTemperatureDifference",

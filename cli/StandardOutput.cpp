@@ -61,8 +61,8 @@ bool DescriptorOutput::WaitForReaderAfterStop() {
         const Clock::time_point start = Clock::now();
         pollfd p{descriptor_, POLLOUT, 0};
         const int ready = ::poll(&p, 1, window);
-        waitedAfterStop_ += static_cast<int>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+        waitedAfterStop_ +=
+            static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
         if (ready > 0 || (ready < 0 && errno != EINTR)) return true;
         // A reader that took nothing while it had the time (or one the
         // system does not measure) gets nothing more; so does a slow one

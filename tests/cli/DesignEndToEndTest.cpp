@@ -101,14 +101,15 @@ struct DesignEndingCase {
     const char* says;  //!< the design's own words for its pass
     int exit;
     pf::RunEnding ending;
-    int lengthStatus;  //!< of `Exch_CoreLength`
+    int lengthStatus;     //!< of `Exch_CoreLength`
     int waterDropStatus;  //!< of `Strm_PressureDrop[1]` and `Strm_PercentAllowedDP[1]`
 };
 
 const DesignEndingCase kDesignEndings[] = {
     {"Claims", "", "", "pressure drops OK", kExitCompleted, pf::RunEnding::Succeeded, 0, 0},
-    {"NotBorneOut", "Strm_InletTemperature[2] = 438.15", "Strm_InletTemperature[2] = 438.15\nStrm_OutletTemperature[2] = 399.15",
-     "core does not bear out outlets/duties", kExitCompleted, pf::RunEnding::ResultsWarnings, 0, 0},
+    {"NotBorneOut", "Strm_InletTemperature[2] = 438.15",
+     "Strm_InletTemperature[2] = 438.15\nStrm_OutletTemperature[2] = 399.15", "core does not bear out outlets/duties",
+     kExitCompleted, pf::RunEnding::ResultsWarnings, 0, 0},
     {"DropsFailed", "StrDesign_NumLayers[1] = 20", "StrDesign_NumLayers[1] = 8",
      "failure: pressure drops high and/or area too low", kExitErrors, pf::RunEnding::Errors, 0, 6},
     {"Oversize", "Design_MaxLength = 6", "Design_MaxLength = 0.5", "length is 1.8 times maximum", kExitErrors,

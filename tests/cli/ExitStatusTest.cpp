@@ -290,8 +290,9 @@ TEST(CompletedRun, TheShippedExampleEndsWithExitStatusZero) {
 TEST(OutputUnits, ADeckAskingForBritishUnitsIsToldTheyStaySI) {
     ScratchDirectory dir;
     const std::string deck = dir / "case.deck";
-    WriteWholeFile(deck, fixtures::Replaced(ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.deck"),
-                                            "\n010 1 0\n", "\n010 2 0\n"));
+    WriteWholeFile(deck,
+                   fixtures::Replaced(ReadWholeFile(std::string(PF_SOURCE_DIR) + "/examples/two-stream-rating.deck"),
+                                      "\n010 1 0\n", "\n010 2 0\n"));
     const Result run = Pfhx({"run", deck});
     EXPECT_TRUE(Has(run.out, "message 90 category 8:")) << run.out;
     EXPECT_EQ(run.status, kExitCompleted) << run.err;

@@ -3,8 +3,9 @@
 // read) fills the pipe and holds pfhx in a write: a stop then still ends it
 // within a second, with the rest of that output dropped, no file left aside
 // and a stop line that says what reached the reader, also where the stop
-// came in the last flush of standard output, after the engine had ended. A hang-up that pfhx's caller ignored (nohup) stays ignored: the run
-// goes on to its end and writes its reports.
+// came in the last flush of standard output, after the engine had ended. A
+// hang-up that pfhx's caller ignored (nohup) stays ignored: the run goes on
+// to its end and writes its reports.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -136,8 +137,7 @@ const StalledCase kStalledCases[] = {
      "pfhx: -- Run stopped at the user's request (while the keys were written to standard output: the rest of "
      "them was dropped)\n"},
     // The listing waits in the last flush, after the keys are in place.
-    {"KeysToTheirFile", Command::ExecuteDesign, true, false, 0,
-     "'; the rest of standard output was dropped)\n"},
+    {"KeysToTheirFile", Command::ExecuteDesign, true, false, 0, "'; the rest of standard output was dropped)\n"},
     {"StandardErrorOnTheSamePipe", Command::ExecuteDesign, false, true, 0, ""},
     // The solution of the deck's run waits in the last flush, after the
     // engine has ended and the reports are in place.

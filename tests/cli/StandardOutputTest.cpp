@@ -143,10 +143,11 @@ TEST(StandardErrorLines, GoOutWholeEachInAWriteOfItsOwn) {
     {
         DescriptorOutput lines(ends[1], nullptr, Flushed::WholeLines);
         std::ostream err(&lines);
-        err << std::unitbuf << "pfhx: " << "the first" << " line\n";
+        const std::string name = "the first";
+        err << std::unitbuf << "pfhx: " << name << " line\n";
         err << "the second\nthe third\nnot ended";
-        EXPECT_EQ(WritesTaken(ends[0]), (std::vector<std::string>{"pfhx: the first line\n", "the second\n",
-                                                                   "the third\n"}));
+        EXPECT_EQ(WritesTaken(ends[0]),
+                  (std::vector<std::string>{"pfhx: the first line\n", "the second\n", "the third\n"}));
     }
     // What is left when the output closes goes too.
     EXPECT_EQ(WritesTaken(ends[0]), std::vector<std::string>{"not ended"});
