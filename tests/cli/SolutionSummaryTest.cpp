@@ -117,11 +117,14 @@ Key KeyOf(const std::string& keys, const std::string& key) {
 //! status 6 where any of its elements carries it.
 Key LeastOf(const std::string& keys, const std::string& key) {
     Key least;
-    const std::regex line("(^|\n)" + key + R"(\[\d+\] = (\S+)  # source \d+ status (\d+)\n)");
-    for (auto m = std::sregex_iterator(keys.begin(), keys.end(), line); m != std::sregex_iterator(); ++m) {
-        const double value = std::stod((*m)[2].str());
+    const std::regex element(key + R"(\[\d+\] = (\S+)  # source \d+ status (\d+))");
+    std::istringstream lines(keys);
+    std::smatch m;
+    for (std::string line; std::getline(lines, line);) {
+        if (!std::regex_match(line, m, element)) continue;
+        const double value = std::stod(m[1].str());
         if (std::isnan(least.value) || value < least.value) least.value = value;
-        if (least.status != 6) least.status = std::stoi((*m)[3].str());
+        if (least.status != 6) least.status = std::stoi(m[2].str());
     }
     return least;
 }
