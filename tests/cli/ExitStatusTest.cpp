@@ -125,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Decks, DeckWithoutRun, ::testing::ValuesIn(kNoRunCases)
 // ---------------------------------------------------------------------------
 // A misspelt control word is taken for the line its first letter names, with
 // warning I2 naming the line itself (a control line has no number: the
-// warning says "LINE 0"); the run read with it is made as the deck's words
-// say. Header keywords are no control words.
+// listings say "LINE 0", standard error "LINE WITHOUT A NUMBER"); the run
+// read with it is made as the deck's words say. Header keywords are no control words.
 
 struct ControlWordCase {
     const char* label;
@@ -150,7 +150,7 @@ TEST_P(MisspeltControlWord, NamesItsLineAndMakesTheRun) {
     const ControlWordCase& c = GetParam();
     RunAndImport(c.deck, [&](const std::string& command, const Result& r) {
         const bool read = command == "run" || c.imported;
-        EXPECT_EQ(Has(r.err, "** WARNING I2 **  LINE   0 ,"), c.shown != nullptr && read) << r.err;
+        EXPECT_EQ(Has(r.err, "** WARNING I2 **  LINE WITHOUT A NUMBER ,"), c.shown != nullptr && read) << r.err;
         if (c.shown != nullptr && read) EXPECT_TRUE(Has(r.err, ": '" + std::string(c.shown) + "'\n")) << r.err;
         if (command == "run") EXPECT_TRUE(Has(r.err, "-- checking user input data")) << r.err;
     });
