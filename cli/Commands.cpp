@@ -320,6 +320,35 @@ bool ReportKeyStatuses(const std::string& file, const KeyLines& lines, const pfb
     return any;
 }
 
+// Names, on standard error, every value of the user's that the run does not
+// use: an option the engine reads only for some cores or programs, which
+// the check left unexamined (status 0), with its line and the condition the
+// engine reads it on.
+void ReportUnusedValues(const std::string& file, const KeyLines& lines, const pfbridge::ScalarMap& scalars,
+                        const pfbridge::ArrayMap& arrays, std::ostream& err) {
+    const bool examined = CheckExamined(scalars);
+    auto name = [&](int line, const std::string& key, const std::string& shown, const pfbridge::HostValue& v) {
+        err << "pfhx: " << file;
+        if (line > 0) err << ":" << line;
+        err << ": " << Shown(shown) << " = " << Shown(v.text) << " is not used in this run: the engine reads "
+            << Shown(key) << " only " << pf::InputKeyReadCondition(key) << '\n';
+    };
+    for (const auto& [key, v] : scalars.Values()) {
+        if (!NotUsedByTheRun(key, v, examined)) continue;
+        const auto at = lines.scalars.find(key);
+        name(at == lines.scalars.end() ? 0 : at->second, key, key, v);
+    }
+    for (const auto& [key, a] : arrays.Values()) {
+        for (std::size_t i = 0; i < a.elements.size(); ++i) {
+            if (!NotUsedByTheRun(key, a.elements[i], examined)) continue;
+            const int index = static_cast<int>(i + 1);
+            const auto at = lines.elements.find(std::pair<std::string, int>{key, index});
+            name(at == lines.elements.end() ? 0 : at->second, key, key + "[" + std::to_string(index) + "]",
+                 a.elements[i]);
+        }
+    }
+}
+
 // Whether any result went back in error (status 6): the run did not converge,
 // or ended with its heat balance open, and its values are not a solution.
 bool SomeResultInError(const pfbridge::ScalarMap& scalars, const pfbridge::ArrayMap& arrays) {
@@ -510,6 +539,7 @@ int CheckOrExecute(const Parsed& p, bool execute, std::ostream& out, std::ostrea
         EngineStopLink::Renew();  // the transfer clears the engine's stop request
         engine.CheckData(&scalars, &arrays);
         refused = ReportKeyStatuses(p.file, lines, scalars, arrays, err);
+        ReportUnusedValues(p.file, lines, scalars, arrays, err);
         // A stop asked during the check ends the command there: the check run
         // has said that it was stopped, and nothing is calculated.
         if (execute && !StopAsked()) {

@@ -219,6 +219,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {453, kSeverityWarning, "PressureLimitReached", {8, 8, 8, 0}},
     {454, kSeverityWarning, "SpecifiedLoadNotReached", {0, 0, 0, 0}},
     {455, kSeverityWarning, "DesignPressureExceeded", {8, 0, 0, 0}},
+    {456, kSeverityWarning, "LayerDropsApart", {8, 8, 0, 0}},
     // Thermosiphon and kettle.
     {471, kSeverityError, "ThermosiphonFlowReduced", {11, 11, 0, 0}},
     {472, kSeverityNote, "ThermosiphonDropReset", {8, 8, 8, 8}},
@@ -819,6 +820,7 @@ inline constexpr const MessageRow& PressureLimitScaled = MessageNamed("PressureL
 inline constexpr const MessageRow& PressureLimitReached = MessageNamed("PressureLimitReached");
 inline constexpr const MessageRow& SpecifiedLoadNotReached = MessageNamed("SpecifiedLoadNotReached");
 inline constexpr const MessageRow& DesignPressureExceeded = MessageNamed("DesignPressureExceeded");
+inline constexpr const MessageRow& LayerDropsApart = MessageNamed("LayerDropsApart");
 inline constexpr const MessageRow& ThermosiphonFlowReduced = MessageNamed("ThermosiphonFlowReduced");
 inline constexpr const MessageRow& ThermosiphonDropReset = MessageNamed("ThermosiphonDropReset");
 inline constexpr const MessageRow& ThermosiphonDrivingPressureLow = MessageNamed("ThermosiphonDrivingPressureLow");

@@ -732,7 +732,7 @@ void RunResultBuilders(const GridWork& w, RunStatus& status, const ResultGridCal
 
     calls.lossTables(m.Control, m.Sectors, PointCorrelationCalls{});
     calls.pressureDrops(friction, gravity, acceleration);
-    if (m.Control.Iteration > 0) calls.layerLoads(m.Sectors, m.Points);
+    if (m.Control.Iteration > 0) calls.layerLoads(m.Control, m.Paths, m.Sectors, m.Points);
     if (am.Ioption(kIoptionThermosiphonStreamCount) > 0) calls.thermosiphonResults();
     const Int type = am.IgeomPF(kIgeomPFExchangerType);
     if (type == kKettleUnit) calls.kettleShell(m.Paths, status);
