@@ -1,6 +1,7 @@
 // The shipped two-stream design keys (examples/two-stream-design.keys) run
 // end to end: the design sizes the exchanger, prints its reports, hands the
-// chosen design over and returns its records to the host.
+// chosen design over and returns its records to the host; and the endings of
+// a design of a water boiler, as a script and a host read them.
 
 #include <gtest/gtest.h>
 
@@ -97,7 +98,7 @@ TEST(DesignEndToEndSlow, ADesignOverItsSizeLimitsIsHandedBackMarked) {
 struct DesignEndingCase {
     const char* label;
     const char* from;  //!< a line of the boiling-water design keys ...
-    const char* to;    //!< ... and the line it becomes ("" for none)
+    const char* to;    //!< ... and the lines it becomes ("" for none)
     const char* says;  //!< the design's own words for its pass
     int exit;
     pf::RunEnding ending;
