@@ -479,10 +479,18 @@ int Run(const Parsed& p, std::ostream& out, std::ostream& err) {
 }
 
 int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
+    // The listings are named from the deck's name with "-import" in it: a
+    // name the engine takes whole, never cut.
+    const std::string listings = ImportListingsName(p.file);
+    if (listings.size() > kLongestEngineName && p.file.size() <= kLongestEngineName) {
+        err << "pfhx: the import's listings would be named from '" << Shown(listings, 60) << "', longer than "
+            << kLongestEngineName << " characters; nothing was imported (a deck of a shorter name or path imports)\n";
+        return kExitUsage;
+    }
     const int deck = OpenUsableDeck(p.file, err);
     if (deck < 0) return kExitUsage;
-    // The import writes its listings beside the deck, under the names a batch
-    // run gave its reports: one command at a time writes them.
+    // The import writes its listings beside the deck under names of its own,
+    // none of a batch run's: one command at a time writes them.
     const DeckLock lock(deck);
     if (lock.HeldElsewhere()) return RefuseDeckInUse(p, lock, err);
     if (afterDeckLocked != nullptr) afterDeckLocked(p.file);
@@ -496,17 +504,19 @@ int Import(const Parsed& p, std::ostream& out, std::ostream& err) {
     // structure the engine could place no curve of the deck in them.
     arrays.Array("Temperature").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePoints);
     arrays.Array("PressureReference").sizePerSet = static_cast<std::int16_t>(pf::kCurveExchangePressures);
-    // It says which files of an earlier run it replaced.
-    const ReportsBesideDeck reports(p.file);
+    // It says which listings of an earlier import it replaced.
+    const ReportsBesideDeck reports(listings);
     ListingOutput listing(p, out);
     {
         HostMonitor monitor(listing.get(), err, outcome);
         ROruzaVuvAdozud engine;
         const EngineStopLink stop(engine);
+        // The deck is read from the file opened and locked; the name the
+        // engine is given names the listings.
         engine.ReadDeckFrom(lock.Descriptor());
-        engine.ImportQEB(p.file.c_str(), &scalars, &arrays);
+        engine.ImportQEB(listings.c_str(), &scalars, &arrays);
     }
-    reports.SayReplaced(err, "import");
+    reports.SayReplaced(err);
     // The keys are written either way; a deck whose reader lost values is no
     // complete import.
     return WriteKeysOfRun(p, outcome, scalars, arrays, outcome.valuesLost, out, err);
@@ -585,7 +595,10 @@ constexpr CommandHelp kCommandHelp[] = {
      "usage: pfhx import [-o KEYFILE] [--] DECK\n"
      "\n"
      "Imports the first run of the input deck DECK and writes the host keys it\n"
-     "gives. Its listings are written beside the deck, as a run's reports are.\n"},
+     "gives. Its listings are written beside the deck under names of their own,\n"
+     "the deck's name with '-import' before its extension (deck.dat:\n"
+     "deck-import.daL, deck-import.daE, ...), so that the reports of a 'run' of\n"
+     "the deck are kept.\n"},
     {"check",
      "usage: pfhx check [-o KEYFILE] [--] KEYFILE\n"
      "\n"

@@ -229,6 +229,10 @@ TEST(DesignRateBackSlow, TheRatingOfTheReturnedThreeStreamDesignFindsItsDuty) {
     const DesignAndRating run = DesignThenRate(dir, kThreeStreamDesignKeys);
     ASSERT_FALSE(HasFailure());
     EXPECT_NEAR(ResultKeyValue(run.results, "ExchCalc_HeatLoad"), 60000.0, 0.03 * 60000.0);
+    for (const char* key : {"Strm_OutletPressure[1]", "Strm_OutletPressure[2]", "Strm_OutletPressure[3]"}) {
+        const double outlet = ResultKeyValue(run.results, key);
+        EXPECT_NEAR(ResultKeyValue(run.returned, key), outlet, 1e-4 * outlet) << key;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -961,6 +965,16 @@ TEST_P(DesignRateBackTableSlow, RatesBackToItsDutyAndDrops) {
             EXPECT_NEAR(ResultKeyValue(run.results, "StrGeom_SurfaceArea" + i), area, 1e-6 * area) << s;
         }
         ExpectTheSameDistributorFluxes(run.returned, run.results, i);
+        // The design's outlet pressure and change are made as a rating's:
+        // its friction, the gravity of its ends and its acceleration.
+        const double change = ResultKeyValue(run.returned, "StrmDp_TotalFriction" + i) +
+                              ResultKeyValue(run.returned, "StrmDp_TotalGravity" + i) +
+                              ResultKeyValue(run.returned, "StrmDp_TotalAcceleration" + i);
+        EXPECT_NEAR(ResultKeyValue(run.returned, "Strm_PressureChange" + i), change, 1e-9 * std::fabs(change)) << s;
+        EXPECT_NEAR(ResultKeyValue(run.returned, "Strm_TotalPressureDrop" + i), -change, 1e-9 * std::fabs(change)) << s;
+        EXPECT_NEAR(ResultKeyValue(run.returned, "Strm_OutletPressure" + i),
+                    ResultKeyValue(run.returned, "Strm_InletPressure" + i) + change, 1e-6)
+            << s;
         const double designed = ResultKeyValue(run.returned, "Strm_PressureDrop" + i);
         const double rated = ResultKeyValue(run.results, "Strm_PressureDrop" + i);
         ASSERT_GT(designed, 0.0) << s;

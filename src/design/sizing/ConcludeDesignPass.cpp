@@ -24,6 +24,10 @@ constexpr Real kInchesPerMetre = 39.37007874015748;
 constexpr Int kCompletionLines = 10;
 //! A pass longer than this share of the maximum length widens by 20 %.
 constexpr Real kMuchTooLong = 1.2;
+//! The largest ratios of a core's length and depth to their maximum that the
+//! host line shows, each behind a blank in its field.
+constexpr Real kLargestLengthRatioShown = 999.9;
+constexpr Real kLargestDepthRatioShown = 99.9;
 
 void TraceLine(Int unit, std::string_view text) {
     if (unit > 0) WriteLine(unit, text);
@@ -164,9 +168,13 @@ void SendHostTexts(const PassSize& z, Int designOutcome, bool nozzlesAboveDrop, 
     PlaceHostField(text, 47, "(I1)", z.seriesCount);
     SendDesignHostText(text);
     if (z.tooLong() || z.tooDeep()) {
-        text = "  length is     times maximum, depth is      times maximum";
-        PlaceHostField(text, 12, "(F4.1)", z.unitLength / z.maxLength);
-        PlaceHostField(text, 40, "(F5.1)", z.stackHeight / z.maxHeight);
+        // Each ratio behind a blank of its own (a length of ten times its
+        // maximum or more once ran into the words before it), the length's
+        // up to 999.9 and the depth's up to 99.9 times, as the 60 columns of
+        // the line allow.
+        text = "  length is       times maximum, depth is      times maximum";
+        PlaceHostField(text, 12, "(F6.1)", std::min(z.unitLength / z.maxLength, kLargestLengthRatioShown));
+        PlaceHostField(text, 42, "(F5.1)", std::min(z.stackHeight / z.maxHeight, kLargestDepthRatioShown));
         SendDesignHostText(text);
     }
     // A pass that keeps no design within its limits has no outcome line (a

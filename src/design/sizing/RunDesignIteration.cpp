@@ -679,8 +679,19 @@ bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
         st.BestCaseStatus = std::max(st.BestCaseStatus, st.CaseSaveStatus);
         ++st.NextCaseNumber;
     }
-    if (st.NextSeriesCount == kSeriesLimitReached)
-        IssueDesignMessage(c.pc, msg::TooManyExchangersInSeries, kSeriesAllowed, 0, 0.0, 0.0, c.status);
+    const Real ends = dc.EndLength(1) + dc.EndLength(2) + 2.0 * eb.SideBarWidth;
+    if (st.ShortestCoreEnds <= 0.0 || ends < st.ShortestCoreEnds) st.ShortestCoreEnds = ends;
+    if (st.NextSeriesCount == kSeriesLimitReached) {
+        // Where the ends of every core the search made (distributors and end
+        // bars) alone take the whole length allowed, no number of cores in
+        // series would fit: that is the limit to name, not the one core in
+        // series.
+        const Real longest = SizeLimits()(kSizeLimitLength);
+        if (st.ShortestCoreEnds >= longest)
+            IssueDesignMessage(c.pc, msg::DesignEndsPassTheLength, 0, 0, st.ShortestCoreEnds, longest, c.status);
+        else
+            IssueDesignMessage(c.pc, msg::TooManyExchangersInSeries, kSeriesAllowed, 0, 0.0, 0.0, c.status);
+    }
     if (st.DesignSearchDone == 1) return true;
     if (st.NextSeriesCount > dc.ExchangersInSeries) steps.saveOrRestore(c, kRestoreFirstCase);
     dc.ExchangersInSeries = st.NextSeriesCount;
@@ -734,7 +745,9 @@ void MarkOversizeDesign(Int chosen, RunStatus& status) {
     exceeded(kSizeMarkLength) = longest > limits(kSizeLimitLength) ? 1 : 0;
     exceeded(kSizeMarkWidth) = dc.LayerWidth > limits(kSizeLimitWidth) ? 1 : 0;
     exceeded(kSizeMarkStackHeight) = dc.StackHeight > limits(kSizeLimitStackHeight) ? 1 : 0;
-    RecordMessage(msg::DesignReturnedOverSizeLimits, status, chosen, 0, 0, 0, longest, limits(kSizeLimitLength),
+    // The message names the limits exceeded, each where its flag is set.
+    RecordMessage(msg::DesignReturnedOverSizeLimits, status, chosen, exceeded(kSizeMarkLength),
+                  exceeded(kSizeMarkStackHeight), exceeded(kSizeMarkWidth), longest, limits(kSizeLimitLength),
                   dc.StackHeight, limits(kSizeLimitStackHeight));
 }
 

@@ -527,6 +527,14 @@ inline constexpr MessageRow kMessageTable[] = {
      kPrintedAndListed,
      kMarksNotConvergedWord},
     {68, kSeverityWarning, "TemperatureRangesOverlap", {2, 0, 0, 0}, kFamilyDesign, 368, kPrintedAndListed},
+    {69,
+     kSeverityWarning,
+     "DesignEndsPassTheLength",
+     {12, 12, 0, 0},
+     kFamilyDesign,
+     387,
+     kPrintedAndListed,
+     kMarksOutcomeWord},
 
     // Stream heat balance: printed as "ERROR n :" and "WARNING n:" on the report units, and logged
     // under 310 + n (errors) or 300 + n (warnings); WARNING 12 is counted but never logged.
@@ -1013,6 +1021,7 @@ inline constexpr const MessageRow& DesignNotConverged = MessageNamed("DesignNotC
 inline constexpr const MessageRow& DesignSizeLimits = MessageNamed("DesignSizeLimits");
 inline constexpr const MessageRow& TooManyDesignCases = MessageNamed("TooManyDesignCases");
 inline constexpr const MessageRow& TooManyExchangersInSeries = MessageNamed("TooManyExchangersInSeries");
+inline constexpr const MessageRow& DesignEndsPassTheLength = MessageNamed("DesignEndsPassTheLength");
 inline constexpr const MessageRow& HeaderGravityDropTooLarge = MessageNamed("HeaderGravityDropTooLarge");
 inline constexpr const MessageRow& TemperatureRangesOverlap = MessageNamed("TemperatureRangesOverlap");
 inline constexpr const MessageRow& EndQualityDiffers = MessageNamed("EndQualityDiffers");

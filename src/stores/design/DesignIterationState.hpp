@@ -148,6 +148,9 @@ struct DesignIterationState {
     Int ProfileChanged = 0;
     Real OverallAreaMargin = 0.0;
     Int SeriesLengthsFit = 0;
+    //! The shortest length that the two ends of a core (distributors and end
+    //! bars) took in a pass of the search so far [m]; 0 before the first.
+    Real ShortestCoreEnds = 0.0;
     Int LayersChangedTwoBack = 0;
     Int LayersChangedFourBack = 0;
     Int DesignOutcome = 0;

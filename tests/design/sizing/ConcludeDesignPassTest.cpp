@@ -118,7 +118,7 @@ const ConclusionCase kConclusions[] = {
      {" *** EXCHANGER(S) TOO LONG: INCREASE FLOW AREAS TO REDUCE LENGTH",
       "     ALSO RESET MAX. PERMITTED EXCHANGERS IN PARALLEL TO  2"},
      {" Design completed:  1 exchangers in parallel, 1 in series",
-      "  length is 1.3 times maximum, depth is  0.8 times maximum", "  design saved as Design number  1"}},
+      "  length is   1.3 times maximum, depth is  0.8 times maximum", "  design saved as Design number  1"}},
     {"widenedAndFittingEndsInSeriesDecision",
      Pass{.nextCase = 2, .length = 4.5, .mode = kWidenByTenPercent, .explore = 1},
      Decision{kCaseGood, 1, 1, kSeriesLimitReached, kWidenByTenPercent, 1},
@@ -130,7 +130,7 @@ const ConclusionCase kConclusions[] = {
      Decision{kCaseOversize, 0, 2, 1, kSeriesAvoidanceOff, 0},
      {" *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO  2"},
      {" Design completed:  1 exchangers in parallel, 1 in series",
-      "  length is 0.8 times maximum, depth is  2.5 times maximum", "  design saved as Design number  1"}},
+      "  length is   0.8 times maximum, depth is  2.5 times maximum", "  design saved as Design number  1"}},
     // A pass within its drops but too deep that is not kept claims nothing:
     // the next pass has more cores in parallel.
     {"tooDeepLaterPassIsNotSavedAndClaimsNothing",
@@ -138,7 +138,7 @@ const ConclusionCase kConclusions[] = {
      Decision{kCaseNotSaved, 0, 4, 1, kSeriesAvoidanceOff, 0},
      {" *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO  4"},
      {" Design completed:  1 exchangers in parallel, 1 in series",
-      "  length is 0.8 times maximum, depth is  5.0 times maximum", "  design not saved: need more in parallel"}},
+      "  length is   0.8 times maximum, depth is  5.0 times maximum", "  design not saved: need more in parallel"}},
     // At the most exchangers in parallel the search may try (40) it ends:
     // more would be needed, and a nozzle loss alone above the drop fails.
     {"tooDeepAtTheMostInParallel",
@@ -146,7 +146,7 @@ const ConclusionCase kConclusions[] = {
      Decision{kCaseOversize, 1, 40, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
      {" *** EXCHANGER TOO DEEP: BUT MAXIMUM 40 IN PARALLEL ALLOWED", kDone},
      {" Design completed: 40 exchangers in parallel, 1 in series",
-      "  length is 0.8 times maximum, depth is  1.2 times maximum", "  design saved as Design number  3"}},
+      "  length is   0.8 times maximum, depth is  1.2 times maximum", "  design saved as Design number  3"}},
     {"moreLayersNeededAtTheMostInParallel",
      Pass{.nextCase = 3, .outcome = kOutcomeFailed, .parallel = 40.0},
      Decision{kCaseUnconverged, 1, 40, kSeriesLimitReached, kSeriesAvoidanceOff, 0},
@@ -170,7 +170,7 @@ const ConclusionCase kConclusions[] = {
      Decision{kCaseOversizeUnconverged, 0, 2, 1, kSeriesAvoidanceOff, 0},
      {" *** EXCHANGER TOO DEEP: WILL INCREASE NUMBER IN PARALLEL TO  2"},
      {" Design completed:  1 exchangers in parallel, 1 in series",
-      "  length is 0.8 times maximum, depth is  1.5 times maximum",
+      "  length is   0.8 times maximum, depth is  1.5 times maximum",
       "  failure: pressure drops high and/or area too low", "  design saved as Design number  1"}},
     // A core a rating of which would move a stream's outlet by more than 1 K,
     // or its duty by more than 2 %, with the estimate's error allowed for,
