@@ -158,7 +158,7 @@ const DesignEndingCase kDesignEndings[] = {
      kExitCompleted, pf::RunEnding::ResultsWarnings, 0, 0},
     {"DropsFailed", "StrDesign_NumLayers[1] = 20", "StrDesign_NumLayers[1] = 8",
      "failure: pressure drops high and/or area too low", kExitErrors, pf::RunEnding::Errors, 0, 6},
-    {"Oversize", "Design_MaxLength = 6", "Design_MaxLength = 0.5", "length is 1.8 times maximum", kExitErrors,
+    {"Oversize", "Design_MaxLength = 6", "Design_MaxLength = 0.5", "times maximum, depth is", kExitErrors,
      pf::RunEnding::Errors, 6, 0},
 };
 
