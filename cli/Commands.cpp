@@ -702,7 +702,7 @@ std::string HelpText() {
            "not in this build, a deck without a complete run, a stopped run, a report of\n"
            "'run' that could not be written, a run or an import whose deck reader could\n"
            "not take a data line's values, a design handed back over its size limits or\n"
-           "unconverged, errors 372 and 385, a run of 'run' or an execute whose results\n"
+           "unconverged, errors 372 and 386, a run of 'run' or an execute whose results\n"
            "went back in error, status 6: a rating that did not converge, messages 441 to\n"
            "444, or whose heat balance is open), 2 a usage or file error (a deck whose\n"
            "reports another run is writing, keys or standard output that could not be\n"

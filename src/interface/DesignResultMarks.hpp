@@ -13,7 +13,7 @@ namespace pf {
 //! marked after any other run.
 void MarkDesignSizeResults(pfbridge::ScalarMap* scalars);
 
-//! The drops of a design handed back unconverged (error 385) that are above
+//! The drops of a design handed back unconverged (error 386) that are above
 //! their allowance get the host status of a value in error, each with its
 //! share of the allowance (`Strm_PressureDrop` and `Strm_PercentAllowedDP`
 //! where `Strm_PercentAllowedDP` is above 100). Nothing is marked after any

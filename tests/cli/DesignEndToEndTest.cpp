@@ -72,6 +72,34 @@ TEST(DesignEndToEndSlow, TheTwoStreamDesignKeysReturnTheChosenDesign) {
         EXPECT_GT(ResultKeyValue(keys, key), 0.0) << key;
         EXPECT_LE(ResultKeyValue(keys, key), 20000.0) << key;
     }
+    // Every nozzle within twice its share of the allowed drop.
+    EXPECT_FALSE(Has(r.out, "message 385 ")) << r.out;
+}
+
+// The same duty with margins of 1.2 on flow and area: the headers at end B
+// (stream 2's inlet, stream 1's outlet) fit the width no more, and the width
+// fit narrows stream 2's inlet port from 45.75 to 45.1 mm, within 0.9 of
+// which its 41.14 mm bore no longer fits: the bore steps down to the next
+// standard one, 26.64 mm, with one nozzle kept, as the nozzle sizing has it,
+// and its nozzle takes 42 % of the stream's allowed drop (7.4 % without the margins).
+// The design handed back says so: warning 385 names that stream end.
+TEST(DesignEndToEndSlow, MarginsThatStepANozzleBoreDownAreWarnedOf) {
+    ScratchDirectory dir;
+    const std::string keyFile = dir / "margins.keys";
+    pf::fixtures::WriteWholeFile(
+        keyFile, fixtures::Replaced(
+                     fixtures::Replaced(ReadWholeFile(kKeys), "Design_AreaScaling = 1\n", "Design_AreaScaling = 1.2\n"),
+                     "Design_FlowScaling = 1\n", "Design_FlowScaling = 1.2\n"));
+    const std::string written = dir / "written.keys";
+    const Result r = Pfhx({"execute", keyFile, "-o", written});
+    ASSERT_EQ(r.status, kExitCompleted) << r.err;
+    const std::string keys = ReadWholeFile(written);
+    EXPECT_DOUBLE_EQ(ResultKeyValue(keys, "DistIn_NozzleIntDiameter[2]"), 0.02664);
+    EXPECT_EQ(ResultKeyValue(keys, "DistIn_NumNozzlesPerUnit[2]"), 1.0);
+    EXPECT_EQ(Count(r.out, "message 385 "), 1) << r.out;
+    // Design 1, stream 2, its inlet: the bore and the next standard one.
+    EXPECT_TRUE(Has(r.out, "0.026640000;  1; 0.041140000;  1;     1;     2;     1;")) << r.out;
+    EXPECT_LE(ResultKeyValue(keys, "Strm_PressureDrop[2]"), 20000.0);
 }
 
 // The same duty with a length limit of 0.3 m: the core needs 0.48 m, so the
@@ -138,7 +166,7 @@ TEST(DesignEndToEndSlow, ALengthLimitShorterThanTheEndsSaysSo) {
 // drop keys), never from the text of its messages: a design that claims its
 // drops, one whose core does not bear its duty out, one whose drops are above
 // their allowance and one over its size limits. The last two are no answer to
-// the duty as asked: each counts an error (385, 372) and marks the keys that
+// the duty as asked: each counts an error (386, 372) and marks the keys that
 // say why in error; the others complete, their keys unmarked.
 struct DesignEndingCase {
     const char* label;

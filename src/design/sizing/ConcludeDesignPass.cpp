@@ -189,6 +189,20 @@ void SendHostTexts(const PassSize& z, Int designOutcome, bool nozzlesAboveDrop, 
     }
 }
 
+//! Lifts the limit on exchangers in parallel that a too-long pass lowered
+//! (to twice its exchangers in parallel) where a later pass needs more
+//! than it allows: to twice the limit, at most the search's own. True when
+//! the limit was lifted. The lowered limit ended searches whose longer
+//! passes were still too long or short of layers at it, over their size
+//! limits, where one more exchanger in parallel was a design (a two-stream
+//! 1.4 MW duty stopped at 4 cores, over its length, where 5 preset claim).
+bool LiftLoweredParallelLimit(PassConclusionState& own) {
+    if (own.ParallelLimitReset != 1 || own.MaxParallelCount >= PassConclusionState::UnlimitedParallelCount)
+        return false;
+    own.MaxParallelCount = std::min(2 * own.MaxParallelCount, PassConclusionState::UnlimitedParallelCount);
+    return true;
+}
+
 }  // namespace
 
 void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& block, DesignIterationState& st) {
@@ -237,7 +251,7 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
         if (preset) {
             trace.Count(" *** EXCHANGER TOO DEEP: BUT NUMBER IN PARALLEL PRESET TO", st.NextParallelCount);
             seriesDecision = true;
-        } else if (st.NextParallelCount < own.MaxParallelCount) {
+        } else if (st.NextParallelCount < own.MaxParallelCount || LiftLoweredParallelLimit(own)) {
             st.NextParallelCount += 1;
             if (st.EndLossState == 0) {
                 // Estimate from the depth and go half way toward it.
@@ -255,7 +269,7 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
             if (preset) {
                 trace.Count(" *** MORE LAYERS NEEDED: BUT EXCHANGERS IN PARALLEL PRESET TO", st.NextParallelCount);
                 seriesDecision = true;
-            } else if (st.NextParallelCount < own.MaxParallelCount) {
+            } else if (st.NextParallelCount < own.MaxParallelCount || LiftLoweredParallelLimit(own)) {
                 st.NextParallelCount += 1;
                 trace.Count(" *** MORE LAYERS NEEDED: INCREASE EXCHANGERS IN PARALLEL TO", st.NextParallelCount);
             } else {
@@ -272,6 +286,12 @@ void ConcludeDesignPass(PrintControl& pc, Int traceUnit, const PassBlockSize& bl
                 own.ParallelLimitReset = 1;
                 trace.Count("     ALSO RESET MAX. PERMITTED EXCHANGERS IN PARALLEL TO", own.MaxParallelCount);
             }
+        } else if (z.tooLong() && !preset &&
+                   (st.NextParallelCount < own.MaxParallelCount || LiftLoweredParallelLimit(own))) {
+            // Widened and still too long: more exchangers in parallel, each
+            // shorter, before exchangers in series.
+            st.NextParallelCount += 1;
+            trace.Count(" *** EXCHANGER(S) STILL TOO LONG: INCREASE EXCHANGERS IN PARALLEL TO", st.NextParallelCount);
         } else {
             seriesDecision = true;
         }

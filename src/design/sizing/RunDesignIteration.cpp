@@ -332,6 +332,22 @@ void EstimatePassShifts(const DesignIterationCall& c) {
     st.PassDutyShift = shifts.dutyShift;
 }
 
+//! The first stream of the core just sized whose redistributor the
+//! hand-over cuts short (`RedistributorWithoutRoom`) by enough to take its
+//! drop past its allowance (`RedistributorCutTakesDropPast`); 0 none. A
+//! stream whose drop stays within its allowance all the same keeps the
+//! pass's claim: a rating finds it within.
+Int RedistributorCutPastItsDrop(const DesignIterationCall& c) {
+    const SizingPassWork& w = sizingPassWork;
+    const DesignStreamReals margin = DropMargins();
+    for (Int s = 1; s <= StreamCount(); ++s)
+        if (w.RedistributorWithoutRoom(s) == 1 &&
+            RedistributorCutTakesDropPast(designIterationState.FractionOfMaxDp(s), w.RedistributorLoss(s),
+                                          c.allowedPressureDrop(s), w.RedistributorCutShare(s), margin(s)))
+            return s;
+    return 0;
+}
+
 void ConcludePass(DesignIterationCall& c) {
     DesignIterationState& st = designIterationState;
     // The estimate of the pass's rating is made where it can move an
@@ -341,9 +357,10 @@ void ConcludePass(DesignIterationCall& c) {
     if (st.DesignOutcome >= kOutcomeAcceptable) EstimatePassShifts(c);
     st.PassTwoSetStreams =
         TwoSetStreams(designStreamArrays.RedistributionCode, designStreamArrays.RedistributionPartner);
-    st.PassRedistributorWithoutRoom = 0;
-    for (Int s = StreamCount(); s >= 1; --s)
-        if (sizingPassWork.RedistributorWithoutRoom(s) == 1) st.PassRedistributorWithoutRoom = s;
+    st.PassRedistributorWithoutRoom = RedistributorCutPastItsDrop(c);
+    st.PassRedistributorCutBeside = st.PassRedistributorWithoutRoom != 0
+                                        ? sizingPassWork.RedistributorCutBeside(st.PassRedistributorWithoutRoom)
+                                        : 0;
     const ExchangerBlockData& eb = exchangerBlockData;
     const PassBlockSize block{.parallelCountPreset = designStreamArrays.ParallelCountPreset,
                               .seriesCount = designControl.ExchangersInSeries,
@@ -673,6 +690,7 @@ bool EndPass(const DesignIterationSteps& steps, DesignIterationCall& c) {
         st.CaseStopRule(N) = st.PassStopRule;
         st.CaseLayerBalance(N) = st.LayerBalanceState;
         st.CaseRedistributorWithoutRoom(N) = st.PassRedistributorWithoutRoom;
+        st.CaseRedistributorCutBeside(N) = st.PassRedistributorCutBeside;
         st.CaseGainsStoppedStream(N) = 0;
         for (Int s = StreamCount(); s >= 1; --s)
             if (Present(s) && LayerGainsStopped(st.LayerGains, s)) st.CaseGainsStoppedStream(N) = s;
@@ -753,7 +771,7 @@ void MarkOversizeDesign(Int chosen, RunStatus& status) {
 
 //! A design handed back unconverged (its drops above their allowance, or its
 //! surface short of its duty) is no design a host may take for an answer
-//! either: besides warning 363 the run counts an error (385), and the drops
+//! either: besides warning 363 the run counts an error (386), and the drops
 //! over their allowance are marked for the host.
 void MarkUnconvergedDesign(Int chosen, RunStatus& status) {
     designStatusWords.HandedBackUnconverged = 1;
@@ -989,7 +1007,8 @@ Int ChooseCase(DesignIterationCall& c) {
         if (WarnUnbalancedShares(chosen, limiting, c.status) > 0) SayWhatHeldTheShares(chosen, limiting, c.status);
         if (const Int s = st.CaseRedistributorWithoutRoom(chosen); s != 0)
             RecordMessage(msg::DesignRedistributorWithoutRoom, c.status, chosen, s,
-                          designCaseStore.Cases(chosen).RedistributionPartner(s));
+                          st.CaseRedistributorCutBeside(chosen));
+        WarnNozzlesOverTheirAllowance(StreamCount(), chosen, designCaseStore.Cases(chosen), c.status);
     }
     if (review && st.GoodCaseFound == 0 && st.LastListedCase > 1) {
         DesignHostLine line("*** revert to Design *, since no good design found");

@@ -201,7 +201,8 @@ inline constexpr MessageRow kMessageTable[] = {
     {382, kSeverityWarning, "DesignSideLayersRaised", {0, 0, 0, 0}},
     {383, kSeverityWarning, "DesignSharesApartUnexplained", {0, 0, 0, 0}},
     {384, kSeverityWarning, "DesignRedistributorWithoutRoom", {0, 0, 0, 0}},
-    {385, kSeverityError, "DesignReturnedUnconverged", {0, 0, 0, 0}},
+    {385, kSeverityWarning, "DesignNozzlesOverAllowance", {0, 0, 12, 12}},
+    {386, kSeverityError, "DesignReturnedUnconverged", {0, 0, 0, 0}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -220,6 +221,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {454, kSeverityWarning, "SpecifiedLoadNotReached", {0, 0, 0, 0}},
     {455, kSeverityWarning, "DesignPressureExceeded", {8, 0, 0, 0}},
     {456, kSeverityWarning, "LayerDropsApart", {8, 8, 0, 0}},
+    {457, kSeverityWarning, "DropPartUnphysical", {8, 8, 0, 0}},
     // Thermosiphon and kettle.
     {471, kSeverityError, "ThermosiphonFlowReduced", {11, 11, 0, 0}},
     {472, kSeverityNote, "ThermosiphonDropReset", {8, 8, 8, 8}},
@@ -809,6 +811,7 @@ inline constexpr const MessageRow& DesignStreamTiedByLayerSet = MessageNamed("De
 inline constexpr const MessageRow& DesignSideLayersRaised = MessageNamed("DesignSideLayersRaised");
 inline constexpr const MessageRow& DesignSharesApartUnexplained = MessageNamed("DesignSharesApartUnexplained");
 inline constexpr const MessageRow& DesignRedistributorWithoutRoom = MessageNamed("DesignRedistributorWithoutRoom");
+inline constexpr const MessageRow& DesignNozzlesOverAllowance = MessageNamed("DesignNozzlesOverAllowance");
 inline constexpr const MessageRow& DesignReturnedUnconverged = MessageNamed("DesignReturnedUnconverged");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
@@ -829,6 +832,7 @@ inline constexpr const MessageRow& PressureLimitReached = MessageNamed("Pressure
 inline constexpr const MessageRow& SpecifiedLoadNotReached = MessageNamed("SpecifiedLoadNotReached");
 inline constexpr const MessageRow& DesignPressureExceeded = MessageNamed("DesignPressureExceeded");
 inline constexpr const MessageRow& LayerDropsApart = MessageNamed("LayerDropsApart");
+inline constexpr const MessageRow& DropPartUnphysical = MessageNamed("DropPartUnphysical");
 inline constexpr const MessageRow& ThermosiphonFlowReduced = MessageNamed("ThermosiphonFlowReduced");
 inline constexpr const MessageRow& ThermosiphonDropReset = MessageNamed("ThermosiphonDropReset");
 inline constexpr const MessageRow& ThermosiphonDrivingPressureLow = MessageNamed("ThermosiphonDrivingPressureLow");
