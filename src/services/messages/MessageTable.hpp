@@ -117,6 +117,7 @@ inline constexpr MessageRow kMessageTable[] = {
     {87, kSeverityNote, "DeckConverted", {0, 0, 0, 0}},
     {88, kSeverityWarning, "LayerEntryNotAStream", {0, 0, 0, 0}},
     {89, kSeverityNote, "LayerTypesNotMerged", {0, 0, 0, 0}},
+    {90, kSeverityWarning, "OutputUnitsStaySI", {0, 0, 0, 0}},
     // Input checks of streams, fins, layer pattern and fin data bank.
     {165, kSeverityWarning, "AllowedLossNotUsed", {8, 8, 8, 0}},
     {166, kSeverityError, "FinNotInBankNoData", {0, 0, 0, 0}},
@@ -200,6 +201,8 @@ inline constexpr MessageRow kMessageTable[] = {
     {382, kSeverityWarning, "DesignSideLayersRaised", {0, 0, 0, 0}},
     {383, kSeverityWarning, "DesignSharesApartUnexplained", {0, 0, 0, 0}},
     {384, kSeverityWarning, "DesignRedistributorWithoutRoom", {0, 0, 0, 0}},
+    {385, kSeverityWarning, "DesignNozzlesOverAllowance", {0, 0, 12, 12}},
+    {386, kSeverityError, "DesignReturnedUnconverged", {0, 0, 0, 0}},
     // Network solver.
     {401, kSeverityWarning, "PreliminaryPhaseNotConverged", {0, 0, 0, 0}},
     {402, kSeverityWarning, "StreamPhaseNotConvergedThermosiphon", {0, 0, 0, 0}},
@@ -217,14 +220,19 @@ inline constexpr MessageRow kMessageTable[] = {
     {453, kSeverityWarning, "PressureLimitReached", {8, 8, 8, 0}},
     {454, kSeverityWarning, "SpecifiedLoadNotReached", {0, 0, 0, 0}},
     {455, kSeverityWarning, "DesignPressureExceeded", {8, 0, 0, 0}},
-    {456, kSeverityWarning, "HeldFrontOutletPressure", {8, 0, 0, 0}},
+    {456, kSeverityWarning, "LayerDropsApart", {8, 8, 0, 0}},
+    {457, kSeverityWarning, "DropPartUnphysical", {8, 8, 0, 0}},
+    {458, kSeverityWarning, "HeldFrontOutletPressure", {8, 0, 0, 0}},
     // Thermosiphon and kettle.
     {471, kSeverityError, "ThermosiphonFlowReduced", {11, 11, 0, 0}},
     {472, kSeverityNote, "ThermosiphonDropReset", {8, 8, 8, 8}},
     {473, kSeverityWarning, "ThermosiphonDrivingPressureLow", {8, 8, 11, 8}},
     {474, kSeverityWarning, "ThermosiphonLiquidHeightLow", {11, 12, 12, 8}},
+    {475, kSeverityWarning, "ThermosiphonDryOut", {0, 11, 0, 0}},
+    {476, kSeverityError, "ThermosiphonNoDrivingPressure", {11, 11, 0, 0}},
     {481, kSeverityWarning, "ThermosiphonPressuresUnbalanced", {8, 8, 0, 0}},
-    {482, kSeverityUncounted, "KettleEntrainmentHigh", {0, 0, 0, 0}},
+    {482, kSeverityUncounted, "KettleEntrainmentHigh", {0, 0, 12, 0}},
+    {483, kSeverityWarning, "KettleEntrainmentNotEstimated", {0, 0, 0, 0}},
     // Property package: logged only (its P-numbered messages are rows of their own family, below).
     {807, kSeverityWarning, "PhasePointMoved", {8, 1, 1, 0}},
     {808, kSeverityError, "TwoPhaseSetTooShort", {8, 0, 0, 0}},
@@ -522,6 +530,14 @@ inline constexpr MessageRow kMessageTable[] = {
      kPrintedAndListed,
      kMarksNotConvergedWord},
     {68, kSeverityWarning, "TemperatureRangesOverlap", {2, 0, 0, 0}, kFamilyDesign, 368, kPrintedAndListed},
+    {69,
+     kSeverityWarning,
+     "DesignEndsPassTheLength",
+     {12, 12, 0, 0},
+     kFamilyDesign,
+     387,
+     kPrintedAndListed,
+     kMarksOutcomeWord},
 
     // Stream heat balance: printed as "ERROR n :" and "WARNING n:" on the report units, and logged
     // under 310 + n (errors) or 300 + n (warnings); WARNING 12 is counted but never logged.
@@ -705,6 +721,7 @@ inline constexpr const MessageRow& StreamPropertiesTidied = MessageNamed("Stream
 inline constexpr const MessageRow& DeckConverted = MessageNamed("DeckConverted");
 inline constexpr const MessageRow& LayerEntryNotAStream = MessageNamed("LayerEntryNotAStream");
 inline constexpr const MessageRow& LayerTypesNotMerged = MessageNamed("LayerTypesNotMerged");
+inline constexpr const MessageRow& OutputUnitsStaySI = MessageNamed("OutputUnitsStaySI");
 inline constexpr const MessageRow& DeckValuesLost = MessageNamed("DeckValuesLost");
 inline constexpr const MessageRow& PropertyLineBeyondCapacity = MessageNamed("PropertyLineBeyondCapacity");
 inline constexpr const MessageRow& PropertyLineRepeated = MessageNamed("PropertyLineRepeated");
@@ -795,6 +812,8 @@ inline constexpr const MessageRow& DesignStreamTiedByLayerSet = MessageNamed("De
 inline constexpr const MessageRow& DesignSideLayersRaised = MessageNamed("DesignSideLayersRaised");
 inline constexpr const MessageRow& DesignSharesApartUnexplained = MessageNamed("DesignSharesApartUnexplained");
 inline constexpr const MessageRow& DesignRedistributorWithoutRoom = MessageNamed("DesignRedistributorWithoutRoom");
+inline constexpr const MessageRow& DesignNozzlesOverAllowance = MessageNamed("DesignNozzlesOverAllowance");
+inline constexpr const MessageRow& DesignReturnedUnconverged = MessageNamed("DesignReturnedUnconverged");
 inline constexpr const MessageRow& PreliminaryPhaseNotConverged = MessageNamed("PreliminaryPhaseNotConverged");
 inline constexpr const MessageRow& StreamPhaseNotConvergedThermosiphon =
     MessageNamed("StreamPhaseNotConvergedThermosiphon");
@@ -813,13 +832,18 @@ inline constexpr const MessageRow& PressureLimitScaled = MessageNamed("PressureL
 inline constexpr const MessageRow& PressureLimitReached = MessageNamed("PressureLimitReached");
 inline constexpr const MessageRow& SpecifiedLoadNotReached = MessageNamed("SpecifiedLoadNotReached");
 inline constexpr const MessageRow& DesignPressureExceeded = MessageNamed("DesignPressureExceeded");
+inline constexpr const MessageRow& LayerDropsApart = MessageNamed("LayerDropsApart");
+inline constexpr const MessageRow& DropPartUnphysical = MessageNamed("DropPartUnphysical");
 inline constexpr const MessageRow& HeldFrontOutletPressure = MessageNamed("HeldFrontOutletPressure");
 inline constexpr const MessageRow& ThermosiphonFlowReduced = MessageNamed("ThermosiphonFlowReduced");
 inline constexpr const MessageRow& ThermosiphonDropReset = MessageNamed("ThermosiphonDropReset");
 inline constexpr const MessageRow& ThermosiphonDrivingPressureLow = MessageNamed("ThermosiphonDrivingPressureLow");
 inline constexpr const MessageRow& ThermosiphonLiquidHeightLow = MessageNamed("ThermosiphonLiquidHeightLow");
+inline constexpr const MessageRow& ThermosiphonDryOut = MessageNamed("ThermosiphonDryOut");
+inline constexpr const MessageRow& ThermosiphonNoDrivingPressure = MessageNamed("ThermosiphonNoDrivingPressure");
 inline constexpr const MessageRow& ThermosiphonPressuresUnbalanced = MessageNamed("ThermosiphonPressuresUnbalanced");
 inline constexpr const MessageRow& KettleEntrainmentHigh = MessageNamed("KettleEntrainmentHigh");
+inline constexpr const MessageRow& KettleEntrainmentNotEstimated = MessageNamed("KettleEntrainmentNotEstimated");
 inline constexpr const MessageRow& PhasePointMoved = MessageNamed("PhasePointMoved");
 inline constexpr const MessageRow& TwoPhaseSetTooShort = MessageNamed("TwoPhaseSetTooShort");
 inline constexpr const MessageRow& PropertyPointsRemoved = MessageNamed("PropertyPointsRemoved");
@@ -1003,6 +1027,7 @@ inline constexpr const MessageRow& DesignNotConverged = MessageNamed("DesignNotC
 inline constexpr const MessageRow& DesignSizeLimits = MessageNamed("DesignSizeLimits");
 inline constexpr const MessageRow& TooManyDesignCases = MessageNamed("TooManyDesignCases");
 inline constexpr const MessageRow& TooManyExchangersInSeries = MessageNamed("TooManyExchangersInSeries");
+inline constexpr const MessageRow& DesignEndsPassTheLength = MessageNamed("DesignEndsPassTheLength");
 inline constexpr const MessageRow& HeaderGravityDropTooLarge = MessageNamed("HeaderGravityDropTooLarge");
 inline constexpr const MessageRow& TemperatureRangesOverlap = MessageNamed("TemperatureRangesOverlap");
 inline constexpr const MessageRow& EndQualityDiffers = MessageNamed("EndQualityDiffers");

@@ -19,7 +19,7 @@ namespace pf {
 bool CondensingFrontAmongThePoints(const SideRecord& side, const PathTable& paths, const SectorTable& sectors,
                                    const PointTable& points, Int sectorCount);
 
-//! Records warning 456 with each such side's stream and outlet pressure,
+//! Records warning 458 with each such side's stream and outlet pressure,
 //! where the solve ended converged with its sides held at their maximum
 //! loads (`SidesHeldAtMaximumLoads`).
 void NoteHeldCondensingFronts(const SolverControlBlock& control, const SideTable& sides, const PathTable& paths,

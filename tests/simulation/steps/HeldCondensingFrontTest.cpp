@@ -76,7 +76,7 @@ TEST_F(HeldCondensingFront, StandsAmongThePointsPastTheFirstStep) {
     }
 }
 
-// Warning 456 names the stream and its outlet pressure where the solve
+// Warning 458 names the stream and its outlet pressure where the solve
 // ended converged with the sides held at their maximum loads; a run not
 // held, or not converged (its own messages say so), has none.
 TEST_F(HeldCondensingFront, AConvergedHoldWarnsThatTheOutletPressureHangsOnTheGrid) {
@@ -96,7 +96,7 @@ TEST_F(HeldCondensingFront, AConvergedHoldWarnsThatTheOutletPressureHangsOnTheGr
             const bool warned = held && verdict == kIterationConverged;
             ASSERT_EQ(messageLog.entryCount, warned ? 1 : 0) << held << " " << verdict;
             if (!warned) continue;
-            EXPECT_EQ(messageLog.numbers(1), 456);
+            EXPECT_EQ(messageLog.numbers(1), 458);
             EXPECT_EQ(messageLog.integerParameters(1, 1), 1);
             EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 1), 1.087e5);
         }
