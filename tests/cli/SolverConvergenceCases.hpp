@@ -497,6 +497,18 @@ inline std::string NearlyPureBoilerAt1x() { return NearlyPureBoiler(0.5); }
 inline std::string NearlyPureBoilerAt20x() { return NearlyPureBoiler(10.0); }
 inline std::string Boiler10KAt1x() { return Boiler10K(0.5); }
 inline std::string Boiler10KAt3x() { return Boiler10K(1.5); }
+// A short core: the gas (0.9 kg/s from 360 K) heating the near-pure fluid
+// entering as liquid at 280 K (0.08 kg/s, its curve from 270 K), 0.6 m wide,
+// a zone of 87 mm: grid 3 steps it by 1 and 2 mm, its last step 1 mm. The
+// end element's conduction row was taken over 1 mm where the march weighs
+// its films over 0.5 mm, and the loads settled 1.1e-3 apart (441).
+inline std::string ShortCoreGasHeatedLiquid() {
+    Glide fluid = kNearlyPure;
+    fluid.lowest = 270.0;
+    CounterflowOptions options = WithWallConduction(Defaults(3));
+    options.width = 0.6;
+    return CounterflowKeys({{true, 360.0, 0.9}, Mixture(false, 280.0, 0.08, fluid)}, 0.087, options);
+}
 
 inline const ReferenceCase kTwoPhaseConductionCases[] = {
     {"Partial10KAt1x", Partial10KAt1x, {-2815.286761, 2815.286761}, 1.0e-4},
@@ -513,6 +525,7 @@ inline const ReferenceCase kTwoPhaseConductionCases[] = {
     {"NearlyPureBoilerAt20x", NearlyPureBoilerAt20x, {-10902.0, 10902.0}, 1.0e-4},
     {"Boiler10KAt1x", Boiler10KAt1x, {-7513.897066, 7513.897066}, 1.0e-4},
     {"Boiler10KAt3x", Boiler10KAt3x, {-7569.999898, 7569.999898}, 1.0e-4},
+    {"ShortCoreGasHeatedLiquid", ShortCoreGasHeatedLiquid, {-5322.448675, 5322.448675}, 1.0e-4},
 };
 
 }  // namespace pfhx::fixtures::solver_convergence
