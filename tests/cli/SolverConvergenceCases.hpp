@@ -528,4 +528,59 @@ inline const ReferenceCase kTwoPhaseConductionCases[] = {
     {"ShortCoreGasHeatedLiquid", ShortCoreGasHeatedLiquid, {-5322.448675, 5322.448675}, 1.0e-4},
 };
 
+// Partial condensers limited by their coolant (2 + 2 layers, 0.3 m wide,
+// every film 150 W/(m2 K)): a vapour entering at 365 K (0.01 kg/s) cooled
+// in counterflow by a gas or a liquid from 300 K that can not take its whole
+// condensation, so that the most the streams can exchange brings the coolant
+// to the vapour's dew point, a pinch inside the core. A pure vapour (liquid
+// cp 4200 to 350 K, a 0.2 K glide, latent 400 kJ/kg, vapour cp 2000) against
+// the gas (0.0692835 kg/s, capacity 69.3 W/K) over a zone of 0.8 m, grid 2,
+// and against the liquid (0.018 kg/s) over 0.8575 m, grid 3; a 5 K-glide
+// vapour (345-350 K, latent 300 kJ/kg) against the liquid (0.012 kg/s) over
+// 1.1154 m, grid 2, with conduction along the wall. Each ended "converged"
+// at the most the streams can exchange (3,774.03, 4,091.12 and 2,820 W),
+// 4.1, 4.2 and 1.1 % above its answer, the finish of a hold at a pinch
+// inside leaving out whether the core's area bears the held duty. The
+// references (tools/solver-reference-values, from the curves as the keys
+// give them): the exact counterflow of the curves straight between their
+// points (`piecewise_counterflow`) and the conducting-wall model in
+// enthalpy form (`two_phase_conduction`); tools/partial-condenser-survey
+// rates 120 such cores.
+inline CounterflowStream CondensingVapour(const Glide& glide) {
+    CounterflowStream stream = Mixture(true, 365.0, 0.01, glide);
+    stream.layers = 2;
+    stream.filmCoefficient = 150.0;
+    return stream;
+}
+inline CounterflowStream Coolant(double flow, ModelFluid fluid) {
+    CounterflowStream stream{false, 300.0, flow, fluid};
+    stream.layers = 2;
+    stream.filmCoefficient = 150.0;
+    return stream;
+}
+inline std::string PartialCondenser(const Glide& glide, const CounterflowStream& coolant, double zone, int grid,
+                                    bool conduction) {
+    CounterflowOptions options = Defaults(grid);
+    options.wallConduction = conduction;
+    options.width = 0.3;
+    return CounterflowKeys({CondensingVapour(glide), coolant}, zone, options);
+}
+inline constexpr Glide kPureVapour{350.0, 350.2, 4.0e5, 4200.0, 2000.0, 290.0, 400.0};
+inline constexpr Glide kGlide5Vapour{345.0, 350.0, 3.0e5, 4200.0, 2000.0, 290.0, 400.0};
+inline std::string PureVapourByGas() {
+    return PartialCondenser(kPureVapour, Coolant(0.0692835, ModelFluid::Vapour), 0.8, 2, false);
+}
+inline std::string PureVapourByLiquid() {
+    return PartialCondenser(kPureVapour, Coolant(0.018, ModelFluid::Liquid), 0.8575, 3, false);
+}
+inline std::string Glide5ByLiquidConducting() {
+    return PartialCondenser(kGlide5Vapour, Coolant(0.012, ModelFluid::Liquid), 1.1154, 2, true);
+}
+
+inline const ReferenceCase kPartialCondenserCases[] = {
+    {"PureVapourByGas", PureVapourByGas, {-3623.5539, 3623.5539}, 1.0e-3},
+    {"PureVapourByLiquid", PureVapourByLiquid, {-3927.2275, 3927.2275}, 1.0e-3},
+    {"Glide5ByLiquidConducting", Glide5ByLiquidConducting, {-2790.3277, 2790.3277}, 1.0e-3},
+};
+
 }  // namespace pfhx::fixtures::solver_convergence
