@@ -228,8 +228,8 @@ TEST(SteamCondenserBandSlow, WarnsThatTheOutletPressureHangsOnTheGrid) {
         ASSERT_NE(at, std::string::npos) << steam << "\n" << r.out;
         const std::string line = r.out.substr(at, r.out.find('\n', at) - at);
         EXPECT_TRUE(Has(r.out, "458  Stream 1 condenses in a front")) << r.out;
-        EXPECT_NEAR(std::stod(line.substr(line.find(':') + 1)), ResultKeyValue(written, "Strm_OutletPressure[1]"),
-                    0.01) << line;
+        EXPECT_NEAR(std::stod(line.substr(line.find(':') + 1)), ResultKeyValue(written, "Strm_OutletPressure[1]"), 0.01)
+            << line;
     }
 }
 

@@ -468,8 +468,7 @@ bool MarchesLeftTheirBounds(const SolverControlBlock& control, const SideTable& 
         for (Int i = kNewest; i <= kHistoryLength; ++i)
             if (!(side.HeldBackHistory(i) == 0.0)) return false;
         const Real bound = LoadBoundOf(sides, n, k);
-        if (bound != 0.0 &&
-            !(std::abs(Duty(side) * side.LoadCorrection) < (1.0 - kLeftBoundShare) * std::abs(bound)))
+        if (bound != 0.0 && !(std::abs(Duty(side) * side.LoadCorrection) < (1.0 - kLeftBoundShare) * std::abs(bound)))
             return false;
     }
     return true;

@@ -21,8 +21,8 @@ namespace pf {
 
 namespace {
 
-constexpr Real kPivotTolerance = 1e-6;           // eps of both tridiagonal systems
-constexpr Real kLeastWallTemperature_K = 1.0;    // below it an element has no wall temperature yet
+constexpr Real kPivotTolerance = 1e-6;         // eps of both tridiagonal systems
+constexpr Real kLeastWallTemperature_K = 1.0;  // below it an element has no wall temperature yet
 // The least length an element's conduction row is taken over. The march
 // weighs an element's films over half of each step beside it, and the row
 // must take the same length or the conduction adds heat to one side's films

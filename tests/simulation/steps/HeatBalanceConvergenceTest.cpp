@@ -1392,9 +1392,9 @@ TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) 
 TEST_F(AcceleratedUpdate, AHoldWhoseMarchesLeftTheirBoundsLetsTheLoadsGo) {
     struct Case {
         const char* label;
-        Real duty = 950.0;       //!< [W] each side's exchanged heat
-        Real heldBack = 0.0;     //!< [W] held back from the third newest march
-        Int holdBegan = 15;      //!< the call is iteration 21
+        Real duty = 950.0;    //!< [W] each side's exchanged heat
+        Real heldBack = 0.0;  //!< [W] held back from the third newest march
+        Int holdBegan = 15;   //!< the call is iteration 21
         bool threeSides = false;
         bool letGo = false;
     };
@@ -1403,7 +1403,9 @@ TEST_F(AcceleratedUpdate, AHoldWhoseMarchesLeftTheirBoundsLetsTheLoadsGo) {
                           Case{"three sides", 950.0, 0.0, 15, true}}) {
         StageTwo(c.duty);
         if (c.threeSides) {
-            Stage({{kHotStream, -1000.0, -c.duty}, {kColdStream, 500.0, 0.5 * c.duty}, {kColdStream, 500.0, 0.5 * c.duty}});
+            Stage({{kHotStream, -1000.0, -c.duty},
+                   {kColdStream, 500.0, 0.5 * c.duty},
+                   {kColdStream, 500.0, 0.5 * c.duty}});
             for (Int k = 1; k <= 3; ++k) {
                 Side(k).Ifirst = k;
                 Side(k).KsimulQ = kLoadChangeByOutletEnthalpy;
@@ -1791,14 +1793,14 @@ TEST_F(StripBound, AHeldDutyEndsOnlyWhereTheCoresAreaBearsItOut) {
         Int holdBegan;         //!< the call is iteration 51
         Int endFlag;
     };
-    for (const Case& c : {Case{"shrinking towards nothing", kShrinking, 40, kEndFlagFinishing},
-                          Case{"shrinking, three marches in the hold", kShrinking, 48, kEndFlagFinishing},
-                          Case{"settled", kSettled, 40, kEndFlagEndPhase},
-                          Case{"settling to 1000 W", kSettling, 40, kEndFlagEndPhase},
-                          Case{"shrinking by 10 W an iteration", kSlowlyShrinking, 40, kEndFlagEndPhase},
-                          Case{"steady but for one collapse", kCollapsedOnce, 40, kEndFlagEndPhase},
-                          Case{"settled, two marches in the hold", kSettled, 49, kEndFlagFinishing},
-                          Case{"nothing held back, two marches in the hold", kNone, 49, kEndFlagEndPhase}}) {
+    for (const Case& c :
+         {Case{"shrinking towards nothing", kShrinking, 40, kEndFlagFinishing},
+          Case{"shrinking, three marches in the hold", kShrinking, 48, kEndFlagFinishing},
+          Case{"settled", kSettled, 40, kEndFlagEndPhase}, Case{"settling to 1000 W", kSettling, 40, kEndFlagEndPhase},
+          Case{"shrinking by 10 W an iteration", kSlowlyShrinking, 40, kEndFlagEndPhase},
+          Case{"steady but for one collapse", kCollapsedOnce, 40, kEndFlagEndPhase},
+          Case{"settled, two marches in the hold", kSettled, 49, kEndFlagFinishing},
+          Case{"nothing held back, two marches in the hold", kNone, 49, kEndFlagEndPhase}}) {
         Stage({{kHotStream, -19000.0, -19000.0}, {kColdStream, 19000.0, 19000.0}});
         SetVapourAndLiquid();
         for (Int k = 1; k <= 2; ++k) {

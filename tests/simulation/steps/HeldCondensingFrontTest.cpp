@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "services/messages/RecordMessage.hpp"
-#include "stores/services/MessageLog.hpp"
 #include "simulation/steps/HeatBalanceConvergence.hpp"
+#include "stores/services/MessageLog.hpp"
 #include "tests/simulation/paths/PathTestFixtures.hpp"
 
 namespace pf {
