@@ -480,6 +480,17 @@ inline std::string NearlyPureBoiler(double zone) {
     return Conducting({{true, 420.0, 0.5}, Mixture(false, 320.0, 0.02, kNearlyPure)}, zone);
 }
 inline std::string Partial10KAt1x() { return Partial10K(0.5); }
+// The same condenser at 1 times its UA on 2 + 2 layers 0.3 m wide (a zone
+// of 1.667 m), as once reported cycling around the tolerance (442 at 500
+// and 5,000 iterations).
+inline std::string Partial10KNarrowAt1x() {
+    CounterflowStream hot = Mixture(true, 360.0, 0.03, kGlide10);
+    CounterflowStream cold = LiquidOfCp3950(332.0, 0.25);
+    hot.layers = cold.layers = 2;
+    CounterflowOptions options = WithWallConduction(Defaults(3));
+    options.width = 0.3;
+    return CounterflowKeys({hot, cold}, 1.667, options);
+}
 inline std::string Partial10KAt3x() { return Partial10K(1.5); }
 inline std::string Partial10KAt20x() { return Partial10K(10.0); }
 inline std::string Partial50KAt1x() { return Partial50K(0.5); }
@@ -512,6 +523,7 @@ inline std::string ShortCoreGasHeatedLiquid() {
 
 inline const ReferenceCase kTwoPhaseConductionCases[] = {
     {"Partial10KAt1x", Partial10KAt1x, {-2815.286761, 2815.286761}, 1.0e-4},
+    {"Partial10KNarrowAt1x", Partial10KNarrowAt1x, {-2841.957271, 2841.957271}, 1.0e-4},
     {"Partial10KAt3x", Partial10KAt3x, {-4573.603575, 4573.603575}, 1.0e-4},
     {"Partial10KAt20x", Partial10KAt20x, {-5984.112609, 5984.112609}, 1.0e-4},
     {"Partial50KAt1x", Partial50KAt1x, {-5637.417472, 5637.417472}, 1.0e-4},
