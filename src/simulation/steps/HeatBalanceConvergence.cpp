@@ -434,6 +434,14 @@ bool MaximumGiven(const SideRecord& side) {
            side.MaxLoadEstimate != 0.0;
 }
 
+//! Whether an active side's relaxed load (`NextHeatLoad`) lies past its
+//! maximum load while its march exchanges heat: a side without a maximum
+//! load given never passes it.
+bool RelaxedLoadPassedItsMaximum(const SideRecord& side) {
+    return side.Ifirst != 0 && MaximumGiven(side) && std::abs(side.NextHeatLoad) > std::abs(side.MaxLoadEstimate) &&
+           Duty(side) * side.LoadCorrection != 0.0;
+}
+
 //! Whether some active side's load stands within kNearMaximumShare of its
 //! maximum load.
 bool SomeLoadAtItsMaximum(const SolverControlBlock& control, const SideTable& sides) {
@@ -648,7 +656,7 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
             side.RelaxFactor = step * target / duty;
             side.NextHeatLoad = target;
         }
-        if (MaximumGiven(side) && std::abs(side.NextHeatLoad) > std::abs(side.MaxLoadEstimate) && duty != 0.0) {
+        if (RelaxedLoadPassedItsMaximum(side)) {
             passed = true;
             if (std::abs(side.NextHeatLoad) > (1.0 + kFarPastShare) * std::abs(side.MaxLoadEstimate)) farPast = true;
         }
@@ -1061,10 +1069,8 @@ void EvaluateHeatBalanceConvergence(SolverControlBlock& control, SideTable& side
         // A relaxed load past its maximum load holds every side at its
         // maximum load for the rest of the phase.
         bool passed = false;
-        for (Int k = 1; k <= n; ++k) {
-            const SideRecord& side = sides(k);
-            if (std::abs(side.NextHeatLoad) > std::abs(side.MaxLoadEstimate) && Duty(side) != 0.0) passed = true;
-        }
+        for (Int k = 1; k <= n; ++k)
+            if (RelaxedLoadPassedItsMaximum(sides(k))) passed = true;
         if (passed) control.HistorySelector = kHistoryMaximumLoad;
         if (control.HistorySelector == kHistoryMaximumLoad) {
             if (!heldBefore) control.HoldBegan = control.Iteration;
