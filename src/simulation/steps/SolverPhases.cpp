@@ -105,6 +105,9 @@ void AdvanceSolverPhase(SolverControlBlock& control, SideTable& sides, Int& phas
         control.EndFlag = kEndFlagContinue;
         control.IterationStatus = kIterationNotConverged;
         control.HistorySelector = kHistoryDefault;
+        // The brakes of the first iterations hold the new phase's first wall
+        // solve too: a release in the phase before is not this phase's.
+        control.BrakesReleased = 0;
     }
     phase = next;
 }
