@@ -259,7 +259,7 @@ bool CoupledRoad(const SolverControlBlock& control, const SideTable& sides) {
         return false;
     // The first iterations' flux cut holds a profile far from its answer:
     // the system, linear in the fluxes, would extrapolate the cut.
-    if (control.FluxLimitCuts > 0 && control.BrakesReleased == 0) return false;
+    if (control.Phase.FluxLimitCuts > 0 && !control.Phase.BrakesReleased) return false;
     Int active = 0;
     for (Int k = 1; k <= control.SideCount; ++k) {
         const SideRecord& side = sides(k);

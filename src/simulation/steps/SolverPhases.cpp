@@ -98,18 +98,20 @@ void AdvanceSolverPhase(SolverControlBlock& control, SideTable& sides, Int& phas
             NoteUnconvergedPhase(control, msg::StreamPhaseNotConvergedLayerByLayer, status);
         }
     }
-    if (next != kSolverPhaseEnd) {
-        // A new phase starts with no side held at its maximum load.
-        for (Int k = 1; k <= control.SideCount; ++k) sides(k).LoadBound = NotGivenReal;
-        control.Iteration = 0;
-        control.EndFlag = kEndFlagContinue;
-        control.IterationStatus = kIterationNotConverged;
-        control.HistorySelector = kHistoryDefault;
-        // The brakes of the first iterations hold the new phase's first wall
-        // solve too: a release in the phase before is not this phase's.
-        control.BrakesReleased = 0;
-    }
     phase = next;
+}
+
+void StartSolverPhase(SolverControlBlock& control, SideTable& sides) {
+    control.Iteration = 0;
+    control.EndFlag = kEndFlagContinue;
+    control.IterationStatus = kIterationNotConverged;
+    control.HistorySelector = HistoryChoice::Default;
+    control.Phase = PhaseConvergenceState{};
+    for (Int k = 1; k <= control.SideCount; ++k) {
+        SideRecord& side = sides(k);
+        side.LoadBound = NotGivenReal;
+        side.PressureChangeHistory = RealArray1<5>{FillWith, NotGivenReal};
+    }
 }
 
 ThermosiphonCircuitCalls BuiltThermosiphonCircuitCalls() {
@@ -226,6 +228,7 @@ void BalanceThermosiphonSideWith(const ThermosiphonCircuitCalls& calls, SideReco
 
 void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sides, RunStatus& status) {
     simulationResults().SolutionNotConverged = control.IterationStatus == kIterationConverged ? 0 : 1;
+    simulationResults().Verdict = control.Phase.Verdict;
     const Real measure = kPercent * control.ConvergenceHistory(1);
     const Real slope = kPercent * control.SlopeMeasure;
     const Real m = std::max(measure, slope);

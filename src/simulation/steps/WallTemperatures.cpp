@@ -362,7 +362,7 @@ Int SolveWallTemperatures(const SolverControlBlock& control, const SideTable& si
     const bool split = control.CellsPerLayerGroup > 0 && !layered;
     // The target's cut alone brakes the first wild profiles; once the loads
     // settled under it, every point within the inlets takes its own flux.
-    const Real inletSpan = control.BrakesReleased == 1 ? InletTemperatureSpan(control, sides) : 0.0;
+    const Real inletSpan = control.Phase.BrakesReleased ? InletTemperatureSpan(control, sides) : 0.0;
     Int cuts = 0;
 
     TridiagonalVector H{};
