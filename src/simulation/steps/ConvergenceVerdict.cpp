@@ -12,13 +12,6 @@ namespace pf {
 
 namespace {
 
-using History = RealArray1<5>;
-
-//! Entries of a history: newest first.
-constexpr Int kHistoryLength = History::Extent1;
-constexpr Int kNewest = 1;
-constexpr Int kPrevious = 2;
-
 //! A verdict of `reason` with the figures of `finding`.
 SolveVerdict VerdictOf(SolveReason reason, const TestFinding& finding) {
     return {reason, finding.figure, finding.threshold, finding.side};
@@ -46,7 +39,7 @@ SolveVerdict FirstNotMet(Int criterion, const TestFinding& slope, const TestFind
 //! pressures or the loads' slope, is still settling, not stalled; so is a
 //! profile that still falls).
 Int TrendOf(const SolverControlBlock& control, LoadUpdate update, bool measureMet) {
-    const History& h = control.ConvergenceHistory;
+    const SolverHistory& h = control.ConvergenceHistory;
     const Real flat = kFlatShare * control.Relaxation * control.ToleranceQ;
     Int rises = 0, falls = 0, flats = 0;
     for (Int i = 1; i < kHistoryLength; ++i) {
@@ -77,7 +70,7 @@ TestFinding BrakesTest(const SolverControlBlock& control, bool done) {
     const bool braked = phase.WallClampMoves > 0 || phase.FluxLimitCuts > 0;
     const bool persistent = phase.FluxLimitCuts >= kPersistentCutIterations;
     const bool release = (done || persistent) && control.RunWord == kRunWordPhaseTwo && braked &&
-                         !phase.BrakesReleased && DiffersFromNotGiven(phase.ProfileMismatchHistory(kNewest));
+                         !phase.BrakesReleased && DiffersFromNotGiven(phase.ProfileMismatchHistory(kNewestEntry));
     return {release, static_cast<Real>(phase.FluxLimitCuts), static_cast<Real>(kPersistentCutIterations), 0};
 }
 
@@ -92,7 +85,7 @@ TestFinding StalledPastMaximumTest(const SolverControlBlock& control, const Side
                                    Int status) {
     if (update != LoadUpdate::Accelerated || control.HistorySelector != HistoryChoice::Default ||
         control.Phase.CoupledMarch ||
-        !(status == kIterationConverged || control.ConvergenceHistory(kNewest) < kNearMaximumShare))
+        !(status == kIterationConverged || control.ConvergenceHistory(kNewestEntry) < kNearMaximumShare))
         return {};
     const std::optional<LoadAgainstMaximum> past = LoadPastItsMaximum(control, sides);
     if (!past) return {};
@@ -114,7 +107,7 @@ TestFinding StalledAtMaximumTest(const SolverControlBlock& control, const SideTa
 
 //! A measure above kRunawayMeasure after the phase's first kFinishCountFrom iterations.
 TestFinding RunawayTest(const SolverControlBlock& control) {
-    const Real measure = std::abs(control.ConvergenceHistory(kNewest));
+    const Real measure = std::abs(control.ConvergenceHistory(kNewestEntry));
     return {measure > kRunawayMeasure && control.Iteration > kFinishCountFrom, measure, kRunawayMeasure, 0};
 }
 
@@ -124,7 +117,7 @@ TestFinding RunawayTest(const SolverControlBlock& control) {
 TestFinding PreliminaryDivergingTest(const SolverControlBlock& control, Int status) {
     const bool met = control.PhaseFollowWord == kPhaseFollowFirst && control.CalcMode != kCalculationModeChecking &&
                      status == kIterationDiverging && control.Iteration > kFinishCountFrom;
-    return {met, control.ConvergenceHistory(kNewest), control.ConvergenceHistory(kHistoryLength), 0};
+    return {met, control.ConvergenceHistory(kNewestEntry), control.ConvergenceHistory(kHistoryLength), 0};
 }
 
 //! The way loads settled in the finishing stage, by what told: the area
@@ -163,7 +156,7 @@ const RealArray1<5>& TestedHistory(const SolverControlBlock& control) {
 
 std::optional<Real> SlopeMeasureOf(const SolverControlBlock& control) {
     if (control.Iteration <= kFirstTestedIteration) return std::nullopt;
-    const History& h = TestedHistory(control);
+    const SolverHistory& h = TestedHistory(control);
     const Real mean = 0.5 * (h(1) + h(2));
     if (mean == 0.0) return std::nullopt;
     const Real s1 = (h(1) - h(2)) / mean;
@@ -190,7 +183,7 @@ TestFinding ProfileTest(const SolverControlBlock& control, LoadUpdate update) {
 }
 
 TestFinding MeasureTest(const SolverControlBlock& control) {
-    const Real measure = control.ConvergenceHistory(kNewest);
+    const Real measure = control.ConvergenceHistory(kNewestEntry);
     return {measure < control.ToleranceQ, measure, control.ToleranceQ, 0};
 }
 
@@ -312,10 +305,10 @@ FinishFinding FinishingTest(const SolverControlBlock& control, const SideTable& 
     for (Int k = 1; k <= n; ++k) {
         const SideRecord& side = sides(k);
         // A side against a zero total load leaves its share out: it counts as settled.
-        if (control.HeatLoadHistory(kNewest) == 0.0) continue;
-        const Real w = std::abs(side.HeatLoad) / control.HeatLoadHistory(kNewest);
+        if (control.HeatLoadHistory(kNewestEntry) == 0.0) continue;
+        const Real w = std::abs(side.HeatLoad) / control.HeatLoadHistory(kNewestEntry);
         const Real weight = std::sqrt(std::min(1.0, 2.0 * std::abs(w)));
-        const auto change = [](const History& h) { return RelativeChange(h(kNewest), h(kPrevious)); };
+        const auto change = [](const SolverHistory& h) { return RelativeChange(h(kNewestEntry), h(kPreviousEntry)); };
         const Real largest = weight * std::max(change(side.SideHeatLoadHistory), change(side.SideDutyHistory));
         changed.Take(largest, k);
         if (largest > tolerance) {
@@ -332,7 +325,7 @@ FinishFinding FinishingTest(const SolverControlBlock& control, const SideTable& 
         }
         if (innerPinch && PressureStillMoves(side.PressureChangeHistory, control.ToleranceP)) {
             settledByPressures = false;
-            moving.Take(std::abs(side.PressureChangeHistory(kNewest)), k);
+            moving.Take(std::abs(side.PressureChangeHistory(kNewestEntry)), k);
         }
         if (pressuresTell && PressureDriftsOn(side.PressureChangeHistory, control.ToleranceP)) {
             settled = false;

@@ -19,6 +19,14 @@
 
 namespace pf {
 
+//! A history of the solver (the measures, loads, duties and area ratios of
+//! the control block, a side's loads, duties, area ratios and outlet
+//! pressure changes): its latest five entries, newest first.
+using SolverHistory = RealArray1<5>;
+inline constexpr Int kHistoryLength = SolverHistory::Extent1;
+inline constexpr Int kNewestEntry = 1;
+inline constexpr Int kPreviousEntry = 2;
+
 //! The solver's `IterationStatus`.
 inline constexpr Int kIterationNotConverged = 0;
 inline constexpr Int kIterationConverged = 1;

@@ -14,13 +14,6 @@ namespace pf {
 
 namespace {
 
-using History = RealArray1<5>;
-
-//! Entries of a history: newest first.
-constexpr Int kHistoryLength = History::Extent1;
-constexpr Int kNewest = 1;
-constexpr Int kPrevious = 2;
-
 //! A side whose load reaches this share of its maximum load is held at it.
 constexpr Real kMaximumLoadShare = 0.999;
 //! The load-limited relaxation is divided by at least this measure.
@@ -87,9 +80,9 @@ constexpr Int kDriftJumps = 2;
 constexpr Real kDriftStepGrowth = 4.0;
 
 //! Moves entries 1 to 4 into 2 to 5 (entry 5 dropped) and writes entry 1.
-void Enter(History& history, Real value) {
-    for (Int i = kHistoryLength; i > kNewest; --i) history(i) = history(i - 1);
-    history(kNewest) = value;
+void Enter(SolverHistory& history, Real value) {
+    for (Int i = kHistoryLength; i > kNewestEntry; --i) history(i) = history(i - 1);
+    history(kNewestEntry) = value;
 }
 
 //! |duty x correction / load - 1|, or 0 (converged on heat) for a zero load.
@@ -99,7 +92,7 @@ Real HeatBalanceError(const SideRecord& side, Real duty) {
 }
 
 //! Y1 to Y4 of the history from `first` lie alternately above and below 1.
-bool Alternates(const History& y, Int first) {
+bool Alternates(const SolverHistory& y, Int first) {
     const Real a = y(first), b = y(first + 1), c = y(first + 2), d = y(first + 3);
     return (a > 1.0 && b < 1.0 && c > 1.0 && d < 1.0) || (a < 1.0 && b > 1.0 && c < 1.0 && d > 1.0);
 }
@@ -168,22 +161,6 @@ bool PressureWithinTolerance(const SolverControlBlock& control, const SideRecord
     return !(std::abs(side.ConvergenceP) > control.ToleranceP);
 }
 
-//! The exchanged heat of the active hot sides and of the active cold sides [W].
-struct ClassSums {
-    Real hot = 0.0;
-    Real cold = 0.0;
-};
-
-ClassSums DutiesByClass(const SideTable& sides, Int n) {
-    ClassSums sums;
-    for (Int k = 1; k <= n; ++k) {
-        const SideRecord& side = sides(k);
-        if (side.Ifirst == 0) continue;
-        (side.Kind == kHotStream ? sums.hot : sums.cold) += SideDuty(side);
-    }
-    return sums;
-}
-
 //! With more than two sides, the exchanged heat of the hot and the cold sides
 //! need not add up exactly (where the sides' march steps do not cross the
 //! same wall elements, as sides that begin or end inside the exchanger): each
@@ -193,7 +170,7 @@ ClassSums DutiesByClass(const SideTable& sides, Int n) {
 void BalanceClassDuties(const SolverControlBlock& control, SideTable& sides, Real r) {
     const Int n = control.SideCount;
     if (n <= 2) return;
-    const ClassSums duties = DutiesByClass(sides, n);
+    const ClassSums duties = SumByClass(sides, n, SideDuty);
     if (!(duties.hot < 0.0 && duties.cold > 0.0)) return;
     const Real mean = 0.5 * (duties.cold - duties.hot);
     const Real hotFactor = -(mean - 0.5 * control.HeatLeak) / duties.hot;
@@ -218,8 +195,8 @@ bool ResidualSwingsUp(const SideRecord& side) {
 //! before, falls short of it by more than kFallTolerances times `ToleranceQ`
 //! now.
 bool FellFromItsBound(const SolverControlBlock& control, const SideRecord& side, Real bound) {
-    const Real before = side.SideDutyHistory(kPrevious) * side.LoadCorrection;
-    return DiffersFromNotGiven(side.SideDutyHistory(kPrevious)) &&
+    const Real before = side.SideDutyHistory(kPreviousEntry) * side.LoadCorrection;
+    return DiffersFromNotGiven(side.SideDutyHistory(kPreviousEntry)) &&
            std::abs(before - bound) <= control.ToleranceQ * std::abs(bound) &&
            std::abs(SideDuty(side) * side.LoadCorrection) <
                (1.0 - kFallTolerances * control.ToleranceQ) * std::abs(bound);
@@ -328,7 +305,7 @@ void RestartModeWatch(PhaseConvergenceState& phase) {
 //! measure for a trend, and a single setback raises no three blocks in a row.
 void WatchForGrowingMode(SolverControlBlock& control, Real r) {
     PhaseConvergenceState& phase = control.Phase;
-    const Real measure = control.ConvergenceHistory(kNewest);
+    const Real measure = control.ConvergenceHistory(kNewestEntry);
     // Above kLevelStepMeasure the iteration still finds its level.
     if (!(measure > 0.0 && measure < kLevelStepMeasure)) {
         RestartModeWatch(phase);
@@ -359,7 +336,7 @@ void WatchForGrowingMode(SolverControlBlock& control, Real r) {
 //! rises after a step hardly grown, are the growth's own cost.
 Real GrownRelaxation(SolverControlBlock& control, Real r) {
     PhaseConvergenceState& phase = control.Phase;
-    const Real measure = control.ConvergenceHistory(kNewest);
+    const Real measure = control.ConvergenceHistory(kNewestEntry);
     const bool given = phase.GrowthMeasure.has_value();
     const bool falls = given && measure < *phase.GrowthMeasure;
     if (control.SideCount > 2 && control.LayerByLayerWord == kSolverLayerByLayerActive && given && !falls &&
@@ -425,7 +402,7 @@ bool AcceleratedLoadUpdate(SolverControlBlock& control, SideTable& sides, Real r
     WatchForGrowingMode(control, r);
     Real step = GrownRelaxation(control, r);
     if (phase.CoupledMarch) step = std::min(step, CoupledStepWithinReach());
-    bool level = n == 2 && control.ConvergenceHistory(kNewest) < kLevelStepMeasure &&
+    bool level = n == 2 && control.ConvergenceHistory(kNewestEntry) < kLevelStepMeasure &&
                  !LoadAtItsMaximum(control, sides).has_value();
     for (Int k = 1; k <= n; ++k)
         if (sides(k).Ifirst != 0 && !DiffersFromNotGiven(sides(k).LevelTarget)) level = false;
@@ -672,13 +649,14 @@ void EvaluateTwoSideHeatBalanceConvergence(SolverControlBlock& control, SideReco
     if (control.Iteration <= kFinishCountFrom) control.FinishCount = 0;
     if (v.endFlag == kEndFlagFinishing) {
         ++control.FinishCount;
-        const Real change = RelativeChange(control.AreaRatioHistory(kNewest), control.AreaRatioHistory(kPrevious));
-        if (change < control.ToleranceQ && control.AreaRatioHistory(kPrevious) != 0.0)
+        const Real change =
+            RelativeChange(control.AreaRatioHistory(kNewestEntry), control.AreaRatioHistory(kPreviousEntry));
+        if (change < control.ToleranceQ && control.AreaRatioHistory(kPreviousEntry) != 0.0)
             v.endFlag = kEndFlagEndPhase;
         else
             v.why = {SolveReason::AreaRatiosStillMove, change, control.ToleranceQ, 0};
     }
-    const Real measure = std::abs(control.ConvergenceHistory(kNewest));
+    const Real measure = std::abs(control.ConvergenceHistory(kNewestEntry));
     if (measure > kRunawayMeasure && control.Iteration > kFinishCountFrom) {
         v.endFlag = kEndFlagEndPhase;
         v.why = {SolveReason::Runaway, measure, kRunawayMeasure, 0};

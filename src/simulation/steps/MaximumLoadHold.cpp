@@ -13,22 +13,6 @@ namespace pf {
 
 namespace {
 
-//! The heat loads of the active hot sides and of the active cold sides [W].
-struct ClassSums {
-    Real hot = 0.0;
-    Real cold = 0.0;
-};
-
-ClassSums LoadsByClass(const SideTable& sides, Int n) {
-    ClassSums sums;
-    for (Int k = 1; k <= n; ++k) {
-        const SideRecord& side = sides(k);
-        if (side.Ifirst == 0) continue;
-        (side.Kind == kHotStream ? sums.hot : sums.cold) += side.HeatLoad;
-    }
-    return sums;
-}
-
 //! The side's load over its maximum load, less 1.
 Real BeyondItsMaximum(const SideRecord& side) { return std::abs(side.HeatLoad) / std::abs(side.MaxLoadEstimate) - 1.0; }
 
@@ -151,7 +135,7 @@ bool SidesHeldAcrossPhases(const SolverControlBlock& control, const SideTable& s
 }
 
 Real BalanceResidual(const SolverControlBlock& control, const SideTable& sides) {
-    const ClassSums loads = LoadsByClass(sides, control.SideCount);
+    const ClassSums loads = SumByClass(sides, control.SideCount, [](const SideRecord& side) { return side.HeatLoad; });
     const Real mean = 0.5 * (std::abs(loads.hot) + std::abs(loads.cold));
     return mean == 0.0 ? 0.0 : std::abs(loads.hot + loads.cold - control.HeatLeak) / mean;
 }

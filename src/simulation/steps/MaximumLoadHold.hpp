@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "stores/SolverVerdict.hpp"
+#include "stores/run/words/IstreamWords.hpp"
 #include "stores/simulation/NetworkModel.hpp"
 #include "support/Types.hpp"
 
@@ -30,6 +31,25 @@ inline constexpr Real kHoldProgress = 0.1;
 
 //! The heat the side exchanged in the march, by its heat-load scale [W].
 Real SideDuty(const SideRecord& side);
+
+//! A quantity summed over the active hot sides and over the active cold ones.
+struct ClassSums {
+    Real hot = 0.0;
+    Real cold = 0.0;
+};
+
+//! `valueOf(side)` summed over the active sides 1 to n of each class (a
+//! side's heat load, or the heat it exchanged).
+template <typename ValueOf>
+ClassSums SumByClass(const SideTable& sides, Int n, ValueOf valueOf) {
+    ClassSums sums;
+    for (Int k = 1; k <= n; ++k) {
+        const SideRecord& side = sides(k);
+        if (side.Ifirst == 0) continue;
+        (side.Kind == kHotStream ? sums.hot : sums.cold) += valueOf(side);
+    }
+    return sums;
+}
 
 //! Whether a side's maximum load is given, so that its load can stand near it.
 bool MaximumGiven(const SideRecord& side);
