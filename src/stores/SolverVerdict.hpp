@@ -110,7 +110,7 @@ inline constexpr std::array kSolveReasonRows = {
     SolveReasonRow{SolveReason::PressureStillMoves, "an outlet pressure still moving", "newest outlet pressure change",
                    "a tolerance of", SolveFigure::Share},
     SolveReasonRow{SolveReason::FrontMayStillMove, "its outlet pressures' latest jump", "iterations since it",
-                   "the longest interval between two,", SolveFigure::Iterations},
+                   "a longest interval between jumps of", SolveFigure::Iterations},
     SolveReasonRow{SolveReason::MetHeldToLimit,
                    "its measure, slope and pressures met, criterion 5 holding it to its iteration limit",
                    "convergence measure", "a tolerance of", SolveFigure::Share},
@@ -137,7 +137,7 @@ inline constexpr std::array kSolveReasonRows = {
     SolveReasonRow{SolveReason::Runaway, "its convergence measure running away", "convergence measure", "a runaway at",
                    SolveFigure::Share},
     SolveReasonRow{SolveReason::PreliminaryDiverging, "the preliminary phase diverging, handed to the main phase",
-                   "convergence measure", "the one four iterations before,", SolveFigure::Share},
+                   "convergence measure", "the one four iterations before:", SolveFigure::Share},
     SolveReasonRow{SolveReason::UserStop, "the user's stop request", "", "", SolveFigure::None},
 };
 

@@ -677,7 +677,7 @@ TEST(SolutionSummary, TheVerdictLineNamesTheDecidingTest) {
          442,
          {SolveReason::FrontMayStillMove, 10.0, 20.0, 0, SolveHold::Held},
          "; decided by held at the maximum loads, its outlet pressures' latest jump: iterations since it 10 against "
-         "the longest interval between two, 20.\n"},
+         "a longest interval between jumps of 20.\n"},
     };
     for (const Case& c : cases) {
         pfbridge::ScalarMap scalars;
