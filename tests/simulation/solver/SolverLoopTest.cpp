@@ -633,11 +633,11 @@ TEST_F(Clamp, APointPastItsHeldBoundKeepsToItsWallAwayFromAnEndPinch) {
     const Row rows[] = {
         {"held past its bound", HistoryChoice::HeldAtMaximumLoads, 0.5 * endPinchLoad, -1000.0, 345.0},
         {"held short of its bound", HistoryChoice::HeldAtMaximumLoads, 0.5 * endPinchLoad, -999.0, 325.0},
-        // Each side of kPastBoundShare: within 0.5e-9 of the bound is past it, 2e-9 short is not.
+        // Each side of kPastBoundShare: within 0.9e-9 of the bound is past it, 1.1e-9 short is not.
         {"held within the share of its bound", HistoryChoice::HeldAtMaximumLoads, 0.5 * endPinchLoad,
-         -1000.0 * (1.0 - 0.5e-9), 345.0},
-        {"held just short of the share", HistoryChoice::HeldAtMaximumLoads, 0.5 * endPinchLoad, -1000.0 * (1.0 - 2e-9),
-         325.0},
+         -1000.0 * (1.0 - 0.9e-9), 345.0},
+        {"held just short of the share", HistoryChoice::HeldAtMaximumLoads, 0.5 * endPinchLoad,
+         -1000.0 * (1.0 - 1.1e-9), 325.0},
         {"not held", HistoryChoice::Default, 0.5 * endPinchLoad, -1000.0, 325.001},
         {"held at an end pinch", HistoryChoice::HeldAtMaximumLoads, endPinchLoad, -1000.0, 325.0},
     };

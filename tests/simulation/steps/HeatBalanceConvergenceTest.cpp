@@ -1341,6 +1341,17 @@ TEST_F(AcceleratedUpdate, LevelStepWhereTheRelaxedStepFallsShort) {
     EXPECT_LT(run(1005.0, 1), 1005.0);
     EXPECT_EQ(control.IterationStatus, kIterationConverging);
     EXPECT_DOUBLE_EQ(Side(2).RelaxFactor, Side(2).RelaxFactor1);
+    // Each side of kLevelStepMeasure: duties 4.9 % over the loads take the
+    // level step to a target of 1020 W, 5.1 % over do not.
+    for (const Real duty : {1049.0, 1051.0}) {
+        StageTwo(duty);
+        Side(1).LevelTarget = -1020.0;
+        Side(2).LevelTarget = 1020.0;
+        const Real swinging[] = {0.005, 0.02, 0.005, 0.02};
+        for (Int i = 1; i <= 4; ++i) control.ConvergenceHistory(i) = swinging[i - 1];
+        EvaluateHeatBalanceConvergence(control, *sides);
+        EXPECT_EQ(Side(2).NextHeatLoad == 1020.0, duty < 1050.0) << duty;
+    }
 }
 
 // A level target past a side's load bound goes half the way from the load
@@ -1432,14 +1443,15 @@ TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) 
         Real coldLoad = 1000.0;  //!< [W] against the hot side's 1000 W
         Int coupled = 0;         //!< the marches coupled: the hold goes at once
     };
-    // Measure 0.003 with the loads balanced. With the cold load at 1030 W
-    // (and its duty too) the measure is 0.0015, a tenth of 0.05 and better,
-    // but the balance stands 30 / 1015 open: a measure fallen with the
-    // balance open is no progress.
+    // The hot side 0.003 off its duty, the cold side on it: the measure
+    // 0.0015 with the loads balanced, a tenth of 0.05 and better. With the
+    // cold load at 1030 W (and its duty too) the measure is as small, but
+    // the balance stands 30 / 1015 open: a measure fallen with the balance
+    // open is no progress.
     for (const Case& c :
          {Case{101, 0.01, true}, Case{100, 0.01, false}, Case{101, 0.05, false}, Case{101, 0.05, true, 1030.0},
-          // Each side of kHoldProgress: the distance 0.003 is a tenth of 0.031 and better, not of 0.029.
-          Case{101, 0.029, true}, Case{101, 0.031, false}, Case{101, 0.3, false, 1030.0},
+          // Each side of kHoldProgress: the distance 0.0015 is a tenth of 0.016 and better, not of 0.014.
+          Case{101, 0.014, true}, Case{101, 0.016, false}, Case{101, 0.3, false, 1030.0},
           Case{10, 0.05, true, 1000.0, 1}}) {
         StageTwo(1003.0);
         Side(2).HeatLoad = Side(2).OutletVector(kVectorHeat) = c.coldLoad;
@@ -1453,7 +1465,7 @@ TEST_F(AcceleratedUpdate, HoldWithoutProgressIsReleasedAfterAHundredIterations) 
         EvaluateHeatBalanceConvergence(control, *sides);
         EXPECT_EQ(control.Phase.HoldReleased, c.released) << c.heldFor << " " << c.holdMeasure << " " << c.coldLoad;
         // A hold that progressed has its hundred iterations from here.
-        const Real distance = c.coldLoad == 1000.0 ? 0.003 : 30.0 / 1015.0;  // the balance residual beats 0.0015
+        const Real distance = c.coldLoad == 1000.0 ? 0.0015 : 30.0 / 1015.0;  // the balance residual beats 0.0015
         const bool progressed = distance < 0.1 * c.holdMeasure;
         if (!c.released) EXPECT_EQ(control.Phase.HoldIteration, progressed ? 21 : 21 - c.heldFor) << c.heldFor;
         EXPECT_EQ(control.HistorySelector, c.released ? HistoryChoice::Default : HistoryChoice::HeldAtMaximumLoads);
