@@ -587,7 +587,7 @@ TEST_F(HeatBalanceConvergenceTest, MaximumLoadSwitchOutsideTheMainPhases) {
         const bool switched = runWord != kMain;
         EXPECT_EQ(control.HistorySelector, switched ? HistoryChoice::MaximumLoadSwitch : HistoryChoice::Default);
         for (Int k = 1; k <= 2; ++k) {
-            EXPECT_EQ(Side(k).AreaScale, switched ? kMaximumLoadAreaScale : 1.0) << k;
+            EXPECT_EQ(Side(k).AreaScale, switched ? 5.0 : 1.0) << k;
             EXPECT_EQ(Side(k).KsimulQ == kLoadChangeByOutletEnthalpy, switched) << k;
         }
     }
@@ -755,10 +755,10 @@ TEST(RemainingChange, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
     EXPECT_NEAR(RemainingChange(h), 0.002 / 1.0005 / 0.5, 1e-12);
     const Real growing[] = {1.0, 1.002, 1.003, 1.007, 1.015};  // c = 0.002 after 0.001
     for (Int i = 1; i <= 5; ++i) h(i) = growing[i - 1];
-    EXPECT_NEAR(RemainingChange(h), 0.002 / 1.001 / (1.0 - kLargestContractionRate), 1e-9);
+    EXPECT_NEAR(RemainingChange(h), 0.002 / 1.001 / (1.0 - 0.99), 1e-9);
     const Real afterNone[] = {1.0, 1.001, 1.001, 1.001, 1.001};  // a change after none
     for (Int i = 1; i <= 5; ++i) h(i) = afterNone[i - 1];
-    EXPECT_NEAR(RemainingChange(h), 0.001 / 1.0005 / (1.0 - kLargestContractionRate), 1e-9);
+    EXPECT_NEAR(RemainingChange(h), 0.001 / 1.0005 / (1.0 - 0.99), 1e-9);
     h.fill(2.0);
     EXPECT_EQ(RemainingChange(h), 0.0);
     const Real zeroMean[] = {1.0, -1.0, 0.5, 0.2, 0.1};
@@ -777,7 +777,7 @@ TEST(RemainingOfChanges, IsTheLargerNewestChangeOverOneLessTheSlowestRate) {
     for (Int i = 1; i <= 5; ++i) c(i) = contracting[i - 1];
     EXPECT_NEAR(RemainingOfChanges(c), 2e-5 / 0.5, 1e-15);
     c(2) = -0.5e-5;  // 1e-5 after 0.5e-5: grew
-    EXPECT_NEAR(RemainingOfChanges(c), 1e-5 / (1.0 - kLargestContractionRate), 1e-12);
+    EXPECT_NEAR(RemainingOfChanges(c), 1e-5 / (1.0 - 0.99), 1e-12);
     c(3) = 4e-5;  // a swing
     EXPECT_EQ(RemainingOfChanges(c), 1e-5);
     c = RealArray1<5>{FillWith, NotGivenReal};
@@ -999,7 +999,7 @@ TEST(RemainingMismatch, IsTheNewestFallOverOneLessItsRate) {
     const Case cases[] = {
         {"geometric", {g[0], g[1], g[2], g[3], g[4]}, (g[2] - g[0]) / (1.0 - 0.81), true},
         {"onItsFloor", {5.0e-4, 5.0e-4, 5.0e-4, 5.0e-4, 5.0e-4}, 0.0, false},
-        {"fallAfterNone", {4.0e-4, 4.5e-4, 5.0e-4, 5.0e-4, 5.0e-4}, 1.0e-4 / (1.0 - kLargestContractionRate), false},
+        {"fallAfterNone", {4.0e-4, 4.5e-4, 5.0e-4, 5.0e-4, 5.0e-4}, 1.0e-4 / (1.0 - 0.99), false},
         {"oneRise", {1.0e-4, 2.0e-4, 1.5e-4, 4.0e-4, 5.0e-4}, 5.0e-5 / (1.0 - 5.0e-5 / 3.5e-4), false},
         {"beforeFiveEntries", {1.0e-4, 2.0e-4, 3.0e-4, 4.0e-4, NotGivenReal}, 2.0e-4 / (1.0 - 2.0e-4 / 3.0e-4), false},
     };
@@ -1243,9 +1243,9 @@ TEST_F(AcceleratedUpdate, AStiffSideOfThreeTakesItsOwnStep) {
     EvaluateHeatBalanceConvergence(control, *sides);
     EXPECT_DOUBLE_EQ(Side(1).RelaxFactor, own);
     EXPECT_DOUBLE_EQ(Side(2).RelaxFactor1, own);
-    EXPECT_DOUBLE_EQ(Side(3).RelaxFactor, kStiffStepShare / 60.0);
-    EXPECT_DOUBLE_EQ(Side(3).RelaxFactor1, kStiffStepShare / 60.0);
-    EXPECT_DOUBLE_EQ(Side(3).NextHeatLoad, 100.0 + kStiffStepShare / 60.0 * 1.0);
+    EXPECT_DOUBLE_EQ(Side(3).RelaxFactor, 1.5 / 60.0);
+    EXPECT_DOUBLE_EQ(Side(3).RelaxFactor1, 1.5 / 60.0);
+    EXPECT_DOUBLE_EQ(Side(3).NextHeatLoad, 100.0 + 1.5 / 60.0 * 1.0);
     // Under the coupled march a stiff side takes the step of the others.
     Side(3).MaxVarianceQ = 0.0;
     control.Phase.StepGrowth = 1.25;
@@ -1255,7 +1255,7 @@ TEST_F(AcceleratedUpdate, AStiffSideOfThreeTakesItsOwnStep) {
     for (Int k = 1; k <= 3; ++k) Side(k).Stiffness = k == 3 ? 59.0 : 5.0;
     EvaluateHeatBalanceConvergence(control, *sides);
     EXPECT_DOUBLE_EQ(Side(3).RelaxFactor, Side(1).RelaxFactor);
-    EXPECT_GT(Side(3).RelaxFactor, kStiffStepShare / 60.0);
+    EXPECT_GT(Side(3).RelaxFactor, 1.5 / 60.0);
 }
 
 // Under the coupled march the step moves no point's temperature further
@@ -1403,7 +1403,7 @@ TEST_F(AcceleratedUpdate, StallAtTheMaximumLoadHoldsTheSides) {
                 EXPECT_DOUBLE_EQ(control.Phase.HoldMeasure.value_or(0.0), kMeasure);
                 EXPECT_EQ(control.Phase.HoldChange.side, 1);
                 EXPECT_DOUBLE_EQ(control.Phase.HoldChange.figure, 1.0 - 1000.0 / maximum);
-                EXPECT_EQ(control.Phase.HoldChange.threshold, kNearMaximumShare);
+                EXPECT_EQ(control.Phase.HoldChange.threshold, 1.0e-3);
                 EXPECT_EQ(control.Phase.Verdict.hold, SolveHold::Held);
             }
         }
