@@ -695,6 +695,7 @@ void RunNetworkSolverWith(const SolverStepCalls& calls, SolverControlBlock& cont
         // The phase's convergence state, the brakes' counts among it, is its own.
         StartSolverPhase(control, sides);
         loop.lastReportedEndFlag = kEndFlagContinue;
+        loop.clamp = {};
         loop.coefficientCounter = 1;
         ClearIterationHistory();
         AnnounceSolverPhase(control, loop.phase);
