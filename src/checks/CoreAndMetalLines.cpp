@@ -28,6 +28,10 @@ namespace {
 constexpr Int kKettleCircuitType = 1;
 constexpr Int kKettleCircuitCalculation = 3;
 
+// The kettle's liquid height: at most this [m], and expected up to this [m].
+constexpr Real kMostKettleLiquidHeight = 5.0;
+constexpr Real kExpectedKettleLiquidHeight = 2.0;
+
 // Rating defaults [m].
 constexpr Real kSideBarWidth = 0.016;
 constexpr Real kPartingSheetThickness = 0.002;
@@ -74,9 +78,16 @@ void CheckKettle(Real coreWidth, RunStatus& status) {
     entrainment = 0.05;
     CheckReal(123, 4, ItemRule::RealDefault, Quantity(kKindDimensionless, Permitted{0.001, 0.5}, Expected{0.01, 0.1}),
               entrainment, status);
+    // The liquid stands in the shell: a height above its diameter is refused
+    // (taken, it would shrink the vapour space to nothing and the
+    // entrainment estimate with it: 0.9 m of liquid in a shell of 0.5 m gave
+    // 0.0139, in one of 1 m 0.0393).
     Real& liquidHeight = am.AgeomPF(kAgeomPFKettleLiquidHeight);
     liquidHeight = h + 0.8 * w;
-    CheckReal(123, 5, ItemRule::RealDefault, Length(Permitted{h, 5}, Expected{h + 0.2 * w, 2}), liquidHeight, status);
+    const Real shell = diameter > 0.0 ? std::min(kMostKettleLiquidHeight, diameter) : kMostKettleLiquidHeight;
+    CheckReal(123, 5, ItemRule::RealDefault,
+              Length(Permitted{h, shell}, Expected{h + 0.2 * w, std::min(kExpectedKettleLiquidHeight, shell)}),
+              liquidHeight, status);
 
     // Thermosiphon circuit 1: the first thermosiphon stream with its
     // liquid head pressure, the liquid height, inlet at the exchanger's foot,

@@ -39,8 +39,10 @@ Int CheckPipe(Int group, Int line, Int n, Int wordOffset, RunStatus& status) {
     Real previousParallel = 1.0;
     Int count = 0;
     for (Int P = 1; P <= kElementsPerPipe; ++P) {
-        // Every item's message carries the description of the line's item 1.
-        auto at = [&](Int place) { return ItemAddress{group, line, kItemsPerElement * (P - 1) + place, n, 1}; };
+        // Each element repeats the line's six items: an item's message
+        // carries the description of its place among them (the length of
+        // the second element, item 9, is described as item 3).
+        auto at = [&](Int place) { return ItemAddress{group, line, kItemsPerElement * (P - 1) + place, n, place}; };
         auto word = [&](Int w) -> Real& { return am.PipeworkElementInput(w + wordOffset, P, n); };
 
         // The list ends at the first element type omitted, refused or 0.

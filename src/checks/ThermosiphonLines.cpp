@@ -25,6 +25,10 @@ constexpr Int kMaxPipeworkSets = decltype(ArrayModel::PipeworkCodes)::Extent2;
 
 constexpr Int kDefaultCalculation = 1;
 
+// The liquid surface's height in the column [m]: permitted range.
+constexpr Real kLeastLiquidHeight = 0.2;
+constexpr Real kMostLiquidHeight = 50.0;
+
 // Head losses of the pipes of a type-3 circuit when not given [per cent].
 constexpr Real kDefaultHeadLossIn = 0.25;
 constexpr Real kDefaultHeadLossOut = 0.1;
@@ -78,17 +82,23 @@ Int CheckCircuit(Int I, Int s, RunStatus& status) {
     // Heights above the foot of the exchanger: the liquid surface in the
     // column, the exchanger inlet below it, the return to the column.
     Real& liquid = am.ThermosiphonCircuitTable(kThermosiphonLiquidHeight, I);
-    CheckInputItem(CircuitItem(124, 2, I), ItemRule::Required, Height(Permitted{0.2, 50}, Expected{1, 5}), liquid,
-                   status);
+    CheckInputItem(CircuitItem(124, 2, I), ItemRule::Required,
+                   Height(Permitted{kLeastLiquidHeight, kMostLiquidHeight}, Expected{1, 5}), liquid, status);
+    // A liquid height refused or missing bounds nothing: the inlet and return
+    // heights are then judged against the highest liquid height permitted,
+    // not reported out of range against a height that is none.
+    const bool liquidKnown = status(kRunLastCheck) != kCheckError;
     const Real h = liquid;
+    const Real top = liquidKnown ? h : kMostLiquidHeight;
     Real& inlet = am.ThermosiphonCircuitTable(kThermosiphonInletHeight, I);
-    CheckInputItem(CircuitItem(124, 3, I), ItemRule::Required, Height(Permitted{-1, h - 0.1}, Expected{0, h - 0.1}),
+    CheckInputItem(CircuitItem(124, 3, I), ItemRule::Required, Height(Permitted{-1, top - 0.1}, Expected{0, top - 0.1}),
                    inlet, status);
     const Real i = inlet;
     Real& ret = am.ThermosiphonCircuitTable(kThermosiphonReturnHeight, I);
     if (T == kCircuitWithPipework || T == kCircuitWithHeadLosses)
         CheckInputItem(CircuitItem(124, 4, I), ItemRule::Required,
-                       Height(Permitted{i + 0.1, h + 20}, Expected{h, h + 10}), ret, status);
+                       Height(Permitted{i + 0.1, top + 20}, Expected{liquidKnown ? h : i + 0.1, top + 10}), ret,
+                       status);
     else
         ret = h;
 

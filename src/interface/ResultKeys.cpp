@@ -47,7 +47,7 @@ constexpr std::size_t CountOfKind(const std::array<ResultKeyRow, N>& table, Resu
         if (LayoutOf(r.store).kind == kind) ++n;
     return n;
 }
-static_assert(CountOfKind(ResultScalarKeys, ResultKind::Real) == 37);
+static_assert(CountOfKind(ResultScalarKeys, ResultKind::Real) == 38);
 static_assert(CountOfKind(ResultScalarKeys, ResultKind::Integer) == 28);
 static_assert(CountOfKind(ResultArrayKeys, ResultKind::Real) == 423);
 static_assert(CountOfKind(ResultArrayKeys, ResultKind::Integer) == 65);

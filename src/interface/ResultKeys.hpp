@@ -5,7 +5,7 @@
 // elements, of a result store; the export routines walk their table once, in
 // table order, and have no other logic.
 //
-// The full set is the 65 scalar keys of ResultScalarKeys and the 493 array keys
+// The full set is the 66 scalar keys of ResultScalarKeys and the 493 array keys
 // of ResultArrayKeys; the short design set (results mode 2) is 3 of the scalar
 // keys and 16 of the per-stream array keys, with the same bindings.
 //
@@ -266,8 +266,8 @@ struct ResultKeyRow {
     Int item;  //!< the first store element (1-based storage position) the key reads
 };
 
-//! The 65 scalar keys of the full set: one element each.
-inline constexpr std::array<ResultKeyRow, 65> ResultScalarKeys{{
+//! The 66 scalar keys of the full set: one element each.
+inline constexpr std::array<ResultKeyRow, 66> ResultScalarKeys{{
     {"Calc_HeatLeak", detail::S::Aoption, 1},
     {"Calc_HeatLeakUniformity", detail::S::Aoption, 2},
     {"Calc_AreaFactor", detail::S::Aoption, 4},
@@ -297,6 +297,8 @@ inline constexpr std::array<ResultKeyRow, 65> ResultScalarKeys{{
     {"Exch_WeightEmpty", detail::S::AgeomPF, 24},
     {"Exch_WeightFullWater", detail::S::AgeomPF, 25},
     {"Exch_WeightOperating", detail::S::AgeomPF, 26},
+    // A kettle's diameter, given or found by the kettle check's search.
+    {"PFkettle_IntDiameter", detail::S::AgeomPF, 11},
     {"Exch_Type", detail::S::IgeomPF, 1},
     {"Exch_NumParallel", detail::S::IgeomPF, 2},
     {"Exch_Orientation", detail::S::IgeomPF, 3},

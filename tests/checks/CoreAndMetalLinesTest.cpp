@@ -5,6 +5,7 @@
 
 #include "checks/InputChecks.hpp"
 #include "properties/MetalConductivity.hpp"
+#include "stores/Codes.hpp"
 #include "stores/run/words/AgeomPFWords.hpp"
 #include "stores/run/words/AoptionWords.hpp"
 #include "stores/run/words/AstreamWords.hpp"
@@ -240,6 +241,20 @@ TEST_P(KettleTest, FillsLine123AndTheKettleCircuit) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, KettleTest, ::testing::ValuesIn(kKettleCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The liquid stands in the kettle's shell: a height above its diameter is
+// refused, one up to it taken.
+TEST_F(CoreAndMetalLinesTest, KettleLiquidAboveItsShellIsRefused) {
+    arrayModel.IgeomPF(kIgeomPFExchangerType) = kKettleUnit;
+    arrayModel.Istream(kIstreamType, 2) = kThermosiphonStream;
+    Run({{104, 5, 1.0}, {123, 1, 0.5}, {123, 5, 0.9}});
+    EXPECT_EQ(StatusOf(123, 5, 1), kItemStatusOutsidePermitted);
+    EXPECT_EQ(status(kRunErrors), 1);
+    status.fill(0);
+    Run({{104, 5, 1.0}, {123, 1, 0.5}, {123, 5, 0.5}});
+    EXPECT_EQ(StatusOf(123, 5, 1), kItemStatusAccepted);
+    EXPECT_EQ(status(kRunErrors), 0);
+}
 
 TEST_F(CoreAndMetalLinesTest, StandardCoreLeavesTheKettleItemsAlone) {
     Run({{104, 5, 1.0}, {123, 1, 2.0}});

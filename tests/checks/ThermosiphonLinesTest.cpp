@@ -112,6 +112,9 @@ const HeightCase kHeightCases[] = {
     {"ReturnBelowTheLiquidSurfaceWarns", {{124, 2, 3.0}, {124, 3, 0.5}, {124, 4, 2.0}}, 4, 4, 5},
     {"ReturnAtTheInletRefused", {{124, 2, 3.0}, {124, 3, 0.5}, {124, 4, 0.55}}, 4, 4, 6},
     {"ReturnFarAboveRefused", {{124, 2, 3.0}, {124, 3, 0.5}, {124, 4, 24.0}}, 4, 4, 6},
+    // A refused liquid height bounds neither: they are judged on their own.
+    {"LiquidRefusedLeavesTheOthersAccepted", {{124, 2, 0.1}, {124, 3, 0.5}, {124, 4, 4.0}}, 6, 4, 4},
+    {"LiquidOmittedLeavesTheOthersAccepted", {{124, 3, 0.5}, {124, 4, 4.0}}, 9, 4, 4},
     {"NoneGivenAllRequired", {}, 9, 9, 9},
 };
 
@@ -306,6 +309,25 @@ TEST_P(PipeElementTest, JudgesTheElementItems) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PipeElementTest, ::testing::ValuesIn(kElementCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Each element repeats the line's six items; a refused item's message is
+// described as its own place among them (the second element's length, item
+// 9, as the length of item 3), not as the line's item 1.
+TEST_F(PipeworkLinesTest, ElementMessagesDescribeTheirOwnItems) {
+    GiveElement(721, 1, {1, 0.1, 2.0});
+    GiveElement(721, 2, {1, 0.1, 0.0});
+    GiveElement(722, 1, {1, 0.1, 2.0, kOmit, 0.05});
+    CheckPipeworkLines(status);
+    EXPECT_EQ(status(kRunErrors), 2);
+    auto described = [](Int line, Int item) {
+        for (Int p = 1; p <= messageLog.entryCount; ++p)
+            if (messageLog.integerParameters(1, p) == line && messageLog.integerParameters(2, p) == item)
+                return std::string(inputCatalogue.entries(messageLog.integerParameters(4, p)).view());
+        return std::string("(no message)");
+    };
+    EXPECT_EQ(described(721, 9).rfind("In-pipe length", 0), 0u) << described(721, 9);
+    EXPECT_EQ(described(722, 5).rfind("Outlet pipe:Num.in series", 0), 0u) << described(722, 5);
+}
 
 TEST_F(PipeworkLinesTest, WrongStreamNumberChecksNoPipe) {
     Give(720, 1, 1, 1);

@@ -1,10 +1,14 @@
 // A thermosiphon reboiler from its key file to its result keys through
 // `pfhx execute`: a checking calculation of water boiling in a circuit of its
-// own pipes, its start, end-of-run check and circuit results; and the same
-// keys rated as a simulation with the gas flow free and held.
+// own pipes, its start, end-of-run check and circuit results; the same keys
+// rated as a simulation with the gas flow free and held; five reboilers of
+// tools/thermosiphon-survey with the circulated flow found by the flow
+// iteration; and the reboiler turned into a kettle.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
+#include <sstream>
 #include <string>
 
 #include "tests/cli/PfhxCommand.hpp"
@@ -153,6 +157,141 @@ TEST(ThermosiphonEndToEndSlow, SimulationWithTheGasFlowFreeConvergesToTheHeatBal
     EXPECT_NEAR(value("Strm_OutletMassQuality[2]"), cold / (1.0 * 2256540.0), 1.0e-3);
     EXPECT_GT(gasOut, 373.1243);
     EXPECT_LT(gasOut, 450.0);
+}
+
+std::string ReboilerKeys() {
+    return ReadWholeFile(std::string(PF_SOURCE_DIR) + "/tests/cli/decks/thermosiphon-reboiler.keys");
+}
+
+//! A real written so that it reads back the same.
+std::string Exact(double v) {
+    std::ostringstream out;
+    out << std::setprecision(17) << v;
+    return out.str();
+}
+
+//! Every number of a written key file is finite and below 1e30 in size: a
+//! failed run's values do not overflow either.
+void ExpectNoOverflow(const std::string& keys) {
+    std::istringstream in(keys);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::size_t at = line.find(" = ");
+        if (at == std::string::npos || line[0] == '#') continue;
+        const std::string value = line.substr(at + 3, line.find(' ', at + 3) - at - 3);
+        if (value.empty() || value[0] == '"') continue;
+        const double v = std::stod(value);
+        EXPECT_TRUE(std::isfinite(v) && std::abs(v) < 1.0e30) << line;
+    }
+}
+
+// The reboiler with its circulated flow iterated (`TSspec_Calc` 3), five of
+// the survey's cases: the repository's reboiler with its gas flow free (the
+// default against a thermosiphon stream) and held, its pipes at 0.75 times
+// their diameters, no pipework, 2 m of liquid head with the gas free. Each
+// converges with its loads balanced, its loop's losses within 1e-6 of its
+// static head, and a plain rating at the flow found (the circuit checked,
+// not iterated, the same load asked of the water) gives its duty within
+// 1e-3.
+struct FlowIterationCase {
+    const char* label;
+    const char* keys;  //!< laid over the reboiler's
+};
+
+void PrintTo(const FlowIterationCase& c, std::ostream* os) { *os << c.label; }
+
+const FlowIterationCase kFlowIterationCases[] = {
+    {"RepositoryReboilerGasFree", ""},
+    {"RepositoryReboilerGasHeld", "StrSpec_SimulationType[1] = 3\n"},
+    {"NarrowPipesGasHeld",
+     "StrSpec_SimulationType[1] = 3\nPipeIn_ID[1] = 0.06\nPipeIn_ID[2] = 0.06\nPipeIn_ID[3] = 0.06\n"
+     "PipeOut_ID[1] = 0.075\nPipeOut_ID[2] = 0.075\nPipeOut_ID[3] = 0.075\n"},
+    {"NoPipeworkGasHeld", "StrSpec_SimulationType[1] = 3\nTSspec_Type[1] = 1\n"},
+    {"TwoMetresOfHeadGasFree", "TSspec_LiquidHeight[1] = 2\n"},
+};
+
+class FlowIterationEndToEndSlow : public ::testing::TestWithParam<FlowIterationCase> {};
+
+TEST_P(FlowIterationEndToEndSlow, FindsTheCirculationAPlainRatingConfirms) {
+    const FlowIterationCase& c = GetParam();
+    ScratchDirectory dir;
+    const std::string keys =
+        Replaced(ReboilerKeys(), "Calc_Mode = 3", "Calc_Mode = 1") + "TSspec_Calc[1] = 3\n" + c.keys;
+    ASSERT_FALSE(HasFailure());
+    auto run = [&](const std::string& name, const std::string& text, std::string& out) {
+        WriteWholeFile(dir / (name + ".keys"), text);
+        const Result r = Pfhx({"execute", dir / (name + ".keys"), "-o", dir / (name + ".out")});
+        out = ReadWholeFile(dir / (name + ".out"));
+        return r;
+    };
+    std::string found;
+    const Result r = run("iterated", keys, found);
+    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    EXPECT_TRUE(Has(r.out, "message 446")) << r.out;
+    for (const char* stalled :
+         {"message 441", "message 442", "message 443", "message 444", "message 414", "message 475", "message 481"})
+        EXPECT_FALSE(Has(r.out, stalled)) << stalled;
+    ExpectNoOverflow(found);
+    auto value = [&](const std::string& key) { return ResultKeyValue(found, key); };
+    const double hot = value("Strm_HeatLoad[1]");
+    const double cold = value("Strm_HeatLoad[2]");
+    EXPECT_NEAR(hot + cold, 0.0, 1.0e-4 * cold);
+    EXPECT_NEAR(value("TSstream_DPratio[1]"), 1.0, 1.0e-6);
+    const double flow = value("TSstream_FlowRate[1]");
+    EXPECT_DOUBLE_EQ(value("Strm_FlowRate[2]"), flow);
+    EXPECT_NE(flow, 1.0);  // found, not the flow given
+
+    // The plain rating asks the water for the same load at the flow found
+    // (the deck asks 5 % of 1 kg/s to be vaporised).
+    std::string plain;
+    const Result p = run("plain",
+                         keys + "TSspec_Calc[1] = 1\nStrm_FlowRate[2] = " + Exact(flow) +
+                             "\nStrm_OutletMassQuality[2] = " + Exact(0.05 / flow) + "\n",
+                         plain);
+    ASSERT_EQ(p.status, kExitCompleted) << p.err << p.out;
+    EXPECT_TRUE(Has(p.out, "message 446")) << p.out;
+    EXPECT_NEAR(ResultKeyValue(plain, "Strm_HeatLoad[2]") / cold, 1.0, 1.0e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reboilers, FlowIterationEndToEndSlow, ::testing::ValuesIn(kFlowIterationCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The reboiler's core in a kettle (`Exch_Type` 4: the water boils in the
+// shell, its circuit the kettle's own, its flow iterated) with the gas flow
+// held: the rating converges, then the entrainment of the vapour leaving the
+// liquid surface is given, and the kettle's diameter (2.5 core widths when
+// not given) goes back with it. Two steps across the core keep the test
+// quick (the same loads as the default steps within 1e-9).
+TEST(ThermosiphonEndToEndSlow, KettleRatingConvergesBeforeItsEntrainmentIsGiven) {
+    ScratchDirectory dir;
+    std::istringstream in(ReboilerKeys());
+    std::string keys;
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("TSspec_", 0) != 0 && line.rfind("PipeIn_", 0) != 0 && line.rfind("PipeOut_", 0) != 0)
+            keys += line + "\n";
+    keys = Replaced(keys, "Calc_Mode = 3", "Calc_Mode = 1");
+    keys = Replaced(keys, "Exch_Type = 1", "Exch_Type = 4");
+    keys = Replaced(keys, "Exch_Orientation = 1", "Exch_Orientation = 3");
+    keys = Replaced(keys, "Exch_NumXpasses = 0", "Exch_NumXpasses = 1");
+    keys = Replaced(keys, "StrSpec_FlowDirection[2] = 2", "StrSpec_FlowDirection[2] = 3");
+    keys += "Strm_LiquidHeadPressure[2] = 101325\nStrSpec_SimulationType[1] = 3\nConv_NumXsteps = 2\n";
+    ASSERT_FALSE(HasFailure());
+    WriteWholeFile(dir / "kettle.keys", keys);
+    const Result r = Pfhx({"execute", dir / "kettle.keys", "-o", dir / "kettle.out"});
+    ASSERT_EQ(r.status, kExitCompleted) << r.err << r.out;
+    EXPECT_TRUE(Has(r.out, "message 446")) << r.out;
+    EXPECT_FALSE(Has(r.out, "message 414")) << r.out;
+    EXPECT_FALSE(Has(r.out, "message 483")) << r.out;
+    const std::string out = ReadWholeFile(dir / "kettle.out");
+    const double hot = ResultKeyValue(out, "Strm_HeatLoad[1]");
+    const double cold = ResultKeyValue(out, "Strm_HeatLoad[2]");
+    EXPECT_NEAR(hot + cold, 0.0, 1.0e-4 * cold);
+    const double entrainment = ResultKeyValue(out, "TSstream_TotalHeight[1]");
+    EXPECT_GT(entrainment, 0.0);
+    EXPECT_LT(entrainment, 0.05);  // the permitted maximum by default: no 482
+    EXPECT_FALSE(Has(r.out, "message 482")) << r.out;
+    EXPECT_NEAR(ResultKeyValue(out, "PFkettle_IntDiameter"), 2.5 * ResultKeyValue(out, "Exch_CoreWidth"), 1.0e-12);
 }
 
 }  // namespace

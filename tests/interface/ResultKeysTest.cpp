@@ -218,7 +218,7 @@ TEST_F(ResultKeysTest, EveryStoreElementBehindAKeyComesBackUnderExactlyOneKey) {
             continue;  // texts: below
         for (std::size_t i = 0; i < a.elements.size(); ++i) take(key, i + 1, a.elements[i]);
     }
-    EXPECT_EQ(scalars.Values().size(), 65u);
+    EXPECT_EQ(scalars.Values().size(), 66u);
 
     // The keys that share an element: IgeomPF 13, and three pairs of the
     // pressure-drop breakdown (items 34 to 36 of every stream).
@@ -245,7 +245,7 @@ TEST_F(ResultKeysTest, EveryStoreElementBehindAKeyComesBackUnderExactlyOneKey) {
     const std::map<std::string, std::size_t> expected = {
         {"Aoption", 14},
         {"Ioption", 14},
-        {"AgeomPF", 13},
+        {"AgeomPF", 14},
         {"IgeomPF", 11},
         {"RRexchanger", 14},
         {"LargestLayerDifference", 2},

@@ -217,7 +217,7 @@ TEST_F(RunEngineTest, TransferResultsChoosesTheShortDesignSetOnlyInResultsModeTw
         pfbridge::ArrayMap arrays(true);
         arrayModel.OptionFlags(kOptionFlagsResultsMode) = mode;
         EXPECT_TRUE(engine.TransferResults(&scalars, &arrays));
-        EXPECT_EQ(held(scalars.Values()), 65u);
+        EXPECT_EQ(held(scalars.Values()), 66u);
         EXPECT_EQ(held(arrays.Values()), 493u);
         EXPECT_EQ(scalars.Find("ExchCalc_MeanTemperatureDifference")->text, "12.5");
         EXPECT_EQ(pfbridge::ParseSI(scalars.Find("ExchCalc_HeatLoad")->text), 3.0e6);

@@ -222,8 +222,11 @@ inline constexpr MessageRow kMessageTable[] = {
     {472, kSeverityNote, "ThermosiphonDropReset", {8, 8, 8, 8}},
     {473, kSeverityWarning, "ThermosiphonDrivingPressureLow", {8, 8, 11, 8}},
     {474, kSeverityWarning, "ThermosiphonLiquidHeightLow", {11, 12, 12, 8}},
+    {475, kSeverityWarning, "ThermosiphonDryOut", {0, 11, 0, 0}},
+    {476, kSeverityError, "ThermosiphonNoDrivingPressure", {11, 11, 0, 0}},
     {481, kSeverityWarning, "ThermosiphonPressuresUnbalanced", {8, 8, 0, 0}},
-    {482, kSeverityUncounted, "KettleEntrainmentHigh", {0, 0, 0, 0}},
+    {482, kSeverityUncounted, "KettleEntrainmentHigh", {0, 0, 12, 0}},
+    {483, kSeverityWarning, "KettleEntrainmentNotEstimated", {0, 0, 0, 0}},
     // Property package: logged only (its P-numbered messages are rows of their own family, below).
     {807, kSeverityWarning, "PhasePointMoved", {8, 1, 1, 0}},
     {808, kSeverityError, "TwoPhaseSetTooShort", {8, 0, 0, 0}},
@@ -816,8 +819,11 @@ inline constexpr const MessageRow& ThermosiphonFlowReduced = MessageNamed("Therm
 inline constexpr const MessageRow& ThermosiphonDropReset = MessageNamed("ThermosiphonDropReset");
 inline constexpr const MessageRow& ThermosiphonDrivingPressureLow = MessageNamed("ThermosiphonDrivingPressureLow");
 inline constexpr const MessageRow& ThermosiphonLiquidHeightLow = MessageNamed("ThermosiphonLiquidHeightLow");
+inline constexpr const MessageRow& ThermosiphonDryOut = MessageNamed("ThermosiphonDryOut");
+inline constexpr const MessageRow& ThermosiphonNoDrivingPressure = MessageNamed("ThermosiphonNoDrivingPressure");
 inline constexpr const MessageRow& ThermosiphonPressuresUnbalanced = MessageNamed("ThermosiphonPressuresUnbalanced");
 inline constexpr const MessageRow& KettleEntrainmentHigh = MessageNamed("KettleEntrainmentHigh");
+inline constexpr const MessageRow& KettleEntrainmentNotEstimated = MessageNamed("KettleEntrainmentNotEstimated");
 inline constexpr const MessageRow& PhasePointMoved = MessageNamed("PhasePointMoved");
 inline constexpr const MessageRow& TwoPhaseSetTooShort = MessageNamed("TwoPhaseSetTooShort");
 inline constexpr const MessageRow& PropertyPointsRemoved = MessageNamed("PropertyPointsRemoved");

@@ -248,6 +248,7 @@ void RunPhaseIterations(const SolverStepCalls& calls, SolverControlBlock& contro
         ComputeHeatBalance(control, sides, loop.sums, loop.errorPercent);
         calls.computeLevelTargets(control, sides, sectors, points);
         calls.evaluateHeatBalanceConvergence(control, sides);
+        HoldPhaseForThermosiphonFlows(control);
         if (tracing) WriteSectorAreaRatioLine(control, sectors);
         PollUserStop(loop.stopFlag);
         ReportIterationStatus(control, loop);

@@ -60,13 +60,31 @@ void ScaleSide(SideRecord& side, Int mode, Real value, PathTable& paths, SectorT
     ScaleSideStateVectors(side, paths, sectors, points);
 }
 
+//! The other side of an exchanger of two streams brought to the thermosiphon
+//! side's load `load`: its flows scaled when its load changes by its flow,
+//! else its enthalpy rise stretched (a side without load has no rise to
+//! stretch); then written back to its stream's rows, which the circuit's
+//! two-stream result reads. The solver keeps a side's state in the side
+//! alone: reloaded from those rows, the side would fall back to the state
+//! it started the run with (the repository's reboiler held its gas at the
+//! checking calculation's load, -112.8 kW against the water's 252 kW, for
+//! as long as the water's flow moved).
+void StretchOtherSide(SideRecord& other, Real load, PathTable& paths, SectorTable& sectors, PointTable& points) {
+    if (other.HeatLoad != 0.0) {
+        const Real factor = std::abs(load / other.HeatLoad);
+        const bool byFlow = arrayModel.Istream(kIstreamSimulationType, other.Istream) == kLoadChangeByFlow;
+        ScaleSide(other, byFlow ? kScaleMassFlow : kScaleEnthalpyRise, factor, paths, sectors, points);
+    }
+    other.HeatLoad =
+        other.InletState.MassFlow * (other.OutletState.SpecificEnthalpy - other.InletState.SpecificEnthalpy);
+    Real flow = 0.0;
+    ExchangeSideStreamData(kRestoreStreamFromSide, other, flow);
+}
+
 //! What the last thermosiphon side leaves for the other side of a two-stream exchanger.
 struct CircuitOutcome {
     bool balanced = false;  //!< a thermosiphon side was balanced
-    bool changed = false;   //!< its flow changed
-    Real flowRatio = 1.0;   //!< F / F0
-    Int mode = kCircuitAlone;
-    Real heatLoad = 0.0;  //!< its heat load after the balance [W]
+    Real heatLoad = 0.0;    //!< its heat load after the balance [W]
 };
 
 }  // namespace
@@ -147,14 +165,17 @@ void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverC
         const Real k1 = 1.0 / side.PressureDropScale;
         RealArray1<4> parts{};
         for (Int i = 1; i <= 4; ++i) parts(i) = side.SideDpParts(i) * k1;
-        Int mode = kCircuitAlone;
-        if (twoStreams) {
-            const SideRecord& other = sides(kTwoStreams + 1 - k);
-            mode = am.Istream(kIstreamSimulationType, other.Istream) == kLoadChangeByFlow ? kCircuitOtherFlowFollows
-                                                                                          : kCircuitOtherLoadFollows;
-        }
+        // The side's load is kept across a flow change, its enthalpy rise
+        // following the flow inversely, in an exchanger of two streams as
+        // alone: the heat a boiling side takes hardly depends on how much
+        // of it circulates, so the loads the iterations have found stand
+        // (the rise held while the other stream's flow follows, or half of
+        // the change taken, moves both loads with every step of the flow;
+        // the exchanger's profile then settles after the loads, and the flow
+        // after the profile: the survey's reboilers took 58 to 345
+        // iterations in this phase, 6 to 136 with the load kept).
         const Int circuit = am.Istream(kIstreamThermosiphonCircuit, stream);
-        calls.balance(circuit, mode, parts, k1, status);
+        calls.balance(circuit, kCircuitAlone, parts, k1, status);
 
         ExchangeSideStreamData(kLoadSideFromStream, side, flow);
         const Real f = side.InletState.MassFlow;
@@ -170,35 +191,33 @@ void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverC
             side.InletState.MassFlow = side.OutletState.MassFlow = f0;
             ScaleSide(side, kScaleMassFlow, ratio, paths, sectors, points);
             // A zero enthalpy rise before the balance gives no ratio: the enthalpies stay as they are.
-            if (mode != kCircuitOtherFlowFollows && dh0 != 0.0) {
+            if (dh0 != 0.0) {
                 const Real dh = EnthalpyRise(stream);
                 side.OutletState.SpecificEnthalpy = side.InletState.SpecificEnthalpy + dh0;
                 ScaleSide(side, kScaleEnthalpyRise, dh / dh0, paths, sectors, points);
                 ExchangeSideStreamData(kLoadSideFromStream, side, flow);
             }
         }
-        last = {true, changed, ratio, mode, side.HeatLoad};
+        last = {true, side.HeatLoad};
     }
 
     if (!twoStreams || !last.balanced) return;
     const Int otherIndex = sides(1).Kind != kThermosiphonStream ? 1 : 2;
     SideRecord& other = sides(otherIndex);
     if (other.Kind == kThermosiphonStream) return;
-    if (am.Istream(kIstreamSimulationType, other.Istream) == kLoadChangeByFlow && last.changed) {
-        ScaleSide(other, kScaleMassFlow, last.flowRatio, paths, sectors, points);
-    } else if (last.mode != kCircuitOtherFlowFollows && other.HeatLoad != 0.0) {
-        // A side without load has no rise to stretch.
-        ScaleSide(other, kScaleEnthalpyRise, std::abs(last.heatLoad / other.HeatLoad), paths, sectors, points);
-    }
-    if (last.changed) {
-        other.HeatLoad =
-            other.InletState.MassFlow * (other.OutletState.SpecificEnthalpy - other.InletState.SpecificEnthalpy);
-        Real flow = 0.0;
-        ExchangeSideStreamData(kLoadSideFromStream, other, flow);
-    }
+    StretchOtherSide(other, last.heatLoad, paths, sectors, points);
     RealArray1<2> result{};
     calls.twoStreamResult(result);
     for (Int k = 1; k <= kTwoStreams; ++k) sides(k).MaxLoad = sides(k).MaxLoadEstimate = result(k);
+}
+
+void HoldPhaseForThermosiphonFlows(SolverControlBlock& control) {
+    if (control.ThermosiphonOption != kThermosiphonIterationActive || control.IterationStatus != kIterationConverged)
+        return;
+    if (ThermosiphonFlowsSettled()) return;
+    control.IterationStatus = kIterationConverging;
+    if (control.EndFlag == kEndFlagEndPhase && control.Iteration < control.IterationLimit)
+        control.EndFlag = kEndFlagContinue;
 }
 
 void BalanceThermosiphonSide(Int, SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points,
@@ -233,13 +252,16 @@ void ReportSolverOutcome(const SolverControlBlock& control, const SideTable& sid
     const Real slope = kPercent * control.SlopeMeasure;
     const Real m = std::max(measure, slope);
     const Int iteration = control.Iteration;
+    // A measure that is no number grades as unreliable: the solution it
+    // measures holds values that are no numbers either.
+    const bool unreliable = std::isnan(measure) || std::isnan(slope) || m > kUnreliablePercent;
 
     if (control.IterationStatus == kIterationConverged) {
         RecordMessage(msg::SolutionConverged, status, iteration);
     } else if (control.IterationStatus == kIterationNotConverging) {
         RecordMessage(msg::SolutionNotConverging, status, iteration);
-        if (m > kUnreliablePercent) RecordMessage(msg::SolutionUnreliable, status, iteration);
-    } else if (m > kUnreliablePercent) {
+        if (unreliable) RecordMessage(msg::SolutionUnreliable, status, iteration);
+    } else if (unreliable) {
         RecordMessage(msg::SolutionUnreliable, status, iteration);
     } else if (m < kNearlyConvergedPercent) {
         RecordMessage(msg::SolutionNearlyConverged, status, iteration);

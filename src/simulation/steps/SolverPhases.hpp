@@ -51,15 +51,26 @@ struct ThermosiphonCircuitCalls {
 ThermosiphonCircuitCalls BuiltThermosiphonCircuitCalls();
 
 //! Balances the circuit of every thermosiphon side against its pressure
-//! drop, tells the host a changed flow ("VY1") and, for a side whose flow
-//! follows its circuit, rescales its flows and enthalpy rise to the balanced
-//! ones; in an exchanger of two streams then stretches the other side to the
-//! thermosiphon side and takes both maximum loads from the circuit.
+//! drop (its load kept across a flow change), tells the host a changed flow
+//! ("VY1") and, for a side whose flow follows its circuit, rescales its
+//! flows and enthalpy rise to the balanced ones; in an exchanger of two
+//! streams then brings the other side to the thermosiphon side's load,
+//! writes it back to its stream's rows and takes both maximum loads from
+//! the circuit.
 void IterateThermosiphonFlows(SolverControlBlock& control, SideTable& sides, PathTable& paths, SectorTable& sectors,
                               PointTable& points, RunStatus& status);
 //! The same with the given circuit calculations.
 void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverControlBlock& control, SideTable& sides,
                                   PathTable& paths, SectorTable& sectors, PointTable& points, RunStatus& status);
+
+//! In the thermosiphon iteration a phase whose heat balance has converged
+//! goes on while a circuit's iterated flow has not settled
+//! (`ThermosiphonFlowsSettled`): it is converging, and ends at its iteration
+//! limit unconverged. The flow steps after the heat balance is judged, so
+//! a phase ended on the heat balance alone reports a flow its last march
+//! never saw (the repository's reboiler ended with its loop out of balance
+//! by 2.9e-6 of its head, the gas held; by 4.5e-5, the gas free).
+void HoldPhaseForThermosiphonFlows(SolverControlBlock& control);
 
 //! The circuit balance of one thermosiphon side (`Kind` 3; any other side is
 //! left alone) with the other stream's flow following the circuit: the side

@@ -77,10 +77,17 @@ void ComputeKettleEntrainment(Int stream, Real diameter, const LocalStreamState&
 }
 
 void SizeKettleShell(const PathTable& paths, RunStatus& status) {
-    const ArrayModel& am = arrayModel;
+    ArrayModel& am = arrayModel;
     // A kettle without a thermosiphon stream has nothing boiling to check.
     const Int s = ThermosiphonCircuitCount() >= kKettleCircuit ? ThermosiphonCircuitStream(kKettleCircuit) : 0;
     if (s == 0 || s > PathTable::Extent1) return;
+    // The entrainment is that of the solution's vapour flow: an unconverged
+    // solution gives none to estimate it from (the kettle's entrainment
+    // stays not given).
+    if (simulationResults().SolutionNotConverged != 0) {
+        RecordMessage(msg::KettleEntrainmentNotEstimated, status);
+        return;
+    }
 
     LocalStreamState state{FillWith, NotGivenReal};
     const FlowState& at = paths(s).StartOutletState;
@@ -107,9 +114,14 @@ void SizeKettleShell(const PathTable& paths, RunStatus& status) {
             diameter += kSearchStep;
             ComputeKettleEntrainment(s, diameter, state, velocity, entrainment);
         }
+        // The diameter found goes back to the host with the kettle's input.
+        am.AgeomPF(kAgeomPFKettleDiameter) = diameter;
     }
-    // Above the limit at the given diameter, or still above it where the search ended.
-    if (entrainment > limit) RecordMessage(msg::KettleEntrainmentHigh, status, 0, 0, 0, 0, entrainment, limit);
+    // Above the limit at the given diameter, or still above it at the
+    // largest diameter the search tried.
+    if (entrainment > limit)
+        RecordMessage(msg::KettleEntrainmentHigh, status, 0, 0, 0, 0, entrainment, limit,
+                      am.AgeomPF(kAgeomPFKettleDiameter));
     simulationResults().ThermosiphonResults(kTSTotalHeight, kKettleCircuit) = entrainment;
 }
 

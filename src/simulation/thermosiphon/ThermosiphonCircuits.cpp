@@ -45,6 +45,20 @@ constexpr Real kErrorDamping = 0.5;
 constexpr Real kDefaultThermosiphonStep = 0.1;
 //! The loop balances when its pressure errors add up to within this share of the static head.
 constexpr Real kLoopBalanceShare = 0.01;
+//! A stream whose flow is iterated leaves the exchanger nearly dry from
+//! this outlet quality on, or is taken to have done so when it left at its
+//! dew point within the last kDryOutWatch balances: a circuit that balances
+//! at the edge of dry-out may swing about it (the survey's that did not
+//! converge ended their 500 iterations between qualities of 0.95 and 1),
+//! and a stream leaving that dry is no sound reboiler's, converged or not
+//! (the survey's sound ones leave at 0.9 or less).
+constexpr Real kNearlyDryQuality = 0.95;
+constexpr Int kDryOutWatch = 50;
+//! An iterated flow has settled when the last balance found the loop's
+//! losses within this share of its static head: the flow's last step was
+//! then as small. A tenth of the 1e-6 the loop is to close within at the
+//! end, where the final balance reads the last march's parts.
+constexpr Real kSettledFlowShare = 1.0e-7;
 //! The static head may grow by this factor before the liquid height is short.
 constexpr Real kStaticHeadGrowth = 1.001;
 
@@ -82,6 +96,33 @@ Real LoopTotal(const PipeParts& inlet, const RealArray1<4>& exchanger, const Pip
     const Real tX = exchanger(1) + exchanger(2) + exchanger(3);
     const Real tOut = outlet(kPipeLossPart) + outlet(kPipeStaticPart) + outlet(kPipeThirdPart);
     return tIn + tX + tOut;
+}
+
+//! The stream's enthalpy rise after a flow step that stretches it by
+//! `factor` (the load kept), as far as the stream's dew point at its outlet
+//! pressure; a rise that has reached the dew point is kept. The load a
+//! boiling stream takes hardly depends on its flow while it leaves partly
+//! liquid, but once it leaves as vapour its load follows its flow:
+//! stretched past the dew point, the rise of the repository's reboiler with
+//! 1 m of head asked 8.4 MJ/kg of a stream of 0.03 kg/s, far past the end of
+//! its curve; shrunk as the flow grew, it left a circuit balancing at
+//! dry-out (the survey's steam-heated reboiler with its gas free) swinging
+//! about its flow for 500 iterations.
+Real RiseAfterFlowStep(Int stream, Real factor, Real rise) {
+    const Real stretched = factor * rise;
+    if (rise <= 0.0) return stretched;
+    const ArrayModel& am = arrayModel;
+    Real T = NotGivenReal;
+    Real hDew = NotGivenReal;
+    Real x = NotGivenReal;
+    Real slope = NotGivenReal;
+    Int status = 0;
+    ComputeStreamState(stream, 1, kStateAtDewPoint, am.ApThx(kEndPressure, kOutletEnd, stream), T, hDew, x, slope,
+                       status);
+    const Real toDew = hDew - am.ApThx(kEndEnthalpy, kInletEnd, stream);
+    // A dew point that is no number or lies below the inlet bounds nothing.
+    if (!(toDew > 0.0)) return stretched;
+    return rise >= toDew ? rise : std::min(stretched, toDew);
 }
 
 void WriteBalanceTrace(Real flow, Real ratio, Real total, Real exchanger, Real outletError, const PipeParts& p,
@@ -275,8 +316,13 @@ void StartThermosiphonCircuits(RunStatus& status) {
                           staticHead);
             break;
         }
-        // The reduced flow is reported, not kept: the stream keeps its own.
-        if (k > 1) RecordMessage(msg::ThermosiphonFlowReduced, status, 0, 0, 0, 0, w0, flow);
+        // The reduced flow is reported, not kept: the stream keeps its own,
+        // and the user is told the flow to start from, or that the circuit
+        // has no driving pressure down to the least flow tried.
+        if (k > kMostReductions)
+            RecordMessage(msg::ThermosiphonNoDrivingPressure, status, s, 0, 0, 0, w0, flow / kFlowReduction);
+        else if (k > 1)
+            RecordMessage(msg::ThermosiphonFlowReduced, status, s, 0, 0, 0, w0, flow);
 
         cs.StartInletParts = cs.InletParts;
         cs.Correction = 0.0;
@@ -348,14 +394,16 @@ void BalanceThermosiphonCircuit(Int circuit, Int mode, const RealArray1<4>& part
         SetStreamEnd(s, kInletEnd, cs.ExchangerInletState);
         SetStreamEnd(s, kOutletEnd, cs.ExchangerOutletState);
     } else if (option == kCircuitFlowFollows) {
+        if (am.ApThx(kEndQuality, kOutletEnd, s) >= 1.0) cs.LastDewPointBalance = cs.BalanceCount;
         const Real given = am.OptionValues(kOptionValuesThermosiphonStep);
         const Real stepLimit = IsValueGiven(given) ? given : kDefaultThermosiphonStep;
         const Real r = std::max(1.0 - stepLimit, std::min(1.0 + stepLimit, ratio));
         const Real flow = w0 / r;
         if (mode != kCircuitOtherFlowFollows) {
             const Real hIn = am.ApThx(kEndEnthalpy, kInletEnd, s);
+            const Real rise = am.ApThx(kEndEnthalpy, kOutletEnd, s) - hIn;
             const Real f = mode == kCircuitAlone ? r : 0.5 * (r + 1.0);
-            am.ApThx(kEndEnthalpy, kOutletEnd, s) = hIn + f * (am.ApThx(kEndEnthalpy, kOutletEnd, s) - hIn);
+            am.ApThx(kEndEnthalpy, kOutletEnd, s) = hIn + RiseAfterFlowStep(s, f, rise);
         }
         PipeParts pipe{};
         RealArray1<4> inletEnd{};
@@ -368,6 +416,31 @@ void BalanceThermosiphonCircuit(Int circuit, Int mode, const RealArray1<4>& part
         }
         am.Astream(kAstreamMassFlow, s) = flow;
     }
+}
+
+//! The end-of-run check of an iterated flow: its loop's losses against its
+//! static head (the pressure errors of the ends are nothing here: the
+//! balance sets the stream's ends from its pipes), and a stream that leaves
+//! fully vaporised or nearly so, or did so in the last balances.
+void FinishIteratedFlow(Int stream, const CircuitState& cs, RunStatus& status) {
+    const ArrayModel& am = arrayModel;
+    const Real head = cs.InletParts(kPipeStaticPart);
+    if (!(std::abs(cs.PressureRatio - 1.0) <= kLoopBalanceShare))
+        RecordMessage(msg::ThermosiphonPressuresUnbalanced, status, stream, 0, 0, 0, (cs.PressureRatio - 1.0) * head,
+                      head);
+    const Real quality = am.ApThx(kEndQuality, kOutletEnd, stream);
+    const bool dryLately = cs.LastDewPointBalance > 0 && cs.BalanceCount - cs.LastDewPointBalance < kDryOutWatch;
+    if (quality >= kNearlyDryQuality || dryLately)
+        RecordMessage(msg::ThermosiphonDryOut, status, stream, 0, 0, 0, quality, am.Astream(kAstreamMassFlow, stream));
+}
+
+bool ThermosiphonFlowsSettled() {
+    for (Int c = 1; c <= ThermosiphonCircuitCount(); ++c) {
+        if (ThermosiphonCircuitStream(c) == 0 || CircuitOption(c) != kCircuitFlowFollows) continue;
+        // A ratio not yet taken (not given) or no number is no balance.
+        if (!(std::abs(std::log(circuitWorkArea.Circuits(c).PressureRatio)) <= kSettledFlowShare)) return false;
+    }
+    return true;
 }
 
 void FinishThermosiphonStream(Int stream, const RealArray1<4>& parts, RunStatus& status) {
@@ -387,6 +460,7 @@ void FinishThermosiphonStream(Int stream, const RealArray1<4>& parts, RunStatus&
         RecordMessage(msg::ThermosiphonPressuresUnbalanced, status, stream, 0, 0, 0, error, P(kPipeStaticPart));
 
     const Int option = CircuitOption(c);
+    if (option == kCircuitFlowFollows) FinishIteratedFlow(stream, cs, status);
     if ((option == kCircuitCheckOnly || option == kCircuitCorrectsInletLoss) &&
         P(kPipeStaticPart) > kStaticHeadGrowth * S(kPipeStaticPart)) {
         const Real height = am.ThermosiphonCircuitTable(kThermosiphonLiquidHeight, c) -

@@ -53,7 +53,9 @@ void StartThermosiphonCircuits(RunStatus& status);
 //! Modes of the circuit balance: on its own, with the other stream's flow
 //! following it, with the other stream's load stretched to it. With the flow
 //! iterated, the outlet enthalpy rise follows the flow change by the ratio
-//! (alone), not at all (the other flow follows) or by half of it.
+//! (alone: the load kept), not at all (the other flow follows) or by half of
+//! it, growing no further than the stream's dew point and kept once it has
+//! reached it. The flow iteration balances every circuit alone.
 inline constexpr Int kCircuitAlone = 1;
 inline constexpr Int kCircuitOtherFlowFollows = 2;
 inline constexpr Int kCircuitOtherLoadFollows = 3;
@@ -64,6 +66,11 @@ inline constexpr Int kCircuitOtherLoadFollows = 3;
 //! stream tables.
 void BalanceThermosiphonCircuit(Int circuit, Int mode, const RealArray1<4>& parts, Real scaleReciprocal,
                                 RunStatus& status);
+
+//! Whether every circuit whose flow is iterated found its loop balanced at
+//! its last balance, its losses within a share of 1e-7 of its static head:
+//! until then the flow moves on, and the thermosiphon phase with it.
+bool ThermosiphonFlowsSettled();
 
 //! For an exchanger of two streams, one value per stream from its circuit.
 void ComputeTwoStreamCircuitResult(RealArray1<2>& result);

@@ -91,6 +91,9 @@ struct CircuitState {
     Real Correction = NotGivenReal;     //!< accumulated pressure correction [Pa]
     Real PressureRatio = NotGivenReal;  //!< |loop total / inlet static head|
     Int BalanceCount = 0;               //!< balance calls since the start
+    //! The balance at which the stream last left the exchanger at its dew
+    //! point or beyond (0: at none).
+    Int LastDewPointBalance = 0;
 };
 
 struct CircuitWorkArea {

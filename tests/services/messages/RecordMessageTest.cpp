@@ -42,7 +42,7 @@ TEST_F(RecordMessageTest, LogsWithTheRowsSeverityAndKinds) {
         Int number, severity;
         std::array<Int, 4> kinds;
     };
-    const Expected expected[] = {{871, 1, {1, 1, 0, 0}}, {165, 2, {8, 8, 8, 0}}, {87, 3, {}}, {482, 6, {}}};
+    const Expected expected[] = {{871, 1, {1, 1, 0, 0}}, {165, 2, {8, 8, 8, 0}}, {87, 3, {}}, {482, 6, {0, 0, 12, 0}}};
     for (Int p = 1; p <= 4; ++p) {
         const Expected& e = expected[p - 1];
         EXPECT_EQ(messageLog.numbers(p), e.number);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -245,6 +246,25 @@ const OutcomeCase kOutcomeCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Outcome, ::testing::ValuesIn(kOutcomeCases),
                          [](const auto& info) { return info.param.label; });
+
+// A measure that is no number grades the solution as unreliable (444, an
+// error), whichever of the two it is: compared, it would pass as small.
+TEST_F(Outcome, AMeasureThatIsNoNumberIsUnreliable) {
+    const Real nan = std::nan("");
+    for (const Real measure : {nan, 0.0}) {
+        const Real slope = std::isnan(measure) ? 0.0 : nan;
+        for (const Int s : {kIterationNotConverged, kIterationConverging, kIterationNotConverging}) {
+            ClearMessageLog(status);
+            control.IterationStatus = s;
+            control.ConvergenceHistory(1) = measure;
+            control.SlopeMeasure = slope;
+            ReportSolverOutcome(control, *sides, status);
+            const Numbers expected = s == kIterationNotConverging ? Numbers{441, 444, 445} : Numbers{444, 445};
+            EXPECT_EQ(LoggedNumbers(), expected) << s << " " << measure;
+            EXPECT_EQ(status(kRunErrors), 1);
+        }
+    }
+}
 
 // The pressure warnings per side, and 451 naming the side with the largest
 // unsettled outlet pressure with that side's own percentage.
@@ -539,6 +559,186 @@ TEST_F(ThermosiphonFlows, OneSideBalanceScalesItsFlowsOnly) {
     balance();
     EXPECT_EQ(script.calls, 2);
 }
+
+// ---------------------------------------------------------------------------
+// The flow iteration in an exchanger of two streams: side 2 a hot gas of
+// constant cp beside the thermosiphon side, held by the solver at 2.5 kg/s
+// from 450 K to 350 K while its stream's rows still hold the state the run
+// started with (the solver writes them at its end only).
+
+constexpr Int kGas = fixtures::kIdealGasVapour;
+Real GasEnthalpy(Real T) { return fixtures::kVapourH0 + fixtures::kVapourCp * (T - fixtures::kLiquidT0); }
+constexpr Real kGasFlow = 2.5;                         // [kg/s]
+constexpr Real kGasLoad = -kGasFlow * 1040.0 * 100.0;  // [W]
+
+//! The gas's rows as the circuits' two-stream result read them.
+struct GasRows {
+    Real load = 0.0;
+    Real flow = 0.0;
+    Real outletEnthalpy = 0.0;
+};
+GasRows gasRows;
+void RecordingTwoStreamResult(RealArray1<2>& result) {
+    const ArrayModel& am = arrayModel;
+    gasRows = {am.Astream(kAstreamHeatLoad, kGas), am.Astream(kAstreamMassFlow, kGas),
+               am.ApThx(kEndEnthalpy, kOutletEnd, kGas)};
+    result(1) = 11.0;
+    result(2) = -22.0;
+}
+
+class TwoStreamFlows : public ThermosiphonFlows {
+protected:
+    void SetUp() override {
+        ThermosiphonFlows::SetUp();
+        NetworkModel& m = networkModel();
+        SideRecord& gas = m.Sides(2);
+        InitSideRecord(gas);
+        gas.Iside = 2;
+        gas.Istream = kGas;
+        gas.Ifirst = 2;
+        gas.Kind = kHotStream;
+        gas.Qscale = gas.AreaScale = gas.PressureDropScale = 1.0;
+        PathRecord& path = m.Paths(2);
+        path.Ipath = path.Iside = 2;
+        path.KnetPath = kPathOfSectors;
+        ArrayModel& am = arrayModel;
+        am.Istream(kIstreamType, kGas) = kHotStream;
+        am.Astream(kAstreamMassFlow, kGas) = kGasFlow;
+        GasEnd(kInletEnd, 450.0);
+        GasEnd(kOutletEnd, 350.0);
+        Real flow = 0.0;
+        ExchangeSideStreamData(kLoadSideFromStream, gas, flow);
+        path.InletState = gas.InletState;
+        path.OutletState = gas.OutletState;
+        // The rows as the run started: a tenth of the load.
+        GasEnd(kOutletEnd, 440.0);
+        am.Astream(kAstreamHeatLoad, kGas) = 0.1 * kGasLoad;
+        control.SideCount = 2;
+        gasRows = GasRows{};
+    }
+    void TearDown() override {
+        InitSideRecord(networkModel().Sides(2));
+        ThermosiphonFlows::TearDown();
+    }
+    static void GasEnd(Int end, Real T) {
+        arrayModel.ApThx(kEndPressure, end, kGas) = 1.0e5;
+        arrayModel.ApThx(kEndTemperature, end, kGas) = T;
+        arrayModel.ApThx(kEndEnthalpy, end, kGas) = GasEnthalpy(T);
+        arrayModel.ApThx(kEndQuality, end, kGas) = 1.0;
+    }
+    void IterateBoth() {
+        NetworkModel& m = networkModel();
+        IterateThermosiphonFlowsWith({&ScriptedBalance, &RecordingTwoStreamResult}, control, m.Sides, m.Paths,
+                                     m.Sectors, m.Points, status);
+    }
+    static SideRecord& Gas() { return networkModel().Sides(2); }
+
+    //! The circuit doubles the water's flow and keeps its load: 240 kW.
+    static void DoubledFlowKeptLoad() {
+        script.flow = 2.0 * kFlow;
+        script.outletEnthalpy = Enthalpy(320.0);
+    }
+    static constexpr Real kWaterLoad = 2.0 * kFlow * 4000.0 * 20.0;  // [W]
+};
+
+// The gas is brought to the water's load from the state the solver holds,
+// its rise stretched, and written back to its rows before the circuits'
+// two-stream result reads them; both sides take the maximum loads it gives.
+TEST_F(TwoStreamFlows, OtherSideFollowsTheLoadFromItsOwnState) {
+    DoubledFlowKeptLoad();
+    IterateBoth();
+    EXPECT_EQ(script.mode, kCircuitAlone);
+    EXPECT_NEAR(Side().HeatLoad, kWaterLoad, 1.0e-6);
+    EXPECT_NEAR(Gas().HeatLoad, -kWaterLoad, 1.0e-6);
+    EXPECT_DOUBLE_EQ(Gas().InletState.MassFlow, kGasFlow);
+    EXPECT_NEAR(Gas().OutletState.SpecificEnthalpy, GasEnthalpy(450.0) - kWaterLoad / kGasFlow, 1.0e-6);
+    EXPECT_NEAR(Gas().OutletState.Temperature, 450.0 - kWaterLoad / (kGasFlow * 1040.0), 1.0e-6);
+    EXPECT_NEAR(gasRows.load, -kWaterLoad, 1.0e-6);
+    EXPECT_DOUBLE_EQ(gasRows.flow, kGasFlow);
+    EXPECT_NEAR(gasRows.outletEnthalpy, Gas().OutletState.SpecificEnthalpy, 1.0e-6);
+    EXPECT_EQ(Side().MaxLoad, 11.0);
+    EXPECT_EQ(Gas().MaxLoad, -22.0);
+}
+
+// A gas whose load follows its flow keeps its outlet temperature: its flow
+// carries the water's load.
+TEST_F(TwoStreamFlows, OtherSideWhoseLoadFollowsItsFlowScalesItsFlow) {
+    arrayModel.Istream(kIstreamSimulationType, kGas) = kLoadChangeByFlow;
+    DoubledFlowKeptLoad();
+    IterateBoth();
+    EXPECT_EQ(script.mode, kCircuitAlone);
+    const Real flow = kGasFlow * kWaterLoad / -kGasLoad;
+    EXPECT_NEAR(Gas().InletState.MassFlow, flow, 1.0e-12);
+    EXPECT_NEAR(Gas().OutletState.SpecificEnthalpy, GasEnthalpy(350.0), 1.0e-6);
+    EXPECT_NEAR(Gas().HeatLoad, -kWaterLoad, 1.0e-6);
+    EXPECT_NEAR(gasRows.flow, flow, 1.0e-12);
+    EXPECT_NEAR(gasRows.load, -kWaterLoad, 1.0e-6);
+}
+
+// ---------------------------------------------------------------------------
+// The thermosiphon phase held while an iterated flow moves.
+
+struct HoldCase {
+    std::string label;
+    Int thermosiphon;  //!< ThermosiphonOption
+    Int status;        //!< IterationStatus the heat balance left
+    Int endFlag;       //!< EndFlag it left
+    Real ratio;        //!< the circuit's pressure ratio at its last balance
+    Int iteration;
+    Int statusAfter;
+    Int endFlagAfter;
+};
+
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.label; }
+
+class HoldPhase : public ::testing::TestWithParam<HoldCase> {
+protected:
+    void SetUp() override {
+        ClearArrayModel();
+        ClearCircuitWorkArea();
+        ArrayModel& am = arrayModel;
+        am.Ioption(kIoptionThermosiphonStreamCount) = 1;
+        am.ThermosiphonCircuitCodes(kThermosiphonCircuitStream, 1) = 2;
+        am.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, 1) = kCircuitFlowFollows;
+        am.Istream(kIstreamType, 2) = kThermosiphonStream;
+    }
+    void TearDown() override {
+        ClearArrayModel();
+        ClearCircuitWorkArea();
+    }
+};
+
+TEST_P(HoldPhase, GoesOnWhileAnIteratedFlowMoves) {
+    const HoldCase& c = GetParam();
+    circuitWorkArea.Circuits(1).PressureRatio = c.ratio;
+    SolverControlBlock control;
+    control.ThermosiphonOption = c.thermosiphon;
+    control.IterationStatus = c.status;
+    control.EndFlag = c.endFlag;
+    control.Iteration = c.iteration;
+    control.IterationLimit = 500;
+    HoldPhaseForThermosiphonFlows(control);
+    EXPECT_EQ(control.IterationStatus, c.statusAfter);
+    EXPECT_EQ(control.EndFlag, c.endFlagAfter);
+}
+
+const HoldCase kHoldCases[] = {
+    {"SettledFlowEnds", kThermosiphonIterationActive, kIterationConverged, kEndFlagEndPhase, 1.0 + 5.0e-8, 90,
+     kIterationConverged, kEndFlagEndPhase},
+    {"MovingFlowGoesOn", kThermosiphonIterationActive, kIterationConverged, kEndFlagEndPhase, 1.0 + 2.0e-7, 90,
+     kIterationConverging, kEndFlagContinue},
+    {"MovingFlowAtTheLimitEndsUnconverged", kThermosiphonIterationActive, kIterationConverged, kEndFlagEndPhase,
+     1.0 - 2.0e-7, 500, kIterationConverging, kEndFlagEndPhase},
+    {"FinishingStageStaysOpen", kThermosiphonIterationActive, kIterationConverged, kEndFlagFinishing, 1.001, 90,
+     kIterationConverging, kEndFlagFinishing},
+    {"UnconvergedPhaseLeftAlone", kThermosiphonIterationActive, kIterationNotConverged, kEndFlagContinue, 1.001, 90,
+     kIterationNotConverged, kEndFlagContinue},
+    {"StreamPhaseLeftAlone", kThermosiphonIterationFollows, kIterationConverged, kEndFlagEndPhase, 1.001, 90,
+     kIterationConverged, kEndFlagEndPhase},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HoldPhase, ::testing::ValuesIn(kHoldCases),
+                         [](const auto& info) { return info.param.label; });
 
 }  // namespace
 }  // namespace pf

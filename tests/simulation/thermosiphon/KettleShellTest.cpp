@@ -157,8 +157,22 @@ TEST_F(Kettle, GivenDiameterAboveTheLimitRecordsAnUncountedMessage) {
     EXPECT_EQ(messageLog.numbers(1), 482);
     EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 1), e);
     EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 1), 0.5 * e);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(3, 1), 1.2);  // the diameter
     EXPECT_EQ(status(kRunErrors), 0);
     EXPECT_EQ(status(kRunWarnings), 0);
+}
+
+// An unconverged solution gives no vapour flow to estimate the entrainment
+// from: it stays not given, and the run says why (483).
+TEST_F(Kettle, UnconvergedSolutionGivesNoEntrainment) {
+    arrayModel.AgeomPF(kAgeomPFKettleDiameter) = 1.2;
+    arrayModel.Aoption(kAoptionMaxEntrainment) = 1.0e-9;
+    simulationResults().SolutionNotConverged = 1;
+    SizeKettleShell(paths, status);
+    EXPECT_EQ(Result(), NotGivenReal);
+    ASSERT_EQ(messageLog.entryCount, 1);
+    EXPECT_EQ(messageLog.numbers(1), 483);
+    EXPECT_EQ(status(kRunWarnings), 1);
 }
 
 TEST_F(Kettle, SearchStartsOneStepAboveItsStartSizeLessATenth) {
@@ -170,6 +184,9 @@ TEST_F(Kettle, SearchStartsOneStepAboveItsStartSizeLessATenth) {
     SizeKettleShell(paths, status);
     EXPECT_DOUBLE_EQ(Result(), first);
     EXPECT_EQ(messageLog.entryCount, 0);
+    // The diameter found goes back with the kettle's input.
+    EXPECT_NEAR(arrayModel.AgeomPF(kAgeomPFKettleDiameter), 1.41, 1.0e-9);
+    arrayModel.AgeomPF(kAgeomPFKettleDiameter) = NotGivenReal;
 
     // A limit of 1 or more ends the search at once.
     arrayModel.Aoption(kAoptionMaxEntrainment) = 1.0;
@@ -187,6 +204,9 @@ TEST_F(Kettle, SearchEndingAboveTheLimitSaysSo) {
     EXPECT_NEAR(Result(), last, 1.0e-6 * last);
     ASSERT_EQ(messageLog.entryCount, 1);
     EXPECT_EQ(messageLog.numbers(1), 482);
+    // The message and the kettle's diameter key give the largest diameter tried.
+    EXPECT_NEAR(messageLog.realParameters(3, 1), 4.5, 1.0e-9);
+    EXPECT_NEAR(arrayModel.AgeomPF(kAgeomPFKettleDiameter), 4.5, 1.0e-9);
 }
 
 TEST_F(Kettle, WithoutAThermosiphonStreamIsNotChecked) {

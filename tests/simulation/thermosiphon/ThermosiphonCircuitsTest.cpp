@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "properties/state/EvaluateLocalStreamState.hpp"
@@ -106,6 +108,28 @@ protected:
         StartThermosiphonCircuits(status);
     }
 
+    //! A circuit of real pipes with its flow iterated: a horizontal inlet
+    //! pipe of 0.05 m, 10 m long, and an upward outlet pipe of 0.08 m, 2 m
+    //! long, from a liquid surface 4 m up.
+    static void PipeCircuit() {
+        ArrayModel& am = arrayModel;
+        am.ThermosiphonCircuitCodes(kThermosiphonCircuitType, kCircuit) = kCircuitWithPipework;
+        am.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, kCircuit) = kCircuitFlowFollows;
+        am.ThermosiphonCircuitTable(kThermosiphonLiquidHeight, kCircuit) = 4.0;
+        am.Istream(kIstreamPipeworkSet, kStream) = 1;
+        auto element = [&](Int word, Int n, Int type, Real d, Real length) {
+            am.PipeworkElementInput(word + kPipeElementType, n, 1) = type;
+            am.PipeworkElementInput(word + kPipeElementDiameter, n, 1) = d;
+            am.PipeworkElementInput(word + kPipeElementLength, n, 1) = length;
+            am.PipeworkElementInput(word + kPipeElementInSeries, n, 1) = 1.0;
+            am.PipeworkElementInput(word + kPipeElementInParallel, n, 1) = 1.0;
+        };
+        element(0, 1, 2, 0.05, 10.0);
+        element(kPipeworkOutletOffset, 1, 1, 0.08, 2.0);
+        am.PipeworkCodes(kPipeworkInletElementCount, 1) = 1;
+        am.PipeworkCodes(kPipeworkOutletElementCount, 1) = 1;
+    }
+
     static Real End(Int quantity, Int end) { return arrayModel.ApThx(quantity, end, kStream); }
     static CircuitState& State() { return circuitWorkArea.Circuits(kCircuit); }
 
@@ -144,19 +168,51 @@ TEST_F(Circuits, LoadingAPipeworkClearsWhatTheCircuitHeldBefore) {
 }
 
 TEST_F(Circuits, StartReducesAnIteratedFlowTwentyTimesAtMostAndKeepsTheStream) {
-    // 5 % of the static head drives the exchanger, whatever the flow.
+    // 5 % of the static head drives the exchanger, whatever the flow: the
+    // circuit cannot circulate, down to the twentieth flow tried.
     HeadLossCircuit(kCircuitFlowFollows, 0.95, 0.0);
     const Real pIn = End(kEndPressure, kInletEnd);
     Start();
-    ASSERT_EQ(LoggedNumbers(), std::vector<Int>{471});
+    ASSERT_EQ(LoggedNumbers(), std::vector<Int>{476});
     EXPECT_EQ(status(kRunErrors), 1);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), kStream);
     EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 1), kFlow0);
-    EXPECT_NEAR(messageLog.realParameters(2, 1), kFlow0 * std::pow(0.8, 20), 1.0e-15);
+    EXPECT_NEAR(messageLog.realParameters(2, 1), kFlow0 * std::pow(0.8, 19), 1.0e-15);
     EXPECT_EQ(arrayModel.Astream(kAstreamMassFlow, kStream), kFlow0);
     EXPECT_EQ(End(kEndPressure, kInletEnd), pIn);
     // The start parts are the inlet pipe's: the static head and its losses.
     EXPECT_NEAR(State().StartInletParts(kPipeStaticPart), kStaticHead, 1.0e-9);
     EXPECT_NEAR(State().StartInletParts(kPipeLossPart), -0.95 * kStaticHead, 1.0e-9);
+}
+
+// A first flow the pipes cannot carry: the inlet pipe's losses at 20 kg/s
+// leave the exchanger no driving pressure. The start reduces the flow until
+// they do, tells the flow it found, and keeps the stream's own.
+TEST_F(Circuits, StartOfATooHighFlowTellsTheFlowToStartFrom) {
+    PipeCircuit();
+    arrayModel.Astream(kAstreamMassFlow, kStream) = 20.0;
+    Start();
+    ASSERT_EQ(LoggedNumbers(), std::vector<Int>{471});
+    EXPECT_EQ(status(kRunErrors), 1);
+    EXPECT_EQ(messageLog.integerParameters(1, 1), kStream);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 1), 20.0);
+    const Real found = messageLog.realParameters(2, 1);
+    EXPECT_LT(found, 20.0);
+    EXPECT_EQ(arrayModel.Astream(kAstreamMassFlow, kStream), 20.0);
+    // The flow told is the first of the reductions by 0.8 at which the
+    // exchanger gets a tenth of the static head; started from it, the
+    // circuit starts without a word.
+    const Real reductions = std::log(found / 20.0) / std::log(0.8);
+    EXPECT_NEAR(reductions, std::round(reductions), 1.0e-9);
+    ClearMessageLog(status);
+    ClearCircuitWorkArea();
+    arrayModel.Astream(kAstreamMassFlow, kStream) = found;
+    Start();
+    EXPECT_EQ(messageLog.entryCount, 0);
+    ClearCircuitWorkArea();
+    arrayModel.Astream(kAstreamMassFlow, kStream) = found / 0.8;
+    Start();
+    EXPECT_EQ(LoggedNumbers(), std::vector<Int>{471});
 }
 
 TEST_F(Circuits, StartWithADrivingPressureBelowATenthWarnsWhenTheFlowIsNotIterated) {
@@ -256,6 +312,127 @@ TEST_P(IteratedFlow, MovesByTheStepLimitAtMost) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, IteratedFlow, ::testing::ValuesIn(kFlowCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Successive balances of an iterated flow: the flow moves by W / ratio (the
+// step limit out of the way) and the load is kept, the rise scaled by the
+// flow's inverse.
+TEST_F(Circuits, IteratedFlowKeepsItsLoad) {
+    HeadLossCircuit(kCircuitFlowFollows, 0.0, 0.0);
+    arrayModel.OptionValues(kOptionValuesThermosiphonStep) = 0.9;
+    Start();
+    for (const Real ratio : {1.2, 0.8, 0.9}) {
+        const Real w = arrayModel.Astream(kAstreamMassFlow, kStream);
+        const Real load = w * (End(kEndEnthalpy, kOutletEnd) - End(kEndEnthalpy, kInletEnd));
+        RealArray1<4> parts{};
+        parts(1) = -ratio * kStaticHead;
+        BalanceThermosiphonCircuit(kCircuit, kCircuitAlone, parts, 1.0, status);
+        const Real next = arrayModel.Astream(kAstreamMassFlow, kStream);
+        EXPECT_NEAR(next, w / ratio, 1.0e-12) << ratio;
+        EXPECT_NEAR(next * (End(kEndEnthalpy, kOutletEnd) - End(kEndEnthalpy, kInletEnd)), load, 1.0e-6 * load)
+            << ratio;
+    }
+}
+
+// The load is kept across a flow step while the stream leaves partly
+// liquid; a rise that would carry it past its dew point stops there, and a
+// rise that has reached it stays, whichever way the flow moves.
+TEST_F(Circuits, RiseKeptByAFlowStepStopsAtTheDewPoint) {
+    HeadLossCircuit(kCircuitFlowFollows, 0.0, 0.0);
+    arrayModel.OptionValues(kOptionValuesThermosiphonStep) = 0.9;
+    Start();
+    const Real hIn = End(kEndEnthalpy, kInletEnd);
+    auto dewAt = [](Real p) {
+        Real T = 0.0;
+        Real h = 0.0;
+        Real x = 0.0;
+        Real slope = 0.0;
+        Int st = 0;
+        ComputeStreamState(kStream, 1, kStateAtDewPoint, p, T, h, x, slope, st);
+        return h;
+    };
+    auto balanceFrom = [&](Real hOut, Real ratio) {
+        arrayModel.ApThx(kEndEnthalpy, kOutletEnd, kStream) = hOut;
+        const Real dew = dewAt(End(kEndPressure, kOutletEnd));
+        RealArray1<4> parts{};
+        parts(1) = -ratio * kStaticHead;
+        BalanceThermosiphonCircuit(kCircuit, kCircuitAlone, parts, 1.0, status);
+        return std::pair{End(kEndEnthalpy, kOutletEnd), dew};
+    };
+    // 0.8 of the way to the dew point, the flow nearly halved: the dew point.
+    Real h = 0.0;
+    Real dew = dewAt(End(kEndPressure, kOutletEnd));
+    std::tie(h, dew) = balanceFrom(hIn + 0.8 * (dew - hIn), 2.0);
+    EXPECT_NEAR(h, dew, 1.0e-6 * (dew - hIn));
+    // Past the dew point already, the flow reduced: the rise stays.
+    const Real past = dew + 0.1 * (dew - hIn);
+    std::tie(h, dew) = balanceFrom(past, 1.5);
+    EXPECT_NEAR(h, past, 1.0e-6 * (past - hIn));
+    std::tie(h, dew) = balanceFrom(past, 0.5);
+    EXPECT_NEAR(h, past, 1.0e-6 * (past - hIn));
+    // Short of the dew point, a flow that grows shrinks the rise in proportion.
+    const Real shortOfDew = hIn + 0.5 * (dew - hIn);
+    const Real w = arrayModel.Astream(kAstreamMassFlow, kStream);
+    std::tie(h, dew) = balanceFrom(shortOfDew, 0.5);
+    const Real grown = arrayModel.Astream(kAstreamMassFlow, kStream) / w;
+    EXPECT_NEAR(grown, 2.0, 1.0e-12);
+    EXPECT_NEAR(h - hIn, (shortOfDew - hIn) / grown, 1.0e-6 * (shortOfDew - hIn));
+}
+
+// The thermosiphon phase goes on until every iterated flow has found its
+// loop within 1e-7 of its static head at its last balance; a circuit whose
+// flow is not iterated, or whose stream is no thermosiphon stream, counts
+// for nothing.
+TEST_F(Circuits, FlowsSettleWhenTheirLoopsBalancedWithinATenMillionth) {
+    HeadLossCircuit(kCircuitFlowFollows, 0.0, 0.0);
+    Start();
+    EXPECT_FALSE(ThermosiphonFlowsSettled());  // no balance yet
+    State().PressureRatio = 1.0 + 0.9e-7;
+    EXPECT_TRUE(ThermosiphonFlowsSettled());
+    State().PressureRatio = 1.0 - 1.1e-7;
+    EXPECT_FALSE(ThermosiphonFlowsSettled());
+    State().PressureRatio = std::nan("");
+    EXPECT_FALSE(ThermosiphonFlowsSettled());
+    arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, kCircuit) = kCircuitCheckOnly;
+    EXPECT_TRUE(ThermosiphonFlowsSettled());
+    arrayModel.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, kCircuit) = kCircuitFlowFollows;
+    arrayModel.Istream(kIstreamType, kStream) = kColdStream;
+    EXPECT_TRUE(ThermosiphonFlowsSettled());
+}
+
+// The end of an iterated flow: its loop's losses against its static head
+// (481 beyond 1 %), and a stream leaving at the edge of dry-out (475: an
+// outlet quality of 0.95 or more, or one that reached the dew point within
+// the last 50 balances).
+TEST_F(Circuits, FinishOfAnIteratedFlowWarnsOfAnUnbalancedLoopAndOfDryOut) {
+    HeadLossCircuit(kCircuitFlowFollows, 0.0, 0.0);
+    Start();
+    ClearMessageLog(status);
+    RealArray1<4> exchanger{};
+    auto finish = [&](Real losses, Real quality) {
+        ClearMessageLog(status);
+        arrayModel.ApThx(kEndQuality, kOutletEnd, kStream) = quality;
+        exchanger(1) = -losses * kStaticHead;
+        FinishThermosiphonStream(kStream, exchanger, status);
+        return LoggedNumbers();
+    };
+    EXPECT_TRUE(finish(1.009, 0.3).empty());
+    ASSERT_EQ(finish(1.02, 0.3), std::vector<Int>{481});
+    EXPECT_EQ(messageLog.integerParameters(1, 1), kStream);
+    EXPECT_NEAR(messageLog.realParameters(1, 1), 0.02 * kStaticHead, 1.0e-9);
+    EXPECT_NEAR(messageLog.realParameters(2, 1), kStaticHead, 1.0e-9);
+    EXPECT_EQ(finish(0.97, 0.3), std::vector<Int>{481});
+
+    ASSERT_EQ(finish(1.0, 0.95), std::vector<Int>{475});
+    EXPECT_EQ(messageLog.integerParameters(1, 1), kStream);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(1, 1), 0.95);
+    EXPECT_DOUBLE_EQ(messageLog.realParameters(2, 1), kFlow0);
+    EXPECT_TRUE(finish(1.0, 0.94).empty());
+    State().BalanceCount = 60;
+    State().LastDewPointBalance = 11;
+    EXPECT_EQ(finish(1.0, 0.5), std::vector<Int>{475});
+    State().LastDewPointBalance = 10;
+    EXPECT_TRUE(finish(1.0, 0.5).empty());
+}
 
 // The pressure correction of options 2 and 4: the outlet error is held to
 // 0.3 static heads and halved; the inlet error is taken whole.
@@ -371,21 +548,7 @@ TEST_F(Circuits, ResultsGiveTheHeightsOnlyWhereTheStaticHeadWasCorrected) {
 // iterated until the loop balances.
 TEST_F(Circuits, BalancedLoopLosesItsStaticHeadAtOneFlowThroughAllItsParts) {
     ArrayModel& am = arrayModel;
-    am.ThermosiphonCircuitCodes(kThermosiphonCircuitType, kCircuit) = kCircuitWithPipework;
-    am.ThermosiphonCircuitCodes(kThermosiphonCircuitCalculation, kCircuit) = kCircuitFlowFollows;
-    am.ThermosiphonCircuitTable(kThermosiphonLiquidHeight, kCircuit) = 4.0;
-    am.Istream(kIstreamPipeworkSet, kStream) = 1;
-    auto element = [&](Int word, Int n, Int type, Real d, Real length) {
-        am.PipeworkElementInput(word + kPipeElementType, n, 1) = type;
-        am.PipeworkElementInput(word + kPipeElementDiameter, n, 1) = d;
-        am.PipeworkElementInput(word + kPipeElementLength, n, 1) = length;
-        am.PipeworkElementInput(word + kPipeElementInSeries, n, 1) = 1.0;
-        am.PipeworkElementInput(word + kPipeElementInParallel, n, 1) = 1.0;
-    };
-    element(0, 1, 2, 0.05, 10.0);
-    element(kPipeworkOutletOffset, 1, 1, 0.08, 2.0);
-    am.PipeworkCodes(kPipeworkInletElementCount, 1) = 1;
-    am.PipeworkCodes(kPipeworkOutletElementCount, 1) = 1;
+    PipeCircuit();
     Start();
     ASSERT_EQ(messageLog.entryCount, 0);
 
