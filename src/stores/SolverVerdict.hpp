@@ -44,6 +44,9 @@ enum class SolveReason : std::int8_t {
     Runaway = 25,                       //!< the convergence measure ran away
     PreliminaryDiverging = 26,          //!< the preliminary phase diverged: its state goes to the main phase
     UserStop = 27,                      //!< the host asked to stop (message 413)
+    //! Converged in the thermosiphon iteration while a circuit's iterated
+    //! flow still moves: the phase goes on, and ends at its limit unconverged.
+    ThermosiphonFlowsMove = 28,
 };
 
 //! Whether the sides were held at their maximum loads when the verdict was given.
@@ -139,6 +142,8 @@ inline constexpr std::array kSolveReasonRows = {
     SolveReasonRow{SolveReason::PreliminaryDiverging, "the preliminary phase diverging, handed to the main phase",
                    "convergence measure", "the one four iterations before:", SolveFigure::Share},
     SolveReasonRow{SolveReason::UserStop, "the user's stop request", "", "", SolveFigure::None},
+    SolveReasonRow{SolveReason::ThermosiphonFlowsMove, "a thermosiphon circuit's flow still moving", "", "",
+                   SolveFigure::None},
 };
 
 //! The row of a way.
@@ -154,6 +159,6 @@ constexpr bool SolveReasonRowsInOrder() {
 }
 }  // namespace detail
 static_assert(detail::SolveReasonRowsInOrder(), "row i of kSolveReasonRows is SolveReason i");
-static_assert(kSolveReasonRows.size() == static_cast<std::size_t>(SolveReason::UserStop) + 1);
+static_assert(kSolveReasonRows.size() == static_cast<std::size_t>(SolveReason::ThermosiphonFlowsMove) + 1);
 
 }  // namespace pf

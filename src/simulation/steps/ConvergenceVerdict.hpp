@@ -249,6 +249,9 @@ FinishFinding FinishingTest(const SolverControlBlock& control, const SideTable& 
 //!     iterations hands its state to the main phase
 //!     (`SolveReason::PreliminaryDiverging`).
 //! The finishing count restarts while the iteration is at most kFinishCountFrom.
+//! After it, in the thermosiphon iteration, the solver loop holds a converged
+//! phase while a circuit's flow still moves (`HoldPhaseForThermosiphonFlows`,
+//! `SolveReason::ThermosiphonFlowsMove`).
 void DecideIteration(SolverControlBlock& control, const SideTable& sides, const IterationFindings& findings);
 
 //! Writes a verdict: the status, the end flag, the slope measure found, the

@@ -215,9 +215,13 @@ void HoldPhaseForThermosiphonFlows(SolverControlBlock& control) {
     if (control.ThermosiphonOption != kThermosiphonIterationActive || control.IterationStatus != kIterationConverged)
         return;
     if (ThermosiphonFlowsSettled()) return;
-    control.IterationStatus = kIterationConverging;
-    if (control.EndFlag == kEndFlagEndPhase && control.Iteration < control.IterationLimit)
-        control.EndFlag = kEndFlagContinue;
+    IterationVerdict verdict;
+    verdict.status = kIterationConverging;
+    verdict.endFlag = control.EndFlag == kEndFlagEndPhase && control.Iteration < control.IterationLimit
+                          ? kEndFlagContinue
+                          : control.EndFlag;
+    verdict.why = {SolveReason::ThermosiphonFlowsMove};
+    WriteVerdict(control, verdict);
 }
 
 void BalanceThermosiphonSide(Int, SideRecord& side, PathTable& paths, SectorTable& sectors, PointTable& points,

@@ -69,7 +69,9 @@ void IterateThermosiphonFlowsWith(const ThermosiphonCircuitCalls& calls, SolverC
 //! limit unconverged. The flow steps after the heat balance is judged, so
 //! a phase ended on the heat balance alone reports a flow its last march
 //! never saw (the repository's reboiler ended with its loop out of balance
-//! by 2.9e-6 of its head, the gas held; by 4.5e-5, the gas free).
+//! by 2.9e-6 of its head, the gas held; by 4.5e-5, the gas free). The
+//! verdict is written as the decider's (`WriteVerdict`), its way
+//! `SolveReason::ThermosiphonFlowsMove`.
 void HoldPhaseForThermosiphonFlows(SolverControlBlock& control);
 
 //! The circuit balance of one thermosiphon side (`Kind` 3; any other side is

@@ -720,6 +720,9 @@ TEST_P(HoldPhase, GoesOnWhileAnIteratedFlowMoves) {
     HoldPhaseForThermosiphonFlows(control);
     EXPECT_EQ(control.IterationStatus, c.statusAfter);
     EXPECT_EQ(control.EndFlag, c.endFlagAfter);
+    // A phase held for its flows says so.
+    const bool held = c.statusAfter != c.status;
+    EXPECT_EQ(control.Phase.Verdict.reason, held ? SolveReason::ThermosiphonFlowsMove : SolveReason::None);
 }
 
 const HoldCase kHoldCases[] = {
