@@ -812,6 +812,7 @@ TEST(PressureStillMoves, HoldsATurnADriftAndASwingAndPassesASettledPressure) {
         {"a start of 2e-8 after 1e-8, one sign", {2e-8, 1e-8, 5e-9, 2.5e-9, 1.25e-9}, false},
         {"gathering speed towards a jump", {1.34e-7, 1.21e-7, 1.09e-7, 9.83e-8, 8.88e-8}, true},
         {"gathering speed, the newest within 1e-3 of it", {9.83e-8, 8.88e-8, 8.62e-8, 7.86e-8, 7.11e-8}, false},
+        {"gathering speed, the newest 1.1e-3 of it", {1.1e-7, 1.0e-7, 0.9e-7, 0.8e-7, 0.7e-7}, true},
         {"settling at 0.92", {-1e-7, -1.1e-7, -1.2e-7, -1.3e-7, -1.4e-7}, false},
         {"no change at all", {0.0, 0.0, 0.0, 0.0, 0.0}, false},
         {"three changes given", {1e-9, 1e-9, 1e-9, NotGivenReal, NotGivenReal}, true},
@@ -823,13 +824,16 @@ TEST(PressureStillMoves, HoldsATurnADriftAndASwingAndPassesASettledPressure) {
     }
     // At a tolerance of 1e-8, a held condenser settled to a measure of 1e-14
     // still moves its outlet pressure by the rounding of its pinched march:
-    // no change at all; a change of 2e-9 beside it is one.
+    // no change at all; a change of 2e-9 beside it is one. Each side of
+    // kPressureRounding: 0.9e-9 is rounding, 1.1e-9 a change.
     RealArray1<5> rounding{FillWith, NotGivenReal};
     const Real noise[] = {3.7e-10, -4.0e-10, 2.0e-10, 3.9e-10, -1.0e-10};
     for (Int i = 1; i <= 5; ++i) rounding(i) = noise[i - 1];
     EXPECT_FALSE(PressureStillMoves(rounding, 1e-8));
-    rounding(2) = -2.0e-9;
-    EXPECT_TRUE(PressureStillMoves(rounding, 1e-8));
+    for (const Real change : {-2.0e-9, -1.1e-9, -0.9e-9}) {
+        rounding(2) = change;
+        EXPECT_EQ(PressureStillMoves(rounding, 1e-8), change < -1.0e-9) << change;
+    }
 }
 
 // On the accelerated road the pressure test holds a side's outlet pressure
