@@ -38,7 +38,8 @@ SolveVerdict FirstNotMet(Int criterion, const TestFinding& slope, const TestFind
 //! balanced, has met its own test: what the phase waits for, the outlet
 //! pressures or the loads' slope, is still settling, not stalled; so is a
 //! profile that still falls).
-Int TrendOf(const SolverControlBlock& control, LoadUpdate update, bool measureMet) {
+Int TrendOf(const SolverControlBlock& control, LoadUpdate update, const TestFinding& measure,
+            const TestFinding& balance) {
     const SolverHistory& h = control.ConvergenceHistory;
     const Real flat = kFlatShare * control.Relaxation * control.ToleranceQ;
     Int rises = 0, falls = 0, flats = 0;
@@ -51,12 +52,12 @@ Int TrendOf(const SolverControlBlock& control, LoadUpdate update, bool measureMe
     if (rises >= 3 && h(1) > h(kHistoryLength)) status = kIterationDiverging;
     if (falls >= 3 && h(1) < h(kHistoryLength)) status = kIterationConverging;
     if (flats == kHistoryLength - 1 && control.Iteration > kFinishCountFrom && control.RunWord == kRunWordPhaseTwo &&
-        !ProfileFalls(control, update) && !measureMet)
+        !ProfileFalls(control, update) && !(measure.met && balance.met))
         status = kIterationNotConverging;
     return status;
 }
 
-//! Whether loads settled (converged or not converging, `done`) while the
+//! Whether loads settled (a status converged or not converging) while the
 //! brakes of the first iterations held points must release them: in the
 //! main phase, where the profile test can follow the freed profile (no side
 //! crosses its two-phase region: a condensing profile would move on after
@@ -65,8 +66,9 @@ Int TrendOf(const SolverControlBlock& control, LoadUpdate update, bool measureMe
 //! give far more than its net load there. A flux cut that lasts
 //! kPersistentCutIterations is part of the profile the loads are heading
 //! for, not a transient: the brakes go at once.
-TestFinding BrakesTest(const SolverControlBlock& control, bool done) {
+TestFinding BrakesTest(const SolverControlBlock& control, Int status) {
     const PhaseConvergenceState& phase = control.Phase;
+    const bool done = status == kIterationConverged || status == kIterationNotConverging;
     const bool braked = phase.WallClampMoves > 0 || phase.FluxLimitCuts > 0;
     const bool persistent = phase.FluxLimitCuts >= kPersistentCutIterations;
     const bool release = (done || persistent) && control.RunWord == kRunWordPhaseTwo && braked &&
@@ -209,7 +211,7 @@ IterationVerdict DecideConvergence(const SolverControlBlock& control, const Iter
     const bool tested = control.Iteration > kFirstTestedIteration;
     IterationVerdict v;
     v.slopeMeasure = SlopeMeasureOf(control);
-    TestFinding slope = SlopeTest(control, findings.update);
+    const TestFinding slope = SlopeTest(control, findings.update);
     // The profile test holds the slope's verdict where the slope has one.
     const TestFinding profile = v.slopeMeasure ? ProfileTest(control, findings.update) : TestFinding{true};
     const TestFinding measure = MeasureTest(control);
@@ -238,18 +240,17 @@ IterationVerdict DecideConvergence(const SolverControlBlock& control, const Iter
     }
 
     if (!met && tested) {
-        v.status = TrendOf(control, findings.update, measureMet);
+        v.status = TrendOf(control, findings.update, measure, findings.balance);
         if (v.status == kIterationNotConverging) v.why = VerdictOf(SolveReason::Stalled, measure);
     }
 
-    bool done = v.status == kIterationConverged || v.status == kIterationNotConverging;
-    const TestFinding brakes = BrakesTest(control, done);
+    const TestFinding brakes = BrakesTest(control, v.status);
     if (brakes.met) {
         v.releaseBrakes = true;
         v.status = kIterationConverging;
         v.why = VerdictOf(SolveReason::BrakesReleased, brakes);
-        done = false;
     }
+    const bool done = v.status == kIterationConverged || v.status == kIterationNotConverging;
     if (done && FinishingStageOpens(control)) v.endFlag = kEndFlagFinishing;
     if (control.Iteration >= control.IterationLimit) v.endFlag = kEndFlagEndPhase;
     return v;
